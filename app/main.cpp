@@ -1,0 +1,31 @@
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+
+#include "world/records/base/folders.h"
+#include "world/records/base/trace.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Velkora 2"));
+  QApplication::setOrganizationName(QStringLiteral("Quarnholt"));
+
+  for (const QString& arg : QApplication::arguments().mid(1)) {
+    if (arg.contains(QLatin1String("debugmode"), Qt::CaseInsensitive)) {
+      g_bDebug = true;
+      g_trace_mode = true;
+    } else if (arg.contains(QLatin1String("tracemode"), Qt::CaseInsensitive)) {
+      g_trace_mode = true;
+    }
+  }
+
+  const QString appFolder = QApplication::applicationDirPath();
+  InitFolderList(appFolder, FindDataFolder(appFolder));
+  OpenTraceFile(g_FolderList.value(VKR_CUST_DATA));
+
+  QMainWindow window;
+  window.setWindowTitle(QStringLiteral("Velkora 2"));
+  window.resize(1280, 768);
+  window.show();
+  return app.exec();
+}

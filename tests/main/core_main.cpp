@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+// Every test binary runs with its user tree in a temporary folder, never the real home.
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  if (qEnvironmentVariableIsEmpty("VKR_HOME")) qputenv("VKR_HOME", home.path().toUtf8());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

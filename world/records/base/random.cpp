@@ -1,0 +1,138 @@
+#include "world/records/base/random.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <cstdio>
+
+CRandomGenerator g_RandomGenerator;
+
+namespace {
+constexpr int kN = kRandStateSize;
+constexpr int kM = 397;
+constexpr quint32 kMatrixA = 0x9908b0dfU;
+constexpr quint32 kUpper = 0x80000000U;
+constexpr quint32 kLower = 0x7fffffffU;
+constexpr double kUnitScale = 1.0 / 4294967295.0;
+
+inline quint32 Twist(quint32 a, quint32 b, quint32 c) {
+  return a ^ (((b & kUpper) | (c & kLower)) >> 1) ^ ((c & 1U) ? kMatrixA : 0U);
+}
+
+quint32 g_TimeHashCounter = 0;
+
+struct StaticSeeder {
+  StaticSeeder() { InitRandomGenerator(); }
+} g_StaticSeeder;
+}  // namespace
+
+void RandReload() {
+  quint32* s = g_RandomGenerator.state;
+  int i = 0;
+  for (; i < kN - kM; ++i) s[i] = Twist(s[i + kM], s[i], s[i + 1]);
+  for (; i < kN - 1; ++i) s[i] = Twist(s[i + kM - kN], s[i], s[i + 1]);
+  s[kN - 1] = Twist(s[kM - 1], s[kN - 1], s[0]);
+  g_RandomGenerator.left = kN;
+  g_RandomGenerator.next = 0;
+}
+
+quint32 RandInt() {
+  if (g_RandomGenerator.left == 0) RandReload();
+  --g_RandomGenerator.left;
+  quint32 y = g_RandomGenerator.state[g_RandomGenerator.next++];
+  y ^= y >> 11;
+  y ^= (y << 7) & 0x9d2c5680U;
+  y ^= (y << 15) & 0xefc60000U;
+  y ^= y >> 18;
+  return y;
+}
+
+double RandUnit() { return static_cast<double>(RandInt()) * kUnitScale; }
+
+double RandScaled(double n) { return n * RandUnit(); }
+
+quint32 RandIntMax(quint32 n) {
+  quint32 mask = n;
+  mask |= mask >> 1;
+  mask |= mask >> 2;
+  mask |= mask >> 4;
+  mask |= mask >> 8;
+  mask |= mask >> 16;
+  quint32 r;
+  do {
+    r = RandInt() & mask;
+  } while (r > n);
+  return r;
+}
+
+bool RandChance(int p) { return 1.0 + 100.0 * RandUnit() < p; }
+
+void RandSeedValue(quint32 seed) {
+  quint32* s = g_RandomGenerator.state;
+  s[0] = seed;
+  for (int i = 1; i < kN; ++i) s[i] = 1812433253U * (s[i - 1] ^ (s[i - 1] >> 30)) + static_cast<quint32>(i);
+  // The block is regenerated before the next draw.
+  g_RandomGenerator.left = 0;
+  g_RandomGenerator.next = 0;
+}
+
+void RandSeedArray(const quint32 words[kRandStateSize]) {
+  RandSeedValue(19650218U);
+  quint32* s = g_RandomGenerator.state;
+  int i = 1, j = 0;
+  for (int k = kN; k > 0; --k) {
+    s[i] = (s[i] ^ ((s[i - 1] ^ (s[i - 1] >> 30)) * 1664525U)) + words[j] + static_cast<quint32>(j);
+    ++i;
+    ++j;
+    if (i >= kN) {
+      s[0] = s[kN - 1];
+      i = 1;
+    }
+    if (j >= kN) j = 0;
+  }
+  for (int k = kN - 1; k > 0; --k) {
+    s[i] = (s[i] ^ ((s[i - 1] ^ (s[i - 1] >> 30)) * 1566083941U)) - static_cast<quint32>(i);
+    ++i;
+    if (i >= kN) {
+      s[0] = s[kN - 1];
+      i = 1;
+    }
+  }
+  s[0] = 0x80000000U;
+  RandReload();
+}
+
+quint32 RandTimeHash(qint64 calendarTime, quint32 clock) {
+  quint32 h1 = 0;
+  for (int b = 0; b < 8; ++b) h1 = h1 * 257U + static_cast<quint8>(static_cast<quint64>(calendarTime) >> (8 * b));
+  quint32 h2 = 0;
+  for (int b = 0; b < 4; ++b) h2 = h2 * 257U + static_cast<quint8>(clock >> (8 * b));
+  return (h1 + g_TimeHashCounter++) ^ h2;
+}
+
+void InitRandomGenerator() {
+  quint32 words[kN];
+  int read = 0;
+  if (FILE* f = std::fopen("/dev/urandom", "rb")) {
+    while (read < kN && std::fread(&words[read], 4, 1, f) == 1) ++read;
+    std::fclose(f);
+  }
+  if (read == kN) {
+    RandSeedArray(words);
+    return;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  RandSeedValue(RandTimeHash(QDateTime::currentSecsSinceEpoch(), static_cast<quint32>(clock.msecsSinceReference())));
+  RandReload();
+}
+
+int RandRange1(int n) {
+  int r = static_cast<int>(1.0 + RandScaled(n));
+  return r > n ? n : r;
+}
+
+int RandIndex(int n) {
+  if (n <= 0) return 0;
+  int r = static_cast<int>(RandScaled(n));
+  return r >= n ? n - 1 : r;
+}

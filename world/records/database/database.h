@@ -1,0 +1,54 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "world/records/fwd.h"
+
+class QDir;
+
+// The open game: its name, its folder and folder handles, the news and inbox store and the
+// league-event calendar. The record lists themselves are globals (worldlists.h).
+class DATABASE : public QObject {
+  Q_OBJECT
+ public:
+  // folderName is the game name followed by ".lg".
+  explicit DATABASE(const QString& folderName);
+  ~DATABASE() override;
+
+  QString GetGameName() const { return gameName; }
+
+  // A game name may become a folder name: refuse path separators, "." and "..", leading
+  // dots and control characters so that no path leaves the saved-games folder.
+  static bool IsValidGameName(const QString& name);
+
+  // Opens or creates the game folder and its sub-folders inside the saved-games folder and
+  // stores a fresh handle for each. False when the folder name is not a valid game name
+  // (nothing is created); failures to create a folder are only traced.
+  bool CreateGameFolders();
+
+  QList<CMessage*> news;
+  QList<CInboxEntry*> inbox;
+  QList<CLeagueEvent*> events;
+  QDir* messagesDir = nullptr;
+  QDir* gameDir = nullptr;
+  QDir* playerPicsDir = nullptr;
+  QDir* personnelPicsDir = nullptr;
+  QDir* leagueLogoDir = nullptr;
+  QDir* teamLogoDir = nullptr;
+  QDir* helmetPicsDir = nullptr;
+  QDir* jerseyPicsDir = nullptr;
+  int worldOption = 3;
+  int defaultFirstName = -1;
+  int defaultLastName = -1;
+  QString folderName;
+  QString gameName;
+  bool gameOpen = false;
+
+ signals:
+  void UpdateProgressBar(int step, QString text);
+  void openMessageDialog(QString, QString, QString, QString, QString);
+
+ private:
+  void DeleteFolderHandles();
+};

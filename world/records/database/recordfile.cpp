@@ -1,0 +1,154 @@
+#include "world/records/database/recordfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const QString g_DataVersion = QStringLiteral("2.9.121");
+
+namespace RecordFiles {
+const RecordFileInfo Continents{"continents.dat", 2, 1, true};
+const RecordFileInfo Cities{"cities.dat", 1, 1, false};
+const RecordFileInfo States{"states.dat", 1, 1, false};
+const RecordFileInfo Nations{"nations.dat", 3, 2, false};
+const RecordFileInfo Regions{"regions.dat", 1, 1, false};
+const RecordFileInfo Players{"players.dat", 41, 29, false};
+const RecordFileInfo Templates{"template.dat", 1, 1, false};
+const RecordFileInfo Teams{"teams.dat", 19, 16, false};
+const RecordFileInfo TacticTemplates{"tactic_templates.dat", 3, 0, false};
+const RecordFileInfo AllStarTeams{"allstarteams.dat", 1, 1, false};
+const RecordFileInfo Leagues{"leagues.dat", 10, 6, false};
+const RecordFileInfo Personal{"personal.dat", 13, 11, false};
+const RecordFileInfo Retired{"retired.dat", 41, 29, false};
+const RecordFileInfo Rules{"rules.dat", 5, 4, false};
+const RecordFileInfo Tournaments{"tournaments.dat", 1, 1, false};
+const RecordFileInfo Arenas{"arenas.dat", 1, 1, false};
+const RecordFileInfo Drafts{"draft.dat", 1, 1, false};
+const RecordFileInfo Trades{"trade.dat", 1, 1, false};
+const RecordFileInfo TradeHistory{"trade_history.dat", 2, 1, false};
+const RecordFileInfo LeagueEvents{"league_event.dat", 1, 1, false};
+const RecordFileInfo Names{"names.dat", 1, 1, false};
+const RecordFileInfo FacesPlayers{"faces_players.dat", 4, 2, false};
+const RecordFileInfo FacesPersonnel{"faces_personnel.dat", 4, 2, false};
+}  // namespace RecordFiles
+
+qint32 g_ContinentFileVersion = 0, g_CityFileVersion = 0, g_StateFileVersion = 0, g_NationFileVersion = 0,
+       g_RegionFileVersion = 0, g_PlayerFileVersion = 0, g_TemplateFileVersion = 0, g_WorldFileVersion = 0,
+       g_TeamFileVersion = 0, g_TacticTemplateFileVersion = 0, g_AllStarTeamFileVersion = 0,
+       g_LeagueFileVersion = 0, g_PersonalFileVersion = 0, g_RulesFileVersion = 0, g_TournamentFileVersion = 0,
+       g_ArenaFileVersion = 0, g_DraftFileVersion = 0, g_TradeFileVersion = 0, g_TradeHistoryFileVersion = 0,
+       g_LeagueEventFileVersion = 0, g_NameFileVersion = 0, g_FacesFileVersion = 0, g_MessagesFileVersion = 0;
+
+bool RecordFileReader::OpenRaw(const QString& path) {
+  m_fileName = QFileInfo(path).fileName();
+  m_file.setFileName(path);
+  m_missing = !m_file.exists();
+  if (m_missing) return true;
+  if (!m_file.open(QIODevice::ReadOnly)) {
+    Fail(QStringLiteral("cannot be opened: %1").arg(m_file.errorString()));
+    return false;
+  }
+  m_stream.setDevice(&m_file);
+  m_stream.setVersion(kStreamVersionCurrent);
+  return true;
+}
+
+bool RecordFileReader::Open(const QString& folder, const RecordFileInfo& info) {
+  if (!OpenRaw(QDir(folder).filePath(QString::fromLatin1(info.name)))) return false;
+  if (m_missing) return true;
+  if (info.dataVersionHeader) {
+    QString dataVersion;
+    m_stream >> dataVersion;
+    if (m_stream.status() != QDataStream::Ok || dataVersion != g_DataVersion) {
+      Fail(QStringLiteral("was written by an incompatible program version (data version \"%1\", expected \"%2\")")
+               .arg(dataVersion, g_DataVersion));
+      return false;
+    }
+  }
+  m_stream >> m_version;
+  if (!Check("file version")) return false;
+  if (m_version > info.writtenVersion) {
+    Fail(QStringLiteral("has file version %1, newer than this program reads (%2)").arg(m_version).arg(info.writtenVersion));
+    return false;
+  }
+  if (m_version < 0) {
+    Fail(QStringLiteral("has an invalid file version %1").arg(m_version));
+    return false;
+  }
+  if (info.qt48Below > 0 && m_version < info.qt48Below) m_stream.setVersion(kStreamVersionQt48);
+  return true;
+}
+
+qint64 RecordFileReader::BytesLeft() const {
+  if (!m_file.isOpen()) return 0;
+  return m_file.size() - m_file.pos();
+}
+
+bool RecordFileReader::CheckCount(qint64 count, qint64 minRecordBytes, qint64 maxCount) {
+  if (!Check("count")) return false;
+  if (count < 0 || count > maxCount) {
+    Fail(QStringLiteral("holds an invalid count %1").arg(count));
+    return false;
+  }
+  if (minRecordBytes > 0 && count > BytesLeft() / minRecordBytes) {
+    Fail(QStringLiteral("holds a count of %1 but only %2 bytes follow").arg(count).arg(BytesLeft()));
+    return false;
+  }
+  return true;
+}
+
+bool RecordFileReader::ReadCount(qint32& count, qint64 minRecordBytes, qint64 maxCount) {
+  count = 0;
+  qint32 raw = 0;
+  m_stream >> raw;
+  if (!CheckCount(raw, minRecordBytes, maxCount)) return false;
+  count = raw;
+  return true;
+}
+
+bool RecordFileReader::Check(const char* what) {
+  if (!m_error.isEmpty()) return false;
+  if (m_stream.status() == QDataStream::Ok) return true;
+  const QString where = what ? QStringLiteral(" (%1)").arg(QLatin1String(what)) : QString();
+  Fail(m_stream.status() == QDataStream::ReadPastEnd ? QStringLiteral("is truncated%1").arg(where)
+                                                     : QStringLiteral("is damaged%1").arg(where));
+  return false;
+}
+
+void RecordFileReader::Fail(const QString& why) {
+  if (m_error.isEmpty()) m_error = QStringLiteral("\"%1\" %2").arg(m_fileName, why);
+}
+
+bool RecordFileWriter::OpenRaw(const QString& path) {
+  m_fileName = QFileInfo(path).fileName();
+  m_file = std::make_unique<QSaveFile>(path);
+  if (!m_file->open(QIODevice::WriteOnly)) {
+    m_error = QStringLiteral("\"%1\" cannot be written: %2").arg(m_fileName, m_file->errorString());
+    return false;
+  }
+  m_stream.setDevice(m_file.get());
+  m_stream.setVersion(kStreamVersionCurrent);
+  return true;
+}
+
+bool RecordFileWriter::Open(const QString& folder, const RecordFileInfo& info) {
+  if (!OpenRaw(QDir(folder).filePath(QString::fromLatin1(info.name)))) return false;
+  if (info.dataVersionHeader) m_stream << g_DataVersion;
+  m_stream << info.writtenVersion;
+  return true;
+}
+
+bool RecordFileWriter::Commit() {
+  if (!m_file) return false;
+  if (m_stream.status() != QDataStream::Ok) {
+    m_error = QStringLiteral("\"%1\" could not be written completely").arg(m_fileName);
+    m_file->cancelWriting();
+    m_file->commit();
+    return false;
+  }
+  m_stream.setDevice(nullptr);
+  if (!m_file->commit()) {
+    m_error = QStringLiteral("\"%1\" could not be saved: %2").arg(m_fileName, m_file->errorString());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,156 @@
+#pragma once
+#include <QDataStream>
+#include <QList>
+#include <QSaveFile>
+#include <QFile>
+#include <QString>
+#include <memory>
+
+// The container every record file of a game folder shares:
+//   [data version text, "continents.dat" only] [i32 file version] [i32 count] [records]
+// Each file picks its own stream format from its own version: a version below the
+// file's threshold was written in the Qt 4.8 stream format.
+
+extern const QString g_DataVersion;  // "2.9.121"
+
+constexpr int kStreamVersionQt48 = QDataStream::Qt_4_8;  // 12
+constexpr int kStreamVersionCurrent = QDataStream::Qt_5_15;
+
+struct RecordFileInfo {
+  const char* name;        // file name inside the game folder
+  qint32 writtenVersion;   // version this program writes
+  qint32 qt48Below;        // versions below this use the Qt 4.8 stream; 0 = never switch
+  bool dataVersionHeader;  // the file starts with the data version text
+};
+
+// The record files of a game folder, in load order.
+namespace RecordFiles {
+extern const RecordFileInfo Continents, Cities, States, Nations, Regions, Players, Templates, Teams,
+    TacticTemplates, AllStarTeams, Leagues, Personal, Retired, Rules, Tournaments, Arenas, Drafts, Trades,
+    TradeHistory, LeagueEvents, Names, FacesPlayers, FacesPersonnel;
+}
+
+// The file version each kind's reader last read (its record readers consult it).
+extern qint32 g_ContinentFileVersion, g_CityFileVersion, g_StateFileVersion, g_NationFileVersion,
+    g_RegionFileVersion, g_PlayerFileVersion /* players.dat and retired.dat */, g_TemplateFileVersion,
+    g_WorldFileVersion, g_TeamFileVersion, g_TacticTemplateFileVersion, g_AllStarTeamFileVersion,
+    g_LeagueFileVersion, g_PersonalFileVersion, g_RulesFileVersion, g_TournamentFileVersion, g_ArenaFileVersion,
+    g_DraftFileVersion, g_TradeFileVersion, g_TradeHistoryFileVersion, g_LeagueEventFileVersion,
+    g_NameFileVersion, g_FacesFileVersion, g_MessagesFileVersion;
+
+// Reads one record file. A file that does not exist opens as missing (version 0, no records);
+// the caller decides whether that is an error.
+class RecordFileReader {
+ public:
+  RecordFileReader() = default;
+  RecordFileReader(const RecordFileReader&) = delete;
+  RecordFileReader& operator=(const RecordFileReader&) = delete;
+
+  // Opens folder/fileName, checks the data version text when the file has one, reads the
+  // file version and sets the stream format. False on a refused or unreadable file.
+  bool Open(const QString& folder, const RecordFileInfo& info);
+  // For files with headers of their own ("world.dat", "messages.dat", catalogues):
+  // opens the file and attaches the stream without reading anything.
+  bool OpenRaw(const QString& path);
+
+  QDataStream& Stream() { return m_stream; }
+  qint32 Version() const { return m_version; }
+  bool Missing() const { return m_missing; }
+  const QString& FileName() const { return m_fileName; }
+
+  // Reads a count and refuses a negative one or one whose records could not fit in the
+  // bytes left (each record takes at least minRecordBytes).
+  bool ReadCount(qint32& count, qint64 minRecordBytes = 1, qint64 maxCount = 0x7fffffff);
+  // Checks a count already read against the same limits.
+  bool CheckCount(qint64 count, qint64 minRecordBytes = 1, qint64 maxCount = 0x7fffffff);
+  qint64 BytesLeft() const;
+  bool AtEnd() const { return m_stream.atEnd(); }
+
+  // True while the stream status is Ok and no check failed; otherwise records why.
+  bool Check(const char* what = nullptr);
+  bool Ok() const { return m_error.isEmpty() && m_stream.status() == QDataStream::Ok; }
+  void Fail(const QString& why);
+  const QString& Error() const { return m_error; }
+
+ private:
+  QFile m_file;
+  QDataStream m_stream;
+  QString m_fileName;
+  QString m_error;
+  qint32 m_version = 0;
+  bool m_missing = false;
+};
+
+// Writes one record file through QSaveFile: the old file stays until Commit succeeds.
+class RecordFileWriter {
+ public:
+  RecordFileWriter() = default;
+  RecordFileWriter(const RecordFileWriter&) = delete;
+  RecordFileWriter& operator=(const RecordFileWriter&) = delete;
+
+  // Opens folder/fileName and writes the header (data version text when the file has one,
+  // then the written version).
+  bool Open(const QString& folder, const RecordFileInfo& info);
+  bool OpenRaw(const QString& path);
+  QDataStream& Stream() { return m_stream; }
+  // Commits the file when every write succeeded; otherwise discards it and keeps the old one.
+  bool Commit();
+  const QString& Error() const { return m_error; }
+
+ private:
+  std::unique_ptr<QSaveFile> m_file;
+  QDataStream m_stream;
+  QString m_fileName;
+  QString m_error;
+};
+
+// Reads a list file into `out` (which must be empty). readOne(stream, record, version) fills a
+// default-constructed record. Nothing reaches `out` unless the whole file read cleanly.
+// `version` receives the file version (also when the file is missing: 0).
+template <class T, class ReadFn>
+bool ReadRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>& out, qint32& version,
+                    ReadFn readOne, QString* error = nullptr, qint64 minRecordBytes = 1) {
+  RecordFileReader reader;
+  bool ok = reader.Open(folder, info);
+  version = reader.Version();
+  qint32 count = 0;
+  QList<T*> records;
+  if (ok && !reader.Missing()) ok = reader.ReadCount(count, minRecordBytes);
+  if (ok && !reader.Missing()) {
+    records.reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+      auto* record = new T();
+      records.append(record);
+      readOne(reader.Stream(), *record, version);
+      if (!reader.Check("record")) {
+        ok = false;
+        break;
+      }
+    }
+  }
+  if (!ok) {
+    qDeleteAll(records);
+    if (error) *error = reader.Error();
+    return false;
+  }
+  out.append(records);
+  return true;
+}
+
+// Writes a list file: header, count, then each record in list order.
+template <class T, class WriteFn>
+bool WriteRecordList(const QString& folder, const RecordFileInfo& info, const QList<T*>& list, WriteFn writeOne,
+                     QString* error = nullptr) {
+  RecordFileWriter writer;
+  if (!writer.Open(folder, info)) {
+    if (error) *error = writer.Error();
+    return false;
+  }
+  writer.Stream() << static_cast<qint32>(list.size());
+  for (const T* record : list) writeOne(writer.Stream(), *record);
+  if (!writer.Commit()) {
+    if (error) *error = writer.Error();
+    return false;
+  }
+  return true;
+}

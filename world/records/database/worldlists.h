@@ -1,0 +1,81 @@
+#pragma once
+#include <QList>
+
+#include "world/records/fwd.h"
+
+class QDir;
+
+// The open world: one global list per record kind. The position in a list is the record's
+// index; lists own their records. Lookups by index return null outside the list.
+
+extern DATABASE* g_Database;
+extern CSim* g_CSim;
+extern quint16 g_CurrentManager;  // index into g_PersonalList; kNoManager = nobody
+extern QDir* g_MessageFolder;     // the open game's "messages" folder; null while none is open
+
+extern QList<CTeam*> g_TeamList;
+extern QList<CTacticTemplate*> g_TacticTemplateList;
+extern QList<CTeam*> g_AllStarTeamList;
+extern QList<CLeague*> g_LeagueList;
+extern QList<CPlayer*> g_PlayerList;
+extern QList<CPlayer*> g_RetiredPlayerList;
+extern QList<CPersonal*> g_PersonalList;
+extern QList<CPersonal*> g_HumanManagerList;  // not owned; rebuilt on load
+extern QList<CArena*> g_ArenaList;
+extern QList<CMoodEventKind*> g_MoodEventKindList;
+extern QList<CTradeHistoryEntry*> g_TradeHistoryList;
+extern QList<CCity*> g_CityList;
+extern QList<CLeagueRules*> g_RulesList;
+extern QList<CNation*> g_NationList;
+extern QList<CContinent*> g_ContinentList;
+extern QList<CState*> g_StateList;
+extern QList<CTradeOffer*> g_TradeOfferList;
+extern QList<CInjuryType*> g_InjuryTypeList;
+extern QList<CTournament*> g_TournamentList;
+extern QList<CDraft*> g_DraftList;
+extern QList<CRegion*> g_RegionList;
+extern QList<CPlayerTemplate*> g_TemplateList;
+extern QList<CPersonName*> g_NameList;
+
+// Index lookup shared by every list: null when the index is negative or not below the size.
+template <class T>
+inline T* RecordAt(const QList<T*>& list, int index) {
+  return (index >= 0 && index < list.size()) ? list.at(index) : nullptr;
+}
+
+CTeam* GetTeamByIndex(int index);
+CTacticTemplate* GetTacticTemplateByIndex(int index);
+CTeam* GetAllStarTeamByIndex(int index);
+CLeague* GetLeagueByIndex(int index);
+CPlayer* GetPlayerByIndex(int index);
+CPlayer* GetRetiredPlayerByIndex(int index);
+CPersonal* GetPersonalByIndex(int index);
+CArena* GetArenaByIndex(int index);
+CMoodEventKind* GetMoodEventKind(int index);
+CTradeHistoryEntry* GetTradeHistoryEntry(int index);
+CCity* GetCityByIndex(int index);
+CLeagueRules* GetRulesByIndex(int index);
+CNation* GetNationByIndex(int index);
+CContinent* GetContinentByIndex(int index);
+CState* GetStateByIndex(int index);
+CTradeOffer* GetTradeOfferByIndex(int index);
+CInjuryType* GetInjuryTypeByIndex(int index);
+CTournament* GetTournamentByIndex(int index);
+CDraft* GetDraftByIndex(int index);
+CRegion* GetRegionByIndex(int index);
+CPlayerTemplate* GetTemplateByIndex(int index);
+CPersonName* GetNameByIndex(int index);
+
+// Null when id is not below the number of nations; else the first nation with that id.
+CNation* GetNationById(int id);
+CState* GetStateById(int id);
+CRegion* GetRegionById(int id);
+
+// With tournament -1: game N of the league's schedule; otherwise game N of the tournament.
+CGame* GetGameByIndex(int league, int tournament, int game);
+
+// The first closed offer, reset in place; else a new offer appended with its index as id.
+CTradeOffer* GetFreeTradeOffer();
+
+// Deletes every record of every global list and empties the lists (the world is closed).
+void ClearAllRecordLists();

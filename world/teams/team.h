@@ -1,0 +1,8 @@
+#pragma once
+#include "world/records/fwd.h"
+
+// A team: rosters, lines, tactics, colours, staff links and draft picks.
+class CTeam {
+ public:
+  CTeam() = default;
+};
