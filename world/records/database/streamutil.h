@@ -1,0 +1,63 @@
+#pragma once
+#include <QDataStream>
+#include <QList>
+#include <QVector>
+#include <cstddef>
+
+// Small helpers shared by the record readers and writers.
+// A reader that finds an impossible value marks the stream as corrupt; the file reader then
+// refuses the whole file with a message that names it.
+
+inline void MarkCorrupt(QDataStream& in) {
+  if (in.status() == QDataStream::Ok) in.setStatus(QDataStream::ReadCorruptData);
+}
+
+// Reads an item that files of version `version` carry only when version > `after`;
+// otherwise the item keeps its default.
+template <class T>
+inline void ReadSince(QDataStream& in, qint32 version, qint32 after, T& value) {
+  if (version > after) in >> value;
+}
+
+// Reads an i32 count and checks it against [0, max]; a bad count marks the stream corrupt
+// and yields 0.
+inline qint32 ReadCount(QDataStream& in, qint32 max) {
+  qint32 n = 0;
+  in >> n;
+  if (in.status() != QDataStream::Ok) return 0;
+  if (n < 0 || n > max || (in.device() && n > in.device()->bytesAvailable())) {
+    MarkCorrupt(in);
+    return 0;
+  }
+  return n;
+}
+
+// An i32 count followed by the values.
+template <class T>
+inline void ReadCountedList(QDataStream& in, QList<T>& out, qint32 max = 1 << 20) {
+  out.clear();
+  const qint32 n = ReadCount(in, max);
+  out.reserve(n);
+  for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+    T v{};
+    in >> v;
+    out.append(v);
+  }
+}
+
+template <class T>
+inline void WriteCountedList(QDataStream& out, const QList<T>& list) {
+  out << static_cast<qint32>(list.size());
+  for (const T& v : list) out << v;
+}
+
+// A fixed-size table written as its values only.
+template <class T, std::size_t N>
+inline void ReadArray(QDataStream& in, T (&values)[N]) {
+  for (std::size_t i = 0; i < N; ++i) in >> values[i];
+}
+
+template <class T, std::size_t N>
+inline void WriteArray(QDataStream& out, const T (&values)[N]) {
+  for (std::size_t i = 0; i < N; ++i) out << values[i];
+}
