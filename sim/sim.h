@@ -1,8 +1,11 @@
 #pragma once
+#include <QDate>
+
 #include "world/records/fwd.h"
 
 // The simulation manager: world date, game options and the state of the game being played.
 class CSim {
  public:
   CSim() = default;
+  QDate Date = QDate(2014, 8, 15);  // the world date
 };
