@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,130 +18,6 @@
 #include "world/records/penaltytype.h"
 
 namespace {
-CGame* AddGame(CLeague* league, const QDate& date, quint16 home, quint16 away, quint16 type) {
-  CGame* game = league->AddScheduleGame();
-  game->id = league->schedule.size() - 1;
-  game->league = league->id;
-  game->date = date;
-  game->homeTeam = home;
-  game->awayTeam = away;
-  game->type = type;
-  return game;
-}
-
-CAward* AddAward(CLeague* league, const QString& name, quint16 kind, QList<qint32> winners) {
-  auto* award = new CAward();
-  award->name = name;
-  award->description = name + QStringLiteral(" description");
-  award->kind = kind;
-  award->winners = winners;
-  award->count = winners.size() / CAward::kWinnerEntrySize;
-  award->secondFlag = kind != kAwardPlayoffMvp;
-  league->awards.append(award);
-  return award;
-}
-
-void AddPenaltyType(CLeague* league, const QString& name, quint16 minutes) {
-  auto* p = new CPenaltyType();
-  p->id = league->penaltyTypes.size();
-  p->name = name;
-  p->situation = 1;
-  p->minutes = minutes;
-  p->flag3 = true;
-  p->weight1 = 0.25;
-  p->weight3 = 1.5;
-  league->penaltyTypes.append(p);
-}
-
-// Two leagues of two teams each, with schedules, awards, penalty types, trading blocks and
-// waiver wires, a playoff tournament, a draft and a calendar.
-void BuildLeagueWorld(FixtureWorld& world) {
-  world.OpenGame();
-  CLeague* north = world.AddLeague(QStringLiteral("North League"));
-  CLeague* south = world.AddLeague(QStringLiteral("South League"));
-  for (int t = 0; t < 4; ++t) world.AddTeam(t / 2, 0, 0);
-  for (int p = 0; p < 8; ++p) world.AddPlayer(p % 4);
-
-  north->abbreviation = QStringLiteral("NL");
-  north->cupName = QStringLiteral("North Cup");
-  north->isPlayable = true;
-  north->conferenceNames[0] = QStringLiteral("East");
-  north->divisionNames[0] = QStringLiteral("Lakes");
-  north->structureHistory = QVector<quint16>(CLeague::kStructureHistoryRowSize, 4);
-  north->structureHistoryRows = 1;
-  north->conferenceNameHistory = {QStringLiteral("East"), QStringLiteral("E")};
-  north->conferenceNameHistoryCount = 1;
-  north->seasonDate = QDate(2015, 6, 30);
-  north->firstGameDate = QDate(2014, 10, 3);
-  north->maxGamesPerWeek = 3.5;
-  north->perLeagueValues = {0, 5};
-  north->ratingLevels[19] = 900;
-  north->financeValues[3] = 1234567;
-  north->nameHistory = QStringList{QStringLiteral("Old North")};
-  north->draftIndex = 0;
-  north->eventRate4 = 44.25;
-  north->waiversSuspended = true;
-  AddGame(north, QDate(2014, 10, 3), 0, 1, 0)->played = true;
-  AddGame(north, QDate(2014, 10, 5), 1, 0, 0);
-  AddGame(north, QDate(2014, 9, 20), 0, 1, 1);
-  north->extraGame = new CGame();
-  north->extraGame->type = 4;
-  north->extraGame->date = QDate(2015, 1, 25);
-  AddAward(north, QStringLiteral("Most Valuable Player"), kAwardMvp, {-1, 2013, 3, 0, -1, 2014, 0, 0});
-  AddAward(north, QStringLiteral("Playoff MVP"), kAwardPlayoffMvp, {});
-  AddPenaltyType(north, QStringLiteral("Hooking"), 2);
-  AddPenaltyType(north, QStringLiteral("Fighting"), 5);
-  north->tradingBlock = {g_PlayerList.at(0), g_PlayerList.at(5)};
-  north->waiverSlots = {1, 3, -1, -1};
-  north->waiverSlotCount = 2;
-
-  south->abbreviation = QStringLiteral("SL");
-  south->juniorType = 2;
-  south->parentLeagueId = 0;
-  AddGame(south, QDate(2014, 10, 4), 2, 3, 0);
-  AddGame(south, QDate(2014, 10, 6), 3, 2, 0);
-  AddAward(south, QStringLiteral("Best Goalie"), kAwardBestGoalie, {-1, 2014, 6, 1});
-  AddPenaltyType(south, QStringLiteral("Tripping"), 2);
-  south->tradingBlock = {g_PlayerList.at(2)};
-  south->waiverSlots = {7, 1};
-  south->waiverSlotCount = 1;
-
-  CTournament* playoffs = world.AddTournament();
-  playoffs->leagueId = 0;
-  playoffs->startDate = QDate(2015, 4, 10);
-  playoffs->participants = {g_TeamList.at(0), g_TeamList.at(1), nullptr};
-  playoffs->bracketFinal = {0, 2, 1, 4, 2, 0, 3, 1};
-  playoffs->leagueIds = {0};
-  CGame* final = new CGame();
-  final->tournament = 0;
-  final->date = QDate(2015, 4, 12);
-  final->homeGoals = 3;
-  playoffs->games.append(final);
-
-  CDraft* draft = world.AddDraft();
-  draft->name = QStringLiteral("North Entry Draft");
-  draft->date = QDate(2015, 6, 25);
-  draft->prospects = {g_PlayerList.at(6), nullptr};
-  draft->order = {0, 1, 1, 0};
-  draft->picksPerRound = 2;
-  draft->rounds = 2;
-  draft->pickValues = {7.105, 6.7};
-  draft->extraIds = {9, 8};
-
-  QList<CLeagueEvent*>& events = g_Database->events;
-  for (int kind : {kEventDraft, kEventPlayoffs, kEventTradingDeadline}) {
-    auto* event = new CLeagueEvent();
-    event->ownerId = 0;
-    event->kind = kind;
-    event->date = QDate(2015, 2, 1).addDays(kind);
-    event->stopsSimulation = kind == kEventDraft;
-    event->slotIndex = events.size();
-    events.append(event);
-  }
-  events.last()->isDeleted = true;
-  events.last()->text = QStringLiteral("free slot");
-}
-
 bool SaveLeagueFiles(const QString& folder, QString* error) {
   return WriteLeaguesFile(folder, error) && WriteTournamentsFile(folder, error) && WriteDraftsFile(folder, error) &&
          WriteLeagueEventsFile(folder, error);
@@ -228,7 +103,7 @@ QByteArray OldLeaguesFile(qint32 version) {
 
 TEST(LeagueFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
   FixtureWorld world;
-  BuildLeagueWorld(world);
+  world.BuildTwoLeagueWorld();
   QTemporaryDir first, second;
   QString error;
   ASSERT_TRUE(SaveLeagueFiles(first.path(), &error)) << error.toStdString();

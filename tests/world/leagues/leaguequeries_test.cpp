@@ -15,17 +15,6 @@
 #include "world/records/geography.h"
 #include "world/teams/team.h"
 
-namespace {
-CGame* AddGame(CLeague* league, const QDate& date, quint16 home, quint16 away, quint16 type = 0) {
-  CGame* game = league->AddScheduleGame();
-  game->date = date;
-  game->homeTeam = home;
-  game->awayTeam = away;
-  game->type = type;
-  return game;
-}
-}  // namespace
-
 TEST(LeagueQueries, TeamCountsByConferenceAndDivision) {
   FixtureWorld world;
   CLeague* league = world.AddLeague(QStringLiteral("League"));
@@ -84,10 +73,10 @@ TEST(LeagueQueries, SeasonDates) {
   EXPECT_LT(league->GetRegularSeasonLengthDays(), 0);
   EXPECT_EQ(league->GetSeasonEndDate(), QDate(1900, 1, 1));
 
-  AddGame(league, QDate(2014, 9, 20), 0, 1, 1);  // pre-season games do not count
-  AddGame(league, QDate(2014, 10, 3), 0, 1);
-  AddGame(league, QDate(2015, 4, 5), 1, 0);
-  AddGame(league, QDate(2015, 4, 20), 1, 0, 3);
+  world.AddScheduleGame(league, QDate(2014, 9, 20), 0, 1, 1);  // pre-season games do not count
+  world.AddScheduleGame(league, QDate(2014, 10, 3), 0, 1);
+  world.AddScheduleGame(league, QDate(2015, 4, 5), 1, 0);
+  world.AddScheduleGame(league, QDate(2015, 4, 20), 1, 0, 3);
   EXPECT_EQ(league->GetFirstRegularSeasonGameDate(), QDate(2014, 10, 3));
   EXPECT_EQ(league->GetRegularSeasonLengthDays(), QDate(2014, 10, 3).daysTo(QDate(2015, 4, 5)));
   EXPECT_EQ(league->GetSeasonEndDate(), QDate(2015, 4, 5));
@@ -104,7 +93,7 @@ TEST(LeagueQueries, SeasonDates) {
 TEST(LeagueQueries, ScheduleAccessOutsideTheScheduleIsNeutral) {
   FixtureWorld world;
   CLeague* league = world.AddLeague(QStringLiteral("League"));
-  AddGame(league, QDate(2014, 10, 3), 3, 4)->homeGoals = 5;
+  world.AddScheduleGame(league, QDate(2014, 10, 3), 3, 4)->homeGoals = 5;
   league->SetScheduleGameDate(0, 4, 10, 2014);
   league->SetScheduleGameHomeTeamId(0, 7);
   league->SetScheduleGameDate(5, 1, 1, 2000);
@@ -129,9 +118,9 @@ TEST(LeagueQueries, TodaysGameOfTeam) {
   FixtureWorld world;
   world.SetWorldDate(QDate(2014, 10, 3));
   CLeague* league = world.AddLeague(QStringLiteral("League"));
-  AddGame(league, QDate(2014, 10, 3), 1, 2)->played = true;
-  AddGame(league, QDate(2014, 10, 2), 3, 4);
-  CGame* today = AddGame(league, QDate(2014, 10, 3), 3, 4);
+  world.AddScheduleGame(league, QDate(2014, 10, 3), 1, 2)->played = true;
+  world.AddScheduleGame(league, QDate(2014, 10, 2), 3, 4);
+  CGame* today = world.AddScheduleGame(league, QDate(2014, 10, 3), 3, 4);
   EXPECT_EQ(league->GetTodaysGameOfTeam(4), today);
   EXPECT_EQ(league->GetTodaysGameOfTeam(3), today);
   EXPECT_EQ(league->GetTodaysGameOfTeam(1), nullptr);
