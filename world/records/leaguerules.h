@@ -5,4 +5,6 @@
 class CLeagueRules {
  public:
   CLeagueRules() = default;
+  qint32 maximumAge = 99;
+  qint32 minimumAge = 0;
 };

@@ -118,8 +118,6 @@ TEST(WorldLists, GameByIndex) {
   EXPECT_EQ(GetGameByIndex(0, 0, 1), nullptr);
   EXPECT_EQ(GetGameByIndex(0, 1, 0), nullptr);
   EXPECT_EQ(GetGameByIndex(0, 0, -1), nullptr);
-  qDeleteAll(league->schedule);
-  qDeleteAll(tournament->games);
 }
 
 TEST(WorldLists, FreeTradeOfferReusesAClosedSlotOrGrows) {
