@@ -72,8 +72,16 @@ CoachRecordLine* CPersonal::FindSeasonRecord(qint32 league, qint32 tournament, q
   for (int i = seasonRecords.size() - 1; i >= 0; --i) {
     CoachRecordLine* line = seasonRecords.at(i);
     if (!line || line->recordType != recordType || line->season != season) continue;
-    // League records all carry tournament -1, so -1 names no tournament here.
-    const bool competition = line->league == league || (tournament != -1 && line->tournament == tournament);
+    // League records all carry tournament -1: with a league given, -1 names no tournament
+    // (else every league's record would match); with neither, any league record matches.
+    bool competition = false;
+    if (tournament != -1) {
+      competition = line->league == league || line->tournament == tournament;
+    } else if (league == -1) {
+      competition = line->tournament == -1;
+    } else {
+      competition = line->league == league;
+    }
     if (!competition) continue;
     if (team != -1 && line->team != team) continue;
     return line;

@@ -29,6 +29,7 @@ class CPersonal : public CPerson {
   void GetSeasonRecords(QList<CoachRecordLine*>& out, qint32 league, quint16 recordType, qint32 tournament) const;
   // The newest record of that type and season (-1 = the current season) whose league equals
   // the league or whose tournament equals the tournament, and whose team matches (-1 any).
+  // League -1 with tournament -1 takes any league record.
   CoachRecordLine* FindSeasonRecord(qint32 league, qint32 tournament, qint32 team, quint16 recordType,
                                     qint32 season) const;
 

@@ -121,6 +121,8 @@ TEST(StaffRecord, SeasonRecordLookups) {
   EXPECT_EQ(s.FindSeasonRecord(-1, 6, -1, kRecordPlayoffs, -1), playoffs);
   // A league query does not pick up another league's record through the tournament -1.
   EXPECT_EQ(s.FindSeasonRecord(5, -1, -1, kRecordRegularSeason, -1), nullptr);
+  EXPECT_EQ(s.FindSeasonRecord(-1, -1, 2, kRecordRegularSeason, -1), otherLeague);
+  EXPECT_EQ(s.FindSeasonRecord(-1, -1, 2, kRecordPlayoffs, -1), nullptr);
   EXPECT_EQ(s.FindSeasonRecord(0, -1, 3, kRecordRegularSeason, -1), nullptr);
   EXPECT_EQ(s.FindSeasonRecord(0, -1, 1, kRecordPlayoffs, -1), nullptr);
 
