@@ -150,7 +150,7 @@ class CSim : public QObject {
   QList<QList<CPlayer*>> choiceLists;
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;  // 0..14
-  quint8 ActiveZones[kZoneSituations][kRinkZones][kOnIceSlots] = {};  // target zone 1..24, 0 unused
+  quint8 ActiveZones[kSimZoneSituations][kRinkZones][kOnIceSlots] = {};  // target zone 1..24, 0 unused
   QList<qint32> SigningQueue;  // team ids in signing-turn order
   quint16 SigningsPerDay = 0;
   bool MultipleManagers = false;

@@ -1,12 +1,14 @@
 #pragma once
 #include <QtGlobal>
 
+#include "world/teams/teamtypes.h"
+
 // Sizes of the game-time tables held by CSim, and the player-list filter.
 
 constexpr int kSides = 2;             // per-side lists: 0 away, 1 home
 constexpr int kOnIceSlots = 6;        // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 goal (or extra attacker)
 constexpr int kRinkZones = 24;        // three lanes x eight bands
-constexpr int kZoneSituations = 64;   // per side and tactical situation (2 x 32)
+constexpr int kSimZoneSituations = kSides * kZoneSituations;  // per side and tactical situation
 constexpr int kEngineMultipliers = 7;
 constexpr int kIcetimeShares = 56;
 constexpr int kLineTacticSettings = 6;
@@ -15,15 +17,13 @@ constexpr int kLineTactics = kSides * kLineTacticSettings * kLineTacticSlots;  /
 constexpr int kZoneCounters = 20;
 constexpr int kShootoutShooters = 5;
 
-// Slots per side of the line-unit lists.
-constexpr int kForwardLineSlots = 12;       // four lines of three
-constexpr int kDefenceLineSlots = 8;        // four pairs
-constexpr int kPowerPlayLineSlots = 10;     // two five-man units
-constexpr int kPowerPlay4LineSlots = 10;    // two four-man units, five slots each
-constexpr int kPenaltyKillLineSlots = 12;   // three four-man units
-constexpr int kPenaltyKill3LineSlots = 6;   // two three-man units
-constexpr int kFourOnFourLineSlots = 8;     // two units
-constexpr int kExtraAttackerSlots = 2;
+// Slots per side of the line-unit lists: the team's line sizes.
+constexpr int kDefenceLineSlots = kDefencePairSlots;
+constexpr int kPowerPlayLineSlots = kPowerPlay54Slots;
+constexpr int kPowerPlay4LineSlots = kPowerPlay53Slots;
+constexpr int kPenaltyKillLineSlots = kPenaltyKill45Slots;
+constexpr int kPenaltyKill3LineSlots = kPenaltyKill35Slots;
+constexpr int kFourOnFourLineSlots = kFourOnFourSlots;
 
 // Constructor values of the six line-tactic settings (offense zone entry, checking effort,
 // shooting versus passing, physical instructions, offense risk taking, tempo).

@@ -39,7 +39,7 @@ void WritePenaltyType(QDataStream& out, const CPenaltyType& p) {
 }
 
 bool IsPlayerOfTeam(const CPlayer* player, int teamIndex) {
-  return player && player->franchiseTeam == teamIndex;
+  return player && player->franchiseTeamId == teamIndex;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "sim/sim.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/teams/teamhistoryentry.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/base/filenames.h"

@@ -14,6 +14,7 @@
 #include "world/records/game.h"
 #include "world/records/geography.h"
 #include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
 
 TEST(LeagueQueries, TeamCountsByConferenceAndDivision) {
   FixtureWorld world;
