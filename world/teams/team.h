@@ -5,4 +5,11 @@
 class CTeam {
  public:
   CTeam() = default;
+
+  qint32 id = kNoIndex;
+  qint32 league = kNoIndex;
+  bool humanControlled = false;
+  qint32 parentTeam[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // organisations it is a farm team of
+  bool personalMessageStop = false;
+  bool tradeProposalStop = false;
 };
