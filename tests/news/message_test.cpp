@@ -5,15 +5,9 @@
 #include <QFile>
 
 #include "fixtures/fixture_world.h"
+#include "support/file_bytes.h"
 #include "news/message.h"
 #include "world/records/database/database.h"
-
-namespace {
-QByteArray Slurp(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-}  // namespace
 
 TEST(Message, DefaultsAndCategoryNames) {
   CMessage m;
@@ -107,7 +101,7 @@ TEST(Message, TextFileHoldsSubjectThenBody) {
   ASSERT_TRUE(m.SaveText());
   EXPECT_FALSE(m.changed);
   const QString path = QDir(db->messagesDir->path()).filePath(QStringLiteral("message4.txt"));
-  EXPECT_EQ(Slurp(path), QByteArray("Trade\nLine one<br>\nLine two"));
+  EXPECT_EQ(ReadFileBytes(path), QByteArray("Trade\nLine one<br>\nLine two"));
 
   CMessage back;
   back.messageId = 4;

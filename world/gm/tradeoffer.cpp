@@ -35,15 +35,6 @@ void RemovePair(QList<qint32>& pairs, quint16& count, int pick, int team) {
   if (count > 0) --count;
 }
 
-void WritePicks(QDataStream& out, const QList<qint32>& pairs, quint16 count) {
-  WriteCountedList(out, pairs);
-  out << count;
-}
-
-void ReadPicks(QDataStream& in, QList<qint32>& pairs, quint16& count) {
-  ReadCountedList(in, pairs);
-  in >> count;
-}
 }  // namespace
 
 void CTradeOffer::Reset() {
@@ -124,17 +115,28 @@ QString CTradeOffer::GetRefusalText() const {
   }
 }
 
+namespace {
+using IdList = QList<qint32> CTradeOffer::*;
+using PairCount = quint16 CTradeOffer::*;
+const IdList kPlayerLists[] = {&CTradeOffer::playersOne, &CTradeOffer::playersTwo, &CTradeOffer::rightsOne,
+                               &CTradeOffer::rightsTwo};
+const struct {
+  IdList pairs;
+  PairCount count;
+} kPickLists[] = {{&CTradeOffer::picksOne, &CTradeOffer::picksOneCount},
+                  {&CTradeOffer::picksTwo, &CTradeOffer::picksTwoCount},
+                  {&CTradeOffer::secondPicksOne, &CTradeOffer::secondPicksOneCount},
+                  {&CTradeOffer::secondPicksTwo, &CTradeOffer::secondPicksTwoCount}};
+}  // namespace
+
 void CTradeOffer::Write(QDataStream& out) const {
   out << id << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month())
       << static_cast<qint32>(date.day()) << player << teamOne << teamTwo << status << answer;
-  WriteCountedList(out, playersOne);
-  WriteCountedList(out, playersTwo);
-  WriteCountedList(out, rightsOne);
-  WriteCountedList(out, rightsTwo);
-  WritePicks(out, picksOne, picksOneCount);
-  WritePicks(out, picksTwo, picksTwoCount);
-  WritePicks(out, secondPicksOne, secondPicksOneCount);
-  WritePicks(out, secondPicksTwo, secondPicksTwoCount);
+  for (IdList list : kPlayerLists) WriteCountedList(out, this->*list);
+  for (const auto& picks : kPickLists) {
+    WriteCountedList(out, this->*picks.pairs);
+    out << this->*picks.count;
+  }
   out << replyDays << answerDelay << moneyOne << moneyTwo << isTrade << rounds << askingPrice;
 }
 
@@ -142,14 +144,11 @@ void CTradeOffer::Read(QDataStream& in, qint32 /*version*/) {
   qint32 year = 0, month = 0, day = 0;
   in >> id >> year >> month >> day >> player >> teamOne >> teamTwo >> status >> answer;
   date = QDate(year, month, day);
-  ReadCountedList(in, playersOne);
-  ReadCountedList(in, playersTwo);
-  ReadCountedList(in, rightsOne);
-  ReadCountedList(in, rightsTwo);
-  ReadPicks(in, picksOne, picksOneCount);
-  ReadPicks(in, picksTwo, picksTwoCount);
-  ReadPicks(in, secondPicksOne, secondPicksOneCount);
-  ReadPicks(in, secondPicksTwo, secondPicksTwoCount);
+  for (IdList list : kPlayerLists) ReadCountedList(in, this->*list);
+  for (const auto& picks : kPickLists) {
+    ReadCountedList(in, this->*picks.pairs);
+    in >> this->*picks.count;
+  }
   in >> replyDays >> answerDelay >> moneyOne >> moneyTwo >> isTrade >> rounds >> askingPrice;
 }
 

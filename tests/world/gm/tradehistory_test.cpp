@@ -5,24 +5,12 @@
 #include <QFile>
 
 #include "fixtures/fixture_world.h"
+#include "support/file_bytes.h"
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/database/recordfile.h"
 #include "world/records/database/worldlists.h"
-
-namespace {
-QByteArray Slurp(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Spit(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-}  // namespace
 
 TEST(TradeHistory, FilledFromATradeOrATransfer) {
   FixtureWorld world;
@@ -122,7 +110,7 @@ TEST(TradeHistory, FileRoundTripAndOldFormats) {
   QString error;
   ASSERT_TRUE(WriteTradeHistory(folder, &error)) << error.toStdString();
   const QString path = QDir(folder).filePath(QStringLiteral("trade_history.dat"));
-  const QByteArray first = Slurp(path);
+  const QByteArray first = ReadFileBytes(path);
   ClearAllRecordLists();
   ASSERT_TRUE(ReadTradeHistory(folder, &error)) << error.toStdString();
   ASSERT_EQ(g_TradeHistoryList.size(), 2);
@@ -130,7 +118,7 @@ TEST(TradeHistory, FileRoundTripAndOldFormats) {
   EXPECT_EQ(g_TradeHistoryList[1]->date, QDate(2016, 6, 21));
   EXPECT_EQ(g_TradeHistoryList[0]->retiredRightsTwo, QList<qint32>{7});
   ASSERT_TRUE(WriteTradeHistory(folder, &error));
-  EXPECT_EQ(Slurp(path), first);
+  EXPECT_EQ(ReadFileBytes(path), first);
 
   // Format 1 has no transfer flag; format 0 also stores the date the Qt 4.8 way.
   CTradeHistoryEntry sample;
@@ -145,7 +133,7 @@ TEST(TradeHistory, FileRoundTripAndOldFormats) {
     out << format << qint32(1);
     sample.Write(out);
     bytes.chop(1);  // the transfer flag
-    Spit(path, bytes);
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
     ClearAllRecordLists();
     ASSERT_TRUE(ReadTradeHistory(folder, &error)) << format << ": " << error.toStdString();
     ASSERT_EQ(g_TradeHistoryList.size(), 1);
@@ -163,7 +151,7 @@ TEST(TradeHistory, FileRoundTripAndOldFormats) {
     for (int i = 0; i < 9; ++i) out << qint32(0);
     out << false;
   }
-  Spit(path, bad);
+  ASSERT_TRUE(WriteFileBytes(path, bad));
   ClearAllRecordLists();
   EXPECT_FALSE(ReadTradeHistory(folder, &error));
   EXPECT_TRUE(g_TradeHistoryList.isEmpty());

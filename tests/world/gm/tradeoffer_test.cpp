@@ -5,23 +5,11 @@
 #include <QFile>
 
 #include "fixtures/fixture_world.h"
+#include "support/file_bytes.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/database/recordfile.h"
 #include "world/records/database/worldlists.h"
-
-namespace {
-QByteArray Slurp(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Spit(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-}  // namespace
 
 TEST(TradeOffer, PickPairsAreHeldOnceAndCompareOnTheLow16Bits) {
   CTradeOffer offer;
@@ -98,7 +86,7 @@ TEST(TradeOffer, FileRoundTripKeepsReusedRecords) {
   QString error;
   ASSERT_TRUE(WriteTradeOffers(folder, &error)) << error.toStdString();
   const QString path = QDir(folder).filePath(QStringLiteral("trade.dat"));
-  EXPECT_EQ(Slurp(path), QByteArray::fromHex("0000000100000000")) << "format 1, no offers";
+  EXPECT_EQ(ReadFileBytes(path), QByteArray::fromHex("0000000100000000")) << "format 1, no offers";
 
   for (int i = 0; i < 3; ++i) {
     CTradeOffer* offer = GetFreeTradeOffer();
@@ -122,7 +110,7 @@ TEST(TradeOffer, FileRoundTripKeepsReusedRecords) {
   reused->player = 42;
   reused->status = CTradeOffer::kAwaitingHuman;
   ASSERT_TRUE(WriteTradeOffers(folder, &error)) << error.toStdString();
-  const QByteArray first = Slurp(path);
+  const QByteArray first = ReadFileBytes(path);
 
   ClearAllRecordLists();
   ASSERT_TRUE(ReadTradeOffers(folder, &error)) << error.toStdString();
@@ -142,7 +130,7 @@ TEST(TradeOffer, FileRoundTripKeepsReusedRecords) {
   EXPECT_EQ(last->answerDelay, 2);
   EXPECT_EQ(g_TradeFileVersion, 1);
   ASSERT_TRUE(WriteTradeOffers(folder, &error));
-  EXPECT_EQ(Slurp(path), first);
+  EXPECT_EQ(ReadFileBytes(path), first);
 
   // An offer without a date survives too.
   g_TradeOfferList[0]->date = QDate();
@@ -169,7 +157,7 @@ TEST(TradeOffer, OldAndDamagedFiles) {
     return bytes;
   };
   QString error;
-  Spit(path, file(0, 1, QDataStream::Qt_4_8));
+  ASSERT_TRUE(WriteFileBytes(path, file(0, 1, QDataStream::Qt_4_8)));
   ASSERT_TRUE(ReadTradeOffers(folder, &error)) << error.toStdString();
   ASSERT_EQ(g_TradeOfferList.size(), 1);
   EXPECT_EQ(g_TradeOfferList[0]->date, QDate(2010, 7, 1));
@@ -179,7 +167,7 @@ TEST(TradeOffer, OldAndDamagedFiles) {
   QByteArray badList = file(1, 1, QDataStream::Qt_5_15);
   badList[4 + 4 + 4 + 12 + 12 + 2 + 4 + 3] = char(0x7f);  // playersOne count
   for (const QByteArray& bad : {file(1, 2, QDataStream::Qt_5_15), badList, file(2, 1, QDataStream::Qt_5_15)}) {
-    Spit(path, bad);
+    ASSERT_TRUE(WriteFileBytes(path, bad));
     error.clear();
     EXPECT_FALSE(ReadTradeOffers(folder, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("trade.dat"))) << error.toStdString();

@@ -162,6 +162,31 @@ void Deliver(CMessage& m, CPersonal& g, bool flagged) {
       g_Database->AddInboxEntry(new CInboxEntry(m.messageId, g.id, flagged));
 }
 
+// The undeleted messages of the store that `take` accepts, newest first.
+template <class Take>
+void CollectNews(QList<CMessage*>& out, Take take) {
+  out.clear();
+  if (!g_Database) return;
+  for (int i = g_Database->news.size() - 1; i >= 0; --i) {
+    CMessage* m = g_Database->news.at(i);
+    if (m && !m->deleted && take(*m)) out.append(m);
+  }
+}
+
+// A count followed by that many records, appended to `out`; false when the reader refuses.
+template <class T>
+bool ReadCountedRecords(RecordFileReader& reader, QList<T*>& out, qint32 version, qint64 minBytes, const char* what) {
+  qint32 n = 0;
+  if (!reader.ReadCount(n, minBytes)) return false;
+  for (qint32 i = 0; i < n; ++i) {
+    auto* record = new T();
+    out.append(record);
+    record->Read(reader.Stream(), version);
+    if (!reader.Check(what)) return false;
+  }
+  return true;
+}
+
 template <class T>
 void FillEmptySlots(QList<T*>& list, qint32 T::*number) {
   for (int i = 0; i < list.size(); ++i) {
@@ -251,9 +276,8 @@ bool DATABASE::LoadMessages(QString* error) {
     reader.Fail(QStringLiteral("is empty"));
     return fail(reader.Error());
   }
-  QDataStream& in = reader.Stream();
   qint32 version = 0;
-  in >> version;
+  reader.Stream() >> version;
   if (!reader.Check("file version")) return fail(reader.Error());
   if (version < 0 || version > kMessagesFileVersion) {
     reader.Fail(QStringLiteral("has an unknown file version %1").arg(version));
@@ -261,37 +285,11 @@ bool DATABASE::LoadMessages(QString* error) {
   }
   QList<CMessage*> messages;
   QList<CInboxEntry*> entries;
-  auto discard = [&]() {
+  if (!ReadCountedRecords(reader, messages, version, kMessageRecordMinBytes, "message") ||
+      !ReadCountedRecords(reader, entries, version, kInboxEntryBytes, "inbox entry")) {
     qDeleteAll(messages);
     qDeleteAll(entries);
-  };
-  qint32 n = 0;
-  if (!reader.ReadCount(n, kMessageRecordMinBytes)) {
-    discard();
     return fail(reader.Error());
-  }
-  for (qint32 i = 0; i < n; ++i) {
-    auto* message = new CMessage();
-    messages.append(message);
-    message->Read(in, version);
-    if (!reader.Check("message")) {
-      discard();
-      return fail(reader.Error());
-    }
-  }
-  qint32 m = 0;
-  if (!reader.ReadCount(m, kInboxEntryBytes)) {
-    discard();
-    return fail(reader.Error());
-  }
-  for (qint32 i = 0; i < m; ++i) {
-    auto* entry = new CInboxEntry();
-    entries.append(entry);
-    entry->Read(in, version);
-    if (!reader.Check("inbox entry")) {
-      discard();
-      return fail(reader.Error());
-    }
   }
   ClearNews();
   news = messages;
@@ -357,25 +355,16 @@ void GetManagerInbox(QList<CMessage*>& out, int code) {
 }
 
 void GetLeagueNewsItems(QList<CMessage*>& out, int league, int code) {
-  out.clear();
-  if (!g_Database) return;
-  for (int i = g_Database->news.size() - 1; i >= 0; --i) {
-    CMessage* m = g_Database->news.at(i);
-    if (!m || m->deleted) continue;
-    if ((m->leagueSlots[0] == league || m->leagueSlots[1] == league) && PassesCategoryFilter(*m, code, true))
-      out.append(m);
-  }
+  CollectNews(out, [&](const CMessage& m) {
+    return (m.leagueSlots[0] == league || m.leagueSlots[1] == league) && PassesCategoryFilter(m, code, true);
+  });
 }
 
 void GetTeamNewsItems(QList<CMessage*>& out, int team, int code) {
-  out.clear();
-  if (!g_Database) return;
-  for (int i = g_Database->news.size() - 1; i >= 0; --i) {
-    CMessage* m = g_Database->news.at(i);
-    if (!m || m->deleted) continue;
-    const bool named = std::find(std::begin(m->teamSlots), std::end(m->teamSlots), team) != std::end(m->teamSlots);
-    if (named && PassesCategoryFilter(*m, code, false)) out.append(m);
-  }
+  CollectNews(out, [&](const CMessage& m) {
+    const bool named = std::find(std::begin(m.teamSlots), std::end(m.teamSlots), team) != std::end(m.teamSlots);
+    return named && PassesCategoryFilter(m, code, false);
+  });
 }
 
 CInboxEntry* FindInboxEntry(int messageId, int personId) {

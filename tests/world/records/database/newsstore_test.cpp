@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "fixtures/fixture_world.h"
+#include "support/file_bytes.h"
 #include "news/message.h"
 #include "sim/sim.h"
 #include "world/gm/tradeoffer.h"
@@ -17,17 +18,6 @@
 #include "world/teams/team.h"
 
 namespace {
-QByteArray Slurp(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Spit(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-
 CMessage* News(int category = 0) {
   auto* m = new CMessage();
   m->delivery = CMessage::kGeneral;
@@ -51,6 +41,15 @@ struct NewsWorld {
   CPlayer* p1 = world.AddPlayer(2, 2);
   CPlayer* p2 = world.AddPlayer(3, 0);
   CPersonal* manager = world.AddHumanManager(0);
+
+  // One message posted to the manager and saved; the path of "messages.dat".
+  QString SaveOneMessage() {
+    manager->newsSubscription = 5;
+    PostNewsMessage(News(), false);
+    QString error;
+    EXPECT_TRUE(db->SaveMessages(&error)) << error.toStdString();
+    return QDir(db->gameDir->path()).filePath(QStringLiteral("messages.dat"));
+  }
 
   int EntriesFor(int messageId) const {
     int n = 0;
@@ -323,9 +322,9 @@ TEST(NewsStore, MessagesFileRoundTripIsByteIdentical) {
   EXPECT_TRUE(w.db->news[4]->deleted);
   EXPECT_EQ(w.db->news[4]->messageId, 5);
   const QString file = QDir(w.db->gameDir->path()).filePath(QStringLiteral("messages.dat"));
-  const QByteArray first = Slurp(file);
+  const QByteArray first = ReadFileBytes(file);
   const QString text2 = QDir(w.db->messagesDir->path()).filePath(QStringLiteral("message2.txt"));
-  const QByteArray firstText = Slurp(text2);
+  const QByteArray firstText = ReadFileBytes(text2);
   EXPECT_EQ(firstText, QStringLiteral("Headline 1 – Åsa\nFirst<br>\nSecond 1").toUtf8());
 
   w.db->ClearNews();
@@ -339,18 +338,15 @@ TEST(NewsStore, MessagesFileRoundTripIsByteIdentical) {
   EXPECT_FALSE(w.db->news[2]->HasText()) << "texts are read when first asked for";
   EXPECT_EQ(w.db->news[2]->GetSubject(), QStringLiteral("Headline 2 – Åsa"));
   ASSERT_TRUE(w.db->SaveMessages(&error)) << error.toStdString();
-  EXPECT_EQ(Slurp(file), first);
-  EXPECT_EQ(Slurp(text2), firstText);
+  EXPECT_EQ(ReadFileBytes(file), first);
+  EXPECT_EQ(ReadFileBytes(text2), firstText);
 }
 
 TEST(NewsStore, ADamagedMessagesFileIsRefusedAndTheStoreKept) {
   NewsWorld w;
-  w.manager->newsSubscription = 5;
-  PostNewsMessage(News(), false);
+  const QString file = w.SaveOneMessage();
   QString error;
-  ASSERT_TRUE(w.db->SaveMessages(&error));
-  const QString file = QDir(w.db->gameDir->path()).filePath(QStringLiteral("messages.dat"));
-  const QByteArray good = Slurp(file);
+  const QByteArray good = ReadFileBytes(file);
 
   auto header = [](qint32 version, qint32 n) {
     QByteArray bytes;
@@ -371,7 +367,7 @@ TEST(NewsStore, ADamagedMessagesFileIsRefusedAndTheStoreKept) {
   };
   CMessage* kept = w.db->news[0];
   for (const auto& c : cases) {
-    Spit(file, c.bytes);
+    ASSERT_TRUE(WriteFileBytes(file, c.bytes));
     error.clear();
     EXPECT_FALSE(w.db->LoadMessages(&error)) << c.what;
     EXPECT_TRUE(error.contains(QStringLiteral("messages.dat"))) << c.what << ": " << error.toStdString();
@@ -386,11 +382,8 @@ TEST(NewsStore, ADamagedMessagesFileIsRefusedAndTheStoreKept) {
 
 TEST(NewsStore, AFailedSaveIsReported) {
   NewsWorld w;
-  w.manager->newsSubscription = 5;
-  PostNewsMessage(News(), false);
+  const QString file = w.SaveOneMessage();
   QString error;
-  ASSERT_TRUE(w.db->SaveMessages(&error));
-  const QString file = QDir(w.db->gameDir->path()).filePath(QStringLiteral("messages.dat"));
 
   // The text of a new message cannot be written: the save says so and keeps it to retry.
   ASSERT_TRUE(QDir(w.db->messagesDir->path()).removeRecursively());
