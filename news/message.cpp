@@ -136,8 +136,8 @@ void CMessage::Write(QDataStream& out) const {
   WriteArray(out, playerSlots);
   WriteArray(out, teamSlots);
   WriteArray(out, leagueSlots);
-  out << delivery << category << subjectKind << subjectId << recipientId << actionCode << date << deleted
-      << changed << typeByte << reserved;
+  out << delivery << category << subjectKind << subjectId << recipientId << actionCode << date << deleted << changed
+      << typeByte << reserved;
 }
 
 void CMessage::Read(QDataStream& in, qint32 /*version*/) {
@@ -145,7 +145,7 @@ void CMessage::Read(QDataStream& in, qint32 /*version*/) {
   ReadArray(in, playerSlots);
   ReadArray(in, teamSlots);
   ReadArray(in, leagueSlots);
-  in >> delivery >> category >> subjectKind >> subjectId >> recipientId >> actionCode >> date >> deleted >>
-      changed >> typeByte >> reserved;
+  in >> delivery >> category >> subjectKind >> subjectId >> recipientId >> actionCode >> date >> deleted >> changed >>
+      typeByte >> reserved;
   FreeText();
 }

@@ -77,7 +77,7 @@ class CMessage {
   bool deleted = false;
   bool alert = true;  // a private message may stop the simulation; not saved
   qint32 reserved = -1;
-  bool changed = true;  // the text file must be written at the next save
+  bool changed = true;   // the text file must be written at the next save
   qint32 messageId = 0;  // 1-based place in the news store
 
  private:

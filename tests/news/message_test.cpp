@@ -1,3 +1,5 @@
+#include "news/message.h"
+
 #include <gtest/gtest.h>
 
 #include <QDataStream>
@@ -6,7 +8,6 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
-#include "news/message.h"
 #include "world/records/database/database.h"
 
 TEST(Message, DefaultsAndCategoryNames) {

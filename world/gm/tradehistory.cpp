@@ -100,8 +100,8 @@ void CTradeHistoryEntry::Write(QDataStream& out) const {
 
 void CTradeHistoryEntry::Read(QDataStream& in, qint32 version) {
   in >> id >> date >> teamOne >> teamTwo >> moneyOne >> moneyTwo;
-  for (QList<qint32>* list : {&playersOne, &playersTwo, &retiredPlayersOne, &retiredPlayersTwo, &rightsOne,
-                              &rightsTwo, &retiredRightsOne, &retiredRightsTwo, &picksOne, &picksTwo})
+  for (QList<qint32>* list : {&playersOne, &playersTwo, &retiredPlayersOne, &retiredPlayersTwo, &rightsOne, &rightsTwo,
+                              &retiredRightsOne, &retiredRightsTwo, &picksOne, &picksTwo})
     ReadCountedList(in, *list);
   ReadSince(in, version, 1, isTransfer);
 }

@@ -34,7 +34,6 @@ void RemovePair(QList<qint32>& pairs, quint16& count, int pick, int team) {
   pairs.erase(pairs.begin() + i, pairs.begin() + i + 2);
   if (count > 0) --count;
 }
-
 }  // namespace
 
 void CTradeOffer::Reset() {
@@ -130,8 +129,8 @@ const struct {
 }  // namespace
 
 void CTradeOffer::Write(QDataStream& out) const {
-  out << id << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month())
-      << static_cast<qint32>(date.day()) << player << teamOne << teamTwo << status << answer;
+  out << id << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month()) << static_cast<qint32>(date.day())
+      << player << teamOne << teamTwo << status << answer;
   for (IdList list : kPlayerLists) WriteCountedList(out, this->*list);
   for (const auto& picks : kPickLists) {
     WriteCountedList(out, this->*picks.pairs);

@@ -1,3 +1,5 @@
+#include "world/gm/tradehistory.h"
+
 #include <gtest/gtest.h>
 
 #include <QDataStream>
@@ -6,7 +8,6 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
-#include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/database/recordfile.h"
@@ -146,8 +147,8 @@ TEST(TradeHistory, FileRoundTripAndOldFormats) {
   QByteArray bad;
   {
     QDataStream out(&bad, QIODevice::WriteOnly);
-    out << qint32(2) << qint32(1) << qint32(0) << QDate(2010, 1, 1) << qint32(0) << qint32(0) << qint32(0)
-        << qint32(0) << qint32(5000);
+    out << qint32(2) << qint32(1) << qint32(0) << QDate(2010, 1, 1) << qint32(0) << qint32(0) << qint32(0) << qint32(0)
+        << qint32(5000);
     for (int i = 0; i < 9; ++i) out << qint32(0);
     out << false;
   }

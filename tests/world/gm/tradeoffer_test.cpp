@@ -1,3 +1,5 @@
+#include "world/gm/tradeoffer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDataStream>
@@ -6,7 +8,6 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
-#include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/database/recordfile.h"
 #include "world/records/database/worldlists.h"

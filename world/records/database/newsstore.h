@@ -9,7 +9,7 @@
 
 // Filter codes of the news and inbox screens; any other code takes everything.
 enum NewsFilter : int {
-  kNewsUnreadOnly = 2011,   // inbox only
+  kNewsUnreadOnly = 2011,    // inbox only
   kNewsTransactions = 2012,  // category 1
   kNewsGeneral = 2013,       // category 0
   kNewsContracts = 2014,     // category 2
@@ -18,7 +18,7 @@ enum NewsFilter : int {
   kNewsAccomplishment = 2017,
   kNewsAwards = 2018,
   kNewsMinorAwards = 2019,
-  kNewsInjuries = 2020,              // category 8
+  kNewsInjuries = 2020,                 // category 8
   kNewsTransactionsAndContracts = 2021  // categories 1 and 2; league news only
 };
 

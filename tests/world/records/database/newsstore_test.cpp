@@ -1,3 +1,5 @@
+#include "world/records/database/newsstore.h"
+
 #include <gtest/gtest.h>
 
 #include <QDataStream>
@@ -5,14 +7,13 @@
 #include <QFile>
 
 #include "fixtures/fixture_world.h"
-#include "support/file_bytes.h"
 #include "news/message.h"
 #include "sim/sim.h"
+#include "support/file_bytes.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
 #include "world/records/database/inbox.h"
-#include "world/records/database/newsstore.h"
 #include "world/records/database/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -66,12 +67,8 @@ TEST(NewsStore, TextsAreNormalisedWhenStored) {
     const char* body;
     const char* subject;
   } cases[] = {
-      {"a(nl)b", "a\nb", "a\nb"},
-      {"(nl)(nl)", "\n\n", "\n"},
-      {"a\\nb", "a b", "a b"},
-      {"a\n b", "a\nb", "a\nb"},
-      {"a\n\nb", "a\n\nb", "a\nb"},
-      {"a(nl) b", "a\nb", "a\nb"},
+      {"a(nl)b", "a\nb", "a\nb"}, {"(nl)(nl)", "\n\n", "\n"},   {"a\\nb", "a b", "a b"},
+      {"a\n b", "a\nb", "a\nb"},  {"a\n\nb", "a\n\nb", "a\nb"}, {"a(nl) b", "a\nb", "a\nb"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NormaliseNewsBody(QString::fromUtf8(c.in)), QString::fromUtf8(c.body)) << c.in;
