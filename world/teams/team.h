@@ -5,4 +5,5 @@
 class CTeam {
  public:
   CTeam() = default;
+  bool beardsAllowed = true;  // beards allowed on its players' portraits
 };

@@ -145,5 +145,7 @@ void ClearAllRecordLists() {
   Free(g_DraftList);
   Free(g_RegionList);
   Free(g_TemplateList);
-  Free(g_NameList);
+  // The name table last: the pools refer to its entries.
+  ClearNamePools();
+  ClearEthnicityFaceTable();
 }

@@ -77,5 +77,6 @@ CGame* GetGameByIndex(int league, int tournament, int game);
 // The first closed offer, reset in place; else a new offer appended with its index as id.
 CTradeOffer* GetFreeTradeOffer();
 
-// Deletes every record of every global list and empties the lists (the world is closed).
+// Deletes every record of every global list and empties the lists, the name pools and the
+// ethnicity face table (the world is closed).
 void ClearAllRecordLists();

@@ -1,0 +1,3 @@
+#include "world/records/base/settings.h"
+
+CSettings* g_CSettings = nullptr;
