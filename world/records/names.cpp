@@ -124,6 +124,11 @@ CPersonName* DrawName(int pool, bool first) {
 
 bool IsTableIndex(qint32 id) { return id >= 0 && id < g_NameList.size(); }
 
+// A missing or empty entry text compares as empty.
+bool TextEquals(const CPersonName* entry, const QString& text) {
+  return (!entry || entry->text.isEmpty()) ? text.isEmpty() : entry->text == text;
+}
+
 CPersonName* FindOrAdd(const QString& text, bool first) {
   CPersonName* entry = FindName(text);
   return entry ? entry : (first ? AddFirstName(text) : AddLastName(text));
@@ -182,41 +187,32 @@ CPersonName* AddNickName(const QString& text) {
 }
 
 CPersonName* FindName(const QString& text) {
-  for (CPersonName* entry : g_NameList) {
-    const bool empty = !entry || entry->text.isEmpty();
-    if (empty ? text.isEmpty() : entry->text == text) return entry;
-  }
+  for (CPersonName* entry : g_NameList)
+    if (TextEquals(entry, text)) return entry;
   return nullptr;
 }
 
 int FindNameIndex(const QString& text) {
-  for (int i = g_NameList.size() - 1; i >= 0; --i) {
-    const CPersonName* entry = g_NameList.at(i);
-    const bool empty = !entry || entry->text.isEmpty();
-    if (empty ? text.isEmpty() : entry->text == text) return i;
-  }
+  for (int i = g_NameList.size() - 1; i >= 0; --i)
+    if (TextEquals(g_NameList.at(i), text)) return i;
   return -1;
 }
 
 void DrawPersonName(CPerson* person, int firstPool, int lastPool) {
   if (!person) return;
-  if (CPersonName* entry = DrawName(firstPool, true)) {
-    person->firstName = entry;
-    person->firstNameId = entry->index;
-  }
   // A draw that leaves the person without a name of the table falls back to the defaults.
-  if (!IsTableIndex(person->firstNameId)) {
-    person->firstName = AddFirstName(kDefaultFirstName);
-    person->firstNameId = person->firstName->index;
-  }
-  if (CPersonName* entry = DrawName(lastPool, false)) {
-    person->lastName = entry;
-    person->lastNameId = entry->index;
-  }
-  if (!IsTableIndex(person->lastNameId)) {
-    person->lastName = AddLastName(kDefaultLastName);
-    person->lastNameId = person->lastName->index;
-  }
+  auto draw = [](CPersonName*& name, qint32& id, int pool, bool first) {
+    if (CPersonName* entry = DrawName(pool, first)) {
+      name = entry;
+      id = entry->index;
+    }
+    if (!IsTableIndex(id)) {
+      name = first ? AddFirstName(kDefaultFirstName) : AddLastName(kDefaultLastName);
+      id = name->index;
+    }
+  };
+  draw(person->firstName, person->firstNameId, firstPool, true);
+  draw(person->lastName, person->lastNameId, lastPool, false);
 }
 
 void LinkPersonNames() {
