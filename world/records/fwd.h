@@ -42,6 +42,7 @@ class CLeague;
 class CLeagueEvent;
 class CAward;
 class CTournament;
+class CHallOfFame;
 class CDraft;
 class CTradeOffer;
 class CTradeHistoryEntry;

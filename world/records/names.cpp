@@ -18,7 +18,6 @@ QList<CPersonName*> g_FirstNamePools[kNamePoolCount];
 QList<CPersonName*> g_LastNamePools[kNamePoolCount];
 qint32 g_FirstNameTotals[kNamePoolCount] = {};
 qint32 g_LastNameTotals[kNamePoolCount] = {};
-QVector<EthnicityFaceWeights> g_EthnicityFaceTable;
 
 const char* const kFirstNameListFile = "first_names.txt";
 const char* const kLastNameListFile = "names.txt";
@@ -142,8 +141,6 @@ void CPersonName::Read(QDataStream& in, qint32 /*version*/) {
 void CPersonName::Write(QDataStream& out) const {
   out << text << index << ethnicity << weight << nickname << excluded << firstName;
 }
-
-void ClearEthnicityFaceTable() { g_EthnicityFaceTable.clear(); }
 
 void ClearNamePools() {
   ForEachPerson([](CPerson* p) {

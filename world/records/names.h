@@ -2,8 +2,6 @@
 #include <QDataStream>
 #include <QList>
 #include <QString>
-#include <QVector>
-#include <array>
 
 #include "world/records/fwd.h"
 
@@ -36,12 +34,6 @@ extern QList<CPersonName*> g_FirstNamePools[kNamePoolCount];
 extern QList<CPersonName*> g_LastNamePools[kNamePoolCount];
 extern qint32 g_FirstNameTotals[kNamePoolCount];
 extern qint32 g_LastNameTotals[kNamePoolCount];
-
-// Face-type weights (thousandths, face types 1..5) by ethnicity id. Filled by the new-game
-// paths and appended to by the world file.
-using EthnicityFaceWeights = std::array<quint16, 5>;
-extern QVector<EthnicityFaceWeights> g_EthnicityFaceTable;
-void ClearEthnicityFaceTable();
 
 // The data-folder name lists, in the "database" folder of the custom data folder.
 extern const char* const kFirstNameListFile;  // "first_names.txt"

@@ -165,7 +165,7 @@ void CPerson::GeneratePersonName() {
   DrawPersonName(this, ethnicity, ethnicity);
 
   if (ethnicity < 0 || ethnicity >= g_EthnicityFaceTable.size()) return;
-  const EthnicityFaceWeights& weights = g_EthnicityFaceTable.at(ethnicity);
+  const std::array<quint16, 5>& weights = g_EthnicityFaceTable.at(ethnicity);
   const int r = RandRange1(1000);
   int sum = 0;
   for (int k = 0; k < 5; ++k) {

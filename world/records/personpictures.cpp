@@ -10,13 +10,13 @@
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
+#include "world/records/database/worldfile.h"
 #include "world/records/database/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/person.h"
 #include "world/teams/team.h"
 
 PortraitRenderer* g_PortraitRenderer = nullptr;
-QList<CBeardTableEntry> g_BeardTable;
 
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("CPerson", text); }
@@ -82,8 +82,10 @@ qint32 PickBeardColour(qint32 hairColour) {
 }
 
 qint16 PickBeard() {
+  const BeardTable* table = GetBeardTable();
+  if (!table) return 0;
   qint64 base = 0;
-  for (const CBeardTableEntry& entry : g_BeardTable) base += entry.weight;
+  for (int i = 0; i < table->Count(); ++i) base += table->Weight(i);
   if (base < 1) return 0;
   const qint64 percent = g_CSim ? g_CSim->NoBeardFrequency : 0;
   if (percent >= 100) return 0;
@@ -93,9 +95,9 @@ qint16 PickBeard() {
   const qint64 r = RandIntMax(static_cast<quint32>(total - 1));
   if (r < extra) return 0;
   qint64 sum = extra;
-  for (const CBeardTableEntry& entry : g_BeardTable) {
-    sum += entry.weight;
-    if (r < sum) return static_cast<qint16>(entry.model);
+  for (int i = 0; i < table->Count(); ++i) {
+    sum += table->Weight(i);
+    if (r < sum) return static_cast<qint16>(table->ModelNumber(i));
   }
   return 0;
 }

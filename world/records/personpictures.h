@@ -1,5 +1,4 @@
 #pragma once
-#include <QList>
 #include <QString>
 
 #include "world/records/fwd.h"
@@ -23,14 +22,6 @@ extern PortraitRenderer* g_PortraitRenderer;
 // A renderer is installed, a game is open and rendered portraits are switched on.
 bool IsPortraitRendererAvailable();
 
-// One entry of the renderer's beard table: a beard model and its draw weight. The world
-// file stores the weights; the renderer sets up the entries.
-struct CBeardTableEntry {
-  qint32 model = 0;
-  qint16 weight = 0;
-};
-extern QList<CBeardTableEntry> g_BeardTable;
-
 // A picture-file stem part: letters, digits, blanks, "-" and "_" only, so that a name can
 // never leave the pictures folder or make a hidden file.
 QString SanitisePictureStem(const QString& text);
@@ -48,5 +39,5 @@ float BMIShapeValue(float bmi);
 // Appearance draws for a new face.
 qint8 RollGreyAge();
 qint32 PickBeardColour(qint32 hairColour);
-qint16 PickBeard();  // beard model from g_BeardTable and the no-beard share; 0 none
+qint16 PickBeard();  // beard model from the installed beard table and the no-beard share; 0 none
 qint16 RollSquint();

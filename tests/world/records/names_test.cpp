@@ -314,13 +314,15 @@ TEST(NamesFile, DamagedFilesAreRefusedWhole) {
   EXPECT_TRUE(ReadNamesFile(folder));  // a missing file is an empty table
 }
 
-TEST(NameTable, ClosingTheWorldEmptiesTablePoolsAndFaceTable) {
+TEST(NameTable, ClosingTheWorldEmptiesTableAndPools) {
   FixtureWorld world;
+  CPlayer* player = world.AddPlayer();
+  player->firstName = AddFirstName(QStringLiteral("Kai"));
+  ClearNamePools();
+  EXPECT_EQ(player->firstName, nullptr);  // no pointer into the freed table
   AddFirstName(QStringLiteral("Kai"));
-  g_EthnicityFaceTable.append(EthnicityFaceWeights{{100, 200, 300, 400, 0}});
   ClearAllRecordLists();
   EXPECT_TRUE(g_NameList.isEmpty());
   EXPECT_TRUE(g_FirstNamePools[kAddedNamePool].isEmpty());
   EXPECT_EQ(g_FirstNameTotals[kAddedNamePool], 0);
-  EXPECT_TRUE(g_EthnicityFaceTable.isEmpty());
 }

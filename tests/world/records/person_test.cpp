@@ -56,6 +56,8 @@ TEST(PersonAge, ByDate) {
 TEST(PersonAge, ByYearSeasonAndWorldDate) {
   FixtureWorld world;
   CPlayer person;
+  delete g_CSim;
+  g_CSim = nullptr;
   EXPECT_EQ(person.GetAge(), 0);  // no simulation object
   struct Case {
     int birthMonth, expected;
@@ -298,7 +300,7 @@ TEST(PersonNames, FaceTypeFollowsTheEthnicityWeights) {
   FixtureWorld world;
   AddPoolMarkers();
   AddNation({0, 1});
-  g_EthnicityFaceTable.append(EthnicityFaceWeights{{600, 300, 100, 0, 0}});
+  g_EthnicityFaceTable.append(std::array<quint16, 5>{{600, 300, 100, 0, 0}});
   RandSeedValue(11);
   CPlayer person;
   person.nationality = 0;
@@ -313,7 +315,7 @@ TEST(PersonNames, FaceTypeFollowsTheEthnicityWeights) {
   EXPECT_NEAR(counts[3] / 3000.0, 0.1, 0.02);
 
   // Weights short of 1000 leave face type 0 for the draws above their sum, with a trace line.
-  g_EthnicityFaceTable[0] = EthnicityFaceWeights{{500, 0, 0, 0, 0}};
+  g_EthnicityFaceTable[0] = std::array<quint16, 5>{{500, 0, 0, 0, 0}};
   TraceResetForTests();
   g_trace_mode = true;
   int none = 0;

@@ -12,6 +12,7 @@
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
+#include "world/records/database/worldfile.h"
 #include "world/records/database/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/names.h"
@@ -42,6 +43,20 @@ class FakeRenderer : public PortraitRenderer {
   QString fileName = QStringLiteral("rendered.png");
   int lastOutfit = -1;
   int calls = 0;
+};
+
+// A beard table of fixed entries, installed for one test.
+class FixedBeardTable : public BeardTable {
+ public:
+  explicit FixedBeardTable(QList<QPair<qint32, qint16>> entries) : m_entries(entries) { SetBeardTable(this); }
+  ~FixedBeardTable() override { SetBeardTable(nullptr); }
+  int Count() const override { return m_entries.size(); }
+  qint32 ModelNumber(int index) const override { return m_entries.at(index).first; }
+  qint16 Weight(int index) const override { return m_entries.at(index).second; }
+  void Set(int index, qint32 model, qint16 weight) override { m_entries[index] = {model, weight}; }
+
+ private:
+  QList<QPair<qint32, qint16>> m_entries;
 };
 
 class ScopedRenderer {
@@ -274,8 +289,8 @@ TEST(Appearance, BodyMassIndexAndShape) {
 
 TEST(Appearance, BeardDrawsHonourTheNoBeardShare) {
   FixtureWorld world;
-  EXPECT_EQ(PickBeard(), 0);  // empty table
-  g_BeardTable = {{7, 100}, {9, 300}};
+  EXPECT_EQ(PickBeard(), 0);  // no table
+  FixedBeardTable table({{7, 100}, {9, 300}});
   world.Sim()->NoBeardFrequency = 20;
   RandSeedValue(17);
   int counts[10] = {};
@@ -290,7 +305,6 @@ TEST(Appearance, BeardDrawsHonourTheNoBeardShare) {
   }
   g_CSim->NoBeardFrequency = 0;
   for (int i = 0; i < 100; ++i) ASSERT_NE(PickBeard(), 0);
-  g_BeardTable.clear();
 }
 
 TEST(Appearance, ColourAgeAndSquintDraws) {

@@ -19,13 +19,13 @@ inline void ReadSince(QDataStream& in, qint32 version, qint32 after, T& value) {
   if (version > after) in >> value;
 }
 
-// Reads an i32 count and checks it against [0, max]; a bad count marks the stream corrupt
-// and yields 0.
-inline qint32 ReadCount(QDataStream& in, qint32 max) {
+// Reads an i32 count and checks it against [0, max] and against the bytes left when each entry
+// takes at least entryBytes; a bad count marks the stream corrupt and yields 0.
+inline qint32 ReadCount(QDataStream& in, qint32 max, qint64 entryBytes = 1) {
   qint32 n = 0;
   in >> n;
   if (in.status() != QDataStream::Ok) return 0;
-  if (n < 0 || n > max || (in.device() && n > in.device()->bytesAvailable())) {
+  if (n < 0 || n > max || (in.device() && qint64(n) * entryBytes > in.device()->bytesAvailable())) {
     MarkCorrupt(in);
     return 0;
   }
