@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "fixtures/fixture_world.h"
+#include "support/file_bytes.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/database/recordfile.h"
@@ -47,17 +48,6 @@ QByteArray Bytes(const CFaceData& face) {
   QDataStream out(&bytes, QIODevice::WriteOnly);
   face.Write(out);
   return bytes;
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
 }
 
 // A face file of the given version, header included, built from raw records.
@@ -126,7 +116,7 @@ TEST(FaceFiles, SaveSkipsRemovedPersonsAndRoundTrips) {
   ASSERT_TRUE(WriteFaceFiles(folder, &error)) << error.toStdString();
   const QString players = QDir(folder).filePath(QStringLiteral("faces_players.dat"));
   const QString staff = QDir(folder).filePath(QStringLiteral("faces_personnel.dat"));
-  const QByteArray playerBytes = FileBytes(players), staffBytes = FileBytes(staff);
+  const QByteArray playerBytes = ReadFileBytes(players), staffBytes = ReadFileBytes(staff);
   EXPECT_EQ(playerBytes, FaceFile(4, {Bytes(SampleFace(0)), Bytes(SampleFace(2))}));
 
   for (CPlayer* p : g_PlayerList) p->ReleaseFaceData();
@@ -137,8 +127,8 @@ TEST(FaceFiles, SaveSkipsRemovedPersonsAndRoundTrips) {
   EXPECT_EQ(g_PlayerList[1]->faceData, nullptr);
   EXPECT_NE(g_PersonalList[0]->faceData, nullptr);
   ASSERT_TRUE(WriteFaceFiles(folder, &error));
-  EXPECT_EQ(FileBytes(players), playerBytes);
-  EXPECT_EQ(FileBytes(staff), staffBytes);
+  EXPECT_EQ(ReadFileBytes(players), playerBytes);
+  EXPECT_EQ(ReadFileBytes(staff), staffBytes);
 }
 
 TEST(FaceFiles, RecordsWithoutAPersonAreDroppedAndABadRecordStopsTheFile) {
@@ -150,8 +140,8 @@ TEST(FaceFiles, RecordsWithoutAPersonAreDroppedAndABadRecordStopsTheFile) {
   g_PlayerList.append(nullptr);
   QByteArray bad = Bytes(SampleFace(1));
   bad[bad.size() - 1] = 0;
-  WriteFile(path, FaceFile(4, {Bytes(SampleFace(-1)), Bytes(SampleFace(9)), Bytes(SampleFace(2)),
-                               Bytes(SampleFace(0)), bad, Bytes(SampleFace(1))}));
+  ASSERT_TRUE(WriteFileBytes(path, FaceFile(4, {Bytes(SampleFace(-1)), Bytes(SampleFace(9)), Bytes(SampleFace(2)),
+                               Bytes(SampleFace(0)), bad, Bytes(SampleFace(1))})));
   QString error;
   EXPECT_FALSE(ReadFaceFile(folder, RecordFiles::FacesPlayers, {g_PlayerList.begin(), g_PlayerList.end()}, &error));
   EXPECT_TRUE(error.contains(QLatin1String("faces_players.dat"))) << error.toStdString();
@@ -170,7 +160,7 @@ TEST(FaceFiles, OldVersionsReadWithDefaults) {
   for (const qint32 version : {1, 2}) {
     SCOPED_TRACE(version);
     for (CPlayer* p : g_PlayerList) p->ReleaseFaceData();
-    WriteFile(path, FaceFile(version, {OldRecord(0, 4, 0x0109), OldRecord(1, -2, 3)}));
+    ASSERT_TRUE(WriteFileBytes(path, FaceFile(version, {OldRecord(0, 4, 0x0109), OldRecord(1, -2, 3)})));
     QString error;
     ASSERT_TRUE(ReadFaceFiles(folder, &error)) << error.toStdString();
     const CFaceData* f = g_PlayerList[0]->faceData;
@@ -196,7 +186,7 @@ TEST(FaceFiles, OldVersionsReadWithDefaults) {
         << qint8(2) << qint8(40) << qint8(3) << qint16(12) << false << true << true << qint32(0) << qint32(1234);
   }
   for (CPlayer* p : g_PlayerList) p->ReleaseFaceData();
-  WriteFile(path, FaceFile(3, {v3}));
+  ASSERT_TRUE(WriteFileBytes(path, FaceFile(3, {v3})));
   ASSERT_TRUE(ReadFaceFiles(folder));
   const CFaceData* f = g_PlayerList[0]->faceData;
   ASSERT_NE(f, nullptr);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "support/file_bytes.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
@@ -16,26 +17,15 @@
 #include "world/staff/personal.h"
 
 namespace {
-void WriteText(const QString& path, const QByteArray& utf8) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(utf8);
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Points the custom data folder at a temporary one with the given name lists.
 class CustomNameLists {
  public:
   CustomNameLists(const QByteArray& first, const QByteArray& last, const QByteArray& nick) {
     QDir(m_dir.path()).mkpath(QStringLiteral("database"));
     const QDir db(m_dir.filePath(QStringLiteral("database")));
-    WriteText(db.filePath(QStringLiteral("first_names.txt")), first);
-    WriteText(db.filePath(QStringLiteral("names.txt")), last);
-    WriteText(db.filePath(QStringLiteral("nick_names.txt")), nick);
+    EXPECT_TRUE(WriteFileBytes(db.filePath(QStringLiteral("first_names.txt")), first));
+    EXPECT_TRUE(WriteFileBytes(db.filePath(QStringLiteral("names.txt")), last));
+    EXPECT_TRUE(WriteFileBytes(db.filePath(QStringLiteral("nick_names.txt")), nick));
     m_saved = g_FolderList[VKR_CUST_DATA];
     g_FolderList[VKR_CUST_DATA] = m_dir.path();
   }
@@ -260,7 +250,7 @@ TEST(NamesFile, RoundTripIsByteIdentical) {
   const QString path = QDir(folder).filePath(QStringLiteral("names.dat"));
   QString error;
   ASSERT_TRUE(WriteNamesFile(folder, &error)) << error.toStdString();
-  const QByteArray first = ReadBytes(path);
+  const QByteArray first = ReadFileBytes(path);
   const QStringList texts = [] {
     QStringList t;
     for (const CPersonName* e : g_NameList) t << e->text;
@@ -275,7 +265,7 @@ TEST(NamesFile, RoundTripIsByteIdentical) {
   EXPECT_EQ(g_FirstNamePools[7].size(), pool7);
   EXPECT_EQ(g_FirstNamePools[7].value(0), g_NameList.at(g_FirstNamePools[7].value(0)->index));
   ASSERT_TRUE(WriteNamesFile(folder, &error));
-  EXPECT_EQ(ReadBytes(path), first);
+  EXPECT_EQ(ReadFileBytes(path), first);
 }
 
 TEST(NamesFile, DamagedFilesAreRefusedWhole) {
@@ -284,7 +274,7 @@ TEST(NamesFile, DamagedFilesAreRefusedWhole) {
   const QString path = QDir(folder).filePath(QStringLiteral("names.dat"));
   AddEntry(QStringLiteral("Ann"), true, 0, 1);
   ASSERT_TRUE(WriteNamesFile(folder));
-  const QByteArray good = ReadBytes(path);
+  const QByteArray good = ReadFileBytes(path);
   // The first pool entry index follows: version, count, the entry and the first pool's count.
   const int entryBytes = 4 + 6 + 4 + 4 + 2 + 3;
   const int firstPoolCount = 4 + 4 + entryBytes;
@@ -304,7 +294,7 @@ TEST(NamesFile, DamagedFilesAreRefusedWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearNamePools();
-    WriteText(path, c.bytes);
+    EXPECT_TRUE(WriteFileBytes(path, c.bytes));
     QString error;
     EXPECT_FALSE(ReadNamesFile(folder, &error));
     EXPECT_TRUE(error.contains(QLatin1String("names.dat"))) << error.toStdString();
