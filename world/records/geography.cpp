@@ -64,7 +64,9 @@ int PickWeighted(const QVector<WeightedCandidate>& candidates) {
   double sum = 0.0;
   for (const WeightedCandidate& c : candidates) sum += c.weight;
   const double limit = std::numeric_limits<quint32>::max();
-  const quint32 total = sum <= 0.0 ? 0U : sum >= limit ? std::numeric_limits<quint32>::max() : static_cast<quint32>(sum);
+  const quint32 total = sum <= 0.0     ? 0U
+                        : sum >= limit ? std::numeric_limits<quint32>::max()
+                                       : static_cast<quint32>(sum);
   const double d = std::trunc(static_cast<double>(total) * RandUnit());
   double running = 0.0;
   int lastPositive = -1;
@@ -106,7 +108,9 @@ void ReadIdList(QDataStream& in, QList<qint32>& ids) { ReadCountedList(in, ids, 
 
 // --- CContinent ---
 
-void CContinent::Read(QDataStream& in, qint32 /*version*/) { in >> id >> name >> secondText >> thirdText >> extraValue; }
+void CContinent::Read(QDataStream& in, qint32 /*version*/) {
+  in >> id >> name >> secondText >> thirdText >> extraValue;
+}
 
 void CContinent::Write(QDataStream& out) const { out << id << name << secondText << thirdText << extraValue; }
 
@@ -398,9 +402,8 @@ bool CRegion::Overlaps(const CRegion* other) const {
 
 int CRegion::PickRandomCity(bool skipSmall) const {
   const qint64 minimum = MinimumCitySize(skipSmall, GetPopulation(), false);
-  return PickCityByTenths(minimum, [this](const CCity& city) {
-    return RecordAt(g_StateList, city.stateIndex) && ContainsCity(&city);
-  });
+  return PickCityByTenths(
+      minimum, [this](const CCity& city) { return RecordAt(g_StateList, city.stateIndex) && ContainsCity(&city); });
 }
 
 int CRegion::PickRandomNation(bool weighted) const {
@@ -458,8 +461,8 @@ bool WriteCitiesFile(const QString& folder, QString* error) {
 }
 
 bool ReadStatesFile(const QString& folder, QString* error) {
-  return ReplaceRecordList(folder, RecordFiles::States, g_StateList, g_StateFileVersion, ReadRecordMember<CState>, error,
-                           kStateBytes);
+  return ReplaceRecordList(folder, RecordFiles::States, g_StateList, g_StateFileVersion, ReadRecordMember<CState>,
+                           error, kStateBytes);
 }
 
 bool WriteStatesFile(const QString& folder, QString* error) {
@@ -467,8 +470,8 @@ bool WriteStatesFile(const QString& folder, QString* error) {
 }
 
 bool ReadNationsFile(const QString& folder, QString* error) {
-  if (!ReplaceRecordList(folder, RecordFiles::Nations, g_NationList, g_NationFileVersion, ReadRecordMember<CNation>, error,
-                         kNationBytes))
+  if (!ReplaceRecordList(folder, RecordFiles::Nations, g_NationList, g_NationFileVersion, ReadRecordMember<CNation>,
+                         error, kNationBytes))
     return false;
   for (int i = 0; i < g_NationList.size(); ++i) {
     CNation* nation = g_NationList.at(i);
@@ -484,8 +487,8 @@ bool WriteNationsFile(const QString& folder, QString* error) {
 }
 
 bool ReadRegionsFile(const QString& folder, QString* error) {
-  return ReplaceRecordList(folder, RecordFiles::Regions, g_RegionList, g_RegionFileVersion, ReadRecordMember<CRegion>, error,
-                           kRegionBytes);
+  return ReplaceRecordList(folder, RecordFiles::Regions, g_RegionList, g_RegionFileVersion, ReadRecordMember<CRegion>,
+                           error, kRegionBytes);
 }
 
 bool WriteRegionsFile(const QString& folder, QString* error) {

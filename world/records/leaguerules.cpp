@@ -75,8 +75,8 @@ void CLeagueRules::Read(QDataStream& in, qint32 version) {
   qint32 year = 0, month = 0, day = 0;
   in >> waiverCounter >> hasTradingDeadline >> year >> month >> day;
   tradingDeadline = QDate(year, month, day);
-  in >> maximumAge >> minimumAge >> ageCutoffFlag >> extraValue2 >> extraFlag1 >> relegationLeague >>
-      relegationTeams >> playdowns >> minimumSalary;
+  in >> maximumAge >> minimumAge >> ageCutoffFlag >> extraValue2 >> extraFlag1 >> relegationLeague >> relegationTeams >>
+      playdowns >> minimumSalary;
   in >> trading >> extraFlag2 >> extraFlag3 >> overtimeDrawPlayoffs >> overtimeDraw >> minorOption >>
       minorOptionMaxAge >> minProspects >> prospectAgeLimit >> buyoutRegularSeason >> unconditionalWaivers >>
       extraValue3 >> extraFlag5 >> extraFlag6 >> extraDate1;
@@ -85,8 +85,8 @@ void CLeagueRules::Read(QDataStream& in, qint32 version) {
   in >> maxForeignPlayersHomeNation >> maxForeignPlayersOtherNation >> exemptTwoWayFromRoster >> extraAmount1 >>
       extraAmount2;
   ReadArray(in, contractValues);
-  in >> extraValue11 >> minorsCapAllowance >> extraFlag4 >> minorOptionForeigners >> rosterMinimumsRule >>
-      extraFlag9 >> extraFlag10;
+  in >> extraValue11 >> minorsCapAllowance >> extraFlag4 >> minorOptionForeigners >> rosterMinimumsRule >> extraFlag9 >>
+      extraFlag10;
   in >> goalsPerGame >> penaltiesPerGame >> assistsPerGoal;
   if (version > 1) ReadArray(in, engineRates);
   ReadSince(in, version, 2, fightsPerGame);
@@ -120,16 +120,16 @@ void CLeagueRules::Write(QDataStream& out) const {
       << static_cast<qint32>(tradingDeadline.month()) << static_cast<qint32>(tradingDeadline.day());
   out << maximumAge << minimumAge << ageCutoffFlag << extraValue2 << extraFlag1 << relegationLeague << relegationTeams
       << playdowns << minimumSalary;
-  out << trading << extraFlag2 << extraFlag3 << overtimeDrawPlayoffs << overtimeDraw << minorOption
-      << minorOptionMaxAge << minProspects << prospectAgeLimit << buyoutRegularSeason << unconditionalWaivers
-      << extraValue3 << extraFlag5 << extraFlag6 << extraDate1;
+  out << trading << extraFlag2 << extraFlag3 << overtimeDrawPlayoffs << overtimeDraw << minorOption << minorOptionMaxAge
+      << minProspects << prospectAgeLimit << buyoutRegularSeason << unconditionalWaivers << extraValue3 << extraFlag5
+      << extraFlag6 << extraDate1;
   out << extraFlag7 << oneWayAge << twoWayAge << ufaAge << extraValue5 << extraValue6 << extraValue7 << extraValue8
       << qualifyingOfferType << extraValue9 << extraValue4 << extraValue10 << offerSheetDeadline << extraDate2;
   out << maxForeignPlayersHomeNation << maxForeignPlayersOtherNation << exemptTwoWayFromRoster << extraAmount1
       << extraAmount2;
   WriteArray(out, contractValues);
-  out << extraValue11 << minorsCapAllowance << extraFlag4 << minorOptionForeigners << rosterMinimumsRule
-      << extraFlag9 << extraFlag10;
+  out << extraValue11 << minorsCapAllowance << extraFlag4 << minorOptionForeigners << rosterMinimumsRule << extraFlag9
+      << extraFlag10;
   out << goalsPerGame << penaltiesPerGame << assistsPerGoal;
   WriteArray(out, engineRates);
   out << fightsPerGame;
@@ -226,8 +226,8 @@ constexpr qint64 kRulesRecordBytes = 256;
 }  // namespace
 
 bool ReadRulesFile(const QString& folder, QString* error) {
-  return ReplaceRecordList(folder, RecordFiles::Rules, g_RulesList, g_RulesFileVersion,
-                           ReadRecordMember<CLeagueRules>, error, kRulesRecordBytes);
+  return ReplaceRecordList(folder, RecordFiles::Rules, g_RulesList, g_RulesFileVersion, ReadRecordMember<CLeagueRules>,
+                           error, kRulesRecordBytes);
 }
 
 bool WriteRulesFile(const QString& folder, QString* error) {

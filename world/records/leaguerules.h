@@ -151,7 +151,7 @@ class CLeagueRules {
   quint16 relegationTeams = 0;
   bool hasTradingDeadline = false;
   QDate tradingDeadline;
-  QDate workDate2;  // not stored
+  QDate workDate2;         // not stored
   qint32 maximumAge = 99;  // 99 = no limit
   qint32 minimumAge = 0;
 };

@@ -145,7 +145,7 @@ TEST(GeographyFiles, OlderNationFilesKeepTheDefaultsOfLaterFields) {
           << qint32(1000000);
       for (int i = 0; i < 16; ++i) out << 0.5;
       out << qint32(1) << qint32(2) << qint32(2) << qint32(3) << qint32(9);  // one ethnicity pair, further int
-      out << qint32(3) << qint32(7) << qint32(99) << qint32(8);  // city ids; 99 is not a city
+      out << qint32(3) << qint32(7) << qint32(99) << qint32(8);              // city ids; 99 is not a city
       if (version >= 1) out << qint32(1) << qint32(123);
     }
     WriteFileBytes(FilePath(dir.path(), RecordFiles::Nations), buffer.data());
@@ -194,7 +194,7 @@ TEST(Geography, MembershipTests) {
   EXPECT_TRUE(northAmerica->ContainsState(g_StateList.at(1)));  // Québec, through Canada
   EXPECT_TRUE(greatLakes->ContainsState(g_StateList.at(3)));
   EXPECT_FALSE(greatLakes->ContainsState(g_StateList.at(1)));
-  EXPECT_TRUE(greatLakes->ContainsCity(g_CityList.at(6)));  // Detroit
+  EXPECT_TRUE(greatLakes->ContainsCity(g_CityList.at(6)));   // Detroit
   EXPECT_FALSE(greatLakes->ContainsCity(g_CityList.at(2)));  // Montréal
 
   // A state name matches a region name once its accents are dropped.
@@ -336,6 +336,11 @@ TEST(Geography, RegionRandomCityAndNation) {
   EXPECT_EQ(northAmerica->PickRandomNation(true), 1);
   ForceNextRandUnits({0.2});
   EXPECT_EQ(northAmerica->PickRandomNation(true), 0);
+  ForceNextRandUnits({0.5});  // d = 3 is not below Canada's running sum 3
+  EXPECT_EQ(northAmerica->PickRandomNation(false), 1);
+  g_NationList.at(0)->qualityValues[5] = 0.0;
+  ForceNextRandUnits({0.0});  // a nation of weight 0 is never drawn
+  EXPECT_EQ(northAmerica->PickRandomNation(true), 1);
   EXPECT_EQ(world.AddRegion(QStringLiteral("Empty"), {})->PickRandomNation(false), -1);
 }
 
