@@ -174,7 +174,7 @@ CLeagueRules ReadBack(const QByteArray& bytes, qint32 version) {
 
 TEST(LeagueRulesFile, RoundTripsEveryStoredFieldByteForByte) {
   FixtureWorld world;
-  world.Sim().Season = 2014;
+  g_CSim->Season = 2014;
   CLeagueRules* first = world.AddRules();
   *first = FilledRules();
   first->workList = {1, 2};
@@ -265,7 +265,7 @@ TEST(LeagueRules, DeadlinesMoveIntoTheCurrentSeason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored.toString(Qt::ISODate).toStdString());
-    world.Sim().Season = c.season;
+    g_CSim->Season = c.season;
     CLeagueRules r;
     r.tradingDeadline = c.stored;
     r.transferDeadline = c.stored;
