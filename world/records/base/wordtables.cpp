@@ -28,24 +28,16 @@ QString ConvertMajorRoleToString(quint16 role, bool shortForm) {
       QT_TRANSLATE_NOOP("Words", "Starting Goalie"),
       QT_TRANSLATE_NOOP("Words", "Backup Goalie"),
   };
-  static const char* const kShort[] = {
-      QT_TRANSLATE_NOOP("Words", "None"),
-      QT_TRANSLATE_NOOP("Words", "Off. Forward"),
-      QT_TRANSLATE_NOOP("Words", "Playmaker"),
-      QT_TRANSLATE_NOOP("Words", "Goalscorer"),
-      QT_TRANSLATE_NOOP("Words", "Power Forward"),
-      QT_TRANSLATE_NOOP("Words", "Off. Defenceman"),
-      QT_TRANSLATE_NOOP("Words", "Two-Way Forward"),
-      QT_TRANSLATE_NOOP("Words", "Agitator"),
-      QT_TRANSLATE_NOOP("Words", "Enforcer"),
-      QT_TRANSLATE_NOOP("Words", "Two-Way Defenceman"),
-      QT_TRANSLATE_NOOP("Words", "Checking Forward"),
-      QT_TRANSLATE_NOOP("Words", "Grinder"),
-      QT_TRANSLATE_NOOP("Words", "Def. Defenceman"),
-      QT_TRANSLATE_NOOP("Words", "Starting Goalie"),
-      QT_TRANSLATE_NOOP("Words", "Backup Goalie"),
-  };
-  return shortForm ? Word(kShort, role) : Word(kLong, role);
+  // Narrow screens shorten three of the words.
+  if (shortForm && (role == 1 || role == 5 || role == 12)) {
+    static const char* const kShort[] = {
+        QT_TRANSLATE_NOOP("Words", "Off. Forward"),
+        QT_TRANSLATE_NOOP("Words", "Off. Defenceman"),
+        QT_TRANSLATE_NOOP("Words", "Def. Defenceman"),
+    };
+    return QCoreApplication::translate("Words", kShort[role == 1 ? 0 : role == 5 ? 1 : 2]);
+  }
+  return Word(kLong, role);
 }
 
 QString ConvertSupplementaryRoleToString(quint16 role) {
