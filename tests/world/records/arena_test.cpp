@@ -66,7 +66,7 @@ TEST(Arena, QualityTextsAndFactors) {
 TEST(Arena, GeneratedForAFictionalTeam) {
   CTeam team;
   team.abbreviation = QStringLiteral("TOR");
-  team.attendanceBase = 14000;
+  team.averageAttendance = 14000;
   team.market = 2;
   team.fans = 1;
   RandSeedValue(2024);

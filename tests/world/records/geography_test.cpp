@@ -400,18 +400,22 @@ TEST(Geography, LeaguesOfANation) {
   CLeagueRules* junior = world.AddRules();
   junior->maximumAge = 14;
   world.AddRules();
-  CLeague* pro = world.AddLeague(0, 1);  // senior, not playable: a full league
-  CLeague* played = world.AddLeague(0, 0);
+  // Full leagues of a nation by (nation index, rules index).
+  const auto addLeague = [&world](quint16 nation, quint16 rules) {
+    CLeague* league = world.AddLeague(QStringLiteral("League %1").arg(g_LeagueList.size()));
+    league->nationIndex = nation;
+    league->rulesIndex = rules;
+    return league;
+  };
+  CLeague* pro = addLeague(0, 1);  // senior, not playable
+  CLeague* played = addLeague(0, 0);
   played->juniorType = 0;
   played->isPlayable = true;
-  CLeague* unplayedJunior = world.AddLeague(0, 0);
+  CLeague* unplayedJunior = addLeague(0, 0);
   unplayedJunior->juniorType = 2;
-  CLeague* otherNation = world.AddLeague(1, 0);
-  otherNation->isPlayable = true;
-  CLeague* noNation = world.AddLeague(kNoNation, 0);
-  noNation->isPlayable = true;
-  CLeague* badNation = world.AddLeague(77, 0);
-  badNation->isPlayable = true;
+  addLeague(1, 0)->isPlayable = true;
+  addLeague(kNoNation, 0)->isPlayable = true;
+  addLeague(77, 0)->isPlayable = true;
 
   const CNation* canada = g_NationList.at(0);
   EXPECT_EQ(canada->GetFullLeagues(), (QList<CLeague*>{pro, played}));
@@ -422,7 +426,7 @@ TEST(Geography, LeaguesOfANation) {
   played->isFullLeague = false;
   EXPECT_FALSE(canada->HasPlayableLeague());
 
-  EXPECT_EQ(canada->FindJuniorLeague(), unplayedJunior);  // the inactive one is skipped
+  EXPECT_EQ(canada->FindJuniorLeague(), unplayedJunior);  // "played" is no longer a full league
   unplayedJunior->isOtherLeague = true;
   EXPECT_EQ(canada->FindJuniorLeague(), nullptr);
 }
