@@ -1,10 +1,162 @@
 #pragma once
+#include <QDataStream>
+#include <QDate>
+#include <QList>
+#include <QString>
+
 #include "world/records/fwd.h"
 
-// A league's rule set.
+// The rules a league plays under: rosters and ages, money, contracts and free agency,
+// deadlines, waivers, standings points, game formats, relegation and the match-engine preset.
+// Fields named extra... are stored, loaded, copied and preset for the code that reads them.
 class CLeagueRules {
  public:
   CLeagueRules() = default;
-  qint32 maximumAge = 99;
+
+  // One "rules.dat" record of the given file version; afterwards the trading and transfer
+  // deadlines are moved into the current season.
+  void Read(QDataStream& in, qint32 version);
+  void Write(QDataStream& out) const;
+
+  // Fictional-world defaults for a new league of level 0 (main), 1 (minor) or 2 (junior).
+  void ApplyPreset(quint16 level, CLeague* league);
+
+  void AddEntryLevelLength(quint16 age, quint16 years);
+  void AddExemptionSeasons(quint16 age, quint16 skaters, quint16 goalies);
+  void AddExemptionGames(quint16 age, quint16 skaters, quint16 goalies);
+  bool HasPlayoffs() const { return playoffsIndex > -1; }
+  quint16 GetMaxContractLength() const { return contractValues[kMaxContractLengthEntry]; }
+
+  // Cells of the row tables (row x width + column); callers keep the indexes in range.
+  quint16 GetEntryLevelLength(quint16 row, quint16 column) const { return entryLevelLengths.at(row * 2 + column); }
+  quint16 GetExemptionSeasons(quint16 row, quint16 column) const { return exemptionSeasons.at(row * 3 + column); }
+
+  void SetTradingDeadline(int year, int month, int day) { tradingDeadline = QDate(year, month, day); }
+
+  bool overtimeDraw = true;
+  bool overtimeDrawPlayoffs = false;
+  quint16 maxForeignPlayers = 99;
+  quint16 maxForeignPlayersHomeNation = 99;
+  quint16 maxForeignPlayersOtherNation = 99;
+  bool rosterMinimumsRule = false;
+  quint16 ageCutoffFlag = 0;
+  quint16 extraValue2 = 99;
+  bool extraFlag1 = false;
+  qint32 minimumSalary = 0;
+  quint16 extraValue3 = 20;
+  qint32 minorsCapAllowance = -1;
+  bool trading = true;
+  bool extraFlag2 = false;
+  bool extraFlag3 = false;
+  bool minorOption = false;
+  quint16 minorOptionMaxAge = 0;
+  bool extraFlag4 = false;
+  bool minorOptionForeigners = true;
+  quint16 minProspects = 0;
+  quint16 prospectAgeLimit = 0;
+  bool buyoutRegularSeason = true;
+  bool unconditionalWaivers = false;
+  bool extraFlag5 = false;
+  bool extraFlag6 = false;
+  QDate extraDate1;
+  bool extraFlag7 = true;
+  quint16 oneWayAge = 0;
+  quint16 twoWayAge = 99;
+  quint16 extraValue4 = 0;
+  quint16 ufaAge = 0;
+  quint16 extraValue5 = 0;
+  quint16 extraValue6 = 0;
+  quint16 extraValue7 = 99;
+  quint16 extraValue8 = 99;
+  quint16 qualifyingOfferType = 0;
+  quint16 extraValue9 = 1;
+  qint32 extraValue10 = -12;
+  QDate offerSheetDeadline;
+  QDate extraDate2;
+  bool exemptTwoWayFromRoster = false;
+  qint32 extraAmount1 = 212500;
+  qint32 extraAmount2 = 850000;
+  // Entry kMaxContractLengthEntry is maxContractLength, the longest contract in years for
+  // generated and draft contracts.
+  quint16 contractValues[16] = {6, 3, 20, 35, 60, 4, 3, 10, 25, 40, 1800, 20, 7, 8, 0, 0};
+  static constexpr int kMaxContractLengthEntry = 13;
+  qint32 extraValue11 = -1;
+  bool extraFlag9 = false;
+  bool extraFlag10 = true;
+  bool extraFlag11 = false;
+  double goalsPerGame = 5.32;
+  double penaltiesPerGame = 7.09;
+  double assistsPerGoal = 1.72;
+  double engineRates[7] = {59.5, 23.14, 28.29, 45.5, 13.74, 15.5, 21.7};
+  double fightsPerGame = 0.24;
+  qint32 playoffsIndex = -1;
+  bool hasTransferDeadline = false;
+  QDate transferDeadline;
+  qint32 maxMinorSalary = 0;
+  bool extraFlag12 = true;
+  quint16 extraValue12 = 2;
+  bool extraFlag13 = false;
+  qint32 id = 0;
+  quint16 regularSeasonGames = 0;
+  quint16 overtimeSkaters = 0;
+  quint16 overtimeLength = 0;
+  quint16 penaltyShots = 0;
+  bool suddenDeath = false;
+  quint16 periodLength = 20;
+  qint32 pointsWin = 0;
+  qint32 pointsWinOvertime = 0;
+  qint32 pointsWinShootout = 0;
+  qint32 pointsLossOvertime = 0;
+  qint32 pointsLossShootout = 0;
+  qint32 pointsTie = 0;
+  quint16 overtimeSkatersPlayoffs = 0;
+  quint16 overtimeLengthPlayoffs = 0;
+  quint16 penaltyShotsPlayoffs = 0;
+  bool suddenDeathPlayoffs = false;
+  quint16 periodLengthPlayoffs = 5;
+  qint32 salaryCap = -1;
+  qint32 salaryFloor = -1;
+  bool entryLevelContracts = false;
+  qint32 entryLevelMax = -1;
+  QList<quint16> entryLevelLengths;  // rows (age at signing, years)
+  quint16 entryLevelLengthRows = 0;
+  QList<quint16> workList;  // filled by the master-database import; not stored
+  quint16 workCount = 0;    // not stored
+  bool freeAgents = false;
+  bool restrictedFreeAgents = false;
+  quint16 eligibleSkaters = 0;
+  quint16 eligibleGoalies = 0;
+  quint16 playersDressed = 0;
+  quint16 activeRoster = 0;
+  quint16 contractMaximum = 0;
+  quint16 extraValue13 = 0;
+  quint16 extraValue14 = 0;
+  quint16 playerProtectedList = 0;
+  bool allStarGame = false;
+  quint16 extraValue15 = 0;
+  quint16 extraValue16 = 0;
+  qint32 injuryCounter = 0;
+  bool leagueRights = false;
+  bool exemptionRules = false;
+  QList<quint16> exemptionSeasons;  // rows (age, skater seasons, goalie seasons)
+  quint16 exemptionSeasonRows = 0;
+  bool exemptionSeasonsActive = false;
+  QList<quint16> exemptionGames;  // rows (age, skater games, goalie games)
+  quint16 exemptionGameRows = 0;
+  bool exemptionGamesActive = false;
+  quint16 waiverCounter = 0;
+  QDate workDate;  // not stored
+  bool playdowns = false;
+  qint32 relegationLeague = -1;
+  quint16 relegationTeams = 0;
+  bool hasTradingDeadline = false;
+  QDate tradingDeadline;
+  QDate workDate2;         // not stored
+  qint32 maximumAge = 99;  // 99 = no limit
   qint32 minimumAge = 0;
 };
+
+// "rules.dat" of a game folder into and from g_RulesList. On a damaged or truncated file the
+// list stays as it was and `error` tells why; a missing file reads as an empty list.
+bool ReadRulesFile(const QString& folder, QString* error = nullptr);
+bool WriteRulesFile(const QString& folder, QString* error = nullptr);

@@ -1,13 +1,19 @@
 #pragma once
+#include <QDataStream>
+#include <QList>
 #include <QString>
 
 #include "world/records/fwd.h"
 
-// A penalty type of a league.
+// A penalty type of a league: the infraction, when it is called, its minutes and the weights
+// of the league's penalty choice. Stored inside the league record.
 class CPenaltyType {
  public:
   CPenaltyType() = default;
-  qint32 id = 0;
+  void Read(QDataStream& in, qint32 version);
+  void Write(QDataStream& out) const;
+
+  qint32 id = 0;  // position in the league's list
   QString name;
   quint16 situation = 0;
   quint16 minutes = 0;
@@ -19,3 +25,13 @@ class CPenaltyType {
   double weight2 = 0.0;
   double weight3 = 0.0;
 };
+
+// "penalties.csv" in the "database" folder of the data folder.
+QString PenaltyTypesCsvPath();
+
+// Reads a penalty list: one type per line, comma-separated columns name, situation, minutes,
+// value, flag1..flag3 (1 = true), weight1..weight3; a number that does not parse is 0 and
+// blank lines are skipped. Each type's id is its position in `out`. The types are appended
+// to `out` only when the file could be read and holds at least one type; otherwise `out` is
+// untouched and `error` tells why.
+bool ReadPenaltyTypesCsv(const QString& path, QList<CPenaltyType*>& out, QString* error = nullptr);

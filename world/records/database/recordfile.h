@@ -137,6 +137,31 @@ bool ReadRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>
   return true;
 }
 
+// Adapters for records with the usual Read(stream, version) and Write(stream) members.
+template <class T>
+void ReadRecordMember(QDataStream& in, T& record, qint32 version) {
+  record.Read(in, version);
+}
+template <class T>
+void WriteRecordMember(QDataStream& out, const T& record) {
+  record.Write(out);
+}
+
+// Reads a list file like ReadRecordList and, only when the whole file read cleanly, frees the
+// records of `list`, takes the new ones in their place and stores the file version in
+// `version`; otherwise `list` and `version` stay as they were.
+template <class T, class ReadFn>
+bool ReplaceRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>& list, qint32& version,
+                       ReadFn readOne, QString* error = nullptr, qint64 minRecordBytes = 1) {
+  QList<T*> fresh;
+  qint32 readVersion = 0;
+  if (!ReadRecordList(folder, info, fresh, readVersion, readOne, error, minRecordBytes)) return false;
+  qDeleteAll(list);
+  list = fresh;
+  version = readVersion;
+  return true;
+}
+
 // Writes a list file: header, count, then each record in list order.
 template <class T, class WriteFn>
 bool WriteRecordList(const QString& folder, const RecordFileInfo& info, const QList<T*>& list, WriteFn writeOne,

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/random_control.h"
 #include "world/records/base/random.h"
-
-namespace {
-// Forces the next RandInt() to return the tempered value of a chosen state word.
-void SetNextRaw(quint32 tempered);
-}
 
 TEST(Random, ReferenceSequenceForSeed5489) {
   RandSeedValue(5489U);
@@ -29,22 +25,22 @@ TEST(Random, SeedArrayMatchesReferenceInitByArray) {
 }
 
 TEST(Random, DrawIdiomEdges) {
-  SetNextRaw(0U);
+  ForceNextRandInt(0U);
   EXPECT_EQ(RandUnit(), 0.0);
-  SetNextRaw(4294967295U);
+  ForceNextRandInt(4294967295U);
   EXPECT_EQ(RandUnit(), 1.0);
-  SetNextRaw(4294967295U);
+  ForceNextRandInt(4294967295U);
   EXPECT_FALSE(RandChance(101));
-  SetNextRaw(4294967294U);
+  ForceNextRandInt(4294967294U);
   EXPECT_TRUE(RandChance(101));
   RandSeedValue(1);
   for (int i = 0; i < 1000; ++i) ASSERT_FALSE(RandChance(1));
   // Exactly 1.0 is clamped into range.
-  SetNextRaw(4294967295U);
+  ForceNextRandInt(4294967295U);
   EXPECT_EQ(RandRange1(6), 6);
-  SetNextRaw(4294967295U);
+  ForceNextRandInt(4294967295U);
   EXPECT_EQ(RandIndex(6), 5);
-  SetNextRaw(0U);
+  ForceNextRandInt(0U);
   EXPECT_EQ(RandIndex(6), 0);
   EXPECT_EQ(RandIndex(0), 0);
 }
@@ -61,23 +57,3 @@ TEST(Random, IntMaxMasksAndRedraws) {
 TEST(Random, TimeHashCounterMakesSeedsDiffer) {
   EXPECT_NE(RandTimeHash(1700000000, 12345), RandTimeHash(1700000000, 12345));
 }
-
-namespace {
-quint32 Untemper(quint32 y) {
-  // Inverse of the MT19937 tempering.
-  y ^= y >> 18;
-  y ^= (y << 15) & 0xefc60000U;
-  quint32 x = y;
-  for (int i = 0; i < 5; ++i) x = y ^ ((x << 7) & 0x9d2c5680U);
-  y = x;
-  x = y;
-  for (int i = 0; i < 3; ++i) x = y ^ (x >> 11);
-  return x;
-}
-
-void SetNextRaw(quint32 tempered) {
-  RandSeedValue(1);
-  RandReload();
-  g_RandomGenerator.state[g_RandomGenerator.next] = Untemper(tempered);
-}
-}  // namespace
