@@ -28,15 +28,8 @@ void ReadStringSlots(QDataStream& in, QVector<QString>& names) {
   }
 }
 
-void ReadPenaltyType(QDataStream& in, CPenaltyType& p) {
-  in >> p.id >> p.name >> p.situation >> p.minutes >> p.flag1 >> p.flag2 >> p.flag3 >> p.value >> p.weight1 >>
-      p.weight2 >> p.weight3;
-}
-
-void WritePenaltyType(QDataStream& out, const CPenaltyType& p) {
-  out << p.id << p.name << p.situation << p.minutes << p.flag1 << p.flag2 << p.flag3 << p.value << p.weight1
-      << p.weight2 << p.weight3;
-}
+void ReadPenaltyType(QDataStream& in, CPenaltyType& p) { p.Read(in, 0); }
+void WritePenaltyType(QDataStream& out, const CPenaltyType& p) { p.Write(out); }
 
 bool IsPlayerOfTeam(const CPlayer* player, int teamIndex) {
   return player && player->franchiseTeamId == teamIndex;
