@@ -5,4 +5,8 @@
 class CLeagueRules {
  public:
   CLeagueRules() = default;
+
+  qint32 minimumSalary = 0;
+  qint32 minorsCapAllowance = -1;
+  quint16 regularSeasonGames = 0;
 };
