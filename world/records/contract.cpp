@@ -49,23 +49,37 @@ qint32 BuriedAmount(const CLeagueRules* rules, qint32 salary) {
 
 float RoundHalfUp(float value) { return std::floor(value + 0.5f); }
 
+// Teams of big markets and loyal fans are harder to trade to.
 double ClauseThreshold(const CTeam& team) {
-  double g;
-  switch (team.market) {
-    case 5: g = 0.7; break;
-    case 4: g = 0.6; break;
-    case 2:
-    case 3: g = 0.5; break;
-    default: g = 0.35; break;
-  }
-  switch (team.fans) {
-    case 5: g += 0.2; break;
-    case 4: g += 0.1; break;
-    case 0:
-    case 1: g -= 0.15; break;
-    default: break;
-  }
+  double g = 0.35;
+  if (team.market == 5)
+    g = 0.7;
+  else if (team.market == 4)
+    g = 0.6;
+  else if (team.market == 2 || team.market == 3)
+    g = 0.5;
+  if (team.fans == 5)
+    g += 0.2;
+  else if (team.fans == 4)
+    g += 0.1;
+  else if (team.fans <= 1)
+    g -= 0.15;
   return g;
+}
+
+QString TypeText(quint16 type) {
+  switch (type) {
+    case CContract::kStandard:
+      return Tr("Standard");
+    case CContract::kEntryLevel:
+      return Tr("Entry Level");
+    case CContract::kJunior:
+      return Tr("Junior");
+    case CContract::kTryout:
+      return Tr("Tryout");
+    default:
+      return QString();
+  }
 }
 }  // namespace
 
@@ -177,14 +191,7 @@ QString CContract::GetLeagueName() const {
 }
 
 QString CContract::GetTypeDescription() const {
-  QString text;
-  switch (type) {
-    case kStandard: text = Tr("Standard"); break;
-    case kEntryLevel: text = Tr("Entry Level"); break;
-    case kJunior: text = Tr("Junior"); break;
-    case kTryout: text = Tr("Tryout"); break;
-    default: break;
-  }
+  QString text = TypeText(type);
   const CTeam* team = GetTeamByIndex(teamId);
   const CLeague* league = LeagueOf(team);
   if (!league) return text;

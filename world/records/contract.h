@@ -9,7 +9,7 @@
 // A contract or contract offer of a player, kept in the player's contract list.
 class CContract {
  public:
-  static constexpr int kYearSlots = 14;              // year slots of the salary table
+  static constexpr int kYearSlots = 14;                 // year slots of the salary table
   static constexpr int kSalaryValues = 2 * kYearSlots;  // major and minor figure per slot
 
   enum Status : quint16 { kCurrent = 0, kNext = 1, kEnded = 2, kOpenOffer = 3, kClosedOffer = 4, kClosedByPlayer = 5 };
@@ -63,8 +63,8 @@ class CContract {
   bool nmcDemand = false;
   bool ntcOffered = false;
   bool nmcOffered = false;
-  qint32 fixedCapHit = 0;        // 0 or less: computed from the salaries
-  QList<qint32> noTradeTeams;    // ids of the teams the player refuses a trade to
+  qint32 fixedCapHit = 0;      // 0 or less: computed from the salaries
+  QList<qint32> noTradeTeams;  // ids of the teams the player refuses a trade to
   bool offerFlagA = false;
   qint32 lastAskedAverage = 0;
   quint16 clauseAgeLimit = 0;
@@ -74,7 +74,7 @@ class CContract {
   bool bridgeDemand = false;
   quint16 roleOffered = 0;
   quint16 supplementaryRoleOffered = 0;
-  bool roleUnhappy = false;              // not stored
+  bool roleUnhappy = false;               // not stored
   bool supplementaryRoleUnhappy = false;  // not stored
   bool offerFlagC = false;
   qint32 index = kNoIndex;  // position in the player's contract list

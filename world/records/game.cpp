@@ -53,8 +53,7 @@ void CGameEvent::Write(QDataStream& out) const {
 CGame::~CGame() { qDeleteAll(events); }
 
 void CGame::Write(QDataStream& out) const {
-  out << id << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month())
-      << static_cast<qint32>(date.day());
+  out << id << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month()) << static_cast<qint32>(date.day());
   out << league << tournament << played << gameValue << homeGoals << awayGoals << attendance;
   out << ticketRevenue << concessionsRevenue << luxuryBoxesRevenue << merchandisingRevenue;
   out << homeTeam << awayTeam << type;
@@ -106,23 +105,35 @@ void CGame::Read(QDataStream& in, qint32 /*version*/) {
 
 QString CGame::GetTypeName() const {
   switch (type) {
-    case kRegularSeason: return Tr("Regular Season");
-    case kPreSeason: return Tr("Pre-Season");
-    case kPlayoffs: return Tr("Playoffs");
-    case kAllStarGame: return Tr("All Star Game");
-    case kRelegation: return Tr("Relegation");
-    default: return QString();
+    case kRegularSeason:
+      return Tr("Regular Season");
+    case kPreSeason:
+      return Tr("Pre-Season");
+    case kPlayoffs:
+      return Tr("Playoffs");
+    case kAllStarGame:
+      return Tr("All Star Game");
+    case kRelegation:
+      return Tr("Relegation");
+    default:
+      return QString();
   }
 }
 
 QString CGame::GetTypeAbbreviation() const {
   switch (type) {
-    case kRegularSeason: return Tr("RS");
-    case kPreSeason: return Tr("PS");
-    case kPlayoffs: return Tr("PO");
-    case kAllStarGame: return Tr("AG");
-    case kRelegation: return Tr("RE");
-    default: return QString();
+    case kRegularSeason:
+      return Tr("RS");
+    case kPreSeason:
+      return Tr("PS");
+    case kPlayoffs:
+      return Tr("PO");
+    case kAllStarGame:
+      return Tr("AG");
+    case kRelegation:
+      return Tr("RE");
+    default:
+      return QString();
   }
 }
 
@@ -192,9 +203,15 @@ void CGame::CalcAttendance() {
 
   switch (WorldDate().dayOfWeek()) {
     case Qt::Friday:
-    case Qt::Saturday: a *= 1.033; break;
-    case Qt::Sunday: a *= 0.99; break;
-    default: a *= 0.972; break;
+    case Qt::Saturday:
+      a *= 1.033;
+      break;
+    case Qt::Sunday:
+      a *= 0.99;
+      break;
+    default:
+      a *= 0.972;
+      break;
   }
 
   // Last season's form carries over into this season's crowds.
@@ -227,8 +244,8 @@ void CGame::CalcAttendance() {
   merchandisingRevenue = static_cast<qint32>(1.6 * attendance + RandUnit() * 900.0);
   luxuryBoxesRevenue = 0;
   if (venue->luxuryBoxes > 0) {
-    const qint64 perBox = static_cast<qint64>(100.0 * RandUnit()) +
-                          static_cast<qint64>(1000.0 * HookArenaQualityFactor(*venue));
+    const qint64 perBox =
+        static_cast<qint64>(100.0 * RandUnit()) + static_cast<qint64>(1000.0 * HookArenaQualityFactor(*venue));
     luxuryBoxesRevenue = static_cast<qint32>(perBox * venue->luxuryBoxes * attendance / capacity);
   }
 }

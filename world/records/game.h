@@ -79,9 +79,9 @@ class CGame {
   qint32 tournament = kNoIndex;
   qint32 gameIndex2 = kNoIndex;
   qint32 stars[3] = {kNoIndex, kNoIndex, kNoIndex};  // player ids, first to third
-  QList<CPlayer*> dressedPlayers;                   // not owned
-  QList<CGameEvent*> events;                        // owned
-  qint32 arena = kNoIndex;  // -1: the home team's arena
+  QList<CPlayer*> dressedPlayers;                    // not owned
+  QList<CGameEvent*> events;                         // owned
+  qint32 arena = kNoIndex;                           // -1: the home team's arena
   double ticketPrice = 0.0;
   qint32 id = 0;
   QDate date;

@@ -63,22 +63,27 @@ bool ParseInjuryLine(const QStringList& fields, CInjuryType& type) {
 bool InjuryTypeFits(const CInjuryType& t, bool causeA, bool causeB, bool skater, bool goalie, int days,
                     bool careerEnding, bool restricted) {
   const bool length = days >= t.minDays && days <= t.maxDays && t.careerEnding == careerEnding;
-  const bool causes = !causeA && !causeB
-                          ? length
-                          : length && !t.excluded && t.causeA == causeA && t.causeB == causeB &&
-                                t.restricted == restricted;
+  const bool causes = !causeA && !causeB ? length
+                                         : length && !t.excluded && t.causeA == causeA && t.causeB == causeB &&
+                                               t.restricted == restricted;
   return causes && (t.forSkaters == skater || t.forGoalies == goalie);
 }
 }  // namespace
 
 QString CInjuryType::GetBodyPartName() const {
   switch (bodyPart) {
-    case kUndisclosed: return QCoreApplication::translate("CInjuryType", "Undisclosed");
-    case kArm: return QCoreApplication::translate("CInjuryType", "Arm");
-    case kLeg: return QCoreApplication::translate("CInjuryType", "Leg");
-    case kTorso: return QCoreApplication::translate("CInjuryType", "Torso");
-    case kHead: return QCoreApplication::translate("CInjuryType", "Head");
-    default: return QString();
+    case kUndisclosed:
+      return QCoreApplication::translate("CInjuryType", "Undisclosed");
+    case kArm:
+      return QCoreApplication::translate("CInjuryType", "Arm");
+    case kLeg:
+      return QCoreApplication::translate("CInjuryType", "Leg");
+    case kTorso:
+      return QCoreApplication::translate("CInjuryType", "Torso");
+    case kHead:
+      return QCoreApplication::translate("CInjuryType", "Head");
+    default:
+      return QString();
   }
 }
 

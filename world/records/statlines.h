@@ -8,20 +8,22 @@
 // seconds. Every line starts all zero.
 
 // Counter lists, in field order, shared by the line kinds that carry them.
+// clang-format off
 #define VKR_SKATER_SEASON_COUNTERS(X)                                                                            \
   X(gamesPlayed) X(goals) X(assists) X(penaltyMinutes) X(powerPlayGoals) X(powerPlayAssists) X(shortHandedGoals) \
   X(shortHandedAssists) X(gameWinningGoals) X(shootoutGoals) X(shootoutAttempts) X(faceoffs) X(faceoffsWon)      \
   X(firstGoals) X(hits) X(giveaways) X(takeaways) X(shotsBlocked) X(fights) X(fightsWon) X(shots)                \
   X(minorPenalties) X(majorPenalties) X(misconducts) X(gameMisconducts)
-#define VKR_SKATER_ICE_COUNTERS(X)                                                                                \
-  X(onIceShotsFor) X(onIceShotsAgainst) X(onIceMissedFor) X(onIceMissedAgainst) X(onIceBlockedFor)                \
-  X(onIceBlockedAgainst) X(onIceGoalsFor) X(onIceGoalsAgainst) X(offIceShotsFor) X(offIceShotsAgainst)            \
-  X(offIceMissedFor) X(offIceMissedAgainst) X(offIceBlockedFor) X(offIceBlockedAgainst) X(offIceGoalsFor)         \
+#define VKR_SKATER_ICE_COUNTERS(X)                                                                     \
+  X(onIceShotsFor) X(onIceShotsAgainst) X(onIceMissedFor) X(onIceMissedAgainst) X(onIceBlockedFor)     \
+  X(onIceBlockedAgainst) X(onIceGoalsFor) X(onIceGoalsAgainst) X(offIceShotsFor) X(offIceShotsAgainst) \
+  X(offIceMissedFor) X(offIceMissedAgainst) X(offIceBlockedFor) X(offIceBlockedAgainst) X(offIceGoalsFor) \
   X(offIceGoalsAgainst)
 #define VKR_SKATER_SEASON_TIMES(X) X(evenStrengthTime) X(powerPlayTime) X(shortHandedTime)
-#define VKR_GOALIE_COUNTERS(X)                                                                                   \
-  X(gamesPlayed) X(gamesStarted) X(wins) X(losses) X(overtimeLosses) X(emptyNetGoalsAgainst) X(shutouts)         \
+#define VKR_GOALIE_COUNTERS(X)                                                                           \
+  X(gamesPlayed) X(gamesStarted) X(wins) X(losses) X(overtimeLosses) X(emptyNetGoalsAgainst) X(shutouts) \
   X(goalsAgainst) X(shotsAgainst) X(penaltyMinutes) X(shootoutGoalsAgainst) X(shootoutShotsAgainst)
+// clang-format on
 
 #define VKR_DECLARE_U16(name) quint16 name = 0;
 #define VKR_DECLARE_I32(name) qint32 name = 0;

@@ -32,9 +32,9 @@ TEST(Game, TypeTexts) {
     const char* name;
     const char* abbreviation;
   };
-  for (const Case& k : {Case{0, "Regular Season", "RS"}, Case{1, "Pre-Season", "PS"}, Case{2, "", ""},
-                        Case{3, "Playoffs", "PO"}, Case{4, "All Star Game", "AG"}, Case{5, "Relegation", "RE"},
-                        Case{6, "", ""}}) {
+  for (const Case& k :
+       {Case{0, "Regular Season", "RS"}, Case{1, "Pre-Season", "PS"}, Case{2, "", ""}, Case{3, "Playoffs", "PO"},
+        Case{4, "All Star Game", "AG"}, Case{5, "Relegation", "RE"}, Case{6, "", ""}}) {
     CGame game;
     game.type = k.type;
     EXPECT_EQ(game.GetTypeName(), QString::fromLatin1(k.name));
@@ -183,10 +183,10 @@ TEST_F(AttendanceTest, DayOfWeekAndGameType) {
     quint16 type;
     double dayFactor, typeFactor;
   };
-  for (const Case& k : {Case{kTuesday, CGame::kRegularSeason, 0.972, 1.0},
-                        Case{kSaturday, CGame::kRegularSeason, 1.033, 1.0},
-                        Case{QDate(2014, 10, 12), CGame::kRegularSeason, 0.99, 1.0},
-                        Case{kTuesday, CGame::kPreSeason, 0.972, 0.75}, Case{kTuesday, CGame::kPlayoffs, 0.972, 1.25}}) {
+  for (const Case& k :
+       {Case{kTuesday, CGame::kRegularSeason, 0.972, 1.0}, Case{kSaturday, CGame::kRegularSeason, 1.033, 1.0},
+        Case{QDate(2014, 10, 12), CGame::kRegularSeason, 0.99, 1.0}, Case{kTuesday, CGame::kPreSeason, 0.972, 0.75},
+        Case{kTuesday, CGame::kPlayoffs, 0.972, 1.25}}) {
     world.Sim().Date = k.date;
     game.type = k.type;
     const double draw = Calc(3);
