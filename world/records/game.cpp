@@ -21,6 +21,25 @@ constexpr int kPeriodEntryWidth = 10;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CGame", text); }
 
+struct GameTypeText {
+  quint16 type;
+  const char* name;
+  const char* abbreviation;
+};
+constexpr GameTypeText kTypeTexts[] = {
+    {CGame::kRegularSeason, QT_TRANSLATE_NOOP("CGame", "Regular Season"), QT_TRANSLATE_NOOP("CGame", "RS")},
+    {CGame::kPreSeason, QT_TRANSLATE_NOOP("CGame", "Pre-Season"), QT_TRANSLATE_NOOP("CGame", "PS")},
+    {CGame::kPlayoffs, QT_TRANSLATE_NOOP("CGame", "Playoffs"), QT_TRANSLATE_NOOP("CGame", "PO")},
+    {CGame::kAllStarGame, QT_TRANSLATE_NOOP("CGame", "All Star Game"), QT_TRANSLATE_NOOP("CGame", "AG")},
+    {CGame::kRelegation, QT_TRANSLATE_NOOP("CGame", "Relegation"), QT_TRANSLATE_NOOP("CGame", "RE")},
+};
+
+const GameTypeText* FindTypeText(quint16 type) {
+  for (const GameTypeText& text : kTypeTexts)
+    if (text.type == type) return &text;
+  return nullptr;
+}
+
 void ReadTable(QDataStream& in, CGameStatsTable& table) {
   table.values.clear();
   const qint32 n = ReadCount(in, kMaxTableValues);
@@ -104,37 +123,13 @@ void CGame::Read(QDataStream& in, qint32 /*version*/) {
 }
 
 QString CGame::GetTypeName() const {
-  switch (type) {
-    case kRegularSeason:
-      return Tr("Regular Season");
-    case kPreSeason:
-      return Tr("Pre-Season");
-    case kPlayoffs:
-      return Tr("Playoffs");
-    case kAllStarGame:
-      return Tr("All Star Game");
-    case kRelegation:
-      return Tr("Relegation");
-    default:
-      return QString();
-  }
+  const GameTypeText* text = FindTypeText(type);
+  return text ? Tr(text->name) : QString();
 }
 
 QString CGame::GetTypeAbbreviation() const {
-  switch (type) {
-    case kRegularSeason:
-      return Tr("RS");
-    case kPreSeason:
-      return Tr("PS");
-    case kPlayoffs:
-      return Tr("PO");
-    case kAllStarGame:
-      return Tr("AG");
-    case kRelegation:
-      return Tr("RE");
-    default:
-      return QString();
-  }
+  const GameTypeText* text = FindTypeText(type);
+  return text ? Tr(text->abbreviation) : QString();
 }
 
 CGameEvent* CGame::AddEvent(const CGameEvent& event) {
