@@ -3,7 +3,9 @@
 #include <QMainWindow>
 
 #include "world/records/base/folders.h"
+#include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
+#include "world/records/database/savedgames.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -21,11 +23,21 @@ int main(int argc, char* argv[]) {
 
   const QString appFolder = QApplication::applicationDirPath();
   InitFolderList(appFolder, FindDataFolder(appFolder));
+  InitSettingsAtStartup();
   OpenTraceFile(g_FolderList.value(VKR_CUST_DATA));
+  g_SavedGames = new QList<CSavedGameEntry*>();
+  ReadSavedGamesCatalogue(g_FolderList.value(VKR_SAVEDGAMES));
+  ScanSavedGames(g_FolderList.value(VKR_SAVEDGAMES));
 
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Velkora 2"));
   window.resize(1280, 768);
   window.show();
-  return app.exec();
+  const int result = app.exec();
+  ClearSavedGames(*g_SavedGames);
+  delete g_SavedGames;
+  g_SavedGames = nullptr;
+  delete g_CSettings;
+  g_CSettings = nullptr;
+  return result;
 }

@@ -20,3 +20,11 @@ bool ReadBytes(T& record, const QByteArray& bytes, qint32 version) {
   record.Read(in, version);
   return in.status() == QDataStream::Ok && in.atEnd();
 }
+
+// The same for records without version gates.
+template <class T>
+bool ReadBytes(T& record, const QByteArray& bytes) {
+  QDataStream in(bytes);
+  record.Read(in);
+  return in.status() == QDataStream::Ok && in.atEnd();
+}

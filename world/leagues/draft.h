@@ -1,8 +1,93 @@
 #pragma once
+#include <QDataStream>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVector>
+
 #include "world/records/fwd.h"
 
-// An entry draft of a league.
+// Draft orders.
+enum DraftOrderType : quint16 {
+  kDraftOrderReverseStandings = 0,
+  kDraftOrderLottery = 1,
+};
+
+// An entry draft of a league: a yearly entry or second draft, an expansion draft or the
+// initial draft of a new world.
 class CDraft {
  public:
   CDraft() = default;
+
+  // One record of "draft.dat"; the record has the same fields in every file version.
+  void Read(QDataStream& in, qint32 version);
+  void Write(QDataStream& out) const;
+
+  // Prepares a new league's entry draft from the league's rules.
+  void SetupForLeague(const QString& draftName, const CLeagueRules* rules, bool isJuniorLeague);
+
+  // The region test of set one (setOne true) or set two.
+  bool IsPlayerFromDraftRegion(const CPlayer* player, bool setOne) const;
+  // The age test of set two (setTwo true) or set one.
+  bool IsPlayerOfDraftAge(const CPlayer* player, bool setTwo) const;
+  // The player's age at the cut-off day of the draft's year.
+  int GetDraftAge(const CPlayer* player) const;
+
+  // Whether the team's pick of a round has been made in the draft running today.
+  bool HasTeamPicked(int round, int teamId) const;
+  // The list index of the first full league that uses this draft as its entry or second draft.
+  int FindUsingLeague() const;
+  void ClearProspects();
+
+  qint32 extraId = -1;
+  quint16 extraShort = 0;
+  QList<qint32> extraIds;
+  bool undraftedEligibility = true;
+  bool isInitialDraft = false;
+  bool isExpansionDraft = false;
+  qint32 expansionLeagueId = -1;
+  quint16 protectGoalies = 2;
+  quint16 protectSkaters = 18;
+  quint16 protectForwards = 0;
+  quint16 protectDefencemen = 0;
+  quint16 refillGoalies = 2;
+  quint16 refillSkaters = 18;
+  quint16 refillForwards = 0;
+  quint16 refillDefencemen = 0;
+  qint32 extraInt2 = -1;
+  quint16 extraShort2 = 0;
+  quint16 aiPickParams[4] = {2, 20, 0, 0};
+  bool serpentine = false;
+  bool isConcluded = false;
+  quint16 classAmateurStatus = 0;
+  quint16 draftYear = 0;
+  qint32 extraInt3 = -1;
+  QList<CPlayer*> prospects;  // not owned; null for an id that named no player
+  QList<double> pickValues;
+  qint32 id = -1;
+  QString name;
+  quint16 rounds = 1;
+  quint16 orderType = kDraftOrderReverseStandings;
+  quint16 nationOne = kNoNation;
+  qint32 regionOne = -1;
+  quint16 nationTwo = kNoNation;
+  qint32 regionTwo = -1;
+  qint32 minAgeOne = 0;
+  qint32 maxAgeOne = 99;
+  qint32 minAgeTwo = 0;
+  qint32 maxAgeTwo = 99;
+  bool useSecondSet = false;
+  QDate date;
+  quint16 cutoffMonth = 12;
+  quint16 cutoffDay = 31;
+  quint16 currentPick = 0;
+  quint16 currentRound = 0;
+  quint16 picksPerRound = 0;
+  // Team id of every slot of every round: index currentRound * picksPerRound + currentPick.
+  QVector<qint32> order;
 };
+
+// "draft.dat" of a game folder: fills g_DraftList (appending) or writes it. On failure the
+// list stays as it was and *error names the file and the fault.
+bool ReadDraftsFile(const QString& folder, QString* error);
+bool WriteDraftsFile(const QString& folder, QString* error);

@@ -1,26 +1,237 @@
 #pragma once
 #include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVector>
 
+#include "world/players/playertypes.h"
+#include "world/records/contract.h"
 #include "world/records/fwd.h"
 #include "world/records/person.h"
+#include "world/records/statlines.h"
 
-// A player: ratings, status, contracts and statistics.
+// One line of a player's transaction history.
+class CPlayerTransaction {
+ public:
+  CPlayerTransaction() = default;
+
+  QDate date;              // world date of the event; null in a new entry
+  quint8 kind = 0;
+  qint32 player = kNoIndex;      // his person id
+  qint32 firstTeam = kNoIndex;
+  qint32 secondTeam = kNoIndex;
+  QString text;            // "Sent Down", "Released", ...
+  qint32 workValue = -1;   // not saved
+};
+
+// A hockey player, skater or goalie, active or retired. His person id is his index in the
+// player list (retired players: in the retired list). Teams, leagues, templates and drafts are
+// referred to by index. Fields marked "not saved" are work values no save record carries.
 class CPlayer : public CPerson {
  public:
-  CPlayer() = default;
+  // A (league, team) pair: the team that holds his rights in that league.
+  using RightsEntry = QPair<qint32, qint32>;
 
-  qint32 position = 0;  // 0 G, 1 LD, 2 RD, 3 LW, 4 C, 5 RW
-  qint32 franchiseTeamId = kNoIndex;
-  qint32 rosterStatus = 0;  // 0 active, 1 injury reserve, 2 loaned out, 3 rights only
-  qint32 loanTeam = kNoIndex;
-  quint16 aging = 0;
-  qint32 injury = kNoIndex;  // injury type id; -1 healthy
-  quint16 injuryDaysLeft = 0;
-  QDate injuryDate{1900, 1, 1};
-  bool playingHurt = false;
+  CPlayer();
+  ~CPlayer();
+  CPlayer(const CPlayer&) = delete;
+  CPlayer& operator=(const CPlayer&) = delete;
+
+  // Rights: one (league, team) pair per league; a league without a pair reads as -1.
+  int GetRightsCount() const { return rights.size(); }
+  void SetRightsTeamAt(int index, qint32 rightsTeam);
+  qint32 GetRightsTeam(qint32 league) const;
+
+  void ClearDraftRecords();
+  void ClearTransactionHistory();
+
+  // Own values that the person base keeps room for: a u16 after the second nation and an
+  // integer after the team; stored only.
+  quint16 thirdNationality = kNoNation;
+  qint32 teamBoundValue = 0;
+
+  quint16 preferredJersey = kNoJersey;
+  QVector<CContract> contracts;  // current, next, ended and offers, in creation order
+  QList<quint16> moodEvents;     // (kind, days left) per event
+  quint16 moodEventCount = 0;    // half the length of moodEvents
+
+  // Development, per group: mental, physical, offensive, defensive, goaltending.
+  double currentDevelopmentRates[kRatingGroupCount] = {};  // monthly growth rates in use
+  double developmentRates[kRatingGroupCount] = {};         // the rates as rolled
+  double mentalDeclineProgress = 0.0;
+  double physicalDeclineProgress = 0.0;
+  double offensiveDeclineProgress = 0.0;
+  double defensiveDeclineProgress = 0.0;
+  double goalieDeclineProgress = 0.0;
+  quint16 skillDeclineOnset = 0;     // months: his retirement age
+  quint16 physicalDeclineOnset = 0;  // months
+  quint16 mentalDeclineOnset = 0;    // months
+  bool agingGrowthStopped = false;
+  quint16 developmentPeak = 0;  // months: the retirement age less 1..144
+  double trainingMultipliers[kRatingGroupCount] = {};  // not saved
+  bool trainingFocusFlags[kRatingGroupCount] = {};     // mental, physical, offence, defence, goalie
+
+  quint16 auxValueB = 0;
+  quint16 auxValueC = 0;
+  bool auxFlagsB[5] = {};
+  quint16 auxValuesD[5] = {};
+  bool auxFlagC = false;
+  bool auxFlagD = false;
+  quint16 auxCounters[kAuxCounterCount] = {};
+  quint16 statusYear = kDefaultCreationYear;  // year he entered the world; 0 after retirement
+
+  // Game work area of the match engine; not saved.
+  CGame* currentGame = nullptr;
+  quint8 gameSide = 0;       // 1 home, 0 away
+  quint16 gameEnergy = 0;    // seconds of ice time left in the game
+  qint32 shiftEnergy = 0;    // seconds left in the shift
+  double gameScore = 0.0;
+  quint16 gameRatings[kGameRatingCount] = {};
+  qint32 penaltyTimeLeft = -1;
+  qint32 misconductTimeLeft = -1;
+  bool outOfGame = false;
+  CSkaterGameLine* currentSkaterGameLine = nullptr;
+  CSkaterStatLine* currentSkaterSeasonLine = nullptr;
+  CGoalieGameLine* currentGoalieGameLine = nullptr;
+  CGoalieStatLine* currentGoalieSeasonLine = nullptr;
+
+  // Ratings, 1..20 (0 = unset).
+  quint16 screening = 0, gettingOpen = 0, passing = 0, puckHandling = 0, shootingAccuracy = 0, shootingRange = 0,
+          offensiveRead = 0;
+  quint16 checking = 0, faceoffs = 0, hitting = 0, positioning = 0, shotBlocking = 0, stickchecking = 0,
+          defensiveRead = 0;
+  quint16 goaliePositioning = 0, goaliePassing = 0, pokecheck = 0, blocker = 0, glove = 0, rebound = 0,
+          recovery = 0, goaliePuckhandling = 0, lowShots = 0, goalieSkating = 0, reflexes = 0;
+  quint16 acceleration = 0, agility = 0, balance = 0, speed = 0, stamina = 0, strength = 0, fighting = 0;
+  quint16 aggression = 0, determination = 0, teamplayer = 0, leadership = 0, professionalism = 0, bravery = 0,
+          temperament = 0, goalieStamina = 0, mentalToughness = 0;
+  // Personality, 1..20.
+  quint16 bigGames = 0, consistency = 0, greed = 0, adaptability = 0, loyalty = 0, ambition = 0, aging = 0,
+          sportsmanship = 0, passShootTendency = kDefaultPassShootTendency, coachability = 0;
+
+  // Potentials on the 0..1000 composite scale.
+  qint32 defensivePotential = 0;
+  qint32 offensivePotential = 0;
+  qint32 goaliePotential = 0;
+
+  CSkaterStatTotals skaterTotals;  // scratch sums for displays; not saved
+  CGoalieStatTotals goalieTotals;
+  QList<CSkaterStatLine*> skaterSeasonLines;  // owned, oldest first
+  QList<CGoalieStatLine*> goalieSeasonLines;
+  QList<CSkaterGameLine*> skaterGameLines;
+  QList<CGoalieGameLine*> goalieGameLines;
+
+  quint16 auxValueE = 0;
+  QDate injuryDate;
+  bool playingHurt = false;  // day-to-day: injured but able to play
   quint16 injuryReduction = 0;
   bool careerEndingInjury = false;
-  quint16 injuryProneness = 0;  // ten times the shown value
-  quint16 injuryProneness2 = 0;
-  quint16 injuryProneness3 = 0;
+  quint16 injuryProneness = kDefaultInjuryProneness;  // ten times the editor value
+  quint16 injuryProneness2 = kDefaultInjuryProneness;  // per body area
+  quint16 injuryProneness3 = kDefaultInjuryProneness;
+  quint16 injuryProneness4 = kDefaultInjuryProneness;
+  quint16 injuryProneness5 = kDefaultInjuryProneness;
+  double form = 0.0;  // running average of his game ratings
+  bool unrestrictedFreeAgent = true;
+  qint32 rightsLeague = kNoIndex;
+  bool coachingFlagA = false;
+  bool coachingFlagB = false;
+  bool auxFlagE = false;
+  QDate auxDateA;
+  quint16 contractStateA = 0;
+  qint32 contractStateB = -1;
+  qint32 terminationClauseLeague = kNoIndex;  // league of the termination clause he wants
+  bool prefersStrongerLeague = true;
+  bool acceptsTwoWay = false;
+  quint16 contractStateD = 2;
+  qint32 sortValue = -1;          // not saved
+  qint32 lastCareerSeason = -1;   // not saved
+  double sortScore = -1.0;        // not saved
+  double secondSortScore = 0.0;   // not saved
+  qint32 signingLock = kNoSigningBlock;
+  quint16 amateurStatus = kAmateurNone;
+  qint32 collegeCommitment = kNoCollegeCommitment;
+
+  // Career plan of template development: five years, the offensive, defensive and
+  // goaltending figures, then the physical and mental figures.
+  quint16 templateYears[kTemplateYearCount] = {};
+  quint16 templateOffensiveFigure = 0;
+  quint16 templateDefensiveFigure = 0;
+  quint16 templateGoalieFigure = 0;
+  qint32 templatePhysicalFigure = 0;
+  qint32 templateMentalFigure = 0;
+  qint32 archetype = kNoIndex;  // index into the template list
+
+  // Group targets on the composite scale.
+  quint16 mentalLevel = 0, physicalLevel = 0, offensiveLevel = 0, defensiveLevel = 0, goalieLevel = 0;
+
+  qint32 position = kPositionNone;
+  bool onWaivers = false;
+  bool waiversCleared = false;
+  QList<qint32> waiverClaims;  // claiming team indexes
+  bool answered = false;
+  QList<qint32> leagueDemands;  // by league id
+  qint32 transferValue = 0;     // quoted transfer value
+  QDate transferQuoteDate;
+  quint16 reputation = 100;
+  double offensiveGrowthRate = 0.0;  // weekly growth toward the potentials
+  double defensiveGrowthRate = 0.0;
+  double goalieGrowthRate = 0.0;
+  qint32 primaryTrainingFocus = kNoTrainingFocus;  // -1 none, 0..12
+  qint32 auxIndexB = -1;
+  qint32 rosterMoveMark = kNoRosterMove;
+  bool rosterMoveFlag = false;
+  qint32 rosterMoveValue = 0;
+  double ability = 0.0;    // stars 1..11
+  double potential = 0.0;  // stars 1..11
+  qint32 scoutingError = 0;  // signed percent
+  bool traded = false;
+  QList<CScoutingReport*> scoutingReports;  // owned, at most one per team
+  quint16 coachingTotals[kCoachingTotalCount] = {};
+  quint8 changed = 0;           // roster, lineup, jersey, role, training changes; not saved
+  quint8 contractsChanged = 0;  // not saved
+  qint32 activeId = -1;         // his id in the player list before he moved to the retired list
+  QList<qint32> pairList;       // kGameTablePairs (value, count) pairs
+  quint16 pairListCount = kGameTablePairs;
+  quint16 draftMark = 0;
+  QList<CPlayerTransaction*> transactionHistory;  // owned
+  quint16 limitedIceTimeCount = 0;
+  quint16 stayHomeValue = 120;
+  bool willingToLeaveClub = true;
+  bool inRetiredList = false;
+  quint16 condition = 100;        // percent
+  quint16 goalieCondition = 100;  // percent; not saved
+  quint16 majorRole = 0;
+  quint16 supplementaryRole = 0;
+  QString uniqueKey;
+  QString auxTextA;
+  QString auxTextB;
+  quint16 handedness = kHandNotSet;
+  QVector<quint16> positionRatings;  // kPositionRatingRows rows of two values
+  quint16 positionRatingRows = kPositionRatingRows;
+  quint16 jersey = kNoJersey;
+  bool active = true;
+  qint32 franchiseTeamId = kNoIndex;
+  qint32 rosterStatus = kRosterActive;
+  bool dressed = false;
+  QList<qint32> draftRecords;  // kDraftRecordFields per row
+  quint16 draftRecordRows = 0;
+  quint16 energy = 100;  // percent
+  qint32 injury = kNoInjury;
+  quint16 injuryDaysLeft = 0;
+  QVector<qint32> injuryHistory;  // kInjuryHistoryFields per entry
+  quint16 injuryHistoryCount = 0;
+  quint16 auxValueI = 0;
+  quint16 auxValueJ = 1;
+  quint16 irlDaysLeft = 0;  // days left on the injury reserve list
+  QList<RightsEntry> rights;
+  QDate waiverClaimDate;    // day he was placed on waivers
+  qint32 loanTeam = kNoIndex;
+  quint16 overallRating = 0;    // 0..1000
+  quint16 overallPotential = 0;  // 0..1000
+  // Match-engine work data; not saved.
+  quint8 engineFlag = 0;
+  QVector<quint16> engineValues;
+  QVector<QVector<qint32>> engineTables;
 };

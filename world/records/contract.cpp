@@ -19,16 +19,6 @@ constexpr qint32 kMaxClauseTeams = 1 << 16;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CContract", text); }
 
-void WriteDate(QDataStream& out, const QDate& date) {
-  out << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month()) << static_cast<qint32>(date.day());
-}
-
-QDate ReadDate(QDataStream& in) {
-  qint32 y = 0, m = 0, d = 0;
-  in >> y >> m >> d;
-  return QDate(y, m, d);
-}
-
 CLeague* LeagueOf(const CTeam* team) { return team ? GetLeagueByIndex(team->league) : nullptr; }
 
 CLeagueRules* RulesOf(const CTeam* team) {
@@ -89,7 +79,7 @@ int CContract::SlotCount() const { return std::min<int>(yearSlots, kYearSlots); 
 
 void CContract::Write(QDataStream& out) const {
   out << index << teamId << status << type << terminationClauseLeague;
-  WriteDate(out, signingDate);
+  WriteDateYmd(out, signingDate);
   out << statusDate;
   out << static_cast<qint32>(kSalaryValues);
   WriteArray(out, salaries);
@@ -104,7 +94,7 @@ void CContract::Write(QDataStream& out) const {
 
 void CContract::Read(QDataStream& in, qint32 version) {
   in >> index >> teamId >> status >> type >> terminationClauseLeague;
-  signingDate = ReadDate(in);
+  signingDate = ReadDateYmd(in);
   in >> statusDate;
   // The table has a fixed size: a longer stored table would overrun it.
   const qint32 n = ReadCount(in, kSalaryValues);
@@ -196,16 +186,16 @@ QString CContract::GetTypeDescription() const {
   const CLeague* league = LeagueOf(team);
   if (!league) return text;
 
-  const QList<CTeam*> parents = HookParentTeams(*team);
-  if (!parents.isEmpty() && parents.first() && team->developmentBonus) {
+  const QList<CTeam*> parents = ParentTeamsOf(*team);
+  if (!parents.isEmpty() && parents.first() && HookDevelopmentBonus(*team)) {
     const CTeam* parent = parents.first();
     QList<const CLeague*> leagues;
     if (const CLeague* parentLeague = LeagueOf(parent)) leagues.append(parentLeague);
     for (int n = 1; n <= 4; ++n) {
-      const CTeam* farm = GetTeamByIndex(HookFarmTeamIndex(*parent, n));
+      const CTeam* farm = GetTeamByIndex(FarmTeamIndexOf(*parent, n));
       if (!farm) break;
       const CLeague* farmLeague = LeagueOf(farm);
-      if (farm != team && farm->developmentBonus && farmLeague && farmLeague->prestige >= league->prestige)
+      if (farm != team && HookDevelopmentBonus(*farm) && farmLeague && farmLeague->prestige >= league->prestige)
         leagues.append(farmLeague);
     }
     std::stable_sort(leagues.begin(), leagues.end(),
@@ -215,8 +205,8 @@ QString CContract::GetTypeDescription() const {
     return text + QLatin1Char(')');
   }
   if (IsTwoWay()) {
-    const CLeague* first = LeagueOf(GetTeamByIndex(HookFarmTeamIndex(*team, 1)));
-    const CLeague* second = LeagueOf(GetTeamByIndex(HookFarmTeamIndex(*team, 2)));
+    const CLeague* first = LeagueOf(GetTeamByIndex(FarmTeamIndexOf(*team, 1)));
+    const CLeague* second = LeagueOf(GetTeamByIndex(FarmTeamIndexOf(*team, 2)));
     if (first && second)
       return text + QStringLiteral(" (%1/%2/%3)").arg(league->abbreviation, first->abbreviation, second->abbreviation);
     if (first) return text + QStringLiteral(" (%1/%2)").arg(league->abbreviation, first->abbreviation);
@@ -236,7 +226,7 @@ double CContract::GetCapHit(const CPlayer* player, bool current, bool loan) cons
   const CLeagueRules* playerRules = RulesOf(playerTeam);
 
   const bool rightsOnly = player->rosterStatus == 3;
-  const bool withFarmTeam = playerTeam && contractTeam && HookIsParentTeam(*playerTeam, contractTeam->id);
+  const bool withFarmTeam = playerTeam && contractTeam && IsParentTeamOf(*playerTeam, contractTeam->id);
   const bool awayFromFranchise =
       playerTeam && playerTeam != contractTeam && contractTeam && player->franchiseTeamId == contractTeam->id;
 

@@ -18,6 +18,7 @@ class CSkaterStatLine;
 class CGoalieStatLine;
 class CSkaterStatTotals;
 class CGoalieStatTotals;
+class CoachRecordLine;
 
 class CContinent;
 class CNation;
@@ -33,15 +34,19 @@ class CInboxEntry;
 
 class CPlayer;
 class CPlayerTemplate;
+class CPlayerTransaction;
 class CScoutingReport;
 class CPersonal;
 class CTrainingSchedule;
 class CTeam;
+class CTeamStatLine;
+class CTeamHistoryEntry;
 class CTacticTemplate;
 class CLeague;
 class CLeagueEvent;
 class CAward;
 class CTournament;
+class CHallOfFame;
 class CDraft;
 class CTradeOffer;
 class CTradeHistoryEntry;

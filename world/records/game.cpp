@@ -90,10 +90,9 @@ void CGame::Write(QDataStream& out) const {
   out << arena << gameIndex2 << ticketPrice;
 }
 
-void CGame::Read(QDataStream& in, qint32 /*version*/) {
-  qint32 y = 0, m = 0, d = 0;
-  in >> id >> y >> m >> d;
-  date = QDate(y, m, d);
+void CGame::Read(QDataStream& in) {
+  in >> id;
+  date = ReadDateYmd(in);
   in >> league >> tournament >> played >> gameValue >> homeGoals >> awayGoals >> attendance;
   in >> ticketRevenue >> concessionsRevenue >> luxuryBoxesRevenue >> merchandisingRevenue;
   in >> homeTeam >> awayTeam >> type;
@@ -187,10 +186,10 @@ void CGame::CalcAttendance() {
   attendance = 0;
   double a = ((home->market + 1) / 3.5) * capacity;
   ticketPrice = home->ticketPrice;
-  const double priceLevel = homeLeague ? homeLeague->ticketPriceLevel : 0.0;
+  const double priceLevel = homeLeague ? homeLeague->averageTicketPrice : 0.0;
   a += 30.0 * (((home->fans + 1) / 4) * priceLevel - ticketPrice);
 
-  const double base = home->attendanceBase;
+  const double base = home->averageAttendance;
   if (0.67 * base > a)
     a = 0.67 * base;
   else if (1.33 * base < a)

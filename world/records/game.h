@@ -43,8 +43,8 @@ class CGame {
   CGame(const CGame&) = delete;
   CGame& operator=(const CGame&) = delete;
 
-  // Games carry no version gates of their own.
-  void Read(QDataStream& in, qint32 version);
+  // The record inside the league and tournament files (no version gates).
+  void Read(QDataStream& in);
   void Write(QDataStream& out) const;
 
   qint32 GetId() const { return id; }
@@ -83,7 +83,7 @@ class CGame {
   QList<CGameEvent*> events;                         // owned
   qint32 arena = kNoIndex;                           // -1: the home team's arena
   double ticketPrice = 0.0;
-  qint32 id = 0;
+  qint32 id = kNoIndex;  // position in the owner's game list
   QDate date;
   bool played = false;
   quint16 gameValue = 0;

@@ -141,7 +141,7 @@ int GameInjuryChance(const CPlayer& p, bool preSeason) {
   int s = std::min((p.injuryProneness2 + 2 * p.injuryProneness3 + p.injuryProneness) / 8 + 100, 300);
   if (preSeason) s = RoundHalfUp(s * 1.1);
   if (p.injury != kNoIndex) s *= 3;
-  const int age = HookAge(p);
+  const int age = AgeOf(p);
   if (age > 40)
     s += 50;
   else if (age > 38)
@@ -158,7 +158,7 @@ int GameInjuryChance(const CPlayer& p, bool preSeason) {
 
 bool CGame::GenerateGameInjury(int situation, CPlayer* player) {
   if (!g_CSim || !g_CSim->InjuriesEnabled || !player) return false;
-  const bool skater = HookBestPosition(*player) > 0;
+  const bool skater = BestPositionOf(*player) > 0;
   const int s = GameInjuryChance(*player, type == kPreSeason);
   const int frequency = RoundHalfUp(g_CSim->InjuryFrequency * 100.0);
   if (s <= 0 || RoundHalfUp(s * frequency / 100.0) < RandUnit() * 12000.0) return false;
@@ -200,7 +200,7 @@ void CGame::ApplyInjury(CPlayer& p, const CInjuryType& injuryType, int days, boo
   }
   if (careerEnding) p.careerEndingInjury = true;
   if (league) ++league->injuryCount;
-  HookAddInjuryHistoryEntry(p, today, injuryType.id, days);
+  AppendInjuryHistory(p, today, injuryType.id, days);
 
   const bool coinHeads = RandUnit() <= 0.5;
   if (injuryType.dayToDayReduction > 0 && days < 15 && (days <= 7 || !coinHeads)) {
@@ -211,15 +211,15 @@ void CGame::ApplyInjury(CPlayer& p, const CInjuryType& injuryType, int days, boo
 
   if (CTeam* team = GetTeamByIndex(p.team)) {
     // Only regular-season days still to come are lost; none once the season is over.
-    const QDate lastGame = league ? HookLastRegularSeasonGameDate(*league) : QDate();
+    const QDate lastGame = league ? league->GetLastRegularSeasonGameDate() : QDate();
     const qint64 daysLeft = lastGame.isValid() && today.isValid() ? std::max<qint64>(today.daysTo(lastGame), 0) : 0;
     team->gamesLostToInjury = static_cast<quint16>(team->gamesLostToInjury + std::min<qint64>(days, daysLeft));
     if (team->humanControlled) {
       team->lastInjuredPlayer = p.id;
-      if (HookIsAreaHandledByAi(*team, 1)) team->franchiseRosterChanged = true;
+      if (HookIsAreaHandledByAi(*team, 1)) team->rosterChanged = true;
     } else {
-      if (!p.playingHurt || p.injuryReduction > 20) team->franchiseRosterChanged = true;
-      team->lineupCheck = true;
+      if (!p.playingHurt || p.injuryReduction > 20) team->rosterChanged = true;
+      team->injuryFlag = true;
     }
   }
 

@@ -1,8 +1,142 @@
 #pragma once
-#include "world/records/fwd.h"
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVector>
 
-// A staff member or manager.
-class CPersonal {
+#include "world/records/fwd.h"
+#include "world/records/person.h"
+#include "world/staff/coachrecordline.h"
+#include "world/staff/stafftypes.h"
+#include "world/staff/trainingschedule.h"
+
+// A staff member or manager: general managers, coaches, scouts, owners and commissioners. A
+// human manager is a staff record with the human flag set; it carries the user's settings. The
+// person id is the index in the personnel list. Player references point into the player list
+// and are not owned.
+class CPersonal : public CPerson {
  public:
-  CPersonal() = default;
+  CPersonal();
+  ~CPersonal();
+  CPersonal(const CPersonal&) = delete;
+  CPersonal& operator=(const CPersonal&) = delete;
+
+  // The attribute of that code; 0 for an unknown code, 1 for an attribute holding 9999.
+  quint16 GetAttributeValue(int code) const;
+
+  // Season records of that record type whose league (-1 any) and tournament (-1 any) match,
+  // newest first.
+  void GetSeasonRecords(QList<CoachRecordLine*>& out, qint32 league, quint16 recordType, qint32 tournament) const;
+  // The newest record of that type and season (-1 = the current season) whose league equals
+  // the league or whose tournament equals the tournament, and whose team matches (-1 any).
+  // League -1 with tournament -1 takes any league record.
+  CoachRecordLine* FindSeasonRecord(qint32 league, qint32 tournament, qint32 team, quint16 recordType,
+                                    qint32 season) const;
+
+  void AddJobHistoryEntry(qint32 team, qint32 salary, qint32 year, qint32 month, qint32 day);
+  // Stamps the world date as the end of the newest entry; nothing when the history is empty.
+  void CloseLastJobHistoryEntry();
+  void SetLastJobTeam(qint32 team);
+  // The latest start date over the entries whose start is fully set; null when none.
+  QDate GetLastHireDate() const;
+
+  // Farm control table: rows of a team id and the eight area flags.
+  void SetFarmControl(int row, int area, int value);
+  bool GetFarmControl(int row, int area) const;
+  bool IsFarmAreaSelfManaged(qint32 teamId, int area) const;
+
+  // Null when there is no schedule at that index.
+  CTrainingSchedule* GetTrainingSchedule(int index);
+
+  // Turn password. An empty password removes the guard.
+  void SetPassword(const QString& plain);
+  bool IsPasswordGuarded() const { return hasPassword && !password.isEmpty(); }
+  // True when no password guards the turn or the typed one is right.
+  bool CheckPassword(const QString& typed) const;
+  // A stored value that is not in hash form (an old saved game) is taken as the password and
+  // replaced by its hash.
+  void UpgradePlainPassword();
+
+  // An integer the person base keeps room for after the team; stored only.
+  qint32 teamBoundValue = 0;
+
+  QList<double> assignmentValues;  // the scout's jobs, kAssignmentValuesPerJob per job, newest first
+  quint16 assignmentCount = 0;     // jobs in assignmentValues
+  quint16 assignmentProgress = 0;
+  QDate assignmentStartDate;
+  QList<CPlayer*> scoutingTargets;
+  QList<CPlayer*> scoutedPlayers;
+  CoachRecordLine seasonTotals;  // work line for adding up season records; never stored
+  QList<CoachRecordLine*> seasonRecords;  // owned
+  QList<CPlayer*> shortList;
+
+  // Human manager: what stops the simulation.
+  bool stopOnDayToDayInjury = true;
+  bool stopOnInjury = true;
+  bool personalMessageBreak = true;
+  bool tradeProposalBreak = true;
+  bool stopOnDraftDay = true;
+  bool stopOnInjuryListReturn = true;  // a player may leave the injury list
+  qint32 injuryStopThreshold = 0;      // 0 no limit, then 3 days .. 2 months or more
+  qint32 dayToDayStopThreshold = 0;    // 0 no limit, then 5 % .. 30 % or more
+
+  // Main team: true = the manager handles the area himself, false = the computer.
+  bool controlFlags[kManagementAreaCount] = {true, true, true, true, true, true, true, true};
+  QDate lastJobChangeDate;
+  quint16 simulationStop = 0;  // 1 = the user asked the running simulation to stop
+  quint16 reputation = 0;
+  quint16 confidence = 0;      // owner: his confidence in his general manager, 0..100
+  quint16 contractYears = 0;
+  qint32 offeredSalary = 0;    // owner, in job talks
+  quint16 offeredLength = 0;
+  quint16 answersLeft = 0;
+  bool dealAgreed = false;
+  qint32 demandedSalary = 0;   // human manager; kNoDemandedSalary = none yet
+  quint16 demandedLength = 0;  // kNoDemandedLength = none yet
+  quint16 jobHistoryCount = 0;
+  QList<qint32> jobHistory;    // kJobHistoryFields per entry, newest last
+  qint32 homeRegion = kNoIndex;  // the scout's home area
+  qint32 homeState = kNoIndex;
+  quint16 financialPatience = 5;
+  qint32 salaryEarned = 0;
+  qint32 hiringScore = 0;  // computer hiring work value; not saved
+  quint16 unreadMessages = 0;
+  bool hasPassword = false;
+  QString password;  // the stored (hashed) form only
+  quint16 offensiveSkills = 0;   // offense training
+  quint16 defensiveSkills = 0;   // defense training
+  quint16 physicalTraining = 0;
+  quint16 gmPoints = 0;
+  quint16 coachPoints = 0;
+  QString spareText;
+  qint32 formerPlayerId = kNoIndex;  // retired-list index of the player he was
+  bool active = true;
+  quint16 spareWord = 0;
+  bool humanManager = false;
+  bool commissioner = false;
+  qint32 newsSubscription = kNewsOwnLeague;
+  bool shortlistNews = true;
+  bool categoryNews[kNewsCategoryCount] = {true, true, true, true, true, true, true, true, true};
+  bool noStop = false;
+  bool spareFlag = true;
+  quint16 patience = 10;
+  quint16 negotiatingSkill = 5;
+  quint16 tactic = 0;            // 0 Very Defensive .. 4 Very Offensive
+  quint16 styleValue = 0;
+  quint16 playerManagement = 5;
+  quint16 playerPreference = 0;  // 0 Very Physical .. 4 Very Non-Physical
+  quint16 coachDefence = 0;
+  quint16 coachOffence = 0;      // coaching forwards
+  quint16 coachGoalies = 0;
+  quint16 coachProspects = 0;
+  quint16 hiddenCoachingValue = 0;
+  quint16 scoutAbilities = 0;
+  quint16 scoutPotential = 0;
+  quint16 hiddenScoutingValues[2] = {};
+  quint16 spareWords[2] = {0, 1000};
+  qint32 salary = 0;
+  qint32 salaryReference = 0;
+  QVector<CTrainingSchedule> trainingSchedules;
+  bool canBeFired = true;
+  QList<quint16> farmControl;  // kFarmControlRowSize entries per row
 };

@@ -1,8 +1,60 @@
 #pragma once
-#include "world/records/fwd.h"
+#include <QDataStream>
+#include <QString>
 
-// A tactic template: settings and the zone-assignment table.
+#include "world/records/fwd.h"
+#include "world/teams/teamtypes.h"
+
+// The default zone table that every template and every team starts with.
+void FillDefaultZoneTable(ZoneTable& table);
+// Default tactic settings of a new team and of a new template (they differ in a few ice-time
+// and share values).
+void FillTeamTacticDefaults(TacticSettings& settings);
+void FillTemplateTacticDefaults(TacticSettings& settings);
+
+// A named, storable set of tactic settings and zone table, with a category that the computer's
+// gameplan uses to pick templates.
 class CTacticTemplate {
  public:
-  CTacticTemplate() = default;
+  CTacticTemplate();
+
+  // version: the template-file version of the file being read.
+  void Read(QDataStream& in, qint32 version);
+  void Write(QDataStream& out) const;
+
+  void SetDefaultZoneTable() { FillDefaultZoneTable(zoneTable); }
+
+  // True when the category suits the game-situation type (0..4) and strength kind (0..2).
+  bool FitsSituation(int type, int kind) const;
+
+  qint32 id = 0;  // index in the template list when the screens created it
+  QString name;
+  quint16 category = kNoTacticCategory;
+  QString magic;
+  TacticSettings settings = {};
+  ZoneTable zoneTable = {};
 };
+
+// Export and import of a single template file "<name>_tactic_template.dat" in the folder
+// "tactic_templates" of the game folder.
+struct TacticTemplateFileResult {
+  bool ok = false;
+  QString title;    // dialog title, when the message needs one
+  QString message;  // what to tell the user
+  QString path;     // the file written or read
+};
+
+extern const QString kTacticTemplateMagic;          // "vkr2_tactic_template"
+extern const QString kTacticTemplateFolderName;     // "tactic_templates"
+constexpr qint32 kTacticTemplateFileVersion = 3;
+
+// The typed template name reduced to letters, digits, blanks, "-" and "_", trimmed; empty when
+// nothing usable remains.
+QString SanitizeTacticTemplateName(const QString& name);
+// The export file for that name in gameFolder/tactic_templates; empty when the name is unusable
+// or the file would fall outside that folder.
+QString TacticTemplateExportPath(const QString& gameFolder, const QString& name);
+// Writes the template under its name; refuses a name whose file exists.
+TacticTemplateFileResult ExportTacticTemplate(const CTacticTemplate& tmpl, const QString& gameFolder);
+// Reads one exported template into `out` (left untouched unless the file is accepted).
+TacticTemplateFileResult ImportTacticTemplate(const QString& filePath, CTacticTemplate& out);

@@ -100,12 +100,12 @@ class CapHitTest : public ::testing::Test {
     rules->minorsCapAllowance = 375000;
     CLeagueRules* minorRules = world.AddRules();
     minorRules->minimumSalary = 40000;
-    world.AddLeague(0);
-    world.AddLeague(1);
+    world.AddLeague(QStringLiteral("Top"))->rulesIndex = 0;
+    world.AddLeague(QStringLiteral("Minor"))->rulesIndex = 1;
     contractTeam = world.AddTeam(0);
     farmTeam = world.AddTeam(1);
     otherTeam = world.AddTeam(1);
-    g_RecordHooks.isParentTeam = [](const CTeam& team, int id) { return team.id == 1 && id == 0; };
+    farmTeam->parentTeams[3] = contractTeam->id;
   }
 
   FixtureWorld world;
@@ -162,22 +162,20 @@ TEST_F(CapHitTest, NoContractTeamCountsTheSalaries) {
 
 TEST(Contract, TypeDescription) {
   FixtureWorld world;
-  CLeague* top = world.AddLeague();
+  CLeague* top = world.AddLeague(QStringLiteral("Top"));
   top->abbreviation = QStringLiteral("NPL");
   top->prestige = 1.0;
-  CLeague* minor = world.AddLeague();
+  CLeague* minor = world.AddLeague(QStringLiteral("Minor"));
   minor->abbreviation = QStringLiteral("FDL");
   minor->prestige = 0.5;
-  CLeague* second = world.AddLeague();
+  CLeague* second = world.AddLeague(QStringLiteral("Second"));
   second->abbreviation = QStringLiteral("CLX");
   second->prestige = 0.6;
   CTeam* club = world.AddTeam(0);
   CTeam* farm = world.AddTeam(1);
   CTeam* farm2 = world.AddTeam(2);
-  g_RecordHooks.farmTeamIndex = [](const CTeam& team, int n) { return team.id == 0 && n <= 2 ? n : -1; };
-  g_RecordHooks.parentTeams = [](const CTeam& team) {
-    return team.id == 0 ? QList<CTeam*>() : QList<CTeam*>{g_TeamList.at(0)};
-  };
+  farm->parentTeams[0] = club->id;
+  farm2->parentTeams[1] = club->id;
 
   CContract c = WithMajorSalaries({900000});
   EXPECT_EQ(c.GetTypeDescription(), QStringLiteral("Standard"));  // no team
@@ -188,8 +186,7 @@ TEST(Contract, TypeDescription) {
   EXPECT_EQ(c.GetTypeDescription(), QStringLiteral("Entry Level (NPL/FDL/CLX)"));
 
   // A development farm team lists its parent's league and the fitting sister farm leagues, by prestige.
-  farm->developmentBonus = true;
-  farm2->developmentBonus = true;
+  g_RecordHooks.developmentBonus = [](const CTeam& team) { return team.id != 0; };
   c.teamId = farm->id;
   c.type = CContract::kJunior;
   EXPECT_EQ(c.GetTypeDescription(), QStringLiteral("Junior (FDL/NPL/CLX)"));
@@ -199,8 +196,8 @@ TEST(Contract, TypeDescription) {
 
 TEST(Contract, NoTradeListDrawsByMarket) {
   FixtureWorld world;
-  world.AddLeague();
-  world.AddLeague();
+  world.AddLeague(QStringLiteral("One"));
+  world.AddLeague(QStringLiteral("Two"));
   CTeam* own = world.AddTeam(0);
   CTeam* disliked = world.AddTeam(0);
   CTeam* favourite = world.AddTeam(0);
@@ -342,7 +339,7 @@ TEST(Contract, UnknownNoTradeTeamsAreSkipped) {
   ASSERT_TRUE(ReadBytes(beforeTeams, bytes, 41));
   EXPECT_EQ(beforeTeams.noTradeTeams, (QList<qint32>{2, 9}));  // the team list is not loaded yet
 
-  for (int i = 0; i < 4; ++i) world.AddTeam();
+  for (int i = 0; i < 4; ++i) world.AddTeam(kNoIndex);
   CContract withTeams;
   ASSERT_TRUE(ReadBytes(withTeams, bytes, 41));
   EXPECT_EQ(withTeams.noTradeTeams, (QList<qint32>{2}));

@@ -63,8 +63,8 @@ TEST(Game, CountsShotsAndPeriodEntries) {
 
 TEST(Game, StreamRoundTripIsByteIdentical) {
   FixtureWorld world;
-  CPlayer* first = world.AddPlayer();
-  CPlayer* second = world.AddPlayer();
+  CPlayer* first = world.AddPlayer(kNoIndex);
+  CPlayer* second = world.AddPlayer(kNoIndex);
 
   CGame game;
   game.id = 17;
@@ -105,7 +105,7 @@ TEST(Game, StreamRoundTripIsByteIdentical) {
 
   const QByteArray bytes = WriteBytes(game);
   CGame read;
-  ASSERT_TRUE(ReadBytes(read, bytes, 0));
+  ASSERT_TRUE(ReadBytes(read, bytes));
   EXPECT_EQ(WriteBytes(read), bytes);
   ASSERT_EQ(read.events.size(), 2);
   EXPECT_EQ(read.events[1]->period, 4);
@@ -116,19 +116,19 @@ TEST(Game, StreamRoundTripIsByteIdentical) {
   EXPECT_EQ(read.date, QDate(2015, 1, 3));
 
   CGame empty, emptyRead;
-  ASSERT_TRUE(ReadBytes(emptyRead, WriteBytes(empty), 0));
+  ASSERT_TRUE(ReadBytes(emptyRead, WriteBytes(empty)));
   EXPECT_EQ(WriteBytes(emptyRead), WriteBytes(empty));
 }
 
 TEST(Game, UnknownDressedPlayersAreSkipped) {
   FixtureWorld world;
-  CPlayer* known = world.AddPlayer();
+  CPlayer* known = world.AddPlayer(kNoIndex);
   CPlayer stranger;
   stranger.id = 99;
   CGame game;
   game.dressedPlayers = {&stranger, known};
   CGame read;
-  ASSERT_TRUE(ReadBytes(read, WriteBytes(game), 0));
+  ASSERT_TRUE(ReadBytes(read, WriteBytes(game)));
   EXPECT_EQ(read.dressedPlayers, QList<CPlayer*>{known});
 }
 
@@ -140,13 +140,13 @@ class AttendanceTest : public ::testing::Test {
   void SetUp() override {
     rules = world.AddRules();
     rules->regularSeasonGames = 82;
-    league = world.AddLeague(0);
+    league = world.AddLeague(QStringLiteral("League"));
     home = world.AddTeam(0);
     away = world.AddTeam(0);
     arena = world.AddArena(kCapacity);
     home->arena = arena->id;
     home->market = 2;
-    home->attendanceBase = 15000;
+    home->averageAttendance = 15000;
     game.homeTeam = static_cast<quint16>(home->id);
     game.awayTeam = static_cast<quint16>(away->id);
     world.Sim().Date = kTuesday;
@@ -199,18 +199,18 @@ TEST_F(AttendanceTest, DayOfWeekAndGameType) {
 
 TEST_F(AttendanceTest, BoundsAndSellOut) {
   // The reference attendance bounds the estimate to 67 % .. 133 % of it.
-  home->attendanceBase = 5000;
+  home->averageAttendance = 5000;
   double draw = Calc(5);
   EXPECT_EQ(game.attendance, static_cast<qint32>(1.33 * 5000 * 0.972 + 1.0 + draw * 2000));
-  home->attendanceBase = 26000;
+  home->averageAttendance = 26000;
   draw = Calc(5);
   EXPECT_EQ(game.attendance, static_cast<qint32>(0.67 * 26000 * 0.972 + 1.0 + draw * 2000));
 
   // A big market with cheap tickets sells out.
-  home->attendanceBase = 30000;
+  home->averageAttendance = 30000;
   home->market = 5;
   home->fans = 4;
-  league->ticketPriceLevel = 60.0;
+  league->averageTicketPrice = 60.0;
   home->ticketPrice = 20.0;
   Calc(5);
   EXPECT_EQ(game.attendance, kCapacity);
@@ -261,7 +261,7 @@ TEST_F(AttendanceTest, MissingArena) {
   // Without an own arena the home team plays in the world's first arena.
   CArena* big = world.AddArena(50000);
   home->arena = kNoIndex;
-  home->attendanceBase = 40000;
+  home->averageAttendance = 40000;
   std::swap(g_ArenaList[0], g_ArenaList[1]);
   Calc(2);
   EXPECT_GT(game.attendance, kCapacity);

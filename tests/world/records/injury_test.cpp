@@ -220,31 +220,30 @@ class GameInjuryTest : public ::testing::Test {
   void SetUp() override {
     world.Sim().Date = QDate(2014, 11, 3);
     world.AddRules();
-    league = world.AddLeague(0);
+    league = world.AddLeague(QStringLiteral("League"));
     home = world.AddTeam(0);
     away = world.AddTeam(0);
     game.homeTeam = static_cast<quint16>(home->id);
     game.awayTeam = static_cast<quint16>(away->id);
     ASSERT_TRUE(LoadInjuryTypes(ShippedList()));
-    s_history = s_news = 0;
+    s_news = 0;
   }
 
   CPlayer* Player() {
     CPlayer* p = world.AddPlayer(home->id);
-    p->position = 4;
+    p->positionRatings[2 * 4] = 15;  // a centre
     p->birthDate = QDate(1990, 3, 3);
     p->injuryProneness = p->injuryProneness2 = p->injuryProneness3 = 100;
     return p;
   }
 
-  static int s_history, s_news;
+  static int s_news;
   FixtureWorld world;
   CLeague* league = nullptr;
   CTeam* home = nullptr;
   CTeam* away = nullptr;
   CGame game;
 };
-int GameInjuryTest::s_history = 0;
 int GameInjuryTest::s_news = 0;
 
 TEST_F(GameInjuryTest, SwitchedOffDrawsNothing) {
@@ -259,7 +258,6 @@ TEST_F(GameInjuryTest, SwitchedOffDrawsNothing) {
 
 TEST_F(GameInjuryTest, SeededRolls) {
   world.Sim().InjuryFrequency = 100.0;  // every chance test passes; the severity decides
-  g_RecordHooks.addInjuryHistoryEntry = [](CPlayer&, const QDate&, int, int) { ++s_history; };
   RandSeedValue(2024);
   int injured = 0;
   for (int i = 0; i < 400; ++i) {
@@ -288,7 +286,9 @@ TEST_F(GameInjuryTest, SeededRolls) {
   EXPECT_GT(injured, 80);  // about 30 % of the rolls pass the severity draw
   EXPECT_LT(injured, 160);
   EXPECT_EQ(league->injuryCount, injured);
-  EXPECT_EQ(s_history, injured);
+  int history = 0;
+  for (const CPlayer* p : g_PlayerList) history += p->injuryHistoryCount;
+  EXPECT_EQ(history, injured);
 }
 
 TEST_F(GameInjuryTest, HistoricalWorldsEndNoCareer) {
@@ -301,7 +301,7 @@ TEST_F(GameInjuryTest, HistoricalWorldsEndNoCareer) {
     for (int i = 0; i < 40000; ++i) {
       CPlayer p;
       p.injuryProneness = p.injuryProneness2 = p.injuryProneness3 = 100;
-      p.position = 4;
+      p.positionRatings[2 * 4] = 15;
       if (game.GenerateGameInjury(2, &p) && p.careerEndingInjury) ++careersEnded;
     }
     if (mode == 0) {
@@ -322,6 +322,8 @@ TEST_F(GameInjuryTest, ShorterInjuryAddsDays) {
   EXPECT_EQ(p->injuryDaysLeft, 17);
   EXPECT_EQ(p->injury, 3);
   EXPECT_EQ(p->injuryDate, QDate(2014, 10, 30));
+  EXPECT_EQ(p->injuryHistoryCount, 1);
+  EXPECT_EQ(p->injuryHistory, (QVector<qint32>{7, 5, 2014, 11, 3}));
 
   game.ApplyInjury(*p, sprain, 40, true);
   EXPECT_EQ(p->injuryDaysLeft, 40);
@@ -359,14 +361,14 @@ TEST_F(GameInjuryTest, DayToDay) {
 }
 
 TEST_F(GameInjuryTest, TeamBookkeeping) {
-  g_RecordHooks.lastRegularSeasonGameDate = [](const CLeague&) { return QDate(2014, 11, 6); };
+  world.AddScheduleGame(league, QDate(2014, 11, 6), home->id, away->id);
   CInjuryType knee;
   knee.id = 2;
   CPlayer* p = Player();
   game.ApplyInjury(*p, knee, 10, false);
   EXPECT_EQ(home->gamesLostToInjury, 3);  // three regular-season days remain
-  EXPECT_TRUE(home->lineupCheck);
-  EXPECT_TRUE(home->franchiseRosterChanged);
+  EXPECT_TRUE(home->injuryFlag);
+  EXPECT_TRUE(home->rosterChanged);
   EXPECT_EQ(home->lastInjuredPlayer, kNoIndex);
 
   // After the last regular-season game no days are lost.
@@ -375,13 +377,13 @@ TEST_F(GameInjuryTest, TeamBookkeeping) {
   EXPECT_EQ(home->gamesLostToInjury, 3);
 
   home->humanControlled = true;
-  home->franchiseRosterChanged = false;
+  home->rosterChanged = false;
   game.ApplyInjury(*p, knee, 30, false);
   EXPECT_EQ(home->lastInjuredPlayer, p->id);
-  EXPECT_FALSE(home->franchiseRosterChanged);
+  EXPECT_FALSE(home->rosterChanged);
   g_RecordHooks.isAreaHandledByAi = [](const CTeam&, int area) { return area == 1; };
   game.ApplyInjury(*p, knee, 30, false);
-  EXPECT_TRUE(home->franchiseRosterChanged);
+  EXPECT_TRUE(home->rosterChanged);
 }
 
 TEST_F(GameInjuryTest, LongInjuriesAge) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDataStream>
+#include <QDate>
 #include <QList>
 #include <QVector>
 #include <cstddef>
@@ -19,13 +20,13 @@ inline void ReadSince(QDataStream& in, qint32 version, qint32 after, T& value) {
   if (version > after) in >> value;
 }
 
-// Reads an i32 count and checks it against [0, max]; a bad count marks the stream corrupt
-// and yields 0.
-inline qint32 ReadCount(QDataStream& in, qint32 max) {
+// Reads an i32 count and checks it against [0, max] and against the bytes left when each entry
+// takes at least entryBytes; a bad count marks the stream corrupt and yields 0.
+inline qint32 ReadCount(QDataStream& in, qint32 max, qint64 entryBytes = 1) {
   qint32 n = 0;
   in >> n;
   if (in.status() != QDataStream::Ok) return 0;
-  if (n < 0 || n > max || (in.device() && n > in.device()->bytesAvailable())) {
+  if (n < 0 || n > max || (in.device() && qint64(n) * entryBytes > in.device()->bytesAvailable())) {
     MarkCorrupt(in);
     return 0;
   }
@@ -49,6 +50,53 @@ template <class T>
 inline void WriteCountedList(QDataStream& out, const QList<T>& list) {
   out << static_cast<qint32>(list.size());
   for (const T& v : list) out << v;
+}
+
+// The same for vectors; values are appended to what `out` already holds.
+template <class T>
+inline void AppendCountedVector(QDataStream& in, QVector<T>& out, qint32 max = 1 << 20) {
+  const qint32 n = ReadCount(in, max);
+  out.reserve(out.size() + n);
+  for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+    T v{};
+    in >> v;
+    out.append(v);
+  }
+}
+
+template <class T>
+inline void WriteCountedVector(QDataStream& out, const QVector<T>& values) {
+  out << static_cast<qint32>(values.size());
+  for (const T& v : values) out << v;
+}
+
+// An i32 count followed by owned records; each record is created, appended, then read
+// by readOne(stream, record).
+template <class T, class ReadFn>
+inline void ReadOwnedRecords(QDataStream& in, QList<T*>& out, ReadFn readOne, qint32 max = 1 << 20) {
+  const qint32 n = ReadCount(in, max);
+  for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+    auto* record = new T();
+    out.append(record);
+    readOne(in, *record);
+  }
+}
+
+template <class T, class WriteFn>
+inline void WriteOwnedRecords(QDataStream& out, const QList<T*>& list, WriteFn writeOne) {
+  out << static_cast<qint32>(list.size());
+  for (const T* record : list) writeOne(out, *record);
+}
+
+// A date as three i32: year, month, day (a null date as 0, 0, 0).
+inline QDate ReadDateYmd(QDataStream& in) {
+  qint32 y = 0, m = 0, d = 0;
+  in >> y >> m >> d;
+  return QDate(y, m, d);
+}
+
+inline void WriteDateYmd(QDataStream& out, const QDate& date) {
+  out << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month()) << static_cast<qint32>(date.day());
 }
 
 // A fixed-size table written as its values only.

@@ -24,6 +24,7 @@ DATABASE* g_Database = nullptr;
 CSim* g_CSim = nullptr;
 quint16 g_CurrentManager = kNoManager;
 QDir* g_MessageFolder = nullptr;
+CHallOfFame* g_HallOfFame = nullptr;
 
 QList<CTeam*> g_TeamList;
 QList<CTacticTemplate*> g_TacticTemplateList;
@@ -48,6 +49,7 @@ QList<CDraft*> g_DraftList;
 QList<CRegion*> g_RegionList;
 QList<CPlayerTemplate*> g_TemplateList;
 QList<CPersonName*> g_NameList;
+QList<std::array<quint16, 5>> g_EthnicityFaceTable;
 
 CTeam* GetTeamByIndex(int index) { return RecordAt(g_TeamList, index); }
 CTacticTemplate* GetTacticTemplateByIndex(int index) { return RecordAt(g_TacticTemplateList, index); }

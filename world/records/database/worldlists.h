@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <array>
 
 #include "world/records/fwd.h"
 
@@ -12,6 +13,7 @@ extern DATABASE* g_Database;
 extern CSim* g_CSim;
 extern quint16 g_CurrentManager;  // index into g_PersonalList; kNoManager = nobody
 extern QDir* g_MessageFolder;     // the open game's "messages" folder; null while none is open
+extern CHallOfFame* g_HallOfFame;  // the one hall of fame; lives from start-up to exit
 
 extern QList<CTeam*> g_TeamList;
 extern QList<CTacticTemplate*> g_TacticTemplateList;
@@ -36,6 +38,8 @@ extern QList<CDraft*> g_DraftList;
 extern QList<CRegion*> g_RegionList;
 extern QList<CPlayerTemplate*> g_TemplateList;
 extern QList<CPersonName*> g_NameList;
+// Five face-type weights (thousandths, face types 1 to 5) per ethnicity; the index is the ethnicity id.
+extern QList<std::array<quint16, 5>> g_EthnicityFaceTable;
 
 // Index lookup shared by every list: null when the index is negative or not below the size.
 template <class T>

@@ -1,0 +1,131 @@
+#include "sim/sim.h"
+
+#include <algorithm>
+
+#include "world/records/database/worldfile.h"
+
+QList<qint32> ZoneTableA;
+QList<qint32> ZoneTableB;
+
+namespace {
+template <class T>
+void FillSides(QList<QList<T>>& list, int slotCount, T value) {
+  QList<T> entry;
+  for (int i = 0; i < slotCount; ++i) entry.append(value);
+  list.clear();
+  for (int side = 0; side < kSides; ++side) list.append(entry);
+}
+
+// The tables hold one entry per rink zone; a second construction leaves them as they are.
+void EnsureZoneTable(QList<qint32>& table) {
+  while (table.size() < kRinkZones) table.append(0);
+}
+}  // namespace
+
+CSim::CSim() {
+  EnsureZoneTable(ZoneTableA);
+  EnsureZoneTable(ZoneTableB);
+  ResetLineTactics();
+  FillSides<CPlayer*>(OnIcePlayers, kOnIceSlots, nullptr);
+  ResetLineLists();
+  for (int i = 0; i < kZoneCounters; ++i) ZoneCounters.append(0);
+}
+
+CSim::~CSim() = default;
+
+void CSim::ResetLineTactics() {
+  for (int side = 0; side < kSides; ++side)
+    for (int setting = 0; setting < kLineTacticSettings; ++setting)
+      std::fill_n(LineTactics + (side * kLineTacticSettings + setting) * kLineTacticSlots, kLineTacticSlots,
+                  kLineTacticDefaults[setting]);
+}
+
+void CSim::ResetLineLists() {
+  FillSides<qint32>(OnIce, kOnIceSlots, 0);
+  FillSides<CPlayer*>(ForwardLines, kForwardLineSlots, nullptr);
+  FillSides<CPlayer*>(DefenceLines, kDefenceLineSlots, nullptr);
+  FillSides<CPlayer*>(PowerPlayLines, kPowerPlayLineSlots, nullptr);
+  FillSides<CPlayer*>(PowerPlay4Lines, kPowerPlay4LineSlots, nullptr);
+  FillSides<CPlayer*>(PenaltyKillLines, kPenaltyKillLineSlots, nullptr);
+  FillSides<CPlayer*>(PenaltyKill3Lines, kPenaltyKill3LineSlots, nullptr);
+  FillSides<CPlayer*>(FourOnFourLines, kFourOnFourLineSlots, nullptr);
+  FillSides<CPlayer*>(ExtraAttackers, kExtraAttackerSlots, nullptr);
+  FillSides<CPlayer*>(ShootoutShooters, kShootoutShooters, nullptr);
+}
+
+void CSim::ResetPlayerFilter() {
+  // The two free-agent flags survive a reset; everything else returns to its default.
+  CPlayerFilter filter;
+  filter.restrictedFreeAgents = PlayerFilter.restrictedFreeAgents;
+  filter.unrestrictedFreeAgents = PlayerFilter.unrestrictedFreeAgents;
+  PlayerFilter = filter;
+}
+
+void CSim::ResetWorld() {
+  Date = QDate(2014, 8, 15);
+  ResetPlayerFilter();
+  Season = 2014;
+  GameMode = 0;
+  HistoricalDraftRookies = true;
+  HomeGameplanId = -1;
+  AwayGameplanId = -1;
+
+  // Options with a reset value (the peak ages and the autosave interval differ from a fresh start).
+  InjuryFrequency = 1.25;
+  TrainingInjuryFrequency = 1.25;
+  InjuriesEnabled = true;
+  PlayerPeakAge = 25;
+  AgingSpeed = 40;
+  PhysicalPeakAge = 24;
+  DevelopmentEnabled = true;
+  BlindMode = false;
+  AutosaveFrequency = 1;
+  MultipleManagers = false;
+  SigningsPerDay = 0;
+  StartSeason = 0;
+  NewGame = false;
+
+  // Match working values with a reset value.
+  Strength = 0;
+  winningGoalie = losingGoalie = tiedHomeGoalie = tiedAwayGoalie = overtimeLosingGoalie = nullptr;
+  homeShootoutGoals = awayShootoutGoals = homeShootoutShots = awayShootoutShots = 0;
+  homeShootsNext = 1;
+  overtimeSkaters = 0;
+  overtimeCount = 0;
+  lineChangeDue = 0;
+  homeActivePenalties = awayActivePenalties = homeActiveMajors = awayActiveMajors = 0;
+  homeGoalieGoalsThisPeriod = homeGoalieEarlyGoals = homeGoalieLateGoals = 0;
+  awayGoalieGoalsThisPeriod = awayGoalieEarlyGoals = awayGoalieLateGoals = 0;
+  shotKind = -1;
+  shotOnGoalThisStep = 0;
+  endHomePenalty = endAwayPenalty = homeNetEmpty = awayNetEmpty = 0;
+  homePullPending = awayPullPending = replaceHomeGoalie = replaceAwayGoalie = 0;
+  reboundState = 0;
+  homeForwardLine = awayForwardLine = 0;
+  homeDefencePair = awayDefencePair = 15;
+  homeSpecialUnit = awaySpecialUnit = -1;
+  homeForwardsChangeDue = homeDefenceChangeDue = awayForwardsChangeDue = awayDefenceChangeDue = 0;
+  PreviousPuckZone = 11;
+  puckSideAtStepStart = 1;
+  previousEventCode = -1;
+  shotTargetingHome = shotTargetingAway = 0;
+  tacticSetting1[0] = tacticSetting1[1] = 5;
+  homePullGoalieSeconds[0] = awayPullGoalieSeconds[0] = 60;
+  homePullGoalieSeconds[1] = awayPullGoalieSeconds[1] = 90;
+  std::fill_n(IcetimeShares, 16, qint16(0));
+  ResetLineTactics();
+  puckSide = 1;
+  loosePuck = 0;
+  std::fill(ZoneCounters.begin(), ZoneCounters.end(), 0);
+  Clock = PeriodLength = EventSeconds = 0;
+  eventState[0] = 2;
+  eventState[1] = eventState[2] = 0;
+  lastPasser = secondLastPasser = homeFaceoffTaker = awayFaceoffTaker = nullptr;
+  std::fill_n(shootoutMarkers, 6, qint16(99));
+  penaltyCalled = shootoutPlayed = 0;
+  ResetLineLists();
+
+  // Tables a load appends to start empty in the next world.
+  SigningQueue.clear();
+  ClearAppendedWorldTables();
+}

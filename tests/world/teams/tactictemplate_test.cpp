@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "world/records/database/recordfile.h"
+#include "world/teams/tactictemplate.h"
+
+namespace {
+QVector<int> Row(const CTacticTemplate& t, int situation, int puckZone1) {
+  QVector<int> row;
+  for (int p = 0; p < kZonePositions; ++p) row << t.zoneTable[ZoneCell(situation, puckZone1 - 1, p)];
+  return row;
+}
+
+CTacticTemplate Sample() {
+  CTacticTemplate t;
+  t.id = 4;
+  t.name = QStringLiteral("Trap 2-1-2");
+  t.category = 8;
+  t.settings[0] = 3;
+  t.settings[122] = 4;
+  t.zoneTable[ZoneCell(31, 23, 5)] = 17;
+  t.zoneTable[ZoneCell(0, 0, 0)] = 24;
+  return t;
+}
+
+void ExpectSame(const CTacticTemplate& a, const CTacticTemplate& b) {
+  EXPECT_EQ(a.id, b.id);
+  EXPECT_EQ(a.name, b.name);
+  EXPECT_EQ(a.category, b.category);
+  EXPECT_EQ(a.magic, b.magic);
+  EXPECT_EQ(std::memcmp(a.settings, b.settings, sizeof(a.settings)), 0);
+  EXPECT_EQ(std::memcmp(a.zoneTable, b.zoneTable, sizeof(a.zoneTable)), 0);
+}
+}  // namespace
+
+TEST(TacticTemplate, NewTemplateDefaults) {
+  const CTacticTemplate t;
+  EXPECT_EQ(t.id, 0);
+  EXPECT_TRUE(t.name.isEmpty());
+  EXPECT_EQ(t.category, 11);
+  EXPECT_EQ(t.magic, QStringLiteral("vkr2_tactic_template"));
+  EXPECT_EQ(t.settings[5], 22);
+  EXPECT_EQ(t.settings[8], 5);
+  EXPECT_EQ(t.settings[26], 5);
+}
+
+TEST(TacticTemplate, DefaultZoneTable) {
+  const CTacticTemplate t;
+  // Lines: the given rows; every line situation shares them.
+  for (int s : {0, 3}) EXPECT_EQ(Row(t, s, 1), (QVector<int>{4, 8, 6, 1, 5, 10}));
+  EXPECT_EQ(Row(t, 2, 24), (QVector<int>{20, 24, 24, 16, 18, 24}));
+  EXPECT_EQ(Row(t, 5, 1), (QVector<int>{9, 4, 1, 12, 10, 5}));
+  EXPECT_EQ(Row(t, 7, 19), (QVector<int>{20, 19, 19, 20, 19, 16}));
+  // Power plays: the lines' offence rows except puck zones 13..15; defence with A's sixth skater.
+  EXPECT_EQ(Row(t, 14, 12), Row(t, 0, 12));
+  EXPECT_EQ(Row(t, 16, 13), (QVector<int>{16, 16, 18, 13, 15, 16}));
+  EXPECT_EQ(Row(t, 20, 15), (QVector<int>{16, 18, 18, 13, 15, 18}));
+  EXPECT_EQ(Row(t, 18, 16), Row(t, 0, 16));
+  EXPECT_EQ(Row(t, 15, 1), (QVector<int>{9, 4, 1, 12, 10, 10}));
+  EXPECT_EQ(Row(t, 21, 24), (QVector<int>{18, 24, 17, 24, 20, 24}));
+  // Four and three skaters.
+  EXPECT_EQ(Row(t, 8, 1), (QVector<int>{4, 8, 0, 1, 5, 10}));
+  EXPECT_EQ(Row(t, 12, 1), (QVector<int>{5, 0, 0, 4, 5, 10}));
+
+  for (int s = 0; s < kZoneSituations; ++s) {
+    const bool four = (s >= 8 && s <= 11) || (s >= 22 && s <= 27);
+    const bool three = s == 12 || s == 13 || s >= 28;
+    for (int z = 0; z < kPuckZones; ++z) {
+      for (int p = 0; p < kZonePositions; ++p) {
+        const int cell = t.zoneTable[ZoneCell(s, z, p)];
+        const bool unused = (four && p == 2) || (three && (p == 1 || p == 2));
+        if (unused) {
+          EXPECT_EQ(cell, 0) << s << " " << z << " " << p;
+        } else {
+          EXPECT_GE(cell, 1) << s << " " << z << " " << p;
+          EXPECT_LE(cell, 24) << s << " " << z << " " << p;
+        }
+      }
+    }
+  }
+}
+
+TEST(TacticTemplate, FitsSituation) {
+  CTacticTemplate t;
+  for (int type = 0; type <= 4; ++type)
+    for (int kind = -1; kind <= 3; ++kind) EXPECT_FALSE(t.FitsSituation(type, kind)) << type << kind;
+  EXPECT_TRUE(t.FitsSituation(5, -1));
+  EXPECT_TRUE(t.FitsSituation(-1, 3));
+  EXPECT_FALSE(t.FitsSituation(5, 0));
+
+  const struct {
+    quint16 category;
+    int type, kind;
+    bool fits;
+  } cases[] = {
+      {7, 1, -1, true}, {7, 1, 0, false}, {7, 1, 1, false}, {7, 1, 2, false},
+      {10, 0, 2, true}, {10, 0, 0, false}, {10, 1, -1, false},
+      {0, 3, 5, true},  {0, 3, 2, false},
+      {2, 2, 0, true},  {3, 2, 1, true},  {1, 2, 2, true},  {2, 2, 1, false},
+      {5, 4, 0, true},  {6, 4, 1, true},  {4, 4, 2, true},  {4, 1, 2, false},
+      {9, 1, 1, true},  {8, 1, 0, true},  {8, 7, 0, true},
+  };
+  for (const auto& c : cases) {
+    t.category = c.category;
+    EXPECT_EQ(t.FitsSituation(c.type, c.kind), c.fits) << c.category << " " << c.type << " " << c.kind;
+  }
+}
+
+TEST(TacticTemplate, RecordRoundTrip) {
+  const CTacticTemplate t = Sample();
+  QByteArray bytes;
+  {
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    t.Write(out);
+  }
+  QDataStream in(bytes);
+  CTacticTemplate back;
+  back.Read(in, kTacticTemplateFileVersion);
+  EXPECT_EQ(in.status(), QDataStream::Ok);
+  EXPECT_TRUE(in.atEnd());
+  ExpectSame(back, t);
+}
+
+// Older files: no magic before version 3, u16 zone cells in version 0, an extra bool after the
+// table in version 2, no category before version 2.
+TEST(TacticTemplate, ReadsOlderFileVersions) {
+  const CTacticTemplate src = Sample();
+  for (qint32 version : {0, 1, 2}) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << src.id << src.name;
+    for (quint16 v : src.settings) out << v;
+    for (int z = 0; z < kPuckZones; ++z)
+      for (int p = 0; p < kZonePositions; ++p)
+        for (int s = 0; s < kZoneSituations; ++s) {
+          const quint8 cell = src.zoneTable[ZoneCell(s, z, p)];
+          if (version == 0) {
+            out << quint16(0xAB00 | cell);  // only the low byte counts
+          } else {
+            out << cell;
+          }
+        }
+    if (version == 2) out << true;
+    if (version >= 2) out << src.category;
+
+    QDataStream in(bytes);
+    CTacticTemplate back;
+    back.magic = QStringLiteral("kept");
+    back.category = 3;
+    back.Read(in, version);
+    SCOPED_TRACE(version);
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(back.magic, QStringLiteral("kept"));
+    EXPECT_EQ(back.category, version >= 2 ? src.category : kNoTacticCategory);
+    EXPECT_EQ(back.name, src.name);
+    EXPECT_EQ(std::memcmp(back.zoneTable, src.zoneTable, kZoneTableSize), 0);
+    EXPECT_EQ(std::memcmp(back.settings, src.settings, sizeof(src.settings)), 0);
+  }
+}
+
+TEST(TacticTemplateFile, ExportThenImport) {
+  QTemporaryDir game;
+  CTacticTemplate t = Sample();
+  const TacticTemplateFileResult exported = ExportTacticTemplate(t, game.path());
+  ASSERT_TRUE(exported.ok) << exported.message.toStdString();
+  EXPECT_EQ(exported.message, QStringLiteral("Trap 2-1-2 Exported"));
+  EXPECT_EQ(exported.path, QDir(game.path()).filePath(QStringLiteral("tactic_templates/Trap 2-1-2_tactic_template.dat")));
+
+  QFile file(exported.path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QDataStream head(&file);
+  QString dataVersion;
+  qint32 version = 0;
+  head >> dataVersion >> version;
+  EXPECT_EQ(dataVersion, g_DataVersion);
+  EXPECT_EQ(version, 3);
+  file.close();
+
+  CTacticTemplate imported;
+  const TacticTemplateFileResult result = ImportTacticTemplate(exported.path, imported);
+  ASSERT_TRUE(result.ok) << result.message.toStdString();
+  ExpectSame(imported, t);
+
+  const TacticTemplateFileResult again = ExportTacticTemplate(t, game.path());
+  EXPECT_FALSE(again.ok);
+  EXPECT_EQ(again.title, QStringLiteral("Attention!"));
+  EXPECT_EQ(again.message, QStringLiteral("The name already exists."));
+}
+
+TEST(TacticTemplateFile, TypedNamesStayInsideTheTemplateFolder) {
+  QTemporaryDir game;
+  const QString folder = QDir(game.path()).filePath(QStringLiteral("tactic_templates"));
+  const struct {
+    const char* typed;
+    const char* file;  // empty: refused
+  } cases[] = {
+      {"../../evil", "evil_tactic_template.dat"},
+      {"a/b\\c:d", "abcd_tactic_template.dat"},
+      {".hidden", "hidden_tactic_template.dat"},
+      {"  PP-Unit_1  ", "PP-Unit_1_tactic_template.dat"},
+      {"../..", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const QString path = TacticTemplateExportPath(game.path(), QString::fromUtf8(c.typed));
+    if (*c.file) {
+      EXPECT_EQ(path, QDir(folder).filePath(QString::fromLatin1(c.file))) << c.typed;
+    } else {
+      EXPECT_TRUE(path.isEmpty()) << c.typed;
+    }
+  }
+  CTacticTemplate unnamed;
+  unnamed.name = QStringLiteral("///");
+  const TacticTemplateFileResult refused = ExportTacticTemplate(unnamed, game.path());
+  EXPECT_FALSE(refused.ok);
+  EXPECT_FALSE(QDir(folder).exists());
+}
+
+TEST(TacticTemplateFile, ImportRefusesOtherFiles) {
+  QTemporaryDir dir;
+  const auto write = [&](const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+  };
+  CTacticTemplate other = Sample();
+  other.magic = QStringLiteral("not a template");
+  QByteArray wrongMagic;
+  {
+    QDataStream out(&wrongMagic, QIODevice::WriteOnly);
+    out << g_DataVersion << qint32(3);
+    other.Write(out);
+  }
+  QByteArray truncated;
+  {
+    QDataStream out(&truncated, QIODevice::WriteOnly);
+    out << g_DataVersion << qint32(3);
+    Sample().Write(out);
+  }
+  truncated.chop(10);
+  QByteArray futureVersion;
+  {
+    QDataStream out(&futureVersion, QIODevice::WriteOnly);
+    out << g_DataVersion << qint32(4);
+    Sample().Write(out);
+  }
+  const QString paths[] = {write(QStringLiteral("magic.dat"), wrongMagic), write(QStringLiteral("short.dat"), truncated),
+                           write(QStringLiteral("future.dat"), futureVersion),
+                           write(QStringLiteral("empty.dat"), QByteArray()),
+                           QDir(dir.path()).filePath(QStringLiteral("missing.dat"))};
+  for (const QString& path : paths) {
+    CTacticTemplate target;
+    target.name = QStringLiteral("untouched");
+    const TacticTemplateFileResult r = ImportTacticTemplate(path, target);
+    EXPECT_FALSE(r.ok) << path.toStdString();
+    EXPECT_EQ(r.message, QStringLiteral("Invalid File"));
+    EXPECT_EQ(target.name, QStringLiteral("untouched"));
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <QDataStream>
+#include <QList>
+#include <QString>
+
+class QPixmap;
+
+// The kinds of league award; each has its own icon.
+enum AwardKind : quint16 {
+  kAwardMvp = 0,
+  kAwardPlayoffMvp = 1,
+  kAwardBestGoalie = 2,
+  kAwardBestDefenceman = 3,
+  kAwardBestRookie = 4,
+  kAwardBestGeneralManager = 5,
+  kAwardBestDefensiveForward = 6,
+  kAwardMostGoals = 7,
+  kAwardMostPoints = 8,
+  kAwardBestPlusMinus = 9,
+  kAwardBestSavePercentage = 10,
+  kAwardFewestGoalsAgainst = 11,
+  kAwardKindCount = 12
+};
+
+// One award of a league with the list of its past winners.
+class CAward {
+ public:
+  CAward() = default;
+
+  void Read(QDataStream& in);
+  void Write(QDataStream& out) const;
+
+  // The icon file of the kind ("award_mvp.png", ...); empty for an unknown kind.
+  QString GetIconFileName() const;
+  // The icon from the skin's "awards" folder; an empty pixmap for an unknown kind.
+  QPixmap GetIcon() const;
+
+  // Four values per award given, oldest first.
+  static constexpr int kWinnerEntrySize = 4;
+
+  QString name;
+  QString description;
+  quint16 kind = kAwardMvp;
+  qint32 count = 0;
+  // Per entry: -1, season year, winner id, list selector (0 active lists, else retired players).
+  QList<qint32> winners;
+  bool secondFlag = true;
+  bool isEnabled = true;
+};

@@ -1,0 +1,136 @@
+#include "world/leagues/draft.h"
+
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/database/recordfile.h"
+#include "world/records/database/streamutil.h"
+#include "world/records/database/worldlists.h"
+#include "world/records/leaguerules.h"
+
+namespace {
+constexpr qint32 kMaxListCount = 1 << 20;
+constexpr qint64 kMinDraftRecordBytes = 64;
+constexpr int kEntryDraftRounds = 7;
+constexpr int kDefaultMinimumDraftAge = 18;
+constexpr int kJuniorAgeOffset = 2;
+constexpr int kNoAgeLimit = 99;
+}  // namespace
+
+void CDraft::Read(QDataStream& in, qint32 /*version*/) {
+  in >> id >> name >> rounds >> orderType >> nationOne >> regionOne >> nationTwo >> regionTwo;
+  in >> minAgeOne >> maxAgeOne >> minAgeTwo >> maxAgeTwo >> useSecondSet;
+  date = ReadDateYmd(in);
+  in >> currentPick >> currentRound >> picksPerRound;
+  QList<qint32> playerIds;
+  ReadCountedList(in, playerIds, kMaxListCount);
+  for (qint32 playerId : playerIds) prospects.append(GetPlayerByIndex(playerId));
+  AppendCountedVector(in, order, kMaxListCount);
+  in >> cutoffMonth >> cutoffDay >> extraId >> extraShort >> undraftedEligibility;
+  ReadCountedList(in, extraIds, kMaxListCount);
+  in >> isExpansionDraft >> expansionLeagueId >> serpentine >> draftYear >> extraInt3 >> isConcluded;
+  in >> protectGoalies >> protectSkaters >> protectForwards >> protectDefencemen;
+  ReadArray(in, aiPickParams);
+  in >> refillGoalies >> refillSkaters >> refillForwards >> refillDefencemen;
+  in >> extraInt2 >> extraShort2 >> isInitialDraft >> classAmateurStatus;
+  ReadCountedList(in, pickValues, kMaxListCount);
+}
+
+void CDraft::Write(QDataStream& out) const {
+  out << id << name << rounds << orderType << nationOne << regionOne << nationTwo << regionTwo;
+  out << minAgeOne << maxAgeOne << minAgeTwo << maxAgeTwo << useSecondSet;
+  WriteDateYmd(out, date);
+  out << currentPick << currentRound << picksPerRound;
+  out << static_cast<qint32>(prospects.size());
+  for (const CPlayer* player : prospects) out << (player ? player->id : qint32(-1));
+  WriteCountedVector(out, order);
+  out << cutoffMonth << cutoffDay << extraId << extraShort << undraftedEligibility;
+  WriteCountedList(out, extraIds);
+  out << isExpansionDraft << expansionLeagueId << serpentine << draftYear << extraInt3 << isConcluded;
+  out << protectGoalies << protectSkaters << protectForwards << protectDefencemen;
+  WriteArray(out, aiPickParams);
+  out << refillGoalies << refillSkaters << refillForwards << refillDefencemen;
+  out << extraInt2 << extraShort2 << isInitialDraft << classAmateurStatus;
+  WriteCountedList(out, pickValues);
+}
+
+void CDraft::SetupForLeague(const QString& draftName, const CLeagueRules* rules, bool isJuniorLeague) {
+  name = draftName;
+  rounds = kEntryDraftRounds;
+  if (rules) {
+    minAgeOne = rules->minimumAge >= kNoAgeLimit ? kDefaultMinimumDraftAge : rules->minimumAge;
+    if (isJuniorLeague) minAgeOne -= kJuniorAgeOffset;
+    maxAgeOne = rules->maximumAge - 1;
+  }
+  useSecondSet = false;
+  date = QDate(2014, 6, 25);
+  cutoffMonth = 6;
+  cutoffDay = 25;
+  for (quint16& value : aiPickParams) value = 0;
+}
+
+int CDraft::GetDraftAge(const CPlayer* player) const {
+  const QDate birth = player->birthDate;
+  int age = date.year() - birth.year();
+  if (birth.month() > cutoffMonth || (birth.month() == cutoffMonth && birth.day() > cutoffDay)) --age;
+  return age;
+}
+
+bool CDraft::IsPlayerOfDraftAge(const CPlayer* player, bool setTwo) const {
+  if (!player) return false;
+  const int minimum = setTwo ? minAgeTwo : minAgeOne;
+  const int maximum = setTwo ? maxAgeTwo : maxAgeOne;
+  const int age = GetDraftAge(player);
+  return (minimum < 0 || age >= minimum) && (maximum < 0 || age <= maximum);
+}
+
+bool CDraft::IsPlayerFromDraftRegion(const CPlayer* player, bool setOne) const {
+  if (!player) return false;
+  const quint16 nation = setOne ? nationOne : nationTwo;
+  const qint32 region = setOne ? regionOne : regionTwo;
+  if (nation == kNoNation && region == -1) return true;
+  if (nation < kNoNation) return player->nationality == nation;
+  if (region < 0 || player->nationality >= kNoNation) return false;
+  // Region membership of the player's nation or home city is not answered yet.
+  return false;
+}
+
+bool CDraft::HasTeamPicked(int round, int teamId) const {
+  if (!g_CSim || g_CSim->Date != date) return false;
+  if (round > currentRound) return false;
+  if (round < currentRound) return true;
+  // The slot is looked up in the first round's part of the order whatever the round.
+  for (int i = 0; i < picksPerRound && i < order.size(); ++i)
+    if (order.at(i) == teamId) return i < currentPick;
+  return true;
+}
+
+int CDraft::FindUsingLeague() const {
+  for (int i = 0; i < g_LeagueList.size(); ++i) {
+    const CLeague* league = g_LeagueList.at(i);
+    if (league && league->isFullLeague && (league->draftIndex == id || league->secondDraftIndex == id)) return i;
+  }
+  return -1;
+}
+
+void CDraft::ClearProspects() {
+  prospects.clear();
+  currentPick = 0;
+}
+
+bool ReadDraftsFile(const QString& folder, QString* error) {
+  qint32 version = 0;
+  return ReadRecordList(
+      folder, RecordFiles::Drafts, g_DraftList, version,
+      [](QDataStream& in, CDraft& draft, qint32 v) {
+        g_DraftFileVersion = v;
+        draft.Read(in, v);
+      },
+      error, kMinDraftRecordBytes);
+}
+
+bool WriteDraftsFile(const QString& folder, QString* error) {
+  return WriteRecordList(
+      folder, RecordFiles::Drafts, g_DraftList, [](QDataStream& out, const CDraft& draft) { draft.Write(out); },
+      error);
+}

@@ -1,0 +1,61 @@
+#include "world/players/player.h"
+
+#include "world/players/scoutingreport.h"
+
+namespace {
+const QDate kUnsetPlayerDate(1900, 1, 1);
+}
+
+CPlayer::CPlayer() {
+  nationality = kNoNation;
+  secondNationality = kNoNation;
+  birthCity = kNoIndex;
+  favouriteTeam1 = kNoIndex;
+  favouriteTeam2 = kNoIndex;
+  dislikedTeam = kNoIndex;
+  team = kNoIndex;
+  contentment = 55;
+  role = -1;
+  mood = 50;
+  weight = 0;  // not yet generated
+  height = 0;
+
+  injuryDate = kUnsetPlayerDate;
+  auxDateA = kUnsetPlayerDate;
+  transferQuoteDate = kUnsetPlayerDate;
+  waiverClaimDate = kUnsetPlayerDate;
+
+  positionRatings = QVector<quint16>(kPositionRatingValues, 0);
+  pairList.reserve(2 * kGameTablePairs);
+  for (int i = 0; i < kGameTablePairs; ++i) pairList << -1 << 0;
+}
+
+CPlayer::~CPlayer() {
+  qDeleteAll(skaterSeasonLines);
+  qDeleteAll(goalieSeasonLines);
+  qDeleteAll(skaterGameLines);
+  qDeleteAll(goalieGameLines);
+  qDeleteAll(scoutingReports);
+  qDeleteAll(transactionHistory);
+}
+
+void CPlayer::SetRightsTeamAt(int index, qint32 rightsTeam) {
+  if (index >= 0 && index < rights.size()) rights[index].second = rightsTeam;
+}
+
+qint32 CPlayer::GetRightsTeam(qint32 league) const {
+  for (const RightsEntry& entry : rights) {
+    if (entry.first == league) return entry.second;
+  }
+  return kNoIndex;
+}
+
+void CPlayer::ClearDraftRecords() {
+  draftRecords.clear();
+  draftRecordRows = 0;
+}
+
+void CPlayer::ClearTransactionHistory() {
+  qDeleteAll(transactionHistory);
+  transactionHistory.clear();
+}

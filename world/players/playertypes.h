@@ -1,0 +1,76 @@
+#pragma once
+#include <QtGlobal>
+
+// Codes, table sizes and "none" values of the player record. Code that only names these
+// includes this header, not the whole record.
+
+// Positions: 0 G, 1 LD, 2 RD, 3 LW, 4 C, 5 RW. Skaters are 1..5, defencemen 1 and 2, forwards 3..5.
+enum PlayerPosition : qint32 {
+  kPositionNone = -1,
+  kPositionGoalie = 0,
+  kPositionLeftDefence = 1,
+  kPositionRightDefence = 2,
+  kPositionLeftWing = 3,
+  kPositionCentre = 4,
+  kPositionRightWing = 5,
+};
+constexpr int kPositionCount = 6;
+
+// Roster status of a player on his franchise team.
+enum RosterStatus : qint32 {
+  kRosterActive = 0,
+  kRosterInjuryReserve = 1,
+  kRosterLoaned = 2,        // his cap hit counts for the loan team
+  kRosterCapNotCounted = 3,
+};
+
+enum AmateurStatus : quint16 {
+  kAmateurNone = 0,
+  kAmateurCollege = 1,
+  kAmateurJunior = 2,
+  kAmateurEuropeanJunior = 3,
+};
+
+enum Handedness : quint16 {
+  kHandNotSet = 0,
+  kHandRight = 1,
+  kHandLeft = 2,
+};
+
+// Major roles 0..14 ("None" .. "Backup Goalie") and supplementary roles 0..8 ("None" .. "Depth").
+constexpr quint16 kMajorRoleCount = 15;
+constexpr quint16 kSupplementaryRoleCount = 9;
+
+// Rating groups in the order the development values use: mental, physical, offensive,
+// defensive, goaltending.
+constexpr int kRatingGroupCount = 5;
+constexpr int kRatingCount = 41;
+constexpr int kPersonalityCount = 10;
+constexpr quint16 kDefaultPassShootTendency = 10;
+
+// Position ratings: six rows of two u16, the first of a row his rating at that position.
+constexpr int kPositionRatingRows = 6;
+constexpr int kPositionRatingValues = 2 * kPositionRatingRows;
+
+constexpr int kDraftRecordFields = 7;    // draft, year, round, pick, team, overall pick, franchise team
+constexpr int kInjuryHistoryFields = 5;  // injury type, days, year, month, day
+constexpr int kMoodEventFields = 2;      // kind, days left
+constexpr int kGameTablePairs = 10;      // (value, count) pairs kept for the match engine
+constexpr int kCoachingTotalCount = 10;
+constexpr int kAuxCounterCount = 6;
+constexpr int kTemplateYearCount = 5;
+constexpr int kGameRatingCount = kRatingCount + kPersonalityCount - 1;  // every value but coachability
+
+constexpr quint16 kNoJersey = 0;
+constexpr qint32 kNoInjury = -1;
+constexpr qint32 kNoTrainingFocus = -1;
+constexpr qint32 kNoSigningBlock = -1;
+constexpr qint32 kNoCollegeCommitment = -1;
+constexpr qint32 kNoRosterMove = -1;
+constexpr qint32 kPendingRosterMove = -2;
+constexpr qint32 kRightsReleased = -2;      // rights pair team: released in that league
+constexpr quint16 kMoodEventLasting = 9998;  // 9998 and 9999 never count down
+constexpr quint16 kMoodEventUntilRemoved = 9999;
+constexpr quint16 kDefaultInjuryProneness = 50;
+constexpr quint16 kMaxInjuryProneness = 200;
+constexpr quint16 kDefaultCreationYear = 2014;

@@ -1,0 +1,36 @@
+#pragma once
+#include <QByteArray>
+#include <QDataStream>
+#include <QDate>
+
+#include "world/records/fwd.h"
+
+// What one team knows about one player: the believed ability and potential, the error left in
+// that belief, the number of visits and the six texts of the scouting page. Owned by the player.
+class CScoutingReport {
+ public:
+  CScoutingReport() = default;
+
+  // version: the players-file version of the file being read.
+  void Read(QDataStream& in, qint32 version);
+  void Write(QDataStream& out) const;
+
+  double abilityEstimate = 0.0;    // star scale 1..11, as the report team sees it
+  double potentialEstimate = 0.0;  // never below the ability estimate once composed
+  qint32 teamId = kNoIndex;        // the team that holds the report
+  quint16 state = 0;               // full scouting visits, 0..4
+  double error = 0.0;              // signed percent of the true ability still wrong
+  double secondError = 0.0;        // the same for the potential
+  // HTML fragments in the local 8-bit encoding.
+  QByteArray strengthsText;
+  QByteArray weaknessesText;
+  QByteArray personalityText;
+  QByteArray abilityText;
+  QByteArray potentialText;
+  QByteArray recommendationText;
+  qint32 reportId = kNoIndex;  // position in the player's report list
+  qint32 playerId = kNoIndex;
+  qint32 scoutId = kNoIndex;   // -1 when no scout wrote it
+  QDate date;                  // day of the last update; null until then
+  bool accurate = false;
+};

@@ -1,0 +1,389 @@
+#include "world/records/database/worldfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPair>
+#include <array>
+
+#include "sim/sim.h"
+#include "world/leagues/halloffame.h"
+#include "world/records/base/credentialstore.h"
+#include "world/records/base/trace.h"
+#include "world/records/database/database.h"
+#include "world/records/database/recordfile.h"
+#include "world/records/database/streamutil.h"
+#include "world/records/database/worldlists.h"
+#include "world/records/moodevent.h"
+
+const QString kWorldFileName = QStringLiteral("world.dat");
+
+namespace {
+BeardTable* g_BeardTable = nullptr;
+
+using BeardPair = QPair<qint32, qint16>;
+using EthnicityRow = std::array<quint16, 5>;
+constexpr qint32 kMaxListEntries = 1 << 20;
+
+// Everything the file holds, gathered in one place so that a read can fail without touching
+// the world. Lists that a read appends to hold only the entries read.
+struct WorldState {
+  CSim sim;
+  CHallOfFame hall;
+  quint16 currentManager = kNoManager;
+  qint32 worldOption = 3;
+  QList<BeardPair> beards;
+  QList<EthnicityRow> ethnicity;
+  QString passwordSlot;  // always written empty
+};
+
+// The stored fields of CSim that a read replaces (the signing queue is appended, the password
+// is handled apart).
+void CopyStoredSimFields(CSim& to, const CSim& from) {
+  to.Date = from.Date;
+  to.NewGame = from.NewGame;
+  to.InjuryFrequency = from.InjuryFrequency;
+  to.TrainingInjuryFrequency = from.TrainingInjuryFrequency;
+  to.InjuriesEnabled = from.InjuriesEnabled;
+  to.PlayerPeakAge = from.PlayerPeakAge;
+  to.AgingSpeed = from.AgingSpeed;
+  to.PhysicalPeakAge = from.PhysicalPeakAge;
+  to.AutosaveFrequency = from.AutosaveFrequency;
+  to.DevelopmentEnabled = from.DevelopmentEnabled;
+  to.Season = from.Season;
+  to.GameMode = from.GameMode;
+  to.HistoricalDraftRookies = from.HistoricalDraftRookies;
+  to.HistoricalDraftPool = from.HistoricalDraftPool;
+  to.ReservedWorldFlag = from.ReservedWorldFlag;
+  to.HistoricalDevelopment = from.HistoricalDevelopment;
+  to.HistoricalExpansionDraft = from.HistoricalExpansionDraft;
+  to.HistoricalAutoExpand = from.HistoricalAutoExpand;
+  for (int i = 0; i < 3; ++i) to.ColumnLayouts[i] = from.ColumnLayouts[i];
+  to.SigningsPerDay = from.SigningsPerDay;
+  to.ScenarioEndFlag = from.ScenarioEndFlag;
+  to.StartSeason = from.StartSeason;
+  to.BlindMode = from.BlindMode;
+  to.MultipleManagers = from.MultipleManagers;
+  to.FtpServer = from.FtpServer;
+  to.FtpUser = from.FtpUser;
+  to.NoBeardFrequency = from.NoBeardFrequency;
+  to.IgnoreGames = from.IgnoreGames;
+  to.FaceGenerationEnabled = from.FaceGenerationEnabled;
+}
+
+// Reads items present from a given file version on; an absent item keeps its value.
+class WorldReader {
+ public:
+  WorldReader(QDataStream& in, qint32 version) : m_in(in), m_version(version) {}
+
+  template <class T>
+  void operator()(qint32 since, T& value) {
+    if (Has(since)) m_in >> value;
+  }
+  // A u16 count, then that many u16 values; replaces the list.
+  void U16List(qint32 since, QList<quint16>& list) {
+    if (!Has(since)) return;
+    quint16 n = 0;
+    m_in >> n;
+    if (!Fits(n, 2)) return;
+    list.clear();
+    for (int i = 0; i < n; ++i) list.append(Get<quint16>());
+  }
+  // An i32 count, then that many i32 values; appended to the list.
+  void I32List(qint32 since, QList<qint32>& list) {
+    if (!Has(since)) return;
+    const qint32 n = ReadCount(m_in, kMaxListEntries, 4);
+    for (qint32 i = 0; i < n && Ok(); ++i) list.append(Get<qint32>());
+  }
+  void Beards(qint32 since, QList<BeardPair>& pairs) {
+    if (!Has(since)) return;
+    const qint32 n = ReadCount(m_in, kMaxListEntries, 6);
+    for (qint32 i = 0; i < n && Ok(); ++i) {
+      const qint32 model = Get<qint32>();
+      pairs.append({model, Get<qint16>()});
+    }
+  }
+  void Ethnicity(qint32 since, QList<EthnicityRow>& rows) {
+    if (!Has(since)) return;
+    const qint32 n = ReadCount(m_in, kMaxListEntries, 10);
+    for (qint32 i = 0; i < n && Ok(); ++i) {
+      EthnicityRow row{};
+      for (quint16& weight : row) m_in >> weight;
+      rows.append(row);
+    }
+  }
+
+ private:
+  bool Has(qint32 since) const { return m_version >= since && Ok(); }
+  bool Ok() const { return m_in.status() == QDataStream::Ok; }
+  bool Fits(qint64 n, qint64 entryBytes) {
+    if (!Ok()) return false;
+    if (m_in.device() && n * entryBytes > m_in.device()->bytesAvailable()) {
+      m_in.setStatus(QDataStream::ReadPastEnd);
+      return false;
+    }
+    return true;
+  }
+  template <class T>
+  T Get() {
+    T value{};
+    m_in >> value;
+    return value;
+  }
+
+  QDataStream& m_in;
+  qint32 m_version;
+};
+
+// Writes every item at the current version.
+class WorldWriter {
+ public:
+  explicit WorldWriter(QDataStream& out) : m_out(out) {}
+
+  template <class T>
+  void operator()(qint32, const T& value) {
+    m_out << value;
+  }
+  void U16List(qint32, const QList<quint16>& list) {
+    m_out << static_cast<quint16>(list.size());
+    for (quint16 v : list) m_out << v;
+  }
+  void I32List(qint32, const QList<qint32>& list) { WriteCountedList(m_out, list); }
+  void Beards(qint32, const QList<BeardPair>& pairs) {
+    m_out << static_cast<qint32>(pairs.size());
+    for (const BeardPair& pair : pairs) m_out << pair.first << pair.second;
+  }
+  void Ethnicity(qint32, const QList<EthnicityRow>& rows) {
+    m_out << static_cast<qint32>(rows.size());
+    for (const EthnicityRow& row : rows)
+      for (quint16 weight : row) m_out << weight;
+  }
+
+ private:
+  QDataStream& m_out;
+};
+
+template <class Io, class Hall>
+void TransferHallOfFame(Io& io, Hall& h) {
+  io(0, h.name);
+  io(0, h.maxInducteesPerYear);
+  io(0, h.extraValue1);
+  io(0, h.yearsRetired);
+  io(0, h.extraValue2);
+  io(0, h.nomineeCount);
+  io(0, h.inductionDate);
+  io(0, h.inductionType);
+  io(0, h.minGamesDefence);
+  io(0, h.minPointsDefence);
+  io(0, h.minGoalsDefence);
+  io(0, h.minPlusMinusDefence);
+  io(0, h.minPlusMinusForward);
+  io(0, h.minPointsForward);
+  io(0, h.minGoalsForward);
+  io(0, h.minAssistsForward);
+  io(0, h.minGamesGoalie);
+  io(0, h.minWinsGoalie);
+  io(0, h.minSavePctGoalie);
+  io(0, h.minShutoutsGoalie);
+  io(0, h.minCriteria);
+  io(0, h.inducteeCount);
+  io.I32List(0, h.inductees);
+  io(0, h.extraCount);
+  io.I32List(0, h.extraList1);
+  io.I32List(0, h.nominees);
+  io.I32List(0, h.extraList2);
+}
+
+// The file's items after the version, in file order, each with the version it appeared in.
+template <class Io, class State>
+void TransferWorld(Io& io, State& w) {
+  auto& s = w.sim;
+  io(0, s.Date);
+  io(0, s.NewGame);
+  io(0, s.InjuryFrequency);
+  io(1, s.TrainingInjuryFrequency);
+  io(0, s.InjuriesEnabled);
+  io(0, s.PlayerPeakAge);
+  io(0, s.AgingSpeed);
+  io(0, s.PhysicalPeakAge);
+  io(0, s.AutosaveFrequency);
+  io(0, s.DevelopmentEnabled);
+  io(0, s.Season);
+  io(0, s.GameMode);
+  io(0, s.HistoricalDraftRookies);
+  io(0, s.HistoricalDraftPool);
+  io(0, s.ReservedWorldFlag);
+  io(0, s.HistoricalDevelopment);
+  io(0, s.HistoricalExpansionDraft);
+  io(0, s.HistoricalAutoExpand);
+  for (auto& layout : s.ColumnLayouts) io.U16List(0, layout);
+  io(2, s.SigningsPerDay);
+  io.I32List(2, s.SigningQueue);
+  io(6, s.ScenarioEndFlag);
+  io(11, s.StartSeason);
+  TransferHallOfFame(io, w.hall);
+  io(0, w.currentManager);
+  io(3, s.BlindMode);
+  io(4, s.MultipleManagers);
+  io(5, s.FtpServer);
+  io(5, s.FtpUser);
+  io(5, w.passwordSlot);
+  io(7, w.worldOption);
+  io(9, s.NoBeardFrequency);
+  io.Beards(9, w.beards);
+  io.Ethnicity(10, w.ethnicity);
+  io(12, s.IgnoreGames);
+  io(13, s.FaceGenerationEnabled);
+}
+
+QString WorldFilePath(const QString& folder) { return QDir(folder).filePath(kWorldFileName); }
+
+void ClearHallLists(CHallOfFame& hall) {
+  hall.inductees.clear();
+  hall.nominees.clear();
+  hall.extraList1.clear();
+  hall.extraList2.clear();
+}
+
+// The world as it stands in memory. With appendedOnly the lists that a read appends to are left
+// empty, so that they receive just the entries of the file.
+void CaptureWorld(WorldState& w, bool appendedOnly) {
+  CopyStoredSimFields(w.sim, *g_CSim);
+  if (g_HallOfFame) w.hall = *g_HallOfFame;
+  w.currentManager = g_CurrentManager;
+  if (g_Database) w.worldOption = g_Database->worldOption;
+  if (appendedOnly) {
+    ClearHallLists(w.hall);
+    return;
+  }
+  w.sim.SigningQueue = g_CSim->SigningQueue;
+  w.ethnicity = g_EthnicityFaceTable;
+  if (BeardTable* table = g_BeardTable) {
+    for (int i = 0; i < table->Count(); ++i) w.beards.append({table->ModelNumber(i), table->Weight(i)});
+  }
+}
+
+void ApplyPassword(const QString& folder, const QString& slot) {
+  CredentialStore& store = GetCredentialStore();
+  const QString key = WorldCredentialKey(folder);
+  if (!slot.isEmpty()) {
+    // A file of an older program held the password itself: move it into the store.
+    g_CSim->FtpPassword = slot;
+    if (!store.Store(key, slot) && g_trace_mode)
+      TraceLog(QStringLiteral("ReadWorldFile - the online-league password could not be stored"));
+    return;
+  }
+  g_CSim->FtpPassword = store.Load(key).value_or(QString());
+}
+
+void ApplyWorld(const WorldState& w, const QString& folder) {
+  CopyStoredSimFields(*g_CSim, w.sim);
+  g_CSim->SigningQueue.append(w.sim.SigningQueue);
+  if (g_HallOfFame) {
+    CHallOfFame hall = w.hall;
+    hall.inductees = g_HallOfFame->inductees + w.hall.inductees;
+    hall.nominees = g_HallOfFame->nominees + w.hall.nominees;
+    hall.extraList1 = g_HallOfFame->extraList1 + w.hall.extraList1;
+    hall.extraList2 = g_HallOfFame->extraList2 + w.hall.extraList2;
+    *g_HallOfFame = hall;
+  }
+  g_CurrentManager = w.currentManager;
+  if (g_Database) g_Database->worldOption = w.worldOption;
+  if (BeardTable* table = g_BeardTable) {
+    // Pairs beyond the table are dropped; entries beyond the file's pairs keep their values.
+    for (int i = 0; i < w.beards.size() && i < table->Count(); ++i)
+      table->Set(i, w.beards.at(i).first, w.beards.at(i).second);
+  }
+  g_EthnicityFaceTable.append(w.ethnicity);
+  BuildMoodEventKinds();
+  ApplyPassword(folder, w.passwordSlot);
+}
+
+void SetError(QString* error, const QString& text) {
+  if (error) *error = text;
+}
+}  // namespace
+
+void SetBeardTable(BeardTable* table) { g_BeardTable = table; }
+BeardTable* GetBeardTable() { return g_BeardTable; }
+
+QString WorldCredentialKey(const QString& folder) {
+  QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+  if (name.size() > 3 && name.endsWith(QLatin1String(".lg"))) name.chop(3);
+  return name;
+}
+
+bool ReadWorldFile(const QString& folder, QString* error) {
+  if (!g_CSim) {
+    SetError(error, QStringLiteral("\"%1\" cannot be read: the simulation is not set up").arg(kWorldFileName));
+    return false;
+  }
+  RecordFileReader reader;
+  if (!reader.OpenRaw(WorldFilePath(folder))) {
+    SetError(error, reader.Error());
+    return false;
+  }
+  if (reader.Missing()) {
+    SetError(error, QStringLiteral("\"%1\" is missing from the game folder").arg(kWorldFileName));
+    return false;
+  }
+  QDataStream& in = reader.Stream();
+  qint32 version = 0;
+  in >> version;
+  if (reader.Check("file version")) {
+    if (version > kWorldFileVersion)
+      reader.Fail(QStringLiteral("has file version %1, newer than this program reads (%2)")
+                      .arg(version)
+                      .arg(kWorldFileVersion));
+    else if (version < 0)
+      reader.Fail(QStringLiteral("has an invalid file version %1").arg(version));
+  }
+  WorldState state;
+  if (reader.Ok()) {
+    CaptureWorld(state, true);
+    WorldReader io(in, version);
+    TransferWorld(io, state);
+    reader.Check("world settings");
+  }
+  if (!reader.Ok()) {
+    SetError(error, reader.Error());
+    return false;
+  }
+  g_WorldFileVersion = version;
+  ApplyWorld(state, folder);
+  return true;
+}
+
+bool WriteWorldFile(const QString& folder, QString* error) {
+  if (!g_CSim) {
+    SetError(error, QStringLiteral("\"%1\" cannot be written: the simulation is not set up").arg(kWorldFileName));
+    return false;
+  }
+  WorldState state;
+  CaptureWorld(state, false);
+  RecordFileWriter writer;
+  if (!writer.OpenRaw(WorldFilePath(folder))) {
+    SetError(error, writer.Error());
+    return false;
+  }
+  writer.Stream() << kWorldFileVersion;
+  WorldWriter io(writer.Stream());
+  TransferWorld(io, state);
+  if (!writer.Commit()) {
+    SetError(error, writer.Error());
+    return false;
+  }
+  CredentialStore& store = GetCredentialStore();
+  const QString key = WorldCredentialKey(folder);
+  const bool kept = g_CSim->FtpPassword.isEmpty() ? store.Remove(key) : store.Store(key, g_CSim->FtpPassword);
+  if (!kept && g_trace_mode) TraceLog(QStringLiteral("WriteWorldFile - the online-league password could not be stored"));
+  return true;
+}
+
+void ClearAppendedWorldTables() {
+  g_EthnicityFaceTable.clear();
+  if (g_HallOfFame) {
+    ClearHallLists(*g_HallOfFame);
+    g_HallOfFame->inducteeCount = 0;
+    g_HallOfFame->extraCount = 0;
+  }
+}

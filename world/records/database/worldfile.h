@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+// "world.dat": the state of the open world that belongs to no record list: the world date and
+// options of g_CSim, the hall of fame, the current manager, the online-league connection, the
+// beard weights and the ethnicity face table. Its header is its version alone.
+
+extern const QString kWorldFileName;  // "world.dat"
+constexpr qint32 kWorldFileVersion = 13;
+
+// The portrait kit's beard table as the world file stores it: per entry a beard model number and
+// a draw weight. The kit installs its table; while none is installed the table has no entries.
+class BeardTable {
+ public:
+  virtual ~BeardTable() = default;
+  virtual int Count() const = 0;
+  virtual qint32 ModelNumber(int index) const = 0;  // 0 for an empty entry
+  virtual qint16 Weight(int index) const = 0;       // 0 for an empty entry
+  virtual void Set(int index, qint32 modelNumber, qint16 weight) = 0;
+};
+void SetBeardTable(BeardTable* table);  // not owned; null removes it
+BeardTable* GetBeardTable();
+
+// Reads folder/"world.dat" written at the current version or any older one. On failure (missing,
+// truncated, damaged or newer file) nothing of the world changes and *error says why.
+bool ReadWorldFile(const QString& folder, QString* error);
+// Writes folder/"world.dat" at the current version. The online-league password goes to the
+// credential store, never into the file. A failed write keeps the old file.
+bool WriteWorldFile(const QString& folder, QString* error);
+
+// Key of a game's online-league password in the credential store: the game's name, i.e. the
+// game folder's name without its ".lg" ending.
+QString WorldCredentialKey(const QString& folder);
+
+// Empties the global tables that reading a world file appends to (the ethnicity face table, the
+// hall of fame's lists and counts), so that the next world starts without them. CSim::ResetWorld
+// calls it and empties its own signing queue.
+void ClearAppendedWorldTables();

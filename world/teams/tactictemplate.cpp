@@ -1,0 +1,306 @@
+#include "world/teams/tactictemplate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+#include <initializer_list>
+
+#include "world/records/database/recordfile.h"
+
+const QString kTacticTemplateMagic = QStringLiteral("vkr2_tactic_template");
+const QString kTacticTemplateFolderName = QStringLiteral("tactic_templates");
+
+namespace {
+
+using ZoneRows = quint8[kPuckZones][kZonePositions];
+
+// Lines, offence: target zones of positions 0..5 by puck zone 1..24.
+constexpr ZoneRows kLinesOffence = {
+    {4, 8, 6, 1, 5, 10},      {4, 8, 6, 5, 5, 11},      {4, 8, 6, 5, 3, 12},      {7, 8, 9, 4, 5, 10},
+    {7, 8, 9, 4, 6, 11},      {7, 8, 9, 5, 6, 12},      {10, 10, 12, 7, 9, 13},   {10, 11, 12, 7, 9, 14},
+    {10, 12, 12, 7, 9, 15},   {13, 13, 15, 10, 12, 16}, {13, 14, 15, 10, 12, 17}, {13, 15, 15, 10, 12, 18},
+    {13, 13, 15, 10, 12, 16}, {13, 14, 15, 10, 12, 17}, {13, 15, 15, 10, 12, 18}, {19, 19, 21, 16, 18, 19},
+    {19, 20, 21, 16, 18, 20}, {19, 21, 21, 16, 18, 21}, {19, 19, 20, 16, 18, 19}, {19, 20, 21, 16, 18, 20},
+    {20, 21, 21, 16, 18, 21}, {22, 22, 20, 16, 18, 22}, {20, 20, 20, 16, 18, 20}, {20, 24, 24, 16, 18, 24},
+};
+
+// Lines, defence.
+constexpr ZoneRows kLinesDefence = {
+    {9, 4, 1, 12, 10, 5},     {6, 2, 4, 12, 10, 5},     {3, 6, 7, 12, 10, 5},     {9, 8, 4, 12, 10, 5},
+    {9, 5, 7, 12, 10, 8},     {6, 8, 7, 12, 10, 5},     {12, 11, 7, 15, 13, 8},   {12, 8, 10, 15, 13, 11},
+    {9, 11, 10, 15, 13, 8},   {15, 14, 10, 18, 16, 11}, {15, 11, 13, 18, 16, 14}, {12, 14, 13, 18, 16, 11},
+    {15, 13, 13, 18, 16, 10}, {15, 14, 13, 18, 16, 11}, {15, 15, 13, 18, 16, 12}, {17, 16, 16, 21, 19, 13},
+    {18, 17, 16, 21, 19, 14}, {18, 18, 17, 21, 19, 15}, {20, 19, 19, 20, 19, 16}, {21, 17, 19, 20, 20, 17},
+    {21, 21, 20, 21, 20, 18}, {17, 22, 16, 20, 22, 16}, {18, 23, 16, 20, 23, 17}, {18, 24, 17, 24, 20, 18},
+};
+
+// Power plays, offence: the lines' offence table with other rows for puck zones 13..15.
+constexpr int kPowerPlayFirstZone = 12;  // puck zone 13, 0-based
+constexpr quint8 kPowerPlayOffenceRows[3][kZonePositions] = {
+    {16, 16, 18, 13, 15, 16}, {16, 17, 18, 13, 15, 17}, {16, 18, 18, 13, 15, 18}};
+
+enum Position { kLW = 0, kC = 1, kRW = 2, kLD = 3, kRD = 4, kSixth = 5 };
+
+// The shapes derived from the two line tables.
+enum class Shape {
+  LinesOffence,           // A
+  LinesDefence,           // B
+  FourOffence,            // C, I: A without the right wing
+  FourDefence,            // D, J: B without the right wing
+  ThreeOffence,           // E, K: one forward a band behind the centre's spot, LD a band up
+  ThreeDefence,           // F, L: the centre's spot and both defencemen
+  PowerPlayOffence,       // G
+  PowerPlayDefence,       // H: B with the sixth skater of A
+};
+
+Shape ShapeOfSituation(int s) {
+  if (s <= 3) return Shape::LinesOffence;
+  if (s <= 7) return Shape::LinesDefence;
+  if (s <= 11) return s % 2 == 0 ? Shape::FourOffence : Shape::FourDefence;
+  if (s == 12) return Shape::ThreeOffence;
+  if (s == 13) return Shape::ThreeDefence;
+  if (s <= 21) return s % 2 == 0 ? Shape::PowerPlayOffence : Shape::PowerPlayDefence;
+  if (s <= 27) return s % 2 == 0 ? Shape::FourOffence : Shape::FourDefence;
+  return s % 2 == 0 ? Shape::ThreeOffence : Shape::ThreeDefence;
+}
+
+void FillRow(Shape shape, int z, quint8 (&row)[kZonePositions]) {
+  const quint8* a = kLinesOffence[z];
+  const quint8* b = kLinesDefence[z];
+  for (int p = 0; p < kZonePositions; ++p) row[p] = 0;
+  switch (shape) {
+    case Shape::LinesOffence:
+      for (int p = 0; p < kZonePositions; ++p) row[p] = a[p];
+      break;
+    case Shape::LinesDefence:
+      for (int p = 0; p < kZonePositions; ++p) row[p] = b[p];
+      break;
+    case Shape::FourOffence:
+      for (int p = 0; p < kZonePositions; ++p) row[p] = p == kRW ? 0 : a[p];
+      break;
+    case Shape::FourDefence:
+      for (int p = 0; p < kZonePositions; ++p) row[p] = p == kRW ? 0 : b[p];
+      break;
+    case Shape::ThreeOffence:
+      row[kLW] = static_cast<quint8>(a[kC] - 3);
+      row[kLD] = static_cast<quint8>(a[kLD] + 3);
+      row[kRD] = a[kRD];
+      row[kSixth] = a[kSixth];
+      break;
+    case Shape::ThreeDefence:
+      row[kLW] = b[kC];
+      row[kLD] = b[kLD];
+      row[kRD] = b[kRD];
+      row[kSixth] = b[kSixth];
+      break;
+    case Shape::PowerPlayOffence: {
+      const bool replaced = z >= kPowerPlayFirstZone && z < kPowerPlayFirstZone + 3;
+      const quint8* src = replaced ? kPowerPlayOffenceRows[z - kPowerPlayFirstZone] : a;
+      for (int p = 0; p < kZonePositions; ++p) row[p] = src[p];
+      break;
+    }
+    case Shape::PowerPlayDefence:
+      for (int p = 0; p < kZonePositions; ++p) row[p] = p == kSixth ? a[p] : b[p];
+      break;
+  }
+}
+
+// Fills `count` settings from `first` with one value.
+void FillRange(TacticSettings& settings, int first, int count, quint16 value) {
+  for (int i = first; i < first + count; ++i) settings[i] = value;
+}
+
+void FillCommonTacticDefaults(TacticSettings& s) {
+  s[0] = 0;   // shot targeting: Variable
+  s[1] = 0;
+  s[2] = 2;   // five-step team setting
+  s[3] = 60;  // pull goalie, down by one: Normal
+  s[4] = 90;  // pull goalie, down by two: Normal
+  s[13] = 75, s[14] = 25;              // PP 5-4 forwards
+  s[17] = 75, s[18] = 25;              // PP 5-3 forwards
+  s[21] = 45, s[22] = 35, s[23] = 20;  // PK 4-5 forwards
+  s[27] = 75, s[28] = 25;              // PK 3-5 forwards
+  s[29] = 75, s[30] = 25;              // PK 3-5 defencemen
+  s[31] = 75, s[32] = 25;              // 4 on 4
+  FillRange(s, 33, kTacticUnitCount, 1);   // zone entry: Skate
+  FillRange(s, 48, kTacticUnitCount, 2);   // checking: Normal
+  FillRange(s, 63, kTacticUnitCount, 1);   // shoot/pass: Neutral
+  FillRange(s, 78, kTacticUnitCount, 1);   // physical: Normal Play
+  FillRange(s, 93, kTacticUnitCount, 2);   // risk: Normal
+  FillRange(s, 108, kTacticUnitCount, 2);  // tempo: Normal
+}
+
+// Stream order of the zone table: puck zone, then position, then situation fastest.
+template <class Fn>
+void ForEachZoneCellInStreamOrder(Fn fn) {
+  for (int z = 0; z < kPuckZones; ++z)
+    for (int p = 0; p < kZonePositions; ++p)
+      for (int s = 0; s < kZoneSituations; ++s) fn(ZoneCell(s, z, p));
+}
+
+constexpr qint32 kVersionWithWideZoneCells = 0;  // cells stored as u16
+constexpr qint32 kVersionWithExtraFlag = 2;
+constexpr qint32 kLastVersionWithoutCategory = 1;
+constexpr qint32 kLastVersionWithoutMagic = 2;
+
+}  // namespace
+
+void FillDefaultZoneTable(ZoneTable& table) {
+  for (quint8& cell : table) cell = 0;
+  for (int s = 0; s < kZoneSituations; ++s) {
+    const Shape shape = ShapeOfSituation(s);
+    for (int z = 0; z < kPuckZones; ++z) {
+      quint8 row[kZonePositions];
+      FillRow(shape, z, row);
+      for (int p = 0; p < kZonePositions; ++p) table[ZoneCell(s, z, p)] = row[p];
+    }
+  }
+}
+
+void FillTeamTacticDefaults(TacticSettings& s) {
+  FillCommonTacticDefaults(s);
+  s[5] = 22, s[6] = 18, s[7] = 13, s[8] = 7;   // forwards' ice time
+  s[9] = 25, s[10] = 19, s[11] = 16, s[12] = 0;  // defencemen's ice time
+  s[15] = 60, s[16] = 40;                        // PP 5-4 defencemen
+  s[19] = 60, s[20] = 40;                        // PP 5-3 defencemen
+  s[24] = 70, s[25] = 25, s[26] = 5;             // PK 4-5 defencemen
+}
+
+void FillTemplateTacticDefaults(TacticSettings& s) {
+  FillCommonTacticDefaults(s);
+  s[5] = 22, s[6] = 19, s[7] = 14, s[8] = 5;
+  s[9] = 25, s[10] = 20, s[11] = 15, s[12] = 0;
+  s[15] = 75, s[16] = 25;
+  s[19] = 75, s[20] = 25;
+  s[24] = 55, s[25] = 40, s[26] = 5;
+}
+
+CTacticTemplate::CTacticTemplate() : magic(kTacticTemplateMagic) {
+  FillTemplateTacticDefaults(settings);
+  SetDefaultZoneTable();
+}
+
+void CTacticTemplate::Read(QDataStream& in, qint32 version) {
+  if (version > kLastVersionWithoutMagic) in >> magic;
+  in >> id >> name;
+  for (quint16& v : settings) in >> v;
+  SetDefaultZoneTable();
+  if (version == kVersionWithWideZoneCells) {
+    ForEachZoneCellInStreamOrder([&](int cell) {
+      quint16 wide = 0;
+      in >> wide;
+      zoneTable[cell] = static_cast<quint8>(wide & 0xff);
+    });
+  } else {
+    ForEachZoneCellInStreamOrder([&](int cell) { in >> zoneTable[cell]; });
+  }
+  if (version == kVersionWithExtraFlag) {
+    bool dropped = false;
+    in >> dropped;
+  }
+  if (version > kLastVersionWithoutCategory) {
+    in >> category;
+  } else {
+    category = kNoTacticCategory;
+  }
+}
+
+void CTacticTemplate::Write(QDataStream& out) const {
+  out << magic << id << name;
+  for (quint16 v : settings) out << v;
+  ForEachZoneCellInStreamOrder([&](int cell) { out << zoneTable[cell]; });
+  out << category;
+}
+
+bool CTacticTemplate::FitsSituation(int type, int kind) const {
+  const auto in = [this](std::initializer_list<quint16> set) {
+    for (quint16 c : set)
+      if (category == c) return true;
+    return false;
+  };
+  switch (type) {
+    case 0: if (!in({10})) return false; break;
+    case 1: if (!in({7, 8, 9})) return false; break;
+    case 2: if (!in({1, 2, 3})) return false; break;
+    case 3: if (!in({0})) return false; break;
+    case 4: if (!in({4, 5, 6})) return false; break;
+    default: break;
+  }
+  switch (kind) {
+    case 0: return in({2, 5, 8});
+    case 1: return in({3, 6, 9});
+    case 2: return in({1, 4, 10});
+    default: return true;  // a negative kind or one above 2 sets no condition
+  }
+}
+
+QString SanitizeTacticTemplateName(const QString& name) {
+  QString out;
+  for (const QChar c : name) {
+    if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')) out += c;
+  }
+  return out.trimmed();
+}
+
+QString TacticTemplateExportPath(const QString& gameFolder, const QString& name) {
+  const QString stem = SanitizeTacticTemplateName(name);
+  if (stem.isEmpty() || gameFolder.isEmpty()) return QString();
+  const QString folder = QDir::cleanPath(QDir(gameFolder).absoluteFilePath(kTacticTemplateFolderName));
+  const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("%1_tactic_template.dat").arg(stem)));
+  // The stem holds no separator or dot, so this only guards against a change of the rules above.
+  if (QFileInfo(path).absolutePath() != folder) return QString();
+  return path;
+}
+
+TacticTemplateFileResult ExportTacticTemplate(const CTacticTemplate& tmpl, const QString& gameFolder) {
+  TacticTemplateFileResult result;
+  result.path = TacticTemplateExportPath(gameFolder, tmpl.name);
+  if (result.path.isEmpty()) {
+    result.title = QObject::tr("Attention!");
+    result.message = QObject::tr("Please enter a name of letters, digits, blanks, \"-\" or \"_\".");
+    return result;
+  }
+  if (QFileInfo::exists(result.path)) {
+    result.title = QObject::tr("Attention!");
+    result.message = QObject::tr("The name already exists.");
+    return result;
+  }
+  if (!QDir().mkpath(QFileInfo(result.path).absolutePath())) {
+    result.title = QObject::tr("Attention!");
+    result.message = QObject::tr("The folder \"%1\" cannot be created.").arg(kTacticTemplateFolderName);
+    return result;
+  }
+  RecordFileWriter writer;
+  if (writer.OpenRaw(result.path)) {
+    writer.Stream() << g_DataVersion << kTacticTemplateFileVersion;
+    tmpl.Write(writer.Stream());
+    if (writer.Commit()) {
+      result.ok = true;
+      result.message = QObject::tr("%1 Exported").arg(tmpl.name);
+      return result;
+    }
+  }
+  result.title = QObject::tr("Attention!");
+  result.message = writer.Error();
+  return result;
+}
+
+TacticTemplateFileResult ImportTacticTemplate(const QString& filePath, CTacticTemplate& out) {
+  TacticTemplateFileResult result;
+  result.path = filePath;
+  result.message = QObject::tr("Invalid File");
+  RecordFileReader reader;
+  if (!reader.OpenRaw(filePath) || reader.Missing()) return result;
+  QDataStream& in = reader.Stream();
+  QString dataVersion;
+  qint32 version = -1;
+  in >> dataVersion >> version;
+  if (in.status() != QDataStream::Ok || version < 0 || version > kTacticTemplateFileVersion) return result;
+  CTacticTemplate read;
+  read.Read(in, version);
+  if (in.status() != QDataStream::Ok || read.magic != kTacticTemplateMagic) return result;
+  out = read;
+  result.ok = true;
+  result.message.clear();
+  return result;
+}

@@ -1,0 +1,44 @@
+#include "world/teams/team.h"
+
+#include <QPixmap>
+
+#include "world/records/database/worldlists.h"
+#include "world/teams/tactictemplate.h"
+#include "world/teams/teamhistoryentry.h"
+
+CTeam::CTeam()
+    : forwardLines(kForwardLineSlots, kNoPlayerSlot),
+      defencePairs(kDefencePairSlots, kNoPlayerSlot),
+      powerPlay54(kPowerPlay54Slots, kNoPlayerSlot),
+      powerPlay53(kPowerPlay53Slots, kNoPlayerSlot),
+      penaltyKill45(kPenaltyKill45Slots, kNoPlayerSlot),
+      penaltyKill35(kPenaltyKill35Slots, kNoPlayerSlot),
+      fourOnFour(kFourOnFourSlots, kNoPlayerSlot),
+      extraAttackers(kExtraAttackerSlots, kNoPlayerSlot),
+      shootoutShooters(kShootoutShooterSlots, kNoPlayerSlot),
+      lineupGoalies(kLineupGoalieSlots, kNoPlayerSlot),
+      waiverClaims(kWaiverClaimSlots, kNoPlayerSlot) {
+  for (int i = 0; i < kCompensationYears; ++i) compensationSchedule << 0;
+  for (int i = 0; i < kFiveSlotListSize; ++i) fiveSlotList << kNoIndex;
+  FillTeamTacticDefaults(tacticSettings);
+  SetDefaultZoneTable();
+  for (auto& phase : gameplan)
+    for (quint16& entry : phase) entry = kNoGameplanTemplate;
+  for (QList<qint32>& pairs : developmentLeagues) {
+    pairs.reserve(2 * kDevelopmentLeaguePairs);
+    for (int i = 0; i < kDevelopmentLeaguePairs; ++i) pairs << -1 << 0;
+  }
+}
+
+CTeam::~CTeam() {
+  qDeleteAll(history);
+  qDeleteAll(competitionRecords);
+  delete logo;
+}
+
+void CTeam::SetDefaultZoneTable() { FillDefaultZoneTable(zoneTable); }
+
+CTacticTemplate* CTeam::GetGameplanTemplate(int phase, int scoreState) const {
+  if (phase < 0 || phase >= kGameplanPhases || scoreState < 0 || scoreState >= kGameplanScores) return nullptr;
+  return GetTacticTemplateByIndex(gameplan[phase][scoreState]);
+}
