@@ -1,8 +1,91 @@
 #pragma once
+#include <QDate>
+#include <QString>
+#include <memory>
+
 #include "world/records/fwd.h"
 
-// A news item or inbox message.
+class QDataStream;
+
+// A news item or inbox message. The record is stored in "messages.dat"; its subject and
+// body live apart in "message<id>.txt" of the game's messages folder and are read on demand.
 class CMessage {
  public:
+  // Delivery kinds.
+  enum Delivery : qint32 { kPrivate = 0, kTeam = 1, kLeagueNotice = 3, kGeneral = 5 };
+  // Action codes other than a trade offer id (0 or more).
+  enum Action : qint32 {
+    kNoAction = -1,
+    kOfferSheetToMatch = -4,
+    kJobOffer = -5,
+    kNegotiableOffer = -6,
+    kScoutingReport = -7,
+    kCompensationToPay = -8,
+    kStaffContract = -9,
+    kManagerContract = -10
+  };
+  static constexpr int kPlayerSlots = 5;
+  static constexpr int kTeamSlots = 5;
+  static constexpr int kLeagueSlots = 2;
+  static constexpr int kCategoryCount = 9;
+
   CMessage() = default;
+  CMessage(const CMessage&) = delete;
+  CMessage& operator=(const CMessage&) = delete;
+
+  static QString GetCategoryName(int category);
+
+  // Each stores the id in the first free (-1) slot of its group; a full group drops it.
+  void AddPlayerLink(qint32 id);
+  void AddTeamLink(qint32 id);
+  void AddLeagueLink(qint32 index);
+
+  // The setters load the text file first when the texts are not there yet, then mark the
+  // message changed. A null text sets the empty string.
+  void SetSubject(const QString& text);
+  void SetBody(const QString& text);
+  void AppendBody(const QString& text);  // nothing for a null text
+  QString GetSubject();
+  QString GetBody();
+  void CopySubjectTo(QString& out) { out = GetSubject(); }
+  void CopyBodyTo(QString& out) { out = GetBody(); }
+  bool HasText() const { return subject != nullptr; }
+  void FreeText();
+
+  // The text file: subject on the first line, body on the lines after it. Nothing happens
+  // without an open messages folder. LoadText keeps the strings when the file cannot be read;
+  // SaveText leaves changed set (and returns false) when the file cannot be written.
+  void LoadText();
+  bool SaveText();
+  // Path of this message's text file; empty without an open messages folder.
+  QString TextFilePath() const;
+
+  void Write(QDataStream& out) const;
+  void Read(QDataStream& in, qint32 version);
+
+  qint32 playerSlots[kPlayerSlots] = {-1, -1, -1, -1, -1};
+  qint32 teamSlots[kTeamSlots] = {-1, -1, -1, -1, -1};
+  qint32 leagueSlots[kLeagueSlots] = {-1, -1};
+  qint32 delivery = kPrivate;
+  qint32 category = 0;
+  quint8 typeByte = 0;
+  qint32 subjectKind = 0;
+  qint32 subjectId = 0;
+  qint32 recipientId = kNoIndex;  // person id of the receiving manager of a private message
+  qint32 actionCode = kNoAction;
+  QDate date;
+  bool deleted = false;
+  bool alert = true;  // a private message may stop the simulation; not saved
+  qint32 reserved = -1;
+  bool changed = true;   // the text file must be written at the next save
+  qint32 messageId = 0;  // 1-based place in the news store
+
+ private:
+  void EnsureText();
+
+  std::unique_ptr<QString> subject;
+  std::unique_ptr<QString> body;
 };
+
+// Smallest stream size of one message record, for count checks.
+constexpr qint64 kMessageRecordMinBytes = 4 + 4 * 12 + 4 * 6 + 4 + 3 + 4;

@@ -1,8 +1,62 @@
 #pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+
 #include "world/records/fwd.h"
 
-// One entry of the trade history.
+class QDataStream;
+
+// One line of a team's or player's transaction list made from a trade history entry.
+struct CTradeTransaction {
+  QDate date;
+  qint32 kind = 1;  // a trade
+  qint32 player = kNoIndex;
+  qint32 toTeam = kNoIndex;
+  qint32 fromTeam = kNoIndex;
+};
+
+// One carried-out trade or transfer.
 class CTradeHistoryEntry {
  public:
   CTradeHistoryEntry() = default;
+
+  // Copies a carried-out offer (the caller has set id).
+  void FillFromOffer(const CTradeOffer& offer);
+  // His id in playersOne, rightsOne or their retired lists.
+  bool IsOnSideOne(const CPlayer* player) const;
+  // The active lists (retired false) or the retired lists; rights only when asked.
+  bool InvolvesPlayer(const CPlayer* player, bool includeRights, bool retired) const;
+  // Players of playersOne then playersTwo; ids that no longer resolve are skipped.
+  QList<CPlayer*> GetActivePlayers() const;
+  CTradeTransaction GetTransaction(const CPlayer* player) const;
+  // A player retired: the first active list that holds activeId gives it up and the
+  // matching retired list gets retiredId.
+  void MoveToRetired(qint32 activeId, qint32 retiredId);
+
+  void Write(QDataStream& out) const;
+  void Read(QDataStream& in, qint32 version);
+
+  qint32 id = kNoIndex;
+  QDate date{1990, 1, 1};
+  qint32 teamOne = kNoIndex;
+  qint32 teamTwo = kNoIndex;
+  qint32 moneyOne = 0;
+  qint32 moneyTwo = 0;
+  QList<qint32> playersOne;
+  QList<qint32> playersTwo;
+  QList<qint32> retiredPlayersOne;
+  QList<qint32> retiredPlayersTwo;
+  QList<qint32> rightsOne;
+  QList<qint32> rightsTwo;
+  QList<qint32> retiredRightsOne;
+  QList<qint32> retiredRightsTwo;
+  QList<qint32> picksOne;  // pick table indexes: first-table picks, then second-table picks
+  QList<qint32> picksTwo;
+  bool isTransfer = false;
 };
+
+// "trade_history.dat" in the game folder: g_TradeHistoryList (read into an empty list; nothing
+// is added when the file is refused). A missing file reads as an empty history.
+bool ReadTradeHistory(const QString& folder, QString* error = nullptr);
+bool WriteTradeHistory(const QString& folder, QString* error = nullptr);

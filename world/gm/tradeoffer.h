@@ -1,18 +1,51 @@
 #pragma once
 #include <QDate>
 #include <QList>
+#include <QString>
 
 #include "world/records/fwd.h"
+
+class QDataStream;
 
 // A trade (players, rights, picks and money) or a transfer (money for one player)
 // between team one (offering) and team two (asked to accept).
 class CTradeOffer {
  public:
-  enum Status : quint16 { kClosed = 2 };
+  enum Status : quint16 { kOpen = 0, kAwaitingHuman = 1, kClosed = 2, kRejected = 3, kSubmitted = 4, kFinalWord = 5 };
 
   CTradeOffer() = default;
   // Prepares a closed record for reuse; id, date, askingPrice and answer keep their values.
   void Reset();
+
+  // Pick pairs (pick index in the origin team's table, origin team index); a pair is held at
+  // most once per list. Pairs compare on the low 16 bits of both values.
+  void AddPickOne(int pick, int team);
+  void AddPickTwo(int pick, int team);
+  void AddSecondPickOne(int pick, int team);
+  void AddSecondPickTwo(int pick, int team);
+  void RemovePickOne(int pick, int team);
+  void RemovePickTwo(int pick, int team);
+  void RemoveSecondPickOne(int pick, int team);
+  void RemoveSecondPickTwo(int pick, int team);
+  // In either side's list of the first (or else the second) pick table.
+  bool HasPick(int pick, int team, bool firstTable) const;
+
+  // In the rights lists (rights set) or the player lists.
+  bool HasPlayer(qint32 playerId, bool rights) const;
+  void RemovePlayerOne(qint32 playerId);
+  void RemovePlayerTwo(qint32 playerId);
+  void RemoveRightsOne(qint32 playerId);
+  void RemoveRightsTwo(qint32 playerId);
+  // Players, rights and pick pairs of both tables one side gives.
+  int CountItemsOne() const;
+  int CountItemsTwo() const;
+  bool InvolvesPlayer(const CPlayer* player) const;
+
+  // Why the last grading refused the offer, in words; empty for other answers.
+  QString GetRefusalText() const;
+
+  void Write(QDataStream& out) const;
+  void Read(QDataStream& in, qint32 version);
 
   quint16 replyDays = 14;
   quint16 answerDelay = 0;
@@ -41,3 +74,8 @@ class CTradeOffer {
   quint16 status = 0;
   qint32 answer = 0;
 };
+
+// "trade.dat" in the game folder: g_TradeOfferList (read into an empty list; nothing is added
+// when the file is refused). A missing file reads as no offers.
+bool ReadTradeOffers(const QString& folder, QString* error = nullptr);
+bool WriteTradeOffers(const QString& folder, QString* error = nullptr);

@@ -1,5 +1,7 @@
 #include "world/staff/personal.h"
 
+#include "world/players/player.h"
+
 #include "sim/sim.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/worldlists.h"
@@ -155,4 +157,10 @@ bool CPersonal::CheckPassword(const QString& typed) const {
 
 void CPersonal::UpgradePlainPassword() {
   if (!password.isEmpty() && !TurnPassword::IsStoredForm(password)) password = TurnPassword::MakeStoredForm(password);
+}
+
+bool CPersonal::IsOnShortList(qint32 playerId) const {
+  for (const CPlayer* player : shortList)
+    if (player && player->id == playerId) return true;
+  return false;
 }

@@ -69,6 +69,7 @@ class CPersonal : public CPerson {
   CoachRecordLine seasonTotals;  // work line for adding up season records; never stored
   QList<CoachRecordLine*> seasonRecords;  // owned
   QList<CPlayer*> shortList;
+  bool IsOnShortList(qint32 playerId) const;
 
   // Human manager: what stops the simulation.
   bool stopOnDayToDayInjury = true;

@@ -55,6 +55,8 @@ class CTeam {
   qint32 staffExpenses = 0;
   double staffExpensesAccumulator = 0.0;
   qint32 openOfferSalaries = 0;           // salaries of the open contract offers
+  bool personalMessageStop = false;       // raised by news posting, read by the day advance; not stored
+  bool tradeProposalStop = false;
   qint32 lowWaterMark = -999999999;       // not saved
   quint16 scoutingLevel = 0;              // ability scouting quality, 0..40
   quint16 potentialScoutingLevel = 0;

@@ -8,6 +8,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/database/inbox.h"
 #include "world/records/database/recordfile.h"
+#include "world/records/database/worldlists.h"
 
 namespace {
 const QString kGameFolderEnding = QStringLiteral(".lg");
@@ -26,6 +27,7 @@ DATABASE::~DATABASE() {
 }
 
 void DATABASE::DeleteFolderHandles() {
+  if (g_MessageFolder == messagesDir) g_MessageFolder = nullptr;
   for (QDir** handle : {&gameDir, &messagesDir, &teamLogoDir, &leagueLogoDir, &playerPicsDir, &personnelPicsDir,
                         &helmetPicsDir, &jerseyPicsDir}) {
     delete *handle;
@@ -61,6 +63,7 @@ bool DATABASE::CreateGameFolders() {
     return dir->cd(name);
   };
   for (const Step& step : steps) {
+    if (*step.handle == g_MessageFolder) g_MessageFolder = nullptr;
     delete *step.handle;
     auto* dir = new QDir(g_FolderList.value(VKR_SAVEDGAMES));
     *step.handle = dir;

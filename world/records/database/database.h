@@ -27,6 +27,21 @@ class DATABASE : public QObject {
   // (nothing is created); failures to create a folder are only traced.
   bool CreateGameFolders();
 
+  // News store and inboxes (newsstore.cpp). Both lists reuse the first deleted slot.
+  // Normalises the texts, marks the message changed and stores it; takes ownership.
+  void AddNewsMessage(CMessage* message);
+  // Stores an inbox entry and sets its slot number; takes ownership.
+  void AddInboxEntry(CInboxEntry* entry);
+  // Null for an id outside 1 to the store size.
+  CMessage* GetMessageById(int id) const;
+  // Frees every message (with its texts) and every inbox entry.
+  void ClearNews();
+  // "messages.dat" in the game folder. A missing file gives an empty store; a damaged one
+  // is refused with a message in `error` and the store stays as it was.
+  bool LoadMessages(QString* error = nullptr);
+  // Writes the changed text files, then "messages.dat" (the old file stays when that fails).
+  bool SaveMessages(QString* error = nullptr);
+
   QList<CMessage*> news;
   QList<CInboxEntry*> inbox;
   QList<CLeagueEvent*> events;

@@ -1,0 +1,41 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+#include "world/records/fwd.h"
+
+// The news store and the human managers' inboxes of g_Database. The store methods are
+// DATABASE's (database.h); the functions here post, deliver and filter.
+
+// Filter codes of the news and inbox screens; any other code takes everything.
+enum NewsFilter : int {
+  kNewsUnreadOnly = 2011,    // inbox only
+  kNewsTransactions = 2012,  // category 1
+  kNewsGeneral = 2013,       // category 0
+  kNewsContracts = 2014,     // category 2
+  kNewsDud = 2015,           // category 3
+  kNewsGamePerformance = 2016,
+  kNewsAccomplishment = 2017,
+  kNewsAwards = 2018,
+  kNewsMinorAwards = 2019,
+  kNewsInjuries = 2020,                 // category 8
+  kNewsTransactionsAndContracts = 2021  // categories 1 and 2; league news only
+};
+
+// The two text clean-ups applied when a message is stored: "(nl)" becomes a line feed, a
+// backslash followed by n a blank, a line feed followed by a blank a line feed; the subject
+// also has two line feeds made one (before the last step).
+QString NormaliseNewsBody(QString text);
+QString NormaliseNewsSubject(QString text);
+
+// Stores the message (taking ownership) and adds an inbox entry for every human manager it
+// concerns, by his news subscription; raises the stop flags of a private message.
+void PostNewsMessage(CMessage* message, bool flagged);
+
+// The current manager's inbox, newest first; `out` is left as it was without a manager.
+void GetManagerInbox(QList<CMessage*>& out, int code);
+// The undeleted messages of a league or team, newest first.
+void GetLeagueNewsItems(QList<CMessage*>& out, int league, int code);
+void GetTeamNewsItems(QList<CMessage*>& out, int team, int code);
+// The first undeleted entry for that message and person; null when none.
+CInboxEntry* FindInboxEntry(int messageId, int personId);
