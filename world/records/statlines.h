@@ -28,20 +28,44 @@
 #define VKR_DECLARE_U16(name) quint16 name = 0;
 #define VKR_DECLARE_I32(name) qint32 name = 0;
 
+// Keys of the lines: never summed, copied by the adds as each add says.
+struct CGameLineKey {
+  quint16 season = 0;
+  quint16 team = 0;
+  quint16 league = 0;  // 0 on a game of a type without a competition key
+  quint16 gameId = 0;
+  quint16 competition = 0;
+  qint32 tournament = 0;
+};
+
+struct CSeasonLineKey {
+  quint16 season = 0;
+  quint16 team = 0;
+  quint16 league = 0;       // kNoNation on playoff and relegation lines
+  quint16 competition = 0;  // 1 regular season, 4 pre-season, 5 playoffs, 8 relegation
+  quint16 order = 0;        // sequence among the lines of one season, league and competition
+  qint32 tournament = 0;    // tournament index of a playoff or relegation line
+};
+
+// The key of the last line added.
+struct CTotalsKey {
+  quint16 season = 0;
+  quint16 team = 0;
+  quint16 league = 0;
+  quint16 gameId = 0;
+  quint16 competition = 0;
+  quint16 order = 0;
+  qint32 tournament = 0;
+};
+
 // One game of one skater; also the match engine's per-event delta.
-class CSkaterGameLine {
+class CSkaterGameLine : public CGameLineKey {
  public:
   // Sums every field but the key.
   CSkaterGameLine& Add(const CSkaterGameLine& other);
   void Read(QDataStream& in, qint32 version);
   void Write(QDataStream& out) const;
 
-  quint16 season = 0;
-  quint16 team = 0;
-  quint16 league = 0;
-  quint16 gameId = 0;
-  quint16 competition = 0;
-  qint32 tournament = 0;
   VKR_SKATER_SEASON_COUNTERS(VKR_DECLARE_U16)
   quint16 missedShots = 0;
   quint16 shifts = 0;
@@ -53,7 +77,7 @@ class CSkaterGameLine {
 };
 
 // One season line of one skater for one team and competition.
-class CSkaterStatLine {
+class CSkaterStatLine : public CSeasonLineKey {
  public:
   // Copies the key and sums every counter.
   CSkaterStatLine& Add(const CSkaterStatLine& other);
@@ -62,12 +86,6 @@ class CSkaterStatLine {
   void Read(QDataStream& in, qint32 version);
   void Write(QDataStream& out) const;
 
-  quint16 season = 0;
-  quint16 team = 0;
-  quint16 league = 0;       // kNoNation on playoff and relegation lines
-  quint16 competition = 0;  // 1 regular season, 4 pre-season, 5 playoffs, 8 relegation
-  quint16 order = 0;
-  qint32 tournament = 0;
   VKR_SKATER_SEASON_COUNTERS(VKR_DECLARE_U16)
   qint16 plusMinus = 0;
   double storedValues[3] = {0.0, 0.0, 0.0};
@@ -76,19 +94,13 @@ class CSkaterStatLine {
 };
 
 // One game of one goalie; also the match engine's per-event delta.
-class CGoalieGameLine {
+class CGoalieGameLine : public CGameLineKey {
  public:
   // Sums every field but the key and extraCounts.
   CGoalieGameLine& Add(const CGoalieGameLine& other);
   void Read(QDataStream& in, qint32 version);
   void Write(QDataStream& out) const;
 
-  quint16 season = 0;
-  quint16 team = 0;
-  quint16 league = 0;
-  quint16 gameId = 0;
-  quint16 competition = 0;
-  qint32 tournament = 0;
   VKR_GOALIE_COUNTERS(VKR_DECLARE_U16)
   quint16 powerPlayGoalsAgainst = 0;    // conceded short-handed; not stored
   quint16 shortHandedGoalsAgainst = 0;  // conceded on the power play; not stored
@@ -98,19 +110,13 @@ class CGoalieGameLine {
 };
 
 // One season line of one goalie for one team and competition.
-class CGoalieStatLine {
+class CGoalieStatLine : public CSeasonLineKey {
  public:
   CGoalieStatLine& Add(const CGoalieStatLine& other);
   CGoalieStatLine& AddGameLine(const CGoalieGameLine& line);
   void Read(QDataStream& in, qint32 version);
   void Write(QDataStream& out) const;
 
-  quint16 season = 0;
-  quint16 team = 0;
-  quint16 league = 0;
-  quint16 competition = 0;
-  quint16 order = 0;
-  qint32 tournament = 0;
   VKR_GOALIE_COUNTERS(VKR_DECLARE_U16)
   qint32 secondsPlayed = 0;
   double gameScoreSum = 0.0;
@@ -118,7 +124,7 @@ class CGoalieStatLine {
 
 // A skater's sum of lines with the derived values. Each add copies the key of the line added
 // and recomputes; a derived value whose divisor is zero keeps its previous value.
-class CSkaterStatTotals {
+class CSkaterStatTotals : public CTotalsKey {
  public:
   CSkaterStatTotals& Add(const CSkaterStatLine& line);
   CSkaterStatTotals& AddGameLine(const CSkaterGameLine& line);
@@ -126,13 +132,6 @@ class CSkaterStatTotals {
   CSkaterStatTotals& AddSeasonLine(const CSkaterStatTotals& other);
   void Clear() { *this = CSkaterStatTotals(); }
 
-  quint16 season = 0;
-  quint16 team = 0;
-  quint16 league = 0;
-  quint16 gameId = 0;
-  quint16 competition = 0;
-  quint16 order = 0;
-  qint32 tournament = 0;
   VKR_SKATER_SEASON_COUNTERS(VKR_DECLARE_U16)
   VKR_SKATER_ICE_COUNTERS(VKR_DECLARE_U16)
   qint16 plusMinus = 0;
@@ -171,20 +170,13 @@ class CSkaterStatTotals {
 };
 
 // A goalie's sum of lines with goals-against average and save percentage.
-class CGoalieStatTotals {
+class CGoalieStatTotals : public CTotalsKey {
  public:
   CGoalieStatTotals& Add(const CGoalieStatLine& line);
   CGoalieStatTotals& AddGameLine(const CGoalieGameLine& line);
   CGoalieStatTotals& AddSeasonLine(const CGoalieStatTotals& other);
   void Clear() { *this = CGoalieStatTotals(); }
 
-  quint16 season = 0;
-  quint16 team = 0;
-  quint16 league = 0;
-  quint16 gameId = 0;
-  quint16 competition = 0;
-  quint16 order = 0;
-  qint32 tournament = 0;
   VKR_GOALIE_COUNTERS(VKR_DECLARE_U16)
   quint16 goals = 0;
   quint16 assists = 0;
