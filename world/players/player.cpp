@@ -17,8 +17,6 @@ CPlayer::CPlayer() {
   contentment = 55;
   role = -1;
   mood = 50;
-  weight = 0;  // not yet generated
-  height = 0;
 
   injuryDate = kUnsetPlayerDate;
   auxDateA = kUnsetPlayerDate;

@@ -20,8 +20,8 @@ TEST(PlayerRecord, NewPlayerDefaults) {
   EXPECT_EQ(p.contentment, 55);
   EXPECT_EQ(p.mood, 50);
   EXPECT_EQ(p.role, -1);
-  EXPECT_EQ(p.weight, 0);
-  EXPECT_EQ(p.height, 0);
+  EXPECT_EQ(p.weight, 190);  // the person base's defaults
+  EXPECT_EQ(p.height, 71);
   EXPECT_EQ(p.passShootTendency, 10);
   EXPECT_EQ(p.coachability, 0);
   EXPECT_EQ(p.statusYear, 2014);

@@ -147,5 +147,6 @@ void ClearAllRecordLists() {
   Free(g_DraftList);
   Free(g_RegionList);
   Free(g_TemplateList);
-  Free(g_NameList);
+  // The name table last: the pools refer to its entries.
+  ClearNamePools();
 }

@@ -81,5 +81,6 @@ CGame* GetGameByIndex(int league, int tournament, int game);
 // The first closed offer, reset in place; else a new offer appended with its index as id.
 CTradeOffer* GetFreeTradeOffer();
 
-// Deletes every record of every global list and empties the lists (the world is closed).
+// Deletes every record of every global list and empties the lists and the name pools (the world
+// is closed).
 void ClearAllRecordLists();

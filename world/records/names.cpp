@@ -1,0 +1,323 @@
+#include "world/records/names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include "world/players/player.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/random.h"
+#include "world/records/database/database.h"
+#include "world/records/database/recordfile.h"
+#include "world/records/database/streamutil.h"
+#include "world/records/database/worldlists.h"
+#include "world/records/person.h"
+#include "world/staff/personal.h"
+
+QList<CPersonName*> g_FirstNamePools[kNamePoolCount];
+QList<CPersonName*> g_LastNamePools[kNamePoolCount];
+qint32 g_FirstNameTotals[kNamePoolCount] = {};
+qint32 g_LastNameTotals[kNamePoolCount] = {};
+
+const char* const kFirstNameListFile = "first_names.txt";
+const char* const kLastNameListFile = "names.txt";
+const char* const kNickNameListFile = "nick_names.txt";
+
+namespace {
+const QString kDefaultFirstName = QStringLiteral("Jim");
+const QString kDefaultLastName = QStringLiteral("Unknown");
+const QString kImportedFirstName = QStringLiteral("Jim");
+const QString kImportedLastName = QStringLiteral("Smith");
+constexpr int kMaxListLine = 255;
+
+template <class Fn>
+void ForEachPerson(Fn fn) {
+  for (CPlayer* p : g_PlayerList) fn(p);
+  for (CPlayer* p : g_RetiredPlayerList) fn(p);
+  for (CPersonal* p : g_PersonalList) fn(p);
+}
+
+CPersonName* AppendName(CPersonName* entry) {
+  entry->index = g_NameList.size();
+  g_NameList.append(entry);
+  return entry;
+}
+
+CPersonName* AddPoolName(const QString& text, bool first) {
+  auto* entry = new CPersonName(text);
+  entry->ethnicity = kAddedNamePool;
+  entry->firstName = first;
+  (first ? g_FirstNameTotals : g_LastNameTotals)[kAddedNamePool] += 1;
+  (first ? g_FirstNamePools : g_LastNamePools)[kAddedNamePool].append(entry);
+  return AppendName(entry);
+}
+
+// Path of a name list: the custom data folder's copy, else the shipped one.
+QString NameListPath(const char* fileName) {
+  const QString name = QString::fromLatin1(fileName);
+  const QString custom = QDir(g_FolderList.value(VKR_CUST_DATA)).filePath(QStringLiteral("database/") + name);
+  if (!g_FolderList.value(VKR_CUST_DATA).isEmpty() && QFile::exists(custom)) return custom;
+  return QDir(g_FolderList.value(VKR_APP_DATA)).filePath(QStringLiteral("database/") + name);
+}
+
+// Reads a list as UTF-8 lines without their line ends; false when it cannot be opened.
+template <class Fn>
+bool ForEachListLine(const char* fileName, Fn fn) {
+  QFile file(NameListPath(fileName));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  QTextStream stream(&file);
+  stream.setCodec("UTF-8");
+  while (!stream.atEnd()) fn(stream.readLine());
+  return true;
+}
+
+// "name,weight,ethnicity": missing weight 1, missing ethnicity 0, unreadable numbers 0.
+void ImportWeightedName(const QString& line, bool first) {
+  if (line.size() > kMaxListLine) return;
+  const QStringList fields = line.split(QLatin1Char(','));
+  QString text = fields.value(0).trimmed();
+  bool numeric = false;
+  const int number = text.toInt(&numeric);
+  if (text.isEmpty() || (numeric && number != 0)) text = first ? kImportedFirstName : kImportedLastName;
+  const qint16 weight = fields.size() > 1 ? static_cast<qint16>(fields.at(1).trimmed().toInt()) : 1;
+  const qint32 ethnicity = fields.size() > 2 ? fields.at(2).trimmed().toInt() : 0;
+  auto* entry = new CPersonName(text);
+  entry->weight = weight;
+  entry->ethnicity = ethnicity;
+  entry->firstName = first;
+  g_NameList.append(entry);
+  if (ethnicity >= 0 && ethnicity < kNamePoolCount) {
+    (first ? g_FirstNamePools : g_LastNamePools)[ethnicity].append(entry);
+    (first ? g_FirstNameTotals : g_LastNameTotals)[ethnicity] += weight;
+  }
+}
+
+// Weighted walk over r in [0, total): the name for which sum <= r < sum + weight; null when
+// none (a total of 0, or a total above the pool's weights).
+CPersonName* DrawFromPool(const QList<CPersonName*>& pool, qint32 total) {
+  if (total <= 0) return nullptr;
+  const qint32 r = RandIndex(total);
+  qint64 sum = 0;
+  for (CPersonName* entry : pool) {
+    if (sum <= r && r < sum + entry->weight) return entry;
+    sum += entry->weight;
+  }
+  return nullptr;
+}
+
+// Uniform pick among names of the kind that are neither nicknames nor excluded.
+CPersonName* DrawUniform(bool first) {
+  QList<CPersonName*> candidates;
+  for (CPersonName* entry : g_NameList)
+    if (entry && entry->firstName == first && !entry->nickname && !entry->excluded) candidates.append(entry);
+  if (candidates.isEmpty()) return nullptr;
+  return candidates.at(RandIndex(candidates.size()));
+}
+
+CPersonName* DrawName(int pool, bool first) {
+  const QList<CPersonName*>* pools = first ? g_FirstNamePools : g_LastNamePools;
+  if (pool >= 0 && pool < kAddedNamePool && !pools[pool].isEmpty())
+    return DrawFromPool(pools[pool], (first ? g_FirstNameTotals : g_LastNameTotals)[pool]);
+  return DrawUniform(first);
+}
+
+bool IsTableIndex(qint32 id) { return id >= 0 && id < g_NameList.size(); }
+
+// A missing or empty entry text compares as empty.
+bool TextEquals(const CPersonName* entry, const QString& text) {
+  return (!entry || entry->text.isEmpty()) ? text.isEmpty() : entry->text == text;
+}
+
+CPersonName* FindOrAdd(const QString& text, bool first) {
+  CPersonName* entry = FindName(text);
+  return entry ? entry : (first ? AddFirstName(text) : AddLastName(text));
+}
+}  // namespace
+
+void CPersonName::Read(QDataStream& in, qint32 /*version*/) {
+  in >> text >> index >> ethnicity >> weight >> nickname >> excluded >> firstName;
+}
+
+void CPersonName::Write(QDataStream& out) const {
+  out << text << index << ethnicity << weight << nickname << excluded << firstName;
+}
+
+void ClearNamePools() {
+  ForEachPerson([](CPerson* p) {
+    if (p) p->firstName = p->lastName = p->thirdName = nullptr;
+  });
+  qDeleteAll(g_NameList);
+  g_NameList.clear();
+  for (int i = 0; i < kNamePoolCount; ++i) {
+    g_FirstNamePools[i].clear();
+    g_LastNamePools[i].clear();
+    g_FirstNameTotals[i] = 0;
+    g_LastNameTotals[i] = 0;
+  }
+}
+
+void ImportNameLists() {
+  ClearNamePools();
+  ForEachListLine(kFirstNameListFile, [](const QString& line) {
+    if (!line.isEmpty()) ImportWeightedName(line, true);
+  });
+  ForEachListLine(kLastNameListFile, [](const QString& line) {
+    if (line.size() >= 2) ImportWeightedName(line, false);
+  });
+  ForEachListLine(kNickNameListFile, [](const QString& line) {
+    if (line.isEmpty()) return;
+    auto* entry = new CPersonName(line);
+    entry->nickname = true;
+    g_NameList.append(entry);
+  });
+  for (int i = 0; i < g_NameList.size(); ++i) g_NameList[i]->index = i;
+}
+
+CPersonName* AddFirstName(const QString& text) { return AddPoolName(text, true); }
+CPersonName* AddLastName(const QString& text) { return AddPoolName(text, false); }
+
+CPersonName* AddNickName(const QString& text) {
+  auto* entry = new CPersonName(text);
+  entry->ethnicity = kAddedNamePool;
+  entry->nickname = true;
+  return AppendName(entry);
+}
+
+CPersonName* FindName(const QString& text) {
+  for (CPersonName* entry : g_NameList)
+    if (TextEquals(entry, text)) return entry;
+  return nullptr;
+}
+
+int FindNameIndex(const QString& text) {
+  for (int i = g_NameList.size() - 1; i >= 0; --i)
+    if (TextEquals(g_NameList.at(i), text)) return i;
+  return -1;
+}
+
+void DrawPersonName(CPerson* person, int firstPool, int lastPool) {
+  if (!person) return;
+  // A draw that leaves the person without a name of the table falls back to the defaults.
+  auto draw = [](CPersonName*& name, qint32& id, int pool, bool first) {
+    if (CPersonName* entry = DrawName(pool, first)) {
+      name = entry;
+      id = entry->index;
+    }
+    if (!IsTableIndex(id)) {
+      name = first ? AddFirstName(kDefaultFirstName) : AddLastName(kDefaultLastName);
+      id = name->index;
+    }
+  };
+  draw(person->firstName, person->firstNameId, firstPool, true);
+  draw(person->lastName, person->lastNameId, lastPool, false);
+}
+
+void LinkPersonNames() {
+  auto link = [](CPerson* p) {
+    if (!p) return;
+    p->firstName = RecordAt(g_NameList, p->firstNameId);
+    p->lastName = RecordAt(g_NameList, p->lastNameId);
+    p->thirdName = RecordAt(g_NameList, p->thirdNameId);
+    if (p->thirdName && p->thirdName->text == QLatin1String("NULL")) {
+      p->thirdName = nullptr;
+      p->thirdNameId = kNoIndex;
+    }
+    if (p->firstName && p->firstName->text.isEmpty()) p->firstName->text = kDefaultFirstName;
+    if (!p->firstName) p->firstName = FindOrAdd(kDefaultFirstName, true);
+    if (!p->lastName) p->lastName = FindOrAdd(kDefaultLastName, false);
+    if (p->lastName->text.isEmpty()) p->lastName->text = kImportedLastName;
+  };
+  for (CPlayer* p : g_PlayerList)
+    if (p && !p->removed) link(p);
+  for (CPlayer* p : g_RetiredPlayerList) link(p);
+  for (CPersonal* p : g_PersonalList) link(p);
+  if (g_Database) {
+    g_Database->defaultLastName = FindOrAdd(kDefaultLastName, false)->index;
+    g_Database->defaultFirstName = FindOrAdd(kDefaultFirstName, true)->index;
+  }
+}
+
+void ReadNamePools(QDataStream& in, qint32 /*version*/) {
+  QList<CPersonName*> last[kNamePoolCount], first[kNamePoolCount];
+  qint32 lastTotals[kNamePoolCount], firstTotals[kNamePoolCount];
+  for (QList<CPersonName*>* pools : {last, first}) {
+    for (int p = 0; p < kNamePoolCount; ++p) {
+      const qint32 n = ReadCount(in, g_NameList.size());
+      for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+        qint32 index = -1;
+        in >> index;
+        if (in.status() != QDataStream::Ok) break;
+        if (!IsTableIndex(index)) {
+          MarkCorrupt(in);
+          break;
+        }
+        pools[p].append(g_NameList.at(index));
+      }
+    }
+  }
+  ReadArray(in, lastTotals);
+  ReadArray(in, firstTotals);
+  if (in.status() != QDataStream::Ok) return;
+  for (int p = 0; p < kNamePoolCount; ++p) {
+    g_LastNamePools[p] = last[p];
+    g_FirstNamePools[p] = first[p];
+    g_LastNameTotals[p] = lastTotals[p];
+    g_FirstNameTotals[p] = firstTotals[p];
+  }
+}
+
+void WriteNamePools(QDataStream& out) {
+  for (const QList<CPersonName*>* pools : {g_LastNamePools, g_FirstNamePools}) {
+    for (int p = 0; p < kNamePoolCount; ++p) {
+      out << static_cast<qint32>(pools[p].size());
+      for (const CPersonName* entry : pools[p]) out << entry->index;
+    }
+  }
+  WriteArray(out, g_LastNameTotals);
+  WriteArray(out, g_FirstNameTotals);
+}
+
+bool ReadNamesFile(const QString& folder, QString* error) {
+  RecordFileReader reader;
+  bool ok = reader.Open(folder, RecordFiles::Names);
+  g_NameFileVersion = reader.Version();
+  if (ok && reader.Missing()) return true;
+  // An entry takes at least its text length, two ints, a short and three flags.
+  qint32 count = 0;
+  if (ok) ok = reader.ReadCount(count, 4 + 4 + 4 + 2 + 3);
+  QList<CPersonName*> entries;
+  for (qint32 i = 0; ok && i < count; ++i) {
+    auto* entry = new CPersonName();
+    entries.append(entry);
+    entry->Read(reader.Stream(), reader.Version());
+    ok = reader.Check("name entry");
+  }
+  const int firstNew = g_NameList.size();
+  if (ok) {
+    g_NameList.append(entries);
+    entries.clear();
+    ReadNamePools(reader.Stream(), reader.Version());
+    ok = reader.Check("name pools");
+    if (!ok) {
+      qDeleteAll(g_NameList.mid(firstNew));
+      g_NameList.erase(g_NameList.begin() + firstNew, g_NameList.end());
+    }
+  }
+  qDeleteAll(entries);
+  if (!ok && error) *error = reader.Error();
+  return ok;
+}
+
+bool WriteNamesFile(const QString& folder, QString* error) {
+  RecordFileWriter writer;
+  bool ok = writer.Open(folder, RecordFiles::Names);
+  if (ok) {
+    QDataStream& out = writer.Stream();
+    out << static_cast<qint32>(g_NameList.size());
+    for (const CPersonName* entry : g_NameList) entry->Write(out);
+    WriteNamePools(out);
+    ok = writer.Commit();
+  }
+  if (!ok && error) *error = writer.Error();
+  return ok;
+}

@@ -1,0 +1,303 @@
+#include "world/records/person.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cmath>
+
+#include "sim/sim.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/random.h"
+#include "world/records/base/settings.h"
+#include "world/records/base/trace.h"
+#include "world/records/database/database.h"
+#include "world/records/database/worldlists.h"
+#include "world/records/facedata.h"
+#include "world/records/geography.h"
+#include "world/records/names.h"
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("CPerson", text); }
+
+// Results handed out in turn, so that one line can hold several of them.
+template <int N>
+class TextRing {
+ public:
+  QString& Next() {
+    QString& text = m_texts[m_next];
+    m_next = (m_next + 1) % N;
+    return text;
+  }
+
+ private:
+  QString m_texts[N];
+  int m_next = 0;
+};
+constexpr int kRingSize = 5;
+
+const QString& NameText(const CPersonName* entry) {
+  static const QString empty;
+  return entry ? entry->text : empty;
+}
+
+const char* const kLinkStyle = " style=\"color: #0171A5;text-decoration:none;font-weight:bold\">";
+const char* const kRetiredLinkStyle = " style=\"color: #6FD0FC;text-decoration:none;font-weight:bold\">";
+
+QString MonthName(int month) {
+  static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
+  return month >= 1 && month <= 12 ? QCoreApplication::translate("Dates", names[month - 1]) : QString();
+}
+
+QString DayText(int day) {
+  const int lastTwo = day % 100;
+  const char* ending = "th";
+  if (lastTwo < 11 || lastTwo > 13) {
+    if (day % 10 == 1) ending = "st";
+    if (day % 10 == 2) ending = "nd";
+    if (day % 10 == 3) ending = "rd";
+  }
+  return QString::number(day) + QCoreApplication::translate("Dates", ending);
+}
+
+bool UseMetric() { return g_CSettings && g_CSettings->metric_system; }
+
+// Weighted draw from a mix of (ethnicity id, weight) pairs; -1 when nothing is chosen.
+int DrawEthnicity(const QList<int>& mix) {
+  int total = 0;
+  for (int i = 1; i < mix.size(); i += 2) total += static_cast<quint16>(mix.at(i));
+  const int r = RandIndex(total);
+  int sum = 0;
+  for (int i = 0; i + 1 < mix.size(); i += 2) {
+    sum += static_cast<quint16>(mix.at(i + 1));
+    if (sum > r) return mix.at(i);
+  }
+  return -1;
+}
+
+bool IsNationIndex(int index) { return index >= 0 && index < kNoNation && GetNationByIndex(index); }
+
+constexpr int kDefaultNationIndex = 174;
+const char* const kHistoricalBirthState = "Prince Edward Island";
+}  // namespace
+
+bool IsWorldOpen() { return g_Database && g_Database->gameOpen; }
+
+CPerson::~CPerson() { ReleaseFaceData(); }
+
+void CPerson::ReleaseFaceData() {
+  delete faceData;
+  faceData = nullptr;
+}
+
+void CPerson::SetFaceType(int type) {
+  if (faceData && faceType != 0 && faceType != type) {
+    faceData->homePictureNeedsUpdate = true;
+    faceData->awayPictureNeedsUpdate = true;
+  }
+  faceType = type;
+}
+
+const QString& CPerson::GetFirstName() const { return NameText(firstName); }
+const QString& CPerson::GetLastName() const { return NameText(lastName); }
+const QString& CPerson::GetThirdName() const { return NameText(thirdName); }
+
+QString CPerson::GetFullName() const { return QStringLiteral("%1 %2").arg(GetFirstName(), GetLastName()); }
+
+QString CPerson::GetShortName() const { return GetFirstName().left(1) + QStringLiteral(". ") + GetLastName(); }
+
+const QString& CPerson::GetHtmlLink(bool fullName, bool retiredLink, bool career) const {
+  static TextRing<kRingSize> ring;
+  const bool staff = role != -1;
+  const char* anchor;
+  if (!retiredLink)
+    anchor = staff ? "<a href=personal#" : career ? "<a href=player_career#" : "<a href=player#";
+  else
+    anchor = staff ? "<a href=personal_retired#" : career ? "<a href=player_career_retired#" : "<a href=player_retired#";
+  QString& text = ring.Next();
+  text = QLatin1String(anchor) + QString::number(id) + QLatin1String(retiredLink ? kRetiredLinkStyle : kLinkStyle) +
+         (fullName ? GetFullName() : GetShortName()).toHtmlEscaped() + QLatin1String("</a>");
+  return text;
+}
+
+namespace {
+QString NameLink(const CPerson& person, bool retiredLink, const QString& name) {
+  const bool staff = person.role != -1;
+  const char* anchor = retiredLink ? (staff ? "<a href=personal_retired#" : "<a href=player_retired#")
+                                   : (staff ? "<a href=personal#" : "<a href=player#");
+  return QLatin1String(anchor) + QString::number(person.id) + QLatin1String(kLinkStyle) + name.toHtmlEscaped() +
+         QLatin1String("</a>");
+}
+}  // namespace
+
+const QString& CPerson::GetFirstNameLink(bool retiredLink) const {
+  static TextRing<kRingSize> ring;
+  return ring.Next() = NameLink(*this, retiredLink, GetFirstName());
+}
+
+const QString& CPerson::GetLastNameLink(bool retiredLink) const {
+  static TextRing<kRingSize> ring;
+  return ring.Next() = NameLink(*this, retiredLink, GetLastName());
+}
+
+void CPerson::GeneratePersonName() {
+  int ethnicity = -1;
+  int nation = IsNationIndex(nationality) ? nationality : kDefaultNationIndex;
+  if (!IsNationIndex(nation)) nation = 0;  // a world smaller than the shipped nation data
+
+  const CState* state = nullptr;
+  if (g_CSim && g_CSim->GameMode == 2) {
+    for (const CState* s : g_StateList)
+      if (s && s->name == QLatin1String(kHistoricalBirthState)) {
+        state = s;
+        break;
+      }
+  } else if (const CCity* city = GetCityByIndex(birthCity)) {
+    state = GetStateByIndex(city->stateIndex);
+  }
+  if (state && !state->ethnicities.isEmpty()) ethnicity = DrawEthnicity(state->ethnicities);
+
+  if (ethnicity == -1) {
+    if (IsNationIndex(secondNationality) && RandIndex(100) < 50) nation = secondNationality;
+    if (const CNation* n = GetNationByIndex(nation)) ethnicity = DrawEthnicity(n->ethnicities);
+  }
+
+  DrawPersonName(this, ethnicity, ethnicity);
+
+  if (ethnicity < 0 || ethnicity >= g_EthnicityFaceTable.size()) return;
+  const std::array<quint16, 5>& weights = g_EthnicityFaceTable.at(ethnicity);
+  const int r = RandRange1(1000);
+  int sum = 0;
+  for (int k = 0; k < 5; ++k) {
+    sum += weights[k];
+    if (r <= sum) {
+      SetFaceType(k + 1);
+      return;
+    }
+  }
+  SetFaceType(0);
+  if (g_trace_mode) TraceLog(QStringLiteral("GeneratePersonName -> Ethnicity Not Set"));
+}
+
+const QString& CPerson::GetBirthCityName() const {
+  static TextRing<kRingSize> ring;
+  const CCity* city = GetCityByIndex(birthCity);
+  return ring.Next() = city ? city->name : Tr("Unknown");
+}
+
+QString CPerson::GetRoleName() const {
+  static const char* const names[] = {"Player",     "GM / Head Coach", "General Manager", "Head Coach",
+                                      "Team Owner", "Scout",           "Assistant Coach", "Commissioner"};
+  return role >= -1 && role <= 6 ? Tr(names[role + 1]) : QString();
+}
+
+quint16 CPerson::GetAge() const {
+  if (!g_CSim) {
+    if (g_trace_mode) TraceLog(QStringLiteral("GetAge - CSim -> NULL "));
+    return 0;
+  }
+  return GetAgeAtDate(g_CSim->Date);
+}
+
+quint16 CPerson::GetAgeAtDate(const QDate& date) const {
+  if (!date.isValid() || !birthDate.isValid()) return 0;
+  int years = date.year() - birthDate.year();
+  if (date.month() < birthDate.month() || (date.month() == birthDate.month() && date.day() < birthDate.day()))
+    --years;
+  return static_cast<quint16>(qMax(0, years));
+}
+
+quint16 CPerson::GetAgeForYear(quint16 year, quint16 month) const {
+  const int years = year - birthDate.year();
+  return static_cast<quint16>(birthDate.month() < month ? years + 1 : years);
+}
+
+quint16 CPerson::GetAgeInYear(quint16 year) const { return static_cast<quint16>(year - birthDate.year()); }
+
+qint32 CPerson::GetAgeInSeason(qint32 season) const {
+  if (season == -1) {
+    if (!g_CSim) return 0;
+    season = g_CSim->Season;
+  }
+  return season - birthDate.year();
+}
+
+quint16 CPerson::GetAgeInMonths() const {
+  if (!g_CSim || !birthDate.isValid()) return 0;
+  const qint64 days = birthDate.daysTo(g_CSim->Date);
+  return days <= 0 ? 0 : static_cast<quint16>(std::floor(static_cast<double>(days) / 30.5 + 0.5));
+}
+
+QString CPerson::GetAgeText() const { return Tr("Age %1").arg(GetAge()); }
+
+QString CPerson::GetHeightText() const {
+  if (UseMetric()) return Tr("%1 cm").arg(qRound(height * 2.54));
+  return QStringLiteral("%1'%2''").arg(height / 12).arg(height % 12);
+}
+
+QString CPerson::GetWeightText() const {
+  if (UseMetric()) return Tr("%1 kg").arg(qRound(weight / 2.2));
+  return Tr("%1 lbs").arg(weight);
+}
+
+QString CPerson::GetBirthDateText() const {
+  const int format = g_CSettings ? g_CSettings->date_format : 0;
+  if (format == 0)
+    return QStringLiteral("%1 %2, %3").arg(MonthName(birthDate.month()), DayText(birthDate.day())).arg(birthDate.year());
+  if (format == 1)
+    return QStringLiteral("%1. %2, %3").arg(birthDate.day()).arg(MonthName(birthDate.month())).arg(birthDate.year());
+  return QString();
+}
+
+void CPerson::RandomizeBirthDate(int age) {
+  if (!g_CSim) {
+    if (g_trace_mode) TraceLog(QStringLiteral("RandomizeBirthDate - CSim -> NULL "));
+    return;
+  }
+  const int year = g_CSim->Date.year() - age;
+  const int month = RandRange1(12);
+  const int day = RandRange1(QDate(year, month, 1).daysInMonth());
+  birthDate = QDate(year, month, day);
+}
+
+quint16 CPerson::ChangeContentment(int delta) {
+  contentment = static_cast<quint16>(qBound(0, contentment + delta, 100));
+  return contentment;
+}
+
+QString GetMoodTextForMood(int mood) {
+  if (mood >= 85) return Tr("Very Happy");
+  if (mood >= 65) return Tr("Happy");
+  if (mood >= 35) return Tr("Okay");
+  if (mood >= 15) return Tr("Unhappy");
+  return Tr("Angry");
+}
+
+namespace {
+// Mood icons from the best down; a value at or above a threshold takes that icon.
+const char* MoodIcon(int value, const int (&thresholds)[6]) {
+  static const char* const icons[] = {"player_mood_great",   "player_mood_very_good", "player_mood_good",
+                                      "player_mood_undecided", "player_mood_unhappy", "player_mood_very_unhappy"};
+  for (int i = 0; i < 6; ++i)
+    if (value >= thresholds[i]) return icons[i];
+  return "player_mood_angry";
+}
+}  // namespace
+
+QString GetMoodIconNameForMood(int mood) {
+  static const int thresholds[6] = {95, 85, 65, 35, 15, 5};
+  return QLatin1String(MoodIcon(mood, thresholds));
+}
+
+QString GetMoodIconNameForValue(int value) {
+  static const int thresholds[6] = {17, 13, 10, 7, 5, 3};
+  return QLatin1String(MoodIcon(value, thresholds));
+}
+
+QString GetMoodIconPath(const QString& iconName) {
+  const QString skin = g_CSettings ? g_CSettings->current_skin : QStringLiteral("default");
+  return QDir(g_FolderList.value(VKR_APP_DATA))
+      .filePath(QStringLiteral("skins/%1/icons/%2.png").arg(skin, iconName));
+}
+
+QPixmap GetMoodIconPixmap(int value) { return QPixmap(GetMoodIconPath(GetMoodIconNameForValue(value))); }
