@@ -141,7 +141,7 @@ int GameInjuryChance(const CPlayer& p, bool preSeason) {
   int s = std::min((p.injuryProneness2 + 2 * p.injuryProneness3 + p.injuryProneness) / 8 + 100, 300);
   if (preSeason) s = RoundHalfUp(s * 1.1);
   if (p.injury != kNoIndex) s *= 3;
-  const int age = AgeOf(p);
+  const int age = p.GetAge();
   if (age > 40)
     s += 50;
   else if (age > 38)

@@ -46,15 +46,6 @@ int BestPositionOf(const CPlayer& player) {
   return best;
 }
 
-int AgeOf(const CPerson& person) {
-  const QDate today = WorldDate();
-  const QDate born = person.birthDate;
-  if (!today.isValid() || !born.isValid()) return 0;
-  int years = today.year() - born.year();
-  if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day())) --years;
-  return years;
-}
-
 void AppendInjuryHistory(CPlayer& player, const QDate& date, int typeId, int days) {
   player.injuryHistory << typeId << days << date.year() << date.month() << date.day();
   ++player.injuryHistoryCount;

@@ -37,8 +37,6 @@ void HookPostInjuryNews(CPlayer& player, CTeam& team, CTeam* opponent, CGame& ga
 // The position (0 G .. 5 RW) with the highest position rating, the first of equals; -1 when
 // all are 0.
 int BestPositionOf(const CPlayer& player);
-// Whole years from the birth date to the world date.
-int AgeOf(const CPerson& person);
 // Appends (type, days, date) to the player's injury history.
 void AppendInjuryHistory(CPlayer& player, const QDate& date, int typeId, int days);
 // `teamId` (not -1) is one of the team's parent teams.
