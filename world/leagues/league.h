@@ -221,6 +221,7 @@ class CLeague {
   QDate seasonDate = QDate(2014, 6, 30);
   qint32 draftIndex = -1;
   qint32 secondDraftIndex = -1;
+  quint16 injuryCount = 0;  // game injuries this season; not stored
 };
 
 // "leagues.dat" of a game folder: fills g_LeagueList (appending) or writes it. On failure the

@@ -1,8 +1,109 @@
 #pragma once
+#include <QDataStream>
+#include <QDate>
+#include <QList>
+#include <QString>
+
 #include "world/records/fwd.h"
 
-// A contract or contract offer.
+// A contract or contract offer of a player, kept in the player's contract list.
 class CContract {
  public:
-  CContract() = default;
+  static constexpr int kYearSlots = 14;                 // year slots of the salary table
+  static constexpr int kSalaryValues = 2 * kYearSlots;  // major and minor figure per slot
+
+  enum Status : quint16 { kCurrent = 0, kNext = 1, kEnded = 2, kOpenOffer = 3, kClosedOffer = 4, kClosedByPlayer = 5 };
+  enum Type : quint16 { kStandard = 0, kEntryLevel = 1, kJunior = 2, kTryout = 4 };
+  enum Figure : quint16 { kMajor = 0, kMinor = 1 };
+
+  CContract();
+
+  // v is the file version of the enclosing player data.
+  void Read(QDataStream& in, qint32 version);
+  void Write(QDataStream& out) const;
+
+  qint32 GetSalary(int slot, int figure) const { return salaries[2 * slot + figure]; }
+  void SetSalary(int slot, int figure, qint32 value) { salaries[2 * slot + figure] = value; }
+  qint32 GetTeamId() const { return teamId; }
+  void SetTeamId(qint32 value) { teamId = value; }
+  void SetStatus(quint16 value) { status = value; }
+  void SetType(quint16 value) { type = value; }
+
+  // Sum of the positive major salaries of the year slots.
+  qint32 GetTotalValue() const;
+  // Some year has a minor salary above 0 that differs from its major salary.
+  bool IsTwoWay() const;
+  bool IsFrontLoaded() const;
+  // Average yearly amount of the remaining years (the minor figure when `minor` is set);
+  // the sum itself when no years remain.
+  qint32 GetAverageSalary(bool minor) const;
+  // Years of the contract: slots with a major salary of 0 or more.
+  int GetLength() const;
+  // Slots from `currentYear` on with a major salary of 0 or more.
+  quint16 GetYearsRemaining() const;
+  QString GetYearsRemainingText() const;
+  // Name of the termination-clause league, or "None".
+  QString GetLeagueName() const;
+  // "Standard", "Entry Level", ... with the leagues the contract covers.
+  QString GetTypeDescription() const;
+  // The amount this contract counts against its team's cap. `current`: the cap hit of this
+  // season; `loan`: a loaned player counts with his loan team.
+  double GetCapHit(const CPlayer* player, bool current, bool loan) const;
+  // Rebuilds `noTradeTeams` for the contract's player.
+  void BuildTeamClauseList(const CPerson& person);
+  bool IsTeamInClauseList(qint32 team) const { return noTradeTeams.contains(team); }
+  quint16 ReducePatience(quint16 step);
+  void MakeJuniorContract(qint32 team, int years);
+
+  QDate statusDate;
+  bool twoWayOffered = false;
+  qint32 roleDemand = -1;
+  quint16 supplementaryRoleDemand = 0;
+  bool ntcDemand = false;
+  bool nmcDemand = false;
+  bool ntcOffered = false;
+  bool nmcOffered = false;
+  qint32 fixedCapHit = 0;      // 0 or less: computed from the salaries
+  QList<qint32> noTradeTeams;  // ids of the teams the player refuses a trade to
+  bool offerFlagA = false;
+  qint32 lastAskedAverage = 0;
+  quint16 clauseAgeLimit = 0;
+  qint32 clauseTeamId = kNoIndex;
+  bool answerAccepted = false;
+  bool offerFlagB = false;
+  bool bridgeDemand = false;
+  quint16 roleOffered = 0;
+  quint16 supplementaryRoleOffered = 0;
+  bool roleUnhappy = false;               // not stored
+  bool supplementaryRoleUnhappy = false;  // not stored
+  bool offerFlagC = false;
+  qint32 index = kNoIndex;  // position in the player's contract list
+  qint32 teamId = kNoIndex;
+  bool fromFranchiseTeam = false;
+  quint16 status = kCurrent;
+  quint16 type = kStandard;
+  qint32 terminationClauseLeague = kNoIndex;
+  QDate signingDate;
+  qint32 salaries[kSalaryValues];  // slot y: 2y major, 2y+1 minor; -1 = no such year
+  quint16 yearSlots = kYearSlots;
+  quint16 currentYear = 0;
+  quint16 offerValueC = 2;
+  qint32 daysToAnswer = -1;
+  quint16 patience = 0;
+  bool preferredOffer = false;
+  qint32 extraAmount = 0;
+  qint32 salaryDemand = 0;
+  quint16 lengthDemand = 0;
+  bool answerPending = false;
+  bool agreed = true;
+  qint32 responseLevel = -1;
+  qint32 previousResponseLevel = -1;
+  qint32 lengthVerdict = 0;
+  qint32 moneyVerdict = 0;
+  bool minorSalaryOk = true;
+  bool offerSheet = false;
+
+ private:
+  // `yearSlots` limited to the table.
+  int SlotCount() const;
 };

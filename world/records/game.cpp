@@ -1,17 +1,245 @@
 #include "world/records/game.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/arena.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
 #include "world/records/database/streamutil.h"
+#include "world/records/database/worldlists.h"
+#include "world/records/leaguerules.h"
+#include "world/records/recordhooks.h"
+#include "world/teams/team.h"
+
+namespace {
+constexpr qint32 kMaxTableValues = 1 << 22;
+constexpr qint32 kMaxListEntries = 1 << 20;
+constexpr int kPeriodEntryWidth = 10;
+
+QString Tr(const char* text) { return QCoreApplication::translate("CGame", text); }
+
+struct GameTypeText {
+  quint16 type;
+  const char* name;
+  const char* abbreviation;
+};
+constexpr GameTypeText kTypeTexts[] = {
+    {CGame::kRegularSeason, QT_TRANSLATE_NOOP("CGame", "Regular Season"), QT_TRANSLATE_NOOP("CGame", "RS")},
+    {CGame::kPreSeason, QT_TRANSLATE_NOOP("CGame", "Pre-Season"), QT_TRANSLATE_NOOP("CGame", "PS")},
+    {CGame::kPlayoffs, QT_TRANSLATE_NOOP("CGame", "Playoffs"), QT_TRANSLATE_NOOP("CGame", "PO")},
+    {CGame::kAllStarGame, QT_TRANSLATE_NOOP("CGame", "All Star Game"), QT_TRANSLATE_NOOP("CGame", "AG")},
+    {CGame::kRelegation, QT_TRANSLATE_NOOP("CGame", "Relegation"), QT_TRANSLATE_NOOP("CGame", "RE")},
+};
+
+const GameTypeText* FindTypeText(quint16 type) {
+  for (const GameTypeText& text : kTypeTexts)
+    if (text.type == type) return &text;
+  return nullptr;
+}
+
+void ReadTable(QDataStream& in, CGameStatsTable& table) {
+  table.values.clear();
+  const qint32 n = ReadCount(in, kMaxTableValues);
+  table.values.reserve(n);
+  for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+    qint32 v = 0;
+    in >> v;
+    table.values.append(v);
+  }
+  in >> table.entries;
+}
+
+void WriteTable(QDataStream& out, const CGameStatsTable& table) {
+  out << static_cast<qint32>(table.values.size());
+  for (qint32 v : table.values) out << v;
+  out << table.entries;
+}
+}  // namespace
+
+void CGameEvent::Read(QDataStream& in) {
+  in >> kind >> value >> time >> period >> overtime >> team >> person1 >> person2 >> person3 >> person4 >> extra1 >>
+      extra2;
+}
+
+void CGameEvent::Write(QDataStream& out) const {
+  out << kind << value << time << period << overtime << team << person1 << person2 << person3 << person4 << extra1
+      << extra2;
+}
+
+CGame::~CGame() { qDeleteAll(events); }
+
+void CGame::Write(QDataStream& out) const {
+  out << id << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month()) << static_cast<qint32>(date.day());
+  out << league << tournament << played << gameValue << homeGoals << awayGoals << attendance;
+  out << ticketRevenue << concessionsRevenue << luxuryBoxesRevenue << merchandisingRevenue;
+  out << homeTeam << awayTeam << type;
+  WriteArray(out, stars);
+  WriteTable(out, statsTable1);
+  WriteTable(out, statsTable2);
+  WriteTable(out, statsTable3);
+  WriteTable(out, statsTable4);
+  WriteCountedList(out, textLines);
+  out << gameIndex3;
+  out << static_cast<qint32>(events.size());
+  for (const CGameEvent* event : events) event->Write(out);
+  out << static_cast<qint32>(dressedPlayers.size());
+  for (const CPlayer* player : dressedPlayers) out << player->id;
+  out << arena << gameIndex2 << ticketPrice;
+}
 
 void CGame::Read(QDataStream& in) {
   in >> id;
   date = ReadDateYmd(in);
-  in >> league >> tournament >> played >> homeGoals >> awayGoals >> attendance;
-  in >> homeTeam >> awayTeam >> type >> arena;
+  in >> league >> tournament >> played >> gameValue >> homeGoals >> awayGoals >> attendance;
+  in >> ticketRevenue >> concessionsRevenue >> luxuryBoxesRevenue >> merchandisingRevenue;
+  in >> homeTeam >> awayTeam >> type;
+  ReadArray(in, stars);
+  ReadTable(in, statsTable1);
+  ReadTable(in, statsTable2);
+  ReadTable(in, statsTable3);
+  ReadTable(in, statsTable4);
+  ReadCountedList(in, textLines, kMaxListEntries);
+  in >> gameIndex3;
+  qDeleteAll(events);
+  events.clear();
+  const qint32 eventCount = ReadCount(in, kMaxListEntries);
+  for (qint32 i = 0; i < eventCount && in.status() == QDataStream::Ok; ++i) {
+    auto* event = new CGameEvent();
+    event->Read(in);
+    events.append(event);
+  }
+  dressedPlayers.clear();
+  const qint32 playerCount = ReadCount(in, kMaxListEntries);
+  for (qint32 i = 0; i < playerCount && in.status() == QDataStream::Ok; ++i) {
+    qint32 playerId = kNoIndex;
+    in >> playerId;
+    if (CPlayer* player = GetPlayerByIndex(playerId)) dressedPlayers.append(player);
+  }
+  in >> arena >> gameIndex2 >> ticketPrice;
 }
 
-void CGame::Write(QDataStream& out) const {
-  out << id;
-  WriteDateYmd(out, date);
-  out << league << tournament << played << homeGoals << awayGoals << attendance;
-  out << homeTeam << awayTeam << type << arena;
+QString CGame::GetTypeName() const {
+  const GameTypeText* text = FindTypeText(type);
+  return text ? Tr(text->name) : QString();
+}
+
+QString CGame::GetTypeAbbreviation() const {
+  const GameTypeText* text = FindTypeText(type);
+  return text ? Tr(text->abbreviation) : QString();
+}
+
+CGameEvent* CGame::AddEvent(const CGameEvent& event) {
+  auto* copy = new CGameEvent(event);
+  events.append(copy);
+  return copy;
+}
+
+int CGame::CountShotsOnGoal(bool home) const {
+  const quint16 team = home ? homeTeam : awayTeam;
+  return static_cast<int>(std::count_if(events.begin(), events.end(), [team](const CGameEvent* e) {
+    return (e->kind == 1 || e->kind == 2) && e->team == team;
+  }));
+}
+
+int CGame::CountPeriodEntries(bool flag) const {
+  const qint32 side = flag ? 0 : 1;
+  // The stored entry count may claim more entries than the table holds.
+  const int entries = std::min<int>(statsTable3.entries, statsTable3.values.size() / kPeriodEntryWidth);
+  int n = 0;
+  for (int i = 0; i < entries; ++i)
+    if (statsTable3.values.at(i * kPeriodEntryWidth) == side) ++n;
+  return n;
+}
+
+void CGame::ClearAttendance() {
+  attendance = 0;
+  ticketRevenue = concessionsRevenue = luxuryBoxesRevenue = merchandisingRevenue = 0;
+}
+
+void CGame::CalcAttendance() {
+  const CTeam* home = GetTeamByIndex(homeTeam);
+  const CTeam* away = GetTeamByIndex(awayTeam);
+  const CLeague* homeLeague = home ? GetLeagueByIndex(home->league) : nullptr;
+  const CLeagueRules* rules = homeLeague ? GetRulesByIndex(homeLeague->rulesIndex) : nullptr;
+
+  // Without an arena, or a home team, nobody attends and nothing is earned.
+  const CArena* venue = nullptr;
+  if (arena != kNoIndex) {
+    venue = GetArenaByIndex(arena);
+  } else if (home && home->arena != kNoIndex) {
+    venue = GetArenaByIndex(home->arena);
+  } else if (home) {
+    venue = GetArenaByIndex(0);
+    if (g_trace_mode)
+      TraceLog(QStringLiteral("%1 (%2) -> Arena Missing! ")
+                   .arg(home->name, homeLeague ? homeLeague->abbreviation : QString()));
+  }
+  if (!home || !venue || venue->capacity <= 0) {
+    ClearAttendance();
+    return;
+  }
+  const qint32 capacity = venue->capacity;
+
+  attendance = 0;
+  double a = ((home->market + 1) / 3.5) * capacity;
+  ticketPrice = home->ticketPrice;
+  const double priceLevel = homeLeague ? homeLeague->averageTicketPrice : 0.0;
+  a += 30.0 * (((home->fans + 1) / 4) * priceLevel - ticketPrice);
+
+  const double base = home->averageAttendance;
+  if (0.67 * base > a)
+    a = 0.67 * base;
+  else if (1.33 * base < a)
+    a = 1.33 * base;
+
+  switch (WorldDate().dayOfWeek()) {
+    case Qt::Friday:
+    case Qt::Saturday:
+      a *= 1.033;
+      break;
+    case Qt::Sunday:
+      a *= 0.99;
+      break;
+    default:
+      a *= 0.972;
+      break;
+  }
+
+  // Last season's form carries over into this season's crowds.
+  quint16 last[7] = {}, now[7] = {};
+  const int games = rules ? rules->regularSeasonGames : 0;
+  if (games > 0 && HookSeasonResults(*home, WorldDate().year() - 1, last)) {
+    HookSeasonResults(*home, -1, now);
+    int total = 0, played = 0;
+    for (int i = 0; i < 7; ++i) {
+      total += last[i];
+      played += now[i];
+    }
+    if (total > 0) {
+      const double won = last[0] + last[3] + last[5];
+      a += 60.0 * (82.0 * (now[0] + (won / total) * (total - played)) / games - 41.0);
+      if (a < 0) a = 0;
+    }
+  }
+
+  if (away) a += std::max(capacity - a, 0.0) * ((away->fans + away->market) / 10);
+  a += 1.0 + RandUnit() * (capacity / 10);
+  if (type == kPlayoffs)
+    a *= 1.25;
+  else if (type == kPreSeason)
+    a *= 0.75;
+
+  attendance = static_cast<qint32>(std::min(a, static_cast<double>(capacity)));
+  ticketRevenue = static_cast<qint32>(attendance * ticketPrice);
+  concessionsRevenue = static_cast<qint32>(4.0 * attendance + RandUnit() * 1500.0);
+  merchandisingRevenue = static_cast<qint32>(1.6 * attendance + RandUnit() * 900.0);
+  luxuryBoxesRevenue = 0;
+  if (venue->luxuryBoxes > 0) {
+    const qint64 perBox =
+        static_cast<qint64>(100.0 * RandUnit()) + static_cast<qint64>(1000.0 * HookArenaQualityFactor(*venue));
+    luxuryBoxesRevenue = static_cast<qint32>(perBox * venue->luxuryBoxes * attendance / capacity);
+  }
 }

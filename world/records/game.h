@@ -1,28 +1,108 @@
 #pragma once
 #include <QDataStream>
 #include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include "world/records/fwd.h"
 
-// One scheduled or played game.
+// One event of a game, in the order the events happened.
+struct CGameEvent {
+  quint16 kind = 0;  // 1 a saved shot on goal, 2 a goal; further kinds belong to the match engine
+  quint16 value = 0;
+  quint16 time = 0;      // seconds elapsed in the period
+  quint16 period = 0;    // 1..3; 4 overtime; 5 shootout
+  quint16 overtime = 0;  // overtime number within period 4, 0 for the first
+  quint16 team = 0;      // id of the team the event counts for
+  quint16 extra1 = 0;
+  quint16 extra2 = 0;
+  qint32 person1 = kNoIndex;
+  qint32 person2 = kNoIndex;
+  qint32 person3 = kNoIndex;
+  qint32 person4 = kNoIndex;
+
+  void Read(QDataStream& in);
+  void Write(QDataStream& out) const;
+};
+
+// A statistics table of the match engine with its entry count.
+struct CGameStatsTable {
+  QVector<qint32> values;
+  quint16 entries = 0;
+};
+
+// One game of a league schedule or a tournament, with its box score.
 class CGame {
  public:
-  CGame() = default;
+  enum Type : quint16 { kRegularSeason = 0, kPreSeason = 1, kPlayoffs = 3, kAllStarGame = 4, kRelegation = 5 };
 
-  // Reads and writes the fields the league and tournament files need so far.
+  CGame() = default;
+  ~CGame();
+  CGame(const CGame&) = delete;
+  CGame& operator=(const CGame&) = delete;
+
+  // The record inside the league and tournament files (no version gates).
   void Read(QDataStream& in);
   void Write(QDataStream& out) const;
 
+  qint32 GetId() const { return id; }
+  QDate GetDate() const { return date; }
+  quint16 GetHomeTeamId() const { return homeTeam; }
+  quint16 GetAwayTeamId() const { return awayTeam; }
+  QString GetTypeName() const;
+  QString GetTypeAbbreviation() const;
+
+  // Appends an owned copy of the event and returns it.
+  CGameEvent* AddEvent(const CGameEvent& event);
+  // Shots on goal (saved shots and goals) of the home or the away team.
+  int CountShotsOnGoal(bool home) const;
+  // Entries of the third statistics table whose side value is 0 (flag set) or 1.
+  int CountPeriodEntries(bool flag) const;
+  bool HasPlayer(const CPlayer* player) const { return dressedPlayers.contains(const_cast<CPlayer*>(player)); }
+
+  // Sets attendance, ticket price and the four revenues of a home game.
+  void CalcAttendance();
+
+  // In-game injury of a dressed player; situation 0, 1 or 2 picks the injury causes.
+  // True when the player was injured.
+  bool GenerateGameInjury(int situation, CPlayer* player);
+  // Books an injury of `days` days: the player's injury state and history, the league's
+  // count, his team's flags, the news and the aging of a long injury.
+  void ApplyInjury(CPlayer& player, const CInjuryType& type, int days, bool careerEnding);
+  // Posts the injury news of the player when it is worth telling.
+  void ReportInjury(CPlayer* player);
+
   qint32 attendance = 0;
-  qint32 league = -1;
-  qint32 tournament = -1;
-  qint32 arena = -1;
-  qint32 id = -1;
+  qint32 league = kNoIndex;
+  qint32 tournament = kNoIndex;
+  qint32 gameIndex2 = kNoIndex;
+  qint32 stars[3] = {kNoIndex, kNoIndex, kNoIndex};  // player ids, first to third
+  QList<CPlayer*> dressedPlayers;                    // not owned
+  QList<CGameEvent*> events;                         // owned
+  qint32 arena = kNoIndex;                           // -1: the home team's arena
+  double ticketPrice = 0.0;
+  qint32 id = kNoIndex;  // position in the owner's game list
   QDate date;
   bool played = false;
+  quint16 gameValue = 0;
   quint16 homeGoals = 0;
   quint16 awayGoals = 0;
+  qint32 ticketRevenue = 0;
+  qint32 concessionsRevenue = 0;
+  qint32 luxuryBoxesRevenue = 0;
+  qint32 merchandisingRevenue = 0;
   quint16 homeTeam = 0;
   quint16 awayTeam = 0;
-  quint16 type = 0;
+  quint16 type = kRegularSeason;
+  CGameStatsTable statsTable1;
+  CGameStatsTable statsTable2;
+  CGameStatsTable statsTable3;  // ten values per entry, the first telling the side
+  CGameStatsTable statsTable4;
+  QStringList textLines;
+  qint32 gameIndex3 = kNoIndex;
+
+ private:
+  void ClearAttendance();
 };

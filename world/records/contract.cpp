@@ -1,0 +1,304 @@
+#include "world/records/contract.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
+#include "world/records/database/streamutil.h"
+#include "world/records/database/worldlists.h"
+#include "world/records/leaguerules.h"
+#include "world/records/recordhooks.h"
+#include "world/teams/team.h"
+
+namespace {
+constexpr qint32 kMaxClauseTeams = 1 << 16;
+
+QString Tr(const char* text) { return QCoreApplication::translate("CContract", text); }
+
+CLeague* LeagueOf(const CTeam* team) { return team ? GetLeagueByIndex(team->league) : nullptr; }
+
+CLeagueRules* RulesOf(const CTeam* team) {
+  const CLeague* league = LeagueOf(team);
+  return league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+}
+
+qint32 MinimumSalary(const CLeagueRules* rules) { return rules ? rules->minimumSalary : 0; }
+
+// The part of a salary above the rules' minimum salary plus the buried allowance.
+qint32 BuriedAmount(const CLeagueRules* rules, qint32 salary) {
+  if (!rules) return 0;
+  const qint32 allowance = rules->minorsCapAllowance;
+  const qint64 limit = static_cast<qint64>(rules->minimumSalary) + allowance;
+  if (limit <= 0 || allowance <= 0 || salary <= limit) return 0;
+  return static_cast<qint32>(salary - limit);
+}
+
+float RoundHalfUp(float value) { return std::floor(value + 0.5f); }
+
+// Teams of big markets and loyal fans are harder to trade to.
+double ClauseThreshold(const CTeam& team) {
+  double g = 0.35;
+  if (team.market == 5)
+    g = 0.7;
+  else if (team.market == 4)
+    g = 0.6;
+  else if (team.market == 2 || team.market == 3)
+    g = 0.5;
+  if (team.fans == 5)
+    g += 0.2;
+  else if (team.fans == 4)
+    g += 0.1;
+  else if (team.fans <= 1)
+    g -= 0.15;
+  return g;
+}
+
+QString TypeText(quint16 type) {
+  switch (type) {
+    case CContract::kStandard:
+      return Tr("Standard");
+    case CContract::kEntryLevel:
+      return Tr("Entry Level");
+    case CContract::kJunior:
+      return Tr("Junior");
+    case CContract::kTryout:
+      return Tr("Tryout");
+    default:
+      return QString();
+  }
+}
+}  // namespace
+
+CContract::CContract() : signingDate(WorldDate()) { std::fill(std::begin(salaries), std::end(salaries), -1); }
+
+int CContract::SlotCount() const { return std::min<int>(yearSlots, kYearSlots); }
+
+void CContract::Write(QDataStream& out) const {
+  out << index << teamId << status << type << terminationClauseLeague;
+  WriteDateYmd(out, signingDate);
+  out << statusDate;
+  out << static_cast<qint32>(kSalaryValues);
+  WriteArray(out, salaries);
+  out << yearSlots << currentYear << offerValueC << daysToAnswer << patience << preferredOffer << extraAmount
+      << salaryDemand << lengthDemand << answerPending << agreed << responseLevel << previousResponseLevel
+      << lengthVerdict << moneyVerdict << minorSalaryOk << fromFranchiseTeam << offerSheet << twoWayOffered
+      << roleDemand << ntcOffered << nmcOffered << fixedCapHit << ntcDemand << nmcDemand;
+  WriteCountedList(out, noTradeTeams);
+  out << offerFlagA << clauseTeamId << clauseAgeLimit << lastAskedAverage << answerAccepted << offerFlagB
+      << bridgeDemand << roleOffered << supplementaryRoleOffered << supplementaryRoleDemand << offerFlagC;
+}
+
+void CContract::Read(QDataStream& in, qint32 version) {
+  in >> index >> teamId >> status >> type >> terminationClauseLeague;
+  signingDate = ReadDateYmd(in);
+  in >> statusDate;
+  // The table has a fixed size: a longer stored table would overrun it.
+  const qint32 n = ReadCount(in, kSalaryValues);
+  for (qint32 i = 0; i < n; ++i) in >> salaries[i];
+  in >> yearSlots >> currentYear >> offerValueC >> daysToAnswer >> patience >> preferredOffer >> extraAmount >>
+      salaryDemand >> lengthDemand >> answerPending >> agreed >> responseLevel >> previousResponseLevel >>
+      lengthVerdict >> moneyVerdict >> minorSalaryOk >> fromFranchiseTeam >> offerSheet >> twoWayOffered >>
+      roleDemand >> ntcOffered >> nmcOffered >> fixedCapHit >> ntcDemand >> nmcDemand;
+  // Players are read before teams, so an id is dropped only when it cannot name a team:
+  // negative, or beyond a team list that is already loaded.
+  noTradeTeams.clear();
+  const qint32 k = ReadCount(in, kMaxClauseTeams);
+  for (qint32 i = 0; i < k && in.status() == QDataStream::Ok; ++i) {
+    qint32 id = kNoIndex;
+    in >> id;
+    if (id >= 0 && (g_TeamList.isEmpty() || id < g_TeamList.size())) noTradeTeams.append(id);
+  }
+  in >> offerFlagA >> clauseTeamId >> clauseAgeLimit >> lastAskedAverage >> answerAccepted;
+  ReadSince(in, version, 11, offerFlagB);
+  ReadSince(in, version, 27, bridgeDemand);
+  ReadSince(in, version, 30, roleOffered);
+  ReadSince(in, version, 30, supplementaryRoleOffered);
+  ReadSince(in, version, 30, supplementaryRoleDemand);
+  ReadSince(in, version, 40, offerFlagC);
+}
+
+qint32 CContract::GetTotalValue() const {
+  qint32 sum = 0;
+  for (int y = 0; y < SlotCount(); ++y)
+    if (GetSalary(y, kMajor) > 0) sum += GetSalary(y, kMajor);
+  return sum;
+}
+
+bool CContract::IsTwoWay() const {
+  for (int y = 0; y < SlotCount(); ++y) {
+    const qint32 minor = GetSalary(y, kMinor);
+    if (minor > 0 && minor != GetSalary(y, kMajor)) return true;
+  }
+  return false;
+}
+
+bool CContract::IsFrontLoaded() const {
+  const int n = GetYearsRemaining();
+  if (n <= 1) return false;
+  qint64 front = 0, back = 0;
+  const int count = n / 2 - 1;
+  for (int i = 0; i < count; ++i) {
+    front += std::max(GetSalary(1 + i, kMajor), 0);
+    back += std::max(GetSalary(n - 2 - i, kMajor), 0);
+  }
+  return back * 1.05 < front;
+}
+
+qint32 CContract::GetAverageSalary(bool minor) const {
+  const int figure = minor ? kMinor : kMajor;
+  qint64 sum = 0;
+  for (int y = currentYear; y < SlotCount(); ++y)
+    if (GetSalary(y, figure) >= 0) sum += GetSalary(y, figure);
+  const int years = GetYearsRemaining();
+  return static_cast<qint32>(years > 0 ? sum / years : sum);
+}
+
+int CContract::GetLength() const {
+  int n = 0;
+  for (int y = 0; y < SlotCount(); ++y)
+    if (GetSalary(y, kMajor) >= 0) ++n;
+  return n;
+}
+
+quint16 CContract::GetYearsRemaining() const {
+  quint16 n = 0;
+  for (int y = currentYear; y < SlotCount(); ++y)
+    if (GetSalary(y, kMajor) >= 0) ++n;
+  return n;
+}
+
+QString CContract::GetYearsRemainingText() const {
+  return QCoreApplication::translate("CContract", "%n year(s)", nullptr, GetYearsRemaining());
+}
+
+QString CContract::GetLeagueName() const {
+  const CLeague* league = GetLeagueByIndex(terminationClauseLeague);
+  return league ? league->name : Tr("None");
+}
+
+QString CContract::GetTypeDescription() const {
+  QString text = TypeText(type);
+  const CTeam* team = GetTeamByIndex(teamId);
+  const CLeague* league = LeagueOf(team);
+  if (!league) return text;
+
+  const QList<CTeam*> parents = ParentTeamsOf(*team);
+  if (!parents.isEmpty() && parents.first() && HookDevelopmentBonus(*team)) {
+    const CTeam* parent = parents.first();
+    QList<const CLeague*> leagues;
+    if (const CLeague* parentLeague = LeagueOf(parent)) leagues.append(parentLeague);
+    for (int n = 1; n <= 4; ++n) {
+      const CTeam* farm = GetTeamByIndex(FarmTeamIndexOf(*parent, n));
+      if (!farm) break;
+      const CLeague* farmLeague = LeagueOf(farm);
+      if (farm != team && HookDevelopmentBonus(*farm) && farmLeague && farmLeague->prestige >= league->prestige)
+        leagues.append(farmLeague);
+    }
+    std::stable_sort(leagues.begin(), leagues.end(),
+                     [](const CLeague* a, const CLeague* b) { return a->prestige > b->prestige; });
+    text += QStringLiteral(" (%1").arg(league->abbreviation);
+    for (const CLeague* l : leagues) text += QStringLiteral("/%1").arg(l->abbreviation);
+    return text + QLatin1Char(')');
+  }
+  if (IsTwoWay()) {
+    const CLeague* first = LeagueOf(GetTeamByIndex(FarmTeamIndexOf(*team, 1)));
+    const CLeague* second = LeagueOf(GetTeamByIndex(FarmTeamIndexOf(*team, 2)));
+    if (first && second)
+      return text + QStringLiteral(" (%1/%2/%3)").arg(league->abbreviation, first->abbreviation, second->abbreviation);
+    if (first) return text + QStringLiteral(" (%1/%2)").arg(league->abbreviation, first->abbreviation);
+  }
+  return text + QStringLiteral(" (%1)").arg(league->abbreviation);
+}
+
+double CContract::GetCapHit(const CPlayer* player, bool current, bool loan) const {
+  if (!player) return 0.0;
+  const CTeam* contractTeam = GetTeamByIndex(teamId);
+  if (!contractTeam && g_trace_mode) TraceLog(QStringLiteral("Get Cap Hit - No Team "));
+  const CLeagueRules* contractRules = RulesOf(contractTeam);
+
+  const CTeam* playerTeam = nullptr;
+  if (player->rosterStatus == 2 && loan) playerTeam = GetTeamByIndex(player->loanTeam);
+  if (!playerTeam) playerTeam = GetTeamByIndex(player->team);
+  const CLeagueRules* playerRules = RulesOf(playerTeam);
+
+  const bool rightsOnly = player->rosterStatus == 3;
+  const bool withFarmTeam = playerTeam && contractTeam && IsParentTeamOf(*playerTeam, contractTeam->id);
+  const bool awayFromFranchise =
+      playerTeam && playerTeam != contractTeam && contractTeam && player->franchiseTeamId == contractTeam->id;
+
+  if (current && fixedCapHit > 0) {
+    if (withFarmTeam) return BuriedAmount(contractRules, fixedCapHit);
+    if (awayFromFranchise) return MinimumSalary(playerRules);
+    return rightsOnly ? 0.0 : fixedCapHit;
+  }
+  if (GetYearsRemaining() == 0) return 0.0;
+
+  qint64 sum = 0;
+  int count = 0;
+  for (int y = 0; y < SlotCount(); ++y) {
+    if (!current) {
+      if (rightsOnly) return 0.0;
+      sum += MinimumSalary(playerRules);
+      ++count;
+      continue;
+    }
+    const qint32 salary = GetSalary(y, kMajor);
+    if (salary < 0) continue;
+    if (!playerTeam) {
+      sum += salary;
+      ++count;
+    } else if (withFarmTeam) {
+      const qint32 buried = BuriedAmount(contractRules, salary);
+      sum += buried;
+      if (buried > 0) ++count;
+    } else if (playerTeam == contractTeam) {
+      if (rightsOnly) return 0.0;
+      sum += salary;
+      ++count;
+    } else if (awayFromFranchise) {
+      const qint32 minimum = MinimumSalary(playerRules);
+      return count > 0 ? RoundHalfUp(static_cast<float>(minimum) / count) : minimum;
+    } else {
+      sum += salary;
+      ++count;
+    }
+  }
+  return count == 0 ? static_cast<double>(sum) : RoundHalfUp(static_cast<float>(sum) / count);
+}
+
+void CContract::BuildTeamClauseList(const CPerson& person) {
+  noTradeTeams.clear();
+  const CTeam* contractTeam = GetTeamByIndex(teamId);
+  if (!LeagueOf(contractTeam)) return;
+  for (const CTeam* team : g_TeamList) {
+    if (!team || !team->active || team->league != contractTeam->league || team == contractTeam) continue;
+    if (team->id == person.dislikedTeam) {
+      noTradeTeams.append(team->id);
+    } else if (team->id != person.favouriteTeam1 && team->id != person.favouriteTeam2) {
+      if (RandUnit() > ClauseThreshold(*team)) noTradeTeams.append(team->id);
+    }
+  }
+}
+
+quint16 CContract::ReducePatience(quint16 step) {
+  const quint16 cut = step < 3 ? 1 : 2;
+  patience = patience > cut ? static_cast<quint16>(patience - cut) : 0;
+  return patience;
+}
+
+void CContract::MakeJuniorContract(qint32 team, int years) {
+  status = kCurrent;
+  type = kJunior;
+  teamId = team;
+  signingDate = WorldDate();
+  currentYear = 0;
+  offerValueC = 2;
+  for (int y = 0; y < std::min(years, static_cast<int>(kYearSlots)); ++y) {
+    SetSalary(y, kMajor, 1000);
+    SetSalary(y, kMinor, 1000);
+  }
+}
