@@ -1,5 +1,7 @@
 #include "world/players/player.h"
 
+#include <algorithm>
+
 #include "world/players/scoutingreport.h"
 
 namespace {
@@ -39,6 +41,22 @@ CPlayer::~CPlayer() {
 
 void CPlayer::SetRightsTeamAt(int index, qint32 rightsTeam) {
   if (index >= 0 && index < rights.size()) rights[index].second = rightsTeam;
+}
+
+void CPlayer::SetRightsTeam(qint32 league, qint32 rightsTeam) {
+  if (rightsTeam == kNoIndex) {
+    rights.erase(std::remove_if(rights.begin(), rights.end(),
+                                [league](const RightsEntry& entry) { return entry.first == league; }),
+                 rights.end());
+    return;
+  }
+  for (RightsEntry& entry : rights) {
+    if (entry.first == league) {
+      entry.second = rightsTeam;
+      return;
+    }
+  }
+  rights.append({league, rightsTeam});
 }
 
 qint32 CPlayer::GetRightsTeam(qint32 league) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDataStream>
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -15,6 +16,10 @@
 class CPlayerTransaction {
  public:
   CPlayerTransaction() = default;
+
+  // version: the players-file version of the file being read.
+  void Read(QDataStream& in, qint32 version);
+  void Write(QDataStream& out) const;
 
   QDate date;              // world date of the event; null in a new entry
   quint8 kind = 0;
@@ -38,13 +43,65 @@ class CPlayer : public CPerson {
   CPlayer(const CPlayer&) = delete;
   CPlayer& operator=(const CPlayer&) = delete;
 
+  // The save record of "players.dat" and "retired.dat". version: the version of the file the
+  // record comes from; the writer always writes the current version.
+  void Read(QDataStream& in, qint32 version);
+  void Write(QDataStream& out) const;
+
   // Rights: one (league, team) pair per league; a league without a pair reads as -1.
   int GetRightsCount() const { return rights.size(); }
   void SetRightsTeamAt(int index, qint32 rightsTeam);
   qint32 GetRightsTeam(qint32 league) const;
+  // Team -1 deletes every pair of the league; otherwise the league's first pair gets the team,
+  // or a new pair is appended.
+  void SetRightsTeam(qint32 league, qint32 rightsTeam);
 
   void ClearDraftRecords();
   void ClearTransactionHistory();
+
+  // Statistics totals and history (playerstats.cpp). Filters of -1 (season 0) match
+  // everything; kinds are the season-line kinds of playerstats.h. The totals operations
+  // overwrite skaterTotals or goalieTotals.
+  // Sum of the season lines that match; a line of kind 0 matches every kind.
+  void CalcSkaterSeasonTotals(int season, int league, int team, int kind, int tournament);
+  void CalcGoalieSeasonTotals(int season, int league, int team, int kind, int tournament);
+  // Sum of the regular-season lines (and those of kind 0); sortValue receives the first
+  // season counted and lastCareerSeason the latest.
+  void CalcSkaterCareerTotals(int league, int team);
+  void CalcGoalieCareerTotals(int league, int team);
+  // The matching season lines of exactly that kind, newest first. With kind 5 the playoff
+  // lines of `tournament` match whatever their league.
+  void GetSkaterSeasonLines(QList<CSkaterStatLine*>& out, int season, int league, int team, int kind,
+                            int tournament) const;
+  void GetGoalieSeasonLines(QList<CGoalieStatLine*>& out, int season, int league, int team, int kind,
+                            int tournament) const;
+  // Sum of the game lines that match. type: 0 every game, a season-line kind for the games of
+  // that type, kGameTotalsHome / kGameTotalsAway for regular-season home or away games.
+  // days -1: every game, else games at most that many days before today.
+  void CalcSkaterGameTotals(int league, int tournament, int team, int type, int days);
+  void CalcGoalieGameTotals(int league, int tournament, int team, int type, int days);
+  // Sum of the game lines of league games on or after `date`, newest first until the first
+  // older game.
+  void CalcSkaterTotalsSince(const QDate& date, int league);
+  void CalcGoalieTotalsSince(const QDate& date, int league);
+  // This season's line of the team and kind in the league (or the tournament); null if none.
+  CSkaterStatLine* FindCurrentSkaterSeasonLine(int league, int tournament, int team, int kind) const;
+  CGoalieStatLine* FindCurrentGoalieSeasonLine(int league, int tournament, int team, int kind) const;
+  // The first game line of that game: of the tournament when tournament >= 0, else of the league.
+  CSkaterGameLine* FindSkaterGameLine(quint16 league, qint32 tournament, quint16 gameId) const;
+  CGoalieGameLine* FindGoalieGameLine(quint16 league, qint32 tournament, quint16 gameId) const;
+  // The `order` for a new season line: one above the highest of the lines of his kind of that
+  // season and competition in the league (league 0: in every league; -1: his team's league).
+  int GetNextStatLineOrder(int league, int season, int competition) const;
+  bool HasSeasonLine(int league, int season) const;  // season 0: any season
+  // The score that ranks players for honours, from his regular-season game lines in the league.
+  double CalcSeasonScore(int league);
+  void AddInjuryHistoryEntry(const QDate& date, int injuryType, int length);
+
+  // Fills his missing values from his template and moves his rating groups to the level his
+  // career plan gives for the season (templatedevelopment.cpp). initial: the season now
+  // starting; otherwise the next one.
+  void ApplyTemplateDevelopment(bool initial);
 
   // Own values that the person base keeps room for: a u16 after the second nation and an
   // integer after the team; stored only.

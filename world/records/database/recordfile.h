@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The container every record file of a game folder shares:
@@ -104,12 +105,16 @@ class RecordFileWriter {
   QString m_error;
 };
 
+// Called before each record of a list file with its index and the record count.
+using RecordProgress = std::function<void(int index, int count)>;
+
 // Reads a list file into `out` (which must be empty). readOne(stream, record, version) fills a
 // default-constructed record. Nothing reaches `out` unless the whole file read cleanly.
 // `version` receives the file version (also when the file is missing: 0).
 template <class T, class ReadFn>
 bool ReadRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>& out, qint32& version,
-                    ReadFn readOne, QString* error = nullptr, qint64 minRecordBytes = 1) {
+                    ReadFn readOne, QString* error = nullptr, qint64 minRecordBytes = 1,
+                    const RecordProgress& progress = {}) {
   RecordFileReader reader;
   bool ok = reader.Open(folder, info);
   version = reader.Version();
@@ -119,6 +124,7 @@ bool ReadRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>
   if (ok && !reader.Missing()) {
     records.reserve(count);
     for (qint32 i = 0; i < count; ++i) {
+      if (progress) progress(i, count);
       auto* record = new T();
       records.append(record);
       readOne(reader.Stream(), *record, version);
@@ -152,10 +158,11 @@ void WriteRecordMember(QDataStream& out, const T& record) {
 // `version`; otherwise `list` and `version` stay as they were.
 template <class T, class ReadFn>
 bool ReplaceRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>& list, qint32& version,
-                       ReadFn readOne, QString* error = nullptr, qint64 minRecordBytes = 1) {
+                       ReadFn readOne, QString* error = nullptr, qint64 minRecordBytes = 1,
+                       const RecordProgress& progress = {}) {
   QList<T*> fresh;
   qint32 readVersion = 0;
-  if (!ReadRecordList(folder, info, fresh, readVersion, readOne, error, minRecordBytes)) return false;
+  if (!ReadRecordList(folder, info, fresh, readVersion, readOne, error, minRecordBytes, progress)) return false;
   qDeleteAll(list);
   list = fresh;
   version = readVersion;

@@ -1,0 +1,62 @@
+#include "world/players/playerfile.h"
+
+#include "world/players/player.h"
+#include "world/players/playertemplate.h"
+#include "world/records/database/worldlists.h"
+
+namespace {
+// No player record of any version is shorter; a count that could not fit is refused.
+constexpr qint64 kMinPlayerRecordBytes = 256;
+// The name text and 53 u16.
+constexpr qint64 kMinTemplateRecordBytes = 4 + 53 * 2;
+}  // namespace
+
+bool ReadPlayerList(const QString& folder, const RecordFileInfo& info, QList<CPlayer*>& out, qint32& version,
+                    QString* error, const RecordProgress& progress) {
+  qint32 readVersion = 0;
+  QList<CPlayer*> read;
+  if (!ReadRecordList(folder, info, read, readVersion, ReadRecordMember<CPlayer>, error, kMinPlayerRecordBytes,
+                      progress))
+    return false;
+  out.append(read);
+  version = readVersion;
+  return true;
+}
+
+bool ReadTemplateList(const QString& folder, QList<CPlayerTemplate*>& out, qint32& version, QString* error) {
+  qint32 readVersion = 0;
+  QList<CPlayerTemplate*> read;
+  if (!ReadRecordList(folder, RecordFiles::Templates, read, readVersion, ReadRecordMember<CPlayerTemplate>, error,
+                      kMinTemplateRecordBytes))
+    return false;
+  out.append(read);
+  version = readVersion;
+  return true;
+}
+
+bool ReadPlayersFile(const QString& folder, QString* error, const RecordProgress& progress) {
+  return ReplaceRecordList(folder, RecordFiles::Players, g_PlayerList, g_PlayerFileVersion, ReadRecordMember<CPlayer>,
+                           error, kMinPlayerRecordBytes, progress);
+}
+
+bool WritePlayersFile(const QString& folder, QString* error) {
+  return WriteRecordList(folder, RecordFiles::Players, g_PlayerList, WriteRecordMember<CPlayer>, error);
+}
+
+bool ReadRetiredFile(const QString& folder, QString* error) {
+  return ReplaceRecordList(folder, RecordFiles::Retired, g_RetiredPlayerList, g_PlayerFileVersion,
+                           ReadRecordMember<CPlayer>, error, kMinPlayerRecordBytes);
+}
+
+bool WriteRetiredFile(const QString& folder, QString* error) {
+  return WriteRecordList(folder, RecordFiles::Retired, g_RetiredPlayerList, WriteRecordMember<CPlayer>, error);
+}
+
+bool ReadTemplatesFile(const QString& folder, QString* error) {
+  return ReplaceRecordList(folder, RecordFiles::Templates, g_TemplateList, g_TemplateFileVersion,
+                           ReadRecordMember<CPlayerTemplate>, error, kMinTemplateRecordBytes);
+}
+
+bool WriteTemplatesFile(const QString& folder, QString* error) {
+  return WriteRecordList(folder, RecordFiles::Templates, g_TemplateList, WriteRecordMember<CPlayerTemplate>, error);
+}

@@ -1,0 +1,275 @@
+#include "world/players/playerstats.h"
+
+#include <algorithm>
+
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/database/worldlists.h"
+#include "world/records/game.h"
+#include "world/records/leaguerules.h"
+#include "world/records/recordhooks.h"
+#include "world/teams/team.h"
+
+int GameTypeOfStatKind(int kind) {
+  switch (kind) {
+    case kStatRegularSeason:
+      return CGame::kRegularSeason;
+    case kStatPreSeason:
+      return CGame::kPreSeason;
+    case kStatPlayoffs:
+      return CGame::kPlayoffs;
+    case kStatRelegation:
+      return CGame::kRelegation;
+    default:
+      return -1;
+  }
+}
+
+namespace {
+int CurrentSeason() { return g_CSim ? g_CSim->Season : 0; }
+
+bool Matches(int filter, int value) { return filter == -1 || filter == value; }
+
+template <class Line, class Totals>
+void SumSeasonLines(const QList<Line*>& lines, Totals& totals, int season, int league, int team, int kind,
+                    int tournament) {
+  totals.Clear();
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    const Line& line = *lines.at(i);
+    if (season != 0 && line.season != season) continue;
+    if (!Matches(league, line.league) || !Matches(team, line.team) || !Matches(tournament, line.tournament)) continue;
+    if (line.competition == kind || line.competition == kStatKindNone) totals.Add(line);
+  }
+}
+
+template <class Line, class Totals>
+void SumCareerLines(const QList<Line*>& lines, Totals& totals, qint32& firstSeason, qint32& lastSeason, int league,
+                    int team) {
+  totals.Clear();
+  firstSeason = 0;
+  lastSeason = 0;
+  for (const Line* line : lines) {
+    if (!Matches(league, line->league) || !Matches(team, line->team)) continue;
+    if (line->competition != kStatRegularSeason && line->competition != kStatKindNone) continue;
+    if (firstSeason == 0) {
+      firstSeason = line->season;
+      lastSeason = line->season;
+    } else if (line->season > lastSeason) {
+      lastSeason = line->season;
+    }
+    // Through a totals record of its own, so that the derived values cover the whole career.
+    Totals one;
+    one.Add(*line);
+    totals.AddSeasonLine(one);
+  }
+}
+
+template <class Line>
+void ListSeasonLines(const QList<Line*>& lines, QList<Line*>& out, int season, int league, int team, int kind,
+                     int tournament) {
+  out.clear();
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    Line* line = lines.at(i);
+    if (season != 0 && line->season != season) continue;
+    const bool tournamentPlayoffs = kind == kStatPlayoffs && line->tournament == tournament;
+    if (!Matches(league, line->league) && !tournamentPlayoffs) continue;
+    if (!Matches(team, line->team) || line->competition != kind) continue;
+    out.append(line);
+  }
+}
+
+// days -1: any date; otherwise the game lies at most `days` days before today, counted as a
+// 16-bit value (a game after today wraps to a large count and is left out).
+bool WithinDays(const CGame& game, int days) {
+  if (days == -1) return true;
+  return static_cast<quint16>(game.date.daysTo(WorldDate())) <= days;
+}
+
+bool GameLineCounts(const CGameLineKey& line, int type, int days) {
+  switch (type) {
+    case kGameTotalsAll:
+    case kStatRegularSeason:
+    case kStatPreSeason:
+    case kStatPlayoffs:
+    case kStatRelegation: {
+      const CGame* game = GetGameByIndex(line.league, line.tournament, line.gameId);
+      if (!game) return type == kStatRegularSeason && days == -1;
+      if (type != kGameTotalsAll && game->type != GameTypeOfStatKind(type)) return false;
+      return WithinDays(*game, days);
+    }
+    case kGameTotalsHome:
+    case kGameTotalsAway: {
+      const CLeague* league = GetLeagueByIndex(line.league);
+      const CGame* game = league ? league->GetScheduleGame(line.gameId) : nullptr;
+      if (!game || game->type != CGame::kRegularSeason) return false;
+      const quint16 side = type == kGameTotalsHome ? game->homeTeam : game->awayTeam;
+      return side == line.team && WithinDays(*game, days);
+    }
+    default:
+      return false;
+  }
+}
+
+template <class Line, class Totals>
+void SumGameLines(const QList<Line*>& lines, Totals& totals, int league, int tournament, int team, int type,
+                  int days) {
+  totals.Clear();
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    const Line& line = *lines.at(i);
+    if (!Matches(league, line.league) || !Matches(tournament, line.tournament) || !Matches(team, line.team)) continue;
+    if (GameLineCounts(line, type, days)) totals.AddGameLine(line);
+  }
+}
+
+template <class Line, class Totals>
+void SumGameLinesSince(const QList<Line*>& lines, Totals& totals, const QDate& date, int league) {
+  totals.Clear();
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    const Line& line = *lines.at(i);
+    // A tournament line's game index names a game of the tournament, not of the schedule.
+    if (line.tournament >= 0) continue;
+    const CLeague* lineLeague = GetLeagueByIndex(line.league);
+    const CGame* game = lineLeague ? lineLeague->GetScheduleGame(line.gameId) : nullptr;
+    if (!game) continue;
+    if (game->date < date) break;  // the lines are in date order
+    if (Matches(league, line.league)) totals.AddGameLine(line);
+  }
+}
+
+template <class Line>
+Line* FindCurrentSeasonLine(const QList<Line*>& lines, int league, int tournament, int team, int kind) {
+  const int season = CurrentSeason();
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    Line* line = lines.at(i);
+    if (line->season == season && (line->league == league || line->tournament == tournament) &&
+        line->team == team && line->competition == kind)
+      return line;
+  }
+  return nullptr;
+}
+
+template <class Line>
+Line* FindGameLine(const QList<Line*>& lines, quint16 league, qint32 tournament, quint16 gameId) {
+  for (Line* line : lines) {
+    if (line->gameId != gameId) continue;
+    if (tournament >= 0 ? line->tournament == tournament : line->league == league) return line;
+  }
+  return nullptr;
+}
+
+template <class Line>
+int NextOrder(const QList<Line*>& lines, int league, int season, int competition) {
+  int highest = -1;
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    const Line& line = *lines.at(i);
+    if (line.season != season || line.competition != competition) continue;
+    if (league != 0 && line.league != league) continue;
+    highest = std::max<int>(highest, line.order);
+  }
+  return highest + 1;
+}
+
+template <class Line>
+bool HasLine(const QList<Line*>& lines, int league, int season) {
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    const Line& line = *lines.at(i);
+    if (line.league == league && (season == 0 || line.season == season)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void CPlayer::CalcSkaterSeasonTotals(int season, int league, int team, int kind, int tournament) {
+  SumSeasonLines(skaterSeasonLines, skaterTotals, season, league, team, kind, tournament);
+}
+
+void CPlayer::CalcGoalieSeasonTotals(int season, int league, int team, int kind, int tournament) {
+  SumSeasonLines(goalieSeasonLines, goalieTotals, season, league, team, kind, tournament);
+}
+
+void CPlayer::CalcSkaterCareerTotals(int league, int team) {
+  SumCareerLines(skaterSeasonLines, skaterTotals, sortValue, lastCareerSeason, league, team);
+}
+
+void CPlayer::CalcGoalieCareerTotals(int league, int team) {
+  SumCareerLines(goalieSeasonLines, goalieTotals, sortValue, lastCareerSeason, league, team);
+}
+
+void CPlayer::GetSkaterSeasonLines(QList<CSkaterStatLine*>& out, int season, int league, int team, int kind,
+                                   int tournament) const {
+  ListSeasonLines(skaterSeasonLines, out, season, league, team, kind, tournament);
+}
+
+void CPlayer::GetGoalieSeasonLines(QList<CGoalieStatLine*>& out, int season, int league, int team, int kind,
+                                   int tournament) const {
+  ListSeasonLines(goalieSeasonLines, out, season, league, team, kind, tournament);
+}
+
+void CPlayer::CalcSkaterGameTotals(int league, int tournament, int team, int type, int days) {
+  SumGameLines(skaterGameLines, skaterTotals, league, tournament, team, type, days);
+}
+
+void CPlayer::CalcGoalieGameTotals(int league, int tournament, int team, int type, int days) {
+  SumGameLines(goalieGameLines, goalieTotals, league, tournament, team, type, days);
+}
+
+void CPlayer::CalcSkaterTotalsSince(const QDate& date, int league) {
+  SumGameLinesSince(skaterGameLines, skaterTotals, date, league);
+}
+
+void CPlayer::CalcGoalieTotalsSince(const QDate& date, int league) {
+  SumGameLinesSince(goalieGameLines, goalieTotals, date, league);
+}
+
+CSkaterStatLine* CPlayer::FindCurrentSkaterSeasonLine(int league, int tournament, int team, int kind) const {
+  return FindCurrentSeasonLine(skaterSeasonLines, league, tournament, team, kind);
+}
+
+CGoalieStatLine* CPlayer::FindCurrentGoalieSeasonLine(int league, int tournament, int team, int kind) const {
+  return FindCurrentSeasonLine(goalieSeasonLines, league, tournament, team, kind);
+}
+
+CSkaterGameLine* CPlayer::FindSkaterGameLine(quint16 league, qint32 tournament, quint16 gameId) const {
+  return FindGameLine(skaterGameLines, league, tournament, gameId);
+}
+
+CGoalieGameLine* CPlayer::FindGoalieGameLine(quint16 league, qint32 tournament, quint16 gameId) const {
+  return FindGameLine(goalieGameLines, league, tournament, gameId);
+}
+
+int CPlayer::GetNextStatLineOrder(int league, int season, int competition) const {
+  if (league == -1)
+    if (const CTeam* own = GetTeamByIndex(team)) league = own->league;
+  return position != kPositionGoalie ? NextOrder(skaterSeasonLines, league, season, competition)
+                                     : NextOrder(goalieSeasonLines, league, season, competition);
+}
+
+bool CPlayer::HasSeasonLine(int league, int season) const {
+  return HasLine(skaterSeasonLines, league, season) || HasLine(goalieSeasonLines, league, season);
+}
+
+double CPlayer::CalcSeasonScore(int league) {
+  const CLeague* record = GetLeagueByIndex(league);
+  const CLeagueRules* rules = record ? GetRulesByIndex(record->rulesIndex) : nullptr;
+  const double seasonGames = rules ? rules->regularSeasonGames : 0.0;
+  // (rating sum / 20) x (share of the season's games played) x ability; a league without a
+  // season length gives no base rather than a division by zero.
+  auto base = [&](double ratingSum, double games) {
+    return seasonGames > 0.0 ? ratingSum / 20.0 * (games / seasonGames) * ability : 0.0;
+  };
+  if (position == kPositionGoalie) {
+    CalcGoalieGameTotals(league, -1, -1, kStatRegularSeason, -1);
+    const CGoalieStatTotals& t = goalieTotals;
+    return base(t.gameScoreSum, t.gamesPlayed) + 2.15 * t.wins + t.shutouts;
+  }
+  CalcSkaterGameTotals(league, -1, -1, kStatRegularSeason, -1);
+  const CSkaterStatTotals& t = skaterTotals;
+  const bool defenceman = position == kPositionLeftDefence || position == kPositionRightDefence;
+  return std::min(t.corsiRelative, 0.3 * seasonGames) + base(t.gameScoreSum, t.gamesPlayed) +
+         t.points * (defenceman ? 1.25 : 1.0);
+}
+
+void CPlayer::AddInjuryHistoryEntry(const QDate& date, int injuryType, int length) {
+  AppendInjuryHistory(*this, date, injuryType, length);
+}
