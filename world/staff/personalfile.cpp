@@ -11,7 +11,7 @@ constexpr qint32 kMaxListEntries = 1 << 20;
 constexpr int kAssignmentValuesAsRealsSince = 3;
 constexpr int kAssignmentValuesKeptSince = 5;
 constexpr int kFarmControlSince = 9;
-// Less than the smallest record of any version (texts empty, lists empty).
+// The bytes of the items every version holds, with texts and lists empty: no record is shorter.
 constexpr qint64 kMinStaffRecordBytes = 216;
 
 // Reads the items a file of `version` carries; an absent item keeps its value. Counts that
@@ -21,7 +21,6 @@ class StaffReader {
   StaffReader(QDataStream& in, qint32 version) : m_in(in), m_version(version) {}
 
   bool Ok() const { return m_in.status() == QDataStream::Ok; }
-  qint32 Version() const { return m_version; }
 
   template <class T>
   void operator()(qint32 since, T& value) {
