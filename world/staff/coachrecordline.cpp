@@ -25,3 +25,13 @@ void CoachRecordLine::ClearResults() {
   dismissed = title = award = false;
   games = wins = losses = ties = overtimeLosses = points = 0;
 }
+
+void CoachRecordLine::Read(QDataStream& in) {
+  in >> season >> team >> league >> recordType >> stint >> tournament >> dismissed >> title >> award >> gmScore >>
+      coachScore >> games >> wins >> losses >> ties >> overtimeLosses >> points;
+}
+
+void CoachRecordLine::Write(QDataStream& out) const {
+  out << season << team << league << recordType << stint << tournament << dismissed << title << award << gmScore
+      << coachScore << games << wins << losses << ties << overtimeLosses << points;
+}

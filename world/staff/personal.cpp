@@ -4,6 +4,7 @@
 
 #include "sim/sim.h"
 #include "world/records/base/trace.h"
+#include "world/teams/team.h"
 #include "world/records/database/worldlists.h"
 #include "world/staff/password.h"
 
@@ -142,8 +143,73 @@ bool CPersonal::IsFarmAreaSelfManaged(qint32 teamId, int area) const {
   return false;
 }
 
+void CPersonal::ResetTeamRelationTable() {
+  farmControl.clear();
+  const CTeam* own = GetTeamByIndex(team);
+  if (!own) return;
+  for (const CTeam* other : g_TeamList) {
+    if (!other) continue;
+    for (qint32 parent : other->parentTeams) {
+      if (parent != own->id) continue;
+      farmControl.append(static_cast<quint16>(other->id));
+      for (int area = 0; area < kManagementAreaCount; ++area) farmControl.append(0);
+      break;
+    }
+  }
+}
+
 CTrainingSchedule* CPersonal::GetTrainingSchedule(int index) {
   return (index >= 0 && index < trainingSchedules.size()) ? &trainingSchedules[index] : nullptr;
+}
+
+void CPersonal::AddTrainingSchedule(const QString& name, int offensiveSkill, int offensiveMental, int defensiveSkill,
+                                    int defensiveMental, int goalieSkill, int goalieMental) {
+  CTrainingSchedule schedule;
+  schedule.name = name;
+  schedule.focus[CTrainingSchedule::kOffensiveMental] = static_cast<quint16>(offensiveMental);
+  schedule.focus[CTrainingSchedule::kOffensiveSkill] = static_cast<quint16>(offensiveSkill);
+  schedule.focus[CTrainingSchedule::kDefensiveMental] = static_cast<quint16>(defensiveMental);
+  schedule.focus[CTrainingSchedule::kDefensiveSkill] = static_cast<quint16>(defensiveSkill);
+  schedule.focus[CTrainingSchedule::kGoalieMental] = static_cast<quint16>(goalieMental);
+  schedule.focus[CTrainingSchedule::kGoalieSkill] = static_cast<quint16>(goalieSkill);
+  schedule.index = trainingSchedules.size();
+  trainingSchedules.append(schedule);
+}
+
+void CPersonal::AddStandardTrainingSchedules() {
+  // Weights in the argument order: offensive skill, offensive mental, defensive skill,
+  // defensive mental, goalie skill, goalie mental.
+  static const struct {
+    const char* name;
+    int weights[CTrainingSchedule::kFocusCount];
+  } standard[] = {
+      {"Offensive Skill / Offensive Mental", {2, 1, 0, 0, 0, 0}},
+      {"Offensive Skill / Defensive Skill", {2, 0, 1, 0, 0, 0}},
+      {"Offensive Skill / Defensive Mental", {2, 0, 0, 1, 0, 0}},
+      {"Offensive Mental / OffensiveSkill", {1, 2, 0, 0, 0, 0}},
+      {"Offensive Mental / Defensive Skill", {0, 2, 1, 0, 0, 0}},
+      {"Offensive Mental / Defensive Mental", {0, 2, 0, 1, 0, 0}},
+      {"Defensive Skill / Defensive Mental", {0, 0, 2, 1, 0, 0}},
+      {"Defensive Skill / Offensive Skill", {1, 0, 2, 0, 0, 0}},
+      {"Defensive Skill / Offensive Mental", {0, 1, 2, 0, 0, 0}},
+      {"Defensive Mental / Defensive Skill", {0, 0, 1, 2, 0, 0}},
+      {"Defensive Mental / Offensive Skill", {1, 0, 0, 2, 0, 0}},
+      {"Defensive Mental / Offensive Mental", {0, 1, 0, 2, 0, 0}},
+      {"Goalie Skill / Goalie Mental", {0, 0, 0, 0, 2, 1}},
+      {"Goalie Mental / Goalie Skill", {0, 0, 0, 0, 1, 2}},
+  };
+  for (const auto& s : standard) {
+    const int* w = s.weights;
+    AddTrainingSchedule(QString::fromLatin1(s.name), w[0], w[1], w[2], w[3], w[4], w[5]);
+  }
+}
+
+void CPersonal::AssignTrainingScheduleCoach(int index, qint32 coachId) {
+  CTrainingSchedule* chosen = GetTrainingSchedule(index);
+  if (!chosen) return;
+  for (CTrainingSchedule& schedule : trainingSchedules)
+    if (schedule.assignedCoach == coachId) schedule.assignedCoach = kNoIndex;
+  chosen->assignedCoach = coachId;
 }
 
 void CPersonal::SetPassword(const QString& plain) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDataStream>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -20,6 +21,15 @@ class CPersonal : public CPerson {
   ~CPersonal();
   CPersonal(const CPersonal&) = delete;
   CPersonal& operator=(const CPersonal&) = delete;
+
+  // One "personal.dat" record. `version` is the version of the file the record comes from (a
+  // saved game or another manager's team file); items that version lacks keep their defaults.
+  // Player references resolve through the player list (unknown ids are dropped), a file
+  // without a farm control table rebuilds it, and a plain-text password is replaced by its
+  // hash. Impossible counts mark the stream corrupt.
+  void Read(QDataStream& in, qint32 version);
+  // Always the current layout.
+  void Write(QDataStream& out) const;
 
   // The attribute of that code; 0 for an unknown code, 1 for an attribute holding 9999.
   quint16 GetAttributeValue(int code) const;
@@ -44,9 +54,21 @@ class CPersonal : public CPerson {
   void SetFarmControl(int row, int area, int value);
   bool GetFarmControl(int row, int area) const;
   bool IsFarmAreaSelfManaged(qint32 teamId, int area) const;
+  // Empty, then one row (team id and eight zeros) per team that names his team as a parent,
+  // in team-list order; empty when his team does not exist.
+  void ResetTeamRelationTable();
 
   // Null when there is no schedule at that index.
   CTrainingSchedule* GetTrainingSchedule(int index);
+  // Appends a schedule with these focus weights, no intensities, its list position as index,
+  // no link and no coach.
+  void AddTrainingSchedule(const QString& name, int offensiveSkill, int offensiveMental, int defensiveSkill,
+                           int defensiveMental, int goalieSkill, int goalieMental);
+  // The fourteen schedules every new head coach receives.
+  void AddStandardTrainingSchedules();
+  // Makes the assistant coach run the schedule at that index, taking him off any other
+  // schedule of this coach first. Nothing for an index without a schedule.
+  void AssignTrainingScheduleCoach(int index, qint32 coachId);
 
   // Turn password. An empty password removes the guard.
   void SetPassword(const QString& plain);

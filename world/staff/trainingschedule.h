@@ -1,4 +1,5 @@
 #pragma once
+#include <QDataStream>
 #include <QString>
 
 #include "world/records/fwd.h"
@@ -10,9 +11,40 @@ class CTrainingSchedule {
                                              // defensive skill, goalie mental, goalie skill
   static constexpr int kIntensityCount = 8;  // physical, offense, defense, shooting, technique, tactic,
                                              // goalie physical, goalie technique
+  enum Focus : int {
+    kOffensiveMental = 0,
+    kOffensiveSkill = 1,
+    kDefensiveMental = 2,
+    kDefensiveSkill = 3,
+    kGoalieMental = 4,
+    kGoalieSkill = 5,
+  };
+  enum Intensity : int {
+    kPhysical = 0,
+    kOffense = 1,
+    kDefense = 2,
+    kShooting = 3,
+    kTechnique = 4,
+    kTactic = 5,
+    kGoaliePhysical = 6,
+    kGoalieTechnique = 7,
+  };
+  static constexpr quint16 kMainFocus = 2;
+  static constexpr quint16 kSecondFocus = 1;
+  // Bytes of a schedule with an empty name in the stream.
+  static constexpr qint64 kMinStreamBytes = 4 + 4 + 4 + 2 * kIntensityCount + 2 * kFocusCount + 4;
+
   CTrainingSchedule() = default;
 
-  quint16 focus[kFocusCount] = {};  // 2 main focus, 1 second focus, 0 none
+  // Index, link, name, the eight intensities, the six focus weights, the assigned coach.
+  void Read(QDataStream& in);
+  void Write(QDataStream& out) const;
+
+  // The load is 2 x (goalie physical + goalie technique) plus the six skater intensities,
+  // summed in 16 bits: "None", "Very Easy" .. "Extreme Hard".
+  QString GetDifficultyText() const;
+
+  quint16 focus[kFocusCount] = {};  // kMainFocus, kSecondFocus or 0
   qint32 index = kNoIndex;          // its position in the coach's list
   qint32 link = kNoIndex;           // stored only
   QString name;

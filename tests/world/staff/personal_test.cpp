@@ -3,6 +3,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "world/staff/personal.h"
+#include "world/teams/team.h"
 
 TEST(StaffRecord, NewRecordDefaults) {
   const CPersonal s;
@@ -171,4 +172,20 @@ TEST(StaffRecord, AddingSeasonLines) {
   EXPECT_FALSE(total.title || total.dismissed || total.award);
   EXPECT_EQ(total.games + total.wins + total.points, 0);
   EXPECT_EQ(total.season, 2016);
+}
+
+TEST(StaffRecord, TeamRelationTableCoversTheFarmTeams) {
+  FixtureWorld world;
+  world.BuildStaffWorld();
+  world.AddTeam(0)->parentTeams[0] = 1;  // a farm team of a farm team is not his
+  CPersonal s;
+  s.farmControl << 9 << 1;
+  s.ResetTeamRelationTable();
+  EXPECT_TRUE(s.farmControl.isEmpty()) << "no team";
+  s.team = 0;
+  s.ResetTeamRelationTable();
+  EXPECT_EQ(s.farmControl, (QList<quint16>{1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+  s.team = 2;
+  s.ResetTeamRelationTable();
+  EXPECT_TRUE(s.farmControl.isEmpty()) << "a team without farm teams";
 }

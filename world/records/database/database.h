@@ -41,6 +41,21 @@ class DATABASE : public QObject {
   bool LoadMessages(QString* error = nullptr);
   // Writes the changed text files, then "messages.dat" (the old file stays when that fails).
   bool SaveMessages(QString* error = nullptr);
+  // The same with "messages.dat" written into `folder` instead of the game folder.
+  bool SaveMessagesTo(const QString& folder, QString* error);
+
+  // Reads the game folder into the empty world lists in load order, with progress steps and the
+  // repairs of older files. On failure (wrong data version, a missing required file, a damaged
+  // file) the world is closed again, *error names the file and the fault, and false is returned.
+  bool LoadGame(QString* error = nullptr);
+  // Writes the whole world into the game folder. Every file is first written into a staging
+  // folder; only when all of them are complete do they replace the previous save, so a failed
+  // save leaves the previous one intact and returns false with the reason.
+  bool SaveGame(QString* error = nullptr);
+  // Updates the open game's line of the saved-games catalogue; false without a catalogue.
+  bool UpdateSavedGameEntry();
+  // Path of the game folder inside the saved-games folder.
+  QString GameFolderPath() const;
 
   QList<CMessage*> news;
   QList<CInboxEntry*> inbox;
@@ -60,10 +75,17 @@ class DATABASE : public QObject {
   QString gameName;
   bool gameOpen = false;
 
+ public slots:
+  // Frees every record of the open world and resets the simulation's world state.
+  void CloseGame(bool showProgress);
+  void CloseGame() { CloseGame(true); }
+
  signals:
   void UpdateProgressBar(int step, QString text);
   void openMessageDialog(QString, QString, QString, QString, QString);
 
  private:
   void DeleteFolderHandles();
+  // Emits a progress step and lets pending window events run.
+  void Progress(int step, const char* text);
 };

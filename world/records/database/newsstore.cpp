@@ -299,6 +299,10 @@ bool DATABASE::LoadMessages(QString* error) {
 }
 
 bool DATABASE::SaveMessages(QString* error) {
+  return SaveMessagesTo(gameDir ? gameDir->path() : QString(), error);
+}
+
+bool DATABASE::SaveMessagesTo(const QString& folder, QString* error) {
   g_MessageFolder = messagesDir;
   FillEmptySlots(news, &CMessage::messageId);
   FillEmptySlots(inbox, &CInboxEntry::slotNumber);
@@ -307,9 +311,9 @@ bool DATABASE::SaveMessages(QString* error) {
     if (message->changed && !message->SaveText())
       failures << QStringLiteral("the text of message %1 could not be written").arg(message->messageId);
   RecordFileWriter writer;
-  if (!gameDir) {
+  if (folder.isEmpty()) {
     failures << QStringLiteral("no game folder is open");
-  } else if (!writer.OpenRaw(gameDir->filePath(kMessagesFile))) {
+  } else if (!writer.OpenRaw(QDir(folder).filePath(kMessagesFile))) {
     failures << writer.Error();
   } else {
     QDataStream& out = writer.Stream();

@@ -1,0 +1,22 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+class CLeagueEvent;
+
+// The league-event calendar of the open game (g_Database->events). Owner -1 matches any
+// league; "today" is the world date. Deleted slots are reused by the next new event.
+
+void AddLeagueEvent(const QDate& date, int kind, int owner, const QString* text = nullptr);
+// The first event of the kind and owner dated today, deleted and processed ones included.
+CLeagueEvent* FindLeagueEventToday(int kind, int owner);
+// An event neither deleted nor processed, dated today (or tomorrow with `tomorrow`).
+bool HasLeagueEventToday(int kind, int owner, bool tomorrow = false);
+// An event neither deleted nor processed, dated after today and at most n days after it.
+bool HasLeagueEventWithinDays(int kind, int owner, int n);
+// An undeleted event dated on `date` (processed ones count).
+bool HasLeagueEventOnDate(int kind, int owner, const QDate& date);
+// Searching from the last slot, the first event of the kind and owner (any state).
+CLeagueEvent* FindLastLeagueEvent(int kind, int owner);
+// Moves every open event of the kind and owner dated on `date` one calendar year later.
+void MoveLeagueEventToNextYear(int kind, int owner, const QDate& date);

@@ -1,0 +1,40 @@
+#include "world/staff/trainingschedule.h"
+
+#include <QCoreApplication>
+
+#include "world/records/database/streamutil.h"
+
+void CTrainingSchedule::Read(QDataStream& in) {
+  in >> index >> link >> name;
+  ReadArray(in, intensities);
+  ReadArray(in, focus);
+  in >> assignedCoach;
+}
+
+void CTrainingSchedule::Write(QDataStream& out) const {
+  out << index << link << name;
+  WriteArray(out, intensities);
+  WriteArray(out, focus);
+  out << assignedCoach;
+}
+
+QString CTrainingSchedule::GetDifficultyText() const {
+  quint16 load = quint16(2 * (intensities[kGoaliePhysical] + intensities[kGoalieTechnique]));
+  for (int i = kPhysical; i <= kTactic; ++i) load = quint16(load + intensities[i]);
+  const char* word = "Extreme Hard";
+  if (load == 0)
+    word = "None";
+  else if (load < 10)
+    word = "Very Easy";
+  else if (load < 20)
+    word = "Easy";
+  else if (load < 30)
+    word = "Average";
+  else if (load < 40)
+    word = "Above Average";
+  else if (load < 50)
+    word = "Hard";
+  else if (load < 60)
+    word = "Very Hard";
+  return QCoreApplication::translate("CTrainingSchedule", word);
+}
