@@ -90,6 +90,11 @@ class CPlayer : public CPerson {
   // The first game line of that game: of the tournament when tournament >= 0, else of the league.
   CSkaterGameLine* FindSkaterGameLine(quint16 league, qint32 tournament, quint16 gameId) const;
   CGoalieGameLine* FindGoalieGameLine(quint16 league, qint32 tournament, quint16 gameId) const;
+  // Opens his lines for a game he dresses for: this season's line of his team and the game's
+  // competition (made when missing) becomes the current season line and counts the game; a
+  // new game line becomes the current game line. A goalie's game counts only when he starts.
+  void StartSkaterGameStats(const CGame& game);
+  void StartGoalieGameStats(const CGame& game, bool started);
   // The `order` for a new season line: one above the highest of the lines of his kind of that
   // season and competition in the league (league 0: in every league; -1: his team's league).
   int GetNextStatLineOrder(int league, int season, int competition) const;

@@ -26,6 +26,21 @@ int GameTypeOfStatKind(int kind) {
   }
 }
 
+GameStatKeys GetGameStatKeys(const CGame& game) {
+  switch (game.type) {
+    case CGame::kRegularSeason:
+      return {kStatRegularSeason, static_cast<quint16>(game.league), -1, true};
+    case CGame::kPreSeason:
+      return {kStatPreSeason, static_cast<quint16>(game.league), -1, true};
+    case CGame::kPlayoffs:
+      return {kStatPlayoffs, kNoNation, game.tournament, true};
+    case CGame::kRelegation:
+      return {kStatRelegation, kNoNation, game.tournament, true};
+    default:
+      return {};
+  }
+}
+
 namespace {
 int CurrentSeason() { return g_CSim ? g_CSim->Season : 0; }
 
@@ -149,6 +164,35 @@ Line* FindCurrentSeasonLine(const QList<Line*>& lines, int league, int tournamen
   return nullptr;
 }
 
+// This season's line of the game's competition for his team, made when missing.
+template <class Line>
+Line* FindOrMakeSeasonLine(const CPlayer& p, QList<Line*>& lines, const CGame& game, const GameStatKeys& keys) {
+  if (Line* line = FindCurrentSeasonLine(lines, game.league, game.tournament, p.team, keys.competition)) return line;
+  auto* line = new Line();
+  line->season = static_cast<quint16>(CurrentSeason());
+  line->team = static_cast<quint16>(p.team);
+  line->league = keys.league;
+  line->competition = keys.competition;
+  line->tournament = keys.tournament;
+  // The game's league also for playoff and relegation lines.
+  line->order = static_cast<quint16>(p.GetNextStatLineOrder(game.league, CurrentSeason(), keys.competition));
+  lines.append(line);
+  return line;
+}
+
+template <class Line>
+Line* AppendGameLine(const CPlayer& p, QList<Line*>& lines, const CGame& game, const GameStatKeys& keys) {
+  auto* line = new Line();
+  line->season = static_cast<quint16>(CurrentSeason());
+  line->team = static_cast<quint16>(p.team);
+  line->league = keys.league;
+  line->competition = keys.competition;
+  line->tournament = keys.tournament;
+  line->gameId = static_cast<quint16>(game.id);
+  lines.append(line);
+  return line;
+}
+
 template <class Line>
 Line* FindGameLine(const QList<Line*>& lines, quint16 league, qint32 tournament, quint16 gameId) {
   for (Line* line : lines) {
@@ -236,6 +280,32 @@ CSkaterGameLine* CPlayer::FindSkaterGameLine(quint16 league, qint32 tournament, 
 
 CGoalieGameLine* CPlayer::FindGoalieGameLine(quint16 league, qint32 tournament, quint16 gameId) const {
   return FindGameLine(goalieGameLines, league, tournament, gameId);
+}
+
+void CPlayer::StartSkaterGameStats(const CGame& game) {
+  const GameStatKeys keys = GetGameStatKeys(game);
+  if (keys.seasonLine) {
+    currentSkaterSeasonLine = FindOrMakeSeasonLine(*this, skaterSeasonLines, game, keys);
+    ++currentSkaterSeasonLine->gamesPlayed;
+  }
+  currentSkaterGameLine = AppendGameLine(*this, skaterGameLines, game, keys);
+  currentSkaterGameLine->gamesPlayed = 1;
+}
+
+void CPlayer::StartGoalieGameStats(const CGame& game, bool started) {
+  const GameStatKeys keys = GetGameStatKeys(game);
+  if (keys.seasonLine) {
+    currentGoalieSeasonLine = FindOrMakeSeasonLine(*this, goalieSeasonLines, game, keys);
+    if (started) {
+      ++currentGoalieSeasonLine->gamesStarted;
+      ++currentGoalieSeasonLine->gamesPlayed;
+    }
+  }
+  currentGoalieGameLine = AppendGameLine(*this, goalieGameLines, game, keys);
+  if (started) {
+    currentGoalieGameLine->gamesStarted = 1;
+    currentGoalieGameLine->gamesPlayed = 1;
+  }
 }
 
 int CPlayer::GetNextStatLineOrder(int league, int season, int competition) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QtGlobal>
 
+#include "world/records/fwd.h"
+
 // Kinds of the players' season lines (the `competition` key) and the codes of the game-totals
 // filter. A line of kind 0 has no kind.
 enum StatLineKind : int {
@@ -18,3 +20,14 @@ constexpr int kGameTotalsAway = 7;
 
 // The game type (CGame::Type) whose games a season-line kind counts; -1 for other kinds.
 int GameTypeOfStatKind(int kind);
+
+// The keys of the lines a game credits: regular-season and pre-season games by league,
+// playoff and relegation games by tournament (league kNoNation). Other games (the All-Star
+// Game) touch no season line and key their game lines with 0.
+struct GameStatKeys {
+  quint16 competition = kStatKindNone;
+  quint16 league = 0;
+  qint32 tournament = 0;
+  bool seasonLine = false;
+};
+GameStatKeys GetGameStatKeys(const CGame& game);

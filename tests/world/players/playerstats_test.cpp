@@ -217,3 +217,69 @@ TEST(PlayerStats, SeasonScore) {
   g_RulesList.at(0)->regularSeasonGames = 0;
   EXPECT_DOUBLE_EQ(goalie->CalcSeasonScore(0), 2.15 + 2.0);
 }
+
+TEST(PlayerStats, StartingTheLinesOfAGame) {
+  StatsWorld w;
+  CPlayer* p = w.world.AddPlayer(0);
+  p->position = kPositionCentre;
+  p->StartSkaterGameStats(w.Game(0));
+  ASSERT_EQ(p->skaterSeasonLines.size(), 1);
+  const CSkaterStatLine* season = p->skaterSeasonLines.at(0);
+  EXPECT_EQ(p->currentSkaterSeasonLine, season);
+  EXPECT_EQ(season->season, 2014);
+  EXPECT_EQ(season->competition, kStatRegularSeason);
+  EXPECT_EQ(season->league, 0);
+  EXPECT_EQ(season->tournament, -1);
+  EXPECT_EQ(season->order, 0);
+  EXPECT_EQ(season->gamesPlayed, 1);
+  ASSERT_EQ(p->skaterGameLines.size(), 1);
+  EXPECT_EQ(p->currentSkaterGameLine, p->skaterGameLines.at(0));
+  EXPECT_EQ(p->skaterGameLines.at(0)->gameId, 0);
+  EXPECT_EQ(p->skaterGameLines.at(0)->gamesPlayed, 1);
+
+  // The season line is reused; every start opens a game line, also twice for one game.
+  p->StartSkaterGameStats(w.Game(1));
+  p->StartSkaterGameStats(w.Game(1));
+  EXPECT_EQ(p->skaterSeasonLines.size(), 1);
+  EXPECT_EQ(season->gamesPlayed, 3);
+  EXPECT_EQ(p->skaterGameLines.size(), 3);
+
+  // Traded in mid-season: a second line with the next order.
+  p->team = 1;
+  p->StartSkaterGameStats(w.Game(1));
+  ASSERT_EQ(p->skaterSeasonLines.size(), 2);
+  EXPECT_EQ(p->skaterSeasonLines.at(1)->order, 1);
+
+  // Playoff lines by tournament; an All-Star Game keys only its game line, with zeros.
+  p->StartSkaterGameStats(w.PlayoffGame());
+  const CSkaterStatLine* playoffs = p->skaterSeasonLines.last();
+  EXPECT_EQ(playoffs->league, kNoNation);
+  EXPECT_EQ(playoffs->competition, kStatPlayoffs);
+  EXPECT_EQ(playoffs->tournament, 0);
+  CGame allStars;
+  allStars.type = CGame::kAllStarGame;
+  allStars.league = 0;
+  allStars.id = 9;
+  p->StartSkaterGameStats(allStars);
+  EXPECT_EQ(p->skaterSeasonLines.size(), 3);
+  const CSkaterGameLine* star = p->skaterGameLines.last();
+  EXPECT_EQ(star->gameId, 9);
+  EXPECT_EQ(star->league + star->competition + star->tournament, 0);
+}
+
+TEST(PlayerStats, OnlyTheStartingGoalieIsCounted) {
+  StatsWorld w;
+  CPlayer* starter = w.world.AddPlayer(0);
+  CPlayer* backup = w.world.AddPlayer(0);
+  starter->position = backup->position = kPositionGoalie;
+  starter->StartGoalieGameStats(w.Game(0), true);
+  backup->StartGoalieGameStats(w.Game(0), false);
+  ASSERT_EQ(backup->goalieSeasonLines.size(), 1);
+  EXPECT_EQ(backup->currentGoalieSeasonLine, backup->goalieSeasonLines.at(0));
+  EXPECT_EQ(backup->goalieSeasonLines.at(0)->gamesPlayed, 0);
+  EXPECT_EQ(backup->goalieSeasonLines.at(0)->gamesStarted, 0);
+  EXPECT_EQ(backup->goalieGameLines.at(0)->gamesPlayed, 0);
+  EXPECT_EQ(starter->goalieSeasonLines.at(0)->gamesPlayed, 1);
+  EXPECT_EQ(starter->goalieSeasonLines.at(0)->gamesStarted, 1);
+  EXPECT_EQ(starter->goalieGameLines.at(0)->gamesStarted, 1);
+}
