@@ -44,14 +44,11 @@ constexpr qint64 kMinTextBytes = 4;
 
 qint32 PlayerId(const CPlayer* player) { return player ? player->id : kNoIndex; }
 
-class TeamReader {
+class TeamReader : public VersionedStreamReader {
  public:
-  TeamReader(QDataStream& in, qint32 version) : m_in(in), m_version(version) {}
+  using VersionedStreamReader::VersionedStreamReader;
+  using VersionedStreamReader::operator();
 
-  template <class T>
-  void operator()(qint32 since, T& value) {
-    if (Has(since)) m_in >> value;
-  }
   template <class T, std::size_t N>
   void operator()(qint32 since, T (&values)[N]) {
     if (Has(since)) ReadArray(m_in, values);
@@ -137,29 +134,13 @@ class TeamReader {
       }
     }
   }
-
- private:
-  bool Ok() const { return m_in.status() == QDataStream::Ok; }
-  bool Has(qint32 since) const { return m_version >= since && Ok(); }
-  template <class T>
-  T Get() {
-    T value{};
-    m_in >> value;
-    return value;
-  }
-
-  QDataStream& m_in;
-  qint32 m_version;
 };
 
-class TeamWriter {
+class TeamWriter : public VersionedStreamWriter {
  public:
-  explicit TeamWriter(QDataStream& out) : m_out(out) {}
+  using VersionedStreamWriter::VersionedStreamWriter;
+  using VersionedStreamWriter::operator();
 
-  template <class T>
-  void operator()(qint32, const T& value) {
-    m_out << value;
-  }
   template <class T, std::size_t N>
   void operator()(qint32, const T (&values)[N]) {
     WriteArray(m_out, values);
@@ -198,8 +179,6 @@ class TeamWriter {
     m_out << static_cast<qint32>(values.size());
     for (const auto& v : values) m_out << v;
   }
-
-  QDataStream& m_out;
 };
 
 // The record's items in stream order.
