@@ -51,8 +51,8 @@ bool WriteTeamsFile(const QString& folder, QString* error) {
 }
 
 bool ReadAllStarTeamsFile(const QString& folder, QString* error) {
-  return ReadTeamList(folder, RecordFiles::AllStarTeams, g_AllStarTeamList, g_AllStarTeamFileVersion,
-                      g_TeamFileVersion, error);
+  return ReadTeamList(folder, RecordFiles::AllStarTeams, g_AllStarTeamList, g_AllStarTeamFileVersion, g_TeamFileVersion,
+                      error);
 }
 
 bool WriteAllStarTeamsFile(const QString& folder, QString* error) {
@@ -65,6 +65,6 @@ bool ReadTacticTemplatesFile(const QString& folder, QString* error) {
 }
 
 bool WriteTacticTemplatesFile(const QString& folder, QString* error) {
-  return WriteRecordList(folder, RecordFiles::TacticTemplates, g_TacticTemplateList,
-                         WriteRecordMember<CTacticTemplate>, error);
+  return WriteRecordList(folder, RecordFiles::TacticTemplates, g_TacticTemplateList, WriteRecordMember<CTacticTemplate>,
+                         error);
 }

@@ -115,7 +115,7 @@ bool CTeam::SetColoursFromColourFile() {
   while (!stream.atEnd()) lines << stream.readLine();
   if (lines.isEmpty()) return false;
   const QStringList fields = lines.at(RandRange1(lines.size()) - 1).split(QLatin1Char(';'));
-  QColor* colours[kColourFields] = {&primaryColor, &secondaryColor, &textColor,   &jerseyColor1,
+  QColor* colours[kColourFields] = {&primaryColor, &secondaryColor, &textColor,    &jerseyColor1,
                                     &jerseyColor2, &jerseyColor3,   &helmetColor1, &helmetColor2};
   for (int i = 0; i < kColourFields && i < fields.size(); ++i) {
     const QColor colour(fields.at(i).trimmed());

@@ -87,7 +87,9 @@ QPainterPath RegularPolygon(int corners, double radius, double turn) {
 QPainterPath BaseShape(int kind) {
   QPainterPath path;
   switch (kind) {
-    case 0: path.addEllipse(QRectF(0.04, 0.04, 0.92, 0.92)); return path;
+    case 0:
+      path.addEllipse(QRectF(0.04, 0.04, 0.92, 0.92));
+      return path;
     case 1: {  // shield
       path.moveTo(0.08, 0.08);
       path.lineTo(0.92, 0.08);
@@ -97,15 +99,25 @@ QPainterPath BaseShape(int kind) {
       path.closeSubpath();
       return path;
     }
-    case 2: return RegularPolygon(6, 0.47, 0.0);
-    case 3: return Polygon({{0.5, 0.03}, {0.97, 0.5}, {0.5, 0.97}, {0.03, 0.5}});
-    case 4: path.addRoundedRect(QRectF(0.06, 0.06, 0.88, 0.88), 0.18, 0.18); return path;
-    case 5: return RegularPolygon(8, 0.48, M_PI / 8);
-    case 6: return RegularPolygon(5, 0.49, -M_PI / 2);
-    case 7: return Polygon({{0.06, 0.08}, {0.94, 0.08}, {0.94, 0.55}, {0.5, 0.96}, {0.06, 0.55}});  // pennant
-    case 8: path.addEllipse(QRectF(0.02, 0.18, 0.96, 0.64)); return path;
-    default: return Polygon({{0.2, 0.05}, {0.8, 0.05}, {0.95, 0.2}, {0.95, 0.8}, {0.8, 0.95}, {0.2, 0.95},
-                             {0.05, 0.8}, {0.05, 0.2}});
+    case 2:
+      return RegularPolygon(6, 0.47, 0.0);
+    case 3:
+      return Polygon({{0.5, 0.03}, {0.97, 0.5}, {0.5, 0.97}, {0.03, 0.5}});
+    case 4:
+      path.addRoundedRect(QRectF(0.06, 0.06, 0.88, 0.88), 0.18, 0.18);
+      return path;
+    case 5:
+      return RegularPolygon(8, 0.48, M_PI / 8);
+    case 6:
+      return RegularPolygon(5, 0.49, -M_PI / 2);
+    case 7:
+      return Polygon({{0.06, 0.08}, {0.94, 0.08}, {0.94, 0.55}, {0.5, 0.96}, {0.06, 0.55}});  // pennant
+    case 8:
+      path.addEllipse(QRectF(0.02, 0.18, 0.96, 0.64));
+      return path;
+    default:
+      return Polygon(
+          {{0.2, 0.05}, {0.8, 0.05}, {0.95, 0.2}, {0.95, 0.8}, {0.8, 0.95}, {0.2, 0.95}, {0.05, 0.8}, {0.05, 0.2}});
   }
 }
 
@@ -123,11 +135,13 @@ QPainterPath Emblem(int kind) {
       path.closeSubpath();
       return path;
     }
-    case 1: return Polygon({{0.22, 0.35}, {0.5, 0.6}, {0.78, 0.35}, {0.78, 0.5}, {0.5, 0.75}, {0.22, 0.5}});
+    case 1:
+      return Polygon({{0.22, 0.35}, {0.5, 0.6}, {0.78, 0.35}, {0.78, 0.5}, {0.5, 0.75}, {0.22, 0.5}});
     case 2:
       for (int i = 0; i < 3; ++i) path.addRect(QRectF(0.0, 0.3 + 0.15 * i, 1.0, 0.08));
       return path;
-    case 3: return Polygon({{0.0, 0.7}, {0.7, 0.0}, {0.9, 0.0}, {0.0, 0.9}});
+    case 3:
+      return Polygon({{0.0, 0.7}, {0.7, 0.0}, {0.9, 0.0}, {0.0, 0.9}});
     case 4:
       path.setFillRule(Qt::WindingFill);
       path.addRect(QRectF(0.42, 0.2, 0.16, 0.6));
@@ -140,7 +154,8 @@ QPainterPath Emblem(int kind) {
       inner.addEllipse(QRectF(0.34, 0.16, 0.52, 0.52));
       return outer.subtracted(inner);
     }
-    case 6: return Polygon({{0.56, 0.15}, {0.3, 0.55}, {0.48, 0.55}, {0.4, 0.86}, {0.7, 0.42}, {0.52, 0.42}});
+    case 6:
+      return Polygon({{0.56, 0.15}, {0.3, 0.55}, {0.48, 0.55}, {0.4, 0.86}, {0.7, 0.42}, {0.52, 0.42}});
     case 7: {  // crossed sticks
       path.setFillRule(Qt::WindingFill);
       QPainterPath stick;

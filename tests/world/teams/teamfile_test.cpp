@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -12,6 +13,8 @@
 #include "support/record_file_checks.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
+#include "world/records/base/settings.h"
+#include "world/records/database/database.h"
 #include "world/records/database/recordfile.h"
 #include "world/records/database/worldlists.h"
 #include "world/teams/tactictemplate.h"
@@ -28,8 +31,7 @@ bool WriteAll(const QString& folder, QString* error) {
 }
 
 bool ReadAll(const QString& folder, QString* error) {
-  return ReadTeamsFile(folder, error) && ReadTacticTemplatesFile(folder, error) &&
-         ReadAllStarTeamsFile(folder, error);
+  return ReadTeamsFile(folder, error) && ReadTacticTemplatesFile(folder, error) && ReadAllStarTeamsFile(folder, error);
 }
 
 template <class T>
@@ -51,8 +53,8 @@ QString FilePath(const QString& folder, const char* name) { return QDir(folder).
 // read shows.
 struct OldRecord {
   qint32 id = 0;
-  qint32 forwardLineCount = 1;           // values in the forward-lines entry
-  QList<CScoutingReport*> reports;       // version 0 only
+  qint32 forwardLineCount = 1;      // values in the forward-lines entry
+  QList<CScoutingReport*> reports;  // version 0 only
 };
 
 // One team record in the layout of `version`, written field by field.
@@ -60,18 +62,18 @@ void WriteOldTeamRecord(QDataStream& out, qint32 version, const OldRecord& r) {
   const qint32 none = 0;
   out << r.id << qint32(7) << QStringLiteral("OLD") << QStringLiteral("OLD") << true << QStringLiteral("Oldtown")
       << QStringLiteral("Owls") << false;
-  out << qint32(-1) << qint32(-1);                              // parent teams 1, 2
-  out << qint32(0) << qint32(1) << qint32(-1) << qint32(3);     // league, conference, division, city
+  out << qint32(-1) << qint32(-1);                           // parent teams 1, 2
+  out << qint32(0) << qint32(1) << qint32(-1) << qint32(3);  // league, conference, division, city
   out << quint16(4) << quint16(3);
   for (qint32 money : {100, 200, 300, -1, 400, 500}) out << money;
-  out << none;                                                  // history
-  out << quint16(1) << qint32(2014);                            // stored season line
+  out << none;                                                                  // history
+  out << quint16(1) << qint32(2014);                                            // stored season line
   for (int i = 0; i < kTeamStatCounters; ++i) out << quint16(i == 20 ? 9 : 0);  // stream slot 21: counter 22
   out << none << none << none << quint16(0) << quint16(0) << none << none;
   out << r.forwardLineCount;
   for (int i = 0; i < r.forwardLineCount; ++i) out << qint32(2);
-  for (int i = 1; i < 10; ++i) out << none;                     // the other line slots
-  out << qint32(-1) << qint32(-1) << qint32(-1) << none;        // captains, waiver claims
+  for (int i = 1; i < 10; ++i) out << none;               // the other line slots
+  out << qint32(-1) << qint32(-1) << qint32(-1) << none;  // captains, waiver claims
   out << none << quint16(0) << none << quint16(0) << none << none;
   out << quint16(0) << quint16(2) << quint16(100);
   if (version == 0) {
@@ -79,10 +81,10 @@ void WriteOldTeamRecord(QDataStream& out, qint32 version, const OldRecord& r) {
     for (const CScoutingReport* report : r.reports) report->Write(out);
   }
   out << true << none << none;
-  out << qint32(-1) << qint32(42);                              // last injured, second stored id
+  out << qint32(-1) << qint32(42);  // last injured, second stored id
   if (version <= 7) out << qint32(0x0badf00d);
   out << true << false << qint32(1) << qint32(2) << qint32(3) << true << false;
-  out << none;                                                  // compensation schedule
+  out << none;  // compensation schedule
   out << qint32(100) << 1.5 << qint32(200) << 2.5 << 30.0;
   out << qint32(0) << quint16(0) << quint16(0);
   for (int i = 0; i < kPositionNeedCount; ++i) out << quint16(1);
@@ -96,12 +98,11 @@ void WriteOldTeamRecord(QDataStream& out, qint32 version, const OldRecord& r) {
   }
   out << qint32(1500) << quint16(0) << qint32(-1) << quint16(0) << false;
   for (int i = 0; i < kTacticSettingCount; ++i) out << quint16(5);
-  out << none;                                                  // protection list
-  out << quint16(9999) << quint16(9999) << quint16(9999) << false << qint32(0) << quint16(1) << 1.0
-      << qint32(555000);
+  out << none;  // protection list
+  out << quint16(9999) << quint16(9999) << quint16(9999) << false << qint32(0) << quint16(1) << 1.0 << qint32(555000);
   out << none << QStringLiteral("OLD") << false;
   for (int i = 0; i < kDevelopmentLeagueLists; ++i) out << quint16(10) << none;
-  out << qint32(81000000);                                      // season salary cap
+  out << qint32(81000000);  // season salary cap
   if (version >= 2) out << quint16(30) << quint16(20);
   if (version >= 3) {
     for (int i = 2; i < kParentTeamSlots; ++i) out << qint32(i == 7 ? 1 : -1);
@@ -112,7 +113,7 @@ void WriteOldTeamRecord(QDataStream& out, qint32 version, const OldRecord& r) {
   if (version >= 7) out << qint32(1) << qint32(0);
   if (version >= 8) out << qint32(1) << qint32(1);
   if (version >= 10) out << qint32(4) << qint32(5);
-  out << none << quint16(0);                                    // five-slot list, team kind
+  out << none << quint16(0);  // five-slot list, team kind
   if (version >= 13) {
     for (int i = 0; i < kUniformValueCount; ++i) out << qint32(9);
     for (int i = 0; i < kManagerTextCount; ++i) out << QStringLiteral("text");
@@ -170,8 +171,8 @@ TEST_F(TeamFileTest, WorldSurvivesWriteReadWriteByteForByte) {
   EXPECT_EQ(blues->sourceId, 101);
   EXPECT_EQ(blues->secondaryColor, QColor(0xff, 0xd1, 0x00));
   EXPECT_EQ(blues->helmetColor2, QColor(0xab, 0xcd, 0xef));
-  EXPECT_EQ(blues->franchiseRoster, (QList<CPlayer*>{g_PlayerList.at(4), g_PlayerList.at(5), g_PlayerList.at(6),
-                                                     g_PlayerList.at(7)}));
+  EXPECT_EQ(blues->franchiseRoster,
+            (QList<CPlayer*>{g_PlayerList.at(4), g_PlayerList.at(5), g_PlayerList.at(6), g_PlayerList.at(7)}));
   EXPECT_EQ(blues->draftList, (QList<CPlayer*>{g_PlayerList.at(10), nullptr}));
   EXPECT_EQ(blues->forwardLines.mid(0, 3), (QVector<qint32>{6, 7, -1}));
   EXPECT_EQ(blues->zoneTable[ZoneCell(12, 5, 3)], 21);
@@ -208,8 +209,7 @@ TEST_F(TeamFileTest, DamagedFilesAreRefusedAndTheListsStay) {
   world.BuildTeamWorld();
   g_TeamFileVersion = RecordFiles::Teams.writtenVersion;
   ExpectDamagedFilesRefused(RecordFiles::Teams, WriteTeamsFile, ReadTeamsFile, g_TeamList);
-  ExpectDamagedFilesRefused(RecordFiles::AllStarTeams, WriteAllStarTeamsFile, ReadAllStarTeamsFile,
-                            g_AllStarTeamList);
+  ExpectDamagedFilesRefused(RecordFiles::AllStarTeams, WriteAllStarTeamsFile, ReadAllStarTeamsFile, g_AllStarTeamList);
   ExpectDamagedFilesRefused(RecordFiles::TacticTemplates, WriteTacticTemplatesFile, ReadTacticTemplatesFile,
                             g_TacticTemplateList);
 }
@@ -349,6 +349,23 @@ TEST_F(TeamFileTest, OpenOfferTotalIsCountedOnThePlayers) {
   DropTeamRecords();
   ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
   EXPECT_EQ(g_TeamList.at(0)->openOfferSalaries, 300000);
+}
+
+TEST_F(TeamFileTest, TeamsOfAnOpenGameComeWithTheirLogos) {
+  world.BuildTeamWorld();
+  world.OpenGame();
+  const qint32 mode = g_LogoCacheMode;
+  g_LogoCacheMode = 1;
+  QImage logo(16, 16, QImage::Format_ARGB32);
+  logo.fill(Qt::blue);
+  ASSERT_TRUE(logo.save(g_Database->teamLogoDir->absoluteFilePath(QStringLiteral("st__louis_blues.png"))));
+  ASSERT_TRUE(WriteTeamsFile(dir.path(), &error));
+  DropTeamRecords();
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
+  EXPECT_FALSE(g_TeamList.at(0)->HasLogo());
+  EXPECT_TRUE(g_TeamList.at(1)->HasLogo());
+  EXPECT_EQ(g_TeamList.at(1)->GetLogoSize(), QSize(16, 16));
+  g_LogoCacheMode = mode;
 }
 
 TEST_F(TeamFileTest, MissingFilesReadAsEmptyLists) {

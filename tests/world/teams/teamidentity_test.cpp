@@ -22,16 +22,16 @@ TEST(TeamIdentity, UniqueAbbreviation) {
     const char* expected;
   } cases[] = {
       {"Springfield", "", {}, "SPR"},
-      {"Springfield", "Ice", {"SPR"}, "SPI"},           // the second Springfield
-      {"springfield", "", {"SPR", "SPI", "SRI"}, "SP1"}, // rows 0..2 taken, 3..14 need a nickname
-      {"La Salle", "", {}, "LAS"},                      // "LA " holds a blank
-      {"St. Louis", "Blues", {}, "BLU"},                // the name's rows hold "." or a blank
-      {"Ab", "", {}, "AB1"},                            // too short for rows 0..14
+      {"Springfield", "Ice", {"SPR"}, "SPI"},             // the second Springfield
+      {"springfield", "", {"SPR", "SPI", "SRI"}, "SP1"},  // rows 0..2 taken, 3..14 need a nickname
+      {"La Salle", "", {}, "LAS"},                        // "LA " holds a blank
+      {"St. Louis", "Blues", {}, "BLU"},                  // the name's rows hold "." or a blank
+      {"Ab", "", {}, "AB1"},                              // too short for rows 0..14
       {"Ab", "", {"AB1", "AB2"}, "AB3"},
       {"Li", "Lions", {}, "LIO"},
       {"Ox", "Ya", {}, "OY1"},
-      {"X", "", {}, "OLD"},                             // no row fits: unchanged
-      {"A-B", "", {}, "OLD"},                           // every candidate holds "-"
+      {"X", "", {}, "OLD"},    // no row fits: unchanged
+      {"A-B", "", {}, "OLD"},  // every candidate holds "-"
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,9 +96,9 @@ TEST(TeamIdentity, ColoursFromTheColourFile) {
   ASSERT_TRUE(WriteFileBytes(path, "#010203;#040506;#070809;#0a0b0c;#0d0e0f;#101112;#131415;#161718\n"));
   RandSeedValue(7);
   ASSERT_TRUE(team.SetColoursFromColourFile());
-  const QColor colours[] = {team.GetPrimaryColor(),     team.GetSecondaryColor(),  team.GetTextColor(),
-                            team.GetJerseyMainColor(),  team.GetJerseySecondColor(), team.GetJerseyThirdColor(),
-                            team.GetHelmetMainColor(),  team.GetHelmetSecondColor()};
+  const QColor colours[] = {team.GetPrimaryColor(),    team.GetSecondaryColor(),    team.GetTextColor(),
+                            team.GetJerseyMainColor(), team.GetJerseySecondColor(), team.GetJerseyThirdColor(),
+                            team.GetHelmetMainColor(), team.GetHelmetSecondColor()};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(colours[i], QColor(3 * i + 1, 3 * i + 2, 3 * i + 3)) << i;
 
   // The shipped file: every line a full set of valid colours.

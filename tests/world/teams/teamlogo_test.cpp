@@ -187,8 +187,8 @@ TEST_F(TeamLogoTest, TemplateNamesAndFailures) {
   EXPECT_FALSE(QFile::exists(logos.absoluteFilePath(QStringLiteral("../escape.png"))));
   // Without a custom data folder there are no templates.
   g_FolderList[VKR_CUST_DATA].clear();
-  EXPECT_FALSE(DATABASE::create_random_team_logo(nullptr, g_Database->teamLogoDir, QStringLiteral("x.png"),
-                                                 Qt::white, Qt::black));
+  EXPECT_FALSE(DATABASE::create_random_team_logo(nullptr, g_Database->teamLogoDir, QStringLiteral("x.png"), Qt::white,
+                                                 Qt::black));
 }
 
 TEST_F(TeamLogoTest, TeamFacesMarkedDirty) {
