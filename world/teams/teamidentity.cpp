@@ -20,22 +20,22 @@ constexpr int kColourFields = 8;
 
 // Candidate c of the abbreviation builder; empty when the row's needs are not met.
 QString AbbreviationCandidate(int c, const QString& n, const QString& k) {
-  const auto piece = [](QChar a, QChar b, QChar d) { return QStringLiteral("%1%2%3").arg(a).arg(b).arg(d); };
+  const auto triple = [](QChar a, QChar b, QChar d) { return QStringLiteral("%1%2%3").arg(a).arg(b).arg(d); };
   const auto digit = [](int d) { return QChar('0' + d); };
   const int nl = n.size();
   const bool hasNick = !k.isEmpty();
-  if (c == 0) return nl >= 3 ? piece(n[0], n[1], n[2]) : QString();
-  if (c == 1) return nl >= 4 ? piece(n[0], n[1], n[3]) : QString();
-  if (c == 2) return nl >= 4 ? piece(n[0], n[2], n[3]) : QString();
-  if (c == 3) return k.size() >= 3 ? piece(k[0], k[1], k[2]) : QString();
-  if (c == 4) return nl >= 3 && hasNick ? piece(n[0], n[1], k[0]) : QString();
-  if (c == 5) return nl >= 3 && hasNick ? piece(n[0], n[2], k[0]) : QString();
-  if (c == 6) return nl >= 4 && hasNick ? piece(n[0], n[3], k[0]) : QString();
-  if (c == 7) return nl >= 5 && hasNick ? piece(n[0], n[4], k[0]) : QString();
-  if (c <= 14) return nl >= 1 && hasNick ? piece(n[0], k[0], digit(c - 7)) : QString();
-  if (c <= 23) return nl >= 2 ? piece(n[0], n[1], digit(c - 14)) : QString();
-  if (c <= 30) return nl >= 4 ? piece(n[0], n[3], digit(c - 24)) : QString();
-  return nl >= 5 ? piece(n[0], n[4], digit(c - 30)) : QString();
+  if (c == 0) return nl >= 3 ? triple(n[0], n[1], n[2]) : QString();
+  if (c == 1) return nl >= 4 ? triple(n[0], n[1], n[3]) : QString();
+  if (c == 2) return nl >= 4 ? triple(n[0], n[2], n[3]) : QString();
+  if (c == 3) return k.size() >= 3 ? triple(k[0], k[1], k[2]) : QString();
+  if (c == 4) return nl >= 3 && hasNick ? triple(n[0], n[1], k[0]) : QString();
+  if (c == 5) return nl >= 3 && hasNick ? triple(n[0], n[2], k[0]) : QString();
+  if (c == 6) return nl >= 4 && hasNick ? triple(n[0], n[3], k[0]) : QString();
+  if (c == 7) return nl >= 5 && hasNick ? triple(n[0], n[4], k[0]) : QString();
+  if (c <= 14) return nl >= 1 && hasNick ? triple(n[0], k[0], digit(c - 7)) : QString();
+  if (c <= 23) return nl >= 2 ? triple(n[0], n[1], digit(c - 14)) : QString();
+  if (c <= 30) return nl >= 4 ? triple(n[0], n[3], digit(c - 24)) : QString();
+  return nl >= 5 ? triple(n[0], n[4], digit(c - 30)) : QString();
 }
 
 bool AbbreviationTaken(const QString& candidate) {
