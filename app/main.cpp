@@ -6,6 +6,7 @@
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/savedgames.h"
+#include "world/teams/teamlogo.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   window.resize(1280, 768);
   window.show();
   const int result = app.exec();
+  TraceLogoCounters();
   ClearSavedGames(*g_SavedGames);
   delete g_SavedGames;
   g_SavedGames = nullptr;

@@ -130,14 +130,6 @@ void FillCommonTacticDefaults(TacticSettings& s) {
   FillRange(s, 108, kTacticUnitCount, 2);  // tempo: Normal
 }
 
-// Stream order of the zone table: puck zone, then position, then situation fastest.
-template <class Fn>
-void ForEachZoneCellInStreamOrder(Fn fn) {
-  for (int z = 0; z < kPuckZones; ++z)
-    for (int p = 0; p < kZonePositions; ++p)
-      for (int s = 0; s < kZoneSituations; ++s) fn(ZoneCell(s, z, p));
-}
-
 constexpr qint32 kVersionWithWideZoneCells = 0;  // cells stored as u16
 constexpr qint32 kVersionWithExtraFlag = 2;
 constexpr qint32 kLastVersionWithoutCategory = 1;
@@ -155,6 +147,33 @@ void FillDefaultZoneTable(ZoneTable& table) {
       for (int p = 0; p < kZonePositions; ++p) table[ZoneCell(s, z, p)] = row[p];
     }
   }
+}
+
+namespace {
+// Stream order of the zone table: puck zone, then position, then situation fastest.
+template <class Fn>
+void ForEachZoneCellInStreamOrder(Fn fn) {
+  for (int z = 0; z < kPuckZones; ++z)
+    for (int p = 0; p < kZonePositions; ++p)
+      for (int s = 0; s < kZoneSituations; ++s) fn(ZoneCell(s, z, p));
+}
+}  // namespace
+
+void ReadZoneTable(QDataStream& in, ZoneTable& table, bool wideCells) {
+  FillDefaultZoneTable(table);
+  if (wideCells) {
+    ForEachZoneCellInStreamOrder([&](int cell) {
+      quint16 wide = 0;
+      in >> wide;
+      table[cell] = static_cast<quint8>(wide & 0xff);
+    });
+  } else {
+    ForEachZoneCellInStreamOrder([&](int cell) { in >> table[cell]; });
+  }
+}
+
+void WriteZoneTable(QDataStream& out, const ZoneTable& table) {
+  ForEachZoneCellInStreamOrder([&](int cell) { out << table[cell]; });
 }
 
 void FillTeamTacticDefaults(TacticSettings& s) {
@@ -184,16 +203,7 @@ void CTacticTemplate::Read(QDataStream& in, qint32 version) {
   if (version > kLastVersionWithoutMagic) in >> magic;
   in >> id >> name;
   for (quint16& v : settings) in >> v;
-  SetDefaultZoneTable();
-  if (version == kVersionWithWideZoneCells) {
-    ForEachZoneCellInStreamOrder([&](int cell) {
-      quint16 wide = 0;
-      in >> wide;
-      zoneTable[cell] = static_cast<quint8>(wide & 0xff);
-    });
-  } else {
-    ForEachZoneCellInStreamOrder([&](int cell) { in >> zoneTable[cell]; });
-  }
+  ReadZoneTable(in, zoneTable, version == kVersionWithWideZoneCells);
   if (version == kVersionWithExtraFlag) {
     bool dropped = false;
     in >> dropped;
@@ -208,7 +218,7 @@ void CTacticTemplate::Read(QDataStream& in, qint32 version) {
 void CTacticTemplate::Write(QDataStream& out) const {
   out << magic << id << name;
   for (quint16 v : settings) out << v;
-  ForEachZoneCellInStreamOrder([&](int cell) { out << zoneTable[cell]; });
+  WriteZoneTable(out, zoneTable);
   out << category;
 }
 

@@ -7,6 +7,10 @@
 
 // The default zone table that every template and every team starts with.
 void FillDefaultZoneTable(ZoneTable& table);
+// The zone table in its stream order (puck zone, position, then situation fastest). The reader
+// starts from the default table; wide cells are u16 values whose low byte is the cell.
+void ReadZoneTable(QDataStream& in, ZoneTable& table, bool wideCells);
+void WriteZoneTable(QDataStream& out, const ZoneTable& table);
 // Default tactic settings of a new team and of a new template (they differ in a few ice-time
 // and share values).
 void FillTeamTacticDefaults(TacticSettings& settings);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -9,6 +10,7 @@
 #include "world/teams/teamstatline.h"
 #include "world/teams/teamtypes.h"
 
+class QDataStream;
 class QPixmap;
 
 // A team of the world (or an all-star team). Its id is its index in the team list; players,
@@ -27,6 +29,50 @@ class CTeam {
   // The template the gameplan names for a phase (0..3) and score state (0..4); null for 9999,
   // an index outside the template list or an argument out of range.
   CTacticTemplate* GetGameplanTemplate(int phase, int scoreState) const;
+
+  // The stored record (teams.dat, allstarteams.dat, team files); `version` is the team-file
+  // version of the file being read, and the writer always writes the newest layout. Records of
+  // version 0 carry scouting reports: with `reports` given they are handed over there (their
+  // team set) for the caller to attach; otherwise they are attached to their players at once.
+  void Read(QDataStream& in, qint32 version, QList<CScoutingReport*>* reports = nullptr);
+  void Write(QDataStream& out) const;
+  // The first-year salaries of this team's open offers (status 3) on the world's players.
+  qint32 SumOpenOfferSalaries() const;
+
+  // Identity: abbreviation, image names and colours.
+  // Sets the three abbreviations to the first free candidate built from the name and the
+  // nickname; leaves them unchanged when every candidate is taken.
+  void CreateUniqueAbbreviation();
+  QString GetJacketImageName() const;
+  QString GetJerseyImageName() const;
+  QString GetCapImageName() const;
+  QString GetHelmetImageName(bool nicknameOnly, bool away, bool goalie) const;
+  // Empty when the team's name gives no usable file name.
+  QString GetLogoFileName(bool withExtension) const;
+  QColor GetPrimaryColor() const { return primaryColor; }
+  QColor GetSecondaryColor() const { return secondaryColor; }
+  QColor GetTextColor() const { return textColor; }
+  QColor GetJerseyMainColor() const { return jerseyColor1; }
+  QColor GetJerseySecondColor() const { return jerseyColor2; }
+  QColor GetJerseyThirdColor() const { return jerseyColor3; }
+  QColor GetHelmetMainColor() const { return helmetColor1; }
+  QColor GetHelmetSecondColor() const { return helmetColor2; }
+  // Takes a random line of "teamcolours.csv" as the eight colours; false (nothing changed)
+  // when the file is missing or empty.
+  bool SetColoursFromColourFile();
+
+  // Logo: the team's picture in the open game's "logo_teams" folder, kept by the logo cache
+  // mode. GetLogoPixmap never fails: without a picture it gives an empty one.
+  bool HasLogo() const { return logo != nullptr; }
+  QSize GetLogoSize() const;
+  const QPixmap& GetLogoPixmap();
+  bool LoadLogoPixmap();
+  void ReleaseLogoPixmap();
+
+  // The first unplayed game of today with this team, searched in the league's schedule, then
+  // its playoff, pre-playoff, relegation, pre-relegation and interleague tournaments.
+  bool HasUnplayedGameToday() const { return GetTodaysGame() != nullptr; }
+  CGame* GetTodaysGame() const;
 
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index

@@ -5,12 +5,21 @@
 #include "world/records/fwd.h"
 #include "world/teams/teamstatline.h"
 
+class QDataStream;
+
 // One past season of a team, owned by the team's history list.
 class CTeamHistoryEntry {
  public:
   static constexpr int kSeasonCounters = 11;  // place, W, L, T, OTW, OTL, SOW, SOL, points, two more
 
+  static constexpr int kStoredLineCounters = 9;  // the season line is stored up to counter 9
+  static constexpr qint64 kMinStoredBytes = 4 + 3 * 4 + 5 * 4 + 3 + 2 * kSeasonCounters + 2 + 2 + 3 * 4 + 2 + 4 +
+                                            2 * kStoredLineCounters;
+
   explicit CTeamHistoryEntry(qint32 teamId = kNoIndex) : entryTeam(teamId) {}
+
+  void Read(QDataStream& in);
+  void Write(QDataStream& out) const;
 
   qint32 season = -1;  // lookups compare its low 16 bits
   CTeamStatLine seasonLine;

@@ -5,6 +5,7 @@
 
 #include "world/records/fwd.h"
 
+class QColor;
 class QDir;
 
 // The open game: its name, its folder and folder handles, the news and inbox store and the
@@ -26,6 +27,11 @@ class DATABASE : public QObject {
   // stores a fresh handle for each. False when the folder name is not a valid game name
   // (nothing is created); failures to create a folder are only traced.
   bool CreateGameFolders();
+
+  // Draws a random logo from the logo templates (layer A in colour A, layer B in colour B over
+  // it) and saves it as PNG under fileName in folder. The parent is not used. (teamlogo.cpp)
+  static bool create_random_team_logo(QObject* parent, QDir* folder, const QString& fileName, const QColor& colourA,
+                                      const QColor& colourB);
 
   // News store and inboxes (newsstore.cpp). Both lists reuse the first deleted slot.
   // Normalises the texts, marks the message changed and stores it; takes ownership.

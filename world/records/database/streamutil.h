@@ -109,3 +109,43 @@ template <class T, std::size_t N>
 inline void WriteArray(QDataStream& out, const T (&values)[N]) {
   for (std::size_t i = 0; i < N; ++i) out << values[i];
 }
+
+// Bases of the table-driven record readers and writers: a record lists its items in stream
+// order, each with the file version that added it, and one reader and one writer walk the list.
+// The reader reads an item when the file's version is at least that version and the stream is
+// still good; otherwise the item keeps its value. The writer writes every item.
+class VersionedStreamReader {
+ public:
+  VersionedStreamReader(QDataStream& in, qint32 version) : m_in(in), m_version(version) {}
+
+  template <class T>
+  void operator()(qint32 since, T& value) {
+    if (Has(since)) m_in >> value;
+  }
+
+ protected:
+  bool Ok() const { return m_in.status() == QDataStream::Ok; }
+  bool Has(qint32 since) const { return m_version >= since && Ok(); }
+  template <class T>
+  T Get() {
+    T value{};
+    m_in >> value;
+    return value;
+  }
+
+  QDataStream& m_in;
+  qint32 m_version;
+};
+
+class VersionedStreamWriter {
+ public:
+  explicit VersionedStreamWriter(QDataStream& out) : m_out(out) {}
+
+  template <class T>
+  void operator()(qint32, const T& value) {
+    m_out << value;
+  }
+
+ protected:
+  QDataStream& m_out;
+};

@@ -71,14 +71,10 @@ void CopyStoredSimFields(CSim& to, const CSim& from) {
 }
 
 // Reads items present from a given file version on; an absent item keeps its value.
-class WorldReader {
+class WorldReader : public VersionedStreamReader {
  public:
-  WorldReader(QDataStream& in, qint32 version) : m_in(in), m_version(version) {}
+  using VersionedStreamReader::VersionedStreamReader;
 
-  template <class T>
-  void operator()(qint32 since, T& value) {
-    if (Has(since)) m_in >> value;
-  }
   // A u16 count, then that many u16 values; replaces the list.
   void U16List(qint32 since, QList<quint16>& list) {
     if (!Has(since)) return;
@@ -113,8 +109,6 @@ class WorldReader {
   }
 
  private:
-  bool Has(qint32 since) const { return m_version >= since && Ok(); }
-  bool Ok() const { return m_in.status() == QDataStream::Ok; }
   bool Fits(qint64 n, qint64 entryBytes) {
     if (!Ok()) return false;
     if (m_in.device() && n * entryBytes > m_in.device()->bytesAvailable()) {
@@ -123,26 +117,13 @@ class WorldReader {
     }
     return true;
   }
-  template <class T>
-  T Get() {
-    T value{};
-    m_in >> value;
-    return value;
-  }
-
-  QDataStream& m_in;
-  qint32 m_version;
 };
 
 // Writes every item at the current version.
-class WorldWriter {
+class WorldWriter : public VersionedStreamWriter {
  public:
-  explicit WorldWriter(QDataStream& out) : m_out(out) {}
+  using VersionedStreamWriter::VersionedStreamWriter;
 
-  template <class T>
-  void operator()(qint32, const T& value) {
-    m_out << value;
-  }
   void U16List(qint32, const QList<quint16>& list) {
     m_out << static_cast<quint16>(list.size());
     for (quint16 v : list) m_out << v;
@@ -157,9 +138,6 @@ class WorldWriter {
     for (const EthnicityRow& row : rows)
       for (quint16 weight : row) m_out << weight;
   }
-
- private:
-  QDataStream& m_out;
 };
 
 template <class Io, class Hall>

@@ -1,0 +1,379 @@
+#include "world/teams/teamfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "support/file_bytes.h"
+#include "support/record_file_checks.h"
+#include "world/players/player.h"
+#include "world/players/scoutingreport.h"
+#include "world/records/base/settings.h"
+#include "world/records/database/database.h"
+#include "world/records/database/recordfile.h"
+#include "world/records/database/worldlists.h"
+#include "world/teams/tactictemplate.h"
+#include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
+
+namespace {
+
+const char* const kTeamFiles[] = {"teams.dat", "allstarteams.dat", "tactic_templates.dat"};
+
+bool WriteAll(const QString& folder, QString* error) {
+  return WriteTeamsFile(folder, error) && WriteAllStarTeamsFile(folder, error) &&
+         WriteTacticTemplatesFile(folder, error);
+}
+
+bool ReadAll(const QString& folder, QString* error) {
+  return ReadTeamsFile(folder, error) && ReadTacticTemplatesFile(folder, error) && ReadAllStarTeamsFile(folder, error);
+}
+
+template <class T>
+void Drop(QList<T*>& list) {
+  qDeleteAll(list);
+  list.clear();
+}
+
+// Drops the records these files hold; players stay for the references.
+void DropTeamRecords() {
+  Drop(g_TeamList);
+  Drop(g_AllStarTeamList);
+  Drop(g_TacticTemplateList);
+}
+
+QString FilePath(const QString& folder, const char* name) { return QDir(folder).filePath(QLatin1String(name)); }
+
+// What an old team record carries, with markers after the gated items so that a misaligned
+// read shows.
+struct OldRecord {
+  qint32 id = 0;
+  qint32 forwardLineCount = 1;      // values in the forward-lines entry
+  QList<CScoutingReport*> reports;  // version 0 only
+};
+
+// One team record in the layout of `version`, written field by field.
+void WriteOldTeamRecord(QDataStream& out, qint32 version, const OldRecord& r) {
+  const qint32 none = 0;
+  out << r.id << qint32(7) << QStringLiteral("OLD") << QStringLiteral("OLD") << true << QStringLiteral("Oldtown")
+      << QStringLiteral("Owls") << false;
+  out << qint32(-1) << qint32(-1);                           // parent teams 1, 2
+  out << qint32(0) << qint32(1) << qint32(-1) << qint32(3);  // league, conference, division, city
+  out << quint16(4) << quint16(3);
+  for (qint32 money : {100, 200, 300, -1, 400, 500}) out << money;
+  out << none;                                                                  // history
+  out << quint16(1) << qint32(2014);                                            // stored season line
+  for (int i = 0; i < kTeamStatCounters; ++i) out << quint16(i == 20 ? 9 : 0);  // stream slot 21: counter 22
+  out << none << none << none << quint16(0) << quint16(0) << none << none;
+  out << r.forwardLineCount;
+  for (int i = 0; i < r.forwardLineCount; ++i) out << qint32(2);
+  for (int i = 1; i < 10; ++i) out << none;               // the other line slots
+  out << qint32(-1) << qint32(-1) << qint32(-1) << none;  // captains, waiver claims
+  out << none << quint16(0) << none << quint16(0) << none << none;
+  out << quint16(0) << quint16(2) << quint16(100);
+  if (version == 0) {
+    out << qint32(r.reports.size());
+    for (const CScoutingReport* report : r.reports) report->Write(out);
+  }
+  out << true << none << none;
+  out << qint32(-1) << qint32(42);  // last injured, second stored id
+  if (version <= 7) out << qint32(0x0badf00d);
+  out << true << false << qint32(1) << qint32(2) << qint32(3) << true << false;
+  out << none;  // compensation schedule
+  out << qint32(100) << 1.5 << qint32(200) << 2.5 << 30.0;
+  out << qint32(0) << quint16(0) << quint16(0);
+  for (int i = 0; i < kPositionNeedCount; ++i) out << quint16(1);
+  out << none << none << none;
+  out << qint32(-1) << quint16(9999) << quint16(0) << none << qint32(0) << none << quint16(0) << none << false;
+  out << qint32(-1) << qint32(-1) << qint32(-1);
+  out << quint16(1) << quint16(0) << false << false;
+  out << QColor(0x11, 0x22, 0x33) << QColor(0x44, 0x55, 0x66) << QColor(0x77, 0x88, 0x99);
+  if (version >= 12) {
+    for (int i = 0; i < 5; ++i) out << QColor(0x10 * i, 0x20, 0x30);
+  }
+  out << qint32(1500) << quint16(0) << qint32(-1) << quint16(0) << false;
+  for (int i = 0; i < kTacticSettingCount; ++i) out << quint16(5);
+  out << none;  // protection list
+  out << quint16(9999) << quint16(9999) << quint16(9999) << false << qint32(0) << quint16(1) << 1.0 << qint32(555000);
+  out << none << QStringLiteral("OLD") << false;
+  for (int i = 0; i < kDevelopmentLeagueLists; ++i) out << quint16(10) << none;
+  out << qint32(81000000);  // season salary cap
+  if (version >= 2) out << quint16(30) << quint16(20);
+  if (version >= 3) {
+    for (int i = 2; i < kParentTeamSlots; ++i) out << qint32(i == 7 ? 1 : -1);
+  }
+  if (version >= 4) out << quint16(1) << qint32(3) << qint32(1) << qint32(2) << qint32(3);
+  if (version >= 5) out << true << true;
+  if (version >= 6) out << true;
+  if (version >= 7) out << qint32(1) << qint32(0);
+  if (version >= 8) out << qint32(1) << qint32(1);
+  if (version >= 10) out << qint32(4) << qint32(5);
+  out << none << quint16(0);  // five-slot list, team kind
+  if (version >= 13) {
+    for (int i = 0; i < kUniformValueCount; ++i) out << qint32(9);
+    for (int i = 0; i < kManagerTextCount; ++i) out << QStringLiteral("text");
+  }
+  if (version >= 14) out << true;
+  if (version >= 15) out << quint16(50);
+  for (int cell = 0; version >= 17 && cell < kZoneTableSize; ++cell) {
+    if (version == 17) {
+      out << quint16(0x0107);
+    } else {
+      out << quint8(7);
+    }
+  }
+  for (int i = 0; version >= 19 && i < kGameplanPhases * kGameplanScores; ++i) out << quint16(1);
+}
+
+// A list file of team records in the layout of `version` under the header version (by default
+// the same), in the stream format that the header version chooses.
+QByteArray OldTeamsFile(qint32 version, const QList<OldRecord>& records, qint32 headerVersion = -1,
+                        qint32 qt48Below = RecordFiles::Teams.qt48Below) {
+  if (headerVersion < 0) headerVersion = version;
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out << headerVersion;
+  out.setVersion(headerVersion < qt48Below ? kStreamVersionQt48 : kStreamVersionCurrent);
+  out << qint32(records.size());
+  for (const OldRecord& r : records) WriteOldTeamRecord(out, version, r);
+  return bytes;
+}
+
+class TeamFileTest : public ::testing::Test {
+ protected:
+  FixtureWorld world;
+  QTemporaryDir dir;
+  QString error;
+};
+
+TEST_F(TeamFileTest, WorldSurvivesWriteReadWriteByteForByte) {
+  world.BuildTeamWorld();
+  ASSERT_TRUE(WriteAll(dir.path(), &error)) << error.toStdString();
+  DropTeamRecords();
+  ASSERT_TRUE(ReadAll(dir.path(), &error)) << error.toStdString();
+  EXPECT_EQ(g_TeamFileVersion, 19);
+  EXPECT_EQ(g_AllStarTeamFileVersion, 1);
+  EXPECT_EQ(g_TacticTemplateFileVersion, 3);
+  QTemporaryDir second;
+  ASSERT_TRUE(WriteAll(second.path(), &error)) << error.toStdString();
+  for (const char* name : kTeamFiles) {
+    EXPECT_EQ(ReadFileBytes(FilePath(dir.path(), name)), ReadFileBytes(FilePath(second.path(), name))) << name;
+  }
+
+  ASSERT_EQ(g_TeamList.size(), 3);
+  const CTeam* blues = g_TeamList.at(1);
+  EXPECT_EQ(blues->name, QStringLiteral("St. Louis"));
+  EXPECT_EQ(blues->sourceId, 101);
+  EXPECT_EQ(blues->secondaryColor, QColor(0xff, 0xd1, 0x00));
+  EXPECT_EQ(blues->helmetColor2, QColor(0xab, 0xcd, 0xef));
+  EXPECT_EQ(blues->franchiseRoster,
+            (QList<CPlayer*>{g_PlayerList.at(4), g_PlayerList.at(5), g_PlayerList.at(6), g_PlayerList.at(7)}));
+  EXPECT_EQ(blues->draftList, (QList<CPlayer*>{g_PlayerList.at(10), nullptr}));
+  EXPECT_EQ(blues->forwardLines.mid(0, 3), (QVector<qint32>{6, 7, -1}));
+  EXPECT_EQ(blues->zoneTable[ZoneCell(12, 5, 3)], 21);
+  EXPECT_EQ(blues->gameplan[3][4], 1);
+  EXPECT_EQ(blues->GetGameplanTemplate(3, 4), g_TacticTemplateList.at(1));
+  EXPECT_EQ(blues->managerTexts[4], QStringLiteral("Notes of team 1"));
+  EXPECT_EQ(blues->seasonLine.Counter(14), 3);
+  EXPECT_EQ(blues->seasonLine.Counter(15), 4);
+  ASSERT_EQ(blues->history.size(), 1);
+  EXPECT_EQ(blues->history.at(0)->seasonRank, -2);
+  EXPECT_EQ(blues->history.at(0)->seasonLine.Counter(9), 77);
+  EXPECT_EQ(blues->competitionRecords.at(0)->Counter(kStatPlace), 2);
+  EXPECT_EQ(g_TacticTemplateList.at(0)->category, 8);
+  ASSERT_EQ(g_AllStarTeamList.size(), 1);
+  EXPECT_EQ(g_AllStarTeamList.at(0)->teamKind, kAllStarTeam);
+  EXPECT_EQ(g_AllStarTeamList.at(0)->forwards, QList<CPlayer*>{g_PlayerList.at(5)});
+}
+
+TEST_F(TeamFileTest, HistoryKeepsTheSeasonLineOnlyUpToCounterNine) {
+  CTeam* team = world.AddTeam(0);
+  auto* season = new CTeamHistoryEntry(team->id);
+  for (int n = 1; n <= kTeamStatCounters; ++n) season->seasonLine.Counter(n) = quint16(n);
+  team->history << season;
+  ASSERT_TRUE(WriteTeamsFile(dir.path(), &error));
+  DropTeamRecords();
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
+  const CTeamStatLine& line = g_TeamList.at(0)->history.at(0)->seasonLine;
+  EXPECT_EQ(line.Counter(9), 9);
+  EXPECT_EQ(line.Counter(10), 0);
+  EXPECT_EQ(line.Counter(37), 0);
+}
+
+TEST_F(TeamFileTest, DamagedFilesAreRefusedAndTheListsStay) {
+  world.BuildTeamWorld();
+  g_TeamFileVersion = RecordFiles::Teams.writtenVersion;
+  ExpectDamagedFilesRefused(RecordFiles::Teams, WriteTeamsFile, ReadTeamsFile, g_TeamList);
+  ExpectDamagedFilesRefused(RecordFiles::AllStarTeams, WriteAllStarTeamsFile, ReadAllStarTeamsFile, g_AllStarTeamList);
+  ExpectDamagedFilesRefused(RecordFiles::TacticTemplates, WriteTacticTemplatesFile, ReadTacticTemplatesFile,
+                            g_TacticTemplateList);
+}
+
+TEST_F(TeamFileTest, CountBeyondAFixedTableIsRefused) {
+  world.BuildTeamWorld();
+  const QList<CTeam*> before = g_TeamList;
+  g_TeamFileVersion = 5;
+  OldRecord tooMany;
+  tooMany.forwardLineCount = kForwardLineSlots + 1;
+  ASSERT_TRUE(WriteFileBytes(FilePath(dir.path(), "teams.dat"), OldTeamsFile(19, {OldRecord(), tooMany})));
+  EXPECT_FALSE(ReadTeamsFile(dir.path(), &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("teams.dat"))) << error.toStdString();
+  EXPECT_EQ(g_TeamList, before);
+  EXPECT_EQ(g_TeamFileVersion, 5);
+}
+
+TEST_F(TeamFileTest, OldVersionsReadWithTheirGatesAndDefaults) {
+  for (int p = 0; p < 2; ++p) world.AddPlayer();
+  const CTeam fresh;
+  for (qint32 version : {1, 7, 8, 11, 12, 17, 18, 19}) {
+    SCOPED_TRACE(version);
+    OldRecord second;
+    second.id = 1;
+    ASSERT_TRUE(WriteFileBytes(FilePath(dir.path(), "teams.dat"), OldTeamsFile(version, {OldRecord(), second})));
+    Drop(g_TeamList);
+    ASSERT_TRUE(ReadTeamsFile(dir.path(), &error)) << error.toStdString();
+    ASSERT_EQ(g_TeamList.size(), 2);
+    const CTeam& t = *g_TeamList.at(1);
+    // Items on both sides of the gates.
+    EXPECT_EQ(t.id, 1);
+    EXPECT_EQ(t.nickname, QStringLiteral("Owls"));
+    EXPECT_EQ(t.forwardLines.mid(0, 2), (QVector<qint32>{2, -1}));
+    EXPECT_EQ(t.seasonLine.Counter(22), 9);
+    EXPECT_EQ(t.storedId2, 42);
+    EXPECT_EQ(t.storedIds[2], 3);
+    EXPECT_TRUE(t.extensionWindowNotice);
+    EXPECT_EQ(t.textColor, QColor(0x77, 0x88, 0x99));
+    EXPECT_EQ(t.averageAttendance, 1500);
+    EXPECT_EQ(t.tacticSettings[122], 5);
+    EXPECT_EQ(t.seasonSalaryCap, 81000000);
+    // Gated items: read from their version on, else the constructor's values.
+    EXPECT_EQ(t.scoutingLevel, version >= 2 ? 30 : 0);
+    EXPECT_EQ(t.parentTeams[7], version >= 3 ? 1 : -1);
+    EXPECT_EQ(t.negotiationCount, version >= 4 ? 1 : 0);
+    EXPECT_EQ(t.gmHotSeat, version >= 5);
+    EXPECT_EQ(t.offerSheetFlag, version >= 6);
+    EXPECT_EQ(t.draftList, version >= 7 ? QList<CPlayer*>{g_PlayerList.at(0)} : QList<CPlayer*>{});
+    EXPECT_EQ(t.reserveList, version >= 8 ? QList<CPlayer*>{g_PlayerList.at(1)} : QList<CPlayer*>{});
+    EXPECT_EQ(t.headCoach, version >= 10 ? 4 : -1);
+    EXPECT_EQ(t.openOfferSalaries, version >= 11 ? 555000 : 0);
+    EXPECT_EQ(t.helmetColor1, version >= 12 ? QColor(0, 0x20, 0x30) : fresh.helmetColor1);
+    EXPECT_EQ(t.uniformValues[0], version >= 13 ? 9 : 0);
+    EXPECT_EQ(t.managerTexts[0], version >= 13 ? QStringLiteral("text") : QString());
+    EXPECT_EQ(t.lateFlag, version >= 14);
+    EXPECT_EQ(t.levelValue, version >= 15 ? 50 : 0);
+    const int cell = ZoneCell(20, 4, 2);
+    EXPECT_EQ(t.zoneTable[cell], version >= 17 ? 7 : fresh.zoneTable[cell]);
+    EXPECT_EQ(t.gameplan[2][3], version >= 19 ? 1 : kNoGameplanTemplate);
+  }
+}
+
+TEST_F(TeamFileTest, VersionZeroReportsGoToTheirPlayersOnlyWhenTheFileReads) {
+  for (int p = 0; p < 2; ++p) world.AddPlayer();
+  const qint32 playerFileVersion = g_PlayerFileVersion;
+  g_PlayerFileVersion = RecordFiles::Players.writtenVersion;
+  OldRecord record;
+  record.id = 0;
+  CScoutingReport known, unknown;
+  known.playerId = 1;
+  known.abilityEstimate = 6.5;
+  unknown.playerId = 99;
+  record.reports = {&known, &unknown};
+  const QByteArray bytes = OldTeamsFile(0, {record});
+
+  ASSERT_TRUE(WriteFileBytes(FilePath(dir.path(), "teams.dat"), bytes.left(bytes.size() - 3)));
+  EXPECT_FALSE(ReadTeamsFile(dir.path(), &error));
+  EXPECT_TRUE(g_PlayerList.at(1)->scoutingReports.isEmpty());
+
+  ASSERT_TRUE(WriteFileBytes(FilePath(dir.path(), "teams.dat"), bytes));
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error)) << error.toStdString();
+  EXPECT_TRUE(g_PlayerList.at(0)->scoutingReports.isEmpty());
+  ASSERT_EQ(g_PlayerList.at(1)->scoutingReports.size(), 1);
+  const CScoutingReport* report = g_PlayerList.at(1)->scoutingReports.at(0);
+  EXPECT_EQ(report->abilityEstimate, 6.5);
+  EXPECT_EQ(report->teamId, 0);
+  EXPECT_EQ(report->reportId, 0);
+  EXPECT_EQ(g_TeamList.at(0)->nickname, QStringLiteral("Owls"));
+  g_PlayerFileVersion = playerFileVersion;
+}
+
+TEST_F(TeamFileTest, AllStarRecordsFollowTheTeamsFileVersion) {
+  ASSERT_TRUE(WriteFileBytes(FilePath(dir.path(), "teams.dat"), OldTeamsFile(7, {})));
+  // The all-star file's own version (1) would read the record without the dropped value.
+  ASSERT_TRUE(WriteFileBytes(FilePath(dir.path(), "allstarteams.dat"),
+                             OldTeamsFile(7, {OldRecord()}, 1, RecordFiles::AllStarTeams.qt48Below)));
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error)) << error.toStdString();
+  ASSERT_TRUE(ReadAllStarTeamsFile(dir.path(), &error)) << error.toStdString();
+  EXPECT_EQ(g_TeamFileVersion, 7);
+  EXPECT_EQ(g_AllStarTeamFileVersion, 1);
+  ASSERT_EQ(g_AllStarTeamList.size(), 1);
+  EXPECT_EQ(g_AllStarTeamList.at(0)->storedIds[0], 1);
+  EXPECT_EQ(g_AllStarTeamList.at(0)->scoutingLevel, 30);
+}
+
+TEST_F(TeamFileTest, OpenOfferTotalIsCountedOnThePlayers) {
+  world.BuildTeamWorld();
+  const auto offer = [](CPlayer* player, qint32 team, quint16 status, qint32 salary) {
+    CContract contract;
+    contract.teamId = team;
+    contract.status = status;
+    contract.salaries[0] = salary;
+    player->contracts << contract;
+  };
+  offer(g_PlayerList.at(0), 1, 3, 400000);
+  offer(g_PlayerList.at(9), 1, 3, 250000);
+  offer(g_PlayerList.at(9), 1, 0, 900000);  // a current contract
+  offer(g_PlayerList.at(2), 2, 3, 1000000);
+
+  ASSERT_TRUE(WriteTeamsFile(dir.path(), &error));
+  DropTeamRecords();
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
+  EXPECT_EQ(g_TeamList.at(1)->openOfferSalaries, 750000);  // as stored
+
+  world.Sim().MultipleManagers = true;
+  DropTeamRecords();
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
+  EXPECT_EQ(g_TeamList.at(0)->openOfferSalaries, 0);
+  EXPECT_EQ(g_TeamList.at(1)->openOfferSalaries, 650000);
+  EXPECT_EQ(g_TeamList.at(2)->openOfferSalaries, 1000000);
+
+  // Files without the total get it from the players as well.
+  world.Sim().MultipleManagers = false;
+  for (CPlayer* player : g_PlayerList) player->contracts.clear();
+  offer(g_PlayerList.at(0), 0, 3, 300000);
+  ASSERT_TRUE(WriteFileBytes(FilePath(dir.path(), "teams.dat"), OldTeamsFile(10, {OldRecord()})));
+  DropTeamRecords();
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
+  EXPECT_EQ(g_TeamList.at(0)->openOfferSalaries, 300000);
+}
+
+TEST_F(TeamFileTest, TeamsOfAnOpenGameComeWithTheirLogos) {
+  world.BuildTeamWorld();
+  world.OpenGame();
+  const qint32 mode = g_LogoCacheMode;
+  g_LogoCacheMode = 1;
+  QImage logo(16, 16, QImage::Format_ARGB32);
+  logo.fill(Qt::blue);
+  ASSERT_TRUE(logo.save(g_Database->teamLogoDir->absoluteFilePath(QStringLiteral("st__louis_blues.png"))));
+  ASSERT_TRUE(WriteTeamsFile(dir.path(), &error));
+  DropTeamRecords();
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
+  EXPECT_FALSE(g_TeamList.at(0)->HasLogo());
+  EXPECT_TRUE(g_TeamList.at(1)->HasLogo());
+  EXPECT_EQ(g_TeamList.at(1)->GetLogoSize(), QSize(16, 16));
+  g_LogoCacheMode = mode;
+}
+
+TEST_F(TeamFileTest, MissingFilesReadAsEmptyLists) {
+  ASSERT_TRUE(ReadAll(dir.path(), &error)) << error.toStdString();
+  EXPECT_TRUE(g_TeamList.isEmpty());
+  EXPECT_TRUE(g_AllStarTeamList.isEmpty());
+  EXPECT_TRUE(g_TacticTemplateList.isEmpty());
+  EXPECT_EQ(g_TeamFileVersion, 0);
+}
+
+}  // namespace
