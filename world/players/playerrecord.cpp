@@ -84,14 +84,11 @@ QList<qint32> ConvertVersion2DraftRecords(const QList<qint32>& stored) {
   return converted;
 }
 
-class PlayerReader {
+class PlayerReader : public VersionedStreamReader {
  public:
-  PlayerReader(QDataStream& in, qint32 version) : m_in(in), m_version(version) {}
+  using VersionedStreamReader::VersionedStreamReader;
+  using VersionedStreamReader::operator();
 
-  template <class T>
-  void operator()(qint32 since, T& value) {
-    if (Has(since)) m_in >> value;
-  }
   template <class T, std::size_t N>
   void operator()(qint32 since, T (&values)[N]) {
     if (Has(since)) ReadArray(m_in, values);
@@ -195,33 +192,19 @@ class PlayerReader {
   }
 
  private:
-  bool Ok() const { return m_in.status() == QDataStream::Ok; }
-  bool Has(qint32 since) const { return m_version >= since && Ok(); }
-  template <class T>
-  T Get() {
-    T value{};
-    m_in >> value;
-    return value;
-  }
   // A partial row of a converted table is dropped, so that rows x 7 values remain.
   static void KeepDraftRowsInStep(CPlayer& p) {
     p.draftRecordRows = static_cast<quint16>(p.draftRecords.size() / kDraftRecordFields);
     p.draftRecords = p.draftRecords.mid(0, kDraftRecordFields * p.draftRecordRows);
   }
-
-  QDataStream& m_in;
-  qint32 m_version;
 };
 
 // Writes every item in the current layout; dropped items are not written.
-class PlayerWriter {
+class PlayerWriter : public VersionedStreamWriter {
  public:
-  explicit PlayerWriter(QDataStream& out) : m_out(out) {}
+  using VersionedStreamWriter::VersionedStreamWriter;
+  using VersionedStreamWriter::operator();
 
-  template <class T>
-  void operator()(qint32, const T& value) {
-    m_out << value;
-  }
   template <class T, std::size_t N>
   void operator()(qint32, const T (&values)[N]) {
     WriteArray(m_out, values);
@@ -258,9 +241,6 @@ class PlayerWriter {
     WriteCountedList(m_out, p.pairList);
   }
   void DroppedLists(qint32, qint32, int) {}
-
- private:
-  QDataStream& m_out;
 };
 
 // The record's items in stream order.
