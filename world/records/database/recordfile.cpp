@@ -40,14 +40,21 @@ qint32 g_ContinentFileVersion = 0, g_CityFileVersion = 0, g_StateFileVersion = 0
 
 bool RecordFileReader::OpenRaw(const QString& path) {
   m_fileName = QFileInfo(path).fileName();
-  m_file.setFileName(path);
-  m_missing = !m_file.exists();
+  QFile file(path);
+  m_missing = !file.exists();
   if (m_missing) return true;
-  if (!m_file.open(QIODevice::ReadOnly)) {
-    Fail(QStringLiteral("cannot be opened: %1").arg(m_file.errorString()));
+  if (!file.open(QIODevice::ReadOnly)) {
+    Fail(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
     return false;
   }
-  m_stream.setDevice(&m_file);
+  m_data = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    Fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    return false;
+  }
+  m_buffer.setBuffer(&m_data);
+  m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  m_stream.setDevice(&m_buffer);
   m_stream.setVersion(kStreamVersionCurrent);
   return true;
 }
@@ -79,8 +86,8 @@ bool RecordFileReader::Open(const QString& folder, const RecordFileInfo& info) {
 }
 
 qint64 RecordFileReader::BytesLeft() const {
-  if (!m_file.isOpen()) return 0;
-  return m_file.size() - m_file.pos();
+  if (!m_buffer.isOpen()) return 0;
+  return m_buffer.size() - m_buffer.pos();
 }
 
 bool RecordFileReader::CheckCount(qint64 count, qint64 minRecordBytes, qint64 maxCount) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QBuffer>
+#include <QByteArray>
 #include <QDataStream>
 #include <QList>
 #include <QSaveFile>
@@ -74,7 +76,10 @@ class RecordFileReader {
   const QString& Error() const { return m_error; }
 
  private:
-  QFile m_file;
+  // The whole file is read at once and streamed from memory: record readers ask for the bytes
+  // left after every count, which a buffer answers without a system call.
+  QByteArray m_data;
+  QBuffer m_buffer;
   QDataStream m_stream;
   QString m_fileName;
   QString m_error;

@@ -1,0 +1,64 @@
+// Loading and saving a large world: 40 leagues of 25 teams with 30-man rosters (1,000 teams,
+// 30,000 players) and 4,000 staff.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "fixtures/fixture_world.h"
+#include "world/records/database/database.h"
+#include "world/records/database/worldlists.h"
+
+namespace {
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+struct LargeWorld {
+  FixtureWorld world;
+  LargeWorld() { world.BuildLargeWorld(40, 25, 30, 4000); }
+};
+
+void BM_SaveLargeWorld(benchmark::State& state) {
+  LargeWorld large;
+  for (auto _ : state) {
+    QString error;
+    if (!g_Database->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
+  }
+  state.counters["players"] = g_PlayerList.size();
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+
+void BM_LoadLargeWorld(benchmark::State& state) {
+  LargeWorld large;
+  QString error;
+  if (!g_Database->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
+  for (auto _ : state) {
+    g_Database->CloseGame(false);
+    qDeleteAll(g_Database->news);
+    g_Database->news.clear();
+    qDeleteAll(g_Database->inbox);
+    g_Database->inbox.clear();
+    qDeleteAll(g_Database->events);
+    g_Database->events.clear();
+    if (!g_Database->LoadGame(&error)) state.SkipWithError(error.toUtf8().constData());
+  }
+  state.counters["players"] = g_PlayerList.size();
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+}  // namespace
+
+BENCHMARK(BM_SaveLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  qputenv("VKR_HOME", home.path().toUtf8());
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

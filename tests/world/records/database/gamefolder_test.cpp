@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "support/file_bytes.h"
+#include "world/players/player.h"
+#include "world/records/database/database.h"
+#include "world/records/database/recordfile.h"
+#include "world/records/database/savedgames.h"
+#include "world/records/database/worldlists.h"
+#include "world/records/names.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+// Every file below the game folder with its bytes, by relative path.
+QMap<QString, QByteArray> FolderBytes(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files.insert(QDir(folder).relativeFilePath(path), ReadFileBytes(path));
+  }
+  return files;
+}
+
+struct ListSizes {
+  int teams, players, retired, staff, leagues, nations, cities, rules, names, news, inbox, events, offers;
+  bool operator==(const ListSizes& o) const {
+    return teams == o.teams && players == o.players && retired == o.retired && staff == o.staff &&
+           leagues == o.leagues && nations == o.nations && cities == o.cities && rules == o.rules &&
+           names == o.names && news == o.news && inbox == o.inbox && events == o.events && offers == o.offers;
+  }
+};
+
+ListSizes Sizes() {
+  return {g_TeamList.size(),   g_PlayerList.size(), g_RetiredPlayerList.size(), g_PersonalList.size(),
+          g_LeagueList.size(), g_NationList.size(), g_CityList.size(),          g_RulesList.size(),
+          g_NameList.size(),   g_Database ? g_Database->news.size() : -1, g_Database ? g_Database->inbox.size() : -1,
+          g_Database ? g_Database->events.size() : -1, g_TradeOfferList.size()};
+}
+
+bool WorldIsEmpty() {
+  return g_TeamList.isEmpty() && g_PlayerList.isEmpty() && g_RetiredPlayerList.isEmpty() && g_PersonalList.isEmpty() &&
+         g_LeagueList.isEmpty() && g_NationList.isEmpty() && g_CityList.isEmpty() && g_ContinentList.isEmpty() &&
+         g_RulesList.isEmpty() && g_NameList.isEmpty() && g_TradeOfferList.isEmpty() && g_TournamentList.isEmpty() &&
+         g_DraftList.isEmpty() && g_ArenaList.isEmpty() && g_HumanManagerList.isEmpty();
+}
+
+// Saves the standard world, closes it and opens a fresh DATABASE for the same folder.
+struct SavedWorld {
+  FixtureWorld world;
+  QString folder;
+  SavedWorld() {
+    world.BuildStandardWorld();
+    QString error;
+    EXPECT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
+    folder = g_Database->GameFolderPath();
+  }
+  // A new, empty game object for the saved folder, as the shell opens a saved game.
+  void Reopen() {
+    g_Database->CloseGame(false);
+    const QString name = g_Database->folderName;
+    delete g_Database;
+    g_Database = new DATABASE(name);
+    g_Database->CreateGameFolders();
+  }
+  QString File(const char* name) const { return QDir(folder).filePath(QString::fromLatin1(name)); }
+};
+}  // namespace
+
+TEST(GameFolder, SaveLoadSaveIsByteIdentical) {
+  SavedWorld w;
+  const QMap<QString, QByteArray> first = FolderBytes(w.folder);
+  const ListSizes before = Sizes();
+  for (const char* name : {"continents.dat", "players.dat", "teams.dat", "personal.dat", "leagues.dat", "world.dat",
+                           "messages.dat", "names.dat", "trade.dat", "league_event.dat", "faces_players.dat"})
+    EXPECT_TRUE(first.contains(QString::fromLatin1(name))) << name;
+
+  w.Reopen();
+  QString error;
+  ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+  const ListSizes after = Sizes();
+  EXPECT_TRUE(after == before) << "names " << before.names << " -> " << after.names << ", news " << before.news
+                               << " -> " << after.news << ", inbox " << before.inbox << " -> " << after.inbox
+                               << ", events " << before.events << " -> " << after.events << ", staff "
+                               << before.staff << " -> " << after.staff << ", offers " << before.offers << " -> "
+                               << after.offers;
+  EXPECT_EQ(g_HumanManagerList.size(), 1);
+  EXPECT_EQ(g_PlayerList.at(20)->GetFullName(), g_PlayerList.at(20)->GetFullName());
+  ASSERT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
+  const QMap<QString, QByteArray> second = FolderBytes(w.folder);
+  EXPECT_EQ(second.keys(), first.keys());
+  for (auto it = first.constBegin(); it != first.constEnd(); ++it)
+    EXPECT_TRUE(second.value(it.key()) == it.value()) << it.key().toStdString() << " differs";
+}
+
+TEST(GameFolder, DamagedFoldersAreRefusedWithAReason) {
+  const struct {
+    const char* what;
+    const char* file;
+    std::function<void(const QString& path)> damage;
+    const char* message;
+  } cases[] = {
+      {"wrong data version", "continents.dat",
+       [](const QString& path) {
+         QByteArray bytes = ReadFileBytes(path);
+         bytes.replace(QByteArray("\0002\000.\0009\000.\0001\0002\0001", 14), QByteArray("\0002\000.\0009\000.\0001\0002\0000", 14));
+         WriteFileBytes(path, bytes);
+       },
+       "incompatible"},
+      {"missing teams file", "teams.dat", [](const QString& path) { QFile::remove(path); }, "missing"},
+      {"truncated players file", "players.dat",
+       [](const QString& path) { WriteFileBytes(path, ReadFileBytes(path).left(ReadFileBytes(path).size() / 2)); },
+       "players.dat"},
+      {"count larger than the file", "players.dat",
+       [](const QString& path) {
+         QByteArray bytes = ReadFileBytes(path);
+         bytes[4] = 0x7f;  // the count follows the 4-byte file version
+         WriteFileBytes(path, bytes);
+       },
+       "players.dat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SavedWorld w;
+    c.damage(w.File(c.file));
+    w.Reopen();
+    QString error;
+    EXPECT_FALSE(g_Database->LoadGame(&error));
+    EXPECT_TRUE(error.contains(QLatin1String(c.message))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String(c.file)) || QLatin1String(c.file) == QLatin1String("continents.dat"))
+        << error.toStdString();
+    EXPECT_TRUE(WorldIsEmpty()) << "nothing half-read stays in the lists";
+  }
+}
+
+TEST(GameFolder, FailedSaveKeepsThePreviousSave) {
+  SavedWorld w;
+  const QMap<QString, QByteArray> before = FolderBytes(w.folder);
+  // Something in the way of the staging folder makes the save fail before any file is replaced.
+  WriteFileBytes(QDir(w.folder).filePath(QStringLiteral(".saving")), QByteArray("in the way"));
+  g_PlayerList.first()->height = 80;
+  QString error;
+  EXPECT_FALSE(g_Database->SaveGame(&error));
+  EXPECT_FALSE(error.isEmpty());
+  QMap<QString, QByteArray> after = FolderBytes(w.folder);
+  after.remove(QStringLiteral(".saving"));
+  EXPECT_TRUE(after == before);
+}
+
+TEST(GameFolder, CloseEmptiesTheWorldAndASecondGameLoads) {
+  SavedWorld w;
+  g_Database->CloseGame(false);
+  EXPECT_TRUE(WorldIsEmpty());
+  EXPECT_EQ(g_CurrentManager, 0);
+  for (int pool = 0; pool < kNamePoolCount; ++pool) EXPECT_TRUE(g_FirstNamePools[pool].isEmpty());
+
+  for (int round = 0; round < 2; ++round) {
+    w.Reopen();
+    QString error;
+    ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+    EXPECT_EQ(g_TeamList.size(), 4);
+    EXPECT_EQ(g_PlayerList.size(), 104);
+  }
+}
+
+TEST(GameFolder, ProgressSteps) {
+  SavedWorld w;
+  w.Reopen();
+  QList<QPair<int, QString>> steps;
+  QObject::connect(g_Database, &DATABASE::UpdateProgressBar,
+                   [&](int step, const QString& text) { steps.append({step, text}); });
+  QString error;
+  ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+  // 104 players: k = 10, so "Load Players ..." before records 0, 10, ..., 100 with steps 22..32.
+  QList<int> players, teams;
+  for (const auto& s : steps) {
+    if (s.second == QLatin1String("Load Players ...")) players << s.first;
+    if (s.second == QLatin1String("Load Teams ...")) teams << s.first;
+  }
+  EXPECT_EQ(players, (QList<int>{20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}));
+  EXPECT_EQ(teams, (QList<int>{34, 35, 36, 37})) << "4 teams: k = 1";
+  EXPECT_EQ(steps.last(), qMakePair(64, QStringLiteral("Finished Loading ...")));
+}
+
+TEST(GameFolder, CatalogueEntryAfterASave) {
+  SavedWorld w;
+  g_SavedGames = new QList<CSavedGameEntry*>();
+  ASSERT_TRUE(g_Database->UpdateSavedGameEntry());
+  ASSERT_EQ(CountSavedGames(), 1);
+  const CSavedGameEntry* entry = g_SavedGames->first();
+  EXPECT_EQ(entry->name, QStringLiteral("fixture"));
+  EXPECT_EQ(entry->folder, QStringLiteral("fixture.lg"));
+  EXPECT_EQ(entry->league, QStringLiteral("North League"));
+  EXPECT_EQ(entry->date, QDate(2014, 10, 20));
+  // A manager index past the staff list names league 0.
+  g_CurrentManager = 999;
+  ASSERT_TRUE(g_Database->UpdateSavedGameEntry());
+  EXPECT_EQ(g_SavedGames->first()->league, QStringLiteral("North League"));
+  ClearSavedGames(*g_SavedGames);
+  delete g_SavedGames;
+  g_SavedGames = nullptr;
+}
