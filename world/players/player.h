@@ -59,6 +59,31 @@ class CPlayer : public CPerson {
   void ClearDraftRecords();
   void ClearTransactionHistory();
 
+  // Rating sums of the groups (each rating 1..20).
+  int SumOffensiveRatings() const;
+  int SumDefensiveRatings() const;
+  int SumGoaltendingRatings() const;
+  int SumPhysicalRatings() const;
+  int SumMentalRatings() const;
+  int SumGoalieMentalRatings() const;  // bravery and temperament do not count for a goalie
+  // Profile summary values, integer averages of their ratings.
+  int GetCompositeRatingA() const;          // "Playmaking"
+  int GetDefensiveCompositeRating() const;  // "Defending"
+  int GetCompositeRatingB() const;          // "Physicality"
+  int GetCompositeRatingC() const;          // skater "Character"
+  int GetCompositeRatingD() const;          // goalie "Conditioning"
+  int GetGoalieStickRating() const;         // goalie "Technique"
+  int GetCompositeRatingE() const;          // goalie "Character"
+  int GetGoaliePositionRating() const;      // goalie "Positioning"
+  int GetGoalieHandsRating() const;         // goalie "HighShots"
+  // Scratch totals for the profile screens and the contract list.
+  void ClearSkaterTotals() { skaterTotals.Clear(); }
+  void ClearGoalieTotals() { goalieTotals.Clear(); }
+  void RemoveLastContract() {
+    if (!contracts.isEmpty()) contracts.removeLast();
+  }
+  void ClearContracts() { contracts.clear(); }
+
   // Statistics totals and history (playerstats.cpp). Filters of -1 (season 0) match
   // everything; kinds are the season-line kinds of playerstats.h. The totals operations
   // overwrite skaterTotals or goalieTotals.
