@@ -9,13 +9,7 @@ const QDate kUnsetPlayerDate(1900, 1, 1);
 }
 
 CPlayer::CPlayer() {
-  nationality = kNoNation;
-  secondNationality = kNoNation;
-  birthCity = kNoIndex;
-  favouriteTeam1 = kNoIndex;
-  favouriteTeam2 = kNoIndex;
-  dislikedTeam = kNoIndex;
-  team = kNoIndex;
+  // Nations, birth city and team links keep the person base's "none" values.
   contentment = 55;
   role = -1;
   mood = 50;

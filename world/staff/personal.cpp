@@ -15,13 +15,7 @@ constexpr int kJobEndYear = 5, kJobEndMonth = 6, kJobEndDay = 7;
 
 CPersonal::CPersonal() {
   birthDate = QDate(1970, 1, 1);
-  nationality = kNoNation;
-  secondNationality = kNoNation;
-  birthCity = kNoIndex;
-  favouriteTeam1 = kNoIndex;
-  favouriteTeam2 = kNoIndex;
-  dislikedTeam = kNoIndex;
-  team = kNoIndex;
+  // Nations, birth city and team links keep the person base's "none" values.
   contentment = 50;
   role = kRolePlayer;  // no staff role until the creator gives one
 }
