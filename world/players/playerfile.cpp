@@ -43,9 +43,9 @@ bool WritePlayersFile(const QString& folder, QString* error) {
   return WriteRecordList(folder, RecordFiles::Players, g_PlayerList, WriteRecordMember<CPlayer>, error);
 }
 
-bool ReadRetiredFile(const QString& folder, QString* error) {
+bool ReadRetiredFile(const QString& folder, QString* error, const RecordProgress& progress) {
   return ReplaceRecordList(folder, RecordFiles::Retired, g_RetiredPlayerList, g_PlayerFileVersion,
-                           ReadRecordMember<CPlayer>, error, kMinPlayerRecordBytes);
+                           ReadRecordMember<CPlayer>, error, kMinPlayerRecordBytes, progress);
 }
 
 bool WriteRetiredFile(const QString& folder, QString* error) {

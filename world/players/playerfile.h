@@ -24,7 +24,7 @@ bool ReadTemplateList(const QString& folder, QList<CPlayerTemplate*>& out, qint3
 
 bool ReadPlayersFile(const QString& folder, QString* error = nullptr, const RecordProgress& progress = {});
 bool WritePlayersFile(const QString& folder, QString* error = nullptr);
-bool ReadRetiredFile(const QString& folder, QString* error = nullptr);
+bool ReadRetiredFile(const QString& folder, QString* error = nullptr, const RecordProgress& progress = {});
 bool WriteRetiredFile(const QString& folder, QString* error = nullptr);
 bool ReadTemplatesFile(const QString& folder, QString* error = nullptr);
 bool WriteTemplatesFile(const QString& folder, QString* error = nullptr);

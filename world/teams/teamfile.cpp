@@ -16,14 +16,14 @@ constexpr qint64 kMinTacticTemplateBytes = 4 + 4 + 2 * kTacticSettingCount + kZo
 
 // Reads a team list; `recordVersion` is the layout of the records, -1 for the file's own version.
 bool ReadTeamList(const QString& folder, const RecordFileInfo& info, QList<CTeam*>& list, qint32& fileVersion,
-                  qint32 recordVersion, QString* error) {
+                  qint32 recordVersion, QString* error, const RecordProgress& progress = {}) {
   QList<CScoutingReport*> reports;
   const bool ok = ReplaceRecordList(
       folder, info, list, fileVersion,
       [&](QDataStream& in, CTeam& team, qint32 version) {
         team.Read(in, recordVersion < 0 ? version : recordVersion, &reports);
       },
-      error, kMinTeamRecordBytes);
+      error, kMinTeamRecordBytes, progress);
   if (!ok) {
     qDeleteAll(reports);
     return false;
@@ -37,8 +37,8 @@ bool ReadTeamList(const QString& folder, const RecordFileInfo& info, QList<CTeam
 
 }  // namespace
 
-bool ReadTeamsFile(const QString& folder, QString* error) {
-  if (!ReadTeamList(folder, RecordFiles::Teams, g_TeamList, g_TeamFileVersion, -1, error)) return false;
+bool ReadTeamsFile(const QString& folder, QString* error, const RecordProgress& progress) {
+  if (!ReadTeamList(folder, RecordFiles::Teams, g_TeamList, g_TeamFileVersion, -1, error, progress)) return false;
   // Older files kept no total of the open offers: count them on the players.
   if (g_TeamFileVersion < kFirstVersionWithOfferTotal) {
     for (CTeam* team : g_TeamList) team->openOfferSalaries = team->SumOpenOfferSalaries();

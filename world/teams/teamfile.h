@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "world/records/fwd.h"
 
@@ -14,7 +15,9 @@
 // All-star records are read with the team-file version of "teams.dat" (read it first); their
 // own file version only chooses the stream format. When a game is open the teams' logos are
 // loaded as they are read.
-bool ReadTeamsFile(const QString& folder, QString* error = nullptr);
+// progress(index, count) runs before each team is read.
+bool ReadTeamsFile(const QString& folder, QString* error = nullptr,
+                   const std::function<void(int index, int count)>& progress = {});
 bool WriteTeamsFile(const QString& folder, QString* error = nullptr);
 bool ReadAllStarTeamsFile(const QString& folder, QString* error = nullptr);
 bool WriteAllStarTeamsFile(const QString& folder, QString* error = nullptr);

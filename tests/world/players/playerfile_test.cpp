@@ -67,7 +67,8 @@ TEST(PlayerFiles, DamagedFilesAreRefusedAndTheListsKept) {
   g_TemplateFileVersion = 7;
   ExpectDamagedFilesRefused(RecordFiles::Players, WritePlayersFile,
                             [](const QString& f, QString* e) { return ReadPlayersFile(f, e); }, g_PlayerList);
-  ExpectDamagedFilesRefused(RecordFiles::Retired, WriteRetiredFile, ReadRetiredFile, g_RetiredPlayerList);
+  ExpectDamagedFilesRefused(RecordFiles::Retired, WriteRetiredFile,
+                            [](const QString& f, QString* e) { return ReadRetiredFile(f, e); }, g_RetiredPlayerList);
   ExpectDamagedFilesRefused(RecordFiles::Templates, WriteTemplatesFile, ReadTemplatesFile, g_TemplateList);
   EXPECT_EQ(g_PlayerFileVersion, 7);
   EXPECT_EQ(g_TemplateFileVersion, 7);

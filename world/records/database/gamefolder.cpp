@@ -44,15 +44,6 @@ const RecordFileInfo* const kRequiredFiles[] = {
     &RecordFiles::Personal,   &RecordFiles::Retired,  &RecordFiles::Rules,
 };
 
-// The record count of a list file, read ahead so that progress steps can be spaced; 0 when the
-// file is missing or unreadable (the real read reports that).
-qint32 PeekRecordCount(const QString& folder, const RecordFileInfo& info) {
-  RecordFileReader reader;
-  qint32 count = 0;
-  if (!reader.Open(folder, info) || reader.Missing() || !reader.ReadCount(count)) return 0;
-  return count;
-}
-
 // Free and empty one owning list.
 template <class T>
 void Free(QList<T*>& list) {
@@ -116,11 +107,13 @@ bool DATABASE::LoadGame(QString* error) {
   if (!QFile::exists(QDir(folder).filePath(kWorldFileName)))
     return fail(QStringLiteral("\"%1\" is missing").arg(kWorldFileName));
 
-  // Emits the step of a list file read in chunks: before the first record and every k-th.
-  auto chunked = [&](const RecordFileInfo& info, int divisor, int firstStep, const char* text) {
-    const qint32 count = PeekRecordCount(folder, info);
-    const int k = qMax(1, count / divisor);
-    for (int i = 0, step = firstStep; i < count; i += k) Progress(step++, text);
+  // The step of a list file read in chunks: emitted before the first record and every k-th,
+  // k = count / divisor (at least 1), counting up from firstStep.
+  auto chunked = [this](int divisor, int firstStep, const char* text) -> RecordProgress {
+    return [=](int index, int count) {
+      const int k = qMax(1, count / divisor);
+      if (index % k == 0) Progress(firstStep + index / k, text);
+    };
   };
 
   Progress(15, QT_TR_NOOP("Load Continents ..."));
@@ -134,11 +127,7 @@ bool DATABASE::LoadGame(QString* error) {
   Progress(19, QT_TR_NOOP("Load Regions ..."));
   if (!ReadRegionsFile(folder, &why)) return fail(why);
   Progress(20, QT_TR_NOOP("Load Players ..."));
-  const RecordProgress playerSteps = [this](int index, int count) {
-    const int k = qMax(1, count / 10);
-    if (index % k == 0) Progress(22 + index / k, QT_TR_NOOP("Load Players ..."));
-  };
-  if (!ReadPlayersFile(folder, &why, playerSteps)) return fail(why);
+  if (!ReadPlayersFile(folder, &why, chunked(10, 22, QT_TR_NOOP("Load Players ...")))) return fail(why);
   Progress(33, QT_TR_NOOP("Load Templates ..."));
   if (!ReadTemplatesFile(folder, &why)) return fail(why);
   if (!ReadWorldFile(folder, &why)) return fail(why);
@@ -148,8 +137,7 @@ bool DATABASE::LoadGame(QString* error) {
   teamLogoDir = new QDir(g_FolderList.value(VKR_SAVEDGAMES));
   if (teamLogoDir->cd(folderName) && teamLogoDir->cd(QStringLiteral("graphics"))) teamLogoDir->cd(QStringLiteral("logo_teams"));
 
-  chunked(RecordFiles::Teams, 8, 34, QT_TR_NOOP("Load Teams ..."));
-  if (!ReadTeamsFile(folder, &why)) return fail(why);
+  if (!ReadTeamsFile(folder, &why, chunked(8, 34, QT_TR_NOOP("Load Teams ...")))) return fail(why);
   if (!ReadTacticTemplatesFile(folder, &why)) return fail(why);
   if (!ReadAllStarTeamsFile(folder, &why)) return fail(why);
   Progress(43, QT_TR_NOOP("Load Leagues ..."));
@@ -158,8 +146,7 @@ bool DATABASE::LoadGame(QString* error) {
   if (!ReadPersonalFile(folder, &why)) return fail(why);
   if (g_TeamFileVersion < 10) RebuildStaffLinks();
 
-  chunked(RecordFiles::Retired, 10, 44, QT_TR_NOOP("Load Retired Players ..."));
-  if (!ReadRetiredFile(folder, &why)) return fail(why);
+  if (!ReadRetiredFile(folder, &why, chunked(10, 44, QT_TR_NOOP("Load Retired Players ...")))) return fail(why);
   Progress(54, QT_TR_NOOP("Load Rules ..."));
   if (!ReadRulesFile(folder, &why)) return fail(why);
   Progress(55, QT_TR_NOOP("Load Tournaments ..."));
