@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 
 #include "news/message.h"
 #include "sim/sim.h"
@@ -245,11 +246,11 @@ bool DATABASE::SaveGame(QString* error) {
     QDir(stage).removeRecursively();
     return fail(failures.first());
   }
-  // Move the complete set into place, each file replacing its predecessor.
+  // Move the complete set into place; each rename replaces its predecessor in one step.
   const QDir target(folder);
   for (const QString& name : QDir(stage).entryList(QDir::Files)) {
     const QString to = target.filePath(name);
-    if ((QFile::exists(to) && !QFile::remove(to)) || !QFile::rename(QDir(stage).filePath(name), to)) {
+    if (std::rename(QFile::encodeName(QDir(stage).filePath(name)).constData(), QFile::encodeName(to).constData()) != 0) {
       failures << QStringLiteral("\"%1\" could not be replaced").arg(name);
       break;
     }
