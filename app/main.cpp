@@ -2,10 +2,13 @@
 #include <QDir>
 #include <QMainWindow>
 
+#include "sim/sim.h"
+#include "world/leagues/halloffame.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/savedgames.h"
+#include "world/records/database/worldlists.h"
 #include "world/teams/teamlogo.h"
 
 int main(int argc, char* argv[]) {
@@ -25,6 +28,8 @@ int main(int argc, char* argv[]) {
   const QString appFolder = QApplication::applicationDirPath();
   InitFolderList(appFolder, FindDataFolder(appFolder));
   InitSettingsAtStartup();
+  g_CSim = new CSim();
+  g_HallOfFame = new CHallOfFame();
   OpenTraceFile(g_FolderList.value(VKR_CUST_DATA));
   g_SavedGames = new QList<CSavedGameEntry*>();
   ReadSavedGamesCatalogue(g_FolderList.value(VKR_SAVEDGAMES));
@@ -39,6 +44,10 @@ int main(int argc, char* argv[]) {
   ClearSavedGames(*g_SavedGames);
   delete g_SavedGames;
   g_SavedGames = nullptr;
+  delete g_HallOfFame;
+  g_HallOfFame = nullptr;
+  delete g_CSim;
+  g_CSim = nullptr;
   delete g_CSettings;
   g_CSettings = nullptr;
   return result;
