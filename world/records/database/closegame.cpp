@@ -20,20 +20,12 @@
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 
-namespace {
-template <class T>
-void Free(QList<T*>& list) {
-  qDeleteAll(list);
-  list.clear();
-}
-}  // namespace
-
 void DATABASE::CloseGame(bool showProgress) {
   auto progress = [&](int step, const char* text) {
     if (showProgress) emit UpdateProgressBar(step, tr(text));
   };
   g_CurrentManager = 0;
-  Free(g_InjuryTypeList);
+  FreeRecords(g_InjuryTypeList);
   if (g_HallOfFame) {
     g_HallOfFame->inductees.clear();
     g_HallOfFame->nominees.clear();
@@ -43,41 +35,41 @@ void DATABASE::CloseGame(bool showProgress) {
     g_HallOfFame->extraCount = 0;
   }
   progress(1, QT_TR_NOOP("Clear World..."));
-  Free(g_ContinentList);
-  Free(g_CityList);
-  Free(g_StateList);
-  Free(g_NationList);
-  Free(g_RegionList);
+  FreeRecords(g_ContinentList);
+  FreeRecords(g_CityList);
+  FreeRecords(g_StateList);
+  FreeRecords(g_NationList);
+  FreeRecords(g_RegionList);
   progress(3, QT_TR_NOOP("Clear Players..."));
-  Free(g_PlayerList);
+  FreeRecords(g_PlayerList);
   progress(4, QT_TR_NOOP("Clear Templates..."));
-  Free(g_TemplateList);
+  FreeRecords(g_TemplateList);
   progress(5, QT_TR_NOOP("Clear Teams..."));
-  Free(g_TeamList);
-  Free(g_AllStarTeamList);
+  FreeRecords(g_TeamList);
+  FreeRecords(g_AllStarTeamList);
   progress(6, QT_TR_NOOP("Clear Leagues..."));
-  Free(g_LeagueList);
+  FreeRecords(g_LeagueList);
   progress(7, QT_TR_NOOP("Clear Personnel..."));
-  Free(g_PersonalList);
+  FreeRecords(g_PersonalList);
   g_HumanManagerList.clear();
-  Free(g_RetiredPlayerList);
+  FreeRecords(g_RetiredPlayerList);
   progress(8, QT_TR_NOOP("Clear Rules..."));
-  Free(g_RulesList);
+  FreeRecords(g_RulesList);
   progress(9, QT_TR_NOOP("Clear Playoffs..."));
-  Free(g_TournamentList);
+  FreeRecords(g_TournamentList);
   progress(10, QT_TR_NOOP("Clear Arenas..."));
-  Free(g_ArenaList);
+  FreeRecords(g_ArenaList);
   progress(11, QT_TR_NOOP("Clear Draft..."));
-  Free(g_DraftList);
+  FreeRecords(g_DraftList);
   progress(12, QT_TR_NOOP("Clear Trades..."));
-  Free(g_TradeOfferList);
-  Free(g_TradeHistoryList);
+  FreeRecords(g_TradeOfferList);
+  FreeRecords(g_TradeHistoryList);
   progress(13, QT_TR_NOOP("Clear States..."));
-  Free(g_MoodEventKindList);
-  Free(g_TacticTemplateList);
+  FreeRecords(g_MoodEventKindList);
+  FreeRecords(g_TacticTemplateList);
   progress(14, QT_TR_NOOP("Clear Names..."));
   ClearNamePools();
-  Free(g_NameList);
+  FreeRecords(g_NameList);
   g_MessageFolder = nullptr;
   progress(15, QT_TR_NOOP("Reset Sim..."));
   if (g_CSim) g_CSim->ResetWorld();

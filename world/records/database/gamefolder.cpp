@@ -45,12 +45,6 @@ const RecordFileInfo* const kRequiredFiles[] = {
     &RecordFiles::Personal,   &RecordFiles::Retired,  &RecordFiles::Rules,
 };
 
-// Free and empty one owning list.
-template <class T>
-void Free(QList<T*>& list) {
-  qDeleteAll(list);
-  list.clear();
-}
 
 // Teams files before version 10 carry no coach and manager links: take them from the staff.
 void RebuildStaffLinks() {

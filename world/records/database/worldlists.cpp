@@ -116,37 +116,29 @@ CTradeOffer* GetFreeTradeOffer() {
   return offer;
 }
 
-namespace {
-template <class T>
-void Free(QList<T*>& list) {
-  qDeleteAll(list);
-  list.clear();
-}
-}  // namespace
-
 void ClearAllRecordLists() {
-  Free(g_TeamList);
-  Free(g_TacticTemplateList);
-  Free(g_AllStarTeamList);
-  Free(g_LeagueList);
-  Free(g_PlayerList);
-  Free(g_RetiredPlayerList);
-  Free(g_PersonalList);
+  FreeRecords(g_TeamList);
+  FreeRecords(g_TacticTemplateList);
+  FreeRecords(g_AllStarTeamList);
+  FreeRecords(g_LeagueList);
+  FreeRecords(g_PlayerList);
+  FreeRecords(g_RetiredPlayerList);
+  FreeRecords(g_PersonalList);
   g_HumanManagerList.clear();
-  Free(g_ArenaList);
-  Free(g_MoodEventKindList);
-  Free(g_TradeHistoryList);
-  Free(g_CityList);
-  Free(g_RulesList);
-  Free(g_NationList);
-  Free(g_ContinentList);
-  Free(g_StateList);
-  Free(g_TradeOfferList);
-  Free(g_InjuryTypeList);
-  Free(g_TournamentList);
-  Free(g_DraftList);
-  Free(g_RegionList);
-  Free(g_TemplateList);
+  FreeRecords(g_ArenaList);
+  FreeRecords(g_MoodEventKindList);
+  FreeRecords(g_TradeHistoryList);
+  FreeRecords(g_CityList);
+  FreeRecords(g_RulesList);
+  FreeRecords(g_NationList);
+  FreeRecords(g_ContinentList);
+  FreeRecords(g_StateList);
+  FreeRecords(g_TradeOfferList);
+  FreeRecords(g_InjuryTypeList);
+  FreeRecords(g_TournamentList);
+  FreeRecords(g_DraftList);
+  FreeRecords(g_RegionList);
+  FreeRecords(g_TemplateList);
   // The name table last: the pools refer to its entries.
   ClearNamePools();
 }

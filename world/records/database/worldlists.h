@@ -47,6 +47,13 @@ inline T* RecordAt(const QList<T*>& list, int index) {
   return (index >= 0 && index < list.size()) ? list.at(index) : nullptr;
 }
 
+// Deletes every record of an owning list and empties it.
+template <class T>
+inline void FreeRecords(QList<T*>& list) {
+  qDeleteAll(list);
+  list.clear();
+}
+
 CTeam* GetTeamByIndex(int index);
 CTacticTemplate* GetTacticTemplateByIndex(int index);
 CTeam* GetAllStarTeamByIndex(int index);
