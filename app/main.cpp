@@ -2,13 +2,14 @@
 #include <QDir>
 #include <QMainWindow>
 
+#include "news/newsservices.h"
 #include "sim/sim.h"
 #include "world/leagues/halloffame.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/savedgames.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/teamlogo.h"
 
 int main(int argc, char* argv[]) {
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
   InitFolderList(appFolder, FindDataFolder(appFolder));
   InitSettingsAtStartup();
   g_CSim = new CSim();
+  ConnectNewsToWorld();
   g_HallOfFame = new CHallOfFame();
   OpenTraceFile(g_FolderList.value(VKR_CUST_DATA));
   g_SavedGames = new QList<CSavedGameEntry*>();

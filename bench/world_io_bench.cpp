@@ -8,7 +8,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 double PeakMegabytes() {
@@ -42,8 +42,8 @@ void BM_LoadLargeWorld(benchmark::State& state) {
     g_Database->news.clear();
     qDeleteAll(g_Database->inbox);
     g_Database->inbox.clear();
-    qDeleteAll(g_Database->events);
-    g_Database->events.clear();
+    qDeleteAll(g_LeagueEventList);
+    g_LeagueEventList.clear();
     if (!g_Database->LoadGame(&error)) state.SkipWithError(error.toUtf8().constData());
   }
   state.counters["players"] = g_PlayerList.size();

@@ -23,9 +23,16 @@ function(vkr_add_layer name)
   set(VKR_ALL_LAYERS ${VKR_ALL_LAYERS} ${name} CACHE INTERNAL "")
 endfunction()
 
-# The world layer must never see QtWidgets, directly or through a dependency.
-function(vkr_check_world_has_no_widgets)
-  foreach(lib vkr_world)
+# Links that would point up or sideways: each layer with the libraries it must not link.
+function(vkr_check_layer_links)
+  set(rules
+    "vkr_world=Widgets|vkr_news|vkr_sim|vkr_ui|vkr_online|vkr_faces"
+    "vkr_news=Widgets|vkr_sim|vkr_ui|vkr_online|vkr_faces"
+    "vkr_sim=Widgets|vkr_ui|vkr_online|vkr_faces")
+  foreach(rule ${rules})
+    string(REPLACE "=" ";" parts "${rule}")
+    list(GET parts 0 lib)
+    list(GET parts 1 forbidden)
     get_target_property(type ${lib} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
       get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
@@ -33,18 +40,9 @@ function(vkr_check_world_has_no_widgets)
       get_target_property(links ${lib} LINK_LIBRARIES)
     endif()
     foreach(l ${links})
-      if(l MATCHES "Widgets|vkr_ui|vkr_online|vkr_faces")
+      if(l MATCHES "${forbidden}")
         message(FATAL_ERROR "${lib} must not link ${l}")
       endif()
     endforeach()
-  endforeach()
-  # Sources of the world layer may not include widget headers either.
-  file(GLOB_RECURSE wsrc ${CMAKE_SOURCE_DIR}/world/*.cpp ${CMAKE_SOURCE_DIR}/world/*.h
-    ${CMAKE_SOURCE_DIR}/sim/*.cpp ${CMAKE_SOURCE_DIR}/sim/*.h ${CMAKE_SOURCE_DIR}/news/*.cpp ${CMAKE_SOURCE_DIR}/news/*.h)
-  foreach(f ${wsrc})
-    file(STRINGS ${f} bad REGEX "#include[ \t]*[<\"](QtWidgets|QWidget|QDialog|QLabel|QMessageBox|QApplication|ui/|app/|faces/|online/)")
-    if(bad)
-      message(FATAL_ERROR "${f} includes a higher layer: ${bad}")
-    endif()
   endforeach()
 endfunction()

@@ -4,6 +4,8 @@
 
 #include "world/records/database/worldfile.h"
 
+CSim* g_CSim = nullptr;
+
 QList<qint32> ZoneTableA;
 QList<qint32> ZoneTableB;
 
@@ -23,6 +25,8 @@ void EnsureZoneTable(QList<qint32>& table) {
 }  // namespace
 
 CSim::CSim() {
+  // The first simulation object created holds the world state.
+  if (!g_WorldState) g_WorldState = this;
   EnsureZoneTable(ZoneTableA);
   EnsureZoneTable(ZoneTableB);
   ResetLineTactics();
@@ -31,7 +35,9 @@ CSim::CSim() {
   for (int i = 0; i < kZoneCounters; ++i) ZoneCounters.append(0);
 }
 
-CSim::~CSim() = default;
+CSim::~CSim() {
+  if (g_WorldState == this) g_WorldState = nullptr;
+}
 
 void CSim::ResetLineTactics() {
   for (int side = 0; side < kSides; ++side)
@@ -62,28 +68,10 @@ void CSim::ResetPlayerFilter() {
 }
 
 void CSim::ResetWorld() {
-  Date = QDate(2014, 8, 15);
+  ResetWorldState();
   ResetPlayerFilter();
-  Season = 2014;
-  GameMode = 0;
-  HistoricalDraftRookies = true;
   HomeGameplanId = -1;
   AwayGameplanId = -1;
-
-  // Options with a reset value (the peak ages and the autosave interval differ from a fresh start).
-  InjuryFrequency = 1.25;
-  TrainingInjuryFrequency = 1.25;
-  InjuriesEnabled = true;
-  PlayerPeakAge = 25;
-  AgingSpeed = 40;
-  PhysicalPeakAge = 24;
-  DevelopmentEnabled = true;
-  BlindMode = false;
-  AutosaveFrequency = 1;
-  MultipleManagers = false;
-  SigningsPerDay = 0;
-  StartSeason = 0;
-  NewGame = false;
 
   // Match working values with a reset value.
   Strength = 0;
@@ -126,6 +114,5 @@ void CSim::ResetWorld() {
   ResetLineLists();
 
   // Tables a load appends to start empty in the next world.
-  SigningQueue.clear();
   ClearAppendedWorldTables();
 }

@@ -5,24 +5,29 @@
 #include <QString>
 
 #include "sim/simstate.h"
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
+#include "world/records/store/worldstate.h"
+
+class CSim;
+// The one simulation object; it lives from start-up to exit.
+extern CSim* g_CSim;
 
 // The event chooser's two per-zone tables (kRinkZones entries each), set up by CSim's constructor.
 extern QList<qint32> ZoneTableA;
 extern QList<qint32> ZoneTableB;
 
-// The simulation manager: the world's calendar and options, the state of the one game being
-// played, and state the screens keep here. One instance (g_CSim) lives from start-up to exit;
+// The simulation manager: the world's calendar and options (its CWorldState half), the state of
+// the one game being played, and state the screens keep here. One instance (g_CSim) lives from start-up to exit;
 // closing a game calls ResetWorld. It owns no world records and never deletes the game,
 // league, rules, tournament, teams or players it points to.
-class CSim : public QObject {
+class CSim : public QObject, public CWorldState {
   Q_OBJECT
  public:
   CSim();
   ~CSim() override;
 
   // Back to a new world's defaults; the current-game pointers and the kept options stay.
-  void ResetWorld();
+  void ResetWorld() override;
 
   // --- Current game (set by the game set-up) ---
   CGame* Game = nullptr;
@@ -38,8 +43,7 @@ class CSim : public QObject {
   qint32 periodEndHandover[3] = {};  // handed over by the live screen when it plays to the period's end
   QDate SimTargetDate;              // target of the simulate-to-date dialog
 
-  // --- World and options, first part ---
-  qint32 Season = 2014;
+  // --- Match state (per-side tables: index 0 away, 1 home) ---
   qint32 Strength = 0;  // 0 even, 1 four on four, 2 three on three, 3/4 home and 5/6 away power play
   CPlayer* winningGoalie = nullptr;
   CPlayer* losingGoalie = nullptr;
@@ -56,24 +60,7 @@ class CSim : public QObject {
   qint16 overtimeCount = 0;
   quint8 lineChangeDue = 0;
   quint8 goalieHeldPuck = 0;
-  double InjuryFrequency = 1.25;
-  double TrainingInjuryFrequency = 1.25;
-  bool InjuriesEnabled = true;
-  quint16 PlayerPeakAge = 24;
-  quint16 AgingSpeed = 40;  // 30..50
-  quint16 PhysicalPeakAge = 23;
-  bool DevelopmentEnabled = true;
-  quint16 GameMode = 0;  // 0 modern, 1 fictional, 2 historical
-  bool HistoricalDraftRookies = true;
-  bool HistoricalDraftPool = false;
-  bool BlindMode = false;
-  bool IgnoreGames = true;
-  quint16 HistoricalDevelopment = 0;  // 0 recalculate before each season, 1 own development
-  bool ReservedWorldFlag = false;
-  bool HistoricalExpansionDraft = false;
-  bool HistoricalAutoExpand = false;
 
-  // --- Match state, first part ---
   qint32 homeActivePenalties = 0;
   qint32 awayActivePenalties = 0;
   qint32 homeActiveMajors = 0;
@@ -96,7 +83,6 @@ class CSim : public QObject {
   qint32 shotOutcome = 0;
   qint32 restartKind = 0;  // the play step's state code
   quint8 shotOnGoalThisStep = 0;
-  quint16 AutosaveFrequency = 2;  // 0 daily, 1 Sundays, 2 the 1st, 3 on 1 August
   quint8 endHomePenalty = 0;
   quint8 endAwayPenalty = 0;
   quint8 homeNetEmpty = 0;
@@ -126,7 +112,7 @@ class CSim : public QObject {
   qint32 previousEventCode = -1;
   qint16 shotTargetingHome = 0;
   qint16 shotTargetingAway = 0;
-  qint16 tacticSetting1[kSides] = {5, 5};  // [home, away]
+  qint16 tacticSetting1[kSides] = {5, 5};  // per side
   qint16 tacticSetting2[kSides] = {0, 0};
   qint16 homePullGoalieSeconds[2] = {60, 90};  // down by one, down by two
   qint16 awayPullGoalieSeconds[2] = {60, 90};
@@ -142,7 +128,6 @@ class CSim : public QObject {
   QList<QList<CPlayer*>> PenaltyKill3Lines;
   QList<QList<CPlayer*>> FourOnFourLines;
   QList<QList<CPlayer*>> ExtraAttackers;
-  QList<quint16> ColumnLayouts[3];  // column ids of the player-table layouts
   CPlayerFilter PlayerFilter;
   quint8 puckSide = 1;  // 1 home, 0 away
   quint8 loosePuck = 0;
@@ -151,17 +136,7 @@ class CSim : public QObject {
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;  // 0..14
   quint8 ActiveZones[kSimZoneSituations][kRinkZones][kOnIceSlots] = {};  // target zone 1..24, 0 unused
-  QList<qint32> SigningQueue;  // team ids in signing-turn order
-  quint16 SigningsPerDay = 0;
-  bool MultipleManagers = false;
   bool CommentaryEnabled = true;
-  QString FtpServer;
-  QString FtpUser;
-  QString FtpPassword;  // in memory only; the world file never holds it
-  quint16 NoBeardFrequency = 95;
-  bool FaceGenerationEnabled = true;
-  bool ScenarioEndFlag = false;
-  quint16 StartSeason = 0;
   bool ProgressBarOpen = false;
   QList<CPlayer*> misconductPlayers;
   QList<CPlayer*> ejectedPlayers;
@@ -181,8 +156,6 @@ class CSim : public QObject {
   qint32 PuckZone = 11;  // 1..24
   quint8 penaltyCalled = 0;
   quint8 shootoutPlayed = 0;
-  QDate Date{2014, 8, 15};  // the world date
-  bool NewGame = false;     // set by every new-game set-up, cleared by the day advance
 
  signals:
   void OpenProgressBar(int steps);

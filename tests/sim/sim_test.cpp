@@ -3,7 +3,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "world/leagues/halloffame.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 struct LineList {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "support/file_bytes.h"
-#include "world/records/database/recordfile.h"
+#include "world/records/store/recordfile.h"
 
 using RecordFileFunction = bool (*)(const QString& folder, QString* error);
 

@@ -4,9 +4,9 @@
 
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 // Smallest stream size of one entry: id, a Qt 4.8 date, four values and ten empty lists.

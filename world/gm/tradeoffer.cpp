@@ -4,9 +4,9 @@
 #include <QDataStream>
 
 #include "world/players/player.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 // Smallest stream size of one record: the fixed fields and eight empty lists.
@@ -164,4 +164,17 @@ bool ReadTradeOffers(const QString& folder, QString* error) {
 bool WriteTradeOffers(const QString& folder, QString* error) {
   auto writeOne = [](QDataStream& out, const CTradeOffer& offer) { offer.Write(out); };
   return WriteRecordList(folder, RecordFiles::Trades, g_TradeOfferList, writeOne, error);
+}
+
+CTradeOffer* GetFreeTradeOffer() {
+  for (CTradeOffer* offer : g_TradeOfferList) {
+    if (offer && offer->status == CTradeOffer::kClosed) {
+      offer->Reset();
+      return offer;
+    }
+  }
+  auto* offer = new CTradeOffer();
+  offer->id = g_TradeOfferList.size();
+  g_TradeOfferList.append(offer);
+  return offer;
 }

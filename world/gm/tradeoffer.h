@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 class QDataStream;
 
@@ -79,3 +79,6 @@ class CTradeOffer {
 // when the file is refused). A missing file reads as no offers.
 bool ReadTradeOffers(const QString& folder, QString* error = nullptr);
 bool WriteTradeOffers(const QString& folder, QString* error = nullptr);
+
+// The first closed offer, reset in place; else a new offer appended with its index as id.
+CTradeOffer* GetFreeTradeOffer();

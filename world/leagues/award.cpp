@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "world/records/base/folders.h"
-#include "world/records/database/streamutil.h"
+#include "world/records/store/streamutil.h"
 
 namespace {
 const char* const kIconFiles[kAwardKindCount] = {

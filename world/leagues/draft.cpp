@@ -1,11 +1,11 @@
 #include "world/leagues/draft.h"
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
 
 namespace {
@@ -96,7 +96,7 @@ bool CDraft::IsPlayerFromDraftRegion(const CPlayer* player, bool setOne) const {
 }
 
 bool CDraft::HasTeamPicked(int round, int teamId) const {
-  if (!g_CSim || g_CSim->Date != date) return false;
+  if (!g_WorldState || g_WorldState->Date != date) return false;
   if (round > currentRound) return false;
   if (round < currentRound) return true;
   // The slot is looked up in the first round's part of the order whatever the round.

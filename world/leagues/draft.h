@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // Draft orders.
 enum DraftOrderType : quint16 {

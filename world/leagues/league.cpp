@@ -5,9 +5,9 @@
 #include "world/leagues/award.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 class QPixmap;
 
@@ -228,3 +228,6 @@ class CLeague {
 // list stays as it was and *error names the file and the fault.
 bool ReadLeaguesFile(const QString& folder, QString* error);
 bool WriteLeaguesFile(const QString& folder, QString* error);
+
+// With tournament -1: game N of the league's schedule; otherwise game N of the tournament.
+CGame* GetGameByIndex(int league, int tournament, int game);

@@ -1,17 +1,12 @@
 #include "world/leagues/leagueevent.h"
 
-#include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 // ownerId, three date ints, kind, two flags, a text count, value, flag.
 constexpr qint64 kMinEventRecordBytes = 31;
-
-QString NoGameOpen(const char* file) {
-  return QStringLiteral("\"%1\" needs an open game").arg(QLatin1String(file));
-}
 }  // namespace
 
 void CLeagueEvent::Read(QDataStream& in, qint32 /*version*/) {
@@ -27,11 +22,7 @@ void CLeagueEvent::Write(QDataStream& out) const {
 }
 
 bool ReadLeagueEventsFile(const QString& folder, QString* error) {
-  if (!g_Database) {
-    if (error) *error = NoGameOpen(RecordFiles::LeagueEvents.name);
-    return false;
-  }
-  QList<CLeagueEvent*>& events = g_Database->events;
+  QList<CLeagueEvent*>& events = g_LeagueEventList;
   const int before = events.size();
   qint32 version = 0;
   const bool ok = ReadRecordList(
@@ -46,11 +37,7 @@ bool ReadLeagueEventsFile(const QString& folder, QString* error) {
 }
 
 bool WriteLeagueEventsFile(const QString& folder, QString* error) {
-  if (!g_Database) {
-    if (error) *error = NoGameOpen(RecordFiles::LeagueEvents.name);
-    return false;
-  }
   return WriteRecordList(
-      folder, RecordFiles::LeagueEvents, g_Database->events,
+      folder, RecordFiles::LeagueEvents, g_LeagueEventList,
       [](QDataStream& out, const CLeagueEvent& event) { event.Write(out); }, error);
 }

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // Kinds of league calendar event.
 enum LeagueEventKind : qint32 {

@@ -3,21 +3,20 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/teams/teamhistoryentry.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/base/filenames.h"
-#include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/geography.h"
 #include "world/teams/team.h"
 
 namespace {
-QDate WorldDate() { return g_CSim ? g_CSim->Date : QDate(); }
 
 // The first tournament of the world list that passes the test and is not switched off.
 template <class Test>
@@ -250,8 +249,8 @@ QString CLeague::GetLogoFileName(bool withExtension) const {
 const QPixmap& CLeague::GetLogoPixmap() {
   static const QPixmap kEmpty;
   if (logo) return *logo;
-  if (!g_Database || !g_Database->gameOpen || !g_Database->leagueLogoDir) return kEmpty;
-  QDir* dir = g_Database->leagueLogoDir;
+  if (!g_GameFolders.gameOpen || !g_GameFolders.leagueLogos) return kEmpty;
+  QDir* dir = g_GameFolders.leagueLogos;
   const QString path = PathInsideFolder(*dir, GetLogoFileName(true));
   if (path.isEmpty()) return kEmpty;
   QPixmap pixmap;
@@ -261,4 +260,14 @@ const QPixmap& CLeague::GetLogoPixmap() {
   }
   logo = new QPixmap(pixmap);
   return *logo;
+}
+
+CGame* GetGameByIndex(int league, int tournament, int game) {
+  if (tournament == -1) {
+    CLeague* l = GetLeagueByIndex(league);
+    return l ? RecordAt(l->schedule, game) : nullptr;
+  }
+  CTournament* t = GetTournamentByIndex(tournament);
+  if (!t || game < 0 || game >= t->GetGameCount()) return nullptr;
+  return t->GetGame(game);
 }

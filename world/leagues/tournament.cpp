@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/teams/team.h"
 

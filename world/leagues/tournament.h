@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 enum TournamentKind : quint16 {
   kTournamentPlayoffs = 0,     // playoffs of one league, also pre-playoffs

@@ -8,7 +8,7 @@
 
 #include "world/players/playertypes.h"
 #include "world/records/contract.h"
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 #include "world/records/person.h"
 #include "world/records/statlines.h"
 
@@ -317,6 +317,14 @@ class CPlayer : public CPerson {
   qint32 loanTeam = kNoIndex;
   quint16 overallRating = 0;    // 0..1000
   quint16 overallPotential = 0;  // 0..1000
+  // The position (0 G .. 5 RW) with the highest position rating, the first of equals; -1 when
+  // all are 0.
+  int GetBestPosition() const;
+  // His current ability on the star scale as `team` (and `league`, null: the team's) sees it;
+  // with no team his ability itself. Scouting estimates are not applied yet: every team sees
+  // his ability.
+  double GetEstimatedAbility(const CTeam* team, const CLeague* league = nullptr) const;
+
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;
   QVector<quint16> engineValues;

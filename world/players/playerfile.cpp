@@ -2,7 +2,7 @@
 
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 // No player record of any version is shorter; a count that could not fit is refused.

@@ -2,8 +2,8 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/database/recordfile.h"
-#include "world/records/fwd.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/fwd.h"
 
 // The player files of a game folder: "players.dat" (g_PlayerList), "retired.dat"
 // (g_RetiredPlayerList), both of version g_PlayerFileVersion, and "template.dat"

@@ -47,3 +47,18 @@ int CPlayer::GetCompositeRatingE() const { return (leadership + mentalToughness 
 int CPlayer::GetGoaliePositionRating() const { return (goaliePositioning + recovery) / 2; }
 
 int CPlayer::GetGoalieHandsRating() const { return (blocker + glove) / 2; }
+
+int CPlayer::GetBestPosition() const {
+  int best = -1;
+  quint16 bestRating = 0;
+  for (int position = 0; position < kPositionRatingRows && 2 * position < positionRatings.size(); ++position) {
+    const quint16 rating = positionRatings.at(2 * position);
+    if (rating > bestRating) {
+      best = position;
+      bestRating = rating;
+    }
+  }
+  return best;
+}
+
+double CPlayer::GetEstimatedAbility(const CTeam* /*team*/, const CLeague* /*league*/) const { return ability; }

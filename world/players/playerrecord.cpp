@@ -6,7 +6,7 @@
 
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
-#include "world/records/database/streamutil.h"
+#include "world/records/store/streamutil.h"
 
 namespace {
 // File versions at which items were added (the item is present from that version on) or

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
-#include "world/records/recordhooks.h"
 #include "world/teams/team.h"
 
 int GameTypeOfStatKind(int kind) {
@@ -42,7 +41,7 @@ GameStatKeys GetGameStatKeys(const CGame& game) {
 }
 
 namespace {
-int CurrentSeason() { return g_CSim ? g_CSim->Season : 0; }
+int CurrentSeason() { return g_WorldState ? g_WorldState->Season : 0; }
 
 bool Matches(int filter, int value) { return filter == -1 || filter == value; }
 
@@ -341,5 +340,6 @@ double CPlayer::CalcSeasonScore(int league) {
 }
 
 void CPlayer::AddInjuryHistoryEntry(const QDate& date, int injuryType, int length) {
-  AppendInjuryHistory(*this, date, injuryType, length);
+  injuryHistory << injuryType << length << date.year() << date.month() << date.day();
+  ++injuryHistoryCount;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QtGlobal>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // Kinds of the players' season lines (the `competition` key) and the codes of the game-totals
 // filter. A line of kind 0 has no kind.

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // A player archetype template: a named profile with a value for every rating (1..20, the
 // template's target ratings and its weights), the personality values and a class value.

@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QDate>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // What one team knows about one player: the believed ability and potential, the error left in
 // that belief, the number of visits and the six texts of the scouting page. Owned by the player.

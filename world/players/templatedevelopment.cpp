@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 struct Rating {
@@ -148,7 +148,7 @@ void TakeIfUnset(quint16& value, quint16 source) {
 void CPlayer::ApplyTemplateDevelopment(bool initial) {
   const CPlayerTemplate* t = GetTemplateByIndex(archetype);
   if (!t) return;
-  const double season = g_CSim ? g_CSim->Season : 0;
+  const double season = g_WorldState ? g_WorldState->Season : 0;
   CareerPlan plan{{}, season, initial ? season : season + 1};
   for (int i = 0; i < kTemplateYearCount; ++i) plan.years[i] = templateYears[i];
   const double rate = plan.Rate();

@@ -4,8 +4,8 @@
 
 #include "world/records/base/money.h"
 #include "world/records/base/random.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 void CArena::Read(QDataStream& in, qint32 /*version*/) { in >> id >> name >> quality >> capacity >> luxuryBoxes; }

@@ -2,7 +2,7 @@
 #include <QDataStream>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // A team's arena: seats, luxury boxes and quality feed the game-day income of home games.
 class CArena {

@@ -1,4 +1,5 @@
-#include "world/records/contract.h"
+#include "world/records/store/worldstate.h"
+#include "world//records/contract.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -8,10 +9,9 @@
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
-#include "world/records/recordhooks.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -187,7 +187,7 @@ QString CContract::GetTypeDescription() const {
   if (!league) return text;
 
   const QList<CTeam*> parents = ParentTeamsOf(*team);
-  if (!parents.isEmpty() && parents.first() && HookDevelopmentBonus(*team)) {
+  if (!parents.isEmpty() && parents.first() && team->developmentBonus) {
     const CTeam* parent = parents.first();
     QList<const CLeague*> leagues;
     if (const CLeague* parentLeague = LeagueOf(parent)) leagues.append(parentLeague);
@@ -195,7 +195,7 @@ QString CContract::GetTypeDescription() const {
       const CTeam* farm = GetTeamByIndex(FarmTeamIndexOf(*parent, n));
       if (!farm) break;
       const CLeague* farmLeague = LeagueOf(farm);
-      if (farm != team && HookDevelopmentBonus(*farm) && farmLeague && farmLeague->prestige >= league->prestige)
+      if (farm != team && farm->developmentBonus && farmLeague && farmLeague->prestige >= league->prestige)
         leagues.append(farmLeague);
     }
     std::stable_sort(leagues.begin(), leagues.end(),

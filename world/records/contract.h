@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // A contract or contract offer of a player, kept in the player's contract list.
 class CContract {

@@ -1,25 +1,13 @@
 #include "world/records/facedata.h"
 
 #include "world/players/player.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/person.h"
 #include "world/records/personpictures.h"
 #include "world/staff/personal.h"
 
-namespace {
-// The smallest record any version writes (version 2: no appearance values, no marker).
-constexpr qint64 kMinFaceRecordBytes = 49;
-
-template <class T>
-QList<CPerson*> AsPersons(const QList<T*>& list) {
-  QList<CPerson*> persons;
-  persons.reserve(list.size());
-  for (T* p : list) persons.append(p);
-  return persons;
-}
-}  // namespace
 
 CFaceData::CFaceData(qint32 id, qint8 type) : personType(type), personId(id) {}
 
@@ -74,55 +62,4 @@ bool CFaceData::Write(QDataStream& out) const {
   out.writeRawData(faceBytes.constData(), faceBytes.size());
   out << kEndMarker;
   return out.status() == QDataStream::Ok;
-}
-
-bool WriteFaceFile(const QString& folder, const RecordFileInfo& info, const QList<CPerson*>& persons,
-                   QString* error) {
-  QList<const CFaceData*> faces;
-  for (const CPerson* p : persons)
-    if (p && !p->removed && p->faceData) faces.append(p->faceData);
-  return WriteRecordList(
-      folder, info, faces, [](QDataStream& out, const CFaceData& face) { face.Write(out); }, error);
-}
-
-bool ReadFaceFile(const QString& folder, const RecordFileInfo& info, const QList<CPerson*>& persons,
-                  QString* error) {
-  RecordFileReader reader;
-  bool ok = reader.Open(folder, info);
-  g_FacesFileVersion = reader.Version();
-  qint32 count = 0;
-  if (ok && !reader.Missing()) ok = reader.ReadCount(count, kMinFaceRecordBytes);
-  for (qint32 i = 0; ok && !reader.Missing() && i < count; ++i) {
-    auto* face = new CFaceData();
-    face->Read(reader.Stream(), reader.Version());
-    if (!reader.Check("face record")) {
-      delete face;
-      ok = false;
-      break;
-    }
-    CPerson* person = RecordAt(persons, face->personId);
-    if (!person) {
-      delete face;
-      continue;
-    }
-    person->ReleaseFaceData();
-    person->faceData = face;
-    if (face->greyAge < 1) face->greyAge = RollGreyAge();
-  }
-  if (!ok && error) *error = reader.Error();
-  return ok;
-}
-
-bool WriteFaceFiles(const QString& folder, QString* error) {
-  return WriteFaceFile(folder, RecordFiles::FacesPlayers, AsPersons(g_PlayerList), error) &&
-         WriteFaceFile(folder, RecordFiles::FacesPersonnel, AsPersons(g_PersonalList), error);
-}
-
-bool ReadFaceFiles(const QString& folder, QString* error) {
-  // Both files are read even when the first fails: its readable records stay attached.
-  const bool players = ReadFaceFile(folder, RecordFiles::FacesPlayers, AsPersons(g_PlayerList), error);
-  QString staffError;
-  const bool staff = ReadFaceFile(folder, RecordFiles::FacesPersonnel, AsPersons(g_PersonalList), &staffError);
-  if (players && !staff && error) *error = staffError;
-  return players && staff;
 }

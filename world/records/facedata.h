@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 struct RecordFileInfo;
 
@@ -54,16 +54,3 @@ class CFaceData {
   bool awayPictureNeedsUpdate = true;
 };
 
-// A face file holds the records of the persons of one list that exist, are not removed
-// and own a face record, in list order.
-bool WriteFaceFile(const QString& folder, const RecordFileInfo& info, const QList<CPerson*>& persons,
-                   QString* error = nullptr);
-// Attaches each record to persons[personId]; a record naming no person is dropped. A record
-// that fails to read stops the file: the records before it stay attached and false is
-// returned with the reason. Records with a grey age below 1 get a new one.
-bool ReadFaceFile(const QString& folder, const RecordFileInfo& info, const QList<CPerson*>& persons,
-                  QString* error = nullptr);
-
-// "faces_players.dat" for g_PlayerList and "faces_personnel.dat" for g_PersonalList.
-bool WriteFaceFiles(const QString& folder, QString* error = nullptr);
-bool ReadFaceFiles(const QString& folder, QString* error = nullptr);

@@ -8,10 +8,10 @@
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
-#include "world/records/recordhooks.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -211,8 +211,8 @@ void CGame::CalcAttendance() {
   // Last season's form carries over into this season's crowds.
   quint16 last[7] = {}, now[7] = {};
   const int games = rules ? rules->regularSeasonGames : 0;
-  if (games > 0 && HookSeasonResults(*home, WorldDate().year() - 1, last)) {
-    HookSeasonResults(*home, -1, now);
+  if (games > 0 && home->GetSeasonResults(WorldDate().year() - 1, last)) {
+    home->GetSeasonResults(-1, now);
     int total = 0, played = 0;
     for (int i = 0; i < 7; ++i) {
       total += last[i];
@@ -239,7 +239,7 @@ void CGame::CalcAttendance() {
   luxuryBoxesRevenue = 0;
   if (venue->luxuryBoxes > 0) {
     const qint64 perBox =
-        static_cast<qint64>(100.0 * RandUnit()) + static_cast<qint64>(1000.0 * HookArenaQualityFactor(*venue));
+        static_cast<qint64>(100.0 * RandUnit()) + static_cast<qint64>(1000.0 * venue->GetQualityFactor());
     luxuryBoxesRevenue = static_cast<qint32>(perBox * venue->luxuryBoxes * attendance / capacity);
   }
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // One event of a game, in the order the events happened.
 struct CGameEvent {

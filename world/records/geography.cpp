@@ -8,9 +8,9 @@
 #include "world/leagues/league.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
 
 namespace {
@@ -493,4 +493,23 @@ bool ReadRegionsFile(const QString& folder, QString* error) {
 
 bool WriteRegionsFile(const QString& folder, QString* error) {
   return WriteRecordList(folder, RecordFiles::Regions, g_RegionList, WriteRecordMember<CRegion>, error);
+}
+
+CNation* GetNationById(int id) {
+  if (id >= g_NationList.size()) return nullptr;
+  for (CNation* nation : g_NationList)
+    if (nation && nation->id == id) return nation;
+  return nullptr;
+}
+
+CState* GetStateById(int id) {
+  for (CState* state : g_StateList)
+    if (state && state->id == id) return state;
+  return nullptr;
+}
+
+CRegion* GetRegionById(int id) {
+  for (CRegion* region : g_RegionList)
+    if (region && region->id == id) return region;
+  return nullptr;
 }

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // Geography records: continents, nations, states (provinces), cities and regions, each kind in
 // its own global list. Cities point to states, states to nations and nations to continents by
@@ -186,3 +186,9 @@ bool ReadNationsFile(const QString& folder, QString* error = nullptr);
 bool WriteNationsFile(const QString& folder, QString* error = nullptr);
 bool ReadRegionsFile(const QString& folder, QString* error = nullptr);
 bool WriteRegionsFile(const QString& folder, QString* error = nullptr);
+
+// Lookups by id. Null when id is not below the number of nations; else the first nation with
+// that id.
+CNation* GetNationById(int id);
+CState* GetStateById(int id);
+CRegion* GetRegionById(int id);

@@ -7,18 +7,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
-#include "world/records/recordhooks.h"
 #include "world/teams/team.h"
 
 namespace {
+InjuryNewsPoster g_InjuryNewsPoster = nullptr;
 constexpr int kInjuryColumns = 15;
 
 QString InjuryListFile(VkrFolder folder) {
@@ -157,10 +157,10 @@ int GameInjuryChance(const CPlayer& p, bool preSeason) {
 }
 
 bool CGame::GenerateGameInjury(int situation, CPlayer* player) {
-  if (!g_CSim || !g_CSim->InjuriesEnabled || !player) return false;
-  const bool skater = BestPositionOf(*player) > 0;
+  if (!g_WorldState || !g_WorldState->InjuriesEnabled || !player) return false;
+  const bool skater = player->GetBestPosition() > 0;
   const int s = GameInjuryChance(*player, type == kPreSeason);
-  const int frequency = RoundHalfUp(g_CSim->InjuryFrequency * 100.0);
+  const int frequency = RoundHalfUp(g_WorldState->InjuryFrequency * 100.0);
   if (s <= 0 || RoundHalfUp(s * frequency / 100.0) < RandUnit() * 12000.0) return false;
 
   double length;
@@ -174,7 +174,7 @@ bool CGame::GenerateGameInjury(int situation, CPlayer* player) {
   else
     length = band < 0.5 ? 31 + RandScaled(335) : band < 0.75 ? 61 + RandScaled(305) : 91 + RandScaled(275);
   const int days = static_cast<int>(length);
-  const bool careerEnding = days > 200 && g_CSim->GameMode != 2 && RandUnit() > 0.95;
+  const bool careerEnding = days > 200 && g_WorldState->GameMode != 2 && RandUnit() > 0.95;
 
   // Situation 0 and 1 name a cause; any other draws from every type that fits.
   const CInjuryType* injuryType =
@@ -200,7 +200,7 @@ void CGame::ApplyInjury(CPlayer& p, const CInjuryType& injuryType, int days, boo
   }
   if (careerEnding) p.careerEndingInjury = true;
   if (league) ++league->injuryCount;
-  AppendInjuryHistory(p, today, injuryType.id, days);
+  p.AddInjuryHistoryEntry(today, injuryType.id, days);
 
   const bool coinHeads = RandUnit() <= 0.5;
   if (injuryType.dayToDayReduction > 0 && days < 15 && (days <= 7 || !coinHeads)) {
@@ -216,7 +216,7 @@ void CGame::ApplyInjury(CPlayer& p, const CInjuryType& injuryType, int days, boo
     team->gamesLostToInjury = static_cast<quint16>(team->gamesLostToInjury + std::min<qint64>(days, daysLeft));
     if (team->humanControlled) {
       team->lastInjuredPlayer = p.id;
-      if (HookIsAreaHandledByAi(*team, 1)) team->rosterChanged = true;
+      if (team->IsAreaHandledByAi(1)) team->rosterChanged = true;
     } else {
       if (!p.playingHurt || p.injuryReduction > 20) team->rosterChanged = true;
       team->injuryFlag = true;
@@ -240,10 +240,12 @@ void CGame::ReportInjury(CPlayer* player) {
   if (!team || !GetLeagueByIndex(team->league)) return;
   const CInjuryType* injuryType = GetInjuryTypeByIndex(player->injury);
   if (!injuryType) return;
-  const double ability = HookEstimatedAbility(*player, team);
+  const double ability = player->GetEstimatedAbility(team);
   const int days = player->injuryDaysLeft;
   const bool worthTelling = (days >= 10 && ability > 8.0) || (days >= 20 && ability > 7.0) || injuryType->careerEnding;
   if (!worthTelling || !(days > 20 || team->humanControlled)) return;
   CTeam* opponent = GetTeamByIndex(awayTeam == team->id ? homeTeam : awayTeam);
-  HookPostInjuryNews(*player, *team, opponent, *this, QString());
+  if (g_InjuryNewsPoster) g_InjuryNewsPoster(player, team, opponent, this);
 }
+
+void SetInjuryNewsPoster(InjuryNewsPoster poster) { g_InjuryNewsPoster = poster; }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // An injury type from the injury list ("injuries.txt").
 class CInjuryType {
@@ -50,3 +50,9 @@ int GameInjuryChance(const CPlayer& player, bool preSeason);
 // causes false every type of fitting length and career flag qualifies.
 CInjuryType* PickInjuryType(bool causeA, bool causeB, bool skater, bool goalie, int days, bool careerEnding,
                             bool restricted);
+
+// The injury news (player, his team, the opponent or null, the game or null) is written by the
+// news layer, above the world; the program start sets it (ConnectNewsToWorld). Unset, no news
+// is posted.
+using InjuryNewsPoster = void (*)(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game);
+void SetInjuryNewsPoster(InjuryNewsPoster poster);

@@ -1,11 +1,11 @@
 #include "world/records/leaguerules.h"
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 constexpr qint32 kMaxTableValues = 1 << 16;
@@ -95,9 +95,9 @@ void CLeagueRules::Read(QDataStream& in, qint32 version) {
   in >> extraFlag12 >> extraValue12;
   ReadSince(in, version, 4, extraFlag13);
 
-  if (g_CSim) {
-    MoveIntoSeason(tradingDeadline, g_CSim->Season);
-    MoveIntoSeason(transferDeadline, g_CSim->Season);
+  if (g_WorldState) {
+    MoveIntoSeason(tradingDeadline, g_WorldState->Season);
+    MoveIntoSeason(transferDeadline, g_WorldState->Season);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // The rules a league plays under: rosters and ages, money, contracts and free agency,
 // deadlines, waivers, standings points, game formats, relegation and the match-engine preset.

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 struct KindRow {

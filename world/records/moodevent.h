@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // A kind of player mood event: its text and its effect on the mood. Players refer to kinds by
 // number; a kind's id equals its position in g_MoodEventKindList.

@@ -7,10 +7,9 @@
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
-#include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/person.h"
 #include "world/staff/personal.h"
 
@@ -212,6 +211,8 @@ void DrawPersonName(CPerson* person, int firstPool, int lastPool) {
   draw(person->lastName, person->lastNameId, lastPool, false);
 }
 
+int DefaultNameIndex(bool first) { return FindOrAdd(first ? kDefaultFirstName : kDefaultLastName, first)->index; }
+
 void LinkPersonNames() {
   auto link = [](CPerson* p) {
     if (!p) return;
@@ -231,10 +232,6 @@ void LinkPersonNames() {
     if (p && !p->removed) link(p);
   for (CPlayer* p : g_RetiredPlayerList) link(p);
   for (CPersonal* p : g_PersonalList) link(p);
-  if (g_Database) {
-    g_Database->defaultLastName = FindOrAdd(kDefaultLastName, false)->index;
-    g_Database->defaultFirstName = FindOrAdd(kDefaultFirstName, true)->index;
-  }
 }
 
 void ReadNamePools(QDataStream& in, qint32 /*version*/) {
@@ -275,49 +272,4 @@ void WriteNamePools(QDataStream& out) {
   }
   WriteArray(out, g_LastNameTotals);
   WriteArray(out, g_FirstNameTotals);
-}
-
-bool ReadNamesFile(const QString& folder, QString* error) {
-  RecordFileReader reader;
-  bool ok = reader.Open(folder, RecordFiles::Names);
-  g_NameFileVersion = reader.Version();
-  if (ok && reader.Missing()) return true;
-  // An entry takes at least its text length, two ints, a short and three flags.
-  qint32 count = 0;
-  if (ok) ok = reader.ReadCount(count, 4 + 4 + 4 + 2 + 3);
-  QList<CPersonName*> entries;
-  for (qint32 i = 0; ok && i < count; ++i) {
-    auto* entry = new CPersonName();
-    entries.append(entry);
-    entry->Read(reader.Stream(), reader.Version());
-    ok = reader.Check("name entry");
-  }
-  const int firstNew = g_NameList.size();
-  if (ok) {
-    g_NameList.append(entries);
-    entries.clear();
-    ReadNamePools(reader.Stream(), reader.Version());
-    ok = reader.Check("name pools");
-    if (!ok) {
-      qDeleteAll(g_NameList.mid(firstNew));
-      g_NameList.erase(g_NameList.begin() + firstNew, g_NameList.end());
-    }
-  }
-  qDeleteAll(entries);
-  if (!ok && error) *error = reader.Error();
-  return ok;
-}
-
-bool WriteNamesFile(const QString& folder, QString* error) {
-  RecordFileWriter writer;
-  bool ok = writer.Open(folder, RecordFiles::Names);
-  if (ok) {
-    QDataStream& out = writer.Stream();
-    out << static_cast<qint32>(g_NameList.size());
-    for (const CPersonName* entry : g_NameList) entry->Write(out);
-    WriteNamePools(out);
-    ok = writer.Commit();
-  }
-  if (!ok && error) *error = writer.Error();
-  return ok;
 }

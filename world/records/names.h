@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // An entry of the world-wide name table. Persons keep the index of their first, last and
 // third name and a pointer to the entry.
@@ -48,6 +48,8 @@ void ImportNameLists();
 void ClearNamePools();
 // After a load: points every person's names at the table and supplies "Jim" / "Unknown".
 void LinkPersonNames();
+// The table index of the default first ("Jim") or last ("Unknown") name, added when missing.
+int DefaultNameIndex(bool first);
 // Draws a first name from pool `firstPool` and a last name from pool `lastPool`; a pool
 // outside 0..68 or an empty one draws uniformly among all drawable names of that kind.
 void DrawPersonName(CPerson* person, int firstPool, int lastPool);
@@ -70,7 +72,3 @@ int FindNameIndex(const QString& text);
 void ReadNamePools(QDataStream& in, qint32 version);
 void WriteNamePools(QDataStream& out);
 
-// "names.dat": the table entries, then the pools. Reading appends to g_NameList only when
-// the whole file reads cleanly; a missing file reads as empty.
-bool ReadNamesFile(const QString& folder, QString* error = nullptr);
-bool WriteNamesFile(const QString& folder, QString* error = nullptr);

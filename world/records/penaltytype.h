@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // A penalty type of a league: the infraction, when it is called, its minutes and the weights
 // of the league's penalty choice. Stored inside the league record.

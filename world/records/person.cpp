@@ -5,13 +5,13 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/geography.h"
 #include "world/records/names.h"
@@ -81,7 +81,7 @@ constexpr int kDefaultNationIndex = 174;
 const char* const kHistoricalBirthState = "Prince Edward Island";
 }  // namespace
 
-bool IsWorldOpen() { return g_Database && g_Database->gameOpen; }
+bool IsWorldOpen() { return g_GameFolders.gameOpen; }
 
 CPerson::~CPerson() { ReleaseFaceData(); }
 
@@ -146,7 +146,7 @@ void CPerson::GeneratePersonName() {
   if (!IsNationIndex(nation)) nation = 0;  // a world smaller than the shipped nation data
 
   const CState* state = nullptr;
-  if (g_CSim && g_CSim->GameMode == 2) {
+  if (g_WorldState && g_WorldState->GameMode == 2) {
     for (const CState* s : g_StateList)
       if (s && s->name == QLatin1String(kHistoricalBirthState)) {
         state = s;
@@ -192,11 +192,11 @@ QString CPerson::GetRoleName() const {
 }
 
 quint16 CPerson::GetAge() const {
-  if (!g_CSim) {
+  if (!g_WorldState) {
     if (g_trace_mode) TraceLog(QStringLiteral("GetAge - CSim -> NULL "));
     return 0;
   }
-  return GetAgeAtDate(g_CSim->Date);
+  return GetAgeAtDate(g_WorldState->Date);
 }
 
 quint16 CPerson::GetAgeAtDate(const QDate& date) const {
@@ -216,15 +216,15 @@ quint16 CPerson::GetAgeInYear(quint16 year) const { return static_cast<quint16>(
 
 qint32 CPerson::GetAgeInSeason(qint32 season) const {
   if (season == -1) {
-    if (!g_CSim) return 0;
-    season = g_CSim->Season;
+    if (!g_WorldState) return 0;
+    season = g_WorldState->Season;
   }
   return season - birthDate.year();
 }
 
 quint16 CPerson::GetAgeInMonths() const {
-  if (!g_CSim || !birthDate.isValid()) return 0;
-  const qint64 days = birthDate.daysTo(g_CSim->Date);
+  if (!g_WorldState || !birthDate.isValid()) return 0;
+  const qint64 days = birthDate.daysTo(g_WorldState->Date);
   return days <= 0 ? 0 : static_cast<quint16>(std::floor(static_cast<double>(days) / 30.5 + 0.5));
 }
 
@@ -250,11 +250,11 @@ QString CPerson::GetBirthDateText() const {
 }
 
 void CPerson::RandomizeBirthDate(int age) {
-  if (!g_CSim) {
+  if (!g_WorldState) {
     if (g_trace_mode) TraceLog(QStringLiteral("RandomizeBirthDate - CSim -> NULL "));
     return;
   }
-  const int year = g_CSim->Date.year() - age;
+  const int year = g_WorldState->Date.year() - age;
   const int month = RandRange1(12);
   const int day = RandRange1(QDate(year, month, 1).daysInMonth());
   birthDate = QDate(year, month, day);

@@ -2,7 +2,7 @@
 #include <QDate>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 class QDir;
 class QImage;

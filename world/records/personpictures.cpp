@@ -6,12 +6,11 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
-#include "world/records/database/database.h"
-#include "world/records/database/worldfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/person.h"
 #include "world/teams/team.h"
@@ -19,6 +18,7 @@
 PortraitRenderer* g_PortraitRenderer = nullptr;
 
 namespace {
+BeardTable* g_BeardTable = nullptr;
 QString Tr(const char* text) { return QCoreApplication::translate("CPerson", text); }
 
 constexpr int kMaxImportedSide = 170;
@@ -35,7 +35,7 @@ QString Fixed4(double value) { return QString::number(value, 'f', 4); }
 }  // namespace
 
 bool IsPortraitRendererAvailable() {
-  return g_PortraitRenderer && IsWorldOpen() && g_CSim && g_CSim->FaceGenerationEnabled;
+  return g_PortraitRenderer && IsWorldOpen() && g_WorldState && g_WorldState->FaceGenerationEnabled;
 }
 
 QString SanitisePictureStem(const QString& text) {
@@ -87,7 +87,7 @@ qint16 PickBeard() {
   qint64 base = 0;
   for (int i = 0; i < table->Count(); ++i) base += table->Weight(i);
   if (base < 1) return 0;
-  const qint64 percent = g_CSim ? g_CSim->NoBeardFrequency : 0;
+  const qint64 percent = g_WorldState ? g_WorldState->NoBeardFrequency : 0;
   if (percent >= 100) return 0;
   const qint64 extra = percent * base / (100 - percent);
   const qint64 total = base + extra;
@@ -138,7 +138,7 @@ bool CPerson::IsPortraitOutdated() {
   if (faceData->renderedBeard != faceData->beard) return true;
   if (faceData->beard > 0 && IsWorldOpen()) {
     const CTeam* club = GetTeamByIndex(team);
-    if (!g_CSim || (club && !club->beardsAllowed)) {
+    if (!g_WorldState || (club && !club->beardsAllowed)) {
       faceData->beard = 0;
       return true;
     }
@@ -149,7 +149,7 @@ bool CPerson::IsPortraitOutdated() {
 bool CPerson::LoadPicture(QImage& image, bool player) {
   if (!IsWorldOpen()) return false;
   if (faceData && pictureSource == kSourceGenerated && IsPortraitOutdated()) GetPortraitFileName(player);
-  const QDir* folder = player ? g_Database->playerPicsDir : g_Database->personnelPicsDir;
+  const QDir* folder = player ? g_GameFolders.playerPics : g_GameFolders.personnelPics;
   if (!folder || !folder->exists()) return false;
   auto load = [&](const QString& fileName, const char* format) {
     const QString path = PicturePathInFolder(*folder, fileName);
@@ -267,7 +267,7 @@ double CPerson::RollBMIFactor() {
 
 qint32 CPerson::RollHairColour(int greyAge) const {
   if (greyAge < 1) greyAge = kDefaultGreyAge;
-  if (g_CSim && GetAge() > greyAge) return kGrey;
+  if (g_WorldState && GetAge() > greyAge) return kGrey;
   if (faceType == 1 || faceType == 2 || faceType == 3 || faceType == 5) return 1;
   const int r = static_cast<int>(RandScaled(100) + 1);
   if (r < 40) return 1;
@@ -286,3 +286,6 @@ qint32 CPerson::RollEyeColour() const {
   if (r < green) return 3;
   return 2;
 }
+
+void SetBeardTable(BeardTable* table) { g_BeardTable = table; }
+BeardTable* GetBeardTable() { return g_BeardTable; }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 class QDir;
 
@@ -41,3 +41,16 @@ qint8 RollGreyAge();
 qint32 PickBeardColour(qint32 hairColour);
 qint16 PickBeard();  // beard model from the installed beard table and the no-beard share; 0 none
 qint16 RollSquint();
+
+// The portrait kit's beard table as the world file stores it: per entry a beard model number and
+// a draw weight. The kit installs its table; while none is installed the table has no entries.
+class BeardTable {
+ public:
+  virtual ~BeardTable() = default;
+  virtual int Count() const = 0;
+  virtual qint32 ModelNumber(int index) const = 0;  // 0 for an empty entry
+  virtual qint16 Weight(int index) const = 0;       // 0 for an empty entry
+  virtual void Set(int index, qint32 modelNumber, qint16 weight) = 0;
+};
+void SetBeardTable(BeardTable* table);  // not owned; null removes it
+BeardTable* GetBeardTable();

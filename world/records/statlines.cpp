@@ -1,6 +1,6 @@
 #include "world/records/statlines.h"
 
-#include "world/records/database/streamutil.h"
+#include "world/records/store/streamutil.h"
 
 // Adds the field of `src` to the field of this record of the same name (16-bit fields wrap).
 #define VKR_SUM_FROM(src, name) name = static_cast<decltype(name)>(name + (src).name);

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDataStream>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // Statistics lines of players: one game, one season line (one team and competition), and
 // totals of any number of lines with derived values. Counters are 16-bit and wrap; times are

@@ -2,10 +2,10 @@
 
 #include "world/players/player.h"
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/records/base/trace.h"
 #include "world/teams/team.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/password.h"
 
 namespace {
@@ -60,11 +60,11 @@ void CPersonal::GetSeasonRecords(QList<CoachRecordLine*>& out, qint32 league, qu
 CoachRecordLine* CPersonal::FindSeasonRecord(qint32 league, qint32 tournament, qint32 team, quint16 recordType,
                                              qint32 season) const {
   if (season == -1) {
-    if (!g_CSim) {
+    if (!g_WorldState) {
       if (g_trace_mode) TraceLog(QStringLiteral("FindSeasonRecord - Sim -> NULL"));
       return nullptr;
     }
-    season = g_CSim->Season;
+    season = g_WorldState->Season;
   }
   for (int i = seasonRecords.size() - 1; i >= 0; --i) {
     CoachRecordLine* line = seasonRecords.at(i);
@@ -93,14 +93,14 @@ void CPersonal::AddJobHistoryEntry(qint32 team, qint32 salary, qint32 year, qint
 
 void CPersonal::CloseLastJobHistoryEntry() {
   if (jobHistory.size() < kJobHistoryFields) return;
-  if (!g_CSim) {
+  if (!g_WorldState) {
     if (g_trace_mode) TraceLog(QStringLiteral("CloseLastJobHistoryEntry - Sim -> NULL"));
     return;
   }
   const int base = jobHistory.size() - kJobHistoryFields;
-  jobHistory[base + kJobEndYear] = g_CSim->Date.year();
-  jobHistory[base + kJobEndMonth] = g_CSim->Date.month();
-  jobHistory[base + kJobEndDay] = g_CSim->Date.day();
+  jobHistory[base + kJobEndYear] = g_WorldState->Date.year();
+  jobHistory[base + kJobEndMonth] = g_WorldState->Date.month();
+  jobHistory[base + kJobEndDay] = g_WorldState->Date.day();
 }
 
 void CPersonal::SetLastJobTeam(qint32 team) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 #include "world/records/person.h"
 #include "world/staff/coachrecordline.h"
 #include "world/staff/stafftypes.h"

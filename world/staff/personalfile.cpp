@@ -1,9 +1,9 @@
 #include "world/staff/personalfile.h"
 
 #include "world/players/player.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 
 namespace {

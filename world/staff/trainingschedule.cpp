@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "world/records/database/streamutil.h"
+#include "world/records/store/streamutil.h"
 
 void CTrainingSchedule::Read(QDataStream& in) {
   in >> index >> link >> name;

@@ -2,7 +2,7 @@
 #include <QDataStream>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // A head coach's training plan, held by value on his staff record.
 class CTrainingSchedule {

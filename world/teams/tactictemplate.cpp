@@ -5,7 +5,7 @@
 #include <QObject>
 #include <initializer_list>
 
-#include "world/records/database/recordfile.h"
+#include "world/records/store/recordfile.h"
 
 const QString kTacticTemplateMagic = QStringLiteral("vkr2_tactic_template");
 const QString kTacticTemplateFolderName = QStringLiteral("tactic_templates");

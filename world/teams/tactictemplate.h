@@ -2,7 +2,7 @@
 #include <QDataStream>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 #include "world/teams/teamtypes.h"
 
 // The default zone table that every template and every team starts with.

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/teamhistoryentry.h"
 
@@ -41,4 +41,29 @@ void CTeam::SetDefaultZoneTable() { FillDefaultZoneTable(zoneTable); }
 CTacticTemplate* CTeam::GetGameplanTemplate(int phase, int scoreState) const {
   if (phase < 0 || phase >= kGameplanPhases || scoreState < 0 || scoreState >= kGameplanScores) return nullptr;
   return GetTacticTemplateByIndex(gameplan[phase][scoreState]);
+}
+
+bool CTeam::IsAreaHandledByAi(int /*area*/) const { return !humanControlled; }
+
+bool CTeam::GetSeasonResults(int /*season*/, quint16 /*counts*/[7]) const { return false; }
+
+bool IsParentTeamOf(const CTeam& team, int teamId) {
+  if (teamId == kNoIndex) return false;
+  for (qint32 parent : team.parentTeams)
+    if (parent == teamId) return true;
+  return false;
+}
+
+QList<CTeam*> ParentTeamsOf(const CTeam& team) {
+  QList<CTeam*> parents;
+  for (qint32 parent : team.parentTeams)
+    if (CTeam* p = GetTeamByIndex(parent)) parents.append(p);
+  return parents;
+}
+
+int FarmTeamIndexOf(const CTeam& team, int n) {
+  int seen = 0;
+  for (const CTeam* other : g_TeamList)
+    if (other && IsParentTeamOf(*other, team.id) && ++seen == n) return other->id;
+  return kNoIndex;
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 #include "world/teams/teamstatline.h"
 #include "world/teams/teamtypes.h"
 
@@ -25,6 +25,14 @@ class CTeam {
   CTeam& operator=(const CTeam&) = delete;
 
   void SetDefaultZoneTable();
+
+  // The computer handles management area `area` (0 lineup, 1 roster moves, 2 transactions,
+  // 3 trades, 4 tactics, 5 draft, 6 scouting, 7 training). The manager's delegation is not
+  // kept yet: a human-run team handles every area itself.
+  bool IsAreaHandledByAi(int area) const;
+  // The seven result counts (wins first) of `season`, -1 the current one; false when the team
+  // keeps none. Results are not kept yet.
+  bool GetSeasonResults(int season, quint16 counts[7]) const;
 
   // The template the gameplan names for a phase (0..3) and score state (0..4); null for 9999,
   // an index outside the template list or an argument out of range.
@@ -171,6 +179,7 @@ class CTeam {
   quint16 tvContractYears = 1;
   double nationalTvShare = 1.0;
   bool humanControlled = false;
+  bool developmentBonus = false;  // not saved: farm players develop faster
   quint16 developmentLeagueCounts[kDevelopmentLeagueLists] = {10, 10, 10, 10};
   qint32 seasonSalaryCap = 0;
   qint32 parentTeams[kParentTeamSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
@@ -234,3 +243,10 @@ class CTeam {
   qint32 sortValue = -1;                   // not saved
   QList<qint32> developmentLeagues[kDevelopmentLeagueLists];  // kDevelopmentLeaguePairs (id, value) pairs each
 };
+
+// `teamId` (not -1) is one of the team's parent teams.
+bool IsParentTeamOf(const CTeam& team, int teamId);
+// The team's parent teams in slot order.
+QList<CTeam*> ParentTeamsOf(const CTeam& team);
+// The id of the n-th team (from 1) that names `team` as a parent; -1 none.
+int FarmTeamIndexOf(const CTeam& team, int n);

@@ -1,9 +1,9 @@
 #include "world/teams/teamfile.h"
 
 #include "world/players/scoutingreport.h"
-#include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 
@@ -29,7 +29,7 @@ bool ReadTeamList(const QString& folder, const RecordFileInfo& info, QList<CTeam
     return false;
   }
   AttachScoutingReports(reports);
-  if (g_Database && g_Database->teamLogoDir) {
+  if (g_GameFolders.teamLogos) {
     for (CTeam* team : list) team->LoadLogoPixmap();
   }
   return true;

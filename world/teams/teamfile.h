@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // The game folder's team files: "teams.dat" (g_TeamList), "allstarteams.dat"
 // (g_AllStarTeamList) and "tactic_templates.dat" (g_TacticTemplateList).

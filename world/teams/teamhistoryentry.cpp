@@ -2,7 +2,7 @@
 
 #include <QDataStream>
 
-#include "world/records/database/streamutil.h"
+#include "world/records/store/streamutil.h"
 
 void CTeamHistoryEntry::Read(QDataStream& in) {
   in >> season >> seasonName >> seasonNickname >> seasonAbbreviation;

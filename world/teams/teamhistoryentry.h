@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 #include "world/teams/teamstatline.h"
 
 class QDataStream;

@@ -10,7 +10,7 @@
 #include <QtMath>
 #include <limits>
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/filenames.h"
@@ -18,8 +18,8 @@
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -44,7 +44,7 @@ QPixmap& SharedLogoPixmap() {
   return *shared;
 }
 
-int CurrentSeason() { return g_CSim ? g_CSim->Season : 0; }
+int CurrentSeason() { return g_WorldState ? g_WorldState->Season : 0; }
 
 bool LoadPictureFile(QDir* folder, const QString& fileName, QPixmap& picture) {
   const QString path = PathInsideFolder(*folder, fileName);
@@ -235,8 +235,7 @@ QImage ColouriseImage(const QImage& image, const QColor& colour) {
   return out;
 }
 
-bool DATABASE::create_random_team_logo(QObject*, QDir* folder, const QString& fileName, const QColor& colourA,
-                                       const QColor& colourB) {
+bool DrawRandomLogo(QDir* folder, const QString& fileName, const QColor& colourA, const QColor& colourB) {
   QDir templates;
   if (!EnterTemplateFolder(templates)) {
     if (g_trace_mode) TraceLog(QStringLiteral("create_random_logo - Could not open LOGO_TEMPLATES_FILE_PATH"));
@@ -289,17 +288,15 @@ bool FindPicturePathSimple(QDir* folder, QPixmap*& held, const QString& baseName
 }
 
 bool CreateTeamRandomLogo(CTeam* team) {
-  if (!team || !g_Database) return false;
+  if (!team || !g_GameFolders.game) return false;
   const QColor secondary = team->GetSecondaryColor();
   const QColor colourB = secondary.name() == QStringLiteral("#ffffff") ? QColor(Qt::black) : secondary;
-  return DATABASE::create_random_team_logo(g_Database, g_Database->teamLogoDir, team->GetLogoFileName(true),
-                                           QColor(Qt::white), colourB);
+  return DrawRandomLogo(g_GameFolders.teamLogos, team->GetLogoFileName(true), QColor(Qt::white), colourB);
 }
 
 bool CreateLeagueRandomLogo(CLeague* league) {
-  if (!league || !g_Database) return false;
-  return DATABASE::create_random_team_logo(g_Database, g_Database->leagueLogoDir, league->GetLogoFileName(true),
-                                           QColor(Qt::white), QColor(Qt::black));
+  if (!league || !g_GameFolders.game) return false;
+  return DrawRandomLogo(g_GameFolders.leagueLogos, league->GetLogoFileName(true), QColor(Qt::white), QColor(Qt::black));
 }
 
 void MarkTeamFacesDirty(const CTeam* team) {
@@ -337,7 +334,7 @@ const QPixmap& CTeam::GetLogoPixmap() {
     return *logo;
   }
   CountUp(g_LogoCounters.readFromDisk);
-  if (g_Database && !LoadLogoPixmap()) {
+  if (g_GameFolders.game && !LoadLogoPixmap()) {
     CountUp(g_LogoCounters.created);
     CreateTeamRandomLogo(this);
     LoadLogoPixmap();
@@ -346,10 +343,10 @@ const QPixmap& CTeam::GetLogoPixmap() {
 }
 
 bool CTeam::LoadLogoPixmap() {
-  if (!g_Database || !g_Database->teamLogoDir) return false;
+  if (!g_GameFolders.teamLogos) return false;
   const QString key = GetLogoFileName(false);
   if (key.isEmpty()) return false;
-  return FindPicturePath(g_Database->teamLogoDir, logo, key, SharedLogoPixmap());
+  return FindPicturePath(g_GameFolders.teamLogos, logo, key, SharedLogoPixmap());
 }
 
 void CTeam::ReleaseLogoPixmap() {

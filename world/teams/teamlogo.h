@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 class QColor;
 class QDir;
@@ -21,6 +21,9 @@ bool FindPicturePath(QDir* folder, QPixmap*& out, const QString& baseName, QPixm
 // then freed and cleared so that the caller loads the picture again.
 bool FindPicturePathSimple(QDir* folder, QPixmap*& held, const QString& baseName);
 
+// Draws a random logo from the logo templates (layer A in colour A, layer B in colour B over it)
+// and saves it as PNG under fileName, which must stay inside `folder`.
+bool DrawRandomLogo(QDir* folder, const QString& fileName, const QColor& colourA, const QColor& colourB);
 // A random logo under the team's logo file name in the game's team-logo folder, in white and
 // the secondary colour (black when that is white). False for a null team.
 bool CreateTeamRandomLogo(CTeam* team);

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <limits>
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 #include "world/teams/teamfile.h"
@@ -345,7 +345,7 @@ void CTeam::Read(QDataStream& in, qint32 version, QList<CScoutingReport*>* repor
   TeamReader reader(in, version);
   TransferTeam(reader, *this, reports);
   if (version < kSinceOfferTotal) openOfferSalaries = 0;
-  if (g_CSim && g_CSim->MultipleManagers) openOfferSalaries = SumOpenOfferSalaries();
+  if (g_WorldState && g_WorldState->MultipleManagers) openOfferSalaries = SumOpenOfferSalaries();
 }
 
 void CTeam::Write(QDataStream& out) const {

@@ -1,9 +1,9 @@
 // The team's game of today, for the top bar's day stop.
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/teams/team.h"
 
@@ -20,8 +20,8 @@ CGame* FirstUnplayedGame(const QList<CGame*>& games, const QDate& today, qint32 
 
 CGame* CTeam::GetTodaysGame() const {
   const CLeague* own = GetLeagueByIndex(league);
-  if (!own || !g_CSim || id < 0) return nullptr;
-  const QDate today = g_CSim->Date;
+  if (!own || !g_WorldState || id < 0) return nullptr;
+  const QDate today = g_WorldState->Date;
   if (CGame* game = FirstUnplayedGame(own->schedule, today, id)) return game;
   const CTournament* tournaments[] = {own->GetPlayoffTournament(false), own->GetPlayoffTournament(true),
                                       own->GetRelegationTournament(), own->GetPreRelegationTournament(),

@@ -1,3 +1,4 @@
+#include "world/records/database/database.h"
 #include "world/gm/tradehistory.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,8 @@
 #include "support/file_bytes.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 
 TEST(TradeHistory, FilledFromATradeOrATransfer) {
   FixtureWorld world;

@@ -1,3 +1,4 @@
+#include "world/records/database/database.h"
 #include "world/gm/tradeoffer.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
 #include "world/players/player.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 
 TEST(TradeOffer, PickPairsAreHeldOnceAndCompareOnTheLow16Bits) {
   CTradeOffer offer;

@@ -5,7 +5,7 @@
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
 
 TEST(Draft, RecordRoundTripsWithUnknownProspects) {

@@ -13,7 +13,7 @@
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
 
@@ -36,8 +36,8 @@ void DropLeagueRecords() {
   g_TournamentList.clear();
   qDeleteAll(g_DraftList);
   g_DraftList.clear();
-  qDeleteAll(g_Database->events);
-  g_Database->events.clear();
+  qDeleteAll(g_LeagueEventList);
+  g_LeagueEventList.clear();
 }
 
 QByteArray FileBytes(const QString& folder, const char* name) {
@@ -136,9 +136,9 @@ TEST(LeagueFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
   EXPECT_EQ(g_TournamentList.at(0)->participants.last(), nullptr);
   EXPECT_EQ(g_TournamentList.at(0)->bracketFinal.size(), 8);
   EXPECT_EQ(g_DraftList.at(0)->prospects, (QList<CPlayer*>{g_PlayerList.at(6), nullptr}));
-  ASSERT_EQ(g_Database->events.size(), 3);
-  EXPECT_TRUE(g_Database->events.at(2)->isDeleted);
-  EXPECT_EQ(g_Database->events.at(2)->slotIndex, 2);
+  ASSERT_EQ(g_LeagueEventList.size(), 3);
+  EXPECT_TRUE(g_LeagueEventList.at(2)->isDeleted);
+  EXPECT_EQ(g_LeagueEventList.at(2)->slotIndex, 2);
 }
 
 TEST(LeagueFiles, OldFormatsKeepDefaultsOfLaterItems) {
@@ -193,14 +193,6 @@ TEST(LeagueFiles, DamagedFileIsRefusedAndTheListKept) {
     ASSERT_EQ(g_LeagueList.size(), 1);
     EXPECT_EQ(g_LeagueList.at(0)->name, QStringLiteral("Kept"));
   }
-}
-
-TEST(LeagueFiles, EventsNeedAnOpenGame) {
-  FixtureWorld world;
-  QTemporaryDir folder;
-  QString error;
-  EXPECT_FALSE(WriteLeagueEventsFile(folder.path(), &error));
-  EXPECT_TRUE(error.contains(QStringLiteral("league_event.dat")));
 }
 
 TEST(LeagueTeamFile, PartHoldsOnlyTheTeamsPlayers) {

@@ -10,7 +10,7 @@
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/geography.h"
 #include "world/teams/team.h"
@@ -246,8 +246,9 @@ TEST(LeagueQueries, LogoIsLoadedFromTheOpenGame) {
   EXPECT_TRUE(league->GetLogoPixmap().isNull());  // no game open
 
   QDir folder(world.SavedGamesFolder());
-  game->gameOpen = true;
-  game->leagueLogoDir = new QDir(folder);
+  g_GameFolders.gameOpen = true;
+  delete g_GameFolders.leagueLogos;
+  g_GameFolders.leagueLogos = new QDir(folder);
   QImage image(4, 3, QImage::Format_ARGB32);
   image.fill(Qt::red);
   EXPECT_TRUE(league->GetLogoPixmap().isNull());  // no file yet

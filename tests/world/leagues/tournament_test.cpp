@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/teams/team.h"
 

@@ -11,7 +11,7 @@
 #include "support/record_file_checks.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 bool SavePlayerFiles(const QString& folder, QString* error) {

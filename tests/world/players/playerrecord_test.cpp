@@ -9,8 +9,8 @@
 #include "world/players/player.h"
 #include "world/players/playerfile.h"
 #include "world/players/scoutingreport.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/statlines.h"
 

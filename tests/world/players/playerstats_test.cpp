@@ -7,7 +7,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/statlines.h"

@@ -10,7 +10,7 @@
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
 #include "support/stream_bytes.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 // Every name the player generators ask for.

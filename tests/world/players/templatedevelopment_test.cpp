@@ -5,7 +5,7 @@
 #include "support/stream_bytes.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 // A centre on a template whose physical values sum to 60 (composite 428), with the career

@@ -1,3 +1,4 @@
+#include "world/records/database/database.h"
 #include "world/records/arena.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include "support/random_control.h"
 #include "support/record_file_checks.h"
 #include "world/records/base/random.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {

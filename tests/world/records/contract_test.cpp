@@ -10,7 +10,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
 #include "world/teams/team.h"
 
@@ -186,7 +186,7 @@ TEST(Contract, TypeDescription) {
   EXPECT_EQ(c.GetTypeDescription(), QStringLiteral("Entry Level (NPL/FDL/CLX)"));
 
   // A development farm team lists its parent's league and the fitting sister farm leagues, by prestige.
-  g_RecordHooks.developmentBonus = [](const CTeam& team) { return team.id != 0; };
+  for (CTeam* team : qAsConst(g_TeamList)) team->developmentBonus = team->id != 0;
   c.teamId = farm->id;
   c.type = CContract::kJunior;
   EXPECT_EQ(c.GetTypeDescription(), QStringLiteral("Junior (FDL/NPL/CLX)"));

@@ -1,3 +1,4 @@
+#include "world/records/database/personfiles.h"
 #include "world/records/facedata.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,8 @@
 #include "support/file_bytes.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 
 namespace {

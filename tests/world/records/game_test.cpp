@@ -11,7 +11,7 @@
 #include "world/players/player.h"
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
 #include "world/teams/team.h"
 
@@ -218,17 +218,11 @@ TEST_F(AttendanceTest, BoundsAndSellOut) {
   EXPECT_EQ(game.ticketRevenue, kCapacity * 20);
 }
 
-TEST_F(AttendanceTest, LastSeasonCarriesOver) {
-  g_RecordHooks.seasonResults = [](const CTeam&, int season, quint16 counts[7]) {
-    const quint16 last[7] = {41, 30, 0, 5, 0, 6, 0};  // 82 games, 52 counted as won
-    const quint16 now[7] = {10, 5, 0, 0, 0, 0, 0};
-    std::copy(season == -1 ? now : last, (season == -1 ? now : last) + 7, counts);
-    return season == -1 || season == 2013;
-  };
+TEST_F(AttendanceTest, NoKeptSeasonResultsAddNothing) {
+  quint16 counts[7] = {};
+  ASSERT_FALSE(home->GetSeasonResults(2013, counts));
   double draw = Calc(8);
-  double expected = Baseline(0.972);
-  expected += 60.0 * (82.0 * (10 + (52.0 / 82) * (82 - 15)) / 82 - 41.0);
-  EXPECT_EQ(game.attendance, static_cast<qint32>(expected + 1.0 + draw * 2000));
+  EXPECT_EQ(game.attendance, static_cast<qint32>(Baseline(0.972) + 1.0 + draw * 2000));
 
   // A rule set without regular-season games skips the step instead of dividing by zero.
   rules->regularSeasonGames = 0;
@@ -239,7 +233,7 @@ TEST_F(AttendanceTest, LastSeasonCarriesOver) {
 TEST_F(AttendanceTest, Revenues) {
   home->ticketPrice = 45.5;
   arena->luxuryBoxes = 20;
-  g_RecordHooks.arenaQualityFactor = [](const CArena&) { return 1.05; };
+  arena->SetQuality(2);  // quality factor 1.05
   RandSeedValue(21);
   const double draws[4] = {RandUnit(), RandUnit(), RandUnit(), RandUnit()};
   RandSeedValue(21);

@@ -1,3 +1,4 @@
+#include "world/records/database/database.h"
 #include "world/records/geography.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 #include "world/leagues/league.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
 
 namespace {

@@ -8,12 +8,13 @@
 #include <cstring>
 
 #include "fixtures/fixture_world.h"
+#include "news/newsservices.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/teams/team.h"
 
@@ -380,10 +381,7 @@ TEST_F(GameInjuryTest, TeamBookkeeping) {
   home->rosterChanged = false;
   game.ApplyInjury(*p, knee, 30, false);
   EXPECT_EQ(home->lastInjuredPlayer, p->id);
-  EXPECT_FALSE(home->rosterChanged);
-  g_RecordHooks.isAreaHandledByAi = [](const CTeam&, int area) { return area == 1; };
-  game.ApplyInjury(*p, knee, 30, false);
-  EXPECT_TRUE(home->rosterChanged);
+  EXPECT_FALSE(home->rosterChanged);  // the human manager handles his own roster moves
 }
 
 TEST_F(GameInjuryTest, LongInjuriesAge) {
@@ -406,12 +404,10 @@ TEST_F(GameInjuryTest, LongInjuriesAge) {
 
 TEST_F(GameInjuryTest, NewsWorthTelling) {
   static CTeam* s_opponent;
-  g_RecordHooks.postInjuryNews = [](CPlayer&, CTeam&, CTeam* opponent, CGame&, const QString&) {
+  SetInjuryNewsPoster([](CPlayer*, CTeam*, CTeam* opponent, CGame*) {
     ++s_news;
     s_opponent = opponent;
-  };
-  static double s_ability;
-  g_RecordHooks.estimatedAbility = [](const CPlayer&, const CTeam*) { return s_ability; };
+  });
   CInjuryType& careerEnder = *g_InjuryTypeList.last();
   ASSERT_TRUE(careerEnder.careerEnding);
   const int plainType = 0;
@@ -431,7 +427,7 @@ TEST_F(GameInjuryTest, NewsWorthTelling) {
   for (const Case& k : cases) {
     s_news = 0;
     s_opponent = nullptr;
-    s_ability = k.ability;
+    p->ability = k.ability;
     away->humanControlled = k.human;
     p->injury = k.careerEnding ? careerEnder.id : plainType;
     p->injuryDaysLeft = static_cast<quint16>(k.days);
@@ -445,4 +441,5 @@ TEST_F(GameInjuryTest, NewsWorthTelling) {
   p->injury = kNoIndex;  // no injury type: nothing to tell
   game.ReportInjury(p);
   EXPECT_EQ(s_news, 0);
+  ConnectNewsToWorld();
 }

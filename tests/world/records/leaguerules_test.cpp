@@ -1,3 +1,4 @@
+#include "world/records/database/database.h"
 #include "world/records/leaguerules.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 #include "support/record_file_checks.h"
 #include "world/leagues/league.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 // Every stored field away from its default (the deadlines inside seasons 2014 to 2016).

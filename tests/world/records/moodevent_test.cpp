@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/moodevent.h"
 
 TEST(MoodEventKinds, NewKindHasItsDefaults) {

@@ -1,3 +1,4 @@
+#include "world/records/database/personfiles.h"
 #include "world/records/names.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 
 namespace {
@@ -237,8 +238,10 @@ TEST(NameLinks, LinkingSuppliesDefaults) {
   EXPECT_EQ(staff->firstNameId, -1);  // ids are kept
   EXPECT_EQ(retired->GetFullName(), QLatin1String("Ann Smith"));
   EXPECT_EQ(removed->firstName, nullptr);
-  EXPECT_EQ(g_Database->defaultFirstName, FindNameIndex(QStringLiteral("Jim")));
-  EXPECT_EQ(g_Database->defaultLastName, FindNameIndex(QStringLiteral("Unknown")));
+  EXPECT_EQ(DefaultNameIndex(true), FindNameIndex(QStringLiteral("Jim")));
+  const int unknown = DefaultNameIndex(false);
+  EXPECT_EQ(unknown, FindNameIndex(QStringLiteral("Unknown")));
+  EXPECT_EQ(DefaultNameIndex(false), unknown);  // added once
 }
 
 TEST(NamesFile, RoundTripIsByteIdentical) {

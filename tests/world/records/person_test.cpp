@@ -1,3 +1,4 @@
+#include "world/records/store/worldstate.h"
 #include "world/records/person.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/geography.h"
 #include "world/records/names.h"
@@ -56,10 +57,10 @@ TEST(PersonAge, ByDate) {
 TEST(PersonAge, ByYearSeasonAndWorldDate) {
   FixtureWorld world;
   CPlayer person;
-  CSim* sim = g_CSim;
-  g_CSim = nullptr;
-  EXPECT_EQ(person.GetAge(), 0);  // no simulation object
-  g_CSim = sim;
+  CWorldState* state = g_WorldState;
+  g_WorldState = nullptr;
+  EXPECT_EQ(person.GetAge(), 0);  // no world state
+  g_WorldState = state;
   struct Case {
     int birthMonth, expected;
   };

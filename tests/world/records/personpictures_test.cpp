@@ -13,7 +13,7 @@
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
 #include "world/records/database/worldfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/names.h"
 #include "world/staff/personal.h"
@@ -139,7 +139,7 @@ TEST(PictureFiles, LoadPictureLooksForPngThenJpgThenRenderedPortrait) {
   QImage image;
   EXPECT_FALSE(player->LoadPicture(image, true));  // no open game
 
-  const QDir* pics = world.OpenGame()->playerPicsDir;
+  const QDir* pics = (world.OpenGame(), g_GameFolders.playerPics);
   ASSERT_TRUE(pics && pics->exists());
   EXPECT_FALSE(player->LoadPicture(image, true));
   EXPECT_EQ(player->photoStatus, CPerson::kPhotoNotSet);

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "world/records/database/recordfile.h"
+#include "world/records/store/recordfile.h"
 #include "world/teams/tactictemplate.h"
 
 namespace {

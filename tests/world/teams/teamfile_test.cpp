@@ -15,8 +15,8 @@
 #include "world/players/scoutingreport.h"
 #include "world/records/base/settings.h"
 #include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
@@ -359,7 +359,7 @@ TEST_F(TeamFileTest, TeamsOfAnOpenGameComeWithTheirLogos) {
   g_LogoCacheMode = 1;
   QImage logo(16, 16, QImage::Format_ARGB32);
   logo.fill(Qt::blue);
-  ASSERT_TRUE(logo.save(g_Database->teamLogoDir->absoluteFilePath(QStringLiteral("st__louis_blues.png"))));
+  ASSERT_TRUE(logo.save(g_GameFolders.teamLogos->absoluteFilePath(QStringLiteral("st__louis_blues.png"))));
   ASSERT_TRUE(WriteTeamsFile(dir.path(), &error));
   DropTeamRecords();
   ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));

@@ -9,7 +9,7 @@
 #include "support/file_bytes.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
 #include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -33,7 +33,7 @@ class TeamLogoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world.OpenGame();
-    logos = *g_Database->teamLogoDir;
+    logos = *g_GameFolders.teamLogos;
     oldCustom = g_FolderList.at(VKR_CUST_DATA);
     g_FolderList[VKR_CUST_DATA] = custom.path();
     oldMode = g_LogoCacheMode;
@@ -182,12 +182,12 @@ TEST_F(TeamLogoTest, TemplateNamesAndFailures) {
   EXPECT_EQ(LogoTemplateFileName(42, true), QStringLiteral("logo_0042_B.png"));
   EXPECT_EQ(LogoTemplateFileName(100, false), QStringLiteral("logo_0100_A.png"));
   // A file name that would leave the folder is refused.
-  EXPECT_FALSE(DATABASE::create_random_team_logo(nullptr, g_Database->teamLogoDir, QStringLiteral("../escape.png"),
+  EXPECT_FALSE(DATABASE::create_random_team_logo(nullptr, g_GameFolders.teamLogos, QStringLiteral("../escape.png"),
                                                  Qt::white, Qt::black));
   EXPECT_FALSE(QFile::exists(logos.absoluteFilePath(QStringLiteral("../escape.png"))));
   // Without a custom data folder there are no templates.
   g_FolderList[VKR_CUST_DATA].clear();
-  EXPECT_FALSE(DATABASE::create_random_team_logo(nullptr, g_Database->teamLogoDir, QStringLiteral("x.png"), Qt::white,
+  EXPECT_FALSE(DATABASE::create_random_team_logo(nullptr, g_GameFolders.teamLogos, QStringLiteral("x.png"), Qt::white,
                                                  Qt::black));
 }
 

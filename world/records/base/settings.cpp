@@ -6,7 +6,7 @@
 
 #include "world/records/base/folders.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/recordfile.h"
+#include "world/records/store/recordfile.h"
 
 CSettings* g_CSettings = nullptr;
 quint16 g_RenderingModeSetting = 0;

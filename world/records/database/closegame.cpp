@@ -1,16 +1,17 @@
 // Closing the open game: every record of the world is freed.
-#include "sim/sim.h"
-#include "world/gm/tradehistory.h"
+#include "world/records/store/worldstate.h"
+#include "world//gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/records/arena.h"
 #include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/geography.h"
 #include "world/records/injury.h"
 #include "world/records/leaguerules.h"
@@ -67,10 +68,38 @@ void DATABASE::CloseGame(bool showProgress) {
   progress(13, QT_TR_NOOP("Clear States..."));
   FreeRecords(g_MoodEventKindList);
   FreeRecords(g_TacticTemplateList);
+  FreeRecords(g_LeagueEventList);
   progress(14, QT_TR_NOOP("Clear Names..."));
   ClearNamePools();
   FreeRecords(g_NameList);
-  g_MessageFolder = nullptr;
   progress(15, QT_TR_NOOP("Reset Sim..."));
-  if (g_CSim) g_CSim->ResetWorld();
+  if (g_WorldState) g_WorldState->ResetWorld();
+}
+
+void ClearAllRecordLists() {
+  FreeRecords(g_TeamList);
+  FreeRecords(g_TacticTemplateList);
+  FreeRecords(g_AllStarTeamList);
+  FreeRecords(g_LeagueList);
+  FreeRecords(g_PlayerList);
+  FreeRecords(g_RetiredPlayerList);
+  FreeRecords(g_PersonalList);
+  g_HumanManagerList.clear();
+  FreeRecords(g_ArenaList);
+  FreeRecords(g_MoodEventKindList);
+  FreeRecords(g_TradeHistoryList);
+  FreeRecords(g_CityList);
+  FreeRecords(g_RulesList);
+  FreeRecords(g_NationList);
+  FreeRecords(g_ContinentList);
+  FreeRecords(g_StateList);
+  FreeRecords(g_TradeOfferList);
+  FreeRecords(g_InjuryTypeList);
+  FreeRecords(g_TournamentList);
+  FreeRecords(g_DraftList);
+  FreeRecords(g_RegionList);
+  FreeRecords(g_TemplateList);
+  FreeRecords(g_LeagueEventList);
+  // The name table last: the pools refer to its entries.
+  ClearNamePools();
 }

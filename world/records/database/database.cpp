@@ -2,13 +2,14 @@
 
 #include <QDir>
 
-#include "news/message.h"
+#include "world/records/message.h"
 #include "world/leagues/leagueevent.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/trace.h"
-#include "world/records/database/inbox.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/inbox.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/teamlogo.h"
 
 namespace {
 const QString kGameFolderEnding = QStringLiteral(".lg");
@@ -21,19 +22,11 @@ DATABASE::DATABASE(const QString& folder) : folderName(folder), gameName(folder)
 
 DATABASE::~DATABASE() {
   DeleteFolderHandles();
-  qDeleteAll(events);
   qDeleteAll(news);
   qDeleteAll(inbox);
 }
 
-void DATABASE::DeleteFolderHandles() {
-  if (g_MessageFolder == messagesDir) g_MessageFolder = nullptr;
-  for (QDir** handle : {&gameDir, &messagesDir, &teamLogoDir, &leagueLogoDir, &playerPicsDir, &personnelPicsDir,
-                        &helmetPicsDir, &jerseyPicsDir}) {
-    delete *handle;
-    *handle = nullptr;
-  }
-}
+void DATABASE::DeleteFolderHandles() { g_GameFolders.Clear(); }
 
 bool DATABASE::IsValidGameName(const QString& name) {
   if (name.trimmed().isEmpty() || name.startsWith(QLatin1Char('.'))) return false;
@@ -54,16 +47,15 @@ bool DATABASE::CreateGameFolders() {
     const char* sub;  // null: the game folder itself
     bool graphics;
   };
-  const Step steps[] = {{&gameDir, nullptr, false},           {&messagesDir, "messages", false},
-                        {&teamLogoDir, "logo_teams", true},   {&leagueLogoDir, "logo_leagues", true},
-                        {&playerPicsDir, "player_pics", true}, {&personnelPicsDir, "personnel_pics", true},
-                        {&helmetPicsDir, "helmet_pics", true}, {&jerseyPicsDir, "jersey_pics", true}};
+  const Step steps[] = {{&g_GameFolders.game, nullptr, false},           {&g_GameFolders.messages, "messages", false},
+                        {&g_GameFolders.teamLogos, "logo_teams", true},   {&g_GameFolders.leagueLogos, "logo_leagues", true},
+                        {&g_GameFolders.playerPics, "player_pics", true}, {&g_GameFolders.personnelPics, "personnel_pics", true},
+                        {&g_GameFolders.helmetPics, "helmet_pics", true}, {&g_GameFolders.jerseyPics, "jersey_pics", true}};
   auto enter = [](QDir* dir, const QString& name) {
     if (!dir->exists(name) && !dir->mkdir(name)) return false;
     return dir->cd(name);
   };
   for (const Step& step : steps) {
-    if (*step.handle == g_MessageFolder) g_MessageFolder = nullptr;
     delete *step.handle;
     auto* dir = new QDir(g_FolderList.value(VKR_SAVEDGAMES));
     *step.handle = dir;
@@ -75,4 +67,9 @@ bool DATABASE::CreateGameFolders() {
                    .arg(step.sub ? QString::fromLatin1(step.sub) : QStringLiteral("game_folder_name")));
   }
   return true;
+}
+
+bool DATABASE::create_random_team_logo(QObject*, QDir* folder, const QString& fileName, const QColor& colourA,
+                                       const QColor& colourB) {
+  return DrawRandomLogo(folder, fileName, colourA, colourB);
 }

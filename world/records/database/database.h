@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
+#include "world/records/store/gamefolders.h"
 
 class QColor;
 class QDir;
@@ -24,12 +25,12 @@ class DATABASE : public QObject {
   static bool IsValidGameName(const QString& name);
 
   // Opens or creates the game folder and its sub-folders inside the saved-games folder and
-  // stores a fresh handle for each. False when the folder name is not a valid game name
+  // stores a fresh handle for each in g_GameFolders. False when the folder name is not a valid game name
   // (nothing is created); failures to create a folder are only traced.
   bool CreateGameFolders();
 
   // Draws a random logo from the logo templates (layer A in colour A, layer B in colour B over
-  // it) and saves it as PNG under fileName in folder. The parent is not used. (teamlogo.cpp)
+  // it) and saves it as PNG under fileName in folder. The parent is not used.
   static bool create_random_team_logo(QObject* parent, QDir* folder, const QString& fileName, const QColor& colourA,
                                       const QColor& colourB);
 
@@ -65,21 +66,11 @@ class DATABASE : public QObject {
 
   QList<CMessage*> news;
   QList<CInboxEntry*> inbox;
-  QList<CLeagueEvent*> events;
-  QDir* messagesDir = nullptr;
-  QDir* gameDir = nullptr;
-  QDir* playerPicsDir = nullptr;
-  QDir* personnelPicsDir = nullptr;
-  QDir* leagueLogoDir = nullptr;
-  QDir* teamLogoDir = nullptr;
-  QDir* helmetPicsDir = nullptr;
-  QDir* jerseyPicsDir = nullptr;
   int worldOption = 3;
   int defaultFirstName = -1;
   int defaultLastName = -1;
   QString folderName;
   QString gameName;
-  bool gameOpen = false;
 
  public slots:
   // Frees every record of the open world and resets the simulation's world state.
@@ -95,3 +86,7 @@ class DATABASE : public QObject {
   // Emits a progress step and lets pending window events run.
   void Progress(int step, const char* text);
 };
+
+// Deletes every record of every global list and empties the lists and the name pools (the world
+// is closed).
+void ClearAllRecordLists();

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <cstdio>
 
-#include "news/message.h"
-#include "sim/sim.h"
+#include "world/records/message.h"
+#include "world/records/store/worldstate.h"
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/draft.h"
@@ -20,14 +20,15 @@
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
+#include "world/records/store/recordfile.h"
 #include "world/records/database/savedgames.h"
 #include "world/records/database/worldfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/geography.h"
 #include "world/records/injury.h"
 #include "world/records/leaguerules.h"
+#include "world/records/database/personfiles.h"
 #include "world/records/names.h"
 #include "world/staff/personal.h"
 #include "world/staff/personalfile.h"
@@ -128,9 +129,9 @@ bool DATABASE::LoadGame(QString* error) {
   if (!ReadWorldFile(folder, &why)) return fail(why);
 
   // The team reader loads each team's logo through a fresh handle; nothing is created here.
-  delete teamLogoDir;
-  teamLogoDir = new QDir(g_FolderList.value(VKR_SAVEDGAMES));
-  if (teamLogoDir->cd(folderName) && teamLogoDir->cd(QStringLiteral("graphics"))) teamLogoDir->cd(QStringLiteral("logo_teams"));
+  delete g_GameFolders.teamLogos;
+  g_GameFolders.teamLogos = new QDir(g_FolderList.value(VKR_SAVEDGAMES));
+  if (g_GameFolders.teamLogos->cd(folderName) && g_GameFolders.teamLogos->cd(QStringLiteral("graphics"))) g_GameFolders.teamLogos->cd(QStringLiteral("logo_teams"));
 
   if (!ReadTeamsFile(folder, &why, chunked(8, 34, QT_TR_NOOP("Load Teams ...")))) return fail(why);
   if (!ReadTacticTemplatesFile(folder, &why)) return fail(why);
@@ -161,6 +162,8 @@ bool DATABASE::LoadGame(QString* error) {
   Progress(61, QT_TR_NOOP("Import Names ..."));
   if (!ReadNamesFile(folder, &why)) return fail(why);
   LinkPersonNames();
+  defaultLastName = DefaultNameIndex(false);
+  defaultFirstName = DefaultNameIndex(true);
   Progress(62, QT_TR_NOOP("Load Face Data ..."));
   if (!ReadFaceFiles(folder, &why)) return fail(why);
   Progress(64, QT_TR_NOOP("Finished Loading ..."));
@@ -265,7 +268,7 @@ bool DATABASE::UpdateSavedGameEntry() {
   CSavedGameEntry* entry = FindOrAddSavedGame(gameName);
   if (!entry) return false;
   entry->name = gameName;
-  if (g_CSim) entry->date = g_CSim->Date;
+  if (g_WorldState) entry->date = g_WorldState->Date;
   entry->path = GameFolderPath();
   entry->folder = gameName + kGameFolderEnding;
   const CPersonal* manager = GetPersonalByIndex(g_CurrentManager == kNoManager ? -1 : g_CurrentManager);

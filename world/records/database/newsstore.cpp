@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <iterator>
 
-#include "news/message.h"
-#include "sim/sim.h"
+#include "world/records/message.h"
+#include "world/records/store/worldstate.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
-#include "world/records/database/inbox.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/inbox.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -97,7 +97,7 @@ bool ConcernsSubscription(const CMessage& m, int subscription, const CTeam& own,
       for (int j = 0; j < CMessage::kTeamSlots; ++j) {
         const CTeam* t = team(j);
         if (!t) continue;
-        if (g_CSim && g_CSim->MultipleManagers ? t->id == ownId : t->league == league) return true;
+        if (g_WorldState && g_WorldState->MultipleManagers ? t->id == ownId : t->league == league) return true;
       }
       return false;
     case 4:
@@ -122,7 +122,7 @@ bool ConcernsSubscription(const CMessage& m, int subscription, const CTeam& own,
 
 // A private message may stop the manager's day advance.
 void RaiseStopFlags(const CMessage& m, const CPersonal& manager, CTeam& own) {
-  if (!m.alert || (g_CSim && g_CSim->NewGame)) return;
+  if (!m.alert || (g_WorldState && g_WorldState->NewGame)) return;
   const CTradeOffer* offer = m.actionCode >= 0 ? GetTradeOfferByIndex(m.actionCode) : nullptr;
   const CTeam* other = offer ? GetTeamByIndex(offer->teamTwo) : nullptr;
   const bool fromHuman = other && other->humanControlled;
@@ -256,18 +256,17 @@ void DATABASE::ClearNews() {
 }
 
 bool DATABASE::LoadMessages(QString* error) {
-  g_MessageFolder = messagesDir;
   auto fail = [&](const QString& why) {
     if (error) *error = why;
     if (g_trace_mode) TraceLog(QStringLiteral("Load Messages - %1").arg(why));
     return false;
   };
-  if (!gameDir) {
+  if (!g_GameFolders.game) {
     ClearNews();
     return true;
   }
   RecordFileReader reader;
-  if (!reader.OpenRaw(gameDir->filePath(kMessagesFile))) return fail(reader.Error());
+  if (!reader.OpenRaw(g_GameFolders.game->filePath(kMessagesFile))) return fail(reader.Error());
   if (reader.Missing()) {
     ClearNews();
     return true;
@@ -299,11 +298,10 @@ bool DATABASE::LoadMessages(QString* error) {
 }
 
 bool DATABASE::SaveMessages(QString* error) {
-  return SaveMessagesTo(gameDir ? gameDir->path() : QString(), error);
+  return SaveMessagesTo(g_GameFolders.game ? g_GameFolders.game->path() : QString(), error);
 }
 
 bool DATABASE::SaveMessagesTo(const QString& folder, QString* error) {
-  g_MessageFolder = messagesDir;
   FillEmptySlots(news, &CMessage::messageId);
   FillEmptySlots(inbox, &CInboxEntry::slotNumber);
   QStringList failures;

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 // The news store and the human managers' inboxes of g_Database. The store methods are
 // DATABASE's (database.h); the functions here post, deliver and filter.

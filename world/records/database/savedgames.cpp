@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "world/records/base/trace.h"
-#include "world/records/database/recordfile.h"
+#include "world/records/store/recordfile.h"
 
 QList<CSavedGameEntry*>* g_SavedGames = nullptr;
 

@@ -5,20 +5,20 @@
 #include <QPair>
 #include <array>
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/leagues/halloffame.h"
 #include "world/records/base/credentialstore.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/moodevent.h"
+#include "world/records/personpictures.h"
 
 const QString kWorldFileName = QStringLiteral("world.dat");
 
 namespace {
-BeardTable* g_BeardTable = nullptr;
 
 using BeardPair = QPair<qint32, qint16>;
 using EthnicityRow = std::array<quint16, 5>;
@@ -27,7 +27,7 @@ constexpr qint32 kMaxListEntries = 1 << 20;
 // Everything the file holds, gathered in one place so that a read can fail without touching
 // the world. Lists that a read appends to hold only the entries read.
 struct WorldState {
-  CSim sim;
+  CWorldState options;
   CHallOfFame hall;
   quint16 currentManager = kNoManager;
   qint32 worldOption = 3;
@@ -36,38 +36,14 @@ struct WorldState {
   QString passwordSlot;  // always written empty
 };
 
-// The stored fields of CSim that a read replaces (the signing queue is appended, the password
-// is handled apart).
-void CopyStoredSimFields(CSim& to, const CSim& from) {
-  to.Date = from.Date;
-  to.NewGame = from.NewGame;
-  to.InjuryFrequency = from.InjuryFrequency;
-  to.TrainingInjuryFrequency = from.TrainingInjuryFrequency;
-  to.InjuriesEnabled = from.InjuriesEnabled;
-  to.PlayerPeakAge = from.PlayerPeakAge;
-  to.AgingSpeed = from.AgingSpeed;
-  to.PhysicalPeakAge = from.PhysicalPeakAge;
-  to.AutosaveFrequency = from.AutosaveFrequency;
-  to.DevelopmentEnabled = from.DevelopmentEnabled;
-  to.Season = from.Season;
-  to.GameMode = from.GameMode;
-  to.HistoricalDraftRookies = from.HistoricalDraftRookies;
-  to.HistoricalDraftPool = from.HistoricalDraftPool;
-  to.ReservedWorldFlag = from.ReservedWorldFlag;
-  to.HistoricalDevelopment = from.HistoricalDevelopment;
-  to.HistoricalExpansionDraft = from.HistoricalExpansionDraft;
-  to.HistoricalAutoExpand = from.HistoricalAutoExpand;
-  for (int i = 0; i < 3; ++i) to.ColumnLayouts[i] = from.ColumnLayouts[i];
-  to.SigningsPerDay = from.SigningsPerDay;
-  to.ScenarioEndFlag = from.ScenarioEndFlag;
-  to.StartSeason = from.StartSeason;
-  to.BlindMode = from.BlindMode;
-  to.MultipleManagers = from.MultipleManagers;
-  to.FtpServer = from.FtpServer;
-  to.FtpUser = from.FtpUser;
-  to.NoBeardFrequency = from.NoBeardFrequency;
-  to.IgnoreGames = from.IgnoreGames;
-  to.FaceGenerationEnabled = from.FaceGenerationEnabled;
+// The stored fields of the world state: all but the signing queue (a read appends to it) and
+// the online-league password (kept in the credential store).
+void CopyStoredFields(CWorldState& to, const CWorldState& from) {
+  const QList<qint32> queue = to.SigningQueue;
+  const QString password = to.FtpPassword;
+  to = from;
+  to.SigningQueue = queue;
+  to.FtpPassword = password;
 }
 
 // Reads items present from a given file version on; an absent item keeps its value.
@@ -174,7 +150,7 @@ void TransferHallOfFame(Io& io, Hall& h) {
 // The file's items after the version, in file order, each with the version it appeared in.
 template <class Io, class State>
 void TransferWorld(Io& io, State& w) {
-  auto& s = w.sim;
+  auto& s = w.options;
   io(0, s.Date);
   io(0, s.NewGame);
   io(0, s.InjuryFrequency);
@@ -225,7 +201,7 @@ void ClearHallLists(CHallOfFame& hall) {
 // The world as it stands in memory. With appendedOnly the lists that a read appends to are left
 // empty, so that they receive just the entries of the file.
 void CaptureWorld(WorldState& w, bool appendedOnly) {
-  CopyStoredSimFields(w.sim, *g_CSim);
+  CopyStoredFields(w.options, *g_WorldState);
   if (g_HallOfFame) w.hall = *g_HallOfFame;
   w.currentManager = g_CurrentManager;
   if (g_Database) w.worldOption = g_Database->worldOption;
@@ -233,9 +209,9 @@ void CaptureWorld(WorldState& w, bool appendedOnly) {
     ClearHallLists(w.hall);
     return;
   }
-  w.sim.SigningQueue = g_CSim->SigningQueue;
+  w.options.SigningQueue = g_WorldState->SigningQueue;
   w.ethnicity = g_EthnicityFaceTable;
-  if (BeardTable* table = g_BeardTable) {
+  if (BeardTable* table = GetBeardTable()) {
     for (int i = 0; i < table->Count(); ++i) w.beards.append({table->ModelNumber(i), table->Weight(i)});
   }
 }
@@ -245,17 +221,17 @@ void ApplyPassword(const QString& folder, const QString& slot) {
   const QString key = WorldCredentialKey(folder);
   if (!slot.isEmpty()) {
     // A file of an older program held the password itself: move it into the store.
-    g_CSim->FtpPassword = slot;
+    g_WorldState->FtpPassword = slot;
     if (!store.Store(key, slot) && g_trace_mode)
       TraceLog(QStringLiteral("ReadWorldFile - the online-league password could not be stored"));
     return;
   }
-  g_CSim->FtpPassword = store.Load(key).value_or(QString());
+  g_WorldState->FtpPassword = store.Load(key).value_or(QString());
 }
 
 void ApplyWorld(const WorldState& w, const QString& folder) {
-  CopyStoredSimFields(*g_CSim, w.sim);
-  g_CSim->SigningQueue.append(w.sim.SigningQueue);
+  CopyStoredFields(*g_WorldState, w.options);
+  g_WorldState->SigningQueue.append(w.options.SigningQueue);
   if (g_HallOfFame) {
     CHallOfFame hall = w.hall;
     hall.inductees = g_HallOfFame->inductees + w.hall.inductees;
@@ -266,7 +242,7 @@ void ApplyWorld(const WorldState& w, const QString& folder) {
   }
   g_CurrentManager = w.currentManager;
   if (g_Database) g_Database->worldOption = w.worldOption;
-  if (BeardTable* table = g_BeardTable) {
+  if (BeardTable* table = GetBeardTable()) {
     // Pairs beyond the table are dropped; entries beyond the file's pairs keep their values.
     for (int i = 0; i < w.beards.size() && i < table->Count(); ++i)
       table->Set(i, w.beards.at(i).first, w.beards.at(i).second);
@@ -281,8 +257,6 @@ void SetError(QString* error, const QString& text) {
 }
 }  // namespace
 
-void SetBeardTable(BeardTable* table) { g_BeardTable = table; }
-BeardTable* GetBeardTable() { return g_BeardTable; }
 
 QString WorldCredentialKey(const QString& folder) {
   QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
@@ -291,7 +265,7 @@ QString WorldCredentialKey(const QString& folder) {
 }
 
 bool ReadWorldFile(const QString& folder, QString* error) {
-  if (!g_CSim) {
+  if (!g_WorldState) {
     SetError(error, QStringLiteral("\"%1\" cannot be read: the simulation is not set up").arg(kWorldFileName));
     return false;
   }
@@ -332,7 +306,7 @@ bool ReadWorldFile(const QString& folder, QString* error) {
 }
 
 bool WriteWorldFile(const QString& folder, QString* error) {
-  if (!g_CSim) {
+  if (!g_WorldState) {
     SetError(error, QStringLiteral("\"%1\" cannot be written: the simulation is not set up").arg(kWorldFileName));
     return false;
   }
@@ -352,7 +326,7 @@ bool WriteWorldFile(const QString& folder, QString* error) {
   }
   CredentialStore& store = GetCredentialStore();
   const QString key = WorldCredentialKey(folder);
-  const bool kept = g_CSim->FtpPassword.isEmpty() ? store.Remove(key) : store.Store(key, g_CSim->FtpPassword);
+  const bool kept = g_WorldState->FtpPassword.isEmpty() ? store.Remove(key) : store.Store(key, g_WorldState->FtpPassword);
   if (!kept && g_trace_mode) TraceLog(QStringLiteral("WriteWorldFile - the online-league password could not be stored"));
   return true;
 }

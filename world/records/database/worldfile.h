@@ -2,24 +2,12 @@
 #include <QString>
 
 // "world.dat": the state of the open world that belongs to no record list: the world date and
-// options of g_CSim, the hall of fame, the current manager, the online-league connection, the
+// options of the world state, the hall of fame, the current manager, the online-league connection, the
 // beard weights and the ethnicity face table. Its header is its version alone.
 
 extern const QString kWorldFileName;  // "world.dat"
 constexpr qint32 kWorldFileVersion = 13;
 
-// The portrait kit's beard table as the world file stores it: per entry a beard model number and
-// a draw weight. The kit installs its table; while none is installed the table has no entries.
-class BeardTable {
- public:
-  virtual ~BeardTable() = default;
-  virtual int Count() const = 0;
-  virtual qint32 ModelNumber(int index) const = 0;  // 0 for an empty entry
-  virtual qint16 Weight(int index) const = 0;       // 0 for an empty entry
-  virtual void Set(int index, qint32 modelNumber, qint16 weight) = 0;
-};
-void SetBeardTable(BeardTable* table);  // not owned; null removes it
-BeardTable* GetBeardTable();
 
 // Reads folder/"world.dat" written at the current version or any older one. On failure (missing,
 // truncated, damaged or newer file) nothing of the world changes and *error says why.
@@ -33,6 +21,6 @@ bool WriteWorldFile(const QString& folder, QString* error);
 QString WorldCredentialKey(const QString& folder);
 
 // Empties the global tables that reading a world file appends to (the ethnicity face table, the
-// hall of fame's lists and counts), so that the next world starts without them. CSim::ResetWorld
+// hall of fame's lists and counts), so that the next world starts without them. CWorldState::ResetWorld
 // calls it and empties its own signing queue.
 void ClearAppendedWorldTables();

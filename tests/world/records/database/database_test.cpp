@@ -4,7 +4,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
+#include "world/records/store/recordfile.h"
 
 TEST(Database, GameNameFromFolderName) {
   const struct {
@@ -17,8 +17,8 @@ TEST(Database, GameNameFromFolderName) {
     EXPECT_EQ(db.GetGameName(), QString::fromUtf8(c.game)) << c.folder;
     EXPECT_EQ(db.folderName, QString::fromUtf8(c.folder));
     EXPECT_EQ(db.worldOption, 3);
-    EXPECT_FALSE(db.gameOpen);
-    EXPECT_EQ(db.gameDir, nullptr);
+    EXPECT_FALSE(g_GameFolders.gameOpen);
+    EXPECT_EQ(g_GameFolders.game, nullptr);
   }
 }
 
@@ -33,14 +33,14 @@ TEST(Database, CreateGameFoldersLaysOutTheFolder) {
   DATABASE db(QStringLiteral("My Game.lg"));
   ASSERT_TRUE(db.CreateGameFolders());
   const QDir game(QDir(world.SavedGamesFolder()).filePath(QStringLiteral("My Game.lg")));
-  EXPECT_EQ(QDir(db.gameDir->path()).canonicalPath(), game.canonicalPath());
+  EXPECT_EQ(QDir(g_GameFolders.game->path()).canonicalPath(), game.canonicalPath());
   EXPECT_TRUE(game.exists(QStringLiteral("messages")));
   for (const char* sub : {"logo_teams", "logo_leagues", "player_pics", "personnel_pics", "helmet_pics", "jersey_pics"})
     EXPECT_TRUE(game.exists(QStringLiteral("graphics/") + QLatin1String(sub))) << sub;
-  EXPECT_TRUE(db.jerseyPicsDir->path().endsWith(QStringLiteral("graphics/jersey_pics")));
+  EXPECT_TRUE(g_GameFolders.jerseyPics->path().endsWith(QStringLiteral("graphics/jersey_pics")));
   // A second set-up replaces the handles and keeps the folders.
   ASSERT_TRUE(db.CreateGameFolders());
-  EXPECT_TRUE(db.messagesDir->exists());
+  EXPECT_TRUE(g_GameFolders.messages->exists());
 }
 
 TEST(Database, GameNamesThatWouldLeaveTheSavedGamesFolderAreRefused) {
@@ -48,7 +48,7 @@ TEST(Database, GameNamesThatWouldLeaveTheSavedGamesFolderAreRefused) {
   for (const char* bad : {"../evil.lg", "a/b.lg", "a\\b.lg", "...lg", ".hidden.lg", " .lg", "tab\there.lg", "c:x.lg"}) {
     DATABASE db(QString::fromUtf8(bad));
     EXPECT_FALSE(db.CreateGameFolders()) << bad;
-    EXPECT_EQ(db.gameDir, nullptr) << bad;
+    EXPECT_EQ(g_GameFolders.game, nullptr) << bad;
   }
   EXPECT_TRUE(QDir(world.SavedGamesFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
   EXPECT_FALSE(QDir(world.SavedGamesFolder() + QStringLiteral("/..")).exists(QStringLiteral("evil.lg")));

@@ -10,9 +10,9 @@
 #include "support/file_bytes.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
+#include "world/records/store/recordfile.h"
 #include "world/records/database/savedgames.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/names.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -42,7 +42,7 @@ ListSizes Sizes() {
   return {g_TeamList.size(),   g_PlayerList.size(), g_RetiredPlayerList.size(), g_PersonalList.size(),
           g_LeagueList.size(), g_NationList.size(), g_CityList.size(),          g_RulesList.size(),
           g_NameList.size(),   g_Database ? g_Database->news.size() : -1, g_Database ? g_Database->inbox.size() : -1,
-          g_Database ? g_Database->events.size() : -1, g_TradeOfferList.size()};
+          g_Database ? g_LeagueEventList.size() : -1, g_TradeOfferList.size()};
 }
 
 bool WorldIsEmpty() {

@@ -11,7 +11,7 @@
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
 #include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 
 namespace {
@@ -66,6 +66,8 @@ TEST(GoldenFiles, LargeWorldFilesMatchTheirDigests) {
     digests += it.key().toUtf8() + ' ' +
                QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + '\n';
   const QString path = GoldenPath(QStringLiteral("large_world.sha256"));
-  if (WriteGolden()) ASSERT_TRUE(WriteFileBytes(path, digests));
+  if (WriteGolden()) {
+    ASSERT_TRUE(WriteFileBytes(path, digests));
+  }
   EXPECT_EQ(QString::fromUtf8(ReadFileBytes(path)).toStdString(), QString::fromUtf8(digests).toStdString());
 }

@@ -7,14 +7,14 @@
 #include <QFile>
 
 #include "fixtures/fixture_world.h"
-#include "news/message.h"
+#include "world/records/message.h"
 #include "sim/sim.h"
 #include "support/file_bytes.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
-#include "world/records/database/inbox.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/inbox.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -53,7 +53,7 @@ struct NewsWorld {
     PostNewsMessage(News(), false);
     QString error;
     EXPECT_TRUE(db->SaveMessages(&error)) << error.toStdString();
-    return QDir(db->gameDir->path()).filePath(QStringLiteral("messages.dat"));
+    return QDir(g_GameFolders.game->path()).filePath(QStringLiteral("messages.dat"));
   }
 
   int EntriesFor(int messageId) const {
@@ -322,9 +322,9 @@ TEST(NewsStore, MessagesFileRoundTripIsByteIdentical) {
   EXPECT_EQ(w.db->news.size(), 5);
   EXPECT_TRUE(w.db->news[4]->deleted);
   EXPECT_EQ(w.db->news[4]->messageId, 5);
-  const QString file = QDir(w.db->gameDir->path()).filePath(QStringLiteral("messages.dat"));
+  const QString file = QDir(g_GameFolders.game->path()).filePath(QStringLiteral("messages.dat"));
   const QByteArray first = ReadFileBytes(file);
-  const QString text2 = QDir(w.db->messagesDir->path()).filePath(QStringLiteral("message2.txt"));
+  const QString text2 = QDir(g_GameFolders.messages->path()).filePath(QStringLiteral("message2.txt"));
   const QByteArray firstText = ReadFileBytes(text2);
   EXPECT_EQ(firstText, QStringLiteral("Headline 1 – Åsa\nFirst<br>\nSecond 1").toUtf8());
 
@@ -387,7 +387,7 @@ TEST(NewsStore, AFailedSaveIsReported) {
   QString error;
 
   // The text of a new message cannot be written: the save says so and keeps it to retry.
-  ASSERT_TRUE(QDir(w.db->messagesDir->path()).removeRecursively());
+  ASSERT_TRUE(QDir(g_GameFolders.messages->path()).removeRecursively());
   CMessage* m = News();
   PostNewsMessage(m, false);
   EXPECT_FALSE(w.db->SaveMessages(&error));
@@ -395,9 +395,9 @@ TEST(NewsStore, AFailedSaveIsReported) {
   EXPECT_TRUE(m->changed);
 
   // messages.dat itself cannot be replaced.
-  ASSERT_TRUE(w.db->gameDir->mkpath(QStringLiteral("messages")));
+  ASSERT_TRUE(g_GameFolders.game->mkpath(QStringLiteral("messages")));
   QFile::remove(file);
-  ASSERT_TRUE(w.db->gameDir->mkdir(QStringLiteral("messages.dat")));
+  ASSERT_TRUE(g_GameFolders.game->mkdir(QStringLiteral("messages.dat")));
   EXPECT_FALSE(w.db->SaveMessages(&error));
   EXPECT_FALSE(error.isEmpty());
 }

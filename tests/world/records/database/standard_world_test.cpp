@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "news/message.h"
+#include "world/records/message.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 
 // The standard fixture world is deterministic for a seed and complete enough to save.

@@ -1,3 +1,4 @@
+#include "world/records/personpictures.h"
 #include "world/records/database/worldfile.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@
 #include "world/leagues/halloffame.h"
 #include "world/records/base/credentialstore.h"
 #include "world/records/database/database.h"
-#include "world/records/database/recordfile.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 class FakeBeardTable : public BeardTable {

@@ -2,17 +2,13 @@
 #include <QList>
 #include <array>
 
-#include "world/records/fwd.h"
-
-class QDir;
+#include "world/records/store/fwd.h"
 
 // The open world: one global list per record kind. The position in a list is the record's
 // index; lists own their records. Lookups by index return null outside the list.
 
 extern DATABASE* g_Database;
-extern CSim* g_CSim;
 extern quint16 g_CurrentManager;  // index into g_PersonalList; kNoManager = nobody
-extern QDir* g_MessageFolder;     // the open game's "messages" folder; null while none is open
 extern CHallOfFame* g_HallOfFame;  // the one hall of fame; lives from start-up to exit
 
 extern QList<CTeam*> g_TeamList;
@@ -38,6 +34,7 @@ extern QList<CDraft*> g_DraftList;
 extern QList<CRegion*> g_RegionList;
 extern QList<CPlayerTemplate*> g_TemplateList;
 extern QList<CPersonName*> g_NameList;
+extern QList<CLeagueEvent*> g_LeagueEventList;  // the calendar of the open game
 // Five face-type weights (thousandths, face types 1 to 5) per ethnicity; the index is the ethnicity id.
 extern QList<std::array<quint16, 5>> g_EthnicityFaceTable;
 
@@ -76,18 +73,5 @@ CDraft* GetDraftByIndex(int index);
 CRegion* GetRegionByIndex(int index);
 CPlayerTemplate* GetTemplateByIndex(int index);
 CPersonName* GetNameByIndex(int index);
+CLeagueEvent* GetLeagueEventByIndex(int index);
 
-// Null when id is not below the number of nations; else the first nation with that id.
-CNation* GetNationById(int id);
-CState* GetStateById(int id);
-CRegion* GetRegionById(int id);
-
-// With tournament -1: game N of the league's schedule; otherwise game N of the tournament.
-CGame* GetGameByIndex(int league, int tournament, int game);
-
-// The first closed offer, reset in place; else a new offer appended with its index as id.
-CTradeOffer* GetFreeTradeOffer();
-
-// Deletes every record of every global list and empties the lists and the name pools (the world
-// is closed).
-void ClearAllRecordLists();

@@ -1,9 +1,8 @@
-#include "world/records/database/calendar.h"
+#include "world/leagues/calendar.h"
 
-#include "sim/sim.h"
+#include "world/records/store/worldstate.h"
 #include "world/leagues/leagueevent.h"
-#include "world/records/database/database.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 bool Matches(const CLeagueEvent* e, int kind, int owner) {
@@ -12,27 +11,25 @@ bool Matches(const CLeagueEvent* e, int kind, int owner) {
 
 bool IsOpen(const CLeagueEvent* e) { return !e->isDeleted && !e->isProcessed; }
 
-QDate Today() { return g_CSim ? g_CSim->Date : QDate(); }
+QDate Today() { return WorldDate(); }
 
 // Calls `test` on every event in slot order until it returns true.
 template <class Test>
 CLeagueEvent* FindFirst(Test test) {
-  if (!g_Database) return nullptr;
-  for (CLeagueEvent* e : g_Database->events)
+  for (CLeagueEvent* e : g_LeagueEventList)
     if (e && test(e)) return e;
   return nullptr;
 }
 }  // namespace
 
 void AddLeagueEvent(const QDate& date, int kind, int owner, const QString* text) {
-  if (!g_Database) return;
   auto* event = new CLeagueEvent();
   event->date = date;
   event->kind = kind;
   event->ownerId = owner;
   if (text) event->text = *text;
   event->stopsSimulation = kind == kEventDraft || kind == kEventProtectionLists || kind == kEventExpansionDraft;
-  QList<CLeagueEvent*>& events = g_Database->events;
+  QList<CLeagueEvent*>& events = g_LeagueEventList;
   for (int i = 0; i < events.size(); ++i) {
     if (events.at(i) && events.at(i)->isDeleted) {
       delete events.at(i);
@@ -69,15 +66,13 @@ bool HasLeagueEventOnDate(int kind, int owner, const QDate& date) {
 }
 
 CLeagueEvent* FindLastLeagueEvent(int kind, int owner) {
-  if (!g_Database) return nullptr;
-  const QList<CLeagueEvent*>& events = g_Database->events;
+  const QList<CLeagueEvent*>& events = g_LeagueEventList;
   for (int i = events.size() - 1; i >= 0; --i)
     if (Matches(events.at(i), kind, owner)) return events.at(i);
   return nullptr;
 }
 
 void MoveLeagueEventToNextYear(int kind, int owner, const QDate& date) {
-  if (!g_Database) return;
-  for (CLeagueEvent* e : g_Database->events)
+  for (CLeagueEvent* e : g_LeagueEventList)
     if (Matches(e, kind, owner) && IsOpen(e) && e->date == date) e->date = e->date.addYears(1);
 }

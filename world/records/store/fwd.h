@@ -4,7 +4,6 @@
 // records include this file instead of the record headers.
 
 class DATABASE;
-class CSim;
 class CSettings;
 
 class CPerson;

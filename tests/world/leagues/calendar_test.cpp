@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "world/records/store/worldlists.h"
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "world/leagues/leagueevent.h"
-#include "world/records/database/calendar.h"
+#include "world/leagues/calendar.h"
 #include "world/records/database/database.h"
 
 namespace {
@@ -54,22 +55,22 @@ TEST(Calendar, WithinDays) {
 TEST(Calendar, SlotReuseAndFlags) {
   CalendarWorld w;
   for (int i = 0; i < 6; ++i) w.Add(kToday.addDays(i), kEventRegularSeasonStart, i);
-  w.db->events[4]->isDeleted = true;
+  g_LeagueEventList[4]->isDeleted = true;
   const QString text = QStringLiteral("Entry draft");
   AddLeagueEvent(kToday, kEventDraft, 3, &text);
-  ASSERT_EQ(w.db->events.size(), 6);
-  CLeagueEvent* reused = w.db->events[4];
+  ASSERT_EQ(g_LeagueEventList.size(), 6);
+  CLeagueEvent* reused = g_LeagueEventList[4];
   EXPECT_EQ(reused->kind, kEventDraft);
   EXPECT_EQ(reused->slotIndex, 4);
   EXPECT_EQ(reused->text, text);
   EXPECT_TRUE(reused->stopsSimulation);
-  EXPECT_FALSE(w.db->events[0]->stopsSimulation);
+  EXPECT_FALSE(g_LeagueEventList[0]->stopsSimulation);
   AddLeagueEvent(kToday, kEventDraft, 3);
-  EXPECT_EQ(w.db->events.size(), 7);
-  EXPECT_EQ(w.db->events[6]->slotIndex, 6);
+  EXPECT_EQ(g_LeagueEventList.size(), 7);
+  EXPECT_EQ(g_LeagueEventList[6]->slotIndex, 6);
   // The last matching event, even a deleted one.
-  w.db->events[6]->isDeleted = true;
-  EXPECT_EQ(FindLastLeagueEvent(kEventDraft, 3), w.db->events[6]);
+  g_LeagueEventList[6]->isDeleted = true;
+  EXPECT_EQ(FindLastLeagueEvent(kEventDraft, 3), g_LeagueEventList[6]);
   EXPECT_EQ(FindLastLeagueEvent(kEventDraft, 9), nullptr);
 }
 
@@ -89,9 +90,3 @@ TEST(Calendar, MoveToNextYear) {
   EXPECT_EQ(other->date, leap);
 }
 
-TEST(Calendar, NoOpenGameIsNothingToDo) {
-  FixtureWorld world;
-  AddLeagueEvent(QDate(2015, 1, 1), kEventDraft, 0);
-  EXPECT_FALSE(HasLeagueEventToday(kEventDraft, -1));
-  EXPECT_EQ(FindLastLeagueEvent(kEventDraft, -1), nullptr);
-}

@@ -1,4 +1,4 @@
-#include "news/message.h"
+#include "world/records/message.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -8,9 +8,9 @@
 #include <QTextStream>
 #include <cstddef>
 
-#include "world/records/database/database.h"
-#include "world/records/database/streamutil.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/streamutil.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 template <std::size_t N>
@@ -25,8 +25,7 @@ void FillFirstFree(qint32 (&group)[N], qint32 id) {
 
 // The open game's messages folder: the database's own handle, else the remembered one.
 const QDir* MessagesFolder() {
-  if (g_Database && g_Database->messagesDir) return g_Database->messagesDir;
-  return g_MessageFolder;
+  return g_GameFolders.messages;
 }
 }  // namespace
 

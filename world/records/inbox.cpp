@@ -1,4 +1,4 @@
-#include "world/records/database/inbox.h"
+#include "world/records/inbox.h"
 
 #include <QDataStream>
 

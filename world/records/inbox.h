@@ -1,5 +1,5 @@
 #pragma once
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 class QDataStream;
 

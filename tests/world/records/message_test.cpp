@@ -1,4 +1,4 @@
-#include "news/message.h"
+#include "world/records/message.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ TEST(Message, TextFileHoldsSubjectThenBody) {
   m.SetBody(QStringLiteral("Line one<br>\nLine two"));
   ASSERT_TRUE(m.SaveText());
   EXPECT_FALSE(m.changed);
-  const QString path = QDir(db->messagesDir->path()).filePath(QStringLiteral("message4.txt"));
+  const QString path = QDir(g_GameFolders.messages->path()).filePath(QStringLiteral("message4.txt"));
   EXPECT_EQ(ReadFileBytes(path), QByteArray("Trade\nLine one<br>\nLine two"));
 
   CMessage back;

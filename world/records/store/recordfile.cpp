@@ -1,4 +1,4 @@
-#include "world/records/database/recordfile.h"
+#include "world/records/store/recordfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "world/records/database/database.h"
 #include "fixtures/fixture_world.h"
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
@@ -20,7 +21,7 @@
 #include "world/staff/personal.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
-#include "world/records/database/worldlists.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 struct LookupCase {

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "world/records/database/recordfile.h"
-#include "world/records/database/streamutil.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
 
 namespace {
 struct Item {

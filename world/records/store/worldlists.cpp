@@ -1,29 +1,7 @@
-#include "world/records/database/worldlists.h"
-
-#include <QDir>
-
-#include "news/message.h"
-#include "world/gm/tradehistory.h"
-#include "world/gm/tradeoffer.h"
-#include "world/leagues/draft.h"
-#include "world/leagues/league.h"
-#include "world/leagues/tournament.h"
-#include "world/players/player.h"
-#include "world/players/playertemplate.h"
-#include "world/records/arena.h"
-#include "world/records/geography.h"
-#include "world/records/injury.h"
-#include "world/records/leaguerules.h"
-#include "world/records/moodevent.h"
-#include "world/records/names.h"
-#include "world/staff/personal.h"
-#include "world/teams/tactictemplate.h"
-#include "world/teams/team.h"
+#include "world/records/store/worldlists.h"
 
 DATABASE* g_Database = nullptr;
-CSim* g_CSim = nullptr;
 quint16 g_CurrentManager = kNoManager;
-QDir* g_MessageFolder = nullptr;
 CHallOfFame* g_HallOfFame = nullptr;
 
 QList<CTeam*> g_TeamList;
@@ -49,6 +27,7 @@ QList<CDraft*> g_DraftList;
 QList<CRegion*> g_RegionList;
 QList<CPlayerTemplate*> g_TemplateList;
 QList<CPersonName*> g_NameList;
+QList<CLeagueEvent*> g_LeagueEventList;
 QList<std::array<quint16, 5>> g_EthnicityFaceTable;
 
 CTeam* GetTeamByIndex(int index) { return RecordAt(g_TeamList, index); }
@@ -73,72 +52,5 @@ CDraft* GetDraftByIndex(int index) { return RecordAt(g_DraftList, index); }
 CRegion* GetRegionByIndex(int index) { return RecordAt(g_RegionList, index); }
 CPlayerTemplate* GetTemplateByIndex(int index) { return RecordAt(g_TemplateList, index); }
 CPersonName* GetNameByIndex(int index) { return RecordAt(g_NameList, index); }
+CLeagueEvent* GetLeagueEventByIndex(int index) { return RecordAt(g_LeagueEventList, index); }
 
-CNation* GetNationById(int id) {
-  if (id >= g_NationList.size()) return nullptr;
-  for (CNation* nation : g_NationList)
-    if (nation && nation->id == id) return nation;
-  return nullptr;
-}
-
-CState* GetStateById(int id) {
-  for (CState* state : g_StateList)
-    if (state && state->id == id) return state;
-  return nullptr;
-}
-
-CRegion* GetRegionById(int id) {
-  for (CRegion* region : g_RegionList)
-    if (region && region->id == id) return region;
-  return nullptr;
-}
-
-CGame* GetGameByIndex(int league, int tournament, int game) {
-  if (tournament == -1) {
-    CLeague* l = GetLeagueByIndex(league);
-    return l ? RecordAt(l->schedule, game) : nullptr;
-  }
-  CTournament* t = GetTournamentByIndex(tournament);
-  if (!t || game < 0 || game >= t->GetGameCount()) return nullptr;
-  return t->GetGame(game);
-}
-
-CTradeOffer* GetFreeTradeOffer() {
-  for (CTradeOffer* offer : g_TradeOfferList) {
-    if (offer && offer->status == CTradeOffer::kClosed) {
-      offer->Reset();
-      return offer;
-    }
-  }
-  auto* offer = new CTradeOffer();
-  offer->id = g_TradeOfferList.size();
-  g_TradeOfferList.append(offer);
-  return offer;
-}
-
-void ClearAllRecordLists() {
-  FreeRecords(g_TeamList);
-  FreeRecords(g_TacticTemplateList);
-  FreeRecords(g_AllStarTeamList);
-  FreeRecords(g_LeagueList);
-  FreeRecords(g_PlayerList);
-  FreeRecords(g_RetiredPlayerList);
-  FreeRecords(g_PersonalList);
-  g_HumanManagerList.clear();
-  FreeRecords(g_ArenaList);
-  FreeRecords(g_MoodEventKindList);
-  FreeRecords(g_TradeHistoryList);
-  FreeRecords(g_CityList);
-  FreeRecords(g_RulesList);
-  FreeRecords(g_NationList);
-  FreeRecords(g_ContinentList);
-  FreeRecords(g_StateList);
-  FreeRecords(g_TradeOfferList);
-  FreeRecords(g_InjuryTypeList);
-  FreeRecords(g_TournamentList);
-  FreeRecords(g_DraftList);
-  FreeRecords(g_RegionList);
-  FreeRecords(g_TemplateList);
-  // The name table last: the pools refer to its entries.
-  ClearNamePools();
-}

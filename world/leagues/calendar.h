@@ -4,7 +4,7 @@
 
 class CLeagueEvent;
 
-// The league-event calendar of the open game (g_Database->events). Owner -1 matches any
+// The league-event calendar of the open game (g_LeagueEventList). Owner -1 matches any
 // league; "today" is the world date. Deleted slots are reused by the next new event.
 
 void AddLeagueEvent(const QDate& date, int kind, int owner, const QString* text = nullptr);

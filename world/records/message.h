@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "world/records/fwd.h"
+#include "world/records/store/fwd.h"
 
 class QDataStream;
 

@@ -1,0 +1,3 @@
+#include "news/injurynews.h"
+
+void PostInjuryNews(CPlayer* /*player*/, CTeam* /*team*/, CTeam* /*opponent*/, CGame* /*game*/) {}

@@ -1,0 +1,26 @@
+#include "world/records/store/worldstate.h"
+
+CWorldState* g_WorldState = nullptr;
+
+QDate WorldDate() { return g_WorldState ? g_WorldState->Date : QDate(); }
+
+void CWorldState::ResetWorldState() {
+  Date = QDate(2014, 8, 15);
+  Season = 2014;
+  GameMode = 0;
+  HistoricalDraftRookies = true;
+  InjuryFrequency = 1.25;
+  TrainingInjuryFrequency = 1.25;
+  InjuriesEnabled = true;
+  PlayerPeakAge = 25;
+  AgingSpeed = 40;
+  PhysicalPeakAge = 24;
+  DevelopmentEnabled = true;
+  BlindMode = false;
+  AutosaveFrequency = 1;
+  MultipleManagers = false;
+  SigningsPerDay = 0;
+  StartSeason = 0;
+  NewGame = false;
+  SigningQueue.clear();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The world's clock and options: plain data that the world file stores and every record may
+// read. The simulation object derives from it; while none exists g_WorldState is null.
+struct CWorldState {
+  CWorldState() = default;
+  CWorldState(const CWorldState&) = default;
+  CWorldState& operator=(const CWorldState&) = default;
+  virtual ~CWorldState() = default;
+  QDate Date{2014, 8, 15};  // the world date
+  bool NewGame = false;     // set by every new-game set-up, cleared by the day advance
+  qint32 Season = 2014;
+
+  double InjuryFrequency = 1.25;
+  double TrainingInjuryFrequency = 1.25;
+  bool InjuriesEnabled = true;
+  quint16 PlayerPeakAge = 24;
+  quint16 AgingSpeed = 40;  // 30..50
+  quint16 PhysicalPeakAge = 23;
+  bool DevelopmentEnabled = true;
+  quint16 AutosaveFrequency = 2;  // 0 daily, 1 Sundays, 2 the 1st, 3 on 1 August
+  quint16 GameMode = 0;           // 0 modern, 1 fictional, 2 historical
+  bool HistoricalDraftRookies = true;
+  bool HistoricalDraftPool = false;
+  bool ReservedWorldFlag = false;
+  quint16 HistoricalDevelopment = 0;  // 0 recalculate before each season, 1 own development
+  bool HistoricalExpansionDraft = false;
+  bool HistoricalAutoExpand = false;
+  bool BlindMode = false;
+  bool IgnoreGames = true;
+  bool MultipleManagers = false;
+  quint16 SigningsPerDay = 0;
+  QList<qint32> SigningQueue;  // team ids in signing-turn order
+  bool ScenarioEndFlag = false;
+  quint16 StartSeason = 0;
+  QList<quint16> ColumnLayouts[3];  // column ids of the player-table layouts
+  QString FtpServer;
+  QString FtpUser;
+  QString FtpPassword;  // in memory only; the world file never holds it
+  quint16 NoBeardFrequency = 95;
+  bool FaceGenerationEnabled = true;
+
+  // A new world's values; some differ from a fresh start (the peak ages, the autosave interval).
+  // The FTP connection, the column layouts and the face options stay.
+  void ResetWorldState();
+  // Closing a game calls this; the simulation object also resets its match state.
+  virtual void ResetWorld() { ResetWorldState(); }
+};
+
+// The world state of the running program: the simulation object registers itself when it is
+// created and withdraws when it is destroyed.
+extern CWorldState* g_WorldState;
+
+// The world date, or a null date while no world state exists.
+QDate WorldDate();
