@@ -133,5 +133,5 @@ QString GetMoodIconNameForValue(int value);
 QString GetMoodIconPath(const QString& iconName);
 QPixmap GetMoodIconPixmap(int value);  // value on the 1..20 scale
 
-// True while a game is open (g_Database exists and its game is open).
+// True while a game is open (g_GameFolders.gameOpen).
 bool IsWorldOpen();
