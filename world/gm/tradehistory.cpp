@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 
+#include "world/gm/tradehistoryfileversions.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/store/recordfile.h"
@@ -103,8 +104,11 @@ void CTradeHistoryEntry::Read(QDataStream& in, qint32 version) {
   for (QList<qint32>* list : {&playersOne, &playersTwo, &retiredPlayersOne, &retiredPlayersTwo, &rightsOne, &rightsTwo,
                               &retiredRightsOne, &retiredRightsTwo, &picksOne, &picksTwo})
     ReadCountedList(in, *list);
-  ReadSince(in, version, 1, isTransfer);
+  ReadFromVersion(in, version, TradeHistoryFileVersion::kWithTransferFlag, isTransfer);
 }
+
+const RecordFileInfo RecordFiles::TradeHistory{"trade_history.dat", TradeHistoryFileVersion::kCurrent,
+                                               TradeHistoryFileVersion::kWithQt5Stream, false};
 
 bool ReadTradeHistory(const QString& folder, QString* error) {
   if (!g_TradeHistoryList.isEmpty()) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 
+#include "world/gm/tradefileversions.h"
 #include "world/players/player.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
@@ -150,6 +151,9 @@ void CTradeOffer::Read(QDataStream& in, qint32 /*version*/) {
   }
   in >> replyDays >> answerDelay >> moneyOne >> moneyTwo >> isTrade >> rounds >> askingPrice;
 }
+
+const RecordFileInfo RecordFiles::Trades{"trade.dat", TradeFileVersion::kCurrent, TradeFileVersion::kWithQt5Stream,
+                                         false};
 
 bool ReadTradeOffers(const QString& folder, QString* error) {
   if (!g_TradeOfferList.isEmpty()) {

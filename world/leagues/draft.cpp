@@ -1,6 +1,7 @@
 #include "world/leagues/draft.h"
 
 #include "world/records/store/worldstate.h"
+#include "world/leagues/draftfileversions.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/store/recordfile.h"
@@ -117,6 +118,9 @@ void CDraft::ClearProspects() {
   prospects.clear();
   currentPick = 0;
 }
+
+const RecordFileInfo RecordFiles::Drafts{"draft.dat", DraftFileVersion::kCurrent, DraftFileVersion::kWithQt5Stream,
+                                         false};
 
 bool ReadDraftsFile(const QString& folder, QString* error) {
   qint32 version = 0;

@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "world/leagues/award.h"
+#include "world/leagues/leaguefileversions.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
 #include "world/records/store/recordfile.h"
@@ -28,7 +29,6 @@ void ReadStringSlots(QDataStream& in, QVector<QString>& names) {
   }
 }
 
-void ReadPenaltyType(QDataStream& in, CPenaltyType& p) { p.Read(in, 0); }
 void WritePenaltyType(QDataStream& out, const CPenaltyType& p) { p.Write(out); }
 
 bool IsPlayerOfTeam(const CPlayer* player, int teamIndex) {
@@ -53,7 +53,7 @@ void CLeague::FreeSchedule() {
 }
 
 void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
-  using namespace LeagueFormat;
+  using namespace LeagueFileVersion;
   in >> id >> isPlayable >> isFullLeague >> isOtherLeague;
   in >> name >> abbreviation >> cupName;
   ReadStringSlots(in, conferenceNames);
@@ -74,7 +74,7 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
   in >> parentLeagueId >> extraValue12 >> nationIndex >> regionId >> seasonPhase;
   seasonDate = ReadDateYmd(in);
 
-  if (version == kPerLeaguePairs) {
+  if (version < kWithoutPerLeaguePairs) {
     // Pairs (league index, value); the value of league i is that of the first pair naming i.
     QList<qint32> pairs;
     ReadCountedList(in, pairs, kMaxListCount);
@@ -107,12 +107,13 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
   ReadCountedList(in, nameHistory, kMaxListCount);
   ReadCountedList(in, extraNameList, kMaxListCount);
   in >> rosterGoalies >> rosterDefencemen >> rosterForwards >> averageTicketPrice;
-  ReadOwnedRecords(in, penaltyTypes, ReadPenaltyType, kMaxListCount);
+  ReadOwnedRecords(
+      in, penaltyTypes, [version](QDataStream& s, CPenaltyType& p) { p.Read(s, version); }, kMaxListCount);
   ReadArray(in, financeValues);
   ReadArray(in, seasonCounters);
   ReadOwnedRecords(in, awards, [](QDataStream& s, CAward& award) { award.Read(s); }, kMaxListCount);
   in >> divisionGames >> conferenceGames;
-  if (version < kMaxGamesPerWeek) {
+  if (version < kWithMaxGamesPerWeek) {
     quint16 discarded = 0;
     in >> discarded;
   } else {
@@ -124,7 +125,7 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
   in >> minPlacementRating >> extraValue4 >> extraValue5;
   ReadArray(in, rankingValues);
   in >> gameDayAccumulator >> gameDayNumber >> initialDraftIndex;
-  if (version >= kPerLeagueList) {
+  if (version >= kWithPerLeagueList) {
     QList<qint32> values;
     ReadCountedList(in, values, kMaxListCount);
     perLeagueValues.append(values);
@@ -135,13 +136,13 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
     extraGame = new CGame();
     extraGame->Read(in);
   }
-  ReadSince(in, version, kPreseasonGames - 1, preseasonGames);
-  ReadSince(in, version, kStayHomeBonus - 1, stayHomeBonus);
+  ReadFromVersion(in, version, kWithPreseasonGames, preseasonGames);
+  ReadFromVersion(in, version, kWithStayHomeBonus, stayHomeBonus);
   in >> forwardShootingRangeAverage >> defenceShootingRangeAverage >> hittingAverage;
-  ReadSince(in, version, kLeftUnplayed - 1, leftUnplayed);
-  ReadSince(in, version, kWaiversSuspended - 1, waiversSuspended);
-  ReadSince(in, version, kExtraDate2 - 1, extraDate2);
-  if (version >= kEventRates)
+  ReadFromVersion(in, version, kWithLeftUnplayed, leftUnplayed);
+  ReadFromVersion(in, version, kWithWaiversSuspended, waiversSuspended);
+  ReadFromVersion(in, version, kWithExtraDate2, extraDate2);
+  if (version >= kWithEventRates)
     in >> eventRateBase >> fightsPerGame >> eventRate2 >> eventRate3 >> eventRate4 >> eventRate5;
 }
 
@@ -265,6 +266,9 @@ void CLeague::AddFromTradingBlock(CPlayer* player) {
     if (p->id == player->id) return;
   tradingBlock.append(player);
 }
+
+const RecordFileInfo RecordFiles::Leagues{"leagues.dat", LeagueFileVersion::kCurrent, LeagueFileVersion::kWithQt5Stream,
+                                          false};
 
 bool ReadLeaguesFile(const QString& folder, QString* error) {
   const int before = g_LeagueList.size();

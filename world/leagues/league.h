@@ -21,19 +21,6 @@ enum LeagueSeasonPhase : quint16 {
   kPhasePreseason = 3
 };
 
-// Format numbers of "leagues.dat" at which items were added.
-namespace LeagueFormat {
-constexpr qint32 kPerLeaguePairs = 0;   // only this format holds the (league, value) pairs
-constexpr qint32 kPerLeagueList = 1;    // the plain per-league value list
-constexpr qint32 kMaxGamesPerWeek = 2;  // a double replaces a discarded u16
-constexpr qint32 kPreseasonGames = 4;
-constexpr qint32 kStayHomeBonus = 5;
-constexpr qint32 kLeftUnplayed = 7;
-constexpr qint32 kWaiversSuspended = 8;
-constexpr qint32 kExtraDate2 = 9;
-constexpr qint32 kEventRates = 10;
-}  // namespace LeagueFormat
-
 // A league: structure, schedule, standings, calendar and history.
 class CLeague {
  public:

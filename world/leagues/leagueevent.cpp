@@ -1,5 +1,6 @@
 #include "world/leagues/leagueevent.h"
 
+#include "world/leagues/leagueeventfileversions.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
@@ -20,6 +21,9 @@ void CLeagueEvent::Write(QDataStream& out) const {
   WriteDateYmd(out, date);
   out << kind << isProcessed << isDeleted << text << value << stopsSimulation;
 }
+
+const RecordFileInfo RecordFiles::LeagueEvents{"league_event.dat", LeagueEventFileVersion::kCurrent,
+                                               LeagueEventFileVersion::kWithQt5Stream, false};
 
 bool ReadLeagueEventsFile(const QString& folder, QString* error) {
   QList<CLeagueEvent*>& events = g_LeagueEventList;

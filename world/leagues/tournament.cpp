@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "world/leagues/tournamentfileversions.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
@@ -195,6 +196,9 @@ int CTournament::GetDurationDays() const {
   }
   return days + kDurationMargin;
 }
+
+const RecordFileInfo RecordFiles::Tournaments{"tournaments.dat", TournamentFileVersion::kCurrent,
+                                              TournamentFileVersion::kWithQt5Stream, false};
 
 bool ReadTournamentsFile(const QString& folder, QString* error) {
   qint32 version = 0;

@@ -1,7 +1,9 @@
 #include "world/players/playerfile.h"
 
 #include "world/players/player.h"
+#include "world/players/playerfileversions.h"
 #include "world/players/playertemplate.h"
+#include "world/players/templatefileversions.h"
 #include "world/records/store/worldlists.h"
 
 namespace {
@@ -10,6 +12,13 @@ constexpr qint64 kMinPlayerRecordBytes = 256;
 // The name text and 53 u16.
 constexpr qint64 kMinTemplateRecordBytes = 4 + 53 * 2;
 }  // namespace
+
+namespace RecordFiles {
+const RecordFileInfo Players{"players.dat", PlayerFileVersion::kCurrent, PlayerFileVersion::kWithQt5Stream, false};
+const RecordFileInfo Retired{"retired.dat", PlayerFileVersion::kCurrent, PlayerFileVersion::kWithQt5Stream, false};
+const RecordFileInfo Templates{"template.dat", TemplateFileVersion::kCurrent, TemplateFileVersion::kWithQt5Stream,
+                               false};
+}  // namespace RecordFiles
 
 bool ReadPlayerList(const QString& folder, const RecordFileInfo& info, QList<CPlayer*>& out, qint32& version,
                     QString* error, const RecordProgress& progress) {

@@ -5,50 +5,11 @@
 #include <cstddef>
 
 #include "world/players/player.h"
+#include "world/players/playerfileversions.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/store/streamutil.h"
 
 namespace {
-// File versions at which items were added (the item is present from that version on) or
-// after which they were dropped (present below that version).
-namespace Since {
-constexpr qint32 kAll = 0;
-constexpr qint32 kScoutingReports = 2;
-constexpr qint32 kOldValue32Dropped = 1;   // 32 u16 in version 0 only
-constexpr qint32 kOldValueI32Dropped = 5;  // one i32 below version 5
-constexpr qint32 kOldValueU16From = 4;     // one u16 in versions 4 to 24
-constexpr qint32 kOldValueU16Dropped = 25;
-constexpr qint32 kCoachingTotals = 6;  // below: nine u16 in their place
-constexpr qint32 kCoachingFlags = 7;
-constexpr qint32 kContractValueDropped = 8;  // one u16 below version 8
-constexpr qint32 kAuxValueE = 9;
-constexpr qint32 kRightsLeague = 11;
-constexpr qint32 kOldContractsKept = 13;  // below: ended and closed contracts are dropped on load
-constexpr qint32 kPortrait = 15;
-constexpr qint32 kGameTable = 16;
-constexpr qint32 kDraftMark = 17;
-constexpr qint32 kAuxCounters = 18;
-constexpr qint32 kCreationYear = 19;
-constexpr qint32 kOldListsFrom = 19;  // five u16 lists in versions 19 to 37
-constexpr qint32 kOldListsDropped = 38;
-constexpr qint32 kInitialDevelopmentRates = 20;
-constexpr qint32 kMoodEvents = 21;
-constexpr qint32 kIceTimeBonus = 23;
-constexpr qint32 kStayHomeValue = 24;
-constexpr qint32 kWillingToLeave = 25;
-constexpr qint32 kRetiredListFlag = 26;
-constexpr qint32 kTransactionsWithoutFlag = 27;  // below: a bool after each entry's text
-constexpr qint32 kRoles = 30;
-constexpr qint32 kCondition = 32;
-constexpr qint32 kRightsPairs = 33;  // below: one team per league index
-constexpr qint32 kAgingGrowthStop = 34;
-constexpr qint32 kCollegeCommitment = 36;
-constexpr qint32 kDevelopmentRates = 37;  // below: the initial rates are copied
-constexpr qint32 kInjuryValueDropped = 39;  // one u16 below version 39
-constexpr qint32 kDraftConversion = 2;      // the draft records of this version are converted
-}  // namespace Since
-
-constexpr qint32 kMaxEntries = 1 << 20;
 constexpr int kOldCoachingValues = 9;
 constexpr int kOldValues32 = 32;
 constexpr int kOldLists = 5;
@@ -87,24 +48,7 @@ QList<qint32> ConvertVersion2DraftRecords(const QList<qint32>& stored) {
 class PlayerReader : public VersionedStreamReader {
  public:
   using VersionedStreamReader::VersionedStreamReader;
-  using VersionedStreamReader::operator();
 
-  template <class T, std::size_t N>
-  void operator()(qint32 since, T (&values)[N]) {
-    if (Has(since)) ReadArray(m_in, values);
-  }
-  // `count` values of type T present in versions [from, below), read and dropped.
-  template <class T>
-  void Dropped(qint32 from, qint32 below, int count = 1) {
-    if (!Has(from) || m_version >= below) return;
-    for (int i = 0; i < count; ++i) {
-      T discarded{};
-      m_in >> discarded;
-    }
-  }
-  void Ymd(qint32 since, QDate& date) {
-    if (Has(since)) date = ReadDateYmd(m_in);
-  }
   void Byte(qint32 since, qint32& value) {
     if (!Has(since)) return;
     quint8 byte = 0;
@@ -117,35 +61,8 @@ class PlayerReader : public VersionedStreamReader {
     m_in >> type;
     p.SetFaceType(type);
   }
-  // An i32 count, then the values; replaces the list.
-  template <class T>
-  void List(qint32 since, QList<T>& list) {
-    if (!Has(since)) return;
-    list.clear();
-    const qint32 n = ReadCount(m_in, kMaxEntries, sizeof(T));
-    list.reserve(n);
-    for (qint32 i = 0; i < n && Ok(); ++i) list.append(Get<T>());
-  }
-  void Vector(qint32 since, QVector<qint32>& values) {
-    if (!Has(since)) return;
-    values.clear();
-    AppendCountedVector(m_in, values, kMaxEntries);
-  }
   // The stored values fill the table's first entries; a longer list cannot be stored.
-  void PositionRatings(QVector<quint16>& values) {
-    const qint32 n = ReadCount(m_in, values.size(), 2);
-    for (qint32 i = 0; i < n && Ok(); ++i) m_in >> values[i];
-  }
-  template <class Record>
-  void Records(qint32 since, QList<Record*>& list, qint64 minBytes) {
-    if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, kMaxEntries, minBytes);
-    for (qint32 i = 0; i < n && Ok(); ++i) {
-      auto* record = new Record();
-      list.append(record);
-      record->Read(m_in, m_version);
-    }
-  }
+  void PositionRatings(QVector<quint16>& values) { Leading(PlayerFileVersion::kFirst, values, 2); }
   void Contracts(QVector<CContract>& contracts) {
     const qint32 n = ReadCount(m_in, kMaxEntries, kMinContractBytes);
     for (qint32 i = 0; i < n && Ok(); ++i) {
@@ -154,10 +71,12 @@ class PlayerReader : public VersionedStreamReader {
     }
   }
   void DraftRecords(CPlayer& p) {
-    List(Since::kAll, p.draftRecords);
+    using namespace PlayerFileVersion;
+    List(kFirst, p.draftRecords, sizeof(qint32));
     m_in >> p.draftRecordRows;
-    if (m_version != Since::kDraftConversion || p.draftRecords.size() % kDraftRecordFields == 0) {
-      if (m_version == Since::kDraftConversion) KeepDraftRowsInStep(p);
+    const bool inEights = m_version >= kWithDraftRecordsInEights && m_version < kWithoutDraftRecordsInEights;
+    if (!inEights || p.draftRecords.size() % kDraftRecordFields == 0) {
+      if (inEights) KeepDraftRowsInStep(p);
       return;
     }
     const int rowValues = kDraftRecordFields * p.draftRecordRows;
@@ -170,7 +89,7 @@ class PlayerReader : public VersionedStreamReader {
     KeepDraftRowsInStep(p);
   }
   void Rights(CPlayer& p) {
-    const bool pairs = m_version >= Since::kRightsPairs;
+    const bool pairs = m_version >= PlayerFileVersion::kWithRightsPairs;
     const qint32 n = ReadCount(m_in, kMaxEntries, pairs ? 8 : 4);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       const qint32 league = pairs ? Get<qint32>() : i;
@@ -182,13 +101,13 @@ class PlayerReader : public VersionedStreamReader {
     p.pairList.clear();
     p.pairListCount = 0;
     m_in >> p.pairListCount;
-    List(since, p.pairList);
+    List(since, p.pairList, sizeof(qint32));
   }
-  // `count` lists of u16 present in versions [from, below), read and dropped.
-  void DroppedLists(qint32 from, qint32 below, int count) {
-    if (!Has(from) || m_version >= below) return;
+  // `count` lists of u16 that files of versions [since, removedIn) carry, read and dropped.
+  void DroppedLists(qint32 since, qint32 removedIn, int count) {
+    if (!HasUntil(since, removedIn)) return;
     QList<quint16> discarded;
-    for (int i = 0; i < count; ++i) List(from, discarded);
+    for (int i = 0; i < count; ++i) List(since, discarded, sizeof(quint16));
   }
 
  private:
@@ -203,33 +122,16 @@ class PlayerReader : public VersionedStreamReader {
 class PlayerWriter : public VersionedStreamWriter {
  public:
   using VersionedStreamWriter::VersionedStreamWriter;
-  using VersionedStreamWriter::operator();
 
-  template <class T, std::size_t N>
-  void operator()(qint32, const T (&values)[N]) {
-    WriteArray(m_out, values);
-  }
-  template <class T>
-  void Dropped(qint32, qint32, int = 1) {}
-  void Ymd(qint32, const QDate& date) { WriteDateYmd(m_out, date); }
   void Byte(qint32, qint32 value) { m_out << static_cast<quint8>(value); }
   void FaceType(qint32, const CPlayer& p) { m_out << static_cast<quint8>(p.faceType); }
-  template <class T>
-  void List(qint32, const QList<T>& list) {
-    WriteCountedList(m_out, list);
-  }
-  void Vector(qint32, const QVector<qint32>& values) { WriteCountedVector(m_out, values); }
-  void PositionRatings(const QVector<quint16>& values) { WriteCountedVector(m_out, values); }
-  template <class Record>
-  void Records(qint32, const QList<Record*>& list, qint64) {
-    WriteOwnedRecords(m_out, list, [](QDataStream& out, const Record& r) { r.Write(out); });
-  }
+  void PositionRatings(const QVector<quint16>& values) { Counted(values); }
   void Contracts(const QVector<CContract>& contracts) {
     m_out << static_cast<qint32>(contracts.size());
     for (const CContract& contract : contracts) contract.Write(m_out);
   }
   void DraftRecords(const CPlayer& p) {
-    WriteCountedList(m_out, p.draftRecords);
+    Counted(p.draftRecords);
     m_out << p.draftRecordRows;
   }
   void Rights(const CPlayer& p) {
@@ -238,7 +140,7 @@ class PlayerWriter : public VersionedStreamWriter {
   }
   void GameTable(qint32, const CPlayer& p) {
     m_out << p.pairListCount;
-    WriteCountedList(m_out, p.pairList);
+    Counted(p.pairList);
   }
   void DroppedLists(qint32, qint32, int) {}
 };
@@ -246,221 +148,233 @@ class PlayerWriter : public VersionedStreamWriter {
 // The record's items in stream order.
 template <class Io, class P>
 void TransferPlayer(Io& io, P& p) {
-  using namespace Since;
-  io(kAll, p.firstNameId);
-  io(kAll, p.lastNameId);
-  io(kAll, p.thirdNameId);
-  io.Ymd(kAll, p.birthDate);
-  io(kAll, p.nationality);
-  io(kAll, p.secondNationality);
-  io(kAll, p.thirdNationality);
-  io(kAll, p.birthCity);
-  io(kAll, p.favouriteTeam1);
-  io(kAll, p.favouriteTeam2);
-  io(kAll, p.dislikedTeam);
-  io(kAll, p.team);
-  io(kAll, p.teamBoundValue);
-  io(kAll, p.contentment);
-  io(kAll, p.mood);
-  io(kAll, p.id);
-  io(kAll, p.uniqueKey);
-  io(kAll, p.auxTextA);
-  io(kAll, p.auxTextB);
-  io(kAll, p.weight);
-  io(kAll, p.height);
-  io(kAll, p.handedness);
+  using namespace PlayerFileVersion;
+  io(kFirst, p.firstNameId);
+  io(kFirst, p.lastNameId);
+  io(kFirst, p.thirdNameId);
+  io.Ymd(kFirst, p.birthDate);
+  io(kFirst, p.nationality);
+  io(kFirst, p.secondNationality);
+  io(kFirst, p.thirdNationality);
+  io(kFirst, p.birthCity);
+  io(kFirst, p.favouriteTeam1);
+  io(kFirst, p.favouriteTeam2);
+  io(kFirst, p.dislikedTeam);
+  io(kFirst, p.team);
+  io(kFirst, p.teamBoundValue);
+  io(kFirst, p.contentment);
+  io(kFirst, p.mood);
+  io(kFirst, p.id);
+  io(kFirst, p.uniqueKey);
+  io(kFirst, p.auxTextA);
+  io(kFirst, p.auxTextB);
+  io(kFirst, p.weight);
+  io(kFirst, p.height);
+  io(kFirst, p.handedness);
   io.PositionRatings(p.positionRatings);
-  io(kAll, p.positionRatingRows);
-  io(kAll, p.jersey);
-  io(kAll, p.active);
-  io(kAll, p.franchiseTeamId);
-  io(kAll, p.rosterStatus);
-  io(kAll, p.dressed);
+  io(kFirst, p.positionRatingRows);
+  io(kFirst, p.jersey);
+  io(kFirst, p.active);
+  io(kFirst, p.franchiseTeamId);
+  io(kFirst, p.rosterStatus);
+  io(kFirst, p.dressed);
   io.DraftRecords(p);
-  io(kAll, p.reputation);
-  io(kAll, p.energy);
-  io(kAll, p.injury);
-  io(kAll, p.injuryDaysLeft);
-  io(kAll, p.injuryDate);
-  io(kAll, p.playingHurt);
-  io(kAll, p.injuryReduction);
-  io(kAll, p.careerEndingInjury);
-  io(kAll, p.auxValueI);
-  io.template Dropped<quint16>(kAll, kInjuryValueDropped);
+  io(kFirst, p.reputation);
+  io(kFirst, p.energy);
+  io(kFirst, p.injury);
+  io(kFirst, p.injuryDaysLeft);
+  io(kFirst, p.injuryDate);
+  io(kFirst, p.playingHurt);
+  io(kFirst, p.injuryReduction);
+  io(kFirst, p.careerEndingInjury);
+  io(kFirst, p.auxValueI);
+  io.template Dropped<quint16>(kFirst, kWithoutInjuryValue);
   io.Contracts(p.contracts);
-  io(kAll, p.contractStateA);
-  io(kAll, p.contractStateB);
-  io(kAll, p.terminationClauseLeague);
-  io(kAll, p.prefersStrongerLeague);
-  io(kAll, p.acceptsTwoWay);
-  io(kAll, p.contractStateD);
-  io.template Dropped<quint16>(kAll, kContractValueDropped);
+  io(kFirst, p.contractStateA);
+  io(kFirst, p.contractStateB);
+  io(kFirst, p.terminationClauseLeague);
+  io(kFirst, p.prefersStrongerLeague);
+  io(kFirst, p.acceptsTwoWay);
+  io(kFirst, p.contractStateD);
+  io.template Dropped<quint16>(kFirst, kWithoutContractValue);
 
   // Personality, then the ratings by group (the ambition value sits among the mental ratings).
-  io(kAll, p.bigGames);
-  io(kAll, p.consistency);
-  io(kAll, p.greed);
-  io(kAll, p.adaptability);
-  io(kAll, p.loyalty);
-  io(kAll, p.coachability);
-  io(kAll, p.aging);
-  io(kAll, p.sportsmanship);
-  io(kAll, p.passShootTendency);
-  io(kAll, p.aggression);
-  io(kAll, p.bravery);
-  io(kAll, p.determination);
-  io(kAll, p.teamplayer);
-  io(kAll, p.leadership);
-  io(kAll, p.temperament);
-  io(kAll, p.professionalism);
-  io(kAll, p.ambition);
-  io(kAll, p.acceleration);
-  io(kAll, p.agility);
-  io(kAll, p.balance);
-  io(kAll, p.speed);
-  io(kAll, p.stamina);
-  io(kAll, p.strength);
-  io(kAll, p.fighting);
-  io(kAll, p.reflexes);
-  io(kAll, p.goalieStamina);
-  io(kAll, p.screening);
-  io(kAll, p.gettingOpen);
-  io(kAll, p.passing);
-  io(kAll, p.puckHandling);
-  io(kAll, p.shootingAccuracy);
-  io(kAll, p.shootingRange);
-  io(kAll, p.offensiveRead);
-  io(kAll, p.checking);
-  io(kAll, p.faceoffs);
-  io(kAll, p.hitting);
-  io(kAll, p.positioning);
-  io(kAll, p.shotBlocking);
-  io(kAll, p.stickchecking);
-  io(kAll, p.defensiveRead);
-  io(kAll, p.goaliePositioning);
-  io(kAll, p.goaliePassing);
-  io(kAll, p.pokecheck);
-  io(kAll, p.blocker);
-  io(kAll, p.glove);
-  io(kAll, p.rebound);
-  io(kAll, p.recovery);
-  io(kAll, p.goaliePuckhandling);
-  io(kAll, p.lowShots);
-  io(kAll, p.mentalToughness);
-  io(kAll, p.goalieSkating);
-  io.template Dropped<quint16>(kAll, kOldValue32Dropped, kOldValues32);
-  io(kAll, p.defensivePotential);
-  io(kAll, p.offensivePotential);
-  io(kAll, p.goaliePotential);
-  io.template Dropped<qint32>(kAll, kOldValueI32Dropped);
-  io.template Dropped<quint16>(kAll, kCoachingTotals, kOldCoachingValues);
-  io(kCoachingTotals, p.coachingTotals);
+  io(kFirst, p.bigGames);
+  io(kFirst, p.consistency);
+  io(kFirst, p.greed);
+  io(kFirst, p.adaptability);
+  io(kFirst, p.loyalty);
+  io(kFirst, p.coachability);
+  io(kFirst, p.aging);
+  io(kFirst, p.sportsmanship);
+  io(kFirst, p.passShootTendency);
+  io(kFirst, p.aggression);
+  io(kFirst, p.bravery);
+  io(kFirst, p.determination);
+  io(kFirst, p.teamplayer);
+  io(kFirst, p.leadership);
+  io(kFirst, p.temperament);
+  io(kFirst, p.professionalism);
+  io(kFirst, p.ambition);
+  io(kFirst, p.acceleration);
+  io(kFirst, p.agility);
+  io(kFirst, p.balance);
+  io(kFirst, p.speed);
+  io(kFirst, p.stamina);
+  io(kFirst, p.strength);
+  io(kFirst, p.fighting);
+  io(kFirst, p.reflexes);
+  io(kFirst, p.goalieStamina);
+  io(kFirst, p.screening);
+  io(kFirst, p.gettingOpen);
+  io(kFirst, p.passing);
+  io(kFirst, p.puckHandling);
+  io(kFirst, p.shootingAccuracy);
+  io(kFirst, p.shootingRange);
+  io(kFirst, p.offensiveRead);
+  io(kFirst, p.checking);
+  io(kFirst, p.faceoffs);
+  io(kFirst, p.hitting);
+  io(kFirst, p.positioning);
+  io(kFirst, p.shotBlocking);
+  io(kFirst, p.stickchecking);
+  io(kFirst, p.defensiveRead);
+  io(kFirst, p.goaliePositioning);
+  io(kFirst, p.goaliePassing);
+  io(kFirst, p.pokecheck);
+  io(kFirst, p.blocker);
+  io(kFirst, p.glove);
+  io(kFirst, p.rebound);
+  io(kFirst, p.recovery);
+  io(kFirst, p.goaliePuckhandling);
+  io(kFirst, p.lowShots);
+  io(kFirst, p.mentalToughness);
+  io(kFirst, p.goalieSkating);
+  io.template Dropped<quint16>(kFirst, kWithoutOldValues32, kOldValues32);
+  io(kFirst, p.defensivePotential);
+  io(kFirst, p.offensivePotential);
+  io(kFirst, p.goaliePotential);
+  io.template Dropped<qint32>(kFirst, kWithoutOldValueI32);
+  io.template Dropped<quint16>(kFirst, kWithoutOldCoachingValues, kOldCoachingValues);
+  io(kWithCoachingTotals, p.coachingTotals);
 
-  io(kAll, p.injuryProneness);
-  io(kAll, p.injuryProneness2);
-  io(kAll, p.injuryProneness3);
-  io(kAll, p.injuryProneness4);
-  io(kAll, p.injuryProneness5);
-  io.Vector(kAll, p.injuryHistory);
-  io(kAll, p.injuryHistoryCount);
-  io(kAll, p.auxValueJ);
-  io(kAll, p.irlDaysLeft);
+  io(kFirst, p.injuryProneness);
+  io(kFirst, p.injuryProneness2);
+  io(kFirst, p.injuryProneness3);
+  io(kFirst, p.injuryProneness4);
+  io(kFirst, p.injuryProneness5);
+  io.List(kFirst, p.injuryHistory);
+  io(kFirst, p.injuryHistoryCount);
+  io(kFirst, p.auxValueJ);
+  io(kFirst, p.irlDaysLeft);
   io.Rights(p);
-  io.Ymd(kAll, p.waiverClaimDate);
-  io(kAll, p.loanTeam);
-  io.Records(kAll, p.skaterSeasonLines, kMinSkaterSeasonLineBytes);
-  io.Records(kAll, p.goalieSeasonLines, kMinGoalieSeasonLineBytes);
-  io.Records(kAll, p.skaterGameLines, kMinSkaterGameLineBytes);
-  io.Records(kAll, p.goalieGameLines, kMinGoalieGameLineBytes);
-  io(kAll, p.signingLock);
-  io(kAll, p.amateurStatus);
-  io(kAll, p.removed);
-  io(kAll, p.retired);
-  io(kAll, p.position);
-  io(kAll, p.templateYears);
-  io(kAll, p.templateOffensiveFigure);
-  io(kAll, p.templateDefensiveFigure);
-  io(kAll, p.templateGoalieFigure);
-  io(kAll, p.templatePhysicalFigure);
-  io(kAll, p.templateMentalFigure);
-  io(kAll, p.archetype);
-  io(kAll, p.mentalLevel);
-  io(kAll, p.physicalLevel);
-  io(kAll, p.offensiveLevel);
-  io(kAll, p.defensiveLevel);
-  io(kAll, p.goalieLevel);
-  io.List(kAll, p.waiverClaims);
-  io(kAll, p.onWaivers);
-  io(kAll, p.waiversCleared);
-  io(kAll, p.answered);
-  io.List(kAll, p.leagueDemands);
-  io(kAll, p.transferValue);
-  io(kAll, p.transferQuoteDate);
-  io(kAll, p.offensiveGrowthRate);
-  io(kAll, p.defensiveGrowthRate);
-  io(kAll, p.goalieGrowthRate);
-  io(kAll, p.primaryTrainingFocus);
-  io(kAll, p.auxIndexB);
-  io(kAll, p.auxDateA);
-  io(kAll, p.unrestrictedFreeAgent);
-  io(kAll, p.rosterMoveMark);
-  io(kAll, p.rosterMoveFlag);
-  io(kAll, p.overallRating);
-  io(kAll, p.overallPotential);
-  io(kAll, p.preferredJersey);
-  io(kAll, p.rosterMoveValue);
-  io(kAll, p.ability);
-  io(kAll, p.potential);
-  io(kAll, p.scoutingError);
-  io(kAll, p.traded);
-  io.Records(kScoutingReports, p.scoutingReports, kMinScoutingReportBytes);
-  io.template Dropped<quint16>(kOldValueU16From, kOldValueU16Dropped);
-  io(kCoachingFlags, p.coachingFlagA);
-  io(kCoachingFlags, p.coachingFlagB);
-  io(kCoachingFlags, p.auxFlagE);
-  io(kAuxValueE, p.auxValueE);
-  io(kRightsLeague, p.rightsLeague);
-  io(kAll, p.activeId);
-  io(kAll, p.trainingFocusFlags);
-  io(kAll, p.auxValueB);
-  io(kAll, p.auxValueC);
-  io(kAll, p.auxFlagsB);
-  io(kAll, p.auxValuesD);
-  io(kAll, p.auxFlagC);
-  io(kAll, p.auxFlagD);
-  io.Byte(kPortrait, p.photoStatus);
-  io.Byte(kPortrait, p.pictureSource);
-  io(kPortrait, p.pictureLocked);
-  io.FaceType(kPortrait, p);
-  io.GameTable(kGameTable, p);
-  io(kDraftMark, p.draftMark);
-  io(kAll, p.form);
-  io(kAuxCounters, p.auxCounters);
-  io(kCreationYear, p.statusYear);
-  io.DroppedLists(kOldListsFrom, kOldListsDropped, kOldLists);
-  io(kInitialDevelopmentRates, p.developmentRates);
-  io(kMoodEvents, p.moodEventCount);
-  io.List(kMoodEvents, p.moodEvents);
-  io(kAll, p.mentalDeclineProgress);
-  io(kAll, p.physicalDeclineProgress);
-  io(kAll, p.offensiveDeclineProgress);
-  io(kAll, p.defensiveDeclineProgress);
-  io(kAll, p.goalieDeclineProgress);
-  io(kAll, p.skillDeclineOnset);
-  io(kAll, p.physicalDeclineOnset);
-  io(kAll, p.mentalDeclineOnset);
-  io(kAll, p.developmentPeak);
-  io.Records(kAll, p.transactionHistory, kMinTransactionBytes);
-  io(kIceTimeBonus, p.limitedIceTimeCount);
-  io(kStayHomeValue, p.stayHomeValue);
-  io(kWillingToLeave, p.willingToLeaveClub);
-  io(kRetiredListFlag, p.inRetiredList);
-  io(kRoles, p.majorRole);
-  io(kRoles, p.supplementaryRole);
-  io(kCondition, p.condition);
-  io(kAgingGrowthStop, p.agingGrowthStopped);
-  io(kCollegeCommitment, p.collegeCommitment);
-  io(kDevelopmentRates, p.currentDevelopmentRates);
+  io.Ymd(kFirst, p.waiverClaimDate);
+  io(kFirst, p.loanTeam);
+  io.Records(kFirst, p.skaterSeasonLines, kMinSkaterSeasonLineBytes);
+  io.Records(kFirst, p.goalieSeasonLines, kMinGoalieSeasonLineBytes);
+  io.Records(kFirst, p.skaterGameLines, kMinSkaterGameLineBytes);
+  io.Records(kFirst, p.goalieGameLines, kMinGoalieGameLineBytes);
+  io(kFirst, p.signingLock);
+  io(kFirst, p.amateurStatus);
+  io(kFirst, p.removed);
+  io(kFirst, p.retired);
+  io(kFirst, p.position);
+  io(kFirst, p.templateYears);
+  io(kFirst, p.templateOffensiveFigure);
+  io(kFirst, p.templateDefensiveFigure);
+  io(kFirst, p.templateGoalieFigure);
+  io(kFirst, p.templatePhysicalFigure);
+  io(kFirst, p.templateMentalFigure);
+  io(kFirst, p.archetype);
+  io(kFirst, p.mentalLevel);
+  io(kFirst, p.physicalLevel);
+  io(kFirst, p.offensiveLevel);
+  io(kFirst, p.defensiveLevel);
+  io(kFirst, p.goalieLevel);
+  io.List(kFirst, p.waiverClaims, sizeof(qint32));
+  io(kFirst, p.onWaivers);
+  io(kFirst, p.waiversCleared);
+  io(kFirst, p.answered);
+  io.List(kFirst, p.leagueDemands, sizeof(qint32));
+  io(kFirst, p.transferValue);
+  io(kFirst, p.transferQuoteDate);
+  io(kFirst, p.offensiveGrowthRate);
+  io(kFirst, p.defensiveGrowthRate);
+  io(kFirst, p.goalieGrowthRate);
+  io(kFirst, p.primaryTrainingFocus);
+  io(kFirst, p.auxIndexB);
+  io(kFirst, p.auxDateA);
+  io(kFirst, p.unrestrictedFreeAgent);
+  io(kFirst, p.rosterMoveMark);
+  io(kFirst, p.rosterMoveFlag);
+  io(kFirst, p.overallRating);
+  io(kFirst, p.overallPotential);
+  io(kFirst, p.preferredJersey);
+  io(kFirst, p.rosterMoveValue);
+  io(kFirst, p.ability);
+  io(kFirst, p.potential);
+  io(kFirst, p.scoutingError);
+  io(kFirst, p.traded);
+  io.Records(kWithScoutingReports, p.scoutingReports, kMinScoutingReportBytes);
+  io.template Dropped<quint16>(kWithOldValueU16, kWithoutOldValueU16);
+  io(kWithCoachingFlags, p.coachingFlagA);
+  io(kWithCoachingFlags, p.coachingFlagB);
+  io(kWithCoachingFlags, p.auxFlagE);
+  io(kWithAuxValueE, p.auxValueE);
+  io(kWithRightsLeague, p.rightsLeague);
+  io(kFirst, p.activeId);
+  io(kFirst, p.trainingFocusFlags);
+  io(kFirst, p.auxValueB);
+  io(kFirst, p.auxValueC);
+  io(kFirst, p.auxFlagsB);
+  io(kFirst, p.auxValuesD);
+  io(kFirst, p.auxFlagC);
+  io(kFirst, p.auxFlagD);
+  io.Byte(kWithPortrait, p.photoStatus);
+  io.Byte(kWithPortrait, p.pictureSource);
+  io(kWithPortrait, p.pictureLocked);
+  io.FaceType(kWithPortrait, p);
+  io.GameTable(kWithGameTable, p);
+  io(kWithDraftMark, p.draftMark);
+  io(kFirst, p.form);
+  io(kWithAuxCounters, p.auxCounters);
+  io(kWithStatusYear, p.statusYear);
+  io.DroppedLists(kWithOldLists, kWithoutOldLists, kOldLists);
+  io(kWithInitialDevelopmentRates, p.developmentRates);
+  io(kWithMoodEvents, p.moodEventCount);
+  io.List(kWithMoodEvents, p.moodEvents, sizeof(quint16));
+  io(kFirst, p.mentalDeclineProgress);
+  io(kFirst, p.physicalDeclineProgress);
+  io(kFirst, p.offensiveDeclineProgress);
+  io(kFirst, p.defensiveDeclineProgress);
+  io(kFirst, p.goalieDeclineProgress);
+  io(kFirst, p.skillDeclineOnset);
+  io(kFirst, p.physicalDeclineOnset);
+  io(kFirst, p.mentalDeclineOnset);
+  io(kFirst, p.developmentPeak);
+  io.Records(kFirst, p.transactionHistory, kMinTransactionBytes);
+  io(kWithIceTimeBonus, p.limitedIceTimeCount);
+  io(kWithStayHomeValue, p.stayHomeValue);
+  io(kWithWillingToLeave, p.willingToLeaveClub);
+  io(kWithRetiredListFlag, p.inRetiredList);
+  io(kWithRoles, p.majorRole);
+  io(kWithRoles, p.supplementaryRole);
+  io(kWithCondition, p.condition);
+  io(kWithAgingGrowthStop, p.agingGrowthStopped);
+  io(kWithCollegeCommitment, p.collegeCommitment);
+  io(kWithCurrentDevelopmentRates, p.currentDevelopmentRates);
+}
+
+template <class Io, class T>
+void TransferTransaction(Io& io, T& t) {
+  using namespace PlayerFileVersion;
+  io(kFirst, t.date);
+  io(kFirst, t.kind);
+  io(kFirst, t.player);
+  io(kFirst, t.firstTeam);
+  io(kFirst, t.secondTeam);
+  io(kFirst, t.text);
+  io.template Dropped<bool>(kFirst, kWithoutTransactionFlag);
 }
 
 bool IsDroppedOldContract(const CContract& contract) {
@@ -470,23 +384,21 @@ bool IsDroppedOldContract(const CContract& contract) {
 }  // namespace
 
 void CPlayerTransaction::Read(QDataStream& in, qint32 version) {
-  in >> date >> kind >> player >> firstTeam >> secondTeam >> text;
-  if (version < Since::kTransactionsWithoutFlag) {
-    bool discarded = false;
-    in >> discarded;
-  }
+  VersionedStreamReader reader(in, version);
+  TransferTransaction(reader, *this);
 }
 
 void CPlayerTransaction::Write(QDataStream& out) const {
-  out << date << kind << player << firstTeam << secondTeam << text;
+  VersionedStreamWriter writer(out);
+  TransferTransaction(writer, *this);
 }
 
 void CPlayer::Read(QDataStream& in, qint32 version) {
   PlayerReader reader(in, version);
   TransferPlayer(reader, *this);
-  if (version < Since::kDevelopmentRates) std::copy(std::begin(developmentRates), std::end(developmentRates),
-                                                    std::begin(currentDevelopmentRates));
-  if (version < Since::kOldContractsKept) {
+  if (version < PlayerFileVersion::kWithCurrentDevelopmentRates)
+    std::copy(std::begin(developmentRates), std::end(developmentRates), std::begin(currentDevelopmentRates));
+  if (version < PlayerFileVersion::kWithOldContractsKept) {
     contracts.erase(std::remove_if(contracts.begin(), contracts.end(), IsDroppedOldContract), contracts.end());
     // Each contract keeps its own position in the list.
     for (int i = 0; i < contracts.size(); ++i) contracts[i].index = i;

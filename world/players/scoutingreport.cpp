@@ -1,33 +1,40 @@
 #include "world/players/scoutingreport.h"
 
+#include "world/players/playerfileversions.h"
+#include "world/records/store/streamutil.h"
+
 namespace {
-// Files of version 1 and older carry three values after the date that nothing uses.
-constexpr qint32 kLastVersionWithObsoleteValues = 1;
-constexpr qint32 kFirstVersionWithTeam = 2;
-constexpr qint32 kFirstVersionWithTexts = 6;
+// The report's items in stream order, gated by the version of the enclosing player file.
+template <class Io, class R>
+void TransferScoutingReport(Io& io, R& r) {
+  using namespace PlayerFileVersion;
+  io(kFirst, r.reportId);
+  io(kFirst, r.playerId);
+  io(kFirst, r.scoutId);
+  io.Ymd(kFirst, r.date);  // an impossible date, such as 0-0-0, stays null
+  io.template Dropped<quint16>(kFirst, kWithoutScoutingReportValues, 3);
+  io(kFirst, r.accurate);
+  io(kFirst, r.abilityEstimate);
+  io(kFirst, r.potentialEstimate);
+  io(kWithScoutingReportTeam, r.teamId);
+  io(kWithScoutingReportTexts, r.state);
+  io(kWithScoutingReportTexts, r.error);
+  io(kWithScoutingReportTexts, r.secondError);
+  io(kWithScoutingReportTexts, r.strengthsText);
+  io(kWithScoutingReportTexts, r.weaknessesText);
+  io(kWithScoutingReportTexts, r.personalityText);
+  io(kWithScoutingReportTexts, r.abilityText);
+  io(kWithScoutingReportTexts, r.potentialText);
+  io(kWithScoutingReportTexts, r.recommendationText);
+}
 }  // namespace
 
 void CScoutingReport::Read(QDataStream& in, qint32 version) {
-  qint32 year = 0, month = 0, day = 0;
-  in >> reportId >> playerId >> scoutId >> year >> month >> day;
-  date = QDate(year, month, day);  // an impossible date, such as 0-0-0, stays null
-  if (version <= kLastVersionWithObsoleteValues) {
-    quint16 obsolete = 0;
-    in >> obsolete >> obsolete >> obsolete;
-  }
-  in >> accurate >> abilityEstimate >> potentialEstimate;
-  if (version >= kFirstVersionWithTeam) in >> teamId;
-  if (version >= kFirstVersionWithTexts) {
-    in >> state >> error >> secondError;
-    in >> strengthsText >> weaknessesText >> personalityText >> abilityText >> potentialText >> recommendationText;
-  }
+  VersionedStreamReader reader(in, version);
+  TransferScoutingReport(reader, *this);
 }
 
 void CScoutingReport::Write(QDataStream& out) const {
-  const bool dated = date.isValid();
-  out << reportId << playerId << scoutId << qint32(dated ? date.year() : 0) << qint32(dated ? date.month() : 0)
-      << qint32(dated ? date.day() : 0);
-  out << accurate << abilityEstimate << potentialEstimate << teamId;
-  out << state << error << secondError;
-  out << strengthsText << weaknessesText << personalityText << abilityText << potentialText << recommendationText;
+  VersionedStreamWriter writer(out);
+  TransferScoutingReport(writer, *this);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "world/records/arenafileversions.h"
 #include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/store/recordfile.h"
@@ -45,6 +46,9 @@ void CArena::GenerateForTeam(const CTeam& team, quint16 level) {
 namespace {
 constexpr qint64 kArenaBytes = 2 + 4 + 2 + 4 + 2;
 }  // namespace
+
+const RecordFileInfo RecordFiles::Arenas{"arenas.dat", ArenaFileVersion::kCurrent, ArenaFileVersion::kWithQt5Stream,
+                                         false};
 
 bool ReadArenasFile(const QString& folder, QString* error) {
   return ReplaceRecordList(folder, RecordFiles::Arenas, g_ArenaList, g_ArenaFileVersion, ReadRecordMember<CArena>,

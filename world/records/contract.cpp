@@ -1,5 +1,4 @@
-#include "world/records/store/worldstate.h"
-#include "world//records/contract.h"
+#include "world/records/contract.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -7,11 +6,13 @@
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playerfileversions.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/leaguerules.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -71,6 +72,57 @@ QString TypeText(quint16 type) {
       return QString();
   }
 }
+
+// The record's items in stream order, gated by the version of the enclosing player file.
+template <class Io, class C>
+void TransferContract(Io& io, C& c) {
+  using namespace PlayerFileVersion;
+  io(kFirst, c.index);
+  io(kFirst, c.teamId);
+  io(kFirst, c.status);
+  io(kFirst, c.type);
+  io(kFirst, c.terminationClauseLeague);
+  io.Ymd(kFirst, c.signingDate);
+  io(kFirst, c.statusDate);
+  io.Leading(kFirst, c.salaries);
+  io(kFirst, c.yearSlots);
+  io(kFirst, c.currentYear);
+  io(kFirst, c.offerValueC);
+  io(kFirst, c.daysToAnswer);
+  io(kFirst, c.patience);
+  io(kFirst, c.preferredOffer);
+  io(kFirst, c.extraAmount);
+  io(kFirst, c.salaryDemand);
+  io(kFirst, c.lengthDemand);
+  io(kFirst, c.answerPending);
+  io(kFirst, c.agreed);
+  io(kFirst, c.responseLevel);
+  io(kFirst, c.previousResponseLevel);
+  io(kFirst, c.lengthVerdict);
+  io(kFirst, c.moneyVerdict);
+  io(kFirst, c.minorSalaryOk);
+  io(kFirst, c.fromFranchiseTeam);
+  io(kFirst, c.offerSheet);
+  io(kFirst, c.twoWayOffered);
+  io(kFirst, c.roleDemand);
+  io(kFirst, c.ntcOffered);
+  io(kFirst, c.nmcOffered);
+  io(kFirst, c.fixedCapHit);
+  io(kFirst, c.ntcDemand);
+  io(kFirst, c.nmcDemand);
+  io.List(kFirst, c.noTradeTeams, 1, kMaxClauseTeams);
+  io(kFirst, c.offerFlagA);
+  io(kFirst, c.clauseTeamId);
+  io(kFirst, c.clauseAgeLimit);
+  io(kFirst, c.lastAskedAverage);
+  io(kFirst, c.answerAccepted);
+  io(kWithContractOfferFlagB, c.offerFlagB);
+  io(kWithContractBridgeDemand, c.bridgeDemand);
+  io(kWithContractRoles, c.roleOffered);
+  io(kWithContractRoles, c.supplementaryRoleOffered);
+  io(kWithContractRoles, c.supplementaryRoleDemand);
+  io(kWithContractOfferFlagC, c.offerFlagC);
+}
 }  // namespace
 
 CContract::CContract() : signingDate(WorldDate()) { std::fill(std::begin(salaries), std::end(salaries), -1); }
@@ -78,47 +130,19 @@ CContract::CContract() : signingDate(WorldDate()) { std::fill(std::begin(salarie
 int CContract::SlotCount() const { return std::min<int>(yearSlots, kYearSlots); }
 
 void CContract::Write(QDataStream& out) const {
-  out << index << teamId << status << type << terminationClauseLeague;
-  WriteDateYmd(out, signingDate);
-  out << statusDate;
-  out << static_cast<qint32>(kSalaryValues);
-  WriteArray(out, salaries);
-  out << yearSlots << currentYear << offerValueC << daysToAnswer << patience << preferredOffer << extraAmount
-      << salaryDemand << lengthDemand << answerPending << agreed << responseLevel << previousResponseLevel
-      << lengthVerdict << moneyVerdict << minorSalaryOk << fromFranchiseTeam << offerSheet << twoWayOffered
-      << roleDemand << ntcOffered << nmcOffered << fixedCapHit << ntcDemand << nmcDemand;
-  WriteCountedList(out, noTradeTeams);
-  out << offerFlagA << clauseTeamId << clauseAgeLimit << lastAskedAverage << answerAccepted << offerFlagB
-      << bridgeDemand << roleOffered << supplementaryRoleOffered << supplementaryRoleDemand << offerFlagC;
+  VersionedStreamWriter writer(out);
+  TransferContract(writer, *this);
 }
 
 void CContract::Read(QDataStream& in, qint32 version) {
-  in >> index >> teamId >> status >> type >> terminationClauseLeague;
-  signingDate = ReadDateYmd(in);
-  in >> statusDate;
-  // The table has a fixed size: a longer stored table would overrun it.
-  const qint32 n = ReadCount(in, kSalaryValues);
-  for (qint32 i = 0; i < n; ++i) in >> salaries[i];
-  in >> yearSlots >> currentYear >> offerValueC >> daysToAnswer >> patience >> preferredOffer >> extraAmount >>
-      salaryDemand >> lengthDemand >> answerPending >> agreed >> responseLevel >> previousResponseLevel >>
-      lengthVerdict >> moneyVerdict >> minorSalaryOk >> fromFranchiseTeam >> offerSheet >> twoWayOffered >>
-      roleDemand >> ntcOffered >> nmcOffered >> fixedCapHit >> ntcDemand >> nmcDemand;
+  VersionedStreamReader reader(in, version);
+  TransferContract(reader, *this);
   // Players are read before teams, so an id is dropped only when it cannot name a team:
   // negative, or beyond a team list that is already loaded.
-  noTradeTeams.clear();
-  const qint32 k = ReadCount(in, kMaxClauseTeams);
-  for (qint32 i = 0; i < k && in.status() == QDataStream::Ok; ++i) {
-    qint32 id = kNoIndex;
-    in >> id;
-    if (id >= 0 && (g_TeamList.isEmpty() || id < g_TeamList.size())) noTradeTeams.append(id);
-  }
-  in >> offerFlagA >> clauseTeamId >> clauseAgeLimit >> lastAskedAverage >> answerAccepted;
-  ReadSince(in, version, 11, offerFlagB);
-  ReadSince(in, version, 27, bridgeDemand);
-  ReadSince(in, version, 30, roleOffered);
-  ReadSince(in, version, 30, supplementaryRoleOffered);
-  ReadSince(in, version, 30, supplementaryRoleDemand);
-  ReadSince(in, version, 40, offerFlagC);
+  noTradeTeams.erase(
+      std::remove_if(noTradeTeams.begin(), noTradeTeams.end(),
+                     [](qint32 id) { return id < 0 || (!g_TeamList.isEmpty() && id >= g_TeamList.size()); }),
+      noTradeTeams.end());
 }
 
 qint32 CContract::GetTotalValue() const {

@@ -8,15 +8,22 @@
 #include "world/records/personpictures.h"
 #include "world/staff/personal.h"
 
+namespace RecordFiles {
+const RecordFileInfo FacesPlayers{"faces_players.dat", FaceFileVersion::kCurrent, FaceFileVersion::kWithQt5Stream,
+                                  false};
+const RecordFileInfo FacesPersonnel{"faces_personnel.dat", FaceFileVersion::kCurrent, FaceFileVersion::kWithQt5Stream,
+                                    false};
+}  // namespace RecordFiles
 
 CFaceData::CFaceData(qint32 id, qint8 type) : personType(type), personId(id) {}
 
 bool CFaceData::Read(QDataStream& in, qint32 version) {
+  using namespace FaceFileVersion;
   in >> personType >> personId >> rendererValue1 >> rendererValue2 >> faceAge >> faceTeam >> faceWeight >> beard >>
       renderedAge >> renderedTeam >> renderedWeight >> renderedBeard;
-  ReadSince(in, version, kVersionNoMood, renderedMood);
+  ReadFromVersion(in, version, kWithRenderedMood, renderedMood);
   in >> bmiFactor >> earsOut;
-  if (version <= kVersionWideHair) {
+  if (version < kWithByteHair) {
     qint16 wideHair = 0, wideStyle = 0;
     in >> wideHair >> wideStyle;
     hairColour = wideHair;
@@ -26,7 +33,7 @@ bool CFaceData::Read(QDataStream& in, qint32 version) {
     in >> hair >> hairStyle;
     hairColour = hair;
   }
-  if (version > kVersionNoAppearance) {
+  if (version >= kWithAppearance) {
     qint8 beardCode = 0, eyeCode = 0;
     in >> beardCode >> greyAge >> eyeCode >> squint;
     beardColour = beardCode;
@@ -45,7 +52,7 @@ bool CFaceData::Read(QDataStream& in, qint32 version) {
     in.setStatus(QDataStream::ReadPastEnd);
     return false;
   }
-  if (version > kVersionNoAppearance) {
+  if (version >= kWithAppearance) {
     qint32 marker = 0;
     in >> marker;
     if (in.status() == QDataStream::Ok && marker != kEndMarker) MarkCorrupt(in);

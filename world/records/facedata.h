@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "world/records/facefileversions.h"
 #include "world/records/store/fwd.h"
 
 struct RecordFileInfo;
@@ -12,10 +13,6 @@ struct RecordFileInfo;
 // last rendered portrait showed.
 class CFaceData {
  public:
-  static constexpr qint32 kWrittenVersion = 4;
-  static constexpr qint32 kVersionWideHair = 2;      // up to here hair colour and style are int16
-  static constexpr qint32 kVersionNoAppearance = 2;  // up to here no beard colour .. squint, no marker
-  static constexpr qint32 kVersionNoMood = 3;        // up to here no rendered mood
   static constexpr qint32 kEndMarker = 1234;
   static constexpr qint32 kMaxFaceBytes = 1 << 24;
 
@@ -24,7 +21,7 @@ class CFaceData {
   // Reads one record of a file of version `version`. False when the end marker is wrong,
   // the byte block cannot be sized or the stream fails; the stream is then marked corrupt.
   bool Read(QDataStream& in, qint32 version);
-  // Writes the record at kWrittenVersion; false when the stream failed.
+  // Writes the record at FaceFileVersion::kCurrent; false when the stream failed.
   bool Write(QDataStream& out) const;
 
   qint8 personType;  // the person's role at creation; -1 player

@@ -8,17 +8,15 @@
 #include "world/leagues/league.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
+#include "world/records/geographyfileversions.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/leaguerules.h"
 
 namespace {
 // Nation indexes of 9999 and above mean "none".
 constexpr int kLastNationIndex = 9998;
-
-// Upper bound of the id lists inside one record.
-constexpr qint32 kMaxListEntries = 1 << 20;
 
 CNation* NationAt(int index) {
   if (index < 0 || index > kLastNationIndex) return nullptr;
@@ -103,44 +101,128 @@ QString WithoutAccents(const QString& text) {
 // The nation of a league by its nation index: null for 9999 and for an invalid index.
 const CNation* LeagueNation(const CLeague& league) { return NationAt(league.nationIndex); }
 
-void ReadIdList(QDataStream& in, QList<qint32>& ids) { ReadCountedList(in, ids, kMaxListEntries); }
+// Records that refer to other records by id: an i32 count and the ids. The reader resolves
+// each id with `lookup` and drops those that name no record.
+class GeographyReader : public VersionedStreamReader {
+ public:
+  using VersionedStreamReader::VersionedStreamReader;
+
+  template <class R, class Lookup>
+  void Linked(qint32 since, QList<R*>& records, Lookup lookup) {
+    if (!Has(since)) return;
+    QList<qint32> ids;
+    List(since, ids);
+    records.clear();
+    for (qint32 id : ids)
+      if (R* record = lookup(id)) records.append(record);
+  }
+};
+
+class GeographyWriter : public VersionedStreamWriter {
+ public:
+  using VersionedStreamWriter::VersionedStreamWriter;
+
+  template <class R, class Lookup>
+  void Linked(qint32, const QList<R*>& records, Lookup) {
+    m_out << static_cast<qint32>(records.size());
+    for (const R* record : records) m_out << record->id;
+  }
+};
+
+// The records' items in stream order.
+template <class Io, class C>
+void TransferContinent(Io& io, C& c) {
+  using namespace ContinentFileVersion;
+  io(kFirst, c.id);
+  io(kFirst, c.name);
+  io(kFirst, c.secondText);
+  io(kFirst, c.thirdText);
+  io(kFirst, c.extraValue);
+}
+
+template <class Io, class N>
+void TransferNation(Io& io, N& n) {
+  using namespace NationFileVersion;
+  io(kFirst, n.id);
+  io(kFirst, n.continentIndex);
+  io(kFirst, n.name);
+  io(kFirst, n.abbreviation);
+  io(kFirst, n.thirdText);
+  io(kFirst, n.population);
+  io(kFirst, n.qualityValues);
+  io(kFirst, n.ethnicityCount);
+  io.List(kFirst, n.ethnicities);
+  io(kFirst, n.extraValue);
+  // City ids are list indexes.
+  io.Linked(kFirst, n.cities, [](qint32 id) { return RecordAt(g_CityList, id); });
+  io.List(kWithExtraList, n.extraList);
+  io(kWithIndex, n.index);
+}
+
+template <class Io, class S>
+void TransferState(Io& io, S& st) {
+  using namespace StateFileVersion;
+  io(kFirst, st.id);
+  io(kFirst, st.nationIndex);
+  io(kFirst, st.name);
+  io(kFirst, st.shortName);
+  io(kFirst, st.population);
+  io(kFirst, st.extraValue);
+  io.List(kFirst, st.ethnicities);
+}
+
+template <class Io, class C>
+void TransferCity(Io& io, C& c) {
+  using namespace CityFileVersion;
+  io(kFirst, c.id);
+  io(kFirst, c.stateIndex);
+  io(kFirst, c.name);
+  io(kFirst, c.secondText);
+  io(kFirst, c.population);
+  io(kFirst, c.latitude);
+  io(kFirst, c.longitude);
+}
+
+CNation* NationWithId(qint32 id) {
+  for (CNation* nation : g_NationList)
+    if (nation && nation->id == id) return nation;
+  return nullptr;
+}
+
+template <class Io, class R>
+void TransferRegion(Io& io, R& r) {
+  using namespace RegionFileVersion;
+  io(kFirst, r.id);
+  io(kFirst, r.name);
+  io.Linked(kFirst, r.nations, NationWithId);
+  io.Linked(kFirst, r.states, GetStateById);
+  io(kFirst, r.stateRegion);
+  for (auto& list : r.valueLists) io.List(kFirst, list);
+}
 }  // namespace
 
 // --- CContinent ---
 
-void CContinent::Read(QDataStream& in, qint32 /*version*/) {
-  in >> id >> name >> secondText >> thirdText >> extraValue;
+void CContinent::Read(QDataStream& in, qint32 version) {
+  GeographyReader reader(in, version);
+  TransferContinent(reader, *this);
 }
 
-void CContinent::Write(QDataStream& out) const { out << id << name << secondText << thirdText << extraValue; }
+void CContinent::Write(QDataStream& out) const {
+  GeographyWriter writer(out);
+  TransferContinent(writer, *this);
+}
 
 // --- CNation ---
 
 void CNation::Read(QDataStream& in, qint32 version) {
-  in >> id >> continentIndex >> name >> abbreviation >> thirdText >> population;
-  ReadArray(in, qualityValues);
-  in >> ethnicityCount;
-  ReadIdList(in, ethnicities);
-  in >> extraValue;
-  QList<qint32> cityIds;
-  ReadIdList(in, cityIds);
-  cities.clear();
-  for (qint32 cityId : cityIds)
-    if (CCity* city = RecordAt(g_CityList, cityId)) cities.append(city);
-  if (version >= 1) ReadIdList(in, extraList);
-  ReadSince(in, version, 2, index);
+  GeographyReader reader(in, version);
+  TransferNation(reader, *this);
 }
 
 void CNation::Write(QDataStream& out) const {
-  out << id << continentIndex << name << abbreviation << thirdText << population;
-  WriteArray(out, qualityValues);
-  out << ethnicityCount;
-  WriteCountedList(out, ethnicities);
-  out << extraValue;
-  out << static_cast<qint32>(cities.size());
-  for (const CCity* city : cities) out << city->id;
-  WriteCountedList(out, extraList);
-  out << index;
+  GeographyWriter writer(out);
+  TransferNation(writer, *this);
 }
 
 bool CNation::LoadFlag() {
@@ -206,14 +288,14 @@ CLeague* CNation::FindJuniorLeague() const {
 
 // --- CState ---
 
-void CState::Read(QDataStream& in, qint32 /*version*/) {
-  in >> id >> nationIndex >> name >> shortName >> population >> extraValue;
-  ReadIdList(in, ethnicities);
+void CState::Read(QDataStream& in, qint32 version) {
+  GeographyReader reader(in, version);
+  TransferState(reader, *this);
 }
 
 void CState::Write(QDataStream& out) const {
-  out << id << nationIndex << name << shortName << population << extraValue;
-  WriteCountedList(out, ethnicities);
+  GeographyWriter writer(out);
+  TransferState(writer, *this);
 }
 
 int CState::GetIndex() const {
@@ -240,12 +322,14 @@ CRegion* CState::PickRandomStateRegion() const {
 
 // --- CCity ---
 
-void CCity::Read(QDataStream& in, qint32 /*version*/) {
-  in >> id >> stateIndex >> name >> secondText >> population >> latitude >> longitude;
+void CCity::Read(QDataStream& in, qint32 version) {
+  GeographyReader reader(in, version);
+  TransferCity(reader, *this);
 }
 
 void CCity::Write(QDataStream& out) const {
-  out << id << stateIndex << name << secondText << population << latitude << longitude;
+  GeographyWriter writer(out);
+  TransferCity(writer, *this);
 }
 
 int CCity::GetNationIndex() const {
@@ -288,27 +372,14 @@ CRegion* CCity::PickRandomRegion() const {
 
 // --- CRegion ---
 
-void CRegion::Read(QDataStream& in, qint32 /*version*/) {
-  in >> id >> name;
-  QList<qint32> nationIds, stateIds;
-  ReadIdList(in, nationIds);
-  ReadIdList(in, stateIds);
-  in >> stateRegion;
-  for (QList<quint16>& list : valueLists) ReadCountedList(in, list, kMaxListEntries);
-  nations.clear();
-  states.clear();
-  for (qint32 nationId : nationIds) AddNation(nationId);
-  for (qint32 stateId : stateIds) AddState(stateId);
+void CRegion::Read(QDataStream& in, qint32 version) {
+  GeographyReader reader(in, version);
+  TransferRegion(reader, *this);
 }
 
 void CRegion::Write(QDataStream& out) const {
-  out << id << name;
-  out << static_cast<qint32>(nations.size());
-  for (const CNation* nation : nations) out << nation->id;
-  out << static_cast<qint32>(states.size());
-  for (const CState* state : states) out << state->id;
-  out << stateRegion;
-  for (const QList<quint16>& list : valueLists) WriteCountedList(out, list);
+  GeographyWriter writer(out);
+  TransferRegion(writer, *this);
 }
 
 void CRegion::AddNation(int nationId) {
@@ -442,6 +513,15 @@ constexpr qint64 kNationBytes = 4 + 2 + 3 * 4 + 4 + 16 * 8 + 4 + 4 + 4 + 4;
 constexpr qint64 kRegionBytes = 4 + 4 + 4 + 4 + 1 + 3 * 4;
 }  // namespace
 
+namespace RecordFiles {
+const RecordFileInfo Continents{"continents.dat", ContinentFileVersion::kCurrent, ContinentFileVersion::kWithQt5Stream,
+                                true};
+const RecordFileInfo Cities{"cities.dat", CityFileVersion::kCurrent, CityFileVersion::kWithQt5Stream, false};
+const RecordFileInfo States{"states.dat", StateFileVersion::kCurrent, StateFileVersion::kWithQt5Stream, false};
+const RecordFileInfo Nations{"nations.dat", NationFileVersion::kCurrent, NationFileVersion::kWithQt5Stream, false};
+const RecordFileInfo Regions{"regions.dat", RegionFileVersion::kCurrent, RegionFileVersion::kWithQt5Stream, false};
+}  // namespace RecordFiles
+
 bool ReadContinentsFile(const QString& folder, QString* error) {
   return ReplaceRecordList(folder, RecordFiles::Continents, g_ContinentList, g_ContinentFileVersion,
                            ReadRecordMember<CContinent>, error, kContinentBytes);
@@ -476,7 +556,7 @@ bool ReadNationsFile(const QString& folder, QString* error) {
   for (int i = 0; i < g_NationList.size(); ++i) {
     CNation* nation = g_NationList.at(i);
     // Files before version 3 do not store the position.
-    if (g_NationFileVersion < 3) nation->index = i;
+    if (g_NationFileVersion < NationFileVersion::kWithIndex) nation->index = i;
     nation->LoadFlag();
   }
   return true;

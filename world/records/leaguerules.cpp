@@ -1,11 +1,12 @@
 #include "world/records/leaguerules.h"
 
-#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/records/base/trace.h"
+#include "world/records/rulesfileversions.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 
 namespace {
 constexpr qint32 kMaxTableValues = 1 << 16;
@@ -55,46 +56,131 @@ void ClearExemptionTables(CLeagueRules& rules) {
   rules.exemptionGames.clear();
   rules.exemptionGameRows = 0;
 }
+
+// The record's items in stream order.
+template <class Io, class Rules>
+void TransferRules(Io& io, Rules& r) {
+  using namespace RulesFileVersion;
+  io(kFirst, r.id);
+  io(kFirst, r.regularSeasonGames);
+  io(kFirst, r.overtimeSkaters);
+  io(kFirst, r.overtimeLength);
+  io(kFirst, r.penaltyShots);
+  io(kFirst, r.suddenDeath);
+  io(kFirst, r.periodLength);
+  io(kFirst, r.pointsWin);
+  io(kFirst, r.pointsWinOvertime);
+  io(kFirst, r.pointsWinShootout);
+  io(kFirst, r.pointsLossOvertime);
+  io(kFirst, r.pointsLossShootout);
+  io(kFirst, r.pointsTie);
+  io(kFirst, r.overtimeSkatersPlayoffs);
+  io(kFirst, r.overtimeLengthPlayoffs);
+  io(kFirst, r.penaltyShotsPlayoffs);
+  io(kFirst, r.suddenDeathPlayoffs);
+  io(kFirst, r.periodLengthPlayoffs);
+  io(kFirst, r.salaryCap);
+  io(kFirst, r.salaryFloor);
+  io(kFirst, r.entryLevelContracts);
+  io(kFirst, r.entryLevelMax);
+  io.List(kFirst, r.entryLevelLengths, 1, kMaxTableValues);
+  io(kFirst, r.entryLevelLengthRows);
+  io(kFirst, r.freeAgents);
+  io(kFirst, r.restrictedFreeAgents);
+  io(kFirst, r.eligibleSkaters);
+  io(kFirst, r.eligibleGoalies);
+  io(kFirst, r.playersDressed);
+  io(kFirst, r.activeRoster);
+  io(kFirst, r.contractMaximum);
+  io(kFirst, r.extraValue13);
+  io(kFirst, r.extraValue14);
+  io(kFirst, r.playerProtectedList);
+  io(kFirst, r.maxForeignPlayers);
+  io(kFirst, r.allStarGame);
+  io(kFirst, r.extraValue15);
+  io(kFirst, r.extraValue16);
+  io(kFirst, r.injuryCounter);
+  io(kFirst, r.leagueRights);
+  io(kFirst, r.exemptionRules);
+  io.List(kFirst, r.exemptionSeasons, 1, kMaxTableValues);
+  io(kFirst, r.exemptionSeasonRows);
+  io(kFirst, r.exemptionSeasonsActive);
+  io.List(kFirst, r.exemptionGames, 1, kMaxTableValues);
+  io(kFirst, r.exemptionGameRows);
+  io(kFirst, r.exemptionGamesActive);
+  io(kFirst, r.waiverCounter);
+  io(kFirst, r.hasTradingDeadline);
+  io.Ymd(kFirst, r.tradingDeadline);
+  io(kFirst, r.maximumAge);
+  io(kFirst, r.minimumAge);
+  io(kFirst, r.ageCutoffFlag);
+  io(kFirst, r.extraValue2);
+  io(kFirst, r.extraFlag1);
+  io(kFirst, r.relegationLeague);
+  io(kFirst, r.relegationTeams);
+  io(kFirst, r.playdowns);
+  io(kFirst, r.minimumSalary);
+  io(kFirst, r.trading);
+  io(kFirst, r.extraFlag2);
+  io(kFirst, r.extraFlag3);
+  io(kFirst, r.overtimeDrawPlayoffs);
+  io(kFirst, r.overtimeDraw);
+  io(kFirst, r.minorOption);
+  io(kFirst, r.minorOptionMaxAge);
+  io(kFirst, r.minProspects);
+  io(kFirst, r.prospectAgeLimit);
+  io(kFirst, r.buyoutRegularSeason);
+  io(kFirst, r.unconditionalWaivers);
+  io(kFirst, r.extraValue3);
+  io(kFirst, r.extraFlag5);
+  io(kFirst, r.extraFlag6);
+  io(kFirst, r.extraDate1);
+  io(kFirst, r.extraFlag7);
+  io(kFirst, r.oneWayAge);
+  io(kFirst, r.twoWayAge);
+  io(kFirst, r.ufaAge);
+  io(kFirst, r.extraValue5);
+  io(kFirst, r.extraValue6);
+  io(kFirst, r.extraValue7);
+  io(kFirst, r.extraValue8);
+  io(kFirst, r.qualifyingOfferType);
+  io(kFirst, r.extraValue9);
+  io(kFirst, r.extraValue4);
+  io(kFirst, r.extraValue10);
+  io(kFirst, r.offerSheetDeadline);
+  io(kFirst, r.extraDate2);
+  io(kFirst, r.maxForeignPlayersHomeNation);
+  io(kFirst, r.maxForeignPlayersOtherNation);
+  io(kFirst, r.exemptTwoWayFromRoster);
+  io(kFirst, r.extraAmount1);
+  io(kFirst, r.extraAmount2);
+  io(kFirst, r.contractValues);
+  io(kFirst, r.extraValue11);
+  io(kFirst, r.minorsCapAllowance);
+  io(kFirst, r.extraFlag4);
+  io(kFirst, r.minorOptionForeigners);
+  io(kFirst, r.rosterMinimumsRule);
+  io(kFirst, r.extraFlag9);
+  io(kFirst, r.extraFlag10);
+  io(kFirst, r.goalsPerGame);
+  io(kFirst, r.penaltiesPerGame);
+  io(kFirst, r.assistsPerGoal);
+  io(kWithEngineRates, r.engineRates);
+  io(kWithFightsPerGame, r.fightsPerGame);
+  io(kFirst, r.playoffsIndex);
+  io(kFirst, r.extraFlag11);
+  io(kFirst, r.hasTransferDeadline);
+  io(kFirst, r.transferDeadline);
+  io(kWithMaxMinorSalary, r.maxMinorSalary);
+  io(kFirst, r.extraFlag12);
+  io(kFirst, r.extraValue12);
+  io(kWithExtraFlag13, r.extraFlag13);
+}
 }  // namespace
 
 void CLeagueRules::Read(QDataStream& in, qint32 version) {
-  in >> id >> regularSeasonGames >> overtimeSkaters >> overtimeLength >> penaltyShots >> suddenDeath >> periodLength;
-  in >> pointsWin >> pointsWinOvertime >> pointsWinShootout >> pointsLossOvertime >> pointsLossShootout >> pointsTie;
-  in >> overtimeSkatersPlayoffs >> overtimeLengthPlayoffs >> penaltyShotsPlayoffs >> suddenDeathPlayoffs >>
-      periodLengthPlayoffs;
-  in >> salaryCap >> salaryFloor >> entryLevelContracts >> entryLevelMax;
-  ReadCountedList(in, entryLevelLengths, kMaxTableValues);
-  in >> entryLevelLengthRows;
-  in >> freeAgents >> restrictedFreeAgents >> eligibleSkaters >> eligibleGoalies >> playersDressed >> activeRoster >>
-      contractMaximum >> extraValue13 >> extraValue14 >> playerProtectedList >> maxForeignPlayers;
-  in >> allStarGame >> extraValue15 >> extraValue16 >> injuryCounter >> leagueRights >> exemptionRules;
-  ReadCountedList(in, exemptionSeasons, kMaxTableValues);
-  in >> exemptionSeasonRows >> exemptionSeasonsActive;
-  ReadCountedList(in, exemptionGames, kMaxTableValues);
-  in >> exemptionGameRows >> exemptionGamesActive;
-  qint32 year = 0, month = 0, day = 0;
-  in >> waiverCounter >> hasTradingDeadline >> year >> month >> day;
-  tradingDeadline = QDate(year, month, day);
-  in >> maximumAge >> minimumAge >> ageCutoffFlag >> extraValue2 >> extraFlag1 >> relegationLeague >> relegationTeams >>
-      playdowns >> minimumSalary;
-  in >> trading >> extraFlag2 >> extraFlag3 >> overtimeDrawPlayoffs >> overtimeDraw >> minorOption >>
-      minorOptionMaxAge >> minProspects >> prospectAgeLimit >> buyoutRegularSeason >> unconditionalWaivers >>
-      extraValue3 >> extraFlag5 >> extraFlag6 >> extraDate1;
-  in >> extraFlag7 >> oneWayAge >> twoWayAge >> ufaAge >> extraValue5 >> extraValue6 >> extraValue7 >> extraValue8 >>
-      qualifyingOfferType >> extraValue9 >> extraValue4 >> extraValue10 >> offerSheetDeadline >> extraDate2;
-  in >> maxForeignPlayersHomeNation >> maxForeignPlayersOtherNation >> exemptTwoWayFromRoster >> extraAmount1 >>
-      extraAmount2;
-  ReadArray(in, contractValues);
-  in >> extraValue11 >> minorsCapAllowance >> extraFlag4 >> minorOptionForeigners >> rosterMinimumsRule >> extraFlag9 >>
-      extraFlag10;
-  in >> goalsPerGame >> penaltiesPerGame >> assistsPerGoal;
-  if (version > 1) ReadArray(in, engineRates);
-  ReadSince(in, version, 2, fightsPerGame);
-  in >> playoffsIndex >> extraFlag11 >> hasTransferDeadline >> transferDeadline;
-  ReadSince(in, version, 0, maxMinorSalary);
-  in >> extraFlag12 >> extraValue12;
-  ReadSince(in, version, 4, extraFlag13);
-
+  VersionedStreamReader reader(in, version);
+  TransferRules(reader, *this);
   if (g_WorldState) {
     MoveIntoSeason(tradingDeadline, g_WorldState->Season);
     MoveIntoSeason(transferDeadline, g_WorldState->Season);
@@ -102,41 +188,8 @@ void CLeagueRules::Read(QDataStream& in, qint32 version) {
 }
 
 void CLeagueRules::Write(QDataStream& out) const {
-  out << id << regularSeasonGames << overtimeSkaters << overtimeLength << penaltyShots << suddenDeath << periodLength;
-  out << pointsWin << pointsWinOvertime << pointsWinShootout << pointsLossOvertime << pointsLossShootout << pointsTie;
-  out << overtimeSkatersPlayoffs << overtimeLengthPlayoffs << penaltyShotsPlayoffs << suddenDeathPlayoffs
-      << periodLengthPlayoffs;
-  out << salaryCap << salaryFloor << entryLevelContracts << entryLevelMax;
-  WriteCountedList(out, entryLevelLengths);
-  out << entryLevelLengthRows;
-  out << freeAgents << restrictedFreeAgents << eligibleSkaters << eligibleGoalies << playersDressed << activeRoster
-      << contractMaximum << extraValue13 << extraValue14 << playerProtectedList << maxForeignPlayers;
-  out << allStarGame << extraValue15 << extraValue16 << injuryCounter << leagueRights << exemptionRules;
-  WriteCountedList(out, exemptionSeasons);
-  out << exemptionSeasonRows << exemptionSeasonsActive;
-  WriteCountedList(out, exemptionGames);
-  out << exemptionGameRows << exemptionGamesActive;
-  out << waiverCounter << hasTradingDeadline << static_cast<qint32>(tradingDeadline.year())
-      << static_cast<qint32>(tradingDeadline.month()) << static_cast<qint32>(tradingDeadline.day());
-  out << maximumAge << minimumAge << ageCutoffFlag << extraValue2 << extraFlag1 << relegationLeague << relegationTeams
-      << playdowns << minimumSalary;
-  out << trading << extraFlag2 << extraFlag3 << overtimeDrawPlayoffs << overtimeDraw << minorOption << minorOptionMaxAge
-      << minProspects << prospectAgeLimit << buyoutRegularSeason << unconditionalWaivers << extraValue3 << extraFlag5
-      << extraFlag6 << extraDate1;
-  out << extraFlag7 << oneWayAge << twoWayAge << ufaAge << extraValue5 << extraValue6 << extraValue7 << extraValue8
-      << qualifyingOfferType << extraValue9 << extraValue4 << extraValue10 << offerSheetDeadline << extraDate2;
-  out << maxForeignPlayersHomeNation << maxForeignPlayersOtherNation << exemptTwoWayFromRoster << extraAmount1
-      << extraAmount2;
-  WriteArray(out, contractValues);
-  out << extraValue11 << minorsCapAllowance << extraFlag4 << minorOptionForeigners << rosterMinimumsRule << extraFlag9
-      << extraFlag10;
-  out << goalsPerGame << penaltiesPerGame << assistsPerGoal;
-  WriteArray(out, engineRates);
-  out << fightsPerGame;
-  out << playoffsIndex << extraFlag11 << hasTransferDeadline << transferDeadline;
-  out << maxMinorSalary;
-  out << extraFlag12 << extraValue12;
-  out << extraFlag13;
+  VersionedStreamWriter writer(out);
+  TransferRules(writer, *this);
 }
 
 void CLeagueRules::AddEntryLevelLength(quint16 age, quint16 years) {
@@ -224,6 +277,9 @@ namespace {
 // Least bytes of one record in the oldest layout (Qt 4.8 dates take 4 bytes).
 constexpr qint64 kRulesRecordBytes = 256;
 }  // namespace
+
+const RecordFileInfo RecordFiles::Rules{"rules.dat", RulesFileVersion::kCurrent, RulesFileVersion::kWithQt5Stream,
+                                        false};
 
 bool ReadRulesFile(const QString& folder, QString* error) {
   return ReplaceRecordList(folder, RecordFiles::Rules, g_RulesList, g_RulesFileVersion, ReadRecordMember<CLeagueRules>,

@@ -7,6 +7,7 @@
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
+#include "world/records/namefileversions.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
@@ -132,6 +133,8 @@ CPersonName* FindOrAdd(const QString& text, bool first) {
   return entry ? entry : (first ? AddFirstName(text) : AddLastName(text));
 }
 }  // namespace
+
+const RecordFileInfo RecordFiles::Names{"names.dat", NameFileVersion::kCurrent, NameFileVersion::kWithQt5Stream, false};
 
 void CPersonName::Read(QDataStream& in, qint32 /*version*/) {
   in >> text >> index >> ethnicity >> weight >> nickname >> excluded >> firstName;

@@ -1,5 +1,6 @@
 #include "world/records/statlines.h"
 
+#include "world/players/playerfileversions.h"
 #include "world/records/store/streamutil.h"
 
 // Adds the field of `src` to the field of this record of the same name (16-bit fields wrap).
@@ -28,25 +29,141 @@ void CopyGameKey(Target& t, const Source& s) {
   t.tournament = s.tournament;
 }
 
-template <class Line>
-void WriteSeasonKey(QDataStream& out, const Line& l) {
-  out << l.season << l.team << l.league << l.competition << l.order << l.tournament;
+// The lines' items in stream order, gated by the version of the enclosing player file.
+template <class Io, class Line>
+void TransferSeasonKey(Io& io, Line& l) {
+  using namespace PlayerFileVersion;
+  io(kFirst, l.season);
+  io(kFirst, l.team);
+  io(kFirst, l.league);
+  io(kFirst, l.competition);
+  io(kFirst, l.order);
+  io(kFirst, l.tournament);
 }
 
-template <class Line>
-void ReadSeasonKey(QDataStream& in, Line& l) {
-  in >> l.season >> l.team >> l.league >> l.competition >> l.order >> l.tournament;
+template <class Io, class Line>
+void TransferGameKey(Io& io, Line& l) {
+  using namespace PlayerFileVersion;
+  io(kFirst, l.season);
+  io(kFirst, l.team);
+  io(kFirst, l.league);
+  io(kFirst, l.gameId);
+  io(kFirst, l.competition);
+  io(kFirst, l.tournament);
 }
 
-template <class Line>
-void WriteGameKey(QDataStream& out, const Line& l) {
-  out << l.season << l.team << l.league << l.gameId << l.competition << l.tournament;
+#define VKR_TRANSFER(name) io(kFirst, l.name);
+
+template <class Io, class Line>
+void TransferSkaterGameLine(Io& io, Line& l) {
+  using namespace PlayerFileVersion;
+  TransferGameKey(io, l);
+  io(kFirst, l.gamesPlayed);
+  io(kFirst, l.goals);
+  io(kFirst, l.assists);
+  io(kFirst, l.penaltyMinutes);
+  io(kFirst, l.powerPlayGoals);
+  io(kFirst, l.powerPlayAssists);
+  io(kFirst, l.shortHandedGoals);
+  io(kFirst, l.shortHandedAssists);
+  io(kFirst, l.gameWinningGoals);
+  io(kFirst, l.shootoutGoals);
+  io(kFirst, l.shootoutAttempts);
+  io(kFirst, l.faceoffs);
+  io(kFirst, l.faceoffsWon);
+  io(kFirst, l.firstGoals);
+  io(kFirst, l.hits);
+  io(kFirst, l.giveaways);
+  io(kFirst, l.takeaways);
+  io(kFirst, l.shotsBlocked);
+  VKR_SKATER_SEASON_TIMES(VKR_TRANSFER)
+  io(kFirst, l.fights);
+  io(kFirst, l.fightsWon);
+  io(kFirst, l.shots);
+  io(kFirst, l.missedShots);
+  io(kFirst, l.shifts);
+  io(kFirst, l.plusMinus);
+  io(kFirst, l.minorPenalties);
+  io(kFirst, l.majorPenalties);
+  io(kFirst, l.misconducts);
+  io(kFirst, l.gameMisconducts);
+  VKR_SKATER_ICE_COUNTERS(VKR_TRANSFER)
+  io(kWithGameLineOffIceTime, l.offIceTime);
+  io(kFirst, l.gameScore);
 }
 
-template <class Line>
-void ReadGameKey(QDataStream& in, Line& l) {
-  in >> l.season >> l.team >> l.league >> l.gameId >> l.competition >> l.tournament;
+template <class Io, class Line>
+void TransferSkaterSeasonLine(Io& io, Line& l) {
+  using namespace PlayerFileVersion;
+  TransferSeasonKey(io, l);
+  io(kFirst, l.gamesPlayed);
+  io(kFirst, l.goals);
+  io(kFirst, l.assists);
+  io(kFirst, l.penaltyMinutes);
+  io(kFirst, l.powerPlayGoals);
+  io(kFirst, l.shortHandedGoals);
+  io(kFirst, l.powerPlayAssists);
+  io(kFirst, l.shortHandedAssists);
+  io(kFirst, l.gameWinningGoals);
+  io(kFirst, l.shootoutGoals);
+  io(kFirst, l.shootoutAttempts);
+  io(kFirst, l.faceoffs);
+  io(kFirst, l.faceoffsWon);
+  io(kFirst, l.firstGoals);
+  io(kFirst, l.hits);
+  io(kFirst, l.giveaways);
+  io(kFirst, l.takeaways);
+  io(kFirst, l.shotsBlocked);
+  VKR_SKATER_SEASON_TIMES(VKR_TRANSFER)
+  io(kFirst, l.fights);
+  io(kFirst, l.fightsWon);
+  io(kFirst, l.plusMinus);
+  io(kFirst, l.minorPenalties);
+  io(kFirst, l.majorPenalties);
+  io(kFirst, l.misconducts);
+  io(kFirst, l.gameMisconducts);
+  io(kFirst, l.storedValues);
+  io(kWithSeasonLineShots, l.shots);
+  io(kFirst, l.gameScoreSum);
 }
+
+// The goalie lines share their counters but the season line's games started came later.
+template <class Io, class Line>
+void TransferGoalieCounters(Io& io, Line& l, qint32 gamesStartedSince) {
+  using namespace PlayerFileVersion;
+  io(kFirst, l.gamesPlayed);
+  io(gamesStartedSince, l.gamesStarted);
+  io(kFirst, l.secondsPlayed);
+  io(kFirst, l.wins);
+  io(kFirst, l.losses);
+  io(kFirst, l.overtimeLosses);
+  io(kFirst, l.emptyNetGoalsAgainst);
+  io(kFirst, l.shutouts);
+  io(kFirst, l.goalsAgainst);
+  io(kFirst, l.shotsAgainst);
+  io(kFirst, l.penaltyMinutes);
+  io(kFirst, l.shootoutGoalsAgainst);
+  io(kFirst, l.shootoutShotsAgainst);
+}
+
+template <class Io, class Line>
+void TransferGoalieGameLine(Io& io, Line& l) {
+  using namespace PlayerFileVersion;
+  TransferGameKey(io, l);
+  TransferGoalieCounters(io, l, kFirst);
+  io(kFirst, l.extraCounts);
+  io(kFirst, l.gameScore);
+}
+
+template <class Io, class Line>
+void TransferGoalieSeasonLine(Io& io, Line& l) {
+  using namespace PlayerFileVersion;
+  TransferSeasonKey(io, l);
+  TransferGoalieCounters(io, l, kWithGoalieGamesStarted);
+  io(kFirst, l.gameScoreSum);
+}
+
+#undef VKR_TRANSFER
 
 // A rate per 60 minutes of `seconds`.
 double Per60(double amount, qint32 seconds) { return amount / (seconds / 60.0) * 60.0; }
@@ -67,35 +184,14 @@ CSkaterGameLine& CSkaterGameLine::Add(const CSkaterGameLine& other) {
 }
 
 void CSkaterGameLine::Write(QDataStream& out) const {
-  WriteGameKey(out, *this);
-  out << gamesPlayed << goals << assists << penaltyMinutes << powerPlayGoals << powerPlayAssists << shortHandedGoals
-      << shortHandedAssists << gameWinningGoals << shootoutGoals << shootoutAttempts << faceoffs << faceoffsWon
-      << firstGoals << hits << giveaways << takeaways << shotsBlocked;
-  out << evenStrengthTime << powerPlayTime << shortHandedTime;
-  out << fights << fightsWon << shots << missedShots << shifts;
-  out << plusMinus;
-  out << minorPenalties << majorPenalties << misconducts << gameMisconducts;
-#define VKR_WRITE(name) out << name;
-  VKR_SKATER_ICE_COUNTERS(VKR_WRITE)
-#undef VKR_WRITE
-  out << offIceTime << gameScore;
+  VersionedStreamWriter writer(out);
+  TransferSkaterGameLine(writer, *this);
 }
 
 void CSkaterGameLine::Read(QDataStream& in, qint32 version) {
-  ReadGameKey(in, *this);
-  in >> gamesPlayed >> goals >> assists >> penaltyMinutes >> powerPlayGoals >> powerPlayAssists >> shortHandedGoals >>
-      shortHandedAssists >> gameWinningGoals >> shootoutGoals >> shootoutAttempts >> faceoffs >> faceoffsWon >>
-      firstGoals >> hits >> giveaways >> takeaways >> shotsBlocked;
-  in >> evenStrengthTime >> powerPlayTime >> shortHandedTime;
-  in >> fights >> fightsWon >> shots >> missedShots >> shifts;
-  in >> plusMinus;
-  in >> minorPenalties >> majorPenalties >> misconducts >> gameMisconducts;
-#define VKR_READ(name) in >> name;
-  VKR_SKATER_ICE_COUNTERS(VKR_READ)
-#undef VKR_READ
   offIceTime = 0;
-  ReadSince(in, version, 4, offIceTime);
-  in >> gameScore;
+  VersionedStreamReader reader(in, version);
+  TransferSkaterGameLine(reader, *this);
 }
 
 // Skater season line
@@ -118,29 +214,14 @@ CSkaterStatLine& CSkaterStatLine::AddGameLine(const CSkaterGameLine& line) {
 }
 
 void CSkaterStatLine::Write(QDataStream& out) const {
-  WriteSeasonKey(out, *this);
-  out << gamesPlayed << goals << assists << penaltyMinutes << powerPlayGoals << shortHandedGoals << powerPlayAssists
-      << shortHandedAssists << gameWinningGoals << shootoutGoals << shootoutAttempts << faceoffs << faceoffsWon
-      << firstGoals << hits << giveaways << takeaways << shotsBlocked;
-  out << evenStrengthTime << powerPlayTime << shortHandedTime;
-  out << fights << fightsWon << plusMinus;
-  out << minorPenalties << majorPenalties << misconducts << gameMisconducts;
-  WriteArray(out, storedValues);
-  out << shots << gameScoreSum;
+  VersionedStreamWriter writer(out);
+  TransferSkaterSeasonLine(writer, *this);
 }
 
 void CSkaterStatLine::Read(QDataStream& in, qint32 version) {
-  ReadSeasonKey(in, *this);
-  in >> gamesPlayed >> goals >> assists >> penaltyMinutes >> powerPlayGoals >> shortHandedGoals >> powerPlayAssists >>
-      shortHandedAssists >> gameWinningGoals >> shootoutGoals >> shootoutAttempts >> faceoffs >> faceoffsWon >>
-      firstGoals >> hits >> giveaways >> takeaways >> shotsBlocked;
-  in >> evenStrengthTime >> powerPlayTime >> shortHandedTime;
-  in >> fights >> fightsWon >> plusMinus;
-  in >> minorPenalties >> majorPenalties >> misconducts >> gameMisconducts;
-  ReadArray(in, storedValues);
   shots = 0;
-  ReadSince(in, version, 9, shots);
-  in >> gameScoreSum;
+  VersionedStreamReader reader(in, version);
+  TransferSkaterSeasonLine(reader, *this);
 }
 
 // Goalie game line
@@ -155,21 +236,13 @@ CGoalieGameLine& CGoalieGameLine::Add(const CGoalieGameLine& other) {
 }
 
 void CGoalieGameLine::Write(QDataStream& out) const {
-  WriteGameKey(out, *this);
-  out << gamesPlayed << gamesStarted << secondsPlayed;
-  out << wins << losses << overtimeLosses << emptyNetGoalsAgainst << shutouts << goalsAgainst << shotsAgainst
-      << penaltyMinutes << shootoutGoalsAgainst << shootoutShotsAgainst;
-  WriteArray(out, extraCounts);
-  out << gameScore;
+  VersionedStreamWriter writer(out);
+  TransferGoalieGameLine(writer, *this);
 }
 
-void CGoalieGameLine::Read(QDataStream& in, qint32 /*version: no gates*/) {
-  ReadGameKey(in, *this);
-  in >> gamesPlayed >> gamesStarted >> secondsPlayed;
-  in >> wins >> losses >> overtimeLosses >> emptyNetGoalsAgainst >> shutouts >> goalsAgainst >> shotsAgainst >>
-      penaltyMinutes >> shootoutGoalsAgainst >> shootoutShotsAgainst;
-  ReadArray(in, extraCounts);
-  in >> gameScore;
+void CGoalieGameLine::Read(QDataStream& in, qint32 version) {
+  VersionedStreamReader reader(in, version);
+  TransferGoalieGameLine(reader, *this);
 }
 
 // Goalie season line
@@ -190,22 +263,14 @@ CGoalieStatLine& CGoalieStatLine::AddGameLine(const CGoalieGameLine& line) {
 }
 
 void CGoalieStatLine::Write(QDataStream& out) const {
-  WriteSeasonKey(out, *this);
-  out << gamesPlayed << gamesStarted << secondsPlayed;
-  out << wins << losses << overtimeLosses << emptyNetGoalsAgainst << shutouts << goalsAgainst << shotsAgainst
-      << penaltyMinutes << shootoutGoalsAgainst << shootoutShotsAgainst;
-  out << gameScoreSum;
+  VersionedStreamWriter writer(out);
+  TransferGoalieSeasonLine(writer, *this);
 }
 
 void CGoalieStatLine::Read(QDataStream& in, qint32 version) {
-  ReadSeasonKey(in, *this);
-  in >> gamesPlayed;
   gamesStarted = 0;
-  ReadSince(in, version, 34, gamesStarted);
-  in >> secondsPlayed;
-  in >> wins >> losses >> overtimeLosses >> emptyNetGoalsAgainst >> shutouts >> goalsAgainst >> shotsAgainst >>
-      penaltyMinutes >> shootoutGoalsAgainst >> shootoutShotsAgainst;
-  in >> gameScoreSum;
+  VersionedStreamReader reader(in, version);
+  TransferGoalieSeasonLine(reader, *this);
 }
 
 // Skater totals

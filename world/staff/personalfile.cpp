@@ -5,34 +5,19 @@
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/staff/personalfileversions.h"
 
 namespace {
 constexpr qint32 kMaxListEntries = 1 << 20;
-constexpr int kAssignmentValuesAsRealsSince = 3;
-constexpr int kAssignmentValuesKeptSince = 5;
-constexpr int kFarmControlSince = 9;
 // The bytes of the items every version holds, with texts and lists empty: no record is shorter.
 constexpr qint64 kMinStaffRecordBytes = 216;
 
 // Reads the items a file of `version` carries; an absent item keeps its value. Counts that
 // cannot be right mark the stream corrupt, and nothing further is read.
-class StaffReader {
+class StaffReader : public VersionedStreamReader {
  public:
-  StaffReader(QDataStream& in, qint32 version) : m_in(in), m_version(version) {}
+  using VersionedStreamReader::VersionedStreamReader;
 
-  bool Ok() const { return m_in.status() == QDataStream::Ok; }
-
-  template <class T>
-  void operator()(qint32 since, T& value) {
-    if (Has(since)) m_in >> value;
-  }
-  template <class T, std::size_t N>
-  void Array(qint32 since, T (&values)[N]) {
-    if (Has(since)) ReadArray(m_in, values);
-  }
-  void DateYmd(qint32 since, QDate& date) {
-    if (Has(since)) date = ReadDateYmd(m_in);
-  }
   // A count and person ids; ids outside the player list are dropped.
   void Players(qint32 since, QList<CPlayer*>& players) {
     if (!Has(since)) return;
@@ -44,9 +29,9 @@ class StaffReader {
       if (CPlayer* player = GetPlayerByIndex(id)) players.append(player);
     }
   }
-  // The list that only the first file version held: a count, the values and a word.
-  void DroppedFirstVersionList() {
-    if (m_version != 0 || !Ok()) return;
+  // The list that files of versions [since, removedIn) hold: a count, the values and a word.
+  void DroppedList(qint32 since, qint32 removedIn) {
+    if (!HasUntil(since, removedIn)) return;
     const qint32 n = ReadCount(m_in, kMaxListEntries, 4);
     m_in.skipRawData(4 * n);
     quint16 word = 0;
@@ -80,22 +65,22 @@ class StaffReader {
     const qint32 n = ReadCount(m_in, kMaxListEntries, 4);
     if (!Ok()) return;
     if (n != qint32(rows) * rowSize) return MarkCorrupt(m_in);
-    ReadValues(n, values);
+    ReadExactly(n, values);
   }
   // The scout's jobs: i32 values in the oldest files, reals later; files before the values
   // were kept hold them only to be dropped.
   void AssignmentValues(qint32 since, QList<double>& values, quint16 jobs) {
     if (!Has(since)) return;
     values.clear();
-    const bool reals = m_version >= kAssignmentValuesAsRealsSince;
+    const bool reals = m_version >= PersonalFileVersion::kWithAssignmentValuesAsReals;
     const qint32 n = ReadCount(m_in, kMaxListEntries, reals ? 8 : 4);
     if (!Ok()) return;
-    if (m_version < kAssignmentValuesKeptSince) {
+    if (m_version < PersonalFileVersion::kWithAssignmentValuesKept) {
       m_in.skipRawData((reals ? 8 : 4) * n);
       return;
     }
     if (n != qint32(jobs) * kAssignmentValuesPerJob) return MarkCorrupt(m_in);
-    ReadValues(n, values);
+    ReadExactly(n, values);
   }
   void FarmControl(qint32 since, QList<quint16>& table) {
     if (!Has(since)) return;
@@ -103,7 +88,7 @@ class StaffReader {
     const qint32 n = ReadCount(m_in, kMaxListEntries, 2);
     if (!Ok()) return;
     if (n % kFarmControlRowSize != 0) return MarkCorrupt(m_in);
-    ReadValues(n, table);
+    ReadExactly(n, table);
   }
   // Portrait kind and source, the portrait flag and the face type; bytes but the flag.
   void Portrait(qint32 since, CPersonal& p) {
@@ -117,9 +102,8 @@ class StaffReader {
   }
 
  private:
-  bool Has(qint32 since) const { return m_version >= since && Ok(); }
   template <class T>
-  void ReadValues(qint32 n, QList<T>& values) {
+  void ReadExactly(qint32 n, QList<T>& values) {
     values.reserve(n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       T value{};
@@ -127,32 +111,20 @@ class StaffReader {
       values.append(value);
     }
   }
-
-  QDataStream& m_in;
-  qint32 m_version;
 };
 
 // Writes every item of the current layout.
-class StaffWriter {
+class StaffWriter : public VersionedStreamWriter {
  public:
-  explicit StaffWriter(QDataStream& out) : m_out(out) {}
+  using VersionedStreamWriter::VersionedStreamWriter;
 
-  template <class T>
-  void operator()(qint32, const T& value) {
-    m_out << value;
-  }
-  template <class T, std::size_t N>
-  void Array(qint32, const T (&values)[N]) {
-    WriteArray(m_out, values);
-  }
-  void DateYmd(qint32, const QDate& date) { WriteDateYmd(m_out, date); }
   void Players(qint32, const QList<CPlayer*>& players) {
     QList<qint32> ids;
     for (const CPlayer* player : players)
       if (player) ids.append(player->id);
     WriteCountedList(m_out, ids);
   }
-  void DroppedFirstVersionList() {}
+  void DroppedList(qint32, qint32) {}
   void Schedules(qint32, const QVector<CTrainingSchedule>& schedules) {
     m_out << static_cast<qint32>(schedules.size());
     for (const CTrainingSchedule& schedule : schedules) schedule.Write(m_out);
@@ -171,104 +143,102 @@ class StaffWriter {
     m_out << static_cast<quint8>(p.photoStatus) << static_cast<quint8>(p.pictureSource) << p.pictureLocked
           << static_cast<quint8>(p.faceType);
   }
-
- private:
-  QDataStream& m_out;
 };
 
 // The record's items in stream order, each with the file version that added it.
 template <class Io, class Staff>
 void TransferStaff(Io& io, Staff& p) {
-  io(0, p.firstNameId);
-  io(0, p.lastNameId);
-  io(0, p.thirdNameId);
-  io.DateYmd(0, p.birthDate);
-  io(0, p.nationality);
-  io(0, p.secondNationality);
-  io(0, p.birthCity);
-  io(0, p.favouriteTeam1);
-  io(0, p.favouriteTeam2);
-  io(0, p.team);
-  io(0, p.teamBoundValue);
-  io(0, p.contentment);
-  io(0, p.id);
-  io(0, p.spareText);
-  io(0, p.formerPlayerId);
-  io(0, p.active);
-  io(0, p.spareWord);
-  io(0, p.role);
-  io(0, p.humanManager);
-  io(0, p.commissioner);
-  io.Players(0, p.shortList);
-  io(0, p.newsSubscription);
-  io(0, p.shortlistNews);
-  io.Array(0, p.categoryNews);
-  io(0, p.noStop);
-  io(0, p.spareFlag);
-  io(0, p.patience);
-  io(0, p.negotiatingSkill);
-  io(0, p.tactic);
-  io(0, p.styleValue);
-  io(0, p.playerManagement);
-  io(0, p.playerPreference);
-  io(0, p.coachDefence);
-  io(0, p.coachOffence);
-  io(0, p.coachGoalies);
-  io(0, p.coachProspects);
-  io(0, p.hiddenCoachingValue);
-  io(0, p.scoutAbilities);
-  io(0, p.scoutPotential);
-  io.Array(0, p.hiddenScoutingValues);
-  io(0, p.spareWords[0]);
-  io(0, p.assignmentProgress);
-  io(2, p.assignmentStartDate);
-  io(0, p.reputation);
-  io(0, p.spareWords[1]);
-  io.DroppedFirstVersionList();
-  io(0, p.salary);
-  io(0, p.salaryReference);
-  io.Schedules(0, p.trainingSchedules);
-  io(0, p.canBeFired);
-  io(0, p.stopOnDayToDayInjury);
-  io(0, p.stopOnInjury);
-  io(0, p.personalMessageBreak);
-  io(0, p.tradeProposalBreak);
-  io(0, p.stopOnInjuryListReturn);
-  io(0, p.stopOnDraftDay);
-  io(0, p.injuryStopThreshold);
-  io(0, p.dayToDayStopThreshold);
-  io.Array(0, p.controlFlags);
-  io(0, p.confidence);
-  io(0, p.contractYears);
-  io(0, p.offeredSalary);
-  io(0, p.offeredLength);
-  io(0, p.answersLeft);
-  io(0, p.demandedLength);
-  io(0, p.demandedSalary);
-  io(0, p.dealAgreed);
-  io(0, p.jobHistoryCount);
-  io.Rows(0, p.jobHistory, p.jobHistoryCount, kJobHistoryFields);
-  io(0, p.homeRegion);
-  io(0, p.homeState);
-  io(0, p.assignmentCount);
-  io.AssignmentValues(0, p.assignmentValues, p.assignmentCount);
-  io.Players(2, p.scoutingTargets);
-  io(0, p.retired);
-  io(0, p.financialPatience);
-  io(1, p.salaryEarned);
-  io.SeasonRecords(1, p.seasonRecords);
-  io(6, p.hasPassword);
-  io(6, p.password);
-  io(0, p.offensiveSkills);
-  io(0, p.defensiveSkills);
-  io(0, p.physicalTraining);
-  io.Portrait(7, p);
-  io(0, p.gmPoints);
-  io(0, p.coachPoints);
-  io.Players(8, p.scoutedPlayers);
-  io.FarmControl(kFarmControlSince, p.farmControl);
-  io(10, p.unreadMessages);
-  io(12, p.lastJobChangeDate);
+  using namespace PersonalFileVersion;
+  io(kFirst, p.firstNameId);
+  io(kFirst, p.lastNameId);
+  io(kFirst, p.thirdNameId);
+  io.Ymd(kFirst, p.birthDate);
+  io(kFirst, p.nationality);
+  io(kFirst, p.secondNationality);
+  io(kFirst, p.birthCity);
+  io(kFirst, p.favouriteTeam1);
+  io(kFirst, p.favouriteTeam2);
+  io(kFirst, p.team);
+  io(kFirst, p.teamBoundValue);
+  io(kFirst, p.contentment);
+  io(kFirst, p.id);
+  io(kFirst, p.spareText);
+  io(kFirst, p.formerPlayerId);
+  io(kFirst, p.active);
+  io(kFirst, p.spareWord);
+  io(kFirst, p.role);
+  io(kFirst, p.humanManager);
+  io(kFirst, p.commissioner);
+  io.Players(kFirst, p.shortList);
+  io(kFirst, p.newsSubscription);
+  io(kFirst, p.shortlistNews);
+  io(kFirst, p.categoryNews);
+  io(kFirst, p.noStop);
+  io(kFirst, p.spareFlag);
+  io(kFirst, p.patience);
+  io(kFirst, p.negotiatingSkill);
+  io(kFirst, p.tactic);
+  io(kFirst, p.styleValue);
+  io(kFirst, p.playerManagement);
+  io(kFirst, p.playerPreference);
+  io(kFirst, p.coachDefence);
+  io(kFirst, p.coachOffence);
+  io(kFirst, p.coachGoalies);
+  io(kFirst, p.coachProspects);
+  io(kFirst, p.hiddenCoachingValue);
+  io(kFirst, p.scoutAbilities);
+  io(kFirst, p.scoutPotential);
+  io(kFirst, p.hiddenScoutingValues);
+  io(kFirst, p.spareWords[0]);
+  io(kFirst, p.assignmentProgress);
+  io(kWithAssignmentStartDate, p.assignmentStartDate);
+  io(kFirst, p.reputation);
+  io(kFirst, p.spareWords[1]);
+  io.DroppedList(kFirst, kWithoutFirstVersionList);
+  io(kFirst, p.salary);
+  io(kFirst, p.salaryReference);
+  io.Schedules(kFirst, p.trainingSchedules);
+  io(kFirst, p.canBeFired);
+  io(kFirst, p.stopOnDayToDayInjury);
+  io(kFirst, p.stopOnInjury);
+  io(kFirst, p.personalMessageBreak);
+  io(kFirst, p.tradeProposalBreak);
+  io(kFirst, p.stopOnInjuryListReturn);
+  io(kFirst, p.stopOnDraftDay);
+  io(kFirst, p.injuryStopThreshold);
+  io(kFirst, p.dayToDayStopThreshold);
+  io(kFirst, p.controlFlags);
+  io(kFirst, p.confidence);
+  io(kFirst, p.contractYears);
+  io(kFirst, p.offeredSalary);
+  io(kFirst, p.offeredLength);
+  io(kFirst, p.answersLeft);
+  io(kFirst, p.demandedLength);
+  io(kFirst, p.demandedSalary);
+  io(kFirst, p.dealAgreed);
+  io(kFirst, p.jobHistoryCount);
+  io.Rows(kFirst, p.jobHistory, p.jobHistoryCount, kJobHistoryFields);
+  io(kFirst, p.homeRegion);
+  io(kFirst, p.homeState);
+  io(kFirst, p.assignmentCount);
+  io.AssignmentValues(kFirst, p.assignmentValues, p.assignmentCount);
+  io.Players(kWithScoutingTargets, p.scoutingTargets);
+  io(kFirst, p.retired);
+  io(kFirst, p.financialPatience);
+  io(kWithSeasonRecords, p.salaryEarned);
+  io.SeasonRecords(kWithSeasonRecords, p.seasonRecords);
+  io(kWithPassword, p.hasPassword);
+  io(kWithPassword, p.password);
+  io(kFirst, p.offensiveSkills);
+  io(kFirst, p.defensiveSkills);
+  io(kFirst, p.physicalTraining);
+  io.Portrait(kWithPortrait, p);
+  io(kFirst, p.gmPoints);
+  io(kFirst, p.coachPoints);
+  io.Players(kWithScoutedPlayers, p.scoutedPlayers);
+  io.FarmControl(kWithFarmControl, p.farmControl);
+  io(kWithUnreadMessages, p.unreadMessages);
+  io(kWithLastJobChangeDate, p.lastJobChangeDate);
 }
 }  // namespace
 
@@ -276,8 +246,8 @@ void CPersonal::Read(QDataStream& in, qint32 version) {
   StaffReader reader(in, version);
   TransferStaff(reader, *this);
   if (!reader.Ok()) return;
-  if (version < kAssignmentValuesKeptSince) assignmentCount = 0;
-  if (version < kFarmControlSince) ResetTeamRelationTable();
+  if (version < PersonalFileVersion::kWithAssignmentValuesKept) assignmentCount = 0;
+  if (version < PersonalFileVersion::kWithFarmControl) ResetTeamRelationTable();
   UpgradePlainPassword();
 }
 
@@ -285,6 +255,9 @@ void CPersonal::Write(QDataStream& out) const {
   StaffWriter writer(out);
   TransferStaff(writer, *this);
 }
+
+const RecordFileInfo RecordFiles::Personal{"personal.dat", PersonalFileVersion::kCurrent,
+                                           PersonalFileVersion::kWithQt5Stream, false};
 
 bool ReadPersonalFile(const QString& folder, QString* error) {
   if (!ReplaceRecordList(folder, RecordFiles::Personal, g_PersonalList, g_PersonalFileVersion,

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "world/records/store/recordfile.h"
+#include "world/records/store/streamutil.h"
 
 const QString kTacticTemplateMagic = QStringLiteral("vkr2_tactic_template");
 const QString kTacticTemplateFolderName = QStringLiteral("tactic_templates");
@@ -130,11 +131,6 @@ void FillCommonTacticDefaults(TacticSettings& s) {
   FillRange(s, 108, kTacticUnitCount, 2);  // tempo: Normal
 }
 
-constexpr qint32 kVersionWithWideZoneCells = 0;  // cells stored as u16
-constexpr qint32 kVersionWithExtraFlag = 2;
-constexpr qint32 kLastVersionWithoutCategory = 1;
-constexpr qint32 kLastVersionWithoutMagic = 2;
-
 }  // namespace
 
 void FillDefaultZoneTable(ZoneTable& table) {
@@ -200,19 +196,17 @@ CTacticTemplate::CTacticTemplate() : magic(kTacticTemplateMagic) {
 }
 
 void CTacticTemplate::Read(QDataStream& in, qint32 version) {
-  if (version > kLastVersionWithoutMagic) in >> magic;
+  using namespace TacticTemplateFileVersion;
+  ReadFromVersion(in, version, kWithMagic, magic);
   in >> id >> name;
   for (quint16& v : settings) in >> v;
-  ReadZoneTable(in, zoneTable, version == kVersionWithWideZoneCells);
-  if (version == kVersionWithExtraFlag) {
+  ReadZoneTable(in, zoneTable, version < kWithByteZoneCells);
+  if (version >= kWithExtraFlag && version < kWithoutExtraFlag) {
     bool dropped = false;
     in >> dropped;
   }
-  if (version > kLastVersionWithoutCategory) {
-    in >> category;
-  } else {
-    category = kNoTacticCategory;
-  }
+  category = kNoTacticCategory;
+  ReadFromVersion(in, version, kWithCategory, category);
 }
 
 void CTacticTemplate::Write(QDataStream& out) const {
@@ -282,7 +276,7 @@ TacticTemplateFileResult ExportTacticTemplate(const CTacticTemplate& tmpl, const
   }
   RecordFileWriter writer;
   if (writer.OpenRaw(result.path)) {
-    writer.Stream() << g_DataVersion << kTacticTemplateFileVersion;
+    writer.Stream() << g_DataVersion << TacticTemplateFileVersion::kCurrent;
     tmpl.Write(writer.Stream());
     if (writer.Commit()) {
       result.ok = true;
@@ -305,7 +299,8 @@ TacticTemplateFileResult ImportTacticTemplate(const QString& filePath, CTacticTe
   QString dataVersion;
   qint32 version = -1;
   in >> dataVersion >> version;
-  if (in.status() != QDataStream::Ok || version < 0 || version > kTacticTemplateFileVersion) return result;
+  using namespace TacticTemplateFileVersion;
+  if (in.status() != QDataStream::Ok || version < kFirst || version > kCurrent) return result;
   CTacticTemplate read;
   read.Read(in, version);
   if (in.status() != QDataStream::Ok || read.magic != kTacticTemplateMagic) return result;

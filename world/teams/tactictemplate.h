@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "world/records/store/fwd.h"
+#include "world/teams/tactictemplatefileversions.h"
 #include "world/teams/teamtypes.h"
 
 // The default zone table that every template and every team starts with.
@@ -50,7 +51,6 @@ struct TacticTemplateFileResult {
 
 extern const QString kTacticTemplateMagic;          // "vkr2_tactic_template"
 extern const QString kTacticTemplateFolderName;     // "tactic_templates"
-constexpr qint32 kTacticTemplateFileVersion = 3;
 
 // The typed template name reduced to letters, digits, blanks, "-" and "_", trimmed; empty when
 // nothing usable remains.

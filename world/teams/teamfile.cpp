@@ -6,10 +6,10 @@
 #include "world/records/store/worldlists.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
+#include "world/teams/teamfileversions.h"
 
 namespace {
 
-constexpr qint32 kFirstVersionWithOfferTotal = 11;
 // Lower bounds of one record, for the check of a count against the bytes that follow.
 constexpr qint64 kMinTeamRecordBytes = 256;
 constexpr qint64 kMinTacticTemplateBytes = 4 + 4 + 2 * kTacticSettingCount + kZoneTableSize;
@@ -37,10 +37,18 @@ bool ReadTeamList(const QString& folder, const RecordFileInfo& info, QList<CTeam
 
 }  // namespace
 
+namespace RecordFiles {
+const RecordFileInfo Teams{"teams.dat", TeamFileVersion::kCurrent, TeamFileVersion::kWithQt5Stream, false};
+const RecordFileInfo AllStarTeams{"allstarteams.dat", AllStarTeamFileVersion::kCurrent,
+                                  AllStarTeamFileVersion::kWithQt5Stream, false};
+const RecordFileInfo TacticTemplates{"tactic_templates.dat", TacticTemplateFileVersion::kCurrent,
+                                     TacticTemplateFileVersion::kWithQt5Stream, false};
+}  // namespace RecordFiles
+
 bool ReadTeamsFile(const QString& folder, QString* error, const RecordProgress& progress) {
   if (!ReadTeamList(folder, RecordFiles::Teams, g_TeamList, g_TeamFileVersion, -1, error, progress)) return false;
   // Older files kept no total of the open offers: count them on the players.
-  if (g_TeamFileVersion < kFirstVersionWithOfferTotal) {
+  if (g_TeamFileVersion < TeamFileVersion::kWithOfferTotal) {
     for (CTeam* team : g_TeamList) team->openOfferSalaries = team->SumOpenOfferSalaries();
   }
   return true;

@@ -5,40 +5,20 @@
 #include <cstddef>
 #include <limits>
 
-#include "world/records/store/worldstate.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 #include "world/teams/teamfile.h"
+#include "world/teams/teamfileversions.h"
 #include "world/teams/teamhistoryentry.h"
 
 namespace {
 
-constexpr qint32 kAlways = 0;
-constexpr qint32 kLastWithScoutingReports = 0;
-constexpr qint32 kSinceScoutingQuality = 2;
-constexpr qint32 kSinceAllParentTeams = 3;
-constexpr qint32 kSinceNegotiations = 4;
-constexpr qint32 kSinceHotSeats = 5;
-constexpr qint32 kSinceOfferSheets = 6;
-constexpr qint32 kSinceDraftList = 7;
-constexpr qint32 kLastWithDroppedValue = 7;
-constexpr qint32 kSinceReserveList = 8;
-constexpr qint32 kSinceStaffLinks = 10;
-constexpr qint32 kSinceOfferTotal = 11;
-constexpr qint32 kSinceUniformColours = 12;
-constexpr qint32 kSinceManagerTexts = 13;
-constexpr qint32 kSinceLateFlag = 14;
-constexpr qint32 kSinceTeamLevel = 15;
-constexpr qint32 kSinceZoneTable = 17;
-constexpr qint32 kSinceByteZoneCells = 18;
-constexpr qint32 kSinceGameplan = 19;
-
-constexpr qint32 kMaxEntries = 1 << 20;
 constexpr qint64 kStatLineBytes = 2 + 4 + 2 * kTeamStatCounters;
 constexpr qint64 kMinTextBytes = 4;
 
@@ -47,12 +27,7 @@ qint32 PlayerId(const CPlayer* player) { return player ? player->id : kNoIndex; 
 class TeamReader : public VersionedStreamReader {
  public:
   using VersionedStreamReader::VersionedStreamReader;
-  using VersionedStreamReader::operator();
 
-  template <class T, std::size_t N>
-  void operator()(qint32 since, T (&values)[N]) {
-    if (Has(since)) ReadArray(m_in, values);
-  }
   // Values [first, first + count) of a fixed table.
   template <class T, std::size_t N>
   void Slice(qint32 since, T (&values)[N], std::size_t first, std::size_t count) {
@@ -64,21 +39,6 @@ class TeamReader : public VersionedStreamReader {
     if (!Has(since)) return;
     const qint32 n = ReadCount(m_in, kMaxEntries, 4);
     for (qint32 i = 0; i < n && Ok(); ++i) list.append(GetPlayerByIndex(Get<qint32>()));
-  }
-  // Count + values that overwrite the container from index 0; more values than it holds make
-  // the record inconsistent.
-  template <class C>
-  void ByPosition(qint32 since, C& values) {
-    if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, values.size(), 4);
-    for (qint32 i = 0; i < n && Ok(); ++i) m_in >> values[i];
-  }
-  // Count + values appended.
-  template <class C>
-  void Appended(qint32 since, C& values, qint64 entryBytes) {
-    if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, kMaxEntries, entryBytes);
-    for (qint32 i = 0; i < n && Ok(); ++i) values.append(Get<typename C::value_type>());
   }
   // Count + results; at most the last kLastResultsKept stay, oldest first.
   void LastResults(qint32 since, QVector<quint16>& results) {
@@ -110,14 +70,12 @@ class TeamReader : public VersionedStreamReader {
     if (Has(since)) line.Read(m_in);
   }
   void Zones(qint32 since, ZoneTable& table) {
-    if (Has(since)) ReadZoneTable(m_in, table, m_version < kSinceByteZoneCells);
+    if (Has(since)) ReadZoneTable(m_in, table, m_version < TeamFileVersion::kWithByteZoneCells);
   }
-  // Items of old files only.
-  void DroppedValue(qint32 upTo) {
-    if (m_version <= upTo && Ok()) Get<qint32>();
-  }
-  void ScoutingReports(qint32 upTo, qint32 teamId, QList<CScoutingReport*>* handOver) {
-    if (m_version > upTo || !Ok()) return;
+  // The reports that files of versions [since, removedIn) carry, read at the player file's
+  // version and handed to their players.
+  void ScoutingReports(qint32 since, qint32 removedIn, qint32 teamId, QList<CScoutingReport*>* handOver) {
+    if (!HasUntil(since, removedIn)) return;
     const qint32 n = ReadCount(m_in, kMaxEntries);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       auto* report = new CScoutingReport();
@@ -139,12 +97,7 @@ class TeamReader : public VersionedStreamReader {
 class TeamWriter : public VersionedStreamWriter {
  public:
   using VersionedStreamWriter::VersionedStreamWriter;
-  using VersionedStreamWriter::operator();
 
-  template <class T, std::size_t N>
-  void operator()(qint32, const T (&values)[N]) {
-    WriteArray(m_out, values);
-  }
   template <class T, std::size_t N>
   void Slice(qint32, const T (&values)[N], std::size_t first, std::size_t count) {
     for (std::size_t i = first; i < first + count && i < N; ++i) m_out << values[i];
@@ -152,14 +105,6 @@ class TeamWriter : public VersionedStreamWriter {
   void Players(qint32, const QList<CPlayer*>& list) {
     m_out << static_cast<qint32>(list.size());
     for (const CPlayer* player : list) m_out << PlayerId(player);
-  }
-  template <class C>
-  void ByPosition(qint32, const C& values) {
-    Counted(values);
-  }
-  template <class C>
-  void Appended(qint32, const C& values, qint64) {
-    Counted(values);
   }
   void LastResults(qint32, const QVector<quint16>& results) { Counted(results); }
   void History(qint32, const QList<CTeamHistoryEntry*>& history, qint32) {
@@ -170,161 +115,154 @@ class TeamWriter : public VersionedStreamWriter {
   }
   void Line(qint32, const CTeamStatLine& line) { line.Write(m_out); }
   void Zones(qint32, const ZoneTable& table) { WriteZoneTable(m_out, table); }
-  void DroppedValue(qint32) {}
-  void ScoutingReports(qint32, qint32, QList<CScoutingReport*>*) {}
-
- private:
-  template <class C>
-  void Counted(const C& values) {
-    m_out << static_cast<qint32>(values.size());
-    for (const auto& v : values) m_out << v;
-  }
+  void ScoutingReports(qint32, qint32, qint32, QList<CScoutingReport*>*) {}
 };
 
 // The record's items in stream order.
 template <class Io, class Team>
 void TransferTeam(Io& io, Team& t, QList<CScoutingReport*>* reports) {
-  io(kAlways, t.id);
-  io(kAlways, t.sourceId);
-  io(kAlways, t.abbreviation);
-  io(kAlways, t.abbreviation2);
-  io(kAlways, t.active);
-  io(kAlways, t.name);
-  io(kAlways, t.nickname);
-  io(kAlways, t.nicknameFirst);
-  io.Slice(kAlways, t.parentTeams, 0, 2);
-  io(kAlways, t.league);
-  io(kAlways, t.conference);
-  io(kAlways, t.division);
-  io(kAlways, t.city);
-  io(kAlways, t.market);
-  io(kAlways, t.fans);
-  io(kAlways, t.payrollBudget);
-  io(kAlways, t.staffBudget);
-  io(kAlways, t.staffCompensation);
-  io(kAlways, t.arena);
-  io(kAlways, t.transferFeesReceived);
-  io(kAlways, t.transferFeesPaid);
-  io.History(kAlways, t.history, t.id);
-  io.Line(kAlways, t.seasonLine);
-  io.StatLines(kAlways, t.competitionRecords);
-  io.LastResults(kAlways, t.lastResults);
-  io.Appended(kAlways, t.shortTable2, 2);
-  io(kAlways, t.shortTableValue);
-  io(kAlways, t.formerNameCount);
-  io.Appended(kAlways, t.formerNames, kMinTextBytes);
-  io.Appended(kAlways, t.formerAbbreviations, kMinTextBytes);
-  io.ByPosition(kAlways, t.forwardLines);
-  io.ByPosition(kAlways, t.defencePairs);
-  io.ByPosition(kAlways, t.powerPlay54);
-  io.ByPosition(kAlways, t.powerPlay53);
-  io.ByPosition(kAlways, t.penaltyKill45);
-  io.ByPosition(kAlways, t.penaltyKill35);
-  io.ByPosition(kAlways, t.fourOnFour);
-  io.ByPosition(kAlways, t.extraAttackers);
-  io.ByPosition(kAlways, t.shootoutShooters);
-  io.ByPosition(kAlways, t.lineupGoalies);
-  io(kAlways, t.captain);
-  io(kAlways, t.alternateCaptain1);
-  io(kAlways, t.alternateCaptain2);
-  io.ByPosition(kAlways, t.waiverClaims);
-  io.Appended(kAlways, t.draftPicks, 2);
-  io(kAlways, t.draftPickCount);
-  io.Appended(kAlways, t.draftPicks2, 2);
-  io(kAlways, t.draftPickCount2);
-  io.Appended(kAlways, t.idTable, 4);
-  io.Appended(kAlways, t.reSignList, 4);
-  io(kAlways, t.previousResultClass);
-  io(kAlways, t.resultClass);
-  io(kAlways, t.percentageValue);
-  io.ScoutingReports(kLastWithScoutingReports, t.id, reports);
-  io(kAlways, t.scoutingFlag);
-  io.Players(kAlways, t.drafteesToSign);
-  io.Players(kAlways, t.draftedPlayers);
-  io(kAlways, t.lastInjuredPlayer);
-  io(kAlways, t.storedId2);
-  io.DroppedValue(kLastWithDroppedValue);
-  io(kAlways, t.storedFlags);
-  io(kAlways, t.storedIds);
-  io(kAlways, t.extensionWindowNotice);
-  io(kAlways, t.injuryFlag);
-  io.ByPosition(kAlways, t.compensationSchedule);
-  io(kAlways, t.playerExpenses);
-  io(kAlways, t.playerExpensesAccumulator);
-  io(kAlways, t.staffExpenses);
-  io(kAlways, t.staffExpensesAccumulator);
-  io(kAlways, t.ticketPrice);
-  io(kAlways, t.activeCapTotal);
-  io(kAlways, t.prospectCount);
-  io(kAlways, t.foreignerCount);
-  io(kAlways, t.positionNeeds);
-  io.Players(kAlways, t.goalies);
-  io.Players(kAlways, t.defencemen);
-  io.Players(kAlways, t.forwards);
-  io(kAlways, t.regionId);
-  io(kAlways, t.homeNation);
-  io(kAlways, t.signingNeedsCount);
-  io.Appended(kAlways, t.signingNeeds, 4);
-  io(kAlways, t.offerAllowance);
-  io.Players(kAlways, t.signingCandidates);
-  io(kAlways, t.recentTradesCount);
-  io.Appended(kAlways, t.recentTrades, 4);
-  io(kAlways, t.alwaysNickname);
-  io(kAlways, t.lastPromotedPlayer);
-  io(kAlways, t.storedIndices);
-  io(kAlways, t.ownerGoal);
-  io(kAlways, t.averageOverallRating);
-  io(kAlways, t.jobOffered);
-  io(kAlways, t.draftDone);
-  io(kAlways, t.primaryColor);
-  io(kAlways, t.secondaryColor);
-  io(kAlways, t.textColor);
-  io(kSinceUniformColours, t.helmetColor1);
-  io(kSinceUniformColours, t.helmetColor2);
-  io(kSinceUniformColours, t.jerseyColor1);
-  io(kSinceUniformColours, t.jerseyColor2);
-  io(kSinceUniformColours, t.jerseyColor3);
-  io(kAlways, t.averageAttendance);
-  io(kAlways, t.foreignPlayerDiscount);
-  io(kAlways, t.localRegion);
-  io(kAlways, t.gamesLostToInjury);
-  io(kAlways, t.staffSearch);
-  io(kAlways, t.tacticSettings);
-  io.Players(kAlways, t.protectionList);
-  io(kAlways, t.storedValues);
-  io(kAlways, t.storedFlag);
-  io(kAlways, t.localTvRevenue);
-  io(kAlways, t.tvContractYears);
-  io(kAlways, t.nationalTvShare);
-  io(kAlways, t.openOfferSalaries);
-  io.Players(kAlways, t.franchiseRoster);
-  io(kAlways, t.abbreviation3);
-  io(kAlways, t.humanControlled);
+  using namespace TeamFileVersion;
+  io(kFirst, t.id);
+  io(kFirst, t.sourceId);
+  io(kFirst, t.abbreviation);
+  io(kFirst, t.abbreviation2);
+  io(kFirst, t.active);
+  io(kFirst, t.name);
+  io(kFirst, t.nickname);
+  io(kFirst, t.nicknameFirst);
+  io.Slice(kFirst, t.parentTeams, 0, 2);
+  io(kFirst, t.league);
+  io(kFirst, t.conference);
+  io(kFirst, t.division);
+  io(kFirst, t.city);
+  io(kFirst, t.market);
+  io(kFirst, t.fans);
+  io(kFirst, t.payrollBudget);
+  io(kFirst, t.staffBudget);
+  io(kFirst, t.staffCompensation);
+  io(kFirst, t.arena);
+  io(kFirst, t.transferFeesReceived);
+  io(kFirst, t.transferFeesPaid);
+  io.History(kFirst, t.history, t.id);
+  io.Line(kFirst, t.seasonLine);
+  io.StatLines(kFirst, t.competitionRecords);
+  io.LastResults(kFirst, t.lastResults);
+  io.Append(kFirst, t.shortTable2, 2);
+  io(kFirst, t.shortTableValue);
+  io(kFirst, t.formerNameCount);
+  io.Append(kFirst, t.formerNames, kMinTextBytes);
+  io.Append(kFirst, t.formerAbbreviations, kMinTextBytes);
+  io.Leading(kFirst, t.forwardLines, 4);
+  io.Leading(kFirst, t.defencePairs, 4);
+  io.Leading(kFirst, t.powerPlay54, 4);
+  io.Leading(kFirst, t.powerPlay53, 4);
+  io.Leading(kFirst, t.penaltyKill45, 4);
+  io.Leading(kFirst, t.penaltyKill35, 4);
+  io.Leading(kFirst, t.fourOnFour, 4);
+  io.Leading(kFirst, t.extraAttackers, 4);
+  io.Leading(kFirst, t.shootoutShooters, 4);
+  io.Leading(kFirst, t.lineupGoalies, 4);
+  io(kFirst, t.captain);
+  io(kFirst, t.alternateCaptain1);
+  io(kFirst, t.alternateCaptain2);
+  io.Leading(kFirst, t.waiverClaims, 4);
+  io.Append(kFirst, t.draftPicks, 2);
+  io(kFirst, t.draftPickCount);
+  io.Append(kFirst, t.draftPicks2, 2);
+  io(kFirst, t.draftPickCount2);
+  io.Append(kFirst, t.idTable, 4);
+  io.Append(kFirst, t.reSignList, 4);
+  io(kFirst, t.previousResultClass);
+  io(kFirst, t.resultClass);
+  io(kFirst, t.percentageValue);
+  io.ScoutingReports(kFirst, kWithoutScoutingReports, t.id, reports);
+  io(kFirst, t.scoutingFlag);
+  io.Players(kFirst, t.drafteesToSign);
+  io.Players(kFirst, t.draftedPlayers);
+  io(kFirst, t.lastInjuredPlayer);
+  io(kFirst, t.storedId2);
+  io.template Dropped<qint32>(kFirst, kWithoutDroppedValue);
+  io(kFirst, t.storedFlags);
+  io(kFirst, t.storedIds);
+  io(kFirst, t.extensionWindowNotice);
+  io(kFirst, t.injuryFlag);
+  io.Leading(kFirst, t.compensationSchedule, 4);
+  io(kFirst, t.playerExpenses);
+  io(kFirst, t.playerExpensesAccumulator);
+  io(kFirst, t.staffExpenses);
+  io(kFirst, t.staffExpensesAccumulator);
+  io(kFirst, t.ticketPrice);
+  io(kFirst, t.activeCapTotal);
+  io(kFirst, t.prospectCount);
+  io(kFirst, t.foreignerCount);
+  io(kFirst, t.positionNeeds);
+  io.Players(kFirst, t.goalies);
+  io.Players(kFirst, t.defencemen);
+  io.Players(kFirst, t.forwards);
+  io(kFirst, t.regionId);
+  io(kFirst, t.homeNation);
+  io(kFirst, t.signingNeedsCount);
+  io.Append(kFirst, t.signingNeeds, 4);
+  io(kFirst, t.offerAllowance);
+  io.Players(kFirst, t.signingCandidates);
+  io(kFirst, t.recentTradesCount);
+  io.Append(kFirst, t.recentTrades, 4);
+  io(kFirst, t.alwaysNickname);
+  io(kFirst, t.lastPromotedPlayer);
+  io(kFirst, t.storedIndices);
+  io(kFirst, t.ownerGoal);
+  io(kFirst, t.averageOverallRating);
+  io(kFirst, t.jobOffered);
+  io(kFirst, t.draftDone);
+  io(kFirst, t.primaryColor);
+  io(kFirst, t.secondaryColor);
+  io(kFirst, t.textColor);
+  io(kWithUniformColours, t.helmetColor1);
+  io(kWithUniformColours, t.helmetColor2);
+  io(kWithUniformColours, t.jerseyColor1);
+  io(kWithUniformColours, t.jerseyColor2);
+  io(kWithUniformColours, t.jerseyColor3);
+  io(kFirst, t.averageAttendance);
+  io(kFirst, t.foreignPlayerDiscount);
+  io(kFirst, t.localRegion);
+  io(kFirst, t.gamesLostToInjury);
+  io(kFirst, t.staffSearch);
+  io(kFirst, t.tacticSettings);
+  io.Players(kFirst, t.protectionList);
+  io(kFirst, t.storedValues);
+  io(kFirst, t.storedFlag);
+  io(kFirst, t.localTvRevenue);
+  io(kFirst, t.tvContractYears);
+  io(kFirst, t.nationalTvShare);
+  io(kFirst, t.openOfferSalaries);
+  io.Players(kFirst, t.franchiseRoster);
+  io(kFirst, t.abbreviation3);
+  io(kFirst, t.humanControlled);
   for (int i = 0; i < kDevelopmentLeagueLists; ++i) {
-    io(kAlways, t.developmentLeagueCounts[i]);
-    io.ByPosition(kAlways, t.developmentLeagues[i]);
+    io(kFirst, t.developmentLeagueCounts[i]);
+    io.Leading(kFirst, t.developmentLeagues[i], 4);
   }
-  io(kAlways, t.seasonSalaryCap);
-  io(kSinceScoutingQuality, t.scoutingLevel);
-  io(kSinceScoutingQuality, t.potentialScoutingLevel);
-  io.Slice(kSinceAllParentTeams, t.parentTeams, 2, kParentTeamSlots - 2);
-  io(kSinceNegotiations, t.negotiationCount);
-  io.Appended(kSinceNegotiations, t.negotiationList, 4);
-  io(kSinceHotSeats, t.coachHotSeat);
-  io(kSinceHotSeats, t.gmHotSeat);
-  io(kSinceOfferSheets, t.offerSheetFlag);
-  io.Players(kSinceDraftList, t.draftList);
-  io.Players(kSinceReserveList, t.reserveList);
-  io(kSinceStaffLinks, t.headCoach);
-  io(kSinceStaffLinks, t.generalManager);
-  io.ByPosition(kAlways, t.fiveSlotList);
-  io(kAlways, t.teamKind);
-  io(kSinceManagerTexts, t.uniformValues);
-  io(kSinceManagerTexts, t.managerTexts);
-  io(kSinceLateFlag, t.lateFlag);
-  io(kSinceTeamLevel, t.levelValue);
-  io.Zones(kSinceZoneTable, t.zoneTable);
-  for (auto& phase : t.gameplan) io(kSinceGameplan, phase);
+  io(kFirst, t.seasonSalaryCap);
+  io(kWithScoutingLevels, t.scoutingLevel);
+  io(kWithScoutingLevels, t.potentialScoutingLevel);
+  io.Slice(kWithAllParentTeams, t.parentTeams, 2, kParentTeamSlots - 2);
+  io(kWithNegotiations, t.negotiationCount);
+  io.Append(kWithNegotiations, t.negotiationList, 4);
+  io(kWithHotSeats, t.coachHotSeat);
+  io(kWithHotSeats, t.gmHotSeat);
+  io(kWithOfferSheets, t.offerSheetFlag);
+  io.Players(kWithDraftList, t.draftList);
+  io.Players(kWithReserveList, t.reserveList);
+  io(kWithStaffLinks, t.headCoach);
+  io(kWithStaffLinks, t.generalManager);
+  io.Leading(kFirst, t.fiveSlotList, 4);
+  io(kFirst, t.teamKind);
+  io(kWithManagerTexts, t.uniformValues);
+  io(kWithManagerTexts, t.managerTexts);
+  io(kWithLateFlag, t.lateFlag);
+  io(kWithTeamLevel, t.levelValue);
+  io.Zones(kWithZoneTable, t.zoneTable);
+  for (auto& phase : t.gameplan) io(kWithGameplan, phase);
 }
 
 }  // namespace
@@ -344,7 +282,7 @@ void AttachScoutingReports(const QList<CScoutingReport*>& reports) {
 void CTeam::Read(QDataStream& in, qint32 version, QList<CScoutingReport*>* reports) {
   TeamReader reader(in, version);
   TransferTeam(reader, *this, reports);
-  if (version < kSinceOfferTotal) openOfferSalaries = 0;
+  if (version < TeamFileVersion::kWithOfferTotal) openOfferSalaries = 0;
   if (g_WorldState && g_WorldState->MultipleManagers) openOfferSalaries = SumOpenOfferSalaries();
 }
 

@@ -78,7 +78,7 @@ TEST(FaceRecord, RoundTripKeepsEveryField) {
   const QByteArray bytes = Bytes(face);
   QDataStream in(bytes);
   CFaceData read;
-  ASSERT_TRUE(read.Read(in, CFaceData::kWrittenVersion));
+  ASSERT_TRUE(read.Read(in, FaceFileVersion::kCurrent));
   EXPECT_TRUE(in.atEnd());
   EXPECT_EQ(Bytes(read), bytes);
   EXPECT_EQ(read.personId, 8);
@@ -99,7 +99,7 @@ TEST(FaceRecord, BadMarkerOrSizeStopsTheStream) {
   for (const QByteArray& bytes : {badMarker, badSize, hugeSize, Bytes(SampleFace(1)).left(30)}) {
     QDataStream in(bytes);
     CFaceData read;
-    EXPECT_FALSE(read.Read(in, CFaceData::kWrittenVersion));
+    EXPECT_FALSE(read.Read(in, FaceFileVersion::kCurrent));
     EXPECT_NE(in.status(), QDataStream::Ok);
   }
 }

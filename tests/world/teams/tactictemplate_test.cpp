@@ -119,7 +119,7 @@ TEST(TacticTemplate, RecordRoundTrip) {
   }
   QDataStream in(bytes);
   CTacticTemplate back;
-  back.Read(in, kTacticTemplateFileVersion);
+  back.Read(in, TacticTemplateFileVersion::kCurrent);
   EXPECT_EQ(in.status(), QDataStream::Ok);
   EXPECT_TRUE(in.atEnd());
   ExpectSame(back, t);

@@ -10,6 +10,7 @@
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
+#include "world/records/database/messagesfileversions.h"
 #include "world/records/inbox.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
@@ -18,7 +19,6 @@
 
 namespace {
 const QString kMessagesFile = QStringLiteral("messages.dat");
-constexpr qint32 kMessagesFileVersion = 1;
 
 // Category a filter code selects; -1 for codes without a single category.
 int FilterCategory(int code) {
@@ -278,7 +278,7 @@ bool DATABASE::LoadMessages(QString* error) {
   qint32 version = 0;
   reader.Stream() >> version;
   if (!reader.Check("file version")) return fail(reader.Error());
-  if (version < 0 || version > kMessagesFileVersion) {
+  if (version < MessagesFileVersion::kFirst || version > MessagesFileVersion::kCurrent) {
     reader.Fail(QStringLiteral("has an unknown file version %1").arg(version));
     return fail(reader.Error());
   }
@@ -315,7 +315,7 @@ bool DATABASE::SaveMessagesTo(const QString& folder, QString* error) {
     failures << writer.Error();
   } else {
     QDataStream& out = writer.Stream();
-    out << kMessagesFileVersion << static_cast<qint32>(news.size());
+    out << MessagesFileVersion::kCurrent << static_cast<qint32>(news.size());
     for (const CMessage* message : qAsConst(news)) message->Write(out);
     out << static_cast<qint32>(inbox.size());
     for (const CInboxEntry* entry : qAsConst(inbox)) entry->Write(out);

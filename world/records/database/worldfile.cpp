@@ -10,6 +10,7 @@
 #include "world/records/base/credentialstore.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
+#include "world/records/database/worldfileversions.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
@@ -118,75 +119,77 @@ class WorldWriter : public VersionedStreamWriter {
 
 template <class Io, class Hall>
 void TransferHallOfFame(Io& io, Hall& h) {
-  io(0, h.name);
-  io(0, h.maxInducteesPerYear);
-  io(0, h.extraValue1);
-  io(0, h.yearsRetired);
-  io(0, h.extraValue2);
-  io(0, h.nomineeCount);
-  io(0, h.inductionDate);
-  io(0, h.inductionType);
-  io(0, h.minGamesDefence);
-  io(0, h.minPointsDefence);
-  io(0, h.minGoalsDefence);
-  io(0, h.minPlusMinusDefence);
-  io(0, h.minPlusMinusForward);
-  io(0, h.minPointsForward);
-  io(0, h.minGoalsForward);
-  io(0, h.minAssistsForward);
-  io(0, h.minGamesGoalie);
-  io(0, h.minWinsGoalie);
-  io(0, h.minSavePctGoalie);
-  io(0, h.minShutoutsGoalie);
-  io(0, h.minCriteria);
-  io(0, h.inducteeCount);
-  io.I32List(0, h.inductees);
-  io(0, h.extraCount);
-  io.I32List(0, h.extraList1);
-  io.I32List(0, h.nominees);
-  io.I32List(0, h.extraList2);
+  using namespace WorldFileVersion;
+  io(kFirst, h.name);
+  io(kFirst, h.maxInducteesPerYear);
+  io(kFirst, h.extraValue1);
+  io(kFirst, h.yearsRetired);
+  io(kFirst, h.extraValue2);
+  io(kFirst, h.nomineeCount);
+  io(kFirst, h.inductionDate);
+  io(kFirst, h.inductionType);
+  io(kFirst, h.minGamesDefence);
+  io(kFirst, h.minPointsDefence);
+  io(kFirst, h.minGoalsDefence);
+  io(kFirst, h.minPlusMinusDefence);
+  io(kFirst, h.minPlusMinusForward);
+  io(kFirst, h.minPointsForward);
+  io(kFirst, h.minGoalsForward);
+  io(kFirst, h.minAssistsForward);
+  io(kFirst, h.minGamesGoalie);
+  io(kFirst, h.minWinsGoalie);
+  io(kFirst, h.minSavePctGoalie);
+  io(kFirst, h.minShutoutsGoalie);
+  io(kFirst, h.minCriteria);
+  io(kFirst, h.inducteeCount);
+  io.I32List(kFirst, h.inductees);
+  io(kFirst, h.extraCount);
+  io.I32List(kFirst, h.extraList1);
+  io.I32List(kFirst, h.nominees);
+  io.I32List(kFirst, h.extraList2);
 }
 
 // The file's items after the version, in file order, each with the version it appeared in.
 template <class Io, class State>
 void TransferWorld(Io& io, State& w) {
+  using namespace WorldFileVersion;
   auto& s = w.options;
-  io(0, s.Date);
-  io(0, s.NewGame);
-  io(0, s.InjuryFrequency);
-  io(1, s.TrainingInjuryFrequency);
-  io(0, s.InjuriesEnabled);
-  io(0, s.PlayerPeakAge);
-  io(0, s.AgingSpeed);
-  io(0, s.PhysicalPeakAge);
-  io(0, s.AutosaveFrequency);
-  io(0, s.DevelopmentEnabled);
-  io(0, s.Season);
-  io(0, s.GameMode);
-  io(0, s.HistoricalDraftRookies);
-  io(0, s.HistoricalDraftPool);
-  io(0, s.ReservedWorldFlag);
-  io(0, s.HistoricalDevelopment);
-  io(0, s.HistoricalExpansionDraft);
-  io(0, s.HistoricalAutoExpand);
-  for (auto& layout : s.ColumnLayouts) io.U16List(0, layout);
-  io(2, s.SigningsPerDay);
-  io.I32List(2, s.SigningQueue);
-  io(6, s.ScenarioEndFlag);
-  io(11, s.StartSeason);
+  io(kFirst, s.Date);
+  io(kFirst, s.NewGame);
+  io(kFirst, s.InjuryFrequency);
+  io(kWithTrainingInjuries, s.TrainingInjuryFrequency);
+  io(kFirst, s.InjuriesEnabled);
+  io(kFirst, s.PlayerPeakAge);
+  io(kFirst, s.AgingSpeed);
+  io(kFirst, s.PhysicalPeakAge);
+  io(kFirst, s.AutosaveFrequency);
+  io(kFirst, s.DevelopmentEnabled);
+  io(kFirst, s.Season);
+  io(kFirst, s.GameMode);
+  io(kFirst, s.HistoricalDraftRookies);
+  io(kFirst, s.HistoricalDraftPool);
+  io(kFirst, s.ReservedWorldFlag);
+  io(kFirst, s.HistoricalDevelopment);
+  io(kFirst, s.HistoricalExpansionDraft);
+  io(kFirst, s.HistoricalAutoExpand);
+  for (auto& layout : s.ColumnLayouts) io.U16List(kFirst, layout);
+  io(kWithSigningQueue, s.SigningsPerDay);
+  io.I32List(kWithSigningQueue, s.SigningQueue);
+  io(kWithScenarioEnd, s.ScenarioEndFlag);
+  io(kWithStartSeason, s.StartSeason);
   TransferHallOfFame(io, w.hall);
-  io(0, w.currentManager);
-  io(3, s.BlindMode);
-  io(4, s.MultipleManagers);
-  io(5, s.FtpServer);
-  io(5, s.FtpUser);
-  io(5, w.passwordSlot);
-  io(7, w.worldOption);
-  io(9, s.NoBeardFrequency);
-  io.Beards(9, w.beards);
-  io.Ethnicity(10, w.ethnicity);
-  io(12, s.IgnoreGames);
-  io(13, s.FaceGenerationEnabled);
+  io(kFirst, w.currentManager);
+  io(kWithBlindMode, s.BlindMode);
+  io(kWithMultipleManagers, s.MultipleManagers);
+  io(kWithOnlineLeague, s.FtpServer);
+  io(kWithOnlineLeague, s.FtpUser);
+  io(kWithOnlineLeague, w.passwordSlot);
+  io(kWithWorldOption, w.worldOption);
+  io(kWithBeards, s.NoBeardFrequency);
+  io.Beards(kWithBeards, w.beards);
+  io.Ethnicity(kWithEthnicityFaces, w.ethnicity);
+  io(kWithIgnoreGames, s.IgnoreGames);
+  io(kWithFaceGeneration, s.FaceGenerationEnabled);
 }
 
 QString WorldFilePath(const QString& folder) { return QDir(folder).filePath(kWorldFileName); }
@@ -282,11 +285,11 @@ bool ReadWorldFile(const QString& folder, QString* error) {
   qint32 version = 0;
   in >> version;
   if (reader.Check("file version")) {
-    if (version > kWorldFileVersion)
+    if (version > WorldFileVersion::kCurrent)
       reader.Fail(QStringLiteral("has file version %1, newer than this program reads (%2)")
                       .arg(version)
-                      .arg(kWorldFileVersion));
-    else if (version < 0)
+                      .arg(WorldFileVersion::kCurrent));
+    else if (version < WorldFileVersion::kFirst)
       reader.Fail(QStringLiteral("has an invalid file version %1").arg(version));
   }
   WorldState state;
@@ -317,7 +320,7 @@ bool WriteWorldFile(const QString& folder, QString* error) {
     SetError(error, writer.Error());
     return false;
   }
-  writer.Stream() << kWorldFileVersion;
+  writer.Stream() << WorldFileVersion::kCurrent;
   WorldWriter io(writer.Stream());
   TransferWorld(io, state);
   if (!writer.Commit()) {

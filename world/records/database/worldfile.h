@@ -6,7 +6,6 @@
 // beard weights and the ethnicity face table. Its header is its version alone.
 
 extern const QString kWorldFileName;  // "world.dat"
-constexpr qint32 kWorldFileVersion = 13;
 
 
 // Reads folder/"world.dat" written at the current version or any older one. On failure (missing,

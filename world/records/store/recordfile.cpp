@@ -5,32 +5,6 @@
 
 const QString g_DataVersion = QStringLiteral("2.9.121");
 
-namespace RecordFiles {
-const RecordFileInfo Continents{"continents.dat", 2, 1, true};
-const RecordFileInfo Cities{"cities.dat", 1, 1, false};
-const RecordFileInfo States{"states.dat", 1, 1, false};
-const RecordFileInfo Nations{"nations.dat", 3, 2, false};
-const RecordFileInfo Regions{"regions.dat", 1, 1, false};
-const RecordFileInfo Players{"players.dat", 41, 29, false};
-const RecordFileInfo Templates{"template.dat", 1, 1, false};
-const RecordFileInfo Teams{"teams.dat", 19, 16, false};
-const RecordFileInfo TacticTemplates{"tactic_templates.dat", 3, 0, false};
-const RecordFileInfo AllStarTeams{"allstarteams.dat", 1, 1, false};
-const RecordFileInfo Leagues{"leagues.dat", 10, 6, false};
-const RecordFileInfo Personal{"personal.dat", 13, 11, false};
-const RecordFileInfo Retired{"retired.dat", 41, 29, false};
-const RecordFileInfo Rules{"rules.dat", 5, 4, false};
-const RecordFileInfo Tournaments{"tournaments.dat", 1, 1, false};
-const RecordFileInfo Arenas{"arenas.dat", 1, 1, false};
-const RecordFileInfo Drafts{"draft.dat", 1, 1, false};
-const RecordFileInfo Trades{"trade.dat", 1, 1, false};
-const RecordFileInfo TradeHistory{"trade_history.dat", 2, 1, false};
-const RecordFileInfo LeagueEvents{"league_event.dat", 1, 1, false};
-const RecordFileInfo Names{"names.dat", 1, 1, false};
-const RecordFileInfo FacesPlayers{"faces_players.dat", 4, 2, false};
-const RecordFileInfo FacesPersonnel{"faces_personnel.dat", 4, 2, false};
-}  // namespace RecordFiles
-
 qint32 g_ContinentFileVersion = 0, g_CityFileVersion = 0, g_StateFileVersion = 0, g_NationFileVersion = 0,
        g_RegionFileVersion = 0, g_PlayerFileVersion = 0, g_TemplateFileVersion = 0, g_WorldFileVersion = 0,
        g_TeamFileVersion = 0, g_TacticTemplateFileVersion = 0, g_AllStarTeamFileVersion = 0,
@@ -81,7 +55,7 @@ bool RecordFileReader::Open(const QString& folder, const RecordFileInfo& info) {
     Fail(QStringLiteral("has an invalid file version %1").arg(m_version));
     return false;
   }
-  if (info.qt48Below > 0 && m_version < info.qt48Below) m_stream.setVersion(kStreamVersionQt48);
+  if (m_version < info.qt48Below) m_stream.setVersion(kStreamVersionQt48);
   return true;
 }
 

@@ -19,14 +19,15 @@ extern const QString g_DataVersion;  // "2.9.121"
 constexpr int kStreamVersionQt48 = QDataStream::Qt_4_8;  // 12
 constexpr int kStreamVersionCurrent = QDataStream::Qt_5_15;
 
+// A record file's name and versions; the versions come from the file's named versions.
 struct RecordFileInfo {
   const char* name;        // file name inside the game folder
-  qint32 writtenVersion;   // version this program writes
-  qint32 qt48Below;        // versions below this use the Qt 4.8 stream; 0 = never switch
+  qint32 writtenVersion;   // version this program writes: the file's kCurrent
+  qint32 qt48Below;        // the file's kWithQt5Stream: versions below it use the Qt 4.8 stream
   bool dataVersionHeader;  // the file starts with the data version text
 };
 
-// The record files of a game folder, in load order.
+// The record files of a game folder, in load order; each is defined beside its reader.
 namespace RecordFiles {
 extern const RecordFileInfo Continents, Cities, States, Nations, Regions, Players, Templates, Teams,
     TacticTemplates, AllStarTeams, Leagues, Personal, Retired, Rules, Tournaments, Arenas, Drafts, Trades,

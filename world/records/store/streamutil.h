@@ -4,6 +4,7 @@
 #include <QList>
 #include <QVector>
 #include <cstddef>
+#include <iterator>
 
 // Small helpers shared by the record readers and writers.
 // A reader that finds an impossible value marks the stream as corrupt; the file reader then
@@ -13,11 +14,16 @@ inline void MarkCorrupt(QDataStream& in) {
   if (in.status() == QDataStream::Ok) in.setStatus(QDataStream::ReadCorruptData);
 }
 
-// Reads an item that files of version `version` carry only when version > `after`;
-// otherwise the item keeps its default.
+// File versions gate items one way throughout: an item is read from the version that added it
+// on, inclusive; an item removed later is read from the version that added it up to, but not
+// including, the version that removed it. Each record file names its versions in a header
+// beside its record kind: kWith... the version that added an item, kWithout... the one that
+// removed it, kCurrent the one this program writes.
+
+// Reads an item that files carry from version `since` on; in older files it keeps its value.
 template <class T>
-inline void ReadSince(QDataStream& in, qint32 version, qint32 after, T& value) {
-  if (version > after) in >> value;
+inline void ReadFromVersion(QDataStream& in, qint32 version, qint32 since, T& value) {
+  if (version >= since) in >> value;
 }
 
 // Reads an i32 count and checks it against [0, max] and against the bytes left when each entry
@@ -113,24 +119,85 @@ inline void WriteArray(QDataStream& out, const T (&values)[N]) {
 // Bases of the table-driven record readers and writers: a record lists its items in stream
 // order, each with the file version that added it, and one reader and one writer walk the list.
 // The reader reads an item when the file's version is at least that version and the stream is
-// still good; otherwise the item keeps its value. The writer writes every item.
+// still good; otherwise the item keeps its value. Items that later versions removed are listed
+// with the version that added them and the one that removed them: the reader reads them from
+// the files between, the writer never writes them. The writer writes every other item.
 class VersionedStreamReader {
  public:
+  static constexpr qint32 kMaxEntries = 1 << 20;
+
   VersionedStreamReader(QDataStream& in, qint32 version) : m_in(in), m_version(version) {}
+
+  bool Ok() const { return m_in.status() == QDataStream::Ok; }
 
   template <class T>
   void operator()(qint32 since, T& value) {
     if (Has(since)) m_in >> value;
   }
+  // A fixed-size table, its values only.
+  template <class T, std::size_t N>
+  void operator()(qint32 since, T (&values)[N]) {
+    if (Has(since)) ReadArray(m_in, values);
+  }
+  // A date as year, month, day.
+  void Ymd(qint32 since, QDate& date) {
+    if (Has(since)) date = ReadDateYmd(m_in);
+  }
+  // `count` values of type T that files of versions [since, removedIn) carry, read and dropped.
+  template <class T>
+  void Dropped(qint32 since, qint32 removedIn, int count = 1) {
+    if (!HasUntil(since, removedIn)) return;
+    for (int i = 0; i < count; ++i) Get<T>();
+  }
+  // An i32 count (refused above `max` or when `entryBytes` per entry cannot fit), then the
+  // values; replaces the list (a QList or QVector).
+  template <class C>
+  void List(qint32 since, C& list, qint64 entryBytes = 1, qint32 max = kMaxEntries) {
+    if (!Has(since)) return;
+    list.clear();
+    ReadValues(list, entryBytes, max);
+  }
+  // The same, appending to what the list holds.
+  template <class C>
+  void Append(qint32 since, C& list, qint64 entryBytes = 1, qint32 max = kMaxEntries) {
+    if (Has(since)) ReadValues(list, entryBytes, max);
+  }
+  // An i32 count of at most the table's size, then that many values from the table's start;
+  // the others keep their values.
+  template <class C>
+  void Leading(qint32 since, C& values, qint64 entryBytes = 1) {
+    if (!Has(since)) return;
+    const qint32 n = ReadCount(m_in, static_cast<qint32>(std::size(values)), entryBytes);
+    for (qint32 i = 0; i < n && Ok(); ++i) m_in >> values[i];
+  }
+  // An i32 count, then owned records, each created, appended and read at the file's version.
+  template <class R>
+  void Records(qint32 since, QList<R*>& list, qint64 minBytes, qint32 max = kMaxEntries) {
+    if (!Has(since)) return;
+    const qint32 n = ReadCount(m_in, max, minBytes);
+    for (qint32 i = 0; i < n && Ok(); ++i) {
+      auto* record = new R();
+      list.append(record);
+      record->Read(m_in, m_version);
+    }
+  }
 
  protected:
-  bool Ok() const { return m_in.status() == QDataStream::Ok; }
+  // The file carries the items that version `since` added (and the stream is still good).
   bool Has(qint32 since) const { return m_version >= since && Ok(); }
+  // The file carries the items of versions [since, removedIn) (and the stream is still good).
+  bool HasUntil(qint32 since, qint32 removedIn) const { return Has(since) && m_version < removedIn; }
   template <class T>
   T Get() {
     T value{};
     m_in >> value;
     return value;
+  }
+  template <class C>
+  void ReadValues(C& list, qint64 entryBytes, qint32 max) {
+    const qint32 n = ReadCount(m_in, max, entryBytes);
+    list.reserve(list.size() + n);
+    for (qint32 i = 0; i < n && Ok(); ++i) list.append(Get<typename C::value_type>());
   }
 
   QDataStream& m_in;
@@ -145,7 +212,37 @@ class VersionedStreamWriter {
   void operator()(qint32, const T& value) {
     m_out << value;
   }
+  template <class T, std::size_t N>
+  void operator()(qint32, const T (&values)[N]) {
+    WriteArray(m_out, values);
+  }
+  void Ymd(qint32, const QDate& date) { WriteDateYmd(m_out, date); }
+  template <class T>
+  void Dropped(qint32, qint32, int = 1) {}
+  template <class C>
+  void List(qint32, const C& list, qint64 = 1, qint32 = 0) {
+    Counted(list);
+  }
+  template <class C>
+  void Append(qint32, const C& list, qint64 = 1, qint32 = 0) {
+    Counted(list);
+  }
+  template <class C>
+  void Leading(qint32, const C& values, qint64 = 1) {
+    Counted(values);
+  }
+  template <class R>
+  void Records(qint32, const QList<R*>& list, qint64, qint32 = 0) {
+    WriteOwnedRecords(m_out, list, [](QDataStream& out, const R& record) { record.Write(out); });
+  }
 
  protected:
+  // An i32 count, then the values.
+  template <class C>
+  void Counted(const C& values) {
+    m_out << static_cast<qint32>(std::size(values));
+    for (const auto& v : values) m_out << v;
+  }
+
   QDataStream& m_out;
 };

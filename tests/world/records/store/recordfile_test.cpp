@@ -18,7 +18,7 @@ struct Item {
 
 void ReadItem(QDataStream& in, Item& item, qint32 version) {
   in >> item.a >> item.text;
-  ReadSince(in, version, 1, item.since2);
+  ReadFromVersion(in, version, 2, item.since2);
 }
 void WriteItem(QDataStream& out, const Item& item) { out << item.a << item.text << item.since2; }
 

@@ -1,0 +1,12 @@
+#pragma once
+#include <QtGlobal>
+
+// File versions of "trade_history.dat", oldest first; the gating rule is in
+// world/records/store/streamutil.h. A new version goes before kCurrent, which then names it.
+
+namespace TradeHistoryFileVersion {
+constexpr qint32 kFirst = 0;  // Qt 4.8 stream
+constexpr qint32 kWithQt5Stream = 1;
+constexpr qint32 kWithTransferFlag = 2;
+constexpr qint32 kCurrent = kWithTransferFlag;
+}  // namespace TradeHistoryFileVersion

@@ -1,0 +1,15 @@
+#pragma once
+#include <QtGlobal>
+
+// File versions of "rules.dat", oldest first; the gating rule is in
+// world/records/store/streamutil.h. A new version goes before kCurrent, which then names it.
+
+namespace RulesFileVersion {
+constexpr qint32 kFirst = 0;  // Qt 4.8 stream
+constexpr qint32 kWithMaxMinorSalary = 1;
+constexpr qint32 kWithEngineRates = 2;
+constexpr qint32 kWithFightsPerGame = 3;
+constexpr qint32 kWithQt5Stream = 4;
+constexpr qint32 kWithExtraFlag13 = 5;
+constexpr qint32 kCurrent = kWithExtraFlag13;
+}  // namespace RulesFileVersion
