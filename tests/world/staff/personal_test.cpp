@@ -2,6 +2,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "world/leagues/league.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -176,16 +177,17 @@ TEST(StaffRecord, AddingSeasonLines) {
 
 TEST(StaffRecord, TeamRelationTableCoversTheFarmTeams) {
   FixtureWorld world;
-  world.BuildStaffWorld();
-  world.AddTeam(0)->parentTeams[0] = 1;  // a farm team of a farm team is not his
+  const StaffWorld w = world.BuildStaffWorld();
+  world.AddTeam(w.league->id)->parentTeams[0] = w.farmA->id;  // a farm team of a farm team is not his
   CPersonal s;
   s.farmControl << 9 << 1;
   s.ResetTeamRelationTable();
   EXPECT_TRUE(s.farmControl.isEmpty()) << "no team";
-  s.team = 0;
+  s.team = w.team->id;
   s.ResetTeamRelationTable();
-  EXPECT_EQ(s.farmControl, (QList<quint16>{1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
-  s.team = 2;
+  const quint16 a = static_cast<quint16>(w.farmA->id), b = static_cast<quint16>(w.farmB->id);
+  EXPECT_EQ(s.farmControl, (QList<quint16>{a, 0, 0, 0, 0, 0, 0, 0, 0, b, 0, 0, 0, 0, 0, 0, 0, 0}));
+  s.team = w.farmB->id;
   s.ResetTeamRelationTable();
   EXPECT_TRUE(s.farmControl.isEmpty()) << "a team without farm teams";
 }
