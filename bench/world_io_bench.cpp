@@ -17,34 +17,35 @@ double PeakMegabytes() {
   return usage.ru_maxrss / 1024.0;
 }
 
-struct LargeWorld {
+struct LargeGame {
   FixtureWorld world;
-  LargeWorld() { world.BuildLargeWorld(40, 25, 30, 4000); }
+  DATABASE* game = world.BuildLargeWorld(40, 25, 30, 4000).game;
 };
 
 void BM_SaveLargeWorld(benchmark::State& state) {
-  LargeWorld large;
+  LargeGame large;
   for (auto _ : state) {
     QString error;
-    if (!g_Database->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
+    if (!large.game->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
   }
   state.counters["players"] = g_PlayerList.size();
   state.counters["peak_MB"] = PeakMegabytes();
 }
 
 void BM_LoadLargeWorld(benchmark::State& state) {
-  LargeWorld large;
+  LargeGame large;
+  DATABASE* game = large.game;
   QString error;
-  if (!g_Database->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
+  if (!game->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
   for (auto _ : state) {
-    g_Database->CloseGame(false);
-    qDeleteAll(g_Database->news);
-    g_Database->news.clear();
-    qDeleteAll(g_Database->inbox);
-    g_Database->inbox.clear();
+    game->CloseGame(false);
+    qDeleteAll(game->news);
+    game->news.clear();
+    qDeleteAll(game->inbox);
+    game->inbox.clear();
     qDeleteAll(g_LeagueEventList);
     g_LeagueEventList.clear();
-    if (!g_Database->LoadGame(&error)) state.SkipWithError(error.toUtf8().constData());
+    if (!game->LoadGame(&error)) state.SkipWithError(error.toUtf8().constData());
   }
   state.counters["players"] = g_PlayerList.size();
   state.counters["peak_MB"] = PeakMegabytes();

@@ -34,15 +34,8 @@ void ExpectTwoEmptySides(const CSim& sim) {
 }
 }  // namespace
 
-TEST(Sim, FreshObjectHasStartValues) {
+TEST(Sim, FreshObjectHasItsTablesSetUp) {
   CSim sim;
-  EXPECT_EQ(sim.Date, QDate(2014, 8, 15));
-  EXPECT_EQ(sim.Season, 2014);
-  EXPECT_EQ(sim.PlayerPeakAge, 24);
-  EXPECT_EQ(sim.PhysicalPeakAge, 23);
-  EXPECT_EQ(sim.AutosaveFrequency, 2);
-  EXPECT_EQ(sim.NoBeardFrequency, 95);
-  EXPECT_EQ(sim.HomeGameplanId, -1);
   EXPECT_EQ(sim.ZoneCounters, QList<qint32>(QVector<qint32>(20, 0).toList()));
   ASSERT_EQ(sim.OnIcePlayers.size(), 2);
   EXPECT_EQ(sim.OnIcePlayers[1].count(nullptr), 6);

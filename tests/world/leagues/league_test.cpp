@@ -103,7 +103,11 @@ QByteArray OldLeaguesFile(qint32 version) {
 
 TEST(LeagueFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
   FixtureWorld world;
-  world.BuildTwoLeagueWorld();
+  const TwoLeagueWorld w = world.BuildTwoLeagueWorld();
+  // Teams and players stay; the rest is read back at the indexes it had.
+  const int northIndex = w.north->id, southIndex = w.south->id, playoffsIndex = w.playoffs->id;
+  const int draftIndex = w.draft->id, deadlineSlot = w.tradingDeadline->slotIndex;
+  const QList<CPlayer*> northBlock = w.north->tradingBlock, prospects = w.draft->prospects;
   QTemporaryDir first, second;
   QString error;
   ASSERT_TRUE(SaveLeagueFiles(first.path(), &error)) << error.toStdString();
@@ -117,9 +121,9 @@ TEST(LeagueFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
   }
 
   ASSERT_EQ(g_LeagueList.size(), 2);
-  const CLeague* north = g_LeagueList.at(0);
-  ASSERT_EQ(north->tradingBlock.size(), 2);
-  EXPECT_EQ(north->tradingBlock.at(1), g_PlayerList.at(5));
+  const CLeague* north = GetLeagueByIndex(northIndex);
+  EXPECT_EQ(north->tradingBlock.size(), 2);
+  EXPECT_EQ(north->tradingBlock, northBlock);
   EXPECT_EQ(north->schedule.size(), 3);
   ASSERT_NE(north->extraGame, nullptr);
   EXPECT_EQ(north->extraGame->type, 4);
@@ -132,13 +136,13 @@ TEST(LeagueFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
   EXPECT_EQ(north->waiverSlots, (QVector<qint32>{1, 3, -1, -1}));
   EXPECT_EQ(north->conferenceNames.size(), CLeague::kConferenceSlots);
   EXPECT_EQ(north->seasonDate, QDate(2015, 6, 30));
-  EXPECT_EQ(g_LeagueList.at(1)->extraGame, nullptr);
-  EXPECT_EQ(g_TournamentList.at(0)->participants.last(), nullptr);
-  EXPECT_EQ(g_TournamentList.at(0)->bracketFinal.size(), 8);
-  EXPECT_EQ(g_DraftList.at(0)->prospects, (QList<CPlayer*>{g_PlayerList.at(6), nullptr}));
+  EXPECT_EQ(GetLeagueByIndex(southIndex)->extraGame, nullptr);
+  EXPECT_EQ(GetTournamentByIndex(playoffsIndex)->participants, (QList<CTeam*>{w.northA, w.northB, nullptr}));
+  EXPECT_EQ(GetTournamentByIndex(playoffsIndex)->bracketFinal.size(), 8);
+  EXPECT_EQ(GetDraftByIndex(draftIndex)->prospects, prospects);
   ASSERT_EQ(g_LeagueEventList.size(), 3);
-  EXPECT_TRUE(g_LeagueEventList.at(2)->isDeleted);
-  EXPECT_EQ(g_LeagueEventList.at(2)->slotIndex, 2);
+  EXPECT_TRUE(g_LeagueEventList.at(deadlineSlot)->isDeleted);
+  EXPECT_EQ(g_LeagueEventList.at(deadlineSlot)->slotIndex, deadlineSlot);
 }
 
 TEST(LeagueFiles, OldFormatsKeepDefaultsOfLaterItems) {

@@ -241,12 +241,11 @@ TEST(LeagueQueries, LogoFileNamesAreSafe) {
 
 TEST(LeagueQueries, LogoIsLoadedFromTheOpenGame) {
   FixtureWorld world;
-  DATABASE* game = world.OpenGame();
   CLeague* league = world.AddLeague(QStringLiteral("Nat. League"));
   EXPECT_TRUE(league->GetLogoPixmap().isNull());  // no game open
 
+  world.OpenGame();
   QDir folder(world.SavedGamesFolder());
-  g_GameFolders.gameOpen = true;
   delete g_GameFolders.leagueLogos;
   g_GameFolders.leagueLogos = new QDir(folder);
   QImage image(4, 3, QImage::Format_ARGB32);

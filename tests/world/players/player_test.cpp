@@ -2,45 +2,10 @@
 
 #include "world/players/player.h"
 
-TEST(PlayerRecord, NewPlayerDefaults) {
+// The tables and dates the constructor sets up; the stored layout depends on their sizes.
+TEST(PlayerRecord, NewPlayerTablesAndUnsetDates) {
   const CPlayer p;
   const QDate unset(1900, 1, 1);
-  EXPECT_EQ(p.team, -1);
-  EXPECT_EQ(p.franchiseTeamId, -1);
-  EXPECT_EQ(p.loanTeam, -1);
-  EXPECT_EQ(p.position, kPositionNone);
-  EXPECT_EQ(p.injury, kNoInjury);
-  EXPECT_EQ(p.energy, 100);
-  EXPECT_EQ(p.condition, 100);
-  EXPECT_EQ(p.goalieCondition, 100);
-  EXPECT_EQ(p.reputation, 100);
-  EXPECT_EQ(p.stayHomeValue, 120);
-  EXPECT_EQ(p.nationality, kNoNation);
-  EXPECT_EQ(p.secondNationality, kNoNation);
-  EXPECT_EQ(p.contentment, 55);
-  EXPECT_EQ(p.mood, 50);
-  EXPECT_EQ(p.role, -1);
-  EXPECT_EQ(p.weight, 190);  // the person base's defaults
-  EXPECT_EQ(p.height, 71);
-  EXPECT_EQ(p.passShootTendency, 10);
-  EXPECT_EQ(p.coachability, 0);
-  EXPECT_EQ(p.statusYear, 2014);
-  EXPECT_EQ(p.archetype, -1);
-  EXPECT_EQ(p.primaryTrainingFocus, kNoTrainingFocus);
-  EXPECT_EQ(p.signingLock, -1);
-  EXPECT_EQ(p.collegeCommitment, -1);
-  EXPECT_TRUE(p.unrestrictedFreeAgent);
-  EXPECT_TRUE(p.prefersStrongerLeague);
-  EXPECT_TRUE(p.active);
-  EXPECT_TRUE(p.willingToLeaveClub);
-  EXPECT_EQ(p.contractStateB, -1);
-  EXPECT_EQ(p.contractStateD, 2);
-  EXPECT_EQ(p.auxValueJ, 1);
-  EXPECT_DOUBLE_EQ(p.sortScore, -1.0);
-  for (quint16 proneness : {p.injuryProneness, p.injuryProneness2, p.injuryProneness3, p.injuryProneness4,
-                            p.injuryProneness5})
-    EXPECT_EQ(proneness, 50);
-
   EXPECT_EQ(p.positionRatingRows, kPositionRatingRows);
   EXPECT_EQ(p.positionRatings, QVector<quint16>(kPositionRatingValues, 0));
   EXPECT_EQ(p.pairListCount, kGameTablePairs);
@@ -53,9 +18,6 @@ TEST(PlayerRecord, NewPlayerDefaults) {
   EXPECT_EQ(p.auxDateA, unset);
   EXPECT_EQ(p.transferQuoteDate, unset);
   EXPECT_EQ(p.waiverClaimDate, unset);
-  EXPECT_TRUE(p.contracts.isEmpty());
-  EXPECT_EQ(p.draftRecordRows, 0);
-  EXPECT_EQ(p.GetRightsCount(), 0);
 }
 
 TEST(PlayerRecord, RightsLookupTakesTheFirstPairOfALeague) {

@@ -33,9 +33,12 @@ const char* const kFiles[] = {"players.dat", "retired.dat", "template.dat"};
 
 TEST(PlayerFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
   FixtureWorld world;
-  world.BuildStandardWorld();
+  const StandardWorld w = world.BuildStandardWorld();
   world.BuildPlayerHistories();
   const int players = g_PlayerList.size();
+  const CPlayer* lastRetired = w.retired.last();
+  const qint32 activeId = lastRetired->activeId;
+  const int seasonLines = lastRetired->skaterSeasonLines.size();
   QTemporaryDir first, second;
   QString error;
   ASSERT_TRUE(SavePlayerFiles(first.path(), &error)) << error.toStdString();
@@ -51,12 +54,12 @@ TEST(PlayerFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
     EXPECT_EQ(bytes, ReadFileBytes(QDir(second.path()).filePath(QLatin1String(name)))) << name;
   }
   EXPECT_EQ(g_PlayerList.size(), players);
-  EXPECT_EQ(g_RetiredPlayerList.size(), 2);
+  ASSERT_EQ(g_RetiredPlayerList.size(), w.retired.size());
   EXPECT_EQ(g_TemplateList.size(), 48);
   EXPECT_EQ(g_PlayerFileVersion, 41);
   EXPECT_EQ(g_TemplateFileVersion, 1);
-  EXPECT_EQ(g_RetiredPlayerList.at(1)->activeId, 201);
-  EXPECT_EQ(g_RetiredPlayerList.at(1)->skaterSeasonLines.size(), 2);
+  EXPECT_EQ(g_RetiredPlayerList.last()->activeId, activeId);
+  EXPECT_EQ(g_RetiredPlayerList.last()->skaterSeasonLines.size(), seasonLines);
 }
 
 TEST(PlayerFiles, DamagedFilesAreRefusedAndTheListsKept) {

@@ -259,7 +259,7 @@ TEST(PlayerRecord, CurrentRecordWrittenBackIsTheStoredLayout) {
 TEST(PlayerRecord, EveryFieldSurvivesWriteAndRead) {
   FixtureWorld world;
   world.BuildStandardWorld();
-  world.BuildPlayerHistories();
+  const PlayerHistories careers = world.BuildPlayerHistories();
   for (const QList<CPlayer*>* list : {&g_PlayerList, &g_RetiredPlayerList}) {
     for (const CPlayer* p : *list) {
       const QByteArray bytes = WriteBytes(*p);
@@ -269,11 +269,12 @@ TEST(PlayerRecord, EveryFieldSurvivesWriteAndRead) {
     }
   }
   // Spot checks of the sub-records of a player with a career.
-  const CPlayer* goalie = g_PlayerList.at(8);
+  const CPlayer* goalie = careers.northAGoalie;
+  ASSERT_NE(goalie, nullptr);
   CPlayer back;
   ASSERT_TRUE(ReadBytes(back, WriteBytes(*goalie), RecordFiles::Players.writtenVersion));
   ASSERT_EQ(back.scoutingReports.size(), 2);
-  EXPECT_EQ(back.scoutingReports.at(1)->teamId, 2);
+  EXPECT_EQ(back.scoutingReports.at(1)->teamId, goalie->scoutingReports.at(1)->teamId);
   EXPECT_EQ(back.scoutingReports.at(0)->strengthsText, QByteArray("<b>Quick feet</b>"));
   ASSERT_EQ(back.goalieGameLines.size(), goalie->goalieGameLines.size());
   EXPECT_EQ(back.goalieGameLines.at(0)->secondsPlayed, 3600);

@@ -65,13 +65,21 @@ void FillCarriedFields() {
   }
 }
 
-CRegion* Region(int index) { return g_RegionList.at(index); }
+// The record of that name in a list read back from a file.
+template <class T>
+T* Named(const QList<T*>& list, const char* name) {
+  for (T* record : list)
+    if (record->name == QString::fromUtf8(name)) return record;
+  return nullptr;
+}
 }  // namespace
 
 TEST(GeographyFiles, EveryKindRoundTripsByteForByteWithItsLinks) {
   FixtureWorld world;
-  world.BuildGeography();
+  const Geography geo = world.BuildGeography();
   FillCarriedFields();
+  const qint32 usaId = geo.nations.usa->id;
+  const int usaIndex = geo.nations.usa->index;
   QTemporaryDir first, second;
   QString error;
   for (const GeographyFile& f : kGeographyFiles) ASSERT_TRUE(f.write(first.path(), &error)) << error.toStdString();
@@ -87,18 +95,27 @@ TEST(GeographyFiles, EveryKindRoundTripsByteForByteWithItsLinks) {
   }
   EXPECT_EQ(g_NationFileVersion, 3);
 
+  // The links point at the records read back.
   ASSERT_EQ(g_NationList.size(), 5);
-  const CNation* usa = g_NationList.at(1);
-  EXPECT_EQ(usa->name, QStringLiteral("The United States"));
-  EXPECT_EQ(usa->id, 20);
-  EXPECT_EQ(usa->index, 1);
-  EXPECT_EQ(usa->qualityValues[15], 1.016);
-  EXPECT_EQ(usa->cities, (QList<CCity*>{g_CityList.at(4), g_CityList.at(5), g_CityList.at(6)}));
-  EXPECT_EQ(Region(4)->states, (QList<CState*>{g_StateList.at(0), g_StateList.at(2), g_StateList.at(3)}));
-  EXPECT_TRUE(Region(4)->stateRegion);
-  EXPECT_EQ(Region(1)->nations, (QList<CNation*>{g_NationList.at(0), g_NationList.at(1)}));
-  EXPECT_EQ(g_CityList.at(2)->name, QStringLiteral("Montréal"));
-  EXPECT_EQ(g_CityList.at(2)->longitude, -73.57);
+  CNation* usa = Named(g_NationList, "The United States");
+  ASSERT_NE(usa, nullptr);
+  EXPECT_EQ(usa->id, usaId);
+  EXPECT_EQ(usa->index, usaIndex);
+  EXPECT_EQ(g_NationList.indexOf(usa), usaIndex);
+  EXPECT_EQ(usa->qualityValues[15], 0.016 + usaIndex);
+  EXPECT_EQ(usa->cities,
+            (QList<CCity*>{Named(g_CityList, "New York"), Named(g_CityList, "Buffalo"), Named(g_CityList, "Detroit")}));
+  const CRegion* greatLakes = Named(g_RegionList, "Great Lakes");
+  ASSERT_NE(greatLakes, nullptr);
+  EXPECT_EQ(greatLakes->states, (QList<CState*>{Named(g_StateList, "Ontario"), Named(g_StateList, "New York"),
+                                                Named(g_StateList, "Michigan")}));
+  EXPECT_TRUE(greatLakes->stateRegion);
+  EXPECT_EQ(Named(g_RegionList, "North America")->nations,
+            (QList<CNation*>{Named(g_NationList, "Canada"), Named(g_NationList, "The United States")}));
+  const CCity* montreal = Named(g_CityList, "Montréal");
+  ASSERT_NE(montreal, nullptr);
+  EXPECT_EQ(montreal->longitude, -73.57);
+  EXPECT_EQ(montreal->stateIndex, Named(g_StateList, "Québec")->GetIndex());
 }
 
 TEST(GeographyFiles, DamagedFilesAreRefusedAndTheListsKept) {
@@ -134,7 +151,8 @@ TEST(GeographyFiles, OlderNationFilesKeepTheDefaultsOfLaterFields) {
   for (const qint32 version : {0, 2}) {
     SCOPED_TRACE(version);
     FixtureWorld world;
-    world.BuildGeography();
+    const Geography geo = world.BuildGeography();
+    const qint32 stockholm = geo.cities.stockholm->id, helsinki = geo.cities.helsinki->id;
     QTemporaryDir dir;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -146,7 +164,7 @@ TEST(GeographyFiles, OlderNationFilesKeepTheDefaultsOfLaterFields) {
           << qint32(1000000);
       for (int i = 0; i < 16; ++i) out << 0.5;
       out << qint32(1) << qint32(2) << qint32(2) << qint32(3) << qint32(9);  // one ethnicity pair, further int
-      out << qint32(3) << qint32(7) << qint32(99) << qint32(8);              // city ids; 99 is not a city
+      out << qint32(3) << stockholm << qint32(99) << helsinki;               // city ids; 99 is not a city
       if (version >= 1) out << qint32(1) << qint32(123);
     }
     WriteFileBytes(FilePath(dir.path(), RecordFiles::Nations), buffer.data());
@@ -159,78 +177,78 @@ TEST(GeographyFiles, OlderNationFilesKeepTheDefaultsOfLaterFields) {
     EXPECT_EQ(second->index, 1);  // not stored before version 3: its position
     EXPECT_EQ(second->ethnicities, (QList<qint32>{2, 3}));
     EXPECT_EQ(second->extraValue, 9);
-    EXPECT_EQ(second->cities, (QList<CCity*>{g_CityList.at(7), g_CityList.at(8)}));
+    EXPECT_EQ(second->cities, (QList<CCity*>{geo.cities.stockholm, geo.cities.helsinki}));
     EXPECT_EQ(second->extraList, version >= 1 ? QList<qint32>{123} : QList<qint32>{});
   }
 }
 
 TEST(GeographyFiles, RegionMembersWithoutAMatchAreDropped) {
   FixtureWorld world;
-  world.BuildGeography();
+  const Geography geo = world.BuildGeography();
   QTemporaryDir dir;
   QString error;
   ASSERT_TRUE(WriteRegionsFile(dir.path(), &error));
-  g_NationList.at(0)->id = 999;  // Canada's id 10 is gone
+  geo.nations.canada->id = 999;  // the id the file holds is gone
   ASSERT_TRUE(ReadRegionsFile(dir.path(), &error)) << error.toStdString();
-  EXPECT_EQ(Region(1)->name, QStringLiteral("North America"));
-  EXPECT_EQ(Region(1)->nations, QList<CNation*>{g_NationList.at(1)});
+  const CRegion* northAmerica = Named(g_RegionList, "North America");
+  ASSERT_NE(northAmerica, nullptr);
+  EXPECT_EQ(northAmerica->nations, QList<CNation*>{geo.nations.usa});
 }
 
 TEST(Geography, MembershipTests) {
   FixtureWorld world;
-  world.BuildGeography();
-  const CRegion* iihf = Region(0);
-  const CRegion* northAmerica = Region(1);
-  const CRegion* nordic = Region(2);
-  const CRegion* greatLakes = Region(4);
+  const Geography geo = world.BuildGeography();
+  const auto& n = geo.nations;
+  const auto& r = geo.regions;
 
-  EXPECT_TRUE(northAmerica->ContainsNation(1));
-  EXPECT_TRUE(greatLakes->ContainsNation(1));  // through New York
-  EXPECT_FALSE(greatLakes->ContainsNation(2));
-  EXPECT_FALSE(iihf->ContainsNation(9999));
-  EXPECT_FALSE(iihf->ContainsNation(5));
-  EXPECT_FALSE(iihf->ContainsNation(-1));
-  EXPECT_TRUE(northAmerica->ContainsNationRecord(g_NationList.at(0)));
-  EXPECT_FALSE(northAmerica->ContainsNationRecord(nullptr));
-  EXPECT_TRUE(northAmerica->ContainsState(g_StateList.at(1)));  // Québec, through Canada
-  EXPECT_TRUE(greatLakes->ContainsState(g_StateList.at(3)));
-  EXPECT_FALSE(greatLakes->ContainsState(g_StateList.at(1)));
-  EXPECT_TRUE(greatLakes->ContainsCity(g_CityList.at(6)));   // Detroit
-  EXPECT_FALSE(greatLakes->ContainsCity(g_CityList.at(2)));  // Montréal
+  EXPECT_TRUE(r.northAmerica->ContainsNation(n.usa->index));
+  EXPECT_TRUE(r.greatLakes->ContainsNation(n.usa->index));  // through New York
+  EXPECT_FALSE(r.greatLakes->ContainsNation(n.sweden->index));
+  EXPECT_FALSE(r.iihfMembers->ContainsNation(9999));
+  EXPECT_FALSE(r.iihfMembers->ContainsNation(g_NationList.size()));
+  EXPECT_FALSE(r.iihfMembers->ContainsNation(-1));
+  EXPECT_TRUE(r.northAmerica->ContainsNationRecord(n.canada));
+  EXPECT_FALSE(r.northAmerica->ContainsNationRecord(nullptr));
+  EXPECT_TRUE(r.northAmerica->ContainsState(geo.states.quebec));  // through Canada
+  EXPECT_TRUE(r.greatLakes->ContainsState(geo.states.michigan));
+  EXPECT_FALSE(r.greatLakes->ContainsState(geo.states.quebec));
+  EXPECT_TRUE(r.greatLakes->ContainsCity(geo.cities.detroit));
+  EXPECT_FALSE(r.greatLakes->ContainsCity(geo.cities.montreal));
 
   // A state name matches a region name once its accents are dropped.
   CRegion* quebec = world.AddRegion(QStringLiteral("Quebec"), {});
-  EXPECT_TRUE(quebec->ContainsCity(g_CityList.at(2)));
-  EXPECT_FALSE(quebec->ContainsCity(g_CityList.at(0)));
+  EXPECT_TRUE(quebec->ContainsCity(geo.cities.montreal));
+  EXPECT_FALSE(quebec->ContainsCity(geo.cities.toronto));
   CCity lost;
   lost.stateIndex = 9999;
-  EXPECT_FALSE(iihf->ContainsCity(&lost));
+  EXPECT_FALSE(r.iihfMembers->ContainsCity(&lost));
 
-  EXPECT_TRUE(northAmerica->Overlaps(iihf));
-  EXPECT_TRUE(northAmerica->Overlaps(greatLakes));  // Ontario lies in Canada
-  EXPECT_TRUE(greatLakes->Overlaps(northAmerica));  // New York's nation is a member there
-  EXPECT_FALSE(nordic->Overlaps(greatLakes));
-  EXPECT_FALSE(greatLakes->Overlaps(nordic));
+  EXPECT_TRUE(r.northAmerica->Overlaps(r.iihfMembers));
+  EXPECT_TRUE(r.northAmerica->Overlaps(r.greatLakes));  // Ontario lies in Canada
+  EXPECT_TRUE(r.greatLakes->Overlaps(r.northAmerica));  // New York's nation is a member there
+  EXPECT_FALSE(r.nordic->Overlaps(r.greatLakes));
+  EXPECT_FALSE(r.greatLakes->Overlaps(r.nordic));
 }
 
 TEST(Geography, PopulationContinentAndNames) {
   FixtureWorld world;
-  world.BuildGeography();
-  CRegion* both = world.AddRegion(QStringLiteral("Canada and Ontario"), {g_NationList.at(0)}, {g_StateList.at(0)});
+  const Geography geo = world.BuildGeography();
+  CRegion* both = world.AddRegion(QStringLiteral("Canada and Ontario"), {geo.nations.canada}, {geo.states.ontario});
   EXPECT_EQ(both->GetPopulation(), 38000000 + 14500000);
-  world.AddNation(QStringLiteral("Big"), QStringLiteral("BIG"), 2000000000);
-  world.AddNation(QStringLiteral("Bigger"), QStringLiteral("BGR"), 2000000000);
-  CRegion* huge = world.AddRegion(QStringLiteral("Huge"), {g_NationList.at(5), g_NationList.at(6)});
+  CNation* big = world.AddNation(QStringLiteral("Big"), QStringLiteral("BIG"), 2000000000);
+  CNation* bigger = world.AddNation(QStringLiteral("Bigger"), QStringLiteral("BGR"), 2000000000);
+  CRegion* huge = world.AddRegion(QStringLiteral("Huge"), {big, bigger});
   EXPECT_EQ(huge->GetPopulation(), 2147483647);
 
-  EXPECT_EQ(Region(2)->GetContinent(), g_ContinentList.at(1));
-  EXPECT_EQ(Region(4)->GetContinent(), g_ContinentList.at(0));  // through Ontario's nation
+  EXPECT_EQ(geo.regions.nordic->GetContinent(), geo.continents.europe);
+  EXPECT_EQ(geo.regions.greatLakes->GetContinent(), geo.continents.northAmerica);  // through Ontario's nation
   EXPECT_EQ(world.AddRegion(QStringLiteral("Empty"), {})->GetContinent(), nullptr);
-  EXPECT_EQ(Region(4)->GetIndex(), 4);
-  EXPECT_EQ(g_StateList.at(3)->GetIndex(), 3);
+  // Indexes are found by id, which differs from the index for regions.
+  EXPECT_EQ(g_RegionList.value(geo.regions.greatLakes->GetIndex()), geo.regions.greatLakes);
+  EXPECT_EQ(g_StateList.value(geo.states.michigan->GetIndex()), geo.states.michigan);
 
-  const CCity* toronto = g_CityList.at(0);
-  EXPECT_EQ(toronto->GetNationIndex(), 0);
+  const CCity* toronto = geo.cities.toronto;
+  EXPECT_EQ(toronto->GetNationIndex(), geo.nations.canada->index);
   EXPECT_EQ(toronto->GetNameWithState(), QStringLiteral("Toronto, ON"));
   EXPECT_EQ(toronto->GetNameWithStateAndNation(), QStringLiteral("Toronto, ON, CAN"));
   CCity lost;
@@ -238,19 +256,20 @@ TEST(Geography, PopulationContinentAndNames) {
   EXPECT_EQ(lost.GetNationIndex(), -1);
   EXPECT_EQ(lost.GetNameWithStateAndNation(), QStringLiteral("Nowhere"));
 
-  EXPECT_EQ(GetNationIndexByName(QStringLiteral("The United States")), 1);
+  EXPECT_EQ(GetNationIndexByName(QStringLiteral("The United States")), geo.nations.usa->index);
   EXPECT_EQ(GetNationIndexByName(QStringLiteral("canada")), -1);
 }
 
 TEST(Geography, IihfMembershipNeedsARegionNamedSo) {
   FixtureWorld world;
-  world.BuildGeography();
-  EXPECT_TRUE(g_NationList.at(4)->IsIIHFMember());
-  Region(0)->nations.removeAll(g_NationList.at(4));
-  EXPECT_FALSE(g_NationList.at(4)->IsIIHFMember());
-  EXPECT_TRUE(g_NationList.at(0)->IsIIHFMember());
-  Region(0)->name = QStringLiteral("iihf members");  // letter case counts
-  EXPECT_FALSE(g_NationList.at(0)->IsIIHFMember());
+  const Geography geo = world.BuildGeography();
+  CNation* russia = geo.nations.russia;
+  EXPECT_TRUE(russia->IsIIHFMember());
+  geo.regions.iihfMembers->nations.removeAll(russia);
+  EXPECT_FALSE(russia->IsIIHFMember());
+  EXPECT_TRUE(geo.nations.canada->IsIIHFMember());
+  geo.regions.iihfMembers->name = QStringLiteral("iihf members");  // letter case counts
+  EXPECT_FALSE(geo.nations.canada->IsIIHFMember());
 }
 
 TEST(Geography, QualityTierCountsThresholdsFromTheTop) {
@@ -283,10 +302,10 @@ TEST(Geography, RandomCitiesSkipSmallOnesOfBigAreas) {
   FixtureWorld world;
   world.AddContinent(QStringLiteral("Europe"));
   CNation* nation = world.AddNation(QStringLiteral("Middle"), QStringLiteral("MID"), 60000000);
-  CState* state = world.AddState(0, QStringLiteral("Province"), QStringLiteral("PR"), 60000000);
-  world.AddCity(0, QStringLiteral("Village"), 99999);
-  world.AddCity(0, QStringLiteral("Town"), 149999);
-  world.AddCity(0, QStringLiteral("City"), 150000);
+  CState* state = world.AddState(nation->index, QStringLiteral("Province"), QStringLiteral("PR"), 60000000);
+  const int village = world.AddCity(state->id, QStringLiteral("Village"), 99999)->id;
+  const int town = world.AddCity(state->id, QStringLiteral("Town"), 149999)->id;
+  const int city = world.AddCity(state->id, QStringLiteral("City"), 150000)->id;
   RandSeedValue(17);
   QSet<int> fromNation, fromState, fromNationAll;
   for (int i = 0; i < 300; ++i) {
@@ -294,86 +313,91 @@ TEST(Geography, RandomCitiesSkipSmallOnesOfBigAreas) {
     fromState << state->PickRandomCity(true);
     fromNationAll << nation->PickRandomCity(false);
   }
-  EXPECT_EQ(fromNation, QSet<int>{2});
-  EXPECT_EQ(fromState, (QSet<int>{1, 2}));
-  EXPECT_EQ(fromNationAll, (QSet<int>{0, 1, 2}));
+  EXPECT_EQ(fromNation, QSet<int>{city});
+  EXPECT_EQ(fromState, (QSet<int>{town, city}));
+  EXPECT_EQ(fromNationAll, (QSet<int>{village, town, city}));
 
   // The top draw still lands on a city.
   ForceNextRandUnits({1.0});
-  EXPECT_EQ(nation->PickRandomCity(false), 2);
+  EXPECT_EQ(nation->PickRandomCity(false), city);
   ForceNextRandUnits({1.0});
-  EXPECT_EQ(state->PickRandomCity(false), 2);
+  EXPECT_EQ(state->PickRandomCity(false), city);
   CState outside;
   EXPECT_EQ(outside.PickRandomCity(false), -1);
 }
 
 TEST(Geography, RegionRandomCityAndNation) {
   FixtureWorld world;
-  world.BuildGeography();
-  const CRegion* northAmerica = Region(1);
+  const Geography geo = world.BuildGeography();
+  const auto& c = geo.cities;
+  CNation* canada = geo.nations.canada;
+  CNation* usa = geo.nations.usa;
+  const CRegion* northAmerica = geo.regions.northAmerica;
   RandSeedValue(5);
   QSet<int> cities, nations, bigRegionCities;
   for (int i = 0; i < 400; ++i) {
     cities << northAmerica->PickRandomCity(false);
     nations << northAmerica->PickRandomNation(false);
-    bigRegionCities << Region(0)->PickRandomCity(true);
+    bigRegionCities << geo.regions.iihfMembers->PickRandomCity(true);
   }
-  EXPECT_EQ(cities, (QSet<int>{0, 1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(nations, (QSet<int>{0, 1}));
+  EXPECT_EQ(cities, (QSet<int>{c.toronto->id, c.ottawa->id, c.montreal->id, c.quebecCity->id, c.newYork->id,
+                               c.buffalo->id, c.detroit->id}));
+  EXPECT_EQ(nations, (QSet<int>{canada->index, usa->index}));
   // Over 100,000,000 people: cities below 400,000 (Buffalo) are left out.
-  EXPECT_FALSE(bigRegionCities.contains(5));
+  EXPECT_FALSE(bigRegionCities.contains(c.buffalo->id));
   EXPECT_FALSE(bigRegionCities.contains(-1));
   ForceNextRandUnits({0.0});
-  EXPECT_EQ(northAmerica->PickRandomNation(false), 0);
+  EXPECT_EQ(northAmerica->PickRandomNation(false), canada->index);
   ForceNextRandUnits({1.0});
-  EXPECT_EQ(northAmerica->PickRandomNation(false), 1);
+  EXPECT_EQ(northAmerica->PickRandomNation(false), usa->index);
 
   // Real weights whose truncated running sum ends below the total still give a nation.
-  g_NationList.at(0)->population = 30;
-  g_NationList.at(1)->population = 30;
-  g_NationList.at(0)->qualityValues[5] = 0.5;
-  g_NationList.at(1)->qualityValues[5] = 0.5;
+  canada->population = 30;
+  usa->population = 30;
+  canada->qualityValues[5] = 0.5;
+  usa->qualityValues[5] = 0.5;
   ForceNextRandUnits({0.9});
-  EXPECT_EQ(northAmerica->PickRandomNation(true), 1);
+  EXPECT_EQ(northAmerica->PickRandomNation(true), usa->index);
   ForceNextRandUnits({0.2});
-  EXPECT_EQ(northAmerica->PickRandomNation(true), 0);
+  EXPECT_EQ(northAmerica->PickRandomNation(true), canada->index);
   ForceNextRandUnits({0.5});  // d = 3 is not below Canada's running sum 3
-  EXPECT_EQ(northAmerica->PickRandomNation(false), 1);
-  g_NationList.at(0)->qualityValues[5] = 0.0;
+  EXPECT_EQ(northAmerica->PickRandomNation(false), usa->index);
+  canada->qualityValues[5] = 0.0;
   ForceNextRandUnits({0.0});  // a nation of weight 0 is never drawn
-  EXPECT_EQ(northAmerica->PickRandomNation(true), 1);
+  EXPECT_EQ(northAmerica->PickRandomNation(true), usa->index);
   EXPECT_EQ(world.AddRegion(QStringLiteral("Empty"), {})->PickRandomNation(false), -1);
 }
 
 TEST(Geography, RandomNationAboveAThreshold) {
   FixtureWorld world;
-  world.BuildGeography();
+  const Geography geo = world.BuildGeography();
   for (CNation* n : g_NationList) n->qualityValues[9] = 0.001;
-  g_NationList.at(3)->qualityValues[9] = 0.0;
-  const CRegion* iihf = Region(0);
+  geo.nations.finland->qualityValues[9] = 0.0;
+  // Members in list order: Canada, the United States, Sweden, (Finland), Russia.
   const struct {
     double draw;
-    int nation;
-  } cases[] = {{0.0, 0}, {0.5, 2}, {0.99, 4}, {1.0, 4}};
+    const CNation* nation;
+  } cases[] = {
+      {0.0, geo.nations.canada}, {0.5, geo.nations.sweden}, {0.99, geo.nations.russia}, {1.0, geo.nations.russia}};
   for (const auto& c : cases) {
     ForceNextRandUnits({c.draw});
-    EXPECT_EQ(iihf->PickRandomNationAbove(0.0005), c.nation) << c.draw;
+    EXPECT_EQ(geo.regions.iihfMembers->PickRandomNationAbove(0.0005), c.nation->index) << c.draw;
   }
-  EXPECT_EQ(iihf->PickRandomNationAbove(0.01), -1);
+  EXPECT_EQ(geo.regions.iihfMembers->PickRandomNationAbove(0.01), -1);
 }
 
 TEST(Geography, RandomRegionOfACityCountsNationRegionsTwice) {
   FixtureWorld world;
-  world.BuildGeography();
-  // Toronto: IIHF and North America hold Canada (twice each), Great Lakes holds state id 0.
-  const CCity* toronto = g_CityList.at(0);
+  const Geography geo = world.BuildGeography();
+  // Toronto: IIHF and North America hold Canada (twice each), Great Lakes holds Ontario.
   const struct {
     double draw;
-    int region;  // -1 none
-  } cases[] = {{0.0, 0}, {0.39, 0}, {0.41, 1}, {0.79, 1}, {0.81, 4}, {1.0, -1}};
+    const CRegion* region;
+  } cases[] = {{0.0, geo.regions.iihfMembers},   {0.39, geo.regions.iihfMembers}, {0.41, geo.regions.northAmerica},
+               {0.79, geo.regions.northAmerica}, {0.81, geo.regions.greatLakes},  {1.0, nullptr}};
   for (const auto& c : cases) {
     ForceNextRandUnits({c.draw});
-    EXPECT_EQ(toronto->PickRandomRegion(), c.region < 0 ? nullptr : Region(c.region)) << c.draw;
+    EXPECT_EQ(geo.cities.toronto->PickRandomRegion(), c.region) << c.draw;
   }
   CCity lost;
   EXPECT_EQ(lost.PickRandomRegion(), nullptr);
@@ -381,49 +405,48 @@ TEST(Geography, RandomRegionOfACityCountsNationRegionsTwice) {
 
 TEST(Geography, RandomStateRegionTakesTheFirstOfTwoUnlessTheDrawIsOne) {
   FixtureWorld world;
-  world.BuildGeography();
+  const Geography geo = world.BuildGeography();
   CRegion* central =
-      world.AddRegion(QStringLiteral("Central Canada"), {}, {g_StateList.at(0), g_StateList.at(1)}, true);
-  const CState* ontario = g_StateList.at(0);
+      world.AddRegion(QStringLiteral("Central Canada"), {}, {geo.states.ontario, geo.states.quebec}, true);
   for (const double draw : {0.0, 0.5, 0.999}) {
     ForceNextRandUnits({draw});
-    EXPECT_EQ(ontario->PickRandomStateRegion(), Region(4)) << draw;
+    EXPECT_EQ(geo.states.ontario->PickRandomStateRegion(), geo.regions.greatLakes) << draw;
   }
   ForceNextRandUnits({1.0});
-  EXPECT_EQ(ontario->PickRandomStateRegion(), central);
-  EXPECT_EQ(g_StateList.at(4)->PickRandomStateRegion(), nullptr);
-  EXPECT_EQ(g_StateList.at(1)->PickRandomStateRegion(), central);
+  EXPECT_EQ(geo.states.ontario->PickRandomStateRegion(), central);
+  EXPECT_EQ(geo.states.stockholm->PickRandomStateRegion(), nullptr);
+  EXPECT_EQ(geo.states.quebec->PickRandomStateRegion(), central);
 }
 
 TEST(Geography, LeaguesOfANation) {
   FixtureWorld world;
-  world.BuildGeography();
+  const Geography geo = world.BuildGeography();
   CLeagueRules* junior = world.AddRules();
   junior->maximumAge = 14;
-  world.AddRules();
-  // Full leagues of a nation by (nation index, rules index).
-  const auto addLeague = [&world](quint16 nation, quint16 rules) {
+  CLeagueRules* senior = world.AddRules();
+  const auto addLeague = [&world](int nation, const CLeagueRules* rules) {
     CLeague* league = world.AddLeague(QStringLiteral("League %1").arg(g_LeagueList.size()));
-    league->nationIndex = nation;
-    league->rulesIndex = rules;
+    league->nationIndex = static_cast<quint16>(nation);
+    league->rulesIndex = static_cast<quint16>(rules->id);
     return league;
   };
-  CLeague* pro = addLeague(0, 1);  // senior, not playable
-  CLeague* played = addLeague(0, 0);
+  const int canadaIndex = geo.nations.canada->index;
+  CLeague* pro = addLeague(canadaIndex, senior);  // not playable
+  CLeague* played = addLeague(canadaIndex, junior);
   played->juniorType = 0;
   played->isPlayable = true;
-  CLeague* unplayedJunior = addLeague(0, 0);
+  CLeague* unplayedJunior = addLeague(canadaIndex, junior);
   unplayedJunior->juniorType = 2;
-  addLeague(1, 0)->isPlayable = true;
-  addLeague(kNoNation, 0)->isPlayable = true;
-  addLeague(77, 0)->isPlayable = true;
+  addLeague(geo.nations.usa->index, junior)->isPlayable = true;
+  addLeague(kNoNation, junior)->isPlayable = true;
+  addLeague(77, junior)->isPlayable = true;
 
-  const CNation* canada = g_NationList.at(0);
+  const CNation* canada = geo.nations.canada;
   EXPECT_EQ(canada->GetFullLeagues(), (QList<CLeague*>{pro, played}));
   unplayedJunior->leftUnplayed = true;
   EXPECT_EQ(canada->GetFullLeagues(), (QList<CLeague*>{pro, played, unplayedJunior}));
   EXPECT_TRUE(canada->HasPlayableLeague());
-  EXPECT_FALSE(g_NationList.at(2)->HasPlayableLeague());
+  EXPECT_FALSE(geo.nations.sweden->HasPlayableLeague());
   played->isFullLeague = false;
   EXPECT_FALSE(canada->HasPlayableLeague());
 

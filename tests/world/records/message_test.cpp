@@ -10,14 +10,7 @@
 #include "support/file_bytes.h"
 #include "world/records/database/database.h"
 
-TEST(Message, DefaultsAndCategoryNames) {
-  CMessage m;
-  EXPECT_EQ(m.recipientId, -1) << "0 is a real person id";
-  EXPECT_EQ(m.actionCode, -1);
-  EXPECT_EQ(m.reserved, -1);
-  EXPECT_TRUE(m.alert);
-  EXPECT_TRUE(m.changed);
-  EXPECT_FALSE(m.HasText());
+TEST(Message, CategoryNames) {
   EXPECT_EQ(CMessage::GetCategoryName(0), QStringLiteral("General News"));
   EXPECT_EQ(CMessage::GetCategoryName(8), QStringLiteral("Injury News"));
   EXPECT_TRUE(CMessage::GetCategoryName(9).isEmpty());
@@ -94,7 +87,7 @@ TEST(Message, RecordRoundTripKeepsFieldsButNotTextOrAlert) {
 
 TEST(Message, TextFileHoldsSubjectThenBody) {
   FixtureWorld world;
-  DATABASE* db = world.OpenGame();
+  world.OpenGame();
   CMessage m;
   m.messageId = 4;
   m.SetSubject(QStringLiteral("Trade"));

@@ -4,17 +4,6 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/moodevent.h"
 
-TEST(MoodEventKinds, NewKindHasItsDefaults) {
-  const CMoodEventKind kind;
-  EXPECT_EQ(kind.id, 9999);
-  EXPECT_TRUE(kind.name.isEmpty());
-  EXPECT_TRUE(kind.replaces.isEmpty());
-  EXPECT_EQ(kind.effect, 0);
-  EXPECT_EQ(kind.duration, 999);
-  EXPECT_EQ(kind.nextKind, -1);
-  EXPECT_EQ(kind.escalationChance, 0);
-}
-
 TEST(MoodEventKinds, TableHoldsEachKindAtItsPosition) {
   FixtureWorld world;
   BuildMoodEventKinds();

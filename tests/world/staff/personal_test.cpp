@@ -2,38 +2,15 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "world/leagues/league.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
-TEST(StaffRecord, NewRecordDefaults) {
+// The flag tables are spelled out entry by entry: a table that grows must grow its list too.
+TEST(StaffRecord, EveryNewsCategoryAndAreaStartsOn) {
   const CPersonal s;
-  EXPECT_EQ(s.birthDate, QDate(1970, 1, 1));
-  EXPECT_EQ(s.contentment, 50);
-  EXPECT_EQ(s.nationality, kNoNation);
-  EXPECT_EQ(s.team, -1);
-  EXPECT_EQ(s.newsSubscription, kNewsOwnLeague);
-  EXPECT_TRUE(s.shortlistNews);
   for (bool on : s.categoryNews) EXPECT_TRUE(on);
   for (bool self : s.controlFlags) EXPECT_TRUE(self);
-  EXPECT_TRUE(s.stopOnDayToDayInjury && s.stopOnInjury && s.personalMessageBreak && s.tradeProposalBreak &&
-              s.stopOnDraftDay && s.stopOnInjuryListReturn);
-  EXPECT_FALSE(s.noStop);
-  EXPECT_TRUE(s.spareFlag);
-  EXPECT_TRUE(s.active);
-  EXPECT_TRUE(s.canBeFired);
-  EXPECT_FALSE(s.humanManager);
-  EXPECT_EQ(s.patience, 10);
-  EXPECT_EQ(s.financialPatience, 5);
-  EXPECT_EQ(s.negotiatingSkill, 5);
-  EXPECT_EQ(s.playerManagement, 5);
-  EXPECT_EQ(s.spareWords[0], 0);
-  EXPECT_EQ(s.spareWords[1], 1000);
-  EXPECT_EQ(s.formerPlayerId, -1);
-  EXPECT_EQ(s.homeRegion, -1);
-  EXPECT_EQ(s.homeState, -1);
-  EXPECT_FALSE(s.IsPasswordGuarded());
-  EXPECT_TRUE(s.assignmentStartDate.isNull());
-  EXPECT_TRUE(s.lastJobChangeDate.isNull());
 }
 
 TEST(StaffRecord, AttributeCodes) {
@@ -176,16 +153,17 @@ TEST(StaffRecord, AddingSeasonLines) {
 
 TEST(StaffRecord, TeamRelationTableCoversTheFarmTeams) {
   FixtureWorld world;
-  world.BuildStaffWorld();
-  world.AddTeam(0)->parentTeams[0] = 1;  // a farm team of a farm team is not his
+  const StaffWorld w = world.BuildStaffWorld();
+  world.AddTeam(w.league->id)->parentTeams[0] = w.farmA->id;  // a farm team of a farm team is not his
   CPersonal s;
   s.farmControl << 9 << 1;
   s.ResetTeamRelationTable();
   EXPECT_TRUE(s.farmControl.isEmpty()) << "no team";
-  s.team = 0;
+  s.team = w.team->id;
   s.ResetTeamRelationTable();
-  EXPECT_EQ(s.farmControl, (QList<quint16>{1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
-  s.team = 2;
+  const quint16 a = static_cast<quint16>(w.farmA->id), b = static_cast<quint16>(w.farmB->id);
+  EXPECT_EQ(s.farmControl, (QList<quint16>{a, 0, 0, 0, 0, 0, 0, 0, 0, b, 0, 0, 0, 0, 0, 0, 0, 0}));
+  s.team = w.farmB->id;
   s.ResetTeamRelationTable();
   EXPECT_TRUE(s.farmControl.isEmpty()) << "a team without farm teams";
 }

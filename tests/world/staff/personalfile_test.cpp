@@ -15,6 +15,7 @@
 #include "world/records/names.h"
 #include "world/staff/password.h"
 #include "world/staff/personal.h"
+#include "world/teams/team.h"
 
 namespace {
 
@@ -111,7 +112,10 @@ QList<quint16> FarmRow(quint16 team, int selfManagedArea = -1) {
 
 TEST(PersonalFile, RoundTripIsByteIdentical) {
   FixtureWorld world;
-  world.BuildStaffWorld();
+  const StaffWorld w = world.BuildStaffWorld();
+  // The players and teams stay; the staff is read back at the indexes it had.
+  const int managerIndex = w.manager->id, coachIndex = w.headCoach->id, assistantId = w.assistant->id;
+  const int scoutIndex = w.scout->id, ownerIndex = w.owner->id;
   LinkPersonNames();  // as after a load: the players get the default names
   const QString folder = world.SavedGamesFolder();
   QString error;
@@ -132,22 +136,22 @@ TEST(PersonalFile, RoundTripIsByteIdentical) {
   LinkPersonNames();
   EXPECT_EQ(g_PersonalFileVersion, 13);
   ASSERT_EQ(g_PersonalList.size(), 5);
-  EXPECT_EQ(g_HumanManagerList, QList<CPersonal*>{g_PersonalList[0]});
+  EXPECT_EQ(g_HumanManagerList, QList<CPersonal*>{GetPersonalByIndex(managerIndex)});
 
-  const CPersonal* manager = g_PersonalList[0];
+  const CPersonal* manager = GetPersonalByIndex(managerIndex);
   EXPECT_EQ(manager->GetFullName(), QStringLiteral("Jonas Lindqvist"));
   EXPECT_TRUE(manager->IsPasswordGuarded());
   EXPECT_TRUE(manager->CheckPassword(letmein));
   EXPECT_FALSE(manager->CheckPassword(QStringLiteral("letmeout")));
-  EXPECT_EQ(manager->shortList, (QList<CPlayer*>{g_PlayerList[1], g_PlayerList[3]}));
-  EXPECT_EQ(manager->farmControl, FarmRow(1) + FarmRow(2, kAreaDraft));
+  EXPECT_EQ(manager->shortList, (QList<CPlayer*>{w.players[1], w.players[3]}));
+  EXPECT_EQ(manager->farmControl, FarmRow(w.farmA->id) + FarmRow(w.farmB->id, kAreaDraft));
   EXPECT_FALSE(manager->controlFlags[kAreaTrades]);
   EXPECT_EQ(manager->lastJobChangeDate, QDate(2014, 6, 30));
 
-  CPersonal* coach = g_PersonalList[1];
+  CPersonal* coach = GetPersonalByIndex(coachIndex);
   EXPECT_EQ(coach->GetFullName(), QStringLiteral("Marc Tremblay"));
   ASSERT_EQ(coach->trainingSchedules.size(), 14);
-  EXPECT_EQ(coach->GetTrainingSchedule(0)->assignedCoach, 2);
+  EXPECT_EQ(coach->GetTrainingSchedule(0)->assignedCoach, assistantId);
   EXPECT_EQ(coach->GetTrainingSchedule(0)->intensities[CTrainingSchedule::kShooting], 7);
   EXPECT_EQ(coach->GetTrainingSchedule(13)->name, QStringLiteral("Goalie Mental / Goalie Skill"));
   ASSERT_EQ(coach->seasonRecords.size(), 2);
@@ -156,16 +160,16 @@ TEST(PersonalFile, RoundTripIsByteIdentical) {
   EXPECT_EQ(coach->GetLastHireDate(), QDate(2012, 6, 1));
   EXPECT_EQ(coach->jobHistoryCount, 2);
 
-  const CPersonal* scout = g_PersonalList[3];
+  const CPersonal* scout = GetPersonalByIndex(scoutIndex);
   EXPECT_EQ(scout->assignmentCount, 2);
   ASSERT_EQ(scout->assignmentValues.size(), 2 * kAssignmentValuesPerJob);
   EXPECT_EQ(scout->assignmentValues[8], 4.0);
   EXPECT_EQ(scout->assignmentValues[14], -1.0);
-  EXPECT_EQ(scout->scoutingTargets, (QList<CPlayer*>{g_PlayerList[2], g_PlayerList[0]}));
-  EXPECT_EQ(scout->scoutedPlayers, QList<CPlayer*>{g_PlayerList[2]});
+  EXPECT_EQ(scout->scoutingTargets, (QList<CPlayer*>{w.players[2], w.players[0]}));
+  EXPECT_EQ(scout->scoutedPlayers, QList<CPlayer*>{w.players[2]});
   EXPECT_EQ(scout->assignmentStartDate, QDate(2015, 9, 1));
-  EXPECT_TRUE(g_PersonalList[4]->dealAgreed);
-  EXPECT_EQ(g_PersonalList[4]->offeredSalary, 425000);
+  EXPECT_TRUE(GetPersonalByIndex(ownerIndex)->dealAgreed);
+  EXPECT_EQ(GetPersonalByIndex(ownerIndex)->offeredSalary, 425000);
 
   ASSERT_TRUE(WriteNamesFile(folder, &error));
   ASSERT_TRUE(WritePersonalFile(folder, &error));
@@ -188,10 +192,11 @@ TEST(PersonalFile, WriterKeepsTheLayout) {
   EXPECT_EQ(ReadFileBytes(PersonalPath(folder)), bytes);
 }
 
-// Files of every older layout read with the defaults of the items they lack.
+// Files of every older layout read with the defaults of the items they lack. The record names
+// players 1, 2 and 3 of the staff world and belongs to its team.
 TEST(PersonalFile, OlderVersionsReadWithDefaults) {
   FixtureWorld world;
-  world.BuildStaffWorld();
+  const StaffWorld w = world.BuildStaffWorld();
   const QString folder = world.SavedGamesFolder();
   const QString opensesame = QStringLiteral("opensesame");
   OldRecord hashed;
@@ -209,7 +214,7 @@ TEST(PersonalFile, OlderVersionsReadWithDefaults) {
     EXPECT_EQ(s->birthDate, QDate(1971, 4, 9));
     EXPECT_EQ(s->contentment, 44);
     EXPECT_EQ(s->spareText, QStringLiteral("note"));
-    EXPECT_EQ(s->shortList, QList<CPlayer*>{g_PlayerList[1]});
+    EXPECT_EQ(s->shortList, QList<CPlayer*>{w.players[1]});
     EXPECT_EQ(s->newsSubscription, kNewsOwnTeam);
     EXPECT_FALSE(s->categoryNews[2]);
     EXPECT_EQ(s->patience, 1);
@@ -236,7 +241,7 @@ TEST(PersonalFile, OlderVersionsReadWithDefaults) {
     EXPECT_EQ(s->coachPoints, 1);
 
     EXPECT_EQ(s->assignmentStartDate, v >= 2 ? QDate(2009, 9, 1) : QDate());
-    EXPECT_EQ(s->scoutingTargets, v >= 2 ? QList<CPlayer*>{g_PlayerList[2]} : QList<CPlayer*>());
+    EXPECT_EQ(s->scoutingTargets, v >= 2 ? QList<CPlayer*>{w.players[2]} : QList<CPlayer*>());
     EXPECT_EQ(s->assignmentCount, v >= 5 ? 1 : 0);
     EXPECT_EQ(s->assignmentValues.size(), v >= 5 ? kAssignmentValuesPerJob : 0);
     if (v >= 5) {
@@ -260,9 +265,9 @@ TEST(PersonalFile, OlderVersionsReadWithDefaults) {
     EXPECT_EQ(s->pictureSource, v >= 7 ? 3 : 0);
     EXPECT_EQ(s->pictureLocked, v >= 7);
     EXPECT_EQ(s->faceType, v >= 7 ? 5 : 4);
-    EXPECT_EQ(s->scoutedPlayers, v >= 8 ? QList<CPlayer*>{g_PlayerList[3]} : QList<CPlayer*>());
-    // Files without the table rebuild it from the farm teams of team 0.
-    EXPECT_EQ(s->farmControl, v >= 9 ? FarmRow(2, 5) : FarmRow(1) + FarmRow(2));
+    EXPECT_EQ(s->scoutedPlayers, v >= 8 ? QList<CPlayer*>{w.players[3]} : QList<CPlayer*>());
+    // Files without the table rebuild it from the farm teams of his team.
+    EXPECT_EQ(s->farmControl, v >= 9 ? FarmRow(2, 5) : FarmRow(w.farmA->id) + FarmRow(w.farmB->id));
     EXPECT_EQ(s->unreadMessages, v >= 10 ? 6 : 0);
     EXPECT_EQ(s->lastJobChangeDate, v >= 12 ? QDate(2013, 5, 2) : QDate());
   }
@@ -271,7 +276,7 @@ TEST(PersonalFile, OlderVersionsReadWithDefaults) {
 // A record from another manager's team file is read with that file's version.
 TEST(PersonalFile, RecordReadWithTheVersionGiven) {
   FixtureWorld world;
-  world.BuildStaffWorld();
+  const StaffWorld w = world.BuildStaffWorld();
   g_PersonalFileVersion = 13;
   QByteArray bytes = StaffFile(4);
   QDataStream in(&bytes, QIODevice::ReadOnly);
@@ -284,7 +289,7 @@ TEST(PersonalFile, RecordReadWithTheVersionGiven) {
   EXPECT_TRUE(in.atEnd());
   EXPECT_EQ(s.assignmentCount, 0);
   EXPECT_TRUE(s.scoutedPlayers.isEmpty());
-  EXPECT_EQ(s.farmControl, FarmRow(1) + FarmRow(2));
+  EXPECT_EQ(s.farmControl, FarmRow(w.farmA->id) + FarmRow(w.farmB->id));
 }
 
 TEST(PersonalFile, DamagedFilesLeaveTheStaffAlone) {

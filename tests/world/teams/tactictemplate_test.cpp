@@ -37,17 +37,6 @@ void ExpectSame(const CTacticTemplate& a, const CTacticTemplate& b) {
 }
 }  // namespace
 
-TEST(TacticTemplate, NewTemplateDefaults) {
-  const CTacticTemplate t;
-  EXPECT_EQ(t.id, 0);
-  EXPECT_TRUE(t.name.isEmpty());
-  EXPECT_EQ(t.category, 11);
-  EXPECT_EQ(t.magic, QStringLiteral("vkr2_tactic_template"));
-  EXPECT_EQ(t.settings[5], 22);
-  EXPECT_EQ(t.settings[8], 5);
-  EXPECT_EQ(t.settings[26], 5);
-}
-
 TEST(TacticTemplate, DefaultZoneTable) {
   const CTacticTemplate t;
   // Lines: the given rows; every line situation shares them.

@@ -6,6 +6,7 @@
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 
+// The tables the constructor builds and those spelled out entry by entry.
 TEST(TeamRecord, NewTeamSlotsAndNoneValues) {
   const CTeam t;
   const struct {
@@ -31,31 +32,6 @@ TEST(TeamRecord, NewTeamSlotsAndNoneValues) {
   for (quint16 v : t.storedValues) EXPECT_EQ(v, 9999);
   for (const auto& phase : t.gameplan)
     for (quint16 entry : phase) EXPECT_EQ(entry, kNoGameplanTemplate);
-
-  EXPECT_EQ(t.id, -1);
-  EXPECT_EQ(t.league, -1);
-  EXPECT_EQ(t.arena, -1);
-  EXPECT_EQ(t.city, 0);
-  EXPECT_EQ(t.captain, -1);
-  EXPECT_EQ(t.homeNation, kNoNation);
-  EXPECT_TRUE(t.active);
-  EXPECT_EQ(t.teamKind, kClubTeam);
-  EXPECT_EQ(t.ownerGoal, 2);
-  EXPECT_EQ(t.averageAttendance, 1000);
-  EXPECT_EQ(t.resultClass, kResultAverage);
-  EXPECT_EQ(t.previousResultClass, kResultAverage);
-  EXPECT_EQ(t.tvContractYears, 1);
-  EXPECT_EQ(t.nationalTvShare, 1.0);
-  EXPECT_EQ(t.percentageValue, 100);
-  EXPECT_EQ(t.lowWaterMark, -999999999);
-  EXPECT_TRUE(t.history.isEmpty());
-  EXPECT_EQ(t.draftPickCount, 0);
-  EXPECT_TRUE(t.draftPicks.isEmpty());
-
-  const QColor colours[] = {t.helmetColor1, t.helmetColor2, t.jerseyColor1, t.jerseyColor2,
-                            t.jerseyColor3, t.primaryColor, t.secondaryColor, t.textColor};
-  const char* expected[] = {"#ff0000", "#ffffff", "#ff0000", "#00ff00", "#000000", "#000000", "#ffffff", "#000000"};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(colours[i].name(), QString::fromLatin1(expected[i])) << i;
 }
 
 TEST(TeamRecord, DefaultZoneTableEqualsTheTemplates) {

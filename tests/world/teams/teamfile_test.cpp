@@ -152,7 +152,13 @@ class TeamFileTest : public ::testing::Test {
 };
 
 TEST_F(TeamFileTest, WorldSurvivesWriteReadWriteByteForByte) {
-  world.BuildTeamWorld();
+  const TeamWorld w = world.BuildTeamWorld();
+  // The players stay; the teams and templates are read back at the indexes they had.
+  const TeamWorld::Club blues = w.stLouis;
+  const int bluesIndex = blues.team->id, trapIndex = w.trap->id, forecheckIndex = w.forecheck->id;
+  const int allStarsIndex = w.allStars->id;
+  const QString notes = blues.team->managerTexts[4];
+  const quint16 place = blues.team->competitionRecords.at(0)->Counter(kStatPlace);
   ASSERT_TRUE(WriteAll(dir.path(), &error)) << error.toStdString();
   DropTeamRecords();
   ASSERT_TRUE(ReadAll(dir.path(), &error)) << error.toStdString();
@@ -166,29 +172,29 @@ TEST_F(TeamFileTest, WorldSurvivesWriteReadWriteByteForByte) {
   }
 
   ASSERT_EQ(g_TeamList.size(), 3);
-  const CTeam* blues = g_TeamList.at(1);
-  EXPECT_EQ(blues->name, QStringLiteral("St. Louis"));
-  EXPECT_EQ(blues->sourceId, 101);
-  EXPECT_EQ(blues->secondaryColor, QColor(0xff, 0xd1, 0x00));
-  EXPECT_EQ(blues->helmetColor2, QColor(0xab, 0xcd, 0xef));
-  EXPECT_EQ(blues->franchiseRoster,
-            (QList<CPlayer*>{g_PlayerList.at(4), g_PlayerList.at(5), g_PlayerList.at(6), g_PlayerList.at(7)}));
-  EXPECT_EQ(blues->draftList, (QList<CPlayer*>{g_PlayerList.at(10), nullptr}));
-  EXPECT_EQ(blues->forwardLines.mid(0, 3), (QVector<qint32>{6, 7, -1}));
-  EXPECT_EQ(blues->zoneTable[ZoneCell(12, 5, 3)], 21);
-  EXPECT_EQ(blues->gameplan[3][4], 1);
-  EXPECT_EQ(blues->GetGameplanTemplate(3, 4), g_TacticTemplateList.at(1));
-  EXPECT_EQ(blues->managerTexts[4], QStringLiteral("Notes of team 1"));
-  EXPECT_EQ(blues->seasonLine.Counter(14), 3);
-  EXPECT_EQ(blues->seasonLine.Counter(15), 4);
-  ASSERT_EQ(blues->history.size(), 1);
-  EXPECT_EQ(blues->history.at(0)->seasonRank, -2);
-  EXPECT_EQ(blues->history.at(0)->seasonLine.Counter(9), 77);
-  EXPECT_EQ(blues->competitionRecords.at(0)->Counter(kStatPlace), 2);
-  EXPECT_EQ(g_TacticTemplateList.at(0)->category, 8);
+  const CTeam* team = GetTeamByIndex(bluesIndex);
+  EXPECT_EQ(team->name, QStringLiteral("St. Louis"));
+  EXPECT_EQ(team->sourceId, 101);
+  EXPECT_EQ(team->secondaryColor, QColor(0xff, 0xd1, 0x00));
+  EXPECT_EQ(team->helmetColor2, QColor(0xab, 0xcd, 0xef));
+  EXPECT_EQ(team->franchiseRoster, (QList<CPlayer*>{blues.goalie, blues.defenceman, blues.leftWing, blues.centre}));
+  EXPECT_EQ(team->draftList, (QList<CPlayer*>{w.laSalle.leftWing, nullptr}));
+  EXPECT_EQ(team->forwardLines.mid(0, 3), (QVector<qint32>{blues.leftWing->id, blues.centre->id, -1}));
+  EXPECT_EQ(team->zoneTable[ZoneCell(12, 5, 3)], 21);
+  EXPECT_EQ(team->gameplan[3][4], forecheckIndex);
+  EXPECT_EQ(team->GetGameplanTemplate(3, 4), GetTacticTemplateByIndex(forecheckIndex));
+  EXPECT_EQ(team->managerTexts[4], notes);
+  EXPECT_EQ(team->seasonLine.Counter(14), 3);
+  EXPECT_EQ(team->seasonLine.Counter(15), 4);
+  ASSERT_EQ(team->history.size(), 1);
+  EXPECT_EQ(team->history.at(0)->seasonRank, -2);
+  EXPECT_EQ(team->history.at(0)->seasonLine.Counter(9), 77);
+  EXPECT_EQ(team->competitionRecords.at(0)->Counter(kStatPlace), place);
+  EXPECT_EQ(GetTacticTemplateByIndex(trapIndex)->category, 8);
   ASSERT_EQ(g_AllStarTeamList.size(), 1);
-  EXPECT_EQ(g_AllStarTeamList.at(0)->teamKind, kAllStarTeam);
-  EXPECT_EQ(g_AllStarTeamList.at(0)->forwards, QList<CPlayer*>{g_PlayerList.at(5)});
+  const CTeam* allStars = GetAllStarTeamByIndex(allStarsIndex);
+  EXPECT_EQ(allStars->teamKind, kAllStarTeam);
+  EXPECT_EQ(allStars->forwards, QList<CPlayer*>{blues.defenceman});
 }
 
 TEST_F(TeamFileTest, HistoryKeepsTheSeasonLineOnlyUpToCounterNine) {
@@ -317,7 +323,9 @@ TEST_F(TeamFileTest, AllStarRecordsFollowTheTeamsFileVersion) {
 }
 
 TEST_F(TeamFileTest, OpenOfferTotalIsCountedOnThePlayers) {
-  world.BuildTeamWorld();
+  const TeamWorld w = world.BuildTeamWorld();
+  const int springfield = w.springfield.team->id, blues = w.stLouis.team->id, laSalle = w.laSalle.team->id;
+  const qint32 stored = w.stLouis.team->openOfferSalaries;
   const auto offer = [](CPlayer* player, qint32 team, quint16 status, qint32 salary) {
     CContract contract;
     contract.teamId = team;
@@ -325,47 +333,49 @@ TEST_F(TeamFileTest, OpenOfferTotalIsCountedOnThePlayers) {
     contract.salaries[0] = salary;
     player->contracts << contract;
   };
-  offer(g_PlayerList.at(0), 1, 3, 400000);
-  offer(g_PlayerList.at(9), 1, 3, 250000);
-  offer(g_PlayerList.at(9), 1, 0, 900000);  // a current contract
-  offer(g_PlayerList.at(2), 2, 3, 1000000);
+  offer(w.springfield.goalie, blues, 3, 400000);
+  offer(w.laSalle.defenceman, blues, 3, 250000);
+  offer(w.laSalle.defenceman, blues, 0, 900000);  // a current contract
+  offer(w.springfield.leftWing, laSalle, 3, 1000000);
 
   ASSERT_TRUE(WriteTeamsFile(dir.path(), &error));
   DropTeamRecords();
   ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
-  EXPECT_EQ(g_TeamList.at(1)->openOfferSalaries, 750000);  // as stored
+  EXPECT_EQ(GetTeamByIndex(blues)->openOfferSalaries, stored);
 
   world.Sim().MultipleManagers = true;
   DropTeamRecords();
   ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
-  EXPECT_EQ(g_TeamList.at(0)->openOfferSalaries, 0);
-  EXPECT_EQ(g_TeamList.at(1)->openOfferSalaries, 650000);
-  EXPECT_EQ(g_TeamList.at(2)->openOfferSalaries, 1000000);
+  EXPECT_EQ(GetTeamByIndex(springfield)->openOfferSalaries, 0);
+  EXPECT_EQ(GetTeamByIndex(blues)->openOfferSalaries, 650000);
+  EXPECT_EQ(GetTeamByIndex(laSalle)->openOfferSalaries, 1000000);
 
   // Files without the total get it from the players as well.
   world.Sim().MultipleManagers = false;
   for (CPlayer* player : g_PlayerList) player->contracts.clear();
-  offer(g_PlayerList.at(0), 0, 3, 300000);
-  ASSERT_TRUE(WriteFileBytes(FilePath(dir.path(), "teams.dat"), OldTeamsFile(10, {OldRecord()})));
+  const OldRecord old;
+  offer(w.springfield.goalie, old.id, 3, 300000);
+  ASSERT_TRUE(WriteFileBytes(FilePath(dir.path(), "teams.dat"), OldTeamsFile(10, {old})));
   DropTeamRecords();
   ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
   EXPECT_EQ(g_TeamList.at(0)->openOfferSalaries, 300000);
 }
 
 TEST_F(TeamFileTest, TeamsOfAnOpenGameComeWithTheirLogos) {
-  world.BuildTeamWorld();
+  const TeamWorld w = world.BuildTeamWorld();
+  const int springfield = w.springfield.team->id, blues = w.stLouis.team->id;
   world.OpenGame();
   const qint32 mode = g_LogoCacheMode;
   g_LogoCacheMode = 1;
   QImage logo(16, 16, QImage::Format_ARGB32);
   logo.fill(Qt::blue);
-  ASSERT_TRUE(logo.save(g_GameFolders.teamLogos->absoluteFilePath(QStringLiteral("st__louis_blues.png"))));
+  ASSERT_TRUE(logo.save(g_GameFolders.teamLogos->absoluteFilePath(w.stLouis.team->GetLogoFileName(true))));
   ASSERT_TRUE(WriteTeamsFile(dir.path(), &error));
   DropTeamRecords();
   ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
-  EXPECT_FALSE(g_TeamList.at(0)->HasLogo());
-  EXPECT_TRUE(g_TeamList.at(1)->HasLogo());
-  EXPECT_EQ(g_TeamList.at(1)->GetLogoSize(), QSize(16, 16));
+  EXPECT_FALSE(GetTeamByIndex(springfield)->HasLogo());
+  EXPECT_TRUE(GetTeamByIndex(blues)->HasLogo());
+  EXPECT_EQ(GetTeamByIndex(blues)->GetLogoSize(), QSize(16, 16));
   g_LogoCacheMode = mode;
 }
 

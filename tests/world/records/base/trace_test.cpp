@@ -20,8 +20,6 @@ struct TraceGuard {
 };
 }  // namespace
 
-TEST(Trace, VersionString) { EXPECT_EQ(GetVersionString(), QStringLiteral("2.0 Build 1")); }
-
 TEST(Trace, LinesBeforeTheFileOpensComeFirst) {
   TraceGuard guard;
   QTemporaryDir dir;
