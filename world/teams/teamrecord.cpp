@@ -283,7 +283,10 @@ void CTeam::Read(QDataStream& in, qint32 version, QList<CScoutingReport*>* repor
   TeamReader reader(in, version);
   TransferTeam(reader, *this, reports);
   if (version < TeamFileVersion::kWithOfferTotal) openOfferSalaries = 0;
-  if (g_WorldState && g_WorldState->MultipleManagers) openOfferSalaries = SumOpenOfferSalaries();
+  // With several managers a club team's open offers are counted on the players. An all-star team
+  // makes none: its id is its place in the all-star list and names a club team's offers.
+  if (g_WorldState && g_WorldState->MultipleManagers && teamKind != kAllStarTeam)
+    openOfferSalaries = SumOpenOfferSalaries();
 }
 
 void CTeam::Write(QDataStream& out) const {
