@@ -46,10 +46,14 @@ class DATABASE : public QObject {
   // "messages.dat" in the game folder. A missing file gives an empty store; a damaged one
   // is refused with a message in `error` and the store stays as it was.
   bool LoadMessages(QString* error = nullptr);
-  // Writes the changed text files, then "messages.dat" (the old file stays when that fails).
+  // Saves "messages.dat" and the changed texts into the game folder in one commit (the previous
+  // files stay when that fails); the other files of the game stay as they are.
   bool SaveMessages(QString* error = nullptr);
-  // The same with "messages.dat" written into `folder` instead of the game folder.
-  bool SaveMessagesTo(const QString& folder, QString* error);
+  // Writes "messages.dat" into the staging folder `stage` and the changed texts into its messages
+  // folder, and marks the messages written as saved until FinishStagedMessages.
+  bool StageMessages(const QString& stage, QString* error);
+  // After the commit (or its failure): the messages staged stay saved only when it succeeded.
+  void FinishStagedMessages(bool committed);
 
   // Reads the game folder into the empty world lists in load order, with progress steps and the
   // repairs of older files. On failure (wrong data version, a missing required file, a damaged
@@ -83,6 +87,7 @@ class DATABASE : public QObject {
 
  private:
   void DeleteFolderHandles();
+  QList<CMessage*> m_stagedTexts;
   // Emits a progress step and lets pending window events run.
   void Progress(int step, const char* text);
 };
