@@ -20,13 +20,21 @@ class DATABASE : public QObject {
 
   QString GetGameName() const { return gameName; }
 
-  // A game name may become a folder name: refuse path separators, "." and "..", leading
-  // dots and control characters so that no path leaves the saved-games folder.
+  // Longest game name, in UTF-16 units (QString::size), so that the folder name stays short.
+  static constexpr int kMaxGameNameLength = 64;
+
+  // A game name may become a folder name: refuse blank and over-long names, path separators,
+  // "." and "..", leading dots and control characters so that no path leaves the saved-games folder.
   static bool IsValidGameName(const QString& name);
 
+  // True when the game name is valid, the folder name is the game name followed by ".lg", the
+  // saved-games folder is set and exists, and the game folder (resolved through links when it
+  // exists) lies directly inside the saved-games folder. Otherwise *why says what is wrong.
+  bool CheckGameFolder(QString* why = nullptr) const;
+
   // Opens or creates the game folder and its sub-folders inside the saved-games folder and
-  // stores a fresh handle for each in g_GameFolders. False when the folder name is not a valid game name
-  // (nothing is created); failures to create a folder are only traced.
+  // stores a fresh handle for each in g_GameFolders. False when CheckGameFolder refuses the
+  // folder (nothing is created); failures to create a folder are only traced.
   bool CreateGameFolders();
 
   // Draws a random logo from the logo templates (layer A in colour A, layer B in colour B over

@@ -92,7 +92,6 @@ TEST(GameFolder, SaveLoadSaveIsByteIdentical) {
                                << before.staff << " -> " << after.staff << ", offers " << before.offers << " -> "
                                << after.offers;
   EXPECT_EQ(g_HumanManagerList.size(), 1);
-  EXPECT_EQ(g_PlayerList.at(20)->GetFullName(), g_PlayerList.at(20)->GetFullName());
   ASSERT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
   const QMap<QString, QByteArray> second = FolderBytes(w.folder);
   EXPECT_EQ(second.keys(), first.keys());

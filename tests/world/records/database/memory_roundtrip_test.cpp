@@ -108,15 +108,6 @@ QMap<QString, QStringList> ExcludedFields() {
   };
 }
 
-// A value the load rewrites on purpose: the text file keeps no trace of whether the body's last
-// line ended with a line feed, and every body line reads back with one.
-QString ExpectedAfterLoad(const QString& kind, const QString& path, const QString& saved) {
-  if (kind == QLatin1String("message") && path == QLatin1String("body") && saved.startsWith(QLatin1Char('"')) &&
-      saved.size() > 2 && !saved.endsWith(QLatin1String("\\n\"")))
-    return saved.chopped(1) + QStringLiteral("\\n\"");
-  return saved;
-}
-
 // --- Comparison ---
 
 using Fields = QList<QPair<QString, QString>>;
@@ -184,7 +175,7 @@ QStringList Differences(const PrintedWorld& saved, const PrintedWorld& loaded) {
       for (const auto& field : b) rest.insert(field.first, field.second);
       for (const auto& field : a) {
         const QString loadedValue = rest.take(field.first);
-        const QString d = FieldDifference(field.first, ExpectedAfterLoad(s.kind, field.first, field.second),
+        const QString d = FieldDifference(field.first, field.second,
                                           loadedValue.isNull() ? QStringLiteral("(absent)") : loadedValue, exclusions);
         if (!d.isEmpty()) out << QStringLiteral("%1 #%2 %3").arg(s.kind).arg(i).arg(d);
       }
