@@ -16,6 +16,7 @@
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/playerfile.h"
+#include "world/players/playerfileversions.h"
 #include "world/records/arena.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
@@ -35,6 +36,7 @@
 #include "world/staff/personal.h"
 #include "world/staff/personalfile.h"
 #include "world/teams/teamfile.h"
+#include "world/teams/teamfileversions.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -103,18 +105,6 @@ bool Writes(DATABASE&, const QString& folder, QString* why) {
   return Write(folder, why);
 }
 
-bool ReadPlayerFaces(DATABASE&, const QString& folder, QString* why, const RecordProgress&) {
-  return ReadFaceFile(folder, RecordFiles::FacesPlayers, AsPersons(g_PlayerList), why);
-}
-bool ReadStaffFaces(DATABASE&, const QString& folder, QString* why, const RecordProgress&) {
-  return ReadFaceFile(folder, RecordFiles::FacesPersonnel, AsPersons(g_PersonalList), why);
-}
-bool WritePlayerFaces(DATABASE&, const QString& folder, QString* why) {
-  return WriteFaceFile(folder, RecordFiles::FacesPlayers, AsPersons(g_PlayerList), why);
-}
-bool WriteStaffFaces(DATABASE&, const QString& folder, QString* why) {
-  return WriteFaceFile(folder, RecordFiles::FacesPersonnel, AsPersons(g_PersonalList), why);
-}
 bool ReadMessages(DATABASE& db, const QString&, QString* why, const RecordProgress&) { return db.LoadMessages(why); }
 // The texts go to the stage's messages folder with it; CommitSave moves them along.
 bool WriteMessages(DATABASE& db, const QString& folder, QString* why) { return db.StageMessages(folder, why); }
@@ -195,9 +185,9 @@ const GameFile kGameFiles[] = {
      WriteMessages},
     {"names.dat", false, 61, QT_TR_NOOP("Import Names ..."), 0, 0, Reads<ReadNamesFile>, 15, nullptr,
      Writes<WriteNamesFile>},
-    {"faces_players.dat", false, 62, QT_TR_NOOP("Load Face Data ..."), 0, 0, ReadPlayerFaces, 16,
-     QT_TR_NOOP("Save Face Data ..."), WritePlayerFaces},
-    {"faces_personnel.dat", false, kNoStep, nullptr, 0, 0, ReadStaffFaces, 16, nullptr, WriteStaffFaces},
+    {"faces_players.dat", false, 62, QT_TR_NOOP("Load Face Data ..."), 0, 0, Reads<ReadPlayerFacesFile>, 16,
+     QT_TR_NOOP("Save Face Data ..."), Writes<WritePlayerFacesFile>},
+    {"faces_personnel.dat", false, kNoStep, nullptr, 0, 0, Reads<ReadStaffFacesFile>, 16, nullptr, Writes<WriteStaffFacesFile>},
 };
 
 // The table in save order.

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <csignal>
 #include <functional>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include "support/world_print.h"
 #include "world/records/base/credentialstore.h"
 #include "world/records/database/database.h"
+#include "world/records/database/newsstore.h"
 #include "world/records/database/savecommit.h"
 #include "world/records/message.h"
 #include "world/records/store/worldlists.h"
@@ -83,10 +85,11 @@ QByteArray InChild(const std::function<void(int out)>& work) {
 struct LoadedGame {
   QString world;  // "refused: why" when the load refused
   bool saved = false;
+  QString saveError;
   QStringList files;
 };
 
-LoadedGame LoadAndSaveAgain(const QString& folderName) {
+LoadedGame LoadAndSaveAgain(const QString folderName) {  // a copy: the game object goes
   const QByteArray text = InChild([&](int out) {
     QString error;
     g_Database->CloseGame(false);
@@ -110,6 +113,7 @@ LoadedGame LoadAndSaveAgain(const QString& folderName) {
   if (parts.size() != 3) return game;
   game.world = QString::fromUtf8(parts.at(0));
   game.saved = parts.at(1) == "saved\n";
+  game.saveError = QString::fromUtf8(parts.at(1));
   game.files = QString::fromUtf8(parts.at(2)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   return game;
 }
@@ -172,7 +176,7 @@ class InterruptedSave : public ::testing::Test {
     pristine = QDir(saves.path()).filePath(QStringLiteral("old"));
     ASSERT_TRUE(CopyFolder(folder, pristine));
     oldGame = LoadAndSaveAgain(g_Database->folderName);
-    ASSERT_TRUE(oldGame.saved);
+    ASSERT_TRUE(oldGame.saved) << oldGame.saveError.toStdString() << oldGame.world.left(200).toStdString();
     ASSERT_FALSE(oldGame.world.startsWith(QLatin1String("refused")));
 
     const QString password = world.Sim().FtpPassword;
@@ -190,7 +194,7 @@ class InterruptedSave : public ::testing::Test {
     wholeSave = SaveInChild(0, -1);
     ASSERT_GT(wholeSave, 0);
     newGame = LoadAndSaveAgain(g_Database->folderName);
-    ASSERT_TRUE(newGame.saved);
+    ASSERT_TRUE(newGame.saved) << newGame.saveError.toStdString();
     ASSERT_NE(newGame.world, oldGame.world);
   }
   void TearDown() override { SetCredentialStore(nullptr); }
@@ -204,7 +208,7 @@ class InterruptedSave : public ::testing::Test {
     const LoadedGame game = LoadAndSaveAgain(g_Database->folderName);
     const bool isOld = game.world == oldGame.world, isNew = game.world == newGame.world;
     EXPECT_TRUE(isOld || isNew) << game.world.left(300).toStdString();
-    EXPECT_TRUE(game.saved);
+    EXPECT_TRUE(game.saved) << game.saveError.toStdString();
     EXPECT_EQ(game.files, isNew ? newGame.files : oldGame.files) << "no stray file after the next save";
     return isNew ? 1 : 0;
   }
