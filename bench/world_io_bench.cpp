@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
@@ -30,6 +32,10 @@ void BM_SaveLargeWorld(benchmark::State& state) {
   }
   state.counters["players"] = g_PlayerList.size();
   state.counters["peak_MB"] = PeakMegabytes();
+  qint64 bytes = 0;
+  QDirIterator files(large.game->GameFolderPath(), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) bytes += QFileInfo(files.next()).size();
+  state.counters["folder_MB"] = bytes / 1048576.0;
 }
 
 void BM_LoadLargeWorld(benchmark::State& state) {

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTextStream>
 #include <cstddef>
 
 #include "world/records/store/gamefolders.h"
@@ -24,8 +23,46 @@ void FillFirstFree(qint32 (&group)[N], qint32 id) {
 }
 
 // The open game's messages folder: the database's own handle, else the remembered one.
-const QDir* MessagesFolder() {
-  return g_GameFolders.messages;
+const QDir* MessagesFolder() { return g_GameFolders.messages; }
+
+// The name comes from the numeric id only, so it always lies inside the folder.
+QString TextFileIn(const QString& folder, qint32 id) { return QStringLiteral("%1/message%2.txt").arg(folder).arg(id); }
+
+// The subject is the first line of the text file: a backslash, line feed and carriage return in
+// it are written as "\\", "\n" and "\r".
+QString EscapeSubject(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    if (c == QLatin1Char('\\'))
+      out += QLatin1String("\\\\");
+    else if (c == QLatin1Char('\n'))
+      out += QLatin1String("\\n");
+    else if (c == QLatin1Char('\r'))
+      out += QLatin1String("\\r");
+    else
+      out += c;
+  }
+  return out;
+}
+
+// The reverse; a backslash before any other character (or at the end) stays as it is.
+QString UnescapeSubject(const QString& line) {
+  QString out;
+  out.reserve(line.size());
+  for (int i = 0; i < line.size(); ++i) {
+    const QChar c = line.at(i);
+    const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+    if (c != QLatin1Char('\\') || (next != QLatin1Char('\\') && next != QLatin1Char('n') && next != QLatin1Char('r'))) {
+      out += c;
+      continue;
+    }
+    out += next == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
+           : next == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
+                                      : next;
+    ++i;
+  }
+  return out;
 }
 }  // namespace
 
@@ -82,8 +119,7 @@ void CMessage::FreeText() {
 QString CMessage::TextFilePath() const {
   const QDir* folder = MessagesFolder();
   if (!folder) return QString();
-  // The name comes from the numeric id only, so it always lies inside the folder.
-  return QStringLiteral("%1/message%2.txt").arg(folder->path()).arg(messageId);
+  return TextFileIn(folder->path(), messageId);
 }
 
 void CMessage::LoadText() {
@@ -93,39 +129,44 @@ void CMessage::LoadText() {
   const QString path = TextFilePath();
   if (path.isEmpty()) return;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-  QTextStream in(&file);
-  in.setCodec("UTF-8");
-  QString first;
-  QString rest;
-  if (!in.atEnd()) first = in.readLine();
-  while (!in.atEnd()) {
-    rest += in.readLine();
-    rest += QLatin1Char('\n');
+  if (!file.open(QIODevice::ReadOnly)) return;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return;
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);  // a byte order mark
+  const int lineEnd = bytes.indexOf('\n');
+  QByteArray first = lineEnd < 0 ? bytes : bytes.left(lineEnd);
+  QByteArray rest = lineEnd < 0 ? QByteArray() : bytes.mid(lineEnd + 1);
+  // A raw CR never ends a written subject (it is escaped): the file was written with CR LF line
+  // ends, which are read as line feeds.
+  if (first.endsWith('\r')) {
+    first.chop(1);
+    rest.replace("\r\n", "\n");
   }
-  *subject = first;
-  *body = rest;
+  *subject = UnescapeSubject(QString::fromUtf8(first));
+  *body = QString::fromUtf8(rest);
+  if (body->isNull()) *body = QLatin1String("");
   changed = false;
 }
 
-bool CMessage::SaveText() {
-  const QString path = TextFilePath();
-  if (path.isEmpty()) return false;
+bool CMessage::SaveText(const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const bool wasChanged = changed;
   EnsureText();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-  {
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << *subject << '\n' << *body;
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-      file.cancelWriting();
-      file.commit();
-      return false;
-    }
+  changed = wasChanged;
+  QSaveFile file(TextFileIn(folder, messageId));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QByteArray bytes = EscapeSubject(*subject).toUtf8() + '\n' + body->toUtf8();
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    file.commit();
+    return false;
   }
-  if (!file.commit()) return false;
+  return file.commit();
+}
+
+bool CMessage::SaveText() {
+  const QDir* folder = MessagesFolder();
+  if (!folder || !SaveText(folder->path())) return false;
   changed = false;
   return true;
 }

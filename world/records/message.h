@@ -52,11 +52,17 @@ class CMessage {
   bool HasText() const { return subject != nullptr; }
   void FreeText();
 
-  // The text file: subject on the first line, body on the lines after it. Nothing happens
-  // without an open messages folder. LoadText keeps the strings when the file cannot be read;
-  // SaveText leaves changed set (and returns false) when the file cannot be written.
+  // The text file, UTF-8: the subject on the first line with "\\", "\n" and "\r" for a backslash,
+  // line feed and carriage return, then the body as it is after the first line feed. An older
+  // file (CR LF line ends, a subject without those pairs) reads as before, except that the body
+  // gains no line feed. LoadText reads from the open messages folder and keeps the strings when
+  // the file cannot be read. SaveText(folder) writes "<folder>/message<id>.txt" (texts not loaded
+  // yet are read from the open messages folder first) and leaves changed as it is; SaveText()
+  // writes into the open messages folder and clears changed on success. Both return false when
+  // there is no folder or the file cannot be written.
   void LoadText();
   bool SaveText();
+  bool SaveText(const QString& folder);
   // Path of this message's text file; empty without an open messages folder.
   QString TextFilePath() const;
 

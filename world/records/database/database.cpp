@@ -1,12 +1,13 @@
 #include "world/records/database/database.h"
 
 #include <QDir>
+#include <QFileInfo>
 
-#include "world/records/message.h"
 #include "world/leagues/leagueevent.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/trace.h"
 #include "world/records/inbox.h"
+#include "world/records/message.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/teamlogo.h"
@@ -29,17 +30,53 @@ DATABASE::~DATABASE() {
 void DATABASE::DeleteFolderHandles() { g_GameFolders.Clear(); }
 
 bool DATABASE::IsValidGameName(const QString& name) {
-  if (name.trimmed().isEmpty() || name.startsWith(QLatin1Char('.'))) return false;
+  if (name.trimmed().isEmpty() || name.size() > kMaxGameNameLength || name.startsWith(QLatin1Char('.'))) return false;
   for (QChar c : name) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+        c.category() == QChar::Other_Control)
       return false;
   }
   return true;
 }
 
+bool DATABASE::CheckGameFolder(QString* why) const {
+  auto refuse = [why](const QString& text) {
+    if (why) *why = text;
+    return false;
+  };
+  if (gameName.size() > kMaxGameNameLength)
+    return refuse(
+        QStringLiteral("the game name \"%1\" is longer than %2 characters").arg(gameName).arg(kMaxGameNameLength));
+  if (!IsValidGameName(gameName))
+    return refuse(QStringLiteral("the game name \"%1\" is not a valid game name").arg(gameName));
+  if (folderName != gameName + kGameFolderEnding)
+    return refuse(QStringLiteral("the game folder \"%1\" of the game \"%2\" does not end in \"%3\"")
+                      .arg(folderName, gameName, kGameFolderEnding));
+  const QString saves = g_FolderList.value(VKR_SAVEDGAMES);
+  if (saves.isEmpty()) return refuse(QStringLiteral("no saved-games folder is set for the game \"%1\"").arg(gameName));
+  const QString savesPath = QDir(saves).canonicalPath();
+  if (savesPath.isEmpty() || !QFileInfo(savesPath).isDir())
+    return refuse(
+        QStringLiteral("the saved-games folder \"%1\" of the game \"%2\" does not exist").arg(saves, gameName));
+  // Where the folder really is: an existing folder (or link) resolved, else where it would be made.
+  const QFileInfo game(QDir(saves).filePath(folderName));
+  QString resolved = QDir(savesPath).filePath(folderName);
+  if (game.exists() || game.isSymLink()) {
+    resolved = game.canonicalFilePath();
+    if (!resolved.isEmpty() && !game.isDir())
+      return refuse(QStringLiteral("the game folder \"%1\" is not a folder").arg(folderName));
+  }
+  const QString prefix = savesPath.endsWith(QLatin1Char('/')) ? savesPath : savesPath + QLatin1Char('/');
+  if (resolved.isEmpty() || !resolved.startsWith(prefix) || resolved.size() == prefix.size() ||
+      resolved.indexOf(QLatin1Char('/'), prefix.size()) >= 0)
+    return refuse(QStringLiteral("the game folder \"%1\" lies outside the saved-games folder").arg(folderName));
+  return true;
+}
+
 bool DATABASE::CreateGameFolders() {
-  if (!IsValidGameName(gameName) || !folderName.endsWith(kGameFolderEnding)) {
-    if (g_trace_mode) TraceLog(QStringLiteral("Database - invalid game folder name \"%1\"").arg(folderName));
+  QString why;
+  if (!CheckGameFolder(&why)) {
+    if (g_trace_mode) TraceLog(QStringLiteral("Database - %1").arg(why));
     return false;
   }
   struct Step {
@@ -47,10 +84,14 @@ bool DATABASE::CreateGameFolders() {
     const char* sub;  // null: the game folder itself
     bool graphics;
   };
-  const Step steps[] = {{&g_GameFolders.game, nullptr, false},           {&g_GameFolders.messages, "messages", false},
-                        {&g_GameFolders.teamLogos, "logo_teams", true},   {&g_GameFolders.leagueLogos, "logo_leagues", true},
-                        {&g_GameFolders.playerPics, "player_pics", true}, {&g_GameFolders.personnelPics, "personnel_pics", true},
-                        {&g_GameFolders.helmetPics, "helmet_pics", true}, {&g_GameFolders.jerseyPics, "jersey_pics", true}};
+  const Step steps[] = {{&g_GameFolders.game, nullptr, false},
+                        {&g_GameFolders.messages, "messages", false},
+                        {&g_GameFolders.teamLogos, "logo_teams", true},
+                        {&g_GameFolders.leagueLogos, "logo_leagues", true},
+                        {&g_GameFolders.playerPics, "player_pics", true},
+                        {&g_GameFolders.personnelPics, "personnel_pics", true},
+                        {&g_GameFolders.helmetPics, "helmet_pics", true},
+                        {&g_GameFolders.jerseyPics, "jersey_pics", true}};
   auto enter = [](QDir* dir, const QString& name) {
     if (!dir->exists(name) && !dir->mkdir(name)) return false;
     return dir->cd(name);

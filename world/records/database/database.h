@@ -20,13 +20,21 @@ class DATABASE : public QObject {
 
   QString GetGameName() const { return gameName; }
 
-  // A game name may become a folder name: refuse path separators, "." and "..", leading
-  // dots and control characters so that no path leaves the saved-games folder.
+  // Longest game name, in UTF-16 units (QString::size), so that the folder name stays short.
+  static constexpr int kMaxGameNameLength = 64;
+
+  // A game name may become a folder name: refuse blank and over-long names, path separators,
+  // "." and "..", leading dots and control characters so that no path leaves the saved-games folder.
   static bool IsValidGameName(const QString& name);
 
+  // True when the game name is valid, the folder name is the game name followed by ".lg", the
+  // saved-games folder is set and exists, and the game folder (resolved through links when it
+  // exists) lies directly inside the saved-games folder. Otherwise *why says what is wrong.
+  bool CheckGameFolder(QString* why = nullptr) const;
+
   // Opens or creates the game folder and its sub-folders inside the saved-games folder and
-  // stores a fresh handle for each in g_GameFolders. False when the folder name is not a valid game name
-  // (nothing is created); failures to create a folder are only traced.
+  // stores a fresh handle for each in g_GameFolders. False when CheckGameFolder refuses the
+  // folder (nothing is created); failures to create a folder are only traced.
   bool CreateGameFolders();
 
   // Draws a random logo from the logo templates (layer A in colour A, layer B in colour B over
@@ -46,10 +54,14 @@ class DATABASE : public QObject {
   // "messages.dat" in the game folder. A missing file gives an empty store; a damaged one
   // is refused with a message in `error` and the store stays as it was.
   bool LoadMessages(QString* error = nullptr);
-  // Writes the changed text files, then "messages.dat" (the old file stays when that fails).
+  // Saves "messages.dat" and the changed texts into the game folder in one commit (the previous
+  // files stay when that fails); the other files of the game stay as they are.
   bool SaveMessages(QString* error = nullptr);
-  // The same with "messages.dat" written into `folder` instead of the game folder.
-  bool SaveMessagesTo(const QString& folder, QString* error);
+  // Writes "messages.dat" into the staging folder `stage` and the changed texts into its messages
+  // folder, and marks the messages written as saved until FinishStagedMessages.
+  bool StageMessages(const QString& stage, QString* error);
+  // After the commit (or its failure): the messages staged stay saved only when it succeeded.
+  void FinishStagedMessages(bool committed);
 
   // Reads the game folder into the empty world lists in load order, with progress steps and the
   // repairs of older files. On failure (wrong data version, a missing required file, a damaged
@@ -83,6 +95,7 @@ class DATABASE : public QObject {
 
  private:
   void DeleteFolderHandles();
+  QList<CMessage*> m_stagedTexts;
   // Emits a progress step and lets pending window events run.
   void Progress(int step, const char* text);
 };

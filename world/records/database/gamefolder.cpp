@@ -2,7 +2,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <cstdio>
+#include <QVector>
+#include <algorithm>
 
 #include "world/records/message.h"
 #include "world/records/store/worldstate.h"
@@ -15,12 +16,14 @@
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/playerfile.h"
+#include "world/players/playerfileversions.h"
 #include "world/records/arena.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
 #include "world/records/store/recordfile.h"
+#include "world/records/database/savecommit.h"
 #include "world/records/database/savedgames.h"
 #include "world/records/database/worldfile.h"
 #include "world/records/store/worldlists.h"
@@ -33,19 +36,13 @@
 #include "world/staff/personal.h"
 #include "world/staff/personalfile.h"
 #include "world/teams/teamfile.h"
+#include "world/teams/teamfileversions.h"
 #include "world/teams/team.h"
 
 namespace {
 const QString kGameFolderEnding = QStringLiteral(".lg");
-const QString kStagingFolder = QStringLiteral(".saving");
 
-// Files a saved game must hold; the others read as empty when missing (older games).
-const RecordFileInfo* const kRequiredFiles[] = {
-    &RecordFiles::Continents, &RecordFiles::Cities,   &RecordFiles::States, &RecordFiles::Nations,
-    &RecordFiles::Regions,    &RecordFiles::Players,  &RecordFiles::Teams,  &RecordFiles::Leagues,
-    &RecordFiles::Personal,   &RecordFiles::Retired,  &RecordFiles::Rules,
-};
-
+// --- After-load repairs ---
 
 // Teams files before version 10 carry no coach and manager links: take them from the staff.
 void RebuildStaffLinks() {
@@ -78,6 +75,129 @@ void RepairDraftRecords() {
     }
   }
 }
+
+// What older files lack, and the links between records that are stored as ids, once every file
+// is read.
+void RepairAfterLoad(DATABASE& db) {
+  if (g_TeamFileVersion < TeamFileVersion::kWithStaffLinks) RebuildStaffLinks();
+  // The version is that of "retired.dat", the player file read last.
+  if (g_PlayerFileVersion == PlayerFileVersion::kWithDraftRecordsInEights) RepairDraftRecords();
+  LinkPersonNames();
+  db.defaultLastName = DefaultNameIndex(false);
+  db.defaultFirstName = DefaultNameIndex(true);
+}
+
+// --- The files of a game folder ---
+
+using FileReader = bool (*)(DATABASE& db, const QString& folder, QString* why, const RecordProgress& progress);
+using FileWriter = bool (*)(DATABASE& db, const QString& folder, QString* why);
+
+template <bool (*Read)(const QString&, QString*)>
+bool Reads(DATABASE&, const QString& folder, QString* why, const RecordProgress&) {
+  return Read(folder, why);
+}
+template <bool (*Read)(const QString&, QString*, const RecordProgress&)>
+bool ReadsInChunks(DATABASE&, const QString& folder, QString* why, const RecordProgress& progress) {
+  return Read(folder, why, progress);
+}
+template <bool (*Write)(const QString&, QString*)>
+bool Writes(DATABASE&, const QString& folder, QString* why) {
+  return Write(folder, why);
+}
+
+bool ReadMessages(DATABASE& db, const QString&, QString* why, const RecordProgress&) { return db.LoadMessages(why); }
+// The texts go to the stage's messages folder with it; CommitSave moves them along.
+bool WriteMessages(DATABASE& db, const QString& folder, QString* why) { return db.StageMessages(folder, why); }
+
+// The team reader loads each team's logo through a fresh handle; nothing is created here.
+bool ReadTeams(DATABASE& db, const QString& folder, QString* why, const RecordProgress& progress) {
+  delete g_GameFolders.teamLogos;
+  g_GameFolders.teamLogos = new QDir(g_FolderList.value(VKR_SAVEDGAMES));
+  if (g_GameFolders.teamLogos->cd(db.folderName) && g_GameFolders.teamLogos->cd(QStringLiteral("graphics")))
+    g_GameFolders.teamLogos->cd(QStringLiteral("logo_teams"));
+  return ReadTeamsFile(folder, why, progress);
+}
+
+constexpr int kNoStep = -1;
+
+// One file of a game folder. The load reads the files in table order, emitting loadStep with
+// loadText before the file; a file read in chunks (chunks > 0) emits loadText again before every
+// k-th record, k = count / chunks (at least 1), with steps counting up from firstChunkStep. The
+// save writes them in the order of their saveStep (the table order among equal steps), emitting
+// the step with saveText when the file has one.
+struct GameFile {
+  const char* name;
+  bool required;  // a saved game must hold it; a missing optional file reads as empty
+  int loadStep;
+  const char* loadText;
+  int chunks;
+  int firstChunkStep;
+  FileReader read;
+  int saveStep;
+  const char* saveText;
+  FileWriter write;
+};
+
+const GameFile kGameFiles[] = {
+    {"continents.dat", true, 15, QT_TR_NOOP("Load Continents ..."), 0, 0, Reads<ReadContinentsFile>, 1,
+     QT_TR_NOOP("Save Continents ..."), Writes<WriteContinentsFile>},
+    {"cities.dat", true, 16, QT_TR_NOOP("Load Cities ..."), 0, 0, Reads<ReadCitiesFile>, 4,
+     QT_TR_NOOP("Save Cities ..."), Writes<WriteCitiesFile>},
+    {"states.dat", true, 17, QT_TR_NOOP("Load States ..."), 0, 0, Reads<ReadStatesFile>, 3,
+     QT_TR_NOOP("Save States ..."), Writes<WriteStatesFile>},
+    {"nations.dat", true, 18, QT_TR_NOOP("Load Nations ..."), 0, 0, Reads<ReadNationsFile>, 2,
+     QT_TR_NOOP("Save Nations ..."), Writes<WriteNationsFile>},
+    {"regions.dat", true, 19, QT_TR_NOOP("Load Regions ..."), 0, 0, Reads<ReadRegionsFile>, 4,
+     QT_TR_NOOP("Save Regions ..."), Writes<WriteRegionsFile>},
+    {"players.dat", true, 20, QT_TR_NOOP("Load Players ..."), 10, 22, ReadsInChunks<ReadPlayersFile>, 7,
+     QT_TR_NOOP("Save Players ..."), Writes<WritePlayersFile>},
+    {"template.dat", false, 33, QT_TR_NOOP("Load Templates ..."), 0, 0, Reads<ReadTemplatesFile>, 7,
+     QT_TR_NOOP("Save Templates ..."), Writes<WriteTemplatesFile>},
+    {"world.dat", true, kNoStep, nullptr, 0, 0, Reads<ReadWorldFile>, 13, QT_TR_NOOP("Save World ..."),
+     Writes<WriteWorldFile>},
+    {"teams.dat", true, kNoStep, QT_TR_NOOP("Load Teams ..."), 8, 34, ReadTeams, 6, QT_TR_NOOP("Save Teams ..."),
+     Writes<WriteTeamsFile>},
+    {"tactic_templates.dat", false, kNoStep, nullptr, 0, 0, Reads<ReadTacticTemplatesFile>, 6, nullptr,
+     Writes<WriteTacticTemplatesFile>},
+    {"allstarteams.dat", false, kNoStep, nullptr, 0, 0, Reads<ReadAllStarTeamsFile>, 6,
+     QT_TR_NOOP("Save All-Star Teams ..."), Writes<WriteAllStarTeamsFile>},
+    {"leagues.dat", true, 43, QT_TR_NOOP("Load Leagues ..."), 0, 0, Reads<ReadLeaguesFile>, 5,
+     QT_TR_NOOP("Save Leagues ..."), Writes<WriteLeaguesFile>},
+    {"personal.dat", true, 43, QT_TR_NOOP("Load Personal ..."), 0, 0, Reads<ReadPersonalFile>, 8,
+     QT_TR_NOOP("Save Personnel ..."), Writes<WritePersonalFile>},
+    {"retired.dat", true, kNoStep, QT_TR_NOOP("Load Retired Players ..."), 10, 44, ReadsInChunks<ReadRetiredFile>, 9,
+     QT_TR_NOOP("Save Retired Players ..."), Writes<WriteRetiredFile>},
+    {"rules.dat", true, 54, QT_TR_NOOP("Load Rules ..."), 0, 0, Reads<ReadRulesFile>, 10,
+     QT_TR_NOOP("Save Rules ..."), Writes<WriteRulesFile>},
+    {"tournaments.dat", false, 55, QT_TR_NOOP("Load Tournaments ..."), 0, 0, Reads<ReadTournamentsFile>, 11,
+     QT_TR_NOOP("Save Tournaments ..."), Writes<WriteTournamentsFile>},
+    {"arenas.dat", false, 56, QT_TR_NOOP("Load Arenas ..."), 0, 0, Reads<ReadArenasFile>, 12,
+     QT_TR_NOOP("Save Arenas ..."), Writes<WriteArenasFile>},
+    {"draft.dat", false, 57, QT_TR_NOOP("Load Drafts ..."), 0, 0, Reads<ReadDraftsFile>, 12,
+     QT_TR_NOOP("Save Drafts ..."), Writes<WriteDraftsFile>},
+    {"trade.dat", false, 58, QT_TR_NOOP("Load Trades ..."), 0, 0, Reads<ReadTradeOffers>, 12,
+     QT_TR_NOOP("Save Trades ..."), Writes<WriteTradeOffers>},
+    {"trade_history.dat", false, kNoStep, nullptr, 0, 0, Reads<ReadTradeHistory>, 12, nullptr,
+     Writes<WriteTradeHistory>},
+    {"league_event.dat", false, 59, QT_TR_NOOP("Load Events ..."), 0, 0, Reads<ReadLeagueEventsFile>, 14,
+     QT_TR_NOOP("Save Events ..."), Writes<WriteLeagueEventsFile>},
+    {"messages.dat", false, 60, QT_TR_NOOP("Load News ..."), 0, 0, ReadMessages, 15, QT_TR_NOOP("Save News ..."),
+     WriteMessages},
+    {"names.dat", false, 61, QT_TR_NOOP("Import Names ..."), 0, 0, Reads<ReadNamesFile>, 15, nullptr,
+     Writes<WriteNamesFile>},
+    {"faces_players.dat", false, 62, QT_TR_NOOP("Load Face Data ..."), 0, 0, Reads<ReadPlayerFacesFile>, 16,
+     QT_TR_NOOP("Save Face Data ..."), Writes<WritePlayerFacesFile>},
+    {"faces_personnel.dat", false, kNoStep, nullptr, 0, 0, Reads<ReadStaffFacesFile>, 16, nullptr, Writes<WriteStaffFacesFile>},
+};
+
+// The table in save order.
+QVector<const GameFile*> SaveOrder() {
+  QVector<const GameFile*> files;
+  for (const GameFile& file : kGameFiles) files.append(&file);
+  std::stable_sort(files.begin(), files.end(),
+                   [](const GameFile* a, const GameFile* b) { return a->saveStep < b->saveStep; });
+  return files;
+}
 }  // namespace
 
 QString DATABASE::GameFolderPath() const { return QDir(g_FolderList.value(VKR_SAVEDGAMES)).filePath(folderName); }
@@ -96,164 +216,60 @@ bool DATABASE::LoadGame(QString* error) {
     if (error) *error = reason;
     return false;
   };
+  if (!CheckGameFolder(&why)) return fail(why);
   if (!QDir(folder).exists()) return fail(QStringLiteral("the game folder \"%1\" does not exist").arg(folderName));
-  for (const RecordFileInfo* info : kRequiredFiles)
-    if (!QFile::exists(QDir(folder).filePath(QString::fromLatin1(info->name))))
-      return fail(QStringLiteral("\"%1\" is missing").arg(QString::fromLatin1(info->name)));
-  if (!QFile::exists(QDir(folder).filePath(kWorldFileName)))
-    return fail(QStringLiteral("\"%1\" is missing").arg(kWorldFileName));
+  if (!RecoverInterruptedSave(folder, &why)) return fail(why);
+  for (const GameFile& file : kGameFiles)
+    if (file.required && !QFile::exists(QDir(folder).filePath(QString::fromLatin1(file.name))))
+      return fail(QStringLiteral("\"%1\" is missing").arg(QString::fromLatin1(file.name)));
+  if (!VerifySavedFiles(folder, &why)) return fail(why);
 
-  // The step of a list file read in chunks: emitted before the first record and every k-th,
-  // k = count / divisor (at least 1), counting up from firstStep.
-  auto chunked = [this](int divisor, int firstStep, const char* text) -> RecordProgress {
-    return [=](int index, int count) {
-      const int k = qMax(1, count / divisor);
-      if (index % k == 0) Progress(firstStep + index / k, text);
-    };
-  };
-
-  Progress(15, QT_TR_NOOP("Load Continents ..."));
-  if (!ReadContinentsFile(folder, &why)) return fail(why);
-  Progress(16, QT_TR_NOOP("Load Cities ..."));
-  if (!ReadCitiesFile(folder, &why)) return fail(why);
-  Progress(17, QT_TR_NOOP("Load States ..."));
-  if (!ReadStatesFile(folder, &why)) return fail(why);
-  Progress(18, QT_TR_NOOP("Load Nations ..."));
-  if (!ReadNationsFile(folder, &why)) return fail(why);
-  Progress(19, QT_TR_NOOP("Load Regions ..."));
-  if (!ReadRegionsFile(folder, &why)) return fail(why);
-  Progress(20, QT_TR_NOOP("Load Players ..."));
-  if (!ReadPlayersFile(folder, &why, chunked(10, 22, QT_TR_NOOP("Load Players ...")))) return fail(why);
-  Progress(33, QT_TR_NOOP("Load Templates ..."));
-  if (!ReadTemplatesFile(folder, &why)) return fail(why);
-  if (!ReadWorldFile(folder, &why)) return fail(why);
-
-  // The team reader loads each team's logo through a fresh handle; nothing is created here.
-  delete g_GameFolders.teamLogos;
-  g_GameFolders.teamLogos = new QDir(g_FolderList.value(VKR_SAVEDGAMES));
-  if (g_GameFolders.teamLogos->cd(folderName) && g_GameFolders.teamLogos->cd(QStringLiteral("graphics"))) g_GameFolders.teamLogos->cd(QStringLiteral("logo_teams"));
-
-  if (!ReadTeamsFile(folder, &why, chunked(8, 34, QT_TR_NOOP("Load Teams ...")))) return fail(why);
-  if (!ReadTacticTemplatesFile(folder, &why)) return fail(why);
-  if (!ReadAllStarTeamsFile(folder, &why)) return fail(why);
-  Progress(43, QT_TR_NOOP("Load Leagues ..."));
-  if (!ReadLeaguesFile(folder, &why)) return fail(why);
-  Progress(43, QT_TR_NOOP("Load Personal ..."));
-  if (!ReadPersonalFile(folder, &why)) return fail(why);
-  if (g_TeamFileVersion < 10) RebuildStaffLinks();
-
-  if (!ReadRetiredFile(folder, &why, chunked(10, 44, QT_TR_NOOP("Load Retired Players ...")))) return fail(why);
-  Progress(54, QT_TR_NOOP("Load Rules ..."));
-  if (!ReadRulesFile(folder, &why)) return fail(why);
-  Progress(55, QT_TR_NOOP("Load Tournaments ..."));
-  if (!ReadTournamentsFile(folder, &why)) return fail(why);
-  Progress(56, QT_TR_NOOP("Load Arenas ..."));
-  if (!ReadArenasFile(folder, &why)) return fail(why);
-  Progress(57, QT_TR_NOOP("Load Drafts ..."));
-  if (!ReadDraftsFile(folder, &why)) return fail(why);
-  if (g_PlayerFileVersion == 2) RepairDraftRecords();
-  Progress(58, QT_TR_NOOP("Load Trades ..."));
-  if (!ReadTradeOffers(folder, &why)) return fail(why);
-  if (!ReadTradeHistory(folder, &why)) return fail(why);
-  Progress(59, QT_TR_NOOP("Load Events ..."));
-  if (!ReadLeagueEventsFile(folder, &why)) return fail(why);
-  Progress(60, QT_TR_NOOP("Load News ..."));
-  if (!LoadMessages(&why)) return fail(why);
-  Progress(61, QT_TR_NOOP("Import Names ..."));
-  if (!ReadNamesFile(folder, &why)) return fail(why);
-  LinkPersonNames();
-  defaultLastName = DefaultNameIndex(false);
-  defaultFirstName = DefaultNameIndex(true);
-  Progress(62, QT_TR_NOOP("Load Face Data ..."));
-  if (!ReadFaceFiles(folder, &why)) return fail(why);
+  for (const GameFile& file : kGameFiles) {
+    if (file.loadStep != kNoStep) Progress(file.loadStep, file.loadText);
+    RecordProgress chunks;
+    if (file.chunks > 0) {
+      chunks = [this, &file](int index, int count) {
+        const int k = qMax(1, count / file.chunks);
+        if (index % k == 0) Progress(file.firstChunkStep + index / k, file.loadText);
+      };
+    }
+    if (!file.read(*this, folder, &why, chunks)) return fail(why);
+  }
+  RepairAfterLoad(*this);
   Progress(64, QT_TR_NOOP("Finished Loading ..."));
   return true;
 }
 
 bool DATABASE::SaveGame(QString* error) {
   const QString folder = GameFolderPath();
-  QStringList failures;
   auto fail = [&](const QString& reason) {
     if (g_trace_mode) TraceLog(QStringLiteral("Save Game - %1").arg(reason));
     if (error) *error = reason;
     return false;
   };
+  QString why;
+  if (!CheckGameFolder(&why)) return fail(why);
   if (!QDir(folder).exists() && !QDir().mkpath(folder))
     return fail(QStringLiteral("the game folder \"%1\" cannot be created").arg(folderName));
-  // Every file goes into the staging folder first; the previous save is replaced only when all
-  // of them have been written completely.
-  QDir staging(folder);
-  if (staging.exists(kStagingFolder)) QDir(staging.filePath(kStagingFolder)).removeRecursively();
-  if (!staging.mkdir(kStagingFolder) || !staging.cd(kStagingFolder))
-    return fail(QStringLiteral("the game folder \"%1\" cannot be written").arg(folderName));
-  const QString stage = staging.path();
+  QString stage;
+  if (!BeginSave(folder, &stage, &why)) return fail(why);
 
-  QString why;
-  auto step = [&](bool ok) {
-    if (!ok && failures.isEmpty()) failures << why;
-    return ok;
-  };
-  Progress(1, QT_TR_NOOP("Save Continents ..."));
-  step(WriteContinentsFile(stage, &why));
-  Progress(2, QT_TR_NOOP("Save Nations ..."));
-  step(WriteNationsFile(stage, &why));
-  Progress(3, QT_TR_NOOP("Save States ..."));
-  step(WriteStatesFile(stage, &why));
-  Progress(4, QT_TR_NOOP("Save Cities ..."));
-  step(WriteCitiesFile(stage, &why));
-  Progress(4, QT_TR_NOOP("Save Regions ..."));
-  step(WriteRegionsFile(stage, &why));
-  Progress(5, QT_TR_NOOP("Save Leagues ..."));
-  step(WriteLeaguesFile(stage, &why));
-  Progress(6, QT_TR_NOOP("Save Teams ..."));
-  step(WriteTeamsFile(stage, &why));
-  step(WriteTacticTemplatesFile(stage, &why));
-  Progress(6, QT_TR_NOOP("Save All-Star Teams ..."));
-  step(WriteAllStarTeamsFile(stage, &why));
-  Progress(7, QT_TR_NOOP("Save Players ..."));
-  step(WritePlayersFile(stage, &why));
-  Progress(7, QT_TR_NOOP("Save Templates ..."));
-  step(WriteTemplatesFile(stage, &why));
-  Progress(8, QT_TR_NOOP("Save Personnel ..."));
-  step(WritePersonalFile(stage, &why));
-  Progress(9, QT_TR_NOOP("Save Retired Players ..."));
-  step(WriteRetiredFile(stage, &why));
-  Progress(10, QT_TR_NOOP("Save Rules ..."));
-  step(WriteRulesFile(stage, &why));
-  Progress(11, QT_TR_NOOP("Save Tournaments ..."));
-  step(WriteTournamentsFile(stage, &why));
-  Progress(12, QT_TR_NOOP("Save Arenas ..."));
-  step(WriteArenasFile(stage, &why));
-  Progress(12, QT_TR_NOOP("Save Drafts ..."));
-  step(WriteDraftsFile(stage, &why));
-  Progress(12, QT_TR_NOOP("Save Trades ..."));
-  step(WriteTradeOffers(stage, &why));
-  step(WriteTradeHistory(stage, &why));
-  Progress(13, QT_TR_NOOP("Save World ..."));
-  step(WriteWorldFile(stage, &why));
-  Progress(14, QT_TR_NOOP("Save Events ..."));
-  step(WriteLeagueEventsFile(stage, &why));
-  Progress(15, QT_TR_NOOP("Save News ..."));
-  step(SaveMessagesTo(stage, &why));
-  step(WriteNamesFile(stage, &why));
-  Progress(16, QT_TR_NOOP("Save Face Data ..."));
-  step(WriteFaceFiles(stage, &why));
-
-  if (!failures.isEmpty()) {
-    QDir(stage).removeRecursively();
-    return fail(failures.first());
-  }
-  // Move the complete set into place; each rename replaces its predecessor in one step.
-  const QDir target(folder);
-  for (const QString& name : QDir(stage).entryList(QDir::Files)) {
-    const QString to = target.filePath(name);
-    if (std::rename(QFile::encodeName(QDir(stage).filePath(name)).constData(), QFile::encodeName(to).constData()) != 0) {
-      failures << QStringLiteral("\"%1\" could not be replaced").arg(name);
+  QStringList written;
+  bool ok = true;
+  for (const GameFile* file : SaveOrder()) {
+    if (file->saveText) Progress(file->saveStep, file->saveText);
+    if (!file->write(*this, stage, &why)) {
+      ok = false;
       break;
     }
+    written << QString::fromLatin1(file->name);
   }
-  QDir(stage).removeRecursively();
-  if (!failures.isEmpty()) return fail(failures.first());
+  if (ok) ok = CommitSave(folder, written, false, &why);
+  FinishStagedMessages(ok);
+  if (!ok) {
+    AbandonSave(folder);
+    return fail(why);
+  }
 
   Progress(16, QT_TR_NOOP("Save Settings ..."));
   UpdateSavedGameEntry();
@@ -262,7 +278,7 @@ bool DATABASE::SaveGame(QString* error) {
 }
 
 bool DATABASE::UpdateSavedGameEntry() {
-  if (!g_SavedGames) return false;
+  if (!g_SavedGames || !CheckGameFolder()) return false;
   const QString saves = g_FolderList.value(VKR_SAVEDGAMES);
   ReadSavedGamesCatalogue(saves);
   CSavedGameEntry* entry = FindOrAddSavedGame(gameName);

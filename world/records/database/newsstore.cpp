@@ -11,6 +11,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
 #include "world/records/database/messagesfileversions.h"
+#include "world/records/database/savecommit.h"
 #include "world/records/inbox.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
@@ -298,22 +299,42 @@ bool DATABASE::LoadMessages(QString* error) {
 }
 
 bool DATABASE::SaveMessages(QString* error) {
-  return SaveMessagesTo(g_GameFolders.game ? g_GameFolders.game->path() : QString(), error);
+  auto fail = [&](const QString& why) {
+    const QString text = QStringLiteral("Save Messages - %1").arg(why);
+    if (error) *error = text;
+    if (g_trace_mode) TraceLog(text);
+    return false;
+  };
+  if (!g_GameFolders.game) return fail(QStringLiteral("no game folder is open"));
+  const QString folder = g_GameFolders.game->path();
+  QString stage, why;
+  if (!BeginSave(folder, &stage, &why)) return fail(why);
+  const bool ok = StageMessages(stage, &why) && CommitSave(folder, {kMessagesFile}, true, &why);
+  FinishStagedMessages(ok);
+  if (ok) return true;
+  AbandonSave(folder);
+  return fail(why);
 }
 
-bool DATABASE::SaveMessagesTo(const QString& folder, QString* error) {
+bool DATABASE::StageMessages(const QString& stage, QString* error) {
   FillEmptySlots(news, &CMessage::messageId);
   FillEmptySlots(inbox, &CInboxEntry::slotNumber);
+  const QString texts = QDir(stage).filePath(SaveCommit::kMessagesFolder);
   QStringList failures;
-  for (CMessage* message : qAsConst(news))
-    if (message->changed && !message->SaveText())
+  if (!QDir().mkpath(texts)) failures << QStringLiteral("the messages folder cannot be written");
+  for (CMessage* message : qAsConst(news)) {
+    if (!message->changed || !failures.isEmpty()) continue;
+    if (!message->SaveText(texts)) {
       failures << QStringLiteral("the text of message %1 could not be written").arg(message->messageId);
+      continue;
+    }
+    // The record is written as saved; a save that is not committed marks it changed again.
+    message->changed = false;
+    m_stagedTexts.append(message);
+  }
   RecordFileWriter writer;
-  if (folder.isEmpty()) {
-    failures << QStringLiteral("no game folder is open");
-  } else if (!writer.OpenRaw(QDir(folder).filePath(kMessagesFile))) {
-    failures << writer.Error();
-  } else {
+  if (failures.isEmpty() && !writer.OpenRaw(QDir(stage).filePath(kMessagesFile))) failures << writer.Error();
+  if (failures.isEmpty()) {
     QDataStream& out = writer.Stream();
     out << MessagesFileVersion::kCurrent << static_cast<qint32>(news.size());
     for (const CMessage* message : qAsConst(news)) message->Write(out);
@@ -322,10 +343,14 @@ bool DATABASE::SaveMessagesTo(const QString& folder, QString* error) {
     if (!writer.Commit()) failures << writer.Error();
   }
   if (failures.isEmpty()) return true;
-  const QString why = QStringLiteral("Save Messages - %1").arg(failures.join(QStringLiteral("; ")));
-  if (error) *error = why;
-  if (g_trace_mode) TraceLog(why);
+  if (error) *error = failures.join(QStringLiteral("; "));
   return false;
+}
+
+void DATABASE::FinishStagedMessages(bool committed) {
+  if (!committed)
+    for (CMessage* message : qAsConst(m_stagedTexts)) message->changed = true;
+  m_stagedTexts.clear();
 }
 
 void PostNewsMessage(CMessage* message, bool flagged) {

@@ -105,16 +105,31 @@ bool ReadFaceFile(const QString& folder, const RecordFileInfo& info, const QList
   return ok;
 }
 
+bool WritePlayerFacesFile(const QString& folder, QString* error) {
+  return WriteFaceFile(folder, RecordFiles::FacesPlayers, AsPersons(g_PlayerList), error);
+}
+
+bool WriteStaffFacesFile(const QString& folder, QString* error) {
+  return WriteFaceFile(folder, RecordFiles::FacesPersonnel, AsPersons(g_PersonalList), error);
+}
+
+bool ReadPlayerFacesFile(const QString& folder, QString* error) {
+  return ReadFaceFile(folder, RecordFiles::FacesPlayers, AsPersons(g_PlayerList), error);
+}
+
+bool ReadStaffFacesFile(const QString& folder, QString* error) {
+  return ReadFaceFile(folder, RecordFiles::FacesPersonnel, AsPersons(g_PersonalList), error);
+}
+
 bool WriteFaceFiles(const QString& folder, QString* error) {
-  return WriteFaceFile(folder, RecordFiles::FacesPlayers, AsPersons(g_PlayerList), error) &&
-         WriteFaceFile(folder, RecordFiles::FacesPersonnel, AsPersons(g_PersonalList), error);
+  return WritePlayerFacesFile(folder, error) && WriteStaffFacesFile(folder, error);
 }
 
 bool ReadFaceFiles(const QString& folder, QString* error) {
   // Both files are read even when the first fails: its readable records stay attached.
-  const bool players = ReadFaceFile(folder, RecordFiles::FacesPlayers, AsPersons(g_PlayerList), error);
+  const bool players = ReadPlayerFacesFile(folder, error);
   QString staffError;
-  const bool staff = ReadFaceFile(folder, RecordFiles::FacesPersonnel, AsPersons(g_PersonalList), &staffError);
+  const bool staff = ReadStaffFacesFile(folder, &staffError);
   if (players && !staff && error) *error = staffError;
   return players && staff;
 }

@@ -23,6 +23,12 @@ bool WriteFaceFile(const QString& folder, const RecordFileInfo& info, const QLis
 bool ReadFaceFile(const QString& folder, const RecordFileInfo& info, const QList<CPerson*>& persons,
                   QString* error = nullptr);
 
+// "faces_players.dat" for g_PlayerList and "faces_personnel.dat" for g_PersonalList, one by one.
+bool ReadPlayerFacesFile(const QString& folder, QString* error = nullptr);
+bool ReadStaffFacesFile(const QString& folder, QString* error = nullptr);
+bool WritePlayerFacesFile(const QString& folder, QString* error = nullptr);
+bool WriteStaffFacesFile(const QString& folder, QString* error = nullptr);
+
 // "faces_players.dat" for g_PlayerList and "faces_personnel.dat" for g_PersonalList.
 bool WriteFaceFiles(const QString& folder, QString* error = nullptr);
 bool ReadFaceFiles(const QString& folder, QString* error = nullptr);

@@ -10,6 +10,7 @@
 #include "world/records/base/credentialstore.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
+#include "world/records/database/savecommit.h"
 #include "world/records/database/worldfileversions.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
@@ -262,7 +263,11 @@ void SetError(QString* error, const QString& text) {
 
 
 QString WorldCredentialKey(const QString& folder) {
-  QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+  QFileInfo info(QDir::cleanPath(folder));
+  // A save writes into a staging folder of the game folder: the key is still the game's.
+  if (info.fileName() == SaveCommit::kStagingFolder || info.fileName() == SaveCommit::kCommitFolder)
+    info = QFileInfo(info.path());
+  QString name = info.fileName();
   if (name.size() > 3 && name.endsWith(QLatin1String(".lg"))) name.chop(3);
   return name;
 }

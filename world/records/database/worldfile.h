@@ -16,7 +16,7 @@ bool ReadWorldFile(const QString& folder, QString* error);
 bool WriteWorldFile(const QString& folder, QString* error);
 
 // Key of a game's online-league password in the credential store: the game's name, i.e. the
-// game folder's name without its ".lg" ending.
+// game folder's name without its ".lg" ending (also for the staging folders of a save).
 QString WorldCredentialKey(const QString& folder);
 
 // Empties the global tables that reading a world file appends to (the ethnicity face table, the

@@ -8,6 +8,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/file_bytes.h"
+#include "support/world_print.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
 #include "world/records/store/recordfile.h"
@@ -92,7 +93,6 @@ TEST(GameFolder, SaveLoadSaveIsByteIdentical) {
                                << before.staff << " -> " << after.staff << ", offers " << before.offers << " -> "
                                << after.offers;
   EXPECT_EQ(g_HumanManagerList.size(), 1);
-  EXPECT_EQ(g_PlayerList.at(20)->GetFullName(), g_PlayerList.at(20)->GetFullName());
   ASSERT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
   const QMap<QString, QByteArray> second = FolderBytes(w.folder);
   EXPECT_EQ(second.keys(), first.keys());
@@ -129,6 +129,8 @@ TEST(GameFolder, DamagedFoldersAreRefusedWithAReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SavedWorld w;
+    // The readers' own checks, as for a folder saved before saves had a manifest.
+    QFile::remove(w.File("manifest"));
     c.damage(w.File(c.file));
     w.Reopen();
     QString error;
@@ -138,6 +140,37 @@ TEST(GameFolder, DamagedFoldersAreRefusedWithAReason) {
         << error.toStdString();
     EXPECT_TRUE(WorldIsEmpty()) << "nothing half-read stays in the lists";
   }
+}
+
+TEST(GameFolder, FilesThatDoNotMatchTheManifestAreRefused) {
+  SavedWorld w;
+  QByteArray bytes = ReadFileBytes(w.File("arenas.dat"));
+  bytes[bytes.size() - 1] = static_cast<char>(bytes.at(bytes.size() - 1) ^ 1);
+  ASSERT_TRUE(WriteFileBytes(w.File("arenas.dat"), bytes));
+  w.Reopen();
+  QString error;
+  EXPECT_FALSE(g_Database->LoadGame(&error));
+  EXPECT_TRUE(error.contains(QLatin1String("\"arenas.dat\" does not match"))) << error.toStdString();
+  EXPECT_TRUE(WorldIsEmpty());
+}
+
+// A refused load leaves nothing behind: a good load after it gives what one good load gives.
+TEST(GameFolder, ARefusedLoadThenAGoodOneIsOneGoodLoad) {
+  SavedWorld w;
+  const QString names = w.File("names.dat");  // read last but one: every list before it is full
+  const QByteArray good = ReadFileBytes(names);
+  w.Reopen();
+  QString error;
+  ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+  const QString once = PrintWorldText();
+  ASSERT_TRUE(WriteFileBytes(names, good.left(good.size() / 2)));
+  QFile::remove(w.File("manifest"));
+  w.Reopen();
+  EXPECT_FALSE(g_Database->LoadGame(&error));
+  EXPECT_TRUE(error.contains(QLatin1String("names.dat"))) << error.toStdString();
+  ASSERT_TRUE(WriteFileBytes(names, good));
+  ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+  EXPECT_EQ(PrintWorldText(), once);
 }
 
 TEST(GameFolder, FailedSaveKeepsThePreviousSave) {

@@ -11,6 +11,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/record_print.h"
+#include "support/world_print.h"
 #include "world/records/base/credentialstore.h"
 #include "world/records/database/database.h"
 #include "world/records/database/worldfile.h"
@@ -20,59 +21,6 @@
 #include "world/teams/teamfile.h"
 
 namespace {
-
-// --- Printed worlds ---
-
-struct PrintedList {
-  QString kind;
-  QStringList records;
-};
-using PrintedWorld = QList<PrintedList>;
-
-template <class T>
-QStringList PrintAll(const QList<T*>& list) {
-  QStringList out;
-  for (const T* record : list) out << (record ? PrintRecord(*record) : QStringLiteral("null\n"));
-  return out;
-}
-
-// Every list of the open world and the tables outside them, in load order. The injury types are
-// left out: they come from the injury list of the data folder, not from the game folder (a
-// close frees them and a load does not read them).
-PrintedWorld PrintWorld() {
-  QStringList managers;
-  for (const CPersonal* manager : qAsConst(g_HumanManagerList))
-    managers << QStringLiteral("#%1").arg(g_PersonalList.indexOf(const_cast<CPersonal*>(manager)));
-  return {
-      {QStringLiteral("continent"), PrintAll(g_ContinentList)},
-      {QStringLiteral("city"), PrintAll(g_CityList)},
-      {QStringLiteral("state"), PrintAll(g_StateList)},
-      {QStringLiteral("nation"), PrintAll(g_NationList)},
-      {QStringLiteral("region"), PrintAll(g_RegionList)},
-      {QStringLiteral("player"), PrintAll(g_PlayerList)},
-      {QStringLiteral("player template"), PrintAll(g_TemplateList)},
-      {QStringLiteral("world"), {PrintWorldTables()}},
-      {QStringLiteral("team"), PrintAll(g_TeamList)},
-      {QStringLiteral("tactic template"), PrintAll(g_TacticTemplateList)},
-      {QStringLiteral("all-star team"), PrintAll(g_AllStarTeamList)},
-      {QStringLiteral("league"), PrintAll(g_LeagueList)},
-      {QStringLiteral("staff"), PrintAll(g_PersonalList)},
-      {QStringLiteral("human managers"), {QStringLiteral("managers=[%1]\n").arg(managers.join(QStringLiteral(", ")))}},
-      {QStringLiteral("retired player"), PrintAll(g_RetiredPlayerList)},
-      {QStringLiteral("rules"), PrintAll(g_RulesList)},
-      {QStringLiteral("tournament"), PrintAll(g_TournamentList)},
-      {QStringLiteral("arena"), PrintAll(g_ArenaList)},
-      {QStringLiteral("draft"), PrintAll(g_DraftList)},
-      {QStringLiteral("trade offer"), PrintAll(g_TradeOfferList)},
-      {QStringLiteral("trade history entry"), PrintAll(g_TradeHistoryList)},
-      {QStringLiteral("league event"), PrintAll(g_LeagueEventList)},
-      {QStringLiteral("message"), PrintAll(g_Database->news)},
-      {QStringLiteral("inbox entry"), PrintAll(g_Database->inbox)},
-      {QStringLiteral("name"), PrintAll(g_NameList)},
-      {QStringLiteral("name pools"), {PrintNamePools()}},
-      {QStringLiteral("mood event kind"), PrintAll(g_MoodEventKindList)},
-  };
-}
 
 // --- Fields left out of the comparison ---
 
@@ -137,9 +85,6 @@ QMap<QString, QStringList> ExcludedFields() {
       // The face files hold the faces of the active players and the staff only.
       {QStringLiteral("retired player"), kPlayerWorkValues + QStringList{QStringLiteral("faceData")}},
       {QStringLiteral("player template"), {QStringLiteral("workValue")}},
-      // The online-league password lives in the credential store, not in "world.dat". A save
-      // stores it under the name of the staging folder, so the load does not find it.
-      {QStringLiteral("world"), {QStringLiteral("worldState.FtpPassword")}},
       {QStringLiteral("team"), kTeamWorkValues},
       {QStringLiteral("all-star team"), kTeamWorkValues},
       {QStringLiteral("league"),
@@ -161,15 +106,6 @@ QMap<QString, QStringList> ExcludedFields() {
       {QStringLiteral("message"), {QStringLiteral("alert")}},
       {QStringLiteral("saved game"), {QStringLiteral("row")}},
   };
-}
-
-// A value the load rewrites on purpose: the text file keeps no trace of whether the body's last
-// line ended with a line feed, and every body line reads back with one.
-QString ExpectedAfterLoad(const QString& kind, const QString& path, const QString& saved) {
-  if (kind == QLatin1String("message") && path == QLatin1String("body") && saved.startsWith(QLatin1Char('"')) &&
-      saved.size() > 2 && !saved.endsWith(QLatin1String("\\n\"")))
-    return saved.chopped(1) + QStringLiteral("\\n\"");
-  return saved;
 }
 
 // --- Comparison ---
@@ -239,7 +175,7 @@ QStringList Differences(const PrintedWorld& saved, const PrintedWorld& loaded) {
       for (const auto& field : b) rest.insert(field.first, field.second);
       for (const auto& field : a) {
         const QString loadedValue = rest.take(field.first);
-        const QString d = FieldDifference(field.first, ExpectedAfterLoad(s.kind, field.first, field.second),
+        const QString d = FieldDifference(field.first, field.second,
                                           loadedValue.isNull() ? QStringLiteral("(absent)") : loadedValue, exclusions);
         if (!d.isEmpty()) out << QStringLiteral("%1 #%2 %3").arg(s.kind).arg(i).arg(d);
       }

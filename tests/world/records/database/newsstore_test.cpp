@@ -386,15 +386,18 @@ TEST(NewsStore, AFailedSaveIsReported) {
   const QString file = w.SaveOneMessage();
   QString error;
 
-  // The text of a new message cannot be written: the save says so and keeps it to retry.
-  ASSERT_TRUE(QDir(g_GameFolders.messages->path()).removeRecursively());
+  // The text of a new message cannot be put in place: the save says so and keeps it to retry.
+  const QString texts = g_GameFolders.messages->path();
+  ASSERT_TRUE(QDir(texts).removeRecursively());
+  ASSERT_TRUE(WriteFileBytes(texts, "a file where the folder belongs"));
   CMessage* m = News();
   PostNewsMessage(m, false);
   EXPECT_FALSE(w.db->SaveMessages(&error));
-  EXPECT_TRUE(error.contains(QStringLiteral("message 2"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("message2.txt"))) << error.toStdString();
   EXPECT_TRUE(m->changed);
 
   // messages.dat itself cannot be replaced.
+  ASSERT_TRUE(QFile::remove(texts));
   ASSERT_TRUE(g_GameFolders.game->mkpath(QStringLiteral("messages")));
   QFile::remove(file);
   ASSERT_TRUE(g_GameFolders.game->mkdir(QStringLiteral("messages.dat")));

@@ -1,0 +1,287 @@
+#include "world/records/database/savecommit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cstdio>
+#include <cstring>
+
+namespace SaveCommit {
+const QString kStagingFolder = QStringLiteral(".saving");
+const QString kCommitFolder = QStringLiteral(".commit");
+const QString kManifestFile = QStringLiteral("manifest");
+const QString kMessagesFolder = QStringLiteral("messages");
+}  // namespace SaveCommit
+
+using namespace SaveCommit;
+
+namespace {
+const QByteArray kManifestHeader = QByteArrayLiteral("velkora2-save-manifest 1");
+// Record files have plain names; a manifest line naming anything else is damage.
+const QRegularExpression kPlainName(QStringLiteral("^[A-Za-z0-9_]+\\.dat$"));
+const QRegularExpression kMessageText(QStringLiteral("^message[0-9]+\\.txt$"));
+
+SavePlacementObserver g_observer = nullptr;
+
+struct ManifestEntry {
+  QString name;
+  qint64 size = 0;
+  QByteArray hash;  // hex
+};
+
+bool Fail(QString* why, const QString& text) {
+  if (why) *why = text;
+  return false;
+}
+
+// Files are checked with XXH64: fast, against damage, not against tampering.
+quint64 Rotl(quint64 x, int r) { return (x << r) | (x >> (64 - r)); }
+quint64 Read64(const uchar* p) {
+  quint64 v;
+  memcpy(&v, p, 8);
+  return qFromLittleEndian(v);
+}
+quint32 Read32(const uchar* p) {
+  quint32 v;
+  memcpy(&v, p, 4);
+  return qFromLittleEndian(v);
+}
+
+// XXH64 with seed 0, fed in pieces whose sizes are multiples of 32 but for the last.
+class Xxh64 {
+ public:
+  void Add(const uchar* p, qint64 length) {
+    const uchar* end = p + length;
+    for (; p + 32 <= end; p += 32) {
+      v[0] = Round(v[0], Read64(p));
+      v[1] = Round(v[1], Read64(p + 8));
+      v[2] = Round(v[2], Read64(p + 16));
+      v[3] = Round(v[3], Read64(p + 24));
+    }
+    total += length;
+    tail = p;
+    tailEnd = end;
+  }
+  // The bytes of the last Add after its last whole stripe must still be there.
+  quint64 Result() const {
+    quint64 h;
+    if (total >= 32) {
+      h = Rotl(v[0], 1) + Rotl(v[1], 7) + Rotl(v[2], 12) + Rotl(v[3], 18);
+      for (quint64 lane : v) h = (h ^ Round(0, lane)) * P1 + P4;
+    } else {
+      h = P5;
+    }
+    h += static_cast<quint64>(total);
+    const uchar* p = tail;
+    for (; p + 8 <= tailEnd; p += 8) h = Rotl(h ^ Round(0, Read64(p)), 27) * P1 + P4;
+    if (p + 4 <= tailEnd) {
+      h = Rotl(h ^ (Read32(p) * P1), 23) * P2 + P3;
+      p += 4;
+    }
+    for (; p < tailEnd; ++p) h = Rotl(h ^ (*p * P5), 11) * P1;
+    h ^= h >> 33;
+    h *= P2;
+    h ^= h >> 29;
+    h *= P3;
+    h ^= h >> 32;
+    return h;
+  }
+
+ private:
+  static constexpr quint64 P1 = 0x9E3779B185EBCA87ULL, P2 = 0xC2B2AE3D27D4EB4FULL, P3 = 0x165667B19E3779F9ULL,
+                           P4 = 0x85EBCA77C2B2AE63ULL, P5 = 0x27D4EB2F165667C5ULL;
+  static quint64 Round(quint64 acc, quint64 input) { return Rotl(acc + input * P2, 31) * P1; }
+  quint64 v[4] = {P1 + P2, P2, 0, 0 - P1};
+  qint64 total = 0;
+  const uchar* tail = nullptr;
+  const uchar* tailEnd = nullptr;
+};
+
+bool FileDigest(const QString& path, qint64* size, QByteArray* hash) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  constexpr qint64 kPiece = 1 << 20;
+  QByteArray buffer(kPiece, Qt::Uninitialized);
+  Xxh64 digest;
+  qint64 total = 0;
+  for (;;) {
+    // Fill the whole piece unless the file ends: only the last piece may be short.
+    qint64 got = 0;
+    while (got < kPiece) {
+      const qint64 n = file.read(buffer.data() + got, kPiece - got);
+      if (n < 0) return false;
+      if (n == 0) break;
+      got += n;
+    }
+    digest.Add(reinterpret_cast<const uchar*>(buffer.constData()), got);
+    total += got;
+    if (got < kPiece) break;
+  }
+  *size = total;
+  *hash = QByteArray::number(digest.Result(), 16).rightJustified(16, '0');
+  return true;
+}
+
+// False on a missing file, and with *damaged set on a file that exists but cannot be used.
+bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* damaged) {
+  *damaged = false;
+  QFile file(path);
+  if (!file.exists()) return false;
+  if (!file.open(QIODevice::ReadOnly)) {
+    *damaged = true;
+    return false;
+  }
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  if (lines.isEmpty() || lines.first() != kManifestHeader) {
+    *damaged = true;
+    return false;
+  }
+  for (int i = 1; i < lines.size(); ++i) {
+    if (lines.at(i).isEmpty()) continue;
+    const QList<QByteArray> parts = lines.at(i).split('\t');
+    bool sizeOk = false;
+    ManifestEntry entry;
+    if (parts.size() == 3) {
+      entry.size = parts.at(0).toLongLong(&sizeOk);
+      entry.hash = parts.at(1);
+      entry.name = QString::fromUtf8(parts.at(2));
+    }
+    if (!sizeOk || entry.size < 0 || entry.hash.size() != 16 || !kPlainName.match(entry.name).hasMatch()) {
+      *damaged = true;
+      return false;
+    }
+    entries->append(entry);
+  }
+  return true;
+}
+
+bool WriteManifest(const QString& path, const QList<ManifestEntry>& entries) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QByteArray text = kManifestHeader + '\n';
+  for (const ManifestEntry& e : entries)
+    text += QByteArray::number(e.size) + '\t' + e.hash + '\t' + e.name.toUtf8() + '\n';
+  return file.write(text) == text.size() && file.commit();
+}
+
+// rename(2) replaces the target in one step.
+bool Move(const QString& from, const QString& to) {
+  return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+void Placed(const QString& name) {
+  if (g_observer) g_observer(name);
+}
+
+// Moves the files of the committed save into place: message texts, record files, the manifest.
+bool RollForward(const QString& gameFolder, QString* why) {
+  const QDir game(gameFolder);
+  const QDir commit(game.filePath(kCommitFolder));
+  const QDir texts(commit.filePath(kMessagesFolder));
+  if (texts.exists()) {
+    if (!game.exists(kMessagesFolder) && !game.mkdir(kMessagesFolder))
+      return Fail(why, QStringLiteral("the messages folder cannot be created"));
+    const QDir target(game.filePath(kMessagesFolder));
+    for (const QString& name : texts.entryList(QDir::Files | QDir::Hidden)) {
+      if (!Move(texts.filePath(name), target.filePath(name)))
+        return Fail(why, QStringLiteral("\"%1\" could not be put in place").arg(name));
+      Placed(kMessagesFolder + QLatin1Char('/') + name);
+    }
+  }
+  QList<ManifestEntry> entries;
+  bool damaged = false;
+  if (ReadManifest(commit.filePath(kManifestFile), &entries, &damaged)) {
+    for (const ManifestEntry& e : qAsConst(entries)) {
+      if (!commit.exists(e.name)) continue;  // moved before the save was cut off, or kept
+      if (!Move(commit.filePath(e.name), game.filePath(e.name)))
+        return Fail(why, QStringLiteral("\"%1\" could not be put in place").arg(e.name));
+      Placed(e.name);
+    }
+    if (!Move(commit.filePath(kManifestFile), game.filePath(kManifestFile)))
+      return Fail(why, QStringLiteral("the manifest could not be put in place"));
+    Placed(kManifestFile);
+  } else if (damaged) {
+    return Fail(why, QStringLiteral("the manifest of an interrupted save is damaged"));
+  }
+  // Without a manifest every file is in place already.
+  if (!QDir(commit.path()).removeRecursively()) return Fail(why, QStringLiteral("\"%1\" cannot be removed").arg(kCommitFolder));
+  return true;
+}
+
+// Texts are only ever renamed into the messages folder; anything else there was left by a
+// program that wrote into it directly and was stopped.
+void RemoveStrayTexts(const QString& gameFolder) {
+  const QDir texts(QDir(gameFolder).filePath(kMessagesFolder));
+  if (!texts.exists()) return;
+  for (const QString& name : texts.entryList(QDir::Files | QDir::Hidden))
+    if (!kMessageText.match(name).hasMatch()) QFile::remove(texts.filePath(name));
+}
+}  // namespace
+
+void SetSavePlacementObserver(SavePlacementObserver observer) { g_observer = observer; }
+
+bool RecoverInterruptedSave(const QString& gameFolder, QString* why) {
+  const QDir game(gameFolder);
+  if (game.exists(kCommitFolder) && !RollForward(gameFolder, why)) return false;
+  if (game.exists(kStagingFolder) && !QDir(game.filePath(kStagingFolder)).removeRecursively())
+    return Fail(why, QStringLiteral("\"%1\" cannot be removed").arg(kStagingFolder));
+  RemoveStrayTexts(gameFolder);
+  return true;
+}
+
+bool BeginSave(const QString& gameFolder, QString* stage, QString* why) {
+  if (!RecoverInterruptedSave(gameFolder, why)) return false;
+  QDir game(gameFolder);
+  if (!game.mkdir(kStagingFolder) || !game.mkdir(kStagingFolder + QLatin1Char('/') + kMessagesFolder))
+    return Fail(why, QStringLiteral("the game folder cannot be written"));
+  *stage = game.filePath(kStagingFolder);
+  return true;
+}
+
+bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOthers, QString* why) {
+  const QDir game(gameFolder);
+  const QDir stage(game.filePath(kStagingFolder));
+  QList<ManifestEntry> entries;
+  for (const QString& name : files) {
+    ManifestEntry e;
+    e.name = name;
+    if (!FileDigest(stage.filePath(name), &e.size, &e.hash))
+      return Fail(why, QStringLiteral("\"%1\" was not written").arg(name));
+    entries.append(e);
+  }
+  if (keepOthers) {
+    QList<ManifestEntry> current;
+    bool damaged = false;
+    ReadManifest(game.filePath(kManifestFile), &current, &damaged);
+    for (const ManifestEntry& e : qAsConst(current))
+      if (!files.contains(e.name)) entries.append(e);
+  }
+  if (!WriteManifest(stage.filePath(kManifestFile), entries))
+    return Fail(why, QStringLiteral("the manifest could not be written"));
+  if (!Move(stage.path(), game.filePath(kCommitFolder)))
+    return Fail(why, QStringLiteral("the save could not be committed"));
+  return RollForward(gameFolder, why);
+}
+
+void AbandonSave(const QString& gameFolder) { QDir(QDir(gameFolder).filePath(kStagingFolder)).removeRecursively(); }
+
+bool VerifySavedFiles(const QString& gameFolder, QString* why) {
+  const QDir game(gameFolder);
+  QList<ManifestEntry> entries;
+  bool damaged = false;
+  if (!ReadManifest(game.filePath(kManifestFile), &entries, &damaged)) {
+    if (damaged) return Fail(why, QStringLiteral("the manifest of the saved game is damaged"));
+    return true;
+  }
+  for (const ManifestEntry& e : qAsConst(entries)) {
+    qint64 size = 0;
+    QByteArray hash;
+    if (!game.exists(e.name)) return Fail(why, QStringLiteral("\"%1\" is missing").arg(e.name));
+    if (!FileDigest(game.filePath(e.name), &size, &hash) || size != e.size || hash != e.hash)
+      return Fail(why, QStringLiteral("\"%1\" does not match the saved game: it was changed or damaged").arg(e.name));
+  }
+  return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// All-or-nothing saves of a game folder.
+//
+// A save writes every file into the staging folder ".saving" of the game folder, message texts
+// into its "messages" folder, and last the manifest: one line per record file with its size and
+// hash. Renaming ".saving" to ".commit" is the commit: from then on the new save is the game,
+// and its files are moved into place (message texts first, the manifest last) before ".commit"
+// is removed. A save cut off before the commit leaves ".saving", which is thrown away; one cut
+// off after it leaves ".commit", whose remaining files are moved into place. Either is done by
+// RecoverInterruptedSave before the next load or save.
+#include <QString>
+#include <QStringList>
+
+namespace SaveCommit {
+extern const QString kStagingFolder;  // ".saving"
+extern const QString kCommitFolder;   // ".commit"
+extern const QString kManifestFile;   // "manifest"
+extern const QString kMessagesFolder;  // "messages"
+}  // namespace SaveCommit
+
+// Finishes or undoes a save of `gameFolder` that was cut off, and removes what such a save left
+// behind (temporary files of the messages folder). False with the reason when a file cannot be
+// moved or removed; the folder is then left for the next try.
+bool RecoverInterruptedSave(const QString& gameFolder, QString* why = nullptr);
+
+// Makes a fresh, empty staging folder in `gameFolder` (after recovering an interrupted save) and
+// returns its path in *stage.
+bool BeginSave(const QString& gameFolder, QString* stage, QString* why = nullptr);
+
+// Commits the staged files. `files` names the record files of the stage (relative names); the
+// manifest lists them and, when keepOthers is set, the entries of the current manifest for files
+// not staged this time. Message texts staged in the stage's messages folder are moved along.
+// False with the reason when the stage cannot be committed; the previous save then stands.
+bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOthers, QString* why = nullptr);
+
+// Throws the staging folder away.
+void AbandonSave(const QString& gameFolder);
+
+// Checks every file the folder's manifest names against its size and hash. True for a folder
+// without a manifest (written before saves had one); false with a message naming the first file
+// that is missing or differs.
+bool VerifySavedFiles(const QString& gameFolder, QString* why = nullptr);
+
+// For tests: called after each file the commit puts in place, with its name relative to the game
+// folder ("manifest" last).
+using SavePlacementObserver = void (*)(const QString& placed);
+void SetSavePlacementObserver(SavePlacementObserver observer);
