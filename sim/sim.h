@@ -41,7 +41,7 @@ class CSim : public QObject, public CWorldState {
   qint32 Period = 0;  // 0..2 regulation, 3 overtime, 4 shootout
   quint8 faceoffWonByHome = 0;
   qint32 periodEndHandover[3] = {};  // handed over by the live screen when it plays to the period's end
-  QDate SimTargetDate;              // target of the simulate-to-date dialog
+  QDate SimTargetDate;               // target of the simulate-to-date dialog
 
   // --- Match state (per-side tables: index 0 away, 1 home) ---
   qint32 Strength = 0;  // 0 even, 1 four on four, 2 three on three, 3/4 home and 5/6 away power play
@@ -134,7 +134,7 @@ class CSim : public QObject, public CWorldState {
   QList<QList<qint32>> savedGameRatings;
   QList<QList<CPlayer*>> choiceLists;
   QList<qint32> ZoneCounters;
-  qint32 EventCode = 0;  // 0..14
+  qint32 EventCode = 0;                                                  // 0..14
   quint8 ActiveZones[kSimZoneSituations][kRinkZones][kOnIceSlots] = {};  // target zone 1..24, 0 unused
   bool CommentaryEnabled = true;
   bool ProgressBarOpen = false;

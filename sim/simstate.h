@@ -5,9 +5,9 @@
 
 // Sizes of the game-time tables held by CSim, and the player-list filter.
 
-constexpr int kSides = 2;             // per-side lists: 0 away, 1 home
-constexpr int kOnIceSlots = 6;        // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 goal (or extra attacker)
-constexpr int kRinkZones = 24;        // three lanes x eight bands
+constexpr int kSides = 2;                                     // per-side lists: 0 away, 1 home
+constexpr int kOnIceSlots = 6;                                // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 goal (or extra attacker)
+constexpr int kRinkZones = 24;                                // three lanes x eight bands
 constexpr int kSimZoneSituations = kSides * kZoneSituations;  // per side and tactical situation
 constexpr int kEngineMultipliers = 7;
 constexpr int kIcetimeShares = 56;

@@ -1,7 +1,8 @@
+#include "sim/sim.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "sim/sim.h"
 #include "world/leagues/halloffame.h"
 #include "world/records/store/worldlists.h"
 
@@ -13,10 +14,10 @@ struct LineList {
 };
 
 const LineList kLineLists[] = {
-    {"ForwardLines", &CSim::ForwardLines, 12},       {"DefenceLines", &CSim::DefenceLines, 8},
-    {"PowerPlayLines", &CSim::PowerPlayLines, 10},   {"PowerPlay4Lines", &CSim::PowerPlay4Lines, 10},
+    {"ForwardLines", &CSim::ForwardLines, 12},         {"DefenceLines", &CSim::DefenceLines, 8},
+    {"PowerPlayLines", &CSim::PowerPlayLines, 10},     {"PowerPlay4Lines", &CSim::PowerPlay4Lines, 10},
     {"PenaltyKillLines", &CSim::PenaltyKillLines, 12}, {"PenaltyKill3Lines", &CSim::PenaltyKill3Lines, 6},
-    {"FourOnFourLines", &CSim::FourOnFourLines, 8},  {"ExtraAttackers", &CSim::ExtraAttackers, 2},
+    {"FourOnFourLines", &CSim::FourOnFourLines, 8},    {"ExtraAttackers", &CSim::ExtraAttackers, 2},
     {"ShootoutShooters", &CSim::ShootoutShooters, 5},
 };
 

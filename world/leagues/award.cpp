@@ -7,11 +7,18 @@
 #include "world/records/store/streamutil.h"
 
 namespace {
-const char* const kIconFiles[kAwardKindCount] = {
-    "award_mvp.png",          "award_playoff_mvp.png",  "award_best_goalie.png",
-    "award_best_defender.png", "award_best_rookie.png", "award_best_gm.png",
-    "award_best_defensive_forward.png", "award_goals.png", "award_points.png",
-    "award_plusminus.png",    "award_save_percentage.png", "award_goals_against.png"};
+const char* const kIconFiles[kAwardKindCount] = {"award_mvp.png",
+                                                 "award_playoff_mvp.png",
+                                                 "award_best_goalie.png",
+                                                 "award_best_defender.png",
+                                                 "award_best_rookie.png",
+                                                 "award_best_gm.png",
+                                                 "award_best_defensive_forward.png",
+                                                 "award_goals.png",
+                                                 "award_points.png",
+                                                 "award_plusminus.png",
+                                                 "award_save_percentage.png",
+                                                 "award_goals_against.png"};
 // The skin whose icons are shown.
 const char* const kSkinFolder = "default";
 }  // namespace

@@ -1,8 +1,8 @@
 #include "world/leagues/calendar.h"
 
-#include "world/records/store/worldstate.h"
 #include "world/leagues/leagueevent.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 
 namespace {
 bool Matches(const CLeagueEvent* e, int kind, int owner) {

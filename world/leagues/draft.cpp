@@ -1,13 +1,13 @@
 #include "world/leagues/draft.h"
 
-#include "world/records/store/worldstate.h"
 #include "world/leagues/draftfileversions.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/leaguerules.h"
+#include "world/records/store/worldstate.h"
 
 namespace {
 constexpr qint32 kMaxListCount = 1 << 20;
@@ -135,6 +135,5 @@ bool ReadDraftsFile(const QString& folder, QString* error) {
 
 bool WriteDraftsFile(const QString& folder, QString* error) {
   return WriteRecordList(
-      folder, RecordFiles::Drafts, g_DraftList, [](QDataStream& out, const CDraft& draft) { draft.Write(out); },
-      error);
+      folder, RecordFiles::Drafts, g_DraftList, [](QDataStream& out, const CDraft& draft) { draft.Write(out); }, error);
 }

@@ -6,11 +6,11 @@
 #include "world/leagues/leaguefileversions.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
+#include "world/records/game.h"
+#include "world/records/penaltytype.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/game.h"
-#include "world/records/penaltytype.h"
 
 int g_CurrentGameIndex = -1;
 
@@ -31,9 +31,7 @@ void ReadStringSlots(QDataStream& in, QVector<QString>& names) {
 
 void WritePenaltyType(QDataStream& out, const CPenaltyType& p) { p.Write(out); }
 
-bool IsPlayerOfTeam(const CPlayer* player, int teamIndex) {
-  return player && player->franchiseTeamId == teamIndex;
-}
+bool IsPlayerOfTeam(const CPlayer* player, int teamIndex) { return player && player->franchiseTeamId == teamIndex; }
 }  // namespace
 
 CLeague::CLeague() : conferenceNames(kConferenceSlots), divisionNames(kDivisionSlots) {}
@@ -94,7 +92,8 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
     while (perLeagueValues.size() < leagues) perLeagueValues.append(0);
   }
 
-  ReadOwnedRecords(in, schedule, [](QDataStream& s, CGame& game) { game.Read(s); }, kMaxListCount);
+  ReadOwnedRecords(
+      in, schedule, [](QDataStream& s, CGame& game) { game.Read(s); }, kMaxListCount);
   AppendCountedVector(in, waiverSlots);
   in >> waiverSlotCount;
   in >> draftIndex >> secondDraftIndex;
@@ -111,7 +110,8 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
       in, penaltyTypes, [version](QDataStream& s, CPenaltyType& p) { p.Read(s, version); }, kMaxListCount);
   ReadArray(in, financeValues);
   ReadArray(in, seasonCounters);
-  ReadOwnedRecords(in, awards, [](QDataStream& s, CAward& award) { award.Read(s); }, kMaxListCount);
+  ReadOwnedRecords(
+      in, awards, [](QDataStream& s, CAward& award) { award.Read(s); }, kMaxListCount);
   in >> divisionGames >> conferenceGames;
   if (version < kWithMaxGamesPerWeek) {
     quint16 discarded = 0;

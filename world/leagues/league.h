@@ -183,8 +183,8 @@ class CLeague {
   QString name;
   QString abbreviation;
   QString cupName;
-  QVector<QString> conferenceNames;  // kConferenceSlots; empty = free slot
-  QVector<QString> divisionNames;    // kDivisionSlots; slots 4c .. 4c+3 belong to conference c
+  QVector<QString> conferenceNames;   // kConferenceSlots; empty = free slot
+  QVector<QString> divisionNames;     // kDivisionSlots; slots 4c .. 4c+3 belong to conference c
   QVector<quint16> structureHistory;  // kStructureHistoryRowSize values per past season
   quint16 structureHistoryRows = 0;
   QVector<QString> conferenceNameHistory;  // two texts per entry

@@ -3,18 +3,18 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "world/records/store/worldstate.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
-#include "world/teams/teamhistoryentry.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/base/filenames.h"
-#include "world/records/store/gamefolders.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/geography.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ quint16 CLeague::GetTeamCount(int conference, int division) const {
   quint16 count = 0;
   for (const CTeam* team : g_TeamList) {
     if (!team || !team->active || team->league != id) continue;
-    if ((conference == -1 || team->conference == conference) && (division == -1 || team->division == division))
-      ++count;
+    if ((conference == -1 || team->conference == conference) && (division == -1 || team->division == division)) ++count;
   }
   return count;
 }
@@ -153,8 +152,7 @@ quint16 CLeague::GetCurrentGameAttendance() const {
 CGame* CLeague::GetTodaysGameOfTeam(int teamId) const {
   const QDate today = WorldDate();
   for (CGame* game : schedule) {
-    if (!game->played && game->date == today && (game->homeTeam == teamId || game->awayTeam == teamId))
-      return game;
+    if (!game->played && game->date == today && (game->homeTeam == teamId || game->awayTeam == teamId)) return game;
   }
   return nullptr;
 }
@@ -168,8 +166,7 @@ qint32 CLeague::GetHomeNationId() const {
 CDraft* CLeague::GetCurrentDraft() const {
   const int year = WorldDate().year();
   for (CDraft* draft : g_DraftList) {
-    if (draft && draft->isExpansionDraft && draft->expansionLeagueId == id && draft->draftYear == year)
-      return draft;
+    if (draft && draft->isExpansionDraft && draft->expansionLeagueId == id && draft->draftYear == year) return draft;
   }
   return nullptr;
 }
@@ -198,9 +195,8 @@ CTournament* CLeague::GetRelegationTournament() const {
 }
 
 CTournament* CLeague::GetRelegationUpTournament() const {
-  return FindTournament([&](const CTournament& t) {
-    return t.kind == kTournamentRelegation && t.secondLeagueId == id && t.takeFromTop;
-  });
+  return FindTournament(
+      [&](const CTournament& t) { return t.kind == kTournamentRelegation && t.secondLeagueId == id && t.takeFromTop; });
 }
 
 int CLeague::GetAttachedLeagueIndex(int n) const {

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 
 #include "world/leagues/tournamentfileversions.h"
+#include "world/records/game.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/game.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -55,7 +55,8 @@ void CTournament::Read(QDataStream& in, qint32 /*version*/) {
   ReadBracket(in, bracketSemifinals);
   ReadBracket(in, bracketFinal);
   in >> currentRound >> startRound >> extraFlag2;
-  ReadOwnedRecords(in, games, [](QDataStream& s, CGame& game) { game.Read(s); }, kMaxListCount);
+  ReadOwnedRecords(
+      in, games, [](QDataStream& s, CGame& game) { game.Read(s); }, kMaxListCount);
   in >> takeFromTop >> isRunning >> preRoundId >> isPreRound >> participantCount >> qualifierPlaces;
   ReadArray(in, fixArena);
   ReadArray(in, daysRest);
@@ -65,8 +66,8 @@ void CTournament::Read(QDataStream& in, qint32 /*version*/) {
   for (qint32 teamId : teamIds) participants.append(GetTeamByIndex(teamId));
   in >> numDivLeaderSeededParticipants >> numConfLeaderSeededParticipants >> numDivLeaderSeededFixtures >>
       numConfLeaderSeededFixtures >> calcPartMode >> calcFixMode;
-  in >> preferDivFixtures >> isRemoved >> kind >> doubleRoundRobin >> hostTeamId >> hasGroupStage >>
-      winnerToFinal >> hasHost >> tieGameForThird >> tieGamePlayed;
+  in >> preferDivFixtures >> isRemoved >> kind >> doubleRoundRobin >> hostTeamId >> hasGroupStage >> winnerToFinal >>
+      hasHost >> tieGameForThird >> tieGamePlayed;
   ReadCountedList(in, qualifyingTournamentIds, kMaxListCount);
   ReadArray(in, daysRestBetween);
   in >> fixPrevRound;
@@ -110,11 +111,16 @@ QVector<qint32>* CTournament::GetBracket(int round) {
 
 const QVector<qint32>* CTournament::GetBracket(int round) const {
   switch (round) {
-    case kRoundFinal: return &bracketFinal;
-    case kRoundSemifinals: return &bracketSemifinals;
-    case kRoundQuarterfinals: return &bracketQuarterfinals;
-    case kRoundOfSixteen: return &bracketRoundOfSixteen;
-    default: return nullptr;
+    case kRoundFinal:
+      return &bracketFinal;
+    case kRoundSemifinals:
+      return &bracketSemifinals;
+    case kRoundQuarterfinals:
+      return &bracketQuarterfinals;
+    case kRoundOfSixteen:
+      return &bracketRoundOfSixteen;
+    default:
+      return nullptr;
   }
 }
 
@@ -213,6 +219,6 @@ bool ReadTournamentsFile(const QString& folder, QString* error) {
 
 bool WriteTournamentsFile(const QString& folder, QString* error) {
   return WriteRecordList(
-      folder, RecordFiles::Tournaments, g_TournamentList,
-      [](QDataStream& out, const CTournament& t) { t.Write(out); }, error);
+      folder, RecordFiles::Tournaments, g_TournamentList, [](QDataStream& out, const CTournament& t) { t.Write(out); },
+      error);
 }

@@ -8,9 +8,9 @@
 
 #include "world/players/playertypes.h"
 #include "world/records/contract.h"
-#include "world/records/store/fwd.h"
 #include "world/records/person.h"
 #include "world/records/statlines.h"
+#include "world/records/store/fwd.h"
 
 // One line of a player's transaction history.
 class CPlayerTransaction {
@@ -21,13 +21,13 @@ class CPlayerTransaction {
   void Read(QDataStream& in, qint32 version);
   void Write(QDataStream& out) const;
 
-  QDate date;              // world date of the event; null in a new entry
+  QDate date;  // world date of the event; null in a new entry
   quint8 kind = 0;
-  qint32 player = kNoIndex;      // his person id
+  qint32 player = kNoIndex;  // his person id
   qint32 firstTeam = kNoIndex;
   qint32 secondTeam = kNoIndex;
-  QString text;            // "Sent Down", "Released", ...
-  qint32 workValue = -1;   // not saved
+  QString text;           // "Sent Down", "Released", ...
+  qint32 workValue = -1;  // not saved
 };
 
 // A hockey player, skater or goalie, active or retired. His person id is his index in the
@@ -155,7 +155,7 @@ class CPlayer : public CPerson {
   quint16 physicalDeclineOnset = 0;  // months
   quint16 mentalDeclineOnset = 0;    // months
   bool agingGrowthStopped = false;
-  quint16 developmentPeak = 0;  // months: the retirement age less 1..144
+  quint16 developmentPeak = 0;                         // months: the retirement age less 1..144
   double trainingMultipliers[kRatingGroupCount] = {};  // not saved
   bool trainingFocusFlags[kRatingGroupCount] = {};     // mental, physical, offence, defence, goalie
 
@@ -170,9 +170,9 @@ class CPlayer : public CPerson {
 
   // Game work area of the match engine; not saved.
   CGame* currentGame = nullptr;
-  quint8 gameSide = 0;       // 1 home, 0 away
-  quint16 gameEnergy = 0;    // seconds of ice time left in the game
-  qint32 shiftEnergy = 0;    // seconds left in the shift
+  quint8 gameSide = 0;     // 1 home, 0 away
+  quint16 gameEnergy = 0;  // seconds of ice time left in the game
+  qint32 shiftEnergy = 0;  // seconds left in the shift
   double gameScore = 0.0;
   quint16 gameRatings[kGameRatingCount] = {};
   qint32 penaltyTimeLeft = -1;
@@ -188,8 +188,8 @@ class CPlayer : public CPerson {
           offensiveRead = 0;
   quint16 checking = 0, faceoffs = 0, hitting = 0, positioning = 0, shotBlocking = 0, stickchecking = 0,
           defensiveRead = 0;
-  quint16 goaliePositioning = 0, goaliePassing = 0, pokecheck = 0, blocker = 0, glove = 0, rebound = 0,
-          recovery = 0, goaliePuckhandling = 0, lowShots = 0, goalieSkating = 0, reflexes = 0;
+  quint16 goaliePositioning = 0, goaliePassing = 0, pokecheck = 0, blocker = 0, glove = 0, rebound = 0, recovery = 0,
+          goaliePuckhandling = 0, lowShots = 0, goalieSkating = 0, reflexes = 0;
   quint16 acceleration = 0, agility = 0, balance = 0, speed = 0, stamina = 0, strength = 0, fighting = 0;
   quint16 aggression = 0, determination = 0, teamplayer = 0, leadership = 0, professionalism = 0, bravery = 0,
           temperament = 0, goalieStamina = 0, mentalToughness = 0;
@@ -214,7 +214,7 @@ class CPlayer : public CPerson {
   bool playingHurt = false;  // day-to-day: injured but able to play
   quint16 injuryReduction = 0;
   bool careerEndingInjury = false;
-  quint16 injuryProneness = kDefaultInjuryProneness;  // ten times the editor value
+  quint16 injuryProneness = kDefaultInjuryProneness;   // ten times the editor value
   quint16 injuryProneness2 = kDefaultInjuryProneness;  // per body area
   quint16 injuryProneness3 = kDefaultInjuryProneness;
   quint16 injuryProneness4 = kDefaultInjuryProneness;
@@ -232,10 +232,10 @@ class CPlayer : public CPerson {
   bool prefersStrongerLeague = true;
   bool acceptsTwoWay = false;
   quint16 contractStateD = 2;
-  qint32 sortValue = -1;          // not saved
-  qint32 lastCareerSeason = -1;   // not saved
-  double sortScore = -1.0;        // not saved
-  double secondSortScore = 0.0;   // not saved
+  qint32 sortValue = -1;         // not saved
+  qint32 lastCareerSeason = -1;  // not saved
+  double sortScore = -1.0;       // not saved
+  double secondSortScore = 0.0;  // not saved
   qint32 signingLock = kNoSigningBlock;
   quint16 amateurStatus = kAmateurNone;
   qint32 collegeCommitment = kNoCollegeCommitment;
@@ -270,8 +270,8 @@ class CPlayer : public CPerson {
   qint32 rosterMoveMark = kNoRosterMove;
   bool rosterMoveFlag = false;
   qint32 rosterMoveValue = 0;
-  double ability = 0.0;    // stars 1..11
-  double potential = 0.0;  // stars 1..11
+  double ability = 0.0;      // stars 1..11
+  double potential = 0.0;    // stars 1..11
   qint32 scoutingError = 0;  // signed percent
   bool traded = false;
   QList<CScoutingReport*> scoutingReports;  // owned, at most one per team
@@ -313,9 +313,9 @@ class CPlayer : public CPerson {
   quint16 auxValueJ = 1;
   quint16 irlDaysLeft = 0;  // days left on the injury reserve list
   QList<RightsEntry> rights;
-  QDate waiverClaimDate;    // day he was placed on waivers
+  QDate waiverClaimDate;  // day he was placed on waivers
   qint32 loanTeam = kNoIndex;
-  quint16 overallRating = 0;    // 0..1000
+  quint16 overallRating = 0;     // 0..1000
   quint16 overallPotential = 0;  // 0..1000
   // The position (0 G .. 5 RW) with the highest position rating, the first of equals; -1 when
   // all are 0.

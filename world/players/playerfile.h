@@ -2,8 +2,8 @@
 #include <QList>
 #include <QString>
 
-#include "world/records/store/recordfile.h"
 #include "world/records/store/fwd.h"
+#include "world/records/store/recordfile.h"
 
 // The player files of a game folder: "players.dat" (g_PlayerList), "retired.dat"
 // (g_RetiredPlayerList), both of version g_PlayerFileVersion, and "template.dat"
@@ -19,8 +19,7 @@
 bool ReadPlayerList(const QString& folder, const RecordFileInfo& info, QList<CPlayer*>& out, qint32& version,
                     QString* error = nullptr, const RecordProgress& progress = {});
 // The same for a template file.
-bool ReadTemplateList(const QString& folder, QList<CPlayerTemplate*>& out, qint32& version,
-                      QString* error = nullptr);
+bool ReadTemplateList(const QString& folder, QList<CPlayerTemplate*>& out, qint32& version, QString* error = nullptr);
 
 bool ReadPlayersFile(const QString& folder, QString* error = nullptr, const RecordProgress& progress = {});
 bool WritePlayersFile(const QString& folder, QString* error = nullptr);

@@ -27,9 +27,7 @@ int CPlayer::SumGoalieMentalRatings() const {
 
 int CPlayer::GetCompositeRatingA() const { return (passing + teamplayer + passShootTendency) / 3; }
 
-int CPlayer::GetDefensiveCompositeRating() const {
-  return (checking + positioning + shotBlocking + stickchecking) / 4;
-}
+int CPlayer::GetDefensiveCompositeRating() const { return (checking + positioning + shotBlocking + stickchecking) / 4; }
 
 int CPlayer::GetCompositeRatingB() const { return (screening + hitting + strength + aggression + bravery) / 5; }
 

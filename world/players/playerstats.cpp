@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 int GameTypeOfStatKind(int kind) {
@@ -126,8 +126,7 @@ bool GameLineCounts(const CGameLineKey& line, int type, int days) {
 }
 
 template <class Line, class Totals>
-void SumGameLines(const QList<Line*>& lines, Totals& totals, int league, int tournament, int team, int type,
-                  int days) {
+void SumGameLines(const QList<Line*>& lines, Totals& totals, int league, int tournament, int team, int type, int days) {
   totals.Clear();
   for (int i = lines.size() - 1; i >= 0; --i) {
     const Line& line = *lines.at(i);
@@ -156,8 +155,8 @@ Line* FindCurrentSeasonLine(const QList<Line*>& lines, int league, int tournamen
   const int season = CurrentSeason();
   for (int i = lines.size() - 1; i >= 0; --i) {
     Line* line = lines.at(i);
-    if (line->season == season && (line->league == league || line->tournament == tournament) &&
-        line->team == team && line->competition == kind)
+    if (line->season == season && (line->league == league || line->tournament == tournament) && line->team == team &&
+        line->competition == kind)
       return line;
   }
   return nullptr;

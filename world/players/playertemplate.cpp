@@ -13,24 +13,59 @@ using Value = quint16 CPlayerTemplate::*;
 
 // The u16 values of a record after the name, in stream order.
 const Value kStreamOrder[] = {
-    &CPlayerTemplate::consistency,       &CPlayerTemplate::bigGames,          &CPlayerTemplate::injuryProneness,
-    &CPlayerTemplate::greed,             &CPlayerTemplate::adaptability,      &CPlayerTemplate::ambition,
-    &CPlayerTemplate::leadership,        &CPlayerTemplate::loyalty,           &CPlayerTemplate::extraValue,
-    &CPlayerTemplate::aging,             &CPlayerTemplate::sportsmanship,     &CPlayerTemplate::temperament,
-    &CPlayerTemplate::aggression,        &CPlayerTemplate::bravery,           &CPlayerTemplate::determination,
-    &CPlayerTemplate::teamplayer,        &CPlayerTemplate::passShootTendency, &CPlayerTemplate::acceleration,
-    &CPlayerTemplate::agility,           &CPlayerTemplate::balance,           &CPlayerTemplate::speed,
-    &CPlayerTemplate::stamina,           &CPlayerTemplate::strength,          &CPlayerTemplate::fighting,
-    &CPlayerTemplate::reflexes,          &CPlayerTemplate::goalieStamina,     &CPlayerTemplate::professionalism,
-    &CPlayerTemplate::checking,          &CPlayerTemplate::faceoffs,          &CPlayerTemplate::hitting,
-    &CPlayerTemplate::positioning,       &CPlayerTemplate::shotBlocking,      &CPlayerTemplate::stickchecking,
-    &CPlayerTemplate::defensiveRead,     &CPlayerTemplate::puckHandling,      &CPlayerTemplate::screening,
-    &CPlayerTemplate::passing,           &CPlayerTemplate::gettingOpen,       &CPlayerTemplate::shootingAccuracy,
-    &CPlayerTemplate::shootingRange,     &CPlayerTemplate::offensiveRead,     &CPlayerTemplate::blocker,
-    &CPlayerTemplate::glove,             &CPlayerTemplate::goaliePassing,     &CPlayerTemplate::pokecheck,
-    &CPlayerTemplate::goaliePositioning, &CPlayerTemplate::rebound,           &CPlayerTemplate::recovery,
-    &CPlayerTemplate::goaliePuckhandling, &CPlayerTemplate::lowShots,         &CPlayerTemplate::mentalToughness,
-    &CPlayerTemplate::goalieSkating,     &CPlayerTemplate::templateClass,
+    &CPlayerTemplate::consistency,
+    &CPlayerTemplate::bigGames,
+    &CPlayerTemplate::injuryProneness,
+    &CPlayerTemplate::greed,
+    &CPlayerTemplate::adaptability,
+    &CPlayerTemplate::ambition,
+    &CPlayerTemplate::leadership,
+    &CPlayerTemplate::loyalty,
+    &CPlayerTemplate::extraValue,
+    &CPlayerTemplate::aging,
+    &CPlayerTemplate::sportsmanship,
+    &CPlayerTemplate::temperament,
+    &CPlayerTemplate::aggression,
+    &CPlayerTemplate::bravery,
+    &CPlayerTemplate::determination,
+    &CPlayerTemplate::teamplayer,
+    &CPlayerTemplate::passShootTendency,
+    &CPlayerTemplate::acceleration,
+    &CPlayerTemplate::agility,
+    &CPlayerTemplate::balance,
+    &CPlayerTemplate::speed,
+    &CPlayerTemplate::stamina,
+    &CPlayerTemplate::strength,
+    &CPlayerTemplate::fighting,
+    &CPlayerTemplate::reflexes,
+    &CPlayerTemplate::goalieStamina,
+    &CPlayerTemplate::professionalism,
+    &CPlayerTemplate::checking,
+    &CPlayerTemplate::faceoffs,
+    &CPlayerTemplate::hitting,
+    &CPlayerTemplate::positioning,
+    &CPlayerTemplate::shotBlocking,
+    &CPlayerTemplate::stickchecking,
+    &CPlayerTemplate::defensiveRead,
+    &CPlayerTemplate::puckHandling,
+    &CPlayerTemplate::screening,
+    &CPlayerTemplate::passing,
+    &CPlayerTemplate::gettingOpen,
+    &CPlayerTemplate::shootingAccuracy,
+    &CPlayerTemplate::shootingRange,
+    &CPlayerTemplate::offensiveRead,
+    &CPlayerTemplate::blocker,
+    &CPlayerTemplate::glove,
+    &CPlayerTemplate::goaliePassing,
+    &CPlayerTemplate::pokecheck,
+    &CPlayerTemplate::goaliePositioning,
+    &CPlayerTemplate::rebound,
+    &CPlayerTemplate::recovery,
+    &CPlayerTemplate::goaliePuckhandling,
+    &CPlayerTemplate::lowShots,
+    &CPlayerTemplate::mentalToughness,
+    &CPlayerTemplate::goalieSkating,
+    &CPlayerTemplate::templateClass,
 };
 
 int Sum(const CPlayerTemplate& t, std::initializer_list<Value> values) {
@@ -122,8 +157,8 @@ int CPlayerTemplate::SumMentalWeights(bool skater) const {
   using T = CPlayerTemplate;
   return skater ? Sum(*this, {&T::aggression, &T::bravery, &T::determination, &T::teamplayer, &T::leadership,
                               &T::temperament, &T::professionalism})
-                : Sum(*this, {&T::aggression, &T::determination, &T::teamplayer, &T::leadership,
-                              &T::professionalism, &T::goalieStamina, &T::mentalToughness});
+                : Sum(*this, {&T::aggression, &T::determination, &T::teamplayer, &T::leadership, &T::professionalism,
+                              &T::goalieStamina, &T::mentalToughness});
 }
 
 int CPlayerTemplate::SumPhysicalWeights() const {
@@ -198,7 +233,8 @@ bool ReadPlayerTemplatesCsv(const QString& path, QList<CPlayerTemplate*>& out, Q
     if (line.trimmed().isEmpty()) continue;
     const QStringList fields = line.split(QLatin1Char(','));
     if (fields.size() != header.size())
-      return failLine(lineNumber, QStringLiteral("has %1 columns, the header %2").arg(fields.size()).arg(header.size()));
+      return failLine(lineNumber,
+                      QStringLiteral("has %1 columns, the header %2").arg(fields.size()).arg(header.size()));
     auto* t = new CPlayerTemplate();
     templates.append(t);
     t->name = fields.at(at.value(kNameColumn)).trimmed();

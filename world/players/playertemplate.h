@@ -55,8 +55,8 @@ class CPlayerTemplate {
           offensiveRead = 0;
   quint16 checking = 0, faceoffs = 0, hitting = 0, positioning = 0, shotBlocking = 0, stickchecking = 0,
           defensiveRead = 0;
-  quint16 goaliePositioning = 0, goaliePassing = 0, pokecheck = 0, blocker = 0, glove = 0, rebound = 0,
-          recovery = 0, goaliePuckhandling = 0, lowShots = 0;
+  quint16 goaliePositioning = 0, goaliePassing = 0, pokecheck = 0, blocker = 0, glove = 0, rebound = 0, recovery = 0,
+          goaliePuckhandling = 0, lowShots = 0;
   quint16 mentalToughness = 0;
   quint16 goalieSkating = 0;
 };

@@ -20,7 +20,7 @@ constexpr int kPositionCount = 6;
 enum RosterStatus : qint32 {
   kRosterActive = 0,
   kRosterInjuryReserve = 1,
-  kRosterLoaned = 2,        // his cap hit counts for the loan team
+  kRosterLoaned = 2,  // his cap hit counts for the loan team
   kRosterCapNotCounted = 3,
 };
 
@@ -68,7 +68,7 @@ constexpr qint32 kNoSigningBlock = -1;
 constexpr qint32 kNoCollegeCommitment = -1;
 constexpr qint32 kNoRosterMove = -1;
 constexpr qint32 kPendingRosterMove = -2;
-constexpr qint32 kRightsReleased = -2;      // rights pair team: released in that league
+constexpr qint32 kRightsReleased = -2;       // rights pair team: released in that league
 constexpr quint16 kMoodEventLasting = 9998;  // 9998 and 9999 never count down
 constexpr quint16 kMoodEventUntilRemoved = 9999;
 constexpr quint16 kDefaultInjuryProneness = 50;

@@ -30,7 +30,7 @@ class CScoutingReport {
   QByteArray recommendationText;
   qint32 reportId = kNoIndex;  // position in the player's report list
   qint32 playerId = kNoIndex;
-  qint32 scoutId = kNoIndex;   // -1 when no scout wrote it
-  QDate date;                  // day of the last update; null until then
+  qint32 scoutId = kNoIndex;  // -1 when no scout wrote it
+  QDate date;                 // day of the last update; null until then
   bool accurate = false;
 };

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "world/records/store/worldstate.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 
 namespace {
 struct Rating {
@@ -16,43 +16,51 @@ struct Rating {
 };
 using Ratings = std::vector<Rating>;
 
-#define VKR_RATING(name) Rating{&CPlayer::name, &CPlayerTemplate::name}
+#define VKR_RATING(name) \
+  Rating { &CPlayer::name, &CPlayerTemplate::name }
 // Group orders of the filling and the adjustment.
-const Ratings kSkaterMental = {VKR_RATING(aggression),  VKR_RATING(professionalism), VKR_RATING(bravery),
-                               VKR_RATING(determination), VKR_RATING(leadership),   VKR_RATING(teamplayer),
+const Ratings kSkaterMental = {VKR_RATING(aggression),    VKR_RATING(professionalism), VKR_RATING(bravery),
+                               VKR_RATING(determination), VKR_RATING(leadership),      VKR_RATING(teamplayer),
                                VKR_RATING(temperament)};
-const Ratings kGoalieMental = {VKR_RATING(aggression), VKR_RATING(professionalism), VKR_RATING(determination),
-                               VKR_RATING(leadership), VKR_RATING(teamplayer),      VKR_RATING(goalieStamina),
+const Ratings kGoalieMental = {VKR_RATING(aggression),     VKR_RATING(professionalism), VKR_RATING(determination),
+                               VKR_RATING(leadership),     VKR_RATING(teamplayer),      VKR_RATING(goalieStamina),
                                VKR_RATING(mentalToughness)};
-const Ratings kAllMental = {VKR_RATING(aggression),  VKR_RATING(professionalism), VKR_RATING(bravery),
-                            VKR_RATING(determination), VKR_RATING(leadership),   VKR_RATING(teamplayer),
-                            VKR_RATING(temperament),   VKR_RATING(goalieStamina), VKR_RATING(mentalToughness)};
+const Ratings kAllMental = {VKR_RATING(aggression),    VKR_RATING(professionalism), VKR_RATING(bravery),
+                            VKR_RATING(determination), VKR_RATING(leadership),      VKR_RATING(teamplayer),
+                            VKR_RATING(temperament),   VKR_RATING(goalieStamina),   VKR_RATING(mentalToughness)};
 const Ratings kPhysical = {VKR_RATING(acceleration), VKR_RATING(agility), VKR_RATING(balance), VKR_RATING(fighting),
                            VKR_RATING(speed),        VKR_RATING(stamina), VKR_RATING(strength)};
-const Ratings kOffensive = {VKR_RATING(gettingOpen),  VKR_RATING(offensiveRead),    VKR_RATING(passing),
-                            VKR_RATING(puckHandling), VKR_RATING(screening),        VKR_RATING(shootingAccuracy),
+const Ratings kOffensive = {VKR_RATING(gettingOpen),  VKR_RATING(offensiveRead), VKR_RATING(passing),
+                            VKR_RATING(puckHandling), VKR_RATING(screening),     VKR_RATING(shootingAccuracy),
                             VKR_RATING(shootingRange)};
-const Ratings kDefensive = {VKR_RATING(checking),      VKR_RATING(defensiveRead), VKR_RATING(faceoffs),
-                            VKR_RATING(hitting),       VKR_RATING(stickchecking), VKR_RATING(positioning),
+const Ratings kDefensive = {VKR_RATING(checking),    VKR_RATING(defensiveRead), VKR_RATING(faceoffs),
+                            VKR_RATING(hitting),     VKR_RATING(stickchecking), VKR_RATING(positioning),
                             VKR_RATING(shotBlocking)};
-const Ratings kGoaltending = {VKR_RATING(blocker),          VKR_RATING(glove),          VKR_RATING(lowShots),
-                              VKR_RATING(goaliePassing),    VKR_RATING(pokecheck),      VKR_RATING(goaliePositioning),
-                              VKR_RATING(goaliePuckhandling), VKR_RATING(rebound),      VKR_RATING(recovery),
-                              VKR_RATING(reflexes),         VKR_RATING(goalieSkating)};
+const Ratings kGoaltending = {VKR_RATING(blocker),
+                              VKR_RATING(glove),
+                              VKR_RATING(lowShots),
+                              VKR_RATING(goaliePassing),
+                              VKR_RATING(pokecheck),
+                              VKR_RATING(goaliePositioning),
+                              VKR_RATING(goaliePuckhandling),
+                              VKR_RATING(rebound),
+                              VKR_RATING(recovery),
+                              VKR_RATING(reflexes),
+                              VKR_RATING(goalieSkating)};
 #undef VKR_RATING
 
 // How the adjustment counts the points to take away when the target is below the sum.
 enum class Shortfall { kSumLessTruncatedTarget, kTruncatedDifference, kTruncatedTargetCompared };
 
 struct Group {
-  const Ratings& fill;    // the ratings a missing value is filled in
-  const Ratings& set;     // the ratings summed and adjusted
-  double composite;       // the template's composite of the group
-  quint16& target;        // the group target
-  double figure;          // the group's figure of the career plan
-  int width;              // ratings per full group of the level
+  const Ratings& fill;  // the ratings a missing value is filled in
+  const Ratings& set;   // the ratings summed and adjusted
+  double composite;     // the template's composite of the group
+  quint16& target;      // the group target
+  double figure;        // the group's figure of the career plan
+  int width;            // ratings per full group of the level
   Shortfall shortfall;
-  qint32* potential;      // set to the figure; null for mental and physical
+  qint32* potential;  // set to the figure; null for mental and physical
 };
 
 // The season's position in the career plan Y0..Y4.
@@ -153,10 +161,15 @@ void CPlayer::ApplyTemplateDevelopment(bool initial) {
   for (int i = 0; i < kTemplateYearCount; ++i) plan.years[i] = templateYears[i];
   const double rate = plan.Rate();
 
-  for (auto [value, source] : {std::pair{&adaptability, t->adaptability}, {&bigGames, t->bigGames},
-                               {&ambition, t->ambition}, {&consistency, t->consistency}, {&greed, t->greed},
-                               {&loyalty, t->loyalty}, {&passShootTendency, t->passShootTendency},
-                               {&sportsmanship, t->sportsmanship}, {&injuryProneness, t->injuryProneness}})
+  for (auto [value, source] : {std::pair{&adaptability, t->adaptability},
+                               {&bigGames, t->bigGames},
+                               {&ambition, t->ambition},
+                               {&consistency, t->consistency},
+                               {&greed, t->greed},
+                               {&loyalty, t->loyalty},
+                               {&passShootTendency, t->passShootTendency},
+                               {&sportsmanship, t->sportsmanship},
+                               {&injuryProneness, t->injuryProneness}})
     TakeIfUnset(*value, source);
   if (aging < 2) aging = t->aging;
 
@@ -172,12 +185,12 @@ void CPlayer::ApplyTemplateDevelopment(bool initial) {
            Shortfall::kSumLessTruncatedTarget, nullptr},
           plan, rate);
   Develop(*this, *t,
-          {kOffensive, kOffensive, double(t->GetOffensiveRating()), offensiveLevel, double(templateOffensiveFigure),
-           7, Shortfall::kTruncatedDifference, &offensivePotential},
+          {kOffensive, kOffensive, double(t->GetOffensiveRating()), offensiveLevel, double(templateOffensiveFigure), 7,
+           Shortfall::kTruncatedDifference, &offensivePotential},
           plan, rate);
   Develop(*this, *t,
-          {kDefensive, kDefensive, double(t->GetDefensiveRating()), defensiveLevel, double(templateDefensiveFigure),
-           7, Shortfall::kTruncatedTargetCompared, &defensivePotential},
+          {kDefensive, kDefensive, double(t->GetDefensiveRating()), defensiveLevel, double(templateDefensiveFigure), 7,
+           Shortfall::kTruncatedTargetCompared, &defensivePotential},
           plan, rate);
   // A skater's plan keeps no goaltending figure.
   if (templateOffensiveFigure != 0 && templateGoalieFigure != 0) templateGoalieFigure = 0;

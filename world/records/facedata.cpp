@@ -1,11 +1,11 @@
 #include "world/records/facedata.h"
 
 #include "world/players/player.h"
+#include "world/records/person.h"
+#include "world/records/personpictures.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/person.h"
-#include "world/records/personpictures.h"
 #include "world/staff/personal.h"
 
 namespace RecordFiles {

@@ -50,4 +50,3 @@ class CFaceData {
   bool homePictureNeedsUpdate = true;
   bool awayPictureNeedsUpdate = true;
 };
-

@@ -8,9 +8,9 @@
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/leaguerules.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 

@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {

@@ -13,10 +13,10 @@ class CMoodEventKind {
   quint16 id = 9999;
   QString name;
   QString secondText;
-  qint32 effect = 0;          // mood change while the event is held
-  QList<quint16> replaces;    // kinds removed when this one is added, and blocked while it is held
-  quint16 duration = 999;     // days held; 9999 until removed; 0 left to the mood logic
-  qint32 nextKind = -1;       // kind it may escalate into; -1 none
+  qint32 effect = 0;             // mood change while the event is held
+  QList<quint16> replaces;       // kinds removed when this one is added, and blocked while it is held
+  quint16 duration = 999;        // days held; 9999 until removed; 0 left to the mood logic
+  qint32 nextKind = -1;          // kind it may escalate into; -1 none
   quint16 escalationChance = 0;  // percent at each monthly check
 };
 

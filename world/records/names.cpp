@@ -8,10 +8,10 @@
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/namefileversions.h"
+#include "world/records/person.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/person.h"
 #include "world/staff/personal.h"
 
 QList<CPersonName*> g_FirstNamePools[kNamePoolCount];

@@ -71,4 +71,3 @@ int FindNameIndex(const QString& text);
 // corrupt and leaves the pools untouched.
 void ReadNamePools(QDataStream& in, qint32 version);
 void WriteNamePools(QDataStream& out);
-

@@ -5,16 +5,16 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "world/records/store/worldstate.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
-#include "world/records/store/gamefolders.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/geography.h"
 #include "world/records/names.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("CPerson", text); }
@@ -113,7 +113,9 @@ const QString& CPerson::GetHtmlLink(bool fullName, bool retiredLink, bool career
   if (!retiredLink)
     anchor = staff ? "<a href=personal#" : career ? "<a href=player_career#" : "<a href=player#";
   else
-    anchor = staff ? "<a href=personal_retired#" : career ? "<a href=player_career_retired#" : "<a href=player_retired#";
+    anchor = staff    ? "<a href=personal_retired#"
+             : career ? "<a href=player_career_retired#"
+                      : "<a href=player_retired#";
   QString& text = ring.Next();
   text = QLatin1String(anchor) + QString::number(id) + QLatin1String(retiredLink ? kRetiredLinkStyle : kLinkStyle) +
          (fullName ? GetFullName() : GetShortName()).toHtmlEscaped() + QLatin1String("</a>");
@@ -202,8 +204,7 @@ quint16 CPerson::GetAge() const {
 quint16 CPerson::GetAgeAtDate(const QDate& date) const {
   if (!date.isValid() || !birthDate.isValid()) return 0;
   int years = date.year() - birthDate.year();
-  if (date.month() < birthDate.month() || (date.month() == birthDate.month() && date.day() < birthDate.day()))
-    --years;
+  if (date.month() < birthDate.month() || (date.month() == birthDate.month() && date.day() < birthDate.day())) --years;
   return static_cast<quint16>(qMax(0, years));
 }
 
@@ -243,7 +244,9 @@ QString CPerson::GetWeightText() const {
 QString CPerson::GetBirthDateText() const {
   const int format = g_CSettings ? g_CSettings->date_format : 0;
   if (format == 0)
-    return QStringLiteral("%1 %2, %3").arg(MonthName(birthDate.month()), DayText(birthDate.day())).arg(birthDate.year());
+    return QStringLiteral("%1 %2, %3")
+        .arg(MonthName(birthDate.month()), DayText(birthDate.day()))
+        .arg(birthDate.year());
   if (format == 1)
     return QStringLiteral("%1. %2, %3").arg(birthDate.day()).arg(MonthName(birthDate.month())).arg(birthDate.year());
   return QString();
@@ -276,8 +279,8 @@ QString GetMoodTextForMood(int mood) {
 namespace {
 // Mood icons from the best down; a value at or above a threshold takes that icon.
 const char* MoodIcon(int value, const int (&thresholds)[6]) {
-  static const char* const icons[] = {"player_mood_great",   "player_mood_very_good", "player_mood_good",
-                                      "player_mood_undecided", "player_mood_unhappy", "player_mood_very_unhappy"};
+  static const char* const icons[] = {"player_mood_great",     "player_mood_very_good", "player_mood_good",
+                                      "player_mood_undecided", "player_mood_unhappy",   "player_mood_very_unhappy"};
   for (int i = 0; i < 6; ++i)
     if (value >= thresholds[i]) return icons[i];
   return "player_mood_angry";
@@ -296,8 +299,7 @@ QString GetMoodIconNameForValue(int value) {
 
 QString GetMoodIconPath(const QString& iconName) {
   const QString skin = g_CSettings ? g_CSettings->current_skin : QStringLiteral("default");
-  return QDir(g_FolderList.value(VKR_APP_DATA))
-      .filePath(QStringLiteral("skins/%1/icons/%2.png").arg(skin, iconName));
+  return QDir(g_FolderList.value(VKR_APP_DATA)).filePath(QStringLiteral("skins/%1/icons/%2.png").arg(skin, iconName));
 }
 
 QPixmap GetMoodIconPixmap(int value) { return QPixmap(GetMoodIconPath(GetMoodIconNameForValue(value))); }

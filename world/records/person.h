@@ -43,8 +43,8 @@ class CPerson {
   // Birth, age and origin
   const QString& GetBirthCityName() const;  // "Unknown" when there is no city (ring of five)
   QString GetRoleName() const;
-  quint16 GetAge() const;                            // at the world date
-  quint16 GetAgeAtDate(const QDate& date) const;     // whole years; 0 before the birth date
+  quint16 GetAge() const;                         // at the world date
+  quint16 GetAgeAtDate(const QDate& date) const;  // whole years; 0 before the birth date
   quint16 GetAgeForYear(quint16 year, quint16 month) const;
   quint16 GetAgeInYear(quint16 year) const;
   qint32 GetAgeInSeason(qint32 season) const;  // season -1: the current season

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "world/records/store/worldstate.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
-#include "world/records/store/gamefolders.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/person.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 PortraitRenderer* g_PortraitRenderer = nullptr;
@@ -170,8 +170,8 @@ QString CPerson::GetPictureStatusText() {
   if (const CFaceData* f = faceData) {
     text += Tr("face data person ID: ") + QString::number(f->personId) + Tr(", person type: ") +
             QString::number(f->personType) + Tr(", face data object exists") + Tr(", hair color: ") +
-            GetHairColourName(f->hairColour) + Tr(", gray age: ") + QString::number(f->greyAge) +
-            Tr(", hair style: ") + QString::number(f->hairStyle) + Tr(", beard: ") +
+            GetHairColourName(f->hairColour) + Tr(", gray age: ") + QString::number(f->greyAge) + Tr(", hair style: ") +
+            QString::number(f->hairStyle) + Tr(", beard: ") +
             (f->beard > 0 ? GetHairColourName(f->beardColour) + QStringLiteral(" #") + QString::number(f->beard)
                           : Tr("none")) +
             Tr(", eye color: ") + GetEyeColourName(f->eyeColour) + Tr(", squint: ") + QString::number(f->squint);

@@ -1,12 +1,11 @@
 #include "world/staff/personal.h"
 
 #include "world/players/player.h"
-
-#include "world/records/store/worldstate.h"
 #include "world/records/base/trace.h"
-#include "world/teams/team.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/password.h"
+#include "world/teams/team.h"
 
 namespace {
 constexpr int kJobStartYear = 2, kJobStartMonth = 3, kJobStartDay = 4;
@@ -25,18 +24,41 @@ CPersonal::~CPersonal() { qDeleteAll(seasonRecords); }
 quint16 CPersonal::GetAttributeValue(int code) const {
   quint16 value = 0;
   switch (code) {
-    case kAttrNegotiating: value = negotiatingSkill; break;
-    case kAttrPlayerManagement: value = playerManagement; break;
-    case kAttrScoutingAbilities: value = scoutAbilities; break;
-    case kAttrScoutingPotentials: value = scoutPotential; break;
-    case kAttrCoachingForwards: value = coachOffence; break;
-    case kAttrCoachingDefence: value = coachDefence; break;
-    case kAttrCoachingGoalies: value = coachGoalies; break;
-    case kAttrCoachingProspects: value = coachProspects; break;
-    case kAttrDefenseTraining: value = defensiveSkills; break;
-    case kAttrOffenseTraining: value = offensiveSkills; break;
-    case kAttrPhysicalTraining: value = physicalTraining; break;
-    default: return 0;
+    case kAttrNegotiating:
+      value = negotiatingSkill;
+      break;
+    case kAttrPlayerManagement:
+      value = playerManagement;
+      break;
+    case kAttrScoutingAbilities:
+      value = scoutAbilities;
+      break;
+    case kAttrScoutingPotentials:
+      value = scoutPotential;
+      break;
+    case kAttrCoachingForwards:
+      value = coachOffence;
+      break;
+    case kAttrCoachingDefence:
+      value = coachDefence;
+      break;
+    case kAttrCoachingGoalies:
+      value = coachGoalies;
+      break;
+    case kAttrCoachingProspects:
+      value = coachProspects;
+      break;
+    case kAttrDefenseTraining:
+      value = defensiveSkills;
+      break;
+    case kAttrOffenseTraining:
+      value = offensiveSkills;
+      break;
+    case kAttrPhysicalTraining:
+      value = physicalTraining;
+      break;
+    default:
+      return 0;
   }
   if (value == kNoSkill) {
     if (g_trace_mode) TraceLog(QStringLiteral("GetAttributeValue -> No Skill"));

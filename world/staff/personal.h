@@ -5,8 +5,8 @@
 #include <QString>
 #include <QVector>
 
-#include "world/records/store/fwd.h"
 #include "world/records/person.h"
+#include "world/records/store/fwd.h"
 #include "world/staff/coachrecordline.h"
 #include "world/staff/stafftypes.h"
 #include "world/staff/trainingschedule.h"
@@ -88,7 +88,7 @@ class CPersonal : public CPerson {
   QDate assignmentStartDate;
   QList<CPlayer*> scoutingTargets;
   QList<CPlayer*> scoutedPlayers;
-  CoachRecordLine seasonTotals;  // work line for adding up season records; never stored
+  CoachRecordLine seasonTotals;           // work line for adding up season records; never stored
   QList<CoachRecordLine*> seasonRecords;  // owned
   QList<CPlayer*> shortList;
   bool IsOnShortList(qint32 playerId) const;
@@ -108,16 +108,16 @@ class CPersonal : public CPerson {
   QDate lastJobChangeDate;
   quint16 simulationStop = 0;  // 1 = the user asked the running simulation to stop
   quint16 reputation = 0;
-  quint16 confidence = 0;      // owner: his confidence in his general manager, 0..100
+  quint16 confidence = 0;  // owner: his confidence in his general manager, 0..100
   quint16 contractYears = 0;
-  qint32 offeredSalary = 0;    // owner, in job talks
+  qint32 offeredSalary = 0;  // owner, in job talks
   quint16 offeredLength = 0;
   quint16 answersLeft = 0;
   bool dealAgreed = false;
   qint32 demandedSalary = 0;   // human manager; kNoDemandedSalary = none yet
   quint16 demandedLength = 0;  // kNoDemandedLength = none yet
   quint16 jobHistoryCount = 0;
-  QList<qint32> jobHistory;    // kJobHistoryFields per entry, newest last
+  QList<qint32> jobHistory;      // kJobHistoryFields per entry, newest last
   qint32 homeRegion = kNoIndex;  // the scout's home area
   qint32 homeState = kNoIndex;
   quint16 financialPatience = 5;
@@ -125,9 +125,9 @@ class CPersonal : public CPerson {
   qint32 hiringScore = 0;  // computer hiring work value; not saved
   quint16 unreadMessages = 0;
   bool hasPassword = false;
-  QString password;  // the stored (hashed) form only
-  quint16 offensiveSkills = 0;   // offense training
-  quint16 defensiveSkills = 0;   // defense training
+  QString password;             // the stored (hashed) form only
+  quint16 offensiveSkills = 0;  // offense training
+  quint16 defensiveSkills = 0;  // defense training
   quint16 physicalTraining = 0;
   quint16 gmPoints = 0;
   quint16 coachPoints = 0;
@@ -144,12 +144,12 @@ class CPersonal : public CPerson {
   bool spareFlag = true;
   quint16 patience = 10;
   quint16 negotiatingSkill = 5;
-  quint16 tactic = 0;            // 0 Very Defensive .. 4 Very Offensive
+  quint16 tactic = 0;  // 0 Very Defensive .. 4 Very Offensive
   quint16 styleValue = 0;
   quint16 playerManagement = 5;
   quint16 playerPreference = 0;  // 0 Very Physical .. 4 Very Non-Physical
   quint16 coachDefence = 0;
-  quint16 coachOffence = 0;      // coaching forwards
+  quint16 coachOffence = 0;  // coaching forwards
   quint16 coachGoalies = 0;
   quint16 coachProspects = 0;
   quint16 hiddenCoachingValue = 0;

@@ -44,14 +44,14 @@ enum Position { kLW = 0, kC = 1, kRW = 2, kLD = 3, kRD = 4, kSixth = 5 };
 
 // The shapes derived from the two line tables.
 enum class Shape {
-  LinesOffence,           // A
-  LinesDefence,           // B
-  FourOffence,            // C, I: A without the right wing
-  FourDefence,            // D, J: B without the right wing
-  ThreeOffence,           // E, K: one forward a band behind the centre's spot, LD a band up
-  ThreeDefence,           // F, L: the centre's spot and both defencemen
-  PowerPlayOffence,       // G
-  PowerPlayDefence,       // H: B with the sixth skater of A
+  LinesOffence,      // A
+  LinesDefence,      // B
+  FourOffence,       // C, I: A without the right wing
+  FourDefence,       // D, J: B without the right wing
+  ThreeOffence,      // E, K: one forward a band behind the centre's spot, LD a band up
+  ThreeDefence,      // F, L: the centre's spot and both defencemen
+  PowerPlayOffence,  // G
+  PowerPlayDefence,  // H: B with the sixth skater of A
 };
 
 Shape ShapeOfSituation(int s) {
@@ -112,17 +112,17 @@ void FillRange(TacticSettings& settings, int first, int count, quint16 value) {
 }
 
 void FillCommonTacticDefaults(TacticSettings& s) {
-  s[0] = 0;   // shot targeting: Variable
+  s[0] = 0;  // shot targeting: Variable
   s[1] = 0;
-  s[2] = 2;   // five-step team setting
-  s[3] = 60;  // pull goalie, down by one: Normal
-  s[4] = 90;  // pull goalie, down by two: Normal
-  s[13] = 75, s[14] = 25;              // PP 5-4 forwards
-  s[17] = 75, s[18] = 25;              // PP 5-3 forwards
-  s[21] = 45, s[22] = 35, s[23] = 20;  // PK 4-5 forwards
-  s[27] = 75, s[28] = 25;              // PK 3-5 forwards
-  s[29] = 75, s[30] = 25;              // PK 3-5 defencemen
-  s[31] = 75, s[32] = 25;              // 4 on 4
+  s[2] = 2;                                // five-step team setting
+  s[3] = 60;                               // pull goalie, down by one: Normal
+  s[4] = 90;                               // pull goalie, down by two: Normal
+  s[13] = 75, s[14] = 25;                  // PP 5-4 forwards
+  s[17] = 75, s[18] = 25;                  // PP 5-3 forwards
+  s[21] = 45, s[22] = 35, s[23] = 20;      // PK 4-5 forwards
+  s[27] = 75, s[28] = 25;                  // PK 3-5 forwards
+  s[29] = 75, s[30] = 25;                  // PK 3-5 defencemen
+  s[31] = 75, s[32] = 25;                  // 4 on 4
   FillRange(s, 33, kTacticUnitCount, 1);   // zone entry: Skate
   FillRange(s, 48, kTacticUnitCount, 2);   // checking: Normal
   FillRange(s, 63, kTacticUnitCount, 1);   // shoot/pass: Neutral
@@ -174,7 +174,7 @@ void WriteZoneTable(QDataStream& out, const ZoneTable& table) {
 
 void FillTeamTacticDefaults(TacticSettings& s) {
   FillCommonTacticDefaults(s);
-  s[5] = 22, s[6] = 18, s[7] = 13, s[8] = 7;   // forwards' ice time
+  s[5] = 22, s[6] = 18, s[7] = 13, s[8] = 7;     // forwards' ice time
   s[9] = 25, s[10] = 19, s[11] = 16, s[12] = 0;  // defencemen's ice time
   s[15] = 60, s[16] = 40;                        // PP 5-4 defencemen
   s[19] = 60, s[20] = 40;                        // PP 5-3 defencemen
@@ -223,18 +223,33 @@ bool CTacticTemplate::FitsSituation(int type, int kind) const {
     return false;
   };
   switch (type) {
-    case 0: if (!in({10})) return false; break;
-    case 1: if (!in({7, 8, 9})) return false; break;
-    case 2: if (!in({1, 2, 3})) return false; break;
-    case 3: if (!in({0})) return false; break;
-    case 4: if (!in({4, 5, 6})) return false; break;
-    default: break;
+    case 0:
+      if (!in({10})) return false;
+      break;
+    case 1:
+      if (!in({7, 8, 9})) return false;
+      break;
+    case 2:
+      if (!in({1, 2, 3})) return false;
+      break;
+    case 3:
+      if (!in({0})) return false;
+      break;
+    case 4:
+      if (!in({4, 5, 6})) return false;
+      break;
+    default:
+      break;
   }
   switch (kind) {
-    case 0: return in({2, 5, 8});
-    case 1: return in({3, 6, 9});
-    case 2: return in({1, 4, 10});
-    default: return true;  // a negative kind or one above 2 sets no condition
+    case 0:
+      return in({2, 5, 8});
+    case 1:
+      return in({3, 6, 9});
+    case 2:
+      return in({1, 4, 10});
+    default:
+      return true;  // a negative kind or one above 2 sets no condition
   }
 }
 
@@ -250,7 +265,8 @@ QString TacticTemplateExportPath(const QString& gameFolder, const QString& name)
   const QString stem = SanitizeTacticTemplateName(name);
   if (stem.isEmpty() || gameFolder.isEmpty()) return QString();
   const QString folder = QDir::cleanPath(QDir(gameFolder).absoluteFilePath(kTacticTemplateFolderName));
-  const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("%1_tactic_template.dat").arg(stem)));
+  const QString path =
+      QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("%1_tactic_template.dat").arg(stem)));
   // The stem holds no separator or dot, so this only guards against a change of the rules above.
   if (QFileInfo(path).absolutePath() != folder) return QString();
   return path;

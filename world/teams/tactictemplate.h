@@ -49,8 +49,8 @@ struct TacticTemplateFileResult {
   QString path;     // the file written or read
 };
 
-extern const QString kTacticTemplateMagic;          // "vkr2_tactic_template"
-extern const QString kTacticTemplateFolderName;     // "tactic_templates"
+extern const QString kTacticTemplateMagic;       // "vkr2_tactic_template"
+extern const QString kTacticTemplateFolderName;  // "tactic_templates"
 
 // The typed template name reduced to letters, digits, blanks, "-" and "_", trimmed; empty when
 // nothing usable remains.

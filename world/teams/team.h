@@ -93,33 +93,33 @@ class CTeam {
   QColor jerseyColor1 = QColor(0xFF, 0x00, 0x00);
   QColor jerseyColor2 = QColor(0x00, 0xFF, 0x00);
   QColor jerseyColor3 = QColor(0x00, 0x00, 0x00);
-  QList<CPlayer*> draftList;              // ordered draft prospects, first choice first
-  QList<CTeamHistoryEntry*> history;      // owned, one per past season
-  CTeamStatLine seasonLine;               // stored season line
-  CTeamStatLine statTotals;               // not saved
+  QList<CPlayer*> draftList;                 // ordered draft prospects, first choice first
+  QList<CTeamHistoryEntry*> history;         // owned, one per past season
+  CTeamStatLine seasonLine;                  // stored season line
+  CTeamStatLine statTotals;                  // not saved
   QList<CTeamStatLine*> competitionRecords;  // owned
-  qint32 lineupScratch[4] = {};           // not saved
+  qint32 lineupScratch[4] = {};              // not saved
   QString managerTexts[kManagerTextCount];
-  bool reservedFlag1 = true;              // not saved
+  bool reservedFlag1 = true;  // not saved
   QString abbreviation3;
   double ticketPrice = 0.0;
-  qint32 playerExpenses = 0;              // paid this season
-  qint32 todaysPayroll = 0;               // not saved
+  qint32 playerExpenses = 0;  // paid this season
+  qint32 todaysPayroll = 0;   // not saved
   double playerExpensesAccumulator = 0.0;
   qint32 staffExpenses = 0;
   double staffExpensesAccumulator = 0.0;
-  qint32 openOfferSalaries = 0;           // salaries of the open contract offers
-  bool personalMessageStop = false;       // raised by news posting, read by the day advance; not stored
+  qint32 openOfferSalaries = 0;      // salaries of the open contract offers
+  bool personalMessageStop = false;  // raised by news posting, read by the day advance; not stored
   bool tradeProposalStop = false;
-  bool beardsAllowed = true;              // beards on the players' portraits
-  qint32 lowWaterMark = -999999999;       // not saved
-  quint16 scoutingLevel = 0;              // ability scouting quality, 0..40
+  bool beardsAllowed = true;         // beards on the players' portraits
+  qint32 lowWaterMark = -999999999;  // not saved
+  quint16 scoutingLevel = 0;         // ability scouting quality, 0..40
   quint16 potentialScoutingLevel = 0;
-  QString scratchText;                    // not saved
-  double scratchAmount = 0.0;             // not saved
-  qint32 scratchIds[3] = {-1, -1, -1};    // not saved
-  bool scratchFlag = false;               // not saved
-  QList<qint32> scratchList;              // not saved
+  QString scratchText;                  // not saved
+  double scratchAmount = 0.0;           // not saved
+  qint32 scratchIds[3] = {-1, -1, -1};  // not saved
+  bool scratchFlag = false;             // not saved
+  QList<qint32> scratchList;            // not saved
   qint32 lastInjuredPlayer = kNoIndex;
   qint32 storedId2 = -1;
   QList<CPlayer*> reserveList;
@@ -134,41 +134,41 @@ class CTeam {
   QColor primaryColor = QColor(0x00, 0x00, 0x00);
   QColor secondaryColor = QColor(0xFF, 0xFF, 0xFF);
   QColor textColor = QColor(0x00, 0x00, 0x00);
-  bool reservedFlag2 = true;               // not saved
-  QList<qint32> compensationSchedule;      // kCompensationYears yearly charges, this season first
-  bool reservedFlag3 = false;              // not saved
-  QList<qint32> signingNeeds;              // kSigningNeedFields per row
+  bool reservedFlag2 = true;           // not saved
+  QList<qint32> compensationSchedule;  // kCompensationYears yearly charges, this season first
+  bool reservedFlag3 = false;          // not saved
+  QList<qint32> signingNeeds;          // kSigningNeedFields per row
   quint16 signingNeedsCount = 0;
   QList<CPlayer*> signingCandidates;
-  QList<qint32> negotiationList;           // kNegotiationFields per row
+  QList<qint32> negotiationList;  // kNegotiationFields per row
   quint16 negotiationCount = 0;
   bool offerSheetFlag = false;
-  QList<CPlayer*> goalies;                 // active roster by position
+  QList<CPlayer*> goalies;  // active roster by position
   QList<CPlayer*> defencemen;
   QList<CPlayer*> forwards;
-  QList<CPlayer*> franchiseRoster;         // the whole organisation
-  QList<CPlayer*> roleList;                // not saved
+  QList<CPlayer*> franchiseRoster;  // the whole organisation
+  QList<CPlayer*> roleList;         // not saved
   qint32 activeCapTotal = 0;
   quint16 prospectCount = 0;
   quint16 foreignerCount = 0;
   quint16 positionNeeds[kPositionNeedCount] = {1, 1, 1, 1, 1, 1};
   qint32 offerAllowance = 0;
   quint16 averageOverallRating = 0;
-  qint32 regionId = kNoIndex;              // home region
+  qint32 regionId = kNoIndex;  // home region
   quint16 homeNation = kNoNation;
-  QList<qint32> recentTrades;              // kRecentTradeFields per row
+  QList<qint32> recentTrades;  // kRecentTradeFields per row
   quint16 recentTradesCount = 0;
   bool alwaysNickname = false;
-  quint16 ownerGoal = 2;                   // 0..4, 0 the highest
+  quint16 ownerGoal = 2;  // 0..4, 0 the highest
   bool jobOffered = false;
   bool coachHotSeat = false;
   bool gmHotSeat = false;
   QList<qint32> reSignList;
   bool draftDone = false;
   qint32 averageAttendance = 1000;
-  quint16 foreignPlayerDiscount = 0;       // steps of 5 percent
+  quint16 foreignPlayerDiscount = 0;  // steps of 5 percent
   qint32 localRegion = kNoIndex;
-  quint16 gamesLostToInjury = 0;           // player days lost to injuries this season
+  quint16 gamesLostToInjury = 0;  // player days lost to injuries this season
   TacticSettings tacticSettings = {};
   ZoneTable zoneTable = {};
   quint16 gameplan[kGameplanPhases][kGameplanScores] = {};
@@ -185,9 +185,9 @@ class CTeam {
   qint32 parentTeams[kParentTeamSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
   QList<qint32> fiveSlotList;
   quint16 teamKind = kClubTeam;
-  QList<CPlayer*> allStarRoster;           // not saved
+  QList<CPlayer*> allStarRoster;  // not saved
   bool lateFlag = false;
-  quint16 levelValue = 0;                  // team level 1..100; 0 until computed
+  quint16 levelValue = 0;  // team level 1..100; 0 until computed
   qint32 uniformValues[kUniformValueCount] = {};
   qint32 id = kNoIndex;
   QString abbreviation;
@@ -200,19 +200,19 @@ class CTeam {
   qint32 conference = kNoIndex;
   qint32 division = kNoIndex;
   qint32 city = 0;
-  QPixmap* logo = nullptr;                 // loaded on first use; owned; not saved
-  quint16 market = 0;                      // 0..5
-  quint16 fans = 0;                        // fan loyalty
+  QPixmap* logo = nullptr;  // loaded on first use; owned; not saved
+  quint16 market = 0;       // 0..5
+  quint16 fans = 0;         // fan loyalty
   qint32 payrollBudget = 0;
   qint32 transferFeesReceived = 0;
   qint32 transferFeesPaid = 0;
   qint32 staffBudget = 0;
   qint32 staffCompensation = 0;
   qint32 arena = kNoIndex;
-  QVector<quint16> lastResults;            // at most kLastResultsKept, oldest first
+  QVector<quint16> lastResults;  // at most kLastResultsKept, oldest first
   QVector<quint16> shortTable2;
   quint16 shortTableValue = 0;
-  QStringList formerNames;                 // (name, nickname) pairs of past seasons
+  QStringList formerNames;  // (name, nickname) pairs of past seasons
   quint16 formerNameCount = 0;
   QVector<QString> formerAbbreviations;
   QVector<qint32> forwardLines;
@@ -224,23 +224,23 @@ class CTeam {
   QVector<qint32> fourOnFour;
   QVector<qint32> extraAttackers;
   QVector<qint32> shootoutShooters;
-  QVector<qint32> lineupGoalies;           // starter, backup
+  QVector<qint32> lineupGoalies;  // starter, backup
   qint32 captain = kNoPlayerSlot;
   qint32 alternateCaptain1 = kNoPlayerSlot;
   qint32 alternateCaptain2 = kNoPlayerSlot;
-  QVector<qint32> emptyTable;              // not saved
-  QVector<qint32> waiverClaims;            // kWaiverClaimSlots, -1 empty
-  QVector<quint16> draftPicks;             // kDraftPickFields per pick, first draft
+  QVector<qint32> emptyTable;    // not saved
+  QVector<qint32> waiverClaims;  // kWaiverClaimSlots, -1 empty
+  QVector<quint16> draftPicks;   // kDraftPickFields per pick, first draft
   quint16 draftPickCount = 0;
-  QVector<quint16> draftPicks2;            // second draft
+  QVector<quint16> draftPicks2;  // second draft
   quint16 draftPickCount2 = 0;
   QVector<qint32> idTable;
   bool scoutingFlag = true;
   quint16 previousResultClass = kResultAverage;
   quint16 resultClass = kResultAverage;
-  bool rosterChanged = false;              // not saved
+  bool rosterChanged = false;  // not saved
   quint16 percentageValue = 100;
-  qint32 sortValue = -1;                   // not saved
+  qint32 sortValue = -1;                                      // not saved
   QList<qint32> developmentLeagues[kDevelopmentLeagueLists];  // kDevelopmentLeaguePairs (id, value) pairs each
 };
 

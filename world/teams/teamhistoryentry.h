@@ -13,8 +13,8 @@ class CTeamHistoryEntry {
   static constexpr int kSeasonCounters = 11;  // place, W, L, T, OTW, OTL, SOW, SOL, points, two more
 
   static constexpr int kStoredLineCounters = 9;  // the season line is stored up to counter 9
-  static constexpr qint64 kMinStoredBytes = 4 + 3 * 4 + 5 * 4 + 3 + 2 * kSeasonCounters + 2 + 2 + 3 * 4 + 2 + 4 +
-                                            2 * kStoredLineCounters;
+  static constexpr qint64 kMinStoredBytes =
+      4 + 3 * 4 + 5 * 4 + 3 + 2 * kSeasonCounters + 2 + 2 + 3 * 4 + 2 + 4 + 2 * kStoredLineCounters;
 
   explicit CTeamHistoryEntry(qint32 teamId = kNoIndex) : entryTeam(teamId) {}
 

@@ -10,7 +10,6 @@
 #include <QtMath>
 #include <limits>
 
-#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/filenames.h"
@@ -18,9 +17,10 @@
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
+#include "world/records/facedata.h"
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/facedata.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 

@@ -4,38 +4,38 @@
 // Table sizes, codes and "none" values of the team record and the tactic template. Code that
 // only names these includes this header, not the whole record.
 
-constexpr qint32 kNoPlayerSlot = -1;     // an empty line, claim or captain slot
+constexpr qint32 kNoPlayerSlot = -1;  // an empty line, claim or captain slot
 constexpr quint16 kNoGameplanTemplate = 9999;
 constexpr quint16 kNoStoredValue = 9999;  // "none" in u16 fields
 
 // Line slots: the ten lineup vectors and their fixed sizes.
-constexpr int kForwardLineSlots = 12;      // lines 1..4: left wing, centre, right wing
-constexpr int kDefencePairSlots = 8;       // pairs 1..4: left defence, right defence
-constexpr int kPowerPlay54Slots = 10;      // units 1..2, five skaters
-constexpr int kPowerPlay53Slots = 10;      // units 1..2, five skaters
-constexpr int kPenaltyKill45Slots = 12;    // units 1..3, four skaters
-constexpr int kPenaltyKill35Slots = 6;     // units 1..2, three skaters
-constexpr int kFourOnFourSlots = 8;        // units 1..2, four skaters
+constexpr int kForwardLineSlots = 12;    // lines 1..4: left wing, centre, right wing
+constexpr int kDefencePairSlots = 8;     // pairs 1..4: left defence, right defence
+constexpr int kPowerPlay54Slots = 10;    // units 1..2, five skaters
+constexpr int kPowerPlay53Slots = 10;    // units 1..2, five skaters
+constexpr int kPenaltyKill45Slots = 12;  // units 1..3, four skaters
+constexpr int kPenaltyKill35Slots = 6;   // units 1..2, three skaters
+constexpr int kFourOnFourSlots = 8;      // units 1..2, four skaters
 constexpr int kExtraAttackerSlots = 2;
-constexpr int kShootoutShooterSlots = 5;   // in shooting order
-constexpr int kLineupGoalieSlots = 2;      // starter, backup
+constexpr int kShootoutShooterSlots = 5;  // in shooting order
+constexpr int kLineupGoalieSlots = 2;     // starter, backup
 
 constexpr int kWaiverClaimSlots = 10;
 constexpr int kParentTeamSlots = 8;
 constexpr int kCompensationYears = 28;
-constexpr int kPositionNeedCount = 6;      // G, LD, RD, LW, C, RW: 0 weakness, 1 normal, 2 strength
+constexpr int kPositionNeedCount = 6;  // G, LD, RD, LW, C, RW: 0 weakness, 1 normal, 2 strength
 constexpr int kDevelopmentLeagueLists = 4;
 constexpr int kDevelopmentLeaguePairs = 10;  // (league, value) pairs per list
 constexpr int kFiveSlotListSize = 5;
 constexpr int kManagerTextCount = 5;
-constexpr int kUniformValueCount = 4;      // home helmet template, away helmet template, two more
-constexpr int kDraftPickFields = 3;        // year, round (1-based), owning team
-constexpr int kSigningNeedFields = 2;      // position code, need level
-constexpr int kSigningNeedOfferOut = 98;   // added to the level while an offer is out
-constexpr int kNegotiationFields = 3;      // player, amount offered, tries left
-constexpr int kRecentTradeFields = 3;      // player, team, days left
+constexpr int kUniformValueCount = 4;     // home helmet template, away helmet template, two more
+constexpr int kDraftPickFields = 3;       // year, round (1-based), owning team
+constexpr int kSigningNeedFields = 2;     // position code, need level
+constexpr int kSigningNeedOfferOut = 98;  // added to the level while an offer is out
+constexpr int kNegotiationFields = 3;     // player, amount offered, tries left
+constexpr int kRecentTradeFields = 3;     // player, team, days left
 constexpr int kRecentTradeDays = 14;
-constexpr int kLastResultsKept = 10;       // 0 win, 1 loss, oldest first
+constexpr int kLastResultsKept = 10;  // 0 win, 1 loss, oldest first
 
 enum TeamKind : quint16 { kClubTeam = 0, kAllStarTeam = 1 };
 enum ResultClass : quint16 { kResultPoor = 0, kResultAverage = 1, kResultGood = 2 };
@@ -66,4 +66,4 @@ constexpr int kTeamStatCounters = 37;
 constexpr int kStatWins = 21, kStatLosses = 22, kStatOvertimeWins = 23, kStatOvertimeLosses = 24,
               kStatShootoutWins = 25, kStatShootoutLosses = 26, kStatTies = 27, kStatPoints = 28;
 constexpr int kStatHomeWins = 29, kStatHomeTies = 35;  // 29..35: the seven results of home games
-constexpr int kStatPlace = 37;     // standings place, 1 = first
+constexpr int kStatPlace = 37;                         // standings place, 1 = first

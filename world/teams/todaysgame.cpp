@@ -1,10 +1,10 @@
 // The team's game of today, for the top bar's day stop.
 
-#include "world/records/store/worldstate.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {

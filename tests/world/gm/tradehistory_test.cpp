@@ -1,4 +1,3 @@
-#include "world/records/database/database.h"
 #include "world/gm/tradehistory.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "support/file_bytes.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
+#include "world/records/database/database.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
 

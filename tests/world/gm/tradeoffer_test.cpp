@@ -1,4 +1,3 @@
-#include "world/records/database/database.h"
 #include "world/gm/tradeoffer.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
 #include "world/players/player.h"
+#include "world/records/database/database.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
 

@@ -1,11 +1,12 @@
+#include "world/leagues/calendar.h"
+
 #include <gtest/gtest.h>
 
-#include "world/records/store/worldlists.h"
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "world/leagues/leagueevent.h"
-#include "world/leagues/calendar.h"
 #include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 const QDate kToday(2015, 2, 10);
@@ -47,8 +48,11 @@ TEST(Calendar, WithinDays) {
   const struct {
     int kind, n;
     bool expected;
-  } cases[] = {{kEventDraft, 0, false}, {kEventDraft, 30, false},  // today is never "within"
-               {kEventPlayoffs, 0, false}, {kEventPlayoffs, 2, false}, {kEventPlayoffs, 3, true}};
+  } cases[] = {{kEventDraft, 0, false},
+               {kEventDraft, 30, false},  // today is never "within"
+               {kEventPlayoffs, 0, false},
+               {kEventPlayoffs, 2, false},
+               {kEventPlayoffs, 3, true}};
   for (const auto& c : cases) EXPECT_EQ(HasLeagueEventWithinDays(c.kind, 0, c.n), c.expected) << c.kind << " " << c.n;
 }
 
@@ -89,4 +93,3 @@ TEST(Calendar, MoveToNextYear) {
   EXPECT_EQ(done->date, leap);
   EXPECT_EQ(other->date, leap);
 }
-

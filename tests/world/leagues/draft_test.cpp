@@ -5,8 +5,8 @@
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
 
 TEST(Draft, RecordRoundTripsWithUnknownProspects) {
   FixtureWorld world;
@@ -53,9 +53,9 @@ TEST(Draft, AgeAtTheCutoffDay) {
     int age;
     bool passes;
   };
-  for (const Case& c : {Case{QDate(1997, 6, 25), 18, true}, Case{QDate(1997, 6, 26), 17, false},
-                        Case{QDate(1997, 7, 1), 17, false}, Case{QDate(1994, 6, 25), 21, false},
-                        Case{QDate(1995, 1, 1), 20, true}}) {
+  for (const Case& c :
+       {Case{QDate(1997, 6, 25), 18, true}, Case{QDate(1997, 6, 26), 17, false}, Case{QDate(1997, 7, 1), 17, false},
+        Case{QDate(1994, 6, 25), 21, false}, Case{QDate(1995, 1, 1), 20, true}}) {
     CPlayer player;
     player.birthDate = c.birth;
     EXPECT_EQ(draft.GetDraftAge(&player), c.age) << c.birth.toString().toStdString();
@@ -108,8 +108,8 @@ TEST(Draft, HasTeamPickedOnlyOnTheDraftDay) {
     bool picked;
   };
   // Within the current round the slot is taken from the first round's part of the order.
-  for (const Case& c : {Case{0, 6, true}, Case{2, 4, false}, Case{1, 4, true}, Case{1, 5, false},
-                        Case{1, 6, false}, Case{1, 9, true}}) {
+  for (const Case& c : {Case{0, 6, true}, Case{2, 4, false}, Case{1, 4, true}, Case{1, 5, false}, Case{1, 6, false},
+                        Case{1, 9, true}}) {
     EXPECT_EQ(draft.HasTeamPicked(c.round, c.team), c.picked) << c.round << " " << c.team;
   }
 }

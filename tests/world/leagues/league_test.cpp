@@ -13,9 +13,9 @@
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 bool SaveLeagueFiles(const QString& folder, QString* error) {
@@ -57,28 +57,31 @@ void WriteOldLeagueRecord(QDataStream& out, qint32 version) {
   out << qint32(0) << false << true << false;
   out << QStringLiteral("Old League") << QStringLiteral("OL") << QStringLiteral("Old Cup");
   out << qint32(1) << QStringLiteral("West");
-  out << qint32(0);                            // divisions
-  out << qint32(0) << quint16(0);              // structure history
+  out << qint32(0);                                           // divisions
+  out << qint32(0) << quint16(0);                             // structure history
   out << qint32(0) << quint16(0) << qint32(0) << quint16(0);  // name histories
   out << quint16(2) << quint16(3) << 0.5 << qint32(0) << qint32(0);
   for (int i = 0; i < 17; ++i) out << 1.0;
   out << qint32(-1) << qint32(-1) << quint16(9999) << qint32(-1) << quint16(0);
   out << qint32(2010) << qint32(6) << qint32(30);
   if (version == 0) out << qint32(4) << qint32(1) << qint32(7) << qint32(3) << qint32(2) << quint16(4);
-  out << qint32(0);                            // schedule
-  out << qint32(0) << quint16(0);              // waivers
+  out << qint32(0);                // schedule
+  out << qint32(0) << quint16(0);  // waivers
   out << qint32(-1) << qint32(-1);
   for (int i = 0; i < 20; ++i) out << quint16(0);
-  out << qint32(0);                            // trading block
+  out << qint32(0);  // trading block
   out << qint32(-1) << quint16(50);
-  out << qint32(0) << qint32(0);               // name lists
+  out << qint32(0) << qint32(0);  // name lists
   out << quint16(2) << quint16(7) << quint16(13) << 15.0;
-  out << qint32(0);                            // penalty types
+  out << qint32(0);  // penalty types
   for (int i = 0; i < 14; ++i) out << qint32(0);
   for (int i = 0; i < 18; ++i) out << quint16(0);
-  out << qint32(0);                            // awards
+  out << qint32(0);  // awards
   out << quint16(11) << quint16(22);
-  if (version < 2) out << quint16(77); else out << 2.5;
+  if (version < 2)
+    out << quint16(77);
+  else
+    out << 2.5;
   out << QDate(2010, 10, 1) << quint16(3) << false;
   out << quint16(0) << quint16(0) << quint16(0) << quint16(0) << quint16(0) << qint32(0) << quint16(1);
   out << quint16(0) << quint16(0) << qint32(-1);

@@ -10,9 +10,9 @@
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/geography.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
 
@@ -29,8 +29,8 @@ TEST(LeagueQueries, TeamCountsByConferenceAndDivision) {
     int conference, division;
     quint16 count;
   };
-  for (const Case& c : {Case{-1, -1, 3}, Case{0, -1, 2}, Case{1, -1, 1}, Case{-1, 4, 1}, Case{0, 1, 1},
-                        Case{0, 4, 0}, Case{5, -1, 0}}) {
+  for (const Case& c : {Case{-1, -1, 3}, Case{0, -1, 2}, Case{1, -1, 1}, Case{-1, 4, 1}, Case{0, 1, 1}, Case{0, 4, 0},
+                        Case{5, -1, 0}}) {
     EXPECT_EQ(league->GetTeamCount(c.conference, c.division), c.count) << c.conference << " " << c.division;
   }
   EXPECT_EQ(league->CountTeamsInConference(0), 2);
@@ -137,7 +137,7 @@ TEST(LeagueQueries, CurrentInjuriesStopAtTwenty) {
   world.AddTeam(1);
   world.AddPlayer(1)->injury = 3;  // another league
   world.AddPlayer(0)->injury = 3;
-  world.AddPlayer(0);              // healthy
+  world.AddPlayer(0);  // healthy
   CPlayer* retired = world.AddPlayer(0);
   retired->injury = 2;
   retired->retired = true;
@@ -231,8 +231,7 @@ TEST(LeagueQueries, LogoFileNamesAreSafe) {
   };
   for (const Case& c : {Case{"Nat. League", "nat__league.png"}, Case{"  Pro  Hockey ", "pro__hockey.png"},
                         Case{"../../etc/passwd", "______etc_passwd.png"}, Case{".hidden", "_hidden.png"},
-                        Case{"Liga Österreich", "liga_österreich.png"}, Case{"A;B$C", "a_b_c.png"},
-                        Case{"", ""}}) {
+                        Case{"Liga Österreich", "liga_österreich.png"}, Case{"A;B$C", "a_b_c.png"}, Case{"", ""}}) {
     CLeague league;
     league.name = QString::fromUtf8(c.name);
     EXPECT_EQ(league.GetLogoFileName(true), QString::fromUtf8(c.file)) << c.name;

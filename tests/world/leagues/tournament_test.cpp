@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "world/players/player.h"
+
+#include <gtest/gtest.h>
 
 // The tables and dates the constructor sets up; the stored layout depends on their sizes.
 TEST(PlayerRecord, NewPlayerTablesAndUnsetDates) {
@@ -29,7 +29,7 @@ TEST(PlayerRecord, RightsLookupTakesTheFirstPairOfALeague) {
   EXPECT_EQ(p.GetRightsTeam(1), -1);
 
   p.SetRightsTeamAt(0, kRightsReleased);
-  p.SetRightsTeamAt(3, 5);   // past the end: ignored
+  p.SetRightsTeamAt(3, 5);  // past the end: ignored
   p.SetRightsTeamAt(-1, 5);
   EXPECT_EQ(p.GetRightsTeam(2), kRightsReleased);
   EXPECT_EQ(p.GetRightsTeam(0), 3);

@@ -68,10 +68,12 @@ TEST(PlayerFiles, DamagedFilesAreRefusedAndTheListsKept) {
   world.BuildPlayerHistories();
   g_PlayerFileVersion = 7;
   g_TemplateFileVersion = 7;
-  ExpectDamagedFilesRefused(RecordFiles::Players, WritePlayersFile,
-                            [](const QString& f, QString* e) { return ReadPlayersFile(f, e); }, g_PlayerList);
-  ExpectDamagedFilesRefused(RecordFiles::Retired, WriteRetiredFile,
-                            [](const QString& f, QString* e) { return ReadRetiredFile(f, e); }, g_RetiredPlayerList);
+  ExpectDamagedFilesRefused(
+      RecordFiles::Players, WritePlayersFile, [](const QString& f, QString* e) { return ReadPlayersFile(f, e); },
+      g_PlayerList);
+  ExpectDamagedFilesRefused(
+      RecordFiles::Retired, WriteRetiredFile, [](const QString& f, QString* e) { return ReadRetiredFile(f, e); },
+      g_RetiredPlayerList);
   ExpectDamagedFilesRefused(RecordFiles::Templates, WriteTemplatesFile, ReadTemplatesFile, g_TemplateList);
   EXPECT_EQ(g_PlayerFileVersion, 7);
   EXPECT_EQ(g_TemplateFileVersion, 7);

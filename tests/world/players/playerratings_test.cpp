@@ -4,8 +4,8 @@
 
 TEST(PlayerRatings, SumsAndSummaryValues) {
   CPlayer p;
-  for (quint16* r : {&p.screening, &p.gettingOpen, &p.passing, &p.puckHandling, &p.shootingAccuracy,
-                     &p.shootingRange, &p.offensiveRead})
+  for (quint16* r : {&p.screening, &p.gettingOpen, &p.passing, &p.puckHandling, &p.shootingAccuracy, &p.shootingRange,
+                     &p.offensiveRead})
     *r = 20;
   EXPECT_EQ(p.SumOffensiveRatings(), 140);
 

@@ -9,10 +9,10 @@
 #include "world/players/player.h"
 #include "world/players/playerfile.h"
 #include "world/players/scoutingreport.h"
-#include "world/records/store/recordfile.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/statlines.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 // What an old record holds where the tests vary it.
@@ -31,10 +31,10 @@ QByteArray ContractBytes(const CContract& contract, qint32 version) {
   out.setVersion(version < 29 ? QDataStream::Qt_4_8 : QDataStream::Qt_5_15);
   contract.Write(out);
   int missing = 0;
-  if (version <= 11) missing += 1;   // the offer flag B
-  if (version <= 27) missing += 1;   // the bridge demand
-  if (version <= 30) missing += 6;   // three role values
-  if (version <= 40) missing += 1;   // the offer flag C
+  if (version <= 11) missing += 1;  // the offer flag B
+  if (version <= 27) missing += 1;  // the bridge demand
+  if (version <= 30) missing += 6;  // three role values
+  if (version <= 40) missing += 1;  // the offer flag C
   bytes.chop(missing);
   return bytes;
 }
@@ -42,13 +42,13 @@ QByteArray ContractBytes(const CContract& contract, qint32 version) {
 // One player record laid out as a file of `version` holds it, written item by item from the
 // format description and independent of the reader.
 void WriteLegacyPlayer(QDataStream& o, qint32 v, const LegacyRecord& r) {
-  o << qint32(101) << qint32(102) << qint32(-1);           // name ids
-  o << qint32(1990) << qint32(5) << qint32(17);            // birth date
-  o << quint16(3) << quint16(9999) << quint16(77);          // nations, person-base u16
-  o << qint32(4) << qint32(1) << qint32(2) << qint32(3);    // birth city, favourite and disliked teams
+  o << qint32(101) << qint32(102) << qint32(-1);                           // name ids
+  o << qint32(1990) << qint32(5) << qint32(17);                            // birth date
+  o << quint16(3) << quint16(9999) << quint16(77);                         // nations, person-base u16
+  o << qint32(4) << qint32(1) << qint32(2) << qint32(3);                   // birth city, favourite and disliked teams
   o << qint32(0) << qint32(55) << quint16(60) << qint32(70) << qint32(0);  // team, C, contentment, mood, id
   o << QStringLiteral("key-0") << QStringLiteral("text A") << QStringLiteral("text B");
-  o << quint16(200) << quint16(74) << quint16(2);           // weight, height, handedness
+  o << quint16(200) << quint16(74) << quint16(2);  // weight, height, handedness
   o << r.positionRatingCount;
   for (int i = 0; i < r.positionRatingCount; ++i) o << quint16(i + 1);
   o << quint16(6) << quint16(19) << true << qint32(0) << qint32(1) << false;
@@ -62,22 +62,22 @@ void WriteLegacyPlayer(QDataStream& o, qint32 v, const LegacyRecord& r) {
   for (const QByteArray& contract : r.contracts) o.writeRawData(contract.constData(), contract.size());
   o << quint16(1) << qint32(-1) << qint32(4) << true << false << quint16(2);
   if (v < 8) o << quint16(0xbeef);
-  for (int i = 1; i <= 9; ++i) o << quint16(i);       // personality
-  for (int i = 11; i <= 18; ++i) o << quint16(i);     // mental ratings and ambition
-  for (int i = 21; i <= 27; ++i) o << quint16(i);     // physical ratings
-  o << quint16(28) << quint16(29);                    // reflexes, goalie stamina
-  for (int i = 41; i <= 47; ++i) o << quint16(i);     // offensive ratings
-  for (int i = 51; i <= 57; ++i) o << quint16(i);     // defensive ratings
-  for (int i = 31; i <= 39; ++i) o << quint16(i);     // goaltending ratings
-  o << quint16(61) << quint16(62);                    // mental toughness, goalie skating
+  for (int i = 1; i <= 9; ++i) o << quint16(i);    // personality
+  for (int i = 11; i <= 18; ++i) o << quint16(i);  // mental ratings and ambition
+  for (int i = 21; i <= 27; ++i) o << quint16(i);  // physical ratings
+  o << quint16(28) << quint16(29);                 // reflexes, goalie stamina
+  for (int i = 41; i <= 47; ++i) o << quint16(i);  // offensive ratings
+  for (int i = 51; i <= 57; ++i) o << quint16(i);  // defensive ratings
+  for (int i = 31; i <= 39; ++i) o << quint16(i);  // goaltending ratings
+  o << quint16(61) << quint16(62);                 // mental toughness, goalie skating
   if (v == 0)
     for (int i = 0; i < 32; ++i) o << quint16(0xbeef);
   o << qint32(400) << qint32(500) << qint32(0);
   if (v < 5) o << qint32(0xbeef);
   for (int i = 0; i < (v >= 6 ? 10 : 9); ++i) o << quint16(v >= 6 ? 71 + i : 0xbeef);
-  for (int i = 81; i <= 85; ++i) o << quint16(i);     // injury pronenesses
+  for (int i = 81; i <= 85; ++i) o << quint16(i);  // injury pronenesses
   o << qint32(5) << qint32(2) << qint32(12) << qint32(2013) << qint32(1) << qint32(14) << quint16(1);
-  o << quint16(7) << quint16(3);                      // auxiliary value J, reserve days
+  o << quint16(7) << quint16(3);  // auxiliary value J, reserve days
   if (v >= 33)
     o << qint32(2) << qint32(0) << qint32(3) << qint32(2) << qint32(7);
   else
@@ -87,18 +87,18 @@ void WriteLegacyPlayer(QDataStream& o, qint32 v, const LegacyRecord& r) {
   o << qint32(-1) << quint16(2) << false << false << qint32(4);
   for (quint16 value : {1990, 1994, 1998, 2004, 2008, 600, 500, 0}) o << value;
   o << qint32(650) << qint32(550) << qint32(7);
-  for (int i = 91; i <= 95; ++i) o << quint16(i);     // group targets
+  for (int i = 91; i <= 95; ++i) o << quint16(i);  // group targets
   o << qint32(1) << qint32(2) << true << false << true;
   o << qint32(1) << qint32(250000) << qint32(1000) << QDate(2013, 4, 5);
   o << 0.5 << 0.25 << 0.125 << qint32(3) << qint32(-1) << QDate(2011, 1, 1);
   o << false << qint32(-2) << true << quint16(640) << quint16(700) << quint16(91) << qint32(5);
   o << 6.5 << 8.25 << qint32(-7) << true;
-  if (v >= 2) o << qint32(0);                         // scouting reports
+  if (v >= 2) o << qint32(0);  // scouting reports
   if (v >= 4 && v < 25) o << quint16(0xbeef);
   if (v >= 7) o << true << false << true;
   if (v >= 9) o << quint16(33);
   if (v >= 11) o << qint32(1);
-  o << qint32(12);                                     // auxiliary index C
+  o << qint32(12);  // auxiliary index C
   o << true << false << false << true << false;
   o << quint16(13) << quint16(14) << true << false << true << false << true;
   for (int i = 15; i <= 19; ++i) o << quint16(i);
@@ -180,8 +180,8 @@ TEST(PlayerRecord, OldFilesReadWithTheDefaultsOfLaterItems) {
       EXPECT_EQ(p->goalieStamina, 29);
       EXPECT_EQ(p->offensiveRead, 47);
       EXPECT_EQ(p->defensiveRead, 57);
-      EXPECT_EQ((QList<quint16>{p->goaliePositioning, p->goaliePassing, p->pokecheck, p->blocker, p->glove,
-                                p->rebound, p->recovery, p->goaliePuckhandling, p->lowShots}),
+      EXPECT_EQ((QList<quint16>{p->goaliePositioning, p->goaliePassing, p->pokecheck, p->blocker, p->glove, p->rebound,
+                                p->recovery, p->goaliePuckhandling, p->lowShots}),
                 (QList<quint16>{31, 32, 33, 34, 35, 36, 37, 38, 39}));
       EXPECT_EQ(p->goalieSkating, 62);
       EXPECT_EQ(p->defensivePotential, 400);
@@ -293,7 +293,9 @@ TEST(PlayerRecord, VersionTwoDraftRecordsAreConvertedToWholeRows) {
     QList<qint32> expected;
   } cases[] = {
       {"whole rows stay", fourteen, 2, fourteen},
-      {"more values than rows: the first rows, -1 at least", sixteen, 2,
+      {"more values than rows: the first rows, -1 at least",
+       sixteen,
+       2,
        {0, 1, 2, 3, 4, 5, 6, 7, 10, -1, 12, 13, 14, 15}},
       {"groups of eight converted", sixteen, 3, {0, 1, 2, 3, 4, 5, 7, 10, -2, 12, 13, 15, 15, -5}},
       {"a partial converted row is dropped", {0, 1, 2, 3, 4, 5, 6, 7, 10}, 5, {0, 1, 2, 3, 4, 5, 7}},

@@ -7,10 +7,10 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {

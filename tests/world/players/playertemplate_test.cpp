@@ -17,14 +17,14 @@ namespace {
 const char* const kArchetypeNames[] = {
     "StaPuc Goaltender", "StaNon Goaltender", "HybPuc Goaltender", "HybNon Goaltender", "ButPuc Goaltender",
     "ButNon Goaltender", "TecTwo Defenceman", "TecOff Defenceman", "TecDef Defenceman", "PhyTwo Defenceman",
-    "PhyOff Defenceman", "PhyDef Defenceman", "Enf Defenceman", "BalTwo Defenceman", "BalOff Defenceman",
-    "BalDef Defenceman", "TecTwo Centre", "TecOffPla Centre", "TecOffGoa Centre", "TecOffBal Centre",
-    "TecChe Centre", "PhyTwo Centre", "PhyOffPla Centre", "PhyOffGoa Centre", "PhyOffBal Centre",
-    "PhyChe Centre", "Enf Centre", "BalTwo Centre", "BalOffPla Centre", "BalOffGoa Centre",
-    "BalOffBal Centre", "BalChe Centre", "TecTwo Winger", "TecOffPla Winger", "TecOffGoa Winger",
-    "TecOffBal Winger", "TecChe Winger", "PhyTwo Winger", "PhyOffPla Winger", "PhyOffGoa Winger",
-    "PhyOffBal Winger", "PhyChe Winger", "Enf Winger", "BalTwo Winger", "BalOffPla Winger",
-    "BalOffGoa Winger", "BalOffBal Winger", "BalChe Winger"};
+    "PhyOff Defenceman", "PhyDef Defenceman", "Enf Defenceman",    "BalTwo Defenceman", "BalOff Defenceman",
+    "BalDef Defenceman", "TecTwo Centre",     "TecOffPla Centre",  "TecOffGoa Centre",  "TecOffBal Centre",
+    "TecChe Centre",     "PhyTwo Centre",     "PhyOffPla Centre",  "PhyOffGoa Centre",  "PhyOffBal Centre",
+    "PhyChe Centre",     "Enf Centre",        "BalTwo Centre",     "BalOffPla Centre",  "BalOffGoa Centre",
+    "BalOffBal Centre",  "BalChe Centre",     "TecTwo Winger",     "TecOffPla Winger",  "TecOffGoa Winger",
+    "TecOffBal Winger",  "TecChe Winger",     "PhyTwo Winger",     "PhyOffPla Winger",  "PhyOffGoa Winger",
+    "PhyOffBal Winger",  "PhyChe Winger",     "Enf Winger",        "BalTwo Winger",     "BalOffPla Winger",
+    "BalOffGoa Winger",  "BalOffBal Winger",  "BalChe Winger"};
 
 QString WriteCsv(const QTemporaryDir& dir, const QString& text) {
   const QString path = QDir(dir.path()).filePath(QStringLiteral("templates.csv"));
@@ -62,18 +62,59 @@ TEST(PlayerTemplates, ShippedTableHoldsEveryArchetype) {
 TEST(PlayerTemplates, RecordStreamOrder) {
   CPlayerTemplate t;
   t.name = QStringLiteral("TecTwo Centre");
-  quint16* inStreamOrder[] = {
-      &t.consistency,      &t.bigGames,      &t.injuryProneness,   &t.greed,         &t.adaptability,
-      &t.ambition,         &t.leadership,    &t.loyalty,           &t.extraValue,    &t.aging,
-      &t.sportsmanship,    &t.temperament,   &t.aggression,        &t.bravery,       &t.determination,
-      &t.teamplayer,       &t.passShootTendency, &t.acceleration,  &t.agility,       &t.balance,
-      &t.speed,            &t.stamina,       &t.strength,          &t.fighting,      &t.reflexes,
-      &t.goalieStamina,    &t.professionalism, &t.checking,        &t.faceoffs,      &t.hitting,
-      &t.positioning,      &t.shotBlocking,  &t.stickchecking,     &t.defensiveRead, &t.puckHandling,
-      &t.screening,        &t.passing,       &t.gettingOpen,       &t.shootingAccuracy, &t.shootingRange,
-      &t.offensiveRead,    &t.blocker,       &t.glove,             &t.goaliePassing, &t.pokecheck,
-      &t.goaliePositioning, &t.rebound,      &t.recovery,          &t.goaliePuckhandling, &t.lowShots,
-      &t.mentalToughness,  &t.goalieSkating, &t.templateClass};
+  quint16* inStreamOrder[] = {&t.consistency,
+                              &t.bigGames,
+                              &t.injuryProneness,
+                              &t.greed,
+                              &t.adaptability,
+                              &t.ambition,
+                              &t.leadership,
+                              &t.loyalty,
+                              &t.extraValue,
+                              &t.aging,
+                              &t.sportsmanship,
+                              &t.temperament,
+                              &t.aggression,
+                              &t.bravery,
+                              &t.determination,
+                              &t.teamplayer,
+                              &t.passShootTendency,
+                              &t.acceleration,
+                              &t.agility,
+                              &t.balance,
+                              &t.speed,
+                              &t.stamina,
+                              &t.strength,
+                              &t.fighting,
+                              &t.reflexes,
+                              &t.goalieStamina,
+                              &t.professionalism,
+                              &t.checking,
+                              &t.faceoffs,
+                              &t.hitting,
+                              &t.positioning,
+                              &t.shotBlocking,
+                              &t.stickchecking,
+                              &t.defensiveRead,
+                              &t.puckHandling,
+                              &t.screening,
+                              &t.passing,
+                              &t.gettingOpen,
+                              &t.shootingAccuracy,
+                              &t.shootingRange,
+                              &t.offensiveRead,
+                              &t.blocker,
+                              &t.glove,
+                              &t.goaliePassing,
+                              &t.pokecheck,
+                              &t.goaliePositioning,
+                              &t.rebound,
+                              &t.recovery,
+                              &t.goaliePuckhandling,
+                              &t.lowShots,
+                              &t.mentalToughness,
+                              &t.goalieSkating,
+                              &t.templateClass};
   QByteArray expected;
   QDataStream out(&expected, QIODevice::WriteOnly);
   out << t.name;
@@ -100,7 +141,7 @@ TEST(PlayerTemplates, CompositesAndNameTests) {
   EXPECT_EQ(t.GetGoalieRating(), 90);  // 20 / 220 x 1000
   t.bravery = 14;
   t.mentalToughness = 7;
-  EXPECT_EQ(t.GetMentalRating(), 171);  // the skater set: bravery and professionalism (10)
+  EXPECT_EQ(t.GetMentalRating(), 171);        // the skater set: bravery and professionalism (10)
   EXPECT_EQ(t.GetGoalieMentalRating(), 121);  // the goalie set mental toughness and professionalism
   const struct {
     const char* name;
@@ -150,7 +191,8 @@ TEST(PlayerTemplates, DamagedTableIsRefusedWithTheLine) {
     EXPECT_TRUE(error.contains(QLatin1String(c.message))) << error.toStdString();
   }
   QList<CPlayerTemplate*> out;
-  ASSERT_TRUE(ReadPlayerTemplatesCsv(WriteCsv(dir, header + QLatin1Char('\n') + row(QStringLiteral("A"), QStringLiteral("7"))), out));
+  ASSERT_TRUE(ReadPlayerTemplatesCsv(
+      WriteCsv(dir, header + QLatin1Char('\n') + row(QStringLiteral("A"), QStringLiteral("7"))), out));
   ASSERT_EQ(out.size(), 1);
   EXPECT_EQ(out.at(0)->glove, 7);
   qDeleteAll(out);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "world/players/scoutingreport.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 constexpr qint32 kCurrentPlayersVersion = 41;
@@ -88,8 +88,9 @@ TEST(ScoutingReport, OlderVersionsKeepTheDefaultsOfWhatTheyLack) {
     if (c.obsolete) out << quint16(7) << quint16(7) << quint16(7);
     out << true << 4.0 << 5.0;
     if (c.team) out << qint32(6);
-    if (c.texts) out << quint16(2) << 1.5 << 2.5 << QByteArray("s") << QByteArray("w") << QByteArray("p")
-                     << QByteArray("a") << QByteArray("o") << QByteArray("r");
+    if (c.texts)
+      out << quint16(2) << 1.5 << 2.5 << QByteArray("s") << QByteArray("w") << QByteArray("p") << QByteArray("a")
+          << QByteArray("o") << QByteArray("r");
 
     QDataStream::Status status;
     bool atEnd = false;

@@ -1,4 +1,3 @@
-#include "world/records/database/database.h"
 #include "world/records/arena.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "support/random_control.h"
 #include "support/record_file_checks.h"
 #include "world/records/base/random.h"
+#include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 

@@ -10,8 +10,8 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {

@@ -1,4 +1,3 @@
-#include "world/records/database/personfiles.h"
 #include "world/records/facedata.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "support/file_bytes.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
+#include "world/records/database/personfiles.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -142,7 +142,7 @@ TEST(FaceFiles, RecordsWithoutAPersonAreDroppedAndABadRecordStopsTheFile) {
   QByteArray bad = Bytes(SampleFace(1));
   bad[bad.size() - 1] = 0;
   ASSERT_TRUE(WriteFileBytes(path, FaceFile(4, {Bytes(SampleFace(-1)), Bytes(SampleFace(9)), Bytes(SampleFace(2)),
-                               Bytes(SampleFace(0)), bad, Bytes(SampleFace(1))})));
+                                                Bytes(SampleFace(0)), bad, Bytes(SampleFace(1))})));
   QString error;
   EXPECT_FALSE(ReadFaceFile(folder, RecordFiles::FacesPlayers, {g_PlayerList.begin(), g_PlayerList.end()}, &error));
   EXPECT_TRUE(error.contains(QLatin1String("faces_players.dat"))) << error.toStdString();

@@ -11,8 +11,8 @@
 #include "world/players/player.h"
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {

@@ -1,4 +1,3 @@
-#include "world/records/database/database.h"
 #include "world/records/geography.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +14,9 @@
 #include "world/leagues/league.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
-#include "world/records/store/worldlists.h"
+#include "world/records/database/database.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 struct GeographyFile {

@@ -14,8 +14,8 @@
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/game.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {

@@ -1,4 +1,3 @@
-#include "world/records/database/database.h"
 #include "world/records/leaguerules.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "support/record_file_checks.h"
 #include "world/leagues/league.h"
 #include "world/records/base/trace.h"
+#include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
 
 namespace {

@@ -1,8 +1,9 @@
+#include "world/records/moodevent.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/moodevent.h"
 
 TEST(MoodEventKinds, TableHoldsEachKindAtItsPosition) {
   FixtureWorld world;

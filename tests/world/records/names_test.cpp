@@ -1,4 +1,3 @@
-#include "world/records/database/personfiles.h"
 #include "world/records/names.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
+#include "world/records/database/personfiles.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -55,8 +55,9 @@ CPersonName* AddEntry(const QString& text, bool first, int pool, qint16 weight) 
 TEST(NameLists, ImportParsesFieldsAndDefaults) {
   FixtureWorld world;
   const QByteArray longLine = QByteArray(256, 'a') + ",5,1\n";
-  CustomNameLists lists("Pierre,40,7\n123,5,1\nAnna,3\nBob\nZed,4,99\nJi\xC5\x99\xC3\xAD,6,5\n,2,2\nOdd,x,3\n" + longLine,
-                        "X\nLee,2,3\n456,1,3\r\n", "Moose\n\nBulldog\n");
+  CustomNameLists lists(
+      "Pierre,40,7\n123,5,1\nAnna,3\nBob\nZed,4,99\nJi\xC5\x99\xC3\xAD,6,5\n,2,2\nOdd,x,3\n" + longLine,
+      "X\nLee,2,3\n456,1,3\r\n", "Moose\n\nBulldog\n");
   ImportNameLists();
 
   struct Expect {
@@ -66,12 +67,11 @@ TEST(NameLists, ImportParsesFieldsAndDefaults) {
     bool first;
     bool nickname;
   };
-  const Expect expected[] = {{"Pierre", 7, 40, true, false},  {"Jim", 1, 5, true, false},
-                             {"Anna", 0, 3, true, false},     {"Bob", 0, 1, true, false},
-                             {"Zed", 99, 4, true, false},     {"Jiří", 5, 6, true, false},
-                             {"Jim", 2, 2, true, false},      {"Odd", 3, 0, true, false},
-                             {"Lee", 3, 2, false, false},     {"Smith", 3, 1, false, false},
-                             {"Moose", 0, 1, false, true},    {"Bulldog", 0, 1, false, true}};
+  const Expect expected[] = {
+      {"Pierre", 7, 40, true, false}, {"Jim", 1, 5, true, false},   {"Anna", 0, 3, true, false},
+      {"Bob", 0, 1, true, false},     {"Zed", 99, 4, true, false},  {"Jiří", 5, 6, true, false},
+      {"Jim", 2, 2, true, false},     {"Odd", 3, 0, true, false},   {"Lee", 3, 2, false, false},
+      {"Smith", 3, 1, false, false},  {"Moose", 0, 1, false, true}, {"Bulldog", 0, 1, false, true}};
   ASSERT_EQ(g_NameList.size(), int(std::size(expected)));
   for (int i = 0; i < g_NameList.size(); ++i) {
     SCOPED_TRACE(i);

@@ -1,4 +1,3 @@
-#include "world/records/store/worldstate.h"
 #include "world/records/person.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +8,11 @@
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/geography.h"
 #include "world/records/names.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 
 namespace {
@@ -43,14 +43,15 @@ TEST(PersonAge, ByDate) {
     int age;
   };
   const Case cases[] = {
-      {{2000, 2, 29}, {2001, 2, 28}, 0},  {{2000, 2, 29}, {2001, 3, 1}, 1}, {{2000, 2, 29}, {2004, 2, 29}, 4},
+      {{2000, 2, 29}, {2001, 2, 28}, 0},  {{2000, 2, 29}, {2001, 3, 1}, 1},   {{2000, 2, 29}, {2004, 2, 29}, 4},
       {{1990, 6, 15}, {2014, 6, 14}, 23}, {{1990, 6, 15}, {2014, 6, 15}, 24}, {{1990, 6, 15}, {2014, 5, 30}, 23},
       {{2020, 1, 1}, {2014, 8, 15}, 0},  // born after the date
   };
   CPlayer person;
   for (const Case& c : cases) {
     person.birthDate = c.birth;
-    EXPECT_EQ(person.GetAgeAtDate(c.at), c.age) << c.birth.toString().toStdString() << " at " << c.at.toString().toStdString();
+    EXPECT_EQ(person.GetAgeAtDate(c.at), c.age)
+        << c.birth.toString().toStdString() << " at " << c.at.toString().toStdString();
   }
 }
 
@@ -121,16 +122,16 @@ TEST(PersonTexts, HeightWeightAndBirthDate) {
 }
 
 TEST(PersonTexts, MoodWordsAndIcons) {
-  const std::pair<int, const char*> words[] = {{100, "Very Happy"}, {85, "Very Happy"}, {84, "Happy"},   {65, "Happy"},
-                                               {64, "Okay"},        {35, "Okay"},       {34, "Unhappy"}, {15, "Unhappy"},
-                                               {14, "Angry"},       {0, "Angry"}};
+  const std::pair<int, const char*> words[] = {
+      {100, "Very Happy"}, {85, "Very Happy"}, {84, "Happy"},   {65, "Happy"}, {64, "Okay"},
+      {35, "Okay"},        {34, "Unhappy"},    {15, "Unhappy"}, {14, "Angry"}, {0, "Angry"}};
   for (const auto& w : words) EXPECT_EQ(GetMoodTextForMood(w.first), QLatin1String(w.second)) << w.first;
-  const std::pair<int, const char*> moods[] = {{95, "great"},   {94, "very_good"},   {85, "very_good"}, {65, "good"},
-                                               {35, "undecided"}, {15, "unhappy"}, {5, "very_unhappy"}, {4, "angry"}};
+  const std::pair<int, const char*> moods[] = {{95, "great"},     {94, "very_good"}, {85, "very_good"},   {65, "good"},
+                                               {35, "undecided"}, {15, "unhappy"},   {5, "very_unhappy"}, {4, "angry"}};
   for (const auto& m : moods)
     EXPECT_EQ(GetMoodIconNameForMood(m.first), QStringLiteral("player_mood_") + QLatin1String(m.second)) << m.first;
-  const std::pair<int, const char*> values[] = {{17, "great"},   {16, "very_good"}, {13, "very_good"}, {10, "good"},
-                                                {7, "undecided"}, {5, "unhappy"},  {3, "very_unhappy"}, {2, "angry"}};
+  const std::pair<int, const char*> values[] = {{17, "great"},    {16, "very_good"}, {13, "very_good"},   {10, "good"},
+                                                {7, "undecided"}, {5, "unhappy"},    {3, "very_unhappy"}, {2, "angry"}};
   for (const auto& v : values)
     EXPECT_EQ(GetMoodIconNameForValue(v.first), QStringLiteral("player_mood_") + QLatin1String(v.second)) << v.first;
 }
@@ -138,8 +139,8 @@ TEST(PersonTexts, MoodWordsAndIcons) {
 TEST(PersonTexts, RoleNamesAndBirthCity) {
   FixtureWorld world;
   CPersonal staff;
-  const char* roles[] = {"Player", "GM / Head Coach", "General Manager", "Head Coach",
-                         "Team Owner", "Scout", "Assistant Coach", "Commissioner"};
+  const char* roles[] = {"Player",     "GM / Head Coach", "General Manager", "Head Coach",
+                         "Team Owner", "Scout",           "Assistant Coach", "Commissioner"};
   for (int role = -1; role <= 6; ++role) {
     staff.role = role;
     EXPECT_EQ(staff.GetRoleName(), QLatin1String(roles[role + 1]));
@@ -180,7 +181,8 @@ TEST(PersonNames, ShortFullAndLinks) {
   staff.role = 2;
   Name(staff, QStringLiteral("Ann"), QStringLiteral("<b>Lee</b>"));
   EXPECT_EQ(staff.GetHtmlLink(true, false, true), "<a href=personal#3" + style + "Ann &lt;b&gt;Lee&lt;/b&gt;</a>");
-  EXPECT_EQ(staff.GetHtmlLink(false, true, false), "<a href=personal_retired#3" + retiredStyle + "A. &lt;b&gt;Lee&lt;/b&gt;</a>");
+  EXPECT_EQ(staff.GetHtmlLink(false, true, false),
+            "<a href=personal_retired#3" + retiredStyle + "A. &lt;b&gt;Lee&lt;/b&gt;</a>");
   EXPECT_EQ(staff.GetFirstNameLink(false), "<a href=personal#3" + style + "Ann</a>");
 
   // Five results stay valid; the sixth call reuses the first one's text.

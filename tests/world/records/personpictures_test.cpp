@@ -13,9 +13,9 @@
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
 #include "world/records/database/worldfile.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/names.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -235,7 +235,12 @@ TEST(Portraits, OutdatedWhenTheRenderedSnapshotDrifts) {
       {"age 27", [](CFaceData* f) { f->renderedAge = 27; }, true},
       {"team", [](CFaceData* f) { f->renderedTeam = 2; }, true},
       {"beard", [](CFaceData* f) { f->beard = 3; }, true},
-      {"retired drift", [&](CFaceData* f) { person.retired = true; f->renderedTeam = 2; }, false},
+      {"retired drift",
+       [&](CFaceData* f) {
+         person.retired = true;
+         f->renderedTeam = 2;
+       },
+       false},
   };
   for (const Case& c : cases) {
     person.mood = 60;
@@ -377,9 +382,8 @@ TEST(Portraits, StatusText) {
             QLatin1String("Picture status not set. VKR did not search for this picture yet."));
   person.photoStatus = CPerson::kPhotoPresent;
   person.pictureSource = CPerson::kSourcePhoto;
-  EXPECT_EQ(person.GetPictureStatusText(),
-            QLatin1String("File name: Erik_Berg_14_5_1975.png, No face data object\n"
-                          "photo status: has picture, source: photo, NOT locked"));
+  EXPECT_EQ(person.GetPictureStatusText(), QLatin1String("File name: Erik_Berg_14_5_1975.png, No face data object\n"
+                                                         "photo status: has picture, source: photo, NOT locked"));
   person.faceData = new CFaceData(4, -1);
   person.faceData->beard = 3;
   person.faceData->beardColour = 2;

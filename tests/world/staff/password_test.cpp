@@ -1,6 +1,7 @@
+#include "world/staff/password.h"
+
 #include <gtest/gtest.h>
 
-#include "world/staff/password.h"
 #include "world/staff/personal.h"
 
 TEST(TurnPassword, Pbkdf2ReferenceVectors) {

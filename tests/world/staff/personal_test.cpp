@@ -1,9 +1,10 @@
+#include "world/staff/personal.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
-#include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 // The flag tables are spelled out entry by entry: a table that grows must grow its list too.
@@ -15,8 +16,8 @@ TEST(StaffRecord, EveryNewsCategoryAndAreaStartsOn) {
 
 TEST(StaffRecord, AttributeCodes) {
   CPersonal s;
-  quint16* fields[] = {&s.negotiatingSkill, &s.playerManagement, &s.scoutAbilities, &s.scoutPotential,
-                       &s.coachOffence,     &s.coachDefence,     &s.coachGoalies,   &s.coachProspects,
+  quint16* fields[] = {&s.negotiatingSkill, &s.playerManagement, &s.scoutAbilities,  &s.scoutPotential,
+                       &s.coachOffence,     &s.coachDefence,     &s.coachGoalies,    &s.coachProspects,
                        &s.defensiveSkills,  &s.offensiveSkills,  &s.physicalTraining};
   static_assert(sizeof(fields) / sizeof(fields[0]) == kStaffAttributeCount, "one field per code");
   for (int code = 0; code < kStaffAttributeCount; ++code) *fields[code] = quint16(code + 2);
@@ -69,8 +70,8 @@ TEST(StaffRecord, FarmControlTable) {
 }
 
 namespace {
-CoachRecordLine* AddRecord(CPersonal& s, quint16 season, quint16 team, quint16 league, quint16 type,
-                           qint32 tournament, quint16 wins) {
+CoachRecordLine* AddRecord(CPersonal& s, quint16 season, quint16 team, quint16 league, quint16 type, qint32 tournament,
+                           quint16 wins) {
   auto* line = new CoachRecordLine();
   line->season = season;
   line->team = team;

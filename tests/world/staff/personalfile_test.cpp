@@ -1,4 +1,3 @@
-#include "world/records/database/personfiles.h"
 #include "world/staff/personalfile.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +9,10 @@
 #include "support/file_bytes.h"
 #include "support/record_file_checks.h"
 #include "world/players/player.h"
+#include "world/records/database/personfiles.h"
+#include "world/records/names.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/names.h"
 #include "world/staff/password.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"

@@ -1,3 +1,5 @@
+#include "world/teams/tactictemplate.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <cstring>
 
 #include "world/records/store/recordfile.h"
-#include "world/teams/tactictemplate.h"
 
 namespace {
 QVector<int> Row(const CTacticTemplate& t, int situation, int puckZone1) {
@@ -86,12 +87,10 @@ TEST(TacticTemplate, FitsSituation) {
     int type, kind;
     bool fits;
   } cases[] = {
-      {7, 1, -1, true}, {7, 1, 0, false}, {7, 1, 1, false}, {7, 1, 2, false},
-      {10, 0, 2, true}, {10, 0, 0, false}, {10, 1, -1, false},
-      {0, 3, 5, true},  {0, 3, 2, false},
-      {2, 2, 0, true},  {3, 2, 1, true},  {1, 2, 2, true},  {2, 2, 1, false},
-      {5, 4, 0, true},  {6, 4, 1, true},  {4, 4, 2, true},  {4, 1, 2, false},
-      {9, 1, 1, true},  {8, 1, 0, true},  {8, 7, 0, true},
+      {7, 1, -1, true},  {7, 1, 0, false},   {7, 1, 1, false}, {7, 1, 2, false}, {10, 0, 2, true},
+      {10, 0, 0, false}, {10, 1, -1, false}, {0, 3, 5, true},  {0, 3, 2, false}, {2, 2, 0, true},
+      {3, 2, 1, true},   {1, 2, 2, true},    {2, 2, 1, false}, {5, 4, 0, true},  {6, 4, 1, true},
+      {4, 4, 2, true},   {4, 1, 2, false},   {9, 1, 1, true},  {8, 1, 0, true},  {8, 7, 0, true},
   };
   for (const auto& c : cases) {
     t.category = c.category;
@@ -158,7 +157,8 @@ TEST(TacticTemplateFile, ExportThenImport) {
   const TacticTemplateFileResult exported = ExportTacticTemplate(t, game.path());
   ASSERT_TRUE(exported.ok) << exported.message.toStdString();
   EXPECT_EQ(exported.message, QStringLiteral("Trap 2-1-2 Exported"));
-  EXPECT_EQ(exported.path, QDir(game.path()).filePath(QStringLiteral("tactic_templates/Trap 2-1-2_tactic_template.dat")));
+  EXPECT_EQ(exported.path,
+            QDir(game.path()).filePath(QStringLiteral("tactic_templates/Trap 2-1-2_tactic_template.dat")));
 
   QFile file(exported.path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -240,10 +240,10 @@ TEST(TacticTemplateFile, ImportRefusesOtherFiles) {
     out << g_DataVersion << qint32(4);
     Sample().Write(out);
   }
-  const QString paths[] = {write(QStringLiteral("magic.dat"), wrongMagic), write(QStringLiteral("short.dat"), truncated),
-                           write(QStringLiteral("future.dat"), futureVersion),
-                           write(QStringLiteral("empty.dat"), QByteArray()),
-                           QDir(dir.path()).filePath(QStringLiteral("missing.dat"))};
+  const QString paths[] = {
+      write(QStringLiteral("magic.dat"), wrongMagic), write(QStringLiteral("short.dat"), truncated),
+      write(QStringLiteral("future.dat"), futureVersion), write(QStringLiteral("empty.dat"), QByteArray()),
+      QDir(dir.path()).filePath(QStringLiteral("missing.dat"))};
   for (const QString& path : paths) {
     CTacticTemplate target;
     target.name = QStringLiteral("untouched");

@@ -1,10 +1,11 @@
+#include "world/teams/team.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "fixtures/fixture_world.h"
 #include "world/teams/tactictemplate.h"
-#include "world/teams/team.h"
 
 // The tables the constructor builds and those spelled out entry by entry.
 TEST(TeamRecord, NewTeamSlotsAndNoneValues) {
@@ -12,8 +13,8 @@ TEST(TeamRecord, NewTeamSlotsAndNoneValues) {
   const struct {
     const QVector<qint32>& vec;
     int size;
-  } lineups[] = {{t.forwardLines, 12},  {t.defencePairs, 8},  {t.powerPlay54, 10},    {t.powerPlay53, 10},
-                 {t.penaltyKill45, 12}, {t.penaltyKill35, 6}, {t.fourOnFour, 8},      {t.extraAttackers, 2},
+  } lineups[] = {{t.forwardLines, 12},    {t.defencePairs, 8},  {t.powerPlay54, 10}, {t.powerPlay53, 10},
+                 {t.penaltyKill45, 12},   {t.penaltyKill35, 6}, {t.fourOnFour, 8},   {t.extraAttackers, 2},
                  {t.shootoutShooters, 5}, {t.lineupGoalies, 2}, {t.waiverClaims, 10}};
   for (const auto& l : lineups) EXPECT_EQ(l.vec, QVector<qint32>(l.size, -1));
 
@@ -46,7 +47,7 @@ TEST(TeamRecord, TacticDefaultsDifferFromTheTemplatesOnlyInIceTimeAndShares) {
   const struct {
     int index;
     quint16 team, tmpl;
-  } differing[] = {{6, 18, 19}, {7, 13, 14}, {8, 7, 5},   {10, 19, 20}, {11, 16, 15}, {15, 60, 75},
+  } differing[] = {{6, 18, 19},  {7, 13, 14},  {8, 7, 5},    {10, 19, 20}, {11, 16, 15}, {15, 60, 75},
                    {16, 40, 25}, {19, 60, 75}, {20, 40, 25}, {24, 70, 55}, {25, 25, 40}};
   for (const auto& d : differing) {
     EXPECT_EQ(team.tacticSettings[d.index], d.team) << d.index;

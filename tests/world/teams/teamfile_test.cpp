@@ -214,8 +214,8 @@ TEST_F(TeamFileTest, HistoryKeepsTheSeasonLineOnlyUpToCounterNine) {
 TEST_F(TeamFileTest, DamagedFilesAreRefusedAndTheListsStay) {
   world.BuildTeamWorld();
   g_TeamFileVersion = RecordFiles::Teams.writtenVersion;
-  ExpectDamagedFilesRefused(RecordFiles::Teams, WriteTeamsFile,
-                            [](const QString& f, QString* e) { return ReadTeamsFile(f, e); }, g_TeamList);
+  ExpectDamagedFilesRefused(
+      RecordFiles::Teams, WriteTeamsFile, [](const QString& f, QString* e) { return ReadTeamsFile(f, e); }, g_TeamList);
   ExpectDamagedFilesRefused(RecordFiles::AllStarTeams, WriteAllStarTeamsFile, ReadAllStarTeamsFile, g_AllStarTeamList);
   ExpectDamagedFilesRefused(RecordFiles::TacticTemplates, WriteTacticTemplatesFile, ReadTacticTemplatesFile,
                             g_TacticTemplateList);

@@ -15,8 +15,8 @@
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
 #include "world/records/database/database.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 

@@ -107,8 +107,8 @@ class SystemCredentialStore : public CredentialStore {
     if (!answered) {
       m_keyringUsable = false;
       if (g_trace_mode)
-        TraceLog(QStringLiteral("Credential store - keyring %1 failed; secrets stay in memory")
-                     .arg(QLatin1String(what)));
+        TraceLog(
+            QStringLiteral("Credential store - keyring %1 failed; secrets stay in memory").arg(QLatin1String(what)));
     }
     return answered;
   }

@@ -4,12 +4,12 @@
 
 // The program folders, indexed by the folder constants.
 enum VkrFolder {
-  VKR_APP = 0,        // program folder
-  VKR_APP_DATA = 1,   // read-only data folder
-  VKR_PREF_DATA = 2,  // preferences: "settings.dat", "app.cfg"
-  VKR_USER_DATA = 3,  // user data
-  VKR_CUST_DATA = 4,  // custom data: name lists, logo templates, "debug"
-  VKR_SAVEDGAMES = 5, // saved games
+  VKR_APP = 0,         // program folder
+  VKR_APP_DATA = 1,    // read-only data folder
+  VKR_PREF_DATA = 2,   // preferences: "settings.dat", "app.cfg"
+  VKR_USER_DATA = 3,   // user data
+  VKR_CUST_DATA = 4,   // custom data: name lists, logo templates, "debug"
+  VKR_SAVEDGAMES = 5,  // saved games
   VKR_FOLDER_COUNT = 6
 };
 

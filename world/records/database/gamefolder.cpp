@@ -5,8 +5,6 @@
 #include <QVector>
 #include <algorithm>
 
-#include "world/records/message.h"
-#include "world/records/store/worldstate.h"
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/draft.h"
@@ -22,22 +20,24 @@
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
-#include "world/records/store/recordfile.h"
+#include "world/records/database/personfiles.h"
 #include "world/records/database/savecommit.h"
 #include "world/records/database/savedgames.h"
 #include "world/records/database/worldfile.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/facedata.h"
 #include "world/records/geography.h"
 #include "world/records/injury.h"
 #include "world/records/leaguerules.h"
-#include "world/records/database/personfiles.h"
+#include "world/records/message.h"
 #include "world/records/names.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/personalfile.h"
+#include "world/teams/team.h"
 #include "world/teams/teamfile.h"
 #include "world/teams/teamfileversions.h"
-#include "world/teams/team.h"
 
 namespace {
 const QString kGameFolderEnding = QStringLiteral(".lg");
@@ -167,8 +167,8 @@ const GameFile kGameFiles[] = {
      QT_TR_NOOP("Save Personnel ..."), Writes<WritePersonalFile>},
     {"retired.dat", true, kNoStep, QT_TR_NOOP("Load Retired Players ..."), 10, 44, ReadsInChunks<ReadRetiredFile>, 9,
      QT_TR_NOOP("Save Retired Players ..."), Writes<WriteRetiredFile>},
-    {"rules.dat", true, 54, QT_TR_NOOP("Load Rules ..."), 0, 0, Reads<ReadRulesFile>, 10,
-     QT_TR_NOOP("Save Rules ..."), Writes<WriteRulesFile>},
+    {"rules.dat", true, 54, QT_TR_NOOP("Load Rules ..."), 0, 0, Reads<ReadRulesFile>, 10, QT_TR_NOOP("Save Rules ..."),
+     Writes<WriteRulesFile>},
     {"tournaments.dat", false, 55, QT_TR_NOOP("Load Tournaments ..."), 0, 0, Reads<ReadTournamentsFile>, 11,
      QT_TR_NOOP("Save Tournaments ..."), Writes<WriteTournamentsFile>},
     {"arenas.dat", false, 56, QT_TR_NOOP("Load Arenas ..."), 0, 0, Reads<ReadArenasFile>, 12,
@@ -187,7 +187,8 @@ const GameFile kGameFiles[] = {
      Writes<WriteNamesFile>},
     {"faces_players.dat", false, 62, QT_TR_NOOP("Load Face Data ..."), 0, 0, Reads<ReadPlayerFacesFile>, 16,
      QT_TR_NOOP("Save Face Data ..."), Writes<WritePlayerFacesFile>},
-    {"faces_personnel.dat", false, kNoStep, nullptr, 0, 0, Reads<ReadStaffFacesFile>, 16, nullptr, Writes<WriteStaffFacesFile>},
+    {"faces_personnel.dat", false, kNoStep, nullptr, 0, 0, Reads<ReadStaffFacesFile>, 16, nullptr,
+     Writes<WriteStaffFacesFile>},
 };
 
 // The table in save order.
@@ -294,4 +295,3 @@ bool DATABASE::UpdateSavedGameEntry() {
   entry->league = league ? league->name : QStringLiteral("-");
   return WriteSavedGamesCatalogue(*g_SavedGames, saves);
 }
-

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "world/records/message.h"
-#include "world/records/store/worldstate.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
@@ -13,8 +11,10 @@
 #include "world/records/database/messagesfileversions.h"
 #include "world/records/database/savecommit.h"
 #include "world/records/inbox.h"
+#include "world/records/message.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 

@@ -68,8 +68,7 @@ bool WriteNamesFile(const QString& folder, QString* error) {
   return ok;
 }
 
-bool WriteFaceFile(const QString& folder, const RecordFileInfo& info, const QList<CPerson*>& persons,
-                   QString* error) {
+bool WriteFaceFile(const QString& folder, const RecordFileInfo& info, const QList<CPerson*>& persons, QString* error) {
   QList<const CFaceData*> faces;
   for (const CPerson* p : persons)
     if (p && !p->removed && p->faceData) faces.append(p->faceData);
@@ -77,8 +76,7 @@ bool WriteFaceFile(const QString& folder, const RecordFileInfo& info, const QLis
       folder, info, faces, [](QDataStream& out, const CFaceData& face) { face.Write(out); }, error);
 }
 
-bool ReadFaceFile(const QString& folder, const RecordFileInfo& info, const QList<CPerson*>& persons,
-                  QString* error) {
+bool ReadFaceFile(const QString& folder, const RecordFileInfo& info, const QList<CPerson*>& persons, QString* error) {
   RecordFileReader reader;
   bool ok = reader.Open(folder, info);
   g_FacesFileVersion = reader.Version();

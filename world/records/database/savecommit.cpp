@@ -207,7 +207,8 @@ bool RollForward(const QString& gameFolder, QString* why) {
     return Fail(why, QStringLiteral("the manifest of an interrupted save is damaged"));
   }
   // Without a manifest every file is in place already.
-  if (!QDir(commit.path()).removeRecursively()) return Fail(why, QStringLiteral("\"%1\" cannot be removed").arg(kCommitFolder));
+  if (!QDir(commit.path()).removeRecursively())
+    return Fail(why, QStringLiteral("\"%1\" cannot be removed").arg(kCommitFolder));
   return true;
 }
 

@@ -12,9 +12,9 @@
 #include <QStringList>
 
 namespace SaveCommit {
-extern const QString kStagingFolder;  // ".saving"
-extern const QString kCommitFolder;   // ".commit"
-extern const QString kManifestFile;   // "manifest"
+extern const QString kStagingFolder;   // ".saving"
+extern const QString kCommitFolder;    // ".commit"
+extern const QString kManifestFile;    // "manifest"
 extern const QString kMessagesFolder;  // "messages"
 }  // namespace SaveCommit
 

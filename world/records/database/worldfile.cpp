@@ -5,18 +5,18 @@
 #include <QPair>
 #include <array>
 
-#include "world/records/store/worldstate.h"
 #include "world/leagues/halloffame.h"
 #include "world/records/base/credentialstore.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
 #include "world/records/database/savecommit.h"
 #include "world/records/database/worldfileversions.h"
+#include "world/records/moodevent.h"
+#include "world/records/personpictures.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/moodevent.h"
-#include "world/records/personpictures.h"
+#include "world/records/store/worldstate.h"
 
 const QString kWorldFileName = QStringLiteral("world.dat");
 
@@ -261,7 +261,6 @@ void SetError(QString* error, const QString& text) {
 }
 }  // namespace
 
-
 QString WorldCredentialKey(const QString& folder) {
   QFileInfo info(QDir::cleanPath(folder));
   // A save writes into a staging folder of the game folder: the key is still the game's.
@@ -334,8 +333,10 @@ bool WriteWorldFile(const QString& folder, QString* error) {
   }
   CredentialStore& store = GetCredentialStore();
   const QString key = WorldCredentialKey(folder);
-  const bool kept = g_WorldState->FtpPassword.isEmpty() ? store.Remove(key) : store.Store(key, g_WorldState->FtpPassword);
-  if (!kept && g_trace_mode) TraceLog(QStringLiteral("WriteWorldFile - the online-league password could not be stored"));
+  const bool kept =
+      g_WorldState->FtpPassword.isEmpty() ? store.Remove(key) : store.Store(key, g_WorldState->FtpPassword);
+  if (!kept && g_trace_mode)
+    TraceLog(QStringLiteral("WriteWorldFile - the online-league password could not be stored"));
   return true;
 }
 

@@ -7,7 +7,6 @@
 
 extern const QString kWorldFileName;  // "world.dat"
 
-
 // Reads folder/"world.dat" written at the current version or any older one. On failure (missing,
 // truncated, damaged or newer file) nothing of the world changes and *error says why.
 bool ReadWorldFile(const QString& folder, QString* error);

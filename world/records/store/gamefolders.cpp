@@ -5,8 +5,8 @@
 CGameFolders g_GameFolders;
 
 void CGameFolders::Clear() {
-  for (QDir** handle : {&game, &messages, &teamLogos, &leagueLogos, &playerPics, &personnelPics, &helmetPics,
-                        &jerseyPics}) {
+  for (QDir** handle :
+       {&game, &messages, &teamLogos, &leagueLogos, &playerPics, &personnelPics, &helmetPics, &jerseyPics}) {
     delete *handle;
     *handle = nullptr;
   }

@@ -7,10 +7,10 @@ const QString g_DataVersion = QStringLiteral("2.9.121");
 
 qint32 g_ContinentFileVersion = 0, g_CityFileVersion = 0, g_StateFileVersion = 0, g_NationFileVersion = 0,
        g_RegionFileVersion = 0, g_PlayerFileVersion = 0, g_TemplateFileVersion = 0, g_WorldFileVersion = 0,
-       g_TeamFileVersion = 0, g_TacticTemplateFileVersion = 0, g_AllStarTeamFileVersion = 0,
-       g_LeagueFileVersion = 0, g_PersonalFileVersion = 0, g_RulesFileVersion = 0, g_TournamentFileVersion = 0,
-       g_ArenaFileVersion = 0, g_DraftFileVersion = 0, g_TradeFileVersion = 0, g_TradeHistoryFileVersion = 0,
-       g_LeagueEventFileVersion = 0, g_NameFileVersion = 0, g_FacesFileVersion = 0, g_MessagesFileVersion = 0;
+       g_TeamFileVersion = 0, g_TacticTemplateFileVersion = 0, g_AllStarTeamFileVersion = 0, g_LeagueFileVersion = 0,
+       g_PersonalFileVersion = 0, g_RulesFileVersion = 0, g_TournamentFileVersion = 0, g_ArenaFileVersion = 0,
+       g_DraftFileVersion = 0, g_TradeFileVersion = 0, g_TradeHistoryFileVersion = 0, g_LeagueEventFileVersion = 0,
+       g_NameFileVersion = 0, g_FacesFileVersion = 0, g_MessagesFileVersion = 0;
 
 bool RecordFileReader::OpenRaw(const QString& path) {
   m_fileName = QFileInfo(path).fileName();
@@ -48,7 +48,9 @@ bool RecordFileReader::Open(const QString& folder, const RecordFileInfo& info) {
   m_stream >> m_version;
   if (!Check("file version")) return false;
   if (m_version > info.writtenVersion) {
-    Fail(QStringLiteral("has file version %1, newer than this program reads (%2)").arg(m_version).arg(info.writtenVersion));
+    Fail(QStringLiteral("has file version %1, newer than this program reads (%2)")
+             .arg(m_version)
+             .arg(info.writtenVersion));
     return false;
   }
   if (m_version < 0) {

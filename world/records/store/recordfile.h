@@ -2,9 +2,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QFile>
 #include <QList>
 #include <QSaveFile>
-#include <QFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -29,18 +29,17 @@ struct RecordFileInfo {
 
 // The record files of a game folder, in load order; each is defined beside its reader.
 namespace RecordFiles {
-extern const RecordFileInfo Continents, Cities, States, Nations, Regions, Players, Templates, Teams,
-    TacticTemplates, AllStarTeams, Leagues, Personal, Retired, Rules, Tournaments, Arenas, Drafts, Trades,
-    TradeHistory, LeagueEvents, Names, FacesPlayers, FacesPersonnel;
+extern const RecordFileInfo Continents, Cities, States, Nations, Regions, Players, Templates, Teams, TacticTemplates,
+    AllStarTeams, Leagues, Personal, Retired, Rules, Tournaments, Arenas, Drafts, Trades, TradeHistory, LeagueEvents,
+    Names, FacesPlayers, FacesPersonnel;
 }
 
 // The file version each kind's reader last read (its record readers consult it).
-extern qint32 g_ContinentFileVersion, g_CityFileVersion, g_StateFileVersion, g_NationFileVersion,
-    g_RegionFileVersion, g_PlayerFileVersion /* players.dat and retired.dat */, g_TemplateFileVersion,
-    g_WorldFileVersion, g_TeamFileVersion, g_TacticTemplateFileVersion, g_AllStarTeamFileVersion,
-    g_LeagueFileVersion, g_PersonalFileVersion, g_RulesFileVersion, g_TournamentFileVersion, g_ArenaFileVersion,
-    g_DraftFileVersion, g_TradeFileVersion, g_TradeHistoryFileVersion, g_LeagueEventFileVersion,
-    g_NameFileVersion, g_FacesFileVersion, g_MessagesFileVersion;
+extern qint32 g_ContinentFileVersion, g_CityFileVersion, g_StateFileVersion, g_NationFileVersion, g_RegionFileVersion,
+    g_PlayerFileVersion /* players.dat and retired.dat */, g_TemplateFileVersion, g_WorldFileVersion, g_TeamFileVersion,
+    g_TacticTemplateFileVersion, g_AllStarTeamFileVersion, g_LeagueFileVersion, g_PersonalFileVersion,
+    g_RulesFileVersion, g_TournamentFileVersion, g_ArenaFileVersion, g_DraftFileVersion, g_TradeFileVersion,
+    g_TradeHistoryFileVersion, g_LeagueEventFileVersion, g_NameFileVersion, g_FacesFileVersion, g_MessagesFileVersion;
 
 // Reads one record file. A file that does not exist opens as missing (version 0, no records);
 // the caller decides whether that is an error.
@@ -118,9 +117,8 @@ using RecordProgress = std::function<void(int index, int count)>;
 // default-constructed record. Nothing reaches `out` unless the whole file read cleanly.
 // `version` receives the file version (also when the file is missing: 0).
 template <class T, class ReadFn>
-bool ReadRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>& out, qint32& version,
-                    ReadFn readOne, QString* error = nullptr, qint64 minRecordBytes = 1,
-                    const RecordProgress& progress = {}) {
+bool ReadRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>& out, qint32& version, ReadFn readOne,
+                    QString* error = nullptr, qint64 minRecordBytes = 1, const RecordProgress& progress = {}) {
   RecordFileReader reader;
   bool ok = reader.Open(folder, info);
   version = reader.Version();

@@ -53,4 +53,3 @@ CRegion* GetRegionByIndex(int index) { return RecordAt(g_RegionList, index); }
 CPlayerTemplate* GetTemplateByIndex(int index) { return RecordAt(g_TemplateList, index); }
 CPersonName* GetNameByIndex(int index) { return RecordAt(g_NameList, index); }
 CLeagueEvent* GetLeagueEventByIndex(int index) { return RecordAt(g_LeagueEventList, index); }
-

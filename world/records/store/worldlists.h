@@ -8,7 +8,7 @@
 // index; lists own their records. Lookups by index return null outside the list.
 
 extern DATABASE* g_Database;
-extern quint16 g_CurrentManager;  // index into g_PersonalList; kNoManager = nobody
+extern quint16 g_CurrentManager;   // index into g_PersonalList; kNoManager = nobody
 extern CHallOfFame* g_HallOfFame;  // the one hall of fame; lives from start-up to exit
 
 extern QList<CTeam*> g_TeamList;
@@ -74,4 +74,3 @@ CRegion* GetRegionByIndex(int index);
 CPlayerTemplate* GetTemplateByIndex(int index);
 CPersonName* GetNameByIndex(int index);
 CLeagueEvent* GetLeagueEventByIndex(int index);
-

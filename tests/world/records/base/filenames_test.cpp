@@ -9,8 +9,9 @@ TEST(FileNames, ConvertTextToFileName) {
     const char* text;
     const char* file;
   };
-  for (const Case& c : {Case{"River City  Hawks", "river_city__hawks"}, Case{"  A/B  ", "a_b"},
-                        Case{"St. Louis", "st._louis"}, Case{"a\"b'c\\d:e*f?g<h>i|j&k,l\tm", "a_b_c_d_e_f_g_h_i_j_k_l_m"}}) {
+  for (const Case& c :
+       {Case{"River City  Hawks", "river_city__hawks"}, Case{"  A/B  ", "a_b"}, Case{"St. Louis", "st._louis"},
+        Case{"a\"b'c\\d:e*f?g<h>i|j&k,l\tm", "a_b_c_d_e_f_g_h_i_j_k_l_m"}}) {
     EXPECT_EQ(ConvertTextToFileName(QString::fromUtf8(c.text)), QString::fromUtf8(c.file)) << c.text;
   }
 }

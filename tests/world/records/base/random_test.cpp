@@ -1,12 +1,13 @@
+#include "world/records/base/random.h"
+
 #include <gtest/gtest.h>
 
 #include "support/random_control.h"
-#include "world/records/base/random.h"
 
 TEST(Random, ReferenceSequenceForSeed5489) {
   RandSeedValue(5489U);
   RandReload();
-  const quint32 expected[] = {3499211612U, 581869302U, 3890346734U, 3586334585U, 545404204U,
+  const quint32 expected[] = {3499211612U, 581869302U,  3890346734U, 3586334585U, 545404204U,
                               4161255391U, 3922919429U, 949333985U,  2715962298U, 1323567403U};
   for (quint32 e : expected) EXPECT_EQ(RandInt(), e);
 }

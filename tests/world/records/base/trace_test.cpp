@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "world/records/base/trace.h"
 
-#include "support/qt_print.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "world/records/base/trace.h"
+#include "support/qt_print.h"
 
 namespace {
 struct TraceGuard {

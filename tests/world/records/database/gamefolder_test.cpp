@@ -11,10 +11,10 @@
 #include "support/world_print.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
-#include "world/records/store/recordfile.h"
 #include "world/records/database/savedgames.h"
-#include "world/records/store/worldlists.h"
 #include "world/records/names.h"
+#include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -34,16 +34,25 @@ struct ListSizes {
   int teams, players, retired, staff, leagues, nations, cities, rules, names, news, inbox, events, offers;
   bool operator==(const ListSizes& o) const {
     return teams == o.teams && players == o.players && retired == o.retired && staff == o.staff &&
-           leagues == o.leagues && nations == o.nations && cities == o.cities && rules == o.rules &&
-           names == o.names && news == o.news && inbox == o.inbox && events == o.events && offers == o.offers;
+           leagues == o.leagues && nations == o.nations && cities == o.cities && rules == o.rules && names == o.names &&
+           news == o.news && inbox == o.inbox && events == o.events && offers == o.offers;
   }
 };
 
 ListSizes Sizes() {
-  return {g_TeamList.size(),   g_PlayerList.size(), g_RetiredPlayerList.size(), g_PersonalList.size(),
-          g_LeagueList.size(), g_NationList.size(), g_CityList.size(),          g_RulesList.size(),
-          g_NameList.size(),   g_Database ? g_Database->news.size() : -1, g_Database ? g_Database->inbox.size() : -1,
-          g_Database ? g_LeagueEventList.size() : -1, g_TradeOfferList.size()};
+  return {g_TeamList.size(),
+          g_PlayerList.size(),
+          g_RetiredPlayerList.size(),
+          g_PersonalList.size(),
+          g_LeagueList.size(),
+          g_NationList.size(),
+          g_CityList.size(),
+          g_RulesList.size(),
+          g_NameList.size(),
+          g_Database ? g_Database->news.size() : -1,
+          g_Database ? g_Database->inbox.size() : -1,
+          g_Database ? g_LeagueEventList.size() : -1,
+          g_TradeOfferList.size()};
 }
 
 bool WorldIsEmpty() {
@@ -89,9 +98,8 @@ TEST(GameFolder, SaveLoadSaveIsByteIdentical) {
   const ListSizes after = Sizes();
   EXPECT_TRUE(after == before) << "names " << before.names << " -> " << after.names << ", news " << before.news
                                << " -> " << after.news << ", inbox " << before.inbox << " -> " << after.inbox
-                               << ", events " << before.events << " -> " << after.events << ", staff "
-                               << before.staff << " -> " << after.staff << ", offers " << before.offers << " -> "
-                               << after.offers;
+                               << ", events " << before.events << " -> " << after.events << ", staff " << before.staff
+                               << " -> " << after.staff << ", offers " << before.offers << " -> " << after.offers;
   EXPECT_EQ(g_HumanManagerList.size(), 1);
   ASSERT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
   const QMap<QString, QByteArray> second = FolderBytes(w.folder);
@@ -110,7 +118,8 @@ TEST(GameFolder, DamagedFoldersAreRefusedWithAReason) {
       {"wrong data version", "continents.dat",
        [](const QString& path) {
          QByteArray bytes = ReadFileBytes(path);
-         bytes.replace(QByteArray("\0002\000.\0009\000.\0001\0002\0001", 14), QByteArray("\0002\000.\0009\000.\0001\0002\0000", 14));
+         bytes.replace(QByteArray("\0002\000.\0009\000.\0001\0002\0001", 14),
+                       QByteArray("\0002\000.\0009\000.\0001\0002\0000", 14));
          WriteFileBytes(path, bytes);
        },
        "incompatible"},
@@ -207,8 +216,9 @@ TEST(GameFolder, ProgressSteps) {
   SavedWorld w;
   w.Reopen();
   QList<QPair<int, QString>> steps;
-  QObject::connect(g_Database, &DATABASE::UpdateProgressBar,
-                   [&](int step, const QString& text) { steps.append({step, text}); });
+  QObject::connect(g_Database, &DATABASE::UpdateProgressBar, [&](int step, const QString& text) {
+    steps.append({step, text});
+  });
   QString error;
   ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
   // 104 players: k = 10, so "Load Players ..." before records 0, 10, ..., 100 with steps 22..32.

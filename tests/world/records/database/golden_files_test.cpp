@@ -63,8 +63,8 @@ TEST(GoldenFiles, LargeWorldFilesMatchTheirDigests) {
   const QMap<QString, QByteArray> files = SavedRecordFiles();
   QByteArray digests;
   for (auto it = files.constBegin(); it != files.constEnd(); ++it)
-    digests += it.key().toUtf8() + ' ' +
-               QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + '\n';
+    digests +=
+        it.key().toUtf8() + ' ' + QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + '\n';
   const QString path = GoldenPath(QStringLiteral("large_world.sha256"));
   if (WriteGolden()) {
     ASSERT_TRUE(WriteFileBytes(path, digests));

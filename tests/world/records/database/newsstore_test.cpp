@@ -7,13 +7,13 @@
 #include <QFile>
 
 #include "fixtures/fixture_world.h"
-#include "world/records/message.h"
 #include "sim/sim.h"
 #include "support/file_bytes.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
 #include "world/records/inbox.h"
+#include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"

@@ -1,5 +1,9 @@
 // Saves cut off at any moment: the next load gives the old world or the new one, whole.
+#include "world/records/database/savecommit.h"
+
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,8 +12,6 @@
 #include <QRegularExpression>
 #include <csignal>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -18,7 +20,6 @@
 #include "world/records/base/credentialstore.h"
 #include "world/records/database/database.h"
 #include "world/records/database/newsstore.h"
-#include "world/records/database/savecommit.h"
 #include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -259,9 +260,8 @@ TEST_F(SaveCommitFolder, CommitPlacesTheFilesAndVerifyNamesADamagedOne) {
   Stage(QStringLiteral("players.dat"), "players");
   ASSERT_TRUE(WriteFileBytes(QDir(stage).filePath(QStringLiteral("messages/message3.txt")), "subject\nbody"));
   ASSERT_TRUE(CommitSave(dir.path(), {QStringLiteral("teams.dat"), QStringLiteral("players.dat")}, false, &why));
-  EXPECT_EQ(FilesBelow(dir.path()),
-            (QStringList{QStringLiteral("manifest"), QStringLiteral("messages/message3.txt"),
-                         QStringLiteral("players.dat"), QStringLiteral("teams.dat")}));
+  EXPECT_EQ(FilesBelow(dir.path()), (QStringList{QStringLiteral("manifest"), QStringLiteral("messages/message3.txt"),
+                                                 QStringLiteral("players.dat"), QStringLiteral("teams.dat")}));
   EXPECT_TRUE(VerifySavedFiles(dir.path(), &why)) << why.toStdString();
 
   // A later commit of one file keeps the manifest's other entries.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "world/records/message.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
+#include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 
@@ -23,7 +23,9 @@ TEST(StandardWorld, IsDeterministicAndComplete) {
     QStringList names;
     for (const CPlayer* p : qAsConst(g_PlayerList)) names << p->GetFullName();
     EXPECT_FALSE(names.last().trimmed().isEmpty());
-    if (run == 0) first = names;
-    else EXPECT_EQ(names, first);
+    if (run == 0)
+      first = names;
+    else
+      EXPECT_EQ(names, first);
   }
 }

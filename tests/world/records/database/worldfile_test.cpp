@@ -1,4 +1,3 @@
-#include "world/records/personpictures.h"
 #include "world/records/database/worldfile.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "world/leagues/halloffame.h"
 #include "world/records/base/credentialstore.h"
 #include "world/records/database/database.h"
+#include "world/records/personpictures.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
 

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "world/records/store/recordfile.h"
 
-#include "support/qt_print.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "world/records/store/recordfile.h"
+#include "support/qt_print.h"
 #include "world/records/store/streamutil.h"
 
 namespace {
@@ -100,9 +100,8 @@ TEST(RecordFile, VersionGatesAndStreamFormatPerFile) {
   QTemporaryDir dir;
   // A file below its threshold (version 0 < 1) is read in the Qt 4.8 format and lacks the
   // item added in version 2.
-  Spit(dir.filePath(QStringLiteral("items.dat")), Build(QDataStream::Qt_4_8, nullptr, 0, 1, [](QDataStream& out) {
-         out << qint32(5) << QStringLiteral("old");
-       }));
+  Spit(dir.filePath(QStringLiteral("items.dat")),
+       Build(QDataStream::Qt_4_8, nullptr, 0, 1, [](QDataStream& out) { out << qint32(5) << QStringLiteral("old"); }));
   QList<Item*> read;
   qint32 version = -1;
   QString error;
@@ -139,7 +138,8 @@ TEST(RecordFile, RefusedFilesLeaveTheListUntouched) {
       {"count larger than the file", &kHeaded,
        Build(QDataStream::Qt_5_15, &right, 2, 1000000, [](QDataStream& out) { out << qint32(1); }), "bytes follow"},
       {"truncated record", &kItems,
-       Build(QDataStream::Qt_5_15, nullptr, 2, 2, [](QDataStream& out) { out << qint32(1) << QStringLiteral("a") << qint32(1) << qint32(2); }),
+       Build(QDataStream::Qt_5_15, nullptr, 2, 2,
+             [](QDataStream& out) { out << qint32(1) << QStringLiteral("a") << qint32(1) << qint32(2); }),
        "truncated"},
       {"empty file", &kItems, QByteArray(), "truncated"},
   };

@@ -1,8 +1,9 @@
+#include "world/records/store/worldlists.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "world/records/database/database.h"
 #include "fixtures/fixture_world.h"
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
@@ -12,6 +13,7 @@
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/records/arena.h"
+#include "world/records/database/database.h"
 #include "world/records/game.h"
 #include "world/records/geography.h"
 #include "world/records/injury.h"
@@ -21,12 +23,11 @@
 #include "world/staff/personal.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
-#include "world/records/store/worldlists.h"
 
 namespace {
 struct LookupCase {
   const char* name;
-  std::function<void()> addTwo;           // appends two records to the list
+  std::function<void()> addTwo;            // appends two records to the list
   std::function<const void*(int)> lookup;  // the lookup under test
   std::function<const void*(int)> at;      // the list element itself
 };
