@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include "world/players/player.h"
+#include "world/players/scoutingreport.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/teamhistoryentry.h"
@@ -41,6 +43,13 @@ void CTeam::SetDefaultZoneTable() { FillDefaultZoneTable(zoneTable); }
 CTacticTemplate* CTeam::GetGameplanTemplate(int phase, int scoreState) const {
   if (phase < 0 || phase >= kGameplanPhases || scoreState < 0 || scoreState >= kGameplanScores) return nullptr;
   return GetTacticTemplateByIndex(gameplan[phase][scoreState]);
+}
+
+CScoutingReport* CTeam::FindScoutingReport(const CPlayer* player) const {
+  if (!player) return nullptr;
+  for (CScoutingReport* report : player->scoutingReports)
+    if (report && report->teamId == id) return report;
+  return nullptr;
 }
 
 bool CTeam::IsAreaHandledByAi(int /*area*/) const { return !humanControlled; }

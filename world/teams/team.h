@@ -37,6 +37,9 @@ class CTeam {
   // The template the gameplan names for a phase (0..3) and score state (0..4); null for 9999,
   // an index outside the template list or an argument out of range.
   CTacticTemplate* GetGameplanTemplate(int phase, int scoreState) const;
+  // The first report in the player's report list written for this team; null when none (or
+  // without a player).
+  CScoutingReport* FindScoutingReport(const CPlayer* player) const;
 
   // The stored record (teams.dat, allstarteams.dat, team files); `version` is the team-file
   // version of the file being read, and the writer always writes the newest layout. Records of

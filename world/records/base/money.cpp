@@ -1,14 +1,53 @@
 #include "world/records/base/money.h"
 
+#include <cmath>
 #include <limits>
+
+#include "world/records/base/settings.h"
+#include "world/records/base/textformat.h"
+
+namespace {
+constexpr ushort kEuroSign = 0x20AC;
+
+// The currency setting; US dollars while no settings record exists.
+quint16 CurrencySetting() { return g_CSettings ? g_CSettings->currency : 0; }
+}  // namespace
+
+QString ConvertMoneyToString(int amount) {
+  switch (CurrencySetting()) {
+    case 0:
+      return QStringLiteral("$%1").arg(GroupDigits(amount, QLatin1Char(',')));
+    case 1:
+      return QStringLiteral("$%1").arg(GroupDigits(static_cast<int>(std::trunc(amount * 0.94)), QLatin1Char(',')));
+    case 2:
+      return GroupDigits(static_cast<int>(std::trunc(amount * 0.69)), QLatin1Char('.')) + QChar(kEuroSign);
+    default:
+      return QString();
+  }
+}
+
+QString GetCurrencyPrefix() {
+  switch (CurrencySetting()) {
+    case 0:
+      return QStringLiteral("US$ ");
+    case 1:
+      return QStringLiteral("C$ ");
+    case 2:
+      return QString(QChar(kEuroSign)) + QLatin1Char(' ');
+    default:
+      return QString();
+  }
+}
 
 int RoundMoneyAmount(int amount, bool up) {
   const int step = amount < 10000 ? 100 : amount < 100000 ? 500 : amount < 1000000 ? 5000 : 10000;
   // Floor remainder in [0, step), also for negative amounts.
   const int rest = ((amount % step) + step) % step;
   if (rest == 0) return amount;
-  if (!up) return amount - rest;
-  const long long raised = static_cast<long long>(amount) - rest + step;
-  // The last grid step below the int limit when the next one does not fit.
-  return raised > std::numeric_limits<int>::max() ? amount - rest : static_cast<int>(raised);
+  const long long lowered = static_cast<long long>(amount) - rest;
+  const long long moved = up ? lowered + step : lowered;
+  // The nearest grid step inside the int range when the wanted one does not fit.
+  if (moved > std::numeric_limits<int>::max()) return static_cast<int>(lowered);
+  if (moved < std::numeric_limits<int>::min()) return static_cast<int>(lowered + step);
+  return static_cast<int>(moved);
 }

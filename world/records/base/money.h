@@ -1,4 +1,15 @@
 #pragma once
+#include <QString>
+
+// Money amounts are signed 32-bit whole US dollars; they are converted to the currency of the
+// settings (0 US$, 1 C$ at 0.94, 2 euro at 0.69) only when shown.
+
+// The amount in the current currency, digits grouped: "$1,234", "$-1,234", "$940" (C$),
+// "690.000€" (euro). Empty for an unknown currency setting.
+QString ConvertMoneyToString(int amount);
+// The prefix of money spin boxes: "US$ ", "C$ ", the euro sign and a blank; empty for an
+// unknown currency setting.
+QString GetCurrencyPrefix();
 
 // Moves a money amount to the next step of the money grid: a multiple of 100 below 10,000,
 // of 500 below 100,000, of 5,000 below 1,000,000 and of 10,000 from there up (negative

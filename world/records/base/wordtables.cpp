@@ -1,14 +1,51 @@
 #include "world/records/base/wordtables.h"
 
 #include <QCoreApplication>
+#include <cstddef>
+
+#include "world/records/base/textformat.h"
 
 namespace {
+QString Tr(const char* word) { return QCoreApplication::translate("Words", word); }
+
+// The word at `value - first`; empty outside the table.
 template <std::size_t N>
-QString Word(const char* const (&table)[N], quint16 value) {
-  if (value >= N) return QString();
-  return QCoreApplication::translate("Words", table[value]);
+QString Word(const char* const (&table)[N], int value, int first = 0) {
+  const int at = value - first;
+  if (at < 0 || at >= static_cast<int>(N)) return QString();
+  return Tr(table[at]);
+}
+
+// A band table: the word of the first band whose upper bound is not below the value.
+struct Band {
+  int upTo;
+  const char* word;
+};
+template <std::size_t N>
+const char* BandWord(const Band (&bands)[N], int value) {
+  for (const Band& band : bands)
+    if (value <= band.upTo) return band.word;
+  return nullptr;
 }
 }  // namespace
+
+QString ConvertFanLoyaltyToString(qint16 loyalty) {
+  static const char* const kWords[] = {
+      QT_TRANSLATE_NOOP("Words", "Disloyal"), QT_TRANSLATE_NOOP("Words", "Normal"),
+      QT_TRANSLATE_NOOP("Words", "Loyal"),    QT_TRANSLATE_NOOP("Words", "Very Loyal"),
+      QT_TRANSLATE_NOOP("Words", "Fanatic"),
+  };
+  return Word(kWords, loyalty);
+}
+
+QString ConvertMarketSizeToString(qint16 size) {
+  static const char* const kWords[] = {
+      QT_TRANSLATE_NOOP("Words", "Very Small"), QT_TRANSLATE_NOOP("Words", "Small"),
+      QT_TRANSLATE_NOOP("Words", "Average"),    QT_TRANSLATE_NOOP("Words", "Big"),
+      QT_TRANSLATE_NOOP("Words", "Very Big"),   QT_TRANSLATE_NOOP("Words", "Huge"),
+  };
+  return Word(kWords, size);
+}
 
 QString ConvertMajorRoleToString(quint16 role, bool shortForm) {
   static const char* const kLong[] = {
@@ -35,7 +72,7 @@ QString ConvertMajorRoleToString(quint16 role, bool shortForm) {
         QT_TRANSLATE_NOOP("Words", "Off. Defenceman"),
         QT_TRANSLATE_NOOP("Words", "Def. Defenceman"),
     };
-    return QCoreApplication::translate("Words", kShort[role == 1 ? 0 : role == 5 ? 1 : 2]);
+    return Tr(kShort[role == 1 ? 0 : role == 5 ? 1 : 2]);
   }
   return Word(kLong, role);
 }
@@ -53,4 +90,109 @@ QString ConvertSupplementaryRoleToString(quint16 role) {
       QT_TRANSLATE_NOOP("Words", "Depth"),
   };
   return Word(kWords, role);
+}
+
+QString ConvertExperienceToString(quint16 experience) {
+  static const Band kBands[] = {
+      {0, QT_TRANSLATE_NOOP("Words", "Greenhorn")},
+      {5, QT_TRANSLATE_NOOP("Words", "Very Inexperienced")},
+      {10, QT_TRANSLATE_NOOP("Words", "Inexperienced")},
+      {15, QT_TRANSLATE_NOOP("Words", "Still Inexperienced")},
+      {30, QT_TRANSLATE_NOOP("Words", "Below Average")},
+      {50, QT_TRANSLATE_NOOP("Words", "Average")},
+      {65, QT_TRANSLATE_NOOP("Words", "Solid")},
+      {80, QT_TRANSLATE_NOOP("Words", "Good")},
+      {90, QT_TRANSLATE_NOOP("Words", "Very Good")},
+      {98, QT_TRANSLATE_NOOP("Words", "Great")},
+      {65535, QT_TRANSLATE_NOOP("Words", "Living Legend")},
+  };
+  return Tr(BandWord(kBands, experience));
+}
+
+QString ConvertRatingToWord(quint16 rating) {
+  static const Band kBands[] = {
+      {2, QT_TRANSLATE_NOOP("Words", "Very Poor")}, {4, QT_TRANSLATE_NOOP("Words", "Poor")},
+      {6, QT_TRANSLATE_NOOP("Words", "Low")},       {8, QT_TRANSLATE_NOOP("Words", "Below Average")},
+      {10, QT_TRANSLATE_NOOP("Words", "Average")},  {12, QT_TRANSLATE_NOOP("Words", "Above Average")},
+      {14, QT_TRANSLATE_NOOP("Words", "Good")},     {16, QT_TRANSLATE_NOOP("Words", "Very Good")},
+      {18, QT_TRANSLATE_NOOP("Words", "Great")},    {20, QT_TRANSLATE_NOOP("Words", "Excellent")},
+  };
+  const char* word = BandWord(kBands, rating);
+  return word ? Tr(word) : QStringLiteral("-");
+}
+
+QString ConvertStaffAttributeToString(qint16 attribute) {
+  // Defence training comes before offence training, unlike the coaching entries.
+  static const char* const kWords[] = {
+      QT_TRANSLATE_NOOP("Words", "Negotiating"),        QT_TRANSLATE_NOOP("Words", "Player Management"),
+      QT_TRANSLATE_NOOP("Words", "Scouting Abilities"), QT_TRANSLATE_NOOP("Words", "Scouting Potentials"),
+      QT_TRANSLATE_NOOP("Words", "Coaching Forwards"),  QT_TRANSLATE_NOOP("Words", "Coaching Defence"),
+      QT_TRANSLATE_NOOP("Words", "Coaching Goalies"),   QT_TRANSLATE_NOOP("Words", "Coaching Prospects"),
+      QT_TRANSLATE_NOOP("Words", "Defense Training"),   QT_TRANSLATE_NOOP("Words", "Offense Training"),
+      QT_TRANSLATE_NOOP("Words", "Physical Training"),
+  };
+  return Word(kWords, attribute);
+}
+
+QString ConvertTrainingFocusToString(int focus) {
+  // From -1; 8 to 12 train the player for a new position.
+  static const char* const kWords[] = {
+      QT_TRANSLATE_NOOP("Words", "None"),
+      QT_TRANSLATE_NOOP("Words", "Off. Skill"),
+      QT_TRANSLATE_NOOP("Words", "Off. Mental"),
+      QT_TRANSLATE_NOOP("Words", "Def. Skill"),
+      QT_TRANSLATE_NOOP("Words", "Def. Mental"),
+      QT_TRANSLATE_NOOP("Words", "Goalie Skill"),
+      QT_TRANSLATE_NOOP("Words", "Goalie Mental"),
+      QT_TRANSLATE_NOOP("Words", "Phy. Skating"),
+      QT_TRANSLATE_NOOP("Words", "Phy. Non-Skating"),
+      QT_TRANSLATE_NOOP("Words", "New Pos. LD"),
+      QT_TRANSLATE_NOOP("Words", "New Pos. RD"),
+      QT_TRANSLATE_NOOP("Words", "New Pos. LW"),
+      QT_TRANSLATE_NOOP("Words", "New Pos. C"),
+      QT_TRANSLATE_NOOP("Words", "New Pos. RW"),
+  };
+  return Word(kWords, focus, -1);
+}
+
+QString ConvertDraftRoundToString(quint16 round) {
+  if (round == 1) return Tr(QT_TRANSLATE_NOOP("Words", "1st round pick"));
+  if (round == 2) return Tr(QT_TRANSLATE_NOOP("Words", "2nd round pick"));
+  if (round == 3) return Tr(QT_TRANSLATE_NOOP("Words", "3rd round pick"));
+  // Later rounds take the ending of their ordinal ("21st", "22nd", "24th").
+  const QString ending = ConvertNumberToOrdinalString(round).right(2);
+  if (ending == QLatin1String("st")) return Tr(QT_TRANSLATE_NOOP("Words", "%1st round pick")).arg(round);
+  if (ending == QLatin1String("nd")) return Tr(QT_TRANSLATE_NOOP("Words", "%1nd round pick")).arg(round);
+  if (ending == QLatin1String("rd")) return Tr(QT_TRANSLATE_NOOP("Words", "%1rd round pick")).arg(round);
+  return Tr(QT_TRANSLATE_NOOP("Words", "%1th round pick")).arg(round);
+}
+
+QString ConvertLineToString(int line) {
+  // From -1, in the order the lineup keeps the slots; only the even-strength lines carry a point.
+  static const char* const kWords[] = {
+      QT_TRANSLATE_NOOP("Words", "None"),          QT_TRANSLATE_NOOP("Words", "1st. Line"),
+      QT_TRANSLATE_NOOP("Words", "2nd. Line"),     QT_TRANSLATE_NOOP("Words", "3rd. Line"),
+      QT_TRANSLATE_NOOP("Words", "4th. Line"),     QT_TRANSLATE_NOOP("Words", "1st PP 5 on 4"),
+      QT_TRANSLATE_NOOP("Words", "2nd PP 5 on 4"), QT_TRANSLATE_NOOP("Words", "1st PP 5 on 3"),
+      QT_TRANSLATE_NOOP("Words", "2nd PP 5 on 3"), QT_TRANSLATE_NOOP("Words", "1st PK 4 on 5"),
+      QT_TRANSLATE_NOOP("Words", "2nd PK 4 on 5"), QT_TRANSLATE_NOOP("Words", "3rd PK 4 on 5"),
+      QT_TRANSLATE_NOOP("Words", "1st PK 3 on 5"), QT_TRANSLATE_NOOP("Words", "2nd PK 3 on 5"),
+      QT_TRANSLATE_NOOP("Words", "1st 4 on 4"),    QT_TRANSLATE_NOOP("Words", "2nd 4 on 4"),
+  };
+  return Word(kWords, line, -1);
+}
+
+QString ConvertPositionToString(qint16 position) {
+  static const char* const kCodes[] = {"G", "LD", "RD", "LW", "C", "RW"};
+  return position >= 0 && position < 6 ? QString::fromLatin1(kCodes[position]) : QString();
+}
+
+int ConvertOverallValueToBand(quint16 value) {
+  static const int kUpperBounds[] = {200, 300, 350, 400, 450, 500, 550, 650, 700};
+  int band = 0;
+  for (int bound : kUpperBounds) {
+    if (value <= bound) return band;
+    ++band;
+  }
+  return band;
 }

@@ -1,0 +1,62 @@
+#include "world/records/base/nicknames.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "support/file_bytes.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/random.h"
+
+namespace {
+// Points the custom and the read-only data folders at empty temporary folders for one test.
+class ScopedDataFolders {
+ public:
+  ScopedDataFolders() : m_saved(g_FolderList) {
+    while (g_FolderList.size() < VKR_FOLDER_COUNT) g_FolderList << QString();
+    g_FolderList[VKR_CUST_DATA] = m_custom.path();
+    g_FolderList[VKR_APP_DATA] = m_data.path();
+  }
+  ~ScopedDataFolders() { g_FolderList = m_saved; }
+  // Writes "database/nick_names.txt" into the custom (or the read-only) data folder.
+  bool WriteList(const QByteArray& bytes, bool custom = true) {
+    QDir dir((custom ? m_custom : m_data).path());
+    return dir.mkpath(QStringLiteral("database")) &&
+           WriteFileBytes(dir.filePath(QStringLiteral("database/nick_names.txt")), bytes);
+  }
+
+ private:
+  QStringList m_saved;
+  QTemporaryDir m_custom;
+  QTemporaryDir m_data;
+};
+}  // namespace
+
+TEST(NickNames, DrawsTheTextBeforeTheFirstComma) {
+  ScopedDataFolders folders;
+  EXPECT_EQ(GetRandomNickName(), QString());  // no list anywhere
+
+  ASSERT_TRUE(folders.WriteList("Bears,whatever\n"));
+  RandSeedValue(3);
+  EXPECT_EQ(GetRandomNickName(), QStringLiteral("Bears"));
+
+  // Every listed nickname is drawn; blank lines and empty first fields are not nicknames.
+  ASSERT_TRUE(folders.WriteList("Bears,whatever\n\n,nothing\r\nWolves\nSea Kings,x,y\n"));
+  RandSeedValue(11);
+  QSet<QString> drawn;
+  for (int i = 0; i < 200; ++i) drawn << GetRandomNickName();
+  EXPECT_EQ(drawn, (QSet<QString>{QStringLiteral("Bears"), QStringLiteral("Wolves"), QStringLiteral("Sea Kings")}));
+
+  ASSERT_TRUE(folders.WriteList(QByteArray()));
+  EXPECT_EQ(GetRandomNickName(), QString());
+}
+
+TEST(NickNames, ShippedListServesWhenTheCustomFolderHasNone) {
+  ScopedDataFolders folders;
+  ASSERT_TRUE(folders.WriteList("Moose\n", false));
+  EXPECT_EQ(GetRandomNickName(), QStringLiteral("Moose"));
+  ASSERT_TRUE(folders.WriteList("Bears\n"));
+  EXPECT_EQ(GetRandomNickName(), QStringLiteral("Bears"));
+}
