@@ -54,10 +54,7 @@ CPersonName* AddPoolName(const QString& text, bool first) {
 
 // Path of a name list: the custom data folder's copy, else the shipped one.
 QString NameListPath(const char* fileName) {
-  const QString name = QString::fromLatin1(fileName);
-  const QString custom = QDir(g_FolderList.value(VKR_CUST_DATA)).filePath(QStringLiteral("database/") + name);
-  if (!g_FolderList.value(VKR_CUST_DATA).isEmpty() && QFile::exists(custom)) return custom;
-  return QDir(g_FolderList.value(VKR_APP_DATA)).filePath(QStringLiteral("database/") + name);
+  return CustomOrShippedDataFile(QStringLiteral("database/") + QString::fromLatin1(fileName));
 }
 
 // Reads a list as UTF-8 lines without their line ends; false when it cannot be opened.

@@ -68,12 +68,7 @@ QString FullNameText(const CTeam& team) {
 }
 
 // The colour file: the custom data folder's copy, else the shipped one.
-QString ColourFilePath() {
-  const QString relative = QStringLiteral("database/") + kColourFileName;
-  const QString custom = g_FolderList.value(VKR_CUST_DATA);
-  if (!custom.isEmpty() && QFile::exists(QDir(custom).filePath(relative))) return QDir(custom).filePath(relative);
-  return QDir(g_FolderList.value(VKR_APP_DATA)).filePath(relative);
-}
+QString ColourFilePath() { return CustomOrShippedDataFile(QStringLiteral("database/") + kColourFileName); }
 
 }  // namespace
 

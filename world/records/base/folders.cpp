@@ -36,3 +36,9 @@ void InitFolderList(const QString& appFolder, const QString& dataFolder) {
   g_FolderList[VKR_CUST_DATA] = root;
   g_FolderList[VKR_SAVEDGAMES] = saves;
 }
+
+QString CustomOrShippedDataFile(const QString& relative) {
+  const QString custom = g_FolderList.value(VKR_CUST_DATA);
+  if (!custom.isEmpty() && QFile::exists(QDir(custom).filePath(relative))) return QDir(custom).filePath(relative);
+  return QDir(g_FolderList.value(VKR_APP_DATA)).filePath(relative);
+}

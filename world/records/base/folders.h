@@ -25,6 +25,10 @@ QString UserRootFolder();
 // Finds the data folder by walking up from startFolder until a folder "data" exists.
 QString FindDataFolder(const QString& startFolder);
 
+// A data file by its path inside the data folder ("database/names.txt"): the custom data
+// folder's copy when there is one, else the shipped one.
+QString CustomOrShippedDataFile(const QString& relative);
+
 // Fills g_FolderList for this platform and creates the user folders.
 // appFolder is the executable's folder; dataFolder the read-only "data" folder.
 void InitFolderList(const QString& appFolder, const QString& dataFolder);

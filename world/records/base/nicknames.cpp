@@ -13,12 +13,7 @@ const QString kNickNameFile = QStringLiteral("database/nick_names.txt");
 constexpr int kMaxNickNames = 100000;
 constexpr int kMaxNickNameLine = 255;
 
-QString NickNameFilePath() {
-  const QString custom = g_FolderList.value(VKR_CUST_DATA);
-  if (!custom.isEmpty() && QFile::exists(QDir(custom).filePath(kNickNameFile)))
-    return QDir(custom).filePath(kNickNameFile);
-  return QDir(g_FolderList.value(VKR_APP_DATA)).filePath(kNickNameFile);
-}
+QString NickNameFilePath() { return CustomOrShippedDataFile(kNickNameFile); }
 
 // The list's nicknames; lines with nothing before their first comma and overlong lines are
 // skipped.
