@@ -1,6 +1,7 @@
 #include "world/records/base/folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 QStringList g_FolderList = QStringList() << QString() << QString() << QString() << QString() << QString() << QString();
