@@ -4,6 +4,7 @@
 
 #include "news/newsservices.h"
 #include "sim/sim.h"
+#include "world/helper/helper.h"
 #include "world/leagues/halloffame.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   InitFolderList(appFolder, FindDataFolder(appFolder));
   InitSettingsAtStartup();
   g_CSim = new CSim();
+  g_CHelper = new CHelper();
   ConnectNewsToWorld();
   g_HallOfFame = new CHallOfFame();
   OpenTraceFile(g_FolderList.value(VKR_CUST_DATA));
@@ -46,6 +48,8 @@ int main(int argc, char* argv[]) {
   ClearSavedGames(*g_SavedGames);
   delete g_SavedGames;
   g_SavedGames = nullptr;
+  delete g_CHelper;
+  g_CHelper = nullptr;
   delete g_HallOfFame;
   g_HallOfFame = nullptr;
   delete g_CSim;

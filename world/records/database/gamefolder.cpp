@@ -7,6 +7,7 @@
 
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
+#include "world/helper/helper.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
@@ -237,6 +238,8 @@ bool DATABASE::LoadGame(QString* error) {
     if (!file.read(*this, folder, &why, chunks)) return fail(why);
   }
   RepairAfterLoad(*this);
+  // The game's own default portraits stand in for people without one.
+  LoadGameDefaultPictures();
   Progress(64, QT_TR_NOOP("Finished Loading ..."));
   return true;
 }

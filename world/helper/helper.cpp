@@ -1,0 +1,69 @@
+#include "world/helper/helper.h"
+
+#include <QDir>
+
+#include "world/helper/foldercopy.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/settings.h"
+#include "world/records/base/trace.h"
+#include "world/records/store/gamefolders.h"
+
+CHelper* g_CHelper = nullptr;
+
+namespace {
+const QString kMiscFolder = QStringLiteral("misc");
+const QString kSkaterPicture = QStringLiteral("default_player_skater.png");
+const QString kGoaliePicture = QStringLiteral("default_player_goalie.png");
+const QString kStaffPicture = QStringLiteral("default_personnel.png");
+
+// "001.png" to "072.png".
+QString SimAnimationFrameName(int n) {
+  return (n <= 9 ? QStringLiteral("00%1.png") : QStringLiteral("0%1.png")).arg(n);
+}
+}  // namespace
+
+CHelper::CHelper() = default;
+
+// The frames go before the pictures: members are destroyed in reverse order.
+CHelper::~CHelper() = default;
+
+void CHelper::LoadDefaultPlayerPictures(const QDir& folder) {
+  defaultSkaterPicture.load(folder.absoluteFilePath(kSkaterPicture));
+  defaultGoaliePicture.load(folder.absoluteFilePath(kGoaliePicture));
+}
+
+void CHelper::LoadDefaultStaffPicture(const QDir& folder) {
+  defaultStaffPicture.load(folder.absoluteFilePath(kStaffPicture));
+}
+
+void LoadStartupDefaultPictures() {
+  if (!g_CHelper) return;
+  QDir misc(g_FolderList.value(VKR_USER_DATA));
+  if (misc.path().isEmpty() || !misc.exists() || !misc.cd(kMiscFolder)) return;
+  g_CHelper->LoadDefaultPlayerPictures(misc);
+  g_CHelper->LoadDefaultStaffPicture(misc);
+}
+
+void LoadGameDefaultPictures() {
+  if (!g_CHelper) return;
+  if (g_GameFolders.playerPics) g_CHelper->LoadDefaultPlayerPictures(*g_GameFolders.playerPics);
+  if (g_GameFolders.personnelPics) g_CHelper->LoadDefaultStaffPicture(*g_GameFolders.personnelPics);
+}
+
+void LoadSimAnimationFrames() {
+  if (!g_CHelper) return;
+  const QString appFolder = g_FolderList.value(VKR_APP);
+  const QString dataFolder = appFolder.isEmpty() ? QString() : FindDataFolder(appFolder);
+  QDir folder(dataFolder.isEmpty() ? appFolder : dataFolder);
+  const QString skin = g_CSettings ? g_CSettings->current_skin : QStringLiteral("default");
+  const bool entered = !dataFolder.isEmpty() && folder.cd(QStringLiteral("skins")) && IsPlainEntryName(skin) &&
+                       folder.cd(skin) && folder.cd(QStringLiteral("sim_animation"));
+  if (!entered) {
+    if (g_trace_mode) TraceLog(QStringLiteral("Could not open sim animation folder in %1").arg(folder.absolutePath()));
+    return;
+  }
+  for (int n = 1; n <= kSimAnimationFrameCount; ++n) {
+    if (!g_CHelper->simAnimationFrames[n].load(folder.absoluteFilePath(SimAnimationFrameName(n))) && g_trace_mode)
+      TraceLog(QStringLiteral("Could not load sim animation icon %1").arg(n));
+  }
+}
