@@ -1,5 +1,6 @@
 #include "world/teams/teamfile.h"
 
+#include "world/helper/worldsetup.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/recordfile.h"
@@ -48,9 +49,7 @@ const RecordFileInfo TacticTemplates{"tactic_templates.dat", TacticTemplateFileV
 bool ReadTeamsFile(const QString& folder, QString* error, const RecordProgress& progress) {
   if (!ReadTeamList(folder, RecordFiles::Teams, g_TeamList, g_TeamFileVersion, -1, error, progress)) return false;
   // Older files kept no total of the open offers: count them on the players.
-  if (g_TeamFileVersion < TeamFileVersion::kWithOfferTotal) {
-    for (CTeam* team : g_TeamList) team->openOfferSalaries = team->SumOpenOfferSalaries();
-  }
+  if (g_TeamFileVersion < TeamFileVersion::kWithOfferTotal) RebuildPendingOfferTotals();
   return true;
 }
 
