@@ -1,5 +1,7 @@
 #include "world/records/base/textformat.h"
 
+#include <cmath>
+
 QString ConvertSecondsToClockString(int seconds) {
   if (seconds <= 0) return QStringLiteral("0:00");
   const quint16 minutes = static_cast<quint16>(seconds / 60);
@@ -9,6 +11,12 @@ QString ConvertSecondsToClockString(int seconds) {
 }
 
 QString ConvertDoubleToString(int decimals, double value) { return QString::number(value, 'f', decimals); }
+
+double ConvertRatingToStars(double rating) {
+  const double half = rating / 2.0;
+  const double whole = std::trunc(half);
+  return std::floor(half + 0.5) > whole ? whole + 0.5 : whole;
+}
 
 void ConvertNameToUpperCase(QString& name) {
   if (name.size() >= 4 && name.contains(QLatin1String("Mac")) && name.at(3).isUpper()) {

@@ -7,6 +7,9 @@
 QString ConvertSecondsToClockString(int seconds);
 // The value in fixed notation with that many decimals ("3.50" for 2).
 QString ConvertDoubleToString(int decimals, double value);
+// Ability or potential (1..11) as stars: half the rating, down to a multiple of 0.5
+// (7 gives 3.5, 6.9 gives 3.0, 7.9 gives 3.5).
+double ConvertRatingToStars(double rating);
 // Upper-cases a person name for display in place, keeping "Mac"/"Mc" prefixes as they are
 // ("MacDonald" -> "MacDONALD", "McDavid" -> "McDAVID", "Smith" -> "SMITH").
 void ConvertNameToUpperCase(QString& name);
