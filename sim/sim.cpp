@@ -60,11 +60,9 @@ void CSim::ResetLineLists() {
 }
 
 void CSim::ResetPlayerFilter() {
-  // The two free-agent flags survive a reset; everything else returns to its default.
-  CPlayerFilter filter;
-  filter.restrictedFreeAgents = PlayerFilter.restrictedFreeAgents;
-  filter.unrestrictedFreeAgents = PlayerFilter.unrestrictedFreeAgents;
-  PlayerFilter = filter;
+  // Every criterion returns to its default, both free-agent kinds included: with either left
+  // out, every player under contract would fail the filter.
+  PlayerFilter = CPlayerFilter();
 }
 
 void CSim::ResetWorld() {

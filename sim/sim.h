@@ -128,7 +128,6 @@ class CSim : public QObject, public CWorldState {
   QList<QList<CPlayer*>> PenaltyKill3Lines;
   QList<QList<CPlayer*>> FourOnFourLines;
   QList<QList<CPlayer*>> ExtraAttackers;
-  CPlayerFilter PlayerFilter;
   quint8 puckSide = 1;  // 1 home, 0 away
   quint8 loosePuck = 0;
   QList<QList<qint32>> savedGameRatings;

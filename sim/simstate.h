@@ -3,7 +3,7 @@
 
 #include "world/teams/teamtypes.h"
 
-// Sizes of the game-time tables held by CSim, and the player-list filter.
+// Sizes of the game-time tables held by CSim.
 
 constexpr int kSides = 2;                                     // per-side lists: 0 away, 1 home
 constexpr int kOnIceSlots = 6;                                // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 goal (or extra attacker)
@@ -28,18 +28,3 @@ constexpr int kFourOnFourLineSlots = kFourOnFourSlots;
 // Constructor values of the six line-tactic settings (offense zone entry, checking effort,
 // shooting versus passing, physical instructions, offense risk taking, tempo).
 constexpr qint16 kLineTacticDefaults[kLineTacticSettings] = {1, 2, 1, 1, 2, 2};
-
-// Player-list filter of the filter dialog and the player search.
-struct CPlayerFilter {
-  qint32 minAge = 13;
-  qint32 maxAge = 99;
-  bool positions[kOnIceSlots] = {true, true, true, true, true, true};  // G, LD, RD, LW, C, RW
-  double minAbility = 0.0;
-  double maxAbility = 99.0;
-  double minPotential = 0.0;
-  double maxPotential = 99.0;
-  bool signableOnly = false;
-  bool restrictedFreeAgents = false;
-  bool unrestrictedFreeAgents = false;
-  qint32 nationality = -1;  // -1 any
-};

@@ -114,7 +114,7 @@ TEST(Sim, ResetWorldRestoresResetValuesAndKeepsTheRest) {
   ExpectTwoEmptySides(sim);
   EXPECT_EQ(sim.PlayerFilter.minAge, 13);
   EXPECT_FALSE(sim.PlayerFilter.signableOnly);
-  EXPECT_TRUE(sim.PlayerFilter.restrictedFreeAgents);  // the reset clears only the first flag
+  EXPECT_TRUE(sim.PlayerFilter.restrictedFreeAgents);  // both free-agent kinds are included again
 
   // Kept by the reset.
   EXPECT_TRUE(sim.HistoricalAutoExpand);

@@ -526,8 +526,10 @@ void VisitFields(V& v, CPlayer& r) {
   VKR_FIELD(terminationClauseLeague)
   VKR_FIELD(prefersStrongerLeague)
   VKR_FIELD(acceptsTwoWay)
+  VKR_FIELD(waitsForOfferSheets)
   VKR_FIELD(contractStateD)
   VKR_FIELD(sortValue)
+  VKR_FIELD(secondSortValue)
   VKR_FIELD(lastCareerSeason)
   VKR_FIELD(sortScore)
   VKR_FIELD(secondSortScore)
@@ -978,6 +980,9 @@ void VisitFields(V& v, CTeam& r) {
   VKR_FIELD(rosterChanged)
   VKR_FIELD(percentageValue)
   VKR_FIELD(sortValue)
+  VKR_FIELD(secondSortValue)
+  VKR_FIELD(statValue)
+  VKR_FIELD(sortText)
   VKR_FIELD(developmentLeagues)
 }
 
@@ -1171,6 +1176,7 @@ void VisitFields(V& v, CLeague& r) {
   VKR_FIELD(draftIndex)
   VKR_FIELD(secondDraftIndex)
   VKR_FIELD(injuryCount)
+  VKR_FIELD(sortScore)
 }
 
 template <class V>
@@ -1660,6 +1666,21 @@ void VisitFields(V& v, CSavedGameEntry& r) {
 }
 
 template <class V>
+void VisitFields(V& v, CPlayerFilter& r) {
+  VKR_FIELD(minAge)
+  VKR_FIELD(maxAge)
+  VKR_FIELD(positions)
+  VKR_FIELD(minAbility)
+  VKR_FIELD(maxAbility)
+  VKR_FIELD(minPotential)
+  VKR_FIELD(maxPotential)
+  VKR_FIELD(signableOnly)
+  VKR_FIELD(restrictedFreeAgents)
+  VKR_FIELD(unrestrictedFreeAgents)
+  VKR_FIELD(nationality)
+}
+
+template <class V>
 void VisitFields(V& v, CWorldState& r) {
   VKR_FIELD(Date)
   VKR_FIELD(NewGame)
@@ -1692,6 +1713,7 @@ void VisitFields(V& v, CWorldState& r) {
   VKR_FIELD(FtpPassword)
   VKR_FIELD(NoBeardFrequency)
   VKR_FIELD(FaceGenerationEnabled)
+  v.Record("PlayerFilter", r.PlayerFilter);
 }
 
 #undef VKR_FIELD

@@ -104,6 +104,9 @@ class CLeague {
   QDate GetSeasonEndDate() const;
   int GetRegularSeasonLengthDays() const;
   int GetRemainingRegularSeasonDays() const;
+  // Whether the player counts as a foreigner for `team` under the league's rules. The rules
+  // are not applied yet: nobody counts.
+  bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
   // Fills `out` with 20 entries: ids of injured players of the league's teams, then -1.
   void GetCurrentInjuries(QVector<int>& out) const;
   // The logo file name made from the league's name; safe as a file name inside a folder.
@@ -209,6 +212,7 @@ class CLeague {
   qint32 draftIndex = -1;
   qint32 secondDraftIndex = -1;
   quint16 injuryCount = 0;  // game injuries this season; not stored
+  double sortScore = 0.0;   // written by callers before a sort; not stored
 };
 
 // "leagues.dat" of a game folder: fills g_LeagueList (appending) or writes it. On failure the

@@ -267,3 +267,5 @@ CGame* GetGameByIndex(int league, int tournament, int game) {
   if (!t || game < 0 || game >= t->GetGameCount()) return nullptr;
   return t->GetGame(game);
 }
+
+bool CLeague::IsPlayerForeigner(const CPlayer* /*player*/, const CTeam* /*team*/) const { return false; }

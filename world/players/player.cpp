@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "world/players/scoutingreport.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 namespace {
 const QDate kUnsetPlayerDate(1900, 1, 1);
@@ -69,3 +71,38 @@ void CPlayer::ClearTransactionHistory() {
   qDeleteAll(transactionHistory);
   transactionHistory.clear();
 }
+
+const CContract* CPlayer::GetTryoutContract() const {
+  for (const CContract& contract : contracts)
+    if (contract.type == CContract::kTryout) return &contract;
+  return nullptr;
+}
+
+CContract* CPlayer::GetTryoutContract() {
+  return const_cast<CContract*>(static_cast<const CPlayer*>(this)->GetTryoutContract());
+}
+
+const CContract* CPlayer::GetContract(bool next, bool withTryout) const {
+  if (!next && withTryout)
+    if (const CContract* tryout = GetTryoutContract()) return tryout;
+  const quint16 status = next ? CContract::kNext : CContract::kCurrent;
+  for (const CContract& contract : contracts)
+    if (contract.status == status) return &contract;
+  return nullptr;
+}
+
+CContract* CPlayer::GetContract(bool next, bool withTryout) {
+  return const_cast<CContract*>(static_cast<const CPlayer*>(this)->GetContract(next, withTryout));
+}
+
+bool CPlayer::IsOutsideFranchiseSystem() const {
+  if (team < 0 || franchiseTeamId < 0 || team == franchiseTeamId) return false;
+  const CTeam* current = GetTeamByIndex(team);
+  return !(current && IsParentTeamOf(*current, franchiseTeamId));
+}
+
+bool CPlayer::CanBeSignedByTeam(int /*team*/, int /*league*/) const {
+  return !removed && !retired && signingLock == kNoSigningBlock;
+}
+
+bool CPlayer::MeetsGamesPlayedRule(const CTeam* /*team*/, const CDraft* /*draft*/) const { return false; }

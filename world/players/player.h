@@ -231,8 +231,12 @@ class CPlayer : public CPerson {
   qint32 terminationClauseLeague = kNoIndex;  // league of the termination clause he wants
   bool prefersStrongerLeague = true;
   bool acceptsTwoWay = false;
+  // A restricted free agent who holds his franchise team's qualifying offer and waits for offer
+  // sheets. Not stored yet.
+  bool waitsForOfferSheets = false;
   quint16 contractStateD = 2;
   qint32 sortValue = -1;         // not saved
+  qint32 secondSortValue = 0;    // not saved
   qint32 lastCareerSeason = -1;  // not saved
   double sortScore = -1.0;       // not saved
   double secondSortScore = 0.0;  // not saved
@@ -324,6 +328,24 @@ class CPlayer : public CPerson {
   // with no team his ability itself. Scouting estimates are not applied yet: every team sees
   // his ability.
   double GetEstimatedAbility(const CTeam* team, const CLeague* league = nullptr) const;
+  // His potential on the star scale as `team` sees it; scouting is not applied yet either.
+  double GetEstimatedPotential(const CTeam* team, const CLeague* league = nullptr) const;
+
+  // With `next` his signed next contract (status 1); otherwise his tryout contract when
+  // `withTryout` is set and he has one, else his current contract (status 0). Null when none.
+  CContract* GetContract(bool next, bool withTryout);
+  const CContract* GetContract(bool next, bool withTryout) const;
+  CContract* GetTryoutContract();  // his contract of type tryout, or null
+  const CContract* GetTryoutContract() const;
+  // His team and franchise team are both set and differ, and the franchise team is none of the
+  // team's parent teams.
+  bool IsOutsideFranchiseSystem() const;
+  // Whether team `team` (negative: any team of league `league`) may sign him now. Only the
+  // person flags and the signing lock are tested yet.
+  bool CanBeSignedByTeam(int team, int league) const;
+  // Whether he has played enough to be exposed by `team` in the expansion draft `draft`. Not
+  // computed yet: always false.
+  bool MeetsGamesPlayedRule(const CTeam* team, const CDraft* draft) const;
 
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;

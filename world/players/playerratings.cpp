@@ -60,3 +60,5 @@ int CPlayer::GetBestPosition() const {
 }
 
 double CPlayer::GetEstimatedAbility(const CTeam* /*team*/, const CLeague* /*league*/) const { return ability; }
+
+double CPlayer::GetEstimatedPotential(const CTeam* /*team*/, const CLeague* /*league*/) const { return potential; }

@@ -1,10 +1,12 @@
 #include "world/teams/team.h"
 
 #include <QPixmap>
+#include <algorithm>
 
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/teamhistoryentry.h"
 
@@ -55,6 +57,29 @@ CScoutingReport* CTeam::FindScoutingReport(const CPlayer* player) const {
 bool CTeam::IsAreaHandledByAi(int /*area*/) const { return !humanControlled; }
 
 bool CTeam::GetSeasonResults(int /*season*/, quint16 /*counts*/[7]) const { return false; }
+
+QString CTeam::GetFullName(int season) const {
+  QString teamName = name;
+  QString teamNickname = nickname;
+  const bool current = season == -1 || (g_WorldState && season == g_WorldState->Season);
+  const auto past = std::find_if(history.cbegin(), history.cend(), [season](const CTeamHistoryEntry* entry) {
+    return entry && static_cast<quint16>(entry->season) == static_cast<quint16>(season);
+  });
+  if (!current && past != history.cend()) {
+    teamName = (*past)->seasonName;
+    teamNickname = (*past)->seasonNickname;
+  }
+  if (teamNickname.isEmpty()) return teamName;
+  return nicknameFirst ? teamNickname + QLatin1Char(' ') + teamName : teamName + QLatin1Char(' ') + teamNickname;
+}
+
+bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool /*strict*/) const {
+  return player && player->CanBeSignedByTeam(id, league);
+}
+
+bool CTeam::IsPlayerProtected(const CPlayer* player) const {
+  return player && protectionList.contains(const_cast<CPlayer*>(player));
+}
 
 bool IsParentTeamOf(const CTeam& team, int teamId) {
   if (teamId == kNoIndex) return false;

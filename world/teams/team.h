@@ -85,6 +85,18 @@ class CTeam {
   bool HasUnplayedGameToday() const { return GetTodaysGame() != nullptr; }
   CGame* GetTodaysGame() const;
 
+  // "Name Nickname", "Nickname Name" when the nickname goes first, the name alone without a
+  // nickname; of `season` from its history entry (the current name when there is none), of
+  // the current season for -1.
+  QString GetFullName(int season = -1) const;
+  // The average attendance the team's figures are built on.
+  qint32 GetAttendanceBase() const { return averageAttendance; }
+  // Whether the team may offer the player a contract now. Only the player's own signing test
+  // (CPlayer::CanBeSignedByTeam) is asked yet; `strict` is not read.
+  bool IsPlayerAvailableToSign(const CPlayer* player, bool strict) const;
+  // The player is on the team's expansion-draft protection list.
+  bool IsPlayerProtected(const CPlayer* player) const;
+
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index
   qint32 lineBuilderValue = 0;       // not saved
@@ -244,6 +256,9 @@ class CTeam {
   bool rosterChanged = false;  // not saved
   quint16 percentageValue = 100;
   qint32 sortValue = -1;                                      // not saved
+  qint32 secondSortValue = 0;                                 // not saved
+  double statValue = 0.0;                                     // not saved
+  QString sortText;                                           // not saved
   QList<qint32> developmentLeagues[kDevelopmentLeagueLists];  // kDevelopmentLeaguePairs (id, value) pairs each
 };
 

@@ -63,6 +63,7 @@ constexpr int ZoneCell(int situation, int puckZone, int position) {
 
 // Team stat line counters (1-based numbers).
 constexpr int kTeamStatCounters = 37;
+constexpr int kStatGoalsFor = 1, kStatGoalsAgainst = 2;
 constexpr int kStatWins = 21, kStatLosses = 22, kStatOvertimeWins = 23, kStatOvertimeLosses = 24,
               kStatShootoutWins = 25, kStatShootoutLosses = 26, kStatTies = 27, kStatPoints = 28;
 constexpr int kStatHomeWins = 29, kStatHomeTies = 35;  // 29..35: the seven results of home games

@@ -3,6 +3,22 @@
 #include <QList>
 #include <QString>
 
+// Criteria of the player search and the filter dialog: a world option, never stored.
+struct CPlayerFilter {
+  static constexpr int kPositions = 6;  // G, LD, RD, LW, C, RW
+  qint32 minAge = 13;
+  qint32 maxAge = 99;
+  bool positions[kPositions] = {true, true, true, true, true, true};
+  double minAbility = 0.0;  // stars
+  double maxAbility = 99.0;
+  double minPotential = 0.0;
+  double maxPotential = 99.0;
+  bool signableOnly = false;
+  bool restrictedFreeAgents = true;  // include them
+  bool unrestrictedFreeAgents = true;
+  qint32 nationality = -1;  // nation index; -1 any
+};
+
 // The world's clock and options: plain data that the world file stores and every record may
 // read. The simulation object derives from it; while none exists g_WorldState is null.
 struct CWorldState {
@@ -42,6 +58,7 @@ struct CWorldState {
   QString FtpPassword;  // in memory only; the world file never holds it
   quint16 NoBeardFrequency = 95;
   bool FaceGenerationEnabled = true;
+  CPlayerFilter PlayerFilter;  // not stored
 
   // A new world's values; some differ from a fresh start (the peak ages, the autosave interval).
   // The FTP connection, the column layouts and the face options stay.

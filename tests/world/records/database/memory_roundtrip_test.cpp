@@ -62,7 +62,9 @@ const QStringList kPlayerWorkValues = {
     QStringLiteral("engineFlag"), QStringLiteral("engineValues"), QStringLiteral("engineTables"),
     QStringLiteral("contracts[].roleUnhappy"), QStringLiteral("contracts[].supplementaryRoleUnhappy"),
     QStringLiteral("goalieGameLines[].powerPlayGoalsAgainst"),
-    QStringLiteral("goalieGameLines[].shortHandedGoalsAgainst"), QStringLiteral("transactionHistory[].workValue")};
+    QStringLiteral("goalieGameLines[].shortHandedGoalsAgainst"), QStringLiteral("transactionHistory[].workValue"),
+    // A second sort key, and the offer-sheet mark that has no place in the file yet.
+    QStringLiteral("secondSortValue"), QStringLiteral("waitsForOfferSheets")};
 
 const QStringList kTeamWorkValues = {
     QStringLiteral("lineBuilderValue"), QStringLiteral("lineBuilderValues"), QStringLiteral("statTotals"),
@@ -72,6 +74,7 @@ const QStringList kTeamWorkValues = {
     QStringLiteral("scratchList"), QStringLiteral("reservedFlag2"), QStringLiteral("reservedFlag3"),
     QStringLiteral("roleList"), QStringLiteral("developmentBonus"), QStringLiteral("allStarRoster"),
     QStringLiteral("logo"), QStringLiteral("emptyTable"), QStringLiteral("rosterChanged"), QStringLiteral("sortValue"),
+    QStringLiteral("secondSortValue"), QStringLiteral("statValue"), QStringLiteral("sortText"),
     QStringLiteral("history[].entryList"),
     // A history entry stores its season line up to counter 9 (elements 0..8).
     QStringLiteral("history[].seasonLine.counters[9..36]"),
@@ -88,7 +91,7 @@ QMap<QString, QStringList> ExcludedFields() {
       {QStringLiteral("team"), kTeamWorkValues},
       {QStringLiteral("all-star team"), kTeamWorkValues},
       {QStringLiteral("league"),
-       {QStringLiteral("logo"), QStringLiteral("injuryCount"),
+       {QStringLiteral("logo"), QStringLiteral("injuryCount"), QStringLiteral("sortScore"),
         // Not in leagues.dat.
         QStringLiteral("scratchDouble1"), QStringLiteral("scratchValue1"), QStringLiteral("scratchValue2"),
         QStringLiteral("scratchDouble2"), QStringLiteral("gameDayPending")}},
@@ -105,6 +108,9 @@ QMap<QString, QStringList> ExcludedFields() {
       {QStringLiteral("nation"), {QStringLiteral("flag")}},
       {QStringLiteral("message"), {QStringLiteral("alert")}},
       {QStringLiteral("saved game"), {QStringLiteral("row")}},
+      // A world option the screens keep; the world file has no place for it.
+      {QStringLiteral("world"), {QStringLiteral("worldState.PlayerFilter")}},
+      {QStringLiteral("world file"), {QStringLiteral("worldState.PlayerFilter")}},
   };
 }
 
