@@ -4,6 +4,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "support/scoped_settings.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
@@ -16,19 +17,9 @@
 #include "world/staff/personal.h"
 
 namespace {
-// Installs a settings record for one test.
-class ScopedSettings {
- public:
-  ScopedSettings(bool metric, quint16 dateFormat) : m_saved(g_CSettings) {
-    m_settings.metric_system = metric;
-    m_settings.date_format = dateFormat;
-    g_CSettings = &m_settings;
-  }
-  ~ScopedSettings() { g_CSettings = m_saved; }
-
- private:
-  CSettings m_settings;
-  CSettings* m_saved;
+// A settings record for one test: units and date format.
+struct ScopedUnitSettings : ScopedSettings {
+  ScopedUnitSettings(bool metric, quint16 dateFormat) : ScopedSettings(dateFormat) { settings.metric_system = metric; }
 };
 
 void Name(CPerson& person, const QString& first, const QString& last) {
@@ -99,22 +90,22 @@ TEST(PersonTexts, HeightWeightAndBirthDate) {
   CPlayer person;
   person.birthDate = QDate(1975, 5, 14);
   {
-    ScopedSettings imperial(false, 0);
+    ScopedUnitSettings imperial(false, 0);
     EXPECT_EQ(person.GetHeightText(), QLatin1String("5'11''"));
     EXPECT_EQ(person.GetWeightText(), QLatin1String("190 lbs"));
     EXPECT_EQ(person.GetBirthDateText(), QLatin1String("May 14th, 1975"));
   }
   {
-    ScopedSettings metric(true, 1);
+    ScopedUnitSettings metric(true, 1);
     EXPECT_EQ(person.GetHeightText(), QLatin1String("180 cm"));
     EXPECT_EQ(person.GetWeightText(), QLatin1String("86 kg"));
     EXPECT_EQ(person.GetBirthDateText(), QLatin1String("14. May, 1975"));
   }
-  ScopedSettings other(false, 2);
+  ScopedUnitSettings other(false, 2);
   EXPECT_TRUE(person.GetBirthDateText().isEmpty());
   const std::pair<int, const char*> days[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {11, "11th"}, {12, "12th"},
                                               {13, "13th"}, {21, "21st"}, {22, "22nd"}, {30, "30th"}};
-  ScopedSettings monthFirst(false, 0);
+  ScopedUnitSettings monthFirst(false, 0);
   for (const auto& c : days) {
     person.birthDate = QDate(1975, 1, c.first);
     EXPECT_EQ(person.GetBirthDateText(), QStringLiteral("January %1, 1975").arg(QLatin1String(c.second)));

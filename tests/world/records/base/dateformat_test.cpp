@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-#include "scoped_settings.h"
+#include "support/scoped_settings.h"
 
 namespace {
 const QDate kJan5(2015, 1, 5);

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "scoped_settings.h"
+#include "support/scoped_settings.h"
 
 TEST(Money, AmountsInTheThreeCurrencies) {
   const QString euro(QChar(0x20AC));
