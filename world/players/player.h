@@ -12,6 +12,8 @@
 #include "world/records/statlines.h"
 #include "world/records/store/fwd.h"
 
+class QPixmap;
+
 // One line of a player's transaction history.
 class CPlayerTransaction {
  public:
@@ -346,6 +348,82 @@ class CPlayer : public CPerson {
   // Whether he has played enough to be exposed by `team` in the expansion draft `draft`. Not
   // computed yet: always false.
   bool MeetsGamesPlayedRule(const CTeam* team, const CDraft* draft) const;
+
+  // Rating groups and summaries
+  // The tactics screens' line of the rounded group averages (offence, defence, physical,
+  // skater mental), each in its rating colour; empty for a goalie.
+  QString GetRatingsSummaryHtml() const;
+  // Goalies and defencemen (accuracy + range) / 2, forwards (accuracy + 2 x range) / 2.
+  int GetShootingValue() const;
+
+  // Player type and team-role fit
+  // How player type `type` (major role 0..14) suits his template: 0 fits, 1 neutral, 2 misfit.
+  // Without a template every type but 0 is neutral.
+  quint16 GetPlayerTypeFit(quint16 type) const;
+  // 1 when supplementary role `role` (0..8) is unacceptable to him on his franchise team, else 0.
+  quint16 GetTeamRoleFit(quint16 role) const;
+  bool IsOffensiveType() const;  // major role 1..5
+
+  // Player display texts. The functions returning a reference hand out a ring of results (game
+  // link 5, top-bar links 3 each): a result stays valid until that function has run as many
+  // more times. Names put into links are HTML-escaped.
+  const QString& GetGameLinkHtml(bool fullName) const;
+  // The game link, with the energies "(GF: m:ss / SF: m:ss)" after it when asked.
+  QString GetGamePanelText(bool fullName, bool withEnergy) const;
+  QString GetNameWithNumber() const;  // "First Last #jersey"
+  const QString& GetTopBarNameLink() const;
+  QString GetRosterLine() const;  // "C First Last, ABR"; "FA" without team and franchise team
+  // The short name; with `withTeamTag` the team tag ("  (ABR)", "  (FA)"), of the team he last
+  // played for in `league` when that is not his team's (-1: his team's); otherwise the tags
+  // " (C)"/" (A)", " (TB)", " (P)", " (F)" and " (OA)" that apply.
+  QString GetShortNameWithTags(bool withTeamTag, int league) const;
+  QString GetInfoLine() const;  // positions, team, hand, age, size and salary
+  const QString& GetTopBarInfoLink() const;
+  QString GetBioLine() const;
+  QString GetHandednessText() const;  // "Right", "Left", "Not Set"
+  // "goalie", "defenceman", "left wing", "centre" or "right wing" for the text templates.
+  QString GetPositionWord() const;
+  // "(salary, n years)" of his current, next or ended contract signed on that date; empty if none.
+  QString GetContractSummaryText(const QDate& signingDate) const;
+  // He has a franchise team and is on its league's trading block.
+  bool IsOnTradingBlock() const;
+  // The rules of the team's league cut off over-age players, the team is his franchise team and
+  // his age this season is at least the rules' maximum age; never for a retired player.
+  bool IsOverAgeForTeam(const CTeam* team) const;
+  QString GetConditionText() const;        // "87%"
+  QString GetGoalieConditionText() const;  // "87%"
+  QString GetFitnessText() const;          // condition, 100 - reduction when day-to-day, else "0%"
+  QString GetInjuryStatusText() const;     // "OK", "DAY-TO-DAY", "OUT"
+  // Icons of the current skin; a null pixmap when none applies or the file is missing.
+  QPixmap GetDressedIcon() const;
+  QPixmap GetInjuryIcon() const;
+  QString GetInjuryIconName() const;  // the icon's file stem; empty when healthy
+  // Forwards to the person pictures with the portrait renderer's picture folder; nothing (false)
+  // without a renderer.
+  bool ImportPortraitPicture(const QString& path);
+  void ResetPortraitPicture();
+  QString GetPortraitFile() const;  // the rendered skater or goalie portrait, or empty
+
+  // Ratings, ability and type
+  bool IsDefenceman() const;  // position 1 or 2
+  // "G", "LD", "RD", "LW", "C", "RW"; with `mergeDefence` both defence positions give "D";
+  // empty for an unset position.
+  QString GetPositionAbbreviation(bool mergeDefence) const;
+  // "G" when his goalie rating is 15 or more; else the skater positions rated 15 or more, best
+  // first (the earlier of equals first), joined with "/".
+  QString GetPlayablePositionsText() const;
+
+  // Contract list operations
+  // The figure of his current contract's year: the minor one of a two-way contract while he plays
+  // away from his franchise team, unless `keepMajor` is set or it is 0 or less; else the major
+  // one. 0 without a current contract or for a year the contract does not have.
+  qint32 GetCurrentSalary(int unused, bool keepMajor) const;
+
+  // Statistics lines: career teams
+  // His current team when it plays in `league` (0 or more); otherwise the team of the season line
+  // of that league (-1: his team's league; still -1 without a team: any) with the highest order,
+  // newest first among equals; his current team when no line fits. Null when there is none.
+  CTeam* GetLastTeamInLeague(int league) const;
 
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;

@@ -8,6 +8,7 @@
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/base/settings.h"
+#include "world/records/base/textring.h"
 #include "world/records/base/trace.h"
 #include "world/records/facedata.h"
 #include "world/records/geography.h"
@@ -19,20 +20,6 @@
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("CPerson", text); }
 
-// Results handed out in turn, so that one line can hold several of them.
-template <int N>
-class TextRing {
- public:
-  QString& Next() {
-    QString& text = m_texts[m_next];
-    m_next = (m_next + 1) % N;
-    return text;
-  }
-
- private:
-  QString m_texts[N];
-  int m_next = 0;
-};
 constexpr int kRingSize = 5;
 
 const QString& NameText(const CPersonName* entry) {

@@ -97,6 +97,15 @@ class CTeam {
   // The player is on the team's expansion-draft protection list.
   bool IsPlayerProtected(const CPlayer* player) const;
 
+  // Roster comparisons
+  // Franchise-roster players other than `player` whose leadership + professionalism, or whose
+  // fighting, is higher than his.
+  int CountTeammatesRankedAbove(const CPlayer* player) const;
+  int CountBetterFighters(const CPlayer* player) const;
+  // His age at the first regular-season game of the team's league (today without one) is below
+  // the league rules' minimum age; false without league or rules.
+  bool IsTooYoungForLeague(const CPlayer* player) const;
+
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index
   qint32 lineBuilderValue = 0;       // not saved
