@@ -114,6 +114,12 @@ class CLeague {
   // The cached logo, loaded on first use from the open game's league logos.
   const QPixmap& GetLogoPixmap();
 
+  // Average group levels on the 1..20 display scale: the stored 0..1000 average of
+  // ratingLevels / 50, rounded (leaguelevels.cpp).
+  quint16 GetPhysicalAverageLevel() const;
+  quint16 GetOffenseAverageLevel() const;
+  quint16 GetDefenseAverageLevel() const;
+
   QList<CPlayer*> tradingBlock;  // not owned
   QList<qint32> perLeagueValues;
   quint16 forwardShootingRangeAverage = 0;

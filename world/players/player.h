@@ -424,6 +424,49 @@ class CPlayer : public CPerson {
   // of that league (-1: his team's league; still -1 without a team: any) with the highest order,
   // newest first among equals; his current team when no line fits. Null when there is none.
   CTeam* GetLastTeamInLeague(int league) const;
+  // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
+  // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting
+  // lowered in leagues with few fights), energies 100, score 50, penalty timers cleared.
+  void PrepareForGame(CGame* game, const CLeague* league, bool home);
+  // Both energies from his condition and game stamina; called right after PrepareForGame.
+  void InitGameEnergy();
+  // Adds `amount` seconds to the shift energy up to its cap, or with `full` fills it.
+  void RestoreShiftEnergy(int amount, bool full);
+  // Lowers the offensive, defensive and physical game copies (and teamplayer) by the band of
+  // the shift energy; more once the game energy is spent.
+  void ApplyFatiguePenalty();
+  void LowerPhysicalPresence();  // game bravery, strength, hitting and screening - 1
+  void LowerComposure();         // game bravery, determination and fighting - 1
+  // End of game: the condition he loses for the game energy he has left.
+  void ApplyGameConditionLoss();
+  void RecoverConditionDaily();  // one day of recovery
+  // One day of his injury; at 0 days left he heals and becomes more prone to injury.
+  void AdvanceInjuryDay();
+
+  // Goalie condition and shot values (goaliecondition.cpp).
+  void RecoverGoalieConditionDaily();
+  // Game day of a goalie below full condition: by a roll against his condition his goalie and
+  // mental game copies drop by 1.
+  void ApplyGoalieGameDayForm();
+  // Mean of game positioning, reflexes and the copy that meets the shot kind (0 blocker, 1 low
+  // shots, other glove); 80 % of it when `reduced`.
+  double GetGoalieSaveValue(quint16 kind, bool reduced) const;
+  // Game shooting accuracy, or with `tendency` the game getting open weighed by how much he
+  // leans to shooting; never negative.
+  double GetShotChoiceValue(bool tendency) const;
+  quint16 GetConditioningValue() const;  // the "Conditioning" columns
+  quint16 GetHockeySenseValue() const;   // the "Hockey Sense" columns
+
+  // Game performance score (gamescore.cpp).
+  // Moves gameScore by the action code (0..76), his player type shading the amount; kept in
+  // 1..100. Codes 68 to 76 are the end-of-game ones.
+  void AddGameScore(quint16 code);
+  // The last five stored game scores, oldest first: "-/-/70/65/80".
+  QString GetRecentScoresText() const;
+  // Mean stored game score of his game lines of the league (leagueIndex, or his team's): kind 0
+  // every league game, 1 pre-season games, 3 the league's playoffs. Skaters answer for filter -1
+  // and 0, goalies for -1 only; otherwise, and without lines, 0. Rebuilds the scratch totals.
+  double GetAverageGameScore(quint16 kind, qint32 leagueIndex, qint32 filter);
 
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;

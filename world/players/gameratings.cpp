@@ -1,0 +1,227 @@
+#include "world/players/gameratings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
+#include "world/records/injury.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+constexpr quint16 kFullEnergy = 100;  // both energies at set-up; the goalies keep them
+constexpr double kStartScore = 50.0;
+constexpr int kNoLevelBonus = 13;  // a league whose average level reaches this gives no raise
+constexpr double kFewFights = 0.04;
+constexpr int kSpentShiftCapCut = 30;
+constexpr quint16 kFullCondition = 100;
+constexpr quint16 kPlayingHurtCondition = 80;
+
+int RoundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+
+quint16 AtLeastOne(int value) { return static_cast<quint16>(std::max(1, value)); }
+
+void Lower(quint16* copies, std::initializer_list<GameRating> ratings, int k) {
+  for (GameRating slot : ratings) copies[slot] = AtLeastOne(copies[slot] - k);
+}
+
+int LevelBonus(quint16 level) { return std::max(0, kNoLevelBonus - level); }
+
+// Points of game fighting a league with few fights takes: round((0.05 - fights) x 150).
+int FightingCut(double fightsPerGame) {
+  if (fightsPerGame > kFewFights + 1e-12) return 0;
+  return RoundHalfUp((0.05 - fightsPerGame) * 150.0 + 1e-9);  // 0.02 gives 4.5, which rounds to 5
+}
+
+bool IsForward(qint32 position) { return position >= kPositionLeftWing; }
+
+int ShiftEnergyCap(qint32 position, quint16 gameStamina) {
+  return std::min(2 * gameStamina, 26) + (IsForward(position) ? 48 : 53);
+}
+
+// Fatigue band of the shift energy; 61..89 and anything above 90 fall in no band.
+int FatigueBand(qint32 e) {
+  if (e >= -29 && e <= 0) return 1;
+  if (e >= -59 && e <= 30) return 2;
+  if (e >= -89 && e <= 60) return 3;
+  if (e == 90) return 4;
+  return 0;
+}
+
+// Proneness points an injury of a type lasting `days` leaves when it heals.
+int PronenessGain(int days) {
+  int base = 80;
+  if (days < 7)
+    base = 0;
+  else if (days < 15)
+    base = 15;
+  else if (days < 30)
+    base = 25;
+  else if (days < 60)
+    base = 30;
+  else if (days < 90)
+    base = 40;
+  else if (days < 120)
+    base = 60;
+  return RoundHalfUp(RoundHalfUp(RoundHalfUp(base * 0.75) * 0.5) / 3.0);
+}
+
+void AddProneness(quint16& value, int gain) {
+  if (value < kMaxInjuryProneness) value = static_cast<quint16>(std::min<int>(value + gain, kMaxInjuryProneness));
+}
+}  // namespace
+
+void CPlayer::PrepareForGame(CGame* game, const CLeague* league, bool home) {
+  currentGame = game;
+  gameSide = home ? 1 : 0;
+  gameEnergy = kFullEnergy;
+  shiftEnergy = kFullEnergy;
+  gameScore = kStartScore;
+  penaltyTimeLeft = -1;
+  misconductTimeLeft = -1;
+  outOfGame = false;
+
+  int o = 0, d = 0, p = 0, f = 0;
+  if (league) {
+    o = LevelBonus(league->GetOffenseAverageLevel());
+    d = LevelBonus(league->GetDefenseAverageLevel());
+    p = LevelBonus(league->GetPhysicalAverageLevel());
+    f = FightingCut(league->fightsPerGame);
+  } else if (g_trace_mode) {
+    TraceLog(QStringLiteral("PrepareForGame - League -> NULL "));
+  }
+
+  quint16* g = gameRatings;
+  g[kGameScreening] = static_cast<quint16>(screening + o);
+  g[kGameGettingOpen] = static_cast<quint16>(gettingOpen + o);
+  g[kGamePassing] = static_cast<quint16>(passing + o);
+  g[kGamePuckHandling] = static_cast<quint16>(puckHandling + o);
+  g[kGameShootingAccuracy] = static_cast<quint16>(shootingAccuracy + o);
+  g[kGameShootingRange] = shootingRange;
+  g[kGameOffensiveRead] = static_cast<quint16>(offensiveRead + o);
+
+  g[kGameChecking] = static_cast<quint16>(checking + d);
+  g[kGameFaceoffs] = faceoffs;
+  g[kGameHitting] = static_cast<quint16>(hitting + d);
+  g[kGamePositioning] = static_cast<quint16>(positioning + d);
+  g[kGameShotBlocking] = static_cast<quint16>(shotBlocking + d);
+  g[kGameStickchecking] = static_cast<quint16>(stickchecking + d);
+  g[kGameDefensiveRead] = static_cast<quint16>(defensiveRead + d);
+
+  const quint16 goalie[] = {goaliePositioning, goaliePassing,      pokecheck, blocker,       glove,   rebound,
+                            recovery,          goaliePuckhandling, lowShots,  goalieSkating, reflexes};
+  std::copy(std::begin(goalie), std::end(goalie), g + kGameGoaliePositioning);
+
+  g[kGameAcceleration] = acceleration;
+  g[kGameAgility] = agility;
+  g[kGameBalance] = balance;
+  g[kGameSpeed] = speed;
+  g[kGameStamina] = static_cast<quint16>(stamina + p);
+  g[kGameStrength] = strength;
+  g[kGameFighting] = AtLeastOne(fighting - f);
+
+  const quint16 rest[] = {aggression,   determination, teamplayer,      leadership, professionalism, bravery,
+                          temperament,  goalieStamina, mentalToughness, bigGames,   consistency,     greed,
+                          adaptability, loyalty,       ambition,        aging,      sportsmanship,   passShootTendency};
+  std::copy(std::begin(rest), std::end(rest), g + kGameAggression);
+
+  if (home) {
+    ++g[kGameBravery];
+    ++g[kGameHitting];
+  }
+}
+
+void CPlayer::InitGameEnergy() {
+  const quint16 s = gameRatings[kGameStamina];
+  const int extra = IsForward(position) ? 4 : 8;
+  shiftEnergy = ShiftEnergyCap(position, s);
+  // condition / 100 x (s + extra) x 60 truncated, in whole numbers so that 70 % is not 797.99..
+  const qint64 seconds = static_cast<qint64>(condition) * (s + extra) * 60 / 100;
+  gameEnergy = static_cast<quint16>(std::min<qint64>(seconds, 0xFFFF));
+}
+
+void CPlayer::RestoreShiftEnergy(int amount, bool full) {
+  int cap = ShiftEnergyCap(position, gameRatings[kGameStamina]);
+  if (gameEnergy == 0) cap -= kSpentShiftCapCut;
+  shiftEnergy = full ? cap : std::min(shiftEnergy + amount, cap);
+}
+
+void CPlayer::ApplyFatiguePenalty() {
+  const int b = FatigueBand(shiftEnergy);
+  const bool spent = gameEnergy == 0;
+  Lower(gameRatings,
+        {kGameScreening, kGameGettingOpen, kGamePassing, kGamePuckHandling, kGameShootingAccuracy, kGameShootingRange,
+         kGameOffensiveRead},
+        spent ? b + 1 : b);
+  Lower(gameRatings,
+        {kGameChecking, kGameDefensiveRead, kGameFaceoffs, kGameHitting, kGameStickchecking, kGamePositioning,
+         kGameShotBlocking},
+        spent ? b + 5 : b + 1);
+  Lower(gameRatings, {kGameAcceleration, kGameAgility, kGameBalance, kGameSpeed, kGameStrength, kGameTeamplayer},
+        spent ? b + 3 : b);
+}
+
+void CPlayer::LowerPhysicalPresence() {
+  Lower(gameRatings, {kGameBravery, kGameStrength, kGameHitting, kGameScreening}, 1);
+}
+
+void CPlayer::LowerComposure() { Lower(gameRatings, {kGameBravery, kGameDetermination, kGameFighting}, 1); }
+
+void CPlayer::ApplyGameConditionLoss() {
+  const int g = gameEnergy;
+  int loss = 0;
+  if (g == 0)
+    loss = static_cast<int>(21 + 5 * RandUnit());
+  else if (g <= 60)
+    loss = static_cast<int>(16 + 5 * RandUnit());
+  else if (g <= 120)
+    loss = static_cast<int>(11 + RandScaled(5));
+  else if (g <= 180)
+    loss = static_cast<int>(6 + RandScaled(5));  // between the bands around it
+  else if (g <= 240)
+    loss = static_cast<int>(1 + RandScaled(5));
+  condition = condition > loss ? static_cast<quint16>(condition - loss) : 1;
+}
+
+void CPlayer::RecoverConditionDaily() {
+  if (condition >= kFullCondition) return;
+  // Recovery raises his condition up to the cap; it never takes it down.
+  auto raise = [this](int gain, quint16 cap) {
+    if (condition < cap) condition = static_cast<quint16>(std::min<int>(condition + gain, cap));
+  };
+  if (injury == kNoInjury)
+    raise(stamina / 2 + 8, kFullCondition);
+  else if (playingHurt)
+    raise(stamina / 2, kPlayingHurtCondition);
+}
+
+void CPlayer::AdvanceInjuryDay() {
+  if (injury == kNoInjury || injuryDaysLeft == 0) return;
+  const CInjuryType* type = GetInjuryTypeByIndex(injury);
+  if (!type) return;
+  if (--injuryDaysLeft > 0) return;
+
+  playingHurt = false;
+  injury = kNoInjury;
+  injuryReduction = 0;
+
+  // The type's length is its longest course.
+  const int gain = PronenessGain(type->GetMaxDays());
+  switch (type->bodyPart) {
+    case CInjuryType::kArm:
+      AddProneness(injuryProneness4, gain);
+      break;
+    case CInjuryType::kLeg:
+      AddProneness(injuryProneness2, gain);
+      break;
+    case CInjuryType::kTorso:
+      AddProneness(injuryProneness3, gain);
+      break;
+    default:
+      break;
+  }
+  AddProneness(injuryProneness, gain);
+}
