@@ -114,6 +114,13 @@ class CLeague {
   // The cached logo, loaded on first use from the open game's league logos.
   const QPixmap& GetLogoPixmap();
 
+  // Standings
+  // Writes the standings places (1 = best) of the league's active teams of the conference and
+  // the division (-1: any), ranked by this season's points (with byLastSeason last season's).
+  // Not built yet: the rules' win-percentage ranking and the seeding of division leaders
+  // (leadersFirst is not read); every team's place is its rank.
+  void CalculateStandings(int conference, int division, int leadersFirst, bool byLastSeason);
+
   QList<CPlayer*> tradingBlock;  // not owned
   QList<qint32> perLeagueValues;
   quint16 forwardShootingRangeAverage = 0;
