@@ -120,6 +120,13 @@ class CLeague {
   quint16 GetOffenseAverageLevel() const;
   quint16 GetDefenseAverageLevel() const;
 
+  // Standings
+  // Writes the standings places (1 = best) of the league's active teams of the conference and
+  // the division (-1: any), ranked by this season's points (with byLastSeason last season's).
+  // Not built yet: the rules' win-percentage ranking and the seeding of division leaders
+  // (leadersFirst is not read); every team's place is its rank.
+  void CalculateStandings(int conference, int division, int leadersFirst, bool byLastSeason);
+
   QList<CPlayer*> tradingBlock;  // not owned
   QList<qint32> perLeagueValues;
   quint16 forwardShootingRangeAverage = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -97,14 +98,104 @@ class CTeam {
   // The player is on the team's expansion-draft protection list.
   bool IsPlayerProtected(const CPlayer* player) const;
 
-  // Roster comparisons
-  // Franchise-roster players other than `player` whose leadership + professionalism, or whose
-  // fighting, is higher than his.
-  int CountTeammatesRankedAbove(const CPlayer* player) const;
-  int CountBetterFighters(const CPlayer* player) const;
+  // Roster comparisons (the counts are among the ranking queries below)
   // His age at the first regular-season game of the team's league (today without one) is below
   // the league rules' minimum age; false without league or rules.
   bool IsTooYoungForLeague(const CPlayer* player) const;
+
+  // Standings points and competition records
+  // The points of a result kind under the rules of the team's league: the low 16 bits of the
+  // rules value, added to the season line's points (16-bit, wrapping). Without a league or
+  // rules the add changes nothing and the get answers 0.
+  void AddPointsWin();
+  void AddPointsOvertimeWin();
+  void AddPointsShootoutWin();
+  void AddPointsOvertimeLoss();
+  void AddPointsShootoutLoss();
+  void AddPointsTie();
+  quint16 GetPointsWin() const;
+  quint16 GetPointsOvertimeWin() const;
+  quint16 GetPointsShootoutWin() const;
+  quint16 GetPointsOvertimeLoss() const;
+  quint16 GetPointsShootoutLoss() const;
+  quint16 GetPointsTie() const;
+  // A player's game line into the competition record of `key` (the first of that key, whatever
+  // its kind; created with `kind` and `key` when there is none).
+  void AddSkaterLineToCompetition(const CSkaterGameLine& line, quint16 kind, qint32 key);
+  void AddGoalieLineToCompetition(const CGoalieGameLine& line, quint16 kind, qint32 key);
+  // The team's line of a finished game into the competition record of the game's key (kind 1);
+  // without one into a new record (kind 8 for a relegation game, else 9). Returns the record
+  // that received it; null without a game.
+  CTeamStatLine* AddGameLineToCompetition(const CTeamStatLine& gameLine, const CGame* game);
+
+  // Team results, records and small lookups
+  // All wins (regulation, overtime, shootout) over the seven results of the season line; 0
+  // without games.
+  double GetWinPercentage() const;
+  // statTotals := the sum of the competition records of `key` (-1: all records).
+  void CalcStatTotals(qint32 key);
+  // The first competition record of kind 1 with that key (-1: any key), or null.
+  CTeamStatLine* FindCompetitionRecord(qint32 key) const;
+  // The earliest unplayed game of the team: league schedule first, then every tournament in list
+  // order; of equal dates the first found.
+  CGame* GetNextGame() const;
+  // The latest played meeting of `type` with the opponent: league games with this team at home
+  // (venue 1) or away (venue 2), and any game of the current league's tournaments. "None" when
+  // there is none.
+  void GetLastMeetingText(const CTeam* opponent, QString& text, quint16 venue, quint16 type) const;
+  CTeamHistoryEntry* GetLastHistoryEntry() const;
+  // The league of the team's history entry of `season`; 9999 when there is none.
+  quint16 GetHistoryLeague(quint16 season) const;
+  // Titles won in the team's present league.
+  quint16 CountChampionships() const;
+  // The team level 1..100 from budget, best players, recent history, titles and league; stored
+  // in levelValue. 0 (and levelValue 0) without a league.
+  quint16 CalcTeamLevel();
+  // In a league of prestige above 0.65, each of the team's players below 20 in big games gains 1
+  // with a chance of 4 in 20.
+  void RaiseBigGamesAfterTitle();
+  // No player of the team (retired or not) wears the number.
+  bool IsJerseyNumberFree(quint16 number) const;
+  void RemoveFromProtectionList(const CPlayer* player);
+  // The team's players who are not retired and are injured, in player-list order.
+  QList<CPlayer*> GetInjuredPlayers() const;
+  // Staff index of the team's general manager and head coach in one person (role 0); -1 none.
+  int GetGmCoachIndex() const;
+  bool HasAccurateScoutingReport(const CPlayer* player) const;
+  void ResetGameplan();
+  // The home (away false) or away helmet template id of the uniform images; 0 or less: none.
+  qint32 GetHelmetTemplateId(bool away) const;
+  void SetHelmetTemplateId(qint32 templateId, bool away);
+
+  // Team ranking, schedule and area queries
+  // The teams named in the parent slots, in slot order.
+  QList<CTeam*> GetParentTeams() const;
+  // Other franchise-roster players with a higher ability estimate: goalies, or skaters when
+  // `skaters` is set.
+  quint16 CountBetterPlayers(const CPlayer* player, bool skaters) const;
+  // Other franchise-roster players with more leadership + professionalism.
+  quint16 CountTeammatesRankedAbove(const CPlayer* player) const;
+  // Other franchise-roster players with a higher fighting rating.
+  quint16 CountBetterFighters(const CPlayer* player) const;
+  // The role class the player would have among the team's players by overall rating: 0 top two,
+  // 1 next four, 2 to the 17th, 3 beyond; 4 (was 2) or 5 for a player under 21 in a league whose
+  // maximum age is above 30. 2 without a player.
+  int GetExpectedRole(int playerIndex) const;
+  // 0 (protect the lead) when the lead in `game`, shifted by the coach's offensive preference,
+  // is 6 or more; else 2 (attack). 2 without a game.
+  int GetGameApproach(const CGame* game) const;
+  // Games of the team after `date` and before today, in the league's schedule and its
+  // tournaments, played or not.
+  quint16 CountGamesSince(const QDate& date) const;
+  // The team's latest played game (league schedule first, then the league's tournaments; of
+  // equal dates the first found); null when none.
+  CGame* GetLastPlayedGame() const;
+  // Standings points of the team at the playoff line minus the team's own; 0 without an active
+  // playoff tournament or when the line or the team is not in the standings.
+  int GetPointsGapToTarget() const;
+  // Whether the area (a region or continent), else the league, else the team lies in the team's
+  // home area; false when none is given.
+  bool IsInHomeArea(const CRegion* area, const CLeague* otherLeague, const CTeam* otherTeam) const;
 
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index

@@ -2,6 +2,7 @@
 
 DATABASE* g_Database = nullptr;
 quint16 g_CurrentManager = kNoManager;
+quint16 g_CurrentLeague = 0;
 CHallOfFame* g_HallOfFame = nullptr;
 
 QList<CTeam*> g_TeamList;

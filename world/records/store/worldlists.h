@@ -9,6 +9,7 @@
 
 extern DATABASE* g_Database;
 extern quint16 g_CurrentManager;   // index into g_PersonalList; kNoManager = nobody
+extern quint16 g_CurrentLeague;    // index of the league the league screens show
 extern CHallOfFame* g_HallOfFame;  // the one hall of fame; lives from start-up to exit
 
 extern QList<CTeam*> g_TeamList;
