@@ -116,6 +116,7 @@ class CLeague {
 
   // Average group levels on the 1..20 display scale: the stored 0..1000 average of
   // ratingLevels / 50, rounded (leaguelevels.cpp).
+  quint16 GetMentalAverageLevel() const;
   quint16 GetPhysicalAverageLevel() const;
   quint16 GetOffenseAverageLevel() const;
   quint16 GetDefenseAverageLevel() const;

@@ -12,6 +12,8 @@ quint16 DisplayLevel(const quint16 (&levels)[20], LevelGroup group) {
 }
 }  // namespace
 
+quint16 CLeague::GetMentalAverageLevel() const { return DisplayLevel(ratingLevels, kMentalLevels); }
+
 quint16 CLeague::GetPhysicalAverageLevel() const { return DisplayLevel(ratingLevels, kPhysicalLevels); }
 
 quint16 CLeague::GetOffenseAverageLevel() const { return DisplayLevel(ratingLevels, kOffenseLevels); }

@@ -326,11 +326,13 @@ class CPlayer : public CPerson {
   // The position (0 G .. 5 RW) with the highest position rating, the first of equals; -1 when
   // all are 0.
   int GetBestPosition() const;
-  // His current ability on the star scale as `team` (and `league`, null: the team's) sees it;
-  // with no team his ability itself. Scouting estimates are not applied yet: every team sees
-  // his ability.
+  // His ability on the star scale as `team` (and `league`, null: the team's) sees it: a
+  // human-run team's scouting report when it has one; otherwise his ability off by his
+  // scouting error (a computer team's error shrunk by its scouting quality), within half a
+  // star, plus a term for the league's level. Both arguments may be null.
   double GetEstimatedAbility(const CTeam* team, const CLeague* league = nullptr) const;
-  // His potential on the star scale as `team` sees it; scouting is not applied yet either.
+  // His potential seen the same way (no half-star band), never below the ability estimate;
+  // the ability estimate once he is past developing (age aging + 15).
   double GetEstimatedPotential(const CTeam* team, const CLeague* league = nullptr) const;
 
   // With `next` his signed next contract (status 1); otherwise his tryout contract when
@@ -404,15 +406,6 @@ class CPlayer : public CPerson {
   void ResetPortraitPicture();
   QString GetPortraitFile() const;  // the rendered skater or goalie portrait, or empty
 
-  // Ratings, ability and type
-  bool IsDefenceman() const;  // position 1 or 2
-  // "G", "LD", "RD", "LW", "C", "RW"; with `mergeDefence` both defence positions give "D";
-  // empty for an unset position.
-  QString GetPositionAbbreviation(bool mergeDefence) const;
-  // "G" when his goalie rating is 15 or more; else the skater positions rated 15 or more, best
-  // first (the earlier of equals first), joined with "/".
-  QString GetPlayablePositionsText() const;
-
   // Contract list operations
   // The figure of his current contract's year: the minor one of a two-way contract while he plays
   // away from his franchise team, unless `keepMajor` is set or it is 0 or less; else the major
@@ -467,6 +460,42 @@ class CPlayer : public CPerson {
   // every league game, 1 pre-season games, 3 the league's playoffs. Skaters answer for filter -1
   // and 0, goalies for -1 only; otherwise, and without lines, 0. Rebuilds the scratch totals.
   double GetAverageGameScore(quint16 kind, qint32 leagueIndex, qint32 filter);
+
+  // Ratings, ability and type (playerability.cpp)
+  // Group composites on the 0..1000 scale. With `potential` the potential-adjusted variant:
+  // the group scaled toward what his potentials and age promise. The mental group is the
+  // goalie set for a goalie.
+  quint16 GetOffensiveRating(bool potential) const;
+  quint16 GetDefensiveRating(bool potential) const;
+  quint16 GetPhysicalRating(bool potential) const;
+  quint16 GetMentalRating(bool potential) const;
+  quint16 GetGoalieRating() const;
+  // Recomputes his ability (stars 1..11), with `potential` his potential, with `noise` the
+  // sort score (the value with his scouting error applied).
+  void CalcAbility(bool potential, bool noise);
+  // Recomputes his overall rating (0..1000), with `potential` also his overall potential.
+  void CalcOverallRating(bool potential);
+  // Sets his major role from his template and ratings and returns it.
+  quint16 DeterminePlayerType();
+  bool IsBalancedType() const;   // major roles 6..9
+  bool IsDefensiveType() const;  // major roles 10..12
+  bool IsSkater() const { return position != kPositionGoalie; }
+  bool IsDefenceman() const { return position == kPositionLeftDefence || position == kPositionRightDefence; }
+  bool IsForward() const { return position > kPositionRightDefence; }
+  // "G", "LD", "RD", "LW", "C", "RW"; with `mergeDefence` "D" for both defence positions;
+  // empty while unset.
+  QString GetPositionAbbreviation(bool mergeDefence) const;
+  QString GetPositionName() const;  // "Goalie", "Defenceman", "Left Wing", ...; empty while unset
+  // "goalie", "defenceman", else "center" when his best position is C, else "winger".
+  QString GetPositionGroupWord() const;
+  // "G" when his goalie rating is 15 or more; else his skater positions rated 15 or more,
+  // best first, joined with "/".
+  QString GetPlayablePositionsText() const;
+  // Draws his scouting error (-40..40 percent), smaller the older he is; at most 10 for a
+  // player from outside Europe and North America.
+  void RollScoutingError();
+  // Whether he counts as a rookie in the league, from his regular-season lines there.
+  bool IsRookie(int league) const;
 
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;

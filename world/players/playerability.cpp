@@ -1,35 +1,448 @@
-#include <QString>
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
 
+#include "world/leagues/league.h"
 #include "world/players/player.h"
-#include "world/records/base/wordtables.h"
+#include "world/players/playerstats.h"
+#include "world/players/playertemplate.h"
+#include "world/records/base/random.h"
+#include "world/records/geography.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
 
 namespace {
-constexpr quint16 kPlayableRating = 15;
 
-quint16 PositionRating(const QVector<quint16>& ratings, int position) {
-  const int slot = 2 * position;
-  return slot < ratings.size() ? ratings.at(slot) : 0;
+QString Tr(const char* text) { return QCoreApplication::translate("CPlayer", text); }
+
+using PlayerRating = quint16 CPlayer::*;
+using TemplateWeight = quint16 CPlayerTemplate::*;
+
+// A rating group: its ratings with the template weight of each, in the same order.
+struct RatingGroup {
+  const PlayerRating* ratings;
+  const TemplateWeight* weights;
+  int count;
+  double divisor;  // the largest possible sum
+};
+
+constexpr PlayerRating kOffensiveRatings[] = {
+    &CPlayer::screening,        &CPlayer::gettingOpen,   &CPlayer::passing,      &CPlayer::puckHandling,
+    &CPlayer::shootingAccuracy, &CPlayer::shootingRange, &CPlayer::offensiveRead};
+constexpr TemplateWeight kOffensiveWeights[] = {&CPlayerTemplate::screening,        &CPlayerTemplate::gettingOpen,
+                                                &CPlayerTemplate::passing,          &CPlayerTemplate::puckHandling,
+                                                &CPlayerTemplate::shootingAccuracy, &CPlayerTemplate::shootingRange,
+                                                &CPlayerTemplate::offensiveRead};
+constexpr PlayerRating kDefensiveRatings[] = {&CPlayer::checking,     &CPlayer::faceoffs,     &CPlayer::hitting,
+                                              &CPlayer::positioning,  &CPlayer::shotBlocking, &CPlayer::stickchecking,
+                                              &CPlayer::defensiveRead};
+constexpr TemplateWeight kDefensiveWeights[] = {&CPlayerTemplate::checking,     &CPlayerTemplate::faceoffs,
+                                                &CPlayerTemplate::hitting,      &CPlayerTemplate::positioning,
+                                                &CPlayerTemplate::shotBlocking, &CPlayerTemplate::stickchecking,
+                                                &CPlayerTemplate::defensiveRead};
+constexpr PlayerRating kPhysicalRatings[] = {&CPlayer::acceleration, &CPlayer::agility, &CPlayer::balance,
+                                             &CPlayer::speed,        &CPlayer::stamina, &CPlayer::strength,
+                                             &CPlayer::fighting};
+constexpr TemplateWeight kPhysicalWeights[] = {
+    &CPlayerTemplate::acceleration, &CPlayerTemplate::agility,  &CPlayerTemplate::balance, &CPlayerTemplate::speed,
+    &CPlayerTemplate::stamina,      &CPlayerTemplate::strength, &CPlayerTemplate::fighting};
+constexpr PlayerRating kSkaterMentalRatings[] = {&CPlayer::aggression, &CPlayer::determination,   &CPlayer::teamplayer,
+                                                 &CPlayer::leadership, &CPlayer::professionalism, &CPlayer::bravery,
+                                                 &CPlayer::temperament};
+constexpr TemplateWeight kSkaterMentalWeights[] = {&CPlayerTemplate::aggression,      &CPlayerTemplate::determination,
+                                                   &CPlayerTemplate::teamplayer,      &CPlayerTemplate::leadership,
+                                                   &CPlayerTemplate::professionalism, &CPlayerTemplate::bravery,
+                                                   &CPlayerTemplate::temperament};
+constexpr PlayerRating kGoalieMentalRatings[] = {
+    &CPlayer::aggression,      &CPlayer::determination, &CPlayer::teamplayer,     &CPlayer::leadership,
+    &CPlayer::professionalism, &CPlayer::goalieStamina, &CPlayer::mentalToughness};
+constexpr TemplateWeight kGoalieMentalWeights[] = {&CPlayerTemplate::aggression,      &CPlayerTemplate::determination,
+                                                   &CPlayerTemplate::teamplayer,      &CPlayerTemplate::leadership,
+                                                   &CPlayerTemplate::professionalism, &CPlayerTemplate::goalieStamina,
+                                                   &CPlayerTemplate::mentalToughness};
+constexpr PlayerRating kGoaltendingRatings[] = {&CPlayer::goaliePositioning,
+                                                &CPlayer::goaliePassing,
+                                                &CPlayer::pokecheck,
+                                                &CPlayer::blocker,
+                                                &CPlayer::glove,
+                                                &CPlayer::rebound,
+                                                &CPlayer::recovery,
+                                                &CPlayer::goaliePuckhandling,
+                                                &CPlayer::lowShots,
+                                                &CPlayer::goalieSkating,
+                                                &CPlayer::reflexes};
+constexpr TemplateWeight kGoaltendingWeights[] = {&CPlayerTemplate::goaliePositioning,
+                                                  &CPlayerTemplate::goaliePassing,
+                                                  &CPlayerTemplate::pokecheck,
+                                                  &CPlayerTemplate::blocker,
+                                                  &CPlayerTemplate::glove,
+                                                  &CPlayerTemplate::rebound,
+                                                  &CPlayerTemplate::recovery,
+                                                  &CPlayerTemplate::goaliePuckhandling,
+                                                  &CPlayerTemplate::lowShots,
+                                                  &CPlayerTemplate::goalieSkating,
+                                                  &CPlayerTemplate::reflexes};
+
+constexpr RatingGroup kOffensive = {kOffensiveRatings, kOffensiveWeights, 7, 140.0};
+constexpr RatingGroup kDefensive = {kDefensiveRatings, kDefensiveWeights, 7, 140.0};
+constexpr RatingGroup kPhysical = {kPhysicalRatings, kPhysicalWeights, 7, 140.0};
+constexpr RatingGroup kSkaterMental = {kSkaterMentalRatings, kSkaterMentalWeights, 7, 140.0};
+constexpr RatingGroup kGoalieMental = {kGoalieMentalRatings, kGoalieMentalWeights, 7, 140.0};
+constexpr RatingGroup kGoaltending = {kGoaltendingRatings, kGoaltendingWeights, 11, 220.0};
+
+const char* const kPositionAbbreviations[kPositionCount] = {"G", "LD", "RD", "LW", "C", "RW"};
+
+double RoundHalfUp(double x) { return std::floor(x + 0.5); }
+
+int RatingSum(const CPlayer& player, const RatingGroup& group) {
+  int sum = 0;
+  for (int i = 0; i < group.count; ++i) sum += player.*group.ratings[i];
+  return sum;
 }
+
+quint16 Composite(const CPlayer& player, const RatingGroup& group) {
+  const int sum = RatingSum(player, group);
+  return sum == 0 ? 0 : static_cast<quint16>(RoundHalfUp(sum / group.divisor * 1000.0));
+}
+
+// The composite of the group's ratings scaled by `factor`, each rounded and kept within
+// 0..20; the ratings named in `unscaled` enter raw (at most 20). Truncated.
+quint16 ScaledComposite(const CPlayer& player, const RatingGroup& group, double factor,
+                        std::initializer_list<PlayerRating> unscaled = {}) {
+  double sum = 0.0;
+  for (int i = 0; i < group.count; ++i) {
+    const PlayerRating rating = group.ratings[i];
+    const bool raw = std::find(unscaled.begin(), unscaled.end(), rating) != unscaled.end();
+    const double value = raw ? player.*rating : RoundHalfUp(player.*rating * factor);
+    sum += qBound(0.0, value, 20.0);
+  }
+  return sum == 0.0 ? 0 : static_cast<quint16>(std::trunc(sum / group.divisor * 1000.0));
+}
+
+// The potential-adjusted composite: the current composite moved by factor(C) = target / C.
+// A group at 0 stays 0.
+template <class Factor>
+quint16 PotentialComposite(const CPlayer& player, const RatingGroup& group, Factor factor,
+                           std::initializer_list<PlayerRating> unscaled = {}) {
+  const double current = Composite(player, group);
+  if (current == 0.0) return 0;
+  return ScaledComposite(player, group, factor(current), unscaled);
+}
+
+// Offence and defence move up to their potential, a little beyond it below the age of
+// 24 - `minYears` (1 % a year).
+quint16 SkillPotentialComposite(const CPlayer& player, const RatingGroup& group, qint32 potential, int minYears) {
+  const int age = player.GetAge();
+  return PotentialComposite(player, group, [&](double current) {
+    const double target = std::trunc((0.94 + std::max(24 - age, minYears) / 100.0) * potential);
+    return std::max(current, target) / current;
+  });
+}
+
+// The group value of the overall rating: template-weighted (x 50) when he has a template
+// whose weights of the group are not all 0, else `plainFactor` x the rating sum.
+double OverallGroupValue(const CPlayer& player, const CPlayerTemplate* archetype, const RatingGroup& group,
+                         double plainFactor) {
+  int weightSum = 0;
+  if (archetype)
+    for (int i = 0; i < group.count; ++i) weightSum += archetype->*group.weights[i];
+  if (weightSum == 0) return plainFactor * RatingSum(player, group);
+  double value = 0.0;
+  for (int i = 0; i < group.count; ++i)
+    value += player.*group.ratings[i] * 50.0 * (archetype->*group.weights[i] / double(weightSum));
+  return value;
+}
+
+// How far the template weighting moves a group from the plain value, times the potential;
+// 0 for an empty group.
+double WeightedPotential(double groupValue, double plainFactor, int ratingSum, double potential) {
+  return ratingSum == 0 ? 0.0 : groupValue / (plainFactor * ratingSum) * potential;
+}
+
+// One band of a star scale: from `from` up, (L - base) / width + stars.
+struct StarBand {
+  double from;
+  double base;
+  double width;
+  double stars;
+};
+
+// The value of the first band that L reaches; 0 below the last.
+template <size_t N>
+double BandValue(double score, const StarBand (&bands)[N]) {
+  for (const StarBand& band : bands)
+    if (score >= band.from) return (score - band.base) / band.width + band.stars;
+  return 0.0;
+}
+
+constexpr StarBand kDefenceHigh[] = {{770, 770, 100, 10}, {755, 755, 15, 9}, {720, 720, 35, 8}, {675, 655, 65, 7}};
+constexpr StarBand kDefenceLow[] = {{605, 605, 100, 6}, {555, 555, 50, 5},  {500, 480, 75, 4},
+                                    {405, 405, 75, 3},  {305, 305, 100, 2}, {0, 0, 305, 1}};
+constexpr StarBand kForwardHigh[] = {{790, 790, 100, 10}, {775, 775, 15, 9}, {740, 740, 35, 8}, {675, 675, 65, 7}};
+constexpr StarBand kForwardLow[] = {{625, 625, 100, 6}, {575, 575, 50, 5},  {500, 500, 75, 4},
+                                    {425, 425, 75, 3},  {325, 325, 100, 2}, {0, 0, 325, 1}};
+// The last band starts above 0: a goalie rated 0 has no stars.
+constexpr double kAboveZero = std::numeric_limits<double>::min();
+constexpr StarBand kGoalie[] = {{820, 820, 100, 10}, {805, 805, 15, 9},      {770, 770, 35, 8}, {730, 730, 40, 7},
+                                {680, 680, 50, 6},   {620, 620, 50, 5},      {550, 550, 70, 4}, {470, 470, 80, 3},
+                                {380, 380, 90, 2},   {kAboveZero, 0, 380, 1}};
+constexpr double kLowScoreTop = 6.99;  // the low score never reaches 7 stars
+
+double SkaterStars(double high, double low, const StarBand (&highBands)[4], const StarBand (&lowBands)[6]) {
+  if (high >= 675.0) return BandValue(high, highBands);
+  return std::min(BandValue(low, lowBands), kLowScoreTop);
+}
+
+// Scouting-error step for one year of age: the error shrinks faster in the early twenties.
+int ScoutingErrorStep(int year) {
+  if (year <= 18) return 1;
+  if (year <= 20) return 2;
+  if (year <= 22) return 3;
+  if (year <= 24) return 4;
+  if (year <= 27) return year - 20;
+  return 0;
+}
+
 }  // namespace
 
-bool CPlayer::IsDefenceman() const { return position == kPositionLeftDefence || position == kPositionRightDefence; }
+quint16 CPlayer::GetOffensiveRating(bool potentialFlag) const {
+  return potentialFlag ? SkillPotentialComposite(*this, kOffensive, offensivePotential, 6)
+                       : Composite(*this, kOffensive);
+}
+
+quint16 CPlayer::GetDefensiveRating(bool potentialFlag) const {
+  return potentialFlag ? SkillPotentialComposite(*this, kDefensive, defensivePotential, 8)
+                       : Composite(*this, kDefensive);
+}
+
+quint16 CPlayer::GetPhysicalRating(bool potentialFlag) const {
+  if (!potentialFlag) return Composite(*this, kPhysical);
+  const int age = GetAge();
+  const double best = std::max(offensivePotential, defensivePotential);
+  return PotentialComposite(*this, kPhysical, [&](double current) {
+    return ((25 - age) / 12.0 * std::max(0.0, best - current) + best) / current;
+  });
+}
+
+quint16 CPlayer::GetMentalRating(bool potentialFlag) const {
+  const RatingGroup& group = position == kPositionGoalie ? kGoalieMental : kSkaterMental;
+  if (!potentialFlag) return Composite(*this, group);
+  const int age = GetAge();
+  const double best = position == kPositionGoalie ? goaliePotential : std::max(offensivePotential, defensivePotential);
+  return PotentialComposite(
+      *this, group,
+      [&](double current) { return ((30 - age) / 17.0 * std::max(0.0, best - current) + best) / current; },
+      {&CPlayer::aggression, &CPlayer::temperament});
+}
+
+quint16 CPlayer::GetGoalieRating() const { return Composite(*this, kGoaltending); }
+
+void CPlayer::CalcAbility(bool potentialFlag, bool noise) {
+  const bool young = potentialFlag && GetAge() < aging + 15;
+  const double mental = GetMentalRating(potentialFlag);
+  double value = 0.0;
+  if (position == kPositionGoalie) {
+    const double goaltending = young ? std::trunc(goaliePotential * 1.02) : GetGoalieRating();
+    value = BandValue(0.8 * goaltending + 0.2 * mental, kGoalie);
+  } else {
+    const double physical = GetPhysicalRating(potentialFlag);
+    const double defensive = GetDefensiveRating(young);
+    const double offensive = GetOffensiveRating(young);
+    if (IsDefenceman()) {
+      value = SkaterStars(0.45 * offensive + 0.3 * defensive + 0.2 * physical + 0.05 * mental,
+                          0.5 * defensive + 0.2 * offensive + 0.2 * physical + 0.1 * mental, kDefenceHigh, kDefenceLow);
+    } else {  // forwards, and a skater whose position is unset
+      value = SkaterStars(0.55 * offensive + 0.2 * defensive + 0.2 * physical + 0.05 * mental,
+                          0.4 * defensive + 0.3 * offensive + 0.2 * physical + 0.1 * mental, kForwardHigh, kForwardLow);
+    }
+  }
+  // Fighters are worth more to a weak side.
+  if (aggression > 18 && value < 7.0) {
+    const double bonus = (fighting - 14) * 0.15 * (aggression - 18);
+    if (bonus > 0.0) value += std::min(bonus, 2.0);
+    value = std::min(value, 7.0);
+  }
+  if (noise)
+    sortScore = value + scoutingError * 0.1 * value / 100.0;
+  else if (potentialFlag)
+    potential = value;
+  else
+    ability = value;
+}
+
+void CPlayer::CalcOverallRating(bool potentialFlag) {
+  const CPlayerTemplate* archetypeRecord = archetype != kNoIndex ? GetTemplateByIndex(archetype) : nullptr;
+  constexpr double kPlain = 7.1;
+  constexpr double kPlainGoaltending = 4.5;
+  if (position == kPositionGoalie) {
+    const double goaltending = OverallGroupValue(*this, archetypeRecord, kGoaltending, kPlainGoaltending);
+    const double mental = OverallGroupValue(*this, archetypeRecord, kGoalieMental, kPlain);
+    overallRating = static_cast<quint16>(std::trunc((0.75 * mental + 1.25 * goaltending) * 0.5));
+    if (potentialFlag) {
+      const double z =
+          WeightedPotential(goaltending, kPlainGoaltending, RatingSum(*this, kGoaltending), goaliePotential);
+      overallPotential = static_cast<quint16>(std::trunc((z * 1.25 + 0.75 * mental) * 0.5));
+    }
+    return;
+  }
+  const double physical = OverallGroupValue(*this, archetypeRecord, kPhysical, kPlain);
+  const double mental = OverallGroupValue(*this, archetypeRecord, kSkaterMental, kPlain);
+  const double offensive = OverallGroupValue(*this, archetypeRecord, kOffensive, kPlain);
+  const double defensive = OverallGroupValue(*this, archetypeRecord, kDefensive, kPlain);
+  // Defence-first weights unless his best position is a forward one.
+  const bool forward = GetBestPosition() >= kPositionLeftWing;
+  const auto overall = [&](double o, double d) {
+    const double skill = forward ? 1.9 * o + 0.7 * d : 0.7 * o + 1.9 * d;
+    return static_cast<quint16>(std::trunc((0.7 * physical + 0.7 * mental + skill) * 0.25));
+  };
+  if (potentialFlag) {
+    overallPotential = overall(WeightedPotential(offensive, kPlain, RatingSum(*this, kOffensive), offensivePotential),
+                               WeightedPotential(defensive, kPlain, RatingSum(*this, kDefensive), defensivePotential));
+  }
+  overallRating = overall(offensive, defensive);
+}
+
+quint16 CPlayer::DeterminePlayerType() {
+  if (position == kPositionNone) return majorRole;
+  const CTeam* franchise = GetTeamByIndex(franchiseTeamId);
+  const CLeague* reference =
+      GetAge() > 18 ? GetLeagueByIndex(0) : (franchise ? GetLeagueByIndex(franchise->league) : nullptr);
+  const CPlayerTemplate* archetypeRecord = GetTemplateByIndex(archetype);
+  if (!reference) {
+    majorRole = 0;
+  } else if (position == kPositionGoalie) {
+    majorRole = !franchise ? 0 : franchise->CountBetterPlayers(this, false) > 0 ? 14 : 13;
+  } else if (!archetypeRecord) {  // no template to tell his style: the two-way roles
+    majorRole = IsDefenceman() ? 9 : 6;
+  } else {
+    const QString& name = archetypeRecord->name;
+    const quint16 kind = archetypeRecord->templateClass;
+    const auto has = [&name](const char* code) { return name.contains(QLatin1String(code), Qt::CaseSensitive); };
+    const int physicalLevel = reference->GetPhysicalAverageLevel();
+    const int mentalLevel = reference->GetMentalAverageLevel();
+    if (IsDefenceman()) {
+      majorRole = has("Enf") ? 8 : has("Off") ? 5 : has("Def") ? 12 : 9;
+    } else if (has("Enf")) {
+      majorRole = 8;
+    } else if (has("Phy") && kind == 0 && strength > physicalLevel + 3) {
+      majorRole = 4;
+    } else if (has("Goa")) {
+      majorRole = 3;
+    } else if (has("Play")) {
+      majorRole = 2;
+    } else if (has("Phy") && kind == 0 && aggression > mentalLevel + 4) {
+      majorRole = 7;
+    } else if (kind == 0) {
+      majorRole = 1;
+    } else if (has("Phy") && kind == 2 && aggression > mentalLevel + 3) {
+      majorRole = 7;
+    } else if (has("Phy") && (has("Def") || has("Two")) && aggression > mentalLevel + 3) {
+      majorRole = 11;
+    } else if (has("Def")) {
+      majorRole = 10;
+    } else {
+      majorRole = 6;
+    }
+  }
+  return majorRole;
+}
+
+bool CPlayer::IsBalancedType() const { return majorRole >= 6 && majorRole <= 9; }
+
+bool CPlayer::IsDefensiveType() const { return majorRole >= 10 && majorRole <= 12; }
 
 QString CPlayer::GetPositionAbbreviation(bool mergeDefence) const {
   if (mergeDefence && IsDefenceman()) return QStringLiteral("D");
-  return ConvertPositionToString(static_cast<qint16>(position));
+  return position >= 0 && position < kPositionCount ? QString::fromLatin1(kPositionAbbreviations[position]) : QString();
+}
+
+QString CPlayer::GetPositionName() const {
+  switch (position) {
+    case kPositionGoalie:
+      return Tr("Goalie");
+    case kPositionLeftDefence:
+    case kPositionRightDefence:
+      return Tr("Defenceman");
+    case kPositionLeftWing:
+      return Tr("Left Wing");
+    case kPositionCentre:
+      return Tr("Centre");
+    case kPositionRightWing:
+      return Tr("Right Wing");
+    default:
+      return QString();
+  }
+}
+
+QString CPlayer::GetPositionGroupWord() const {
+  if (position == kPositionGoalie) return QStringLiteral("goalie");
+  if (IsDefenceman()) return QStringLiteral("defenceman");
+  return GetBestPosition() == kPositionCentre ? QStringLiteral("center") : QStringLiteral("winger");
 }
 
 QString CPlayer::GetPlayablePositionsText() const {
-  if (PositionRating(positionRatings, kPositionGoalie) >= kPlayableRating) return QStringLiteral("G");
-  QList<int> playable;
-  for (int p = kPositionLeftDefence; p < kPositionCount; ++p)
-    if (PositionRating(positionRatings, p) >= kPlayableRating) playable << p;
-  std::stable_sort(playable.begin(), playable.end(), [this](int a, int b) {
-    return PositionRating(positionRatings, a) > PositionRating(positionRatings, b);
-  });
-  QStringList codes;
-  for (int p : playable) codes << ConvertPositionToString(static_cast<qint16>(p));
-  return codes.join(QLatin1Char('/'));
+  constexpr quint16 kPlayable = 15;
+  const auto ratingAt = [this](int row) { return 2 * row < positionRatings.size() ? positionRatings.at(2 * row) : 0; };
+  if (ratingAt(kPositionGoalie) >= kPlayable) return QStringLiteral("G");
+  QList<int> rows;
+  for (int row = kPositionLeftDefence; row < kPositionCount; ++row)
+    if (ratingAt(row) >= kPlayable) rows << row;
+  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return ratingAt(a) > ratingAt(b); });
+  QStringList texts;
+  for (int row : rows) texts << QString::fromLatin1(kPositionAbbreviations[row]);
+  return texts.join(QLatin1Char('/'));
+}
+
+void CPlayer::RollScoutingError() {
+  const double first = std::trunc(41.0 * RandUnit() - 20.0);
+  // Two draws of -20..20 (21 only when a draw is exactly 1): kept within -40..40.
+  int error = qBound(-40, static_cast<int>(std::trunc(first + 41.0 * RandUnit() - 20.0)), 40);
+  const int age = GetAge();
+  for (int year = 15; age >= 16 && year < age && error != 0; ++year) {
+    const int step = ScoutingErrorStep(year);
+    error = error <= 0 ? error + step : error - step;
+  }
+  // Scouts know the European and North American leagues best; elsewhere they stay close.
+  const CNation* nation = GetNationByIndex(nationality);
+  const CContinent* continent = nation ? GetContinentByIndex(nation->continentIndex) : nullptr;
+  if (continent && continent->name != QLatin1String("Europe") && continent->name != QLatin1String("North America") &&
+      error > 10)
+    error = 10;
+  scoutingError = error;
+}
+
+bool CPlayer::IsRookie(int leagueIndex) const {
+  const CLeague* league = GetLeagueByIndex(leagueIndex);
+  if (!league) return false;
+  const quint16 key = static_cast<quint16>(leagueIndex);
+  const qint32 season = g_WorldState ? g_WorldState->Season : 0;
+  int lines = 0;
+  QList<quint16> earlierGames;  // games of the lines of seasons before this one, when above 0
+  const auto count = [&](const auto& seasonLines) {
+    for (const auto* line : seasonLines) {
+      if (!line || line->league != key || line->competition != kStatRegularSeason) continue;
+      ++lines;
+      if (line->season < season && line->gamesPlayed > 0) earlierGames << line->gamesPlayed;
+    }
+  };
+  if (position == kPositionGoalie)
+    count(goalieSeasonLines);
+  else
+    count(skaterSeasonLines);
+  if (league->juniorType != -1) return lines == 1;  // amateur leagues: his first season there
+  if (GetAge() > 25) return false;
+  switch (earlierGames.size()) {
+    case 0:
+      return true;
+    case 1:
+      return earlierGames.at(0) <= 26;
+    case 2:
+      return earlierGames.at(0) <= 6 && earlierGames.at(1) <= 6;
+    default:
+      return false;
+  }
 }

@@ -1,4 +1,8 @@
+#include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/scoutingreport.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 int CPlayer::SumOffensiveRatings() const {
   return screening + gettingOpen + passing + puckHandling + shootingAccuracy + shootingRange + offensiveRead;
@@ -59,6 +63,45 @@ int CPlayer::GetBestPosition() const {
   return best;
 }
 
-double CPlayer::GetEstimatedAbility(const CTeam* /*team*/, const CLeague* /*league*/) const { return ability; }
+namespace {
 
-double CPlayer::GetEstimatedPotential(const CTeam* /*team*/, const CLeague* /*league*/) const { return potential; }
+// The league's level values weighted for his position: the lower (the stronger the league),
+// the smaller the term. 0 without a league.
+double LeagueLevelTerm(const CPlayer& player, const CLeague* league) {
+  if (!league) return 0.0;
+  const quint16* q = league->rankingValues;
+  if (player.position == kPositionGoalie) return 0.2 * q[0] + 0.8 * q[4];
+  return 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
+}
+
+const CLeague* ViewingLeague(const CTeam* team, const CLeague* league) {
+  return league || !team ? league : GetLeagueByIndex(team->league);
+}
+
+// The error in percent a team's view carries: a computer team's shrinks with its scouting
+// quality (0..40); with no team, or a human team without a report, it is the whole error.
+double ViewError(const CPlayer& player, const CTeam* team, quint16 scoutingQuality) {
+  if (team && !team->humanControlled) return (40.0 - scoutingQuality) * player.scoutingError / 40.0;
+  return player.scoutingError;
+}
+
+}  // namespace
+
+double CPlayer::GetEstimatedAbility(const CTeam* team, const CLeague* league) const {
+  league = ViewingLeague(team, league);
+  if (team && team->humanControlled)
+    if (const CScoutingReport* report = team->FindScoutingReport(this)) return report->abilityEstimate;
+  const double error = ViewError(*this, team, team ? team->scoutingLevel : 0);
+  const double estimate = qBound(ability - 0.5, ability + error * ability / 100.0, ability + 0.5);
+  return estimate + LeagueLevelTerm(*this, league) / 25.0 * 0.4;
+}
+
+double CPlayer::GetEstimatedPotential(const CTeam* team, const CLeague* league) const {
+  league = ViewingLeague(team, league);
+  if (team && team->humanControlled)
+    if (const CScoutingReport* report = team->FindScoutingReport(this)) return report->potentialEstimate;
+  const double error = ViewError(*this, team, team ? team->potentialScoutingLevel : 0);
+  const double estimate = potential + error * potential / 100.0 + LeagueLevelTerm(*this, league) / 25.0 * 0.4;
+  const double abilityEstimate = GetEstimatedAbility(team, league);
+  return abilityEstimate > estimate || GetAge() >= aging + 15 ? abilityEstimate : estimate;
+}

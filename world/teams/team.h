@@ -197,6 +197,32 @@ class CTeam {
   // home area; false when none is given.
   bool IsInHomeArea(const CRegion* area, const CLeague* otherLeague, const CTeam* otherTeam) const;
 
+  // Staff lookups for the match engine (teamstaff.cpp)
+  // The staff member of this team, whatever his role, with the highest coaching value for the
+  // group (0 goalies, 1 defence, 2 forwards), the first of equals; null when all are 0 or for
+  // another group.
+  CPersonal* GetBestCoach(quint16 group) const;
+  // Personnel index of the first active staff member of this team in role 0 or 1; -1 when
+  // none, and always while the job is offered to a manager.
+  qint32 GetGeneralManagerIndex() const;
+
+  // Staff quality by area (staffquality.cpp)
+  // Training ratings of the coaching staff (head coach and best three assistants), at least
+  // 50; for a young roster the coaches' skill with prospects weighs in.
+  quint16 GetMentalStaffQuality() const;
+  quint16 GetPhysicalStaffQuality() const;
+  quint16 GetOffensiveStaffQuality() const;
+  quint16 GetDefensiveStaffQuality() const;
+  quint16 GetGoalieStaffQuality() const;
+  // Average age of the active players of this team from its and its parents' franchise
+  // rosters; not a number when there are none.
+  double GetAverageAge() const;
+  // The six shares of the ratings that `player` gets when training with `players`: skater
+  // mental, goalie mental, physical, offensive, defensive, goalie; each 0..20.
+  QList<int> GetTrainingShares(const CPlayer* player, const QList<CPlayer*>& players) const;
+  quint16 CountAssistantCoaches() const;
+  quint16 CountScouts() const;
+
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index
   qint32 lineBuilderValue = 0;       // not saved

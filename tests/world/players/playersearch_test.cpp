@@ -64,6 +64,7 @@ TEST_F(PlayerSearchTest, AbilityAndPotentialCountInStars) {
   EXPECT_EQ(ConvertRatingToStars(8.0), 4.0);
 
   CPlayer* p = Add();
+  p->aging = 12;  // 24 years old: still developing, so his potential counts on its own
   p->ability = 6.9;
   p->potential = 9.0;
   Filter().minAbility = 3.5;

@@ -167,6 +167,9 @@ TEST_F(TeamRoleFitTest, ProspectRolesByAgeAndPotential) {
       {23, 9.0, 0, 1, 1}, {23, 8.0, 0, 1, 1}, {23, 7.9, 0, 0, 1}, {23, 7.0, 0, 0, 1},
       {23, 6.9, 0, 0, 0}, {21, 9.0, 0, 1, 1}, {20, 9.0, 0, 0, 0},  // not above 18 + 2
   };
+  // Young enough for his potential estimate to be his potential, and a low ability.
+  player->aging = 15;
+  player->ability = 1.0;
   for (const auto& c : cases) {
     SetAge(c.age);
     player->potential = c.potential;
