@@ -11,6 +11,7 @@
 #include "world/teams/teamtypes.h"
 
 class QDataStream;
+class QDate;
 class QPixmap;
 
 // A team of the world (or an all-star team). Its id is its index in the team list; players,
@@ -96,6 +97,14 @@ class CTeam {
   bool IsPlayerAvailableToSign(const CPlayer* player, bool strict) const;
   // The player is on the team's expansion-draft protection list.
   bool IsPlayerProtected(const CPlayer* player) const;
+
+  // Games and farm links the computer's lineup values read (teamgamequeries.cpp).
+  bool HasParentTeam() const;  // one of the parent-team slots is set
+  // The team's league and tournament games dated after `date` and before today. Not counted
+  // yet: always 0.
+  quint16 CountGamesSince(const QDate& date) const;
+  // The team's most recent played game. Not searched yet: always null.
+  CGame* GetLastPlayedGame() const;
 
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index
@@ -260,6 +269,9 @@ class CTeam {
   double statValue = 0.0;                                     // not saved
   QString sortText;                                           // not saved
   QList<qint32> developmentLeagues[kDevelopmentLeagueLists];  // kDevelopmentLeaguePairs (id, value) pairs each
+
+  // Computer lineup values.
+  bool coachReleaseAllowed = false;  // not saved: the head coach's dress choice varies a little
 };
 
 // `teamId` (not -1) is one of the team's parent teams.
