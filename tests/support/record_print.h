@@ -984,6 +984,7 @@ void VisitFields(V& v, CTeam& r) {
   VKR_FIELD(statValue)
   VKR_FIELD(sortText)
   VKR_FIELD(developmentLeagues)
+  VKR_FIELD(coachReleaseAllowed)
 }
 
 template <class V>

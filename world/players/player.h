@@ -412,11 +412,6 @@ class CPlayer : public CPerson {
   // one. 0 without a current contract or for a year the contract does not have.
   qint32 GetCurrentSalary(int unused, bool keepMajor) const;
 
-  // Statistics lines: career teams
-  // His current team when it plays in `league` (0 or more); otherwise the team of the season line
-  // of that league (-1: his team's league; still -1 without a team: any) with the highest order,
-  // newest first among equals; his current team when no line fits. Null when there is none.
-  CTeam* GetLastTeamInLeague(int league) const;
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting
   // lowered in leagues with few fights), energies 100, score 50, penalty timers cleared.
@@ -496,6 +491,36 @@ class CPlayer : public CPerson {
   void RollScoutingError();
   // Whether he counts as a rookie in the league, from his regular-season lines there.
   bool IsRookie(int league) const;
+
+  // Computer lineup values (lineupvalues.cpp), on the star scale of his estimated ability.
+  // The line value: ability plus an allowance for the development that playing time brings,
+  // bounded by the league's age limit, plus his limited-ice-time count / 100. gameType is the
+  // CGame type (1 pre-season, 3 playoffs, 5 relegation; others change nothing).
+  double CalcGameDevelopmentAmount(quint16 gameType) const;
+  // The dress value for the coming game (null: none): ability plus the head coach's and the
+  // situation's preferences. Draws one random number when a game is given and his club lets
+  // its coach vary the choice.
+  double CalcDressValue(const CGame* game) const;
+
+  // Statistics lines of the games he plays (playerstatlines.cpp).
+  // This season's line of his team and the game's competition, made when missing; null for a
+  // game that keeps no season line.
+  CSkaterStatLine* FindOrMakeSkaterSeasonLine(const CGame& game);
+  CGoalieStatLine* FindOrMakeGoalieSeasonLine(const CGame& game);
+  // Adds one event's figures to his current lines. Without a current season line the season
+  // line is found or made here and counts the game (a goalie's only with creditGame); without
+  // a current game line only the season line gets the figures.
+  void AddSkaterGameStats(const CSkaterGameLine& delta, const CGame& game);
+  void AddGoalieGameStats(const CGoalieGameLine& delta, const CGame& game, bool creditGame);
+  // His team in `league` (-1: his team's league): for a league given, his current team when it
+  // plays there; else the team of his line there with the highest order (any season), his
+  // current team when he has no line there. Null when that index names no team.
+  CTeam* GetLastTeamInLeague(int league) const;
+  bool HasEverPlayedForTeam(int team) const;
+  bool HasPlayedForTeam(int team, quint16 season) const;  // season 0: any season
+  // The full league with the most regular-season games of his career; null when none has a
+  // game. Leaves his totals holding the last league examined.
+  CLeague* GetMainCareerLeague();
 
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;

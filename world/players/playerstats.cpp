@@ -280,6 +280,16 @@ CGoalieGameLine* CPlayer::FindGoalieGameLine(quint16 league, qint32 tournament, 
   return FindGameLine(goalieGameLines, league, tournament, gameId);
 }
 
+CSkaterStatLine* CPlayer::FindOrMakeSkaterSeasonLine(const CGame& game) {
+  const GameStatKeys keys = GetGameStatKeys(game);
+  return keys.seasonLine ? FindOrMakeSeasonLine(*this, skaterSeasonLines, game, keys) : nullptr;
+}
+
+CGoalieStatLine* CPlayer::FindOrMakeGoalieSeasonLine(const CGame& game) {
+  const GameStatKeys keys = GetGameStatKeys(game);
+  return keys.seasonLine ? FindOrMakeSeasonLine(*this, goalieSeasonLines, game, keys) : nullptr;
+}
+
 void CPlayer::StartSkaterGameStats(const CGame& game) {
   const GameStatKeys keys = GetGameStatKeys(game);
   if (keys.seasonLine) {

@@ -12,6 +12,7 @@
 #include "world/teams/teamtypes.h"
 
 class QDataStream;
+class QDate;
 class QPixmap;
 
 // A team of the world (or an all-star team). Its id is its index in the team list; players,
@@ -223,6 +224,8 @@ class CTeam {
   quint16 CountAssistantCoaches() const;
   quint16 CountScouts() const;
 
+  bool HasParentTeam() const;  // one of the parent-team slots is set
+
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index
   qint32 lineBuilderValue = 0;       // not saved
@@ -386,6 +389,9 @@ class CTeam {
   double statValue = 0.0;                                     // not saved
   QString sortText;                                           // not saved
   QList<qint32> developmentLeagues[kDevelopmentLeagueLists];  // kDevelopmentLeaguePairs (id, value) pairs each
+
+  // Computer lineup values.
+  bool coachReleaseAllowed = false;  // not saved: the head coach's dress choice varies a little
 };
 
 // `teamId` (not -1) is one of the team's parent teams.

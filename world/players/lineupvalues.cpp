@@ -1,0 +1,220 @@
+#include <QDate>
+#include <algorithm>
+
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/players/playerstats.h"
+#include "world/players/playertemplate.h"
+#include "world/records/base/random.h"
+#include "world/records/game.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+// League kinds (CLeague::juniorType).
+constexpr qint32 kProfessionalLeague = -1;
+constexpr qint32 kMajorJuniorLeague = 0;
+constexpr qint32 kEuropeanJuniorLeague = 1;
+constexpr qint32 kCollegeLeague = 2;
+constexpr qint32 kJuniorALeague = 3;
+
+// The league's salary tiers in CLeague::financeValues: poor, average, good, star.
+constexpr int kSalaryGoodSlot = 2;
+constexpr int kSalaryStarSlot = 3;
+
+// Supplementary roles.
+enum : quint16 {
+  kRoleFranchisePlayer = 1,
+  kRoleStarPlayer = 2,
+  kRoleLeader = 3,
+  kRoleBlueChipProspect = 4,
+  kRoleProspect = 5,
+  kRoleFringeProspect = 6,
+  kRolePoliceman = 7,
+};
+
+constexpr int kRecentGameLines = 5;
+constexpr int kRecentDays = 7;
+
+bool Has(const QString& style, const char* code) { return style.contains(QLatin1String(code)); }
+bool IsPhysicalStyle(const QString& style) { return Has(style, "Phy") || Has(style, "Enf"); }
+
+double LeagueDevelopmentFactor(qint32 kind) {
+  switch (kind) {
+    case kMajorJuniorLeague:
+      return 0.4;
+    case kEuropeanJuniorLeague:
+    case kJuniorALeague:
+      return 0.5;
+    case kCollegeLeague:
+    case kProfessionalLeague:
+      return 0.2;
+    default:
+      return 0.0;
+  }
+}
+
+// Head coach tactic 0 (most defensive) .. 4 (most offensive); preference 0 (physical players)
+// .. 4 (technical players).
+double CoachFit(const QString& style, quint16 tactic, quint16 preference) {
+  double bonus = 0.0;
+  if (Has(style, "Def")) bonus += tactic == 0 ? 0.5 : tactic == 1 ? 0.25 : 0.0;
+  if (Has(style, "Two")) bonus += tactic == 0 ? 0.15 : tactic == 1 ? 0.05 : 0.0;
+  if (Has(style, "Off")) bonus += tactic == 4 ? 0.5 : tactic == 3 ? 0.25 : 0.0;
+  if (IsPhysicalStyle(style)) bonus += preference == 0 ? 1.0 : preference == 1 ? 0.75 : preference == 2 ? 0.2 : 0.0;
+  if (Has(style, "Tec")) bonus += preference == 4 ? 0.25 : preference == 3 ? 0.15 : 0.0;
+  return bonus;
+}
+
+double OpponentFit(const QString& style, quint16 opponentPreference) {
+  double bonus = 0.0;
+  if (IsPhysicalStyle(style) && opponentPreference <= 1) bonus += 0.2;
+  if (Has(style, "Tec") && opponentPreference >= 3) bonus += 0.1;
+  return bonus;
+}
+
+double RoleBonus(quint16 role, const CLeague* league) {
+  switch (role) {
+    case kRoleFranchisePlayer:
+    case kRoleLeader:
+      return 0.5;
+    case kRoleStarPlayer:
+      return 0.25;
+    case kRoleBlueChipProspect:
+      return 0.8;
+    case kRoleProspect:
+      return 0.4;
+    case kRoleFringeProspect:
+      return 0.2;
+    case kRolePoliceman: {
+      const double fights = league ? league->fightsPerGame : 0.0;
+      if (fights > 0.5) return 1.0;
+      if (fights > 0.35) return 0.75;
+      return fights > 0.15 ? 0.5 : 0.0;
+    }
+    default:
+      return 0.0;
+  }
+}
+
+double MoodBonus(qint32 mood) {
+  if (mood < 15) return 0.3;
+  if (mood < 35) return 0.1;
+  return mood >= 85 ? -0.1 : 0.0;
+}
+
+// His last game lines, newest first: the sum of their game scores, how many were walked and
+// how many of their games lie within the last week (or after today).
+struct RecentGames {
+  double scoreSum = 0.0;
+  int lines = 0;
+  int lastWeek = 0;
+};
+
+template <class Line>
+RecentGames WalkRecentGames(const QList<Line*>& gameLines) {
+  RecentGames recent;
+  const QDate today = WorldDate();
+  for (int i = gameLines.size() - 1; i >= 0 && recent.lines < kRecentGameLines; --i) {
+    const Line& line = *gameLines.at(i);
+    recent.scoreSum += line.gameScore;
+    ++recent.lines;
+    // A line without a competition (the All-Star Game) is keyed 0/0/0 and names no game.
+    if (line.competition == kStatKindNone) continue;
+    const CGame* game = GetGameByIndex(line.league, line.tournament, line.gameId);
+    if (game && game->date.daysTo(today) <= kRecentDays) ++recent.lastWeek;
+  }
+  return recent;
+}
+
+// -0.25 after a loss, +0.15 after a win, nothing after a tie or a game without him.
+double LastResultBonus(const CTeam& club, const CPlayer& player) {
+  const CGame* last = club.GetLastPlayedGame();
+  if (!last || !last->HasPlayer(&player)) return 0.0;
+  const bool home = last->homeTeam == club.id;
+  const int own = home ? last->homeGoals : last->awayGoals;
+  const int other = home ? last->awayGoals : last->homeGoals;
+  if (own < other) return -0.25;
+  return own > other ? 0.15 : 0.0;
+}
+}  // namespace
+
+double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {
+  const CTeam* club = GetTeamByIndex(team);
+  const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
+  double factor = 0.0;
+  if (league) {
+    factor = LeagueDevelopmentFactor(league->juniorType);
+    if (gameType == CGame::kPreSeason) factor += 0.3;
+    if (club->HasParentTeam()) factor += 0.2;
+    if (club->developmentBonus) factor += 0.2;
+    if (gameType == CGame::kPlayoffs || gameType == CGame::kRelegation) factor *= 0.5;
+    factor = std::min(factor, 1.0);
+  }
+  const double estimated = GetEstimatedAbility(club);
+  double growth = std::max(0.0, (GetEstimatedPotential(club) - estimated) * factor);
+
+  // Age limit: half a step per year he has left in the league (negative past its age).
+  // Without a retirement-age roll there is no allowance at all.
+  if (physicalDeclineOnset == 0) {
+    growth = 0.0;
+  } else {
+    const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+    if (rules && rules->maximumAge > 0) growth = std::min(growth, (rules->maximumAge - GetAge() + 1) * 0.5);
+  }
+  return estimated + growth + limitedIceTimeCount / 100.0;
+}
+
+double CPlayer::CalcDressValue(const CGame* game) const {
+  const CTeam* club = GetTeamByIndex(team);
+  const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
+  const CPlayerTemplate* archetypeTemplate = GetTemplateByIndex(archetype);
+  const QString style = archetypeTemplate ? archetypeTemplate->name : QString();
+  double value = GetEstimatedAbility(club);
+
+  if (archetypeTemplate && club)
+    if (const CPersonal* coach = GetPersonalByIndex(club->headCoach))
+      value += CoachFit(style, coach->tactic, coach->playerPreference);
+  if (archetypeTemplate && game) {
+    const int opponent = team == game->homeTeam ? game->awayTeam : game->homeTeam;
+    const CTeam* opponentTeam = GetTeamByIndex(opponent);
+    if (const CPersonal* coach = opponentTeam ? GetPersonalByIndex(opponentTeam->headCoach) : nullptr)
+      value += OpponentFit(style, coach->playerPreference);
+  }
+  value += RoleBonus(supplementaryRole, league);
+  if (league && league->fightsPerGame >= 0.3 && IsPhysicalStyle(style)) value += 0.25;
+  if (injury != kNoInjury) value -= 0.5;
+
+  if (league) {
+    const CContract* contract = GetContract(false, false);
+    const double capHit = contract ? contract->GetCapHit(this, true, false) : 0.0;
+    if (capHit >= league->financeValues[kSalaryGoodSlot]) {
+      value += 0.25;
+      if (capHit >= league->financeValues[kSalaryStarSlot]) value += 0.5;
+    }
+  }
+  value += MoodBonus(mood);
+  if (game && club && club->coachReleaseAllowed) value += (1.0 + 10.0 * RandUnit()) / 20.0;
+
+  const RecentGames recent =
+      position != kPositionGoalie ? WalkRecentGames(skaterGameLines) : WalkRecentGames(goalieGameLines);
+  if (recent.lines > 0) {
+    const double average = recent.scoreSum / recent.lines;
+    if (average > 85.0)
+      value += 0.5;
+    else if (average > 75.0)
+      value += 0.25;
+  }
+  if (game && (game->type == CGame::kPlayoffs || game->type == CGame::kRelegation)) value += bigGames / 20.0;
+
+  if (club) {
+    // Rest: the club's games of the last week that he sat out.
+    const int rested = club->CountGamesSince(WorldDate().addDays(-kRecentDays)) - recent.lastWeek;
+    if (rested > 0) value += 0.25 * rested;
+    value += LastResultBonus(*club, *this);
+  }
+  return value;
+}
