@@ -114,12 +114,94 @@ class CLeague {
   // The cached logo, loaded on first use from the open game's league logos.
   const QPixmap& GetLogoPixmap();
 
-  // Average group levels on the 1..20 display scale: the stored 0..1000 average of
-  // ratingLevels / 50, rounded (leaguelevels.cpp).
+  // League levels, engine tuning and money values (leaguelevels.cpp)
+  // Group levels on the 1..20 display scale: the stored 0..1000 value of ratingLevels / 50,
+  // rounded half away from zero.
+  quint16 GetMentalMinLevel() const;
   quint16 GetMentalAverageLevel() const;
+  quint16 GetMentalGoodLevel() const;
+  quint16 GetMentalMaxLevel() const;
+  quint16 GetPhysicalMinLevel() const;
   quint16 GetPhysicalAverageLevel() const;
+  quint16 GetPhysicalGoodLevel() const;
+  quint16 GetPhysicalMaxLevel() const;
+  quint16 GetOffenseMinLevel() const;
   quint16 GetOffenseAverageLevel() const;
+  quint16 GetOffenseGoodLevel() const;
+  quint16 GetOffenseMaxLevel() const;
+  quint16 GetDefenseMinLevel() const;
   quint16 GetDefenseAverageLevel() const;
+  quint16 GetDefenseGoodLevel() const;
+  quint16 GetDefenseMaxLevel() const;
+  quint16 GetGoalieMinLevel() const;
+  quint16 GetGoalieAverageLevel() const;
+  quint16 GetGoalieGoodLevel() const;
+  quint16 GetGoalieMaxLevel() const;
+  // The stored 0..1000 levels of the position's group: 0 goalie, 1 and 2 defense, others
+  // offense. With `withMentalPhysical` the mean of the physical, group and mental levels.
+  quint16 GetMinRatingForPosition(int position) const;
+  quint16 GetAverageRatingForPosition(int position, bool withMentalPhysical) const;
+  quint16 GetGoodRatingForPosition(int position, bool withMentalPhysical) const;
+  quint16 GetMaxRatingForPosition(int position) const;
+  // The five Average levels, the hitting and shooting-range averages from the league's players
+  // (a group without players keeps its value).
+  void CalculateAverageRatings();
+  // abilityLow/Average/Good/Top from the overall ratings of the league's players; the Offense
+  // levels when it has none.
+  void CalculateAbilityLevels();
+  // The mean ticket price of the played games of the schedule; kept when none is played.
+  void UpdateAverageTicketPrice();
+  double GetAssistsPerGoal() const { return assistsPerGoal; }
+  double GetPenaltiesPerGame() const { return penaltiesPerGame; }
+  double GetGoalsPerGame() const;  // shot and rebound goals
+  double GetShotsPerGame() const;  // goals plus shot and rebound saves
+  void SetAssistsPerGoal(double value) { assistsPerGoal = value; }
+  void SetFightsPerGame(double value) { fightsPerGame = value; }
+  void SetPenaltiesPerGame(double value) { penaltiesPerGame = value; }
+  // Spreads the shot goals over the three shot kinds by their shares so that shot and rebound
+  // goals make `value`; each kind's goals plus saves stay as they were.
+  void SetGoalsPerGame(double value);
+  // Means over the league's active teams, truncated; 0 without teams. The first two count only
+  // teams with a payroll budget above 0.
+  qint32 GetAveragePayrollBudget() const;
+  qint32 GetAverageStaffBudget() const;
+  qint32 GetMeanPayrollBudget() const;
+  // What the best players without a franchise would ask, per active team: a starting money
+  // value for new teams.
+  qint32 GetExpectedTeamPayroll() const;
+  // The rules' cap / 100 x their maximum-salary percentage; 10,000,000 without a cap.
+  qint32 GetMaximumSalary() const;
+  // The reputation a manager needs for a job here (modern worlds only), by prestige.
+  quint16 GetRequiredManagerReputation() const;
+  QString GetJuniorTypeName() const;
+  QString GetSeasonPhaseName() const;  // translated; empty for an unknown phase
+
+  // Season-start dates and schedule statistics (seasondates.cpp)
+  // After a new schedule: pulls a season that ends after mid-April forward when the league's
+  // playoffs have four rounds, then dates the "Regular Season Start" and "Preseason Start"
+  // events (and the rules' first date) from the first regular-season game.
+  void UpdateSeasonStartEvents();
+  // Statistics of the regular-season games. The reference team is the home team of the first
+  // regular-season game of the schedule.
+  void ComputeFirstGameDate();    // firstGameDate; 2099-01-01 without games
+  void ComputeMaxGamesPerWeek();  // most games of the reference team within 7 days
+  void CountDivisionGames();      // reference team's games inside its division
+  void CountConferenceGames();    // ... inside its conference but outside its division
+
+  // League services for the engine, trades and calendar (leagueservices.cpp)
+  // The ability grade (star scale) that a yearly salary buys here, from the three salary
+  // levels of financeValues (entries 1 to 3). 0 when the levels are not positive and rising.
+  double GetSalaryGrade(qint32 amount) const;
+  // True when the trading block holds a player of a human-managed team.
+  bool CheckTradingBlock() const;
+  // A penalty type index for the engine: kinds 1 to 6 the last type of that kind, kind 100 the
+  // last "Roughing", others a draw weighted by the column's weight. 9999 when none.
+  quint16 PickPenaltyType(qint16 kind, qint16 column) const;
+  // Loads the logo from the open game's league logos; false without them or without a file.
+  bool LoadLogo();
+  // True when a logo for a year from next season down to 1901 exists; the cached logo is then
+  // dropped so that the next use loads it again.
+  bool RefreshYearLogo();
 
   // Standings
   // Writes the standings places (1 = best) of the league's active teams of the conference and

@@ -246,16 +246,11 @@ const QPixmap& CLeague::GetLogoPixmap() {
   static const QPixmap kEmpty;
   if (logo) return *logo;
   if (!g_GameFolders.gameOpen || !g_GameFolders.leagueLogos) return kEmpty;
-  QDir* dir = g_GameFolders.leagueLogos;
-  const QString path = PathInsideFolder(*dir, GetLogoFileName(true));
-  if (path.isEmpty()) return kEmpty;
-  QPixmap pixmap;
-  if (!pixmap.load(path)) {
-    dir->refresh();
-    if (!pixmap.load(path)) return kEmpty;
+  if (!LoadLogo()) {
+    g_GameFolders.leagueLogos->refresh();
+    if (!LoadLogo()) return kEmpty;
   }
-  logo = new QPixmap(pixmap);
-  return *logo;
+  return logo ? *logo : kEmpty;
 }
 
 CGame* GetGameByIndex(int league, int tournament, int game) {

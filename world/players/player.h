@@ -412,6 +412,13 @@ class CPlayer : public CPerson {
   // one. 0 without a current contract or for a year the contract does not have.
   qint32 GetCurrentSalary(int unused, bool keepMajor) const;
 
+  // Salary demand (salarydemand.cpp)
+  // The yearly salary he asks of `team` (may be null) in `league` before contract-type limits:
+  // with `teamView` as that team sees him, `estimateOnly` from his estimated ability, `moderate`
+  // a tempered demand. Not computed yet: 0.
+  qint32 CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
+                          bool moderate) const;
+
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting
   // lowered in leagues with few fights), energies 100, score 50, penalty timers cleared.

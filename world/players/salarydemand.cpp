@@ -1,0 +1,8 @@
+// The salary a player asks.
+
+#include "world/players/player.h"
+
+qint32 CPlayer::CalcSalaryDemand(const CLeague* /*league*/, const CTeam* /*team*/, bool /*teamView*/,
+                                 bool /*estimateOnly*/, bool /*moderate*/) const {
+  return 0;
+}
