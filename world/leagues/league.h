@@ -203,12 +203,60 @@ class CLeague {
   // dropped so that the next use loads it again.
   bool RefreshYearLogo();
 
-  // Standings
+  // Standings, team rankings and leaderboards (standings.cpp, leaderboards.cpp)
   // Writes the standings places (1 = best) of the league's active teams of the conference and
-  // the division (-1: any), ranked by this season's points (with byLastSeason last season's).
-  // Not built yet: the rules' win-percentage ranking and the seeding of division leaders
-  // (leadersFirst is not read); every team's place is its rank.
+  // of the division asked (-1: not asked; neither asked: every team), ranked by points or, when
+  // the rules say so, by winning percentage; byLastSeason ranks by last season's entry.
+  // Outside a division table, a league without divisions and the wild-card format, the best
+  // `leadersFirst` teams of every division come first: every division's leader, then every
+  // division's second, ..., each group in standings order; the other teams follow.
   void CalculateStandings(int conference, int division, int leadersFirst, bool byLastSeason);
+  // The playoffs (not the pre-round) take conferences apart, seed three division leaders, and
+  // the league has two conferences and four divisions: its standings places are plain ranks.
+  bool IsWildCardFormat() const;
+  // Recomputes the places (leaders as the playoffs seed them, else 1) and fills `out` with the
+  // active teams of the conference and the division (-1: any) in table order: by place in a
+  // playable league, by name in any other.
+  void GetSortedStandings(QList<CTeam*>& out, int conference, int division);
+  // The place of team `teamId` in a list sorted by statValue: equal values share the first's
+  // place (1, 2, 2, 4); `tied` tells whether a neighbour has the same value. 0 when absent.
+  static int GetStandingsPlace(const QList<CTeam*>& sorted, int teamId, bool& tied);
+  // The column titles of a standings table. first >= 1: the division of slot `first` (with a
+  // conference before it when second > 0); otherwise the conference of slot `second`
+  // (second >= 0), division slot 0 (first 0) or the league. The result columns follow the
+  // rules' points.
+  void GetStandingsHeader(QStringList& out, int first, int second) const;
+  // The active teams ordered by the team statistic `kind` (0..9, 11..14, 16), written to their
+  // statValue; another kind leaves the values and the list order as they are.
+  void GetTeamRanking(QList<CTeam*>& out, int kind) const;
+  // The games a leaderboard player must exceed: a third of the played games per team, at most
+  // 25 (from 31 games per team on); 0 without teams.
+  int GetLeaderboardMinimumGames() const;
+  // The players with more regular-season games than the minimum in this league in `season`
+  // (0: the current one), ordered by the statistic of `code` (skaters below 534, goalies above
+  // 600; a code without an order keeps the list order). Their totals hold that season.
+  void GetLeaderboard(QList<CPlayer*>& out, int code, int season) const;
+  // The same over the careers in this league of the active and the retired players: skater
+  // codes 501..533, goalie codes 601..614 (goalies only); codes 800..809 list nobody and set
+  // every candidate's sortValue to 0.
+  void GetCareerLeaderboard(QList<CPlayer*>& out, int code) const;
+
+  // All-star teams and players of the month (allstars.cpp)
+  // Fills the two all-star teams' rosters from the healthy players of the league's teams, best
+  // all-star score first, split by the rules, within the rules' roster size and the league's
+  // goalie, defence and forward counts; the first three of each roster are its captains. Does
+  // nothing unless the league has exactly two all-star teams.
+  void SelectAllStars();
+  // The league's all-star teams in list order, at most two.
+  QList<CTeam*> GetAllStarTeams() const;
+  // The arena id of a team of the league drawn at random; -1 (the home arena) when the league
+  // has no team or the drawn team's arena index names no arena.
+  qint32 ChooseAllStarArena() const;
+  // Names the skater and the goalie of the last 30 days (at least 3 games each) and posts the
+  // news when both exist. Draws one random number per player with enough games.
+  void SelectPlayersOfTheMonth();
+  // The news of the all-star rosters. Not written yet: posts nothing.
+  void PostAllStarRosters();
 
   QList<CPlayer*> tradingBlock;  // not owned
   QList<qint32> perLeagueValues;

@@ -529,6 +529,11 @@ class CPlayer : public CPerson {
   // game. Leaves his totals holding the last league examined.
   CLeague* GetMainCareerLeague();
 
+  // All-star selection (allstarscore.cpp)
+  // His score for the league's all-star teams. Not rated yet: every player scores 0, so the
+  // selection falls to the last names.
+  double CalcAllStarScore(int league) const;
+
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;
   QVector<quint16> engineValues;

@@ -25,6 +25,12 @@ class CLeagueRules {
   void AddExemptionSeasons(quint16 age, quint16 skaters, quint16 goalies);
   void AddExemptionGames(quint16 age, quint16 skaters, quint16 goalies);
   bool HasPlayoffs() const { return playoffsIndex > -1; }
+  // Fields that the file carries under their stored names: the standings rank by winning
+  // percentage instead of points (format 5 on); the all-star roster size and the split of the
+  // all-star teams (0 by origin, 1 by conference, 2 alternately).
+  bool RanksByWinPercentage() const { return extraFlag13; }
+  quint16 GetAllStarRosterSize() const { return extraValue15; }
+  quint16 GetAllStarSplitMode() const { return extraValue16; }
   quint16 GetMaxContractLength() const { return contractValues[kMaxContractLengthEntry]; }
 
   // Cells of the row tables (row x width + column); callers keep the indexes in range.

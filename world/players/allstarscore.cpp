@@ -1,0 +1,3 @@
+#include "world/players/player.h"
+
+double CPlayer::CalcAllStarScore(int /*league*/) const { return 0.0; }
