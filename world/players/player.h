@@ -534,6 +534,13 @@ class CPlayer : public CPerson {
   // selection falls to the last names.
   double CalcAllStarScore(int league) const;
 
+  // Position ratings and fitness to play (playerstatus.cpp)
+  // One value of his position-rating table (column 0: his rating at that position); 0 for a
+  // position or column outside the table.
+  quint16 GetPositionRating(int position, int column = 0) const;
+  // Healthy, or playing hurt with an injury reduction of at most 20.
+  bool IsFitToPlay() const;
+
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;
   QVector<quint16> engineValues;

@@ -226,6 +226,27 @@ class CTeam {
 
   bool HasParentTeam() const;  // one of the parent-team slots is set
 
+  // Lineup: dressed players, line builder and lineup check (lineupslots.cpp, linebuilder.cpp,
+  // lineupcheck.cpp). The slot vectors hold person ids, -1 empty.
+  // The computer's choice of the dressed players of a club team: the team's and its parent
+  // teams' active players of this team who are fit to play, by their dress value (`game` or
+  // none); an unfit player of the team loses his dressed flag. Nothing without league rules.
+  void KiSetDressedPlayers(const CGame* game = nullptr);
+  // The team's active players dress as many as the rules' dressed list, at least the rules'
+  // goalies and the dressing's defence and forward targets for the rules' skaters.
+  bool IsDressedListComplete() const;
+  // Fills all ten slot vectors from the dressed players (an all-star team: its all-star roster;
+  // another kind: none) for `game` or none; overwrites the players' sort scores.
+  void KiSetLines(const CGame* game = nullptr);
+  // True when the lineup cannot be used: `strict` false, a slot in use is empty or names no
+  // player-list index; `strict` true, a filled slot names no player or one not fit to play.
+  // Forward lines and defence pairs count only as many of their first three as have ice time.
+  bool CheckLineup(bool strict) const;
+
+  // Organisation rules (world/gm/organisationrules.cpp)
+  // Staff-list index of the team's first assistant coach; -1 when none.
+  qint32 GetAssistantCoachIndex() const;
+
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index
   qint32 lineBuilderValue = 0;       // not saved

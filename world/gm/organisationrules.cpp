@@ -1,0 +1,12 @@
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
+#include "world/teams/team.h"
+
+qint32 CTeam::GetAssistantCoachIndex() const {
+  for (int index = 0; index < g_PersonalList.size(); ++index) {
+    const CPersonal* staff = g_PersonalList.at(index);
+    if (staff && staff->team == id && staff->role == kRoleAssistantCoach) return index;
+  }
+  return kNoIndex;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+
+#include "world/records/store/fwd.h"
+
+// The players a team's lineup is made from: those of its franchise roster, then of each parent
+// team's franchise roster (slot order), who play for the team with active roster status. Each
+// player is visited once, the first time he is met; `ownRoster` tells that he came from the
+// team's own franchise roster.
+void VisitLineupRoster(const CTeam& team, const std::function<void(CPlayer& player, bool ownRoster)>& visit);
+
+// The best of his forward (LW, C, RW) and of his defence (LD, RD) position ratings.
+int BestForwardRating(const CPlayer& player);
+int BestDefenceRating(const CPlayer& player);

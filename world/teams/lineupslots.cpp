@@ -1,0 +1,168 @@
+// The dressed list: the computer's choice of who suits up, and its completeness test.
+#include <QSet>
+#include <algorithm>
+
+#include "world/leagues/league.h"
+#include "world/order/playerorder.h"
+#include "world/players/player.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/lineuproster.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// Skaters to dress by position group, and the count of one position at which the rest of that
+// position are marked down.
+struct DressTargets {
+  int forwards;
+  int defencemen;
+  int positionMark;
+};
+
+// By skaters dressed, 10 to 24; any other count takes kOtherTargets.
+constexpr int kFirstTargetRow = 10;
+constexpr DressTargets kTargets[] = {{6, 4, 2},  {7, 4, 2},  {8, 4, 2},  {9, 4, 2},  {9, 5, 2},
+                                     {9, 6, 3},  {10, 6, 3}, {11, 6, 3}, {12, 6, 3}, {12, 7, 3},
+                                     {12, 8, 4}, {13, 8, 4}, {14, 8, 4}, {15, 8, 4}, {15, 9, 4}};
+constexpr DressTargets kOtherTargets = {15, 10, 5};
+constexpr double kPositionMarkPenalty = 1.0;
+
+DressTargets TargetsFor(int skaters) {
+  const int row = skaters - kFirstTargetRow;
+  return row >= 0 && row < static_cast<int>(std::size(kTargets)) ? kTargets[row] : kOtherTargets;
+}
+
+bool IsSkaterPosition(int position) { return position >= kPositionLeftDefence && position <= kPositionRightWing; }
+
+void SortDressLists(QList<CPlayer*>& forwardList, QList<CPlayer*>& defenceList) {
+  std::stable_sort(forwardList.begin(), forwardList.end(), SortPlayersBySortScoreDesc);
+  std::stable_sort(defenceList.begin(), defenceList.end(), SortPlayersBySecondSortScoreDesc);
+}
+
+// Dresses the first undressed player of the list and counts him at his best position.
+void DressFirstUndressed(const QList<CPlayer*>& list, int (&dressedAt)[kPositionCount]) {
+  for (CPlayer* player : list) {
+    if (player->dressed) continue;
+    player->dressed = true;
+    const int best = player->GetBestPosition();
+    if (IsSkaterPosition(best)) ++dressedAt[best];
+    return;
+  }
+}
+
+}  // namespace
+
+void VisitLineupRoster(const CTeam& team, const std::function<void(CPlayer&, bool)>& visit) {
+  QSet<const CPlayer*> seen;
+  const auto walk = [&](const QList<CPlayer*>& roster, bool ownRoster) {
+    for (CPlayer* player : roster) {
+      if (!player || player->team != team.id || player->rosterStatus != kRosterActive) continue;
+      if (seen.contains(player)) continue;
+      seen.insert(player);
+      visit(*player, ownRoster);
+    }
+  };
+  walk(team.franchiseRoster, true);
+  for (const CTeam* parent : team.GetParentTeams())
+    if (parent != &team) walk(parent->franchiseRoster, false);
+}
+
+int BestForwardRating(const CPlayer& player) {
+  return std::max({player.GetPositionRating(kPositionLeftWing), player.GetPositionRating(kPositionCentre),
+                   player.GetPositionRating(kPositionRightWing)});
+}
+
+int BestDefenceRating(const CPlayer& player) {
+  return std::max(player.GetPositionRating(kPositionLeftDefence), player.GetPositionRating(kPositionRightDefence));
+}
+
+void CTeam::KiSetDressedPlayers(const CGame* game) {
+  const CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = own ? GetRulesByIndex(own->rulesIndex) : nullptr;
+  if (!rules) return;
+
+  QList<CPlayer*> goalieList;
+  QList<CPlayer*> skaters;
+  VisitLineupRoster(*this, [&](CPlayer& player, bool ownRoster) {
+    if (!player.IsFitToPlay()) {
+      // An unfit player left dressed would reach the line builder, which trusts the flags.
+      if (player.dressed && ownRoster) player.changed = 1;
+      player.dressed = false;
+      return;
+    }
+    player.dressed = false;
+    if (ownRoster) player.changed = 1;
+    (player.position == kPositionGoalie ? goalieList : skaters) << &player;
+  });
+
+  // Keys: a forward ranks among the defencemen less his best defence rating, a defenceman
+  // among the forwards less his best forward rating; a skater of no position both ways.
+  for (CPlayer* player : qAsConst(skaters)) {
+    const double value = player->CalcDressValue(game);
+    const bool forward = player->position >= kPositionLeftWing && player->position <= kPositionRightWing;
+    player->sortScore = forward ? value : value - BestForwardRating(*player);
+    player->secondSortScore = player->IsDefenceman() ? value : value - BestDefenceRating(*player);
+  }
+  QList<CPlayer*> forwardList = skaters;
+  QList<CPlayer*> defenceList = skaters;
+  SortDressLists(forwardList, defenceList);
+
+  int goaliesDressed = 0;
+  for (CPlayer* goalie : goalieList) {
+    if (goaliesDressed >= rules->eligibleGoalies) break;
+    goalie->dressed = true;
+    ++goaliesDressed;
+  }
+
+  const int picks = std::min(static_cast<int>(rules->eligibleSkaters), static_cast<int>(skaters.size()));
+  const DressTargets targets = TargetsFor(picks);
+  int dressedAt[kPositionCount] = {};
+  bool marked[kPositionCount] = {};
+  for (int pick = 0; pick < picks; ++pick) {
+    const int forwards = dressedAt[kPositionLeftWing] + dressedAt[kPositionCentre] + dressedAt[kPositionRightWing];
+    const int defencemen = dressedAt[kPositionLeftDefence] + dressedAt[kPositionRightDefence];
+    if (forwards < targets.forwards)
+      DressFirstUndressed(pick % 2 == 0 || defencemen >= targets.defencemen ? forwardList : defenceList, dressedAt);
+    else if (defencemen < targets.defencemen)
+      DressFirstUndressed(defenceList, dressedAt);
+
+    for (int position = kPositionLeftDefence; position <= kPositionRightWing; ++position) {
+      if (marked[position] || dressedAt[position] != targets.positionMark) continue;
+      for (CPlayer* player : qAsConst(skaters)) {
+        if (player->GetBestPosition() != position) continue;
+        player->sortScore -= kPositionMarkPenalty;
+        player->secondSortScore -= kPositionMarkPenalty;
+      }
+      SortDressLists(forwardList, defenceList);
+      marked[position] = true;
+    }
+  }
+}
+
+bool CTeam::IsDressedListComplete() const {
+  const CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = own ? GetRulesByIndex(own->rulesIndex) : nullptr;
+  if (!rules) return false;
+  // The active roster as the player lists give it, counted in place: refilling the shared work
+  // list would pull it from under a caller walking it.
+  int total = 0, goalieCount = 0, defenceCount = 0, forwardCount = 0;
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player || player->removed || player->retired || player->team != id || player->rosterStatus != kRosterActive ||
+        !player->dressed)
+      continue;
+    ++total;
+    const int best = player->GetBestPosition();
+    if (best == kPositionGoalie)
+      ++goalieCount;
+    else if (best == kPositionLeftDefence || best == kPositionRightDefence)
+      ++defenceCount;
+    else if (best >= kPositionLeftWing && best <= kPositionRightWing)
+      ++forwardCount;
+  }
+  // The dressing's own targets: the league's roster minimums (2, 7, 13 by default) ask for
+  // more players than a 20-man dressed list holds.
+  const DressTargets targets = TargetsFor(rules->eligibleSkaters);
+  return total == rules->playersDressed && goalieCount >= rules->eligibleGoalies &&
+         defenceCount >= targets.defencemen && forwardCount >= targets.forwards;
+}
