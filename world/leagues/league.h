@@ -258,6 +258,35 @@ class CLeague {
   // The news of the all-star rosters. Not written yet: posts nothing.
   void PostAllStarRosters();
 
+  // Schedule generator
+  // Replaces the schedule with a generated regular season of the rules' game count for every
+  // active team, as many home as away games, starting on 15 September of the world year
+  // (newGame) or on the month and day of firstGameDate. Up to three attempts; the last one's
+  // games stay. False (and a trace line) when no attempt gave a valid schedule or the league
+  // has no rules. Adjusts divisionGames, conferenceGames and maxGamesPerWeek on the way and
+  // leaves each team's conference games in its statValue.
+  bool GenerateSchedule(bool newGame);
+
+  // Schedule choice and schedule files
+  // Fills the (empty) schedule from this season's schedule file, last season's (teams swapped
+  // within their divisions), a matching template of the "schedules" folder, or else the
+  // generator; with generateOnly the generator only. True when a file was imported or the
+  // generator succeeded. newGame writes trace lines, takes 15 September as the generator's
+  // start and imports this season's file without checks.
+  bool CreateSchedule(bool generateOnly, bool newGame);
+  // Appends the games of a schedule file to the schedule (an all-star game becomes extraGame).
+  // With checkStructure the file's structure signature and game count must fit the league.
+  // A file that cannot be read, does not fit or is damaged changes nothing and gives false.
+  bool ImportScheduleXml(const QString& path, bool swapTeams, bool checkStructure);
+  // Whether `type` is the structure signature of this league, as "G82_C1_D1_T7_D2_T8_C2_...".
+  bool MatchesScheduleType(const QString& type) const;
+  // Resizes map to the team list: each team of the league is mapped to a random team of its
+  // own division (in pairs that swap), every other team to itself.
+  void ShuffleTeamsWithinDivisions(QVector<qint32>& map) const;
+  // "<league>_<year>.xml", the league name made safe as a file name; empty when nothing is
+  // left of the name.
+  QString GetScheduleFileName(int year) const;
+
   QList<CPlayer*> tradingBlock;  // not owned
   QList<qint32> perLeagueValues;
   quint16 forwardShootingRangeAverage = 0;
