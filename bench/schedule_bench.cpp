@@ -2,9 +2,6 @@
 // eight teams, 82 games per team (1,312 games), as every season start does.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/records/base/random.h"
@@ -26,12 +23,3 @@ void BM_GenerateSchedule(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GenerateSchedule)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("VKR_HOME", home.path().toUtf8());
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -3,10 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
 #include "world/records/database/database.h"
@@ -60,12 +58,3 @@ void BM_LoadLargeWorld(benchmark::State& state) {
 
 BENCHMARK(BM_SaveLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("VKR_HOME", home.path().toUtf8());
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -1,0 +1,14 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+// Every benchmark runs with its user tree in a temporary folder, never the real home.
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  qputenv("VKR_HOME", home.path().toUtf8());
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
