@@ -4,6 +4,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/base/textformat.h"
 #include "world/records/game.h"
 #include "world/records/statlines.h"
@@ -12,19 +13,6 @@
 
 namespace {
 // Player types (majorRole) the score tells apart.
-enum ScoreType : quint16 {
-  kOffensiveForward = 1,
-  kPlaymaker = 2,
-  kGoalscorer = 3,
-  kPowerForward = 4,
-  kOffensiveDefenceman = 5,
-  kAgitator = 7,
-  kEnforcer = 8,
-  kCheckingForward = 10,
-  kGrinder = 11,
-  kDefensiveDefenceman = 12,
-};
-
 constexpr double kMaxScore = 100.0;
 constexpr double kMinScore = 1.0;
 constexpr int kRecentScores = 5;

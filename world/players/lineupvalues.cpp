@@ -5,6 +5,7 @@
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertemplate.h"
+#include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
@@ -24,17 +25,6 @@ constexpr qint32 kJuniorALeague = 3;
 // The league's salary tiers in CLeague::financeValues: poor, average, good, star.
 constexpr int kSalaryGoodSlot = 2;
 constexpr int kSalaryStarSlot = 3;
-
-// Supplementary roles.
-enum : quint16 {
-  kRoleFranchisePlayer = 1,
-  kRoleStarPlayer = 2,
-  kRoleLeader = 3,
-  kRoleBlueChipProspect = 4,
-  kRoleProspect = 5,
-  kRoleFringeProspect = 6,
-  kRolePoliceman = 7,
-};
 
 constexpr int kRecentGameLines = 5;
 constexpr int kRecentDays = 7;

@@ -4,40 +4,13 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
+#include "world/players/playertypes.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
 enum Fit : quint16 { kFits = 0, kNeutral = 1, kMisfit = 2 };
-
-// Major roles as the fit table knows them.
-enum MajorRole : quint16 {
-  kOffensiveForward = 1,
-  kPlaymaker = 2,
-  kGoalscorer = 3,
-  kPowerForward = 4,
-  kOffensiveDefenceman = 5,
-  kTwoWayForward = 6,
-  kAgitator = 7,
-  kEnforcer = 8,
-  kTwoWayDefenceman = 9,
-  kCheckingForward = 10,
-  kGrinder = 11,
-  kDefensiveDefenceman = 12,
-  kStartingGoalie = 13,
-  kBackupGoalie = 14,
-};
-
-enum SupplementaryRole : quint16 {
-  kRoleNone = 0,
-  kLeader = 3,
-  kBlueChipProspect = 4,
-  kProspect = 5,
-  kFringeProspect = 6,
-  kPoliceman = 7,
-  kDepth = 8,
-};
 
 Fit FitsIf(bool condition) { return condition ? kFits : kNeutral; }
 
@@ -121,23 +94,23 @@ quint16 CPlayer::GetTeamRoleFit(quint16 role) const {
   constexpr quint16 kAcceptable = 0, kUnacceptable = 1;
   const CTeam* franchise = GetTeamByIndex(franchiseTeamId);
   switch (role) {
-    case kLeader:
+    case kRoleLeader:
       return leadership <= 8 && franchise && franchise->CountTeammatesRankedAbove(this) != 0 ? kUnacceptable
                                                                                              : kAcceptable;
-    case kPoliceman:
+    case kRolePoliceman:
       return fighting < 10 && franchise && franchise->CountBetterFighters(this) != 0 ? kUnacceptable : kAcceptable;
-    case kBlueChipProspect:
-    case kProspect:
-    case kFringeProspect: {
+    case kRoleBlueChipProspect:
+    case kRoleProspect:
+    case kRoleFringeProspect: {
       const CLeagueRules* rules = RulesOfTeam(franchise);
       if (!rules) return kAcceptable;
       const int age = GetAge();
       if (age > rules->minimumAge + 5) return kUnacceptable;
-      if (role == kBlueChipProspect || age <= rules->minimumAge + 2) return kAcceptable;
-      const double floor = role == kProspect ? 8.0 : 7.0;
+      if (role == kRoleBlueChipProspect || age <= rules->minimumAge + 2) return kAcceptable;
+      const double floor = role == kRoleProspect ? 8.0 : 7.0;
       return GetEstimatedPotential(franchise) >= floor ? kUnacceptable : kAcceptable;
     }
-    case kDepth:
+    case kRoleDepth:
       return GetEstimatedAbility(franchise) > 7.0 ? kUnacceptable : kAcceptable;
     case kRoleNone:
       return GetEstimatedAbility(franchise) > 8.0 ? kUnacceptable : kAcceptable;

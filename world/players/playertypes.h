@@ -37,6 +37,38 @@ enum Handedness : quint16 {
   kHandLeft = 2,
 };
 
+// Major roles (player types) 0..14 ("None" .. "Backup Goalie").
+enum MajorRole : quint16 {
+  kMajorRoleNone = 0,
+  kOffensiveForward = 1,
+  kPlaymaker = 2,
+  kGoalscorer = 3,
+  kPowerForward = 4,
+  kOffensiveDefenceman = 5,
+  kTwoWayForward = 6,
+  kAgitator = 7,
+  kEnforcer = 8,
+  kTwoWayDefenceman = 9,
+  kCheckingForward = 10,
+  kGrinder = 11,
+  kDefensiveDefenceman = 12,
+  kStartingGoalie = 13,
+  kBackupGoalie = 14,
+};
+
+// Supplementary roles 0..8 ("None" .. "Depth").
+enum SupplementaryRole : quint16 {
+  kRoleNone = 0,
+  kRoleFranchisePlayer = 1,
+  kRoleStarPlayer = 2,
+  kRoleLeader = 3,
+  kRoleBlueChipProspect = 4,
+  kRoleProspect = 5,
+  kRoleFringeProspect = 6,
+  kRolePoliceman = 7,
+  kRoleDepth = 8,
+};
+
 // Major roles 0..14 ("None" .. "Backup Goalie") and supplementary roles 0..8 ("None" .. "Depth").
 constexpr quint16 kMajorRoleCount = 15;
 constexpr quint16 kSupplementaryRoleCount = 9;
