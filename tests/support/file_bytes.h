@@ -1,7 +1,10 @@
 #pragma once
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 // Whole-file reads and writes for tests that compare or forge file bytes.
 inline QByteArray ReadFileBytes(const QString& path) {
@@ -12,4 +15,13 @@ inline QByteArray ReadFileBytes(const QString& path) {
 inline bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Every file below `folder` (hidden ones too), by path relative to it, sorted.
+inline QStringList FilesBelow(const QString& folder) {
+  QStringList files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
+  files.sort();
+  return files;
 }

@@ -318,6 +318,8 @@ class CLeague {
   double eventRate5 = 21.7;
   double penaltiesPerGame = 7.09;
   QList<CPenaltyType*> penaltyTypes;  // owned
+  // financeValues starts with the salary levels: poor, average, good and star salaries.
+  enum SalaryLevelSlot { kSalaryPoorSlot = 0, kSalaryAverageSlot = 1, kSalaryGoodSlot = 2, kSalaryStarSlot = 3 };
   qint32 financeValues[14] = {};
   quint16 seasonCounters[18] = {};
   QList<CAward*> awards;  // owned

@@ -152,7 +152,7 @@ quint16 CLeague::GetCurrentGameAttendance() const {
 CGame* CLeague::GetTodaysGameOfTeam(int teamId) const {
   const QDate today = WorldDate();
   for (CGame* game : schedule) {
-    if (!game->played && game->date == today && (game->homeTeam == teamId || game->awayTeam == teamId)) return game;
+    if (!game->played && game->date == today && game->Involves(teamId)) return game;
   }
   return nullptr;
 }

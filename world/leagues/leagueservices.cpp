@@ -14,10 +14,6 @@
 #include "world/teams/teamlogo.h"
 
 namespace {
-// Salary levels in financeValues: average, good and star salaries.
-constexpr int kSalaryAverageSlot = 1;
-constexpr int kSalaryGoodSlot = 2;
-constexpr int kSalaryStarSlot = 3;
 
 constexpr quint16 kNoPenaltyType = 9999;
 constexpr qint16 kLastFixedPenaltyKind = 6;

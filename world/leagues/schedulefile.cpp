@@ -241,7 +241,7 @@ bool CLeague::ImportScheduleXml(const QString& path, bool swapTeams, bool checkS
     // The file promises every team the rules' game count.
     for (const CTeam* team : teams) {
       int games = 0;
-      for (const CGame* game : imported.games) games += game->homeTeam == team->id || game->awayTeam == team->id;
+      for (const CGame* game : imported.games) games += game->Involves(team->id);
       if (games != expectedGames) {
         fault = QStringLiteral("%1 has %2 games, not %3").arg(team->name).arg(games).arg(expectedGames);
         break;

@@ -1,13 +1,13 @@
 #include "world/order/playerorder.h"
 
 #include "world/order/ordering.h"
+#include "world/players/gameratings.h"
 #include "world/players/player.h"
 
 namespace {
 
-constexpr double kMissingLow = 0.0;       // a missing player in the larger-first orders
-constexpr double kMissingHigh = 9999.0;   // a missing player in the smaller-first orders
-constexpr int kDefensiveReadRating = 13;  // the game copy of defensive read: the 14th rating in record order
+constexpr double kMissingLow = 0.0;      // a missing player in the larger-first orders
+constexpr double kMissingHigh = 9999.0;  // a missing player in the smaller-first orders
 
 // A key order that takes missing players: they count `missing` and have no name.
 template <class Key>
@@ -90,5 +90,5 @@ bool SortPlayersByGameLinePointsDescNoTie(const CPlayer* a, const CPlayer* b) {
 }
 
 bool SortPlayersByGameDefensiveReadDesc(const CPlayer* a, const CPlayer* b) {
-  return a->gameRatings[kDefensiveReadRating] > b->gameRatings[kDefensiveReadRating];
+  return a->gameRatings[kGameDefensiveRead] > b->gameRatings[kGameDefensiveRead];
 }

@@ -36,11 +36,7 @@ int FightingCut(double fightsPerGame) {
   return RoundHalfUp((0.05 - fightsPerGame) * 150.0 + 1e-9);  // 0.02 gives 4.5, which rounds to 5
 }
 
-bool IsForwardPosition(qint32 position) { return position >= kPositionLeftWing; }
-
-int ShiftEnergyCap(qint32 position, quint16 gameStamina) {
-  return std::min(2 * gameStamina, 26) + (IsForwardPosition(position) ? 48 : 53);
-}
+int ShiftEnergyCap(bool forward, quint16 gameStamina) { return std::min(2 * gameStamina, 26) + (forward ? 48 : 53); }
 
 // Fatigue band of the shift energy; 61..89 and anything above 90 fall in no band.
 int FatigueBand(qint32 e) {
@@ -136,15 +132,15 @@ void CPlayer::PrepareForGame(CGame* game, const CLeague* league, bool home) {
 
 void CPlayer::InitGameEnergy() {
   const quint16 s = gameRatings[kGameStamina];
-  const int extra = IsForwardPosition(position) ? 4 : 8;
-  shiftEnergy = ShiftEnergyCap(position, s);
+  const int extra = IsForward() ? 4 : 8;
+  shiftEnergy = ShiftEnergyCap(IsForward(), s);
   // condition / 100 x (s + extra) x 60 truncated, in whole numbers so that 70 % is not 797.99..
   const qint64 seconds = static_cast<qint64>(condition) * (s + extra) * 60 / 100;
   gameEnergy = static_cast<quint16>(std::min<qint64>(seconds, 0xFFFF));
 }
 
 void CPlayer::RestoreShiftEnergy(int amount, bool full) {
-  int cap = ShiftEnergyCap(position, gameRatings[kGameStamina]);
+  int cap = ShiftEnergyCap(IsForward(), gameRatings[kGameStamina]);
   if (gameEnergy == 0) cap -= kSpentShiftCapCut;
   shiftEnergy = full ? cap : std::min(shiftEnergy + amount, cap);
 }

@@ -22,10 +22,6 @@ constexpr qint32 kEuropeanJuniorLeague = 1;
 constexpr qint32 kCollegeLeague = 2;
 constexpr qint32 kJuniorALeague = 3;
 
-// The league's salary tiers in CLeague::financeValues: poor, average, good, star.
-constexpr int kSalaryGoodSlot = 2;
-constexpr int kSalaryStarSlot = 3;
-
 constexpr int kRecentGameLines = 5;
 constexpr int kRecentDays = 7;
 
@@ -181,9 +177,9 @@ double CPlayer::CalcDressValue(const CGame* game) const {
   if (league) {
     const CContract* contract = GetContract(false, false);
     const double capHit = contract ? contract->GetCapHit(this, true, false) : 0.0;
-    if (capHit >= league->financeValues[kSalaryGoodSlot]) {
+    if (capHit >= league->financeValues[CLeague::kSalaryGoodSlot]) {
       value += 0.25;
-      if (capHit >= league->financeValues[kSalaryStarSlot]) value += 0.5;
+      if (capHit >= league->financeValues[CLeague::kSalaryStarSlot]) value += 0.5;
     }
   }
   value += MoodBonus(mood);

@@ -60,6 +60,8 @@ class CGame {
   int CountShotsOnGoal(bool home) const;
   // Entries of the third statistics table whose side value is 0 (flag set) or 1.
   int CountPeriodEntries(bool flag) const;
+  // The team plays in this game, at home or away.
+  bool Involves(int teamId) const { return homeTeam == teamId || awayTeam == teamId; }
   bool HasPlayer(const CPlayer* player) const { return dressedPlayers.contains(const_cast<CPlayer*>(player)); }
 
   // Sets attendance, ticket price and the four revenues of a home game.

@@ -20,8 +20,6 @@
 
 namespace {
 
-bool PlaysIn(const CGame& game, int teamId) { return game.homeTeam == teamId || game.awayTeam == teamId; }
-
 bool IsSkater(const CPlayer& player) {
   return player.position >= kPositionLeftDefence && player.position <= kPositionRightWing;
 }
@@ -165,7 +163,7 @@ quint16 CTeam::CountGamesSince(const QDate& date) const {
   const QDate today = WorldDate();
   quint16 count = 0;
   VisitLeagueGames(*own, [&](const CGame& game) {
-    if (PlaysIn(game, id) && game.date > date && game.date < today) ++count;
+    if (game.Involves(id) && game.date > date && game.date < today) ++count;
   });
   return count;
 }
@@ -175,7 +173,7 @@ CGame* CTeam::GetLastPlayedGame() const {
   if (!own) return nullptr;
   CGame* best = nullptr;
   VisitLeagueGames(*own, [&](CGame& game) {
-    if (game.played && PlaysIn(game, id) && (!best || game.date > best->date)) best = &game;
+    if (game.played && game.Involves(id) && (!best || game.date > best->date)) best = &game;
   });
   return best;
 }

@@ -22,8 +22,6 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("CTeam", text); }
 
-bool PlaysIn(const CGame& game, int teamId) { return game.homeTeam == teamId || game.awayTeam == teamId; }
-
 // Payroll budgets above this multiple of the league's historical budget add nothing more.
 constexpr int kMaxBudgetMultiple = 2;
 constexpr int kRecentSeasons = 4;  // the current season and the four before it
@@ -56,7 +54,7 @@ CGame* CTeam::GetNextGame() const {
   CGame* next = nullptr;
   auto consider = [&](const QList<CGame*>& games) {
     for (CGame* game : games)
-      if (game && !game->played && PlaysIn(*game, id) && (!next || game->date < next->date)) next = game;
+      if (game && !game->played && game->Involves(id) && (!next || game->date < next->date)) next = game;
   };
   if (const CLeague* own = GetLeagueByIndex(league)) consider(own->schedule);
   for (const CTournament* tournament : g_TournamentList)
@@ -79,7 +77,7 @@ void CTeam::GetLastMeetingText(const CTeam* opponent, QString& text, quint16 ven
   for (const CTournament* tournament : g_TournamentList) {
     if (!tournament || tournament->leagueId != g_CurrentLeague) continue;
     for (CGame* game : tournament->games)
-      if (game && game->played && game->type == type && PlaysIn(*game, id) && PlaysIn(*game, opponent->id))
+      if (game && game->played && game->type == type && game->Involves(id) && game->Involves(opponent->id))
         meetings.append(game);
   }
   if (meetings.isEmpty()) return;

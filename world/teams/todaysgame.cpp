@@ -11,7 +11,7 @@ namespace {
 
 CGame* FirstUnplayedGame(const QList<CGame*>& games, const QDate& today, qint32 team) {
   for (CGame* game : games) {
-    if (game && !game->played && game->date == today && (game->homeTeam == team || game->awayTeam == team)) return game;
+    if (game && !game->played && game->date == today && game->Involves(team)) return game;
   }
   return nullptr;
 }

@@ -6,15 +6,12 @@
 #include "world/leagues/leagueevent.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/trace.h"
+#include "world/records/database/savedgames.h"
 #include "world/records/inbox.h"
 #include "world/records/message.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/teamlogo.h"
-
-namespace {
-const QString kGameFolderEnding = QStringLiteral(".lg");
-}
 
 DATABASE::DATABASE(const QString& folder) : folderName(folder), gameName(folder) {
   if (gameName.size() > 3 && gameName.endsWith(kGameFolderEnding)) gameName.chop(kGameFolderEnding.size());

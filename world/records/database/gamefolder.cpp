@@ -41,7 +41,6 @@
 #include "world/teams/teamfileversions.h"
 
 namespace {
-const QString kGameFolderEnding = QStringLiteral(".lg");
 
 // --- After-load repairs ---
 
@@ -290,7 +289,7 @@ bool DATABASE::UpdateSavedGameEntry() {
   entry->name = gameName;
   if (g_WorldState) entry->date = g_WorldState->Date;
   entry->path = GameFolderPath();
-  entry->folder = gameName + kGameFolderEnding;
+  entry->folder = folderName;  // the game name and ".lg": CheckGameFolder holds to that
   const CPersonal* manager = GetPersonalByIndex(g_CurrentManager == kNoManager ? -1 : g_CurrentManager);
   const CTeam* team = manager ? GetTeamByIndex(manager->team) : nullptr;
   const CLeague* league = GetLeagueByIndex(team ? team->league : 0);

@@ -7,6 +7,7 @@
 #include "world/records/store/recordfile.h"
 
 QList<CSavedGameEntry*>* g_SavedGames = nullptr;
+const QString kGameFolderEnding = QStringLiteral(".lg");
 
 namespace {
 // The catalogue has no version of its own, so its stream format is fixed.
@@ -15,7 +16,6 @@ constexpr int kCatalogueStreamVersion = QDataStream::Qt_5_15;
 constexpr qint64 kMinEntryBytes = 7 * 4 + 4 * 8 + 4 + 4;
 
 const QString kWorldFileName = QStringLiteral("world.dat");
-const QString kGameFolderEnding = QStringLiteral(".lg");
 
 QString CatalogueFileName() { return QString::fromLatin1(kSavedGamesFileName); }
 

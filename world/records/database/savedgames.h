@@ -35,6 +35,8 @@ class CSavedGameEntry {
 extern QList<CSavedGameEntry*>* g_SavedGames;
 
 constexpr const char* kSavedGamesFileName = "saved_games.dat";
+// A game folder is the game name followed by this.
+extern const QString kGameFolderEnding;  // ".lg"
 
 // Replaces g_SavedGames' content by the folder's catalogue. False when the file is missing,
 // empty or damaged; the list is then empty.

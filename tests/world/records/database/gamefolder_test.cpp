@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 
@@ -22,11 +21,7 @@ namespace {
 // Every file below the game folder with its bytes, by relative path.
 QMap<QString, QByteArray> FolderBytes(const QString& folder) {
   QMap<QString, QByteArray> files;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    files.insert(QDir(folder).relativeFilePath(path), ReadFileBytes(path));
-  }
+  for (const QString& name : FilesBelow(folder)) files.insert(name, ReadFileBytes(QDir(folder).filePath(name)));
   return files;
 }
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -25,15 +24,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-// Every file below `folder` (hidden ones too), by relative path, sorted.
-QStringList FilesBelow(const QString& folder) {
-  QStringList files;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
-  files.sort();
-  return files;
-}
 
 bool CopyFolder(const QString& from, const QString& to) {
   QDir(to).removeRecursively();
