@@ -18,6 +18,11 @@ void FillSides(QList<QList<T>>& list, int slotCount, T value) {
   for (int side = 0; side < kSides; ++side) list.append(entry);
 }
 
+template <int N>
+void ClearSides(CPlayer* (&table)[kSides][N]) {
+  for (auto& side : table) std::fill_n(side, N, nullptr);
+}
+
 // The tables hold one entry per rink zone; a second construction leaves them as they are.
 void EnsureZoneTable(QList<qint32>& table) {
   while (table.size() < kRinkZones) table.append(0);
@@ -30,7 +35,6 @@ CSim::CSim() {
   EnsureZoneTable(ZoneTableA);
   EnsureZoneTable(ZoneTableB);
   ResetLineTactics();
-  FillSides<CPlayer*>(OnIcePlayers, kOnIceSlots, nullptr);
   ResetLineLists();
   for (int i = 0; i < kZoneCounters; ++i) ZoneCounters.append(0);
 }
@@ -48,14 +52,14 @@ void CSim::ResetLineTactics() {
 
 void CSim::ResetLineLists() {
   FillSides<qint32>(OnIce, kOnIceSlots, 0);
-  FillSides<CPlayer*>(ForwardLines, kForwardLineSlots, nullptr);
-  FillSides<CPlayer*>(DefenceLines, kDefenceLineSlots, nullptr);
-  FillSides<CPlayer*>(PowerPlayLines, kPowerPlayLineSlots, nullptr);
-  FillSides<CPlayer*>(PowerPlay4Lines, kPowerPlay4LineSlots, nullptr);
-  FillSides<CPlayer*>(PenaltyKillLines, kPenaltyKillLineSlots, nullptr);
-  FillSides<CPlayer*>(PenaltyKill3Lines, kPenaltyKill3LineSlots, nullptr);
-  FillSides<CPlayer*>(FourOnFourLines, kFourOnFourLineSlots, nullptr);
-  FillSides<CPlayer*>(ExtraAttackers, kExtraAttackerSlots, nullptr);
+  ClearSides(ForwardLines);
+  ClearSides(DefenceLines);
+  ClearSides(PowerPlayLines);
+  ClearSides(PowerPlay4Lines);
+  ClearSides(PenaltyKillLines);
+  ClearSides(PenaltyKill3Lines);
+  ClearSides(FourOnFourLines);
+  ClearSides(ExtraAttackers);
   FillSides<CPlayer*>(ShootoutShooters, kShootoutShooters, nullptr);
 }
 
@@ -87,9 +91,11 @@ void CSim::ResetWorld() {
   endHomePenalty = endAwayPenalty = homeNetEmpty = awayNetEmpty = 0;
   homePullPending = awayPullPending = replaceHomeGoalie = replaceAwayGoalie = 0;
   reboundState = 0;
-  homeForwardLine = awayForwardLine = 0;
-  homeDefencePair = awayDefencePair = 15;
-  homeSpecialUnit = awaySpecialUnit = -1;
+  for (int side = 0; side < kSides; ++side) {
+    currentOffLine[side] = 0;
+    currentDefPair[side] = kFirstPairUnit;
+    currentSpecialUnit[side] = -1;
+  }
   homeForwardsChangeDue = homeDefenceChangeDue = awayForwardsChangeDue = awayDefenceChangeDue = 0;
   PreviousPuckZone = 11;
   puckSideAtStepStart = 1;

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 
+#include "sim/engine/fixedlist.h"
 #include "sim/simstate.h"
+#include "world/records/statlines.h"
 #include "world/records/store/fwd.h"
 #include "world/records/store/worldstate.h"
 
@@ -38,7 +40,8 @@ class CSim : public QObject, public CWorldState {
   CTeam* AwayTeam = nullptr;
   qint32 HomeGameplanId = -1;  // tactic template last applied to the side; -1 none
   qint32 AwayGameplanId = -1;
-  qint32 Period = 0;  // 0..2 regulation, 3 overtime, 4 shootout
+  CSkaterGameLine StatDelta;  // statistics of the current event for a skater
+  qint32 Period = 0;          // 0..2 regulation, 3 overtime, 4 shootout
   quint8 faceoffWonByHome = 0;
   qint32 periodEndHandover[3] = {};  // handed over by the live screen when it plays to the period's end
   QDate SimTargetDate;               // target of the simulate-to-date dialog
@@ -58,17 +61,17 @@ class CSim : public QObject, public CWorldState {
   quint8 homeShootsNext = 1;
   qint32 overtimeSkaters = 0;  // copied from the rules by game type
   qint16 overtimeCount = 0;
-  quint8 lineChangeDue = 0;
+  quint8 lineChangeDue = 0;  // a player left the ice or the strength changed: change every group
   quint8 goalieHeldPuck = 0;
 
   qint32 homeActivePenalties = 0;
   qint32 awayActivePenalties = 0;
   qint32 homeActiveMajors = 0;
   qint32 awayActiveMajors = 0;
-  QList<QList<qint32>> homePenaltyBox;  // entries of five integers
-  QList<QList<qint32>> awayPenaltyBox;
-  QList<QList<CPlayer*>> OnIcePlayers;  // per side: 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 goal; null = empty
-  QList<QList<qint32>> OnIce;           // per side, the on-ice slots as numbers
+  QVector<PenaltyEntry> penaltyList[kSides];           // penalties called against each side
+  CPlayer* OnIcePlayers[kSides][kOnIceSlots] = {};     // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 goal; null = empty
+  quint16 onIceTargetZones[kSides][kOnIceSlots] = {};  // where each slot should be, 1..24; 0 none
+  QList<QList<qint32>> OnIce;                          // per side, the on-ice slots as numbers
   CPlayer* homeGoalie = nullptr;
   CPlayer* awayGoalie = nullptr;
   CPlayer* homeBackupGoalie = nullptr;
@@ -92,17 +95,20 @@ class CSim : public QObject, public CWorldState {
   quint8 replaceHomeGoalie = 0;
   quint8 replaceAwayGoalie = 0;
   qint16 reboundState = 0;
-  qint32 homeForwardLine = 0;
-  qint32 awayForwardLine = 0;
-  qint32 homeDefencePair = 15;
-  qint32 awayDefencePair = 15;
-  qint32 homeSpecialUnit = -1;
-  qint32 awaySpecialUnit = -1;
-  qint32 passBonus = 0;
-  qint32 moveBonus = 0;
-  qint32 shotPassLean = 0;
-  double EngineMultipliers[kEngineMultipliers] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-  double defenceFactor = 1.0;
+  // The unit last sent out per side: forward line 0..3, defence pair code 15..18, special unit
+  // 4..14 (the unit indexes of the tactic block).
+  qint32 currentOffLine[kSides] = {0, 0};
+  qint32 currentDefPair[kSides] = {kFirstPairUnit, kFirstPairUnit};
+  qint32 currentSpecialUnit[kSides] = {-1, -1};
+  // Tactic effects of the units on the ice (ApplyTacticEffects), read by the event chooser.
+  qint32 zoneEntryDumpBias = 0;
+  qint32 zoneEntrySkateBias = 0;
+  qint32 shotPassBias = 0;  // -1 shoot, +1 pass
+  double checkingFactor1 = 1.0, checkingFactor2 = 1.0, checkingFactor3 = 1.0;
+  double riskFactor1 = 1.0, riskFactor2 = 1.0, riskFactor3 = 1.0;
+  double tempoFactor = 1.0;
+  double defenceFactor = 1.0;                         // 1.0, or 0.65 after a random challenger
+  CPlayer* challengeTickets[kChallengeTickets] = {};  // the last challenger draw
   quint8 homeForwardsChangeDue = 0;
   quint8 homeDefenceChangeDue = 0;
   quint8 awayForwardsChangeDue = 0;
@@ -120,18 +126,19 @@ class CSim : public QObject, public CWorldState {
   qint16 LineTactics[kLineTactics] = {};  // side x setting x slot
 
   // --- Lines, screen state and further match state ---
-  QList<QList<CPlayer*>> ForwardLines;
-  QList<QList<CPlayer*>> DefenceLines;
-  QList<QList<CPlayer*>> PowerPlayLines;
-  QList<QList<CPlayer*>> PowerPlay4Lines;
-  QList<QList<CPlayer*>> PenaltyKillLines;
-  QList<QList<CPlayer*>> PenaltyKill3Lines;
-  QList<QList<CPlayer*>> FourOnFourLines;
-  QList<QList<CPlayer*>> ExtraAttackers;
+  // The line-unit lists per side, units one after the other in slot order; null = empty.
+  CPlayer* ForwardLines[kSides][kForwardLineSlots] = {};            // 4 x LW, C, RW
+  CPlayer* DefenceLines[kSides][kDefenceLineSlots] = {};            // 4 x LD, RD
+  CPlayer* PowerPlayLines[kSides][kPowerPlayLineSlots] = {};        // five on four: 2 x LW, C, RW, LD, RD
+  CPlayer* PowerPlay4Lines[kSides][kPowerPlay4LineSlots] = {};      // five on three: 2 x LW, C, RW, LD, RD
+  CPlayer* PenaltyKillLines[kSides][kPenaltyKillLineSlots] = {};    // four-man kill: 3 x F1, F2, LD, RD
+  CPlayer* PenaltyKill3Lines[kSides][kPenaltyKill3LineSlots] = {};  // three-man kill: 2 x F, LD, RD
+  CPlayer* FourOnFourLines[kSides][kFourOnFourLineSlots] = {};      // 2 x F1, F2, LD, RD
+  CPlayer* ExtraAttackers[kSides][kExtraAttackerSlots] = {};
   quint8 puckSide = 1;  // 1 home, 0 away
   quint8 loosePuck = 0;
   QList<QList<qint32>> savedGameRatings;
-  QList<QList<CPlayer*>> choiceLists;
+  OnIceList choiceLists[kSides];  // the side's players on the ice in this step
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;                                                  // 0..14
   quint8 ActiveZones[kSimZoneSituations][kRinkZones][kOnIceSlots] = {};  // target zone 1..24, 0 unused
@@ -150,11 +157,110 @@ class CSim : public QObject, public CWorldState {
   QList<QList<CPlayer*>> ShootoutShooters;
   qint16 shootoutMarkers[6] = {99, 99, 99, 99, 99, 99};
   CPlayer* pulledGoalie = nullptr;
-  CPlayer* actingPlayer = nullptr;
-  CPlayer* secondPlayer = nullptr;
-  qint32 PuckZone = 11;  // 1..24
+  CPlayer* actingPlayer = nullptr;  // the puck carrier
+  CPlayer* secondPlayer = nullptr;  // the opponent who challenges him
+  qint32 PuckZone = 11;             // 1..24
   quint8 penaltyCalled = 0;
   quint8 shootoutPlayed = 0;
+
+  // --- Side tactic blocks (per side; the 10.120 tables above hold them) ---
+  qint32& TacticTemplateId(int side) { return side == kHomeSide ? HomeGameplanId : AwayGameplanId; }
+  qint16& ShotTargeting(int side) { return side == kHomeSide ? shotTargetingHome : shotTargetingAway; }
+  qint16* PullGoalieSeconds(int side) { return side == kHomeSide ? homePullGoalieSeconds : awayPullGoalieSeconds; }
+  qint16* ForwardLineMinutes(int side) { return IcetimeShares + side * kIcetimeSharesPerSide; }
+  qint16* DefencePairMinutes(int side) { return ForwardLineMinutes(side) + kForwardLineTargets; }
+  qint16* SpecialTeamShares(int side) { return DefencePairMinutes(side) + kDefencePairTargets; }
+  qint16& LineTactic(int side, LineTacticSetting setting, int unit) {
+    return LineTactics[(side * kLineTacticSettings + setting) * kLineTacticSlots + unit];
+  }
+  // The zone assignments of a side and situation: per puck zone (0..23) the target zone of each
+  // on-ice slot.
+  ZoneRows& ZoneAssignments(int side, int situation) { return ActiveZones[side * kZoneSituations + situation]; }
+
+  // --- On-ice slots and line units (engine/onice.cpp) ---
+  // Puts the player into the slot; true when he left the side's goal slot to get there. A new
+  // slot counts one shift.
+  bool SetOnIce(int side, int slot, CPlayer* player);
+  void RemoveFromIce(const CPlayer* player);  // from every slot of both sides
+  // Unit index of the strength state's list that holds the player; -1 none. At five on five the
+  // forward lines, then the defence pairs (both 0..3).
+  int GetUnitOfPlayer(int side, int strength, const CPlayer* player) const;
+  // The best available bench player of the side for a position (0 G .. 5 RW), none excepted.
+  CPlayer* FindSubstitute(int side, int position, const CPlayer* excluded1, const CPlayer* excluded2,
+                          const CPlayer* excluded3);
+  bool IsOnIce(const CPlayer* player) const;
+  int GetOnIceSlot(const CPlayer* player) const;  // 0..5, home side first; -1 when not on the ice
+  CPlayer* GetOnIcePlayer(int side, int slot) const { return OnIcePlayers[side][slot]; }
+  // Refills the side's goal slot after a skater left it: the goalie, or while he is pulled an
+  // available skater, the extra attackers first.
+  void RefillGoalSlot(int side);
+  // The side's unit lists for a strength state, with their unit size and count.
+  struct UnitList {
+    CPlayer** players = nullptr;
+    int unitSize = 0;
+    int unitCount = 0;
+  };
+  UnitList GetUnitList(int side, int strength, bool forwards);
+
+  // --- Shift changes and unit choice (engine/shifts.cpp, engine/unitchoice.cpp) ---
+  void ChangeShift(int side, bool force, bool wantLW, bool wantC, bool wantRW, bool wantLD, bool wantRD,
+                   bool fullChange);
+  // Sends out the side's next forward group (forwards) or defence pair.
+  void ChooseNextUnit(int side, bool forwards, bool fullChange);
+
+  // --- Position targets (engine/positiontargets.cpp) ---
+  void SetPositionTargets(int side, bool hasPuck, int puckZone);
+  bool PuckEnteredMiddleLane() const;
+  bool PuckEnteredFirstLane() const;
+  bool PuckEnteredThirdLane() const;
+
+  // --- Rink zones, puck movement and the challenger draw (engine/zones.cpp) ---
+  void FlipPuckZone();
+  void MovePuckSideways(bool towardsThirdLane);
+  void MovePuckBack();
+  void MovePuckForward();
+  void MovePuckStraightBack();
+  void MovePuckStraightForward();
+  SlotList GetSlotsInZone(int side, int zone) const;
+  CPlayer* GetNearestPlayer(int side, int zone) const;
+  void GetPlayersAround(int side, int zone, OnIceList& inZone, OnIceList& around) const;
+  void BuildPassTargets(PassTickets& list, int side, bool useDistance) const;
+  int ChoosePassZone(const CPlayer* receiver, int side, int previousPuckZone) const;
+  // Draws the opponent who challenges the carrier of side `side`; sets defenceFactor.
+  CPlayer* ChooseDefender(int side);
+
+  // --- Acting players (engine/actors.cpp) ---
+  CPlayer* ChoosePenaltyServer(int side, const CPlayer* excluded);
+  CPlayer* ChooseOffenderByChance(int side);
+  CPlayer* ChooseOffenderByTemperament(int side);
+  CPlayer* ChooseDefendingOffender(int side, CPlayer* given);
+  CPlayer* ChooseExtraAssist(int side);
+  CPlayer* ChooseShotBlocker(int side, const CPlayer* given);
+  CPlayer* ChooseTakeawayPlayer(int side, const CPlayer* given);
+  CPlayer* ChooseHitter(int side, const CPlayer* given);
+  CPlayer* ChooseDeflector(int side);
+  CPlayer* ChoosePasser(int side);
+  int GetBestAcceleration(int side);
+  bool IsNotOnDefence(const CPlayer* player) const;
+  CPlayer* ChooseByReadTickets(const OnIceList& first, const OnIceList& second, bool useOffensiveRead) const;
+
+  // --- Penalty records (engine/penalties.cpp) ---
+  void AddPenalty(int side, qint32 playerId, qint32 typeIndex, qint32 misconductPlayerId);
+  void StartPenaltyTimer(CPlayer* player, quint16 typeIndex);
+  const CPenaltyType* GetPenaltyTypeOfPlayer(int side, qint32 playerId) const;
+  void RemovePenaltiesOfPlayer(int side, qint32 playerId);
+
+  // --- In-game line builder (engine/linebuilder.cpp) ---
+  void RebuildLines(CTeam* team);
+
+  // --- Tactic effects (engine/tacticeffects.cpp) ---
+  // Neutral factors, biases and tempo; the play step calls it once per step before the two
+  // ApplyTacticEffects calls.
+  void ResetTacticEffects();
+  void ApplyTacticEffects(bool home);
+
+  // Side of a team of the running game: 1 home, 0 away.
+  int SideOf(const CTeam* team) const { return team == HomeTeam ? kHomeSide : kAwaySide; }
 
  signals:
   void OpenProgressBar(int steps);

@@ -7,29 +7,25 @@
 #include "world/records/store/worldlists.h"
 
 namespace {
-struct LineList {
-  const char* name;
-  QList<QList<CPlayer*>> CSim::*list;
-  int slotCount;
-};
-
-const LineList kLineLists[] = {
-    {"ForwardLines", &CSim::ForwardLines, 12},         {"DefenceLines", &CSim::DefenceLines, 8},
-    {"PowerPlayLines", &CSim::PowerPlayLines, 10},     {"PowerPlay4Lines", &CSim::PowerPlay4Lines, 10},
-    {"PenaltyKillLines", &CSim::PenaltyKillLines, 12}, {"PenaltyKill3Lines", &CSim::PenaltyKill3Lines, 6},
-    {"FourOnFourLines", &CSim::FourOnFourLines, 8},    {"ExtraAttackers", &CSim::ExtraAttackers, 2},
-    {"ShootoutShooters", &CSim::ShootoutShooters, 5},
-};
+// Every slot of both sides of a per-side table is empty.
+template <int N>
+void ExpectEmpty(const char* name, CPlayer* const (&table)[2][N]) {
+  for (int side = 0; side < 2; ++side)
+    for (int slot = 0; slot < N; ++slot) EXPECT_EQ(table[side][slot], nullptr) << name << side << slot;
+}
 
 void ExpectTwoEmptySides(const CSim& sim) {
-  for (const LineList& l : kLineLists) {
-    const auto& list = sim.*(l.list);
-    ASSERT_EQ(list.size(), 2) << l.name;
-    for (const auto& side : list) {
-      EXPECT_EQ(side.size(), l.slotCount) << l.name;
-      EXPECT_EQ(side.count(nullptr), l.slotCount) << l.name;
-    }
-  }
+  ExpectEmpty("ForwardLines", sim.ForwardLines);
+  ExpectEmpty("DefenceLines", sim.DefenceLines);
+  ExpectEmpty("PowerPlayLines", sim.PowerPlayLines);
+  ExpectEmpty("PowerPlay4Lines", sim.PowerPlay4Lines);
+  ExpectEmpty("PenaltyKillLines", sim.PenaltyKillLines);
+  ExpectEmpty("PenaltyKill3Lines", sim.PenaltyKill3Lines);
+  ExpectEmpty("FourOnFourLines", sim.FourOnFourLines);
+  ExpectEmpty("ExtraAttackers", sim.ExtraAttackers);
+  ASSERT_EQ(sim.ShootoutShooters.size(), 2);
+  for (const auto& side : sim.ShootoutShooters)
+    EXPECT_EQ(side, QList<CPlayer*>({nullptr, nullptr, nullptr, nullptr, nullptr}));
   ASSERT_EQ(sim.OnIce.size(), 2);
   for (const auto& side : sim.OnIce) EXPECT_EQ(side, QList<qint32>({0, 0, 0, 0, 0, 0}));
 }
@@ -38,8 +34,7 @@ void ExpectTwoEmptySides(const CSim& sim) {
 TEST(Sim, FreshObjectHasItsTablesSetUp) {
   CSim sim;
   EXPECT_EQ(sim.ZoneCounters, QList<qint32>(QVector<qint32>(20, 0).toList()));
-  ASSERT_EQ(sim.OnIcePlayers.size(), 2);
-  EXPECT_EQ(sim.OnIcePlayers[1].count(nullptr), 6);
+  ExpectEmpty("OnIcePlayers", sim.OnIcePlayers);
   ExpectTwoEmptySides(sim);
   // Six settings of fifteen slots per side: zone entry 1, checking 2, shot/pass 1, physical 1,
   // risk 2, tempo 2.
@@ -88,7 +83,6 @@ TEST(Sim, ResetWorldRestoresResetValuesAndKeepsTheRest) {
   sim.ZoneCounters[3] = 9;
   sim.OnIcePlayers[0][2] = somePlayer;
   sim.ForwardLines[0][0] = somePlayer;
-  sim.DefenceLines.append(QList<CPlayer*>());
   sim.ShootoutShooters.removeLast();
   sim.PlayerFilter.minAge = 20;
   sim.PlayerFilter.signableOnly = true;

@@ -29,3 +29,9 @@ void ForceNextRandUnits(std::initializer_list<double> units) {
   int i = Restart();
   for (double u : units) g_RandomGenerator.state[i++] = Untemper(static_cast<quint32>(u * 4294967295.0 + 0.5));
 }
+
+ScopedRandScript::ScopedRandScript(std::initializer_list<double> units) {
+  RandScriptUnits(units.begin(), static_cast<int>(units.size()));
+}
+ScopedRandScript::~ScopedRandScript() { RandClearScript(); }
+int ScopedRandScript::Left() const { return RandScriptLeft(); }

@@ -77,6 +77,7 @@ void CPlayer::PrepareForGame(CGame* game, const CLeague* league, bool home) {
   shiftEnergy = kFullEnergy;
   gameScore = kStartScore;
   penaltyTimeLeft = -1;
+  penaltyFlag = 0;
   misconductTimeLeft = -1;
   outOfGame = false;
 

@@ -180,6 +180,7 @@ class CPlayer : public CPerson {
   qint32 penaltyTimeLeft = -1;
   qint32 misconductTimeLeft = -1;
   bool outOfGame = false;
+  quint8 penaltyFlag = 0;  // copied from the penalty type he serves (its third flag)
   CSkaterGameLine* currentSkaterGameLine = nullptr;
   CSkaterStatLine* currentSkaterSeasonLine = nullptr;
   CGoalieGameLine* currentGoalieGameLine = nullptr;

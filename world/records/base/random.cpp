@@ -2,9 +2,11 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 
 CRandomGenerator g_RandomGenerator;
+CRandScript g_RandScript;
 
 namespace {
 constexpr int kN = kRandStateSize;
@@ -46,7 +48,18 @@ quint32 RandInt() {
   return y;
 }
 
-double RandUnit() { return static_cast<double>(RandInt()) * kUnitScale; }
+double RandUnit() {
+  if (Q_UNLIKELY(g_RandScript.next < g_RandScript.count)) return g_RandScript.values[g_RandScript.next++];
+  return static_cast<double>(RandInt()) * kUnitScale;
+}
+
+void RandScriptUnits(const double* values, int count) {
+  g_RandScript.count = std::min(count, kRandScriptRoom);
+  g_RandScript.next = 0;
+  std::copy(values, values + g_RandScript.count, g_RandScript.values);
+}
+
+void RandClearScript() { g_RandScript.next = g_RandScript.count = 0; }
 
 double RandScaled(double n) { return n * RandUnit(); }
 

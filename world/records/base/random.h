@@ -12,7 +12,7 @@ struct CRandomGenerator {
 extern CRandomGenerator g_RandomGenerator;
 
 quint32 RandInt();
-double RandUnit();              // [0, 1], both ends included
+double RandUnit();              // [0, 1], both ends included; a script's values first
 double RandScaled(double n);    // [0, n]
 quint32 RandIntMax(quint32 n);  // uniform in [0, n]
 bool RandChance(int p);         // true when 1 + 100 * RandUnit() < p
@@ -30,3 +30,17 @@ int RandRange1(int n);
 int RandIndex(int n);
 // Percent roll: truncate(1 + RandScaled(100)), 1..101.
 inline int RandPercent() { return static_cast<int>(1.0 + RandScaled(100.0)); }
+
+// A script of exact RandUnit() results for tests: the next draws return these values in order,
+// then the generator takes over again. RandScaled, RandIndex and the other draws built on
+// RandUnit follow the script too; RandInt does not.
+constexpr int kRandScriptRoom = 64;
+struct CRandScript {
+  double values[kRandScriptRoom] = {};
+  int next = 0;
+  int count = 0;
+};
+extern CRandScript g_RandScript;
+void RandScriptUnits(const double* values, int count);  // replaces any script left
+void RandClearScript();
+inline int RandScriptLeft() { return g_RandScript.count - g_RandScript.next; }

@@ -1,0 +1,33 @@
+#pragma once
+#include <algorithm>
+
+// A list with its room inside: the engine's per-step lists never allocate. Appends beyond the
+// capacity are dropped (the callers size the room for the most a step can need).
+template <typename T, int N>
+class FixedList {
+ public:
+  static constexpr int kCapacity = N;
+
+  void clear() { m_count = 0; }
+  bool append(const T& value) {
+    if (m_count >= N) return false;
+    m_items[m_count++] = value;
+    return true;
+  }
+  int size() const { return m_count; }
+  bool isEmpty() const { return m_count == 0; }
+  bool isFull() const { return m_count == N; }
+  bool contains(const T& value) const { return std::find(begin(), end(), value) != end(); }
+  T& operator[](int i) { return m_items[i]; }
+  const T& operator[](int i) const { return m_items[i]; }
+  const T& at(int i) const { return m_items[i]; }
+  T first() const { return m_count ? m_items[0] : T(); }
+  T* begin() { return m_items; }
+  T* end() { return m_items + m_count; }
+  const T* begin() const { return m_items; }
+  const T* end() const { return m_items + m_count; }
+
+ private:
+  T m_items[N] = {};
+  int m_count = 0;
+};
