@@ -1,20 +1,229 @@
 // Rink zones, puck movement, pass receivers and the challenger draw.
 #include "sim/engine/zones.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "sim/sim.h"
+#include "world/order/playerorder.h"
+#include "world/players/gameratings.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
 
-bool AreZonesAdjacent(int a, int b) { return false; }
-int GetZoneDistance(int a, int b) { return a == b ? 0 : -1; }
+namespace {
+// The defending slot that meets a carrier in slot 0..4: wings against the opposite defence,
+// centre against centre, defence against the opposite wing.
+constexpr int kMatchingSlot[5] = {kSlotRightDefence, kSlotCentre, kSlotLeftDefence, kSlotRightWing, kSlotLeftWing};
 
-void CSim::FlipPuckZone() {}
-void CSim::MovePuckSideways(bool towardsThirdLane) {}
-void CSim::MovePuckBack() {}
-void CSim::MovePuckForward() {}
-void CSim::MovePuckStraightBack() {}
-void CSim::MovePuckStraightForward() {}
-SlotList CSim::GetSlotsInZone(int side, int zone) const { return {}; }
-CPlayer* CSim::GetNearestPlayer(int side, int zone) const { return nullptr; }
-void CSim::GetPlayersAround(int side, int zone, OnIceList& inZone, OnIceList& around) const {}
-void CSim::BuildPassTargets(PassTickets& list, int side, bool useDistance) const {}
-int CSim::ChoosePassZone(const CPlayer* receiver, int side, int previousPuckZone) const { return previousPuckZone; }
-CPlayer* CSim::ChooseDefender(int side) { return nullptr; }
+// The first slot of the side whose target zone is `zone`; -1 none.
+int FirstSlotInZone(const quint16 (&targets)[kOnIceSlots], int zone) {
+  for (int slot = 0; slot < kOnIceSlots; ++slot)
+    if (targets[slot] == zone) return slot;
+  return -1;
+}
+
+// Writes `count` tickets of `player` from `n` on; returns the new count.
+int FillChallengeTickets(CPlayer* (&tickets)[kChallengeTickets], int n, int count, CPlayer* player) {
+  const int end = std::min(n + count, kChallengeTickets);
+  for (int i = n; i < end; ++i) tickets[i] = player;
+  return end;
+}
+
+// Ticket count for a challenger near the puck: `low` when a draw of 1..21 beats his Positioning.
+int PositioningTickets(const CPlayer& player, int low, int high) {
+  const double x = RandUnit() * 20.0 + 1.0;
+  return x > player.gameRatings[kGamePositioning] ? low : high;
+}
+}  // namespace
+
+bool AreZonesAdjacent(int a, int b) {
+  if (!IsRinkZone(a) || !IsRinkZone(b) || a == b) return false;
+  return std::abs(ZoneBand(a) - ZoneBand(b)) <= 1 && std::abs(ZoneLane(a) - ZoneLane(b)) <= 1;
+}
+
+int GetZoneDistance(int a, int b) {
+  if (a == b) return 0;
+  if (!IsRinkZone(a) || !IsRinkZone(b)) return -1;
+  return std::max(std::abs(ZoneBand(a) - ZoneBand(b)), std::abs(ZoneLane(a) - ZoneLane(b)));
+}
+
+void BuildPassZoneTickets(int receiverZone, int previousPuckZone, PassZoneTickets& tickets) {
+  tickets.clear();
+  tickets.append(receiverZone);
+  tickets.append(receiverZone);
+  for (int n = 1; n <= kRinkZones; ++n) {
+    if (!AreZonesAdjacent(receiverZone, n)) continue;
+    int count = 1;
+    if (previousPuckZone < 15) {
+      const int d = n - receiverZone;
+      if (d == 3)
+        count = 4;  // straight ahead
+      else if (d == 4)
+        count = 2;  // ahead, towards the third lane
+    }
+    for (int i = 0; i < count; ++i) tickets.append(n);
+  }
+}
+
+void CSim::FlipPuckZone() {
+  if (IsRinkZone(PuckZone)) PuckZone = kRinkZones + 1 - PuckZone;
+}
+
+void CSim::MovePuckSideways(bool towardsThirdLane) {
+  if (!IsRinkZone(PuckZone)) return;
+  const int lane = ZoneLane(PuckZone);
+  if (towardsThirdLane)
+    PuckZone += lane == kThirdLane ? -1 : 1;
+  else
+    PuckZone += lane == kFirstLane ? 1 : -1;
+}
+
+void CSim::MovePuckForward() {
+  if (!IsRinkZone(PuckZone)) return;
+  const int band = ZoneBand(PuckZone);
+  if (band == 7) return;
+  const int ahead = 3 * (band + 1) + 1;  // first lane of the next band
+  if (ZoneLane(PuckZone) != kMiddleLane)
+    PuckZone = ahead + kMiddleLane;
+  else
+    PuckZone = RandUnit() <= 0.5 ? ahead : ahead + kThirdLane;
+}
+
+void CSim::MovePuckBack() {
+  if (!IsRinkZone(PuckZone)) return;
+  const int band = ZoneBand(PuckZone);
+  if (band == 0) {
+    PuckZone += 3;  // nowhere further back: one band ahead
+    return;
+  }
+  const int behind = 3 * (band - 1) + 1;
+  if (ZoneLane(PuckZone) != kMiddleLane)
+    PuckZone = behind + kMiddleLane;
+  else
+    PuckZone = RandUnit() <= 0.5 ? behind : behind + kThirdLane;
+}
+
+void CSim::MovePuckStraightBack() {
+  if (IsRinkZone(PuckZone) && PuckZone > 3) PuckZone -= 3;
+}
+
+void CSim::MovePuckStraightForward() {
+  if (IsRinkZone(PuckZone) && PuckZone < 22) PuckZone += 3;
+}
+
+SlotList CSim::GetSlotsInZone(int side, int zone) const {
+  SlotList inZone;
+  for (int slot = 0; slot < kOnIceSlots; ++slot)
+    if (onIceTargetZones[side][slot] == zone) inZone.append(slot);
+  return inZone;
+}
+
+CPlayer* CSim::GetNearestPlayer(int side, int zone) const {
+  int best = -1;
+  int bestDistance = 0;
+  for (int slot = 0; slot < kOnIceSlots; ++slot) {
+    if (!OnIcePlayers[side][slot]) continue;
+    const int d = GetZoneDistance(onIceTargetZones[side][slot], zone);
+    if (d < 0) continue;
+    if (best < 0 || d < bestDistance) {
+      best = slot;
+      bestDistance = d;
+    }
+  }
+  // The first occupied slot with the smallest distance is also the first one in its zone.
+  return best < 0 ? nullptr : OnIcePlayers[side][best];
+}
+
+void CSim::GetPlayersAround(int side, int zone, OnIceList& inZone, OnIceList& around) const {
+  for (int slot = 0; slot < kOnIceSlots; ++slot)
+    if (OnIcePlayers[side][slot] && onIceTargetZones[side][slot] == zone) inZone.append(OnIcePlayers[side][slot]);
+  for (int n = 1; n <= kRinkZones; ++n) {
+    if (!AreZonesAdjacent(zone, n)) continue;
+    for (int slot = 0; slot < kOnIceSlots; ++slot)
+      if (OnIcePlayers[side][slot] && onIceTargetZones[side][slot] == n) around.append(OnIcePlayers[side][slot]);
+  }
+}
+
+void CSim::BuildPassTargets(PassTickets& list, int side, bool useDistance) const {
+  const int hand = actingPlayer ? int(actingPlayer->handedness) : int(kHandNotSet);
+  for (int slot = 0; slot < kOnIceSlots; ++slot) {
+    CPlayer* player = OnIcePlayers[side][slot];
+    if (!player || player == actingPlayer) continue;
+    const int target = onIceTargetZones[side][slot];
+    int w = player->gameRatings[kGameGettingOpen];
+    if (useDistance) w -= 2 * GetZoneDistance(PuckZone, target);
+    // Passes to the carrier's forehand side, short of the last band.
+    const bool belowLastBand = IsRinkZone(target) && ZoneBand(target) < 7;
+    if (belowLastBand && ((hand == kHandRight && ZoneLane(target) == kFirstLane) ||
+                          (hand == kHandLeft && ZoneLane(target) == kThirdLane)))
+      w += 2;
+    if (w < 1) w = 1;
+    for (int i = 0; i < w; ++i)
+      if (!list.append(player)) return;  // room full
+  }
+}
+
+int CSim::ChoosePassZone(const CPlayer* receiver, int side, int previousPuckZone) const {
+  const int slot = receiver ? GetOnIceSlot(receiver) : -1;
+  const int zone = slot >= 0 ? onIceTargetZones[side][slot] : 0;
+  if (!IsRinkZone(zone)) {
+    // No target: the puck stays where it was rather than leaving the rink's zones.
+    if (g_trace_mode) TraceLog(QStringLiteral("Match Engine - Zone is Null!"));
+    return previousPuckZone;
+  }
+  PassZoneTickets tickets;
+  BuildPassZoneTickets(zone, previousPuckZone, tickets);
+  return tickets[RandIndex(tickets.size())];
+}
+
+CPlayer* CSim::ChooseDefender(int side) {
+  const int defending = 1 - side;
+  defenceFactor = 1.0;
+  std::fill_n(challengeTickets, kChallengeTickets, nullptr);
+  int n = 0;
+
+  // The opponent who meets the carrier's slot.
+  const int carrierSlot = actingPlayer ? GetOnIceSlot(actingPlayer) : -1;
+  if (carrierSlot >= 0) {
+    CPlayer* match = carrierSlot < kSlotGoal ? OnIcePlayers[defending][kMatchingSlot[carrierSlot]] : nullptr;
+    n = FillChallengeTickets(challengeTickets, n, 10, match);
+  }
+
+  const quint16(&targets)[kOnIceSlots] = onIceTargetZones[defending];
+  // The opponent in the puck's zone.
+  const int inZone = FirstSlotInZone(targets, PuckZone);
+  if (inZone >= 0 && OnIcePlayers[defending][inZone]) {
+    CPlayer* p = OnIcePlayers[defending][inZone];
+    n = FillChallengeTickets(challengeTickets, n, PositioningTickets(*p, 4, 8), p);
+  }
+
+  // The opponent in the first touching zone, in zone order.
+  for (int z = 1; z <= kRinkZones; ++z) {
+    if (!AreZonesAdjacent(z, PuckZone)) continue;
+    const int slot = FirstSlotInZone(targets, z);
+    if (slot < 0 || !OnIcePlayers[defending][slot]) continue;
+    CPlayer* q = OnIcePlayers[defending][slot];
+    n = FillChallengeTickets(challengeTickets, n, PositioningTickets(*q, 3, 6), q);
+    break;
+  }
+
+  // The best defensive reader; the list keeps this order.
+  OnIceList& players = choiceLists[defending];
+  std::sort(players.begin(), players.end(), SortPlayersByGameDefensiveReadDesc);
+  if (!players.isEmpty() && n < kChallengeTickets) {
+    CPlayer* reader = players[0];
+    const int read = reader->gameRatings[kGameDefensiveRead];
+    n = FillChallengeTickets(challengeTickets, n, read <= 20 ? 1 : read - 20, reader);
+  }
+
+  CPlayer* drawn = challengeTickets[RandIndex(kChallengeTickets)];
+  if (drawn) return drawn;
+
+  // An empty ticket: any opponent, a weaker challenge unless the defenders are short-handed.
+  const bool shortHanded = side == kHomeSide ? (Strength == kHomeFiveOnFour || Strength == kHomeFiveOnThree)
+                                             : (Strength == kAwayFiveOnFour || Strength == kAwayFiveOnThree);
+  defenceFactor = shortHanded ? 1.0 : 0.65;
+  if (players.isEmpty()) return nullptr;
+  return players[RandIndex(players.size())];
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "sim/engine/fixedlist.h"
 
 // The rink's 24 zones, counted from the side with the puck: zone z lies in band (z - 1) / 3
 // (0 at that side's own goal, 7 at the far end) and lane (z - 1) % 3; 0 means no zone.
@@ -13,3 +14,11 @@ bool AreZonesAdjacent(int a, int b);
 // 0 for equal values, -1 when either is outside 1..24, else the larger of the band and lane
 // differences.
 int GetZoneDistance(int a, int b);
+
+// Tickets of a pass's arrival zone: the receiver's zone twice and one per touching zone; while
+// the puck was below zone 15 the zone straight ahead gets 4 and the one ahead towards the third
+// lane 2. At most 2 + 4 + 2 + 6 entries.
+constexpr int kPassZoneTicketRoom = 16;
+using PassZoneTickets = FixedList<int, kPassZoneTicketRoom>;
+// Clears `tickets` and fills it in zone order.
+void BuildPassZoneTickets(int receiverZone, int previousPuckZone, PassZoneTickets& tickets);
