@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "sim/engine/fixedlist.h"
 #include "sim/simstate.h"
@@ -13,6 +14,9 @@
 class CSim;
 // The one simulation object; it lives from start-up to exit.
 extern CSim* g_CSim;
+
+// Set while the world's day advance runs: closing, saving and loading the world are refused then.
+extern bool worldAdvanceRunning;
 
 // The event chooser's two per-zone tables (kRinkZones entries each), set up by CSim's constructor.
 extern QList<qint32> ZoneTableA;
@@ -258,6 +262,50 @@ class CSim : public QObject, public CWorldState {
   // ApplyTacticEffects calls.
   void ResetTacticEffects();
   void ApplyTacticEffects(bool home);
+
+  // --- Game driver (engine/driver.cpp) ---
+  // Plays one whole game in the background and records its result.
+  void SimGame(CLeague* league, CGame* game, CTournament* tournament);
+  // Prepares a live game; the live screen then makes the three step calls itself.
+  void StartGame(CLeague* league, CGame* game, CTournament* tournament);
+  // The three calls of one step, always in this order; each returns its commentary lines.
+  QStringList PreStep();
+  QStringList PlayStep();
+  QStringList PostStep();
+  // End-of-game bookkeeping; live: the live game screen finishes the game.
+  void EndGame(bool live);
+  // Test seam: functions the driver calls in place of the three steps and the bookkeeping.
+  struct StepOverrides {
+    QStringList (*preStep)(CSim&) = nullptr;
+    QStringList (*playStep)(CSim&) = nullptr;
+    QStringList (*postStep)(CSim&) = nullptr;
+    void (*endGame)(CSim&, bool live) = nullptr;
+  };
+  StepOverrides stepOverrides;
+
+  // --- Game set-up (engine/gamesetup.cpp) ---
+  // The stored game turned into a match state; false (traced, nothing changed) when its league,
+  // rules or a team is missing.
+  bool SetupGame();
+  void RollGameForm(CPlayer* player);
+
+  // --- Engine options and small helpers (engine/enginehelpers.cpp) ---
+  void SetAgingSpeed(quint16 index);
+  quint16 GetAgingSpeedIndex() const;
+  void SetInjuryFrequency(quint16 index);
+  void InitDefaultColumnLayouts();
+  QString GetPeriodLabel() const;
+  QString GetClockText() const;
+  int GetPeriodElapsedSeconds(int clock, int periodNumber) const;
+  void GetEventRinkPosition(int& x, int& y, quint16 shotKind, bool breakaway);
+  void PutOnIce(int side, CPlayer* player);  // first empty slot of 0..4
+
+  // --- Zone lanes and event bookkeeping (engine/zonelanes.cpp) ---
+  int ZoneLane(int zone) const;  // 0, 2, or 1 for the centre lane and any value outside 1..24
+  bool PuckTowardLaneTwo();
+  quint16 OnIceZone(int side, int slot) const { return onIceTargetZones[side][slot]; }
+  void CollectOnIceZones(FixedList<int, kOnIceSlots>& list, int side) const;
+  int FindSlotInZone(int side, int zone) const;
 
   // Side of a team of the running game: 1 home, 0 away.
   int SideOf(const CTeam* team) const { return team == HomeTeam ? kHomeSide : kAwaySide; }

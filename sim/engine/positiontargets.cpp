@@ -36,7 +36,7 @@ int SpecialSituation(int strength, int side) {
 }
 
 // The lane of a zone; a value outside the rink counts as the middle lane.
-int LaneOf(int zone) { return IsRinkZone(zone) ? ZoneLane(zone) : kMiddleLane; }
+int LaneOf(int zone) { return IsRinkZone(zone) ? RinkLane(zone) : kMiddleLane; }
 }  // namespace
 
 void CSim::SetPositionTargets(int side, bool hasPuck, int puckZone) {

@@ -39,13 +39,13 @@ int PositioningTickets(const CPlayer& player, int low, int high) {
 
 bool AreZonesAdjacent(int a, int b) {
   if (!IsRinkZone(a) || !IsRinkZone(b) || a == b) return false;
-  return std::abs(ZoneBand(a) - ZoneBand(b)) <= 1 && std::abs(ZoneLane(a) - ZoneLane(b)) <= 1;
+  return std::abs(RinkBand(a) - RinkBand(b)) <= 1 && std::abs(RinkLane(a) - RinkLane(b)) <= 1;
 }
 
 int GetZoneDistance(int a, int b) {
   if (a == b) return 0;
   if (!IsRinkZone(a) || !IsRinkZone(b)) return -1;
-  return std::max(std::abs(ZoneBand(a) - ZoneBand(b)), std::abs(ZoneLane(a) - ZoneLane(b)));
+  return std::max(std::abs(RinkBand(a) - RinkBand(b)), std::abs(RinkLane(a) - RinkLane(b)));
 }
 
 void BuildPassZoneTickets(int receiverZone, int previousPuckZone, PassZoneTickets& tickets) {
@@ -72,7 +72,7 @@ void CSim::FlipPuckZone() {
 
 void CSim::MovePuckSideways(bool towardsThirdLane) {
   if (!IsRinkZone(PuckZone)) return;
-  const int lane = ZoneLane(PuckZone);
+  const int lane = RinkLane(PuckZone);
   if (towardsThirdLane)
     PuckZone += lane == kThirdLane ? -1 : 1;
   else
@@ -81,10 +81,10 @@ void CSim::MovePuckSideways(bool towardsThirdLane) {
 
 void CSim::MovePuckForward() {
   if (!IsRinkZone(PuckZone)) return;
-  const int band = ZoneBand(PuckZone);
+  const int band = RinkBand(PuckZone);
   if (band == 7) return;
   const int ahead = 3 * (band + 1) + 1;  // first lane of the next band
-  if (ZoneLane(PuckZone) != kMiddleLane)
+  if (RinkLane(PuckZone) != kMiddleLane)
     PuckZone = ahead + kMiddleLane;
   else
     PuckZone = RandUnit() <= 0.5 ? ahead : ahead + kThirdLane;
@@ -92,13 +92,13 @@ void CSim::MovePuckForward() {
 
 void CSim::MovePuckBack() {
   if (!IsRinkZone(PuckZone)) return;
-  const int band = ZoneBand(PuckZone);
+  const int band = RinkBand(PuckZone);
   if (band == 0) {
     PuckZone += 3;  // nowhere further back: one band ahead
     return;
   }
   const int behind = 3 * (band - 1) + 1;
-  if (ZoneLane(PuckZone) != kMiddleLane)
+  if (RinkLane(PuckZone) != kMiddleLane)
     PuckZone = behind + kMiddleLane;
   else
     PuckZone = RandUnit() <= 0.5 ? behind : behind + kThirdLane;
@@ -154,9 +154,9 @@ void CSim::BuildPassTargets(PassTickets& list, int side, bool useDistance) const
     int w = player->gameRatings[kGameGettingOpen];
     if (useDistance) w -= 2 * GetZoneDistance(PuckZone, target);
     // Passes to the carrier's forehand side, short of the last band.
-    const bool belowLastBand = IsRinkZone(target) && ZoneBand(target) < 7;
-    if (belowLastBand && ((hand == kHandRight && ZoneLane(target) == kFirstLane) ||
-                          (hand == kHandLeft && ZoneLane(target) == kThirdLane)))
+    const bool belowLastBand = IsRinkZone(target) && RinkBand(target) < 7;
+    if (belowLastBand && ((hand == kHandRight && RinkLane(target) == kFirstLane) ||
+                          (hand == kHandLeft && RinkLane(target) == kThirdLane)))
       w += 2;
     if (w < 1) w = 1;
     for (int i = 0; i < w; ++i)

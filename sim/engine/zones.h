@@ -6,8 +6,8 @@
 constexpr int kFirstLane = 0, kMiddleLane = 1, kThirdLane = 2;
 
 constexpr bool IsRinkZone(int zone) { return zone >= 1 && zone <= 24; }
-constexpr int ZoneBand(int zone) { return (zone - 1) / 3; }
-constexpr int ZoneLane(int zone) { return (zone - 1) % 3; }
+constexpr int RinkBand(int zone) { return (zone - 1) / 3; }
+constexpr int RinkLane(int zone) { return (zone - 1) % 3; }
 
 // The eight king-move neighbours; false for equal zones or a zone outside 1..24.
 bool AreZonesAdjacent(int a, int b);

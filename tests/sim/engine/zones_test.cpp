@@ -144,9 +144,9 @@ TEST(Zones, FlipAndMovesChangeOnlyThePuckZone) {
     }
     EXPECT_EQ(sim.PuckZone, c.to) << "move " << c.move << " from " << c.from << " u " << c.u;
     // Only a diagonal move from the middle lane with a band to go to draws.
-    const bool middle = IsRinkZone(c.from) && ZoneLane(c.from) == kMiddleLane;
+    const bool middle = IsRinkZone(c.from) && RinkLane(c.from) == kMiddleLane;
     const bool draws =
-        middle && ((c.move == kForward && ZoneBand(c.from) < 7) || (c.move == kBack && ZoneBand(c.from) > 0));
+        middle && ((c.move == kForward && RinkBand(c.from) < 7) || (c.move == kBack && RinkBand(c.from) > 0));
     EXPECT_EQ(script.Left(), draws ? 0 : 1) << "move " << c.move << " from " << c.from;
     EXPECT_EQ(sim.PreviousPuckZone, 9);
   }
