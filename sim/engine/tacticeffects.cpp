@@ -1,5 +1,31 @@
 // The tactic settings of the units on the ice turned into engine factors.
+#include <algorithm>
+
 #include "sim/sim.h"
+#include "world/players/gameratings.h"
+#include "world/players/player.h"
+
+namespace {
+constexpr int kUnitCount = kLineTacticSlots;  // units 0..14 carry tactic settings
+constexpr int kRatingFloor = 1;
+constexpr int kRatingCeiling = 20;
+
+struct Triple {
+  double first, second, third;
+};
+// By risk taking (attacking side) and checking effort (defending side), 0..4.
+constexpr Triple kRiskFactors[5] = {
+    {0.8, 0.8, 0.9}, {0.9, 0.9, 0.95}, {1.0, 1.0, 1.0}, {1.2, 1.2, 1.05}, {1.4, 1.4, 1.1}};
+constexpr Triple kCheckingFactors[5] = {
+    {0.8, 0.8, 0.9}, {0.9, 0.9, 0.95}, {1.0, 1.0, 1.0}, {1.1, 1.1, 1.05}, {1.2, 1.2, 1.1}};
+// By tempo, 0 "Very Low" .. 4 "Very High".
+constexpr double kTempoFactors[5] = {3.0, 2.0, 1.0, 0.5, 0.33};
+
+void Nudge(quint16& rating, int by) {
+  if (by > 0) rating = static_cast<quint16>(std::min(rating + by, kRatingCeiling));
+  if (by < 0) rating = static_cast<quint16>(std::max(rating + by, kRatingFloor));
+}
+}  // namespace
 
 void CSim::ResetTacticEffects() {
   zoneEntryDumpBias = zoneEntrySkateBias = shotPassBias = 0;
@@ -8,4 +34,70 @@ void CSim::ResetTacticEffects() {
   tempoFactor = 1.0;
 }
 
-void CSim::ApplyTacticEffects(bool home) {}
+void CSim::ApplyTacticEffects(bool home) {
+  const int side = home ? kHomeSide : kAwaySide;
+  const int unit = Strength == kFiveOnFive ? currentOffLine[side] : currentSpecialUnit[side];
+  if (unit < 0 || unit >= kUnitCount) return;
+  const auto setting = [this, side, unit](LineTacticSetting s) { return LineTactic(side, s, unit); };
+
+  int aggression = 0, hitting = 0, fighting = 0;
+  switch (setting(kTacticPhysicalPlay)) {
+    case 0:  // avoid penalties
+      aggression = -2, hitting = -1, fighting = -2;
+      break;
+    case 2:  // physical play
+      aggression = 1, hitting = 2;
+      break;
+    default:
+      break;
+  }
+
+  if (puckSide == side) {
+    switch (setting(kTacticShotPass)) {
+      case 0:
+        shotPassBias = -1;
+        break;
+      case 2:
+        shotPassBias = 1;
+        break;
+      default:
+        break;
+    }
+    switch (setting(kTacticZoneEntry)) {
+      case 0:  // dump
+        zoneEntryDumpBias = 10, zoneEntrySkateBias = -5;
+        break;
+      case 1:  // skate
+        zoneEntryDumpBias = -5, zoneEntrySkateBias = 10;
+        break;
+      case 2:  // pass
+        zoneEntryDumpBias = -10, zoneEntrySkateBias = -10;
+        break;
+      default:
+        break;
+    }
+    const int tempo = setting(kTacticTempo);
+    if (tempo >= 0 && tempo < 5) tempoFactor = kTempoFactors[tempo];
+    const int risk = setting(kTacticRiskTaking);
+    if (risk >= 0 && risk < 5) {
+      riskFactor1 = kRiskFactors[risk].first;
+      riskFactor2 = kRiskFactors[risk].second;
+      riskFactor3 = kRiskFactors[risk].third;
+      if (risk >= 3) --fighting;
+    }
+  } else {
+    const int checking = setting(kTacticCheckingEffort);
+    if (checking >= 0 && checking < 5) {
+      checkingFactor1 = kCheckingFactors[checking].first;
+      checkingFactor2 = kCheckingFactors[checking].second;
+      checkingFactor3 = kCheckingFactors[checking].third;
+    }
+  }
+
+  for (CPlayer* p : OnIcePlayers[side]) {
+    if (!p) continue;
+    Nudge(p->gameRatings[kGameAggression], aggression);
+    Nudge(p->gameRatings[kGameHitting], hitting);
+    Nudge(p->gameRatings[kGameFighting], fighting);
+  }
+}
