@@ -21,9 +21,11 @@ constexpr Triple kCheckingFactors[5] = {
 // By tempo, 0 "Very Low" .. 4 "Very High".
 constexpr double kTempoFactors[5] = {3.0, 2.0, 1.0, 0.5, 0.33};
 
+// A nudge moves the rating towards its bound and stops there; a game copy already beyond the
+// bound (the set-up stretches ratings above 20) is left as it is rather than pulled back.
 void Nudge(quint16& rating, int by) {
-  if (by > 0) rating = static_cast<quint16>(std::min(rating + by, kRatingCeiling));
-  if (by < 0) rating = static_cast<quint16>(std::max(rating + by, kRatingFloor));
+  if (by > 0 && rating < kRatingCeiling) rating = static_cast<quint16>(std::min(rating + by, kRatingCeiling));
+  if (by < 0 && rating > kRatingFloor) rating = static_cast<quint16>(std::max(rating + by, kRatingFloor));
 }
 }  // namespace
 

@@ -199,7 +199,7 @@ TEST(TacticEffects, PhysicalAndRiskNudgeTheRatingsOfThePlayersOnIce) {
   }
 }
 
-TEST(TacticEffects, NudgesStayWithinOneToTwenty) {
+TEST(TacticEffects, NudgesStopAtOneAndTwentyAndNeverPullARatingBack) {
   FixtureWorld world;
   world.BuildEngineGame();
   CSim& sim = world.Sim();
@@ -212,6 +212,11 @@ TEST(TacticEffects, NudgesStayWithinOneToTwenty) {
   away->gameRatings[kGameAggression] = 3;
   away->gameRatings[kGameHitting] = 2;
   away->gameRatings[kGameFighting] = 1;
+  // Stretched game copies beyond a bound are never pulled back by a nudge.
+  CPlayer* homeWing = sim.OnIcePlayers[kHomeSide][kSlotLeftWing];
+  CPlayer* awayWing = sim.OnIcePlayers[kAwaySide][kSlotLeftWing];
+  homeWing->gameRatings[kGameHitting] = 29;
+  awayWing->gameRatings[kGameHitting] = 0;
 
   for (int step = 0; step < 10; ++step) {
     sim.ApplyTacticEffects(true);
@@ -226,4 +231,6 @@ TEST(TacticEffects, NudgesStayWithinOneToTwenty) {
   EXPECT_EQ(away->gameRatings[kGameAggression], 1);
   EXPECT_EQ(away->gameRatings[kGameHitting], 1);
   EXPECT_EQ(away->gameRatings[kGameFighting], 1);
+  EXPECT_EQ(homeWing->gameRatings[kGameHitting], 29);
+  EXPECT_EQ(awayWing->gameRatings[kGameHitting], 0);
 }
