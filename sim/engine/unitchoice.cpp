@@ -1,4 +1,250 @@
 // The choice of the next unit for a line change.
-#include "sim/sim.h"
+#include "sim/engine/unitchoice.h"
 
-void CSim::ChooseNextUnit(int side, bool forwards, bool fullChange) {}
+#include <algorithm>
+
+#include "sim/sim.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/statlines.h"
+
+namespace {
+constexpr int kPositionOfSlot[kSkaterSlots] = {3, 4, 5, 1, 2};  // LW, C, RW, LD, RD
+constexpr int kRestedEnergy = 30;
+constexpr int kFirstUnitEnergyPerPlayer = 20;
+constexpr int kFourOnFourShare = 18;
+
+bool IsPenalised(const CPlayer* p) { return p->penaltyTimeLeft >= 0 || p->misconductTimeLeft >= 0; }
+
+bool InGroup(int slot, bool forwards) { return forwards ? slot <= kSlotRightWing : slot >= kSlotLeftDefence; }
+
+// share / 100 x 60, to the nearest minute, halves away from zero.
+int ShareMinutes(int share) {
+  const int tenths = share * 6;
+  return tenths >= 0 ? (tenths + 5) / 10 : -((5 - tenths) / 10);
+}
+
+int TargetMinutes(CSim& sim, int side, SideSituation situation, bool forwards, int unit) {
+  const qint16* shares = sim.SpecialTeamShares(side);
+  const int group = forwards ? 0 : 1;
+  switch (situation) {
+    case SideSituation::kEvenStrength:
+      return forwards ? sim.ForwardLineMinutes(side)[unit] : sim.DefencePairMinutes(side)[unit];
+    case SideSituation::kFourOnFour:
+    case SideSituation::kThreeOnThree:
+      return ShareMinutes(shares[kFourOnFourShare + unit]);
+    case SideSituation::kFiveOnFourPowerPlay:
+      return ShareMinutes(shares[2 * unit + group]);
+    case SideSituation::kFiveOnThreePowerPlay:
+      return ShareMinutes(shares[4 + 2 * unit + group]);
+    case SideSituation::kFourManKill:
+      return ShareMinutes(shares[8 + 2 * unit + group]);
+    case SideSituation::kThreeManKill:
+      return ShareMinutes(shares[14 + 2 * unit + group]);
+    case SideSituation::kNone:
+      break;
+  }
+  return 0;
+}
+
+qint32 EvenStrengthTime(const CPlayer* p) {
+  return p->currentSkaterGameLine ? p->currentSkaterGameLine->evenStrengthTime : 0;
+}
+}  // namespace
+
+SideSituation SideSituationOf(int side, int strength) {
+  const bool home = side == kHomeSide;
+  switch (strength) {
+    case kFiveOnFive:
+      return SideSituation::kEvenStrength;
+    case kFourOnFour:
+      return SideSituation::kFourOnFour;
+    case kThreeOnThree:
+      return SideSituation::kThreeOnThree;
+    case kHomeFiveOnFour:
+      return home ? SideSituation::kFiveOnFourPowerPlay : SideSituation::kFourManKill;
+    case kHomeFiveOnThree:
+      return home ? SideSituation::kFiveOnThreePowerPlay : SideSituation::kThreeManKill;
+    case kAwayFiveOnFour:
+      return home ? SideSituation::kFourManKill : SideSituation::kFiveOnFourPowerPlay;
+    case kAwayFiveOnThree:
+      return home ? SideSituation::kThreeManKill : SideSituation::kFiveOnThreePowerPlay;
+    default:
+      return SideSituation::kNone;
+  }
+}
+
+bool IsSpecialTeams(SideSituation s) {
+  return s == SideSituation::kFiveOnFourPowerPlay || s == SideSituation::kFiveOnThreePowerPlay ||
+         s == SideSituation::kFourManKill || s == SideSituation::kThreeManKill;
+}
+
+bool ChangesWholeUnit(SideSituation s) { return s == SideSituation::kFourOnFour || s == SideSituation::kThreeOnThree; }
+
+int UnitLayout::UnitOf(const CPlayer* player) const {
+  if (!player) return -1;
+  for (int i = 0; i < unitSize * unitCount; ++i)
+    if (players[i] == player) return i / unitSize;
+  return -1;
+}
+
+UnitLayout GetUnitLayout(CSim& sim, int side, int strength, bool forwards) {
+  UnitLayout layout;
+  layout.situation = SideSituationOf(side, strength);
+  const CSim::UnitList list = sim.GetUnitList(side, strength, forwards);
+  if (layout.situation == SideSituation::kNone || !list.players) {
+    layout.situation = SideSituation::kNone;
+    return layout;
+  }
+  layout.players = list.players;
+  layout.unitSize = list.unitSize;
+  layout.unitCount = list.unitCount;
+  static constexpr int kForwardLine[kSkaterSlots] = {0, 1, 2, -1, -1};
+  static constexpr int kDefencePair[kSkaterSlots] = {-1, -1, -1, 0, 1};
+  static constexpr int kFourPlayers[kSkaterSlots] = {0, 1, -1, 2, 3};   // F1, F2, LD, RD
+  static constexpr int kThreeOfFour[kSkaterSlots] = {0, -1, -1, 2, 3};  // F1, LD, RD of a four-man unit
+  static constexpr int kFivePlayers[kSkaterSlots] = {0, 1, 2, 3, 4};
+  static constexpr int kThreePlayers[kSkaterSlots] = {0, -1, -1, 1, 2};  // F, LD, RD
+  const int* offsets = nullptr;
+  switch (layout.situation) {
+    case SideSituation::kEvenStrength:
+      offsets = forwards ? kForwardLine : kDefencePair;
+      break;
+    case SideSituation::kFourOnFour:
+    case SideSituation::kFourManKill:
+      offsets = kFourPlayers;
+      break;
+    case SideSituation::kThreeOnThree:
+      offsets = kThreeOfFour;
+      break;
+    case SideSituation::kFiveOnFourPowerPlay:
+    case SideSituation::kFiveOnThreePowerPlay:
+      offsets = kFivePlayers;
+      break;
+    case SideSituation::kThreeManKill:
+      offsets = kThreePlayers;
+      break;
+    case SideSituation::kNone:
+      return layout;
+  }
+  std::copy(offsets, offsets + kSkaterSlots, layout.offsetOfSlot);
+  return layout;
+}
+
+void BuildUnitChoice(CSim& sim, int side, bool forwards, bool fullChange, UnitChoice& choice) {
+  choice = UnitChoice();
+  const UnitLayout layout = GetUnitLayout(sim, side, sim.Strength, forwards);
+  if (layout.situation == SideSituation::kNone) return;
+  choice.situation = layout.situation;
+  const bool wholeUnit = ChangesWholeUnit(layout.situation);
+  for (int slot = 0; slot < kSkaterSlots && choice.memberCount < kMaxChoiceMembers; ++slot)
+    if (layout.offsetOfSlot[slot] >= 0 && (wholeUnit || InGroup(slot, forwards)))
+      choice.pickSlots[choice.memberCount++] = slot;
+  const int n = choice.memberCount;
+  choice.unitCount = std::min(layout.unitCount, kMaxChoiceUnits);
+
+  for (int unit = 0; unit < choice.unitCount; ++unit) {
+    const int target = TargetMinutes(sim, side, layout.situation, forwards, unit);
+    choice.targetMinutes[unit] = target;
+    if (target < 1) continue;
+    CPlayer** members = choice.members[unit];
+    for (int i = 0; i < n; ++i) members[i] = layout.Member(unit, choice.pickSlots[i]);
+    // Missing or penalised members give way to the best bench player of their position.
+    for (int i = 0; i < n; ++i) {
+      if (members[i] && !IsPenalised(members[i])) continue;
+      const CPlayer* others[kMaxChoiceMembers - 1] = {};
+      for (int j = 0, k = 0; j < n; ++j)
+        if (j != i) others[k++] = members[j];
+      members[i] = sim.FindSubstitute(side, kPositionOfSlot[choice.pickSlots[i]], others[0], others[1], others[2]);
+    }
+    bool complete = true;
+    bool onIce = false;
+    qint64 timePlayed = 0;
+    qint64 energy = 0;
+    for (int i = 0; i < n; ++i) {
+      if (!members[i]) {
+        complete = false;
+        break;
+      }
+      onIce = onIce || sim.IsOnIce(members[i]);
+      timePlayed += EvenStrengthTime(members[i]);
+      energy += members[i]->shiftEnergy;
+    }
+    choice.complete[unit] = complete;
+    if (!complete || onIce) continue;
+    const qint64 deficit = static_cast<qint64>(target) * 60 * n - timePlayed;
+    const double averageEnergy = static_cast<double>(energy) / n;
+    if (averageEnergy >= kRestedEnergy && deficit >= 1) choice.weights[unit] = deficit;
+  }
+
+  // Nobody rested and behind his target: the targets alone decide.
+  const bool allZero = std::all_of(choice.weights, choice.weights + choice.unitCount, [](qint64 w) { return w == 0; });
+  if (allZero)
+    for (int unit = 0; unit < choice.unitCount; ++unit)
+      if (choice.complete[unit])
+        choice.weights[unit] = static_cast<qint64>(choice.targetMinutes[unit]) * choice.targetMinutes[unit];
+  for (int unit = 0; unit < choice.unitCount; ++unit) choice.total += choice.weights[unit];
+
+  if (fullChange && IsSpecialTeams(layout.situation) && choice.unitCount > 0 && choice.complete[0]) {
+    qint64 energy = 0;
+    for (int i = 0; i < n; ++i) energy += choice.members[0][i]->shiftEnergy;
+    choice.firstUnitForced = energy < kFirstUnitEnergyPerPlayer * n;
+  }
+}
+
+int PickUnit(const UnitChoice& choice, qint64 x) {
+  qint64 running = 0;
+  for (int unit = 0; unit < choice.unitCount; ++unit) {
+    running += choice.weights[unit];
+    if (running >= x) return unit;
+  }
+  return choice.unitCount - 1;
+}
+
+void CSim::ChooseNextUnit(int side, bool forwards, bool fullChange) {
+  UnitChoice choice;
+  BuildUnitChoice(*this, side, forwards, fullChange, choice);
+  if (choice.unitCount == 0) return;
+  qint64 x = static_cast<qint64>(RandUnit() * static_cast<double>(choice.total) + 1.0);
+  if (choice.firstUnitForced) x = 0;
+  const int chosen = PickUnit(choice, x);
+
+  CPlayer* pick[kSkaterSlots] = {};
+  for (int i = 0; i < choice.memberCount; ++i) pick[choice.pickSlots[i]] = choice.members[chosen][i];
+  const bool wholeUnit = ChangesWholeUnit(choice.situation);
+  bool leftGoal = false;
+  for (int slot = 0; slot < kSkaterSlots; ++slot) {
+    if (pick[slot])
+      leftGoal = SetOnIce(side, slot, pick[slot]) || leftGoal;
+    else if (wholeUnit || InGroup(slot, forwards))
+      OnIcePlayers[side][slot] = nullptr;
+  }
+  if (leftGoal) RefillGoalSlot(side);
+
+  switch (choice.situation) {
+    case SideSituation::kEvenStrength:
+      if (forwards)
+        currentOffLine[side] = kFirstLineUnit + chosen;
+      else
+        currentDefPair[side] = kFirstPairUnit + chosen;
+      break;
+    case SideSituation::kFourOnFour:
+    case SideSituation::kThreeOnThree:
+      currentSpecialUnit[side] = kFirstFourOnFourUnit + chosen;
+      break;
+    case SideSituation::kFiveOnFourPowerPlay:
+      if (forwards) currentSpecialUnit[side] = kFirstPowerPlay4Unit + chosen;
+      break;
+    case SideSituation::kFiveOnThreePowerPlay:
+      if (forwards) currentSpecialUnit[side] = kFirstPowerPlay3Unit + chosen;
+      break;
+    case SideSituation::kFourManKill:
+      if (forwards) currentSpecialUnit[side] = kFirstPenaltyKill4Unit + chosen;
+      break;
+    case SideSituation::kThreeManKill:
+      if (forwards) currentSpecialUnit[side] = kFirstPenaltyKill3Unit + chosen;
+      break;
+    case SideSituation::kNone:
+      break;
+  }
+}
