@@ -11,6 +11,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/lineuproster.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -56,18 +57,6 @@ static_assert(2 * kPowerPlayUnit == kPowerPlayLineSlots && 2 * kPowerPlayUnit ==
 static_assert(kPenaltyKill4Units * kPenaltyKill4Unit == kPenaltyKillLineSlots, "three four-man units");
 static_assert(kPenaltyKill3Units * kPenaltyKill3Unit == kPenaltyKill3LineSlots, "two three-man units");
 
-// Defencemen wanted by available skaters, 5 to 24; any other count wants 10.
-constexpr int kFirstWantedRow = 5;
-constexpr int kDefenceWanted[] = {2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 6, 6, 6, 6, 7, 8, 8, 8, 8, 9};
-constexpr int kOtherDefenceWanted = 10;
-
-int DefenceWanted(int skaters) {
-  const int row = skaters - kFirstWantedRow;
-  return row >= 0 && row < static_cast<int>(std::size(kDefenceWanted)) ? kDefenceWanted[row] : kOtherDefenceWanted;
-}
-
-bool IsForwardPosition(int position) { return position >= kPositionLeftWing && position <= kPositionRightWing; }
-bool IsDefencePosition(int position) { return position == kPositionLeftDefence || position == kPositionRightDefence; }
 int SlotPosition(int slot) { return kPositionLeftWing + slot; }
 int Rating(const CPlayer* p, int position) { return p->GetPositionRating(position, 0); }
 int SlotRating(const CPlayer* p, int slot) { return Rating(p, SlotPosition(slot)); }

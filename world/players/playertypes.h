@@ -15,6 +15,12 @@ enum PlayerPosition : qint32 {
   kPositionRightWing = 5,
 };
 constexpr int kPositionCount = 6;
+constexpr bool IsForwardPosition(int position) {
+  return position >= kPositionLeftWing && position <= kPositionRightWing;
+}
+constexpr bool IsDefencePosition(int position) {
+  return position == kPositionLeftDefence || position == kPositionRightDefence;
+}
 
 // Roster status of a player on his franchise team.
 enum RosterStatus : qint32 {

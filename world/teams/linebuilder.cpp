@@ -61,19 +61,6 @@ constexpr double kDoubleShiftCandidate = 8.0;
 // maximum) per group, the defence group fourth.
 constexpr int kDefenceAverageLevel = 3 * 4 + 1;
 
-// Defencemen wanted by skaters dressed, 5 to 24; any other count wants 10.
-constexpr int kFirstWantedRow = 5;
-constexpr int kDefenceWanted[] = {2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 6, 6, 6, 6, 7, 8, 8, 8, 8, 9};
-constexpr int kOtherDefenceWanted = 10;
-
-int DefenceWanted(int skaters) {
-  const int row = skaters - kFirstWantedRow;
-  return row >= 0 && row < static_cast<int>(std::size(kDefenceWanted)) ? kDefenceWanted[row] : kOtherDefenceWanted;
-}
-
-bool IsForwardPosition(int position) { return position >= kPositionLeftWing && position <= kPositionRightWing; }
-bool IsDefencePosition(int position) { return position == kPositionLeftDefence || position == kPositionRightDefence; }
-
 void SortByScore(PlayerList& list) { std::stable_sort(list.begin(), list.end(), SortPlayersBySortScoreDesc); }
 void SortByScoreAscending(PlayerList& list) { std::stable_sort(list.begin(), list.end(), SortPlayersBySortScoreAsc); }
 void SortBySecondScore(PlayerList& list) {
@@ -653,4 +640,11 @@ void CTeam::KiSetLines(const CGame* game) {
   shootoutShooters.fill(kNoPlayerSlot, kShootoutShooterSlots);
   lineupGoalies.fill(kNoPlayerSlot, kLineupGoalieSlots);
   LineBuild(*this, game).Run();
+}
+
+int DefenceWanted(int skaters) {
+  constexpr int kFirstWantedRow = 5;
+  constexpr int kDefenceWanted[] = {2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 6, 6, 6, 6, 7, 8, 8, 8, 8, 9};
+  const int row = skaters - kFirstWantedRow;
+  return row >= 0 && row < static_cast<int>(std::size(kDefenceWanted)) ? kDefenceWanted[row] : 10;
 }

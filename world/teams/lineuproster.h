@@ -12,3 +12,7 @@ void VisitLineupRoster(const CTeam& team, const std::function<void(CPlayer& play
 // The best of his forward (LW, C, RW) and of his defence (LD, RD) position ratings.
 int BestForwardRating(const CPlayer& player);
 int BestDefenceRating(const CPlayer& player);
+
+// Defencemen a lineup of `skaters` wants: 2 for 5-6 skaters up to 9 for 24; any other count
+// wants 10.
+int DefenceWanted(int skaters);

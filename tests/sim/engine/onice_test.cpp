@@ -18,7 +18,7 @@ TEST(EngineGameFixture, StartsWithLineOnePairOneAndTheGoalieOnTheIce) {
   CSim& sim = *g_CSim;
   for (int side : {kAwaySide, kHomeSide}) {
     const EngineGame::Club& c = g.ClubOf(side);
-    const CPlayer* expected[6] = {c.forwards[0], c.forwards[1], c.forwards[2],
+    const CPlayer* expected[6] = {c.forwards[0],   c.forwards[1],   c.forwards[2],
                                   c.defencemen[0], c.defencemen[1], c.goalies[0]};
     for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(sim.OnIcePlayers[side][slot], expected[slot]) << side << slot;
     EXPECT_EQ(c.forwards[0]->gameSide, side);
@@ -81,15 +81,14 @@ TEST(OnIce, UnitOfAPlayerFollowsTheStrengthStateOfHisSide) {
     int unit;
   };
   const Case cases[] = {
-      {kHomeSide, kFiveOnFive, h.forwards[7], 2},      // line 3
-      {kHomeSide, kFiveOnFive, h.defencemen[3], 1},    // pair 2, asked at even strength
-      {kHomeSide, kFourOnFour, h.forwards[4], 1},      // second four-on-four unit
-      {kHomeSide, kFourOnFour, h.forwards[0], -1},     // in no four-on-four unit
-      {kHomeSide, kHomeFiveOnFour, h.forwards[3], 1},  // second power-play unit
-      {kAwaySide, kHomeFiveOnFour, a.forwards[8], 2},  // third four-man kill
-      {kAwaySide, kHomeFiveOnThree, a.forwards[9], 1}, // three-man kill: unit 2 = slots 3-5
-      {kHomeSide, kAwayFiveOnThree, h.defencemen[0], 0},
-      {kHomeSide, 7, h.forwards[0], -1},
+      {kHomeSide, kFiveOnFive, h.forwards[7], 2},       // line 3
+      {kHomeSide, kFiveOnFive, h.defencemen[3], 1},     // pair 2, asked at even strength
+      {kHomeSide, kFourOnFour, h.forwards[4], 1},       // second four-on-four unit
+      {kHomeSide, kFourOnFour, h.forwards[0], -1},      // in no four-on-four unit
+      {kHomeSide, kHomeFiveOnFour, h.forwards[3], 1},   // second power-play unit
+      {kAwaySide, kHomeFiveOnFour, a.forwards[8], 2},   // third four-man kill
+      {kAwaySide, kHomeFiveOnThree, a.forwards[9], 1},  // three-man kill: unit 2 = slots 3-5
+      {kHomeSide, kAwayFiveOnThree, h.defencemen[0], 0}, {kHomeSide, 7, h.forwards[0], -1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(sim.GetUnitOfPlayer(c.side, c.strength, c.player), c.unit) << c.side << " " << c.strength;
@@ -154,8 +153,6 @@ TEST(RandScript, ScriptedUnitsComeFirstThenTheGeneratorGoesOn) {
     EXPECT_EQ(RandUnit(), first);
   }
   RandSeedValue(7);
-  {
-    ScopedRandScript unused({0.25});
-  }
+  { ScopedRandScript unused({0.25}); }
   EXPECT_EQ(RandUnit(), first);
 }
