@@ -287,7 +287,14 @@ class CSim : public QObject, public CWorldState {
   // The stored game turned into a match state; false (traced, nothing changed) when its league,
   // rules or a team is missing.
   bool SetupGame();
+  // The player's per-game form: by his game consistency his game ratings may dip.
   void RollGameForm(CPlayer* player);
+  // A side's team of the stored game: for the all-star game the all-star team list's entry at
+  // the game's team index, else the team list's; null when there is no game or no such team.
+  CTeam* GetGameTeam(bool home) const;
+  // Playing a line slot may raise the player's rating at the slot's position (forward lines,
+  // then defence pairs, home before away in each slot).
+  void GainLinePositionExperience();
 
   // --- Engine options and small helpers (engine/enginehelpers.cpp) ---
   void SetAgingSpeed(quint16 index);

@@ -539,6 +539,9 @@ class CPlayer : public CPerson {
   // One value of his position-rating table (column 0: his rating at that position); 0 for a
   // position or column outside the table.
   quint16 GetPositionRating(int position, int column = 0) const;
+  // Stores one value of that table, growing a short table; nothing for a position or column
+  // outside it.
+  void SetPositionRating(int position, quint16 value, int column = 0);
   // Healthy, or playing hurt with an injury reduction of at most 20.
   bool IsFitToPlay() const;
 

@@ -1,0 +1,5 @@
+#include "news/textlibrary.h"
+
+CTextLibrary* g_TextLibrary = nullptr;
+
+void CTextLibrary::ResetForGame() {}
