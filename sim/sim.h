@@ -264,24 +264,33 @@ class CSim : public QObject, public CWorldState {
   void ApplyTacticEffects(bool home);
 
   // --- Game driver (engine/driver.cpp) ---
-  // Plays one whole game in the background and records its result.
-  void SimGame(CLeague* league, CGame* game, CTournament* tournament);
-  // Prepares a live game; the live screen then makes the three step calls itself.
-  void StartGame(CLeague* league, CGame* game, CTournament* tournament);
+  // Plays one whole game in the background: repairs open lineup spots, sets the game up and
+  // runs the step loop to the end-of-game bookkeeping. False (traced, nothing changed, the game
+  // left unplayed) when no league or rules are found, a team index names no team or the set-up
+  // refuses the game.
+  bool SimGame(CLeague* league, CGame* game, CTournament* tournament);
+  // Prepares a live game; the live screen then makes the three step calls itself. False when
+  // the set-up refused the game.
+  bool StartGame(CLeague* league, CGame* game, CTournament* tournament);
   // The three calls of one step, always in this order; each returns its commentary lines.
   QStringList PreStep();
   QStringList PlayStep();
   QStringList PostStep();
   // End-of-game bookkeeping; live: the live game screen finishes the game.
   void EndGame(bool live);
-  // Test seam: functions the driver calls in place of the three steps and the bookkeeping.
+  // Test seam: functions the driver calls in place of the set-up, the three steps and the
+  // bookkeeping.
   struct StepOverrides {
+    bool (*setupGame)(CSim&) = nullptr;
     QStringList (*preStep)(CSim&) = nullptr;
     QStringList (*playStep)(CSim&) = nullptr;
     QStringList (*postStep)(CSim&) = nullptr;
     void (*endGame)(CSim&, bool live) = nullptr;
   };
   StepOverrides stepOverrides;
+  // Steps a background game makes at most; one still running then is ended as if its clock
+  // had run out for good.
+  static constexpr int kMaxGameSteps = 20000;
 
   // --- Game set-up (engine/gamesetup.cpp) ---
   // The stored game turned into a match state; false (traced, nothing changed) when its league,
@@ -305,7 +314,12 @@ class CSim : public QObject, public CWorldState {
   QString GetClockText() const;
   int GetPeriodElapsedSeconds(int clock, int periodNumber) const;
   void GetEventRinkPosition(int& x, int& y, quint16 shotKind, bool breakaway);
-  void PutOnIce(int side, CPlayer* player);  // first empty slot of 0..4
+  // The player into the first empty slot of 0..4 (a new shift); nothing when those five are
+  // filled or he is on the ice already.
+  void PutOnIce(int side, CPlayer* player);
+  // The player-list filter back to its defaults: every age, position, ability and potential,
+  // any nation, free agents of both kinds included, signable players not required.
+  void ResetPlayerFilter();
 
   // --- Zone lanes and event bookkeeping (engine/zonelanes.cpp) ---
   int ZoneLane(int zone) const;  // 0, 2, or 1 for the centre lane and any value outside 1..24
@@ -313,6 +327,24 @@ class CSim : public QObject, public CWorldState {
   quint16 OnIceZone(int side, int slot) const { return onIceTargetZones[side][slot]; }
   void CollectOnIceZones(FixedList<int, kOnIceSlots>& list, int side) const;
   int FindSlotInZone(int side, int zone) const;
+  // A percent roll: 1..100, 101 only when RandUnit gives exactly 1; a chance c succeeds when
+  // the roll is at most c.
+  static int PercentRoll();
+  // The nearest whole number, halves up (-2.5 gives -2).
+  static int RoundHalfUp(double value);
+  // shotKind for the carrier in the new PuckZone: 1 in the last band, 0 or 1 in front of the
+  // net (zones 19..21), 1 or 2 at the top of the attacking zone (16..18), else 3.
+  void DrawShotSituation();
+  // A completed pass from carrier to receiver moves the assist candidates and gives the
+  // receiver the puck.
+  void RecordCompletedPass(CPlayer* carrier, CPlayer* receiver);
+  // Nobody controls the puck: carrier, pass history and shot situation cleared.
+  void LoosenPuck();
+  // The other side gains the puck through `gainer`: possession and zone change sides.
+  void TurnOverPuck(CPlayer* gainer);
+  // Play stops for a faceoff at the PuckZone the caller has set; with commentary on the
+  // event's text gains the faceoff line.
+  void StopPlayForFaceoff(QString& text);
 
   // Side of a team of the running game: 1 home, 0 away.
   int SideOf(const CTeam* team) const { return team == HomeTeam ? kHomeSide : kAwaySide; }
@@ -329,5 +361,4 @@ class CSim : public QObject, public CWorldState {
  private:
   void ResetLineLists();
   void ResetLineTactics();
-  void ResetPlayerFilter();
 };

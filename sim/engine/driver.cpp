@@ -1,7 +1,111 @@
 // The game driver: background games and the start of a live game.
 #include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
+#include "world/records/base/dateformat.h"
+#include "world/records/base/trace.h"
+#include "world/records/game.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 bool worldAdvanceRunning = false;
 
-void CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {}
-void CSim::StartGame(CLeague* league, CGame* game, CTournament* tournament) {}
+namespace {
+// A team of the game: the all-star game names all-star teams, every other game clubs.
+CTeam* GameTeam(const CGame& game, int index) {
+  return game.type == CGame::kAllStarGame ? GetAllStarTeamByIndex(index) : GetTeamByIndex(index);
+}
+
+// The league of a tournament game that gives none: the tournament's own, else for a
+// tournament of several leagues the league of its first sub-tournament.
+CLeague* TournamentLeague(const CTournament* tournament) {
+  if (!tournament) return nullptr;
+  if (CLeague* league = GetLeagueByIndex(tournament->leagueId)) return league;
+  if (tournament->kind != kTournamentInterleague || tournament->qualifyingTournamentIds.isEmpty()) return nullptr;
+  const CTournament* first = GetTournamentByIndex(tournament->qualifyingTournamentIds.first());
+  return first ? GetLeagueByIndex(first->leagueId) : nullptr;
+}
+
+CLeagueRules* LeagueRules(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
+
+// An open spot in the team's lineup is filled by the computer manager's routines before the
+// game; a human-run club short of players keeps its lines.
+void RepairLineup(CTeam& team, bool home, const QDate& date) {
+  if (!team.CheckLineup(false)) return;
+  if (g_trace_mode)
+    TraceLog(QStringLiteral("SimGame - %1 Lineup Open Spot (%2) - %3 ")
+                 .arg(home ? QStringLiteral("Home") : QStringLiteral("Away"), team.GetFullName(-1),
+                      ConvertDateToLongString(date, true)));
+  if (team.teamKind == kClubTeam) team.KiCheckRoster(true);
+  const CGame* next = team.GetNextGame();
+  if (team.teamKind == kClubTeam) {
+    team.KiSetDressedPlayers(nullptr);
+    if (team.HasMinimumPlayers() || !team.IsHumanControlled()) team.KiSetLines(next);
+  } else if (team.teamKind == kAllStarTeam) {
+    team.KiSetLines(next);
+  }
+}
+}  // namespace
+
+bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
+  Game = game;
+  League = league;
+  Tournament = tournament;
+  CommentaryEnabled = g_trace_mode;
+  if (!League) League = TournamentLeague(Tournament);
+  if (!League && g_trace_mode) TraceLog(QStringLiteral("Sim Game - league -> NULL "));
+  Rules = LeagueRules(League);
+
+  // A game that cannot be set up is left as it is, unplayed, before anything of it changes.
+  CTeam* home = game ? GameTeam(*game, game->homeTeam) : nullptr;
+  CTeam* away = game ? GameTeam(*game, game->awayTeam) : nullptr;
+  if (!game || !League || !Rules || !home || !away) {
+    if (g_trace_mode)
+      TraceLog(QStringLiteral("Sim Game - game %1 skipped: %2")
+                   .arg(game ? game->id : -1)
+                   .arg(!game     ? QStringLiteral("no game")
+                        : !League ? QStringLiteral("no league")
+                        : !Rules  ? QStringLiteral("no rules")
+                                  : QStringLiteral("a team index names no team")));
+    CommentaryEnabled = true;
+    return false;
+  }
+  RepairLineup(*home, true, Date);
+  RepairLineup(*away, false, Date);
+
+  const bool setUp = stepOverrides.setupGame ? stepOverrides.setupGame(*this) : SetupGame();
+  if (!setUp) {
+    CommentaryEnabled = true;
+    return false;
+  }
+
+  // The background game shows and keeps none of its lines.
+  QStringList lines;
+  bool over = false;
+  for (int step = 0; step < kMaxGameSteps && !over; ++step) {
+    lines += stepOverrides.preStep ? stepOverrides.preStep(*this) : PreStep();
+    lines += stepOverrides.playStep ? stepOverrides.playStep(*this) : PlayStep();
+    over = Clock == -1;
+    if (!over) lines += stepOverrides.postStep ? stepOverrides.postStep(*this) : PostStep();
+  }
+  if (!over) {
+    if (g_trace_mode)
+      TraceLog(
+          QStringLiteral("Sim Game - game %1 still running after %2 steps: ended").arg(game->id).arg(kMaxGameSteps));
+    Clock = -1;
+  }
+  CommentaryEnabled = true;
+  if (stepOverrides.endGame)
+    stepOverrides.endGame(*this, false);
+  else
+    EndGame(false);
+  return true;
+}
+
+bool CSim::StartGame(CLeague* league, CGame* game, CTournament* tournament) {
+  Game = game;
+  League = league;
+  Tournament = tournament;
+  Rules = LeagueRules(League);
+  return stepOverrides.setupGame ? stepOverrides.setupGame(*this) : SetupGame();
+}

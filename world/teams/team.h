@@ -32,6 +32,7 @@ class CTeam {
   // 3 trades, 4 tactics, 5 draft, 6 scouting, 7 training). The manager's delegation is not
   // kept yet: a human-run team handles every area itself.
   bool IsAreaHandledByAi(int area) const;
+  bool IsHumanControlled() const { return humanControlled; }
   // The seven result counts (wins first) of `season`, -1 the current one; false when the team
   // keeps none. Results are not kept yet.
   bool GetSeasonResults(int season, quint16 counts[7]) const;
@@ -246,6 +247,14 @@ class CTeam {
   // Organisation rules (world/gm/organisationrules.cpp)
   // Staff-list index of the team's first assistant coach; -1 when none.
   qint32 GetAssistantCoachIndex() const;
+
+  // Computer general manager: roster check (world/gm/rostercheck.cpp)
+  // The computer's roster check: compares the goalies, defencemen and forwards with the needs
+  // and limits, sends surplus players down and fills holes. Not built yet: changes nothing.
+  void KiCheckRoster(bool fullCheck);
+  // The organisation holds at least 2 goalies, 4 defencemen and 9 forwards fit to play. Not
+  // built yet: always true, so that callers go on as without the test.
+  bool HasMinimumPlayers() const;
 
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index

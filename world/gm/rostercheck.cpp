@@ -1,0 +1,6 @@
+// The computer general manager's roster check.
+#include "world/teams/team.h"
+
+void CTeam::KiCheckRoster(bool /*fullCheck*/) {}
+
+bool CTeam::HasMinimumPlayers() const { return true; }
