@@ -11,11 +11,6 @@
 bool worldAdvanceRunning = false;
 
 namespace {
-// A team of the game: the all-star game names all-star teams, every other game clubs.
-CTeam* GameTeam(const CGame& game, int index) {
-  return game.type == CGame::kAllStarGame ? GetAllStarTeamByIndex(index) : GetTeamByIndex(index);
-}
-
 // The league of a tournament game that gives none: the tournament's own, else for a
 // tournament of several leagues the league of its first sub-tournament.
 CLeague* TournamentLeague(const CTournament* tournament) {
@@ -57,8 +52,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
   Rules = LeagueRules(League);
 
   // A game that cannot be set up is left as it is, unplayed, before anything of it changes.
-  CTeam* home = game ? GameTeam(*game, game->homeTeam) : nullptr;
-  CTeam* away = game ? GameTeam(*game, game->awayTeam) : nullptr;
+  CTeam* home = GetGameTeam(true);
+  CTeam* away = GetGameTeam(false);
   if (!game || !League || !Rules || !home || !away) {
     if (g_trace_mode)
       TraceLog(QStringLiteral("Sim Game - game %1 skipped: %2")
@@ -79,14 +74,13 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
     return false;
   }
 
-  // The background game shows and keeps none of its lines.
-  QStringList lines;
+  // A background game shows and keeps none of its lines, so they are not collected.
   bool over = false;
   for (int step = 0; step < kMaxGameSteps && !over; ++step) {
-    lines += stepOverrides.preStep ? stepOverrides.preStep(*this) : PreStep();
-    lines += stepOverrides.playStep ? stepOverrides.playStep(*this) : PlayStep();
+    stepOverrides.preStep ? stepOverrides.preStep(*this) : PreStep();
+    stepOverrides.playStep ? stepOverrides.playStep(*this) : PlayStep();
     over = Clock == -1;
-    if (!over) lines += stepOverrides.postStep ? stepOverrides.postStep(*this) : PostStep();
+    if (!over) stepOverrides.postStep ? stepOverrides.postStep(*this) : PostStep();
   }
   if (!over) {
     if (g_trace_mode)
