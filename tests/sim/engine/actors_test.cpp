@@ -142,19 +142,22 @@ TEST_F(ActingPlayers, RealKeysOfBlockerTakeawayAndHitter) {
   CPlayer* given = At(away, 3);
   struct Case {
     const char* name;
-    CPlayer* (CSim::*choose)(int, const CPlayer*);
+    CPlayer* (*choose)(CSim&, int, const CPlayer*);
     int winnerSlot;
     double givenKey, defenceKey, otherKey;  // all draws 1.0
   };
   const Case cases[] = {
-      {"shot blocker", &CSim::ChooseShotBlocker, 4, 12 + 10 + 1 + 20, 10 + 10 + 1 + 25, 10 + 10 + 1 + 20},
-      {"takeaway", &CSim::ChooseTakeawayPlayer, 3, 12 + 10 + 10 + 1 + 50, 10 + 10 + 10 + 1 + 50, 10 + 10 + 10 + 1 + 50},
-      {"hitter", &CSim::ChooseHitter, 3, 16 + 10 + 1 + 40, 10 + 10 + 1 + 40, 10 + 10 + 1 + 40},
+      {"shot blocker", [](CSim& s, int side, const CPlayer* p) { return s.ChooseShotBlocker(side, p); }, 4,
+       12 + 10 + 1 + 20, 10 + 10 + 1 + 25, 10 + 10 + 1 + 20},
+      {"takeaway", [](CSim& s, int side, const CPlayer* p) { return s.ChooseTakeawayPlayer(side, p); }, 3,
+       12 + 10 + 10 + 1 + 50, 10 + 10 + 10 + 1 + 50, 10 + 10 + 10 + 1 + 50},
+      {"hitter", [](CSim& s, int side, const CPlayer* p) { return s.ChooseHitter(side, p); }, 3, 16 + 10 + 1 + 40,
+       10 + 10 + 1 + 40, 10 + 10 + 1 + 40},
   };
   for (const Case& c : cases) {
     {
       ScopedRandScript script({1.0, 1.0, 1.0, 1.0, 1.0, 1.0});
-      EXPECT_EQ((sim.*c.choose)(away, given), At(away, c.winnerSlot)) << c.name;
+      EXPECT_EQ(c.choose(sim, away, given), At(away, c.winnerSlot)) << c.name;
       EXPECT_EQ(script.Left(), 0) << c.name;
     }
     EXPECT_DOUBLE_EQ(given->sortScore, c.givenKey) << c.name;
