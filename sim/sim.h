@@ -158,6 +158,8 @@ class CSim : public QObject, public CWorldState {
   CPlayer* secondLastPasser = nullptr;
   CPlayer* homeFaceoffTaker = nullptr;
   CPlayer* awayFaceoffTaker = nullptr;
+  quint8 homeTakerBarred = 0;  // the side's centre was thrown out of the last draw
+  quint8 awayTakerBarred = 0;
   QList<QList<CPlayer*>> ShootoutShooters;
   qint16 shootoutMarkers[6] = {99, 99, 99, 99, 99, 99};
   CPlayer* pulledGoalie = nullptr;
@@ -345,6 +347,46 @@ class CSim : public QObject, public CWorldState {
   // Play stops for a faceoff at the PuckZone the caller has set; with commentary on the
   // event's text gains the faceoff line.
   void StopPlayForFaceoff(QString& text);
+
+  // --- Pre-step (engine/prestep.cpp) ---
+  void RemoveExtraSkater(int side);  // the extra attacker leaves; the goalie's slot is refilled
+  void AddExtraAttacker(int side);   // the side's goalie leaves slot 5 for an extra skater
+  // The taker when the side's centre was thrown out of the circle: the better winger on the
+  // ice by base Faceoffs, else a winger, else a defenceman; none when all four slots are empty.
+  CPlayer* PickFaceoffSubstitute(int side);
+  // True: the skater shoots; false: he dekes.
+  bool ChooseBreakawayShot(const CPlayer* skater, const CPlayer* goalie);
+  // A uniformly drawn occupied on-ice slot's player of the side; none when the side has nobody.
+  CPlayer* PickRandomOnIcePlayer(int side);
+
+  // --- Event chooser (engine/eventchooser.cpp) ---
+  // The next event of normal play for the side with the puck, its carrier and his challenger.
+  int ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender);
+
+  // --- Play step branches (engine/playstep.cpp, periods.cpp, faceoff.cpp, loosepuck.cpp) ---
+  void EndPeriod(QStringList& lines);            // the clock has run out
+  void OpenPeriod(QStringList& lines);           // restartKind 1
+  void TakeShootoutAttempt(QStringList& lines);  // restartKind 8
+  CPlayer* ChooseShootoutShooter(int side);
+  void TakeFaceoff(QStringList& lines);     // restartKind 10
+  void PlayNormalStep(QStringList& lines);  // restartKind 11
+  void RunLoosePuckRace(QString& text);     // appends the race's text; adds its seconds
+
+  // --- Event handlers (engine/events*.cpp); each returns its text, "#" starting a new line ---
+  QString ShotEvent(int side, bool rebound);
+  QString PenaltyEvent(int side);
+  QString FightEvent();
+  QString GiveawayEvent();
+  QString TakeawayEvent();
+  QString HitEvent(int side);
+  QString OffsideEvent();
+  QString FrozenPuckEvent();
+  QString PuckOverGlassEvent();
+  QString PassEvent(int side);
+  QString MoveEvent(int side);
+  QString DumpInEvent(int side);
+  QString ClearEvent(int side);
+  QString IcingEvent();
 
   // Side of a team of the running game: 1 home, 0 away.
   int SideOf(const CTeam* team) const { return team == HomeTeam ? kHomeSide : kAwaySide; }

@@ -78,6 +78,7 @@ void CPlayer::PrepareForGame(CGame* game, const CLeague* league, bool home) {
   gameScore = kStartScore;
   penaltyTimeLeft = -1;
   penaltyFlag = 0;
+  hasShotInShootout = 0;
   misconductTimeLeft = -1;
   outOfGame = false;
 

@@ -181,6 +181,7 @@ class CPlayer : public CPerson {
   qint32 misconductTimeLeft = -1;
   bool outOfGame = false;
   quint8 penaltyFlag = 0;  // copied from the penalty type he serves (its third flag)
+  quint8 hasShotInShootout = 0;
   CSkaterGameLine* currentSkaterGameLine = nullptr;
   CSkaterStatLine* currentSkaterSeasonLine = nullptr;
   CGoalieGameLine* currentGoalieGameLine = nullptr;

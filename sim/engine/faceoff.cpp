@@ -1,0 +1,4 @@
+// The faceoff.
+#include "sim/sim.h"
+
+void CSim::TakeFaceoff(QStringList& lines) {}

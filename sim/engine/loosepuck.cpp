@@ -1,0 +1,4 @@
+// The race for a loose puck.
+#include "sim/sim.h"
+
+void CSim::RunLoosePuckRace(QString& text) {}
