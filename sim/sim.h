@@ -44,8 +44,9 @@ class CSim : public QObject, public CWorldState {
   CTeam* AwayTeam = nullptr;
   qint32 HomeGameplanId = -1;  // tactic template last applied to the side; -1 none
   qint32 AwayGameplanId = -1;
-  CSkaterGameLine StatDelta;  // statistics of the current event for a skater
-  qint32 Period = 0;          // 0..2 regulation, 3 overtime, 4 shootout
+  CSkaterGameLine StatDelta;    // statistics of the current event for a skater
+  CGoalieGameLine GoalieDelta;  // and for a goalie
+  qint32 Period = 0;            // 0..2 regulation, 3 overtime, 4 shootout
   quint8 faceoffWonByHome = 0;
   qint32 periodEndHandover[3] = {};  // handed over by the live screen when it plays to the period's end
   QDate SimTargetDate;               // target of the simulate-to-date dialog
@@ -73,7 +74,7 @@ class CSim : public QObject, public CWorldState {
   qint32 homeActiveMajors = 0;
   qint32 awayActiveMajors = 0;
   QVector<PenaltyEntry> penaltyList[kSides];           // penalties called against each side
-  CPlayer* OnIcePlayers[kSides][kOnIceSlots] = {};     // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 goal; null = empty
+  CPlayer* OnIcePlayers[kSides][kOnIceSlots] = {};     // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 extra attacker; null = empty
   quint16 onIceTargetZones[kSides][kOnIceSlots] = {};  // where each slot should be, 1..24; 0 none
   QList<QList<qint32>> OnIce;                          // per side, the on-ice slots as numbers
   CPlayer* homeGoalie = nullptr;
@@ -162,10 +163,10 @@ class CSim : public QObject, public CWorldState {
   quint8 awayTakerBarred = 0;
   QList<QList<CPlayer*>> ShootoutShooters;
   qint16 shootoutMarkers[6] = {99, 99, 99, 99, 99, 99};
-  CPlayer* pulledGoalie = nullptr;
-  CPlayer* actingPlayer = nullptr;  // the puck carrier
-  CPlayer* secondPlayer = nullptr;  // the opponent who challenges him
-  qint32 PuckZone = 11;             // 1..24
+  CPlayer* pulledGoalie[kSides] = {};  // each side's goalie taken out of his net for an extra attacker
+  CPlayer* actingPlayer = nullptr;     // the puck carrier
+  CPlayer* secondPlayer = nullptr;     // the opponent who challenges him
+  qint32 PuckZone = 11;                // 1..24
   quint8 penaltyCalled = 0;
   quint8 shootoutPlayed = 0;
 
@@ -184,8 +185,8 @@ class CSim : public QObject, public CWorldState {
   ZoneRows& ZoneAssignments(int side, int situation) { return ActiveZones[side * kZoneSituations + situation]; }
 
   // --- On-ice slots and line units (engine/onice.cpp) ---
-  // Puts the player into the slot; true when he left the side's goal slot to get there. A new
-  // slot counts one shift.
+  // Puts the player into the slot; true when he left the side's extra-attacker slot (5) to get
+  // there. A new slot counts one shift.
   bool SetOnIce(int side, int slot, CPlayer* player);
   void RemoveFromIce(const CPlayer* player);  // from every slot of both sides
   // Unit index of the strength state's list that holds the player; -1 none. At five on five the
@@ -197,8 +198,8 @@ class CSim : public QObject, public CWorldState {
   bool IsOnIce(const CPlayer* player) const;
   int GetOnIceSlot(const CPlayer* player) const;  // 0..5, home side first; -1 when not on the ice
   CPlayer* GetOnIcePlayer(int side, int slot) const { return OnIcePlayers[side][slot]; }
-  // Refills the side's goal slot after a skater left it: the goalie, or while he is pulled an
-  // available skater, the extra attackers first.
+  // Refills the side's extra-attacker slot after a skater left it, only while the side's net is
+  // empty: an available skater, the designated extra attackers first.
   void RefillGoalSlot(int side);
   // The side's unit lists for a strength state, with their unit size and count.
   struct UnitList {
@@ -350,7 +351,7 @@ class CSim : public QObject, public CWorldState {
 
   // --- Pre-step (engine/prestep.cpp) ---
   void RemoveExtraSkater(int side);  // the extra attacker leaves; the goalie's slot is refilled
-  void AddExtraAttacker(int side);   // the side's goalie leaves slot 5 for an extra skater
+  void AddExtraAttacker(int side);   // an extra skater into slot 5 of the side
   // The taker when the side's centre was thrown out of the circle: the better winger on the
   // ice by base Faceoffs, else a winger, else a defenceman; none when all four slots are empty.
   CPlayer* PickFaceoffSubstitute(int side);

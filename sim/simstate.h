@@ -8,7 +8,7 @@
 // Sizes of the game-time tables held by CSim.
 
 constexpr int kSides = 2;                                     // per-side lists: 0 away, 1 home
-constexpr int kOnIceSlots = 6;                                // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 goal (or extra attacker)
+constexpr int kOnIceSlots = 6;                                // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 extra attacker
 constexpr int kRinkZones = 24;                                // three lanes x eight bands
 constexpr int kSimZoneSituations = kSides * kZoneSituations;  // per side and tactical situation
 constexpr int kIcetimeShares = 56;
@@ -36,7 +36,7 @@ constexpr int kHomeSide = 1;
 
 // On-ice slots.
 constexpr int kSlotLeftWing = 0, kSlotCentre = 1, kSlotRightWing = 2, kSlotLeftDefence = 3, kSlotRightDefence = 4,
-              kSlotGoal = 5;
+              kSlotExtra = 5;
 
 // Strength states.
 enum StrengthState : int {

@@ -126,8 +126,8 @@ CPlayer* CSim::ChooseHitter(int side, const CPlayer* given) {
 CPlayer* CSim::ChooseDeflector(int side) {
   if (!IsSide(side)) return nullptr;
   ScoreSlots(OnIcePlayers[side], [this](CPlayer& p, int slot) {
-    // Forwards spread more than the defence, a skater in the goal slot most.
-    const double spread = slot <= kSlotRightWing ? 10.0 : slot == kSlotGoal ? 15.0 : 5.0;
+    // Forwards spread more than the defence, a skater in the extra-attacker slot most.
+    const double spread = slot <= kSlotRightWing ? 10.0 : slot == kSlotExtra ? 15.0 : 5.0;
     const double draw = RandUnit();
     p.sortValue = &p == actingPlayer ? 0
                                      : Truncated(Rating(p, kGameScreening) + Rating(p, kGameShootingAccuracy) +

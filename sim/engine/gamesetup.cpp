@@ -174,7 +174,8 @@ void ResetMatchState(CSim& s) {
   s.ResetTacticEffects();
   s.defenceFactor = 1.0;
   std::fill_n(s.challengeTickets, kChallengeTickets, nullptr);
-  s.pulledGoalie = s.actingPlayer = s.secondPlayer = s.lastPasser = s.secondLastPasser = nullptr;
+  std::fill_n(s.pulledGoalie, kSides, nullptr);
+  s.actingPlayer = s.secondPlayer = s.lastPasser = s.secondLastPasser = nullptr;
   s.homeFaceoffTaker = s.awayFaceoffTaker = nullptr;
   s.penaltyCalled = s.shootoutPlayed = 0;
   s.restartKind = 1;  // the first play step opens the period
@@ -331,12 +332,12 @@ bool CSim::SetupGame() {
 
   GainLinePositionExperience();
 
-  // Starting units, each skater credited a shift, and the goalies in their nets.
+  // Starting units, each skater credited a shift; the goalies stay in their nets, apart from the
+  // on-ice slots.
   for (int side : {kHomeSide, kAwaySide}) {
     for (int slot = kSlotLeftWing; slot <= kSlotRightWing; ++slot) SetOnIce(side, slot, ForwardLines[side][slot]);
     SetOnIce(side, kSlotLeftDefence, DefenceLines[side][0]);
     SetOnIce(side, kSlotRightDefence, DefenceLines[side][1]);
-    if (CPlayer* goalie = side == kHomeSide ? homeGoalie : awayGoalie) SetOnIce(side, kSlotGoal, goalie);
   }
 
   // The clubs' own tactics; the game's tactic setting 2 is kept as 3 + the setting.

@@ -19,7 +19,7 @@ bool CSim::SetOnIce(int side, int slot, CPlayer* player) {
   for (int s = 0; s < kOnIceSlots; ++s) {
     if (s == slot || onIce[s] != player || !player) continue;
     onIce[s] = nullptr;
-    if (s == kSlotGoal) leftGoal = true;
+    if (s == kSlotExtra) leftGoal = true;
   }
   if (player && player->position != kPositionGoalie && Game) {
     StatDelta = CSkaterGameLine();
@@ -98,19 +98,15 @@ CPlayer* CSim::FindSubstitute(int side, int position, const CPlayer* excluded1, 
 }
 
 void CSim::RefillGoalSlot(int side) {
-  if (OnIcePlayers[side][kSlotGoal]) return;
-  const bool home = side == kHomeSide;
-  const bool pulled = home ? homeNetEmpty : awayNetEmpty;
-  CPlayer* goalie = home ? homeGoalie : awayGoalie;
-  if (!pulled) {
-    if (goalie && !goalie->outOfGame && !IsOnIce(goalie)) OnIcePlayers[side][kSlotGoal] = goalie;
-    return;
-  }
+  // Goalies are held apart from the on-ice slots: slot 5 holds a skater only while the side's
+  // net is empty.
+  if (OnIcePlayers[side][kSlotExtra]) return;
+  if (!(side == kHomeSide ? homeNetEmpty : awayNetEmpty)) return;
   for (CPlayer* p : ExtraAttackers[side]) {
     if (p && IsAvailable(p) && !IsOnIce(p)) {
-      SetOnIce(side, kSlotGoal, p);
+      SetOnIce(side, kSlotExtra, p);
       return;
     }
   }
-  if (CPlayer* p = FindSubstitute(side, kPositionCentre, nullptr, nullptr, nullptr)) SetOnIce(side, kSlotGoal, p);
+  if (CPlayer* p = FindSubstitute(side, kPositionCentre, nullptr, nullptr, nullptr)) SetOnIce(side, kSlotExtra, p);
 }

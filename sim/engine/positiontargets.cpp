@@ -49,7 +49,7 @@ void CSim::SetPositionTargets(int side, bool hasPuck, int puckZone) {
     const int line = currentOffLine[side];
     if (line >= 0 && line < 4) {
       const quint8* entries = ZoneAssignments(side, hasPuck ? line : kSituationWithoutPuck + line)[row];
-      for (int slot : {kSlotLeftWing, kSlotCentre, kSlotRightWing, kSlotGoal}) targets[slot] = entries[slot];
+      for (int slot : {kSlotLeftWing, kSlotCentre, kSlotRightWing, kSlotExtra}) targets[slot] = entries[slot];
     }
     const int pair = currentDefPair[side] - kFirstPairUnit;
     if (pair >= 0 && pair < 4) {

@@ -186,7 +186,7 @@ CPlayer* CSim::ChooseDefender(int side) {
   // The opponent who meets the carrier's slot.
   const int carrierSlot = actingPlayer ? GetOnIceSlot(actingPlayer) : -1;
   if (carrierSlot >= 0) {
-    CPlayer* match = carrierSlot < kSlotGoal ? OnIcePlayers[defending][kMatchingSlot[carrierSlot]] : nullptr;
+    CPlayer* match = carrierSlot < kSlotExtra ? OnIcePlayers[defending][kMatchingSlot[carrierSlot]] : nullptr;
     n = FillChallengeTickets(challengeTickets, n, 10, match);
   }
 

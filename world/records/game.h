@@ -76,6 +76,37 @@ class CGame {
   // Posts the injury news of the player when it is worth telling.
   void ReportInjury(CPlayer* player);
 
+  // Play-by-play phrase builders (news/playbyplay.cpp): each draws one line of its text
+  // category for the moment named, the game and the people and teams given as its context.
+  // Start of the game.
+  QString GetCommentary1() const;
+  QString GetCommentary447(const CTeam* home, const CTeam* away) const;
+  QString GetCommentary448() const;
+  QString GetCommentary449(const CPerson* goalie, const CTeam* team) const;
+  QString GetCommentary450(const CPlayer* goalie) const;
+  // Faceoff: "Faceoff: " and the text of a won draw (winner, loser) or of a waved-off one.
+  QString GetFaceoffWonText(const CPlayer* winner, const CPlayer* loser) const;
+  QString GetFaceoffResultText(const CPlayer* first, const CPlayer* second) const;
+  // Loose puck gained (the gainer, the other candidate) after a hit, pass, dump-in, clear,
+  // missed shot, blocked shot, picked-up rebound, or anything else (253).
+  QString GetCommentary498(const CPlayer* gainer, const CPlayer* other) const;
+  QString GetCommentary499(const CPlayer* gainer, const CPlayer* other) const;
+  QString GetCommentary500(const CPlayer* gainer, const CPlayer* other) const;
+  QString GetCommentary501(const CPlayer* gainer, const CPlayer* other) const;
+  QString GetCommentary502(const CPlayer* gainer, const CPlayer* other) const;
+  QString GetCommentary496(const CPlayer* gainer, const CPlayer* other) const;
+  QString GetCommentary497(const CPlayer* gainer, const CPlayer* other) const;
+  QString GetCommentary253(const CPlayer* gainer, const CPlayer* other) const;
+  // Shootout attempts and breakaways (shooter, goalie or none): the attempt (508, with the
+  // shooter's team), a shot (465) or a deke (464), a goal on either (466, 468), a save (467, 469).
+  QString GetCommentary508(const CPlayer* shooter, const CTeam* team) const;
+  QString GetCommentary464(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary465(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary466(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary467(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary468(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary469(const CPlayer* shooter, const CPlayer* goalie) const;
+
   qint32 attendance = 0;
   qint32 league = kNoIndex;
   qint32 tournament = kNoIndex;

@@ -221,7 +221,7 @@ TEST_F(ActingPlayers, IsNotOnDefenceLooksAtBothSides) {
   EXPECT_FALSE(sim.IsNotOnDefence(At(home, kSlotLeftDefence)));
   EXPECT_FALSE(sim.IsNotOnDefence(At(away, kSlotRightDefence)));
   EXPECT_TRUE(sim.IsNotOnDefence(At(away, kSlotCentre)));
-  EXPECT_TRUE(sim.IsNotOnDefence(At(home, kSlotGoal)));
+  EXPECT_TRUE(sim.IsNotOnDefence(At(home, kSlotExtra)));
   EXPECT_TRUE(sim.IsNotOnDefence(g.home.defencemen[2])) << "not on the ice";
   sim.OnIcePlayers[home][kSlotLeftDefence] = nullptr;
   EXPECT_TRUE(sim.IsNotOnDefence(nullptr)) << "an empty defence slot is nobody's";

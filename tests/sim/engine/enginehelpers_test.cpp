@@ -216,9 +216,9 @@ TEST(EngineHelpers, PutOnIceFillsTheFirstEmptySkaterSlot) {
   EXPECT_EQ(home[kSlotCentre], returning);
   EXPECT_EQ(home[kSlotRightDefence], nullptr);
 
-  // Five skaters on: nothing changes, even with the goal slot empty.
+  // Five skaters on: nothing changes, even with the extra-attacker slot empty.
   sim.OnIcePlayers[kHomeSide][kSlotRightDefence] = g.home.defencemen[1];
-  sim.OnIcePlayers[kHomeSide][kSlotGoal] = nullptr;
+  sim.OnIcePlayers[kHomeSide][kSlotExtra] = nullptr;
   CPlayer* before[kOnIceSlots];
   std::copy(home, home + kOnIceSlots, before);
   sim.PutOnIce(kHomeSide, g.home.forwards[8]);

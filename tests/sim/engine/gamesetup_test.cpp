@@ -53,7 +53,7 @@ TEST(GameSetup, RegularSeasonGameStartsFromAFreshMatchStateWithBothUnitsOnTheIce
   sim.homeNetEmpty = 1;
   sim.penaltyList[kAwaySide].append(PenaltyEntry{1, 3, 0, 0, -1});
   sim.misconductPlayers << g.away.forwards[3];
-  sim.OnIcePlayers[kHomeSide][kSlotGoal] = g.home.forwards[6];
+  sim.OnIcePlayers[kHomeSide][kSlotExtra] = g.home.forwards[6];
   sim.currentSpecialUnit[kAwaySide] = 9;
   sim.savedGameRatings << QList<qint32>{1, 2};
   g.rules->periodLength = 15;
@@ -206,7 +206,7 @@ TEST(GameSetup, GoalieChoice) {
     const auto goalie = [&](int i) { return i < 0 ? nullptr : goalies[i]; };
     EXPECT_EQ(w.sim.homeGoalie, goalie(c.starter));
     EXPECT_EQ(w.sim.homeBackupGoalie, goalie(c.backup));
-    EXPECT_EQ(w.sim.OnIcePlayers[kHomeSide][kSlotGoal], goalie(c.starter));
+    EXPECT_EQ(w.sim.OnIcePlayers[kHomeSide][kSlotExtra], goalie(c.starter));
     EXPECT_EQ(w.sim.awayGoalie, g.away.goalies[0]);
     if (c.noFirstGoalie) {
       // Dressed, but neither starter nor backup: no goalie line of this game.

@@ -44,11 +44,11 @@ TEST(OnIce, SetOnIceCountsAShiftOnlyForANewSlotAndNeverLeavesAPlayerInTwoSlots) 
   EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotLeftWing], nullptr);
   EXPECT_EQ(Shifts(lw), 2);
 
-  // The extra attacker leaving the goal slot reports it.
+  // The extra attacker leaving the extra-attacker slot reports it.
   CPlayer* extra = g.home.forwards[3];
-  sim.SetOnIce(kHomeSide, kSlotGoal, extra);
+  sim.SetOnIce(kHomeSide, kSlotExtra, extra);
   EXPECT_TRUE(sim.SetOnIce(kHomeSide, kSlotRightWing, extra));
-  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotGoal], nullptr);
+  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], nullptr);
   EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotRightWing], extra);
 }
 
@@ -60,7 +60,7 @@ TEST(OnIce, LookupsVisitTheHomeSideFirstAndRemoveClearsBothSides) {
   EXPECT_TRUE(sim.IsOnIce(awayCentre));
   EXPECT_EQ(sim.GetOnIceSlot(awayCentre), kSlotCentre);
   EXPECT_EQ(sim.GetOnIceSlot(g.away.forwards[4]), -1);
-  EXPECT_EQ(sim.GetOnIcePlayer(kAwaySide, kSlotGoal), g.away.goalies[0]);
+  EXPECT_EQ(sim.GetOnIcePlayer(kAwaySide, kSlotExtra), g.away.goalies[0]);
 
   sim.RemoveFromIce(awayCentre);
   EXPECT_FALSE(sim.IsOnIce(awayCentre));
@@ -124,20 +124,20 @@ TEST(OnIce, RefillGoalSlotReturnsTheGoalieOrWhilePulledAnExtraAttacker) {
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
   CSim& sim = *g_CSim;
-  sim.OnIcePlayers[kHomeSide][kSlotGoal] = nullptr;
+  sim.OnIcePlayers[kHomeSide][kSlotExtra] = nullptr;
   sim.RefillGoalSlot(kHomeSide);
-  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotGoal], g.home.goalies[0]);
+  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], g.home.goalies[0]);
 
   // Pulled: the first extra attacker not on the ice, else the best bench centre.
   sim.homeNetEmpty = 1;
-  sim.OnIcePlayers[kHomeSide][kSlotGoal] = nullptr;
+  sim.OnIcePlayers[kHomeSide][kSlotExtra] = nullptr;
   sim.RemoveFromIce(g.home.forwards[1]);
   sim.RefillGoalSlot(kHomeSide);
-  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotGoal], g.home.forwards[1]);
-  sim.OnIcePlayers[kHomeSide][kSlotGoal] = nullptr;
+  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], g.home.forwards[1]);
+  sim.OnIcePlayers[kHomeSide][kSlotExtra] = nullptr;
   sim.SetOnIce(kHomeSide, kSlotCentre, g.home.forwards[1]);
   sim.RefillGoalSlot(kHomeSide);
-  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotGoal], g.home.forwards[4]);
+  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], g.home.forwards[4]);
 }
 
 TEST(RandScript, ScriptedUnitsComeFirstThenTheGeneratorGoesOn) {

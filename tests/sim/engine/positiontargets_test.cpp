@@ -35,7 +35,7 @@ Targets TargetsOf(const CSim& sim, int side) {
   return t;
 }
 
-// Forwards and goal slot from one situation, defence slots from another.
+// Forwards and extra-attacker slot from one situation, defence slots from another.
 Targets Mixed(int side, int forwardSituation, int pairSituation) {
   Targets t = Row(side, forwardSituation);
   const Targets d = Row(side, pairSituation);
@@ -80,7 +80,7 @@ TEST_F(PositionTargets, FiveOnFiveReadsTheLineAndThePairSituations) {
     sim.currentDefPair[kHomeSide] = u.pair;
     sim.SetPositionTargets(kHomeSide, true, 7);
     const Targets t = TargetsOf(sim, kHomeSide);
-    for (int slot : {kSlotLeftWing, kSlotCentre, kSlotRightWing, kSlotGoal})
+    for (int slot : {kSlotLeftWing, kSlotCentre, kSlotRightWing, kSlotExtra})
       EXPECT_EQ(t[slot], u.forwardsSet ? Row(kHomeSide, 1)[slot] : 0) << u.line << " slot " << slot;
     for (int slot : {kSlotLeftDefence, kSlotRightDefence})
       EXPECT_EQ(t[slot], u.pairSet ? Row(kHomeSide, 2)[slot] : 0) << u.pair << " slot " << slot;

@@ -232,9 +232,9 @@ TEST(UnitChoice, AMemberStandingElsewhereLeavesHisSlotAndTheGoalIsRefilled) {
     EngineGame g = world.BuildEngineGame();
     CSim& sim = *g_CSim;
     const QList<CPlayer*>& f = g.home.forwards;
-    // Line 2's left wing stands in the goal slot as extra attacker; every line is tired or on
+    // Line 2's left wing stands in the extra-attacker slot as extra attacker; every line is tired or on
     // the ice, so the targets squared decide and X = trunc(0.5 x 1066 + 1) = 534 takes line 2.
-    sim.OnIcePlayers[kHomeSide][kSlotGoal] = f[3];
+    sim.OnIcePlayers[kHomeSide][kSlotExtra] = f[3];
     sim.homeNetEmpty = c.goaliePulled;
     for (int i = 6; i < 12; ++i) f[i]->shiftEnergy = 0;
     ScopedRandScript script({0.5});
@@ -242,6 +242,6 @@ TEST(UnitChoice, AMemberStandingElsewhereLeavesHisSlotAndTheGoalIsRefilled) {
     EXPECT_EQ(sim.currentOffLine[kHomeSide], 1);
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(sim.OnIcePlayers[kHomeSide][slot], f[3 + slot]);
     // The goalie comes back, or while he stays pulled the first free extra attacker.
-    EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotGoal], c.goaliePulled ? f[0] : g.home.goalies[0]);
+    EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], c.goaliePulled ? f[0] : g.home.goalies[0]);
   }
 }

@@ -351,13 +351,13 @@ class ChallengerDraw : public ::testing::Test {
 TEST_F(ChallengerDraw, MatchingOpponentByCarrierSlot) {
   const int matching[kOnIceSlots] = {kSlotRightDefence, kSlotCentre,   kSlotLeftDefence,
                                      kSlotRightWing,    kSlotLeftWing, -1};
-  away(kSlotGoal)->gameRatings[kGameDefensiveRead] = 15;  // the best reader: one ticket
+  away(kSlotExtra)->gameRatings[kGameDefensiveRead] = 15;  // the best reader: one ticket
   for (int slot = 0; slot < kOnIceSlots; ++slot) {
     sim.actingPlayer = home(slot);
     ScopedRandScript script({0.0, 0.0});
     CPlayer* drawn = sim.ChooseDefender(kHomeSide);
     CPlayer* expected = matching[slot] >= 0 ? away(matching[slot]) : nullptr;
-    EXPECT_EQ(Runs(), (std::vector<std::pair<CPlayer*, int>>{{expected, 10}, {away(kSlotGoal), 1}, {nullptr, 9}}))
+    EXPECT_EQ(Runs(), (std::vector<std::pair<CPlayer*, int>>{{expected, 10}, {away(kSlotExtra), 1}, {nullptr, 9}}))
         << "carrier slot " << slot;
     if (expected) {
       EXPECT_EQ(drawn, expected);
@@ -367,14 +367,14 @@ TEST_F(ChallengerDraw, MatchingOpponentByCarrierSlot) {
     EXPECT_EQ(sim.secondPlayer, nullptr);  // the play step stores the result
   }
   // The defending side's step list is left sorted by Defensive Read.
-  EXPECT_EQ(sim.choiceLists[kAwaySide][0], away(kSlotGoal));
+  EXPECT_EQ(sim.choiceLists[kAwaySide][0], away(kSlotExtra));
 
   // A carrier off the ice, or none, gets no matching tickets.
   for (CPlayer* carrier : {static_cast<CPlayer*>(nullptr), g.home.forwards[11]}) {
     sim.actingPlayer = carrier;
     ScopedRandScript script({0.0});
-    EXPECT_EQ(sim.ChooseDefender(kHomeSide), away(kSlotGoal));
-    EXPECT_EQ(Runs(), (std::vector<std::pair<CPlayer*, int>>{{away(kSlotGoal), 1}, {nullptr, 19}}));
+    EXPECT_EQ(sim.ChooseDefender(kHomeSide), away(kSlotExtra));
+    EXPECT_EQ(Runs(), (std::vector<std::pair<CPlayer*, int>>{{away(kSlotExtra), 1}, {nullptr, 19}}));
   }
 }
 
@@ -382,7 +382,7 @@ TEST_F(ChallengerDraw, OpponentsInAndAroundThePuckZone) {
   // In zone 11: slot 2 (slot 4 later in slot order). Touching: 7 (slot 3) comes before 15 (slot 0)
   // in zone order; zone 8 is touched too but its first slot is empty.
   SetTargets(sim, kAwaySide, {15, 0, 11, 7, 11, 8});
-  sim.OnIcePlayers[kAwaySide][kSlotGoal] = nullptr;
+  sim.OnIcePlayers[kAwaySide][kSlotExtra] = nullptr;
   FillStepPlayers(sim, kAwaySide);
   away(kSlotLeftWing)->gameRatings[kGameDefensiveRead] = 12;
   struct Case {
@@ -451,7 +451,7 @@ TEST_F(ChallengerDraw, EmptyTicketFallsBackToARandomOpponent) {
   for (const Case& c : cases) {
     const int defending = 1 - c.side;
     sim.Strength = c.strength;
-    sim.actingPlayer = sim.OnIcePlayers[c.side][kSlotGoal];  // the carrier in the goal slot
+    sim.actingPlayer = sim.OnIcePlayers[c.side][kSlotExtra];  // the carrier in the extra-attacker slot
     SetTargets(sim, defending, {0, 0, 0, 0, 0, 0});
     sim.OnIcePlayers[defending][kSlotLeftDefence]->gameRatings[kGameDefensiveRead] = 18;
     ScopedRandScript script({0.0, 0.5});
@@ -466,7 +466,7 @@ TEST_F(ChallengerDraw, EmptyTicketFallsBackToARandomOpponent) {
   // Nobody to fall back on.
   sim.choiceLists[kAwaySide].clear();
   sim.Strength = kFiveOnFive;
-  sim.actingPlayer = home(kSlotGoal);
+  sim.actingPlayer = home(kSlotExtra);
   ScopedRandScript script({0.0, 0.5});
   EXPECT_EQ(sim.ChooseDefender(kHomeSide), nullptr);
   EXPECT_EQ(sim.defenceFactor, 0.65);
