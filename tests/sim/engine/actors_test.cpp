@@ -34,6 +34,12 @@ class ActingPlayers : public ::testing::Test {
   }
   CPlayer* At(int side, int slot) const { return sim.OnIcePlayers[side][slot]; }
 
+  // Six players a side: both sides play an extra attacker.
+  void SetUp() override {
+    PutExtraAttacker(g, home);
+    PutExtraAttacker(g, away);
+  }
+
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
   CSim& sim = *g_CSim;
@@ -53,11 +59,11 @@ TEST_F(ActingPlayers, PenaltyServerIsTheLowestOverallSkaterOffTheDefence) {
   EXPECT_EQ(At(home, 4)->sortValue, 9999);
   EXPECT_EQ(At(home, 5)->sortValue, 700);
 
-  // Only the excluded player and the pair with the goalie: the goalie serves.
+  // Only the excluded player, the pair and the extra attacker: the extra attacker serves.
   KeepOnly(home, {1, 3, 4, 5});
   EXPECT_EQ(sim.ChoosePenaltyServer(home, At(home, 1)), At(home, 5));
 
-  // Without the goalie one of the players keyed 9999 is taken.
+  // Without the extra attacker one of the players keyed 9999 is taken.
   CPlayer* excluded = At(home, 1);
   KeepOnly(home, {1, 3, 4});
   CPlayer* server = sim.ChoosePenaltyServer(home, excluded);
@@ -121,7 +127,7 @@ TEST_F(ActingPlayers, ExtraAssistSkipsTheCarrierAndBothPassers) {
   EXPECT_EQ(At(home, 0)->sortValue, 0);
   EXPECT_EQ(At(home, 3)->sortValue, 41);  // 30 + 1 + 10
   EXPECT_EQ(At(home, 4)->sortValue, 31);
-  EXPECT_EQ(At(home, 5)->sortValue, 24);  // a goalie is an ordinary candidate
+  EXPECT_EQ(At(home, 5)->sortValue, 24);  // the extra attacker is an ordinary candidate
 
   // With only those three on the ice nobody is credited.
   KeepOnly(home, {0, 1, 2});

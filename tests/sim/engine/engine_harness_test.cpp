@@ -102,7 +102,8 @@ class StubSteps {
 };
 
 // Problems with the players on the ice: more than the side may have, a player in two slots or
-// on the wrong side. Each side must have its goalie and as many skaters as the state gives it.
+// on the wrong side. Each side must have its goalie in his net and as many skaters on the ice as
+// the state gives it.
 std::string IceProblems(const CSim& sim, int homeSkaters, int awaySkaters) {
   std::ostringstream out;
   for (int side : {kHomeSide, kAwaySide}) {
@@ -118,7 +119,8 @@ std::string IceProblems(const CSim& sim, int homeSkaters, int awaySkaters) {
             out << "side " << side << " slot " << slot << " also in " << other << "/" << s << "; ";
     }
     const int skaters = side == kHomeSide ? homeSkaters : awaySkaters;
-    if (count > kOnIceSlots || count != skaters + 1) out << "side " << side << " has " << count << " on the ice; ";
+    if (count != skaters) out << "side " << side << " has " << count << " on the ice; ";
+    if (!(side == kHomeSide ? sim.homeGoalie : sim.awayGoalie)) out << "side " << side << " has no goalie; ";
   }
   return out.str();
 }

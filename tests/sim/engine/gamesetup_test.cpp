@@ -83,7 +83,7 @@ TEST(GameSetup, RegularSeasonGameStartsFromAFreshMatchStateWithBothUnitsOnTheIce
     SCOPED_TRACE(side);
     const EngineGame::Club& c = g.ClubOf(side);
     const CPlayer* onIce[kOnIceSlots] = {c.forwards[0],   c.forwards[1],   c.forwards[2],
-                                         c.defencemen[0], c.defencemen[1], c.goalies[0]};
+                                         c.defencemen[0], c.defencemen[1], nullptr};
     for (int slot = 0; slot < kOnIceSlots; ++slot) EXPECT_EQ(sim.OnIcePlayers[side][slot], onIce[slot]) << slot;
     EXPECT_EQ(sim.currentOffLine[side], 0);
     EXPECT_EQ(sim.currentDefPair[side], kFirstPairUnit);
@@ -206,7 +206,7 @@ TEST(GameSetup, GoalieChoice) {
     const auto goalie = [&](int i) { return i < 0 ? nullptr : goalies[i]; };
     EXPECT_EQ(w.sim.homeGoalie, goalie(c.starter));
     EXPECT_EQ(w.sim.homeBackupGoalie, goalie(c.backup));
-    EXPECT_EQ(w.sim.OnIcePlayers[kHomeSide][kSlotExtra], goalie(c.starter));
+    EXPECT_FALSE(w.sim.IsOnIce(goalie(c.starter)));  // in his net, apart from the skaters' slots
     EXPECT_EQ(w.sim.awayGoalie, g.away.goalies[0]);
     if (c.noFirstGoalie) {
       // Dressed, but neither starter nor backup: no goalie line of this game.

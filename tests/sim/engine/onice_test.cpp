@@ -12,19 +12,21 @@ namespace {
 int Shifts(const CPlayer* p) { return p->currentSkaterGameLine ? p->currentSkaterGameLine->shifts : -1; }
 }  // namespace
 
-TEST(EngineGameFixture, StartsWithLineOnePairOneAndTheGoalieOnTheIce) {
+TEST(EngineGameFixture, StartsWithLineOnePairOneOnTheIceAndTheGoaliesInTheirNets) {
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
   CSim& sim = *g_CSim;
   for (int side : {kAwaySide, kHomeSide}) {
     const EngineGame::Club& c = g.ClubOf(side);
     const CPlayer* expected[6] = {c.forwards[0],   c.forwards[1],   c.forwards[2],
-                                  c.defencemen[0], c.defencemen[1], c.goalies[0]};
+                                  c.defencemen[0], c.defencemen[1], nullptr};
     for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(sim.OnIcePlayers[side][slot], expected[slot]) << side << slot;
     EXPECT_EQ(c.forwards[0]->gameSide, side);
     EXPECT_EQ(Shifts(c.forwards[0]), 1);
     EXPECT_EQ(sim.ForwardLineMinutes(side)[0], 22);
   }
+  EXPECT_EQ(sim.homeGoalie, g.home.goalies[0]);
+  EXPECT_EQ(sim.awayGoalie, g.away.goalies[0]);
   // The league's low physical level raises the game stamina to 13 or more: 26 + 48 for a
   // forward, 26 + 53 for a defenceman.
   EXPECT_EQ(g.home.forwards[5]->shiftEnergy, 74);
@@ -60,7 +62,8 @@ TEST(OnIce, LookupsVisitTheHomeSideFirstAndRemoveClearsBothSides) {
   EXPECT_TRUE(sim.IsOnIce(awayCentre));
   EXPECT_EQ(sim.GetOnIceSlot(awayCentre), kSlotCentre);
   EXPECT_EQ(sim.GetOnIceSlot(g.away.forwards[4]), -1);
-  EXPECT_EQ(sim.GetOnIcePlayer(kAwaySide, kSlotExtra), g.away.goalies[0]);
+  EXPECT_EQ(sim.GetOnIcePlayer(kAwaySide, kSlotLeftDefence), g.away.defencemen[0]);
+  EXPECT_FALSE(sim.IsOnIce(g.away.goalies[0]));  // the goalie is in his net, apart from the slots
 
   sim.RemoveFromIce(awayCentre);
   EXPECT_FALSE(sim.IsOnIce(awayCentre));
@@ -120,13 +123,13 @@ TEST(OnIce, FindSubstituteTakesTheFreshestFreeBenchPlayerOfTheBestRatingBand) {
   EXPECT_EQ(sim.FindSubstitute(kHomeSide, 4, nullptr, nullptr, nullptr), nullptr);
 }
 
-TEST(OnIce, RefillGoalSlotReturnsTheGoalieOrWhilePulledAnExtraAttacker) {
+TEST(OnIce, RefillGoalSlotPutsAnExtraAttackerOnOnlyWhileTheNetIsEmpty) {
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
   CSim& sim = *g_CSim;
   sim.OnIcePlayers[kHomeSide][kSlotExtra] = nullptr;
   sim.RefillGoalSlot(kHomeSide);
-  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], g.home.goalies[0]);
+  EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], nullptr);  // the goalie is in his net
 
   // Pulled: the first extra attacker not on the ice, else the best bench centre.
   sim.homeNetEmpty = 1;

@@ -174,6 +174,7 @@ TEST(TacticEffects, PhysicalAndRiskNudgeTheRatingsOfThePlayersOnIce) {
   for (const auto& c : cases) {
     FixtureWorld world;
     EngineGame g = world.BuildEngineGame();
+    PutExtraAttacker(g, kAwaySide);
     CSim& sim = world.Sim();
     SetAllUnits(sim, kAwaySide, 1, 2, 1, c.physical, c.risk, 2);
     sim.puckSide = c.hasPuck ? 0 : 1;

@@ -49,7 +49,7 @@ TEST(UnitChoice, GameStartWeighsTheLinesByTheirLagAndDrawsFromOneToTotalPlusOne)
     }
     EXPECT_EQ(sim.OnIcePlayers[kHomeSide][3], g.home.defencemen[0]);
     EXPECT_EQ(sim.OnIcePlayers[kHomeSide][4], g.home.defencemen[1]);
-    EXPECT_EQ(sim.OnIcePlayers[kHomeSide][5], g.home.goalies[0]);
+    EXPECT_EQ(sim.OnIcePlayers[kHomeSide][5], nullptr);
     EXPECT_EQ(sim.currentOffLine[kHomeSide], c.line);
   }
 }
@@ -223,7 +223,7 @@ TEST(UnitChoice, FourOnFourAndThreeOnThreeChangeTheWholeUnit) {
   }
 }
 
-TEST(UnitChoice, AMemberStandingElsewhereLeavesHisSlotAndTheGoalIsRefilled) {
+TEST(UnitChoice, AMemberStandingElsewhereLeavesHisSlotAndAnEmptyNetsSlotIsRefilled) {
   struct Case {
     bool goaliePulled;
   };
@@ -232,7 +232,7 @@ TEST(UnitChoice, AMemberStandingElsewhereLeavesHisSlotAndTheGoalIsRefilled) {
     EngineGame g = world.BuildEngineGame();
     CSim& sim = *g_CSim;
     const QList<CPlayer*>& f = g.home.forwards;
-    // Line 2's left wing stands in the extra-attacker slot as extra attacker; every line is tired or on
+    // Line 2's left wing stands in slot 5 as extra attacker; every line is tired or on
     // the ice, so the targets squared decide and X = trunc(0.5 x 1066 + 1) = 534 takes line 2.
     sim.OnIcePlayers[kHomeSide][kSlotExtra] = f[3];
     sim.homeNetEmpty = c.goaliePulled;
@@ -241,7 +241,7 @@ TEST(UnitChoice, AMemberStandingElsewhereLeavesHisSlotAndTheGoalIsRefilled) {
     sim.ChooseNextUnit(kHomeSide, true, false);
     EXPECT_EQ(sim.currentOffLine[kHomeSide], 1);
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(sim.OnIcePlayers[kHomeSide][slot], f[3 + slot]);
-    // The goalie comes back, or while he stays pulled the first free extra attacker.
-    EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], c.goaliePulled ? f[0] : g.home.goalies[0]);
+    // While the net stays empty the first free extra attacker follows him; else the slot stays empty.
+    EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], c.goaliePulled ? f[0] : nullptr);
   }
 }

@@ -35,7 +35,9 @@ TEST(ZoneLanes, TowardLaneTwoDrawsOnlyInTheCentreLane) {
 
 TEST(ZoneLanes, ZonesAndSlotsOfASide) {
   FixtureWorld world;
-  world.BuildEngineGame();
+  EngineGame g = world.BuildEngineGame();
+  PutExtraAttacker(g, kHomeSide);
+  PutExtraAttacker(g, kAwaySide);
   CSim& sim = world.Sim();
   const quint16 zones[kOnIceSlots] = {7, 11, 7, 4, 6, 2};
   std::copy(zones, zones + kOnIceSlots, sim.onIceTargetZones[kAwaySide]);

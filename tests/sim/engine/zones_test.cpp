@@ -209,6 +209,8 @@ TEST(Zones, PlayersAroundZoneTwentyInZoneOrder) {
 TEST(Zones, PassTargetTicketsWeighGettingOpenDistanceAndHand) {
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
+  PutExtraAttacker(g, kHomeSide);
+  PutExtraAttacker(g, kAwaySide);
   CSim& sim = *g_CSim;
   CPlayer* const* home = sim.OnIcePlayers[kHomeSide];
   sim.actingPlayer = home[kSlotCentre];
@@ -319,6 +321,8 @@ class ChallengerDraw : public ::testing::Test {
  protected:
   void SetUp() override {
     g = world.BuildEngineGame();
+    PutExtraAttacker(g, kHomeSide);
+    PutExtraAttacker(g, kAwaySide);
     sim.PuckZone = 11;
     SetTargets(sim, kHomeSide, {11, 11, 11, 11, 11, 2});
     SetTargets(sim, kAwaySide, {0, 0, 0, 0, 0, 0});
