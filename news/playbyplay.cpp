@@ -33,3 +33,11 @@ QString CGame::GetCommentary466(const CPlayer*, const CPlayer*) const { return {
 QString CGame::GetCommentary467(const CPlayer*, const CPlayer*) const { return {}; }
 QString CGame::GetCommentary468(const CPlayer*, const CPlayer*) const { return {}; }
 QString CGame::GetCommentary469(const CPlayer*, const CPlayer*) const { return {}; }
+
+// Shot handler.
+
+// Missed shots, blocked shots and the races after them.
+
+// Saves and rebounds.
+
+// Goals.

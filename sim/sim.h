@@ -389,6 +389,18 @@ class CSim : public QObject, public CWorldState {
   QString ClearEvent(int side);
   QString IcingEvent();
 
+  // --- Shots and goals (engine/shot.cpp, missedshot.cpp, blockedshot.cpp, shotraces.cpp,
+  // save.cpp, goal.cpp, goalcommentary.cpp, goalieaftergoal.cpp); each returns its text ---
+  // The shot missed the net: the puck goes wide or off the boards and the races for it follow.
+  QString MissedShot(int side);
+  // A skater of the defending side blocked the shot; the races for the puck follow.
+  QString BlockedShot(int side);
+  // The goalie saved: he freezes the puck, or it rebounds (breakaway 1 from the breakaway
+  // handler, deke 1 for a saved breakaway deke).
+  QString SavedShot(int side, quint16 shotKind, bool breakaway, bool deke);
+  // The shot went in: scorer, assists, plus/minus, the goal's commentary and the goalies.
+  QString GoalScored(int side, quint16 shotKind, bool breakaway, bool deke);
+
   // Side of a team of the running game: 1 home, 0 away.
   int SideOf(const CTeam* team) const { return team == HomeTeam ? kHomeSide : kAwaySide; }
 

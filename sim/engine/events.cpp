@@ -1,7 +1,6 @@
 // The handlers of the event kinds. Not played yet: each event passes without effect.
 #include "sim/sim.h"
 
-QString CSim::ShotEvent(int side, bool rebound) { return {}; }
 QString CSim::PenaltyEvent(int side) { return {}; }
 QString CSim::FightEvent() { return {}; }
 QString CSim::GiveawayEvent() { return {}; }

@@ -107,6 +107,14 @@ class CGame {
   QString GetCommentary468(const CPlayer* shooter, const CPlayer* goalie) const;
   QString GetCommentary469(const CPlayer* shooter, const CPlayer* goalie) const;
 
+  // Shot handler: the shot announced, deflected, on net.
+
+  // Missed shots, blocked shots and the races for the puck after them.
+
+  // Saves, rebounds and frozen pucks.
+
+  // Goals.
+
   qint32 attendance = 0;
   qint32 league = kNoIndex;
   qint32 tournament = kNoIndex;
