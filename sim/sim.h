@@ -350,7 +350,7 @@ class CSim : public QObject, public CWorldState {
   void StopPlayForFaceoff(QString& text);
 
   // --- Pre-step (engine/prestep.cpp) ---
-  void RemoveExtraSkater(int side);  // the extra attacker leaves; the goalie's slot is refilled
+  void RemoveExtraSkater(int side);  // the extra attacker leaves slot 5 of the side
   void AddExtraAttacker(int side);   // an extra skater into slot 5 of the side
   // The taker when the side's centre was thrown out of the circle: the better winger on the
   // ice by base Faceoffs, else a winger, else a defenceman; none when all four slots are empty.
