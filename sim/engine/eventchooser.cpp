@@ -76,6 +76,7 @@ constexpr bool IsEntryZone(int zone) { return zone >= 10 && zone <= 15; }
 // The most a fight ratio counts, and the lowest fight factor.
 constexpr double kMaxFightRatio = 1.67;
 constexpr double kMinFightFactor = 0.32;
+constexpr double kBaseFightFactor = 0.35;
 constexpr double kMaxFightRate = 0.35;
 
 static_assert(kIncidentShot == ChosenEvent::kShot && kIncidentPenalty == ChosenEvent::kPenalty &&
@@ -140,22 +141,17 @@ double HighestFighting(const CSim& sim, int side) {
   return highest;
 }
 
-// The fight factor from both sides' fighters; 0 (no fight) when the league's physical level
-// leaves no positive divisor.
-double FightFactor(const CSim& sim, const CLeague& league) {
+}  // namespace
+
+double GetFightFactor(const CSim& sim, const CLeague& league) {
   const double threat = std::clamp((league.fightsPerGame - 0.32) * 7.0, 0.0, 0.25);
   const double divisor = league.GetPhysicalAverageLevel() - threat - 2.0;
-  if (!(divisor > 0.0)) return 0.0;
+  if (!(divisor > 0.0)) return kBaseFightFactor;  // no fighter terms without a positive divisor
   const double home = std::min(HighestFighting(sim, kHomeSide) / divisor, kMaxFightRatio);
   const double away = std::min(HighestFighting(sim, kAwaySide) / divisor, kMaxFightRatio);
-  return std::max(0.35 + 30.0 * (home - 1.0) + 30.0 * (away - 1.0), kMinFightFactor);
+  return std::max(kBaseFightFactor + 30.0 * (home - 1.0) + 30.0 * (away - 1.0), kMinFightFactor);
 }
 
-// The duel factors of carrier and defender; f weighs every defender rating. A factor whose
-// league level is not positive is 0.
-struct DuelFactors {
-  double giveaway = 0.0, takeaway = 0.0, hit = 0.0;
-};
 DuelFactors GetDuelFactors(const CPlayer& c, const CPlayer& d, double f, int offense, int defense) {
   DuelFactors duel;
   if (offense > 0) {
@@ -177,6 +173,7 @@ DuelFactors GetDuelFactors(const CPlayer& c, const CPlayer& d, double f, int off
   return duel;
 }
 
+namespace {
 // The incident weights of a zone on the rink.
 void WeighIncidents(const CSim& sim, const CLeague& league, int side, int zone, const CPlayer* carrier,
                     const CPlayer* defender, double (&w)[kIncidentKinds]) {
@@ -200,7 +197,7 @@ void WeighIncidents(const CSim& sim, const CLeague& league, int side, int zone, 
     w[kIncidentPenalty] = penalty;
   }
   w[kIncidentFight] =
-      EventRatePerStep(std::min(league.fightsPerGame, kMaxFightRate)) * o.fight * FightFactor(sim, league);
+      EventRatePerStep(std::min(league.fightsPerGame, kMaxFightRate)) * o.fight * GetFightFactor(sim, league);
   if (carrier && defender) {
     const DuelFactors duel = GetDuelFactors(*carrier, *defender, sim.defenceFactor, league.GetOffenseAverageLevel(),
                                             league.GetDefenseAverageLevel());

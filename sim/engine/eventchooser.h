@@ -1,6 +1,7 @@
 #pragma once
 #include <QtGlobal>
 
+class CLeague;
 class CPlayer;
 class CSim;
 
@@ -46,11 +47,21 @@ struct EventWeights {
   int offside = 0, overGlass = 0, frozen = 0, icing = 0;
 };
 
+// The fight factor from the best fighters on the ice of both sides; the base factor 0.35 when
+// the league's physical level leaves no positive divisor.
+double GetFightFactor(const CSim& sim, const CLeague& league);
+
+// The duel factors of carrier and defender, f weighing every defender rating. A factor whose
+// league level (offense for the giveaway, defense for takeaway and hit) is not positive stays 1.
+struct DuelFactors {
+  double giveaway = 1.0, takeaway = 1.0, hit = 1.0;
+};
+DuelFactors GetDuelFactors(const CPlayer& carrier, const CPlayer& defender, double f, int offense, int defense);
+
 // A per-game count of the league turned into a chance in percent for one step.
 double EventRatePerStep(double perGame);
 
 // The weights of the next event of normal play for the side with the puck (1 home, 0 away),
 // its carrier and the defender facing him, from the match state of `sim`. Without a league the
-// incidents weigh 0; an incident that needs a missing player, or a league level that is not
-// positive as a divisor, weighs 0 as well.
+// incidents weigh 0; an incident that needs a missing player weighs 0 as well.
 EventWeights GetEventWeights(const CSim& sim, int side, const CPlayer* carrier, const CPlayer* defender);

@@ -1,3 +1,5 @@
+#include "sim/engine/eventchooser.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "fixtures/fixture_world.h"
-#include "sim/engine/eventchooser.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
@@ -79,7 +80,7 @@ TEST_F(EventChooser, PerStepRatesOfTheLeagueDefaults) {
   const struct {
     double perGame, perStep;
   } cases[] = {{l.eventRateBase, 10.0393}, {l.penaltiesPerGame, 0.6499}, {l.eventRate2, 1.4208},
-               {l.eventRate3, 1.2595},     {l.eventRate4, 4.1708},      {l.eventRate5, 1.9892}};
+               {l.eventRate3, 1.2595},     {l.eventRate4, 4.1708},       {l.eventRate5, 1.9892}};
   for (const auto& c : cases) EXPECT_NEAR(EventRatePerStep(c.perGame), c.perStep, 5e-5) << c.perGame;
   EXPECT_NEAR(Weights(1).incident[kIncidentStoppage], 1.9892, 5e-5);
   EXPECT_NEAR(Weights(20).incident[kIncidentStoppage], 1.9892 * 0.7, 5e-5);
@@ -90,13 +91,19 @@ TEST_F(EventChooser, ShotWeightByZoneAndStrength) {
     int strength, side, zone;
     double shot;
   } cases[] = {
-      {kFiveOnFive, kHomeSide, 20, 30.7257},      {kFiveOnFive, kHomeSide, 1, 0.1004},
-      {kFiveOnFive, kHomeSide, 11, 0.2008},       {kHomeFiveOnFour, kHomeSide, 17, 35.9715},
-      {kAwayFiveOnFour, kAwaySide, 17, 35.9715},  {kFourOnFour, kHomeSide, 20, 30.7257},
-      {kFiveOnFive, kHomeSide, 22, 0.0},          {kFiveOnFive, kHomeSide, 24, 0.0},
-      {kAwayFiveOnFour, kHomeSide, 14, 0.0},      {kHomeFiveOnThree, kAwaySide, 13, 0.0},
+      {kFiveOnFive, kHomeSide, 20, 30.7257},
+      {kFiveOnFive, kHomeSide, 1, 0.1004},
+      {kFiveOnFive, kHomeSide, 11, 0.2008},
+      {kHomeFiveOnFour, kHomeSide, 17, 35.9715},
+      {kAwayFiveOnFour, kAwaySide, 17, 35.9715},
+      {kFourOnFour, kHomeSide, 20, 30.7257},
+      {kFiveOnFive, kHomeSide, 22, 0.0},
+      {kFiveOnFive, kHomeSide, 24, 0.0},
+      {kAwayFiveOnFour, kHomeSide, 14, 0.0},
+      {kHomeFiveOnThree, kAwaySide, 13, 0.0},
       // short by one: 0.3 x (4.5 - 1.0); short by two: 0.2 x (4.5 - 0.9), with R x dm = 4.99600
-      {kAwayFiveOnFour, kHomeSide, 17, 5.2458},  {kAwayFiveOnThree, kHomeSide, 17, 3.59715},
+      {kAwayFiveOnFour, kHomeSide, 17, 5.2458},
+      {kAwayFiveOnThree, kHomeSide, 17, 3.59715},
   };
   for (const auto& c : cases) {
     sim->Strength = c.strength;
@@ -155,10 +162,12 @@ TEST_F(EventChooser, IncidentsAreDrawnInOrderAndStoppagesSplitByZone) {
   const struct {
     int zone, k, code;
   } stoppages[] = {
-      {10, 40, ChosenEvent::kOffside},     {10, 41, ChosenEvent::kPuckOverGlass}, {10, 55, ChosenEvent::kPuckOverGlass},
-      {10, 56, ChosenEvent::kFrozenPuck},  {10, 57, ChosenEvent::kFrozenPuck},    {10, 58, ChosenEvent::kIcing},
-      {10, 100, ChosenEvent::kIcing},      {10, 101, ChosenEvent::kNone},         {1, 1, ChosenEvent::kPuckOverGlass},
-      {20, 99, ChosenEvent::kPuckOverGlass}, {20, 100, ChosenEvent::kFrozenPuck}, {14, 85, ChosenEvent::kOffside},
+      {10, 40, ChosenEvent::kOffside},       {10, 41, ChosenEvent::kPuckOverGlass},
+      {10, 55, ChosenEvent::kPuckOverGlass}, {10, 56, ChosenEvent::kFrozenPuck},
+      {10, 57, ChosenEvent::kFrozenPuck},    {10, 58, ChosenEvent::kIcing},
+      {10, 100, ChosenEvent::kIcing},        {10, 101, ChosenEvent::kNone},
+      {1, 1, ChosenEvent::kPuckOverGlass},   {20, 99, ChosenEvent::kPuckOverGlass},
+      {20, 100, ChosenEvent::kFrozenPuck},   {14, 85, ChosenEvent::kOffside},
   };
   for (const auto& s : stoppages) {
     const EventWeights z = Weights(s.zone);
@@ -233,34 +242,44 @@ TEST_F(EventChooser, FightFactorFromTheStrongestFighterOfEachSide) {
   EXPECT_EQ(Weights(5).incident[kIncidentFight], 0.0);
 }
 
-TEST_F(EventChooser, WeightsWithoutAPositiveDivisorCountNothing) {
+TEST_F(EventChooser, ATermWithoutAPositiveDivisorIsSkipped) {
   const struct {
     const char* name;
     int physical, offense, defense;
     quint16 fighting;
-    bool fight, giveaway, duelsOnDefense;
+    bool baseFight, neutralGiveaway, neutralDefence;
   } cases[] = {
-      {"a league without levels", 0, 0, 0, 10, false, false, false},
-      {"fight divisor 0 with nobody able to fight (0 / 0)", 2, 10, 10, 0, false, true, true},
-      {"fight divisor 0", 2, 10, 10, 10, false, true, true},
-      {"fight divisor below 0", 1, 10, 10, 10, false, true, true},
-      {"no offense level", 10, 0, 10, 10, true, false, true},
-      {"no defense level", 10, 10, 0, 10, true, true, false},
+      {"a league without levels", 0, 0, 0, 10, true, true, true},
+      {"fight divisor 0 with nobody able to fight (0 / 0)", 2, 10, 10, 0, true, false, false},
+      {"fight divisor 0", 2, 10, 10, 10, true, false, false},
+      {"fight divisor below 0", 1, 10, 10, 10, true, false, false},
+      {"no offense level", 10, 0, 10, 10, false, true, false},
+      {"no defense level", 10, 10, 0, 10, false, false, true},
   };
   g.league->fightsPerGame = 0.32;
   for (const auto& c : cases) {
     SetLevels(c.physical, c.offense, c.defense);
     SetFighting(kHomeSide, c.fighting);
     SetFighting(kAwaySide, c.fighting);
+    const double fight = GetFightFactor(*sim, *g.league);
+    EXPECT_TRUE(std::isfinite(fight)) << c.name;
+    if (c.baseFight) {
+      EXPECT_EQ(fight, 0.35) << c.name;
+    }
+    const DuelFactors duel = GetDuelFactors(*carrier, *defender, 1.0, c.offense, c.defense);
+    if (c.neutralGiveaway) {
+      EXPECT_EQ(duel.giveaway, 1.0) << c.name;
+    }
+    if (c.neutralDefence) {
+      EXPECT_EQ(duel.takeaway, 1.0) << c.name;
+      EXPECT_EQ(duel.hit, 1.0) << c.name;
+    }
     for (int zone : {1, 20}) {
       const EventWeights w = Weights(zone);
-      for (double value : w.incident) EXPECT_TRUE(std::isfinite(value)) << c.name;
-      EXPECT_EQ(w.incident[kIncidentFight] > 0.0, c.fight) << c.name;
-      EXPECT_EQ(w.incident[kIncidentGiveaway] > 0.0, c.giveaway) << c.name;
-      EXPECT_EQ(w.incident[kIncidentTakeaway] > 0.0, c.duelsOnDefense) << c.name;
-      EXPECT_EQ(w.incident[kIncidentHit] > 0.0, c.duelsOnDefense) << c.name;
-      EXPECT_GT(w.incident[kIncidentShot], 0.0) << c.name;
-      EXPECT_GT(w.incident[kIncidentStoppage], 0.0) << c.name;
+      for (double value : w.incident) {
+        EXPECT_TRUE(std::isfinite(value)) << c.name;
+        EXPECT_GT(value, 0.0) << c.name << " zone " << zone;  // every incident stays possible
+      }
     }
     EXPECT_EQ(Choose(1, {0.99, DrawFor(1)}), ChosenEvent::kPass) << c.name;
   }
@@ -300,7 +319,7 @@ TEST_F(EventChooser, TacticEffectsReachTheirWeights) {
     int pass, move, dumpIn;
   } entries[] = {
       {11, kFiveOnFive, 10, -5, 55, 20, 30},     {13, kFiveOnFive, -10, -10, 40, 10, 30},
-      {11, kHomeFiveOnFour, -5, 10, 66, 42, 15},  {16, kFiveOnFive, 10, -5, 72, 15, 13},
+      {11, kHomeFiveOnFour, -5, 10, 66, 42, 15}, {16, kFiveOnFive, 10, -5, 72, 15, 13},
       {9, kFiveOnFive, 10, 10, 55, 30, 0},
   };
   for (const auto& e : entries) {
