@@ -1,4 +1,275 @@
 // The event chooser: what the next piece of normal play is.
-#include "sim/sim.h"
+#include "sim/engine/eventchooser.h"
 
-int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender) { return 6; }
+#include <algorithm>
+#include <cmath>
+
+#include "sim/engine/zones.h"
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/gameratings.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+
+namespace {
+// Steps of an average game: a per-game count over this many steps, in percent.
+constexpr double kStepsPerGame = 1090.909090909091;
+
+// The strength situation of the side with the puck.
+enum Situation : int { kEven = 0, kPowerPlayByOne, kPowerPlayByTwo, kShortByOne, kShortByTwo, kSituations };
+
+struct StrengthFactors {
+  double shot, penalty, fight, giveaway, takeaway, hit, pass, move;
+};
+constexpr StrengthFactors kStrengthFactors[kSituations] = {
+    {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},  // even
+    {1.6, 0.8, 0.5, 0.8, 1.2, 0.8, 1.2, 1.2},  // power play by one
+    {2.9, 0.8, 0.5, 0.6, 1.2, 0.7, 1.4, 1.4},  // power play by two
+    {0.3, 1.2, 0.5, 1.3, 1.1, 1.1, 0.5, 0.7},  // short by one
+    {0.2, 1.4, 0.5, 1.5, 1.3, 1.1, 0.3, 0.5},  // short by two
+};
+
+// Offsets of a short-handed side: a to the duel events, b and c off the shot zone terms.
+struct ShortOffsets {
+  double a, b, c;
+};
+constexpr ShortOffsets kShortOffsets[kSituations] = {
+    {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.1, 1.0, 1.0}, {0.6, 0.9, 0.5}};
+
+// Per zone: additions to the giveaway, takeaway and hit weights, the stoppage multiplier, the
+// possession bases and the stoppage split.
+struct ZoneRow {
+  double giveaway, takeaway, hit, stoppage;
+  int pass, move, clear, dumpIn;
+  int offside, overGlass, frozen, icing;
+};
+constexpr ZoneRow kZoneRows[kRinkZones] = {
+    {0.75, 1.0, 1.45, 1.0, 43, 32, 25, 0, 0, 20, 20, 60},   // 1
+    {0.75, 1.0, 1.45, 0.7, 50, 40, 10, 0, 0, 20, 20, 60},   // 2
+    {0.75, 1.0, 1.45, 1.0, 43, 32, 25, 0, 0, 20, 20, 60},   // 3
+    {0.85, 0.95, 1.45, 1.0, 43, 32, 25, 0, 0, 25, 10, 65},  // 4
+    {0.85, 0.95, 1.15, 0.7, 50, 40, 10, 0, 0, 30, 1, 69},   // 5
+    {0.85, 0.95, 1.45, 1.0, 43, 32, 25, 0, 0, 25, 10, 65},  // 6
+    {0.95, 0.9, 1.35, 1.0, 55, 30, 15, 0, 1, 25, 4, 70},    // 7
+    {0.95, 0.9, 1.05, 1.0, 55, 30, 15, 0, 2, 20, 0, 78},    // 8
+    {0.95, 0.9, 1.35, 1.0, 55, 30, 15, 0, 1, 25, 4, 70},    // 9
+    {1.05, 1.1, 1.25, 1.2, 55, 25, 0, 20, 40, 15, 2, 43},   // 10
+    {1.05, 1.1, 0.95, 1.2, 55, 25, 0, 20, 40, 10, 0, 50},   // 11
+    {1.05, 1.1, 1.25, 1.2, 55, 25, 0, 20, 40, 15, 2, 43},   // 12
+    {1.05, 1.1, 1.25, 1.2, 40, 20, 0, 40, 80, 19, 1, 0},    // 13
+    {1.05, 1.1, 0.95, 1.2, 55, 20, 0, 25, 85, 15, 0, 0},    // 14
+    {1.05, 1.1, 1.25, 1.2, 40, 20, 0, 40, 80, 19, 1, 0},    // 15
+    {1.2, 1.05, 0.85, 1.0, 72, 15, 0, 13, 20, 75, 5, 0},    // 16
+    {1.2, 1.05, 0.55, 1.0, 80, 15, 0, 5, 35, 65, 0, 0},     // 17
+    {1.2, 1.05, 0.85, 1.0, 72, 15, 0, 13, 20, 75, 5, 0},    // 18
+    {1.3, 1.1, 0.75, 1.0, 75, 25, 0, 0, 0, 75, 25, 0},      // 19
+    {1.3, 1.1, 0.45, 0.7, 90, 10, 0, 0, 0, 99, 1, 0},       // 20
+    {1.3, 1.1, 0.75, 1.0, 75, 25, 0, 0, 0, 75, 25, 0},      // 21
+    {1.35, 1.1, 0.95, 1.0, 85, 15, 0, 0, 0, 40, 60, 0},     // 22
+    {1.35, 1.1, 0.65, 0.7, 85, 15, 0, 0, 0, 35, 65, 0},     // 23
+    {1.35, 1.1, 0.95, 1.0, 85, 15, 0, 0, 0, 40, 60, 0},     // 24
+};
+
+// Zones where the zone-entry biases apply.
+constexpr bool IsEntryZone(int zone) { return zone >= 10 && zone <= 15; }
+
+// The most a fight ratio counts, and the lowest fight factor.
+constexpr double kMaxFightRatio = 1.67;
+constexpr double kMinFightFactor = 0.32;
+constexpr double kBaseFightFactor = 0.35;
+constexpr double kMaxFightRate = 0.35;
+
+static_assert(kIncidentShot == ChosenEvent::kShot && kIncidentPenalty == ChosenEvent::kPenalty &&
+                  kIncidentFight == ChosenEvent::kFight && kIncidentGiveaway == ChosenEvent::kGiveaway &&
+                  kIncidentTakeaway == ChosenEvent::kTakeaway && kIncidentHit == ChosenEvent::kHit,
+              "an incident other than the stoppage is its own event code");
+
+Situation SituationOf(int side, int strength) {
+  const bool home = side == kHomeSide;
+  switch (strength) {
+    case kHomeFiveOnFour:
+      return home ? kPowerPlayByOne : kShortByOne;
+    case kHomeFiveOnThree:
+      return home ? kPowerPlayByTwo : kShortByTwo;
+    case kAwayFiveOnFour:
+      return home ? kShortByOne : kPowerPlayByOne;
+    case kAwayFiveOnThree:
+      return home ? kShortByTwo : kPowerPlayByTwo;
+    default:
+      return kEven;
+  }
+}
+
+double Rating(const CPlayer& p, GameRating rating) { return p.gameRatings[rating]; }
+
+// The zone term of the shot weight for a carrier with shooting drive dm.
+double ShotZoneTerm(int zone, const ShortOffsets& off, double dm, double lean) {
+  switch (zone) {
+    case 10:
+    case 11:
+    case 12:
+      return 0.02;
+    case 13:
+    case 14:
+    case 15:
+      return (0.25 - off.c) * dm;
+    case 16:
+    case 18:
+      return (4.3 - off.b) * dm;
+    case 17:
+      return (4.5 - off.b) * dm;
+    case 19:
+    case 21:
+      return (4.1 - off.b) * dm * lean;
+    case 20:
+      return (6.15 - off.b) * dm * lean;
+    case 23:
+      return (1.45 - off.b) * dm;
+    case 22:
+    case 24:
+      return 0.0;
+    default:
+      return 0.01;  // zones 1..9
+  }
+}
+
+// The highest game Fighting among the side's players on the ice; 0 with nobody there.
+double HighestFighting(const CSim& sim, int side) {
+  int highest = 0;
+  for (const CPlayer* p : sim.OnIcePlayers[side])
+    if (p) highest = std::max<int>(highest, p->gameRatings[kGameFighting]);
+  return highest;
+}
+
+}  // namespace
+
+double GetFightFactor(const CSim& sim, const CLeague& league) {
+  const double threat = std::clamp((league.fightsPerGame - 0.32) * 7.0, 0.0, 0.25);
+  const double divisor = league.GetPhysicalAverageLevel() - threat - 2.0;
+  if (!(divisor > 0.0)) return kBaseFightFactor;  // no fighter terms without a positive divisor
+  const double home = std::min(HighestFighting(sim, kHomeSide) / divisor, kMaxFightRatio);
+  const double away = std::min(HighestFighting(sim, kAwaySide) / divisor, kMaxFightRatio);
+  return std::max(kBaseFightFactor + 30.0 * (home - 1.0) + 30.0 * (away - 1.0), kMinFightFactor);
+}
+
+DuelFactors GetDuelFactors(const CPlayer& c, const CPlayer& d, double f, int offense, int defense) {
+  DuelFactors duel;
+  if (offense > 0) {
+    const double pg = offense - (0.5 * Rating(c, kGamePassing) + Rating(c, kGamePuckHandling) +
+                                 0.25 * Rating(c, kGameOffensiveRead) + 0.5 * Rating(c, kGameDefensiveRead) -
+                                 1.5 * f * Rating(d, kGameChecking) - 0.75 * f * Rating(d, kGameStickchecking));
+    duel.giveaway = std::max(std::clamp(pg, 1.0, 20.0) / offense, 0.26);
+  }
+  if (defense > 0) {
+    const double qt = defense + 0.5 * f * Rating(d, kGameStrength) + f * Rating(d, kGameStickchecking) +
+                      0.25 * f * Rating(d, kGameChecking) - Rating(c, kGamePuckHandling) -
+                      0.5 * Rating(c, kGameStrength) - 0.25 * Rating(c, kGameOffensiveRead);
+    duel.takeaway = std::max(std::clamp(qt, 1.0, 20.0) / defense, 0.26);
+    const double hh = defense + 0.5 * f * Rating(d, kGameBalance) + f * Rating(d, kGameHitting) +
+                      0.25 * f * Rating(d, kGameStrength) - Rating(c, kGameHitting) - 0.5 * Rating(c, kGameBalance) -
+                      0.25 * Rating(c, kGameStrength);
+    duel.hit = std::min(std::clamp(hh, 1.0, 20.0) / defense, 1.15);
+  }
+  return duel;
+}
+
+namespace {
+// The incident weights of a zone on the rink.
+void WeighIncidents(const CSim& sim, const CLeague& league, int side, int zone, const CPlayer* carrier,
+                    const CPlayer* defender, double (&w)[kIncidentKinds]) {
+  const ZoneRow& row = kZoneRows[zone - 1];
+  const Situation situation = SituationOf(side, sim.Strength);
+  const StrengthFactors& o = kStrengthFactors[situation];
+  const ShortOffsets& off = kShortOffsets[situation];
+  const double lean = sim.shotPassBias == -1 ? 1.05 : sim.shotPassBias == 1 ? 0.95 : 1.0;
+  const double pressure = sim.checkingFactor3 * sim.riskFactor3;
+
+  if (carrier) {
+    const double dm = (20.0 - Rating(*carrier, kGamePassShootTendency)) / 85.0 + 0.38;
+    w[kIncidentShot] = EventRatePerStep(league.eventRateBase) * o.shot * ShotZoneTerm(zone, off, dm, lean) * pressure;
+  }
+  if (defender) {
+    const double np =
+        ((20.0 - Rating(*defender, kGameTemperament)) * 0.5 + Rating(*defender, kGameAggression) - 15.0) / 100.0 + 1.0;
+    double penalty =
+        EventRatePerStep(league.penaltiesPerGame) * o.penalty * np * (zone >= 13 && zone <= 15 ? 0.85 : 0.95);
+    if (zone == 22 || zone == 24) penalty *= pressure;
+    w[kIncidentPenalty] = penalty;
+  }
+  w[kIncidentFight] =
+      EventRatePerStep(std::min(league.fightsPerGame, kMaxFightRate)) * o.fight * GetFightFactor(sim, league);
+  if (carrier && defender) {
+    const DuelFactors duel = GetDuelFactors(*carrier, *defender, sim.defenceFactor, league.GetOffenseAverageLevel(),
+                                            league.GetDefenseAverageLevel());
+    w[kIncidentGiveaway] = EventRatePerStep(league.eventRate2) * o.giveaway * (off.a + row.giveaway) * duel.giveaway *
+                           sim.checkingFactor1 * sim.riskFactor1;
+    w[kIncidentTakeaway] = EventRatePerStep(league.eventRate3) * o.takeaway * (off.a + row.takeaway) * duel.takeaway *
+                           sim.checkingFactor2 * sim.riskFactor2;
+    w[kIncidentHit] = EventRatePerStep(league.eventRate4) * o.hit * (off.a + row.hit) * duel.hit;
+  }
+  w[kIncidentStoppage] = EventRatePerStep(league.eventRate5) * row.stoppage;
+
+  // A weight below 0 counts 0.
+  for (double& value : w)
+    if (!(value > 0.0)) value = 0.0;
+}
+
+// The stoppage kind for a draw k of 1..101.
+int StoppageKind(const EventWeights& w, int k) {
+  if (k <= w.offside) return ChosenEvent::kOffside;
+  if (k <= w.offside + w.overGlass) return ChosenEvent::kPuckOverGlass;
+  if (k <= w.offside + w.overGlass + w.frozen) return ChosenEvent::kFrozenPuck;
+  if (k <= w.offside + w.overGlass + w.frozen + w.icing) return ChosenEvent::kIcing;
+  return ChosenEvent::kNone;
+}
+
+// The possession event for a draw k of 1..101.
+int PossessionKind(const EventWeights& w, int k) {
+  if (k <= w.pass) return ChosenEvent::kPass;
+  if (k <= w.pass + w.move) return ChosenEvent::kMove;
+  if (k <= w.pass + w.move + w.dumpIn) return ChosenEvent::kDumpIn;
+  if (k <= w.pass + w.move + w.dumpIn + w.clear) return ChosenEvent::kClear;
+  return ChosenEvent::kNoPlay;
+}
+}  // namespace
+
+double EventRatePerStep(double perGame) { return perGame / kStepsPerGame * 100.0; }
+
+EventWeights GetEventWeights(const CSim& sim, int side, const CPlayer* carrier, const CPlayer* defender) {
+  EventWeights w;
+  const int zone = sim.PuckZone;
+  if (!IsRinkZone(zone)) return w;
+  w.onRink = true;
+  const ZoneRow& row = kZoneRows[zone - 1];
+  if (sim.League) WeighIncidents(sim, *sim.League, side, zone, carrier, defender, w.incident);
+
+  const StrengthFactors& o = kStrengthFactors[SituationOf(side, sim.Strength)];
+  const bool entry = IsEntryZone(zone);
+  w.pass = static_cast<int>(row.pass * o.pass);
+  w.move = static_cast<int>((row.move + (entry ? sim.zoneEntrySkateBias : 0)) * o.move);
+  w.dumpIn = row.dumpIn + (entry ? sim.zoneEntryDumpBias : 0);
+  w.clear = row.clear;
+  w.offside = row.offside;
+  w.overGlass = row.overGlass;
+  w.frozen = row.frozen;
+  w.icing = row.icing;
+  return w;
+}
+
+int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender) {
+  const EventWeights w = GetEventWeights(*this, side, carrier, defender);
+  if (!w.onRink) return ChosenEvent::kNoPlay;
+
+  const double roll = RandUnit() * 100.0;
+  double sum = 0.0;
+  for (int kind = 0; kind < kIncidentKinds; ++kind) {
+    sum += w.incident[kind];
+    if (sum < roll) continue;
+    if (kind != kIncidentStoppage) return kind;  // the incident kinds are the event codes 0..5
+    return StoppageKind(w, static_cast<int>(1.0 + RandUnit() * 100.0));
+  }
+
+  const int total = w.pass + w.move + w.dumpIn + w.clear;
+  const int k = static_cast<int>(1.0 + RandUnit() * (total < 100 ? total : 100));
+  return PossessionKind(w, k);
+}

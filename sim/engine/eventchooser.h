@@ -1,0 +1,67 @@
+#pragma once
+#include <QtGlobal>
+
+class CLeague;
+class CPlayer;
+class CSim;
+
+// Event codes of normal play that the chooser returns.
+namespace ChosenEvent {
+constexpr int kShot = 0;
+constexpr int kPenalty = 1;
+constexpr int kFight = 2;
+constexpr int kGiveaway = 3;
+constexpr int kTakeaway = 4;
+constexpr int kHit = 5;
+constexpr int kNone = 6;  // a stoppage draw beyond every share
+constexpr int kOffside = 7;
+constexpr int kFrozenPuck = 8;
+constexpr int kPuckOverGlass = 9;
+constexpr int kPass = 10;
+constexpr int kMove = 11;
+constexpr int kDumpIn = 12;
+constexpr int kClear = 13;
+constexpr int kIcing = 14;
+constexpr int kNoPlay = 15;  // no zone on the rink, or a possession draw beyond every weight
+}  // namespace ChosenEvent
+
+// The incidents of a step in draw order.
+enum IncidentKind : int {
+  kIncidentShot = 0,
+  kIncidentPenalty,
+  kIncidentFight,
+  kIncidentGiveaway,
+  kIncidentTakeaway,
+  kIncidentHit,
+  kIncidentStoppage,
+  kIncidentKinds
+};
+
+// What the chooser weighs in one step.
+struct EventWeights {
+  bool onRink = false;                   // the puck zone is one of 1..24; otherwise all is 0
+  double incident[kIncidentKinds] = {};  // chances in percent for this step, never below 0
+  // Weights of the possession events; the possession draw covers 1 to their sum, at most 100.
+  int pass = 0, move = 0, dumpIn = 0, clear = 0;
+  // How a stoppage splits, in percent.
+  int offside = 0, overGlass = 0, frozen = 0, icing = 0;
+};
+
+// The fight factor from the best fighters on the ice of both sides; the base factor 0.35 when
+// the league's physical level leaves no positive divisor.
+double GetFightFactor(const CSim& sim, const CLeague& league);
+
+// The duel factors of carrier and defender, f weighing every defender rating. A factor whose
+// league level (offense for the giveaway, defense for takeaway and hit) is not positive stays 1.
+struct DuelFactors {
+  double giveaway = 1.0, takeaway = 1.0, hit = 1.0;
+};
+DuelFactors GetDuelFactors(const CPlayer& carrier, const CPlayer& defender, double f, int offense, int defense);
+
+// A per-game count of the league turned into a chance in percent for one step.
+double EventRatePerStep(double perGame);
+
+// The weights of the next event of normal play for the side with the puck (1 home, 0 away),
+// its carrier and the defender facing him, from the match state of `sim`. Without a league the
+// incidents weigh 0; an incident that needs a missing player weighs 0 as well.
+EventWeights GetEventWeights(const CSim& sim, int side, const CPlayer* carrier, const CPlayer* defender);
