@@ -372,6 +372,12 @@ class CSim : public QObject, public CWorldState {
   void TakeFaceoff(QStringList& lines);     // restartKind 10
   void PlayNormalStep(QStringList& lines);  // restartKind 11
   void RunLoosePuckRace(QString& text);     // appends the race's text; adds its seconds
+  // Test seam: functions normal play calls in place of the event chooser and the event handlers.
+  struct PlayOverrides {
+    int (*chooseEvent)(CSim&, int side) = nullptr;
+    QString (*runEvent)(CSim&, int code, int side, bool rebound) = nullptr;
+  };
+  PlayOverrides playOverrides;
 
   // --- Event handlers (engine/events*.cpp); each returns its text, "#" starting a new line ---
   QString ShotEvent(int side, bool rebound);
