@@ -77,8 +77,7 @@ void ScaleOutOfPosition(CPlayer& p, int slot) {
   const int rating = p.GetPositionRating(kSlotPosition[slot], 0);
   if (rating >= kFullPositionRating) return;
   for (GameRating r : kPositionScaled)
-    p.gameRatings[r] =
-        static_cast<quint16>(std::max(0, CSim::RoundHalfUp(double(p.gameRatings[r]) * rating / kFullPositionRating)));
+    p.gameRatings[r] = static_cast<quint16>(CSim::RoundHalfUp(double(p.gameRatings[r]) * rating / kFullPositionRating));
 }
 
 // A goalie or defenceman up front shoots more accurately and less far; a forward on the blue
