@@ -301,6 +301,9 @@ class CSim : public QObject, public CWorldState {
   bool SetupGame();
   // The player's per-game form: by his game consistency his game ratings may dip.
   void RollGameForm(CPlayer* player);
+  // Keeps the game copies Screening .. Fighting of every dressed player, as the set-up leaves
+  // them, in savedGameRatings (his id first): the play step restores them after every step.
+  void SaveGameRatings();
   // A side's team of the stored game: for the all-star game the all-star team list's entry at
   // the game's team index, else the team list's; null when there is no game or no such team.
   CTeam* GetGameTeam(bool home) const;
@@ -372,6 +375,12 @@ class CSim : public QObject, public CWorldState {
   void TakeFaceoff(QStringList& lines);     // restartKind 10
   void PlayNormalStep(QStringList& lines);  // restartKind 11
   void RunLoosePuckRace(QString& text);     // appends the race's text; adds its seconds
+  // Test seam: functions normal play calls in place of the event chooser and the event handlers.
+  struct PlayOverrides {
+    int (*chooseEvent)(CSim&, int side) = nullptr;
+    QString (*runEvent)(CSim&, int code, int side, bool rebound) = nullptr;
+  };
+  PlayOverrides playOverrides;
 
   // --- Event handlers (engine/events*.cpp); each returns its text, "#" starting a new line ---
   QString ShotEvent(int side, bool rebound);

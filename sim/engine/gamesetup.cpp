@@ -258,11 +258,6 @@ bool CSim::SetupGame() {
     const int side = DressSide(*p, *home, *away);
     if (side < 0) continue;
     game.dressedPlayers.append(p);
-    QList<qint32> entry;
-    entry.reserve(kSavedRatingCount + 1);
-    entry.append(p->id);
-    for (int i = 0; i < kSavedRatingCount; ++i) entry.append(-1);
-    savedGameRatings.append(entry);
     p->PrepareForGame(Game, League, side == kHomeSide);
     if (p->IsSkater()) {
       p->StartSkaterGameStats(game);
@@ -386,12 +381,21 @@ bool CSim::SetupGame() {
     }
   }
 
-  for (int i = 0; i < game.dressedPlayers.size(); ++i) {
-    const CPlayer* p = game.dressedPlayers.at(i);
-    QList<qint32>& entry = savedGameRatings[i];
-    for (int r = 0; r < kSavedRatingCount; ++r) entry[1 + r] = p->gameRatings[kGameScreening + r];
-  }
+  SaveGameRatings();
   return true;
+}
+
+void CSim::SaveGameRatings() {
+  savedGameRatings.clear();
+  if (!Game) return;
+  savedGameRatings.reserve(Game->dressedPlayers.size());
+  for (const CPlayer* p : qAsConst(Game->dressedPlayers)) {
+    QList<qint32> entry;
+    entry.reserve(kSavedRatingCount + 1);
+    entry.append(p->id);
+    for (int r = 0; r < kSavedRatingCount; ++r) entry.append(p->gameRatings[kGameScreening + r]);
+    savedGameRatings.append(entry);
+  }
 }
 
 void CSim::RollGameForm(CPlayer* player) {

@@ -1,4 +1,149 @@
 // The race for a loose puck.
-#include "sim/sim.h"
+#include <algorithm>
+#include <cmath>
 
-void CSim::RunLoosePuckRace(QString& text) {}
+#include "sim/sim.h"
+#include "world/order/playerorder.h"
+#include "world/players/gameratings.h"
+#include "world/players/player.h"
+#include "world/records/game.h"
+
+namespace {
+constexpr int kRaceSeconds = 2;
+
+// How close a side's candidate is: in the puck's zone, next to it, or only its nearest player.
+constexpr double kInZoneReach = 1.0;
+constexpr double kNextZoneReach = 0.75;
+constexpr double kFarReach = 0.5;
+
+constexpr int kMinChance = 1;
+constexpr int kMaxChance = 99;
+
+// Game-performance actions of the player who takes the puck, by the zone he takes it in.
+constexpr quint16 kGainedAttacking = 8;   // zones 16 and up
+constexpr quint16 kGainedNeutral = 19;    // zones 10..15
+constexpr quint16 kGainedDefending = 18;  // zones up to 9
+
+// Events and shot outcomes whose recovery has a text of its own.
+constexpr int kShotEvent = 0, kHitEvent = 5, kPassEvent = 10, kDumpInEvent = 12, kClearEvent = 13;
+constexpr int kShotMissed = 2, kShotBlocked = 3, kReboundRegained = 4;
+
+struct Candidate {
+  CPlayer* player = nullptr;
+  double reach = 0.0;
+};
+
+// The quickest skater of the list (Acceleration + Speed); equal keys by the second sort value,
+// then the earlier slot.
+CPlayer* Quickest(const OnIceList& list) {
+  for (CPlayer* p : list) p->sortValue = p->gameRatings[kGameAcceleration] + p->gameRatings[kGameSpeed];
+  return *std::min_element(list.begin(), list.end(), SortPlayersBySortValueDesc);
+}
+
+Candidate FindCandidate(const CSim& sim, int side) {
+  OnIceList inZone, around;
+  sim.GetPlayersAround(side, sim.PuckZone, inZone, around);
+  if (!inZone.isEmpty()) return {Quickest(inZone), kInZoneReach};
+  if (!around.isEmpty()) return {Quickest(around), kNextZoneReach};
+  return {sim.GetNearestPlayer(side, sim.PuckZone), kFarReach};
+}
+
+// Base weights of the side that had the puck and of the other side: a power play helps the side
+// on it when that side had the puck.
+void BaseWeights(int side, int strength, int& own, int& other) {
+  own = other = 40;
+  const bool byOne = side == kHomeSide ? strength == kHomeFiveOnFour : strength == kAwayFiveOnFour;
+  const bool byTwo = side == kHomeSide ? strength == kHomeFiveOnThree : strength == kAwayFiveOnThree;
+  if (byOne) {
+    own = 45;
+    other = 35;
+  } else if (byTwo) {
+    own = 50;
+    other = 30;
+  }
+}
+
+int Battle(const CPlayer& p) {
+  return 2 * p.gameRatings[kGameStrength] + p.gameRatings[kGamePuckHandling] + p.gameRatings[kGameDetermination];
+}
+
+// The chance of a side: its weight, its own candidate's battle and acceleration against the
+// other candidate's battle, each scaled by its reach.
+int Chance(int weight, const Candidate& own, const Candidate& other) {
+  const double value = weight + own.reach * (Battle(*own.player) + own.player->gameRatings[kGameAcceleration]) -
+                       other.reach * Battle(*other.player);
+  return std::clamp(static_cast<int>(std::trunc(value)), kMinChance, kMaxChance);
+}
+
+QString SectionMarker() { return QString(2, QChar(0xA7)); }
+
+// The recovery line: a text of the event that left the puck loose, else the general one. The
+// general text carries the marker of a changed possession, and is cut after its second line.
+QString RecoveryText(const CSim& sim, const CPlayer* winner, const CPlayer* loser, bool otherSideTook) {
+  const CGame& game = *sim.Game;
+  switch (sim.previousEventCode) {
+    case kHitEvent:
+      return game.GetCommentary498(winner, loser);
+    case kPassEvent:
+      return game.GetCommentary499(winner, loser);
+    case kDumpInEvent:
+      return game.GetCommentary500(winner, loser);
+    case kClearEvent:
+      return game.GetCommentary501(winner, loser);
+    case kShotEvent:
+      if (sim.shotOutcome == kShotMissed) return game.GetCommentary502(winner, loser);
+      if (sim.shotOutcome == kShotBlocked) return game.GetCommentary496(winner, loser);
+      if (sim.shotOutcome == kReboundRegained) return game.GetCommentary497(winner, loser);
+      break;
+    default:
+      break;
+  }
+  const QString general = game.GetCommentary253(winner, loser);
+  const int first = general.indexOf(QLatin1Char('#'));
+  if (first < 0) return otherSideTook ? SectionMarker() + general : general;
+  const int second = general.indexOf(QLatin1Char('#'), first + 1);
+  const int secondLength = second < 0 ? -1 : second - first - 1;
+  return SectionMarker() + general.left(first) + QLatin1Char('#') + general.mid(first + 1, secondLength);
+}
+}  // namespace
+
+void CSim::RunLoosePuckRace(QString& text) {
+  EventSeconds += kRaceSeconds;
+  const int side = puckSideAtStepStart;
+  const int otherSide = 1 - side;
+  int weight = 0, otherWeight = 0;
+  BaseWeights(side, Strength, weight, otherWeight);
+
+  const Candidate own = FindCandidate(*this, side);
+  const Candidate other = FindCandidate(*this, otherSide);
+  if (!own.player || !other.player) return;  // a side with nobody to send: the puck stays loose
+
+  const int otherChance = Chance(otherWeight, other, own);
+  const int ownChance = Chance(weight, own, other);
+  const int roll = PercentRoll();
+  if (roll > otherChance + ownChance) {
+    static const QString kStillLoose = QStringLiteral("||The puck is still loose!");
+    if (text.isEmpty())
+      text = kStillLoose;
+    else
+      text += QLatin1Char('#') + kStillLoose;
+    return;
+  }
+
+  const bool otherSideTook = roll <= otherChance;
+  CPlayer* winner = otherSideTook ? other.player : own.player;
+  CPlayer* loser = otherSideTook ? own.player : other.player;
+  actingPlayer = winner;
+  loosePuck = 0;
+  if (otherSideTook) {
+    puckSide = static_cast<quint8>(otherSide);
+    FlipPuckZone();
+  }
+  winner->AddGameScore(PuckZone >= 16 ? kGainedAttacking : PuckZone >= 10 ? kGainedNeutral : kGainedDefending);
+  if (!lastPasser) lastPasser = ChoosePasser(otherSideTook ? otherSide : side);
+
+  if (CommentaryEnabled && Game) {
+    if (!text.isEmpty()) text += QLatin1Char('#');
+    text += RecoveryText(*this, winner, loser, otherSideTook);
+  }
+}

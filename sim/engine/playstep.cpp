@@ -1,5 +1,257 @@
 // The play step: one piece of play by game phase, and the clock.
-#include "sim/sim.h"
+#include <algorithm>
 
-QStringList CSim::PlayStep() { return {}; }
-void CSim::PlayNormalStep(QStringList& lines) {}
+#include "sim/engine/tactics.h"
+#include "sim/engine/zones.h"
+#include "sim/sim.h"
+#include "world/players/gameratings.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+// Game phases (restartKind) the step acts on.
+constexpr int kOpenPeriod = 1;
+constexpr int kShootoutRunning = 8;
+constexpr int kFaceoffPending = 10;
+constexpr int kPlayRunning = 11;
+
+// Event codes with a handler; 6 is the step without an event.
+enum EventCode : int {
+  kShot = 0,
+  kPenalty,
+  kFight,
+  kGiveaway,
+  kTakeaway,
+  kHit,
+  kNoEvent,
+  kOffside,
+  kFrozenPuck,
+  kPuckOverGlass,
+  kPass,
+  kMove,
+  kDumpIn,
+  kClear,
+  kIcing,
+};
+
+// A save asks for at most one rebound shot; the bound only guards against a handler that keeps
+// asking.
+constexpr int kMaxShotsPerEvent = 2;
+// Rebound states of a shot event: 1 a rebound shot follows, 2 the event's shots are over.
+constexpr int kReboundFollows = 1;
+constexpr int kShotsOver = 2;
+
+constexpr int kThirdPeriod = 2;
+constexpr int kLateThirdSeconds = 600;  // tactics are re-applied when the third period's clock passes it
+
+// A pace draw at most this times the tempo factor makes the piece of play one second longer.
+constexpr double kExtraSecondChance = 0.15;
+
+// The position (rating row) each skater slot 0..4 stands for.
+constexpr int kSlotPosition[5] = {kPositionLeftWing, kPositionCentre, kPositionRightWing, kPositionLeftDefence,
+                                  kPositionRightDefence};
+// Below this position rating a skater plays the slot with reduced reads and skills.
+constexpr int kFullPositionRating = 20;
+constexpr GameRating kPositionScaled[] = {kGameGettingOpen, kGamePassing,     kGameOffensiveRead,
+                                          kGameChecking,    kGamePositioning, kGameDefensiveRead};
+
+constexpr int kRatingCeiling = 20;
+constexpr int kRatingFloor = 1;
+constexpr int kShootingRaise = 5;
+constexpr int kShootingCut = 7;
+
+constexpr int kSavedRatingCount = kGameFighting - kGameScreening + 1;
+
+// A raise stops at 20 and a cut at 1; neither pulls a game copy beyond its bound back.
+void Raise(quint16& rating, int by) {
+  if (rating < kRatingCeiling) rating = static_cast<quint16>(std::min<int>(rating + by, kRatingCeiling));
+}
+void Cut(quint16& rating, int by) {
+  if (rating > kRatingFloor) rating = static_cast<quint16>(std::max<int>(rating - by, kRatingFloor));
+}
+
+void ScaleOutOfPosition(CPlayer& p, int slot) {
+  const int rating = p.GetPositionRating(kSlotPosition[slot], 0);
+  if (rating >= kFullPositionRating) return;
+  for (GameRating r : kPositionScaled)
+    p.gameRatings[r] = static_cast<quint16>(CSim::RoundHalfUp(double(p.gameRatings[r]) * rating / kFullPositionRating));
+}
+
+// A goalie or defenceman up front shoots more accurately and less far; a forward on the blue
+// line the other way round.
+void SwapShooting(CPlayer& p, bool forwardSlot) {
+  const bool forward = p.position >= kPositionLeftWing;
+  if (forwardSlot && !forward) {
+    Raise(p.gameRatings[kGameShootingAccuracy], kShootingRaise);
+    Cut(p.gameRatings[kGameShootingRange], kShootingCut);
+  } else if (!forwardSlot && forward) {
+    Cut(p.gameRatings[kGameShootingAccuracy], kShootingCut);
+    Raise(p.gameRatings[kGameShootingRange], kShootingRaise);
+  }
+}
+
+QString RunEvent(CSim& sim, int code, int side, bool rebound) {
+  // No event, or a code without a handler: the step only spends its time.
+  if (code < kShot || code > kIcing || code == kNoEvent) return QString();
+  if (sim.playOverrides.runEvent) return sim.playOverrides.runEvent(sim, code, side, rebound);
+  switch (code) {
+    case kShot:
+      return sim.ShotEvent(side, rebound);
+    case kPenalty:
+      return sim.PenaltyEvent(side);
+    case kFight:
+      return sim.FightEvent();
+    case kGiveaway:
+      return sim.GiveawayEvent();
+    case kTakeaway:
+      return sim.TakeawayEvent();
+    case kHit:
+      return sim.HitEvent(side);
+    case kOffside:
+      return sim.OffsideEvent();
+    case kFrozenPuck:
+      return sim.FrozenPuckEvent();
+    case kPuckOverGlass:
+      return sim.PuckOverGlassEvent();
+    case kPass:
+      return sim.PassEvent(side);
+    case kMove:
+      return sim.MoveEvent(side);
+    case kDumpIn:
+      return sim.DumpInEvent(side);
+    case kClear:
+      return sim.ClearEvent(side);
+    case kIcing:
+      return sim.IcingEvent();
+    default:
+      return QString();
+  }
+}
+
+// Every dressed player's game copies back as the set-up saved them: what the step's slot, fatigue
+// and tactic changes and the events did lasts one step.
+void RestoreGameRatings(const CSim& sim) {
+  for (const QList<qint32>& entry : sim.savedGameRatings) {
+    if (entry.size() < 1 + kSavedRatingCount) continue;
+    CPlayer* p = GetPlayerByIndex(entry.at(0));
+    if (!p) continue;
+    for (int r = 0; r < kSavedRatingCount; ++r)
+      p->gameRatings[kGameScreening + r] = static_cast<quint16>(entry.at(1 + r));
+    p->gameRatings[kGameTeamplayer] = p->teamplayer;
+    p->gameRatings[kGamePassShootTendency] = p->passShootTendency;
+  }
+}
+
+// The piece of play never takes more time than the period has left. Crossing ten minutes left
+// in the third period re-applies both teams' tactics; the clock is set first, so that a gameplan
+// sees the part of the period it is re-applied for.
+void AccountClock(CSim& sim) {
+  const int left = sim.Clock - sim.EventSeconds;
+  if (left < 0) {
+    sim.EventSeconds = sim.Clock;
+    sim.Clock = 0;
+    return;
+  }
+  const bool lateThird = sim.Period == kThirdPeriod && sim.Clock > kLateThirdSeconds && left <= kLateThirdSeconds;
+  sim.Clock = left;
+  if (lateThird) ApplyTacticsToBothTeams();
+}
+}  // namespace
+
+QStringList CSim::PlayStep() {
+  QStringList lines;
+  shotOutcome = -1;
+  if (Clock == 0) {
+    EndPeriod(lines);
+    return lines;
+  }
+  switch (restartKind) {
+    case kOpenPeriod:
+      OpenPeriod(lines);
+      restartKind = kFaceoffPending;
+      EventSeconds = 0;
+      break;
+    case kShootoutRunning:
+      TakeShootoutAttempt(lines);
+      break;
+    case kFaceoffPending:
+      TakeFaceoff(lines);
+      break;
+    case kPlayRunning:
+      PlayNormalStep(lines);
+      break;
+    default:
+      break;
+  }
+  AccountClock(*this);
+  return lines;
+}
+
+void CSim::PlayNormalStep(QStringList& lines) {
+  const int side = puckSide;
+  puckSideAtStepStart = side;
+  PreviousPuckZone = PuckZone;
+  QString text;
+
+  // The choosers' lists and the out-of-position scaling, slot by slot, home before away.
+  choiceLists[kAwaySide].clear();
+  choiceLists[kHomeSide].clear();
+  for (int slot = 0; slot < kOnIceSlots; ++slot) {
+    for (int s : {kHomeSide, kAwaySide}) {
+      CPlayer* p = OnIcePlayers[s][slot];
+      if (!p) continue;
+      choiceLists[s].append(p);
+      if (slot != kSlotExtra) ScaleOutOfPosition(*p, slot);
+    }
+  }
+  for (bool forwardSlots : {true, false})
+    for (int s : {kHomeSide, kAwaySide})
+      for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        const bool forwardSlot = slot != kSlotLeftDefence && slot != kSlotRightDefence;
+        if (forwardSlot != forwardSlots) continue;
+        if (CPlayer* p = OnIcePlayers[s][slot]) SwapShooting(*p, forwardSlot);
+      }
+  for (int s : {kHomeSide, kAwaySide})
+    for (CPlayer* p : OnIcePlayers[s])
+      if (p) p->ApplyFatiguePenalty();
+
+  ResetTacticEffects();
+  ApplyTacticEffects(true);
+  ApplyTacticEffects(false);
+
+  // A step that begins with the puck loose chooses no event: the race alone is played.
+  if (!loosePuck) {
+    secondPlayer = nullptr;
+    secondPlayer = ChooseDefender(side);
+    if (RandUnit() <= kExtraSecondChance * tempoFactor) ++EventSeconds;
+
+    EventCode = playOverrides.chooseEvent ? playOverrides.chooseEvent(*this, side)
+                                          : ChooseEvent(side, actingPlayer, secondPlayer);
+    if (EventCode == kShot) {
+      reboundState = 0;
+      for (int shot = 0; shot < kMaxShotsPerEvent; ++shot) {
+        text += RunEvent(*this, kShot, side, reboundState == kReboundFollows);
+        if (reboundState == kReboundFollows) continue;
+        if (reboundState == 0) reboundState = kShotsOver;
+        break;
+      }
+    } else {
+      text = RunEvent(*this, EventCode, side, false);
+    }
+    previousEventCode = EventCode;
+  }
+
+  if (loosePuck) RunLoosePuckRace(text);
+
+  RestoreGameRatings(*this);
+
+  if (text.contains(QLatin1Char('#')))
+    lines += text.split(QLatin1Char('#'));
+  else
+    lines.append(text);
+
+  if (!IsRinkZone(PuckZone) && g_trace_mode) TraceLog(QStringLiteral("Match Engine - Puck out of zone index!"));
+}

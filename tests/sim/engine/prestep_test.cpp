@@ -5,10 +5,10 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
-#include "world/records/base/random.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
+#include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
 #include "world/teams/team.h"
@@ -30,7 +30,9 @@ void AddPenaltyKinds(FixtureWorld& world, EngineGame& g) {
 }
 
 // A penalty of `kind` against the club's skater, waiting in the side's box.
-void CallPenalty(CSim& sim, int side, const CPlayer* player, qint32 kind) { sim.AddPenalty(side, player->id, kind, -1); }
+void CallPenalty(CSim& sim, int side, const CPlayer* player, qint32 kind) {
+  sim.AddPenalty(side, player->id, kind, -1);
+}
 
 bool OnIce(const CSim& sim, const CPlayer* p) { return sim.GetOnIceSlot(p) >= 0; }
 }  // namespace
@@ -114,14 +116,14 @@ TEST(PreStep, FaceoffStrengthFollowsTheRunningPenalties) {
   };
   const Case cases[] = {
       {0, 0, 0, 0, 1, 5, kHomeFiveOnFour, kFiveOnFive},
-      {0, 0, 1, 1, 2, 5, kAwayFiveOnFour, kFiveOnFive},       // equal majors: even
-      {0, 0, 1, 0, 0, 5, kFiveOnFive, kFiveOnFive},           // a lone major leaves the state
-      {0, 0, 0, 1, 0, 5, kHomeFiveOnFour, kHomeFiveOnFour},   // as it was
-      {0, 0, 0, 0, 3, 3, kFiveOnFive, kThreeOnThree},         // overtime by its skaters
+      {0, 0, 1, 1, 2, 5, kAwayFiveOnFour, kFiveOnFive},      // equal majors: even
+      {0, 0, 1, 0, 0, 5, kFiveOnFive, kFiveOnFive},          // a lone major leaves the state
+      {0, 0, 0, 1, 0, 5, kHomeFiveOnFour, kHomeFiveOnFour},  // as it was
+      {0, 0, 0, 0, 3, 3, kFiveOnFive, kThreeOnThree},        // overtime by its skaters
       {0, 0, 0, 0, 3, 4, kFiveOnFive, kFourOnFour},
       {0, 0, 0, 0, 3, 5, kFourOnFour, kFiveOnFive},
       {0, 0, 0, 0, 3, 6, kFourOnFour, kFourOnFour},
-      {0, 0, 0, 0, 4, 3, kFourOnFour, kFourOnFour},           // the shootout keeps it
+      {0, 0, 0, 0, 4, 3, kFourOnFour, kFourOnFour},  // the shootout keeps it
       {0, 1, 0, 0, 0, 5, kFiveOnFive, kHomeFiveOnFour},
       {0, 2, 0, 0, 0, 5, kFiveOnFive, kHomeFiveOnThree},
       {1, 2, 0, 0, 0, 5, kFiveOnFive, kHomeFiveOnFour},
@@ -204,16 +206,13 @@ TEST(PreStep, ATrailingSideWithThePuckLateInTheThirdPullsItsGoalieAtTheNextStep)
   };
   const Case cases[] = {
       {1, 2, 59, 2, kHomeSide, 13, kHomeSide},  // down by one, the time is 60
-      {1, 2, 60, 2, kHomeSide, 20, kHomeSide},
-      {1, 2, 61, 2, kHomeSide, 20, -1},
-      {1, 2, 59, 2, kHomeSide, 12, -1},  // not in the attacking half
-      {1, 2, 59, 2, kAwaySide, 20, -1},  // the leader has the puck
-      {1, 2, 59, 1, kHomeSide, 20, -1},  // not the third period
-      {0, 2, 90, 2, kHomeSide, 20, kHomeSide},  // down by two, the time is 90
-      {0, 2, 91, 2, kHomeSide, 20, -1},
-      {0, 3, 10, 2, kHomeSide, 20, -1},  // three down never pulls
-      {3, 1, 80, 2, kAwaySide, 14, kAwaySide},
-      {2, 2, 10, 2, kHomeSide, 20, -1},
+      {1, 2, 60, 2, kHomeSide, 20, kHomeSide}, {1, 2, 61, 2, kHomeSide, 20, -1},
+      {1, 2, 59, 2, kHomeSide, 12, -1},                                           // not in the attacking half
+      {1, 2, 59, 2, kAwaySide, 20, -1},                                           // the leader has the puck
+      {1, 2, 59, 1, kHomeSide, 20, -1},                                           // not the third period
+      {0, 2, 90, 2, kHomeSide, 20, kHomeSide},                                    // down by two, the time is 90
+      {0, 2, 91, 2, kHomeSide, 20, -1},        {0, 3, 10, 2, kHomeSide, 20, -1},  // three down never pulls
+      {3, 1, 80, 2, kAwaySide, 14, kAwaySide}, {2, 2, 10, 2, kHomeSide, 20, -1},
   };
   for (const Case& c : cases) {
     FixtureWorld world;
@@ -465,8 +464,9 @@ TEST(PickFaceoffSubstitute, TheBetterWingerByBaseFaceoffsThenADefenceman) {
     int expected;  // slot, -1 none
   };
   const Case cases[] = {
-      {10, 12, true, true, kSlotRightWing}, {12, 12, true, true, kSlotLeftWing}, {14, 12, true, true, kSlotLeftWing},
-      {-1, 5, true, true, kSlotRightWing},  {5, -1, true, true, kSlotLeftWing},  {-1, -1, true, true, kSlotLeftDefence},
+      {10, 12, true, true, kSlotRightWing},     {12, 12, true, true, kSlotLeftWing},
+      {14, 12, true, true, kSlotLeftWing},      {-1, 5, true, true, kSlotRightWing},
+      {5, -1, true, true, kSlotLeftWing},       {-1, -1, true, true, kSlotLeftDefence},
       {-1, -1, false, true, kSlotRightDefence}, {-1, -1, false, false, -1},
   };
   for (const Case& c : cases) {
@@ -500,12 +500,12 @@ TEST(ChooseBreakawayShot, CompareTheDekeSumWithTheShotSum) {
   };
   // Deke: 1 + 20u + 10 + 8 (+ 12 positioning); shot: 1 + 20u + 9 + 7 (+ 15 reflexes).
   const Case cases[] = {
-      {0.0, 0.0, true, true},      // 31 against 32
-      {0.075, 0.0, true, false},   // 32 against 32: a tie dekes
-      {0.1, 0.0, true, false},     // 33 against 32: the first draw is the deke's
-      {0.0, 0.1, true, true},      // 31 against 34
-      {0.0, 0.15, false, true},    // 19 against 20 without a goalie
-      {0.0, 0.1, false, false},    // 19 against 19
+      {0.0, 0.0, true, true},     // 31 against 32
+      {0.075, 0.0, true, false},  // 32 against 32: a tie dekes
+      {0.1, 0.0, true, false},    // 33 against 32: the first draw is the deke's
+      {0.0, 0.1, true, true},     // 31 against 34
+      {0.0, 0.15, false, true},   // 19 against 20 without a goalie
+      {0.0, 0.1, false, false},   // 19 against 19
   };
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "support/random_control.h"
+#include "world/players/gameratings.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
+#include "world/teams/tactictemplate.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// What the scripted chooser and handlers of a test do.
+struct EventScript {
+  int code = 6;
+  int chooserCalls = 0;
+  QStringList texts;         // returned by the handler calls in order, then the empty text
+  QList<int> reboundAfter;   // reboundState left by each handler call, then 0
+  QList<bool> reboundFlags;  // the rebound flag of each handler call
+  bool loosensPuck = false;  // the handler leaves the puck loose
+  int zoneAfter = 0;         // PuckZone the handler leaves; 0 keeps it
+  std::function<void(CSim&)> onChoose;
+};
+EventScript script;
+
+int ScriptedChoice(CSim& sim, int) {
+  ++script.chooserCalls;
+  if (script.onChoose) script.onChoose(sim);
+  return script.code;
+}
+
+QString ScriptedEvent(CSim& sim, int, int, bool rebound) {
+  const int call = script.reboundFlags.size();
+  script.reboundFlags << rebound;
+  sim.reboundState = static_cast<qint16>(script.reboundAfter.value(call, 0));
+  if (script.loosensPuck) sim.LoosenPuck();
+  if (script.zoneAfter) sim.PuckZone = script.zoneAfter;
+  return script.texts.value(call);
+}
+
+class PlayStep : public ::testing::Test {
+ protected:
+  PlayStep() {
+    script = EventScript();
+    sim.playOverrides.chooseEvent = ScriptedChoice;
+    sim.playOverrides.runEvent = ScriptedEvent;
+    sim.CommentaryEnabled = false;
+    sim.restartKind = 11;
+    sim.EventSeconds = 0;
+  }
+
+  FixtureWorld world;
+  EngineGame g = world.BuildEngineGame();
+  CSim& sim = *g_CSim;
+};
+
+TEST_F(PlayStep, PhaseDecidesThePieceOfPlayAndTheClockNeverRunsBelowZero) {
+  const struct {
+    const char* name;
+    int clock, kind, seconds;
+    int clockAfter, kindAfter, secondsAfter, chooserCalls;
+  } cases[] = {
+      {"period over: the first period ends, the second opens next", 0, 11, 5, 1200, 1, 0, 0},
+      {"period opening: a faceoff follows, no seconds", 100, 1, 7, 100, 10, 0, 0},
+      {"phase without a branch: only the clock", 100, 0, 5, 95, 0, 5, 0},
+      {"one second left, three spent: clamped", 1, 0, 3, 0, 0, 1, 0},
+      {"exactly the seconds left", 3, 0, 3, 0, 0, 3, 0},
+      {"normal play", 100, 11, 0, 100, 11, 0, 1},
+  };
+  for (const auto& c : cases) {
+    script.chooserCalls = 0;
+    sim.Clock = c.clock;
+    sim.restartKind = c.kind;
+    sim.EventSeconds = c.seconds;
+    sim.shotOutcome = 3;
+    RandSeedValue(5);
+    {
+      ScopedRandScript pace({0.0, 1.0});  // the defender's ticket, then no extra second
+      sim.PlayStep();
+    }
+    EXPECT_EQ(sim.Clock, c.clockAfter) << c.name;
+    EXPECT_EQ(sim.restartKind, c.kindAfter) << c.name;
+    EXPECT_EQ(sim.EventSeconds, c.secondsAfter) << c.name;
+    EXPECT_EQ(script.chooserCalls, c.chooserCalls) << c.name;
+    EXPECT_EQ(sim.shotOutcome, -1) << c.name;
+  }
+}
+
+TEST_F(PlayStep, TheTenMinuteMarkOfTheThirdPeriodReappliesTheGameplansForTheLastTenMinutes) {
+  CTacticTemplate* early = world.AddTacticTemplate(QStringLiteral("Early"));
+  CTacticTemplate* late = world.AddTacticTemplate(QStringLiteral("Late"));
+  for (CTeam* team : {g.home.team, g.away.team}) {
+    team->humanControlled = true;
+    for (auto& phase : team->gameplan)
+      for (quint16& entry : phase) entry = kNoGameplanTemplate;
+  }
+  const int tied = 2;
+  g.home.team->gameplan[2][tied] = static_cast<quint16>(early->id);
+  g.home.team->gameplan[3][tied] = static_cast<quint16>(late->id);
+  g.away.team->gameplan[3][tied] = static_cast<quint16>(early->id);
+
+  const struct {
+    int period, clock, seconds;
+    bool reapplied;
+  } cases[] = {
+      {2, 601, 2, true},  {2, 602, 2, true},  {2, 610, 10, true}, {2, 602, 1, false},
+      {2, 600, 2, false}, {1, 601, 2, false}, {3, 601, 2, false},
+  };
+  for (const auto& c : cases) {
+    sim.TacticTemplateId(kHomeSide) = sim.TacticTemplateId(kAwaySide) = -1;
+    sim.Period = c.period;
+    sim.Clock = c.clock;
+    sim.EventSeconds = c.seconds;
+    sim.restartKind = 0;
+    sim.PlayStep();
+    const std::string name = std::to_string(c.period) + "/" + std::to_string(c.clock) + "-" + std::to_string(c.seconds);
+    EXPECT_EQ(sim.Clock, c.clock - c.seconds) << name;
+    // The home gameplan of the last ten minutes, not of the first half of the period.
+    EXPECT_EQ(sim.TacticTemplateId(kHomeSide), c.reapplied ? late->id : -1) << name;
+    EXPECT_EQ(sim.TacticTemplateId(kAwaySide), c.reapplied ? early->id : -1) << name;
+  }
+}
+
+TEST_F(PlayStep, TheEventTextIsSplitIntoLinesAtEveryHash) {
+  const struct {
+    int code;
+    const char* text;
+    QStringList lines;
+    int handlerCalls;
+  } cases[] = {
+      {10, "Pass.#Taken.##", {"Pass.", "Taken.", "", ""}, 1},
+      {7, "Offside.", {"Offside."}, 1},
+      {3, "", {""}, 1},
+      {6, "never asked", {""}, 0},
+  };
+  for (const auto& c : cases) {
+    script.code = c.code;
+    script.texts = QStringList{QString::fromLatin1(c.text)};
+    script.reboundFlags.clear();
+    sim.PuckZone = 14;
+    sim.puckSide = kAwaySide;
+    sim.previousEventCode = -1;
+    EXPECT_EQ(sim.PlayStep(), c.lines) << c.code;
+    EXPECT_EQ(script.reboundFlags.size(), c.handlerCalls) << c.code;
+    EXPECT_EQ(sim.previousEventCode, c.code);
+    EXPECT_EQ(sim.EventCode, c.code);
+    EXPECT_EQ(sim.puckSideAtStepStart, kAwaySide);
+    EXPECT_EQ(sim.PreviousPuckZone, 14);
+  }
+}
+
+TEST_F(PlayStep, ASaveWithAReboundShootsAgainInTheSameStep) {
+  const struct {
+    const char* name;
+    QList<int> reboundAfter;
+    QList<bool> flags;
+    QStringList lines;
+  } cases[] = {
+      {"rebound", {1, 0}, {false, true}, {"Shot.", "Saved.", "Rebound."}},
+      {"no rebound", {0}, {false}, {"Shot.", "Saved."}},
+      {"already over", {2}, {false}, {"Shot.", "Saved."}},
+      {"a handler that keeps asking", {1, 1, 1}, {false, true}, {"Shot.", "Saved.", "Rebound."}},
+  };
+  for (const auto& c : cases) {
+    script = EventScript();
+    script.code = 0;
+    script.texts = QStringList{QStringLiteral("Shot.#Saved."), QStringLiteral("#Rebound."), QStringLiteral("#Again.")};
+    script.reboundAfter = c.reboundAfter;
+    EXPECT_EQ(sim.PlayStep(), c.lines) << c.name;
+    EXPECT_EQ(script.reboundFlags, c.flags) << c.name;
+    if (c.reboundAfter.last() != 1) {
+      EXPECT_EQ(sim.reboundState, 2) << c.name;
+    }
+  }
+}
+
+TEST_F(PlayStep, ALoosePuckIsRacedForInTheStepThatLeftItAndEveryStepAfter) {
+  for (int side : {kAwaySide, kHomeSide}) sim.SetPositionTargets(side, side == sim.puckSide, sim.PuckZone);
+  int secondsAtChoice = -1;
+  script.code = 3;
+  script.loosensPuck = true;
+  script.onChoose = [&secondsAtChoice](CSim& s) { secondsAtChoice = s.EventSeconds; };
+  RandSeedValue(11);
+  sim.PlayStep();
+  EXPECT_EQ(sim.previousEventCode, 3);
+  EXPECT_EQ(sim.EventSeconds, secondsAtChoice + 2);
+
+  // A step that begins with the puck loose chooses no event and keeps the last event's code.
+  sim.loosePuck = 1;
+  sim.actingPlayer = nullptr;
+  sim.previousEventCode = 10;
+  sim.EventSeconds = 0;
+  sim.Clock = 500;
+  script.chooserCalls = 0;
+  sim.PlayStep();
+  EXPECT_EQ(script.chooserCalls, 0);
+  EXPECT_EQ(sim.previousEventCode, 10);
+  EXPECT_EQ(sim.EventSeconds, 2);
+  EXPECT_EQ(sim.Clock, 498);
+}
+
+TEST_F(PlayStep, APlayerOutOfPositionPlaysOneStepScaledAndTheNextFromHisSavedRatings) {
+  CPlayer* defenceman = g.home.defencemen[2];  // a left defenceman
+  CPlayer* forward = g.away.forwards[6];       // a left wing
+  sim.SetOnIce(kHomeSide, kSlotLeftWing, defenceman);
+  sim.SetOnIce(kAwaySide, kSlotLeftDefence, forward);
+  for (CPlayer* p : {defenceman, forward}) {
+    for (quint16& r : p->gameRatings) r = 10;
+    p->shiftEnergy = 75;  // no fatigue band
+    p->gameEnergy = 1000;
+  }
+  defenceman->gameRatings[kGameGettingOpen] = 9;  // 4.5 rounds up
+  defenceman->SetPositionRating(kPositionLeftWing, 10);
+  forward->SetPositionRating(kPositionLeftDefence, 20);
+  sim.SaveGameRatings();
+
+  quint16 seen[2][kGameRatingCount] = {};
+  script.onChoose = [&](CSim&) {
+    std::copy(std::begin(defenceman->gameRatings), std::end(defenceman->gameRatings), seen[0]);
+    std::copy(std::begin(forward->gameRatings), std::end(forward->gameRatings), seen[1]);
+  };
+  sim.PlayStep();
+
+  // Half his reads and skills (fatigue takes one more off the defensive ones), a sharper and
+  // shorter shot.
+  EXPECT_EQ(seen[0][kGameGettingOpen], 5);
+  EXPECT_EQ(seen[0][kGamePassing], 5);
+  EXPECT_EQ(seen[0][kGameOffensiveRead], 5);
+  EXPECT_EQ(seen[0][kGameChecking], 4);
+  EXPECT_EQ(seen[0][kGamePositioning], 4);
+  EXPECT_EQ(seen[0][kGameDefensiveRead], 4);
+  EXPECT_EQ(seen[0][kGameShootingAccuracy], 15);
+  EXPECT_EQ(seen[0][kGameShootingRange], 3);
+  // A forward on the blue line at full position rating: only the shot changes.
+  EXPECT_EQ(seen[1][kGameGettingOpen], 10);
+  EXPECT_EQ(seen[1][kGameShootingAccuracy], 3);
+  EXPECT_EQ(seen[1][kGameShootingRange], 15);
+
+  for (const CPlayer* p : {defenceman, forward}) {
+    for (int r = kGameScreening; r <= kGameFighting; ++r)
+      EXPECT_EQ(p->gameRatings[r], r == kGameGettingOpen && p == defenceman ? 9 : 10) << r;
+    EXPECT_EQ(p->gameRatings[kGameTeamplayer], p->teamplayer);
+    EXPECT_EQ(p->gameRatings[kGamePassShootTendency], p->passShootTendency);
+  }
+}
+
+TEST_F(PlayStep, ThePaceOfThePuckCarriersUnitMayAddASecond) {
+  // Home has the puck. Nobody near the puck: the defender is drawn from one ticket (first
+  // draw), then the pace draw.
+  const struct {
+    int tempo;
+    double draw;
+    int seconds;
+  } cases[] = {{2, 0.15, 1}, {2, 0.16, 0}, {0, 0.44, 1}, {0, 0.46, 0}, {4, 0.049, 1}, {4, 0.05, 0}};
+  for (const auto& c : cases) {
+    sim.LineTactic(kHomeSide, kTacticTempo, 0) = static_cast<qint16>(c.tempo);
+    sim.LineTactic(kAwaySide, kTacticTempo, 0) = 2;
+    sim.EventSeconds = 0;
+    int seconds = -1;
+    script.onChoose = [&seconds](CSim& s) { seconds = s.EventSeconds; };
+    ScopedRandScript draws({0.0, c.draw});
+    sim.PlayStep();
+    EXPECT_EQ(seconds, c.seconds) << c.tempo << " " << c.draw;
+    EXPECT_EQ(draws.Left(), 0);
+  }
+}
+
+TEST_F(PlayStep, APuckLeftOutsideTheRinkIsTraced) {
+  TraceResetForTests();
+  g_trace_mode = true;
+  script.code = 11;
+  script.zoneAfter = 25;
+  sim.PlayStep();
+  g_trace_mode = false;
+  EXPECT_TRUE(TracePendingBuffer().contains(QLatin1String("Match Engine - Puck out of zone index!")));
+}
+
+}  // namespace
