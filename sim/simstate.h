@@ -38,6 +38,26 @@ constexpr int kHomeSide = 1;
 constexpr int kSlotLeftWing = 0, kSlotCentre = 1, kSlotRightWing = 2, kSlotLeftDefence = 3, kSlotRightDefence = 4,
               kSlotExtra = 5;
 
+// Event codes of normal play: the event chooser's result and the play step's dispatch.
+enum EventKind : int {
+  kEventShot = 0,
+  kEventPenalty,
+  kEventFight,
+  kEventGiveaway,
+  kEventTakeaway,
+  kEventHit,
+  kEventNone,  // no event: the step only spends its time
+  kEventOffside,
+  kEventFrozenPuck,
+  kEventPuckOverGlass,
+  kEventPass,
+  kEventMove,
+  kEventDumpIn,
+  kEventClear,
+  kEventIcing,
+  kEventNoPlay,  // no zone on the rink, or a possession draw beyond every weight
+};
+
 // Strength states.
 enum StrengthState : int {
   kFiveOnFive = 0,

@@ -79,11 +79,6 @@ constexpr double kMinFightFactor = 0.32;
 constexpr double kBaseFightFactor = 0.35;
 constexpr double kMaxFightRate = 0.35;
 
-static_assert(kIncidentShot == ChosenEvent::kShot && kIncidentPenalty == ChosenEvent::kPenalty &&
-                  kIncidentFight == ChosenEvent::kFight && kIncidentGiveaway == ChosenEvent::kGiveaway &&
-                  kIncidentTakeaway == ChosenEvent::kTakeaway && kIncidentHit == ChosenEvent::kHit,
-              "an incident other than the stoppage is its own event code");
-
 Situation SituationOf(int side, int strength) {
   const bool home = side == kHomeSide;
   switch (strength) {
@@ -216,20 +211,20 @@ void WeighIncidents(const CSim& sim, const CLeague& league, int side, int zone, 
 
 // The stoppage kind for a draw k of 1..101.
 int StoppageKind(const EventWeights& w, int k) {
-  if (k <= w.offside) return ChosenEvent::kOffside;
-  if (k <= w.offside + w.overGlass) return ChosenEvent::kPuckOverGlass;
-  if (k <= w.offside + w.overGlass + w.frozen) return ChosenEvent::kFrozenPuck;
-  if (k <= w.offside + w.overGlass + w.frozen + w.icing) return ChosenEvent::kIcing;
-  return ChosenEvent::kNone;
+  if (k <= w.offside) return kEventOffside;
+  if (k <= w.offside + w.overGlass) return kEventPuckOverGlass;
+  if (k <= w.offside + w.overGlass + w.frozen) return kEventFrozenPuck;
+  if (k <= w.offside + w.overGlass + w.frozen + w.icing) return kEventIcing;
+  return kEventNone;
 }
 
 // The possession event for a draw k of 1..101.
 int PossessionKind(const EventWeights& w, int k) {
-  if (k <= w.pass) return ChosenEvent::kPass;
-  if (k <= w.pass + w.move) return ChosenEvent::kMove;
-  if (k <= w.pass + w.move + w.dumpIn) return ChosenEvent::kDumpIn;
-  if (k <= w.pass + w.move + w.dumpIn + w.clear) return ChosenEvent::kClear;
-  return ChosenEvent::kNoPlay;
+  if (k <= w.pass) return kEventPass;
+  if (k <= w.pass + w.move) return kEventMove;
+  if (k <= w.pass + w.move + w.dumpIn) return kEventDumpIn;
+  if (k <= w.pass + w.move + w.dumpIn + w.clear) return kEventClear;
+  return kEventNoPlay;
 }
 }  // namespace
 
@@ -258,7 +253,7 @@ EventWeights GetEventWeights(const CSim& sim, int side, const CPlayer* carrier, 
 
 int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender) {
   const EventWeights w = GetEventWeights(*this, side, carrier, defender);
-  if (!w.onRink) return ChosenEvent::kNoPlay;
+  if (!w.onRink) return kEventNoPlay;
 
   const double roll = RandUnit() * 100.0;
   double sum = 0.0;

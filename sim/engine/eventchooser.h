@@ -1,38 +1,21 @@
 #pragma once
 #include <QtGlobal>
 
+#include "sim/simstate.h"
+
 class CLeague;
 class CPlayer;
 class CSim;
 
-// Event codes of normal play that the chooser returns.
-namespace ChosenEvent {
-constexpr int kShot = 0;
-constexpr int kPenalty = 1;
-constexpr int kFight = 2;
-constexpr int kGiveaway = 3;
-constexpr int kTakeaway = 4;
-constexpr int kHit = 5;
-constexpr int kNone = 6;  // a stoppage draw beyond every share
-constexpr int kOffside = 7;
-constexpr int kFrozenPuck = 8;
-constexpr int kPuckOverGlass = 9;
-constexpr int kPass = 10;
-constexpr int kMove = 11;
-constexpr int kDumpIn = 12;
-constexpr int kClear = 13;
-constexpr int kIcing = 14;
-constexpr int kNoPlay = 15;  // no zone on the rink, or a possession draw beyond every weight
-}  // namespace ChosenEvent
-
 // The incidents of a step in draw order.
+// An incident other than the stoppage is its own event code.
 enum IncidentKind : int {
-  kIncidentShot = 0,
-  kIncidentPenalty,
-  kIncidentFight,
-  kIncidentGiveaway,
-  kIncidentTakeaway,
-  kIncidentHit,
+  kIncidentShot = kEventShot,
+  kIncidentPenalty = kEventPenalty,
+  kIncidentFight = kEventFight,
+  kIncidentGiveaway = kEventGiveaway,
+  kIncidentTakeaway = kEventTakeaway,
+  kIncidentHit = kEventHit,
   kIncidentStoppage,
   kIncidentKinds
 };

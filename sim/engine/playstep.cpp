@@ -18,25 +18,6 @@ constexpr int kShootoutRunning = 8;
 constexpr int kFaceoffPending = 10;
 constexpr int kPlayRunning = 11;
 
-// Event codes with a handler; 6 is the step without an event.
-enum EventCode : int {
-  kShot = 0,
-  kPenalty,
-  kFight,
-  kGiveaway,
-  kTakeaway,
-  kHit,
-  kNoEvent,
-  kOffside,
-  kFrozenPuck,
-  kPuckOverGlass,
-  kPass,
-  kMove,
-  kDumpIn,
-  kClear,
-  kIcing,
-};
-
 // A save asks for at most one rebound shot; the bound only guards against a handler that keeps
 // asking.
 constexpr int kMaxShotsPerEvent = 2;
@@ -95,36 +76,36 @@ void SwapShooting(CPlayer& p, bool forwardSlot) {
 
 QString RunEvent(CSim& sim, int code, int side, bool rebound) {
   // No event, or a code without a handler: the step only spends its time.
-  if (code < kShot || code > kIcing || code == kNoEvent) return QString();
+  if (code < kEventShot || code > kEventIcing || code == kEventNone) return QString();
   if (sim.playOverrides.runEvent) return sim.playOverrides.runEvent(sim, code, side, rebound);
   switch (code) {
-    case kShot:
+    case kEventShot:
       return sim.ShotEvent(side, rebound);
-    case kPenalty:
+    case kEventPenalty:
       return sim.PenaltyEvent(side);
-    case kFight:
+    case kEventFight:
       return sim.FightEvent();
-    case kGiveaway:
+    case kEventGiveaway:
       return sim.GiveawayEvent();
-    case kTakeaway:
+    case kEventTakeaway:
       return sim.TakeawayEvent();
-    case kHit:
+    case kEventHit:
       return sim.HitEvent(side);
-    case kOffside:
+    case kEventOffside:
       return sim.OffsideEvent();
-    case kFrozenPuck:
+    case kEventFrozenPuck:
       return sim.FrozenPuckEvent();
-    case kPuckOverGlass:
+    case kEventPuckOverGlass:
       return sim.PuckOverGlassEvent();
-    case kPass:
+    case kEventPass:
       return sim.PassEvent(side);
-    case kMove:
+    case kEventMove:
       return sim.MoveEvent(side);
-    case kDumpIn:
+    case kEventDumpIn:
       return sim.DumpInEvent(side);
-    case kClear:
+    case kEventClear:
       return sim.ClearEvent(side);
-    case kIcing:
+    case kEventIcing:
       return sim.IcingEvent();
     default:
       return QString();
@@ -230,10 +211,10 @@ void CSim::PlayNormalStep(QStringList& lines) {
 
     EventCode = playOverrides.chooseEvent ? playOverrides.chooseEvent(*this, side)
                                           : ChooseEvent(side, actingPlayer, secondPlayer);
-    if (EventCode == kShot) {
+    if (EventCode == kEventShot) {
       reboundState = 0;
       for (int shot = 0; shot < kMaxShotsPerEvent; ++shot) {
-        text += RunEvent(*this, kShot, side, reboundState == kReboundFollows);
+        text += RunEvent(*this, kEventShot, side, reboundState == kReboundFollows);
         if (reboundState == kReboundFollows) continue;
         if (reboundState == 0) reboundState = kShotsOver;
         break;

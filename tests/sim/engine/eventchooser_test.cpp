@@ -117,16 +117,16 @@ TEST_F(EventChooser, PossessionDrawSplitsTheZoneWeights) {
     const char* name;
     int strength, k, code;
   } cases[] = {
-      {"even: pass up to 43", kFiveOnFive, 43, ChosenEvent::kPass},
-      {"even: move from 44", kFiveOnFive, 44, ChosenEvent::kMove},
-      {"even: move up to 75", kFiveOnFive, 75, ChosenEvent::kMove},
-      {"even: clear from 76", kFiveOnFive, 76, ChosenEvent::kClear},
-      {"even: a draw of exactly 1 is no event", kFiveOnFive, 101, ChosenEvent::kNoPlay},
-      {"power play: pass up to 51", kHomeFiveOnFour, 51, ChosenEvent::kPass},
-      {"power play: move up to 89", kHomeFiveOnFour, 89, ChosenEvent::kMove},
-      {"power play: clear from 90", kHomeFiveOnFour, 90, ChosenEvent::kClear},
-      {"power play: clear up to 100", kHomeFiveOnFour, 100, ChosenEvent::kClear},
-      {"power play: a draw of exactly 1 still clears (101 of 114)", kHomeFiveOnFour, 101, ChosenEvent::kClear},
+      {"even: pass up to 43", kFiveOnFive, 43, kEventPass},
+      {"even: move from 44", kFiveOnFive, 44, kEventMove},
+      {"even: move up to 75", kFiveOnFive, 75, kEventMove},
+      {"even: clear from 76", kFiveOnFive, 76, kEventClear},
+      {"even: a draw of exactly 1 is no event", kFiveOnFive, 101, kEventNoPlay},
+      {"power play: pass up to 51", kHomeFiveOnFour, 51, kEventPass},
+      {"power play: move up to 89", kHomeFiveOnFour, 89, kEventMove},
+      {"power play: clear from 90", kHomeFiveOnFour, 90, kEventClear},
+      {"power play: clear up to 100", kHomeFiveOnFour, 100, kEventClear},
+      {"power play: a draw of exactly 1 still clears (101 of 114)", kHomeFiveOnFour, 101, kEventClear},
   };
   sim->Strength = kFiveOnFive;
   EventWeights w = Weights(1);
@@ -148,8 +148,7 @@ TEST_F(EventChooser, PossessionDrawSplitsTheZoneWeights) {
 TEST_F(EventChooser, IncidentsAreDrawnInOrderAndStoppagesSplitByZone) {
   // Zone 17: every incident weighs more than 0; a roll in the middle of an event's share picks it.
   const EventWeights w = Weights(17);
-  const int codes[] = {ChosenEvent::kShot,     ChosenEvent::kPenalty,  ChosenEvent::kFight,
-                       ChosenEvent::kGiveaway, ChosenEvent::kTakeaway, ChosenEvent::kHit};
+  const int codes[] = {kEventShot, kEventPenalty, kEventFight, kEventGiveaway, kEventTakeaway, kEventHit};
   for (int kind = 0; kind < kIncidentStoppage; ++kind) {
     ASSERT_GT(w.incident[kind], 0.0) << kind;
     const double roll = (IncidentSum(w, kind) + w.incident[kind] / 2) / 100.0;
@@ -157,17 +156,15 @@ TEST_F(EventChooser, IncidentsAreDrawnInOrderAndStoppagesSplitByZone) {
   }
   // A roll of exactly 0 is a shot even where shots weigh nothing.
   EXPECT_EQ(Weights(22).incident[kIncidentShot], 0.0);
-  EXPECT_EQ(Choose(22, {0.0}), ChosenEvent::kShot);
+  EXPECT_EQ(Choose(22, {0.0}), kEventShot);
 
   const struct {
     int zone, k, code;
   } stoppages[] = {
-      {10, 40, ChosenEvent::kOffside},       {10, 41, ChosenEvent::kPuckOverGlass},
-      {10, 55, ChosenEvent::kPuckOverGlass}, {10, 56, ChosenEvent::kFrozenPuck},
-      {10, 57, ChosenEvent::kFrozenPuck},    {10, 58, ChosenEvent::kIcing},
-      {10, 100, ChosenEvent::kIcing},        {10, 101, ChosenEvent::kNone},
-      {1, 1, ChosenEvent::kPuckOverGlass},   {20, 99, ChosenEvent::kPuckOverGlass},
-      {20, 100, ChosenEvent::kFrozenPuck},   {14, 85, ChosenEvent::kOffside},
+      {10, 40, kEventOffside},       {10, 41, kEventPuckOverGlass}, {10, 55, kEventPuckOverGlass},
+      {10, 56, kEventFrozenPuck},    {10, 57, kEventFrozenPuck},    {10, 58, kEventIcing},
+      {10, 100, kEventIcing},        {10, 101, kEventNone},         {1, 1, kEventPuckOverGlass},
+      {20, 99, kEventPuckOverGlass}, {20, 100, kEventFrozenPuck},   {14, 85, kEventOffside},
   };
   for (const auto& s : stoppages) {
     const EventWeights z = Weights(s.zone);
@@ -281,7 +278,7 @@ TEST_F(EventChooser, ATermWithoutAPositiveDivisorIsSkipped) {
         EXPECT_GT(value, 0.0) << c.name << " zone " << zone;  // every incident stays possible
       }
     }
-    EXPECT_EQ(Choose(1, {0.99, DrawFor(1)}), ChosenEvent::kPass) << c.name;
+    EXPECT_EQ(Choose(1, {0.99, DrawFor(1)}), kEventPass) << c.name;
   }
 }
 
@@ -338,7 +335,7 @@ TEST_F(EventChooser, NoZoneNoLeagueOrNoPlayer) {
   for (int zone : {0, 25, -1}) {
     sim->PuckZone = zone;
     ScopedRandScript script({0.5, 0.5});
-    EXPECT_EQ(sim->ChooseEvent(kHomeSide, carrier, defender), ChosenEvent::kNoPlay) << zone;
+    EXPECT_EQ(sim->ChooseEvent(kHomeSide, carrier, defender), kEventNoPlay) << zone;
     EXPECT_EQ(script.Left(), 2) << zone;
   }
   // A missing player leaves out the incidents that need him.
@@ -354,5 +351,5 @@ TEST_F(EventChooser, NoZoneNoLeagueOrNoPlayer) {
   sim->League = nullptr;
   w = Weights(1);
   for (double value : w.incident) EXPECT_EQ(value, 0.0);
-  EXPECT_EQ(Choose(1, {0.5, DrawFor(44)}), ChosenEvent::kMove);
+  EXPECT_EQ(Choose(1, {0.5, DrawFor(44)}), kEventMove);
 }
