@@ -231,7 +231,7 @@ void CSim::PlayNormalStep(QStringList& lines) {
 
   if (text.contains(QLatin1Char('#')))
     lines += text.split(QLatin1Char('#'));
-  else
+  else if (CommentaryEnabled || !text.isEmpty())  // a background game keeps no empty lines
     lines.append(text);
 
   if (!IsRinkZone(PuckZone) && g_trace_mode) TraceLog(QStringLiteral("Match Engine - Puck out of zone index!"));

@@ -137,6 +137,7 @@ TEST_F(PlayStep, TheEventTextIsSplitIntoLinesAtEveryHash) {
       {3, "", {""}, 1},
       {6, "never asked", {""}, 0},
   };
+  sim.CommentaryEnabled = true;  // as in a live game
   for (const auto& c : cases) {
     script.code = c.code;
     script.texts = QStringList{QString::fromLatin1(c.text)};
@@ -151,6 +152,14 @@ TEST_F(PlayStep, TheEventTextIsSplitIntoLinesAtEveryHash) {
     EXPECT_EQ(sim.puckSideAtStepStart, kAwaySide);
     EXPECT_EQ(sim.PreviousPuckZone, 14);
   }
+
+  // A background game without commentary keeps no empty lines; it still splits a text.
+  sim.CommentaryEnabled = false;
+  script.code = 3;
+  script.reboundFlags.clear();
+  script.texts = QStringList{QString(), QStringLiteral("Takeaway.")};
+  EXPECT_TRUE(sim.PlayStep().isEmpty());
+  EXPECT_EQ(sim.PlayStep(), QStringList{QStringLiteral("Takeaway.")});
 }
 
 TEST_F(PlayStep, ASaveWithAReboundShootsAgainInTheSameStep) {

@@ -1,0 +1,75 @@
+// Whole games through the three step calls, as the live game screen makes them, with event
+// handlers that spend time and never score.
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/game.h"
+#include "world/records/leaguerules.h"
+#include "world/teams/team.h"
+
+namespace {
+constexpr int kStepBound = 100000;
+
+// Every event takes three seconds and scores nothing; a stoppage, a shot (frozen by the goalie)
+// and every tenth other event stop play for a faceoff where the puck is.
+QString QuietEvent(CSim& sim, int code, int, bool) {
+  sim.EventSeconds += 3;
+  const bool stoppage = code == kEventShot || code == kEventOffside || code == kEventFrozenPuck ||
+                        code == kEventPuckOverGlass || code == kEventIcing;
+  if (stoppage || RandUnit() < 0.1) sim.restartKind = 10;
+  return {};
+}
+
+struct GameRun {
+  QStringList lines;
+  int steps = 0;
+};
+
+GameRun PlayToTheEnd(CSim& sim, const EngineGame& g) {
+  GameRun run;
+  if (!sim.StartGame(g.league, g.game, nullptr)) return run;
+  while (sim.Clock != -1 && run.steps < kStepBound) {
+    ++run.steps;
+    run.lines << sim.PreStep();
+    run.lines << sim.PlayStep();
+    if (sim.Clock != -1) run.lines << sim.PostStep();
+  }
+  return run;
+}
+}  // namespace
+
+TEST(WholeGame, ScorelessGamesGoThroughOvertimeToAShootoutThatDecidesThem) {
+  FixtureWorld world;
+  EngineGame g = world.BuildEngineGame();
+  GiveEngineClubsTeamLines(g);
+  CSim& sim = world.Sim();
+  g.rules->overtimeLength = 5;
+  g.rules->penaltyShots = 3;
+  g.rules->overtimeDraw = false;
+  sim.playOverrides.runEvent = QuietEvent;
+  sim.CommentaryEnabled = false;
+
+  int homeWins = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    RandSeedValue(seed);
+    g.game->homeGoals = g.game->awayGoals = 0;
+    const GameRun run = PlayToTheEnd(sim, g);
+    ASSERT_EQ(sim.Clock, -1) << "after " << run.steps << " steps";
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("**The game is tied and we go to overtime")));
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("**We go to the shootout.")));
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("**The game will be decided in a shootout.")));
+    EXPECT_EQ(g.game->homeGoals + g.game->awayGoals, 1);  // the shootout winner's one goal
+    EXPECT_EQ(sim.shootoutPlayed, 1);
+    EXPECT_EQ(sim.Period, 4);
+    EXPECT_EQ(run.lines.last(), QStringLiteral("**The final score is 1 - 0 for %1")
+                                    .arg((g.game->homeGoals ? g.home : g.away).team->name));
+    homeWins += g.game->homeGoals;
+  }
+  // Both sides win shootouts.
+  EXPECT_GT(homeWins, 40);
+  EXPECT_LT(homeWins, 160);
+}
