@@ -38,6 +38,17 @@ constexpr int kHomeSide = 1;
 constexpr int kSlotLeftWing = 0, kSlotCentre = 1, kSlotRightWing = 2, kSlotLeftDefence = 3, kSlotRightDefence = 4,
               kSlotExtra = 5;
 
+// Game phases (CSim::restartKind): what the next play step does.
+enum RestartKind : int {
+  kRestartOpenPeriod = 1,       // open a period, then a faceoff
+  kRestartSuddenDeathGoal = 6,  // overtime decided by a goal: the game ends at the next step
+  kRestartShootoutNext = 7,     // the shootout is announced
+  kRestartShootoutAttempt = 8,  // every play step takes one attempt
+  kRestartShootoutDecided = 9,  // the game ends at the next step
+  kRestartFaceoff = 10,         // a faceoff at PuckZone
+  kRestartPlay = 11,            // play running
+};
+
 // Event codes of normal play: the event chooser's result and the play step's dispatch.
 enum EventKind : int {
   kEventShot = 0,

@@ -6,10 +6,6 @@
 #include "world/records/game.h"
 
 namespace {
-constexpr int kNoEvent = 6;
-constexpr int kRestartFaceoff = 10;
-constexpr int kRestartPlay = 11;
-
 // Development codes.
 constexpr quint16 kPowerPlayFaceoff = 22;
 constexpr quint16 kWonDefensiveZone = 13, kWonNeutralZone = 14, kWonOffensiveZone = 7;
@@ -26,7 +22,7 @@ void CSim::TakeFaceoff(QStringList& lines) {
   puckSide = 1;
   loosePuck = 0;
   shotKind = -1;
-  EventCode = kNoEvent;
+  EventCode = kEventNone;
 
   int powerPlaySide = -1;
   if (Strength == kHomeFiveOnFour || Strength == kHomeFiveOnThree)

@@ -178,7 +178,7 @@ void ResetMatchState(CSim& s) {
   s.actingPlayer = s.secondPlayer = s.lastPasser = s.secondLastPasser = nullptr;
   s.homeFaceoffTaker = s.awayFaceoffTaker = nullptr;
   s.penaltyCalled = s.shootoutPlayed = 0;
-  s.restartKind = 1;  // the first play step opens the period
+  s.restartKind = kRestartOpenPeriod;  // the first play step opens the period
   s.puckSide = 1;
   s.puckSideAtStepStart = 1;
   s.loosePuck = 0;

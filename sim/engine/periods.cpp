@@ -16,11 +16,6 @@ constexpr int kLineupArea = 0;
 constexpr int kCentreIce = 11;
 
 // Restart codes of the game's last phases.
-constexpr int kRestartOpenPeriod = 1;
-constexpr int kRestartSuddenDeathGoal = 6;
-constexpr int kRestartShootoutNext = 7;
-constexpr int kRestartShootoutAttempt = 8;
-constexpr int kRestartShootoutDecided = 9;
 
 // Game event kinds of a shootout attempt.
 constexpr quint16 kEventShootoutMiss = 1;

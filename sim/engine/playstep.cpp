@@ -13,10 +13,6 @@
 
 namespace {
 // Game phases (restartKind) the step acts on.
-constexpr int kOpenPeriod = 1;
-constexpr int kShootoutRunning = 8;
-constexpr int kFaceoffPending = 10;
-constexpr int kPlayRunning = 11;
 
 // A save asks for at most one rebound shot; the bound only guards against a handler that keeps
 // asking.
@@ -150,18 +146,18 @@ QStringList CSim::PlayStep() {
     return lines;
   }
   switch (restartKind) {
-    case kOpenPeriod:
+    case kRestartOpenPeriod:
       OpenPeriod(lines);
-      restartKind = kFaceoffPending;
+      restartKind = kRestartFaceoff;
       EventSeconds = 0;
       break;
-    case kShootoutRunning:
+    case kRestartShootoutAttempt:
       TakeShootoutAttempt(lines);
       break;
-    case kFaceoffPending:
+    case kRestartFaceoff:
       TakeFaceoff(lines);
       break;
-    case kPlayRunning:
+    case kRestartPlay:
       PlayNormalStep(lines);
       break;
     default:

@@ -15,19 +15,9 @@
 #include "world/teams/teamstatline.h"
 
 namespace {
-// Restart codes the pre-step leaves alone: the period's end and the shootout.
-constexpr int kRestartEnding = 6;
-constexpr int kRestartShootoutAttempt = 8;
-constexpr int kRestartShootoutDue = 9;
-constexpr int kRestartFaceoff = 10;
-
 // Penalty kinds of the league's types.
 constexpr quint16 kKindMinor = 0, kKindMajor = 1, kKindFighting = 4, kKindDoubleMinor = 5;
 constexpr int kMaxRunningPenalties = 2;  // per side; the rest wait in entry order
-
-// Season-line counters of the power play.
-constexpr int kStatPowerPlayChances = 8;
-constexpr int kStatTimesShortHanded = 9;
 
 constexpr int kTiredEnergy = 25;
 constexpr int kTiredEnergyOnPowerPlay = 0;
@@ -68,7 +58,8 @@ int RatingOf(const CPlayer* p, int rating) { return p ? p->gameRatings[rating] :
 QStringList CSim::PreStep() {
   QStringList lines;
   EventSeconds = 0;
-  if (restartKind == kRestartEnding || restartKind == kRestartShootoutAttempt || restartKind == kRestartShootoutDue) {
+  if (restartKind == kRestartSuddenDeathGoal || restartKind == kRestartShootoutAttempt ||
+      restartKind == kRestartShootoutDecided) {
     shotOnGoalThisStep = 0;
     return lines;
   }

@@ -85,6 +85,6 @@ void CSim::TurnOverPuck(CPlayer* gainer) {
 void CSim::StopPlayForFaceoff(QString& text) {
   lastPasser = secondLastPasser = nullptr;
   actingPlayer = nullptr;
-  restartKind = 10;
+  restartKind = kRestartFaceoff;
   if (CommentaryEnabled) text += QStringLiteral("#The game will continue with a faceoff.");
 }

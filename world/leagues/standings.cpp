@@ -12,17 +12,6 @@
 
 namespace {
 
-// Season-line counters the rankings read (numbers of the team stat line).
-constexpr int kStatPenaltyMinutes = 3;
-constexpr int kStatPowerPlayGoals = 4;
-constexpr int kStatPowerPlayGoalsAgainst = 5;
-constexpr int kStatShortHandedGoals = 6;
-constexpr int kStatShortHandedGoalsAgainst = 7;
-constexpr int kStatPowerPlayChances = 8;
-constexpr int kStatTimesShortHanded = 9;
-constexpr int kStatShots = 10;
-constexpr int kStatShotsAgainst = 15;
-
 // The playoff format whose standings are plain: conferences apart, three division leaders
 // seeded, two conferences of two divisions each.
 constexpr quint16 kConferencesSeparate = 1;

@@ -43,26 +43,25 @@ struct CounterFeed {
   int counter;
   quint16 Line::*field;
 };
-constexpr int kStatPenalties = 19;  // half the penalty minutes
-constexpr int kStatAssists = 20;
 constexpr CounterFeed<CSkaterGameLine> kSkaterFeeds[] = {{kStatGoalsFor, &CSkaterGameLine::goals},
-                                                         {3, &CSkaterGameLine::penaltyMinutes},
-                                                         {4, &CSkaterGameLine::powerPlayGoals},
-                                                         {6, &CSkaterGameLine::shortHandedGoals},
-                                                         {10, &CSkaterGameLine::shots},
-                                                         {11, &CSkaterGameLine::missedShots},
-                                                         {12, &CSkaterGameLine::hits},
-                                                         {13, &CSkaterGameLine::faceoffs},
-                                                         {14, &CSkaterGameLine::faceoffsWon},
-                                                         {16, &CSkaterGameLine::shotsBlocked},
-                                                         {17, &CSkaterGameLine::takeaways},
-                                                         {18, &CSkaterGameLine::giveaways},
+                                                         {kStatPenaltyMinutes, &CSkaterGameLine::penaltyMinutes},
+                                                         {kStatPowerPlayGoals, &CSkaterGameLine::powerPlayGoals},
+                                                         {kStatShortHandedGoals, &CSkaterGameLine::shortHandedGoals},
+                                                         {kStatShots, &CSkaterGameLine::shots},
+                                                         {kStatMissedShots, &CSkaterGameLine::missedShots},
+                                                         {kStatHits, &CSkaterGameLine::hits},
+                                                         {kStatFaceoffs, &CSkaterGameLine::faceoffs},
+                                                         {kStatFaceoffsWon, &CSkaterGameLine::faceoffsWon},
+                                                         {kStatShotsBlocked, &CSkaterGameLine::shotsBlocked},
+                                                         {kStatTakeaways, &CSkaterGameLine::takeaways},
+                                                         {kStatGiveaways, &CSkaterGameLine::giveaways},
                                                          {kStatAssists, &CSkaterGameLine::assists}};
 // The goalie line's two extra counts (its units 23 and 24) feed goals for and assists.
-constexpr CounterFeed<CGoalieGameLine> kGoalieFeeds[] = {{kStatGoalsAgainst, &CGoalieGameLine::goalsAgainst},
-                                                         {3, &CGoalieGameLine::penaltyMinutes},
-                                                         {5, &CGoalieGameLine::powerPlayGoalsAgainst},
-                                                         {7, &CGoalieGameLine::shortHandedGoalsAgainst}};
+constexpr CounterFeed<CGoalieGameLine> kGoalieFeeds[] = {
+    {kStatGoalsAgainst, &CGoalieGameLine::goalsAgainst},
+    {kStatPenaltyMinutes, &CGoalieGameLine::penaltyMinutes},
+    {kStatPowerPlayGoalsAgainst, &CGoalieGameLine::powerPlayGoalsAgainst},
+    {kStatShortHandedGoalsAgainst, &CGoalieGameLine::shortHandedGoalsAgainst}};
 
 }  // namespace
 

@@ -63,7 +63,13 @@ constexpr int ZoneCell(int situation, int puckZone, int position) {
 
 // Team stat line counters (1-based numbers).
 constexpr int kTeamStatCounters = 37;
-constexpr int kStatGoalsFor = 1, kStatGoalsAgainst = 2;
+constexpr int kStatGoalsFor = 1, kStatGoalsAgainst = 2, kStatPenaltyMinutes = 3;
+constexpr int kStatPowerPlayGoals = 4, kStatPowerPlayGoalsAgainst = 5, kStatShortHandedGoals = 6,
+              kStatShortHandedGoalsAgainst = 7, kStatPowerPlayChances = 8, kStatTimesShortHanded = 9;
+constexpr int kStatShots = 10, kStatMissedShots = 11, kStatHits = 12, kStatFaceoffs = 13, kStatFaceoffsWon = 14,
+              kStatShotsAgainst = 15, kStatShotsBlocked = 16, kStatTakeaways = 17, kStatGiveaways = 18;
+constexpr int kStatPenalties = 19;  // half the penalty minutes
+constexpr int kStatAssists = 20;
 constexpr int kStatWins = 21, kStatLosses = 22, kStatOvertimeWins = 23, kStatOvertimeLosses = 24,
               kStatShootoutWins = 25, kStatShootoutLosses = 26, kStatTies = 27, kStatPoints = 28;
 constexpr int kStatHomeWins = 29, kStatHomeTies = 35;  // 29..35: the seven results of home games

@@ -15,10 +15,6 @@
 #include "world/teams/teamstatline.h"
 
 namespace {
-constexpr int kRestartNormalPlay = 11;
-constexpr int kRestartFaceoff = 10;
-constexpr int kPowerPlayChances = 8;  // season-line counters
-constexpr int kTimesShortHanded = 9;
 
 // Penalty type indexes of the league: one type per kind, the index equal to the kind.
 enum Kind : qint32 { kMinor = 0, kMajor, kMisconduct, kGameMisconduct, kFighting, kDoubleMinor };
@@ -69,7 +65,7 @@ TEST(PreStep, PenaltiesStartUpToTwoPerSideInEntryOrder) {
   CallPenalty(sim, kAwaySide, g.away.defencemen[0], kMinor);
   CallPenalty(sim, kAwaySide, g.away.forwards[2], kDoubleMinor);
   CallPenalty(sim, kHomeSide, g.home.forwards[0], kMinor);
-  sim.restartKind = kRestartNormalPlay;
+  sim.restartKind = kRestartPlay;
   sim.penaltyCalled = 1;
   EXPECT_TRUE(sim.PreStep().isEmpty());
 
@@ -188,10 +184,10 @@ TEST(PreStep, NewPowerPlaysAreCountedInRegularSeasonGames) {
     CTeam* shortHanded = c.homeShort ? g.home.team : g.away.team;
     const int expected = c.counted ? 1 : 0;
     const std::string label = "previous " + std::to_string(c.previous) + (c.homeShort ? " home" : " away");
-    EXPECT_EQ(powerPlay->seasonLine.Counter(kPowerPlayChances), expected) << label;
-    EXPECT_EQ(shortHanded->seasonLine.Counter(kTimesShortHanded), expected) << label;
-    EXPECT_EQ(powerPlay->seasonLine.Counter(kTimesShortHanded), 0) << label;
-    EXPECT_EQ(shortHanded->seasonLine.Counter(kPowerPlayChances), 0) << label;
+    EXPECT_EQ(powerPlay->seasonLine.Counter(kStatPowerPlayChances), expected) << label;
+    EXPECT_EQ(shortHanded->seasonLine.Counter(kStatTimesShortHanded), expected) << label;
+    EXPECT_EQ(powerPlay->seasonLine.Counter(kStatTimesShortHanded), 0) << label;
+    EXPECT_EQ(shortHanded->seasonLine.Counter(kStatPowerPlayChances), 0) << label;
   }
 }
 
@@ -225,7 +221,7 @@ TEST(PreStep, ATrailingSideWithThePuckLateInTheThirdPullsItsGoalieAtTheNextStep)
     sim.Period = c.period;
     sim.puckSide = static_cast<quint8>(c.puckSide);
     sim.PuckZone = c.zone;
-    sim.restartKind = kRestartNormalPlay;
+    sim.restartKind = kRestartPlay;
     EXPECT_TRUE(sim.PreStep().isEmpty());
     const std::string label = std::to_string(c.homeGoals) + "-" + std::to_string(c.awayGoals) + " at " +
                               std::to_string(c.clock) + " zone " + std::to_string(c.zone);
@@ -251,7 +247,7 @@ TEST(PreStep, APendingPullIsDroppedWhenTheSideLosesThePuck) {
   RandSeedValue(5);
   sim.homePullPending = 1;
   sim.puckSide = kAwaySide;
-  sim.restartKind = kRestartNormalPlay;
+  sim.restartKind = kRestartPlay;
   EXPECT_TRUE(sim.PreStep().isEmpty());
   EXPECT_EQ(sim.homePullPending, 0);
   EXPECT_EQ(sim.homeNetEmpty, 0);
@@ -323,7 +319,7 @@ TEST(PreStep, PlayersMarkedToLeaveAreTakenOffAtTheFaceoff) {
   RandSeedValue(5);
   CPlayer* injured = g.home.forwards[1];
   injured->outOfGame = true;
-  sim.restartKind = kRestartNormalPlay;
+  sim.restartKind = kRestartPlay;
   sim.PreStep();
   EXPECT_TRUE(OnIce(sim, injured));  // only at a faceoff
 
@@ -390,7 +386,7 @@ TEST(PreStep, TiredSkatersChangeOnTheFlyWhenThePuckIsAway) {
     due = c.forced ? 1 : 0;
     sim.puckSideAtStepStart = c.startSide;
     sim.PreviousPuckZone = c.startZone;
-    sim.restartKind = kRestartNormalPlay;
+    sim.restartKind = kRestartPlay;
     sim.PreStep();
     const std::string label = "side " + std::to_string(c.side) + " slot " + std::to_string(c.slot) + " state " +
                               std::to_string(c.strength) + " from " + std::to_string(c.startSide) + "/" +

@@ -65,8 +65,9 @@ TEST(WholeGame, ScorelessGamesGoThroughOvertimeToAShootoutThatDecidesThem) {
     EXPECT_EQ(g.game->homeGoals + g.game->awayGoals, 1);  // the shootout winner's one goal
     EXPECT_EQ(sim.shootoutPlayed, 1);
     EXPECT_EQ(sim.Period, 4);
-    EXPECT_EQ(run.lines.last(), QStringLiteral("**The final score is 1 - 0 for %1")
-                                    .arg((g.game->homeGoals ? g.home : g.away).team->name));
+    EXPECT_EQ(
+        run.lines.last(),
+        QStringLiteral("**The final score is 1 - 0 for %1").arg((g.game->homeGoals ? g.home : g.away).team->name));
     homeWins += g.game->homeGoals;
   }
   // Both sides win shootouts.
