@@ -41,3 +41,8 @@ QString CGame::GetCommentary469(const CPlayer*, const CPlayer*) const { return {
 // Saves and rebounds.
 
 // Goals.
+QString CGame::GetCommentary241(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary506(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary451(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary453(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary452(const CPlayer*) const { return {}; }

@@ -409,6 +409,14 @@ class CSim : public QObject, public CWorldState {
   QString SavedShot(int side, quint16 shotKind, bool breakaway, bool deke);
   // The shot went in: scorer, assists, plus/minus, the goal's commentary and the goalies.
   QString GoalScored(int side, quint16 shotKind, bool breakaway, bool deke);
+  // The goal's lines: the goal itself, the scorer's goals of the night and of the season, the
+  // assists, the new score and the faceoff. Counts are read before the goal is credited.
+  QString GetGoalCommentary(int side, const CPlayer* scorer, const CPlayer* assist1, const CPlayer* assist2,
+                            const CPlayer* goalie, bool breakaway, bool deke) const;
+  // The conceding goalie after a goal against `side`'s net: the goal against, his confidence
+  // and perhaps his coach's call for the backup. An empty-net goal goes to the side's pulled
+  // goalie. Returns the lines.
+  QString ChargeGoalAgainst(int side, bool powerPlayGoal, bool shortHandedGoal);
 
   // Side of a team of the running game: 1 home, 0 away.
   int SideOf(const CTeam* team) const { return team == HomeTeam ? kHomeSide : kAwaySide; }

@@ -114,6 +114,13 @@ class CGame {
   // Saves, rebounds and frozen pucks.
 
   // Goals.
+  // The goal against a goalie (241) or into an empty net (506); the conceding goalie under
+  // pressure (451), replaced by the backup (453) or left in (452).
+  QString GetCommentary241(const CPlayer* scorer, const CPlayer* goalie) const;
+  QString GetCommentary506(const CPlayer* scorer) const;
+  QString GetCommentary451(const CPlayer* goalie) const;
+  QString GetCommentary453(const CPlayer* goalie, const CPlayer* backup) const;
+  QString GetCommentary452(const CPlayer* goalie) const;
 
   qint32 attendance = 0;
   qint32 league = kNoIndex;
