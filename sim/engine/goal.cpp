@@ -12,9 +12,6 @@
 #include "world/teams/teamstatline.h"
 
 namespace {
-constexpr int kRestartOvertimeDecided = 6;
-constexpr int kRestartFaceoff = 10;
-constexpr int kRestartNormalPlay = 11;
 constexpr int kCentreFaceoffZone = 11;
 constexpr int kOvertimePeriod = 3;
 
@@ -23,8 +20,6 @@ constexpr quint16 kGoalEventKind = 2;
 constexpr quint16 kEventEven = 1, kEventPowerPlay = 2, kEventShortHanded = 3;
 
 // Season-line counters of the power play.
-constexpr int kStatPowerPlayChances = 8;
-constexpr int kStatTimesShortHanded = 9;
 
 // Second-assist fill: a home teammate needs a game Passing above this.
 constexpr quint16 kFillPassing = 20;
@@ -219,7 +214,7 @@ QString CSim::GoalScored(int side, quint16 shotKind, bool breakaway, bool deke) 
       if (scorer) scorer->AddGameScore(kScoreOvertimeWinner);
       if (std::abs(margin) == 1) {
         EventSeconds = 0;
-        restartKind = kRestartOvertimeDecided;
+        restartKind = kRestartSuddenDeathGoal;
         Clock = 0;
         overtimeLosingGoalie = goalie;
         winningGoalie = side == kHomeSide ? homeGoalie : awayGoalie;
@@ -236,7 +231,7 @@ QString CSim::GoalScored(int side, quint16 shotKind, bool breakaway, bool deke) 
     winningGoalie = losingGoalie = nullptr;
   }
 
-  if (restartKind == kRestartNormalPlay) {
+  if (restartKind == kRestartPlay) {
     restartKind = kRestartFaceoff;
     PuckZone = kCentreFaceoffZone;
   }

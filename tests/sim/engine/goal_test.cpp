@@ -15,8 +15,6 @@
 #include "world/teams/teamstatline.h"
 
 namespace {
-constexpr int kPowerPlayChances = 8;  // team season-line counters
-constexpr int kTimesShortHanded = 9;
 
 // The engine game in normal play: both sides' on-ice skaters in their choice lists, the clock
 // at 1000 seconds of the first period.
@@ -187,8 +185,8 @@ TEST(GoalSituation, PowerPlayGoalEndsAPenaltyAndATwoManEdgeCountsANewPowerPlay) 
 
     EXPECT_EQ(t.sim.endAwayPenalty, c.endsPenalty ? 1 : 0) << c.label;
     EXPECT_EQ(t.sim.endHomePenalty, 0) << c.label;
-    EXPECT_EQ(t.g.home.team->seasonLine.Counter(kPowerPlayChances), c.newPowerPlay ? 1 : 0) << c.label;
-    EXPECT_EQ(t.g.away.team->seasonLine.Counter(kTimesShortHanded), c.newPowerPlay ? 1 : 0) << c.label;
+    EXPECT_EQ(t.g.home.team->seasonLine.Counter(kStatPowerPlayChances), c.newPowerPlay ? 1 : 0) << c.label;
+    EXPECT_EQ(t.g.away.team->seasonLine.Counter(kStatTimesShortHanded), c.newPowerPlay ? 1 : 0) << c.label;
   }
   // An away goal ends one of the home side's penalties.
   GoalGame t;
