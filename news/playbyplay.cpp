@@ -35,10 +35,28 @@ QString CGame::GetCommentary468(const CPlayer*, const CPlayer*) const { return {
 QString CGame::GetCommentary469(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Shot handler.
+QString CGame::GetCommentary505(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary483(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary490(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary493(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary494(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary485(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary486(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary487(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary488(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary489(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary238(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary509(const CPlayer*) const { return {}; }
 
 // Missed shots, blocked shots and the races after them.
 
 // Saves and rebounds.
+QString CGame::GetCommentary422(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary423(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary424(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary426(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary427(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary428(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Goals.
 QString CGame::GetCommentary241(const CPlayer*, const CPlayer*) const { return {}; }

@@ -108,10 +108,34 @@ class CGame {
   QString GetCommentary469(const CPlayer* shooter, const CPlayer* goalie) const;
 
   // Shot handler: the shot announced, deflected, on net.
+  // The first line of a shot (shooter, goalie or none): a rebound (505), from zone 23 (483),
+  // after a pass (490) or a move (493), by shot kind and zone (494, 485, 486, 487, 488, 489)
+  // and from afar (238); a deflection on the way (509, the deflector or none).
+  QString GetCommentary505(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary483(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary490(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary493(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary494(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary485(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary486(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary487(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary488(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary489(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary238(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary509(const CPlayer* deflector) const;
 
   // Missed shots, blocked shots and the races for the puck after them.
 
   // Saves, rebounds and frozen pucks.
+  // The save (422; shooter, goalie), the goalie covering the puck at once (423) or holding on
+  // (424); the rebound won by the defence (426; the skater who gets it, the goalie), kept by
+  // the shooting side (427; shooter, goalie) or loose (428; none, goalie).
+  QString GetCommentary422(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary423(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary424(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary426(const CPlayer* gainer, const CPlayer* goalie) const;
+  QString GetCommentary427(const CPlayer* shooter, const CPlayer* goalie) const;
+  QString GetCommentary428(const CPlayer* carrier, const CPlayer* goalie) const;
 
   // Goals.
   // The goal against a goalie (241) or into an empty net (506); the conceding goalie under
