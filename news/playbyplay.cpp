@@ -49,6 +49,78 @@ QString CGame::GetCommentary238(const CPlayer*, const CPlayer*) const { return {
 QString CGame::GetCommentary509(const CPlayer*) const { return {}; }
 
 // Missed shots, blocked shots and the races after them.
+QString CGame::GetCommentary242(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary243(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary349(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary350(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary351(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary352(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary353(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary354(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary355(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary356(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary357(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary358(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary359(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary360(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary361(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary362(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary363(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary364(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary365() const { return {}; }
+QString CGame::GetCommentary366(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary367(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary368() const { return {}; }
+QString CGame::GetCommentary369() const { return {}; }
+QString CGame::GetCommentary370() const { return {}; }
+QString CGame::GetCommentary371() const { return {}; }
+QString CGame::GetCommentary372() const { return {}; }
+QString CGame::GetCommentary373(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary374(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary375() const { return {}; }
+QString CGame::GetCommentary376() const { return {}; }
+QString CGame::GetCommentary377() const { return {}; }
+QString CGame::GetCommentary378() const { return {}; }
+QString CGame::GetCommentary379() const { return {}; }
+QString CGame::GetCommentary380(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary381(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary382() const { return {}; }
+QString CGame::GetCommentary383() const { return {}; }
+QString CGame::GetCommentary384() const { return {}; }
+QString CGame::GetCommentary385() const { return {}; }
+QString CGame::GetCommentary386(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary387(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary388(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary389(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary390(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary392(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary393(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary394(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary395(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary397(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary398(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary401(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary402(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary403(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary404(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary405(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary406(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary407(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary408(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary409(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary410(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary411(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary412(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary413(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary414(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary415(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary416(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary417(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary418(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary419(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary420(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary421(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary507(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Saves and rebounds.
 QString CGame::GetCommentary422(const CPlayer*, const CPlayer*) const { return {}; }

@@ -404,6 +404,52 @@ class CSim : public QObject, public CWorldState {
   QString MissedShot(int side);
   // A skater of the defending side blocked the shot; the races for the puck follow.
   QString BlockedShot(int side);
+  // One event counter for the player: the delta cleared, the counter set to 1 and added to his
+  // lines. Nothing for a missing player or game.
+  void CreditSkaterCounter(CPlayer* player, quint16 CSkaterGameLine::*counter);
+  // The counter pair for a side: `onIce` to each of its players in choiceLists, `offIce` to each
+  // of its dressed skaters who is not there.
+  void CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce);
+
+  // The races for the puck after a missed or blocked shot (engine/shotraces.cpp). Each runs at
+  // the PuckZone the caller has set, `side` attacking, and appends its lines to `text`. A side's
+  // sum of a term counts its players in that zone fully and those next to it by half.
+  // A term: the weighted sum of up to three game ratings (slots of gameRatings) of a player.
+  struct RaceTerm {
+    int ratings[3];
+    double weights[3];
+  };
+  using RaceLine = QString (CGame::*)(const CPlayer* first, const CPlayer* second) const;
+  using RaceHeadline = QString (CGame::*)() const;
+  // The attackers' chance R in percent of keeping the puck: base plus their sum of
+  // k x Acceleration + Speed less the defenders', kept in 50..99.
+  struct TwoWayRace {
+    double base;
+    double k;
+    RaceLine situation;     // with the carrier and secondPlayer; or
+    RaceHeadline headline;  // without players, when no situation is given
+    int defendingSeconds;   // added when the defending side wins the puck
+    int attackingSeconds;   // added when the attacking side keeps it
+    RaceLine defenceLine;
+    RaceLine attackLine;
+  };
+  // The defenders win on a roll up to D, the attackers keep the puck up to D + T, above that it
+  // stays loose; D and T are kept in 15..80.
+  struct ThreeWayRace {
+    double defenceBase;
+    RaceTerm defenceForDefenders;  // added for the defenders
+    RaceTerm defenceForAttackers;  // taken off for the attackers
+    double attackBase;
+    RaceTerm attackForAttackers;
+    RaceTerm attackForDefenders;
+    RaceLine situation;
+    int rollSeconds;  // added with the roll
+    RaceLine defenceLine;
+    RaceLine attackLine;
+    RaceLine looseLine;
+  };
+  void RunTwoWayRace(int side, const TwoWayRace& race, QString& text);
+  void RunThreeWayRace(int side, const ThreeWayRace& race, QString& text);
   // The goalie saved: he freezes the puck, or it rebounds (breakaway 1 from the breakaway
   // handler, deke 1 for a saved breakaway deke).
   QString SavedShot(int side, quint16 shotKind, bool breakaway, bool deke);

@@ -125,6 +125,82 @@ class CGame {
   QString GetCommentary509(const CPlayer* deflector) const;
 
   // Missed shots, blocked shots and the races for the puck after them.
+  // The miss (242, 507) or the block (243): the shooter and the goalie or blocker. Where the
+  // puck went and who won the race for it: the player who has it (the shooter before the race,
+  // none when it stays loose) and the other player. Where a blocked shot deflected out of the
+  // zone went (365, 368-372, 375-379, 382-385): nobody named.
+  QString GetCommentary242(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary243(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary349(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary350(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary351(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary352(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary353(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary354(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary355(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary356(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary357(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary358(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary359(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary360(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary361(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary362(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary363(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary364(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary365() const;
+  QString GetCommentary366(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary367(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary368() const;
+  QString GetCommentary369() const;
+  QString GetCommentary370() const;
+  QString GetCommentary371() const;
+  QString GetCommentary372() const;
+  QString GetCommentary373(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary374(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary375() const;
+  QString GetCommentary376() const;
+  QString GetCommentary377() const;
+  QString GetCommentary378() const;
+  QString GetCommentary379() const;
+  QString GetCommentary380(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary381(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary382() const;
+  QString GetCommentary383() const;
+  QString GetCommentary384() const;
+  QString GetCommentary385() const;
+  QString GetCommentary386(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary387(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary388(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary389(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary390(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary392(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary393(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary394(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary395(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary397(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary398(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary401(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary402(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary403(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary404(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary405(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary406(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary407(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary408(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary409(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary410(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary411(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary412(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary413(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary414(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary415(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary416(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary417(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary418(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary419(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary420(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary421(const CPlayer* first, const CPlayer* second) const;
+  QString GetCommentary507(const CPlayer* first, const CPlayer* second) const;
 
   // Saves, rebounds and frozen pucks.
   // The save (422; shooter, goalie), the goalie covering the puck at once (423) or holding on

@@ -1,0 +1,226 @@
+// The races of both sides for the puck after a missed or blocked shot, and the statistics
+// counters the two shot paths credit.
+#include "sim/engine/shotraces.h"
+
+#include "sim/sim.h"
+#include "world/players/gameratings.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/game.h"
+
+namespace {
+const QString kWhereMarker = QStringLiteral("#") + QString(2, QChar(0xA7));
+const QString kPossessionMarker = QStringLiteral("#$$");
+
+// The players of both sides in the race zone and next to it; a side with nobody there has its
+// nearest player instead.
+struct RaceField {
+  OnIceList attackersAt, attackersNext, defendersAt, defendersNext;
+  CPlayer* nearestAttacker = nullptr;
+  CPlayer* nearestDefender = nullptr;
+};
+
+void GatherRaceField(const CSim& sim, int side, RaceField& field) {
+  const int zone = sim.PuckZone;
+  sim.GetPlayersAround(side, zone, field.attackersAt, field.attackersNext);
+  sim.GetPlayersAround(1 - side, zone, field.defendersAt, field.defendersNext);
+  if (field.attackersAt.isEmpty() && field.attackersNext.isEmpty())
+    field.nearestAttacker = sim.GetNearestPlayer(side, zone);
+  if (field.defendersAt.isEmpty() && field.defendersNext.isEmpty())
+    field.nearestDefender = sim.GetNearestPlayer(1 - side, zone);
+}
+
+double TermOf(const CPlayer& p, const CSim::RaceTerm& term) {
+  double sum = 0.0;
+  for (int i = 0; i < 3; ++i) sum += term.weights[i] * p.gameRatings[term.ratings[i]];
+  return sum;
+}
+
+double SideSum(const OnIceList& at, const OnIceList& next, const CSim::RaceTerm& term) {
+  double full = 0.0, half = 0.0;
+  for (const CPlayer* p : at) full += TermOf(*p, term);
+  for (const CPlayer* p : next) half += TermOf(*p, term);
+  return full + 0.5 * half;
+}
+
+int TruncatedWithin(double value, int low, int high) {
+  const int v = static_cast<int>(value);
+  return v < low ? low : (v > high ? high : v);
+}
+
+// Action code for the player who gains or keeps the puck in the zone.
+quint16 PuckGainCode(int zone) { return zone <= 9 ? 18 : (zone <= 15 ? 19 : 8); }
+
+void AddLine(const CSim& sim, QString& text, const QString& marker, CSim::RaceLine line, const CPlayer* first) {
+  if (!sim.CommentaryEnabled || !line || !sim.Game) return;
+  text += marker;
+  text += (sim.Game->*line)(first, sim.secondPlayer);
+}
+
+void AddSituationLine(const CSim& sim, QString& text, CSim::RaceLine line, CSim::RaceHeadline headline) {
+  if (!sim.CommentaryEnabled || !sim.Game) return;
+  text += kWhereMarker;
+  if (line)
+    text += (sim.Game->*line)(sim.actingPlayer, sim.secondPlayer);
+  else if (headline)
+    text += (sim.Game->*headline)();
+}
+
+// Nobody of the side can take the puck: it stays loose.
+void LeaveLoose(CSim& sim, QString& text, CSim::RaceLine line) {
+  sim.LoosenPuck();
+  AddLine(sim, text, QStringLiteral("#"), line, nullptr);
+}
+
+void AttackingRecovery(CSim& sim, const RaceField& field, CSim::RaceLine line, QString& text) {
+  CPlayer* recoverer = field.nearestAttacker ? field.nearestAttacker
+                                             : sim.ChooseByReadTickets(field.attackersAt, field.attackersNext, true);
+  if (!recoverer) {
+    LeaveLoose(sim, text, nullptr);
+    return;
+  }
+  CPlayer* previous = sim.actingPlayer;
+  if (recoverer != previous) {
+    sim.RecordCompletedPass(previous, recoverer);
+    if (!previous) sim.lastPasser = sim.ChoosePasser(sim.puckSide);
+  }
+  recoverer->AddGameScore(PuckGainCode(sim.PuckZone));
+  AddLine(sim, text, kPossessionMarker, line, sim.actingPlayer);
+}
+
+void DefendingRecovery(CSim& sim, const RaceField& field, CSim::RaceLine line, QString& text) {
+  // Chosen from the players gathered before the zone is seen from the other end.
+  CPlayer* recoverer = field.nearestDefender ? field.nearestDefender
+                                             : sim.ChooseByReadTickets(field.defendersAt, field.defendersNext, false);
+  if (!recoverer) {
+    LeaveLoose(sim, text, nullptr);
+    return;
+  }
+  sim.lastPasser = sim.secondLastPasser = nullptr;
+  sim.FlipPuckZone();
+  sim.puckSide = sim.puckSide == 1 ? 0 : 1;
+  sim.actingPlayer = recoverer;
+  recoverer->AddGameScore(PuckGainCode(sim.PuckZone));
+  sim.lastPasser = sim.ChoosePasser(sim.puckSide);
+  AddLine(sim, text, kPossessionMarker, line, sim.actingPlayer);
+}
+}  // namespace
+
+CSim::ThreeWayRace DeepScramble() {
+  CSim::ThreeWayRace race = {};
+  race.defenceBase = 50.0;
+  race.defenceForDefenders = {{kGameStrength, kGameBravery, kGameBalance}, {1.0, 0.25, 0.25}};
+  race.defenceForAttackers = {{kGameBravery, kGameStrength, kGameBalance}, {1.0, 0.25, 0.25}};
+  race.attackBase = 50.0;
+  race.attackForAttackers = {{kGameAcceleration, kGameBravery, kGameBravery}, {1.0, 0.5, 0.0}};
+  race.attackForDefenders = {{kGameAgility, kGameStrength, kGameStrength}, {1.0, 0.5, 0.0}};
+  return race;
+}
+
+CSim::ThreeWayRace HighScramble(bool top, double attackBase) {
+  const int skating = top ? kGameAcceleration : kGameAgility;
+  CSim::ThreeWayRace race = {};
+  race.defenceBase = 40.0;
+  race.defenceForDefenders = {{kGameDefensiveRead, skating, kGameChecking}, {1.0, 0.25, 0.25}};
+  race.defenceForAttackers = {{kGameOffensiveRead, skating, kGamePuckHandling}, {1.0, 0.25, 0.25}};
+  race.attackBase = attackBase;
+  if (top)
+    race.attackForAttackers = {{kGameOffensiveRead, kGamePuckHandling, kGameGettingOpen}, {1.0, 0.25, 0.25}};
+  else
+    race.attackForAttackers = {{kGameGettingOpen, kGamePuckHandling, kGamePuckHandling}, {1.0, 0.5, 0.0}};
+  race.attackForDefenders = {{kGameDefensiveRead, kGameChecking, kGameChecking}, {0.5, 1.0, 0.0}};
+  return race;
+}
+
+int OutOfZoneBand(int roll) {
+  if (roll > 80) return 1;
+  if (roll > 60) return 2;
+  if (roll > 40) return 3;
+  if (roll > 20) return 4;
+  return 5;
+}
+
+int OutOfZoneZone(CSim& sim, int band, PuckLane lane) {
+  const int firstLane = 3 * (band - 1) + 1;
+  switch (lane) {
+    case PuckLane::kCentre:
+      return firstLane + 1;
+    case PuckLane::kSame:
+      return sim.PuckTowardLaneTwo() ? firstLane + 2 : firstLane;
+    case PuckLane::kOpposite:
+      break;
+  }
+  return sim.PuckTowardLaneTwo() ? firstLane : firstLane + 2;
+}
+
+CSim::TwoWayRace OutOfZoneRace(int band) {
+  static const double kBases[5] = {95.0, 90.0, 85.0, 80.0, 75.0};
+  static const double kAccelerationWeights[5] = {0.25, 0.25, 0.5, 0.75, 1.0};
+  const int i = band < 1 ? 0 : (band > 5 ? 4 : band - 1);
+  CSim::TwoWayRace race = {};
+  race.base = kBases[i];
+  race.k = kAccelerationWeights[i];
+  race.defendingSeconds = i == 3 ? 2 : 1;
+  race.attackingSeconds = 1;
+  return race;
+}
+
+void CSim::CreditSkaterCounter(CPlayer* player, quint16 CSkaterGameLine::*counter) {
+  if (!player || !Game) return;
+  StatDelta = CSkaterGameLine();
+  StatDelta.*counter = 1;
+  player->AddSkaterGameStats(StatDelta, *Game);
+}
+
+void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce) {
+  if (!Game || side < 0 || side >= kSides) return;
+  const OnIceList& onList = choiceLists[side];
+  for (CPlayer* p : onList) CreditSkaterCounter(p, onIce);
+  for (CPlayer* p : Game->dressedPlayers) {
+    if (!p || p->gameSide != side || p->position == kPositionGoalie) continue;
+    bool onIceNow = false;
+    for (const CPlayer* q : onList)
+      if (q && q->id == p->id) onIceNow = true;
+    if (!onIceNow) CreditSkaterCounter(p, offIce);
+  }
+}
+
+void CSim::RunTwoWayRace(int side, const TwoWayRace& race, QString& text) {
+  RaceField field;
+  GatherRaceField(*this, side, field);
+  const RaceTerm skating = {{kGameAcceleration, kGameSpeed, kGameSpeed}, {race.k, 1.0, 0.0}};
+  const int r = TruncatedWithin(race.base + SideSum(field.attackersAt, field.attackersNext, skating) -
+                                    SideSum(field.defendersAt, field.defendersNext, skating),
+                                50, 99);
+  AddSituationLine(*this, text, race.situation, race.headline);
+  if (PercentRoll() > r) {
+    EventSeconds += race.defendingSeconds;
+    DefendingRecovery(*this, field, race.defenceLine, text);
+  } else {
+    EventSeconds += race.attackingSeconds;
+    AttackingRecovery(*this, field, race.attackLine, text);
+  }
+}
+
+void CSim::RunThreeWayRace(int side, const ThreeWayRace& race, QString& text) {
+  RaceField field;
+  GatherRaceField(*this, side, field);
+  const int d =
+      TruncatedWithin(race.defenceBase + SideSum(field.defendersAt, field.defendersNext, race.defenceForDefenders) -
+                          SideSum(field.attackersAt, field.attackersNext, race.defenceForAttackers),
+                      15, 80);
+  const int t =
+      TruncatedWithin(race.attackBase + SideSum(field.attackersAt, field.attackersNext, race.attackForAttackers) -
+                          SideSum(field.defendersAt, field.defendersNext, race.attackForDefenders),
+                      15, 80);
+  AddSituationLine(*this, text, race.situation, nullptr);
+  const int roll = PercentRoll();
+  EventSeconds += race.rollSeconds;
+  if (roll <= d)
+    DefendingRecovery(*this, field, race.defenceLine, text);
+  else if (roll <= d + t)
+    AttackingRecovery(*this, field, race.attackLine, text);
+  else
+    LeaveLoose(*this, text, race.looseLine);
+}
