@@ -40,7 +40,7 @@ void StopAfterBlock(CSim& sim, QString& text) {
   if (sim.CommentaryEnabled && sim.Game)
     text += QStringLiteral("#") + sim.Game->GetCommentary349(sim.actingPlayer, sim.secondPlayer);
   sim.lastPasser = sim.secondLastPasser = sim.actingPlayer = nullptr;
-  sim.restartKind = 10;
+  sim.restartKind = kRestartFaceoff;
 }
 
 void ScrambleBehindNet(CSim& sim, int side, QString& text) {

@@ -183,7 +183,7 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
     }
     const bool lane = sim.PuckTowardLaneTwo();
     sim.lastPasser = sim.secondLastPasser = sim.actingPlayer = nullptr;
-    sim.restartKind = 10;
+    sim.restartKind = kRestartFaceoff;
     sim.PuckZone = lane ? 21 : 19;
     if (commentary) {
       const CGame& game = *sim.Game;

@@ -28,6 +28,28 @@ struct GameRun {
   int steps = 0;
 };
 
+// Shots are played for real; every other event takes three seconds: a stoppage stops play for a
+// faceoff, a possession event carries the puck three zones up the ice, and one in five of those
+// turns it over to a random opponent.
+QString ShotsAndStandIns(CSim& sim, int code, int side, bool rebound) {
+  if (code == kEventShot) return sim.ShotEvent(side, rebound);
+  sim.EventSeconds += 3;
+  if (code == kEventOffside || code == kEventFrozenPuck || code == kEventPuckOverGlass || code == kEventIcing) {
+    sim.restartKind = kRestartFaceoff;
+  } else if (RandUnit() < 0.2) {
+    if (CPlayer* gainer = sim.PickRandomOnIcePlayer(1 - side)) sim.TurnOverPuck(gainer);
+  } else {
+    sim.MovePuckStraightForward();
+  }
+  return {};
+}
+
+void ClearGame(CGame& game) {
+  game.homeGoals = game.awayGoals = 0;
+  qDeleteAll(game.events);
+  game.events.clear();
+}
+
 GameRun PlayToTheEnd(CSim& sim, const EngineGame& g) {
   GameRun run;
   if (!sim.StartGame(g.league, g.game, nullptr)) return run;
@@ -56,7 +78,7 @@ TEST(WholeGame, ScorelessGamesGoThroughOvertimeToAShootoutThatDecidesThem) {
   for (int seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
     RandSeedValue(seed);
-    g.game->homeGoals = g.game->awayGoals = 0;
+    ClearGame(*g.game);
     const GameRun run = PlayToTheEnd(sim, g);
     ASSERT_EQ(sim.Clock, -1) << "after " << run.steps << " steps";
     EXPECT_TRUE(run.lines.contains(QStringLiteral("**The game is tied and we go to overtime")));
@@ -73,4 +95,44 @@ TEST(WholeGame, ScorelessGamesGoThroughOvertimeToAShootoutThatDecidesThem) {
   // Both sides win shootouts.
   EXPECT_GT(homeWins, 40);
   EXPECT_LT(homeWins, 160);
+}
+
+TEST(WholeGame, EveryGoalIsOneEventAndOneSkatersGoal) {
+  FixtureWorld world;
+  EngineGame g = world.BuildEngineGame();
+  GiveEngineClubsTeamLines(g);
+  CSim& sim = world.Sim();
+  g.rules->overtimeLength = 5;
+  g.rules->penaltyShots = 3;
+  g.rules->overtimeDraw = false;
+  g.rules->suddenDeath = true;
+  sim.playOverrides.runEvent = ShotsAndStandIns;
+  sim.CommentaryEnabled = false;
+
+  int goals = 0, shootouts = 0;
+  for (int seed = 1; seed <= 100; ++seed) {
+    SCOPED_TRACE(seed);
+    RandSeedValue(seed);
+    ClearGame(*g.game);
+    const GameRun run = PlayToTheEnd(sim, g);
+    ASSERT_EQ(sim.Clock, -1) << "after " << run.steps << " steps";
+    for (const EngineGame::Club* club : {&g.home, &g.away}) {
+      const bool home = club == &g.home;
+      int events = 0, skaterGoals = 0;
+      for (const CGameEvent* e : qAsConst(g.game->events))
+        if (e->kind == 2 && e->period <= 4 && e->team == club->team->id) ++events;
+      for (const QList<CPlayer*>* group : {&club->defencemen, &club->forwards})
+        for (const CPlayer* p : *group) skaterGoals += p->currentSkaterGameLine->goals;
+      int teamGoals = home ? g.game->homeGoals : g.game->awayGoals;
+      const bool wonShootout = sim.shootoutPlayed && teamGoals > (home ? g.game->awayGoals : g.game->homeGoals);
+      if (wonShootout) --teamGoals;
+      EXPECT_EQ(events, skaterGoals) << (home ? "home" : "away");
+      EXPECT_EQ(skaterGoals, teamGoals) << (home ? "home" : "away");
+      goals += skaterGoals;
+    }
+    shootouts += sim.shootoutPlayed;
+  }
+  // Goals are scored, and some games still go to a shootout.
+  EXPECT_GT(goals, 100);
+  EXPECT_GT(shootouts, 0);
 }
