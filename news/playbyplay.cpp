@@ -136,3 +136,19 @@ QString CGame::GetCommentary506(const CPlayer*) const { return {}; }
 QString CGame::GetCommentary451(const CPlayer*) const { return {}; }
 QString CGame::GetCommentary453(const CPlayer*, const CPlayer*) const { return {}; }
 QString CGame::GetCommentary452(const CPlayer*) const { return {}; }
+
+// Penalties.
+
+// Fights.
+
+// Hits, takeaways and giveaways.
+
+// Stoppages.
+
+// Passes and breakaways.
+
+// Puck moves.
+
+// Dump-ins, clears and icing.
+
+// Post-step: injuries.

@@ -281,6 +281,11 @@ class CSim : public QObject, public CWorldState {
   QStringList PostStep();
   // End-of-game bookkeeping; live: the live game screen finishes the game.
   void EndGame(bool live);
+  // The three stars of the game (engine/threestars.cpp), into the game record.
+  void SelectThreeStars();
+  // Every dressed player's game statistics, credits and condition at the end of a game
+  // (engine/rollup.cpp).
+  void RollUpGameStatistics();
   // Test seam: functions the driver calls in place of the set-up, the three steps and the
   // bookkeeping.
   struct StepOverrides {
@@ -382,7 +387,9 @@ class CSim : public QObject, public CWorldState {
   };
   PlayOverrides playOverrides;
 
-  // --- Event handlers (engine/events*.cpp); each returns its text, "#" starting a new line ---
+  // --- Event handlers (engine/penaltyevent.cpp, fight.cpp, hits.cpp, stoppages.cpp, pass.cpp,
+  // puckmove.cpp, dumpins.cpp; the shot in shot.cpp); each returns its text, "#" starting a
+  // new line ---
   QString ShotEvent(int side, bool rebound);
   QString PenaltyEvent(int side);
   QString FightEvent();

@@ -222,6 +222,22 @@ class CGame {
   QString GetCommentary453(const CPlayer* goalie, const CPlayer* backup) const;
   QString GetCommentary452(const CPlayer* goalie) const;
 
+  // Penalties.
+
+  // Fights.
+
+  // Hits, takeaways and giveaways.
+
+  // Stoppages.
+
+  // Passes and breakaways.
+
+  // Puck moves.
+
+  // Dump-ins, clears and icing.
+
+  // Post-step: injuries.
+
   qint32 attendance = 0;
   qint32 league = kNoIndex;
   qint32 tournament = kNoIndex;

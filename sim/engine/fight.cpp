@@ -1,0 +1,4 @@
+// Fights.
+#include "sim/sim.h"
+
+QString CSim::FightEvent() { return {}; }

@@ -1,0 +1,4 @@
+// Passes and breakaways.
+#include "sim/sim.h"
+
+QString CSim::PassEvent(int side) { return {}; }

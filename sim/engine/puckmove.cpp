@@ -1,0 +1,4 @@
+// The carrier moves the puck.
+#include "sim/sim.h"
+
+QString CSim::MoveEvent(int side) { return {}; }
