@@ -144,10 +144,32 @@ QString CGame::GetCommentary452(const CPlayer*) const { return {}; }
 // Hits, takeaways and giveaways.
 
 // Stoppages.
+QString CGame::GetCommentary254(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary255(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary503(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Passes and breakaways.
 
 // Puck moves.
+QString CGame::GetCommentary323(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary324(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary325(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary328(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary329(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary330(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary332(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary333(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary334(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary335(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary336(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary337(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary338(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary470(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary471(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary472(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary477(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary478(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary479(const CPlayer*) const { return {}; }
 
 // Dump-ins, clears and icing.
 

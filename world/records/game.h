@@ -229,10 +229,39 @@ class CGame {
   // Hits, takeaways and giveaways.
 
   // Stoppages.
+  // Offside (254, the carrier), a frozen puck (255, the carrier and his defender) and the puck
+  // over the glass (503, the carrier and the second player, who may be none).
+  QString GetCommentary254(const CPlayer* carrier) const;
+  QString GetCommentary255(const CPlayer* carrier, const CPlayer* defender) const;
+  QString GetCommentary503(const CPlayer* carrier, const CPlayer* second) const;
 
   // Passes and breakaways.
 
   // Puck moves.
+  // The carrier stripped (324 forward, 328 sideways, 332 back) or stopped by the defender (325,
+  // 329, 333). Where a move took him: into the neutral zone (471), into the attacking zone (470),
+  // a shot chance at 17 or 20 (478) or in front at 20 (479), behind the net (477), in a corner
+  // (472); else by the move: along the attacking end (335), straight (323) or diagonally (336)
+  // forward, sideways (330), along his own end (337), straight (334) or diagonally (338) back.
+  QString GetCommentary323(const CPlayer* carrier) const;
+  QString GetCommentary324(const CPlayer* carrier) const;
+  QString GetCommentary325(const CPlayer* carrier, const CPlayer* defender) const;
+  QString GetCommentary328(const CPlayer* carrier) const;
+  QString GetCommentary329(const CPlayer* carrier, const CPlayer* defender) const;
+  QString GetCommentary330(const CPlayer* carrier) const;
+  QString GetCommentary332(const CPlayer* carrier) const;
+  QString GetCommentary333(const CPlayer* carrier, const CPlayer* defender) const;
+  QString GetCommentary334(const CPlayer* carrier) const;
+  QString GetCommentary335(const CPlayer* carrier) const;
+  QString GetCommentary336(const CPlayer* carrier) const;
+  QString GetCommentary337(const CPlayer* carrier) const;
+  QString GetCommentary338(const CPlayer* carrier) const;
+  QString GetCommentary470(const CPlayer* carrier) const;
+  QString GetCommentary471(const CPlayer* carrier) const;
+  QString GetCommentary472(const CPlayer* carrier) const;
+  QString GetCommentary477(const CPlayer* carrier) const;
+  QString GetCommentary478(const CPlayer* carrier) const;
+  QString GetCommentary479(const CPlayer* carrier) const;
 
   // Dump-ins, clears and icing.
 
