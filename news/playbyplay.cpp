@@ -138,10 +138,20 @@ QString CGame::GetCommentary453(const CPlayer*, const CPlayer*) const { return {
 QString CGame::GetCommentary452(const CPlayer*) const { return {}; }
 
 // Penalties.
+QString CGame::GetCommentary504() const { return {}; }
 
 // Fights.
+QString CGame::GetCommentary510(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary511(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary516(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Hits, takeaways and giveaways.
+QString CGame::GetCommentary250(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary251(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary252(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary480(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary481(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary482(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Stoppages.
 QString CGame::GetCommentary254(const CPlayer*) const { return {}; }

@@ -223,10 +223,25 @@ class CGame {
   QString GetCommentary452(const CPlayer* goalie) const;
 
   // Penalties.
+  QString GetCommentary504() const;
 
   // Fights.
+  // A fight starts (510); a fighter wins clearly (511) or the fight is even, once from each
+  // fighter's side (516): the fighter and the other fighter.
+  QString GetCommentary510(const CPlayer* home, const CPlayer* away) const;
+  QString GetCommentary511(const CPlayer* winner, const CPlayer* loser) const;
+  QString GetCommentary516(const CPlayer* fighter, const CPlayer* other) const;
 
   // Hits, takeaways and giveaways.
+  // The carrier gives the puck away to the opponent (250) or has it taken (251); the carrier is
+  // hit by the hitter in the centre lane (252), an outer lane (480), a corner (481) or behind or
+  // in front of a net (482).
+  QString GetCommentary250(const CPlayer* carrier, const CPlayer* gainer) const;
+  QString GetCommentary251(const CPlayer* carrier, const CPlayer* taker) const;
+  QString GetCommentary252(const CPlayer* carrier, const CPlayer* hitter) const;
+  QString GetCommentary480(const CPlayer* carrier, const CPlayer* hitter) const;
+  QString GetCommentary481(const CPlayer* carrier, const CPlayer* hitter) const;
+  QString GetCommentary482(const CPlayer* carrier, const CPlayer* hitter) const;
 
   // Stoppages.
   // Offside (254, the carrier), a frozen puck (255, the carrier and his defender) and the puck
