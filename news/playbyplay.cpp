@@ -159,6 +159,22 @@ QString CGame::GetCommentary255(const CPlayer*, const CPlayer*) const { return {
 QString CGame::GetCommentary503(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Passes and breakaways.
+QString CGame::GetCommentary454(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary459(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary455(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary456(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary457(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary340(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary458(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary463(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary461(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary462(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary460(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary344(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary343(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary347(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary342(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary346(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Puck moves.
 QString CGame::GetCommentary323(const CPlayer*) const { return {}; }

@@ -251,6 +251,26 @@ class CGame {
   QString GetCommentary503(const CPlayer* carrier, const CPlayer* second) const;
 
   // Passes and breakaways.
+  // The pass line (passer, receiver) by the receiver's new zone and shot kind, for a near pass
+  // (454, 459, 455, 456, 457, 340) or an open pass (458, 463, 461, 462, 460, 344); the pass
+  // that does not connect (343 near, 347 open) and the breakaway pass that follows the first
+  // line (342 near, 346 open).
+  QString GetCommentary454(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary459(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary455(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary456(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary457(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary340(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary458(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary463(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary461(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary462(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary460(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary344(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary343(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary347(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary342(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary346(const CPlayer* passer, const CPlayer* receiver) const;
 
   // Puck moves.
   // The carrier stripped (324 forward, 328 sideways, 332 back) or stopped by the defender (325,
