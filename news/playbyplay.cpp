@@ -138,6 +138,7 @@ QString CGame::GetCommentary453(const CPlayer*, const CPlayer*) const { return {
 QString CGame::GetCommentary452(const CPlayer*) const { return {}; }
 
 // Penalties.
+QString CGame::GetCommentary504(const CTeam*) const { return {}; }
 
 // Fights.
 

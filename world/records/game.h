@@ -223,6 +223,8 @@ class CGame {
   QString GetCommentary452(const CPlayer* goalie) const;
 
   // Penalties.
+  // A penalty is called (504); the handler's own sentence follows.
+  QString GetCommentary504(const CTeam* home) const;
 
   // Fights.
 
