@@ -223,6 +223,8 @@ class CGame {
   QString GetCommentary452(const CPlayer* goalie) const;
 
   // Penalties.
+  // A penalty is called (504): the builder names the game's home team itself; the handler's
+  // own sentence follows.
   QString GetCommentary504() const;
 
   // Fights.
