@@ -247,6 +247,13 @@ class CTeam {
   // Organisation rules (world/gm/organisationrules.cpp)
   // Staff-list index of the team's first assistant coach; -1 when none.
   qint32 GetAssistantCoachIndex() const;
+  // Staff-list index of the team's first owner; -1 when none.
+  qint32 GetOwnerIndex() const;
+
+  // Hot seat after a game (hotseat.cpp)
+  // The owner's patience with the general manager and head coach after a game the team won
+  // (`won`) or did not. Not built yet: changes nothing.
+  void UpdateHotSeatAfterGame(bool won);
 
   // Computer general manager: roster check (world/gm/rostercheck.cpp)
   // The computer's roster check: compares the goalies, defencemen and forwards with the needs
