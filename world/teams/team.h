@@ -207,6 +207,12 @@ class CTeam {
   // Personnel index of the first active staff member of this team in role 0 or 1; -1 when
   // none, and always while the job is offered to a manager.
   qint32 GetGeneralManagerIndex() const;
+  // Personnel index of the team's best scout by scouting skill `skill` (0 or 1); -1 when none.
+  // Not looked up yet: always -1.
+  qint32 GetBestScoutIndex(int skill) const;
+  // Personnel index of the team's head coach, else its assistant coach, else a scout; -1 when
+  // none. Not looked up yet: always -1.
+  qint32 GetHeadCoachIndex() const;
 
   // Staff quality by area (staffquality.cpp)
   // Training ratings of the coaching staff (head coach and best three assistants), at least
