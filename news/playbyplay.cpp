@@ -198,5 +198,17 @@ QString CGame::GetCommentary478(const CPlayer*) const { return {}; }
 QString CGame::GetCommentary479(const CPlayer*) const { return {}; }
 
 // Dump-ins, clears and icing.
+QString CGame::GetCommentary432(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary434(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary435(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary436(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary437(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary438(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary439(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary440(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary441(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary442(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary443(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary444(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
 
 // Post-step: injuries.

@@ -301,6 +301,23 @@ class CGame {
   QString GetCommentary479(const CPlayer* carrier) const;
 
   // Dump-ins, clears and icing.
+  // The puck iced (432; the player who iced it). A dump-in blocked (434), short into the slot
+  // (435), deep into the corners (436) or called for icing (437); the dumping player.
+  QString GetCommentary432(const CPlayer* carrier) const;
+  QString GetCommentary434(const CPlayer* carrier) const;
+  QString GetCommentary435(const CPlayer* carrier) const;
+  QString GetCommentary436(const CPlayer* carrier) const;
+  QString GetCommentary437(const CPlayer* carrier) const;
+  // A clear near (438), far (439) or through the middle (440); then blocked (441), iced (442),
+  // to the neutral zone (443) or long (444). The player, the clearing side's team and the
+  // defender's team.
+  QString GetCommentary438(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary439(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary440(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary441(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary442(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary443(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary444(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
 
   // Post-step: injuries.
 
