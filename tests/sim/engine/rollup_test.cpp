@@ -117,8 +117,8 @@ TEST(RollUp, PlayingTimeCountersOfRegularSeasonGames) {
       int seconds;
       quint16 before, after;
     } players[] = {
-        {c.forwards[0], 599, 4, 7},     {c.forwards[1], 600, 4, 0},    {c.forwards[2], 600, 25, 15},
-        {c.defencemen[0], 719, 4, 7},   {c.defencemen[1], 720, 4, 0},  {c.goalies[0], 2699, 4, 5},
+        {c.forwards[0], 599, 4, 7},          {c.forwards[1], 600, 4, 0},   {c.forwards[2], 600, 25, 15},
+        {c.defencemen[0], 719, 4, 7},        {c.defencemen[1], 720, 4, 0}, {c.goalies[0], 2699, 4, 5},
         {f.g.away.goalies[0], 2700, 25, 15},
     };
     for (const auto& p : players) {
@@ -144,9 +144,12 @@ TEST(RollUp, EndOfGameActionsByLineAndRole) {
     QList<quint16> codes;
   };
   const Player players[] = {
-      {c.forwards[0], kGoalscorer, {69, 70}},   {c.forwards[1], kPlaymaker, {69, 71}},
-      {c.forwards[2], kGoalscorer, {}},         {c.defencemen[0], kMajorRoleNone, {74}},
-      {c.defencemen[1], kDefensiveDefenceman, {}}, {c.forwards[4], kMajorRoleNone, {75}},
+      {c.forwards[0], kGoalscorer, {69, 70}},
+      {c.forwards[1], kPlaymaker, {69, 71}},
+      {c.forwards[2], kGoalscorer, {}},
+      {c.defencemen[0], kMajorRoleNone, {74}},
+      {c.defencemen[1], kDefensiveDefenceman, {}},
+      {c.forwards[4], kMajorRoleNone, {75}},
       {c.forwards[3], kGrinder, {72, 73}},
   };
   f.SkaterLine(c.forwards[2]).goals = 1;
@@ -162,8 +165,7 @@ TEST(RollUp, EndOfGameActionsByLineAndRole) {
     expected[p.player] = f.ScoreAfter(p.player, p.codes);
   }
   f.sim.RollUpGameStatistics();
-  for (const Player& p : players)
-    EXPECT_DOUBLE_EQ(lines[p.player]->gameScore, expected[p.player]) << p.player->id;
+  for (const Player& p : players) EXPECT_DOUBLE_EQ(lines[p.player]->gameScore, expected[p.player]) << p.player->id;
   EXPECT_DOUBLE_EQ(c.forwards[0]->form, (expected[c.forwards[0]] + 40.0) * 0.5);
 }
 
@@ -184,12 +186,23 @@ TEST(RollUp, ClubRecordsByGameType) {
     f.sim.RollUpGameStatistics();
 
     if (type == CGame::kRegularSeason) {
-      const std::map<int, int> counters = {
-          {kStatGoalsFor, 3}, {kStatAssists, 1},      {kStatPenaltyMinutes, 4}, {kStatPowerPlayGoals, 1},
-          {kStatShots, 5},    {kStatMissedShots, 2},  {kStatHits, 3},           {kStatFaceoffs, 4},
-          {kStatFaceoffsWon, 3}, {kStatShotsBlocked, 1}, {kStatTakeaways, 1},   {kStatGiveaways, 2},
-          {kStatPenalties, 1}, {kStatGoalsAgainst, 3}, {kStatPowerPlayGoalsAgainst, 1},
-          {kStatShortHandedGoals, 0}, {kStatShotsAgainst, 0}};
+      const std::map<int, int> counters = {{kStatGoalsFor, 3},
+                                           {kStatAssists, 1},
+                                           {kStatPenaltyMinutes, 4},
+                                           {kStatPowerPlayGoals, 1},
+                                           {kStatShots, 5},
+                                           {kStatMissedShots, 2},
+                                           {kStatHits, 3},
+                                           {kStatFaceoffs, 4},
+                                           {kStatFaceoffsWon, 3},
+                                           {kStatShotsBlocked, 1},
+                                           {kStatTakeaways, 1},
+                                           {kStatGiveaways, 2},
+                                           {kStatPenalties, 1},
+                                           {kStatGoalsAgainst, 3},
+                                           {kStatPowerPlayGoalsAgainst, 1},
+                                           {kStatShortHandedGoals, 0},
+                                           {kStatShotsAgainst, 0}};
       for (const auto& [counter, amount] : counters)
         EXPECT_EQ(home.seasonLine.Counter(counter), before.Counter(counter) + amount) << counter;
       EXPECT_EQ(f.g.away.team->seasonLine.Counter(kStatShotsAgainst), 5);

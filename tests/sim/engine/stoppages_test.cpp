@@ -38,7 +38,7 @@ TEST(Stoppages, OffsideFacesOffNextToTheAttackingBlueLine) {
     int spot;
     int draws;
   } cases[] = {
-      {4, 0.9, 13, 0}, {22, 0.9, 13, 0}, {3, 0.0, 15, 0},   {24, 0.1, 15, 0},
+      {4, 0.9, 13, 0},  {22, 0.9, 13, 0}, {3, 0.0, 15, 0},  {24, 0.1, 15, 0},
       {11, 0.5, 13, 1}, {11, 0.6, 15, 1}, {23, 1.0, 15, 1}, {2, 0.2, 13, 1},
   };
   for (const auto& c : cases) {

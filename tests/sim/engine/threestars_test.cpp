@@ -94,8 +94,8 @@ TEST_F(ThreeStars, DrawCountsTheHomeTeamAsWinner) {
 
 TEST_F(ThreeStars, BusyLosingGoalieIsFirstStar) {
   Score(2, 1);
-  Goalie(g.home.goalies[0], 30, 1);   // no shutout
-  Goalie(g.away.goalies[0], 43, 2);   // 41 saves
+  Goalie(g.home.goalies[0], 30, 1);     // no shutout
+  Goalie(g.away.goalies[0], 43, 2);     // 41 saves
   Skater(g.home.forwards[0], 2, 1, 1);  // no three goals, no four points
   Skater(g.home.forwards[1], 0, 2, 1);
   sim.SelectThreeStars();
