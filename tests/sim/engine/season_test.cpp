@@ -62,8 +62,7 @@ struct Season {
     games << g.game;
     for (int i = 1; i < kSeasonGames; ++i) {
       const bool swap = i % 2 == 1;
-      games << world.AddScheduleGame(g.league, g.game->date.addDays(2 * i),
-                                     swap ? g.away.team->id : g.home.team->id,
+      games << world.AddScheduleGame(g.league, g.game->date.addDays(2 * i), swap ? g.away.team->id : g.home.team->id,
                                      swap ? g.home.team->id : g.away.team->id);
     }
     world.Sim().stepOverrides.playStep = CheckedPlayStep;
