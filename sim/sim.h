@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 
 #include "sim/engine/fixedlist.h"
 #include "sim/simstate.h"
@@ -143,6 +144,10 @@ class CSim : public QObject, public CWorldState {
   quint8 puckSide = 1;  // 1 home, 0 away
   quint8 loosePuck = 0;
   QList<QList<qint32>> savedGameRatings;
+  // The players of savedGameRatings' entries, in entry order (SaveGameRatings); a saved entry
+  // changed during a step (savedRatingsChanged) makes the step's restore visit everyone.
+  QVector<CPlayer*> savedRatingPlayers;
+  quint8 savedRatingsChanged = 0;
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;                                                  // 0..14
@@ -363,7 +368,7 @@ class CSim : public QObject, public CWorldState {
   // the roll is at most c.
   static int PercentRoll();
   // The nearest whole number, halves up (-2.5 gives -2).
-  static int RoundHalfUp(double value);
+  static int RoundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
   // shotKind for the carrier in the new PuckZone: 1 in the last band, 0 or 1 in front of the
   // net (zones 19..21), 1 or 2 at the top of the attacking zone (16..18), else 3.
   void DrawShotSituation();

@@ -140,6 +140,7 @@ void LowerSavedFighting(CSim& sim, const CPlayer& fighter) {
     if (entry.size() <= kSavedFighting || entry.at(0) != fighter.id) continue;
     const qint32 value = entry.at(kSavedFighting);
     entry[kSavedFighting] = value <= kFightingCost ? 1 : value - kFightingCost;
+    sim.savedRatingsChanged = 1;
     return;
   }
 }
