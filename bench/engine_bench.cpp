@@ -5,9 +5,15 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/penaltytype.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+#include "world/teams/teamstatline.h"
 
 namespace {
 int g_steps = 0;
@@ -73,3 +79,91 @@ void BM_CommentaryGame(benchmark::State& state) {
 
 BENCHMARK(BM_BackgroundGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CommentaryGame)->Unit(benchmark::kMicrosecond);
+
+namespace {
+// One regular season of a 30-team league of the large fixture world (24 players a team, the
+// game's own penalty types, overtime and shootout): 82 games a team, 1,230 games in all, played in the background. The
+// counters are per team-game averages and the shares of regulation, overtime and shootout games.
+void BM_LeagueSeason(benchmark::State& state) {
+  constexpr int kTeams = 30;
+  constexpr int kRounds = 82;
+  for (auto _ : state) {
+    FixtureWorld world;
+    world.BuildLargeWorld(1, kTeams, 24, 0, 30);
+    CLeague* league = g_LeagueList.first();
+    // The preset's game rules; twenty dressed, two of them goalies.
+    CLeagueRules* rules = GetRulesByIndex(league->rulesIndex);
+    rules->eligibleSkaters = 18;
+    rules->eligibleGoalies = 2;
+    rules->playersDressed = 20;
+    // A tie goes to five minutes of sudden-death overtime, then a three-round shootout.
+    rules->overtimeLength = 5;
+    rules->suddenDeath = true;
+    rules->penaltyShots = 3;
+    rules->overtimeDraw = false;
+    QString error;
+    if (!ReadPenaltyTypesCsv(PenaltyTypesCsvPath(), league->penaltyTypes, &error))
+      state.SkipWithError("no penalty types");
+    qDeleteAll(league->schedule);
+    league->schedule.clear();
+    const int first = g_TeamList.first()->id;
+    // The circle method: every round pairs all 30 teams; 29 rounds meet everyone once.
+    QList<int> ring;
+    for (int t = 0; t < kTeams; ++t) ring << first + t;
+    for (int round = 0; round < kRounds; ++round) {
+      for (int i = 0; i < kTeams / 2; ++i) {
+        int home = ring[i], away = ring[kTeams - 1 - i];
+        if ((round / (kTeams - 1)) % 2 == 1) std::swap(home, away);
+        world.AddScheduleGame(league, QDate(2014, 10, 1).addDays(round * 2), home, away);
+      }
+      ring.insert(1, ring.takeLast());
+    }
+    // Every player on his club's roster; the computer managers dress their clubs and set their
+    // lines before the season.
+    for (CPlayer* p : qAsConst(g_PlayerList))
+      if (CTeam* team = GetTeamByIndex(p->team)) team->franchiseRoster << p;
+    for (CTeam* team : qAsConst(g_TeamList)) {
+      team->KiSetDressedPlayers(nullptr);
+      team->KiSetLines(nullptr);
+    }
+    CSim& sim = world.Sim();
+    int regulation = 0, overtime = 0, shootout = 0, goals = 0;
+    for (CGame* game : qAsConst(league->schedule)) {
+      if (!sim.SimGame(league, game, nullptr)) continue;
+      game->played = true;
+      goals += game->homeGoals + game->awayGoals;
+      if (sim.shootoutPlayed)
+        ++shootout;
+      else if (sim.Period >= 3)
+        ++overtime;
+      else
+        ++regulation;
+    }
+    double shots = 0, missed = 0, blocked = 0, ppo = 0, ppg = 0, pim = 0, against = 0;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+      const CTeamStatLine& line = team->seasonLine;
+      shots += line.Counter(kStatShots);
+      missed += line.Counter(kStatMissedShots);
+      blocked += line.Counter(kStatShotsBlocked);
+      ppo += line.Counter(kStatPowerPlayChances);
+      ppg += line.Counter(kStatPowerPlayGoals);
+      pim += line.Counter(kStatPenaltyMinutes);
+      against += line.Counter(kStatGoalsAgainst);
+    }
+    const double teamGames = 2.0 * league->schedule.size();
+    const double games = league->schedule.size();
+    state.counters["goals"] = goals / teamGames;
+    state.counters["shotsOnGoal"] = shots / teamGames;
+    state.counters["shotAttempts"] = (shots + missed + blocked) / teamGames;
+    state.counters["savePct"] = shots > 0 ? 1.0 - against / shots : 0.0;
+    state.counters["powerPlays"] = ppo / teamGames;
+    state.counters["ppPct"] = ppo > 0 ? ppg / ppo : 0.0;
+    state.counters["pim"] = pim / teamGames;
+    state.counters["regulation"] = regulation / games;
+    state.counters["overtime"] = overtime / games;
+    state.counters["shootout"] = shootout / games;
+  }
+}
+}  // namespace
+
+BENCHMARK(BM_LeagueSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
