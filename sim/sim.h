@@ -261,6 +261,9 @@ class CSim : public QObject, public CWorldState {
   void StartPenaltyTimer(CPlayer* player, quint16 typeIndex);
   const CPenaltyType* GetPenaltyTypeOfPlayer(int side, qint32 playerId) const;
   void RemovePenaltiesOfPlayer(int side, qint32 playerId);
+  // "two minute minor ", "four minute double minor " or "five minute major " for the minutes of
+  // a penalty type; empty for any other.
+  static QString PenaltyMinutesText(quint16 minutes);
 
   // --- In-game line builder (engine/linebuilder.cpp) ---
   void RebuildLines(CTeam* team);

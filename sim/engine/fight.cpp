@@ -51,19 +51,6 @@ void MoveToScuffleSpot(CSim& sim) {
     sim.PuckZone = sim.PuckTowardLaneTwo() ? 21 : 19;
 }
 
-// "two minute minor " and its kin for the minutes named in the call.
-QString MinutesPhrase(quint16 minutes) {
-  switch (minutes) {
-    case 2:
-      return QStringLiteral("two minute minor ");
-    case 4:
-      return QStringLiteral("four minute double minor ");
-    case 5:
-      return QStringLiteral("five minute major ");
-    default:
-      return QString();
-  }
-}
 }  // namespace
 
 Fighters ChooseFighters(CSim& sim) {
@@ -207,8 +194,8 @@ QString CSim::FightEvent() {
     if (CommentaryEnabled && Game) {
       text += Game->GetCommentary504();
       if (type)
-        text += QStringLiteral("#We have a ") + MinutesPhrase(type->minutes) + QStringLiteral("penalty to ") +
-                home.GetLastName() + QStringLiteral(" for ") + type->name.toLower();
+        text += QStringLiteral("#We have a ") + CSim::PenaltyMinutesText(type->minutes) +
+                QStringLiteral("penalty to ") + home.GetLastName() + QStringLiteral(" for ") + type->name.toLower();
       text += QStringLiteral("#And we'll have a faceoff.");
     }
     for (int side : {kHomeSide, kAwaySide}) {

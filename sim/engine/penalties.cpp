@@ -51,3 +51,16 @@ void CSim::RemovePenaltiesOfPlayer(int side, qint32 playerId) {
                             [playerId](const PenaltyEntry& entry) { return entry[kPenaltyServer] == playerId; }),
              list.end());
 }
+
+QString CSim::PenaltyMinutesText(quint16 minutes) {
+  switch (minutes) {
+    case 2:
+      return QStringLiteral("two minute minor ");
+    case 4:
+      return QStringLiteral("four minute double minor ");
+    case 5:
+      return QStringLiteral("five minute major ");
+    default:
+      return {};
+  }
+}

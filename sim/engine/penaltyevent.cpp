@@ -1,6 +1,7 @@
 // A penalty called in play.
 #include <algorithm>
 
+#include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
@@ -40,39 +41,6 @@ const CPenaltyType* TypeAt(const CLeague* league, quint16 index) {
   return league->penaltyTypes.at(index);
 }
 
-QString MinutesWords(quint16 minutes) {
-  switch (minutes) {
-    case 2:
-      return QStringLiteral("two minute minor ");
-    case 4:
-      return QStringLiteral("four minute double minor ");
-    case 5:
-      return QStringLiteral("five minute major ");
-    default:
-      return {};
-  }
-}
-
-// The faceoff spot after a whistle at `zone`: the end zones' dots 4 and 6 or 19 and 21, the
-// neutral dots 10, 12, 13 and 15. A side lane gives its own dot; the centre lane asks `towardLaneTwo`.
-template <typename Toward>
-int PenaltyFaceoffZone(int zone, Toward towardLaneTwo) {
-  if (zone < 1 || zone > kRinkZones) return zone;
-  const int band = (zone - 1) / 3;
-  const int lane = (zone - 1) % 3;
-  int low = band * 3 + 1;
-  int high = band * 3 + 3;
-  if (band <= 2) {
-    low = 4;
-    high = 6;
-  } else if (band >= 5) {
-    low = 19;
-    high = 21;
-  }
-  if (lane == 0) return low;
-  if (lane == 2) return high;
-  return towardLaneTwo() ? high : low;
-}
 }  // namespace
 
 QString CSim::PenaltyEvent(int side) {
@@ -138,13 +106,13 @@ QString CSim::PenaltyEvent(int side) {
   const QString& lastName = offender->GetLastName();
   QString text;
   if (CommentaryEnabled) text += Game->GetCommentary504();
-  text += QStringLiteral("#We have a ") + MinutesWords(type->minutes) + QStringLiteral("penalty to ") + lastName +
-          QStringLiteral(" for ") + type->name.toLower() + QStringLiteral(".");
+  text += QStringLiteral("#We have a ") + CSim::PenaltyMinutesText(type->minutes) + QStringLiteral("penalty to ") +
+          lastName + QStringLiteral(" for ") + type->name.toLower() + QStringLiteral(".");
   if (misconduct) text += QStringLiteral("#Looks like there is an additional Misconduct penalty.");
   if (ejection) text += QStringLiteral("#%1 is out of the game!").arg(lastName);
   text += QStringLiteral("#And we'll have a faceoff.");
 
-  PuckZone = PenaltyFaceoffZone(PuckZone, [this] { return PuckTowardLaneTwo(); });
+  PuckZone = StoppageFaceoffSpot(PuckZone, [this] { return PuckTowardLaneTwo(); });
   restartKind = kRestartFaceoff;
   penaltyCalled = 1;
 

@@ -22,3 +22,41 @@ constexpr int kPassZoneTicketRoom = 16;
 using PassZoneTickets = FixedList<int, kPassZoneTicketRoom>;
 // Clears `tickets` and fills it in zone order.
 void BuildPassZoneTickets(int receiverZone, int previousPuckZone, PassZoneTickets& tickets);
+
+// The faceoff spot for a stoppage in `zone`: the nearest circle of its end, or of the neutral
+// zone. Where two circles are as near, `towardLaneTwo` is asked which one.
+template <typename Draw>
+int StoppageFaceoffSpot(int zone, Draw towardLaneTwo) {
+  switch (zone) {
+    case 1:
+    case 4:
+    case 7:
+      return 4;
+    case 3:
+    case 6:
+    case 9:
+      return 6;
+    case 2:
+    case 5:
+    case 8:
+      return towardLaneTwo() ? 6 : 4;
+    case 11:
+      return towardLaneTwo() ? 12 : 10;
+    case 14:
+      return towardLaneTwo() ? 15 : 13;
+    case 16:
+    case 19:
+    case 22:
+      return 19;
+    case 18:
+    case 21:
+    case 24:
+      return 21;
+    case 17:
+    case 20:
+    case 23:
+      return towardLaneTwo() ? 21 : 19;
+    default:
+      return zone;  // 10, 12, 13, 15 are spots already; anything else stays
+  }
+}
