@@ -29,16 +29,10 @@ struct EngineBench {
 
   EngineBench() {
     GiveEngineClubsTeamLines(g);
-    g.rules->overtimeLength = 5;
-    g.rules->penaltyShots = 3;
+    UseDecidingRules(*g.rules);
     world.Sim().stepOverrides.playStep = CountedPlayStep;
     RandSeedValue(2014);
     g_steps = 0;
-  }
-  void ResetGame() {
-    g.game->homeGoals = g.game->awayGoals = 0;
-    qDeleteAll(g.game->events);
-    g.game->events.clear();
   }
 };
 
@@ -50,7 +44,7 @@ void BM_BackgroundGame(benchmark::State& state) {
   EngineBench bench;
   CSim& sim = bench.world.Sim();
   for (auto _ : state) {
-    bench.ResetGame();
+    ClearGameResult(*bench.g.game);
     if (!sim.SimGame(bench.g.league, bench.g.game, nullptr)) state.SkipWithError("the game was not set up");
   }
   Report(state);
@@ -61,7 +55,7 @@ void BM_CommentaryGame(benchmark::State& state) {
   EngineBench bench;
   CSim& sim = bench.world.Sim();
   for (auto _ : state) {
-    bench.ResetGame();
+    ClearGameResult(*bench.g.game);
     if (!sim.StartGame(bench.g.league, bench.g.game, nullptr)) state.SkipWithError("the game was not set up");
     sim.CommentaryEnabled = true;
     QStringList lines;
@@ -97,10 +91,8 @@ void BM_LeagueSeason(benchmark::State& state) {
     rules->eligibleGoalies = 2;
     rules->playersDressed = 20;
     // A tie goes to five minutes of sudden-death overtime, then a three-round shootout.
-    rules->overtimeLength = 5;
+    UseDecidingRules(*rules);
     rules->suddenDeath = true;
-    rules->penaltyShots = 3;
-    rules->overtimeDraw = false;
     QString error;
     if (!ReadPenaltyTypesCsv(PenaltyTypesCsvPath(), league->penaltyTypes, &error))
       state.SkipWithError("no penalty types");

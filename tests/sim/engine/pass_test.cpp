@@ -475,9 +475,7 @@ TEST(PassGames, PassesKeepThePuckWithItsSideOrLooseThroughWholeGames) {
   EngineGame g = world.BuildEngineGame();
   GiveEngineClubsTeamLines(g);
   CSim& sim = world.Sim();
-  g.rules->overtimeLength = 5;
-  g.rules->penaltyShots = 3;
-  g.rules->overtimeDraw = false;
+  UseDecidingRules(*g.rules);
   sim.playOverrides.runEvent = PassesAndShots;
   sim.CommentaryEnabled = false;
 
@@ -485,9 +483,7 @@ TEST(PassGames, PassesKeepThePuckWithItsSideOrLooseThroughWholeGames) {
   for (int seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     RandSeedValue(seed);
-    g.game->homeGoals = g.game->awayGoals = 0;
-    qDeleteAll(g.game->events);
-    g.game->events.clear();
+    ClearGameResult(*g.game);
     ASSERT_TRUE(sim.StartGame(g.league, g.game, nullptr));
     int steps = 0;
     while (sim.Clock != -1 && steps < 100000) {

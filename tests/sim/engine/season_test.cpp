@@ -56,9 +56,7 @@ struct Season {
 
   Season() {
     GiveEngineClubsTeamLines(g);
-    g.rules->overtimeLength = 5;
-    g.rules->penaltyShots = 3;
-    g.rules->overtimeDraw = false;
+    UseDecidingRules(*g.rules);
     games << g.game;
     for (int i = 1; i < kSeasonGames; ++i) {
       const bool swap = i % 2 == 1;

@@ -45,12 +45,6 @@ QString ShotsAndStandIns(CSim& sim, int code, int side, bool rebound) {
   return {};
 }
 
-void ClearGame(CGame& game) {
-  game.homeGoals = game.awayGoals = 0;
-  qDeleteAll(game.events);
-  game.events.clear();
-}
-
 GameRun PlayToTheEnd(CSim& sim, const EngineGame& g) {
   GameRun run;
   if (!sim.StartGame(g.league, g.game, nullptr)) return run;
@@ -69,9 +63,7 @@ TEST(WholeGame, ScorelessGamesGoThroughOvertimeToAShootoutThatDecidesThem) {
   EngineGame g = world.BuildEngineGame();
   GiveEngineClubsTeamLines(g);
   CSim& sim = world.Sim();
-  g.rules->overtimeLength = 5;
-  g.rules->penaltyShots = 3;
-  g.rules->overtimeDraw = false;
+  UseDecidingRules(*g.rules);
   sim.playOverrides.runEvent = QuietEvent;
   sim.CommentaryEnabled = false;
 
@@ -79,7 +71,7 @@ TEST(WholeGame, ScorelessGamesGoThroughOvertimeToAShootoutThatDecidesThem) {
   for (int seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
     RandSeedValue(seed);
-    ClearGame(*g.game);
+    ClearGameResult(*g.game);
     const GameRun run = PlayToTheEnd(sim, g);
     ASSERT_EQ(sim.Clock, -1) << "after " << run.steps << " steps";
     EXPECT_TRUE(run.lines.contains(QStringLiteral("**The game is tied and we go to overtime")));
@@ -103,9 +95,7 @@ TEST(WholeGame, EveryGoalIsOneEventAndOneSkatersGoal) {
   EngineGame g = world.BuildEngineGame();
   GiveEngineClubsTeamLines(g);
   CSim& sim = world.Sim();
-  g.rules->overtimeLength = 5;
-  g.rules->penaltyShots = 3;
-  g.rules->overtimeDraw = false;
+  UseDecidingRules(*g.rules);
   g.rules->suddenDeath = true;
   sim.playOverrides.runEvent = ShotsAndStandIns;
   sim.CommentaryEnabled = false;
@@ -114,7 +104,7 @@ TEST(WholeGame, EveryGoalIsOneEventAndOneSkatersGoal) {
   for (int seed = 1; seed <= 100; ++seed) {
     SCOPED_TRACE(seed);
     RandSeedValue(seed);
-    ClearGame(*g.game);
+    ClearGameResult(*g.game);
     const GameRun run = PlayToTheEnd(sim, g);
     ASSERT_EQ(sim.Clock, -1) << "after " << run.steps << " steps";
     for (const EngineGame::Club* club : {&g.home, &g.away}) {
@@ -180,9 +170,7 @@ TEST(WholeGame, EverySkatersIceAndBenchTimeAddsUpToTheSecondsThePostStepsCharged
   GiveEngineClubsTeamLines(g);
   AddStandInPenaltyKinds(world, g);
   CSim& sim = world.Sim();
-  g.rules->overtimeLength = 5;
-  g.rules->penaltyShots = 3;
-  g.rules->overtimeDraw = false;
+  UseDecidingRules(*g.rules);
   sim.playOverrides.runEvent = PenaltiesAndStandIns;
   sim.CommentaryEnabled = false;
 
@@ -190,7 +178,7 @@ TEST(WholeGame, EverySkatersIceAndBenchTimeAddsUpToTheSecondsThePostStepsCharged
   for (int seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     RandSeedValue(seed);
-    ClearGame(*g.game);
+    ClearGameResult(*g.game);
     ASSERT_TRUE(sim.StartGame(g.league, g.game, nullptr));
     qint32 charged = 0;
     for (int steps = 0; sim.Clock != -1 && steps < kStepBound; ++steps) {
