@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "fixtures/fixture_world.h"
@@ -17,6 +18,7 @@
 #include "world/records/injury.h"
 #include "world/records/names.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -359,4 +361,68 @@ TEST(TextTokens, StatisticsAndInjuryWords) {
   EXPECT_EQ(CTextLibrary::GetText(1, player, kTextPlayer), QStringLiteral("12/3 broken wrist:  ,  "));
   player->injury = -1;
   EXPECT_EQ(CTextLibrary::GetText(1, game, kTextGame, player, kTextPlayer), QStringLiteral("12/3  :  ,  "));
+}
+
+namespace {
+CTextGameState g_TestMatchState;
+CTextGameState TestMatchState() { return g_TestMatchState; }
+}  // namespace
+
+TEST(TextSelection, ConditionsOnPlayersContractsAndTheMatch) {
+  FixtureWorld world;
+  CPlayer* player = world.AddPlayer();
+  player->birthDate = WorldDate().addYears(-30);
+  CContract contract;
+  SetTextGameStateSource(&TestMatchState);
+  struct Case {
+    const char* condition;
+    std::function<void()> setUp;
+    bool holds;
+  };
+  auto match = [](int from, int to, bool held = false) {
+    return [=] {
+      g_TestMatchState = CTextGameState();
+      g_TestMatchState.stepStartZone = from;
+      g_TestMatchState.puckZone = to;
+      g_TestMatchState.goalieHeldPuck = held;
+    };
+  };
+  const Case cases[] = {
+      {"id=\"49\"", match(1, 3), true},  // column 0 to 2
+      {"id=\"49\"", match(2, 6), true},  // 1 to 2
+      {"id=\"49\"", match(3, 6), false},
+      {"id=\"50\"", match(5, 4), true},
+      {"id=\"50\"", match(1, 4), false},
+      {"id=\"51\"", match(3, 2), true},
+      {"id=\"51\"", match(2, 5), false},
+      {"id=\"52\"", match(0, 0, true), true},
+      {"id=\"52\"", match(0, 0), false},
+      {"id=\"46\" value=\"0\"", match(0, 0), true},
+      {"id=\"46\" value=\"1\"", match(0, 0), false},
+      {"id=\"47\"", match(0, 0), false},
+      {"id=\"5\" value=\"30\"", [] {}, true},
+      {"id=\"5\" value=\"29\"", [] {}, false},
+      {"id=\"6\" value=\"31\"", [] {}, false},
+      {"id=\"1\" value=\"10\"", [&] { player->overallRating = 801; }, true},
+      {"id=\"1\" value=\"10\"", [&] { player->overallRating = 800; }, false},
+      {"id=\"12\" value=\"1\"", [&] { player->playingHurt = true; }, true},
+      {"id=\"12\" value=\"0\"", [&] { player->playingHurt = true; }, false},
+      {"id=\"19\" value=\"2\"", [&] { player->greed = 11; }, true},  // 11 / 4 = 2
+      {"id=\"2\" value=\"1\"", [&] { contract.status = CContract::kNext; }, true},
+      {"id=\"2\" value=\"0\"", [&] { contract.status = CContract::kNext; }, false},
+      {"id=\"3\" value=\"-2\"", [&] { contract.moneyVerdict = -2; }, true},
+  };
+  for (const Case& c : cases) {
+    c.setUp();
+    TemplateFile file(QByteArray("<CAT id=\"1\"><OBJ id=\"1\" text=\"no\"/><OBJ id=\"2\" text=\"yes\"><COND ") +
+                      c.condition + "/></OBJ></CAT>");
+    EXPECT_EQ(CTextLibrary::GetText(1, player, kTextPlayer, &contract, kTextContract),
+              c.holds ? QStringLiteral("yes") : QStringLiteral("no"))
+        << c.condition;
+  }
+  // A missing object fails its condition.
+  TemplateFile file(
+      "<CAT id=\"1\"><OBJ id=\"1\" text=\"no\"/><OBJ id=\"2\" text=\"yes\"><COND id=\"13\"/></OBJ></CAT>");
+  EXPECT_EQ(CTextLibrary::GetText(1), QStringLiteral("no"));
+  SetTextGameStateSource(nullptr);
 }
