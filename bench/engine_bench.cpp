@@ -1,6 +1,6 @@
-// One background game of the step loop from the opening faceoff to its end, between two
-// 20-player clubs, with stand-in events that take three seconds each and score nothing (the
-// event handlers are not played yet).
+// Whole games of the match engine between the two 20-player clubs of the engine fixture, one game
+// per iteration: in the background (commentary and trace off) and with commentary on, as a live
+// game has it.
 #include <benchmark/benchmark.h>
 
 #include "fixtures/fixture_world.h"
@@ -12,37 +12,64 @@
 namespace {
 int g_steps = 0;
 
-QString QuietEvent(CSim& sim, int code, int, bool) {
-  sim.EventSeconds += 3;
-  if (code == kEventShot || code == kEventOffside || code == kEventFrozenPuck || code == kEventPuckOverGlass ||
-      code == kEventIcing || RandUnit() < 0.1)
-    sim.restartKind = 10;
-  return {};
-}
-
 QStringList CountedPlayStep(CSim& sim) {
   ++g_steps;
   return sim.PlayStep();
 }
 
-void BM_BackgroundGame(benchmark::State& state) {
+struct EngineBench {
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
-  GiveEngineClubsTeamLines(g);
-  CSim& sim = world.Sim();
-  g.rules->overtimeLength = 5;
-  g.rules->penaltyShots = 3;
-  sim.playOverrides.runEvent = QuietEvent;
-  sim.stepOverrides.playStep = CountedPlayStep;
-  RandSeedValue(2014);
-  g_steps = 0;
-  for (auto _ : state) {
-    g.game->homeGoals = g.game->awayGoals = 0;
-    if (!sim.SimGame(g.league, g.game, nullptr)) state.SkipWithError("the game was not set up");
+
+  EngineBench() {
+    GiveEngineClubsTeamLines(g);
+    g.rules->overtimeLength = 5;
+    g.rules->penaltyShots = 3;
+    world.Sim().stepOverrides.playStep = CountedPlayStep;
+    RandSeedValue(2014);
+    g_steps = 0;
   }
+  void ResetGame() {
+    g.game->homeGoals = g.game->awayGoals = 0;
+    qDeleteAll(g.game->events);
+    g.game->events.clear();
+  }
+};
+
+void Report(benchmark::State& state) {
   state.counters["steps/game"] = benchmark::Counter(g_steps, benchmark::Counter::kAvgIterations);
-  state.counters["steps/s"] = benchmark::Counter(g_steps, benchmark::Counter::kIsRate);
+}
+
+void BM_BackgroundGame(benchmark::State& state) {
+  EngineBench bench;
+  CSim& sim = bench.world.Sim();
+  for (auto _ : state) {
+    bench.ResetGame();
+    if (!sim.SimGame(bench.g.league, bench.g.game, nullptr)) state.SkipWithError("the game was not set up");
+  }
+  Report(state);
+}
+
+// The live screen's loop: the three step calls, every line kept.
+void BM_CommentaryGame(benchmark::State& state) {
+  EngineBench bench;
+  CSim& sim = bench.world.Sim();
+  for (auto _ : state) {
+    bench.ResetGame();
+    if (!sim.StartGame(bench.g.league, bench.g.game, nullptr)) state.SkipWithError("the game was not set up");
+    sim.CommentaryEnabled = true;
+    QStringList lines;
+    for (int step = 0; step < CSim::kMaxGameSteps && sim.Clock != -1; ++step) {
+      lines << sim.PreStep();
+      lines << CountedPlayStep(sim);
+      if (sim.Clock != -1) lines << sim.PostStep();
+    }
+    sim.EndGame(true);
+    benchmark::DoNotOptimize(lines);
+  }
+  Report(state);
 }
 }  // namespace
 
 BENCHMARK(BM_BackgroundGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommentaryGame)->Unit(benchmark::kMicrosecond);

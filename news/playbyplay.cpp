@@ -138,17 +138,77 @@ QString CGame::GetCommentary453(const CPlayer*, const CPlayer*) const { return {
 QString CGame::GetCommentary452(const CPlayer*) const { return {}; }
 
 // Penalties.
+QString CGame::GetCommentary504() const { return {}; }
 
 // Fights.
+QString CGame::GetCommentary510(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary511(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary516(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Hits, takeaways and giveaways.
+QString CGame::GetCommentary250(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary251(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary252(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary480(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary481(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary482(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Stoppages.
+QString CGame::GetCommentary254(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary255(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary503(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Passes and breakaways.
+QString CGame::GetCommentary454(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary459(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary455(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary456(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary457(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary340(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary458(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary463(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary461(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary462(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary460(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary344(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary343(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary347(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary342(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary346(const CPlayer*, const CPlayer*) const { return {}; }
 
 // Puck moves.
+QString CGame::GetCommentary323(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary324(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary325(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary328(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary329(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary330(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary332(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary333(const CPlayer*, const CPlayer*) const { return {}; }
+QString CGame::GetCommentary334(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary335(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary336(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary337(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary338(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary470(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary471(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary472(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary477(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary478(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary479(const CPlayer*) const { return {}; }
 
 // Dump-ins, clears and icing.
+QString CGame::GetCommentary432(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary434(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary435(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary436(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary437(const CPlayer*) const { return {}; }
+QString CGame::GetCommentary438(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary439(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary440(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary441(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary442(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary443(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
+QString CGame::GetCommentary444(const CPlayer*, const CTeam*, const CTeam*) const { return {}; }
 
 // Post-step: injuries.

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 
 #include "sim/engine/fixedlist.h"
 #include "sim/simstate.h"
@@ -143,6 +144,10 @@ class CSim : public QObject, public CWorldState {
   quint8 puckSide = 1;  // 1 home, 0 away
   quint8 loosePuck = 0;
   QList<QList<qint32>> savedGameRatings;
+  // The players of savedGameRatings' entries, in entry order (SaveGameRatings); a saved entry
+  // changed during a step (savedRatingsChanged) makes the step's restore visit everyone.
+  QVector<CPlayer*> savedRatingPlayers;
+  quint8 savedRatingsChanged = 0;
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;                                                  // 0..14
@@ -260,6 +265,27 @@ class CSim : public QObject, public CWorldState {
   // --- In-game line builder (engine/linebuilder.cpp) ---
   void RebuildLines(CTeam* team);
 
+  // --- Live-game lineup support (engine/livelineup.cpp) ---
+  // The in-game lineup editor works on the lists above. True while the side's lineup has an
+  // open spot: an empty slot among as many first lines and pairs as carry ice-time targets, or
+  // in a special unit's part with a share, or no starting or no backup goalie.
+  bool HasOpenLineupSpots(int side) const;
+  // The player (index in the world's player list) becomes the side's starting goalie, or its
+  // backup; the goalie he replaces takes his old role. Nothing for an index outside the list.
+  void SetGameGoalie(int playerIndex, bool backup, bool home);
+  // The player into a slot of one of the side's unit lists. Whoever held the slot takes his old
+  // place in the same line (forward lines, defence pairs) or list (the others); a player put
+  // into a forward line leaves the defence pairs and the reverse; a goalie put there leaves his
+  // goalie role. Nothing for an index outside the list or a slot outside the list's size.
+  void SetForwardSlot(int playerIndex, int slot, bool home);
+  void SetDefenceSlot(int playerIndex, int slot, bool home);
+  void SetPowerPlay54Slot(int playerIndex, int slot, bool home);
+  void SetPowerPlay53Slot(int playerIndex, int slot, bool home);
+  void SetPenaltyKill45Slot(int playerIndex, int slot, bool home);
+  void SetPenaltyKill35Slot(int playerIndex, int slot, bool home);
+  void SetFourOnFourSlot(int playerIndex, int slot, bool home);
+  void SetExtraAttacker(int playerIndex, int slot, bool home);
+
   // --- Tactic effects (engine/tacticeffects.cpp) ---
   // Neutral factors, biases and tempo; the play step calls it once per step before the two
   // ApplyTacticEffects calls.
@@ -342,7 +368,7 @@ class CSim : public QObject, public CWorldState {
   // the roll is at most c.
   static int PercentRoll();
   // The nearest whole number, halves up (-2.5 gives -2).
-  static int RoundHalfUp(double value);
+  static int RoundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
   // shotKind for the carrier in the new PuckZone: 1 in the last band, 0 or 1 in front of the
   // net (zones 19..21), 1 or 2 at the top of the attacking zone (16..18), else 3.
   void DrawShotSituation();

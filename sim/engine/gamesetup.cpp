@@ -399,9 +399,13 @@ bool CSim::SetupGame() {
 
 void CSim::SaveGameRatings() {
   savedGameRatings.clear();
+  savedRatingPlayers.clear();
+  savedRatingsChanged = 0;
   if (!Game) return;
   savedGameRatings.reserve(Game->dressedPlayers.size());
-  for (const CPlayer* p : qAsConst(Game->dressedPlayers)) {
+  savedRatingPlayers.reserve(Game->dressedPlayers.size());
+  for (CPlayer* p : qAsConst(Game->dressedPlayers)) {
+    savedRatingPlayers.append(p);
     QList<qint32> entry;
     entry.reserve(kSavedRatingCount + 1);
     entry.append(p->id);

@@ -85,6 +85,7 @@ QString CSim::ChargeGoalAgainst(int side, bool powerPlayGoal, bool shortHandedGo
           if (change < 0 && value > kLowestRating) --value;
           if (change > 0 && value < kHighestRating) ++value;
         }
+        savedRatingsChanged = 1;
       }
     }
   }

@@ -108,18 +108,37 @@ QString RunEvent(CSim& sim, int code, int side, bool rebound) {
   }
 }
 
+void RestoreEntry(CPlayer& p, const QList<qint32>& entry) {
+  if (entry.size() < 1 + kSavedRatingCount) return;
+  for (int r = 0; r < kSavedRatingCount; ++r) p.gameRatings[kGameScreening + r] = static_cast<quint16>(entry.at(1 + r));
+  p.gameRatings[kGameTeamplayer] = p.teamplayer;
+  p.gameRatings[kGamePassShootTendency] = p.passShootTendency;
+}
+
 // Every dressed player's game copies back as the set-up saved them: what the step's slot, fatigue
-// and tactic changes and the events did lasts one step.
-void RestoreGameRatings(const CSim& sim) {
-  for (const QList<qint32>& entry : sim.savedGameRatings) {
-    if (entry.size() < 1 + kSavedRatingCount) continue;
-    CPlayer* p = GetPlayerByIndex(entry.at(0));
-    if (!p) continue;
-    for (int r = 0; r < kSavedRatingCount; ++r)
-      p->gameRatings[kGameScreening + r] = static_cast<quint16>(entry.at(1 + r));
-    p->gameRatings[kGameTeamplayer] = p->teamplayer;
-    p->gameRatings[kGamePassShootTendency] = p->passShootTendency;
+// and tactic changes and the events did lasts one step. Only the players on the ice and the
+// goalies are changed within a step, so only they are visited, unless a saved entry itself
+// changed (or the entries were set without their players).
+void RestoreGameRatings(CSim& sim) {
+  const QList<QList<qint32>>& saved = sim.savedGameRatings;
+  const QVector<CPlayer*>& players = sim.savedRatingPlayers;
+  if (sim.savedRatingsChanged || players.size() != saved.size()) {
+    for (const QList<qint32>& entry : saved)
+      if (CPlayer* p = entry.isEmpty() ? nullptr : GetPlayerByIndex(entry.at(0))) RestoreEntry(*p, entry);
+    sim.savedRatingsChanged = 0;
+    return;
   }
+  const auto restore = [&](CPlayer* p) {
+    if (!p) return;
+    for (int i = 0; i < players.size(); ++i)
+      if (players.at(i) == p) return RestoreEntry(*p, saved.at(i));
+  };
+  for (int side = 0; side < kSides; ++side) {
+    for (CPlayer* p : sim.choiceLists[side]) restore(p);
+    for (CPlayer* p : sim.OnIcePlayers[side]) restore(p);
+    restore(sim.pulledGoalie[side]);
+  }
+  for (CPlayer* p : {sim.homeGoalie, sim.awayGoalie, sim.homeBackupGoalie, sim.awayBackupGoalie}) restore(p);
 }
 
 // The piece of play never takes more time than the period has left. Crossing ten minutes left

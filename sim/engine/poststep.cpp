@@ -1,4 +1,405 @@
 // The post-step: energies, ice time and penalty clocks after each play.
-#include "sim/sim.h"
+#include <utility>
 
-QStringList CSim::PostStep() { return {}; }
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/gameratings.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/game.h"
+#include "world/records/penaltytype.h"
+#include "world/records/statlines.h"
+#include "world/teams/team.h"
+#include "world/teams/teamstatline.h"
+
+namespace {
+// Penalty kinds of the league's types.
+constexpr quint16 kKindMinor = 0, kKindMajor = 1, kKindFighting = 4, kKindDoubleMinor = 5;
+
+constexpr qint32 kNoPenalty = -1;
+constexpr qint32 kNoPlayer = -1;
+// A misconduct just given: the player sits until the penalty a teammate serves for him ends.
+constexpr qint32 kMisconductHeld = 9999;
+constexpr qint32 kMisconductSeconds = 600;
+// A double minor's second half: a goal against ends the first half only.
+constexpr qint32 kDoubleMinorHalf = 120;
+
+constexpr int kStoppageRest = 10;         // energy every skater gains when play stops
+constexpr int kPenaltyStoppageRest = 20;  // when a penalty or fight was called in the step
+constexpr qint32 kLowestShiftEnergy = -90;
+
+// Injury draw: a step has 100 chances in 950 to draw one.
+constexpr int kInjuryDrawRange = 950;
+constexpr int kInjuryDrawChances = 100;
+constexpr double kGoalieInjuryShare = 0.07;
+constexpr double kDefenceInjuryShare = 0.33;
+constexpr quint16 kPlayOnReduction = 20;  // percent of fitness a day-to-day injury may cost to stay on
+constexpr double kIncomingGoalieScore = 50.0;
+constexpr int kFilledForwardSlotsForInjury = 9;
+
+// The position a skater plays in on-ice slots 0..4.
+constexpr int kSlotPosition[kSlotExtra] = {kPositionLeftWing, kPositionCentre, kPositionRightWing, kPositionLeftDefence,
+                                           kPositionRightDefence};
+
+bool RegularSeason(const CSim& sim) { return sim.Game && sim.Game->type == CGame::kRegularSeason; }
+
+void Bump(quint16& counter) { counter = static_cast<quint16>(counter + 1); }
+
+// One more power-play opportunity for `powerPlay` and one more time short-handed for `shortHanded`.
+void CountPowerPlay(CTeam* powerPlay, CTeam* shortHanded) {
+  if (powerPlay) Bump(powerPlay->seasonLine.Counter(kStatPowerPlayChances));
+  if (shortHanded) Bump(shortHanded->seasonLine.Counter(kStatTimesShortHanded));
+}
+
+CTeam* TeamOf(const CSim& sim, const CPlayer* p) { return p->gameSide == kHomeSide ? sim.HomeTeam : sim.AwayTeam; }
+
+int SideOfPlayer(const CPlayer* p) { return p->gameSide == kHomeSide ? kHomeSide : kAwaySide; }
+
+bool HomePowerPlay(int strength) { return strength == kHomeFiveOnFour || strength == kHomeFiveOnThree; }
+bool AwayPowerPlay(int strength) { return strength == kAwayFiveOnFour || strength == kAwayFiveOnThree; }
+
+// The dressed player of the game with that id; null when there is none.
+CPlayer* DressedPlayer(const CGame* game, qint32 id) {
+  if (!game || id < 0) return nullptr;
+  for (CPlayer* p : game->dressedPlayers)
+    if (p && p->id == id) return p;
+  return nullptr;
+}
+
+// The league's penalty type at `index`; null for an index outside the list.
+const CPenaltyType* PenaltyTypeAt(const CLeague* league, qint32 index) {
+  if (!league || index < 0 || index >= league->penaltyTypes.size()) return nullptr;
+  return league->penaltyTypes.at(index);
+}
+
+bool IsOnOwnSide(const CSim& sim, const CPlayer* p) {
+  for (const CPlayer* onIce : sim.OnIcePlayers[SideOfPlayer(p)])
+    if (onIce == p) return true;
+  return false;
+}
+
+// Penalty clocks of every dressed player; misconducts that run out are marked in `returning`
+// (per side) for the line rebuild at the end of the step.
+void RunPenaltyClocks(CSim& sim, bool returning[kSides]) {
+  const int seconds = sim.EventSeconds;
+  const bool regularSeason = RegularSeason(sim);
+  for (CPlayer* p : qAsConst(sim.Game->dressedPlayers)) {
+    if (!p) continue;
+    // The second half of a long penalty begins: a new power play for the other side.
+    if (regularSeason && p->penaltyTimeLeft > kDoubleMinorHalf && p->penaltyTimeLeft - seconds <= kDoubleMinorHalf) {
+      if (p->gameSide == kHomeSide && AwayPowerPlay(sim.Strength))
+        CountPowerPlay(sim.AwayTeam, sim.HomeTeam);
+      else if (p->gameSide != kHomeSide && HomePowerPlay(sim.Strength))
+        CountPowerPlay(sim.HomeTeam, sim.AwayTeam);
+    }
+    if (p->penaltyTimeLeft > 0) p->penaltyTimeLeft = p->penaltyTimeLeft < seconds ? 0 : p->penaltyTimeLeft - seconds;
+    // A held misconduct waits for the teammate's penalty to end (which starts its ten minutes).
+    if (p->misconductTimeLeft != kNoPenalty && p->misconductTimeLeft != kMisconductHeld)
+      p->misconductTimeLeft = p->misconductTimeLeft < seconds ? 0 : p->misconductTimeLeft - seconds;
+    if (p->misconductTimeLeft == 0) {
+      p->misconductTimeLeft = kNoPenalty;
+      returning[SideOfPlayer(p)] = true;
+    }
+  }
+}
+
+// Bench time and recovery of the skaters off the ice, and the rest every skater gets at a stoppage.
+void ChargeBench(CSim& sim) {
+  sim.StatDelta = CSkaterGameLine();
+  sim.StatDelta.offIceTime = sim.EventSeconds;
+  const bool stoppage = sim.restartKind == kRestartFaceoff;
+  const int rest = sim.penaltyCalled ? kPenaltyStoppageRest : kStoppageRest;
+  for (CPlayer* p : qAsConst(sim.Game->dressedPlayers)) {
+    if (!p || !p->IsSkater()) continue;
+    if (!IsOnOwnSide(sim, p)) {
+      p->AddSkaterGameStats(sim.StatDelta, *sim.Game);
+      p->RestoreShiftEnergy(sim.EventSeconds, false);
+    }
+    if (stoppage) p->RestoreShiftEnergy(rest, false);
+  }
+}
+
+// Ice time by strength of the skaters on the ice, their out-of-position time and their fatigue.
+void ChargeIce(CSim& sim) {
+  const int seconds = sim.EventSeconds;
+  const int strength = sim.Strength;
+  const bool even = strength == kFiveOnFive || strength == kFourOnFour || strength == kThreeOnThree;
+  for (int slot = 0; slot < kOnIceSlots; ++slot) {
+    for (int side : {kHomeSide, kAwaySide}) {
+      CPlayer* p = sim.OnIcePlayers[side][slot];
+      if (!p) continue;
+      sim.StatDelta = CSkaterGameLine();
+      const bool powerPlay = side == kHomeSide ? HomePowerPlay(strength) : AwayPowerPlay(strength);
+      const bool shortHanded = side == kHomeSide ? AwayPowerPlay(strength) : HomePowerPlay(strength);
+      if (even) {
+        sim.StatDelta.evenStrengthTime = seconds;
+        if (slot < kSlotExtra && p->position != kSlotPosition[slot]) {
+          const int position = kSlotPosition[slot];
+          p->SetPositionRating(position, static_cast<quint16>(p->GetPositionRating(position, 1) + seconds), 1);
+        }
+      } else if (powerPlay) {
+        sim.StatDelta.powerPlayTime = seconds;
+      } else if (shortHanded) {
+        sim.StatDelta.shortHandedTime = seconds;
+      }
+      p->AddSkaterGameStats(sim.StatDelta, *sim.Game);
+      p->shiftEnergy = qMax(p->shiftEnergy - seconds, kLowestShiftEnergy);
+      p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
+    }
+  }
+}
+
+void ChargeGoalies(CSim& sim) {
+  for (CPlayer* goalie : {sim.homeGoalie, sim.awayGoalie}) {
+    if (!goalie) continue;
+    sim.GoalieDelta = CGoalieGameLine();
+    sim.GoalieDelta.secondsPlayed = sim.EventSeconds;
+    goalie->AddGoalieGameStats(sim.GoalieDelta, *sim.Game, true);
+  }
+}
+
+// True when an entry of the player's side names him as the player a teammate serves for.
+bool HasServedPenalty(const CSim& sim, const CPlayer* p) {
+  for (const PenaltyEntry& entry : sim.penaltyList[SideOfPlayer(p)])
+    if (entry[kPenaltyMisconduct] == p->id) return true;
+  return false;
+}
+
+// Misconducted players sit until the penalty served for them ends; ejected players leave the game.
+void TakeOutOfLineup(CSim& sim) {
+  for (CPlayer* p : qAsConst(sim.misconductPlayers)) {
+    if (!p) continue;
+    // Without a penalty served for him there is nothing to wait for: his ten minutes begin now.
+    p->misconductTimeLeft = HasServedPenalty(sim, p) ? kMisconductHeld : kMisconductSeconds;
+    sim.RemoveFromIce(p);
+    sim.lineChangeDue = 1;
+    sim.RebuildLines(TeamOf(sim, p));
+  }
+  sim.misconductPlayers.clear();
+  for (CPlayer* p : qAsConst(sim.ejectedPlayers)) {
+    if (!p) continue;
+    p->outOfGame = true;
+    sim.RemoveFromIce(p);
+    sim.lineChangeDue = 1;
+    sim.RebuildLines(TeamOf(sim, p));
+  }
+  sim.ejectedPlayers.clear();
+}
+
+void StartMisconduct(const CSim& sim, qint32 playerId) {
+  if (playerId == kNoPlayer) return;
+  if (CPlayer* p = DressedPlayer(sim.Game, playerId)) p->misconductTimeLeft = kMisconductSeconds;
+}
+
+// A goal against `side` ends its first running minor, or the first half of a double minor.
+void EndPenaltyByGoal(CSim& sim, int side) {
+  quint8& request = side == kHomeSide ? sim.endHomePenalty : sim.endAwayPenalty;
+  if (!request) return;
+  request = 0;
+  if ((side == kHomeSide ? sim.homeActivePenalties : sim.awayActivePenalties) == 0) return;
+  CPlayer* chosen = nullptr;
+  qint32 misconductPlayer = kNoPlayer;
+  for (const PenaltyEntry& entry : qAsConst(sim.penaltyList[side])) {
+    if (entry[kPenaltyStarted] != 1) continue;
+    const CPenaltyType* type = PenaltyTypeAt(sim.League, entry[kPenaltyType]);
+    CPlayer* boxed = DressedPlayer(sim.Game, entry[kPenaltyServer]);
+    if (!type || !boxed || !boxed->penaltyFlag || boxed->penaltyTimeLeft <= 0) continue;
+    if (type->situation == kKindDoubleMinor) {
+      if (boxed->penaltyTimeLeft <= kDoubleMinorHalf) {
+        chosen = boxed;
+      } else {
+        boxed->penaltyTimeLeft = kDoubleMinorHalf;
+        const int s = sim.Strength;
+        const bool counted = side == kHomeSide ? s != kHomeFiveOnFour && s != kHomeFiveOnThree
+                                               : s != kAwayFiveOnFour && s != kAwayFiveOnThree;
+        if (RegularSeason(sim) && counted) {
+          if (side == kHomeSide)
+            CountPowerPlay(sim.AwayTeam, sim.HomeTeam);
+          else
+            CountPowerPlay(sim.HomeTeam, sim.AwayTeam);
+        }
+      }
+    } else if (type->situation == kKindMinor) {
+      chosen = boxed;
+    } else {
+      continue;
+    }
+    misconductPlayer = entry[kPenaltyMisconduct];
+    break;
+  }
+  if (chosen) chosen->penaltyTimeLeft = 0;
+  StartMisconduct(sim, misconductPlayer);
+}
+
+// The boxed player whose time is up leaves the box: his entries go, the misconduct served by
+// him begins and the side's running counts drop.
+void ReleaseFromBox(CSim& sim, int side, CPlayer* boxed, qint32 misconductPlayer) {
+  const CPenaltyType* type = sim.GetPenaltyTypeOfPlayer(side, boxed->id);
+  boxed->penaltyTimeLeft = kNoPenalty;
+  StartMisconduct(sim, misconductPlayer);
+  // Misconducts still held behind another entry of his end with it.
+  for (const PenaltyEntry& entry : qAsConst(sim.penaltyList[side])) {
+    if (entry[kPenaltyServer] != boxed->id || entry[kPenaltyMisconduct] == misconductPlayer) continue;
+    CPlayer* held = DressedPlayer(sim.Game, entry[kPenaltyMisconduct]);
+    if (held && held->misconductTimeLeft == kMisconductHeld) held->misconductTimeLeft = kMisconductSeconds;
+  }
+  sim.RemovePenaltiesOfPlayer(side, boxed->id);
+  if (!type) return;
+  qint32& penalties = side == kHomeSide ? sim.homeActivePenalties : sim.awayActivePenalties;
+  qint32& majors = side == kHomeSide ? sim.homeActiveMajors : sim.awayActiveMajors;
+  if (type->situation == kKindMinor || type->situation == kKindDoubleMinor)
+    --penalties;
+  else if (type->situation == kKindMajor || type->situation == kKindFighting)
+    --majors;
+}
+
+// Whether the side's penalty that ran out ends now, and the strength it leaves: at a stoppage
+// the pre-step sets the strength; in play the player comes back when that gives his side a man
+// more, otherwise he waits for the next stoppage.
+bool ReleaseNow(CSim& sim, int side, CPlayer* boxed, bool& powerPlayNoted) {
+  if (sim.restartKind == kRestartFaceoff) return true;
+  int& s = sim.Strength;
+  const bool home = side == kHomeSide;
+  if (home ? AwayPowerPlay(s) : HomePowerPlay(s)) {
+    sim.PutOnIce(side, boxed);
+    if (home)
+      s = s == kAwayFiveOnFour ? kFiveOnFive : kAwayFiveOnFour;
+    else
+      s = s == kHomeFiveOnFour ? kFiveOnFive : kHomeFiveOnFour;
+    return true;
+  }
+  if (s == kFourOnFour) {
+    sim.PutOnIce(side, boxed);
+    s = home ? kHomeFiveOnFour : kAwayFiveOnFour;
+    powerPlayNoted = true;
+    return true;
+  }
+  return false;
+}
+
+// Penalties whose time is up, home side first.
+void RunOutPenalties(CSim& sim) {
+  bool noted[kSides] = {false, false};
+  for (int side : {kHomeSide, kAwaySide}) {
+    QVector<PenaltyEntry>& list = sim.penaltyList[side];
+    // Each release removes at least one entry, so the passes end; a release rescans the list.
+    const int bound = list.size() + 1;
+    for (int pass = 0; pass < bound; ++pass) {
+      bool released = false;
+      for (int i = 0; i < list.size(); ++i) {
+        const PenaltyEntry entry = list.at(i);
+        if (entry[kPenaltyStarted] != 1) continue;
+        CPlayer* boxed = DressedPlayer(sim.Game, entry[kPenaltyServer]);
+        if (!boxed || boxed->penaltyTimeLeft != 0) continue;
+        if (!ReleaseNow(sim, side, boxed, noted[side])) continue;
+        ReleaseFromBox(sim, side, boxed, entry[kPenaltyMisconduct]);
+        released = true;
+        break;
+      }
+      if (!released) break;
+    }
+  }
+  if (!RegularSeason(sim)) return;
+  if (noted[kHomeSide] && sim.Strength == kHomeFiveOnFour) CountPowerPlay(sim.HomeTeam, sim.AwayTeam);
+  if (noted[kAwaySide] && sim.Strength == kAwayFiveOnFour) CountPowerPlay(sim.AwayTeam, sim.HomeTeam);
+}
+
+// The incoming goalie who had not played yet plays this game from now on.
+void EnterGoalie(CPlayer* goalie) {
+  if (goalie->gameScore != 0.0) return;
+  goalie->gameScore = kIncomingGoalieScore;
+  if (goalie->currentGoalieSeasonLine) Bump(goalie->currentGoalieSeasonLine->gamesPlayed);
+  if (goalie->currentGoalieGameLine) Bump(goalie->currentGoalieGameLine->gamesPlayed);
+}
+
+int CountFilled(CPlayer* const* list, int count) {
+  int filled = 0;
+  for (int i = 0; i < count; ++i)
+    if (list[i]) ++filled;
+  return filled;
+}
+
+// The player a step's injury draw hits; null when it hits nobody.
+CPlayer* DrawInjuredPlayer(const CSim& sim, int side) {
+  const double who = RandUnit();
+  if (who <= kGoalieInjuryShare) {
+    const bool home = side == kHomeSide;
+    return (home ? sim.homeBackupGoalie : sim.awayBackupGoalie) ? (home ? sim.homeGoalie : sim.awayGoalie) : nullptr;
+  }
+  if (who <= kDefenceInjuryShare) {
+    if (!sim.League || CountFilled(sim.DefenceLines[side], kDefenceLineSlots) <= 2 * sim.League->defencePairs - 2)
+      return nullptr;
+    return sim.OnIcePlayers[side][RandUnit() <= 0.5 ? kSlotLeftDefence : kSlotRightDefence];
+  }
+  if (CountFilled(sim.ForwardLines[side], kForwardLineSlots) <= kFilledForwardSlotsForInjury) return nullptr;
+  const double slot = RandUnit();
+  if (slot <= 0.33) return sim.OnIcePlayers[side][kSlotCentre];
+  if (slot <= 0.66) return sim.OnIcePlayers[side][kSlotRightWing];
+  return sim.OnIcePlayers[side][kSlotLeftWing];
+}
+
+void DrawInjury(CSim& sim, QStringList& lines) {
+  if (static_cast<int>(RandUnit() * kInjuryDrawRange) >= kInjuryDrawChances) return;
+  const int situation = RandUnit() * 3 > 0.5 ? -1 : 0;
+  const int side = RandUnit() > 0.5 ? kHomeSide : kAwaySide;
+  CPlayer* injured = DrawInjuredPlayer(sim, side);
+  if (!injured || !sim.Game->GenerateGameInjury(situation, injured)) return;
+  lines << QStringLiteral("It looks like %1 got injured.").arg(injured->GetLastName());
+  if (injured->playingHurt && injured->injuryReduction <= kPlayOnReduction) {
+    lines << QStringLiteral("But he can stay in the game.");
+    return;
+  }
+  lines << QStringLiteral("And he needs to leave the game.");
+  injured->outOfGame = true;
+  if (injured == sim.homeGoalie || injured == sim.awayGoalie) {
+    const bool home = injured == sim.homeGoalie;
+    CPlayer*& net = home ? sim.homeGoalie : sim.awayGoalie;
+    CPlayer*& backup = home ? sim.homeBackupGoalie : sim.awayBackupGoalie;
+    net = backup;
+    backup = nullptr;
+    if (net) EnterGoalie(net);
+  } else {
+    sim.RebuildLines(TeamOf(sim, injured));
+  }
+  // Play stops for the injury; a period opening or the game's end already pending goes first.
+  if (sim.restartKind == kRestartPlay) sim.restartKind = kRestartFaceoff;
+}
+
+// The goal path asked for the side's backup: the two goalies change places.
+void ReplaceGoalie(CSim& sim, int side) {
+  const bool home = side == kHomeSide;
+  quint8& request = home ? sim.replaceHomeGoalie : sim.replaceAwayGoalie;
+  CPlayer*& net = home ? sim.homeGoalie : sim.awayGoalie;
+  CPlayer*& backup = home ? sim.homeBackupGoalie : sim.awayBackupGoalie;
+  if (!request || !net || !backup) return;
+  std::swap(net, backup);
+  EnterGoalie(net);
+  request = 0;
+  (home ? sim.homeGoalieGoalsThisPeriod : sim.awayGoalieGoalsThisPeriod) = 0;
+  (home ? sim.homeGoalieEarlyGoals : sim.awayGoalieEarlyGoals) = 0;
+  (home ? sim.homeGoalieLateGoals : sim.awayGoalieLateGoals) = 0;
+}
+}  // namespace
+
+QStringList CSim::PostStep() {
+  QStringList lines;
+  if (restartKind == kRestartShootoutAttempt || restartKind == kRestartShootoutDecided || !Game) return lines;
+
+  bool returning[kSides] = {false, false};
+  RunPenaltyClocks(*this, returning);
+  ChargeBench(*this);
+  ChargeIce(*this);
+  ChargeGoalies(*this);
+  TakeOutOfLineup(*this);
+  EndPenaltyByGoal(*this, kHomeSide);
+  EndPenaltyByGoal(*this, kAwaySide);
+  RunOutPenalties(*this);
+  // Lines are rebuilt from the players on hand, so one rebuild serves every player back.
+  for (int side : {kHomeSide, kAwaySide})
+    if (returning[side]) RebuildLines(side == kHomeSide ? HomeTeam : AwayTeam);
+  DrawInjury(*this, lines);
+  ReplaceGoalie(*this, kHomeSide);
+  ReplaceGoalie(*this, kAwaySide);
+  return lines;
+}

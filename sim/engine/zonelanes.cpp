@@ -27,8 +27,6 @@ int CSim::FindSlotInZone(int side, int zone) const {
 
 int CSim::PercentRoll() { return RandPercent(); }
 
-int CSim::RoundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
-
 void CSim::DrawShotSituation() {
   switch (PuckZone) {
     case 22:

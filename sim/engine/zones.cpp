@@ -37,15 +37,30 @@ int PositioningTickets(const CPlayer& player, int low, int high) {
 }
 }  // namespace
 
+namespace {
+// Zone steps between two rink zones: the larger of the band and the lane difference.
+struct ZoneDistances {
+  qint8 steps[kRinkZones][kRinkZones] = {};
+  constexpr ZoneDistances() {
+    for (int a = 1; a <= kRinkZones; ++a)
+      for (int b = 1; b <= kRinkZones; ++b) {
+        const int bands = RinkBand(a) > RinkBand(b) ? RinkBand(a) - RinkBand(b) : RinkBand(b) - RinkBand(a);
+        const int lanes = RinkLane(a) > RinkLane(b) ? RinkLane(a) - RinkLane(b) : RinkLane(b) - RinkLane(a);
+        steps[a - 1][b - 1] = static_cast<qint8>(bands > lanes ? bands : lanes);
+      }
+  }
+};
+constexpr ZoneDistances kZoneDistances;
+}  // namespace
+
 bool AreZonesAdjacent(int a, int b) {
-  if (!IsRinkZone(a) || !IsRinkZone(b) || a == b) return false;
-  return std::abs(RinkBand(a) - RinkBand(b)) <= 1 && std::abs(RinkLane(a) - RinkLane(b)) <= 1;
+  return IsRinkZone(a) && IsRinkZone(b) && kZoneDistances.steps[a - 1][b - 1] == 1;
 }
 
 int GetZoneDistance(int a, int b) {
   if (a == b) return 0;
   if (!IsRinkZone(a) || !IsRinkZone(b)) return -1;
-  return std::max(std::abs(RinkBand(a) - RinkBand(b)), std::abs(RinkLane(a) - RinkLane(b)));
+  return kZoneDistances.steps[a - 1][b - 1];
 }
 
 void BuildPassZoneTickets(int receiverZone, int previousPuckZone, PassZoneTickets& tickets) {

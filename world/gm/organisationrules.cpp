@@ -10,3 +10,11 @@ qint32 CTeam::GetAssistantCoachIndex() const {
   }
   return kNoIndex;
 }
+
+qint32 CTeam::GetOwnerIndex() const {
+  for (int index = 0; index < g_PersonalList.size(); ++index) {
+    const CPersonal* staff = g_PersonalList.at(index);
+    if (staff && staff->team == id && staff->role == kRoleOwner) return index;
+  }
+  return kNoIndex;
+}

@@ -70,6 +70,13 @@ class CTournament {
   void GetStartRoundTeams(QList<CTeam*>& out) const;
   int GetDurationDays() const;
 
+  // Series progress (tournamentprogress.cpp)
+  // One more point for the team in its pairing of the current round. Not built yet: changes
+  // nothing.
+  void AddSeriesPoint(qint32 teamId);
+  // The current round is played as a two-leg tie. Not built yet: always false.
+  bool IsTwoLegTieRound() const;
+
   QString roundNames[kRounds];
   quint16 teamsPerRound[kRounds] = {16, 8, 4, 2};
   quint16 winsNeeded[kRounds] = {3, 3, 3, 3};

@@ -25,6 +25,7 @@ int RoundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5))
 quint16 AtLeastOne(int value) { return static_cast<quint16>(std::max(1, value)); }
 
 void Lower(quint16* copies, std::initializer_list<GameRating> ratings, int k) {
+  if (k == 0) return;
   for (GameRating slot : ratings) copies[slot] = AtLeastOne(copies[slot] - k);
 }
 

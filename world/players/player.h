@@ -545,6 +545,14 @@ class CPlayer : public CPerson {
   void SetPositionRating(int position, quint16 value, int column = 0);
   // Healthy, or playing hurt with an injury reduction of at most 20.
   bool IsFitToPlay() const;
+  // One practice roll at a position (0 G .. 5 RW) he played out of position: the rating there
+  // may grow by 1. Not rolled yet: changes nothing.
+  void PracticePosition(quint16 position);
+
+  // Coaching progress of one game: the coach of his position group (may be null), his ice
+  // time in seconds or -1 (his current game line's), his points or -1 and the game's league
+  // (may be null). Not rolled yet: changes nothing.
+  void RollCoachingProgress(const CPersonal* coach, qint32 seconds, qint32 points, const CLeague* league);
 
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;

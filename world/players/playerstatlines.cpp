@@ -28,7 +28,7 @@ bool HasLineWithTeam(const QList<Line*>& lines, int team, int season) {
 }  // namespace
 
 void CPlayer::AddSkaterGameStats(const CSkaterGameLine& delta, const CGame& game) {
-  if (GetGameStatKeys(game).seasonLine) {
+  if (GameKeepsSeasonLines(game)) {
     const bool openedNow = !currentSkaterSeasonLine;
     if (openedNow) currentSkaterSeasonLine = FindOrMakeSkaterSeasonLine(game);
     currentSkaterSeasonLine->AddGameLine(delta);
@@ -39,7 +39,7 @@ void CPlayer::AddSkaterGameStats(const CSkaterGameLine& delta, const CGame& game
 
 void CPlayer::AddGoalieGameStats(const CGoalieGameLine& delta, const CGame& game, bool creditGame) {
   bool openedNow = false;
-  if (GetGameStatKeys(game).seasonLine) {
+  if (GameKeepsSeasonLines(game)) {
     openedNow = !currentGoalieSeasonLine;
     if (openedNow) currentGoalieSeasonLine = FindOrMakeGoalieSeasonLine(game);
     currentGoalieSeasonLine->AddGameLine(delta);

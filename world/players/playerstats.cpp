@@ -25,6 +25,11 @@ int GameTypeOfStatKind(int kind) {
   }
 }
 
+bool GameKeepsSeasonLines(const CGame& game) {
+  return game.type == CGame::kRegularSeason || game.type == CGame::kPreSeason || game.type == CGame::kPlayoffs ||
+         game.type == CGame::kRelegation;
+}
+
 GameStatKeys GetGameStatKeys(const CGame& game) {
   switch (game.type) {
     case CGame::kRegularSeason:

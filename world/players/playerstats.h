@@ -31,3 +31,5 @@ struct GameStatKeys {
   bool seasonLine = false;
 };
 GameStatKeys GetGameStatKeys(const CGame& game);
+// The game's type keeps season lines (GetGameStatKeys(game).seasonLine, without building keys).
+bool GameKeepsSeasonLines(const CGame& game);

@@ -38,3 +38,6 @@ void CScoutingReport::Write(QDataStream& out) const {
   VersionedStreamWriter writer(out);
   TransferScoutingReport(writer, *this);
 }
+
+void CScoutingReport::Compose(CPlayer* /*player*/, CTeam* /*team*/, CPersonal* /*scout*/, bool /*fromPlayerError*/,
+                              bool /*stampDate*/) {}

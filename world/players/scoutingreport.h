@@ -14,6 +14,10 @@ class CScoutingReport {
   // version: the players-file version of the file being read.
   void Read(QDataStream& in, qint32 version);
   void Write(QDataStream& out) const;
+  // A scouting visit: the report rewritten for the player as `team` sees him through `scout`
+  // (may be null); fromPlayerError on the first visit of a new report, stampDate to date it.
+  // Not composed yet: changes nothing.
+  void Compose(CPlayer* player, CTeam* team, CPersonal* scout, bool fromPlayerError, bool stampDate);
 
   double abilityEstimate = 0.0;    // star scale 1..11, as the report team sees it
   double potentialEstimate = 0.0;  // never below the ability estimate once composed

@@ -223,18 +223,101 @@ class CGame {
   QString GetCommentary452(const CPlayer* goalie) const;
 
   // Penalties.
+  // A penalty is called (504): the builder names the game's home team itself; the handler's
+  // own sentence follows.
+  QString GetCommentary504() const;
 
   // Fights.
+  // A fight starts (510); a fighter wins clearly (511) or the fight is even, once from each
+  // fighter's side (516): the fighter and the other fighter.
+  QString GetCommentary510(const CPlayer* home, const CPlayer* away) const;
+  QString GetCommentary511(const CPlayer* winner, const CPlayer* loser) const;
+  QString GetCommentary516(const CPlayer* fighter, const CPlayer* other) const;
 
   // Hits, takeaways and giveaways.
+  // The carrier gives the puck away to the opponent (250) or has it taken (251); the carrier is
+  // hit by the hitter in the centre lane (252), an outer lane (480), a corner (481) or behind or
+  // in front of a net (482).
+  QString GetCommentary250(const CPlayer* carrier, const CPlayer* gainer) const;
+  QString GetCommentary251(const CPlayer* carrier, const CPlayer* taker) const;
+  QString GetCommentary252(const CPlayer* carrier, const CPlayer* hitter) const;
+  QString GetCommentary480(const CPlayer* carrier, const CPlayer* hitter) const;
+  QString GetCommentary481(const CPlayer* carrier, const CPlayer* hitter) const;
+  QString GetCommentary482(const CPlayer* carrier, const CPlayer* hitter) const;
 
   // Stoppages.
+  // Offside (254, the carrier), a frozen puck (255, the carrier and his defender) and the puck
+  // over the glass (503, the carrier and the second player, who may be none).
+  QString GetCommentary254(const CPlayer* carrier) const;
+  QString GetCommentary255(const CPlayer* carrier, const CPlayer* defender) const;
+  QString GetCommentary503(const CPlayer* carrier, const CPlayer* second) const;
 
   // Passes and breakaways.
+  // The pass line (passer, receiver) by the receiver's new zone and shot kind, for a near pass
+  // (454, 459, 455, 456, 457, 340) or an open pass (458, 463, 461, 462, 460, 344); the pass
+  // that does not connect (343 near, 347 open) and the breakaway pass that follows the first
+  // line (342 near, 346 open).
+  QString GetCommentary454(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary459(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary455(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary456(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary457(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary340(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary458(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary463(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary461(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary462(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary460(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary344(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary343(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary347(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary342(const CPlayer* passer, const CPlayer* receiver) const;
+  QString GetCommentary346(const CPlayer* passer, const CPlayer* receiver) const;
 
   // Puck moves.
+  // The carrier stripped (324 forward, 328 sideways, 332 back) or stopped by the defender (325,
+  // 329, 333). Where a move took him: into the neutral zone (471), into the attacking zone (470),
+  // a shot chance at 17 or 20 (478) or in front at 20 (479), behind the net (477), in a corner
+  // (472); else by the move: along the attacking end (335), straight (323) or diagonally (336)
+  // forward, sideways (330), along his own end (337), straight (334) or diagonally (338) back.
+  QString GetCommentary323(const CPlayer* carrier) const;
+  QString GetCommentary324(const CPlayer* carrier) const;
+  QString GetCommentary325(const CPlayer* carrier, const CPlayer* defender) const;
+  QString GetCommentary328(const CPlayer* carrier) const;
+  QString GetCommentary329(const CPlayer* carrier, const CPlayer* defender) const;
+  QString GetCommentary330(const CPlayer* carrier) const;
+  QString GetCommentary332(const CPlayer* carrier) const;
+  QString GetCommentary333(const CPlayer* carrier, const CPlayer* defender) const;
+  QString GetCommentary334(const CPlayer* carrier) const;
+  QString GetCommentary335(const CPlayer* carrier) const;
+  QString GetCommentary336(const CPlayer* carrier) const;
+  QString GetCommentary337(const CPlayer* carrier) const;
+  QString GetCommentary338(const CPlayer* carrier) const;
+  QString GetCommentary470(const CPlayer* carrier) const;
+  QString GetCommentary471(const CPlayer* carrier) const;
+  QString GetCommentary472(const CPlayer* carrier) const;
+  QString GetCommentary477(const CPlayer* carrier) const;
+  QString GetCommentary478(const CPlayer* carrier) const;
+  QString GetCommentary479(const CPlayer* carrier) const;
 
   // Dump-ins, clears and icing.
+  // The puck iced (432; the player who iced it). A dump-in blocked (434), short into the slot
+  // (435), deep into the corners (436) or called for icing (437); the dumping player.
+  QString GetCommentary432(const CPlayer* carrier) const;
+  QString GetCommentary434(const CPlayer* carrier) const;
+  QString GetCommentary435(const CPlayer* carrier) const;
+  QString GetCommentary436(const CPlayer* carrier) const;
+  QString GetCommentary437(const CPlayer* carrier) const;
+  // A clear near (438), far (439) or through the middle (440); then blocked (441), iced (442),
+  // to the neutral zone (443) or long (444). The player, the clearing side's team and the
+  // defender's team.
+  QString GetCommentary438(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary439(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary440(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary441(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary442(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary443(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
+  QString GetCommentary444(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
 
   // Post-step: injuries.
 

@@ -29,9 +29,12 @@ class CPenaltyType {
 // "penalties.csv" in the "database" folder of the data folder.
 QString PenaltyTypesCsvPath();
 
-// Reads a penalty list: one type per line, comma-separated columns name, situation, minutes,
-// value, flag1..flag3 (1 = true), weight1..weight3; a number that does not parse is 0 and
-// blank lines are skipped. Each type's id is its position in `out`. The types are appended
-// to `out` only when the file could be read and holds at least one type; otherwise `out` is
-// untouched and `error` tells why.
+// Reads a penalty list: one type per line, comma-separated columns name, situation (the kind
+// 0..6), minutes (2, 4 or 5; 10 for the misconduct kinds 2 and 3), value (penalty minutes 0..9999,
+// 9999 the kind's default), flag1..flag3 (1 = true), weight1..weight3 (reals of 0 or more);
+// blank lines are skipped. Each type's id is its position in `out`. A line without a name, with
+// another number of columns or with a value outside these refuses the whole file, and `error`
+// names the file and the line. The types are appended to `out` only when the file could be read
+// and holds at least one type and no refused line; otherwise `out` is untouched and `error`
+// tells why.
 bool ReadPenaltyTypesCsv(const QString& path, QList<CPenaltyType*>& out, QString* error = nullptr);

@@ -43,6 +43,13 @@ class CPersonal : public CPerson {
   CoachRecordLine* FindSeasonRecord(qint32 league, qint32 tournament, qint32 team, quint16 recordType,
                                     qint32 season) const;
 
+  // Books one finished game (`line`: its keys, the stint and the six counters) into his season
+  // record of the game's competition. Not built yet: changes nothing.
+  void AddGameToSeasonRecords(const CoachRecordLine& line, const CGame* game);
+  // The stint number a new season record of that league (-1 any), season and record type
+  // takes. Not built yet: always 0, the stint of a first record.
+  quint16 GetNextStint(qint32 league, qint32 season, quint16 recordType) const;
+
   void AddJobHistoryEntry(qint32 team, qint32 salary, qint32 year, qint32 month, qint32 day);
   // Stamps the world date as the end of the newest entry; nothing when the history is empty.
   void CloseLastJobHistoryEntry();

@@ -207,6 +207,12 @@ class CTeam {
   // Personnel index of the first active staff member of this team in role 0 or 1; -1 when
   // none, and always while the job is offered to a manager.
   qint32 GetGeneralManagerIndex() const;
+  // Personnel index of the team's best scout by scouting skill `skill` (0 or 1); -1 when none.
+  // Not looked up yet: always -1.
+  qint32 GetBestScoutIndex(int skill) const;
+  // Personnel index of the team's head coach, else its assistant coach, else a scout; -1 when
+  // none. Not looked up yet: always -1.
+  qint32 GetHeadCoachIndex() const;
 
   // Staff quality by area (staffquality.cpp)
   // Training ratings of the coaching staff (head coach and best three assistants), at least
@@ -258,6 +264,13 @@ class CTeam {
   // Organisation rules (world/gm/organisationrules.cpp)
   // Staff-list index of the team's first assistant coach; -1 when none.
   qint32 GetAssistantCoachIndex() const;
+  // Staff-list index of the team's first owner; -1 when none.
+  qint32 GetOwnerIndex() const;
+
+  // Hot seat after a game (hotseat.cpp)
+  // The owner's patience with the general manager and head coach after a game the team won
+  // (`won`) or did not. Not built yet: changes nothing.
+  void UpdateHotSeatAfterGame(bool won);
 
   // Computer general manager: roster check (world/gm/rostercheck.cpp)
   // The computer's roster check: compares the goalies, defencemen and forwards with the needs

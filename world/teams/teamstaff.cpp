@@ -38,3 +38,7 @@ qint32 CTeam::GetGeneralManagerIndex() const {
   }
   return kNoIndex;
 }
+
+qint32 CTeam::GetBestScoutIndex(int /*skill*/) const { return kNoIndex; }
+
+qint32 CTeam::GetHeadCoachIndex() const { return kNoIndex; }

@@ -8,6 +8,7 @@
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/penaltytype.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -135,4 +136,89 @@ TEST(WholeGame, EveryGoalIsOneEventAndOneSkatersGoal) {
   // Goals are scored, and some games still go to a shootout.
   EXPECT_GT(goals, 100);
   EXPECT_GT(shootouts, 0);
+}
+
+namespace {
+// Penalty type indexes of the engine league for the stand-in below.
+constexpr qint32 kStandInMinor = 0, kStandInDoubleMinor = 5;
+
+// One type per kind, its index equal to the kind; minors and double minors end on a goal.
+void AddStandInPenaltyKinds(FixtureWorld& world, EngineGame& g) {
+  const quint16 minutes[] = {2, 5, 10, 10, 5, 4};
+  for (quint16 kind = 0; kind < 6; ++kind) {
+    CPenaltyType* type = world.AddPenaltyType(g.league, QStringLiteral("Kind %1").arg(kind), minutes[kind]);
+    type->situation = kind;
+    type->flag3 = kind == kStandInMinor || kind == kStandInDoubleMinor;
+  }
+}
+
+// Like QuietEvent, and a penalty event calls a minor (one in four a double minor) on a skater of
+// either side; one in five comes with a misconduct, served by a teammate.
+QString PenaltiesAndStandIns(CSim& sim, int code, int side, bool rebound) {
+  if (code != kEventPenalty) return QuietEvent(sim, code, side, rebound);
+  sim.EventSeconds += 1;
+  const int penalized = RandUnit() < 0.5 ? side : 1 - side;
+  CPlayer* offender = sim.PickRandomOnIcePlayer(penalized);
+  if (!offender) return {};
+  const qint32 kind = RandUnit() < 0.25 ? kStandInDoubleMinor : kStandInMinor;
+  CPlayer* server = RandUnit() < 0.2 ? sim.ChoosePenaltyServer(penalized, offender) : nullptr;
+  if (server && server != offender) {
+    sim.AddPenalty(penalized, server->id, kind, offender->id);
+    sim.misconductPlayers << offender;
+  } else {
+    sim.AddPenalty(penalized, offender->id, kind, -1);
+  }
+  sim.restartKind = kRestartFaceoff;
+  sim.penaltyCalled = 1;
+  return {};
+}
+}  // namespace
+
+TEST(WholeGame, EverySkatersIceAndBenchTimeAddsUpToTheSecondsThePostStepsCharged) {
+  FixtureWorld world;
+  EngineGame g = world.BuildEngineGame();
+  GiveEngineClubsTeamLines(g);
+  AddStandInPenaltyKinds(world, g);
+  CSim& sim = world.Sim();
+  g.rules->overtimeLength = 5;
+  g.rules->penaltyShots = 3;
+  g.rules->overtimeDraw = false;
+  sim.playOverrides.runEvent = PenaltiesAndStandIns;
+  sim.CommentaryEnabled = false;
+
+  qint64 powerPlay = 0, shortHanded = 0;
+  for (int seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    RandSeedValue(seed);
+    ClearGame(*g.game);
+    ASSERT_TRUE(sim.StartGame(g.league, g.game, nullptr));
+    qint32 charged = 0;
+    for (int steps = 0; sim.Clock != -1 && steps < kStepBound; ++steps) {
+      sim.PreStep();
+      sim.PlayStep();
+      if (sim.Clock == -1) break;
+      if (sim.restartKind != kRestartShootoutAttempt && sim.restartKind != kRestartShootoutDecided)
+        charged += sim.EventSeconds;
+      sim.PostStep();
+    }
+    ASSERT_EQ(sim.Clock, -1);
+    EXPECT_GE(charged, 3 * 20 * 60);
+    for (const EngineGame::Club* club : {&g.home, &g.away}) {
+      for (const QList<CPlayer*>* group : {&club->defencemen, &club->forwards})
+        for (const CPlayer* p : *group) {
+          const CSkaterGameLine& line = *p->currentSkaterGameLine;
+          EXPECT_EQ(line.evenStrengthTime + line.powerPlayTime + line.shortHandedTime + line.offIceTime, charged)
+              << qPrintable(p->GetLastName());
+          powerPlay += line.powerPlayTime;
+          shortHanded += line.shortHandedTime;
+        }
+      // Nobody scores, so nobody pulls his goalie: the nets were never empty.
+      const qint32 inNet = club->goalies[0]->currentGoalieGameLine->secondsPlayed +
+                           club->goalies[1]->currentGoalieGameLine->secondsPlayed;
+      EXPECT_EQ(inNet, charged);
+    }
+  }
+  // Penalties were called and served.
+  EXPECT_GT(powerPlay, 0);
+  EXPECT_GT(shortHanded, 0);
 }

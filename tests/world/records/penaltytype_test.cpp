@@ -62,13 +62,13 @@ TEST(PenaltyTypesCsv, ShippedListHasEveryKindTheEngineAsksFor) {
   qDeleteAll(types);
 }
 
-TEST(PenaltyTypesCsv, ParsesColumnsLeniently) {
+TEST(PenaltyTypesCsv, ParsesEveryColumn) {
   QTemporaryDir dir;
   const QString path = QDir(dir.path()).filePath(QStringLiteral("penalties.csv"));
   WriteFileBytes(path, QByteArray("Hooking,0,2,9999,1,0,1,1.6,1.2,1.9\r\n"
                                   "\r\n"
-                                  "Mise en \xc3\xa9\x63hec, x ,5,-3,2,1, 1 ,abc\n"
-                                  "Short"));
+                                  "Mise en \xc3\xa9\x63hec, 1 ,5,0,2,1, 1 ,0, 0.5 ,3\n"
+                                  "Misconduct,2,10,10,0,0,0,1,1,1"));
   QList<CPenaltyType*> types;
   types.append(new CPenaltyType());  // read types are appended after what the list holds
   QString error;
@@ -86,16 +86,51 @@ TEST(PenaltyTypesCsv, ParsesColumnsLeniently) {
   const CPenaltyType& odd = *types.at(2);
   EXPECT_EQ(odd.id, 2);
   EXPECT_EQ(odd.name, QStringLiteral("Mise en échec"));
-  EXPECT_EQ(odd.situation, 0);
+  EXPECT_EQ(odd.situation, 1);
   EXPECT_EQ(odd.minutes, 5);
   EXPECT_EQ(odd.value, 0);
   EXPECT_FALSE(odd.flag1);  // "2" is not 1
   EXPECT_TRUE(odd.flag2);
   EXPECT_TRUE(odd.flag3);
   EXPECT_EQ(odd.weight1, 0.0);
-  EXPECT_EQ(types.at(3)->name, QStringLiteral("Short"));
-  EXPECT_EQ(types.at(3)->weight3, 0.0);
+  EXPECT_EQ(odd.weight2, 0.5);
+  EXPECT_EQ(types.at(3)->minutes, 10);
   qDeleteAll(types);
+}
+
+TEST(PenaltyTypesCsv, BadLineRefusesTheFileNamingTheLine) {
+  const struct {
+    const char* line;
+    const char* why;
+  } cases[] = {
+      {"Hooking,0,2,9999,0,0,1,1.6,1.2", "columns"},
+      {"Hooking,0,2,9999,0,0,1,1.6,1.2,1.9,4", "columns"},
+      {" ,0,2,9999,0,0,1,1.6,1.2,1.9", "name"},
+      {"Hooking,7,2,9999,0,0,1,1.6,1.2,1.9", "kind"},
+      {"Hooking,x,2,9999,0,0,1,1.6,1.2,1.9", "kind"},
+      {"Hooking,-1,2,9999,0,0,1,1.6,1.2,1.9", "kind"},
+      {"Hooking,0,3,9999,0,0,1,1.6,1.2,1.9", "minutes"},
+      {"Hooking,0,10,9999,0,0,1,1.6,1.2,1.9", "minutes"},
+      {"Hooking,0,,9999,0,0,1,1.6,1.2,1.9", "minutes"},
+      {"Hooking,0,2,10000,0,0,1,1.6,1.2,1.9", "penalty minutes"},
+      {"Hooking,0,2,-3,0,0,1,1.6,1.2,1.9", "penalty minutes"},
+      {"Hooking,0,2,9999,0,0,1,-0.1,1.2,1.9", "weight"},
+      {"Hooking,0,2,9999,0,0,1,1.6,abc,1.9", "weight"},
+      {"Hooking,0,2,9999,0,0,1,1.6,1.2,inf", "weight"},
+      {"Hooking,0,2,9999,0,0,1,1.6,1.2,nan", "weight"},
+  };
+  QTemporaryDir dir;
+  const QString path = QDir(dir.path()).filePath(QStringLiteral("penalties.csv"));
+  for (const auto& c : cases) {
+    WriteFileBytes(
+        path, QByteArray("Tripping,0,2,9999,0,0,1,1.5,1.3,1.6\n\n") + c.line + "\nRoughing,0,2,9999,0,0,1,1,1,1\n");
+    QList<CPenaltyType*> types;
+    QString error;
+    EXPECT_FALSE(ReadPenaltyTypesCsv(path, types, &error)) << c.line;
+    EXPECT_TRUE(types.isEmpty()) << c.line;
+    EXPECT_TRUE(error.contains(QStringLiteral("\"penalties.csv\" line 3"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String(c.why))) << error.toStdString();
+  }
 }
 
 TEST(PenaltyTypesCsv, MissingOrEmptyFileLeavesTheListAlone) {
