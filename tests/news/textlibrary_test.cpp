@@ -426,3 +426,15 @@ TEST(TextSelection, ConditionsOnPlayersContractsAndTheMatch) {
   EXPECT_EQ(CTextLibrary::GetText(1), QStringLiteral("no"));
   SetTextGameStateSource(nullptr);
 }
+
+TEST(TextLibrary, ShippedTemplateFileLoads) {
+  ScopedCustomFolder custom(QStringLiteral(VKR_SOURCE_DIR "/data"));
+  RandSeedValue(9);
+  CTextLibrary library;
+  QString error;
+  ASSERT_TRUE(library.Load(&error)) << error.toStdString();
+  ASSERT_FALSE(library.Categories().isEmpty());
+  for (const TEXT_CATEGORY* category : library.Categories())
+    for (const CTextEntry* entry : category->entries)
+      EXPECT_FALSE(entry->GetText().isEmpty()) << "category " << category->id << " entry " << entry->id;
+}
