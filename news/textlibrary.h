@@ -11,7 +11,6 @@ class CPerson;
 class CPlayer;
 class CTeam;
 class QXmlStreamAttributes;
-class QXmlStreamReader;
 
 // Kinds of the objects a text request carries.
 enum TextObjectKind : int {

@@ -438,3 +438,22 @@ TEST(TextLibrary, ShippedTemplateFileLoads) {
     for (const CTextEntry* entry : category->entries)
       EXPECT_FALSE(entry->GetText().isEmpty()) << "category " << category->id << " entry " << entry->id;
 }
+
+TEST(TextLibrary, GameSetUpReplacesTheGlobalLibrary) {
+  ScopedCustomFolder custom(FixtureDataFolder());
+  ASSERT_TRUE(CTextLibrary::CreateForGame());
+  ASSERT_NE(g_TextLibrary, nullptr);
+  EXPECT_EQ(CTextLibrary::GetText(20, nullptr, kTextNone).isEmpty(), false);
+  EXPECT_NE(g_TextLibrary->FindCategory(10), nullptr);
+  QTemporaryDir empty;
+  {
+    ScopedCustomFolder none(empty.path());
+    QString error;
+    EXPECT_FALSE(CTextLibrary::CreateForGame(&error));
+    ASSERT_NE(g_TextLibrary, nullptr);  // a new, empty library
+    EXPECT_TRUE(g_TextLibrary->Categories().isEmpty());
+  }
+  CTextLibrary::Destroy();
+  EXPECT_EQ(g_TextLibrary, nullptr);
+  EXPECT_EQ(CTextLibrary::GetText(30), kCategoryNotFound);
+}
