@@ -89,15 +89,23 @@ TEXT_CATEGORY* CTextLibrary::FindCategory(int categoryId) const {
 }
 
 bool CTextLibrary::Load(QString* error) {
+  // The custom data folder's "text" folder takes the place of the one the game ships with.
   const QString customFolder = g_FolderList.value(VKR_CUST_DATA);
-  QDir folder(customFolder);
-  if (customFolder.isEmpty() || !folder.cd(QStringLiteral("text"))) {
+  QString textFolder;
+  for (const QString& base : {customFolder, g_FolderList.value(VKR_APP_DATA)}) {
+    QDir folder(base);
+    if (!base.isEmpty() && folder.cd(QStringLiteral("text"))) {
+      textFolder = folder.absolutePath();
+      break;
+    }
+  }
+  if (textFolder.isEmpty()) {
     const QString message = QStringLiteral("Text templates: no \"text\" folder in \"%1\"").arg(customFolder);
     if (error) *error = message;
     if (g_trace_mode) TraceLog(message);
     return false;
   }
-  return LoadFromFolder(folder.absolutePath(), error);
+  return LoadFromFolder(textFolder, error);
 }
 
 bool CTextLibrary::LoadFromFolder(const QString& folder, QString* error) {

@@ -40,6 +40,19 @@ class ScopedCustomFolder {
   QString m_old;
 };
 
+// Points the shipped data folder somewhere for one test.
+class ScopedShippedFolder {
+ public:
+  explicit ScopedShippedFolder(const QString& folder) : m_old(g_FolderList.value(VKR_APP_DATA)) {
+    while (g_FolderList.size() < VKR_FOLDER_COUNT) g_FolderList.append(QString());
+    g_FolderList[VKR_APP_DATA] = folder;
+  }
+  ~ScopedShippedFolder() { g_FolderList[VKR_APP_DATA] = m_old; }
+
+ private:
+  QString m_old;
+};
+
 // A template file of its own in a temporary folder, loaded as the global library.
 class TemplateFile {
  public:
@@ -124,6 +137,7 @@ TEST(TextLibrary, LoadRefusesMissingFolderAndDamagedFile) {
   QTemporaryDir empty;
   {
     ScopedCustomFolder custom(empty.path());
+    ScopedShippedFolder shipped(empty.path());
     QString error;
     EXPECT_FALSE(library.Load(&error));
     EXPECT_TRUE(error.contains(QStringLiteral("\"text\" folder"))) << error.toStdString();
@@ -150,6 +164,16 @@ TEST(TextLibrary, LoadRefusesMissingFolderAndDamagedFile) {
   ASSERT_EQ(library.Categories().size(), 1);
   EXPECT_EQ(Text(1), QStringLiteral("kept"));
   EXPECT_EQ(Text(2), kCategoryNotFound);
+}
+
+TEST(TextLibrary, WithoutACustomTextFolderTheShippedOneIsRead) {
+  QTemporaryDir empty;
+  ScopedCustomFolder custom(empty.path());
+  ScopedShippedFolder shipped(FixtureDataFolder());
+  CTextLibrary library;
+  QString error;
+  EXPECT_TRUE(library.Load(&error)) << error.toStdString();
+  EXPECT_EQ(library.FileVersion(), QStringLiteral("7.1"));
 }
 
 TEST(TextLibrary, PerGameChanceDecidesAvailabilityAndSetsOnceFlags) {
