@@ -106,14 +106,12 @@ void RunPenaltyClocks(CSim& sim, bool returning[kSides]) {
 
 // Bench time and recovery of the skaters off the ice, and the rest every skater gets at a stoppage.
 void ChargeBench(CSim& sim) {
-  sim.StatDelta = CSkaterGameLine();
-  sim.StatDelta.offIceTime = sim.EventSeconds;
   const bool stoppage = sim.restartKind == kRestartFaceoff;
   const int rest = sim.penaltyCalled ? kPenaltyStoppageRest : kStoppageRest;
   for (CPlayer* p : qAsConst(sim.Game->dressedPlayers)) {
     if (!p || !p->IsSkater()) continue;
     if (!IsOnOwnSide(sim, p)) {
-      p->AddSkaterGameStats(sim.StatDelta, *sim.Game);
+      p->AddSkaterGameTimes(*sim.Game, 0, 0, 0, sim.EventSeconds);
       p->RestoreShiftEnergy(sim.EventSeconds, false);
     }
     if (stoppage) p->RestoreShiftEnergy(rest, false);
@@ -129,21 +127,21 @@ void ChargeIce(CSim& sim) {
     for (int side : {kHomeSide, kAwaySide}) {
       CPlayer* p = sim.OnIcePlayers[side][slot];
       if (!p) continue;
-      sim.StatDelta = CSkaterGameLine();
+      qint32 evenTime = 0, powerPlayTime = 0, shortHandedTime = 0;
       const bool powerPlay = side == kHomeSide ? HomePowerPlay(strength) : AwayPowerPlay(strength);
       const bool shortHanded = side == kHomeSide ? AwayPowerPlay(strength) : HomePowerPlay(strength);
       if (even) {
-        sim.StatDelta.evenStrengthTime = seconds;
+        evenTime = seconds;
         if (slot < kSlotExtra && p->position != kSlotPosition[slot]) {
           const int position = kSlotPosition[slot];
           p->SetPositionRating(position, static_cast<quint16>(p->GetPositionRating(position, 1) + seconds), 1);
         }
       } else if (powerPlay) {
-        sim.StatDelta.powerPlayTime = seconds;
+        powerPlayTime = seconds;
       } else if (shortHanded) {
-        sim.StatDelta.shortHandedTime = seconds;
+        shortHandedTime = seconds;
       }
-      p->AddSkaterGameStats(sim.StatDelta, *sim.Game);
+      p->AddSkaterGameTimes(*sim.Game, evenTime, powerPlayTime, shortHandedTime, 0);
       p->shiftEnergy = qMax(p->shiftEnergy - seconds, kLowestShiftEnergy);
       p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
     }

@@ -520,6 +520,9 @@ class CPlayer : public CPerson {
   // line is found or made here and counts the game (a goalie's only with creditGame); without
   // a current game line only the season line gets the figures.
   void AddSkaterGameStats(const CSkaterGameLine& delta, const CGame& game);
+  // The same for a delta that holds only seconds (even strength, power play, short-handed, off
+  // the ice), without summing the other counters.
+  void AddSkaterGameTimes(const CGame& game, qint32 evenStrength, qint32 powerPlay, qint32 shortHanded, qint32 offIce);
   void AddGoalieGameStats(const CGoalieGameLine& delta, const CGame& game, bool creditGame);
   // His team in `league` (-1: his team's league): for a league given, his current team when it
   // plays there; else the team of his line there with the highest order (any season), his

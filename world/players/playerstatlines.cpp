@@ -37,6 +37,32 @@ void CPlayer::AddSkaterGameStats(const CSkaterGameLine& delta, const CGame& game
   if (currentSkaterGameLine) currentSkaterGameLine->Add(delta);
 }
 
+void CPlayer::AddSkaterGameTimes(const CGame& game, qint32 evenStrength, qint32 powerPlay, qint32 shortHanded,
+                                 qint32 offIce) {
+  const bool seasonLine = GameKeepsSeasonLines(game);
+  if (seasonLine && !currentSkaterSeasonLine) {
+    // The first credit of a game opens the season line, as the full credit does.
+    CSkaterGameLine delta;
+    delta.evenStrengthTime = evenStrength;
+    delta.powerPlayTime = powerPlay;
+    delta.shortHandedTime = shortHanded;
+    delta.offIceTime = offIce;
+    AddSkaterGameStats(delta, game);
+    return;
+  }
+  if (seasonLine) {
+    currentSkaterSeasonLine->evenStrengthTime += evenStrength;
+    currentSkaterSeasonLine->powerPlayTime += powerPlay;
+    currentSkaterSeasonLine->shortHandedTime += shortHanded;
+  }
+  if (currentSkaterGameLine) {
+    currentSkaterGameLine->evenStrengthTime += evenStrength;
+    currentSkaterGameLine->powerPlayTime += powerPlay;
+    currentSkaterGameLine->shortHandedTime += shortHanded;
+    currentSkaterGameLine->offIceTime += offIce;
+  }
+}
+
 void CPlayer::AddGoalieGameStats(const CGoalieGameLine& delta, const CGame& game, bool creditGame) {
   bool openedNow = false;
   if (GameKeepsSeasonLines(game)) {

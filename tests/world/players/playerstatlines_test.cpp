@@ -101,6 +101,39 @@ TEST(PlayerStatLines, FiguresWithoutOpenLines) {
   EXPECT_EQ(star->currentSkaterSeasonLine, nullptr);
 }
 
+TEST(PlayerStatLines, TimesGoWhereAFullCreditOfThemGoes) {
+  LinesWorld w;
+  for (const CGame* game : {&w.opener, &w.allStars}) {
+    CPlayer* timed = w.AddPlayer(w.northA, kPositionCentre);
+    CPlayer* credited = w.AddPlayer(w.northA, kPositionCentre);
+    timed->StartSkaterGameStats(*game);
+    credited->StartSkaterGameStats(*game);
+    CSkaterGameLine delta;
+    delta.evenStrengthTime = 40;
+    delta.powerPlayTime = 7;
+    delta.shortHandedTime = 3;
+    delta.offIceTime = 90;
+    credited->AddSkaterGameStats(delta, *game);
+    timed->AddSkaterGameTimes(*game, 40, 7, 3, 90);
+    for (const CPlayer* p : {timed, credited}) {
+      EXPECT_EQ(p->currentSkaterGameLine->evenStrengthTime, 40);
+      EXPECT_EQ(p->currentSkaterGameLine->offIceTime, 90);
+    }
+    ASSERT_EQ(timed->skaterSeasonLines.size(), credited->skaterSeasonLines.size());
+    for (int i = 0; i < timed->skaterSeasonLines.size(); ++i) {
+      EXPECT_EQ(timed->skaterSeasonLines.at(i)->powerPlayTime, credited->skaterSeasonLines.at(i)->powerPlayTime);
+      EXPECT_EQ(timed->skaterSeasonLines.at(i)->shortHandedTime, credited->skaterSeasonLines.at(i)->shortHandedTime);
+      EXPECT_EQ(timed->skaterSeasonLines.at(i)->gamesPlayed, credited->skaterSeasonLines.at(i)->gamesPlayed);
+    }
+  }
+  // Never set up: the first credit opens the season line and counts the game, as a full one does.
+  CPlayer* fresh = w.AddPlayer(w.northA, kPositionLeftWing);
+  fresh->AddSkaterGameTimes(w.opener, 5, 0, 0, 0);
+  ASSERT_EQ(fresh->skaterSeasonLines.size(), 1);
+  EXPECT_EQ(fresh->skaterSeasonLines.at(0)->gamesPlayed, 1);
+  EXPECT_EQ(fresh->skaterSeasonLines.at(0)->evenStrengthTime, 5);
+}
+
 TEST(PlayerStatLines, GoalieGamesAreCreditedOnlyWhenAsked) {
   LinesWorld w;
   CPlayer* backup = w.AddPlayer(w.northA, kPositionGoalie);
