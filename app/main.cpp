@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "news/newsservices.h"
+#include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "world/helper/helper.h"
 #include "world/leagues/halloffame.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
       g_trace_mode = true;
     }
   }
+
+  g_TextEntryTags = g_trace_mode;  // picked texts name their category and entry
 
   const QString appFolder = QApplication::applicationDirPath();
   InitFolderList(appFolder, FindDataFolder(appFolder));

@@ -1,5 +1,131 @@
+// The text library: its categories and entries, loading and the per-game reset.
 #include "news/textlibrary.h"
+
+#include <QDir>
+#include <cmath>
+#include <utility>
+
+#include "world/records/base/folders.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
 
 CTextLibrary* g_TextLibrary = nullptr;
 
-void CTextLibrary::ResetForGame() {}
+namespace {
+const QString kTextFileName = QStringLiteral("english.xml");
+}  // namespace
+
+void CTextContext::Reset() {
+  for (int i = 0; i < kSlots; ++i) {
+    objects[i] = CTextObject();
+    kinds[i] = kTextNone;
+  }
+}
+
+// --- Entries and categories ---
+
+CTextEntry::~CTextEntry() { qDeleteAll(conditions); }
+
+void CTextEntry::SetText(const QString& value) {
+  text = value;
+  text.replace(QLatin1String("\\\""), QLatin1String("\""));
+  text.replace(QLatin1String("\\'"), QLatin1String("'"));
+  text.replace(QLatin1String("(nl)(nl)"), QLatin1String("<br><br>"));
+}
+
+void CTextEntry::ResetForGame() {
+  uses = 0;
+  usedMark1 = usedMark2 = false;
+  if (gameChance > 0.0) {
+    const double u = RandUnit();
+    enabled = std::trunc(gameChance * 10000.0) >= u * 1000000.0;
+    oncePerX1 = oncePerX2 = true;
+  } else {
+    enabled = true;
+  }
+}
+
+TEXT_CATEGORY::~TEXT_CATEGORY() { qDeleteAll(entries); }
+
+void TEXT_CATEGORY::ResetForGame() {
+  index = -1;
+  for (CTextEntry* entry : entries) {
+    entry->ResetForGame();
+    if (entry->HasConditions() || entry->gameChance > 0.0) hasConditional = true;
+  }
+  lastId = -1;
+}
+
+void TEXT_CATEGORY::Shuffle() {
+  for (int i = entries.size() - 1; i > 0; --i) {
+    const int j = RandIndex(i + 1);
+    if (j != i) entries.swapItemsAt(i, j);
+  }
+  index = 0;
+}
+
+// --- Library ---
+
+CTextLibrary::CTextLibrary() { context.Reset(); }
+
+CTextLibrary::~CTextLibrary() { Clear(); }
+
+void CTextLibrary::Clear() {
+  qDeleteAll(categories);
+  categories.clear();
+}
+
+void CTextLibrary::ResetForGame() {
+  for (TEXT_CATEGORY* category : categories) {
+    category->ResetForGame();
+    category->Shuffle();
+  }
+}
+
+TEXT_CATEGORY* CTextLibrary::FindCategory(int categoryId) const {
+  for (TEXT_CATEGORY* category : categories)
+    if (category->id == categoryId) return category;
+  return nullptr;
+}
+
+bool CTextLibrary::Load(QString* error) {
+  const QString customFolder = g_FolderList.value(VKR_CUST_DATA);
+  QDir folder(customFolder);
+  if (customFolder.isEmpty() || !folder.cd(QStringLiteral("text"))) {
+    const QString message = QStringLiteral("Text templates: no \"text\" folder in \"%1\"").arg(customFolder);
+    if (error) *error = message;
+    if (g_trace_mode) TraceLog(message);
+    return false;
+  }
+  return LoadFromFolder(folder.absolutePath(), error);
+}
+
+bool CTextLibrary::LoadFromFolder(const QString& folder, QString* error) {
+  // Read into a fresh list: a damaged file leaves the library as it was.
+  QList<TEXT_CATEGORY*> read;
+  QString version;
+  CTextFileReader reader(read, version);
+  QString message;
+  if (!reader.ReadFile(folder, kTextFileName, &message)) {
+    qDeleteAll(read);
+    if (error) *error = message;
+    if (g_trace_mode) TraceLog(message);
+    return false;
+  }
+  Clear();
+  categories = std::move(read);
+  fileVersion = version;
+  ResetForGame();
+  return true;
+}
+
+bool CTextLibrary::CreateForGame(QString* error) {
+  Destroy();
+  g_TextLibrary = new CTextLibrary();
+  return g_TextLibrary->Load(error);
+}
+
+void CTextLibrary::Destroy() {
+  delete g_TextLibrary;
+  g_TextLibrary = nullptr;
+}

@@ -1,13 +1,240 @@
 #pragma once
+#include <QList>
+#include <QString>
+#include <cstddef>
+#include <functional>
 
-// The text-template library that commentary and news draw their texts from. The template file
-// is not read yet: the library holds no categories.
+class CContract;
+class CGame;
+class CLeague;
+class CPerson;
+class CPlayer;
+class CTeam;
+class QXmlStreamAttributes;
+class QXmlStreamReader;
+
+// Kinds of the objects a text request carries.
+enum TextObjectKind : int {
+  kTextGame = 1,
+  kTextPlayer = 2,
+  kTextPerson = 7,  // a player or a staff member
+  kTextTeam = 8,
+  kTextString = 9,
+  kTextLeague = 11,
+  kTextContract = 12,
+  kTextPerson13 = 13,  // 13 to 15 count as persons in the person lookup
+  kTextPerson14 = 14,
+  kTextPerson15 = 15,
+  kTextNone = 16
+};
+
+// One object of a text request. Players and staff members are held through their person part,
+// so a kind-2 and a kind-7 slot read the same address.
+class CTextObject {
+ public:
+  CTextObject() = default;
+  CTextObject(std::nullptr_t) {}
+  CTextObject(const CGame* game) : m_object(game) {}
+  CTextObject(const CPerson* person) : m_object(person) {}
+  CTextObject(const CTeam* team) : m_object(team) {}
+  CTextObject(const QString* text) : m_object(text) {}
+  CTextObject(const CLeague* league) : m_object(league) {}
+  CTextObject(const CContract* contract) : m_object(contract) {}
+  const void* Get() const { return m_object; }
+  bool operator==(const CTextObject& other) const { return m_object == other.m_object; }
+
+ private:
+  const void* m_object = nullptr;
+};
+
+// The objects of the lookup in progress: ten slots, of which a request fills the first six.
+struct CTextContext {
+  static constexpr int kSlots = 10;
+  static constexpr int kRequestSlots = 6;
+  CTextObject objects[kSlots];
+  int kinds[kSlots];
+
+  CTextContext() { Reset(); }
+  void Reset();
+};
+
+// The values of the match in progress that conditions and tokens read. The match engine hands
+// its snapshot in through SetTextGameStateSource; without a source every value is 0.
+struct CTextGameState {
+  qint32 puckZone = 0;       // 1..24
+  qint32 stepStartZone = 0;  // the puck zone at the start of the current step
+  quint16 stateNumber = 0;   // read by condition 46; nothing sets it
+  bool stateFlagB = false;   // condition 47 needs both; nothing sets them
+  bool stateFlagC = false;
+  bool goalieHeldPuck = false;    // condition 52
+  bool faceoffWonByHome = false;  // "game faceoff won"
+};
+using TextGameStateSource = CTextGameState (*)();
+void SetTextGameStateSource(TextGameStateSource source);
+CTextGameState CurrentTextGameState();
+
+// When set, every picked text starts with "[category-entry] ". The program start copies the
+// trace switch into it once.
+extern bool g_TextEntryTags;
+
+struct CTextCondition {
+  qint32 id = 0;
+  double value = 0.0;
+};
+
+// One text variant of a category.
+class CTextEntry {
+ public:
+  CTextEntry() { ResetForGame(); }
+  ~CTextEntry();
+  CTextEntry(const CTextEntry&) = delete;
+  CTextEntry& operator=(const CTextEntry&) = delete;
+
+  // Stores the text unescaped: \" becomes ", \' becomes ' and "(nl)(nl)" becomes "<br><br>".
+  void SetText(const QString& text);
+  const QString& GetText() const { return text; }
+  // Fresh per-game state; an entry with a per-game chance draws whether it is available.
+  void ResetForGame();
+  // Counts a pick and gives the text.
+  void Use(QString& out);
+  bool HasConditions() const { return !conditions.isEmpty(); }
+
+  qint32 id = 0;
+  qint32 categoryId = 0;
+  QString text;
+  QList<CTextCondition*> conditions;  // owned
+  QList<CTextEntry*> exclusions1;     // not owned
+  QList<CTextEntry*> exclusions2;     // not owned
+  double gameChance = -1.0;           // percent; -1 always available
+  bool oncePerX1 = false;
+  bool oncePerX2 = false;
+  qint32 uses = 0;
+  bool enabled = true;
+  bool usedMark1 = false;
+  bool usedMark2 = false;
+  qint16 conditionState = -1;  // during one lookup: -1 not tested, 0 failed, 1 passed
+};
+
+// A category of text variants, asked for by its id.
+class TEXT_CATEGORY {
+ public:
+  explicit TEXT_CATEGORY(qint32 categoryId) : id(categoryId) {}
+  ~TEXT_CATEGORY();
+  TEXT_CATEGORY(const TEXT_CATEGORY&) = delete;
+  TEXT_CATEGORY& operator=(const TEXT_CATEGORY&) = delete;
+
+  void ResetForGame();
+  // A uniform random order of the entries (Fisher-Yates over the global generator).
+  void Shuffle();
+  // Picks one entry for the context and gives its text with the tokens filled in, or the
+  // failure text when none can serve.
+  void get_text(CTextContext& context, QString& out);
+  bool CheckConditions(CTextEntry& entry) const;
+
+  // The n-th object (from 1) of a kind in the context; the league falls back to the league of
+  // the first team with one, a person to the players and the kinds 13 to 15.
+  const void* FindObject(int kind, int n) const;
+  const void* FindFirstObject(int kind) const { return FindNth(kind, 1); }
+  const void* FindNth(int kind, int n) const;  // no fallback
+  const CPerson* FindPerson(int n) const;
+  const CPlayer* FindFirstPlayer() const;  // the first kind-2 object that is a player
+
+  // Replaces every "[%key]" of the text; inserted values are not searched again.
+  void ReplaceTokens(QString& text) const;
+  QString get_replacement_team(QString key) const;
+  QString get_replacement_person(QString key) const;
+  QString get_replacement_league(QString key) const;
+  QString get_replacement_player(QString key) const;
+  QString get_replacement_game(const QString& key) const;
+  QString get_replacement_stats(const QString& key) const;
+  QString get_replacement_injury(const QString& key) const;
+  QString get_replacement_other(const QString& key) const;
+
+  qint32 id;
+  QList<CTextEntry*> entries;  // owned
+  qint32 index = -1;
+  qint32 lastId = -1;
+  bool hasConditional = false;
+  const CTextContext* context = nullptr;  // the context of the call in progress
+};
+
+// The six (object, kind) pairs of a request, as a recording fake sees them.
+struct CTextRequest {
+  int category = 0;
+  CTextObject objects[CTextContext::kRequestSlots];
+  int kinds[CTextContext::kRequestSlots];
+};
+// Stands in for the library when set: it receives every request and its result is the text.
+using TextRequestHandler = std::function<QString(const CTextRequest&)>;
+
+// The loaded template file "english.xml".
 class CTextLibrary {
  public:
-  // Fresh per-game selection state of every category: the game set-up runs it before every
-  // game. Nothing to reset while no categories are held.
+  CTextLibrary();
+  ~CTextLibrary();
+  CTextLibrary(const CTextLibrary&) = delete;
+  CTextLibrary& operator=(const CTextLibrary&) = delete;
+
+  // Reads "english.xml" from the "text" folder of the custom data folder. False with *error
+  // set (file and line) when the folder or the file is missing or the file is damaged; the
+  // library then stays as it was. On success the per-game reset runs.
+  bool Load(QString* error = nullptr);
+  // The same from a given folder (the one that holds "english.xml").
+  bool LoadFromFolder(const QString& folder, QString* error = nullptr);
+  void Clear();
+  // Fresh per-game selection state of every category: the game set-up runs it before every game.
   void ResetForGame();
+
+  // The first category (file order) with that id; null when none.
+  TEXT_CATEGORY* FindCategory(int categoryId) const;
+  const QList<TEXT_CATEGORY*>& Categories() const { return categories; }
+  const QString& FileVersion() const { return fileVersion; }
+
+  // One text of category `category` for up to six objects; pairs not needed are (null, 16).
+  // Uses the global library; without one (no game open) or without the category the text is
+  // "#Error: category not found". The result is one of ten strings used in turn: callers copy it.
+  static const QString& GetText(int category, CTextObject object1 = {}, int kind1 = kTextNone, CTextObject object2 = {},
+                                int kind2 = kTextNone, CTextObject object3 = {}, int kind3 = kTextNone,
+                                CTextObject object4 = {}, int kind4 = kTextNone, CTextObject object5 = {},
+                                int kind5 = kTextNone, CTextObject object6 = {}, int kind6 = kTextNone);
+  // Tests: routes every request to `handler` instead (an empty handler restores the library).
+  static void SetRequestHandler(TextRequestHandler handler);
+
+  // Creates the global library for a new or loaded game, destroying the old one, and loads it.
+  // The library exists afterwards even when loading fails (it is then empty).
+  static bool CreateForGame(QString* error = nullptr);
+  // Destroys the global library (closing a game).
+  static void Destroy();
+
+ private:
+  QString fileVersion;
+  QList<TEXT_CATEGORY*> categories;  // owned, file order
+  CTextContext context;
 };
 
 // The one library of the open game; null while none is loaded.
 extern CTextLibrary* g_TextLibrary;
+
+// Reader of the template file: an element loop over the XML stream that fills a category list.
+class CTextFileReader {
+ public:
+  CTextFileReader(QList<TEXT_CATEGORY*>& categories, QString& fileVersion)
+      : m_categories(categories), m_fileVersion(fileVersion) {}
+
+  // Reads folder/fileName. False with *error naming the file (and the line of an XML error).
+  bool ReadFile(const QString& folder, const QString& fileName, QString* error);
+
+  void StartElement(const QString& name, const QXmlStreamAttributes& attributes);
+  void EndElement(const QString& name);
+  void AppendCharacters(const QString& text);
+
+ private:
+  CTextEntry* FindEntryById(qint32 entryId) const;
+
+  QList<TEXT_CATEGORY*>& m_categories;
+  QString& m_fileVersion;
+  TEXT_CATEGORY* m_category = nullptr;
+  CTextEntry* m_entry = nullptr;
+  bool m_collecting = false;
+  QString m_collected;
+};

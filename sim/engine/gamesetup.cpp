@@ -201,6 +201,17 @@ void ResetMatchState(CSim& s) {
   std::fill_n(s.LineTactics, kLineTactics, qint16(0));
   std::fill_n(s.shootoutMarkers, 6, qint16(99));
 }
+
+// What the text templates read of the match in progress.
+CTextGameState MatchTextState() {
+  CTextGameState state;
+  if (!g_CSim) return state;
+  state.puckZone = g_CSim->PuckZone;
+  state.stepStartZone = g_CSim->PreviousPuckZone;
+  state.goalieHeldPuck = g_CSim->goalieHeldPuck != 0;
+  state.faceoffWonByHome = g_CSim->faceoffWonByHome != 0;
+  return state;
+}
 }  // namespace
 
 CTeam* CSim::GetGameTeam(bool home) const {
@@ -220,6 +231,7 @@ bool CSim::SetupGame() {
 
   savedGameRatings.clear();
   if (g_TextLibrary) g_TextLibrary->ResetForGame();
+  SetTextGameStateSource(&MatchTextState);
   ResetMatchState(*this);
 
   game.league = League->id;

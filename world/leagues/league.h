@@ -395,5 +395,9 @@ class CLeague {
 bool ReadLeaguesFile(const QString& folder, QString* error);
 bool WriteLeaguesFile(const QString& folder, QString* error);
 
+// The world's notable prospects as a list of person links, each followed by "<br>". Not built
+// yet: empty.
+QString GetNotablePlayersText();
+
 // With tournament -1: game N of the league's schedule; otherwise game N of the tournament.
 CGame* GetGameByIndex(int league, int tournament, int game);

@@ -233,6 +233,17 @@ class CTeam {
 
   bool HasParentTeam() const;  // one of the parent-team slots is set
 
+  // Texts and figures of the news and the text templates (teamnewsqueries.cpp). Not built yet:
+  // they give the neutral answer (empty text, no player, 0).
+  // The team's link in message bodies; nicknameMode 0 the name, 1 with the nickname, 2 the
+  // nickname only.
+  QString GetHtmlLink(int nicknameMode) const;
+  CPlayer* GetBestPlayer() const;
+  CPlayer* GetBestProspect() const;
+  // The payroll of this season (or the next), by salaries or by cap hits.
+  qint32 GetPayroll(bool thisSeason, bool byCapHits) const;
+  QString GetOwnerGoalText() const;
+
   // Lineup: dressed players, line builder and lineup check (lineupslots.cpp, linebuilder.cpp,
   // lineupcheck.cpp). The slot vectors hold person ids, -1 empty.
   // The computer's choice of the dressed players of a club team: the team's and its parent

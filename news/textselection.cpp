@@ -1,0 +1,354 @@
+// Text selection: one entry of a category for the objects of a request.
+#include <QDate>
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "news/textlibrary.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/textring.h"
+#include "world/records/base/wordtables.h"
+#include "world/records/contract.h"
+#include "world/records/game.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+
+bool g_TextEntryTags = false;
+
+namespace {
+TextGameStateSource g_GameStateSource = nullptr;
+TextRequestHandler& RequestHandler() {
+  static TextRequestHandler handler;
+  return handler;
+}
+
+constexpr int kMaxRounds = 9998;
+
+// The overall-value level of the conditions: 10 above 800, else the rating band.
+int OverallLevel(quint16 overall) { return overall > 800 ? 10 : ConvertOverallValueToBand(overall); }
+
+// Puck column of a zone: 0 left lane, 1 centre, 2 right lane.
+int PuckColumn(int zone) {
+  if (zone < 1 || zone > 24) return 1;
+  return (zone - 1) % 3;
+}
+
+// Condition 10 and 11: remaining injury days against the days to the league's last game.
+bool InjuryOutlastsSeason(const CPlayer& player, bool beyondFourWeeks) {
+  const CTeam* team = GetTeamByIndex(player.team);
+  const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
+  if (!league) return false;
+  if (beyondFourWeeks ? league->seasonPhase != kPhaseRegularSeason
+                      : league->seasonPhase != kPhaseRegularSeason && league->seasonPhase != kPhasePreseason)
+    return false;
+  const CGame* last = GetGameByIndex(league->id, -1, league->GetScheduleSize() - 1);
+  const QDate today = WorldDate();
+  if (!last || !today.isValid() || !last->date.isValid()) return false;
+  const qint64 days = today.daysTo(last->date) + (beyondFourWeeks ? 28 : 0);
+  return player.injuryDaysLeft > static_cast<quint16>(days & 0xFFFF);
+}
+}  // namespace
+
+void SetTextGameStateSource(TextGameStateSource source) { g_GameStateSource = source; }
+
+CTextGameState CurrentTextGameState() { return g_GameStateSource ? g_GameStateSource() : CTextGameState(); }
+
+void CTextLibrary::SetRequestHandler(TextRequestHandler handler) { RequestHandler() = std::move(handler); }
+
+const QString& CTextLibrary::GetText(int category, CTextObject object1, int kind1, CTextObject object2, int kind2,
+                                     CTextObject object3, int kind3, CTextObject object4, int kind4,
+                                     CTextObject object5, int kind5, CTextObject object6, int kind6) {
+  static TextRing<10> results;
+  QString& out = results.Next();
+  const CTextObject objects[CTextContext::kRequestSlots] = {object1, object2, object3, object4, object5, object6};
+  const int kinds[CTextContext::kRequestSlots] = {kind1, kind2, kind3, kind4, kind5, kind6};
+
+  if (const TextRequestHandler& handler = RequestHandler()) {
+    CTextRequest request;
+    request.category = category;
+    for (int i = 0; i < CTextContext::kRequestSlots; ++i) {
+      request.objects[i] = objects[i];
+      request.kinds[i] = kinds[i];
+    }
+    out = handler(request);
+    return out;
+  }
+
+  CTextLibrary* library = g_TextLibrary;
+  TEXT_CATEGORY* found = library ? library->FindCategory(category) : nullptr;
+  if (!found) {
+    out = QStringLiteral("#Error: category not found");
+    return out;
+  }
+  CTextContext& context = library->context;
+  context.Reset();
+  for (int i = 0; i < CTextContext::kRequestSlots; ++i) {
+    context.objects[i] = objects[i];
+    context.kinds[i] = kinds[i];
+  }
+  found->get_text(context, out);
+  return out;
+}
+
+void CTextEntry::Use(QString& out) {
+  if (uses < INT_MAX) ++uses;
+  usedMark1 = usedMark2 = true;
+  out = text;
+  if (g_TextEntryTags) out = QStringLiteral("[%1-%2] ").arg(categoryId == 4 ? -1 : categoryId).arg(id) + text;
+}
+
+void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
+  context = &callContext;
+  out.clear();
+  const int count = entries.size();
+  if (count == 0) {
+    out = QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.").arg(id);
+    return;
+  }
+  int minUse = INT_MAX;
+  int maxUse = INT_MIN;
+  for (CTextEntry* entry : entries) {
+    minUse = std::min(minUse, entry->uses);
+    maxUse = std::max(maxUse, entry->uses);
+    entry->conditionState = -1;
+  }
+
+  int start = index + 1;
+  if (start < 0 || start >= count) start = 0;
+  index = start;
+  int relax = -1;
+  int pass = hasConditional ? 1 : 2;
+  int nextUse = maxUse;
+  bool hope = false;
+
+  CTextEntry* picked = nullptr;
+  while (!picked) {
+    CTextEntry& e = *entries[index];
+    if (minUse < e.uses && e.uses < nextUse) nextUse = e.uses;
+
+    bool candidate = true;
+    if (pass == 1 && !e.HasConditions() && !(e.gameChance > 0.0))
+      candidate = false;
+    else if (!e.enabled)
+      candidate = false;
+    else if (!(e.uses <= minUse || relax >= 4))
+      candidate = false;
+    else if (e.oncePerX2 && e.usedMark2 && relax < 6)
+      candidate = false;
+    else if (e.oncePerX1 && e.usedMark1 && relax < 8)
+      candidate = false;
+    else if (e.id == lastId && count > 1 && relax < 10)
+      candidate = false;
+    else {
+      if (e.conditionState < 0) e.conditionState = CheckConditions(e) ? 1 : 0;
+      candidate = e.conditionState == 1;
+    }
+    if (candidate) {
+      picked = &e;
+      break;
+    }
+
+    index = index + 1 >= count ? 0 : index + 1;
+    if (e.enabled && e.conditionState != 0) hope = true;
+    if (index == start) {
+      ++pass;
+      if (relax >= 0)
+        ++relax;
+      else if (minUse >= nextUse && nextUse >= maxUse && pass > 3)
+        relax = 0;
+      minUse = nextUse;
+      nextUse = maxUse;
+      if (!hope) break;
+      hope = false;
+    }
+    if (pass - 1 > kMaxRounds) break;
+  }
+
+  if (!picked) {
+    out = QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.").arg(id);
+    return;
+  }
+
+  lastId = picked->id;
+  picked->Use(out);
+  for (CTextEntry* excluded : picked->exclusions1) excluded->enabled = false;
+  for (CTextEntry* excluded : picked->exclusions2) excluded->enabled = false;
+  for (CTextEntry* other : entries) {
+    if (other->id == picked->id) continue;
+    auto names = [&](const QList<CTextEntry*>& list) {
+      for (const CTextEntry* listed : list)
+        if (listed->id == picked->id) return true;
+      return false;
+    };
+    if (names(other->exclusions1) || names(other->exclusions2)) other->enabled = false;
+  }
+  ReplaceTokens(out);
+}
+
+const void* TEXT_CATEGORY::FindNth(int kind, int n) const {
+  if (!context) return nullptr;
+  int seen = 0;
+  for (int i = 0; i < CTextContext::kSlots; ++i)
+    if (context->kinds[i] == kind && ++seen == n) return context->objects[i].Get();
+  return nullptr;
+}
+
+const void* TEXT_CATEGORY::FindObject(int kind, int n) const {
+  if (!context) return nullptr;
+  int seen = 0;
+  for (int i = 0; i < CTextContext::kSlots; ++i)
+    if (context->kinds[i] == kind && ++seen == n) return context->objects[i].Get();
+  if (kind == kTextLeague) {
+    for (int i = 0; i < CTextContext::kSlots; ++i) {
+      if (context->kinds[i] != kTextTeam) continue;
+      const auto* team = static_cast<const CTeam*>(context->objects[i].Get());
+      if (!team) continue;
+      if (CLeague* league = GetLeagueByIndex(team->league)) return league;
+    }
+    return nullptr;
+  }
+  if (kind == kTextPerson) {
+    seen = 0;
+    for (int i = 0; i < CTextContext::kSlots; ++i) {
+      const int k = context->kinds[i];
+      if ((k == kTextPlayer || k == kTextPerson13 || k == kTextPerson14 || k == kTextPerson15) && ++seen == n)
+        return context->objects[i].Get();
+    }
+  }
+  return nullptr;
+}
+
+const CPerson* TEXT_CATEGORY::FindPerson(int n) const {
+  return static_cast<const CPerson*>(FindObject(kTextPerson, n));
+}
+
+const CPlayer* TEXT_CATEGORY::FindFirstPlayer() const {
+  const auto* person = static_cast<const CPerson*>(FindFirstObject(kTextPlayer));
+  return person && person->role == -1 ? static_cast<const CPlayer*>(person) : nullptr;
+}
+
+bool TEXT_CATEGORY::CheckConditions(CTextEntry& e) const {
+  for (const CTextEntry* excluded : e.exclusions1)
+    if (excluded->usedMark1) return false;
+  for (const CTextEntry* excluded : e.exclusions2)
+    if (excluded->usedMark2) return false;
+  if (e.conditions.isEmpty()) return true;
+
+  const CPerson* person = FindPerson(1);
+  const CPlayer* personPlayer = person && person->role == -1 ? static_cast<const CPlayer*>(person) : nullptr;
+  const CPlayer* player = FindFirstPlayer();
+  const auto* contract = static_cast<const CContract*>(FindFirstObject(kTextContract));
+  const CTextGameState state = CurrentTextGameState();
+  const int fromColumn = PuckColumn(state.stepStartZone);
+  const int toColumn = PuckColumn(state.puckZone);
+
+  for (const CTextCondition* c : e.conditions) {
+    const double v = c->value;
+    bool holds = true;
+    switch (c->id) {
+      case 1:
+        holds = personPlayer && OverallLevel(personPlayer->overallRating) >= v;
+        break;
+      case 2:
+        holds = contract && ((v == 0) == (contract->status != CContract::kNext));
+        break;
+      case 3:
+        holds = contract && contract->moneyVerdict == v;
+        break;
+      case 4:
+        holds = contract && contract->lengthVerdict == v;
+        break;
+      case 5:
+        holds = person && person->GetAge() <= v;
+        break;
+      case 6:
+        holds = person && person->GetAge() >= v;
+        break;
+      case 7:
+        holds = player && player->loyalty / 5.0 <= v;
+        break;
+      case 8:
+      case 14:
+        holds = player && player->professionalism <= v;
+        break;
+      case 9:
+        holds = player && player->injuryDaysLeft >= v;
+        break;
+      case 10:
+        holds = player && InjuryOutlastsSeason(*player, true);
+        break;
+      case 11:
+        holds = player && InjuryOutlastsSeason(*player, false);
+        break;
+      case 12:
+        holds = player && (v == 0 ? !player->playingHurt : player->playingHurt);
+        break;
+      case 13:
+        holds = player && player->leadership >= v;
+        break;
+      case 15:
+        holds = player && player->professionalism >= v;
+        break;
+      case 16:
+        holds = player && OverallLevel(player->overallRating) <= v;
+        break;
+      case 17:
+        holds = contract && contract->GetAverageSalary(false) >= v;
+        break;
+      case 18:
+        holds = contract && contract->GetYearsRemaining() >= v;
+        break;
+      case 19:
+        holds = player && player->greed / 4 <= v;
+        break;
+      case 21:
+        holds = player && player->adaptability / 4 <= v;
+        break;
+      case 23:
+        holds = player && player->sportsmanship / 4 <= v;
+        break;
+      case 25:
+        holds = player && player->loyalty / 4 <= v;
+        break;
+      case 33:
+        holds = player && player->adaptability / 4 >= v;
+        break;
+      case 40:
+        holds = player && player->greed / 4 >= v;
+        break;
+      case 41:
+        holds = player && player->loyalty / 4 >= v;
+        break;
+      case 43:
+        holds = player && player->sportsmanship / 4 >= v;
+        break;
+      case 46:
+        holds = state.stateNumber == v;
+        break;
+      case 47:
+        holds = state.stateFlagB && state.stateFlagC;
+        break;
+      case 48:
+        holds = g_WorldState && g_WorldState->Season == v;
+        break;
+      case 49:
+        holds = (fromColumn == 0 || fromColumn == 1) && toColumn == 2;
+        break;
+      case 50:
+        holds = (fromColumn == 1 || fromColumn == 2) && toColumn == 0;
+        break;
+      case 51:
+        holds = (fromColumn == 0 || fromColumn == 2) && toColumn == 1;
+        break;
+      case 52:
+        holds = state.goalieHeldPuck;
+        break;
+      default:
+        break;
+    }
+    if (!holds) return false;
+  }
+  return true;
+}

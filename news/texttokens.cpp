@@ -1,0 +1,433 @@
+// Text tokens: "[%key]" in a picked text is replaced by a value drawn from the request's
+// objects. The texts become rich text, so every value taken from a record or a string object
+// is HTML-escaped; links come escaped from their builders.
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+#include "news/textlibrary.h"
+#include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
+#include "world/players/player.h"
+#include "world/records/arena.h"
+#include "world/records/base/dateformat.h"
+#include "world/records/base/money.h"
+#include "world/records/base/random.h"
+#include "world/records/base/textformat.h"
+#include "world/records/base/trace.h"
+#include "world/records/contract.h"
+#include "world/records/game.h"
+#include "world/records/geography.h"
+#include "world/records/injury.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+const QString kBlank = QStringLiteral(" ");
+
+QString Esc(const QString& text) { return text.toHtmlEscaped(); }
+QString Num(qint64 value) { return QString::number(value); }
+
+// Takes the first of "#1".."#max" out of the key; 0 when it holds none.
+int TakeObjectNumber(QString& key, int max) {
+  for (int n = 1; n <= max; ++n) {
+    const QString mark = QStringLiteral("#%1").arg(n);
+    const int at = key.indexOf(mark);
+    if (at >= 0) {
+      key.remove(at, mark.size());
+      return n;
+    }
+  }
+  return 0;
+}
+
+const CPlayer* AsPlayer(const CPerson* person) {
+  return person && person->role == -1 ? static_cast<const CPlayer*>(person) : nullptr;
+}
+
+const CTeam* GameTeam(const CGame& game, bool home) {
+  const int index = home ? game.homeTeam : game.awayTeam;
+  return game.type == CGame::kAllStarGame ? GetAllStarTeamByIndex(index) : GetTeamByIndex(index);
+}
+
+QString DivisionName(const CTeam& team, const CLeague& league, bool* bad) {
+  *bad = false;
+  if (team.division == -1) return league.name;
+  if (team.division < 0 || team.division >= league.CountDivisions() || team.division >= league.divisionNames.size()) {
+    *bad = true;
+    if (g_trace_mode) TraceLog(QStringLiteral("Team Division > Size"));
+    return {};
+  }
+  return league.divisionNames.at(team.division);
+}
+
+int Season() { return g_WorldState ? g_WorldState->Season : 0; }
+}  // namespace
+
+void TEXT_CATEGORY::ReplaceTokens(QString& text) const {
+  // The scan moves on behind each value, so inserted text is never searched; a token met again
+  // takes the value already drawn for it.
+  QHash<QString, QString> values;
+  QString result;
+  int from = 0;
+  while (from < text.size()) {
+    const int open = text.indexOf(QLatin1String("[%"), from);
+    if (open < 0) break;
+    const int close = text.indexOf(QLatin1Char(']'), open + 2);
+    if (close < 0) break;
+    const QString token = text.mid(open, close - open + 1);
+    auto found = values.constFind(token);
+    QString value;
+    if (found != values.constEnd()) {
+      value = *found;
+    } else {
+      const QString key = text.mid(open + 2, close - open - 2).toLower();
+      auto has = [&](const char* word) { return key.contains(QLatin1String(word)); };
+      if (has("team"))
+        value = get_replacement_team(key);
+      else if (has("person"))
+        value = get_replacement_person(key);
+      else if (has("notable"))
+        value = get_replacement_league(key);
+      else if (has("player") || has("game goalie"))
+        value = get_replacement_player(key);
+      else if (has("league"))
+        value = get_replacement_league(key);
+      else if (has("skater") || has("goalie"))  // before "game": "skater_gamesplayed"
+        value = get_replacement_stats(key);
+      else if (has("game"))
+        value = get_replacement_game(key);
+      else if (has("injury"))
+        value = get_replacement_injury(key);
+      else
+        value = get_replacement_other(key);
+      if (value.isEmpty()) value = kBlank;
+      values.insert(token, value);
+    }
+    result += text.midRef(from, open - from);
+    result += value;
+    from = close + 1;
+  }
+  if (from == 0) return;
+  result += text.midRef(from);
+  text = result;
+}
+
+QString TEXT_CATEGORY::get_replacement_team(QString key) const {
+  const int n = TakeObjectNumber(key, 3);
+  const auto* team = static_cast<const CTeam*>(n > 0 ? FindNth(kTextTeam, n) : nullptr);
+  if (!team) team = static_cast<const CTeam*>(FindNth(kTextTeam, 1));
+  if (!team) return kBlank;
+  CLeague* league = GetLeagueByIndex(team->league);
+
+  if (key == QLatin1String("team record num")) {
+    const CTeamStatLine& s = team->seasonLine;
+    return ConvertHomeAwayRecordToString(
+        league, s.Counter(kStatWins) + s.Counter(kStatOvertimeWins) + s.Counter(kStatShootoutWins),
+        s.Counter(kStatLosses), s.Counter(kStatOvertimeLosses) + s.Counter(kStatShootoutLosses), s.Counter(kStatTies));
+  }
+  if (key == QLatin1String("team division")) {
+    if (!league) return kBlank;
+    bool bad = false;
+    const QString name = DivisionName(*team, *league, &bad);
+    return bad ? kBlank : Esc(name);
+  }
+  if (key == QLatin1String("team division position")) {
+    if (!league) return kBlank;
+    bool bad = false;
+    DivisionName(*team, *league, &bad);
+    if (bad) return kBlank;
+    QList<CTeam*> sorted;
+    league->GetSortedStandings(sorted, -1, team->division);
+    const int place = sorted.indexOf(const_cast<CTeam*>(team)) + 1;
+    return ConvertNumberToOrdinalString(place);
+  }
+  if (key == QLatin1String("team best player") || key == QLatin1String("team best prospect")) {
+    const CPlayer* best = key == QLatin1String("team best player") ? team->GetBestPlayer() : team->GetBestProspect();
+    if (!best) return QStringLiteral("-");
+    return QStringLiteral("%1 %2").arg(best->GetPositionAbbreviation(false), best->GetHtmlLink(true, false, false));
+  }
+  if (key == QLatin1String("team budget")) return ConvertMoneyToString(team->payrollBudget);
+  if (key == QLatin1String("team payroll")) return ConvertMoneyToString(team->GetPayroll(true, false));
+  if (key == QLatin1String("team caphit")) return ConvertMoneyToString(team->GetPayroll(true, true));
+  if (key == QLatin1String("team season objective")) return team->GetOwnerGoalText();
+  if (key == QLatin1String("team number champions")) return Num(team->CountChampionships());
+  if (key == QLatin1String("teamlink")) return team->GetHtmlLink(0);
+  if (key == QLatin1String("teamlink nick") || key == QLatin1String("teamlink nickname")) return team->GetHtmlLink(1);
+  if (key == QLatin1String("teamlink nickonly")) return team->GetHtmlLink(2);
+  if (key == QLatin1String("teamlink nick leagueabb")) {
+    QString link = team->GetHtmlLink(1);
+    if (league) link += QStringLiteral(" (%1)").arg(Esc(league->abbreviation));
+    return link;
+  }
+  if (key == QLatin1String("teamname")) return Esc(team->name);
+  if (key == QLatin1String("teamname nick") || key == QLatin1String("teamname nickname")) {
+    QString name = team->name;
+    if (!team->nickname.isEmpty()) name += QLatin1Char(' ') + team->nickname;
+    return Esc(name);
+  }
+  if (key == QLatin1String("teamnickname")) return Esc(team->nickname.isEmpty() ? team->name : team->nickname);
+  return key;
+}
+
+QString TEXT_CATEGORY::get_replacement_person(QString key) const {
+  const int n = TakeObjectNumber(key, 5);
+  const CPerson* person = n > 0 ? FindPerson(n) : nullptr;
+  if (!person) person = FindPerson(1);
+  if (!person) return kBlank;
+  const bool retired = person->retired;
+  const bool staff = person->role != -1;
+
+  if (key == QLatin1String("personname f")) return Esc(person->GetFirstName());
+  if (key == QLatin1String("personname l") || key == QLatin1String("personnamegame l"))
+    return Esc(person->GetLastName());
+  if (key == QLatin1String("personname f l"))
+    return Esc(person->GetFirstName() + QLatin1Char(' ') + person->GetLastName());
+  if (key == QLatin1String("personname l, f"))
+    return Esc(person->GetLastName() + QLatin1String(", ") + person->GetFirstName());
+  if (key == QLatin1String("personnickname")) return Esc(person->GetThirdName());
+  if (key == QLatin1String("personage")) return Num(person->GetAge());
+  if (key == QLatin1String("personlink") || key == QLatin1String("personlink f l"))
+    return person->GetHtmlLink(true, retired, false);
+  if (key == QLatin1String("personlink f")) return person->GetFirstNameLink(retired);
+  if (key == QLatin1String("personlink l")) return person->GetLastNameLink(retired);
+  if (key == QLatin1String("person height")) return Esc(person->GetHeightText());
+  if (key == QLatin1String("person weight")) return Esc(person->GetWeightText());
+  if (key == QLatin1String("person gm contract salary"))
+    return staff ? ConvertMoneyToString(static_cast<const CPersonal*>(person)->salary) : kBlank;
+  if (key == QLatin1String("person gm contract years"))
+    return staff ? Num(static_cast<const CPersonal*>(person)->contractYears) : kBlank;
+  if (key == QLatin1String("personhometown")) return Esc(person->GetBirthCityName());
+  if (key == QLatin1String("personnation")) {
+    const CNation* nation = IsWorldOpen() ? GetNationById(person->nationality) : nullptr;
+    return nation ? Esc(nation->GetName()) : kBlank;
+  }
+  return key;
+}
+
+QString TEXT_CATEGORY::get_replacement_league(QString key) const {
+  const int n = TakeObjectNumber(key, 3);
+  const auto* league = static_cast<const CLeague*>(n > 0 ? FindObject(kTextLeague, n) : nullptr);
+  if (!league) league = static_cast<const CLeague*>(FindObject(kTextLeague, 1));
+  if (!league) return kBlank;
+
+  if (key == QLatin1String("leagueabbr") || key == QLatin1String("league abbr")) return Esc(league->abbreviation);
+  if (key == QLatin1String("leaguename") || key == QLatin1String("league name")) return Esc(league->name);
+  if (key == QLatin1String("leagueyear")) return Num(Season());
+  if (key == QLatin1String("notable players")) return GetNotablePlayersText();
+  if (key == QLatin1String("leaguefinals")) {
+    const CTournament* finals = league->GetPlayoffTournament(false);
+    return finals ? Esc(finals->name) : QStringLiteral("Championship");
+  }
+  return kBlank;
+}
+
+QString TEXT_CATEGORY::get_replacement_player(QString key) const {
+  const int n = TakeObjectNumber(key, 5);
+  const CPerson* person = n > 0 ? FindPerson(n) : nullptr;
+  if (!person) person = FindPerson(1);
+  const CPlayer* player = AsPlayer(person);
+  if (!player) return kBlank;
+
+  if (key == QLatin1String("playerlink")) return player->GetHtmlLink(true, false, false);
+  if (key == QLatin1String("playerposition")) return player->GetPositionWord();
+  if (key == QLatin1String("playerposition abbr")) return player->GetPositionAbbreviation(true);
+  if (key == QLatin1String("playerposition capital")) return player->GetPositionName();
+  const CGoalieStatLine* line = player->currentGoalieSeasonLine;
+  if (key == QLatin1String("game goalie wins")) return line ? Num(line->wins) : kBlank;
+  if (key == QLatin1String("game goalie losses")) return line ? Num(line->losses) : kBlank;
+  if (key == QLatin1String("game goalie ties")) return line ? Num(line->overtimeLosses) : kBlank;
+  if (key == QLatin1String("game goalie gaa")) {
+    if (!line) return kBlank;
+    if (line->secondsPlayed <= 0) return QStringLiteral("0.00");
+    return ConvertDoubleToString(2, line->goalsAgainst * 3600.0 / line->secondsPlayed);
+  }
+  return kBlank;
+}
+
+QString TEXT_CATEGORY::get_replacement_game(const QString& key) const {
+  const auto* game = static_cast<const CGame*>(FindFirstObject(kTextGame));
+  if (!game) return kBlank;
+  if (key == QLatin1String("game arena")) {
+    const CArena* arena = GetArenaByIndex(game->arena);
+    return arena ? Esc(arena->name) : kBlank;
+  }
+  if (key == QLatin1String("game competition")) return game->GetTypeName();
+  if (key == QLatin1String("game attendance")) return ConvertNumberToGroupedString(game->attendance);
+  if (key == QLatin1String("game score")) {
+    const int high = std::max(game->homeGoals, game->awayGoals);
+    const int low = std::min(game->homeGoals, game->awayGoals);
+    return QStringLiteral("%1 - %2").arg(high).arg(low);
+  }
+  if (key == QLatin1String("game faceoff won")) {
+    const CTeam* team = GameTeam(*game, CurrentTextGameState().faceoffWonByHome);
+    return team ? Esc(team->name) : kBlank;
+  }
+  return kBlank;
+}
+
+QString TEXT_CATEGORY::get_replacement_stats(const QString& key) const {
+  const CPlayer* player = AsPlayer(FindPerson(1));
+  if (!player) return kBlank;
+  const CSkaterStatTotals& s = player->skaterTotals;
+  const CGoalieStatTotals& g = player->goalieTotals;
+  static const QHash<QString, int> kKeys = {{QStringLiteral("skater_gamesplayed"), 1},
+                                            {QStringLiteral("skater_goals"), 2},
+                                            {QStringLiteral("skater_assists"), 3},
+                                            {QStringLiteral("skater_points"), 4},
+                                            {QStringLiteral("skater_penaltymins"), 5},
+                                            {QStringLiteral("skater_plusminus"), 6},
+                                            {QStringLiteral("skater_shootpercentage"), 7},
+                                            {QStringLiteral("skater_gwg"), 8},
+                                            {QStringLiteral("skater_gfg"), 9},
+                                            {QStringLiteral("skater_shg"), 10},
+                                            {QStringLiteral("skater_ppg"), 11},
+                                            {QStringLiteral("skater_ppa"), 12},
+                                            {QStringLiteral("skater_sha"), 13},
+                                            {QStringLiteral("goaliegamesplayed"), 20},
+                                            {QStringLiteral("goalieminsplayed"), 21},
+                                            {QStringLiteral("goaliegaa"), 22},
+                                            {QStringLiteral("goaliew"), 23},
+                                            {QStringLiteral("goaliel"), 24},
+                                            {QStringLiteral("goaliet"), 25},
+                                            {QStringLiteral("goalieotl"), 25},
+                                            {QStringLiteral("goalieso"), 26},
+                                            {QStringLiteral("goaliesaves"), 27},
+                                            {QStringLiteral("goaliega"), 28},
+                                            {QStringLiteral("goaliesvpercent"), 29},
+                                            {QStringLiteral("goalie goals"), 30},
+                                            {QStringLiteral("goalie assists"), 31},
+                                            {QStringLiteral("goalie points"), 32},
+                                            {QStringLiteral("goalie pim"), 33}};
+  switch (kKeys.value(key, 0)) {
+    case 1:
+      return Num(s.gamesPlayed);
+    case 2:
+      return Num(s.goals);
+    case 3:
+      return Num(s.assists);
+    case 4:
+      return Num(s.points);
+    case 5:
+      return Num(s.penaltyMinutes);
+    case 6:
+      return Num(s.plusMinus);
+    case 7:
+      return ConvertDoubleToString(1, s.shootingPercentage);
+    case 8:
+      return Num(s.gameWinningGoals);
+    case 9:
+      return Num(s.firstGoals);
+    case 10:
+      return Num(s.shortHandedGoals);
+    case 11:
+      return Num(s.powerPlayGoals);
+    case 12:
+      return Num(s.powerPlayAssists);
+    case 13:
+      return Num(s.shortHandedAssists);
+    case 20:
+      return Num(g.gamesPlayed);
+    case 21:
+      return ConvertSecondsToTimeString(g.secondsPlayed, true);
+    case 22:
+      return ConvertDoubleToString(2, g.goalsAgainstAverage);
+    case 23:
+      return Num(g.wins);
+    case 24:
+      return Num(g.losses);
+    case 25:
+      return Num(g.overtimeLosses);
+    case 26:
+      return Num(g.shutouts);
+    case 27:
+      return Num(g.saves);
+    case 28:
+      return Num(g.goalsAgainst);
+    case 29:
+      return ConvertPctToString(g.savePercentage);
+    case 30:
+      return Num(g.goals);
+    case 31:
+      return Num(g.assists);
+    case 32:
+      return Num(g.points);
+    case 33:
+      return Num(g.penaltyMinutes);
+    default:
+      return kBlank;
+  }
+}
+
+QString TEXT_CATEGORY::get_replacement_injury(const QString& key) const {
+  const CPlayer* player = AsPlayer(FindPerson(1));
+  const CInjuryType* type = player ? GetInjuryTypeByIndex(player->injury) : nullptr;
+  if (!type) {
+    if (g_trace_mode) TraceLog(QStringLiteral("TextEngine get_replacement_injury - Injury -> NULL "));
+    return kBlank;
+  }
+  if (key == QLatin1String("injuryevent")) {
+    if (!FindFirstObject(kTextGame)) return kBlank;
+    static const char* const kEvents[] = {"fighting", "skating", "colliding with the board", "colliding with the goal"};
+    const int pick = std::min(static_cast<int>(std::trunc(4.0 * RandUnit())), 3);
+    return QLatin1String(kEvents[pick]);
+  }
+  if (key == QLatin1String("injury")) return Esc(type->name.toLower());
+  if (key == QLatin1String("injury capital")) return Esc(type->name);
+  if (key == QLatin1String("injurydescription")) return Esc(type->text2.toLower());
+  if (key == QLatin1String("injurydescription capital")) return Esc(type->text3);
+  if (key == QLatin1String("injurydate")) return ConvertDateToShortString(WorldDate());
+  if (key == QLatin1String("injurytime") || key == QLatin1String("injurytime capital"))
+    return ConvertDaysToDurationString(player->injuryDaysLeft);
+  return key;
+}
+
+QString TEXT_CATEGORY::get_replacement_other(const QString& key) const {
+  const auto* team = static_cast<const CTeam*>(FindFirstObject(kTextTeam));
+  const auto* contract = static_cast<const CContract*>(FindFirstObject(kTextContract));
+  if (key == QLatin1String("arena")) {
+    if (FindFirstObject(kTextGame) || !team) return kBlank;
+    const CArena* arena = GetArenaByIndex(team->arena);
+    return arena ? Esc(arena->name) : kBlank;
+  }
+  if (key == QLatin1String("season")) return QStringLiteral("%1-%2").arg(Season()).arg(Season() + 1);
+  static const char* const kStringKeys[5][2] = {{"string#1", "string1"},
+                                                {"string#2", "string2"},
+                                                {"string#3", "string3"},
+                                                {"string#4", "string4"},
+                                                {"string#5", "string5"}};
+  for (int n = 1; n <= 5; ++n) {
+    if (key == QLatin1String(kStringKeys[n - 1][0]) || key == QLatin1String(kStringKeys[n - 1][1]) ||
+        (n == 1 && key == QLatin1String("string"))) {
+      const auto* text = static_cast<const QString*>(FindNth(kTextString, n));
+      return text ? Esc(*text) : kBlank;
+    }
+  }
+  if (key == QLatin1String("contract years")) return contract ? Num(contract->GetYearsRemaining()) : kBlank;
+  if (key == QLatin1String("contract years word")) {
+    if (!contract) return kBlank;
+    const int years = contract->GetYearsRemaining();
+    return Num(years) + (years == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+  }
+  if (key == QLatin1String("contract salary average")) {
+    if (!contract) return kBlank;
+    const int years = contract->GetYearsRemaining();
+    return years > 0 ? ConvertMoneyToString(contract->GetTotalValue() / years) : kBlank;
+  }
+  if (key == QLatin1String("contract salary total"))
+    return contract ? ConvertMoneyToString(contract->GetTotalValue()) : kBlank;
+  if (key == QLatin1String("local tv deal length")) return team ? Num(team->tvContractYears) : kBlank;
+  if (key == QLatin1String("local tv money")) return team ? ConvertMoneyToString(team->localTvRevenue) : kBlank;
+  // The league record keeps no national television deal yet.
+  if (key == QLatin1String("national tv deal length") || key == QLatin1String("national tv money")) return kBlank;
+  if (key == QLatin1String("month") || key == QLatin1String("month previous")) {
+    const QDate today = WorldDate();
+    if (!today.isValid()) return kBlank;
+    int month = today.month();
+    if (key == QLatin1String("month previous")) month = month == 1 ? 12 : month - 1;
+    return GetLongMonthName(month);
+  }
+  return key;
+}

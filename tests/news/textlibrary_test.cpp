@@ -1,0 +1,428 @@
+#include "news/textlibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "fixtures/fixture_world.h"
+#include "support/random_control.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/random.h"
+#include "world/records/game.h"
+#include "world/records/injury.h"
+#include "world/records/names.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+
+namespace {
+const QString kCategoryNotFound = QStringLiteral("#Error: category not found");
+
+QString FixtureDataFolder() { return QStringLiteral(VKR_SOURCE_DIR "/tests/data"); }
+
+// Points the custom data folder somewhere for one test.
+class ScopedCustomFolder {
+ public:
+  explicit ScopedCustomFolder(const QString& folder) {
+    while (g_FolderList.size() < VKR_FOLDER_COUNT) g_FolderList.append(QString());
+    m_old = g_FolderList[VKR_CUST_DATA];
+    g_FolderList[VKR_CUST_DATA] = folder;
+  }
+  ~ScopedCustomFolder() { g_FolderList[VKR_CUST_DATA] = m_old; }
+
+ private:
+  QString m_old;
+};
+
+// A template file of its own in a temporary folder, loaded as the global library.
+class TemplateFile {
+ public:
+  explicit TemplateFile(const QByteArray& body) {
+    QFile file(QDir(m_dir.path()).filePath(QStringLiteral("english.xml")));
+    file.open(QIODevice::WriteOnly);
+    file.write("<?xml version=\"1.0\"?>\n<TEXT_FILE fileversion=\"1\">" + body + "</TEXT_FILE>\n");
+    file.close();
+    m_library = std::make_unique<CTextLibrary>();
+    loaded = m_library->LoadFromFolder(m_dir.path(), &error);
+    g_TextLibrary = m_library.get();
+  }
+  ~TemplateFile() { g_TextLibrary = nullptr; }
+  CTextLibrary& Library() { return *m_library; }
+  CTextEntry* Entry(int category, int id) {
+    for (CTextEntry* e : m_library->FindCategory(category)->entries)
+      if (e->id == id) return e;
+    return nullptr;
+  }
+
+  bool loaded = false;
+  QString error;
+
+ private:
+  QTemporaryDir m_dir;
+  std::unique_ptr<CTextLibrary> m_library;
+};
+
+QString Text(int category) { return CTextLibrary::GetText(category); }
+}  // namespace
+
+TEST(TextLibrary, ReadsTheTemplateFile) {
+  ScopedCustomFolder custom(FixtureDataFolder());
+  RandSeedValue(5);
+  CTextLibrary library;
+  QString error;
+  ASSERT_TRUE(library.Load(&error)) << error.toStdString();
+  EXPECT_EQ(library.FileVersion(), QStringLiteral("7.1"));
+  ASSERT_EQ(library.Categories().size(), 4);
+
+  // Two categories with id 10: the first is found.
+  TEXT_CATEGORY* first = library.FindCategory(10);
+  ASSERT_EQ(first, library.Categories().at(0));
+  auto entry = [&](TEXT_CATEGORY* c, int id) -> CTextEntry* {
+    for (CTextEntry* e : c->entries)
+      if (e->id == id) return e;
+    return nullptr;
+  };
+  EXPECT_EQ(entry(first, 1)->GetText(), QStringLiteral("element text"));  // TXT beats the attribute
+  EXPECT_EQ(entry(first, 2)->GetText(), QStringLiteral("He said \"go\" and 'went'<br><br>Next line(nl)same"));
+  CTextEntry* plain = entry(first, 3);
+  EXPECT_EQ(plain->GetText(), QStringLiteral("only the attribute"));
+  EXPECT_EQ(plain->gameChance, -1.0);  // "0" means always
+  EXPECT_TRUE(plain->oncePerX1);
+  EXPECT_FALSE(plain->oncePerX2);
+  EXPECT_EQ(plain->categoryId, 10);
+
+  // A forward exclusion adds nothing, a backward one points at the entry; "value" stores nothing.
+  TEXT_CATEGORY* mutex = library.FindCategory(20);
+  EXPECT_TRUE(entry(mutex, 21)->exclusions1.isEmpty());
+  EXPECT_TRUE(entry(mutex, 21)->conditions.isEmpty());
+  ASSERT_EQ(entry(mutex, 22)->exclusions1.size(), 1);
+  EXPECT_EQ(entry(mutex, 22)->exclusions1.at(0), entry(mutex, 21));
+  ASSERT_EQ(entry(mutex, 22)->exclusions2.size(), 1);
+  EXPECT_EQ(entry(mutex, 22)->exclusions2.at(0), entry(first, 2));  // ids are searched across categories
+  const CTextEntry* conditional = entry(mutex, 23);
+  ASSERT_EQ(conditional->conditions.size(), 2);
+  EXPECT_EQ(conditional->conditions.at(0)->id, 48);
+  EXPECT_EQ(conditional->conditions.at(0)->value, 2014.5);
+  EXPECT_EQ(conditional->conditions.at(1)->value, 0.0);  // missing value
+  EXPECT_TRUE(mutex->hasConditional);
+  EXPECT_FALSE(first->hasConditional);
+  // A condition outside any entry is dropped.
+  EXPECT_TRUE(entry(library.FindCategory(30), 31)->conditions.isEmpty());
+}
+
+TEST(TextLibrary, LoadRefusesMissingFolderAndDamagedFile) {
+  TemplateFile good("<CAT id=\"1\"><OBJ id=\"1\" text=\"kept\"/></CAT>");
+  ASSERT_TRUE(good.loaded);
+  CTextLibrary& library = good.Library();
+
+  QTemporaryDir empty;
+  {
+    ScopedCustomFolder custom(empty.path());
+    QString error;
+    EXPECT_FALSE(library.Load(&error));
+    EXPECT_TRUE(error.contains(QStringLiteral("\"text\" folder"))) << error.toStdString();
+  }
+  {
+    ASSERT_TRUE(QDir(empty.path()).mkdir(QStringLiteral("text")));
+    ScopedCustomFolder custom(empty.path());
+    QString error;
+    EXPECT_FALSE(library.Load(&error));  // no file in it
+    EXPECT_TRUE(error.contains(QStringLiteral("english.xml"))) << error.toStdString();
+  }
+  {
+    QFile file(QDir(empty.path()).filePath(QStringLiteral("text/english.xml")));
+    file.open(QIODevice::WriteOnly);
+    file.write("<TEXT_FILE>\n<CAT id=\"2\"><OBJ id=\"5\" text=\"half\"/>\n<OBJ id=\"6\" text=\"broken></CAT>\n");
+    file.close();
+    ScopedCustomFolder custom(empty.path());
+    QString error;
+    EXPECT_FALSE(library.Load(&error));
+    EXPECT_TRUE(error.contains(QStringLiteral("english.xml"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("line "))) << error.toStdString();
+  }
+  // Nothing half-read replaced what was loaded.
+  ASSERT_EQ(library.Categories().size(), 1);
+  EXPECT_EQ(Text(1), QStringLiteral("kept"));
+  EXPECT_EQ(Text(2), kCategoryNotFound);
+}
+
+TEST(TextLibrary, PerGameChanceDecidesAvailabilityAndSetsOnceFlags) {
+  TemplateFile file("<CAT id=\"1\"><OBJ id=\"1\" text=\"a\" usage_chance_for_game=\"30\"/></CAT>");
+  CTextEntry* e = file.Entry(1, 1);
+  {
+    ScopedRandScript script({0.3});
+    file.Library().ResetForGame();
+  }
+  EXPECT_TRUE(e->enabled);  // trunc(30 x 10000) >= 0.3 x 1,000,000
+  EXPECT_TRUE(e->oncePerX1);
+  EXPECT_TRUE(e->oncePerX2);
+  {
+    ScopedRandScript script({0.31});
+    file.Library().ResetForGame();
+  }
+  EXPECT_FALSE(e->enabled);
+}
+
+TEST(TextSelection, LessUsedEntryFirstThenNoRepeat) {
+  TemplateFile file("<CAT id=\"5\"><OBJ id=\"1\" text=\"A\"/><OBJ id=\"2\" text=\"B\"/></CAT>");
+  file.Entry(5, 1)->uses = 1;
+  EXPECT_EQ(Text(5), QStringLiteral("B"));
+  EXPECT_EQ(Text(5), QStringLiteral("A"));
+  EXPECT_EQ(Text(5), QStringLiteral("B"));
+
+  TemplateFile single("<CAT id=\"6\"><OBJ id=\"1\" text=\"only\"/></CAT>");
+  EXPECT_EQ(Text(6), QStringLiteral("only"));
+  EXPECT_EQ(Text(6), QStringLiteral("only"));
+}
+
+TEST(TextSelection, FailureTexts) {
+  EXPECT_EQ(Text(5), kCategoryNotFound);  // no library
+  TemplateFile file(
+      "<CAT id=\"77\"><OBJ id=\"1\" text=\"a\" usage_chance_for_game=\"0.0001\"/>"
+      "<OBJ id=\"2\" text=\"b\" usage_chance_for_game=\"0.0001\"/></CAT><CAT id=\"78\"/>");
+  {
+    ScopedRandScript script({1.0, 1.0, 1.0});
+    file.Library().ResetForGame();
+  }
+  EXPECT_EQ(Text(77), QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category 77."));
+  EXPECT_EQ(Text(78), QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category 78."));
+  EXPECT_EQ(Text(12345), kCategoryNotFound);
+}
+
+TEST(TextSelection, ConditionalEntriesComeFirstAndFailingOnesYield) {
+  // Condition 48 compares the season, which is never 1800.
+  TemplateFile file(
+      "<CAT id=\"1\"><OBJ id=\"1\" text=\"plain\"/><OBJ id=\"2\" text=\"conditional\"><COND id=\"99\"/></OBJ></CAT>"
+      "<CAT id=\"2\"><OBJ id=\"1\" text=\"plain\"/><OBJ id=\"2\" text=\"conditional\"><COND id=\"48\" "
+      "value=\"1800\"/></OBJ></CAT>");
+  EXPECT_EQ(Text(1), QStringLiteral("conditional"));  // unknown condition ids hold
+  EXPECT_EQ(Text(2), QStringLiteral("plain"));
+  EXPECT_EQ(Text(2), QStringLiteral("plain"));
+}
+
+TEST(TextSelection, ExclusionsDisableTheOtherEntry) {
+  const QByteArray body =
+      "<CAT id=\"1\"><OBJ id=\"1\" text=\"B\"/><OBJ id=\"2\" text=\"A\"><MUTEX1 dont_use_id=\"1\"/></OBJ>"
+      "<OBJ id=\"3\" text=\"C\"/></CAT>";
+  {
+    TemplateFile file(body);
+    file.Entry(1, 1)->uses = 1;
+    file.Entry(1, 3)->uses = 1;
+    EXPECT_EQ(Text(1), QStringLiteral("A"));
+    EXPECT_FALSE(file.Entry(1, 1)->enabled);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(1), i % 2 == 0 ? QStringLiteral("C") : QStringLiteral("A"));
+  }
+  {
+    TemplateFile file(body);
+    file.Entry(1, 2)->uses = 1;
+    file.Entry(1, 3)->uses = 1;
+    EXPECT_EQ(Text(1), QStringLiteral("B"));
+    EXPECT_FALSE(file.Entry(1, 2)->enabled);  // A names B, so A goes too
+  }
+}
+
+TEST(TextSelection, OncePerGameEntryReturnsOnlyAfterRelaxing) {
+  TemplateFile file(
+      "<CAT id=\"1\"><OBJ id=\"1\" text=\"once\" only_once_per_x1=\"1\"/></CAT>"
+      "<CAT id=\"2\"><OBJ id=\"1\" text=\"once\" only_once_per_x1=\"1\"/><OBJ id=\"2\" text=\"other\"/>"
+      "<OBJ id=\"3\" text=\"other\"/></CAT>");
+  EXPECT_EQ(Text(1), QStringLiteral("once"));
+  EXPECT_EQ(Text(1), QStringLiteral("once"));  // the only entry, once the rule is lifted
+  file.Entry(2, 2)->uses = 1;
+  file.Entry(2, 3)->uses = 1;
+  EXPECT_EQ(Text(2), QStringLiteral("once"));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(2), QStringLiteral("other"));
+  EXPECT_EQ(file.Entry(2, 2)->uses, 3);
+  EXPECT_EQ(file.Entry(2, 3)->uses, 3);
+}
+
+TEST(TextSelection, ResultRingHoldsTenTexts) {
+  TemplateFile file("<CAT id=\"1\"><OBJ id=\"1\" text=\"one\"/></CAT>");
+  const QString& first = CTextLibrary::GetText(1);
+  EXPECT_EQ(first, QStringLiteral("one"));
+  for (int i = 0; i < 9; ++i) CTextLibrary::GetText(12345);
+  EXPECT_EQ(first, QStringLiteral("one"));
+  CTextLibrary::GetText(12345);
+  EXPECT_EQ(first, kCategoryNotFound);
+}
+
+TEST(TextSelection, ShuffleKeepsEveryEntryAndFollowsTheGenerator) {
+  TemplateFile file("<CAT id=\"1\"><OBJ id=\"1\"/><OBJ id=\"2\"/><OBJ id=\"3\"/><OBJ id=\"4\"/></CAT>");
+  TEXT_CATEGORY* category = file.Library().FindCategory(1);
+  auto order = [&] {
+    QList<int> ids;
+    for (CTextEntry* e : category->entries) ids.append(e->id);
+    return ids;
+  };
+  const QList<int> before = order();
+  {
+    // Every draw 1.0: each position swaps with itself.
+    ScopedRandScript script({1.0, 1.0, 1.0});
+    category->Shuffle();
+  }
+  EXPECT_EQ(order(), before);
+  {
+    // Draws 0: position 3 takes 0, then 2 takes 0, then 1 takes 0.
+    ScopedRandScript script({0.0, 0.0, 0.0});
+    category->Shuffle();
+  }
+  EXPECT_EQ(order(), (QList<int>{before[1], before[2], before[3], before[0]}));
+  EXPECT_EQ(category->index, 0);
+}
+
+TEST(TextSelection, RequestHandlerSeesTheRequest) {
+  QList<CTextRequest> seen;
+  CTextLibrary::SetRequestHandler([&](const CTextRequest& r) {
+    seen.append(r);
+    return QStringLiteral("recorded");
+  });
+  const QString name = QStringLiteral("x");
+  EXPECT_EQ(CTextLibrary::GetText(244, &name, kTextString, nullptr, kTextTeam), QStringLiteral("recorded"));
+  CTextLibrary::SetRequestHandler({});
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0].category, 244);
+  EXPECT_EQ(seen[0].objects[0].Get(), &name);
+  EXPECT_EQ(seen[0].kinds[0], kTextString);
+  EXPECT_EQ(seen[0].objects[1].Get(), nullptr);
+  EXPECT_EQ(seen[0].kinds[1], kTextTeam);
+  EXPECT_EQ(seen[0].kinds[5], kTextNone);
+  EXPECT_EQ(Text(244), kCategoryNotFound);
+}
+
+namespace {
+// A template file whose category 1 is the one text `tokens`.
+QByteArray OneText(const char* tokens) {
+  return QByteArray("<CAT id=\"1\"><OBJ id=\"1\"><TXT>") + tokens + "</TXT></OBJ></CAT>";
+}
+
+CPlayer* NamedPlayer(FixtureWorld& world, int team, const QString& first, const QString& last) {
+  CPlayer* p = world.AddPlayer(team);
+  p->firstName = AddFirstName(first);
+  p->lastName = AddLastName(last);
+  return p;
+}
+}  // namespace
+
+TEST(TextTokens, KeysAndFallbacks) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("North League"));
+  CTeam* team = world.AddTeam(league->id);
+  team->name = QStringLiteral("Hawks");
+  TemplateFile file(
+      OneText("[%TeamName]|[%teamname]|[%worldyear]|[%leaguexyz]|[%teamname#2]|[%leaguename]|[%Unknown team]|[%open"));
+  EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam),
+            QStringLiteral("Hawks|Hawks|worldyear| |Hawks|North League|unknown team|[%open"));
+  // Without objects every group gives a blank, the other-token group its key.
+  EXPECT_EQ(CTextLibrary::GetText(1), QStringLiteral(" | |worldyear| | | | |[%open"));
+}
+
+TEST(TextTokens, InsertedValuesAreEscapedAndNeverScanned) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  CTeam* team = world.AddTeam(league->id);
+  team->name = QStringLiteral("<b>Hawks & Co</b>");
+  CPlayer* first = NamedPlayer(world, team->id, QStringLiteral("A[%teamname]B"), QStringLiteral("Smith"));
+  CPlayer* second = NamedPlayer(world, team->id, QStringLiteral("Jon"), QStringLiteral("Berg"));
+  TemplateFile file(OneText("[%personname f l] of [%teamname]; [%personname f l#2], [%personname l#4]"));
+  EXPECT_EQ(CTextLibrary::GetText(1, first, kTextPlayer, second, kTextPlayer, team, kTextTeam),
+            QStringLiteral("A[%teamname]B Smith of &lt;b&gt;Hawks &amp; Co&lt;/b&gt;; Jon Berg, Smith"));
+}
+
+TEST(TextTokens, StatisticsAndInjuryWords) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  CTeam* home = world.AddTeam(league->id);
+  CTeam* away = world.AddTeam(league->id);
+  CGame* game = world.AddScheduleGame(league, QDate(2014, 10, 20), home->id, away->id);
+  CPlayer* player = NamedPlayer(world, home->id, QStringLiteral("Kari"), QStringLiteral("Lehto"));
+  player->skaterTotals.gamesPlayed = 12;
+  player->goalieTotals.gamesPlayed = 3;
+  auto* type = new CInjuryType();
+  type->id = g_InjuryTypeList.size();
+  type->name = QStringLiteral("Broken Wrist");
+  g_InjuryTypeList.append(type);
+  player->injury = type->id;
+
+  TemplateFile file(OneText("[%skater_gamesplayed]/[%goaliegamesplayed] [%injury]: [%injuryevent], [%injuryevent]"));
+  {
+    // One draw for both tokens; a draw of 1.0 names the last of the four words.
+    ScopedRandScript script({1.0, 0.0});
+    EXPECT_EQ(CTextLibrary::GetText(1, game, kTextGame, player, kTextPlayer),
+              QStringLiteral("12/3 broken wrist: colliding with the goal, colliding with the goal"));
+    EXPECT_EQ(script.Left(), 1);
+  }
+  // Without a game the event is blank; without an injury every injury word is.
+  EXPECT_EQ(CTextLibrary::GetText(1, player, kTextPlayer), QStringLiteral("12/3 broken wrist:  ,  "));
+  player->injury = -1;
+  EXPECT_EQ(CTextLibrary::GetText(1, game, kTextGame, player, kTextPlayer), QStringLiteral("12/3  :  ,  "));
+}
+
+namespace {
+CTextGameState g_TestMatchState;
+CTextGameState TestMatchState() { return g_TestMatchState; }
+}  // namespace
+
+TEST(TextSelection, ConditionsOnPlayersContractsAndTheMatch) {
+  FixtureWorld world;
+  CPlayer* player = world.AddPlayer();
+  player->birthDate = WorldDate().addYears(-30);
+  CContract contract;
+  SetTextGameStateSource(&TestMatchState);
+  struct Case {
+    const char* condition;
+    std::function<void()> setUp;
+    bool holds;
+  };
+  auto match = [](int from, int to, bool held = false) {
+    return [=] {
+      g_TestMatchState = CTextGameState();
+      g_TestMatchState.stepStartZone = from;
+      g_TestMatchState.puckZone = to;
+      g_TestMatchState.goalieHeldPuck = held;
+    };
+  };
+  const Case cases[] = {
+      {"id=\"49\"", match(1, 3), true},  // column 0 to 2
+      {"id=\"49\"", match(2, 6), true},  // 1 to 2
+      {"id=\"49\"", match(3, 6), false},
+      {"id=\"50\"", match(5, 4), true},
+      {"id=\"50\"", match(1, 4), false},
+      {"id=\"51\"", match(3, 2), true},
+      {"id=\"51\"", match(2, 5), false},
+      {"id=\"52\"", match(0, 0, true), true},
+      {"id=\"52\"", match(0, 0), false},
+      {"id=\"46\" value=\"0\"", match(0, 0), true},
+      {"id=\"46\" value=\"1\"", match(0, 0), false},
+      {"id=\"47\"", match(0, 0), false},
+      {"id=\"5\" value=\"30\"", [] {}, true},
+      {"id=\"5\" value=\"29\"", [] {}, false},
+      {"id=\"6\" value=\"31\"", [] {}, false},
+      {"id=\"1\" value=\"10\"", [&] { player->overallRating = 801; }, true},
+      {"id=\"1\" value=\"10\"", [&] { player->overallRating = 800; }, false},
+      {"id=\"12\" value=\"1\"", [&] { player->playingHurt = true; }, true},
+      {"id=\"12\" value=\"0\"", [&] { player->playingHurt = true; }, false},
+      {"id=\"19\" value=\"2\"", [&] { player->greed = 11; }, true},  // 11 / 4 = 2
+      {"id=\"2\" value=\"1\"", [&] { contract.status = CContract::kNext; }, true},
+      {"id=\"2\" value=\"0\"", [&] { contract.status = CContract::kNext; }, false},
+      {"id=\"3\" value=\"-2\"", [&] { contract.moneyVerdict = -2; }, true},
+  };
+  for (const Case& c : cases) {
+    c.setUp();
+    TemplateFile file(QByteArray("<CAT id=\"1\"><OBJ id=\"1\" text=\"no\"/><OBJ id=\"2\" text=\"yes\"><COND ") +
+                      c.condition + "/></OBJ></CAT>");
+    EXPECT_EQ(CTextLibrary::GetText(1, player, kTextPlayer, &contract, kTextContract),
+              c.holds ? QStringLiteral("yes") : QStringLiteral("no"))
+        << c.condition;
+  }
+  // A missing object fails its condition.
+  TemplateFile file(
+      "<CAT id=\"1\"><OBJ id=\"1\" text=\"no\"/><OBJ id=\"2\" text=\"yes\"><COND id=\"13\"/></OBJ></CAT>");
+  EXPECT_EQ(CTextLibrary::GetText(1), QStringLiteral("no"));
+  SetTextGameStateSource(nullptr);
+}
