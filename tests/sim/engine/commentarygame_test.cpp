@@ -65,8 +65,11 @@ TEST(CommentaryGame, NoLineOfAPlayedGameIsATextError) {
     sim.EndGame(true);
 
     EXPECT_GT(lines.filter(QStringLiteral("Faceoff: ")).size(), 0);
+    // The line splitting eats the "#" of a failure text that stands first in its line.
     for (const QString& line : lines)
-      EXPECT_FALSE(line.contains(QLatin1String("#Error")) || line.contains(QLatin1String("#ERROR")))
+      EXPECT_FALSE(line.contains(QLatin1String("#Error")) || line.contains(QLatin1String("#ERROR")) ||
+                   line.contains(QLatin1String("Error: category not found")) ||
+                   line.contains(QLatin1String("ERROR: TEXT_CATEGORY")))
           << line.toStdString();
   }
 }
