@@ -319,8 +319,6 @@ class CGame {
   QString GetCommentary443(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
   QString GetCommentary444(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const;
 
-  // Post-step: injuries.
-
   qint32 attendance = 0;
   qint32 league = kNoIndex;
   qint32 tournament = kNoIndex;
