@@ -261,6 +261,49 @@ class CTeam {
   // Forward lines and defence pairs count only as many of their first three as have ice time.
   bool CheckLineup(bool strict) const;
 
+  // Team finances (teamfinances.cpp). Money in whole units; a cap or floor of 0 or less is none.
+  // Cost of the player salaries from the start of the pay period (the first of the month, today
+  // on a month's last day) to the league's season end (30 days once it is past): `byPlayer` sums
+  // the current salaries of the franchise players, else today's payroll per day. 0 without league.
+  qint32 GetRemainingPayrollCost(bool byPlayer) const;
+  // This season's payroll cost: the remaining cost by player plus the expenses to date.
+  qint32 GetSeasonPayrollCost() const;
+  // Payroll budget less this season's cost, plus the salaries of contracts ending this season
+  // with no next contract.
+  qint32 GetPayrollSpareAfterExpiries() const;
+  // Cap hits of the offers players have accepted from outside the organisation, outside the
+  // regular season.
+  qint32 GetOfferedCapHits() const;
+  // Rank in the league by payroll budget and by this season's payroll cost: "1st", "2nd",
+  // "11th", "21st"; "*" after it when another team has the same value.
+  QString GetPayrollBudgetRankText() const;
+  QString GetPayrollRankText() const;
+  // Room under this season's and next season's cap; 99000000 without a cap.
+  qint32 GetCapSpace(bool taper) const;
+  qint32 GetNextSeasonCapSpace(bool minorSalaries) const;
+  // The team's share of the league's national TV money.
+  qint32 GetNationalTvRevenue() const;
+  // Charges a released player's compensation to the seasons his contract had left.
+  void PayPlayerCompensation(const CPlayer* player);
+  // Adds `value` to the first 2 x `seasons` entries of the compensation schedule.
+  void ChargeCompensation(qint32 value, int seasons);
+  qint32 GetPlayerCompensation() const;  // this season's charge
+  qint32 GetStaffPayroll() const;        // yearly salaries of the team's staff
+  // New-world staff budget: the staff payroll by market size, rounded up to the money step.
+  void InitStaffBudget();
+  // Judges the season from the standing fifth and moves the season goal; returns the class.
+  quint16 UpdateResultClass();
+  // The yearly update of the payroll and staff budgets at the rollover.
+  void UpdateSeasonBudgets();
+  // Previous result class from the season goal.
+  quint16 SetResultClassFromGoal();
+
+  // Computer general manager money rules (world/gm/organisationrules.cpp).
+  // The salary cap the team works under; 0 without one. Not built yet: the rules' cap.
+  qint32 GetSalaryCap(bool taper, bool expand) const;
+  // 1 (top fifth) .. 5 of the team in its conference table. Not built yet: always 3.
+  quint16 GetStandingFifth() const;
+
   // Organisation rules (world/gm/organisationrules.cpp)
   // Staff-list index of the team's first assistant coach; -1 when none.
   qint32 GetAssistantCoachIndex() const;
@@ -447,6 +490,11 @@ class CTeam {
   // Computer lineup values.
   bool coachReleaseAllowed = false;  // not saved: the head coach's dress choice varies a little
 };
+
+// A quarter of the staff member's salary; 0 for an index outside the list or an empty slot.
+qint32 GetStaffReleaseCompensation(int personnelIndex);
+// The compensation a team owes for releasing the player. Not built yet: 0.
+qint32 GetPlayerCompensationValue(const CPlayer* player);
 
 // `teamId` (not -1) is one of the team's parent teams.
 bool IsParentTeamOf(const CTeam& team, int teamId);
