@@ -298,6 +298,40 @@ class CTeam {
   // Previous result class from the season goal.
   quint16 SetResultClassFromGoal();
 
+  // Draft-pick tables and the draft list (draftpicks.cpp). A pick is kDraftPickFields values:
+  // year, round (1-based), owner. "Daft" names the second draft's table.
+  // A value (column 0 year, 1 round, 2 owner) of an entry; -1 for an index outside the table.
+  int GetDraftPicks(int entry, int column) const;
+  int GetDaftPicks(int entry, int column) const;
+  // Sets the owner of an entry; nothing for an index outside the table.
+  void SetDraftPicksDirect(int entry, int owner);
+  void SetDaftPicksDirect(int entry, int owner);
+  // The owner of the first pick of that year and round; -1 when there is none.
+  int GetDraftPickOwner(int year, int round) const;
+  int GetDaftPickOwner(int year, int round) const;
+  void SetDraftPickOwner(int year, int round, int owner);
+  void SetDaftPickOwner(int year, int round, int owner);
+  // Brings the table in line with the rounds of the league's draft: rounds beyond them are
+  // dropped, missing rounds of each of the four years appended, owned by the team.
+  void FitDraftPicksToRounds();
+  void FitDaftPicksToRounds();
+  // Drafts the first player of the draft list who is in the draft's pool; false when none is.
+  bool DraftFromDraftList(CDraft* draft);
+  // Removes the player from the draft list when the team picks in the draft.
+  void RemoveFromDraftList(const CPlayer* player, const CDraft* draft);
+  // Moves the player before the 1-based position of the draft list.
+  void MoveInDraftList(CPlayer* player, int position);
+  bool IsInDraftList(const CPlayer* player) const;
+  // The computer's preference for drafting a player of the position, from the drafted players.
+  double GetDraftPositionFactor(int position) const;
+  // The player of lowest estimated potential whose rights in the league the team holds; null
+  // when none. Overwrites the sort scores of those players.
+  CPlayer* GetWeakestRightsPlayer() const;
+  // A human-run team's scouting report on a player it drafted, composed four times.
+  void ScoutDraftedPlayer(CPlayer* player);
+  // The team's city becomes the first city whose id is `key`; -1 when none.
+  void SetCityByKey(qint32 key);
+
   // Computer general manager money rules (world/gm/organisationrules.cpp).
   // The salary cap the team works under; 0 without one. Not built yet: the rules' cap.
   qint32 GetSalaryCap(bool taper, bool expand) const;
