@@ -125,9 +125,10 @@ bool CDraft::HasTeamPicked(int round, int teamId) const {
   if (!g_WorldState || g_WorldState->Date != date) return false;
   if (round > currentRound) return false;
   if (round < currentRound) return true;
-  // The slot is looked up in the first round's part of the order whatever the round.
-  for (int i = 0; i < picksPerRound && i < order.size(); ++i)
-    if (order.at(i) == teamId) return i < currentPick;
+  // The team's slot in this round's part of the order.
+  const int start = round * picksPerRound;
+  for (int i = 0; i < picksPerRound && start + i < order.size(); ++i)
+    if (order.at(start + i) == teamId) return i < currentPick;
   return true;
 }
 

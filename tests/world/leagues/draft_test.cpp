@@ -111,8 +111,8 @@ TEST(Draft, HasTeamPickedOnlyOnTheDraftDay) {
     int round, team;
     bool picked;
   };
-  // Within the current round the slot is taken from the first round's part of the order.
-  for (const Case& c : {Case{0, 6, true}, Case{2, 4, false}, Case{1, 4, true}, Case{1, 5, false}, Case{1, 6, false},
+  // Within the current round the slot is taken from that round's part of the order (6, 5, 4).
+  for (const Case& c : {Case{0, 6, true}, Case{2, 4, false}, Case{1, 4, false}, Case{1, 5, false}, Case{1, 6, true},
                         Case{1, 9, true}}) {
     EXPECT_EQ(draft.HasTeamPicked(c.round, c.team), c.picked) << c.round << " " << c.team;
   }
