@@ -1,3 +1,5 @@
+#include "world/leagues/league.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
@@ -18,3 +20,11 @@ qint32 CTeam::GetOwnerIndex() const {
   }
   return kNoIndex;
 }
+
+qint32 CTeam::GetSalaryCap(bool /*taper*/, bool /*expand*/) const {
+  const CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = own ? GetRulesByIndex(own->rulesIndex) : nullptr;
+  return rules && rules->salaryCap > 0 ? rules->salaryCap : 0;
+}
+
+quint16 CTeam::GetStandingFifth() const { return 3; }

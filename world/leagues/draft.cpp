@@ -1,8 +1,12 @@
 #include "world/leagues/draft.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "world/leagues/draftfileversions.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
@@ -16,6 +20,9 @@ constexpr int kEntryDraftRounds = 7;
 constexpr int kDefaultMinimumDraftAge = 18;
 constexpr int kJuniorAgeOffset = 2;
 constexpr int kNoAgeLimit = 99;
+// A pick is worth most of the prospect it should bring; a weak class still prices the first picks.
+constexpr double kPickValueShare = 0.98;
+constexpr double kWeakClassBase = 8.25;
 }  // namespace
 
 void CDraft::Read(QDataStream& in, qint32 /*version*/) {
@@ -92,17 +99,36 @@ bool CDraft::IsPlayerFromDraftRegion(const CPlayer* player, bool setOne) const {
   if (nation == kNoNation && region == -1) return true;
   if (nation < kNoNation) return player->nationality == nation;
   if (region < 0 || player->nationality >= kNoNation) return false;
-  // Region membership of the player's nation or home city is not answered yet.
-  return false;
+  const CRegion* area = GetRegionById(region);
+  if (!area) return false;
+  if (area->ContainsNationRecord(GetNationByIndex(player->nationality))) return true;
+  const CCity* home = player->GetBirthCityIndex() != -1 ? GetCityByIndex(player->GetBirthCityIndex()) : nullptr;
+  return home && area->ContainsCity(home);
+}
+
+void CDraft::CalcPickValues() {
+  pickValues.clear();
+  // An entry read from an id that named no player is no prospect.
+  prospects.removeAll(nullptr);
+  for (CPlayer* prospect : prospects) prospect->CalcAbility(true, true);
+  std::stable_sort(prospects.begin(), prospects.end(), [](const CPlayer* a, const CPlayer* b) {
+    if (a->sortScore != b->sortScore) return a->sortScore > b->sortScore;
+    return a->GetLastName() < b->GetLastName();
+  });
+  const quint16 picks = static_cast<quint16>(rounds * picksPerRound);
+  for (int i = 0; i < picks; ++i) pickValues.append(0.0);
+  for (int i = 0; i < picks && i < prospects.size(); ++i)
+    pickValues[i] = kPickValueShare * std::max(prospects.at(i)->sortScore, kWeakClassBase - std::sqrt(i + 1.0));
 }
 
 bool CDraft::HasTeamPicked(int round, int teamId) const {
   if (!g_WorldState || g_WorldState->Date != date) return false;
   if (round > currentRound) return false;
   if (round < currentRound) return true;
-  // The slot is looked up in the first round's part of the order whatever the round.
-  for (int i = 0; i < picksPerRound && i < order.size(); ++i)
-    if (order.at(i) == teamId) return i < currentPick;
+  // The team's slot in this round's part of the order.
+  const int start = round * picksPerRound;
+  for (int i = 0; i < picksPerRound && start + i < order.size(); ++i)
+    if (order.at(start + i) == teamId) return i < currentPick;
   return true;
 }
 

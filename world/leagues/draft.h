@@ -38,6 +38,9 @@ class CDraft {
   // The list index of the first full league that uses this draft as its entry or second draft.
   int FindUsingLeague() const;
   void ClearProspects();
+  // Rebuilds pickValues from the class: the prospects sorted by draft score (best first, then
+  // by last name; empty entries dropped), rounds x picksPerRound values, 0 beyond the class.
+  void CalcPickValues();
 
   qint32 extraId = -1;
   quint16 extraShort = 0;

@@ -135,6 +135,14 @@ class CPlayer : public CPerson {
   // starting; otherwise the next one.
   void ApplyTemplateDevelopment(bool initial);
 
+  // Signing steps of other operations (playersigning.cpp). Not built yet: they change nothing.
+  // A jersey number for his team; `force` also replaces the number he wears.
+  void AssignJerseyNumber(bool force);
+  // Replaces his current contract by a new one with his franchise team; the caller sets the
+  // salaries.
+  void CreateFranchiseContract(bool professionalTerms, quint16 length, bool noEntryLevel, bool atLeastOneYear,
+                               int demandContext);
+
   // Own values that the person base keeps room for: a u16 after the second nation and an
   // integer after the team; stored only.
   quint16 thirdNationality = kNoNation;

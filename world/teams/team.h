@@ -261,6 +261,83 @@ class CTeam {
   // Forward lines and defence pairs count only as many of their first three as have ice time.
   bool CheckLineup(bool strict) const;
 
+  // Team finances (teamfinances.cpp). Money in whole units; a cap or floor of 0 or less is none.
+  // Cost of the player salaries from the start of the pay period (the first of the month, today
+  // on a month's last day) to the league's season end (30 days once it is past): `byPlayer` sums
+  // the current salaries of the franchise players, else today's payroll per day. 0 without league.
+  qint32 GetRemainingPayrollCost(bool byPlayer) const;
+  // This season's payroll cost: the remaining cost by player plus the expenses to date.
+  qint32 GetSeasonPayrollCost() const;
+  // Payroll budget less this season's cost, plus the salaries of contracts ending this season
+  // with no next contract.
+  qint32 GetPayrollSpareAfterExpiries() const;
+  // Cap hits of the offers players have accepted from outside the organisation, outside the
+  // regular season.
+  qint32 GetOfferedCapHits() const;
+  // Rank in the league by payroll budget and by this season's payroll cost: "1st", "2nd",
+  // "11th", "21st"; "*" after it when another team has the same value.
+  QString GetPayrollBudgetRankText() const;
+  QString GetPayrollRankText() const;
+  // Room under this season's and next season's cap; 99000000 without a cap.
+  qint32 GetCapSpace(bool taper) const;
+  qint32 GetNextSeasonCapSpace(bool minorSalaries) const;
+  // The team's share of the league's national TV money.
+  qint32 GetNationalTvRevenue() const;
+  // Charges a released player's compensation to the seasons his contract had left.
+  void PayPlayerCompensation(const CPlayer* player);
+  // Adds `value` to the first 2 x `seasons` entries of the compensation schedule.
+  void ChargeCompensation(qint32 value, int seasons);
+  qint32 GetPlayerCompensation() const;  // this season's charge
+  qint32 GetStaffPayroll() const;        // yearly salaries of the team's staff
+  // New-world staff budget: the staff payroll by market size, rounded up to the money step.
+  void InitStaffBudget();
+  // Judges the season from the standing fifth and moves the season goal; returns the class.
+  quint16 UpdateResultClass();
+  // The yearly update of the payroll and staff budgets at the rollover.
+  void UpdateSeasonBudgets();
+  // Previous result class from the season goal.
+  quint16 SetResultClassFromGoal();
+
+  // Draft-pick tables and the draft list (draftpicks.cpp). A pick is kDraftPickFields values:
+  // year, round (1-based), owner. "Daft" names the second draft's table.
+  // A value (column 0 year, 1 round, 2 owner) of an entry; -1 for an index outside the table.
+  int GetDraftPicks(int entry, int column) const;
+  int GetDaftPicks(int entry, int column) const;
+  // Sets the owner of an entry; nothing for an index outside the table.
+  void SetDraftPicksDirect(int entry, int owner);
+  void SetDaftPicksDirect(int entry, int owner);
+  // The owner of the first pick of that year and round; -1 when there is none.
+  int GetDraftPickOwner(int year, int round) const;
+  int GetDaftPickOwner(int year, int round) const;
+  void SetDraftPickOwner(int year, int round, int owner);
+  void SetDaftPickOwner(int year, int round, int owner);
+  // Brings the table in line with the rounds of the league's draft: rounds beyond them are
+  // dropped, missing rounds of each of the four years appended, owned by the team.
+  void FitDraftPicksToRounds();
+  void FitDaftPicksToRounds();
+  // Drafts the first player of the draft list who is in the draft's pool; false when none is.
+  bool DraftFromDraftList(CDraft* draft);
+  // Removes the player from the draft list when the team picks in the draft.
+  void RemoveFromDraftList(const CPlayer* player, const CDraft* draft);
+  // Moves the player before the 1-based position of the draft list.
+  void MoveInDraftList(CPlayer* player, int position);
+  bool IsInDraftList(const CPlayer* player) const;
+  // The computer's preference for drafting a player of the position, from the drafted players.
+  double GetDraftPositionFactor(int position) const;
+  // The player of lowest estimated potential whose rights in the league the team holds; null
+  // when none. Overwrites the sort scores of those players.
+  CPlayer* GetWeakestRightsPlayer() const;
+  // A human-run team's scouting report on a player it drafted, composed four times.
+  void ScoutDraftedPlayer(CPlayer* player);
+  // The team's city becomes the first city whose id is `key`; -1 when none.
+  void SetCityByKey(qint32 key);
+
+  // Computer general manager money rules (world/gm/organisationrules.cpp).
+  // The salary cap the team works under; 0 without one. Not built yet: the rules' cap.
+  qint32 GetSalaryCap(bool taper, bool expand) const;
+  // 1 (top fifth) .. 5 of the team in its conference table. Not built yet: always 3.
+  quint16 GetStandingFifth() const;
+
   // Organisation rules (world/gm/organisationrules.cpp)
   // Staff-list index of the team's first assistant coach; -1 when none.
   qint32 GetAssistantCoachIndex() const;
@@ -447,6 +524,11 @@ class CTeam {
   // Computer lineup values.
   bool coachReleaseAllowed = false;  // not saved: the head coach's dress choice varies a little
 };
+
+// A quarter of the staff member's salary; 0 for an index outside the list or an empty slot.
+qint32 GetStaffReleaseCompensation(int personnelIndex);
+// The compensation a team owes for releasing the player. Not built yet: 0.
+qint32 GetPlayerCompensationValue(const CPlayer* player);
 
 // `teamId` (not -1) is one of the team's parent teams.
 bool IsParentTeamOf(const CTeam& team, int teamId);

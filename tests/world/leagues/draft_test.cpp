@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/geography.h"
 #include "world/records/leaguerules.h"
+#include "world/records/names.h"
 #include "world/records/store/worldlists.h"
 
 TEST(Draft, RecordRoundTripsWithUnknownProspects) {
@@ -107,8 +111,8 @@ TEST(Draft, HasTeamPickedOnlyOnTheDraftDay) {
     int round, team;
     bool picked;
   };
-  // Within the current round the slot is taken from the first round's part of the order.
-  for (const Case& c : {Case{0, 6, true}, Case{2, 4, false}, Case{1, 4, true}, Case{1, 5, false}, Case{1, 6, false},
+  // Within the current round the slot is taken from that round's part of the order (6, 5, 4).
+  for (const Case& c : {Case{0, 6, true}, Case{2, 4, false}, Case{1, 4, false}, Case{1, 5, false}, Case{1, 6, true},
                         Case{1, 9, true}}) {
     EXPECT_EQ(draft.HasTeamPicked(c.round, c.team), c.picked) << c.round << " " << c.team;
   }
@@ -142,4 +146,72 @@ TEST(Draft, SetupForLeagueAndUsingLeague) {
   shared->ClearProspects();
   EXPECT_TRUE(shared->prospects.isEmpty());
   EXPECT_EQ(shared->currentPick, 0);
+}
+
+TEST(Draft, RegionRestrictionByNationOrHomeCity) {
+  FixtureWorld world;
+  const Geography g = world.BuildGeography();
+  CDraft draft;
+  draft.regionOne = g.regions.nordic->GetId();
+  draft.regionTwo = g.regions.greatLakes->GetId();  // a region of states
+  CPlayer player;
+  const struct {
+    CNation* nation;
+    CCity* home;
+    bool setOne, setTwo;
+  } cases[] = {
+      {g.nations.finland, nullptr, true, false},
+      {g.nations.canada, g.cities.stockholm, true, false},  // by his home city
+      {g.nations.canada, nullptr, false, false},
+      {g.nations.russia, g.cities.detroit, false, true},
+      {g.nations.canada, g.cities.montreal, false, false},
+  };
+  for (const auto& c : cases) {
+    player.nationality = static_cast<quint16>(g_NationList.indexOf(c.nation));
+    player.SetBirthCity(c.home ? c.home->id : -1);
+    EXPECT_EQ(draft.IsPlayerFromDraftRegion(&player, true), c.setOne) << c.nation->GetName().toStdString();
+    EXPECT_EQ(draft.IsPlayerFromDraftRegion(&player, false), c.setTwo) << c.nation->GetName().toStdString();
+  }
+  draft.regionOne = 999;  // no such region
+  player.nationality = static_cast<quint16>(g_NationList.indexOf(g.nations.finland));
+  EXPECT_FALSE(draft.IsPlayerFromDraftRegion(&player, true));
+}
+
+TEST(Draft, PickValuesFromTheClass) {
+  FixtureWorld world;
+  CDraft draft;
+  draft.rounds = 2;
+  draft.picksPerRound = 3;
+  // A weak class of two: the floor 0.98 x (8.25 - sqrt(i + 1)) prices the first picks.
+  CPlayer* weakA = world.AddPlayer(-1);
+  CPlayer* weakB = world.AddPlayer(-1);
+  draft.prospects = {weakA, nullptr, weakB};
+  draft.CalcPickValues();
+  ASSERT_EQ(draft.pickValues.size(), 6);
+  EXPECT_DOUBLE_EQ(draft.pickValues.at(0), 0.98 * 7.25);
+  EXPECT_NEAR(draft.pickValues.at(1), 6.70, 0.005);
+  EXPECT_EQ(draft.pickValues.mid(2), (QList<double>{0.0, 0.0, 0.0, 0.0}));
+  EXPECT_EQ(draft.prospects.size(), 2);  // the empty entry is gone
+
+  // A strong prospect leads the class; equal scores go by last name.
+  CPlayer* star = world.AddPlayer(-1);
+  star->position = 4;
+  GiveLineupRatings(*star);
+  for (quint16* rating : {&star->screening,        &star->gettingOpen,   &star->passing,       &star->puckHandling,
+                          &star->shootingAccuracy, &star->shootingRange, &star->offensiveRead, &star->checking,
+                          &star->faceoffs,         &star->hitting,       &star->positioning,   &star->shotBlocking,
+                          &star->stickchecking,    &star->defensiveRead, &star->acceleration,  &star->agility,
+                          &star->balance,          &star->speed,         &star->stamina,       &star->strength,
+                          &star->determination,    &star->teamplayer,    &star->leadership,    &star->professionalism,
+                          &star->mentalToughness})
+    *rating = 20;
+  star->offensivePotential = star->defensivePotential = 1000;
+  weakA->lastName = AddLastName(QStringLiteral("Zeller"));
+  weakB->lastName = AddLastName(QStringLiteral("Adams"));
+  draft.prospects << star;
+  draft.CalcPickValues();
+  EXPECT_EQ(draft.prospects, (QList<CPlayer*>{star, weakB, weakA}));
+  EXPECT_GT(star->sortScore, 7.25);
+  EXPECT_DOUBLE_EQ(draft.pickValues.at(0), 0.98 * star->sortScore);
+  EXPECT_DOUBLE_EQ(draft.pickValues.at(2), 0.98 * (8.25 - std::sqrt(3.0)));
 }
