@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fixtures/fixture_world.h"
+#include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -50,10 +51,14 @@ void BM_BackgroundGame(benchmark::State& state) {
   Report(state);
 }
 
-// The live screen's loop: the three step calls, every line kept.
+// The live screen's loop: the three step calls, every line kept, the texts from the game's own
+// template file.
 void BM_CommentaryGame(benchmark::State& state) {
   EngineBench bench;
   CSim& sim = bench.world.Sim();
+  CTextLibrary::SetRequestHandler({});
+  QString error;
+  if (!CTextLibrary::CreateForGame(&error)) state.SkipWithError("the template file was not read");
   for (auto _ : state) {
     ClearGameResult(*bench.g.game);
     if (!sim.StartGame(bench.g.league, bench.g.game, nullptr)) state.SkipWithError("the game was not set up");

@@ -73,6 +73,7 @@ CTextLibrary::~CTextLibrary() { Clear(); }
 void CTextLibrary::Clear() {
   qDeleteAll(categories);
   categories.clear();
+  categoryById.clear();
 }
 
 void CTextLibrary::ResetForGame() {
@@ -82,11 +83,7 @@ void CTextLibrary::ResetForGame() {
   }
 }
 
-TEXT_CATEGORY* CTextLibrary::FindCategory(int categoryId) const {
-  for (TEXT_CATEGORY* category : categories)
-    if (category->id == categoryId) return category;
-  return nullptr;
-}
+TEXT_CATEGORY* CTextLibrary::FindCategory(int categoryId) const { return categoryById.value(categoryId, nullptr); }
 
 bool CTextLibrary::Load(QString* error) {
   // The custom data folder's "text" folder takes the place of the one the game ships with.
@@ -122,6 +119,8 @@ bool CTextLibrary::LoadFromFolder(const QString& folder, QString* error) {
   }
   Clear();
   categories = std::move(read);
+  for (TEXT_CATEGORY* category : qAsConst(categories))
+    if (!categoryById.contains(category->id)) categoryById.insert(category->id, category);
   fileVersion = version;
   ResetForGame();
   return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstddef>
@@ -207,7 +208,8 @@ class CTextLibrary {
 
  private:
   QString fileVersion;
-  QList<TEXT_CATEGORY*> categories;  // owned, file order
+  QList<TEXT_CATEGORY*> categories;         // owned, file order
+  QHash<int, TEXT_CATEGORY*> categoryById;  // the first category of each id
   CTextContext context;
 };
 
