@@ -11,6 +11,7 @@
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
+#include "world/records/base/textformat.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
 #include "world/records/game.h"
@@ -62,21 +63,6 @@ const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByI
 
 bool IsHistoricalWorld() { return g_WorldState && g_WorldState->GameMode == kHistoricalMode; }
 
-QString OrdinalSuffix(int n) {
-  const int lastTwo = std::abs(n) % 100;
-  if (lastTwo >= 11 && lastTwo <= 13) return QStringLiteral("th");
-  switch (std::abs(n) % 10) {
-    case 1:
-      return QStringLiteral("st");
-    case 2:
-      return QStringLiteral("nd");
-    case 3:
-      return QStringLiteral("rd");
-    default:
-      return QStringLiteral("th");
-  }
-}
-
 // Rank among the other active teams of the league by `value`, with "*" on a tie.
 template <class Value>
 QString RankText(const CTeam& team, Value value) {
@@ -89,7 +75,7 @@ QString RankText(const CTeam& team, Value value) {
     if (theirs > own) ++rank;
     if (theirs == own) tie = true;
   }
-  return QString::number(rank) + OrdinalSuffix(rank) + (tie ? QStringLiteral("*") : QString());
+  return ConvertNumberToOrdinalString(rank) + (tie ? QStringLiteral("*") : QString());
 }
 
 // Budget factor from last season's result class and this season's.
