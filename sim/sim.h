@@ -147,6 +147,7 @@ class CSim : public QObject, public CWorldState {
   // The players of savedGameRatings' entries, in entry order (SaveGameRatings); a saved entry
   // changed during a step (savedRatingsChanged) makes the step's restore visit everyone.
   QVector<CPlayer*> savedRatingPlayers;
+  QVector<std::array<quint16, kSavedGameRatings>> savedRatingValues;  // the entries' ratings, packed
   quint8 savedRatingsChanged = 0;
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
   QList<qint32> ZoneCounters;
@@ -371,7 +372,11 @@ class CSim : public QObject, public CWorldState {
   // the roll is at most c.
   static int PercentRoll();
   // The nearest whole number, halves up (-2.5 gives -2).
-  static int RoundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+  static int RoundHalfUp(double value) {
+    const double up = value + 0.5;
+    const int truncated = static_cast<int>(up);
+    return up < truncated ? truncated - 1 : truncated;  // floor without a library call
+  }
   // shotKind for the carrier in the new PuckZone: 1 in the last band, 0 or 1 in front of the
   // net (zones 19..21), 1 or 2 at the top of the attacking zone (16..18), else 3.
   void DrawShotSituation();

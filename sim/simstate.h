@@ -17,6 +17,7 @@ constexpr int kLineTacticSlots = 15;
 constexpr int kLineTactics = kSides * kLineTacticSettings * kLineTacticSlots;  // 180
 constexpr int kZoneCounters = 20;
 constexpr int kShootoutShooters = 5;
+constexpr int kSavedGameRatings = 32;  // the game copies Screening .. Fighting a step restores
 
 // Slots per side of the line-unit lists: the team's line sizes.
 constexpr int kDefenceLineSlots = kDefencePairSlots;

@@ -29,7 +29,7 @@ constexpr int kMaxPractisedRating = 18;     // higher position ratings never ris
 constexpr int kPractiseChanceBase = 21;     // percent chance 21 - rating
 constexpr int kMaxAggression = 20;
 constexpr int kStretchFrom = 20;  // game ratings above it are stretched to 3 x value - 40
-constexpr int kSavedRatingCount = kGameFighting - kGameScreening + 1;
+static_assert(kSavedGameRatings == kGameFighting - kGameScreening + 1, "a saved entry holds Screening .. Fighting");
 constexpr int kTopFightersKept = 2;
 // Zone situations the team's table does not hand to the game.
 constexpr int kUncopiedSituations[] = {10, 11, 16, 17, 20, 21, 24, 25, 26, 27, 30, 31};
@@ -400,16 +400,22 @@ bool CSim::SetupGame() {
 void CSim::SaveGameRatings() {
   savedGameRatings.clear();
   savedRatingPlayers.clear();
+  savedRatingValues.clear();
   savedRatingsChanged = 0;
   if (!Game) return;
   savedGameRatings.reserve(Game->dressedPlayers.size());
   savedRatingPlayers.reserve(Game->dressedPlayers.size());
+  savedRatingValues.reserve(Game->dressedPlayers.size());
   for (CPlayer* p : qAsConst(Game->dressedPlayers)) {
+    p->savedRatingsIndex = savedRatingPlayers.size();
     savedRatingPlayers.append(p);
+    std::array<quint16, kSavedGameRatings> values;
+    std::copy_n(p->gameRatings + kGameScreening, kSavedGameRatings, values.begin());
+    savedRatingValues.append(values);
     QList<qint32> entry;
-    entry.reserve(kSavedRatingCount + 1);
+    entry.reserve(kSavedGameRatings + 1);
     entry.append(p->id);
-    for (int r = 0; r < kSavedRatingCount; ++r) entry.append(p->gameRatings[kGameScreening + r]);
+    for (int r = 0; r < kSavedGameRatings; ++r) entry.append(p->gameRatings[kGameScreening + r]);
     savedGameRatings.append(entry);
   }
 }

@@ -40,7 +40,7 @@ constexpr int kRatingFloor = 1;
 constexpr int kShootingRaise = 5;
 constexpr int kShootingCut = 7;
 
-constexpr int kSavedRatingCount = kGameFighting - kGameScreening + 1;
+static_assert(kSavedGameRatings == kGameFighting - kGameScreening + 1, "a saved entry holds Screening .. Fighting");
 
 // A raise stops at 20 and a cut at 1; neither pulls a game copy beyond its bound back.
 void Raise(quint16& rating, int by) {
@@ -108,30 +108,39 @@ QString RunEvent(CSim& sim, int code, int side, bool rebound) {
   }
 }
 
-void RestoreEntry(CPlayer& p, const QList<qint32>& entry) {
-  if (entry.size() < 1 + kSavedRatingCount) return;
-  for (int r = 0; r < kSavedRatingCount; ++r) p.gameRatings[kGameScreening + r] = static_cast<quint16>(entry.at(1 + r));
+void RestoreBaseValues(CPlayer& p) {
   p.gameRatings[kGameTeamplayer] = p.teamplayer;
   p.gameRatings[kGamePassShootTendency] = p.passShootTendency;
 }
 
 // Every dressed player's game copies back as the set-up saved them: what the step's slot, fatigue
 // and tactic changes and the events did lasts one step. Only the players on the ice and the
-// goalies are changed within a step, so only they are visited, unless a saved entry itself
-// changed (or the entries were set without their players).
+// goalies are changed within a step, so only they are visited, from the packed copy of the
+// entries, unless a saved entry itself changed (or the entries were set without their players):
+// then every entry is read, and packed again.
 void RestoreGameRatings(CSim& sim) {
   const QList<QList<qint32>>& saved = sim.savedGameRatings;
   const QVector<CPlayer*>& players = sim.savedRatingPlayers;
-  if (sim.savedRatingsChanged || players.size() != saved.size()) {
-    for (const QList<qint32>& entry : saved)
-      if (CPlayer* p = entry.isEmpty() ? nullptr : GetPlayerByIndex(entry.at(0))) RestoreEntry(*p, entry);
+  const bool packed = players.size() == saved.size() && sim.savedRatingValues.size() == saved.size();
+  if (sim.savedRatingsChanged || !packed) {
+    for (int i = 0; i < saved.size(); ++i) {
+      const QList<qint32>& entry = saved.at(i);
+      CPlayer* p = entry.isEmpty() ? nullptr : GetPlayerByIndex(entry.at(0));
+      if (!p || entry.size() < 1 + kSavedGameRatings) continue;
+      for (int r = 0; r < kSavedGameRatings; ++r)
+        p->gameRatings[kGameScreening + r] = static_cast<quint16>(entry.at(1 + r));
+      RestoreBaseValues(*p);
+      if (packed) std::copy_n(p->gameRatings + kGameScreening, kSavedGameRatings, sim.savedRatingValues[i].begin());
+    }
     sim.savedRatingsChanged = 0;
     return;
   }
   const auto restore = [&](CPlayer* p) {
     if (!p) return;
-    for (int i = 0; i < players.size(); ++i)
-      if (players.at(i) == p) return RestoreEntry(*p, saved.at(i));
+    const int i = p->savedRatingsIndex;
+    if (i < 0 || i >= players.size() || players.at(i) != p) return;
+    std::copy_n(sim.savedRatingValues.at(i).begin(), kSavedGameRatings, p->gameRatings + kGameScreening);
+    RestoreBaseValues(*p);
   };
   for (int side = 0; side < kSides; ++side) {
     for (CPlayer* p : sim.choiceLists[side]) restore(p);

@@ -190,6 +190,7 @@ class CPlayer : public CPerson {
   bool outOfGame = false;
   quint8 penaltyFlag = 0;  // copied from the penalty type he serves (its third flag)
   quint8 hasShotInShootout = 0;
+  qint32 savedRatingsIndex = -1;  // his entry in the match engine's saved game ratings
   CSkaterGameLine* currentSkaterGameLine = nullptr;
   CSkaterStatLine* currentSkaterSeasonLine = nullptr;
   CGoalieGameLine* currentGoalieGameLine = nullptr;
