@@ -414,6 +414,20 @@ class CPlayer : public CPerson {
   // one. 0 without a current contract or for a year the contract does not have.
   qint32 GetCurrentSalary(int unused, bool keepMajor) const;
 
+  // Contract eligibility and qualifying offers (contracteligibility.cpp). Ages count by birth
+  // year (the world year less the year of birth).
+  // A one-way contract: older than the rules' one-way age. A two-way one: younger than the
+  // two-way age. False without a league or rules.
+  bool IsOneWayEligible(const CLeague* league) const;
+  bool IsTwoWayEligible(const CLeague* league) const;
+  // The least his franchise team must offer to keep him under the league's rules: by the cap
+  // hit of his current contract 110 %, 105 % or 100 % of its average salary, or 150 % up to
+  // the free-agent age; 0 for none (no league, rules or current contract).
+  qint32 GetQualifyingOffer(const CLeague* league) const;
+  // False when his games in the league (60 last season, 180 over three) demand a one-way
+  // qualifying offer and no waiver claim since last season excuses it.
+  bool IsTwoWayQualifyingOfferAllowed(const CLeague* league) const;
+
   // Salary demand (salarydemand.cpp)
   // The yearly salary he asks of `team` (may be null) in `league` before contract-type limits:
   // with `teamView` as that team sees him, `estimateOnly` from his estimated ability, `moderate`
