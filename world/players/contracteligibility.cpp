@@ -1,7 +1,7 @@
 // Which kinds of contract a league lets a player sign, and the qualifying offer that keeps a
 // restricted free agent.
 
-#include <QStringLiteral>
+#include <QString>
 #include <cmath>
 
 #include "world/leagues/league.h"

@@ -408,11 +408,46 @@ class CPlayer : public CPerson {
   void ResetPortraitPicture();
   QString GetPortraitFile() const;  // the rendered skater or goalie portrait, or empty
 
-  // Contract list operations
+  // Contract list operations (contractlist.cpp). "Current" is the first contract of status 0,
+  // "next" the first of status 1; the figures are 0 without one.
+  // Removes that entry of his list; nothing when it is not one of his.
+  void RemoveContract(const CContract* contract);
+  // Appends a copy of the current contract that stays current; the original ends (status 2)
+  // and loses its offer-sheet mark.
+  void CopyContract();
+  // Years left on the current (or with `current` false the next) contract.
+  quint16 GetContractLength(bool current) const;
+  // The current contract's cap hit, counted for his franchise team with mode 1, or with mode 2
+  // while he plays for it.
+  qint32 GetCapHit(quint16 mode) const;
+  // What sending him down saves (reliefSign) or costs against his franchise team's cap: the
+  // cap hit less the part above the minimum salary and the minors allowance. With
+  // `plainCapHit` his cap hit as if away from the franchise.
+  qint32 GetMinorsCapRelief(bool reliefSign, bool plainCapHit) const;
+  // The current cap hit less his compensation value when the cap hit is above 0.
+  qint32 GetCapHitOverValue() const;
   // The figure of his current contract's year: the minor one of a two-way contract while he plays
   // away from his franchise team, unless `keepMajor` is set or it is 0 or less; else the major
   // one. 0 without a current contract or for a year the contract does not have.
   qint32 GetCurrentSalary(int unused, bool keepMajor) const;
+  // The major salaries of the current contract from its current year on.
+  qint32 GetRemainingContractValue() const;
+  // The type a new contract in the league would have (CContract::Type): junior in an amateur
+  // league, standard with his franchise team's league or once he played there, entry level
+  // when the rules use it and his age allows it.
+  quint16 GetContractNextTyp(int leagueIndex) const;
+  // Young enough for an entry-level contract in the league: under 25; 25 to 27 only when drafted
+  // by it without having played in North America before the draft year.
+  bool IsEntryLevelAge(const CLeague* league) const;
+  // His open offers of existing teams close; their first-year salaries leave the teams'
+  // open-offer sums.
+  void CloseContractOffers();
+  void ClearOfferSheetMarks();
+  // The ended contract with the latest status date (the first of equals); one never dated after
+  // 1900-01-01 does not count. Null when none.
+  const CContract* GetLastEndedContract() const;
+  const CContract* GetEndedTryoutContract() const;  // the first released tryout, or null
+  void RemoveNextContract();
 
   // Contract eligibility and qualifying offers (contracteligibility.cpp). Ages count by birth
   // year (the world year less the year of birth).

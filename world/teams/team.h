@@ -437,6 +437,11 @@ class CTeam {
   bool coachReleaseAllowed = false;  // not saved: the head coach's dress choice varies a little
 };
 
+// Team finances (teamfinances.cpp)
+// The yearly compensation a release costs: his remaining contract value x 0.67 / (2 x the
+// contract's years). Not computed yet: 0.
+qint32 GetPlayerCompensationValue(const CPlayer* player);
+
 // `teamId` (not -1) is one of the team's parent teams.
 bool IsParentTeamOf(const CTeam& team, int teamId);
 // The team's parent teams in slot order.
