@@ -18,3 +18,7 @@ qint32 CTeam::GetOwnerIndex() const {
   }
   return kNoIndex;
 }
+
+quint16 CTeam::GetMaxContractLength(const CPlayer* player, bool /*byRosterSize*/, bool /*nextSeason*/) const {
+  return player ? 10 : 0;
+}

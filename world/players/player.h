@@ -463,6 +463,18 @@ class CPlayer : public CPerson {
   // qualifying offer and no waiver claim since last season excuses it.
   bool IsTwoWayQualifyingOfferAllowed(const CLeague* league) const;
 
+  // Bridge contract terms (bridgecontract.cpp): a young restricted player's short, cheaper
+  // contract with the team holding his rights.
+  // A standard offer of the rights-holding team of a league with restricted free agents (free
+  // agency at 26 to 28) to a player under that age who asks more than 3 x the poor salary.
+  bool QualifiesForBridgeContract(const CContract* offer) const;
+  // One draw against his years to free agency, loyalty, aging, greed and growth room.
+  bool WantsBridgeContract(const CContract* offer) const;
+  // One to three years (a year less on a failed loyalty draw) at 55 % to 75 % of the demand,
+  // at least the minimum salary; nothing when that is below the average salary of the contract
+  // he holds (the next one for his franchise team's offer).
+  void SetBridgeContractTerms(CContract* offer) const;
+
   // Salary demand (salarydemand.cpp)
   // The yearly salary he asks of `team` (may be null) in `league` before contract-type limits:
   // with `teamView` as that team sees him, `estimateOnly` from his estimated ability, `moderate`

@@ -255,6 +255,10 @@ class CTeam {
   qint32 GetAssistantCoachIndex() const;
   // Staff-list index of the team's first owner; -1 when none.
   qint32 GetOwnerIndex() const;
+  // The longest contract in years the team may offer the player (byRosterSize: the overage
+  // quota counts only when full; nextSeason: for a contract starting next season). Not lowered
+  // by the rules yet: 10 for any player, 0 without one.
+  quint16 GetMaxContractLength(const CPlayer* player, bool byRosterSize, bool nextSeason) const;
 
   // Hot seat after a game (hotseat.cpp)
   // The owner's patience with the general manager and head coach after a game the team won
