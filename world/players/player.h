@@ -475,6 +475,11 @@ class CPlayer : public CPerson {
   // he holds (the next one for his franchise team's offer).
   void SetBridgeContractTerms(CContract* offer) const;
 
+  // Transfer value (transfervalue.cpp): the fee he is worth to `team` (null: 0), from his
+  // ability as the team sees it plus `adjustment`, by the transfer scales of his franchise
+  // team's league and the team's league, the higher one, rounded up.
+  qint32 GetTransferValue(const CTeam* team, double adjustment) const;
+
   // Salary demand (salarydemand.cpp)
   // The yearly salary he asks of `team` (may be null) in `league` before contract-type limits:
   // with `teamView` as that team sees him, `estimateOnly` from his estimated ability, `moderate`
