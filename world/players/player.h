@@ -486,6 +486,23 @@ class CPlayer : public CPerson {
   // a tempered demand. Not computed yet: 0.
   qint32 CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
                           bool moderate) const;
+  // The yearly salary he asks `team` (may be null) in `league` for his next contract, with its
+  // type's floors and caps. Not computed yet: 0.
+  qint32 GetContractDemand(const CLeague* league, const CTeam* team, bool allowWeakLeague, bool passOn) const;
+
+  // Contract demands and offer set-up (contractdemands.cpp)
+  // Appends an open offer of team `teamIndex` (none when it names no team) and fills its
+  // demands; the offer is the last entry of his contracts.
+  void SetNewContractOfferIni(int teamIndex);
+  // Fills the demands of the open offer at `index`: copied from the offer he has chosen (a new
+  // bidder must beat it by 10 %), taken from another pending offer, or worked out afresh
+  // (salary, length by age and potential, clauses, two-way acceptance, a bridge contract,
+  // roles). `allowWeakLeague` lets him consider a league far below his level.
+  void SetContractDemands(int index, bool allowWeakLeague, bool passOn);
+  // Appends his offseason demand for league `leagueIndex` to leagueDemands: 0 for a league that
+  // is not playable; otherwise his demand there, or half his last average salary when he earned
+  // above average in a top league and the league is a weaker one abroad.
+  void AddLeagueDemandEntry(int leagueIndex);
 
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting

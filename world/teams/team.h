@@ -260,6 +260,12 @@ class CTeam {
   // by the rules yet: 10 for any player, 0 without one.
   quint16 GetMaxContractLength(const CPlayer* player, bool byRosterSize, bool nextSeason) const;
 
+  // Player role codes (world/gm/playerroles.cpp)
+  // The major role (player type 0..14) a player joining the team would get, and the
+  // supplementary role (0..8) he has on it. Not worked out yet: 0 ("None").
+  quint16 CalcRoleForNewPlayer(const CPlayer* player) const;
+  quint16 CalcPlayerRole(const CPlayer* player) const;
+
   // Hot seat after a game (hotseat.cpp)
   // The owner's patience with the general manager and head coach after a game the team won
   // (`won`) or did not. Not built yet: changes nothing.
