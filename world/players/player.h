@@ -480,6 +480,21 @@ class CPlayer : public CPerson {
   // team's league and the team's league, the higher one, rounded up.
   qint32 GetTransferValue(const CTeam* team, double adjustment) const;
 
+  // Trade, waiver and line membership (playermembership.cpp)
+  // An offer that is neither closed nor rejected names him among the players or rights either
+  // side gives (a money transfer's player does not count).
+  bool IsInOpenTradeOffer() const;
+  // Closes every offer not yet closed whose transfer player he is or whose player lists (not
+  // the rights lists) name him.
+  void CancelTradeOffers();
+  // He is on the waiver wire of his franchise team's league; false without a franchise team.
+  bool IsOnFranchiseLeagueList() const;
+  // His forward line (slot / 3) or else defence pair (slot / 2) on his team; 99 when in neither
+  // or without a team.
+  quint16 GetLineNumber() const;
+  void ClearPairList();  // empty, count 0
+  void ResetPairList();  // ten (-1, 0) pairs
+
   // Salary demand (salarydemand.cpp)
   // The yearly salary he asks of `team` (may be null) in `league` before contract-type limits:
   // with `teamView` as that team sees him, `estimateOnly` from his estimated ability, `moderate`
