@@ -495,6 +495,28 @@ class CPlayer : public CPerson {
   void ClearPairList();  // empty, count 0
   void ResetPairList();  // ten (-1, 0) pairs
 
+  // Player record utilities (playerutilities.cpp)
+  // rightsLeague := the league of the team holding his rights in `league` when the league's
+  // rules have restricted free agents, he is unsigned and has played for that team; else -1.
+  void UpdateRightsLeague(const CLeague* league);
+  // He is unsigned and another team than `team` holds his rights in its league, the league
+  // whose restricted free agent he is.
+  bool IsRightsHeldByOtherTeam(const CTeam* team) const;
+  // Exactly one regular-season game in the league so far.
+  bool IsLeagueDebut(quint16 league) const;
+  // His franchise team is a parent team of each team given (both null: true).
+  bool IsMoveWithinFranchise(const CTeam* from, const CTeam* to) const;
+  // He counts against the active roster under the rules of the team's league (else of his own
+  // team's league): always, unless the rules exempt two-way players and players lent by an
+  // affiliate. False without rules.
+  bool CountsAgainstRoster(const CTeam* team) const;
+  // His picture, or the default skater or goalie picture, in one pixmap shared by every call:
+  // copy it before the next call.
+  const QPixmap& GetPhotoPixmap();
+  // Frees the record for reuse: his player awards lose their winner, and the record becomes a
+  // new player's with his id, removed and retired.
+  void WipeForReuse();
+
   // Salary demand (salarydemand.cpp)
   // The yearly salary he asks of `team` (may be null) in `league` before contract-type limits:
   // with `teamView` as that team sees him, `estimateOnly` from his estimated ability, `moderate`
