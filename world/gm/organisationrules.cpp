@@ -28,3 +28,7 @@ qint32 CTeam::GetSalaryCap(bool /*taper*/, bool /*expand*/) const {
 }
 
 quint16 CTeam::GetStandingFifth() const { return 3; }
+
+quint16 CTeam::GetMaxContractLength(const CPlayer* player, bool /*byRosterSize*/, bool /*nextSeason*/) const {
+  return player ? 10 : 0;
+}

@@ -319,7 +319,21 @@ class CLeague {
   double penaltiesPerGame = 7.09;
   QList<CPenaltyType*> penaltyTypes;  // owned
   // financeValues starts with the salary levels: poor, average, good and star salaries.
-  enum SalaryLevelSlot { kSalaryPoorSlot = 0, kSalaryAverageSlot = 1, kSalaryGoodSlot = 2, kSalaryStarSlot = 3 };
+  // Slots 10 and 11 hold the two transfer-value reference amounts.
+  enum SalaryLevelSlot {
+    kSalaryPoorSlot = 0,
+    kSalaryAverageSlot = 1,
+    kSalaryGoodSlot = 2,
+    kSalaryStarSlot = 3,
+    kTransferScaleLowSlot = 10,
+    kTransferScaleHighSlot = 11
+  };
+  qint32 GetTransferScaleLow() const { return financeValues[kTransferScaleLowSlot]; }
+  qint32 GetTransferScaleHigh() const { return financeValues[kTransferScaleHighSlot]; }
+  void SetTransferScales(qint32 low, qint32 high) {
+    financeValues[kTransferScaleLowSlot] = low;
+    financeValues[kTransferScaleHighSlot] = high;
+  }
   qint32 financeValues[14] = {};
   quint16 seasonCounters[18] = {};
   QList<CAward*> awards;  // owned

@@ -417,11 +417,114 @@ class CPlayer : public CPerson {
   void ResetPortraitPicture();
   QString GetPortraitFile() const;  // the rendered skater or goalie portrait, or empty
 
-  // Contract list operations
+  // Contract list operations (contractlist.cpp). "Current" is the first contract of status 0,
+  // "next" the first of status 1; the figures are 0 without one.
+  // Removes that entry of his list; nothing when it is not one of his.
+  void RemoveContract(const CContract* contract);
+  // Appends a copy of the current contract that stays current; the original ends (status 2)
+  // and loses its offer-sheet mark.
+  void CopyContract();
+  // Years left on the current (or with `current` false the next) contract.
+  quint16 GetContractLength(bool current) const;
+  // The current contract's cap hit, counted for his franchise team with mode 1, or with mode 2
+  // while he plays for it.
+  qint32 GetCapHit(quint16 mode) const;
+  // What sending him down saves (reliefSign) or costs against his franchise team's cap: the
+  // cap hit less the part above the minimum salary and the minors allowance. With
+  // `plainCapHit` his cap hit as if away from the franchise.
+  qint32 GetMinorsCapRelief(bool reliefSign, bool plainCapHit) const;
+  // The current cap hit less his compensation value when the cap hit is above 0.
+  qint32 GetCapHitOverValue() const;
   // The figure of his current contract's year: the minor one of a two-way contract while he plays
   // away from his franchise team, unless `keepMajor` is set or it is 0 or less; else the major
   // one. 0 without a current contract or for a year the contract does not have.
   qint32 GetCurrentSalary(int unused, bool keepMajor) const;
+  // The major salaries of the current contract from its current year on.
+  qint32 GetRemainingContractValue() const;
+  // The type a new contract in the league would have (CContract::Type): junior in an amateur
+  // league, standard with his franchise team's league or once he played there, entry level
+  // when the rules use it and his age allows it.
+  quint16 GetContractNextTyp(int leagueIndex) const;
+  // Young enough for an entry-level contract in the league: under 25; 25 to 27 only when drafted
+  // by it without having played in North America before the draft year.
+  bool IsEntryLevelAge(const CLeague* league) const;
+  // His open offers of existing teams close; their first-year salaries leave the teams'
+  // open-offer sums.
+  void CloseContractOffers();
+  void ClearOfferSheetMarks();
+  // The ended contract with the latest status date (the first of equals); one never dated after
+  // 1900-01-01 does not count. Null when none.
+  const CContract* GetLastEndedContract() const;
+  const CContract* GetEndedTryoutContract() const;  // the first released tryout, or null
+  void RemoveNextContract();
+
+  // Contract eligibility and qualifying offers (contracteligibility.cpp). Ages count by birth
+  // year (the world year less the year of birth).
+  // A one-way contract: older than the rules' one-way age. A two-way one: younger than the
+  // two-way age. False without a league or rules.
+  bool IsOneWayEligible(const CLeague* league) const;
+  bool IsTwoWayEligible(const CLeague* league) const;
+  // The least his franchise team must offer to keep him under the league's rules: by the cap
+  // hit of his current contract 110 %, 105 % or 100 % of its average salary, or 150 % up to
+  // the free-agent age; 0 for none (no league, rules or current contract).
+  qint32 GetQualifyingOffer(const CLeague* league) const;
+  // False when his games in the league (60 last season, 180 over three) demand a one-way
+  // qualifying offer and no waiver claim since last season excuses it.
+  bool IsTwoWayQualifyingOfferAllowed(const CLeague* league) const;
+
+  // Bridge contract terms (bridgecontract.cpp): a young restricted player's short, cheaper
+  // contract with the team holding his rights.
+  // A standard offer of the rights-holding team of a league with restricted free agents (free
+  // agency at 26 to 28) to a player under that age who asks more than 3 x the poor salary.
+  bool QualifiesForBridgeContract(const CContract* offer) const;
+  // One draw against his years to free agency, loyalty, aging, greed and growth room.
+  bool WantsBridgeContract(const CContract* offer) const;
+  // One to three years (a year less on a failed loyalty draw) at 55 % to 75 % of the demand,
+  // at least the minimum salary; nothing when that is below the average salary of the contract
+  // he holds (the next one for his franchise team's offer).
+  void SetBridgeContractTerms(CContract* offer) const;
+
+  // Transfer value (transfervalue.cpp): the fee he is worth to `team` (null: 0), from his
+  // ability as the team sees it plus `adjustment`, by the transfer scales of his franchise
+  // team's league and the team's league, the higher one, rounded up.
+  qint32 GetTransferValue(const CTeam* team, double adjustment) const;
+
+  // Trade, waiver and line membership (playermembership.cpp)
+  // An offer that is neither closed nor rejected names him among the players or rights either
+  // side gives (a money transfer's player does not count).
+  bool IsInOpenTradeOffer() const;
+  // Closes every offer not yet closed whose transfer player he is or whose player lists (not
+  // the rights lists) name him.
+  void CancelTradeOffers();
+  // He is on the waiver wire of his franchise team's league; false without a franchise team.
+  bool IsOnFranchiseLeagueList() const;
+  // His forward line (slot / 3) or else defence pair (slot / 2) on his team; 99 when in neither
+  // or without a team.
+  quint16 GetLineNumber() const;
+  void ClearPairList();  // empty, count 0
+  void ResetPairList();  // ten (-1, 0) pairs
+
+  // Player record utilities (playerutilities.cpp)
+  // rightsLeague := the league of the team holding his rights in `league` when the league's
+  // rules have restricted free agents, he is unsigned and has played for that team; else -1.
+  void UpdateRightsLeague(const CLeague* league);
+  // He is unsigned and another team than `team` holds his rights in its league, the league
+  // whose restricted free agent he is.
+  bool IsRightsHeldByOtherTeam(const CTeam* team) const;
+  // Exactly one regular-season game in the league so far.
+  bool IsLeagueDebut(quint16 league) const;
+  // His franchise team is a parent team of each team given (both null: true).
+  bool IsMoveWithinFranchise(const CTeam* from, const CTeam* to) const;
+  // He counts against the active roster under the rules of the team's league (else of his own
+  // team's league): always, unless the rules exempt two-way players and players lent by an
+  // affiliate. False without rules.
+  bool CountsAgainstRoster(const CTeam* team) const;
+  // His picture, or the default skater or goalie picture, in one pixmap shared by every call:
+  // copy it before the next call.
+  const QPixmap& GetPhotoPixmap();
+  // Frees the record for reuse: his player awards lose their winner, and the record becomes a
+  // new player's with his id, removed and retired.
+  void WipeForReuse();
 
   // Salary demand (salarydemand.cpp)
   // The yearly salary he asks of `team` (may be null) in `league` before contract-type limits:
@@ -429,6 +532,23 @@ class CPlayer : public CPerson {
   // a tempered demand. Not computed yet: 0.
   qint32 CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
                           bool moderate) const;
+  // The yearly salary he asks `team` (may be null) in `league` for his next contract, with its
+  // type's floors and caps. Not computed yet: 0.
+  qint32 GetContractDemand(const CLeague* league, const CTeam* team, bool allowWeakLeague, bool passOn) const;
+
+  // Contract demands and offer set-up (contractdemands.cpp)
+  // Appends an open offer of team `teamIndex` (none when it names no team) and fills its
+  // demands; the offer is the last entry of his contracts.
+  void SetNewContractOfferIni(int teamIndex);
+  // Fills the demands of the open offer at `index`: copied from the offer he has chosen (a new
+  // bidder must beat it by 10 %), taken from another pending offer, or worked out afresh
+  // (salary, length by age and potential, clauses, two-way acceptance, a bridge contract,
+  // roles). `allowWeakLeague` lets him consider a league far below his level.
+  void SetContractDemands(int index, bool allowWeakLeague, bool passOn);
+  // Appends his offseason demand for league `leagueIndex` to leagueDemands: 0 for a league that
+  // is not playable; otherwise his demand there, or half his last average salary when he earned
+  // above average in a top league and the league is a weaker one abroad.
+  void AddLeagueDemandEntry(int leagueIndex);
 
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting

@@ -13,7 +13,8 @@ class CContract {
   static constexpr int kSalaryValues = 2 * kYearSlots;  // major and minor figure per slot
 
   enum Status : quint16 { kCurrent = 0, kNext = 1, kEnded = 2, kOpenOffer = 3, kClosedOffer = 4, kClosedByPlayer = 5 };
-  enum Type : quint16 { kStandard = 0, kEntryLevel = 1, kJunior = 2, kTryout = 4 };
+  // kTryoutReleased: a tryout contract ended by a release.
+  enum Type : quint16 { kStandard = 0, kEntryLevel = 1, kJunior = 2, kTryout = 4, kTryoutReleased = 5 };
   enum Figure : quint16 { kMajor = 0, kMinor = 1 };
 
   CContract();

@@ -343,6 +343,16 @@ class CTeam {
   qint32 GetAssistantCoachIndex() const;
   // Staff-list index of the team's first owner; -1 when none.
   qint32 GetOwnerIndex() const;
+  // The longest contract in years the team may offer the player (byRosterSize: the overage
+  // quota counts only when full; nextSeason: for a contract starting next season). Not lowered
+  // by the rules yet: 10 for any player, 0 without one.
+  quint16 GetMaxContractLength(const CPlayer* player, bool byRosterSize, bool nextSeason) const;
+
+  // Player role codes (world/gm/playerroles.cpp)
+  // The major role (player type 0..14) a player joining the team would get, and the
+  // supplementary role (0..8) he has on it. Not worked out yet: 0 ("None").
+  quint16 CalcRoleForNewPlayer(const CPlayer* player) const;
+  quint16 CalcPlayerRole(const CPlayer* player) const;
 
   // Hot seat after a game (hotseat.cpp)
   // The owner's patience with the general manager and head coach after a game the team won
