@@ -221,15 +221,21 @@ TEST_F(InterruptedSave, LoadsTheOldOrTheNewWorldWhole) {
     SaveInChild(k, -1);
     ++outcomes[CheckFolder("after placement", k)];
   }
-  // At moments spread over the whole save, and a little beyond it.
+  // At moments spread over the whole save and a little beyond it; on a loaded machine a child's
+  // save can take far longer than the one measured, so the moments go on (up to four times as
+  // far) until a kill has come after the commit.
   constexpr int kMoments = 60;
-  for (int i = 0; i < kMoments; ++i) {
+  int timedAfterCommit = 0;
+  for (int i = 0; i < kMoments || (timedAfterCommit == 0 && i < 4 * kMoments); ++i) {
+    const qint64 moment = wholeSave * 6 / 5 * i / kMoments;
     Restore();
-    SaveInChild(0, wholeSave * 6 / 5 * i / kMoments);
-    ++outcomes[CheckFolder("after microseconds", static_cast<int>(wholeSave * 6 / 5 * i / kMoments))];
+    SaveInChild(0, moment);
+    const int outcome = CheckFolder("after microseconds", static_cast<int>(moment));
+    ++outcomes[outcome];
+    timedAfterCommit += outcome;
   }
   EXPECT_GT(outcomes[0], 0) << "no kill came before the commit";
-  EXPECT_GT(outcomes[1], placements) << "no timed kill came after the commit";
+  EXPECT_GT(timedAfterCommit, 0) << "no timed kill came after the commit";
 }
 
 // --- The commit on its own ---
