@@ -319,12 +319,15 @@ class CLeague {
   double penaltiesPerGame = 7.09;
   QList<CPenaltyType*> penaltyTypes;  // owned
   // financeValues starts with the salary levels: poor, average, good and star salaries.
-  // Slots 10 and 11 hold the two transfer-value reference amounts.
+  // Slots 4 to 9 hold the six offer-sheet compensation thresholds (average yearly salaries,
+  // ascending in cost); slots 10 and 11 the two transfer-value reference amounts.
   enum SalaryLevelSlot {
     kSalaryPoorSlot = 0,
     kSalaryAverageSlot = 1,
     kSalaryGoodSlot = 2,
     kSalaryStarSlot = 3,
+    kOfferSheetCompensationSlot = 4,
+    kOfferSheetCompensationLevels = 6,
     kTransferScaleLowSlot = 10,
     kTransferScaleHighSlot = 11
   };

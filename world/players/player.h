@@ -398,6 +398,9 @@ class CPlayer : public CPerson {
   QString GetPositionWord() const;
   // "(salary, n years)" of his current, next or ended contract signed on that date; empty if none.
   QString GetContractSummaryText(const QDate& signingDate) const;
+  // The draft picks that team `team` would owe for his signing through its open offer to him,
+  // by that team's league (offersheetcompensation.cpp).
+  QString GetOfferSheetCompensationText(qint32 team) const;
   // He has a franchise team and is on its league's trading block.
   bool IsOnTradingBlock() const;
   // The rules of the team's league cut off over-age players, the team is his franchise team and
