@@ -16,9 +16,7 @@ QString DescribeOfferSheetCompensation(const CLeague* league, const CContract* o
     if (g_bDebug) TraceLog(QStringLiteral("Offer Sheet Compensation - League -> NULL "));
     return QString();
   }
-  const auto level = [league](int k) {
-    return league->financeValues[CLeague::kOfferSheetCompensationSlot + k];
-  };
+  const auto level = [league](int k) { return league->financeValues[CLeague::kOfferSheetCompensationSlot + k]; };
   const int year = WorldDate().year();
   const QString y1 = QString::number(year + 1);
   const QString y2 = QString::number(year + 2);

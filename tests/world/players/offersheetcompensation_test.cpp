@@ -1,8 +1,9 @@
+#include "world/players/offersheetcompensation.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
-#include "world/players/offersheetcompensation.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
