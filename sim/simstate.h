@@ -34,6 +34,7 @@ constexpr qint16 kLineTacticDefaults[kLineTacticSettings] = {1, 2, 1, 1, 2, 2};
 // Sides of every per-side table.
 constexpr int kAwaySide = 0;
 constexpr int kHomeSide = 1;
+constexpr bool IsSide(int side) { return side == kAwaySide || side == kHomeSide; }
 
 // On-ice slots.
 constexpr int kSlotLeftWing = 0, kSlotCentre = 1, kSlotRightWing = 2, kSlotLeftDefence = 3, kSlotRightDefence = 4,

@@ -13,8 +13,6 @@ using PlayerOrder = bool (*)(const CPlayer*, const CPlayer*);
 
 constexpr qint32 kNeverServes = 9999;  // key of a player who must not serve a penalty
 
-bool IsSide(int side) { return side == kAwaySide || side == kHomeSide; }
-
 double Rating(const CPlayer& p, GameRating rating) { return p.gameRatings[rating]; }
 qint32 Truncated(double value) { return static_cast<qint32>(std::trunc(value)); }
 

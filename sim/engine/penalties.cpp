@@ -9,8 +9,6 @@
 namespace {
 constexpr qint32 kNoPenaltyType = 9999;
 
-bool IsSide(int side) { return side == kAwaySide || side == kHomeSide; }
-
 // The league's penalty type at `index`; null without a league, for 9999 or an index outside its list.
 const CPenaltyType* PenaltyTypeAt(const CLeague* league, qint32 index) {
   if (!league || index == kNoPenaltyType || index < 0 || index >= league->penaltyTypes.size()) return nullptr;

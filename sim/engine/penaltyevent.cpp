@@ -25,8 +25,6 @@ constexpr qint16 kSituationEven = 0, kSituationShortHanded = 1, kSituationPowerP
 constexpr double kTopRating = 20.0;
 constexpr double kDoubleMinorChance = 0.15;
 
-bool IsSide(int side) { return side == kAwaySide || side == kHomeSide; }
-
 qint16 PenaltySituation(int strength, int side) {
   const bool homeAdvantage = strength == kHomeFiveOnFour || strength == kHomeFiveOnThree;
   const bool awayAdvantage = strength == kAwayFiveOnFour || strength == kAwayFiveOnThree;

@@ -28,8 +28,6 @@ constexpr int kPullPeriod = 2;
 constexpr int kLastOwnHalfZone = 12;
 constexpr int kFirstAttackingZone = 13;
 
-bool IsSide(int side) { return side == kAwaySide || side == kHomeSide; }
-
 bool IsServing(const CPlayer* p) { return p->penaltyTimeLeft >= 0 || p->misconductTimeLeft >= 0; }
 
 // The dressed player of the game with that id; null when there is none.
