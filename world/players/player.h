@@ -553,6 +553,33 @@ class CPlayer : public CPerson {
   // above average in a top league and the league is a weaker one abroad.
   void AddLeagueDemandEntry(int leagueIndex);
 
+  // Offer appraisal and negotiation answers (offerappraisal.cpp)
+  // His perceived value of the offer at `index`; writes the offer's appraisal fields.
+  double CalcOfferValue(int index);
+  // 0 acceptable .. 29 refused for the offer at `index`; 99 for a negative index.
+  quint16 CalcResponseLevel(int index);
+  bool HasOpenContractOffer() const;  // an entry of status 3
+
+  // Contract signing and transaction history (playersigning.cpp)
+  // Carries out the agreed contract `contract` (one of his); `keepTeam` keeps him on his team,
+  // `withNews` posts the signing news.
+  bool SignContract(CContract* contract, bool keepTeam, bool withNews);
+  // Appends an entry dated today to his transaction history.
+  void AddTransactionHistoryEntry(qint32 playerId, qint32 teamId, quint8 kind, qint32 otherTeamId, const QString& text);
+
+  // Signing eligibility and release (playerrelease.cpp)
+  // Ends his time with his team; `release` writes the "Released" transaction, `keepRights`
+  // keeps his rights with the team.
+  void ReleaseFromTeam(bool release, bool keepRights);
+
+  // Player rights, waivers and the franchise roster (playerrights.cpp)
+  // Moving him down now needs waivers.
+  bool IsSubjectToWaivers(bool respectPause, bool assignment) const;
+
+  // Player upkeep (playerupkeep.cpp)
+  // Applies a mood-event request of kind `kind` (0..27).
+  void AddMoodEvent(quint16 kind);
+
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting
   // lowered in leagues with few fights), energies 100, score 50, penalty timers cleared.

@@ -97,6 +97,17 @@ class CTeam {
   // Whether the team may offer the player a contract now. Only the player's own signing test
   // (CPlayer::CanBeSignedByTeam) is asked yet; `strict` is not read.
   bool IsPlayerAvailableToSign(const CPlayer* player, bool strict) const;
+  // Team contract offers, rights and offer sheets (teamoffers.cpp)
+  // Index in the player's contracts of this team's first open offer to him; -1 when none.
+  int GetContractOffer(int playerIndex) const;
+  // The player's rights in this team's league are held by this team or nobody, or the league
+  // has no draft.
+  bool CheckPlayerRights(const CPlayer* player) const;
+  bool CanAffordOffer(const CPlayer* player, const CContract* offer) const;
+  // This team, holding his rights, matches the offer sheet `offer` another team gave him.
+  void match_offer_sheet(CPlayer* player, CContract* offer);
+  // Pays the draft-pick compensation for the offer sheet player `playerIndex` signed with it.
+  void PayOfferSheetCompensation(int playerIndex);
   // The player is on the team's expansion-draft protection list.
   bool IsPlayerProtected(const CPlayer* player) const;
 
