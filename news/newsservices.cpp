@@ -2,10 +2,23 @@
 
 #include "news/injurynews.h"
 #include "news/playersofthemonthnews.h"
+#include "news/textlibrary.h"
 #include "world/leagues/allstars.h"
+#include "world/players/player.h"
+#include "world/players/replytexts.h"
 #include "world/records/injury.h"
+
+namespace {
+// A player's reply template, filled from him, the offering team, its league and the offer.
+QString PlayerReplyText(int category, const CPlayer* player, const CTeam* team, const CLeague* league,
+                        const CContract* offer) {
+  return CTextLibrary::GetText(category, static_cast<const CPerson*>(player), kTextPerson, team, kTextTeam, league,
+                               kTextLeague, offer, kTextContract);
+}
+}  // namespace
 
 void ConnectNewsToWorld() {
   SetInjuryNewsPoster(&PostInjuryNews);
   SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
+  SetReplyTextSource(&PlayerReplyText);
 }

@@ -556,9 +556,18 @@ class CPlayer : public CPerson {
   // Offer appraisal and negotiation answers (offerappraisal.cpp)
   // His perceived value of the offer at `index`; writes the offer's appraisal fields.
   double CalcOfferValue(int index);
-  // 0 acceptable .. 29 refused for the offer at `index`; 99 for a negative index.
+  // 0 acceptable .. 29 refused for the offer at `index`; 99 for an index that names no offer.
+  // A demand that refuses the team or the renewal (-99, -98) is refused outright (29).
   quint16 CalcResponseLevel(int index);
   bool HasOpenContractOffer() const;  // an entry of status 3
+  // His answer to the offer at `index` on the contract-offer screen ("<br>"-joined HTML); may
+  // close the offer (status 5) and note its average salary as the one last answered.
+  QString GetNegotiationText(int index);
+  // No entry of his contracts with that team was closed by him (status 5).
+  bool IsNegotiationOpenWithTeam(qint32 teamId) const;
+  // Closes every open offer by him (status 5); a human-run team's, or an agreed, offer's
+  // first-year salary leaves the team's open-offer sum.
+  void CloseOpenOffers();
 
   // Contract signing and transaction history (playersigning.cpp)
   // Carries out the agreed contract `contract` (one of his); `keepTeam` keeps him on his team,

@@ -92,6 +92,8 @@ class CTeam {
   // nickname; of `season` from its history entry (the current name when there is none), of
   // the current season for -1.
   QString GetFullName(int season = -1) const;
+  // The name, or the nickname when `nameOnly` is false and the team always shows its nickname.
+  QString GetName(bool nameOnly) const { return !nameOnly && alwaysNickname ? nickname : name; }
   // The average attendance the team's figures are built on.
   qint32 GetAttendanceBase() const { return averageAttendance; }
   // Whether the team may offer the player a contract now. Only the player's own signing test
