@@ -569,6 +569,14 @@ class CPlayer : public CPerson {
   // first-year salary leaves the team's open-offer sum.
   void CloseOpenOffers();
 
+  // Negotiation exchanges (negotiation.cpp)
+  // One exchange on the offer `offer` (one of his): true when he accepts now or the exchange
+  // made the offer an agreed one.
+  bool AskForResponse(CContract* offer);
+  // Lowers the demands of the offer at `index` for response level `level` and marks it agreed
+  // when the other terms are met.
+  void ReduceContractDemand(int level, int index);
+
   // Contract signing and transaction history (playersigning.cpp)
   // Carries out the agreed contract `contract` (one of his); `keepTeam` keeps him on his team,
   // `withNews` posts the signing news.
