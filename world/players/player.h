@@ -353,13 +353,13 @@ class CPlayer : public CPerson {
   CContract* GetTryoutContract();  // his contract of type tryout, or null
   const CContract* GetTryoutContract() const;
   // His team and franchise team are both set and differ, and the franchise team is none of the
-  // team's parent teams.
+  // team's parent teams; false when his team record does not exist.
   bool IsOutsideFranchiseSystem() const;
   // Whether team `team` (negative: any team of league `league`) may sign him now. Only the
   // person flags and the signing lock are tested yet.
   bool CanBeSignedByTeam(int team, int league) const;
-  // Whether he has played enough to be exposed by `team` in the expansion draft `draft`. Not
-  // computed yet: always false.
+  // He belongs to `team` (franchise or rights), is of the draft's minimum age and has played
+  // enough in the team's league: skaters 40 games last season or 70 in all, goalies 10 or 25.
   bool MeetsGamesPlayedRule(const CTeam* team, const CDraft* draft) const;
 
   // Rating groups and summaries
@@ -573,8 +573,18 @@ class CPlayer : public CPerson {
   void ReleaseFromTeam(bool release, bool keepRights);
 
   // Player rights, waivers and the franchise roster (playerrights.cpp)
-  // Moving him down now needs waivers.
+  // Moving him down now needs waivers under his franchise league's exemption tables.
+  // `respectPause`: no waivers while the league's waivers are suspended; `assignment`: the move
+  // is a farm assignment (counts even when he is away from his franchise team).
   bool IsSubjectToWaivers(bool respectPause, bool assignment) const;
+  // Takes him off the franchise roster of his team when he plays outside the franchise system,
+  // else of his franchise team. Misses are only traced.
+  void RemoveFromFranchiseRoster();
+  // Sets the unrestricted flag for the end of `contract` (null: unrestricted).
+  void ApplyRestrictedFreeAgencyRule(const CContract* contract);
+  // Potential or ability + 0.27 x the league's weighted level values / 25 (no league: + 0).
+  double GetLeagueAdjustedPotential(const CLeague* league) const;
+  double GetLeagueAdjustedAbility(const CLeague* league) const;
 
   // Player upkeep (playerupkeep.cpp)
   // Applies a mood-event request of kind `kind` (0..27).
