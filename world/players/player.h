@@ -136,8 +136,6 @@ class CPlayer : public CPerson {
   void ApplyTemplateDevelopment(bool initial);
 
   // Signing steps of other operations (playersigning.cpp). Not built yet: they change nothing.
-  // A jersey number for his team; `force` also replaces the number he wears.
-  void AssignJerseyNumber(bool force);
   // Replaces his current contract by a new one with his franchise team; the caller sets the
   // salaries.
   void CreateFranchiseContract(bool professionalTerms, quint16 length, bool noEntryLevel, bool atLeastOneYear,
@@ -587,8 +585,31 @@ class CPlayer : public CPerson {
   double GetLeagueAdjustedAbility(const CLeague* league) const;
 
   // Player upkeep (playerupkeep.cpp)
-  // Applies a mood-event request of kind `kind` (0..27).
+  // Applies a mood-event request of kind `kind` (0..27; 27: a supplementary role accepted).
   void AddMoodEvent(quint16 kind);
+  bool HasMoodEvent(quint16 kind) const;
+  // False when a held event with a non-empty replace list names the kind or is of that kind.
+  bool CanAddMoodEvent(const CMoodEventKind* kind) const;
+  // Removes every held event whose kind the new kind replaces, taking its effect off the mood.
+  void RemoveReplacedMoodEvents(const CMoodEventKind* kind);
+  // Removes his first event of that kind with its effect; false when he holds none.
+  bool RemoveMoodEvent(quint16 kind);
+  // With his franchise team (or no team): removes his first sent-down event.
+  void ClearDemotionMoodEvents();
+  // Clears his captain and alternate-captain places on his team.
+  void RemoveFromCaptaincy();
+  // A jersey number for his team: his preferred one, his own (unless `force`), a number
+  // derived from the preferred one, or the first free one of his position group's list.
+  void AssignJerseyNumber(bool force);
+  // Coaching progress of one game: the coach of his position group (may be null), his ice
+  // time in seconds or -1 (his current game line's), his points or -1 and the game's league
+  // (may be null).
+  void RollCoachingProgress(const CPersonal* coach, qint32 seconds, qint32 points, const CLeague* league);
+  // Rolls his retirement, development and decline ages and his development rates.
+  void RollRetirementAge();
+  // Books one day of his current salary to his franchise team; the team's day payroll (0
+  // without a franchise team; unchanged without a contract).
+  qint32 PayDailySalary();
 
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting
@@ -720,11 +741,6 @@ class CPlayer : public CPerson {
   // One practice roll at a position (0 G .. 5 RW) he played out of position: the rating there
   // may grow by 1. Not rolled yet: changes nothing.
   void PracticePosition(quint16 position);
-
-  // Coaching progress of one game: the coach of his position group (may be null), his ice
-  // time in seconds or -1 (his current game line's), his points or -1 and the game's league
-  // (may be null). Not rolled yet: changes nothing.
-  void RollCoachingProgress(const CPersonal* coach, qint32 seconds, qint32 points, const CLeague* league);
 
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;
