@@ -39,22 +39,6 @@ void CPlayer::SetRightsTeamAt(int index, qint32 rightsTeam) {
   if (index >= 0 && index < rights.size()) rights[index].second = rightsTeam;
 }
 
-void CPlayer::SetRightsTeam(qint32 league, qint32 rightsTeam) {
-  if (rightsTeam == kNoIndex) {
-    rights.erase(std::remove_if(rights.begin(), rights.end(),
-                                [league](const RightsEntry& entry) { return entry.first == league; }),
-                 rights.end());
-    return;
-  }
-  for (RightsEntry& entry : rights) {
-    if (entry.first == league) {
-      entry.second = rightsTeam;
-      return;
-    }
-  }
-  rights.append({league, rightsTeam});
-}
-
 qint32 CPlayer::GetRightsTeam(qint32 league) const {
   for (const RightsEntry& entry : rights) {
     if (entry.first == league) return entry.second;
@@ -95,14 +79,6 @@ CContract* CPlayer::GetContract(bool next, bool withTryout) {
   return const_cast<CContract*>(static_cast<const CPlayer*>(this)->GetContract(next, withTryout));
 }
 
-bool CPlayer::IsOutsideFranchiseSystem() const {
-  if (team < 0 || franchiseTeamId < 0 || team == franchiseTeamId) return false;
-  const CTeam* current = GetTeamByIndex(team);
-  return !(current && IsParentTeamOf(*current, franchiseTeamId));
-}
-
 bool CPlayer::CanBeSignedByTeam(int /*team*/, int /*league*/) const {
   return !removed && !retired && signingLock == kNoSigningBlock;
 }
-
-bool CPlayer::MeetsGamesPlayedRule(const CTeam* /*team*/, const CDraft* /*draft*/) const { return false; }

@@ -136,8 +136,6 @@ class CPlayer : public CPerson {
   void ApplyTemplateDevelopment(bool initial);
 
   // Signing steps of other operations (playersigning.cpp). Not built yet: they change nothing.
-  // A jersey number for his team; `force` also replaces the number he wears.
-  void AssignJerseyNumber(bool force);
   // Replaces his current contract by a new one with his franchise team; the caller sets the
   // salaries.
   void CreateFranchiseContract(bool professionalTerms, quint16 length, bool noEntryLevel, bool atLeastOneYear,
@@ -353,13 +351,13 @@ class CPlayer : public CPerson {
   CContract* GetTryoutContract();  // his contract of type tryout, or null
   const CContract* GetTryoutContract() const;
   // His team and franchise team are both set and differ, and the franchise team is none of the
-  // team's parent teams.
+  // team's parent teams; false when his team record does not exist.
   bool IsOutsideFranchiseSystem() const;
   // Whether team `team` (negative: any team of league `league`) may sign him now. Only the
   // person flags and the signing lock are tested yet.
   bool CanBeSignedByTeam(int team, int league) const;
-  // Whether he has played enough to be exposed by `team` in the expansion draft `draft`. Not
-  // computed yet: always false.
+  // He belongs to `team` (franchise or rights), is of the draft's minimum age and has played
+  // enough in the team's league: skaters 40 games last season or 70 in all, goalies 10 or 25.
   bool MeetsGamesPlayedRule(const CTeam* team, const CDraft* draft) const;
 
   // Rating groups and summaries
@@ -590,12 +588,45 @@ class CPlayer : public CPerson {
   void ReleaseFromTeam(bool release, bool keepRights);
 
   // Player rights, waivers and the franchise roster (playerrights.cpp)
-  // Moving him down now needs waivers.
+  // Moving him down now needs waivers under his franchise league's exemption tables.
+  // `respectPause`: no waivers while the league's waivers are suspended; `assignment`: the move
+  // is a farm assignment (counts even when he is away from his franchise team).
   bool IsSubjectToWaivers(bool respectPause, bool assignment) const;
+  // Takes him off the franchise roster of his team when he plays outside the franchise system,
+  // else of his franchise team. Misses are only traced.
+  void RemoveFromFranchiseRoster();
+  // Sets the unrestricted flag for the end of `contract` (null: unrestricted).
+  void ApplyRestrictedFreeAgencyRule(const CContract* contract);
+  // Potential or ability + 0.27 x the league's weighted level values / 25 (no league: + 0).
+  double GetLeagueAdjustedPotential(const CLeague* league) const;
+  double GetLeagueAdjustedAbility(const CLeague* league) const;
 
   // Player upkeep (playerupkeep.cpp)
-  // Applies a mood-event request of kind `kind` (0..27).
+  // Applies a mood-event request of kind `kind` (0..27; 27: a supplementary role accepted).
   void AddMoodEvent(quint16 kind);
+  bool HasMoodEvent(quint16 kind) const;
+  // False when a held event with a non-empty replace list names the kind or is of that kind.
+  bool CanAddMoodEvent(const CMoodEventKind* kind) const;
+  // Removes every held event whose kind the new kind replaces, taking its effect off the mood.
+  void RemoveReplacedMoodEvents(const CMoodEventKind* kind);
+  // Removes his first event of that kind with its effect; false when he holds none.
+  bool RemoveMoodEvent(quint16 kind);
+  // With his franchise team (or no team): removes his first sent-down event.
+  void ClearDemotionMoodEvents();
+  // Clears his captain and alternate-captain places on his team.
+  void RemoveFromCaptaincy();
+  // A jersey number for his team: his preferred one, his own (unless `force`), a number
+  // derived from the preferred one, or the first free one of his position group's list.
+  void AssignJerseyNumber(bool force);
+  // Coaching progress of one game: the coach of his position group (may be null), his ice
+  // time in seconds or -1 (his current game line's), his points or -1 and the game's league
+  // (may be null).
+  void RollCoachingProgress(const CPersonal* coach, qint32 seconds, qint32 points, const CLeague* league);
+  // Rolls his retirement, development and decline ages and his development rates.
+  void RollRetirementAge();
+  // Books one day of his current salary to his franchise team; the team's day payroll (0
+  // without a franchise team; unchanged without a contract).
+  qint32 PayDailySalary();
 
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting
@@ -727,11 +758,6 @@ class CPlayer : public CPerson {
   // One practice roll at a position (0 G .. 5 RW) he played out of position: the rating there
   // may grow by 1. Not rolled yet: changes nothing.
   void PracticePosition(quint16 position);
-
-  // Coaching progress of one game: the coach of his position group (may be null), his ice
-  // time in seconds or -1 (his current game line's), his points or -1 and the game's league
-  // (may be null). Not rolled yet: changes nothing.
-  void RollCoachingProgress(const CPersonal* coach, qint32 seconds, qint32 points, const CLeague* league);
 
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;

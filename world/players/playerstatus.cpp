@@ -20,6 +20,3 @@ void CPlayer::SetPositionRating(int position, quint16 value, int column) {
 bool CPlayer::IsFitToPlay() const { return injury < 0 || (playingHurt && injuryReduction <= kMaxPlayingHurtReduction); }
 
 void CPlayer::PracticePosition(quint16 /*position*/) {}
-
-void CPlayer::RollCoachingProgress(const CPersonal* /*coach*/, qint32 /*seconds*/, qint32 /*points*/,
-                                   const CLeague* /*league*/) {}
