@@ -2,10 +2,12 @@
 
 #include "news/injurynews.h"
 #include "news/playersofthemonthnews.h"
+#include "news/signingnews.h"
 #include "news/textlibrary.h"
 #include "world/leagues/allstars.h"
 #include "world/players/player.h"
 #include "world/players/replytexts.h"
+#include "world/players/signingnews.h"
 #include "world/records/injury.h"
 
 namespace {
@@ -21,4 +23,11 @@ void ConnectNewsToWorld() {
   SetInjuryNewsPoster(&PostInjuryNews);
   SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
   SetReplyTextSource(&PlayerReplyText);
+  SigningNewsPosters signing;
+  signing.offerLost = &PostOfferLostNews;
+  signing.juniorSignedAway = &PostJuniorSignedAwayNews;
+  signing.terminationClause = &PostTerminationClauseNews;
+  signing.signingInbox = &PostSigningInboxMessage;
+  signing.contractSigned = &PostContractSignedNews;
+  SetSigningNewsPosters(signing);
 }

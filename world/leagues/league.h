@@ -107,6 +107,9 @@ class CLeague {
   // Whether the player counts as a foreigner for `team` under the league's rules. The rules
   // are not applied yet: nobody counts.
   bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
+  // Runs the new-player routine of every active human-run team of the league for the player.
+  // Not built yet: changes nothing.
+  void NotifyHumanTeamsOfPlayer(CPlayer* player);
   // Fills `out` with 20 entries: ids of injured players of the league's teams, then -1.
   void GetCurrentInjuries(QVector<int>& out) const;
   // The logo file name made from the league's name; safe as a file name inside a folder.

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "world/leagues/league.h"
 #include "world/players/scoutingreport.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
 const QDate kUnsetPlayerDate(1900, 1, 1);
-}
+// League kinds (CLeague::juniorType); -1 is a professional league.
+constexpr qint32 kMajorJuniorLeague = 0;
+constexpr qint32 kEuropeanJuniorLeague = 1;
+constexpr qint32 kCollegeLeague = 2;
+constexpr qint32 kJuniorALeague = 3;
+constexpr int kEntryLevelMaxAge = 25;  // outside the first league
+}  // namespace
 
 CPlayer::CPlayer() {
   // Nations, birth city and team links keep the person base's "none" values.
@@ -77,6 +85,52 @@ const CContract* CPlayer::GetContract(bool next, bool withTryout) const {
 
 CContract* CPlayer::GetContract(bool next, bool withTryout) {
   return const_cast<CContract*>(static_cast<const CPlayer*>(this)->GetContract(next, withTryout));
+}
+
+CContract* CPlayer::GetContractAt(quint16 index) { return index < contracts.size() ? &contracts[index] : nullptr; }
+
+CContract* CPlayer::AppendContract() {
+  CContract contract;
+  contract.index = contracts.size();
+  contracts.append(contract);
+  return &contracts.last();
+}
+
+bool CPlayer::CanPlayInLeague(const CLeague* league) const {
+  if (!league) return false;
+  const qint32 kind = league->juniorType;
+  switch (amateurStatus) {
+    case kAmateurNone:
+      return true;
+    case kAmateurCollege:
+      return kind == kEuropeanJuniorLeague || kind == kCollegeLeague || kind == kJuniorALeague;
+    case kAmateurJunior:
+      return kind == kMajorJuniorLeague || kind == kEuropeanJuniorLeague || kind == kJuniorALeague;
+    case kAmateurEuropeanJunior:
+      return kind == kEuropeanJuniorLeague;
+    default:
+      return false;
+  }
+}
+
+bool CPlayer::IsEntryLevelEligible(int teamIndex) const {
+  const CTeam* target = GetTeamByIndex(teamIndex);
+  const CLeague* league = target ? GetLeagueByIndex(target->league) : nullptr;
+  const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+  if (!rules || !rules->entryLevelContracts) return false;
+  if (league->id == 0) {
+    if (!IsEntryLevelAge(league)) return false;
+  } else if (GetAge() > kEntryLevelMaxAge) {
+    return false;
+  }
+  for (const CContract& contract : contracts) {
+    if (contract.status != CContract::kCurrent && contract.status != CContract::kEnded) continue;
+    const CTeam* owner = GetTeamByIndex(contract.teamId);
+    const CLeague* other = owner ? GetLeagueByIndex(owner->league) : nullptr;
+    if (!other) continue;
+    if (other->id == league->id || other->prestige >= league->prestige) return false;
+  }
+  return true;
 }
 
 bool CPlayer::CanBeSignedByTeam(int /*team*/, int /*league*/) const {

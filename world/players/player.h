@@ -350,6 +350,18 @@ class CPlayer : public CPerson {
   const CContract* GetContract(bool next, bool withTryout) const;
   CContract* GetTryoutContract();  // his contract of type tryout, or null
   const CContract* GetTryoutContract() const;
+  bool HasTryoutContract() const { return GetTryoutContract() != nullptr; }
+  // The contract at that position of his list; null for a position outside it.
+  CContract* GetContractAt(quint16 index);
+  // Appends a new contract that knows its position; valid until his list next grows.
+  CContract* AppendContract();
+  // His amateur status allows the league's kind: none every league; college the European
+  // junior, college and junior A leagues; junior the major junior, European junior and junior A
+  // leagues; European junior only the European junior leagues. False without a league.
+  bool CanPlayInLeague(const CLeague* league) const;
+  // A contract with the team would be an entry-level one: its league's rules use them, his age
+  // allows one and he never had a current or ended contract in that league or one as strong.
+  bool IsEntryLevelEligible(int teamIndex) const;
   // His team and franchise team are both set and differ, and the franchise team is none of the
   // team's parent teams; false when his team record does not exist.
   bool IsOutsideFranchiseSystem() const;
@@ -527,15 +539,18 @@ class CPlayer : public CPerson {
   // new player's with his id, removed and retired.
   void WipeForReuse();
 
-  // Salary demand (salarydemand.cpp)
+  // Salary demand (salarydemand.cpp). 0 without a league.
   // The yearly salary he asks of `team` (may be null) in `league` before contract-type limits:
-  // with `teamView` as that team sees him, `estimateOnly` from his estimated ability, `moderate`
-  // a tempered demand. Not computed yet: 0.
+  // with `teamView` as that team sees him, `estimateOnly` from his estimated ability even when
+  // his true one would price him on the top league's scale, `moderate` a tempered demand. At
+  // least the league's minimum salary.
   qint32 CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
                           bool moderate) const;
-  // The yearly salary he asks `team` (may be null) in `league` for his next contract, with its
-  // type's floors and caps. Not computed yet: 0.
-  qint32 GetContractDemand(const CLeague* league, const CTeam* team, bool allowWeakLeague, bool passOn) const;
+  // The yearly salary he asks `team` (may be null) in `league` for his next contract, on the
+  // money grid: for a standard or entry-level contract the demand within the type's limits,
+  // raised to the floor his current or last pay sets; 0 for any other contract type. Draws
+  // random numbers for the floor of a franchise team's re-signing.
+  qint32 GetContractDemand(const CLeague* league, const CTeam* team, bool estimateOnly, bool moderate) const;
 
   // Contract demands and offer set-up (contractdemands.cpp)
   // Appends an open offer of team `teamIndex` (none when it names no team) and fills its
@@ -581,6 +596,10 @@ class CPlayer : public CPerson {
   bool SignContract(CContract* contract, bool keepTeam, bool withNews);
   // Appends an entry dated today to his transaction history.
   void AddTransactionHistoryEntry(qint32 playerId, qint32 teamId, quint8 kind, qint32 otherTeamId, const QString& text);
+  // The junior-age rule of his franchise league still covers him. Not built yet: false.
+  bool IsJuniorAgeEligible() const;
+  // Moves him from `team` to the junior team holding his rights. Not built yet: false.
+  bool SendDownToJuniorTeam(CTeam* team);
 
   // Signing eligibility and release (playerrelease.cpp)
   // Ends his time with his team; `release` writes the "Released" transaction, `keepRights`

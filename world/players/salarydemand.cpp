@@ -1,13 +1,324 @@
-// The salary a player asks.
+// The salary a player asks, and the demand for his next contract.
 
+#include <algorithm>
+#include <limits>
+
+#include "world/leagues/league.h"
+#include "world/lookups/worldlookups.h"
 #include "world/players/player.h"
+#include "world/players/playertemplate.h"
+#include "world/records/base/money.h"
+#include "world/records/base/random.h"
+#include "world/records/geography.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
+#include "world/teams/teamtypes.h"
 
-qint32 CPlayer::CalcSalaryDemand(const CLeague* /*league*/, const CTeam* /*team*/, bool /*teamView*/,
-                                 bool /*estimateOnly*/, bool /*moderate*/) const {
-  return 0;
+namespace {
+
+constexpr quint16 kRegularSeason = 1;
+constexpr qint32 kNoTournament = -1;
+constexpr qint32 kNoRulesGames = 9999;  // games per season of a league without rules
+constexpr quint16 kDefaultPhysicalPeakAge = 23;
+
+// Money work values run in doubles; this is the int truncation of the steps, kept in range.
+qint32 Truncate(double value) {
+  if (!(value > std::numeric_limits<qint32>::min())) return std::numeric_limits<qint32>::min();
+  if (value >= std::numeric_limits<qint32>::max()) return std::numeric_limits<qint32>::max();
+  return static_cast<qint32>(value);
 }
 
-qint32 CPlayer::GetContractDemand(const CLeague* /*league*/, const CTeam* /*team*/, bool /*allowWeakLeague*/,
-                                  bool /*passOn*/) const {
-  return 0;
+double Tier(const CLeague& league, int slot) { return league.financeValues[slot]; }
+
+const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
+
+qint32 CurrentSeason() { return g_WorldState ? g_WorldState->Season : WorldDate().year(); }
+
+quint16 PhysicalPeakAge() { return g_WorldState ? g_WorldState->PhysicalPeakAge : kDefaultPhysicalPeakAge; }
+
+// Value d on the star scale into money on the salary scale of `scale`.
+double SalaryForValue(const CLeague& scale, double d) {
+  const double a = Tier(scale, CLeague::kSalaryPoorSlot);
+  const double b = Tier(scale, CLeague::kSalaryAverageSlot);
+  const double c = Tier(scale, CLeague::kSalaryGoodSlot);
+  const double star = Tier(scale, CLeague::kSalaryStarSlot);
+  if (d > 10.5) return star * d / 10.5;
+  if (d > 9.5) {
+    const double m = (c + star) / 2;
+    return m + (star - m) * (d - 9.5);
+  }
+  if (d > 8.5) return c + ((c + star) / 2 - c) * (d - 8.5);
+  if (d > 7.0) {
+    const double n = (b + c) / 2;
+    return n + (c - n) * (d - 7.0);
+  }
+  if (d > 6.0) return a + (b - a) * (d - 6.0);
+  return a;
+}
+
+// What the walk over his season lines finds.
+struct CareerRecord {
+  double factor = 1.0;          // F
+  double games82 = 0.0;         // S82: games of the last three seasons scaled to 82-game seasons
+  int recentGames = 0;          // GP2: games of the last two seasons
+  int comparableGames = 0;      // GPALL
+  int ratedSeasons = 0;         // NAV
+  double ratingSum = 0.0;       // SUMAV
+  double lastAverage = 0.0;     // AVL
+  double average = 0.0;         // AVG
+  int strongLeagueGames = 0;    // GP08
+  qint32 strongLeaguePoor = 0;  // W
+  double strongLeaguePrestige = -1.0;
+  int seasons = 0;                 // J
+  int leagueGames = 0;             // E
+  double bestLeagueAverage = 0.0;  // V
+  bool strongSeason = false;
+};
+
+int PointsOf(const CSkaterStatLine& line) { return line.goals + line.assists; }
+int PointsOf(const CGoalieStatLine& /*line*/) { return 0; }
+
+template <class Line>
+void WalkSeasonLines(const QList<Line*>& lines, bool goalie, bool skaterTemplate, const CLeague& given,
+                     CareerRecord& r) {
+  const qint32 season = CurrentSeason();
+  const CLeagueRules* givenRules = RulesOf(&given);
+  const int givenGames = givenRules ? givenRules->regularSeasonGames : kNoRulesGames;
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    const Line* line = lines.at(i);
+    if (!line) continue;
+    const CLeague* league = GetLeagueByIndex(line->league);
+    const CLeagueRules* rules = RulesOf(league);
+    // A league whose rules give no games counts as one without rules: 82 / N stays finite.
+    const int n = rules && rules->regularSeasonGames > 0 ? rules->regularSeasonGames : kNoRulesGames;
+    const int games = line->gamesPlayed;
+    const double lineAverage = games > 0 ? line->gameScoreSum / games : 0.0;
+    const bool regular = line->competition == kRegularSeason;
+    if (regular && line->tournament == kNoTournament && league && league->prestige >= given.prestige) {
+      if (line->season == season - 1 || line->season == season - 2) {
+        if (!goalie && skaterTemplate) {
+          const int points = PointsOf(*line);
+          if (points > 1.1 * n)
+            r.factor = 1.35;
+          else if (points >= 0.9 * n && r.factor < 1.2)
+            r.factor = 1.25;
+          else if (points >= 0.5 * n && r.factor < 1.1)
+            r.factor = 1.15;
+        } else if (goalie) {
+          if (games > 0.85 * n)
+            r.factor = 1.3;
+          else if (games >= 0.65 * n && r.factor < 1.2)
+            r.factor = 1.2;
+          else if (games >= 0.15 * n && r.factor < 1.1)
+            r.factor = 1.1;
+        }
+        r.games82 += 82.0 / n * games;
+        r.recentGames += games;
+      } else if (line->season == season - 3) {
+        r.games82 += 82.0 / n * games;
+      }
+      if (line->season == season - 1 && games > 0) r.lastAverage = lineAverage;
+      r.comparableGames += games;
+      if (games > 0) {
+        ++r.ratedSeasons;
+        r.ratingSum += lineAverage;
+      }
+      if (games > 0 && games >= n / 2 && lineAverage >= 75.0) r.strongSeason = true;
+    }
+    if (regular && league && league->prestige >= 0.8) {
+      r.strongLeagueGames += games;
+      const qint32 poor = league->financeValues[CLeague::kSalaryPoorSlot];
+      if (league->prestige > r.strongLeaguePrestige ||
+          (league->prestige == r.strongLeaguePrestige && poor > r.strongLeaguePoor)) {
+        r.strongLeaguePrestige = league->prestige;
+        r.strongLeaguePoor = poor;
+      }
+    }
+    if (regular && line->tournament == kNoTournament) ++r.seasons;
+    if (line->league == given.id && line->tournament == kNoTournament) {
+      r.leagueGames = games;
+      if ((line->season == season || line->season == season - 1) && games > givenGames / 2)
+        r.bestLeagueAverage = std::max(r.bestLeagueAverage, lineAverage);
+    }
+  }
+  r.average = r.ratedSeasons > 0 ? r.ratingSum / r.ratedSeasons : 0.0;
+}
+
+// Success of the team last season: (wins + 2 x shootout wins + overtime wins) over its games.
+double LastSeasonSuccess(const CTeam& team) {
+  const int lastYear = WorldDate().year() - 1;
+  int points = 0;
+  quint16 games = 0;
+  for (const CTeamHistoryEntry* entry : team.history) {
+    if (!entry || (entry->season & 0xFFFF) != lastYear) continue;
+    const CTeamStatLine& line = entry->seasonLine;
+    points += line.Counter(kStatWins) + 2 * line.Counter(kStatShootoutWins) + line.Counter(kStatOvertimeWins);
+    games = static_cast<quint16>(line.Counter(kStatWins) + line.Counter(kStatLosses) + line.Counter(kStatTies) +
+                                 line.Counter(kStatOvertimeWins) + line.Counter(kStatOvertimeLosses) +
+                                 line.Counter(kStatShootoutWins) + line.Counter(kStatShootoutLosses));
+  }
+  return games > 0 ? static_cast<double>(points) / games : -1.0;
+}
+
+qint32 ContinentOf(quint16 nationIndex) {
+  const CNation* nation = GetNationByIndex(nationIndex);
+  return nation ? nation->continentIndex : -1;
+}
+
+}  // namespace
+
+qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
+                                 bool moderate) const {
+  if (!league) return 0;
+
+  // Base value and the league whose salary scale prices it.
+  double d = 0.0;
+  const CLeague* scale = league;
+  if (teamView) {
+    d = GetEstimatedAbility(team, league);
+    if (team && team->foreignPlayerDiscount != 0 && league->IsPlayerForeigner(this, team))
+      d -= (d / 100) * (5 * team->foreignPlayerDiscount);
+  } else if (ability >= 6.0 && !estimateOnly) {
+    d = ability;
+    if (const CLeague* top = GetTopFullLeague()) scale = top;
+  } else {
+    d = GetEstimatedAbility(nullptr, league);
+  }
+
+  const int age = GetAge();
+  if (age <= PhysicalPeakAge()) d += (potential - ability) * ((25 - age) * 0.075);
+
+  qint32 h = Truncate((greed / 100.0 + 0.9) * Truncate(SalaryForValue(*scale, d)));
+
+  if (team && !teamView) {
+    if (team->id == this->team) h = Truncate(h * (1.1 - loyalty / 100.0));
+    if (team->id == favouriteTeam1) h = Truncate(h * 0.95);
+    if (team->id == dislikedTeam) h = Truncate(h * 1.3);
+    const double success = LastSeasonSuccess(*team);
+    // A share above one (several entries of a season) cannot turn the demand negative.
+    if (success >= 0.0) h = Truncate(h * std::max(0.0, 1.0 - success * (ambition / 200.0)));
+    if (const CPersonal* gm = GetPersonalByIndex(team->GetGeneralManagerIndex()))
+      h = Truncate(h * (1.1 - gm->negotiatingSkill / 100.0));
+    if (const CNation* nation = team->GetNation()) {
+      const qint32 own = nation->index;
+      if (own == nationality || own == secondNationality) {
+        h = Truncate(h * 0.9);
+      } else if (ContinentOf(nationality) != nation->continentIndex &&
+                 ContinentOf(secondNationality) != nation->continentIndex && league->prestige < 1.0) {
+        h = Truncate(h * 1.2);
+      }
+    }
+  }
+
+  const double a = Tier(*league, CLeague::kSalaryPoorSlot);
+  const double b = Tier(*league, CLeague::kSalaryAverageSlot);
+  const double c = Tier(*league, CLeague::kSalaryGoodSlot);
+  const double star = Tier(*league, CLeague::kSalaryStarSlot);
+
+  CareerRecord record;
+  bool experienced = false;
+  const bool goalie = position == kPositionGoalie;
+  if (const CPlayerTemplate* plan = GetTemplateByIndex(archetype)) {
+    const bool skaterTemplate = plan->templateClass == 0 || plan->templateClass == 2;
+    if (goalie)
+      WalkSeasonLines(goalieSeasonLines, true, skaterTemplate, *league, record);
+    else
+      WalkSeasonLines(skaterSeasonLines, false, skaterTemplate, *league, record);
+    experienced = record.seasons > 2 || (goalie && goalieSeasonLines.size() > 2);
+    h = Truncate(record.factor * h);
+    if (h > 1.15 * star) h = Truncate(1.15 * star);
+  }
+
+  const CLeagueRules* rules = RulesOf(league);
+  if (moderate && h > Tier(*scale, CLeague::kSalaryAverageSlot)) {
+    h = Truncate(0.9 * h);
+  } else if (experienced && rules) {
+    const int games = rules->regularSeasonGames;
+    if (age < PhysicalPeakAge() || (rules->restrictedFreeAgents && !unrestrictedFreeAgent) ||
+        record.games82 < 2 * games) {
+      const double x = std::clamp(record.games82 / (goalie ? 125.0 : 215.0), 0.5, 1.0);
+      h = Truncate(x * h);
+    }
+    qint32 cap = 0;
+    if (record.comparableGames < 0.9 * games) {
+      cap = Truncate((a + b) * 0.4);
+    } else if (record.recentGames < games) {
+      cap = Truncate(b);
+    } else if (record.average > 0) {
+      const double last = record.lastAverage;
+      if (record.average < 68 && last > 0 && last < 68)
+        cap = Truncate((b + c) * 0.45);
+      else if (record.average < 73 && last > 0 && last < 73)
+        cap = Truncate((b + c) * 0.55);
+    }
+    if (cap > 0 && h > cap) h = cap;
+    if (record.leagueGames > games / 2) {
+      const double v = record.bestLeagueAverage;
+      if (v >= 85) {
+        if (h < 1.4 * b) h = Truncate(1.4 * b);
+      } else if (v >= 80) {
+        if (h < 1.2 * b) h = Truncate(1.2 * b);
+      } else if (v >= 75) {
+        if (h < b) h = Truncate(1.2 * b);
+      } else if (v >= 70) {
+        if (h < 0.8 * b) h = Truncate(1.2 * b);
+      }
+    }
+  }
+
+  const double e = GetEstimatedAbility(team, league);
+  const quint16 mode = g_WorldState ? g_WorldState->GameMode : 0;
+  if (mode == 0 && team && league->prestige == 1.0 && e >= 8.0 && ambition >= 10 && team->history.size() < 3)
+    h = Truncate(h * (age < 30 ? 1.2 : 1.4));
+  if (age >= 23 && record.strongLeagueGames >= 100 && h < record.strongLeaguePoor) h = record.strongLeaguePoor;
+  if (e < 9.5) {
+    h = std::min(h, Truncate(e / 9.5 * star));
+    const qint32 startSeason = g_WorldState ? g_WorldState->StartSeason : 0;
+    if (CurrentSeason() > startSeason && !record.strongSeason) h = std::min(h, Truncate(c));
+  }
+  return std::max(h, rules ? rules->minimumSalary : 0);
+}
+
+qint32 CPlayer::GetContractDemand(const CLeague* league, const CTeam* team, bool estimateOnly, bool moderate) const {
+  if (!league) return 0;
+  qint32 demand = CalcSalaryDemand(league, team, false, estimateOnly, moderate);
+  const qint32 poor = league->financeValues[CLeague::kSalaryPoorSlot];
+  const CLeagueRules* rules = RulesOf(league);
+  switch (GetContractNextTyp(league->id)) {
+    case CContract::kStandard:
+      if (franchiseTeamId >= 0 && !unrestrictedFreeAgent) demand = std::max(demand, GetQualifyingOffer(league));
+      demand = RoundMoneyAmount(std::max(demand, poor), true);
+      break;
+    case CContract::kEntryLevel:
+      if (rules && rules->entryLevelMax > 0 && rules->entryLevelMax < demand) demand = rules->entryLevelMax;
+      demand = RoundMoneyAmount(std::max(demand, poor), true);
+      break;
+    default:
+      return 0;  // no floor lifts a contract type that pays nothing
+  }
+
+  // The floor his pay so far sets.
+  qint32 floor = 0;
+  const int age = GetAge();
+  if (franchiseTeamId < 0) {
+    const CContract* ended = GetLastEndedContract();
+    if (ended && age > 30) floor = Truncate(ended->GetAverageSalary(false) * 0.75);
+  } else if (team && franchiseTeamId == team->id) {
+    if (const CContract* current = GetContract(false, false)) {
+      const double average = current->GetAverageSalary(false);
+      if (age < 32)
+        floor = Truncate(average * (1.05 + RandScaled(0.05)));
+      else if (age == 34)
+        floor = Truncate(average * (0.7 + RandScaled(0.3)));
+      else if (age == 35 || age == 36)
+        floor = Truncate(average * (0.65 + RandScaled(0.3)));
+      else if (age >= 37)
+        floor = Truncate(average * (0.4 + RandScaled(0.3)));
+    }
+  }
+  return demand < floor ? RoundMoneyAmount(floor, true) : demand;
 }

@@ -372,6 +372,18 @@ class CTeam {
   // (`won`) or did not. Not built yet: changes nothing.
   void UpdateHotSeatAfterGame(bool won);
 
+  // Signing steps of the computer general manager and the offers (not built yet: neutral).
+  // The fee this team pays to sign the player from his franchise team; 0 when none.
+  qint32 GetTransferFee(int playerIndex) const;
+  // The nation of the team's city; null when a link is missing.
+  CNation* GetNation() const;
+  void RemoveFromLines(qint32 playerId);           // his line slots become -1
+  void RemoveFromPositionLists(CPlayer* player);   // off goalies, defencemen and forwards
+  void AddToFranchiseRoster(CPlayer* player);      // unless he is on it already
+  void AssignTrainingFocus(CPlayer* player);       // a training focus when he has none
+  void ReleasePlayer(CPlayer* player, bool flag);  // ends his contract with the team
+  bool KiResolveRosterMoves(bool flag);            // places players without a team, sends down surplus
+
   // Computer general manager: roster check (world/gm/rostercheck.cpp)
   // The computer's roster check: compares the goalies, defencemen and forwards with the needs
   // and limits, sends surplus players down and fills holes. Not built yet: changes nothing.

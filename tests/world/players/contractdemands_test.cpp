@@ -142,6 +142,7 @@ TEST_F(ContractDemands, EntryLevelOfferCapsTheBonusOnlyUnderACap) {
 }
 
 TEST_F(ContractDemands, LeagueDemandMemoryEntry) {
+  p->ability = 4.0;  // his demand stays at the poor tiers, below half his last salary
   world.AddContract(p, w.topB->id, CContract::kEnded, {3000000, 3000000}).statusDate = QDate(2014, 6, 30);
   p->AddLeagueDemandEntry(w.top->id);
   p->AddLeagueDemandEntry(w.europe->id);  // an above-average top earner abroad: half his salary

@@ -58,10 +58,8 @@ TEST_F(Negotiation, StalledTalksCostPatience) {
     quint16 status;
   };
   const Case cases[] = {{1001000, 0, 3, 3, CContract::kOpenOffer},  // level 0 never stalls
-                        {1003000, 1, 3, 2, CContract::kOpenOffer},
-                        {1005000, 2, 3, 2, CContract::kOpenOffer},
-                        {1007000, 3, 3, 1, CContract::kOpenOffer},
-                        {1020000, 5, 2, 0, CContract::kClosedByPlayer},
+                        {1003000, 1, 3, 2, CContract::kOpenOffer},      {1005000, 2, 3, 2, CContract::kOpenOffer},
+                        {1007000, 3, 3, 1, CContract::kOpenOffer},      {1020000, 5, 2, 0, CContract::kClosedByPlayer},
                         {1500000, 22, 1, 0, CContract::kClosedByPlayer}};
   for (const Case& c : cases) {
     CContract& offer = Offer(w.topB, 1000000, c.demand, c.patience);
@@ -178,12 +176,12 @@ TEST_F(Negotiation, DemandReduction) {
     qint32 demand;  // from 2,000,000
   };
   const Case cases[] = {
-      {9, 50, 0.0, 1980000},   // bonus 105: 1 %
-      {9, 50, 1.0, 1980000},   //
-      {6, 50, 0.0, 1900000},   // g 51: 5 %
-      {5, 50, 0.5, 1940000},   // g 76: 3 %
-      {3, 80, 0.2, 1870000},   // g 31: 6.5 %
-      {1, 30, 0.0, 1850000},   // g 8: 7.5 %
+      {9, 50, 0.0, 1980000},    // bonus 105: 1 %
+      {9, 50, 1.0, 1980000},    //
+      {6, 50, 0.0, 1900000},    // g 51: 5 %
+      {5, 50, 0.5, 1940000},    // g 76: 3 %
+      {3, 80, 0.2, 1870000},    // g 31: 6.5 %
+      {1, 30, 0.0, 1850000},    // g 8: 7.5 %
       {2, 60, 0.985, 1940000},  // g 104: 3 %
   };
   for (const Case& c : cases) {

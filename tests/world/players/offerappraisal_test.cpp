@@ -172,8 +172,7 @@ class NegotiationText : public OfferAppraisal {
     OfferAppraisal::SetUp();
     manager = world.AddHumanManager(w.topA->id);
     g_CurrentManager = static_cast<quint16>(manager->id);
-    CTextLibrary::SetRequestHandler(
-        [](const CTextRequest& r) { return QStringLiteral("[T%1]").arg(r.category); });
+    CTextLibrary::SetRequestHandler([](const CTextRequest& r) { return QStringLiteral("[T%1]").arg(r.category); });
     w.topA->nickname = QStringLiteral("Aces");
   }
   // He is a free agent: no team, no franchise team, no rights.
@@ -225,8 +224,7 @@ TEST_F(NegotiationText, RoleSentenceArticle) {
     const char* ending;
   };
   for (const Case& c : {Case{kEnforcer, "I would prefer to ba an Enforcer."},
-                        Case{kGrinder, "I would prefer to ba a Grinder."},
-                        Case{0, "I would prefer to ba an None."}}) {
+                        Case{kGrinder, "I would prefer to ba a Grinder."}, Case{0, "I would prefer to ba an None."}}) {
     CContract& offer = Offer(w.topA, 1000000, 1500000);
     offer.roleOffered = kEnforcer;  // neutral: not sure about it
     offer.roleDemand = c.wanted;
@@ -234,7 +232,8 @@ TEST_F(NegotiationText, RoleSentenceArticle) {
     p->CalcResponseLevel(index);
     Answered(p->contracts[index], 20, 22, 0);
     const QString text = p->GetNegotiationText(index);
-    EXPECT_TRUE(text.contains("<br>I'm not sure I want to be in the role of Enforcer on this team.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<br>I'm not sure I want to be in the role of Enforcer on this team."))
+        << text.toStdString();
     EXPECT_TRUE(text.endsWith(c.ending)) << text.toStdString();
   }
 }
@@ -249,13 +248,14 @@ TEST_F(NegotiationText, OwnTeamAndOfferSheetTalks) {
   p->CalcResponseLevel(index);
   // His current contract is 1,000,000 a year; the qualifying offer by the cap hit is 105 % of it.
   const QString first = p->GetNegotiationText(index);
-  EXPECT_TRUE(first.startsWith("I'm a restricted free agent and I'm currently earning $1,000,000.")) << first.toStdString();
+  EXPECT_TRUE(first.startsWith("I'm a restricted free agent and I'm currently earning $1,000,000."))
+      << first.toStdString();
   EXPECT_TRUE(first.endsWith("<br>[T18] $1,500,000 and 3 year(s).<br>Additionally I want a No Trade Clause!"))
       << first.toStdString();
 
   p->contracts[0].status = CContract::kEnded;  // no current contract: no qualifying offer
-  EXPECT_TRUE(p->GetNegotiationText(index).startsWith(
-      "I'm a restricted free agent and I'm currently earning $0.<br>[T18]"));
+  EXPECT_TRUE(
+      p->GetNegotiationText(index).startsWith("I'm a restricted free agent and I'm currently earning $0.<br>[T18]"));
 
   // Terms met but the clause: he likes the offer.
   p->contracts[index].salaryDemand = 1000000;

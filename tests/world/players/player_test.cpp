@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/records/contract.h"
+#include "world/teams/team.h"
+
 // The tables and dates the constructor sets up; the stored layout depends on their sizes.
 TEST(PlayerRecord, NewPlayerTablesAndUnsetDates) {
   const CPlayer p;
@@ -49,4 +54,61 @@ TEST(PlayerRecord, ClearingDraftRecordsAndTransactions) {
   EXPECT_TRUE(p.draftRecords.isEmpty());
   EXPECT_EQ(p.draftRecordRows, 0);
   EXPECT_TRUE(p.transactionHistory.isEmpty());
+}
+
+TEST(PlayerRecord, ContractAccessorsStayInsideTheList) {
+  FixtureWorld world;
+  CPlayer* p = world.AddPlayer();
+  EXPECT_EQ(p->GetContractAt(0), nullptr);
+  CContract* first = p->AppendContract();
+  EXPECT_EQ(first->index, 0);
+  p->AppendContract()->type = CContract::kTryout;
+  EXPECT_EQ(p->contracts.size(), 2);
+  EXPECT_EQ(p->GetContractAt(1), &p->contracts[1]);
+  EXPECT_EQ(p->GetContractAt(1)->index, 1);
+  EXPECT_EQ(p->GetContractAt(2), nullptr);
+  EXPECT_TRUE(p->HasTryoutContract());
+  p->contracts[1].type = CContract::kStandard;
+  EXPECT_FALSE(p->HasTryoutContract());
+}
+
+TEST(PlayerRecord, AmateurStatusDecidesTheLeagueKinds) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("Any"));
+  CPlayer* p = world.AddPlayer();
+  // Allowed league kinds (-1 professional, 0 major junior, 1 European junior, 2 college,
+  // 3 junior A) per amateur status.
+  const QList<QList<int>> allowed = {{-1, 0, 1, 2, 3}, {1, 2, 3}, {0, 1, 3}, {1}, {}};
+  for (int status = 0; status < allowed.size(); ++status) {
+    p->amateurStatus = static_cast<quint16>(status);
+    for (int kind = -1; kind <= 3; ++kind) {
+      league->juniorType = kind;
+      EXPECT_EQ(p->CanPlayInLeague(league), allowed.at(status).contains(kind))
+          << "status " << status << " kind " << kind;
+    }
+  }
+  EXPECT_FALSE(p->CanPlayInLeague(nullptr));
+}
+
+TEST(PlayerRecord, EntryLevelEligibilityEndsWithAContractInAsStrongALeague) {
+  FixtureWorld world;
+  ContractWorld w = world.BuildContractWorld();
+  CPlayer* p = world.AddPlayer(-1);
+  p->birthDate = QDate(1993, 5, 1);
+  // The top league is the first league: its entry-level age rule applies.
+  EXPECT_TRUE(p->IsEntryLevelEligible(w.topB->id));
+  world.AddContract(p, w.farm->id, CContract::kEnded, {100000});  // a weaker league
+  EXPECT_TRUE(p->IsEntryLevelEligible(w.topB->id));
+  world.AddContract(p, 99, CContract::kEnded, {100000});  // a team that does not exist
+  EXPECT_TRUE(p->IsEntryLevelEligible(w.topB->id));
+  world.AddContract(p, w.topA->id, CContract::kOpenOffer, {100000});  // an offer does not count
+  EXPECT_TRUE(p->IsEntryLevelEligible(w.topB->id));
+  world.AddContract(p, w.topA->id, CContract::kEnded, {100000});
+  EXPECT_FALSE(p->IsEntryLevelEligible(w.topB->id));
+
+  CPlayer* older = world.AddPlayer(-1);
+  older->birthDate = QDate(1985, 5, 1);  // 29
+  EXPECT_FALSE(older->IsEntryLevelEligible(w.topB->id));
+  EXPECT_FALSE(p->IsEntryLevelEligible(w.farm->id));  // the minor league's rules have none
+  EXPECT_FALSE(p->IsEntryLevelEligible(-1));
 }

@@ -56,13 +56,10 @@ TEST_F(PlayerUpkeep, SentDownByRole) {
     QList<quint16> kinds;
   };
   const Case cases[] = {
-      {kRoleNone, 12, 0.72, {0}},  // 73 < 74
-      {kRoleNone, 12, 0.735, {}},
-      {kRoleProspect, 12, 0.0, {}},  // a prospect needs ambition 13
-      {kRoleProspect, 13, 0.34, {0}},
-      {kRoleProspect, 13, 0.355, {}},
-      {kRoleDepth, 10, 0.68, {0}},
-      {kRoleDepth, 10, 0.695, {1}},  // the longer event instead
+      {kRoleNone, 12, 0.72, {0}},                                    // 73 < 74
+      {kRoleNone, 12, 0.735, {}},     {kRoleProspect, 12, 0.0, {}},  // a prospect needs ambition 13
+      {kRoleProspect, 13, 0.34, {0}}, {kRoleProspect, 13, 0.355, {}},
+      {kRoleDepth, 10, 0.68, {0}},    {kRoleDepth, 10, 0.695, {1}},  // the longer event instead
   };
   for (const Case& c : cases) {
     CPlayer* player = world.AddPlayer(w.topA->id);
@@ -135,12 +132,11 @@ TEST_F(PlayerUpkeep, CaptaincySteps) {
     QList<quint16> after;
   };
   const Case cases[] = {
-      {{10}, 7, {}},       // +3 and -3 cancel out
-      {{8}, 7, {6}},       // +1 - 3 = -2
-      {{7}, 5, {7, 5}},    // beyond the scale: beside the first
-      {{}, 9, {9}},
-      {{9}, 8, {10}},      // +2 + 1
-      {{5, 9}, 6, {5}},    // the higher levels are looked at first: +2 - 2 = 0
+      {{10}, 7, {}},                     // +3 and -3 cancel out
+      {{8}, 7, {6}},                     // +1 - 3 = -2
+      {{7}, 5, {7, 5}},                  // beyond the scale: beside the first
+      {{}, 9, {9}},     {{9}, 8, {10}},  // +2 + 1
+      {{5, 9}, 6, {5}},                  // the higher levels are looked at first: +2 - 2 = 0
   };
   for (const Case& c : cases) {
     CPlayer* player = world.AddPlayer(w.topA->id);
@@ -206,14 +202,13 @@ TEST_F(PlayerUpkeep, JerseyNumbers) {
     quint16 expected;
   };
   const Case cases[] = {
-      {kPositionCentre, 9, 0, false, 9},      // the preferred number is free
-      {kPositionCentre, 19, 33, false, 33},   // taken: he keeps his own
-      {kPositionCentre, 19, 33, true, 91},    // forced: the reversed digits
-      {kPositionCentre, 19, 11, false, 91},   // his own is taken
-      {kPositionCentre, 19, 1, true, 9},      // a skater wearing 1 gets no derived number
-      {kPositionCentre, 1, 0, false, 9},      // 1 is a goalie's number; 11 is taken
-      {kPositionGoalie, 1, 0, false, 1},
-      {kPositionCentre, 0, 0, false, 9},      // no preference: the list
+      {kPositionCentre, 9, 0, false, 9},     // the preferred number is free
+      {kPositionCentre, 19, 33, false, 33},  // taken: he keeps his own
+      {kPositionCentre, 19, 33, true, 91},   // forced: the reversed digits
+      {kPositionCentre, 19, 11, false, 91},  // his own is taken
+      {kPositionCentre, 19, 1, true, 9},     // a skater wearing 1 gets no derived number
+      {kPositionCentre, 1, 0, false, 9},     // 1 is a goalie's number; 11 is taken
+      {kPositionGoalie, 1, 0, false, 1},    {kPositionCentre, 0, 0, false, 9},  // no preference: the list
   };
   for (const Case& c : cases) {
     p->position = c.position;
@@ -257,8 +252,7 @@ TEST_F(PlayerUpkeep, CoachingTotalsByFlagsAndPosition) {
   p->coachingFlagA = true;
   p->coachingFlagB = true;
   p->RollCoachingProgress(coach, 1200, -1, nullptr);
-  for (int i = 0; i < kCoachingTotalCount; ++i)
-    EXPECT_EQ(p->coachingTotals[i] > 0, i == 6 || i == 7) << i;
+  for (int i = 0; i < kCoachingTotalCount; ++i) EXPECT_EQ(p->coachingTotals[i] > 0, i == 6 || i == 7) << i;
   EXPECT_GE(p->coachingTotals[6], 215);
   EXPECT_LE(p->coachingTotals[6], 215 + 130);
   EXPECT_GE(p->coachingTotals[7], 225);

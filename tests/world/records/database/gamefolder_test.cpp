@@ -14,6 +14,7 @@
 #include "world/records/names.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -244,4 +245,48 @@ TEST(GameFolder, CatalogueEntryAfterASave) {
   ClearSavedGames(*g_SavedGames);
   delete g_SavedGames;
   g_SavedGames = nullptr;
+}
+
+TEST(GameFolder, SignedContractsOffersAndWaiversSaveLoadSaveByteIdentical) {
+  FixtureWorld world;
+  const StandardWorld w = world.BuildStandardWorld();
+  const ContractStates c = world.AddContractStates(w);
+  ASSERT_EQ(c.signedFreeAgent->team, w.leagues.northB->id);
+  ASSERT_EQ(c.signedByHuman->scoutingReports.size(), 1);
+  // Ids taken now: closing the game frees the records the handles point to.
+  const int signedId = c.signedFreeAgent->id, sheetId = c.offerSheet->id, waivedId = c.onWaivers->id;
+  QString error;
+  ASSERT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
+  const QString folder = g_Database->GameFolderPath();
+  const QMap<QString, QByteArray> first = FolderBytes(folder);
+
+  g_Database->CloseGame(false);
+  const QString name = g_Database->folderName;
+  delete g_Database;
+  g_Database = new DATABASE(name);
+  g_Database->CreateGameFolders();
+  ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+
+  // The loaded world holds the states, so the comparison below covers them.
+  const CPlayer* signedPlayer = GetPlayerByIndex(signedId);
+  ASSERT_NE(signedPlayer, nullptr);
+  ASSERT_EQ(signedPlayer->contracts.size(), 2);
+  EXPECT_EQ(signedPlayer->contracts.at(0).status, CContract::kCurrent);
+  EXPECT_EQ(signedPlayer->contracts.at(1).status, CContract::kClosedByPlayer);
+  ASSERT_FALSE(signedPlayer->transactionHistory.isEmpty());
+  EXPECT_EQ(signedPlayer->transactionHistory.last()->text, QStringLiteral("Free Agent Signing"));
+  const CPlayer* sheetPlayer = GetPlayerByIndex(sheetId);
+  ASSERT_NE(sheetPlayer, nullptr);
+  ASSERT_FALSE(sheetPlayer->contracts.isEmpty());
+  EXPECT_TRUE(sheetPlayer->contracts.last().offerSheet);
+  const CPlayer* waived = GetPlayerByIndex(waivedId);
+  ASSERT_NE(waived, nullptr);
+  EXPECT_TRUE(waived->onWaivers);
+  EXPECT_EQ(waived->waiverClaimDate, WorldDate().addDays(-1));
+
+  ASSERT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
+  const QMap<QString, QByteArray> second = FolderBytes(folder);
+  EXPECT_EQ(second.keys(), first.keys());
+  for (auto it = first.constBegin(); it != first.constEnd(); ++it)
+    EXPECT_TRUE(second.value(it.key()) == it.value()) << it.key().toStdString() << " differs";
 }

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/money.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/teams/team.h"
+
+namespace {
+class SalaryDemand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RandSeedValue(77);
+    // The top league is the world's strongest full league.
+    w.top->isFullLeague = true;
+    for (quint16& rank : w.top->rankingValues) rank = 1;
+    w.minor->isFullLeague = false;
+    w.europe->isFullLeague = false;
+  }
+  FixtureWorld world;
+  ContractWorld w = world.BuildContractWorld();
+  CPlayer* p = w.player;
+};
+
+TEST_F(SalaryDemand, ATrueAbilityOfSixPricesAtThePoorSalaryOfTheTopLeague) {
+  CPlayer* agent = world.AddPlayer(-1);
+  agent->position = kPositionCentre;
+  agent->birthDate = QDate(1984, 1, 1);  // 30
+  agent->ability = 6.0;
+  agent->potential = 6.0;
+  agent->greed = 15;
+  // Asked in the Euro league, he still prices himself on the top league's scale.
+  EXPECT_EQ(agent->CalcSalaryDemand(w.europe, nullptr, false, false, false),
+            static_cast<qint32>((15 / 100.0 + 0.9) * 600000));
+  // With only his estimate in play the Euro league's own scale counts (its poor tier 300,000).
+  EXPECT_EQ(agent->CalcSalaryDemand(w.europe, nullptr, false, true, false),
+            static_cast<qint32>((15 / 100.0 + 0.9) * 300000));
+  EXPECT_EQ(agent->CalcSalaryDemand(nullptr, nullptr, false, false, false), 0);
+}
+
+TEST_F(SalaryDemand, AJuniorContractCarriesNoDemand) {
+  w.minor->juniorType = 0;  // a major junior league
+  CPlayer* junior = world.AddPlayer(w.farm->id);
+  junior->birthDate = QDate(1997, 5, 1);
+  junior->ability = 8.0;
+  junior->potential = 9.0;
+  world.AddContract(junior, w.farm->id, CContract::kCurrent, {5000000, 5000000});
+  ASSERT_EQ(junior->GetContractNextTyp(w.minor->id), CContract::kJunior);
+  EXPECT_EQ(junior->GetContractDemand(w.minor, w.farm, false, false), 0);
+}
+
+TEST_F(SalaryDemand, ReSigningFloorFollowsTheAgeBands) {
+  p->ability = 5.0;
+  p->potential = 5.0;
+  p->contracts.clear();
+  world.AddContract(p, w.topA->id, CContract::kCurrent, {5000000, 5000000, 5000000});
+  struct Band {
+    int birthYear;  // age on 2014-10-20: 2014 - birthYear
+    double low, high;
+  };
+  // The demand without a floor is the poor salary of 600,000, far below every floor.
+  const Band bands[] = {
+      {1983, 1.05, 1.10}, {1981, 0.0, 0.0}, {1980, 0.70, 1.00}, {1978, 0.65, 0.95}, {1977, 0.40, 0.70}};
+  for (const Band& band : bands) {
+    p->birthDate = QDate(band.birthYear, 1, 1);
+    for (int draw = 0; draw < 5; ++draw) {
+      const qint32 demand = p->GetContractDemand(w.top, w.topA, false, false);
+      if (band.high == 0.0) {
+        EXPECT_EQ(demand, 600000) << "age " << p->GetAge();
+      } else {
+        EXPECT_GE(demand, band.low * 5000000) << "age " << p->GetAge();
+        EXPECT_LE(demand, RoundMoneyAmount(static_cast<int>(band.high * 5000000), true)) << "age " << p->GetAge();
+        EXPECT_EQ(demand, RoundMoneyAmount(demand, true));
+      }
+    }
+  }
+  // Another team sets no floor.
+  p->birthDate = QDate(1980, 1, 1);
+  EXPECT_LT(p->GetContractDemand(w.top, w.topB, false, false), 3500000);
+}
+
+TEST_F(SalaryDemand, AFreeAgentOverThirtyKeepsThreeQuartersOfHisLastPay) {
+  CPlayer* agent = world.AddPlayer(-1);
+  agent->position = kPositionLeftWing;
+  agent->birthDate = QDate(1983, 6, 1);  // 31
+  agent->ability = 5.0;
+  agent->potential = 5.0;
+  CContract& older = world.AddContract(agent, w.topB->id, CContract::kEnded, {1000000});
+  older.statusDate = QDate(2012, 6, 30);
+  CContract& last = world.AddContract(agent, w.topB->id, CContract::kEnded, {4000000});
+  last.statusDate = QDate(2014, 6, 30);
+  EXPECT_EQ(agent->GetContractDemand(w.top, w.topA, false, false), RoundMoneyAmount(3000000, true));
+  agent->birthDate = QDate(1985, 6, 1);  // 29: no floor
+  EXPECT_LT(agent->GetContractDemand(w.top, w.topA, false, false), 3000000);
+}
+
+TEST_F(SalaryDemand, EntryLevelDemandStopsAtTheEntryLevelMaximum) {
+  CPlayer* rookie = world.AddPlayer(-1);
+  rookie->position = kPositionCentre;
+  rookie->birthDate = QDate(1995, 3, 1);
+  rookie->ability = 9.0;
+  rookie->potential = 10.0;
+  ASSERT_EQ(rookie->GetContractNextTyp(w.top->id), CContract::kEntryLevel);
+  EXPECT_GT(rookie->CalcSalaryDemand(w.top, w.topB, false, false, false), 925000);
+  EXPECT_EQ(rookie->GetContractDemand(w.top, w.topB, false, false), RoundMoneyAmount(925000, true));
+}
+
+TEST_F(SalaryDemand, TheYouthLiftEndsAfterThePhysicalPeakAge) {
+  world.Sim().PhysicalPeakAge = 23;
+  CPlayer* young = world.AddPlayer(-1);
+  young->position = kPositionCentre;
+  young->ability = 6.0;
+  young->potential = 9.0;
+  young->birthDate = QDate(1991, 1, 1);  // 23, the peak age
+  const qint32 atPeak = young->CalcSalaryDemand(w.top, nullptr, false, false, false);
+  young->birthDate = QDate(1990, 1, 1);  // 24
+  const qint32 past = young->CalcSalaryDemand(w.top, nullptr, false, false, false);
+  EXPECT_GT(atPeak, past);
+  EXPECT_EQ(past, static_cast<qint32>(0.9 * 600000));
+}
+}  // namespace

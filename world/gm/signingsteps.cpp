@@ -1,0 +1,16 @@
+// Computer general manager steps of a signing; neutral until they are built.
+#include "world/teams/team.h"
+
+CNation* CTeam::GetNation() const { return nullptr; }
+
+void CTeam::RemoveFromLines(qint32 /*playerId*/) {}
+
+void CTeam::RemoveFromPositionLists(CPlayer* /*player*/) {}
+
+void CTeam::AddToFranchiseRoster(CPlayer* /*player*/) {}
+
+void CTeam::AssignTrainingFocus(CPlayer* /*player*/) {}
+
+void CTeam::ReleasePlayer(CPlayer* /*player*/, bool /*flag*/) {}
+
+bool CTeam::KiResolveRosterMoves(bool /*flag*/) { return false; }
