@@ -567,6 +567,13 @@ class CPlayer : public CPerson {
   // Appends an entry dated today to his transaction history.
   void AddTransactionHistoryEntry(qint32 playerId, qint32 teamId, quint8 kind, qint32 otherTeamId, const QString& text);
 
+  // Signing wishes the offer rules ask (signingwishes.cpp). Not weighed yet: no objection.
+  bool AcceptsTeamLevel(const CTeam* team) const;             // the team's level against his organisation's best
+  bool IsWillingToPlayInTeamRegion(const CTeam* team) const;  // a team abroad
+  bool WantsToStayInCollege(const CLeague* league) const;     // a college player stays this year
+  // His amateur status allows the league's kind. Not tested yet: true.
+  bool CanPlayInLeague(const CLeague* league) const;
+
   // Signing eligibility and release (playerrelease.cpp)
   // Ends his time with his team; `release` writes the "Released" transaction, `keepRights`
   // keeps his rights with the team.
