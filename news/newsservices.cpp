@@ -1,5 +1,6 @@
 #include "news/newsservices.h"
 
+#include "news/contractnews.h"
 #include "news/injurynews.h"
 #include "news/playersofthemonthnews.h"
 #include "news/signingnews.h"
@@ -9,6 +10,7 @@
 #include "world/players/replytexts.h"
 #include "world/players/signingnews.h"
 #include "world/records/injury.h"
+#include "world/teams/offernews.h"
 
 namespace {
 // A player's reply template, filled from him, the offering team, its league and the offer.
@@ -30,4 +32,9 @@ void ConnectNewsToWorld() {
   signing.signingInbox = &PostSigningInboxMessage;
   signing.contractSigned = &PostContractSignedNews;
   SetSigningNewsPosters(signing);
+  OfferNewsPosters offers;
+  offers.buyout = &PostComplianceBuyoutNews;
+  offers.offerSheetCompensation = &PostOfferSheetCompensationMessage;
+  offers.signingCompensation = &PostSigningCompensationNews;
+  SetOfferNewsPosters(offers);
 }

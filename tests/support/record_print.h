@@ -897,6 +897,7 @@ void VisitFields(V& v, CTeam& r) {
   VKR_FIELD(homeNation)
   VKR_FIELD(recentTrades)
   VKR_FIELD(recentTradesCount)
+  VKR_FIELD(transferFeeList)
   VKR_FIELD(alwaysNickname)
   VKR_FIELD(ownerGoal)
   VKR_FIELD(jobOffered)

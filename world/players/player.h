@@ -601,6 +601,11 @@ class CPlayer : public CPerson {
   // Moves him from `team` to the junior team holding his rights. Not built yet: false.
   bool SendDownToJuniorTeam(CTeam* team);
 
+  // Signing wishes the offer rules ask (signingwishes.cpp). Not weighed yet: no objection.
+  bool AcceptsTeamLevel(const CTeam* team) const;             // the team's level against his organisation's best
+  bool IsWillingToPlayInTeamRegion(const CTeam* team) const;  // a team abroad
+  bool WantsToStayInCollege(const CLeague* league) const;     // a college player stays this year
+
   // Signing eligibility and release (playerrelease.cpp)
   // Ends his time with his team; `release` writes the "Released" transaction, `keepRights`
   // keeps his rights with the team.

@@ -32,7 +32,8 @@ class CTeam {
   // 3 trades, 4 tactics, 5 draft, 6 scouting, 7 training). The manager's delegation is not
   // kept yet: a human-run team handles every area itself.
   bool IsAreaHandledByAi(int area) const;
-  bool IsHumanControlled() const { return humanControlled; }
+  // The team's general manager (GetGmIndex) is a human manager.
+  bool IsHumanControlled() const;
   // The seven result counts (wins first) of `season`, -1 the current one; false when the team
   // keeps none. Results are not kept yet.
   bool GetSeasonResults(int season, quint16 counts[7]) const;
@@ -109,7 +110,48 @@ class CTeam {
   // This team, holding his rights, matches the offer sheet `offer` another team gave him.
   void match_offer_sheet(CPlayer* player, CContract* offer);
   // Pays the draft-pick compensation for the offer sheet player `playerIndex` signed with it.
+  // Only picks this team still owns move; the news names the picks that moved.
   void PayOfferSheetCompensation(int playerIndex);
+  // His age by birth year lies within the rules' limits; the top year above the maximum age
+  // only with both flags set while the team has over-age places left. True without a player.
+  bool KiCheckPlayerMinMaxAge(int playerIndex, bool allowOverage, bool countOverage) const;
+  // Younger than the rules' prospect age at the league's first scheduled game (today without
+  // one); false without rules.
+  bool IsProspect(const CPlayer* player) const;
+  // The fee this team pays to take the player from his franchise team; 0 when none is due.
+  qint32 GetTransferFee(int playerIndex) const;
+
+  // Contract-offer and trade eligibility (offereligibility.cpp)
+  // Why this team cannot offer the player a contract now; never empty.
+  QString GetContractOfferRefusalText(const CPlayer* player) const;
+  bool CanTradeForPlayer(const CPlayer* player) const;
+  // Recent trades: rows (player id, team id, days left) of players a human-run team received.
+  void AddTradedPlayer(qint32 playerId, qint32 teamId);
+  bool IsRecentlyTraded(qint32 playerId) const;
+  // Whether the computer may go after players whose rights another team holds.
+  void UpdateOfferSheetFlag();
+  // Players at or over the rules' maximum age: with contracts of this team (the contract of
+  // next season with `nextSeason`), and other players' open offers from it.
+  quint16 CountOverAgePlayers(bool nextSeason) const;
+  // Releases the weakest over-age players beyond the rules' over-age limit.
+  void ReleaseExcessOverAgePlayers();
+  void ReleasePlayerWithNews(CPlayer* player);
+  // The first weak position ("Goalie" .. "Right Wing"), or "none.".
+  QString GetWeaknessText() const;
+  // Lowest ability estimate in the organisation for a position group (-1 all, 0 G .. 5 RW);
+  // 99 when nobody fits.
+  double GetWeakestAbility(int group) const;
+  // The yearly salary this team would offer the player.
+  qint32 GetSalaryOfferFor(int playerIndex) const;
+  // Rows (player index, fee, valid > 0) of fees agreed with other teams; not saved.
+  QList<qint32> transferFeeList;
+  // Computer general manager lookups used above (world/gm).
+  // Staff index of the general manager: his slot, else the head coach's, else the first of the
+  // team's staff in role 0 or 1; -1 when none.
+  qint32 GetGmIndex() const;
+  // Ends the player's contract with the team and takes him off its rosters and lists, charging
+  // the rules' compensation when `payCompensation` is set. Not built yet: changes nothing.
+  void ReleasePlayer(CPlayer* player, bool payCompensation);
   // The player is on the team's expansion-draft protection list.
   bool IsPlayerProtected(const CPlayer* player) const;
 
@@ -373,16 +415,13 @@ class CTeam {
   void UpdateHotSeatAfterGame(bool won);
 
   // Signing steps of the computer general manager and the offers (not built yet: neutral).
-  // The fee this team pays to sign the player from his franchise team; 0 when none.
-  qint32 GetTransferFee(int playerIndex) const;
   // The nation of the team's city; null when a link is missing.
   CNation* GetNation() const;
-  void RemoveFromLines(qint32 playerId);           // his line slots become -1
-  void RemoveFromPositionLists(CPlayer* player);   // off goalies, defencemen and forwards
-  void AddToFranchiseRoster(CPlayer* player);      // unless he is on it already
-  void AssignTrainingFocus(CPlayer* player);       // a training focus when he has none
-  void ReleasePlayer(CPlayer* player, bool flag);  // ends his contract with the team
-  bool KiResolveRosterMoves(bool flag);            // places players without a team, sends down surplus
+  void RemoveFromLines(qint32 playerId);          // his line slots become -1
+  void RemoveFromPositionLists(CPlayer* player);  // off goalies, defencemen and forwards
+  void AddToFranchiseRoster(CPlayer* player);     // unless he is on it already
+  void AssignTrainingFocus(CPlayer* player);      // a training focus when he has none
+  bool KiResolveRosterMoves(bool flag);           // places players without a team, sends down surplus
 
   // Computer general manager: roster check (world/gm/rostercheck.cpp)
   // The computer's roster check: compares the goalies, defencemen and forwards with the needs
@@ -562,8 +601,12 @@ class CTeam {
 
 // A quarter of the staff member's salary; 0 for an index outside the list or an empty slot.
 qint32 GetStaffReleaseCompensation(int personnelIndex);
-// The compensation a team owes for releasing the player. Not built yet: 0.
+// A third of the major salaries left on his current contract per half season of its length;
+// 0 without a contract.
 qint32 GetPlayerCompensationValue(const CPlayer* player);
+// The over-age players of the team's organisation beyond the rules' over-age limit, weakest
+// (true ability, then last name) first: those ReleaseExcessOverAgePlayers lets go.
+QList<CPlayer*> GetExcessOverAgePlayers(const CTeam& team);
 
 // `teamId` (not -1) is one of the team's parent teams.
 bool IsParentTeamOf(const CTeam& team, int teamId);

@@ -109,7 +109,8 @@ TEST_F(ContractList, SalaryAndCapFigures) {
   c.currentYear = 1;
   EXPECT_EQ(p->GetRemainingContractValue(), 2000000);
   EXPECT_EQ(p->GetCapHit(1), 966667);  // 2,900,000 / 3, rounded
-  EXPECT_EQ(p->GetCapHitOverValue(), 966667);
+  // Less his compensation value: 2,000,000 x 0.67 / (2 x 2 years left).
+  EXPECT_EQ(p->GetCapHitOverValue(), 966667 - 335000);
 
   p->team = w.farm->id;  // a two-way player in the minors
   EXPECT_EQ(p->GetCurrentSalary(0, false), 90000);

@@ -10,6 +10,7 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -56,6 +57,7 @@ TEST_F(SalaryDemand, AJuniorContractCarriesNoDemand) {
 }
 
 TEST_F(SalaryDemand, ReSigningFloorFollowsTheAgeBands) {
+  w.manager->negotiatingSkill = 10;  // the general manager neither raises nor lowers the demand
   p->ability = 5.0;
   p->potential = 5.0;
   p->contracts.clear();

@@ -81,8 +81,8 @@ const QStringList kTeamWorkValues = {
     // Not in teams.dat: the twin of personalMessageStop (raised by news posting, cleared by the
     // day advance), and the beards of the portraits.
     QStringLiteral("tradeProposalStop"), QStringLiteral("beardsAllowed"),
-    // A work value of the computer's dress choice.
-    QStringLiteral("coachReleaseAllowed")};
+    // A work value of the computer's dress choice, and the transfer fees agreed in talks.
+    QStringLiteral("coachReleaseAllowed"), QStringLiteral("transferFeeList")};
 
 QMap<QString, QStringList> ExcludedFields() {
   return {

@@ -1,0 +1,20 @@
+#include "world/teams/offernews.h"
+
+namespace {
+OfferNewsPosters g_OfferNewsPosters;
+}  // namespace
+
+void SetOfferNewsPosters(const OfferNewsPosters& posters) { g_OfferNewsPosters = posters; }
+
+void PostBuyoutNews(CTeam* team, CPlayer* player) {
+  if (g_OfferNewsPosters.buyout) g_OfferNewsPosters.buyout(team, player);
+}
+
+void PostOfferSheetCompensation(CTeam* formerTeam, CPersonal* manager, CPlayer* player) {
+  if (g_OfferNewsPosters.offerSheetCompensation) g_OfferNewsPosters.offerSheetCompensation(formerTeam, manager, player);
+}
+
+void PostSigningCompensation(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text) {
+  if (g_OfferNewsPosters.signingCompensation)
+    g_OfferNewsPosters.signingCompensation(signingTeam, player, formerTeam, text);
+}

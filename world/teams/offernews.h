@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+#include "world/records/store/fwd.h"
+
+// The news of team contract moves is written by the news layer, above the world; the program
+// start hands the generators over (ConnectNewsToWorld). Unset, nothing is posted.
+struct OfferNewsPosters {
+  // The team's buy-out of the player it has just released.
+  void (*buyout)(CTeam* team, CPlayer* player) = nullptr;
+  // To the human manager whose team signed the player through an offer sheet.
+  void (*offerSheetCompensation)(CTeam* formerTeam, CPersonal* manager, CPlayer* player) = nullptr;
+  // To the former team: the compensation it received for the player.
+  void (*signingCompensation)(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text) = nullptr;
+};
+void SetOfferNewsPosters(const OfferNewsPosters& posters);
+
+void PostBuyoutNews(CTeam* team, CPlayer* player);
+void PostOfferSheetCompensation(CTeam* formerTeam, CPersonal* manager, CPlayer* player);
+void PostSigningCompensation(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text);
