@@ -101,8 +101,4 @@ bool CPlayer::IsOutsideFranchiseSystem() const {
   return !(current && IsParentTeamOf(*current, franchiseTeamId));
 }
 
-bool CPlayer::CanBeSignedByTeam(int /*team*/, int /*league*/) const {
-  return !removed && !retired && signingLock == kNoSigningBlock;
-}
-
 bool CPlayer::MeetsGamesPlayedRule(const CTeam* /*team*/, const CDraft* /*draft*/) const { return false; }

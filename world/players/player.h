@@ -355,8 +355,10 @@ class CPlayer : public CPerson {
   // His team and franchise team are both set and differ, and the franchise team is none of the
   // team's parent teams.
   bool IsOutsideFranchiseSystem() const;
-  // Whether team `team` (negative: any team of league `league`) may sign him now. Only the
-  // person flags and the signing lock are tested yet.
+  // Whether team `team` (negative: any team of league `league`) may sign him now
+  // (playerrelease.cpp): the person flags, rights held in the parent teams' leagues, the
+  // transfer agreement with his franchise league (-2: only 23 June to 31 August), a termination
+  // clause, the signing lock, the age limits and the league's rights rule.
   bool CanBeSignedByTeam(int team, int league) const;
   // Whether he has played enough to be exposed by `team` in the expansion draft `draft`. Not
   // computed yet: always false.
@@ -571,6 +573,9 @@ class CPlayer : public CPerson {
   // Ends his time with his team; `release` writes the "Released" transaction, `keepRights`
   // keeps his rights with the team.
   void ReleaseFromTeam(bool release, bool keepRights);
+
+  // Takes him off his franchise team's franchise roster (playerrights.cpp).
+  void RemoveFromFranchiseRoster();
 
   // Player rights, waivers and the franchise roster (playerrights.cpp)
   // Moving him down now needs waivers.

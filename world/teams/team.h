@@ -110,6 +110,11 @@ class CTeam {
   void PayOfferSheetCompensation(int playerIndex);
   // The player is on the team's expansion-draft protection list.
   bool IsPlayerProtected(const CPlayer* player) const;
+  // Signing and release support
+  // Empties every slot of the lines, pairs, special units and goalies that holds `playerId`.
+  void RemoveFromLines(qint32 playerId);
+  // His age in the current season lies within the league rules' minimum and maximum ages.
+  bool KiCheckPlayerMinMaxAge(qint32 playerId, bool flagA, bool flagB) const;
 
   // Roster comparisons (the counts are among the ranking queries below)
   // His age at the first regular-season game of the team's league (today without one) is below
