@@ -1,5 +1,6 @@
 #include "news/newsservices.h"
 
+#include "news/contractnews.h"
 #include "news/injurynews.h"
 #include "news/playersofthemonthnews.h"
 #include "world/leagues/allstars.h"
@@ -8,4 +9,5 @@
 void ConnectNewsToWorld() {
   SetInjuryNewsPoster(&PostInjuryNews);
   SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
+  ConnectContractNews();
 }

@@ -574,6 +574,15 @@ class CPlayer : public CPerson {
   // keeps his rights with the team.
   void ReleaseFromTeam(bool release, bool keepRights);
 
+  // Decisions on contract offers (offerdecisions.cpp)
+  // The daily answer to his open offers: chooses among the agreed ones, counts down the wait
+  // on the chosen one and signs it (an offer sheet where another team holds his rights);
+  // settles his franchise team's extension offers; without an agreed offer his offseason
+  // demands fall 1 % a day.
+  void DecideOnContractOffers();
+  // The offer at `candidate` beats the one at `best`. Both offers' demands are equalised first
+  // (the larger salary and length demand). False for an index outside the list.
+  bool IsBetterOffer(quint16 candidate, quint16 best);
   // Takes him off his franchise team's franchise roster (playerrights.cpp).
   void RemoveFromFranchiseRoster();
 

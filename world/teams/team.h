@@ -111,10 +111,16 @@ class CTeam {
   // The player is on the team's expansion-draft protection list.
   bool IsPlayerProtected(const CPlayer* player) const;
   // Signing and release support
+  // Staff index of its general manager, else its head coach, else the first staff member in a
+  // general manager's role; -1 none.
+  qint32 GetGmIndex() const;
   // Empties every slot of the lines, pairs, special units and goalies that holds `playerId`.
   void RemoveFromLines(qint32 playerId);
   // His age in the current season lies within the league rules' minimum and maximum ages.
   bool KiCheckPlayerMinMaxAge(qint32 playerId, bool flagA, bool flagB) const;
+  // The computer, holding the player's rights, matches the offer sheet `offer` he accepted
+  // (world/gm/offersheetdecision.cpp).
+  bool WantsToMatchOfferSheet(CPlayer* player, CContract* offer);
 
   // Roster comparisons (the counts are among the ranking queries below)
   // His age at the first regular-season game of the team's league (today without one) is below
