@@ -3,8 +3,28 @@
 
 #include "world/records/store/fwd.h"
 
-// News and messages of team contract moves. The template texts are not built yet: nothing is
-// posted.
-void PostComplianceBuyoutNews(CTeam* team, CPlayer* player);
+// News items and manager messages about contract offers and signings. The template texts are
+// not built yet: nothing is posted.
+
+// To the manager of the team whose offer `declined` lost to `chosen` of `chosenTeam`.
+void PostOfferDeclinedMessage(CTeam* chosenTeam, CPlayer* player, CLeague* league, CContract* chosen,
+                              CContract* declined);
+// To the current human manager: the player chose his team's offer.
+void PostOfferChosenMessage(CPlayer* player, CTeam* chosenTeam, CLeague* league, CContract* chosen);
+// To the manager of the signing team.
+void PostContractSignedMessage(CPlayer* player, CTeam* team, CLeague* league, CContract* contract);
+// To the manager of the team holding the player's rights in the league: an offer sheet of
+// `offerSheetTeam` to match.
+void PostOfferSheetUpdateMessage(CTeam* offerSheetTeam, CPlayer* player, CLeague* league, CContract* offer);
+void PostOfferSheetMatchedNews(CPlayer* player, CContract* offer);
+void PostOfferSheetNotMatchedNews(CPlayer* player, CContract* offer);
+// To the human manager whose team owes `formerTeam` the compensation of an offer sheet.
 void PostOfferSheetCompensationMessage(CTeam* formerTeam, CPersonal* manager, CPlayer* player);
+void PostContractExtensionNews(CLeague* league, CContract* contract, CPlayer* player, CTeam* team);
+
+void PostComplianceBuyoutNews(CTeam* team, CPlayer* player);
 void PostSigningCompensationNews(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text);
+// The contract-signed news is the signing's (news/signingnews.h).
+
+// Hands these generators to the world's offer decision.
+void ConnectContractNews();

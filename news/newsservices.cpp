@@ -37,4 +37,5 @@ void ConnectNewsToWorld() {
   offers.offerSheetCompensation = &PostOfferSheetCompensationMessage;
   offers.signingCompensation = &PostSigningCompensationNews;
   SetOfferNewsPosters(offers);
+  ConnectContractNews();
 }

@@ -3,8 +3,6 @@
 
 CNation* CTeam::GetNation() const { return nullptr; }
 
-void CTeam::RemoveFromLines(qint32 /*playerId*/) {}
-
 void CTeam::RemoveFromPositionLists(CPlayer* /*player*/) {}
 
 void CTeam::AddToFranchiseRoster(CPlayer* /*player*/) {}

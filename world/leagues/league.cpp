@@ -1,6 +1,7 @@
 #include "world/leagues/league.h"
 
 #include <QPixmap>
+#include <algorithm>
 
 #include "world/leagues/award.h"
 #include "world/leagues/leaguefileversions.h"
@@ -250,6 +251,24 @@ void CLeague::AddWaiverEntry(qint32 playerIndex, qint32 days) {
     if (waiverSlots.at(i) == playerIndex) return;
   waiverSlots << playerIndex << days;
   ++waiverSlotCount;
+}
+
+void CLeague::RemoveFromWaivers(qint32 playerIndex) {
+  for (int i = 0; i + 1 < waiverSlots.size();) {
+    if (waiverSlots.at(i) == playerIndex) {
+      waiverSlots.remove(i, 2);
+      if (waiverSlotCount > 0) --waiverSlotCount;
+    } else {
+      i += 2;
+    }
+  }
+}
+
+void CLeague::RemoveFromTradingBlock(const CPlayer* player) {
+  if (!player) return;
+  tradingBlock.erase(std::remove_if(tradingBlock.begin(), tradingBlock.end(),
+                                    [player](const CPlayer* p) { return p == player || (p && p->id == player->id); }),
+                     tradingBlock.end());
 }
 
 void CLeague::ClearWaivers() {

@@ -57,6 +57,10 @@ class CLeague {
   void ClearWaivers();
   // Adds the player unless a player with the same id is already on the block.
   void AddFromTradingBlock(CPlayer* player);
+  // Takes every waiver pair of the player off the wire.
+  void RemoveFromWaivers(qint32 playerIndex);
+  // Takes the player (and any entry with his id) off the trading block.
+  void RemoveFromTradingBlock(const CPlayer* player);
 
   // Team counts over the league's active teams; -1 matches any conference or division.
   quint16 GetTeamCount(int conference, int division) const;

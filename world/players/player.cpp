@@ -132,7 +132,3 @@ bool CPlayer::IsEntryLevelEligible(int teamIndex) const {
   }
   return true;
 }
-
-bool CPlayer::CanBeSignedByTeam(int /*team*/, int /*league*/) const {
-  return !removed && !retired && signingLock == kNoSigningBlock;
-}

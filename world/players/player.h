@@ -365,8 +365,10 @@ class CPlayer : public CPerson {
   // His team and franchise team are both set and differ, and the franchise team is none of the
   // team's parent teams; false when his team record does not exist.
   bool IsOutsideFranchiseSystem() const;
-  // Whether team `team` (negative: any team of league `league`) may sign him now. Only the
-  // person flags and the signing lock are tested yet.
+  // Whether team `team` (negative: any team of league `league`) may sign him now
+  // (playerrelease.cpp): the person flags, rights held in the parent teams' leagues, the
+  // transfer agreement with his franchise league (-2: only 23 June to 31 August), a termination
+  // clause, the signing lock, the age limits and the league's rights rule.
   bool CanBeSignedByTeam(int team, int league) const;
   // He belongs to `team` (franchise or rights), is of the draft's minimum age and has played
   // enough in the team's league: skaters 40 games last season or 70 in all, goalies 10 or 25.
@@ -610,6 +612,16 @@ class CPlayer : public CPerson {
   // Ends his time with his team; `release` writes the "Released" transaction, `keepRights`
   // keeps his rights with the team.
   void ReleaseFromTeam(bool release, bool keepRights);
+
+  // Decisions on contract offers (offerdecisions.cpp)
+  // The daily answer to his open offers: chooses among the agreed ones, counts down the wait
+  // on the chosen one and signs it (an offer sheet where another team holds his rights);
+  // settles his franchise team's extension offers; without an agreed offer his offseason
+  // demands fall 1 % a day.
+  void DecideOnContractOffers();
+  // The offer at `candidate` beats the one at `best`. Both offers' demands are equalised first
+  // (the larger salary and length demand). False for an index outside the list.
+  bool IsBetterOffer(quint16 candidate, quint16 best);
 
   // Player rights, waivers and the franchise roster (playerrights.cpp)
   // Moving him down now needs waivers under his franchise league's exemption tables.

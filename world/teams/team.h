@@ -154,6 +154,12 @@ class CTeam {
   void ReleasePlayer(CPlayer* player, bool payCompensation);
   // The player is on the team's expansion-draft protection list.
   bool IsPlayerProtected(const CPlayer* player) const;
+  // Signing and release support
+  // Empties every slot of the lines, pairs, special units and goalies that holds `playerId`.
+  void RemoveFromLines(qint32 playerId);
+  // The computer, holding the player's rights, matches the offer sheet `offer` he accepted
+  // (world/gm/offersheetdecision.cpp).
+  bool WantsToMatchOfferSheet(CPlayer* player, CContract* offer);
 
   // Roster comparisons (the counts are among the ranking queries below)
   // His age at the first regular-season game of the team's league (today without one) is below
@@ -417,7 +423,6 @@ class CTeam {
   // Signing steps of the computer general manager and the offers (not built yet: neutral).
   // The nation of the team's city; null when a link is missing.
   CNation* GetNation() const;
-  void RemoveFromLines(qint32 playerId);          // his line slots become -1
   void RemoveFromPositionLists(CPlayer* player);  // off goalies, defencemen and forwards
   void AddToFranchiseRoster(CPlayer* player);     // unless he is on it already
   void AssignTrainingFocus(CPlayer* player);      // a training focus when he has none

@@ -42,3 +42,9 @@ qint32 CTeam::GetGeneralManagerIndex() const {
 qint32 CTeam::GetBestScoutIndex(int /*skill*/) const { return kNoIndex; }
 
 qint32 CTeam::GetHeadCoachIndex() const { return kNoIndex; }
+
+qint32 CTeam::GetGmIndex() const {
+  if (GetPersonalByIndex(generalManager)) return generalManager;
+  if (GetPersonalByIndex(headCoach)) return headCoach;
+  return GetGeneralManagerIndex();
+}

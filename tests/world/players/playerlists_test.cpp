@@ -162,8 +162,10 @@ TEST_F(PlayerListsTest, ProtectedAndSignableListsIgnoreTheFilter) {
   EXPECT_TRUE(g_PlayerBrowseList.isEmpty());
   GetPlayerListByKind(kListProtected, t->id, 0, true);
   EXPECT_EQ(Ids(g_PlayerBrowseList), QList<int>{p->id});
+  CPlayer* freeAgent = Add(-1, -1);  // a player under contract with a team is not signable
   GetPlayerListByKind(kListSignable, t->id, 0, true);
-  EXPECT_TRUE(g_PlayerBrowseList.contains(p));
+  EXPECT_TRUE(g_PlayerBrowseList.contains(freeAgent));
+  EXPECT_FALSE(g_PlayerBrowseList.contains(p));
 }
 
 TEST_F(PlayerListsTest, OfferSheetCandidatesOfTheTeamOnTheDayBeforeTheOfferSheetDate) {

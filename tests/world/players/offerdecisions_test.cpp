@@ -1,0 +1,284 @@
+#include "world/players/offerdecisions.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QPair>
+
+#include "fixtures/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+// What the decision signed and the managers it told, by contract index.
+struct Seen {
+  QList<int> signedOffers;
+  QList<QPair<int, int>> declined;  // (chosen, declined)
+  QList<int> chosen;
+  QList<int> offerSheets;
+};
+Seen g_Seen;
+
+void RecordSigning(const CPlayer* /*player*/, const CContract* offer) { g_Seen.signedOffers.append(offer->index); }
+void RecordDeclined(CTeam*, CPlayer*, CLeague*, CContract* chosen, CContract* declined) {
+  g_Seen.declined.append({chosen->index, declined->index});
+}
+void RecordChosen(CPlayer*, CTeam*, CLeague*, CContract* chosen) { g_Seen.chosen.append(chosen->index); }
+void RecordOfferSheet(CTeam*, CPlayer*, CLeague*, CContract* offer) { g_Seen.offerSheets.append(offer->index); }
+
+class OfferDecisions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RandSeedValue(2143);
+    g_Seen = Seen();
+    SetOfferSigningObserver(&RecordSigning);
+    OfferDecisionPosters posters = GetOfferDecisionPosters();
+    posters.offerDeclined = &RecordDeclined;
+    posters.offerChosen = &RecordChosen;
+    posters.offerSheetUpdate = &RecordOfferSheet;
+    SetOfferDecisionPosters(posters);
+    // A free agent: no team, no franchise team, no contract, no rights.
+    p->team = -1;
+    p->franchiseTeamId = -1;
+    p->contracts.clear();
+    p->rights.clear();
+  }
+  void TearDown() override { SetOfferSigningObserver(nullptr); }
+
+  // An agreed open offer of `team` with `days` days to answer.
+  CContract& Offer(const CTeam* team, qint32 salary, qint32 days) {
+    CContract& offer = world.AddContract(p, team->id, CContract::kOpenOffer, {salary, salary});
+    offer.agreed = true;
+    offer.daysToAnswer = days;
+    return offer;
+  }
+
+  FixtureWorld world;
+  ContractWorld w = world.BuildContractWorld();
+  CPlayer* p = w.player;
+};
+
+TEST_F(OfferDecisions, EqualScoresKeepTheEarlierOfferAndSignItWhenTheWaitEnds) {
+  Offer(w.topB, 1500000, 1);
+  Offer(w.topA, 1500000, 1);  // the human team's offer, as good as the first
+  p->DecideOnContractOffers();
+  EXPECT_TRUE(p->contracts.at(0).preferredOffer);
+  EXPECT_FALSE(p->contracts.at(1).preferredOffer);
+  EXPECT_FALSE(p->contracts.at(1).agreed);
+  EXPECT_EQ(p->contracts.at(1).responseLevel, 9);
+  EXPECT_EQ(p->contracts.at(1).moneyVerdict, -1);
+  EXPECT_EQ(p->contracts.at(1).status, CContract::kOpenOffer);  // a human bid stays open
+  EXPECT_EQ(g_Seen.declined, (QList<QPair<int, int>>{{0, 1}}));
+  EXPECT_TRUE(g_Seen.signedOffers.isEmpty());  // one day to wait
+
+  p->DecideOnContractOffers();
+  EXPECT_EQ(p->contracts.at(0).daysToAnswer, 0);
+  EXPECT_EQ(g_Seen.signedOffers, QList<int>{0});
+}
+
+TEST_F(OfferDecisions, OfferOfTheCurrentManagersTeamIsAnnouncedAsChosen) {
+  CPersonal* manager = world.AddHumanManager(w.topA->id);
+  g_CurrentManager = static_cast<quint16>(manager->id);
+  Offer(w.topA, 1500000, 3);
+  p->DecideOnContractOffers();
+  EXPECT_EQ(g_Seen.chosen, QList<int>{0});
+  EXPECT_TRUE(g_Seen.signedOffers.isEmpty());
+}
+
+TEST_F(OfferDecisions, StrongerLeagueWinsOverARicherOffer) {
+  w.europe->prestige = 0.7;
+  Offer(w.euro, 3000000, 5);
+  Offer(w.topB, 1000000, 5);
+  p->DecideOnContractOffers();
+  EXPECT_FALSE(p->contracts.at(0).preferredOffer);
+  EXPECT_TRUE(p->contracts.at(1).preferredOffer);
+
+  // Without the preference the richer offer scores higher.
+  p->prefersStrongerLeague = false;
+  EXPECT_TRUE(p->IsBetterOffer(0, 1));
+  EXPECT_FALSE(p->IsBetterOffer(1, 0));
+  EXPECT_FALSE(p->IsBetterOffer(0, 7));
+}
+
+TEST_F(OfferDecisions, ComparisonEqualisesTheDemands) {
+  struct Case {
+    quint16 lengthA;  // of the euro offer
+    quint16 lengthB;  // of the top-league offer
+    double ability;
+    quint16 expectedA;
+    quint16 expectedB;
+  };
+  const Case cases[] = {
+      {2, 4, 7.0, 4, 4},  // the shorter takes the longer
+      {4, 2, 7.0, 4, 4},
+      {2, 4, 9.0, 1, 4},  // a star asks a weaker league for one year
+      {4, 2, 9.0, 4, 4},  // the top league's offer is not shortened
+  };
+  Offer(w.euro, 1000000, 0);
+  Offer(w.topB, 1000000, 0);
+  for (const Case& c : cases) {
+    CContract& a = p->contracts[0];
+    CContract& b = p->contracts[1];
+    a.salaryDemand = 1200000;
+    b.salaryDemand = 900000;
+    a.lengthDemand = c.lengthA;
+    b.lengthDemand = c.lengthB;
+    p->ability = c.ability;
+    p->IsBetterOffer(0, 1);
+    EXPECT_EQ(p->contracts.at(0).salaryDemand, 1200000);
+    EXPECT_EQ(p->contracts.at(1).salaryDemand, 1200000);
+    EXPECT_EQ(p->contracts.at(0).lengthDemand, c.expectedA) << c.lengthA << " " << c.lengthB << " " << c.ability;
+    EXPECT_EQ(p->contracts.at(1).lengthDemand, c.expectedB) << c.lengthA << " " << c.lengthB << " " << c.ability;
+  }
+}
+
+TEST_F(OfferDecisions, SignNowDaysOfJuly) {
+  struct Case {
+    CTeam* team;
+    qint32 salary;
+    QDate date;
+    bool signs;
+  };
+  const Case cases[] = {
+      {w.topB, 2500000, QDate(2014, 7, 10), true},   // prestige 1.0 above the 2,000,000 average
+      {w.topB, 2000000, QDate(2014, 7, 10), false},  // not above it
+      {w.topB, 2500000, QDate(2014, 7, 22), false},
+      {w.euro, 900000, QDate(2014, 7, 10), false},  // prestige 0.8 at most the 1,000,000 average waits
+      {w.euro, 900000, QDate(2014, 7, 16), true},
+      {w.euro, 900000, QDate(2014, 8, 31), true},
+      {w.euro, 1100000, QDate(2014, 8, 5), false},
+  };
+  for (const Case& c : cases) {
+    p->contracts.clear();
+    p->team = p->franchiseTeamId = -1;  // a free agent again after the last case's signing
+    p->rights.clear();
+    g_Seen = Seen();
+    world.SetWorldDate(c.date);
+    Offer(c.team, c.salary, 5);
+    p->DecideOnContractOffers();
+    EXPECT_EQ(!g_Seen.signedOffers.isEmpty(), c.signs)
+        << c.team->name.toStdString() << " " << c.salary << " " << c.date.toString(Qt::ISODate).toStdString();
+  }
+}
+
+TEST_F(OfferDecisions, SetAsideComputerBidIsWithdrawnOutsideTheSummerOffseason) {
+  struct Case {
+    QDate date;
+    quint16 phase;
+    quint16 status;
+  };
+  const Case cases[] = {
+      {QDate(2014, 10, 20), kPhaseRegularSeason, CContract::kClosedByPlayer},
+      {QDate(2014, 5, 30), kPhaseOffseason, CContract::kClosedByPlayer},
+      {QDate(2014, 7, 1), kPhaseOffseason, CContract::kOpenOffer},
+  };
+  for (const Case& c : cases) {
+    p->contracts.clear();
+    world.SetWorldDate(c.date);
+    w.top->seasonPhase = c.phase;
+    w.topB->openOfferSalaries = 1800000;
+    Offer(w.topA, 1500000, 30);
+    Offer(w.topB, 1500000, 30);
+    p->DecideOnContractOffers();
+    EXPECT_EQ(p->contracts.at(1).status, c.status) << c.date.toString(Qt::ISODate).toStdString();
+    EXPECT_FALSE(p->contracts.at(1).agreed) << c.date.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(w.topB->openOfferSalaries, 300000) << c.date.toString(Qt::ISODate).toStdString();
+  }
+}
+
+TEST_F(OfferDecisions, OfferSheetGoesToAHumanRightsHolder) {
+  p->SetRightsTeam(w.top->id, w.topA->id);
+  p->rightsLeague = w.top->id;
+  w.topA->generalManager = world.AddHumanManager(w.topA->id)->id;
+  Offer(w.topB, 1500000, 0);
+  p->DecideOnContractOffers();
+  EXPECT_TRUE(p->contracts.at(0).offerSheet);
+  EXPECT_EQ(g_Seen.offerSheets, QList<int>{0});
+  EXPECT_TRUE(g_Seen.signedOffers.isEmpty());
+
+  // A computer holder that does not match lets a computer team sign him.
+  p->contracts[0].offerSheet = false;
+  w.topA->humanControlled = false;
+  p->DecideOnContractOffers();
+  EXPECT_EQ(g_Seen.signedOffers, QList<int>{0});
+}
+
+TEST_F(OfferDecisions, NoAgreedOfferLetsOffseasonDemandsFall) {
+  w.top->seasonPhase = kPhaseOffseason;  // poor salary 600,000, minimum 500,000
+  w.europe->seasonPhase = kPhaseOffseason;
+  w.europeRules->minimumSalary = 320000;  // above the poor salary of 300,000
+  p->leagueDemands = {1000000, 150000, 400000};
+  Offer(w.topB, 1500000, 0).agreed = false;
+
+  p->DecideOnContractOffers();
+  EXPECT_EQ(p->leagueDemands, (QList<qint32>{990000, 150000, 396000}));  // the minor league plays
+  for (int day = 0; day < 200; ++day) p->DecideOnContractOffers();
+  EXPECT_EQ(p->leagueDemands, (QList<qint32>{600000, 150000, 320000}));
+
+  p->leagueDemands = {-1};
+  p->DecideOnContractOffers();
+  EXPECT_EQ(p->leagueDemands, QList<qint32>{-1});
+}
+
+class ExtensionOffers : public OfferDecisions {
+ protected:
+  void SetUp() override {
+    OfferDecisions::SetUp();
+    p->team = p->franchiseTeamId = w.topA->id;
+    world.AddContract(p, w.topA->id, CContract::kCurrent, {1000000});
+    CContract& offer = Offer(w.topA, 1100000, 0);
+    offer.fromFranchiseTeam = true;
+    offer.salaryDemand = 4000000;  // far above what the team offers: he refuses
+    offer.lengthDemand = 1;
+    offer.patience = 6;
+    w.topA->openOfferSalaries = 1100000;
+  }
+};
+
+TEST_F(ExtensionOffers, RestrictedPlayerRefusingWaitsForOfferSheets) {
+  p->unrestrictedFreeAgent = false;
+  p->DecideOnContractOffers();
+  const CContract& offer = p->contracts.at(1);
+  EXPECT_EQ(offer.status, CContract::kOpenOffer);
+  EXPECT_TRUE(offer.offerSheet);
+  EXPECT_EQ(offer.patience, 0);
+  EXPECT_TRUE(p->waitsForOfferSheets);
+  EXPECT_EQ(w.topA->openOfferSalaries, 1100000);
+}
+
+TEST_F(ExtensionOffers, UnrestrictedPlayerRefusingClosesTheOffer) {
+  p->unrestrictedFreeAgent = true;
+  p->contentment = 50;
+  p->DecideOnContractOffers();
+  EXPECT_EQ(p->contracts.at(1).status, CContract::kClosedByPlayer);
+  EXPECT_EQ(w.topA->openOfferSalaries, 0);
+  EXPECT_EQ(p->contentment, 35);
+}
+
+TEST_F(ExtensionOffers, OtherTeamsOfferIsChosenWhileHeIsUnderContract) {
+  w.topA->humanControlled = false;
+  p->contracts[1].agreed = false;  // the extension is not on the table
+  Offer(w.topB, 1500000, 2);
+  Offer(w.euro, 1500000, 2);
+  // Both leagues let teams sign players of the top league freely.
+  w.top->perLeagueValues = {-1, -1, -1};
+  w.europe->perLeagueValues = {-1, -1, -1};
+  w.euro->openOfferSalaries = 1500000;
+  p->DecideOnContractOffers();
+  EXPECT_TRUE(p->contracts.at(2).preferredOffer);
+  EXPECT_EQ(p->contracts.at(3).status, CContract::kClosedOffer);
+  EXPECT_EQ(w.euro->openOfferSalaries, 0);
+
+  p->DecideOnContractOffers();
+  p->DecideOnContractOffers();
+  EXPECT_EQ(p->contracts.at(2).daysToAnswer, 0);
+  EXPECT_EQ(g_Seen.signedOffers, QList<int>{2});
+  EXPECT_EQ(p->contracts.at(1).status, CContract::kClosedOffer);  // his old team's offer closes
+}
+}  // namespace
