@@ -580,6 +580,14 @@ class CPlayer : public CPerson {
   // Applies a mood-event request of kind `kind` (0..27).
   void AddMoodEvent(quint16 kind);
 
+  // Signing wishes asked by the organisation rules (signingwishes.cpp). Not built yet: they
+  // never stand in the way (accepts, willing, does not stay in college).
+  bool AcceptsTeamLevel(const CTeam* team) const;
+  bool IsWillingToPlayInTeamRegion(const CTeam* team) const;
+  bool WantsToStayInCollege(const CLeague* league) const;
+  // His amateur status allows the league's kind. Not tested yet: true.
+  bool CanPlayInLeague(const CLeague* league) const;
+
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting
   // lowered in leagues with few fights), energies 100, score 50, penalty timers cleared.

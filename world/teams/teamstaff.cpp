@@ -38,7 +38,3 @@ qint32 CTeam::GetGeneralManagerIndex() const {
   }
   return kNoIndex;
 }
-
-qint32 CTeam::GetBestScoutIndex(int /*skill*/) const { return kNoIndex; }
-
-qint32 CTeam::GetHeadCoachIndex() const { return kNoIndex; }
