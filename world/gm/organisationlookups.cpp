@@ -62,7 +62,8 @@ quint16 FrontOfficeStrength(const CTeam& team, quint16 CPersonal::*skill) {
   if (const CPersonal* manager = GetPersonalByIndex(team.generalManager)) strength += manager->*skill;
   int bestScout = 0;
   for (const CPersonal* staff : g_PersonalList)
-    if (staff && staff->team == team.id && staff->role == kRoleScout) bestScout = std::max<int>(bestScout, staff->*skill);
+    if (staff && staff->team == team.id && staff->role == kRoleScout)
+      bestScout = std::max<int>(bestScout, staff->*skill);
   return static_cast<quint16>(strength + bestScout);
 }
 }  // namespace
@@ -70,21 +71,24 @@ quint16 FrontOfficeStrength(const CTeam& team, quint16 CPersonal::*skill) {
 CPlayer* CTeam::GetBestDefenceman() const {
   CPlayer* best = nullptr;
   CPlayer* second = nullptr;
-  BestTwo(*this, [](const CPlayer& p) { return IsDefencePosition(p.position); }, &best, &second);
+  BestTwo(
+      *this, [](const CPlayer& p) { return IsDefencePosition(p.position); }, &best, &second);
   return best;
 }
 
 CPlayer* CTeam::GetBestGoalie() const {
   CPlayer* best = nullptr;
   CPlayer* second = nullptr;
-  BestTwo(*this, [](const CPlayer& p) { return p.position == kPositionGoalie; }, &best, &second);
+  BestTwo(
+      *this, [](const CPlayer& p) { return p.position == kPositionGoalie; }, &best, &second);
   return best;
 }
 
 CPlayer* CTeam::GetSecondGoalie() const {
   CPlayer* best = nullptr;
   CPlayer* second = nullptr;
-  BestTwo(*this, [](const CPlayer& p) { return p.position == kPositionGoalie; }, &best, &second);
+  BestTwo(
+      *this, [](const CPlayer& p) { return p.position == kPositionGoalie; }, &best, &second);
   return second;
 }
 

@@ -113,5 +113,6 @@ void CTeam::UpdatePositionMarks() {
     }
   }
   // Signed marks kept in 16 bits: a weakness below 0 reads back as qint16.
-  for (int mark = 0; mark < kMarks; ++mark) positionNeeds[mark] = static_cast<quint16>(static_cast<qint16>(marks[mark]));
+  for (int mark = 0; mark < kMarks; ++mark)
+    positionNeeds[mark] = static_cast<quint16>(static_cast<qint16>(marks[mark]));
 }

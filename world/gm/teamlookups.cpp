@@ -150,8 +150,7 @@ const QString& CTeam::GetHtmlLink(bool fullName, bool nicknameOnly, bool onDark)
   const QString style =
       onDark ? QString::fromLatin1(kDarkLinkStyle).arg(QStringLiteral("#ffffff")) : QString::fromLatin1(kLinkStyle);
   QString& text = ring.Next();
-  text = QStringLiteral("<a href=team#") + QString::number(id) + style + shown.toHtmlEscaped() +
-         QStringLiteral("</a>");
+  text = QStringLiteral("<a href=team#") + QString::number(id) + style + shown.toHtmlEscaped() + QStringLiteral("</a>");
   return text;
 }
 

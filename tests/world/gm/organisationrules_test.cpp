@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
@@ -235,6 +237,64 @@ TEST(OrganisationRules, FullNameOfASeasonAndTopPlayers) {
   EXPECT_EQ(team->GetTopPlayersAverage(), 0.0) << "no players";
   for (int i = 1; i <= 20; ++i) world.AddPlayer(team->id)->ability = i;
   EXPECT_DOUBLE_EQ(team->GetTopPlayersAverage(), 13.0) << "the mean of 6 .. 20";
+}
+
+TEST(OrganisationRules, SigningAndTransferEligibility) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 0);
+  world.SetWorldDate(QDate(2014, 10, 1));
+  CTeam* rival = world.AddTeam(w.league->id);
+  CPlayer* freeAgent = world.AddPlayer(-1, -1);
+  EXPECT_FALSE(w.team->IsPlayerAvailableToSign(nullptr, true));
+  EXPECT_TRUE(w.team->IsPlayerAvailableToSign(freeAgent, false));
+  freeAgent->retired = true;
+  EXPECT_FALSE(w.team->IsPlayerAvailableToSign(freeAgent, false));
+  freeAgent->retired = false;
+  CDraft* initial = world.AddDraft();
+  w.league->initialDraftIndex = initial->id;
+  g_WorldState->MultipleManagers = true;
+  EXPECT_FALSE(w.team->IsPlayerAvailableToSign(freeAgent, false)) << "an online league before its initial draft";
+  initial->isConcluded = true;
+  EXPECT_TRUE(w.team->IsPlayerAvailableToSign(freeAgent, false));
+
+  CPlayer* rivalPlayer = world.AddPlayer(rival->id);
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(nullptr));
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(freeAgent)) << "plays for nobody";
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(world.AddPlayer(w.team->id))) << "already his";
+  EXPECT_TRUE(w.team->CanMakeTransferOffer(rivalPlayer));
+  w.rules->hasTransferDeadline = true;
+  w.rules->transferDeadline = QDate(2014, 9, 30);
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(rivalPlayer)) << "past the deadline";
+  w.rules->transferDeadline = QDate(2014, 10, 1);
+  EXPECT_TRUE(w.team->CanMakeTransferOffer(rivalPlayer));
+  w.rules->leagueRights = true;
+  rivalPlayer->rights.append(qMakePair(w.league->id, rival->id));
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(rivalPlayer)) << "the rival holds his rights";
+  rivalPlayer->rights.first().second = w.team->id;
+  EXPECT_TRUE(w.team->CanMakeTransferOffer(rivalPlayer));
+
+  EXPECT_TRUE(w.team->CanPlayerJoinRoster(rivalPlayer));
+  rivalPlayer->removed = true;
+  EXPECT_FALSE(w.team->CanPlayerJoinRoster(rivalPlayer));
+  EXPECT_FALSE(world.AddTeam(-1)->CanPlayerJoinRoster(freeAgent)) << "no league";
+}
+
+TEST(OrganisationRules, PayrollRoomAndPendingPayments) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 0);
+  w.team->payrollBudget = 10000000;
+  w.team->transferFeesReceived = 500000;
+  w.team->transferFeesPaid = 200000;
+  w.team->compensationSchedule[0] = 100000;
+  w.team->openOfferSalaries = 1000000;
+  w.team->playerExpenses = 3000000;
+  w.team->playerExpensesAccumulator = 1234.9;
+  w.team->staffExpensesAccumulator = 10.5;
+  w.team->BookPendingPayments();
+  EXPECT_EQ(w.team->playerExpenses, 3001234);
+  EXPECT_EQ(w.team->staffExpenses, 10);
+  EXPECT_EQ(w.team->playerExpensesAccumulator, 0.0);
+  EXPECT_EQ(w.team->GetPayrollRoom(true), 10000000 + 500000 - 100000 - 200000 - 1000000 - 3001234);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(RosterSufficiency, TargetAndPlayableRosters) {
 
 // Groups of the given sizes with the overall values given per group.
 void FillGroups(FixtureWorld& world, CTeam* team, const QList<int>& sizes, const QList<quint16>& values) {
-  const int positions[] = {kPositionGoalie,  kPositionLeftDefence, kPositionRightDefence,
+  const int positions[] = {kPositionGoalie,   kPositionLeftDefence, kPositionRightDefence,
                            kPositionLeftWing, kPositionCentre,      kPositionRightWing};
   team->goalies.clear();
   team->defencemen.clear();

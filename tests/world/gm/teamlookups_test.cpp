@@ -25,11 +25,10 @@ TEST(TeamLookups, AttendanceMovesByTheRegulationWinShare) {
     quint16 wins, losses, overtimeWins;
     qint32 before, after;
   } rows[] = {
-      {true, 0, 0, 0, 1000, 500},   // no games: share 0
-      {false, 0, 0, 0, 1000, 440},  // no games, no draws
-      {false, 10, 0, 0, 1000, 1440},
-      {true, 5, 0, 5, 1000, 1000},  // overtime wins are no regulation wins
-      {true, 0, 8, 0, 300, 0},      // never below 0
+      {true, 0, 0, 0, 1000, 500},                                  // no games: share 0
+      {false, 0, 0, 0, 1000, 440},                                 // no games, no draws
+      {false, 10, 0, 0, 1000, 1440}, {true, 5, 0, 5, 1000, 1000},  // overtime wins are no regulation wins
+      {true, 0, 8, 0, 300, 0},                                     // never below 0
   };
   for (const auto& row : rows) {
     rules->overtimeDraw = row.draws;
@@ -53,8 +52,10 @@ TEST(TeamLookups, AverageAttendanceOfPlayedRegularSeasonGames) {
     int home, away, type;
     bool played;
     qint32 attendance;
-  } games[] = {{team->id, other->id, 0, true, 9000},  {team->id, other->id, 0, true, 8001},
-               {team->id, other->id, 0, false, 500},  {team->id, other->id, 4, true, 100},
+  } games[] = {{team->id, other->id, 0, true, 9000},
+               {team->id, other->id, 0, true, 8001},
+               {team->id, other->id, 0, false, 500},
+               {team->id, other->id, 4, true, 100},
                {other->id, team->id, 0, true, 12000}};
   for (const auto& g : games) {
     CGame* game = world.AddScheduleGame(league, QDate(2014, 10, 5), g.home, g.away, g.type);
@@ -102,8 +103,7 @@ TEST(TeamLookups, HeadCoachIndex) {
     QList<int> roles;
     int expected;  // position in `roles`, -1 none
   } rows[] = {
-      {{}, -1}, {{1, 2}, 1},     {{2, 2}, 1},       {{1}, 0}, {{5}, 0},
-      {{5, 4}, 1},  // the best scout before the assistant
+      {{}, -1}, {{1, 2}, 1}, {{2, 2}, 1}, {{1}, 0}, {{5}, 0}, {{5, 4}, 1},  // the best scout before the assistant
   };
   for (const auto& row : rows) {
     FixtureWorld world;
