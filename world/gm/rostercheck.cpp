@@ -2,5 +2,3 @@
 #include "world/teams/team.h"
 
 void CTeam::KiCheckRoster(bool /*fullCheck*/) {}
-
-bool CTeam::HasMinimumPlayers() const { return true; }

@@ -1,8 +1,6 @@
 // Computer general manager steps of a signing; neutral until they are built.
 #include "world/teams/team.h"
 
-CNation* CTeam::GetNation() const { return nullptr; }
-
 void CTeam::RemoveFromPositionLists(CPlayer* /*player*/) {}
 
 void CTeam::AddToFranchiseRoster(CPlayer* /*player*/) {}

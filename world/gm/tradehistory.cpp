@@ -1,17 +1,72 @@
 #include "world/gm/tradehistory.h"
 
 #include <QDataStream>
+#include <QStringList>
 
 #include "world/gm/tradehistoryfileversions.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
+#include "world/records/base/wordtables.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
 
 namespace {
 // Smallest stream size of one entry: id, a Qt 4.8 date, four values and ten empty lists.
 constexpr qint64 kTradeHistoryMinBytes = 4 + 4 + 4 * 4 + 10 * 4;
+
+const char kLinkStyle[] = " style=\"color: #0171A5;text-decoration:none;font-weight:bold\">";
+const char kRetiredLinkStyle[] = " style=\"color: #6FD0FC;text-decoration:none;font-weight:bold\">";
+
+// The team's link with its full name of the season the date falls in (the current name for a
+// date after the current season's June).
+QString TeamLink(qint32 teamIndex, const QDate& date) {
+  const CTeam* team = GetTeamByIndex(teamIndex);
+  if (!team) return QString();
+  const int currentSeason = g_WorldState ? g_WorldState->Season : date.year();
+  const bool current = date.year() > currentSeason || (date.year() == currentSeason && date.month() > 6);
+  const int season = date.month() < 7 ? date.year() - 1 : date.year();
+  return QStringLiteral("<a href=team#") + QString::number(team->id) + QLatin1String(kLinkStyle) +
+         team->GetFullName(current ? -1 : season).toHtmlEscaped() + QStringLiteral("</a>");
+}
+
+QString PersonLink(const CPlayer* person, bool retired) {
+  const bool staff = person->role != -1;
+  const char* anchor = retired ? (staff ? "<a href=personal_retired#" : "<a href=player_retired#")
+                               : (staff ? "<a href=personal#" : "<a href=player#");
+  return QLatin1String(anchor) + QString::number(person->id) + QLatin1String(retired ? kRetiredLinkStyle : kLinkStyle) +
+         person->GetShortName().toHtmlEscaped() + QStringLiteral("</a>");
+}
+
+void AppendLinks(QStringList& out, const QList<qint32>& ids, bool retired) {
+  for (qint32 personId : ids)
+    if (const CPlayer* person = retired ? GetRetiredPlayerByIndex(personId) : GetPlayerByIndex(personId))
+      out << PersonLink(person, retired);
+}
+
+// What one side received: players, then "Rights: " and the rights, then the picks.
+QString ReceivedText(const QList<qint32>& players, const QList<qint32>& retiredPlayers, const QList<qint32>& rights,
+                     const QList<qint32>& retiredRights, const QList<qint32>& picks) {
+  QStringList playerLinks;
+  AppendLinks(playerLinks, players, false);
+  AppendLinks(playerLinks, retiredPlayers, true);
+  QString text = playerLinks.join(QStringLiteral(", "));
+  QStringList rightsLinks;
+  AppendLinks(rightsLinks, rights, false);
+  AppendLinks(rightsLinks, retiredRights, true);
+  if (!rightsLinks.isEmpty())
+    text += (playerLinks.isEmpty() ? QStringLiteral("Rights: ") : QStringLiteral(", Rights: ")) +
+            rightsLinks.join(QStringLiteral(", "));
+  bool listed = !playerLinks.isEmpty() || !rightsLinks.isEmpty();
+  for (qint32 pick : picks) {
+    if (listed) text += QStringLiteral(", ");
+    text += GetPickRoundText(pick + 1);
+    listed = true;
+  }
+  return text;
+}
 
 void AppendPickIndexes(QList<qint32>& out, const QList<qint32>& pairs) {
   for (int i = 0; i + 1 < pairs.size(); i += 2) out << pairs.at(i);
@@ -73,6 +128,16 @@ CTradeTransaction CTradeHistoryEntry::GetTransaction(const CPlayer* p) const {
   line.toTeam = fromOne ? teamTwo : teamOne;
   line.fromTeam = fromOne ? teamOne : teamTwo;
   return line;
+}
+
+QString CTradeHistoryEntry::GetHtmlDescription() const {
+  QString text = isTransfer ? QStringLiteral("TRANSFER: ") : QStringLiteral("TRADE: ");
+  text += TeamLink(teamOne, date) + QStringLiteral(" get ") +
+          ReceivedText(playersTwo, retiredPlayersTwo, rightsTwo, retiredRightsTwo, picksTwo);
+  if (!isTransfer)
+    text += QStringLiteral("  /  ") + TeamLink(teamTwo, date) + QStringLiteral(" get ") +
+            ReceivedText(playersOne, retiredPlayersOne, rightsOne, retiredRightsOne, picksOne);
+  return text;
 }
 
 void CTradeHistoryEntry::MoveToRetired(qint32 activeId, qint32 retiredId) {

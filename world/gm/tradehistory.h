@@ -30,6 +30,9 @@ class CTradeHistoryEntry {
   // Players of playersOne then playersTwo; ids that no longer resolve are skipped.
   QList<CPlayer*> GetActivePlayers() const;
   CTradeTransaction GetTransaction(const CPlayer* player) const;
+  // "TRADE: " (or "TRANSFER: ") with team one's link, " get " and what it received, then for a
+  // trade "  /  " and the same for team two. Team names as of the entry's season.
+  QString GetHtmlDescription() const;
   // A player retired: the first active list that holds activeId gives it up and the
   // matching retired list gets retiredId.
   void MoveToRetired(qint32 activeId, qint32 retiredId);

@@ -603,11 +603,6 @@ class CPlayer : public CPerson {
   // Moves him from `team` to the junior team holding his rights. Not built yet: false.
   bool SendDownToJuniorTeam(CTeam* team);
 
-  // Signing wishes the offer rules ask (signingwishes.cpp). Not weighed yet: no objection.
-  bool AcceptsTeamLevel(const CTeam* team) const;             // the team's level against his organisation's best
-  bool IsWillingToPlayInTeamRegion(const CTeam* team) const;  // a team abroad
-  bool WantsToStayInCollege(const CLeague* league) const;     // a college player stays this year
-
   // Signing eligibility and release (playerrelease.cpp)
   // Ends his time with his team; `release` writes the "Released" transaction, `keepRights`
   // keeps his rights with the team.
@@ -663,6 +658,12 @@ class CPlayer : public CPerson {
   // Books one day of his current salary to his franchise team; the team's day payroll (0
   // without a franchise team; unchanged without a contract).
   qint32 PayDailySalary();
+
+  // Signing wishes asked by the organisation rules (signingwishes.cpp). Not built yet: they
+  // never stand in the way (accepts, willing, does not stay in college).
+  bool AcceptsTeamLevel(const CTeam* team) const;
+  bool IsWillingToPlayInTeamRegion(const CTeam* team) const;
+  bool WantsToStayInCollege(const CLeague* league) const;
 
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting

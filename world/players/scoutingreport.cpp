@@ -41,3 +41,6 @@ void CScoutingReport::Write(QDataStream& out) const {
 
 void CScoutingReport::Compose(CPlayer* /*player*/, CTeam* /*team*/, CPersonal* /*scout*/, bool /*fromPlayerError*/,
                               bool /*stampDate*/) {}
+
+void CScoutingReport::UpdateEstimates(CPlayer* /*player*/, CTeam* /*team*/, double /*abilityAccuracy*/,
+                                      double /*potentialAccuracy*/) {}

@@ -19,6 +19,10 @@ class CScoutingReport {
   // Not composed yet: changes nothing.
   void Compose(CPlayer* player, CTeam* team, CPersonal* scout, bool fromPlayerError, bool stampDate);
 
+  // The light update for a player turning up where the team's scouts work, with the two
+  // accuracies in percent. Not built yet: changes nothing.
+  void UpdateEstimates(CPlayer* player, CTeam* team, double abilityAccuracy, double potentialAccuracy);
+
   double abilityEstimate = 0.0;    // star scale 1..11, as the report team sees it
   double potentialEstimate = 0.0;  // never below the ability estimate once composed
   qint32 teamId = kNoIndex;        // the team that holds the report

@@ -54,28 +54,7 @@ CScoutingReport* CTeam::FindScoutingReport(const CPlayer* player) const {
   return nullptr;
 }
 
-bool CTeam::IsAreaHandledByAi(int /*area*/) const { return !humanControlled; }
-
 bool CTeam::GetSeasonResults(int /*season*/, quint16 /*counts*/[7]) const { return false; }
-
-QString CTeam::GetFullName(int season) const {
-  QString teamName = name;
-  QString teamNickname = nickname;
-  const bool current = season == -1 || (g_WorldState && season == g_WorldState->Season);
-  const auto past = std::find_if(history.cbegin(), history.cend(), [season](const CTeamHistoryEntry* entry) {
-    return entry && static_cast<quint16>(entry->season) == static_cast<quint16>(season);
-  });
-  if (!current && past != history.cend()) {
-    teamName = (*past)->seasonName;
-    teamNickname = (*past)->seasonNickname;
-  }
-  if (teamNickname.isEmpty()) return teamName;
-  return nicknameFirst ? teamNickname + QLatin1Char(' ') + teamName : teamName + QLatin1Char(' ') + teamNickname;
-}
-
-bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool /*strict*/) const {
-  return player && player->CanBeSignedByTeam(id, league);
-}
 
 bool CTeam::IsPlayerProtected(const CPlayer* player) const {
   return player && protectionList.contains(const_cast<CPlayer*>(player));
@@ -93,11 +72,4 @@ QList<CTeam*> ParentTeamsOf(const CTeam& team) {
   for (qint32 parent : team.parentTeams)
     if (CTeam* p = GetTeamByIndex(parent)) parents.append(p);
   return parents;
-}
-
-int FarmTeamIndexOf(const CTeam& team, int n) {
-  int seen = 0;
-  for (const CTeam* other : g_TeamList)
-    if (other && IsParentTeamOf(*other, team.id) && ++seen == n) return other->id;
-  return kNoIndex;
 }

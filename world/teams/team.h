@@ -29,8 +29,8 @@ class CTeam {
   void SetDefaultZoneTable();
 
   // The computer handles management area `area` (0 lineup, 1 roster moves, 2 transactions,
-  // 3 trades, 4 tactics, 5 draft, 6 scouting, 7 training). The manager's delegation is not
-  // kept yet: a human-run team handles every area itself.
+  // 3 trades, 4 tactics, 5 draft, 6 scouting, 7 training): by the human general manager's keep
+  // flags, else by a human parent-team manager's table for this team.
   bool IsAreaHandledByAi(int area) const;
   // The team's general manager (GetGmIndex) is a human manager.
   bool IsHumanControlled() const;
@@ -93,13 +93,11 @@ class CTeam {
   // nickname; of `season` from its history entry (the current name when there is none), of
   // the current season for -1.
   QString GetFullName(int season = -1) const;
-  // The name, or the nickname when `nameOnly` is false and the team always shows its nickname.
-  QString GetName(bool nameOnly) const { return !nameOnly && alwaysNickname ? nickname : name; }
   // The average attendance the team's figures are built on.
   qint32 GetAttendanceBase() const { return averageAttendance; }
-  // Whether the team may offer the player a contract now. Only the player's own signing test
-  // (CPlayer::CanBeSignedByTeam) is asked yet; `strict` is not read.
-  bool IsPlayerAvailableToSign(const CPlayer* player, bool strict) const;
+  // Whether the team may offer the player a contract now (offer sheets count with
+  // `allowOfferSheets`, for a computer team only while its offer-sheet flag is set).
+  bool IsPlayerAvailableToSign(const CPlayer* player, bool allowOfferSheets) const;
   // Team contract offers, rights and offer sheets (teamoffers.cpp)
   // Index in the player's contracts of this team's first open offer to him; -1 when none.
   int GetContractOffer(int playerIndex) const;
@@ -268,11 +266,11 @@ class CTeam {
   // Personnel index of the first active staff member of this team in role 0 or 1; -1 when
   // none, and always while the job is offered to a manager.
   qint32 GetGeneralManagerIndex() const;
-  // Personnel index of the team's best scout by scouting skill `skill` (0 or 1); -1 when none.
-  // Not looked up yet: always -1.
+  // Personnel index of the team's best scout by scouting skill `skill` (0 ability, else
+  // potential), the first of equals; -1 when none.
   qint32 GetBestScoutIndex(int skill) const;
-  // Personnel index of the team's head coach, else its assistant coach, else a scout; -1 when
-  // none. Not looked up yet: always -1.
+  // Personnel index of the team's (last) head coach, else the GM, best scout or assistant
+  // (world/gm/teamlookups.cpp); -1 when none.
   qint32 GetHeadCoachIndex() const;
 
   // Staff quality by area (staffquality.cpp)
@@ -294,15 +292,16 @@ class CTeam {
 
   bool HasParentTeam() const;  // one of the parent-team slots is set
 
-  // Texts and figures of the news and the text templates (teamnewsqueries.cpp). Not built yet:
-  // they give the neutral answer (empty text, no player, 0).
+  // Texts and figures of the news and the text templates (teamnewsqueries.cpp).
   // The team's link in message bodies; nicknameMode 0 the name, 1 with the nickname, 2 the
   // nickname only.
   QString GetHtmlLink(int nicknameMode) const;
-  CPlayer* GetBestPlayer() const;
-  CPlayer* GetBestProspect() const;
-  // The payroll of this season (or the next), by salaries or by cap hits.
-  qint32 GetPayroll(bool thisSeason, bool byCapHits) const;
+  CPlayer* GetBestPlayer() const;    // GetBestPlayerAtPosition(-1)
+  CPlayer* GetBestProspect() const;  // GetTopProspect()
+  // (true, false) the season's cost; (false, false) the salaries of the players who play for
+  // the team; (true, true) the cap payroll, injury-list cap hits counted only up to the floor.
+  qint32 GetPayroll(bool capHits, bool capMode) const;
+  // The owner's goal level as text (world/gm/teamlookups.cpp).
   QString GetOwnerGoalText() const;
 
   // Lineup: dressed players, line builder and lineup check (lineupslots.cpp, linebuilder.cpp,
@@ -393,21 +392,87 @@ class CTeam {
   // The team's city becomes the first city whose id is `key`; -1 when none.
   void SetCityByKey(qint32 key);
 
-  // Computer general manager money rules (world/gm/organisationrules.cpp).
-  // The salary cap the team works under; 0 without one. Not built yet: the rules' cap.
-  qint32 GetSalaryCap(bool taper, bool expand) const;
+  // Organisation rules (world/gm/organisationrules.cpp). Money in whole units.
+  // The cap the team works under; 0 without one. In the regular season the stored cap of the
+  // season; otherwise the rules' cap, with `cushion` plus 10 percent, which with `taper` shrinks
+  // for a computer team from July on as the first regular-season game nears.
+  qint32 GetSalaryCap(bool taper, bool cushion) const;
   // 1 (top fifth) .. 5 of the team in its conference table. Not built yet: always 3.
   quint16 GetStandingFifth() const;
-
-  // Organisation rules (world/gm/organisationrules.cpp)
-  // Staff-list index of the team's first assistant coach; -1 when none.
+  qint32 GetPayrollRoom(bool byPlayer) const;
+  quint16 CountContractsForMaximum(bool countAll) const;
+  // Room for `n` more contracts under the rules' contract maximum (0 or 99: no limit).
+  bool HasContractRoom(int n, bool countAll) const;
+  // Players whose franchise team is this team, tryouts excluded.
+  quint16 GetContractCount() const;
+  void GetContractedPlayers(QList<CPlayer*>& out) const;
+  bool CanPlayerJoinRoster(const CPlayer* player) const;
+  bool CanMakeTransferOffer(const CPlayer* player) const;
+  // Staff-list indexes; -1 when none.
   qint32 GetAssistantCoachIndex() const;
-  // Staff-list index of the team's first owner; -1 when none.
   qint32 GetOwnerIndex() const;
   // The longest contract in years the team may offer the player (byRosterSize: the overage
-  // quota counts only when full; nextSeason: for a contract starting next season). Not lowered
-  // by the rules yet: 10 for any player, 0 without one.
+  // quota counts only when full; nextSeason: for a contract starting next season); 0 without one.
   quint16 GetMaxContractLength(const CPlayer* player, bool byRosterSize, bool nextSeason) const;
+  // `teamId` (0 or more) stands in one of the parent slots.
+  bool IsParentTeam(int teamId) const;
+  // Team-list index of the n-th team (from 1) naming this team as a parent (in slots 1 and 2
+  // only while that team is active); -1 when there are fewer.
+  qint32 GetFarmTeamIndex(int n) const;
+  QList<CTeam*> GetFarmTeams(bool playableOnly) const;
+  // Mean true ability of the 15 best players who play for the team; 0 without players.
+  double GetTopPlayersAverage() const;
+  // The nation of the team's city; null when a link is missing.
+  CNation* GetNation() const;
+  // A human-run team's light scouting report on a player turning up where its scouts work.
+  void GenerateScoutReport(CPlayer* player);
+  // Adds the pending salary and other amounts to the paid counters and clears them.
+  void BookPendingPayments();
+  // The team holds a pre-agreement with the player. Not kept yet: false.
+  bool HasPreAgreement(const CPlayer* player) const;
+  // Recounts the three active-roster position lists. Not built yet: the lists stay as they are.
+  void UpdateRosterCounts(bool full);
+
+  // Organisation lookups and scouting coverage (world/gm/organisationlookups.cpp). Organisation
+  // players: the franchise roster, then the parent teams' franchise-roster players who play
+  // for this team; estimates as this team sees them; null when none qualifies.
+  CPlayer* GetBestDefenceman() const;
+  CPlayer* GetBestGoalie() const;
+  CPlayer* GetSecondGoalie() const;
+  CPlayer* GetTopProspect() const;
+  CPlayer* GetBestFranchiseGoalie() const;
+  CRegion* GetHomeScoutingRegion() const;
+  CContinent* GetHomeContinent() const;
+  bool HasScoutOnTarget(double value) const;
+  bool CountScoutsOnTarget(double value, bool flag, int count) const;
+  void UpdateScoutingPotentialStrength();
+  void UpdateScoutingAbilityStrength();
+
+  // Team lookups and texts (world/gm/teamlookups.cpp)
+  quint16 GetActiveRosterCount() const;
+  // Removes every report written for this team from the players' report lists.
+  void RemoveScoutingReports();
+  // Sum of this team's ability estimates of the 15 best candidates by true ability.
+  double GetRosterStrength() const;
+  // The candidate of highest ability estimate at `position` (-1 any), tryouts excluded.
+  CPlayer* GetBestPlayerAtPosition(int position) const;
+  // Total (or mean) attendance of the played regular-season home (or away) games.
+  qint32 GetAverageAttendance(bool total, bool home) const;
+  // The name, or the nickname when `nameOnly` is false and the team always shows its nickname.
+  QString GetName(bool nameOnly) const;
+  // A team link from a ring of three texts: valid until three further links are built.
+  const QString& GetHtmlLink(bool fullName, bool nicknameOnly, bool onDark) const;
+  QString GetDraftPickName(quint16 index) const;
+  QString GetDraftPickText(quint16 index, bool first) const;
+  // Moves the average attendance by the season's regulation-win share (clamped at 0).
+  void UpdateAverageAttendance();
+
+  // Roster sufficiency and position marks (world/gm/rostersufficiency.cpp)
+  // At least 2 goalies, 4 defencemen and 9 forwards dressed, fit and playing for the team.
+  bool HasMinimumPlayers() const;
+  bool HasTargetRoster();
+  bool HasPlayableRoster();
+  void UpdatePositionMarks();
 
   // Player role codes (world/gm/playerroles.cpp)
   // The major role (player type 0..14) a player joining the team would get, and the
@@ -421,8 +486,6 @@ class CTeam {
   void UpdateHotSeatAfterGame(bool won);
 
   // Signing steps of the computer general manager and the offers (not built yet: neutral).
-  // The nation of the team's city; null when a link is missing.
-  CNation* GetNation() const;
   void RemoveFromPositionLists(CPlayer* player);  // off goalies, defencemen and forwards
   void AddToFranchiseRoster(CPlayer* player);     // unless he is on it already
   void AssignTrainingFocus(CPlayer* player);      // a training focus when he has none
@@ -432,9 +495,6 @@ class CTeam {
   // The computer's roster check: compares the goalies, defencemen and forwards with the needs
   // and limits, sends surplus players down and fills holes. Not built yet: changes nothing.
   void KiCheckRoster(bool fullCheck);
-  // The organisation holds at least 2 goalies, 4 defencemen and 9 forwards fit to play. Not
-  // built yet: always true, so that callers go on as without the test.
-  bool HasMinimumPlayers() const;
 
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index
@@ -505,7 +565,7 @@ class CTeam {
   qint32 activeCapTotal = 0;
   quint16 prospectCount = 0;
   quint16 foreignerCount = 0;
-  quint16 positionNeeds[kPositionNeedCount] = {1, 1, 1, 1, 1, 1};
+  quint16 positionNeeds[kPositionNeedCount] = {1, 1, 1, 1, 1, 1};  // position marks G, LD, RD, LW, C, RW
   qint32 offerAllowance = 0;
   quint16 averageOverallRating = 0;
   qint32 regionId = kNoIndex;  // home region

@@ -1,9 +1,9 @@
-// Texts and figures of a team that the news and the text templates ask for. Not built yet:
-// each gives the neutral answer.
+// Texts and figures of a team that the news and the text templates ask for.
 #include "world/teams/team.h"
 
-QString CTeam::GetHtmlLink(int) const { return {}; }
-CPlayer* CTeam::GetBestPlayer() const { return nullptr; }
-CPlayer* CTeam::GetBestProspect() const { return nullptr; }
-qint32 CTeam::GetPayroll(bool, bool) const { return 0; }
-QString CTeam::GetOwnerGoalText() const { return {}; }
+QString CTeam::GetHtmlLink(int nicknameMode) const {
+  if (nicknameMode == 2) return GetHtmlLink(false, true, false);
+  return GetHtmlLink(nicknameMode == 1, false, false);
+}
+CPlayer* CTeam::GetBestPlayer() const { return GetBestPlayerAtPosition(-1); }
+CPlayer* CTeam::GetBestProspect() const { return GetTopProspect(); }

@@ -38,13 +38,3 @@ qint32 CTeam::GetGeneralManagerIndex() const {
   }
   return kNoIndex;
 }
-
-qint32 CTeam::GetBestScoutIndex(int /*skill*/) const { return kNoIndex; }
-
-qint32 CTeam::GetHeadCoachIndex() const { return kNoIndex; }
-
-qint32 CTeam::GetGmIndex() const {
-  if (GetPersonalByIndex(generalManager)) return generalManager;
-  if (GetPersonalByIndex(headCoach)) return headCoach;
-  return GetGeneralManagerIndex();
-}

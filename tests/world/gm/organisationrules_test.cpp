@@ -1,10 +1,207 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
 
 namespace {
+
+struct CapLeague {
+  CLeague* league = nullptr;
+  CLeagueRules* rules = nullptr;
+  CTeam* team = nullptr;
+};
+
+CapLeague BuildCapLeague(FixtureWorld& world, qint32 cap) {
+  CapLeague w;
+  w.rules = world.AddRules();
+  w.rules->salaryCap = cap;
+  w.league = world.AddLeague(QStringLiteral("Cap League"));
+  w.league->rulesIndex = static_cast<quint16>(w.rules->id);
+  w.team = world.AddTeam(w.league->id);
+  w.team->seasonSalaryCap = 4800000;
+  return w;
+}
+
+TEST(OrganisationRules, SalaryCapByPhaseTaperAndCushion) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 5000000);
+  world.SetWorldDate(QDate(2014, 10, 1));
+  world.AddScheduleGame(w.league, QDate(2014, 10, 11), w.team->id, w.team->id);  // 10 days ahead
+
+  w.league->seasonPhase = kPhaseRegularSeason;
+  EXPECT_EQ(w.team->GetSalaryCap(true, true), 4800000) << "the stored cap of the season";
+
+  w.league->seasonPhase = kPhasePreseason;
+  EXPECT_EQ(w.team->GetSalaryCap(false, true), 5500000);
+  EXPECT_EQ(w.team->GetSalaryCap(true, true), 5250000) << "10 days before the first game";
+  EXPECT_EQ(w.team->GetSalaryCap(false, false), 5000000);
+  w.team->humanControlled = true;
+  EXPECT_EQ(w.team->GetSalaryCap(true, true), 5500000) << "a human team keeps the full cushion";
+  w.team->humanControlled = false;
+
+  const struct {
+    QDate today;
+    qint32 cap;
+  } taper[] = {{QDate(2014, 10, 4), 5125000},
+               {QDate(2014, 10, 12), 5125000},
+               {QDate(2014, 9, 22), 5375000},
+               {QDate(2014, 9, 10), 5500000},
+               {QDate(2014, 6, 30), 5500000}};
+  for (const auto& row : taper) {
+    world.SetWorldDate(row.today);
+    EXPECT_EQ(w.team->GetSalaryCap(true, true), row.cap) << row.today.toString(Qt::ISODate).toStdString();
+  }
+
+  for (qint32 none : {0, -1}) {
+    w.rules->salaryCap = none;
+    for (quint16 phase : {0, 2})
+      for (bool taperFlag : {false, true})
+        for (bool cushion : {false, true}) {
+          w.league->seasonPhase = phase;
+          EXPECT_EQ(w.team->GetSalaryCap(taperFlag, cushion), 0);
+        }
+  }
+}
+
+TEST(OrganisationRules, CapPayrollCountsInjuryListOnlyUpToTheFloor) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 5000000);
+  w.rules->salaryFloor = 3000000;
+  CPlayer* active = world.AddPlayer(w.team->id);
+  world.AddContract(active, w.team->id, CContract::kCurrent, {2000000});
+  CPlayer* injured = world.AddPlayer(w.team->id);
+  world.AddContract(injured, w.team->id, CContract::kCurrent, {1500000});
+  injured->rosterStatus = kRosterInjuryReserve;
+  CPlayer* tryout = world.AddPlayer(w.team->id);
+  world.AddContract(tryout, w.team->id, CContract::kCurrent, {900000}).type = CContract::kTryout;
+
+  EXPECT_EQ(w.team->GetPayroll(true, true), 3000000) << "2,000,000 + 1,500,000 capped at the floor";
+  w.rules->salaryFloor = 1000000;
+  EXPECT_EQ(w.team->GetPayroll(true, true), 2000000) << "at or above the floor the injury list is not counted";
+  w.rules->salaryFloor = 3000000;
+  w.team->compensationSchedule[0] = 1000000;
+  EXPECT_EQ(w.team->GetPayroll(true, true), 2000000) << "this season's compensation reaches the floor";
+  EXPECT_EQ(w.team->GetPayroll(false, false), 3500000) << "plain salaries of every status, no tryout";
+}
+
+TEST(OrganisationRules, ContractRoomUnderTheMaximum) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 0);
+  w.rules->contractMaximum = 50;
+  EXPECT_TRUE(w.team->HasContractRoom(500, true)) << "no contract yet";
+  for (int i = 0; i < 48; ++i) world.AddPlayer(w.team->id);
+  world.AddPlayer(w.team->id)->retired = true;
+  world.AddPlayer(-1, w.team->id);  // plays nowhere: only countAll counts him
+  EXPECT_TRUE(w.team->HasContractRoom(2, false));
+  EXPECT_FALSE(w.team->HasContractRoom(3, false));
+  EXPECT_FALSE(w.team->HasContractRoom(2, true));
+  EXPECT_EQ(w.team->CountContractsForMaximum(true), 49);
+  EXPECT_EQ(w.team->GetContractCount(), 49);
+  for (quint16 none : {0, 99}) {
+    w.rules->contractMaximum = none;
+    EXPECT_TRUE(w.team->HasContractRoom(1000, true));
+  }
+}
+
+TEST(OrganisationRules, MaxContractLength) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 0);
+  world.SetWorldDate(QDate(2014, 10, 1));
+  CPlayer* young = world.AddPlayer(w.team->id);
+  young->birthDate = QDate(1994, 3, 1);  // 20 this year
+  CPlayer* outsider = world.AddPlayer(-1, -1);
+  outsider->birthDate = QDate(1994, 3, 1);
+  EXPECT_EQ(w.team->GetMaxContractLength(nullptr, false, false), 0);
+  EXPECT_EQ(w.team->GetMaxContractLength(young, false, false), 8) << "own player: the rules' longest";
+  EXPECT_EQ(w.team->GetMaxContractLength(outsider, false, false), 7);
+
+  w.rules->maximumAge = 21;
+  EXPECT_EQ(w.team->GetMaxContractLength(young, false, false), 2);
+  EXPECT_EQ(w.team->GetMaxContractLength(young, false, true), 1);
+  w.rules->maximumAge = 18;
+  EXPECT_EQ(w.team->GetMaxContractLength(young, false, false), 0) << "never negative";
+
+  w.rules->entryLevelContracts = true;
+  w.rules->AddEntryLevelLength(21, 3);
+  EXPECT_EQ(w.team->GetMaxContractLength(young, false, false), 4) << "entry level replaces the age limit";
+}
+
+TEST(OrganisationRules, FarmTeamsAndParentSlots) {
+  FixtureWorld world;
+  CLeague* playable = world.AddLeague(QStringLiteral("Playable"));
+  playable->isPlayable = true;
+  CLeague* other = world.AddLeague(QStringLiteral("Other"));
+  CTeam* parent = world.AddTeam(playable->id);
+  EXPECT_EQ(parent->GetFarmTeamIndex(1), -1);
+  CTeam* inactive = world.AddTeam(playable->id);
+  inactive->active = false;
+  inactive->parentTeams[1] = parent->id;
+  CTeam* far = world.AddTeam(other->id);
+  far->parentTeams[5] = parent->id;
+  CTeam* near = world.AddTeam(playable->id);
+  near->parentTeams[0] = parent->id;
+
+  EXPECT_EQ(parent->GetFarmTeamIndex(1), far->id) << "an inactive team in slot 2 is no farm team";
+  EXPECT_EQ(parent->GetFarmTeamIndex(2), near->id);
+  EXPECT_EQ(parent->GetFarmTeamIndex(3), -1);
+  EXPECT_EQ(parent->GetFarmTeams(false), (QList<CTeam*>{far, near}));
+  EXPECT_EQ(parent->GetFarmTeams(true), QList<CTeam*>{near});
+  EXPECT_TRUE(near->IsParentTeam(parent->id));
+  EXPECT_FALSE(near->IsParentTeam(-1));
+}
+
+TEST(OrganisationRules, AreaHandledByTheComputer) {
+  FixtureWorld world;
+  CTeam* parent = world.AddTeam(-1);
+  CTeam* farm = world.AddTeam(-1);
+  farm->parentTeams[0] = parent->id;
+  EXPECT_TRUE(parent->IsAreaHandledByAi(3));
+
+  CPersonal* manager = world.AddHumanManager(parent->id);
+  manager->role = 1;
+  parent->generalManager = manager->id;
+  manager->controlFlags[3] = false;
+  EXPECT_TRUE(parent->IsAreaHandledByAi(3)) << "handed over";
+  EXPECT_FALSE(parent->IsAreaHandledByAi(0));
+  EXPECT_TRUE(parent->IsAreaHandledByAi(8));
+
+  EXPECT_TRUE(farm->IsAreaHandledByAi(5));
+  manager->farmControl = {static_cast<quint16>(farm->id), 0, 0, 0, 0, 0, 1, 0, 0};
+  EXPECT_FALSE(farm->IsAreaHandledByAi(5)) << "the parent's manager keeps the farm team's draft";
+  EXPECT_TRUE(farm->IsAreaHandledByAi(4));
+}
+
+TEST(OrganisationRules, StaffIndexes) {
+  FixtureWorld world;
+  CTeam* team = world.AddTeam(-1);
+  CTeam* other = world.AddTeam(-1);
+  EXPECT_EQ(team->GetGmIndex(), -1);
+  EXPECT_EQ(team->GetBestScoutIndex(0), -1);
+  world.AddStaff(4)->team = other->id;
+  CPersonal* scoutA = world.AddStaff(4);
+  scoutA->team = team->id;
+  CPersonal* scoutB = world.AddStaff(4);
+  scoutB->team = team->id;
+  scoutB->scoutPotential = 6;
+  EXPECT_EQ(team->GetGmIndex(), scoutB->id) << "the last scout without a manager";
+  EXPECT_EQ(team->GetBestScoutIndex(0), scoutA->id) << "equal values: the first, 0 counts";
+  EXPECT_EQ(team->GetBestScoutIndex(1), scoutB->id);
+  CPersonal* gm = world.AddStaff(1);
+  gm->team = team->id;
+  EXPECT_EQ(team->GetGmIndex(), gm->id);
+  team->headCoach = scoutA->id;
+  EXPECT_EQ(team->GetGmIndex(), scoutA->id) << "the head-coach slot before a search";
+  team->generalManager = gm->id;
+  EXPECT_EQ(team->GetGmIndex(), gm->id);
+}
 
 TEST(OrganisationRules, AssistantCoachIsTheFirstOfTheTeamInStaffOrder) {
   FixtureWorld world;
@@ -18,6 +215,86 @@ TEST(OrganisationRules, AssistantCoachIsTheFirstOfTheTeamInStaffOrder) {
   world.AddStaff(5)->team = team->id;
   EXPECT_EQ(team->GetAssistantCoachIndex(), first->id);
   EXPECT_EQ(other->GetAssistantCoachIndex(), 0);
+}
+
+TEST(OrganisationRules, FullNameOfASeasonAndTopPlayers) {
+  FixtureWorld world;
+  CTeam* team = world.AddTeam(-1);
+  team->name = QStringLiteral("Springfield");
+  EXPECT_EQ(team->GetFullName(), QStringLiteral("Springfield")) << "an empty nickname: the name alone";
+  team->nickname = QStringLiteral("Ice");
+  EXPECT_EQ(team->GetFullName(), QStringLiteral("Springfield Ice"));
+  team->nicknameFirst = true;
+  EXPECT_EQ(team->GetFullName(), QStringLiteral("Ice Springfield"));
+  auto* past = new CTeamHistoryEntry();
+  past->season = 2010;
+  past->seasonName = QStringLiteral("Shelbyville");
+  past->seasonNickname = QStringLiteral("Sharks");
+  team->history.append(past);
+  EXPECT_EQ(team->GetFullName(2010), QStringLiteral("Sharks Shelbyville"));
+  EXPECT_EQ(team->GetFullName(2011), QStringLiteral("Ice Springfield"));
+
+  EXPECT_EQ(team->GetTopPlayersAverage(), 0.0) << "no players";
+  for (int i = 1; i <= 20; ++i) world.AddPlayer(team->id)->ability = i;
+  EXPECT_DOUBLE_EQ(team->GetTopPlayersAverage(), 13.0) << "the mean of 6 .. 20";
+}
+
+TEST(OrganisationRules, SigningAndTransferEligibility) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 0);
+  world.SetWorldDate(QDate(2014, 10, 1));
+  CTeam* rival = world.AddTeam(w.league->id);
+  CPlayer* freeAgent = world.AddPlayer(-1, -1);
+  EXPECT_FALSE(w.team->IsPlayerAvailableToSign(nullptr, true));
+  EXPECT_TRUE(w.team->IsPlayerAvailableToSign(freeAgent, false));
+  freeAgent->retired = true;
+  EXPECT_FALSE(w.team->IsPlayerAvailableToSign(freeAgent, false));
+  freeAgent->retired = false;
+  CDraft* initial = world.AddDraft();
+  w.league->initialDraftIndex = initial->id;
+  g_WorldState->MultipleManagers = true;
+  EXPECT_FALSE(w.team->IsPlayerAvailableToSign(freeAgent, false)) << "an online league before its initial draft";
+  initial->isConcluded = true;
+  EXPECT_TRUE(w.team->IsPlayerAvailableToSign(freeAgent, false));
+
+  CPlayer* rivalPlayer = world.AddPlayer(rival->id);
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(nullptr));
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(freeAgent)) << "plays for nobody";
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(world.AddPlayer(w.team->id))) << "already his";
+  EXPECT_TRUE(w.team->CanMakeTransferOffer(rivalPlayer));
+  w.rules->hasTransferDeadline = true;
+  w.rules->transferDeadline = QDate(2014, 9, 30);
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(rivalPlayer)) << "past the deadline";
+  w.rules->transferDeadline = QDate(2014, 10, 1);
+  EXPECT_TRUE(w.team->CanMakeTransferOffer(rivalPlayer));
+  w.rules->leagueRights = true;
+  rivalPlayer->rights.append(qMakePair(w.league->id, rival->id));
+  EXPECT_FALSE(w.team->CanMakeTransferOffer(rivalPlayer)) << "the rival holds his rights";
+  rivalPlayer->rights.first().second = w.team->id;
+  EXPECT_TRUE(w.team->CanMakeTransferOffer(rivalPlayer));
+
+  EXPECT_TRUE(w.team->CanPlayerJoinRoster(rivalPlayer));
+  rivalPlayer->removed = true;
+  EXPECT_FALSE(w.team->CanPlayerJoinRoster(rivalPlayer));
+  EXPECT_FALSE(world.AddTeam(-1)->CanPlayerJoinRoster(freeAgent)) << "no league";
+}
+
+TEST(OrganisationRules, PayrollRoomAndPendingPayments) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 0);
+  w.team->payrollBudget = 10000000;
+  w.team->transferFeesReceived = 500000;
+  w.team->transferFeesPaid = 200000;
+  w.team->compensationSchedule[0] = 100000;
+  w.team->openOfferSalaries = 1000000;
+  w.team->playerExpenses = 3000000;
+  w.team->playerExpensesAccumulator = 1234.9;
+  w.team->staffExpensesAccumulator = 10.5;
+  w.team->BookPendingPayments();
+  EXPECT_EQ(w.team->playerExpenses, 3001234);
+  EXPECT_EQ(w.team->staffExpenses, 10);
+  EXPECT_EQ(w.team->playerExpensesAccumulator, 0.0);
+  EXPECT_EQ(w.team->GetPayrollRoom(true), 10000000 + 500000 - 100000 - 200000 - 1000000 - 3001234);
 }
 
 }  // namespace

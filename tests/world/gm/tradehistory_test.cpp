@@ -11,8 +11,12 @@
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
+#include "world/records/names.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
 
 TEST(TradeHistory, FilledFromATradeOrATransfer) {
   FixtureWorld world;
@@ -157,4 +161,75 @@ TEST(TradeHistory, FileRoundTripAndOldFormats) {
   ClearAllRecordLists();
   EXPECT_FALSE(ReadTradeHistory(folder, &error));
   EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+}
+
+namespace {
+CPlayer* Named(CPlayer* p, const char* first, const char* last) {
+  p->firstName = AddFirstName(QString::fromLatin1(first));
+  p->lastName = AddLastName(QString::fromLatin1(last));
+  return p;
+}
+
+QString TeamLink(int id, const char* name) {
+  return QStringLiteral("<a href=team#%1 style=\"color: #0171A5;text-decoration:none;font-weight:bold\">%2</a>")
+      .arg(id)
+      .arg(QLatin1String(name));
+}
+
+QString PersonLink(const char* kind, int id, const char* colour, const char* name) {
+  return QStringLiteral("<a href=%1#%2 style=\"color: %3;text-decoration:none;font-weight:bold\">%4</a>")
+      .arg(QLatin1String(kind))
+      .arg(id)
+      .arg(QLatin1String(colour), QLatin1String(name));
+}
+}  // namespace
+
+TEST(TradeHistory, HtmlLineOfATradeAndATransfer) {
+  FixtureWorld world;
+  world.SetWorldDate(QDate(2015, 10, 1));
+  g_WorldState->Season = 2015;
+  CTeam* one = world.AddTeam(-1);
+  one->name = QStringLiteral("Springfield");
+  one->nickname = QStringLiteral("Ice");
+  auto* old = new CTeamHistoryEntry();
+  old->season = 2013;
+  old->seasonName = QStringLiteral("Shelbyville");
+  one->history.append(old);
+  CTeam* two = world.AddTeam(-1);
+  two->name = QStringLiteral("R&D <City>");
+  CPlayer* a = Named(world.AddPlayer(), "Alan", "Archer");
+  CPlayer* b = Named(world.AddPlayer(), "Bo", "Baker");
+  CPlayer* gone = Named(world.AddRetiredPlayer(), "Carl", "Cole");
+
+  CTradeHistoryEntry trade;
+  trade.date = QDate(2014, 3, 2);  // the 2013 season
+  trade.teamOne = one->id;
+  trade.teamTwo = two->id;
+  trade.playersTwo << a->id;
+  trade.retiredPlayersTwo << gone->id;
+  trade.rightsTwo << b->id;
+  trade.picksTwo << 0 << 20;
+  trade.picksOne << 1;
+  EXPECT_EQ(trade.GetHtmlDescription(),
+            QStringLiteral("TRADE: ") + TeamLink(one->id, "Shelbyville") + QStringLiteral(" get ") +
+                PersonLink("player", a->id, "#0171A5", "A. Archer") + QStringLiteral(", ") +
+                PersonLink("player_retired", gone->id, "#6FD0FC", "C. Cole") + QStringLiteral(", Rights: ") +
+                PersonLink("player", b->id, "#0171A5", "B. Baker") +
+                QStringLiteral(", 1st round pick, 21th round pick  /  ") + TeamLink(two->id, "R&amp;D &lt;City&gt;") +
+                QStringLiteral(" get 2nd round pick"));
+
+  CTradeHistoryEntry transfer;
+  transfer.isTransfer = true;
+  transfer.date = QDate(2015, 7, 5);  // after the current season's June: today's name
+  transfer.teamOne = one->id;
+  transfer.teamTwo = two->id;
+  transfer.playersTwo << b->id;
+  transfer.rightsOne << a->id;
+  EXPECT_EQ(transfer.GetHtmlDescription(), QStringLiteral("TRANSFER: ") + TeamLink(one->id, "Springfield Ice") +
+                                               QStringLiteral(" get ") +
+                                               PersonLink("player", b->id, "#0171A5", "B. Baker"));
+  transfer.playersTwo.clear();
+  transfer.rightsTwo << a->id;
+  EXPECT_TRUE(transfer.GetHtmlDescription().endsWith(QStringLiteral(" get Rights: ") +
+                                                     PersonLink("player", a->id, "#0171A5", "A. Archer")));
 }

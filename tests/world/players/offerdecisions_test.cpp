@@ -195,16 +195,18 @@ TEST_F(OfferDecisions, SetAsideComputerBidIsWithdrawnOutsideTheSummerOffseason) 
 TEST_F(OfferDecisions, OfferSheetGoesToAHumanRightsHolder) {
   p->SetRightsTeam(w.top->id, w.topA->id);
   p->rightsLeague = w.top->id;
-  w.topA->generalManager = world.AddHumanManager(w.topA->id)->id;
+  CPersonal* holderManager = world.AddHumanManager(w.topA->id);
+  w.topA->generalManager = holderManager->id;
   Offer(w.topB, 1500000, 0);
   p->DecideOnContractOffers();
   EXPECT_TRUE(p->contracts.at(0).offerSheet);
   EXPECT_EQ(g_Seen.offerSheets, QList<int>{0});
   EXPECT_TRUE(g_Seen.signedOffers.isEmpty());
 
-  // A computer holder that does not match lets a computer team sign him.
+  // A holder whose roster moves the computer makes, and that does not match, lets a computer
+  // team sign him.
   p->contracts[0].offerSheet = false;
-  w.topA->humanControlled = false;
+  holderManager->controlFlags[1] = false;
   p->DecideOnContractOffers();
   EXPECT_EQ(g_Seen.signedOffers, QList<int>{0});
 }

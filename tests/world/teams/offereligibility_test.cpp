@@ -246,6 +246,7 @@ TEST(OfferEligibility, WeakestAbilityLooksAtTheGroupWithoutTryouts) {
 TEST(OfferEligibility, OfferSheetFlagNeedsMoneyOwnPicksAndAPatientOwner) {
   EligibilityWorld e;
   CTeam* club = e.w.topB;
+  club->seasonSalaryCap = e.w.topRules->salaryCap;  // the season's stored cap
   auto ownPicks = [club](int owner) {
     club->draftPicks.clear();
     for (int year = 2015; year <= 2017; ++year) club->draftPicks << year << 1 << owner;

@@ -53,6 +53,7 @@ TEST(TeamFinances, NoSalaryCapGivesTheNoCapFigureBothSeasons) {
 TEST(TeamFinances, CapSpaceTakesOffChargesOffersAndNextSeasonSalaries) {
   FinanceWorld w;
   w.rules->salaryCap = 50000000;
+  w.team->seasonSalaryCap = 50000000;  // the regular season works under the stored cap
   w.team->compensationSchedule[0] = 300000;
   w.team->compensationSchedule[1] = 200000;
   w.team->openOfferSalaries = 1000000;

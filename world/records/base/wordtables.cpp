@@ -167,6 +167,13 @@ QString ConvertDraftRoundToString(quint16 round) {
   return Tr(QT_TRANSLATE_NOOP("Words", "%1th round pick")).arg(round);
 }
 
+QString GetPickRoundText(int round) {
+  if (round == 1) return Tr(QT_TRANSLATE_NOOP("Words", "1st round pick"));
+  if (round == 2) return Tr(QT_TRANSLATE_NOOP("Words", "2nd round pick"));
+  if (round == 3) return Tr(QT_TRANSLATE_NOOP("Words", "3rd round pick"));
+  return Tr(QT_TRANSLATE_NOOP("Words", "%1th round pick")).arg(round);
+}
+
 QString ConvertLineToString(int line) {
   // From -1, in the order the lineup keeps the slots; only the even-strength lines carry a point.
   static const char* const kWords[] = {

@@ -23,6 +23,9 @@ QString ConvertStaffAttributeToString(qint16 attribute);
 QString ConvertTrainingFocusToString(int focus);
 // "1st round pick", "2nd round pick", "3rd round pick", "4th round pick" ..
 QString ConvertDraftRoundToString(quint16 round);
+// The pick text of the trade history: "1st round pick", "2nd round pick", "3rd round pick",
+// then "%1th round pick" for every later round.
+QString GetPickRoundText(int round);
 // Line slot -1..14 in lineup order ("None", "1st. Line" .. "2nd 4 on 4").
 QString ConvertLineToString(int line);
 // Position 0..5: "G", "LD", "RD", "LW", "C", "RW". Not translated.
