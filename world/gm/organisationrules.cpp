@@ -27,8 +27,6 @@ qint32 CTeam::GetSalaryCap(bool /*taper*/, bool /*expand*/) const {
   return rules && rules->salaryCap > 0 ? rules->salaryCap : 0;
 }
 
-quint16 CTeam::GetStandingFifth() const { return 3; }
-
 quint16 CTeam::GetMaxContractLength(const CPlayer* player, bool /*byRosterSize*/, bool /*nextSeason*/) const {
   return player ? 10 : 0;
 }
