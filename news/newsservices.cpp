@@ -1,10 +1,12 @@
 #include "news/newsservices.h"
 
 #include "news/contractnews.h"
+#include "news/gmnews.h"
 #include "news/injurynews.h"
 #include "news/playersofthemonthnews.h"
 #include "news/signingnews.h"
 #include "news/textlibrary.h"
+#include "world/gm/gmnews.h"
 #include "world/leagues/allstars.h"
 #include "world/players/player.h"
 #include "world/players/replytexts.h"
@@ -38,4 +40,6 @@ void ConnectNewsToWorld() {
   offers.signingCompensation = &PostSigningCompensationNews;
   SetOfferNewsPosters(offers);
   ConnectContractNews();
+  SetCalledUpNewsPoster(&PostCalledUpNews);
+  SetTradeReactionPoster(&PostTradeProposalReaction);
 }

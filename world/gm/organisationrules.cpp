@@ -548,6 +548,4 @@ void CTeam::BookPendingPayments() {
   staffExpensesAccumulator = 0.0;
 }
 
-quint16 CTeam::GetStandingFifth() const { return 3; }
-
 int FarmTeamIndexOf(const CTeam& team, int n) { return team.GetFarmTeamIndex(n); }

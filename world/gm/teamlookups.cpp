@@ -23,9 +23,6 @@
 namespace {
 constexpr int kStrengthPlayers = 15;
 constexpr int kLinkRingSize = 3;
-constexpr double kDrawThreshold = 0.5;
-constexpr double kNoDrawThreshold = 0.56;
-constexpr double kAttendanceStep = 1000.0;
 const char kLinkStyle[] = " style=\"color: #0171A5;text-decoration:none;font-weight:bold\">";
 const char kDarkLinkStyle[] = " style=\"color: %1;text-decoration:none;font-weight:bold\">";
 
@@ -197,17 +194,4 @@ QString CTeam::GetDraftPickText(quint16 index, bool first) const {
   const CDraft* draft = own ? GetDraftByIndex(first ? own->draftIndex : own->secondDraftIndex) : nullptr;
   return Tr(QT_TRANSLATE_NOOP("CTeam", "%1  -  %2  -  %3  -  Round: %4"))
       .arg(draft ? draft->name : QString(), QString::number(year), GetName(false), QString::number(round));
-}
-
-void CTeam::UpdateAverageAttendance() {
-  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
-  const double threshold = !rules || rules->overtimeDraw ? kDrawThreshold : kNoDrawThreshold;
-  int games = 0;
-  for (int counter = kStatWins; counter <= kStatTies; ++counter) games += seasonLine.Counter(counter);
-  const double share = games > 0 ? static_cast<double>(seasonLine.Counter(kStatWins)) / games : 0.0;
-  const double moved = std::trunc(averageAttendance + (share - threshold) * kAttendanceStep);
-  double bounded = std::max(0.0, moved);
-  if (const CArena* hall = GetArenaByIndex(arena))
-    if (hall->capacity > 0) bounded = std::min<double>(bounded, hall->capacity);
-  averageAttendance = static_cast<qint32>(bounded);
 }

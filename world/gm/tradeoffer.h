@@ -41,6 +41,10 @@ class CTradeOffer {
   int CountItemsTwo() const;
   bool InvolvesPlayer(const CPlayer* player) const;
 
+  // Carries the accepted offer out (world/gm/tradeexecution.cpp). Not built yet: false, nothing
+  // changes.
+  bool Execute();
+
   // Why the last grading refused the offer, in words; empty for other answers.
   QString GetRefusalText() const;
 

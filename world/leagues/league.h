@@ -111,9 +111,13 @@ class CLeague {
   // Whether the player counts as a foreigner for `team` under the league's rules. The rules
   // are not applied yet: nobody counts.
   bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
-  // Runs the new-player routine of every active human-run team of the league for the player.
-  // Not built yet: changes nothing.
+  // Every active human-managed team of the league makes its scouting report on the player
+  // (leaguenotices.cpp). Not built yet: nothing happens.
   void NotifyHumanTeamsOfPlayer(CPlayer* player);
+  // Tryout search values of the league record (leaguesources.cpp). Not kept yet: no league is
+  // a junior source, and the roster-rating limit excludes nobody.
+  bool IsJuniorSource() const;
+  int GetRosterRatingLimit() const;
   // Fills `out` with 20 entries: ids of injured players of the league's teams, then -1.
   void GetCurrentInjuries(QVector<int>& out) const;
   // The logo file name made from the league's name; safe as a file name inside a folder.

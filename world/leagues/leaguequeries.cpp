@@ -264,5 +264,3 @@ CGame* GetGameByIndex(int league, int tournament, int game) {
 }
 
 bool CLeague::IsPlayerForeigner(const CPlayer* /*player*/, const CTeam* /*team*/) const { return false; }
-
-void CLeague::NotifyHumanTeamsOfPlayer(CPlayer* /*player*/) {}

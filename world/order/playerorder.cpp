@@ -65,6 +65,10 @@ bool SortPlayersByPotentialAsc(const CPlayer* a, const CPlayer* b) {
   return ByKeyOrMissing(a, b, kPotential, kMissingHigh, false);
 }
 
+bool SortPlayersByFightingDesc(const CPlayer* a, const CPlayer* b) {
+  return KeyThenLastName(a->fighting, b->fighting, true, a, b);
+}
+
 bool SortPlayersByAgeAsc(const CPlayer* a, const CPlayer* b) {
   return KeyThenLastName(a->GetAge(), b->GetAge(), false, a, b);
 }

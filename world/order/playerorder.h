@@ -19,6 +19,8 @@ bool SortPlayersByAbilityAsc(const CPlayer* a, const CPlayer* b);
 // Estimated potential with no team and no league; missing 0 (Desc) or 9999 (Asc).
 bool SortPlayersByPotentialDesc(const CPlayer* a, const CPlayer* b);
 bool SortPlayersByPotentialAsc(const CPlayer* a, const CPlayer* b);
+// Fighting rating.
+bool SortPlayersByFightingDesc(const CPlayer* a, const CPlayer* b);
 // Age in whole years, younger first.
 bool SortPlayersByAgeAsc(const CPlayer* a, const CPlayer* b);
 // sortValue, then secondSortValue, in the same direction; no name tie-break.

@@ -665,6 +665,13 @@ class CPlayer : public CPerson {
   bool IsWillingToPlayInTeamRegion(const CTeam* team) const;
   bool WantsToStayInCollege(const CLeague* league) const;
 
+  // The player generator (playergeneration.cpp): fills a new record for the team and position.
+  // Not built yet: only the position is set.
+  void GenerateForPosition(int position, const CTeam* team);
+  // (tryoutcontract.cpp) Appends a tryout contract with the team: status 7, type tryout, a first year of salary 0,
+  // signed today.
+  CContract& AddTryoutContract(qint32 teamId);
+
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting
   // lowered in leagues with few fights), energies 100, score 50, penalty timers cleared.

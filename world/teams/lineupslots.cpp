@@ -166,9 +166,3 @@ bool CTeam::IsDressedListComplete() const {
   return total == rules->playersDressed && goalieCount >= rules->eligibleGoalies &&
          defenceCount >= targets.defencemen && forwardCount >= targets.forwards;
 }
-
-void CTeam::RemoveFromLines(qint32 playerId) {
-  for (QVector<qint32>* slotList : {&forwardLines, &defencePairs, &powerPlay54, &powerPlay53, &penaltyKill45,
-                                    &penaltyKill35, &fourOnFour, &extraAttackers, &shootoutShooters, &lineupGoalies})
-    std::replace(slotList->begin(), slotList->end(), playerId, kNoPlayerSlot);
-}

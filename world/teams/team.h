@@ -147,14 +147,8 @@ class CTeam {
   // Staff index of the general manager: his slot, else the head coach's, else the first of the
   // team's staff in role 0 or 1; -1 when none.
   qint32 GetGmIndex() const;
-  // Ends the player's contract with the team and takes him off its rosters and lists, charging
-  // the rules' compensation when `payCompensation` is set. Not built yet: changes nothing.
-  void ReleasePlayer(CPlayer* player, bool payCompensation);
   // The player is on the team's expansion-draft protection list.
   bool IsPlayerProtected(const CPlayer* player) const;
-  // Signing and release support
-  // Empties every slot of the lines, pairs, special units and goalies that holds `playerId`.
-  void RemoveFromLines(qint32 playerId);
   // The computer, holding the player's rights, matches the offer sheet `offer` he accepted
   // (world/gm/offersheetdecision.cpp).
   bool WantsToMatchOfferSheet(CPlayer* player, CContract* offer);
@@ -397,7 +391,7 @@ class CTeam {
   // season; otherwise the rules' cap, with `cushion` plus 10 percent, which with `taper` shrinks
   // for a computer team from July on as the first regular-season game nears.
   qint32 GetSalaryCap(bool taper, bool cushion) const;
-  // 1 (top fifth) .. 5 of the team in its conference table. Not built yet: always 3.
+  // 1 (top fifth) .. 5 of the team in its conference table (world/gm/tryoutplayers.cpp).
   quint16 GetStandingFifth() const;
   qint32 GetPayrollRoom(bool byPlayer) const;
   quint16 CountContractsForMaximum(bool countAll) const;
@@ -464,8 +458,6 @@ class CTeam {
   const QString& GetHtmlLink(bool fullName, bool nicknameOnly, bool onDark) const;
   QString GetDraftPickName(quint16 index) const;
   QString GetDraftPickText(quint16 index, bool first) const;
-  // Moves the average attendance by the season's regulation-win share (clamped at 0).
-  void UpdateAverageAttendance();
 
   // Roster sufficiency and position marks (world/gm/rostersufficiency.cpp)
   // At least 2 goalies, 4 defencemen and 9 forwards dressed, fit and playing for the team.
@@ -479,17 +471,94 @@ class CTeam {
   // supplementary role (0..8) he has on it. Not worked out yet: 0 ("None").
   quint16 CalcRoleForNewPlayer(const CPlayer* player) const;
   quint16 CalcPlayerRole(const CPlayer* player) const;
+  // Before a season: "Starting Goalie" for the best goalie playing for the team, "Backup
+  // Goalie" for the others; the supplementary roles of the organisation's players.
+  void KiAssignGoalieRoles();
+  void KiAssignSupplementaryRoles();
+
+  // Daily team jobs of the computer (world/gm/dailyteamjobs.cpp)
+  // A non-game injury roll for one uninjured player drawn from those playing for the team.
+  void KiRollDailyInjury();
+  // 30 June: the average attendance moves by the season's win share (never below 0, never
+  // above the arena's capacity).
+  void UpdateAverageAttendance();
+  // As team two of the offer at that list index: rejects it, accepts it for a human team one
+  // to finalise, or carries it out. Nothing for an index outside the list.
+  void KiAnswerTradeOffer(int offerIndex);
+  void ReleaseTryoutPlayers();  // ends every tryout of the team's franchise roster
+  void RecallLoanedPlayers();   // brings back the organisation's players from outside clubs
+  // Dressed players and lines for the next game by the lineup mode (0 both, 1 lines only).
+  void KiPrepareNextGame();
+  bool rosterCheckPending = false;    // not saved: a later loop of the day checks the roster
+  bool lineupRebuildPending = false;  // not saved: a later loop of the day prepares the next game
+  quint16 lineupMode = 0;             // not saved: 0 dressed players and lines, 1 lines, else none
+
+  // Jobs the daily schedule starts that are not built yet: they change nothing (null, 0).
+  void KiCallUpPlayers();             // world/gm/callups.cpp
+  void KiSendDownToSecondFarmTeam();  // world/gm/callups.cpp
+  void KiUpdateTradingBlock();        // world/gm/tradingblock.cpp
+  void KiSignRightsPlayers();         // world/gm/tradingblock.cpp
+  void KiSignUndraftedPlayers();      // world/gm/tradingblock.cpp
+  void KiOwnerSeasonReview();         // world/gm/ownerreview.cpp
+  // Returns the team that lost its general manager to this hire, or null.
+  CTeam* KiHireGeneralManager(bool computerOnly);  // world/gm/ownerreview.cpp
+  void KiAssignScouts();                           // world/gm/ownerreview.cpp
+  // Places the organisation's players who play for nobody (newPlayers) or returns healed
+  // players from the injury list; true when a player moved (world/gm/rostermoves.cpp).
+  bool KiResolveRosterMoves(bool newPlayers);
+  // The trade offer's grade 0..10 as this team sees it.
+  quint16 GradeTradeOffer(CTradeOffer* offer, bool final);  // world/gm/tradegrading.cpp
+  // Team upkeep (world/teams/teamjobs.cpp)
+  void RollPlayerInjury(int unused, CPlayer* player);  // the daily non-game injury roll
+  void KiAssignTrainingFocus(bool newPlayers);
+  void ClearScoutAssignments();  // the team's scouts lose their assignments
+
+  // Waivers, release, rights and protection lists (world/gm/rosterbookkeeping.cpp)
+  bool CheckWaiverForPlayer(int playerIndex) const;  // his id is in a waiver-claim slot
+  void RemoveWaiverClaim(qint32 playerId);           // the first slot holding him only
+  // Ends his time with the team, paying his compensation when asked (not for a junior
+  // contract).
+  void ReleasePlayer(CPlayer* player, bool payCompensation);
+  void RemoveFromPositionLists(const CPlayer* player);
+  void RemoveFromLines(qint32 playerId);
+  void RemoveFromCaptaincy(qint32 playerId);
+  // Appends the player to the franchise roster; a player already on it is not added twice.
+  void AddToFranchiseRoster(CPlayer* player);
+  void RemoveFromLeague();  // dissolves the team
+  // Drops the rights of players past the rules' maximum age (age now, or by year, next season).
+  void RemoveRightsMaxAge(bool byAge, bool nextSeason);
+  // Trims the rights the team holds in its league to the rules' protected-list size.
+  void KiClearPlayerProtectedList();
+  // The expansion-draft protection list for the draft, or (onePick) one more protected player
+  // for the draft's current round.
+  void KiSetProtectionList(CDraft* draft, bool onePick);
+  void KiChooseCaptains(bool keepBonus, bool fillOnly);
+  // A concluded draft's rounds leave the pick table; a new season's picks are appended.
+  void AddNewDraftPicks();
+  void AddNewSecondDraftPicks();
+  void ProcessSeasonEnd();  // the team's yearly close at the league's rollover
+
+  // Tryout players and small team checks (world/gm/tryoutplayers.cpp)
+  // Signs a tryout player of the position (a prospect with `prospect`): a free agent, else a
+  // junior player, else a new player. Returns the signed player's id.
+  qint32 GetTryoutPlayer(int position, bool prospect);
+  void CreateTryoutPlayer(int position, bool prospect);
+  void RemoveTryoutPlayer(CPlayer* player);
+  void PutSelectedPlayerOnTradingBlock();
+  void ClearFromTradingBlock();
+  bool HasSurplusAtPosition(int position) const;
+  bool IsPlayerGoodEnoughForLeague(const CPlayer* player) const;
+  bool IsDomesticPlayer(const CPlayer* player) const;
+  bool IsDomesticStaff(const CPersonal* staff) const;
 
   // Hot seat after a game (hotseat.cpp)
   // The owner's patience with the general manager and head coach after a game the team won
   // (`won`) or did not. Not built yet: changes nothing.
   void UpdateHotSeatAfterGame(bool won);
 
-  // Signing steps of the computer general manager and the offers (not built yet: neutral).
-  void RemoveFromPositionLists(CPlayer* player);  // off goalies, defencemen and forwards
-  void AddToFranchiseRoster(CPlayer* player);     // unless he is on it already
-  void AssignTrainingFocus(CPlayer* player);      // a training focus when he has none
-  bool KiResolveRosterMoves(bool flag);           // places players without a team, sends down surplus
+  // Signing steps of the computer general manager (world/gm/signingsteps.cpp; not built yet:
+  // neutral). A training focus when he has none.
+  void AssignTrainingFocus(CPlayer* player);
 
   // Computer general manager: roster check (world/gm/rostercheck.cpp)
   // The computer's roster check: compares the goalies, defencemen and forwards with the needs

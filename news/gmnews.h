@@ -1,0 +1,12 @@
+#pragma once
+#include <QtGlobal>
+
+#include "world/records/store/fwd.h"
+
+// "%1 called up to %2" to the human manager of the club the player leaves. The template texts
+// are not built yet: nothing is posted.
+void PostCalledUpNews(CPlayer* player, CTeam* team);
+// The inbox answer to a human manager's trade proposal, its subject "Reaction to Trade
+// Proposal from <team>: NO WAY!" below grade 6, else "... ACCEPTED!". Not built yet: nothing
+// is posted.
+void PostTradeProposalReaction(CTradeOffer* offer, CTeam* answeringTeam, quint16 grade);

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/contract.h"
+#include "world/records/geography.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+namespace {
+
+struct TryoutWorld {
+  FixtureWorld world;
+  Geography geography;
+  OrganisationWorld w;
+  TryoutWorld() {
+    geography = world.BuildGeography();
+    w = world.BuildOrganisationWorld();
+    w.team->city = g_CityList.indexOf(geography.cities.toronto);
+    w.team->homeNation = static_cast<quint16>(g_NationList.indexOf(geography.nations.canada));
+  }
+  // An unsigned centre of that nation and birth city.
+  CPlayer* AddFreeAgent(CNation* nation, CCity* birthplace, quint16 overall) {
+    CPlayer* player = world.AddPlayer(-1);
+    player->position = kPositionCentre;
+    player->ability = 5.0;
+    player->overallRating = overall;
+    player->nationality = static_cast<quint16>(g_NationList.indexOf(nation));
+    player->birthCity = g_CityList.indexOf(birthplace);
+    return player;
+  }
+};
+
+TEST(TryoutPlayer, TheTeamsNationFirstThenItsHomeStateThenTheBest) {
+  TryoutWorld t;
+  const Geography& g = t.geography;
+  CPlayer* best = t.AddFreeAgent(g.nations.usa, g.cities.buffalo, 800);
+  CPlayer* homeStateSwede = t.AddFreeAgent(g.nations.sweden, g.cities.ottawa, 700);
+  CPlayer* canadian = t.AddFreeAgent(g.nations.canada, g.cities.montreal, 600);
+  t.AddFreeAgent(g.nations.canada, g.cities.quebecCity, 900)->position = kPositionLeftWing;
+
+  EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), canadian->id);
+  EXPECT_EQ(canadian->team, t.w.team->id);
+  EXPECT_EQ(canadian->franchiseTeamId, t.w.team->id);
+  EXPECT_TRUE(t.w.team->franchiseRoster.contains(canadian));
+  ASSERT_NE(canadian->GetTryoutContract(), nullptr);
+  EXPECT_EQ(canadian->GetTryoutContract()->GetSalary(0, CContract::kMajor), 0);
+
+  EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), homeStateSwede->id);
+  EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), best->id);
+}
+
+TEST(TryoutPlayer, RightsHeldElsewhereKeepAFreeAgentOutAndNobodyLeftCreatesOne) {
+  TryoutWorld t;
+  const Geography& g = t.geography;
+  t.w.rules->leagueRights = true;
+  CPlayer* claimed = t.AddFreeAgent(g.nations.canada, g.cities.toronto, 900);
+  claimed->SetRightsTeam(t.w.league->id, t.w.rival->id);
+  CPlayer* open = t.AddFreeAgent(g.nations.usa, g.cities.detroit, 500);
+  open->SetRightsTeam(t.w.league->id, -2);
+  EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), open->id);
+
+  const int before = g_PlayerList.size();
+  const qint32 created = t.w.team->GetTryoutPlayer(kPositionCentre, false);
+  ASSERT_EQ(g_PlayerList.size(), before + 1);
+  const CPlayer* newcomer = g_PlayerList.last();
+  EXPECT_EQ(created, newcomer->id);
+  EXPECT_EQ(newcomer->position, kPositionCentre);
+  EXPECT_EQ(newcomer->team, t.w.team->id);
+  EXPECT_NE(newcomer->GetTryoutContract(), nullptr);
+  EXPECT_EQ(newcomer->GetRightsTeam(t.w.league->id), -2);
+  EXPECT_EQ(claimed->team, -1);
+}
+
+TEST(TryoutPlayer, AReleasedTryoutContractIsReused) {
+  TryoutWorld t;
+  CPlayer* returning = t.AddFreeAgent(t.geography.nations.canada, t.geography.cities.ottawa, 500);
+  returning->AddTryoutContract(t.w.rival->id).type = CContract::kTryoutReleased;
+  EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), returning->id);
+  ASSERT_EQ(returning->contracts.size(), 1);
+  EXPECT_EQ(returning->contracts.at(0).type, CContract::kTryout);
+  EXPECT_EQ(returning->contracts.at(0).teamId, t.w.team->id);
+}
+
+TEST(StandingFifth, PlaceInTheConferenceByFifths) {
+  FixtureWorld world;
+  OrganisationWorld w = world.BuildOrganisationWorld();
+  QList<CTeam*> table;
+  for (int i = 0; i < 10; ++i) {
+    CTeam* team = world.AddTeam(w.league->id, 1);
+    team->name = QStringLiteral("Team %1").arg(i);
+    team->seasonLine.Counter(kStatPoints) = static_cast<quint16>(100 - i);
+    table.append(team);
+  }
+  const quint16 expected[10] = {1, 2, 2, 3, 3, 4, 4, 5, 5, 5};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(table.at(i)->GetStandingFifth(), expected[i]) << i + 1;
+}
+
+TEST(SmallChecks, SurplusTradingBlockAndLeagueLevel) {
+  FixtureWorld world;
+  OrganisationWorld w = world.BuildOrganisationWorld();
+  w.team->positionNeeds[kPositionLeftWing] = 2;
+  EXPECT_TRUE(w.team->HasSurplusAtPosition(kPositionLeftWing));
+  EXPECT_FALSE(w.team->HasSurplusAtPosition(kPositionCentre));
+  EXPECT_FALSE(w.team->HasSurplusAtPosition(6));
+
+  CPlayer* own = world.AddOrganisationPlayer(w.team, kPositionCentre, 6.0, 25);
+  CPlayer* other = world.AddPlayer(w.rival->id);
+  g_SelectedPlayer = own->id;
+  w.team->PutSelectedPlayerOnTradingBlock();
+  w.team->PutSelectedPlayerOnTradingBlock();
+  w.league->tradingBlock.append(other);
+  EXPECT_EQ(w.league->tradingBlock, (QList<CPlayer*>{own, other}));
+  w.team->ClearFromTradingBlock();
+  EXPECT_EQ(w.league->tradingBlock, QList<CPlayer*>{other});
+  g_SelectedPlayer = -1;
+
+  w.league->ratingLevels[0] = 400;   // mental minimum
+  w.league->ratingLevels[4] = 500;   // physical minimum
+  w.league->ratingLevels[8] = 601;   // offense minimum: (400 + 500 + 601) / 3 = 500
+  w.league->ratingLevels[16] = 900;  // goalie minimum
+  own->overallRating = 500;
+  EXPECT_TRUE(w.team->IsPlayerGoodEnoughForLeague(own));
+  own->position = kPositionGoalie;
+  EXPECT_FALSE(w.team->IsPlayerGoodEnoughForLeague(own));
+}
+
+TEST(SmallChecks, DomesticByRegionElseByTheLeaguesNation) {
+  FixtureWorld world;
+  Geography g = world.BuildGeography();
+  OrganisationWorld w = world.BuildOrganisationWorld();
+  const auto nation = [](CNation* n) { return static_cast<quint16>(g_NationList.indexOf(n)); };
+  w.league->nationIndex = nation(g.nations.canada);
+  CPlayer* player = world.AddPlayer(-1);
+  struct Case {
+    qint32 region;
+    quint16 nationality;
+    bool domestic;
+  };
+  const qint32 nordic = g_RegionList.indexOf(g.regions.nordic);
+  const Case cases[] = {
+      {-1, kNoNation, true},
+      {-1, nation(g.nations.canada), true},
+      {-1, nation(g.nations.sweden), false},
+      {nordic, nation(g.nations.finland), true},
+      {nordic, nation(g.nations.canada), false},
+      {nordic, kNoNation, true},
+      {999, nation(g.nations.russia), true},
+  };
+  for (const Case& c : cases) {
+    w.team->regionId = c.region;
+    player->nationality = c.nationality;
+    EXPECT_EQ(w.team->IsDomesticPlayer(player), c.domestic) << c.region << " " << c.nationality;
+  }
+}
+
+}  // namespace

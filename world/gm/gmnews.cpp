@@ -1,0 +1,18 @@
+#include "world/gm/gmnews.h"
+
+namespace {
+CalledUpNewsPoster g_CalledUpNewsPoster = nullptr;
+TradeReactionPoster g_TradeReactionPoster = nullptr;
+}  // namespace
+
+void SetCalledUpNewsPoster(CalledUpNewsPoster poster) { g_CalledUpNewsPoster = poster; }
+
+void SetTradeReactionPoster(TradeReactionPoster poster) { g_TradeReactionPoster = poster; }
+
+void PostCalledUpNewsIfSet(CPlayer* player, CTeam* team) {
+  if (g_CalledUpNewsPoster) g_CalledUpNewsPoster(player, team);
+}
+
+void PostTradeReactionIfSet(CTradeOffer* offer, CTeam* answeringTeam, quint16 grade) {
+  if (g_TradeReactionPoster) g_TradeReactionPoster(offer, answeringTeam, grade);
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <QtGlobal>
+
+#include "world/records/store/fwd.h"
+
+// News and inbox posts of the computer's jobs. Their generators live in the news layer, above
+// the world; the program start sets them (ConnectNewsToWorld). Unset, nothing is posted.
+using CalledUpNewsPoster = void (*)(CPlayer* player, CTeam* team);
+using TradeReactionPoster = void (*)(CTradeOffer* offer, CTeam* answeringTeam, quint16 grade);
+void SetCalledUpNewsPoster(CalledUpNewsPoster poster);
+void SetTradeReactionPoster(TradeReactionPoster poster);
+
+// The player was called up by the team: news to the human manager who loses him.
+void PostCalledUpNewsIfSet(CPlayer* player, CTeam* team);
+// The answer of a computer team to a human manager's offer.
+void PostTradeReactionIfSet(CTradeOffer* offer, CTeam* answeringTeam, quint16 grade);

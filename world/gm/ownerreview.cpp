@@ -1,0 +1,8 @@
+// The owner's season review, staff hiring and scout assignments.
+#include "world/teams/team.h"
+
+void CTeam::KiOwnerSeasonReview() {}
+
+CTeam* CTeam::KiHireGeneralManager(bool /*computerOnly*/) { return nullptr; }
+
+void CTeam::KiAssignScouts() {}

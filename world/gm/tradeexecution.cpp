@@ -1,0 +1,4 @@
+// Carrying out accepted trade and transfer offers.
+#include "world/gm/tradeoffer.h"
+
+bool CTradeOffer::Execute() { return false; }
