@@ -20,23 +20,12 @@ constexpr int kTargetValue = 0;
 constexpr int kEighthValue = 7;
 constexpr int kNinthValue = 8;
 
-// The franchise roster, then the parent teams' roster players who play for this team.
-QList<CPlayer*> OrganisationPlayers(const CTeam& team) {
-  QList<CPlayer*> out;
-  for (CPlayer* player : team.franchiseRoster)
-    if (player) out.append(player);
-  for (const CTeam* parent : team.GetParentTeams())
-    for (CPlayer* player : parent->franchiseRoster)
-      if (player && player->team == team.id) out.append(player);
-  return out;
-}
-
 // The two highest ability estimates among the organisation's players that pass `wanted`.
 template <typename Wanted>
 void BestTwo(const CTeam& team, Wanted wanted, CPlayer** best, CPlayer** second) {
   double bestValue = 0.0;
   double secondValue = 0.0;
-  for (CPlayer* player : OrganisationPlayers(team)) {
+  for (CPlayer* player : team.GetOrganisationPlayers()) {
     if (!wanted(*player) || player->GetTryoutContract()) continue;
     const double value = player->GetEstimatedAbility(&team);
     if (!*best || value > bestValue) {
@@ -96,7 +85,7 @@ CPlayer* CTeam::GetTopProspect() const {
   const CPlayer* bestPlayer = GetBestPlayerAtPosition(-1);
   CPlayer* top = nullptr;
   double topPotential = 0.0;
-  for (CPlayer* player : OrganisationPlayers(*this)) {
+  for (CPlayer* player : GetOrganisationPlayers()) {
     if (player == bestPlayer || player->GetTryoutContract() || player->GetAge() >= kProspectAgeBelow) continue;
     const double ability = player->GetEstimatedAbility(this);
     const double potential = player->GetEstimatedPotential(this);
@@ -168,3 +157,13 @@ void CTeam::UpdateScoutingPotentialStrength() {
 }
 
 void CTeam::UpdateScoutingAbilityStrength() { scoutingLevel = FrontOfficeStrength(*this, &CPersonal::scoutAbilities); }
+
+QList<CPlayer*> CTeam::GetOrganisationPlayers() const {
+  QList<CPlayer*> out;
+  for (CPlayer* player : franchiseRoster)
+    if (player) out.append(player);
+  for (const CTeam* parent : GetParentTeams())
+    for (CPlayer* player : parent->franchiseRoster)
+      if (player && player->team == id) out.append(player);
+  return out;
+}

@@ -13,6 +13,7 @@
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/players/scoutingreport.h"
+#include "world/records/base/money.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
 #include "world/records/geography.h"
@@ -45,14 +46,6 @@ constexpr int kTopPlayersCounted = 15;
 bool Counts(const CPlayer* player) { return player && !player->retired && !player->removed; }
 
 const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
-qint32 ToMoney(double amount) {
-  if (std::isnan(amount)) return 0;
-  const double cut = std::trunc(amount);
-  if (cut >= static_cast<double>(std::numeric_limits<qint32>::max())) return std::numeric_limits<qint32>::max();
-  if (cut <= static_cast<double>(std::numeric_limits<qint32>::min())) return std::numeric_limits<qint32>::min();
-  return static_cast<qint32>(cut);
-}
 
 // The rules record keeps no overage quota: no quota.
 int OverageQuota(const CLeagueRules&) { return 0; }
@@ -530,14 +523,7 @@ void CTeam::GenerateScoutReport(CPlayer* player) {
     bestPotential = std::max(bestPotential, potential);
   }
   if (bestAbility <= 0.0 && bestPotential <= 0.0) return;
-  CScoutingReport* report = FindScoutingReport(player);
-  if (!report) {
-    report = new CScoutingReport();
-    report->teamId = id;
-    report->playerId = player->id;
-    report->reportId = player->scoutingReports.size();
-    player->scoutingReports.append(report);
-  }
+  CScoutingReport* report = FindOrAddScoutingReport(player);
   report->UpdateEstimates(player, this, bestAbility, bestPotential);
 }
 

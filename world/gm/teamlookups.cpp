@@ -30,17 +30,6 @@ QString Tr(const char* text) { return QCoreApplication::translate("CTeam", text)
 
 const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
 
-// The team's roster list in order, then each parent team's roster players who play for it.
-QList<CPlayer*> Candidates(const CTeam& team) {
-  QList<CPlayer*> out;
-  for (CPlayer* player : team.franchiseRoster)
-    if (player) out.append(player);
-  for (const CTeam* parent : team.GetParentTeams())
-    for (CPlayer* player : parent->franchiseRoster)
-      if (player && player->team == team.id) out.append(player);
-  return out;
-}
-
 QString RoundSuffix(int round) {
   if (round == 1) return QStringLiteral("st");
   if (round == 2) return QStringLiteral("nd");
@@ -71,7 +60,7 @@ void CTeam::RemoveScoutingReports() {
 }
 
 double CTeam::GetRosterStrength() const {
-  QList<CPlayer*> players = Candidates(*this);
+  QList<CPlayer*> players = GetOrganisationPlayers();
   std::sort(players.begin(), players.end(), SortPlayersByAbilityDesc);
   const int counted = std::min<int>(kStrengthPlayers, players.size());
   double sum = 0.0;
@@ -82,7 +71,7 @@ double CTeam::GetRosterStrength() const {
 CPlayer* CTeam::GetBestPlayerAtPosition(int position) const {
   CPlayer* best = nullptr;
   double bestValue = 0.0;
-  for (CPlayer* player : Candidates(*this)) {
+  for (CPlayer* player : GetOrganisationPlayers()) {
     if (position != -1 && player->GetBestPosition() != position) continue;
     if (player->GetTryoutContract()) continue;
     const double value = player->GetEstimatedAbility(this);

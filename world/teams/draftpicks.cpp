@@ -264,14 +264,10 @@ void CTeam::ScoutDraftedPlayer(CPlayer* player) {
   const CPersonal* manager = GetPersonalByIndex(GetGeneralManagerIndex());
   if (!player || !manager || !manager->humanManager) return;
   CPersonal* scout = GetPersonalByIndex(GetBestScoutIndex(kSecondScoutingSkill));
-  CScoutingReport* report = FindScoutingReport(player);
   int visit = 0;
+  CScoutingReport* report = FindScoutingReport(player);
   if (!report) {
-    report = new CScoutingReport();
-    report->teamId = id;
-    report->playerId = player->id;
-    report->reportId = player->scoutingReports.size();
-    player->scoutingReports.append(report);
+    report = FindOrAddScoutingReport(player);
     report->Compose(player, this, scout, true, true);
     ++visit;
   }

@@ -54,6 +54,17 @@ CScoutingReport* CTeam::FindScoutingReport(const CPlayer* player) const {
   return nullptr;
 }
 
+CScoutingReport* CTeam::FindOrAddScoutingReport(CPlayer* player) {
+  if (!player) return nullptr;
+  if (CScoutingReport* report = FindScoutingReport(player)) return report;
+  auto* report = new CScoutingReport();
+  report->teamId = id;
+  report->playerId = player->id;
+  report->reportId = player->scoutingReports.size();
+  player->scoutingReports.append(report);
+  return report;
+}
+
 bool CTeam::GetSeasonResults(int /*season*/, quint16 /*counts*/[7]) const { return false; }
 
 bool CTeam::IsPlayerProtected(const CPlayer* player) const {

@@ -44,6 +44,8 @@ class CTeam {
   // The first report in the player's report list written for this team; null when none (or
   // without a player).
   CScoutingReport* FindScoutingReport(const CPlayer* player) const;
+  // That report, or a new empty one of this team appended to the player's list.
+  CScoutingReport* FindOrAddScoutingReport(CPlayer* player);
 
   // The stored record (teams.dat, allstarteams.dat, team files); `version` is the team-file
   // version of the file being read, and the writer always writes the newest layout. Records of
@@ -430,6 +432,7 @@ class CTeam {
   // Organisation lookups and scouting coverage (world/gm/organisationlookups.cpp). Organisation
   // players: the franchise roster, then the parent teams' franchise-roster players who play
   // for this team; estimates as this team sees them; null when none qualifies.
+  QList<CPlayer*> GetOrganisationPlayers() const;
   CPlayer* GetBestDefenceman() const;
   CPlayer* GetBestGoalie() const;
   CPlayer* GetSecondGoalie() const;

@@ -29,15 +29,6 @@ constexpr double kHistoricalStaffFactor = 1.2;
 constexpr quint16 kLowestGoal = 0;
 constexpr quint16 kHighestGoal = 4;
 
-// A real amount cut toward zero into the 32-bit money range.
-qint32 ToMoney(double amount) {
-  if (std::isnan(amount)) return 0;
-  const double cut = std::trunc(amount);
-  if (cut >= static_cast<double>(std::numeric_limits<qint32>::max())) return std::numeric_limits<qint32>::max();
-  if (cut <= static_cast<double>(std::numeric_limits<qint32>::min())) return std::numeric_limits<qint32>::min();
-  return static_cast<qint32>(cut);
-}
-
 qint32 ToMoney(qint64 amount) {
   return static_cast<qint32>(
       qBound<qint64>(std::numeric_limits<qint32>::min(), amount, std::numeric_limits<qint32>::max()));

@@ -51,3 +51,11 @@ int RoundMoneyAmount(int amount, bool up) {
   if (moved < std::numeric_limits<int>::min()) return static_cast<int>(lowered + step);
   return static_cast<int>(moved);
 }
+
+qint32 ToMoney(double amount) {
+  if (std::isnan(amount)) return 0;
+  const double cut = std::trunc(amount);
+  if (cut >= static_cast<double>(std::numeric_limits<qint32>::max())) return std::numeric_limits<qint32>::max();
+  if (cut <= static_cast<double>(std::numeric_limits<qint32>::min())) return std::numeric_limits<qint32>::min();
+  return static_cast<qint32>(cut);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 // Money amounts are signed 32-bit whole US dollars; they are converted to the currency of the
 // settings (0 US$, 1 C$ at 0.94, 2 euro at 0.69) only when shown.
@@ -16,3 +17,6 @@ QString GetCurrencyPrefix();
 // amounts use the first band). Downward toward minus infinity, or upward when `up` is set;
 // an amount already on the grid is returned unchanged.
 int RoundMoneyAmount(int amount, bool up);
+
+// A real amount cut toward zero into the 32-bit money range; 0 for NaN.
+qint32 ToMoney(double amount);
