@@ -69,6 +69,8 @@ TEST(Money, RoundMoneyAmountMovesToTheBandStep) {
       {10000, true, 10000},
       {9950, true, 10000},
       {15820, true, 16000},
+      {9999, true, 10000},  // a draft signing's demand: up to the next step of its band
+      {1000001, true, 1010000},
       {0, true, 0},
       {-150, false, -200},
       {-150, true, -100},
