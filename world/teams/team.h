@@ -563,10 +563,39 @@ class CTeam {
   // neutral). A training focus when he has none.
   void AssignTrainingFocus(CPlayer* player);
 
+  // Contract decisions of the computer (world/gm/contractdecisions.cpp). Not built yet:
+  // neutral answers.
+  // An offer to the player (amount -1: the team decides); true when one was made or raised.
+  bool KiMakeContractOffer(int playerIndex, qint32 amount);
+  void KiExtendContract(CPlayer* player);
+  // Signs the player at once within the salary bounds (-1: none); the yearly salary signed.
+  qint32 SignPlayerDirectly(CPlayer* player, qint32 highest, qint32 lowest, bool countAsProspect, bool useMinimum);
+  quint16 CountSignedNextContracts() const;
+  bool CanPayOfferSheetCompensation(const CPlayer* player, qint32 salary) const;
+
+  // Computer promotions (world/gm/promotions.cpp). Not built yet: nobody moves.
+  // Needs are goalies, defencemen, forwards and prospects (negative: a surplus); true when all
+  // four end at zero or less.
+  bool KiPromotePlayers(int& goalies, int& defencemen, int& forwards, int& prospects, qint32 capSpace, qint32 floorGap,
+                        quint16 extra, bool emergency, bool signFreeAgents, bool twoWayOnly, bool tightCap);
+  qint32 GetInjuredPlayerAwaitingReplacement() const;
+
+  // Computer send-downs (world/gm/senddowns.cpp). Not built yet: nobody moves.
+  void KiSendDownPlayers(quint16 excess, qint32 capSpace, bool keepMinimum);
+  // True when the goalie, defence and forward needs all end at exactly zero.
+  bool KiRemoveTryoutPlayers(int& goalies, int& defencemen, int& forwards, int& prospects);
+  void MoveToInjuryList(CPlayer* player);
+
+  // Computer cap-hit reduction (world/gm/caphitreduction.cpp). Not built yet: the cap space
+  // comes back unchanged.
+  qint32 KiReduceCapHit(qint32& capSpace, CPlayer* reference = nullptr);
+
   // Computer general manager: roster check (world/gm/rostercheck.cpp)
   // The computer's roster check: compares the goalies, defencemen and forwards with the needs
   // and limits, sends surplus players down and fills holes. Not built yet: changes nothing.
   void KiCheckRoster(bool fullCheck);
+  void KiFillRoster(bool countsKnown);
+  void KiSignPlayer(CPlayer* player);  // the computer's offer or signing
 
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index
