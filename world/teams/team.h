@@ -563,10 +563,56 @@ class CTeam {
   // neutral). A training focus when he has none.
   void AssignTrainingFocus(CPlayer* player);
 
+  // Contract decisions of the computer (world/gm/contractdecisions.cpp).
+  // An offer to the player (amount -1: the team decides); true when one was made or raised.
+  bool KiMakeContractOffer(int playerIndex, qint32 amount);
+  void KiExtendContract(CPlayer* player);
+  // Signs the player at once within the salary bounds (-1: none); the yearly salary signed.
+  qint32 SignPlayerDirectly(CPlayer* player, qint32 highest, qint32 lowest, bool countAsProspect, bool useMinimum);
+  quint16 CountSignedNextContracts() const;
+  bool CanPayOfferSheetCompensation(const CPlayer* player, qint32 salary) const;
+
+  // Computer free-agent offers (world/gm/freeagentoffers.cpp).
+  // Prices and makes an offer to the player for the open place `row`; `foreignPlace` (0: no
+  // foreigner may join), `budgetRoom` and `capRoom` fall by what is committed; `ask` receives
+  // his ask. True only when an offer was made.
+  bool KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32& budgetRoom, qint32& capRoom, qint32& ask,
+                        quint16 wanted);
+  // Caps `offer` at 0.65 x cap when a few top cap hits already take a large share of it.
+  void LimitOfferBySalaryStructure(double& offer, const CPlayer* player) const;
+  // Row of the open-places table a player of `position` fills (value at least `minimum`); -1.
+  int FindOpenRosterSlot(int position, qint32 minimum) const;
+  void AddPendingOffer(qint32 playerId, qint32 amount);
+  void RemovePendingOffer(qint32 playerId);  // the first entry of that player; none: nothing
+  // Open-places table (signingNeeds): column 0 position code, 1 value; 0 outside the table.
+  qint32 GetPairTableValue(int row, int column) const;
+  void SetPairTableValue(int row, int column, qint32 value);
+  // The player closed his negotiation with this team.
+  bool GetIsContractOfferClosed(const CPlayer* player) const;
+
+  // Computer promotions (world/gm/promotions.cpp). Not built yet: nobody moves.
+  // Needs are goalies, defencemen, forwards and prospects (negative: a surplus); true when all
+  // four end at zero or less.
+  bool KiPromotePlayers(int& goalies, int& defencemen, int& forwards, int& prospects, qint32 capSpace, qint32 floorGap,
+                        quint16 extra, bool emergency, bool signFreeAgents, bool twoWayOnly, bool tightCap);
+  qint32 GetInjuredPlayerAwaitingReplacement() const;
+
+  // Computer send-downs (world/gm/senddowns.cpp). Not built yet: nobody moves.
+  void KiSendDownPlayers(quint16 excess, qint32 capSpace, bool keepMinimum);
+  // True when the goalie, defence and forward needs all end at exactly zero.
+  bool KiRemoveTryoutPlayers(int& goalies, int& defencemen, int& forwards, int& prospects);
+  void MoveToInjuryList(CPlayer* player);
+
+  // Computer cap-hit reduction (world/gm/caphitreduction.cpp). Not built yet: the cap space
+  // comes back unchanged.
+  qint32 KiReduceCapHit(qint32& capSpace, CPlayer* reference = nullptr);
+
   // Computer general manager: roster check (world/gm/rostercheck.cpp)
   // The computer's roster check: compares the goalies, defencemen and forwards with the needs
   // and limits, sends surplus players down and fills holes. Not built yet: changes nothing.
   void KiCheckRoster(bool fullCheck);
+  void KiFillRoster(bool countsKnown);
+  void KiSignPlayer(CPlayer* player);  // the computer's offer or signing
 
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/geography.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// The computer-run topB of the top league (60,000,000 cap) in the offseason, with one open
+// place for a centre.
+struct FreeAgentWorld {
+  FixtureWorld world;
+  ContractWorld w;
+  CTeam* team = nullptr;
+  FreeAgentWorld() {
+    w = world.BuildContractWorld();
+    world.SetWorldDate(QDate(2014, 7, 10));
+    w.top->seasonPhase = kPhaseOffseason;
+    team = w.topB;
+    team->payrollBudget = 1000000000;
+    team->homeNation = static_cast<quint16>(w.geography.nations.canada->index);
+    team->signingNeeds = {kPositionCentre, 10};
+    team->signingNeedsCount = 1;
+    RandSeedValue(7);
+  }
+  // A 30-year-old centre of `nation` whose franchise team is topA, asking `ask` in the league.
+  CPlayer* AddTarget(CNation* nation, qint32 ask) {
+    CPlayer* player = world.AddPlayer(kNoIndex, w.topA->id);
+    player->position = kPositionCentre;
+    player->birthDate = QDate(1984, 1, 1);
+    player->nationality = static_cast<quint16>(nation->index);
+    player->ability = 8.0;
+    player->potential = 8.0;
+    while (player->leagueDemands.size() <= w.top->id) player->leagueDemands.append(0);
+    player->leagueDemands[w.top->id] = ask;
+    return player;
+  }
+  // The pending amount noted for the player; -1 when he is not a pending target.
+  qint32 PendingAmount(const CPlayer* player) const {
+    for (int at = 0; at + 2 < team->negotiationList.size(); at += 3)
+      if (team->negotiationList.at(at) == player->id) return team->negotiationList.at(at + 1);
+    return -1;
+  }
+};
+
+TEST(PendingOffers, AddAppendsWithFourDaysRemoveTakesTheFirstOfThatPlayerOnly) {
+  FixtureWorld world;
+  ContractWorld w = world.BuildContractWorld();
+  CTeam* team = w.topB;
+  team->AddPendingOffer(5, 100000);
+  team->AddPendingOffer(9, 200000);
+  team->AddPendingOffer(5, 300000);
+  EXPECT_EQ(team->negotiationList, QList<qint32>({5, 100000, 4, 9, 200000, 4, 5, 300000, 4}));
+  EXPECT_EQ(team->negotiationCount, 3);
+
+  team->RemovePendingOffer(42);  // not listed: nothing changes
+  EXPECT_EQ(team->negotiationCount, 3);
+  EXPECT_EQ(team->negotiationList.size(), 9);
+
+  team->RemovePendingOffer(5);
+  EXPECT_EQ(team->negotiationList, QList<qint32>({9, 200000, 4, 5, 300000, 4}));
+  EXPECT_EQ(team->negotiationCount, 2);
+}
+
+TEST(OpenRosterSlot, MatchesByPositionAnySkaterAndDefenceSideSkippingFilledPlaces) {
+  FixtureWorld world;
+  ContractWorld w = world.BuildContractWorld();
+  CTeam* team = w.topB;
+  // rows: centre filled, any skater 20, right defence 30, goalie 5
+  team->signingNeeds = {kPositionCentre, 98, -1, 20, kPositionRightDefence, 30, kPositionGoalie, 5};
+  struct Case {
+    int position;
+    qint32 minimum;
+    int row;
+  } cases[] = {
+      {kPositionCentre, 0, 1},        // the filled centre row is skipped, any skater fits
+      {kPositionGoalie, 0, 3},        // a goalie never takes an any-skater place
+      {kPositionGoalie, 6, -1},       // below the minimum
+      {kPositionLeftDefence, 25, 2},  // the other defence side, any skater too low
+      {kPositionLeftWing, 25, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(team->FindOpenRosterSlot(c.position, c.minimum), c.row) << c.position << " " << c.minimum;
+  EXPECT_EQ(team->GetPairTableValue(7, 1), 0);  // outside the table
+}
+
+TEST(SalaryStructure, CapsAtSixtyFivePercentWhenTheTopFiveTakeMoreThanFortyPercent) {
+  FixtureWorld world;
+  ContractWorld w = world.BuildContractWorld();
+  CTeam* team = w.topB;
+  QList<CPlayer*> stars;
+  for (int i = 0; i < 5; ++i) {
+    CPlayer* star = world.AddPlayer(team->id);
+    star->position = kPositionGoalie;  // keeps the forward test out of the way
+    world.AddContract(star, team->id, CContract::kCurrent, {5000000, 5000000});  // 5 x 5M = 25M > 24M
+    team->franchiseRoster.append(star);
+    stars.append(star);
+  }
+  CPlayer* newcomer = world.AddPlayer(kNoIndex);
+  newcomer->position = kPositionCentre;
+  double offer = 50000000.0;
+  team->LimitOfferBySalaryStructure(offer, newcomer);
+  EXPECT_DOUBLE_EQ(offer, 0.65 * 60000000);
+
+  // One of the five takes no cap from the five-player rule.
+  offer = 50000000.0;
+  stars.at(0)->position = kPositionCentre;
+  team->LimitOfferBySalaryStructure(offer, stars.at(0));
+  EXPECT_DOUBLE_EQ(offer, 50000000.0);
+}
+
+TEST(KiOfferFreeAgent, DomesticPlayerIsPricedTenPercentAboveAForeigner) {
+  FreeAgentWorld f;
+  f.w.topRules->maxForeignPlayers = 5;
+  const Geography& g = f.w.geography;
+  CPlayer* domestic = f.AddTarget(g.nations.canada, 5000000);
+  CPlayer* foreigner = f.AddTarget(g.nations.sweden, 5000000);
+  ASSERT_FALSE(f.team->IsDomesticPlayer(foreigner));
+  ASSERT_TRUE(f.team->IsDomesticPlayer(domestic));
+
+  int foreignPlace = 1;
+  qint32 ask = 0;
+  for (CPlayer* player : {domestic, foreigner}) {
+    qint32 budgetRoom = 4500000, capRoom = 4500000;  // below the ask: no raise toward it
+    EXPECT_FALSE(f.team->KiOfferFreeAgent(player, 0, foreignPlace, budgetRoom, capRoom, ask, 0));
+  }
+  const qint32 demand = domestic->CalcSalaryDemand(f.w.top, f.team, true, false, false);
+  ASSERT_EQ(demand, foreigner->CalcSalaryDemand(f.w.top, f.team, true, false, false));
+  const qint32 base = static_cast<qint32>(demand * 1.07);
+  ASSERT_LT(base * 1.1, 4500000);  // the demand decides, above 70 % of the ask
+  ASSERT_GT(base, 3500000);
+  EXPECT_EQ(f.PendingAmount(foreigner), base);
+  EXPECT_EQ(f.PendingAmount(domestic), static_cast<qint32>(base * 1.1));
+}
+
+TEST(KiOfferFreeAgent, PendingTargetAboveSeventyPercentOfTheAskNotAtIt) {
+  // The offer ends at 15 % of the payroll budget: 2,250,000 (75 %) and 2,100,000 (70 %) of a
+  // 3,000,000 ask.
+  for (const auto& [budget, pending] : {std::pair<qint32, bool>{15000000, true}, {14000000, false}}) {
+    FreeAgentWorld f;
+    f.team->payrollBudget = budget;
+    CPlayer* player = f.AddTarget(f.w.geography.nations.canada, 3000000);
+    int foreignPlace = 1;
+    qint32 budgetRoom = 50000000, capRoom = 50000000, ask = 0;
+    EXPECT_FALSE(f.team->KiOfferFreeAgent(player, 0, foreignPlace, budgetRoom, capRoom, ask, 0));
+    EXPECT_EQ(ask, 3000000);
+    EXPECT_EQ(f.PendingAmount(player), pending ? budget / 100 * 15 : -1) << budget;
+    EXPECT_EQ(budgetRoom, pending ? 50000000 - budget / 100 * 15 : 50000000);
+    EXPECT_EQ(f.team->GetContractOffer(player->id), -1);
+  }
+}
+
+TEST(KiOfferFreeAgent, OfferMadeStaysWithinFifteenPercentOfTheBudgetAndTakesThePlace) {
+  FreeAgentWorld f;
+  CPlayer* player = f.AddTarget(f.w.geography.nations.canada, 600000);
+  player->franchiseTeamId = kNoIndex;
+  f.team->payrollBudget = 20000000;  // 15 %: 3,000,000
+  int foreignPlace = 1;
+  qint32 budgetRoom = 50000000, capRoom = 50000000, ask = 0;
+  ASSERT_TRUE(f.team->KiOfferFreeAgent(player, 0, foreignPlace, budgetRoom, capRoom, ask, 0));
+  const int index = f.team->GetContractOffer(player->id);
+  ASSERT_GE(index, 0);
+  const CContract& offer = player->contracts.at(index);
+  EXPECT_LE(offer.extraAmount, 3000000);
+  EXPECT_LE(offer.GetSalary(0, CContract::kMajor), 3000000);
+  EXPECT_EQ(f.team->GetPairTableValue(0, 1), 10 + 98);
+  EXPECT_EQ(budgetRoom, 50000000 - offer.GetSalary(0, CContract::kMajor));
+  EXPECT_EQ(capRoom, budgetRoom);
+
+  // The place is taken; the same player is not offered twice from the loop's view.
+  EXPECT_EQ(f.team->FindOpenRosterSlot(kPositionCentre, 0), -1);
+}
+
+TEST(KiOfferFreeAgent, SkipsWithoutCapRoomOrAForeignPlace) {
+  FreeAgentWorld f;
+  f.w.topRules->maxForeignPlayers = 5;
+  CPlayer* foreigner = f.AddTarget(f.w.geography.nations.sweden, 600000);
+  int noForeignPlace = 0;
+  qint32 budgetRoom = 50000000, capRoom = 50000000, ask = -7;
+  EXPECT_FALSE(f.team->KiOfferFreeAgent(foreigner, 0, noForeignPlace, budgetRoom, capRoom, ask, 0));
+  int foreignPlace = 1;
+  qint32 noCapRoom = 0;
+  EXPECT_FALSE(f.team->KiOfferFreeAgent(foreigner, 0, foreignPlace, budgetRoom, noCapRoom, ask, 0));
+  EXPECT_EQ(ask, -7);  // skipped before pricing
+  EXPECT_EQ(budgetRoom, 50000000);
+  EXPECT_EQ(f.team->negotiationCount, 0);
+}
+
+}  // namespace

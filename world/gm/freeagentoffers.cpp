@@ -1,0 +1,172 @@
+// The computer's free-agent offers: pricing, the salary-structure limit, open places and the
+// list of pending targets.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "world/leagues/league.h"
+#include "world/order/playerorder.h"
+#include "world/players/player.h"
+#include "world/records/base/money.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+#include "world/teams/teamtypes.h"
+
+namespace {
+
+constexpr qint32 kFilledPlace = 98;     // a value of the open-places table at or above it is taken
+constexpr qint32 kPendingWaitDays = 4;  // days a new pending target waits
+constexpr int kAnySkater = -1;
+
+const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
+
+bool IsForward(const CPlayer* player) { return player->position >= kPositionLeftWing; }
+
+// The player is not among the first `n` of `list`, and those n sum above `share` x cap.
+bool TopShareExceeded(const QList<CPlayer*>& list, int n, double share, double cap, const CPlayer* player) {
+  double sum = 0.0;
+  for (int i = 0; i < n && i < list.size(); ++i) {
+    if (list.at(i) == player) return false;
+    sum += list.at(i)->sortValue;
+  }
+  return sum > share * cap;
+}
+
+}  // namespace
+
+qint32 CTeam::GetPairTableValue(int row, int column) const {
+  const int at = row * kSigningNeedFields + column;
+  if (row < 0 || column < 0 || column >= kSigningNeedFields || at >= signingNeeds.size()) return 0;
+  return signingNeeds.at(at);
+}
+
+void CTeam::SetPairTableValue(int row, int column, qint32 value) {
+  const int at = row * kSigningNeedFields + column;
+  if (row < 0 || column < 0 || column >= kSigningNeedFields || at >= signingNeeds.size()) return;
+  signingNeeds[at] = value;
+}
+
+bool CTeam::GetIsContractOfferClosed(const CPlayer* player) const {
+  return player && !player->IsNegotiationOpenWithTeam(id);
+}
+
+int CTeam::FindOpenRosterSlot(int position, qint32 minimum) const {
+  const int rows = signingNeeds.size() / kSigningNeedFields;
+  for (int row = 0; row < rows; ++row) {
+    const qint32 code = GetPairTableValue(row, 0);
+    const qint32 value = GetPairTableValue(row, 1);
+    if (value >= kFilledPlace || value < minimum) continue;
+    if (code == position || (code == kAnySkater && position != kPositionGoalie)) return row;
+    const bool defence = position == kPositionLeftDefence || position == kPositionRightDefence;
+    if (defence && (code == kPositionLeftDefence || code == kPositionRightDefence)) return row;
+  }
+  return -1;
+}
+
+void CTeam::AddPendingOffer(qint32 playerId, qint32 amount) {
+  negotiationList << playerId << amount << kPendingWaitDays;
+  negotiationCount = static_cast<quint16>(negotiationList.size() / kNegotiationFields);
+}
+
+void CTeam::RemovePendingOffer(qint32 playerId) {
+  for (int at = 0; at + kNegotiationFields <= negotiationList.size(); at += kNegotiationFields) {
+    if (negotiationList.at(at) != playerId) continue;
+    negotiationList.erase(negotiationList.begin() + at, negotiationList.begin() + at + kNegotiationFields);
+    negotiationCount = static_cast<quint16>(negotiationList.size() / kNegotiationFields);
+    return;
+  }
+}
+
+void CTeam::LimitOfferBySalaryStructure(double& offer, const CPlayer* player) const {
+  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
+  if (!player || !rules || rules->salaryCap <= 0) return;
+  const double cap = rules->salaryCap;
+  QList<CPlayer*> all, forwardList, defenceList, goalieList;
+  for (CPlayer* member : franchiseRoster) {
+    const CContract* contract = member ? member->GetContract(false, false) : nullptr;
+    if (!contract) continue;
+    member->sortValue = ToMoney(contract->GetCapHit(member, true, false));
+    all << member;
+    if (IsForward(member))
+      forwardList << member;
+    else if (member->IsDefenceman())
+      defenceList << member;
+    else if (member->position == kPositionGoalie)
+      goalieList << member;
+  }
+  for (QList<CPlayer*>* list : {&all, &forwardList, &defenceList, &goalieList})
+    std::stable_sort(list->begin(), list->end(), SortPlayersBySortValueDesc);
+
+  bool limited = TopShareExceeded(all, 5, 0.4, cap, player);
+  if (IsForward(player))
+    limited = limited || TopShareExceeded(forwardList, 3, 0.3, cap, player);
+  else if (player->IsDefenceman())
+    limited = limited || TopShareExceeded(defenceList, 2, 0.2, cap, player);
+  else if (player->position == kPositionGoalie)
+    limited = limited || TopShareExceeded(goalieList, 1, 0.1, cap, player);
+  if (limited) offer = std::min(offer, 0.65 * cap);
+}
+
+bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32& budgetRoom, qint32& capRoom,
+                             qint32& ask, quint16 wanted) {
+  const CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = RulesOf(own);
+  if (!player || !own || !rules) return false;
+  if (rules->minProspects > 4 && !ParentTeamsOf(*this).isEmpty() && !IsProspect(player)) return false;
+  const bool limitForeigners = rules->maxForeignPlayers < 99;
+  const bool foreigner = !IsDomesticPlayer(player);
+  if (limitForeigners && foreigner && foreignPlace <= 0) return false;
+  if (capRoom == 0 || !CanPlayerJoinRoster(player) || GetIsContractOfferClosed(player)) return false;
+
+  const double room = std::min(budgetRoom, capRoom);
+  double offer = room;
+  qint64 demand = static_cast<qint64>(player->CalcSalaryDemand(own, this, true, false, false) * 1.07);
+  if (limitForeigners && !foreigner) demand = static_cast<qint64>(demand * 1.1);
+  offer = std::min(offer, static_cast<double>(demand));
+  offer -= GetTransferFee(player->id);
+
+  const qint64 poorAverage = (static_cast<qint64>(own->financeValues[CLeague::kSalaryPoorSlot]) +
+                              own->financeValues[CLeague::kSalaryAverageSlot]) /
+                             2;
+  if (budgetRoom < static_cast<qint64>(wanted) * poorAverage) offer = static_cast<double>(poorAverage);
+
+  const qint32 asked = player->leagueDemands.value(own->id, 0);
+  const qint32 ownAsk = RoundMoneyAmount(asked > 0 ? asked : GetSalaryOfferFor(player->id), true);
+  ask = ownAsk;
+  if (offer < ownAsk) {
+    const qint64 roomWhole = static_cast<qint64>(room);
+    if (roomWhole > ownAsk) offer += 0.1 * static_cast<double>(roomWhole - ownAsk);
+    offer = std::min(offer, static_cast<double>(ownAsk));
+  }
+
+  offer = std::min(offer, 1.2 * own->financeValues[CLeague::kSalaryStarSlot]);
+  if (player->GetContractNextTyp(league) == CContract::kEntryLevel) {
+    if (rules->entryLevelMax > 0) offer = std::min(offer, static_cast<double>(rules->entryLevelMax));
+    offer = std::max(offer, static_cast<double>(own->financeValues[CLeague::kSalaryPoorSlot]));
+  }
+  offer = std::min(offer, 0.15 * payrollBudget);
+  LimitOfferBySalaryStructure(offer, player);
+
+  const bool withCap = rules->salaryCap > 0;
+  if (offer >= ownAsk && ownAsk >= 0) {
+    if (!KiMakeContractOffer(player->id, ToMoney(offer))) return false;
+    SetPairTableValue(row, 1, GetPairTableValue(row, 1) + kFilledPlace);
+    if (foreigner) foreignPlace = 0;
+    if (offerAllowance > 0) --offerAllowance;
+    const int index = GetContractOffer(player->id);
+    const qint32 firstYear = index >= 0 ? std::max(player->contracts.at(index).GetSalary(0, CContract::kMajor), 0) : 0;
+    budgetRoom -= firstYear;
+    if (withCap) capRoom -= firstYear;
+    return true;
+  }
+  if (ownAsk >= 0 && ownAsk * 0.7 < offer && player->GetEstimatedAbility(this) > 6.5 &&
+      !player->HasOpenContractOffer() && player->franchiseTeamId >= 0) {
+    const qint32 pending = ToMoney(offer);
+    AddPendingOffer(player->id, pending);
+    budgetRoom -= pending;
+    if (withCap) capRoom -= pending;
+  }
+  return false;
+}
