@@ -1,12 +1,14 @@
+#include "world/gm/rostercheck.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
 
 #include "fixtures/fixture_world.h"
-#include "world/gm/rostercheck.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
+#include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/teams/team.h"
 
@@ -135,9 +137,9 @@ TEST(RosterCheck, ForeignerOverTheLimitWithoutFarmGoesToTheReserveList) {
   CTeam* club = w.clubs.first();
   w.farms.first()->parentTeams[0] = -1;
   w.rules->maxForeignPlayers = 2;
-  CPlayer* goalie = club->goalies.first();     // the weakest foreigner, passed over
-  CPlayer* weaker = club->forwards.at(0);      // ability 6.9
-  CPlayer* stronger = club->forwards.at(5);    // ability 7.4
+  CPlayer* goalie = club->goalies.first();   // the weakest foreigner, passed over
+  CPlayer* weaker = club->forwards.at(0);    // ability 6.9
+  CPlayer* stronger = club->forwards.at(5);  // ability 7.4
   for (CPlayer* player : {goalie, weaker, stronger}) player->nationality = 7;
 
   club->KiCheckRoster(true);
@@ -183,6 +185,32 @@ TEST(RosterCheck, FillRosterListsAFirstTeamGoalieFirst) {
   club->KiFillRoster(true);
   ASSERT_GE(club->signingNeedsCount, 2);
   EXPECT_EQ(club->signingNeeds.mid(0, 4), (QList<qint32>{0, 2, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RosterCheck, SignPlayerOffersAtLeastTheMinimumSalary) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  ASSERT_EQ(w.league->juniorType, -1);
+  CPlayer* agent = world.AddPlayer(-1, -1);
+  agent->position = kPositionCentre;
+  agent->ability = 5.0;
+  agent->potential = 5.0;
+  agent->SetBirthDate(1990, 1, 1);
+  RandSeedValue(3);
+  club->KiSignPlayer(agent);
+  ASSERT_FALSE(agent->contracts.isEmpty());
+  const CContract& offer = agent->contracts.last();
+  EXPECT_EQ(offer.status, CContract::kOpenOffer);
+  EXPECT_EQ(offer.teamId, club->id);
+  EXPECT_GE(offer.GetSalary(0, CContract::kMajor), w.rules->minimumSalary);
+  EXPECT_GE(offer.GetLength(), 1);
+  EXPECT_LE(offer.GetLength(), 3);
+  EXPECT_EQ(club->openOfferSalaries, offer.GetSalary(0, CContract::kMajor));
 }
 
 }  // namespace
