@@ -1,8 +1,629 @@
-// The computer general manager's roster check.
+// The computer general manager's roster check, roster fill, signing and training focus.
+#include "world/gm/rostercheck.h"
+
+#include <QSet>
+#include <algorithm>
+
+#include "world/leagues/league.h"
+#include "world/order/playerorder.h"
+#include "world/players/player.h"
+#include "world/records/base/money.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
-void CTeam::KiCheckRoster(bool /*fullCheck*/) {}
+namespace {
 
-void CTeam::KiFillRoster(bool /*countsKnown*/) {}
+constexpr qint32 kNoCapRoom = 99999999;
+constexpr int kFullRoster = 23;
+constexpr quint16 kNoForeignLimit = 99;
+constexpr qint32 kUnconditionalClaim = -2;
+constexpr int kMaxNeedEntries = 64;
 
-void CTeam::KiSignPlayer(CPlayer* /*player*/) {}
+PromotionObserver g_promotionObserver = nullptr;
+
+// Teams whose check is running, innermost last.
+QList<qint32>& ChecksInProgress() {
+  static QList<qint32> running;
+  return running;
+}
+
+const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
+
+int BestPositionOf(const CPlayer& player) {
+  const int best = player.GetBestPosition();
+  return best >= 0 ? best : player.position;
+}
+
+bool IsOffseason(const CLeague& league) { return league.seasonPhase == kPhaseOffseason; }
+
+// The foreign-player limit for the team: the overall cap and the limit of its kind of team
+// (of the league's own nation or from elsewhere), the lower one.
+quint16 MaxForeignPlayers(const CLeagueRules& rules, const CLeague& league, const CTeam& team) {
+  const CNation* nation = team.GetNation();
+  const bool home = nation && GetNationByIndex(league.nationIndex) == nation;
+  return std::min(rules.maxForeignPlayers,
+                  home ? rules.maxForeignPlayersHomeNation : rules.maxForeignPlayersOtherNation);
+}
+
+struct Needs {
+  int goalies = 0;
+  int defencemen = 0;
+  int forwards = 0;
+  int prospects = 0;
+  bool Any() const { return goalies >= 1 || defencemen >= 1 || forwards >= 1 || prospects >= 1; }
+};
+
+struct OutCounts {
+  int goalies = 0;
+  int defencemen = 0;
+  int forwards = 0;
+  int fitForeigners = 0;
+};
+
+OutCounts CountOut(const CTeam& team) {
+  OutCounts out;
+  auto walk = [&](const QList<CPlayer*>& list, int& counter) {
+    for (const CPlayer* player : list) {
+      if (!player) continue;
+      if (!player->IsFitToPlay())
+        ++counter;
+      else if (!team.IsDomesticPlayer(player))
+        ++out.fitForeigners;
+    }
+  };
+  walk(team.goalies, out.goalies);
+  walk(team.defencemen, out.defencemen);
+  walk(team.forwards, out.forwards);
+  return out;
+}
+
+Needs ComputeNeeds(const CTeam& team, const CLeague& league, const CLeagueRules& rules, const OutCounts& out,
+                   int extraD, int extraF) {
+  Needs needs;
+  needs.goalies = league.rosterGoalies + out.goalies - team.goalies.size();
+  needs.defencemen = league.rosterDefencemen + out.defencemen + extraD - team.defencemen.size();
+  needs.forwards = league.rosterForwards + out.forwards + extraF - team.forwards.size();
+  needs.prospects = rules.minProspects == 0 ? -99 : rules.minProspects - team.prospectCount;
+  return needs;
+}
+
+QList<CPlayer*> ForeignersByAbility(const CTeam& team) {
+  QList<CPlayer*> foreigners;
+  for (const QList<CPlayer*>* list : {&team.goalies, &team.defencemen, &team.forwards})
+    for (CPlayer* player : *list)
+      if (player && !team.IsDomesticPlayer(player)) foreigners.append(player);
+  std::stable_sort(foreigners.begin(), foreigners.end(), SortPlayersByAbilityAsc);
+  return foreigners;
+}
+
+void TakeOffTeam(CTeam& team, CPlayer& player) {
+  player.dressed = false;
+  team.RemoveFromLines(player.id);
+  team.RemoveFromCaptaincy(player.id);
+  team.RemoveFromPositionLists(&player);
+}
+
+// Sends the player down to the farm team: he leaves this franchise unless his franchise team
+// is one of the farm's parents, and the farm takes him onto its franchise roster when its
+// league is playable.
+void SendDownTo(CTeam& team, CPlayer& player, CTeam& farm) {
+  TakeOffTeam(team, player);
+  const bool parentFranchise = farm.IsParentTeam(player.franchiseTeamId);
+  if (!parentFranchise) {
+    team.franchiseRoster.removeAll(&player);
+    player.franchiseTeamId = farm.id;
+  }
+  player.team = farm.id;
+  player.rosterStatus = kRosterActive;
+  player.AssignJerseyNumber(true);
+  const CLeague* farmLeague = GetLeagueByIndex(farm.league);
+  if (farmLeague && farmLeague->isPlayable && !parentFranchise) farm.AddToFranchiseRoster(&player);
+  player.AddTransactionHistoryEntry(player.id, team.id, 11, farm.id, QStringLiteral("Sent Down"));
+  player.changed |= 1;
+}
+
+// Puts the player on the league's waiver wire for the rules' waiver days.
+void PlaceOnWaivers(CLeague& league, const CLeagueRules& rules, CPlayer& player, qint32 claimTeam) {
+  league.AddWaiverEntry(player.id, rules.waiverCounter);
+  player.onWaivers = true;
+  player.waiverClaimDate = WorldDate();
+  player.waiverClaims.clear();
+  player.waiverClaims.append(claimTeam);
+}
+
+}  // namespace
+
+void SetPromotionObserver(PromotionObserver observer) { g_promotionObserver = observer; }
+
+namespace {
+
+bool Promote(CTeam& team, Needs& needs, qint32 capRoom, qint32 floorGap, quint16 extra, bool emergency,
+             bool signFreeAgents, bool twoWayOnly, bool tightCap) {
+  if (g_promotionObserver) {
+    PromotionRequest request;
+    request.goalies = needs.goalies;
+    request.defencemen = needs.defencemen;
+    request.forwards = needs.forwards;
+    request.prospects = needs.prospects;
+    request.capSpace = capRoom;
+    request.floorGap = floorGap;
+    request.extra = extra;
+    request.emergency = emergency;
+    request.signFreeAgents = signFreeAgents;
+    request.twoWayOnly = twoWayOnly;
+    request.tightCap = tightCap;
+    g_promotionObserver(team, request);
+  }
+  return team.KiPromotePlayers(needs.goalies, needs.defencemen, needs.forwards, needs.prospects, capRoom, floorGap,
+                               extra, emergency, signFreeAgents, twoWayOnly, tightCap);
+}
+
+// The excess foreigners leave: to the reserve list without a farm team, else down to the first
+// farm team, onto waivers, or released.
+bool RemoveForeignExcess(CTeam& team, CLeague& league, const CLeagueRules& rules, int excess, Needs& needs) {
+  bool changed = false;
+  CTeam* farm = GetTeamByIndex(team.GetFarmTeamIndex(1));
+  const QList<CPlayer*> foreigners = ForeignersByAbility(team);
+  for (CPlayer* player : foreigners) {
+    if (excess <= 0) break;
+    if (!player || !player->IsFitToPlay()) continue;
+    const CContract* contract = player->GetContract(false, false);
+    if (player->HasTryoutContract() || (contract && contract->nmcOffered) || BestPositionOf(*player) == kPositionGoalie)
+      continue;
+    const bool prospect = team.IsTooYoungForLeague(player);
+    if (!farm) {
+      TakeOffTeam(team, *player);
+      player->rosterStatus = kRosterCapNotCounted;
+      player->AddTransactionHistoryEntry(player->id, team.id, 11, team.id, QStringLiteral("Sent To Reserve"));
+    } else {
+      const bool farmTakes = farm->CanPlayerJoinRoster(player) && player->IsJuniorAgeEligible() &&
+                             (player->franchiseTeamId == player->team || player->franchiseTeamId == farm->id);
+      if (!farmTakes) {
+        if (!team.IsAreaHandledByAi(2) || !(IsOffseason(league) || rules.buyoutRegularSeason)) continue;
+        TakeOffTeam(team, *player);
+        if (rules.waiverCounter > 0 && rules.unconditionalWaivers)
+          PlaceOnWaivers(league, rules, *player, kUnconditionalClaim);
+        else
+          team.ReleasePlayer(player, true);
+      } else if (player->IsSubjectToWaivers(true, true)) {
+        TakeOffTeam(team, *player);
+        PlaceOnWaivers(league, rules, *player, farm->id);
+      } else {
+        SendDownTo(team, *player, *farm);
+        farm->rosterChanged = true;
+      }
+    }
+    if (prospect) ++needs.prospects;
+    player->changed |= 1;
+    --excess;
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace
+
+void CTeam::KiCheckRoster(bool allowCapReduction) {
+  QList<qint32>& running = ChecksInProgress();
+  if (running.contains(id) || running.size() >= kMaxRosterCheckDepth) {
+    if (g_trace_mode) TraceLog(QStringLiteral("KiCheckRoster - nested check of %1 skipped").arg(GetFullName()));
+    return;
+  }
+  CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = RulesOf(own);
+  if (!own || !rules) return;
+  running.append(id);
+
+  UpdateRosterCounts(true);
+  OutCounts out = CountOut(*this);
+  const quint16 maxForeign = MaxForeignPlayers(*rules, *own, *this);
+
+  // Foreigners beyond the limit raise the skater needs (the weakest are the ones to replace).
+  int extraD = 0;
+  int extraF = 0;
+  if (rules->maxForeignPlayers < kNoForeignLimit || rules->maxForeignPlayersHomeNation < kNoForeignLimit) {
+    int excess = out.fitForeigners - maxForeign;
+    for (const CPlayer* player : ForeignersByAbility(*this)) {
+      if (excess <= 0) break;
+      const int position = BestPositionOf(*player);
+      if (position == kPositionGoalie) continue;
+      (IsDefencePosition(position) ? extraD : extraF)++;
+      --excess;
+    }
+  }
+  Needs needs = ComputeNeeds(*this, *own, *rules, out, extraD, extraF);
+
+  bool changed = false;
+  if (rules->maxForeignPlayers < kNoForeignLimit && out.fitForeigners > maxForeign)
+    changed |= RemoveForeignExcess(*this, *own, *rules, out.fitForeigners - maxForeign, needs);
+
+  const qint32 offered = GetOfferedCapHits();
+  const auto roomAndGap = [&](qint32& capRoom, qint32& floorGap) {
+    const qint32 cap = GetSalaryCap(true, true);
+    capRoom = cap > 0 ? cap - offered - activeCapTotal : kNoCapRoom;
+    floorGap = rules->salaryFloor > 0 ? rules->salaryFloor - offered - activeCapTotal : -kNoCapRoom;
+  };
+  activeCapTotal = GetPayroll(true, true);
+  qint32 capRoom = 0;
+  qint32 floorGap = 0;
+  roomAndGap(capRoom, floorGap);
+
+  if (capRoom < 0 && allowCapReduction) {
+    const qint32 before = capRoom;
+    capRoom = KiReduceCapHit(capRoom);
+    if (capRoom != before) changed = true;
+    out = CountOut(*this);
+    needs = ComputeNeeds(*this, *own, *rules, out, 0, 0);
+  }
+
+  const bool phase23 = own->seasonPhase == kPhaseOffseason || own->seasonPhase == kPhasePreseason;
+  const bool signFreeAgents = !(own->isPlayable && own->seasonPhase == kPhaseOffseason);
+  const quint16 limit = rules->activeRoster;
+  const auto promoteForNeeds = [&](bool emergency) {
+    const bool tightCap = capRoom < rules->minimumSalary;
+    if (rules->exemptTwoWayFromRoster && limit > 0 && GetActiveRosterCount() >= limit) {
+      changed = true;
+      if (Promote(*this, needs, capRoom, floorGap, 0, emergency, false, true, false)) return;
+    }
+    changed = true;
+    Promote(*this, needs, capRoom, floorGap, 0, emergency, signFreeAgents, false, tightCap);
+  };
+
+  if (needs.Any()) promoteForNeeds(!(own->isPlayable && phase23));
+
+  bool sentDown = false;
+  bool capSendDown = false;
+  const int activeNow = GetActiveRosterCount();
+  if (limit > 0 && activeNow > limit) {
+    const quint16 excess = static_cast<quint16>(activeNow - limit);
+    if (capRoom < 0) {
+      KiSendDownPlayers(excess, capRoom, true);
+    } else if (!KiRemoveTryoutPlayers(needs.goalies, needs.defencemen, needs.forwards, needs.prospects) ||
+               GetActiveRosterCount() > limit) {
+      const int left = GetActiveRosterCount() - limit;
+      if (left > 0) KiSendDownPlayers(static_cast<quint16>(left), capRoom, true);
+    }
+    sentDown = true;
+    changed = true;
+  }
+
+  bool filledToFull = false;
+  if (!sentDown) {
+    const int count = GetActiveRosterCount();
+    if (count < kFullRoster && (limit == 0 || limit >= kFullRoster)) {
+      const qint64 cost = static_cast<qint64>(kFullRoster - count) * rules->minimumSalary;
+      if (cost < capRoom && !rules->exemptTwoWayFromRoster) {
+        Needs none{0, 0, 0, 0};
+        Promote(*this, none, capRoom, floorGap, static_cast<quint16>(kFullRoster - count), false, signFreeAgents, false,
+                false);
+        changed = true;
+        filledToFull = true;
+      }
+    }
+  }
+
+  if (changed) {
+    roomAndGap(capRoom, floorGap);
+    if (capRoom < 0) {
+      const bool surplus = needs.goalies < 0 || needs.defencemen < 0 || needs.forwards < 0;
+      KiSendDownPlayers(0, capRoom, surplus);
+      capSendDown = !surplus;
+      sentDown = true;
+    } else if (!filledToFull && floorGap >= 1 && limit > 0 && GetActiveRosterCount() > limit) {
+      Needs none{0, 0, 0, 0};
+      Promote(*this, none, capRoom, floorGap, 1, true, signFreeAgents, false, false);
+    }
+  }
+
+  if (sentDown) {
+    UpdateRosterCounts(true);
+    out = CountOut(*this);
+    needs = ComputeNeeds(*this, *own, *rules, out, 0, 0);
+    activeCapTotal = GetPayroll(true, true);
+    roomAndGap(capRoom, floorGap);
+    if (needs.Any()) {
+      const bool tightCap = capSendDown || capRoom < rules->minimumSalary;
+      const bool emergency = !phase23;
+      if (rules->exemptTwoWayFromRoster && limit > 0 && GetActiveRosterCount() >= limit) {
+        if (!Promote(*this, needs, capRoom, floorGap, 0, emergency, false, true, false))
+          Promote(*this, needs, capRoom, floorGap, 0, emergency, signFreeAgents, false, tightCap);
+      } else {
+        Promote(*this, needs, capRoom, floorGap, 0, emergency, signFreeAgents, false, tightCap);
+      }
+    }
+    const int count = GetActiveRosterCount();
+    if (!capSendDown && count < kFullRoster && (limit == 0 || limit >= kFullRoster)) {
+      Needs none{0, 0, 0, 0};
+      Promote(*this, none, capRoom, floorGap, static_cast<quint16>(kFullRoster - count), false, false, false, false);
+    } else if (limit > 0 && count > limit) {
+      KiSendDownPlayers(static_cast<quint16>(count - limit), capRoom, true);
+    }
+  }
+
+  KiAssignTrainingFocus(true);
+
+  if (g_trace_mode && !IsOffseason(*own)) {
+    out = CountOut(*this);
+    needs = ComputeNeeds(*this, *own, *rules, out, 0, 0);
+    const QString head =
+        QStringLiteral("%1: %2 ").arg(WorldDate().toString(QStringLiteral("yyyy-MM-dd")), GetFullName());
+    if (needs.goalies > 0) TraceLog(head + QStringLiteral("check roster - needed g ") + QString::number(needs.goalies));
+    if (needs.defencemen > 0)
+      TraceLog(head + QStringLiteral("check roster - needed def ") + QString::number(needs.defencemen));
+    if (needs.forwards > 0)
+      TraceLog(head + QStringLiteral("check roster - needed off ") + QString::number(needs.forwards));
+    if (limit > 0 && GetActiveRosterCount() > limit) TraceLog(head + QStringLiteral("rosterlimit exceeded "));
+  }
+
+  const QDate today = WorldDate();
+  if (!own->isPlayable && !(today.month() == 7 && today.day() == 1)) {
+    franchiseRoster.clear();
+    for (CPlayer* player : g_PlayerList) {
+      if (!player || player->retired) continue;
+      bool belongs = player->franchiseTeamId == id;
+      if (!belongs && player->team == id) {
+        const CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
+        belongs = true;
+        if (franchise) {
+          for (int n = 1; n <= kParentTeamSlots && belongs; ++n) {
+            const qint32 farmIndex = franchise->GetFarmTeamIndex(n);
+            if (farmIndex == kNoIndex) break;
+            if (farmIndex == id) belongs = false;
+          }
+        }
+      }
+      if (belongs) AddToFranchiseRoster(player);
+    }
+  }
+
+  if (IsAreaHandledByAi(1)) MoveUpCaptains();
+  if (IsAreaHandledByAi(0)) KiPrepareNextGame();
+
+  if (changed) {
+    for (int n = 1; n <= 2; ++n) {
+      CTeam* farm = GetTeamByIndex(GetFarmTeamIndex(n));
+      if (!farm) break;
+      const CLeague* farmLeague = GetLeagueByIndex(farm->league);
+      if (farmLeague && farmLeague->isPlayable) farm->KiCheckRoster(allowCapReduction);
+    }
+  }
+  rosterChanged = false;
+  running.removeAll(id);
+}
+
+namespace {
+
+void AddNeed(CTeam& team, int position, int level) {
+  if (team.signingNeedsCount >= kMaxNeedEntries) return;
+  team.signingNeeds.append(position);
+  team.signingNeeds.append(level);
+  ++team.signingNeedsCount;
+}
+
+struct SideCounts {
+  int ld = 0, rd = 0, lw = 0, c = 0, rw = 0;
+};
+
+SideCounts CountSides(const CTeam& team) {
+  SideCounts counts;
+  for (const CPlayer* player : team.defencemen)
+    if (player) (BestPositionOf(*player) == kPositionLeftDefence ? counts.ld : counts.rd)++;
+  for (const CPlayer* player : team.forwards) {
+    if (!player) continue;
+    const int best = BestPositionOf(*player);
+    (best == kPositionLeftWing ? counts.lw : best == kPositionCentre ? counts.c : counts.rw)++;
+  }
+  return counts;
+}
+
+int NextDefenceSide(SideCounts& counts) {
+  if (counts.ld >= counts.rd) {
+    ++counts.rd;
+    return kPositionRightDefence;
+  }
+  ++counts.ld;
+  return kPositionLeftDefence;
+}
+
+int NextForwardPosition(SideCounts& counts) {
+  int position;
+  if (counts.lw < counts.c && counts.lw < counts.rw)
+    position = kPositionLeftWing;
+  else if (counts.c < counts.lw && counts.c < counts.rw)
+    position = kPositionCentre;
+  else if (counts.rw < counts.lw && counts.rw < counts.c)
+    position = kPositionRightWing;
+  else {
+    const double draw = RandUnit();
+    position = draw <= 0.33 ? kPositionLeftWing : draw <= 0.66 ? kPositionRightWing : kPositionCentre;
+  }
+  (position == kPositionLeftWing ? counts.lw : position == kPositionCentre ? counts.c : counts.rw)++;
+  return position;
+}
+
+}  // namespace
+
+void CTeam::KiFillRoster(bool countsKnown) {
+  CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = RulesOf(own);
+  if (!own || !rules) return;
+  if (!countsKnown) {
+    KiAssignSupplementaryRoles();
+    UpdateRosterCounts(true);
+  }
+  signingNeeds.clear();
+  signingNeedsCount = 0;
+  SideCounts sides = CountSides(*this);
+
+  // Goalies: a first-team goalie first when there is none or the first one is below the
+  // league's Good level.
+  const int needG = own->rosterGoalies - goalies.size();
+  for (int n = 0; n < needG; ++n) {
+    if (n == 0 && !goalies.isEmpty()) {
+      const CPlayer* first = goalies.first();
+      AddNeed(*this, kPositionGoalie, first && first->overallRating < own->GetGoodRatingForPosition(0, false) ? 2 : 0);
+    } else if (n == 0) {
+      AddNeed(*this, kPositionGoalie, 2);
+    } else {
+      AddNeed(*this, kPositionGoalie, 0);
+    }
+  }
+  const int level = HasParentTeam() ? 0 : 2;
+  for (int n = own->rosterDefencemen - defencemen.size(); n > 0; --n) AddNeed(*this, NextDefenceSide(sides), level);
+  for (int n = own->rosterForwards - forwards.size(); n > 0; --n) AddNeed(*this, NextForwardPosition(sides), level);
+
+  if (!HasParentTeam() && signingNeedsCount < 6) {
+    QList<CPlayer*> skaters = defencemen + forwards;
+    std::stable_sort(skaters.begin(), skaters.end(), SortPlayersByOverallRatingAsc);
+    for (const CPlayer* player : skaters) {
+      if (signingNeedsCount >= 6 || !player || player->overallRating >= own->abilityAverage) break;
+      AddNeed(*this, BestPositionOf(*player), 2);
+    }
+    if (CTeam* farm = GetTeamByIndex(GetFarmTeamIndex(1))) {
+      if (const CLeague* farmLeague = GetLeagueByIndex(farm->league)) {
+        farm->UpdateRosterCounts(true);
+        SideCounts farmSides = CountSides(*farm);
+        const int farmG = farmLeague->rosterGoalies - farm->goalies.size();
+        if (farmG > 0) {
+          AddNeed(*this, kPositionGoalie, 0);
+          if (farm->goalies.isEmpty()) AddNeed(*this, kPositionGoalie, 0);
+        }
+        for (int n = farmLeague->rosterDefencemen - farm->defencemen.size(); n > 0; --n)
+          AddNeed(*this, NextDefenceSide(farmSides), 0);
+        for (int n = farmLeague->rosterForwards - farm->forwards.size(); n > 0; --n)
+          AddNeed(*this, NextForwardPosition(farmSides), 0);
+      }
+    }
+  }
+
+  if (signingNeedsCount < 12) {
+    const auto depth = [&](int& count, int target, int position) {
+      for (; count < target && signingNeedsCount < kMaxNeedEntries; ++count)
+        AddNeed(*this, position, signingNeedsCount == 0 ? 1 : 0);
+    };
+    depth(sides.ld, 4, kPositionLeftDefence);
+    depth(sides.rd, 4, kPositionRightDefence);
+    depth(sides.lw, 5, kPositionLeftWing);
+    depth(sides.rw, 5, kPositionRightWing);
+    depth(sides.c, 5, kPositionCentre);
+  }
+
+  QList<CPlayer*> candidates;
+  for (CPlayer* player : g_PlayerList) {
+    if (!player || player->retired || player->removed || !IsPlayerAvailableToSign(player, true)) continue;
+    const double ability = player->GetEstimatedAbility(this);
+    player->sortScore = ability;
+    if (player->GetAge() <= 23) player->sortScore += 0.5 * (player->GetEstimatedPotential(this) - ability);
+    if (!IsDomesticPlayer(player)) player->sortScore -= player->sortScore * (foreignPlayerDiscount * 5) / 100.0;
+    candidates.append(player);
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), SortPlayersBySortScoreDesc);
+
+  const qint32 offered = GetOfferedCapHits();
+  const qint32 cap = GetSalaryCap(true, true);
+  const qint64 money = cap > 0
+                           ? static_cast<qint64>(cap) - offered - GetPayroll(true, true)
+                           : static_cast<qint64>(payrollBudget) + transferFeesReceived - GetRemainingPayrollCost(true) -
+                                 offered - transferFeesPaid - openOfferSalaries - playerExpenses;
+  const qint32 star = own->financeValues[CLeague::kSalaryStarSlot];
+  signingCandidates.clear();
+  for (CPlayer* player : candidates) {
+    if ((player->sortScore > 10.0 && own->prestige != 1.0) || player->sortScore < 5.5) continue;
+    const qint32 value = own->id < player->leagueDemands.size() ? player->leagueDemands.at(own->id) : 0;
+    if (!CanPlayerJoinRoster(player) || value >= 1.5 * star || value >= money) continue;
+    if (!IsPlayerAvailableToSign(player, true)) continue;
+    if (player->CalcSalaryDemand(own, this, true, false, false) * 1.15 < value) continue;
+    signingCandidates.append(player);
+  }
+}
+
+void CTeam::KiSignPlayer(CPlayer* player) {
+  CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = RulesOf(own);
+  if (!player || !own || !rules) return;
+  if (own->juniorType == -1) {
+    player->SetNewContractOfferIni(id);
+    if (player->contracts.isEmpty()) return;
+    CContract& offer = player->contracts.last();
+    const bool entryLevel = rules->entryLevelContracts && offer.type == CContract::kEntryLevel;
+    const qint32 base = entryLevel && rules->entryLevelMax > 0 ? rules->entryLevelMax : offer.salaryDemand;
+    const double potential = player->GetEstimatedPotential(this);
+    const double factor = potential > 8.5   ? 1.0
+                          : potential > 8.0 ? 0.95
+                          : potential > 7.5 ? 0.9
+                          : potential > 7.0 ? 0.85
+                          : potential > 6.5 ? 0.75
+                          : potential > 6.0 ? 0.5
+                                            : 0.25;
+    qint32 salary = std::max(static_cast<qint32>(base * factor), rules->minimumSalary);
+    salary = RoundMoneyAmount(salary, true);
+    const int draw = static_cast<int>(RandScaled(99.0));
+    const double share = draw >= 76 ? 0.15 : draw < 51 ? 0.10 : 0.125;
+    const qint32 minor = RoundMoneyAmount(static_cast<qint32>(salary * share), true);
+    offer.offerValueC = static_cast<quint16>(RandRange1(3));
+    offer.patience = static_cast<quint16>(3 + RandIndex(5));
+    int years = 1;
+    if (entryLevel) {
+      for (int row = 0; row < rules->entryLevelLengthRows && 2 * row + 1 < rules->entryLevelLengths.size(); ++row)
+        if (rules->GetEntryLevelLength(row, 0) <= player->GetAge()) years = rules->GetEntryLevelLength(row, 1);
+    } else {
+      years = RandRange1(3);
+    }
+    const quint16 longest = rules->GetMaxContractLength();
+    if (longest > 0) years = std::min<int>(years, longest);
+    years = std::clamp(years, 1, static_cast<int>(CContract::kYearSlots));
+    for (int slot = 0; slot < CContract::kYearSlots; ++slot) {
+      offer.SetSalary(slot, CContract::kMajor, slot < years ? salary : -1);
+      offer.SetSalary(slot, CContract::kMinor, slot < years ? minor : -1);
+    }
+    offer.extraAmount = base;
+    offer.roleOffered = CalcRoleForNewPlayer(player);
+    offer.supplementaryRoleOffered = CalcPlayerRole(player);
+    offer.roleDemand = GetExpectedRole(player->id);
+    offer.SetStatus(CContract::kOpenOffer);
+    offer.SetType(entryLevel ? CContract::kEntryLevel : CContract::kStandard);
+    offer.SetTeamId(id);
+    openOfferSalaries += salary;
+    return;
+  }
+  if (!player->CanPlayInLeague(own)) return;
+  CTeam* old = GetTeamByIndex(player->team);
+  if (CLeague* oldLeague = old ? GetLeagueByIndex(old->league) : nullptr) player->SetRightsTeam(oldLeague->id, -2);
+  if (CTeam* oldFranchise = GetTeamByIndex(player->franchiseTeamId)) oldFranchise->franchiseRoster.removeAll(player);
+  if (old) TakeOffTeam(*old, *player);
+  player->team = id;
+  player->franchiseTeamId = id;
+  player->AssignJerseyNumber(true);
+  player->CreateFranchiseContract(false, 1, true, true, 0);
+  player->dressed = false;
+  player->majorRole = CalcRoleForNewPlayer(player);
+  player->supplementaryRole = CalcPlayerRole(player);
+  if (CContract* contract = player->GetContract(false, false)) {
+    contract->roleOffered = player->majorRole;
+    contract->supplementaryRoleOffered = player->supplementaryRole;
+  }
+  if (rules->leagueRights) player->SetRightsTeam(own->id, id);
+  player->AddTransactionHistoryEntry(
+      player->id, id, 0, old ? old->id : kNoIndex,
+      old ? QStringLiteral("Signed from %1").arg(old->GetName(true)) : QStringLiteral("Signing"));
+  AddToFranchiseRoster(player);
+  player->AddMoodEvent(17);
+}
+
+void CTeam::AssignTrainingFocus(CPlayer* player) {
+  if (!player) return;
+  player->primaryTrainingFocus = kNoTrainingFocus;
+  if (GetGmIndex() != kNoIndex && !IsAreaHandledByAi(7)) return;
+  if (player->team != id || player->retired) return;
+  if (BestPositionOf(*player) == kPositionGoalie) {
+    player->primaryTrainingFocus = RandUnit() < 0.5 ? 4 : 5;
+    return;
+  }
+  static constexpr qint32 kSkaterFocus[6] = {2, 3, 0, 1, 6, 7};
+  player->primaryTrainingFocus = kSkaterFocus[RandRange1(6) - 1];
+}

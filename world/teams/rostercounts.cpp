@@ -4,3 +4,5 @@
 void CTeam::UpdateRosterCounts(bool /*full*/) {}
 
 bool CTeam::HasPreAgreement(const CPlayer* /*player*/) const { return false; }
+
+void CTeam::MoveUpCaptains() {}

@@ -559,8 +559,8 @@ class CTeam {
   // (`won`) or did not. Not built yet: changes nothing.
   void UpdateHotSeatAfterGame(bool won);
 
-  // Signing steps of the computer general manager (world/gm/signingsteps.cpp; not built yet:
-  // neutral). A training focus when he has none.
+  // A training focus for a player of the team (world/gm/rostercheck.cpp): cleared, then drawn
+  // by position unless a general manager keeps training in his own hands.
   void AssignTrainingFocus(CPlayer* player);
 
   // Contract decisions of the computer (world/gm/contractdecisions.cpp).
@@ -608,11 +608,18 @@ class CTeam {
   qint32 KiReduceCapHit(qint32& capSpace, CPlayer* reference = nullptr);
 
   // Computer general manager: roster check (world/gm/rostercheck.cpp)
-  // The computer's roster check: compares the goalies, defencemen and forwards with the needs
-  // and limits, sends surplus players down and fills holes. Not built yet: changes nothing.
-  void KiCheckRoster(bool fullCheck);
+  // The computer's roster check: compares the goalies, defencemen and forwards with the
+  // league's targets, the foreign-player, active-roster, cap and floor limits, and promotes,
+  // sends down or reduces the cap hit until the roster fits; then its farm teams' checks.
+  // Nested checks are bounded (kMaxRosterCheckDepth) and a team is never checked inside its own
+  // check.
+  void KiCheckRoster(bool allowCapReduction);
+  // The needs list (position, level) and the free agents the team could sign.
   void KiFillRoster(bool countsKnown);
   void KiSignPlayer(CPlayer* player);  // the computer's offer or signing
+  // Empty captain slots take the next alternate up (world/teams/rostercounts.cpp). Not built
+  // yet: changes nothing.
+  void MoveUpCaptains();
 
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index

@@ -245,7 +245,7 @@ TEST(LoanRecall, LoanedPlayersComeBackToTheOrganisation) {
 
   w.team->RecallLoanedPlayers();
 
-  EXPECT_EQ(loaned->team, -1);  // the computer's roster moves place him
+  EXPECT_EQ(loaned->team, w.team->id);  // placed by the computer's roster moves
   EXPECT_EQ(loaned->rosterStatus, kRosterActive);
   EXPECT_EQ(w.team->franchiseRoster.count(loaned), 1);
   EXPECT_EQ(w.outsideClub->defencePairs.at(0), -1);

@@ -35,9 +35,9 @@ TEST_F(PlayerSigning, AFreeAgentSigningClosesTheOtherOffersAndMovesNoMoney) {
   w.topA->openOfferSalaries = 800000;
   w.topB->openOfferSalaries = 900000;
 
-  // topB is computer-run: without the keep-team flag its roster moves would place him.
-  EXPECT_FALSE(agent->SignContract(&agent->contracts[2], false, false));
-  EXPECT_EQ(agent->team, kNoIndex);
+  // topB is computer-run: without the keep-team flag its roster moves place him.
+  EXPECT_TRUE(agent->SignContract(&agent->contracts[2], false, false));
+  EXPECT_EQ(agent->team, w.topB->id);
   EXPECT_EQ(agent->franchiseTeamId, w.topB->id);
   EXPECT_EQ(agent->signingLock, kNoSigningBlock);
   EXPECT_EQ(agent->majorRole, 4);

@@ -1,0 +1,216 @@
+#include "world/gm/rostercheck.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "fixtures/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/teams/team.h"
+
+namespace {
+
+QList<PromotionRequest> g_requests;
+QList<qint32> g_requestTeams;
+
+void Record(const CTeam& team, const PromotionRequest& request) {
+  g_requests.append(request);
+  g_requestTeams.append(team.id);
+}
+
+// Records the promotion requests of the checks while it lives.
+struct PromotionLog {
+  PromotionLog() {
+    g_requests.clear();
+    g_requestTeams.clear();
+    SetPromotionObserver(Record);
+  }
+  ~PromotionLog() { SetPromotionObserver(nullptr); }
+  QList<PromotionRequest> Of(const CTeam* team) const {
+    QList<PromotionRequest> out;
+    for (int i = 0; i < g_requests.size(); ++i)
+      if (g_requestTeams.at(i) == team->id) out.append(g_requests.at(i));
+    return out;
+  }
+};
+
+TEST(RosterCheck, TwentyOneActivePlayersWithoutLimitAskForTwoMore) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  w.league->rosterForwards = 12;  // the 21 players meet every position target
+  CPlayer* extra = club->forwards.takeLast();
+  club->franchiseRoster.removeAll(extra);
+  extra->team = -1;
+  extra->franchiseTeamId = -1;
+  ASSERT_EQ(club->GetActiveRosterCount(), 21);
+
+  PromotionLog log;
+  club->KiCheckRoster(true);
+  const QList<PromotionRequest> requests = log.Of(club);
+  ASSERT_EQ(requests.size(), 1) << "no position need, one request to fill up to 23";
+  EXPECT_EQ(requests.first().extra, 2);
+  EXPECT_EQ(requests.first().goalies + requests.first().defencemen + requests.first().forwards, 0);
+  EXPECT_FALSE(requests.first().emergency);
+  EXPECT_GT(requests.first().capSpace, 2 * w.rules->minimumSalary) << "no cap: the room is unlimited";
+
+  // Without room for two minimum salaries nobody is asked for.
+  w.rules->salaryCap = 1000000;
+  club->seasonSalaryCap = 1000000;
+  PromotionLog tight;
+  club->KiCheckRoster(true);
+  for (const PromotionRequest& request : tight.Of(club)) EXPECT_EQ(request.extra, 0);
+}
+
+TEST(RosterCheck, PositionNeedsGoToPromotion) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  club->goalies.first()->injury = 5;  // out for good
+  club->goalies.first()->injuryDaysLeft = 40;
+  club->defencemen.removeLast();
+
+  PromotionLog log;
+  club->KiCheckRoster(true);
+  const QList<PromotionRequest> requests = log.Of(club);
+  ASSERT_FALSE(requests.isEmpty());
+  EXPECT_EQ(requests.first().goalies, 1);
+  EXPECT_EQ(requests.first().defencemen, 1);
+  EXPECT_EQ(requests.first().forwards, 0);
+  EXPECT_EQ(requests.first().prospects, -99) << "no prospect minimum";
+  EXPECT_TRUE(requests.first().emergency) << "regular season of a league that is not played";
+}
+
+TEST(RosterCheck, FourOrganisationsEndWithinTheLimitAndWithoutRepeats) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(4, 23);
+  // A repeated franchise-roster entry, and a farm that has just received a player.
+  w.clubs.at(1)->franchiseRoster.append(w.clubs.at(1)->forwards.first());
+  w.farms.at(2)->rosterChanged = true;
+
+  for (CTeam* club : w.clubs) club->KiCheckRoster(true);
+
+  for (int i = 0; i < w.clubs.size(); ++i) {
+    for (CTeam* team : {w.clubs.at(i), w.farms.at(i)}) {
+      SCOPED_TRACE(team->name.toStdString());
+      EXPECT_LE(team->GetActiveRosterCount(), w.rules->activeRoster);
+      const CLeague* own = team == w.clubs.at(i) ? w.league : w.farmLeague;
+      EXPECT_GE(team->goalies.size(), own->rosterGoalies);
+      EXPECT_GE(team->defencemen.size(), own->rosterDefencemen);
+      EXPECT_GE(team->forwards.size(), own->rosterForwards);
+      QSet<const CPlayer*> seen;
+      for (const CPlayer* player : team->franchiseRoster) seen.insert(player);
+      EXPECT_EQ(seen.size(), team->franchiseRoster.size()) << "no player twice";
+      EXPECT_FALSE(team->rosterChanged);
+    }
+  }
+}
+
+TEST(RosterCheck, NestedAndCircularChecksEnd) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(2, 23);
+  // Two clubs that are each other's farm teams, in a playable league.
+  w.league->isPlayable = true;
+  w.clubs.at(0)->parentTeams[0] = w.clubs.at(1)->id;
+  w.clubs.at(1)->parentTeams[0] = w.clubs.at(0)->id;
+  for (CTeam* club : w.clubs) club->forwards.removeLast();  // 21 players: a promotion each time
+
+  static int nested = 0;
+  nested = 0;
+  SetPromotionObserver([](const CTeam& team, const PromotionRequest&) {
+    // A promotion that checks its own team again, as trades and moves do.
+    if (++nested < 100) const_cast<CTeam&>(team).KiCheckRoster(true);
+  });
+  w.clubs.at(0)->KiCheckRoster(true);
+  SetPromotionObserver(nullptr);
+  EXPECT_GT(nested, 0);
+  EXPECT_LT(nested, 100) << "the chain of checks is bounded";
+}
+
+TEST(RosterCheck, ForeignerOverTheLimitWithoutFarmGoesToTheReserveList) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  w.farms.first()->parentTeams[0] = -1;
+  w.rules->maxForeignPlayers = 2;
+  CPlayer* goalie = club->goalies.first();   // the weakest foreigner, passed over
+  CPlayer* weaker = club->forwards.at(0);    // ability 6.9
+  CPlayer* stronger = club->forwards.at(5);  // ability 7.4
+  for (CPlayer* player : {goalie, weaker, stronger}) player->nationality = 7;
+
+  club->KiCheckRoster(true);
+  EXPECT_EQ(weaker->rosterStatus, kRosterCapNotCounted);
+  EXPECT_FALSE(club->forwards.contains(weaker));
+  ASSERT_FALSE(weaker->transactionHistory.isEmpty());
+  EXPECT_EQ(weaker->transactionHistory.last()->text, QStringLiteral("Sent To Reserve"));
+  EXPECT_EQ(stronger->rosterStatus, kRosterActive);
+  EXPECT_EQ(goalie->rosterStatus, kRosterActive);
+  EXPECT_TRUE(club->goalies.contains(goalie));
+}
+
+TEST(RosterCheck, TrainingFocusDrawStaysInItsTable) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  struct Case {
+    CPlayer* player;
+    double draw;
+    qint32 focus;
+  };
+  const Case cases[] = {{club->forwards.first(), 0.0, 2},
+                        {club->forwards.first(), 1.0, 7},  // the top of the draw
+                        {club->goalies.first(), 0.2, 4},
+                        {club->goalies.first(), 0.9, 5}};
+  for (const Case& c : cases) {
+    RandScriptUnits(&c.draw, 1);
+    club->AssignTrainingFocus(c.player);
+    EXPECT_EQ(c.player->primaryTrainingFocus, c.focus) << c.draw;
+  }
+  CPlayer* elsewhere = w.farms.first()->forwards.first();
+  elsewhere->primaryTrainingFocus = 3;
+  club->AssignTrainingFocus(elsewhere);
+  EXPECT_EQ(elsewhere->primaryTrainingFocus, -1) << "cleared, and no focus for another team's player";
+}
+
+TEST(RosterCheck, FillRosterListsAFirstTeamGoalieFirst) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  club->goalies.clear();
+  RandSeedValue(7);
+  club->KiFillRoster(true);
+  ASSERT_GE(club->signingNeedsCount, 2);
+  EXPECT_EQ(club->signingNeeds.mid(0, 4), (QList<qint32>{0, 2, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RosterCheck, SignPlayerOffersAtLeastTheMinimumSalary) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  ASSERT_EQ(w.league->juniorType, -1);
+  CPlayer* agent = world.AddPlayer(-1, -1);
+  agent->position = kPositionCentre;
+  agent->ability = 5.0;
+  agent->potential = 5.0;
+  agent->SetBirthDate(1990, 1, 1);
+  RandSeedValue(3);
+  club->KiSignPlayer(agent);
+  ASSERT_FALSE(agent->contracts.isEmpty());
+  const CContract& offer = agent->contracts.last();
+  EXPECT_EQ(offer.status, CContract::kOpenOffer);
+  EXPECT_EQ(offer.teamId, club->id);
+  EXPECT_GE(offer.GetSalary(0, CContract::kMajor), w.rules->minimumSalary);
+  EXPECT_GE(offer.GetLength(), 1);
+  EXPECT_LE(offer.GetLength(), 3);
+  EXPECT_EQ(club->openOfferSalaries, offer.GetSalary(0, CContract::kMajor));
+}
+
+}  // namespace

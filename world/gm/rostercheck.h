@@ -1,0 +1,29 @@
+#pragma once
+#include <QtGlobal>
+
+class CTeam;
+
+// The arguments of one promotion request of the roster check, as handed to
+// CTeam::KiPromotePlayers.
+struct PromotionRequest {
+  int goalies = 0;
+  int defencemen = 0;
+  int forwards = 0;
+  int prospects = 0;
+  qint32 capSpace = 0;
+  qint32 floorGap = 0;
+  quint16 extra = 0;
+  bool emergency = false;
+  bool signFreeAgents = false;
+  bool twoWayOnly = false;
+  bool tightCap = false;
+};
+
+// Called with every promotion request the roster check makes, before it is carried out; null
+// (the default) for none.
+using PromotionObserver = void (*)(const CTeam& team, const PromotionRequest& request);
+void SetPromotionObserver(PromotionObserver observer);
+
+// Nesting limit of roster checks (a check calls the moves that may check again, and the farm
+// teams' checks); a check deeper than this, or of a team already being checked, does nothing.
+constexpr int kMaxRosterCheckDepth = 4;
