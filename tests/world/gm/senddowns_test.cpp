@@ -49,6 +49,27 @@ TEST(KiSendDownPlayers, WithoutAFarmTeamTheWeakestSkaterGoesToTheReserveList) {
   }
 }
 
+TEST(KiSendDownPlayers, TheWeakestGoesDownToTheFarmTeamAndStaysInTheOrganisation) {
+  SendDownWorld t;
+  CTeam* club = t.w.team;
+  CPlayer* weakest = t.AddForward(club, 4.0);
+  t.AddForward(club, 6.0);
+  t.AddForward(club, 8.0);
+
+  club->KiSendDownPlayers(1, 0, true);
+  EXPECT_EQ(weakest->team, t.w.farm->id);
+  EXPECT_EQ(weakest->rosterStatus, kRosterActive);
+  EXPECT_FALSE(club->forwards.contains(weakest));
+  EXPECT_EQ(club->forwards.size(), 2);
+  EXPECT_TRUE(club->franchiseRoster.contains(weakest));
+  ASSERT_FALSE(weakest->transactionHistory.isEmpty());
+  const CPlayerTransaction* entry = weakest->transactionHistory.last();
+  EXPECT_EQ(entry->kind, 11);
+  EXPECT_EQ(entry->text, QStringLiteral("Sent Down"));
+  EXPECT_EQ(entry->firstTeam, t.w.farm->id);
+  EXPECT_EQ(entry->secondTeam, club->id);
+}
+
 TEST(KiSendDownPlayers, NoExcessAndRoomUnderTheCapMoveNobody) {
   SendDownWorld t;
   CTeam* club = t.w.rival;
