@@ -21,9 +21,7 @@ struct PromotionWorld {
     w.league->financeValues[CLeague::kSalaryAverageSlot] = 2000000;
     w.league->financeValues[CLeague::kSalaryGoodSlot] = 4000000;
   }
-  CPlayer* AddFarm(int position, double ability) {
-    return world.AddFarmPlayer(w.team, w.farm, position, ability, 25);
-  }
+  CPlayer* AddFarm(int position, double ability) { return world.AddFarmPlayer(w.team, w.farm, position, ability, 25); }
   int CountTryouts() const {
     int count = 0;
     for (const CPlayer* player : g_PlayerList)
