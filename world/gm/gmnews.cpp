@@ -3,6 +3,7 @@
 namespace {
 CalledUpNewsPoster g_CalledUpNewsPoster = nullptr;
 TradeReactionPoster g_TradeReactionPoster = nullptr;
+SentDownNewsPoster g_SentDownNewsPoster = nullptr;
 }  // namespace
 
 void SetCalledUpNewsPoster(CalledUpNewsPoster poster) { g_CalledUpNewsPoster = poster; }
@@ -15,4 +16,10 @@ void PostCalledUpNewsIfSet(CPlayer* player, CTeam* team) {
 
 void PostTradeReactionIfSet(CTradeOffer* offer, CTeam* answeringTeam, quint16 grade) {
   if (g_TradeReactionPoster) g_TradeReactionPoster(offer, answeringTeam, grade);
+}
+
+void SetSentDownNewsPoster(SentDownNewsPoster poster) { g_SentDownNewsPoster = poster; }
+
+void PostSentDownNewsIfSet(CPlayer* player, CTeam* farm) {
+  if (g_SentDownNewsPoster) g_SentDownNewsPoster(player, farm);
 }

@@ -14,3 +14,8 @@ void SetTradeReactionPoster(TradeReactionPoster poster);
 void PostCalledUpNewsIfSet(CPlayer* player, CTeam* team);
 // The answer of a computer team to a human manager's offer.
 void PostTradeReactionIfSet(CTradeOffer* offer, CTeam* answeringTeam, quint16 grade);
+
+// The player was sent down to `farm`: news to the farm team's human manager.
+using SentDownNewsPoster = void (*)(CPlayer* player, CTeam* farm);
+void SetSentDownNewsPoster(SentDownNewsPoster poster);
+void PostSentDownNewsIfSet(CPlayer* player, CTeam* farm);

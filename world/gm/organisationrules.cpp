@@ -162,6 +162,13 @@ quint16 CTeam::CountContractsForMaximum(bool countAll) const {
   return count;
 }
 
+quint16 CTeam::GetFreeContractSlots(bool countAll) const {
+  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
+  const int maximum = rules ? rules->contractMaximum : 0;
+  if (maximum <= 0 || maximum >= kNoContractLimit) return kNoContractLimit;
+  return static_cast<quint16>(std::max(0, maximum - CountContractsForMaximum(countAll)));
+}
+
 bool CTeam::HasContractRoom(int n, bool countAll) const {
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   const int maximum = rules ? rules->contractMaximum : 0;

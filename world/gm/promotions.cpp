@@ -1,10 +1,305 @@
-// The computer's promotions from farm teams and free agency. Not built yet: nobody moves.
+// The computer's promotions: holes on the active roster are filled from the organisation (farm
+// teams and the reserve list), then from the free-agent pool, then with tryout players.
+#include <algorithm>
+
+#include "world/gm/gmnews.h"
+#include "world/leagues/league.h"
+#include "world/order/playerorder.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
-bool CTeam::KiPromotePlayers(int& goalies, int& defencemen, int& forwards, int& prospects, qint32 /*capSpace*/,
-                             qint32 /*floorGap*/, quint16 /*extra*/, bool /*emergency*/, bool /*signFreeAgents*/,
-                             bool /*twoWayOnly*/, bool /*tightCap*/) {
-  return goalies <= 0 && defencemen <= 0 && forwards <= 0 && prospects <= 0;
+namespace {
+
+constexpr int kTransactionsArea = 2;
+constexpr int kNoForeignerLimit = 99;
+constexpr qint32 kAwaitingReplacement = -2;
+constexpr quint8 kPromotionEntry = 10;
+constexpr double kTooGoodToSign = 9.0;
+
+bool Untouchable(const CPlayer* player) { return !player || player->retired || player->removed || !player->active; }
+
+const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
+
+int BestPositionOf(const CPlayer& player) {
+  const int best = player.GetBestPosition();
+  return best >= 0 ? best : player.position;
 }
 
-qint32 CTeam::GetInjuredPlayerAwaitingReplacement() const { return -1; }
+bool HasNoMovementClause(const CContract* contract) { return contract && contract->nmcOffered; }
+
+// One promotion run: the team, its league, rules and farm teams, and the caller's needs.
+struct Promotion {
+  CTeam& team;
+  CLeague* league;
+  const CLeagueRules* rules;
+  CTeam* farms[2];
+  int& goalies;
+  int& defence;
+  int& forwards;
+  int& prospects;
+
+  bool NeedsMet() const { return goalies <= 0 && defence <= 0 && forwards <= 0 && prospects <= 0; }
+  bool PositionsMet() const { return goalies <= 0 && defence <= 0 && forwards <= 0; }
+  bool IsForeigner(const CPlayer& player) const { return league && league->IsPlayerForeigner(&player, &team); }
+  int ForeignerLimit() const { return rules ? rules->maxForeignPlayers : kNoForeignerLimit; }
+  bool WithinForeignerLimit(const CPlayer& player) const {
+    return ForeignerLimit() >= kNoForeignerLimit || !IsForeigner(player) || team.foreignerCount < ForeignerLimit();
+  }
+  CTeam* FarmOf(const CPlayer& player) const {
+    for (CTeam* farm : farms)
+      if (farm && player.team == farm->id) return farm;
+    return nullptr;
+  }
+  bool OnOwnReserve(const CPlayer& player) const {
+    return player.team == team.id && player.rosterStatus == kRosterCapNotCounted;
+  }
+
+  // The first positional need he fills, lowered; false when none fits.
+  bool MatchNeed(const CPlayer& player) {
+    if (!WithinForeignerLimit(player)) return false;
+    const int best = BestPositionOf(player);
+    if (goalies > 0 && best == kPositionGoalie) {
+      --goalies;
+    } else if (defence > 0 && IsDefencePosition(best)) {
+      --defence;
+    } else if (forwards > 0 && best >= kPositionLeftWing) {
+      --forwards;
+    } else {
+      return false;
+    }
+    if (team.IsProspect(&player)) --prospects;
+    return true;
+  }
+
+  // A prospect place once the positional holes are filled (not a goalie by stored position).
+  bool MatchProspectPlace(const CPlayer& player) {
+    if (prospects <= 0 || !PositionsMet() || !team.IsProspect(&player) || player.position == kPositionGoalie ||
+        !WithinForeignerLimit(player))
+      return false;
+    --forwards;
+    --prospects;
+    return true;
+  }
+
+  bool IsExtraSkater(const CPlayer& player) const {
+    return player.IsSkater() && BestPositionOf(player) != kPositionGoalie && WithinForeignerLimit(player);
+  }
+
+  void Move(CPlayer& player, const QString& text, CPlayer* awaiting) {
+    CTeam* farm = FarmOf(player);
+    if (farm) {
+      farm->RemoveFromLines(player.id);
+      farm->RemoveFromCaptaincy(player.id);
+      if (farm->IsHumanControlled()) {
+        farm->lastPromotedPlayer = player.id;
+        PostCalledUpNewsIfSet(&player, &team);
+      }
+    }
+    if (awaiting && player.IsSubjectToWaivers(true, false)) awaiting->replacementId = player.id;
+    const qint32 oldTeamId = player.team;
+    player.AddTransactionHistoryEntry(player.id, team.id, kPromotionEntry, oldTeamId, text);
+    if (CTeam* old = GetTeamByIndex(oldTeamId)) old->RemoveFromPositionLists(&player);
+    player.RemoveFromCaptaincy();
+    team.reserveList.removeAll(&player);
+    player.dressed = false;
+    player.team = team.id;
+    player.ClearDemotionMoodEvents();
+    player.AssignJerseyNumber(true);
+    player.rosterStatus = kRosterActive;
+    if (team.IsProspect(&player)) ++team.prospectCount;
+    if (IsForeigner(player)) ++team.foreignerCount;
+    const int best = BestPositionOf(player);
+    (best == kPositionGoalie   ? team.goalies
+     : IsDefencePosition(best) ? team.defencemen
+                               : team.forwards)
+        .append(&player);
+    team.activeCapTotal += player.GetMinorsCapRelief(true, false);
+    player.changed = 1;
+  }
+
+  // The free agent matches a positional need or takes a prospect place (goalies too, and
+  // without an open place: the prospect need may go below zero).
+  bool MatchFreeAgent(const CPlayer& player) {
+    bool matched = MatchNeed(player);
+    if (team.IsProspect(&player) && WithinForeignerLimit(player) && (matched || prospects > 0) && PositionsMet()) {
+      --forwards;
+      --prospects;
+      matched = true;
+    }
+    return matched;
+  }
+};
+
+bool FreeAgentGathered(const CTeam& team, const CLeague* league, const CLeagueRules* rules, const CPlayer& player,
+                       int totalNeed) {
+  if (!league || !team.IsPlayerAvailableToSign(&player, false) || !player.IsFitToPlay() ||
+      !team.CanPlayerJoinRoster(&player))
+    return false;
+  if (rules && rules->maxForeignPlayers < kNoForeignerLimit && league->IsPlayerForeigner(&player, &team)) return false;
+  const qint32 demand = player.CalcSalaryDemand(league, &team, true, false, false);
+  const qint32 bound = league->financeValues[totalNeed <= 1 ? CLeague::kSalaryGoodSlot : CLeague::kSalaryAverageSlot];
+  if (demand >= bound) return false;
+  const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId);
+  if (!franchise) return true;
+  const CLeague* franchiseLeague = GetLeagueByIndex(franchise->league);
+  return !(franchiseLeague && franchiseLeague->isPlayable) && franchise->franchiseRoster.isEmpty();
+}
+
+// The tryout position for a prospect place: centre, or a defence side, overridden by a wing.
+int ProspectTryoutPosition() {
+  int position = kPositionCentre;
+  if (RandUnit() < 0.2)
+    position = kPositionLeftDefence;
+  else if (RandUnit() < 0.4)
+    position = kPositionRightDefence;
+  if (RandUnit() < 0.6)
+    position = kPositionLeftWing;
+  else if (RandUnit() < 0.8)
+    position = kPositionRightWing;
+  return position;
+}
+
+}  // namespace
+
+bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwardsNeeded, int& prospectsNeeded,
+                             qint32 capSpace, qint32 floorGap, quint16 extra, bool emergency, bool signFreeAgents,
+                             bool twoWayOnly, bool tightCap) {
+  CLeague* own = GetLeagueByIndex(league);
+  Promotion run{*this,          own,
+                RulesOf(own),   {GetTeamByIndex(GetFarmTeamIndex(1)), GetTeamByIndex(GetFarmTeamIndex(2))},
+                goaliesNeeded,  defenceNeeded,
+                forwardsNeeded, prospectsNeeded};
+  const CLeagueRules* rules = run.rules;
+  const int totalNeed = std::max(0, goaliesNeeded) + std::max(0, defenceNeeded) + std::max(0, forwardsNeeded) +
+                        std::max(0, prospectsNeeded);
+  int freePlaces = signFreeAgents ? GetFreeContractSlots(true) : 0;
+  const QDate today = WorldDate();
+  const bool beforeDeadline =
+      !(rules && rules->hasTransferDeadline && rules->transferDeadline.isValid()) || today < rules->transferDeadline;
+  const bool aiTransactions = IsAreaHandledByAi(kTransactionsArea);
+
+  QList<CPlayer*> organisation;
+  QList<CPlayer*> freeAgents;
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    if (Untouchable(player) || player->HasTryoutContract()) continue;
+    const CContract* contract = player->GetContract(false, false);
+    if (twoWayOnly && contract && !(rules && rules->exemptTwoWayFromRoster && contract->IsTwoWay())) continue;
+    const bool fit = player->IsFitToPlay();
+    const bool movable = !HasNoMovementClause(contract);
+    const bool onReserve = run.OnOwnReserve(*player);
+    bool joins = false;
+    if (!player->IsOutsideFranchiseSystem() && movable)
+      joins = player->franchiseTeamId == id ? fit && (run.FarmOf(*player) || onReserve) : onReserve && fit;
+    if (!joins) {
+      if (multiLevelAffiliates) {
+        const CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
+        joins = movable && franchise && (franchise == run.farms[0] || franchise == run.farms[1]);
+      } else if (own && own->juniorType != -1) {
+        joins = fit && player->franchiseTeamId == id && onReserve;
+      }
+    }
+    if (joins) {
+      if (tightCap) player->sortValue = -player->GetMinorsCapRelief(false, false);
+      organisation.append(player);
+    } else if (freePlaces > 0 && beforeDeadline && aiTransactions &&
+               FreeAgentGathered(*this, own, rules, *player, totalNeed)) {
+      freeAgents.append(player);
+    }
+  }
+  std::stable_sort(organisation.begin(), organisation.end(),
+                   tightCap ? SortPlayersBySortValueAsc : SortPlayersByAbilityDesc);
+
+  const qint32 minimumSalary = rules ? rules->minimumSalary : 0;
+  qint32 cap = capSpace;
+  qint32 floor = floorGap;
+  int extraLeft = extra;
+
+  // First pass: within the cap space and above the floor gap.
+  for (CPlayer* player : QList<CPlayer*>(organisation)) {
+    if (run.NeedsMet() && extraLeft == 0) break;
+    CPlayer* awaiting = emergency ? GetPlayerByIndex(GetInjuredPlayerAwaitingReplacement()) : nullptr;
+    if (!CanPlayerJoinRoster(player)) continue;
+    const qint32 relief = player->GetMinorsCapRelief(true, false);
+    if (!(floor < relief && relief < cap)) continue;
+    const CContract* contract = player->GetContract(false, false);
+    if ((contract ? contract->GetAverageSalary(false) : relief) < minimumSalary) continue;
+    int charges = 0;
+    if (run.MatchNeed(*player)) ++charges;
+    if (run.MatchProspectPlace(*player)) ++charges;
+    if (charges == 0 && extraLeft > 0 && run.IsExtraSkater(*player)) ++charges;
+    if (charges == 0) continue;
+    cap -= relief * charges;
+    floor -= relief * charges;
+    run.Move(*player, run.OnOwnReserve(*player) ? QStringLiteral("From Reserve") : QStringLiteral("Player Promoted"),
+             awaiting);
+    const bool hadExtra = extraLeft > 0;
+    if (hadExtra) --extraLeft;
+    if (own) own->NotifyHumanTeamsOfPlayer(player);
+    organisation.removeOne(player);
+    if (hadExtra && extraLeft == 0) break;
+  }
+
+  // Second pass: without the money bounds, paid at least the minimum salary.
+  if (!run.NeedsMet() && !tightCap) {
+    for (CPlayer* player : QList<CPlayer*>(organisation)) {
+      if (run.NeedsMet()) break;
+      if (!CanPlayerJoinRoster(player) || player->GetCurrentSalary(0, true) < minimumSalary) continue;
+      bool marked = run.MatchNeed(*player);
+      marked = run.MatchProspectPlace(*player) || marked;
+      if (!marked && extraLeft > 0 && run.IsExtraSkater(*player)) marked = true;
+      if (!marked) continue;
+      run.Move(*player, QStringLiteral("Player Promoted"), nullptr);
+      const bool hadExtra = extraLeft > 0;
+      if (hadExtra) --extraLeft;
+      if (own) own->NotifyHumanTeamsOfPlayer(player);
+      organisation.removeOne(player);
+      if (hadExtra && extraLeft == 0) break;
+    }
+  }
+
+  const bool mayFill = (aiTransactions || !humanControlled) && signFreeAgents;
+  if (mayFill && !run.NeedsMet()) {
+    std::stable_sort(freeAgents.begin(), freeAgents.end(), SortPlayersByAbilityDesc);
+    int stillNeeded = std::max(0, goaliesNeeded) + std::max(0, defenceNeeded) + std::max(0, forwardsNeeded);
+    for (CPlayer* player : qAsConst(freeAgents)) {
+      if (run.NeedsMet() || freePlaces <= 0) break;
+      if (player->GetEstimatedAbility(this) >= kTooGoodToSign) continue;
+      const bool prospect = IsProspect(player);
+      if (!run.MatchFreeAgent(*player)) continue;
+      const qint32 salary = SignPlayerDirectly(player, cap, stillNeeded == 1 ? floor : 0, prospect, tightCap);
+      activeCapTotal += salary;
+      cap -= salary;
+      floor -= salary;
+      --stillNeeded;
+      --freePlaces;
+      player->changed = 1;
+    }
+  }
+
+  if (mayFill) {
+    // Tryout players for the holes left; each signing lowers its need.
+    for (; goaliesNeeded > 0; --goaliesNeeded) GetTryoutPlayer(kPositionGoalie, false);
+    for (; defenceNeeded > 0; --defenceNeeded)
+      GetTryoutPlayer(RandUnit() < 0.5 ? kPositionRightDefence : kPositionLeftDefence, false);
+    for (; forwardsNeeded > 0; --forwardsNeeded) {
+      int position = kPositionLeftWing;
+      if (!(RandUnit() < 0.33)) position = RandUnit() < 0.66 ? kPositionRightWing : kPositionCentre;
+      GetTryoutPlayer(position, false);
+    }
+    for (; prospectsNeeded > 0; --prospectsNeeded) GetTryoutPlayer(ProspectTryoutPosition(), true);
+  }
+  return run.NeedsMet();
+}
+
+qint32 CTeam::GetInjuredPlayerAwaitingReplacement() const {
+  for (const CPlayer* player : qAsConst(g_PlayerList))
+    if (!Untouchable(player) && player->team == id && player->rosterStatus == kRosterInjuryReserve &&
+        player->replacementId == kAwaitingReplacement)
+      return player->id;
+  return kNoIndex;
+}

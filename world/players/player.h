@@ -598,10 +598,19 @@ class CPlayer : public CPerson {
   bool SignContract(CContract* contract, bool keepTeam, bool withNews);
   // Appends an entry dated today to his transaction history.
   void AddTransactionHistoryEntry(qint32 playerId, qint32 teamId, quint8 kind, qint32 otherTeamId, const QString& text);
-  // The junior-age rule of his franchise league still covers him. Not built yet: false.
+  // He may be assigned to a farm team: false without a current contract, while the junior-age
+  // rule of his franchise league binds him (at or over its age limit, or a foreigner the rule
+  // leaves out) or while his contract's junior clause keeps him with a club of another league.
   bool IsJuniorAgeEligible() const;
   // Moves him from `team` to the junior team holding his rights. Not built yet: false.
   bool SendDownToJuniorTeam(CTeam* team);
+  // Older than 33 with 900 games in top leagues. Not built yet: false.
+  bool IsTopLeagueVeteran() const;
+  // Retires him and takes him off every list. Not built yet: changes nothing.
+  void MoveToRetiredList();
+  // On an injured player: -2 awaiting a replacement, -1 none, else the id called up for him.
+  qint32 replacementId = kNoIndex;      // not saved
+  qint32 waiverDestination = kNoIndex;  // not saved: the team he joins on clearing waivers; -2 none
 
   // Signing eligibility and release (playerrelease.cpp)
   // Ends his time with his team; `release` writes the "Released" transaction, `keepRights`

@@ -399,6 +399,8 @@ class CTeam {
   quint16 CountContractsForMaximum(bool countAll) const;
   // Room for `n` more contracts under the rules' contract maximum (0 or 99: no limit).
   bool HasContractRoom(int n, bool countAll) const;
+  // Free places under the rules' contract maximum; 99 when there is none.
+  quint16 GetFreeContractSlots(bool countAll) const;
   // Players whose franchise team is this team, tryouts excluded.
   quint16 GetContractCount() const;
   void GetContractedPlayers(QList<CPlayer*>& out) const;
@@ -590,16 +592,25 @@ class CTeam {
   // The player closed his negotiation with this team.
   bool GetIsContractOfferClosed(const CPlayer* player) const;
 
-  // Computer promotions (world/gm/promotions.cpp). Not built yet: nobody moves.
-  // Needs are goalies, defencemen, forwards and prospects (negative: a surplus); true when all
-  // four end at zero or less.
+  // Computer promotions (world/gm/promotions.cpp): holes filled from the farm teams and the
+  // reserve list, then free agents, then tryout players. Needs are goalies, defencemen, forwards
+  // and prospects (negative: a surplus), lowered as they are filled; `extra` skaters come up
+  // beyond them. True when all four end at zero or less.
   bool KiPromotePlayers(int& goalies, int& defencemen, int& forwards, int& prospects, qint32 capSpace, qint32 floorGap,
                         quint16 extra, bool emergency, bool signFreeAgents, bool twoWayOnly, bool tightCap);
+  // The first player (player-list order) of the team on the injury list who awaits a
+  // replacement; -1 when none.
   qint32 GetInjuredPlayerAwaitingReplacement() const;
+  qint32 lastSentDownPlayer = kNoIndex;  // not saved: the news of the last send-down to this team
+  bool multiLevelAffiliates = false;     // not saved: promotions also draw on the farm teams' own
 
-  // Computer send-downs (world/gm/senddowns.cpp). Not built yet: nobody moves.
+  // Computer send-downs (world/gm/senddowns.cpp): the long-injured to the injury list, tryouts
+  // let go, the weakest or dearest sent down, waived, released or to the reserve list.
+  // `excess` players leave the active roster; a negative `capSpace` is the amount over the cap;
+  // `keepMinimum` thins a position only above its target.
   void KiSendDownPlayers(quint16 excess, qint32 capSpace, bool keepMinimum);
-  // True when the goalie, defence and forward needs all end at exactly zero.
+  // Lets tryout players go to absorb the surpluses (negative needs), raising the needs. True
+  // when the goalie, defence and forward needs all end at exactly zero.
   bool KiRemoveTryoutPlayers(int& goalies, int& defencemen, int& forwards, int& prospects);
   void MoveToInjuryList(CPlayer* player);
 

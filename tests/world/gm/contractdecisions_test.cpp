@@ -133,10 +133,10 @@ TEST(SignPlayerDirectly, SignsOneProfessionalYearWithinTheBounds) {
     bool useMinimum;
     qint32 salary;
   } cases[] = {
-      {-1, -1, true, 500000},       // the minimum salary
-      {-1, 700000, true, 700000},   // raised to the lowest
-      {400000, -1, true, 500000},   // never below the minimum salary
-      {-1, 9000000, true, 7000000}, // at most the league's star salary
+      {-1, -1, true, 500000},        // the minimum salary
+      {-1, 700000, true, 700000},    // raised to the lowest
+      {400000, -1, true, 500000},    // never below the minimum salary
+      {-1, 9000000, true, 7000000},  // at most the league's star salary
   };
   for (const Case& c : cases) {
     DecisionWorld d;

@@ -250,7 +250,9 @@ TEST(LoanRecall, LoanedPlayersComeBackToTheOrganisation) {
   EXPECT_EQ(w.team->franchiseRoster.count(loaned), 1);
   EXPECT_EQ(w.outsideClub->defencePairs.at(0), -1);
   EXPECT_EQ(w.outsideClub->captain, -1);
-  EXPECT_EQ(onFarm->team, w.farm->id);  // within the organisation: no loan
+  // Within the organisation: no loan to recall (the roster check that follows may call him up).
+  EXPECT_TRUE(onFarm->team == w.farm->id || onFarm->team == w.team->id) << onFarm->team;
+  EXPECT_EQ(w.team->franchiseRoster.count(onFarm), 1);
 
   loaned->team = w.outsideClub->id;
   w.team->humanControlled = true;

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr qint32 kNoCap = 99000000;
+constexpr qint32 kNoFloor = -99999999;
+
+struct PromotionWorld {
+  FixtureWorld world;
+  OrganisationWorld w;
+  PromotionWorld() {
+    w = world.BuildOrganisationWorld();
+    w.league->financeValues[CLeague::kSalaryAverageSlot] = 2000000;
+    w.league->financeValues[CLeague::kSalaryGoodSlot] = 4000000;
+  }
+  CPlayer* AddFarm(int position, double ability) { return world.AddFarmPlayer(w.team, w.farm, position, ability, 25); }
+  int CountTryouts() const {
+    int count = 0;
+    for (const CPlayer* player : g_PlayerList)
+      if (player && player->HasTryoutContract()) ++count;
+    return count;
+  }
+};
+
+const CPlayerTransaction* LastEntry(const CPlayer* player) {
+  return player->transactionHistory.isEmpty() ? nullptr : player->transactionHistory.last();
+}
+
+TEST(KiPromotePlayers, NoNeedsAndNoExtraMoveNobody) {
+  PromotionWorld t;
+  CPlayer* goalie = t.AddFarm(kPositionGoalie, 8.0);
+  CPlayer* centre = t.AddFarm(kPositionCentre, 7.0);
+  CPlayer* freeAgent = t.world.AddPlayer(-1);
+  freeAgent->position = kPositionCentre;
+  freeAgent->ability = 6.0;
+
+  int g = 0, d = 0, f = 0, p = 0;
+  EXPECT_TRUE(t.w.team->KiPromotePlayers(g, d, f, p, kNoCap, kNoFloor, 0, true, true, false, false));
+  EXPECT_EQ(goalie->team, t.w.farm->id);
+  EXPECT_EQ(centre->team, t.w.farm->id);
+  EXPECT_EQ(freeAgent->team, -1);
+  EXPECT_TRUE(t.w.team->goalies.isEmpty());
+  EXPECT_TRUE(t.w.team->forwards.isEmpty());
+  EXPECT_EQ(t.CountTryouts(), 0);
+  EXPECT_EQ(g + d + f + p, 0);
+}
+
+TEST(KiPromotePlayers, OneExtraBringsUpExactlyTheBestSkaterNeverAGoalie) {
+  PromotionWorld t;
+  CPlayer* goalie = t.AddFarm(kPositionGoalie, 9.5);
+  CPlayer* defenceman = t.AddFarm(kPositionLeftDefence, 6.0);
+  CPlayer* best = t.AddFarm(kPositionLeftWing, 7.5);
+  CPlayer* centre = t.AddFarm(kPositionCentre, 7.0);
+
+  int g = 0, d = 0, f = 0, p = 0;
+  EXPECT_TRUE(t.w.team->KiPromotePlayers(g, d, f, p, kNoCap, kNoFloor, 1, false, true, false, false));
+  EXPECT_EQ(best->team, t.w.team->id);
+  EXPECT_EQ(best->rosterStatus, kRosterActive);
+  EXPECT_EQ(t.w.team->forwards, QList<CPlayer*>{best});
+  EXPECT_FALSE(t.w.farm->forwards.contains(best));
+  const CPlayerTransaction* entry = LastEntry(best);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->kind, 10);
+  EXPECT_EQ(entry->text, QStringLiteral("Player Promoted"));
+  EXPECT_EQ(entry->firstTeam, t.w.team->id);
+  EXPECT_EQ(entry->secondTeam, t.w.farm->id);
+  for (const CPlayer* stays : {goalie, defenceman, centre}) EXPECT_EQ(stays->team, t.w.farm->id);
+  EXPECT_TRUE(t.w.team->goalies.isEmpty());
+}
+
+TEST(KiPromotePlayers, AReservePlayerFillsTheHoleFromReserve) {
+  PromotionWorld t;
+  CPlayer* farmCentre = t.AddFarm(kPositionCentre, 6.0);
+  CPlayer* reserve = t.world.AddOrganisationPlayer(t.w.team, kPositionCentre, 7.0, 26);
+  t.w.team->forwards.removeAll(reserve);
+  reserve->rosterStatus = kRosterCapNotCounted;
+
+  int g = 0, d = 0, f = 1, p = 0;
+  EXPECT_TRUE(t.w.team->KiPromotePlayers(g, d, f, p, kNoCap, kNoFloor, 0, false, false, false, false));
+  EXPECT_EQ(f, 0);
+  EXPECT_EQ(reserve->rosterStatus, kRosterActive);
+  EXPECT_TRUE(t.w.team->forwards.contains(reserve));
+  ASSERT_NE(LastEntry(reserve), nullptr);
+  EXPECT_EQ(LastEntry(reserve)->text, QStringLiteral("From Reserve"));
+  EXPECT_EQ(farmCentre->team, t.w.farm->id);
+}
+
+TEST(KiPromotePlayers, TheCapSpaceAndFloorGapAreStrictBounds) {
+  PromotionWorld t;
+  CPlayer* centre = t.AddFarm(kPositionCentre, 7.0);
+  t.w.rules->minimumSalary = 500000;
+  t.w.rules->minorsCapAllowance = 375000;
+  t.world.AddContract(centre, t.w.team->id, CContract::kCurrent, {1000000, 1000000}).fixedCapHit = 1000000;
+  const qint32 relief = centre->GetMinorsCapRelief(true, false);
+  ASSERT_GT(relief, 0);
+  for (const auto& bounds : {std::pair<qint32, qint32>{relief, kNoFloor}, {kNoCap, relief}}) {
+    int g = 0, d = 0, f = 1, p = 0;
+    EXPECT_FALSE(t.w.team->KiPromotePlayers(g, d, f, p, bounds.first, bounds.second, 0, false, false, false, true));
+    EXPECT_EQ(centre->team, t.w.farm->id);
+  }
+  int g = 0, d = 0, f = 1, p = 0;
+  EXPECT_TRUE(t.w.team->KiPromotePlayers(g, d, f, p, relief + 1, relief - 1, 0, false, false, false, true));
+  EXPECT_EQ(centre->team, t.w.team->id);
+  EXPECT_EQ(t.w.team->activeCapTotal, relief);
+}
+
+TEST(KiPromotePlayers, AFreeAgentEstimatedAtNineIsNeverSigned) {
+  for (const double ability : {9.0, 8.9}) {
+    PromotionWorld t;
+    CPlayer* freeAgent = t.world.AddPlayer(-1);
+    freeAgent->position = kPositionCentre;
+    freeAgent->ability = ability;
+    freeAgent->SetBirthDate(1988, 1, 1);
+    ASSERT_EQ(freeAgent->GetEstimatedAbility(t.w.team), ability);
+    ASSERT_TRUE(t.w.team->IsPlayerAvailableToSign(freeAgent, false));
+
+    int g = 0, d = 0, f = 1, p = 0;
+    EXPECT_TRUE(t.w.team->KiPromotePlayers(g, d, f, p, kNoCap, kNoFloor, 0, true, true, false, false));
+    EXPECT_EQ(f, 0);
+    const bool signedDirectly = ability < 9.0;
+    EXPECT_EQ(freeAgent->franchiseTeamId == t.w.team->id, signedDirectly) << ability;
+    EXPECT_EQ(freeAgent->changed, signedDirectly ? 1 : 0) << ability;
+    // Passed over, the hole falls through to a tryout player. (A signing runs the team's roster
+    // check, which fills the rest of this near-empty roster with tryouts of its own.)
+    if (!signedDirectly) {
+      EXPECT_EQ(t.CountTryouts(), 1) << ability;
+    }
+  }
+}
+
+TEST(GetInjuredPlayerAwaitingReplacement, TheFirstInjuryListPlayerAwaitingOne) {
+  PromotionWorld t;
+  CPlayer* healthy = t.world.AddOrganisationPlayer(t.w.team, kPositionCentre, 7.0, 26);
+  healthy->replacementId = -2;
+  EXPECT_EQ(t.w.team->GetInjuredPlayerAwaitingReplacement(), -1);
+  CPlayer* injured = t.world.AddOrganisationPlayer(t.w.team, kPositionLeftWing, 7.0, 26);
+  injured->rosterStatus = kRosterInjuryReserve;
+  injured->replacementId = -2;
+  EXPECT_EQ(t.w.team->GetInjuredPlayerAwaitingReplacement(), injured->id);
+  injured->replacementId = healthy->id;
+  EXPECT_EQ(t.w.team->GetInjuredPlayerAwaitingReplacement(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+
+namespace {
+
+struct SendDownWorld {
+  FixtureWorld world;
+  OrganisationWorld w;
+  SendDownWorld() {
+    w = world.BuildOrganisationWorld();
+    w.league->rosterForwards = 2;
+  }
+  // A forward of `team` under a current contract, so that he may be assigned down.
+  CPlayer* AddForward(CTeam* team, double ability) {
+    CPlayer* player = world.AddOrganisationPlayer(team, kPositionCentre, ability, 26);
+    world.AddContract(player, team->id, CContract::kCurrent, {1000000, 1000000});
+    return player;
+  }
+};
+
+TEST(KiSendDownPlayers, WithoutAFarmTeamTheWeakestSkaterGoesToTheReserveList) {
+  SendDownWorld t;
+  CTeam* club = t.w.rival;  // no farm team, no parent team
+  CPlayer* weakest = t.AddForward(club, 4.0);
+  CPlayer* middle = t.AddForward(club, 6.0);
+  CPlayer* best = t.AddForward(club, 8.0);
+
+  club->KiSendDownPlayers(1, 0, true);
+  EXPECT_EQ(weakest->rosterStatus, kRosterCapNotCounted);
+  EXPECT_EQ(weakest->team, club->id);
+  EXPECT_FALSE(club->forwards.contains(weakest));
+  ASSERT_FALSE(weakest->transactionHistory.isEmpty());
+  const CPlayerTransaction* entry = weakest->transactionHistory.last();
+  EXPECT_EQ(entry->kind, 11);
+  EXPECT_EQ(entry->text, QStringLiteral("Sent To Reserve"));
+  EXPECT_EQ(entry->firstTeam, club->id);
+  EXPECT_EQ(entry->secondTeam, club->id);
+  for (CPlayer* stays : {middle, best}) {
+    EXPECT_EQ(stays->rosterStatus, kRosterActive);
+    EXPECT_TRUE(club->forwards.contains(stays));
+  }
+}
+
+TEST(KiSendDownPlayers, TheWeakestGoesDownToTheFarmTeamAndStaysInTheOrganisation) {
+  SendDownWorld t;
+  CTeam* club = t.w.team;
+  CPlayer* weakest = t.AddForward(club, 4.0);
+  t.AddForward(club, 6.0);
+  t.AddForward(club, 8.0);
+
+  club->KiSendDownPlayers(1, 0, true);
+  EXPECT_EQ(weakest->team, t.w.farm->id);
+  EXPECT_EQ(weakest->rosterStatus, kRosterActive);
+  EXPECT_FALSE(club->forwards.contains(weakest));
+  EXPECT_EQ(club->forwards.size(), 2);
+  EXPECT_TRUE(club->franchiseRoster.contains(weakest));
+  ASSERT_FALSE(weakest->transactionHistory.isEmpty());
+  const CPlayerTransaction* entry = weakest->transactionHistory.last();
+  EXPECT_EQ(entry->kind, 11);
+  EXPECT_EQ(entry->text, QStringLiteral("Sent Down"));
+  EXPECT_EQ(entry->firstTeam, t.w.farm->id);
+  EXPECT_EQ(entry->secondTeam, club->id);
+}
+
+TEST(KiSendDownPlayers, NoExcessAndRoomUnderTheCapMoveNobody) {
+  SendDownWorld t;
+  CTeam* club = t.w.rival;
+  QList<CPlayer*> forwards{t.AddForward(club, 4.0), t.AddForward(club, 6.0), t.AddForward(club, 8.0)};
+  club->KiSendDownPlayers(0, 0, true);
+  club->KiSendDownPlayers(0, 500000, false);
+  EXPECT_EQ(club->forwards, forwards);
+  for (const CPlayer* player : forwards) EXPECT_TRUE(player->transactionHistory.isEmpty());
+}
+
+TEST(KiSendDownPlayers, KeepMinimumLeavesAPositionAtItsTarget) {
+  SendDownWorld t;
+  CTeam* club = t.w.rival;
+  QList<CPlayer*> forwards{t.AddForward(club, 4.0), t.AddForward(club, 6.0)};
+  club->KiSendDownPlayers(1, 0, true);
+  EXPECT_EQ(club->forwards, forwards);
+}
+
+TEST(KiSendDownPlayers, AProspectStaysWhileTheProspectCountIsAtTheMinimum) {
+  SendDownWorld t;
+  t.w.rules->prospectAgeLimit = 21;
+  t.w.rules->minProspects = 1;
+  CTeam* club = t.w.rival;
+  CPlayer* prospect = t.AddForward(club, 3.0);
+  prospect->SetBirthDate(WorldDate().year() - 19, 1, 1);
+  club->prospectCount = 1;
+  CPlayer* veteran = t.AddForward(club, 5.0);
+  t.AddForward(club, 8.0);
+
+  club->KiSendDownPlayers(1, 0, true);
+  EXPECT_EQ(prospect->rosterStatus, kRosterActive);
+  EXPECT_EQ(veteran->rosterStatus, kRosterCapNotCounted);
+  EXPECT_EQ(club->prospectCount, 1);
+}
+
+TEST(KiRemoveTryoutPlayers, TryoutsAbsorbTheSurplusAndNoMore) {
+  SendDownWorld t;
+  CTeam* club = t.w.team;
+  CPlayer* first = t.world.AddOrganisationPlayer(club, kPositionCentre, 5.0, 24);
+  first->AddTryoutContract(club->id);
+  CPlayer* second = t.world.AddOrganisationPlayer(club, kPositionLeftWing, 5.0, 24);
+  second->AddTryoutContract(club->id);
+  CPlayer* goalie = t.world.AddOrganisationPlayer(club, kPositionGoalie, 5.0, 24);
+  goalie->AddTryoutContract(club->id);
+
+  int g = 0, d = 0, f = -1, p = 0;
+  EXPECT_TRUE(club->KiRemoveTryoutPlayers(g, d, f, p));
+  EXPECT_EQ(f, 0);
+  EXPECT_FALSE(club->franchiseRoster.contains(first));
+  EXPECT_TRUE(club->franchiseRoster.contains(second));
+  EXPECT_TRUE(club->franchiseRoster.contains(goalie));
+
+  g = 0, d = -1, f = -2, p = 0;
+  EXPECT_FALSE(club->KiRemoveTryoutPlayers(g, d, f, p));
+  EXPECT_EQ(d, -1);
+  EXPECT_EQ(f, -1);
+  EXPECT_FALSE(club->franchiseRoster.contains(second));
+}
+
+TEST(MoveToInjuryList, StatusDaysAndHistory) {
+  SendDownWorld t;
+  t.w.rules->injuryCounter = 10;
+  CPlayer* player = t.AddForward(t.w.team, 6.0);
+  t.w.team->MoveToInjuryList(player);
+  EXPECT_EQ(player->rosterStatus, kRosterInjuryReserve);
+  EXPECT_EQ(player->irlDaysLeft, 10);
+  ASSERT_EQ(player->transactionHistory.size(), 1);
+  EXPECT_EQ(player->transactionHistory.last()->kind, 12);
+  EXPECT_EQ(player->transactionHistory.last()->text, QStringLiteral("To Injury List"));
+}
+
+}  // namespace
