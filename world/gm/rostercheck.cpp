@@ -108,25 +108,6 @@ void TakeOffTeam(CTeam& team, CPlayer& player) {
   team.RemoveFromPositionLists(&player);
 }
 
-// Sends the player down to the farm team: he leaves this franchise unless his franchise team
-// is one of the farm's parents, and the farm takes him onto its franchise roster when its
-// league is playable.
-void SendDownTo(CTeam& team, CPlayer& player, CTeam& farm) {
-  TakeOffTeam(team, player);
-  const bool parentFranchise = farm.IsParentTeam(player.franchiseTeamId);
-  if (!parentFranchise) {
-    team.franchiseRoster.removeAll(&player);
-    player.franchiseTeamId = farm.id;
-  }
-  player.team = farm.id;
-  player.rosterStatus = kRosterActive;
-  player.AssignJerseyNumber(true);
-  const CLeague* farmLeague = GetLeagueByIndex(farm.league);
-  if (farmLeague && farmLeague->isPlayable && !parentFranchise) farm.AddToFranchiseRoster(&player);
-  player.AddTransactionHistoryEntry(player.id, team.id, 11, farm.id, QStringLiteral("Sent Down"));
-  player.changed |= 1;
-}
-
 // Puts the player on the league's waiver wire for the rules' waiver days.
 void PlaceOnWaivers(CLeague& league, const CLeagueRules& rules, CPlayer& player, qint32 claimTeam) {
   league.AddWaiverEntry(player.id, rules.waiverCounter);
@@ -137,6 +118,25 @@ void PlaceOnWaivers(CLeague& league, const CLeagueRules& rules, CPlayer& player,
 }
 
 }  // namespace
+
+// Sends the player down from `team` to `farm`: off the team's lines, captaincy and position
+// lists, a new jersey number, "Sent Down"; he leaves his franchise unless it is one of the
+// farm's parents, and the farm takes him onto its franchise roster when its league is playable.
+void SendDownToFarm(CTeam& team, CPlayer& player, CTeam& farm) {
+  TakeOffTeam(team, player);
+  const bool parentFranchise = farm.IsParentTeam(player.franchiseTeamId);
+  if (!parentFranchise) {
+    if (CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) franchise->franchiseRoster.removeAll(&player);
+    player.franchiseTeamId = farm.id;
+  }
+  player.team = farm.id;
+  player.rosterStatus = kRosterActive;
+  player.AssignJerseyNumber(true);
+  const CLeague* farmLeague = GetLeagueByIndex(farm.league);
+  if (farmLeague && farmLeague->isPlayable && !parentFranchise) farm.AddToFranchiseRoster(&player);
+  player.AddTransactionHistoryEntry(player.id, team.id, 11, farm.id, QStringLiteral("Sent Down"));
+  player.changed |= 1;
+}
 
 void SetPromotionObserver(PromotionObserver observer) { g_promotionObserver = observer; }
 
@@ -194,7 +194,7 @@ bool RemoveForeignExcess(CTeam& team, CLeague& league, const CLeagueRules& rules
         TakeOffTeam(team, *player);
         PlaceOnWaivers(league, rules, *player, farm->id);
       } else {
-        SendDownTo(team, *player, *farm);
+        SendDownToFarm(team, *player, *farm);
         farm->rosterChanged = true;
       }
     }

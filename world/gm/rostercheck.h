@@ -1,6 +1,7 @@
 #pragma once
 #include <QtGlobal>
 
+class CPlayer;
 class CTeam;
 
 // The arguments of one promotion request of the roster check, as handed to
@@ -27,3 +28,7 @@ void SetPromotionObserver(PromotionObserver observer);
 // Nesting limit of roster checks (a check calls the moves that may check again, and the farm
 // teams' checks); a check deeper than this, or of a team already being checked, does nothing.
 constexpr int kMaxRosterCheckDepth = 4;
+
+// Sends the player down from `team` to its farm team `farm` (off the team's lines, captaincy and
+// position lists, "Sent Down"); he stays in his franchise when it is one of the farm's parents.
+void SendDownToFarm(CTeam& team, CPlayer& player, CTeam& farm);

@@ -1,6 +1,7 @@
 // Placing the organisation's unplaced and healed players.
 #include <algorithm>
 
+#include "world/gm/rostercheck.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -19,27 +20,6 @@ int BestPositionOf(const CPlayer& player) {
 }
 
 bool IsOffseason(const CLeague* league) { return league && league->seasonPhase == kPhaseOffseason; }
-
-// Moves the player from `team` to `target`: off the team's lines and captaincy, a new jersey
-// number, "Sent Down"; he leaves the franchise unless his franchise is one of the target's
-// parents, and joins the target's franchise roster when its league is playable.
-void MoveDown(CTeam& team, CPlayer& player, CTeam& target) {
-  player.dressed = false;
-  team.RemoveFromLines(player.id);
-  team.RemoveFromCaptaincy(player.id);
-  team.RemoveFromPositionLists(&player);
-  const bool parentFranchise = target.IsParentTeam(player.franchiseTeamId);
-  if (!parentFranchise) {
-    if (CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) franchise->franchiseRoster.removeAll(&player);
-    player.franchiseTeamId = target.id;
-  }
-  player.team = target.id;
-  player.rosterStatus = kRosterActive;
-  player.AssignJerseyNumber(true);
-  const CLeague* targetLeague = GetLeagueByIndex(target.league);
-  if (targetLeague && targetLeague->isPlayable && !parentFranchise) target.AddToFranchiseRoster(&player);
-  player.AddTransactionHistoryEntry(player.id, team.id, 11, target.id, QStringLiteral("Sent Down"));
-}
 
 CTeam* FirstFarm(const CTeam& team) {
   for (int n = 1; n <= kParentTeamSlots; ++n)
@@ -85,7 +65,7 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
       player->rosterMoveMark = kNoRosterMove;
       if (replacement && replacement != player && replacement->team == id) {
         if (CTeam* target = FirstFarm(*this)) {
-          MoveDown(*this, *replacement, *target);
+          SendDownToFarm(*this, *replacement, *target);
           if (!IsOffseason(GetLeagueByIndex(target->league))) target->rosterChanged = true;
           replacement->rosterStatus = kRosterCapNotCounted;
           replacement->AddTransactionHistoryEntry(replacement->id, id, 11, target->id,
@@ -108,7 +88,7 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
             if (!other || other->GetEstimatedAbility(this) >= estimate) continue;
             if (!other->IsJuniorAgeEligible() || other->franchiseTeamId != other->team) continue;
             if (!farm->CanPlayerJoinRoster(other)) continue;
-            MoveDown(*this, *other, *farm);
+            SendDownToFarm(*this, *other, *farm);
             joined = true;
             break;
           }
@@ -119,7 +99,7 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
         for (int n = 1; n <= 2 && !placed; ++n) {
           CTeam* target = GetTeamByIndex(GetFarmTeamIndex(n));
           if (FarmCanTake(target, *player)) {
-            MoveDown(*this, *player, *target);
+            SendDownToFarm(*this, *player, *target);
             placed = true;
           }
         }
@@ -130,7 +110,7 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
             if (CTeam* rightsTeam = GetTeamByIndex(player->GetRightsTeam(holder->league))) holder = rightsTeam;
           }
           if (holder && holder != this && holder->CanPlayerJoinRoster(player)) {
-            MoveDown(*this, *player, *holder);
+            SendDownToFarm(*this, *player, *holder);
             player->franchiseTeamId = holder->id;
             player->SetRightsTeam(holder->league, holder->id);
             const CLeague* holderLeague = GetLeagueByIndex(holder->league);
