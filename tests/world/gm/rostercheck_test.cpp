@@ -48,6 +48,11 @@ TEST(RosterCheck, TwentyOneActivePlayersWithoutLimitAskForTwoMore) {
   extra->team = -1;
   extra->franchiseTeamId = -1;
   ASSERT_EQ(club->GetActiveRosterCount(), 21);
+  // Three of the organisation's players play for its farm team.
+  for (double ability : {6.2, 6.4, 6.6}) {
+    CPlayer* prospect = world.AddFarmPlayer(club, w.farms.first(), kPositionCentre, ability, 24);
+    world.AddContract(prospect, club->id, CContract::kCurrent, {600000, 600000});
+  }
 
   PromotionLog log;
   club->KiCheckRoster(true);
@@ -57,8 +62,18 @@ TEST(RosterCheck, TwentyOneActivePlayersWithoutLimitAskForTwoMore) {
   EXPECT_EQ(requests.first().goalies + requests.first().defencemen + requests.first().forwards, 0);
   EXPECT_FALSE(requests.first().emergency);
   EXPECT_GT(requests.first().capSpace, 2 * w.rules->minimumSalary) << "no cap: the room is unlimited";
+  EXPECT_EQ(club->GetActiveRosterCount(), 23) << "two players promoted from the farm";
+}
 
-  // Without room for two minimum salaries nobody is asked for.
+TEST(RosterCheck, WithoutRoomForTwoMinimumSalariesNobodyIsAskedFor) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  w.league->rosterForwards = 12;
+  CPlayer* extra = club->forwards.takeLast();
+  club->franchiseRoster.removeAll(extra);
+  extra->team = -1;
+  extra->franchiseTeamId = -1;
   w.rules->salaryCap = 1000000;
   club->seasonSalaryCap = 1000000;
   PromotionLog tight;
