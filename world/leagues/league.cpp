@@ -309,3 +309,9 @@ bool WriteLeaguesFile(const QString& folder, QString* error) {
       folder, RecordFiles::Leagues, g_LeagueList, [](QDataStream& out, const CLeague& league) { league.Write(out); },
       error);
 }
+
+double CLeague::GetPositionStrength(int position) const {
+  const quint16* q = rankingValues;
+  if (position == kPositionGoalie) return 0.2 * q[0] + 0.8 * q[4];
+  return 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
+}

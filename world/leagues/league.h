@@ -370,6 +370,9 @@ class CLeague {
   quint16 minPlacementRating = 0;
   quint16 extraValue4 = 0;
   qint32 extraValue5 = -1;
+  // The level values weighted for a position (0 goalie: the first and fifth only); lower is
+  // stronger.
+  double GetPositionStrength(int position) const;
   quint16 rankingValues[5] = {};
   double scratchDouble2 = 0.0;
   double gameDayAccumulator = 0.0;

@@ -34,10 +34,7 @@ int WholeYears(qint64 days) { return static_cast<int>(static_cast<float>(days) /
 
 // The league's level values weighted for his position; 0 without a league.
 double LeagueLevelTerm(const CPlayer& player, const CLeague* league) {
-  if (!league) return 0.0;
-  const quint16* q = league->rankingValues;
-  if (player.position == kPositionGoalie) return 0.2 * q[0] + 0.8 * q[4];
-  return 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
+  return league ? league->GetPositionStrength(player.position) : 0.0;
 }
 
 bool TeamPlaysIn(int teamIndex, int league) {

@@ -15,12 +15,16 @@ class CScoutingReport {
   void Read(QDataStream& in, qint32 version);
   void Write(QDataStream& out) const;
   // A scouting visit: the report rewritten for the player as `team` sees him through `scout`
-  // (may be null); fromPlayerError on the first visit of a new report, stampDate to date it.
-  // Not composed yet: changes nothing.
+  // (null: only the report's team and player are set); fromPlayerError on the first visit of a
+  // new report, stampDate to date it. The estimates start from the player's scouting error,
+  // shrink by a draw from the scout's skills on every visit, stay within half a star of the
+  // true ability and carry the report team's league term; the level counts visits up to 4. The
+  // page texts are not written yet.
   void Compose(CPlayer* player, CTeam* team, CPersonal* scout, bool fromPlayerError, bool stampDate);
 
   // The light update for a player turning up where the team's scouts work, with the two
-  // accuracies in percent. Not built yet: changes nothing.
+  // accuracies in percent: estimates from his scouting error (halved for the ability) shrunk by
+  // them, without the half-star bound; the stored errors and level stay.
   void UpdateEstimates(CPlayer* player, CTeam* team, double abilityAccuracy, double potentialAccuracy);
 
   double abilityEstimate = 0.0;    // star scale 1..11, as the report team sees it

@@ -3,6 +3,7 @@
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -114,6 +115,7 @@ TEST(KiPromotePlayers, TheCapSpaceAndFloorGapAreStrictBounds) {
 
 TEST(KiPromotePlayers, AFreeAgentEstimatedAtNineIsNeverSigned) {
   for (const double ability : {9.0, 8.9}) {
+    RandSeedValue(1120);
     PromotionWorld t;
     CPlayer* freeAgent = t.world.AddPlayer(-1);
     freeAgent->position = kPositionCentre;
@@ -126,7 +128,9 @@ TEST(KiPromotePlayers, AFreeAgentEstimatedAtNineIsNeverSigned) {
     EXPECT_TRUE(t.w.team->KiPromotePlayers(g, d, f, p, kNoCap, kNoFloor, 0, true, true, false, false));
     EXPECT_EQ(f, 0);
     const bool signedDirectly = ability < 9.0;
-    EXPECT_EQ(freeAgent->franchiseTeamId == t.w.team->id, signedDirectly) << ability;
+    // Passed over, he may still come as the tryout player that fills the hole.
+    const bool signedToAContract = freeAgent->franchiseTeamId == t.w.team->id && !freeAgent->HasTryoutContract();
+    EXPECT_EQ(signedToAContract, signedDirectly) << ability;
     EXPECT_EQ(freeAgent->changed, signedDirectly ? 1 : 0) << ability;
     // Passed over, the hole falls through to a tryout player. (A signing runs the team's roster
     // check, which fills the rest of this near-empty roster with tryouts of its own.)
