@@ -187,7 +187,7 @@ void CPlayer::CloseContractOffers() {
     CTeam* offering = GetTeamByIndex(contract.teamId);
     if (!offering) continue;
     contract.status = CContract::kClosedOffer;
-    offering->openOfferSalaries -= contract.GetSalary(0, CContract::kMajor);
+    offering->openOfferSalaries -= std::max(contract.GetSalary(0, CContract::kMajor), 0);  // -1: no such year
   }
 }
 

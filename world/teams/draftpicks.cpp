@@ -100,15 +100,6 @@ void ClearFromLines(CTeam& team, qint32 playerId) {
 }
 
 // His open offers are closed, and their first-year salaries leave the offering teams' totals.
-void CloseContractOffersOf(CPlayer& player) {
-  for (CContract& contract : player.contracts) {
-    if (contract.status != CContract::kOpenOffer) continue;
-    contract.status = CContract::kClosedOffer;
-    if (CTeam* offering = GetTeamByIndex(contract.teamId))
-      offering->openOfferSalaries -= std::max(contract.GetSalary(0, CContract::kMajor), 0);
-  }
-}
-
 void AddDraftTransaction(CPlayer& player, qint32 teamId, qint32 oldTeamId) {
   auto* entry = new CPlayerTransaction();
   entry->date = WorldDate();
@@ -219,7 +210,7 @@ bool CTeam::DraftFromDraftList(CDraft* draft) {
   }
   drafteesToSign << player;
   draftedPlayers << player;
-  CloseContractOffersOf(*player);
+  player->CloseContractOffers();
   CloseTradeOffersWithPlayer(player);
   AddDraftTransaction(*player, id, kind == DraftKind::kTransfer ? oldTeam : kNoIndex);
   return true;
