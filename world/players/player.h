@@ -608,6 +608,9 @@ class CPlayer : public CPerson {
   bool IsTopLeagueVeteran() const;
   // Retires him and takes him off every list. Not built yet: changes nothing.
   void MoveToRetiredList();
+  // Ends his career: every list that can hold him is cleaned, his contracts close and he is
+  // marked retired (world/players/retirement.cpp).
+  void Retire();
   // On an injured player: -2 awaiting a replacement, -1 none, else the id called up for him.
   qint32 replacementId = kNoIndex;      // not saved
   qint32 waiverDestination = kNoIndex;  // not saved: the team he joins on clearing waivers; -2 none

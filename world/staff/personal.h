@@ -86,6 +86,13 @@ class CPersonal : public CPerson {
   // replaced by its hash.
   void UpgradePlainPassword();
 
+  // Scout assignments and the shortlist (world/staff/scoutassignment.cpp)
+  void ClearScoutingAssignment();
+  void RemoveFromShortList(qint32 playerId);  // the first entry with that person id only
+  // One weekly work cycle (world/staff/scoutwork.cpp): 0 nothing to report, 1 report back now,
+  // 2 the assignment is finished. `playerId` receives a named player's person id.
+  qint16 DoScoutingWork(qint32& playerId);
+
   // An integer the person base keeps room for after the team; stored only.
   qint32 teamBoundValue = 0;
 

@@ -516,7 +516,33 @@ class CTeam {
   // Team upkeep (world/teams/teamjobs.cpp)
   void RollPlayerInjury(int unused, CPlayer* player);  // the daily non-game injury roll
   void KiAssignTrainingFocus(bool newPlayers);
+
+  // The team's daily tasks (world/teams/teamdailytasks.cpp)
+  void KiBuyOutContract();     // the five-yearly buy-out of a computer team's worst contract
+  void KiBalanceFarmTeams();   // the weekly swap between neighbouring farm teams
+  void CollectScoutReports();  // the weekly reports of a human team's scouts
+  void KiSetMonthlyTrainingFocus();
+  void UpdateTrainingMultipliers(const QList<CPlayer*>& players);
+  void AccrueSalaryCap();        // the in-season growth of the season salary cap
   void ClearScoutAssignments();  // the team's scouts lose their assignments
+  void CountDownRecentTrades();
+
+  // The team's contract tasks of the day (world/teams/contracttasks.cpp)
+  QDate GetExtensionWindowStart() const;  // null without a league or rules
+  void RenewExpiringPlayerOffers();
+  void RenewRejectedFreeAgentOffers();
+  void BuildExpiringContractsList();  // the re-sign list
+  void KiTryExtension();
+  bool HasOpenContractOffers() const;
+  void KiSignFreeAgents();
+  void KiCheckOfferAnswers();
+
+  // Waiver claims and roster limits (world/teams/waivers.cpp)
+  void KiClaimWaivers();
+  // Money and cap test of taking `in` and giving up `out` (either may be null).
+  bool CanAffordPlayerMove(const CPlayer* in, const CPlayer* out, bool moneyTest, bool capHitMode) const;
+  void ReleaseExcessContracts();
+  void ReleaseOverAgePlayers();
 
   // Waivers, release, rights and protection lists (world/gm/rosterbookkeeping.cpp)
   bool CheckWaiverForPlayer(int playerIndex) const;  // his id is in a waiver-claim slot

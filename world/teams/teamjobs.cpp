@@ -4,5 +4,3 @@
 void CTeam::RollPlayerInjury(int /*unused*/, CPlayer* /*player*/) {}
 
 void CTeam::KiAssignTrainingFocus(bool /*newPlayers*/) {}
-
-void CTeam::ClearScoutAssignments() {}

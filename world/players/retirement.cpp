@@ -1,0 +1,4 @@
+// A player's retirement.
+#include "world/players/player.h"
+
+void CPlayer::Retire() {}
