@@ -4,6 +4,7 @@ DATABASE* g_Database = nullptr;
 quint16 g_CurrentManager = kNoManager;
 quint16 g_CurrentLeague = 0;
 qint32 g_SelectedPlayer = -1;
+qint32 g_SelectedTeam = -1;
 CHallOfFame* g_HallOfFame = nullptr;
 
 QList<CTeam*> g_TeamList;

@@ -11,6 +11,7 @@ extern DATABASE* g_Database;
 extern quint16 g_CurrentManager;   // index into g_PersonalList; kNoManager = nobody
 extern quint16 g_CurrentLeague;    // index of the league the league screens show
 extern qint32 g_SelectedPlayer;    // index of the player the screens have selected; -1 none
+extern qint32 g_SelectedTeam;      // index of the team the team screens show; -1 none
 extern CHallOfFame* g_HallOfFame;  // the one hall of fame; lives from start-up to exit
 
 extern QList<CTeam*> g_TeamList;

@@ -1,0 +1,137 @@
+#include "ui/shell/basescreen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+
+#include "ui/shell/programstart.h"
+#include "ui/upperarea/upperarea.h"
+#include "ui/widgets/helpers/playerpopuplabel.h"
+#include "ui/widgets/input/inputwidgets.h"
+#include "world/records/base/navhistory.h"
+#include "world/records/store/worldlists.h"
+#include "world/skin/skinfiles.h"
+
+namespace {
+class PlainScreen : public ScreenBase {
+ public:
+  PlainScreen(QWidget* parent, int id) : ScreenBase(parent, id) {}
+  void SaveToHistory() override {}
+  void updateScreen() override { ++refreshes; }
+  int refreshes = 0;
+};
+
+// A screen manager with its top bar and one current screen.
+struct Manager {
+  explicit Manager(int screenId) : manager(nullptr) {
+    g_ScreenWidth = 1280;
+    g_ScreenHeight = 768;
+    manager.upperArea = new UpperArea(&manager);
+    manager.upperArea->setGeometry(0, 0, 1280, kUpperAreaHeight);
+    screen = new PlainScreen(&manager, screenId);
+    manager.currentScreen = screen;
+  }
+  ~Manager() { g_TextEntryActive = 0; }
+  BaseScreen manager;
+  PlainScreen* screen;
+};
+
+void Focus(QWidget* field, QEvent::Type type, Qt::FocusReason reason) {
+  QFocusEvent event(type, reason);
+  QApplication::sendEvent(field, &event);
+}
+}  // namespace
+
+TEST(Shortcuts, TypingInAFieldSilencesThem) {
+  Manager m(12);
+  int deleted = 0;
+  QObject::connect(&m.manager, &BaseScreen::deleteNews, [&] { ++deleted; });
+  auto* edit = new LineEdit(m.screen);
+  Focus(edit, QEvent::FocusIn, Qt::MouseFocusReason);
+  EXPECT_EQ(g_TextEntryActive, 1);
+  for (int key : {int(Qt::Key_F1), int(Qt::Key_Space), int(Qt::Key_Delete)})
+    EXPECT_FALSE(m.manager.HandleShortcutKey(key)) << key;
+  EXPECT_EQ(deleted, 0);  // Delete while typing deletes no news item
+
+  Focus(edit, QEvent::FocusOut, Qt::MouseFocusReason);
+  EXPECT_EQ(g_TextEntryActive, 0);
+  EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_Delete));
+  EXPECT_EQ(deleted, 1);
+  EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_F1));
+  EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_Space));
+}
+
+TEST(Shortcuts, RefreshTheScreenAlreadyShownAndStayQuietWhenBlocked) {
+  Manager m(0);
+  EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_F1));  // the roster screen is current: refreshed
+  EXPECT_EQ(m.screen->refreshes, 1);
+  EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_F2));  // another screen: opened by the top bar
+  EXPECT_EQ(m.screen->refreshes, 1);
+  EXPECT_FALSE(m.manager.HandleShortcutKey(Qt::Key_A));
+
+  m.screen->screenId = 59;  // game-day screens leave the keys alone
+  EXPECT_FALSE(m.manager.HandleShortcutKey(Qt::Key_F1));
+  m.screen->screenId = 0;
+  m.manager.currentDialog = new BaseDialog(&m.manager, 100, 100, QString(), QString(), QString(), QString(), QString());
+  EXPECT_FALSE(m.manager.HandleShortcutKey(Qt::Key_F1));
+  delete m.manager.currentDialog;
+  // A game of two managers between turns: no shortcut until one of them has the turn.
+  const QList<CPersonal*> saved = g_HumanManagerList;
+  g_HumanManagerList = {nullptr, nullptr};
+  g_CurrentManager = kNoManager;
+  EXPECT_FALSE(m.manager.HandleShortcutKey(Qt::Key_F2));
+  g_HumanManagerList = saved;
+  EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_F2));
+  m.manager.currentScreen = nullptr;
+  EXPECT_FALSE(m.manager.HandleShortcutKey(Qt::Key_F1));
+}
+
+TEST(ScreenManager, ContentAreaFollowsTheTopBar) {
+  Manager m(1);
+  g_UpperAreaHeight = kUpperAreaHeight;
+  m.manager.show();
+  EXPECT_EQ(m.manager.SetUpperAreaVisible(true), 1280);
+  EXPECT_EQ(g_ContentTop, int(kUpperAreaHeight));
+  EXPECT_EQ(g_ContentHeight, 768 - int(kUpperAreaHeight));
+  m.manager.SetUpperAreaVisible(false);
+  EXPECT_EQ(g_ContentTop, 0);
+  EXPECT_EQ(g_ContentHeight, 768);
+  m.manager.UpdateContentArea();
+  EXPECT_EQ(g_ContentHeight, 768 - int(kUpperAreaHeight));  // the reserved room, not the bar's
+  EXPECT_EQ(g_ContentWidth, 1280);
+}
+
+TEST(ScreenManager, MouseBackAndForwardStopAtTheEnds) {
+  Manager m(1);
+  ClearScreenHistory();
+  int back = 0;
+  int next = 0;
+  QObject::connect(&m.manager, &BaseScreen::BackSlotClicked, [&] { ++back; });
+  QObject::connect(&m.manager, &BaseScreen::NextSlotClicked, [&] { ++next; });
+  auto press = [&](Qt::MouseButton button) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), button, button, Qt::NoModifier);
+    QApplication::sendEvent(&m.manager, &event);
+  };
+  press(Qt::BackButton);
+  press(Qt::ForwardButton);
+  EXPECT_EQ(back, 0);
+  EXPECT_EQ(next, 0);
+  g_HistoryTop = 3;
+  g_HistoryPos = 1;
+  press(Qt::BackButton);
+  press(Qt::ForwardButton);
+  EXPECT_EQ(back, 1);
+  EXPECT_EQ(next, 1);
+  g_HistoryPos = 2;
+  press(Qt::ForwardButton);
+  EXPECT_EQ(next, 1);
+  ClearScreenHistory();
+}
+
+TEST(ScreenManager, NoPopupWithoutAPlayer) {
+  Manager m(1);
+  m.manager.OpenPlayerPopup(7, false);
+  m.manager.OpenPlayerPopup(-1, true);
+  EXPECT_FALSE(m.manager.playerPopup);
+}

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "support/qt_print.h"
+#include "ui/dialogs/progressdialog.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/programstart.h"
+#include "ui/shell/userdata.h"
+#include "ui/startscreen/startscreen.h"
+#include "ui/upperarea/upperarea.h"
+#include "world/helper/appconfig.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/settings.h"
+#include "world/records/base/trace.h"
+#include "world/skin/skinfiles.h"
+
+namespace {
+QString ReadText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  return QString::fromUtf8(file.readAll());
+}
+
+void WriteText(const QString& path, const QByteArray& text) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+}
+
+// A program folder with its "default_data" and an empty user tree (VKR_HOME) of its own.
+class ProgramStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedHome = qgetenv(kUserRootVariable);
+    qputenv(kUserRootVariable, home.path().toUtf8());
+    app = QDir(program.path());
+    WriteText(app.filePath(QStringLiteral("default_data/database/names.txt")), "names\n");
+    WriteText(app.filePath(QStringLiteral("default_data/text/english.xml")), "<texts/>\n");
+    WriteText(app.filePath(QStringLiteral("default_data/misc/readme.txt")), "misc\n");
+    app.mkpath(QStringLiteral("data"));
+    WriteText(app.filePath(QStringLiteral("default_folders.ini")), "\n");
+    user = QDir(home.path());
+  }
+  void TearDown() override {
+    Stop();
+    qputenv(kUserRootVariable, savedHome);
+    g_trace_mode = false;
+    g_bDebug = false;
+  }
+
+  // One program start with tracing on; returns the trace file's text.
+  QString Start() {
+    Stop();
+    g_trace_mode = true;
+    window = new Main();
+    window->show();
+    window->init(program.path());
+    return ReadText(user.filePath(QStringLiteral("debug/vkr_trace.txt")));
+  }
+  void Stop() {
+    delete window;
+    window = nullptr;
+    ReleaseProgramObjects();
+    TraceResetForTests();
+    g_InstallUserData = false;
+    g_ExitConfirmed = false;
+  }
+
+  QByteArray savedHome;
+  QTemporaryDir home;
+  QTemporaryDir program;
+  QDir app;
+  QDir user;
+  Main* window = nullptr;
+};
+
+int Count(const QString& text, const QString& part) { return text.count(part); }
+}  // namespace
+
+TEST_F(ProgramStart, FirstStartTracesInOrderInstallsAndShowsTheStartScreen) {
+  const QString trace = Start();
+  const QStringList lines = trace.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\t"));
+  for (const QString& line : lines) EXPECT_TRUE(stamp.match(line).hasMatch()) << line.toStdString();
+  const int created = trace.indexOf(QStringLiteral("\tStartup - settings.dat not found, successfully created it\n"));
+  const int begun = trace.indexOf(QStringLiteral("\tStartup - Start game-start process!\n"));
+  const int flag = trace.indexOf(QStringLiteral("\tg_trace_mode flag is set.\n"));
+  const int finished = trace.indexOf(QStringLiteral("\tStartup - Start finished, load Startscreen!\n"));
+  EXPECT_GE(created, 0);
+  EXPECT_GT(begun, created);
+  EXPECT_GT(flag, begun);
+  EXPECT_GT(finished, flag);
+  EXPECT_EQ(Count(trace, QStringLiteral("g_trace_mode flag is set.")), 1);
+
+  EXPECT_TRUE(QFile::exists(user.filePath(QStringLiteral("config/settings.dat"))));
+  EXPECT_EQ(ReadText(user.filePath(QStringLiteral("database/names.txt"))), QStringLiteral("names\n"));
+  EXPECT_TRUE(QFile::exists(user.filePath(QStringLiteral("text/english.xml"))));
+  QString version;
+  EXPECT_TRUE(ReadConfigValue(QDir(user.filePath(QStringLiteral("config"))), QStringLiteral("app.cfg"),
+                              QStringLiteral("last_install_version"), &version));
+  EXPECT_EQ(version, GetVersionString());
+  EXPECT_EQ(g_FolderList.value(VKR_SAVEDGAMES), user.filePath(QStringLiteral("saved_games")));
+
+  ASSERT_NE(window->screenManager(), nullptr);
+  EXPECT_EQ(window->centralWidget(), window->screenManager());
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->size(), QSize(g_ScreenWidth, g_ScreenHeight));
+  ASSERT_TRUE(window->screenManager()->startScreen);
+  EXPECT_TRUE(window->screenManager()->startScreen->isVisible());
+  EXPECT_TRUE(window->screenManager()->upperArea);
+  EXPECT_FALSE(window->screenManager()->progressDialog);
+}
+
+TEST_F(ProgramStart, ASecondStartCopiesNothingAndAChangedFoldersFileReinstallsOnce) {
+  Start();
+  // The user edits one file and loses another.
+  WriteText(user.filePath(QStringLiteral("database/names.txt")), "my names\n");
+  QFile::remove(user.filePath(QStringLiteral("misc/readme.txt")));
+
+  QString trace = Start();
+  EXPECT_EQ(Count(trace, QStringLiteral("Start copying files")), 0) << trace.toStdString();
+  EXPECT_FALSE(QFile::exists(user.filePath(QStringLiteral("misc/readme.txt"))));
+
+  QFile folders(app.filePath(QStringLiteral("default_folders.ini")));
+  ASSERT_TRUE(folders.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(folders.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  folders.close();
+  trace = Start();
+  EXPECT_EQ(Count(trace, QStringLiteral("Start copying files")), 1) << trace.toStdString();
+  EXPECT_TRUE(QFile::exists(user.filePath(QStringLiteral("misc/readme.txt"))));
+  EXPECT_EQ(ReadText(user.filePath(QStringLiteral("database/names.txt"))), QStringLiteral("my names\n"));
+
+  trace = Start();
+  EXPECT_EQ(Count(trace, QStringLiteral("Start copying files")), 0) << trace.toStdString();
+}
+
+TEST_F(ProgramStart, TheCloseRequestAsksFirst) {
+  Start();
+  QCloseEvent request;
+  QApplication::sendEvent(window, &request);
+  EXPECT_FALSE(request.isAccepted());
+  EXPECT_TRUE(window->screenManager()->currentDialog);
+  g_ExitConfirmed = true;
+  QCloseEvent confirmed;
+  QApplication::sendEvent(window, &confirmed);
+  EXPECT_TRUE(confirmed.isAccepted());
+  EXPECT_EQ(g_CSettings, nullptr);
+}
+
+TEST(UserFolders, PathsConfigWinsAndProtectedFoldersAreRefused) {
+  QTemporaryDir app, prefs, userDir, custDir;
+  const QStringList saved = g_FolderList;
+  g_FolderList = QStringList() << app.path() << QDir(app.path()).filePath(QStringLiteral("data")) << prefs.path()
+                               << QString() << QString() << QString();
+  QDir(app.path()).mkpath(QStringLiteral("data"));
+  WriteText(QDir(prefs.path()).filePath(QStringLiteral("paths.cfg")), "path_user_data\n/nowhere\n");
+  WriteText(QDir(app.path()).filePath(QStringLiteral("paths.cfg")),
+            QStringLiteral("path_user_data\n%1\n").arg(userDir.path()).toUtf8());
+  WriteText(QDir(app.path()).filePath(QStringLiteral("custom_folders.ini")), "\n");
+  SettleUserFolders();
+  EXPECT_EQ(g_FolderList[VKR_USER_DATA], QFileInfo(userDir.path()).canonicalFilePath());
+  EXPECT_EQ(g_FolderList[VKR_CUST_DATA], QString());  // no path_cust_data: stays empty
+  EXPECT_EQ(g_FolderList[VKR_SAVEDGAMES], QDir(g_FolderList[VKR_USER_DATA]).filePath(QStringLiteral("saved_games")));
+
+  // A paths.cfg aimed at the program's own data folder or at the home folder is refused.
+  g_FolderList[VKR_USER_DATA].clear();
+  g_FolderList[VKR_CUST_DATA].clear();
+  WriteText(QDir(app.path()).filePath(QStringLiteral("paths.cfg")),
+            QStringLiteral("path_user_data\n%1\npath_cust_data\n%2\n")
+                .arg(g_FolderList[VKR_APP_DATA], QDir::homePath())
+                .toUtf8());
+  SettleUserFolders();
+  EXPECT_EQ(g_FolderList[VKR_USER_DATA], QString());
+  EXPECT_EQ(g_FolderList[VKR_CUST_DATA], QString());
+  for (const QString& bad : {QDir::rootPath(), QDir::homePath(), QStringLiteral("/usr/share"),
+                             QDir(app.path()).filePath(QStringLiteral("data")), app.path()})
+    EXPECT_TRUE(IsProtectedFolder(bad)) << bad.toStdString();
+  EXPECT_FALSE(IsProtectedFolder(custDir.path()));
+
+  // custom_folders.ini makes the data folder the user data: nothing is copied over it.
+  QFile::remove(QDir(app.path()).filePath(QStringLiteral("paths.cfg")));
+  QFile::remove(QDir(prefs.path()).filePath(QStringLiteral("paths.cfg")));
+  WriteText(QDir(app.path()).filePath(QStringLiteral("default_data/database/x.txt")), "x\n");
+  SettleUserFolders();
+  EXPECT_EQ(g_FolderList[VKR_USER_DATA], g_FolderList[VKR_APP_DATA]);
+  QString problem;
+  EXPECT_FALSE(InstallUserData(&problem));
+  EXPECT_FALSE(problem.isEmpty());
+  EXPECT_FALSE(QFile::exists(QDir(g_FolderList[VKR_APP_DATA]).filePath(QStringLiteral("database/x.txt"))));
+  g_FolderList = saved;
+}
+
+TEST(ButtonStyles, KeysAndSkinPaths) {
+  QTemporaryDir skin;
+  WriteText(QDir(skin.path()).filePath(QStringLiteral("sub_buttons.txt")),
+            "style_normal = QPushButton { image: url([%SKINPATH]/b.png); }\n"
+            "style_goal_marker_text = color: red;\n"
+            "style_goal_marker = color: blue;\n"
+            "style_pbp = url([%SKINPATH]/p.png)\n"
+            "style_active = first\n"
+            "style_active = second\n");
+  CSettings settings;
+  ReadButtonStyles(skin.path(), &settings);
+  EXPECT_EQ(settings.style_normal, QStringLiteral("QPushButton { image: url(%1/b.png); }").arg(skin.path()));
+  EXPECT_EQ(settings.style_goal_marker_text, QStringLiteral("color: red;"));
+  EXPECT_EQ(settings.style_goal_marker, QStringLiteral("color: blue;"));
+  EXPECT_EQ(settings.style_pbp, QStringLiteral("url([%SKINPATH]/p.png)"));
+  EXPECT_EQ(settings.style_active, QStringLiteral("second"));
+}

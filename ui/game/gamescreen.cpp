@@ -1,0 +1,3 @@
+#include "ui/game/gamescreen.h"
+
+GameScreen::GameScreen(QWidget* parent) : ScreenBase(parent, 59) {}

@@ -1,0 +1,284 @@
+#include "ui/shell/basescreen.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "ui/dialogs/closegamedialog.h"
+#include "ui/dialogs/progressdialog.h"
+#include "ui/game/gamescreen.h"
+#include "ui/shell/programstart.h"
+#include "ui/startscreen/startscreen.h"
+#include "ui/upperarea/upperarea.h"
+#include "ui/widgets/helpers/playerpopuplabel.h"
+#include "ui/widgets/input/inputwidgets.h"
+#include "world/leagues/league.h"
+#include "world/records/base/hints.h"
+#include "world/records/base/navhistory.h"
+#include "world/records/store/worldlists.h"
+#include "world/skin/skinfiles.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+int g_ContentLeft = 0;
+int g_ContentTop = 0;
+int g_ContentWidth = 0;
+int g_ContentHeight = 0;
+quint16 g_UpperAreaHeight = kUpperAreaHeight;
+QPoint g_PopupPos;
+
+bool IsGameDayScreen(int id) { return id == 5 || id == 8 || id == 21 || id == 22 || id == 59 || id == 62; }
+
+BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  setObjectName(QStringLiteral("BaseScreen"));
+  setFocusPolicy(Qt::StrongFocus);
+  grabKeyboard();
+}
+
+void BaseScreen::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }
+
+void BaseScreen::resizeEvent(QResizeEvent*) {}
+
+void BaseScreen::UpdateContentArea() {
+  g_ContentTop = upperArea && upperArea->isVisible() ? upperArea->height() : 0;
+  g_ContentLeft = 0;
+  g_ContentWidth = g_ScreenWidth;
+  g_ContentHeight = int(g_ScreenHeight) - int(g_UpperAreaHeight);
+}
+
+int BaseScreen::SetUpperAreaVisible(bool show) {
+  if (upperArea) {
+    if (show && upperArea->isHidden()) upperArea->show();
+    if (!show && upperArea->isVisible()) upperArea->hide();
+  }
+  g_ContentTop = upperArea && upperArea->isVisible() ? upperArea->height() : 0;
+  g_ContentHeight = int(g_ScreenHeight) - g_ContentTop;
+  g_ContentWidth = g_ScreenWidth;
+  return g_ScreenWidth;
+}
+
+void BaseScreen::OpenPlayerPopup(int player, bool retired) { OpenPlayerPopup(player, retired, true); }
+
+void BaseScreen::OpenPlayerPopup(int player, bool retired, bool offset) {
+  const QList<CPlayer*>& list = retired ? g_RetiredPlayerList : g_PlayerList;
+  const CPlayer* shown = player >= 0 && player < list.size() ? list.at(player) : nullptr;
+  if (!shown || !playerPopup) return;
+  if (playerPopup->isVisible() && playerPopup->shownIndex == player && playerPopup->shownRetired == retired) return;
+  int x = g_PopupPos.x();
+  int y = g_PopupPos.y();
+  if (offset) {
+    y += (upperArea ? upperArea->height() : 0) + 40;
+    if (y + playerPopup->height() > g_ScreenHeight) y -= playerPopup->height();
+    x += 45;
+    if (x + playerPopup->width() > g_ScreenWidth) x -= playerPopup->width();
+  }
+  playerPopup->move(x, y);
+  playerPopup->Fill(shown, player, retired);
+  playerPopup->raise();
+  playerPopup->show();
+}
+
+void BaseScreen::ClosePlayerPopup() {
+  if (playerPopup) playerPopup->hide();
+}
+
+void BaseScreen::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::BackButton) {
+    if (g_HistoryPos > 0) emit BackSlotClicked();
+  } else if (event->button() == Qt::ForwardButton) {
+    if (g_HistoryPos < g_HistoryTop - 1) emit NextSlotClicked();
+  }
+}
+
+void BaseScreen::keyReleaseEvent(QKeyEvent* event) {
+  if (HandleShortcutKey(event->key()))
+    event->accept();
+  else
+    QWidget::keyReleaseEvent(event);
+}
+
+bool BaseScreen::HandleShortcutKey(int key) {
+  CPersonal* manager = g_CurrentManager < g_PersonalList.size() ? g_PersonalList.at(g_CurrentManager) : nullptr;
+  const qint32 teamIndex = manager ? manager->GetTeamIndex() : -1;
+  const CTeam* team = teamIndex >= 0 && teamIndex < g_TeamList.size() ? g_TeamList.at(teamIndex) : nullptr;
+
+  const bool blocked = currentDialog || progressDialog || !currentScreen || (gameScreen && gameScreen->isHidden()) ||
+                       IsGameDayScreen(currentScreen->screenId);
+  if (blocked) {
+    if (!gameScreen || gameScreen->isHidden()) return false;
+    if (key == Qt::Key_Space && gameScreen->CanAdvancePlayByPlay()) {
+      gameScreen->ShowNextPlay();
+      return true;
+    }
+    return false;
+  }
+  // A field being edited takes every key, the news keys included.
+  if (g_TextEntryActive) return false;
+  // In a game of several managers nobody may act between turns, before the selection.
+  if (g_HumanManagerList.size() > 1 && !manager) return false;
+  const int current = currentScreen->screenId;
+  if (current == 12) {
+    if (key == Qt::Key_Delete) {
+      emit deleteNews();
+      return true;
+    }
+    if (key == Qt::Key_PageDown) {
+      emit nextNews();
+      return true;
+    }
+    if (key == Qt::Key_PageUp) {
+      emit prevNews();
+      return true;
+    }
+  }
+  if (current == 50 || current == 53) {
+    if (key != Qt::Key_Escape || !manager) return false;
+    manager->simulationStop = 1;
+    return true;
+  }
+
+  auto selectTeam = [&]() {
+    if (team) g_SelectedTeam = teamIndex;
+  };
+  auto selectLeague = [&]() {
+    if (team && team->league >= 0) g_CurrentLeague = quint16(team->league);
+  };
+  // Refreshes the screen when it is already the one asked for.
+  auto refreshed = [&](int id) {
+    if (current != id) return false;
+    updateMainScreen(false);
+    return true;
+  };
+  UpperArea* bar = upperArea;
+  switch (key) {
+    case Qt::Key_Space:
+      if (bar) bar->FinishTodaySlot();
+      return true;
+    case Qt::Key_Left:
+      if (bar && bar->IsBackEnabled()) bar->BackSlot();
+      return true;
+    case Qt::Key_Right:
+      if (bar && bar->IsNextEnabled()) bar->NextSlot();
+      return true;
+    case Qt::Key_F1:
+      selectTeam();
+      if (!refreshed(0) && bar) bar->openRosterScreenSlot(false, -1);
+      return true;
+    case Qt::Key_F2:
+      selectTeam();
+      if (!refreshed(7) && bar) bar->openLinupScreenSlot(false);
+      return true;
+    case Qt::Key_F3:
+      selectTeam();
+      if (!refreshed(2) && bar) bar->openTacticsScreenSlot(false);
+      return true;
+    case Qt::Key_F4:
+      selectTeam();
+      if (!refreshed(42) && bar) bar->openTeamScheduleScreenSlot(false);
+      return true;
+    case Qt::Key_F5:
+      selectLeague();
+      if (!refreshed(9) && bar) bar->openStandingsScreenSlot(false, -1);
+      return true;
+    case Qt::Key_F6:
+      selectLeague();
+      if (!refreshed(10) && bar) emit bar->openScheduleScreen(false);
+      return true;
+    case Qt::Key_F7:
+      selectLeague();
+      if (!refreshed(36) && bar) bar->openLeagueRosterScreenSlot(false, 0);
+      return true;
+    case Qt::Key_F8:
+      selectLeague();
+      if (!refreshed(45) && bar) bar->openLeagueStatsScreenSlot(false, -1);
+      return true;
+    case Qt::Key_F9:
+      selectLeague();
+      selectTeam();
+      if (!refreshed(1) && bar) emit bar->openOfficeScreen(false);
+      return true;
+    case Qt::Key_F10:
+      selectLeague();
+      selectTeam();
+      if (!refreshed(12) && bar) emit bar->openManagerNewsScreen(false, -1);
+      return true;
+    case Qt::Key_F11:
+      selectLeague();
+      selectTeam();
+      if (!refreshed(20) && bar) bar->openSearchScreenSlot(false, 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool BaseScreen::init_facegen() { return false; }
+
+void BaseScreen::updateMainScreen(bool) {
+  if (currentScreen) currentScreen->updateScreen();
+}
+
+void BaseScreen::openStartScreen(bool) {
+  if (currentScreen) currentScreen->close();
+  currentScreen = nullptr;
+  if (upperArea) upperArea->hide();
+  UpdateContentArea();
+  if (!startScreen) {
+    startScreen = new StartScreen(this);
+    connect(startScreen, &StartScreen::CloseGame, this, &BaseScreen::openCloseGameDialog);
+    connect(this, &BaseScreen::ReloadStartScreen, startScreen, &StartScreen::UpdateScreen);
+  }
+  startScreen->setGeometry(0, 0, g_ScreenWidth, g_ScreenHeight);
+  startScreen->show();
+  startScreen->raise();
+  if (!startupProblem.isEmpty()) {
+    openMessageDialog(tr("Start-up"), startupProblem, QStringLiteral("OK"), QString(), QString());
+    startupProblem.clear();
+  }
+}
+
+void BaseScreen::openCloseGameDialog() {
+  if (gameScreen) return;
+  auto* dialog = new CloseGameDialog(this, 500, 200, tr("Quit Program"),
+                                     tr("Are you sure you want to quit the program?"), tr("Yes"), tr("No"));
+  connect(dialog, &CloseGameDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+  connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+  currentDialog = dialog;
+  dialog->show();
+  dialog->raise();
+}
+
+void BaseScreen::closeDialog() {
+  if (currentDialog) currentDialog->deleteLater();
+  currentDialog = nullptr;
+}
+
+void BaseScreen::openMessageDialog(QString, QString, QString, QString, QString) {}
+
+void BaseScreen::openProgressDialog(int steps) {
+  RotateHint();
+  if (progressDialog) progressDialog->deleteLater();
+  progressDialog = new ProgressDialog(this, steps, 600, 220);
+  progressDialog->setAttribute(Qt::WA_DeleteOnClose);
+  progressDialog->SetHint(g_CurrentHint);
+  progressDialog->show();
+  progressDialog->raise();
+}
+
+void BaseScreen::updateProgressDialog(int step, QString text) {
+  if (!progressDialog) return;
+  RotateHint();
+  progressDialog->SetStep(step, text);
+  progressDialog->SetHint(g_CurrentHint);
+}
+
+void BaseScreen::closeProgressDialog() {
+  if (progressDialog) progressDialog->close();
+  progressDialog = nullptr;
+}
+
+void BaseScreen::openSimScreen() {}
+
+void BaseScreen::updateSimScreen(int, bool, bool, bool) {}
+
+void BaseScreen::UpdateUpperAreaInfo(int a, int b, int c, int d, int e) { emit updateUpperArea(a, b, c, d, e); }

@@ -1,0 +1,58 @@
+#pragma once
+#include <QLabel>
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+
+class QPushButton;
+
+// Base of every full screen: its id and the two operations the screen manager calls on it.
+// A screen deletes itself when closed; its destructor pushes its history entry.
+class ScreenBase : public QWidget {
+  Q_OBJECT
+
+ public:
+  ScreenBase(QWidget* parent, int screenId);
+
+  virtual void SaveToHistory() = 0;
+
+  int screenId;
+
+ public slots:
+  virtual void updateScreen() = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Paints a plain widget's style-sheet background and border through the style.
+void PaintStyledBackground(QWidget* widget);
+
+// Base of every modal dialog: a full-window dimmed overlay with a centred panel "PopupBg", an
+// optional title and the standard buttons. A button exists only when its text is not empty.
+class BaseDialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  BaseDialog(QWidget* parent, int width, int height, const QString& title, const QString& message,
+             const QString& okText, const QString& cancelText, const QString& helpText);
+
+  QLabel* panel;
+  QLabel* header = nullptr;
+  QPushButton* okButton = nullptr;
+  QPushButton* cancelButton = nullptr;
+  QPushButton* helpButton = nullptr;
+
+ signals:
+  void closeDialog();
+
+ public slots:
+  virtual void cancelReactionSlot();
+  virtual void okReactionSlot();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Panel position inside a window of windowWidth x windowHeight.
+QPoint DialogPanelPosition(int windowWidth, int windowHeight, int width, int height);
