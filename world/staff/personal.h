@@ -87,11 +87,30 @@ class CPersonal : public CPerson {
   void UpgradePlainPassword();
 
   // Scout assignments and the shortlist (world/staff/scoutassignment.cpp)
+  // The new job replaces the last row and goes in front as row 0; its targets and progress
+  // start empty; started today, or on 1 September when today is in July or August.
+  void SetScoutingAssignment(ScoutJobCriteria criteria);
+  // The plain "Assign Scout" job with the player first among the targets. False, and nothing
+  // changed, without a player or when the scout's team has scouted him fully (level 4).
+  bool SetDefaultScoutingAssignment(CPlayer* player);
+  // Targets: the player, then his team-mates best first (by value 8 of row 0); one row kept.
+  void AssignScoutToTeamOf(CPlayer* player);
   void ClearScoutingAssignment();
+  // Value `index` (0..18) of job row `row`; -1 (never a ticked box) outside the rows.
+  double GetScoutJobValue(int row, int index) const;
+  QString GetAssignmentText() const;          // "No Assignment", a region, team, ...
+  QString GetAssignmentTimeLeftText() const;  // "-", "1 Week" .. "16 Weeks"
+  void AddToShortList(qint32 playerId);       // once; an id outside the player list adds nothing
   void RemoveFromShortList(qint32 playerId);  // the first entry with that person id only
   // One weekly work cycle (world/staff/scoutwork.cpp): 0 nothing to report, 1 report back now,
   // 2 the assignment is finished. `playerId` receives a named player's person id.
   qint16 DoScoutingWork(qint32& playerId);
+  bool MatchesScoutingJob(const CPlayer* player) const;
+  // Players one cycle looks at, 3..20: by the team's payroll budget, doubled inside the scout's
+  // own area and again inside the team's home area.
+  quint16 GetScoutingCapacity(const CRegion* region, const CLeague* league, const CTeam* team) const;
+  // The region, else the league, else the team lies in the scout's scouting state or region.
+  bool IsInScoutingArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
 
   // An integer the person base keeps room for after the team; stored only.
   qint32 teamBoundValue = 0;

@@ -60,6 +60,34 @@ enum NewsScope : qint32 {
 
 constexpr int kJobHistoryFields = 8;  // team, salary, start y/m/d, end y/m/d (-1 while it lasts)
 constexpr int kAssignmentValuesPerJob = 19;
+// The criteria of one scouting assignment, as the add-scout-job dialog gives them. Indexes
+// are into the region, league, team and draft lists, -1 for none; birth years -1 none;
+// position filter -1 any, 1 Goalie .. 9 Right Wing. Stored as one row of
+// kAssignmentValuesPerJob reals, every bool as 0.0 when true and 1.0 when false. A record left
+// at its defaults is the plain "Assign Scout" job: anywhere, for potential and quality, one week,
+// reports every week.
+struct ScoutJobCriteria {
+  qint32 region = -1;
+  qint32 league = -1;
+  qint32 team = -1;
+  qint32 draft = -1;
+  qint32 earliestBirthYear = -1;
+  qint32 latestBirthYear = -1;
+  qint32 positionFilter = -1;
+  bool rightsAvailable = false;
+  bool scoutForAbility = false;  // "Scout for Ability"; false scouts for potential
+  qint32 lengthDays = 7;
+  bool scoutForQuality = true;  // "Scout for Quality"; false scouts for quantity
+  bool noForeignPlayers = false;
+  bool shortlist = false;
+  qint32 reportBack = 0;  // 0 every week
+  bool freeAgents = false;
+  double lowestAbility = 0.0;  // stars
+  double highestAbility = 99.0;
+  double lowestPotential = 0.0;
+  double highestPotential = 99.0;
+};
+
 constexpr qint32 kNoDemandedSalary = 10000001;
 constexpr quint16 kNoDemandedLength = 9999;
 
