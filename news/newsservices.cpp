@@ -10,6 +10,7 @@
 #include "world/leagues/allstars.h"
 #include "world/players/player.h"
 #include "world/players/replytexts.h"
+#include "world/players/scoutingreport.h"
 #include "world/players/signingnews.h"
 #include "world/records/injury.h"
 #include "world/teams/offernews.h"
@@ -21,12 +22,26 @@ QString PlayerReplyText(int category, const CPlayer* player, const CTeam* team, 
   return CTextLibrary::GetText(category, static_cast<const CPerson*>(player), kTextPerson, team, kTextTeam, league,
                                kTextLeague, offer, kTextContract);
 }
+
+// A scouting-report sentence: the player, the second player when there is one, the report team
+// and its league.
+QString ScoutingReportText(int category, const CPlayer* player, const CPlayer* second, const CTeam* team,
+                           const CLeague* league) {
+  const CPerson* scouted = player;
+  const CPerson* compared = second;
+  if (!compared)
+    return CTextLibrary::GetText(category, scouted, kTextPlayer, team, kTextTeam, league,
+                                 league ? kTextLeague : kTextNone);
+  return CTextLibrary::GetText(category, scouted, kTextPlayer, compared, kTextPlayer, team, kTextTeam, league,
+                               league ? kTextLeague : kTextNone);
+}
 }  // namespace
 
 void ConnectNewsToWorld() {
   SetInjuryNewsPoster(&PostInjuryNews);
   SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
   SetReplyTextSource(&PlayerReplyText);
+  SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;
   signing.offerLost = &PostOfferLostNews;
   signing.juniorSignedAway = &PostJuniorSignedAwayNews;

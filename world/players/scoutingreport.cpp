@@ -91,13 +91,17 @@ void CScoutingReport::Compose(CPlayer* player, CTeam* team, CPersonal* scout, bo
   const double ability = player->ability;
   error = Shrink(fromPlayerError ? player->scoutingError : error, abilityDraw);
   const double seen = ability + ability * error / 100.0;
-  abilityEstimate = std::clamp(seen, ability - kHalfStar, ability + kHalfStar) + teamTerm;
+  const double bounded = std::clamp(seen, ability - kHalfStar, ability + kHalfStar);
+  abilityEstimate = bounded + teamTerm;
 
   const double potential = player->potential;
   secondError = Shrink(fromPlayerError ? player->scoutingError : secondError, potentialDraw);
   potentialEstimate = potential + potential * secondError / 100.0 + teamTerm;
   HoldPotentialToAbility(*this, *player);
   if (state < kTopScoutingLevel) ++state;
+
+  const CTeam* playsFor = GetTeamByIndex(player->team);
+  ComposeTexts(*player, *team, bounded + LeagueTerm(*player, LeagueOfTeam(playsFor)));
 }
 
 void CScoutingReport::UpdateEstimates(CPlayer* player, CTeam* team, double abilityAccuracy, double potentialAccuracy) {

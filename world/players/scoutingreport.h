@@ -2,8 +2,16 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QDate>
+#include <QString>
 
 #include "world/records/store/fwd.h"
+
+// The report's sentences come from the text-template library above the world: a category with
+// the player, the second player (null: none), the report team and its league. The program start
+// sets the source (ConnectNewsToWorld); unset, every sentence is empty.
+using ScoutingTextSource = QString (*)(int category, const CPlayer* player, const CPlayer* second, const CTeam* team,
+                                       const CLeague* league);
+void SetScoutingTextSource(ScoutingTextSource source);
 
 // What one team knows about one player: the believed ability and potential, the error left in
 // that belief, the number of visits and the six texts of the scouting page. Owned by the player.
@@ -18,9 +26,16 @@ class CScoutingReport {
   // (null: only the report's team and player are set); fromPlayerError on the first visit of a
   // new report, stampDate to date it. The estimates start from the player's scouting error,
   // shrink by a draw from the scout's skills on every visit, stay within half a star of the
-  // true ability and carry the report team's league term; the level counts visits up to 4. The
-  // page texts are not written yet.
+  // true ability and carry the report team's league term; the level counts visits up to 4. With
+  // a scout the six page texts are then rewritten (ComposeTexts).
   void Compose(CPlayer* player, CTeam* team, CPersonal* scout, bool fromPlayerError, bool stampDate);
+  // Rewrites only the ability and potential texts from the stored estimates, against the
+  // players now on the report team (a manager's new team). Nothing when the team is gone or the
+  // player named by the player id no longer holds this report.
+  void ComposeTeamFitText();
+  // "This report was last updated on <date> by <scout>"; without the scout's name when no such
+  // scout exists.
+  QString GetFooterText() const;
 
   // The light update for a player turning up where the team's scouts work, with the two
   // accuracies in percent: estimates from his scouting error (halved for the ability) shrunk by
@@ -33,7 +48,7 @@ class CScoutingReport {
   quint16 state = 0;               // full scouting visits, 0..4
   double error = 0.0;              // signed percent of the true ability still wrong
   double secondError = 0.0;        // the same for the potential
-  // HTML fragments in the local 8-bit encoding.
+  // HTML fragments, UTF-8.
   QByteArray strengthsText;
   QByteArray weaknessesText;
   QByteArray personalityText;
@@ -45,4 +60,9 @@ class CScoutingReport {
   qint32 scoutId = kNoIndex;  // -1 when no scout wrote it
   QDate date;                 // day of the last update; null until then
   bool accurate = false;
+
+ private:
+  // The six texts of a visit (scoutingreporttext.cpp); ownLeagueView is the ability estimate
+  // within half a star plus the league term of the player's own league.
+  void ComposeTexts(CPlayer& player, CTeam& team, double ownLeagueView);
 };
