@@ -192,6 +192,8 @@ void CLeagueRules::Write(QDataStream& out) const {
   TransferRules(writer, *this);
 }
 
+quint16 CLeagueRules::GetMaxForeignPlayers(const CTeam* /*team*/) const { return maxForeignPlayers; }
+
 void CLeagueRules::AddEntryLevelLength(quint16 age, quint16 years) {
   entryLevelLengths << age << years;
   ++entryLevelLengthRows;

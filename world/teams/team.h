@@ -537,11 +537,25 @@ class CTeam {
   void KiSignFreeAgents();
   void KiCheckOfferAnswers();
 
-  // Waiver claims and roster limits (world/teams/waivers.cpp)
+  // Waiver claims and roster limits (world/teams/waivers.cpp). The active roster: players not
+  // retired whose team is this team and whose roster status is active.
+  // Puts the id into the first empty claim slot (an id may hold two); false when all are taken.
+  bool AddWaiverClaim(qint32 playerId);
+  quint16 CountWaiverClaims() const;
+  // The computer's daily claims on its league's waiver list; draws two numbers per candidate.
   void KiClaimWaivers();
   // Money and cap test of taking `in` and giving up `out` (either may be null).
   bool CanAffordPlayerMove(const CPlayer* in, const CPlayer* out, bool moneyTest, bool capHitMode) const;
+  // Releases the contracted players above the rules' contract maximum, lowest potential first.
   void ReleaseExcessContracts();
+  // Room for `n` more players on the protected list (none when the rules set no size).
+  bool HasProtectedListRoom(int n) const;
+  bool IsBelowForeignerLimit() const;     // the active roster may take one more foreigner
+  bool IsWithinForeignCap() const;        // not above the overall foreign-player cap
+  quint16 CountActiveForeigners() const;  // 0 when the rules set no overall cap
+  bool HasMinimumProspects() const;
+  // At the rollover: of the players at or over the maximum age next season, the rules'
+  // over-age allowance of the strongest stay and the rest are released.
   void ReleaseOverAgePlayers();
 
   // Waivers, release, rights and protection lists (world/gm/rosterbookkeeping.cpp)
@@ -834,6 +848,10 @@ qint32 GetPlayerCompensationValue(const CPlayer* player);
 // The over-age players of the team's organisation beyond the rules' over-age limit, weakest
 // (true ability, then last name) first: those ReleaseExcessOverAgePlayers lets go.
 QList<CPlayer*> GetExcessOverAgePlayers(const CTeam& team);
+// The computer's value of claiming `claimed` off `league`'s waivers against `weakest`, the
+// weakest player of his group on the claiming team, before the draw: his ability less the
+// salary terms, plus the age term (-1.5 .. 0.5) and a third of his room to grow.
+double GetWaiverClaimValue(const CPlayer& claimed, const CPlayer& weakest, const CLeague& league);
 
 // `teamId` (not -1) is one of the team's parent teams.
 bool IsParentTeamOf(const CTeam& team, int teamId);
