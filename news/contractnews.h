@@ -3,8 +3,8 @@
 
 #include "world/records/store/fwd.h"
 
-// News items and manager messages about contract offers and signings. The template texts are
-// not built yet: nothing is posted.
+// News items and manager messages about contract offers and signings. Most template texts are
+// not built yet: those post nothing.
 
 // To the manager of the team whose offer `declined` lost to `chosen` of `chosenTeam`.
 void PostOfferDeclinedMessage(CTeam* chosenTeam, CPlayer* player, CLeague* league, CContract* chosen,
@@ -26,5 +26,10 @@ void PostComplianceBuyoutNews(CTeam* team, CPlayer* player);
 void PostSigningCompensationNews(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text);
 // The contract-signed news is the signing's (news/signingnews.h).
 
-// Hands these generators to the world's offer decision.
+// League news from the texts 228/229 and 246/247 with the player, the team and the team's
+// league: extension talks failed, and the team renewed its offer.
+void PostNotReSignedNews(CTeam* team, CPlayer* player);
+void PostOfferRenewedNews(CTeam* team, CPlayer* player);
+
+// Hands these generators to the world's offer decision and the team's contract tasks.
 void ConnectContractNews();

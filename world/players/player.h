@@ -658,6 +658,9 @@ class CPlayer : public CPerson {
   void ClearDemotionMoodEvents();
   // Clears his captain and alternate-captain places on his team.
   void RemoveFromCaptaincy();
+  // His mood holds in talks: always above 49, never below 16, else when mood x a uniform draw
+  // is above 14.
+  bool RollMoodCheck() const;
   // A jersey number for his team: his preferred one, his own (unless `force`), a number
   // derived from the preferred one, or the first free one of his position group's list.
   void AssignJerseyNumber(bool force);

@@ -411,3 +411,9 @@ qint32 CPlayer::PayDailySalary() {
   franchise->todaysPayroll = static_cast<qint32>(franchise->todaysPayroll + share);
   return franchise->todaysPayroll;
 }
+
+bool CPlayer::RollMoodCheck() const {
+  if (mood > 49) return true;
+  if (mood < 16) return false;
+  return mood * RandUnit() > 14.0;
+}

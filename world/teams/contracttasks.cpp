@@ -1,11 +1,455 @@
-// The team's contract tasks of the day.
-#include "world/teams/team.h"
+// The team's contract tasks of the day: the extension window, the renewal of stalled offers,
+// the re-sign list and the computer's extension attempts, and the computer's off-season
+// signing run with the answers to its offers.
+#include <algorithm>
+#include <cmath>
 
-QDate CTeam::GetExtensionWindowStart() const { return QDate(); }
-void CTeam::RenewExpiringPlayerOffers() {}
-void CTeam::RenewRejectedFreeAgentOffers() {}
-void CTeam::BuildExpiringContractsList() {}
-void CTeam::KiTryExtension() {}
-bool CTeam::HasOpenContractOffers() const { return false; }
-void CTeam::KiSignFreeAgents() {}
-void CTeam::KiCheckOfferAnswers() {}
+#include "world/leagues/league.h"
+#include "world/order/playerorder.h"
+#include "world/players/player.h"
+#include "world/players/playerlists.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/contracttasknews.h"
+#include "world/teams/team.h"
+#include "world/teams/teamtypes.h"
+
+namespace {
+
+ContractTaskNewsPosters g_ContractTaskNewsPosters;
+
+constexpr qint32 kOfferOut = 98;          // a need level at or above it has an offer out
+constexpr int kAnySkater = -1;            // need code of a row any skater fills
+constexpr quint16 kNoForeignLimit = 99;   // a foreign-player limit of 99 or more is none
+constexpr qint32 kNoCapRoom = 999999999;  // the cap room without a salary cap
+constexpr qint32 kNoDemand = 99999999;    // a player's demand when he has none for the league
+constexpr qint32 kNoPreviousAnswer = 99;  // a renewed offer's previous answer for "none"
+constexpr qint32 kRenewedAnswerDays = 7;  // a renewed offer is answered in 7 to 11 days
+constexpr int kRenewedAnswerSpread = 5;
+constexpr qint32 kMajorJuniorSalary = 3000;  // an amateur extension's yearly salary, league kind 0
+constexpr qint32 kAmateurSalary = 1000;      // ... and in the other amateur leagues
+constexpr int kProfessionalLeague = -1;
+constexpr quint16 kFictionalMode = 1;
+constexpr quint16 kHistoricalMode = 2;
+constexpr int kTransactionsArea = 2;
+constexpr int kMaxSigningPasses = 3;
+
+const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
+
+quint16 GameMode() { return g_WorldState ? g_WorldState->GameMode : 0; }
+bool IsHistoricalWorld() { return GameMode() == kHistoricalMode; }
+
+// The offer record keeps the team's withdrawal and hold marks in two of its stored flags, and
+// the player's answer in the accepted flag.
+bool IsWithdrawn(const CContract& offer) { return offer.offerFlagA; }
+bool& HoldFlag(CContract& offer) { return offer.offerFlagB; }
+bool IsAnswered(const CContract& offer) { return offer.answerAccepted; }
+
+// The league's extension refusal level: a draw at or above it ends the talks.
+int ExtensionRefusalLevel(const CLeague& league) { return league.scratchValue1; }
+
+qint32 FirstYearSalary(const CContract& contract) { return std::max(contract.GetSalary(0, CContract::kMajor), 0); }
+
+qint32 ClampMoney(qint64 value) { return static_cast<qint32>(std::clamp<qint64>(value, -kNoCapRoom, kNoCapRoom)); }
+
+// In his last contract year: a current contract with one year left and no signed next one.
+bool IsInLastContractYear(const CPlayer& player) {
+  const CContract* current = player.GetContract(false, false);
+  return current && current->GetYearsRemaining() == 1 && !player.GetContract(true, false);
+}
+
+// The first record of the team that is rejected, or open with no answer days left, and that
+// the player has not answered.
+CContract* FindStalledOwnOffer(CPlayer& player, qint32 teamId) {
+  for (CContract& contract : player.contracts) {
+    if (contract.teamId != teamId || IsAnswered(contract)) continue;
+    if (contract.status == CContract::kClosedByPlayer ||
+        (contract.status == CContract::kOpenOffer && contract.daysToAnswer == 0))
+      return &contract;
+  }
+  return nullptr;
+}
+
+qint32 RenewedAnswerDays() { return kRenewedAnswerDays + RandIndex(kRenewedAnswerSpread); }
+
+void PostOfferRenewed(CTeam* team, CPlayer* player) {
+  if (g_ContractTaskNewsPosters.offerRenewed) g_ContractTaskNewsPosters.offerRenewed(team, player);
+}
+
+void PostNotReSigned(CTeam* team, CPlayer* player) {
+  if (g_ContractTaskNewsPosters.notReSigned) g_ContractTaskNewsPosters.notReSigned(team, player);
+}
+
+// The draw of the extension talks, moved by the supplementary role.
+int RoleAdjustment(quint16 role) {
+  switch (role) {
+    case 1:  // Franchise Player
+      return -20;
+    case 2:  // Star Player
+    case 4:  // Blue-Chip Prospect
+      return -15;
+    case 6:  // Fringe Prospect
+    case 8:  // Depth
+      return 15;
+    default:
+      return 0;
+  }
+}
+
+// The foreign-player limit for the team: the overall cap and the limit of its kind of team
+// (of the league's own nation or from elsewhere), the lower one.
+quint16 MaxForeignPlayers(const CLeagueRules& rules, const CLeague& league, const CTeam& team) {
+  const CNation* nation = team.GetNation();
+  const bool home = nation && GetNationByIndex(league.nationIndex) == nation;
+  return std::min(rules.maxForeignPlayers,
+                  home ? rules.maxForeignPlayersHomeNation : rules.maxForeignPlayersOtherNation);
+}
+
+// The position group of the weakest-player table: 0 goalies, 1 defence, 2 left wing, 3 centre,
+// 4 right wing.
+int PositionGroup(int position) {
+  if (position == kPositionLeftDefence || position == kPositionRightDefence) return 1;
+  if (position >= kPositionLeftWing && position <= kPositionRightWing) return position - 1;
+  return 0;
+}
+
+// A need row matches the player when its code is his best position, or either defence side
+// for a defenceman.
+bool NeedMatches(int code, int best) {
+  const bool defence = best == kPositionLeftDefence || best == kPositionRightDefence;
+  if (defence) return code == kPositionLeftDefence || code == kPositionRightDefence;
+  return code == best;
+}
+
+}  // namespace
+
+void SetContractTaskNewsPosters(const ContractTaskNewsPosters& posters) { g_ContractTaskNewsPosters = posters; }
+
+QDate CTeam::GetExtensionWindowStart() const {
+  const CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = RulesOf(own);
+  if (!own || !rules) return QDate();
+  const QDate end = own->GetSeasonEndDate();
+  const qint32 window = rules->extraValue10;  // days when 0 or more, months when negative
+  return window >= 0 ? end.addDays(-static_cast<qint64>(window)) : end.addMonths(window);
+}
+
+void CTeam::RenewExpiringPlayerOffers() {
+  for (CPlayer* player : g_PlayerList) {
+    if (!player || player->retired || player->franchiseTeamId != id || !IsInLastContractYear(*player)) continue;
+    CContract* offer = FindStalledOwnOffer(*player, id);
+    if (!offer || offer->salaryDemand <= 0) continue;
+    if (IsWithdrawn(*offer)) {
+      player->RemoveContract(offer);
+      continue;
+    }
+    if (offer->status == CContract::kClosedByPlayer)
+      openOfferSalaries = ClampMoney(static_cast<qint64>(openOfferSalaries) + FirstYearSalary(*offer));
+    const CContract* current = player->GetContract(false, false);
+    const qint32 previous = current ? current->previousResponseLevel : -1;
+    offer->previousResponseLevel = previous == -1 ? kNoPreviousAnswer : previous;
+    offer->daysToAnswer = RenewedAnswerDays();
+    offer->status = CContract::kOpenOffer;
+    PostOfferRenewed(this, player);
+  }
+}
+
+void CTeam::RenewRejectedFreeAgentOffers() {
+  const CLeague* own = GetLeagueByIndex(league);
+  if (!own) return;
+  for (CPlayer* player : g_PlayerList) {
+    if (!player || player->retired || player->franchiseTeamId >= 0) continue;
+    const qint32 rightsTeam = player->GetRightsTeam(own->id);
+    if (rightsTeam >= 0 && rightsTeam != id) continue;
+    CContract* offer = GetRejectedOffer(player);
+    if (!offer || !GetTeamByIndex(offer->teamId) || !IsAreaHandledByAi(kTransactionsArea) || offer->salaryDemand <= 0)
+      continue;
+    if (IsWithdrawn(*offer)) {
+      player->RemoveContract(offer);
+      continue;
+    }
+    // A stalled open offer is already in the offered total; only a rejected one comes back.
+    const bool wasRejected = offer->status == CContract::kClosedByPlayer;
+    offer->daysToAnswer = RenewedAnswerDays();
+    const qint32 previous = offer->previousResponseLevel == -1 ? kNoPreviousAnswer : offer->previousResponseLevel;
+    offer->previousResponseLevel = previous + 1;
+    offer->preferredOffer = false;
+    offer->agreed = false;
+    offer->status = CContract::kOpenOffer;
+    if (wasRejected) openOfferSalaries = ClampMoney(static_cast<qint64>(openOfferSalaries) + FirstYearSalary(*offer));
+    PostOfferRenewed(this, player);
+  }
+}
+
+void CTeam::BuildExpiringContractsList() {
+  const CLeague* own = GetLeagueByIndex(league);
+  const bool playable = own && own->isPlayable;
+  QList<CPlayer*> expiring;
+  for (CPlayer* player : g_PlayerList) {
+    if (!player || player->retired || player->franchiseTeamId != id || !IsInLastContractYear(*player)) continue;
+    const CContract* current = player->GetContract(false, false);
+    if (current->teamId != id || (current->type == CContract::kJunior && !playable)) continue;
+    if (GetMaxContractLength(player, true, true) == 0) continue;
+    expiring.append(player);
+  }
+  std::stable_sort(expiring.begin(), expiring.end(), SortPlayersByAbilityDesc);
+  reSignList.clear();
+  for (const CPlayer* player : expiring) reSignList.append(player->id);
+}
+
+void CTeam::KiTryExtension() {
+  CLeague* own = GetLeagueByIndex(league);
+  if (!own) return;
+  const bool afterSeason = WorldDate() > own->GetLastRegularSeasonGameDate();
+  CPlayer* player = nullptr;
+  for (int i = 0; i < reSignList.size(); ++i) {
+    CPlayer* candidate = GetPlayerByIndex(reSignList.at(i));
+    if (candidate && candidate->IsInOpenTradeOffer()) continue;  // stays for a later day
+    reSignList.removeAt(i);
+    if (!candidate) {  // an id that names nobody any more
+      --i;
+      continue;
+    }
+    player = candidate;
+    break;
+  }
+  if (!player) return;
+
+  const CContract* current = player->GetContract(false, false);
+  const quint16 length = GetMaxContractLength(player, true, true);
+  if (player->franchiseTeamId != id || length == 0 || player->removed || !current || current->teamId != id) return;
+
+  const bool historical = IsHistoricalWorld();
+  const bool mayRefuse = player->unrestrictedFreeAgent && !historical;
+  if (mayRefuse && !player->RollMoodCheck()) {
+    if (afterSeason) PostNotReSigned(this, player);
+    return;
+  }
+  const int draw = static_cast<int>(std::trunc(100.0 * RandUnit())) + RoleAdjustment(player->supplementaryRole);
+  if (mayRefuse && draw >= ExtensionRefusalLevel(*own)) {
+    if (afterSeason) PostNotReSigned(this, player);
+    return;
+  }
+
+  if (own->juniorType == kProfessionalLeague) {
+    KiExtendContract(player);
+    return;
+  }
+  const int before = player->contracts.size();
+  player->SetNewContractOfferIni(id);
+  if (player->contracts.size() <= before) return;
+  CContract& offer = player->contracts.last();
+  const qint32 salary = own->juniorType == 0 ? kMajorJuniorSalary : kAmateurSalary;
+  for (int year = 0; year < length && year < CContract::kYearSlots; ++year) {
+    offer.SetSalary(year, CContract::kMajor, salary);
+    offer.SetSalary(year, CContract::kMinor, salary);
+  }
+  offer.status = CContract::kNext;
+}
+
+bool CTeam::HasOpenContractOffers() const {
+  for (const CPlayer* player : g_PlayerList) {
+    if (!player || player->removed || player->retired) continue;
+    for (const CContract& contract : player->contracts)
+      if (contract.teamId == id && contract.status == CContract::kOpenOffer) return true;
+  }
+  return false;
+}
+
+void CTeam::KiSignFreeAgents() {
+  const CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = RulesOf(own);
+  if (!own || !rules) return;
+  const qint64 minimumRoom = 3 * static_cast<qint64>(rules->minimumSalary);
+  const bool withCap = rules->salaryCap > 0;
+
+  // 1. Roster need: the organisation's players against the active roster.
+  int rosterSize = franchiseRoster.size();
+  for (const CTeam* parent : ParentTeamsOf(*this))
+    for (const CPlayer* member : parent->franchiseRoster)
+      if (member && member->team == id) ++rosterSize;
+  int need = std::max(static_cast<int>(rules->activeRoster) - rosterSize, 0);
+
+  // 2. Foreign room.
+  const int foreignLimit = MaxForeignPlayers(*rules, *own, *this);
+  int foreignRoom = foreignLimit;
+  if (foreignLimit < kNoForeignLimit && foreignLimit != 0)
+    foreignRoom = HasOpenOfferToForeigner() ? 0 : foreignLimit - foreignerCount;
+
+  // 3. Cap room.
+  qint64 capRoom = kNoCapRoom;
+  if (withCap) {
+    capRoom = static_cast<qint64>(GetSalaryCap(true, true)) - GetPlayerCompensation() - GetPayroll(true, true);
+    if (capRoom < minimumRoom) return;
+  }
+  capRoom -= openOfferSalaries;
+
+  // 4. Money.
+  qint64 money = static_cast<qint64>(transferFeesReceived) - GetPlayerCompensation() - transferFeesPaid -
+                 playerExpenses + payrollBudget - GetRemainingPayrollCost(true) - openOfferSalaries;
+
+  // 5. The pending targets: offered once their demand is reached, dropped when out of reach.
+  for (int at = 0; at + kNegotiationFields <= negotiationList.size();) {
+    const qint32 playerId = negotiationList.at(at);
+    const qint32 amount = negotiationList.at(at + 1);
+    const qint32 tries = negotiationList.at(at + 2);
+    CPlayer* target = GetPlayerByIndex(playerId);
+    if (!target || target->HasOpenContractOffer() || !IsPlayerAvailableToSign(target, true) || tries == 0) {
+      RemovePendingOffer(playerId);
+      continue;  // the next row has moved into this place
+    }
+    const qint32 asked = target->leagueDemands.value(own->id, 0);
+    const qint32 demand = asked > 0 ? asked : kNoDemand;
+    if (amount >= demand) {
+      if (KiMakeContractOffer(target->id, amount)) {
+        if (own->IsPlayerForeigner(target, this)) foreignRoom = 0;
+        --offerAllowance;
+        const int index = GetContractOffer(target->id);
+        const qint32 firstYear = index >= 0 ? FirstYearSalary(target->contracts.at(index)) : 0;
+        if (withCap) capRoom -= firstYear;
+        money -= firstYear;
+      }
+    } else {
+      negotiationList[at + 2] = tries - 1;
+    }
+    at += kNegotiationFields;
+  }
+
+  // 6. Room once the pending targets are paid.
+  qint64 pendingSum = 0;
+  for (int at = 1; at < negotiationList.size(); at += kNegotiationFields) pendingSum += negotiationList.at(at);
+  qint64 roomAfterList = capRoom - pendingSum;
+
+  // 7. No contract places left: the needs go.
+  if (signingNeedsCount > 0 && (!HasContractRoom(3, false) || roomAfterList < 0) && !HasContractRoom(1, false)) {
+    signingNeeds.clear();
+    signingNeedsCount = 0;
+    return;
+  }
+
+  // The offer for a need row through the free-agent pricing; the rooms fall by what it commits.
+  bool offerMade = false;
+  auto offerForRow = [&](CPlayer* candidate, int row, bool& gaveNoAmount) {
+    int foreign = foreignRoom;
+    qint32 money32 = ClampMoney(money);
+    qint32 cap32 = ClampMoney(capRoom);
+    qint32 ask = -1;
+    const bool made =
+        KiOfferFreeAgent(candidate, row, foreign, money32, cap32, ask, static_cast<quint16>(std::max(need, 0)));
+    foreignRoom = foreign;
+    roomAfterList -= ClampMoney(capRoom) - cap32;
+    capRoom -= ClampMoney(capRoom) - cap32;
+    money -= ClampMoney(money) - money32;
+    gaveNoAmount = ask == -1;
+    if (made) offerMade = true;
+    return made;
+  };
+  auto roomsLow = [&]() { return capRoom < minimumRoom || roomAfterList < minimumRoom; };
+
+  // 8. Pass A: the players whose rights the team holds, good enough for the league.
+  if (rules->leagueRights) {
+    const bool imagined = GameMode() == kFictionalMode || GameMode() == kHistoricalMode;
+    for (int i = 0; i < signingCandidates.size() && !roomsLow(); ++i) {
+      CPlayer* candidate = signingCandidates.at(i);
+      if (!candidate || candidate->removed || candidate->retired || candidate->careerEndingInjury) continue;
+      if (candidate->GetRightsTeam(own->id) != id) continue;
+      const bool goodEnough =
+          candidate->GetEstimatedAbility(this) > 6.0 || (imagined && candidate->GetEstimatedPotential(this) > 6.5);
+      if (!goodEnough) continue;
+      const int row = FindOpenRosterSlot(candidate->GetBestPosition(), 0);
+      if (row < 0) continue;
+      bool leaves = false;
+      if (!IsPlayerAvailableToSign(candidate, true)) {
+        leaves = true;
+      } else if (CanPlayerJoinRoster(candidate)) {
+        bool noAmount = false;
+        leaves = offerForRow(candidate, row, noAmount) || noAmount;
+      }
+      if (leaves) signingCandidates.removeAt(i--);
+    }
+  }
+
+  // 9. and 10. Pass B over every candidate for the stronger needs, then pass C for whoever
+  // beats the weakest of his position group.
+  double weakest[5] = {99.0, 99.0, 99.0, 99.0, 99.0};
+  for (const CPlayer* member : franchiseRoster) {
+    if (!member || member->team != id) continue;
+    double& group = weakest[PositionGroup(member->GetBestPosition())];
+    group = std::min(group, member->GetEstimatedAbility(this));
+  }
+  for (int pass = 1; pass < kMaxSigningPasses; ++pass) {
+    const bool byWeakest = pass == 2;
+    for (int i = 0; i < signingCandidates.size(); ++i) {
+      if (roomsLow() && need <= 0) break;
+      CPlayer* candidate = signingCandidates.at(i);
+      if (!candidate || candidate->removed || candidate->retired || candidate->careerEndingInjury) continue;
+      const int best = candidate->GetBestPosition();
+      const int row = FindOpenRosterSlot(best, byWeakest ? 0 : 2);
+      if (row < 0) continue;
+      if (byWeakest && candidate->GetEstimatedAbility(this) <= weakest[PositionGroup(best)]) continue;
+      bool leaves = false;
+      if (!IsPlayerAvailableToSign(candidate, true)) {
+        leaves = true;
+      } else if (CanPlayerJoinRoster(candidate)) {
+        bool noAmount = false;
+        const bool made = offerForRow(candidate, row, noAmount);
+        if (made) --need;
+        leaves = made || noAmount;
+      }
+      if (leaves) signingCandidates.removeAt(i--);
+    }
+  }
+
+  // 11. Nothing offered: the open specific skater needs widen to any skater.
+  if (offerMade) return;
+  const int rows = signingNeeds.size() / kSigningNeedFields;
+  for (int row = 0; row < rows; ++row)
+    if (GetPairTableValue(row, 1) == 0 && GetPairTableValue(row, 0) != kPositionGoalie)
+      SetPairTableValue(row, 0, kAnySkater);
+}
+
+void CTeam::KiCheckOfferAnswers() {
+  CLeague* own = GetLeagueByIndex(league);
+  if (!own) return;
+  // Taken over at once: the offers below may rebuild the shared work list.
+  GetPlayerListByKind(kListFreeAgents, id, 0, false);
+  const QList<CPlayer*> players = g_PlayerWorkList;
+  bool closedAny = false;
+  for (CPlayer* player : players) {
+    if (!player) continue;
+    const int index = GetContractOffer(player->id);
+    if (index < 0) continue;
+    if (GetIsContractOfferClosed(player) || player->contracts.at(index).offerSheet) continue;
+    if (!player->CanBeSignedByTeam(id, league)) {
+      CContract& offer = player->contracts[index];
+      openOfferSalaries = std::max(openOfferSalaries - FirstYearSalary(offer), 0);
+      offer.status = CContract::kClosedByPlayer;
+      continue;
+    }
+    CContract& offer = player->contracts[index];
+    if (offer.extraAmount > offer.salaryDemand) {
+      KiMakeContractOffer(player->id, -1);
+    } else if (!HoldFlag(offer)) {
+      openOfferSalaries = std::max(openOfferSalaries - FirstYearSalary(offer), 0);
+      offer.status = CContract::kClosedByPlayer;
+      if (own->IsPlayerForeigner(player, this) && foreignerCount > 0) --foreignerCount;
+      ++offerAllowance;
+      const int best = player->GetBestPosition();
+      const int rows = signingNeeds.size() / kSigningNeedFields;
+      for (int row = 0; row < rows; ++row) {
+        const qint32 level = GetPairTableValue(row, 1);
+        if (level < kOfferOut || !NeedMatches(GetPairTableValue(row, 0), best)) continue;
+        SetPairTableValue(row, 1, level - kOfferOut);
+        break;
+      }
+      closedAny = true;
+    }
+    // A raise changes the record in place, so the index still names it.
+    HoldFlag(player->contracts[index]) = false;
+  }
+  if (closedAny) KiSignFreeAgents();
+}

@@ -536,6 +536,13 @@ class CTeam {
   bool HasOpenContractOffers() const;
   void KiSignFreeAgents();
   void KiCheckOfferAnswers();
+  // Offer state (world/teams/offerstate.cpp)
+  // The player's first record of this team that is rejected (status 5) or open with no answer
+  // days left; null when none or without a player.
+  CContract* GetRejectedOffer(CPlayer* player) const;
+  // A foreign player (by the league's rules) who is neither deleted nor retired holds an open
+  // offer of this team.
+  bool HasOpenOfferToForeigner() const;
 
   // Waiver claims and roster limits (world/teams/waivers.cpp). The active roster: players not
   // retired whose team is this team and whose roster status is active.
