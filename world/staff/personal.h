@@ -86,6 +86,11 @@ class CPersonal : public CPerson {
   // replaced by its hash.
   void UpgradePlainPassword();
 
+  // Fictional staff (world/staff/fictionalstaff.cpp): fills this record as a new fictional staff
+  // member of `role` (-1: scout or assistant coach by his attributes) for team `teamIndex` (-1
+  // none). Not built yet: changes nothing.
+  void GenerateFictionalStaff(qint32 role, qint32 teamIndex, const CLeague* league = nullptr);
+
   // Scout assignments and the shortlist (world/staff/scoutassignment.cpp)
   void ClearScoutingAssignment();
   void RemoveFromShortList(qint32 playerId);  // the first entry with that person id only
