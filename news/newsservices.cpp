@@ -4,6 +4,7 @@
 #include "news/gmnews.h"
 #include "news/injurynews.h"
 #include "news/playersofthemonthnews.h"
+#include "news/retirementnews.h"
 #include "news/signingnews.h"
 #include "news/textlibrary.h"
 #include "world/gm/gmnews.h"
@@ -11,6 +12,8 @@
 #include "world/players/player.h"
 #include "world/players/replytexts.h"
 #include "world/players/scoutingreport.h"
+
+#include "world/players/retirementnews.h"
 #include "world/players/signingnews.h"
 #include "world/records/injury.h"
 #include "world/teams/offernews.h"
@@ -49,6 +52,10 @@ void ConnectNewsToWorld() {
   signing.signingInbox = &PostSigningInboxMessage;
   signing.contractSigned = &PostContractSignedNews;
   SetSigningNewsPosters(signing);
+  RetirementNewsPosters retirement;
+  retirement.retiredToStaff = &PostRetiredToStaffNews;
+  retirement.retirement = &PostRetirementNews;
+  SetRetirementNewsPosters(retirement);
   OfferNewsPosters offers;
   offers.buyout = &PostComplianceBuyoutNews;
   offers.offerSheetCompensation = &PostOfferSheetCompensationMessage;

@@ -231,37 +231,37 @@ struct SendDown {
     team.RemoveFromCaptaincy(player.id);
   }
 
+  // A veteran who would go down retires instead. The retirement takes him off the lines and the
+  // captaincy under his active id (on 30 June his id becomes his retired-list index).
+  Outcome RetireVeteran(CPlayer& player) {
+    player.dressed = false;
+    player.Retire();
+    return Outcome::Retired;
+  }
+
   Outcome ToFarm(CPlayer& player, CTeam& farm) {
     Outcome outcome = Outcome::Moved;
     if (player.IsSubjectToWaivers(true, false)) {
-      if (player.IsTopLeagueVeteran()) {
-        player.MoveToRetiredList();
-        outcome = Outcome::Retired;
-      } else {
-        if (league && rules) league->AddWaiverEntry(player.id, rules->waiverCounter);
-        player.waiverDestination = farm.id;
-        outcome = Outcome::WaivedToFarm;
-      }
+      if (player.IsTopLeagueVeteran()) return RetireVeteran(player);
+      if (league && rules) league->AddWaiverEntry(player.id, rules->waiverCounter);
+      player.waiverDestination = farm.id;
+      outcome = Outcome::WaivedToFarm;
     } else {
       const bool withinFranchise = farm.IsParentTeam(player.franchiseTeamId);
       if (!withinFranchise) player.RemoveFromFranchiseRoster();
       player.RemoveFromCaptaincy();
-      if (player.IsTopLeagueVeteran()) {
-        player.MoveToRetiredList();
-        outcome = Outcome::Retired;
-      } else {
-        player.team = farm.id;
-        player.AssignJerseyNumber(true);
-        player.rosterStatus = kRosterActive;
-        player.AddTransactionHistoryEntry(player.id, farm.id, kSentDownEntry, team.id, QStringLiteral("Sent Down"));
-        if (farm.IsHumanControlled()) {
-          farm.lastSentDownPlayer = player.id;
-          PostSentDownNewsIfSet(&player, &farm);
-          player.AddMoodEvent(0);
-        }
-        const CLeague* farmLeague = GetLeagueByIndex(farm.league);
-        if (!withinFranchise && farmLeague && farmLeague->isPlayable) farm.AddToFranchiseRoster(&player);
+      if (player.IsTopLeagueVeteran()) return RetireVeteran(player);
+      player.team = farm.id;
+      player.AssignJerseyNumber(true);
+      player.rosterStatus = kRosterActive;
+      player.AddTransactionHistoryEntry(player.id, farm.id, kSentDownEntry, team.id, QStringLiteral("Sent Down"));
+      if (farm.IsHumanControlled()) {
+        farm.lastSentDownPlayer = player.id;
+        PostSentDownNewsIfSet(&player, &farm);
+        player.AddMoodEvent(0);
       }
+      const CLeague* farmLeague = GetLeagueByIndex(farm.league);
+      if (!withinFranchise && farmLeague && farmLeague->isPlayable) farm.AddToFranchiseRoster(&player);
     }
     LeaveLines(player);
     return outcome;

@@ -156,6 +156,10 @@ void CTradeHistoryEntry::MoveToRetired(qint32 activeId, qint32 retiredId) {
   }
 }
 
+void CTradeHistoryEntry::MovePlayerToRetired(qint32 playerId, qint32 retiredIndex) {
+  MoveToRetired(playerId, retiredIndex);
+}
+
 void CTradeHistoryEntry::Write(QDataStream& out) const {
   out << id << date << teamOne << teamTwo << moneyOne << moneyTwo;
   for (const QList<qint32>* list : {&playersOne, &playersTwo, &retiredPlayersOne, &retiredPlayersTwo, &rightsOne,

@@ -36,6 +36,10 @@ class CTradeHistoryEntry {
   // A player retired: the first active list that holds activeId gives it up and the
   // matching retired list gets retiredId.
   void MoveToRetired(qint32 activeId, qint32 retiredId);
+  // The same move for a player whose record moves to the retired list: `playerId` his id before
+  // the move, `retiredIndex` his index in the retired list. Lists searched in the order the
+  // players team two receives (playersOne), team one receives (playersTwo), then the rights.
+  void MovePlayerToRetired(qint32 playerId, qint32 retiredIndex);
 
   void Write(QDataStream& out) const;
   void Read(QDataStream& in, qint32 version);

@@ -26,5 +26,3 @@ bool CPlayer::IsJuniorAgeEligible() const {
 bool CPlayer::SendDownToJuniorTeam(CTeam* /*team*/) { return false; }
 
 bool CPlayer::IsTopLeagueVeteran() const { return false; }
-
-void CPlayer::MoveToRetiredList() {}

@@ -606,11 +606,19 @@ class CPlayer : public CPerson {
   bool SendDownToJuniorTeam(CTeam* team);
   // Older than 33 with 900 games in top leagues. Not built yet: false.
   bool IsTopLeagueVeteran() const;
-  // Retires him and takes him off every list. Not built yet: changes nothing.
-  void MoveToRetiredList();
+  // Retirement (world/players/retirement.cpp)
   // Ends his career: every list that can hold him is cleaned, his contracts close and he is
-  // marked retired (world/players/retirement.cpp).
+  // marked retired; on 30 June his record then leaves the active list (MoveToRetiredList),
+  // on other days he gets the "retired" transaction entry.
   void Retire();
+  // Takes him out of the active world: by chance he starts a staff career; then his record moves
+  // to the end of the retired list, a placeholder takes his slot and every stored reference to
+  // his old id (trade history, his transactions, awards) gets the retired index, or, when no
+  // season line of his lies in a playable league of a modern world, the record is wiped for
+  // reuse. `fromTeam` (null: the team of his latest season line) gets the news and, with
+  // `withEntry`, the retirement transaction entry. Nothing when he is not at his slot of the
+  // active list.
+  void MoveToRetiredList(CTeam* fromTeam, bool withEntry);
   // On an injured player: -2 awaiting a replacement, -1 none, else the id called up for him.
   qint32 replacementId = kNoIndex;      // not saved
   qint32 waiverDestination = kNoIndex;  // not saved: the team he joins on clearing waivers; -2 none
@@ -823,3 +831,7 @@ class CPlayer : public CPerson {
   QVector<quint16> engineValues;
   QVector<QVector<qint32>> engineTables;
 };
+
+// Players who became staff members today (CPlayer::MoveToRetiredList); the day's staff job
+// creates one fewer new staff member per count and resets it to 0.
+extern quint16 g_NewStaffFromPlayers;

@@ -55,6 +55,10 @@ class CContract {
   bool IsTeamInClauseList(qint32 team) const { return noTradeTeams.contains(team); }
   quint16 ReducePatience(quint16 step);
   void MakeJuniorContract(qint32 team, int years);
+  // Retirement charge: the cap hit of the remaining years keeps charging the team after the
+  // player retires (the stored flag after the no-trade list).
+  bool HasRetirementCharge() const { return offerFlagA; }
+  void SetRetirementCharge(bool value) { offerFlagA = value; }
 
   QDate statusDate;
   bool twoWayOffered = false;

@@ -86,6 +86,11 @@ class CPersonal : public CPerson {
   // replaced by its hash.
   void UpgradePlainPassword();
 
+  // Fictional staff (world/staff/fictionalstaff.cpp): fills this record as a new fictional staff
+  // member of `role` (-1: scout or assistant coach by his attributes) for team `teamIndex` (-1
+  // none). Not built yet: changes nothing.
+  void GenerateFictionalStaff(qint32 role, qint32 teamIndex, const CLeague* league = nullptr);
+
   // Scout assignments and the shortlist (world/staff/scoutassignment.cpp)
   // The new job replaces the last row and goes in front as row 0; its targets and progress
   // start empty; started today, or on 1 September when today is in July or August.
