@@ -5,6 +5,7 @@
 #include "news/injurynews.h"
 #include "news/playersofthemonthnews.h"
 #include "news/retirementnews.h"
+#include "news/scoutingnews.h"
 #include "news/signingnews.h"
 #include "news/textlibrary.h"
 #include "world/gm/gmnews.h"
@@ -17,6 +18,7 @@
 #include "world/players/signingnews.h"
 #include "world/records/injury.h"
 #include "world/teams/offernews.h"
+#include "world/teams/teamdaynews.h"
 
 namespace {
 // A player's reply template, filled from him, the offering team, its league and the offer.
@@ -64,4 +66,7 @@ void ConnectNewsToWorld() {
   ConnectContractNews();
   SetCalledUpNewsPoster(&PostCalledUpNews);
   SetTradeReactionPoster(&PostTradeProposalReaction);
+  TeamDayNewsPosters teamDay;
+  teamDay.scoutingReport = &PostScoutingReportMessage;
+  SetTeamDayNewsPosters(teamDay);
 }

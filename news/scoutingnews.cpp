@@ -1,0 +1,3 @@
+#include "news/scoutingnews.h"
+
+void PostScoutingReportMessage(QList<CPersonal*> /*scouts*/, QList<CPlayer*> /*players*/) {}
