@@ -36,6 +36,10 @@ class CSim : public QObject, public CWorldState {
   // Back to a new world's defaults; the current-game pointers and the kept options stay.
   void ResetWorld() override;
 
+  // Called before every unit of work of the day's long passes: keeps the window alive and feeds
+  // the progress display of the league. Not built yet: nothing (sim/calendar/progress.cpp).
+  void UpdateProgress(int league, bool a, bool b, bool c);
+
   // --- Current game (set by the game set-up) ---
   CGame* Game = nullptr;
   CLeague* League = nullptr;

@@ -1,4 +1,4 @@
-// The computer's daily team jobs and the order in which the day advance runs them.
+// The computer's daily team jobs.
 #include "world/gm/dailyteamjobs.h"
 
 #include <QSet>
@@ -8,10 +8,7 @@
 #include "world/gm/gmnews.h"
 #include "world/gm/tradegrading.h"
 #include "world/gm/tradeoffer.h"
-#include "world/leagues/calendar.h"
-#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
-#include "world/leagues/leagueevent.h"
 #include "world/players/player.h"
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
@@ -25,166 +22,14 @@ namespace {
 
 KiJobObserver g_KiJobObserver;
 
-void Observe(KiJob job, const CTeam& team) {
-  if (g_KiJobObserver) g_KiJobObserver(job, team);
-}
-
 const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
-CLeague* PlayableLeagueOf(const CTeam& team) {
-  CLeague* league = GetLeagueByIndex(team.league);
-  return league && league->isPlayable ? league : nullptr;
-}
-
-bool IsOn(const QDate& date, int month, int day) { return date.month() == month && date.day() == day; }
-
-// The schedule's latest game of any kind; null date without games.
-QDate LastScheduledGameDate(const CLeague& league) {
-  QDate last;
-  for (const CGame* game : league.schedule)
-    if (game && (!last.isValid() || game->date > last)) last = game->date;
-  return last;
-}
-
-// Player development runs: the option is on and, in a historical game, the game uses its own
-// development engine.
-bool DevelopmentRuns() {
-  if (!g_WorldState || !g_WorldState->DevelopmentEnabled) return false;
-  return g_WorldState->GameMode != 2 || g_WorldState->HistoricalDevelopment == 1;
-}
-
-bool HasOpenOfferToAnyPlayer(const CTeam& team) {
-  for (const CPlayer* player : g_PlayerList) {
-    if (!player) continue;
-    for (const CContract& contract : player->contracts)
-      if (contract.teamId == team.id && contract.status == CContract::kOpenOffer) return true;
-  }
-  return false;
-}
-
-// The league's expansion draft dated on `date`; null when none.
-CDraft* ExpansionDraftOn(const CLeague& league, const QDate& date) {
-  for (CDraft* draft : g_DraftList)
-    if (draft && draft->isExpansionDraft && draft->expansionLeagueId == league.id && draft->date == date) return draft;
-  return nullptr;
-}
-
-void RunCallUps(CTeam& team, const CLeague& league, const QDate& today) {
-  if (team.HasParentTeam() || !team.IsAreaHandledByAi(2)) return;
-  if (league.seasonPhase == kPhaseRegularSeason && DevelopmentRuns()) {
-    if (today.day() == 3) {
-      Observe(KiJob::CallUpPlayers, team);
-      team.KiCallUpPlayers();
-    } else if (today.day() == 21) {
-      Observe(KiJob::SendDownToSecondFarmTeam, team);
-      team.KiSendDownToSecondFarmTeam();
-    }
-  }
-  if ((today.month() == 7 || today.month() == 8) && (today.day() == 10 || today.day() == 25)) {
-    Observe(KiJob::CallUpPlayers, team);
-    team.KiCallUpPlayers();
-  }
-}
-
-void RunProspectSignings(CTeam& team, const CLeague& league, const QDate& today) {
-  if (team.drafteesToSign.isEmpty() || !team.IsAreaHandledByAi(2)) return;
-  const bool professional = league.juniorType == -1;
-  if (professional && (today.month() == 6 || (today.month() == 7 && today.day() <= 14))) return;
-  if (!HasOpenOfferToAnyPlayer(team) && (professional || RandIndex(100) < 75)) {
-    Observe(KiJob::SignRightsPlayers, team);
-    team.KiSignRightsPlayers();
-  }
-  if (today.month() == 8 && !professional && RandUnit() < 0.75) {
-    Observe(KiJob::SignUndraftedPlayers, team);
-    team.KiSignUndraftedPlayers();
-  }
-}
-
-void RunSeasonStartJobs(CTeam& team, const CLeague& league, const CLeagueRules* rules, const QDate& today) {
-  if (team.humanControlled) return;
-  const qint64 daysToFirstGame = today.daysTo(league.GetFirstRegularSeasonGameDate());
-  if (rules && rules->salaryCap > 0 && (daysToFirstGame == 20 || daysToFirstGame == 13 || daysToFirstGame == 6))
-    team.rosterCheckPending = true;
-  if (daysToFirstGame == 7) {
-    Observe(KiJob::AssignGoalieRoles, team);
-    team.KiAssignGoalieRoles();
-    Observe(KiJob::AssignSupplementaryRoles, team);
-    team.KiAssignSupplementaryRoles();
-  }
-}
 
 }  // namespace
 
 void SetKiJobObserver(KiJobObserver observer) { g_KiJobObserver = std::move(observer); }
 
-void RunKiGeneralManagerHiring() {
-  for (CTeam* team : g_TeamList) {
-    if (!team || !team->active || !PlayableLeagueOf(*team) || team->generalManager != kNoIndex) continue;
-    // Each hire can empty another team's post; the chain ends at the latest after every team.
-    CTeam* next = team;
-    for (int step = 0; next && step <= g_TeamList.size(); ++step) {
-      Observe(KiJob::HireGeneralManager, *next);
-      next = next->KiHireGeneralManager(true);
-    }
-  }
-}
-
-void RunKiTeamJobs(CTeam& team) {
-  if (!team.active) return;
-  CLeague* league = PlayableLeagueOf(team);
-  if (!league) return;
-  const CLeagueRules* rules = RulesOf(league);
-  const QDate today = WorldDate();
-  if (!today.isValid()) return;
-
-  if (team.humanControlled && team.IsAreaHandledByAi(6) && IsOn(today, 9, 2)) {
-    team.ClearScoutAssignments();
-    Observe(KiJob::AssignScouts, team);
-    team.KiAssignScouts();
-  }
-
-  if (league->seasonPhase != kPhaseOffseason && !league->schedule.isEmpty()) {
-    const QDate lastGame = LastScheduledGameDate(*league);
-    if (lastGame.isValid() && lastGame > today) {
-      Observe(KiJob::RollDailyInjury, team);
-      team.KiRollDailyInjury();
-    }
-  }
-
-  RunCallUps(team, *league, today);
-
-  if (!team.humanControlled && HasLeagueEventToday(kEventProtectionLists, league->id)) {
-    if (CDraft* draft = ExpansionDraftOn(*league, today.addDays(1))) {
-      Observe(KiJob::SetProtectionList, team);
-      team.KiSetProtectionList(draft, false);
-    }
-  }
-
-  if (rules && rules->trading && team.IsAreaHandledByAi(2) && team.IsAreaHandledByAi(3) &&
-      (IsOn(today, 7, 2) || RandUnit() < 0.05)) {
-    Observe(KiJob::UpdateTradingBlock, team);
-    team.KiUpdateTradingBlock();
-  }
-
-  RunProspectSignings(team, *league, today);
-
-  if (IsOn(today, 6, 30)) {
-    Observe(KiJob::UpdateAverageAttendance, team);
-    team.UpdateAverageAttendance();
-  }
-
-  const QDate seasonEnd = league->GetSeasonEndDate();
-  if (seasonEnd.isValid() && seasonEnd.addDays(7) == today) {
-    Observe(KiJob::OwnerSeasonReview, team);
-    team.KiOwnerSeasonReview();
-  }
-
-  RunSeasonStartJobs(team, *league, rules, today);
-
-  if (team.IsAreaHandledByAi(1) && HasLeagueEventToday(kEventPreseasonStart, league->id, true)) {
-    Observe(KiJob::ChooseCaptains, team);
-    team.KiChooseCaptains(true, false);
-  }
+void NotifyKiJob(KiJob job, const CTeam& team) {
+  if (g_KiJobObserver) g_KiJobObserver(job, team);
 }
 
 void RunKiTradeOfferAnswers() {
@@ -197,31 +42,13 @@ void RunKiTradeOfferAnswers() {
       if (offer->answerDelay > 0) {
         --offer->answerDelay;
       } else if (offer->status == CTradeOffer::kSubmitted && teamTwo) {
-        Observe(KiJob::AnswerTradeOffer, *teamTwo);
+        NotifyKiJob(KiJob::AnswerTradeOffer, *teamTwo);
         teamTwo->KiAnswerTradeOffer(index);
       }
     } else if (offer->status == CTradeOffer::kAwaitingHuman && teamTwo && teamTwo->IsAreaHandledByAi(3)) {
-      Observe(KiJob::AnswerTradeOffer, *teamTwo);
+      NotifyKiJob(KiJob::AnswerTradeOffer, *teamTwo);
       teamTwo->KiAnswerTradeOffer(index);
     }
-  }
-}
-
-void RunKiRosterChecks() {
-  for (CTeam* team : g_TeamList) {
-    if (!team || !team->active) continue;
-    CLeague* league = PlayableLeagueOf(*team);
-    if (!league) continue;
-    if (team->IsAreaHandledByAi(1) && team->rosterCheckPending) {
-      Observe(KiJob::CheckRoster, *team);
-      team->KiCheckRoster(true);
-    }
-    if (team->lineupRebuildPending && league->seasonPhase != kPhaseOffseason) {
-      Observe(KiJob::PrepareNextGame, *team);
-      team->KiPrepareNextGame();
-      team->lineupRebuildPending = false;
-    }
-    team->rosterCheckPending = false;
   }
 }
 
@@ -230,21 +57,13 @@ void RunKiSeasonRolloverJobs() {
     if (!team || !team->active) continue;
     const CLeague* league = GetLeagueByIndex(team->league);
     if (!league || !league->isFullLeague) continue;
-    Observe(KiJob::ReleaseTryoutPlayers, *team);
+    NotifyKiJob(KiJob::ReleaseTryoutPlayers, *team);
     team->ReleaseTryoutPlayers();
     if (league->isPlayable) {
-      Observe(KiJob::RecallLoanedPlayers, *team);
+      NotifyKiJob(KiJob::RecallLoanedPlayers, *team);
       team->RecallLoanedPlayers();
     }
   }
-}
-
-void RunKiTeamDay() {
-  RunKiGeneralManagerHiring();
-  for (CTeam* team : g_TeamList)
-    if (team) RunKiTeamJobs(*team);
-  RunKiTradeOfferAnswers();
-  RunKiRosterChecks();
 }
 
 void CTeam::KiRollDailyInjury() {

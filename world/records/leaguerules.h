@@ -163,6 +163,9 @@ class CLeagueRules {
   QDate workDate2;         // not stored
   qint32 maximumAge = 99;  // 99 = no limit
   qint32 minimumAge = 0;
+  // Games a young player may play in the league before his junior send-down decision; 0 none.
+  // Not read from the file yet.
+  quint16 juniorGamesLimit = 0;
 };
 
 // "rules.dat" of a game folder into and from g_RulesList. On a damaged or truncated file the

@@ -498,6 +498,11 @@ class CTeam {
   bool lineupRebuildPending = false;  // not saved: a later loop of the day prepares the next game
   quint16 lineupMode = 0;             // not saved: 0 dressed players and lines, 1 lines, else none
 
+  // The day's team passes (sim/calendar/teampasses.cpp)
+  bool rosterMovesPending = false;  // not saved: the player pass asks for the computer's roster moves
+  bool offerSheetNotice = false;    // not saved: the offer-sheet stop, shown and cleared by the driver
+  void CloseMonthAccounts();        // the month's income and expenses into the season totals
+
   // Jobs the daily schedule starts that are not built yet: they change nothing (null, 0).
   void KiCallUpPlayers();             // world/gm/callups.cpp
   void KiSendDownToSecondFarmTeam();  // world/gm/callups.cpp

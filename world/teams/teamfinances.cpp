@@ -381,3 +381,6 @@ void CTeam::UpdateSeasonBudgets() {
   payrollBudget = ToMoney(a);
   staffBudget = ToMoney(b);
 }
+
+// The month's figures are not kept apart from the season totals yet: nothing to close.
+void CTeam::CloseMonthAccounts() {}

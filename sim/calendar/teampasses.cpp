@@ -1,0 +1,534 @@
+// The day advance's passes over the teams: when each team job runs.
+#include "sim/calendar/teampasses.h"
+
+#include <QList>
+#include <algorithm>
+#include <cmath>
+
+#include "news/teamdaynews.h"
+#include "sim/calendar/development.h"
+#include "sim/sim.h"
+#include "world/gm/dailyteamjobs.h"
+#include "world/leagues/calendar.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/leagueevent.h"
+#include "world/lookups/worldlookups.h"
+#include "world/order/playerorder.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/game.h"
+#include "world/records/leaguerules.h"
+#include "world/records/statlines.h"
+#include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// Areas of CTeam::IsAreaHandledByAi.
+constexpr int kRosterMovesArea = 1;
+constexpr int kTransactionsArea = 2;
+constexpr int kTradesArea = 3;
+constexpr int kScoutingArea = 6;
+constexpr int kTrainingArea = 7;
+
+constexpr double kJuniorSendDownMaxAbility = 6.5;
+constexpr int kJuniorSendDownMaxAge = 19;
+constexpr int kOfferOutLevel = 98;  // a signing need with an offer out carries +98
+constexpr int kBuyOutYears = 5;
+
+const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
+
+bool IsOn(const QDate& date, int month, int day) { return date.month() == month && date.day() == day; }
+
+bool IsTopLeague(const CLeague& league) { return std::abs(league.prestige - 1.0) < 1e-9; }
+
+void ShowProgress(int league) {
+  if (g_CSim) g_CSim->UpdateProgress(league, false, false, false);
+}
+
+// The team of the human manager who has the turn; null when nobody has it.
+const CTeam* CurrentManagerTeam() {
+  if (g_CurrentManager == kNoManager) return nullptr;
+  const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
+  return manager ? GetTeamByIndex(manager->team) : nullptr;
+}
+
+// The roster date of the rules: the date kept after the offer-sheet date.
+QDate RosterDate(const CLeagueRules& rules) { return rules.extraDate2; }
+
+// The buy-out date of the league.
+QDate& BuyOutDate(CLeague& league) { return league.extraDate2; }
+
+// The schedule's latest game of any kind; null date without games.
+QDate LastScheduledGameDate(const CLeague& league) {
+  QDate last;
+  for (const CGame* game : league.schedule)
+    if (game && (!last.isValid() || game->date > last)) last = game->date;
+  return last;
+}
+
+// Player development runs in season: the option is on and, in a historical game, the game
+// uses its own development engine.
+bool DevelopmentRuns() {
+  if (!g_WorldState || !g_WorldState->DevelopmentEnabled) return false;
+  return g_WorldState->GameMode != 2 || g_WorldState->HistoricalDevelopment == 1;
+}
+
+// The monthly development step runs: a modern or fictional world with the option on, or a
+// historical world with its own development.
+bool MonthlyDevelopmentRuns() {
+  if (!g_WorldState) return false;
+  if (g_WorldState->GameMode == 2) return g_WorldState->HistoricalDevelopment == 1;
+  return g_WorldState->DevelopmentEnabled;
+}
+
+template <typename Line>
+void CountGames(const QList<Line*>& lines, int league, int season, int& seasonGames, int& careerGames) {
+  for (const Line* line : lines) {
+    if (!line || line->league != league) continue;
+    careerGames += line->gamesPlayed;
+    if (line->season == season) seasonGames += line->gamesPlayed;
+  }
+}
+
+// A computer team sends a young player who is not good enough down to his junior team before
+// his next game would use up the league's junior games.
+void RunJuniorSendDowns(CTeam& team, CLeague& league, const CLeagueRules* rules) {
+  if (!rules || rules->juniorGamesLimit == 0 || !IsTopLeague(league) || team.IsHumanControlled()) return;
+  const int limit = rules->juniorGamesLimit;
+  const int season = g_WorldState ? g_WorldState->Season : 0;
+  // A send-down changes the roster: the walk goes over a copy.
+  const QList<CPlayer*> roster = team.franchiseRoster;
+  for (CPlayer* player : roster) {
+    if (!player || player->retired || player->franchiseTeamId != team.id) continue;
+    if (player->GetAge() > kJuniorSendDownMaxAge) continue;
+    if (player->GetEstimatedAbility(&team, &league) > kJuniorSendDownMaxAbility || player->IsJuniorAgeEligible())
+      continue;
+    int seasonGames = 0;
+    int careerGames = 0;
+    if (player->IsSkater())
+      CountGames(player->skaterSeasonLines, league.id, season, seasonGames, careerGames);
+    else
+      CountGames(player->goalieSeasonLines, league.id, season, seasonGames, careerGames);
+    if (!IsJuniorSendDownDue(seasonGames, careerGames, limit)) continue;
+    NotifyKiJob(KiJob::SendDownToJuniorTeam, team);
+    if (player->SendDownToJuniorTeam(&team)) team.rosterCheckPending = true;
+  }
+}
+
+// The human manager's contract notices and a human team's stalled offers.
+void RunHumanContractJobs(CTeam& team, const QDate& today) {
+  if (!team.humanControlled) return;
+  const CLeague* top = GetTopFullLeague();
+  if (!top) return;
+  if (IsOn(today, 7, 31) || HasLeagueEventToday(kEventPreseasonStart, top->id) ||
+      HasLeagueEventToday(kEventRegularSeasonStart, top->id) || top->GetLastRegularSeasonGameDate() == today) {
+    NotifyKiJob(KiJob::RenewExpiringPlayerOffers, team);
+    team.RenewExpiringPlayerOffers();
+  }
+  if (today.day() == 10 || today.day() == 25) {
+    NotifyKiJob(KiJob::RenewRejectedFreeAgentOffers, team);
+    team.RenewRejectedFreeAgentOffers();
+  }
+}
+
+// Every signing need has an offer out (or the table is empty of open needs).
+bool EveryNeedHasAnOfferOut(const CTeam& team) {
+  const int rows = std::min<int>(team.signingNeedsCount, team.signingNeeds.size() / kSigningNeedFields);
+  for (int row = 0; row < rows; ++row)
+    if (team.signingNeeds.at(row * kSigningNeedFields + 1) < kOfferOutLevel) return false;
+  return true;
+}
+
+// The computer's off-season signing run of a professional team.
+void RunOffseasonSignings(CTeam& team, const CLeague& league, const QDate& today) {
+  if (league.seasonPhase != kPhaseOffseason || today.month() <= 6 || league.juniorType != -1) return;
+  if (team.HasParentTeam() && IsOn(today, 7, 7)) {
+    NotifyKiJob(KiJob::FillRoster, team);
+    team.KiFillRoster(false);
+  }
+  if (team.HasOpenContractOffers()) {
+    NotifyKiJob(KiJob::CheckOfferAnswers, team);
+    team.KiCheckOfferAnswers();
+    return;
+  }
+  if (team.signingNeedsCount == 0 || team.signingNeeds.size() < kSigningNeedFields) return;
+  if (EveryNeedHasAnOfferOut(team)) {
+    // Offers are out for every need: look for any skater instead.
+    team.signingNeeds = {-1, 2};
+    team.signingNeedsCount = 1;
+  }
+  NotifyKiJob(KiJob::SignFreeAgents, team);
+  team.KiSignFreeAgents();
+}
+
+// The contract jobs of a team whose transactions the computer handles.
+void RunComputerContractJobs(CTeam& team, const CLeague& league, const CLeagueRules* rules, const QDate& today) {
+  if (!team.IsAreaHandledByAi(kTransactionsArea)) return;
+  if (rules && rules->waiverCounter > 0 &&
+      (league.seasonPhase == kPhaseRegularSeason || league.seasonPhase == kPhasePlayoffs)) {
+    NotifyKiJob(KiJob::ClaimWaivers, team);
+    team.KiClaimWaivers();
+  }
+  if (league.GetLastRegularSeasonGameDate() == today) {
+    NotifyKiJob(KiJob::BuildExpiringContractsList, team);
+    team.BuildExpiringContractsList();
+  }
+  const QDate seasonEnd = league.GetSeasonEndDate();
+  if (seasonEnd.isValid() && IsExtensionAttemptDay(today, team.GetExtensionWindowStart(), league, rules) &&
+      RandUnit() < ExtensionAttemptChance(today.daysTo(seasonEnd))) {
+    NotifyKiJob(KiJob::TryExtension, team);
+    team.KiTryExtension();
+  }
+  RunOffseasonSignings(team, league, today);
+}
+
+void RunCallUps(CTeam& team, const CLeague& league, const QDate& today) {
+  if (team.HasParentTeam() || !team.IsAreaHandledByAi(kTransactionsArea)) return;
+  if (league.seasonPhase == kPhaseRegularSeason && DevelopmentRuns()) {
+    if (today.day() == 3) {
+      NotifyKiJob(KiJob::CallUpPlayers, team);
+      team.KiCallUpPlayers();
+    } else if (today.day() == 21) {
+      NotifyKiJob(KiJob::SendDownToSecondFarmTeam, team);
+      team.KiSendDownToSecondFarmTeam();
+    }
+  }
+  if ((today.month() == 7 || today.month() == 8) && (today.day() == 10 || today.day() == 25)) {
+    NotifyKiJob(KiJob::CallUpPlayers, team);
+    team.KiCallUpPlayers();
+  }
+}
+
+// The league's expansion draft dated on `date`; null when none.
+CDraft* ExpansionDraftOn(const CLeague& league, const QDate& date) {
+  for (CDraft* draft : g_DraftList)
+    if (draft && draft->isExpansionDraft && draft->expansionLeagueId == league.id && draft->date == date) return draft;
+  return nullptr;
+}
+
+void RunProtectionList(CTeam& team, const CLeague& league, const QDate& today, const CTeam* managerTeam) {
+  if (&team == managerTeam || team.humanControlled) return;
+  const CLeagueEvent* last = FindLastLeagueEvent(kEventProtectionLists, league.id);
+  if (!last || last->isDeleted || last->date != today) return;
+  if (CDraft* draft = ExpansionDraftOn(league, today.addDays(1))) {
+    NotifyKiJob(KiJob::SetProtectionList, team);
+    team.KiSetProtectionList(draft, false);
+  }
+}
+
+// A whole number 0..99 from a uniform draw.
+int DrawPercent() { return RandIndex(100); }
+
+void RunDrafteeSignings(CTeam& team, const CLeague& league, const QDate& today) {
+  if (team.drafteesToSign.isEmpty() || !team.IsAreaHandledByAi(kTransactionsArea)) return;
+  const bool professional = league.juniorType == -1;
+  if (professional && (today.month() == 6 || (today.month() == 7 && today.day() <= 14))) return;
+  if (!team.HasOpenContractOffers()) {
+    const int r = DrawPercent();
+    if (professional || r <= 74) {
+      NotifyKiJob(KiJob::SignRightsPlayers, team);
+      team.KiSignRightsPlayers();
+    }
+  }
+  if (today.month() == 8 && !professional && DrawPercent() < 75) {
+    NotifyKiJob(KiJob::SignUndraftedPlayers, team);
+    team.KiSignUndraftedPlayers();
+  }
+}
+
+void RunDatedUpkeep(CTeam& team, const CLeague& league, const CLeagueRules* rules, const QDate& today) {
+  if (IsOn(today, 6, 30)) {
+    NotifyKiJob(KiJob::UpdateAverageAttendance, team);
+    team.UpdateAverageAttendance();
+  }
+  const QDate seasonEnd = league.GetSeasonEndDate();
+  if (seasonEnd.isValid() && seasonEnd.addDays(7) == today) {
+    NotifyKiJob(KiJob::OwnerSeasonReview, team);
+    team.KiOwnerSeasonReview();
+  }
+  if (team.humanControlled) return;
+  const qint64 daysToFirstGame = today.daysTo(league.GetFirstRegularSeasonGameDate());
+  if (rules && rules->salaryCap > 0 && (daysToFirstGame == 20 || daysToFirstGame == 13 || daysToFirstGame == 6))
+    team.rosterCheckPending = true;
+  if (daysToFirstGame == 7) {
+    NotifyKiJob(KiJob::AssignGoalieRoles, team);
+    team.KiAssignGoalieRoles();
+    NotifyKiJob(KiJob::AssignSupplementaryRoles, team);
+    team.KiAssignSupplementaryRoles();
+  }
+}
+
+// Steps of the second pass for a team of a playable league.
+void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rules, const QDate& today) {
+  const CTeam* managerTeam = CurrentManagerTeam();
+  RunJuniorSendDowns(team, league, rules);
+
+  if (!league.schedule.isEmpty() && league.schedule.first() && league.schedule.first()->date == today)
+    team.signingCandidates.clear();
+
+  if (rules && rules->salaryCap > 0 && league.seasonPhase == kPhaseRegularSeason) {
+    NotifyKiJob(KiJob::AccrueSalaryCap, team);
+    team.AccrueSalaryCap();
+  }
+
+  if (team.rosterMovesPending) {
+    NotifyKiJob(KiJob::ResolveRosterMoves, team);
+    team.KiResolveRosterMoves(false);
+    team.rosterMovesPending = false;
+  }
+
+  if (&team == managerTeam && team.IsAreaHandledByAi(kScoutingArea) && IsOn(today, 9, 2)) {
+    team.ClearScoutAssignments();
+    NotifyKiJob(KiJob::AssignScouts, team);
+    team.KiAssignScouts();
+  }
+
+  NotifyKiJob(KiJob::CountDownRecentTrades, team);
+  team.CountDownRecentTrades();
+
+  if (today.addDays(1).day() == 1) {
+    NotifyKiJob(KiJob::CloseMonthAccounts, team);
+    team.CloseMonthAccounts();
+  }
+
+  if (!team.IsAreaHandledByAi(kTransactionsArea)) {
+    const QDate windowStart = team.GetExtensionWindowStart();
+    if (windowStart.isValid() && windowStart == today) team.extensionWindowNotice = true;
+    if (rules && rules->offerSheetDeadline.isValid() && rules->offerSheetDeadline == today) team.offerSheetNotice = true;
+  }
+
+  if (team.IsAreaHandledByAi(kRosterMovesArea)) {
+    const QDate rosterDate = rules ? RosterDate(*rules) : QDate();
+    if ((rosterDate.isValid() && rosterDate.addDays(-2) == today) ||
+        HasLeagueEventToday(kEventRegularSeasonStart, league.id))
+      team.rosterCheckPending = true;
+  }
+
+  RunHumanContractJobs(team, today);
+  RunComputerContractJobs(team, league, rules, today);
+
+  if (league.seasonPhase != kPhaseOffseason) {
+    const QDate lastGame = LastScheduledGameDate(league);
+    if (lastGame.isValid() && lastGame > today) {
+      NotifyKiJob(KiJob::RollDailyInjury, team);
+      team.KiRollDailyInjury();
+    }
+  }
+
+  RunCallUps(team, league, today);
+  RunProtectionList(team, league, today, managerTeam);
+
+  if (rules && rules->trading && team.IsAreaHandledByAi(kTransactionsArea) && team.IsAreaHandledByAi(kTradesArea) &&
+      (IsOn(today, 7, 2) || RandUnit() < 0.05)) {
+    NotifyKiJob(KiJob::UpdateTradingBlock, team);
+    team.KiUpdateTradingBlock();
+  }
+
+  RunDrafteeSignings(team, league, today);
+  RunDatedUpkeep(team, league, rules, today);
+}
+
+// The team's staff member of the role; null when none.
+CPersonal* FirstStaffOfRole(const CTeam& team, int role) {
+  for (CPersonal* staff : g_PersonalList)
+    if (staff && staff->team == team.id && staff->role == role) return staff;
+  return nullptr;
+}
+
+// A human team's half-yearly ranking of its league's draft prospects, by its best scout or,
+// without a scout, its assistant coach.
+void RunProspectRanking(CTeam& team, const CLeague& league, const QDate& today) {
+  if (!g_WorldState || g_WorldState->GameMode == 2 || !team.humanControlled) return;
+  if (!IsOn(today, 1, 1) && !IsOn(today, 6, 1)) return;
+  CDraft* draft = GetDraftByIndex(league.draftIndex);
+  if (!draft) return;
+  CPersonal* scout = GetPersonalByIndex(team.GetBestScoutIndex(0));
+  if (!scout) scout = FirstStaffOfRole(team, kRoleAssistantCoach);
+  if (!scout) return;
+  QList<CPlayer*> prospects;
+  for (CPlayer* player : draft->prospects)
+    if (player && !player->retired) prospects.append(player);
+  std::stable_sort(prospects.begin(), prospects.end(), SortPlayersByPotentialDesc);
+  if (prospects.size() > draft->picksPerRound) prospects = prospects.mid(0, draft->picksPerRound);
+  if (prospects.isEmpty()) return;
+  NotifyKiJob(KiJob::ProspectRanking, team);
+  PostProspectRankingNews(&team, scout, draft->id, prospects);
+}
+
+// Captains are chosen, or their empty places pointed out, on the day before the preseason.
+void RunCaptainJobs(CTeam& team, const CLeague& league) {
+  if (!HasLeagueEventToday(kEventPreseasonStart, league.id, true)) return;
+  if (team.IsAreaHandledByAi(kRosterMovesArea)) {
+    NotifyKiJob(KiJob::ChooseCaptains, team);
+    team.KiChooseCaptains(true, false);
+  } else if (team.humanControlled && (team.captain == kNoPlayerSlot || team.alternateCaptain1 == kNoPlayerSlot ||
+                                      team.alternateCaptain2 == kNoPlayerSlot)) {
+    NotifyKiJob(KiJob::CaptainsReminder, team);
+    PostCaptainsReminder(&team);
+  }
+}
+
+// The players the team's monthly training covers: in a playable league those of its own and
+// its parent teams' franchise rosters who play for it; otherwise every player who plays for it.
+QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable) {
+  QList<CPlayer*> players;
+  if (!playable) {
+    for (CPlayer* player : g_PlayerList)
+      if (player && player->team == team.id) players.append(player);
+    return players;
+  }
+  QList<const QList<CPlayer*>*> rosters{&team.franchiseRoster};
+  const QList<CTeam*> parents = team.GetParentTeams();
+  for (const CTeam* parent : parents)
+    if (parent) rosters.append(&parent->franchiseRoster);
+  for (const QList<CPlayer*>* roster : rosters)
+    for (CPlayer* player : *roster)
+      if (player && player->team == team.id && !players.contains(player)) players.append(player);
+  return players;
+}
+
+void RunMonthlyTraining(CTeam& team, const CLeague* league) {
+  const bool playable = league && league->isPlayable;
+  if (playable && team.IsAreaHandledByAi(kTrainingArea)) {
+    NotifyKiJob(KiJob::SetMonthlyTrainingFocus, team);
+    team.KiSetMonthlyTrainingFocus();
+  }
+  const QList<CPlayer*> players = MonthlyTrainingPlayers(team, playable);
+  NotifyKiJob(KiJob::UpdateTrainingMultipliers, team);
+  team.UpdateTrainingMultipliers(players);
+  DevelopPlayersByTemplate(players, &team);
+}
+
+}  // namespace
+
+double ExtensionAttemptChance(qint64 days) {
+  if (days > 175) return 0.001;
+  if (days > 150) return 0.005;
+  if (days > 100) return 0.05;
+  if (days > 75) return 0.1;
+  if (days > 60) return 0.25;
+  if (days > 30) return 0.5;
+  if (days > 20) return 0.75;
+  if (days > 15) return 0.85;
+  if (days > 10) return 0.9;
+  return 0.95;
+}
+
+bool IsExtensionAttemptDay(const QDate& today, const QDate& windowStart, const CLeague& league,
+                           const CLeagueRules* rules) {
+  if (!today.isValid() || league.seasonPhase == kPhasePlayoffs) return false;
+  if (today.month() == 7 || today.month() == 8) return false;
+  if (!windowStart.isValid() || windowStart > today) return false;
+  if (rules && rules->restrictedFreeAgents && rules->offerSheetDeadline.isValid() &&
+      today >= rules->offerSheetDeadline)
+    return false;
+  return true;
+}
+
+bool IsJuniorSendDownDue(int seasonGames, int careerGames, int limit) {
+  return limit > 0 && seasonGames + 1 == limit && careerGames <= 2 * limit;
+}
+
+int RunGeneralManagerHiringChain(CTeam& team, const std::function<CTeam*(CTeam&)>& hire) {
+  // Each hire can empty one other team's post; the chain ends at the latest after every team.
+  const int limit = std::max(1, static_cast<int>(g_TeamList.size()));
+  int hires = 0;
+  CTeam* next = &team;
+  while (next && hires < limit) {
+    NotifyKiJob(KiJob::HireGeneralManager, *next);
+    ++hires;
+    next = hire(*next);
+  }
+  return hires;
+}
+
+void RunLeagueBuyOutPass() {
+  const QDate today = WorldDate();
+  if (!today.isValid()) return;
+  for (CLeague* league : g_LeagueList) {
+    if (!league || !league->isPlayable || !IsTopLeague(*league)) continue;
+    const CLeagueRules* rules = RulesOf(league);
+    if (!rules || rules->salaryCap <= 0) continue;
+    QDate& buyOut = BuyOutDate(*league);
+    if (!buyOut.isValid()) continue;
+    if (buyOut == today) {
+      for (CTeam* team : g_TeamList) {
+        if (!team || !team->active || team->league != league->id || team->humanControlled) continue;
+        NotifyKiJob(KiJob::BuyOutContract, *team);
+        team->KiBuyOutContract();
+      }
+      buyOut = QDate(buyOut.year() + kBuyOutYears, 7, 1);
+    } else if (buyOut.addDays(-1) == today) {
+      PostBuyOutAnnouncement(league);
+    }
+  }
+}
+
+void RunTeamFirstPass() {
+  const QDate today = WorldDate();
+  if (!today.isValid()) return;
+  const bool monthEnd = today.day() == today.daysInMonth() && MonthlyDevelopmentRuns();
+  const auto hire = [](CTeam& t) { return t.KiHireGeneralManager(true); };
+  // Hiring can touch other teams but never adds to the list; the walk is by index all the same.
+  for (int index = 0; index < g_TeamList.size(); ++index) {
+    CTeam* team = g_TeamList.at(index);
+    if (!team || !team->active) continue;
+    ShowProgress(team->league);
+    CLeague* league = GetLeagueByIndex(team->league);
+    if (league && league->isPlayable) {
+      if (team->generalManager == kNoIndex) RunGeneralManagerHiringChain(*team, hire);
+      if (today.dayOfWeek() == Qt::Wednesday && league->seasonPhase != kPhaseOffseason &&
+          (!team->IsHumanControlled() || team->IsAreaHandledByAi(kRosterMovesArea))) {
+        NotifyKiJob(KiJob::BalanceFarmTeams, *team);
+        team->KiBalanceFarmTeams();
+      }
+      if (team->IsHumanControlled()) {
+        NotifyKiJob(KiJob::CollectScoutReports, *team);
+        team->CollectScoutReports();
+      }
+    }
+    if (monthEnd) RunMonthlyTraining(*team, league);
+  }
+}
+
+void RunTeamSecondPass() {
+  const QDate today = WorldDate();
+  if (!today.isValid()) return;
+  for (int index = 0; index < g_TeamList.size(); ++index) {
+    CTeam* team = g_TeamList.at(index);
+    if (!team || !team->active) continue;
+    ShowProgress(team->league);
+    CLeague* league = GetLeagueByIndex(team->league);
+    if (!league) continue;
+    if (league->isPlayable) RunPlayableLeagueJobs(*team, *league, RulesOf(league), today);
+    RunProspectRanking(*team, *league, today);
+    RunCaptainJobs(*team, *league);
+  }
+}
+
+void RunRosterCheckPass() {
+  for (int index = 0; index < g_TeamList.size(); ++index) {
+    CTeam* team = g_TeamList.at(index);
+    if (!team || !team->active) continue;
+    ShowProgress(team->league);
+    team->todaysPayroll = 0;
+    team->lowWaterMark = -999999999;
+    const CLeague* league = GetLeagueByIndex(team->league);
+    if (!league || !league->isPlayable) continue;
+    if (team->IsAreaHandledByAi(kRosterMovesArea) && team->rosterCheckPending) {
+      NotifyKiJob(KiJob::CheckRoster, *team);
+      team->KiCheckRoster(true);
+    }
+    if (team->lineupRebuildPending && league->seasonPhase != kPhaseOffseason) {
+      NotifyKiJob(KiJob::PrepareNextGame, *team);
+      team->KiPrepareNextGame();
+      team->lineupRebuildPending = false;
+    }
+    team->rosterCheckPending = false;
+  }
+}
