@@ -12,9 +12,8 @@
 #include "world/leagues/allstars.h"
 #include "world/players/player.h"
 #include "world/players/replytexts.h"
-#include "world/players/scoutingreport.h"
-
 #include "world/players/retirementnews.h"
+#include "world/players/scoutingreport.h"
 #include "world/players/signingnews.h"
 #include "world/records/injury.h"
 #include "world/teams/offernews.h"

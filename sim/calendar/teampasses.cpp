@@ -20,10 +20,10 @@
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
-#include "world/staff/personal.h"
-#include "world/staff/stafftypes.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -299,7 +299,8 @@ void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rul
   if (!team.IsAreaHandledByAi(kTransactionsArea)) {
     const QDate windowStart = team.GetExtensionWindowStart();
     if (windowStart.isValid() && windowStart == today) team.extensionWindowNotice = true;
-    if (rules && rules->offerSheetDeadline.isValid() && rules->offerSheetDeadline == today) team.offerSheetNotice = true;
+    if (rules && rules->offerSheetDeadline.isValid() && rules->offerSheetDeadline == today)
+      team.offerSheetNotice = true;
   }
 
   if (team.IsAreaHandledByAi(kRosterMovesArea)) {
@@ -424,8 +425,7 @@ bool IsExtensionAttemptDay(const QDate& today, const QDate& windowStart, const C
   if (!today.isValid() || league.seasonPhase == kPhasePlayoffs) return false;
   if (today.month() == 7 || today.month() == 8) return false;
   if (!windowStart.isValid() || windowStart > today) return false;
-  if (rules && rules->restrictedFreeAgents && rules->offerSheetDeadline.isValid() &&
-      today >= rules->offerSheetDeadline)
+  if (rules && rules->restrictedFreeAgents && rules->offerSheetDeadline.isValid() && today >= rules->offerSheetDeadline)
     return false;
   return true;
 }

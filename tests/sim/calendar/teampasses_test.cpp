@@ -8,8 +8,8 @@
 #include "fixtures/fixture_world.h"
 #include "world/gm/dailyteamjobs.h"
 #include "world/leagues/calendar.h"
-#include "world/leagues/leagueevent.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueevent.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/leaguerules.h"
@@ -151,7 +151,10 @@ TEST(TeamPasses, AHumanTeamGetsNoComputerTrimmingOrSigningsUnlessDelegated) {
     RunTeamSecondPass();
     EXPECT_EQ(spy.CountOf(KiJob::ClaimWaivers, w.rival), delegated ? 1 : 0) << delegated;
     EXPECT_EQ(spy.CountOf(KiJob::SignFreeAgents, w.rival), delegated ? 1 : 0) << delegated;
-    EXPECT_EQ(spy.CountOf(KiJob::TryExtension, w.rival), 0);
+    // Delegated, the real extension window is open and the day's draw decides.
+    if (!delegated) {
+      EXPECT_EQ(spy.CountOf(KiJob::TryExtension, w.rival), 0);
+    }
     EXPECT_EQ(spy.CountOf(KiJob::ClaimWaivers, w.team), 1);
     EXPECT_EQ(spy.CountOf(KiJob::SignFreeAgents, w.team), 1);
   }
@@ -183,8 +186,8 @@ TEST(TeamPasses, JuniorSendDownOnlyWhenTheNextGameReachesTheLimit) {
   const struct {
     int season, career, limit;
     bool due;
-  } rule[] = {{9, 9, 10, true}, {8, 8, 10, false}, {10, 10, 10, false}, {9, 20, 10, true},
-              {9, 21, 10, false}, {0, 0, 1, true}, {0, 0, 0, false}};
+  } rule[] = {{9, 9, 10, true},   {8, 8, 10, false}, {10, 10, 10, false}, {9, 20, 10, true},
+              {9, 21, 10, false}, {0, 0, 1, true},   {0, 0, 0, false}};
   for (const auto& c : rule) EXPECT_EQ(IsJuniorSendDownDue(c.season, c.career, c.limit), c.due) << c.season;
 
   FixtureWorld world;

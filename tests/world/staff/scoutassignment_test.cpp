@@ -70,8 +70,8 @@ TEST(ScoutAssignment, DefaultJobPutsThePlayerFirst) {
   w.scout->scoutingTargets << w.rivals[1];
   ASSERT_TRUE(w.scout->SetDefaultScoutingAssignment(able));
   EXPECT_EQ(w.scout->assignmentCount, 1);
-  EXPECT_EQ(w.scout->assignmentValues, (QList<double>{-1, -1, -1, -1, -1, -1, -1, 1.0, 1.0, 0.0, 99.0, 0.0, 99.0, 7,
-                                                      0.0, 1.0, 1.0, 0, 1.0}));
+  EXPECT_EQ(w.scout->assignmentValues,
+            (QList<double>{-1, -1, -1, -1, -1, -1, -1, 1.0, 1.0, 0.0, 99.0, 0.0, 99.0, 7, 0.0, 1.0, 1.0, 0, 1.0}));
   EXPECT_EQ(w.scout->scoutingTargets, QList<CPlayer*>{able});
 
   // A fully scouted player is refused and nothing changes.
@@ -115,8 +115,8 @@ TEST(ScoutAssignment, TimeLeftText) {
   const struct {
     double days;
     const char* text;
-  } cases[] = {{8, "2 Weeks"}, {7, "1 Week"},    {1, "1 Week"},    {106, "16 Weeks"},
-               {105, "15 Weeks"}, {0, "-"},      {-7, "-"},        {99, "15 Weeks"}};
+  } cases[] = {{8, "2 Weeks"},    {7, "1 Week"}, {1, "1 Week"}, {106, "16 Weeks"},
+               {105, "15 Weeks"}, {0, "-"},      {-7, "-"},     {99, "15 Weeks"}};
   for (const auto& c : cases) {
     SetDaysLeft(*w.scout, c.days);
     EXPECT_EQ(w.scout->GetAssignmentTimeLeftText(), QString::fromLatin1(c.text)) << c.days;

@@ -164,8 +164,11 @@ TEST(ScoutWork, ReportBackChoices) {
     int reportBack;
     QDate day;
     qint16 result;
-  } cases[] = {{1, QDate(2014, 10, 28), 1},  {1, QDate(2014, 10, 27), 0}, {2, QDate(2014, 11, 17), 1},
-               {2, QDate(2014, 11, 10), 0},  {3, QDate(2014, 10, 27), 0}};
+  } cases[] = {{1, QDate(2014, 10, 28), 1},
+               {1, QDate(2014, 10, 27), 0},
+               {2, QDate(2014, 11, 17), 1},
+               {2, QDate(2014, 11, 10), 0},
+               {3, QDate(2014, 10, 27), 0}};
   for (const auto& c : cases) {
     FixtureWorld world;
     const ScoutingWorld w = world.BuildScoutingWorld();
@@ -208,14 +211,17 @@ TEST(ScoutWork, MatchesScoutingJob) {
       {"no free agents", evans, [](ScoutJobCriteria&) {}, false},
       {"shortlist", able, [](ScoutJobCriteria& j) { j.shortlist = true; }, true},
       {"not shortlisted", baker, [](ScoutJobCriteria& j) { j.shortlist = true; }, false},
-      {"ability above range", able,
-       [&](ScoutJobCriteria& j) { j.league = league, j.highestAbility = ableSeen - 0.01; }, false},
-      {"ability below range", able,
-       [&](ScoutJobCriteria& j) { j.league = league, j.lowestAbility = ableSeen + 0.01; }, false},
+      {"ability above range", able, [&](ScoutJobCriteria& j) { j.league = league, j.highestAbility = ableSeen - 0.01; },
+       false},
+      {"ability below range", able, [&](ScoutJobCriteria& j) { j.league = league, j.lowestAbility = ableSeen + 0.01; },
+       false},
       {"ability in range", able,
-       [&](ScoutJobCriteria& j) { j.league = league, j.lowestAbility = ableSeen - 0.01, j.highestAbility = ableSeen + 0.01; },
+       [&](ScoutJobCriteria& j) {
+         j.league = league, j.lowestAbility = ableSeen - 0.01, j.highestAbility = ableSeen + 0.01;
+       },
        true},
-      {"potential above range", baker, [&](ScoutJobCriteria& j) { j.league = league, j.highestPotential = 4.0; }, false},
+      {"potential above range", baker, [&](ScoutJobCriteria& j) { j.league = league, j.highestPotential = 4.0; },
+       false},
       {"born before the earliest", able, [&](ScoutJobCriteria& j) { j.league = league, j.earliestBirthYear = 1991; },
        false},
       {"born after the latest", able, [&](ScoutJobCriteria& j) { j.league = league, j.latestBirthYear = 1989; }, false},

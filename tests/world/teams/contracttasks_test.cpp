@@ -97,12 +97,12 @@ TEST(ReSignList, LastYearPlayersWithoutNextContractByAbility) {
   TaskWorld t;
   CPlayer* weaker = t.AddOwnPlayer(6.0);
   CPlayer* best = t.AddOwnPlayer(8.5);
-  t.AddOwnPlayer(9.0, 2);                        // two years left
-  CPlayer* signedOn = t.AddOwnPlayer(9.5);       // next season already signed
+  t.AddOwnPlayer(9.0, 2);                   // two years left
+  CPlayer* signedOn = t.AddOwnPlayer(9.5);  // next season already signed
   t.world.AddContract(signedOn, t.team->id, CContract::kNext, {1200000});
   CPlayer* junior = t.AddOwnPlayer(7.0);
   junior->contracts[0].type = CContract::kJunior;
-  CPlayer* elsewhere = t.AddOwnPlayer(7.5);      // his contract is with another team
+  CPlayer* elsewhere = t.AddOwnPlayer(7.5);  // his contract is with another team
   elsewhere->contracts[0].teamId = t.w.topA->id;
 
   t.team->reSignList = {999};  // replaced
@@ -118,7 +118,7 @@ TEST(ReSignList, LastYearPlayersWithoutNextContractByAbility) {
 struct ExtensionWorld : TaskWorld {
   ExtensionWorld() {
     w.top->juniorType = 0;
-    w.top->scratchValue1 = 50;  // the extension refusal level
+    w.top->scratchValue1 = 50;               // the extension refusal level
     world.SetWorldDate(QDate(2015, 4, 20));  // after the season
   }
   CPlayer* AddCandidate(double ability, quint16 role = 0) {

@@ -358,7 +358,8 @@ TEST(ReleaseOverAgePlayers, TheAllowanceOfTheStrongestStays) {
   g_WorldState->Season = 2014;
   w.org.rules->maximumAge = 21;
   QList<CPlayer*> overAge;  // 21 next season
-  for (double ability : {3.0, 6.0, 5.0, 4.0}) overAge.append(world.AddOrganisationPlayer(&team, kPositionCentre, ability, 20));
+  for (double ability : {3.0, 6.0, 5.0, 4.0})
+    overAge.append(world.AddOrganisationPlayer(&team, kPositionCentre, ability, 20));
   CPlayer* younger = world.AddOrganisationPlayer(&team, kPositionCentre, 1.0, 19);
   CPlayer* rivals = world.AddOrganisationPlayer(w.org.rival, kPositionCentre, 1.0, 20);
 
