@@ -229,6 +229,16 @@ TEST_F(ScoutTest, TheStartDayReportsNothingAndJulyAndAugustHaveNoReports) {
   }
 }
 
+TEST_F(ScoutTest, AWeekInTheFinishedJobReportsAndIsCleared) {
+  CPersonal* scout = Scout(w.team->id, QDate(2014, 10, 13));   // day 7
+  CPersonal* offDay = Scout(w.team->id, QDate(2014, 10, 12));  // day 8: not a report day
+  w.team->CollectScoutReports();
+  EXPECT_EQ(g_scoutingMessages, 1);
+  EXPECT_EQ(scout->assignmentCount, 0);
+  EXPECT_TRUE(scout->assignmentValues.isEmpty());
+  EXPECT_EQ(offDay->assignmentCount, 1);
+}
+
 TEST_F(ScoutTest, TheResetClearsTheTeamsScoutsOnly) {
   CPersonal* first = Scout(w.team->id, QDate(2014, 10, 1));
   CPersonal* second = Scout(w.team->id, QDate(2014, 9, 2));
