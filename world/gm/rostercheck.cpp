@@ -41,15 +41,6 @@ int BestPositionOf(const CPlayer& player) {
 
 bool IsOffseason(const CLeague& league) { return league.seasonPhase == kPhaseOffseason; }
 
-// The foreign-player limit for the team: the overall cap and the limit of its kind of team
-// (of the league's own nation or from elsewhere), the lower one.
-quint16 MaxForeignPlayers(const CLeagueRules& rules, const CLeague& league, const CTeam& team) {
-  const CNation* nation = team.GetNation();
-  const bool home = nation && GetNationByIndex(league.nationIndex) == nation;
-  return std::min(rules.maxForeignPlayers,
-                  home ? rules.maxForeignPlayersHomeNation : rules.maxForeignPlayersOtherNation);
-}
-
 struct Needs {
   int goalies = 0;
   int defencemen = 0;
@@ -221,7 +212,7 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
 
   UpdateRosterCounts(true);
   OutCounts out = CountOut(*this);
-  const quint16 maxForeign = MaxForeignPlayers(*rules, *own, *this);
+  const quint16 maxForeign = rules->GetMaxForeignPlayers(this);
 
   // Foreigners beyond the limit raise the skater needs (the weakest are the ones to replace).
   int extraD = 0;

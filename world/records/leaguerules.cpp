@@ -1,12 +1,16 @@
 #include "world/records/leaguerules.h"
 
+#include <algorithm>
+
 #include "world/leagues/league.h"
 #include "world/records/base/trace.h"
+#include "world/records/geography.h"
 #include "world/records/rulesfileversions.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
 
 namespace {
 constexpr qint32 kMaxTableValues = 1 << 16;
@@ -192,7 +196,16 @@ void CLeagueRules::Write(QDataStream& out) const {
   TransferRules(writer, *this);
 }
 
-quint16 CLeagueRules::GetMaxForeignPlayers(const CTeam* /*team*/) const { return maxForeignPlayers; }
+quint16 CLeagueRules::GetMaxForeignPlayers(const CTeam* team) const {
+  quint16 limit = maxForeignPlayersHomeNation;
+  if (team) {
+    const CNation* nation = team->GetNation();
+    const CLeague* league = GetLeagueByIndex(team->league);
+    const CNation* leagueNation = league ? GetNationByIndex(league->nationIndex) : nullptr;
+    if (nation && (!leagueNation || leagueNation->id != nation->id)) limit = maxForeignPlayersOtherNation;
+  }
+  return std::min(maxForeignPlayers, limit);
+}
 
 void CLeagueRules::AddEntryLevelLength(quint16 age, quint16 years) {
   entryLevelLengths << age << years;

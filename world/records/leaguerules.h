@@ -32,8 +32,9 @@ class CLeagueRules {
   quint16 GetAllStarRosterSize() const { return extraValue15; }
   quint16 GetAllStarSplitMode() const { return extraValue16; }
   quint16 GetMaxContractLength() const { return contractValues[kMaxContractLengthEntry]; }
-  // The number of foreign players `team` (may be null) may carry; 99 or more: no limit. The
-  // limits by the team's nation are not applied yet: the overall limit.
+  // The number of foreign players `team` (may be null) may carry: the overall limit and the
+  // limit of a team of the league's nation, or of another nation when the team has one that
+  // differs; 99 or more: no limit.
   quint16 GetMaxForeignPlayers(const CTeam* team) const;
 
   // Cells of the row tables (row x width + column); callers keep the indexes in range.

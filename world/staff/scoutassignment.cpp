@@ -11,20 +11,12 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/staff/scoutjob.h"
 #include "world/teams/team.h"
 
 namespace {
-// Values of a job row.
-constexpr int kRegionValue = 0;
-constexpr int kLeagueValue = 1;
-constexpr int kTeamValue = 2;
-constexpr int kDraftValue = 3;
-constexpr int kScoutForValue = 8;  // 1 potential, 0 ability
-constexpr int kDaysLeftValue = 13;
-constexpr int kShortlistValue = 16;
-constexpr int kFreeAgentsValue = 18;
-constexpr double kTicked = 0.0;
-constexpr double kNotTicked = 1.0;
+using namespace scoutjob;
+
 constexpr int kTopScoutingLevel = 4;
 constexpr int kDaysPerWeek = 7;
 constexpr int kMaxWeeks = 16;
@@ -32,9 +24,6 @@ constexpr int kMaxWeeks = 16;
 QString Tr(const char* text) { return QCoreApplication::translate("CPersonal", text); }
 
 double Flag(bool on) { return on ? kTicked : kNotTicked; }
-
-// A stored list index; -1 for none and for a value that is no index.
-int AsIndex(double value) { return value >= 0.0 && value < 2147483647.0 ? static_cast<int>(value) : -1; }
 
 QString WeeksText(int weeks) {
   if (weeks == 1) return Tr("1 Week");

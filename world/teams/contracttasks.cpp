@@ -100,15 +100,6 @@ int RoleAdjustment(quint16 role) {
   }
 }
 
-// The foreign-player limit for the team: the overall cap and the limit of its kind of team
-// (of the league's own nation or from elsewhere), the lower one.
-quint16 MaxForeignPlayers(const CLeagueRules& rules, const CLeague& league, const CTeam& team) {
-  const CNation* nation = team.GetNation();
-  const bool home = nation && GetNationByIndex(league.nationIndex) == nation;
-  return std::min(rules.maxForeignPlayers,
-                  home ? rules.maxForeignPlayersHomeNation : rules.maxForeignPlayersOtherNation);
-}
-
 // The position group of the weakest-player table: 0 goalies, 1 defence, 2 left wing, 3 centre,
 // 4 right wing.
 int PositionGroup(int position) {
@@ -275,7 +266,7 @@ void CTeam::KiSignFreeAgents() {
   int need = std::max(static_cast<int>(rules->activeRoster) - rosterSize, 0);
 
   // 2. Foreign room.
-  const int foreignLimit = MaxForeignPlayers(*rules, *own, *this);
+  const int foreignLimit = rules->GetMaxForeignPlayers(this);
   int foreignRoom = foreignLimit;
   if (foreignLimit < kNoForeignLimit && foreignLimit != 0)
     foreignRoom = HasOpenOfferToForeigner() ? 0 : foreignLimit - foreignerCount;

@@ -88,15 +88,6 @@ double BuyOutScore(const CTeam& team, const CPlayer& player, const CLeague* leag
 
 // ---- Farm-team balancing ----
 
-// The foreign players the team may carry under the rules: the overall cap and the limit for a
-// team of the league's nation, or of another nation when the team has one that differs.
-quint16 ForeignerLimit(const CLeagueRules& rules, const CLeague& league, const CTeam& team) {
-  const CNation* nation = team.GetNation();
-  const bool otherNation = nation && GetNationByIndex(league.nationIndex) != nation;
-  return std::min(rules.maxForeignPlayers,
-                  otherNation ? rules.maxForeignPlayersOtherNation : rules.maxForeignPlayersHomeNation);
-}
-
 bool SamePositionGroup(const CPlayer& d, const CPlayer& u) {
   if (d.IsForward() && u.IsForward()) return true;
   if (d.IsDefenceman() && u.IsDefenceman()) return true;
@@ -115,7 +106,7 @@ struct FarmLevel {
 bool KeepsLevelRules(const FarmLevel& level, const CPlayer& in, const CPlayer& out) {
   const CLeagueRules* rules = level.rules;
   if (!rules) return true;
-  if (level.league && ForeignerLimit(*rules, *level.league, *level.team) < kNoForeignerLimit &&
+  if (level.league && rules->GetMaxForeignPlayers(level.team) < kNoForeignerLimit &&
       level.league->IsPlayerForeigner(&in, level.team) && !level.league->IsPlayerForeigner(&out, level.team))
     return false;
   if (rules->minProspects != 0 && in.GetAge() > rules->prospectAgeLimit && out.GetAge() <= rules->prospectAgeLimit)

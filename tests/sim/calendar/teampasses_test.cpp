@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "support/job_spy.h"
 #include "world/gm/dailyteamjobs.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/league.h"
@@ -19,33 +20,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-struct JobCall {
-  KiJob job;
-  qint32 team;
-  QDate date;
-};
-
-// Records every job the passes start while it lives.
-class JobSpy {
- public:
-  JobSpy() {
-    SetKiJobObserver([this](KiJob job, const CTeam& team) { calls.append({job, team.id, WorldDate()}); });
-  }
-  ~JobSpy() { SetKiJobObserver(nullptr); }
-  JobSpy(const JobSpy&) = delete;
-  JobSpy& operator=(const JobSpy&) = delete;
-
-  QList<QDate> DatesOf(KiJob job, const CTeam* team) const {
-    QList<QDate> dates;
-    for (const JobCall& call : calls)
-      if (call.job == job && call.team == team->id) dates.append(call.date);
-    return dates;
-  }
-  int CountOf(KiJob job, const CTeam* team) const { return DatesOf(job, team).size(); }
-
-  QVector<JobCall> calls;
-};
 
 // One day of the team passes, in the day advance's order.
 void RunTeamPassesOn(FixtureWorld& world, const QDate& date) {

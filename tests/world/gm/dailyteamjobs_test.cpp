@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "fixtures/fixture_world.h"
+#include "support/job_spy.h"
 #include "world/gm/gmnews.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
@@ -19,32 +20,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-struct JobCall {
-  KiJob job;
-  qint32 team;
-  QDate date;
-};
-
-// Records every job the schedule starts while it lives.
-class JobSpy {
- public:
-  JobSpy() {
-    SetKiJobObserver([this](KiJob job, const CTeam& team) { calls.append({job, team.id, WorldDate()}); });
-  }
-  ~JobSpy() { SetKiJobObserver(nullptr); }
-  JobSpy(const JobSpy&) = delete;
-  JobSpy& operator=(const JobSpy&) = delete;
-
-  QList<QDate> DatesOf(KiJob job, const CTeam* team) const {
-    QList<QDate> dates;
-    for (const JobCall& call : calls)
-      if (call.job == job && call.team == team->id) dates.append(call.date);
-    return dates;
-  }
-
-  QVector<JobCall> calls;
-};
 
 // The trade reactions posted while a test runs.
 QVector<quint16> g_reactionGrades;

@@ -12,8 +12,10 @@
 #include "support/record_file_checks.h"
 #include "world/leagues/league.h"
 #include "world/records/base/trace.h"
+#include "world/records/geography.h"
 #include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 namespace {
 // Every stored field away from its default (the deadlines inside seasons 2014 to 2016).
@@ -351,4 +353,21 @@ TEST(LeagueRules, PlayoffsNeedAPlayoffIndex) {
   EXPECT_FALSE(r.HasPlayoffs());
   r.playoffsIndex = 0;
   EXPECT_TRUE(r.HasPlayoffs());
+}
+
+TEST(LeagueRulesForeignLimit, TheLimitOfTheTeamsKindOfNationAndTheOverallLimit) {
+  FixtureWorld world;
+  WaiverWorld w = world.BuildWaiverWorld();  // a Toronto team in a Canadian league
+  CLeagueRules rules;
+  rules.maxForeignPlayers = 4;
+  rules.maxForeignPlayersHomeNation = 6;
+  rules.maxForeignPlayersOtherNation = 3;
+  EXPECT_EQ(rules.GetMaxForeignPlayers(w.org.team), 4);
+  EXPECT_EQ(rules.GetMaxForeignPlayers(nullptr), 4);
+  w.org.league->nationIndex = static_cast<quint16>(w.geography.nations.sweden->index);
+  EXPECT_EQ(rules.GetMaxForeignPlayers(w.org.team), 3);
+  w.org.league->nationIndex = 9999;  // no nation: every team with a nation is of another
+  EXPECT_EQ(rules.GetMaxForeignPlayers(w.org.team), 3);
+  w.org.team->city = -1;  // no nation of its own
+  EXPECT_EQ(rules.GetMaxForeignPlayers(w.org.team), 4);
 }
