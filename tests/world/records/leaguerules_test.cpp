@@ -12,8 +12,8 @@
 #include "support/record_file_checks.h"
 #include "world/leagues/league.h"
 #include "world/records/base/trace.h"
-#include "world/records/geography.h"
 #include "world/records/database/database.h"
+#include "world/records/geography.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
