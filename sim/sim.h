@@ -39,6 +39,12 @@ class CSim : public QObject, public CWorldState {
   // Called before every unit of work of the day's long passes: keeps the window alive and feeds
   // the progress display of the league. Not built yet: nothing (sim/calendar/progress.cpp).
   void UpdateProgress(int league, bool a, bool b, bool c);
+  // Plays every game of the world date in the background (sim/calendar/todaysgames.cpp);
+  // always -1.
+  qint32 SimTodaysGames();
+  // The world's day: every pass of today in the fixed order, then the date moves on one day and
+  // the game may be saved (sim/calendar/dayadvance.cpp). Always true.
+  bool AdvanceWorldDate();
 
   // --- Current game (set by the game set-up) ---
   CGame* Game = nullptr;
