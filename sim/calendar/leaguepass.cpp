@@ -1,6 +1,212 @@
 // The day advance's league passes.
 #include "sim/calendar/leaguepass.h"
 
-void RunLeagueFirstPass(DayState& /*day*/) {}
-void RunUnplayedLeagueProgress(DayState& /*day*/) {}
-void RunLeagueSecondPass(DayState& /*day*/) {}
+#include <QVector>
+
+#include "news/leaguecalendarnews.h"
+#include "sim/calendar/teampasses.h"
+#include "sim/sim.h"
+#include "world/gm/computertrades.h"
+#include "world/leagues/calendar.h"
+#include "world/leagues/league.h"
+#include "world/leagues/leagueevent.h"
+#include "world/leagues/tournament.h"
+#include "world/players/player.h"
+#include "world/records/game.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr int kSalaryCapReminderDays = 14;
+constexpr int kFarmWaiverWarningDays = 4;
+constexpr int kFarmWaiverPlacementDays = 3;
+constexpr int kSeasonPreviewDays = 2;
+constexpr int kMidMonthDay = 15;
+
+void ShowProgress(const DayState& day) {
+  if (g_CSim) g_CSim->UpdateProgress(day.progressLeague, false, false, false);
+}
+
+bool IsOn(const QDate& date, int month, int dayOfMonth) { return date.month() == month && date.day() == dayOfMonth; }
+
+bool IsMonthEnd(const QDate& date) { return date.day() == date.daysInMonth(); }
+
+// October to April: the months in which leagues that are not played advance their standings.
+bool IsUnplayedSeasonMonth(const QDate& date) { return date.month() >= 10 || date.month() <= 4; }
+
+bool WaiversApply(const CLeagueRules& rules) { return rules.waiverCounter > 0; }
+
+bool IsSameMonth(const QDate& a, const QDate& b) { return a.year() == b.year() && a.month() == b.month(); }
+
+bool IsHumanManager(qint32 staffIndex) {
+  const CPersonal* staff = GetPersonalByIndex(staffIndex);
+  return staff && staff->humanManager;
+}
+
+// Waiver days count down; players whose days have run out are resolved. The resolution may take
+// rows off the table, so the players are gathered first.
+void CountDownWaivers(CLeague& league) {
+  QVector<qint32> expired;
+  for (int i = 0; i + 1 < league.waiverSlots.size(); i += 2) {
+    const qint32 player = league.waiverSlots.at(i);
+    if (player < 0) continue;
+    qint32& days = league.waiverSlots[i + 1];
+    if (days > 0) --days;
+    if (days <= 0) expired.append(player);
+  }
+  for (qint32 player : expired) league.ResolveWaiverClaims(player);
+}
+
+// Three days before the regular season: franchise players kept down on another team who need
+// waivers to stay there go on waivers from the team they are with.
+void PlaceFarmPlayersOnWaivers(CLeague& league, const CLeagueRules& rules, const QDate& today) {
+  league.waiversSuspended = false;
+  for (CTeam* team : g_TeamList) {
+    if (!team || team->league != league.id) continue;
+    const QList<CPlayer*> roster = team->franchiseRoster;  // a copy: placement changes no roster
+    for (CPlayer* player : roster) {
+      if (!player || player->team == player->franchiseTeamId) continue;
+      if (!player->IsSubjectToWaivers(false, true)) continue;
+      CTeam* current = GetTeamByIndex(player->team);
+      if (current) current->rosterCheckPending = true;
+      league.AddWaiverEntry(player->id, rules.waiverCounter);
+      player->waiverClaimDate = today;
+      player->waiverDestination = player->team;
+    }
+  }
+}
+
+// The dated steps around the league's last "Regular Season Start" event.
+void RunSeasonStartCountdown(DayState& day, CLeague& league, const CLeagueRules& rules) {
+  const CLeagueEvent* start = FindLastLeagueEvent(kEventRegularSeasonStart, league.id);
+  if (!start || !start->date.isValid()) return;
+  const qint64 daysToStart = day.today.daysTo(start->date);
+
+  if (daysToStart == kSalaryCapReminderDays && rules.salaryCap > 0) {
+    for (CPersonal* staff : g_PersonalList) {
+      if (!staff || !staff->humanManager) continue;
+      CTeam* team = GetTeamByIndex(staff->team);
+      if (!team || team->league != league.id) continue;
+      ShowProgress(day);
+      PostSalaryCapReminder(team);
+    }
+  }
+  if (daysToStart == kFarmWaiverWarningDays && WaiversApply(rules)) {
+    for (CTeam* team : g_TeamList) {
+      if (!team || team->league != league.id) continue;
+      const qint32 gm = team->GetGmIndex();
+      if (IsHumanManager(gm)) PostFarmWaiverWarning(team, GetPersonalByIndex(gm));
+    }
+  }
+  if (daysToStart == kFarmWaiverPlacementDays && WaiversApply(rules))
+    PlaceFarmPlayersOnWaivers(league, rules, day.today);
+}
+
+// The month-end review skips a month in which the regular season starts late or ends early.
+bool IsMonthlyReviewDay(const CLeague& league, const QDate& today) {
+  if (league.seasonPhase != kPhaseRegularSeason && league.seasonPhase != kPhasePlayoffs) return false;
+  if (!IsMonthEnd(today)) return false;
+  const QDate first = league.GetFirstRegularSeasonGameDate();
+  if (IsSameMonth(first, today) && first.day() >= kMidMonthDay) return false;
+  const QDate last = league.GetLastRegularSeasonGameDate();
+  if (IsSameMonth(last, today) && last.day() <= kMidMonthDay) return false;
+  return true;
+}
+
+void RunPlayableLeagueDay(DayState& day, CLeague& league, const CLeagueRules* rules) {
+  RunComputerTradeDay(league);
+  if (!rules) return;
+  if (rules->trading && rules->hasTradingDeadline && rules->tradingDeadline == day.today) league.PurgeTradingBlock();
+  if (IsOn(day.today, 6, 30)) league.UpdateAverageBudget();
+  if (HasLeagueEventWithinDays(kEventAllStarAnnouncement, league.id, 1)) league.SelectAllStars();
+  RunSeasonStartCountdown(day, league, *rules);
+  if (IsMonthlyReviewDay(league, day.today)) league.SelectPlayersOfTheMonth();
+}
+
+// Season phase from tomorrow's calendar events.
+void StartSeasonPhase(DayState& day, CLeague& league) {
+  if (HasLeagueEventToday(kEventPreseasonStart, league.id, true)) {
+    league.seasonPhase = kPhasePreseason;
+    return;
+  }
+  if (!HasLeagueEventToday(kEventRegularSeasonStart, league.id, true)) return;
+  league.seasonPhase = kPhaseRegularSeason;
+  if (league.isPlayable) league.CalculateAverageRatings();
+  for (CTournament* tournament : g_TournamentList) {
+    if (!tournament || tournament->isRemoved || tournament->kind != kTournamentInterleague) continue;
+    if (!tournament->hasHost || tournament->hostTeamId != -1 || !tournament->IncludesLeague(league.id)) continue;
+    ShowProgress(day);
+    tournament->ChooseHostTeam();
+  }
+  for (CTeam* team : g_TeamList)
+    if (team && team->active && team->league == league.id) team->gamesLostToInjury = 0;
+}
+
+// A playable league without playoffs moves its deadlines on after its last scheduled game.
+void MoveDeadlinesAfterLastGame(const DayState& day, const CLeague& league, CLeagueRules* rules) {
+  if (!rules || league.GetPlayoffTournament(true) || league.GetPlayoffTournament(false)) return;
+  if (league.schedule.isEmpty()) return;
+  const CGame* last = GetGameByIndex(league.id, -1, league.schedule.size() - 1);
+  if (!last || last->date != day.today) return;
+  if (rules->tradingDeadline.isValid()) rules->tradingDeadline = rules->tradingDeadline.addYears(1);
+  if (rules->transferDeadline.isValid()) rules->transferDeadline = rules->transferDeadline.addYears(1);
+}
+
+}  // namespace
+
+void RunLeagueFirstPass(DayState& day) {
+  RunLeagueBuyOutPass();
+  for (CLeague* league : g_LeagueList) {
+    ShowProgress(day);
+    if (!league || !league->isPlayable) continue;
+    if (IsOn(day.today, 1, 1)) league->CalculateAverageRatings();
+    const CLeagueRules* rules = GetRulesByIndex(league->rulesIndex);
+    if (rules && WaiversApply(*rules)) CountDownWaivers(*league);
+  }
+}
+
+void RunUnplayedLeagueProgress(DayState& day) {
+  if (!IsUnplayedSeasonMonth(day.today)) return;
+  for (CLeague* league : g_LeagueList) {
+    if (!league || !league->isFullLeague || league->isPlayable) continue;
+    const CLeagueRules* rules = GetRulesByIndex(league->rulesIndex);
+    if (!rules || league->gameDayNumber >= rules->regularSeasonGames) continue;
+    ShowProgress(day);
+    league->gameDayAccumulator += league->GetGamesPerDay();
+    if (league->gameDayAccumulator > 1.0) league->gameDayPending = 1;
+  }
+}
+
+void RunLeagueSecondPass(DayState& day) {
+  const QDate& today = day.today;
+  for (CLeague* league : g_LeagueList) {
+    if (!league || !league->isFullLeague) continue;
+    ShowProgress(day);
+    CLeagueRules* rules = GetRulesByIndex(league->rulesIndex);
+
+    if (league->isPlayable) {
+      RunPlayableLeagueDay(day, *league, rules);
+    } else if (IsUnplayedSeasonMonth(today) && league->gameDayPending) {
+      league->gameDayAccumulator -= 1.0;
+      ++league->gameDayNumber;
+      league->SimulateGameDayStatistics(league->gameDayNumber);
+      league->gameDayPending = 0;
+    }
+
+    StartSeasonPhase(day, *league);
+    if (today.addDays(kSeasonPreviewDays) == league->GetFirstRegularSeasonGameDate()) PostSeasonPreview(league);
+    if (IsOn(today, 6, 23) && rules && rules->freeAgents) PostFreeAgencyPreview(league);
+    if (IsOn(today, 12, 30)) PostPlayerPollResults(league);
+
+    RunLeagueDrafts(day, *league);
+    if (league->isPlayable) MoveDeadlinesAfterLastGame(day, *league, rules);
+
+    for (int kind : {kEventPreseasonStart, kEventRegularSeasonStart, kEventFreeAgentsFile, kEventOfferSheets}) {
+      MoveLeagueEventToNextYear(kind, league->id, today);
+      ShowProgress(day);
+    }
+  }
+}

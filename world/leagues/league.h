@@ -269,6 +269,21 @@ class CLeague {
   // The news of the all-star rosters. Not written yet: posts nothing.
   void PostAllStarRosters();
 
+  // Daily league upkeep called by the day advance (leaguedays.cpp)
+  // The simulated game days a league that is not played gets per day: the rules' regular-season
+  // games / 210; 0 without rules.
+  double GetGamesPerDay() const;
+  // One simulated game day of a league that is not played. Not built yet: nothing happens.
+  void SimulateGameDayStatistics(quint16 gameDay);
+  // Ends the waiver period of the player (a waiver-table player index). Not built yet: nothing
+  // happens.
+  void ResolveWaiverClaims(qint32 playerIndex);
+  // Takes the players of computer-run teams off the trading block. Not built yet: nothing
+  // happens.
+  void PurgeTradingBlock();
+  // Sets the league's average team budget from its active teams. Not built yet: nothing happens.
+  void UpdateAverageBudget();
+
   // Schedule generator
   // Replaces the schedule with a generated regular season of the rules' game count for every
   // active team, as many home as away games, starting on 15 September of the world year

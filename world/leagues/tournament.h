@@ -61,6 +61,8 @@ class CTournament {
   int GetGameCount() const { return games.size(); }
 
   bool IncludesLeague(int leagueId) const;
+  // Draws the host team and announces it (leaguedays.cpp). Not built yet: nothing happens.
+  void ChooseHostTeam();
   bool HasTeam(int teamId) const;
   // 1 final, 2 semifinals, 3 quarterfinals, 4 round of sixteen; -1 in no bracket.
   int GetRoundReachedByTeam(int teamId) const;

@@ -1,0 +1,8 @@
+// News of the league calendar.
+#include "news/leaguecalendarnews.h"
+
+void PostSalaryCapReminder(CTeam* /*team*/) {}
+void PostFarmWaiverWarning(CTeam* /*team*/, CPersonal* /*manager*/) {}
+void PostSeasonPreview(CLeague* /*league*/) {}
+void PostFreeAgencyPreview(CLeague* /*league*/) {}
+void PostPlayerPollResults(CLeague* /*league*/) {}

@@ -1,0 +1,15 @@
+#pragma once
+#include "world/records/store/fwd.h"
+
+// News of the league calendar. The template texts are not built yet: nothing is posted.
+
+// Reminds a human manager's team of the salary cap two weeks before the regular season.
+void PostSalaryCapReminder(CTeam* team);
+// Warns a human manager that his farm players will need waivers when the season starts.
+void PostFarmWaiverWarning(CTeam* team, CPersonal* manager);
+// The league's season preview, two days before its first regular-season game.
+void PostSeasonPreview(CLeague* league);
+// The preview of the coming free agency, on 23 June.
+void PostFreeAgencyPreview(CLeague* league);
+// The results of the annual player poll, on 30 December.
+void PostPlayerPollResults(CLeague* league);

@@ -1,0 +1,4 @@
+// The computer's daily trades and transfers.
+#include "world/gm/computertrades.h"
+
+void RunComputerTradeDay(CLeague& /*league*/) {}

@@ -1,0 +1,21 @@
+// Daily league upkeep that the day advance calls.
+#include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+constexpr double kGameDaysSeason = 210.0;  // October to April
+}  // namespace
+
+double CLeague::GetGamesPerDay() const {
+  const CLeagueRules* rules = GetRulesByIndex(rulesIndex);
+  return rules ? rules->regularSeasonGames / kGameDaysSeason : 0.0;
+}
+
+void CLeague::SimulateGameDayStatistics(quint16 /*gameDay*/) {}
+void CLeague::ResolveWaiverClaims(qint32 /*playerIndex*/) {}
+void CLeague::PurgeTradingBlock() {}
+void CLeague::UpdateAverageBudget() {}
+
+void CTournament::ChooseHostTeam() {}
