@@ -49,6 +49,8 @@ enum class KiJob {
   SignFreeAgents,
   ProspectRanking,
   CaptainsReminder,
+  // The drafts the day advance runs for the computer.
+  MakeDraftPick,
 };
 
 // Told of every job the schedule starts, just before it runs; an empty observer removes it.

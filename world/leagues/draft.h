@@ -42,6 +42,16 @@ class CDraft {
   // by last name; empty entries dropped), rounds x picksPerRound values, 0 beyond the class.
   void CalcPickValues();
 
+  // Running a draft (draftrun.cpp). Not built yet: nothing changes.
+  // Builds `order` for the draft shared by up to three leagues (null: none).
+  void SetDraftOrder(CLeague* first, CLeague* second, CLeague* third);
+  // Rebuilds `prospects` for the draft of up to three leagues (null: none).
+  void GenerateDraftClass(CLeague* first, CLeague* second, CLeague* third);
+  // Moves the draft on by one pick.
+  void AdvanceToNextPick(bool includeHumanTeams);
+  // Completes a finished draft for its leagues.
+  void ConcludeDraft();
+
   qint32 extraId = -1;
   quint16 extraShort = 0;
   QList<qint32> extraIds;

@@ -38,3 +38,8 @@ class CHallOfFame {
   double minSavePctGoalie = 0.91;
   quint16 minShutoutsGoalie = 60;
 };
+
+// The yearly hall-of-fame steps of the day advance (halloffame.cpp). Not built yet: nothing
+// happens. The nomination runs seven days before the induction date, the induction on it.
+void SelectHallOfFameNominees();
+void HoldHallOfFameInduction();

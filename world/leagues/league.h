@@ -114,6 +114,13 @@ class CLeague {
   // Every active human-managed team of the league makes its scouting report on the player
   // (leaguenotices.cpp). Not built yet: nothing happens.
   void NotifyHumanTeamsOfPlayer(CPlayer* player);
+  // Lower-league placements (lowerleagues.cpp). Not built yet: nothing happens.
+  // Moves the player into the team with his contract, rights and lines.
+  void MovePlayerToTeam(CPlayer* player, CTeam* team);
+  // The computer fills the rosters of the teams of a league that is not played.
+  void KiFillLowerLeagueRosters();
+  // The league's teams sign the free agents still on the market.
+  void SignRemainingFreeAgents();
   // Tryout search values of the league record (leaguesources.cpp). Not kept yet: no league is
   // a junior source, and the roster-rating limit excludes nobody.
   bool IsJuniorSource() const;

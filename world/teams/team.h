@@ -490,6 +490,9 @@ class CTeam {
   // As team two of the offer at that list index: rejects it, accepts it for a human team one
   // to finalise, or carries it out. Nothing for an index outside the list.
   void KiAnswerTradeOffer(int offerIndex);
+  // The computer makes the team's pick in the running draft at that list index
+  // (world/gm/draftpick.cpp). Not built yet: the team passes.
+  void KiMakeDraftPick(int draftId);
   void ReleaseTryoutPlayers();  // ends every tryout of the team's franchise roster
   void RecallLoanedPlayers();   // brings back the organisation's players from outside clubs
   // Dressed players and lines for the next game by the lineup mode (0 both, 1 lines only).
