@@ -18,6 +18,9 @@ extern CSim* g_CSim;
 
 // Set while the world's day advance runs: closing, saving and loading the world are refused then.
 extern bool worldAdvanceRunning;
+// Set by the top bar's day loop while a run of more than one day shows the simulation screen;
+// clear for a single day, which reports to the progress bar (sim/calendar/progress.cpp).
+extern bool g_SimScreenMode;
 
 // The event chooser's two per-zone tables (kRinkZones entries each), set up by CSim's constructor.
 extern QList<qint32> ZoneTableA;
@@ -36,11 +39,15 @@ class CSim : public QObject, public CWorldState {
   // Back to a new world's defaults; the current-game pointers and the kept options stay.
   void ResetWorld() override;
 
-  // Called before every unit of work of the day's long passes: keeps the window alive and feeds
-  // the progress display of the league. Not built yet: nothing (sim/calendar/progress.cpp).
-  void UpdateProgress(int league, bool a, bool b, bool c);
-  // Plays every game of the world date in the background (sim/calendar/todaysgames.cpp);
-  // always -1.
+  // Called before every unit of work of the day's long passes (sim/calendar/progress.cpp):
+  // reports to the simulation screen (g_SimScreenMode) or the progress bar at most every 100 or
+  // 200 ms, and lets pending window events run. `restart` reports now and starts the bar's
+  // count again, `immediate` reports now, `dayDone` goes to the simulation screen.
+  void UpdateProgress(int league, bool restart, bool immediate, bool dayDone);
+  // Plays every unplayed game of the world date in the background, league schedules first,
+  // then the running tournaments, which start on their start date and move on when a round is
+  // decided (sim/calendar/todaysgames.cpp). A game whose team is missing is traced and left
+  // unplayed. Always -1.
   qint32 SimTodaysGames();
   // The world's day: every pass of today in the fixed order, then the date moves on one day and
   // the game may be saved (sim/calendar/dayadvance.cpp). Always true.

@@ -1,4 +1,71 @@
-// The day advance's progress display.
+// The day's progress display: throttled reports to the progress bar or the simulation screen,
+// and the only place where pending window events are processed during a simulation.
+#include "sim/calendar/progress.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "sim/sim.h"
 
-void CSim::UpdateProgress(int /*league*/, bool /*a*/, bool /*b*/, bool /*c*/) {}
+bool g_SimScreenMode = false;
+
+namespace {
+constexpr qint64 kGeneralIntervalMs = 200;
+constexpr qint64 kScreenIntervalMs = 100;
+constexpr int kBarSteps = 72;
+// Every fourth throttled simulation-screen update lets the window react.
+constexpr int kThrottleTurns = 3;
+
+qint64 Now(const ProgressReporting& state) {
+  if (state.clock) return state.clock();
+  static QElapsedTimer timer;
+  if (!timer.isValid()) timer.start();
+  return timer.elapsed();
+}
+
+bool HasRunOut(qint64 start, qint64 now, qint64 interval) { return start < 0 || now - start >= interval; }
+
+void ProcessPendingEvents(const ProgressReporting& state) {
+  if (state.processEvents)
+    state.processEvents();
+  else if (QCoreApplication::instance())
+    QCoreApplication::processEvents();
+}
+}  // namespace
+
+ProgressReporting& GetProgressReporting() {
+  static ProgressReporting state;
+  return state;
+}
+
+void CSim::UpdateProgress(int league, bool restart, bool immediate, bool dayDone) {
+  ProgressReporting& state = GetProgressReporting();
+  if (!restart && !immediate) {
+    const qint64 now = Now(state);
+    if (!g_SimScreenMode) {
+      if (ProgressBarOpen && !HasRunOut(state.generalStart, now, kGeneralIntervalMs)) return;
+    } else {
+      if (!HasRunOut(state.screenStart, now, kScreenIntervalMs)) return;
+      emit UpdateSimScreen(league, dayDone, false, true);
+      if (state.throttledUpdates >= kThrottleTurns) {
+        state.throttledUpdates = 0;
+      } else if (++state.throttledUpdates == kThrottleTurns) {
+        ProcessPendingEvents(state);
+      }
+      state.screenStart = Now(state);
+      return;
+    }
+  }
+
+  if (g_SimScreenMode) {
+    emit UpdateSimScreen(league, dayDone, restart, false);
+  } else {
+    if (!ProgressBarOpen) emit OpenProgressBar(kBarSteps);
+    ProgressBarOpen = true;
+    ++state.barStep;
+    if (restart || state.barStep < 1 || state.barStep > kBarSteps) state.barStep = 1;
+    emit UpdateProgressBar(state.barStep, tr("Simulating..."));
+  }
+  ProcessPendingEvents(state);
+  state.generalStart = state.screenStart = Now(state);
+}

@@ -99,6 +99,9 @@ class CLeague {
   qint32 GetHomeNationId() const;  // 9999 without a nation
   CDraft* GetCurrentDraft() const;
   CTournament* GetPlayoffTournament(bool preRound) const;
+  // The league enters its post-season: the playoffs phase, waivers suspended and every
+  // player of its teams with his limited-ice-time count back at 0.
+  void StartPostseason();
   CTournament* GetInterleagueTournament() const;
   CTournament* GetPreRelegationTournament() const;
   CTournament* GetRelegationTournament() const;

@@ -106,3 +106,12 @@ bool CLeague::LoadLogo() {
 bool CLeague::RefreshYearLogo() {
   return FindPicturePathSimple(g_GameFolders.leagueLogos, logo, GetLogoFileName(false));
 }
+
+void CLeague::StartPostseason() {
+  seasonPhase = kPhasePlayoffs;
+  waiversSuspended = true;
+  for (CPlayer* player : g_PlayerList) {
+    const CTeam* team = player ? GetTeamByIndex(player->GetTeamIndex()) : nullptr;
+    if (team && team->league == id) player->limitedIceTimeCount = 0;
+  }
+}

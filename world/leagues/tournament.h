@@ -78,6 +78,21 @@ class CTournament {
   void AddSeriesPoint(qint32 teamId);
   // The current round is played as a two-leg tie. Not built yet: always false.
   bool IsTwoLegTieRound() const;
+  // Begins the tournament on its start date: running from its start round (the group stage,
+  // 99, for an interleague tournament that has one), an interleague host's arena for every
+  // round, the round's teams and games, and a roster check for every participant and bracket
+  // team whose roster moves the computer handles. Nothing for a removed tournament.
+  void Start();
+  // The current round is decided; may schedule the next game of an undecided series. Not built
+  // yet: always false.
+  bool CheckRoundProgress();
+  // After a decided round: the final or a round robin ends the tournament (no longer running);
+  // otherwise the next round's teams are set up and its games made.
+  void AdvanceRound();
+  // Fills the current round's participants and bracket. Not built yet: nothing.
+  void SetupParticipants();
+  // Makes the games of the current round. Not built yet: nothing.
+  void CreateRoundGames();
 
   QString roundNames[kRounds];
   quint16 teamsPerRound[kRounds] = {16, 8, 4, 2};

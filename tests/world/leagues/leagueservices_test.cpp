@@ -162,3 +162,22 @@ TEST(LeagueServices, LogoAndYearLogosFromTheOpenGame) {
   EXPECT_EQ(league->logo, nullptr);
   EXPECT_FALSE(league->GetLogoPixmap().isNull());  // loaded again on the next use
 }
+
+TEST(LeaguePostseason, StartingItSuspendsWaiversAndClearsTheLeaguesLimitedIceTimeCounts) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("Post League"));
+  CLeague* other = world.AddLeague(QStringLiteral("Other League"));
+  CPlayer* inLeague = world.AddPlayer(world.AddTeam(league->id)->id);
+  CPlayer* elsewhere = world.AddPlayer(world.AddTeam(other->id)->id);
+  CPlayer* unattached = world.AddPlayer();
+  for (CPlayer* p : {inLeague, elsewhere, unattached}) p->limitedIceTimeCount = 40;
+
+  league->StartPostseason();
+  EXPECT_EQ(league->seasonPhase, kPhasePlayoffs);
+  EXPECT_TRUE(league->waiversSuspended);
+  EXPECT_EQ(inLeague->limitedIceTimeCount, 0);
+  EXPECT_EQ(elsewhere->limitedIceTimeCount, 40);
+  EXPECT_EQ(unattached->limitedIceTimeCount, 40);
+  EXPECT_EQ(other->seasonPhase, kPhaseRegularSeason);
+  EXPECT_FALSE(other->waiversSuspended);
+}

@@ -1,0 +1,118 @@
+#include "sim/calendar/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+
+namespace {
+qint64 g_now = 0;
+int g_processed = 0;
+
+// The progress signals of the world's simulation object, in order, and a clock and event loop
+// the test drives.
+class ProgressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_now = 5000;
+    g_processed = 0;
+    g_SimScreenMode = false;
+    ProgressReporting& state = GetProgressReporting();
+    state = ProgressReporting();
+    state.clock = [] { return g_now; };
+    state.processEvents = [] { ++g_processed; };
+    CSim& sim = world.Sim();
+    QObject::connect(&sim, &CSim::OpenProgressBar, [this](int steps) { seen << QStringLiteral("open %1").arg(steps); });
+    QObject::connect(&sim, &CSim::CloseProgressBar, [this] { seen << QStringLiteral("close"); });
+    QObject::connect(&sim, &CSim::UpdateProgressBar, [this](int step, const QString& text) {
+      seen << QStringLiteral("bar %1 %2").arg(step).arg(text);
+    });
+    QObject::connect(&sim, &CSim::UpdateSimScreen, [this](int league, bool a, bool b, bool c) {
+      seen << QStringLiteral("screen %1 %2%3%4").arg(league).arg(int(a)).arg(int(b)).arg(int(c));
+    });
+  }
+  void TearDown() override {
+    GetProgressReporting() = ProgressReporting();
+    g_SimScreenMode = false;
+  }
+  // The signals since the last call.
+  QStringList Take() {
+    QStringList out = seen;
+    seen.clear();
+    return out;
+  }
+
+  FixtureWorld world;
+  QStringList seen;
+};
+
+TEST_F(ProgressTest, TheFirstReportOfADayOpensTheBarAtItsFirstStep) {
+  CSim& sim = world.Sim();
+  sim.UpdateProgress(3, false, false, false);
+  EXPECT_EQ(Take(), QStringList({"open 72", "bar 1 Simulating..."}));
+  EXPECT_TRUE(sim.ProgressBarOpen);
+  EXPECT_EQ(g_processed, 1);
+
+  // Once the bar is open a report within 200 ms of the last one does nothing at all.
+  g_now += 199;
+  sim.UpdateProgress(3, false, false, false);
+  EXPECT_TRUE(Take().isEmpty());
+  EXPECT_EQ(g_processed, 1);
+  g_now += 1;
+  sim.UpdateProgress(3, false, false, false);
+  EXPECT_EQ(Take(), QStringList({"bar 2 Simulating..."}));
+  EXPECT_EQ(g_processed, 2);
+
+  // A bar closed by the end of the day opens again with the next report, however soon.
+  sim.ProgressBarOpen = false;
+  sim.UpdateProgress(3, false, false, false);
+  EXPECT_EQ(Take(), QStringList({"open 72", "bar 3 Simulating..."}));
+}
+
+TEST_F(ProgressTest, ForcedReportsCycleThroughTheBarsStepsAndARestartBeginsAgain) {
+  CSim& sim = world.Sim();
+  QStringList expected{"open 72"};
+  for (int step = 1; step <= 72; ++step) expected << QStringLiteral("bar %1 Simulating...").arg(step);
+  expected << QStringLiteral("bar 1 Simulating...");
+  for (int i = 0; i < 73; ++i) sim.UpdateProgress(-1, false, true, false);
+  EXPECT_EQ(Take(), expected);
+  EXPECT_EQ(g_processed, 73);
+
+  sim.UpdateProgress(-1, false, true, false);
+  sim.UpdateProgress(-1, true, false, false);
+  EXPECT_EQ(Take(), QStringList({"bar 2 Simulating...", "bar 1 Simulating..."}));
+
+  // A forced report restarts the timer: an ordinary one 150 ms later waits.
+  g_now += 150;
+  sim.UpdateProgress(-1, false, false, false);
+  EXPECT_TRUE(Take().isEmpty());
+}
+
+TEST_F(ProgressTest, TheSimulationScreenGetsForcedAndThrottledUpdatesAndNoBar) {
+  CSim& sim = world.Sim();
+  g_SimScreenMode = true;
+  sim.UpdateProgress(4, true, false, true);
+  sim.UpdateProgress(4, false, true, false);
+  EXPECT_EQ(Take(), QStringList({"screen 4 110", "screen 4 000"}));
+  EXPECT_EQ(g_processed, 2);
+  EXPECT_FALSE(sim.ProgressBarOpen);
+
+  // Less than 100 ms after the last update nothing happens; then a throttled update, which
+  // lets pending events run only every fourth time.
+  g_now += 99;
+  sim.UpdateProgress(4, false, false, true);
+  EXPECT_TRUE(Take().isEmpty());
+  QList<int> processedAt;
+  for (int update = 1; update <= 8; ++update) {
+    g_now += 100;
+    const int before = g_processed;
+    sim.UpdateProgress(4, false, false, true);
+    EXPECT_EQ(Take(), QStringList({"screen 4 101"})) << update;
+    if (g_processed > before) processedAt << update;
+  }
+  EXPECT_EQ(processedAt, QList<int>({3, 7}));
+  EXPECT_FALSE(sim.ProgressBarOpen);
+}
+}  // namespace
