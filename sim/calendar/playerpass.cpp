@@ -1,6 +1,255 @@
 // The daily staff and player passes.
 #include "sim/calendar/playerpass.h"
 
-void RunDailyStaffPass(DayState& /*day*/) {}
-void RunMonthEndPlayerReset(DayState& /*day*/) {}
-void RunDailyPlayerPass(DayState& /*day*/) {}
+#include <QVector>
+#include <utility>
+
+#include "news/staffnews.h"
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr int kRosterMovesArea = 1;
+constexpr int kTrainingArea = 7;
+constexpr int kManagerNoticeDays = 25;
+constexpr int kStaffNoticeDays = 20;
+constexpr int kJobSearchPauseDays = 20;
+constexpr double kJobOfferChance = 0.15;
+constexpr int kEvaluationDelayDays = 15;
+constexpr int kWeakPotential = 400;
+constexpr int kLongInjuryDays = 180;
+constexpr int kCareerEndingInjuryDays = 270;
+// Slots of the league's stored min and average levels (four per group) of the physical and
+// the goalie rating groups.
+constexpr int kPhysicalMinLevel = 4;
+constexpr int kGoalieMinLevel = 16;
+
+std::function<void(PlayerStep, const CPlayer&)> g_stepObserver;
+
+void Note(PlayerStep step, const CPlayer& player) { NotePlayerStep(step, player); }
+
+void ReportProgress(const DayState& day) {
+  if (g_CSim) g_CSim->UpdateProgress(day.progressLeague, false, false, false);
+}
+
+bool IsLastDayOfMonth(const QDate& date) { return date.isValid() && date.day() == date.daysInMonth(); }
+
+bool IsHistoricalGame() { return g_WorldState && g_WorldState->GameMode == 2; }
+
+bool IsMonthlyDevelopmentOn() {
+  if (!g_WorldState) return false;
+  if (g_WorldState->GameMode == 2) return g_WorldState->HistoricalDevelopment == 1;
+  return g_WorldState->DevelopmentEnabled;
+}
+
+// r = 1 + trunc(100 x u): 1..100, and 101 when the draw is exactly 1.
+int RetirementDraw() { return 1 + static_cast<int>(100.0 * RandUnit()); }
+
+bool HasWeakPotential(const CPlayer& player) {
+  if (player.IsSkater()) return (player.defensivePotential + player.offensivePotential) / 2.0 < kWeakPotential;
+  return player.goaliePotential < kWeakPotential;
+}
+
+bool IsInjured(const CPlayer& player) { return player.injury != kNoInjury; }
+
+// 1 January: a free player who is too old, too weak or long injured may end his career.
+bool RetiresAsFreePlayer(const CPlayer& player, int age) {
+  const int aging = player.aging;
+  const bool covered =
+      age > aging + 20 || HasWeakPotential(player) || (IsInjured(player) && player.injuryDaysLeft > kLongInjuryDays);
+  if (!covered) return false;
+  return RetirementDraw() < age - aging + 30;
+}
+
+// 30 June: a veteran's season-end decision, from what is left of his contract, his age, his
+// status and his level against his main league.
+bool RetiresAtSeasonEnd(CPlayer& player, int age, bool hasFranchiseTeam) {
+  const CContract* contract = player.GetContract(false, false);
+  const int yearsLeft = contract ? contract->GetYearsRemaining() : 0;
+  int score = 0;
+  if (!hasFranchiseTeam || yearsLeft == 1) ++score;
+  if (age >= 40) ++score;
+  if (age >= 45) ++score;
+  if (player.rosterStatus == kRosterCapNotCounted) ++score;
+  if (IsInjured(player) && player.injuryDaysLeft >= kCareerEndingInjuryDays) ++score;
+  if (score < 2) {
+    const bool skater = player.IsSkater();
+    const int rating = skater ? player.GetPhysicalRating(false) : player.GetGoalieRating();
+    if (const CLeague* main = player.GetMainCareerLeague()) {
+      const int slot = skater ? kPhysicalMinLevel : kGoalieMinLevel;
+      const int level = (main->ratingLevels[slot] + main->ratingLevels[slot + 1]) / 2;
+      if (rating < level) ++score;
+    }
+    if (score < 2) return false;
+  }
+  return RetirementDraw() < age + 5 * (10 - yearsLeft);
+}
+
+// The notices of the last contract year, on their day before the league's next season.
+void PostContractNotices(CPersonal& staff, CTeam& team, const CLeague* league, const QDate& today) {
+  if (!league || staff.contractYears != 1 || staff.role == kRoleOwner) return;
+  const qint64 daysToNextSeason = today.daysTo(league->seasonDate);
+  if (staff.humanManager) {
+    if (daysToNextSeason == kManagerNoticeDays) PostManagerContractExpiringNews(&team, &staff);
+  } else if (team.humanControlled) {
+    if (daysToNextSeason == kStaffNoticeDays) PostStaffContractExpiringMessage(&team, &staff);
+  }
+}
+
+// The daily steps of a player who is still active.
+void RunActivePlayerDay(DayState& day, CPlayer& player, CTeam* team, CLeague* league, bool monthEnd) {
+  const QDate& today = day.today;
+  const bool playable = league && league->isPlayable;
+  if (player.rosterMoveMark == kPendingRosterMove) player.rosterMoveMark = kNoRosterMove;
+  if (today.month() == 8 && today.day() == 15) {
+    Note(PlayerStep::ExpireDraftRights, player);
+    player.ExpireDraftRights(true);
+  }
+  if (today.day() == 1 && (today.month() - 1) % 3 == 0) {
+    Note(PlayerStep::CalcStayHomeValue, player);
+    player.CalcStayHomeValue();
+  }
+  if (player.transferQuoteDate.isValid() && player.transferQuoteDate.addDays(30) < today) player.transferValue = 0;
+  if (playable) {
+    Note(PlayerStep::RecoverCondition, player);
+    player.RecoverConditionDaily();
+    Note(PlayerStep::AgeMoodEvents, player);
+    player.AgeMoodEventsDaily();
+    const int reviewDay = player.id % 2 == 0 ? 7 : 14;
+    if (league->seasonPhase == kPhaseRegularSeason && player.rosterStatus != kRosterInjuryReserve &&
+        today.day() == reviewDay) {
+      Note(PlayerStep::CheckIceTime, player);
+      player.CheckIceTime();
+    }
+  }
+  if (monthEnd && IsMonthlyDevelopmentOn() && (IsHistoricalGame() || league)) {
+    Note(PlayerStep::DevelopmentReport, player);
+    AddDevelopmentReportLines(day, player);
+  }
+  if (player.injuryDaysLeft > 0 && !player.careerEndingInjury) {
+    Note(PlayerStep::AdvanceInjury, player);
+    player.AdvanceInjuryDay();
+  }
+  if (player.irlDaysLeft > 0) --player.irlDaysLeft;
+  const bool readyToReturn =
+      player.irlDaysLeft == 0 && player.injury == kNoInjury && player.rosterStatus == kRosterInjuryReserve;
+  if (readyToReturn && playable && team && !team->rosterMovesPending && team->IsAreaHandledByAi(kRosterMovesArea))
+    team->rosterMovesPending = true;
+  if (readyToReturn && day.managerTeam && player.team == day.managerTeam->id)
+    day.managerTeam->injuryReturnPlayer = player.id;
+  if (GetTeamByIndex(player.franchiseTeamId)) {
+    Note(PlayerStep::PaySalary, player);
+    player.PayDailySalary();
+  }
+  if (!player.IsSkater()) {
+    Note(PlayerStep::RestGoalie, player);
+    player.RecoverGoalieConditionDaily();
+  }
+}
+
+}  // namespace
+
+void SetPlayerStepObserver(std::function<void(PlayerStep, const CPlayer&)> observer) {
+  g_stepObserver = std::move(observer);
+}
+
+void NotePlayerStep(PlayerStep step, const CPlayer& player) {
+  if (g_stepObserver) g_stepObserver(step, player);
+}
+
+void RunDailyStaffPass(DayState& day) {
+  const QDate& today = day.today;
+  const int count = g_PersonalList.size();
+  for (int i = 0; i < count && i < g_PersonalList.size(); ++i) {
+    ReportProgress(day);
+    CPersonal* staff = g_PersonalList.at(i);
+    if (!staff) continue;
+    CTeam* team = GetTeamByIndex(staff->team);
+    CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
+    if (team) {
+      PostContractNotices(*staff, *team, league, today);
+      staff->PayDailySalary();
+    }
+    if (league && league->isPlayable && staff != day.manager && league->seasonPhase == kPhaseRegularSeason &&
+        today.day() == 1 && staff->role == kRoleOwner) {
+      const QDate firstGame = league->GetFirstRegularSeasonGameDate();
+      if (firstGame.isValid() && firstGame.daysTo(today) >= kEvaluationDelayDays)
+        staff->EvaluateSeasonPerformance(false);
+    }
+    // A manager who never lost a job has waited long enough.
+    const bool waited =
+        !staff->lastJobChangeDate.isValid() || staff->lastJobChangeDate.daysTo(today) > kJobSearchPauseDays;
+    if (staff->humanManager && !team && waited && RandUnit() <= kJobOfferChance) staff->CreateJobOffer();
+  }
+}
+
+void RunMonthEndPlayerReset(DayState& day) {
+  const bool listUnattached = IsHistoricalGame() && g_WorldState->HistoricalDevelopment == 1;
+  // Who trains each team is asked once per team: -1 not yet known, 0 the manager, 1 the computer.
+  QVector<qint8> computerTrains(g_TeamList.size(), -1);
+  const int count = g_PlayerList.size();
+  for (int i = 0; i < count && i < g_PlayerList.size(); ++i) {
+    CPlayer* player = g_PlayerList.at(i);
+    if (!player || player->removed || player->retired) continue;
+    ReportProgress(day);
+    const CTeam* team = GetTeamByIndex(player->team);
+    bool clearFocus = !team;
+    if (team && player->team < computerTrains.size()) {
+      qint8& known = computerTrains[player->team];
+      if (known < 0) known = team->IsAreaHandledByAi(kTrainingArea) ? 1 : 0;
+      clearFocus = known == 1;
+    } else if (team) {
+      clearFocus = team->IsAreaHandledByAi(kTrainingArea);
+    }
+    if (clearFocus)
+      for (bool& focus : player->trainingFocusFlags) focus = false;
+    player->developedThisMonth = false;
+    player->improvedPosition = -1;
+    player->improvedAttribute = -1;
+    if (listUnattached && !GetTeamByIndex(player->franchiseTeamId)) day.monthEndDevelopment.append(player);
+    if (player->GetAge() <= 20) player->RollHeightGrowth();
+  }
+}
+
+void RunDailyPlayerPass(DayState& day) {
+  const QDate& today = day.today;
+  const bool monthEnd = IsLastDayOfMonth(today);
+  const bool followsRealCareers = IsHistoricalGame() && g_WorldState->HistoricalDevelopment == 0;
+  const int count = g_PlayerList.size();
+  for (int i = 0; i < count && i < g_PlayerList.size(); ++i) {
+    ReportProgress(day);
+    CPlayer* player = g_PlayerList.at(i);
+    if (!player || player->removed) continue;
+    CTeam* team = GetTeamByIndex(player->team);
+    CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
+    if (!player->retired) RunActivePlayerDay(day, *player, team, league, monthEnd);
+    if (player->removed || player->retired) continue;
+    if (today.dayOfWeek() == Qt::Tuesday) {
+      Note(PlayerStep::AgeOtherTeamsReports, *player);
+      player->AgeOtherTeamsReports();
+    }
+    if (followsRealCareers) continue;
+    const int age = player->GetAge();
+    const bool hasFranchiseTeam = GetTeamByIndex(player->franchiseTeamId) != nullptr;
+    if (today.month() == 1 && today.day() == 1 && !hasFranchiseTeam && RetiresAsFreePlayer(*player, age)) {
+      Note(PlayerStep::Retire, *player);
+      player->Retire();
+      continue;
+    }
+    if (today.month() == 6 && today.day() == 30 && age >= player->aging + 20 &&
+        RetiresAtSeasonEnd(*player, age, hasFranchiseTeam)) {
+      Note(PlayerStep::Retire, *player);
+      player->Retire();
+    }
+  }
+}

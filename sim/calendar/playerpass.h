@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "sim/calendar/daystate.h"
 
 // The day advance's passes over the staff and the players (sim/calendar/playerpass.cpp).
@@ -9,3 +11,24 @@ void RunDailyPlayerPass(DayState& day);
 // The month-end report of one player's rating changes, appended to the day's report lists
 // (sim/calendar/developmentreport.cpp).
 void AddDevelopmentReportLines(DayState& day, CPlayer& player);
+
+// The player steps of the daily pass that other subsystems carry out, in the order they run.
+enum class PlayerStep {
+  ExpireDraftRights,
+  CalcStayHomeValue,
+  RecoverCondition,
+  AgeMoodEvents,
+  CheckIceTime,
+  DevelopmentReport,
+  AdvanceInjury,
+  PaySalary,
+  RestGoalie,
+  AgeOtherTeamsReports,
+  Retire,
+  SkillDecline,
+  PhysicalDecline,
+  MentalDecline,
+};
+// Sees every step the daily player pass starts (null: none). For tests.
+void SetPlayerStepObserver(std::function<void(PlayerStep, const CPlayer&)> observer);
+void NotePlayerStep(PlayerStep step, const CPlayer& player);

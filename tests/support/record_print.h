@@ -612,6 +612,10 @@ void VisitFields(V& v, CPlayer& r) {
   VKR_FIELD(loanTeam)
   VKR_FIELD(overallRating)
   VKR_FIELD(overallPotential)
+  VKR_FIELD(developedThisMonth)
+  VKR_FIELD(improvedAttribute)
+  VKR_FIELD(improvedPosition)
+  VKR_FIELD(monthlyDeclineMarker)
   VKR_FIELD(engineFlag)
   VKR_FIELD(engineValues)
   VKR_FIELD(engineTables)
@@ -860,6 +864,7 @@ void VisitFields(V& v, CTeam& r) {
   VKR_FIELD(scratchFlag)
   VKR_FIELD(scratchList)
   VKR_FIELD(lastInjuredPlayer)
+  VKR_FIELD(injuryReturnPlayer)
   VKR_FIELD(storedId2)
   v.Refs("reserveList", r.reserveList, g_PlayerList);
   VKR_FIELD(storedFlags)

@@ -826,6 +826,24 @@ class CPlayer : public CPerson {
   // may grow by 1. Not rolled yet: changes nothing.
   void PracticePosition(quint16 position);
 
+  // Daily and monthly steps of the day advance (world/players/dailysteps.cpp). Not built yet:
+  // they change nothing; the stay-home value is returned as it stands, the declines lower
+  // nothing and report an empty text.
+  void ExpireDraftRights(bool collegeRule);
+  quint16 CalcStayHomeValue();
+  void AgeMoodEventsDaily();
+  void CheckIceTime();
+  void AgeOtherTeamsReports();
+  void RollHeightGrowth();
+  QString ApplySkillDecline(bool report);
+  QString ApplyPhysicalDecline(bool report);
+  QString ApplyMentalDecline(bool report);
+  // The month's development, read by the month-end report; not saved.
+  bool developedThisMonth = false;
+  qint32 improvedAttribute = -1;  // development index of the rating raised this month, -1 none
+  qint32 improvedPosition = -1;   // 1 left defence, 2 right defence gained this month, -1 none
+  quint8 monthlyDeclineMarker = 0;
+
   // Match-engine work data; not saved.
   quint8 engineFlag = 0;
   QVector<quint16> engineValues;

@@ -77,6 +77,14 @@ class CPersonal : public CPerson {
   // schedule of this coach first. Nothing for an index without a schedule.
   void AssignTrainingScheduleCoach(int index, qint32 coachId);
 
+  // Daily staff steps of the day advance (world/staff/dailystaff.cpp). Not built yet: they
+  // change nothing.
+  void PayDailySalary();
+  // An unemployed human manager is offered a general manager's job.
+  void CreateJobOffer();
+  // The owner's evaluation of his team's general manager and coach.
+  void EvaluateSeasonPerformance(bool seasonEnd);
+
   // Turn password. An empty password removes the guard.
   void SetPassword(const QString& plain);
   bool IsPasswordGuarded() const { return hasPassword && !password.isEmpty(); }

@@ -506,6 +506,10 @@ class CTeam {
   bool offerSheetNotice = false;    // not saved: the offer-sheet stop, shown and cleared by the driver
   void CloseMonthAccounts();        // the month's income and expenses into the season totals
 
+  // The day's player pass (sim/calendar/playerpass.cpp); not saved: the human manager's player
+  // ready to leave the injury list, cleared at the start of each day, -1 none.
+  qint32 injuryReturnPlayer = kNoIndex;
+
   // Jobs the daily schedule starts that are not built yet: they change nothing (null, 0).
   void KiCallUpPlayers();             // world/gm/callups.cpp
   void KiSendDownToSecondFarmTeam();  // world/gm/callups.cpp

@@ -64,7 +64,10 @@ const QStringList kPlayerWorkValues = {
     QStringLiteral("goalieGameLines[].powerPlayGoalsAgainst"),
     QStringLiteral("goalieGameLines[].shortHandedGoalsAgainst"), QStringLiteral("transactionHistory[].workValue"),
     // A second sort key, and the offer-sheet mark that has no place in the file yet.
-    QStringLiteral("secondSortValue"), QStringLiteral("waitsForOfferSheets")};
+    QStringLiteral("secondSortValue"), QStringLiteral("waitsForOfferSheets"),
+    // The month's development marks, set and read within one day advance.
+    QStringLiteral("developedThisMonth"), QStringLiteral("improvedAttribute"), QStringLiteral("improvedPosition"),
+    QStringLiteral("monthlyDeclineMarker")};
 
 const QStringList kTeamWorkValues = {
     QStringLiteral("lineBuilderValue"), QStringLiteral("lineBuilderValues"), QStringLiteral("statTotals"),
@@ -82,7 +85,9 @@ const QStringList kTeamWorkValues = {
     // day advance), and the beards of the portraits.
     QStringLiteral("tradeProposalStop"), QStringLiteral("beardsAllowed"),
     // A work value of the computer's dress choice, and the transfer fees agreed in talks.
-    QStringLiteral("coachReleaseAllowed"), QStringLiteral("transferFeeList")};
+    QStringLiteral("coachReleaseAllowed"), QStringLiteral("transferFeeList"),
+    // The day's injury-list return stop, cleared at the start of every day.
+    QStringLiteral("injuryReturnPlayer")};
 
 QMap<QString, QStringList> ExcludedFields() {
   return {
