@@ -135,6 +135,22 @@ class CPlayer : public CPerson {
   // starting; otherwise the next one.
   void ApplyTemplateDevelopment(bool initial);
 
+  // Rating growth of the monthly development (playerdevelopment.cpp). Not built yet: the
+  // rating stays, the growth passes unchanged, the league fit and the shortfall read 0.
+  // One gain attempt for the rating with that development index (skaters 0..27, goalies 0..17).
+  void IncreaseRating(quint16 index);
+  // The growth moved by his age against his development peak.
+  void ApplyAgeDevelopmentFactor(double& growth) const;
+  // The growth cut while a group stands above its potential.
+  void CapDefensiveGrowth(double& growth) const;
+  void CapGoalieGrowth(double& growth) const;
+  void CapPhysicalGrowth(double& growth) const;
+  void CapMentalGrowth(double& growth) const;
+  // Games short of a month's full play in his league (negative: more than that).
+  int GetGamesPlayedShortfall();
+  // How far his league-adjusted ability is from 7.
+  double GetLeagueFitDistance() const;
+
   // Signing steps of other operations (playersigning.cpp). Not built yet: they change nothing.
   // Replaces his current contract by a new one with his franchise team; the caller sets the
   // salaries.
