@@ -1,0 +1,3 @@
+#include "sim/calendar/progress.h"
+
+bool g_SimScreenMode = false;
