@@ -1,6 +1,6 @@
 // One day advance of the large world: 40 leagues of 25 teams with 30-man rosters (1,000 teams,
 // 30,000 players) and 4,000 staff. With games: 1 October 2014, one game in every league;
-// without: 30 September 2014. Each iteration starts from the same date.
+// without: 29 September 2014 (not a month end). Each iteration starts from the same date.
 #include <benchmark/benchmark.h>
 
 #include "fixtures/fixture_world.h"
@@ -39,7 +39,7 @@ void RunDay(benchmark::State& state, const QDate& date) {
 }
 
 void BM_DayWithGames(benchmark::State& state) { RunDay(state, QDate(2014, 10, 1)); }
-void BM_DayWithoutGames(benchmark::State& state) { RunDay(state, QDate(2014, 9, 30)); }
+void BM_DayWithoutGames(benchmark::State& state) { RunDay(state, QDate(2014, 9, 29)); }
 }  // namespace
 
 BENCHMARK(BM_DayWithGames)->Unit(benchmark::kMillisecond)->Iterations(5);

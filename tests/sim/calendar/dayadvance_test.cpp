@@ -64,9 +64,8 @@ class DayAdvanceTest : public ::testing::Test {
   void SetUp() override {
     w = world.BuildStandardWorld();
     world.OpenGame();
-    SetDayStepObserver([this](DayStep step, const QDate& today) {
-      trace[today] << QString::fromLatin1(DayStepName(step));
-    });
+    SetDayStepObserver(
+        [this](DayStep step, const QDate& today) { trace[today] << QString::fromLatin1(DayStepName(step)); });
     savedLogoMode = g_LogoCacheMode;
     savedDebug = g_bDebug;
     savedTrace = g_trace_mode;
@@ -196,11 +195,12 @@ TEST_F(DayAdvanceTest, AutosaveTestsTheDayJustProcessed) {
     QDate today;
     bool saves;
   };
-  for (const Case& c : {Case{0, QDate(2015, 3, 4), true}, Case{1, QDate(2015, 3, 8), true},
-                        Case{1, QDate(2015, 3, 9), false}, Case{2, QDate(2015, 3, 1), true},
-                        Case{2, QDate(2015, 3, 2), false}, Case{3, QDate(2015, 8, 1), true},
-                        Case{3, QDate(2015, 8, 2), false}, Case{4, QDate(2015, 3, 1), false}})
-    EXPECT_EQ(IsAutosaveDay(c.frequency, c.today), c.saves) << c.frequency << " " << c.today.toString(Qt::ISODate).toStdString();
+  for (const Case& c :
+       {Case{0, QDate(2015, 3, 4), true}, Case{1, QDate(2015, 3, 8), true}, Case{1, QDate(2015, 3, 9), false},
+        Case{2, QDate(2015, 3, 1), true}, Case{2, QDate(2015, 3, 2), false}, Case{3, QDate(2015, 8, 1), true},
+        Case{3, QDate(2015, 8, 2), false}, Case{4, QDate(2015, 3, 1), false}})
+    EXPECT_EQ(IsAutosaveDay(c.frequency, c.today), c.saves)
+        << c.frequency << " " << c.today.toString(Qt::ISODate).toStdString();
 
   const QString worldFile = QDir(g_Database->GameFolderPath()).filePath(QStringLiteral("world.dat"));
   QFile::remove(worldFile);
