@@ -40,7 +40,10 @@ void RunDay(benchmark::State& state, const QDate& date) {
 
 void BM_DayWithGames(benchmark::State& state) { RunDay(state, QDate(2014, 10, 1)); }
 void BM_DayWithoutGames(benchmark::State& state) { RunDay(state, QDate(2014, 9, 29)); }
+// The last day of a month adds the month-end training and development of every team.
+void BM_MonthEndDay(benchmark::State& state) { RunDay(state, QDate(2014, 9, 30)); }
 }  // namespace
 
 BENCHMARK(BM_DayWithGames)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DayWithoutGames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MonthEndDay)->Unit(benchmark::kMillisecond)->Iterations(3);
