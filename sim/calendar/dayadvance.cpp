@@ -1,4 +1,316 @@
 // The world's day advance.
-#include "sim/sim.h"
+#include "sim/calendar/dayadvance.h"
 
-bool CSim::AdvanceWorldDate() { return true; }
+#include <QPixmap>
+#include <limits>
+
+#include "news/managernotices.h"
+#include "sim/calendar/datedsteps.h"
+#include "sim/calendar/daystate.h"
+#include "sim/calendar/development.h"
+#include "sim/calendar/leaguepass.h"
+#include "sim/calendar/playerpass.h"
+#include "sim/calendar/progress.h"
+#include "sim/calendar/seasonturn.h"
+#include "sim/calendar/teampasses.h"
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/settings.h"
+#include "world/records/base/trace.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+qint32 g_AdvanceWorldDateCalls = 0;
+QDate g_ScheduleShownDate;
+QString g_AutosaveError;
+
+namespace {
+DayStepObserver& Observer() {
+  static DayStepObserver observer;
+  return observer;
+}
+
+void Step(DayStep step, const QDate& today) {
+  if (Observer()) Observer()(step, today);
+}
+
+bool IsLastDayOfMonth(const QDate& date) { return date.day() == date.daysInMonth(); }
+
+void ReleaseLogos(CSim& sim, int league) {
+  for (CLeague* l : qAsConst(g_LeagueList)) {
+    sim.UpdateProgress(league, false, false, false);
+    if (!l) continue;
+    delete l->logo;
+    l->logo = nullptr;
+  }
+  for (CTeam* team : qAsConst(g_TeamList)) {
+    sim.UpdateProgress(league, false, false, false);
+    if (team) team->ReleaseLogoPixmap();
+  }
+}
+
+// A player who may still sign: he has an open offer, or no franchise team takes care of him.
+bool DecidesOnContractOffers(const CPlayer& p) {
+  if (p.retired || p.removed) return false;
+  return p.HasOpenContractOffer() || !GetTeamByIndex(p.franchiseTeamId);
+}
+
+void Autosave(CSim& sim) {
+  emit sim.OpenProgressBar(15);
+  QString error;
+  const bool saved = g_Database && g_Database->SaveGame(&error);
+  if (!g_Database) error = QStringLiteral("no game is open");
+  emit sim.CloseProgressBar();
+  if (saved) {
+    g_AutosaveError.clear();
+    return;
+  }
+  g_AutosaveError = error;
+  if (g_trace_mode) TraceLog(QStringLiteral("Advance World Date - Autosave failed: %1").arg(error));
+}
+}  // namespace
+
+void SetDayStepObserver(DayStepObserver observer) { Observer() = std::move(observer); }
+
+const char* DayStepName(DayStep step) {
+  switch (step) {
+    case DayStep::Opening:
+      return "Opening";
+    case DayStep::HairGreying:
+      return "HairGreying";
+    case DayStep::StaffPass:
+      return "StaffPass";
+    case DayStep::MonthEndReset:
+      return "MonthEndReset";
+    case DayStep::LeagueFirstPass:
+      return "LeagueFirstPass";
+    case DayStep::LogoRelease:
+      return "LogoRelease";
+    case DayStep::TeamFirstPass:
+      return "TeamFirstPass";
+    case DayStep::MonthEndDevelopment:
+      return "MonthEndDevelopment";
+    case DayStep::PlayerPass:
+      return "PlayerPass";
+    case DayStep::DevelopmentReport:
+      return "DevelopmentReport";
+    case DayStep::UnplayedLeagues:
+      return "UnplayedLeagues";
+    case DayStep::TeamSecondPass:
+      return "TeamSecondPass";
+    case DayStep::ContractDecisions:
+      return "ContractDecisions";
+    case DayStep::LeagueSecondPass:
+      return "LeagueSecondPass";
+    case DayStep::TradeOfferAnswers:
+      return "TradeOfferAnswers";
+    case DayStep::UnattachedPlayers:
+      return "UnattachedPlayers";
+    case DayStep::UnattachedJuniors:
+      return "UnattachedJuniors";
+    case DayStep::AugustSignings:
+      return "AugustSignings";
+    case DayStep::SigningQueue:
+      return "SigningQueue";
+    case DayStep::SigningTurns:
+      return "SigningTurns";
+    case DayStep::RosterCheck:
+      return "RosterCheck";
+    case DayStep::TradeConfirmations:
+      return "TradeConfirmations";
+    case DayStep::CollegeRights:
+      return "CollegeRights";
+    case DayStep::HallOfFame:
+      return "HallOfFame";
+    case DayStep::LineupTrace:
+      return "LineupTrace";
+    case DayStep::RatingTrace:
+      return "RatingTrace";
+    case DayStep::SeasonTurn:
+      return "SeasonTurn";
+    case DayStep::ClearChanged:
+      return "ClearChanged";
+    case DayStep::DateMoved:
+      return "DateMoved";
+    case DayStep::Autosave:
+      return "Autosave";
+  }
+  return "?";
+}
+
+bool IsAutosaveDay(quint16 frequency, const QDate& today) {
+  switch (frequency) {
+    case 0:
+      return true;
+    case 1:
+      return today.dayOfWeek() == Qt::Sunday;
+    case 2:
+      return today.day() == 1;
+    case 3:
+      return today.month() == 8 && today.day() == 1;
+    default:
+      return false;
+  }
+}
+
+bool MonthlyDevelopmentRuns(quint16 gameMode, quint16 historicalDevelopment, bool developmentEnabled) {
+  return gameMode == 2 ? historicalDevelopment == 1 : developmentEnabled;
+}
+
+bool CSim::AdvanceWorldDate() {
+  const QDate today = Date;
+  DayState day;
+  day.today = today;
+  Step(DayStep::Opening, today);
+
+  // Opening.
+  if (g_AdvanceWorldDateCalls < std::numeric_limits<qint32>::max()) ++g_AdvanceWorldDateCalls;
+  ProgressBarOpen = false;
+  day.manager = GetPersonalByIndex(g_CurrentManager);
+  if (!day.manager && g_trace_mode) TraceLog(QStringLiteral("Advance World Date - Human Manager -> NULL "));
+  if (day.manager) {
+    day.managerTeam = GetTeamByIndex(day.manager->GetTeamIndex());
+    if (day.managerTeam) day.managerLeague = GetLeagueByIndex(day.managerTeam->league);
+  }
+  day.progressLeague = day.managerLeague ? day.managerLeague->id : -1;
+  const int league = day.progressLeague;
+  UpdateProgress(league, false, false, false);
+  NewGame = false;
+  if (day.managerTeam) {
+    day.managerTeam->injuryReturnReady = kNoIndex;
+    day.managerTeam->personalMessageStop = false;
+    day.managerTeam->tradeProposalStop = false;
+  }
+
+  const bool monthEnd = IsLastDayOfMonth(today);
+  const bool development = MonthlyDevelopmentRuns(GameMode, HistoricalDevelopment, DevelopmentEnabled);
+
+  // Persons.
+  Step(DayStep::HairGreying, today);
+  for (CPersonal* staff : qAsConst(g_PersonalList))
+    if (staff) staff->RollHairGreying();
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player) player->RollHairGreying();
+  Step(DayStep::StaffPass, today);
+  RunDailyStaffPass(day);
+  if (monthEnd && !g_PlayerList.isEmpty()) {
+    Step(DayStep::MonthEndReset, today);
+    RunMonthEndPlayerReset(day);
+  }
+
+  // Leagues and teams, first pass.
+  Step(DayStep::LeagueFirstPass, today);
+  RunLeagueFirstPass(day);
+  if (g_LogoCacheMode == 1 && (today.day() == 1 || today.day() == 15)) {
+    Step(DayStep::LogoRelease, today);
+    ReleaseLogos(*this, league);
+  }
+  Step(DayStep::TeamFirstPass, today);
+  RunTeamFirstPass();
+
+  // Month end.
+  if (monthEnd && development) {
+    Step(DayStep::MonthEndDevelopment, today);
+    DevelopPlayersByTemplate(day.monthEndDevelopment, nullptr);
+  }
+
+  // Players.
+  Step(DayStep::PlayerPass, today);
+  RunDailyPlayerPass(day);
+  if (day.managerTeam && (!day.improvements.isEmpty() || !day.declines.isEmpty())) {
+    Step(DayStep::DevelopmentReport, today);
+    PostDevelopmentReport(day.managerTeam, day.improvements, day.declines);
+  }
+
+  Step(DayStep::UnplayedLeagues, today);
+  RunUnplayedLeagueProgress(day);
+  Step(DayStep::TeamSecondPass, today);
+  RunTeamSecondPass();
+
+  // Contracts: a decision may add or move records, so the walk re-reads the list's size.
+  Step(DayStep::ContractDecisions, today);
+  for (int i = 0; i < g_PlayerList.size(); ++i) {
+    CPlayer* player = g_PlayerList.at(i);
+    if (!player || !DecidesOnContractOffers(*player)) continue;
+    UpdateProgress(league, false, false, false);
+    player->DecideOnContractOffers();
+  }
+
+  // Leagues, second pass.
+  Step(DayStep::LeagueSecondPass, today);
+  RunLeagueSecondPass(day);
+
+  // World calendar.
+  Step(DayStep::TradeOfferAnswers, today);
+  RunTradeOfferAnswers(day);
+  if (today.month() == 11 && today.day() == 1) {
+    Step(DayStep::UnattachedPlayers, today);
+    PlaceUnattachedPlayers(day);
+  }
+  if (today.month() == 11 && today.day() == 2 && GameMode == 0) {
+    Step(DayStep::UnattachedJuniors, today);
+    PlaceUnattachedJuniors(day);
+  }
+  if (today.month() == 8 && today.day() == 31) {
+    Step(DayStep::AugustSignings, today);
+    RunEndOfAugustSignings(day);
+  }
+  if (today.month() != 7 && today.month() != 8) {
+    if (today.day() == 1) {
+      Step(DayStep::SigningQueue, today);
+      BuildSigningQueue(day);
+    }
+    Step(DayStep::SigningTurns, today);
+    RunSigningTurns(day);
+  }
+  Step(DayStep::RosterCheck, today);
+  RunRosterCheckPass();
+  Step(DayStep::TradeConfirmations, today);
+  RunTradeConfirmationCountdown(day);
+  if (today.month() == 11 && today.day() == 11) {
+    Step(DayStep::CollegeRights, today);
+    AssignCollegeRights(day);
+  }
+  Step(DayStep::HallOfFame, today);
+  RunHallOfFameDates(day);
+  UpdateProgress(league, false, false, false);
+  if (today.day() == 1 && g_bDebug) {
+    Step(DayStep::LineupTrace, today);
+    TraceLineupChecks(day);
+  }
+
+  // Season turn, on the first league's next-season date.
+  if (const CLeague* first = GetLeagueByIndex(0); first && first->seasonDate.isValid()) {
+    if (today.addDays(1) == first->seasonDate) {
+      Step(DayStep::RatingTrace, today);
+      TraceFirstLeagueRatings(day);
+    } else if (today == first->seasonDate) {
+      Step(DayStep::SeasonTurn, today);
+      RunSeasonTurn(day);
+    }
+  }
+
+  // End of the day.
+  if (MultipleManagers) {
+    Step(DayStep::ClearChanged, today);
+    for (CPlayer* player : qAsConst(g_PlayerList))
+      if (player) player->changed = 0;
+  }
+  Step(DayStep::DateMoved, today);
+  Date = today.addDays(1);
+  g_ScheduleShownDate = g_ScheduleShownDate.isValid() ? g_ScheduleShownDate.addDays(1) : Date;
+  if (g_SimScreenMode) {
+    UpdateProgress(league, false, true, true);
+  } else {
+    emit CloseProgressBar();
+    ProgressBarOpen = false;
+  }
+  if (IsAutosaveDay(AutosaveFrequency, today)) {
+    Step(DayStep::Autosave, today);
+    Autosave(*this);
+  }
+  return true;
+}

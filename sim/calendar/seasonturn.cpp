@@ -1,0 +1,5 @@
+// The season turn.
+#include "sim/calendar/seasonturn.h"
+
+void RunSeasonTurn(DayState& /*day*/) {}
+void TraceFirstLeagueRatings(DayState& /*day*/) {}

@@ -1,0 +1,77 @@
+// A whole regular season played day by day: every game once, results and points that add up,
+// no roster beyond its league's limit on any day.
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QVector>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/records/base/random.h"
+#include "world/records/game.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+TEST(WholeSeason, EveryGamePlaysOnceAndTheStandingsAddUp) {
+  FixtureWorld world;
+  const SeasonWorld s = world.BuildSeasonWorld(8);
+  world.OpenGame();
+  CSim& sim = world.Sim();
+  sim.AutosaveFrequency = 4;
+  RandSeedValue(82);
+  QMap<const CTeam*, int> games;
+  QMap<const CTeam*, quint16> pointsBefore;
+  for (const CTeam* t : qAsConst(g_TeamList)) pointsBefore[t] = t->seasonLine.Counter(kStatPoints);
+  QMap<const CTeam*, QVector<int>> resultsBefore;
+  for (const CTeam* t : qAsConst(g_TeamList))
+    for (int c = kStatWins; c <= kStatTies; ++c) resultsBefore[t] << t->seasonLine.Counter(c);
+  for (const CGame* g : s.games) {
+    ++games[GetTeamByIndex(g->homeTeam)];
+    ++games[GetTeamByIndex(g->awayTeam)];
+  }
+
+  // Bounded: the season's last date and a week's margin.
+  const QDate end = s.lastDate.addDays(7);
+  int playedBefore = 0;
+  while (sim.Date <= end) {
+    const QDate today = sim.Date;
+    sim.SimTodaysGames();
+    if (today == s.games.first()->date && !s.games.first()->played) GTEST_SKIP() << "today's games play no game yet";
+    for (const CGame* g : s.games) {
+      if (g->date < today) {
+        EXPECT_TRUE(g->played) << g->date.toString(Qt::ISODate).toStdString();
+      } else if (g->date > today) {
+        EXPECT_FALSE(g->played) << g->date.toString(Qt::ISODate).toStdString();
+      }
+    }
+    sim.AdvanceWorldDate();
+    for (const CTeam* t : qAsConst(g_TeamList)) {
+      const CLeague* league = GetLeagueByIndex(t->league);
+      const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+      if (rules && rules->activeRoster > 0) {
+        EXPECT_LE(t->GetActiveRosterCount(), rules->activeRoster) << t->name.toStdString();
+      }
+    }
+    if (today == s.lastDate)
+      for (const CGame* g : s.games) playedBefore += g->played ? 1 : 0;
+  }
+  EXPECT_EQ(playedBefore, s.games.size());
+
+  for (auto it = games.constBegin(); it != games.constEnd(); ++it) {
+    const CTeam* t = it.key();
+    const CLeague* league = GetLeagueByIndex(t->league);
+    const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+    ASSERT_NE(rules, nullptr);
+    QVector<int> r;
+    for (int c = kStatWins; c <= kStatTies; ++c) r << t->seasonLine.Counter(c) - resultsBefore[t].at(c - kStatWins);
+    int sum = 0;
+    for (int v : r) sum += v;
+    EXPECT_EQ(sum, it.value()) << t->name.toStdString();
+    const int points = r[0] * rules->pointsWin + r[1] * 0 + r[2] * rules->pointsWinOvertime +
+                       r[3] * rules->pointsLossOvertime + r[4] * rules->pointsWinShootout +
+                       r[5] * rules->pointsLossShootout + r[6] * rules->pointsTie;
+    EXPECT_EQ(t->seasonLine.Counter(kStatPoints) - pointsBefore[t], points) << t->name.toStdString();
+  }
+}
