@@ -180,7 +180,7 @@ bool CSim::AdvanceWorldDate() {
   UpdateProgress(league, false, false, false);
   NewGame = false;
   if (day.managerTeam) {
-    day.managerTeam->injuryReturnReady = kNoIndex;
+    day.managerTeam->injuryReturnPlayer = kNoIndex;
     day.managerTeam->personalMessageStop = false;
     day.managerTeam->tradeProposalStop = false;
   }

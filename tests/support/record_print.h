@@ -855,7 +855,6 @@ void VisitFields(V& v, CTeam& r) {
   VKR_FIELD(personalMessageStop)
   VKR_FIELD(tradeProposalStop)
   VKR_FIELD(beardsAllowed)
-  VKR_FIELD(injuryReturnReady)
   VKR_FIELD(lowWaterMark)
   VKR_FIELD(scoutingLevel)
   VKR_FIELD(potentialScoutingLevel)

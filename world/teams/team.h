@@ -720,10 +720,7 @@ class CTeam {
   qint32 openOfferSalaries = 0;      // salaries of the open contract offers
   bool personalMessageStop = false;  // raised by news posting, read by the day advance; not stored
   bool tradeProposalStop = false;
-  bool beardsAllowed = true;  // beards on the players' portraits
-  // The day loop's stop for a player of the human team ready to return from the injury list:
-  // set by the daily player pass, cleared at the start of every day; not stored.
-  qint32 injuryReturnReady = kNoIndex;
+  bool beardsAllowed = true;         // beards on the players' portraits
   qint32 lowWaterMark = -999999999;  // not saved
   quint16 scoutingLevel = 0;         // ability scouting quality, 0..40
   quint16 potentialScoutingLevel = 0;

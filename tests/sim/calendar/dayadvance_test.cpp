@@ -168,12 +168,12 @@ TEST_F(DayAdvanceTest, NoManagerStillAdvancesAndIsTracedOnlyWhileTracing) {
   g_CurrentManager = static_cast<quint16>(w.manager->id);
   CTeam* team = GetTeamByIndex(w.manager->GetTeamIndex());
   ASSERT_NE(team, nullptr);
-  team->injuryReturnReady = 5;
+  team->injuryReturnPlayer = 5;
   team->personalMessageStop = true;
   team->tradeProposalStop = true;
   world.Sim().NewGame = true;
   world.Sim().AdvanceWorldDate();
-  EXPECT_EQ(team->injuryReturnReady, -1);
+  EXPECT_EQ(team->injuryReturnPlayer, -1);
   EXPECT_FALSE(team->personalMessageStop);
   EXPECT_FALSE(team->tradeProposalStop);
   EXPECT_FALSE(world.Sim().NewGame);

@@ -1,4 +1,4 @@
-// Sixty seeded days of the fixture world (today's games, then the day advance) end on a world
+// Sixty seeded days of the fixture world with a regular season (today's games, then the day advance) end on a world
 // digest kept in tests/data/golden_run_digest.txt. VKR_WRITE_GOLDEN=1 rewrites the file, e.g.
 //   VKR_WRITE_GOLDEN=1 build/tests/vkr_world_tests --gtest_filter='GoldenRun.*'
 // after a change that is meant to move the simulation. A run that saves on day 30, closes,
@@ -101,7 +101,7 @@ void Reload(DATABASE& game) {
 // that both runs draw the same numbers from there on.
 QStringList RunDays(bool reload) {
   FixtureWorld world;
-  world.BuildStandardWorld();
+  world.BuildSeasonWorld(20);  // a regular season of 20 rounds, one every other day
   DATABASE* game = world.OpenGame();
   CSim& sim = world.Sim();
   sim.AutosaveFrequency = 4;

@@ -83,7 +83,7 @@ const QStringList kTeamWorkValues = {
     QStringLiteral("history[].seasonLine.counters[9..36]"),
     // Not in teams.dat: the twin of personalMessageStop (raised by news posting, cleared by the
     // day advance), and the beards of the portraits.
-    QStringLiteral("tradeProposalStop"), QStringLiteral("injuryReturnReady"), QStringLiteral("beardsAllowed"),
+    QStringLiteral("tradeProposalStop"), QStringLiteral("beardsAllowed"),
     // A work value of the computer's dress choice, and the transfer fees agreed in talks.
     QStringLiteral("coachReleaseAllowed"), QStringLiteral("transferFeeList"),
     // The day's injury-list return stop, cleared at the start of every day.
