@@ -1,6 +1,7 @@
 // The day advance's passes over the teams: when each team job runs.
 #include "sim/calendar/teampasses.h"
 
+#include <QHash>
 #include <QList>
 #include <algorithm>
 #include <cmath>
@@ -376,13 +377,18 @@ void RunCaptainJobs(CTeam& team, const CLeague& league) {
 
 // The players the team's monthly training covers: in a playable league those of its own and
 // its parent teams' franchise rosters who play for it; otherwise every player who plays for it.
-QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable) {
+// The players of every team by the team they play for, built in one walk of the player list.
+using PlayersByTeam = QHash<qint32, QList<CPlayer*>>;
+PlayersByTeam IndexPlayersByTeam() {
+  PlayersByTeam index;
+  for (CPlayer* player : g_PlayerList)
+    if (player && player->team >= 0) index[player->team].append(player);
+  return index;
+}
+
+QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable, const PlayersByTeam& byTeam) {
+  if (!playable) return byTeam.value(team.id);
   QList<CPlayer*> players;
-  if (!playable) {
-    for (CPlayer* player : g_PlayerList)
-      if (player && player->team == team.id) players.append(player);
-    return players;
-  }
   QList<const QList<CPlayer*>*> rosters{&team.franchiseRoster};
   const QList<CTeam*> parents = team.GetParentTeams();
   for (const CTeam* parent : parents)
@@ -393,13 +399,13 @@ QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable) {
   return players;
 }
 
-void RunMonthlyTraining(CTeam& team, const CLeague* league) {
+void RunMonthlyTraining(CTeam& team, const CLeague* league, const PlayersByTeam& byTeam) {
   const bool playable = league && league->isPlayable;
   if (playable && team.IsAreaHandledByAi(kTrainingArea)) {
     NotifyKiJob(KiJob::SetMonthlyTrainingFocus, team);
     team.KiSetMonthlyTrainingFocus();
   }
-  const QList<CPlayer*> players = MonthlyTrainingPlayers(team, playable);
+  const QList<CPlayer*> players = MonthlyTrainingPlayers(team, playable, byTeam);
   NotifyKiJob(KiJob::UpdateTrainingMultipliers, team);
   team.UpdateTrainingMultipliers(players);
   DevelopPlayersByTemplate(players, &team);
@@ -474,6 +480,8 @@ void RunTeamFirstPass() {
   if (!today.isValid()) return;
   const bool monthEnd = today.day() == today.daysInMonth() && MonthlyDevelopmentRuns();
   const auto hire = [](CTeam& t) { return t.KiHireGeneralManager(true); };
+  // A team of a league that is not played trains every player it has: one walk for all teams.
+  const PlayersByTeam byTeam = monthEnd ? IndexPlayersByTeam() : PlayersByTeam();
   // Hiring can touch other teams but never adds to the list; the walk is by index all the same.
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);
@@ -492,7 +500,7 @@ void RunTeamFirstPass() {
         team->CollectScoutReports();
       }
     }
-    if (monthEnd) RunMonthlyTraining(*team, league);
+    if (monthEnd) RunMonthlyTraining(*team, league, byTeam);
   }
 }
 

@@ -1,5 +1,6 @@
 // Today's games: the full leagues' schedules, then the running tournaments, each game played
 // whole in the background by the match engine.
+#include "sim/engine/lineuprepair.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -51,13 +52,7 @@ void PrepareTournamentSide(CTeam& team) {
     team.KiCheckRoster(true);
     return;
   }
-  const CGame* next = team.GetNextGame();
-  if (team.teamKind == kClubTeam) {
-    team.KiSetDressedPlayers(nullptr);
-    if (team.HasMinimumPlayers() || !team.IsHumanControlled()) team.KiSetLines(next);
-  } else if (team.teamKind == kAllStarTeam) {
-    team.KiSetLines(next);
-  }
+  DressAndLineUpForNextGame(team);
 }
 
 // The played flag follows the engine: a game it refused stays unplayed.

@@ -1,4 +1,5 @@
 // The game driver: background games and the start of a live game.
+#include "sim/engine/lineuprepair.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -32,6 +33,11 @@ void RepairLineup(CTeam& team, bool home, const QDate& date) {
                  .arg(home ? QStringLiteral("Home") : QStringLiteral("Away"), team.GetFullName(-1),
                       ConvertDateToLongString(date, true)));
   if (team.teamKind == kClubTeam) team.KiCheckRoster(true);
+  DressAndLineUpForNextGame(team);
+}
+}  // namespace
+
+void DressAndLineUpForNextGame(CTeam& team) {
   const CGame* next = team.GetNextGame();
   if (team.teamKind == kClubTeam) {
     team.KiSetDressedPlayers(nullptr);
@@ -40,7 +46,6 @@ void RepairLineup(CTeam& team, bool home, const QDate& date) {
     team.KiSetLines(next);
   }
 }
-}  // namespace
 
 bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
   Game = game;

@@ -5,6 +5,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/daystate.h"
 #include "sim/calendar/leaguepass.h"
+#include "support/day_state.h"
 #include "support/job_spy.h"
 #include "world/gm/dailyteamjobs.h"
 #include "world/leagues/calendar.h"
@@ -26,13 +27,6 @@ CLeague* AddPlayedLeague(FixtureWorld& world, const QString& name, int teams) {
   league->isPlayable = true;
   for (int i = 0; i < teams; ++i) world.AddTeam(league->id);
   return league;
-}
-
-DayState DayOn(FixtureWorld& world, const QDate& date) {
-  world.SetWorldDate(date);
-  DayState day;
-  day.today = date;
-  return day;
 }
 
 QList<qint32> PickingTeams(const JobSpy& spy) {

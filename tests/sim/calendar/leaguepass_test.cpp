@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "support/day_state.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
@@ -15,13 +16,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-DayState DayOn(FixtureWorld& world, const QDate& date) {
-  world.SetWorldDate(date);
-  DayState day;
-  day.today = date;
-  return day;
-}
 
 // The league passes of one day in the day advance's order.
 void RunLeagueDay(FixtureWorld& world, const QDate& date) {

@@ -3,6 +3,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/daystate.h"
 #include "sim/calendar/leaguepass.h"
+#include "support/day_state.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
@@ -12,13 +13,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-DayState DayOn(FixtureWorld& world, const QDate& date) {
-  world.SetWorldDate(date);
-  DayState day;
-  day.today = date;
-  return day;
-}
 
 CTradeOffer* AddOffer(quint16 status, quint16 replyDays) {
   auto* offer = new CTradeOffer();
