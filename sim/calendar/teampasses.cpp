@@ -41,8 +41,6 @@ constexpr int kJuniorSendDownMaxAge = 19;
 constexpr int kOfferOutLevel = 98;  // a signing need with an offer out carries +98
 constexpr int kBuyOutYears = 5;
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 bool IsOn(const QDate& date, int month, int day) { return date.month() == month && date.day() == day; }
 
 bool IsTopLeague(const CLeague& league) { return std::abs(league.prestige - 1.0) < 1e-9; }

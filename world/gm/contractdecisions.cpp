@@ -24,8 +24,6 @@ constexpr int kCompensationRounds = 3;
 // The rules keep no qualifying-offer length of their own: one year.
 constexpr int kQualifyingOfferLength = 1;
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 qint32 ToMoney(qint64 value) {
   return static_cast<qint32>(
       std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));

@@ -22,8 +22,6 @@ namespace {
 
 KiJobObserver g_KiJobObserver;
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 }  // namespace
 
 void SetKiJobObserver(KiJobObserver observer) { g_KiJobObserver = std::move(observer); }

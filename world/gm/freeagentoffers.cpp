@@ -20,8 +20,6 @@ constexpr qint32 kFilledPlace = 98;     // a value of the open-places table at o
 constexpr qint32 kPendingWaitDays = 4;  // days a new pending target waits
 constexpr int kAnySkater = -1;
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 bool IsForward(const CPlayer* player) { return player->position >= kPositionLeftWing; }
 
 // The player is not among the first `n` of `list`, and those n sum above `share` x cap.

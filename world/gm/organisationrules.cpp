@@ -45,8 +45,6 @@ constexpr int kTopPlayersCounted = 15;
 
 bool Counts(const CPlayer* player) { return player && !player->retired && !player->removed; }
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 // The rules record keeps no overage quota: no quota.
 int OverageQuota(const CLeagueRules&) { return 0; }
 

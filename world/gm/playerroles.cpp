@@ -10,11 +10,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
-namespace {
-
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
-}  // namespace
+namespace {}  // namespace
 
 quint16 CTeam::CalcRoleForNewPlayer(const CPlayer* player) const {
   if (!player) return kMajorRoleNone;

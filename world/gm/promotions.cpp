@@ -23,8 +23,6 @@ constexpr double kTooGoodToSign = 9.0;
 
 bool Untouchable(const CPlayer* player) { return !player || player->retired || player->removed || !player->active; }
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 int BestPositionOf(const CPlayer& player) {
   const int best = player.GetBestPosition();
   return best >= 0 ? best : player.position;

@@ -18,8 +18,6 @@ namespace {
 
 constexpr qint32 kNoRightsHolder = -2;
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 bool IsInWorld(const CPlayer* player) { return player && !player->retired && !player->removed; }
 
 int BestPositionOf(const CPlayer& player) {

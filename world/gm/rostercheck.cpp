@@ -32,8 +32,6 @@ QList<qint32>& ChecksInProgress() {
   return running;
 }
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 int BestPositionOf(const CPlayer& player) {
   const int best = player.GetBestPosition();
   return best >= 0 ? best : player.position;

@@ -30,8 +30,6 @@ constexpr int kGroups = 3;  // goalies, defencemen, forwards
 
 bool Untouchable(const CPlayer* player) { return !player || player->retired || player->removed || !player->active; }
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 bool HasNoMovementClause(const CPlayer& player) {
   const CContract* contract = player.GetContract(false, false);
   return contract && contract->nmcOffered;

@@ -28,8 +28,6 @@ const char kDarkLinkStyle[] = " style=\"color: %1;text-decoration:none;font-weig
 
 QString Tr(const char* text) { return QCoreApplication::translate("CTeam", text); }
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 QString RoundSuffix(int round) {
   if (round == 1) return QStringLiteral("st");
   if (round == 2) return QStringLiteral("nd");

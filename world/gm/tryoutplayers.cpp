@@ -19,8 +19,6 @@ constexpr qint32 kNoRightsHolder = -2;
 constexpr int kSisterLeagues = 2;
 constexpr int kJuniorRounds = 3;
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 int BestPositionOf(const CPlayer& player) {
   const int best = player.GetBestPosition();
   return best >= 0 ? best : player.position;

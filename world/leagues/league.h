@@ -457,3 +457,6 @@ QString GetNotablePlayersText();
 
 // With tournament -1: game N of the league's schedule; otherwise game N of the tournament.
 CGame* GetGameByIndex(int league, int tournament, int game);
+
+// The league's rules; null without a league or when its rules index names no rules.
+const CLeagueRules* RulesOf(const CLeague* league);

@@ -14,8 +14,6 @@
 #include "world/teams/team.h"
 
 namespace {
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 void Trace(const char* message) {
   if (g_trace_mode) TraceLog(QString::fromLatin1(message));
 }

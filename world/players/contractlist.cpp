@@ -16,8 +16,6 @@
 namespace {
 const QDate kNoStatusDate(1900, 1, 1);
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 const CLeague* LeagueOf(const CTeam* team) { return team ? GetLeagueByIndex(team->league) : nullptr; }
 
 // The league of the season line lies in a nation of North America.

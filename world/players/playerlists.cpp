@@ -42,8 +42,6 @@ bool IsInLastContractYear(const CPlayer& player) {
   return current && current->GetYearsRemaining() == 1 && !player.GetContract(true, false);
 }
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 bool AllowsRestrictedFreeAgents(const CLeague* league) {
   const CLeagueRules* rules = RulesOf(league);
   return rules && rules->restrictedFreeAgents;

@@ -18,8 +18,6 @@ constexpr int kNoWaiversWithinDays = 30;
 constexpr int kMinProSeasonGames = 10;
 constexpr int kFreeAgencySeasons = 6;  // pro seasons plus remaining years
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 // Rows of a (age, skaters, goalies) table, never more than its values hold.
 int TableRows(const QList<quint16>& table, quint16 rows) {
   return std::max(0, std::min<int>(rows, table.size() / kExemptionRowWidth));

@@ -38,8 +38,6 @@ constexpr quint16 kSignedStayHome = 120;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CPlayer", text); }
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 qint32 HumanManagerTeam() {
   const CPersonal* manager = g_CurrentManager == kNoManager ? nullptr : GetPersonalByIndex(g_CurrentManager);
   return manager ? manager->team : kNoIndex;

@@ -33,10 +33,6 @@ QString HeaderHandText(quint16 handedness) {
   return Tr("No Info");
 }
 
-const CLeagueRules* RulesOfLeague(const CLeague* league) {
-  return league ? GetRulesByIndex(league->rulesIndex) : nullptr;
-}
-
 QPixmap SkinIcon(const QString& name) {
   const QString skin = GetSkinPath();
   return skin.isEmpty() ? QPixmap() : QPixmap(skin + QStringLiteral("icons/") + name + QStringLiteral(".png"));
@@ -184,7 +180,7 @@ bool CPlayer::IsOnTradingBlock() const {
 
 bool CPlayer::IsOverAgeForTeam(const CTeam* club) const {
   if (retired || !club || club->id != franchiseTeamId) return false;
-  const CLeagueRules* rules = RulesOfLeague(GetLeagueByIndex(club->league));
+  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(club->league));
   if (!rules || rules->ageCutoffFlag == 0) return false;
   return GetAgeInSeason(-1) >= rules->maximumAge;
 }

@@ -34,8 +34,6 @@ qint32 Truncate(double value) {
 
 double Tier(const CLeague& league, int slot) { return league.financeValues[slot]; }
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 qint32 CurrentSeason() { return g_WorldState ? g_WorldState->Season : WorldDate().year(); }
 
 quint16 PhysicalPeakAge() { return g_WorldState ? g_WorldState->PhysicalPeakAge : kDefaultPhysicalPeakAge; }

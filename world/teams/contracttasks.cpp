@@ -38,8 +38,6 @@ constexpr quint16 kHistoricalMode = 2;
 constexpr int kTransactionsArea = 2;
 constexpr int kMaxSigningPasses = 3;
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 quint16 GameMode() { return g_WorldState ? g_WorldState->GameMode : 0; }
 bool IsHistoricalWorld() { return GameMode() == kHistoricalMode; }
 

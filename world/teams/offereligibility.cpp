@@ -30,8 +30,6 @@ constexpr quint16 kFictionalMode = 1;
 constexpr quint16 kHistoricalMode = 2;
 constexpr quint16 kNoCollegeSeason = 9999;
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 quint16 GameMode() { return g_WorldState ? g_WorldState->GameMode : kModernMode; }
 
 int WorldYear() { return WorldDate().year(); }

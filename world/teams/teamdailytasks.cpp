@@ -40,8 +40,6 @@ constexpr double kBuyOutThreshold = 3000000.0;
 // The training-focus flags and multipliers.
 enum TrainingArea { kMentalArea = 0, kPhysicalArea, kOffenceArea, kDefenceArea, kGoalieArea };
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 // ---- Buy-out ----
 
 // Counts his league lines with the team; `rating` receives the per-game rating of the first

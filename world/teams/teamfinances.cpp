@@ -50,8 +50,6 @@ int SeasonsLeft(const CPlayer& player) {
 
 bool IsActivePlayer(const CPlayer* player) { return player && !player->retired; }
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 bool IsHistoricalWorld() { return g_WorldState && g_WorldState->GameMode == kHistoricalMode; }
 
 // Rank among the other active teams of the league by `value`, with "*" on a tie.

@@ -21,8 +21,6 @@ namespace {
 constexpr int kCompensationRounds = 3;  // 1st, 2nd and 3rd round picks per threshold level
 constexpr int kTransferFeeFields = 3;   // player index, fee, valid (> 0)
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 void Trace(const char* text) {
   if (g_trace_mode) TraceLog(QLatin1String(text));
 }

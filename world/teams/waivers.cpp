@@ -21,8 +21,6 @@ constexpr int kNoLimit = 99;  // rules values of 99 or more set no limit
 constexpr double kNoWeakest = 99.0;
 constexpr int kGroups = 3;  // goalies, defencemen, forwards
 
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }
-
 bool InWorld(const CPlayer* player) { return player && !player->retired && !player->removed; }
 
 bool OnActiveRoster(const CPlayer* player, const CTeam& team) {
