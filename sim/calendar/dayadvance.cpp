@@ -21,6 +21,7 @@
 #include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 qint32 g_AdvanceWorldDateCalls = 0;
@@ -161,6 +162,7 @@ bool MonthlyDevelopmentRuns(quint16 gameMode, quint16 historicalDevelopment, boo
 }
 
 bool CSim::AdvanceWorldDate() {
+  const RosterIndexScope rosterIndex;  // the day's roster counts read the players by team
   const QDate today = Date;
   DayState day;
   day.today = today;

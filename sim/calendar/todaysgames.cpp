@@ -9,6 +9,7 @@
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -84,6 +85,7 @@ void StartOnItsDay(CTournament& tournament, CLeague* league) {
 }  // namespace
 
 qint32 CSim::SimTodaysGames() {
+  const RosterIndexScope rosterIndex;  // the day's roster counts read the players by team
   const QDate today = Date;
   const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
   const CTeam* managerTeam = manager ? GetTeamByIndex(manager->team) : nullptr;

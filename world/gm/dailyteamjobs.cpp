@@ -16,6 +16,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -158,6 +159,7 @@ void CTeam::RecallLoanedPlayers() {
       AddToFranchiseRoster(player);
       player->AddTransactionHistoryEntry(player->id, id, 10, club->id, text);
     }
+    NoteRosterMove(player);
     player->team = placeLater ? kNoIndex : id;
     player->AssignJerseyNumber(false);
     player->ClearDemotionMoodEvents();

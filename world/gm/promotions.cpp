@@ -11,6 +11,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -105,6 +106,7 @@ struct Promotion {
     player.RemoveFromCaptaincy();
     team.reserveList.removeAll(&player);
     player.dressed = false;
+    NoteRosterMove(&player);
     player.team = team.id;
     player.ClearDemotionMoodEvents();
     player.AssignJerseyNumber(true);

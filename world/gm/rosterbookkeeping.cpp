@@ -12,6 +12,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -121,6 +122,7 @@ void CTeam::RemoveFromLeague() {
   for (CPlayer* player : g_PlayerList) {
     if (!player || player->retired) continue;
     if (player->team == id && player->franchiseTeamId != id && player->franchiseTeamId >= 0) {
+      NoteRosterMove(player);
       player->team = player->franchiseTeamId;
       player->AssignJerseyNumber(false);
     }
@@ -128,6 +130,7 @@ void CTeam::RemoveFromLeague() {
       if (CContract* contract = player->GetContract(false, false)) contract->status = CContract::kEnded;
       franchiseRoster.removeAll(player);
       player->RemoveFromFranchiseRoster();
+      NoteRosterMove(player);
       player->team = kNoIndex;
       player->franchiseTeamId = kNoIndex;
       if (ownLeague >= 0) player->SetRightsTeam(ownLeague, kNoRightsHolder);

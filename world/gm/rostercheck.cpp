@@ -14,6 +14,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -116,8 +117,10 @@ void SendDownToFarm(CTeam& team, CPlayer& player, CTeam& farm) {
   const bool parentFranchise = farm.IsParentTeam(player.franchiseTeamId);
   if (!parentFranchise) {
     if (CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) franchise->franchiseRoster.removeAll(&player);
+    NoteRosterMove(&player);
     player.franchiseTeamId = farm.id;
   }
+  NoteRosterMove(&player);
   player.team = farm.id;
   player.rosterStatus = kRosterActive;
   player.AssignJerseyNumber(true);
@@ -585,6 +588,7 @@ void CTeam::KiSignPlayer(CPlayer* player) {
   if (CLeague* oldLeague = old ? GetLeagueByIndex(old->league) : nullptr) player->SetRightsTeam(oldLeague->id, -2);
   if (CTeam* oldFranchise = GetTeamByIndex(player->franchiseTeamId)) oldFranchise->franchiseRoster.removeAll(player);
   if (old) TakeOffTeam(*old, *player);
+  NoteRosterMove(player);
   player->team = id;
   player->franchiseTeamId = id;
   player->AssignJerseyNumber(true);

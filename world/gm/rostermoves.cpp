@@ -8,6 +8,7 @@
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -32,6 +33,7 @@ bool FarmCanTake(const CTeam* farm, const CPlayer& player) {
 }
 
 void Join(CTeam& team, CPlayer& player, const CLeague* own) {
+  NoteRosterMove(&player);
   player.team = team.id;
   player.rosterStatus = kRosterActive;
   player.AssignJerseyNumber(false);
@@ -109,6 +111,7 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
           }
           if (holder && holder != this && holder->CanPlayerJoinRoster(player)) {
             SendDownToFarm(*this, *player, *holder);
+            NoteRosterMove(player);
             player->franchiseTeamId = holder->id;
             player->SetRightsTeam(holder->league, holder->id);
             const CLeague* holderLeague = GetLeagueByIndex(holder->league);

@@ -13,6 +13,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -249,6 +250,7 @@ struct SendDown {
       if (!withinFranchise) player.RemoveFromFranchiseRoster();
       player.RemoveFromCaptaincy();
       if (player.IsTopLeagueVeteran()) return RetireVeteran(player);
+      NoteRosterMove(&player);
       player.team = farm.id;
       player.AssignJerseyNumber(true);
       player.rosterStatus = kRosterActive;

@@ -11,6 +11,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -143,6 +144,7 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
     former->RemoveFromPositionLists(signee);
     former->franchiseRoster.removeAll(signee);
   }
+  NoteRosterMove(signee);
   signee->franchiseTeamId = id;
   signee->team = id;
   signee->rosterStatus = kRosterActive;
@@ -196,6 +198,7 @@ void CTeam::RemoveTryoutPlayer(CPlayer* player) {
   if (CContract* tryout = player->GetTryoutContract()) tryout->type = CContract::kTryoutReleased;
   const CContract* current = player->GetContract(false, false);
   const qint32 next = current ? current->teamId : kNoIndex;
+  NoteRosterMove(player);
   player->team = next;
   player->franchiseTeamId = next;
   if (g_trace_mode)

@@ -4,6 +4,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -85,6 +86,7 @@ void CPlayer::ReleaseFromTeam(bool release, bool keepRights) {
 
   RemoveFromFranchiseRoster();
 
+  NoteRosterMove(this);
   this->team = kNoIndex;
   franchiseTeamId = kNoIndex;
   dressed = false;

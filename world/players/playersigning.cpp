@@ -14,6 +14,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -159,6 +160,7 @@ bool CPlayer::SignContract(CContract* contract, bool keepTeam, bool withNews) {
   signing().status = CContract::kCurrent;
   signing().signingDate = today;
   signingLock = kNoSigningBlock;
+  NoteRosterMove(this);
   team = !keepTeam && newTeam->IsAreaHandledByAi(kRosterMovesArea) ? kNoIndex : newTeam->id;
   franchiseTeamId = newTeam->id;
   majorRole = signing().roleOffered != 0 ? signing().roleOffered : newTeam->CalcRoleForNewPlayer(this);

@@ -18,6 +18,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
 
@@ -390,6 +391,7 @@ void CPlayer::Retire() {
   ClearIdReferences(*this);
 
   answered = false;
+  NoteRosterMove(this);
   franchiseTeamId = kNoIndex;
   team = kNoIndex;
   removed = false;
@@ -442,6 +444,7 @@ void CPlayer::MoveToRetiredList(CTeam* fromTeam, bool withEntry) {
     if (entry && entry->player == oldId) entry->player = retiredIndex;
   MoveAwardsToRetiredList(oldId, retiredIndex);
 
+  NoteRosterMove(this);
   franchiseTeamId = kNoIndex;
   team = kNoIndex;
   inRetiredList = true;

@@ -16,6 +16,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -189,6 +190,7 @@ bool CTeam::DraftFromDraftList(CDraft* draft) {
       oldFranchise->rosterChanged = true;
     }
   }
+  NoteRosterMove(player);
   player->franchiseTeamId = id;
   player->team = id;
   player->AssignJerseyNumber(true);

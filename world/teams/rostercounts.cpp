@@ -1,7 +1,117 @@
 // The team's roster counts and pre-agreements.
+#include <QVector>
+#include <cmath>
+
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
-void CTeam::UpdateRosterCounts(bool /*full*/) {}
+namespace {
+
+constexpr quint16 kNoRosterLimit = 99;
+constexpr quint16 kNoContractLimit = 99;
+constexpr qint32 kUnlimitedOffers = 999;
+constexpr quint16 kHealthyWhileHurtReduction = 20;
+
+enum Group { kGoalieGroup, kDefenceGroup, kForwardGroup, kNoGroup };
+
+Group GroupOf(const CPlayer& player) {
+  if (player.position == kPositionGoalie) return kGoalieGroup;
+  if (IsDefencePosition(player.position)) return kDefenceGroup;
+  if (player.position >= kPositionLeftWing) return kForwardGroup;
+  return kNoGroup;
+}
+
+bool IsHealthy(const CPlayer& player) {
+  return player.injury == kNoInjury || (player.playingHurt && player.injuryReduction <= kHealthyWhileHurtReduction);
+}
+
+qint32 CapCharge(const CPlayer& player) {
+  const CContract* contract = player.GetContract(false, false);
+  return contract ? static_cast<qint32>(contract->GetCapHit(&player, true, true)) : 0;
+}
+
+}  // namespace
+
+void CTeam::UpdateRosterCounts(bool moveInjured) {
+  CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = RulesOf(own);
+  if (own && own->rosterDefencemen < 2 * own->defencePairs)
+    own->rosterDefencemen = static_cast<quint16>(2 * own->defencePairs);
+
+  goalies.clear();
+  defencemen.clear();
+  forwards.clear();
+  QList<CPlayer*>* lists[] = {&goalies, &defencemen, &forwards};
+  prospectCount = 0;
+  foreignerCount = 0;
+  activeCapTotal = 0;
+  averageOverallRating = 0;
+
+  const quint16 activeLimit = rules ? rules->activeRoster : 0;
+  const bool limited = activeLimit != 0 && activeLimit != kNoRosterLimit;
+  const qint32 longInjury = rules ? rules->injuryCounter / 2 : 0;
+  int organisation = 0;
+  qint64 ratingSum = 0;
+  int counted = 0;
+  int injuredInGroup[kNoGroup] = {};
+  QList<CPlayer*> injured;
+
+  QVector<CPlayer*> candidates;
+  CollectRosterCandidates(id, candidates);
+  for (CPlayer* player : qAsConst(candidates)) {
+    if (player->removed || player->retired) continue;
+    if (player->franchiseTeamId == id) ++organisation;
+    if (player->team != id || player->rosterStatus != kRosterActive) continue;
+    const bool healthy = IsHealthy(*player);
+    if (!healthy) {
+      injured.append(player);
+      if (limited && player->injuryDaysLeft >= longInjury) continue;
+    }
+    const Group group = GroupOf(*player);
+    if (group != kNoGroup) lists[group]->append(player);
+    if (IsProspect(player)) ++prospectCount;
+    if (own && own->IsPlayerForeigner(player, this)) ++foreignerCount;
+    ratingSum += player->overallRating;
+    ++counted;
+    activeCapTotal += CapCharge(*player);
+    if (!healthy && group != kNoGroup) ++injuredInGroup[group];
+  }
+
+  const int minimum[kNoGroup] = {own ? own->rosterGoalies : 0, own ? own->rosterDefencemen : 0,
+                                 own ? own->rosterForwards : 0};
+  int shortage[kNoGroup];
+  for (int g = 0; g < kNoGroup; ++g) shortage[g] = minimum[g] - lists[g]->size() + injuredInGroup[g];
+
+  if (moveInjured) {
+    const bool listByDays = activeLimit >= 1 && activeLimit <= kNoRosterLimit - 1;
+    for (CPlayer* player : qAsConst(injured)) {
+      RemoveFromLines(player->id);
+      player->dressed = false;
+      if (listByDays && player->injuryDaysLeft >= longInjury) {
+        MoveToInjuryList(player);
+        continue;
+      }
+      const Group group = GroupOf(*player);
+      if (group == kNoGroup || shortage[group] <= 0 || lists[group]->removeAll(player) == 0) continue;
+      ratingSum -= player->overallRating;
+      --counted;
+      if (own && own->IsPlayerForeigner(player, this) && foreignerCount > 0) --foreignerCount;
+      activeCapTotal -= CapCharge(*player);
+      MoveToInjuryList(player);
+    }
+  }
+
+  const quint16 contractLimit = rules ? rules->contractMaximum : kNoContractLimit;
+  offerAllowance = contractLimit < kNoContractLimit ? contractLimit - organisation : kUnlimitedOffers;
+  if (counted > 0) averageOverallRating = static_cast<quint16>(ratingSum / counted);
+  UpdatePositionMarks();
+}
 
 bool CTeam::HasPreAgreement(const CPlayer* /*player*/) const { return false; }
 

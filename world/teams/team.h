@@ -428,8 +428,11 @@ class CTeam {
   void BookPendingPayments();
   // The team holds a pre-agreement with the player. Not kept yet: false.
   bool HasPreAgreement(const CPlayer* player) const;
-  // Recounts the three active-roster position lists. Not built yet: the lists stay as they are.
-  void UpdateRosterCounts(bool full);
+  // Recounts the active roster: the goalie, defence and forward lists, the prospect and foreigner
+  // counts, the active cap total, the offer allowance, the average overall rating and the
+  // position marks. With `moveInjured` the injured leave the lines, and the long-injured (and
+  // those of a group short of healthy players) go to the injury list.
+  void UpdateRosterCounts(bool moveInjured);
 
   // Organisation lookups and scouting coverage (world/gm/organisationlookups.cpp). Organisation
   // players: the franchise roster, then the parent teams' franchise-roster players who play

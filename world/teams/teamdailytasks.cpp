@@ -20,6 +20,7 @@
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/offernews.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamdaynews.h"
 
@@ -125,6 +126,7 @@ void AddToPositionList(CTeam& team, CPlayer& player) {
 void MoveWithinOrganisation(CPlayer& player, CTeam& from, CTeam& to, quint8 kind, const QString& text) {
   player.AddTransactionHistoryEntry(player.id, to.id, kind, from.id, text);
   player.dressed = false;
+  NoteRosterMove(&player);
   player.team = to.id;
   if (kind == kPromotedEntry) player.ClearDemotionMoodEvents();
   player.AssignJerseyNumber(true);

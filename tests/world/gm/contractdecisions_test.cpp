@@ -151,7 +151,8 @@ TEST(SignPlayerDirectly, SignsOneProfessionalYearWithinTheBounds) {
     EXPECT_EQ(contract->GetSalary(0, CContract::kMajor), c.salary);
     EXPECT_EQ(contract->GetLength(), 1);
     EXPECT_EQ(player->franchiseTeamId, d.team->id);
-    EXPECT_EQ(d.team->prospectCount, 1);
+    // The signing's roster check recounts the prospects: a 24-year-old is none.
+    EXPECT_EQ(d.team->prospectCount, 0);
     EXPECT_EQ(d.team->openOfferSalaries, 0);  // committed, then settled by the signing
   }
 }

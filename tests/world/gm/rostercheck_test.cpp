@@ -87,7 +87,10 @@ TEST(RosterCheck, PositionNeedsGoToPromotion) {
   CTeam* club = w.clubs.first();
   club->goalies.first()->injury = 5;  // out for good
   club->goalies.first()->injuryDaysLeft = 40;
-  club->defencemen.removeLast();
+  CPlayer* gone = club->defencemen.takeLast();
+  club->franchiseRoster.removeAll(gone);
+  gone->team = kNoIndex;
+  gone->franchiseTeamId = kNoIndex;
 
   PromotionLog log;
   club->KiCheckRoster(true);

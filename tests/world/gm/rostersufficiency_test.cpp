@@ -52,12 +52,13 @@ TEST(RosterSufficiency, TargetAndPlayableRosters) {
   league->rosterDefencemen = 6;
   league->rosterForwards = 10;
   CTeam* team = world.AddTeam(league->id);
-  for (int i = 0; i < 2; ++i) team->goalies << world.AddPlayer(team->id);
-  for (int i = 0; i < 5; ++i) team->defencemen << world.AddPlayer(team->id);
-  for (int i = 0; i < 10; ++i) team->forwards << world.AddPlayer(team->id);
+  const auto add = [&](int position) { world.AddPlayer(team->id)->position = position; };
+  for (int i = 0; i < 2; ++i) add(kPositionGoalie);
+  for (int i = 0; i < 5; ++i) add(kPositionLeftDefence);
+  for (int i = 0; i < 10; ++i) add(kPositionCentre);
   EXPECT_TRUE(team->HasPlayableRoster());
   EXPECT_FALSE(team->HasTargetRoster()) << "five of six defencemen";
-  team->defencemen << world.AddPlayer(team->id);
+  add(kPositionRightDefence);
   EXPECT_TRUE(team->HasTargetRoster());
   team->goalies.first()->injury = 1;
   team->goalies.first()->injuryDaysLeft = 30;

@@ -13,6 +13,7 @@
 #include "support/record_print.h"
 #include "support/world_print.h"
 #include "world/records/base/credentialstore.h"
+#include "world/records/base/random.h"
 #include "world/records/database/database.h"
 #include "world/records/database/worldfile.h"
 #include "world/records/personpictures.h"
@@ -278,6 +279,18 @@ const WorldCase kWorlds[] = {
      [](FixtureWorld& w) {
        w.BuildStaffWorld();
        AsAfterANewGame(w);
+     }},
+    // Thirty seeded days of a regular season: what the engine and the day advance leave behind.
+    {"PlayedSeasonWorld",
+     [](FixtureWorld& w) {
+       w.BuildSeasonWorld(20);
+       w.OpenGame();
+       w.Sim().AutosaveFrequency = 4;
+       RandSeedValue(30);
+       for (int day = 0; day < 30; ++day) {
+         w.Sim().SimTodaysGames();
+         w.Sim().AdvanceWorldDate();
+       }
      }},
 };
 

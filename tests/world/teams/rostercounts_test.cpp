@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// A league whose minimums are 2 goalies, 4 defencemen and 6 forwards, with a 14-day injury
+// counter, and one team of exactly that roster.
+struct CountWorld {
+  FixtureWorld world;
+  CLeague* league = nullptr;
+  CLeagueRules* rules = nullptr;
+  CTeam* team = nullptr;
+  QList<CPlayer*> goalies, defencemen, forwards;
+
+  CountWorld() {
+    world.SetWorldDate(QDate(2014, 11, 3));
+    league = world.AddLeague(QStringLiteral("League"));
+    rules = world.AddRules();
+    league->rulesIndex = static_cast<quint16>(rules->id);
+    rules->injuryCounter = 14;
+    rules->activeRoster = 23;
+    rules->contractMaximum = 50;
+    league->rosterGoalies = 2;
+    league->rosterDefencemen = 4;
+    league->defencePairs = 2;
+    league->rosterForwards = 6;
+    team = world.AddTeam(league->id);
+    for (int i = 0; i < 2; ++i) goalies << Add(kPositionGoalie, 500);
+    for (int i = 0; i < 4; ++i) defencemen << Add(i % 2 ? kPositionLeftDefence : kPositionRightDefence, 600);
+    for (int i = 0; i < 6; ++i) forwards << Add(kPositionLeftWing + i % 3, 700);
+  }
+
+  CPlayer* Add(int position, quint16 overall) {
+    CPlayer* p = world.AddPlayer(team->id);
+    p->position = position;
+    p->overallRating = overall;
+    p->birthDate = QDate(1985, 1, 1);
+    team->franchiseRoster << p;
+    return p;
+  }
+};
+
+TEST(RosterCounts, CountsTheActiveRosterByPosition) {
+  CountWorld w;
+  CPlayer* loaned = w.Add(kPositionCentre, 900);
+  loaned->rosterStatus = kRosterLoaned;
+  CPlayer* elsewhere = w.world.AddPlayer(kNoIndex, w.team->id);  // in the organisation, on no team
+  elsewhere->position = kPositionCentre;
+  w.world.AddContract(w.forwards.first(), w.team->id, CContract::kCurrent, {1000000, 1000000});
+  w.team->UpdateRosterCounts(false);
+
+  EXPECT_EQ(w.team->goalies, w.goalies);
+  EXPECT_EQ(w.team->defencemen, w.defencemen);
+  EXPECT_EQ(w.team->forwards, w.forwards);
+  EXPECT_EQ(w.team->averageOverallRating, (2 * 500 + 4 * 600 + 6 * 700) / 12);
+  EXPECT_EQ(w.team->activeCapTotal, 1000000);
+  EXPECT_EQ(w.team->offerAllowance, 50 - 14) << "the loaned player and the one on no team are in the organisation";
+
+  w.rules->contractMaximum = 99;
+  w.team->UpdateRosterCounts(false);
+  EXPECT_EQ(w.team->offerAllowance, 999);
+  w.rules->contractMaximum = 10;
+  w.team->UpdateRosterCounts(false);
+  EXPECT_EQ(w.team->offerAllowance, -4);
+}
+
+TEST(RosterCounts, PlayingHurtUpToAReductionOfTwentyIsHealthy) {
+  struct Case {
+    quint16 reduction;
+    bool counted;
+  } cases[] = {{20, true}, {21, false}};
+  for (const Case& c : cases) {
+    CountWorld w;
+    CPlayer* hurt = w.forwards.first();
+    hurt->injury = 3;
+    hurt->injuryDaysLeft = 30;  // long: left out while the active roster is limited
+    hurt->playingHurt = true;
+    hurt->injuryReduction = c.reduction;
+    w.team->UpdateRosterCounts(false);
+    EXPECT_EQ(w.team->forwards.contains(hurt), c.counted) << c.reduction;
+  }
+}
+
+TEST(RosterCounts, InjuredPlayersGoToTheInjuryListByDaysOrByShortage) {
+  struct Case {
+    quint16 activeRoster;
+    quint16 days;
+    bool spareForward;  // a seventh forward keeps the group at its minimum of healthy players
+    bool listed;
+    bool counted;
+  } cases[] = {
+      {23, 7, true, true, false},    // half the counter or more: listed, not counted
+      {23, 6, true, false, true},    // short injury, enough healthy forwards: stays on the roster
+      {23, 6, false, true, false},   // short injury, one healthy forward missing: listed
+      {0, 30, true, false, true},    // no limit: a long injury stays counted
+      {99, 30, false, true, false},  // no limit, group short: listed
+  };
+  for (const Case& c : cases) {
+    CountWorld w;
+    w.rules->activeRoster = c.activeRoster;
+    if (c.spareForward) w.Add(kPositionCentre, 650);
+    CPlayer* injured = w.forwards.first();
+    injured->injury = 2;
+    injured->injuryDaysLeft = c.days;
+    injured->dressed = true;
+    w.team->forwardLines[0] = injured->id;
+    w.team->UpdateRosterCounts(true);
+    const QString label = QStringLiteral("roster %1, %2 days").arg(c.activeRoster).arg(c.days);
+    EXPECT_EQ(injured->rosterStatus == kRosterInjuryReserve, c.listed) << label.toStdString();
+    EXPECT_EQ(w.team->forwards.contains(injured), c.counted) << label.toStdString();
+    EXPECT_FALSE(injured->dressed) << label.toStdString();
+    EXPECT_NE(w.team->forwardLines[0], injured->id) << "he leaves the lines";
+  }
+}
+
+TEST(RosterCounts, NobodyCountedLeavesTheAverageAtZeroAndRaisesTheDefenceMinimum) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("Empty"));
+  league->rosterDefencemen = 5;
+  league->defencePairs = 3;
+  CTeam* team = world.AddTeam(league->id);
+  team->averageOverallRating = 700;
+  team->UpdateRosterCounts(false);
+  EXPECT_EQ(team->averageOverallRating, 0);
+  EXPECT_EQ(league->rosterDefencemen, 6) << "at least twice the defence pairs";
+}
+
+// The per-day index gives the same counts as the whole list: every move of the computer's jobs
+// over a season's days is noted.
+TEST(RosterIndex, ADayAdvanceMissesNoPlayerOfATeam) {
+  FixtureWorld world;
+  world.BuildSeasonWorld(6);
+  world.OpenGame();
+  CSim& sim = world.Sim();
+  sim.AutosaveFrequency = 4;
+  RandSeedValue(17);
+  SetRosterIndexVerification(true);
+  for (int day = 0; day < 14; ++day) {
+    sim.SimTodaysGames();
+    sim.AdvanceWorldDate();
+  }
+  const int misses = RosterIndexMisses();
+  SetRosterIndexVerification(false);
+  EXPECT_EQ(misses, 0);
+}
+
+TEST(RosterIndex, MovesAndNewPlayersInsideAScopeAreFound) {
+  CountWorld w;
+  CTeam* other = w.world.AddTeam(w.league->id);
+  QVector<CPlayer*> found;
+  {
+    const RosterIndexScope scope;
+    CPlayer* moved = w.forwards.first();
+    NoteRosterMove(moved);
+    moved->team = moved->franchiseTeamId = other->id;
+    CPlayer* newcomer = w.world.AddPlayer(other->id);
+    CollectRosterCandidates(other->id, found);
+    EXPECT_TRUE(found.contains(moved));
+    EXPECT_TRUE(found.contains(newcomer));
+    CollectRosterCandidates(w.team->id, found);
+    EXPECT_TRUE(found.contains(w.goalies.first()));
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end(), [](CPlayer* a, CPlayer* b) { return a->id < b->id; }));
+  }
+  CollectRosterCandidates(other->id, found);
+  EXPECT_EQ(found.size(), g_PlayerList.size()) << "outside a scope: the whole list";
+}
+
+}  // namespace
