@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "news/textlibrary.h"
 #include "sim/engine/tactics.h"
@@ -17,6 +18,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -83,6 +85,21 @@ bool PlaysFor(const CPlayer& player, const CTeam& team) {
   if (player.removed) return false;
   if (team.teamKind == kAllStarTeam) return team.allStarRoster.contains(const_cast<CPlayer*>(&player));
   return player.team == team.id && player.rosterStatus == kRosterActive && player.dressed;
+}
+
+// The players who may dress for either side, in player-list order: two clubs' players from the
+// day's roster index, else (an all-star side) the whole list.
+QVector<CPlayer*> GameCandidates(const CTeam& home, const CTeam& away) {
+  if (home.teamKind == kAllStarTeam || away.teamKind == kAllStarTeam)
+    return QVector<CPlayer*>(g_PlayerList.begin(), g_PlayerList.end());
+  const QVector<CPlayer*> first = RosterCandidates(home.id);
+  const QVector<CPlayer*> second = RosterCandidates(away.id);
+  QVector<CPlayer*> merged;
+  merged.reserve(first.size() + second.size());
+  std::merge(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(merged),
+             [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
+  merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+  return merged;
 }
 
 // The side the player dresses for (home first), -1 none.
@@ -265,7 +282,7 @@ bool CSim::SetupGame() {
 
   // Dressing, in player-list order. The list is the one of this set-up only.
   game.dressedPlayers.clear();
-  for (CPlayer* p : qAsConst(g_PlayerList)) {
+  for (CPlayer* p : GameCandidates(*home, *away)) {
     if (!p) continue;
     const int side = DressSide(*p, *home, *away);
     if (side < 0) continue;

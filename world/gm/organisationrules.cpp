@@ -23,6 +23,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
 
@@ -111,17 +112,17 @@ qint32 CTeam::GetPayroll(bool capHits, bool capMode) const {
   if (capHits && !capMode) return ToMoney(static_cast<double>(GetRemainingPayrollCost(true)) + playerExpenses);
   if (!capHits) {
     qint64 sum = 0;
-    for (const CPlayer* player : g_PlayerList)
+    for (const CPlayer* player : RosterCandidates(id))
       if (Counts(player) && player->team == id && !player->GetTryoutContract())
         sum += player->GetCurrentSalary(0, false);
     return ToMoney(static_cast<double>(sum));
   }
   double roster = 0.0;
   double injured = 0.0;
-  for (const CPlayer* player : g_PlayerList) {
-    if (!Counts(player) || player->GetTryoutContract()) continue;
+  for (const CPlayer* player : RosterCandidates(id)) {
     const bool own = player->franchiseTeamId == id;
     if (!own && player->team != id) continue;
+    if (!Counts(player) || player->GetTryoutContract()) continue;
     const CContract* current = player->GetContract(false, false);
     if (!current) continue;
     const double hit = current->GetCapHit(player, own, false);
@@ -146,7 +147,7 @@ qint32 CTeam::GetPayrollRoom(bool byPlayer) const {
 
 quint16 CTeam::CountContractsForMaximum(bool countAll) const {
   quint16 count = 0;
-  for (const CPlayer* player : g_PlayerList) {
+  for (const CPlayer* player : RosterCandidates(id)) {
     if (!Counts(player) || player->franchiseTeamId != id || player->GetTryoutContract()) continue;
     if (!countAll && player->team != id) {
       const CTeam* playsFor = GetTeamByIndex(player->team);
@@ -172,7 +173,7 @@ bool CTeam::HasContractRoom(int n, bool countAll) const {
   const int maximum = rules ? rules->contractMaximum : 0;
   if (maximum == 0 || maximum == kNoContractLimit) return true;
   int count = 0;
-  for (const CPlayer* player : g_PlayerList) {
+  for (const CPlayer* player : RosterCandidates(id)) {
     if (!Counts(player) || player->franchiseTeamId != id || player->GetTryoutContract()) continue;
     if (!countAll && player->team != id) {
       const CTeam* playsFor = GetTeamByIndex(player->team);
@@ -186,13 +187,13 @@ bool CTeam::HasContractRoom(int n, bool countAll) const {
 
 quint16 CTeam::GetContractCount() const {
   quint16 count = 0;
-  for (const CPlayer* player : g_PlayerList)
+  for (const CPlayer* player : RosterCandidates(id))
     if (Counts(player) && player->franchiseTeamId == id && !player->GetTryoutContract()) ++count;
   return count;
 }
 
 void CTeam::GetContractedPlayers(QList<CPlayer*>& out) const {
-  for (CPlayer* player : g_PlayerList)
+  for (CPlayer* player : RosterCandidates(id))
     if (Counts(player) && player->franchiseTeamId == id && !player->GetTryoutContract()) out.append(player);
 }
 

@@ -355,7 +355,7 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
   const QDate today = WorldDate();
   if (!own->isPlayable && !(today.month() == 7 && today.day() == 1)) {
     franchiseRoster.clear();
-    for (CPlayer* player : g_PlayerList) {
+    for (CPlayer* player : RosterCandidates(id)) {
       if (!player || player->retired) continue;
       bool belongs = player->franchiseTeamId == id;
       if (!belongs && player->team == id) {

@@ -18,6 +18,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -38,7 +39,7 @@ QString RoundSuffix(int round) {
 
 quint16 CTeam::GetActiveRosterCount() const {
   quint16 count = 0;
-  for (const CPlayer* player : g_PlayerList)
+  for (const CPlayer* player : RosterCandidates(id))
     if (player && !player->retired && player->team == id && player->rosterStatus == kRosterActive &&
         player->CountsAgainstRoster(this))
       ++count;

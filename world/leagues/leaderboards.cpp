@@ -23,16 +23,6 @@ constexpr int kLastEmptyCareerCode = 809;
 
 int CurrentSeason() { return g_WorldState ? g_WorldState->Season : 0; }
 
-// The active players that have not retired, then the retired list.
-QList<CPlayer*> ActiveAndRetiredPlayers() {
-  QList<CPlayer*> out;
-  for (CPlayer* p : g_PlayerList)
-    if (p && !p->retired) out.append(p);
-  for (CPlayer* p : g_RetiredPlayerList)
-    if (p) out.append(p);
-  return out;
-}
-
 void SortByCode(QList<CPlayer*>& players, int code) {
   if (const PlayerOrder order = GetLeaderboardOrder(code)) std::stable_sort(players.begin(), players.end(), order);
 }

@@ -357,3 +357,12 @@ void CPlayer::AddInjuryHistoryEntry(const QDate& date, int injuryType, int lengt
   injuryHistory << injuryType << length << date.year() << date.month() << date.day();
   ++injuryHistoryCount;
 }
+
+QList<CPlayer*> ActiveAndRetiredPlayers() {
+  QList<CPlayer*> out;
+  for (CPlayer* p : qAsConst(g_PlayerList))
+    if (p && !p->retired) out.append(p);
+  for (CPlayer* p : qAsConst(g_RetiredPlayerList))
+    if (p) out.append(p);
+  return out;
+}

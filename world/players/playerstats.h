@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QtGlobal>
 
 #include "world/records/store/fwd.h"
@@ -33,3 +34,7 @@ struct GameStatKeys {
 GameStatKeys GetGameStatKeys(const CGame& game);
 // The game's type keeps season lines (GetGameStatKeys(game).seasonLine, without building keys).
 bool GameKeepsSeasonLines(const CGame& game);
+
+// The players of the player list whose retired flag is clear, then every retired player: the
+// candidates of the career leaderboards.
+QList<CPlayer*> ActiveAndRetiredPlayers();

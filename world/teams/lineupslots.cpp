@@ -8,6 +8,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/lineuproster.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -147,7 +148,7 @@ bool CTeam::IsDressedListComplete() const {
   // The active roster as the player lists give it, counted in place: refilling the shared work
   // list would pull it from under a caller walking it.
   int total = 0, goalieCount = 0, defenceCount = 0, forwardCount = 0;
-  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+  for (const CPlayer* player : RosterCandidates(id)) {
     if (!player || player->removed || player->retired || player->team != id || player->rosterStatus != kRosterActive ||
         !player->dressed)
       continue;

@@ -11,6 +11,7 @@ namespace {
 
 struct RosterIndex {
   int depth = 0;
+  bool built = false;  // built at the first lookup of a scope: a day without one costs nothing
   int builtSize = 0;
   // Bucket 0 holds the players without a team, bucket t + 1 those of team t; ids outside the
   // team list go to `unknown`, which every lookup reads.
@@ -36,6 +37,7 @@ void AddToBucket(RosterIndex& index, int teamId, qint32 playerId) {
 }
 
 void Build(RosterIndex& index) {
+  index.built = true;
   index.buckets = QVector<QVector<qint32>>(g_TeamList.size() + 1);
   index.unknown.clear();
   index.moved.clear();
@@ -58,14 +60,12 @@ void Verify(RosterIndex& index, int teamId, const QVector<CPlayer*>& found) {
 
 }  // namespace
 
-RosterIndexScope::RosterIndexScope() {
-  RosterIndex& index = Index();
-  if (index.depth++ == 0) Build(index);
-}
+RosterIndexScope::RosterIndexScope() { ++Index().depth; }
 
 RosterIndexScope::~RosterIndexScope() {
   RosterIndex& index = Index();
   if (--index.depth == 0) {
+    index.built = false;
     index.buckets.clear();
     index.unknown.clear();
     index.moved.clear();
@@ -75,7 +75,8 @@ RosterIndexScope::~RosterIndexScope() {
 
 void NoteRosterMove(const CPlayer* player) {
   RosterIndex& index = Index();
-  if (index.depth == 0 || !player) return;
+  // Before the build there is nothing to amend: the build reads the fields as they are then.
+  if (!index.built || !player) return;
   const qint32 id = player->id;
   if (id < 0 || id >= index.builtSize || index.isMoved[id]) return;
   index.isMoved[id] = true;
@@ -91,6 +92,7 @@ void CollectRosterCandidates(int teamId, QVector<CPlayer*>& out) {
       if (player) out.append(player);
     return;
   }
+  if (!index.built) Build(index);
   QVector<qint32> ids;
   const int bucket = teamId + 1;
   if (bucket >= 0 && bucket < index.buckets.size()) ids = index.buckets.at(bucket);
@@ -103,6 +105,12 @@ void CollectRosterCandidates(int teamId, QVector<CPlayer*>& out) {
   for (qint32 id : qAsConst(ids))
     if (CPlayer* player = RecordAt(g_PlayerList, id)) out.append(player);
   if (index.verify) Verify(index, teamId, out);
+}
+
+QVector<CPlayer*> RosterCandidates(int teamId) {
+  QVector<CPlayer*> out;
+  CollectRosterCandidates(teamId, out);
+  return out;
 }
 
 void SetRosterIndexVerification(bool on) {

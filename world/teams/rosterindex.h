@@ -4,8 +4,8 @@
 #include "world/records/store/fwd.h"
 
 // While a RosterIndexScope is open (the day advance and today's games hold one), the players who
-// belong to a team, by team or by franchise team, are looked up in an index built once when the
-// outermost scope opens instead of walking the whole player list. A player whose team or
+// belong to a team, by team or by franchise team, are looked up in an index built once, at the
+// first lookup of the outermost scope, instead of walking the whole player list. A player whose team or
 // franchise team changes while a scope is open must be noted with NoteRosterMove; players
 // appended to the list after the build are always candidates. Candidates may include players
 // who have since left: callers test the fields themselves.
@@ -24,6 +24,8 @@ void NoteRosterMove(const CPlayer* player);
 // The players whose team or franchise team may be `teamId` (-1: players without one), in
 // player-list order, without null entries. Outside a scope: every player of the list.
 void CollectRosterCandidates(int teamId, QVector<CPlayer*>& out);
+// The same as a list of its own, for a loop over one team's players.
+QVector<CPlayer*> RosterCandidates(int teamId);
 
 // Test seam: with verification on, every lookup also walks the whole list and counts each player
 // of that team the index missed.

@@ -86,6 +86,15 @@ class CTeam {
   bool LoadLogoPixmap();
   void ReleaseLogoPixmap();
 
+  // History leaders (teamleaders.cpp). Every player who ever played for the team (code 501..533
+  // skater, 601..614 goalie career totals with the team; 800..809 nobody, their sort values
+  // reset), sorted by the code's statistic where it has one; the totals stay filled.
+  void GetCareerLeaders(QList<CPlayer*>& out, int code) const;
+  // The players of the team's regular season `season` (0: the current one) with their season
+  // totals with the team: skaters below code 534, goalies above 600; sorted only for goals
+  // (518), assists (519) and points (521).
+  void GetSeasonPlayers(QList<CPlayer*>& out, int code, int season) const;
+
   // The first unplayed game of today with this team, searched in the league's schedule, then
   // its playoff, pre-playoff, relegation, pre-relegation and interleague tournaments.
   bool HasUnplayedGameToday() const { return GetTodaysGame() != nullptr; }

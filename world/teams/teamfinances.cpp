@@ -19,6 +19,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -130,7 +131,7 @@ qint32 CTeam::GetRemainingPayrollCost(bool byPlayer) const {
   if (!byPlayer) return ToMoney(days * todaysPayroll);
 
   double total = 0.0;
-  for (const CPlayer* player : g_PlayerList) {
+  for (const CPlayer* player : RosterCandidates(id)) {
     if (!IsActivePlayer(player) || player->franchiseTeamId != id || player->GetTryoutContract()) continue;
     const CContract* current = player->GetContract(false, false);
     if (!current) continue;
@@ -146,7 +147,7 @@ qint32 CTeam::GetSeasonPayrollCost() const {
 
 qint32 CTeam::GetPayrollSpareAfterExpiries() const {
   qint64 spare = static_cast<qint64>(payrollBudget) - GetSeasonPayrollCost();
-  for (const CPlayer* player : g_PlayerList) {
+  for (const CPlayer* player : RosterCandidates(id)) {
     if (!IsActivePlayer(player) || player->franchiseTeamId != id) continue;
     const CContract* current = player->GetContract(false, false);
     if (current && current->GetYearsRemaining() == 1 && !player->GetContract(true, false))
