@@ -106,16 +106,29 @@ void PostContractNotices(CPersonal& staff, CTeam& team, const CLeague* league, c
   }
 }
 
+// The calendar facts of the day that the player steps test, worked out once for the pass.
+struct PassDay {
+  explicit PassDay(const QDate& today)
+      : dayOfMonth(today.day()),
+        draftRightsExpire(today.month() == 8 && dayOfMonth == 15),
+        quarterStart(dayOfMonth == 1 && (today.month() - 1) % 3 == 0),
+        monthEnd(IsLastDayOfMonth(today)) {}
+  int dayOfMonth;
+  bool draftRightsExpire;
+  bool quarterStart;
+  bool monthEnd;
+};
+
 // The daily steps of a player who is still active.
-void RunActivePlayerDay(DayState& day, CPlayer& player, CTeam* team, CLeague* league, bool monthEnd) {
+void RunActivePlayerDay(DayState& day, const PassDay& pass, CPlayer& player, CTeam* team, CLeague* league) {
   const QDate& today = day.today;
   const bool playable = league && league->isPlayable;
   if (player.rosterMoveMark == kPendingRosterMove) player.rosterMoveMark = kNoRosterMove;
-  if (today.month() == 8 && today.day() == 15) {
+  if (pass.draftRightsExpire) {
     Note(PlayerStep::ExpireDraftRights, player);
     player.ExpireDraftRights(true);
   }
-  if (today.day() == 1 && (today.month() - 1) % 3 == 0) {
+  if (pass.quarterStart) {
     Note(PlayerStep::CalcStayHomeValue, player);
     player.CalcStayHomeValue();
   }
@@ -127,12 +140,12 @@ void RunActivePlayerDay(DayState& day, CPlayer& player, CTeam* team, CLeague* le
     player.AgeMoodEventsDaily();
     const int reviewDay = player.id % 2 == 0 ? 7 : 14;
     if (league->seasonPhase == kPhaseRegularSeason && player.rosterStatus != kRosterInjuryReserve &&
-        today.day() == reviewDay) {
+        pass.dayOfMonth == reviewDay) {
       Note(PlayerStep::CheckIceTime, player);
       player.CheckIceTime();
     }
   }
-  if (monthEnd && IsMonthlyDevelopmentOn() && (IsHistoricalGame() || league)) {
+  if (pass.monthEnd && IsMonthlyDevelopmentOn() && (IsHistoricalGame() || league)) {
     Note(PlayerStep::DevelopmentReport, player);
     AddDevelopmentReportLines(day, player);
   }
@@ -223,7 +236,10 @@ void RunMonthEndPlayerReset(DayState& day) {
 
 void RunDailyPlayerPass(DayState& day) {
   const QDate& today = day.today;
-  const bool monthEnd = IsLastDayOfMonth(today);
+  const PassDay pass(today);
+  const bool tuesday = today.dayOfWeek() == Qt::Tuesday;
+  const bool newYearsDay = today.month() == 1 && today.day() == 1;
+  const bool seasonEndDay = today.month() == 6 && today.day() == 30;
   const bool followsRealCareers = IsHistoricalGame() && g_WorldState->HistoricalDevelopment == 0;
   const int count = g_PlayerList.size();
   for (int i = 0; i < count && i < g_PlayerList.size(); ++i) {
@@ -232,22 +248,22 @@ void RunDailyPlayerPass(DayState& day) {
     if (!player || player->removed) continue;
     CTeam* team = GetTeamByIndex(player->team);
     CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
-    if (!player->retired) RunActivePlayerDay(day, *player, team, league, monthEnd);
+    if (!player->retired) RunActivePlayerDay(day, pass, *player, team, league);
     if (player->removed || player->retired) continue;
-    if (today.dayOfWeek() == Qt::Tuesday) {
+    if (tuesday) {
       Note(PlayerStep::AgeOtherTeamsReports, *player);
       player->AgeOtherTeamsReports();
     }
     if (followsRealCareers) continue;
+    if (!newYearsDay && !seasonEndDay) continue;
     const int age = player->GetAge();
     const bool hasFranchiseTeam = GetTeamByIndex(player->franchiseTeamId) != nullptr;
-    if (today.month() == 1 && today.day() == 1 && !hasFranchiseTeam && RetiresAsFreePlayer(*player, age)) {
+    if (newYearsDay && !hasFranchiseTeam && RetiresAsFreePlayer(*player, age)) {
       Note(PlayerStep::Retire, *player);
       player->Retire();
       continue;
     }
-    if (today.month() == 6 && today.day() == 30 && age >= player->aging + 20 &&
-        RetiresAtSeasonEnd(*player, age, hasFranchiseTeam)) {
+    if (seasonEndDay && age >= player->aging + 20 && RetiresAtSeasonEnd(*player, age, hasFranchiseTeam)) {
       Note(PlayerStep::Retire, *player);
       player->Retire();
     }

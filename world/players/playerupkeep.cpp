@@ -396,6 +396,21 @@ void CPlayer::RollRetirementAge() {
 
 // --- Daily salary ---
 
+namespace {
+// The days of the date's year, 365 for an invalid date. Every player is paid each day: the last
+// answer is kept for the day it was asked for.
+int DaysInYear(const QDate& date) {
+  static qint64 lastDay = std::numeric_limits<qint64>::min();
+  static int lastCount = 365;
+  if (!date.isValid()) return 365;
+  if (date.toJulianDay() != lastDay) {
+    lastDay = date.toJulianDay();
+    lastCount = date.daysInYear();
+  }
+  return lastCount;
+}
+}  // namespace
+
 qint32 CPlayer::PayDailySalary() {
   CTeam* franchise = GetTeamByIndex(franchiseTeamId);
   const CContract* contract = GetContract(false, false);
@@ -405,7 +420,7 @@ qint32 CPlayer::PayDailySalary() {
   if (year >= std::min<int>(contract->yearSlots, CContract::kYearSlots)) return franchise->todaysPayroll;
   const int figure = team == franchiseTeamId ? CContract::kMajor : CContract::kMinor;
   const qint32 salary = std::max(contract->GetSalary(year, figure), 0);  // -1: a year it does not have
-  const int days = WorldDate().isValid() ? WorldDate().daysInYear() : 365;
+  const int days = DaysInYear(WorldDate());
   const double share = static_cast<double>(salary) / days;
   franchise->playerExpensesAccumulator += share;
   franchise->todaysPayroll = static_cast<qint32>(franchise->todaysPayroll + share);

@@ -190,8 +190,12 @@ quint16 CPerson::GetAge() const {
 
 quint16 CPerson::GetAgeAtDate(const QDate& date) const {
   if (!date.isValid() || !birthDate.isValid()) return 0;
-  int years = date.year() - birthDate.year();
-  if (date.month() < birthDate.month() || (date.month() == birthDate.month() && date.day() < birthDate.day())) --years;
+  // One calendar conversion per date: the day advance asks this for every player.
+  int year = 0, month = 0, day = 0, birthYear = 0, birthMonth = 0, birthDay = 0;
+  date.getDate(&year, &month, &day);
+  birthDate.getDate(&birthYear, &birthMonth, &birthDay);
+  int years = year - birthYear;
+  if (month < birthMonth || (month == birthMonth && day < birthDay)) --years;
   return static_cast<quint16>(qMax(0, years));
 }
 

@@ -7,6 +7,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "world/leagues/allstars.h"
 #include "world/leagues/league.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
@@ -74,4 +75,31 @@ TEST(WholeSeason, EveryGamePlaysOnceAndTheStandingsAddUp) {
                        r[5] * rules->pointsLossShootout + r[6] * rules->pointsTie;
     EXPECT_EQ(t->seasonLine.Counter(kStatPoints) - pointsBefore[t], points) << t->name.toStdString();
   }
+}
+
+namespace {
+QList<QDate> g_monthAwards;
+void CountMonthAward(CPlayer*, CPlayer*, CTeam*, CTeam*, CLeague*) { g_monthAwards << g_CSim->Date; }
+}  // namespace
+
+// The season world has no human manager: the days still advance and reach the news posters;
+// the players of the month are named at month ends only.
+TEST(WholeSeason, WithoutAHumanManagerTheDaysReachTheNewsPosters) {
+  FixtureWorld world;
+  const SeasonWorld s = world.BuildSeasonWorld(20);
+  world.OpenGame();
+  ASSERT_EQ(g_CurrentManager, kNoManager);
+  CSim& sim = world.Sim();
+  sim.AutosaveFrequency = 4;
+  RandSeedValue(5);
+  g_monthAwards.clear();
+  SetPlayersOfTheMonthNewsPoster(&CountMonthAward);
+  while (sim.Date <= s.lastDate.addDays(3)) {
+    sim.SimTodaysGames();
+    sim.AdvanceWorldDate();
+  }
+  SetPlayersOfTheMonthNewsPoster(nullptr);
+  ASSERT_FALSE(g_monthAwards.isEmpty());
+  for (const QDate& date : qAsConst(g_monthAwards))
+    EXPECT_EQ(date.day(), date.daysInMonth()) << qPrintable(date.toString());
 }
