@@ -1,7 +1,5 @@
 // Leaderboards of a league's players by a statistic of one season or of their careers.
 
-#include <algorithm>
-
 #include "world/leagues/league.h"
 #include "world/order/statorder.h"
 #include "world/players/player.h"
@@ -12,21 +10,7 @@
 
 namespace {
 
-// Code ranges: skater statistics below 534 (career boards 501..533), goalie statistics above
-// 600 (career boards 601..614); career codes 800..809 list nobody.
-constexpr int kFirstCareerSkaterCode = 501;
-constexpr int kLastSkaterCode = 533;
-constexpr int kFirstGoalieCode = 601;
-constexpr int kLastCareerGoalieCode = 614;
-constexpr int kFirstEmptyCareerCode = 800;
-constexpr int kLastEmptyCareerCode = 809;
-
 int CurrentSeason() { return g_WorldState ? g_WorldState->Season : 0; }
-
-void SortByCode(QList<CPlayer*>& players, int code) {
-  if (const PlayerOrder order = GetLeaderboardOrder(code)) std::stable_sort(players.begin(), players.end(), order);
-}
-
 }  // namespace
 
 int CLeague::GetLeaderboardMinimumGames() const {
@@ -62,28 +46,10 @@ void CLeague::GetLeaderboard(QList<CPlayer*>& out, int code, int season) const {
       if (p->goalieTotals.gamesPlayed > minimum) out.append(p);
     }
   }
-  SortByCode(out, code);
+  SortByLeaderboardCode(out, code);
 }
 
 void CLeague::GetCareerLeaderboard(QList<CPlayer*>& out, int code) const {
-  out.clear();
-  const int minimum = GetLeaderboardMinimumGames();
-  const bool skaters = code >= kFirstCareerSkaterCode && code <= kLastSkaterCode;
-  const bool goalies = code >= kFirstGoalieCode && code <= kLastCareerGoalieCode;
-  const bool nobody = code >= kFirstEmptyCareerCode && code <= kLastEmptyCareerCode;
-  for (CPlayer* p : ActiveAndRetiredPlayers()) {
-    if (nobody) {
-      p->sortValue = 0;
-      continue;
-    }
-    if (!p->HasSeasonLine(id, 0)) continue;
-    if (skaters) {
-      p->CalcSkaterCareerTotals(id, -1);
-      if (p->skaterTotals.gamesPlayed > minimum) out.append(p);
-    } else if (goalies && p->position == kPositionGoalie) {
-      p->CalcGoalieCareerTotals(id, -1);
-      if (p->goalieTotals.gamesPlayed > minimum) out.append(p);
-    }
-  }
-  SortByCode(out, code);
+  GatherCareerLeaders(out, code, id, -1, GetLeaderboardMinimumGames(),
+                      [this](const CPlayer& p) { return p.HasSeasonLine(id, 0); });
 }

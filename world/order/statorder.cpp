@@ -1,5 +1,7 @@
 #include "world/order/statorder.h"
 
+#include <algorithm>
+
 #include "world/order/ordering.h"
 #include "world/players/player.h"
 
@@ -153,4 +155,8 @@ PlayerOrder GetLeaderboardOrder(int code) {
   for (const CodeOrder& entry : kOrders)
     if (entry.code == code) return entry.order;
   return nullptr;
+}
+
+void SortByLeaderboardCode(QList<CPlayer*>& players, int code) {
+  if (const PlayerOrder order = GetLeaderboardOrder(code)) std::stable_sort(players.begin(), players.end(), order);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+
 #include "world/records/store/fwd.h"
 
 // Orders of players by a statistic of their scratch totals (skaterTotals or goalieTotals), as
@@ -41,3 +43,19 @@ bool SortGoaliesByPointsDesc(const CPlayer* a, const CPlayer* b);          // 61
 // The order of a leaderboard code above; null for a code without one.
 using PlayerOrder = bool (*)(const CPlayer*, const CPlayer*);
 PlayerOrder GetLeaderboardOrder(int code);
+
+// Leaderboard code ranges: skater statistics below 534 (career boards 501..533), goalie
+// statistics above 600 (career boards 601..614); career codes 800..809 list nobody.
+constexpr int kFirstCareerSkaterCode = 501;
+constexpr int kLastSkaterCode = 533;
+constexpr int kFirstGoalieCode = 601;
+constexpr int kLastCareerGoalieCode = 614;
+constexpr int kFirstEmptyCareerCode = 800;
+constexpr int kLastEmptyCareerCode = 809;
+inline bool IsCareerSkaterCode(int code) { return code >= kFirstCareerSkaterCode && code <= kLastSkaterCode; }
+inline bool IsCareerGoalieCode(int code) { return code >= kFirstGoalieCode && code <= kLastCareerGoalieCode; }
+inline bool IsEmptyCareerCode(int code) { return code >= kFirstEmptyCareerCode && code <= kLastEmptyCareerCode; }
+
+// Sorts the players, keeping equals in place, by the order of the code; a code without one
+// leaves them as they are.
+void SortByLeaderboardCode(QList<CPlayer*>& players, int code);

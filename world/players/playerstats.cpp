@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/order/statorder.h"
 #include "world/players/player.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
@@ -365,4 +366,27 @@ QList<CPlayer*> ActiveAndRetiredPlayers() {
   for (CPlayer* p : qAsConst(g_RetiredPlayerList))
     if (p) out.append(p);
   return out;
+}
+
+void GatherCareerLeaders(QList<CPlayer*>& out, int code, int league, int team, int minimum,
+                         const std::function<bool(const CPlayer&)>& hasLineInScope) {
+  out.clear();
+  const bool skaters = IsCareerSkaterCode(code);
+  const bool goalies = IsCareerGoalieCode(code);
+  const bool nobody = IsEmptyCareerCode(code);
+  for (CPlayer* p : ActiveAndRetiredPlayers()) {
+    if (nobody) {
+      p->sortValue = 0;
+      continue;
+    }
+    if (!hasLineInScope(*p)) continue;
+    if (skaters) {
+      p->CalcSkaterCareerTotals(league, team);
+      if (p->skaterTotals.gamesPlayed > minimum) out.append(p);
+    } else if (goalies && p->position == kPositionGoalie) {
+      p->CalcGoalieCareerTotals(league, team);
+      if (p->goalieTotals.gamesPlayed > minimum) out.append(p);
+    }
+  }
+  SortByLeaderboardCode(out, code);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QtGlobal>
+#include <functional>
 
 #include "world/records/store/fwd.h"
 
@@ -38,3 +39,10 @@ bool GameKeepsSeasonLines(const CGame& game);
 // The players of the player list whose retired flag is clear, then every retired player: the
 // candidates of the career leaderboards.
 QList<CPlayer*> ActiveAndRetiredPlayers();
+
+// A career leaderboard of a leaderboard code over those candidates who have a line in scope:
+// skater codes list the players whose career totals in `league` with `team` (-1: any) have more
+// games than `minimum`, goalie codes the goalies likewise; sorted by the code's order, with each
+// listed player's totals left filled. Codes 800..809 list nobody and reset every sort value.
+void GatherCareerLeaders(QList<CPlayer*>& out, int code, int league, int team, int minimum,
+                         const std::function<bool(const CPlayer&)>& hasLineInScope);

@@ -1,6 +1,4 @@
 // The team's all-time and season leaders for the history screens.
-#include <algorithm>
-
 #include "world/order/statorder.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
@@ -11,42 +9,13 @@
 
 namespace {
 
-constexpr int kFirstCareerSkaterCode = 501;
-constexpr int kLastSkaterCode = 533;
-constexpr int kFirstGoalieCode = 601;
-constexpr int kLastCareerGoalieCode = 614;
-constexpr int kFirstEmptyCareerCode = 800;
-constexpr int kLastEmptyCareerCode = 809;
 constexpr int kAnyLeague = -1;
 constexpr int kAnyTournament = -1;
-
-void SortByCode(QList<CPlayer*>& players, int code) {
-  if (const PlayerOrder order = GetLeaderboardOrder(code)) std::stable_sort(players.begin(), players.end(), order);
-}
-
 }  // namespace
 
 void CTeam::GetCareerLeaders(QList<CPlayer*>& out, int code) const {
-  out.clear();
-  const bool skaters = code >= kFirstCareerSkaterCode && code <= kLastSkaterCode;
-  const bool goalies = code >= kFirstGoalieCode && code <= kLastCareerGoalieCode;
-  const bool nobody = code >= kFirstEmptyCareerCode && code <= kLastEmptyCareerCode;
-  for (CPlayer* p : ActiveAndRetiredPlayers()) {
-    if (nobody) {
-      p->sortValue = 0;
-      continue;
-    }
-    // Without a line for the team his totals with it are empty: he would not be listed.
-    if (!p->HasEverPlayedForTeam(id)) continue;
-    if (skaters) {
-      p->CalcSkaterCareerTotals(kAnyLeague, id);
-      if (p->skaterTotals.gamesPlayed > 0) out.append(p);
-    } else if (goalies) {
-      p->CalcGoalieCareerTotals(kAnyLeague, id);
-      if (p->goalieTotals.gamesPlayed > 0 && p->position == kPositionGoalie) out.append(p);
-    }
-  }
-  SortByCode(out, code);
+  // Without a line for the team his totals with it are empty: he would not be listed.
+  GatherCareerLeaders(out, code, kAnyLeague, id, 0, [this](const CPlayer& p) { return p.HasEverPlayedForTeam(id); });
 }
 
 void CTeam::GetSeasonPlayers(QList<CPlayer*>& out, int code, int season) const {
@@ -66,5 +35,5 @@ void CTeam::GetSeasonPlayers(QList<CPlayer*>& out, int code, int season) const {
       }
     }
   }
-  if (code == 518 || code == 519 || code == 521) SortByCode(out, code);
+  if (code == 518 || code == 519 || code == 521) SortByLeaderboardCode(out, code);
 }

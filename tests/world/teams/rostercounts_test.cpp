@@ -14,41 +14,16 @@
 
 namespace {
 
-// A league whose minimums are 2 goalies, 4 defencemen and 6 forwards, with a 14-day injury
-// counter, and one team of exactly that roster.
 struct CountWorld {
   FixtureWorld world;
-  CLeague* league = nullptr;
-  CLeagueRules* rules = nullptr;
-  CTeam* team = nullptr;
-  QList<CPlayer*> goalies, defencemen, forwards;
-
-  CountWorld() {
-    world.SetWorldDate(QDate(2014, 11, 3));
-    league = world.AddLeague(QStringLiteral("League"));
-    rules = world.AddRules();
-    league->rulesIndex = static_cast<quint16>(rules->id);
-    rules->injuryCounter = 14;
-    rules->activeRoster = 23;
-    rules->contractMaximum = 50;
-    league->rosterGoalies = 2;
-    league->rosterDefencemen = 4;
-    league->defencePairs = 2;
-    league->rosterForwards = 6;
-    team = world.AddTeam(league->id);
-    for (int i = 0; i < 2; ++i) goalies << Add(kPositionGoalie, 500);
-    for (int i = 0; i < 4; ++i) defencemen << Add(i % 2 ? kPositionLeftDefence : kPositionRightDefence, 600);
-    for (int i = 0; i < 6; ++i) forwards << Add(kPositionLeftWing + i % 3, 700);
-  }
-
-  CPlayer* Add(int position, quint16 overall) {
-    CPlayer* p = world.AddPlayer(team->id);
-    p->position = position;
-    p->overallRating = overall;
-    p->birthDate = QDate(1985, 1, 1);
-    team->franchiseRoster << p;
-    return p;
-  }
+  RosterCountWorld r = world.BuildRosterCountWorld();
+  CLeague* league = r.league;
+  CLeagueRules* rules = r.rules;
+  CTeam* team = r.team;
+  QList<CPlayer*>& goalies = r.goalies;
+  QList<CPlayer*>& defencemen = r.defencemen;
+  QList<CPlayer*>& forwards = r.forwards;
+  CPlayer* Add(int position, quint16 overall) { return world.AddCountedPlayer(team, position, overall); }
 };
 
 TEST(RosterCounts, CountsTheActiveRosterByPosition) {

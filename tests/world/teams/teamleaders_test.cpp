@@ -12,36 +12,16 @@
 
 namespace {
 
-// One team of a league in 2014 and players with regular-season, pre-season and older lines.
 struct LeaderWorld {
   FixtureWorld world;
-  CLeague* league = nullptr;
-  CTeam* team = nullptr;
-  CTeam* other = nullptr;
-
-  LeaderWorld() {
-    world.SetWorldDate(QDate(2014, 12, 1));
-    g_CSim->Season = 2014;
-    league = world.AddLeague(QStringLiteral("League"));
-    team = world.AddTeam(league->id);
-    other = world.AddTeam(league->id);
-  }
-
+  TeamLeaderWorld l = world.BuildTeamLeaderWorld();
+  CLeague* league = l.league;
+  CTeam* team = l.team;
+  CTeam* other = l.other;
   CPlayer* Skater(int goals, int assists, quint16 games, int season = 2014) {
-    CPlayer* p = world.AddPlayer(team->id);
-    p->position = kPositionCentre;
-    CSkaterStatLine* line = world.AddSkaterSeasonLine(p, team->id, league->id, kStatRegularSeason, games, season);
-    line->goals = static_cast<quint16>(goals);
-    line->assists = static_cast<quint16>(assists);
-    return p;
+    return world.AddSeasonSkater(l, goals, assists, games, season);
   }
-
-  CPlayer* Goalie(quint16 games, int season = 2014) {
-    CPlayer* p = world.AddPlayer(team->id);
-    p->position = kPositionGoalie;
-    world.AddGoalieSeasonLine(p, team->id, league->id, kStatRegularSeason, games, season);
-    return p;
-  }
+  CPlayer* Goalie(quint16 games, int season = 2014) { return world.AddSeasonGoalie(l, games, season); }
 };
 
 TEST(TeamLeaders, SeasonPlayersAreTheRegularSeasonLinesWithTheTeam) {
