@@ -4,11 +4,14 @@
 
 #include <QMap>
 #include <QVector>
+#include <algorithm>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "world/leagues/allstars.h"
 #include "world/leagues/league.h"
+#include "world/order/statorder.h"
+#include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
@@ -74,6 +77,22 @@ TEST(WholeSeason, EveryGamePlaysOnceAndTheStandingsAddUp) {
                        r[3] * rules->pointsLossOvertime + r[4] * rules->pointsWinShootout +
                        r[5] * rules->pointsLossShootout + r[6] * rules->pointsTie;
     EXPECT_EQ(t->seasonLine.Counter(kStatPoints) - pointsBefore[t], points) << t->name.toStdString();
+
+    // The history lists read the season lines the games wrote: every dressed skater, by points.
+    QList<CPlayer*> skaters;
+    t->GetSeasonPlayers(skaters, 521, 0);
+    EXPECT_GE(skaters.size(), 18) << t->name.toStdString();
+    int games = 0;
+    for (int i = 0; i < skaters.size(); ++i) {
+      games = std::max<int>(games, skaters.at(i)->skaterTotals.gamesPlayed);
+      if (i > 0) {
+        EXPECT_FALSE(SortPlayersByPointsDesc(skaters.at(i), skaters.at(i - 1)));
+      }
+    }
+    EXPECT_EQ(games, it.value()) << "someone dressed for every game";
+    QList<CPlayer*> goalies;
+    t->GetCareerLeaders(goalies, 611);
+    EXPECT_FALSE(goalies.isEmpty()) << t->name.toStdString();
   }
 }
 
