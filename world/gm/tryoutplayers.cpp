@@ -107,7 +107,7 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
   CPlayer* anyone = nullptr;
   CPlayer* national = nullptr;
   CPlayer* local = nullptr;
-  for (CPlayer* player : g_PlayerList) {
+  for (CPlayer* player : RosterCandidates(kNoIndex)) {
     if (!player || player->retired || player->removed || player->team != kNoIndex ||
         player->franchiseTeamId != kNoIndex || player->rosterStatus == kRosterInjuryReserve)
       continue;
