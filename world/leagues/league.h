@@ -111,9 +111,14 @@ class CLeague {
   QDate GetSeasonEndDate() const;
   int GetRegularSeasonLengthDays() const;
   int GetRemainingRegularSeasonDays() const;
-  // Whether the player counts as a foreigner for `team` under the league's rules. The rules
-  // are not applied yet: nobody counts.
+  // Whether the player counts as a foreigner for `team` (may be null) under the league's rules:
+  // nobody while the team's foreign-player limit is 99 or more; with foreigners by region, a
+  // player whose two nations both lie outside the team's region (else the league's; no region:
+  // nobody); otherwise a player whose two nations both differ from the team's nation (none:
+  // nobody). False for a missing player.
   bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
+  // A player's wish to play here: round(50 x prestige + average salary / 10000).
+  int GetAttractiveness() const;
   // Every active human-managed team of the league makes its scouting report on the player
   // (leaguenotices.cpp). Not built yet: nothing happens.
   void NotifyHumanTeamsOfPlayer(CPlayer* player);

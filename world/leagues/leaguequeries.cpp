@@ -8,8 +8,10 @@
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/base/filenames.h"
+#include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/geography.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -17,6 +19,7 @@
 #include "world/teams/teamhistoryentry.h"
 
 namespace {
+constexpr quint16 kNoForeignerLimit = 99;
 
 // The first tournament of the world list that passes the test and is not switched off.
 template <class Test>
@@ -263,4 +266,25 @@ CGame* GetGameByIndex(int league, int tournament, int game) {
   return t->GetGame(game);
 }
 
-bool CLeague::IsPlayerForeigner(const CPlayer* /*player*/, const CTeam* /*team*/) const { return false; }
+bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const {
+  if (!player) {
+    if (g_trace_mode) TraceLog(QStringLiteral("IsPlayerForeigner - Player -> NULL "));
+    return false;
+  }
+  const CLeagueRules* rules = RulesOf(this);
+  if (!rules || rules->GetMaxForeignPlayers(team) >= kNoForeignerLimit) return false;
+  if (foreignersByRegion) {
+    const CRegion* region = GetRegionById(team && team->regionId != kNoIndex ? team->regionId : regionId);
+    if (!region) return false;
+    return !region->ContainsNation(player->nationality) && !region->ContainsNation(player->secondNationality);
+  }
+  const CNation* own = team ? team->GetNation() : nullptr;
+  if (!own) return false;
+  auto isOwn = [own](quint16 nationIndex) {
+    const CNation* nation = GetNationByIndex(nationIndex);
+    return nation && nation->id == own->id;
+  };
+  return !isOwn(player->nationality) && !isOwn(player->secondNationality);
+}
+
+int CLeague::GetAttractiveness() const { return qRound(50.0 * prestige + financeValues[kSalaryAverageSlot] / 10000.0); }

@@ -12,6 +12,7 @@
 #include "world/records/database/database.h"
 #include "world/records/game.h"
 #include "world/records/geography.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
@@ -253,4 +254,69 @@ TEST(LeagueQueries, LogoIsLoadedFromTheOpenGame) {
   ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("nat__league.png"))));
   EXPECT_EQ(league->GetLogoPixmap().size(), QSize(4, 3));
   EXPECT_NE(league->logo, nullptr);
+}
+
+TEST(LeagueForeigners, ByTheTeamsNationOrRegionUnderALimit) {
+  FixtureWorld world;
+  ContractWorld w = world.BuildPlacedContractWorld();
+  const Geography& g = w.geography;
+  CPlayer* swede = world.AddNationalPlayer(w.topA, kPositionCentre, g.nations.sweden, 25);
+  CPlayer* canadian = world.AddNationalPlayer(w.topA, kPositionCentre, g.nations.canada, 25);
+  CPlayer* dual = world.AddNationalPlayer(w.topA, kPositionCentre, g.nations.sweden, 25);
+  dual->secondNationality = static_cast<quint16>(g.nations.canada->index);
+  CPlayer* stateless = world.AddNationalPlayer(w.topA, kPositionCentre, g.nations.sweden, 25);
+  stateless->nationality = 9999;
+  CLeague* top = w.top;
+
+  // The default limit of 99: nobody is foreign, whatever the nations.
+  EXPECT_FALSE(top->IsPlayerForeigner(swede, w.topA));
+  w.topRules->maxForeignPlayers = 4;
+
+  struct Case {
+    const char* name;
+    const CPlayer* player;
+    const CTeam* team;
+    bool foreign;
+  };
+  const Case byNation[] = {
+      {"a Swede in Toronto", swede, w.topA, true},
+      {"a Canadian in Toronto", canadian, w.topA, false},
+      {"a second nationality of the team's nation", dual, w.topA, false},
+      {"a nation index that names no nation", stateless, w.topA, true},
+      {"a Swede in Stockholm", swede, w.euro, false},
+      {"a Canadian in Stockholm", canadian, w.euro, true},
+      {"no team: no nation", swede, nullptr, false},
+      {"no player", nullptr, w.topA, false},
+  };
+  for (const Case& c : byNation) EXPECT_EQ(top->IsPlayerForeigner(c.player, c.team), c.foreign) << c.name;
+  w.topA->city = -1;
+  EXPECT_FALSE(top->IsPlayerForeigner(swede, w.topA)) << "a team without a nation";
+
+  // By region: the team's region, else the league's; without either nobody is foreign.
+  top->foreignersByRegion = true;
+  EXPECT_FALSE(top->IsPlayerForeigner(swede, w.topB));
+  top->regionId = g.regions.northAmerica->id;
+  EXPECT_TRUE(top->IsPlayerForeigner(swede, w.topB));
+  EXPECT_FALSE(top->IsPlayerForeigner(canadian, w.topB));
+  EXPECT_FALSE(top->IsPlayerForeigner(dual, w.topB));
+  w.topB->regionId = g.regions.nordic->id;
+  EXPECT_FALSE(top->IsPlayerForeigner(swede, w.topB));
+  EXPECT_TRUE(top->IsPlayerForeigner(canadian, w.topB));
+  EXPECT_FALSE(top->IsPlayerForeigner(canadian, nullptr)) << "no team: the league's region";
+}
+
+TEST(LeagueQueries, AttractivenessFromPrestigeAndTheAverageSalary) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  struct Case {
+    double prestige;
+    qint32 averageSalary;
+    int attractiveness;
+  };
+  const Case cases[] = {{1.0, 2200000, 270}, {0.5, 200000, 45}, {0.01, 0, 1}, {0.0, 15000, 2}, {0.0, 4999, 0}};
+  for (const Case& c : cases) {
+    league->prestige = c.prestige;
+    league->financeValues[CLeague::kSalaryAverageSlot] = c.averageSalary;
+    EXPECT_EQ(league->GetAttractiveness(), c.attractiveness) << c.prestige << " " << c.averageSalary;
+  }
 }
