@@ -618,6 +618,14 @@ class CPlayer : public CPerson {
   // rule of his franchise league binds him (at or over its age limit, or a foreigner the rule
   // leaves out) or while his contract's junior clause keeps him with a club of another league.
   bool IsJuniorAgeEligible() const;
+  // Eligibility tests (playereligibility.cpp).
+  // His move to the injury list leaves his team below its league's minimum at a position group
+  // (goalies, defence, forwards; his team's other active players counted) under rules that use
+  // roster minimums and exemptions. False without a team, league or such rules.
+  bool AllowsEmergencyCallup() const;
+  // His transaction history holds an entry equal to `entry` in every saved field; false for null.
+  bool HasTransaction(const CPlayerTransaction* entry) const;
+
   // Moves him from `team` to the junior team holding his rights. Not built yet: false.
   bool SendDownToJuniorTeam(CTeam* team);
   // Older than 33 with 900 games in top leagues. Not built yet: false.
@@ -698,9 +706,14 @@ class CPlayer : public CPerson {
   // without a franchise team; unchanged without a contract).
   qint32 PayDailySalary();
 
-  // Signing wishes asked by the organisation rules (signingwishes.cpp). Not built yet: they
-  // never stand in the way (accepts, willing, does not stay in college).
+  // Signing wishes asked by the organisation rules (signingwishes.cpp). The level and college
+  // wishes are not weighed yet: they never stand in the way.
   bool AcceptsTeamLevel(const CTeam* team) const;
+  // Whether he would play for the team so far from home: his stay-home value (less for a young
+  // college or junior player from outside North America who may play in the league or goes
+  // there) plus five times the amount his ability exceeds 10 x the league's prestige must stay
+  // below 100, and below the league's attractiveness unless the team is of his own nation.
+  // True for a team without a league.
   bool IsWillingToPlayInTeamRegion(const CTeam* team) const;
   bool WantsToStayInCollege(const CLeague* league) const;
 

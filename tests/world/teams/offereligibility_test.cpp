@@ -110,6 +110,7 @@ TEST(OfferEligibility, IronCurtainHoldsPlayersOnlyFrom1956To1990) {
   CPlayer* p = e.world.AddPlayer();
   p->nationality = static_cast<quint16>(e.w.geography.nations.russia->index);
   p->birthCity = e.w.geography.cities.moscow->id;
+  p->stayHomeValue = 0;  // willing to play in North America: only the Iron Curtain holds him
   const QString held = QStringLiteral("This player is not permitted to sign with a foreign team.");
   struct Case {
     int year;
