@@ -626,6 +626,29 @@ class CPlayer : public CPerson {
   // His transaction history holds an entry equal to `entry` in every saved field; false for null.
   bool HasTransaction(const CPlayerTransaction* entry) const;
 
+  // Lineup, draft-record, rights and import operations (playeroperations.cpp).
+  // Dresses him for his team's next game: kDressed, kDressRefusedForeigner when the team already
+  // dresses as many foreigners as it may carry and he is one, kDressRefusedFull when its dressed
+  // list is full or its league or rules are missing. Both dressing calls mark him changed.
+  int DressForGame();
+  // Undresses him and takes him out of every line slot of his team.
+  void UndressForGame();
+  void AddDraftRecordRow();  // a row of zeros at the end
+  // Removes that row (the values of it the list holds); the row count follows the list.
+  void RemoveDraftRecordRow(int row);
+  // The league of the rights entry at `index`; nothing for an index outside the list.
+  void SetRightsEntry(int index, qint32 value);
+  // A potential from a master database's star code c (-1 or less): -(50 c) less a draw of 0..49,
+  // so -3 gives 101 to 150. A code of 0 or more leaves the potential as it is.
+  void SetDefensivePotentialFromStars(qint32 code);
+  void SetOffensivePotentialFromStars(qint32 code);
+  void SetGoaliePotentialFromStars(qint32 code);
+  // The dispersal of a merging league's players (a historical world): appends his id and the
+  // receiving team number (1-4) by his franchise team's second abbreviation. Players born in 1959
+  // or 1960 and players whose rights in league 0 a team holds are left out; a reserve-list player
+  // instead loses those rights (-2).
+  void AddToMergerDispersal(QList<qint32>& dispersal);
+
   // Moves him from `team` to the junior team holding his rights. Not built yet: false.
   bool SendDownToJuniorTeam(CTeam* team);
   // Older than 33 with 900 games in top leagues. Not built yet: false.

@@ -30,6 +30,13 @@ enum RosterStatus : qint32 {
   kRosterCapNotCounted = 3,
 };
 
+// Answers of CPlayer::DressForGame.
+enum DressResult : int {
+  kDressed = -1,
+  kDressRefusedForeigner = 1,
+  kDressRefusedFull = 2,  // the dressed list is full, or the league or its rules are missing
+};
+
 enum AmateurStatus : quint16 {
   kAmateurNone = 0,
   kAmateurCollege = 1,

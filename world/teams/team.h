@@ -60,6 +60,8 @@ class CTeam {
   // Sets the three abbreviations to the first free candidate built from the name and the
   // nickname; leaves them unchanged when every candidate is taken.
   void CreateUniqueAbbreviation();
+  // The key that matches the team with its historical records.
+  QString GetSecondAbbreviation() const { return abbreviation2; }
   QString GetJacketImageName() const;
   QString GetJerseyImageName() const;
   QString GetCapImageName() const;
