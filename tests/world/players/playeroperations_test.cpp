@@ -123,7 +123,8 @@ TEST(PlayerPotentials, StarCodesGiveAFiftyPointBand) {
     double draw;
     qint32 potential;
   };
-  const Case cases[] = {{-3, 0.0, 150}, {-3, 0.999, 101}, {-3, 1.0, 101}, {-1, 0.0, 50}, {-1, 0.999, 1}, {-20, 0.5, 975}};
+  const Case cases[] = {{-3, 0.0, 150}, {-3, 0.999, 101}, {-3, 1.0, 101},
+                        {-1, 0.0, 50},  {-1, 0.999, 1},   {-20, 0.5, 975}};
   for (const Case& c : cases) {
     CPlayer p;
     {
@@ -166,9 +167,8 @@ TEST_F(MergerDispersal, TheFranchiseTeamNamesTheReceivingTeam) {
     int number;   // 0: nothing appended
   };
   const Case cases[] = {
-      {"EMO", 0.0, 1},  {"WNW", 0.0, 2}, {"NEN", 0.0, 3}, {"QUE", 0.0, 4},  {"IND", 0.75, 2},
-      {"IND", 0.74, 1}, {"CIN", 0.5, 3}, {"CIN", 0.49, 2}, {"OTO", 0.25, 4}, {"OTO", 0.24, 3},
-      {"XYZ", 0.0, 0},
+      {"EMO", 0.0, 1}, {"WNW", 0.0, 2},  {"NEN", 0.0, 3},  {"QUE", 0.0, 4},  {"IND", 0.75, 2}, {"IND", 0.74, 1},
+      {"CIN", 0.5, 3}, {"CIN", 0.49, 2}, {"OTO", 0.25, 4}, {"OTO", 0.24, 3}, {"XYZ", 0.0, 0},
   };
   for (const Case& c : cases) {
     CPlayer* p = Merging(QString::fromLatin1(c.abbreviation));

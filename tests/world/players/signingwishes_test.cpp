@@ -46,8 +46,7 @@ TEST_F(TeamRegionWish, AmateursFromOutsideNorthAmericaWantLessToStayHome) {
        false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Player(c.nation, c.age, c.amateurStatus, 70)->IsWillingToPlayInTeamRegion(w.topA), c.willing)
-        << c.name;
+    EXPECT_EQ(Player(c.nation, c.age, c.amateurStatus, 70)->IsWillingToPlayInTeamRegion(w.topA), c.willing) << c.name;
   }
   // A Finnish team earns the older amateur nothing; a college league takes 40 off a young one.
   CPlayer* college = Player(sweden, 22, kAmateurCollege, 70);
@@ -79,8 +78,7 @@ TEST_F(TeamRegionWish, TheLeaguesAttractionUnlessTheTeamIsOfHisNation) {
   };
   for (const Case& c : cases) {
     SetAttractiveness(c.attractiveness);
-    EXPECT_EQ(Player(c.nation, 25, kAmateurNone, c.stayHome)->IsWillingToPlayInTeamRegion(w.topA), c.willing)
-        << c.name;
+    EXPECT_EQ(Player(c.nation, 25, kAmateurNone, c.stayHome)->IsWillingToPlayInTeamRegion(w.topA), c.willing) << c.name;
   }
 }
 
