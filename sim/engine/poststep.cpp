@@ -74,9 +74,10 @@ const CPenaltyType* PenaltyTypeAt(const CLeague* league, qint32 index) {
 }
 
 bool IsOnOwnSide(const CSim& sim, const CPlayer* p) {
-  for (const CPlayer* onIce : sim.OnIcePlayers[SideOfPlayer(p)])
-    if (onIce == p) return true;
-  return false;
+  // Every slot is compared, without a branch per slot.
+  bool onIce = false;
+  for (const CPlayer* q : sim.OnIcePlayers[SideOfPlayer(p)]) onIce |= q == p;
+  return onIce;
 }
 
 // Penalty clocks of every dressed player; misconducts that run out are marked in `returning`
