@@ -1,5 +1,6 @@
 // The play step: one piece of play by game phase, and the clock.
 #include <algorithm>
+#include <cstring>
 
 #include "sim/engine/tactics.h"
 #include "sim/engine/zones.h"
@@ -142,7 +143,9 @@ void RestoreGameRatings(CSim& sim) {
     if (!p) return;
     const int i = p->savedRatingsIndex;
     if (i < 0 || i >= players.size() || players.at(i) != p) return;
-    std::copy_n(sim.savedRatingValues.at(i).begin(), kSavedGameRatings, p->gameRatings + kGameScreening);
+    // A memcpy of the fixed size is inlined; copy_n would call memmove.
+    const auto& values = sim.savedRatingValues.at(i);
+    std::memcpy(p->gameRatings + kGameScreening, values.data(), sizeof values);
     RestoreBaseValues(*p);
   };
   for (int side = 0; side < kSides; ++side) {
