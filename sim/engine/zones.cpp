@@ -198,8 +198,7 @@ void CSim::BuildPassTargets(PassTickets& list, int side, bool useDistance) const
                           (hand == kHandLeft && RinkLane(target) == kThirdLane)))
       w += 2;
     if (w < 1) w = 1;
-    for (int i = 0; i < w; ++i)
-      if (!list.append(player)) return;  // room full
+    if (!list.append(player, w)) return;  // room full
   }
 }
 
