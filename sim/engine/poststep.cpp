@@ -113,9 +113,11 @@ void ChargeBench(CSim& sim) {
     if (!p || !p->IsSkater()) continue;
     if (!IsOnOwnSide(sim, p)) {
       p->AddSkaterGameTimes(*sim.Game, 0, 0, 0, sim.EventSeconds);
-      p->RestoreShiftEnergy(sim.EventSeconds, false);
+      // The bench recovery and the stoppage's rest as one raise: both stop at the same cap.
+      p->RestoreShiftEnergy(stoppage ? sim.EventSeconds + rest : sim.EventSeconds, false);
+    } else if (stoppage) {
+      p->RestoreShiftEnergy(rest, false);
     }
-    if (stoppage) p->RestoreShiftEnergy(rest, false);
   }
 }
 
