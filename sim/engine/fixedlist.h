@@ -14,6 +14,12 @@ class FixedList {
     m_items[m_count++] = value;
     return true;
   }
+  // `count` appends of `value` at once; false when the room ran out first.
+  bool append(const T& value, int count) {
+    const int fit = std::min(count, N - m_count);
+    if (fit > 0) m_count = static_cast<int>(std::fill_n(m_items + m_count, fit, value) - m_items);
+    return fit == count;
+  }
   int size() const { return m_count; }
   bool isEmpty() const { return m_count == 0; }
   bool isFull() const { return m_count == N; }

@@ -1,5 +1,6 @@
 // The play step: one piece of play by game phase, and the clock.
 #include <algorithm>
+#include <cstring>
 
 #include "sim/engine/tactics.h"
 #include "sim/engine/zones.h"
@@ -50,11 +51,14 @@ void Cut(quint16& rating, int by) {
   if (rating > kRatingFloor) rating = static_cast<quint16>(std::max<int>(rating - by, kRatingFloor));
 }
 
+// Each scaled rating becomes round(g x rating / 20), halves up, in whole numbers: g x rating is
+// at most 65535 x 19, so (g x rating + 10) / 20 is exactly the rounded quotient.
 void ScaleOutOfPosition(CPlayer& p, int slot) {
   const int rating = p.GetPositionRating(kSlotPosition[slot], 0);
   if (rating >= kFullPositionRating) return;
   for (GameRating r : kPositionScaled)
-    p.gameRatings[r] = static_cast<quint16>(CSim::RoundHalfUp(double(p.gameRatings[r]) * rating / kFullPositionRating));
+    p.gameRatings[r] =
+        static_cast<quint16>((p.gameRatings[r] * rating + kFullPositionRating / 2) / kFullPositionRating);
 }
 
 // A goalie or defenceman up front shoots more accurately and less far; a forward on the blue
@@ -139,7 +143,9 @@ void RestoreGameRatings(CSim& sim) {
     if (!p) return;
     const int i = p->savedRatingsIndex;
     if (i < 0 || i >= players.size() || players.at(i) != p) return;
-    std::copy_n(sim.savedRatingValues.at(i).begin(), kSavedGameRatings, p->gameRatings + kGameScreening);
+    // A memcpy of the fixed size is inlined; copy_n would call memmove.
+    const auto& values = sim.savedRatingValues.at(i);
+    std::memcpy(p->gameRatings + kGameScreening, values.data(), sizeof values);
     RestoreBaseValues(*p);
   };
   for (int side = 0; side < kSides; ++side) {

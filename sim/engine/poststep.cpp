@@ -74,9 +74,10 @@ const CPenaltyType* PenaltyTypeAt(const CLeague* league, qint32 index) {
 }
 
 bool IsOnOwnSide(const CSim& sim, const CPlayer* p) {
-  for (const CPlayer* onIce : sim.OnIcePlayers[SideOfPlayer(p)])
-    if (onIce == p) return true;
-  return false;
+  // Every slot is compared, without a branch per slot.
+  bool onIce = false;
+  for (const CPlayer* q : sim.OnIcePlayers[SideOfPlayer(p)]) onIce |= q == p;
+  return onIce;
 }
 
 // Penalty clocks of every dressed player; misconducts that run out are marked in `returning`
@@ -112,9 +113,11 @@ void ChargeBench(CSim& sim) {
     if (!p || !p->IsSkater()) continue;
     if (!IsOnOwnSide(sim, p)) {
       p->AddSkaterGameTimes(*sim.Game, 0, 0, 0, sim.EventSeconds);
-      p->RestoreShiftEnergy(sim.EventSeconds, false);
+      // The bench recovery and the stoppage's rest as one raise: both stop at the same cap.
+      p->RestoreShiftEnergy(stoppage ? sim.EventSeconds + rest : sim.EventSeconds, false);
+    } else if (stoppage) {
+      p->RestoreShiftEnergy(rest, false);
     }
-    if (stoppage) p->RestoreShiftEnergy(rest, false);
   }
 }
 

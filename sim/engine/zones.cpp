@@ -51,6 +51,32 @@ struct ZoneDistances {
   }
 };
 constexpr ZoneDistances kZoneDistances;
+
+// The touching zones of each rink zone in ascending order, read by the loops that visit a zone's
+// neighbours in zone order; a zone outside the rink has none.
+struct ZoneNeighbours {
+  qint8 zones[kRinkZones][8] = {};
+  qint8 counts[kRinkZones] = {};
+  constexpr ZoneNeighbours() {
+    for (int a = 1; a <= kRinkZones; ++a)
+      for (int b = 1; b <= kRinkZones; ++b)
+        if (kZoneDistances.steps[a - 1][b - 1] == 1) zones[a - 1][counts[a - 1]++] = static_cast<qint8>(b);
+  }
+};
+constexpr ZoneNeighbours kZoneNeighbours;
+
+struct NeighbourRange {
+  const qint8* first;
+  const qint8* last;
+  const qint8* begin() const { return first; }
+  const qint8* end() const { return last; }
+};
+
+NeighbourRange NeighboursOf(int zone) {
+  if (!IsRinkZone(zone)) return {nullptr, nullptr};
+  const qint8* first = kZoneNeighbours.zones[zone - 1];
+  return {first, first + kZoneNeighbours.counts[zone - 1]};
+}
 }  // namespace
 
 bool AreZonesAdjacent(int a, int b) {
@@ -67,8 +93,7 @@ void BuildPassZoneTickets(int receiverZone, int previousPuckZone, PassZoneTicket
   tickets.clear();
   tickets.append(receiverZone);
   tickets.append(receiverZone);
-  for (int n = 1; n <= kRinkZones; ++n) {
-    if (!AreZonesAdjacent(receiverZone, n)) continue;
+  for (int n : NeighboursOf(receiverZone)) {
     int count = 1;
     if (previousPuckZone < 15) {
       const int d = n - receiverZone;
@@ -153,8 +178,7 @@ CPlayer* CSim::GetNearestPlayer(int side, int zone) const {
 void CSim::GetPlayersAround(int side, int zone, OnIceList& inZone, OnIceList& around) const {
   for (int slot = 0; slot < kOnIceSlots; ++slot)
     if (OnIcePlayers[side][slot] && onIceTargetZones[side][slot] == zone) inZone.append(OnIcePlayers[side][slot]);
-  for (int n = 1; n <= kRinkZones; ++n) {
-    if (!AreZonesAdjacent(zone, n)) continue;
+  for (int n : NeighboursOf(zone)) {
     for (int slot = 0; slot < kOnIceSlots; ++slot)
       if (OnIcePlayers[side][slot] && onIceTargetZones[side][slot] == n) around.append(OnIcePlayers[side][slot]);
   }
@@ -174,8 +198,7 @@ void CSim::BuildPassTargets(PassTickets& list, int side, bool useDistance) const
                           (hand == kHandLeft && RinkLane(target) == kThirdLane)))
       w += 2;
     if (w < 1) w = 1;
-    for (int i = 0; i < w; ++i)
-      if (!list.append(player)) return;  // room full
+    if (!list.append(player, w)) return;  // room full
   }
 }
 
@@ -214,8 +237,7 @@ CPlayer* CSim::ChooseDefender(int side) {
   }
 
   // The opponent in the first touching zone, in zone order.
-  for (int z = 1; z <= kRinkZones; ++z) {
-    if (!AreZonesAdjacent(z, PuckZone)) continue;
+  for (int z : NeighboursOf(PuckZone)) {
     const int slot = FirstSlotInZone(targets, z);
     if (slot < 0 || !OnIcePlayers[defending][slot]) continue;
     CPlayer* q = OnIcePlayers[defending][slot];

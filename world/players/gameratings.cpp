@@ -29,6 +29,16 @@ void Lower(quint16* copies, std::initializer_list<GameRating> ratings, int k) {
   for (GameRating slot : ratings) copies[slot] = AtLeastOne(copies[slot] - k);
 }
 
+// Lower() over the slots first .. last.
+void LowerRange(quint16* copies, GameRating first, GameRating last, int k) {
+  if (k == 0) return;
+  for (int slot = first; slot <= last; ++slot) copies[slot] = AtLeastOne(copies[slot] - k);
+}
+
+// The offensive and the defensive game ratings each fill a run of slots.
+static_assert(kGameOffensiveRead - kGameScreening == 6 && kGameDefensiveRead - kGameChecking == 6,
+              "seven offensive slots, then seven defensive ones");
+
 int LevelBonus(quint16 level) { return std::max(0, kNoLevelBonus - level); }
 
 // Points of game fighting a league with few fights takes: round((0.05 - fights) x 150).
@@ -151,14 +161,8 @@ void CPlayer::RestoreShiftEnergy(int amount, bool full) {
 void CPlayer::ApplyFatiguePenalty() {
   const int b = FatigueBand(shiftEnergy);
   const bool spent = gameEnergy == 0;
-  Lower(gameRatings,
-        {kGameScreening, kGameGettingOpen, kGamePassing, kGamePuckHandling, kGameShootingAccuracy, kGameShootingRange,
-         kGameOffensiveRead},
-        spent ? b + 1 : b);
-  Lower(gameRatings,
-        {kGameChecking, kGameDefensiveRead, kGameFaceoffs, kGameHitting, kGameStickchecking, kGamePositioning,
-         kGameShotBlocking},
-        spent ? b + 5 : b + 1);
+  LowerRange(gameRatings, kGameScreening, kGameOffensiveRead, spent ? b + 1 : b);
+  LowerRange(gameRatings, kGameChecking, kGameDefensiveRead, spent ? b + 5 : b + 1);
   Lower(gameRatings, {kGameAcceleration, kGameAgility, kGameBalance, kGameSpeed, kGameStrength, kGameTeamplayer},
         spent ? b + 3 : b);
 }

@@ -70,10 +70,10 @@ constexpr ScoreOverride kOverrides[] = {
     {kDefensiveDefenceman, 36, -6},
 };
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+constexpr bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // The type's shading of a code, in tenths.
-int TypeModifier(quint16 type, int code) {
+constexpr int TypeModifier(quint16 type, int code) {
   int m = 0;
   if (InRange(type, kOffensiveForward, kOffensiveDefenceman)) {
     if (InRange(code, 0, 12)) m += 1;
@@ -95,16 +95,31 @@ int TypeModifier(quint16 type, int code) {
   return m;
 }
 
+// The change of a code in tenths before the end-of-game deductions; kNone when the code changes
+// nothing.
+constexpr int ScoreTenths(quint16 type, int code) {
+  for (const ScoreOverride& entry : kOverrides)
+    if (entry.type == type && entry.code == code) return entry.tenths;
+  if (code >= kCodeCount || kGeneralTenths[code] == kNone) return kNone;
+  return kGeneralTenths[code] + TypeModifier(type, code);
+}
+
+// ScoreTenths() of every major role and code, read in place of the override search.
+struct ScoreTable {
+  int tenths[kMajorRoleCount][kCodeCount] = {};
+  constexpr ScoreTable() {
+    for (quint16 type = 0; type < kMajorRoleCount; ++type)
+      for (int code = 0; code < kCodeCount; ++code) tenths[type][code] = ScoreTenths(type, code);
+  }
+};
+constexpr ScoreTable kScoreTable;
+
 // The change of a code before the end-of-game deductions; false when the code changes nothing.
 bool ScoreChange(quint16 type, int code, double* change) {
-  for (const ScoreOverride& entry : kOverrides) {
-    if (entry.type == type && entry.code == code) {
-      *change = entry.tenths / 10.0;
-      return true;
-    }
-  }
-  if (code >= kCodeCount || kGeneralTenths[code] == kNone) return false;
-  *change = (kGeneralTenths[code] + TypeModifier(type, code)) / 10.0;
+  const bool tabled = type < kMajorRoleCount && code >= 0 && code < kCodeCount;
+  const int tenths = tabled ? kScoreTable.tenths[type][code] : ScoreTenths(type, code);
+  if (tenths == kNone) return false;
+  *change = tenths / 10.0;
   return true;
 }
 

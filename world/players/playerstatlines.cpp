@@ -39,8 +39,7 @@ void CPlayer::AddSkaterGameStats(const CSkaterGameLine& delta, const CGame& game
 
 void CPlayer::AddSkaterGameTimes(const CGame& game, qint32 evenStrength, qint32 powerPlay, qint32 shortHanded,
                                  qint32 offIce) {
-  const bool seasonLine = GameKeepsSeasonLines(game);
-  if (seasonLine && !currentSkaterSeasonLine) {
+  if (!currentSkaterSeasonLine && GameKeepsSeasonLines(game)) {
     // The first credit of a game opens the season line, as the full credit does.
     CSkaterGameLine delta;
     delta.evenStrengthTime = evenStrength;
@@ -50,7 +49,9 @@ void CPlayer::AddSkaterGameTimes(const CGame& game, qint32 evenStrength, qint32 
     AddSkaterGameStats(delta, game);
     return;
   }
-  if (seasonLine) {
+  // Bench time alone (the step's most frequent credit) adds nothing to the season line.
+  const bool seasonTimes = evenStrength != 0 || powerPlay != 0 || shortHanded != 0;
+  if (currentSkaterSeasonLine && seasonTimes && GameKeepsSeasonLines(game)) {
     currentSkaterSeasonLine->evenStrengthTime += evenStrength;
     currentSkaterSeasonLine->powerPlayTime += powerPlay;
     currentSkaterSeasonLine->shortHandedTime += shortHanded;
