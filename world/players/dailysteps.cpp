@@ -1,12 +1,201 @@
-// Daily and monthly player steps of the day advance that are not built yet.
+// Daily and monthly player steps of the day advance: the teenagers' height growth and the aging
+// decline. The draft-rights, stay-home, mood, ice-time and report-aging steps are not built yet.
+#include <QStringList>
+#include <algorithm>
+#include <initializer_list>
+
 #include "world/players/player.h"
+#include "world/players/playertemplate.h"
+#include "world/players/ratingindex.h"
+#include "world/players/scoutingreport.h"
+#include "world/records/base/random.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr quint16 kHistoricalGameMode = 2;
+constexpr quint16 kLowestRating = 1;
+
+// Months of change that take one rating point off a group of seven or of eleven ratings.
+constexpr double kSevenRatingThreshold = -1000.0 / 140.0;
+constexpr double kElevenRatingThreshold = -1000.0 / 220.0;
+
+// Decline steps by their base and personality: D = base x (1 + p x (0.9 + x / 100)).
+constexpr double kSkillDeclineBase = 1.5;
+constexpr double kPhysicalDeclineBase = 2.9166666666666665;
+constexpr double kMentalDeclineBase = 1.6666666666666667;
+
+constexpr int kGrowthFirstAge = 14;
+constexpr int kGrowthLastAge = 20;
+constexpr quint16 kGrowthFirstHeight = 64;  // the first row: 64 inches or less
+constexpr quint16 kFullHeight = 84;
+// Percent chance to grow an inch in a month, by height (64 or less .. 83) and age (14 .. 20).
+constexpr int kHeightGrowthChance[][kGrowthLastAge - kGrowthFirstAge + 1] = {
+    {45, 40, 40, 40, 40, 30, 20}, {35, 30, 30, 30, 35, 20, 15}, {30, 25, 25, 25, 20, 15, 15},
+    {28, 20, 20, 20, 15, 15, 10}, {27, 15, 15, 15, 15, 10, 10}, {26, 10, 10, 10, 10, 10, 10},
+    {21, 10, 10, 10, 10, 5, 5},   {20, 7, 4, 3, 2, 1, 1},       {18, 5, 3, 3, 2, 1, 1},
+    {16, 4, 3, 3, 2, 1, 1},       {14, 3, 3, 3, 2, 1, 1},       {12, 2, 2, 2, 2, 1, 1},
+    {10, 2, 2, 2, 2, 1, 1},       {8, 2, 1, 1, 1, 1, 1},        {6, 1, 1, 1, 1, 1, 1},
+    {4, 1, 1, 1, 1, 1, 1},        {3, 1, 1, 1, 1, 1, 1},        {2, 1, 1, 1, 1, 1, 0},
+    {1, 1, 1, 1, 0, 0, 0},        {1, 1, 0, 0, 0, 0, 0},
+};
+
+bool IsHistoricalWorld() { return g_WorldState && g_WorldState->GameMode == kHistoricalGameMode; }
+
+// truncate(1 + RandScaled(n)): 1..n, n + 1 only for a draw of exactly 1.
+int DrawFromOne(double n) { return static_cast<int>(1.0 + RandScaled(n)); }
+
+// The template's composite of a group; 0 marks a group the template leaves empty.
+using ProfileComposite = quint16 (CPlayerTemplate::*)() const;
+
+struct DeclineGroup {
+  double CPlayer::*counter;
+  quint16 firstIndex;  // development index of the group's first rating
+  quint16 count;
+  double threshold;
+  ProfileComposite profileComposite;
+};
+
+// One rating of the group falls: each rating weighs 2 x its value (at least 1), or 1 each when
+// the template's composite of the group is 0. A missing template weighs by value.
+QString DropOneRating(CPlayer& player, const DeclineGroup& group) {
+  const CPlayerTemplate* profile = GetTemplateByIndex(player.archetype);
+  const bool even = profile && (profile->*group.profileComposite)() == 0;
+  qint64 weights[kGoalieRatingIndexCount] = {};
+  qint64 entries = 0;
+  for (quint16 i = 0; i < group.count; ++i) {
+    const quint16* rating = RatingAtIndex(player, static_cast<quint16>(group.firstIndex + i));
+    weights[i] = even || !rating ? 1 : std::max<qint64>(1, 2 * static_cast<qint64>(*rating));
+    entries += weights[i];
+  }
+  qint64 pick = std::min(static_cast<qint64>(RandUnit() * static_cast<double>(entries)), entries - 1);
+  quint16 chosen = static_cast<quint16>(group.firstIndex + group.count - 1);
+  for (quint16 i = 0; i < group.count; ++i) {
+    if (pick < weights[i]) {
+      chosen = static_cast<quint16>(group.firstIndex + i);
+      break;
+    }
+    pick -= weights[i];
+  }
+  return player.DecreaseRating(chosen);
+}
+
+// The shared decline step: one decrement for all of the step's groups, a fall for each
+// counter that reaches its threshold, then the ratings and reports brought up to date.
+QString RunDecline(CPlayer& player, double base, double personality, std::initializer_list<DeclineGroup> groups,
+                   bool report) {
+  const int x = DrawFromOne(20.0);
+  const double decrement = base * (1.0 + personality * (0.9 + x / 100.0));
+  QStringList texts;
+  for (const DeclineGroup& group : groups) {
+    double& counter = player.*group.counter;
+    counter -= decrement;
+    if (counter > group.threshold) continue;
+    counter = 0.0;
+    const QString text = DropOneRating(player, group);
+    if (!text.isEmpty()) texts.append(text);
+  }
+  player.CalcOverallRating(false);
+  player.CalcAbility(false, false);
+  player.RefreshScoutingReports();
+  return report ? texts.join(QStringLiteral(", ")) : QString();
+}
+
+}  // namespace
 
 void CPlayer::ExpireDraftRights(bool /*collegeRule*/) {}
 quint16 CPlayer::CalcStayHomeValue() { return stayHomeValue; }
 void CPlayer::AgeMoodEventsDaily() {}
 void CPlayer::CheckIceTime() {}
 void CPlayer::AgeOtherTeamsReports() {}
-void CPlayer::RollHeightGrowth() {}
-QString CPlayer::ApplySkillDecline(bool /*report*/) { return QString(); }
-QString CPlayer::ApplyPhysicalDecline(bool /*report*/) { return QString(); }
-QString CPlayer::ApplyMentalDecline(bool /*report*/) { return QString(); }
+
+void CPlayer::RollHeightGrowth() {
+  if (IsHistoricalWorld()) return;
+  const int r = DrawFromOne(100.0);
+  const int age = GetAge();
+  if (age < kGrowthFirstAge || age > kGrowthLastAge || height >= kFullHeight) return;
+  const int row = height <= kGrowthFirstHeight ? 0 : height - kGrowthFirstHeight;
+  if (r <= kHeightGrowthChance[row][age - kGrowthFirstAge]) ++height;
+}
+
+QString CPlayer::ApplySkillDecline(bool report) {
+  const double personality = (10.0 - aging) / 100.0;
+  if (IsSkater())
+    return RunDecline(
+        *this, kSkillDeclineBase, personality,
+        {{&CPlayer::offensiveDeclineProgress, 14, 7, kSevenRatingThreshold, &CPlayerTemplate::GetOffensiveRating},
+         {&CPlayer::defensiveDeclineProgress, 21, 7, kSevenRatingThreshold, &CPlayerTemplate::GetDefensiveRating}},
+        report);
+  return RunDecline(
+      *this, kSkillDeclineBase, personality,
+      {{&CPlayer::goalieDeclineProgress, 7, 11, kElevenRatingThreshold, &CPlayerTemplate::GetGoalieRating}}, report);
+}
+
+QString CPlayer::ApplyPhysicalDecline(bool report) {
+  if (!IsSkater()) return QString();  // a goalie's first indexes are his mental ratings
+  const double personality = (injuryProneness / 10.0 - 10.0) / 100.0;
+  return RunDecline(
+      *this, kPhysicalDeclineBase, personality,
+      {{&CPlayer::physicalDeclineProgress, 0, 7, kSevenRatingThreshold, &CPlayerTemplate::GetPhysicalRating}}, report);
+}
+
+QString CPlayer::ApplyMentalDecline(bool report) {
+  const double personality = (10.0 - coachability) / 100.0;
+  if (IsSkater())
+    return RunDecline(
+        *this, kMentalDeclineBase, personality,
+        {{&CPlayer::mentalDeclineProgress, 7, 7, kSevenRatingThreshold, &CPlayerTemplate::GetMentalRating}}, report);
+  return RunDecline(
+      *this, kMentalDeclineBase, personality,
+      {{&CPlayer::mentalDeclineProgress, 0, 7, kSevenRatingThreshold, &CPlayerTemplate::GetGoalieMentalRating}},
+      report);
+}
+
+QString CPlayer::DecreaseRating(quint16 index) {
+  quint16* rating = RatingAtIndex(*this, index);
+  if (!rating || *rating <= kLowestRating) return QString();
+  const bool skater = IsSkater();
+  if ((skater && index == 7) || (!skater && index == 0)) {
+    if (DrawFromOne(10.0) != 1) return QString();  // aggression: one time in ten
+  } else if (skater && index == 13) {
+    if (DrawFromOne(100.0) > 10 && temperament < 14) return QString();
+  }
+  --*rating;
+  const QString text = DeclineTextOf(*this, index);
+  if (skater && (index == 1 || index == 3)) AdjustWeight(true, false);
+  if (!skater && (index == 13 || index == 17)) AdjustWeight(false, false);
+  return text;
+}
+
+void CPlayer::AdjustWeight(bool skater, bool trained) {
+  if (IsHistoricalWorld() || height == 0) return;
+  const double bmi = static_cast<double>(weight) / (static_cast<double>(height) * height) * 703.0;
+  if (bmi > 29.0) return;
+  const int step = bmi <= 23.0 ? 3 : 1;
+  if (!trained) {
+    if (RandUnit() < 0.6) weight = static_cast<quint16>(weight + step);
+    return;
+  }
+  const int power = skater ? strength + stamina : pokecheck + goalieStamina;
+  const int build = 9 * (weight / height);
+  if (power > build)
+    weight = static_cast<quint16>(weight + step * (RandScaled(5.0) + 1.0 + 2.0));
+  else if (weight > 2.6 * height)
+    weight = static_cast<quint16>(weight + step);
+  else
+    weight = static_cast<quint16>(weight + step * (RandScaled(3.0) + 1.0));
+}
+
+void CPlayer::RefreshScoutingReports() {
+  for (CScoutingReport* report : scoutingReports) {
+    if (!report) continue;
+    CTeam* team = GetTeamByIndex(report->teamId);
+    if (!team || !team->humanControlled) continue;
+    CPersonal* staff = GetPersonalByIndex(team->GetBestScoutIndex(1));
+    if (!staff) staff = GetPersonalByIndex(team->GetHeadCoachIndex());
+    if (!staff) continue;
+    report->Compose(this, team, staff, false, false);
+  }
+}

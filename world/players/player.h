@@ -135,21 +135,30 @@ class CPlayer : public CPerson {
   // starting; otherwise the next one.
   void ApplyTemplateDevelopment(bool initial);
 
-  // Rating growth of the monthly development (playerdevelopment.cpp). Not built yet: the
-  // rating stays, the growth passes unchanged, the league fit and the shortfall read 0.
-  // One gain attempt for the rating with that development index (skaters 0..27, goalies 0..17).
+  // Rating growth of the monthly development (playerdevelopment.cpp).
+  // One gain attempt for the rating with that development index (skaters 0..27, goalies 0..17):
+  // a rating at 20 or more goes on one time in ten, then the rating's own rule decides. The
+  // overall rating, ability and the human-run teams' reports are refreshed either way.
   void IncreaseRating(quint16 index);
-  // The growth moved by his age against his development peak.
+  // This season's rates: the rolled rates moved up or down together by a draw that his
+  // consistency narrows (20: at most 1 %, 1: up to 48.5 %).
+  void RollDevelopmentNoise();
+  // The growth moved by his age in months against his development peak: up within two years
+  // of it, down from three years past it.
   void ApplyAgeDevelopmentFactor(double& growth) const;
   // The growth cut while a group stands above its potential.
   void CapDefensiveGrowth(double& growth) const;
   void CapGoalieGrowth(double& growth) const;
   void CapPhysicalGrowth(double& growth) const;
   void CapMentalGrowth(double& growth) const;
-  // Games short of a month's full play in his league (negative: more than that).
+  // Games short of 8 (goalies 5) full games in his league's regular season over the last 30
+  // days (negative: more than that); 0 without a team or league, or outside the regular season.
   int GetGamesPlayedShortfall();
-  // How far his league-adjusted ability is from 7.
+  // How far his league-adjusted ability is from 7; 5 without a team or league.
   double GetLeagueFitDistance() const;
+  // The weekly growth rates that bring the groups to their potentials by the peak age; the
+  // weeks left until then (0 or less: the rates stay).
+  int CalcDevelopmentRates();
 
   // Signing steps of other operations (playersigning.cpp). Not built yet: they change nothing.
   // Replaces his current contract by a new one with his franchise team; the caller sets the
@@ -875,21 +884,39 @@ class CPlayer : public CPerson {
   // Healthy, or playing hurt with an injury reduction of at most 20.
   bool IsFitToPlay() const;
   // One practice roll at a position (0 G .. 5 RW) he played out of position: the rating there
-  // may grow by 1. Not rolled yet: changes nothing.
+  // grows by 1 with a chance of coachability / 4 + 4 percent, to at most 20 (another skater
+  // position at 20 then drops to 19); his position becomes his best one.
   void PracticePosition(quint16 position);
 
   // Daily and monthly steps of the day advance (world/players/dailysteps.cpp). Not built yet:
-  // they change nothing; the stay-home value is returned as it stands, the declines lower
-  // nothing and report an empty text.
+  // the draft rights, stay-home value, mood events, ice time and other teams' reports change
+  // nothing; the stay-home value is returned as it stands.
   void ExpireDraftRights(bool collegeRule);
   quint16 CalcStayHomeValue();
   void AgeMoodEventsDaily();
   void CheckIceTime();
   void AgeOtherTeamsReports();
+  // A teenager's monthly chance to grow an inch, by his height and age (14..20; none in a
+  // historical game).
   void RollHeightGrowth();
+  // Aging decline: each group's counter falls by a step set by his personality; once it holds
+  // a rating point the counter restarts at 0 and one rating of the group, the higher ones
+  // likelier, falls by 1. The skill step covers a skater's offensive and defensive groups and
+  // a goalie's goaltending, the physical step a skater's physical group (nothing for a goalie),
+  // the mental step either's mental group. With `report` the texts of the falls joined by ", ".
   QString ApplySkillDecline(bool report);
   QString ApplyPhysicalDecline(bool report);
   QString ApplyMentalDecline(bool report);
+  // Lowers the rating with that development index by 1 (never below 1; aggression one time in
+  // ten, temperament below 14 one time in ten) and returns its text, e.g. "Speed - 1"; empty
+  // when nothing fell. A lost skating rating may put on weight.
+  QString DecreaseRating(quint16 index);
+  // Weight gain after a skating rating changed: `trained` for a gain of strength, stamina,
+  // pokecheck or goalie stamina (more when he is strong for his build), else a loss. Nothing
+  // in a historical game, above a body-mass index of 29 or without a height.
+  void AdjustWeight(bool skater, bool trained);
+  // Every human-run team's report on him is rewritten by its best scout (else its head coach).
+  void RefreshScoutingReports();
   // The month's development, read by the month-end report; not saved.
   bool developedThisMonth = false;
   qint32 improvedAttribute = -1;  // development index of the rating raised this month, -1 none

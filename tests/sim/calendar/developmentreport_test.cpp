@@ -82,4 +82,29 @@ TEST(DevelopmentReport, AgeDeclineThresholds) {
   }
 }
 
+// Aging 10 and a skill onset of 300: due from 25 (300 > 0.6 x 300 + 115 = 295), not at 24
+// (288); aging 20 waits until 35 (420 > 410).
+TEST(DevelopmentReport, TheSkillStepIsDueOnceTwelveTimesTheAgePassesTheOnset) {
+  FixtureWorld world;
+  const PlayerDayWorld w = world.BuildPlayerDayWorld();
+  world.SetWorldDate(QDate(2015, 3, 31));
+  const struct {
+    int age;
+    quint16 aging;
+    bool due;
+  } cases[] = {{24, 10, false}, {25, 10, true}, {34, 20, false}, {35, 20, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "age " << c.age << " aging " << c.aging);
+    CPlayer* player = world.AddDayPlayer(w.computer->id, kPositionCentre, c.age);
+    player->aging = c.aging;
+    player->skillDeclineOnset = 300;
+    player->physicalDeclineOnset = player->mentalDeclineOnset = 1000;
+    DayState day = DayOf(world, w, QDate(2015, 3, 31));
+    StepSpy spy;
+    AddDevelopmentReportLines(day, *player);
+    EXPECT_EQ(spy.Of(player), c.due ? QVector<PlayerStep>{PlayerStep::SkillDecline} : QVector<PlayerStep>{});
+    EXPECT_EQ(player->offensiveDeclineProgress < 0.0, c.due);  // the counter moves only when due
+  }
+}
+
 }  // namespace

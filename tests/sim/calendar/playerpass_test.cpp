@@ -185,6 +185,8 @@ TEST(PlayerPass, SeasonEndRetirementOfVeterans) {
     const PlayerDayWorld w = world.BuildPlayerDayWorld();
     world.SetWorldDate(QDate(2015, 6, 30));
     CPlayer* player = world.AddDayPlayer(c.franchise ? w.computer->id : -1, kPositionCentre, c.age);
+    // 30 June is a month end: onsets far off keep the aging decline from drawing.
+    player->skillDeclineOnset = player->physicalDeclineOnset = player->mentalDeclineOnset = 60000;
     QList<qint32> salaries;
     for (int y = 0; y < c.years; ++y) salaries << 1000000;
     if (c.years > 0) world.AddContract(player, w.computer->id, 0, salaries);

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <QVector>
+
+#include "fixtures/fixture_world.h"
+#include "world/players/player.h"
+#include "world/players/playertemplate.h"
+#include "world/players/playertypes.h"
+#include "world/players/scoutingreport.h"
+#include "world/records/base/random.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr double kSkaterPoint = -1000.0 / 140.0;
+
+void Script(const QVector<double>& units) { RandScriptUnits(units.constData(), units.size()); }
+
+int SumOf(std::initializer_list<quint16> ratings) {
+  int sum = 0;
+  for (quint16 r : ratings) sum += r;
+  return sum;
+}
+int OffensiveSum(const CPlayer& p) {
+  return SumOf({p.screening, p.gettingOpen, p.passing, p.puckHandling, p.shootingAccuracy, p.shootingRange,
+                p.offensiveRead});
+}
+int DefensiveSum(const CPlayer& p) {
+  return SumOf({p.checking, p.faceoffs, p.hitting, p.positioning, p.shotBlocking, p.stickchecking, p.defensiveRead});
+}
+int GoalieSum(const CPlayer& p) {
+  return SumOf({p.goaliePositioning, p.goaliePassing, p.pokecheck, p.blocker, p.glove, p.rebound, p.recovery,
+                p.goaliePuckhandling, p.lowShots, p.goalieSkating, p.reflexes});
+}
+
+class AgingDeclineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RandSeedValue(2120);
+    w = world.BuildAgingWorld();
+  }
+  void TearDown() override { RandClearScript(); }
+  // A player of 33 with every rating 10 on the even template, aging and coachability 10 and
+  // a shown injury proneness of 10: every step's decrement is its base.
+  CPlayer* Add(int position, CTeam* team = nullptr) {
+    CPlayer* p = world.AddDevelopingPlayer(w.growth, team ? team : w.computer, position, 33);
+    p->aging = p->coachability = 10;
+    p->injuryProneness = 100;
+    return p;
+  }
+
+  FixtureWorld world;
+  AgingWorld w;
+};
+
+// A counter of -6.0 less D = 1.5 reaches -7.5: one rating falls and the counter restarts at 0;
+// the defensive counter of the same call only moves. With report false the fall still happens.
+TEST_F(AgingDeclineTest, ACounterPastOneRatingPointDropsOneRatingAndRestartsAtZero) {
+  for (bool report : {true, false}) {
+    SCOPED_TRACE(report);
+    CPlayer* p = Add(kPositionCentre);
+    p->offensiveDeclineProgress = -6.0;
+    const double abilityBefore = p->ability;
+    const QString text = p->ApplySkillDecline(report);
+    EXPECT_DOUBLE_EQ(p->offensiveDeclineProgress, 0.0);
+    EXPECT_DOUBLE_EQ(p->defensiveDeclineProgress, -1.5);
+    EXPECT_EQ(OffensiveSum(*p), 69);
+    EXPECT_EQ(DefensiveSum(*p), 70);
+    EXPECT_NE(p->ability, abilityBefore);  // recomputed from the ratings
+    if (report)
+      EXPECT_TRUE(text.endsWith(QStringLiteral(" - 1"))) << qPrintable(text);
+    else
+      EXPECT_TRUE(text.isEmpty());
+  }
+}
+
+// D = 1.5: a goalie's eleven-rating threshold is passed every fourth due month, a skater's
+// every fifth.
+TEST_F(AgingDeclineTest, GoaliesLoseASkillEveryFourthMonthAndSkatersEveryFifth) {
+  struct Case {
+    int position;
+    int (*sum)(const CPlayer&);
+    int start;
+    QVector<int> falls;  // the sum after each month
+  };
+  const Case cases[] = {
+      {kPositionGoalie, GoalieSum, 110, {110, 110, 110, 109, 109, 109, 109, 108}},
+      {kPositionCentre, OffensiveSum, 70, {70, 70, 70, 70, 69, 69, 69, 69, 69, 68}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    CPlayer* p = Add(c.position);
+    QVector<int> sums;
+    for (int month = 0; month < c.falls.size(); ++month) {
+      p->ApplySkillDecline(false);
+      sums.append(c.sum(*p));
+    }
+    EXPECT_EQ(sums, c.falls);
+  }
+}
+
+// D = b x (1 + p x (0.9 + x / 100)), x = truncate(1 + 20u): u = 0.5 gives x = 11.
+TEST_F(AgingDeclineTest, TheDecrementFollowsTheStepsPersonalityValue) {
+  struct Case {
+    const char* step;
+    QString (CPlayer::*apply)(bool);
+    double CPlayer::*counter;
+    quint16 aging, proneness, coachability;
+    double decrement;
+  };
+  const Case cases[] = {
+      {"skill, aging 20", &CPlayer::ApplySkillDecline, &CPlayer::offensiveDeclineProgress, 20, 100, 10,
+       1.5 * (1.0 - 0.1 * 1.01)},
+      {"skill, aging 10", &CPlayer::ApplySkillDecline, &CPlayer::defensiveDeclineProgress, 10, 100, 10, 1.5},
+      {"physical, proneness 15", &CPlayer::ApplyPhysicalDecline, &CPlayer::physicalDeclineProgress, 10, 150, 10,
+       2.9166666666666665 * (1.0 + 0.05 * 1.01)},
+      {"mental, coachability 4", &CPlayer::ApplyMentalDecline, &CPlayer::mentalDeclineProgress, 10, 100, 4,
+       1.6666666666666667 * (1.0 + 0.06 * 1.01)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    CPlayer* p = Add(kPositionLeftDefence);
+    p->aging = c.aging;
+    p->injuryProneness = c.proneness;
+    p->coachability = c.coachability;
+    Script({0.5});
+    (p->*c.apply)(true);
+    EXPECT_DOUBLE_EQ(p->*c.counter, -c.decrement);
+  }
+}
+
+// Each rating weighs 2 x its value: screening 10 holds entries 0..19 of 32, getting open (1)
+// the next two; a template without offensive values weighs every rating 1. A drawn rating at 1
+// stays and leaves no text; the report then lists only the other group's fall, without a stray
+// separator.
+TEST_F(AgingDeclineTest, TheDrawWeighsRatingsByValueAndARatingAtOneNeverFalls) {
+  const qint32 noOffence = world.AddStyleProfile(w, QStringLiteral("Def Defenceman"));
+  for (quint16* r : {&g_TemplateList[noOffence]->screening, &g_TemplateList[noOffence]->gettingOpen,
+                     &g_TemplateList[noOffence]->passing, &g_TemplateList[noOffence]->puckHandling,
+                     &g_TemplateList[noOffence]->shootingAccuracy, &g_TemplateList[noOffence]->shootingRange,
+                     &g_TemplateList[noOffence]->offensiveRead})
+    *r = 0;
+  struct Case {
+    double pick;
+    bool evenTemplate;
+    quint16 CPlayer::*fallen;  // null: nothing falls
+    QString text;
+  };
+  const Case cases[] = {
+      {0.6, false, &CPlayer::screening, QStringLiteral("Screening - 1, Checking - 1")},  // entry 19
+      {0.65, false, nullptr, QStringLiteral("Checking - 1")},                          // entry 20: getting open
+      {0.6, true, &CPlayer::shootingAccuracy, QStringLiteral("Accuracy - 1, Checking - 1")},  // entry 4 of 7
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pick);
+    CPlayer* p = Add(kPositionCentre);
+    if (c.evenTemplate) p->archetype = noOffence;
+    for (quint16* r : {&p->gettingOpen, &p->passing, &p->puckHandling, &p->shootingRange, &p->offensiveRead})
+      *r = 1;
+    if (!c.evenTemplate) p->shootingAccuracy = 1;
+    p->offensiveDeclineProgress = p->defensiveDeclineProgress = kSkaterPoint;
+    const quint16 before = c.fallen ? p->*c.fallen : 0;
+    Script({0.5, c.pick, 0.0});  // x, the offensive pick, the defensive pick (checking)
+    EXPECT_EQ(p->ApplySkillDecline(true), c.text);
+    if (c.fallen) {
+      EXPECT_EQ(p->*c.fallen, before - 1);
+    }
+    EXPECT_EQ(p->checking, 9);
+  }
+}
+
+// The index table with its texts; ratings at 1 and indexes outside the table give nothing.
+TEST_F(AgingDeclineTest, DecreaseRatingLowersTheIndexedRatingWithItsText) {
+  struct Case {
+    int position;
+    quint16 index;
+    quint16 CPlayer::*rating;
+    const char* text;
+  };
+  const Case cases[] = {
+      {kPositionCentre, 0, &CPlayer::acceleration, "Acceleration - 1"},
+      {kPositionCentre, 2, &CPlayer::balance, "Balance - 1"},
+      {kPositionCentre, 12, &CPlayer::bravery, "Bravery - 1"},
+      {kPositionCentre, 18, &CPlayer::shootingAccuracy, "Accuracy - 1"},
+      {kPositionCentre, 27, &CPlayer::defensiveRead, "Defensive Read - 1"},
+      {kPositionGoalie, 5, &CPlayer::goalieStamina, "Stamina - 1"},
+      {kPositionGoalie, 6, &CPlayer::mentalToughness, "Mental Toughness - 1"},
+      {kPositionGoalie, 14, &CPlayer::goaliePuckhandling, "Puckhandling - 1"},
+      {kPositionGoalie, 16, &CPlayer::goalieSkating, "Skating - 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    CPlayer* p = Add(c.position);
+    EXPECT_EQ(p->DecreaseRating(c.index), QString::fromLatin1(c.text));
+    EXPECT_EQ(p->*c.rating, 9);
+    p->*c.rating = 1;
+    EXPECT_TRUE(p->DecreaseRating(c.index).isEmpty());
+    EXPECT_EQ(p->*c.rating, 1);
+  }
+  CPlayer* skater = Add(kPositionCentre);
+  CPlayer* goalie = Add(kPositionGoalie);
+  EXPECT_TRUE(skater->DecreaseRating(28).isEmpty());
+  EXPECT_TRUE(goalie->DecreaseRating(18).isEmpty());
+  EXPECT_EQ(goalie->reflexes, 10);
+}
+
+// Aggression falls one time in ten; temperament from 14 always, below 14 one time in ten.
+TEST_F(AgingDeclineTest, AggressionAndTemperamentFallOnlyOnTheirDraws) {
+  struct Case {
+    int position;
+    quint16 index;
+    quint16 start;
+    double u;
+    bool falls;
+  };
+  const Case cases[] = {
+      {kPositionCentre, 7, 10, 0.05, true},  {kPositionCentre, 7, 10, 0.1, false},
+      {kPositionGoalie, 0, 10, 0.05, true},  {kPositionGoalie, 0, 10, 0.5, false},
+      {kPositionCentre, 13, 13, 0.095, true},  // r = 10
+      {kPositionCentre, 13, 13, 0.105, false},  // r = 11
+      {kPositionCentre, 13, 14, 0.9, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.index << " " << c.start << " " << c.u);
+    CPlayer* p = Add(c.position);
+    quint16& rating = c.index == 13 ? p->temperament : p->aggression;
+    rating = c.start;
+    Script({c.u});
+    EXPECT_EQ(!p->DecreaseRating(c.index).isEmpty(), c.falls);
+    EXPECT_EQ(rating, c.falls ? c.start - 1 : c.start);
+  }
+}
+
+// A lost skating rating puts on 1 pound (3 when lean) 60 % of the time; never above a body-mass
+// index of 29, never in a historical game; other falls never touch the weight.
+TEST_F(AgingDeclineTest, LostSkatingRatingsMayPutOnWeight) {
+  struct Case {
+    int position;
+    quint16 index;
+    quint16 height, weight;
+    double u;
+    bool historical;
+    quint16 after;
+  };
+  const Case cases[] = {
+      {kPositionCentre, 1, 72, 200, 0.5, false, 201},   // bmi 27.1
+      {kPositionCentre, 3, 74, 170, 0.5, false, 173},   // bmi 21.8
+      {kPositionCentre, 3, 74, 170, 0.6, false, 170},   // the 40 %
+      {kPositionCentre, 1, 70, 205, 0.0, false, 205},   // bmi 29.4
+      {kPositionCentre, 1, 74, 170, 0.0, true, 170},    // historical
+      {kPositionCentre, 0, 74, 170, 0.0, false, 170},   // acceleration
+      {kPositionGoalie, 13, 74, 170, 0.0, false, 173},  // recovery
+      {kPositionGoalie, 17, 72, 200, 0.0, false, 201},  // reflexes
+      {kPositionGoalie, 16, 74, 170, 0.0, false, 170},  // skating
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.index << " " << c.height << "/" << c.weight);
+    g_WorldState->GameMode = c.historical ? 2 : 0;
+    CPlayer* p = Add(c.position);
+    p->height = c.height;
+    p->weight = c.weight;
+    Script({c.u});
+    EXPECT_FALSE(p->DecreaseRating(c.index).isEmpty());
+    EXPECT_EQ(p->weight, c.after);
+    RandClearScript();
+  }
+}
+
+// A trained gain: a player strong for his build (strength + stamina above 9 x weight / height)
+// puts on 3 to 8 steps, a heavy one 1, the others 1 to 4. No height: nothing.
+TEST_F(AgingDeclineTest, TrainedWeightGainFollowsStrengthAndBuild) {
+  struct Case {
+    quint16 strength;
+    quint16 height, weight;
+    double u;
+    quint16 after;
+  };
+  const Case cases[] = {
+      {10, 74, 170, 0.0, 170 + 9},  // power 20 > 18: 3 x 3
+      {10, 74, 170, 1.0, 170 + 24},  // 3 x 8
+      {8, 72, 200, 0.5, 201},        // power 18 = build 18, 200 > 187.2
+      {8, 74, 170, 0.5, 177},        // 170 <= 192.4: truncate(170 + 3 x 2.5)
+      {10, 0, 170, 0.0, 170},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.strength << " " << c.height << "/" << c.weight << " " << c.u);
+    CPlayer* p = Add(kPositionCentre);
+    p->strength = c.strength;
+    p->height = c.height;
+    p->weight = c.weight;
+    Script({c.u});
+    p->AdjustWeight(true, true);
+    EXPECT_EQ(p->weight, c.after);
+    RandClearScript();
+  }
+}
+
+// The human-run team's report is rewritten by its best scout, else its head coach; a computer
+// team's report and one whose team has no staff stay as they were.
+TEST_F(AgingDeclineTest, RefreshRewritesTheHumanRunTeamsReports) {
+  CPlayer* p = Add(kPositionCentre);
+  CScoutingReport* own = world.AddTeamView(p, w.human, 1.0, 1.0);
+  CScoutingReport* rival = world.AddTeamView(p, w.computer, 1.0, 1.0);
+  w.growth.organisation.farm->humanControlled = true;
+  CScoutingReport* unstaffed = world.AddTeamView(p, w.growth.organisation.farm, 1.0, 1.0);
+  p->RefreshScoutingReports();
+  EXPECT_EQ(own->scoutId, w.scout->id);
+  EXPECT_NE(own->abilityEstimate, 1.0);
+  EXPECT_DOUBLE_EQ(rival->abilityEstimate, 1.0);
+  EXPECT_EQ(rival->scoutId, -1);
+  EXPECT_DOUBLE_EQ(unstaffed->abilityEstimate, 1.0);
+
+  // Without a scout the head coach writes it.
+  w.scout->team = -1;
+  CPersonal* coach = world.AddStaff(kRoleHeadCoach);
+  coach->team = w.human->id;
+  p->RefreshScoutingReports();
+  EXPECT_EQ(own->scoutId, coach->id);
+}
+
+// The monthly chance by height and age; none outside 14..20, from 84 inches or in a
+// historical game. r = truncate(1 + 100u).
+TEST_F(AgingDeclineTest, TeenagersGrowByTheTableOfHeightAndAge) {
+  struct Case {
+    int age;
+    quint16 height;
+    double u;
+    bool historical;
+    bool grows;
+  };
+  const Case cases[] = {
+      {14, 70, 0.205, false, true},  {14, 70, 0.215, false, false}, {20, 60, 0.195, false, true},
+      {20, 60, 0.205, false, false}, {18, 82, 0.0, false, false},   {17, 71, 0.025, false, true},
+      {14, 84, 0.0, false, false},   {13, 64, 0.0, false, false},   {21, 64, 0.0, false, false},
+      {16, 64, 0.0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "age " << c.age << " height " << c.height << " u " << c.u);
+    g_WorldState->GameMode = c.historical ? 2 : 0;
+    CPlayer* p = world.AddDevelopingPlayer(w.growth, w.computer, kPositionCentre, c.age);
+    p->height = c.height;
+    Script({c.u});
+    p->RollHeightGrowth();
+    EXPECT_EQ(p->height, c.grows ? c.height + 1 : c.height);
+    RandClearScript();
+  }
+}
+
+}  // namespace
