@@ -842,6 +842,25 @@ class CPlayer : public CPerson {
   // may grow by 1. Not rolled yet: changes nothing.
   void PracticePosition(quint16 position);
 
+  // List lines and status texts (playerlistlines.cpp)
+  // "First Last - Pos: C - Age: 24 - Contract: $900,000 - Length: 2", led by "Rights: " with
+  // `rightsOnly`.
+  QString GetTradeListLine(bool rightsOnly) const;
+  // Empty when healthy; "DtD, <reduction>", "Out, <n> days; IRL <m> days left" on the injured
+  // reserve list, else "Out, <n> days".
+  QString GetInjuryText() const;
+  QString GetAmateurStatusText() const;  // "College Leagues", "Junior Leagues", "European Junior", "None"
+  // A new player's amateur status: drawn by his nation and level while he has none (one draw
+  // always), then forced by the kind of his team's league (college, major junior, junior A).
+  void InitAmateurStatus();
+  // When and at which fee the team can sign him out of his franchise team's league: a numeric
+  // date, "<date> / <fee>", "Signing not Possible" or "None"; "-" without the team's league.
+  QString GetSigningStatusText(const CTeam* viewingTeam) const;
+  // Until when the team keeps the rights to him from its league's draft, while he has not played
+  // in the league (with the transfer fee from his franchise team's league when there is one);
+  // " - " otherwise.
+  QString GetDraftRightsText(const CTeam* viewingTeam) const;
+
   // Daily and monthly steps of the day advance (world/players/dailysteps.cpp). Not built yet:
   // they change nothing; the stay-home value is returned as it stands, the declines lower
   // nothing and report an empty text.
