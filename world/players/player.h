@@ -12,6 +12,7 @@
 #include "world/records/statlines.h"
 #include "world/records/store/fwd.h"
 
+class QDir;
 class QPixmap;
 
 // One line of a player's transaction history.
@@ -359,6 +360,8 @@ class CPlayer : public CPerson {
   // His potential seen the same way (no half-star band), never below the ability estimate;
   // the ability estimate once he is past developing (age aging + 15).
   double GetEstimatedPotential(const CTeam* team, const CLeague* league = nullptr) const;
+  // A rating as `team` (may be null) sees it, at least 1. Not scouted yet: the true rating.
+  int GetScoutedRating(const CTeam* team, double value) const;
 
   // With `next` his signed next contract (status 1); otherwise his tryout contract when
   // `withTryout` is set and he has one, else his current contract (status 0). Null when none.
@@ -442,6 +445,11 @@ class CPlayer : public CPerson {
   QPixmap GetDressedIcon() const;
   QPixmap GetInjuryIcon() const;
   QString GetInjuryIconName() const;  // the icon's file stem; empty when healthy
+  // Writes his online-league profile page (ProfilePageFileName, profilepage.h) into `folder`:
+  // his details and his ratings as his own team sees them, with links to the league's
+  // standings and schedule pages. Every text is HTML-escaped. Nothing without a league, or
+  // when the file cannot be written.
+  void WriteProfilePage(const QDir& folder, const CLeague* league) const;
   // Forwards to the person pictures with the portrait renderer's picture folder; nothing (false)
   // without a renderer.
   bool ImportPortraitPicture(const QString& path);
