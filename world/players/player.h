@@ -12,6 +12,7 @@
 #include "world/records/statlines.h"
 #include "world/records/store/fwd.h"
 
+class QDir;
 class QPixmap;
 
 // One line of a player's transaction history.
@@ -368,6 +369,8 @@ class CPlayer : public CPerson {
   // His potential seen the same way (no half-star band), never below the ability estimate;
   // the ability estimate once he is past developing (age aging + 15).
   double GetEstimatedPotential(const CTeam* team, const CLeague* league = nullptr) const;
+  // A rating as `team` (may be null) sees it, at least 1. Not scouted yet: the true rating.
+  int GetScoutedRating(const CTeam* team, double value) const;
 
   // With `next` his signed next contract (status 1); otherwise his tryout contract when
   // `withTryout` is set and he has one, else his current contract (status 0). Null when none.
@@ -451,6 +454,11 @@ class CPlayer : public CPerson {
   QPixmap GetDressedIcon() const;
   QPixmap GetInjuryIcon() const;
   QString GetInjuryIconName() const;  // the icon's file stem; empty when healthy
+  // Writes his online-league profile page (ProfilePageFileName, profilepage.h) into `folder`:
+  // his details and his ratings as his own team sees them, with links to the league's
+  // standings and schedule pages. Every text is HTML-escaped. Nothing without a league, or
+  // when the file cannot be written.
+  void WriteProfilePage(const QDir& folder, const CLeague* league) const;
   // Forwards to the person pictures with the portrait renderer's picture folder; nothing (false)
   // without a renderer.
   bool ImportPortraitPicture(const QString& path);
@@ -887,6 +895,25 @@ class CPlayer : public CPerson {
   // grows by 1 with a chance of coachability / 4 + 4 percent, to at most 20 (another skater
   // position at 20 then drops to 19); his position becomes his best one.
   void PracticePosition(quint16 position);
+
+  // List lines and status texts (playerlistlines.cpp)
+  // "First Last - Pos: C - Age: 24 - Contract: $900,000 - Length: 2", led by "Rights: " with
+  // `rightsOnly`.
+  QString GetTradeListLine(bool rightsOnly) const;
+  // Empty when healthy; "DtD, <reduction>", "Out, <n> days; IRL <m> days left" on the injured
+  // reserve list, else "Out, <n> days".
+  QString GetInjuryText() const;
+  QString GetAmateurStatusText() const;  // "College Leagues", "Junior Leagues", "European Junior", "None"
+  // A new player's amateur status: drawn by his nation and level while he has none (one draw
+  // always), then forced by the kind of his team's league (college, major junior, junior A).
+  void InitAmateurStatus();
+  // When and at which fee the team can sign him out of his franchise team's league: a numeric
+  // date, "<date> / <fee>", "Signing not Possible" or "None"; "-" without the team's league.
+  QString GetSigningStatusText(const CTeam* viewingTeam) const;
+  // Until when the team keeps the rights to him from its league's draft, while he has not played
+  // in the league (with the transfer fee from his franchise team's league when there is one);
+  // " - " otherwise.
+  QString GetDraftRightsText(const CTeam* viewingTeam) const;
 
   // Daily and monthly steps of the day advance (world/players/dailysteps.cpp). Not built yet:
   // the draft rights, stay-home value, mood events, ice time and other teams' reports change

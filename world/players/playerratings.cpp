@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
@@ -104,4 +106,8 @@ double CPlayer::GetEstimatedPotential(const CTeam* team, const CLeague* league) 
   const double estimate = potential + error * potential / 100.0 + LeagueLevelTerm(*this, league) / 25.0 * 0.4;
   const double abilityEstimate = GetEstimatedAbility(team, league);
   return abilityEstimate > estimate || GetAge() >= aging + 15 ? abilityEstimate : estimate;
+}
+
+int CPlayer::GetScoutedRating(const CTeam* /*team*/, double value) const {
+  return std::max(1, static_cast<int>(value));
 }
