@@ -671,6 +671,8 @@ class CPlayer : public CPerson {
   // Player upkeep (playerupkeep.cpp)
   // Applies a mood-event request of kind `kind` (0..27; 27: a supplementary role accepted).
   void AddMoodEvent(quint16 kind);
+  // The mood word, then "<br>" and the text of each held event in list order.
+  QString GetMoodSummaryHtml() const;
   bool HasMoodEvent(quint16 kind) const;
   // False when a held event with a non-empty replace list names the kind or is of that kind.
   bool CanAddMoodEvent(const CMoodEventKind* kind) const;
@@ -842,12 +844,14 @@ class CPlayer : public CPerson {
   // may grow by 1. Not rolled yet: changes nothing.
   void PracticePosition(quint16 position);
 
-  // Daily and monthly steps of the day advance (world/players/dailysteps.cpp). Not built yet:
-  // they change nothing; the stay-home value is returned as it stands, the declines lower
-  // nothing and report an empty text.
+  // Daily and monthly steps of the day advance (world/players/dailysteps.cpp).
+  // One day off every held mood event (9999 days: until removed); a run-out event leaves with
+  // its effect. On the 5th of a month an event may escalate into its next kind.
+  void AgeMoodEventsDaily();
+  // Not built yet: they change nothing; the stay-home value is returned as it stands, the
+  // declines lower nothing and report an empty text.
   void ExpireDraftRights(bool collegeRule);
   quint16 CalcStayHomeValue();
-  void AgeMoodEventsDaily();
   void CheckIceTime();
   void AgeOtherTeamsReports();
   void RollHeightGrowth();
