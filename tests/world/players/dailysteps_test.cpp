@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "support/random_control.h"
 #include "sim/sim.h"
+#include "support/random_control.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -13,6 +13,100 @@
 #include "world/teams/team.h"
 
 namespace {
+class DraftRightsLapse : public ::testing::Test {
+ protected:
+  FixtureWorld world;
+  JuniorRightsWorld w = world.BuildJuniorRightsWorld();
+  qint32 TopRights(const CPlayer* p) const { return p->GetRightsTeam(w.contracts.top->id); }
+};
+
+TEST_F(DraftRightsLapse, GeneralAndCollegeChecksRunOnTheirOwnYears) {
+  struct Case {
+    bool college;  // his franchise team plays college hockey
+    bool collegeRule;
+    int season;
+    bool lapses;
+  };
+  const Case cases[] = {
+      {false, false, 2015, false}, {false, false, 2016, true}, {false, true, 2016, false}, {false, true, 2030, false},
+      {true, false, 2018, false},  {true, false, 2030, false}, {true, true, 2017, false},  {true, true, 2018, true},
+  };
+  for (const Case& c : cases) {
+    world.Sim().Season = c.season;
+    CPlayer* p = world.AddDraftedPlayer(w, c.college ? w.collegeTeam : w.juniorTeam, 2014, 18);
+    p->ExpireDraftRights(c.collegeRule);
+    EXPECT_EQ(TopRights(p), c.lapses ? -2 : w.contracts.topA->id)
+        << c.college << " " << c.collegeRule << " " << c.season;
+  }
+}
+
+TEST_F(DraftRightsLapse, UsedOrOwnRightsAndOtherDraftsStay) {
+  world.Sim().Season = 2016;
+  CPlayer* played = world.AddDraftedPlayer(w, w.juniorTeam, 2014, 18);
+  world.AddSkaterSeasonLine(played, w.contracts.topA->id, w.contracts.top->id, 1, 3, 2015);
+  CPlayer* own = world.AddDraftedPlayer(w, w.contracts.topA, 2014, 18);  // held by his franchise team
+  CPlayer* otherDraft = world.AddDraftedPlayer(w, w.juniorTeam, 2014, 18);
+  otherDraft->draftRecords[0] = world.AddDraft()->id;
+  CPlayer* lapsed = world.AddDraftedPlayer(w, w.juniorTeam, 2014, 18);
+  lapsed->SetRightsTeam(w.contracts.top->id, -2);
+  CPlayer* undrafted = world.AddDraftedPlayer(w, w.juniorTeam, 2014, 18);
+  undrafted->ClearDraftRecords();
+  for (CPlayer* p : {played, own, otherDraft, lapsed, undrafted}) p->ExpireDraftRights(false);
+  EXPECT_EQ(TopRights(played), w.contracts.topA->id);
+  EXPECT_EQ(TopRights(own), w.contracts.topA->id);
+  EXPECT_EQ(TopRights(otherDraft), w.contracts.topA->id);
+  EXPECT_EQ(TopRights(lapsed), -2);
+  EXPECT_EQ(TopRights(undrafted), w.contracts.topA->id);
+
+  // A league that is not a full league keeps its rights.
+  w.contracts.top->isFullLeague = false;
+  CPlayer* outside = world.AddDraftedPlayer(w, w.juniorTeam, 2014, 18);
+  outside->ExpireDraftRights(false);
+  EXPECT_EQ(TopRights(outside), w.contracts.topA->id);
+}
+
+TEST_F(DraftRightsLapse, AStoredRowCountBeyondTheRecordsReadsOnlyTheRecords) {
+  world.Sim().Season = 2016;
+  CPlayer* p = world.AddDraftedPlayer(w, w.juniorTeam, 2014, 18);
+  p->draftRecordRows = 40;
+  p->ExpireDraftRights(false);
+  EXPECT_EQ(TopRights(p), -2);
+}
+
+class StayHomeValue : public ::testing::Test {
+ protected:
+  FixtureWorld world;
+  ContractWorld w = world.BuildContractWorld();
+};
+
+TEST_F(StayHomeValue, FromLoyaltyAdaptabilityMoodAndADrawWithAFranchise) {
+  struct Case {
+    bool franchise;
+    qint32 mood;
+    double draw;
+    quint16 value;
+  };
+  const Case cases[] = {
+      {false, 52, 0.0, 70},   // (15 - 5 + 20) x 2 + 10, no draw
+      {false, 53, 0.0, 71},   // 10.6 rounds to 11
+      {false, -13, 0.0, 57},  // -2.6 rounds to -3
+      {true, 52, 0.0, 71},    // + 1
+      {true, 52, 0.5, 116},   // + 46
+      {true, 52, 1.0, 161},   // + 91
+      {false, -500, 0.0, 0},  // an unbounded low mood stops at 0
+  };
+  for (const Case& c : cases) {
+    CPlayer* p = world.AddPlayer(-1, c.franchise ? w.topA->id : -1);
+    p->loyalty = 15;
+    p->adaptability = 5;
+    p->mood = c.mood;
+    ScopedRandScript script({c.draw});
+    EXPECT_EQ(p->CalcStayHomeValue(), c.value) << c.franchise << " " << c.mood << " " << c.draw;
+    EXPECT_EQ(p->stayHomeValue, c.value);
+    EXPECT_EQ(script.Left(), c.franchise ? 0 : 1);
+  }
+}
+
 class MoodEventAging : public ::testing::Test {
  protected:
   MoodEventAging() { BuildMoodEventKinds(); }
@@ -73,7 +167,8 @@ TEST_F(MoodEventAging, ASentDownEventMayEscalateOnTheFifthOnly) {
     const qint32 before = p->mood;
     ScopedRandScript script({c.draw});
     p->AgeMoodEventsDaily();
-    EXPECT_EQ(p->moodEvents, (QList<quint16>{c.after, 9999})) << qPrintable(c.date.toString(Qt::ISODate)) << " " << c.kind << " " << c.draw;
+    EXPECT_EQ(p->moodEvents, (QList<quint16>{c.after, 9999}))
+        << qPrintable(c.date.toString(Qt::ISODate)) << " " << c.kind << " " << c.draw;
     EXPECT_EQ(p->mood, before - GetMoodEventKind(c.kind)->effect + GetMoodEventKind(c.after)->effect);
     EXPECT_EQ(script.Left(), c.drawsLeft);
   }
