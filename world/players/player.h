@@ -161,9 +161,14 @@ class CPlayer : public CPerson {
   // weeks left until then (0 or less: the rates stay).
   int CalcDevelopmentRates();
 
-  // Signing steps of other operations (playersigning.cpp). Not built yet: they change nothing.
-  // Replaces his current contract by a new one with his franchise team; the caller sets the
-  // salaries.
+  // Signing steps of other operations (playersigning.cpp).
+  // Ends his current contract and makes a new current one with his franchise team. With
+  // professionalTerms in a professional league: entry level (with at most two season lines in
+  // the league, unless noEntryLevel) or standard, his salary demand for each year, the length
+  // given or (0) from his demand, the entry-level table and the team's longest contract, and
+  // two-way under the league's minor option. Otherwise junior terms of 1000 a year (3000 in a
+  // major junior league). atLeastOneYear turns a length of 0 into 1; demandContext is passed to
+  // the salary demand. Nothing without a franchise team or its league's rules.
   void CreateFranchiseContract(bool professionalTerms, quint16 length, bool noEntryLevel, bool atLeastOneYear,
                                int demandContext);
 
@@ -666,9 +671,13 @@ class CPlayer : public CPerson {
   // instead loses those rights (-2).
   void AddToMergerDispersal(QList<qint32>& dispersal);
 
-  // Moves him from `team` to the junior team holding his rights. Not built yet: false.
+  // Moves him from `team` to the team holding his rights in the first full major junior league
+  // that has one: off the team's roster lists, lines and captaincy, onto the junior team (and
+  // its franchise roster when its league is played), with the news and the "Sent Down" entry.
+  // False, and nothing changed, without a team or such a junior team.
   bool SendDownToJuniorTeam(CTeam* team);
-  // Older than 33 with 900 games in top leagues. Not built yet: false.
+  // He would rather retire than go down: 34 or older with 900 regular-season games in top
+  // leagues (goalies 500), and a draw of 1..20 at most age + ambition - 30.
   bool IsTopLeagueVeteran() const;
   // Retirement (world/players/retirement.cpp)
   // Ends his career: every list that can hold him is cleaned, his contracts close and he is
@@ -719,6 +728,8 @@ class CPlayer : public CPerson {
   // Player upkeep (playerupkeep.cpp)
   // Applies a mood-event request of kind `kind` (0..27; 27: a supplementary role accepted).
   void AddMoodEvent(quint16 kind);
+  // The mood word, then "<br>" and the text of each held event in list order.
+  QString GetMoodSummaryHtml() const;
   bool HasMoodEvent(quint16 kind) const;
   // False when a held event with a non-empty replace list names the kind or is of that kind.
   bool CanAddMoodEvent(const CMoodEventKind* kind) const;
@@ -746,8 +757,10 @@ class CPlayer : public CPerson {
   // without a franchise team; unchanged without a contract).
   qint32 PayDailySalary();
 
-  // Signing wishes asked by the organisation rules (signingwishes.cpp). The level and college
-  // wishes are not weighed yet: they never stand in the way.
+  // Signing wishes asked by the organisation rules (signingwishes.cpp).
+  // He would join `team`: true without a team, without a franchise team or when it has no
+  // parent team; otherwise (his potential as nobody sees it + the team's level - the highest
+  // level among the parent teams) x 2 must exceed his stay-home value.
   bool AcceptsTeamLevel(const CTeam* team) const;
   // Whether he would play for the team so far from home: his stay-home value (less for a young
   // college or junior player from outside North America who may play in the league or goes
@@ -755,7 +768,19 @@ class CPlayer : public CPerson {
   // below 100, and below the league's attractiveness unless the team is of his own nation.
   // True for a team without a league.
   bool IsWillingToPlayInTeamRegion(const CTeam* team) const;
+  // A college player of 18 to 21 whose franchise is not a professional club stays in college
+  // rather than join a team of `league`: (prestige - 0.8) x 120 + adaptability below his
+  // college commitment, rolled on the first question.
   bool WantsToStayInCollege(const CLeague* league) const;
+  // 0 above 21; else 210 - 10 x age + 1..10 (one draw).
+  void RollCollegeCommitment();
+  // A player of a European junior club playing for it leaves only when a draw of 1..20 (plus 10
+  // for a college or junior player) beats his loyalty and the league's hold; everybody else is
+  // willing.
+  void RollLeaveClub();
+  // A new player's reputation: from 21 a draw of 0..15 over max(0, overall / 10 - 15); younger,
+  // raised to overall potential / 10 - 30 plus 0..15 when that is above it.
+  void RollReputation();
 
   // The player generator (playergeneration.cpp): fills a new record for the team and position.
   // Not built yet: only the position is set.
@@ -915,12 +940,19 @@ class CPlayer : public CPerson {
   // " - " otherwise.
   QString GetDraftRightsText(const CTeam* viewingTeam) const;
 
-  // Daily and monthly steps of the day advance (world/players/dailysteps.cpp). Not built yet:
-  // the draft rights, stay-home value, mood events, ice time and other teams' reports change
-  // nothing; the stay-home value is returned as it stands.
+  // Daily and monthly steps of the day advance (world/players/dailysteps.cpp).
+  // Rights to him from a league's draft lapse (rights team -2) when the team holding them is
+  // not his franchise team and he never played in that league: with collegeRule, for a player
+  // of a college franchise, more than three seasons after the draft year; without it, for
+  // everybody else, more than one season after it.
   void ExpireDraftRights(bool collegeRule);
+  // Rolls his resistance to leaving his home system: 1..90 with a franchise team, plus
+  // (loyalty - adaptability + 20) x 2 and the mood / 5, rounded; returns the new value.
   quint16 CalcStayHomeValue();
+  // One day off every held mood event (9999 days: until removed); a run-out event leaves with
+  // its effect. On the 5th of a month an event may escalate into its next kind.
   void AgeMoodEventsDaily();
+  // Not built yet: they change nothing; the declines lower nothing and report an empty text.
   void CheckIceTime();
   void AgeOtherTeamsReports();
   // A teenager's monthly chance to grow an inch, by his height and age (14..20; none in a

@@ -10,6 +10,8 @@
 #include "world/players/scoutingreport.h"
 #include "world/players/signingnews.h"
 #include "world/records/base/money.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -36,6 +38,16 @@ constexpr int kFirstScoutingSkill = 1;
 constexpr int kScoutVisits = 4;
 constexpr quint16 kNoProtectionLimit = 99;
 constexpr quint16 kSignedStayHome = 120;
+
+// Franchise contracts.
+constexpr qint32 kProfessionalKind = -1;  // league kinds
+constexpr qint32 kMajorJuniorKind = 0;
+constexpr quint16 kDefaultRoleClass = 2;  // expected role class without professional terms
+constexpr int kDefaultEntryLevelYears = 3;
+constexpr qint32 kNoMaximumAge = 99;
+constexpr int kLongestJuniorContract = 9;
+constexpr qint32 kMajorJuniorSalary = 3000;
+constexpr qint32 kJuniorSalary = 1000;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CPlayer", text); }
 
@@ -105,8 +117,94 @@ bool HasExpansionDraftThisSeason(const CLeague& league) {
 
 void SetSigningNewsPosters(const SigningNewsPosters& posters) { g_SigningNews = posters; }
 
-void CPlayer::CreateFranchiseContract(bool /*professionalTerms*/, quint16 /*length*/, bool /*noEntryLevel*/,
-                                      bool /*atLeastOneYear*/, int /*demandContext*/) {}
+void CPlayer::CreateFranchiseContract(bool professionalTerms, quint16 length, bool noEntryLevel, bool atLeastOneYear,
+                                      int demandContext) {
+  CTeam* franchise = GetTeamByIndex(franchiseTeamId);
+  if (!franchise) return;
+  const CLeague* league = GetLeagueByIndex(franchise->league);
+  const CLeagueRules* rules = RulesOf(league);
+  if (!rules) {
+    if (g_trace_mode) TraceLog(QStringLiteral("CreateFranchiseContract - Rules -> NULL "));
+    return;
+  }
+  const QDate today = WorldDate();
+  // Contract rules count ages by birth year.
+  const int age = today.year() - birthDate.year();
+
+  if (CContract* current = GetContract(false, false)) {
+    current->status = CContract::kEnded;
+    current->statusDate = today;
+  }
+
+  const int at = AppendContract()->index;
+  auto contract = [this, at]() -> CContract& { return contracts[at]; };
+  {
+    CContract& c = contract();
+    c.terminationClauseLeague = kNoIndex;
+    c.status = CContract::kOpenOffer;
+    const CTeam* current = GetTeamByIndex(team);
+    c.offerValueC =
+        static_cast<quint16>(professionalTerms && current ? current->GetExpectedRole(id) : kDefaultRoleClass);
+    c.teamId = franchise->id;
+    c.signingDate = today;
+    c.roleOffered = franchise->CalcRoleForNewPlayer(this);
+    c.supplementaryRoleOffered = franchise->CalcPlayerRole(this);
+  }
+
+  int years = 0;
+  qint32 salary = 0;
+  if (professionalTerms && league->juniorType == kProfessionalKind) {
+    int linesInLeague = 0;
+    auto count = [&](const auto& lines) {
+      for (const auto* line : lines) {
+        const CTeam* lineTeam = line ? GetTeamByIndex(line->team) : nullptr;
+        if (lineTeam && lineTeam->league == league->id) ++linesInLeague;
+      }
+    };
+    if (IsSkater())
+      count(skaterSeasonLines);
+    else
+      count(goalieSeasonLines);
+    const bool entryLevel = linesInLeague <= 2 && rules->entryLevelContracts && !noEntryLevel;
+    contract().type = entryLevel ? CContract::kEntryLevel : CContract::kStandard;
+    SetContractDemands(at, true, demandContext != 0);
+
+    years = length != 0 ? length : contract().lengthDemand;
+    if (rules->entryLevelContracts && length == 0) {
+      years = kDefaultEntryLevelYears;
+      const int rows = std::min<int>(rules->entryLevelLengthRows, rules->entryLevelLengths.size() / 2);
+      for (int row = 0; row < rows; ++row)
+        if (rules->GetEntryLevelLength(row, 0) >= age) years = rules->GetEntryLevelLength(row, 1);
+    }
+    if (length == 0) years = std::min<int>(years, franchise->GetMaxContractLength(this, !atLeastOneYear, false));
+    if (atLeastOneYear && years == 0) years = 1;
+    salary = contract().salaryDemand;
+    if (rules->minorOption && age < rules->minorOptionMaxAge &&
+        (rules->minorOptionForeigners || !league->IsPlayerForeigner(this, franchise)))
+      contract().twoWayOffered = true;
+  } else {
+    contract().type = CContract::kJunior;
+    contract().signingDate = today;
+    if (rules->maximumAge < kNoMaximumAge) {
+      years = franchise->GetMaxContractLength(this, false, false);
+    } else {
+      years = length;
+      if (years == 0) years = static_cast<int>(1.0 + RandScaled(4.0));
+    }
+    if (atLeastOneYear && years == 0) years = 1;
+    years = std::min(years, kLongestJuniorContract);
+    salary = league->juniorType == kMajorJuniorKind ? kMajorJuniorSalary : kJuniorSalary;
+  }
+
+  // The salary table holds no more years than its slots.
+  years = std::clamp(years, 0, static_cast<int>(CContract::kYearSlots));
+  CContract& c = contract();
+  for (int y = 0; y < years; ++y) {
+    c.SetSalary(y, CContract::kMajor, salary);
+    c.SetSalary(y, CContract::kMinor, salary);
+  }
+  c.status = CContract::kCurrent;
+}
 
 bool CPlayer::SignContract(CContract* contract, bool keepTeam, bool withNews) {
   // Only one of his own contracts, of an existing team, can be signed. The contract is

@@ -80,6 +80,14 @@ double RatePerMonth(double gain, int monthsLeft) { return monthsLeft > 0 ? gain 
 
 // --- Mood events ---
 
+QString CPlayer::GetMoodSummaryHtml() const {
+  QString text = GetMoodTextForMood(mood);
+  for (int i = 0; i + 1 < moodEvents.size(); i += kMoodEventFields)
+    if (const CMoodEventKind* kind = GetMoodEventKind(moodEvents.at(i)))
+      text += QStringLiteral("<br>%1").arg(kind->name.toHtmlEscaped());
+  return text;
+}
+
 bool CPlayer::HasMoodEvent(quint16 kind) const {
   for (int i = 0; i + 1 < moodEvents.size(); i += kMoodEventFields)
     if (moodEvents.at(i) == kind) return true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
@@ -147,5 +148,132 @@ TEST_F(PlayerSigning, TheProtectedListLimitRemovesOneProspectsRights) {
   p->SignContract(&p->contracts[1], true, false);
   EXPECT_EQ(prospects[0]->GetRightsTeam(w.top->id), kRightsReleased);  // the weaker one
   EXPECT_EQ(prospects[1]->GetRightsTeam(w.top->id), w.topB->id);
+}
+}  // namespace
+
+namespace {
+class FranchiseContract : public ::testing::Test {
+ protected:
+  FranchiseContract() {
+    CLeagueRules* rules = w.contracts.topRules;
+    rules->entryLevelLengths = {18, 3, 21, 2, 24, 1};
+    rules->entryLevelLengthRows = 3;
+  }
+  FixtureWorld world;
+  JuniorRightsWorld w = world.BuildJuniorRightsWorld();
+  CTeam* pro = w.contracts.topA;
+
+  // The new contract, the last of his list.
+  const CContract& Made(const CPlayer* p) const { return p->contracts.last(); }
+  static int Years(const CContract& c) { return c.GetLength(); }
+  static bool EveryYearPays(const CContract& c, qint32 salary) {
+    for (int y = 0; y < c.GetLength(); ++y)
+      if (c.GetSalary(y, CContract::kMajor) != salary || c.GetSalary(y, CContract::kMinor) != salary) return false;
+    return true;
+  }
+};
+
+TEST_F(FranchiseContract, ADrafteeGetsAnEntryLevelContractFromTheTable) {
+  CPlayer* p = world.AddDraftedPlayer(w, pro, 2014, 18);
+  world.AddContract(p, w.juniorTeam->id, CContract::kCurrent, {3000, 3000});
+  world.SetWorldDate(QDate(2014, 10, 21));
+  p->CreateFranchiseContract(true, 0, false, false, 0);
+  ASSERT_EQ(p->contracts.size(), 2);
+  EXPECT_EQ(p->contracts.at(0).status, CContract::kEnded);
+  EXPECT_EQ(p->contracts.at(0).statusDate, QDate(2014, 10, 21));
+  const CContract& c = Made(p);
+  EXPECT_EQ(c.status, CContract::kCurrent);
+  EXPECT_EQ(c.type, CContract::kEntryLevel);
+  EXPECT_EQ(c.teamId, pro->id);
+  EXPECT_EQ(c.index, 1);
+  EXPECT_EQ(c.signingDate, QDate(2014, 10, 21));
+  EXPECT_EQ(c.terminationClauseLeague, kNoIndex);
+  EXPECT_EQ(Years(c), 1);  // the last row whose age is at least his 18
+  EXPECT_GT(c.salaryDemand, 0);
+  EXPECT_TRUE(EveryYearPays(c, c.salaryDemand));
+  EXPECT_FALSE(c.twoWayOffered);
+  EXPECT_EQ(p->GetContract(false, false), &c);
+}
+
+TEST_F(FranchiseContract, LengthTypeAndTwoWayTerms) {
+  CLeagueRules* rules = w.contracts.topRules;
+  // A row for older players gives more years than the team may offer a draftee (4).
+  rules->entryLevelLengths = {30, 6};
+  rules->entryLevelLengthRows = 1;
+  CPlayer* capped = world.AddDraftedPlayer(w, pro, 2014, 18);
+  capped->CreateFranchiseContract(true, 0, false, false, 0);
+  EXPECT_EQ(Years(Made(capped)), 4);
+
+  CPlayer* given = world.AddDraftedPlayer(w, pro, 2014, 18);  // a given length stands
+  given->CreateFranchiseContract(true, 6, false, false, 0);
+  EXPECT_EQ(Years(Made(given)), 6);
+  EXPECT_EQ(Made(given).GetSalary(6, CContract::kMajor), -1);
+
+  CPlayer* refused = world.AddDraftedPlayer(w, pro, 2014, 18);
+  refused->CreateFranchiseContract(true, 2, true, false, 0);
+  EXPECT_EQ(Made(refused).type, CContract::kStandard);
+
+  CPlayer* veteran = world.AddDraftedPlayer(w, pro, 2010, 22);  // three seasons in the league
+  for (int season : {2011, 2012, 2013}) world.AddSkaterSeasonLine(veteran, pro->id, w.contracts.top->id, 1, 40, season);
+  veteran->CreateFranchiseContract(true, 2, false, false, 0);
+  EXPECT_EQ(Made(veteran).type, CContract::kStandard);
+
+  rules->minorOption = true;
+  rules->minorOptionMaxAge = 20;
+  CPlayer* young = world.AddDraftedPlayer(w, pro, 2014, 19);
+  young->CreateFranchiseContract(true, 1, false, false, 0);
+  EXPECT_TRUE(Made(young).twoWayOffered);
+  CPlayer* old = world.AddDraftedPlayer(w, pro, 2014, 20);
+  old->CreateFranchiseContract(true, 1, false, false, 0);
+  EXPECT_FALSE(Made(old).twoWayOffered);
+}
+
+TEST_F(FranchiseContract, JuniorTerms) {
+  struct Case {
+    CTeam* team;
+    int age;
+    quint16 length;
+    bool atLeastOneYear;
+    double draw;
+    int years;
+    qint32 salary;
+  };
+  const Case cases[] = {
+      {w.juniorTeam, 18, 0, false, 0.0, 3, 3000},  // the club's longest: 20 - 18 + 1
+      {w.juniorTeam, 18, 7, false, 0.0, 3, 3000},  // a league with an age limit ignores the length
+      {w.juniorTeam, 22, 0, false, 0.0, 0, 3000},  // too old for the club
+      {w.juniorTeam, 22, 0, true, 0.0, 1, 3000},
+      {w.collegeTeam, 18, 0, false, 0.0, 1, 1000},  // no age limit: 1 + 0..4
+      {w.collegeTeam, 18, 0, false, 0.5, 3, 1000},
+      {w.collegeTeam, 18, 0, false, 1.0, 5, 1000},
+      {w.collegeTeam, 18, 12, false, 0.0, 9, 1000},    // never more than nine years
+      {w.contracts.topA, 18, 2, false, 0.0, 2, 1000},  // no professional terms asked for
+  };
+  for (const Case& c : cases) {
+    CPlayer* p = world.AddDraftedPlayer(w, c.team, 2014, c.age);
+    ScopedRandScript script({c.draw});
+    p->CreateFranchiseContract(false, c.length, false, c.atLeastOneYear, 0);
+    const CContract& made = Made(p);
+    EXPECT_EQ(made.type, CContract::kJunior) << c.team->name.toStdString() << " " << c.age << " " << c.length;
+    EXPECT_EQ(made.status, CContract::kCurrent);
+    EXPECT_EQ(made.offerValueC, 2);
+    EXPECT_EQ(Years(made), c.years) << c.team->name.toStdString() << " " << c.age << " " << c.length;
+    EXPECT_TRUE(EveryYearPays(made, c.salary));
+  }
+}
+
+TEST_F(FranchiseContract, NothingWithoutAFranchiseTeamOrRules) {
+  CPlayer* free = world.AddDraftedPlayer(w, nullptr, 2014, 18);
+  world.AddContract(free, pro->id, CContract::kCurrent, {500000});
+  free->CreateFranchiseContract(true, 0, false, true, 0);
+  ASSERT_EQ(free->contracts.size(), 1);
+  EXPECT_EQ(free->contracts.at(0).status, CContract::kCurrent);
+
+  w.junior->rulesIndex = 999;
+  CPlayer* junior = world.AddDraftedPlayer(w, w.juniorTeam, 2014, 18);
+  world.AddContract(junior, w.juniorTeam->id, CContract::kCurrent, {3000});
+  junior->CreateFranchiseContract(false, 0, false, true, 0);
+  ASSERT_EQ(junior->contracts.size(), 1);
+  EXPECT_EQ(junior->contracts.at(0).status, CContract::kCurrent);
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/moodevent.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -379,5 +380,22 @@ TEST_F(PlayerUpkeep, DailySalary) {
   EXPECT_EQ(w.topA->playerExpensesAccumulator, before);
   p->franchiseTeamId = -1;
   EXPECT_EQ(p->PayDailySalary(), 0);
+}
+}  // namespace
+
+namespace {
+TEST_F(PlayerUpkeep, MoodSummaryAndTheOwnKindTest) {
+  p->mood = 50;
+  const QString word = GetMoodTextForMood(50);
+  EXPECT_EQ(p->GetMoodSummaryHtml(), word);
+  Hold(12, 10);
+  Hold(0, -20);
+  EXPECT_EQ(p->GetMoodSummaryHtml(),
+            GetMoodTextForMood(40) + QStringLiteral("<br>Favourite Team<br>Was Sent to Lower-Level Team"));
+
+  // A held kind with a replace list blocks its own kind; one without never blocks.
+  EXPECT_FALSE(p->CanAddMoodEvent(GetMoodEventKind(0)));
+  EXPECT_TRUE(p->CanAddMoodEvent(GetMoodEventKind(12)));
+  EXPECT_TRUE(p->CanAddMoodEvent(nullptr));
 }
 }  // namespace
