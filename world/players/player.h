@@ -519,6 +519,11 @@ class CPlayer : public CPerson {
   // ability as the team sees it plus `adjustment`, by the transfer scales of his franchise
   // team's league and the team's league, the higher one, rounded up.
   qint32 GetTransferValue(const CTeam* team, double adjustment) const;
+  // Player value on the star scale for a team (teamvalue.cpp): what he is worth to `team` as
+  // `viewer` estimates him, from the estimated ability corrected for his pay against the salary
+  // levels of the team's league, its age limit, an expiring contract, an injury, whether he is
+  // already with the team and his upside while young. 0 without a team.
+  double GetTeamValue(const CTeam* team, const CTeam* viewer) const;
 
   // Trade, waiver and line membership (playermembership.cpp)
   // An offer that is neither closed nor rejected names him among the players or rights either
