@@ -360,6 +360,17 @@ class CPlayer : public CPerson {
   // the ability estimate once he is past developing (age aging + 15).
   double GetEstimatedPotential(const CTeam* team, const CLeague* league = nullptr) const;
 
+  // Scouting error (scoutingerror.cpp), in signed percent. As `team` sees him: no team his own
+  // error, a human-run team the error of its report on him (his own without one), a computer
+  // team his error shrunk by its scouting level (0..40).
+  double GetScoutingError(const CTeam* team) const;
+  // A true rating (or composite) as `team` (may be null) sees it: moved by that error, kept
+  // within one of the true value and at least 1.
+  int GetScoutedRating(const CTeam* team, double value) const;
+  // The yearly shrink of his error toward 0 by his age (none from 28 on); every report on him
+  // is brought within the new error.
+  void ReduceScoutingError();
+
   // With `next` his signed next contract (status 1); otherwise his tryout contract when
   // `withTryout` is set and he has one, else his current contract (status 0). Null when none.
   CContract* GetContract(bool next, bool withTryout);
@@ -847,14 +858,17 @@ class CPlayer : public CPerson {
   // may grow by 1. Not rolled yet: changes nothing.
   void PracticePosition(quint16 position);
 
-  // Daily and monthly steps of the day advance (world/players/dailysteps.cpp). Not built yet:
-  // they change nothing; the stay-home value is returned as it stands, the declines lower
-  // nothing and report an empty text.
+  // Daily and monthly steps of the day advance (world/players/dailysteps.cpp).
+  // Full reports of teams other than his own and his franchise team grow stale: with a chance
+  // of one percent per week of age a report loses its full state, its error moves away from 0
+  // and its estimates grow.
+  void AgeOtherTeamsReports();
+  // Not built yet: they change nothing; the stay-home value is returned as it stands, the
+  // declines lower nothing and report an empty text.
   void ExpireDraftRights(bool collegeRule);
   quint16 CalcStayHomeValue();
   void AgeMoodEventsDaily();
   void CheckIceTime();
-  void AgeOtherTeamsReports();
   void RollHeightGrowth();
   QString ApplySkillDecline(bool report);
   QString ApplyPhysicalDecline(bool report);
