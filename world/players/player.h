@@ -108,9 +108,9 @@ class CPlayer : public CPerson {
   void CalcSkaterGameTotals(int league, int tournament, int team, int type, int days);
   void CalcGoalieGameTotals(int league, int tournament, int team, int type, int days);
   // Sum of the game lines of league games on or after `date`, newest first until the first
-  // older game.
-  void CalcSkaterTotalsSince(const QDate& date, int league);
-  void CalcGoalieTotalsSince(const QDate& date, int league);
+  // older game; returns the number of game lines summed (a goalie's: the games he dressed for).
+  int CalcSkaterTotalsSince(const QDate& date, int league);
+  int CalcGoalieTotalsSince(const QDate& date, int league);
   // This season's line of the team and kind in the league (or the tournament); null if none.
   CSkaterStatLine* FindCurrentSkaterSeasonLine(int league, int tournament, int team, int kind) const;
   CGoalieStatLine* FindCurrentGoalieSeasonLine(int league, int tournament, int team, int kind) const;
@@ -415,6 +415,10 @@ class CPlayer : public CPerson {
   // 1 when supplementary role `role` (0..8) is unacceptable to him on his franchise team, else 0.
   quint16 GetTeamRoleFit(quint16 role) const;
   bool IsOffensiveType() const;  // major role 1..5
+  // His mood reacts to the new major role (0..14) or supplementary role (0..8) by its fit, then
+  // the role is stored; a role outside those ranges changes nothing.
+  void SetPlayerType(quint16 role);
+  void SetTeamRole(quint16 role);
 
   // Player display texts. The functions returning a reference hand out a ring of results (game
   // link 5, top-bar links 3 each): a result stays valid until that function has run as many
@@ -698,8 +702,8 @@ class CPlayer : public CPerson {
   void ClearDemotionMoodEvents();
   // Clears his captain and alternate-captain places on his team.
   void RemoveFromCaptaincy();
-  // His mood holds in talks: always above 49, never below 16, else when mood x a uniform draw
-  // is above 14.
+  // His mood holds in talks: always from 50, never at 15 or below, else when mood x a uniform
+  // draw, truncated, is above 14.
   bool RollMoodCheck() const;
   // A jersey number for his team: his preferred one, his own (unless `force`), a number
   // derived from the preferred one, or the first free one of his position group's list.
@@ -859,6 +863,10 @@ class CPlayer : public CPerson {
   void PracticePosition(quint16 position);
 
   // Daily and monthly steps of the day advance (world/players/dailysteps.cpp).
+  // The ice-time check of an ambitious player settled with his team: over the last month his
+  // ice time per game (a goalie: his share of starts in the games he dressed for) against what
+  // his roles lead him to expect adds or removes "Insufficient Icetime" or "Icetime".
+  void CheckIceTime();
   // Full reports of teams other than his own and his franchise team grow stale: with a chance
   // of one percent per week of age a report loses its full state, its error moves away from 0
   // and its estimates grow.
@@ -868,7 +876,6 @@ class CPlayer : public CPerson {
   void ExpireDraftRights(bool collegeRule);
   quint16 CalcStayHomeValue();
   void AgeMoodEventsDaily();
-  void CheckIceTime();
   void RollHeightGrowth();
   QString ApplySkillDecline(bool report);
   QString ApplyPhysicalDecline(bool report);
