@@ -109,9 +109,9 @@ class CPlayer : public CPerson {
   void CalcSkaterGameTotals(int league, int tournament, int team, int type, int days);
   void CalcGoalieGameTotals(int league, int tournament, int team, int type, int days);
   // Sum of the game lines of league games on or after `date`, newest first until the first
-  // older game.
-  void CalcSkaterTotalsSince(const QDate& date, int league);
-  void CalcGoalieTotalsSince(const QDate& date, int league);
+  // older game; returns the number of game lines summed (a goalie's: the games he dressed for).
+  int CalcSkaterTotalsSince(const QDate& date, int league);
+  int CalcGoalieTotalsSince(const QDate& date, int league);
   // This season's line of the team and kind in the league (or the tournament); null if none.
   CSkaterStatLine* FindCurrentSkaterSeasonLine(int league, int tournament, int team, int kind) const;
   CGoalieStatLine* FindCurrentGoalieSeasonLine(int league, int tournament, int team, int kind) const;
@@ -374,8 +374,17 @@ class CPlayer : public CPerson {
   // His potential seen the same way (no half-star band), never below the ability estimate;
   // the ability estimate once he is past developing (age aging + 15).
   double GetEstimatedPotential(const CTeam* team, const CLeague* league = nullptr) const;
-  // A rating as `team` (may be null) sees it, at least 1. Not scouted yet: the true rating.
+
+  // Scouting error (scoutingerror.cpp), in signed percent. As `team` sees him: no team his own
+  // error, a human-run team the error of its report on him (his own without one), a computer
+  // team his error shrunk by its scouting level (0..40).
+  double GetScoutingError(const CTeam* team) const;
+  // A true rating (or composite) as `team` (may be null) sees it: moved by that error, kept
+  // within one of the true value and at least 1.
   int GetScoutedRating(const CTeam* team, double value) const;
+  // The yearly shrink of his error toward 0 by his age (none from 28 on); every report on him
+  // is brought within the new error.
+  void ReduceScoutingError();
 
   // With `next` his signed next contract (status 1); otherwise his tryout contract when
   // `withTryout` is set and he has one, else his current contract (status 0). Null when none.
@@ -421,6 +430,10 @@ class CPlayer : public CPerson {
   // 1 when supplementary role `role` (0..8) is unacceptable to him on his franchise team, else 0.
   quint16 GetTeamRoleFit(quint16 role) const;
   bool IsOffensiveType() const;  // major role 1..5
+  // His mood reacts to the new major role (0..14) or supplementary role (0..8) by its fit, then
+  // the role is stored; a role outside those ranges changes nothing.
+  void SetPlayerType(quint16 role);
+  void SetTeamRole(quint16 role);
 
   // Player display texts. The functions returning a reference hand out a ring of results (game
   // link 5, top-bar links 3 each): a result stays valid until that function has run as many
@@ -541,6 +554,11 @@ class CPlayer : public CPerson {
   // ability as the team sees it plus `adjustment`, by the transfer scales of his franchise
   // team's league and the team's league, the higher one, rounded up.
   qint32 GetTransferValue(const CTeam* team, double adjustment) const;
+  // Player value on the star scale for a team (teamvalue.cpp): what he is worth to `team` as
+  // `viewer` estimates him, from the estimated ability corrected for his pay against the salary
+  // levels of the team's league, its age limit, an expiring contract, an injury, whether he is
+  // already with the team and his upside while young. 0 without a team.
+  double GetTeamValue(const CTeam* team, const CTeam* viewer) const;
 
   // Trade, waiver and line membership (playermembership.cpp)
   // An offer that is neither closed nor rejected names him among the players or rights either
@@ -741,8 +759,8 @@ class CPlayer : public CPerson {
   void ClearDemotionMoodEvents();
   // Clears his captain and alternate-captain places on his team.
   void RemoveFromCaptaincy();
-  // His mood holds in talks: always above 49, never below 16, else when mood x a uniform draw
-  // is above 14.
+  // His mood holds in talks: always from 50, never at 15 or below, else when mood x a uniform
+  // draw, truncated, is above 14.
   bool RollMoodCheck() const;
   // A jersey number for his team: his preferred one, his own (unless `force`), a number
   // derived from the preferred one, or the first free one of his position group's list.
@@ -941,6 +959,14 @@ class CPlayer : public CPerson {
   QString GetDraftRightsText(const CTeam* viewingTeam) const;
 
   // Daily and monthly steps of the day advance (world/players/dailysteps.cpp).
+  // The ice-time check of an ambitious player settled with his team: over the last month his
+  // ice time per game (a goalie: his share of starts in the games he dressed for) against what
+  // his roles lead him to expect adds or removes "Insufficient Icetime" or "Icetime".
+  void CheckIceTime();
+  // Full reports of teams other than his own and his franchise team grow stale: with a chance
+  // of one percent per week of age a report loses its full state, its error moves away from 0
+  // and its estimates grow.
+  void AgeOtherTeamsReports();
   // Rights to him from a league's draft lapse (rights team -2) when the team holding them is
   // not his franchise team and he never played in that league: with collegeRule, for a player
   // of a college franchise, more than three seasons after the draft year; without it, for
@@ -952,9 +978,6 @@ class CPlayer : public CPerson {
   // One day off every held mood event (9999 days: until removed); a run-out event leaves with
   // its effect. On the 5th of a month an event may escalate into its next kind.
   void AgeMoodEventsDaily();
-  // Not built yet: they change nothing; the declines lower nothing and report an empty text.
-  void CheckIceTime();
-  void AgeOtherTeamsReports();
   // A teenager's monthly chance to grow an inch, by his height and age (14..20; none in a
   // historical game).
   void RollHeightGrowth();

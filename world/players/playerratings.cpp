@@ -107,7 +107,3 @@ double CPlayer::GetEstimatedPotential(const CTeam* team, const CLeague* league) 
   const double abilityEstimate = GetEstimatedAbility(team, league);
   return abilityEstimate > estimate || GetAge() >= aging + 15 ? abilityEstimate : estimate;
 }
-
-int CPlayer::GetScoutedRating(const CTeam* /*team*/, double value) const {
-  return std::max(1, static_cast<int>(value));
-}

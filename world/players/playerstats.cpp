@@ -142,8 +142,9 @@ void SumGameLines(const QList<Line*>& lines, Totals& totals, int league, int tou
 }
 
 template <class Line, class Totals>
-void SumGameLinesSince(const QList<Line*>& lines, Totals& totals, const QDate& date, int league) {
+int SumGameLinesSince(const QList<Line*>& lines, Totals& totals, const QDate& date, int league) {
   totals.Clear();
+  int games = 0;
   for (int i = lines.size() - 1; i >= 0; --i) {
     const Line& line = *lines.at(i);
     // A tournament line's game index names a game of the tournament, not of the schedule.
@@ -152,8 +153,11 @@ void SumGameLinesSince(const QList<Line*>& lines, Totals& totals, const QDate& d
     const CGame* game = lineLeague ? lineLeague->GetScheduleGame(line.gameId) : nullptr;
     if (!game) continue;
     if (game->date < date) break;  // the lines are in date order
-    if (Matches(league, line.league)) totals.AddGameLine(line);
+    if (!Matches(league, line.league)) continue;
+    totals.AddGameLine(line);
+    ++games;
   }
+  return games;
 }
 
 template <class Line>
@@ -262,12 +266,12 @@ void CPlayer::CalcGoalieGameTotals(int league, int tournament, int team, int typ
   SumGameLines(goalieGameLines, goalieTotals, league, tournament, team, type, days);
 }
 
-void CPlayer::CalcSkaterTotalsSince(const QDate& date, int league) {
-  SumGameLinesSince(skaterGameLines, skaterTotals, date, league);
+int CPlayer::CalcSkaterTotalsSince(const QDate& date, int league) {
+  return SumGameLinesSince(skaterGameLines, skaterTotals, date, league);
 }
 
-void CPlayer::CalcGoalieTotalsSince(const QDate& date, int league) {
-  SumGameLinesSince(goalieGameLines, goalieTotals, date, league);
+int CPlayer::CalcGoalieTotalsSince(const QDate& date, int league) {
+  return SumGameLinesSince(goalieGameLines, goalieTotals, date, league);
 }
 
 CSkaterStatLine* CPlayer::FindCurrentSkaterSeasonLine(int league, int tournament, int team, int kind) const {

@@ -5,6 +5,7 @@
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -13,6 +14,11 @@ namespace {
 enum Fit : quint16 { kFits = 0, kNeutral = 1, kMisfit = 2 };
 
 Fit FitsIf(bool condition) { return condition ? kFits : kNeutral; }
+
+// Mood reactions to a new role, by its fit: accepted (clears the refusals), refused, refused
+// totally.
+constexpr quint16 kMajorRoleReaction[] = {14, 13, 24};
+constexpr quint16 kSupplementaryRoleReaction[] = {27, 25, 26};
 
 // Case-sensitive tests on the template name. "Def" also matches "Defenceman" and "Goa" also
 // "Goaltender", so every defenceman template holds "Def" and every goaltender template "Goa".
@@ -120,3 +126,23 @@ quint16 CPlayer::GetTeamRoleFit(quint16 role) const {
 }
 
 bool CPlayer::IsOffensiveType() const { return majorRole >= kOffensiveForward && majorRole <= kOffensiveDefenceman; }
+
+void CPlayer::SetPlayerType(quint16 role) {
+  if (role >= kMajorRoleCount) {
+    if (g_trace_mode) TraceLog(QStringLiteral("SetPlayerType - Role %1 -> out of range").arg(role));
+    return;
+  }
+  const quint16 fit = GetPlayerTypeFit(role);
+  if (fit <= kMisfit) AddMoodEvent(kMajorRoleReaction[fit]);
+  majorRole = role;
+}
+
+void CPlayer::SetTeamRole(quint16 role) {
+  if (role >= kSupplementaryRoleCount) {
+    if (g_trace_mode) TraceLog(QStringLiteral("SetTeamRole - Role %1 -> out of range").arg(role));
+    return;
+  }
+  const quint16 fit = GetTeamRoleFit(role);
+  if (fit <= kMisfit) AddMoodEvent(kSupplementaryRoleReaction[fit]);
+  supplementaryRole = role;
+}

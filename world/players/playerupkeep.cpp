@@ -438,5 +438,5 @@ qint32 CPlayer::PayDailySalary() {
 bool CPlayer::RollMoodCheck() const {
   if (mood > 49) return true;
   if (mood < 16) return false;
-  return mood * RandUnit() > 14.0;
+  return static_cast<int>(RandUnit() * mood) > 14;
 }

@@ -8,6 +8,7 @@
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/records/leaguerules.h"
+#include "world/records/moodevent.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -20,6 +21,12 @@ int TemplateIndex(const char* name) {
 }
 
 // The fit of every type 1..14, as one string of digits.
+QList<quint16> MoodKinds(const CPlayer& p) {
+  QList<quint16> kinds;
+  for (int i = 0; i + 1 < p.moodEvents.size(); i += 2) kinds << p.moodEvents.at(i);
+  return kinds;
+}
+
 QString FitRow(const CPlayer& p) {
   QString row;
   for (quint16 type = 1; type <= 14; ++type) row += QString::number(p.GetPlayerTypeFit(type));
@@ -197,4 +204,45 @@ TEST_F(TeamRoleFitTest, DepthAndNoneByEstimatedAbility) {
   }
   player->ability = 11.0;
   for (quint16 role : {1, 2, 9, 100}) EXPECT_EQ(player->GetTeamRoleFit(role), 0) << role;
+}
+
+TEST_F(PlayerTypeFitTest, SettingTheTypeAddsHisReactionThenStoresIt) {
+  BuildMoodEventKinds();
+  player.archetype = TemplateIndex("PhyOff Defenceman");  // Power Forward fits, Two-Way Forward
+  player.position = kPositionLeftDefence;                 // is neutral, Offensive Forward a misfit
+  player.mood = 50;
+  player.SetPlayerType(kOffensiveForward);
+  EXPECT_EQ(MoodKinds(player), QList<quint16>{24});
+  EXPECT_EQ(player.mood, 10);
+  EXPECT_EQ(player.majorRole, kOffensiveForward);
+  player.SetPlayerType(kTwoWayForward);  // replaces the refusal
+  EXPECT_EQ(MoodKinds(player), QList<quint16>{13});
+  EXPECT_EQ(player.mood, 30);
+  EXPECT_EQ(player.majorRole, kTwoWayForward);
+  player.SetPlayerType(kPowerForward);  // accepted: the refusal goes, no event is added
+  EXPECT_TRUE(MoodKinds(player).isEmpty());
+  EXPECT_EQ(player.mood, 50);
+  EXPECT_EQ(player.majorRole, kPowerForward);
+  player.SetPlayerType(kMajorRoleCount);  // no such role
+  EXPECT_EQ(player.majorRole, kPowerForward);
+  EXPECT_EQ(player.mood, 50);
+}
+
+TEST_F(TeamRoleFitTest, SettingTheRoleAddsHisReactionThenStoresIt) {
+  BuildMoodEventKinds();
+  player->mood = 50;
+  player->ability = 8.5;  // too good for no role or depth
+  player->SetTeamRole(kRoleNone);
+  EXPECT_EQ(MoodKinds(*player), QList<quint16>{25});
+  EXPECT_EQ(player->mood, 30);
+  player->SetTeamRole(kRoleDepth);  // one refusal at a time
+  EXPECT_EQ(MoodKinds(*player), QList<quint16>{25});
+  EXPECT_EQ(player->mood, 30);
+  EXPECT_EQ(player->supplementaryRole, kRoleDepth);
+  player->SetTeamRole(kRoleStarPlayer);  // accepted: the refusal goes
+  EXPECT_TRUE(MoodKinds(*player).isEmpty());
+  EXPECT_EQ(player->mood, 50);
+  EXPECT_EQ(player->supplementaryRole, kRoleStarPlayer);
+  player->SetTeamRole(kSupplementaryRoleCount);
+  EXPECT_EQ(player->supplementaryRole, kRoleStarPlayer);
 }

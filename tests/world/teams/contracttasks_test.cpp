@@ -315,7 +315,8 @@ TEST(MoodCheck, HoldsAboveFortyNineFailsBelowSixteenElseByTheDraw) {
     qint32 mood;
     double draw;
     bool holds;
-  } cases[] = {{50, 0.0, true}, {15, 1.0, false}, {30, 0.5, true}, {30, 0.45, false}, {16, 1.0, true}};
+  } cases[] = {{50, 0.0, true},   {15, 1.0, false}, {30, 0.5, true},
+               {30, 0.45, false}, {16, 1.0, true},  {30, 0.49, false}};  // 14.7 truncates to 14
   for (const Case& c : cases) {
     player->mood = c.mood;
     RandScriptUnits(&c.draw, 1);
