@@ -17,62 +17,6 @@ void SetLevels(CLeague* league, int offense, int defense, int physical) {
   league->ratingLevels[4 * 3 + 1] = static_cast<quint16>(50 * defense);
 }
 
-// Every rating and personality value set to `value`.
-void SetAllRatings(CPlayer* p, quint16 value) {
-  for (quint16* r : {&p->screening,
-                     &p->gettingOpen,
-                     &p->passing,
-                     &p->puckHandling,
-                     &p->shootingAccuracy,
-                     &p->shootingRange,
-                     &p->offensiveRead,
-                     &p->checking,
-                     &p->faceoffs,
-                     &p->hitting,
-                     &p->positioning,
-                     &p->shotBlocking,
-                     &p->stickchecking,
-                     &p->defensiveRead,
-                     &p->goaliePositioning,
-                     &p->goaliePassing,
-                     &p->pokecheck,
-                     &p->blocker,
-                     &p->glove,
-                     &p->rebound,
-                     &p->recovery,
-                     &p->goaliePuckhandling,
-                     &p->lowShots,
-                     &p->goalieSkating,
-                     &p->reflexes,
-                     &p->acceleration,
-                     &p->agility,
-                     &p->balance,
-                     &p->speed,
-                     &p->stamina,
-                     &p->strength,
-                     &p->fighting,
-                     &p->aggression,
-                     &p->determination,
-                     &p->teamplayer,
-                     &p->leadership,
-                     &p->professionalism,
-                     &p->bravery,
-                     &p->temperament,
-                     &p->goalieStamina,
-                     &p->mentalToughness,
-                     &p->bigGames,
-                     &p->consistency,
-                     &p->greed,
-                     &p->adaptability,
-                     &p->loyalty,
-                     &p->ambition,
-                     &p->aging,
-                     &p->sportsmanship,
-                     &p->passShootTendency,
-                     &p->coachability})
-    *r = value;
-}
-
 void FillGameRatings(CPlayer& p, quint16 value) {
   for (quint16& r : p.gameRatings) r = value;
 }
@@ -84,7 +28,7 @@ TEST(GameRatings, PrepareForGameRaisesWeakLeaguesAndCutsFighting) {
   SetLevels(league, 10, 12, 14);  // o = 3, d = 1, p = 0
   league->fightsPerGame = 0.02;
   CPlayer p;
-  SetAllRatings(&p, 12);
+  SetAllRatings(p, 12, true);
   p.passShootTendency = 7;
   p.misconductTimeLeft = 600;
   p.outOfGame = true;
