@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr qint32 kCollegeLeague = 2;
 constexpr int kNomineeLeadDays = 7;
 
 void ShowProgress(const DayState& day) {

@@ -525,7 +525,7 @@ qint32 CTeam::SignPlayerDirectly(CPlayer* player, qint32 highest, qint32 lowest,
   if (lowest >= 0) u = std::max<qint64>(u, lowest);
   u = std::max<qint64>(u, rules->minimumSalary);
 
-  const bool professional = own->juniorType == -1;
+  const bool professional = own->juniorType == kProfessionalLeague;
   int years = 1;
   qint32 salary = 0;
   if (professional) {
@@ -533,7 +533,7 @@ qint32 CTeam::SignPlayerDirectly(CPlayer* player, qint32 highest, qint32 lowest,
   } else {
     years = rules->contractMaximum >= 99 ? 1 + qRound(RandUnit() * 4) : GetMaxContractLength(player, false, false);
     years = std::clamp(years, 1, 9);
-    salary = own->juniorType == 0 ? 3000 : 1000;
+    salary = own->juniorType == kMajorJuniorLeague ? 3000 : 1000;
   }
   FillYears(contract, years, salary, salary);
   contract.roleOffered = CalcRoleForNewPlayer(player);

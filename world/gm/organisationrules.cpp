@@ -34,7 +34,6 @@ constexpr int kLongestContract = 10;
 constexpr int kEntryLevelYears = 4;
 constexpr int kOwnPlayersLengthEntry = CLeagueRules::kMaxContractLengthEntry;  // default 8
 constexpr int kOtherPlayersLengthEntry = 12;                                   // default 7
-constexpr int kEuropeanJuniorLeague = 1;
 constexpr int kRightsGivenUp = -2;
 constexpr int kAgreementBlocked = -3;
 constexpr int kAgreementFree = -1;
@@ -271,7 +270,7 @@ bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool allowOfferSheets
     const bool farAway = home != first && (!secondExists || home != ContinentOfNation(player->secondNationality));
     if (farAway && startMode != kFictionalStart && !player->IsWillingToPlayInTeamRegion(this)) return false;
   }
-  if (own && own->juniorType != -1 && !player->CanPlayInLeague(own)) return false;
+  if (own && own->juniorType != kProfessionalLeague && !player->CanPlayInLeague(own)) return false;
   if (player->WantsToStayInCollege(own) && startMode == kModernStart) return false;
 
   const int year = today.year();
@@ -507,7 +506,7 @@ void CTeam::GenerateScoutReport(CPlayer* player) {
     }
   }
   const CLeague* own = GetLeagueByIndex(league);
-  const double kind = own && own->juniorType != -1 ? 1.0 : 0.0;
+  const double kind = own && own->juniorType != kProfessionalLeague ? 1.0 : 0.0;
   double bestAbility = 0.0;
   double bestPotential = 0.0;
   for (const CPersonal* scout : g_PersonalList) {

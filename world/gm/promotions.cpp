@@ -199,7 +199,7 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
       if (multiLevelAffiliates) {
         const CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
         joins = movable && franchise && (franchise == run.farms[0] || franchise == run.farms[1]);
-      } else if (own && own->juniorType != -1) {
+      } else if (own && own->juniorType != kProfessionalLeague) {
         joins = fit && player->franchiseTeamId == id && onReserve;
       }
     }

@@ -538,7 +538,7 @@ void CTeam::KiSignPlayer(CPlayer* player) {
   CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
   if (!player || !own || !rules) return;
-  if (own->juniorType == -1) {
+  if (own->juniorType == kProfessionalLeague) {
     player->SetNewContractOfferIni(id);
     if (player->contracts.isEmpty()) return;
     CContract& offer = player->contracts.last();

@@ -85,7 +85,7 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
   const CLeagueRules* rules = RulesOf(own);
   const bool keepsRights = rules && rules->leagueRights;
   const QList<const CLeague*> sisters = SisterLeagues(*own);
-  const bool professional = own->juniorType == -1;
+  const bool professional = own->juniorType == kProfessionalLeague;
 
   const auto qualifies = [&](const CPlayer& player) {
     if (BestPositionOf(player) != position || player.injury != kNoInjury) return false;

@@ -21,6 +21,13 @@ enum LeagueSeasonPhase : quint16 {
   kPhasePreseason = 3
 };
 
+// League kinds (CLeague::juniorType).
+constexpr qint32 kProfessionalLeague = -1;
+constexpr qint32 kMajorJuniorLeague = 0;
+constexpr qint32 kEuropeanJuniorLeague = 1;
+constexpr qint32 kCollegeLeague = 2;
+constexpr qint32 kJuniorALeague = 3;
+
 // A league: structure, schedule, standings, calendar and history.
 class CLeague {
  public:
@@ -334,7 +341,7 @@ class CLeague {
   quint16 defenceShootingRangeAverage = 0;
   quint16 hittingAverage = 0;
   quint16 ratingLevels[20] = {};
-  qint32 juniorType = -1;
+  qint32 juniorType = kProfessionalLeague;  // the league kind
   quint16 tradeFrequency = 50;
   double scratchDouble1 = 0.0;
   quint16 rosterGoalies = 2;

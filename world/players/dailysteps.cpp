@@ -108,7 +108,6 @@ QString RunDecline(CPlayer& player, double base, double personality, std::initia
   return report ? texts.join(QStringLiteral(", ")) : QString();
 }
 
-constexpr qint32 kCollegeLeague = 2;    // league kind
 constexpr qint32 kLapsedRights = -2;    // rights team of rights that lapsed
 constexpr int kCollegeRightsYears = 3;  // seasons after the draft year a college player stays held
 constexpr int kGeneralRightsYears = 1;  // seasons for everybody else

@@ -11,7 +11,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kMajorJuniorLeague = 0;  // league kind
 constexpr quint8 kSentDownEntry = 11;
 constexpr int kVeteranAge = 34;
 constexpr int kVeteranSkaterGames = 900;

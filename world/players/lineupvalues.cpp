@@ -16,11 +16,6 @@
 
 namespace {
 // League kinds (CLeague::juniorType).
-constexpr qint32 kProfessionalLeague = -1;
-constexpr qint32 kMajorJuniorLeague = 0;
-constexpr qint32 kEuropeanJuniorLeague = 1;
-constexpr qint32 kCollegeLeague = 2;
-constexpr qint32 kJuniorALeague = 3;
 
 constexpr int kRecentGameLines = 5;
 constexpr int kRecentDays = 7;

@@ -11,10 +11,6 @@
 namespace {
 const QDate kUnsetPlayerDate(1900, 1, 1);
 // League kinds (CLeague::juniorType); -1 is a professional league.
-constexpr qint32 kMajorJuniorLeague = 0;
-constexpr qint32 kEuropeanJuniorLeague = 1;
-constexpr qint32 kCollegeLeague = 2;
-constexpr qint32 kJuniorALeague = 3;
 constexpr int kEntryLevelMaxAge = 25;  // outside the first league
 }  // namespace
 

@@ -15,9 +15,7 @@ constexpr int kYoungAmateurBonus = 40;   // a young amateur who may play in the 
 constexpr int kAmateurAbroadBonus = 20;  // an older amateur going to North America
 constexpr int kYoungAmateurAge = 20;
 constexpr double kAbilityWeight = 5.0;
-constexpr double kPrestigeLevel = 10.0;     // stars of ability a league's prestige of 1.0 stands for
-constexpr qint32 kProfessionalLeague = -1;  // league kinds
-constexpr qint32 kEuropeanJuniorLeague = 1;
+constexpr double kPrestigeLevel = 10.0;  // stars of ability a league's prestige of 1.0 stands for
 constexpr int kYoungestCollegeAge = 18;
 constexpr int kOldestCollegeAge = 21;
 

@@ -263,7 +263,7 @@ QList<CLeague*> CNation::GetFullLeagues() const {
     if (!league || !league->isFullLeague) continue;
     const CNation* nation = LeagueNation(*league);
     if (!nation || nation->id != id) continue;
-    if (league->isPlayable || league->leftUnplayed || league->juniorType == -1) leagues.append(league);
+    if (league->isPlayable || league->leftUnplayed || league->juniorType == kProfessionalLeague) leagues.append(league);
   }
   return leagues;
 }

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr qint32 kCollegeLeague = 2;
-constexpr qint32 kProfessionalLeague = -1;
-constexpr qint32 kEuropeanJuniorLeague = 1;
 constexpr double kFreeAbility = 6.0;
 constexpr double kHomeBonus = 0.2;
 constexpr int kTryPercent = 75;

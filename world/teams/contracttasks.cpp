@@ -32,7 +32,6 @@ constexpr qint32 kRenewedAnswerDays = 7;  // a renewed offer is answered in 7 to
 constexpr int kRenewedAnswerSpread = 5;
 constexpr qint32 kMajorJuniorSalary = 3000;  // an amateur extension's yearly salary, league kind 0
 constexpr qint32 kAmateurSalary = 1000;      // ... and in the other amateur leagues
-constexpr int kProfessionalLeague = -1;
 constexpr quint16 kFictionalMode = 1;
 constexpr quint16 kHistoricalMode = 2;
 constexpr int kTransactionsArea = 2;
@@ -232,7 +231,7 @@ void CTeam::KiTryExtension() {
   player->SetNewContractOfferIni(id);
   if (player->contracts.size() <= before) return;
   CContract& offer = player->contracts.last();
-  const qint32 salary = own->juniorType == 0 ? kMajorJuniorSalary : kAmateurSalary;
+  const qint32 salary = own->juniorType == kMajorJuniorLeague ? kMajorJuniorSalary : kAmateurSalary;
   for (int year = 0; year < length && year < CContract::kYearSlots; ++year) {
     offer.SetSalary(year, CContract::kMajor, salary);
     offer.SetSalary(year, CContract::kMinor, salary);

@@ -159,7 +159,7 @@ QString CTeam::GetContractOfferRefusalText(const CPlayer* player) const {
       !player->IsWillingToPlayInTeamRegion(this))
     return QStringLiteral("%1 is not interested in talking to teams in %2 right now.")
         .arg(player->GetShortName(), clubNation->name);
-  if (own->juniorType != -1 && !player->CanPlayInLeague(own))
+  if (own->juniorType != kProfessionalLeague && !player->CanPlayInLeague(own))
     return QStringLiteral("I don't want to play in a %1.").arg(own->GetJuniorTypeName());
   if (player->WantsToStayInCollege(own) && GameMode() == kModernMode)
     return QStringLiteral("Sorry, I want to play college hockey this year.");

@@ -28,7 +28,6 @@ namespace {
 
 TeamDayNewsPosters g_TeamDayNewsPosters;
 
-constexpr qint32 kProfessionalLeague = -1;  // league kind
 constexpr quint16 kNoForeignerLimit = 99;
 constexpr quint8 kPromotedEntry = 10;
 constexpr quint8 kSentDownEntry = 11;
