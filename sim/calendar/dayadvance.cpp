@@ -252,7 +252,7 @@ bool CSim::AdvanceWorldDate() {
     Step(DayStep::UnattachedPlayers, today);
     PlaceUnattachedPlayers(day);
   }
-  if (today.month() == 11 && today.day() == 2 && GameMode == 0) {
+  if (today.month() == 11 && today.day() == 2 && GameMode == kModernWorld) {
     Step(DayStep::UnattachedJuniors, today);
     PlaceUnattachedJuniors(day);
   }

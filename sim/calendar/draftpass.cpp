@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr quint16 kHistoricalGame = 2;
 constexpr int kOwnerColumn = 2;
 
 void ShowProgress(const DayState& day) {
@@ -64,7 +63,7 @@ void RunAutomaticDraft(const DayState& day, CDraft& draft, PickOwners owners, bo
 
 void RunEntryDrafts(const DayState& day, CLeague& league) {
   const int drafts = league.draftIndex == kNoIndex ? 0 : league.secondDraftIndex == kNoIndex ? 1 : 2;
-  const bool historical = g_WorldState && g_WorldState->GameMode == kHistoricalGame;
+  const bool historical = IsHistoricalWorld();
   for (int i = 0; i < drafts; ++i) {
     ShowProgress(day);
     const bool second = i == 1;

@@ -44,11 +44,9 @@ void ReportProgress(const DayState& day) {
 
 bool IsLastDayOfMonth(const QDate& date) { return date.isValid() && date.day() == date.daysInMonth(); }
 
-bool IsHistoricalGame() { return g_WorldState && g_WorldState->GameMode == 2; }
-
 bool IsMonthlyDevelopmentOn() {
   if (!g_WorldState) return false;
-  if (g_WorldState->GameMode == 2) return g_WorldState->HistoricalDevelopment == 1;
+  if (g_WorldState->GameMode == kHistoricalWorld) return g_WorldState->HistoricalDevelopment == 1;
   return g_WorldState->DevelopmentEnabled;
 }
 
@@ -145,7 +143,7 @@ void RunActivePlayerDay(DayState& day, const PassDay& pass, CPlayer& player, CTe
       player.CheckIceTime();
     }
   }
-  if (pass.monthEnd && IsMonthlyDevelopmentOn() && (IsHistoricalGame() || league)) {
+  if (pass.monthEnd && IsMonthlyDevelopmentOn() && (IsHistoricalWorld() || league)) {
     Note(PlayerStep::DevelopmentReport, player);
     AddDevelopmentReportLines(day, player);
   }
@@ -207,7 +205,7 @@ void RunDailyStaffPass(DayState& day) {
 }
 
 void RunMonthEndPlayerReset(DayState& day) {
-  const bool listUnattached = IsHistoricalGame() && g_WorldState->HistoricalDevelopment == 1;
+  const bool listUnattached = IsHistoricalWorld() && g_WorldState->HistoricalDevelopment == 1;
   // Who trains each team is asked once per team: -1 not yet known, 0 the manager, 1 the computer.
   QVector<qint8> computerTrains(g_TeamList.size(), -1);
   const int count = g_PlayerList.size();
@@ -240,7 +238,7 @@ void RunDailyPlayerPass(DayState& day) {
   const bool tuesday = today.dayOfWeek() == Qt::Tuesday;
   const bool newYearsDay = today.month() == 1 && today.day() == 1;
   const bool seasonEndDay = today.month() == 6 && today.day() == 30;
-  const bool followsRealCareers = IsHistoricalGame() && g_WorldState->HistoricalDevelopment == 0;
+  const bool followsRealCareers = IsHistoricalWorld() && g_WorldState->HistoricalDevelopment == 0;
   const int count = g_PlayerList.size();
   for (int i = 0; i < count && i < g_PlayerList.size(); ++i) {
     ReportProgress(day);

@@ -81,7 +81,7 @@ bool DevelopmentRuns() {
 // historical world with its own development.
 bool MonthlyDevelopmentRuns() {
   if (!g_WorldState) return false;
-  if (g_WorldState->GameMode == 2) return g_WorldState->HistoricalDevelopment == 1;
+  if (g_WorldState->GameMode == kHistoricalWorld) return g_WorldState->HistoricalDevelopment == 1;
   return g_WorldState->DevelopmentEnabled;
 }
 
@@ -343,7 +343,7 @@ CPersonal* FirstStaffOfRole(const CTeam& team, int role) {
 // A human team's half-yearly ranking of its league's draft prospects, by its best scout or,
 // without a scout, its assistant coach.
 void RunProspectRanking(CTeam& team, const CLeague& league, const QDate& today) {
-  if (!g_WorldState || g_WorldState->GameMode == 2 || !team.humanControlled) return;
+  if (!g_WorldState || g_WorldState->GameMode == kHistoricalWorld || !team.humanControlled) return;
   if (!IsOn(today, 1, 1) && !IsOn(today, 6, 1)) return;
   CDraft* draft = GetDraftByIndex(league.draftIndex);
   if (!draft) return;

@@ -38,9 +38,6 @@ constexpr int kRightsGivenUp = -2;
 constexpr int kAgreementBlocked = -3;
 constexpr int kAgreementFree = -1;
 constexpr int kAgreementInWindow = -2;
-constexpr quint16 kFictionalStart = 1;
-constexpr quint16 kModernStart = 0;
-constexpr quint16 kHistoricalStart = 2;
 constexpr int kTopPlayersCounted = 15;
 
 bool Counts(const CPlayer* player) { return player && !player->retired && !player->removed; }
@@ -261,20 +258,20 @@ bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool allowOfferSheets
     if (!result) return false;
   }
 
-  const quint16 startMode = g_WorldState ? g_WorldState->GameMode : kModernStart;
+  const quint16 startMode = WorldGameMode();
   const CNation* nation = GetNation();
   const CContinent* first = ContinentOfNation(player->nationality);
   if (nation && GetNationByIndex(player->nationality)) {
     const CContinent* home = GetContinentByIndex(nation->continentIndex);
     const bool secondExists = GetNationByIndex(player->secondNationality) != nullptr;
     const bool farAway = home != first && (!secondExists || home != ContinentOfNation(player->secondNationality));
-    if (farAway && startMode != kFictionalStart && !player->IsWillingToPlayInTeamRegion(this)) return false;
+    if (farAway && startMode != kFictionalWorld && !player->IsWillingToPlayInTeamRegion(this)) return false;
   }
   if (own && own->juniorType != kProfessionalLeague && !player->CanPlayInLeague(own)) return false;
-  if (player->WantsToStayInCollege(own) && startMode == kModernStart) return false;
+  if (player->WantsToStayInCollege(own) && startMode == kModernWorld) return false;
 
   const int year = today.year();
-  if (startMode == kHistoricalStart && year >= 1956 && year <= 1990) {
+  if (startMode == kHistoricalWorld && year >= 1956 && year <= 1990) {
     const CNation* first = GetNationByIndex(player->nationality);
     const QString firstName = first ? first->GetName() : QString();
     if (firstName != QLatin1String("The United States") && firstName != QLatin1String("Canada")) {

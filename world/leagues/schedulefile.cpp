@@ -19,9 +19,7 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr quint16 kFictionalWorld = 1;   // CWorldState::GameMode
-constexpr quint16 kHistoricalWorld = 2;  // CWorldState::GameMode
-constexpr int kShortSeasonYear = 1994;   // the historical season of 48 games
+constexpr int kShortSeasonYear = 1994;  // the historical season of 48 games
 constexpr int kShortSeasonGames = 48;
 constexpr quint16 kRegularGameNote = 0;
 constexpr quint16 kAllStarGameNote = 1;

@@ -14,7 +14,6 @@
 namespace {
 constexpr int kInjuryStopDays[] = {3, 5, 7, 14, 21, 30, 60};     // settings 1 to 7
 constexpr int kDayToDayStopPercent[] = {5, 10, 15, 20, 25, 30};  // settings 1 to 6
-constexpr quint16 kHistoricalWorld = 2;                          // CWorldState::GameMode
 
 const CPersonal* Manager() { return GetPersonalByIndex(g_CurrentManager); }
 

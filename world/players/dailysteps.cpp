@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr quint16 kHistoricalGameMode = 2;
 constexpr quint16 kLowestRating = 1;
 
 // Months of change that take one rating point off a group of seven or of eleven ratings.
@@ -46,8 +45,6 @@ constexpr int kHeightGrowthChance[][kGrowthLastAge - kGrowthFirstAge + 1] = {
     {4, 1, 1, 1, 1, 1, 1},        {3, 1, 1, 1, 1, 1, 1},        {2, 1, 1, 1, 1, 1, 0},
     {1, 1, 1, 1, 0, 0, 0},        {1, 1, 0, 0, 0, 0, 0},
 };
-
-bool IsHistoricalWorld() { return g_WorldState && g_WorldState->GameMode == kHistoricalGameMode; }
 
 // truncate(1 + RandScaled(n)): 1..n, n + 1 only for a draw of exactly 1.
 int DrawFromOne(double n) { return static_cast<int>(1.0 + RandScaled(n)); }

@@ -17,11 +17,8 @@
 
 namespace {
 
-constexpr quint16 kHistoricalGameMode = 2;
 constexpr quint16 kRatingCeiling = 20;
 constexpr double kOverCeilingChance = 0.1;
-
-bool IsHistoricalWorld() { return g_WorldState && g_WorldState->GameMode == kHistoricalGameMode; }
 
 // d(n) = truncate(1 + RandScaled(n)): 1..n (n + 1 only for a draw of exactly 1).
 int DrawFromOne(double n) { return static_cast<int>(1.0 + RandScaled(n)); }

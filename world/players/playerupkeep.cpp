@@ -365,7 +365,7 @@ void CPlayer::RollRetirementAge() {
   int retirement = 0;
   const quint16 thirdYear = templateYears[2];
   const quint16 fourthYear = templateYears[3];
-  if (g_WorldState && g_WorldState->GameMode == 2 && thirdYear > 0 && fourthYear > 0) {
+  if (IsHistoricalWorld() && thirdYear > 0 && fourthYear > 0) {
     const int careerEnd = static_cast<int>(std::floor((thirdYear + fourthYear) / 2.0 + 0.5));
     retirement = (careerEnd - birthDate.year()) * 12;
   } else {

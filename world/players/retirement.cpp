@@ -29,8 +29,6 @@ RetirementNewsPosters g_RetirementNews;
 
 constexpr quint8 kRetiredEntry = 6;       // retired during the season, with his last team
 constexpr quint8 kRetiredListEntry = 14;  // retired into the retired list
-constexpr quint16 kGameModeFictional = 1;
-constexpr quint16 kGameModeHistorical = 2;
 constexpr int kStaffCareerMinAge = 22;
 constexpr double kStaffCareerOdds = 150.0;  // a chance of 2 in 150
 constexpr double kNotableAbility = 6.0;     // retirement news from this estimated ability
@@ -97,7 +95,7 @@ QList<const CLeague*> SeasonLineLeagues(const CPlayer& player) {
 // A record that other records should remember: a fictional or historical world keeps every
 // player, a modern one those who played in a playable league.
 bool BelongsInRetiredList(const CPlayer& player) {
-  if (g_WorldState && (g_WorldState->GameMode == kGameModeFictional || g_WorldState->GameMode == kGameModeHistorical))
+  if (g_WorldState && (g_WorldState->GameMode == kFictionalWorld || g_WorldState->GameMode == kHistoricalWorld))
     return true;
   for (const CLeague* league : SeasonLineLeagues(player))
     if (league->isPlayable) return true;

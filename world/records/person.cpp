@@ -135,7 +135,7 @@ void CPerson::GeneratePersonName() {
   if (!IsNationIndex(nation)) nation = 0;  // a world smaller than the shipped nation data
 
   const CState* state = nullptr;
-  if (g_WorldState && g_WorldState->GameMode == 2) {
+  if (IsHistoricalWorld()) {
     for (const CState* s : g_StateList)
       if (s && s->name == QLatin1String(kHistoricalBirthState)) {
         state = s;

@@ -32,13 +32,8 @@ constexpr qint32 kRenewedAnswerDays = 7;  // a renewed offer is answered in 7 to
 constexpr int kRenewedAnswerSpread = 5;
 constexpr qint32 kMajorJuniorSalary = 3000;  // an amateur extension's yearly salary, league kind 0
 constexpr qint32 kAmateurSalary = 1000;      // ... and in the other amateur leagues
-constexpr quint16 kFictionalMode = 1;
-constexpr quint16 kHistoricalMode = 2;
 constexpr int kTransactionsArea = 2;
 constexpr int kMaxSigningPasses = 3;
-
-quint16 GameMode() { return g_WorldState ? g_WorldState->GameMode : 0; }
-bool IsHistoricalWorld() { return GameMode() == kHistoricalMode; }
 
 // The offer record keeps the team's withdrawal and hold marks in two of its stored flags, and
 // the player's answer in the accepted flag.
@@ -340,7 +335,7 @@ void CTeam::KiSignFreeAgents() {
 
   // 8. Pass A: the players whose rights the team holds, good enough for the league.
   if (rules->leagueRights) {
-    const bool imagined = GameMode() == kFictionalMode || GameMode() == kHistoricalMode;
+    const bool imagined = WorldGameMode() == kFictionalWorld || WorldGameMode() == kHistoricalWorld;
     for (int i = 0; i < signingCandidates.size() && !roomsLow(); ++i) {
       CPlayer* candidate = signingCandidates.at(i);
       if (!candidate || candidate->removed || candidate->retired || candidate->careerEndingInjury) continue;

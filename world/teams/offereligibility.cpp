@@ -25,12 +25,7 @@ constexpr qint32 kRefuseTransfers = -3;   // transfer table: the league's player
 constexpr qint32 kTransferInWindow = -2;  // only between 23 June and 31 August
 constexpr qint32 kTransferAlways = -1;
 constexpr qint32 kEuropeanJunior = 1;
-constexpr quint16 kModernMode = 0;
-constexpr quint16 kFictionalMode = 1;
-constexpr quint16 kHistoricalMode = 2;
 constexpr quint16 kNoCollegeSeason = 9999;
-
-quint16 GameMode() { return g_WorldState ? g_WorldState->GameMode : kModernMode; }
 
 int WorldYear() { return WorldDate().year(); }
 
@@ -65,7 +60,7 @@ int FirstHomeSeason(const CPlayer& player) {
 // Behind the Iron Curtain a player may sign abroad only after his first season at home.
 bool IsHeldByIronCurtain(const CPlayer& player) {
   const int year = WorldYear();
-  if (GameMode() != kHistoricalMode || year < 1956 || year > 1990) return false;
+  if (WorldGameMode() != kHistoricalWorld || year < 1956 || year > 1990) return false;
   const CNation* nation = GetNationByIndex(player.GetNationIndex());
   if (nation && (nation->name == QLatin1String("The United States") || nation->name == QLatin1String("Canada")))
     return false;
@@ -155,13 +150,13 @@ QString CTeam::GetContractOfferRefusalText(const CPlayer* player) const {
   const CNation* playerNation = GetNationByIndex(player->GetNationIndex());
   const CNation* secondNation = GetNationByIndex(player->secondNationality);
   if (clubNation && playerNation && clubNation->continentIndex != playerNation->continentIndex &&
-      (!secondNation || secondNation->continentIndex != clubNation->continentIndex) && GameMode() != kFictionalMode &&
-      !player->IsWillingToPlayInTeamRegion(this))
+      (!secondNation || secondNation->continentIndex != clubNation->continentIndex) &&
+      WorldGameMode() != kFictionalWorld && !player->IsWillingToPlayInTeamRegion(this))
     return QStringLiteral("%1 is not interested in talking to teams in %2 right now.")
         .arg(player->GetShortName(), clubNation->name);
   if (own->juniorType != kProfessionalLeague && !player->CanPlayInLeague(own))
     return QStringLiteral("I don't want to play in a %1.").arg(own->GetJuniorTypeName());
-  if (player->WantsToStayInCollege(own) && GameMode() == kModernMode)
+  if (player->WantsToStayInCollege(own) && WorldGameMode() == kModernWorld)
     return QStringLiteral("Sorry, I want to play college hockey this year.");
   if (IsHeldByIronCurtain(*player)) return QStringLiteral("This player is not permitted to sign with a foreign team.");
   return notPossible;

@@ -25,7 +25,6 @@
 namespace {
 constexpr qint32 kNoCapSpace = 99000000;
 constexpr qint64 kDaysAfterSeasonEnd = 30;
-constexpr quint16 kHistoricalMode = 2;
 constexpr double kHistoricalStaffFactor = 1.2;
 constexpr quint16 kLowestGoal = 0;
 constexpr quint16 kHighestGoal = 4;
@@ -50,8 +49,6 @@ int SeasonsLeft(const CPlayer& player) {
 }
 
 bool IsActivePlayer(const CPlayer* player) { return player && !player->retired; }
-
-bool IsHistoricalWorld() { return g_WorldState && g_WorldState->GameMode == kHistoricalMode; }
 
 // Rank among the other active teams of the league by `value`, with "*" on a tie.
 template <class Value>

@@ -3,6 +3,8 @@
 CWorldState* g_WorldState = nullptr;
 
 QDate WorldDate() { return g_WorldState ? g_WorldState->Date : QDate(); }
+quint16 WorldGameMode() { return g_WorldState ? g_WorldState->GameMode : kModernWorld; }
+bool IsHistoricalWorld() { return WorldGameMode() == kHistoricalWorld; }
 
 void CWorldState::ResetWorldState() {
   Date = QDate(2014, 8, 15);

@@ -19,6 +19,11 @@ struct CPlayerFilter {
   qint32 nationality = -1;  // nation index; -1 any
 };
 
+// World kinds (CWorldState::GameMode).
+constexpr quint16 kModernWorld = 0;
+constexpr quint16 kFictionalWorld = 1;
+constexpr quint16 kHistoricalWorld = 2;
+
 // The world's clock and options: plain data that the world file stores and every record may
 // read. The simulation object derives from it; while none exists g_WorldState is null.
 struct CWorldState {
@@ -38,7 +43,7 @@ struct CWorldState {
   quint16 PhysicalPeakAge = 23;
   bool DevelopmentEnabled = true;
   quint16 AutosaveFrequency = 2;  // 0 daily, 1 Sundays, 2 the 1st, 3 on 1 August
-  quint16 GameMode = 0;           // 0 modern, 1 fictional, 2 historical
+  quint16 GameMode = 0;           // kModernWorld, kFictionalWorld or kHistoricalWorld
   bool HistoricalDraftRookies = true;
   bool HistoricalDraftPool = false;
   bool ReservedWorldFlag = false;
@@ -73,3 +78,6 @@ extern CWorldState* g_WorldState;
 
 // The world date, or a null date while no world state exists.
 QDate WorldDate();
+// The world's kind; modern while no world state exists.
+quint16 WorldGameMode();
+bool IsHistoricalWorld();
