@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kRosterMovesArea = 1;
-constexpr int kTrainingArea = 7;
 constexpr int kManagerNoticeDays = 25;
 constexpr int kStaffNoticeDays = 20;
 constexpr int kJobSearchPauseDays = 20;

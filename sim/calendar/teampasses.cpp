@@ -30,11 +30,6 @@
 namespace {
 
 // Areas of CTeam::IsAreaHandledByAi.
-constexpr int kRosterMovesArea = 1;
-constexpr int kTransactionsArea = 2;
-constexpr int kTradesArea = 3;
-constexpr int kScoutingArea = 6;
-constexpr int kTrainingArea = 7;
 
 constexpr double kJuniorSendDownMaxAbility = 6.5;
 constexpr int kJuniorSendDownMaxAge = 19;

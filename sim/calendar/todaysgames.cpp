@@ -13,7 +13,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr int kLineupArea = 0;
 // A tournament's games are counted with a 16-bit index: later ones are never reached.
 constexpr int kMaxTournamentGames = 65536;
 

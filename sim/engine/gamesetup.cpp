@@ -22,7 +22,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr int kLineupArea = 0;
 constexpr int kFirstFreeGoalieYear = 1963;  // before it the goalie order always holds
 constexpr quint16 kFullCondition = 100;
 constexpr int kFirstGoalieTriedUpTo = 87;   // goalie rolls up to this try the first goalie first

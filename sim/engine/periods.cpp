@@ -12,7 +12,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr int kLineupArea = 0;
 constexpr int kCentreIce = 11;
 
 // Restart codes of the game's last phases.

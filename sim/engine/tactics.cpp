@@ -14,7 +14,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr int kTacticsArea = 4;
 constexpr quint16 kUnsetGameplanEntry = 0xFFFF;  // -1 as stored
 constexpr int kThirdPeriod = 2;
 constexpr int kSecondHalfSeconds = 600;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr qint32 kNoCapLimit = 99999999;
 constexpr quint16 kExtensionMoodEvent = 17;
-constexpr quint8 kExtensionSignedKind = 9;
 constexpr int kCompensationRounds = 3;
 // The rules keep no qualifying-offer length of their own: one year.
 constexpr int kQualifyingOfferLength = 1;
@@ -479,7 +478,7 @@ void CTeam::KiExtendContract(CPlayer* player) {
     if (player->GetEstimatedAbility(nullptr, own) > 8.5) PostSigned(player, this, own, entry, false);
     if (entry->ntcOffered || entry->nmcOffered) entry->BuildTeamClauseList(*player);
     player->AddMoodEvent(kExtensionMoodEvent);
-    player->AddTransactionHistoryEntry(player->id, id, kExtensionSignedKind, kNoIndex,
+    player->AddTransactionHistoryEntry(player->id, id, CPlayerTransaction::kExtension, kNoIndex,
                                        QStringLiteral("Extension Signed"));
     return;
   }

@@ -37,14 +37,14 @@ void RunKiTradeOfferAnswers() {
     if (!offer) continue;
     CTeam* teamOne = GetTeamByIndex(offer->teamOne);
     CTeam* teamTwo = GetTeamByIndex(offer->teamTwo);
-    if (teamOne && !teamOne->IsAreaHandledByAi(3)) {
+    if (teamOne && !teamOne->IsAreaHandledByAi(kTradesArea)) {
       if (offer->answerDelay > 0) {
         --offer->answerDelay;
       } else if (offer->status == CTradeOffer::kSubmitted && teamTwo) {
         NotifyKiJob(KiJob::AnswerTradeOffer, *teamTwo);
         teamTwo->KiAnswerTradeOffer(index);
       }
-    } else if (offer->status == CTradeOffer::kAwaitingHuman && teamTwo && teamTwo->IsAreaHandledByAi(3)) {
+    } else if (offer->status == CTradeOffer::kAwaitingHuman && teamTwo && teamTwo->IsAreaHandledByAi(kTradesArea)) {
       NotifyKiJob(KiJob::AnswerTradeOffer, *teamTwo);
       teamTwo->KiAnswerTradeOffer(index);
     }
@@ -140,7 +140,7 @@ void CTeam::ReleaseTryoutPlayers() {
 void CTeam::RecallLoanedPlayers() {
   CLeague* own = GetLeagueByIndex(league);
   const bool playable = own && own->isPlayable;
-  const bool placeLater = playable && IsAreaHandledByAi(1);
+  const bool placeLater = playable && IsAreaHandledByAi(kRosterMovesArea);
   bool withoutFocus = false;
   for (CPlayer* player : g_PlayerList) {
     if (!player || player->retired || player->franchiseTeamId != id || !player->IsOutsideFranchiseSystem()) continue;
@@ -157,7 +157,7 @@ void CTeam::RecallLoanedPlayers() {
     franchiseRoster.removeAll(player);
     if (playable) {
       AddToFranchiseRoster(player);
-      player->AddTransactionHistoryEntry(player->id, id, 10, club->id, text);
+      player->AddTransactionHistoryEntry(player->id, id, CPlayerTransaction::kPromoted, club->id, text);
     }
     NoteRosterMove(player);
     player->team = placeLater ? kNoIndex : id;

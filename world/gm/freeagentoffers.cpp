@@ -113,7 +113,7 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   const CLeagueRules* rules = RulesOf(own);
   if (!player || !own || !rules) return false;
   if (rules->minProspects > 4 && !ParentTeamsOf(*this).isEmpty() && !IsProspect(player)) return false;
-  const bool limitForeigners = rules->maxForeignPlayers < 99;
+  const bool limitForeigners = rules->maxForeignPlayers < CLeagueRules::kNoForeignerLimit;
   const bool foreigner = !IsDomesticPlayer(player);
   if (limitForeigners && foreigner && foreignPlace <= 0) return false;
   if (capRoom == 0 || !CanPlayerJoinRoster(player) || GetIsContractOfferClosed(player)) return false;

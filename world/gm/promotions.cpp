@@ -16,10 +16,7 @@
 
 namespace {
 
-constexpr int kTransactionsArea = 2;
-constexpr int kNoForeignerLimit = 99;
 constexpr qint32 kAwaitingReplacement = -2;
-constexpr quint8 kPromotionEntry = 10;
 constexpr double kTooGoodToSign = 9.0;
 
 bool Untouchable(const CPlayer* player) { return !player || player->retired || player->removed || !player->active; }
@@ -45,9 +42,10 @@ struct Promotion {
   bool NeedsMet() const { return goalies <= 0 && defence <= 0 && forwards <= 0 && prospects <= 0; }
   bool PositionsMet() const { return goalies <= 0 && defence <= 0 && forwards <= 0; }
   bool IsForeigner(const CPlayer& player) const { return league && league->IsPlayerForeigner(&player, &team); }
-  int ForeignerLimit() const { return rules ? rules->maxForeignPlayers : kNoForeignerLimit; }
+  int ForeignerLimit() const { return rules ? rules->maxForeignPlayers : CLeagueRules::kNoForeignerLimit; }
   bool WithinForeignerLimit(const CPlayer& player) const {
-    return ForeignerLimit() >= kNoForeignerLimit || !IsForeigner(player) || team.foreignerCount < ForeignerLimit();
+    return ForeignerLimit() >= CLeagueRules::kNoForeignerLimit || !IsForeigner(player) ||
+           team.foreignerCount < ForeignerLimit();
   }
   CTeam* FarmOf(const CPlayer& player) const {
     for (CTeam* farm : farms)
@@ -101,7 +99,7 @@ struct Promotion {
     }
     if (awaiting && player.IsSubjectToWaivers(true, false)) awaiting->replacementId = player.id;
     const qint32 oldTeamId = player.team;
-    player.AddTransactionHistoryEntry(player.id, team.id, kPromotionEntry, oldTeamId, text);
+    player.AddTransactionHistoryEntry(player.id, team.id, CPlayerTransaction::kPromoted, oldTeamId, text);
     if (CTeam* old = GetTeamByIndex(oldTeamId)) old->RemoveFromPositionLists(&player);
     player.RemoveFromCaptaincy();
     team.reserveList.removeAll(&player);
@@ -140,7 +138,8 @@ bool FreeAgentGathered(const CTeam& team, const CLeague* league, const CLeagueRu
   if (!league || !team.IsPlayerAvailableToSign(&player, false) || !player.IsFitToPlay() ||
       !team.CanPlayerJoinRoster(&player))
     return false;
-  if (rules && rules->maxForeignPlayers < kNoForeignerLimit && league->IsPlayerForeigner(&player, &team)) return false;
+  if (rules && rules->maxForeignPlayers < CLeagueRules::kNoForeignerLimit && league->IsPlayerForeigner(&player, &team))
+    return false;
   const qint32 demand = player.CalcSalaryDemand(league, &team, true, false, false);
   const qint32 bound = league->financeValues[totalNeed <= 1 ? CLeague::kSalaryGoodSlot : CLeague::kSalaryAverageSlot];
   if (demand >= bound) return false;

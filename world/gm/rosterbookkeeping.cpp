@@ -359,5 +359,5 @@ void CTeam::ProcessSeasonEnd() {
   transferFeesPaid = 0;
   const CLeagueRules* rules = RulesOf(own);
   seasonSalaryCap = rules && rules->salaryCap > 0 ? rules->salaryCap : 0;
-  if (seasonSalaryCap > 0 && playable && IsAreaHandledByAi(1)) KiCheckRoster(true);
+  if (seasonSalaryCap > 0 && playable && IsAreaHandledByAi(kRosterMovesArea)) KiCheckRoster(true);
 }

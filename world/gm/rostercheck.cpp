@@ -126,7 +126,8 @@ void SendDownToFarm(CTeam& team, CPlayer& player, CTeam& farm) {
   player.AssignJerseyNumber(true);
   const CLeague* farmLeague = GetLeagueByIndex(farm.league);
   if (farmLeague && farmLeague->isPlayable && !parentFranchise) farm.AddToFranchiseRoster(&player);
-  player.AddTransactionHistoryEntry(player.id, team.id, 11, farm.id, QStringLiteral("Sent Down"));
+  player.AddTransactionHistoryEntry(player.id, team.id, CPlayerTransaction::kSentDown, farm.id,
+                                    QStringLiteral("Sent Down"));
   player.changed |= 1;
 }
 
@@ -171,12 +172,13 @@ bool RemoveForeignExcess(CTeam& team, CLeague& league, const CLeagueRules& rules
     if (!farm) {
       TakeOffTeam(team, *player);
       player->rosterStatus = kRosterCapNotCounted;
-      player->AddTransactionHistoryEntry(player->id, team.id, 11, team.id, QStringLiteral("Sent To Reserve"));
+      player->AddTransactionHistoryEntry(player->id, team.id, CPlayerTransaction::kSentDown, team.id,
+                                         QStringLiteral("Sent To Reserve"));
     } else {
       const bool farmTakes = farm->CanPlayerJoinRoster(player) && player->IsJuniorAgeEligible() &&
                              (player->franchiseTeamId == player->team || player->franchiseTeamId == farm->id);
       if (!farmTakes) {
-        if (!team.IsAreaHandledByAi(2) || !(IsOffseason(league) || rules.buyoutRegularSeason)) continue;
+        if (!team.IsAreaHandledByAi(kTransactionsArea) || !(IsOffseason(league) || rules.buyoutRegularSeason)) continue;
         TakeOffTeam(team, *player);
         if (rules.waiverCounter > 0 && rules.unconditionalWaivers)
           PlaceOnWaivers(league, rules, *player, kUnconditionalClaim);
@@ -373,8 +375,8 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
     }
   }
 
-  if (IsAreaHandledByAi(1)) MoveUpCaptains();
-  if (IsAreaHandledByAi(0)) KiPrepareNextGame();
+  if (IsAreaHandledByAi(kRosterMovesArea)) MoveUpCaptains();
+  if (IsAreaHandledByAi(kLineupArea)) KiPrepareNextGame();
 
   if (changed) {
     for (int n = 1; n <= 2; ++n) {
@@ -602,7 +604,7 @@ void CTeam::KiSignPlayer(CPlayer* player) {
   }
   if (rules->leagueRights) player->SetRightsTeam(own->id, id);
   player->AddTransactionHistoryEntry(
-      player->id, id, 0, old ? old->id : kNoIndex,
+      player->id, id, CPlayerTransaction::kSigning, old ? old->id : kNoIndex,
       old ? QStringLiteral("Signed from %1").arg(old->GetName(true)) : QStringLiteral("Signing"));
   AddToFranchiseRoster(player);
   player->AddMoodEvent(17);
@@ -611,7 +613,7 @@ void CTeam::KiSignPlayer(CPlayer* player) {
 void CTeam::AssignTrainingFocus(CPlayer* player) {
   if (!player) return;
   player->primaryTrainingFocus = kNoTrainingFocus;
-  if (GetGmIndex() != kNoIndex && !IsAreaHandledByAi(7)) return;
+  if (GetGmIndex() != kNoIndex && !IsAreaHandledByAi(kTrainingArea)) return;
   if (player->team != id || player->retired) return;
   if (BestPositionOf(*player) == kPositionGoalie) {
     player->primaryTrainingFocus = RandUnit() < 0.5 ? 4 : 5;

@@ -52,7 +52,8 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
       if (player->franchiseTeamId == id && player->team == kNoIndex) candidates.append(player);
     } else if (player->team == id && player->rosterStatus == kRosterInjuryReserve && player->injury == kNoInjury &&
                player->irlDaysLeft == 0) {
-      player->AddTransactionHistoryEntry(player->id, id, 13, id, QStringLiteral("From Injury List"));
+      player->AddTransactionHistoryEntry(player->id, id, CPlayerTransaction::kFromInjuryList, id,
+                                         QStringLiteral("From Injury List"));
       candidates.append(player);
     }
   }
@@ -68,7 +69,7 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
           SendDownToFarm(*this, *replacement, *target);
           if (!IsOffseason(GetLeagueByIndex(target->league))) target->rosterChanged = true;
           replacement->rosterStatus = kRosterCapNotCounted;
-          replacement->AddTransactionHistoryEntry(replacement->id, id, 11, target->id,
+          replacement->AddTransactionHistoryEntry(replacement->id, id, CPlayerTransaction::kSentDown, target->id,
                                                   QStringLiteral("To Reserve List"));
         }
       }

@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int kTransactionsArea = 2;
-constexpr int kNoForeignerLimit = 99;
-constexpr quint8 kSentDownEntry = 11;
-constexpr quint8 kInjuryListEntry = 12;
 constexpr qint32 kUnconditionalWaivers = -2;
 constexpr double kOutsideFranchiseWeight = 1.25;
 constexpr double kWaiverWeight = 0.5;
@@ -74,9 +70,9 @@ struct SendDown {
 
   bool HasFarm() const { return farms[0] || farms[1]; }
   bool IsForeigner(const CPlayer& player) const { return league && league->IsPlayerForeigner(&player, &team); }
-  int ForeignerLimit() const { return rules ? rules->maxForeignPlayers : kNoForeignerLimit; }
+  int ForeignerLimit() const { return rules ? rules->maxForeignPlayers : CLeagueRules::kNoForeignerLimit; }
   bool OverForeignerLimit() const {
-    return ForeignerLimit() < kNoForeignerLimit && team.foreignerCount > ForeignerLimit();
+    return ForeignerLimit() < CLeagueRules::kNoForeignerLimit && team.foreignerCount > ForeignerLimit();
   }
   // His franchise team is a parent of each farm team this team has.
   bool RightsInOrganisation(const CPlayer& player) const {
@@ -254,7 +250,8 @@ struct SendDown {
       player.team = farm.id;
       player.AssignJerseyNumber(true);
       player.rosterStatus = kRosterActive;
-      player.AddTransactionHistoryEntry(player.id, farm.id, kSentDownEntry, team.id, QStringLiteral("Sent Down"));
+      player.AddTransactionHistoryEntry(player.id, farm.id, CPlayerTransaction::kSentDown, team.id,
+                                        QStringLiteral("Sent Down"));
       if (farm.IsHumanControlled()) {
         farm.lastSentDownPlayer = player.id;
         PostSentDownNewsIfSet(&player, &farm);
@@ -306,7 +303,8 @@ struct SendDown {
     player.RemoveFromCaptaincy();
     player.rosterStatus = kRosterCapNotCounted;
     LeaveLines(player);
-    player.AddTransactionHistoryEntry(player.id, team.id, kSentDownEntry, team.id, QStringLiteral("Sent To Reserve"));
+    player.AddTransactionHistoryEntry(player.id, team.id, CPlayerTransaction::kSentDown, team.id,
+                                      QStringLiteral("Sent To Reserve"));
     return Outcome::Moved;
   }
 
@@ -484,6 +482,6 @@ void CTeam::MoveToInjuryList(CPlayer* player) {
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   player->rosterStatus = kRosterInjuryReserve;
   player->irlDaysLeft = static_cast<quint16>(std::clamp<qint32>(rules ? rules->injuryCounter : 0, 0, 65535));
-  player->AddTransactionHistoryEntry(player->id, player->team, kInjuryListEntry, player->team,
+  player->AddTransactionHistoryEntry(player->id, player->team, CPlayerTransaction::kToInjuryList, player->team,
                                      QStringLiteral("To Injury List"));
 }

@@ -165,7 +165,8 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
   if (g_trace_mode)
     TraceLog(QStringLiteral("%1 Get Tryout Player: %2 (%3) / %4 Pos:%5 (%6)")
                  .arg(Today(), signee->GetFullName(), own->name, GetFullName(), QString::number(position), Today()));
-  signee->AddTransactionHistoryEntry(signee->id, id, 15, formerFranchise, QStringLiteral("Tryout Signing"));
+  signee->AddTransactionHistoryEntry(signee->id, id, CPlayerTransaction::kTryoutSigning, formerFranchise,
+                                     QStringLiteral("Tryout Signing"));
   return signee->id;
 }
 
@@ -186,7 +187,8 @@ void CTeam::CreateTryoutPlayer(int position, bool /*prospect*/) {
   if (g_trace_mode)
     TraceLog(QStringLiteral("Create Tryout Player: %1 (%2) Pos:%3 (%4)  /  ")
                  .arg(GetFullName(), own ? own->name : QString(), QString::number(position), Today()));
-  player->AddTransactionHistoryEntry(player->id, id, 0, kNoIndex, QStringLiteral("Tryout Signing"));
+  player->AddTransactionHistoryEntry(player->id, id, CPlayerTransaction::kSigning, kNoIndex,
+                                     QStringLiteral("Tryout Signing"));
 }
 
 void CTeam::RemoveTryoutPlayer(CPlayer* player) {

@@ -19,7 +19,6 @@
 #include "world/teams/teamhistoryentry.h"
 
 namespace {
-constexpr quint16 kNoForeignerLimit = 99;
 
 // The first tournament of the world list that passes the test and is not switched off.
 template <class Test>
@@ -272,7 +271,7 @@ bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const 
     return false;
   }
   const CLeagueRules* rules = RulesOf(this);
-  if (!rules || rules->GetMaxForeignPlayers(team) >= kNoForeignerLimit) return false;
+  if (!rules || rules->GetMaxForeignPlayers(team) >= CLeagueRules::kNoForeignerLimit) return false;
   if (foreignersByRegion) {
     const CRegion* region = GetRegionById(team && team->regionId != kNoIndex ? team->regionId : regionId);
     if (!region) return false;

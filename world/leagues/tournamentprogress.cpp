@@ -6,7 +6,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr int kRosterMovesArea = 1;
 
 void CheckRosterIfComputerRun(CTeam* team) {
   if (team && team->IsAreaHandledByAi(kRosterMovesArea)) team->KiCheckRoster(true);

@@ -11,7 +11,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr quint8 kSentDownEntry = 11;
 constexpr int kVeteranAge = 34;
 constexpr int kVeteranSkaterGames = 900;
 constexpr int kVeteranGoalieGames = 500;
@@ -76,7 +75,7 @@ bool CPlayer::SendDownToJuniorTeam(CTeam* fromTeam) {
   }
   SetRightsTeam(junior->league, junior->id);
   PostSentDownNewsIfSet(this, junior);
-  AddTransactionHistoryEntry(id, junior->id, kSentDownEntry, fromTeam->id, QStringLiteral("Sent Down"));
+  AddTransactionHistoryEntry(id, junior->id, CPlayerTransaction::kSentDown, fromTeam->id, QStringLiteral("Sent Down"));
   return true;
 }
 

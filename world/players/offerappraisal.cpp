@@ -24,7 +24,6 @@ constexpr qint32 kRefusesTeam = -99;     // he will not play for the offering te
 constexpr qint32 kTestsTheMarket = -98;  // he will not renew and tests the market
 constexpr quint16 kRefused = 29;
 constexpr quint16 kNoOffer = 99;
-constexpr int kTransactionsArea = 2;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CPlayer", text); }
 

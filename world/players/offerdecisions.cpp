@@ -17,9 +17,6 @@ namespace {
 OfferDecisionPosters g_Posters;
 OfferSigningObserver g_SigningObserver = nullptr;
 
-constexpr int kRosterMovesArea = 1;
-constexpr int kTransactionsArea = 2;
-constexpr quint8 kTransactionExtension = 9;
 constexpr quint16 kMoodOfferSheetMatched = 15;
 constexpr quint16 kMoodExtensionSigned = 17;
 constexpr int kContentmentStep = 15;
@@ -284,7 +281,7 @@ void OfferDecision::SettleExtensionOffers() {
       p.AddMoodEvent(kMoodExtensionSigned);
       ReleaseOffer(At(j));
       p.waitsForOfferSheets = false;
-      p.AddTransactionHistoryEntry(p.id, team->id, kTransactionExtension, kNoIndex, QString());
+      p.AddTransactionHistoryEntry(p.id, team->id, CPlayerTransaction::kExtension, kNoIndex, QString());
       team->reSignList.removeOne(p.id);
     } else if (p.unrestrictedFreeAgent) {
       offer.status = CContract::kClosedByPlayer;

@@ -24,8 +24,22 @@ class CPlayerTransaction {
   void Read(QDataStream& in, qint32 version);
   void Write(QDataStream& out) const;
 
+  // Kinds of entry.
+  static constexpr quint8 kSigning = 0;
+  static constexpr quint8 kTransfer = 1;
+  static constexpr quint8 kRetired = 6;  // during the season, with his last team
+  static constexpr quint8 kReleased = 7;
+  static constexpr quint8 kLeftTeam = 8;
+  static constexpr quint8 kExtension = 9;
+  static constexpr quint8 kPromoted = 10;
+  static constexpr quint8 kSentDown = 11;  // also sent to the reserve list
+  static constexpr quint8 kToInjuryList = 12;
+  static constexpr quint8 kFromInjuryList = 13;
+  static constexpr quint8 kRetiredList = 14;  // retired into the retired list
+  static constexpr quint8 kTryoutSigning = 15;
+
   QDate date;  // world date of the event; null in a new entry
-  quint8 kind = 0;
+  quint8 kind = kSigning;
   qint32 player = kNoIndex;  // his person id
   qint32 firstTeam = kNoIndex;
   qint32 secondTeam = kNoIndex;

@@ -20,7 +20,6 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("CPlayer", text); }
 
 // League kinds (CLeague::juniorType).
-constexpr qint32 kMajorJuniorKind = 0;
 constexpr qint32 kCollegeKind = 2;
 constexpr qint32 kJuniorAKind = 3;
 
@@ -100,7 +99,7 @@ void CPlayer::InitAmateurStatus() {
   if (!league) return;
   if (league->juniorType == kCollegeKind)
     amateurStatus = kAmateurCollege;
-  else if (league->juniorType == kMajorJuniorKind)
+  else if (league->juniorType == kMajorJuniorLeague)
     amateurStatus = kAmateurJunior;
   else if (league->juniorType == kJuniorAKind && amateurStatus != kAmateurCollege)
     amateurStatus = kAmateurJunior;

@@ -12,8 +12,6 @@ namespace {
 constexpr qint32 kTransferFree = -1;
 constexpr qint32 kTransferFreeInSummer = -2;
 // Transaction-history kinds of a release.
-constexpr quint8 kTransactionReleased = 7;
-constexpr quint8 kTransactionLeftTeam = 8;
 
 // 23 June to 31 August of the world year, both days included.
 bool IsInSummerTransferWindow(const QDate& today) {
@@ -137,8 +135,8 @@ void CPlayer::ReleaseFromTeam(bool release, bool keepRights) {
 
   if (league) {
     if (release)
-      AddTransactionHistoryEntry(id, kNoIndex, kTransactionReleased, franchiseId, QStringLiteral("Released"));
+      AddTransactionHistoryEntry(id, kNoIndex, CPlayerTransaction::kReleased, franchiseId, QStringLiteral("Released"));
     else
-      AddTransactionHistoryEntry(id, kNoIndex, kTransactionLeftTeam, franchiseId, QString());
+      AddTransactionHistoryEntry(id, kNoIndex, CPlayerTransaction::kLeftTeam, franchiseId, QString());
   }
 }

@@ -28,10 +28,6 @@ constexpr quint16 kMoodDislikedTeam = 11;
 constexpr quint16 kMoodFavouriteTeam = 12;
 constexpr quint16 kMoodNewContract = 17;
 
-constexpr int kRosterMovesArea = 1;
-constexpr int kTransactionsArea = 2;
-constexpr quint8 kSigningEntry = 0;
-constexpr quint8 kTransferEntry = 1;
 constexpr quint16 kOffSeasonPhase = 2;
 constexpr int kExpansionDraftEvent = 8;
 constexpr int kFirstScoutingSkill = 1;
@@ -41,7 +37,6 @@ constexpr quint16 kSignedStayHome = 120;
 
 // Franchise contracts.
 constexpr qint32 kProfessionalKind = -1;  // league kinds
-constexpr qint32 kMajorJuniorKind = 0;
 constexpr quint16 kDefaultRoleClass = 2;  // expected role class without professional terms
 constexpr int kDefaultEntryLevelYears = 3;
 constexpr qint32 kNoMaximumAge = 99;
@@ -193,7 +188,7 @@ void CPlayer::CreateFranchiseContract(bool professionalTerms, quint16 length, bo
     }
     if (atLeastOneYear && years == 0) years = 1;
     years = std::min(years, kLongestJuniorContract);
-    salary = league->juniorType == kMajorJuniorKind ? kMajorJuniorSalary : kJuniorSalary;
+    salary = league->juniorType == kMajorJuniorLeague ? kMajorJuniorSalary : kJuniorSalary;
   }
 
   // The salary table holds no more years than its slots.
@@ -303,20 +298,21 @@ bool CPlayer::SignContract(CContract* contract, bool keepTeam, bool withNews) {
     newTeam->protectionList.append(this);
 
   if (franchise && hasCurrent && currentType == CContract::kJunior) {
-    AddTransactionHistoryEntry(id, newTeam->id, kSigningEntry, franchise->id,
+    AddTransactionHistoryEntry(id, newTeam->id, CPlayerTransaction::kSigning, franchise->id,
                                oldLeague ? QStringLiteral("Signed from %1").arg(oldTeam->name) : Tr("Signing"));
   } else if (franchise && hasCurrent) {
     if (outClauseUsed)
-      AddTransactionHistoryEntry(id, newTeam->id, kSigningEntry, franchise->id,
+      AddTransactionHistoryEntry(id, newTeam->id, CPlayerTransaction::kSigning, franchise->id,
                                  QStringLiteral("Signed with Termination Clause"));
     else
-      AddTransactionHistoryEntry(id, newTeam->id, kTransferEntry, franchise->id,
+      AddTransactionHistoryEntry(id, newTeam->id, CPlayerTransaction::kTransfer, franchise->id,
                                  QStringLiteral("Transfer (%1)").arg(ConvertMoneyToString(fee)));
   } else if (franchise) {
     // Under a franchise without a contract (a drafted player, say): a plain signing.
-    AddTransactionHistoryEntry(id, newTeam->id, kSigningEntry, franchise->id, Tr("Signing"));
+    AddTransactionHistoryEntry(id, newTeam->id, CPlayerTransaction::kSigning, franchise->id, Tr("Signing"));
   } else {
-    AddTransactionHistoryEntry(id, newTeam->id, kSigningEntry, kNoIndex, QStringLiteral("Free Agent Signing"));
+    AddTransactionHistoryEntry(id, newTeam->id, CPlayerTransaction::kSigning, kNoIndex,
+                               QStringLiteral("Free Agent Signing"));
   }
 
   if (franchiseLeague && franchiseLeague->isPlayable && franchise->id == HumanManagerTeam()) {

@@ -27,8 +27,6 @@ quint16 g_NewStaffFromPlayers = 0;
 namespace {
 RetirementNewsPosters g_RetirementNews;
 
-constexpr quint8 kRetiredEntry = 6;       // retired during the season, with his last team
-constexpr quint8 kRetiredListEntry = 14;  // retired into the retired list
 constexpr int kStaffCareerMinAge = 22;
 constexpr double kStaffCareerOdds = 150.0;  // a chance of 2 in 150
 constexpr double kNotableAbility = 6.0;     // retirement news from this estimated ability
@@ -402,7 +400,7 @@ void CPlayer::Retire() {
     return;
   }
   const CTeam* last = franchise ? franchise : LatestSeasonLineTeam(*this);
-  if (last) AddTransactionHistoryEntry(id, kNoIndex, kRetiredEntry, last->id, QString());
+  if (last) AddTransactionHistoryEntry(id, kNoIndex, CPlayerTransaction::kRetired, last->id, QString());
 }
 
 void CPlayer::MoveToRetiredList(CTeam* fromTeam, bool withEntry) {
@@ -446,6 +444,7 @@ void CPlayer::MoveToRetiredList(CTeam* fromTeam, bool withEntry) {
   franchiseTeamId = kNoIndex;
   team = kNoIndex;
   inRetiredList = true;
-  if (fromTeam && withEntry) AddTransactionHistoryEntry(id, kNoIndex, kRetiredListEntry, fromTeam->id, QString());
+  if (fromTeam && withEntry)
+    AddTransactionHistoryEntry(id, kNoIndex, CPlayerTransaction::kRetiredList, fromTeam->id, QString());
   g_PlayerList[oldId] = placeholder;
 }

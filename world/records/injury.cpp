@@ -216,7 +216,7 @@ void CGame::ApplyInjury(CPlayer& p, const CInjuryType& injuryType, int days, boo
     team->gamesLostToInjury = static_cast<quint16>(team->gamesLostToInjury + std::min<qint64>(days, daysLeft));
     if (team->humanControlled) {
       team->lastInjuredPlayer = p.id;
-      if (team->IsAreaHandledByAi(1)) team->rosterChanged = true;
+      if (team->IsAreaHandledByAi(kRosterMovesArea)) team->rosterChanged = true;
     } else {
       if (!p.playingHurt || p.injuryReduction > 20) team->rosterChanged = true;
       team->injuryFlag = true;

@@ -45,9 +45,10 @@ class CLeagueRules {
 
   bool overtimeDraw = true;
   bool overtimeDrawPlayoffs = false;
-  quint16 maxForeignPlayers = 99;
-  quint16 maxForeignPlayersHomeNation = 99;
-  quint16 maxForeignPlayersOtherNation = 99;
+  static constexpr quint16 kNoForeignerLimit = 99;  // a foreign-player maximum this high limits nothing
+  quint16 maxForeignPlayers = kNoForeignerLimit;
+  quint16 maxForeignPlayersHomeNation = kNoForeignerLimit;
+  quint16 maxForeignPlayersOtherNation = kNoForeignerLimit;
   bool rosterMinimumsRule = false;
   quint16 ageCutoffFlag = 0;
   quint16 extraValue2 = 99;

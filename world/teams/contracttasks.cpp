@@ -32,7 +32,6 @@ constexpr qint32 kRenewedAnswerDays = 7;  // a renewed offer is answered in 7 to
 constexpr int kRenewedAnswerSpread = 5;
 constexpr qint32 kMajorJuniorSalary = 3000;  // an amateur extension's yearly salary, league kind 0
 constexpr qint32 kAmateurSalary = 1000;      // ... and in the other amateur leagues
-constexpr int kTransactionsArea = 2;
 constexpr int kMaxSigningPasses = 3;
 
 // The offer record keeps the team's withdrawal and hold marks in two of its stored flags, and

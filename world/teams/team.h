@@ -15,6 +15,16 @@ class QDataStream;
 class QDate;
 class QPixmap;
 
+// Management areas the computer may handle for a team (CTeam::IsAreaHandledByAi).
+constexpr int kLineupArea = 0;
+constexpr int kRosterMovesArea = 1;
+constexpr int kTransactionsArea = 2;
+constexpr int kTradesArea = 3;
+constexpr int kTacticsArea = 4;
+constexpr int kDraftArea = 5;
+constexpr int kScoutingArea = 6;
+constexpr int kTrainingArea = 7;
+
 // A team of the world (or an all-star team). Its id is its index in the team list; players,
 // staff, games and draft picks refer to it by that id. Player pointers point into the player
 // list and are not owned; the team owns its history entries, competition records and logo.
@@ -28,9 +38,8 @@ class CTeam {
 
   void SetDefaultZoneTable();
 
-  // The computer handles management area `area` (0 lineup, 1 roster moves, 2 transactions,
-  // 3 trades, 4 tactics, 5 draft, 6 scouting, 7 training): by the human general manager's keep
-  // flags, else by a human parent-team manager's table for this team.
+  // The computer handles management area `area` (kLineupArea .. kTrainingArea): by the human
+  // general manager's keep flags, else by a human parent-team manager's table for this team.
   bool IsAreaHandledByAi(int area) const;
   // The team's general manager (GetGmIndex) is a human manager.
   bool IsHumanControlled() const;

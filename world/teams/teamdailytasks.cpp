@@ -28,11 +28,7 @@ namespace {
 
 TeamDayNewsPosters g_TeamDayNewsPosters;
 
-constexpr quint16 kNoForeignerLimit = 99;
-constexpr quint8 kPromotedEntry = 10;
-constexpr quint8 kSentDownEntry = 11;
 constexpr quint16 kStartingGoalieRole = 13;
-constexpr int kScoutingArea = 6;
 constexpr int kMaxRandomPicks = 10;
 constexpr int kMaxAreaPoints = 20;
 constexpr double kBuyOutThreshold = 3000000.0;
@@ -104,7 +100,7 @@ struct FarmLevel {
 bool KeepsLevelRules(const FarmLevel& level, const CPlayer& in, const CPlayer& out) {
   const CLeagueRules* rules = level.rules;
   if (!rules) return true;
-  if (level.league && rules->GetMaxForeignPlayers(level.team) < kNoForeignerLimit &&
+  if (level.league && rules->GetMaxForeignPlayers(level.team) < CLeagueRules::kNoForeignerLimit &&
       level.league->IsPlayerForeigner(&in, level.team) && !level.league->IsPlayerForeigner(&out, level.team))
     return false;
   if (rules->minProspects != 0 && in.GetAge() > rules->prospectAgeLimit && out.GetAge() <= rules->prospectAgeLimit)
@@ -127,7 +123,7 @@ void MoveWithinOrganisation(CPlayer& player, CTeam& from, CTeam& to, quint8 kind
   player.dressed = false;
   NoteRosterMove(&player);
   player.team = to.id;
-  if (kind == kPromotedEntry) player.ClearDemotionMoodEvents();
+  if (kind == CPlayerTransaction::kPromoted) player.ClearDemotionMoodEvents();
   player.AssignJerseyNumber(true);
   player.rosterStatus = kRosterActive;
   AddToPositionList(to, player);
@@ -160,12 +156,14 @@ void BalanceFarmPair(CTeam& team, const CLeague& ownLeague, const FarmLevel& low
       if (!SamePositionGroup(*d, *u) || !(u->sortScore < d->sortScore)) continue;
       if (!KeepsLevelRules(lower, *u, *d) || !KeepsLevelRules(higher, *d, *u)) continue;
       TakeOffTeam(*lower.team, *d);
-      MoveWithinOrganisation(*d, *lower.team, *higher.team, kPromotedEntry, QStringLiteral("Player Promoted"));
+      MoveWithinOrganisation(*d, *lower.team, *higher.team, CPlayerTransaction::kPromoted,
+                             QStringLiteral("Player Promoted"));
       TakeOffTeam(*higher.team, *u);
       if (u->IsTopLeagueVeteran())
         u->Retire();
       else
-        MoveWithinOrganisation(*u, *higher.team, *lower.team, kSentDownEntry, QStringLiteral("Sent Down"));
+        MoveWithinOrganisation(*u, *higher.team, *lower.team, CPlayerTransaction::kSentDown,
+                               QStringLiteral("Sent Down"));
       if (lower.team->humanControlled) {
         lower.team->lastPromotedPlayer = d->id;
         PostCalledUpNewsIfSet(d, lower.team);
