@@ -4,40 +4,13 @@
 #include "sim/calendar/playerpass.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/ratingindex.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("CSim", text); }
-
-constexpr const char* kSkaterItems[] = {
-    QT_TRANSLATE_NOOP("CSim", "Acceleration + 1"),      QT_TRANSLATE_NOOP("CSim", "Agility + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Balance + 1"),           QT_TRANSLATE_NOOP("CSim", "Speed + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Stamina + 1"),           QT_TRANSLATE_NOOP("CSim", "Strength + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Fighting + 1"),          QT_TRANSLATE_NOOP("CSim", "Aggression + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Determination + 1"),     QT_TRANSLATE_NOOP("CSim", "Teamplayer + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Leadership + 1"),        QT_TRANSLATE_NOOP("CSim", "Professionalism + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Bravery + 1"),           QT_TRANSLATE_NOOP("CSim", "Temperament + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Screening + 1"),         QT_TRANSLATE_NOOP("CSim", "Getting Open + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Passing + 1"),           QT_TRANSLATE_NOOP("CSim", "Puckhandling + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Shooting Accuracy + 1"), QT_TRANSLATE_NOOP("CSim", "Shooting Range + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Offensive Read + 1"),    QT_TRANSLATE_NOOP("CSim", "Checking + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Faceoffs + 1"),          QT_TRANSLATE_NOOP("CSim", "Hitting + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Positioning + 1"),       QT_TRANSLATE_NOOP("CSim", "Shot Blocking + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Stickchecking + 1"),     QT_TRANSLATE_NOOP("CSim", "Defensive Read + 1")};
-constexpr const char* kGoalieItems[] = {
-    QT_TRANSLATE_NOOP("CSim", "Aggression + 1"),       QT_TRANSLATE_NOOP("CSim", "Determination + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Teamplayer + 1"),       QT_TRANSLATE_NOOP("CSim", "Leadership + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Professionalism + 1"),  QT_TRANSLATE_NOOP("CSim", "Stamina + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Mental Toughness + 1"), QT_TRANSLATE_NOOP("CSim", "Positioning + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Passing + 1"),          QT_TRANSLATE_NOOP("CSim", "Pokecheck + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Blocker + 1"),          QT_TRANSLATE_NOOP("CSim", "Glove + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Rebound + 1"),          QT_TRANSLATE_NOOP("CSim", "Recovery + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Puckhandling + 1"),     QT_TRANSLATE_NOOP("CSim", "Low Shots + 1"),
-    QT_TRANSLATE_NOOP("CSim", "Skating + 1"),          QT_TRANSLATE_NOOP("CSim", "Reflexes + 1")};
-constexpr int kSkaterItemCount = static_cast<int>(sizeof(kSkaterItems) / sizeof(kSkaterItems[0]));
-constexpr int kGoalieItemCount = static_cast<int>(sizeof(kGoalieItems) / sizeof(kGoalieItems[0]));
 
 // The report speaks only of the manager's own organisation: players whose franchise team is his
 // team, or whose rights his team holds in his league.
@@ -48,17 +21,13 @@ bool ReportsOn(const DayState& day, const CPlayer& player) {
 }
 
 QString ImprovementItems(const CPlayer& player) {
-  QString items;
   const int index = player.improvedAttribute;
-  if (player.IsSkater()) {
-    if (index >= 0 && index < kSkaterItemCount) items = Tr(kSkaterItems[index]);
-    QString gained;
-    if (player.improvedPosition == kPositionLeftDefence) gained = Tr("Left Defender + 1");
-    if (player.improvedPosition == kPositionRightDefence) gained = Tr("Right Defender + 1");
-    if (!gained.isEmpty()) items += items.isEmpty() ? gained : QStringLiteral(", ") + gained;
-  } else if (index >= 0 && index < kGoalieItemCount) {
-    items = Tr(kGoalieItems[index]);
-  }
+  QString items = index >= 0 ? ImprovementTextOf(player, static_cast<quint16>(index)) : QString();
+  if (!player.IsSkater()) return items;
+  QString gained;
+  if (player.improvedPosition == kPositionLeftDefence) gained = Tr("Left Defender + 1");
+  if (player.improvedPosition == kPositionRightDefence) gained = Tr("Right Defender + 1");
+  if (!gained.isEmpty()) items += items.isEmpty() ? gained : QStringLiteral(", ") + gained;
   return items;
 }
 
