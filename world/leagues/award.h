@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class CLeague;
 class QPixmap;
 
 // The kinds of league award; each has its own icon.
@@ -34,6 +35,10 @@ class CAward {
   QString GetIconFileName() const;
   // The icon from the skin's "awards" folder; an empty pixmap for an unknown kind.
   QPixmap GetIcon() const;
+
+  // Decides this season's winner for the league and records him (award.cpp). Not built yet:
+  // nothing is recorded.
+  void SelectWinner(CLeague& league);
 
   // Four values per award given, oldest first.
   static constexpr int kWinnerEntrySize = 4;

@@ -109,6 +109,11 @@ class CLeague {
   // The league enters its post-season: the playoffs phase, waivers suspended and every
   // player of its teams with his limited-ice-time count back at 0.
   void StartPostseason();
+  // The league enters its off-season (leagueservices.cpp). Not built yet: nothing happens.
+  void StartOffseason();
+  // Every tournament that involves the league is finished (leaguequeries.cpp). Not built yet:
+  // always false.
+  bool IsPostseasonFinished() const;
   CTournament* GetInterleagueTournament() const;
   CTournament* GetPreRelegationTournament() const;
   CTournament* GetRelegationTournament() const;

@@ -287,3 +287,5 @@ bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const 
 }
 
 int CLeague::GetAttractiveness() const { return qRound(50.0 * prestige + financeValues[kSalaryAverageSlot] / 10000.0); }
+
+bool CLeague::IsPostseasonFinished() const { return false; }

@@ -115,3 +115,5 @@ void CLeague::StartPostseason() {
     if (team && team->league == id) player->limitedIceTimeCount = 0;
   }
 }
+
+void CLeague::StartOffseason() {}

@@ -222,3 +222,5 @@ bool WriteTournamentsFile(const QString& folder, QString* error) {
       folder, RecordFiles::Tournaments, g_TournamentList, [](QDataStream& out, const CTournament& t) { t.Write(out); },
       error);
 }
+
+quint16 CTournament::CountLossesInCurrentRound(qint32 /*teamId*/) const { return 0; }

@@ -71,6 +71,9 @@ class CTournament {
   // The relegation kind's participants, else the teams of the start round's slots.
   void GetStartRoundTeams(QList<CTeam*>& out) const;
   int GetDurationDays() const;
+  // The played games of the current round that the team lost (tournament.cpp). Not built yet:
+  // always 0.
+  quint16 CountLossesInCurrentRound(qint32 teamId) const;
 
   // Series progress (tournamentprogress.cpp)
   // One more point for the team in its pairing of the current round. Not built yet: changes
