@@ -814,12 +814,110 @@ class CPlayer : public CPerson {
   // raised to overall potential / 10 - 30 plus 0..15 when that is above it.
   void RollReputation();
 
-  // The player generator (playergeneration.cpp): fills a new record for the team and position.
-  // Not built yet: only the position is set.
+  // The player generator (playergeneration.cpp): a tryout player (not a prospect) of the
+  // position for the team (GenerateTryoutPlayer); a missing team leaves only the position set.
   void GenerateForPosition(int position, const CTeam* team);
   // (tryoutcontract.cpp) Appends a tryout contract with the team: status 7, type tryout, a first year of salary 0,
   // signed today.
   CContract& AddTryoutContract(qint32 teamId);
+
+  // Contracts of generated players (fictionalcontracts.cpp).
+  // His first contract with the team in a new fictional world: his demand there, 25 % up or
+  // down, kept within the league's salary levels and the rules' minimum, entry level while
+  // young enough, 1 to 8 years by the salary, within the rules' longest contract and maximum
+  // age (a player at the age limit is made one year younger for a one-year contract); a minor
+  // figure of a tenth for a young player below the good salary; 3000 a year in a junior or
+  // college league. Limits of 0 or less count as none. Nothing without the league's rules.
+  void GenerateFictionalContract(const CTeam* team);
+  // Season rollover: closed entries go; open offers go too (their first-year salary leaves the
+  // offering team's open-offer sum), except agreed offers of other teams than his franchise.
+  void ClearOpenOffers();
+  // Drops ended and closed entries (status 2, 4 and 5), keeping the order of the others.
+  void PurgeOldContracts();
+
+  // Traits of a new player (playertraits.cpp). Each step draws afresh and changes only him.
+  // All position ratings 0, then 20 at `positionIndex` (-1: drawn, centres likeliest), and
+  // `position` from them.
+  void SetPrimaryPosition(int positionIndex);
+  // The other skater positions still at 0 get their ratings from his best position (with
+  // `vary` a defenceman's other side and a winger's other wing up to 9 higher); goalies none.
+  void GenerateSecondaryPositionRatings(bool vary);
+  // Left or right by his best position; unchanged without a position.
+  void GenerateHandedness();
+  // Nationality and birth city from his franchise team's city, region or league, else from
+  // the IIHF members or the first league of the world.
+  void GenerateBirthplace();
+  // Mostly an IIHF member by population and quality, rarely any larger nation; none when it
+  // equals his nationality.
+  void GenerateSecondNationality();
+  // The jersey number he asks for, by his best position.
+  void GeneratePreferredJersey();
+
+  // Archetype, potentials, levels and personality of a new player (playerpotentials.cpp).
+  // The template by his best position from the weighted archetype table; quality above 2
+  // never draws an enforcer, and outside Canada and the United States an enforcer is mostly
+  // replaced by a technical style. A quality of -1 means none.
+  void ChooseArchetype(int quality);
+  // Potentials from a quality tier drawn by his nation's tier weights (850 at most); nothing
+  // without a nation.
+  void GeneratePotentials();
+  // Potentials of a requested player from the league and quality (1..10); `variedTotal`
+  // draws the total from four uniform draws instead.
+  void GenerateRequestedPotentials(const CLeague* league, int quality, bool variedTotal);
+  // Group levels drawn below his potentials.
+  void GenerateLevels();
+  // Group levels of a requested player, nearer his potentials the older he is.
+  void GenerateRequestedLevels(bool topLeague);
+  // Group levels of a draft prospect, lower with `lower`.
+  void GenerateProspectLevels(bool lower);
+  // Every personality value moved a little, rarely much.
+  void RandomizePersonality();
+  // The personality of a requested player moved around its template values.
+  void AdjustRequestedPersonality();
+  // Aggression, professionalism, determination and temperament scaled by his potential over
+  // his mental level (1 with a mental level of 0), within 1..20.
+  void ScaleMentalToPotential();
+  // Up to four rating points moved from one rating to another.
+  void ShuffleRatings();
+
+  // Ratings from templates (templateratings.cpp). Unset ratings and personality values (0;
+  // aging and ambition also 1) take his template's values; then each group's filled ratings
+  // are moved one by one toward the sum its level asks for (level / 50 x members), preset ones
+  // never. Nothing without a template.
+  void FillRatingsFromTemplate();
+
+  // Completion and quality-based players (playercompletion.cpp).
+  // Fills what he lacks for the league (null: positions, hand, birthplace, size and archetype
+  // only): positions, hand, an age within its rules, birthplace, size, archetype, group levels
+  // (fixed totals with `fixedLevels`) and, with `withPotentials`, potentials up to his nation's
+  // cap (higher with `youthBonus`). What is set stays.
+  void CompletePlayer(const CLeague* league, bool fixedLevels, bool youthBonus, bool withPotentials);
+  // Rebuilds his personality, positions, hand, archetype, potentials, levels and ratings from a
+  // quality grade (1..10) and a position (-1: drawn). `leagueIndex` is only looked up.
+  void GenerateByQuality(int leagueIndex, int quality, int positionIndex);
+
+  // Fictional and tryout players (fictionalplayers.cpp), on a record in the player list.
+  // A complete new player of `age` (at least 14) for team `teamId` (-1: none) with a junior
+  // contract of 3000 a year in a major junior league, else 1000.
+  void GenerateFictionalPlayer(qint32 teamId, int age);
+  // A tryout player of the position for the team, of an age its rules allow (with `prospect`
+  // just below the prospect age); no contract.
+  void GenerateTryoutPlayer(int positionIndex, qint32 teamId, bool prospect);
+  // Moves a new player to a team of his nation's under-14 league, likeliest one near his
+  // birthplace whose parent club thinks well of him, with a junior contract of 1000 there.
+  void PlaceWithRegionalTeam();
+
+  // Requested players (requestedplayers.cpp): a player of the league, nation, position (0..5)
+  // and quality; empty first or last name: random names, else the typed names (printable text
+  // of at most kMaxTypedNameLength characters) from the name table, added once when missing.
+  void GenerateRequestedPlayer(const CLeague* league, const CNation* nation, quint16 positionIndex, quint16 quality,
+                               const QString& first, const QString& last);
+  static constexpr int kMaxTypedNameLength = 40;
+
+  // Junior players (juniorplayers.cpp): a complete young player for the team (null: nothing),
+  // born near its home, with a junior contract of 3000 a year in a major junior league, else
+  // 1000; `youthBonus` raises his potentials.
+  void GenerateJuniorPlayer(const CTeam* team, bool youthBonus);
 
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting

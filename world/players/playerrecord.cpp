@@ -377,10 +377,6 @@ void TransferTransaction(Io& io, T& t) {
   io.template Dropped<bool>(kFirst, kWithoutTransactionFlag);
 }
 
-bool IsDroppedOldContract(const CContract& contract) {
-  return contract.status == CContract::kEnded || contract.status == CContract::kClosedOffer ||
-         contract.status == CContract::kClosedByPlayer;
-}
 }  // namespace
 
 void CPlayerTransaction::Read(QDataStream& in, qint32 version) {
@@ -398,11 +394,7 @@ void CPlayer::Read(QDataStream& in, qint32 version) {
   TransferPlayer(reader, *this);
   if (version < PlayerFileVersion::kWithCurrentDevelopmentRates)
     std::copy(std::begin(developmentRates), std::end(developmentRates), std::begin(currentDevelopmentRates));
-  if (version < PlayerFileVersion::kWithOldContractsKept) {
-    contracts.erase(std::remove_if(contracts.begin(), contracts.end(), IsDroppedOldContract), contracts.end());
-    // Each contract keeps its own position in the list.
-    for (int i = 0; i < contracts.size(); ++i) contracts[i].index = i;
-  }
+  if (version < PlayerFileVersion::kWithOldContractsKept) PurgeOldContracts();
 }
 
 void CPlayer::Write(QDataStream& out) const {

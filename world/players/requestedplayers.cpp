@@ -1,0 +1,111 @@
+// Players made to the user's request: league, nation, position, quality and names.
+#include <algorithm>
+
+#include "world/leagues/league.h"
+#include "world/players/generationsteps.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
+#include "world/records/geography.h"
+#include "world/records/leaguerules.h"
+#include "world/records/names.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+
+namespace {
+
+int Trunc(double value) { return static_cast<int>(value); }
+
+// A typed name as the name table keeps it: printable characters only, blanks collapsed, at
+// most kMaxTypedNameLength characters; empty when nothing printable is left.
+QString CleanTypedName(const QString& text) {
+  QString kept;
+  for (const QChar c : text) {
+    if (c.isSpace())
+      kept.append(QLatin1Char(' '));
+    else if (c.isPrint() && !c.isNonCharacter() && c.category() != QChar::Other_Format)
+      kept.append(c);
+  }
+  kept = kept.simplified();
+  // Cut at a whole character: a surrogate pair is not split.
+  int length = std::min<int>(kept.size(), CPlayer::kMaxTypedNameLength);
+  if (length > 0 && length < kept.size() && kept.at(length - 1).isHighSurrogate()) --length;
+  return kept.left(length).trimmed();
+}
+
+// The name-table entry for a typed name: the first entry with that text, else a new entry.
+void UseTypedName(const QString& text, bool first, CPersonName*& name, qint32& nameId) {
+  if (!FindName(text)) {
+    if (first)
+      AddFirstName(text);
+    else
+      AddLastName(text);
+  }
+  nameId = FindNameIndex(text);
+  name = nameId >= 0 && nameId < g_NameList.size() ? g_NameList.at(nameId) : nullptr;
+}
+
+}  // namespace
+
+void CPlayer::GenerateRequestedPlayer(const CLeague* league, const CNation* nation, quint16 positionIndex,
+                                      quint16 quality, const QString& first, const QString& last) {
+  const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+  if (!league || !nation || !rules) {
+    if (g_trace_mode) TraceLog(QStringLiteral("GenerateRequestedPlayer - League, Nation or Rules -> NULL "));
+    return;
+  }
+  const bool professional = league->juniorType == kProfessionalLeague;
+  const bool topLeague = league->prestige == 1.0;
+
+  SetPrimaryPosition(positionIndex);
+  GenerateSecondaryPositionRatings(true);
+  GenerateHandedness();
+
+  int age = 0;
+  if (professional) {
+    const double a = 7.0 * RandUnit();
+    const double b = 7.0 * RandUnit();
+    const double c = 8.0 * RandUnit();
+    age = Trunc(18.0 + a + b + c);
+  } else {
+    age = Trunc(RandUnit() * (rules->maximumAge - rules->minimumAge) + 16.0);
+  }
+  age = std::max(std::min(age, rules->maximumAge - 1), rules->minimumAge);
+  RandomizeBirthDate(age);
+  if (GetAge() < rules->maximumAge) birthDate = birthDate.addYears(-1);
+
+  const int nationIndex = g_NationList.indexOf(const_cast<CNation*>(nation));
+  nationality = nationIndex >= 0 ? static_cast<quint16>(nationIndex) : kNoNation;
+  birthCity = nation->PickRandomCity(false);
+
+  height = static_cast<quint16>(DrawGrownHeight() + (topLeague ? 1 : 0));
+  const double build = professional ? 2.4 + 0.7 * RandUnit() : 2.2 + 0.8 * RandUnit();
+  weight = static_cast<quint16>(RoundHalfUp(height * build));
+
+  ChooseArchetype(quality);
+  GenerateRequestedPotentials(league, quality, false);
+  GenerateRequestedLevels(topLeague);
+  FillRatingsFromTemplate();
+  ShuffleRatings();
+  AdjustRequestedPersonality();
+  GeneratePreferredJersey();
+  if (Trunc(100.0 * RandUnit()) < 2) GenerateSecondNationality();
+
+  const QString firstText = CleanTypedName(first);
+  const QString lastText = CleanTypedName(last);
+  if (firstText.isEmpty() || lastText.isEmpty()) {
+    GeneratePersonName();
+  } else {
+    UseTypedName(firstText, true, firstName, firstNameId);
+    UseTypedName(lastText, false, lastName, lastNameId);
+  }
+
+  CalcOverallRating(true);
+  CalcAbility(true, false);
+  CalcAbility(false, false);
+  RollScoutingError();
+  RollReputation();
+  statusYear = static_cast<quint16>(WorldDate().year());
+  RollRetirementAge();
+  DeterminePlayerType();
+}
