@@ -170,11 +170,11 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
   return signee->id;
 }
 
-void CTeam::CreateTryoutPlayer(int position, bool /*prospect*/) {
+void CTeam::CreateTryoutPlayer(int position, bool prospect) {
   auto* player = new CPlayer();
   player->id = g_PlayerList.size();
   g_PlayerList.append(player);
-  player->GenerateForPosition(position, this);
+  player->GenerateTryoutPlayer(position, id, prospect);
   player->team = id;
   player->franchiseTeamId = id;
   player->AddTryoutContract(id);
