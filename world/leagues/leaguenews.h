@@ -6,8 +6,7 @@
 
 // The winner of a season award: the award, the winning player (null for the general-manager
 // award), his team, the league and the winning staff member (general-manager award only).
-using AwardWinnerNewsPoster = void (*)(CAward* award, CPlayer* player, CTeam* team, CLeague* league,
-                                       CPersonal* staff);
+using AwardWinnerNewsPoster = void (*)(CAward* award, CPlayer* player, CTeam* team, CLeague* league, CPersonal* staff);
 void SetAwardWinnerNewsPoster(AwardWinnerNewsPoster poster);
 void PostAwardWinner(CAward* award, CPlayer* player, CTeam* team, CLeague* league, CPersonal* staff);
 

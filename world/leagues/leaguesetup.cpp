@@ -54,19 +54,18 @@ struct DefaultAward {
   const char* name;
   const char* description;
 };
-const DefaultAward kDefaultAwards[kAwardKindCount] = {
-    {"MVP", "MVP"},
-    {"Playoff MVP", "Playoff MVP"},
-    {"Goalie of the Year", "Best Goalie"},
-    {"Defenceman of the Year", "Best Defender"},
-    {"Rookie of the Year", "Best Rookie"},
-    {"GM of the Year", "Best GM"},
-    {"Best Defensive Forward Award", "Best Def. Forward"},
-    {"Goal Scorer Award", "Most Goals"},
-    {"Points Award", "Most Points"},
-    {"Plus-Minus Award", "Highest Plus-Minus"},
-    {"Save Percentage Award", "Highest Save Pct."},
-    {"Goals Against Award", "Least Goals Against"}};
+const DefaultAward kDefaultAwards[kAwardKindCount] = {{"MVP", "MVP"},
+                                                      {"Playoff MVP", "Playoff MVP"},
+                                                      {"Goalie of the Year", "Best Goalie"},
+                                                      {"Defenceman of the Year", "Best Defender"},
+                                                      {"Rookie of the Year", "Best Rookie"},
+                                                      {"GM of the Year", "Best GM"},
+                                                      {"Best Defensive Forward Award", "Best Def. Forward"},
+                                                      {"Goal Scorer Award", "Most Goals"},
+                                                      {"Points Award", "Most Points"},
+                                                      {"Plus-Minus Award", "Highest Plus-Minus"},
+                                                      {"Save Percentage Award", "Highest Save Pct."},
+                                                      {"Goals Against Award", "Least Goals Against"}};
 
 // Columns of "historicalfinancialadjustments.csv".
 constexpr int kAdjustmentColumns = 10;
@@ -93,9 +92,7 @@ bool HasEvent(int kind, int owner) {
   return event && !event->isDeleted;
 }
 
-void AddEvent(const QDate& date, int kind, int owner, const QString& text) {
-  AddLeagueEvent(date, kind, owner, &text);
-}
+void AddEvent(const QDate& date, int kind, int owner, const QString& text) { AddLeagueEvent(date, kind, owner, &text); }
 
 int ParseInt(const QString& text) {
   bool ok = false;

@@ -35,8 +35,8 @@ void CLeague::CreatePreseasonSchedule() {
     // The next round: a day later from a Wednesday, Thursday, Saturday or Sunday every other
     // time, else two days later.
     const int weekday = date.dayOfWeek();
-    const bool pairDay = weekday == Qt::Wednesday || weekday == Qt::Thursday || weekday == Qt::Saturday ||
-                         weekday == Qt::Sunday;
+    const bool pairDay =
+        weekday == Qt::Wednesday || weekday == Qt::Thursday || weekday == Qt::Saturday || weekday == Qt::Sunday;
     if (alternate && pairDay) {
       date = date.addDays(1);
       alternate = false;

@@ -7,6 +7,8 @@
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/game.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
 
@@ -163,4 +165,29 @@ TEST(LeagueStructure, PostseasonIsFinishedWhenEveryTournamentIsDecided) {
   roundRobin->isRemoved = true;
   last->played = false;
   EXPECT_TRUE(w.league->IsPostseasonFinished()) << "a removed tournament never runs";
+}
+
+TEST(LeagueStructure, TournamentOfTheRulesWithAKey) {
+  FixtureWorld world;
+  SeasonLeagueWorld w = BuildSeasonLeagueWorld(world, 2);
+  CTournament* playoffs = AddSeasonPlayoffs(world, w, w.teams.at(0), w.teams.at(1), 0, 0);
+  const struct {
+    qint32 league;
+    quint16 key;
+    qint32 tournament;
+  } records[] = {{w.league->id + 1, 5, playoffs->id},
+                 {w.league->id, 5, -1},
+                 {w.league->id, 5, playoffs->id},
+                 {w.league->id, 6, 99}};
+  for (const auto& r : records) {
+    CLeagueRules* rules = world.AddRules();
+    rules->id = r.league;
+    rules->extraValue12 = r.key;
+    rules->playoffsIndex = r.tournament;
+  }
+  EXPECT_EQ(w.league->GetTournamentOfRules(5), nullptr) << "the first matching record names none";
+  EXPECT_EQ(w.league->GetTournamentOfRules(6), nullptr) << "an index outside the list";
+  EXPECT_EQ(w.league->GetTournamentOfRules(7), nullptr) << "no record";
+  g_RulesList.at(g_RulesList.size() - 3)->playoffsIndex = playoffs->id;
+  EXPECT_EQ(w.league->GetTournamentOfRules(5), playoffs);
 }
