@@ -89,7 +89,8 @@ CPlayer* SelectMvp(const CLeague& league, double seasonGames) {
 CPlayer* SelectPlayoffMvp(const CLeague& league) {
   const CTournament* playoffs = league.GetPlayoffTournament(false);
   if (!playoffs) return nullptr;
-  const qint32 finalists[2] = {playoffs->GetBracketSlot(kRoundFinal, 0, 0), playoffs->GetBracketSlot(kRoundFinal, 1, 0)};
+  const qint32 finalists[2] = {playoffs->GetBracketSlot(kRoundFinal, 0, 0),
+                               playoffs->GetBracketSlot(kRoundFinal, 1, 0)};
   const int champion = playoffs->GetFinalTeamId(false);
   QList<CPlayer*> skaters;
   QList<CPlayer*> goalies;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/award.h"
 #include "world/leagues/calendar.h"
@@ -19,6 +20,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/penaltytype.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -251,4 +253,26 @@ TEST(LeagueSetup, SmallQueries) {
   event.period = 4;
   game.AddEvent(event);
   EXPECT_TRUE(game.HasOvertimeEvent());
+}
+
+TEST(LeagueSetup, HistoricalRookieLinksNameThisSeasonsPromisingRookies) {
+  FixtureWorld world;
+  SeasonLeagueWorld w = BuildSeasonLeagueWorld(world, 1);
+  CPlayer* promising = AddSeasonLeaguePlayer(world, w, w.teams.at(0), kPositionCentre, "Promising", 9.5);
+  promising->potential = 10.5;
+  promising->statusYear = 2015;
+  CPlayer* ordinary = AddSeasonLeaguePlayer(world, w, w.teams.at(0), kPositionCentre, "Ordinary", 3.0);
+  ordinary->potential = 3.0;
+  ordinary->statusYear = 2015;
+  CPlayer* earlier = AddSeasonLeaguePlayer(world, w, w.teams.at(0), kPositionCentre, "Earlier", 9.5);
+  earlier->potential = 10.5;
+  earlier->statusYear = 2013;
+  EXPECT_TRUE(BuildHistoricalRookieLinks().isEmpty()) << "a modern world";
+
+  world.Sim().GameMode = kHistoricalWorld;
+  world.Sim().HistoricalDraftRookies = false;
+  const QString link = promising->GetHtmlLink(true, false, false);
+  EXPECT_EQ(BuildHistoricalRookieLinks(), link + QStringLiteral("<br>"));
+  world.Sim().HistoricalDraftRookies = true;  // then the 17-year-olds
+  EXPECT_TRUE(BuildHistoricalRookieLinks().isEmpty());
 }

@@ -150,8 +150,8 @@ TEST_F(SeasonAwards, PlayoffMvpFinalListStopsAtThreeForwardsAndTwoDefencemen) {
     CPlayer* player = nullptr;
   };
   // Ordered by score: 12, 11, 10 (8 x 1.25), 9, 5 (4 x 1.25), 4.
-  Skater skaters[] = {{kPositionCentre, "Forward One", 12},    {kPositionLeftWing, "Forward Two", 11},
-                      {kPositionLeftDefence, "Defence One", 8}, {kPositionRightWing, "Forward Three", 9},
+  Skater skaters[] = {{kPositionCentre, "Forward One", 12},      {kPositionLeftWing, "Forward Two", 11},
+                      {kPositionLeftDefence, "Defence One", 8},  {kPositionRightWing, "Forward Three", 9},
                       {kPositionRightDefence, "Defence Two", 4}, {kPositionCentre, "Forward Four", 4}};
   for (Skater& s : skaters) {
     s.player = Player(1, s.position, s.name);
