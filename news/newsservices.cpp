@@ -3,6 +3,7 @@
 #include "news/contractnews.h"
 #include "news/gmnews.h"
 #include "news/injurynews.h"
+#include "news/leagueseasonnews.h"
 #include "news/playersofthemonthnews.h"
 #include "news/retirementnews.h"
 #include "news/scoutingnews.h"
@@ -10,6 +11,7 @@
 #include "news/textlibrary.h"
 #include "world/gm/gmnews.h"
 #include "world/leagues/allstars.h"
+#include "world/leagues/leaguenews.h"
 #include "world/players/player.h"
 #include "world/players/replytexts.h"
 #include "world/players/retirementnews.h"
@@ -44,6 +46,8 @@ QString ScoutingReportText(int category, const CPlayer* player, const CPlayer* s
 void ConnectNewsToWorld() {
   SetInjuryNewsPoster(&PostInjuryNews);
   SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
+  SetAwardWinnerNewsPoster(&PostAwardWinnerNews);
+  SetSalaryCapExpandedPoster(&PostSalaryCapExpandedMessage);
   SetReplyTextSource(&PlayerReplyText);
   SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;

@@ -43,5 +43,3 @@ QPixmap CAward::GetIcon() const {
   QDir dir(g_FolderList.at(VKR_APP));
   return QPixmap(dir.filePath(QStringLiteral("skins/%1/awards/%2").arg(QLatin1String(kSkinFolder), file)));
 }
-
-void CAward::SelectWinner(CLeague& /*league*/) {}

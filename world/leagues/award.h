@@ -36,8 +36,11 @@ class CAward {
   // The icon from the skin's "awards" folder; an empty pixmap for an unknown kind.
   QPixmap GetIcon() const;
 
-  // Decides this season's winner for the league and records him (award.cpp). Not built yet:
-  // nothing is recorded.
+  // Decides this season's winner of an enabled award for the league by the award's kind and
+  // records him: the news, a winner entry for the season just ended, and the winner's mood
+  // event (players) or the award mark of his season record (general managers). Nobody is
+  // recorded without a candidate, without a score above 0 where the kind asks for one, or when
+  // the kind needs the rules' regular-season game count and it is 0 (seasonawards.cpp).
   void SelectWinner(CLeague& league);
 
   // Four values per award given, oldest first.

@@ -109,15 +109,20 @@ class CLeague {
   // The league enters its post-season: the playoffs phase, waivers suspended and every
   // player of its teams with his limited-ice-time count back at 0.
   void StartPostseason();
-  // The league enters its off-season (leagueservices.cpp). Not built yet: nothing happens.
+  // The league enters its off-season: the off-season phase, its players' contract-talk mood
+  // events (kinds 3 and 4) dropped, and the salary-cap message to its human managers when the
+  // rules have a cap (leaguesetup.cpp).
   void StartOffseason();
-  // Every tournament that involves the league is finished (leaguequeries.cpp). Not built yet:
-  // always false.
+  // Every tournament that involves the league (as owner, through its pre-round or linked
+  // tournament, or as second league) is decided (leaguestructure.cpp).
   bool IsPostseasonFinished() const;
   CTournament* GetInterleagueTournament() const;
   CTournament* GetPreRelegationTournament() const;
   CTournament* GetRelegationTournament() const;
   CTournament* GetRelegationUpTournament() const;
+  // The tournament named by the first rules record of this league with that key; null when
+  // none matches or its tournament index names no tournament.
+  CTournament* GetTournamentOfRules(quint16 key) const;
   // The list index of the n-th (1-based) full league attached to this one; -1 when fewer.
   int GetAttachedLeagueIndex(int n) const;
   QDate GetSeasonEndDate() const;
@@ -132,8 +137,57 @@ class CLeague {
   // A player's wish to play here: round(50 x prestige + average salary / 10000).
   int GetAttractiveness() const;
   // Every active human-managed team of the league makes its scouting report on the player
-  // (leaguenotices.cpp). Not built yet: nothing happens.
+  // (leaguenotices.cpp).
   void NotifyHumanTeamsOfPlayer(CPlayer* player);
+
+  // Structure edits, player eligibility and draft pick values (leaguestructure.cpp)
+  // Empties the conference's four division slots and moves the later ones down; its active
+  // teams leave the league and are dissolved; later conferences move down one slot.
+  void RemoveConference(int conference);
+  // Moves the conference's later division names down a slot; the division's teams leave the
+  // league and are dissolved, the conference's later divisions move down one index.
+  void RemoveDivision(int conference, int division);
+  // Players nobody holds the rights of and who are too old for the league's draft cannot be
+  // drafted here (rights -2). With otherLeaguesToo, a player of an active team of a full league
+  // also cannot be drafted by any other full league.
+  void MarkUndraftablePlayers(bool otherLeaguesToo);
+  // The value of the team's pick of `round` (1-based) in `draft`: the entry of pickValues for
+  // its overall pick from the standings; 0 when the pick lies outside the values.
+  double GetDraftPickValue(int round, const CTeam* team, CDraft* draft);
+  // Refills the draft's pickValues (rounds x active teams) with the potentials of the league's
+  // youngest players, best potential first; 0 beyond them.
+  void BuildDraftPickValues(CDraft* draft);
+
+  // Pre-season games (preseason.cpp)
+  // Appends `preseasonGames` rounds of random pairings (type 1) from the last "Preseason Start"
+  // event on; an odd team out sits the round out. Nothing without the event.
+  void CreatePreseasonSchedule();
+
+  // Post-season dating (postseasondates.cpp)
+  // Dates the league's playoff, pre-playoff and relegation tournaments from the end of the
+  // regular season and moves their calendar events there; clears their host teams. Only for a
+  // playable league.
+  void SchedulePostseason();
+
+  // New leagues, calendar events and season phases (leaguesetup.cpp)
+  // Fills a league of a fictional world: names, level values (0 major, 1 minor, 2 junior), the
+  // twelve default awards and the penalty types of "penalties.csv". False (the league keeps no
+  // penalty types) when that file cannot be read; *error then names it.
+  bool SetupNewLeague(quint16 nationIndex, qint32 region, const QString& leagueName, const QString& abbreviationText,
+                      int level, QString* error = nullptr);
+  // A new league's schedule and season events: regular and pre-season start, playoffs, free
+  // agency on 30 June next year, its draft and the trading deadline.
+  void CreateCalendarEvents();
+  // Turns the league off: no schedule, trading block or waivers, neither playable nor full.
+  void Deactivate();
+  // Historical worlds: this season's (or next season's) money values from
+  // "historicalfinancialadjustments.csv" and the teams' money shares and ticket prices. A
+  // missing file changes only the shares. False when the file is missing; *error names it.
+  bool ApplyHistoricalFinancialAdjustments(bool thisSeason, QString* error = nullptr);
+  // The mean money share of the active teams; 0 without teams.
+  qint32 GetAverageTeamShare() const;
+  // Drops the cached logo.
+  void ReleaseLogo();
   // Lower-league placements (lowerleagues.cpp). Not built yet: nothing happens.
   // Moves the player into the team with his contract, rights and lines.
   void MovePlayerToTeam(CPlayer* player, CTeam* team);
@@ -467,6 +521,10 @@ class CLeague {
 // list stays as it was and *error names the file and the fault.
 bool ReadLeaguesFile(const QString& folder, QString* error);
 bool WriteLeaguesFile(const QString& folder, QString* error);
+
+// Historical worlds: links of this season's rookies with a high estimated potential, each
+// followed by "<br>"; empty in other worlds.
+QString BuildHistoricalRookieLinks();
 
 // The world's notable prospects as a list of person links, each followed by "<br>". Not built
 // yet: empty.

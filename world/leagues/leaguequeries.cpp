@@ -201,6 +201,14 @@ CTournament* CLeague::GetRelegationUpTournament() const {
       [&](const CTournament& t) { return t.kind == kTournamentRelegation && t.secondLeagueId == id && t.takeFromTop; });
 }
 
+CTournament* CLeague::GetTournamentOfRules(quint16 key) const {
+  // A rules record names its league by its id and its kind by the key.
+  for (const CLeagueRules* rules : g_RulesList) {
+    if (rules && rules->id == id && rules->extraValue12 == key) return RecordAt(g_TournamentList, rules->playoffsIndex);
+  }
+  return nullptr;
+}
+
 int CLeague::GetAttachedLeagueIndex(int n) const {
   int found = 0;
   for (int i = 0; i < g_LeagueList.size(); ++i) {
@@ -287,5 +295,3 @@ bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const 
 }
 
 int CLeague::GetAttractiveness() const { return qRound(50.0 * prestige + financeValues[kSalaryAverageSlot] / 10000.0); }
-
-bool CLeague::IsPostseasonFinished() const { return false; }

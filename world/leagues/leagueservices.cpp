@@ -115,5 +115,3 @@ void CLeague::StartPostseason() {
     if (team && team->league == id) player->limitedIceTimeCount = 0;
   }
 }
-
-void CLeague::StartOffseason() {}

@@ -116,6 +116,9 @@ bool SortGoaliesByGamesPlayedDesc(const CPlayer* a, const CPlayer* b) {
 bool SortGoaliesByPointsDesc(const CPlayer* a, const CPlayer* b) {
   return GoalieDesc(a, b, &CGoalieStatTotals::points);
 }
+bool SortGoaliesBySavePctDesc(const CPlayer* a, const CPlayer* b) {
+  return GoalieDesc(a, b, &CGoalieStatTotals::savePercentage);
+}
 
 PlayerOrder GetLeaderboardOrder(int code) {
   struct CodeOrder {

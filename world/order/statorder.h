@@ -39,6 +39,7 @@ bool SortGoaliesByAssistsDesc(const CPlayer* a, const CPlayer* b);         // 60
 bool SortGoaliesByPenaltyMinutesDesc(const CPlayer* a, const CPlayer* b);  // 610
 bool SortGoaliesByGamesPlayedDesc(const CPlayer* a, const CPlayer* b);     // 611
 bool SortGoaliesByPointsDesc(const CPlayer* a, const CPlayer* b);          // 612
+bool SortGoaliesBySavePctDesc(const CPlayer* a, const CPlayer* b);         // save percentage
 
 // The order of a leaderboard code above; null for a code without one.
 using PlayerOrder = bool (*)(const CPlayer*, const CPlayer*);

@@ -58,6 +58,8 @@ class CGame {
   CGameEvent* AddEvent(const CGameEvent& event);
   // Shots on goal (saved shots and goals) of the home or the away team.
   int CountShotsOnGoal(bool home) const;
+  // An event of the game lies in overtime (period 4) (world/leagues/leaguesetup.cpp).
+  bool HasOvertimeEvent() const;
   // Entries of the third statistics table whose side value is 0 (flag set) or 1.
   int CountPeriodEntries(bool flag) const;
   // The team plays in this game, at home or away.

@@ -870,7 +870,8 @@ class CTeam {
   bool scoutingFlag = true;
   quint16 previousResultClass = kResultAverage;
   quint16 resultClass = kResultAverage;
-  bool rosterChanged = false;  // not saved
+  bool rosterChanged = false;      // not saved
+  bool lastPreseasonHome = false;  // not saved: the team was at home in its last pre-season game
   quint16 percentageValue = 100;
   qint32 sortValue = -1;                                      // not saved
   qint32 secondSortValue = 0;                                 // not saved
