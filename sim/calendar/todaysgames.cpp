@@ -115,6 +115,11 @@ qint32 CSim::SimTodaysGames() {
     if (tournament->isRemoved) continue;
     if (tournament->startDate == today) StartOnItsDay(*tournament, league);
     if (!tournament->isRunning) continue;
+    // A round that opened without a game (every series a walkover) is looked at at once.
+    if (tournament->games.isEmpty()) {
+      if (tournament->CheckRoundProgress()) tournament->AdvanceRound();
+      continue;
+    }
 
     for (int i = 0; i < qMin(tournament->games.size(), kMaxTournamentGames); ++i) {
       CGame* game = tournament->games.at(i);
