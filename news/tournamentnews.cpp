@@ -1,8 +1,8 @@
 #include "news/tournamentnews.h"
 
 // Not built yet: posts nothing.
-void PostChampionshipNews(CTournament* /*tournament*/, const QString& /*score*/, CTeam* /*champion*/,
-                          CGame* /*game*/) {}
+void PostChampionshipNews(CTournament* /*tournament*/, const QString& /*score*/, CTeam* /*champion*/, CGame* /*game*/) {
+}
 // Not built yet: posts nothing.
 void PostPlayoffsStartNews(CLeague* /*league*/, CTournament* /*tournament*/) {}
 // Not built yet: posts nothing.

@@ -151,7 +151,8 @@ void CTournament::SetupInterleagueRound() {
       if (tieWinner >= 0 && tieWinner == s.at(3)->id) s.swapItemsAt(2, 3);
     }
     if (winnerToFinal && startRound == kRoundSemifinals) {
-      const bool tieDue = tieGameForThird && !tieGamePlayed && s.size() >= 3 && TotalPoints(s.at(2)) == TotalPoints(s.value(3));
+      const bool tieDue =
+          tieGameForThird && !tieGamePlayed && s.size() >= 3 && TotalPoints(s.at(2)) == TotalPoints(s.value(3));
       if (tieDue) {
         currentRound = kRoundQuarterfinals;
         winsNeeded[quarter] = 1;

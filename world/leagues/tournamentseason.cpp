@@ -87,8 +87,7 @@ void CTournament::ChooseHostTeam() {
 void CTournament::ResetForNewSeason() {
   if (kind == kTournamentRelegation) CarryOutPromotionAndRelegation();
   currentRound = startRound;
-  if (kind == kTournamentInterleague && !IsHistoricalWorld() && startDate.isValid())
-    startDate = startDate.addYears(1);
+  if (kind == kTournamentInterleague && !IsHistoricalWorld() && startDate.isValid()) startDate = startDate.addYears(1);
   bracketRoundOfSixteen.fill(-1, 32);
   bracketQuarterfinals.fill(-1, 16);
   bracketSemifinals.fill(-1, 8);

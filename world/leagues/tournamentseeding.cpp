@@ -291,8 +291,7 @@ void CTournament::FillPlayoffLaterRound(CLeague& league) {
       Place(*table, 4 * c + 2, GetTeamByIndex(GetSeriesWinner(kRoundOfSixteen, base + 3, base + 4)));
     }
   } else if (calcFixMode == kModeConferences && fixPrevRound &&
-             (conferences == kWildCardConferences ||
-              (currentRound == kRoundSemifinals && IsGroupCount(conferences)))) {
+             (conferences == kWildCardConferences || (currentRound == kRoundSemifinals && IsGroupCount(conferences)))) {
     for (int c : NamedSlots(league.conferenceNames)) league.CalculateStandings(c, -1, 0, false);
     // Of two winners that meet next, the better placed takes the upper slot (equal places:
     // the winner of the later series).
