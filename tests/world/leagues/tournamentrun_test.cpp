@@ -31,7 +31,7 @@ TEST(TournamentRun, SixteenTeamLeaguePlaysItsBestOfSevenPlayoffsToOneChampion) {
   struct Case {
     const char* name;
     ScriptedResult result;
-    int games;               // 4 quarterfinals, 2 semifinals, the final
+    int games;  // 4 quarterfinals, 2 semifinals, the final
     int championFinalLosses;
   };
   const Case cases[] = {
