@@ -115,8 +115,10 @@ qint32 CSim::SimTodaysGames() {
     if (tournament->isRemoved) continue;
     if (tournament->startDate == today) StartOnItsDay(*tournament, league);
     if (!tournament->isRunning) continue;
-    // A round that opened without a game (every series a walkover) is looked at at once.
+    // A tournament that opened without a game (every series a walkover) is looked at from its
+    // start date on; before it, a running flag set by the set-up means nothing yet.
     if (tournament->games.isEmpty()) {
+      if (!tournament->startDate.isValid() || today < tournament->startDate) continue;
       if (tournament->CheckRoundProgress()) tournament->AdvanceRound();
       continue;
     }

@@ -17,10 +17,8 @@ TEST(TournamentDefaults, LeaguePlayoffsStartByTeamCountAndGroupByTheLeaguesStruc
     quint16 fixMode;
   };
   const Case cases[] = {
-      {{{{16}}, false, false}, kRoundQuarterfinals, 0, 0},
-      {{{{17}}, false, false}, kRoundOfSixteen, 0, 0},
-      {{{{8}}, false, false}, kRoundSemifinals, 0, 0},
-      {{{{5, 5}, {5, 5}}, true, true}, kRoundOfSixteen, 1, 1},
+      {{{{16}}, false, false}, kRoundQuarterfinals, 0, 0},     {{{{17}}, false, false}, kRoundOfSixteen, 0, 0},
+      {{{{8}}, false, false}, kRoundSemifinals, 0, 0},         {{{{5, 5}, {5, 5}}, true, true}, kRoundOfSixteen, 1, 1},
       {{{{3, 3, 3}}, false, true}, kRoundQuarterfinals, 2, 0},
   };
   for (const Case& c : cases) {

@@ -86,8 +86,7 @@ TEST(TournamentRounds, ARoundRobinMeetsEveryPairOnceAndAnOddGroupGetsABye) {
     QMap<QDate, QSet<int>> busy;
     for (const CGame* g : t.games) {
       EXPECT_FALSE(seen.contains({g->homeTeam, g->awayTeam})) << n;
-      EXPECT_FALSE(seen.contains({g->awayTeam, g->homeTeam}) && t.games.indexOf(const_cast<CGame*>(g)) < pairs)
-          << n;
+      EXPECT_FALSE(seen.contains({g->awayTeam, g->homeTeam}) && t.games.indexOf(const_cast<CGame*>(g)) < pairs) << n;
       seen.insert({g->homeTeam, g->awayTeam});
       EXPECT_FALSE(busy[g->date].contains(g->homeTeam) || busy[g->date].contains(g->awayTeam)) << n;
       busy[g->date] << g->homeTeam << g->awayTeam;
