@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "sim/sim.h"
 #include "world/leagues/tournament.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/staff/coachrecordline.h"
+#include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -105,4 +108,55 @@ TEST(TournamentRun, ALevelTwoLegFinalGetsADecidingGame) {
   EXPECT_EQ(t.GetBracketSlot(kRoundFinal, 0, 1), 6);  // 2 + 1 + 3
   EXPECT_EQ(t.GetBracketSlot(kRoundFinal, 1, 1), 4);
   EXPECT_EQ(w.shaped.rules->tradingDeadline, QDate(2016, 2, 28));
+}
+
+TEST(TournamentRun, ConferencePlayoffsCrownTheConferenceChampionsFinal) {
+  FixtureWorld world;
+  PlayoffWorld w = BuildPlayoffWorld(world, QStringLiteral("Two Conferences"), {{{8}, {8}}, true, false});
+  CTournament& t = *w.playoffs;
+  world.SetWorldDate(t.startDate);
+  t.Start();
+  // Four of each conference, 1st against 4th and 2nd against 3rd within it.
+  EXPECT_EQ(t.GetRoundSeries(kRoundQuarterfinals), (QList<qint32>{0, 0, 3, 0, 1, 0, 2, 0, 8, 0, 11, 0, 9, 0, 10, 0}));
+  PlayScriptedTournament(t, &BetterSeedWins);
+  EXPECT_FALSE(t.isRunning);
+  EXPECT_EQ(t.GetRoundSeries(kRoundSemifinals), (QList<qint32>{0, 4, 1, 0, 8, 4, 9, 0}));
+  // The finalist with more points has home ice.
+  EXPECT_EQ(t.GetBracketSlot(kRoundFinal, 0, 0), 0);
+  EXPECT_EQ(t.GetBracketSlot(kRoundFinal, 1, 0), 8);
+  EXPECT_EQ(t.GetFinalTeamId(false), 0);
+}
+
+TEST(TournamentRun, TheChampionsManagerAndCoachGetTheirTitles) {
+  FixtureWorld world;
+  PlayoffWorld w = BuildPlayoffWorld(world, QStringLiteral("Title League"), {{{2}}, false, false});
+  CTournament& t = *w.playoffs;
+  t.startRound = t.currentRound = kRoundFinal;
+  t.winsNeeded[3] = 1;
+  CTeam* champion = w.shaped.teams.at(0);
+  const auto addRecord = [&](CPersonal* person, quint16 type, qint32 tournament, quint16 league) {
+    auto* record = new CoachRecordLine();
+    record->season = static_cast<quint16>(world.Sim().Season);
+    record->team = static_cast<quint16>(champion->id);
+    record->recordType = type;
+    record->tournament = tournament;
+    record->league = league;
+    person->seasonRecords.append(record);
+    return record;
+  };
+  CPersonal* manager = world.AddStaff(1);
+  CPersonal* coach = world.AddStaff(2);
+  champion->generalManager = manager->id;
+  champion->headCoach = coach->id;
+  const QList<CoachRecordLine*> records = {
+      addRecord(manager, 5, t.id, 9999), addRecord(manager, 1, -1, static_cast<quint16>(champion->league)),
+      addRecord(coach, 5, t.id, 9999), addRecord(coach, 1, -1, static_cast<quint16>(champion->league))};
+  CoachRecordLine* otherLeague = addRecord(coach, 1, -1, 77);
+
+  world.SetWorldDate(t.startDate);
+  t.Start();
+  PlayScriptedTournament(t, &BetterSeedWins);
+  ASSERT_EQ(t.GetFinalTeamId(false), champion->id);
+  for (const CoachRecordLine* record : records) EXPECT_TRUE(record->title);
+  EXPECT_FALSE(otherLeague->title);
 }
