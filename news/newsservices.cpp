@@ -9,9 +9,11 @@
 #include "news/scoutingnews.h"
 #include "news/signingnews.h"
 #include "news/textlibrary.h"
+#include "news/tournamentnews.h"
 #include "world/gm/gmnews.h"
 #include "world/leagues/allstars.h"
 #include "world/leagues/leaguenews.h"
+#include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/replytexts.h"
 #include "world/players/retirementnews.h"
@@ -72,4 +74,10 @@ void ConnectNewsToWorld() {
   TeamDayNewsPosters teamDay;
   teamDay.scoutingReport = &PostScoutingReportMessage;
   SetTeamDayNewsPosters(teamDay);
+  TournamentNewsPosters tournaments;
+  tournaments.championship = &PostChampionshipNews;
+  tournaments.playoffsStart = &PostPlayoffsStartNews;
+  tournaments.playoffPreview = &PostPlayoffPreview;
+  tournaments.tournamentHost = &PostTournamentHostNews;
+  SetTournamentNewsPosters(tournaments);
 }

@@ -115,6 +115,13 @@ qint32 CSim::SimTodaysGames() {
     if (tournament->isRemoved) continue;
     if (tournament->startDate == today) StartOnItsDay(*tournament, league);
     if (!tournament->isRunning) continue;
+    // A tournament that opened without a game (every series a walkover) is looked at from its
+    // start date on; before it, a running flag set by the set-up means nothing yet.
+    if (tournament->games.isEmpty()) {
+      if (!tournament->startDate.isValid() || today < tournament->startDate) continue;
+      if (tournament->CheckRoundProgress()) tournament->AdvanceRound();
+      continue;
+    }
 
     for (int i = 0; i < qMin(tournament->games.size(), kMaxTournamentGames); ++i) {
       CGame* game = tournament->games.at(i);

@@ -17,5 +17,3 @@ void CLeague::SimulateGameDayStatistics(quint16 /*gameDay*/) {}
 void CLeague::ResolveWaiverClaims(qint32 /*playerIndex*/) {}
 void CLeague::PurgeTradingBlock() {}
 void CLeague::UpdateAverageBudget() {}
-
-void CTournament::ChooseHostTeam() {}

@@ -223,4 +223,13 @@ bool WriteTournamentsFile(const QString& folder, QString* error) {
       error);
 }
 
-quint16 CTournament::CountLossesInCurrentRound(qint32 /*teamId*/) const { return 0; }
+quint16 CTournament::CountLossesInCurrentRound(qint32 teamId) const {
+  quint16 losses = 0;
+  for (const CGame* game : games) {
+    if (!game || !game->played || game->gameIndex2 != currentRound) continue;
+    const bool lostAtHome = game->homeTeam == teamId && game->homeGoals < game->awayGoals;
+    const bool lostAway = game->awayTeam == teamId && game->awayGoals < game->homeGoals;
+    if (lostAtHome || lostAway) ++losses;
+  }
+  return losses;
+}

@@ -1,20 +1,68 @@
 // Series points, the round format and the round changes of a running tournament.
 #include <algorithm>
 
+#include "world/leagues/award.h"
+#include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
+#include "world/leagues/tournamentteams.h"
+#include "world/records/game.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/staff/coachrecordline.h"
+#include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
+constexpr quint16 kPartConferences = 1;
+constexpr quint16 kPartDivisions = 2;
+constexpr int kWildCardConferences = 2;
+constexpr int kWildCardDivisions = 4;
+constexpr quint16 kRecordRegularSeason = 1;
+constexpr quint16 kRecordTournament = 5;
+
+TournamentNewsPosters g_TournamentNewsPosters;
+
+// The league enters its off-season once all of its tournaments are finished.
+void StartOffseasonWhenFinished(CLeague* league) {
+  if (league && league->IsPostseasonFinished()) league->StartOffseason();
+}
+
+// A team of a finished relegation round: tryouts end, and a league that is not played keeps
+// no franchise roster list.
+void CloseRelegationTeam(CTeam* team) {
+  if (!team) return;
+  team->ReleaseTryoutPlayers();
+  const CLeague* league = GetLeagueByIndex(team->league);
+  if (!league || !league->isPlayable) team->franchiseRoster.clear();
+}
+
+void MarkTitle(const CPersonal* person, qint32 tournamentId, const CTeam& team) {
+  if (!person) return;
+  if (CoachRecordLine* record = person->FindSeasonRecord(-1, tournamentId, team.id, kRecordTournament, -1))
+    record->title = true;
+  if (CoachRecordLine* record = person->FindSeasonRecord(team.league, -1, team.id, kRecordRegularSeason, -1))
+    record->title = true;
+}
 
 void CheckRosterIfComputerRun(CTeam* team) {
   if (team && team->IsAreaHandledByAi(kRosterMovesArea)) team->KiCheckRoster(true);
 }
 }  // namespace
 
-void CTournament::AddSeriesPoint(qint32 teamId) {}
+void SetTournamentNewsPosters(const TournamentNewsPosters& posters) { g_TournamentNewsPosters = posters; }
+const TournamentNewsPosters& GetTournamentNewsPosters() { return g_TournamentNewsPosters; }
 
-bool CTournament::IsTwoLegTieRound() const { return false; }
+void CTournament::AddSeriesPoint(qint32 teamId) {
+  QVector<qint32>* bracket = GetBracket(currentRound);
+  if (!bracket) return;
+  for (int i = 0; i + 1 < bracket->size(); i += 2)
+    if (bracket->at(i) == teamId) ++(*bracket)[i + 1];
+}
+
+bool CTournament::IsTwoLegTieRound() const {
+  const int r = TournamentRoundIndex(currentRound);
+  return r >= 0 && twoLegTie[r] && winsNeeded[r] == 2;
+}
 
 void CTournament::Start() {
   if (isRemoved) return;
@@ -36,7 +84,176 @@ void CTournament::Start() {
   }
 }
 
-bool CTournament::CheckRoundProgress() { return false; }
+bool CTournament::CheckRoundProgress() {
+  if (isRoundRobin && kind == kTournamentRelegation) return participantsFromLeague || SettleRelegationRoundRobin();
+  if (kind == kTournamentInterleague && hasGroupStage &&
+      (currentRound == kRoundGroupStage || (currentRound > startRound && tieGameForThird))) {
+    currentRound = static_cast<quint16>(startRound + 1);
+    return true;
+  }
+  const int r = TournamentRoundIndex(currentRound);
+  const qint32 w = r >= 0 ? winsNeeded[r] : 0;
+  const bool twoLeg = w == 2 && IsTwoLegTieRound();
+  const QList<QPair<int, int>> pairs = GetRoundPairs(currentRound);
+
+  // A series with one empty slot is a walkover: the other slot's team goes through.
+  for (const QPair<int, int>& pair : pairs) {
+    const qint32 upper = GetBracketSlot(currentRound, pair.first, 0);
+    const qint32 lower = GetBracketSlot(currentRound, pair.second, 0);
+    if ((upper < 0) == (lower < 0)) continue;
+    const int through = upper >= 0 ? pair.first : pair.second;
+    const int out = upper >= 0 ? pair.second : pair.first;
+    const qint32 needed = std::max<qint32>(w, GetBracketSlot(currentRound, out, 1) + 1);
+    if (GetBracketSlot(currentRound, through, 1) < needed) SetBracketSlot(currentRound, through, 1, needed);
+  }
+
+  qint32 champion = -1;
+  qint32 championScore = 0;
+  qint32 loserScore = 0;
+  if (twoLeg) {
+    // Both legs were made when the round opened.
+    if (currentRound != kRoundFinal) return true;
+    const qint32 first = GetBracketSlot(kRoundFinal, 0, 1);
+    const qint32 second = GetBracketSlot(kRoundFinal, 1, 1);
+    const qint32 firstTeam = GetBracketSlot(kRoundFinal, 0, 0);
+    const qint32 secondTeam = GetBracketSlot(kRoundFinal, 1, 0);
+    if (first == second && firstTeam >= 0 && secondTeam >= 0) {
+      // Level on aggregate: a deciding game at the upper slot's, its goals counting on.
+      AddNextSeriesGame(firstTeam, secondTeam);
+      return false;
+    }
+    champion = first > second ? firstTeam : secondTeam;
+    championScore = std::max(first, second);
+    loserScore = std::min(first, second);
+  } else {
+    bool decided = true;
+    for (const QPair<int, int>& pair : pairs) {
+      const qint32 upper = GetBracketSlot(currentRound, pair.first, 0);
+      const qint32 lower = GetBracketSlot(currentRound, pair.second, 0);
+      if (upper < 0 && lower < 0) continue;  // nobody to play: nothing to wait for
+      if (GetBracketSlot(currentRound, pair.first, 1) < w && GetBracketSlot(currentRound, pair.second, 1) < w) {
+        AddNextSeriesGame(upper, lower);
+        decided = false;
+      }
+    }
+    if (currentRound != kRoundFinal || !decided) return decided;
+    for (int slot = 0; slot < 2 && champion < 0; ++slot) {
+      if (GetBracketSlot(kRoundFinal, slot, 1) >= w) {
+        champion = GetBracketSlot(kRoundFinal, slot, 0);
+        championScore = GetBracketSlot(kRoundFinal, slot, 1);
+        loserScore = GetBracketSlot(kRoundFinal, 1 - slot, 1);
+      }
+    }
+  }
+
+  CTeam* winner = GetTeamByIndex(champion);
+  if (winner && !games.isEmpty()) {
+    const QString score = QStringLiteral("%1 - %2").arg(championScore).arg(loserScore);
+    if (kind == kTournamentRelegation)
+      SettleRelegationFinal(*winner);
+    else if (!isPreRound)
+      ApplyChampionEffects(*winner, score, games.last());
+  }
+  return true;
+}
+
+void CTournament::ApplyChampionEffects(CTeam& champion, const QString& score, CGame* decidingGame) {
+  if (g_TournamentNewsPosters.championship) g_TournamentNewsPosters.championship(this, score, &champion, decidingGame);
+  champion.RaiseBigGamesAfterTitle();
+
+  const CPersonal* manager = GetPersonalByIndex(champion.GetGmIndex());
+  const CPersonal* coach = GetPersonalByIndex(champion.headCoach);
+  MarkTitle(manager, id, champion);
+  if (coach != manager) MarkTitle(coach, id, champion);
+
+  CLeague* owner = GetLeagueByIndex(leagueId);
+  StartOffseasonWhenFinished(owner);
+  for (CLeague* league : g_LeagueList)
+    if (league && league != owner && league->isFullLeague && IncludesLeague(league->id))
+      StartOffseasonWhenFinished(league);
+
+  if (kind == kTournamentInterleague || !owner) return;
+  if (CLeagueRules* rules = GetRulesByIndex(owner->rulesIndex)) {
+    if (rules->tradingDeadline.isValid()) rules->tradingDeadline = rules->tradingDeadline.addYears(1);
+    if (rules->transferDeadline.isValid()) rules->transferDeadline = rules->transferDeadline.addYears(1);
+  }
+  // A winner's choice may post news and touch the players; the award list itself stays.
+  const QList<CAward*> awards = owner->awards;
+  for (CAward* award : awards)
+    if (award && award->isEnabled) award->SelectWinner(*owner);
+}
+
+void CTournament::SettleRelegationFinal(const CTeam& champion) {
+  StartOffseasonWhenFinished(GetLeagueByIndex(leagueId));
+  StartOffseasonWhenFinished(GetLeagueByIndex(secondLeagueId));
+  CTeam* first = GetTeamByIndex(GetBracketSlot(kRoundFinal, 0, 0));
+  CTeam* second = GetTeamByIndex(GetBracketSlot(kRoundFinal, 1, 0));
+  if (first) {
+    // The lower league's team won: both change league.
+    const bool change = champion.id == first->id ? first->league != leagueId : first->league == leagueId;
+    first->SetChangesLeague(change);
+    if (second) second->SetChangesLeague(change);
+  }
+  CloseRelegationTeam(first);
+  CloseRelegationTeam(second);
+}
+
+bool CTournament::IsTeamInQualifyingPosition(const CTeam* team) const {
+  CLeague* league = GetLeagueByIndex(leagueId);
+  const int r = TournamentRoundIndex(startRound);
+  if (!team || !league || r < 0) return false;
+  const int n = teamsPerRound[r];
+  const int conferences = league->CountConferences();
+  const int divisions = league->CountDivisions();
+  QList<CTeam*> qualifiers;
+  const auto takeFirst = [&](const QList<CTeam*>& teams, int count) {
+    for (CTeam* t : teams) {
+      if (count <= 0) break;
+      if (qualifiers.contains(t)) continue;
+      qualifiers.append(t);
+      --count;
+    }
+  };
+  if (calcPartMode == kPartConferences && conferences > 0) {
+    if (numDivLeaderSeededParticipants >= 2 && divisions == kWildCardDivisions && conferences == kWildCardConferences) {
+      for (int c = 0; c < kWildCardConferences; ++c) {
+        for (int d = CLeague::kDivisionsPerConference * c; d < CLeague::kDivisionsPerConference * (c + 1); ++d) {
+          league->CalculateStandings(c, d, 0, false);
+          takeFirst(LeagueTeamsByPlace(*league, -1, d), numDivLeaderSeededParticipants);
+        }
+      }
+      const int wildcards = (participantCount + qualifierPlaces - 4 * numDivLeaderSeededParticipants) / 2;
+      for (int c = 0; c < kWildCardConferences; ++c) {
+        league->CalculateStandings(c, -1, 0, false);
+        takeFirst(LeagueTeamsByPlace(*league, c, -1), wildcards);
+      }
+    } else {
+      for (int c : NamedSlots(league->conferenceNames)) {
+        league->CalculateStandings(c, -1, numDivLeaderSeededParticipants, false);
+        takeFirst(LeagueTeamsByPlace(*league, c, -1), n / conferences);
+      }
+    }
+  } else if (calcPartMode == kPartDivisions && divisions > 0) {
+    for (int d : NamedSlots(league->divisionNames)) {
+      league->CalculateStandings(-1, d, 1, false);
+      takeFirst(LeagueTeamsByPlace(*league, -1, d), n / divisions);
+    }
+    league->CalculateStandings(-1, -1, 1, false);
+    takeFirst(LeagueTeamsByPlace(*league, -1, -1), n - (n / divisions) * divisions);
+  } else {
+    league->CalculateStandings(-1, -1, numDivLeaderSeededParticipants, false);
+    takeFirst(LeagueTeamsByPlace(*league, -1, -1), n);
+  }
+  return qualifiers.contains(const_cast<CTeam*>(team));
+}
+
+QList<qint32> CTournament::GetRoundSeries(int round) const {
+  QList<qint32> series;
+  for (const QPair<int, int>& pair : GetRoundPairs(round))
+    series << GetBracketSlot(round, pair.first, 0) << GetBracketSlot(round, pair.first, 1)
+           << GetBracketSlot(round, pair.second, 0) << GetBracketSlot(round, pair.second, 1);
+  return series;
+}
 
 void CTournament::AdvanceRound() {
   if (currentRound == kRoundFinal || isRoundRobin) {
@@ -47,7 +264,3 @@ void CTournament::AdvanceRound() {
   SetupParticipants();
   CreateRoundGames();
 }
-
-void CTournament::SetupParticipants() {}
-
-void CTournament::CreateRoundGames() {}

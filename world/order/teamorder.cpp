@@ -162,3 +162,15 @@ bool SortTeamsByLastSeasonWinPctDesc(const CTeam* a, const CTeam* b) {
                         return ra.wins > rb.wins;
                       });
 }
+
+bool SortTeamsByTotalsPointsDesc(const CTeam* a, const CTeam* b) {
+  const CTeamStatLine& ta = a->statTotals;
+  const CTeamStatLine& tb = b->statTotals;
+  const auto difference = [](const CTeamStatLine& t) {
+    return int(t.Counter(kStatGoalsFor)) - int(t.Counter(kStatGoalsAgainst));
+  };
+  return LargerFirst<int>({{ta.Counter(kStatPoints), tb.Counter(kStatPoints)},
+                           {ta.Counter(kStatWins), tb.Counter(kStatWins)},
+                           {difference(ta), difference(tb)},
+                           {ta.Counter(kStatGoalsFor), tb.Counter(kStatGoalsFor)}});
+}

@@ -32,3 +32,6 @@ bool SortTeamsByWinPctDesc(const CTeam* a, const CTeam* b);
 bool SortTeamsByLastSeasonPointsDesc(const CTeam* a, const CTeam* b);
 // Last season's share of all wins, then wins, larger first; teams without the entry go last.
 bool SortTeamsByLastSeasonWinPctDesc(const CTeam* a, const CTeam* b);
+// The scratch totals (CTeam::CalcStatTotals): points, then wins, then goal difference, then
+// goals for, each larger first.
+bool SortTeamsByTotalsPointsDesc(const CTeam* a, const CTeam* b);

@@ -324,7 +324,7 @@ class CGame {
   qint32 attendance = 0;
   qint32 league = kNoIndex;
   qint32 tournament = kNoIndex;
-  qint32 gameIndex2 = kNoIndex;
+  qint32 gameIndex2 = kNoIndex;                      // a tournament game: the round code when it was made
   qint32 stars[3] = {kNoIndex, kNoIndex, kNoIndex};  // player ids, first to third
   QList<CPlayer*> dressedPlayers;                    // not owned
   QList<CGameEvent*> events;                         // owned

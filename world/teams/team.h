@@ -638,6 +638,20 @@ class CTeam {
   bool IsDomesticPlayer(const CPlayer* player) const;
   bool IsDomesticStaff(const CPersonal* staff) const;
 
+  // League change at the season reset (world/teams/leaguechange.cpp)
+  // The league-change mark: the team moves to the other league of its relegation tournament at
+  // the season reset. Kept in the stored flag of the team record.
+  bool ChangesLeague() const { return storedFlag; }
+  void SetChangesLeague(bool value) { storedFlag = value; }
+  // Every entry of the team's line tables becomes -1.
+  void ClearLines();
+  // Hires an unemployed staff member of the role within the staff budget, or a new one. Not
+  // built yet: nobody is hired.
+  void KiHireStaffMember(quint16 role);
+  // The general manager is dismissed: his season record marked, the team's slots that hold
+  // him cleared. Not built yet: changes nothing.
+  void DismissGeneralManager();
+
   // Hot seat after a game (hotseat.cpp)
   // The owner's patience with the general manager and head coach after a game the team won
   // (`won`) or did not. Not built yet: changes nothing.
@@ -806,7 +820,7 @@ class CTeam {
   quint16 gameplan[kGameplanPhases][kGameplanScores] = {};
   QList<CPlayer*> protectionList;
   quint16 storedValues[3] = {kNoStoredValue, kNoStoredValue, kNoStoredValue};
-  bool storedFlag = false;
+  bool storedFlag = false;  // the league-change mark (ChangesLeague)
   qint32 localTvRevenue = 0;
   quint16 tvContractYears = 1;
   double nationalTvShare = 1.0;

@@ -176,11 +176,13 @@ TEST_F(TodaysGamesTest, APlayoffStartingTodayPlaysItsFirstGameAfterTheLeagueGame
   CGame* first = nullptr;
   CTournament* playoffs = AddPlayoffs(&first);
   playoffs->preRoundId = preRound->id;
-  playoffs->startRound = kRoundQuarterfinals;
+  // The league's two teams make the final, whose openers follow after the rest days.
+  playoffs->startRound = kRoundFinal;
 
   sim.SimTodaysGames();
   EXPECT_TRUE(playoffs->isRunning);
-  EXPECT_EQ(playoffs->currentRound, kRoundQuarterfinals);
+  EXPECT_EQ(playoffs->currentRound, kRoundFinal);
+  EXPECT_GT(playoffs->GetGameCount(), 1);
   EXPECT_EQ(league->seasonPhase, kPhasePlayoffs);
   EXPECT_TRUE(league->waiversSuspended);
   EXPECT_FALSE(preRound->isRunning);
@@ -190,6 +192,20 @@ TEST_F(TodaysGamesTest, APlayoffStartingTodayPlaysItsFirstGameAfterTheLeagueGame
   EXPECT_EQ(g_finished.games.mid(0, 3), w.today);
   EXPECT_EQ(g_finished.games.last(), first);
   EXPECT_EQ(g_finished.tournaments, QList<CTournament*>({nullptr, nullptr, nullptr, playoffs}));
+}
+
+TEST_F(TodaysGamesTest, ARoundOfWalkoversMovesOnTheDayItOpens) {
+  CSim& sim = world.Sim();
+  ScriptGames(sim);
+  CTournament* playoffs = world.AddTournament();
+  playoffs->leagueId = w.engine.league->id;
+  playoffs->startDate = Today();
+  playoffs->startRound = kRoundSemifinals;  // two teams: both semifinals are walkovers
+
+  sim.SimTodaysGames();
+  EXPECT_TRUE(playoffs->isRunning);
+  EXPECT_EQ(playoffs->currentRound, kRoundFinal);
+  EXPECT_GT(playoffs->GetGameCount(), 0);
 }
 
 TEST(TodaysGames, TournamentsThatDoNotPlayToday) {

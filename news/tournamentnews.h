@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+#include "world/records/store/fwd.h"
+
+// Tournament news (category "General News").
+// The title news of a tournament that is not a pre-round: the score text ("%1 - %2", the
+// champion's first), the champion and the deciding game. Not written yet: posts nothing.
+void PostChampionshipNews(CTournament* tournament, const QString& score, CTeam* champion, CGame* game);
+// The start news of league playoffs whose start round has been filled. Not written yet: posts
+// nothing.
+void PostPlayoffsStartNews(CLeague* league, CTournament* tournament);
+// The preview of the favourites, right after the start news. Not written yet: posts nothing.
+void PostPlayoffPreview(CLeague* league, CTournament* tournament);
+// "%1 to host %3", filed in the league given. Not written yet: posts nothing.
+void PostTournamentHostNews(CTeam* host, CTournament* tournament, CLeague* league);

@@ -1,0 +1,16 @@
+// A team's part of a league change at the season reset.
+#include <algorithm>
+
+#include "world/teams/team.h"
+
+void CTeam::ClearLines() {
+  for (QVector<qint32>* table : {&forwardLines, &defencePairs, &powerPlay54, &powerPlay53, &penaltyKill45,
+                                 &penaltyKill35, &fourOnFour, &extraAttackers, &shootoutShooters, &lineupGoalies})
+    std::fill(table->begin(), table->end(), qint32(-1));
+}
+
+// Not built yet: nobody is hired.
+void CTeam::KiHireStaffMember(quint16 /*role*/) {}
+
+// Not built yet: changes nothing.
+void CTeam::DismissGeneralManager() {}
