@@ -7,6 +7,7 @@
 #include "news/retirementnews.h"
 #include "news/scoutingnews.h"
 #include "news/signingnews.h"
+#include "news/staffnews.h"
 #include "news/textlibrary.h"
 #include "world/gm/gmnews.h"
 #include "world/leagues/allstars.h"
@@ -16,6 +17,7 @@
 #include "world/players/scoutingreport.h"
 #include "world/players/signingnews.h"
 #include "world/records/injury.h"
+#include "world/staff/staffnews.h"
 #include "world/teams/offernews.h"
 #include "world/teams/teamdaynews.h"
 
@@ -68,4 +70,12 @@ void ConnectNewsToWorld() {
   TeamDayNewsPosters teamDay;
   teamDay.scoutingReport = &PostScoutingReportMessage;
   SetTeamDayNewsPosters(teamDay);
+  StaffNewsPosters staff;
+  staff.jobOffer = &PostJobOfferMessage;
+  staff.managerHired = &PostManagerHiredNews;
+  staff.leagueInfo = &PostLeagueInfoMessage;
+  staff.staffLeftTeam = &PostStaffLeftTeamNews;
+  staff.attributeImprovement = &PostAttributeImprovementMessage;
+  staff.boardConfidenceUpdate = &PostBoardConfidenceUpdate;
+  SetStaffNewsPosters(staff);
 }
