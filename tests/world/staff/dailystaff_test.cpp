@@ -173,9 +173,12 @@ TEST(SeasonRecords, ScoresAndPointsByRole) {
   const struct {
     int role;
     quint16 gmScore, coachScore, gmPoints, coachPoints;
-  } cases[] = {{kRoleGeneralManager, 23, 0, 23, 0},  {kRoleManagerAndCoach, 23, 23, 23, 23},
-               {kRoleHeadCoach, 0, 23, 0, 23},       {kRoleAssistantCoach, 0, 11, 0, 11},
-               {kRoleScout, 5, 0, 5, 0},             {kRoleOwner, 0, 0, 0, 0}};
+  } cases[] = {{kRoleGeneralManager, 23, 0, 23, 0},
+               {kRoleManagerAndCoach, 23, 23, 23, 23},
+               {kRoleHeadCoach, 0, 23, 0, 23},
+               {kRoleAssistantCoach, 0, 11, 0, 11},
+               {kRoleScout, 5, 0, 5, 0},
+               {kRoleOwner, 0, 0, 0, 0}};
   for (const auto& c : cases) {
     FixtureWorld world;
     const StaffWorld w = world.BuildStaffWorld();
@@ -207,7 +210,7 @@ TEST(SeasonRecords, SalaryAgainstTheLeagueAverageAndHonours) {
   FixtureWorld world;
   const StaffWorld w = world.BuildStaffWorld();
   world.Sim().Season = 2015;
-  w.league->prestige = 0.1;  // G stays at least 0.2
+  w.league->prestige = 0.1;        // G stays at least 0.2
   CPersonal* manager = w.manager;  // role 0
   qDeleteAll(manager->seasonRecords);
   manager->seasonRecords.clear();
@@ -237,12 +240,11 @@ TEST(StaffDevelopment, RaisesCostByValueAndRole) {
     int role;
     quint16 value;
     int gmPrice, coachPrice;
-  } cases[] = {{kRoleGeneralManager, 13, 200, 0}, {kRoleGeneralManager, 14, 250, 0},
-               {kRoleGeneralManager, 17, 300, 0}, {kRoleGeneralManager, 19, 400, 0},
-               {kRoleHeadCoach, 13, 0, 150},      {kRoleHeadCoach, 15, 0, 187},
-               {kRoleHeadCoach, 16, 0, 225},      {kRoleHeadCoach, 18, 0, 300},
-               {kRoleManagerAndCoach, 13, 250, 187}, {kRoleManagerAndCoach, 15, 312, 233},
-               {kRoleManagerAndCoach, 17, 375, 281}, {kRoleManagerAndCoach, 19, 500, 375}};
+  } cases[] = {
+      {kRoleGeneralManager, 13, 200, 0},    {kRoleGeneralManager, 14, 250, 0},    {kRoleGeneralManager, 17, 300, 0},
+      {kRoleGeneralManager, 19, 400, 0},    {kRoleHeadCoach, 13, 0, 150},         {kRoleHeadCoach, 15, 0, 187},
+      {kRoleHeadCoach, 16, 0, 225},         {kRoleHeadCoach, 18, 0, 300},         {kRoleManagerAndCoach, 13, 250, 187},
+      {kRoleManagerAndCoach, 15, 312, 233}, {kRoleManagerAndCoach, 17, 375, 281}, {kRoleManagerAndCoach, 19, 500, 375}};
   for (const auto& c : cases) {
     CPersonal s;
     s.role = c.role;
@@ -293,11 +295,16 @@ TEST(StaffDevelopment, RetirementByAgeAndRole) {
     int age;
     double draw;  // r = 1 + trunc(100 x draw)
     bool retires;
-  } cases[] = {{kRoleGeneralManager, 65, 0.09, false}, {kRoleGeneralManager, 65, 0.10, true},
-               {kRoleGeneralManager, 74, 0.999, false}, {kRoleGeneralManager, 74, 1.0, false},
-               {kRoleGeneralManager, 76, 0.0, true},   {kRoleScout, 66, 0.09, false},
-               {kRoleScout, 66, 0.10, true},           {kRoleHeadCoach, 60, 0.09, false},
-               {kRoleHeadCoach, 60, 0.10, true},       {kRoleAssistantCoach, 75, 0.5, false}};
+  } cases[] = {{kRoleGeneralManager, 65, 0.09, false},
+               {kRoleGeneralManager, 65, 0.10, true},
+               {kRoleGeneralManager, 74, 0.999, false},
+               {kRoleGeneralManager, 74, 1.0, false},
+               {kRoleGeneralManager, 76, 0.0, true},
+               {kRoleScout, 66, 0.09, false},
+               {kRoleScout, 66, 0.10, true},
+               {kRoleHeadCoach, 60, 0.09, false},
+               {kRoleHeadCoach, 60, 0.10, true},
+               {kRoleAssistantCoach, 75, 0.5, false}};
   for (const auto& c : cases) {
     FixtureWorld world;
     const StaffWorld w = world.BuildStaffWorld();

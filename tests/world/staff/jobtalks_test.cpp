@@ -32,10 +32,11 @@ struct Talks {
 
 TEST(JobTalks, OpeningOffersTheOwnersTerms) {
   Talks t;
-  EXPECT_EQ(t.owner->GetJobNegotiationAnswer(0, 0, true, false),
-            QStringLiteral("Thank you very much for your interest in the job.<br>I can offer a yearly salary of: %1 and "
-                           "a contract length of 3 year(s).")
-                .arg(ConvertMoneyToString(500000)));
+  EXPECT_EQ(
+      t.owner->GetJobNegotiationAnswer(0, 0, true, false),
+      QStringLiteral("Thank you very much for your interest in the job.<br>I can offer a yearly salary of: %1 and "
+                     "a contract length of 3 year(s).")
+          .arg(ConvertMoneyToString(500000)));
   EXPECT_EQ(t.manager->demandedSalary, kNoDemandedSalary);
   EXPECT_EQ(t.manager->demandedLength, kNoDemandedLength);
   EXPECT_EQ(t.owner->answersLeft, 3);
@@ -48,16 +49,17 @@ TEST(JobTalks, EveryAnswerCostsUntilTheOwnerStops) {
   Talks t;
   {
     ScopedRandScript k{{0.0}};  // k = 3: 500,000 + 3 x 5,000
-    EXPECT_EQ(t.owner->GetJobNegotiationAnswer(700000, 3, false, false),
-              QStringLiteral("Your salary demand is too high.<br><br>Ok, I will add some money. ") +
-                  t.Counter(515000, 3));
+    EXPECT_EQ(
+        t.owner->GetJobNegotiationAnswer(700000, 3, false, false),
+        QStringLiteral("Your salary demand is too high.<br><br>Ok, I will add some money. ") + t.Counter(515000, 3));
   }
   EXPECT_EQ(t.owner->answersLeft, 2);
   // Asking more than last time costs an answer and changes nothing.
-  EXPECT_EQ(t.owner->GetJobNegotiationAnswer(800000, 3, false, false),
-            QStringLiteral("Your last demand was smaller!<br>Here is my offer again: A yearly salary of %1 and a contract "
-                           "length of 3 year(s).")
-                .arg(ConvertMoneyToString(515000)));
+  EXPECT_EQ(
+      t.owner->GetJobNegotiationAnswer(800000, 3, false, false),
+      QStringLiteral("Your last demand was smaller!<br>Here is my offer again: A yearly salary of %1 and a contract "
+                     "length of 3 year(s).")
+          .arg(ConvertMoneyToString(515000)));
   EXPECT_EQ(t.owner->answersLeft, 1);
   EXPECT_EQ(t.owner->offeredSalary, 515000);
   // The same demand again costs nothing.
