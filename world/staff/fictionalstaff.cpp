@@ -147,7 +147,7 @@ void CPersonal::GenerateFictionalStaff(qint32 newRole, qint32 teamIndex, const C
   }
   if (!IsValidNation(nationality)) {
     if (const CRegion* members = FindRegionByName(QStringLiteral("IIHF Members"))) {
-      const int nation = members->PickRandomNation(true);
+      const int nation = members->PickRandomNation(false);  // by population
       if (const CNation* record = GetNationByIndex(nation)) {
         nationality = static_cast<quint16>(nation);
         birthCity = record->PickRandomCity(false);

@@ -50,9 +50,9 @@ QString CPersonal::GetJobNegotiationAnswer(qint32 demand, quint16 length, bool o
     answer = manager->team == team && team != kNoIndex
                  ? Tr("I think we should continue the successful work. Let's negotiate a new contract.")
                  : Tr("Thank you very much for your interest in the job.");
-    answer += QStringLiteral("<br>") +
-              OfferText("I can offer a yearly salary of: %1 and a contract length of %2 year(s).", offeredSalary,
-                        offeredLength);
+    answer +=
+        QStringLiteral("<br>") + OfferText("I can offer a yearly salary of: %1 and a contract length of %2 year(s).",
+                                           offeredSalary, offeredLength);
   } else if (meetOffer) {
     if (offeredSalary != demand || offeredLength != length) {
       answer = CounterOfferText(offeredSalary, offeredLength);
@@ -61,7 +61,8 @@ QString CPersonal::GetJobNegotiationAnswer(qint32 demand, quint16 length, bool o
       answer = deal;
     }
   } else if (demand > manager->demandedSalary) {
-    answer = Tr("Your last demand was smaller!") + QStringLiteral("<br>") + OfferAgainText(offeredSalary, offeredLength);
+    answer =
+        Tr("Your last demand was smaller!") + QStringLiteral("<br>") + OfferAgainText(offeredSalary, offeredLength);
     --answersLeft;
   } else if (demand == manager->demandedSalary && length == manager->demandedLength) {
     answer = OfferAgainText(offeredSalary, offeredLength);

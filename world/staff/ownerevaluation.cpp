@@ -30,8 +30,7 @@ constexpr int kMaxConfidence = 100;
 int StandingBand(const CTeam& team, const CLeague& league) {
   QList<CTeam*> table;
   for (CTeam* other : qAsConst(g_TeamList))
-    if (other && other->active && other->league == team.league && other->conference == team.conference)
-      table << other;
+    if (other && other->active && other->league == team.league && other->conference == team.conference) table << other;
   const CLeagueRules* rules = GetRulesByIndex(league.rulesIndex);
   std::stable_sort(table.begin(), table.end(),
                    rules && rules->RanksByWinPercentage() ? SortTeamsByWinPctDesc : SortTeamsByPointsDesc);
@@ -114,8 +113,8 @@ int CountRecentForm(const CTeam& team, const CLeague& league, const QDate& today
     const bool home = game->homeTeam == team.id;
     const int own = home ? game->homeGoals : game->awayGoals;
     const int other = home ? game->awayGoals : game->homeGoals;
-    const bool extra = std::any_of(game->events.begin(), game->events.end(),
-                                   [](const CGameEvent* e) { return e && e->period >= 4; });
+    const bool extra =
+        std::any_of(game->events.begin(), game->events.end(), [](const CGameEvent* e) { return e && e->period >= 4; });
     if (own > other)
       ++w;
     else if (own == other || extra)

@@ -33,8 +33,8 @@ QString CPersonal::GetPhysicalPreferenceText() const {
 }
 
 QString CPersonal::GetPatienceText(bool financial) const {
-  static const char* const kWords[] = {"Not At All", "Very Low", "Low",       "Below Average", "Average",
-                                       "Above Average", "High", "Very High", "Desperate",     "Excessive"};
+  static const char* const kWords[] = {"Not At All",    "Very Low", "Low",       "Below Average", "Average",
+                                       "Above Average", "High",     "Very High", "Desperate",     "Excessive"};
   const quint16 value = financial ? financialPatience : patience;
   return Tr(kWords[std::min(value / 2, 9)]);
 }

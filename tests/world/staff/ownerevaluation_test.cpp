@@ -36,7 +36,9 @@ struct BoardMessages {
     posted.clear();
     StaffNewsPosters posters;
     posters.boardConfidenceUpdate = [](CTeam*, CPersonal*, quint16 band, quint16 form, const QString& record,
-                                       bool goalMet) { posted << Message{band, form, record, goalMet}; };
+                                       bool goalMet) {
+      posted << Message{band, form, record, goalMet};
+    };
     SetStaffNewsPosters(posters);
   }
   ~BoardMessages() { ConnectNewsToWorld(); }
