@@ -26,7 +26,9 @@ TEST(FictionalStaff, RoleMinusOneChoosesByTheAttributes) {
     quint16 scouting, coaching;
     int role;
     quint16 scoutingAfter;
-  } cases[] = {{10, 20, kRoleAssistantCoach, 10}, {10, 10, kRoleScout, 10}, {3, 20, kRoleAssistantCoach, 3},
+  } cases[] = {{10, 20, kRoleAssistantCoach, 10},
+               {10, 10, kRoleScout, 10},
+               {3, 20, kRoleAssistantCoach, 3},
                {3, 4, kRoleScout, 10}};
   for (const auto& c : cases) {
     FixtureWorld world;
@@ -144,9 +146,9 @@ TEST(FictionalStaff, MissingAndDefaultAttributesAreFilled) {
   s->scoutAbilities = 0;
   s->scoutPotential = 7;
   s->reputation = 0;
-  for (quint16* field : {&s->hiddenScoutingValues[0], &s->hiddenScoutingValues[1], &s->coachGoalies, &s->coachDefence,
-                         &s->coachOffence, &s->coachProspects, &s->hiddenCoachingValue, &s->offensiveSkills,
-                         &s->defensiveSkills, &s->physicalTraining})
+  for (quint16* field :
+       {&s->hiddenScoutingValues[0], &s->hiddenScoutingValues[1], &s->coachGoalies, &s->coachDefence, &s->coachOffence,
+        &s->coachProspects, &s->hiddenCoachingValue, &s->offensiveSkills, &s->defensiveSkills, &s->physicalTraining})
     *field = 5;
   {
     ScopedRandScript draws{{0.55, 0.0}};  // the scouting abilities, then the reputation's draw
@@ -157,10 +159,10 @@ TEST(FictionalStaff, MissingAndDefaultAttributesAreFilled) {
   EXPECT_EQ(s->reputation, (5 + 7 + 5 + 5) / 4 + w.league->GetRequiredManagerReputation());
 
   CPersonal block;
-  for (quint16* field : {&block.patience, &block.negotiatingSkill, &block.playerManagement, &block.financialPatience,
-                         &block.coachOffence, &block.coachDefence, &block.coachGoalies, &block.coachProspects,
-                         &block.offensiveSkills, &block.defensiveSkills, &block.physicalTraining, &block.scoutAbilities,
-                         &block.scoutPotential})
+  for (quint16* field :
+       {&block.patience, &block.negotiatingSkill, &block.playerManagement, &block.financialPatience,
+        &block.coachOffence, &block.coachDefence, &block.coachGoalies, &block.coachProspects, &block.offensiveSkills,
+        &block.defensiveSkills, &block.physicalTraining, &block.scoutAbilities, &block.scoutPotential})
     *field = 10;
   block.scoutPotential = 11;
   block.RandomizeDefaultAttributes();

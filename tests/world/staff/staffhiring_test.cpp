@@ -7,6 +7,9 @@
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
+#include "world/records/database/newsstore.h"
+#include "world/records/inbox.h"
+#include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/staffnews.h"
@@ -180,4 +183,25 @@ TEST(StaffHiring, TakingOverATeamDismissesItsManagerAndCoach) {
   ASSERT_EQ(seeker->jobHistory.size(), 2 * kJobHistoryFields);
   EXPECT_EQ(seeker->jobHistory.at(5), 2015);
   EXPECT_EQ(seeker->jobHistory.at(kJobHistoryFields + 5), -1);
+}
+
+TEST(StaffHiring, TakingAJobAnswersTheOpenJobOffers) {
+  FixtureWorld world;
+  JobMarketWorld w = BuildJobMarketWorld(world);
+  world.OpenGame();
+  const auto post = [&](CMessage::Action action, bool flagged) {
+    auto* message = new CMessage;
+    message->recipientId = w.seeker->id;
+    message->actionCode = action;
+    PostNewsMessage(message, flagged);
+    return FindInboxEntry(message->messageId, w.seeker->id);
+  };
+  CInboxEntry* offer = post(CMessage::kJobOffer, true);
+  CInboxEntry* unflagged = post(CMessage::kJobOffer, false);
+  CInboxEntry* contract = post(CMessage::kManagerContract, true);
+  ASSERT_TRUE(offer && unflagged && contract);
+  w.seeker->UpdateScoutFeedbackFlags();
+  EXPECT_TRUE(offer->answered);
+  EXPECT_FALSE(unflagged->answered);
+  EXPECT_FALSE(contract->answered);
 }

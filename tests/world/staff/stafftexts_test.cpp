@@ -20,9 +20,9 @@ TEST(StaffTexts, TraitWords) {
   const struct {
     quint16 value;
     const char* word;
-  } patience[] = {{0, "Not At All"}, {1, "Not At All"}, {2, "Very Low"},   {5, "Low"},       {7, "Below Average"},
-                  {9, "Average"},    {11, "Above Average"}, {13, "High"}, {15, "Very High"}, {16, "Desperate"},
-                  {17, "Desperate"}, {18, "Excessive"},  {400, "Excessive"}};
+  } patience[] = {{0, "Not At All"}, {1, "Not At All"},     {2, "Very Low"},   {5, "Low"},        {7, "Below Average"},
+                  {9, "Average"},    {11, "Above Average"}, {13, "High"},      {15, "Very High"}, {16, "Desperate"},
+                  {17, "Desperate"}, {18, "Excessive"},     {400, "Excessive"}};
   for (const auto& p : patience) {
     s.patience = p.value;
     s.financialPatience = 0;
@@ -32,9 +32,9 @@ TEST(StaffTexts, TraitWords) {
   const struct {
     quint16 value;
     const char* word;
-  } confidence[] = {{0, "Very Low"},      {9, "Very Low"},       {10, "Low"},  {24, "Low"},
-                    {25, "Below Average"}, {45, "Average"},      {64, "Average"}, {65, "Above Average"},
-                    {80, "High"},          {89, "High"},         {90, "Very High"}, {121, "Very High"}};
+  } confidence[] = {{0, "Very Low"},       {9, "Very Low"}, {10, "Low"},       {24, "Low"},
+                    {25, "Below Average"}, {45, "Average"}, {64, "Average"},   {65, "Above Average"},
+                    {80, "High"},          {89, "High"},    {90, "Very High"}, {121, "Very High"}};
   for (const auto& c : confidence) {
     s.confidence = c.value;
     EXPECT_EQ(s.GetConfidenceText(), QLatin1String(c.word)) << c.value;
