@@ -116,7 +116,7 @@ class CPersonal : public CPerson {
   // His reputation does not keep him from the team's league.
   bool IsWillingToJoinLeague(const CTeam* team) const;
   // On the owner: his answer to the current human manager's demand in job talks, updating the
-  // talk state. `opening` starts the talk; `meetOffer` asks whether the owner keeps his offer.
+  // talk state. `opening` starts the talk; with `meetOffer` the manager takes up the owner's offer.
   QString GetJobNegotiationAnswer(qint32 salary, quint16 length, bool opening, bool meetOffer);
   // Marks his open job offers in his inbox as answered (with the inbox, in
   // world/records/database/newsstore.cpp).
