@@ -8,6 +8,7 @@
 #include "news/retirementnews.h"
 #include "news/scoutingnews.h"
 #include "news/signingnews.h"
+#include "news/staffnews.h"
 #include "news/textlibrary.h"
 #include "news/tournamentnews.h"
 #include "world/gm/gmnews.h"
@@ -20,6 +21,7 @@
 #include "world/players/scoutingreport.h"
 #include "world/players/signingnews.h"
 #include "world/records/injury.h"
+#include "world/staff/staffnews.h"
 #include "world/teams/offernews.h"
 #include "world/teams/teamdaynews.h"
 
@@ -80,4 +82,12 @@ void ConnectNewsToWorld() {
   tournaments.playoffPreview = &PostPlayoffPreview;
   tournaments.tournamentHost = &PostTournamentHostNews;
   SetTournamentNewsPosters(tournaments);
+  StaffNewsPosters staff;
+  staff.jobOffer = &PostJobOfferMessage;
+  staff.managerHired = &PostManagerHiredNews;
+  staff.leagueInfo = &PostLeagueInfoMessage;
+  staff.staffLeftTeam = &PostStaffLeftTeamNews;
+  staff.attributeImprovement = &PostAttributeImprovementMessage;
+  staff.boardConfidenceUpdate = &PostBoardConfidenceUpdate;
+  SetStaffNewsPosters(staff);
 }

@@ -5,4 +5,7 @@ void CTeam::KiOwnerSeasonReview() {}
 
 CTeam* CTeam::KiHireGeneralManager(bool /*computerOnly*/) { return nullptr; }
 
+// Not built yet: hires nobody.
+CTeam* CTeam::KiHireHeadCoach() { return nullptr; }
+
 void CTeam::KiAssignScouts() {}

@@ -44,11 +44,24 @@ class CPersonal : public CPerson {
                                     qint32 season) const;
 
   // Books one finished game (`line`: its keys, the stint and the six counters) into his season
-  // record of the game's competition. Not built yet: changes nothing.
+  // record of the game's competition, made on the first game of a season, league and kind.
+  // Games other than regular season, pre-season, playoffs and relegation are not booked.
   void AddGameToSeasonRecords(const CoachRecordLine& line, const CGame* game);
-  // The stint number a new season record of that league (-1 any), season and record type
-  // takes. Not built yet: always 0, the stint of a first record.
+  // The stint number a new season record of that league (-1: his team's, else any), season and
+  // record type takes: one above the highest of those records, 0 without one.
   quint16 GetNextStint(qint32 league, qint32 season, quint16 recordType) const;
+  // Turns his regular-season records of the season before into GM and coach scores and points,
+  // league by full league; `allSeasons` rescores every past season and leaves the points alone.
+  void UpdateLeagueSeasonRecords(bool allSeasons);
+  // Spends the points on at most one attribute per side and raises the reputation by what was
+  // spent; a human manager hears of a raise.
+  void ImproveAttributes();
+  // The yearly retirement roll of an older staff member; true when he retires (then his job is
+  // closed, he is retired and without a team).
+  bool CheckRetirement();
+  // The sums of the GM and coach scores of his regular-season records.
+  quint16 GetGmScore() const;
+  quint16 GetCoachScore() const;
 
   void AddJobHistoryEntry(qint32 team, qint32 salary, qint32 year, qint32 month, qint32 day);
   // Stamps the world date as the end of the newest entry; nothing when the history is empty.
@@ -77,13 +90,47 @@ class CPersonal : public CPerson {
   // schedule of this coach first. Nothing for an index without a schedule.
   void AssignTrainingScheduleCoach(int index, qint32 coachId);
 
-  // Daily staff steps of the day advance (world/staff/dailystaff.cpp). Not built yet: they
-  // change nothing.
+  // Daily staff steps of the day advance (world/staff/dailystaff.cpp).
+  // One day of his salary into his team's staff expenses and his salary earned.
   void PayDailySalary();
-  // An unemployed human manager is offered a general manager's job.
+  // An unemployed human manager is offered a general manager's job: the computer-run team in
+  // his prestige band whose owner trusts its general manager least dismisses him.
   void CreateJobOffer();
-  // The owner's evaluation of his team's general manager and coach.
+  // The prestige band of the leagues where he is offered jobs, by reputation.
+  double GetMinJobLeaguePrestige() const;
+  double GetMaxJobLeaguePrestige() const;
+  // The owner's evaluation of his team's general manager (world/staff/ownerevaluation.cpp):
+  // monthly during the regular season, and once at the season's close (`seasonEnd`).
   void EvaluateSeasonPerformance(bool seasonEnd);
+
+  // Hiring, salary and job talks (world/staff/staffhiring.cpp, world/staff/jobtalks.cpp).
+  // Makes him the team's general manager and, unless `keepHeadCoach` and it has one, its head
+  // coach; `postLeagueLetter` sends him the league's information letter.
+  void HireByTeam(CTeam* team, bool postLeagueLetter, bool keepHeadCoach);
+  // Takes him out of his team; the computer fills the posts he leaves.
+  void LeaveTeam();
+  // A human manager takes the team over directly: its general manager and head coach go.
+  void TakeOverTeam(CTeam* team);
+  // The yearly salary he asks in that league, on the money grid; 0 without a league.
+  qint32 CalcSalaryDemand(const CLeague* league) const;
+  // His reputation does not keep him from the team's league.
+  bool IsWillingToJoinLeague(const CTeam* team) const;
+  // On the owner: his answer to the current human manager's demand in job talks, updating the
+  // talk state. `opening` starts the talk; with `meetOffer` the manager takes up the owner's offer.
+  QString GetJobNegotiationAnswer(qint32 salary, quint16 length, bool opening, bool meetOffer);
+  // Marks his open job offers in his inbox as answered (with the inbox, in
+  // world/records/database/newsstore.cpp).
+  void UpdateScoutFeedbackFlags();
+
+  // Staff texts (world/staff/stafftexts.cpp); words are translated, unknown values give empty
+  // text.
+  QString GetOffensivePreferenceText() const;
+  QString GetPhysicalPreferenceText() const;
+  QString GetPatienceText(bool financial) const;
+  QString GetConfidenceText() const;
+  // The top bar's two link lines; each from a ring of three results of its own.
+  const QString& GetTopBarNameLink() const;
+  const QString& GetTopBarInfoLink() const;
 
   // Turn password. An empty password removes the guard.
   void SetPassword(const QString& plain);
@@ -96,8 +143,15 @@ class CPersonal : public CPerson {
 
   // Fictional staff (world/staff/fictionalstaff.cpp): fills this record as a new fictional staff
   // member of `role` (-1: scout or assistant coach by his attributes) for team `teamIndex` (-1
-  // none). Not built yet: changes nothing.
+  // none); `league` guides his nation when he has no team.
   void GenerateFictionalStaff(qint32 role, qint32 teamIndex, const CLeague* league = nullptr);
+  // The reputation from his attributes and the league (null: his age).
+  void GenerateReputation(const CLeague* league);
+  // Every coaching, scouting and training attribute at 0 gets a random value by his nation;
+  // with `setReputation` a reputation of 0 is generated for his team's league.
+  void FillMissingAttributes(bool setReputation);
+  // An attribute block left at 10 throughout is replaced by random values 6..15.
+  void RandomizeDefaultAttributes();
 
   // Scout assignments and the shortlist (world/staff/scoutassignment.cpp)
   // The new job replaces the last row and goes in front as row 0; its targets and progress
@@ -209,3 +263,6 @@ class CPersonal : public CPerson {
   bool canBeFired = true;
   QList<quint16> farmControl;  // kFarmControlRowSize entries per row
 };
+
+// The text itself, or a shared empty text for a null or empty one (never a null text).
+const QString& NonEmptyText(const QString& text);

@@ -542,7 +542,9 @@ class CTeam {
   void KiOwnerSeasonReview();         // world/gm/ownerreview.cpp
   // Returns the team that lost its general manager to this hire, or null.
   CTeam* KiHireGeneralManager(bool computerOnly);  // world/gm/ownerreview.cpp
-  void KiAssignScouts();                           // world/gm/ownerreview.cpp
+  // Returns the team that lost its head coach to this hire, or null.
+  CTeam* KiHireHeadCoach();  // world/gm/ownerreview.cpp
+  void KiAssignScouts();     // world/gm/ownerreview.cpp
   // Places the organisation's players who play for nobody (newPlayers) or returns healed
   // players from the injury list; true when a player moved (world/gm/rostermoves.cpp).
   bool KiResolveRosterMoves(bool newPlayers);

@@ -10,6 +10,7 @@
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/retirementnews.h"
+#include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -302,6 +303,22 @@ TEST_F(Retirement, MovingTwiceChangesNothing) {
   EXPECT_EQ(g_PlayerList.at(0), placeholder);
 }
 
+// The draws the fictional staff fill of a new staff career takes in this world when every draw
+// is 0, counted on records outside the lists. The first fill may add the default names to the
+// name table, which changes the draws of the next one: the second is counted.
+int FictionalStaffFillDraws() {
+  int used = 0;
+  for (int run = 0; run < 2; ++run) {
+    QVector<double> zeros(kRandScriptRoom, 0.0);
+    RandScriptUnits(zeros.constData(), zeros.size());
+    CPersonal probe;
+    probe.GenerateFictionalStaff(-1, -1);
+    used = kRandScriptRoom - RandScriptLeft();
+    RandClearScript();
+  }
+  return used;
+}
+
 TEST(RetirementStaffCareer, ScoutOrAssistantByTheDrawnValues) {
   struct Case {
     const char* name;
@@ -327,29 +344,17 @@ TEST(RetirementStaffCareer, ScoutOrAssistantByTheDrawnValues) {
     p->leadership = 9;
     const int staffBefore = g_PersonalList.size();
     {
-      // Career, reputation, patience x4, negotiation, management, finances x2, coaching x4,
-      // training x3, scouting x2, home.
-      ScopedRandScript draws{{0.0,
-                              0.5,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              0.0,
-                              c.scoutAbilityDraw,
-                              c.scoutPotentialDraw,
-                              0.0}};
+      // Career, the fictional staff fill (every draw 0), then reputation, patience x4,
+      // negotiation, management, finances x2, coaching x4, training x3, scouting x2, home.
+      const int fill = FictionalStaffFillDraws();
+      QVector<double> draws{0.0};
+      draws.insert(draws.size(), fill, 0.0);
+      draws << 0.5 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0
+            << 0.0 << c.scoutAbilityDraw << c.scoutPotentialDraw << 0.0;
+      ASSERT_LE(draws.size(), kRandScriptRoom);
+      RandScriptUnits(draws.constData(), draws.size());
       p->Retire();
+      RandClearScript();
     }
     if (c.role < 0) {
       EXPECT_EQ(g_PersonalList.size(), staffBefore) << c.name;

@@ -400,3 +400,13 @@ CInboxEntry* FindInboxEntry(int messageId, int personId) {
     if (entry && !entry->deleted && entry->messageId == messageId && entry->recipient == personId) return entry;
   return nullptr;
 }
+
+void CPersonal::UpdateScoutFeedbackFlags() {
+  if (!g_Database) return;
+  for (CInboxEntry* entry : qAsConst(g_Database->inbox)) {
+    if (!entry || entry->deleted || entry->recipient != id) continue;
+    const CMessage* message = g_Database->GetMessageById(entry->messageId);
+    if (!message || message->deleted) continue;
+    if (entry->flagged && !entry->answered && message->actionCode == CMessage::kJobOffer) entry->answered = true;
+  }
+}

@@ -1,0 +1,224 @@
+// Staff members hired by teams and leaving them, a human manager taking over a team, and the
+// salary a staff member asks.
+#include <algorithm>
+
+#include "world/leagues/league.h"
+#include "world/records/base/money.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/staff/staffnews.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr quint16 kLeavingReputation = 35;
+constexpr quint16 kLeavingReputationLoss = 20;
+constexpr qint32 kTakeOverSalary = 100000;
+constexpr quint16 kTakeOverYears = 5;
+constexpr quint16 kTakeOverConfidence = 70;
+constexpr qint32 kStaffBudgetTopUp = 50000;
+
+// A computer hire that poaches from another team hands that team back for its own hire; the
+// chain ends with null and never runs longer than there are teams.
+template <typename Hire>
+void RunHiringChain(CTeam* team, Hire hire) {
+  for (int step = 0; team && step <= g_TeamList.size(); ++step) team = hire(*team);
+}
+
+void HireGeneralManagers(CTeam* team) {
+  RunHiringChain(team, [](CTeam& t) { return t.KiHireGeneralManager(true); });
+}
+
+void HireHeadCoaches(CTeam* team) {
+  RunHiringChain(team, [](CTeam& t) { return t.KiHireHeadCoach(); });
+}
+
+void ClearPostsOf(CTeam& team, qint32 personId) {
+  if (team.headCoach == personId) team.headCoach = kNoIndex;
+  if (team.generalManager == personId) team.generalManager = kNoIndex;
+}
+
+void AddJobToday(CPersonal& person, qint32 team, qint32 salary) {
+  const QDate today = g_WorldState ? g_WorldState->Date : QDate();
+  person.AddJobHistoryEntry(team, salary, today.year(), today.month(), today.day());
+}
+
+// The scout's or assistant coach's demand: k x the rate of his reputation band, or, when the
+// league pays more, k x (base x share / 100).
+qint32 SmallStaffDemand(quint16 reputation, const int (&rates)[10], double share, double base) {
+  const int k = static_cast<int>(90 + 20 * RandUnit());
+  const int rate = rates[std::min<int>(reputation / 10, 9)];
+  qint64 demand = static_cast<qint64>(k) * rate;
+  if (base * share > demand) {
+    const int k2 = static_cast<int>(90 + 20 * RandUnit());
+    demand = static_cast<qint64>(k2) * (static_cast<qint64>(base * share) / 100);
+  }
+  return static_cast<qint32>(std::min<qint64>(demand, 2147480000));
+}
+
+}  // namespace
+
+void CPersonal::HireByTeam(CTeam* hiring, bool postLeagueLetter, bool keepHeadCoach) {
+  if (!hiring) {
+    if (g_trace_mode) TraceLog(QStringLiteral("HireByTeam - Team -> NULL"));
+    return;
+  }
+  team = hiring->id;
+  if (!keepHeadCoach || !GetPersonalByIndex(hiring->headCoach)) hiring->headCoach = id;
+  hiring->generalManager = id;
+  CLeague* league = GetLeagueByIndex(hiring->league);
+  salary = CalcSalaryDemand(league);
+  contractYears = static_cast<quint16>(2 + 2 * RandUnit());
+  AddJobToday(*this, hiring->id, salary);
+  hiring->humanControlled = true;
+  PostManagerHiredIfSet(hiring, this, league);
+  if (hiring->GetActiveRosterCount() != 0 && postLeagueLetter) PostLeagueInfoIfSet(this, hiring, league);
+  ResetTeamRelationTable();
+}
+
+void CPersonal::LeaveTeam() {
+  CTeam* own = GetTeamByIndex(team);
+  if (!own) {
+    if (g_trace_mode) TraceLog(QStringLiteral("LeaveTeam - Team -> NULL"));
+    return;
+  }
+  PostStaffLeftTeamIfSet(own, this);
+  salary = 0;
+  contractYears = 0;
+  team = kNoIndex;
+  ClearPostsOf(*own, id);
+  own->humanControlled = false;
+  own->RemoveScoutingReports();
+  CloseLastJobHistoryEntry();
+  HireGeneralManagers(own);
+  if (role == kRoleManagerAndCoach) HireHeadCoaches(own);
+  if (reputation > kLeavingReputation) reputation = static_cast<quint16>(reputation - kLeavingReputationLoss);
+  const CLeague* league = GetLeagueByIndex(own->league);
+  if (league && league->seasonPhase != kPhaseOffseason) {
+    own->KiCheckRoster(true);
+    own->KiPrepareNextGame();
+  }
+  farmControl.clear();
+  if (g_WorldState) lastJobChangeDate = g_WorldState->Date;
+}
+
+void CPersonal::TakeOverTeam(CTeam* target) {
+  if (!target) {
+    if (g_trace_mode) TraceLog(QStringLiteral("TakeOverTeam - Team -> NULL"));
+    return;
+  }
+  CPersonal* owner = GetPersonalByIndex(target->GetOwnerIndex());
+  CPersonal* manager = GetPersonalByIndex(target->generalManager);
+  if (!manager) manager = GetPersonalByIndex(target->GetGeneralManagerIndex());
+  CPersonal* coach = GetPersonalByIndex(target->headCoach);
+  const qint32 season = g_WorldState ? g_WorldState->Season : -1;
+  for (CPersonal* leaving : {manager, coach}) {
+    if (!leaving || leaving == this) continue;
+    ClearPostsOf(*target, leaving->id);
+    // A stale post is only emptied; a person already gone (a combined post) is done.
+    if (leaving->team != target->id) continue;
+    leaving->team = kNoIndex;
+    leaving->salary = 0;
+    leaving->contractYears = 0;
+    if (CoachRecordLine* record =
+            leaving->FindSeasonRecord(target->league, -1, target->id, kRecordRegularSeason, season))
+      record->dismissed = true;
+    leaving->CloseLastJobHistoryEntry();
+  }
+
+  CTeam* old = GetTeamByIndex(team);
+  if (old && old != target) {
+    // He leaves his old posts and job before the computer fills them.
+    ClearPostsOf(*old, id);
+    CloseLastJobHistoryEntry();
+    team = target->id;
+    HireGeneralManagers(old);
+    old->humanControlled = false;
+    if (!GetPersonalByIndex(old->headCoach)) HireHeadCoaches(old);
+  }
+  team = target->id;
+  target->headCoach = id;
+  target->generalManager = id;
+  if (owner) owner->confidence = kTakeOverConfidence;
+  target->jobOffered = false;
+  target->KiAssignScouts();
+  salary = kTakeOverSalary;
+  contractYears = kTakeOverYears;
+  AddJobToday(*this, target->id, kTakeOverSalary);
+  if (owner) {
+    owner->offeredSalary = 0;
+    owner->offeredLength = 0;
+    owner->answersLeft = 0;
+    owner->dealAgreed = false;
+  }
+  demandedSalary = 0;
+  demandedLength = 0;
+  CLeague* league = GetLeagueByIndex(target->league);
+  PostManagerHiredIfSet(target, this, league);
+  PostLeagueInfoIfSet(this, target, league);
+  if (target->staffBudget - target->staffCompensation - target->GetStaffPayroll() < 0)
+    target->staffBudget = target->staffBudget + target->staffCompensation + kStaffBudgetTopUp;
+  target->humanControlled = true;
+  ResetTeamRelationTable();
+}
+
+qint32 CPersonal::CalcSalaryDemand(const CLeague* league) const {
+  if (!league) {
+    if (g_trace_mode) TraceLog(QStringLiteral("CalcSalaryDemand - League -> NULL"));
+    return 0;
+  }
+  const qint32 average = league->financeValues[CLeague::kSalaryAverageSlot];
+  double top = 0.0;
+  double base = 0.0;
+  if (average > 0) {
+    top = average;
+    base = (0.7 + 0.4 * RandUnit()) * league->financeValues[CLeague::kSalaryPoorSlot];
+  } else {
+    const qint32 budget = league->GetAveragePayrollBudget();
+    top = budget / 20.0;
+    base = (budget / 20) * (0.5 + 0.2 * RandUnit());
+  }
+  static const int kScoutRates[10] = {50, 75, 100, 150, 250, 300, 450, 600, 750, 1000};
+  static const int kAssistantRates[10] = {100, 150, 200, 300, 500, 750, 1000, 1500, 2000, 2500};
+  qint32 demand = 0;
+  switch (role) {
+    case kRoleManagerAndCoach:
+    case kRoleGeneralManager:
+    case kRoleHeadCoach: {
+      // A league of prestige 0 gives the reputation term nothing: the base salary applies.
+      const double byReputation = league->prestige > 0.0 ? reputation / (league->prestige * 90.0) * top : 0.0;
+      demand = ToMoney(byReputation);
+      if (demand < base) demand = ToMoney(base);
+      break;
+    }
+    case kRoleScout:
+      demand = SmallStaffDemand(reputation, kScoutRates, 0.05, base);
+      break;
+    case kRoleAssistantCoach:
+      demand = SmallStaffDemand(reputation, kAssistantRates, 0.1, base);
+      break;
+    default:
+      demand = 0;
+  }
+  return RoundMoneyAmount(demand, true);
+}
+
+bool CPersonal::IsWillingToJoinLeague(const CTeam* joining) const {
+  const CLeague* league = joining ? GetLeagueByIndex(joining->league) : nullptr;
+  if (!league) return false;
+  const double p = league->prestige;
+  if (p > 0.9) return true;
+  int bar = 19;
+  if (p > 0.75)
+    bar = 74;
+  else if (p > 0.6)
+    bar = 49;
+  else if (p > 0.5)
+    bar = 39;
+  else if (p > 0.4)
+    bar = 34;
+  return reputation <= bar;
+}
