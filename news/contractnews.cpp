@@ -1,9 +1,13 @@
 #include "news/contractnews.h"
 
+#include "news/leagueseasonnews.h"
+#include "news/newsitem.h"
 #include "news/signingnews.h"
 #include "news/textlibrary.h"
+#include "world/leagues/league.h"
 #include "world/players/offerdecisions.h"
 #include "world/players/player.h"
+#include "world/records/contract.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
 #include "world/records/store/worldlists.h"
@@ -14,6 +18,7 @@
 namespace {
 constexpr qint32 kContractsCategory = 2;
 constexpr quint8 kTeamNewsType = 2;
+constexpr qint32 kContractNewsSubject = 5;  // league and other news
 
 // A league news item of the team about the player, subject and body from the template pair.
 void PostPlayerTeamNews(CTeam* team, CPlayer* player, int subjectText, int bodyText) {
@@ -33,6 +38,42 @@ void PostPlayerTeamNews(CTeam* team, CPlayer* player, int subjectText, int bodyT
   message->SetBody(CTextLibrary::GetText(bodyText, person, kTextPerson, team, kTextTeam, league, kTextLeague));
   PostNewsMessage(message, false);
 }
+
+// League news of the player's contract with `team` (and `other`, the second club of an offer
+// sheet) in the league: subject and body from the template pair, then the contract summary.
+void PostContractNews(int subjectText, int bodyText, CPlayer* player, CTeam* team, CTeam* other, CLeague* league,
+                      CContract* contract) {
+  if (!player || !team) return;
+  auto* message = new CMessage;
+  message->date = WorldDate();
+  message->delivery = CMessage::kLeagueNotice;
+  message->category = kContractsCategory;
+  message->typeByte = kTeamNewsType;
+  message->subjectKind = kContractNewsSubject;
+  message->AddPlayerLink(player->id);
+  message->AddTeamLink(team->id);
+  if (league) message->AddLeagueLink(league->id);
+  NewsObjects objects;
+  objects.Add(player, kTextPerson).Add(team, kTextTeam);
+  if (other) objects.Add(other, kTextTeam);
+  objects.Add(league, kTextLeague).Add(contract, kTextContract);
+  SetTemplateTexts(*message, subjectText, bodyText, objects);
+  message->AppendBody(QStringLiteral("<br><br>") + GetContractNewsSummary(contract));
+  PostNewsMessage(message, false);
+}
+
+// The rights holder matched the offer sheet or let the player go to the offering club: the
+// club the news is about comes first and gives the league.
+void PostOfferSheetNews(CPlayer* player, CContract* offer, bool matched) {
+  if (!player || !offer) return;
+  CTeam* offering = GetTeamByIndex(offer->teamId);
+  if (!offering) return;
+  CTeam* holder = GetTeamByIndex(player->GetRightsTeam(offering->league));
+  if (!holder) return;
+  CTeam* first = matched ? holder : offering;
+  CTeam* second = matched ? offering : holder;
+  PostContractNews(matched ? 56 : 54, matched ? 55 : 53, player, first, second, GetLeagueByIndex(first->league), offer);
+}
 }  // namespace
 
 void PostOfferDeclinedMessage(CTeam* /*chosenTeam*/, CPlayer* /*player*/, CLeague* /*league*/, CContract* /*chosen*/,
@@ -45,13 +86,20 @@ void PostContractSignedMessage(CPlayer* /*player*/, CTeam* /*team*/, CLeague* /*
 void PostOfferSheetUpdateMessage(CTeam* /*offerSheetTeam*/, CPlayer* /*player*/, CLeague* /*league*/,
                                  CContract* /*offer*/) {}
 
-void PostOfferSheetMatchedNews(CPlayer* /*player*/, CContract* /*offer*/) {}
+void PostOfferSheetMatchedNews(CPlayer* player, CContract* offer) { PostOfferSheetNews(player, offer, true); }
 
-void PostOfferSheetNotMatchedNews(CPlayer* /*player*/, CContract* /*offer*/) {}
+void PostOfferSheetNotMatchedNews(CPlayer* player, CContract* offer) { PostOfferSheetNews(player, offer, false); }
 
 void PostOfferSheetCompensationMessage(CTeam* /*formerTeam*/, CPersonal* /*manager*/, CPlayer* /*player*/) {}
 
-void PostContractExtensionNews(CLeague* /*league*/, CContract* /*contract*/, CPlayer* /*player*/, CTeam* /*team*/) {}
+void PostContractExtensionNews(CLeague* league, CContract* contract, CPlayer* player, CTeam* team) {
+  PostContractNews(50, 49, player, team, nullptr, league, contract);
+}
+
+void PostContractSignedNews(CLeague* league, CContract* contract, CPlayer* player, CTeam* team) {
+  const bool nextSeason = contract && contract->status == CContract::kNext;
+  PostContractNews(nextSeason ? 7 : 5, nextSeason ? 6 : 4, player, team, nullptr, league, contract);
+}
 
 void PostComplianceBuyoutNews(CTeam* /*team*/, CPlayer* /*player*/) {}
 

@@ -16,10 +16,14 @@ void PostContractSignedMessage(CPlayer* player, CTeam* team, CLeague* league, CC
 // To the manager of the team holding the player's rights in the league: an offer sheet of
 // `offerSheetTeam` to match.
 void PostOfferSheetUpdateMessage(CTeam* offerSheetTeam, CPlayer* player, CLeague* league, CContract* offer);
+// League news of an offer sheet (of the club at its team index) that the holder of the player's
+// rights in that club's league matched, or did not match.
 void PostOfferSheetMatchedNews(CPlayer* player, CContract* offer);
 void PostOfferSheetNotMatchedNews(CPlayer* player, CContract* offer);
 // To the human manager whose team owes `formerTeam` the compensation of an offer sheet.
 void PostOfferSheetCompensationMessage(CTeam* formerTeam, CPersonal* manager, CPlayer* player);
+// League news of the team's extension with the player. It and the other contract news end their
+// body with "<br><br>" and the contract summary.
 void PostContractExtensionNews(CLeague* league, CContract* contract, CPlayer* player, CTeam* team);
 
 void PostComplianceBuyoutNews(CTeam* team, CPlayer* player);

@@ -2,7 +2,6 @@
 #include "news/leaguecalendarnews.h"
 
 void PostSalaryCapReminder(CTeam* /*team*/) {}
-void PostFarmWaiverWarning(CTeam* /*team*/, CPersonal* /*manager*/) {}
 void PostSeasonPreview(CLeague* /*league*/) {}
 void PostFreeAgencyPreview(CLeague* /*league*/) {}
 void PostPlayerPollResults(CLeague* /*league*/) {}

@@ -5,7 +5,8 @@
 
 // Reminds a human manager's team of the salary cap two weeks before the regular season.
 void PostSalaryCapReminder(CTeam* team);
-// Warns a human manager that his farm players will need waivers when the season starts.
+// Warns a human manager that his farm players will need waivers when the season starts: the
+// list of them (written in news/managernotices.cpp).
 void PostFarmWaiverWarning(CTeam* team, CPersonal* manager);
 // The league's season preview, two days before its first regular-season game.
 void PostSeasonPreview(CLeague* league);

@@ -1,5 +1,28 @@
 #include "news/playersofthemonthnews.h"
 
-// The text of the news is not written yet: nothing is posted.
-void PostPlayersOfTheMonthNews(CPlayer* /*skater*/, CPlayer* /*goalie*/, CTeam* /*skaterTeam*/, CTeam* /*goalieTeam*/,
-                               CLeague* /*league*/) {}
+#include "news/newsitem.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/database/newsstore.h"
+#include "world/records/message.h"
+#include "world/teams/team.h"
+
+void PostPlayersOfTheMonthNews(CPlayer* skater, CPlayer* goalie, CTeam* skaterTeam, CTeam* goalieTeam,
+                               CLeague* league) {
+  if (!skater || !goalie) return;
+  NewsHeader header;
+  header.delivery = CMessage::kLeagueNotice;
+  header.category = 2;
+  header.typeByte = 2;
+  header.subjectKind = 5;
+  CMessage* message = NewNewsItem(header);
+  if (league) message->AddLeagueLink(league->id);
+  NewsObjects objects;
+  objects.Add(skater, kTextPerson)
+      .Add(goalie, kTextPerson)
+      .Add(skaterTeam, kTextTeam)
+      .Add(goalieTeam, kTextTeam)
+      .Add(league, kTextLeague);
+  SetTemplateTexts(*message, 445, 446, objects);
+  PostNewsMessage(message, false);
+}

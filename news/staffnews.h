@@ -4,19 +4,35 @@
 
 #include "world/records/store/fwd.h"
 
-// Staff and manager news. The template texts are not built yet: nothing is posted.
-// The news that a human manager's contract runs out with the season.
-void PostManagerContractExpiringNews(CTeam* team, CPersonal* manager);
-// The private message to the team's general manager that a staff member's contract runs out.
+// News of the teams' general managers and head coaches, from the template texts with the team
+// and the staff member(s). The generators only write; their callers change jobs, contracts and
+// flags. Each is filed as general news of the team's league.
+
+// The human manager was fired by the team; the message waits for him to read it.
+void PostManagerFiredMessage(CTeam* team, CPersonal* manager);
+// A computer hire: the new general manager (generalManager set) or head coach.
+void PostStaffHiredNews(bool generalManager, CTeam* team, CPersonal* person);
+// A human manager renewed with his own team.
+void PostManagerExtensionNews(CTeam* team, CPersonal* manager);
+// The private message to the team's general manager that a staff member's contract runs out;
+// he may negotiate or reject it. Nothing without a team or its general manager.
 void PostStaffContractExpiringMessage(CTeam* team, CPersonal* staff);
-// Not built yet: the private job offer to the person (texts 305 and 306).
+// The news that a human manager's contract runs out with the season; he may negotiate or reject
+// the offered contract.
+void PostManagerContractExpiringNews(CTeam* team, CPersonal* manager);
+// The team's offer of its vacant general-manager post to the person, privately.
 void PostJobOfferMessage(CTeam* team, CPersonal* person);
-// Not built yet: the news that the team hired the manager (texts 3 and 2).
-void PostManagerHiredNews(CTeam* team, CPersonal* manager, CLeague* league);
-// Not built yet: the league's information letter to a manager taking a job (texts 248 and 249).
-void PostLeagueInfoMessage(CPersonal* manager, CTeam* team, CLeague* league);
-// Not built yet: the news that the staff member left the team (texts 309 and 310).
+void PostHeadCoachRetiredNews(CTeam* team, CPersonal* headCoach);
+void PostGeneralManagerRetiredNews(CTeam* team, CPersonal* generalManager);
+// The team dismissed its general manager (generalManager set) or head coach.
+void PostStaffDismissedNews(bool generalManager, CTeam* team, CPersonal* person);
+// The staff member left the team.
 void PostStaffLeftTeamNews(CTeam* team, CPersonal* person);
+// Poor results put the general manager (generalManager set) or the head coach under pressure.
+void PostStaffUnderPressureNews(bool generalManager, CTeam* team, CPersonal* person);
+// Five straight losses: the head coach under pressure, the general manager to decide.
+void PostCoachPressureNews(CTeam* team, CPersonal* headCoach, CPersonal* generalManager);
+
 // Not built yet: the "Attribute Improvement" message to a human manager.
 void PostAttributeImprovementMessage(int firstAttribute, CPersonal* manager, int secondAttribute,
                                      bool reputationWordChanged);

@@ -4,4 +4,3 @@
 void PostBuyOutAnnouncement(CLeague* /*league*/) {}
 void PostProspectRankingNews(CTeam* /*team*/, CPersonal* /*scout*/, int /*draftIndex*/,
                              const QList<CPlayer*>& /*players*/) {}
-void PostCaptainsReminder(CTeam* /*team*/) {}

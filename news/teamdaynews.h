@@ -9,5 +9,6 @@
 void PostBuyOutAnnouncement(CLeague* league);
 // A scout's (or assistant coach's) ranking of the draft's prospects, sent to the team.
 void PostProspectRankingNews(CTeam* team, CPersonal* scout, int draftIndex, const QList<CPlayer*>& players);
-// Reminds a human team's manager that captain places are empty before the preseason.
+// Reminds a human team's manager that captain places are empty before the preseason (written in
+// news/managernotices.cpp).
 void PostCaptainsReminder(CTeam* team);
