@@ -4,15 +4,19 @@
 #include "news/gmnews.h"
 #include "news/injurynews.h"
 #include "news/leagueseasonnews.h"
+#include "news/managernotices.h"
 #include "news/playersofthemonthnews.h"
 #include "news/retirementnews.h"
 #include "news/scoutingnews.h"
 #include "news/signingnews.h"
 #include "news/staffnews.h"
+#include "news/teamdaynews.h"
 #include "news/textlibrary.h"
 #include "news/tournamentnews.h"
 #include "world/gm/gmnews.h"
 #include "world/leagues/allstars.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/halloffame.h"
 #include "world/leagues/leaguenews.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
@@ -21,6 +25,8 @@
 #include "world/players/scoutingreport.h"
 #include "world/players/signingnews.h"
 #include "world/records/injury.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
 #include "world/staff/staffnews.h"
 #include "world/teams/offernews.h"
 #include "world/teams/teamdaynews.h"
@@ -82,6 +88,17 @@ void ConnectNewsToWorld() {
   tournaments.playoffPreview = &PostPlayoffPreview;
   tournaments.tournamentHost = &PostTournamentHostNews;
   SetTournamentNewsPosters(tournaments);
+  // The hall of fame announces per full league; the items themselves name no league.
+  HallOfFameNewsPosters hallOfFame;
+  hallOfFame.nominees = [](CLeague*) { PostHallOfFameNomineesNews(); };
+  hallOfFame.induction = [](CPlayer* player, CLeague*) { PostHallOfFameInducteeNews(player); };
+  SetHallOfFameNewsPosters(hallOfFame);
+  DraftNewsPosters draft;
+  draft.prospectRanking = &PostProspectRankingNews;
+  draft.leagueInfo = [](CPersonal* manager, CLeague* league) {
+    if (manager) PostLeagueInfoMessage(manager, GetTeamByIndex(manager->team), league);
+  };
+  SetDraftNewsPosters(draft);
   StaffNewsPosters staff;
   staff.jobOffer = &PostJobOfferMessage;
   staff.managerHired = &PostManagerHiredNews;

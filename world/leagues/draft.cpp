@@ -32,7 +32,9 @@ void CDraft::Read(QDataStream& in, qint32 /*version*/) {
   in >> currentPick >> currentRound >> picksPerRound;
   QList<qint32> playerIds;
   ReadCountedList(in, playerIds, kMaxListCount);
-  for (qint32 playerId : playerIds) prospects.append(GetPlayerByIndex(playerId));
+  // An id that names no player is dropped: every prospect of the class is a player.
+  for (qint32 playerId : playerIds)
+    if (CPlayer* player = GetPlayerByIndex(playerId)) prospects.append(player);
   AppendCountedVector(in, order, kMaxListCount);
   in >> cutoffMonth >> cutoffDay >> extraId >> extraShort >> undraftedEligibility;
   ReadCountedList(in, extraIds, kMaxListCount);

@@ -42,15 +42,30 @@ class CDraft {
   // by last name; empty entries dropped), rounds x picksPerRound values, 0 beyond the class.
   void CalcPickValues();
 
-  // Running a draft (draftrun.cpp). Not built yet: nothing changes.
-  // Builds `order` for the draft shared by up to three leagues (null: none).
+  // Builds `order` for the draft shared by up to three leagues (null: none): the random order
+  // of an initial draft, the expansion teams of an expansion draft, or the reverse standings,
+  // with playoff results and a lottery for the first pick by `orderType` (draftorder.cpp).
   void SetDraftOrder(CLeague* first, CLeague* second, CLeague* third);
-  // Rebuilds `prospects` for the draft of up to three leagues (null: none).
+  // Rebuilds `prospects` for the draft of up to three leagues (null: none) (draftclass.cpp).
   void GenerateDraftClass(CLeague* first, CLeague* second, CLeague* third);
-  // Moves the draft on by one pick.
+  // Historical worlds: brings the real draftees of the coming season from the historical quick
+  // start into the world and builds the class from the league's draftable players
+  // (draftclass.cpp). Not built yet: nothing changes.
+  void GenerateHistoricalDraftClass(CLeague* league);
+  // Moves the draft on by one pick; after the last pick currentRound equals rounds, which marks
+  // a complete draft, and nothing moves any more (draftrun.cpp).
   void AdvanceToNextPick(bool includeHumanTeams);
-  // Completes a finished draft for its leagues.
+  // The draft has made every pick of its rounds.
+  bool IsComplete() const { return currentRound >= rounds; }
+  // The team on the clock; -1 when the draft is complete or the slot has no team.
+  qint32 GetPickingTeamId() const;
+  // Completes the draft for its leagues: pick tables, undrafted prospects, the follow-up of an
+  // initial or an expansion draft. Only while the draft is neither running nor concluded.
   void ConcludeDraft();
+
+  // The follow-up of a concluded initial or expansion draft (draftrun.cpp).
+  void ConcludeInitialDraft();
+  void ConcludeExpansionDraft();
 
   qint32 extraId = -1;
   quint16 extraShort = 0;
@@ -72,10 +87,11 @@ class CDraft {
   quint16 aiPickParams[4] = {2, 20, 0, 0};
   bool serpentine = false;
   bool isConcluded = false;
+  bool isRunning = false;  // set while the draft screen runs the draft; not stored
   quint16 classAmateurStatus = 0;
   quint16 draftYear = 0;
   qint32 extraInt3 = -1;
-  QList<CPlayer*> prospects;  // not owned; null for an id that named no player
+  QList<CPlayer*> prospects;  // not owned
   QList<double> pickValues;
   qint32 id = -1;
   QString name;
@@ -99,6 +115,26 @@ class CDraft {
   // Team id of every slot of every round: index currentRound * picksPerRound + currentPick.
   QVector<qint32> order;
 };
+
+// The lottery for the first pick among `count` non-playoff teams, worst first: the index of
+// the winner (1 the second-worst .. 13), or -1 when the worst team keeps the pick. One 32-bit
+// draw of the world's generator (draftlottery.cpp).
+int DrawDraftLotteryWinner(int count);
+
+// The draft news is written by the news layer, above the world; the program start sets the
+// posters (ConnectNewsToWorld). Unset, no news is posted.
+struct DraftNewsPosters {
+  // The order of a league's draft with the lottery winner (-1 none).
+  void (*draftOrder)(CLeague* league, int draftId, qint32 winnerTeamId) = nullptr;
+  // The preview of an initial draft's best prospects ("%1 %2 Preview", "%1 %2 Top 25 - Ranking!").
+  void (*prospectPreview)(CLeague* league, int draftId, const QList<CPlayer*>& prospects) = nullptr;
+  // A scout's (or assistant coach's) ranking of the draft's prospects, sent to the team.
+  void (*prospectRanking)(CTeam* team, CPersonal* scout, int draftId, const QList<CPlayer*>& prospects) = nullptr;
+  // The league information message to a manager of the league.
+  void (*leagueInfo)(CPersonal* manager, CLeague* league) = nullptr;
+};
+void SetDraftNewsPosters(const DraftNewsPosters& posters);
+const DraftNewsPosters& GetDraftNewsPosters();
 
 // "draft.dat" of a game folder: fills g_DraftList (appending) or writes it. On failure the
 // list stays as it was and *error names the file and the fault.

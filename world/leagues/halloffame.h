@@ -8,7 +8,13 @@
 // The world's hall of fame: its rules, members and nominees.
 class CHallOfFame {
  public:
-  CHallOfFame() = default;
+  // The defaults; the induction on 26 June of the year after the world's current year.
+  CHallOfFame();
+
+  // The player's id is the id of an inductee (the years of the pairs are not compared).
+  bool IsInducted(const CPlayer* player) const;
+  // Appends the retired player's id and the year of the world date.
+  void AddInductee(qint32 playerId);
 
   QString name = QStringLiteral("Hockey Hall Of Fame");
   quint16 maxInducteesPerYear = 4;
@@ -39,7 +45,20 @@ class CHallOfFame {
   quint16 minShutoutsGoalie = 60;
 };
 
-// The yearly hall-of-fame steps of the day advance (halloffame.cpp). Not built yet: nothing
-// happens. The nomination runs seven days before the induction date, the induction on it.
+// The yearly hall-of-fame steps of the day advance (halloffame.cpp). The nomination runs seven
+// days before the induction date: retired players long enough out of the game whose careers in
+// the top leagues meet enough minimums. The induction on the date takes every nominee, or those
+// a committee votes in.
 void SelectHallOfFameNominees();
 void HoldHallOfFameInduction();
+
+// The hall-of-fame news is written by the news layer, above the world; the program start sets
+// the posters (ConnectNewsToWorld). Unset, no news is posted.
+struct HallOfFameNewsPosters {
+  // The committee's nominees, once per full league.
+  void (*nominees)(CLeague* league) = nullptr;
+  // An inductee: once for him (league null) after an automatic induction, once per full league
+  // after a committee vote.
+  void (*induction)(CPlayer* player, CLeague* league) = nullptr;
+};
+void SetHallOfFameNewsPosters(const HallOfFameNewsPosters& posters);

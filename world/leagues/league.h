@@ -394,6 +394,12 @@ class CLeague {
   // left of the name.
   QString GetScheduleFileName(int year) const;
 
+  // Drafts (world/leagues/draftprospects.cpp)
+  // Fictional worlds: eight invented prospects per active team, of the teams' own nations or,
+  // for some, of the wider hockey world, old enough for the league's draft; appended to the
+  // player list.
+  void CreateFictionalProspects();
+
   QList<CPlayer*> tradingBlock;  // not owned
   QList<qint32> perLeagueValues;
   quint16 forwardShootingRangeAverage = 0;

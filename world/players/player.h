@@ -918,6 +918,9 @@ class CPlayer : public CPerson {
   // born near its home, with a junior contract of 3000 a year in a major junior league, else
   // 1000; `youthBonus` raises his potentials.
   void GenerateJuniorPlayer(const CTeam* team, bool youthBonus);
+  // A new draft prospect of the nation (a nation index): a complete young player without a
+  // team or contract, born near a city of the nation (world/leagues/draftprospects.cpp).
+  void GenerateDraftProspect(int nationIndex);
 
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting

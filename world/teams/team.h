@@ -813,6 +813,12 @@ class CTeam {
   bool gmHotSeat = false;
   QList<qint32> reSignList;
   bool draftDone = false;
+  // Draft marks, not kept in the team record: a team that joined through a league expansion, a
+  // team that lost a player in the running round of an expansion draft, and a team that picks
+  // first in the next regular draft it takes part in.
+  bool expansionTeam = false;
+  bool lostExpansionPlayer = false;
+  bool firstPickFlag = false;
   qint32 averageAttendance = 1000;
   quint16 foreignPlayerDiscount = 0;  // steps of 5 percent
   qint32 localRegion = kNoIndex;

@@ -12,6 +12,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
+#include "world/players/player.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -78,7 +79,8 @@ TEST(DraftPass, DraftDayRunsEveryPickWithThePickOwnersAndMovesTheEvents) {
   CTeam* t0 = g_TeamList.at(0);
   CTeam* t1 = g_TeamList.at(1);
   CTeam* other = g_TeamList.at(2);
-  CDraft* draft = world.AddDraftOn(kDraftDay, 3, 2, {t0->id, t1->id, t1->id, t0->id, t0->id, t1->id});
+  const QVector<qint32> order = {t0->id, t1->id, t1->id, t0->id, t0->id, t1->id};
+  CDraft* draft = world.AddDraftOn(kDraftDay, 3, 2, order);
   league->draftIndex = draft->id;
   partner->draftIndex = draft->id;
   // t1's first-round pick belongs to t0; t0's third-round pick to a team of another league.
@@ -93,7 +95,9 @@ TEST(DraftPass, DraftDayRunsEveryPickWithThePickOwnersAndMovesTheEvents) {
     DayState before = DayOn(world, kDraftDay.addDays(-1));
     RunLeagueDrafts(before, *league);
     EXPECT_TRUE(PickingTeams(spy).isEmpty());
+    EXPECT_EQ(draft->order.size(), 3 * 3) << "the day before sets the order of both leagues";
   }
+  draft->order = order;  // the pick owners are looked up from this order
   JobSpy spy;
   DayState day = DayOn(world, kDraftDay);
   RunLeagueDrafts(day, *league);
@@ -184,6 +188,65 @@ TEST(DraftPass, ExpansionAndInitialDraftsPickInOrderOnTheirDay) {
   spy.calls.clear();
   RunLeagueDrafts(day, *league);
   EXPECT_TRUE(PickingTeams(spy).isEmpty());
+}
+
+// The computer's own choice is not built yet (the team passes); this stand-in takes the first
+// prospect of the class nobody holds, as a pick does: the rights go to the team and he leaves
+// the class.
+void PickFirstFreeProspect(KiJob job, const CTeam& team) {
+  if (job != KiJob::MakeDraftPick) return;
+  const CLeague* league = GetLeagueByIndex(team.league);
+  CDraft* draft = league ? GetDraftByIndex(league->draftIndex) : nullptr;
+  if (!draft) return;
+  for (CPlayer* prospect : draft->prospects) {
+    if (prospect->GetRightsTeam(league->id) != -1) continue;
+    prospect->SetRightsTeam(league->id, team.id);
+    draft->prospects.removeOne(prospect);
+    return;
+  }
+}
+
+TEST(DraftPass, AComputerDraftOfSevenRoundsForThirtyTeams) {
+  FixtureWorld world;
+  DraftWorld w = BuildDraftWorld(world, 30, 7);
+  const QList<CPlayer*> candidates = AddDraftCandidates(world, 1000);
+  w.draft->GenerateDraftClass(w.league, nullptr, nullptr);
+  ASSERT_EQ(w.draft->prospects.size(), 510);
+  const QList<CPlayer*> drafted = w.draft->prospects;
+  AddLeagueEvent(w.draft->date, kEventDraft, w.league->id);
+
+  DayState before = DayOn(world, w.draft->date.addDays(-1));
+  RunLeagueDrafts(before, *w.league);
+  ASSERT_EQ(w.draft->order.size(), 210);
+  EXPECT_EQ(w.draft->order.first(), w.teams.last()->id) << "the worst team picks first";
+
+  int picks = 0;
+  SetKiJobObserver([&](KiJob job, const CTeam& team) {
+    if (job == KiJob::MakeDraftPick) ++picks;
+    PickFirstFreeProspect(job, team);
+  });
+  DayState day = DayOn(world, w.draft->date);
+  RunLeagueDrafts(day, *w.league);
+  SetKiJobObserver(nullptr);
+
+  EXPECT_EQ(picks, 210);
+  EXPECT_TRUE(w.draft->isConcluded);
+  EXPECT_TRUE(w.draft->IsComplete());
+  int withRights = 0;
+  int marked = 0;
+  for (const CPlayer* p : drafted) {
+    const qint32 rights = p->GetRightsTeam(w.league->id);
+    if (rights >= 0) ++withRights;
+    if (rights == -2) ++marked;
+  }
+  EXPECT_EQ(withRights, 210);
+  EXPECT_EQ(marked, 300) << "every undrafted prospect loses his eligibility";
+  EXPECT_EQ(candidates.last()->GetRightsTeam(w.league->id), -1) << "not in the class: untouched";
+  for (const CTeam* team : w.teams) {
+    ASSERT_EQ(team->draftPickCount, 28);
+    EXPECT_EQ(team->GetDraftPicks(0, 0), 2016) << team->id;
+    EXPECT_EQ(team->GetDraftPicks(27, 0), 2019) << team->id;
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "world/records/names.h"
 #include "world/records/store/worldlists.h"
 
-TEST(Draft, RecordRoundTripsWithUnknownProspects) {
+TEST(Draft, RecordRoundTripsAndDropsUnknownProspects) {
   FixtureWorld world;
   world.AddPlayer(-1);
   CDraft draft;
@@ -23,7 +23,7 @@ TEST(Draft, RecordRoundTripsWithUnknownProspects) {
   draft.date = QDate(2015, 6, 21);
   draft.pickValues = {7.105, 0.0};
   draft.order = {3, 1, 2};
-  // A prospect missing from the player list is kept as an empty entry.
+  // A prospect missing from the player list is dropped on reading.
   draft.prospects = {g_PlayerList.at(0), nullptr};
   QByteArray bytes;
   {
@@ -35,7 +35,7 @@ TEST(Draft, RecordRoundTripsWithUnknownProspects) {
   back.Read(in, 1);
   ASSERT_EQ(in.status(), QDataStream::Ok);
   EXPECT_TRUE(in.atEnd());
-  EXPECT_EQ(back.prospects, draft.prospects);
+  EXPECT_EQ(back.prospects, QList<CPlayer*>{g_PlayerList.at(0)});
   EXPECT_EQ(back.name, draft.name);
   EXPECT_TRUE(back.serpentine);
   EXPECT_EQ(back.aiPickParams[2], 17);

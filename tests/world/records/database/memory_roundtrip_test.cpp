@@ -88,7 +88,10 @@ const QStringList kTeamWorkValues = {
     // A work value of the computer's dress choice, and the transfer fees agreed in talks.
     QStringLiteral("coachReleaseAllowed"), QStringLiteral("transferFeeList"),
     // The day's injury-list return stop, cleared at the start of every day.
-    QStringLiteral("injuryReturnPlayer")};
+    QStringLiteral("injuryReturnPlayer"),
+    // The draft marks of expansion teams, of teams that lost a player in an expansion round and
+    // of teams that pick first, which teams.dat has no place for.
+    QStringLiteral("expansionTeam"), QStringLiteral("lostExpansionPlayer"), QStringLiteral("firstPickFlag")};
 
 QMap<QString, QStringList> ExcludedFields() {
   return {
@@ -114,6 +117,8 @@ QMap<QString, QStringList> ExcludedFields() {
       // Not in tournaments.dat.
       {QStringLiteral("tournament"), {QStringLiteral("teamsPerRound")}},
       {QStringLiteral("nation"), {QStringLiteral("flag")}},
+      // The draft screen's running mark.
+      {QStringLiteral("draft"), {QStringLiteral("isRunning")}},
       {QStringLiteral("message"), {QStringLiteral("alert")}},
       {QStringLiteral("saved game"), {QStringLiteral("row")}},
       // A world option the screens keep; the world file has no place for it.

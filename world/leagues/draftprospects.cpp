@@ -1,0 +1,157 @@
+// Invented draft prospects of a fictional world's top league.
+#include <algorithm>
+#include <limits>
+
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/players/generationsteps.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/geography.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr int kProspectsPerTeam = 8;
+constexpr int kProspectAge = 17;
+constexpr int kFromTeamNations = 67;  // percent of the prospects of the teams' own nations
+constexpr int kFromLargeNations = 90;
+constexpr int kFromSmallNations = 90;
+constexpr double kLargeNationShare = 0.001;
+constexpr double kSmallNationShare = 0.0001;
+constexpr double kNoShareLimit = std::numeric_limits<double>::infinity();
+// The nation's share of the world's hockey players and its weight among them.
+constexpr int kWorldShareEntry = 9;
+constexpr int kPoolWeightEntry = 5;
+
+struct NationShare {
+  int nationIndex;
+  int share;
+};
+
+// A nation of the teams' table: the first pair whose running sum of shares passes a draw of
+// 0..99. kNoNation when the table is empty.
+int DrawTeamNation(const QList<NationShare>& table) {
+  const int d = RandIndex(100);
+  int sum = 0;
+  for (const NationShare& pair : table) {
+    sum += pair.share;
+    if (d < sum) return pair.nationIndex;
+  }
+  return table.isEmpty() ? kNoNation : table.last().nationIndex;
+}
+
+// A nation whose world share lies strictly between low and high, drawn by its weight; -1 when none.
+int DrawWorldNation(double low, double high) {
+  double total = 0.0;
+  for (const CNation* nation : g_NationList)
+    if (nation && nation->qualityValues[kWorldShareEntry] > low && nation->qualityValues[kWorldShareEntry] < high)
+      total += nation->qualityValues[kPoolWeightEntry];
+  if (total <= 0.0) return -1;
+  const double x = RandUnit() * total;
+  double sum = 0.0;
+  for (const CNation* nation : g_NationList) {
+    if (!nation || nation->qualityValues[kWorldShareEntry] <= low || nation->qualityValues[kWorldShareEntry] >= high)
+      continue;
+    sum += nation->qualityValues[kPoolWeightEntry];
+    if (sum > x) return nation->index;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void CPlayer::GenerateDraftProspect(int nationIndex) {
+  removed = false;
+  retired = false;
+  team = kNoIndex;
+  franchiseTeamId = kNoIndex;
+  RandomizeBirthDate(kProspectAge);
+  nationality = static_cast<quint16>(nationIndex);
+  if (const CNation* nation = GetNationByIndex(nationIndex)) SetBirthCity(nation->PickRandomCity(false));
+
+  SetPrimaryPosition(kPositionNone);
+  GenerateSecondaryPositionRatings(false);
+  GenerateHandedness();
+  height = DrawGrownHeight();
+  weight = static_cast<quint16>(RoundHalfUp((1.6 + 1.4 * RandUnit()) * height));
+  RollInjuryProneness(*this);
+
+  ChooseArchetype(-1);
+  GeneratePotentials();
+  GenerateProspectLevels(false);
+  FillRatingsFromTemplate();
+  RandomizePersonality();
+  ScaleMentalToPotential();
+  GeneratePreferredJersey();
+  GeneratePersonName();
+  InitAmateurStatus();
+  CalcDevelopmentRates();
+
+  CalcOverallRating(true);
+  CalcAbility(true, false);
+  CalcAbility(false, false);
+  RollScoutingError();
+  RollReputation();
+  statusYear = static_cast<quint16>(WorldDate().year());
+  RollRetirementAge();
+}
+
+void CLeague::CreateFictionalProspects() {
+  QList<NationShare> table;
+  int teams = 0;
+  for (const CTeam* team : g_TeamList) {
+    if (!team || !team->active || team->league != id) continue;
+    const CNation* nation = team->GetNation();
+    if (!nation) continue;
+    ++teams;
+    bool found = false;
+    for (NationShare& pair : table)
+      if (pair.nationIndex == nation->index) {
+        ++pair.share;
+        found = true;
+      }
+    if (!found) table.append({nation->index, 1});
+  }
+  if (teams == 0) return;
+  int total = 0;
+  for (NationShare& pair : table) {
+    pair.share = qRound(static_cast<double>(pair.share) / teams * 100.0);
+    total += pair.share;
+  }
+  table.last().share += 100 - total;
+
+  const CLeagueRules* rules = GetRulesByIndex(rulesIndex);
+  for (const CLeague* league : g_LeagueList)
+    if (league && league->isFullLeague && league->juniorType != kProfessionalLeague) {
+      rules = GetRulesByIndex(league->rulesIndex);
+      break;
+    }
+  double foreignRoom = 0.0;
+  if (rules && rules->activeRoster > 0) {
+    const double limit = std::min(rules->maxForeignPlayers, rules->maxForeignPlayersHomeNation);
+    foreignRoom = (limit - rules->activeRoster) / rules->activeRoster;
+  }
+
+  const CDraft* draft = GetDraftByIndex(draftIndex);
+  const int count = teams * kProspectsPerTeam;
+  for (int i = 0; i < count; ++i) {
+    int nation = -1;
+    if (RandIndex(100) >= kFromTeamNations && RandScaled(100.0) >= foreignRoom) {
+      if (RandIndex(100) < kFromLargeNations)
+        nation = DrawWorldNation(kLargeNationShare, kNoShareLimit);
+      else if (RandIndex(100) < kFromSmallNations)
+        nation = DrawWorldNation(kSmallNationShare, kLargeNationShare);
+    }
+    if (nation < 0) nation = DrawTeamNation(table);
+
+    auto* player = new CPlayer();
+    g_PlayerList.append(player);
+    player->id = g_PlayerList.size() - 1;
+    player->GenerateDraftProspect(nation);
+    if (draft && !draft->IsPlayerOfDraftAge(player, false)) player->SetBirthDate(player->GetBirthDate().addYears(-1));
+  }
+}
