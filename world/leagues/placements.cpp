@@ -61,7 +61,7 @@ void SetMoveContract(CPlayer& player, CTeam& team, const CLeague* league) {
   CContract* contract = player.GetContract(false, false);
   const bool junior = IsJunior(league);
   const bool playable = league && league->isPlayable;
-  const qint32 proPay = !league   ? 0
+  const qint32 proPay = !league    ? 0
                         : playable ? league->financeValues[0]
                                    : RoundUpDemand(player.CalcSalaryDemand(league, &team, false, false, false));
   if (contract) {
@@ -132,7 +132,8 @@ QList<CTeam*> LocalTeams(const CLeague& league, const CPlayer& player) {
   const CRegion* leagueRegion = GetRegionByIndex(league.regionId);
   for (CTeam* team : g_TeamList) {
     if (!team || !team->active || team->league != league.id) continue;
-    const CRegion* region = team->regionId >= 0 && team->regionId != kNoNation ? GetRegionByIndex(team->regionId) : nullptr;
+    const CRegion* region =
+        team->regionId >= 0 && team->regionId != kNoNation ? GetRegionByIndex(team->regionId) : nullptr;
     bool fits = false;
     if (region)
       fits = birthCity && region->ContainsCity(birthCity);
@@ -275,8 +276,9 @@ bool CLeague::PlaceInDevelopmentLeague(const QList<qint32>& list, CPlayer* playe
     const CLeagueRules* rules = RulesOf(league);
     if (league && rules && !league->isPlayable && age >= rules->minimumAge && age <= rules->maximumAge &&
         league->minPlacementRating <= player->overallRating && (!IsJunior(league) || player->CanPlayInLeague(league))) {
-      team = league->juniorType == kProfessionalLeague && !league->isOtherLeague ? DrawTeam(ActiveTeams(*league))
-                                                                                  : DrawTeam(LocalTeams(*league, *player));
+      team = league->juniorType == kProfessionalLeague && !league->isOtherLeague
+                 ? DrawTeam(ActiveTeams(*league))
+                 : DrawTeam(LocalTeams(*league, *player));
     }
     if (team) {
       if (league->juniorType != kEuropeanJuniorLeague) {
@@ -374,18 +376,21 @@ void CLeague::UpdateJuniorLeaguePlayers() {
       CTeam* franchise = current;
       const double ability = player->GetEstimatedAbility(franchise, this);
       if ((kind == kEuropeanJuniorLeague || kind == kJuniorALeague) && age > 17 &&
-          player->amateurStatus == kAmateurCollege && 1.0 + player->GetEstimatedPotential(franchise, this) + 3.0 * RandUnit() >= 8.0) {
+          player->amateurStatus == kAmateurCollege &&
+          1.0 + player->GetEstimatedPotential(franchise, this) + 3.0 * RandUnit() >= 8.0) {
         SendToCollegeTeam(player);
         moved = player->team != franchise->id;
       }
       if (kind == kCollegeLeague) careerComplete = CollegeCareerComplete(*player, *this);
       if (!moved && ability >= 7.0) {
         CTeam* parent = GetTeamByIndex(franchise->parentTeams[0]);
-        for (int slot = 1; !parent && slot < kParentTeamSlots; ++slot) parent = GetTeamByIndex(franchise->parentTeams[slot]);
+        for (int slot = 1; !parent && slot < kParentTeamSlots; ++slot)
+          parent = GetTeamByIndex(franchise->parentTeams[slot]);
         bool leftToParent = false;
         if (parent) {
           const CLeague* parentLeague = GetLeagueByIndex(parent->league);
-          const bool candidate = parentLeague && parent->CanPlayerJoinRoster(player) && rating > parentLeague->abilityLow;
+          const bool candidate =
+              parentLeague && parent->CanPlayerJoinRoster(player) && rating > parentLeague->abilityLow;
           if (candidate && !parentLeague->isPlayable) {
             MovePlayerToTeam(player, parent);
             moved = true;

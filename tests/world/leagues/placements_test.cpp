@@ -75,7 +75,7 @@ TEST_F(Placements, TenRejectedLeaguesLeaveHimWhereHeIs) {
   for (int i = 0; i < 10; ++i) {
     CTeam* team = AddPlacementLeague(world, kProfessionalLeague);
     GetRulesByIndex(LeagueOf(team)->rulesIndex)->maximumAge = 18;  // he is 20
-    list << team->league << 10;  // no release share, even with one league left
+    list << team->league << 10;                                    // no release share, even with one league left
   }
   EXPECT_FALSE(LeagueOf(owner)->PlaceInDevelopmentLeague(list, player, true));
   EXPECT_EQ(player->team, owner->id);
