@@ -58,6 +58,8 @@ void ConnectNewsToWorld() {
   SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
   SetAwardWinnerNewsPoster(&PostAwardWinnerNews);
   SetSalaryCapExpandedPoster(&PostSalaryCapExpandedMessage);
+  SetPlacedOnWaiversPoster(&PostPlacedOnWaiversNews);
+  SetWaiverClaimPoster(&PostWaiverClaimNews);
   SetReplyTextSource(&PlayerReplyText);
   SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;

@@ -189,8 +189,6 @@ class CLeague {
   // Drops the cached logo.
   void ReleaseLogo();
   // Lower-league placements (lowerleagues.cpp). Not built yet: nothing happens.
-  // Moves the player into the team with his contract, rights and lines.
-  void MovePlayerToTeam(CPlayer* player, CTeam* team);
   // The computer fills the rosters of the teams of a league that is not played.
   void KiFillLowerLeagueRosters();
   // The league's teams sign the free agents still on the market.
@@ -356,14 +354,41 @@ class CLeague {
   double GetGamesPerDay() const;
   // One simulated game day of a league that is not played. Not built yet: nothing happens.
   void SimulateGameDayStatistics(quint16 gameDay);
-  // Ends the waiver period of the player (a waiver-table player index). Not built yet: nothing
-  // happens.
+  // Ends the waiver period of the player (a waiver-table player index): he joins the worst-placed
+  // claimant that can take him, or goes where his team meant to send him (waiverwire.cpp).
   void ResolveWaiverClaims(qint32 playerIndex);
   // Takes the players of computer-run teams off the trading block. Not built yet: nothing
   // happens.
   void PurgeTradingBlock();
   // Sets the league's average team budget from its active teams. Not built yet: nothing happens.
   void UpdateAverageBudget();
+
+  // Waiver wire, league-wide signings, placements and roster limits (waiverwire.cpp,
+  // leaguesignings.cpp, placements.cpp)
+  // Puts the player on the wire for `days` in the first free pair (else a new one), takes his
+  // captaincy and posts the news for a good player. A player already on the wire is refused.
+  void MoveOnWaiver(qint32 playerIndex, qint32 days);
+  // Gives a player whose claims remain to the worst-placed claimant whose roster moves the
+  // computer runs and that still claims him; that team's id, or -1 when there is none.
+  qint32 AwardToNextClaimant(CPlayer* player);
+  // Each computer-run top-level club releases weak players and signs players whose rights it
+  // holds here, by ability and then by potential, within its roster target and budget.
+  void SignPlayersForComputerTeams();
+  // Moves the player into the team with his contract, rights and lines.
+  void MovePlayerToTeam(CPlayer* player, CTeam* team);
+  // Places the player through a placement list of (league id, weight) pairs: up to ten draws
+  // of a league, a team of it local to him, or release (or retirement) when the draw or
+  // `forced` says so. True when he was dealt with.
+  bool PlaceInDevelopmentLeague(const QList<qint32>& list, CPlayer* player, bool forced);
+  // The team's lowest-prestige junior farm team that the player may join and whose
+  // transactions the computer runs; null when none.
+  CTeam* FindJuniorFarmTeam(CPlayer* player, CTeam* team, const CLeagueRules* rules);
+  // Up to five draws of a strong college team with room; the first with room takes him.
+  void SendToCollegeTeam(CPlayer* player);
+  // The daily moves of the league's players up, down, to college, out by age and by chance.
+  void UpdateJuniorLeaguePlayers();
+  // Places the weakest players above the foreign-player limit and the active roster size.
+  void EnforceRosterLimits();
 
   // Schedule generator
   // Replaces the schedule with a generated regular season of the rules' game count for every
@@ -541,3 +566,7 @@ CGame* GetGameByIndex(int league, int tournament, int game);
 
 // The league's rules; null without a league or when its rules index names no rules.
 const CLeagueRules* RulesOf(const CLeague* league);
+
+// Retires the lowest-potential players of every franchise of an "Other Leagues" league above
+// 600 players (placements.cpp).
+void CapFranchisePlayerCounts();

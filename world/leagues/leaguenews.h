@@ -14,3 +14,12 @@ void PostAwardWinner(CAward* award, CPlayer* player, CTeam* team, CLeague* leagu
 using SalaryCapExpandedPoster = void (*)(CTeam* team, CPersonal* manager);
 void SetSalaryCapExpandedPoster(SalaryCapExpandedPoster poster);
 void PostSalaryCapExpanded(CTeam* team, CPersonal* manager);
+
+// Waiver news: a good player put on waivers by his team, and a claim (the player, the claiming
+// team, the league, the team that lost him).
+using PlacedOnWaiversPoster = void (*)(CPlayer* player, CTeam* team, CLeague* league);
+void SetPlacedOnWaiversPoster(PlacedOnWaiversPoster poster);
+void PostPlacedOnWaivers(CPlayer* player, CTeam* team, CLeague* league);
+using WaiverClaimPoster = void (*)(CPlayer* player, CTeam* winner, CLeague* league, CTeam* formerTeam);
+void SetWaiverClaimPoster(WaiverClaimPoster poster);
+void PostWaiverClaim(CPlayer* player, CTeam* winner, CLeague* league, CTeam* formerTeam);

@@ -700,6 +700,9 @@ class CTeam {
   // replacement; -1 when none.
   qint32 GetInjuredPlayerAwaitingReplacement() const;
   qint32 lastSentDownPlayer = kNoIndex;  // not saved: the news of the last send-down to this team
+  qint32 lastWaiverLoss = kNoIndex;      // not saved: id of the player last lost on waivers
+  qint32 lastWaiverGain = kNoIndex;      // not saved: id of the player last claimed on waivers
+  QList<CPlayer*> waiverDecisions;       // not saved: cleared players the human manager must release
   bool multiLevelAffiliates = false;     // not saved: promotions also draw on the farm teams' own
 
   // Computer send-downs (world/gm/senddowns.cpp): the long-injured to the injury list, tryouts

@@ -190,7 +190,8 @@ TEST(LeaguePass, WaiverDaysCountDownInPlayedLeaguesWithWaivers) {
   w.org.rules->waiverCounter = 3;
   w.backgroundRules->waiverCounter = 3;
   RunLeagueFirstPass(day);
-  EXPECT_EQ(league->waiverSlots, (QVector<qint32>{11, 1, -1, -1, 12, 0, 13, 0}));
+  // The pairs whose days have run out are resolved and leave the wire.
+  EXPECT_EQ(league->waiverSlots, (QVector<qint32>{11, 1, -1, -1}));
   EXPECT_EQ(w.background->waiverSlots, table);  // not played: no waivers
 }
 

@@ -1,0 +1,522 @@
+// Player placements between clubs, their affiliates and the development leagues, the roster and
+// foreign-player limits, and the cap on a franchise system's size.
+#include <QVector>
+#include <algorithm>
+
+#include "world/leagues/league.h"
+#include "world/order/playerorder.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/geography.h"
+#include "world/records/leaguerules.h"
+#include "world/records/statlines.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/team.h"
+#include "world/teams/teamtypes.h"
+
+namespace {
+
+constexpr int kNoLimit = 99;
+constexpr int kMaxDraws = 10;
+constexpr int kReleaseShareTotal = 10;
+constexpr int kCollegeDraws = 5;
+constexpr int kFranchiseCap = 600;
+constexpr int kMaxCollected = 999;
+constexpr qint32 kMajorJuniorPay = 3000;
+constexpr qint32 kJuniorPay = 1000;
+constexpr quint16 kPlacedStateValue = 3;  // the state of contracts made by a move
+constexpr qint32 kMovedMark = 999;        // keeps a moved player out of the day's random placement
+constexpr quint16 kMovedStayHome = 120;
+constexpr double kRetirePotential = 5.5;
+constexpr int kRecentSeasons = 3;
+
+int CurrentSeason() { return g_WorldState ? g_WorldState->Season : WorldDate().year(); }
+
+bool IsJunior(const CLeague* league) { return league && league->juniorType != kProfessionalLeague; }
+
+qint32 JuniorPay(const CLeague* league) {
+  return league->juniorType == kMajorJuniorLeague ? kMajorJuniorPay : kJuniorPay;
+}
+
+// Up to 10,000 by hundreds, then by 500, 5,000 and 10,000.
+qint32 RoundUpDemand(qint32 amount) {
+  const qint32 step = amount < 10000 ? 100 : amount < 100000 ? 500 : amount < 1000000 ? 5000 : 10000;
+  if (amount <= 0) return 0;
+  return (amount + step - 1) / step * step;
+}
+
+bool HasYear(const CContract& contract, int slot) { return contract.GetSalary(slot, CContract::kMajor) >= 0; }
+
+void PayYear(CContract& contract, int slot, qint32 amount) {
+  contract.SetSalary(slot, CContract::kMajor, amount);
+  contract.SetSalary(slot, CContract::kMinor, amount);
+}
+
+// The contract terms of a move into `team` of league `league`.
+void SetMoveContract(CPlayer& player, CTeam& team, const CLeague* league) {
+  CContract* contract = player.GetContract(false, false);
+  const bool junior = IsJunior(league);
+  const bool playable = league && league->isPlayable;
+  const qint32 proPay = !league    ? 0
+                        : playable ? league->financeValues[0]
+                                   : RoundUpDemand(player.CalcSalaryDemand(league, &team, false, false, false));
+  if (contract) {
+    contract->teamId = team.id;
+    const int first = contract->currentYear;
+    if (junior) {
+      contract->type = CContract::kJunior;
+      for (int y = first; y < CContract::kYearSlots; ++y)
+        if (HasYear(*contract, y)) PayYear(*contract, y, JuniorPay(league));
+    } else {
+      contract->type = CContract::kStandard;
+      if (playable) {
+        PayYear(*contract, first, proPay);
+        for (int y = first + 1; y < CContract::kYearSlots; ++y) PayYear(*contract, y, -1);
+      } else {
+        for (int y = first; y < CContract::kYearSlots; ++y) {
+          if (!HasYear(*contract, y)) continue;
+          for (int figure : {CContract::kMajor, CContract::kMinor})
+            if (contract->GetSalary(y, figure) < proPay) contract->SetSalary(y, figure, proPay);
+        }
+      }
+    }
+    return;
+  }
+  CContract* created = player.AppendContract();
+  created->status = CContract::kCurrent;
+  created->teamId = team.id;
+  created->terminationClauseLeague = kNoIndex;
+  created->offerValueC = kPlacedStateValue;
+  created->signingDate = WorldDate();
+  created->type = junior ? CContract::kJunior : CContract::kStandard;
+  PayYear(*created, 0, junior ? JuniorPay(league) : proPay);
+}
+
+// Above the rules' limit on held rights, the computer gives up the weakest prospect it does not
+// play, or else releases the weakest of its own signed by a move.
+void TrimHeldRights(CTeam& team, const CLeague& league, const CLeagueRules& rules) {
+  const int limit = rules.playerProtectedList;
+  if (limit == 0 || !team.IsAreaHandledByAi(kRosterMovesArea)) return;
+  QList<CPlayer*> held;
+  for (CPlayer* player : g_PlayerList) {
+    if (!player || player->retired || player->GetTryoutContract()) continue;
+    if (player->GetRightsTeam(league.id) == team.id || player->franchiseTeamId == team.id) held.append(player);
+  }
+  if (held.size() <= limit) return;
+  std::stable_sort(held.begin(), held.end(), SortPlayersByPotentialRatingAsc);
+  for (CPlayer* player : held) {
+    const CTeam* playsFor = GetTeamByIndex(player->team);
+    const bool withTeam = player->team == team.id || (playsFor && playsFor->IsParentTeam(team.id));
+    if (withTeam) continue;
+    player->SetRightsTeam(league.id, -2);
+    return;
+  }
+  for (CPlayer* player : held) {
+    const CContract* contract = player->GetContract(false, false);
+    if (player->team != team.id || player->franchiseTeamId != team.id || !contract) continue;
+    if (contract->offerValueC != kPlacedStateValue) continue;
+    team.ReleasePlayer(player, true);
+    return;
+  }
+}
+
+// The league's active teams that are local to the player: by the team's region, else the
+// league's region, else the team's nation.
+QList<CTeam*> LocalTeams(const CLeague& league, const CPlayer& player) {
+  QList<CTeam*> local;
+  const CCity* birthCity = GetCityByIndex(player.GetBirthCityIndex());
+  const CRegion* leagueRegion = GetRegionByIndex(league.regionId);
+  for (CTeam* team : g_TeamList) {
+    if (!team || !team->active || team->league != league.id) continue;
+    const CRegion* region =
+        team->regionId >= 0 && team->regionId != kNoNation ? GetRegionByIndex(team->regionId) : nullptr;
+    bool fits = false;
+    if (region)
+      fits = birthCity && region->ContainsCity(birthCity);
+    else if (leagueRegion)
+      fits = birthCity && leagueRegion->ContainsCity(birthCity);
+    else if (const CCity* city = GetCityByIndex(team->city))
+      fits = city->GetNationIndex() == player.GetNationIndex();
+    if (fits) local.append(team);
+  }
+  return local;
+}
+
+QList<CTeam*> ActiveTeams(const CLeague& league) {
+  QList<CTeam*> teams;
+  for (CTeam* team : g_TeamList)
+    if (team && team->active && team->league == league.id) teams.append(team);
+  return teams;
+}
+
+CTeam* DrawTeam(const QList<CTeam*>& teams) {
+  if (teams.isEmpty()) return nullptr;
+  int index = static_cast<int>(RandUnit() * teams.size());
+  return teams.at(std::min(index, static_cast<int>(teams.size()) - 1));
+}
+
+bool PlayedRecentlyInPlayableLeague(const CPlayer& player) {
+  const int season = CurrentSeason();
+  auto recent = [season](const CSeasonLineKey& key) {
+    const CLeague* league = GetLeagueByIndex(key.league);
+    return league && league->isPlayable && key.season + kRecentSeasons > season;
+  };
+  for (const CSkaterStatLine* line : player.skaterSeasonLines)
+    if (line && recent(*line)) return true;
+  for (const CGoalieStatLine* line : player.goalieSeasonLines)
+    if (line && recent(*line)) return true;
+  return false;
+}
+
+// The end of a placement that finds no place: release, or retirement for a weak player who has
+// not played in a playable league lately.
+bool ReleaseOrRetire(CPlayer& player) {
+  CTeam* franchise = GetTeamByIndex(player.franchiseTeamId);
+  if (!PlayedRecentlyInPlayableLeague(player) && player.GetEstimatedPotential(nullptr) < kRetirePotential) {
+    player.Retire();
+    return true;
+  }
+  if (franchise) franchise->ReleasePlayer(&player, false);
+  return true;
+}
+
+int AgeOf(const CPlayer& player) { return CurrentSeason() - player.GetBirthYear(); }
+
+// His season lines in the league (goalie lines for a goalie) show a complete college career.
+bool CollegeCareerComplete(const CPlayer& player, const CLeague& league) {
+  int longSeasons = 0;
+  int seasons = 0;
+  auto count = [&](const CSeasonLineKey& key, int games) {
+    if (key.league != league.id) return;
+    if (games > 5) ++longSeasons;
+    if (games > 0) ++seasons;
+  };
+  if (player.position == kPositionGoalie) {
+    for (const CGoalieStatLine* line : player.goalieSeasonLines)
+      if (line) count(*line, line->gamesPlayed);
+  } else {
+    for (const CSkaterStatLine* line : player.skaterSeasonLines)
+      if (line) count(*line, line->gamesPlayed);
+  }
+  return longSeasons > 3 || seasons > 4;
+}
+
+const QList<qint32>& ListOf(const CTeam& team, int list) { return team.developmentLeagues[list]; }
+constexpr int kListA = 0, kListB = 1, kListC = 2, kListD = 3;
+
+}  // namespace
+
+void CLeague::MovePlayerToTeam(CPlayer* player, CTeam* team) {
+  if (!player || !team) return;
+  player->AddTransactionHistoryEntry(player->id, team->id, CPlayerTransaction::kSentDown, player->team,
+                                     QStringLiteral("Move"));
+  if (CTeam* franchise = GetTeamByIndex(player->franchiseTeamId)) {
+    const CLeague* franchiseLeague = GetLeagueByIndex(franchise->league);
+    if (franchiseLeague && franchiseLeague->isPlayable) franchise->franchiseRoster.removeAll(player);
+  }
+  if (CTeam* current = GetTeamByIndex(player->team)) {
+    current->RemoveFromPositionLists(player);
+    current->RemoveFromLines(player->id);
+    current->RemoveFromCaptaincy(player->id);
+  }
+  NoteRosterMove(player);
+  player->team = team->id;
+  player->franchiseTeamId = team->id;
+
+  CLeague* destination = GetLeagueByIndex(team->league);
+  SetMoveContract(*player, *team, destination);
+  const CLeagueRules* rules = RulesOf(destination);
+  if (destination && rules && rules->leagueRights) player->SetRightsTeam(destination->id, team->id);
+  if (destination && destination->isPlayable) {
+    player->AssignJerseyNumber(true);
+    player->ApplyRestrictedFreeAgencyRule(player->GetContract(false, false));
+    team->AddToFranchiseRoster(player);
+    destination->NotifyHumanTeamsOfPlayer(player);
+    team->UpdateRosterCounts(false);
+    if (rules) TrimHeldRights(*team, *destination, *rules);
+  }
+  player->secondSortValue = kMovedMark;
+  player->stayHomeValue = kMovedStayHome;
+}
+
+bool CLeague::PlaceInDevelopmentLeague(const QList<qint32>& list, CPlayer* player, bool forced) {
+  if (!player) return false;
+  // A working copy of ten pairs; rejected leagues lose their weight here only.
+  QVector<qint32> pairs(2 * kMaxDraws, -1);
+  for (int i = 0; i < std::min<int>(list.size(), 2 * kMaxDraws); ++i) pairs[i] = list.at(i);
+  const int age = AgeOf(*player);
+
+  for (int draw = 0; draw < kMaxDraws; ++draw) {
+    int total = 0;
+    for (int i = 0; i < kMaxDraws; ++i)
+      if (pairs.at(2 * i) >= 0) total += std::max(0, pairs.at(2 * i + 1));
+    if (total == 0) return forced ? ReleaseOrRetire(*player) : false;
+    const bool releaseShare = total < kReleaseShareTotal;
+    const int drawTotal = releaseShare ? kReleaseShareTotal : total;
+    const int r = static_cast<int>(RandUnit() * drawTotal);
+    int drawn = -1;
+    int running = 0;
+    for (int i = 0; i < kMaxDraws; ++i) {
+      if (pairs.at(2 * i) < 0) continue;
+      running += std::max(0, pairs.at(2 * i + 1));
+      if (running > r) {
+        drawn = i;
+        break;
+      }
+    }
+    if (drawn < 0) return ReleaseOrRetire(*player);  // the release share
+    CLeague* league = GetLeagueByIndex(pairs.at(2 * drawn));
+    if (!league && releaseShare) return ReleaseOrRetire(*player);
+
+    CTeam* team = nullptr;
+    const CLeagueRules* rules = RulesOf(league);
+    if (league && rules && !league->isPlayable && age >= rules->minimumAge && age <= rules->maximumAge &&
+        league->minPlacementRating <= player->overallRating && (!IsJunior(league) || player->CanPlayInLeague(league))) {
+      team = league->juniorType == kProfessionalLeague && !league->isOtherLeague
+                 ? DrawTeam(ActiveTeams(*league))
+                 : DrawTeam(LocalTeams(*league, *player));
+    }
+    if (team) {
+      if (league->juniorType != kEuropeanJuniorLeague) {
+        MovePlayerToTeam(player, team);
+        return true;
+      }
+      const CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
+      const CLeague* franchiseLeague = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
+      if (!franchiseLeague || team->levelValue <= franchise->levelValue) {
+        if (!forced) return false;
+        return ReleaseOrRetire(*player);
+      }
+      const int d = 1 + static_cast<int>(RandIntMax(99));
+      if (d > static_cast<qint16>(franchiseLeague->stayHomeBonus) + player->stayHomeValue || forced) {
+        MovePlayerToTeam(player, team);
+        return true;
+      }
+      return false;
+    }
+    pairs[2 * drawn + 1] = 0;
+  }
+  // Ten leagues turned him down: he stays where he is, and the caller learns it.
+  return false;
+}
+
+CTeam* CLeague::FindJuniorFarmTeam(CPlayer* player, CTeam* team, const CLeagueRules* rules) {
+  if (!player || !team || !rules) return nullptr;
+  struct Farm {
+    CTeam* team;
+    int minimumAge;
+    double prestige;
+    const CLeague* league;
+  };
+  QList<Farm> farms;
+  for (CTeam* farm : team->GetFarmTeams(false)) {
+    const CLeague* league = farm ? GetLeagueByIndex(farm->league) : nullptr;
+    const CLeagueRules* farmRules = RulesOf(league);
+    farms.append({farm, farmRules ? farmRules->minimumAge : kNoLimit, league ? league->prestige : 0.0, league});
+  }
+  std::stable_sort(farms.begin(), farms.end(), [](const Farm& a, const Farm& b) {
+    if (a.minimumAge == b.minimumAge) return false;
+    return a.prestige < b.prestige;
+  });
+  for (const Farm& farm : farms) {
+    if (!farm.team || !IsJunior(farm.league) || farm.minimumAge < rules->minimumAge) continue;
+    if (!farm.team->CanPlayerJoinRoster(player) || !farm.team->IsAreaHandledByAi(kTransactionsArea)) continue;
+    return farm.team;
+  }
+  return nullptr;
+}
+
+void CLeague::SendToCollegeTeam(CPlayer* player) {
+  if (!player) return;
+  QList<CTeam*> candidates;
+  for (CTeam* team : g_TeamList) {
+    const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
+    if (league && !league->isPlayable && league->isFullLeague && league->prestige > 0.7 &&
+        league->juniorType == kCollegeLeague)
+      candidates.append(team);
+  }
+  for (int draw = 0; draw < kCollegeDraws && !candidates.isEmpty(); ++draw) {
+    CTeam* team = DrawTeam(candidates);
+    if (CTeam* holder = GetTeamByIndex(player->GetRightsTeam(team->league))) team = holder;
+    const CLeagueRules* rules = RulesOf(GetLeagueByIndex(team->league));
+    if (!rules || team->CountContractsForMaximum(true) >= rules->contractMaximum) continue;
+    MovePlayerToTeam(player, team);
+    return;
+  }
+}
+
+void CLeague::UpdateJuniorLeaguePlayers() {
+  const CLeagueRules* rules = RulesOf(this);
+  if (!rules) return;
+  const int kind = juniorType;
+  QVector<CPlayer*> players;
+  for (CTeam* team : g_TeamList) {
+    if (!team || team->league != id) continue;
+    for (CPlayer* player : RosterCandidates(team->id))
+      if (player->team == team->id && !players.contains(player)) players.append(player);
+  }
+  std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
+
+  for (CPlayer* player : players) {
+    if (player->retired) continue;
+    CTeam* current = GetTeamByIndex(player->team);
+    if (!current || current->league != id) continue;
+    const bool withFranchise = player->team == player->franchiseTeamId;
+    if (!withFranchise && !current->IsParentTeam(player->franchiseTeamId)) continue;
+    const quint16 rating = player->overallRating;
+    const int age = AgeOf(*player);
+    bool moved = false;
+    bool careerComplete = false;
+
+    if (withFranchise) {
+      CTeam* franchise = current;
+      const double ability = player->GetEstimatedAbility(franchise, this);
+      if ((kind == kEuropeanJuniorLeague || kind == kJuniorALeague) && age > 17 &&
+          player->amateurStatus == kAmateurCollege &&
+          1.0 + player->GetEstimatedPotential(franchise, this) + 3.0 * RandUnit() >= 8.0) {
+        SendToCollegeTeam(player);
+        moved = player->team != franchise->id;
+      }
+      if (kind == kCollegeLeague) careerComplete = CollegeCareerComplete(*player, *this);
+      if (!moved && ability >= 7.0) {
+        CTeam* parent = GetTeamByIndex(franchise->parentTeams[0]);
+        for (int slot = 1; !parent && slot < kParentTeamSlots; ++slot)
+          parent = GetTeamByIndex(franchise->parentTeams[slot]);
+        bool leftToParent = false;
+        if (parent) {
+          const CLeague* parentLeague = GetLeagueByIndex(parent->league);
+          const bool candidate =
+              parentLeague && parent->CanPlayerJoinRoster(player) && rating > parentLeague->abilityLow;
+          if (candidate && !parentLeague->isPlayable) {
+            MovePlayerToTeam(player, parent);
+            moved = true;
+          } else if (candidate) {
+            if (kind == kEuropeanJuniorLeague && parent->IsAreaHandledByAi(kTransactionsArea)) {
+              MovePlayerToTeam(player, parent);
+              moved = true;
+            } else {
+              leftToParent = true;
+            }
+          }
+          if (!moved && kind == kEuropeanJuniorLeague) {
+            if (CTeam* farm = FindJuniorFarmTeam(player, parent, rules)) {
+              MovePlayerToTeam(player, farm);
+              moved = true;
+              leftToParent = false;
+            }
+          }
+        }
+        if (!moved && !leftToParent && age < rules->maximumAge && kind == kEuropeanJuniorLeague) {
+          moved = PlaceInDevelopmentLeague(ListOf(*franchise, kListD), player, false) ||
+                  PlaceInDevelopmentLeague(ListOf(*franchise, kListA), player, false);
+        }
+        if (leftToParent) moved = true;  // his parent's own roster moves deal with him
+      } else if (!moved && ability <= 5.0) {
+        CTeam* taker = nullptr;
+        bool playableFit = false;
+        for (int n = 1; n <= kParentTeamSlots; ++n) {
+          CTeam* farm = GetTeamByIndex(franchise->GetFarmTeamIndex(n));
+          const CLeague* farmLeague = farm ? GetLeagueByIndex(farm->league) : nullptr;
+          if (!farmLeague || !farm->CanPlayerJoinRoster(player) || farmLeague->abilityTop <= rating) continue;
+          if (farmLeague->isPlayable)
+            playableFit = true;
+          else
+            taker = farm;
+        }
+        if (taker) {
+          MovePlayerToTeam(player, taker);
+          moved = true;
+        } else if (!playableFit) {
+          moved = PlaceInDevelopmentLeague(ListOf(*franchise, kListB), player, false);
+        }
+      }
+    } else if (kind == kCollegeLeague) {
+      careerComplete = CollegeCareerComplete(*player, *this);
+    }
+
+    if (!moved && (age > rules->maximumAge || careerComplete)) {
+      CTeam* owner = nullptr;
+      for (int slot = 0; slot < kParentTeamSlots; ++slot)
+        if (current->parentTeams[slot] >= 0 && current->parentTeams[slot] == player->franchiseTeamId)
+          owner = GetTeamByIndex(current->parentTeams[slot]);
+      const CLeague* ownerLeague = owner ? GetLeagueByIndex(owner->league) : nullptr;
+      if (owner && ownerLeague && owner->CanPlayerJoinRoster(player) && rating > ownerLeague->abilityLow &&
+          owner->IsAreaHandledByAi(kTransactionsArea)) {
+        MovePlayerToTeam(player, owner);
+        moved = true;
+      } else if (owner && kind == kEuropeanJuniorLeague) {
+        if (CTeam* farm = FindJuniorFarmTeam(player, owner, rules)) {
+          MovePlayerToTeam(player, farm);
+          moved = true;
+        }
+      }
+      if (!moved) {
+        CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
+        const CLeague* franchiseLeague = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
+        if (franchise && franchiseLeague && franchiseLeague->isPlayable)
+          franchise->ReleasePlayer(player, false);
+        else
+          PlaceInDevelopmentLeague(ListOf(*current, kListC), player, true);
+        moved = true;
+      }
+    }
+
+    if (!moved && withFranchise && player->secondSortValue == 0 && RandUnit() < tradeFrequency / 100.0)
+      PlaceInDevelopmentLeague(ListOf(*current, kListD), player, false);
+  }
+}
+
+void CLeague::EnforceRosterLimits() {
+  const CLeagueRules* rules = RulesOf(this);
+  if (!rules || rules->activeRoster >= kNoLimit) return;
+  const int foreignLimit = rules->maxForeignPlayers;
+  for (CTeam* team : g_TeamList) {
+    if (!team || !team->active || team->league != id) continue;
+    QList<CPlayer*> players;
+    QList<CPlayer*> foreigners;
+    for (CPlayer* player : RosterCandidates(team->id)) {
+      if (player->team != team->id || player->retired || players.size() >= kMaxCollected) continue;
+      players.append(player);
+      if (foreignLimit < kNoLimit && IsPlayerForeigner(player, team)) foreigners.append(player);
+    }
+    auto placeWeakest = [&](QList<CPlayer*> group, int excess, QList<CPlayer*>* alsoFrom) {
+      std::stable_sort(group.begin(), group.end(), SortPlayersByOverallRatingAsc);
+      int placed = 0;
+      for (int i = 0; i < group.size() && placed < excess; ++i) {
+        CPlayer* player = group.at(i);
+        if (player->franchiseTeamId != team->id) continue;  // skipped: the walk takes one more
+        if (PlaceInDevelopmentLeague(ListOf(*team, kListB), player, true) && player->team != team->id) {
+          if (alsoFrom) alsoFrom->removeAll(player);
+        }
+        ++placed;
+      }
+    };
+    if (foreignLimit < kNoLimit && foreigners.size() > foreignLimit)
+      placeWeakest(foreigners, std::min(kMaxCollected, static_cast<int>(foreigners.size()) - foreignLimit), &players);
+    QList<CPlayer*> staying;
+    for (CPlayer* player : players)
+      if (player->team == team->id && !player->retired) staying.append(player);
+    if (staying.size() > rules->activeRoster)
+      placeWeakest(staying, std::min(kMaxCollected, static_cast<int>(staying.size()) - rules->activeRoster), nullptr);
+  }
+}
+
+void CapFranchisePlayerCounts() {
+  for (CLeague* league : g_LeagueList) {
+    if (!league || !league->isOtherLeague) continue;
+    for (CTeam* team : g_TeamList) {
+      if (!team || team->league != league->id) continue;
+      QList<CPlayer*> system;
+      for (CPlayer* player : RosterCandidates(team->id))
+        if (!player->retired && player->franchiseTeamId == team->id) system.append(player);
+      if (system.size() <= kFranchiseCap) continue;
+      std::stable_sort(system.begin(), system.end(), SortPlayersByPotentialAsc);
+      const int excess = system.size() - kFranchiseCap;
+      for (int i = 0; i < excess; ++i) system.at(i)->Retire();
+    }
+  }
+}
