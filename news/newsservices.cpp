@@ -50,6 +50,7 @@ void ConnectNewsToWorld() {
   SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
   SetAwardWinnerNewsPoster(&PostAwardWinnerNews);
   SetSalaryCapExpandedPoster(&PostSalaryCapExpandedMessage);
+  SetMoneyPoolNewsPoster(&PostMoneyPoolNews);
   SetReplyTextSource(&PlayerReplyText);
   SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;

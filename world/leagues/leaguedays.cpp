@@ -15,5 +15,4 @@ double CLeague::GetGamesPerDay() const {
 
 void CLeague::SimulateGameDayStatistics(quint16 /*gameDay*/) {}
 void CLeague::ResolveWaiverClaims(qint32 /*playerIndex*/) {}
-void CLeague::PurgeTradingBlock() {}
 void CLeague::UpdateAverageBudget() {}

@@ -14,3 +14,7 @@ void PostAwardWinner(CAward* award, CPlayer* player, CTeam* team, CLeague* leagu
 using SalaryCapExpandedPoster = void (*)(CTeam* team, CPersonal* manager);
 void SetSalaryCapExpandedPoster(SalaryCapExpandedPoster poster);
 void PostSalaryCapExpanded(CTeam* team, CPersonal* manager);
+
+// The league's shared money pool changed at the rollover: a league news item.
+using MoneyPoolNewsPoster = void (*)(CLeague* league);
+void SetMoneyPoolNewsPoster(MoneyPoolNewsPoster poster);

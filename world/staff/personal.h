@@ -84,6 +84,9 @@ class CPersonal : public CPerson {
   void CreateJobOffer();
   // The owner's evaluation of his team's general manager and coach.
   void EvaluateSeasonPerformance(bool seasonEnd);
+  // The yearly salary he asks from the league (world/staff/staffsalary.cpp). Not built yet: his
+  // current salary.
+  qint32 CalcSalaryDemand(const CLeague* league) const;
 
   // Turn password. An empty password removes the guard.
   void SetPassword(const QString& plain);
