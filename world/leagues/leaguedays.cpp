@@ -13,6 +13,5 @@ double CLeague::GetGamesPerDay() const {
   return rules ? rules->regularSeasonGames / kGameDaysSeason : 0.0;
 }
 
-void CLeague::SimulateGameDayStatistics(quint16 /*gameDay*/) {}
 void CLeague::ResolveWaiverClaims(qint32 /*playerIndex*/) {}
 void CLeague::UpdateAverageBudget() {}
