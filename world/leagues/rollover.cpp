@@ -1,10 +1,9 @@
 // The league's passage into a new season: trading block, staff contracts, owner goals, the new
 // schedule with its calendar events, and the money pool.
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <QCoreApplication>
 
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
@@ -265,7 +264,7 @@ void CLeague::RollOverSchedule() {
 
   seasonDate = NextYear(seasonDate);
   if (rules && rules->freeAgents) {
-    rules->extraDate2 = seasonDate.addDays(-kFreeAgencyLeadDays);         // the free-agency date
+    rules->extraDate2 = seasonDate.addDays(-kFreeAgencyLeadDays);          // the free-agency date
     rules->offerSheetDeadline = seasonDate.addDays(-kOfferSheetLeadDays);  // the offer-sheet date
   }
 

@@ -16,9 +16,9 @@ constexpr quint16 kNoStructureName = 9999;
 
 // Place, wins, losses, ties, overtime wins, overtime losses, shootout wins, shootout losses
 // and points: the first nine of an entry's season counters, in that order.
-constexpr int kEntryCounterSources[] = {kStatPlace,          kStatWins,         kStatLosses,
-                                        kStatTies,           kStatOvertimeWins, kStatOvertimeLosses,
-                                        kStatShootoutWins,   kStatShootoutLosses, kStatPoints};
+constexpr int kEntryCounterSources[] = {kStatPlace,        kStatWins,           kStatLosses,
+                                        kStatTies,         kStatOvertimeWins,   kStatOvertimeLosses,
+                                        kStatShootoutWins, kStatShootoutLosses, kStatPoints};
 
 // Entry index of the name in a history of (name, second text) pairs; -1 when absent.
 int FindPairName(const QVector<QString>& history, quint16 count, const QString& name) {

@@ -1,10 +1,9 @@
 // Statistical game days of leagues that are not played game by game: every team plays on paper
 // and its players' lines grow from the league's scoring figures and their ratings.
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <QVector>
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -51,10 +50,6 @@ GameDayFigures FiguresOf(const CLeague& league, const CLeagueRules& rules) {
   f.penaltiesPerGame = league.penaltiesPerGame;
   f.shotsPerGame = goals + saves;
   return f;
-}
-
-bool IsDefenceman(const CPlayer& p) {
-  return p.position == kPositionLeftDefence || p.position == kPositionRightDefence;
 }
 
 // Draws until a fresh draw is not below the chance, which falls to a third after each success.
@@ -122,7 +117,7 @@ void PlaySkaterGame(CPlayer& p, const CTeam& team, const CLeague& league, const 
   ++season->gamesPlayed;
   game->gamesPlayed = 1;
 
-  const bool defenceman = IsDefenceman(p);
+  const bool defenceman = IsDefencePosition(p.position);
   double m = (2.0 * p.GetOffensiveRating(false) + p.GetPhysicalRating(false)) / f.scoringDivisor;
   m = m > 1.0 ? 1.0 + 2.0 * (m - 1.0) : m * m;
   if (defenceman) m *= 1.5;
@@ -174,7 +169,8 @@ void PlayGoalieGame(CPlayer& p, const CLeague& league, const GameDayFigures& f, 
 
   const double divisor = league.prestige * 650.0 * 4.0;
   double strength = kMaxGoalieStrength;
-  if (divisor > 0.0) strength = std::min(kMaxGoalieStrength, (3.0 * p.GetGoalieRating() + p.GetMentalRating(false)) / divisor);
+  if (divisor > 0.0)
+    strength = std::min(kMaxGoalieStrength, (3.0 * p.GetGoalieRating() + p.GetMentalRating(false)) / divisor);
   // A goalie without strength lets every chance in.
   const double againstChance = strength > 0.0 ? f.goalsPerSkater / strength : std::numeric_limits<double>::infinity();
   const int against = CountGoals(f.dressedSkaters, againstChance);

@@ -67,9 +67,9 @@ TEST(Rollover, ComputerTeamsReSignStaffAtOneOfThreeOffers) {
     qint32 salary;
     quint16 years;
   };
-  for (const Case& c : {Case{0.9, 0.1, false, 200000, 1}, Case{0.9, 0.5, false, 190000, 2},
-                        Case{0.9, 0.9, false, 180000, 3}, Case{0.5, 0.1, false, 200000, 2},
-                        Case{0.5, 0.9, false, 180000, 4}, Case{0.5, 0.9, true, 180000, 5}}) {
+  for (const Case& c :
+       {Case{0.9, 0.1, false, 200000, 1}, Case{0.9, 0.5, false, 190000, 2}, Case{0.9, 0.9, false, 180000, 3},
+        Case{0.5, 0.1, false, 200000, 2}, Case{0.5, 0.9, false, 180000, 4}, Case{0.5, 0.9, true, 180000, 5}}) {
     FixtureWorld world;
     const SeasonLeagueWorld w = BuildSeasonLeagueWorld(world, 2);
     CTournament* playoffs = AddSeasonPlayoffs(world, w, w.teams[0], w.teams[1], c.champion ? 4 : 1, 4);

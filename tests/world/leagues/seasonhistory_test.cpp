@@ -48,8 +48,7 @@ TEST(SeasonHistory, StructureRowsSkipEmptyConferenceSlotsAndKeepOldNames) {
   expected[41] = 0;  // "Season League"
   EXPECT_EQ(Row(league, 0), expected);
   EXPECT_EQ(league.conferenceNameHistoryCount, 3);
-  EXPECT_EQ(league.conferenceNameHistory,
-            (QVector<QString>{"East", "", "West", "", "North", ""}));
+  EXPECT_EQ(league.conferenceNameHistory, (QVector<QString>{"East", "", "West", "", "North", ""}));
 
   // A renamed conference gets a new name entry; the old row keeps the old name.
   league.conferenceNames[2] = QStringLiteral("Western");
@@ -110,8 +109,8 @@ TEST(SeasonHistory, EachTeamGetsOneEntryOfItsSeasonAndItsCountersStartAgain) {
 TEST(SeasonHistory, WithoutADecidedFinalTheStandingsLeaderIsChampion) {
   struct Case {
     const char* name;
-    bool playoffs;       // an undecided final (2-2) between teams 0 and 1
-    bool byWinShare;     // the rules rank by winning percentage
+    bool playoffs;    // an undecided final (2-2) between teams 0 and 1
+    bool byWinShare;  // the rules rank by winning percentage
     int champion;
   };
   // Team 0 has the most points, team 2 the best share of wins.
