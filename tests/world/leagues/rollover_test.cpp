@@ -12,6 +12,7 @@
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
+#include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -257,4 +258,33 @@ TEST(Rollover, TheMoneyPoolChangesEveryFewSeasonsByAtMostFifteenPercent) {
   league->ProcessNextSeason();
   EXPECT_EQ(league->moneyPoolCountdown, 5);
   EXPECT_EQ(league->sharedMoneyPool, 900000 + 9000 * 15);
+}
+
+TEST(Rollover, APlayableLeagueGetsANewScheduleDatedFromItsFirstGame) {
+  FixtureWorld world;
+  world.OpenGame();
+  const SeasonLeagueWorld w = BuildSeasonLeagueWorld(world, 4, 12);
+  world.SetWorldDate(QDate(2015, 6, 30));
+  RandSeedValue(35);
+  // Last season's schedule held no regular-season game: the new one starts on 15 September.
+  world.AddScheduleGame(w.league, QDate(2014, 9, 20), w.teams[0]->id, w.teams[1]->id, CGame::kPreSeason);
+
+  w.league->ProcessNextSeason();
+  const QDate first = w.league->GetFirstRegularSeasonGameDate();
+  EXPECT_EQ(first, QDate(2015, 9, 15));
+  int regular = 0;
+  int preseason = 0;
+  for (const CGame* game : w.league->schedule) {
+    regular += game->type == CGame::kRegularSeason ? 1 : 0;
+    preseason += game->type == CGame::kPreSeason ? 1 : 0;
+  }
+  EXPECT_EQ(regular, 4 * 12 / 2);
+  EXPECT_EQ(preseason, 2 * w.league->preseasonGames);
+  const CLeagueEvent* start = FindLastLeagueEvent(kEventRegularSeasonStart, w.league->id);
+  const CLeagueEvent* preseasonStart = FindLastLeagueEvent(kEventPreseasonStart, w.league->id);
+  ASSERT_NE(start, nullptr);
+  ASSERT_NE(preseasonStart, nullptr);
+  EXPECT_EQ(start->date, first);
+  EXPECT_EQ(preseasonStart->date, first.addDays(-14));
+  EXPECT_EQ(w.rules->extraDate1, first.addDays(-12));
 }
