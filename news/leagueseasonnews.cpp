@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "news/newsitem.h"
+#include "news/textlibrary.h"
 #include "world/leagues/award.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
@@ -185,3 +186,21 @@ void PostAwardWinnerNews(CAward* award, CPlayer* player, CTeam* team, CLeague* l
 }
 
 QString GetContractNewsSummary(const CContract* /*contract*/) { return QString(); }
+
+namespace {
+constexpr qint32 kLeagueNewsCategory = 3;
+constexpr int kMoneyPoolSubjectText = 230;
+constexpr int kMoneyPoolBodyText = 231;
+}  // namespace
+
+void PostMoneyPoolNews(CLeague* league) {
+  if (!league) return;
+  auto* message = new CMessage;
+  message->date = WorldDate();
+  message->delivery = CMessage::kLeagueNotice;
+  message->category = kLeagueNewsCategory;
+  for (qint32& slot : message->leagueSlots) slot = league->id;
+  message->SetSubject(CTextLibrary::GetText(kMoneyPoolSubjectText, league, kTextLeague));
+  message->SetBody(CTextLibrary::GetText(kMoneyPoolBodyText, league, kTextLeague));
+  PostNewsMessage(message, false);
+}

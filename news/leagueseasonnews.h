@@ -26,3 +26,5 @@ void PostHallOfFameNomineesNews();
 void PostAwardWinnerNews(CAward* award, CPlayer* player, CTeam* team, CLeague* league, CPersonal* staff);
 // What the contract news add about the contract after their text: nothing so far.
 QString GetContractNewsSummary(const CContract* contract);
+// The league's shared money pool changed ("League News", texts 230 and 231).
+void PostMoneyPoolNews(CLeague* league);

@@ -60,6 +60,7 @@ void ConnectNewsToWorld() {
   SetSalaryCapExpandedPoster(&PostSalaryCapExpandedMessage);
   SetPlacedOnWaiversPoster(&PostPlacedOnWaiversNews);
   SetWaiverClaimPoster(&PostWaiverClaimNews);
+  SetMoneyPoolNewsPoster(&PostMoneyPoolNews);
   SetReplyTextSource(&PlayerReplyText);
   SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;

@@ -352,13 +352,15 @@ class CLeague {
   // The simulated game days a league that is not played gets per day: the rules' regular-season
   // games / 210; 0 without rules.
   double GetGamesPerDay() const;
-  // One simulated game day of a league that is not played. Not built yet: nothing happens.
+  // One statistical game day of a league that is not played (unplayedleagues.cpp): every team
+  // plays on paper; its dressed players get game lines and season lines from the league's
+  // scoring figures and their ratings. Nothing without rules or dressed skaters.
   void SimulateGameDayStatistics(quint16 gameDay);
   // Ends the waiver period of the player (a waiver-table player index): he joins the worst-placed
   // claimant that can take him, or goes where his team meant to send him (waiverwire.cpp).
   void ResolveWaiverClaims(qint32 playerIndex);
-  // Takes the players of computer-run teams off the trading block. Not built yet: nothing
-  // happens.
+  // Takes every player off the trading block whose team the computer trades for; players of
+  // human-run teams that keep their trades, and players without a team, stay (rollover.cpp).
   void PurgeTradingBlock();
   // Sets the league's average team budget from its active teams. Not built yet: nothing happens.
   void UpdateAverageBudget();
@@ -389,6 +391,22 @@ class CLeague {
   void UpdateJuniorLeaguePlayers();
   // Places the weakest players above the foreign-player limit and the active roster size.
   void EnforceRosterLimits();
+
+  // Season history and rollover (seasonhistory.cpp, rollover.cpp)
+  // The finished season: the league's structure row (not in a historical world) and one history
+  // entry per active team with its names, place, counters and titles (without a decided final
+  // the standings leader is champion); the teams' season counters and competition records are
+  // then cleared.
+  void RecordSeasonHistory();
+  // The league's rollover into the next season: trading block, staff contracts, the teams'
+  // season ends, owner goals, the new schedule and dates, and the money pool.
+  void ProcessNextSeason();
+  // Each active team's owner goal (0 Championship .. 4) from its strength, last season's result
+  // and its owner's patience.
+  void SetOwnerGoals();
+  // The new season's schedule (a playable league's generated or imported one, with its
+  // pre-season) and the season dates and calendar events moved on.
+  void RollOverSchedule();
 
   // Schedule generator
   // Replaces the schedule with a generated regular season of the rules' game count for every

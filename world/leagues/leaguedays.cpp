@@ -13,6 +13,4 @@ double CLeague::GetGamesPerDay() const {
   return rules ? rules->regularSeasonGames / kGameDaysSeason : 0.0;
 }
 
-void CLeague::SimulateGameDayStatistics(quint16 /*gameDay*/) {}
-void CLeague::PurgeTradingBlock() {}
 void CLeague::UpdateAverageBudget() {}

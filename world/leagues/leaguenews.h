@@ -23,3 +23,6 @@ void PostPlacedOnWaivers(CPlayer* player, CTeam* team, CLeague* league);
 using WaiverClaimPoster = void (*)(CPlayer* player, CTeam* winner, CLeague* league, CTeam* formerTeam);
 void SetWaiverClaimPoster(WaiverClaimPoster poster);
 void PostWaiverClaim(CPlayer* player, CTeam* winner, CLeague* league, CTeam* formerTeam);
+// The league's shared money pool changed at the rollover: a league news item.
+using MoneyPoolNewsPoster = void (*)(CLeague* league);
+void SetMoneyPoolNewsPoster(MoneyPoolNewsPoster poster);

@@ -137,6 +137,12 @@ class CPlayer : public CPerson {
   // new game line becomes the current game line. A goalie's game counts only when he starts.
   void StartSkaterGameStats(const CGame& game);
   void StartGoalieGameStats(const CGame& game, bool started);
+  // A statistical game day of his team's league (a league not played game by game): this
+  // season's regular-season line with his team in that league, made when missing, into
+  // *seasonLine, and a new game line keyed by the game number, which is returned. Neither line
+  // counts the game. Null (and *seasonLine null) without a team.
+  CSkaterGameLine* AddSimulatedSkaterGame(quint16 gameNumber, CSkaterStatLine** seasonLine);
+  CGoalieGameLine* AddSimulatedGoalieGame(quint16 gameNumber, CGoalieStatLine** seasonLine);
   // The `order` for a new season line: one above the highest of the lines of his kind of that
   // season and competition in the league (league 0: in every league; -1: his team's league).
   int GetNextStatLineOrder(int league, int season, int competition) const;

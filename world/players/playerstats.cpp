@@ -326,6 +326,39 @@ void CPlayer::StartGoalieGameStats(const CGame& game, bool started) {
   }
 }
 
+namespace {
+// The regular-season game of the team's league that a statistical game day stands for.
+bool SimulatedGameOf(const CPlayer& p, quint16 gameNumber, CGame& game) {
+  const CTeam* own = GetTeamByIndex(p.team);
+  if (!own) return false;
+  game.type = CGame::kRegularSeason;
+  game.league = own->league;
+  game.tournament = kNoIndex;
+  game.id = gameNumber;
+  return true;
+}
+}  // namespace
+
+CSkaterGameLine* CPlayer::AddSimulatedSkaterGame(quint16 gameNumber, CSkaterStatLine** seasonLine) {
+  if (seasonLine) *seasonLine = nullptr;
+  CGame game;
+  if (!SimulatedGameOf(*this, gameNumber, game)) return nullptr;
+  const GameStatKeys keys = GetGameStatKeys(game);
+  CSkaterStatLine* line = FindOrMakeSeasonLine(*this, skaterSeasonLines, game, keys);
+  if (seasonLine) *seasonLine = line;
+  return AppendGameLine(*this, skaterGameLines, game, keys);
+}
+
+CGoalieGameLine* CPlayer::AddSimulatedGoalieGame(quint16 gameNumber, CGoalieStatLine** seasonLine) {
+  if (seasonLine) *seasonLine = nullptr;
+  CGame game;
+  if (!SimulatedGameOf(*this, gameNumber, game)) return nullptr;
+  const GameStatKeys keys = GetGameStatKeys(game);
+  CGoalieStatLine* line = FindOrMakeSeasonLine(*this, goalieSeasonLines, game, keys);
+  if (seasonLine) *seasonLine = line;
+  return AppendGameLine(*this, goalieGameLines, game, keys);
+}
+
 int CPlayer::GetNextStatLineOrder(int league, int season, int competition) const {
   if (league == -1)
     if (const CTeam* own = GetTeamByIndex(team)) league = own->league;
