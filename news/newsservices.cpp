@@ -6,6 +6,7 @@
 #include "news/leagueseasonnews.h"
 #include "news/playersofthemonthnews.h"
 #include "news/retirementnews.h"
+#include "news/rosternotices.h"
 #include "news/scoutingnews.h"
 #include "news/signingnews.h"
 #include "news/textlibrary.h"
@@ -54,8 +55,8 @@ void ConnectNewsToWorld() {
   SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;
   signing.offerLost = &PostOfferLostNews;
-  signing.juniorSignedAway = &PostJuniorSignedAwayNews;
-  signing.terminationClause = &PostTerminationClauseNews;
+  signing.juniorSignedAway = &PostProContractNotice;
+  signing.terminationClause = &PostTerminationClauseNotice;
   signing.signingInbox = &PostSigningInboxMessage;
   signing.contractSigned = &PostContractSignedNews;
   SetSigningNewsPosters(signing);
@@ -70,6 +71,7 @@ void ConnectNewsToWorld() {
   SetOfferNewsPosters(offers);
   ConnectContractNews();
   SetCalledUpNewsPoster(&PostCalledUpNews);
+  SetSentDownNewsPoster(&PostSentDownNews);
   SetTradeReactionPoster(&PostTradeProposalReaction);
   TeamDayNewsPosters teamDay;
   teamDay.scoutingReport = &PostScoutingReportMessage;

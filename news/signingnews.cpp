@@ -2,10 +2,6 @@
 
 void PostOfferLostNews(CPlayer* /*player*/, CTeam* /*team*/) {}
 
-void PostJuniorSignedAwayNews(CPlayer* /*player*/, CTeam* /*formerTeam*/) {}
-
-void PostTerminationClauseNews(CPlayer* /*player*/, CTeam* /*formerTeam*/) {}
-
 void PostSigningInboxMessage(CPlayer* /*player*/, CTeam* /*team*/, CLeague* /*league*/, CContract* /*contract*/) {}
 
 void PostContractSignedNews(CLeague* /*league*/, CContract* /*contract*/, CPlayer* /*player*/, CTeam* /*team*/) {}
