@@ -81,7 +81,8 @@ void PostAttributeImprovementMessage(int first, CPersonal* manager, int second, 
 
   const auto name = [](int attribute) { return ConvertStaffAttributeToString(static_cast<qint16>(attribute)); };
   const auto value = [manager](int attribute) { return static_cast<int>(manager->GetAttributeValue(attribute)); };
-  QString body = Tr("Your %1 attribute has increased over time, the new value is %2.").arg(name(first)).arg(value(first));
+  QString body =
+      Tr("Your %1 attribute has increased over time, the new value is %2.").arg(name(first)).arg(value(first));
   if (second >= 0)
     body += Tr(" Additinally, your %1 attribute has increased from %2 to %3.")
                 .arg(name(second))

@@ -59,10 +59,9 @@ void PostCalledUpNews(CPlayer* player, CTeam* team) {
   const QString name = Esc(player->GetFullName());
   const QString position = Esc(player->GetPositionName());
   const CPersonal* otherGm = GeneralManager(*other);
-  const QString body =
-      otherGm ? Tr("You have just been informed by the %1 General Manager %2 that %3 %4 is called up.")
-                    .arg(Esc(other->GetFullName()), Esc(otherGm->GetFullName()), position, name)
-              : Tr("You have just been informed that %1 %2 is called up.").arg(position, name);
+  const QString body = otherGm ? Tr("You have just been informed by the %1 General Manager %2 that %3 %4 is called up.")
+                                     .arg(Esc(other->GetFullName()), Esc(otherGm->GetFullName()), position, name)
+                               : Tr("You have just been informed that %1 %2 is called up.").arg(position, name);
   PostNotice(*team, *other, Tr("%1 called up to %2").arg(name, Esc(other->GetName(false))), body);
 }
 
@@ -74,16 +73,17 @@ void PostSentDownNews(CPlayer* player, CTeam* team) {
   const QString position = Esc(player->GetPositionName());
   const CPersonal* otherGm = GeneralManager(*other);
   const QString body =
-      otherGm
-          ? Tr("You have just been informed by the %1 General Manager %2 that %3 %4 is sent down and added to your "
-               "roster.")
-                .arg(Esc(other->GetFullName()), Esc(otherGm->GetFullName()), position, name)
-          : Tr("You have just been informed that %1 %2 is sent down.").arg(position, name);
+      otherGm ? Tr("You have just been informed by the %1 General Manager %2 that %3 %4 is sent down and added to your "
+                   "roster.")
+                    .arg(Esc(other->GetFullName()), Esc(otherGm->GetFullName()), position, name)
+              : Tr("You have just been informed that %1 %2 is sent down.").arg(position, name);
   PostNotice(*team, *other, Tr("%1 sent to %2").arg(name, Esc(team->GetName(false))), body);
 }
 
 void PostProContractNotice(CPlayer* player, CTeam* team) {
-  PostSignedNotice(player, team, QT_TRANSLATE_NOOP("CMessage", "You have just been informed that %1 %2 has signed a pro-contract with %3."));
+  PostSignedNotice(
+      player, team,
+      QT_TRANSLATE_NOOP("CMessage", "You have just been informed that %1 %2 has signed a pro-contract with %3."));
 }
 
 void PostTerminationClauseNotice(CPlayer* player, CTeam* team) {

@@ -29,8 +29,8 @@ CMessage* NewLeagueNews(qint32 category, quint8 typeByte, qint32 subjectKind) {
 
 // Subject and body from the pair of texts about the player, the team and the league (each may
 // be missing), then posted with the ids of the three in their slots.
-void PostPlayerNews(CMessage* message, qint32 playerId, const CPlayer* player, const CTeam* team,
-                    const CLeague* league, int subjectText, int bodyText) {
+void PostPlayerNews(CMessage* message, qint32 playerId, const CPlayer* player, const CTeam* team, const CLeague* league,
+                    int subjectText, int bodyText) {
   message->AddPlayerLink(playerId);
   if (team) message->AddTeamLink(team->id);
   if (league) message->AddLeagueLink(league->id);
