@@ -1,8 +1,9 @@
 // The salary cap reminder and the attribute improvement message to a human manager.
+#include "news/capreminder.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "news/capreminder.h"
 #include "news/leaguecalendarnews.h"
 #include "sim/calendar/leaguepass.h"
 #include "support/day_state.h"

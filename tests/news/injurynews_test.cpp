@@ -1,10 +1,11 @@
 // The injury news: template pair by the kind of injury and by whether a game is given.
+#include "news/injurynews.h"
+
 #include <gtest/gtest.h>
 
 #include <QVector>
 
 #include "fixtures/fixture_world.h"
-#include "news/injurynews.h"
 #include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -26,9 +27,9 @@ TEST(InjuryNews, TheTextsFollowTheGameAndTheKindOfInjury) {
     int subject;
     int body;
   } cases[] = {
-      {true, true, false, 33, 34},   {true, false, true, 35, 36},   {true, false, false, 27, 28},
+      {true, true, false, 33, 34},    {true, false, true, 35, 36},    {true, false, false, 27, 28},
       {false, true, false, 216, 217}, {false, false, true, 214, 215}, {false, false, false, 213, 212},
-      {true, true, true, 33, 34},    {false, true, true, 216, 217},  // career-ending wins over day-to-day
+      {true, true, true, 33, 34},     {false, true, true, 216, 217},  // career-ending wins over day-to-day
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "game " << c.inGame << " career " << c.careerEnding << " day " << c.dayToDay);

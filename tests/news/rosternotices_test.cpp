@@ -1,9 +1,10 @@
 // Private notices to a human manager when another club moves one of his players.
+#include "news/rosternotices.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
 #include "news/gmnews.h"
-#include "news/rosternotices.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"

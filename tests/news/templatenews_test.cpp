@@ -1,4 +1,6 @@
 // League news of players and teams drawn from pairs of template texts.
+#include "news/templatenews.h"
+
 #include <gtest/gtest.h>
 
 #include <QVector>
@@ -7,7 +9,6 @@
 #include "fixtures/fixture_world.h"
 #include "news/contractnews.h"
 #include "news/retirementnews.h"
-#include "news/templatenews.h"
 #include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -58,12 +59,18 @@ TEST(TemplateNews, EachItemDrawsItsPairWithItsObjectsAndFillsItsSlots) {
       {"retired to staff", [&] { PostRetiredToStaffNews(p, w.harbour, w.league); }, 319, 320, 2, 1, 5, 17,
        playerTeamLeague},
       {"retirement", [&] { PostRetirementNews(p, w.harbour, w.league); }, 58, 59, 2, 1, 5, 17, playerTeamLeague},
-      {"local TV deal", [&] { PostLocalTvDealNews(w.league, w.harbour); }, 232, 233, 0, 2, 0, -1,
+      {"local TV deal",
+       [&] { PostLocalTvDealNews(w.league, w.harbour); },
+       232,
+       233,
+       0,
+       2,
+       0,
+       -1,
        {{w.league, kTextLeague}, {w.harbour, kTextTeam}}},
       {"not re-signed", [&] { PostNotReSignedNews(w.harbour, p); }, 228, 229, 2, 2, 0, p->id, playerTeamLeague},
       {"offer renewed", [&] { PostOfferRenewedNews(w.harbour, p); }, 246, 247, 2, 2, 0, p->id, playerTeamLeague},
-      {"rights renounced", [&] { PostRightsRenouncedNews(p, w.harbour); }, 222, 223, 2, 2, 5, p->id,
-       playerTeamLeague},
+      {"rights renounced", [&] { PostRightsRenouncedNews(p, w.harbour); }, 222, 223, 2, 2, 5, p->id, playerTeamLeague},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,14 +8,14 @@
 #include "news/injurynews.h"
 #include "news/textlibrary.h"
 #include "sim/sim.h"
+#include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/injury.h"
 #include "world/records/message.h"
-#include "world/records/store/worldstate.h"
 #include "world/records/store/worldlists.h"
-#include "world/players/player.h"
+#include "world/records/store/worldstate.h"
 
 namespace {
 QList<QDate> g_injuryReports;
