@@ -26,14 +26,30 @@ void NoteAndPostInjuryNews(CPlayer* player, CTeam* team, CTeam* opponent, CGame*
   PostInjuryNews(player, team, opponent, game);
 }
 
+// The game's text library, created as a new game creates it, from the shipped data folder.
+class ShippedTexts {
+ public:
+  ShippedTexts() : m_custom(g_FolderList.value(VKR_CUST_DATA)) {
+    g_FolderList[VKR_CUST_DATA] = SourceDataPath(QString());
+    loaded = CTextLibrary::CreateForGame(&error);
+  }
+  ~ShippedTexts() {
+    CTextLibrary::Destroy();
+    g_FolderList[VKR_CUST_DATA] = m_custom;
+  }
+  bool loaded = false;
+  QString error;
+
+ private:
+  QString m_custom;
+};
+
 TEST(SeasonNews, EveryReportedDayHasItsNewsAndNoTextIsAnError) {
   FixtureWorld world;
   const SeasonWorld s = world.BuildSeasonWorld(20);
   world.OpenGame();
-  const QString custom = g_FolderList.value(VKR_CUST_DATA);
-  g_FolderList[VKR_CUST_DATA] = SourceDataPath(QString());
-  QString error;
-  ASSERT_TRUE(CTextLibrary::CreateForGame(&error)) << error.toStdString();
+  ShippedTexts texts;
+  ASSERT_TRUE(texts.loaded) << texts.error.toStdString();
   CSim& sim = world.Sim();
   sim.AutosaveFrequency = 4;
   RandSeedValue(37);
@@ -66,7 +82,5 @@ TEST(SeasonNews, EveryReportedDayHasItsNewsAndNoTextIsAnError) {
   }
   // Every report of the games became an injury item of its own day.
   EXPECT_EQ(injuryNewsDays, g_injuryReports);
-  CTextLibrary::Destroy();
-  g_FolderList[VKR_CUST_DATA] = custom;
 }
 }  // namespace
