@@ -22,10 +22,11 @@ CTeam* OtherClub(const CPlayer& player) { return GetTeamByIndex(player.franchise
 
 CPersonal* GeneralManager(const CTeam& team) { return GetPersonalByIndex(team.GetGmIndex()); }
 
-// The notice to the general manager of `team` about a move of `other`.
+// The notice to the general manager of `team` about a move of `other`; only a human manager is
+// told (a computer-run team would only fill the news store).
 void PostNotice(const CTeam& team, const CTeam& other, const QString& subject, const QString& body) {
   const CPersonal* recipient = GeneralManager(team);
-  if (!recipient) return;
+  if (!recipient || !recipient->humanManager) return;
   auto* message = new CMessage;
   message->date = WorldDate();
   message->delivery = CMessage::kPrivate;

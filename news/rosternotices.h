@@ -3,7 +3,7 @@
 
 // Private "Transactions" notices to the general manager of `team` when another club moves one of
 // his players. The other club is the player's franchise team at the time of the call; a notice
-// is not posted without it or without a general manager of `team`.
+// is not posted without it or when the general manager of `team` is not a human manager.
 // The called-up notice (PostCalledUpNews) is declared with the computer's jobs (news/gmnews.h).
 
 // `team` is the club the player is sent down to.

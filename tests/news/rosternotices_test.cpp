@@ -85,10 +85,12 @@ TEST_F(RosterNotices, ASendDownFromAClubWithoutManagerGivesTheShortBody) {
   EXPECT_EQ(m->GetBody(), QStringLiteral("You have just been informed that Defenceman Tom Kerr is sent down."));
 }
 
-// A notice reaches nobody without a manager of the team, and names nobody without the other club.
-TEST_F(RosterNotices, NothingIsPostedWithoutRecipientOrOtherClub) {
+// A notice is for a human manager of the team, and names nobody without the other club.
+TEST_F(RosterNotices, NothingIsPostedWithoutHumanRecipientOrOtherClub) {
   PostSentDownNews(w.defenceman, w.lake);
   PostCalledUpNews(w.defenceman, w.lake);
+  PostSentDownNews(w.defenceman, w.ridge);  // its manager is the computer's
+  PostCalledUpNews(w.defenceman, w.ridge);
   w.defenceman->franchiseTeamId = kNoIndex;
   PostCalledUpNews(w.defenceman, w.harbour);
   PostProContractNotice(w.defenceman, w.harbour);
