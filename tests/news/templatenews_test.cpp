@@ -118,4 +118,33 @@ TEST(TemplateNews, RetirementWithoutLeagueOrTeam) {
   PostLocalTvDealNews(w.league, nullptr);
   EXPECT_EQ(PostedMessages().size(), 1);
 }
+// With the game's own template file every item reads as text about its player and team.
+TEST(TemplateNews, TheShippedTextsFillEveryPair) {
+  FixtureWorld world;
+  NewsItemsWorld w = BuildNewsItemsWorld(world);
+  CTextLibrary library;
+  QString error;
+  ASSERT_TRUE(library.LoadFromFolder(SourceDataPath(QStringLiteral("text")), &error)) << error.toStdString();
+  g_TextLibrary = &library;
+  CPlayer* p = w.defenceman;
+  w.harbour->tvContractYears = 3;
+  PostRetiredToStaffNews(p, w.harbour, w.league);
+  PostRetirementNews(p, w.harbour, w.league);
+  PostLocalTvDealNews(w.league, w.harbour);
+  PostNotReSignedNews(w.harbour, p);
+  PostOfferRenewedNews(w.harbour, p);
+  PostRightsRenouncedNews(p, w.harbour);
+  g_TextLibrary = nullptr;
+  const QList<CMessage*> posted = PostedMessages();
+  ASSERT_EQ(posted.size(), 6);
+  for (CMessage* m : posted) {
+    const QString subject = m->GetSubject();
+    const QString body = m->GetBody();
+    EXPECT_FALSE(subject.isEmpty());
+    EXPECT_TRUE(body.contains(QStringLiteral("Kings")) || body.contains(QStringLiteral("Tom Kerr")))
+        << body.toStdString();
+    EXPECT_FALSE(subject.contains(QStringLiteral("#Error"), Qt::CaseInsensitive)) << subject.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("#Error"), Qt::CaseInsensitive)) << body.toStdString();
+  }
+}
 }  // namespace
