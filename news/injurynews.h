@@ -1,6 +1,8 @@
 #pragma once
 #include "world/records/store/fwd.h"
 
-// The news item about one injured player (his team, the opponent and the game, or neither for
-// an injury outside a game). The template texts are not built yet: nothing is posted.
+// The "Injury News" item of the team's league about one injured player whose injury is already
+// stored on him: with the game and the opponent for an injury suffered in a game, without both
+// for one outside games. The texts depend on whether the injury ends his career or lets him play
+// hurt (day-to-day); a career-ending injury is told as such even when he could play hurt.
 void PostInjuryNews(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game);

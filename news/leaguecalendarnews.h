@@ -3,7 +3,8 @@
 
 // News of the league calendar. The template texts are not built yet: nothing is posted.
 
-// Reminds a human manager's team of the salary cap two weeks before the regular season.
+// Reminds a human manager's team of the salary cap two weeks before the regular season
+// (news/capreminder.cpp).
 void PostSalaryCapReminder(CTeam* team);
 // Warns a human manager that his farm players will need waivers when the season starts: the
 // list of them (written in news/managernotices.cpp).

@@ -1,5 +1,6 @@
 #include "news/newsservices.h"
 
+#include "news/capreminder.h"
 #include "news/contractnews.h"
 #include "news/gmnews.h"
 #include "news/injurynews.h"
@@ -7,6 +8,7 @@
 #include "news/managernotices.h"
 #include "news/playersofthemonthnews.h"
 #include "news/retirementnews.h"
+#include "news/rosternotices.h"
 #include "news/scoutingnews.h"
 #include "news/signingnews.h"
 #include "news/staffnews.h"
@@ -65,8 +67,8 @@ void ConnectNewsToWorld() {
   SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;
   signing.offerLost = &PostOfferLostNews;
-  signing.juniorSignedAway = &PostJuniorSignedAwayNews;
-  signing.terminationClause = &PostTerminationClauseNews;
+  signing.juniorSignedAway = &PostProContractNotice;
+  signing.terminationClause = &PostTerminationClauseNotice;
   signing.signingInbox = &PostSigningInboxMessage;
   signing.contractSigned = &PostContractSignedNews;
   SetSigningNewsPosters(signing);
@@ -81,6 +83,7 @@ void ConnectNewsToWorld() {
   SetOfferNewsPosters(offers);
   ConnectContractNews();
   SetCalledUpNewsPoster(&PostCalledUpNews);
+  SetSentDownNewsPoster(&PostSentDownNews);
   SetTradeReactionPoster(&PostTradeProposalReaction);
   TeamDayNewsPosters teamDay;
   teamDay.scoutingReport = &PostScoutingReportMessage;

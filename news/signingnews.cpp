@@ -2,8 +2,4 @@
 
 void PostOfferLostNews(CPlayer* /*player*/, CTeam* /*team*/) {}
 
-void PostJuniorSignedAwayNews(CPlayer* /*player*/, CTeam* /*formerTeam*/) {}
-
-void PostTerminationClauseNews(CPlayer* /*player*/, CTeam* /*formerTeam*/) {}
-
 void PostSigningInboxMessage(CPlayer* /*player*/, CTeam* /*team*/, CLeague* /*league*/, CContract* /*contract*/) {}

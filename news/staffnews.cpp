@@ -113,7 +113,5 @@ void PostCoachPressureNews(CTeam* team, CPersonal* headCoach, CPersonal* general
   PostStaffNews({316, 315}, team, headCoach, generalManager);
 }
 
-void PostAttributeImprovementMessage(int /*firstAttribute*/, CPersonal* /*manager*/, int /*secondAttribute*/,
-                                     bool /*reputationWordChanged*/) {}
 void PostBoardConfidenceUpdate(CTeam* /*team*/, CPersonal* /*manager*/, quint16 /*band*/, quint16 /*form*/,
                                const QString& /*record*/, bool /*goalMet*/) {}

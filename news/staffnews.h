@@ -33,9 +33,6 @@ void PostStaffUnderPressureNews(bool generalManager, CTeam* team, CPersonal* per
 // Five straight losses: the head coach under pressure, the general manager to decide.
 void PostCoachPressureNews(CTeam* team, CPersonal* headCoach, CPersonal* generalManager);
 
-// Not built yet: the "Attribute Improvement" message to a human manager.
-void PostAttributeImprovementMessage(int firstAttribute, CPersonal* manager, int secondAttribute,
-                                     bool reputationWordChanged);
 // Not built yet: the owner's monthly "Board Confidence Update" to the general manager.
 void PostBoardConfidenceUpdate(CTeam* team, CPersonal* manager, quint16 band, quint16 form, const QString& record,
                                bool goalMet);

@@ -164,7 +164,7 @@ void CTeam::RecallLoanedPlayers() {
     player->AssignJerseyNumber(false);
     player->ClearDemotionMoodEvents();
     player->rosterStatus = kRosterActive;
-    if (club->humanControlled) PostCalledUpNewsIfSet(player, this);
+    if (club->humanControlled) PostCalledUpNewsIfSet(player, club);
     if (own) own->NotifyHumanTeamsOfPlayer(player);
     if (player->primaryTrainingFocus == kNoTrainingFocus) withoutFocus = true;
   }

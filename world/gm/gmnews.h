@@ -10,7 +10,7 @@ using TradeReactionPoster = void (*)(CTradeOffer* offer, CTeam* answeringTeam, q
 void SetCalledUpNewsPoster(CalledUpNewsPoster poster);
 void SetTradeReactionPoster(TradeReactionPoster poster);
 
-// The player was called up by the team: news to the human manager who loses him.
+// The player was called up from `team`, the club he leaves: news to its manager.
 void PostCalledUpNewsIfSet(CPlayer* player, CTeam* team);
 // The answer of a computer team to a human manager's offer.
 void PostTradeReactionIfSet(CTradeOffer* offer, CTeam* answeringTeam, quint16 grade);

@@ -94,7 +94,7 @@ struct Promotion {
       farm->RemoveFromCaptaincy(player.id);
       if (farm->IsHumanControlled()) {
         farm->lastPromotedPlayer = player.id;
-        PostCalledUpNewsIfSet(&player, &team);
+        PostCalledUpNewsIfSet(&player, farm);
       }
     }
     if (awaiting && player.IsSubjectToWaivers(true, false)) awaiting->replacementId = player.id;

@@ -142,4 +142,22 @@ TEST(LoanRecall, LoanedPlayersComeBackToTheOrganisation) {
   EXPECT_EQ(w.team->franchiseRoster.count(loaned), 1);
 }
 
+CTeam* g_recalledFrom = nullptr;
+void NoteRecalledFrom(CPlayer*, CTeam* team) { g_recalledFrom = team; }
+
+// A human-run club that loses a loaned player is the one told.
+TEST(LoanRecall, TheHumanClubHeLeavesGetsTheCallUpNews) {
+  FixtureWorld world;
+  OrganisationWorld w = world.BuildOrganisationWorld();
+  CPlayer* loaned = world.AddOrganisationPlayer(w.team, kPositionLeftDefence, 6.0, 22);
+  w.team->franchiseRoster.removeAll(loaned);
+  loaned->team = w.outsideClub->id;
+  w.outsideClub->humanControlled = true;
+  g_recalledFrom = nullptr;
+  SetCalledUpNewsPoster(&NoteRecalledFrom);
+  w.team->RecallLoanedPlayers();
+  SetCalledUpNewsPoster(nullptr);
+  EXPECT_EQ(g_recalledFrom, w.outsideClub);
+}
+
 }  // namespace

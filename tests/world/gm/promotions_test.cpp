@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "world/gm/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -75,6 +77,24 @@ TEST(KiPromotePlayers, OneExtraBringsUpExactlyTheBestSkaterNeverAGoalie) {
   EXPECT_EQ(entry->secondTeam, t.w.farm->id);
   for (const CPlayer* stays : {goalie, defenceman, centre}) EXPECT_EQ(stays->team, t.w.farm->id);
   EXPECT_TRUE(t.w.team->goalies.isEmpty());
+}
+
+CTeam* g_calledUpFrom = nullptr;
+void NoteCalledUpFrom(CPlayer*, CTeam* team) { g_calledUpFrom = team; }
+
+// The human-run farm team he leaves is the one told, not the club that calls him up.
+TEST(KiPromotePlayers, TheHumanFarmTeamHeLeavesGetsTheCallUpNews) {
+  PromotionWorld t;
+  CPlayer* best = t.AddFarm(kPositionLeftWing, 7.5);
+  t.w.farm->generalManager = t.world.AddHumanManager(t.w.farm->id)->id;
+  g_calledUpFrom = nullptr;
+  SetCalledUpNewsPoster(&NoteCalledUpFrom);
+  int g = 0, d = 0, f = 0, p = 0;
+  t.w.team->KiPromotePlayers(g, d, f, p, kNoCap, kNoFloor, 1, false, true, false, false);
+  SetCalledUpNewsPoster(nullptr);
+  EXPECT_EQ(best->team, t.w.team->id);
+  EXPECT_EQ(t.w.farm->lastPromotedPlayer, best->id);
+  EXPECT_EQ(g_calledUpFrom, t.w.farm);
 }
 
 TEST(KiPromotePlayers, AReservePlayerFillsTheHoleFromReserve) {

@@ -1,0 +1,89 @@
+// A regular season of the fixture world with the game's own template file: the news of every
+// day is posted on that day and reads as text.
+#include <gtest/gtest.h>
+
+#include <QList>
+
+#include "fixtures/fixture_world.h"
+#include "news/injurynews.h"
+#include "news/textlibrary.h"
+#include "sim/sim.h"
+#include "world/players/player.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/random.h"
+#include "world/records/game.h"
+#include "world/records/injury.h"
+#include "world/records/message.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+
+namespace {
+QList<QDate> g_injuryReports;
+
+// The game report's poster, noting the day of every report it passes on.
+void NoteAndPostInjuryNews(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game) {
+  g_injuryReports << WorldDate();
+  PostInjuryNews(player, team, opponent, game);
+}
+
+// The game's text library, created as a new game creates it, from the shipped data folder.
+class ShippedTexts {
+ public:
+  ShippedTexts() : m_custom(g_FolderList.value(VKR_CUST_DATA)) {
+    g_FolderList[VKR_CUST_DATA] = SourceDataPath(QString());
+    loaded = CTextLibrary::CreateForGame(&error);
+  }
+  ~ShippedTexts() {
+    CTextLibrary::Destroy();
+    g_FolderList[VKR_CUST_DATA] = m_custom;
+  }
+  bool loaded = false;
+  QString error;
+
+ private:
+  QString m_custom;
+};
+
+TEST(SeasonNews, EveryReportedDayHasItsNewsAndNoTextIsAnError) {
+  FixtureWorld world;
+  const SeasonWorld s = world.BuildSeasonWorld(20);
+  world.OpenGame();
+  ShippedTexts texts;
+  ASSERT_TRUE(texts.loaded) << texts.error.toStdString();
+  CSim& sim = world.Sim();
+  sim.AutosaveFrequency = 4;
+  RandSeedValue(37);
+  // A hard season of strong players: injuries worth a report come on most weeks.
+  g_WorldState->InjuryFrequency = 40.0;
+  for (CPlayer* p : qAsConst(g_PlayerList))
+    if (p && p->team >= 0) SetAllRatings(*p, 17);
+  ASSERT_TRUE(LoadInjuryTypes(InjuryTypesPath()));
+  g_injuryReports.clear();
+  SetInjuryNewsPoster(&NoteAndPostInjuryNews);
+
+  const QDate first = sim.Date;
+  const int before = PostedMessages().size();  // the standard world's own items
+  while (sim.Date <= s.lastDate.addDays(2)) {
+    sim.SimTodaysGames();
+    sim.AdvanceWorldDate();
+  }
+  SetInjuryNewsPoster(&PostInjuryNews);
+
+  const QList<CMessage*> posted = PostedMessages().mid(before);
+  EXPECT_FALSE(posted.isEmpty());
+  EXPECT_FALSE(g_injuryReports.isEmpty()) << "the season reports no injury";
+  QList<QDate> injuryNewsDays;
+  for (CMessage* m : posted) {
+    EXPECT_GE(m->date, first);
+    EXPECT_LE(m->date, sim.Date);
+    if (m->category == 8) injuryNewsDays << m->date;
+    const QString subject = m->GetSubject();
+    const QString body = m->GetBody();
+    EXPECT_FALSE(subject.isEmpty());
+    EXPECT_FALSE(subject.contains(QStringLiteral("#Error"), Qt::CaseInsensitive)) << subject.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("#Error"), Qt::CaseInsensitive)) << body.toStdString();
+  }
+  // Every report of the games became an injury item of its own day.
+  EXPECT_EQ(injuryNewsDays, g_injuryReports);
+}
+}  // namespace
