@@ -37,7 +37,8 @@ TEST(SigningNews, TheManagerHearsOfHisSigningAndOfAnOfferThatLost) {
   EXPECT_NE(lost, signing);
   EXPECT_EQ(lost->recipientId, manager);
   EXPECT_TRUE(lost->GetSubject().contains(QStringLiteral(" signs with "))) << lost->GetSubject().toStdString();
-  EXPECT_TRUE(lost->GetSubject().contains(QStringLiteral("O'Neil &amp; &lt;Son&gt;"))) << lost->GetSubject().toStdString();
+  EXPECT_TRUE(lost->GetSubject().contains(QStringLiteral("O'Neil &amp; &lt;Son&gt;")))
+      << lost->GetSubject().toStdString();
 
   // Without a manager nothing is posted.
   const int count = NewsCount();

@@ -91,11 +91,7 @@ void CPlayer::GenerateDraftProspect(int nationIndex) {
   InitAmateurStatus();
   CalcDevelopmentRates();
 
-  CalcOverallRating(true);
-  CalcAbility(true, false);
-  CalcAbility(false, false);
-  RollScoutingError();
-  RollReputation();
+  RecomputeNewPlayer();
   statusYear = static_cast<quint16>(WorldDate().year());
   RollRetirementAge();
 }

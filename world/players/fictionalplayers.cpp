@@ -49,16 +49,6 @@ void GiveJuniorContract(CPlayer& player, qint32 teamId, qint32 salary) {
   contract->SetSalary(0, CContract::kMajor, salary);
 }
 
-// The rounds of ratings, ability, scouting error and reputation that every new player ends
-// with.
-void RecomputeNewPlayer(CPlayer& player) {
-  player.CalcOverallRating(true);
-  player.CalcAbility(true, false);
-  player.CalcAbility(false, false);
-  player.RollScoutingError();
-  player.RollReputation();
-}
-
 }  // namespace
 
 void CPlayer::GenerateFictionalPlayer(qint32 teamId, int age) {
@@ -97,7 +87,7 @@ void CPlayer::GenerateFictionalPlayer(qint32 teamId, int age) {
   GiveJuniorContract(*this, teamId,
                      league && league->juniorType == kMajorJuniorLeague ? kMajorJuniorSalary : kJuniorSalary);
 
-  RecomputeNewPlayer(*this);
+  RecomputeNewPlayer();
   if (g_bDebug && g_trace_mode) TraceLog(QStringLiteral("%1,%2").arg(GetFullName(), QString::number(goaliePotential)));
   statusYear = static_cast<quint16>(WorldDate().year());
   if (own) {
@@ -173,7 +163,7 @@ void CPlayer::GenerateTryoutPlayer(int positionIndex, qint32 teamId, bool prospe
   GeneratePersonName();
   InitAmateurStatus();
   CalcDevelopmentRates();
-  RecomputeNewPlayer(*this);
+  RecomputeNewPlayer();
   statusYear = static_cast<quint16>(WorldDate().year());
   RollRetirementAge();
 }

@@ -826,6 +826,9 @@ class CPlayer : public CPerson {
   // The player generator (playergeneration.cpp): a tryout player (not a prospect) of the
   // position for the team (GenerateTryoutPlayer); a missing team leaves only the position set.
   void GenerateForPosition(int position, const CTeam* team);
+  // The ratings, ability, scouting error and reputation every new player ends with
+  // (playergeneration.cpp).
+  void RecomputeNewPlayer();
   // (tryoutcontract.cpp) Appends a tryout contract with the team: status 7, type tryout, a first year of salary 0,
   // signed today.
   CContract& AddTryoutContract(qint32 teamId);

@@ -15,6 +15,14 @@ void CPlayer::GenerateForPosition(int position, const CTeam* team) {
   GenerateTryoutPlayer(position, team->id, false);
 }
 
+void CPlayer::RecomputeNewPlayer() {
+  CalcOverallRating(true);
+  CalcAbility(true, false);
+  CalcAbility(false, false);
+  RollScoutingError();
+  RollReputation();
+}
+
 void RollInjuryProneness(CPlayer& player) {
   int draws[4];
   for (int& d : draws) d = static_cast<int>(100.0 * RandUnit() + 1.0);

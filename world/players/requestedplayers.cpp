@@ -100,11 +100,7 @@ void CPlayer::GenerateRequestedPlayer(const CLeague* league, const CNation* nati
     UseTypedName(lastText, false, lastName, lastNameId);
   }
 
-  CalcOverallRating(true);
-  CalcAbility(true, false);
-  CalcAbility(false, false);
-  RollScoutingError();
-  RollReputation();
+  RecomputeNewPlayer();
   statusYear = static_cast<quint16>(WorldDate().year());
   RollRetirementAge();
   DeterminePlayerType();

@@ -8,6 +8,7 @@
 #include "news/injurynews.h"
 #include "news/textlibrary.h"
 #include "sim/sim.h"
+#include "support/shipped_texts.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
@@ -26,29 +27,11 @@ void NoteAndPostInjuryNews(CPlayer* player, CTeam* team, CTeam* opponent, CGame*
   PostInjuryNews(player, team, opponent, game);
 }
 
-// The game's text library, created as a new game creates it, from the shipped data folder.
-class ShippedTexts {
- public:
-  ShippedTexts() : m_custom(g_FolderList.value(VKR_CUST_DATA)) {
-    g_FolderList[VKR_CUST_DATA] = SourceDataPath(QString());
-    loaded = CTextLibrary::CreateForGame(&error);
-  }
-  ~ShippedTexts() {
-    CTextLibrary::Destroy();
-    g_FolderList[VKR_CUST_DATA] = m_custom;
-  }
-  bool loaded = false;
-  QString error;
-
- private:
-  QString m_custom;
-};
-
 TEST(SeasonNews, EveryReportedDayHasItsNewsAndNoTextIsAnError) {
   FixtureWorld world;
   const SeasonWorld s = world.BuildSeasonWorld(20);
   world.OpenGame();
-  ShippedTexts texts;
+  ShippedTextLibrary texts;
   ASSERT_TRUE(texts.loaded) << texts.error.toStdString();
   CSim& sim = world.Sim();
   sim.AutosaveFrequency = 4;

@@ -5,34 +5,13 @@
 #include "fixtures/fixture_world.h"
 #include "news/textlibrary.h"
 #include "sim/sim.h"
+#include "support/shipped_texts.h"
 #include "world/leagues/league.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/penaltytype.h"
-
-namespace {
-// The game's text library, created as a new game creates it, from the shipped data folder.
-class ShippedTextLibrary {
- public:
-  ShippedTextLibrary() {
-    CTextLibrary::SetRequestHandler({});  // the engine fixture's blank texts
-    m_custom = g_FolderList.value(VKR_CUST_DATA);
-    g_FolderList[VKR_CUST_DATA] = SourceDataPath(QString());
-    loaded = CTextLibrary::CreateForGame(&error);
-  }
-  ~ShippedTextLibrary() {
-    CTextLibrary::Destroy();
-    g_FolderList[VKR_CUST_DATA] = m_custom;
-  }
-  bool loaded = false;
-  QString error;
-
- private:
-  QString m_custom;
-};
-}  // namespace
 
 TEST(CommentaryGame, NoLineOfAPlayedGameIsATextError) {
   FixtureWorld world;
