@@ -1,4 +1,5 @@
-// Invented draft prospects of a fictional world's top league.
+// Draft classes made up for the top league of a made-up world: each prospect's nation, body,
+// ratings and name.
 #include <algorithm>
 #include <limits>
 
@@ -17,13 +18,14 @@ namespace {
 
 constexpr int kProspectsPerTeam = 8;
 constexpr int kProspectAge = 17;
-constexpr int kFromTeamNations = 67;  // percent of the prospects of the teams' own nations
+constexpr int kFromTeamNations = 67;  // chance in percent that a prospect comes from a club's nation
 constexpr int kFromLargeNations = 90;
 constexpr int kFromSmallNations = 90;
 constexpr double kLargeNationShare = 0.001;
 constexpr double kSmallNationShare = 0.0001;
 constexpr double kNoShareLimit = std::numeric_limits<double>::infinity();
-// The nation's share of the world's hockey players and its weight among them.
+// Slots of CNation::qualityValues: the nation's share of all hockey players, and its weight when
+// a prospect's nation is drawn from the nations of about that share.
 constexpr int kWorldShareEntry = 9;
 constexpr int kPoolWeightEntry = 5;
 
@@ -32,8 +34,8 @@ struct NationShare {
   int share;
 };
 
-// A nation of the teams' table: the first pair whose running sum of shares passes a draw of
-// 0..99. kNoNation when the table is empty.
+// A nation drawn from the clubs' nations, each as likely as its percentage; kNoNation without
+// clubs.
 int DrawTeamNation(const QList<NationShare>& table) {
   const int d = RandIndex(100);
   int sum = 0;
@@ -44,7 +46,8 @@ int DrawTeamNation(const QList<NationShare>& table) {
   return table.isEmpty() ? kNoNation : table.last().nationIndex;
 }
 
-// A nation whose world share lies strictly between low and high, drawn by its weight; -1 when none.
+// A nation whose share of all players lies strictly between low and high, drawn by its weight;
+// -1 when no nation qualifies.
 int DrawWorldNation(double low, double high) {
   double total = 0.0;
   for (const CNation* nation : g_NationList)
@@ -126,17 +129,17 @@ void CLeague::CreateFictionalProspects() {
       rules = GetRulesByIndex(league->rulesIndex);
       break;
     }
-  double foreignRoom = 0.0;
+  double importShare = 0.0;  // how much room the junior rules leave for imported players
   if (rules && rules->activeRoster > 0) {
     const double limit = std::min(rules->maxForeignPlayers, rules->maxForeignPlayersHomeNation);
-    foreignRoom = (limit - rules->activeRoster) / rules->activeRoster;
+    importShare = (limit - rules->activeRoster) / rules->activeRoster;
   }
 
   const CDraft* draft = GetDraftByIndex(draftIndex);
   const int count = teams * kProspectsPerTeam;
   for (int i = 0; i < count; ++i) {
     int nation = -1;
-    if (RandIndex(100) >= kFromTeamNations && RandScaled(100.0) >= foreignRoom) {
+    if (RandIndex(100) >= kFromTeamNations && RandScaled(100.0) >= importShare) {
       if (RandIndex(100) < kFromLargeNations)
         nation = DrawWorldNation(kLargeNationShare, kNoShareLimit);
       else if (RandIndex(100) < kFromSmallNations)

@@ -11,13 +11,14 @@
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
-TEST(DraftProspects, AFictionalTopLeagueInventsEightProspectsPerTeamForItsClass) {
+TEST(DraftProspects, TheTopLeagueOfAMadeUpWorldGetsEightProspectsPerClub) {
   FixtureWorld world;
   PlayerGenWorld g = BuildPlayerGenWorld(world);
   RandSeedValue(30);
-  // No nation of the wider world has a share of the world's players: every prospect comes from
-  // the teams' own nation. The rules count no roster places, so the foreign room is 0.
-  for (CNation* nation : g_NationList) nation->qualityValues[9] = 0.0;
+  // With no nation holding a share of all players, every prospect is Canadian like the clubs;
+  // rules without roster places leave no room for imports either.
+  constexpr int kPlayerShareSlot = 9;
+  for (CNation* nation : g_NationList) nation->qualityValues[kPlayerShareSlot] = 0.0;
   world.Sim().GameMode = kFictionalWorld;
   while (g.pro->GetTeamCount(-1, -1) < 30) world.AddTeam(g.pro->id)->city = g.proTeam->city;
   CDraft* draft = world.AddDraft();
@@ -38,13 +39,13 @@ TEST(DraftProspects, AFictionalTopLeagueInventsEightProspectsPerTeamForItsClass)
     EXPECT_EQ(p->nationality, g.geography.nations.canada->index);
     EXPECT_EQ(p->team, -1);
     EXPECT_EQ(p->franchiseTeamId, -1);
-    EXPECT_TRUE(draft->IsPlayerOfDraftAge(p, false)) << "made old enough for the draft";
+    EXPECT_TRUE(draft->IsPlayerOfDraftAge(p, false)) << "a prospect too young is made a year older";
     EXPECT_TRUE(draft->prospects.contains(const_cast<CPlayer*>(p)));
   }
   EXPECT_EQ(draft->picksPerRound, 30);
 }
 
-TEST(DraftProspects, OtherLeaguesInventNoProspects) {
+TEST(DraftProspects, OtherLeaguesAndWorldsGetNone) {
   FixtureWorld world;
   PlayerGenWorld g = BuildPlayerGenWorld(world);
   world.Sim().GameMode = kFictionalWorld;
@@ -52,8 +53,8 @@ TEST(DraftProspects, OtherLeaguesInventNoProspects) {
   g.majorJunior->draftIndex = draft->id;
   const int before = g_PlayerList.size();
   draft->GenerateDraftClass(g.majorJunior, nullptr, nullptr);
-  EXPECT_EQ(g_PlayerList.size(), before) << "not the first league of prestige 1.0";
+  EXPECT_EQ(g_PlayerList.size(), before) << "only the top league makes up prospects";
   world.Sim().GameMode = kModernWorld;
   draft->GenerateDraftClass(g.pro, nullptr, nullptr);
-  EXPECT_EQ(g_PlayerList.size(), before) << "not a fictional world";
+  EXPECT_EQ(g_PlayerList.size(), before) << "only a made-up world has made-up prospects";
 }
