@@ -103,12 +103,18 @@ CPersonName* DrawFromPool(const QList<CPersonName*>& pool, qint32 total) {
 }
 
 // Uniform pick among names of the kind that are neither nicknames nor excluded.
+// Counts, then walks to the drawn one: no list of candidates is built on every draw.
 CPersonName* DrawUniform(bool first) {
-  QList<CPersonName*> candidates;
-  for (CPersonName* entry : g_NameList)
-    if (entry && entry->firstName == first && !entry->nickname && !entry->excluded) candidates.append(entry);
-  if (candidates.isEmpty()) return nullptr;
-  return candidates.at(RandIndex(candidates.size()));
+  auto candidate = [first](const CPersonName* entry) {
+    return entry && entry->firstName == first && !entry->nickname && !entry->excluded;
+  };
+  int count = 0;
+  for (const CPersonName* entry : qAsConst(g_NameList)) count += candidate(entry) ? 1 : 0;
+  if (count == 0) return nullptr;
+  int k = RandIndex(count);
+  for (CPersonName* entry : qAsConst(g_NameList))
+    if (candidate(entry) && k-- == 0) return entry;
+  return nullptr;
 }
 
 CPersonName* DrawName(int pool, bool first) {
