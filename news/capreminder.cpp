@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "news/leaguecalendarnews.h"
+#include "news/newsitem.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
@@ -29,15 +30,14 @@ constexpr int kLastStaffAttribute = 10;
 QString Tr(const char* text) { return QCoreApplication::translate("CMessage", text); }
 
 CMessage* NewManagerMessage(const CPersonal& manager, qint32 subjectKind, qint32 subjectId) {
-  auto* message = new CMessage;
-  message->date = WorldDate();
-  message->category = kGeneralCategory;
-  message->delivery = CMessage::kPrivate;
-  message->recipientId = manager.id;
-  message->subjectKind = subjectKind;
-  message->subjectId = subjectId;
-  message->typeByte = kManagerMessageType;
-  return message;
+  NewsHeader header;
+  header.category = kGeneralCategory;
+  header.delivery = CMessage::kPrivate;
+  header.recipientId = manager.id;
+  header.subjectKind = subjectKind;
+  header.subjectId = subjectId;
+  header.typeByte = kManagerMessageType;
+  return NewNewsItem(header);
 }
 
 // The cap with the 10 % offseason cushion, whole dollars; the largest amount for a cap so high

@@ -24,12 +24,11 @@ constexpr qint32 kContractNewsSubject = 5;  // league and other news
 void PostPlayerTeamNews(CTeam* team, CPlayer* player, int subjectText, int bodyText) {
   if (!team || !player) return;
   CLeague* league = GetLeagueByIndex(team->league);
-  auto* message = new CMessage;
-  message->date = WorldDate();
-  message->delivery = CMessage::kLeagueNotice;
-  message->category = kContractsCategory;
-  message->typeByte = kTeamNewsType;
-  message->subjectKind = 0;
+  NewsHeader header;
+  header.delivery = CMessage::kLeagueNotice;
+  header.category = kContractsCategory;
+  header.typeByte = kTeamNewsType;
+  CMessage* message = NewNewsItem(header);
   message->AddPlayerLink(player->id);
   message->AddTeamLink(team->id);
   if (league) message->AddLeagueLink(team->league);
@@ -44,12 +43,12 @@ void PostPlayerTeamNews(CTeam* team, CPlayer* player, int subjectText, int bodyT
 void PostContractNews(int subjectText, int bodyText, CPlayer* player, CTeam* team, CTeam* other, CLeague* league,
                       CContract* contract) {
   if (!player || !team) return;
-  auto* message = new CMessage;
-  message->date = WorldDate();
-  message->delivery = CMessage::kLeagueNotice;
-  message->category = kContractsCategory;
-  message->typeByte = kTeamNewsType;
-  message->subjectKind = kContractNewsSubject;
+  NewsHeader header;
+  header.delivery = CMessage::kLeagueNotice;
+  header.category = kContractsCategory;
+  header.typeByte = kTeamNewsType;
+  header.subjectKind = kContractNewsSubject;
+  CMessage* message = NewNewsItem(header);
   message->AddPlayerLink(player->id);
   message->AddTeamLink(team->id);
   if (league) message->AddLeagueLink(league->id);

@@ -1,5 +1,6 @@
 #include "news/injurynews.h"
 
+#include "news/newsitem.h"
 #include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -32,14 +33,14 @@ void PostInjuryNews(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game) 
   const CLeague* league = GetLeagueByIndex(team->league);
   const CInjuryType* injuryType = GetInjuryTypeByIndex(player->injury);
 
-  auto* message = new CMessage;
-  message->date = WorldDate();
-  message->category = kInjuryCategory;
-  message->delivery = CMessage::kLeagueNotice;
-  message->subjectKind = kSubjectOther;
-  message->subjectId = team->id;
+  NewsHeader header;
+  header.category = kInjuryCategory;
+  header.delivery = CMessage::kLeagueNotice;
+  header.subjectKind = kSubjectOther;
+  header.subjectId = team->id;
   // A type that is always told (a career-ending one) is marked apart from the others.
-  message->typeByte = injuryType && injuryType->careerEnding ? 3 : 1;
+  header.typeByte = injuryType && injuryType->careerEnding ? 3 : 1;
+  CMessage* message = NewNewsItem(header);
 
   const CPerson* person = player;
   const TextPair texts = InjuryTexts(*player, game != nullptr);

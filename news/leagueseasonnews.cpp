@@ -195,10 +195,10 @@ constexpr int kMoneyPoolBodyText = 231;
 
 void PostMoneyPoolNews(CLeague* league) {
   if (!league) return;
-  auto* message = new CMessage;
-  message->date = WorldDate();
-  message->delivery = CMessage::kLeagueNotice;
-  message->category = kLeagueNewsCategory;
+  NewsHeader header;
+  header.delivery = CMessage::kLeagueNotice;
+  header.category = kLeagueNewsCategory;
+  CMessage* message = NewNewsItem(header);
   for (qint32& slot : message->leagueSlots) slot = league->id;
   message->SetSubject(CTextLibrary::GetText(kMoneyPoolSubjectText, league, kTextLeague));
   message->SetBody(CTextLibrary::GetText(kMoneyPoolBodyText, league, kTextLeague));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "news/gmnews.h"
+#include "news/newsitem.h"
 #include "world/players/player.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
@@ -27,14 +28,12 @@ CPersonal* GeneralManager(const CTeam& team) { return GetPersonalByIndex(team.Ge
 void PostNotice(const CTeam& team, const CTeam& other, const QString& subject, const QString& body) {
   const CPersonal* recipient = GeneralManager(team);
   if (!recipient || !recipient->humanManager) return;
-  auto* message = new CMessage;
-  message->date = WorldDate();
-  message->delivery = CMessage::kPrivate;
-  message->category = kTransactionsCategory;
-  message->typeByte = 0;
-  message->subjectKind = 0;
-  message->subjectId = other.id;
-  message->recipientId = recipient->id;
+  NewsHeader header;
+  header.delivery = CMessage::kPrivate;
+  header.category = kTransactionsCategory;
+  header.subjectId = other.id;
+  header.recipientId = recipient->id;
+  CMessage* message = NewNewsItem(header);
   message->SetSubject(subject);
   message->SetBody(body);
   PostNewsMessage(message, false);

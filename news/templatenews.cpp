@@ -1,5 +1,6 @@
 #include "news/templatenews.h"
 
+#include "news/newsitem.h"
 #include "news/retirementnews.h"
 #include "news/textlibrary.h"
 #include "world/leagues/league.h"
@@ -18,13 +19,12 @@ constexpr qint32 kSubjectOther = 5;
 
 // A league news item dated today, filed in `category`.
 CMessage* NewLeagueNews(qint32 category, quint8 typeByte, qint32 subjectKind) {
-  auto* message = new CMessage;
-  message->date = WorldDate();
-  message->delivery = CMessage::kLeagueNotice;
-  message->category = category;
-  message->typeByte = typeByte;
-  message->subjectKind = subjectKind;
-  return message;
+  NewsHeader header;
+  header.delivery = CMessage::kLeagueNotice;
+  header.category = category;
+  header.typeByte = typeByte;
+  header.subjectKind = subjectKind;
+  return NewNewsItem(header);
 }
 
 // Subject and body from the pair of texts about the player, the team and the league (each may
