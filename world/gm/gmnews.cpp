@@ -23,3 +23,31 @@ void SetSentDownNewsPoster(SentDownNewsPoster poster) { g_SentDownNewsPoster = p
 void PostSentDownNewsIfSet(CPlayer* player, CTeam* farm) {
   if (g_SentDownNewsPoster) g_SentDownNewsPoster(player, farm);
 }
+
+namespace {
+TradeOfferPoster g_TradeCompletedNewsPoster = nullptr;
+TradeOfferPoster g_TransferCompletedNewsPoster = nullptr;
+TradeProposalPoster g_TradeProposalPoster = nullptr;
+TradeProposalPoster g_TransferProposalPoster = nullptr;
+}  // namespace
+
+void SetTradeCompletedNewsPoster(TradeOfferPoster poster) { g_TradeCompletedNewsPoster = poster; }
+void SetTransferCompletedNewsPoster(TradeOfferPoster poster) { g_TransferCompletedNewsPoster = poster; }
+void SetTradeProposalPoster(TradeProposalPoster poster) { g_TradeProposalPoster = poster; }
+void SetTransferProposalPoster(TradeProposalPoster poster) { g_TransferProposalPoster = poster; }
+
+void PostTradeCompletedNewsIfSet(CTradeOffer* offer) {
+  if (g_TradeCompletedNewsPoster) g_TradeCompletedNewsPoster(offer);
+}
+
+void PostTransferCompletedNewsIfSet(CTradeOffer* offer) {
+  if (g_TransferCompletedNewsPoster) g_TransferCompletedNewsPoster(offer);
+}
+
+void PostTradeProposalIfSet(CTeam* receiving, CTeam* proposing, CTradeOffer* offer) {
+  if (g_TradeProposalPoster) g_TradeProposalPoster(receiving, proposing, offer);
+}
+
+void PostTransferProposalIfSet(CTeam* receiving, CTeam* proposing, CTradeOffer* offer) {
+  if (g_TransferProposalPoster) g_TransferProposalPoster(receiving, proposing, offer);
+}

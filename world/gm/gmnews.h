@@ -19,3 +19,16 @@ void PostTradeReactionIfSet(CTradeOffer* offer, CTeam* answeringTeam, quint16 gr
 using SentDownNewsPoster = void (*)(CPlayer* player, CTeam* farm);
 void SetSentDownNewsPoster(SentDownNewsPoster poster);
 void PostSentDownNewsIfSet(CPlayer* player, CTeam* farm);
+
+// Trades and transfers: the completed-deal news (posted by CTradeOffer::Execute after the assets
+// moved) and the proposals of computer teams to human managers.
+using TradeOfferPoster = void (*)(CTradeOffer* offer);
+using TradeProposalPoster = void (*)(CTeam* receiving, CTeam* proposing, CTradeOffer* offer);
+void SetTradeCompletedNewsPoster(TradeOfferPoster poster);
+void SetTransferCompletedNewsPoster(TradeOfferPoster poster);
+void SetTradeProposalPoster(TradeProposalPoster poster);
+void SetTransferProposalPoster(TradeProposalPoster poster);
+void PostTradeCompletedNewsIfSet(CTradeOffer* offer);
+void PostTransferCompletedNewsIfSet(CTradeOffer* offer);
+void PostTradeProposalIfSet(CTeam* receiving, CTeam* proposing, CTradeOffer* offer);
+void PostTransferProposalIfSet(CTeam* receiving, CTeam* proposing, CTradeOffer* offer);

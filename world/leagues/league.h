@@ -444,6 +444,7 @@ class CLeague {
   void CreateFictionalProspects();
 
   QList<CPlayer*> tradingBlock;  // not owned
+  double transferTried = 0;      // not saved: the transfer search's mark, 0 untried, -1 tried today
   QList<qint32> perLeagueValues;
   quint16 forwardShootingRangeAverage = 0;
   quint16 defenceShootingRangeAverage = 0;

@@ -527,7 +527,10 @@ class CTeam {
   // The day's team passes (sim/calendar/teampasses.cpp)
   bool rosterMovesPending = false;  // not saved: the player pass asks for the computer's roster moves
   bool offerSheetNotice = false;    // not saved: the offer-sheet stop, shown and cleared by the driver
-  void CloseMonthAccounts();        // the month's income and expenses into the season totals
+  // Not saved: scratch flags of the computer's trade step (world/gm/computertrades.cpp).
+  bool tradeOpen = false;     // may still start a deal of the kind being tried
+  bool tradeDone = false;     // already tried as a partner, or out, for that kind
+  void CloseMonthAccounts();  // the month's income and expenses into the season totals
 
   // The day's player pass (sim/calendar/playerpass.cpp); not saved: the human manager's player
   // ready to leave the injury list, cleared at the start of each day, -1 none.

@@ -1,0 +1,35 @@
+#pragma once
+#include <QList>
+
+#include "world/records/store/fwd.h"
+
+// Routines the computer's trade and transfer generators share (world/gm/dealroutines.cpp):
+// uniform draws of the teams and leagues of a deal, the trading-block pick, the completion of
+// a computer-to-computer trade and the making of a transfer offer.
+
+// A team of the plan with tradeOpen set whose human-manager flag equals `human`; none: nullptr.
+CTeam* DrawTradeInitiator(const QList<CTeam*>& teams, bool human);
+// A team of the plan with tradeDone clear, not the initiator, whose trades the computer makes.
+CTeam* DrawTradePartner(const QList<CTeam*>& teams, const CTeam* initiator);
+// A selling team for the buyer: from the plan (fromPlan) or every team of `league`.
+CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league,
+                          bool fromPlan, const CPlayer* player);
+// A league to buy from, for clubs of `home`.
+CLeague* DrawTransferLeague(const CLeague& home);
+// A trading-block player of the team's league whose franchise team is the team and who is not
+// named in an open offer.
+CPlayer* PickTradingBlockPlayer(const CTeam* team);
+
+// Builds, balances, tests against floor and cap and carries out the trade of `offered` (from the
+// initiator) for `asked` (from the partner); the offer ends closed, rejected or carried out.
+void CompleteComputerTrade(CPlayer* asked, CPlayer* offered, CTeam* initiator, CTeam* partner,
+                           CLeague* league);
+// Adds the giving team's most valuable player worth no more than `cap` (or a pick in his place);
+// returns the difference left.
+double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, double difference,
+                          double cap);
+// Adds the giving team's best own first-table pick worth less than the difference; returns the
+// difference left.
+double AddBalancingPick(CTradeOffer* offer, CTeam* giving, double difference);
+// A money transfer of `player` from seller to buyer: a proposal to a human seller, else done.
+void MakeTransferOffer(CPlayer* player, qint32 price, CTeam* buyer, CTeam* seller);
