@@ -146,9 +146,7 @@ class TradeGrader {
             origin ? (firstTable ? origin->GetDraftPicks(pairs.at(i), 1) : origin->GetDaftPicks(pairs.at(i), 1)) : -1;
         CDraft* draft = firstTable ? first : second;
         // A pick without its draft or table entry is worth the floor value.
-        const double estimate = draft && round >= 0 && giving
-                                    ? const_cast<CLeague*>(m_league)->GetDraftPickValue(round, giving, draft)
-                                    : 0.0;
+        const double estimate = draft && round >= 0 && giving ? m_league->GetDraftPickValue(round, giving, draft) : 0.0;
         double v = std::max(estimate - 5.5, 0.1) * 2.0 + 1.0;
         if (sideTwo) v += m_skill / 50.0;
         values.append(v);
@@ -241,7 +239,7 @@ class TradeGrader {
 
   const CTeam& m_grader;
   const CTradeOffer& m_offer;
-  const CLeague* m_league;
+  CLeague* m_league;
   const CLeagueRules* m_rules;
   const CTeam* m_teamOne;
   double m_skill;
