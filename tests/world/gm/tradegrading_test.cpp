@@ -154,7 +154,8 @@ TEST(TradeGrading, AppraisalAndInformationTexts) {
   const QString info = w.two->GetTradeOfferInfoText(-1, offer);
   EXPECT_TRUE(info.startsWith(QStringLiteral("Scout appraisal: The "))) << info.toStdString();
   EXPECT_FALSE(info.contains(QStringLiteral("Your Scout"))) << info.toStdString();
-  EXPECT_TRUE(w.two->GetTradeOfferInfoText(scout->id, offer).startsWith(QStringLiteral("Your Scout Ada Lund thinks")));
+  EXPECT_TRUE(w.two->GetTradeOfferInfoText(scout->id, offer)
+                  .startsWith(QStringLiteral("Your scout Ada Lund thinks that the "), Qt::CaseInsensitive));
 
   // A transfer's text fixes the asking price at 1.2 to 1.4 times the worked-out value.
   CPlayer* player = w.PlayerOf(w.two, 2);
