@@ -47,7 +47,8 @@ TEST(TradeGrading, EmptyOfferIsBalancedAndPayrollRoomOverridesTheLadder) {
 }
 
 TEST(TradeGrading, GoalieBehindABetterKeptGoalieLosesTheWholeDifference) {
-  // Team one's goalie (6.0) for team two's centre (5.5). Team two keeps its own goalie.
+  // Team one's goalie (6.0, too old for the youth step) for team two's centre (5.5). Team two
+  // keeps its own goalie.
   struct Case {
     double keptGoalie;
     quint16 grade;
@@ -57,6 +58,7 @@ TEST(TradeGrading, GoalieBehindABetterKeptGoalieLosesTheWholeDifference) {
     TradeWorld w = BuildTradeWorld(world);
     CPlayer* goalie = w.PlayerOf(w.one, 0);
     goalie->ability = goalie->potential = 6.0;
+    goalie->birthDate = QDate(1985, 3, 1);
     CPlayer* centre = w.PlayerOf(w.two, 2);
     centre->ability = centre->potential = 5.5;
     CPlayer* kept = w.PlayerOf(w.two, 0);
@@ -69,7 +71,8 @@ TEST(TradeGrading, GoalieBehindABetterKeptGoalieLosesTheWholeDifference) {
 }
 
 TEST(TradeGrading, PlayerOutsideTheAgeLimitsEmptiesTheSideButKeepsItsBestValue) {
-  // Team one's centre (5.0) against team two's centre (4.0); a 44-year-old added on side one
+  // Team one's centre (5.0) against team two's centre (4.0, too old for the youth step); a
+  // 44-year-old added on side one
   // sets the running sum to 0 while the best value stays counted three times.
   for (bool withOldPlayer : {false, true}) {
     FixtureWorld world;
@@ -77,6 +80,7 @@ TEST(TradeGrading, PlayerOutsideTheAgeLimitsEmptiesTheSideButKeepsItsBestValue) 
     CPlayer* given = w.PlayerOf(w.one, 2);
     CPlayer* got = w.PlayerOf(w.two, 2);
     got->ability = got->potential = 4.0;
+    got->birthDate = QDate(1985, 3, 1);
     CTradeOffer* offer = NewOffer(w);
     offer->playersOne << given->id;
     offer->playersTwo << got->id;
