@@ -41,9 +41,12 @@ class CTradeOffer {
   int CountItemsTwo() const;
   bool InvolvesPlayer(const CPlayer* player) const;
 
-  // Carries the accepted offer out (world/gm/tradeexecution.cpp). Not built yet: false, nothing
-  // changes.
-  bool Execute();
+  // Carries the accepted offer out and leaves it closed (world/gm/tradeexecution.cpp): players,
+  // rights, picks and money move, the deal enters the trade history and other offers that lost
+  // an asset close. A transfer bought by a human team only gives him 14 days to sign the player.
+  // False, with nothing changed, for a closed offer or one whose teams no longer hold what it
+  // names. `first` is not read; keepRoster spares team one the roster-move resolution.
+  bool Execute(bool first = true, bool keepRoster = false);
 
   // Why the last grading refused the offer, in words; empty for other answers.
   QString GetRefusalText() const;

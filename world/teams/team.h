@@ -551,8 +551,12 @@ class CTeam {
   // Places the organisation's players who play for nobody (newPlayers) or returns healed
   // players from the injury list; true when a player moved (world/gm/rostermoves.cpp).
   bool KiResolveRosterMoves(bool newPlayers);
-  // The trade offer's grade 0..10 as this team sees it.
-  quint16 GradeTradeOffer(CTradeOffer* offer, bool final);  // world/gm/tradegrading.cpp
+  // The trade offer's grade 0..10 as this team sees it (sideOne: this team is team one); writes
+  // the offer's answer code (world/gm/tradegrading.cpp).
+  quint16 GradeTradeOffer(CTradeOffer* offer, bool sideOne);
+  // The trade screen's text about this partner team (a trade) or the seller's asking price (a
+  // transfer, fixed here when the offer has none); scoutIndex -1: no scout.
+  QString GetTradeOfferInfoText(int scoutIndex, CTradeOffer* offer);  // world/gm/tradegrading.cpp
   // Team upkeep (world/teams/teamjobs.cpp)
   void RollPlayerInjury(int unused, CPlayer* player);  // the daily non-game injury roll
   void KiAssignTrainingFocus(bool newPlayers);

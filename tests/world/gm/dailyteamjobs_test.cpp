@@ -42,7 +42,8 @@ TEST(DailyTeamJobs, AHumanOfferWaitsItsDelayThenIsAnsweredAndLateTradesAreRefuse
   for (int day = 1; day <= 3; ++day) {
     world.SetWorldDate(QDate(2014, 11, day));
     RunKiTradeOfferAnswers();
-    EXPECT_EQ(offer->status, day < 3 ? CTradeOffer::kSubmitted : CTradeOffer::kRejected) << day;
+    // The empty offer is even (grade 6): accepted, and the human side has the last word.
+    EXPECT_EQ(offer->status, day < 3 ? CTradeOffer::kSubmitted : CTradeOffer::kFinalWord) << day;
   }
   EXPECT_EQ(spy.DatesOf(KiJob::AnswerTradeOffer, w.team), QList<QDate>{QDate(2014, 11, 3)});
   EXPECT_EQ(g_reactionGrades.size(), 1);  // the answer goes to the human team
