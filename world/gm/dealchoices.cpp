@@ -1,0 +1,484 @@
+#include "world/gm/dealchoices.h"
+
+#include <QDate>
+#include <algorithm>
+#include <limits>
+
+#include "world/gm/gmnews.h"
+#include "world/gm/tradeoffer.h"
+#include "world/leagues/league.h"
+#include "world/order/playerorder.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr int kFranchisePlayerRole = 1;
+constexpr int kProspectAgeBelow = 25;
+constexpr double kNoCapMoney = 99999999.0;
+
+double SeenBy(const CPlayer& player, const CTeam& team) { return player.GetEstimatedAbility(&team); }
+
+bool IsTopKind(TradeNeed need) {
+  return need == TradeNeed::kStartingGoalie || need == TradeNeed::kTopDefence || need == TradeNeed::kTopForward;
+}
+
+// The position a trade of the kind is about.
+bool MatchesTradePosition(const CPlayer& player, TradeKind kind) {
+  switch (kind.need) {
+    case TradeNeed::kStartingGoalie:
+    case TradeNeed::kBackupGoalie:
+      return player.position == kPositionGoalie;
+    case TradeNeed::kTopDefence:
+    case TradeNeed::kDefenceDepth:
+      return IsDefencePosition(player.position);
+    case TradeNeed::kTopForward:
+    case TradeNeed::kForwardDepth:
+      return player.GetBestPosition() == kind.position;
+  }
+  return false;
+}
+
+bool MatchesTransferPosition(const CPlayer& player, TransferKind kind) {
+  switch (kind.need) {
+    case TransferNeed::kGoalie:
+      return player.position == kPositionGoalie;
+    case TransferNeed::kDefence:
+      return IsDefencePosition(player.position);
+    case TransferNeed::kForward:
+      return player.GetBestPosition() == kind.position;
+  }
+  return false;
+}
+
+void SortRoster(CTeam& team, bool (*order)(const CPlayer*, const CPlayer*)) {
+  std::stable_sort(team.franchiseRoster.begin(), team.franchiseRoster.end(), order);
+}
+
+// The first two dealable players of the (sorted) roster that meet `rule`, rated by `viewer`.
+void FirstTwo(const CTeam& team, const CTeam& viewer, const PlayerRule& rule, const CPlayer** first, double* a1,
+              double* a2) {
+  *first = nullptr;
+  *a1 = 0.0;
+  *a2 = 0.0;
+  int found = 0;
+  for (const CPlayer* player : team.franchiseRoster) {
+    if (!IsDealable(player) || !rule(*player)) continue;
+    if (found == 0) {
+      *first = player;
+      *a1 = SeenBy(*player, viewer);
+    } else {
+      *a2 = SeenBy(*player, viewer);
+    }
+    if (++found == 2) return;
+  }
+}
+
+// Dealable players of the franchise roster meeting `rule` rated above `limit` by `viewer`.
+int CountAbove(const CTeam& team, const CTeam& viewer, const PlayerRule& rule, double limit) {
+  int count = 0;
+  for (const CPlayer* player : team.franchiseRoster)
+    if (IsDealable(player) && rule(*player) && SeenBy(*player, viewer) > limit) ++count;
+  return count;
+}
+
+bool HasSurplus(const CPlayer* first, double a1, double a2, double limit, quint16 outlook) {
+  return (a1 > limit && a2 > limit) || (outlook == 0 && first && a1 > limit && first->GetAge() > 30);
+}
+
+qint32 ClampMoney(qint64 amount) {
+  return static_cast<qint32>(
+      std::clamp<qint64>(amount, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+bool HasSalaryCap(const CLeague* league) {
+  const CLeagueRules* rules = RulesOf(league);
+  return rules && rules->salaryCap > 0;
+}
+
+}  // namespace
+
+quint16 TeamOutlook(const CTeam& team) { return team.ownerGoal < 2 ? 2 : team.ownerGoal >= 4 ? 0 : 1; }
+
+bool IsDealable(const CPlayer* player) {
+  return player && !player->GetTryoutContract() && !player->IsInOpenTradeOffer();
+}
+
+bool IsAgeEligibleFor(const CTeam& team, const CPlayer& player) {
+  return team.KiCheckPlayerMinMaxAge(player.id, false, false);
+}
+
+bool PassesAskedPlayerTest(const CPlayer& player, const CTeam& receiving) {
+  if (player.rosterStatus == kRosterInjuryReserve) return false;
+  if (player.franchiseTeamId == player.favouriteTeam1 || player.franchiseTeamId == player.favouriteTeam2) return false;
+  if (player.dislikedTeam == receiving.id) return false;
+  if (const CContract* contract = player.GetContract(false, false))
+    if (contract->ntcOffered || contract->nmcOffered || contract->type == CContract::kEntryLevel) return false;
+  if (player.traded) return false;
+  const double potential = player.GetEstimatedPotential(nullptr);
+  return player.GetAge() >= 26 || potential <= 8.75 ||
+         (potential <= 9.25 && player.supplementaryRole != kFranchisePlayerRole);
+}
+
+bool InitiatorNeeds(const CTeam& initiator, TradeKind kind) {
+  const PlayerRule position = [kind](const CPlayer& p) { return MatchesTradePosition(p, kind); };
+  const CPlayer* named = nullptr;
+  double limit = 0.0;
+  switch (kind.need) {
+    case TradeNeed::kStartingGoalie:
+      named = initiator.GetBestGoalie();
+      limit = TeamOutlook(initiator) == 2 ? 7.5 : 7.0;
+      break;
+    case TradeNeed::kBackupGoalie:
+      named = initiator.GetSecondGoalie();
+      limit = 6.0;
+      break;
+    case TradeNeed::kTopDefence:
+      named = initiator.GetBestDefenceman();
+      limit = 8.0;
+      break;
+    case TradeNeed::kTopForward:
+      named = initiator.GetBestPlayerAtPosition(kind.position);
+      limit = 7.5;
+      break;
+    case TradeNeed::kDefenceDepth:
+      return CountAbove(initiator, initiator, position, 6.5) < 5;
+    case TradeNeed::kForwardDepth:
+      return CountAbove(initiator, initiator, position, 6.5) < 3;
+  }
+  return named && !named->IsInOpenTradeOffer() && SeenBy(*named, initiator) < limit;
+}
+
+CPlayer* ChooseAskedPlayer(CTeam& partner, const CTeam& initiator, TradeKind kind) {
+  const PlayerRule position = [kind](const CPlayer& p) { return MatchesTradePosition(p, kind); };
+  SortRoster(partner, SortPlayersByAbilityDesc);
+  double low = 0.0;
+  double high = std::numeric_limits<double>::max();
+  bool ageRule = true;
+  bool tiesLater = false;
+  switch (kind.need) {
+    case TradeNeed::kStartingGoalie:
+    case TradeNeed::kTopDefence:
+    case TradeNeed::kTopForward: {
+      low = kind.need == TradeNeed::kTopDefence ? 8.0 : 7.5;
+      const CPlayer* first = nullptr;
+      double a1 = 0.0;
+      double a2 = 0.0;
+      FirstTwo(partner, partner, position, &first, &a1, &a2);
+      if (!HasSurplus(first, a1, a2, low, TeamOutlook(partner))) return nullptr;
+      break;
+    }
+    case TradeNeed::kBackupGoalie: {
+      const CPlayer* first = nullptr;
+      double a1 = 0.0;
+      double a2 = 0.0;
+      FirstTwo(partner, partner, position, &first, &a1, &a2);
+      if (!(a1 > 6.0 && a2 > 6.0)) return nullptr;
+      low = 6.0;
+      high = 7.0;
+      ageRule = false;
+      tiesLater = true;
+      break;
+    }
+    case TradeNeed::kDefenceDepth:
+    case TradeNeed::kForwardDepth:
+      low = 6.5;
+      if (CountAbove(partner, partner, position, low) < (kind.need == TradeNeed::kDefenceDepth ? 7 : 5)) return nullptr;
+      break;
+  }
+  CPlayer* chosen = nullptr;
+  double chosenValue = 0.0;
+  for (CPlayer* player : partner.franchiseRoster) {
+    if (!IsDealable(player) || !position(*player)) continue;
+    if (ageRule && !IsAgeEligibleFor(initiator, *player)) continue;
+    const double value = SeenBy(*player, initiator);
+    if (value <= low || value > high) continue;
+    if (!chosen || value < chosenValue || (tiesLater && value == chosenValue)) {
+      chosen = player;
+      chosenValue = value;
+    }
+  }
+  return chosen;
+}
+
+CPlayer* ChooseTradePayment(CTeam& initiator, const CTeam& partner, const CLeague& league, TradeKind kind,
+                            double askedValue) {
+  const bool goalieKind = kind.need == TradeNeed::kStartingGoalie || kind.need == TradeNeed::kBackupGoalie;
+  const bool defenceKind = kind.need == TradeNeed::kTopDefence || kind.need == TradeNeed::kDefenceDepth;
+  const PlayerRule position = [kind, goalieKind, defenceKind](const CPlayer& p) {
+    if (goalieKind) return p.position != kPositionGoalie;
+    if (defenceKind) return !IsDefencePosition(p.position);
+    return p.GetBestPosition() != kind.position;
+  };
+  const bool topKind = IsTopKind(kind.need);
+  const bool rosterAgeRule = !(kind.need == TradeNeed::kStartingGoalie || kind.need == TradeNeed::kTopForward);
+  const bool prospectAgeRule = kind.need != TradeNeed::kStartingGoalie;
+
+  if (TeamOutlook(partner) == 0) {
+    return ScanProspect(league, initiator, initiator, askedValue, [&](const CPlayer& p) {
+      return position(p) && (!prospectAgeRule || IsAgeEligibleFor(initiator, p));
+    });
+  }
+  SortRoster(initiator, SortPlayersByPotentialDesc);
+  const QList<CPlayer*> bestProspects = initiator.franchiseRoster.mid(0, 3);
+  SortRoster(initiator, SortPlayersByAbilityAsc);
+  const int keep = topKind ? 3 : 10;
+  for (int i = 0; i < initiator.franchiseRoster.size() - keep; ++i) {
+    CPlayer* player = initiator.franchiseRoster.at(i);
+    if (!player || bestProspects.contains(player)) continue;
+    if (SeenBy(*player, initiator) <= askedValue + 0.25 || !position(*player) || !IsDealable(player)) continue;
+    if (rosterAgeRule && !IsAgeEligibleFor(initiator, *player)) continue;
+    return player;
+  }
+  return nullptr;
+}
+
+CPlayer* ScanProspect(const CLeague& league, const CTeam& holder, const CTeam& viewer, double bar,
+                      const PlayerRule& rule) {
+  double p1 = 0.0;
+  double p2 = 0.0;
+  CPlayer* chosen = nullptr;
+  double chosenValue = 0.0;
+  for (CPlayer* player : g_PlayerList) {
+    if (!player || player->retired || player->removed) continue;
+    if (player->GetRightsTeam(league.id) != holder.id || player->GetAge() >= kProspectAgeBelow) continue;
+    if (!rule(*player) || !IsDealable(player)) continue;
+    if (player->franchiseTeamId != holder.id && league.juniorType != kProfessionalLeague) {
+      bool strongerHolds = false;
+      for (const CPlayer::RightsEntry& entry : player->rights) {
+        const CLeague* other = GetLeagueByIndex(entry.first);
+        if (entry.second >= 0 && other && other->prestige > league.prestige) strongerHolds = true;
+      }
+      if (strongerHolds) continue;
+    }
+    const double value = player->GetEstimatedPotential(&viewer);
+    if (value > p1) {
+      p2 = p1;
+      p1 = value;
+    } else if (value > p2) {
+      p2 = value;
+    }
+    if (value > bar && (!chosen || value < chosenValue)) {
+      chosen = player;
+      chosenValue = value;
+    }
+  }
+  return chosen && chosenValue < p2 ? chosen : nullptr;
+}
+
+CPlayer* BestTradingBlockOffer(const CLeague& league, const CTeam& initiator) {
+  CPlayer* best = nullptr;
+  double bestValue = 0.0;
+  for (CPlayer* player : league.tradingBlock) {
+    if (!IsDealable(player) || player->franchiseTeamId != initiator.id || player->careerEndingInjury) continue;
+    if (!IsAgeEligibleFor(initiator, *player)) continue;
+    const double value = SeenBy(*player, initiator);
+    if (value > bestValue) {
+      best = player;
+      bestValue = value;
+    }
+  }
+  return best;
+}
+
+CPlayer* ChooseBlockDealReturn(CTeam& partner, const CTeam& initiator, double bar) {
+  SortRoster(partner, SortPlayersByPotentialDesc);
+  const QList<CPlayer*> bestProspects = partner.franchiseRoster.mid(0, 3);
+  SortRoster(partner, SortPlayersByAbilityAsc);
+  for (int i = 0; i < partner.franchiseRoster.size() - 8; ++i) {
+    CPlayer* player = partner.franchiseRoster.at(i);
+    if (!player || bestProspects.contains(player)) continue;
+    if (SeenBy(*player, partner) > bar && IsDealable(player) && IsAgeEligibleFor(initiator, *player)) return player;
+  }
+  return nullptr;
+}
+
+double ProposalValueBar(const CTeam& proposer, double worth) {
+  const CPersonal* gm = GetPersonalByIndex(proposer.GetGmIndex());
+  const double negotiating = gm ? gm->negotiatingSkill : 0.0;
+  return worth - negotiating / 40.0;
+}
+
+bool BuyerNeeds(const CTeam& buyer, TransferKind kind) {
+  const CPlayer* named = nullptr;
+  double limit = 0.0;
+  switch (kind.need) {
+    case TransferNeed::kGoalie:
+      named = buyer.GetBestGoalie();
+      limit = 7.5;
+      break;
+    case TransferNeed::kDefence:
+      named = buyer.GetBestDefenceman();
+      limit = 8.5;
+      break;
+    case TransferNeed::kForward:
+      named = buyer.GetBestPlayerAtPosition(kind.position);
+      limit = 8.0;
+      break;
+  }
+  return named && !named->IsInOpenTradeOffer() && SeenBy(*named, buyer) < limit;
+}
+
+bool SellerHasSurplus(CTeam& seller, const CTeam& buyer, TransferKind kind) {
+  SortRoster(seller, SortPlayersByAbilityDesc);
+  const CPlayer* first = nullptr;
+  double a1 = 0.0;
+  double a2 = 0.0;
+  FirstTwo(
+      seller, buyer, [kind](const CPlayer& p) { return MatchesTransferPosition(p, kind); }, &first, &a1, &a2);
+  return HasSurplus(first, a1, a2, 7.5, TeamOutlook(seller));
+}
+
+CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferKind kind) {
+  const double limit = kind.need == TransferNeed::kGoalie ? 7.5 : 7.0;
+  CPlayer* chosen = nullptr;
+  double chosenValue = 0.0;
+  for (CPlayer* player : seller.franchiseRoster) {
+    if (!IsDealable(player)) continue;
+    const bool fits = kind.need == TransferNeed::kGoalie    ? player->position == kPositionGoalie
+                      : kind.need == TransferNeed::kDefence ? IsDefencePosition(player->position)
+                                                            : player->position != kPositionGoalie;
+    if (!fits) continue;
+    if (player->franchiseTeamId == player->favouriteTeam1 || player->franchiseTeamId == player->favouriteTeam2)
+      continue;
+    if (player->dislikedTeam == buyer.id || player->traded) continue;
+    const CContract* contract = player->GetContract(false, false);
+    if (!contract || contract->ntcOffered || contract->nmcOffered) continue;
+    const double value = SeenBy(*player, buyer);
+    if (value > limit && (!chosen || value < chosenValue)) {
+      chosen = player;
+      chosenValue = value;
+    }
+  }
+  return chosen;
+}
+
+qint64 TransferCapRoom(const CTeam& buyer) {
+  const qint64 charged = buyer.compensationSchedule.isEmpty() ? 0 : buyer.compensationSchedule.first();
+  const qint64 nextSeason = static_cast<qint64>(0.95 * buyer.GetNextSeasonCapSpace(false));
+  const qint64 thisSeason =
+      static_cast<qint64>(buyer.GetSalaryCap(false, true)) - charged - buyer.GetPayroll(true, true);
+  return std::min(nextSeason, thisSeason);
+}
+
+qint32 AdjustTransferPrice(const CLeague& drawn, qint32 price, double worth) {
+  if (static_cast<qint64>(drawn.GetSalaryGrade(price)) > worth) return price;
+  return ClampMoney(static_cast<qint64>(price * 1.1));
+}
+
+bool PassesTransferMoneyTest(const CLeague& home, const CLeague& drawn, const CTeam& buyer, const CPlayer& player,
+                             qint32* price) {
+  if (!buyer.CanPlayerJoinRoster(&player)) return false;
+  const qint64 room = buyer.GetPayrollRoom(true);
+  qint32 asked = player.GetTransferValue(&buyer, 0.0);
+  if (room < asked) return false;
+  asked = AdjustTransferPrice(drawn, asked, SeenBy(player, buyer));
+  if (room < asked) return false;
+  const qint64 salary = player.CalcSalaryDemand(&home, &buyer, true, false, false);
+  if (salary > home.financeValues[CLeague::kSalaryStarSlot]) return false;
+  if (HasSalaryCap(GetLeagueByIndex(buyer.league)) && salary > TransferCapRoom(buyer)) return false;
+  if (room < salary) return false;
+  *price = asked;
+  return true;
+}
+
+bool PassesProposalMoneyTest(const CLeague& home, const CLeague& drawn, const CTeam& buyer, const CTeam& seller,
+                             const CPlayer& player, double worth, qint32* price) {
+  const qint64 room = buyer.GetPayrollRoom(true);
+  qint32 asked = player.GetTransferValue(&seller, 0.0);
+  if (room < asked) return false;
+  asked = AdjustTransferPrice(drawn, asked, worth);
+  if (room < asked) return false;
+  const bool capped = HasSalaryCap(&drawn);
+  const qint64 capRoom = capped ? TransferCapRoom(buyer) : static_cast<qint64>(kNoCapMoney);
+  const qint64 toBuyer = player.CalcSalaryDemand(&home, &buyer, true, false, false);
+  if (toBuyer > home.financeValues[CLeague::kSalaryStarSlot] || toBuyer > capRoom || room < toBuyer) return false;
+  const qint64 toSeller = player.CalcSalaryDemand(&home, &seller, true, false, false);
+  if (toSeller > capRoom || room < toSeller) return false;
+  *price = asked;
+  return true;
+}
+
+bool MatchTradePartner(CTeam& initiator, CTeam& partner, const CLeague& league, TradeKind kind, CPlayer** asked,
+                       CPlayer** payment) {
+  CPlayer* wanted = ChooseAskedPlayer(partner, initiator, kind);
+  if (!wanted) return false;
+  if (!PassesAskedPlayerTest(*wanted, initiator) && RandUnit() < 0.9) return false;
+  CPlayer* paid = ChooseTradePayment(initiator, partner, league, kind, SeenBy(*wanted, initiator));
+  if (!paid) return false;
+  *asked = wanted;
+  *payment = paid;
+  return true;
+}
+
+CPlayer* MatchBlockDealPartner(CTeam& partner, const CTeam& initiator, const CLeague& league, double* bar,
+                               bool* dropBlock) {
+  CPlayer* wanted = nullptr;
+  if (TeamOutlook(partner) != 0) {
+    *bar += 0.25;
+    wanted = ChooseBlockDealReturn(partner, initiator, *bar);
+  } else {
+    wanted = ScanProspect(league, partner, partner, *bar,
+                          [&initiator](const CPlayer& p) { return IsAgeEligibleFor(initiator, p); });
+    if (!wanted) *dropBlock = true;
+  }
+  if (!wanted) return nullptr;
+  if (!PassesAskedPlayerTest(*wanted, initiator) && RandUnit() < 0.9) return nullptr;
+  return wanted;
+}
+
+double HumanPlayerWorth(const CPlayer& player, const CTeam& human) {
+  return player.GetAge() <= 23 ? player.GetEstimatedPotential(&human) : player.GetEstimatedAbility(&human);
+}
+
+CTradeOffer* ProposeTradeForBlockPlayer(CTeam& proposer, CTeam& human, CPlayer& blockPlayer) {
+  const bool young = blockPlayer.GetAge() <= 23;
+  const double worth = HumanPlayerWorth(blockPlayer, human);
+  CTradeOffer* offer = GetFreeTradeOffer();
+  offer->date = WorldDate();
+  offer->teamOne = proposer.id;
+  offer->teamTwo = human.id;
+  const double bar = ProposalValueBar(proposer, worth);
+
+  SortRoster(proposer, young ? SortPlayersByPotentialDesc : SortPlayersByAbilityDesc);
+  const auto candidate = [&](const CPlayer* p) {
+    if (!IsDealable(p)) return false;
+    if (p->position == kPositionGoalie && blockPlayer.position != kPositionGoalie) return false;
+    const double value = young ? p->GetEstimatedPotential(&proposer) : p->GetEstimatedAbility(&proposer);
+    return value <= 7.0 && value < bar;
+  };
+  int n = 0;
+  for (const CPlayer* player : proposer.franchiseRoster)
+    if (candidate(player)) ++n;
+  if (n > 0) {
+    const int k = static_cast<int>(RandUnit() * n);
+    int seen = 0;
+    for (CPlayer* player : proposer.franchiseRoster) {
+      if (!candidate(player) || !IsAgeEligibleFor(human, *player)) continue;
+      if (seen++ != k) continue;
+      offer->playersOne.append(player->id);
+      offer->playersTwo.append(blockPlayer.id);
+      offer->player = blockPlayer.id;
+      offer->status = CTradeOffer::kFinalWord;
+      PostTradeProposalIfSet(&human, &proposer, offer);
+      return offer;
+    }
+  }
+  offer->status = CTradeOffer::kClosed;
+  return nullptr;
+}
+
+CPlayer* FindTransferDeal(const CLeague& home, const CLeague& drawn, const CTeam& buyer, CTeam& seller,
+                          TransferKind kind, qint32* price) {
+  if (!SellerHasSurplus(seller, buyer, kind)) return nullptr;
+  CPlayer* player = ChooseTransferPlayer(seller, buyer, kind);
+  if (!player || !PassesTransferMoneyTest(home, drawn, buyer, *player, price)) return nullptr;
+  return player;
+}
