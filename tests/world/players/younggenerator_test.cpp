@@ -34,7 +34,8 @@ TEST_F(YoungPlayers, AgeAndBodyFollowTheWorld) {
   const Case cases[] = {{true, 14, 65, 78, 2.2, 3.0}, {false, 17, 66, 79, 2.3, 3.0}};
   RandSeedValue(2216);
   for (const Case& c : cases) {
-    w.majorJunior->isFullLeague = c.amateurLeague;
+    for (CLeague* league : g_LeagueList)
+      if (league->juniorType != kProfessionalLeague) league->isFullLeague = c.amateurLeague;
     for (int i = 0; i < 300; ++i) {
       CPlayer* p = Generate();
       ASSERT_EQ(p->GetAge(), c.minimumAge) << c.amateurLeague;
