@@ -934,6 +934,20 @@ class CPlayer : public CPerson {
   // team or contract, born near a city of the nation (world/leagues/draftprospects.cpp).
   void GenerateDraftProspect(int nationIndex);
 
+  // A random young player of the nation on a fresh record (younggenerator.cpp): position,
+  // age (14 or older while the world has an active amateur league, else 17 or older), birth
+  // city, size, template, potentials, ratings, personality and name. Returns his major role
+  // (DeterminePlayerType). A null nation leaves nationality and birth city unset.
+  qint32 GenerateYoungPlayer(const CNation* nation);
+
+  // His section of an online-league team file (teamfileplayer.cpp); keyTeam is the team the
+  // file stands for. The export writes the two change flags and, when set, what a manager may
+  // have changed; it changes nothing and answers true. The import reads one section, checks it
+  // whole and applies it, then clears both flags; a damaged section, or one that speaks for a
+  // player the key team does not hold, changes nothing and answers false.
+  bool ExportToTeamFile(qint32 keyTeam, QDataStream& out) const;
+  bool ImportFromTeamFile(qint32 keyTeam, QDataStream& in);
+
   // Game ratings, energy and condition (gameratings.cpp). Game copies never fall below 1.
   // Game set-up: the game copies (raised in leagues whose average levels are below 13, fighting
   // lowered in leagues with few fights), energies 100, score 50, penalty timers cleared.
@@ -1141,3 +1155,47 @@ class CPlayer : public CPerson {
 // Players who became staff members today (CPlayer::MoveToRetiredList); the day's staff job
 // creates one fewer new staff member per count and resets it to 0.
 extern quint16 g_NewStaffFromPlayers;
+
+// One player section of a team file read into scratch, so that a file is checked whole
+// before any player changes (teamfileplayer.cpp).
+struct TeamFilePlayerSection {
+  bool changed = false;
+  bool contractsChanged = false;
+  quint16 jersey = 0;
+  qint32 franchiseTeamId = kNoIndex;
+  qint32 team = kNoIndex;
+  qint32 rosterStatus = 0;
+  bool dressed = false;
+  quint16 contractStateA = 0;
+  qint32 contractStateB = -1;
+  qint32 terminationClauseLeague = kNoIndex;
+  quint16 contractStateD = 0;
+  QList<CPlayer::RightsEntry> rights;
+  qint32 loanTeam = kNoIndex;
+  qint32 position = -1;
+  bool answered = false;
+  qint32 primaryTrainingFocus = -1;
+  qint32 auxIndexB = -1;
+  QVector<CContract> contracts;  // row 18 with the changed flag, else the key team's offers
+  QList<CPlayerTransaction> transactions;
+  quint16 contentment = 0;
+  qint32 mood = 0;
+  QList<quint16> moodEvents;
+  quint16 majorRole = 0;
+  quint16 supplementaryRole = 0;
+};
+
+// Reads one section; false when the stream is damaged or a count is out of bounds.
+bool ReadTeamFilePlayerSection(QDataStream& in, TeamFilePlayerSection& section);
+// The section may be applied to `player` for a file of `keyTeam`: the player is the key team's
+// (its franchise or rights), every index names a record of the world and every value lies in
+// its range; an offer-only section may also name another team's player, for offers of the key
+// team. An empty reason when acceptable, else why not.
+QString CheckTeamFilePlayerSection(const CPlayer& player, qint32 keyTeam, const TeamFilePlayerSection& section);
+// Applies a checked section and clears both change flags.
+void ApplyTeamFilePlayerSection(CPlayer& player, qint32 keyTeam, const TeamFilePlayerSection& section);
+// The sections of every player of the world's player list in list order, and their import:
+// all sections are read and checked first and applied only when the whole list is sound.
+// A refused file changes nothing; *error (may be null) then names `fileName` and the reason.
+void ExportPlayersToTeamFile(qint32 keyTeam, QDataStream& out);
+bool ImportPlayersFromTeamFile(qint32 keyTeam, QDataStream& in, const QString& fileName, QString* error);
