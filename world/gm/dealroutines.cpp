@@ -218,7 +218,7 @@ CLeague* DrawTransferLeague(const CLeague& home) {
   return DrawOne(g_LeagueList, [&](const CLeague* league) {
     const CLeagueRules* rules = RulesOf(league);
     if (!rules || !league->isFullLeague || !league->isPlayable || LeaguePlayersSignDirectly(*league)) return false;
-    if (league->transferTried != 0.0 || !RulesAllowTransfers(*rules)) return false;
+    if (league->scratchDouble1 != 0.0 || !RulesAllowTransfers(*rules)) return false;
     if (rules->hasTransferDeadline && !(rules->transferDeadline.isValid() && rules->transferDeadline > today))
       return false;
     return league->financeValues[CLeague::kSalaryGoodSlot] <= home.financeValues[CLeague::kSalaryStarSlot] &&
