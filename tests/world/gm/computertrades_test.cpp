@@ -8,10 +8,10 @@
 #include "sim/sim.h"
 #include "world/gm/tradeattempts.h"
 #include "world/leagues/calendar.h"
-#include "world/records/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/records/base/random.h"
+#include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldstate.h"
 
@@ -105,9 +105,9 @@ TEST(ComputerTradePlan, WithoutGamesLeftTheDaysCountToTheDraftOrTheEndOfJune) {
   } cases[] = {
       {QDate(2015, 6, 1), JustBelow(160, 1000), 1},  // 29 days: per mille 160
       {QDate(2015, 6, 1), JustAt(160, 1000), 0},
-      {QDate(2015, 6, 25), JustBelow(60, 100), 1},   // 5 days: percent 60
-      {QDate(2015, 6, 30), 0.0, 9},                  // the day itself: 0.3 x 30
-      {QDate(2015, 7, 1), 0.0, 0},                   // passed, and no rise on this path
+      {QDate(2015, 6, 25), JustBelow(60, 100), 1},  // 5 days: percent 60
+      {QDate(2015, 6, 30), 0.0, 9},                 // the day itself: 0.3 x 30
+      {QDate(2015, 7, 1), 0.0, 0},                  // passed, and no rise on this path
   };
   for (const auto& c : cases) {
     world.SetWorldDate(c.today);
