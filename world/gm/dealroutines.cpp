@@ -1,28 +1,392 @@
-// The shared routines of the computer's deals. Not built yet: no draw finds anything and no
-// deal is made.
+// The shared routines of the computer's deals.
 #include "world/gm/dealroutines.h"
 
-CTeam* DrawTradeInitiator(const QList<CTeam*>& /*teams*/, bool /*human*/) { return nullptr; }
+#include <QDate>
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
-CTeam* DrawTradePartner(const QList<CTeam*>& /*teams*/, const CTeam* /*initiator*/) { return nullptr; }
+#include "world/gm/gmnews.h"
+#include "world/gm/tradeoffer.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+#include "world/teams/teamtypes.h"
 
-CTeam* DrawTransferSeller(const QList<CTeam*>& /*teams*/, const CTeam* /*buyer*/, const CLeague* /*league*/,
-                          bool /*fromPlan*/, const CPlayer* /*player*/) {
+namespace {
+constexpr double kBalancedMargin = 0.3;
+constexpr double kFirstTolerance = 0.2;
+constexpr double kToleranceStep = 0.3;
+constexpr double kCapShare = 0.95;
+constexpr double kPickStandInShare = 0.8;
+constexpr quint16 kSupplementaryFranchisePlayer = 1;
+
+void Trace(const char* message) {
+  if (g_trace_mode) TraceLog(QString::fromLatin1(message));
+}
+
+// The uniform draw of the deal routines: the candidates are counted, then the one numbered
+// int(RandUnit x n) is taken in the same order; n itself (a draw of exactly 1) finds none.
+template <class List, class Accept>
+auto DrawOne(const List& list, Accept accept) -> std::decay_t<decltype(list.first())> {
+  int n = 0;
+  for (const auto& item : list)
+    if (item && accept(item)) ++n;
+  if (n == 0) return nullptr;
+  int k = static_cast<quint16>(static_cast<int>(RandUnit() * n));
+  for (const auto& item : list) {
+    if (!item || !accept(item)) continue;
+    if (k-- == 0) return item;
+  }
   return nullptr;
 }
 
-CLeague* DrawTransferLeague(const CLeague& /*home*/) { return nullptr; }
+qint32 ToMoney(qint64 amount) {
+  return static_cast<qint32>(
+      qBound<qint64>(std::numeric_limits<qint32>::min(), amount, std::numeric_limits<qint32>::max()));
+}
 
-CPlayer* PickTradingBlockPlayer(const CTeam* /*team*/) { return nullptr; }
+// The major salary of his current contract `offset` seasons from this one; 0 without one.
+qint64 SeasonSalary(const CPlayer* player, int offset) {
+  const CContract* contract = player ? player->GetContract(false, false) : nullptr;
+  if (!contract) return 0;
+  const int slot = contract->currentYear + offset;
+  if (slot < 0 || slot >= std::min<int>(contract->yearSlots, CContract::kYearSlots)) return 0;
+  return std::max(contract->GetSalary(slot, CContract::kMajor), 0);
+}
 
-void CompleteComputerTrade(CPlayer* /*asked*/, CPlayer* /*offered*/, CTeam* /*initiator*/, CTeam* /*partner*/,
-                           CLeague* /*league*/) {}
+qint64 ThisSeasonCharge(const CTeam& team) {
+  return team.compensationSchedule.isEmpty() ? 0 : team.compensationSchedule.first();
+}
 
-double AddBalancingPlayer(CTradeOffer* /*offer*/, CTeam* /*giving*/, CTeam* /*other*/, double difference,
-                          double /*cap*/) {
+double TradeValue(const CPlayer* player, const CTeam* team, const CTeam* other) {
+  return player ? player->GetTeamValue(team, other) : 0.0;
+}
+
+CDraft* FirstDraftOf(const CTeam* team) {
+  const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
+  return league ? GetDraftByIndex(league->draftIndex) : nullptr;
+}
+
+int FirstPickCount(const CTeam& team) { return team.draftPicks.size() / kDraftPickFields; }
+
+void AddPickFor(CTradeOffer* offer, const CTeam* giving, int pick) {
+  if (offer->teamOne == giving->id)
+    offer->AddPickOne(pick, giving->id);
+  else
+    offer->AddPickTwo(pick, giving->id);
+}
+
+// An own pick the offer does not yet hold, with its value; none below 0.
+double OwnPickValue(CTeam* giving, CDraft* draft, const CTradeOffer* offer, int pick) {
+  if (giving->GetDraftPicks(pick, 2) != giving->id || offer->HasPick(pick, giving->id, true)) return -1.0;
+  CLeague* league = GetLeagueByIndex(giving->league);
+  return league ? league->GetDraftPickValue(giving->GetDraftPicks(pick, 1), giving, draft) : -1.0;
+}
+
+bool IsGoalie(qint32 playerId) {
+  const CPlayer* player = GetPlayerByIndex(playerId);
+  return player && player->position == kPositionGoalie;
+}
+
+bool SideHoldsGoalie(const QList<qint32>& players, const QList<qint32>& rights) {
+  return std::any_of(players.begin(), players.end(), IsGoalie) || std::any_of(rights.begin(), rights.end(), IsGoalie);
+}
+
+// He may be traded without asking: healthy, not playing for a favourite team, no clause, no
+// entry-level deal, not just traded, and no young franchise talent.
+bool MayBeTradedFreely(const CPlayer& player) {
+  if (player.rosterStatus == kRosterInjuryReserve || player.traded) return false;
+  const qint32 franchise = player.franchiseTeamId;
+  if (franchise >= 0 && (franchise == player.favouriteTeam1 || franchise == player.favouriteTeam2)) return false;
+  if (const CContract* contract = player.GetContract(false, false))
+    if (contract->ntcOffered || contract->nmcOffered || contract->type == CContract::kEntryLevel) return false;
+  if (player.GetAge() > 25) return true;
+  const double potential = player.GetEstimatedPotential(nullptr);
+  return potential <= 9.25 && (potential <= 8.75 || player.supplementaryRole != kSupplementaryFranchisePlayer);
+}
+
+// The player's contract keeps `overage` of his cap hit with the team he leaves, charged to its
+// compensation list for each year he has left. False when the hit cannot carry it.
+bool RetainCapHit(CPlayer* player, CTeam& keeping, qint64 overage) {
+  CContract* contract = player ? player->GetContract(false, false) : nullptr;
+  if (!contract) return false;
+  const double capHit = contract->GetCapHit(player, true, true);
+  if (overage >= capHit) return false;
+  contract->fixedCapHit = ToMoney(static_cast<qint64>(capHit - overage));
+  const int years = std::min<int>(contract->GetYearsRemaining(), keeping.compensationSchedule.size());
+  for (int year = 0; year < years; ++year)
+    keeping.compensationSchedule[year] = ToMoney(keeping.compensationSchedule.at(year) + overage);
+  return true;
+}
+
+// Floor test of the trade: both payrolls stay at or above the floor after the salaries moved.
+bool PassesSalaryFloor(const CTradeOffer& offer, const CTeam& one, const CTeam& two, qint32 floor) {
+  qint64 fOne = one.GetPayroll(true, true) + ThisSeasonCharge(one) - floor;
+  qint64 fTwo = two.GetPayroll(true, true) + ThisSeasonCharge(two) - floor;
+  for (qint32 id : offer.playersTwo) {
+    const qint64 s = SeasonSalary(GetPlayerByIndex(id), 0);
+    fTwo -= s;
+    fOne += s;
+  }
+  for (qint32 id : offer.playersOne) {
+    const qint64 s = SeasonSalary(GetPlayerByIndex(id), 0);
+    fOne -= s;
+    fTwo += s;
+  }
+  return fOne >= 0 && fTwo >= 0;
+}
+
+qint64 CapRoom(const CTeam& team) {
+  return static_cast<qint64>(kCapShare * (static_cast<double>(team.GetSalaryCap(false, true)) -
+                                          static_cast<double>(ThisSeasonCharge(team)) -
+                                          static_cast<double>(team.GetPayroll(true, true))));
+}
+
+// Cap test of the trade; a side over the cap while the other has room has the other keep the
+// overage of its player's cap hit. False: the trade breaks the cap.
+bool SettleSalaryCap(const CTradeOffer& offer, CTeam& one, CTeam& two, CPlayer* asked, CPlayer* offered) {
+  qint64 cOne = CapRoom(one), cTwo = CapRoom(two);
+  qint64 nOne = static_cast<qint64>(kCapShare * one.GetNextSeasonCapSpace(false));
+  qint64 nTwo = static_cast<qint64>(kCapShare * two.GetNextSeasonCapSpace(false));
+  for (qint32 id : offer.playersTwo) {
+    const CPlayer* player = GetPlayerByIndex(id);
+    cTwo += SeasonSalary(player, 0);
+    cOne -= SeasonSalary(player, 0);
+    nTwo += SeasonSalary(player, 1);
+    nOne -= SeasonSalary(player, 1);
+  }
+  for (qint32 id : offer.playersOne) {
+    const CPlayer* player = GetPlayerByIndex(id);
+    cOne += SeasonSalary(player, 0);
+    cTwo -= SeasonSalary(player, 0);
+    nOne += SeasonSalary(player, 1);
+    nTwo -= SeasonSalary(player, 1);
+  }
+  if ((cOne < 0 && cTwo < 0) || nOne < 0 || nTwo < 0) return false;
+  // The team that keeps the overage must have the room for it, else the trade breaks the cap.
+  if (cOne < 0) return -cOne < cTwo && RetainCapHit(asked, two, -cOne);
+  if (cTwo < 0) return -cTwo < cOne && RetainCapHit(offered, one, -cTwo);
+  return true;
+}
+}  // namespace
+
+quint16 TeamOutlook(const CTeam& team) {
+  if (team.ownerGoal < 2) return 2;
+  return team.ownerGoal >= 4 ? 0 : 1;
+}
+
+bool RulesAllowTransfers(const CLeagueRules& /*rules*/) { return true; }
+
+bool LeaguePlayersSignDirectly(const CLeague& /*league*/) { return false; }
+
+CTeam* DrawTradeInitiator(const QList<CTeam*>& teams, bool human) {
+  return DrawOne(teams, [human](const CTeam* team) { return team->tradeOpen && team->humanControlled == human; });
+}
+
+CTeam* DrawTradePartner(const QList<CTeam*>& teams, const CTeam* initiator) {
+  return DrawOne(teams, [initiator](const CTeam* team) {
+    return !team->tradeDone && team != initiator && team->IsAreaHandledByAi(kTradesArea);
+  });
+}
+
+CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league, bool fromPlan,
+                          const CPlayer* player) {
+  const auto accept = [buyer, player](const CTeam* team) {
+    if (!team->active || team->tradeDone || team == buyer) return false;
+    if (team->humanControlled && !team->IsAreaHandledByAi(kTradesArea)) return false;
+    return !player || team->CanPlayerJoinRoster(player);
+  };
+  if (fromPlan) return DrawOne(teams, accept);
+  if (!league) return nullptr;
+  const qint32 leagueId = league->id;
+  return DrawOne(g_TeamList, [&](const CTeam* team) { return team->league == leagueId && accept(team); });
+}
+
+CLeague* DrawTransferLeague(const CLeague& home) {
+  const QDate today = WorldDate();
+  return DrawOne(g_LeagueList, [&](const CLeague* league) {
+    const CLeagueRules* rules = RulesOf(league);
+    if (!rules || !league->isFullLeague || !league->isPlayable || LeaguePlayersSignDirectly(*league)) return false;
+    if (league->scratchDouble1 != 0.0 || !RulesAllowTransfers(*rules)) return false;
+    if (rules->hasTransferDeadline && !(rules->transferDeadline.isValid() && rules->transferDeadline > today))
+      return false;
+    return league->financeValues[CLeague::kSalaryGoodSlot] <= home.financeValues[CLeague::kSalaryStarSlot] &&
+           league->abilityGood >= home.abilityAverage;
+  });
+}
+
+CPlayer* PickTradingBlockPlayer(const CTeam* team) {
+  const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
+  if (!league) return nullptr;
+  return DrawOne(league->tradingBlock, [team](const CPlayer* player) {
+    return player->franchiseTeamId == team->id && !player->IsInOpenTradeOffer();
+  });
+}
+
+void CompleteComputerTrade(CPlayer* asked, CPlayer* offered, CTeam* initiator, CTeam* partner, CLeague* league) {
+  if (!asked || !offered || !initiator || !partner || !league) {
+    Trace("Complete Computer Trade - Player, Team or League -> NULL");
+    return;
+  }
+  const double vA = TradeValue(asked, partner, initiator);
+  const double vO = TradeValue(offered, initiator, partner);
+  double h = vA - vO;
+
+  CTradeOffer* offer = GetFreeTradeOffer();
+  offer->date = WorldDate();
+  offer->isTrade = true;
+  offer->teamOne = initiator->id;
+  offer->teamTwo = partner->id;
+  (offered->franchiseTeamId == initiator->id ? offer->playersOne : offer->rightsOne).append(offered->id);
+  if (asked->franchiseTeamId == partner->id) {
+    offer->playersTwo.append(asked->id);
+    offer->player = asked->id;
+  } else {
+    offer->rightsTwo.append(asked->id);
+  }
+  offer->status = CTradeOffer::kAwaitingHuman;
+
+  int roomOne = initiator->GetFreeContractSlots(true);
+  int roomTwo = partner->GetFreeContractSlots(true);
+  const bool hasDraft = GetDraftByIndex(league->draftIndex) != nullptr;
+  if (std::fabs(h) > kBalancedMargin) {
+    // Above 0 the initiator still owes value, below 0 the partner does; the tolerance grows
+    // each round, so the loop ends.
+    double tolerance = kFirstTolerance;
+    do {
+      const bool partnerGives = h < 0;
+      CTeam* giving = partnerGives ? partner : initiator;
+      double x = partnerGives ? -h : h;
+      const bool noRoom = (partnerGives ? roomOne : roomTwo) <= 0;
+      bool addPlayer = true;
+      if (hasDraft) {
+        const double chance = 0.25 * (TeamOutlook(*giving) + 1);
+        addPlayer = !noRoom && RandUnit() < chance;
+      }
+      if (!addPlayer) {
+        x = AddBalancingPick(offer, giving, x);
+      } else if (noRoom) {
+        offer->status = CTradeOffer::kClosed;
+        return;
+      } else if (partnerGives) {
+        x = AddBalancingPlayer(offer, partner, initiator, x, vO - 2.0);
+        --roomOne;
+      } else {
+        x = AddBalancingPlayer(offer, initiator, partner, x, vA - 2.0);
+        --roomTwo;
+      }
+      h = partnerGives ? -x : x;
+      tolerance += kToleranceStep;
+    } while (h < -tolerance || h > tolerance);
+  }
+
+  const CLeagueRules* rules = RulesOf(league);
+  if (rules && rules->salaryFloor > 0 && !PassesSalaryFloor(*offer, *initiator, *partner, rules->salaryFloor)) {
+    offer->status = CTradeOffer::kRejected;
+    return;
+  }
+  if (rules && rules->salaryCap > 0 && !SettleSalaryCap(*offer, *initiator, *partner, asked, offered)) {
+    offer->status = CTradeOffer::kRejected;
+    return;
+  }
+  offer->status = CTradeOffer::kFinalWord;
+  offer->Execute();
+}
+
+double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, double difference, double cap) {
+  if (!offer || !giving) return difference;
+  const bool sideOne = offer->teamOne == giving->id;
+  const QList<qint32>& ownPlayers = sideOne ? offer->playersOne : offer->playersTwo;
+  const QList<qint32>& ownRights = sideOne ? offer->rightsOne : offer->rightsTwo;
+  const QList<qint32>& otherPlayers = sideOne ? offer->playersTwo : offer->playersOne;
+  const QList<qint32>& otherRights = sideOne ? offer->rightsTwo : offer->rightsOne;
+  // A goalie only answers a goalie on the other side.
+  const bool goalieAllowed = SideHoldsGoalie(otherPlayers, otherRights) && !SideHoldsGoalie(ownPlayers, ownRights);
+  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(giving->league));
+  const bool keepsRights = rules && rules->leagueRights;
+
+  CPlayer* chosen = nullptr;
+  double best = 0.0;
+  for (CPlayer* player : g_PlayerList) {
+    if (!player || player->retired) continue;
+    const bool own = player->franchiseTeamId == giving->id;
+    if (!own && !(keepsRights && player->GetRightsTeam(giving->league) == giving->id)) continue;
+    if (player->HasTryoutContract() || player->IsInOpenTradeOffer()) continue;
+    if (!giving->KiCheckPlayerMinMaxAge(player->id, false, false)) continue;
+    if (ownPlayers.contains(player->id) || ownRights.contains(player->id)) continue;
+    if (player->position == kPositionGoalie && !goalieAllowed) continue;
+    const double v = TradeValue(player, giving, other);
+    if (v > cap || (chosen && v <= best)) continue;
+    chosen = player;
+    best = v;
+  }
+  if (!chosen) return difference;
+
+  if (MayBeTradedFreely(*chosen)) {
+    const bool own = chosen->franchiseTeamId == giving->id;
+    QList<qint32>& list =
+        sideOne ? (own ? offer->playersOne : offer->rightsOne) : (own ? offer->playersTwo : offer->rightsTwo);
+    list.append(chosen->id);
+    return difference - best;
+  }
+  // A pick worth most of him stands in for a player who cannot be moved.
+  CDraft* draft = FirstDraftOf(giving);
+  if (!draft) return difference;
+  for (int pick = 0; pick < FirstPickCount(*giving); ++pick) {
+    const double value = OwnPickValue(giving, draft, offer, pick);
+    if (value > kPickStandInShare * best && value < best) {
+      AddPickFor(offer, giving, pick);
+      return difference - value;
+    }
+  }
   return difference;
 }
 
-double AddBalancingPick(CTradeOffer* /*offer*/, CTeam* /*giving*/, double difference) { return difference; }
+double AddBalancingPick(CTradeOffer* offer, CTeam* giving, double difference) {
+  if (!offer || !giving || FirstPickCount(*giving) == 0) return difference;
+  CDraft* draft = FirstDraftOf(giving);
+  int chosen = -1;
+  double best = 0.0;
+  for (int pick = 0; pick < FirstPickCount(*giving); ++pick) {
+    const double value = OwnPickValue(giving, draft, offer, pick);
+    if (value <= 0.0 || value >= difference || (chosen >= 0 && value <= best)) continue;
+    chosen = pick;
+    best = value;
+  }
+  if (chosen < 0) return difference;
+  AddPickFor(offer, giving, chosen);
+  return difference - best;
+}
 
-void MakeTransferOffer(CPlayer* /*player*/, qint32 /*price*/, CTeam* /*buyer*/, CTeam* /*seller*/) {}
+void MakeTransferOffer(CPlayer* player, qint32 price, CTeam* buyer, CTeam* seller) {
+  if (!player || !buyer || !seller) {
+    Trace("Make Transfer Offer - Player or Team -> NULL");
+    return;
+  }
+  CTradeOffer* offer = GetFreeTradeOffer();
+  offer->date = WorldDate();
+  offer->teamOne = buyer->id;
+  offer->moneyOne = price;
+  offer->teamTwo = seller->id;
+  offer->playersTwo.append(player->id);
+  offer->player = player->id;
+  offer->isTrade = false;
+  if (seller->humanControlled) {
+    offer->status = CTradeOffer::kAwaitingHuman;
+    PostTransferProposalIfSet(seller, buyer, offer);
+    return;
+  }
+  offer->status = CTradeOffer::kFinalWord;
+  offer->Execute();
+}

@@ -12,8 +12,8 @@ CTeam* DrawTradeInitiator(const QList<CTeam*>& teams, bool human);
 // A team of the plan with tradeDone clear, not the initiator, whose trades the computer makes.
 CTeam* DrawTradePartner(const QList<CTeam*>& teams, const CTeam* initiator);
 // A selling team for the buyer: from the plan (fromPlan) or every team of `league`.
-CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league,
-                          bool fromPlan, const CPlayer* player);
+CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league, bool fromPlan,
+                          const CPlayer* player);
 // A league to buy from, for clubs of `home`.
 CLeague* DrawTransferLeague(const CLeague& home);
 // A trading-block player of the team's league whose franchise team is the team and who is not
@@ -22,14 +22,22 @@ CPlayer* PickTradingBlockPlayer(const CTeam* team);
 
 // Builds, balances, tests against floor and cap and carries out the trade of `offered` (from the
 // initiator) for `asked` (from the partner); the offer ends closed, rejected or carried out.
-void CompleteComputerTrade(CPlayer* asked, CPlayer* offered, CTeam* initiator, CTeam* partner,
-                           CLeague* league);
+void CompleteComputerTrade(CPlayer* asked, CPlayer* offered, CTeam* initiator, CTeam* partner, CLeague* league);
 // Adds the giving team's most valuable player worth no more than `cap` (or a pick in his place);
 // returns the difference left.
-double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, double difference,
-                          double cap);
+double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, double difference, double cap);
 // Adds the giving team's best own first-table pick worth less than the difference; returns the
 // difference left.
 double AddBalancingPick(CTradeOffer* offer, CTeam* giving, double difference);
 // A money transfer of `player` from seller to buyer: a proposal to a human seller, else done.
 void MakeTransferOffer(CPlayer* player, qint32 price, CTeam* buyer, CTeam* seller);
+
+// The club's outlook from its owner's goal: 2 contending (goals 0 and 1), 0 rebuilding (4 and
+// above), 1 in between.
+quint16 TeamOutlook(const CTeam& team);
+// Money transfers are allowed under the rules. The rules record keeps no such switch yet:
+// every league allows them.
+bool RulesAllowTransfers(const CLeagueRules& rules);
+// Other clubs sign this league's players directly (transfers never come from it). The league
+// record keeps no such mark yet: false.
+bool LeaguePlayersSignDirectly(const CLeague& league);
