@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Holds(const QVector<qint32>& slots, qint32 player) { return slots.contains(player); }
+bool Holds(const QVector<qint32>& units, qint32 player) { return units.contains(player); }
 
 // Player 50 stands in every unit kind; player 60 on the first forward line.
 void FillTeam(CTeam& team) {
