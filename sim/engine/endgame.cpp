@@ -135,6 +135,7 @@ void RecordLeagueResult(const GameResult& r, bool standings) {
       if (standings) {
         Bump(team->seasonLine.Counter(kStatTies));
         team->AddPointsTie();
+        team->AddLastResult(kTieResult);
         if (team == &r.home) Bump(team->seasonLine.Counter(kStatHomeTies));
       }
       BookStaffResult(r, *team, TieResult(team->GetPointsTie()));
@@ -147,6 +148,7 @@ void RecordLeagueResult(const GameResult& r, bool standings) {
     const int counter = WinCounter(r.kind);
     Bump(winner.seasonLine.Counter(counter));
     AddWinPoints(winner, r.kind);
+    winner.AddLastResult(kWinResult);
     if (&winner == &r.home) Bump(winner.seasonLine.Counter(HomeSplitCounter(counter)));
   }
   BookStaffResult(r, winner, WinResult(WinPoints(winner, r.kind)));
@@ -154,6 +156,7 @@ void RecordLeagueResult(const GameResult& r, bool standings) {
     const int counter = LossCounter(r.kind);
     Bump(loser.seasonLine.Counter(counter));
     AddLossPoints(loser, r.kind);
+    loser.AddLastResult(kLossResult);
     if (&loser == &r.home) Bump(loser.seasonLine.Counter(HomeSplitCounter(counter)));
   }
   BookStaffResult(r, loser, LossResult(loser, r.kind));

@@ -33,3 +33,39 @@ bool CTeam::HasOpenOfferToForeigner() const {
   }
   return false;
 }
+
+quint16 CTeam::CountAgreedOffers() const {
+  quint16 count = 0;
+  for (const CPlayer* player : g_PlayerList) {
+    if (!player || player->removed || player->retired || player->franchiseTeamId == id) continue;
+    for (const CContract& contract : player->contracts)
+      if (contract.teamId == id && contract.status == CContract::kOpenOffer && contract.agreed) ++count;
+  }
+  return count;
+}
+
+void CTeam::CloseUnagreedOffers() {
+  if (!IsAreaHandledByAi(kTransactionsArea)) return;
+  for (CPlayer* player : g_PlayerList) {
+    if (!player || player->retired) continue;
+    for (CContract& contract : player->contracts) {
+      if (contract.teamId != id || contract.status != CContract::kOpenOffer || contract.agreed) continue;
+      contract.status = CContract::kClosedByPlayer;
+      const qint32 salary = contract.GetSalary(0, CContract::kMajor);
+      if (salary > 0) openOfferSalaries -= salary;
+    }
+  }
+}
+
+bool CTeam::IsOwnPlayerWithoutTryout(const CPlayer* player) const {
+  if (!player || player->removed || player->retired) return false;
+  if (player->GetRightsTeam(league) != id && player->franchiseTeamId != id) return false;
+  return !player->HasTryoutContract();
+}
+
+quint16 CTeam::CountOwnPlayers() const {
+  quint16 count = 0;
+  for (const CPlayer* player : g_PlayerList)
+    if (IsOwnPlayerWithoutTryout(player)) ++count;
+  return count;
+}

@@ -114,5 +114,3 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
 }
 
 bool CTeam::HasPreAgreement(const CPlayer* /*player*/) const { return false; }
-
-void CTeam::MoveUpCaptains() {}

@@ -587,6 +587,15 @@ class CTeam {
   // A foreign player (by the league's rules) who is neither deleted nor retired holds an open
   // offer of this team.
   bool HasOpenOfferToForeigner() const;
+  // Open offers of this team that players from outside the franchise have agreed to.
+  quint16 CountAgreedOffers() const;
+  // Once the computer handles transactions: every open, unagreed offer of this team is closed
+  // and its first-year salary leaves the open-offer sum.
+  void CloseUnagreedOffers();
+  // Neither deleted nor retired, with his rights in the team's league held by this team or this
+  // team as his franchise team, and no tryout contract.
+  bool IsOwnPlayerWithoutTryout(const CPlayer* player) const;
+  quint16 CountOwnPlayers() const;
 
   // Waiver claims and roster limits (world/teams/waivers.cpp). The active roster: players not
   // retired whose team is this team and whose roster status is active.
@@ -654,6 +663,67 @@ class CTeam {
   void SetChangesLeague(bool value) { storedFlag = value; }
   // Every entry of the team's line tables becomes -1.
   void ClearLines();
+
+  // Line slots of the lineup screen (lineslots.cpp). Each setter puts the player (person id)
+  // into the slot of its unit kind: where he already stood in that kind, the slot's old
+  // occupant takes his place; he leaves the kinds that exclude him (forward lines and defence
+  // pairs exclude each other, the goalies exclude every skater unit but the shootout). A slot
+  // outside the vector changes nothing.
+  void SetForwardLineSlot(qint32 player, int slot);
+  void SetDefencePairSlot(qint32 player, int slot);
+  void SetPowerPlay5Slot(qint32 player, int slot);    // 5-on-4 units
+  void SetPowerPlay4Slot(qint32 player, int slot);    // 5-on-3 units
+  void SetPenaltyKill4Slot(qint32 player, int slot);  // 4-on-5 units
+  void SetPenaltyKill3Slot(qint32 player, int slot);  // 3-on-5 units
+  void SetFourOnFourSlot(qint32 player, int slot);
+  void SetExtraAttackerSlot(qint32 player, int slot);
+  void SetShootoutSlot(qint32 player, int slot);
+  void SetGoalieSlot(qint32 player, int slot);
+  // Dressed active franchise players of this team who are not fit to play are undressed.
+  void UndressUnavailablePlayers();
+
+  // Top-bar and record texts (topbartexts.cpp). The two links come from rings of three texts:
+  // a reference stays valid until three further links of its kind are built. Names are
+  // HTML-escaped.
+  // The team's link in its current name, or with the name of its history entry of `season`
+  // and " 2012/2013" when there is one.
+  const QString& GetTopBarTitleLink(int season) const;
+  // "<record>, <points> Points, <league>" as a standings link; empty without a league.
+  const QString& GetStandingsLink(bool largeStyle, bool leagueAbbreviation) const;
+  QString GetRecordSummaryText() const;  // "<record>, 5 Points, <abbreviation>"
+  QString GetShortRecordText() const;    // "<record>, 5 Pts"
+  // The third abbreviation, or that of the history entry of `season`.
+  QString GetAbbreviationForSeason(int season) const;
+  // "W3", "L2" or "T1" for the run of equal results at the end of the last results; "-" none.
+  QString GetStreakText() const;
+  // Appends a result (kWinResult, kLossResult, kTieResult), keeping the newest ten.
+  void AddLastResult(quint16 result);
+  // Played regular-season home (or away) games of the league's schedule that filled the arena.
+  quint16 CountSellouts(bool homeGames) const;
+  // Attendance of the played regular-season home games as a percentage of the arena's
+  // capacity, rounded; 0 without games or arena.
+  int GetAttendancePercent() const;
+
+  // Team creation and fictional set-up (teamcreation.cpp).
+  // Identity, market and money figures of a new fictional club of `level` (0 top league, 1
+  // lower); city -1 places a level-1 club as the farm team of a top-league club. Then a unique
+  // abbreviation and colours from the colour file.
+  void SetUpFictionalTeam(int cityIndex, CLeague* newLeague, int newConference, int newDivision, int level);
+  // The club's ten staff members: general manager, owner, three scouts, head coach and four
+  // assistant coaches.
+  void CreateFictionalStaff();
+  // New players for the club; with `initialDraft` they go to the entry drafts instead, with
+  // `freeAgentPool` (professional leagues) they stay free agents.
+  void GenerateFictionalRoster(bool initialDraft, bool freeAgentPool);
+  // Cuts salaries to fit the money and the cap, then raises them to the salary floor.
+  void FitFictionalPayroll();
+  // Every franchise player's supplementary role from CalcPlayerRole.
+  void UpdatePlayerRoles();
+  quint16 SetPlayerRole(CPlayer* player);     // supplementary role := CalcPlayerRole
+  quint16 SetNewPlayerRole(CPlayer* player);  // major role := CalcRoleForNewPlayer
+  // The record back to its constructor state (owned records freed) before a team file is read
+  // into it; the jersey and helmet colours stay.
+  void Clear();
   // Hires an unemployed staff member of the role within the staff budget, or a new one. Not
   // built yet: nobody is hired.
   void KiHireStaffMember(quint16 role);
@@ -736,8 +806,8 @@ class CTeam {
   // The needs list (position, level) and the free agents the team could sign.
   void KiFillRoster(bool countsKnown);
   void KiSignPlayer(CPlayer* player);  // the computer's offer or signing
-  // Empty captain slots take the next alternate up (world/teams/rostercounts.cpp). Not built
-  // yet: changes nothing.
+  // Empty captain slots take the next alternate up (with the captaincy mood event); any slot
+  // still empty is filled by the computer's choice (world/teams/captains.cpp).
   void MoveUpCaptains();
 
   qint32 headCoach = kNoIndex;       // staff index

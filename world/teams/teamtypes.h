@@ -37,6 +37,9 @@ constexpr int kRecentTradeFields = 3;     // player, team, days left
 constexpr int kRecentTradeDays = 14;
 constexpr int kLastResultsKept = 10;  // 0 win, 1 loss, oldest first
 
+// The values of the last results.
+constexpr quint16 kWinResult = 0, kLossResult = 1, kTieResult = 2;
+
 enum TeamKind : quint16 { kClubTeam = 0, kAllStarTeam = 1 };
 enum ResultClass : quint16 { kResultPoor = 0, kResultAverage = 1, kResultGood = 2 };
 
