@@ -86,8 +86,7 @@ QList<CPlayer*> CTeam::GetFormPlayers(bool cold) {
       }
       gamesPlayed = totals.gamesPlayed;
       rating = StretchRating(totals.gameScoreSum, gamesPlayed);
-      player->sortScore =
-          rating / 5 + totals.shutouts * 3 + totals.goals + totals.assists * 0.5 - totals.losses * 2;
+      player->sortScore = rating / 5 + totals.shutouts * 3 + totals.goals + totals.assists * 0.5 - totals.losses * 2;
     }
     if (cold ? rating <= kHotRating && gamesPlayed >= kColdMinimumGames : rating > kHotRating) result.append(player);
   }
