@@ -112,5 +112,9 @@ void ConnectNewsToWorld() {
   staff.staffLeftTeam = &PostStaffLeftTeamNews;
   staff.attributeImprovement = &PostAttributeImprovementMessage;
   staff.boardConfidenceUpdate = &PostBoardConfidenceUpdate;
+  staff.managerFired = &PostManagerFiredMessage;
+  staff.staffDismissed = &PostStaffDismissedNews;
+  staff.staffUnderPressure = &PostStaffUnderPressureNews;
+  staff.coachPressure = &PostCoachPressureNews;
   SetStaffNewsPosters(staff);
 }

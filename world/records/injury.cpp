@@ -249,3 +249,7 @@ void CGame::ReportInjury(CPlayer* player) {
 }
 
 void SetInjuryNewsPoster(InjuryNewsPoster poster) { g_InjuryNewsPoster = poster; }
+
+void PostInjuryNewsIfSet(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game) {
+  if (g_InjuryNewsPoster) g_InjuryNewsPoster(player, team, opponent, game);
+}

@@ -56,3 +56,5 @@ CInjuryType* PickInjuryType(bool causeA, bool causeB, bool skater, bool goalie, 
 // is posted.
 using InjuryNewsPoster = void (*)(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game);
 void SetInjuryNewsPoster(InjuryNewsPoster poster);
+// Posts through the poster set above; nothing while none is set.
+void PostInjuryNewsIfSet(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game);

@@ -33,3 +33,19 @@ void PostBoardConfidenceUpdateIfSet(CTeam* team, CPersonal* manager, quint16 ban
   if (g_StaffNewsPosters.boardConfidenceUpdate)
     g_StaffNewsPosters.boardConfidenceUpdate(team, manager, band, form, record, goalMet);
 }
+
+void PostManagerFiredIfSet(CTeam* team, CPersonal* manager) {
+  if (g_StaffNewsPosters.managerFired) g_StaffNewsPosters.managerFired(team, manager);
+}
+
+void PostStaffDismissedIfSet(bool generalManager, CTeam* team, CPersonal* person) {
+  if (g_StaffNewsPosters.staffDismissed) g_StaffNewsPosters.staffDismissed(generalManager, team, person);
+}
+
+void PostStaffUnderPressureIfSet(bool generalManager, CTeam* team, CPersonal* person) {
+  if (g_StaffNewsPosters.staffUnderPressure) g_StaffNewsPosters.staffUnderPressure(generalManager, team, person);
+}
+
+void PostCoachPressureIfSet(CTeam* team, CPersonal* headCoach, CPersonal* generalManager) {
+  if (g_StaffNewsPosters.coachPressure) g_StaffNewsPosters.coachPressure(team, headCoach, generalManager);
+}

@@ -23,6 +23,14 @@ struct StaffNewsPosters {
   // last month's record "W-L-O" and whether the season goal is met.
   void (*boardConfidenceUpdate)(CTeam* team, CPersonal* manager, quint16 band, quint16 form, const QString& record,
                                 bool goalMet) = nullptr;
+  // The team let its human manager go; the message waits for him.
+  void (*managerFired)(CTeam* team, CPersonal* manager) = nullptr;
+  // The team dismissed its general manager (generalManager set) or head coach.
+  void (*staffDismissed)(bool generalManager, CTeam* team, CPersonal* person) = nullptr;
+  // The general manager (generalManager set) or head coach is on the hot seat.
+  void (*staffUnderPressure)(bool generalManager, CTeam* team, CPersonal* person) = nullptr;
+  // Five straight losses: the head coach under pressure, the general manager to decide.
+  void (*coachPressure)(CTeam* team, CPersonal* headCoach, CPersonal* generalManager) = nullptr;
 };
 void SetStaffNewsPosters(const StaffNewsPosters& posters);
 
@@ -34,3 +42,7 @@ void PostAttributeImprovementIfSet(int firstAttribute, CPersonal* manager, int s
                                    bool reputationWordChanged);
 void PostBoardConfidenceUpdateIfSet(CTeam* team, CPersonal* manager, quint16 band, quint16 form, const QString& record,
                                     bool goalMet);
+void PostManagerFiredIfSet(CTeam* team, CPersonal* manager);
+void PostStaffDismissedIfSet(bool generalManager, CTeam* team, CPersonal* person);
+void PostStaffUnderPressureIfSet(bool generalManager, CTeam* team, CPersonal* person);
+void PostCoachPressureIfSet(CTeam* team, CPersonal* headCoach, CPersonal* generalManager);

@@ -11,6 +11,3 @@ void CTeam::ClearLines() {
 
 // Not built yet: nobody is hired.
 void CTeam::KiHireStaffMember(quint16 /*role*/) {}
-
-// Not built yet: changes nothing.
-void CTeam::DismissGeneralManager() {}

@@ -557,9 +557,13 @@ class CTeam {
   // The trade screen's text about this partner team (a trade) or the seller's asking price (a
   // transfer, fixed here when the offer has none); scoutIndex -1: no scout.
   QString GetTradeOfferInfoText(int scoutIndex, CTradeOffer* offer);  // world/gm/tradegrading.cpp
-  // Team upkeep (world/teams/teamjobs.cpp)
-  void RollPlayerInjury(int unused, CPlayer* player);  // the daily non-game injury roll
-  void KiAssignTrainingFocus(bool newPlayers);
+  // Practice injuries and training focus (world/teams/trainingfocus.cpp)
+  // The daily practice-injury roll for one player of the team: true when he got an injury or
+  // more injury days. Nothing is drawn while injuries are switched off.
+  bool RollPlayerInjury(int unused, CPlayer* player);
+  // A primary training focus for each healthy player of the team (injured: none); `keep` leaves
+  // a focus already set. Nothing while a human general manager keeps training in his hands.
+  void KiAssignTrainingFocus(bool keep);
 
   // The team's daily tasks (world/teams/teamdailytasks.cpp)
   void KiBuyOutContract();     // the five-yearly buy-out of a computer team's worst contract
@@ -727,13 +731,26 @@ class CTeam {
   // Hires an unemployed staff member of the role within the staff budget, or a new one. Not
   // built yet: nobody is hired.
   void KiHireStaffMember(quint16 role);
-  // The general manager is dismissed: his season record marked, the team's slots that hold
-  // him cleared. Not built yet: changes nothing.
+
+  // Dismissals (world/teams/dismissal.cpp)
+  // The head coach goes (not a human manager who cannot be fired): news, a lower season goal,
+  // his compensation owed, his job closed and a successor hired down the poaching chain. Each
+  // assistant coach then leaves with a chance of 49 in 100 in any case.
+  void DismissHeadCoach();
+  // The general manager goes the same way (a human manager is told and loses the team); the
+  // season goal ends at 2 or more, and a general manager who also coached leaves both posts.
   void DismissGeneralManager();
 
-  // Hot seat after a game (hotseat.cpp)
+  // Players in form (world/teams/playerform.cpp)
+  // The healthy players whose game rating over the team's last five games makes them hot
+  // (highest score first) or, with `cold`, out of form after at least four of those games
+  // (lowest first). Rebuilds their stat totals and sort scores from that stretch; empty with
+  // five played games or fewer.
+  QList<CPlayer*> GetFormPlayers(bool cold);
+
+  // Hot seat after a game (world/teams/hotseat.cpp)
   // The owner's patience with the general manager and head coach after a game the team won
-  // (`won`) or did not. Not built yet: changes nothing.
+  // (`won`) or did not: the hot seats, the owner's confidence, news and dismissals.
   void UpdateHotSeatAfterGame(bool won);
 
   // A training focus for a player of the team (world/gm/rostercheck.cpp): cleared, then drawn

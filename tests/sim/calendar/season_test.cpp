@@ -24,6 +24,8 @@ TEST(WholeSeason, EveryGamePlaysOnceAndTheStandingsAddUp) {
   world.OpenGame();
   CSim& sim = world.Sim();
   sim.AutosaveFrequency = 4;
+  // No injuries: a skater hurt in practice or in a game would miss games the check below counts.
+  sim.InjuriesEnabled = false;
   RandSeedValue(82);
   QMap<const CTeam*, int> games;
   QMap<const CTeam*, quint16> pointsBefore;

@@ -219,6 +219,13 @@ TEST_F(EndGame, OwnersConfidenceMovesByObjectiveWithinItsScale) {
       {"draw, objectives 1 and 2 unmoved", CGame::kRegularSeason, 2, 2, 1, 2, 50, 50, {0.0, 0.0}, 50, 50},
       {"draw at the bounds", CGame::kRegularSeason, 2, 2, 4, 0, 100, 0, {0.0, 0.0}, 100, 0},
   };
+  // The per-game move alone: managers who cannot be fired keep the hot seat from setting it.
+  for (CTeam* team : {g.home.team, g.away.team}) {
+    CPersonal* manager = GetPersonalByIndex(team->GetGmIndex());
+    ASSERT_NE(manager, nullptr);
+    manager->humanManager = true;
+    manager->canBeFired = false;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g.home.team->ownerGoal = c.homeObjective;

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "support/random_control.h"
+#include "world/staff/coachrecordline.h"
+#include "world/staff/personal.h"
+#include "world/staff/staffnews.h"
+#include "world/staff/stafftypes.h"
+#include "world/teams/team.h"
+
+namespace {
+
+struct Posted {
+  int managerFired = 0;
+  int gmDismissed = 0;
+  int coachDismissed = 0;
+};
+Posted g_Posted;
+
+void CountDismissalNews() {
+  g_Posted = {};
+  StaffNewsPosters posters;
+  posters.managerFired = [](CTeam*, CPersonal*) { ++g_Posted.managerFired; };
+  posters.staffDismissed = [](bool gm, CTeam*, CPersonal*) { ++(gm ? g_Posted.gmDismissed : g_Posted.coachDismissed); };
+  SetStaffNewsPosters(posters);
+}
+
+// The job is closed today (2015-01-15) and the season record marked.
+void ExpectJobEnded(const CPersonal& person) {
+  EXPECT_EQ(person.team, -1);
+  EXPECT_EQ(person.salary, 0);
+  EXPECT_EQ(person.contractYears, 0);
+  ASSERT_EQ(person.jobHistory.size(), kJobHistoryFields);
+  EXPECT_EQ(person.jobHistory.mid(5, 3), (QList<qint32>{2015, 1, 15}));
+  ASSERT_EQ(person.seasonRecords.size(), 1);
+  EXPECT_TRUE(person.seasonRecords.at(0)->dismissed);
+}
+
+}  // namespace
+
+TEST(Dismissal, SeasonGoalAfterEachDismissal) {
+  const quint16 afterManager[] = {2, 3, 3, 4, 4};
+  const quint16 afterCoach[] = {1, 2, 3, 4, 4};
+  for (quint16 goal = 0; goal <= 4; ++goal) {
+    FixtureWorld world;
+    HotSeatWorld w = BuildHotSeatWorld(world);
+    CountDismissalNews();
+    w.club->ownerGoal = goal;
+    w.club->DismissGeneralManager();
+    EXPECT_EQ(w.club->ownerGoal, afterManager[goal]) << "manager, goal " << goal;
+    w.club->ownerGoal = goal;
+    ScopedRandScript stay({1.0, 1.0});
+    w.club->DismissHeadCoach();
+    EXPECT_EQ(w.club->ownerGoal, afterCoach[goal]) << "coach, goal " << goal;
+  }
+}
+
+TEST(Dismissal, ComputerTeamLetsItsManagerGo) {
+  FixtureWorld world;
+  HotSeatWorld w = BuildHotSeatWorld(world);
+  CountDismissalNews();
+  w.club->staffCompensation = 1000;
+  w.club->DismissGeneralManager();
+  ExpectJobEnded(*w.manager);
+  EXPECT_EQ(w.club->generalManager, -1);
+  EXPECT_EQ(w.club->headCoach, w.headCoach->id);
+  EXPECT_EQ(w.club->staffCompensation, 1000 + 100000);
+  EXPECT_EQ(g_Posted.gmDismissed, 1);
+  EXPECT_EQ(g_Posted.managerFired, 0);
+}
+
+TEST(Dismissal, HumanManagerIsToldAndLosesTheTeam) {
+  FixtureWorld world;
+  HotSeatWorld w = BuildHotSeatWorld(world);
+  CountDismissalNews();
+  w.manager->humanManager = true;
+  w.manager->role = kRoleManagerAndCoach;
+  w.club->headCoach = w.manager->id;
+  w.club->humanControlled = true;
+  w.club->DismissGeneralManager();
+  ExpectJobEnded(*w.manager);
+  EXPECT_EQ(g_Posted.managerFired, 1);
+  EXPECT_EQ(g_Posted.gmDismissed, 0);
+  EXPECT_EQ(w.manager->simulationStop, 2);
+  EXPECT_EQ(w.manager->lastJobChangeDate, QDate(2015, 1, 15));
+  EXPECT_FALSE(w.club->humanControlled);
+  // He coached too: both posts are empty.
+  EXPECT_EQ(w.club->generalManager, -1);
+  EXPECT_EQ(w.club->headCoach, -1);
+}
+
+TEST(Dismissal, ManagerWhoCannotBeFiredStays) {
+  FixtureWorld world;
+  HotSeatWorld w = BuildHotSeatWorld(world);
+  CountDismissalNews();
+  w.manager->humanManager = true;
+  w.manager->canBeFired = false;
+  w.manager->role = kRoleManagerAndCoach;
+  w.club->headCoach = w.manager->id;
+  w.club->DismissGeneralManager();
+  // As head coach he stays too, but the assistants still draw: r = 1 + 100 u leaves at 50 or less.
+  ScopedRandScript draws({0.49, 0.5});
+  w.club->DismissHeadCoach();
+  EXPECT_EQ(w.manager->team, w.club->id);
+  EXPECT_EQ(w.club->generalManager, w.manager->id);
+  EXPECT_EQ(w.club->headCoach, w.manager->id);
+  EXPECT_EQ(w.club->ownerGoal, 2);
+  EXPECT_EQ(g_Posted.gmDismissed + g_Posted.coachDismissed + g_Posted.managerFired, 0);
+  EXPECT_EQ(w.assistants.at(0)->team, -1);
+  EXPECT_EQ(w.assistants.at(0)->salary, 0);
+  EXPECT_EQ(w.assistants.at(1)->team, w.club->id);
+}
+
+TEST(Dismissal, HeadCoachGoes) {
+  FixtureWorld world;
+  HotSeatWorld w = BuildHotSeatWorld(world);
+  CountDismissalNews();
+  ScopedRandScript stay({1.0, 1.0});
+  w.club->DismissHeadCoach();
+  ExpectJobEnded(*w.headCoach);
+  EXPECT_EQ(w.club->headCoach, -1);
+  EXPECT_EQ(w.club->generalManager, w.manager->id);
+  EXPECT_EQ(w.club->staffCompensation, 100000);
+  EXPECT_EQ(g_Posted.coachDismissed, 1);
+  EXPECT_EQ(stay.Left(), 0);
+  EXPECT_EQ(w.assistants.at(0)->team, w.club->id);
+}
