@@ -117,7 +117,7 @@ bool IsMonthlyReviewDay(const CLeague& league, const QDate& today) {
 }
 
 void RunPlayableLeagueDay(DayState& day, CLeague& league, const CLeagueRules* rules) {
-  RunComputerTradeDay(league);
+  RunComputerTradeDay(league, [&day] { ShowProgress(day); });
   if (!rules) return;
   if (rules->trading && rules->hasTradingDeadline && rules->tradingDeadline == day.today) league.PurgeTradingBlock();
   if (IsOn(day.today, 6, 30)) league.UpdateAverageBudget();

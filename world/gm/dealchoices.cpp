@@ -105,8 +105,6 @@ bool HasSalaryCap(const CLeague* league) {
 
 }  // namespace
 
-quint16 TeamOutlook(const CTeam& team) { return team.ownerGoal < 2 ? 2 : team.ownerGoal >= 4 ? 0 : 1; }
-
 bool IsDealable(const CPlayer* player) {
   return player && !player->GetTryoutContract() && !player->IsInOpenTradeOffer();
 }
@@ -134,7 +132,7 @@ bool InitiatorNeeds(const CTeam& initiator, TradeKind kind) {
   switch (kind.need) {
     case TradeNeed::kStartingGoalie:
       named = initiator.GetBestGoalie();
-      limit = TeamOutlook(initiator) == 2 ? 7.5 : 7.0;
+      limit = initiator.GetOutlook() == 2 ? 7.5 : 7.0;
       break;
     case TradeNeed::kBackupGoalie:
       named = initiator.GetSecondGoalie();
@@ -172,7 +170,7 @@ CPlayer* ChooseAskedPlayer(CTeam& partner, const CTeam& initiator, TradeKind kin
       double a1 = 0.0;
       double a2 = 0.0;
       FirstTwo(partner, partner, position, &first, &a1, &a2);
-      if (!HasSurplus(first, a1, a2, low, TeamOutlook(partner))) return nullptr;
+      if (!HasSurplus(first, a1, a2, low, partner.GetOutlook())) return nullptr;
       break;
     }
     case TradeNeed::kBackupGoalie: {
@@ -221,7 +219,7 @@ CPlayer* ChooseTradePayment(CTeam& initiator, const CTeam& partner, const CLeagu
   const bool rosterAgeRule = !(kind.need == TradeNeed::kStartingGoalie || kind.need == TradeNeed::kTopForward);
   const bool prospectAgeRule = kind.need != TradeNeed::kStartingGoalie;
 
-  if (TeamOutlook(partner) == 0) {
+  if (partner.GetOutlook() == 0) {
     return ScanProspect(league, initiator, initiator, askedValue, [&](const CPlayer& p) {
       return position(p) && (!prospectAgeRule || IsAgeEligibleFor(initiator, p));
     });
@@ -333,7 +331,7 @@ bool SellerHasSurplus(CTeam& seller, const CTeam& buyer, TransferKind kind) {
   double a2 = 0.0;
   FirstTwo(
       seller, buyer, [kind](const CPlayer& p) { return MatchesTransferPosition(p, kind); }, &first, &a1, &a2);
-  return HasSurplus(first, a1, a2, 7.5, TeamOutlook(seller));
+  return HasSurplus(first, a1, a2, 7.5, seller.GetOutlook());
 }
 
 CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferKind kind) {
@@ -421,7 +419,7 @@ bool MatchTradePartner(CTeam& initiator, CTeam& partner, const CLeague& league, 
 CPlayer* MatchBlockDealPartner(CTeam& partner, const CTeam& initiator, const CLeague& league, double* bar,
                                bool* dropBlock) {
   CPlayer* wanted = nullptr;
-  if (TeamOutlook(partner) != 0) {
+  if (partner.GetOutlook() != 0) {
     *bar += 0.25;
     wanted = ChooseBlockDealReturn(partner, initiator, *bar);
   } else {

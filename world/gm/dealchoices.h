@@ -25,10 +25,6 @@ struct TransferKind {
 
 using PlayerRule = std::function<bool(const CPlayer&)>;
 
-// The club's outlook from its owner's goal: 2 contending (Championship, Playoffs), 0 rebuilding
-// (goals from 4 on), else 1.
-quint16 TeamOutlook(const CTeam& team);
-
 // A player the computer may put into a deal: he exists, has no tryout contract and is not named
 // in an open offer.
 bool IsDealable(const CPlayer* player);

@@ -181,11 +181,6 @@ bool SettleSalaryCap(const CTradeOffer& offer, CTeam& one, CTeam& two, CPlayer* 
 }
 }  // namespace
 
-quint16 TeamOutlook(const CTeam& team) {
-  if (team.ownerGoal < 2) return 2;
-  return team.ownerGoal >= 4 ? 0 : 1;
-}
-
 bool RulesAllowTransfers(const CLeagueRules& /*rules*/) { return true; }
 
 bool LeaguePlayersSignDirectly(const CLeague& /*league*/) { return false; }
@@ -271,7 +266,7 @@ void CompleteComputerTrade(CPlayer* asked, CPlayer* offered, CTeam* initiator, C
       const bool noRoom = (partnerGives ? roomOne : roomTwo) <= 0;
       bool addPlayer = true;
       if (hasDraft) {
-        const double chance = 0.25 * (TeamOutlook(*giving) + 1);
+        const double chance = 0.25 * (giving->GetOutlook() + 1);
         addPlayer = !noRoom && RandUnit() < chance;
       }
       if (!addPlayer) {

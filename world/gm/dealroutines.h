@@ -32,9 +32,6 @@ double AddBalancingPick(CTradeOffer* offer, CTeam* giving, double difference);
 // A money transfer of `player` from seller to buyer: a proposal to a human seller, else done.
 void MakeTransferOffer(CPlayer* player, qint32 price, CTeam* buyer, CTeam* seller);
 
-// The club's outlook from its owner's goal: 2 contending (goals 0 and 1), 0 rebuilding (4 and
-// above), 1 in between.
-quint16 TeamOutlook(const CTeam& team);
 // Money transfers are allowed under the rules. The rules record keeps no such switch yet:
 // every league allows them.
 bool RulesAllowTransfers(const CLeagueRules& rules);

@@ -34,13 +34,6 @@ double NegotiatingSkill(const CTeam* team) {
   return gm ? gm->negotiatingSkill : 0.0;
 }
 
-// 0 rebuilding, 1 middle, 2 contending, from the owner's goal.
-int OutlookOf(const CTeam& team) {
-  if (team.ownerGoal < 2) return 2;
-  if (team.ownerGoal >= 4) return 0;
-  return 1;
-}
-
 // Youth factors by entry kind (side one players, side one rights, side two players, side two
 // rights) and outlook: under 20, then under 25.
 constexpr double kUnder20[4][3] = {{0.98, 0.94, 0.9}, {0.9, 0.95, 0.9}, {0.98, 0.94, 0.85}, {0.9, 0.7, 0.5}};
@@ -97,7 +90,7 @@ class TradeGrader {
         m_rules(RulesOfLeague(m_league)),
         m_teamOne(GetTeamByIndex(offer.teamOne)),
         m_skill(NegotiatingSkill(&grader)),
-        m_outlook(OutlookOf(grader)) {}
+        m_outlook(grader.GetOutlook()) {}
 
   SideValue Side(bool sideTwo) const {
     SideValue side;

@@ -905,6 +905,9 @@ class CTeam {
   quint16 recentTradesCount = 0;
   bool alwaysNickname = false;
   quint16 ownerGoal = 2;  // 0..4, 0 the highest
+  // The club's outlook from its owner's goal: 2 contending (goals 0 and 1), 0 rebuilding (4 and
+  // above), else 1 (teamqueries.cpp).
+  quint16 GetOutlook() const;
   bool jobOffered = false;
   bool coachHotSeat = false;
   bool gmHotSeat = false;

@@ -241,3 +241,9 @@ bool CTeam::IsInHomeArea(const CRegion* area, const CLeague* otherLeague, const 
   }
   return false;
 }
+
+quint16 CTeam::GetOutlook() const {
+  if (ownerGoal < 2) return 2;
+  if (ownerGoal >= 4) return 0;
+  return 1;
+}
