@@ -444,7 +444,6 @@ class CLeague {
   void CreateFictionalProspects();
 
   QList<CPlayer*> tradingBlock;  // not owned
-  double transferTried = 0;      // not saved: the transfer search's mark, 0 untried, -1 tried today
   QList<qint32> perLeagueValues;
   quint16 forwardShootingRangeAverage = 0;
   quint16 defenceShootingRangeAverage = 0;
@@ -452,7 +451,7 @@ class CLeague {
   quint16 ratingLevels[20] = {};
   qint32 juniorType = kProfessionalLeague;  // the league kind
   quint16 tradeFrequency = 50;
-  double scratchDouble1 = 0.0;
+  double scratchDouble1 = 0.0;  // not saved: the transfer search's tried mark, 0 untried, -1 tried
   quint16 rosterGoalies = 2;
   quint16 rosterDefencemen = 7;
   quint16 rosterForwards = 13;
