@@ -9,8 +9,5 @@ void CTeam::ClearLines() {
     std::fill(table->begin(), table->end(), qint32(-1));
 }
 
-// Not built yet: nobody is hired.
-void CTeam::KiHireStaffMember(quint16 /*role*/) {}
-
 // Not built yet: changes nothing.
 void CTeam::DismissGeneralManager() {}
