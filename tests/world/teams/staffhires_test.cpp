@@ -18,7 +18,7 @@ CPersonal* AddScout(FixtureWorld& world, quint16 reputation, quint16 abilities, 
   return scout;
 }
 
-TEST(StaffHiring, AffordableLowestScoutingSumElseTheCheapestElseANewOne) {
+TEST(ComputerStaffHiring, AffordableLowestScoutingSumElseTheCheapestElseANewOne) {
   struct Case {
     qint32 staffBudget;
     int hired;  // 0 the sum-20 scout, 1 the sum-12 one, 2 the cheap one, -1 a new one
@@ -28,6 +28,9 @@ TEST(StaffHiring, AffordableLowestScoutingSumElseTheCheapestElseANewOne) {
     UpkeepWorld w = BuildUpkeepWorld(world);
     RandSeedValue(5);
     w.org.team->staffBudget = c.staffBudget;
+    // Demands by the reputation bands alone: 50 x 90..110 at reputation 0, 250 x 90..110 at 40.
+    w.org.league->financeValues[CLeague::kSalaryAverageSlot] = 1;
+    w.org.league->financeValues[CLeague::kSalaryPoorSlot] = 0;
     const QList<CPersonal*> scouts = {AddScout(world, 40, 10, 10), AddScout(world, 40, 6, 6),
                                       AddScout(world, 0, 15, 15)};
     AddScout(world, 0, 1, 1)->retired = true;
@@ -52,7 +55,7 @@ TEST(StaffHiring, AffordableLowestScoutingSumElseTheCheapestElseANewOne) {
   EXPECT_EQ(g_PersonalList.last()->role, kRoleScout);
 }
 
-TEST(StaffHiring, AssistantCoachScoreByReputationAgeAndNation) {
+TEST(ComputerStaffHiring, AssistantCoachScoreByReputationAgeAndNation) {
   FixtureWorld world;
   UpkeepWorld w = BuildUpkeepWorld(world);
   CTeam* team = w.org.team;
@@ -87,11 +90,12 @@ TEST(StaffHiring, AssistantCoachScoreByReputationAgeAndNation) {
   }
 }
 
-TEST(StaffHiring, OtherNationAndContinentCostFiveThenTwentyPercent) {
+TEST(ComputerStaffHiring, OtherNationAndContinentCostFiveThenTwentyPercent) {
   FixtureWorld world;
   UpkeepWorld w = BuildUpkeepWorld(world);
   Geography g = world.BuildGeography();
   CTeam* team = w.org.team;
+  w.org.league->prestige = 2.0;  // a ceiling of 180
   team->city = g.cities.toronto->id;
   ASSERT_EQ(team->GetNation(), g.nations.canada);
   struct Case {
@@ -113,7 +117,7 @@ int CountAssistants(const CTeam* team) {
   return count;
 }
 
-TEST(StaffHiring, AnAssistantTakenFromAnotherTeamHandsThatTeamOnUntilAHumanTeam) {
+TEST(ComputerStaffHiring, AnAssistantTakenFromAnotherTeamHandsThatTeamOnUntilAHumanTeam) {
   for (bool humanVictim : {false, true}) {
     FixtureWorld world;
     UpkeepWorld w = BuildUpkeepWorld(world);
@@ -131,7 +135,7 @@ TEST(StaffHiring, AnAssistantTakenFromAnotherTeamHandsThatTeamOnUntilAHumanTeam)
   }
 }
 
-TEST(StaffHiring, AHeadCoachOrScoutTakenAwayLeavesTheOldTeamToHireItsOwn) {
+TEST(ComputerStaffHiring, AHeadCoachOrScoutTakenAwayLeavesTheOldTeamToHireItsOwn) {
   FixtureWorld world;
   UpkeepWorld w = BuildUpkeepWorld(world);
   CLeague* lower = world.AddLeague(QStringLiteral("Lower League"));
