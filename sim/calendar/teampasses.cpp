@@ -257,6 +257,19 @@ void RunDatedUpkeep(CTeam& team, const CLeague& league, const CLeagueRules* rule
   }
 }
 
+// A computer-run cap team of a professional league with restricted free agents moves up its
+// strong farm players, recounts its roster and signs the rights players worth keeping.
+void RunCapTeamPromotions(CTeam& team, const CLeague& league, const CLeagueRules* rules) {
+  if (league.juniorType != kProfessionalLeague || !rules || rules->salaryCap <= 0 || !rules->restrictedFreeAgents ||
+      !team.IsAreaHandledByAi(kTransactionsArea))
+    return;
+  NotifyKiJob(KiJob::PromoteFarmPlayers, team);
+  team.KiPromoteFarmPlayers();
+  team.UpdateRosterCounts(true);
+  NotifyKiJob(KiJob::SignCapRightsPlayers, team);
+  team.KiSignCapRightsPlayers();
+}
+
 // Steps of the second pass for a team of a playable league.
 void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rules, const QDate& today) {
   const CTeam* managerTeam = CurrentManagerTeam();
@@ -306,6 +319,7 @@ void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rul
 
   RunHumanContractJobs(team, today);
   RunComputerContractJobs(team, league, rules, today);
+  RunCapTeamPromotions(team, league, rules);
 
   if (league.seasonPhase != kPhaseOffseason) {
     const QDate lastGame = LastScheduledGameDate(league);

@@ -51,6 +51,9 @@ enum class KiJob {
   CaptainsReminder,
   // The drafts the day advance runs for the computer.
   MakeDraftPick,
+  // A cap team's promotions from its farm teams and its rights signings.
+  PromoteFarmPlayers,
+  SignCapRightsPlayers,
 };
 
 // Told of every job the schedule starts, just before it runs; an empty observer removes it.

@@ -8,6 +8,3 @@ void CTeam::ClearLines() {
                                  &penaltyKill35, &fourOnFour, &extraAttackers, &shootoutShooters, &lineupGoalies})
     std::fill(table->begin(), table->end(), qint32(-1));
 }
-
-// Not built yet: nobody is hired.
-void CTeam::KiHireStaffMember(quint16 /*role*/) {}

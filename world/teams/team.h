@@ -454,6 +454,32 @@ class CTeam {
   // those of a group short of healthy players) go to the injury list.
   void UpdateRosterCounts(bool moveInjured);
 
+  // Team upkeep (teamupkeep.cpp).
+  // The payroll budget from this season's payroll: a raise by payroll band and market size,
+  // at most 35 percent; in a historical world the league's budget by market size, at least
+  // 1.05 x the payroll. Rounded up to the money grid.
+  void UpdatePayrollBudget();
+  // Four years of picks, every round of the league's first draft, owned by the team, from the
+  // draft's year (the next year with `nextYear`). Empty without a draft.
+  void InitDraftPicks(bool nextYear);
+  // Drops rounds beyond the draft's rounds, or adds the missing ones after each year's last,
+  // judging the rounds held by the pick count / 4. Nothing without a draft.
+  void UpdateDraftPickRounds();
+  // The team leaves the world: inactive, its lists and lineup tables empty. Players and staff
+  // are not touched.
+  void Dissolve();
+  // A season logo exists for a year from the next season down: the held pixmap is freed for
+  // a reload.
+  bool RefreshSeasonLogo();
+  // The first history entry of the season (compared in 16 bits); null when none.
+  CTeamHistoryEntry* GetHistoryEntry(quint16 season) const;
+  // The player's 1-based place in the draft list; 0 when absent.
+  quint16 GetDraftListPosition(const CPlayer* player) const;
+  bool HasScoutedPlayer(const CPlayer* player) const;
+  // "Name (League)" with the nickname when the team always shows it; the name alone without a
+  // league.
+  QString GetNameWithLeague() const;
+
   // Organisation lookups and scouting coverage (world/gm/organisationlookups.cpp). Organisation
   // players: the franchise roster, then the parent teams' franchise-roster players who play
   // for this team; estimates as this team sees them; null when none qualifies.
@@ -728,9 +754,6 @@ class CTeam {
   // The record back to its constructor state (owned records freed) before a team file is read
   // into it; the jersey and helmet colours stay.
   void Clear();
-  // Hires an unemployed staff member of the role within the staff budget, or a new one. Not
-  // built yet: nobody is hired.
-  void KiHireStaffMember(quint16 role);
 
   // Dismissals (world/teams/dismissal.cpp)
   // The head coach goes (not a human manager who cannot be fired): news, a lower season goal,
@@ -740,6 +763,24 @@ class CTeam {
   // The general manager goes the same way (a human manager is told and loses the team); the
   // season goal ends at 2 or more, and a general manager who also coached leaves both posts.
   void DismissGeneralManager();
+
+  // Hires an unemployed staff member of the role: the affordable one with the lowest scouting
+  // sum, else the one asking least (at a salary of 3000), else a new fictional one
+  // (staffhires.cpp).
+  void KiHireStaffMember(quint16 role);
+  // Hires the best-scoring head coach, assistant coach or scout below the league's reputation
+  // ceiling as assistant coach (`unattachedOnly`: only staff without a team), else a new one.
+  // Returns the team whose assistant coach was taken (it hires in turn), or null; a team that
+  // lost its head coach or scout hires one itself (staffhires.cpp).
+  CTeam* KiHireAssistantCoach(bool unattachedOnly);
+  // The computer's cap-team promotion: the first 99 farm and reserve players of the
+  // organisation who beat the weakest active player and the league average at their best
+  // position move up while their cap relief fits the room (farmpromotion.cpp).
+  void KiPromoteFarmPlayers();
+  // The young players without a franchise whose rights the team holds, estimated potential
+  // above 8.0, best first: offered a contract within the cap and money room and signed at once,
+  // with one retry after clearing cap room (farmpromotion.cpp).
+  void KiSignCapRightsPlayers();
 
   // Players in form (world/teams/playerform.cpp)
   // The healthy players whose game rating over the team's last five games makes them hot
@@ -1018,6 +1059,11 @@ QList<CPlayer*> GetExcessOverAgePlayers(const CTeam& team);
 // salary terms, plus the age term (-1.5 .. 0.5) and a third of his room to grow.
 double GetWaiverClaimValue(const CPlayer& claimed, const CPlayer& weakest, const CLeague& league);
 
+// A staff member of a computer-run team retired: a scout or other staff member is replaced by
+// KiHireStaffMember, an assistant coach by KiHireAssistantCoach, each team that loses its
+// assistant to the hire hiring in turn until a human-run team is reached. Managers, head
+// coaches and owners have their own hiring (staffhires.cpp).
+void KiReplaceRetiredStaff(CTeam* team, qint32 role);
 // `teamId` (not -1) is one of the team's parent teams.
 bool IsParentTeamOf(const CTeam& team, int teamId);
 // The team's parent teams in slot order.
