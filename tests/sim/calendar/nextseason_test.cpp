@@ -28,7 +28,9 @@ class NextSeason : public ::testing::Test {
     p->SetBirthDate(2014 - age, 1, 1);
     p->aging = 99;
     w.topB->franchiseRoster.append(p);
-    CContract& c = world.AddContract(p, w.topB->id, CContract::kCurrent, QList<qint32>(years, salary));
+    QList<qint32> salaries;
+    for (int y = 0; y < years; ++y) salaries.append(salary);
+    CContract& c = world.AddContract(p, w.topB->id, CContract::kCurrent, salaries);
     c.type = type;
     return p;
   }
