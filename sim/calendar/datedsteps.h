@@ -1,8 +1,8 @@
 #pragma once
 #include "sim/calendar/daystate.h"
 
-// The dated world steps of the day advance (sim/calendar/datedsteps.cpp). Not built yet: nothing
-// changes.
+// The dated world steps of the day advance (juniorplacement.cpp, freeagentturns.cpp,
+// collegerights.cpp).
 // 2 November in a modern game: juniors without a team are placed with junior teams.
 void PlaceUnattachedJuniors(DayState& day);
 // The 1st of a month but July and August: the order of the computer teams' signing turns.

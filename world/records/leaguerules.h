@@ -168,6 +168,11 @@ class CLeagueRules {
   // Games a young player may play in the league before his junior send-down decision; 0 none.
   // Not read from the file yet.
   quint16 juniorGamesLimit = 0;
+  // Regular-season games a player on an entry-level contract needs for a contract year to count;
+  // 0 none. Not stored yet.
+  quint16 contractYearGames = 0;
+  // A junior club of a professional league keeps the rights to a junior it lets go. Not stored yet.
+  bool keepJuniorRights = false;
 };
 
 // "rules.dat" of a game folder into and from g_RulesList. On a damaged or truncated file the
