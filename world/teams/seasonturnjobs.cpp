@@ -1,0 +1,8 @@
+// The computer's season-turn staff and roster jobs of a team. Not built yet: they change nothing.
+#include "world/teams/team.h"
+
+CTeam* CTeam::KiHireAssistantCoach(bool /*unemployedOnly*/) { return nullptr; }
+
+void CTeam::KiSeasonTurnCapMoves(const CLeagueRules* /*rules*/) {}
+
+void CTeam::KiSeasonTurnRosterReview() {}
