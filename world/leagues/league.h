@@ -191,6 +191,9 @@ class CLeague {
   // Lower-league placements (lowerleagues.cpp). Not built yet: nothing happens.
   // The computer fills the rosters of the teams of a league that is not played.
   void KiFillLowerLeagueRosters();
+  // The season turn of a league that is not played (lowerleagueturn.cpp). Not built yet:
+  // nothing happens.
+  void KiLowerLeagueSeasonTurn();
   // The league's teams sign the free agents still on the market.
   void SignRemainingFreeAgents();
   // Tryout search values of the league record (leaguesources.cpp). Not kept yet: no league is
@@ -584,6 +587,10 @@ CGame* GetGameByIndex(int league, int tournament, int game);
 
 // The league's rules; null without a league or when its rules index names no rules.
 const CLeagueRules* RulesOf(const CLeague* league);
+
+// The season-turn upkeep of the teams of youth leagues that are not played
+// (lowerleagueturn.cpp). Not built yet: nothing happens.
+void ProcessLowerLeagueTeams();
 
 // Retires the lowest-potential players of every franchise of an "Other Leagues" league above
 // 600 players (placements.cpp).

@@ -574,6 +574,11 @@ class CTeam {
   // Returns the team that lost its head coach to this hire, or null.
   CTeam* KiHireHeadCoach();  // world/gm/ownerreview.cpp
   void KiAssignScouts();     // world/gm/ownerreview.cpp
+  // Season-turn roster jobs of the computer (world/teams/seasonturnjobs.cpp). Not built yet:
+  // nothing changes.
+  // Cap moves under a salary cap, then the payroll and roster review.
+  void KiSeasonTurnCapMoves(const CLeagueRules* rules);
+  void KiSeasonTurnRosterReview();
   // Places the organisation's players who play for nobody (newPlayers) or returns healed
   // players from the injury list; true when a player moved (world/gm/rostermoves.cpp).
   bool KiResolveRosterMoves(bool newPlayers);
