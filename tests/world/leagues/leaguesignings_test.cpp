@@ -20,6 +20,8 @@ class LeagueSignings : public ::testing::Test {
     w.org.rules->contractMaximum = 40;
     w.org.rules->activeRoster = 2;  // a target of 39 places
     team->payrollBudget = 50000000;
+    const qint32 levels[] = {500000, 1000000, 2000000, 4000000};  // poor, average, good and star salaries
+    for (int i = 0; i < 4; ++i) league->financeValues[i] = levels[i];
   }
   qint32 DemandOf(const CPlayer* player) { return player->GetContractDemand(league, team, false, false); }
   const CContract* SignedWith(const CPlayer* player, const CTeam* club) {
