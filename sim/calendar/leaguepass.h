@@ -2,13 +2,8 @@
 #include "sim/calendar/daystate.h"
 
 // The day advance's league steps (sim/calendar/leaguepass.cpp).
-// Every league: the compliance-buyout date, the January average ratings, the waiver countdown;
-// then the league-wide computer moves.
+// Every league: the compliance-buyout date, the January average ratings, the waiver countdown.
 void RunLeagueFirstPass(DayState& day);
-// Every league: the computer's signings for its clubs, its roster limits (leagues not played)
-// and its junior-level placements (moves of the day trim held rights together at the end); then the size cap of the
-// franchise systems.
-void RunLeagueComputerMoves(DayState& day);
 // The season progress of full leagues that are not played (October to April).
 void RunUnplayedLeagueProgress(DayState& day);
 // Every full league: trade and transfer rounds, deadlines, announcements, the season phase from
