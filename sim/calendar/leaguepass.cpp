@@ -72,7 +72,7 @@ void PlaceFarmPlayersOnWaivers(CLeague& league, const CLeagueRules& rules, const
       if (!player->IsSubjectToWaivers(false, true)) continue;
       CTeam* current = GetTeamByIndex(player->team);
       if (current) current->rosterCheckPending = true;
-      league.AddWaiverEntry(player->id, rules.waiverCounter);
+      league.MoveOnWaiver(player->id, rules.waiverCounter);
       player->waiverClaimDate = today;
       player->waiverDestination = player->team;
     }

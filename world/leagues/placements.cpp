@@ -3,6 +3,7 @@
 #include <QVector>
 #include <algorithm>
 
+#include "world/leagues/heldrightsbatch.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -96,32 +97,78 @@ void SetMoveContract(CPlayer& player, CTeam& team, const CLeague* league) {
   PayYear(*created, 0, junior ? JuniorPay(league) : proPay);
 }
 
+// The rights-limit trim of a team: its held players are those without a tryout whose rights in
+// the league it holds or whose franchise team it is.
+struct HeldRightsTrim {
+  qint32 team;
+  qint32 league;
+  QList<CPlayer*> held;
+};
+
+bool IsHeld(const CPlayer& player, const HeldRightsTrim& trim) {
+  if (player.retired || player.GetTryoutContract()) return false;
+  return player.GetRightsTeam(trim.league) == trim.team || player.franchiseTeamId == trim.team;
+}
+
 // Above the rules' limit on held rights, the computer gives up the weakest prospect it does not
 // play, or else releases the weakest of its own signed by a move.
-void TrimHeldRights(CTeam& team, const CLeague& league, const CLeagueRules& rules) {
-  const int limit = rules.playerProtectedList;
-  if (limit == 0 || !team.IsAreaHandledByAi(kRosterMovesArea)) return;
-  QList<CPlayer*> held;
-  for (CPlayer* player : g_PlayerList) {
-    if (!player || player->retired || player->GetTryoutContract()) continue;
-    if (player->GetRightsTeam(league.id) == team.id || player->franchiseTeamId == team.id) held.append(player);
-  }
-  if (held.size() <= limit) return;
+void TrimHeldRights(HeldRightsTrim& trim) {
+  CTeam* team = GetTeamByIndex(trim.team);
+  const CLeague* league = GetLeagueByIndex(trim.league);
+  const CLeagueRules* rules = RulesOf(league);
+  if (!team || !rules) return;
+  const int limit = rules->playerProtectedList;
+  QList<CPlayer*>& held = trim.held;
+  if (limit == 0 || held.size() <= limit || !team->IsAreaHandledByAi(kRosterMovesArea)) return;
   std::stable_sort(held.begin(), held.end(), SortPlayersByPotentialRatingAsc);
   for (CPlayer* player : held) {
     const CTeam* playsFor = GetTeamByIndex(player->team);
-    const bool withTeam = player->team == team.id || (playsFor && playsFor->IsParentTeam(team.id));
+    const bool withTeam = player->team == team->id || (playsFor && playsFor->IsParentTeam(team->id));
     if (withTeam) continue;
-    player->SetRightsTeam(league.id, -2);
+    player->SetRightsTeam(league->id, -2);
     return;
   }
   for (CPlayer* player : held) {
     const CContract* contract = player->GetContract(false, false);
-    if (player->team != team.id || player->franchiseTeamId != team.id || !contract) continue;
+    if (player->team != team->id || player->franchiseTeamId != team->id || !contract) continue;
     if (contract->offerValueC != kPlacedStateValue) continue;
-    team.ReleasePlayer(player, true);
+    team->ReleasePlayer(player, true);
     return;
   }
+}
+
+// Fills the held lists of the trims in one walk of the player list, in list order.
+void CollectHeld(QList<HeldRightsTrim>& trims) {
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player) continue;
+    for (HeldRightsTrim& trim : trims)
+      if (IsHeld(*player, trim)) trim.held.append(player);
+  }
+}
+
+struct HeldRightsBatchState {
+  int depth = 0;
+  QList<HeldRightsTrim> pending;  // one per team, in the order first noted
+};
+
+HeldRightsBatchState& Batch() {
+  static HeldRightsBatchState state;
+  return state;
+}
+
+// Trims at once, or notes the team for the open batch.
+void RequestHeldRightsTrim(const CTeam& team, const CLeague& league, const CLeagueRules& rules) {
+  if (rules.playerProtectedList == 0 || !team.IsAreaHandledByAi(kRosterMovesArea)) return;
+  HeldRightsBatchState& batch = Batch();
+  if (batch.depth > 0) {
+    for (const HeldRightsTrim& trim : qAsConst(batch.pending))
+      if (trim.team == team.id) return;
+    batch.pending.append({team.id, league.id, {}});
+    return;
+  }
+  QList<HeldRightsTrim> trims{{team.id, league.id, {}}};
+  CollectHeld(trims);
+  TrimHeldRights(trims.first());
 }
 
 // The league's active teams that are local to the player: by the team's region, else the
@@ -210,6 +257,17 @@ constexpr int kListA = 0, kListB = 1, kListC = 2, kListD = 3;
 
 }  // namespace
 
+HeldRightsBatch::HeldRightsBatch() { ++Batch().depth; }
+
+HeldRightsBatch::~HeldRightsBatch() {
+  HeldRightsBatchState& batch = Batch();
+  if (--batch.depth > 0) return;
+  QList<HeldRightsTrim> trims;
+  trims.swap(batch.pending);
+  CollectHeld(trims);
+  for (HeldRightsTrim& trim : trims) TrimHeldRights(trim);
+}
+
 void CLeague::MovePlayerToTeam(CPlayer* player, CTeam* team) {
   if (!player || !team) return;
   player->AddTransactionHistoryEntry(player->id, team->id, CPlayerTransaction::kSentDown, player->team,
@@ -237,7 +295,7 @@ void CLeague::MovePlayerToTeam(CPlayer* player, CTeam* team) {
     team->AddToFranchiseRoster(player);
     destination->NotifyHumanTeamsOfPlayer(player);
     team->UpdateRosterCounts(false);
-    if (rules) TrimHeldRights(*team, *destination, *rules);
+    if (rules) RequestHeldRightsTrim(*team, *destination, *rules);
   }
   player->secondSortValue = kMovedMark;
   player->stayHomeValue = kMovedStayHome;
@@ -353,13 +411,14 @@ void CLeague::UpdateJuniorLeaguePlayers() {
   const CLeagueRules* rules = RulesOf(this);
   if (!rules) return;
   const int kind = juniorType;
+  // His current team is in this league: each player is found once, under his current team.
   QVector<CPlayer*> players;
   for (CTeam* team : g_TeamList) {
     if (!team || team->league != id) continue;
     for (CPlayer* player : RosterCandidates(team->id))
-      if (player->team == team->id && !players.contains(player)) players.append(player);
+      if (player->team == team->id) players.append(player);
   }
-  std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
+  std::sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
 
   for (CPlayer* player : players) {
     if (player->retired) continue;

@@ -2,6 +2,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/random_control.h"
+#include "world/leagues/heldrightsbatch.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
@@ -102,6 +103,20 @@ TEST_F(Placements, TheWeakestAboveTheActiveRosterArePlaced) {
   EXPECT_EQ(player->team, target->id);
   EXPECT_EQ(better->team, owner->id);
   EXPECT_EQ(best->team, owner->id);
+}
+
+TEST_F(Placements, HeldRightsAboveTheLimitAreTrimmedWhenTheBatchCloses) {
+  GetRulesByIndex(LeagueOf(owner)->rulesIndex)->playerProtectedList = 2;  // `player` and the prospect
+  CPlayer* prospect = AddRightsPlayer(world, owner, 5.0);
+  CTeam* junior = AddPlacementLeague(world, kMajorJuniorLeague);
+  CPlayer* arriving = AddMarketPlayer(world, junior, 6.0, 20);
+  {
+    const HeldRightsBatch batch;
+    LeagueOf(owner)->MovePlayerToTeam(arriving, owner);
+    EXPECT_EQ(prospect->GetRightsTeam(owner->league), owner->id);
+  }
+  EXPECT_EQ(prospect->GetRightsTeam(owner->league), -2);  // he plays neither for nor under the club
+  EXPECT_EQ(arriving->franchiseTeamId, owner->id);
 }
 
 TEST_F(Placements, AnOtherLeaguesFranchiseIsCappedAt600) {

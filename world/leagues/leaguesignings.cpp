@@ -1,0 +1,224 @@
+// The league's daily roster filling for the top-level clubs the computer runs: weak players are
+// released, then players whose rights a club holds are signed, by ability and then by potential,
+// until the roster target is reached or the money runs out.
+#include <QHash>
+#include <QList>
+#include <algorithm>
+
+#include "world/leagues/league.h"
+#include "world/order/playerorder.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr int kNoLimit = 99;
+constexpr double kReleaseAbility = 4.0;
+constexpr double kFirstPassAbility = 7.0;
+constexpr qint64 kNoCapRoom = 999999999;
+constexpr qint32 kMajorJuniorPay = 3000;
+constexpr qint32 kJuniorPay = 1000;
+constexpr int kProfessionalYears = 2;
+constexpr int kLongestJuniorContract = 9;
+constexpr quint16 kSignedStateValue = 3;
+constexpr qint32 kNoAgreement = 0;
+constexpr qint32 kAgreementBarred = -3;
+constexpr qint32 kAgreementSeasonal = -2;
+
+bool IsTopLevel(const CTeam& team) {
+  return std::all_of(std::begin(team.parentTeams), std::end(team.parentTeams), [](qint32 id) { return id == -1; });
+}
+
+// The agreement of `league` with another league; a list too short for it reads as no agreement.
+qint32 Agreement(const CLeague& league, qint32 otherLeague) { return league.perLeagueValues.value(otherLeague, 0); }
+
+// The league of the player's franchise team, or null when he has none in a league.
+const CLeague* FranchiseLeague(const CPlayer& player) {
+  const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId);
+  return franchise ? GetLeagueByIndex(franchise->league) : nullptr;
+}
+
+// An amateur may sign in a junior league only of the kinds his status allows.
+bool AmateurMaySign(const CPlayer& player, qint32 kind) {
+  switch (player.amateurStatus) {
+    case kAmateurCollege:
+      return kind == kEuropeanJuniorLeague || kind == kCollegeLeague || kind == kJuniorALeague;
+    case kAmateurJunior:
+      return kind == kMajorJuniorLeague || kind == kEuropeanJuniorLeague || kind == kJuniorALeague;
+    case kAmateurEuropeanJunior:
+      return kind == kEuropeanJuniorLeague;
+    default:
+      return true;
+  }
+}
+
+qint64 BudgetOf(const CTeam& team, const CLeagueRules& rules) {
+  qint64 cap = kNoCapRoom;
+  if (rules.salaryCap > 0)
+    cap = static_cast<qint64>(team.GetSalaryCap(false, false)) - team.GetOfferedCapHits() - team.GetPayroll(true, true);
+  cap -= team.openOfferSalaries;
+  const qint64 money = team.GetPayrollRoom(true);
+  qint64 budget = std::min(cap, money);
+  if (budget > 0) budget = budget * 95 / 100;
+  return budget;
+}
+
+// The team's entry-level contract for the player, appended as his last contract; null when none
+// was made. Entry-level terms are not worked out yet: no contract is made.
+CContract* SignEntryLevelContract(CTeam& /*team*/, CPlayer& /*player*/) { return nullptr; }
+
+struct SigningTurn {
+  CLeague& league;
+  const CLeagueRules& rules;
+  CTeam& team;
+  qint64 budget;
+  int openPlaces;
+  bool secondPass;
+};
+
+// The tests a candidate must pass in both passes (ability and amateur rules aside).
+bool MaySign(const SigningTurn& turn, const CPlayer& player, qint32 demand) {
+  CTeam& team = turn.team;
+  if (!team.IsPlayerAvailableToSign(&player, false) && !team.CanMakeTransferOffer(&player)) return false;
+  if (!team.CanPlayerJoinRoster(&player)) return false;
+  if (demand >= turn.budget) return false;
+  if (static_cast<qint64>(demand) > static_cast<qint64>(team.payrollBudget) * 12 / 100) return false;
+  if (const CLeague* franchiseLeague = FranchiseLeague(player)) {
+    const qint32 agreement = Agreement(turn.league, franchiseLeague->id);
+    if (agreement <= 0 && agreement != kAgreementSeasonal) return false;
+  }
+  return true;
+}
+
+// Signs him to the club; false when no contract could be made. `cost` is what a year of it
+// takes from the budget.
+bool Sign(SigningTurn& turn, CPlayer& player, qint32 demand) {
+  CTeam& team = turn.team;
+  const bool junior = turn.league.juniorType != kProfessionalLeague;
+  qint32 yearly = demand;
+  if (player.IsEntryLevelEligible(team.id)) {
+    CContract* entry = SignEntryLevelContract(team, player);
+    if (!entry) return false;
+    if (!junior) player.SignContract(entry, false, true);
+  } else {
+    int years = kProfessionalYears;
+    if (junior) {
+      yearly = !turn.secondPass && turn.league.juniorType == kMajorJuniorLeague ? kMajorJuniorPay : kJuniorPay;
+      years = turn.rules.maximumAge < kNoLimit ? team.GetMaxContractLength(&player, false, false)
+                                               : static_cast<int>(1.0 + 4.0 * RandUnit());
+      years = std::clamp(years, 1, kLongestJuniorContract);
+    }
+    CContract* contract = player.AppendContract();
+    contract->teamId = team.id;
+    contract->status = CContract::kOpenOffer;
+    contract->terminationClauseLeague = -1;
+    contract->offerValueC = kSignedStateValue;
+    contract->type = junior ? CContract::kJunior : CContract::kStandard;
+    for (int y = 0; y < std::min<int>(years, CContract::kYearSlots); ++y) {
+      contract->SetSalary(y, CContract::kMajor, yearly);
+      contract->SetSalary(y, CContract::kMinor, yearly);
+    }
+    if (turn.secondPass) {
+      contract->roleOffered = team.CalcRoleForNewPlayer(&player);
+      contract->supplementaryRoleOffered = team.CalcPlayerRole(&player);
+    }
+    // The signing takes the first year off the committed money again.
+    team.openOfferSalaries += yearly;
+    player.SignContract(contract, false, true);
+  }
+  --turn.openPlaces;
+  turn.budget -= junior ? yearly : demand;
+  team.rosterChanged = true;
+  return true;
+}
+
+// Walks the candidates while places remain; signed players leave the list.
+void SigningPass(SigningTurn& turn, QList<CPlayer*>& candidates) {
+  const qint32 kind = turn.league.juniorType;
+  for (int i = 0; i < candidates.size() && turn.openPlaces > 0;) {
+    CPlayer* player = candidates.at(i);
+    bool fits = true;
+    if (!turn.secondPass)
+      fits = player->GetEstimatedAbility(&turn.team, &turn.league) >= kFirstPassAbility;
+    else if (kind != kProfessionalLeague)
+      fits = AmateurMaySign(*player, kind);
+    const qint32 demand = fits ? player->GetContractDemand(&turn.league, &turn.team, false, false) : 0;
+    if (fits && MaySign(turn, *player, demand) && Sign(turn, *player, demand)) {
+      candidates.removeAt(i);
+      continue;
+    }
+    ++i;
+  }
+}
+
+// The players whose rights in the league a team holds, by team, in player-list order; built once
+// per call at the first club that has places to fill. Entries are re-tested when used.
+using RightsIndex = QHash<qint32, QList<CPlayer*>>;
+
+RightsIndex BuildRightsIndex(const CLeague& league) {
+  RightsIndex index;
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player) continue;
+    const qint32 holder = player->GetRightsTeam(league.id);
+    if (holder >= 0) index[holder].append(player);
+  }
+  return index;
+}
+
+void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, RightsIndex& rights, bool& built) {
+  const QList<CPlayer*> roster = team.franchiseRoster;  // a copy: releases change the list
+  for (CPlayer* player : roster) {
+    if (!player || player->injury != kNoInjury || player->IsOutsideFranchiseSystem() || player->GetTryoutContract())
+      continue;
+    if (player->GetLeagueAdjustedAbility(&league) <= kReleaseAbility) team.ReleasePlayer(player, false);
+  }
+
+  const int target = std::max(rules.contractMaximum - 1, 2 * rules.activeRoster);
+  SigningTurn turn{league, rules, team, 0, target - team.CountContractsForMaximum(true), false};
+  if (turn.openPlaces <= 0) return;
+  turn.budget = BudgetOf(team, rules);
+
+  if (!built) {
+    rights = BuildRightsIndex(league);
+    built = true;
+  }
+  const bool foreignRule = rules.maxForeignPlayers < kNoLimit || rules.GetMaxForeignPlayers(&team) < kNoLimit;
+  QList<CPlayer*> candidates;
+  for (CPlayer* player : rights.value(team.id)) {
+    if (player->retired || !player->active || player->GetTryoutContract() || player->injury != kNoInjury) continue;
+    if (player->GetRightsTeam(league.id) != team.id) continue;
+    if (foreignRule && league.IsPlayerForeigner(player, &team)) continue;
+    if (const CLeague* franchiseLeague = FranchiseLeague(*player)) {
+      const qint32 agreement = Agreement(league, franchiseLeague->id);
+      if (agreement == kNoAgreement || agreement == kAgreementBarred) continue;
+    }
+    candidates.append(player);
+  }
+
+  std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByAbilityDesc);
+  SigningPass(turn, candidates);
+  if (turn.openPlaces <= 0) return;
+  turn.secondPass = true;
+  std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByPotentialDesc);
+  SigningPass(turn, candidates);
+}
+
+}  // namespace
+
+void CLeague::SignPlayersForComputerTeams() {
+  const CLeagueRules* rules = RulesOf(this);
+  if (!rules) return;
+  RightsIndex rights;
+  bool built = false;
+  for (int index = 0; index < g_TeamList.size(); ++index) {
+    CTeam* team = g_TeamList.at(index);
+    if (!team || !team->active || team->league != id || !IsTopLevel(*team)) continue;
+    if (!team->IsAreaHandledByAi(kTransactionsArea)) continue;
+    FillClub(*this, *rules, *team, rights, built);
+  }
+}
