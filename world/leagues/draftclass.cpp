@@ -19,6 +19,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -267,6 +268,7 @@ void CDraft::GenerateHistoricalDraftClass(CLeague* league) {
       delete g_PlayerList.at(reuseFrom);
       g_PlayerList[reuseFrom] = player;
       player->id = reuseFrom;
+      NoteRosterMove(player);  // an open roster index knew the slot as the old record's
     } else {
       player->id = g_PlayerList.size();
       g_PlayerList.append(player);
