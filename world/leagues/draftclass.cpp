@@ -1,13 +1,25 @@
 // Draft classes: the players an initial, expansion or regular draft may pick.
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
+#include <cmath>
 
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playerfile.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/random.h"
+#include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
+#include "world/records/names.h"
+#include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -39,6 +51,74 @@ const CLeague* FirstTopLeague() {
   for (const CLeague* league : g_LeagueList)
     if (league && league->isFullLeague && league->prestige == 1.0) return league;
   return nullptr;
+}
+
+// The historical quick start's player file, inside the data folder.
+constexpr const char* kHistoricalWorldFolder = "quickstart_games/Historical.quick";
+constexpr int kInjuryPronenessMin = 1;
+constexpr int kInjuryPronenessMax = 200;
+constexpr int kAreaPronenessFloor = 110;
+
+// A slot of the player list wiped for reuse by a retirement.
+bool IsReusableSlot(const CPlayer* player) { return player && player->removed && player->retired; }
+
+// Season lines of the historical file name its own team numbers; the world's teams keep them
+// as source numbers. The first world team with the number takes the line.
+template <class Line>
+void MapSourceTeams(const QList<Line*>& lines, const QHash<qint32, qint32>& teamBySource) {
+  for (Line* line : lines) {
+    const auto found = teamBySource.constFind(line->team);
+    if (found != teamBySource.constEnd()) line->team = static_cast<quint16>(found.value());
+  }
+}
+
+template <class Line>
+bool HasSeasonLineFor(const QList<Line*>& lines, int season) {
+  return std::any_of(lines.begin(), lines.end(), [season](const Line* line) { return line->season == season; });
+}
+
+// The general proneness moves with age; one body area (by a draw) takes it, at least 110.
+void SetInjuryPronenessByAge(CPlayer& player) {
+  const int age = player.GetAge();
+  int shift = 30;
+  if (age < 20)
+    shift = -20;
+  else if (age <= 25)
+    shift = -10;
+  else if (age <= 30)
+    shift = 0;
+  else if (age <= 35)
+    shift = 10;
+  else if (age <= 40)
+    shift = 20;
+  const int general = std::clamp(player.injuryProneness + shift, kInjuryPronenessMin, kInjuryPronenessMax);
+  player.injuryProneness = static_cast<quint16>(general);
+  quint16* areas[] = {&player.injuryProneness2, &player.injuryProneness3, &player.injuryProneness4,
+                      &player.injuryProneness5};
+  for (quint16* area : areas) *area = 0;
+  const int k = 1 + static_cast<int>(std::trunc(4.0 * RandUnit()));  // 5 (a draw of exactly 1): none
+  if (k <= 4) *areas[k - 1] = static_cast<quint16>(std::max(general, kAreaPronenessFloor));
+}
+
+// His names point at the world's name table again; defaults fill the gaps.
+void RelinkHistoricalNames(CPlayer& player) {
+  player.firstName = RecordAt(g_NameList, player.firstNameId);
+  player.lastName = RecordAt(g_NameList, player.lastNameId);
+  player.thirdName = RecordAt(g_NameList, player.thirdNameId);
+  if (player.thirdName && player.thirdName->text == QLatin1String("NULL")) {
+    player.thirdName = nullptr;
+    player.thirdNameId = kNoIndex;
+  }
+  if (!player.firstName) {
+    player.firstNameId = DefaultNameIndex(true);
+    player.firstName = RecordAt(g_NameList, player.firstNameId);
+  }
+  if (!player.lastName) {
+    player.lastNameId = DefaultNameIndex(false);
+    player.lastName = RecordAt(g_NameList, player.lastNameId);
+  }
+  if (player.firstName && player.firstName->text.isEmpty()) player.firstName->text = QStringLiteral("Jim");
+  if (player.lastName && player.lastName->text.isEmpty()) player.lastName->text = QStringLiteral("Smith");
 }
 
 }  // namespace
@@ -135,4 +215,98 @@ void CDraft::GenerateDraftClass(CLeague* first, CLeague* second, CLeague* third)
   CalcPickValues();
 }
 
-void CDraft::GenerateHistoricalDraftClass(CLeague* /*league*/) {}
+void CDraft::GenerateHistoricalDraftClass(CLeague* league) {
+  prospects.clear();
+  if (!league) return;
+  picksPerRound = league->GetTeamCount(-1, -1);
+
+  const QString folder = QDir(g_FolderList.value(VKR_APP_DATA)).filePath(QLatin1String(kHistoricalWorldFolder));
+  const QString path = QDir(folder).filePath(QLatin1String(RecordFiles::Players.name));
+  QList<CPlayer*> loaded;
+  qint32 version = 0;
+  QString error;
+  if (!QFile::exists(path)) error = QStringLiteral("%1 not found").arg(path);
+  if (error.isEmpty() && !ReadPlayerList(folder, RecordFiles::Players, loaded, version, &error) && error.isEmpty())
+    error = QStringLiteral("%1 could not be read").arg(path);
+  if (!error.isEmpty()) {
+    // The class stays empty and the world as it was.
+    qDeleteAll(loaded);
+    TraceLog(QStringLiteral("Historical Draft Class - %1: %2").arg(league->name, error));
+    return;
+  }
+
+  QHash<qint32, qint32> teamBySource;
+  for (const CTeam* team : g_TeamList)
+    if (team && !teamBySource.contains(team->sourceId)) teamBySource.insert(team->sourceId, team->id);
+  QSet<QString> knownKeys;
+  for (const CPlayer* player : g_PlayerList)
+    if (player && !IsReusableSlot(player)) knownKeys.insert(player->uniqueKey);
+  for (const CPlayer* player : g_RetiredPlayerList)
+    if (player) knownKeys.insert(player->uniqueKey);
+
+  const int worldYear = WorldDate().year();
+  const int draftSeason = worldYear + 1;
+  const bool byEntrySeason = g_WorldState && g_WorldState->HistoricalDraftPool;
+  QList<qint32> rightsLeagues;
+  int reuseFrom = 0;
+  for (CPlayer* player : loaded) {
+    MapSourceTeams(player->skaterSeasonLines, teamBySource);
+    MapSourceTeams(player->goalieSeasonLines, teamBySource);
+    bool admitted = !knownKeys.contains(player->uniqueKey) && player->GetBirthYear() < worldYear;
+    if (admitted)
+      admitted = byEntrySeason ? player->statusYear == draftSeason
+                               : HasSeasonLineFor(player->skaterSeasonLines, draftSeason) ||
+                                     HasSeasonLineFor(player->goalieSeasonLines, draftSeason);
+    if (!admitted) {
+      delete player;
+      continue;
+    }
+    knownKeys.insert(player->uniqueKey);
+
+    while (reuseFrom < g_PlayerList.size() && !IsReusableSlot(g_PlayerList.at(reuseFrom))) ++reuseFrom;
+    if (reuseFrom < g_PlayerList.size()) {
+      delete g_PlayerList.at(reuseFrom);
+      g_PlayerList[reuseFrom] = player;
+      player->id = reuseFrom;
+      NoteRosterMove(player);  // an open roster index knew the slot as the old record's
+    } else {
+      player->id = g_PlayerList.size();
+      g_PlayerList.append(player);
+    }
+
+    qDeleteAll(player->skaterSeasonLines);
+    player->skaterSeasonLines.clear();
+    qDeleteAll(player->goalieSeasonLines);
+    player->goalieSeasonLines.clear();
+    player->ClearTransactionHistory();
+
+    player->ApplyTemplateDevelopment(true);
+    player->CalcOverallRating(true);
+    player->CalcAbility(true, false);
+    player->CalcAbility(false, false);
+    league->NotifyHumanTeamsOfPlayer(player);
+
+    RelinkHistoricalNames(*player);
+
+    for (int i = 0; i < player->rights.size(); ++i) {
+      player->SetRightsTeamAt(i, kNoIndex);
+      if (!rightsLeagues.contains(player->rights.at(i).first)) rightsLeagues.append(player->rights.at(i).first);
+    }
+
+    SetInjuryPronenessByAge(*player);
+    player->statusYear = static_cast<quint16>(worldYear);
+    player->RollRetirementAge();
+    player->DeterminePlayerType();
+  }
+  // Marking is the same after the last admission as after each one: it runs once per league.
+  for (qint32 leagueId : rightsLeagues)
+    if (CLeague* rightsLeague = GetLeagueByIndex(leagueId)) rightsLeague->MarkUndraftablePlayers(false);
+
+  for (CPlayer* player : g_PlayerList) {
+    if (!IsInWorld(player) || player->GetRightsTeam(league->id) != kNoIndex) continue;
+    const bool eligible = (IsPlayerFromDraftRegion(player, true) && IsPlayerOfDraftAge(player, false)) ||
+                          (useSecondSet && IsPlayerFromDraftRegion(player, false) && IsPlayerOfDraftAge(player, true));
+    if (eligible) prospects.append(player);
+  }
+  CalcPickValues();
+}
