@@ -214,16 +214,6 @@ void RunHiringChain(CTeam* team, Hire hire) {
 
 void FillVacancy(CTeam& team, qint32 role) {
   switch (role) {
-    case kRoleAssistantCoach: {
-      bool again = false;
-      RunHiringChain(&team, [&again](CTeam& t) -> CTeam* {
-        if (t.IsHumanControlled()) return nullptr;
-        CTeam* next = t.KiHireAssistantCoach(again);
-        again = true;
-        return next;
-      });
-      break;
-    }
     case kRoleManagerAndCoach:
     case kRoleGeneralManager: {
       const CLeague* league = GetLeagueByIndex(team.league);
@@ -234,8 +224,9 @@ void FillVacancy(CTeam& team, qint32 role) {
     case kRoleHeadCoach:
       RunHiringChain(&team, [](CTeam& t) { return t.KiHireHeadCoach(); });
       break;
+    case kRoleAssistantCoach:
     case kRoleScout:
-      if (!team.IsHumanControlled()) team.KiHireStaffMember(kRoleScout);
+      KiReplaceRetiredStaff(&team, role);
       break;
     default:
       break;

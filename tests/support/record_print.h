@@ -1089,7 +1089,6 @@ void VisitFields(V& v, CAward& r) {
 template <class V>
 void VisitFields(V& v, CLeague& r) {
   v.Refs("tradingBlock", r.tradingBlock, g_PlayerList);
-  VKR_FIELD(transferTried)
   VKR_FIELD(perLeagueValues)
   VKR_FIELD(forwardShootingRangeAverage)
   VKR_FIELD(defenceShootingRangeAverage)

@@ -531,7 +531,8 @@ void CLeague::UpdateJuniorLeaguePlayers() {
 
 void CLeague::EnforceRosterLimits() {
   const CLeagueRules* rules = RulesOf(this);
-  if (!rules || rules->activeRoster >= kNoLimit) return;
+  // An active roster of 0 means no limit, as everywhere else in the rules.
+  if (!rules || rules->activeRoster == 0 || rules->activeRoster >= kNoLimit) return;
   const int foreignLimit = rules->maxForeignPlayers;
   for (CTeam* team : g_TeamList) {
     if (!team || !team->active || team->league != id) continue;

@@ -855,8 +855,8 @@ class CTeam {
   bool KiRemoveTryoutPlayers(int& goalies, int& defencemen, int& forwards, int& prospects);
   void MoveToInjuryList(CPlayer* player);
 
-  // Computer cap-hit reduction (world/gm/caphitreduction.cpp). Not built yet: the cap space
-  // comes back unchanged.
+  // Computer cap-hit reduction (world/gm/caphitreduction.cpp): surplus skaters thinned to the
+  // keep counts, the dearest released, weak skaters moved off the roster; returns the cap space.
   qint32 KiReduceCapHit(qint32& capSpace, CPlayer* reference = nullptr);
 
   // Computer general manager: roster check (world/gm/rostercheck.cpp)

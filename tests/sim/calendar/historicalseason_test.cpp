@@ -102,7 +102,8 @@ TEST(HistoricalSeason, AMissingOrDamagedHistoricalFileChangesNoClub) {
     FixtureWorld world;
     CustomFolder custom;
     HistoricalWorld w = BuildHistoricalWorld(world, custom.dir.path());
-    const QString teams = QDir(custom.dir.path()).filePath(QStringLiteral("quickstart_games/Historical.quick/teams.dat"));
+    const QString teams =
+        QDir(custom.dir.path()).filePath(QStringLiteral("quickstart_games/Historical.quick/teams.dat"));
     ASSERT_TRUE(QFile::remove(teams));
     if (damaged) {
       // A version and a count of far more records than the file holds.
@@ -170,8 +171,8 @@ TEST(HistoricalSeason, ExpansionDraftsAreHeldInTheirYears) {
     SCOPED_TRACE(i);
     const CDraft* draft = drafts.at(i);
     EXPECT_EQ(draft->date, QDate(1974, 7, 2));
-    EXPECT_EQ(draft->rounds, draft->protectGoalies + draft->protectSkaters + draft->protectForwards +
-                                 draft->protectDefencemen);
+    EXPECT_EQ(draft->rounds,
+              draft->protectGoalies + draft->protectSkaters + draft->protectForwards + draft->protectDefencemen);
     const int league = i == 0 ? w.senior->id : w.rival->id;
     const CLeagueEvent* held = FindLastLeagueEvent(8, league);
     ASSERT_NE(held, nullptr);

@@ -139,25 +139,27 @@ class ComputerTradeCompletion : public testing::Test {
   CPlayer* offered = nullptr;
 };
 
-TEST_F(ComputerTradeCompletion, OnlyAGapAboveThreeTenthsIsBalanced) {
+// Each gap in a fresh world: a completed trade moves the players it names.
+class ComputerTradeGap : public ComputerTradeCompletion, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ComputerTradeGap, OnlyAGapAboveThreeTenthsIsBalanced) {
+  const double gap = GetParam();
   offered = AddTradePlayer(world, initiator, kPositionCentre, 6.0);
   CPlayer* extra = AddTradePlayer(world, initiator, kPositionLeftWing, 3.0, 0, 1, 30);
-  for (double gap : {0.25, 0.6}) {
-    SCOPED_TRACE(gap);
-    asked = AddTradePlayer(world, partner, kPositionCentre, 6.0 + gap);
-    ASSERT_NEAR(asked->GetTeamValue(partner, initiator) - offered->GetTeamValue(initiator, partner), gap, 1e-9);
-    Complete();
-    const CTradeOffer* offer = LastOffer();
-    ASSERT_TRUE(offer);
-    EXPECT_TRUE(WentAhead(*offer));
-    EXPECT_EQ(offer->playersTwo, QList<qint32>{asked->id});
-    EXPECT_EQ(offer->player, asked->id);
-    // Without a draft the initiator pays with its best player below the asked value less 2.
-    const QList<qint32> one = gap > 0.3 ? QList<qint32>{offered->id, extra->id} : QList<qint32>{offered->id};
-    EXPECT_EQ(offer->playersOne, one);
-    g_TradeOfferList.last()->status = CTradeOffer::kClosed;  // frees its players for the next case
-  }
+  asked = AddTradePlayer(world, partner, kPositionCentre, 6.0 + gap);
+  ASSERT_NEAR(asked->GetTeamValue(partner, initiator) - offered->GetTeamValue(initiator, partner), gap, 1e-9);
+  Complete();
+  const CTradeOffer* offer = LastOffer();
+  ASSERT_TRUE(offer);
+  EXPECT_TRUE(WentAhead(*offer));
+  EXPECT_EQ(offer->playersTwo, QList<qint32>{asked->id});
+  EXPECT_EQ(offer->player, asked->id);
+  // Without a draft the initiator pays with its best player below the asked value less 2.
+  const QList<qint32> one = gap > 0.3 ? QList<qint32>{offered->id, extra->id} : QList<qint32>{offered->id};
+  EXPECT_EQ(offer->playersOne, one);
 }
+
+INSTANTIATE_TEST_SUITE_P(Gaps, ComputerTradeGap, ::testing::Values(0.25, 0.6));
 
 TEST_F(ComputerTradeCompletion, ARestrictedExtraPlayerAddsNothingWithoutADraft) {
   offered = AddTradePlayer(world, initiator, kPositionCentre, 6.0);

@@ -105,6 +105,15 @@ TEST_F(Placements, TheWeakestAboveTheActiveRosterArePlaced) {
   EXPECT_EQ(best->team, owner->id);
 }
 
+TEST_F(Placements, AnActiveRosterOfZeroIsNoLimit) {
+  CTeam* target = AddPlacementLeague(world, kProfessionalLeague);
+  GetRulesByIndex(LeagueOf(owner)->rulesIndex)->activeRoster = 0;
+  owner->developmentLeagues[1] = {target->league, 10};
+  ScopedRandScript script({0.0, 0.0});
+  LeagueOf(owner)->EnforceRosterLimits();
+  EXPECT_EQ(player->team, owner->id);
+}
+
 TEST_F(Placements, HeldRightsAboveTheLimitAreTrimmedWhenTheBatchCloses) {
   GetRulesByIndex(LeagueOf(owner)->rulesIndex)->playerProtectedList = 2;  // `player` and the prospect
   CPlayer* prospect = AddRightsPlayer(world, owner, 5.0);

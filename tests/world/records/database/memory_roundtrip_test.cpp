@@ -105,7 +105,7 @@ QMap<QString, QStringList> ExcludedFields() {
        {QStringLiteral("logo"), QStringLiteral("injuryCount"), QStringLiteral("sortScore"),
         // Not in leagues.dat.
         QStringLiteral("scratchDouble1"), QStringLiteral("scratchValue1"), QStringLiteral("scratchValue2"),
-        QStringLiteral("scratchDouble2"), QStringLiteral("gameDayPending"), QStringLiteral("transferTried")}},
+        QStringLiteral("scratchDouble2"), QStringLiteral("gameDayPending")}},
       {QStringLiteral("staff"),
        {QStringLiteral("seasonTotals"), QStringLiteral("hiringScore"),
         // Not in personal.dat (nor is `removed`, which the varied world leaves unset).
