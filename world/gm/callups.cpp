@@ -136,8 +136,7 @@ struct CallUp {
 
   // The farm team cannot take him: waivers or a release while the season allows one.
   void WithoutPlace(CPlayer& player) {
-    const bool mayRelease =
-        (league && league->seasonPhase == kPhaseOffseason) || (rules && rules->buyoutRegularSeason);
+    const bool mayRelease = (league && league->seasonPhase == kPhaseOffseason) || (rules && rules->buyoutRegularSeason);
     if (!mayRelease) return;
     if (rules && rules->unconditionalWaivers && rules->waiverCounter > 0) {
       LeaveTeam(player);
@@ -240,7 +239,8 @@ void CTeam::KiCallUpPlayers() {
         break;
       }
     if (weakest && weakest->GetEstimatedAbility(this) + kSwapMargin < candidate->GetEstimatedAbility(this) &&
-        (!run.farm || run.farm->CanPlayerJoinRoster(weakest)) && CanAffordPlayerMove(candidate, weakest, false, false)) {
+        (!run.farm || run.farm->CanPlayerJoinRoster(weakest)) &&
+        CanAffordPlayerMove(candidate, weakest, false, false)) {
       run.Promote(*candidate);
       run.MoveOut(*weakest);
     }

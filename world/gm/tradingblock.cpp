@@ -177,8 +177,8 @@ void CTeam::KiUpdateTradingBlock() {
   const qint64 capSpace = rules->salaryCap <= 0 ? kNoCapSpace
                                                 : static_cast<qint64>(GetSalaryCap(true, true)) -
                                                       FirstCompensation(*this) - GetPayroll(true, true);
-  const bool pressure = (needs >= 0 && capSpace < own->financeValues[CLeague::kSalaryAverageSlot]) ||
-                        (needs >= -3 && capSpace < 0);
+  const bool pressure =
+      (needs >= 0 && capSpace < own->financeValues[CLeague::kSalaryAverageSlot]) || (needs >= -3 && capSpace < 0);
 
   // Without a deadline, or past it, the deadline counts as far away.
   const QDate today = WorldDate();
@@ -194,8 +194,7 @@ void CTeam::KiUpdateTradingBlock() {
     if (player->traded) continue;
     const CContract* contract = player->GetContract(false, false);
     if (!contract) continue;
-    const bool settled =
-        contract->signingDate.isValid() && contract->signingDate.daysTo(today) > kSettledContractDays;
+    const bool settled = contract->signingDate.isValid() && contract->signingDate.daysTo(today) > kSettledContractDays;
     if (settled || player->overallRating < lowValue) candidates.append(player);
   }
   std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByOverallRatingAsc);
@@ -291,9 +290,16 @@ void CTeam::KiSignUndraftedPlayers() {
   };
   const int g = goalies.size(), d = defencemen.size(), f = forwards.size();
   const double threshold[3] = {
-      g == 0 ? 9999.0 : g == 1 ? 4.0 : g <= 4 ? weakestOf(goalies) : 10.0,
-      d == 0 ? 9999.0 : d <= 5 ? 4.0 : weakestOf(defencemen),
-      f == 0 ? 999.0 : f <= 8 ? 4.0 : weakestOf(forwards),
+      g == 0   ? 9999.0
+      : g == 1 ? 4.0
+      : g <= 4 ? weakestOf(goalies)
+               : 10.0,
+      d == 0   ? 9999.0
+      : d <= 5 ? 4.0
+               : weakestOf(defencemen),
+      f == 0   ? 999.0
+      : f <= 8 ? 4.0
+               : weakestOf(forwards),
   };
 
   QList<CPlayer*> candidates;
