@@ -125,6 +125,7 @@ struct RosterFit {
       farm->RemoveFromLines(player->id);
       farm->RemoveFromCaptaincy(player->id);
       farm->RemoveFromPositionLists(player);
+      farm->rosterChanged = true;
     }
     player->dressed = false;
     NoteRosterMove(player);
@@ -198,7 +199,8 @@ struct RosterFit {
           if (rw < c && rw < lw) return int(kPositionRightWing);
           return int(kPositionCentre);
         });
-    const int minimum = rules.minProspects;
+    // Without a prospect age nobody can count as a prospect.
+    const int minimum = rules.prospectAgeLimit > 0 ? rules.minProspects : 0;
     for (int round = 0; prospects < minimum && round < minimum; ++round) {
       if (CPlayer* player = FirstInPool([this](const CPlayer& p) { return team.IsProspect(&p); }))
         TakeFromPool(player);
@@ -224,6 +226,7 @@ struct RosterFit {
       player->dressed = false;
       NoteRosterMove(player);
       player->team = farm->id;
+      farm->rosterChanged = true;
       player->rosterStatus = kRosterActive;
       player->AssignJerseyNumber(true);
       player->AddTransactionHistoryEntry(player->id, farm->id, CPlayerTransaction::kSentDown, team.id,

@@ -8,6 +8,7 @@
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
