@@ -678,6 +678,17 @@ class CTeam {
   void AddNewSecondDraftPicks();
   void ProcessSeasonEnd();  // the team's yearly close at the league's rollover
 
+  // Roster and payroll fit to the league rules (world/gm/rosterfit.cpp). Both need the league's
+  // rules and do nothing without them.
+  // With `keep` only an oversized active roster is thinned; without it foreigners over the limit
+  // and players outside the age limits go, holes at a position and the prospect minimum are
+  // filled from the first farm team or with new players, contracts are brought within the
+  // minimum salary and the entry-level maximum and the payroll within the cap and the floor.
+  void FitRosterToRules(bool keep);
+  // Cuts the organisation's contracts until the cap hits plus a margin fit under the cap, and
+  // voids the signed next contracts of a capped league.
+  void FitContractsUnderCap();
+
   // Tryout players and small team checks (world/gm/tryoutplayers.cpp)
   // Signs a tryout player of the position (a prospect with `prospect`): a free agent, else a
   // junior player, else a new player. Returns the signed player's id.
