@@ -514,7 +514,8 @@ class CTeam {
   // to finalise, or carries it out. Nothing for an index outside the list.
   void KiAnswerTradeOffer(int offerIndex);
   // The computer makes the team's pick in the running draft at that list index
-  // (world/gm/draftpick.cpp). Not built yet: the team passes.
+  // (world/gm/draftpick.cpp): an entry, expansion or initial draft pick; nothing when no
+  // player qualifies.
   void KiMakeDraftPick(int draftId);
   void ReleaseTryoutPlayers();  // ends every tryout of the team's franchise roster
   void RecallLoanedPlayers();   // brings back the organisation's players from outside clubs
@@ -548,6 +549,11 @@ class CTeam {
   // Returns the team that lost its head coach to this hire, or null.
   CTeam* KiHireHeadCoach();  // world/gm/ownerreview.cpp
   void KiAssignScouts();     // world/gm/ownerreview.cpp
+  // Returns the team that lost its assistant coach to this hire, or null. Not built yet:
+  // nobody is hired (world/gm/ownerreview.cpp).
+  CTeam* KiHireAssistantCoach(bool computerOnly);
+  // Staff budget less staff spending and the staff payroll (world/gm/ownerreview.cpp).
+  qint32 GetRemainingStaffBudget() const;
   // Places the organisation's players who play for nobody (newPlayers) or returns healed
   // players from the injury list; true when a player moved (world/gm/rostermoves.cpp).
   bool KiResolveRosterMoves(bool newPlayers);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "world/records/store/fwd.h"
+
+// The owner's season review: the chance in percent (0..90) that the team's general manager is
+// let go after the season, and (0..95) that its head coach is.
+int GetGeneralManagerFiringChance(const CTeam& team, const CPersonal& manager);
+int GetHeadCoachFiringChance(const CTeam& team, const CPersonal& coach);
+
+// The lowest prestige of the playable leagues; 1.0 when none is playable.
+double GetLowestPlayableLeaguePrestige();
