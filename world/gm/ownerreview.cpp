@@ -521,6 +521,16 @@ bool DraftCoversRegion(const CDraft* draft, const CRegion& region) {
   return false;
 }
 
+// Busy scouts of the team working the region, whatever their focus.
+int CountScoutsOnRegion(const CTeam& team, int regionIndex) {
+  int count = 0;
+  for (const CPersonal* staff : g_PersonalList)
+    if (staff && staff->team == team.id && staff->role == kRoleScout && staff->assignmentCount > 0 &&
+        !staff->assignmentValues.isEmpty() && staff->assignmentValues.first() == regionIndex)
+      ++count;
+  return count;
+}
+
 int RegionIndex(const CRegion* region) { return region ? g_RegionList.indexOf(const_cast<CRegion*>(region)) : -1; }
 
 }  // namespace
@@ -582,8 +592,15 @@ void CTeam::KiAssignScouts() {
     }
   }
   if (home && !CountScoutsOnTarget(homeIndex, false, 1)) {
-    if (CPersonal* scout = takeBest(&CPersonal::scoutPotential))
-      scout->SetScoutingAssignment(regionJob(*home, kLongJobDays, true));
+    if (CPersonal* scout = takeBest(&CPersonal::scoutPotential)) {
+      ScoutJobCriteria job = OpenJob(prospectLimit, kLongJobDays, true);
+      job.region = homeIndex;
+      if (firstDraft) {
+        job.draft = own->draftIndex;
+        job.earliestBirthYear = -1;
+      }
+      scout->SetScoutingAssignment(job);
+    }
   }
 
   QList<CRegion*> draftRegions;
@@ -623,16 +640,22 @@ void CTeam::KiAssignScouts() {
   }
   while (!draftRegions.isEmpty() && !free.isEmpty()) assignTo(draftRegions.first());
 
-  for (int coverage = 1; coverage <= 4 && !free.isEmpty(); ++coverage) {
-    for (int r = 0; r < g_RegionList.size() && !free.isEmpty(); ++r) {
-      const CRegion* region = g_RegionList.at(r);
-      if (!region || !region->stateRegion) continue;
-      if (coverage < 4 && CountScoutsOnTarget(r, false, coverage)) continue;
-      ScoutJobCriteria job = OpenJob(limit, RandomJobDays(), false);
-      job.region = r;
-      free.takeFirst()->SetScoutingAssignment(job);
-      break;
+  // Every scouting region, the least covered first.
+  while (!free.isEmpty()) {
+    int target = -1;
+    for (int coverage = 1; coverage <= 4 && target < 0; ++coverage) {
+      for (int r = 0; r < g_RegionList.size(); ++r) {
+        const CRegion* region = g_RegionList.at(r);
+        if (region && region->stateRegion && (coverage == 4 || CountScoutsOnRegion(*this, r) < coverage)) {
+          target = r;
+          break;
+        }
+      }
     }
+    if (target < 0) break;
+    ScoutJobCriteria job = OpenJob(limit, RandomJobDays(), false);
+    job.region = target;
+    free.takeFirst()->SetScoutingAssignment(job);
   }
   if (g_WorldState && g_WorldState->GameMode == kFictionalWorld) {
     for (const CLeague* other : g_LeagueList) {

@@ -49,7 +49,13 @@ TEST(ComputerDraftPick, ScoresByPositionAlreadyDraftedAndOrigin) {
       {"foreign prospect, penalty 2", kPositionCentre, 7.0, 1, 2, {}, 6.3},
       {"domestic prospect, penalty 2", kPositionCentre, 7.0, 0, 2, {}, 7.0},
       {"third centre", kPositionCentre, 5.0, 0, 0, {kPositionCentre, kPositionCentre, kPositionLeftWing}, 4.0},
-      {"sixth defenceman", kPositionLeftDefence, 4.0, 0, 0, QList<int>(5, kPositionLeftDefence), 2.0},
+      {"sixth defenceman",
+       kPositionLeftDefence,
+       4.0,
+       0,
+       0,
+       {kPositionLeftDefence, kPositionLeftDefence, kPositionLeftDefence, kPositionLeftDefence, kPositionLeftDefence},
+       2.0},
   };
   for (const Case& c : cases) {
     DraftFixture f;

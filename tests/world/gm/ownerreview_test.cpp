@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/records/base/trace.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
@@ -166,4 +169,47 @@ TEST(HeadCoachHiring, NoCandidateCreatesAFictionalCoach) {
   EXPECT_EQ(coach->role, kRoleHeadCoach);
   EXPECT_EQ(coach->team, w.club->id);
   EXPECT_EQ(w.club->headCoach, coach->id);
+}
+
+TEST(ScoutAssignments, HistoricalWorldGivesEveryFreeScoutARandomJob) {
+  FixtureWorld world;
+  HotSeatWorld w = BuildHotSeatWorld(world);
+  world.Sim().GameMode = kHistoricalWorld;
+  CPersonal* first = AddReviewStaff(world, kRoleScout, 30, w.club->id);
+  CPersonal* second = AddReviewStaff(world, kRoleScout, 30, w.club->id);
+  CPersonal* busy = AddReviewStaff(world, kRoleScout, 30, w.club->id);
+  ScoutJobCriteria kept;
+  kept.lengthDays = 21;
+  busy->SetScoutingAssignment(kept);
+  {
+    ScopedRandScript draws({0.0, 1.0});
+    w.club->KiAssignScouts();
+  }
+  constexpr int kLengthValue = 13;
+  ASSERT_EQ(first->assignmentCount, 1);
+  ASSERT_EQ(second->assignmentCount, 1);
+  EXPECT_EQ(first->GetScoutJobValue(0, kLengthValue), 7.0);
+  EXPECT_EQ(second->GetScoutJobValue(0, kLengthValue), 112.0);
+  EXPECT_EQ(busy->GetScoutJobValue(0, kLengthValue), 21.0);
+}
+
+TEST(ScoutAssignments, BestScoutWorksTheLeagueForSixteenWeeks) {
+  FixtureWorld world;
+  HotSeatWorld w = BuildHotSeatWorld(world);
+  w.rules->maximumAge = 21;
+  CPersonal* weaker = AddReviewStaff(world, kRoleScout, 30, w.club->id);
+  weaker->scoutAbilities = 8;
+  CPersonal* best = AddReviewStaff(world, kRoleScout, 30, w.club->id);
+  best->scoutAbilities = 15;
+
+  w.club->KiAssignScouts();
+
+  ASSERT_EQ(best->assignmentCount, 1);
+  EXPECT_EQ(best->GetScoutJobValue(0, 0), -1.0);                  // no region
+  EXPECT_EQ(best->GetScoutJobValue(0, 1), double(w.league->id));  // the league
+  EXPECT_EQ(best->GetScoutJobValue(0, 4), 2015.0 - 21 + 1);       // born after the age limit
+  EXPECT_EQ(best->GetScoutJobValue(0, 8), 0.0);                   // for potential
+  EXPECT_EQ(best->GetScoutJobValue(0, 13), 112.0);
+  // Without regions nothing else is left to scout.
+  EXPECT_EQ(weaker->assignmentCount, 0);
 }
