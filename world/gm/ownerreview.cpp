@@ -8,6 +8,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
+#include "world/lookups/worldlookups.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/geography.h"
@@ -235,13 +236,6 @@ int GetHeadCoachFiringChance(const CTeam& team, const CPersonal& coach) {
         record->recordType == kRecordRegularSeason)
       --h;
   return std::clamp(h, 0, 95);
-}
-
-double GetLowestPlayableLeaguePrestige() {
-  double lowest = 1.0;
-  for (const CLeague* league : g_LeagueList)
-    if (league && league->isPlayable) lowest = std::min(lowest, league->prestige);
-  return lowest;
 }
 
 qint32 CTeam::GetRemainingStaffBudget() const { return staffBudget - staffExpenses - GetStaffPayroll(); }

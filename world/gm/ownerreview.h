@@ -6,6 +6,3 @@
 // let go after the season, and (0..95) that its head coach is.
 int GetGeneralManagerFiringChance(const CTeam& team, const CPersonal& manager);
 int GetHeadCoachFiringChance(const CTeam& team, const CPersonal& coach);
-
-// The lowest prestige of the playable leagues; 1.0 when none is playable.
-double GetLowestPlayableLeaguePrestige();

@@ -11,6 +11,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/staff/scoutjob.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 
@@ -208,7 +209,7 @@ TEST(ScoutAssignments, BestScoutWorksTheLeagueForSixteenWeeks) {
   EXPECT_EQ(best->GetScoutJobValue(0, 0), -1.0);                  // no region
   EXPECT_EQ(best->GetScoutJobValue(0, 1), double(w.league->id));  // the league
   EXPECT_EQ(best->GetScoutJobValue(0, 4), 2015.0 - 21 + 1);       // born after the age limit
-  EXPECT_EQ(best->GetScoutJobValue(0, 8), 0.0);                   // for potential
+  EXPECT_EQ(best->GetScoutJobValue(0, 8), scoutjob::kNotTicked);  // not for ability: for potential
   EXPECT_EQ(best->GetScoutJobValue(0, 13), 112.0);
   // Without regions nothing else is left to scout.
   EXPECT_EQ(weaker->assignmentCount, 0);
