@@ -372,6 +372,10 @@ CTeam* CTeam::KiHireGeneralManager(bool computerOnly) {
   switch (oldRole) {
     case kRoleGeneralManager:
       return old;
+    case kRoleManagerAndCoach:
+      // He held both posts there: his old club needs a coach as well as a manager.
+      RunHiringChain(old, [](CTeam& t) { return t.KiHireHeadCoach(); });
+      return old;
     case kRoleHeadCoach:
       RunHiringChain(old, [](CTeam& t) { return t.KiHireHeadCoach(); });
       return nullptr;
