@@ -21,7 +21,9 @@ QString CheckStaffPosts() {
     if (!team || !team->active) continue;
     for (qint32 post : {team->generalManager, team->headCoach}) {
       const CPersonal* staff = GetPersonalByIndex(post);
-      if (!staff) return QStringLiteral("%1 has an empty post").arg(team->name);
+      if (!staff)
+        return QStringLiteral("%1 has an empty %2 post")
+            .arg(team->name, post == team->generalManager ? QStringLiteral("manager") : QStringLiteral("coach"));
       if (staff->retired || staff->team != team->id)
         return QStringLiteral("%1's post is held by somebody of another team").arg(team->name);
       if (postTeam.contains(post) && postTeam.value(post) != team->id)
