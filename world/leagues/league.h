@@ -440,7 +440,7 @@ class CLeague {
   // left of the name.
   QString GetScheduleFileName(int year) const;
 
-  // Drafts (world/leagues/draftprospects.cpp)
+  // Drafts (world/leagues/madeupdrafts.cpp)
   // Fictional worlds: eight invented prospects per active team, of the teams' own nations or,
   // for some, of the wider hockey world, old enough for the league's draft; appended to the
   // player list.

@@ -931,7 +931,7 @@ class CPlayer : public CPerson {
   // 1000; `youthBonus` raises his potentials.
   void GenerateJuniorPlayer(const CTeam* team, bool youthBonus);
   // A new draft prospect of the nation (a nation index): a complete young player without a
-  // team or contract, born near a city of the nation (world/leagues/draftprospects.cpp).
+  // team or contract, born near a city of the nation (world/leagues/madeupdrafts.cpp).
   void GenerateDraftProspect(int nationIndex);
 
   // A random young player of the nation on a fresh record (younggenerator.cpp): position,

@@ -1,4 +1,4 @@
-// Draft classes made up for the top league of a made-up world: each prospect's nation, body,
+// Draft classes made up for the top league of a made-up world: each draftee's nation, body,
 // ratings and name.
 #include <algorithm>
 #include <limits>
@@ -16,16 +16,16 @@
 
 namespace {
 
-constexpr int kProspectsPerTeam = 8;
-constexpr int kProspectAge = 17;
-constexpr int kFromTeamNations = 67;  // chance in percent that a prospect comes from a club's nation
+constexpr int kDrafteesPerTeam = 8;
+constexpr int kDrafteeAge = 17;
+constexpr int kFromTeamNations = 67;  // chance in percent that a draftee comes from a club's nation
 constexpr int kFromLargeNations = 90;
 constexpr int kFromSmallNations = 90;
 constexpr double kLargeNationShare = 0.001;
 constexpr double kSmallNationShare = 0.0001;
 constexpr double kNoShareLimit = std::numeric_limits<double>::infinity();
 // Slots of CNation::qualityValues: the nation's share of all hockey players, and its weight when
-// a prospect's nation is drawn from the nations of about that share.
+// a draftee's nation is drawn from the nations of about that share.
 constexpr int kWorldShareEntry = 9;
 constexpr int kPoolWeightEntry = 5;
 
@@ -72,7 +72,7 @@ void CPlayer::GenerateDraftProspect(int nationIndex) {
   retired = false;
   team = kNoIndex;
   franchiseTeamId = kNoIndex;
-  RandomizeBirthDate(kProspectAge);
+  RandomizeBirthDate(kDrafteeAge);
   nationality = static_cast<quint16>(nationIndex);
   if (const CNation* nation = GetNationByIndex(nationIndex)) SetBirthCity(nation->PickRandomCity(false));
 
@@ -136,7 +136,7 @@ void CLeague::CreateFictionalProspects() {
   }
 
   const CDraft* draft = GetDraftByIndex(draftIndex);
-  const int count = teams * kProspectsPerTeam;
+  const int count = teams * kDrafteesPerTeam;
   for (int i = 0; i < count; ++i) {
     int nation = -1;
     if (RandIndex(100) >= kFromTeamNations && RandScaled(100.0) >= importShare) {

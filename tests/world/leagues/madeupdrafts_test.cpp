@@ -11,11 +11,11 @@
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
-TEST(DraftProspects, TheTopLeagueOfAMadeUpWorldGetsEightProspectsPerClub) {
+TEST(MadeUpDrafts, TheTopLeagueOfAMadeUpWorldGetsEightDrafteesPerClub) {
   FixtureWorld world;
   PlayerGenWorld g = BuildPlayerGenWorld(world);
   RandSeedValue(30);
-  // With no nation holding a share of all players, every prospect is Canadian like the clubs;
+  // With no nation holding a share of all players, every draftee is Canadian like the clubs;
   // rules without roster places leave no room for imports either.
   constexpr int kPlayerShareSlot = 9;
   for (CNation* nation : g_NationList) nation->qualityValues[kPlayerShareSlot] = 0.0;
@@ -39,13 +39,13 @@ TEST(DraftProspects, TheTopLeagueOfAMadeUpWorldGetsEightProspectsPerClub) {
     EXPECT_EQ(p->nationality, g.geography.nations.canada->index);
     EXPECT_EQ(p->team, -1);
     EXPECT_EQ(p->franchiseTeamId, -1);
-    EXPECT_TRUE(draft->IsPlayerOfDraftAge(p, false)) << "a prospect too young is made a year older";
+    EXPECT_TRUE(draft->IsPlayerOfDraftAge(p, false)) << "a draftee too young is made a year older";
     EXPECT_TRUE(draft->prospects.contains(const_cast<CPlayer*>(p)));
   }
   EXPECT_EQ(draft->picksPerRound, 30);
 }
 
-TEST(DraftProspects, OtherLeaguesAndWorldsGetNone) {
+TEST(MadeUpDrafts, OtherLeaguesAndWorldsGetNone) {
   FixtureWorld world;
   PlayerGenWorld g = BuildPlayerGenWorld(world);
   world.Sim().GameMode = kFictionalWorld;
@@ -53,8 +53,8 @@ TEST(DraftProspects, OtherLeaguesAndWorldsGetNone) {
   g.majorJunior->draftIndex = draft->id;
   const int before = g_PlayerList.size();
   draft->GenerateDraftClass(g.majorJunior, nullptr, nullptr);
-  EXPECT_EQ(g_PlayerList.size(), before) << "only the top league makes up prospects";
+  EXPECT_EQ(g_PlayerList.size(), before) << "only the top league makes up draftees";
   world.Sim().GameMode = kModernWorld;
   draft->GenerateDraftClass(g.pro, nullptr, nullptr);
-  EXPECT_EQ(g_PlayerList.size(), before) << "only a made-up world has made-up prospects";
+  EXPECT_EQ(g_PlayerList.size(), before) << "only a made-up world has made-up draftees";
 }
