@@ -8,6 +8,7 @@
 #include "sim/sim.h"
 #include "world/gm/computertrades.h"
 #include "world/leagues/calendar.h"
+#include "world/leagues/heldrightsbatch.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"
@@ -25,6 +26,7 @@ constexpr int kFarmWaiverWarningDays = 4;
 constexpr int kFarmWaiverPlacementDays = 3;
 constexpr int kSeasonPreviewDays = 2;
 constexpr int kMidMonthDay = 15;
+constexpr qint32 kMovedTodayMark = 999;  // CLeague::MovePlayerToTeam's mark on a moved player
 
 void ShowProgress(const DayState& day) {
   if (g_CSim) g_CSim->UpdateProgress(day.progressLeague, false, false, false);
@@ -166,6 +168,26 @@ void RunLeagueFirstPass(DayState& day) {
     const CLeagueRules* rules = GetRulesByIndex(league->rulesIndex);
     if (rules && WaiversApply(*rules)) CountDownWaivers(*league);
   }
+  RunLeagueComputerMoves(day);
+}
+
+void RunLeagueComputerMoves(DayState& day) {
+  // A move marks the player for the rest of the day only: yesterday's marks go first.
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player && player->secondSortValue == kMovedTodayMark) player->secondSortValue = 0;
+  {
+    const HeldRightsBatch batch;
+    for (CLeague* league : g_LeagueList) {
+      if (!league) continue;
+      ShowProgress(day);
+      league->SignPlayersForComputerTeams();
+      // Clubs of a played league keep to their limits through their managers' roster moves;
+      // the forced placement would release or retire a human manager's players.
+      if (!league->isPlayable) league->EnforceRosterLimits();
+      league->UpdateJuniorLeaguePlayers();
+    }
+  }
+  CapFranchisePlayerCounts();
 }
 
 void RunUnplayedLeagueProgress(DayState& day) {

@@ -2,8 +2,13 @@
 #include "sim/calendar/daystate.h"
 
 // The day advance's league steps (sim/calendar/leaguepass.cpp).
-// Every league: the compliance-buyout date, the January average ratings, the waiver countdown.
+// Every league: the compliance-buyout date, the January average ratings, the waiver countdown;
+// then the league-wide computer moves.
 void RunLeagueFirstPass(DayState& day);
+// Every league: the computer's signings for its clubs, its roster limits (leagues not played)
+// and its junior-level placements, the day's moves trimming held rights together at the end;
+// then the size cap of the franchise systems.
+void RunLeagueComputerMoves(DayState& day);
 // The season progress of full leagues that are not played (October to April).
 void RunUnplayedLeagueProgress(DayState& day);
 // Every full league: trade and transfer rounds, deadlines, announcements, the season phase from
