@@ -284,6 +284,7 @@ void CDraft::GenerateHistoricalDraftClass(CLeague* league) {
     player->CalcOverallRating(true);
     player->CalcAbility(true, false);
     player->CalcAbility(false, false);
+    player->RollScoutingError();  // his draft variation
     league->NotifyHumanTeamsOfPlayer(player);
 
     RelinkHistoricalNames(*player);

@@ -68,10 +68,6 @@ qint64 BudgetOf(const CTeam& team, const CLeagueRules& rules) {
   return budget;
 }
 
-// The team's entry-level contract for the player, appended as his last contract; null when none
-// was made. Entry-level terms are not worked out yet: no contract is made.
-CContract* SignEntryLevelContract(CTeam& /*team*/, CPlayer& /*player*/) { return nullptr; }
-
 struct SigningTurn {
   CLeague& league;
   const CLeagueRules& rules;
@@ -102,7 +98,7 @@ bool Sign(SigningTurn& turn, CPlayer& player, qint32 demand) {
   const bool junior = turn.league.juniorType != kProfessionalLeague;
   qint32 yearly = demand;
   if (player.IsEntryLevelEligible(team.id)) {
-    CContract* entry = SignEntryLevelContract(team, player);
+    CContract* entry = team.SignEntryLevelContract(&player);
     if (!entry) return false;
     if (!junior) player.SignContract(entry, false, true);
   } else {

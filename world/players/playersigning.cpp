@@ -166,10 +166,7 @@ void CPlayer::CreateFranchiseContract(bool professionalTerms, quint16 length, bo
 
     years = length != 0 ? length : contract().lengthDemand;
     if (rules->entryLevelContracts && length == 0) {
-      years = kDefaultEntryLevelYears;
-      const int rows = std::min<int>(rules->entryLevelLengthRows, rules->entryLevelLengths.size() / 2);
-      for (int row = 0; row < rows; ++row)
-        if (rules->GetEntryLevelLength(row, 0) >= age) years = rules->GetEntryLevelLength(row, 1);
+      years = rules->GetEntryLevelYears(age, kDefaultEntryLevelYears);
     }
     if (length == 0) years = std::min<int>(years, franchise->GetMaxContractLength(this, !atLeastOneYear, false));
     if (atLeastOneYear && years == 0) years = 1;

@@ -213,6 +213,14 @@ void CLeagueRules::AddEntryLevelLength(quint16 age, quint16 years) {
   if (g_trace_mode) TraceLog(QStringLiteral("Entry Level Entry Added"));
 }
 
+int CLeagueRules::GetEntryLevelYears(int age, int fallback) const {
+  int years = fallback;
+  const int rows = std::min<int>(entryLevelLengthRows, entryLevelLengths.size() / 2);
+  for (int row = 0; row < rows; ++row)
+    if (GetEntryLevelLength(row, 0) >= age) years = GetEntryLevelLength(row, 1);
+  return years;
+}
+
 void CLeagueRules::AddExemptionSeasons(quint16 age, quint16 skaters, quint16 goalies) {
   exemptionSeasons << age << skaters << goalies;
   ++exemptionSeasonRows;

@@ -39,6 +39,9 @@ class CLeagueRules {
 
   // Cells of the row tables (row x width + column); callers keep the indexes in range.
   quint16 GetEntryLevelLength(quint16 row, quint16 column) const { return entryLevelLengths.at(row * 2 + column); }
+  // The entry-level years for a player of `age` (by birth year): the years of the last table row
+  // whose age is `age` or more, else `fallback`.
+  int GetEntryLevelYears(int age, int fallback) const;
   quint16 GetExemptionSeasons(quint16 row, quint16 column) const { return exemptionSeasons.at(row * 3 + column); }
 
   void SetTradingDeadline(int year, int month, int day) { tradingDeadline = QDate(year, month, day); }

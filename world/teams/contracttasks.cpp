@@ -120,6 +120,35 @@ QDate CTeam::GetExtensionWindowStart() const {
   return window >= 0 ? end.addDays(-static_cast<qint64>(window)) : end.addMonths(window);
 }
 
+CContract* CTeam::SignEntryLevelContract(CPlayer* player) {
+  constexpr int kDefaultEntryLevelYears = 3;
+  const CLeagueRules* rules = player ? RulesOf(GetLeagueByIndex(league)) : nullptr;
+  if (!rules) return nullptr;
+  const QDate today = WorldDate();
+  const int at = player->AppendContract()->index;
+  {
+    CContract& c = player->contracts[at];
+    c.teamId = id;
+    c.status = CContract::kOpenOffer;
+    c.type = CContract::kEntryLevel;
+    c.terminationClauseLeague = kNoIndex;
+    c.signingDate = today;
+    c.roleOffered = CalcRoleForNewPlayer(player);
+    c.supplementaryRoleOffered = CalcPlayerRole(player);
+  }
+  player->SetContractDemands(at, true, false);
+  CContract& c = player->contracts[at];
+  // Contract rules count ages by birth year.
+  int years = rules->GetEntryLevelYears(today.year() - player->birthDate.year(), kDefaultEntryLevelYears);
+  years = std::clamp(std::min<int>(years, GetMaxContractLength(player, false, false)), 1,
+                     static_cast<int>(CContract::kYearSlots));
+  for (int y = 0; y < years; ++y) {
+    c.SetSalary(y, CContract::kMajor, c.salaryDemand);
+    c.SetSalary(y, CContract::kMinor, c.salaryDemand);
+  }
+  return &c;
+}
+
 void CTeam::RenewExpiringPlayerOffers() {
   for (CPlayer* player : g_PlayerList) {
     if (!player || player->retired || player->franchiseTeamId != id || !IsInLastContractYear(*player)) continue;

@@ -615,6 +615,10 @@ class CTeam {
   bool HasOpenContractOffers() const;
   void KiSignFreeAgents();
   void KiCheckOfferAnswers();
+  // The team's entry-level contract for the player, appended as his last contract (an open
+  // offer): his salary demand for the years of the league's entry-level table, within the
+  // team's longest contract. Null without a player or the league's rules.
+  CContract* SignEntryLevelContract(CPlayer* player);
   // Offer state (world/teams/offerstate.cpp)
   // The player's first record of this team that is rejected (status 5) or open with no answer
   // days left; null when none or without a player.

@@ -216,8 +216,9 @@ TEST(HistoricalDraftClass, InjuryPronenessShiftsByAgeAndOneAreaTakesIt) {
   ASSERT_TRUE(h.folder.Write(file));
   RandSeedValue(1922);
   {
-    // The first draftee's area draw: 1 + trunc(4 x 0.6) = 3, the third area.
-    ScopedRandScript script({0.6});
+    // The first draftee's draft variation (two draws of 0.5: none), then his area draw:
+    // 1 + trunc(4 x 0.6) = 3, the third area.
+    ScopedRandScript script({0.5, 0.5, 0.6});
     h.w.draft->GenerateHistoricalDraftClass(h.w.league);
   }
 
@@ -244,7 +245,7 @@ TEST(HistoricalDraftClass, AnAreaDrawOfOneSetsNoArea) {
   HistoricalDraft h(world);
   ASSERT_TRUE(h.folder.Write({NewHistoricalDraftee(QStringLiteral("k5"), QDate(1974, 1, 1), 2016)}));
   {
-    ScopedRandScript script({1.0});
+    ScopedRandScript script({0.5, 0.5, 1.0});  // no draft variation, then the area draw
     h.w.draft->GenerateHistoricalDraftClass(h.w.league);
   }
   const CPlayer* player = FindByKey(QStringLiteral("k5"));

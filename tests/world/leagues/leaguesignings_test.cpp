@@ -114,3 +114,17 @@ TEST_F(LeagueSignings, AnAgreementBelowOneBarsAnotherLeaguesPlayer) {
 }
 
 }  // namespace
+
+TEST_F(LeagueSignings, AnEntryLevelPlayerSignsForTheTableYearsAtHisDemand) {
+  CPlayer* player = AddRightsPlayer(world, team, 8.0);
+  w.org.rules->entryLevelContracts = true;
+  w.org.rules->AddEntryLevelLength(99, 3);
+  ASSERT_TRUE(player->IsEntryLevelEligible(team->id));
+  const qint32 demand = DemandOf(player);
+  league->SignPlayersForComputerTeams();
+  const CContract* contract = SignedWith(player, team);
+  ASSERT_NE(contract, nullptr);
+  EXPECT_EQ(contract->type, CContract::kEntryLevel);
+  EXPECT_EQ(contract->GetLength(), 3);
+  EXPECT_EQ(contract->GetSalary(2, CContract::kMajor), demand);
+}
