@@ -1,7 +1,7 @@
 #pragma once
 #include "world/records/store/fwd.h"
 
-// News of the league calendar. The template texts are not built yet: nothing is posted.
+// News of the league calendar.
 
 // Reminds a human manager's team of the salary cap two weeks before the regular season
 // (news/capreminder.cpp).
