@@ -100,8 +100,6 @@ void PostContractSignedNews(CLeague* league, CContract* contract, CPlayer* playe
   PostContractNews(nextSeason ? 7 : 5, nextSeason ? 6 : 4, player, team, nullptr, league, contract);
 }
 
-void PostComplianceBuyoutNews(CTeam* /*team*/, CPlayer* /*player*/) {}
-
 void PostSigningCompensationNews(CTeam* /*signingTeam*/, CPlayer* /*player*/, CTeam* /*formerTeam*/,
                                  const QString& /*text*/) {}
 

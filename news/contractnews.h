@@ -26,7 +26,7 @@ void PostOfferSheetCompensationMessage(CTeam* formerTeam, CPersonal* manager, CP
 // body with "<br><br>" and the contract summary.
 void PostContractExtensionNews(CLeague* league, CContract* contract, CPlayer* player, CTeam* team);
 
-void PostComplianceBuyoutNews(CTeam* team, CPlayer* player);
+// The compliance-buyout news is a league announcement (news/leagueannouncements.h).
 void PostSigningCompensationNews(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text);
 // The contract-signed news is the signing's (news/signingnews.h).
 

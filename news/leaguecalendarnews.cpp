@@ -1,6 +1,4 @@
 // News of the league calendar.
 #include "news/leaguecalendarnews.h"
 
-void PostSeasonPreview(CLeague* /*league*/) {}
 void PostFreeAgencyPreview(CLeague* /*league*/) {}
-void PostPlayerPollResults(CLeague* /*league*/) {}

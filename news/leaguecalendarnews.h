@@ -1,7 +1,7 @@
 #pragma once
 #include "world/records/store/fwd.h"
 
-// News of the league calendar. The template texts are not built yet: nothing is posted.
+// News of the league calendar.
 
 // Reminds a human manager's team of the salary cap two weeks before the regular season
 // (news/capreminder.cpp).
@@ -9,9 +9,10 @@ void PostSalaryCapReminder(CTeam* team);
 // Warns a human manager that his farm players will need waivers when the season starts: the
 // list of them (written in news/managernotices.cpp).
 void PostFarmWaiverWarning(CTeam* team, CPersonal* manager);
-// The league's season preview, two days before its first regular-season game.
+// The league's season preview, two days before its first regular-season game
+// (news/seasonpreview.cpp).
 void PostSeasonPreview(CLeague* league);
 // The preview of the coming free agency, on 23 June.
 void PostFreeAgencyPreview(CLeague* league);
-// The results of the annual player poll, on 30 December.
+// The results of the annual player poll, on 30 December (news/playerpoll.cpp).
 void PostPlayerPollResults(CLeague* league);

@@ -4,6 +4,7 @@
 #include "news/contractnews.h"
 #include "news/gmnews.h"
 #include "news/injurynews.h"
+#include "news/leagueannouncements.h"
 #include "news/leagueseasonnews.h"
 #include "news/managernotices.h"
 #include "news/playersofthemonthnews.h"
@@ -15,6 +16,7 @@
 #include "news/teamdaynews.h"
 #include "news/textlibrary.h"
 #include "news/tournamentnews.h"
+#include "news/tradenews.h"
 #include "world/gm/gmnews.h"
 #include "world/leagues/allstars.h"
 #include "world/leagues/draft.h"
@@ -85,6 +87,8 @@ void ConnectNewsToWorld() {
   SetCalledUpNewsPoster(&PostCalledUpNews);
   SetSentDownNewsPoster(&PostSentDownNews);
   SetTradeReactionPoster(&PostTradeProposalReaction);
+  SetTradeCompletedNewsPoster(&PostTradeCompletedNews);
+  SetTransferCompletedNewsPoster(&PostTransferCompletedNews);
   TeamDayNewsPosters teamDay;
   teamDay.scoutingReport = &PostScoutingReportMessage;
   SetTeamDayNewsPosters(teamDay);

@@ -5,8 +5,6 @@
 
 // News and notices of the team day. The template texts are not built yet: nothing is posted.
 
-// League news on the day before a league's five-yearly contract buy-out.
-void PostBuyOutAnnouncement(CLeague* league);
 // A scout's (or assistant coach's) ranking of the draft's prospects, sent to the team.
 void PostProspectRankingNews(CTeam* team, CPersonal* scout, int draftIndex, const QList<CPlayer*>& players);
 // Reminds a human team's manager that captain places are empty before the preseason (written in

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "news/leagueannouncements.h"
 #include "news/staffnews.h"
 #include "sim/sim.h"
 #include "world/leagues/calendar.h"
@@ -522,7 +523,10 @@ void ApplyHistoricalLeagueChanges(DayState& day) {
     rival->CalculateAbilityLevels();
     rival->MarkUndraftablePlayers(false);
   }
-  if (rival && season == kRivalLeagueLastSeason) FoldRivalLeague(day, *rival, claims);
+  if (rival && season == kRivalLeagueLastSeason) {
+    PostLeagueFoldedNews(rival);
+    FoldRivalLeague(day, *rival, claims);
+  }
   for (CLeague* league : qAsConst(g_LeagueList)) {
     if (!league || !league->isFullLeague) continue;
     ShowProgress(day);
@@ -531,6 +535,7 @@ void ApplyHistoricalLeagueChanges(DayState& day) {
   for (CLeague* league : qAsConst(g_LeagueList))
     if (league && league->isFullLeague) ApplySeasonStructure(*league, next);
   ReloadTeams(day, next, claims);
+  if (rival && season == kRivalLeagueFirstSeason) PostLeagueCompositionNews(rival);
 }
 
 void ApplyHistoricalDraftsOrRookies(DayState& day, CLeague& league) {

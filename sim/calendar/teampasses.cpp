@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "news/leagueannouncements.h"
 #include "news/teamdaynews.h"
 #include "sim/calendar/development.h"
 #include "sim/sim.h"
@@ -477,7 +478,7 @@ void RunLeagueBuyOutPass() {
       }
       buyOut = QDate(buyOut.year() + kBuyOutYears, 7, 1);
     } else if (buyOut.addDays(-1) == today) {
-      PostBuyOutAnnouncement(league);
+      PostComplianceBuyoutAnnouncement(league);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "news/leagueannouncements.h"
 #include "news/newsitem.h"
 #include "news/newstestsupport.h"
 #include "news/teamdaynews.h"
@@ -52,7 +53,7 @@ TEST(SigningNews, TheLeagueAnnouncesTheBuyOutWindow) {
   NoticesWorld w = BuildNoticesWorld(world);
   GameTexts texts;
   ASSERT_TRUE(texts.loaded) << texts.error.toStdString();
-  PostBuyOutAnnouncement(w.contracts.top);
+  PostComplianceBuyoutAnnouncement(w.contracts.top);
   CMessage* m = LastNews();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->delivery, CMessage::kLeagueNotice);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "news/newstestsupport.h"
 #include "support/day_state.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
@@ -184,3 +185,26 @@ TEST(HistoricalSeason, ExpansionDraftsAreHeldInTheirYears) {
 }
 
 }  // namespace
+
+TEST(HistoricalSeason, TheRivalLeagueAnnouncesItsStartAndItsFolding) {
+  FixtureWorld world;
+  CustomFolder custom;
+  HistoricalWorld w = BuildHistoricalWorld(world, custom.dir.path());
+  world.OpenGame();
+  const QList<std::pair<int, QString>> turns = {{1971, QStringLiteral("composed of the following teams")},
+                                                {1978, QString()}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.first);
+    g_WorldState->Season = turn.first;
+    const int before = NewsCount();
+    DayState day = DayOn(world, QDate(turn.first + 1, 6, 30));
+    ApplyHistoricalLeagueChanges(day);
+    ASSERT_EQ(NewsCount(), before + 1);
+    CMessage* m = LastNews();
+    EXPECT_EQ(m->category, 5);
+    EXPECT_EQ(m->delivery, CMessage::kGeneral);
+    EXPECT_EQ(m->leagueSlots[0], turn.second.isEmpty() ? -1 : w.rival->id);
+    EXPECT_TRUE(m->GetBody().contains(turn.second));
+  }
+  EXPECT_FALSE(w.rival->isPlayable);
+}
