@@ -2,5 +2,4 @@
 #include "news/leaguecalendarnews.h"
 
 void PostSeasonPreview(CLeague* /*league*/) {}
-void PostFreeAgencyPreview(CLeague* /*league*/) {}
 void PostPlayerPollResults(CLeague* /*league*/) {}

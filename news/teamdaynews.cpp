@@ -24,6 +24,3 @@ void PostBuyOutAnnouncement(CLeague* league) {
   SetTemplateTexts(*message, kBuyOutSubjectText, kBuyOutBodyText, objects);
   PostNewsMessage(message, false);
 }
-
-void PostProspectRankingNews(CTeam* /*team*/, CPersonal* /*scout*/, int /*draftIndex*/,
-                             const QList<CPlayer*>& /*players*/) {}

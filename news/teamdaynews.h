@@ -7,7 +7,8 @@
 
 // League news on the day before a league's five-yearly contract buy-out.
 void PostBuyOutAnnouncement(CLeague* league);
-// A scout's (or assistant coach's) ranking of the draft's prospects, sent to the team.
+// A scout's (or assistant coach's) ranking of the draft's players in the order given, with the
+// team's own estimates, sent to the team (news/draftnews.cpp).
 void PostProspectRankingNews(CTeam* team, CPersonal* scout, int draftIndex, const QList<CPlayer*>& players);
 // Reminds a human team's manager that captain places are empty before the preseason (written in
 // news/managernotices.cpp).
