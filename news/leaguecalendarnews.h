@@ -12,7 +12,7 @@ void PostFarmWaiverWarning(CTeam* team, CPersonal* manager);
 // The league's season preview, two days before its first regular-season game
 // (news/seasonpreview.cpp).
 void PostSeasonPreview(CLeague* league);
-// The preview of the coming free agency, on 23 June.
+// The preview of the coming free agency, on 23 June (news/freeagencynews.cpp).
 void PostFreeAgencyPreview(CLeague* league);
 // The results of the annual player poll, on 30 December (news/playerpoll.cpp).
 void PostPlayerPollResults(CLeague* league);

@@ -1,7 +1,9 @@
 #include "news/newsservices.h"
 
+#include "news/allstarnews.h"
 #include "news/capreminder.h"
 #include "news/contractnews.h"
+#include "news/draftnews.h"
 #include "news/gmnews.h"
 #include "news/injurynews.h"
 #include "news/leagueannouncements.h"
@@ -105,10 +107,15 @@ void ConnectNewsToWorld() {
   SetHallOfFameNewsPosters(hallOfFame);
   DraftNewsPosters draft;
   draft.prospectRanking = &PostProspectRankingNews;
+  draft.draftOrder = [](CLeague* league, int draftId, qint32 winner) { PostDraftOrderNews(draftId, league, winner); };
+  draft.prospectPreview = [](CLeague* league, int draftId, const QList<CPlayer*>& players) {
+    PostDraftPreviewNews(draftId, league, players);
+  };
   draft.leagueInfo = [](CPersonal* manager, CLeague* league) {
     if (manager) PostLeagueInfoMessage(manager, GetTeamByIndex(manager->team), league);
   };
   SetDraftNewsPosters(draft);
+  SetAllStarRostersNewsPoster(&PostAllStarRostersNews);
   StaffNewsPosters staff;
   staff.jobOffer = &PostJobOfferMessage;
   staff.managerHired = &PostManagerHiredNews;

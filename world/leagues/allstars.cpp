@@ -18,6 +18,7 @@
 namespace {
 
 PlayersOfTheMonthNewsPoster g_PlayersOfTheMonthNewsPoster = nullptr;
+AllStarRostersNewsPoster g_AllStarRostersNewsPoster = nullptr;
 
 constexpr int kAllStarTeams = 2;
 constexpr quint16 kSplitByConference = 1, kSplitAlternately = 2;  // 0 (and any other value): by origin
@@ -84,6 +85,7 @@ double MonthScore(double production, double ratingSum, int games) {
 }  // namespace
 
 void SetPlayersOfTheMonthNewsPoster(PlayersOfTheMonthNewsPoster poster) { g_PlayersOfTheMonthNewsPoster = poster; }
+void SetAllStarRostersNewsPoster(AllStarRostersNewsPoster poster) { g_AllStarRostersNewsPoster = poster; }
 
 QList<CTeam*> CLeague::GetAllStarTeams() const {
   QList<CTeam*> out;
@@ -174,5 +176,6 @@ void CLeague::SelectPlayersOfTheMonth() {
                                 GetTeamByIndex(bestGoalie->team), this);
 }
 
-// The announcement's text is not written yet: no news is posted.
-void CLeague::PostAllStarRosters() {}
+void CLeague::PostAllStarRosters() {
+  if (g_AllStarRostersNewsPoster) g_AllStarRostersNewsPoster(this);
+}

@@ -7,3 +7,9 @@
 using PlayersOfTheMonthNewsPoster = void (*)(CPlayer* skater, CPlayer* goalie, CTeam* skaterTeam, CTeam* goalieTeam,
                                              CLeague* league);
 void SetPlayersOfTheMonthNewsPoster(PlayersOfTheMonthNewsPoster poster);
+
+// The all-star rosters news of the league, written by the news layer from what the selection
+// stored on the all-star teams; set by the program start (ConnectNewsToWorld). Unset, no news
+// is posted.
+using AllStarRostersNewsPoster = void (*)(CLeague* league);
+void SetAllStarRostersNewsPoster(AllStarRostersNewsPoster poster);

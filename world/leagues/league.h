@@ -348,7 +348,7 @@ class CLeague {
   // Names the skater and the goalie of the last 30 days (at least 3 games each) and posts the
   // news when both exist. Draws one random number per player with enough games.
   void SelectPlayersOfTheMonth();
-  // The news of the all-star rosters. Not written yet: posts nothing.
+  // The news of the all-star rosters, through the news layer's poster (allstars.h).
   void PostAllStarRosters();
 
   // Daily league upkeep called by the day advance (leaguedays.cpp)
