@@ -1,5 +1,7 @@
 #include "news/contractnews.h"
 
+#include <QCoreApplication>
+
 #include "news/leagueseasonnews.h"
 #include "news/newsitem.h"
 #include "news/signingnews.h"
@@ -7,18 +9,63 @@
 #include "world/leagues/league.h"
 #include "world/players/offerdecisions.h"
 #include "world/players/player.h"
+#include "world/records/base/money.h"
 #include "world/records/contract.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
 #include "world/teams/contracttasknews.h"
 #include "world/teams/team.h"
 
 namespace {
+constexpr qint32 kGeneralCategory = 0;
+constexpr qint32 kTransactionsCategory = 1;
 constexpr qint32 kContractsCategory = 2;
 constexpr quint8 kTeamNewsType = 2;
+constexpr quint8 kCompensationDemandType = 3;
+constexpr qint32 kSubjectTeam = 0;
+constexpr qint32 kSubjectPlayer = 2;
 constexpr qint32 kContractNewsSubject = 5;  // league and other news
+
+QString Tr(const char* text) { return QCoreApplication::translate("ContractNews", text); }
+
+// A private contracts message to the manager, naming no player, team or league.
+CMessage* NewContractMessage(qint32 manager, qint32 subjectKind, qint32 subjectId, qint32 actionCode) {
+  NewsHeader header;
+  header.delivery = CMessage::kPrivate;
+  header.category = kContractsCategory;
+  header.subjectKind = subjectKind;
+  header.subjectId = subjectId;
+  header.recipientId = manager;
+  header.actionCode = actionCode;
+  return NewNewsItem(header);
+}
+
+// To the manager of `recipientTeam`: subject and body from the template pair with the player,
+// the team, the league and the contract.
+void PostOfferTemplateMessage(const CTeam* recipientTeam, int subjectText, int bodyText, qint32 actionCode,
+                              CPlayer* player, CTeam* team, CLeague* league, CContract* contract) {
+  const qint32 manager = GeneralManagerId(recipientTeam);
+  if (!player || !team || manager == kNoIndex) return;
+  CMessage* message = NewContractMessage(manager, kSubjectPlayer, player->id, actionCode);
+  NewsObjects objects;
+  objects.Add(player, kTextPerson).Add(team, kTextTeam).Add(league, kTextLeague).Add(contract, kTextContract);
+  SetTemplateTexts(*message, subjectText, bodyText, objects);
+  PostNewsMessage(message, false);
+}
+
+// A private transactions notice of an offer sheet's compensation about the other club.
+CMessage* NewCompensationNotice(qint32 manager, qint32 teamId) {
+  NewsHeader header;
+  header.delivery = CMessage::kPrivate;
+  header.category = kTransactionsCategory;
+  header.subjectKind = kSubjectTeam;
+  header.subjectId = teamId;
+  header.recipientId = manager;
+  return NewNewsItem(header);
+}
 
 // A league news item of the team about the player, subject and body from the template pair.
 void PostPlayerTeamNews(CTeam* team, CPlayer* player, int subjectText, int bodyText) {
@@ -75,21 +122,87 @@ void PostOfferSheetNews(CPlayer* player, CContract* offer, bool matched) {
 }
 }  // namespace
 
-void PostOfferDeclinedMessage(CTeam* /*chosenTeam*/, CPlayer* /*player*/, CLeague* /*league*/, CContract* /*chosen*/,
-                              CContract* /*declined*/) {}
+void PostOfferDeclinedMessage(CTeam* chosenTeam, CPlayer* player, CLeague* league, CContract* chosen,
+                              CContract* declined) {
+  if (!declined) return;
+  PostOfferTemplateMessage(GetTeamByIndex(declined->teamId), 16, 15, CMessage::kNegotiableOffer, player, chosenTeam,
+                           league, chosen);
+}
 
-void PostOfferChosenMessage(CPlayer* /*player*/, CTeam* /*chosenTeam*/, CLeague* /*league*/, CContract* /*chosen*/) {}
+void PostOfferChosenMessage(CPlayer* player, CTeam* chosenTeam, CLeague* league, CContract* chosen) {
+  PostOfferTemplateMessage(chosenTeam, 22, 21, CMessage::kNoAction, player, chosenTeam, league, chosen);
+}
 
-void PostContractSignedMessage(CPlayer* /*player*/, CTeam* /*team*/, CLeague* /*league*/, CContract* /*contract*/) {}
+void PostContractSignedMessage(CPlayer* player, CTeam* team, CLeague* league, CContract* contract) {
+  PostOfferTemplateMessage(team, 12, 11, CMessage::kNoAction, player, team, league, contract);
+}
 
-void PostOfferSheetUpdateMessage(CTeam* /*offerSheetTeam*/, CPlayer* /*player*/, CLeague* /*league*/,
-                                 CContract* /*offer*/) {}
+void PostOfferSheetUpdateMessage(CTeam* offerSheetTeam, CPlayer* player, CLeague* league, CContract* offer) {
+  if (!offerSheetTeam || !player || !league || !offer) return;
+  CTeam* holder = GetTeamByIndex(player->GetRightsTeam(league->id));
+  const qint32 manager = GeneralManagerId(holder);
+  if (manager == kNoIndex) return;
+  CMessage* message = NewContractMessage(manager, kSubjectPlayer, player->id, CMessage::kOfferSheetToMatch);
+  message->SetSubject(
+      Tr("%1 %2: Offer Sheets Update")
+          .arg(player->GetPositionAbbreviation(false).toHtmlEscaped(), player->GetFullName().toHtmlEscaped()));
+  const int years = offer->GetYearsRemaining();
+  QString body = Tr("I have decided to accept an offer sheet from the %1!<br>")
+                     .arg(offerSheetTeam->GetHtmlLink(true, false, false));
+  body += Tr("The terms of the %1-year %2 contract are:<br><br>")
+              .arg(QString::number(years), ConvertMoneyToString(offer->GetTotalValue()).toHtmlEscaped());
+  const int firstYear = WorldDate().year();
+  const QString abbreviation = league->abbreviation.toHtmlEscaped();
+  for (int i = 0; i < years && i < CContract::kYearSlots; ++i) {
+    const QString salary = ConvertMoneyToString(offer->GetSalary(i, CContract::kMajor)).toHtmlEscaped();
+    const qint32 minor = offer->GetSalary(i, CContract::kMinor);
+    if (minor > 0)
+      body +=
+          Tr("%1: %2 Salary: %3, Minor Salary: %4 <br>")
+              .arg(QString::number(firstYear + i), abbreviation, salary, ConvertMoneyToString(minor).toHtmlEscaped());
+    else
+      body += Tr("%1: %2 Salary: %3<br>").arg(QString::number(firstYear + i), abbreviation, salary);
+  }
+  body += QStringLiteral("<br><br>") + player->GetHtmlLink(false, false, false);
+  message->SetBody(body);
+  PostNewsMessage(message, true);
+}
+
+void PostPlayerSignedElsewhereMessage(CPlayer* player, CTeam* lapsedTeam, CTeam* signingTeam) {
+  const qint32 manager = GeneralManagerId(lapsedTeam);
+  if (!player || !signingTeam || manager == kNoIndex) return;
+  CMessage* message = NewContractMessage(manager, kSubjectTeam, lapsedTeam->id, CMessage::kNoAction);
+  message->SetSubject(player->GetFullName().toHtmlEscaped() + Tr(" signs with ") +
+                      signingTeam->GetFullName().toHtmlEscaped());
+  message->SetBody(Tr("You have just been informed by ") + player->GetHtmlLink(true, false, false) +
+                   Tr(" that he has signed a contract with the ") + signingTeam->GetHtmlLink(true, false, false) +
+                   QStringLiteral("."));
+  PostNewsMessage(message, false);
+}
 
 void PostOfferSheetMatchedNews(CPlayer* player, CContract* offer) { PostOfferSheetNews(player, offer, true); }
 
 void PostOfferSheetNotMatchedNews(CPlayer* player, CContract* offer) { PostOfferSheetNews(player, offer, false); }
 
-void PostOfferSheetCompensationMessage(CTeam* /*formerTeam*/, CPersonal* /*manager*/, CPlayer* /*player*/) {}
+void PostOfferSheetCompensationMessage(CTeam* formerTeam, CPersonal* manager, CPlayer* player) {
+  if (!formerTeam || !manager || !player) return;
+  NewsHeader header;
+  header.delivery = CMessage::kPrivate;
+  header.category = kGeneralCategory;
+  header.typeByte = kCompensationDemandType;
+  header.subjectKind = kSubjectPlayer;
+  header.subjectId = player->id;
+  header.recipientId = manager->id;
+  header.actionCode = CMessage::kCompensationToPay;
+  CMessage* message = NewNewsItem(header);
+  const CTeam* own = GetTeamByIndex(manager->team);
+  if (own && GetLeagueByIndex(own->league)) message->AddLeagueLink(own->league);
+  message->SetSubject(Tr("Offer Sheet Compensation for ") + player->GetShortName().toHtmlEscaped());
+  message->SetBody(Tr("You have to pay an compensation for ") + player->GetHtmlLink(true, false, false) +
+                   Tr(" to his former team, the ") + formerTeam->GetHtmlLink(true, false, false) + Tr(" of: ") +
+                   QStringLiteral("<br>") + player->GetOfferSheetCompensationText(manager->team));
+  PostNewsMessage(message, true);
+}
 
 void PostContractExtensionNews(CLeague* league, CContract* contract, CPlayer* player, CTeam* team) {
   PostContractNews(50, 49, player, team, nullptr, league, contract);
@@ -100,8 +213,30 @@ void PostContractSignedNews(CLeague* league, CContract* contract, CPlayer* playe
   PostContractNews(nextSeason ? 7 : 5, nextSeason ? 6 : 4, player, team, nullptr, league, contract);
 }
 
-void PostSigningCompensationNews(CTeam* /*signingTeam*/, CPlayer* /*player*/, CTeam* /*formerTeam*/,
-                                 const QString& /*text*/) {}
+void PostSigningCompensationNews(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text) {
+  const qint32 manager = GeneralManagerId(formerTeam);
+  if (!signingTeam || !player || manager == kNoIndex) return;
+  CMessage* message = NewCompensationNotice(manager, signingTeam->id);
+  message->SetSubject(Tr("Compensation For Signing of ") + player->GetShortName().toHtmlEscaped() + Tr(" Received!"));
+  message->SetBody(Tr("You have just been informed by the Office of the Commissioner that your player ") +
+                   player->GetHtmlLink(true, false, false) + Tr(" has signed with the ") +
+                   signingTeam->GetHtmlLink(true, false, false) +
+                   Tr(".<br><br>You are eligible to get a compensation, which in this case is: <br>") + text);
+  PostNewsMessage(message, false);
+}
+
+void PostCompensationPaidMessage(CTeam* formerTeam, const QString& text, CPlayer* player, CTeam* signingTeam) {
+  const qint32 manager = GeneralManagerId(signingTeam);
+  if (!formerTeam || !player || manager == kNoIndex) return;
+  CMessage* message = NewCompensationNotice(manager, formerTeam->id);
+  message->SetSubject(Tr("Compensation For Signing of ") + player->GetShortName().toHtmlEscaped());
+  message->SetBody(Tr("You have just been informed by the Office of the Commissioner that the signing of ") +
+                   player->GetHtmlLink(true, false, false) +
+                   Tr(" results in a compensation for his former team, the ") +
+                   formerTeam->GetHtmlLink(true, false, false) +
+                   Tr(". They received the following compensation from your team: <br>") + text);
+  PostNewsMessage(message, false);
+}
 
 void PostNotReSignedNews(CTeam* team, CPlayer* player) { PostPlayerTeamNews(team, player, 228, 229); }
 

@@ -70,10 +70,10 @@ void ConnectNewsToWorld() {
   SetReplyTextSource(&PlayerReplyText);
   SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;
-  signing.offerLost = &PostOfferLostNews;
+  signing.signedElsewhere = &PostPlayerSignedElsewhereMessage;
   signing.juniorSignedAway = &PostProContractNotice;
   signing.terminationClause = &PostTerminationClauseNotice;
-  signing.signingInbox = &PostSigningInboxMessage;
+  signing.signingInbox = &PostContractSignedMessage;
   signing.contractSigned = &PostContractSignedNews;
   SetSigningNewsPosters(signing);
   RetirementNewsPosters retirement;
@@ -82,7 +82,7 @@ void ConnectNewsToWorld() {
   SetRetirementNewsPosters(retirement);
   OfferNewsPosters offers;
   offers.buyout = &PostComplianceBuyoutNews;
-  offers.offerSheetCompensation = &PostOfferSheetCompensationMessage;
+  offers.compensationPaid = &PostCompensationPaidMessage;
   offers.signingCompensation = &PostSigningCompensationNews;
   SetOfferNewsPosters(offers);
   ConnectContractNews();

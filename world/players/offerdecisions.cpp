@@ -237,8 +237,9 @@ void OfferDecision::SignFreeAgentOffer(int best) {
       if (Sign(p, offer, false)) CountForeigner(p, team, league);
       return;
     }
-    // A human signing team settles the compensation first; no signing today.
-    CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
+    // A human signing team settles the compensation first; no signing today. The demand goes to
+    // that team's own manager, not to whichever manager has the turn.
+    CPersonal* manager = GetPersonalByIndex(team->GetGmIndex());
     if (g_Posters.offerSheetCompensation && manager) g_Posters.offerSheetCompensation(holder, manager, &p);
     return;
   }

@@ -229,7 +229,8 @@ bool CPlayer::SignContract(CContract* contract, bool keepTeam, bool withNews) {
     const CContract& offer = contracts.at(i);
     if (i == at || offer.status != CContract::kOpenOffer || offer.offerSheet) continue;
     CTeam* offering = GetTeamByIndex(offer.teamId);
-    if (offering && offering->IsHumanControlled() && g_SigningNews.offerLost) g_SigningNews.offerLost(this, offering);
+    if (offering && offering->IsHumanControlled() && g_SigningNews.signedElsewhere)
+      g_SigningNews.signedElsewhere(this, offering, newTeam);
   }
 
   if (hasCurrent) {

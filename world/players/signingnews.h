@@ -4,8 +4,8 @@
 // The news and manager messages of a signing are written by the news layer, above the world;
 // the program start sets them (ConnectNewsToWorld). An unset poster posts nothing.
 struct SigningNewsPosters {
-  // To a human team whose open offer lost: the player signed elsewhere.
-  void (*offerLost)(CPlayer* player, CTeam* team) = nullptr;
+  // To a human team whose open offer lapsed: the player signed with `signingTeam`.
+  void (*signedElsewhere)(CPlayer* player, CTeam* lapsedTeam, CTeam* signingTeam) = nullptr;
   // To the human manager of his former team: a junior signed a pro contract elsewhere.
   void (*juniorSignedAway)(CPlayer* player, CTeam* formerTeam) = nullptr;
   // To the human manager of his former team: he used his termination clause.

@@ -10,8 +10,8 @@ void PostBuyoutNews(CTeam* team, CPlayer* player) {
   if (g_OfferNewsPosters.buyout) g_OfferNewsPosters.buyout(team, player);
 }
 
-void PostOfferSheetCompensation(CTeam* formerTeam, CPersonal* manager, CPlayer* player) {
-  if (g_OfferNewsPosters.offerSheetCompensation) g_OfferNewsPosters.offerSheetCompensation(formerTeam, manager, player);
+void PostCompensationPaid(CTeam* formerTeam, const QString& text, CPlayer* player, CTeam* signingTeam) {
+  if (g_OfferNewsPosters.compensationPaid) g_OfferNewsPosters.compensationPaid(formerTeam, text, player, signingTeam);
 }
 
 void PostSigningCompensation(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text) {

@@ -8,13 +8,13 @@
 struct OfferNewsPosters {
   // The team's buy-out of the player it has just released.
   void (*buyout)(CTeam* team, CPlayer* player) = nullptr;
-  // To the human manager whose team signed the player through an offer sheet.
-  void (*offerSheetCompensation)(CTeam* formerTeam, CPersonal* manager, CPlayer* player) = nullptr;
+  // To the signing team: the compensation it paid to the former team for the player.
+  void (*compensationPaid)(CTeam* formerTeam, const QString& text, CPlayer* player, CTeam* signingTeam) = nullptr;
   // To the former team: the compensation it received for the player.
   void (*signingCompensation)(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text) = nullptr;
 };
 void SetOfferNewsPosters(const OfferNewsPosters& posters);
 
 void PostBuyoutNews(CTeam* team, CPlayer* player);
-void PostOfferSheetCompensation(CTeam* formerTeam, CPersonal* manager, CPlayer* player);
+void PostCompensationPaid(CTeam* formerTeam, const QString& text, CPlayer* player, CTeam* signingTeam);
 void PostSigningCompensation(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text);

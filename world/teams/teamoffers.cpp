@@ -202,7 +202,7 @@ void CTeam::PayOfferSheetCompensation(int playerIndex) {
     const QString text = DescribeMovedPicks(moved);
     CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
     if (manager && manager->team == id)
-      PostOfferSheetCompensation(former, manager, player);
+      PostCompensationPaid(former, text, player, this);
     else if (manager && manager->team == former->id)
       PostSigningCompensation(this, player, former, text);
   }

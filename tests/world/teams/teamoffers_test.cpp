@@ -16,7 +16,8 @@ namespace {
 
 // The posts of the offer-sheet procedure, caught while a test runs.
 struct CaughtNews {
-  int compensationMessages = 0;
+  int paidMessages = 0;
+  QString paidText;
   int signingNews = 0;
   QString signingText;
 };
@@ -26,7 +27,10 @@ struct NewsCatcher {
   NewsCatcher() {
     g_Caught = CaughtNews();
     OfferNewsPosters posters;
-    posters.offerSheetCompensation = [](CTeam*, CPersonal*, CPlayer*) { ++g_Caught.compensationMessages; };
+    posters.compensationPaid = [](CTeam*, const QString& text, CPlayer*, CTeam*) {
+      ++g_Caught.paidMessages;
+      g_Caught.paidText = text;
+    };
     posters.signingCompensation = [](CTeam*, CPlayer*, CTeam*, const QString& text) {
       ++g_Caught.signingNews;
       g_Caught.signingText = text;
@@ -96,7 +100,7 @@ TEST(TeamOffers, OfferSheetCompensationMovesThePicksOfTheLevelTheAverageExceeds)
     }
     EXPECT_EQ(moved, c.toFormer.size());
     EXPECT_EQ(g_Caught.signingNews, c.average > 1000000 ? 1 : 0) << c.average;
-    EXPECT_EQ(g_Caught.compensationMessages, 0);
+    EXPECT_EQ(g_Caught.paidMessages, 0);
     EXPECT_FALSE(o.w.topB->offerSheetFlag);
   }
 }
@@ -125,7 +129,8 @@ TEST(TeamOffers, OfferSheetCompensationNewsGoesToTheHumanSideAndNeedsAFormerTeam
   o.OfferSheet(2500000);
   o.w.manager->team = o.w.topB->id;  // the current manager now runs the signing team
   o.w.topB->PayOfferSheetCompensation(o.w.player->id);
-  EXPECT_EQ(g_Caught.compensationMessages, 1);
+  EXPECT_EQ(g_Caught.paidMessages, 1);  // the notice that it paid, not a demand to pay
+  EXPECT_EQ(g_Caught.paidText, QStringLiteral("The 2015 2nd round pick."));
   EXPECT_EQ(g_Caught.signingNews, 0);
 
   // Nobody holds his rights: nothing moves and the flag stays.
