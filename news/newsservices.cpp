@@ -16,6 +16,7 @@
 #include "news/textlibrary.h"
 #include "news/tournamentnews.h"
 #include "world/gm/gmnews.h"
+#include "world/gm/tradeoffer.h"
 #include "world/leagues/allstars.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/halloffame.h"
@@ -84,7 +85,12 @@ void ConnectNewsToWorld() {
   ConnectContractNews();
   SetCalledUpNewsPoster(&PostCalledUpNews);
   SetSentDownNewsPoster(&PostSentDownNews);
-  SetTradeReactionPoster(&PostTradeProposalReaction);
+  // The offering side of an answered offer is its team one.
+  SetTradeReactionPoster([](CTradeOffer* offer, CTeam* answeringTeam, quint16 grade) {
+    if (offer) PostTradeReactionMessage(GetTeamByIndex(offer->teamOne), answeringTeam, offer, grade);
+  });
+  SetTradeProposalPoster(&PostTradeProposalMessage);
+  SetTransferProposalPoster(&PostTransferProposalMessage);
   TeamDayNewsPosters teamDay;
   teamDay.scoutingReport = &PostScoutingReportMessage;
   SetTeamDayNewsPosters(teamDay);
