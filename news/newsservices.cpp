@@ -20,6 +20,7 @@
 #include "news/tournamentnews.h"
 #include "news/tradenews.h"
 #include "world/gm/gmnews.h"
+#include "world/gm/tradeoffer.h"
 #include "world/leagues/allstars.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/halloffame.h"
@@ -88,7 +89,12 @@ void ConnectNewsToWorld() {
   ConnectContractNews();
   SetCalledUpNewsPoster(&PostCalledUpNews);
   SetSentDownNewsPoster(&PostSentDownNews);
-  SetTradeReactionPoster(&PostTradeProposalReaction);
+  // The offering side of an answered offer is its team one.
+  SetTradeReactionPoster([](CTradeOffer* offer, CTeam* answeringTeam, quint16 grade) {
+    if (offer) PostTradeReactionMessage(GetTeamByIndex(offer->teamOne), answeringTeam, offer, grade);
+  });
+  SetTradeProposalPoster(&PostTradeProposalMessage);
+  SetTransferProposalPoster(&PostTransferProposalMessage);
   SetTradeCompletedNewsPoster(&PostTradeCompletedNews);
   SetTransferCompletedNewsPoster(&PostTransferCompletedNews);
   TeamDayNewsPosters teamDay;

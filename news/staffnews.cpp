@@ -112,6 +112,3 @@ void PostCoachPressureNews(CTeam* team, CPersonal* headCoach, CPersonal* general
   if (!generalManager) return;
   PostStaffNews({316, 315}, team, headCoach, generalManager);
 }
-
-void PostBoardConfidenceUpdate(CTeam* /*team*/, CPersonal* /*manager*/, quint16 /*band*/, quint16 /*form*/,
-                               const QString& /*record*/, bool /*goalMet*/) {}

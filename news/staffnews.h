@@ -33,6 +33,12 @@ void PostStaffUnderPressureNews(bool generalManager, CTeam* team, CPersonal* per
 // Five straight losses: the head coach under pressure, the general manager to decide.
 void PostCoachPressureNews(CTeam* team, CPersonal* headCoach, CPersonal* generalManager);
 
-// Not built yet: the owner's monthly "Board Confidence Update" to the general manager.
-void PostBoardConfidenceUpdate(CTeam* team, CPersonal* manager, quint16 band, quint16 form, const QString& record,
-                               bool goalMet);
+// The owner's in-season "Board Confidence Update" to the team's general manager: the season so
+// far (grade 1 best .. 5), the last month (grade and its record "W-L-O") and whether the team is
+// on course for its objective (news/boardconfidencenews.cpp). Nothing without an owner.
+void PostBoardConfidenceUpdate(CTeam* team, CPersonal* manager, quint16 seasonGrade, quint16 recentGrade,
+                               const QString& record, bool onTrack);
+// The owner's review of the season just closed, to the team's human general manager: the verdict
+// against the objective in force during that season (lastObjective), his long-term view, the
+// new objective, budget, deadline and cap figures. Nothing without a league, rules or owner.
+void PostBoardConfidenceReview(CTeam* team, CPersonal* manager, quint16 lastObjective);

@@ -309,6 +309,31 @@ void RunStaffSeasonTurn(DayState& day) {
   }
 }
 
+namespace {
+// The objective a human-run team of the league had for the season that is closing.
+struct ClosedSeasonGoal {
+  CTeam* team = nullptr;
+  quint16 goal = 0;
+};
+
+QList<ClosedSeasonGoal> HumanTeamGoals(const CLeague& league) {
+  QList<CTeam*> teams;
+  league.GetActiveTeams(teams);
+  QList<ClosedSeasonGoal> goals;
+  for (CTeam* team : qAsConst(teams))
+    if (team && team->humanControlled) goals.append({team, team->ownerGoal});
+  return goals;
+}
+
+// Once the new objectives are set: the owner's review goes to each team's own general manager.
+void PostOwnerReviews(const QList<ClosedSeasonGoal>& goals) {
+  for (const ClosedSeasonGoal& entry : goals) {
+    CPersonal* manager = GetPersonalByIndex(entry.team->GetGmIndex());
+    if (manager && manager->humanManager) PostBoardConfidenceReview(entry.team, manager, entry.goal);
+  }
+}
+}  // namespace
+
 void RunSeasonTurn(DayState& day) {
   CWorldState* world = g_WorldState;
   if (!world) return;
@@ -343,7 +368,9 @@ void RunSeasonTurn(DayState& day) {
     fullLeagues.append(league);
     MoveDraftsToNextYear(*league);
     if (historical) ApplyHistoricalDraftsOrRookies(day, *league);
+    const QList<ClosedSeasonGoal> reviews = HumanTeamGoals(*league);
     league->ProcessNextSeason();
+    PostOwnerReviews(reviews);
     ShowProgress(day);
   }
   for (CLeague* league : qAsConst(g_LeagueList)) {

@@ -14,9 +14,11 @@
 #include "world/records/base/random.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
+#include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -245,6 +247,41 @@ TEST(SeasonTurn, AHistoricalWorldReaching2014TurnsFictionalWithAnEntryDraft) {
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(event->date, draft->date);
   EXPECT_EQ(event->text, draft->name);
+}
+
+TEST(SeasonTurn, TheOwnerReviewsTheClosedSeasonOfAHumanTeamAgainstItsOldObjective) {
+  FixtureWorld world;
+  RandSeedValue(2015);
+  const SeasonTurnWorld w = BuildSeasonTurnWorld(world);
+  world.OpenGame();
+  DayState day = DayOn(world, kTurnDay);
+  // The last of four teams, judged against the title it was asked for.
+  CTeam* team = w.draft.teams.last();
+  team->humanControlled = true;
+  team->ownerGoal = 0;
+  CPersonal* owner = world.AddStaff(kRoleOwner);
+  owner->team = team->id;
+  owner->patience = 10;
+  CPersonal* manager = world.AddHumanManager(team->id);
+  manager->role = kRoleGeneralManager;
+  manager->contractYears = 3;
+  team->generalManager = manager->id;
+
+  RunSeasonTurn(day);
+
+  QList<CMessage*> reviews;
+  for (CMessage* m : PostedMessages())
+    if (m->GetSubject() == QStringLiteral("Board Confidence Update")) reviews << m;
+  ASSERT_EQ(reviews.size(), 1);
+  EXPECT_EQ(reviews.first()->recipientId, manager->id);
+  const QString body = reviews.first()->GetBody();
+  // Last of the closed season's table, whose standings were already archived.
+  EXPECT_TRUE(
+      body.startsWith(QStringLiteral("Your objective was to win the Championship but you did not reach this "
+                                     "objective, the performance of the team was very alarming")))
+      << body.toStdString();
+  EXPECT_TRUE(body.contains(QStringLiteral("has specified the following objective for the new season: ") +
+                            team->GetOwnerGoalText()));
 }
 
 }  // namespace
