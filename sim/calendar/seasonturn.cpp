@@ -312,6 +312,7 @@ void RunStaffSeasonTurn(DayState& day) {
 void RunSeasonTurn(DayState& day) {
   CWorldState* world = g_WorldState;
   if (!world) return;
+  day.progressText = QCoreApplication::translate("CSim", "Process Next Season");
   EndHistoricalReplay(day, *world);
   const bool historical = world->GameMode == kHistoricalWorld;
 
