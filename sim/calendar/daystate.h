@@ -14,6 +14,8 @@ struct DayState {
   CTeam* managerTeam = nullptr;
   CLeague* managerLeague = nullptr;
   int progressLeague = -1;
+  // What the day is busy with; the season turn names itself here.
+  QString progressText;
   // Players of a historical game without a franchise team, developed by template at month end.
   QList<CPlayer*> monthEndDevelopment;
   // The month-end development report's lines of the manager team's players.

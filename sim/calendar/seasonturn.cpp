@@ -337,6 +337,7 @@ void PostOwnerReviews(const QList<ClosedSeasonGoal>& goals) {
 void RunSeasonTurn(DayState& day) {
   CWorldState* world = g_WorldState;
   if (!world) return;
+  day.progressText = QCoreApplication::translate("CSim", "Process Next Season");
   EndHistoricalReplay(day, *world);
   const bool historical = world->GameMode == kHistoricalWorld;
 

@@ -188,13 +188,15 @@ class CLeague {
   qint32 GetAverageTeamShare() const;
   // Drops the cached logo.
   void ReleaseLogo();
-  // Lower-league placements (lowerleagues.cpp). Not built yet: nothing happens.
-  // The computer fills the rosters of the teams of a league that is not played.
+  // Lower-league placements (lowerleagues.cpp).
+  // The computer fits every team it runs in a league that is not played to the rules
+  // (CTeam::FitRosterToRules): players outside the limits go, holes are filled.
   void KiFillLowerLeagueRosters();
-  // The season turn of a league that is not played (lowerleagueturn.cpp). Not built yet:
-  // nothing happens.
+  // The season turn of a league that is not played (lowerleagueturn.cpp): its computer-run
+  // teams let the over-age players and the contracts above the maximum go.
   void KiLowerLeagueSeasonTurn();
-  // The league's teams sign the free agents still on the market.
+  // The league's teams sign the free agents still on the market. Not built yet: nothing
+  // happens.
   void SignRemainingFreeAgents();
   // Tryout search values of the league record (leaguesources.cpp). Not kept yet: no league is
   // a junior source, and the roster-rating limit excludes nobody.
@@ -588,8 +590,9 @@ CGame* GetGameByIndex(int league, int tournament, int game);
 // The league's rules; null without a league or when its rules index names no rules.
 const CLeagueRules* RulesOf(const CLeague* league);
 
-// The season-turn upkeep of the teams of youth leagues that are not played
-// (lowerleagueturn.cpp). Not built yet: nothing happens.
+// The season-turn upkeep of the teams of age-limited leagues that are not played
+// (lowerleagueturn.cpp): their computer-run teams release the players above the age limit this
+// season.
 void ProcessLowerLeagueTeams();
 
 // Retires the lowest-potential players of every franchise of an "Other Leagues" league above

@@ -1,5 +1,12 @@
 // Placements in the leagues that are not played in detail.
 #include "world/leagues/league.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
-void CLeague::KiFillLowerLeagueRosters() {}
+void CLeague::KiFillLowerLeagueRosters() {
+  // The computer fits every team it runs here to the rules: players outside the limits go and
+  // the holes at each position are filled.
+  for (CTeam* team : g_TeamList)
+    if (team && team->active && team->league == id && !team->humanControlled) team->FitRosterToRules(false);
+}
 void CLeague::SignRemainingFreeAgents() {}

@@ -574,10 +574,12 @@ class CTeam {
   // Returns the team that lost its head coach to this hire, or null.
   CTeam* KiHireHeadCoach();  // world/gm/ownerreview.cpp
   void KiAssignScouts();     // world/gm/ownerreview.cpp
-  // Season-turn roster jobs of the computer (world/teams/seasonturnjobs.cpp). Not built yet:
-  // nothing changes.
-  // Cap moves under a salary cap, then the payroll and roster review.
+  // Season-turn roster jobs of the computer (world/teams/seasonturnjobs.cpp); a human team is
+  // left alone.
+  // Under a salary cap: a team over it brings its cap hit down, then signs its young rights
+  // players (KiSignCapRightsPlayers).
   void KiSeasonTurnCapMoves(const CLeagueRules* rules);
+  // The contracts above the rules' maximum go and an oversized active roster is thinned.
   void KiSeasonTurnRosterReview();
   // Places the organisation's players who play for nobody (newPlayers) or returns healed
   // players from the injury list; true when a player moved (world/gm/rostermoves.cpp).

@@ -5,6 +5,10 @@
 #include "sim/sim.h"
 #include "support/day_state.h"
 #include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -81,3 +85,157 @@ TEST(SigningQueue, FewerThanTenClubsInAThirtyDayMonthGiveNoTurns) {
 }
 
 }  // namespace
+
+// One club's signing turn, in the league market world on 2014-11-05 with a regular-season game
+// left on 2015-03-01 and no salary cap. The club's weakest forward (ability 5, potential 9)
+// sets the floors; it has no goalie or defenceman, so only forwards can be signed.
+class SigningTurn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = BuildLeagueMarketWorld(world, 3);
+    team = w.org.team;
+    league = w.org.league;
+    world.SetWorldDate(QDate(2014, 11, 5));
+    world.AddScheduleGame(league, QDate(2015, 3, 1), w.org.rival->id, w.org.farm->id);
+    team->payrollBudget = 50000000;
+    const qint32 levels[] = {500000, 1000000, 2000000, 4000000};
+    for (int i = 0; i < 4; ++i) league->financeValues[i] = levels[i];
+    weakest = AddMarketPlayer(world, team, 5.0);
+    weakest->potential = 9.0;
+  }
+  void Turn() {
+    world.Sim().SigningQueue = {team->id};
+    world.Sim().SigningsPerDay = 1;
+    DayState day = DayOn(world, QDate(2014, 11, 5));
+    RunSigningTurns(day);
+    EXPECT_TRUE(world.Sim().SigningQueue.isEmpty());
+  }
+  // A forward without team or franchise whose rights entry in the league is `rights`.
+  CPlayer* FreeForward(double ability, double potential, qint32 rights) {
+    CPlayer* player = AddRightsPlayer(world, team, ability);
+    player->potential = potential;
+    player->SetRightsTeam(league->id, rights);
+    return player;
+  }
+  const CContract* SignedWith(const CPlayer* player) const {
+    const CContract* contract = player->GetContract(false, false);
+    return player->franchiseTeamId == team->id && contract && contract->GetTeamId() == team->id ? contract : nullptr;
+  }
+
+  FixtureWorld world;
+  LeagueMarketWorld w;
+  CTeam* team = nullptr;
+  CLeague* league = nullptr;
+  CPlayer* weakest = nullptr;
+};
+
+TEST_F(SigningTurn, TheBestOwnRightsPlayerSignsForTwoYearsAtHisDemand) {
+  CPlayer* second = FreeForward(7.0, 9.5, team->id);
+  CPlayer* best = FreeForward(8.0, 9.5, team->id);
+  CPlayer* belowFloor = FreeForward(5.0, 9.5, team->id);  // not above the weakest forward
+  const qint32 demand = best->GetContractDemand(league, team, false, false);
+  ASSERT_GT(demand, 0);
+  Turn();
+  const CContract* contract = SignedWith(best);
+  ASSERT_NE(contract, nullptr);
+  EXPECT_EQ(contract->type, CContract::kStandard);
+  EXPECT_EQ(contract->GetLength(), 2);
+  EXPECT_EQ(contract->GetSalary(0, CContract::kMajor), demand);
+  EXPECT_EQ(contract->GetSalary(1, CContract::kMinor), demand);
+  EXPECT_TRUE(team->rosterChanged);
+  EXPECT_EQ(team->openOfferSalaries, 0);
+  EXPECT_EQ(SignedWith(second), nullptr);  // one signing a turn
+  EXPECT_EQ(SignedWith(belowFloor), nullptr);
+}
+
+TEST_F(SigningTurn, OutsidePlayersNeedTheirRightsGivenUp) {
+  struct Case {
+    const char* what;
+    qint32 rights;  // -3: this team
+    double potential;
+    bool signs;
+  };
+  const Case cases[] = {
+      // His rights are the team's, but his potential is below the floor of 9: not an own
+      // candidate, and not taken as an outside one either.
+      {"own rights, low potential", -3, 8.0, false},
+      {"no rights entry", -1, 8.0, false},
+      {"rights of another club", 0, 8.0, false},
+      {"rights given up", -2, 8.0, true},  // last: his signing lowers the potential floor
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const qint32 rights = c.rights == -3 ? team->id : c.rights == 0 ? w.org.rival->id : c.rights;
+    CPlayer* player = FreeForward(8.0, c.potential, rights);
+    Turn();
+    EXPECT_EQ(SignedWith(player) != nullptr, c.signs);
+    player->retired = true;  // out of the next case
+  }
+}
+
+TEST_F(SigningTurn, ATeamStopsOneBelowItsRosterMaximum) {
+  struct Case {
+    const char* what;
+    int extraPlayers;  // besides the weakest forward
+    quint16 maximum;
+    bool signs;
+  };
+  const Case cases[] = {
+      {"at the maximum", 0, 1, false},    {"one below", 0, 2, false},     {"two below", 0, 3, true},
+      {"above the maximum", 2, 1, false}, {"no maximum (0)", 0, 0, true}, {"no maximum (99)", 0, 99, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QList<CPlayer*> extra;
+    for (int i = 0; i < c.extraPlayers; ++i) extra << AddMarketPlayer(world, team, 6.0);
+    w.org.rules->activeRoster = c.maximum;
+    CPlayer* player = FreeForward(8.0, 9.5, team->id);
+    Turn();
+    EXPECT_EQ(SignedWith(player) != nullptr, c.signs);
+    // Back to the weakest forward alone for the next case.
+    for (CPlayer* p : extra) p->retired = true;
+    if (SignedWith(player)) player->franchiseTeamId = w.org.rival->id;
+    player->retired = true;
+  }
+}
+
+TEST_F(SigningTurn, NoMoneyNoSeasonLeftOrAHumanClubMeansNoSigning) {
+  struct Case {
+    const char* what;
+    qint32 openOffers;
+    QDate today;
+    bool human;
+  };
+  const Case cases[] = {
+      {"budget taken by open offers", 50000000, QDate(2014, 11, 5), false},
+      {"after the last regular-season game", 0, QDate(2015, 3, 1), false},
+      {"human club", 0, QDate(2014, 11, 5), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    team->openOfferSalaries = c.openOffers;
+    team->humanControlled = c.human;
+    CPlayer* player = FreeForward(8.0, 9.5, team->id);
+    world.Sim().SigningQueue = {team->id};
+    world.Sim().SigningsPerDay = 1;
+    DayState day = DayOn(world, c.today);
+    RunSigningTurns(day);
+    EXPECT_TRUE(world.Sim().SigningQueue.isEmpty());
+    EXPECT_EQ(SignedWith(player), nullptr);
+    player->retired = true;
+  }
+}
+
+TEST_F(SigningTurn, AJuniorClubSignsAJuniorContractOfOneThousand) {
+  league->juniorType = kJuniorALeague;
+  w.org.rules->contractMaximum = 99;  // no length limit: 1 to 4 years by draw
+  RandSeedValue(125);
+  CPlayer* player = FreeForward(8.0, 9.5, team->id);
+  Turn();
+  const CContract* contract = SignedWith(player);
+  ASSERT_NE(contract, nullptr);
+  EXPECT_EQ(contract->type, CContract::kJunior);
+  EXPECT_EQ(contract->GetSalary(0, CContract::kMajor), 1000);
+  EXPECT_GE(contract->GetLength(), 1);
+  EXPECT_LE(contract->GetLength(), 4);
+}
