@@ -160,14 +160,10 @@ CPlayer* ChooseFrom(const QList<CPlayer*>& players, bool ownList, bool askDemand
   return nullptr;
 }
 
-// The team's entry-level offer to the player, appended to his contracts; null when none was
-// made. Entry-level terms are not worked out yet: no offer is made.
-CContract* MakeEntryLevelOffer(CTeam& /*team*/, CPlayer& /*player*/) { return nullptr; }
-
 void SignChosenPlayer(CTeam& team, CLeague& league, const CLeagueRules& rules, CPlayer& player) {
   const bool junior = league.juniorType != kProfessionalLeague;
   if (player.IsEntryLevelEligible(team.id)) {
-    CContract* offer = MakeEntryLevelOffer(team, player);
+    CContract* offer = team.SignEntryLevelContract(&player);
     if (!offer) return;
     if (!junior) player.SignContract(offer, true, true);
     team.rosterChanged = true;
