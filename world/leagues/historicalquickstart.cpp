@@ -22,8 +22,7 @@ constexpr int kCareerSeasons = 9;
 constexpr int kRookieEvery = 2;  // a club's rookies begin their careers every second season
 constexpr int kDraftRounds = 7;
 // The seasons that follow the historical expansion drafts of the senior league.
-constexpr std::array<int, 11> kExpansionSeasons = {1967, 1970, 1972, 1974, 1979, 1991,
-                                                   1992, 1993, 1998, 1999, 2000};
+constexpr std::array<int, 11> kExpansionSeasons = {1967, 1970, 1972, 1974, 1979, 1991, 1992, 1993, 1998, 1999, 2000};
 constexpr int kRivalExpansionSeason = 1974;
 
 struct ClubSpan {
@@ -88,10 +87,10 @@ CTeam* MakeClub(const ClubSpan& club, int index) {
 }
 
 void SetRatings(CPlayer& player, int seed) {
-  quint16* const ratings[] = {&player.screening,   &player.gettingOpen, &player.passing,     &player.puckHandling,
-                              &player.checking,    &player.faceoffs,    &player.positioning, &player.acceleration,
-                              &player.speed,       &player.stamina,     &player.strength,    &player.glove,
-                              &player.blocker,     &player.reflexes,    &player.determination};
+  quint16* const ratings[] = {&player.screening, &player.gettingOpen, &player.passing,      &player.puckHandling,
+                              &player.checking,  &player.faceoffs,    &player.positioning,  &player.acceleration,
+                              &player.speed,     &player.stamina,     &player.strength,     &player.glove,
+                              &player.blocker,   &player.reflexes,    &player.determination};
   int value = seed;
   for (quint16* rating : ratings) {
     value = (value * 37 + 11) % 61;
@@ -119,7 +118,7 @@ CPlayer* MakeCareer(const ClubSpan& club, int clubIndex, int first, int number) 
     auto key = [&](CSeasonLineKey& line) {
       line.season = static_cast<quint16>(season);
       line.team = static_cast<quint16>(season > club.last ? club.successor : clubIndex);
-      line.league = 1;       // both type values 1: a regular season with the club
+      line.league = 1;  // both type values 1: a regular season with the club
       line.competition = 1;
     };
     if (player->position == kPositionGoalie) {

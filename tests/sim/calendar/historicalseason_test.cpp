@@ -438,3 +438,51 @@ TEST(HistoricalSeason, TheRivalLeagueFoldsIntoMergerClaims) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped world drives the turn: after 1975 one senior club folds and another is founded.
+TEST(HistoricalSeason, TheShippedWorldFoldsAndFoundsClubs) {
+  FixtureWorld world;
+  CustomFolder custom;
+  HistoricalWorld w = BuildHistoricalWorld(world, custom.dir.path());
+  ASSERT_TRUE(WriteShippedHistoricalWorld(custom.dir.path()));
+  g_WorldState->Season = 1975;
+  QList<CTeam*> clubs;
+  for (const char* code : {"BRK", "LKS", "GRV"}) clubs << RivalClub(world, w.senior->id, QLatin1String(code));
+  DayState day = DayOn(world, QDate(1976, 6, 30));
+
+  ApplyHistoricalLeagueChanges(day);
+
+  EXPECT_TRUE(clubs.at(0)->active);
+  EXPECT_TRUE(clubs.at(1)->active);
+  EXPECT_FALSE(clubs.at(2)->active);
+  CTeam* founded = FindByAbbreviation(QStringLiteral("MRS"));
+  ASSERT_NE(founded, nullptr);
+  EXPECT_TRUE(founded->active);
+  EXPECT_EQ(founded->league, w.senior->id);
+  EXPECT_EQ(StaffOf(*founded, kRoleScout), 4);
+  // A rival club plays on in the rival league; the club that folded there stays out.
+  const CTeam* rivalClub = FindByAbbreviation(QStringLiteral("EMO"));
+  ASSERT_NE(rivalClub, nullptr);
+  EXPECT_EQ(rivalClub->league, w.rival->id);
+  EXPECT_EQ(FindByAbbreviation(QStringLiteral("TRN")), nullptr);
+}
+
+TEST(HistoricalSeason, ADamagedPlayersFileRetiresNobody) {
+  FixtureWorld world;
+  CustomFolder custom;
+  HistoricalWorld w = BuildHistoricalWorld(world, custom.dir.path());
+  QFile file(QDir(HistoricalQuickFolder(custom.dir.path())).filePath(QStringLiteral("players.dat")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QDataStream out(&file);
+  out << qint32(40) << qint32(5000000) << qint32(3);  // far more records than the file holds
+  file.close();
+  g_WorldState->HistoricalDevelopment = 0;
+  DayState day = DayOn(world, kTurnDay);
+  ApplyHistoricalRealCareers(day);
+  EXPECT_FALSE(w.millersSkater->retired);
+  EXPECT_FALSE(w.heronsSkater->retired);
+}
+
+}  // namespace
