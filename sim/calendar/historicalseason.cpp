@@ -7,23 +7,30 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <memory>
 
 #include "news/leagueannouncements.h"
 #include "news/staffnews.h"
+#include "sim/calendar/draftpass.h"
 #include "sim/sim.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
+#include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/playerfile.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/folders.h"
+#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/geography.h"
+#include "world/records/leaguerules.h"
+#include "world/records/names.h"
+#include "world/records/statlines.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -47,7 +54,14 @@ constexpr int kExpansionDraftEvent = 8;
 constexpr int kExpansionDraftMonth = 7;
 constexpr int kExpansionDraftDay = 2;
 constexpr int kProtectionListsDay = 1;
+constexpr int kTradingDeadlineEvent = 5;
+constexpr int kPlayoffsEvent = 17;
+constexpr int kPrePlayoffsEvent = 18;
+constexpr int kDaysAfterSeason = 3;
 constexpr int kNewFranchiseScouts = 4;
+constexpr int kInjuryPronenessMin = 1;
+constexpr int kInjuryPronenessMax = 200;
+constexpr int kAreaPronenessFloor = 110;
 constexpr int kNewFranchiseFlag = 0;  // the team's first stored flag marks a new franchise
 constexpr qint64 kMinHistoricalTeamBytes = 256;
 constexpr std::array<int, 11> kExpansionDraftSeasons = {1966, 1969, 1971, 1973, 1978, 1990,
@@ -507,6 +521,255 @@ void RefreshReports(const DayState& day, CPlayer& player) {
 
 }  // namespace
 
+namespace {
+
+// The same day and month in another year; 29 February falls back to the 28th.
+QDate InYear(const QDate& date, int year) {
+  if (!date.isValid()) return date;
+  const QDate moved(year, date.month(), date.day());
+  return moved.isValid() ? moved : QDate(year, date.month(), date.day() - 1);
+}
+
+// The league's event of the kind takes the text and date, or is added.
+void SetLeagueEvent(int kind, const CLeague& league, const QDate& date, const QString& text) {
+  if (CLeagueEvent* event = FindLastLeagueEvent(kind, league.id)) {
+    event->date = date;
+    event->text = text;
+  } else {
+    AddLeagueEvent(date, kind, league.id, &text);
+  }
+}
+
+// The league's entry draft of the coming season becomes its first draft.
+void TakeSeasonDraft(const DayState& day, CLeague& league, int next) {
+  for (int d = 0; d < g_DraftList.size(); ++d) {
+    CDraft* draft = g_DraftList.at(d);
+    if (!draft || draft->isExpansionDraft || draft->expansionLeagueId != league.id || draft->draftYear != next)
+      continue;
+    ShowProgress(day);
+    draft->date = InYear(draft->date, next - 1);
+    league.draftIndex = d;
+    for (CTeam* team : qAsConst(g_TeamList))
+      if (team && team->active && team->league == league.id) team->InitDraftPicks(false);
+    return;
+  }
+}
+
+// The playoffs of the rules follow the league's regular season: the pre-round first, when
+// there is one, and the playoffs after its last day.
+void TakeSeasonPlayoffs(CLeague& league, const CLeagueRules& rules) {
+  for (const bool preRound : {false, true})
+    if (CTournament* old = league.GetPlayoffTournament(preRound)) old->leagueId = kNoIndex;
+  CTournament* playoffs = GetTournamentByIndex(rules.playoffsIndex);
+  if (!playoffs) return;
+  playoffs->leagueId = league.id;
+  const QDate last = league.GetLastRegularSeasonGameDate().addDays(kDaysAfterSeason);
+  QDate start = InYear(last, WorldDate().year() + 1);
+  if (CTournament* preRound = GetTournamentByIndex(playoffs->preRoundId)) {
+    preRound->startDate = start;
+    preRound->leagueId = league.id;
+    SetLeagueEvent(kPrePlayoffsEvent, league, start, preRound->name);
+    start = start.addDays(preRound->GetDurationDays());
+  }
+  playoffs->startDate = start;
+  SetLeagueEvent(kPlayoffsEvent, league, start, playoffs->name);
+}
+
+// The rules' trading deadline moves into the coming season, and the league's event with it.
+void TakeSeasonDeadline(CLeague& league, CLeagueRules& rules) {
+  const QDate today = WorldDate();
+  if (rules.tradingDeadline.isValid()) {
+    const int year = today.year() + (rules.tradingDeadline.month() < today.month() ? 1 : 0);
+    rules.tradingDeadline = InYear(rules.tradingDeadline, year);
+  }
+  if (CLeagueEvent* event = FindLastLeagueEvent(kTradingDeadlineEvent, league.id)) {
+    event->date = rules.tradingDeadline;
+  } else if (rules.hasTradingDeadline && rules.tradingDeadline.isValid()) {
+    // On the moved deadline: a deadline early in the year falls in the next calendar year,
+    // after the coming season's start.
+    const QString text = QCoreApplication::translate("HistoricalSeason", "Trading Deadline");
+    AddLeagueEvent(rules.tradingDeadline, kTradingDeadlineEvent, league.id, &text);
+  }
+}
+
+// The rules the league played under in the coming season, with their playoffs and deadline.
+void TakeSeasonRules(const DayState& day, CLeague& league, int next) {
+  for (int r = 0; r < g_RulesList.size(); ++r) {
+    CLeagueRules* rules = g_RulesList.at(r);
+    ShowProgress(day);
+    if (!rules || rules->leagueId != league.id || rules->season != next) continue;
+    league.rulesIndex = static_cast<quint16>(r);
+    if (rules->entryLevelContracts && rules->entryLevelMax == 0) rules->entryLevelContracts = false;
+    TakeSeasonPlayoffs(league, *rules);
+    TakeSeasonDeadline(league, *rules);
+  }
+}
+
+void PrepareNextSeason(const DayState& day, int next) {
+  for (CLeague* league : qAsConst(g_LeagueList)) {
+    if (!league || !league->isFullLeague) continue;
+    TakeSeasonDraft(day, *league, next);
+    TakeSeasonRules(day, *league, next);
+  }
+}
+
+// The player's first season line of `season` with a senior club whose two type values are 1.
+template <class Line>
+const Line* RookieLine(const QList<Line*>& lines, int season) {
+  for (const Line* line : lines) {
+    if (!line || line->season != season || line->league != 1 || line->competition != 1) continue;
+    const CTeam* team = GetTeamByIndex(line->team);
+    if (team && (team->league == 0 || team->league == 1)) return line;
+  }
+  return nullptr;
+}
+
+CTeam* RookieTeam(const CPlayer& player, int season) {
+  if (const CSkaterStatLine* line = RookieLine(player.skaterSeasonLines, season)) return GetTeamByIndex(line->team);
+  if (const CGoalieStatLine* line = RookieLine(player.goalieSeasonLines, season)) return GetTeamByIndex(line->team);
+  return nullptr;
+}
+
+// Season lines of the historical file name its own team numbers; the world's clubs keep them
+// as source numbers.
+template <class Line>
+void MapSourceTeams(const QList<Line*>& lines, const QHash<qint32, qint32>& teamBySource) {
+  for (Line* line : lines) {
+    const auto found = teamBySource.constFind(line->team);
+    if (found != teamBySource.constEnd()) line->team = static_cast<quint16>(found.value());
+  }
+}
+
+// His name ids point at the world's name table; gaps take the default names.
+void ResolveNames(CPlayer& player) {
+  player.firstName = RecordAt(g_NameList, player.firstNameId);
+  player.lastName = RecordAt(g_NameList, player.lastNameId);
+  player.thirdName = RecordAt(g_NameList, player.thirdNameId);
+  if (player.thirdName && player.thirdName->text == QLatin1String("NULL")) {
+    player.thirdName = nullptr;
+    player.thirdNameId = kNoIndex;
+  }
+  if (!player.firstName) {
+    player.firstNameId = DefaultNameIndex(true);
+    player.firstName = RecordAt(g_NameList, player.firstNameId);
+  }
+  if (!player.lastName) {
+    player.lastNameId = DefaultNameIndex(false);
+    player.lastName = RecordAt(g_NameList, player.lastNameId);
+  }
+  if (player.firstName && player.firstName->text.isEmpty()) player.firstName->text = QStringLiteral("Jim");
+  if (player.lastName && player.lastName->text.isEmpty()) player.lastName->text = QStringLiteral("Smith");
+}
+
+// The general proneness moves with age; one body area (by a draw) takes it, at least 110.
+void SetRookieInjuryProneness(CPlayer& player, bool clearAreas) {
+  const int age = player.GetAge();
+  int shift = 30;
+  if (age < 20)
+    shift = -20;
+  else if (age <= 25)
+    shift = -10;
+  else if (age <= 30)
+    shift = 0;
+  else if (age <= 35)
+    shift = 10;
+  else if (age <= 40)
+    shift = 20;
+  const int general = std::clamp(player.injuryProneness + shift, kInjuryPronenessMin, kInjuryPronenessMax);
+  player.injuryProneness = static_cast<quint16>(general);
+  quint16* areas[] = {&player.injuryProneness2, &player.injuryProneness3, &player.injuryProneness4,
+                      &player.injuryProneness5};
+  if (clearAreas)
+    for (quint16* area : areas) *area = 0;
+  const int k = 1 + static_cast<int>(RandScaled(4.0));  // 5 (a draw of exactly 4): none
+  if (k >= 1 && k <= 4) *areas[k - 1] = static_cast<quint16>(std::max(general, kAreaPronenessFloor));
+}
+
+// A rookie takes the first freed slot of a retired player, else a new one at the end.
+void PlaceInPlayerList(CPlayer* player) {
+  for (int i = 0; i < g_PlayerList.size(); ++i) {
+    CPlayer* old = g_PlayerList.at(i);
+    if (!old || !old->removed || !old->retired) continue;
+    delete old;
+    g_PlayerList[i] = player;
+    player->id = i;
+    NoteRosterMove(player);  // an open roster index knew the slot as the old record's
+    return;
+  }
+  player->id = g_PlayerList.size();
+  g_PlayerList.append(player);
+}
+
+// The rookie joins his real club of the coming season and is free in every other full league.
+void JoinRealTeam(CPlayer& player, CTeam& team) {
+  player.team = team.id;
+  player.franchiseTeamId = team.id;
+  player.rosterStatus = kRosterCapNotCounted;
+  player.ClearContracts();
+  player.CreateFranchiseContract(true, 0, false, true, 0);
+  team.AddToFranchiseRoster(&player);
+  for (const CLeague* league : qAsConst(g_LeagueList))
+    if (league && league->isFullLeague && league->id != team.league) player.SetRightsTeam(league->id, -2);
+}
+
+void EnterRookie(CPlayer* player, CTeam* team, bool byEntrySeason) {
+  const CWorldState* world = g_WorldState;
+  PlaceInPlayerList(player);
+  ResolveNames(*player);
+  if (team) JoinRealTeam(*player, *team);
+  player->statusYear = static_cast<quint16>(WorldDate().year());
+  if (world->HistoricalDevelopment == 1) {
+    player->ApplyTemplateDevelopment(false);
+    player->CalcOverallRating(true);
+  }
+  player->CalcAbility(true, false);
+  player->CalcAbility(false, false);
+  SetRookieInjuryProneness(*player, !byEntrySeason);
+  player->RollRetirementAge();
+  qDeleteAll(player->skaterSeasonLines);
+  player->skaterSeasonLines.clear();
+  qDeleteAll(player->goalieSeasonLines);
+  player->goalieSeasonLines.clear();
+  if (player->franchiseTeamId == kNoIndex) player->ClearContracts();
+}
+
+// The players whose real careers began in the coming season join the world, at their real
+// clubs when they had one.
+void ReloadRookies(const DayState& day, int next) {
+  QList<CPlayer*> loaded = ReadHistoricalPlayers();
+  QHash<qint32, qint32> teamBySource;
+  for (const CTeam* team : qAsConst(g_TeamList))
+    if (team && !teamBySource.contains(team->sourceId)) teamBySource.insert(team->sourceId, team->id);
+  QSet<QString> known;
+  for (const CPlayer* player : qAsConst(g_PlayerList))
+    if (player && !(player->removed && player->retired)) known.insert(player->uniqueKey);
+  for (const CPlayer* player : qAsConst(g_RetiredPlayerList))
+    if (player) known.insert(player->uniqueKey);
+  const bool byEntrySeason = g_WorldState->HistoricalDraftPool;
+  const int season = g_WorldState->Season;
+  for (CPlayer* player : qAsConst(loaded)) {
+    MapSourceTeams(player->skaterSeasonLines, teamBySource);
+    MapSourceTeams(player->goalieSeasonLines, teamBySource);
+  }
+  for (CPlayer* player : qAsConst(loaded)) {
+    ShowProgress(day);
+    if (known.contains(player->uniqueKey) || player->GetBirthYear() >= season) {
+      delete player;
+      continue;
+    }
+    CTeam* team = RookieTeam(*player, next);
+    const bool enters = byEntrySeason ? player->statusYear == next : team != nullptr;
+    if (!enters) {
+      delete player;
+      continue;
+    }
+    known.insert(player->uniqueKey);
+    EnterRookie(player, team, byEntrySeason);
+  }
+}
+
+}  // namespace
+
 void ApplyHistoricalLeagueChanges(DayState& day) {
   CWorldState* world = g_WorldState;
   if (!world || world->GameMode != kHistoricalWorld) return;
@@ -536,17 +799,23 @@ void ApplyHistoricalLeagueChanges(DayState& day) {
     if (league && league->isFullLeague) ApplySeasonStructure(*league, next);
   ReloadTeams(day, next, claims);
   if (rival && season == kRivalLeagueFirstSeason) PostLeagueCompositionNews(rival);
+  PrepareNextSeason(day, next);
 }
 
 void ApplyHistoricalDraftsOrRookies(DayState& day, CLeague& league) {
   const CWorldState* world = g_WorldState;
-  if (!world || world->GameMode != kHistoricalWorld || !world->HistoricalDraftRookies) return;
+  if (!world || world->GameMode != kHistoricalWorld) return;
+  if (!world->HistoricalDraftRookies) {
+    ReloadRookies(day, world->Season + 1);
+    return;
+  }
   for (const qint32 index : {league.draftIndex, league.secondDraftIndex}) {
     CDraft* draft = GetDraftByIndex(index);
     if (!draft || !draft->prospects.isEmpty()) continue;
     ShowProgress(day);
     draft->GenerateHistoricalDraftClass(&league);
-    draft->SetDraftOrder(&league, nullptr, nullptr);
+    const DraftPartners partners = FindDraftPartners(league, *draft);
+    draft->SetDraftOrder(&league, partners.first, partners.second);
     if (index == league.draftIndex && league.secondDraftIndex == kNoIndex) break;
   }
 }

@@ -176,6 +176,10 @@ class CLeagueRules {
   quint16 contractYearGames = 0;
   // A junior club of a professional league keeps the rights to a junior it lets go. Not stored yet.
   bool keepJuniorRights = false;
+  // The league id and season a historical world's rules set belongs to (-1 and 0: none). Not
+  // stored yet.
+  qint32 leagueId = -1;
+  qint32 season = 0;
 };
 
 // "rules.dat" of a game folder into and from g_RulesList. On a damaged or truncated file the

@@ -1,0 +1,197 @@
+#include "world/leagues/historicalquickstart.h"
+
+#include <QDate>
+#include <QDir>
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "world/leagues/draft.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/statlines.h"
+#include "world/records/store/recordfile.h"
+#include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
+
+namespace {
+
+constexpr int kFirstSeason = 1966;
+constexpr int kLastSeason = 2014;
+constexpr int kCareerSeasons = 9;
+constexpr int kRookieEvery = 2;  // a club's rookies begin their careers every second season
+constexpr int kDraftRounds = 7;
+// The seasons that follow the historical expansion drafts of the senior league.
+constexpr std::array<int, 11> kExpansionSeasons = {1967, 1970, 1972, 1974, 1979, 1991, 1992, 1993, 1998, 1999, 2000};
+constexpr int kRivalExpansionSeason = 1974;
+
+struct ClubSpan {
+  const char* code;
+  const char* city;
+  const char* nickname;
+  int league;
+  int first;      // first season
+  int last;       // last season
+  int successor;  // index of the club its players move to after its last season (-1 none)
+};
+
+// Senior clubs that play throughout, one that folds and two founded later; the rival league's
+// clubs, one of which folds early, and the four that its strongest clubs' players join when
+// the rival league folds after 1978.
+constexpr ClubSpan kClubs[] = {
+    {"BRK", "Brookhaven", "Bears", 0, kFirstSeason, kLastSeason, -1},
+    {"LKS", "Lakeshore", "Pilots", 0, kFirstSeason, kLastSeason, -1},
+    {"NRV", "North River", "Otters", 0, kFirstSeason, kLastSeason, -1},
+    {"SPR", "Stoneport", "Rams", 0, kFirstSeason, kLastSeason, -1},
+    {"WLD", "Westfield", "Wolves", 0, kFirstSeason, kLastSeason, -1},
+    {"ASH", "Ashford", "Kings", 0, kFirstSeason, kLastSeason, -1},
+    {"GRV", "Granville", "Comets", 0, kFirstSeason, 1975, -1},
+    {"MRS", "Marston", "Hawks", 0, 1976, kLastSeason, -1},
+    {"BAY", "Bayview", "Sharks", 0, 1991, kLastSeason, -1},
+    {"EMO", "Emmerton", "Drillers", 1, 1972, 1978, 14},
+    {"WNW", "Winnowby", "Jets", 1, 1972, 1978, 15},
+    {"NEN", "New Enfield", "Gulls", 1, 1972, 1978, 16},
+    {"QUE", "Quenby", "Lynx", 1, 1972, 1978, 17},
+    {"TRN", "Tarnwick", "Blazers", 1, 1972, 1975, -1},
+    {"EDM", "Edmarsh", "Drillers", 0, 1979, kLastSeason, -1},
+    {"PHO", "Pholtan", "Coyotes", 0, 1979, kLastSeason, -1},
+    {"CAR", "Carrow", "Gulls", 0, 1979, kLastSeason, -1},
+    {"COL", "Colston", "Peaks", 0, 1979, kLastSeason, -1},
+};
+
+CTeam* MakeClub(const ClubSpan& club, int index) {
+  auto* team = new CTeam();
+  team->id = index;
+  team->sourceId = index;
+  team->abbreviation = QLatin1String(club.code);
+  team->abbreviation2 = QLatin1String(club.code);
+  team->name = QLatin1String(club.city);
+  team->nickname = QLatin1String(club.nickname);
+  team->league = club.league;
+  team->active = true;
+  for (int season = club.first; season <= club.last; ++season) {
+    auto* entry = new CTeamHistoryEntry(index);
+    entry->season = static_cast<quint16>(season);
+    entry->seasonLeague = club.league;
+    entry->seasonName = team->name;
+    entry->seasonNickname = team->nickname;
+    entry->seasonAbbreviation = team->abbreviation;
+    entry->seasonConference = kNoIndex;
+    entry->seasonDivision = kNoIndex;
+    entry->storedSeasonId = kNoIndex;    // city: none, the club keeps its own
+    entry->firstSeasonValue = kNoIndex;  // arena: none
+    entry->secondSeasonValue = 0;        // popularity start: none
+    team->history.append(entry);
+  }
+  return team;
+}
+
+void SetRatings(CPlayer& player, int seed) {
+  quint16* const ratings[] = {&player.screening, &player.gettingOpen, &player.passing,      &player.puckHandling,
+                              &player.checking,  &player.faceoffs,    &player.positioning,  &player.acceleration,
+                              &player.speed,     &player.stamina,     &player.strength,     &player.glove,
+                              &player.blocker,   &player.reflexes,    &player.determination};
+  int value = seed;
+  for (quint16* rating : ratings) {
+    value = (value * 37 + 11) % 61;
+    *rating = static_cast<quint16>(30 + value);
+  }
+}
+
+CPlayer* MakeCareer(const ClubSpan& club, int clubIndex, int first, int number) {
+  auto* player = new CPlayer();
+  player->uniqueKey = QStringLiteral("hq-%1-%2").arg(QLatin1String(club.code)).arg(first);
+  player->firstNameId = kNoIndex;
+  player->lastNameId = kNoIndex;
+  player->thirdNameId = kNoIndex;
+  player->nationality = 0;
+  static const qint32 kPositions[] = {kPositionCentre, kPositionLeftWing, kPositionRightDefence, kPositionGoalie,
+                                      kPositionLeftDefence};
+  player->position = kPositions[number % 5];
+  player->SetBirthDate(first - 20, 1 + number % 12, 1 + number % 28);
+  player->injuryProneness = static_cast<quint16>(80 + number % 40);
+  SetRatings(*player, number);
+  const int last = std::min(first + kCareerSeasons - 1, club.successor >= 0 ? kLastSeason : club.last);
+  player->statusYear = static_cast<quint16>(first);
+  player->templateYears[3] = static_cast<quint16>(last >= kLastSeason ? 0 : last);
+  for (int season = first; season <= last; ++season) {
+    auto key = [&](CSeasonLineKey& line) {
+      line.season = static_cast<quint16>(season);
+      line.team = static_cast<quint16>(season > club.last ? club.successor : clubIndex);
+      line.league = 1;  // both type values 1: a regular season with the club
+      line.competition = 1;
+    };
+    if (player->position == kPositionGoalie) {
+      auto* line = new CGoalieStatLine();
+      key(*line);
+      line->gamesPlayed = static_cast<quint16>(30 + (season + number) % 30);
+      player->goalieSeasonLines.append(line);
+    } else {
+      auto* line = new CSkaterStatLine();
+      key(*line);
+      line->gamesPlayed = static_cast<quint16>(40 + (season + number) % 40);
+      line->goals = static_cast<quint16>((season * 7 + number) % 35);
+      line->assists = static_cast<quint16>((season * 5 + number) % 45);
+      player->skaterSeasonLines.append(line);
+    }
+  }
+  return player;
+}
+
+CDraft* MakeDraft(int league, int season, bool expansion) {
+  auto* draft = new CDraft();
+  draft->expansionLeagueId = league;
+  draft->draftYear = static_cast<quint16>(season);
+  draft->isExpansionDraft = expansion;
+  draft->rounds = expansion ? 1 : kDraftRounds;
+  draft->date = QDate(season - 1, expansion ? 7 : 6, expansion ? 2 : 20);
+  draft->name = expansion ? QStringLiteral("%1 Expansion Draft").arg(season - 1)
+                          : QStringLiteral("%1 Entry Draft").arg(season - 1);
+  return draft;
+}
+
+template <class T>
+struct OwnedList {
+  QList<T*> items;
+  ~OwnedList() { qDeleteAll(items); }
+};
+
+}  // namespace
+
+QString HistoricalQuickFolder(const QString& root) {
+  return QDir(root).filePath(QStringLiteral("quickstart_games/Historical.quick"));
+}
+
+bool WriteHistoricalQuickWorld(const QString& root, const QList<CTeam*>& teams, const QList<CPlayer*>& players,
+                               const QList<CDraft*>& drafts, QString* error) {
+  const QString folder = HistoricalQuickFolder(root);
+  if (!QDir().mkpath(folder)) {
+    if (error) *error = QStringLiteral("%1 could not be created").arg(folder);
+    return false;
+  }
+  if (!WriteRecordList(folder, RecordFiles::Teams, teams, WriteRecordMember<CTeam>, error)) return false;
+  if (!WriteRecordList(folder, RecordFiles::Players, players, WriteRecordMember<CPlayer>, error)) return false;
+  return drafts.isEmpty() || WriteRecordList(folder, RecordFiles::Drafts, drafts, WriteRecordMember<CDraft>, error);
+}
+
+bool WriteShippedHistoricalWorld(const QString& root, QString* error) {
+  OwnedList<CTeam> teams;
+  OwnedList<CPlayer> players;
+  OwnedList<CDraft> drafts;
+  int number = 0;
+  for (int c = 0; c < static_cast<int>(std::size(kClubs)); ++c) {
+    const ClubSpan& club = kClubs[c];
+    teams.items.append(MakeClub(club, c));
+    for (int first = club.first; first <= club.last; first += kRookieEvery)
+      players.items.append(MakeCareer(club, c, first, number++));
+  }
+  for (int season = kFirstSeason + 1; season <= kLastSeason; ++season) {
+    drafts.items.append(MakeDraft(0, season, false));
+    if (season >= 1973 && season <= 1978) drafts.items.append(MakeDraft(1, season, false));
+  }
+  for (const int season : kExpansionSeasons) drafts.items.append(MakeDraft(0, season, true));
+  drafts.items.append(MakeDraft(1, kRivalExpansionSeason, true));
+  for (int i = 0; i < drafts.items.size(); ++i) drafts.items.at(i)->id = i;
+  for (int i = 0; i < players.items.size(); ++i) players.items.at(i)->id = i;
+  return WriteHistoricalQuickWorld(root, teams.items, players.items, drafts.items, error);
+}
