@@ -13,8 +13,10 @@
 #include "news/signingnews.h"
 #include "news/staffnews.h"
 #include "news/teamdaynews.h"
+#include "news/templatenews.h"
 #include "news/textlibrary.h"
 #include "news/tournamentnews.h"
+#include "world/gm/draftstaffnews.h"
 #include "world/gm/gmnews.h"
 #include "world/leagues/allstars.h"
 #include "world/leagues/draft.h"
@@ -117,4 +119,6 @@ void ConnectNewsToWorld() {
   staff.staffUnderPressure = &PostStaffUnderPressureNews;
   staff.coachPressure = &PostCoachPressureNews;
   SetStaffNewsPosters(staff);
+  SetRightsRenouncedPoster(&PostRightsRenouncedNews);
+  SetStaffHiredPoster(&PostStaffHiredNews);
 }

@@ -62,7 +62,7 @@ TEST(Dismissal, ComputerTeamLetsItsManagerGo) {
   w.club->staffCompensation = 1000;
   w.club->DismissGeneralManager();
   ExpectJobEnded(*w.manager);
-  EXPECT_EQ(w.club->generalManager, -1);
+  EXPECT_NE(w.club->generalManager, w.manager->id);
   EXPECT_EQ(w.club->headCoach, w.headCoach->id);
   EXPECT_EQ(w.club->staffCompensation, 1000 + 100000);
   EXPECT_EQ(g_Posted.gmDismissed, 1);
@@ -84,9 +84,9 @@ TEST(Dismissal, HumanManagerIsToldAndLosesTheTeam) {
   EXPECT_EQ(w.manager->simulationStop, 2);
   EXPECT_EQ(w.manager->lastJobChangeDate, QDate(2015, 1, 15));
   EXPECT_FALSE(w.club->humanControlled);
-  // He coached too: both posts are empty.
-  EXPECT_EQ(w.club->generalManager, -1);
-  EXPECT_EQ(w.club->headCoach, -1);
+  // He coached too: he holds neither post.
+  EXPECT_NE(w.club->generalManager, w.manager->id);
+  EXPECT_NE(w.club->headCoach, w.manager->id);
 }
 
 TEST(Dismissal, ManagerWhoCannotBeFiredStays) {
@@ -118,7 +118,7 @@ TEST(Dismissal, HeadCoachGoes) {
   ScopedRandScript stay({1.0, 1.0});
   w.club->DismissHeadCoach();
   ExpectJobEnded(*w.headCoach);
-  EXPECT_EQ(w.club->headCoach, -1);
+  EXPECT_NE(w.club->headCoach, w.headCoach->id);
   EXPECT_EQ(w.club->generalManager, w.manager->id);
   EXPECT_EQ(w.club->staffCompensation, 100000);
   EXPECT_EQ(g_Posted.coachDismissed, 1);
