@@ -106,7 +106,8 @@ void RaiseStaffBudgetIfShort(CTeam& team) {
 }
 
 // Takes the computer staff member from his old club into `post` (a staff slot of the team) in
-// the role; returns his old club (null without one) and his old role.
+// the role; returns his old club (null without one) and his old role. A man promoted within his
+// own club leaves the post he held there too: he holds only the new one.
 CTeam* TakeComputerHire(CTeam& team, CPersonal& hire, qint32 CTeam::*post, qint32 role, qint32& oldRole) {
   CTeam* old = GetTeamByIndex(hire.team);
   oldRole = hire.role;
@@ -114,10 +115,8 @@ CTeam* TakeComputerHire(CTeam& team, CPersonal& hire, qint32 CTeam::*post, qint3
     hire.CloseLastJobHistoryEntry();
     if (CoachRecordLine* record = hire.FindSeasonRecord(old->league, -1, old->id, kRecordRegularSeason, -1))
       record->dismissed = true;
-    if (old != &team) {
-      if (old->generalManager == hire.id) old->generalManager = kNoIndex;
-      if (old->headCoach == hire.id) old->headCoach = kNoIndex;
-    }
+    if (old->generalManager == hire.id) old->generalManager = kNoIndex;
+    if (old->headCoach == hire.id) old->headCoach = kNoIndex;
   }
   hire.team = team.id;
   team.*post = hire.id;
@@ -160,6 +159,11 @@ SeasonView ViewSeason(const CTeam& team, const CLeague* league, const CPersonal&
   v.latestInLeagueWithPoints =
       v.latest && league && v.latest->seasonLeague == league->id && line.Counter(kStatPoints) > 0;
   return v;
+}
+
+// The head-coach chain for a club whose coach post a hire has just emptied.
+void HireCoachIfVacant(CTeam* team) {
+  if (team && team->headCoach == kNoIndex) RunHiringChain(team, [](CTeam& t) { return t.KiHireHeadCoach(); });
 }
 
 bool MissedPlayoffsAfterMakingThem(const SeasonView& v) {
@@ -362,19 +366,21 @@ CTeam* CTeam::KiHireGeneralManager(bool computerOnly) {
   PostStaffHiredNewsIfSet(true, this, choice);
   jobOffered = false;
   if (CPersonal* owner = GetPersonalByIndex(GetOwnerIndex())) owner->confidence = kNewManagerConfidence;
-  if (!old || old == this) return nullptr;
+  if (!old) return nullptr;
+  // A club that lost him hires again; this club's own manager post is filled already.
+  CTeam* const managerless = old == this ? nullptr : old;
   switch (oldRole) {
     case kRoleGeneralManager:
-      return old;
+      return managerless;
     case kRoleManagerAndCoach:
       // He held both posts there: his old club needs a coach as well as a manager.
-      RunHiringChain(old, [](CTeam& t) { return t.KiHireHeadCoach(); });
-      return old;
+      HireCoachIfVacant(old);
+      return managerless;
     case kRoleHeadCoach:
-      RunHiringChain(old, [](CTeam& t) { return t.KiHireHeadCoach(); });
+      HireCoachIfVacant(old);
       return nullptr;
     case kRoleScout:
-      if (!old->humanControlled) old->KiHireStaffMember(kRoleScout);
+      if (old != this && !old->humanControlled) old->KiHireStaffMember(kRoleScout);
       return nullptr;
     default:
       return nullptr;
@@ -450,6 +456,7 @@ CTeam* CTeam::KiHireHeadCoach() {
   qint32 oldRole = kRoleHeadCoach;
   CTeam* old = TakeComputerHire(*this, *choice, &CTeam::headCoach, kRoleHeadCoach, oldRole);
   PostStaffHiredNewsIfSet(false, this, choice);
+  // Promoted within the club: no post of another team to fill.
   if (!old || old == this) return nullptr;
   switch (oldRole) {
     case kRoleHeadCoach:

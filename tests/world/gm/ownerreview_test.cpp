@@ -143,6 +143,33 @@ TEST(GeneralManagerHiring, PoachedManagerHandsHisOldClubBack) {
   EXPECT_EQ(lowerClub->generalManager, -1);
 }
 
+TEST(GeneralManagerHiring, OwnHeadCoachPromotedToManagerLeavesTheCoachPostToAHire) {
+  FixtureWorld world;
+  HotSeatWorld w = BuildHotSeatWorld(world);
+  RetireEveryoneElse(w);
+  w.manager->team = -1;
+  w.manager->retired = true;
+  w.club->generalManager = -1;
+  CPersonal* coach = w.headCoach;
+  coach->reputation = 40;
+  ASSERT_EQ(w.club->headCoach, coach->id);
+
+  {
+    // No promotion from within, then the outside bonus; the coach search that follows has only
+    // a made-up coach to take.
+    ScopedRandScript draws({1.0, 0.0, 1.0});
+    EXPECT_EQ(w.club->KiHireGeneralManager(true), nullptr);
+  }
+  EXPECT_EQ(w.club->generalManager, coach->id);
+  EXPECT_EQ(coach->role, kRoleGeneralManager);
+  EXPECT_EQ(coach->team, w.club->id);
+  EXPECT_NE(w.club->headCoach, coach->id);
+  const CPersonal* successor = GetPersonalByIndex(w.club->headCoach);
+  ASSERT_NE(successor, nullptr);
+  EXPECT_EQ(successor->role, kRoleHeadCoach);
+  EXPECT_EQ(successor->team, w.club->id);
+}
+
 TEST(HeadCoachHiring, NoCandidateCreatesAFictionalCoach) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);

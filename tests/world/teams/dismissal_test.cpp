@@ -59,10 +59,16 @@ TEST(Dismissal, ComputerTeamLetsItsManagerGo) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);
   CountDismissalNews();
+  // A free manager ahead of the club's own coach: the coach keeps his post.
+  w.headCoach->reputation = 20;
+  CPersonal* successor = AddReviewStaff(world, kRoleGeneralManager, 40, -1);
   w.club->staffCompensation = 1000;
-  w.club->DismissGeneralManager();
+  {
+    ScopedRandScript draws({1.0, 0.0, 0.0});  // nobody from within, no outside bonus
+    w.club->DismissGeneralManager();
+  }
   ExpectJobEnded(*w.manager);
-  EXPECT_NE(w.club->generalManager, w.manager->id);
+  EXPECT_EQ(w.club->generalManager, successor->id);
   EXPECT_EQ(w.club->headCoach, w.headCoach->id);
   EXPECT_EQ(w.club->staffCompensation, 1000 + 100000);
   EXPECT_EQ(g_Posted.gmDismissed, 1);
