@@ -16,9 +16,11 @@
 #include "news/signingnews.h"
 #include "news/staffnews.h"
 #include "news/teamdaynews.h"
+#include "news/templatenews.h"
 #include "news/textlibrary.h"
 #include "news/tournamentnews.h"
 #include "news/tradenews.h"
+#include "world/gm/draftstaffnews.h"
 #include "world/gm/gmnews.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/allstars.h"
@@ -134,4 +136,6 @@ void ConnectNewsToWorld() {
   staff.staffUnderPressure = &PostStaffUnderPressureNews;
   staff.coachPressure = &PostCoachPressureNews;
   SetStaffNewsPosters(staff);
+  SetRightsRenouncedPoster(&PostRightsRenouncedNews);
+  SetStaffHiredPoster(&PostStaffHiredNews);
 }

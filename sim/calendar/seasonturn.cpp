@@ -26,6 +26,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/hiringchain.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -203,13 +204,6 @@ void SettleComputerRosters(const DayState& day) {
     }
     if (!team->HasParentTeam()) team->KiFillRoster(capMoves);
   }
-}
-
-// A hire may poach from another team, which is handed back to hire in turn; the chain ends with
-// null and never runs longer than there are teams.
-template <typename Hire>
-void RunHiringChain(CTeam* team, Hire hire) {
-  for (int step = 0; team && step <= g_TeamList.size(); ++step) team = hire(*team);
 }
 
 void FillVacancy(CTeam& team, qint32 role) {

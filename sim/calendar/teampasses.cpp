@@ -26,6 +26,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/hiringchain.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -449,17 +450,26 @@ bool IsJuniorSendDownDue(int seasonGames, int careerGames, int limit) {
 }
 
 int RunGeneralManagerHiringChain(CTeam& team, const std::function<CTeam*(CTeam&)>& hire) {
-  // Each hire can empty one other team's post; the chain ends at the latest after every team.
-  const int limit = std::max(1, static_cast<int>(g_TeamList.size()));
   int hires = 0;
-  CTeam* next = &team;
-  while (next && hires < limit) {
-    NotifyKiJob(KiJob::HireGeneralManager, *next);
+  RunHiringChain(&team, [&](CTeam& next) {
+    NotifyKiJob(KiJob::HireGeneralManager, next);
     ++hires;
-    next = hire(*next);
-  }
+    return hire(next);
+  });
   return hires;
 }
+
+namespace {
+
+// The post is offered to a manager who has no job yet: it waits for his answer.
+bool AwaitsManagersAnswer(const CTeam& team) {
+  if (!team.jobOffered) return false;
+  for (const CPersonal* staff : qAsConst(g_PersonalList))
+    if (staff && staff->humanManager && !staff->retired && staff->team == kNoIndex) return true;
+  return false;
+}
+
+}  // namespace
 
 void RunLeagueBuyOutPass() {
   const QDate today = WorldDate();
@@ -497,7 +507,7 @@ void RunTeamFirstPass() {
     ShowProgress(team->league);
     CLeague* league = GetLeagueByIndex(team->league);
     if (league && league->isPlayable) {
-      if (team->generalManager == kNoIndex) RunGeneralManagerHiringChain(*team, hire);
+      if (team->generalManager == kNoIndex && !AwaitsManagersAnswer(*team)) RunGeneralManagerHiringChain(*team, hire);
       if (today.dayOfWeek() == Qt::Wednesday && league->seasonPhase != kPhaseOffseason &&
           (!team->IsHumanControlled() || team->IsAreaHandledByAi(kRosterMovesArea))) {
         NotifyKiJob(KiJob::BalanceFarmTeams, *team);

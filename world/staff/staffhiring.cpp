@@ -10,6 +10,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/staffnews.h"
+#include "world/teams/hiringchain.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -20,13 +21,6 @@ constexpr qint32 kTakeOverSalary = 100000;
 constexpr quint16 kTakeOverYears = 5;
 constexpr quint16 kTakeOverConfidence = 70;
 constexpr qint32 kStaffBudgetTopUp = 50000;
-
-// A computer hire that poaches from another team hands that team back for its own hire; the
-// chain ends with null and never runs longer than there are teams.
-template <typename Hire>
-void RunHiringChain(CTeam* team, Hire hire) {
-  for (int step = 0; team && step <= g_TeamList.size(); ++step) team = hire(*team);
-}
 
 void HireGeneralManagers(CTeam* team) {
   RunHiringChain(team, [](CTeam& t) { return t.KiHireGeneralManager(true); });

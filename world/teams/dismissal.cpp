@@ -8,6 +8,7 @@
 #include "world/staff/personal.h"
 #include "world/staff/staffnews.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/hiringchain.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -17,13 +18,6 @@ constexpr quint16 kFiredManagerStop = 2;
 
 // A human manager who chose "Cannot be fired" keeps his job whatever the owner thinks.
 bool IsProtected(const CPersonal& person) { return person.humanManager && !person.canBeFired; }
-
-// A hire that takes its man from another team hands that team back for a hire of its own; the
-// chain never runs longer than there are teams.
-template <typename Hire>
-void RunHiringChain(CTeam* team, Hire hire) {
-  for (int step = 0; team && step <= g_TeamList.size(); ++step) team = hire(*team);
-}
 
 void HireHeadCoaches(CTeam* team) {
   RunHiringChain(team, [](CTeam& t) { return t.KiHireHeadCoach(); });

@@ -9,6 +9,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/hiringchain.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -59,12 +60,6 @@ qint32 AssistantHiringScore(const CPersonal& staff, const CTeam& team, const CLe
     if (own->continentIndex != theirs->continentIndex) score = static_cast<qint32>(score * kOtherContinentShare);
   }
   return score;
-}
-
-// Runs `hire` on the team and on every team it hands back; never more steps than teams.
-template <typename Hire>
-void RunChain(CTeam* team, Hire hire) {
-  for (int step = 0; team && step <= g_TeamList.size(); ++step) team = hire(*team);
 }
 
 }  // namespace
@@ -144,7 +139,7 @@ CTeam* CTeam::KiHireAssistantCoach(bool unattachedOnly) {
     case kRoleAssistantCoach:
       return previous;
     case kRoleHeadCoach:
-      RunChain(previous, [](CTeam& t) { return t.KiHireHeadCoach(); });
+      RunHiringChain(previous, [](CTeam& t) { return t.KiHireHeadCoach(); });
       return nullptr;
     case kRoleScout:
       if (!previous->IsHumanControlled()) previous->KiHireStaffMember(kRoleScout);
@@ -164,7 +159,7 @@ void KiReplaceRetiredStaff(CTeam* team, qint32 role) {
       return;
     case kRoleAssistantCoach: {
       CTeam* next = team->KiHireAssistantCoach(false);
-      RunChain(next, [](CTeam& t) { return t.IsHumanControlled() ? nullptr : t.KiHireAssistantCoach(true); });
+      RunHiringChain(next, [](CTeam& t) { return t.IsHumanControlled() ? nullptr : t.KiHireAssistantCoach(true); });
       return;
     }
     default:

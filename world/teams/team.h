@@ -540,7 +540,8 @@ class CTeam {
   // to finalise, or carries it out. Nothing for an index outside the list.
   void KiAnswerTradeOffer(int offerIndex);
   // The computer makes the team's pick in the running draft at that list index
-  // (world/gm/draftpick.cpp). Not built yet: the team passes.
+  // (world/gm/draftpick.cpp): an entry, expansion or initial draft pick; nothing when no
+  // player qualifies.
   void KiMakeDraftPick(int draftId);
   void ReleaseTryoutPlayers();  // ends every tryout of the team's franchise roster
   void RecallLoanedPlayers();   // brings back the organisation's players from outside clubs
@@ -581,6 +582,8 @@ class CTeam {
   void KiSeasonTurnCapMoves(const CLeagueRules* rules);
   // The contracts above the rules' maximum go and an oversized active roster is thinned.
   void KiSeasonTurnRosterReview();
+  // Staff budget less staff spending and the staff payroll (world/gm/ownerreview.cpp).
+  qint32 GetRemainingStaffBudget() const;
   // Places the organisation's players who play for nobody (newPlayers) or returns healed
   // players from the injury list; true when a player moved (world/gm/rostermoves.cpp).
   bool KiResolveRosterMoves(bool newPlayers);

@@ -190,22 +190,6 @@ TEST(DraftPass, ExpansionAndInitialDraftsPickInOrderOnTheirDay) {
   EXPECT_TRUE(PickingTeams(spy).isEmpty());
 }
 
-// The computer's own choice is not built yet (the team passes); this stand-in takes the first
-// prospect of the class nobody holds, as a pick does: the rights go to the team and he leaves
-// the class.
-void PickFirstFreeProspect(KiJob job, const CTeam& team) {
-  if (job != KiJob::MakeDraftPick) return;
-  const CLeague* league = GetLeagueByIndex(team.league);
-  CDraft* draft = league ? GetDraftByIndex(league->draftIndex) : nullptr;
-  if (!draft) return;
-  for (CPlayer* prospect : draft->prospects) {
-    if (prospect->GetRightsTeam(league->id) != -1) continue;
-    prospect->SetRightsTeam(league->id, team.id);
-    draft->prospects.removeOne(prospect);
-    return;
-  }
-}
-
 TEST(DraftPass, AComputerDraftOfSevenRoundsForThirtyTeams) {
   FixtureWorld world;
   DraftWorld w = BuildDraftWorld(world, 30, 7);
@@ -223,7 +207,7 @@ TEST(DraftPass, AComputerDraftOfSevenRoundsForThirtyTeams) {
   int picks = 0;
   SetKiJobObserver([&](KiJob job, const CTeam& team) {
     if (job == KiJob::MakeDraftPick) ++picks;
-    PickFirstFreeProspect(job, team);
+    Q_UNUSED(team);
   });
   DayState day = DayOn(world, w.draft->date);
   RunLeagueDrafts(day, *w.league);

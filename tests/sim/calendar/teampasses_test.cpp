@@ -102,6 +102,17 @@ TEST(TeamPasses, GeneralManagerHiringGoesDownTheChainAndEnds) {
   EXPECT_EQ(spy.CountOf(KiJob::HireGeneralManager, w.farm), 1);
   EXPECT_EQ(spy.CountOf(KiJob::HireGeneralManager, w.rival), 0);
   EXPECT_EQ(spy.CountOf(KiJob::HireGeneralManager, w.outsideClub), 0);  // its league is not played
+
+  // A post offered to a manager without a job waits for his answer; once he has one it is filled.
+  spy.calls.clear();
+  w.team->generalManager = -1;
+  w.team->jobOffered = true;
+  CPersonal* seeker = world.AddHumanManager(-1);
+  RunTeamFirstPass();
+  EXPECT_EQ(spy.CountOf(KiJob::HireGeneralManager, w.team), 0);
+  seeker->team = w.rival->id;
+  RunTeamFirstPass();
+  EXPECT_EQ(spy.CountOf(KiJob::HireGeneralManager, w.team), 1);
 }
 
 TEST(TeamPasses, AHumanTeamGetsNoComputerTrimmingOrSigningsUnlessDelegated) {

@@ -134,8 +134,8 @@ TEST(StaffHiring, LeavingATeamEmptiesHisPostsAndCostsReputation) {
     EXPECT_EQ(manager->team, -1);
     EXPECT_EQ(manager->salary, 0);
     EXPECT_EQ(manager->contractYears, 0);
-    EXPECT_EQ(w.team->generalManager, -1);
-    EXPECT_EQ(w.team->headCoach, -1);
+    EXPECT_NE(w.team->generalManager, manager->id);
+    EXPECT_NE(w.team->headCoach, manager->id);
     EXPECT_FALSE(w.team->humanControlled);
     EXPECT_EQ(manager->jobHistory.at(manager->jobHistory.size() - 3), 2015);  // the job's end year
     EXPECT_TRUE(manager->farmControl.isEmpty());
@@ -176,8 +176,8 @@ TEST(StaffHiring, TakingOverATeamDismissesItsManagerAndCoach) {
 
   // Moving on: the old club loses him from its posts and his old job is closed.
   seeker->TakeOverTeam(w.clubs[1]);
-  EXPECT_EQ(club->generalManager, -1);
-  EXPECT_EQ(club->headCoach, -1);
+  EXPECT_NE(club->generalManager, seeker->id);
+  EXPECT_NE(club->headCoach, seeker->id);
   EXPECT_FALSE(club->humanControlled);
   EXPECT_EQ(seeker->team, w.clubs[1]->id);
   ASSERT_EQ(seeker->jobHistory.size(), 2 * kJobHistoryFields);

@@ -59,10 +59,16 @@ TEST(Dismissal, ComputerTeamLetsItsManagerGo) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);
   CountDismissalNews();
+  // A free manager ahead of the club's own coach: the coach keeps his post.
+  w.headCoach->reputation = 20;
+  CPersonal* successor = AddReviewStaff(world, kRoleGeneralManager, 40, -1);
   w.club->staffCompensation = 1000;
-  w.club->DismissGeneralManager();
+  {
+    ScopedRandScript draws({1.0, 0.0, 0.0});  // nobody from within, no outside bonus
+    w.club->DismissGeneralManager();
+  }
   ExpectJobEnded(*w.manager);
-  EXPECT_EQ(w.club->generalManager, -1);
+  EXPECT_EQ(w.club->generalManager, successor->id);
   EXPECT_EQ(w.club->headCoach, w.headCoach->id);
   EXPECT_EQ(w.club->staffCompensation, 1000 + 100000);
   EXPECT_EQ(g_Posted.gmDismissed, 1);
@@ -84,9 +90,9 @@ TEST(Dismissal, HumanManagerIsToldAndLosesTheTeam) {
   EXPECT_EQ(w.manager->simulationStop, 2);
   EXPECT_EQ(w.manager->lastJobChangeDate, QDate(2015, 1, 15));
   EXPECT_FALSE(w.club->humanControlled);
-  // He coached too: both posts are empty.
-  EXPECT_EQ(w.club->generalManager, -1);
-  EXPECT_EQ(w.club->headCoach, -1);
+  // He coached too: he holds neither post.
+  EXPECT_NE(w.club->generalManager, w.manager->id);
+  EXPECT_NE(w.club->headCoach, w.manager->id);
 }
 
 TEST(Dismissal, ManagerWhoCannotBeFiredStays) {
@@ -118,7 +124,7 @@ TEST(Dismissal, HeadCoachGoes) {
   ScopedRandScript stay({1.0, 1.0});
   w.club->DismissHeadCoach();
   ExpectJobEnded(*w.headCoach);
-  EXPECT_EQ(w.club->headCoach, -1);
+  EXPECT_NE(w.club->headCoach, w.headCoach->id);
   EXPECT_EQ(w.club->generalManager, w.manager->id);
   EXPECT_EQ(w.club->staffCompensation, 100000);
   EXPECT_EQ(g_Posted.coachDismissed, 1);

@@ -164,7 +164,8 @@ TEST(HotSeat, LossOnTheSeatCanCostTheManagerHisJob) {
     ScopedRandScript roll({c.roll, 1.0});
     w.club->UpdateHotSeatAfterGame(false);
     SCOPED_TRACE(testing::Message() << "years " << c.years << " played " << c.playedGames << " roll " << c.roll);
-    EXPECT_EQ(w.owner->confidence, 0);
+    // A new computer general manager starts with the owner's confidence at 70.
+    EXPECT_EQ(w.owner->confidence, c.dismissed ? 70 : 0);
     EXPECT_EQ(w.manager->team, c.dismissed ? -1 : w.club->id);
     EXPECT_EQ(w.club->gmHotSeat, !c.dismissed);
     EXPECT_EQ(g_News.dismissed, c.dismissed ? 1 : 0);
@@ -235,7 +236,7 @@ TEST(HotSeat, HeadCoachSeatAndDismissal) {
   }
   EXPECT_FALSE(w.club->coachHotSeat);
   EXPECT_EQ(w.headCoach->team, -1);
-  EXPECT_EQ(w.club->headCoach, -1);
+  EXPECT_NE(w.club->headCoach, w.headCoach->id);
 }
 
 TEST(HotSeat, TeamWithoutRulesIsLeftAlone) {

@@ -146,7 +146,9 @@ TEST(ComputerStaffHiring, AHeadCoachOrScoutTakenAwayLeavesTheOldTeamToHireItsOwn
   EXPECT_EQ(w.org.team->KiHireAssistantCoach(false), nullptr);
   EXPECT_EQ(coach->team, w.org.team->id);
   EXPECT_EQ(coach->role, kRoleAssistantCoach);
-  EXPECT_EQ(small->headCoach, kNoIndex);
+  // The small club's own hire fills the post he left.
+  EXPECT_NE(small->headCoach, coach->id);
+  EXPECT_NE(small->headCoach, kNoIndex);
 }
 
 }  // namespace
