@@ -195,8 +195,9 @@ class CLeague {
   // The season turn of a league that is not played (lowerleagueturn.cpp): its computer-run
   // teams let the over-age players and the contracts above the maximum go.
   void KiLowerLeagueSeasonTurn();
-  // The league's teams sign the free agents still on the market. Not built yet: nothing
-  // happens.
+  // The league's teams sign the free agents still on the market: each club whose transactions
+  // the computer handles lists its roster's needs and candidates (CTeam::KiFillRoster) and
+  // makes its signings (CTeam::KiSignFreeAgents).
   void SignRemainingFreeAgents();
   // Tryout search values of the league record (leaguesources.cpp). Not kept yet: no league is
   // a junior source, and the roster-rating limit excludes nobody.

@@ -9,4 +9,13 @@ void CLeague::KiFillLowerLeagueRosters() {
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && !team->humanControlled) team->FitRosterToRules(false);
 }
-void CLeague::SignRemainingFreeAgents() {}
+
+void CLeague::SignRemainingFreeAgents() {
+  // Before the season the computer's clubs fill what their rosters still lack from the free
+  // agents; human managers sign their own.
+  for (CTeam* team : g_TeamList)
+    if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
+      team->KiFillRoster(false);
+      team->KiSignFreeAgents();
+    }
+}

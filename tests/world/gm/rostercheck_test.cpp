@@ -232,3 +232,23 @@ TEST(RosterCheck, SignPlayerOffersAtLeastTheMinimumSalary) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RosterCheck, TheEndOfAugustSigningsFillOnlyComputerClubs) {
+  for (const bool human : {false, true}) {
+    SCOPED_TRACE(human);
+    FixtureWorld world;
+    RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+    CTeam* club = w.clubs.first();
+    club->humanControlled = human;
+    club->goalies.clear();
+    club->signingNeeds.clear();
+    club->signingNeedsCount = 0;
+    RandSeedValue(7);
+    w.league->SignRemainingFreeAgents();
+    EXPECT_EQ(club->signingNeedsCount > 0, !human);
+  }
+}
+
+}  // namespace
