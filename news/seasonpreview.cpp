@@ -58,9 +58,9 @@ void PostSeasonPreview(CLeague* league) {
 
   GroupLeaders forwards, defencemen, goalies;
   for (CPlayer* player : qAsConst(g_PlayerList)) {
-    if (!player || player->removed || player->retired || player->GetTryoutContract()) continue;
+    if (!player || player->removed || player->retired) continue;
     const CTeam* team = GetTeamByIndex(player->team);
-    if (!team || team->league != league->id) continue;
+    if (!team || team->league != league->id || player->GetTryoutContract()) continue;
     GroupLeaders* group = nullptr;
     if (player->position >= kPositionLeftWing && player->position <= kPositionRightWing)
       group = &forwards;

@@ -1,5 +1,6 @@
 // Player placements between clubs, their affiliates and the development leagues, the roster and
 // foreign-player limits, and the cap on a franchise system's size.
+#include <QHash>
 #include <QVector>
 #include <algorithm>
 
@@ -419,6 +420,22 @@ void CLeague::UpdateJuniorLeaguePlayers() {
       if (player->team == team->id) players.append(player);
   }
   std::sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
+  // The first farm teams of each franchise in team-list order, as CTeam::GetFarmTeamIndex
+  // finds them, from one walk of the team list.
+  QHash<qint32, QVector<qint32>> farmsOf;
+  if (!players.isEmpty()) {
+    for (int index = 0; index < g_TeamList.size(); ++index) {
+      const CTeam* other = g_TeamList.at(index);
+      if (!other) continue;
+      for (int slot = 0; slot < kParentTeamSlots; ++slot) {
+        const qint32 parent = other->parentTeams[slot];
+        if (parent < 0 || !(slot >= 2 || other->active)) continue;
+        QVector<qint32>& farms = farmsOf[parent];
+        if (farms.size() < kParentTeamSlots && (farms.isEmpty() || farms.last() != index)) farms.append(index);
+      }
+    }
+  }
+  const auto farmTeams = [&farmsOf](const CTeam& franchise) { return farmsOf.value(franchise.id); };
 
   for (CPlayer* player : players) {
     if (player->retired) continue;
@@ -477,8 +494,8 @@ void CLeague::UpdateJuniorLeaguePlayers() {
       } else if (!moved && ability <= 5.0) {
         CTeam* taker = nullptr;
         bool playableFit = false;
-        for (int n = 1; n <= kParentTeamSlots; ++n) {
-          CTeam* farm = GetTeamByIndex(franchise->GetFarmTeamIndex(n));
+        for (qint32 farmIndex : farmTeams(*franchise)) {
+          CTeam* farm = GetTeamByIndex(farmIndex);
           const CLeague* farmLeague = farm ? GetLeagueByIndex(farm->league) : nullptr;
           if (!farmLeague || !farm->CanPlayerJoinRoster(player) || farmLeague->abilityTop <= rating) continue;
           if (farmLeague->isPlayable)

@@ -93,14 +93,25 @@ void CollectRosterCandidates(int teamId, QVector<CPlayer*>& out) {
     return;
   }
   if (!index.built) Build(index);
-  QVector<qint32> ids;
   const int bucket = teamId + 1;
+  QVector<qint32> ids;
   if (bucket >= 0 && bucket < index.buckets.size()) ids = index.buckets.at(bucket);
+  // A bucket is exact for the players whose fields have not changed since the build; the moved
+  // and the appended ones are the team's when their fields say so now.
+  const auto belongs = [teamId](qint32 id) {
+    const CPlayer* player = RecordAt(g_PlayerList, id);
+    return player && (player->team == teamId || player->franchiseTeamId == teamId);
+  };
+  const int bucketSize = ids.size();
   ids += index.unknown;
-  ids += index.moved;
-  for (int i = index.builtSize; i < g_PlayerList.size(); ++i) ids.append(i);
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  for (qint32 id : qAsConst(index.moved))
+    if (belongs(id)) ids.append(id);
+  for (int i = index.builtSize; i < g_PlayerList.size(); ++i)
+    if (belongs(i)) ids.append(i);
+  if (ids.size() > bucketSize) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  }
   out.reserve(ids.size());
   for (qint32 id : qAsConst(ids))
     if (CPlayer* player = RecordAt(g_PlayerList, id)) out.append(player);

@@ -5,10 +5,11 @@
 
 // While a RosterIndexScope is open (the day advance and today's games hold one), the players who
 // belong to a team, by team or by franchise team, are looked up in an index built once, at the
-// first lookup of the outermost scope, instead of walking the whole player list. A player whose team or
-// franchise team changes while a scope is open must be noted with NoteRosterMove; players
-// appended to the list after the build are always candidates. Candidates may include players
-// who have since left: callers test the fields themselves.
+// first lookup of the outermost scope, instead of walking the whole player list. A player whose
+// team or franchise team changes while a scope is open must be noted with NoteRosterMove; noted
+// players and players appended to the list after the build are candidates of the teams their
+// fields name at the lookup. Candidates may include players who have since left: callers test
+// the fields themselves.
 class RosterIndexScope {
  public:
   RosterIndexScope();
