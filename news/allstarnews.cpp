@@ -21,9 +21,6 @@
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("AllStarNews", text); }
 
-constexpr qint32 kGeneralNews = 0;
-constexpr quint8 kSeasonType = 3;
-constexpr qint32 kAboutLeague = 5;
 constexpr quint16 kCaptainsDraft = 2;
 
 // The city of the first active club that plays in the arena; empty when none does.
@@ -71,14 +68,7 @@ void PostAllStarRostersNews(CLeague* league) {
   const CLeagueRules* rules = GetRulesByIndex(league->rulesIndex);
   const bool captainsDraft = rules && rules->GetAllStarSplitMode() == kCaptainsDraft;
 
-  NewsHeader header;
-  header.delivery = CMessage::kLeagueNotice;
-  header.category = kGeneralNews;
-  header.typeByte = kSeasonType;
-  header.subjectKind = kAboutLeague;
-  header.subjectId = kNoIndex;
-  CMessage* message = NewNewsItem(header);
-  message->AddLeagueLink(league->id);
+  CMessage* message = NewLeagueNewsItem(*league);
   message->SetSubject(Tr("Rosters announced for %1 %2 All-Star Game").arg(year, shortName));
 
   QString body =

@@ -24,19 +24,6 @@ QString Tr(const char* text) { return QCoreApplication::translate("DraftNews", t
 constexpr qint32 kGeneralNews = 0;
 constexpr quint8 kSeasonType = 3;
 constexpr qint32 kAboutStaff = 1;
-constexpr qint32 kAboutLeague = 5;
-
-CMessage* NewLeagueNews(const CLeague& league) {
-  NewsHeader header;
-  header.delivery = CMessage::kLeagueNotice;
-  header.category = kGeneralNews;
-  header.typeByte = kSeasonType;
-  header.subjectKind = kAboutLeague;
-  header.subjectId = kNoIndex;
-  CMessage* message = NewNewsItem(header);
-  message->AddLeagueLink(league.id);
-  return message;
-}
 
 // The team the player plays for and its league, when both exist.
 struct ClubOf {
@@ -60,7 +47,7 @@ void PostDraftPreviewNews(int draftIndex, CLeague* league, const QList<CPlayer*>
   if (!draft || !league) return;
   const QString year = QString::number(WorldDate().year() + 1);
   const QString name = draft->name.toHtmlEscaped();
-  CMessage* message = NewLeagueNews(*league);
+  CMessage* message = NewLeagueNewsItem(*league);
   message->SetSubject(Tr("%1 %2 Preview").arg(year, name));
   QString body = Tr("%1 %2 Top 25 - Ranking!").arg(year, name) + QStringLiteral("<br><br>");
   int rank = 0;
@@ -130,7 +117,7 @@ void PostDraftOrderNews(int draftIndex, CLeague* league, qint32 lotteryWinner) {
   const CDraft* draft = GetDraftByIndex(draftIndex);
   if (!draft || !league) return;
   const QString name = draft->name.toHtmlEscaped();
-  CMessage* message = NewLeagueNews(*league);
+  CMessage* message = NewLeagueNewsItem(*league);
   message->SetSubject(Tr("%1 %2 Draft Order").arg(QString::number(WorldDate().year()), name));
   QString body = Tr("The %1 is on %2!").arg(name, ConvertDateToLongString(draft->date, true).toHtmlEscaped());
   if (lotteryWinner >= 0) {

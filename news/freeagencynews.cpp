@@ -18,9 +18,6 @@
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("FreeAgencyNews", text); }
 
-constexpr qint32 kGeneralNews = 0;
-constexpr quint8 kSeasonType = 3;
-constexpr qint32 kAboutLeague = 5;
 constexpr int kNamedBeforeList = 5;
 
 // The club that holds the player, when it plays in the league.
@@ -48,14 +45,7 @@ void PostFreeAgencyPreview(CLeague* league) {
     if (player && IsFreeAgencyCandidate(*player, *league)) candidates.append(player);
   std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByAbilityDesc);
 
-  NewsHeader header;
-  header.delivery = CMessage::kLeagueNotice;
-  header.category = kGeneralNews;
-  header.typeByte = kSeasonType;
-  header.subjectKind = kAboutLeague;
-  header.subjectId = kNoIndex;
-  CMessage* message = NewNewsItem(header);
-  message->AddLeagueLink(league->id);
+  CMessage* message = NewLeagueNewsItem(*league);
   message->SetSubject(
       Tr("%1 %2 Free Agency Preview").arg(QString::number(WorldDate().year()), league->abbreviation.toHtmlEscaped()));
 

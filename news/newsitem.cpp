@@ -1,5 +1,6 @@
 #include "news/newsitem.h"
 
+#include "world/leagues/league.h"
 #include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -16,6 +17,18 @@ CMessage* NewNewsItem(const NewsHeader& header) {
   message->subjectId = header.subjectId;
   message->recipientId = header.recipientId;
   message->actionCode = header.actionCode;
+  return message;
+}
+
+CMessage* NewLeagueNewsItem(const CLeague& league) {
+  NewsHeader header;
+  header.delivery = CMessage::kLeagueNotice;
+  header.category = 0;
+  header.typeByte = 3;
+  header.subjectKind = 5;
+  header.subjectId = kNoIndex;
+  CMessage* message = NewNewsItem(header);
+  message->AddLeagueLink(league.id);
   return message;
 }
 

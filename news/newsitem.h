@@ -15,6 +15,8 @@ struct NewsHeader {
   qint32 actionCode = -1;
 };
 CMessage* NewNewsItem(const NewsHeader& header);
+// The league's general news about itself (a league notice, type 3), linked to the league.
+CMessage* NewLeagueNewsItem(const CLeague& league);
 
 // Up to six (object, kind) pairs of a template request, the unused ones (null, 16).
 class NewsObjects {

@@ -15,9 +15,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kGeneralNewsCategory = 0;
-constexpr quint8 kLeagueNewsType = 3;
-constexpr qint32 kLeagueSubject = 5;
 
 QString Tr(const char* text) { return QCoreApplication::translate("PlayerPoll", text); }
 
@@ -66,14 +63,7 @@ void PostPlayerPollResults(CLeague* league) {
       coach.Offer(headCoach, headCoach->playerManagement + headCoach->coachProspects);
   }
 
-  NewsHeader header;
-  header.delivery = CMessage::kLeagueNotice;
-  header.category = kGeneralNewsCategory;
-  header.typeByte = kLeagueNewsType;
-  header.subjectKind = kLeagueSubject;
-  header.subjectId = -1;
-  CMessage* message = NewNewsItem(header);
-  message->AddLeagueLink(league->id);
+  CMessage* message = NewLeagueNewsItem(*league);
   const int season = g_WorldState ? g_WorldState->Season : WorldDate().year();
   message->SetSubject(
       Tr("%1-%2 %3 Player Poll Results Released")

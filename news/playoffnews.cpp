@@ -14,22 +14,7 @@
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("PlayoffNews", text); }
 
-constexpr qint32 kGeneralNews = 0;
-constexpr quint8 kSeasonType = 3;
-constexpr qint32 kAboutLeague = 5;
 constexpr int kSeriesValues = 4;  // upper team, upper score, lower team, lower score
-
-CMessage* NewLeagueNews(const CLeague& league) {
-  NewsHeader header;
-  header.delivery = CMessage::kLeagueNotice;
-  header.category = kGeneralNews;
-  header.typeByte = kSeasonType;
-  header.subjectKind = kAboutLeague;
-  header.subjectId = kNoIndex;
-  CMessage* message = NewNewsItem(header);
-  message->AddLeagueLink(league.id);
-  return message;
-}
 
 QString TeamLink(const CTeam* team) { return team ? QString(team->GetHtmlLink(true, false, false)) : QString(); }
 }  // namespace
@@ -38,7 +23,7 @@ void PostPlayoffsStartNews(CLeague* league, CTournament* tournament) {
   if (!league || !tournament) return;
   const QString year = QString::number(WorldDate().year());
   const QString name = tournament->GetName().toHtmlEscaped();
-  CMessage* message = NewLeagueNews(*league);
+  CMessage* message = NewLeagueNewsItem(*league);
   message->SetSubject(Tr("%1 %2 Start").arg(year, name));
   QString body =
       Tr("The regular season is over and the following teams will participate in the %1 %2:").arg(year, name);
@@ -63,7 +48,7 @@ void PostTournamentHostNews(CTeam* host, CTournament* tournament, CLeague* leagu
   if (!host || !tournament || !league) return;
   const QString name = tournament->GetName().toHtmlEscaped();
   const CLeague* hostLeague = GetLeagueByIndex(host->league);
-  CMessage* message = NewLeagueNews(*league);
+  CMessage* message = NewLeagueNewsItem(*league);
   message->SetSubject(Tr("%1 to host %3").arg(host->nickname.toHtmlEscaped(), name));
   message->SetBody(Tr("The %1 (%2) will host the %3 %4.")
                        .arg(host->GetFullName(-1).toHtmlEscaped(),

@@ -14,9 +14,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kGeneralNewsCategory = 0;
-constexpr quint8 kLeagueNewsType = 3;
-constexpr qint32 kLeagueSubject = 5;
 
 QString Tr(const char* text) { return QCoreApplication::translate("PlayoffPreview", text); }
 
@@ -45,14 +42,7 @@ void PostPlayoffPreview(CLeague* league, CTournament* tournament) {
   const CTeam* p2 = strongest.At(1);
   const CTeam* p3 = strongest.At(2);
 
-  NewsHeader header;
-  header.delivery = CMessage::kLeagueNotice;
-  header.category = kGeneralNewsCategory;
-  header.typeByte = kLeagueNewsType;
-  header.subjectKind = kLeagueSubject;
-  header.subjectId = -1;
-  CMessage* message = NewNewsItem(header);
-  message->AddLeagueLink(league->id);
+  CMessage* message = NewLeagueNewsItem(*league);
   const QString cup = league->cupName.toHtmlEscaped();
   message->SetSubject(Tr("%1 %2 Preview").arg(QString::number(WorldDate().year()), cup));
 

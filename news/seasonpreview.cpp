@@ -14,9 +14,6 @@
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kGeneralNewsCategory = 0;
-constexpr quint8 kLeagueNewsType = 3;
-constexpr qint32 kLeagueSubject = 5;
 constexpr int kDarkHorseMinTeams = 5;
 
 QString Tr(const char* text) { return QCoreApplication::translate("SeasonPreview", text); }
@@ -71,14 +68,7 @@ void PostSeasonPreview(CLeague* league) {
     if (group) group->ranking.Offer(player, player->GetEstimatedAbility(team, nullptr));
   }
 
-  NewsHeader header;
-  header.delivery = CMessage::kLeagueNotice;
-  header.category = kGeneralNewsCategory;
-  header.typeByte = kLeagueNewsType;
-  header.subjectKind = kLeagueSubject;
-  header.subjectId = -1;
-  CMessage* message = NewNewsItem(header);
-  message->AddLeagueLink(league->id);
+  CMessage* message = NewLeagueNewsItem(*league);
   const int season = g_WorldState ? g_WorldState->Season : WorldDate().year();
   message->SetSubject(Tr("%1 %2 Season Preview").arg(QString::number(season), league->abbreviation.toHtmlEscaped()));
 

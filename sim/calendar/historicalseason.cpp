@@ -18,6 +18,7 @@
 #include "sim/sim.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/historicalplayers.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"
@@ -59,9 +60,6 @@ constexpr int kPlayoffsEvent = 17;
 constexpr int kPrePlayoffsEvent = 18;
 constexpr int kDaysAfterSeason = 3;
 constexpr int kNewFranchiseScouts = 4;
-constexpr int kInjuryPronenessMin = 1;
-constexpr int kInjuryPronenessMax = 200;
-constexpr int kAreaPronenessFloor = 110;
 constexpr int kNewFranchiseFlag = 0;  // the team's first stored flag marks a new franchise
 constexpr qint64 kMinHistoricalTeamBytes = 256;
 constexpr std::array<int, 11> kExpansionDraftSeasons = {1966, 1969, 1971, 1973, 1978, 1990,
@@ -640,66 +638,6 @@ void MapSourceTeams(const QList<Line*>& lines, const QHash<qint32, qint32>& team
   }
 }
 
-// His name ids point at the world's name table; gaps take the default names.
-void ResolveNames(CPlayer& player) {
-  player.firstName = RecordAt(g_NameList, player.firstNameId);
-  player.lastName = RecordAt(g_NameList, player.lastNameId);
-  player.thirdName = RecordAt(g_NameList, player.thirdNameId);
-  if (player.thirdName && player.thirdName->text == QLatin1String("NULL")) {
-    player.thirdName = nullptr;
-    player.thirdNameId = kNoIndex;
-  }
-  if (!player.firstName) {
-    player.firstNameId = DefaultNameIndex(true);
-    player.firstName = RecordAt(g_NameList, player.firstNameId);
-  }
-  if (!player.lastName) {
-    player.lastNameId = DefaultNameIndex(false);
-    player.lastName = RecordAt(g_NameList, player.lastNameId);
-  }
-  if (player.firstName && player.firstName->text.isEmpty()) player.firstName->text = QStringLiteral("Jim");
-  if (player.lastName && player.lastName->text.isEmpty()) player.lastName->text = QStringLiteral("Smith");
-}
-
-// The general proneness moves with age; one body area (by a draw) takes it, at least 110.
-void SetRookieInjuryProneness(CPlayer& player, bool clearAreas) {
-  const int age = player.GetAge();
-  int shift = 30;
-  if (age < 20)
-    shift = -20;
-  else if (age <= 25)
-    shift = -10;
-  else if (age <= 30)
-    shift = 0;
-  else if (age <= 35)
-    shift = 10;
-  else if (age <= 40)
-    shift = 20;
-  const int general = std::clamp(player.injuryProneness + shift, kInjuryPronenessMin, kInjuryPronenessMax);
-  player.injuryProneness = static_cast<quint16>(general);
-  quint16* areas[] = {&player.injuryProneness2, &player.injuryProneness3, &player.injuryProneness4,
-                      &player.injuryProneness5};
-  if (clearAreas)
-    for (quint16* area : areas) *area = 0;
-  const int k = 1 + static_cast<int>(RandScaled(4.0));  // 5 (a draw of exactly 4): none
-  if (k >= 1 && k <= 4) *areas[k - 1] = static_cast<quint16>(std::max(general, kAreaPronenessFloor));
-}
-
-// A rookie takes the first freed slot of a retired player, else a new one at the end.
-void PlaceInPlayerList(CPlayer* player) {
-  for (int i = 0; i < g_PlayerList.size(); ++i) {
-    CPlayer* old = g_PlayerList.at(i);
-    if (!old || !old->removed || !old->retired) continue;
-    delete old;
-    g_PlayerList[i] = player;
-    player->id = i;
-    NoteRosterMove(player);  // an open roster index knew the slot as the old record's
-    return;
-  }
-  player->id = g_PlayerList.size();
-  g_PlayerList.append(player);
-}
-
 // The rookie joins his real club of the coming season and is free in every other full league.
 void JoinRealTeam(CPlayer& player, CTeam& team) {
   player.team = team.id;
@@ -714,8 +652,8 @@ void JoinRealTeam(CPlayer& player, CTeam& team) {
 
 void EnterRookie(CPlayer* player, CTeam* team, bool byEntrySeason) {
   const CWorldState* world = g_WorldState;
-  PlaceInPlayerList(player);
-  ResolveNames(*player);
+  PlaceInFreedPlayerSlot(player);
+  RelinkHistoricalNames(*player);
   if (team) JoinRealTeam(*player, *team);
   player->statusYear = static_cast<quint16>(WorldDate().year());
   if (world->HistoricalDevelopment == 1) {
@@ -724,7 +662,7 @@ void EnterRookie(CPlayer* player, CTeam* team, bool byEntrySeason) {
   }
   player->CalcAbility(true, false);
   player->CalcAbility(false, false);
-  SetRookieInjuryProneness(*player, !byEntrySeason);
+  SetInjuryPronenessByAge(*player, !byEntrySeason);
   player->RollRetirementAge();
   qDeleteAll(player->skaterSeasonLines);
   player->skaterSeasonLines.clear();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "world/leagues/draft.h"
+#include "world/leagues/historicalplayers.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playerfile.h"
@@ -55,12 +56,6 @@ const CLeague* FirstTopLeague() {
 
 // The historical quick start's player file, inside the data folder.
 constexpr const char* kHistoricalWorldFolder = "quickstart_games/Historical.quick";
-constexpr int kInjuryPronenessMin = 1;
-constexpr int kInjuryPronenessMax = 200;
-constexpr int kAreaPronenessFloor = 110;
-
-// A slot of the player list wiped for reuse by a retirement.
-bool IsReusableSlot(const CPlayer* player) { return player && player->removed && player->retired; }
 
 // Season lines of the historical file name its own team numbers; the world's teams keep them
 // as source numbers. The first world team with the number takes the line.
@@ -75,50 +70,6 @@ void MapSourceTeams(const QList<Line*>& lines, const QHash<qint32, qint32>& team
 template <class Line>
 bool HasSeasonLineFor(const QList<Line*>& lines, int season) {
   return std::any_of(lines.begin(), lines.end(), [season](const Line* line) { return line->season == season; });
-}
-
-// The general proneness moves with age; one body area (by a draw) takes it, at least 110.
-void SetInjuryPronenessByAge(CPlayer& player) {
-  const int age = player.GetAge();
-  int shift = 30;
-  if (age < 20)
-    shift = -20;
-  else if (age <= 25)
-    shift = -10;
-  else if (age <= 30)
-    shift = 0;
-  else if (age <= 35)
-    shift = 10;
-  else if (age <= 40)
-    shift = 20;
-  const int general = std::clamp(player.injuryProneness + shift, kInjuryPronenessMin, kInjuryPronenessMax);
-  player.injuryProneness = static_cast<quint16>(general);
-  quint16* areas[] = {&player.injuryProneness2, &player.injuryProneness3, &player.injuryProneness4,
-                      &player.injuryProneness5};
-  for (quint16* area : areas) *area = 0;
-  const int k = 1 + static_cast<int>(std::trunc(4.0 * RandUnit()));  // 5 (a draw of exactly 1): none
-  if (k <= 4) *areas[k - 1] = static_cast<quint16>(std::max(general, kAreaPronenessFloor));
-}
-
-// His names point at the world's name table again; defaults fill the gaps.
-void RelinkHistoricalNames(CPlayer& player) {
-  player.firstName = RecordAt(g_NameList, player.firstNameId);
-  player.lastName = RecordAt(g_NameList, player.lastNameId);
-  player.thirdName = RecordAt(g_NameList, player.thirdNameId);
-  if (player.thirdName && player.thirdName->text == QLatin1String("NULL")) {
-    player.thirdName = nullptr;
-    player.thirdNameId = kNoIndex;
-  }
-  if (!player.firstName) {
-    player.firstNameId = DefaultNameIndex(true);
-    player.firstName = RecordAt(g_NameList, player.firstNameId);
-  }
-  if (!player.lastName) {
-    player.lastNameId = DefaultNameIndex(false);
-    player.lastName = RecordAt(g_NameList, player.lastNameId);
-  }
-  if (player.firstName && player.firstName->text.isEmpty()) player.firstName->text = QStringLiteral("Jim");
-  if (player.lastName && player.lastName->text.isEmpty()) player.lastName->text = QStringLiteral("Smith");
 }
 
 }  // namespace
@@ -240,7 +191,7 @@ void CDraft::GenerateHistoricalDraftClass(CLeague* league) {
     if (team && !teamBySource.contains(team->sourceId)) teamBySource.insert(team->sourceId, team->id);
   QSet<QString> knownKeys;
   for (const CPlayer* player : g_PlayerList)
-    if (player && !IsReusableSlot(player)) knownKeys.insert(player->uniqueKey);
+    if (player && !IsFreedPlayerSlot(player)) knownKeys.insert(player->uniqueKey);
   for (const CPlayer* player : g_RetiredPlayerList)
     if (player) knownKeys.insert(player->uniqueKey);
 
@@ -263,16 +214,7 @@ void CDraft::GenerateHistoricalDraftClass(CLeague* league) {
     }
     knownKeys.insert(player->uniqueKey);
 
-    while (reuseFrom < g_PlayerList.size() && !IsReusableSlot(g_PlayerList.at(reuseFrom))) ++reuseFrom;
-    if (reuseFrom < g_PlayerList.size()) {
-      delete g_PlayerList.at(reuseFrom);
-      g_PlayerList[reuseFrom] = player;
-      player->id = reuseFrom;
-      NoteRosterMove(player);  // an open roster index knew the slot as the old record's
-    } else {
-      player->id = g_PlayerList.size();
-      g_PlayerList.append(player);
-    }
+    reuseFrom = PlaceInFreedPlayerSlot(player, reuseFrom);
 
     qDeleteAll(player->skaterSeasonLines);
     player->skaterSeasonLines.clear();
@@ -294,7 +236,7 @@ void CDraft::GenerateHistoricalDraftClass(CLeague* league) {
       if (!rightsLeagues.contains(player->rights.at(i).first)) rightsLeagues.append(player->rights.at(i).first);
     }
 
-    SetInjuryPronenessByAge(*player);
+    SetInjuryPronenessByAge(*player, true);
     player->statusYear = static_cast<quint16>(worldYear);
     player->RollRetirementAge();
     player->DeterminePlayerType();
