@@ -184,8 +184,16 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
 
   QList<CPlayer*> organisation;
   QList<CPlayer*> freeAgents;
+  const bool gathersFreeAgents = freePlaces > 0 && beforeDeadline && aiTransactions;
   for (CPlayer* player : qAsConst(g_PlayerList)) {
-    if (Untouchable(player) || player->HasTryoutContract()) continue;
+    if (Untouchable(player)) continue;
+    // Without free agents to gather, only the organisation's own players and its farms' count.
+    if (!gathersFreeAgents && player->franchiseTeamId != id && player->team != id &&
+        !(multiLevelAffiliates && player->franchiseTeamId >= 0 &&
+          (GetTeamByIndex(player->franchiseTeamId) == run.farms[0] ||
+           GetTeamByIndex(player->franchiseTeamId) == run.farms[1])))
+      continue;
+    if (player->HasTryoutContract()) continue;
     const CContract* contract = player->GetContract(false, false);
     if (twoWayOnly && contract && !(rules && rules->exemptTwoWayFromRoster && contract->IsTwoWay())) continue;
     const bool fit = player->IsFitToPlay();
@@ -205,8 +213,7 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
     if (joins) {
       if (tightCap) player->sortValue = -player->GetMinorsCapRelief(false, false);
       organisation.append(player);
-    } else if (freePlaces > 0 && beforeDeadline && aiTransactions &&
-               FreeAgentGathered(*this, own, rules, *player, totalNeed)) {
+    } else if (gathersFreeAgents && FreeAgentGathered(*this, own, rules, *player, totalNeed)) {
       freeAgents.append(player);
     }
   }
