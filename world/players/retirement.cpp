@@ -11,6 +11,7 @@
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/players/retirementnews.h"
+#include "world/players/scoutingreport.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
@@ -352,7 +353,7 @@ void CPlayer::Retire() {
     club->roleList.removeOne(this);
   }
   rights.clear();
-  qDeleteAll(scoutingReports);
+  qDeleteAll(scoutingReports);  // complete type here: the reports' destructors free their texts
   scoutingReports.clear();
 
   CTeam* current = GetTeamByIndex(team);
