@@ -7,7 +7,10 @@
 #include <QFileInfo>
 
 #include "fixtures/fixture_world.h"
+#include "world/leagues/leagueevent.h"
 #include "world/records/database/database.h"
+#include "world/records/inbox.h"
+#include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 
 namespace {

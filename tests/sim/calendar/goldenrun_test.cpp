@@ -18,6 +18,7 @@
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
+#include "world/records/inbox.h"
 #include "world/records/message.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
