@@ -15,10 +15,8 @@ ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(npr
   failed+=("tests in $build")
 
 VKR_BUILD_DIR="$asan" VKR_SANITIZE=1 "$root/scripts/build.sh"
-# The ten-season soak runs in the first pass only: under LeakSanitizer it still reports a small
-# leak of Qt strings and lists that is not traced yet.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$asan" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600 -LE soak ||
+  ctest --test-dir "$asan" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600 ||
   failed+=("sanitizer tests in $asan")
 
 bash "$root/scripts/check-format.sh" || failed+=("formatting")
