@@ -28,7 +28,7 @@ struct DraftFixture {
   }
 
   CPlayer* Prospect(int position, double potential, quint16 nation = 0) {
-    return AddDraftProspect(world, w.draft, team, position, potential, nation);
+    return AddDraftee(world, w.draft, team, position, potential, nation);
   }
 };
 
