@@ -43,8 +43,6 @@ PlayerGroup GroupOf(const CPlayer& player) {
   return IsDefencePosition(best) ? kDefence : kForwards;
 }
 
-qint32 LeagueValue(const CLeague& league, qint32 otherLeague) { return league.perLeagueValues.value(otherLeague, 0); }
-
 const CLeague* FranchiseLeague(const CPlayer& player) {
   const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId);
   return franchise ? GetLeagueByIndex(franchise->league) : nullptr;
@@ -109,7 +107,7 @@ Candidates GatherCandidates(CTeam& team, CLeague& league, const CLeagueRules& ru
     bool outside = rightsTeam == kRightsGivenUp || rightsTeam == team.id;
     if (outside && player->franchiseTeamId != kNoIndex) {
       const CLeague* franchiseLeague = FranchiseLeague(*player);
-      outside = franchiseLeague && LeagueValue(league, franchiseLeague->id) == kFreeAgreement &&
+      outside = franchiseLeague && league.GetAgreement(franchiseLeague->id) == kFreeAgreement &&
                 BornInRegion(*player, league);
     }
     if (outside && league.prestige != kTopPrestige && ability > kStarAbility) outside = false;
@@ -135,7 +133,7 @@ Candidates GatherCandidates(CTeam& team, CLeague& league, const CLeagueRules& ru
 bool MayTakeFromOrganisation(const CTeam& team, const CLeague& league, const CPlayer& player) {
   if (const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) {
     if (franchise->humanControlled) return false;
-    const qint32 value = LeagueValue(league, franchise->league);
+    const qint32 value = league.GetAgreement(franchise->league);
     const bool farm = franchise->id == team.GetFarmTeamIndex(1) || franchise->id == team.GetFarmTeamIndex(2);
     if (value != kFreeAgreement && !farm && value <= 0) return false;
   }

@@ -63,8 +63,7 @@ double TaperedAllowance(const CLeague& league) {
 }
 
 qint32 AgreementEntry(const CLeague* league, int otherLeagueId) {
-  if (!league || otherLeagueId < 0 || otherLeagueId >= league->perLeagueValues.size()) return 0;
-  return league->perLeagueValues.at(otherLeagueId);
+  return league ? league->GetAgreement(otherLeagueId) : 0;
 }
 
 const CContinent* ContinentOfNation(int nationIndex) {

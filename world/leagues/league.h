@@ -449,8 +449,10 @@ class CLeague {
   // player list.
   void CreateFictionalProspects();
 
-  QList<CPlayer*> tradingBlock;  // not owned
-  QList<qint32> perLeagueValues;
+  QList<CPlayer*> tradingBlock;   // not owned
+  QList<qint32> perLeagueValues;  // by other league: the agreement (transfers, signings) with it
+  // The agreement value with the other league; 0 (none) where the list has no entry.
+  qint32 GetAgreement(qint32 otherLeague) const { return perLeagueValues.value(otherLeague, 0); }
   quint16 forwardShootingRangeAverage = 0;
   quint16 defenceShootingRangeAverage = 0;
   quint16 hittingAverage = 0;

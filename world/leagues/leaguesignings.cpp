@@ -34,27 +34,10 @@ bool IsTopLevel(const CTeam& team) {
   return std::all_of(std::begin(team.parentTeams), std::end(team.parentTeams), [](qint32 id) { return id == -1; });
 }
 
-// The agreement of `league` with another league; a list too short for it reads as no agreement.
-qint32 Agreement(const CLeague& league, qint32 otherLeague) { return league.perLeagueValues.value(otherLeague, 0); }
-
 // The league of the player's franchise team, or null when he has none in a league.
 const CLeague* FranchiseLeague(const CPlayer& player) {
   const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId);
   return franchise ? GetLeagueByIndex(franchise->league) : nullptr;
-}
-
-// An amateur may sign in a junior league only of the kinds his status allows.
-bool AmateurMaySign(const CPlayer& player, qint32 kind) {
-  switch (player.amateurStatus) {
-    case kAmateurCollege:
-      return kind == kEuropeanJuniorLeague || kind == kCollegeLeague || kind == kJuniorALeague;
-    case kAmateurJunior:
-      return kind == kMajorJuniorLeague || kind == kEuropeanJuniorLeague || kind == kJuniorALeague;
-    case kAmateurEuropeanJunior:
-      return kind == kEuropeanJuniorLeague;
-    default:
-      return true;
-  }
 }
 
 qint64 BudgetOf(const CTeam& team, const CLeagueRules& rules) {
@@ -85,7 +68,7 @@ bool MaySign(const SigningTurn& turn, const CPlayer& player, qint32 demand) {
   if (demand >= turn.budget) return false;
   if (static_cast<qint64>(demand) > static_cast<qint64>(team.payrollBudget) * 12 / 100) return false;
   if (const CLeague* franchiseLeague = FranchiseLeague(player)) {
-    const qint32 agreement = Agreement(turn.league, franchiseLeague->id);
+    const qint32 agreement = turn.league.GetAgreement(franchiseLeague->id);
     if (agreement <= 0 && agreement != kAgreementSeasonal) return false;
   }
   return true;
@@ -142,7 +125,7 @@ void SigningPass(SigningTurn& turn, QList<CPlayer*>& candidates) {
     if (!turn.secondPass)
       fits = player->GetEstimatedAbility(&turn.team, &turn.league) >= kFirstPassAbility;
     else if (kind != kProfessionalLeague)
-      fits = AmateurMaySign(*player, kind);
+      fits = player->AmateurStatusAllows(kind);
     const qint32 demand = fits ? player->GetContractDemand(&turn.league, &turn.team, false, false) : 0;
     if (fits && MaySign(turn, *player, demand) && Sign(turn, *player, demand)) {
       candidates.removeAt(i);
@@ -190,7 +173,7 @@ void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, RightsInd
     if (player->GetRightsTeam(league.id) != team.id) continue;
     if (foreignRule && league.IsPlayerForeigner(player, &team)) continue;
     if (const CLeague* franchiseLeague = FranchiseLeague(*player)) {
-      const qint32 agreement = Agreement(league, franchiseLeague->id);
+      const qint32 agreement = league.GetAgreement(franchiseLeague->id);
       if (agreement == kNoAgreement || agreement == kAgreementBarred) continue;
     }
     candidates.append(player);

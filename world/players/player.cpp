@@ -92,12 +92,8 @@ CContract* CPlayer::AppendContract() {
   return &contracts.last();
 }
 
-bool CPlayer::CanPlayInLeague(const CLeague* league) const {
-  if (!league) return false;
-  const qint32 kind = league->juniorType;
+bool CPlayer::AmateurStatusAllows(qint32 kind) const {
   switch (amateurStatus) {
-    case kAmateurNone:
-      return true;
     case kAmateurCollege:
       return kind == kEuropeanJuniorLeague || kind == kCollegeLeague || kind == kJuniorALeague;
     case kAmateurJunior:
@@ -105,8 +101,13 @@ bool CPlayer::CanPlayInLeague(const CLeague* league) const {
     case kAmateurEuropeanJunior:
       return kind == kEuropeanJuniorLeague;
     default:
-      return false;
+      return true;
   }
+}
+
+bool CPlayer::CanPlayInLeague(const CLeague* league) const {
+  if (!league || amateurStatus > kAmateurEuropeanJunior) return false;
+  return AmateurStatusAllows(league->juniorType);
 }
 
 bool CPlayer::IsEntryLevelEligible(int teamIndex) const {

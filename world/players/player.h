@@ -419,8 +419,11 @@ class CPlayer : public CPerson {
   CContract* AppendContract();
   // His amateur status allows the league's kind: none every league; college the European
   // junior, college and junior A leagues; junior the major junior, European junior and junior A
-  // leagues; European junior only the European junior leagues. False without a league.
+  // leagues; European junior only the European junior leagues. False without a league, and for
+  // a status outside these four.
   bool CanPlayInLeague(const CLeague* league) const;
+  // The same rule for a league kind (juniorType); a status outside the four is not restricted.
+  bool AmateurStatusAllows(qint32 kind) const;
   // A contract with the team would be an entry-level one: its league's rules use them, his age
   // allows one and he never had a current or ended contract in that league or one as strong.
   bool IsEntryLevelEligible(int teamIndex) const;

@@ -38,7 +38,6 @@ bool IsNation(quint16 nationality, const char* name) {
 }
 
 // The league's transfer agreement with the other league; 0 (no signing) for an entry it lacks.
-qint32 TransferEntry(const CLeague& league, int otherLeague) { return league.perLeagueValues.value(otherLeague, 0); }
 }  // namespace
 
 QString CPlayer::GetTradeListLine(bool rightsOnly) const {
@@ -118,7 +117,7 @@ QString CPlayer::GetSigningStatusText(const CTeam* viewingTeam) const {
   QDate lastDay(CurrentSeason(), 8, 31);
   if (deadline) lastDay = std::min(lastDay, rules->transferDeadline);
 
-  const qint32 agreement = TransferEntry(*league, franchise->league);
+  const qint32 agreement = league->GetAgreement(franchise->league);
   if (agreement == kTransferFree) return deadline ? ConvertDateToNumericString(rules->transferDeadline) : Tr("None");
   if (agreement == kTransferFreeInSummer) return ConvertDateToNumericString(lastDay);
   if (agreement > 0)
@@ -144,7 +143,7 @@ QString CPlayer::GetDraftRightsText(const CTeam* viewingTeam) const {
     const int year = std::max(draftRecords.at(first + 1) + (college ? 5 : 3), earliestYear);
     text = ConvertDateToLongString(college ? QDate(year, 8, 15) : QDate(year, 6, 30), true);
     if (franchiseLeague) {
-      const qint32 fee = TransferEntry(*league, franchiseLeague->id);
+      const qint32 fee = league->GetAgreement(franchiseLeague->id);
       if (fee > 0) text += QStringLiteral(" / ") + ConvertMoneyToString(fee);
     }
   }

@@ -65,19 +65,7 @@ bool IsStrongEnoughLeague(const CPlayer& player, const CLeague& league) {
 }
 
 bool AmateurStatusFitsLeague(const CPlayer& player, const CLeague& league) {
-  if (league.juniorType == kProfessionalLeague) return true;
-  switch (player.amateurStatus) {
-    case kAmateurNone:
-      return true;
-    case kAmateurCollege:
-      return league.juniorType == 1 || league.juniorType == 2 || league.juniorType == 3;
-    case kAmateurJunior:
-      return league.juniorType == 0 || league.juniorType == 1 || league.juniorType == 3;
-    case kAmateurEuropeanJunior:
-      return league.juniorType == kEuropeanJuniorLeague;
-    default:
-      return true;
-  }
+  return league.juniorType == kProfessionalLeague || player.AmateurStatusAllows(league.juniorType);
 }
 
 CTeam* ChooseTeamForUnattachedPlayer(const CPlayer& player, QList<CLeague*>& leagues) {

@@ -31,7 +31,7 @@ int WorldYear() { return WorldDate().year(); }
 
 // The entry of `league`'s transfer table for the league `other`; 0 when it has none.
 qint32 TransferEntry(const CLeague* league, const CLeague* other) {
-  return league && other ? league->perLeagueValues.value(other->id, 0) : 0;
+  return league && other ? league->GetAgreement(other->id) : 0;
 }
 
 bool SignsOnlyInWindow(qint32 entry) { return entry > 0 || entry == kTransferInWindow; }
