@@ -188,11 +188,10 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
   for (CPlayer* player : qAsConst(g_PlayerList)) {
     if (Untouchable(player)) continue;
     // Without free agents to gather, only the organisation's own players and its farms' count.
-    if (!gathersFreeAgents && player->franchiseTeamId != id && player->team != id &&
-        !(multiLevelAffiliates && player->franchiseTeamId >= 0 &&
-          (GetTeamByIndex(player->franchiseTeamId) == run.farms[0] ||
-           GetTeamByIndex(player->franchiseTeamId) == run.farms[1])))
-      continue;
+    if (!gathersFreeAgents && player->franchiseTeamId != id && player->team != id) {
+      const CTeam* franchise = multiLevelAffiliates ? GetTeamByIndex(player->franchiseTeamId) : nullptr;
+      if (!franchise || (franchise != run.farms[0] && franchise != run.farms[1])) continue;
+    }
     if (player->HasTryoutContract()) continue;
     const CContract* contract = player->GetContract(false, false);
     if (twoWayOnly && contract && !(rules && rules->exemptTwoWayFromRoster && contract->IsTwoWay())) continue;
