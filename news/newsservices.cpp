@@ -138,4 +138,14 @@ void ConnectNewsToWorld() {
   SetStaffNewsPosters(staff);
   SetRightsRenouncedPoster(&PostRightsRenouncedNews);
   SetStaffHiredPoster(&PostStaffHiredNews);
+  SubscribeNewsToWorld();
+}
+
+void SubscribeNewsToWorld() {
+  static bool subscribed = false;
+  if (subscribed) return;
+  subscribed = true;
+  SubscribePlayerNews();
+  SubscribeClubNews();
+  SubscribeLeagueNews();
 }

@@ -1,0 +1,4 @@
+#include "news/newsservices.h"
+#include "world/records/store/worldevents.h"
+
+void SubscribeLeagueNews() {}
