@@ -16,8 +16,6 @@ class CSim;
 // The one simulation object; it lives from start-up to exit.
 extern CSim* g_CSim;
 
-// Set while the world's day advance runs: closing, saving and loading the world are refused then.
-extern bool worldAdvanceRunning;
 // Set by the top bar's day loop while a run of more than one day shows the simulation screen;
 // clear for a single day, which reports to the progress bar (sim/calendar/progress.cpp).
 extern bool g_SimScreenMode;
@@ -193,7 +191,7 @@ class CSim : public QObject, public CWorldState {
   quint8 penaltyCalled = 0;
   quint8 shootoutPlayed = 0;
 
-  // --- Side tactic blocks (per side; the 10.120 tables above hold them) ---
+  // --- Side tactic blocks (per side; the tactic tables above hold them) ---
   qint32& TacticTemplateId(int side) { return side == kHomeSide ? HomeGameplanId : AwayGameplanId; }
   qint16& ShotTargeting(int side) { return side == kHomeSide ? shotTargetingHome : shotTargetingAway; }
   qint16* PullGoalieSeconds(int side) { return side == kHomeSide ? homePullGoalieSeconds : awayPullGoalieSeconds; }

@@ -3,6 +3,7 @@
 
 #include <QPixmap>
 #include <limits>
+#include <optional>
 
 #include "news/managernotices.h"
 #include "sim/calendar/datedsteps.h"
@@ -19,6 +20,7 @@
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/rosterindex.h"
@@ -162,6 +164,8 @@ bool MonthlyDevelopmentRuns(quint16 gameMode, quint16 historicalDevelopment, boo
 }
 
 bool CSim::AdvanceWorldDate() {
+  // Released before the autosave, which is the day's own save.
+  std::optional<WorldAdvanceGuard> advancing(std::in_place);
   const RosterIndexScope rosterIndex;  // the day's roster counts read the players by team
   const QDate today = Date;
   DayState day;
@@ -310,9 +314,11 @@ bool CSim::AdvanceWorldDate() {
     emit CloseProgressBar();
     ProgressBarOpen = false;
   }
+  advancing.reset();
   if (IsAutosaveDay(AutosaveFrequency, today)) {
     Step(DayStep::Autosave, today);
     Autosave(*this);
   }
+  EmitWorldEvent(DayEnded{Date});
   return true;
 }

@@ -84,6 +84,7 @@ void StartOnItsDay(CTournament& tournament, CLeague* league) {
 }  // namespace
 
 qint32 CSim::SimTodaysGames() {
+  const WorldAdvanceGuard advancing;
   const RosterIndexScope rosterIndex;  // the day's roster counts read the players by team
   const QDate today = Date;
   const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);

@@ -9,8 +9,6 @@
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
-bool worldAdvanceRunning = false;
-
 namespace {
 // The league of a tournament game that gives none: the tournament's own, else for a
 // tournament of several leagues the league of its first sub-tournament.

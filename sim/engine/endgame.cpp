@@ -11,6 +11,7 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/coachrecordline.h"
 #include "world/staff/personal.h"
@@ -287,7 +288,9 @@ int GetResultStaff(const CTeam& team, CPersonal* staff[2]) {
 }
 
 void CSim::EndGame(bool live) {
+  GameFinished finished;
   if (Game && HomeTeam && AwayTeam) {
+    finished = GameFinished{Game, Game->league, Game->homeTeam, Game->awayTeam, Game->homeGoals, Game->awayGoals, live};
     GameResult r{*Game, *HomeTeam, *AwayTeam,
                  DecideResultKind(Game->homeGoals, Game->awayGoals, overtimeCount, shootoutPlayed != 0),
                  static_cast<quint16>(Season)};
@@ -308,8 +311,9 @@ void CSim::EndGame(bool live) {
       r.recordType = Game->type == CGame::kPlayoffs ? kRecordPlayoffs : kRecordRelegation;
       recorded = RecordTournamentResult(r, Tournament);
     }
-    if (recorded && !live && worldAdvanceRunning && QCoreApplication::instance()) QCoreApplication::processEvents();
+    if (recorded && !live && IsWorldAdvancing() && QCoreApplication::instance()) QCoreApplication::processEvents();
     UpdateOwners(r);
   }
   RollUpGameStatistics();
+  if (finished.game) EmitWorldEvent(finished);
 }

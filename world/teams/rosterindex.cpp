@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "world/players/player.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 
 namespace {
@@ -74,6 +75,7 @@ RosterIndexScope::~RosterIndexScope() {
 }
 
 void NoteRosterMove(const CPlayer* player) {
+  if (player) EmitWorldEvent(PlayerMoved{player->id, player->team, player->franchiseTeamId});
   RosterIndex& index = Index();
   // Before the build there is nothing to amend: the build reads the fields as they are then.
   if (!index.built || !player) return;

@@ -15,13 +15,16 @@
 #include "world/records/leaguerules.h"
 #include "world/records/moodevent.h"
 #include "world/records/names.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 
-void DATABASE::CloseGame(bool showProgress) {
+bool DATABASE::CloseGame(bool showProgress, QString* error) {
+  if (IsWorldAdvancing()) return RefuseDuringAdvance(WorldFileAction::kClose, "Close Game", error);
+  EmitWorldEvent(WorldClosing{});
   auto progress = [&](int step, const char* text) {
     if (showProgress) emit UpdateProgressBar(step, tr(text));
   };
@@ -74,6 +77,8 @@ void DATABASE::CloseGame(bool showProgress) {
   FreeRecords(g_NameList);
   progress(15, QT_TR_NOOP("Reset Sim..."));
   if (g_WorldState) g_WorldState->ResetWorld();
+  EmitWorldEvent(WorldClosed{});
+  return true;
 }
 
 void ClearAllRecordLists() {

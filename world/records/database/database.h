@@ -5,6 +5,7 @@
 
 #include "world/records/store/fwd.h"
 #include "world/records/store/gamefolders.h"
+#include "world/records/store/worldstate.h"
 
 class QColor;
 class QDir;
@@ -85,15 +86,18 @@ class DATABASE : public QObject {
   QString gameName;
 
  public slots:
-  // Frees every record of the open world and resets the simulation's world state.
-  void CloseGame(bool showProgress);
-  void CloseGame() { CloseGame(true); }
+  // Frees every record of the open world and resets the simulation's world state. Refused
+  // (false, with the reason in *error) while a day is being advanced.
+  bool CloseGame(bool showProgress, QString* error = nullptr);
+  bool CloseGame() { return CloseGame(true); }
 
  signals:
   void UpdateProgressBar(int step, QString text);
   void openMessageDialog(QString, QString, QString, QString, QString);
 
  private:
+  // The refusal of a save, load or close during the day advance: traced, *error set, false.
+  static bool RefuseDuringAdvance(WorldFileAction action, const char* traceName, QString* error);
   void DeleteFolderHandles();
   QList<CMessage*> m_stagedTexts;
   // Emits a progress step and lets pending window events run.

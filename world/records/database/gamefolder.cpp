@@ -32,6 +32,7 @@
 #include "world/records/message.h"
 #include "world/records/names.h"
 #include "world/records/store/recordfile.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -208,7 +209,15 @@ void DATABASE::Progress(int step, const char* text) {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+bool DATABASE::RefuseDuringAdvance(WorldFileAction action, const char* traceName, QString* error) {
+  const QString why = WorldAdvancingRefusal(action);
+  if (g_trace_mode) TraceLog(QStringLiteral("%1 - %2").arg(QLatin1String(traceName), why));
+  if (error) *error = why;
+  return false;
+}
+
 bool DATABASE::LoadGame(QString* error) {
+  if (IsWorldAdvancing()) return RefuseDuringAdvance(WorldFileAction::kLoad, "Load Game", error);
   const QString folder = GameFolderPath();
   QString why;
   auto fail = [&](const QString& reason) {
@@ -240,10 +249,12 @@ bool DATABASE::LoadGame(QString* error) {
   // The game's own default portraits stand in for people without one.
   LoadGameDefaultPictures();
   Progress(64, QT_TR_NOOP("Finished Loading ..."));
+  EmitWorldEvent(WorldOpened{folder});
   return true;
 }
 
 bool DATABASE::SaveGame(QString* error) {
+  if (IsWorldAdvancing()) return RefuseDuringAdvance(WorldFileAction::kSave, "Save Game", error);
   const QString folder = GameFolderPath();
   auto fail = [&](const QString& reason) {
     if (g_trace_mode) TraceLog(QStringLiteral("Save Game - %1").arg(reason));

@@ -13,6 +13,7 @@
 #include "world/records/inbox.h"
 #include "world/records/message.h"
 #include "world/records/store/recordfile.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -224,14 +225,15 @@ void DATABASE::AddNewsMessage(CMessage* message) {
   if (slot < 0) {
     news.append(message);
     message->messageId = news.size();
-    return;
+  } else {
+    message->messageId = slot + 1;
+    // Entries that still point at the old message of this slot would show the new one.
+    for (CInboxEntry* entry : inbox)
+      if (entry && entry->messageId == message->messageId) entry->deleted = true;
+    delete news.at(slot);
+    news[slot] = message;
   }
-  message->messageId = slot + 1;
-  // Entries that still point at the old message of this slot would show the new one.
-  for (CInboxEntry* entry : inbox)
-    if (entry && entry->messageId == message->messageId) entry->deleted = true;
-  delete news.at(slot);
-  news[slot] = message;
+  EmitWorldEvent(MessagePosted{message->messageId});
 }
 
 void DATABASE::AddInboxEntry(CInboxEntry* entry) {
@@ -240,11 +242,12 @@ void DATABASE::AddInboxEntry(CInboxEntry* entry) {
   if (slot < 0) {
     inbox.append(entry);
     entry->slotNumber = inbox.size();
-    return;
+  } else {
+    delete inbox.at(slot);
+    inbox[slot] = entry;
+    entry->slotNumber = slot + 1;
   }
-  delete inbox.at(slot);
-  inbox[slot] = entry;
-  entry->slotNumber = slot + 1;
+  EmitWorldEvent(InboxEntryAdded{entry->slotNumber, entry->messageId, entry->recipient, entry->flagged});
 }
 
 CMessage* DATABASE::GetMessageById(int id) const { return RecordAt(news, id - 1); }

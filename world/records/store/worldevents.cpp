@@ -132,7 +132,8 @@ void WorldEventSubscription::Reset() {
   m_id = 0;
 }
 
-WorldEventSubscription SubscribeAllWorldEvents(WorldSubscriberRank rank, std::function<void(const char* name)> handler) {
+WorldEventSubscription SubscribeAllWorldEvents(WorldSubscriberRank rank,
+                                               std::function<void(const char* name)> handler) {
   auto subscriber = std::make_shared<Subscriber>();
   subscriber->id = g_nextId++;
   subscriber->rank = rank;

@@ -38,7 +38,8 @@ struct DayEnded {
   static constexpr const char* kName = "DayEnded";
   QDate date;
 };
-// A game was played to its end and its result recorded.
+// A game was played to its end and its result recorded. The teams are indexes of the game's own
+// list (the all-star teams for an all-star game).
 struct GameFinished {
   static constexpr const char* kName = "GameFinished";
   const CGame* game = nullptr;
@@ -49,18 +50,27 @@ struct GameFinished {
   qint32 awayGoals = 0;
   bool live = false;
 };
-// A news item or an inbox message joined the store.
+// A news item or message joined the news store.
 struct MessagePosted {
   static constexpr const char* kName = "MessagePosted";
-  qint32 message = kNoIndex;  // its index in the news store
-  bool inbox = false;         // a manager's private message rather than public news
+  qint32 message = 0;  // its id in the news store (1-based)
 };
-// A player changed team (a signing, trade, call-up, send-down, release or claim).
+// A message reached a human manager's inbox.
+struct InboxEntryAdded {
+  static constexpr const char* kName = "InboxEntryAdded";
+  qint32 slot = 0;     // 1-based position in the inbox
+  qint32 message = 0;  // id of its message in the news store
+  qint32 recipient = kNoIndex;
+  bool flagged = false;  // it asks for his attention or answer
+};
+// A player's team or franchise team changes, or is about to (a signing, trade, call-up,
+// send-down, release or claim): the teams he had when the move was noted. A subscriber re-reads
+// his fields once the action is over.
 struct PlayerMoved {
   static constexpr const char* kName = "PlayerMoved";
   qint32 player = kNoIndex;
-  qint32 fromTeam = kNoIndex;
-  qint32 toTeam = kNoIndex;
+  qint32 team = kNoIndex;
+  qint32 franchiseTeam = kNoIndex;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -137,6 +147,5 @@ WorldEventSubscription SubscribeAllWorldEvents(WorldSubscriberRank rank, std::fu
 // Hands the event to every subscriber of its kind, in order, before it returns.
 template <class Event>
 void EmitWorldEvent(const Event& event) {
-  worldevents_detail::Dispatch(worldevents_detail::ChannelOf<Event>(), &event,
-                               &worldevents_detail::CloneEvent<Event>);
+  worldevents_detail::Dispatch(worldevents_detail::ChannelOf<Event>(), &event, &worldevents_detail::CloneEvent<Event>);
 }

@@ -1,5 +1,7 @@
 #include "world/records/store/worldstate.h"
 
+#include <QCoreApplication>
+
 CWorldState* g_WorldState = nullptr;
 
 QDate WorldDate() { return g_WorldState ? g_WorldState->Date : QDate(); }
@@ -25,4 +27,24 @@ void CWorldState::ResetWorldState() {
   StartSeason = 0;
   NewGame = false;
   SigningQueue.clear();
+}
+
+namespace {
+int g_advanceGuards = 0;
+}
+
+WorldAdvanceGuard::WorldAdvanceGuard() { ++g_advanceGuards; }
+WorldAdvanceGuard::~WorldAdvanceGuard() { --g_advanceGuards; }
+bool IsWorldAdvancing() { return g_advanceGuards > 0; }
+
+QString WorldAdvancingRefusal(WorldFileAction action) {
+  switch (action) {
+    case WorldFileAction::kSave:
+      return QCoreApplication::translate("CWorldState", "The game cannot be saved while a day is being played.");
+    case WorldFileAction::kLoad:
+      return QCoreApplication::translate("CWorldState", "No game can be loaded while a day is being played.");
+    case WorldFileAction::kClose:
+      break;
+  }
+  return QCoreApplication::translate("CWorldState", "The game cannot be closed while a day is being played.");
 }

@@ -81,3 +81,17 @@ QDate WorldDate();
 // The world's kind; modern while no world state exists.
 quint16 WorldGameMode();
 bool IsHistoricalWorld();
+
+// Held while the day advance or the day's games run; saving, loading and closing the world are
+// refused while any guard is held. Guards nest.
+class WorldAdvanceGuard {
+ public:
+  WorldAdvanceGuard();
+  ~WorldAdvanceGuard();
+  WorldAdvanceGuard(const WorldAdvanceGuard&) = delete;
+  WorldAdvanceGuard& operator=(const WorldAdvanceGuard&) = delete;
+};
+bool IsWorldAdvancing();
+// The message that refuses a save, load or close asked for during an advance.
+enum class WorldFileAction { kSave, kLoad, kClose };
+QString WorldAdvancingRefusal(WorldFileAction action);
