@@ -1,10 +1,8 @@
 #include "news/newsservices.h"
 
 #include "news/allstarnews.h"
-#include "news/capreminder.h"
 #include "news/contractnews.h"
 #include "news/draftnews.h"
-#include "news/gmnews.h"
 #include "news/injurynews.h"
 #include "news/leagueannouncements.h"
 #include "news/leagueseasonnews.h"
@@ -12,17 +10,10 @@
 #include "news/playersofthemonthnews.h"
 #include "news/retirementnews.h"
 #include "news/rosternotices.h"
-#include "news/scoutingnews.h"
 #include "news/signingnews.h"
-#include "news/staffnews.h"
 #include "news/teamdaynews.h"
-#include "news/templatenews.h"
 #include "news/textlibrary.h"
 #include "news/tournamentnews.h"
-#include "news/tradenews.h"
-#include "world/gm/draftstaffnews.h"
-#include "world/gm/gmnews.h"
-#include "world/gm/tradeoffer.h"
 #include "world/leagues/allstars.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/halloffame.h"
@@ -36,9 +27,7 @@
 #include "world/records/injury.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/teams/offernews.h"
-#include "world/teams/teamdaynews.h"
 
 namespace {
 // A player's reply template, filled from him, the offering team, its league and the offer.
@@ -89,19 +78,6 @@ void ConnectNewsToWorld() {
   offers.signingCompensation = &PostSigningCompensationNews;
   SetOfferNewsPosters(offers);
   ConnectContractNews();
-  SetCalledUpNewsPoster(&PostCalledUpNews);
-  SetSentDownNewsPoster(&PostSentDownNews);
-  // The offering side of an answered offer is its team one.
-  SetTradeReactionPoster([](CTradeOffer* offer, CTeam* answeringTeam, quint16 grade) {
-    if (offer) PostTradeReactionMessage(GetTeamByIndex(offer->teamOne), answeringTeam, offer, grade);
-  });
-  SetTradeProposalPoster(&PostTradeProposalMessage);
-  SetTransferProposalPoster(&PostTransferProposalMessage);
-  SetTradeCompletedNewsPoster(&PostTradeCompletedNews);
-  SetTransferCompletedNewsPoster(&PostTransferCompletedNews);
-  TeamDayNewsPosters teamDay;
-  teamDay.scoutingReport = &PostScoutingReportMessage;
-  SetTeamDayNewsPosters(teamDay);
   TournamentNewsPosters tournaments;
   tournaments.championship = &PostChampionshipNews;
   tournaments.playoffsStart = &PostPlayoffsStartNews;
@@ -124,20 +100,6 @@ void ConnectNewsToWorld() {
   };
   SetDraftNewsPosters(draft);
   SetAllStarRostersNewsPoster(&PostAllStarRostersNews);
-  StaffNewsPosters staff;
-  staff.jobOffer = &PostJobOfferMessage;
-  staff.managerHired = &PostManagerHiredNews;
-  staff.leagueInfo = &PostLeagueInfoMessage;
-  staff.staffLeftTeam = &PostStaffLeftTeamNews;
-  staff.attributeImprovement = &PostAttributeImprovementMessage;
-  staff.boardConfidenceUpdate = &PostBoardConfidenceUpdate;
-  staff.managerFired = &PostManagerFiredMessage;
-  staff.staffDismissed = &PostStaffDismissedNews;
-  staff.staffUnderPressure = &PostStaffUnderPressureNews;
-  staff.coachPressure = &PostCoachPressureNews;
-  SetStaffNewsPosters(staff);
-  SetRightsRenouncedPoster(&PostRightsRenouncedNews);
-  SetStaffHiredPoster(&PostStaffHiredNews);
   SubscribeNewsToWorld();
 }
 

@@ -95,7 +95,7 @@ bool IsStar(const CPlayer& player, const CLeague& league) {
 }
 }  // namespace
 
-void PostTransferCompletedNews(CTradeOffer* offer) {
+void PostTransferCompletedNews(const CTradeOffer* offer) {
   if (!offer) return;
   CTeam* one = GetTeamByIndex(offer->teamOne);
   CTeam* two = GetTeamByIndex(offer->teamTwo);
@@ -115,7 +115,7 @@ void PostTransferCompletedNews(CTradeOffer* offer) {
   PostNewsMessage(message, false);
 }
 
-void PostTradeCompletedNews(CTradeOffer* offer) {
+void PostTradeCompletedNews(const CTradeOffer* offer) {
   if (!offer) return;
   CTeam* one = GetTeamByIndex(offer->teamOne);
   CTeam* two = GetTeamByIndex(offer->teamTwo);

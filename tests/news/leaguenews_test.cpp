@@ -15,6 +15,7 @@
 #include "world/records/base/money.h"
 #include "world/records/contract.h"
 #include "world/records/game.h"
+#include "world/records/store/worldevents.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -281,6 +282,28 @@ TEST_F(TradeNews, TransferNamesTheBuyerTheSellerAndTheFee) {
   StringRecorder strings;
   PostTransferCompletedNews(&offer);
   EXPECT_EQ(strings.strings.value(1), QStringList{ConvertMoneyToString(3000000)});
+}
+
+// The world names a listed offer by its index and hands any other over itself.
+TEST_F(TradeNews, TheCompletedDealEventsPostTheNewsOfListedAndUnlistedOffers) {
+  CTradeOffer unlisted = Offer();
+  unlisted.playersOne = {Player(one, kPositionCentre, false, "Traded")->id};
+  const int before = NewsCount();
+  EmitWorldEvent(TradeCompleted{kNoIndex, &unlisted});
+  ASSERT_EQ(NewsCount(), before + 1);
+  EXPECT_EQ(LastNews()->playerSlots[0], unlisted.playersOne.first());
+
+  CPlayer* sold = Player(one, kPositionCentre, false, "Sold");
+  CTradeOffer* listed = GetFreeTradeOffer();
+  listed->teamOne = one->id;
+  listed->teamTwo = two->id;
+  listed->isTrade = false;
+  listed->player = sold->id;
+  EmitWorldEvent(TransferCompleted{listed->id, nullptr});
+  ASSERT_EQ(NewsCount(), before + 2);
+  EXPECT_EQ(LastNews()->playerSlots[0], sold->id);
+  EmitWorldEvent(TransferCompleted{listed->id + 1, nullptr});  // names no offer: no news
+  EXPECT_EQ(NewsCount(), before + 2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,13 +4,13 @@
 #include "fixtures/fixture_world.h"
 #include "news/gmnews.h"
 #include "news/newstestsupport.h"
-#include "world/gm/gmnews.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/money.h"
 #include "world/records/base/trace.h"
 #include "world/records/names.h"
+#include "world/records/store/worldevents.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
@@ -211,13 +211,13 @@ TEST_F(TradeMessages, TheAnswerQuotesTheGeneralManagerByGrade) {
                      "offer. Use the Action Menu.")));
 }
 
-TEST_F(TradeMessages, TheWorldsPostersReachTheHumanManagers) {
+TEST_F(TradeMessages, TheWorldsOfferEventsReachTheHumanManagers) {
   // The answer goes to the offering team one's manager, opening with the answering team.
   offer->teamOne = human->id;
   offer->teamTwo = bare->id;
   offer->answer = -1;
   int before = NewsCount();
-  PostTradeReactionIfSet(offer, bare, 3);
+  EmitWorldEvent(TradeOfferAnswered{offer->id, bare->id, 3});
   ASSERT_TRUE(Posted(before));
   EXPECT_EQ(LastNews()->recipientId, w.manager->id);
   EXPECT_TRUE(LastNews()->GetBody().startsWith("You have just been informed by the general manager of the " +
@@ -227,12 +227,12 @@ TEST_F(TradeMessages, TheWorldsPostersReachTheHumanManagers) {
   offer->teamTwo = human->id;
   offer->playersOne = {wing->id};
   before = NewsCount();
-  PostTradeProposalIfSet(human, computer, offer);
+  EmitWorldEvent(TradeProposed{offer->id, human->id, computer->id});
   ASSERT_TRUE(Posted(before));
   EXPECT_EQ(LastNews()->GetSubject(), QStringLiteral("Trade Proposal from Board Team 2"));
   offer->player = centre->id;
   before = NewsCount();
-  PostTransferProposalIfSet(human, computer, offer);
+  EmitWorldEvent(TransferProposed{offer->id, human->id, computer->id});
   ASSERT_TRUE(Posted(before));
   EXPECT_EQ(LastNews()->GetSubject(), QStringLiteral("Transfer Proposal from Board Team 2"));
 }

@@ -3,12 +3,12 @@
 // of his position group, and farm players below the first farm team's level go to the second.
 #include <algorithm>
 
-#include "world/gm/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
@@ -89,7 +89,7 @@ struct CallUp {
     const bool cameFromFarm = farm && club == farm;
     if (cameFromFarm && farm->IsHumanControlled()) {
       farm->lastPromotedPlayer = player.id;
-      PostCalledUpNewsIfSet(&player, farm);
+      EmitWorldEvent(PlayerCalledUp{player.id, farm->id});
     }
     fromFarm = fromFarm || cameFromFarm;
     promoted = true;
@@ -130,7 +130,7 @@ struct CallUp {
     if (!withinFranchise && IsPlayable(farm)) farm->AddToFranchiseRoster(&player);
     if (farm->IsHumanControlled()) {
       farm->lastSentDownPlayer = player.id;
-      PostSentDownNewsIfSet(&player, farm);
+      EmitWorldEvent(PlayerSentDown{player.id, farm->id});
     }
   }
 
@@ -168,7 +168,7 @@ struct CallUp {
       junior->rosterCheckPending = true;
     }
     player.SetRightsTeam(junior->league, junior->id);
-    PostSentDownNewsIfSet(&player, junior);
+    EmitWorldEvent(PlayerSentDown{player.id, junior->id});
     player.AddTransactionHistoryEntry(player.id, junior->id, CPlayerTransaction::kSentDown, team.id,
                                       QStringLiteral("Sent Down"));
     player.AddMoodEvent(0);
@@ -291,7 +291,7 @@ void CTeam::KiSendDownToSecondFarmTeam() {
     if (!withinFranchise && secondLeague->isPlayable) secondFarm->AddToFranchiseRoster(player);
     if (secondFarm->IsHumanControlled()) {
       secondFarm->lastSentDownPlayer = player->id;
-      PostSentDownNewsIfSet(player, secondFarm);
+      EmitWorldEvent(PlayerSentDown{player->id, secondFarm->id});
     }
     moved = true;
   }

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/gm/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
@@ -143,7 +143,7 @@ bool MovePlayerForCap(CTeam& team, CPlayer* player, qint64& over) {
           if (!withinFranchise && farmLeague && farmLeague->isPlayable) farm->AddToFranchiseRoster(player);
           if (farm->IsHumanControlled()) {
             farm->lastSentDownPlayer = player->id;
-            PostSentDownNewsIfSet(player, farm);
+            EmitWorldEvent(PlayerSentDown{player->id, farm->id});
             player->AddMoodEvent(0);
           }
         }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "world/gm/gmnews.h"
 #include "world/gm/tradegrading.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
@@ -14,6 +13,7 @@
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
@@ -122,7 +122,7 @@ void CTeam::KiAnswerTradeOffer(int offerIndex) {
   if (offer->status == CTradeOffer::kRejected) return;
   if (teamOne->humanControlled) {
     offer->status = grade < 6 ? CTradeOffer::kRejected : CTradeOffer::kFinalWord;
-    PostTradeReactionIfSet(offer, this, grade);
+    EmitWorldEvent(TradeOfferAnswered{offer->id, id, grade});
   } else if (grade < 6) {
     offer->status = CTradeOffer::kRejected;
   } else {
@@ -164,7 +164,7 @@ void CTeam::RecallLoanedPlayers() {
     player->AssignJerseyNumber(false);
     player->ClearDemotionMoodEvents();
     player->rosterStatus = kRosterActive;
-    if (club->humanControlled) PostCalledUpNewsIfSet(player, club);
+    if (club->humanControlled) EmitWorldEvent(PlayerCalledUp{player->id, club->id});
     if (own) own->NotifyHumanTeamsOfPlayer(player);
     if (player->primaryTrainingFocus == kNoTrainingFocus) withoutFocus = true;
   }

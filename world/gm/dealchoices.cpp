@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "world/gm/gmnews.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
@@ -13,6 +12,7 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -465,7 +465,7 @@ CTradeOffer* ProposeTradeForBlockPlayer(CTeam& proposer, CTeam& human, CPlayer& 
       offer->playersTwo.append(blockPlayer.id);
       offer->player = blockPlayer.id;
       offer->status = CTradeOffer::kFinalWord;
-      PostTradeProposalIfSet(&human, &proposer, offer);
+      EmitWorldEvent(TradeProposed{offer->id, human.id, proposer.id});
       return offer;
     }
   }

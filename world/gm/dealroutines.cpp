@@ -8,7 +8,6 @@
 #include <limits>
 #include <type_traits>
 
-#include "world/gm/gmnews.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -18,6 +17,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -379,7 +379,7 @@ void MakeTransferOffer(CPlayer* player, qint32 price, CTeam* buyer, CTeam* selle
   offer->isTrade = false;
   if (seller->humanControlled) {
     offer->status = CTradeOffer::kAwaitingHuman;
-    PostTransferProposalIfSet(seller, buyer, offer);
+    EmitWorldEvent(TransferProposed{offer->id, seller->id, buyer->id});
     return;
   }
   offer->status = CTradeOffer::kFinalWord;

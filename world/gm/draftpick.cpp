@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/gm/draftstaffnews.h"
 #include "world/gm/tradeofferclosing.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -15,6 +14,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
@@ -114,7 +114,7 @@ bool MakeRightsRoom(CTeam& team, const CLeague& league, const CLeagueRules& rule
       team.ReleasePlayer(weakest, true);
     } else {
       weakest->SetRightsTeam(league.id, kRightsReleased);
-      PostRightsRenouncedNewsIfSet(weakest, &team);
+      EmitWorldEvent(RightsRenounced{weakest->id, team.id});
     }
     return true;
   }
@@ -133,7 +133,7 @@ bool MakeRightsRoom(CTeam& team, const CLeague& league, const CLeagueRules& rule
       continue;
     }
     player->SetRightsTeam(league.id, kRightsReleased);
-    PostRightsRenouncedNewsIfSet(player, &team);
+    EmitWorldEvent(RightsRenounced{player->id, team.id});
     break;
   }
   return dropped;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "world/gm/draftstaffnews.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -13,11 +12,11 @@
 #include "world/records/base/trace.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/coachrecordline.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/hiringchain.h"
 #include "world/teams/team.h"
@@ -356,14 +355,14 @@ CTeam* CTeam::KiHireGeneralManager(bool computerOnly) {
   if (!choice) return nullptr;
 
   if (choice->humanManager) {
-    PostJobOfferIfSet(this, choice);
+    EmitWorldEvent(JobOffered{id, choice->id});
     jobOffered = true;
     choice->lastJobChangeDate = WorldDate();
     return nullptr;
   }
   qint32 oldRole = kRoleGeneralManager;
   CTeam* old = TakeComputerHire(*this, *choice, &CTeam::generalManager, kRoleGeneralManager, oldRole);
-  PostStaffHiredNewsIfSet(true, this, choice);
+  EmitWorldEvent(StaffHired{id, choice->id, true});
   jobOffered = false;
   if (CPersonal* owner = GetPersonalByIndex(GetOwnerIndex())) owner->confidence = kNewManagerConfidence;
   if (!old) return nullptr;
@@ -455,7 +454,7 @@ CTeam* CTeam::KiHireHeadCoach() {
 
   qint32 oldRole = kRoleHeadCoach;
   CTeam* old = TakeComputerHire(*this, *choice, &CTeam::headCoach, kRoleHeadCoach, oldRole);
-  PostStaffHiredNewsIfSet(false, this, choice);
+  EmitWorldEvent(StaffHired{id, choice->id, false});
   // Promoted within the club: no post of another team to fill.
   if (!old || old == this) return nullptr;
   switch (oldRole) {

@@ -2,13 +2,13 @@
 // teams and the reserve list), then from the free-agent pool, then with tryout players.
 #include <algorithm>
 
-#include "world/gm/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
@@ -94,7 +94,7 @@ struct Promotion {
       farm->RemoveFromCaptaincy(player.id);
       if (farm->IsHumanControlled()) {
         farm->lastPromotedPlayer = player.id;
-        PostCalledUpNewsIfSet(&player, farm);
+        EmitWorldEvent(PlayerCalledUp{player.id, farm->id});
       }
     }
     if (awaiting && player.IsSubjectToWaivers(true, false)) awaiting->replacementId = player.id;

@@ -2,7 +2,6 @@
 #include <QString>
 #include <algorithm>
 
-#include "world/gm/gmnews.h"
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
@@ -13,6 +12,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -203,6 +203,17 @@ void MovePicks(const QList<qint32>& pairs, bool firstTable, const CTeam& receivi
   }
 }
 
+// The completed-deal event names a listed offer by its index, any other by the offer itself.
+template <class Event>
+Event DealEvent(const CTradeOffer& offer) {
+  Event event;
+  if (GetTradeOfferByIndex(offer.id) == &offer)
+    event.offer = offer.id;
+  else
+    event.unlistedOffer = &offer;
+  return event;
+}
+
 void CarryOutTransfer(CTradeOffer& offer, CTeam& buyer, CTeam& seller) {
   CPlayer* player = GetPlayerByIndex(offer.player);
   if (!player) return;
@@ -230,7 +241,7 @@ void CarryOutTransfer(CTradeOffer& offer, CTeam& buyer, CTeam& seller) {
   player->dressed = false;
   if (KeepsLeagueRights(buyer)) player->SetRightsTeam(buyer.league, buyer.id);
   player->traded = true;
-  PostTransferCompletedNewsIfSet(&offer);
+  EmitWorldEvent(DealEvent<TransferCompleted>(offer));
 }
 
 void CarryOutTrade(CTradeOffer& offer, CTeam& one, CTeam& two) {
@@ -261,7 +272,7 @@ void CarryOutTrade(CTradeOffer& offer, CTeam& one, CTeam& two) {
   MovePicks(offer.picksTwo, true, one);
   MovePicks(offer.secondPicksOne, false, two);
   MovePicks(offer.secondPicksTwo, false, one);
-  PostTradeCompletedNewsIfSet(&offer);
+  EmitWorldEvent(DealEvent<TradeCompleted>(offer));
 }
 
 bool SharesPair(const QList<qint32>& mine, const QList<qint32>& theirs) {

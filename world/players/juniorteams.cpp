@@ -1,10 +1,10 @@
 // Junior-age rule, junior-team send-downs and the veteran test of the roster moves.
-#include "world/gm/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
@@ -74,7 +74,7 @@ bool CPlayer::SendDownToJuniorTeam(CTeam* fromTeam) {
     junior->rosterChanged = true;
   }
   SetRightsTeam(junior->league, junior->id);
-  PostSentDownNewsIfSet(this, junior);
+  EmitWorldEvent(PlayerSentDown{id, junior->id});
   AddTransactionHistoryEntry(id, junior->id, CPlayerTransaction::kSentDown, fromTeam->id, QStringLiteral("Sent Down"));
   return true;
 }

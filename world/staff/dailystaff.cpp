@@ -9,10 +9,10 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/base/wordtables.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -193,7 +193,7 @@ void CPersonal::CreateJobOffer() {
       record->dismissed = true;
     dismissed->CloseLastJobHistoryEntry();
   }
-  PostJobOfferIfSet(chosen, this);
+  EmitWorldEvent(JobOffered{chosen->id, id});
   chosen->jobOffered = true;
   lastJobChangeDate = g_WorldState->Date;
 }
@@ -279,7 +279,7 @@ void CPersonal::ImproveAttributes() {
   reputation = static_cast<quint16>(reputation + spent / 100);
   const bool wordChanged = ConvertExperienceToString(reputation) != oldWord;
   if (humanManager && (managementCode != -1 || coachingCode != -1))
-    PostAttributeImprovementIfSet(managementCode, this, coachingCode, wordChanged);
+    EmitWorldEvent(StaffAttributesImproved{id, managementCode, coachingCode, wordChanged});
 }
 
 bool CPersonal::CheckRetirement() {

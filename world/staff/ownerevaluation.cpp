@@ -10,10 +10,10 @@
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -181,5 +181,6 @@ void CPersonal::EvaluateSeasonPerformance(bool seasonEnd) {
   if (CountRecentForm(*own, *league, today, w, l, o) < kMinFormGames) return;
   const int grade = early ? t : FormGrade(goal, w, l);
   const QString record = QStringLiteral("%1-%2-%3").arg(w).arg(l).arg(o);
-  PostBoardConfidenceUpdateIfSet(own, manager, static_cast<quint16>(t), static_cast<quint16>(grade), record, goalMet);
+  EmitWorldEvent(OwnerReviewedManager{own->id, manager->id, static_cast<quint16>(t), static_cast<quint16>(grade),
+                                      record, goalMet});
 }

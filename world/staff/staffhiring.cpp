@@ -6,10 +6,10 @@
 #include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/teams/hiringchain.h"
 #include "world/teams/team.h"
 
@@ -68,8 +68,7 @@ void CPersonal::HireByTeam(CTeam* hiring, bool postLeagueLetter, bool keepHeadCo
   contractYears = static_cast<quint16>(2 + 2 * RandUnit());
   AddJobToday(*this, hiring->id, salary);
   hiring->humanControlled = true;
-  PostManagerHiredIfSet(hiring, this, league);
-  if (hiring->GetActiveRosterCount() != 0 && postLeagueLetter) PostLeagueInfoIfSet(this, hiring, league);
+  EmitWorldEvent(ManagerHired{hiring->id, id, hiring->league, hiring->GetActiveRosterCount() != 0 && postLeagueLetter});
   ResetTeamRelationTable();
 }
 
@@ -79,7 +78,7 @@ void CPersonal::LeaveTeam() {
     if (g_trace_mode) TraceLog(QStringLiteral("LeaveTeam - Team -> NULL"));
     return;
   }
-  PostStaffLeftTeamIfSet(own, this);
+  EmitWorldEvent(StaffLeftTeam{own->id, id});
   salary = 0;
   contractYears = 0;
   team = kNoIndex;
@@ -150,9 +149,7 @@ void CPersonal::TakeOverTeam(CTeam* target) {
   }
   demandedSalary = 0;
   demandedLength = 0;
-  CLeague* league = GetLeagueByIndex(target->league);
-  PostManagerHiredIfSet(target, this, league);
-  PostLeagueInfoIfSet(this, target, league);
+  EmitWorldEvent(ManagerHired{target->id, id, target->league, true});
   if (target->staffBudget - target->staffCompensation - target->GetStaffPayroll() < 0)
     target->staffBudget = target->staffBudget + target->staffCompensation + kStaffBudgetTopUp;
   target->humanControlled = true;

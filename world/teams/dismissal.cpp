@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "world/records/base/random.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/coachrecordline.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/hiringchain.h"
 #include "world/teams/team.h"
@@ -42,7 +42,7 @@ void CTeam::DismissHeadCoach() {
   const qint32 coachIndex = headCoach;
   CPersonal* coach = GetPersonalByIndex(coachIndex);
   if (coach && !IsProtected(*coach)) {
-    PostStaffDismissedIfSet(false, this, coach);
+    EmitWorldEvent(StaffDismissed{id, coach->id, false});
     RaiseGoal(*this);
     staffCompensation += GetStaffReleaseCompensation(coachIndex);
     ReleaseFromTeam(*coach, *this);
@@ -63,12 +63,12 @@ void CTeam::DismissGeneralManager() {
   CPersonal* manager = GetPersonalByIndex(GetGmIndex());
   if (!manager || IsProtected(*manager)) return;
   if (humanControlled) {
-    PostManagerFiredIfSet(this, manager);
+    EmitWorldEvent(ManagerFired{id, manager->id});
     manager->simulationStop = kFiredManagerStop;
     humanControlled = false;
     manager->lastJobChangeDate = WorldDate();
   } else {
-    PostStaffDismissedIfSet(true, this, manager);
+    EmitWorldEvent(StaffDismissed{id, manager->id, true});
   }
   RaiseGoal(*this);
   staffCompensation += GetStaffReleaseCompensation(GetGmIndex());

@@ -2,7 +2,6 @@
 // promising young players whose league rights it holds.
 #include <algorithm>
 
-#include "world/gm/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -10,6 +9,7 @@
 #include "world/players/playertypes.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
@@ -87,7 +87,7 @@ void CTeam::KiPromoteFarmPlayers() {
     from->RemoveFromCaptaincy(player->id);
     if (from->IsHumanControlled()) {
       from->lastPromotedPlayer = player->id;
-      PostCalledUpNewsIfSet(player, from);
+      EmitWorldEvent(PlayerCalledUp{player->id, from->id});
     }
     from->RemoveFromPositionLists(player);
     player->AddTransactionHistoryEntry(player->id, id, CPlayerTransaction::kPromoted, from->id,

@@ -6,10 +6,10 @@
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
@@ -177,14 +177,14 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
         score += streak;
         if (gm->humanManager && gm->role == kRoleGeneralManager && coachHotSeat) {
           score += streak;
-          if (streak == 5) PostCoachPressureIfSet(this, GetPersonalByIndex(headCoach), gm);
+          if (streak == 5) EmitWorldEvent(CoachLosingRun{id, headCoach, gm->id});
         }
       }
       score += SeasonTerms(*this, view, losses);
       if (owner) owner->confidence = ConfidenceForScore(score);
       if (RollPasses(*this, score)) {
         gmHotSeat = true;
-        PostStaffUnderPressureIfSet(true, this, gm);
+        EmitWorldEvent(StaffOnHotSeat{id, gm->id, true});
       }
     } else {
       if (owner) owner->confidence = 0;
@@ -213,7 +213,7 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
     score += SeasonTerms(*this, view, losses);
     if (RollPasses(*this, score)) {
       coachHotSeat = true;
-      PostStaffUnderPressureIfSet(false, this, coach);
+      EmitWorldEvent(StaffOnHotSeat{id, coach->id, false});
     }
   } else if (!humanControlled) {
     int score = view.coachChanged ? 3 : 23;

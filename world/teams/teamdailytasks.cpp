@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "world/gm/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/order/teamorder.h"
@@ -15,6 +14,7 @@
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -22,11 +22,8 @@
 #include "world/teams/offernews.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
-#include "world/teams/teamdaynews.h"
 
 namespace {
-
-TeamDayNewsPosters g_TeamDayNewsPosters;
 
 constexpr quint16 kStartingGoalieRole = 13;
 constexpr int kMaxRandomPicks = 10;
@@ -166,7 +163,7 @@ void BalanceFarmPair(CTeam& team, const CLeague& ownLeague, const FarmLevel& low
                                QStringLiteral("Sent Down"));
       if (lower.team->humanControlled) {
         lower.team->lastPromotedPlayer = d->id;
-        PostCalledUpNewsIfSet(d, lower.team);
+        EmitWorldEvent(PlayerCalledUp{d->id, lower.team->id});
       }
       for (const FarmLevel* level : {&lower, &higher})
         if (level->league && level->league->isPlayable) level->team->rosterChanged = true;
@@ -226,12 +223,6 @@ int AreaShare(int points, int players) { return players > 0 ? std::min(points / 
 
 }  // namespace
 
-void SetTeamDayNewsPosters(const TeamDayNewsPosters& posters) { g_TeamDayNewsPosters = posters; }
-
-void PostScoutingReport(const QList<CPersonal*>& scouts, const QList<CPlayer*>& players) {
-  if (g_TeamDayNewsPosters.scoutingReport) g_TeamDayNewsPosters.scoutingReport(scouts, players);
-}
-
 void CTeam::KiBuyOutContract() {
   const CLeague* own = GetLeagueByIndex(league);
   if (!own) return;
@@ -271,8 +262,7 @@ void CTeam::KiBalanceFarmTeams() {
 void CTeam::CollectScoutReports() {
   const QDate today = WorldDate();
   if (!humanControlled || !today.isValid() || today.month() == 7 || today.month() == 8) return;
-  QList<CPersonal*> reporting;
-  QList<CPlayer*> named;
+  ScoutsReported report{id, {}, {}};
   QList<CPersonal*> finished;
   for (CPersonal* staff : g_PersonalList) {
     if (!staff || staff->team != id || staff->role != kRoleScout || !staff->assignmentStartDate.isValid()) continue;
@@ -281,11 +271,11 @@ void CTeam::CollectScoutReports() {
     qint32 playerId = kNoIndex;
     const qint16 result = staff->DoScoutingWork(playerId);
     if (result != 1 && result != 2) continue;
-    reporting.append(staff);
-    named.append(GetPlayerByIndex(playerId));
+    report.scouts.append(staff->id);
+    report.players.append(GetPlayerByIndex(playerId) ? playerId : kNoIndex);
     if (result == 2) finished.append(staff);
   }
-  if (!reporting.isEmpty()) PostScoutingReport(reporting, named);
+  if (!report.scouts.isEmpty()) EmitWorldEvent(report);
   if (finished.isEmpty()) return;
   for (CPersonal* scout : finished) scout->ClearScoutingAssignment();
   if (IsAreaHandledByAi(kScoutingArea)) KiAssignScouts();

@@ -7,7 +7,6 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/job_spy.h"
-#include "world/gm/gmnews.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -15,22 +14,20 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
 
-// The trade reactions posted while a test runs.
-QVector<quint16> g_reactionGrades;
-void RecordReaction(CTradeOffer* /*offer*/, CTeam* /*team*/, quint16 grade) { g_reactionGrades.append(grade); }
-
 TEST(DailyTeamJobs, AHumanOfferWaitsItsDelayThenIsAnsweredAndLateTradesAreRefused) {
   FixtureWorld world;
   OrganisationWorld w = world.BuildOrganisationWorld();
   w.rival->humanControlled = true;
-  g_reactionGrades.clear();
-  SetTradeReactionPoster(&RecordReaction);
+  QList<TradeOfferAnswered> answers;
+  auto answered = SubscribeWorldEvent<TradeOfferAnswered>(WorldSubscriberRank::kObserver,
+                                                          [&](const TradeOfferAnswered& e) { answers << e; });
   auto* offer = new CTradeOffer();
   offer->id = g_TradeOfferList.size();
   offer->teamOne = w.rival->id;
@@ -46,16 +43,19 @@ TEST(DailyTeamJobs, AHumanOfferWaitsItsDelayThenIsAnsweredAndLateTradesAreRefuse
     EXPECT_EQ(offer->status, day < 3 ? CTradeOffer::kSubmitted : CTradeOffer::kFinalWord) << day;
   }
   EXPECT_EQ(spy.DatesOf(KiJob::AnswerTradeOffer, w.team), QList<QDate>{QDate(2014, 11, 3)});
-  EXPECT_EQ(g_reactionGrades.size(), 1);  // the answer goes to the human team
+  ASSERT_EQ(answers.size(), 1);  // the answer goes to the human team
+  EXPECT_EQ(answers.first().offer, offer->id);
+  EXPECT_EQ(answers.first().answeringTeam, w.team->id);
+  EXPECT_EQ(answers.first().grade, 6);
 
   w.rules->hasTradingDeadline = true;
   w.rules->tradingDeadline = QDate(2014, 11, 2);
   offer->status = CTradeOffer::kSubmitted;
   w.team->KiAnswerTradeOffer(offer->id);
   EXPECT_EQ(offer->status, CTradeOffer::kRejected);
-  EXPECT_EQ(g_reactionGrades.size(), 1);  // refused by the deadline, not graded or answered
-  w.team->KiAnswerTradeOffer(99);         // no such offer: nothing
-  SetTradeReactionPoster(nullptr);
+  EXPECT_EQ(answers.size(), 1);    // refused by the deadline, not graded or answered
+  w.team->KiAnswerTradeOffer(99);  // no such offer: nothing
+  EXPECT_EQ(answers.size(), 1);
 }
 
 TEST(AverageAttendance, MovesByTheWinShareAndStaysWithinTheArena) {
@@ -143,9 +143,6 @@ TEST(LoanRecall, LoanedPlayersComeBackToTheOrganisation) {
   EXPECT_EQ(w.team->franchiseRoster.count(loaned), 1);
 }
 
-CTeam* g_recalledFrom = nullptr;
-void NoteRecalledFrom(CPlayer*, CTeam* team) { g_recalledFrom = team; }
-
 // A human-run club that loses a loaned player is the one told.
 TEST(LoanRecall, TheHumanClubHeLeavesGetsTheCallUpNews) {
   FixtureWorld world;
@@ -154,11 +151,12 @@ TEST(LoanRecall, TheHumanClubHeLeavesGetsTheCallUpNews) {
   w.team->franchiseRoster.removeAll(loaned);
   loaned->team = w.outsideClub->id;
   w.outsideClub->humanControlled = true;
-  g_recalledFrom = nullptr;
-  SetCalledUpNewsPoster(&NoteRecalledFrom);
+  QList<qint32> recalledFrom;
+  auto calls = SubscribeWorldEvent<PlayerCalledUp>(WorldSubscriberRank::kObserver, [&](const PlayerCalledUp& e) {
+    if (e.player == loaned->id) recalledFrom << e.fromTeam;
+  });
   w.team->RecallLoanedPlayers();
-  SetCalledUpNewsPoster(nullptr);
-  EXPECT_EQ(g_recalledFrom, w.outsideClub);
+  EXPECT_EQ(recalledFrom, QList<qint32>{w.outsideClub->id});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/random_control.h"
-#include "world/gm/gmnews.h"
 #include "world/gm/tradeattempts.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
@@ -16,6 +15,7 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -289,24 +289,12 @@ TEST(DealChoices, TradingBlockDealsRaiseTheBarForEveryNonRebuildingPartner) {
   EXPECT_DOUBLE_EQ(bar, 7.75);
 }
 
-namespace {
-struct PostedProposal {
-  CTeam* receiving = nullptr;
-  CTeam* proposing = nullptr;
-  CTradeOffer* offer = nullptr;
-  int count = 0;
-};
-PostedProposal g_Posted;
-void RecordProposal(CTeam* receiving, CTeam* proposing, CTradeOffer* offer) {
-  g_Posted = {receiving, proposing, offer, g_Posted.count + 1};
-}
-}  // namespace
-
 TEST(DealChoices, AProposalOffersAWeakerSkaterAndWaitsForTheHuman) {
   FixtureWorld world;
   DealGenWorld w = BuildDealGenWorld(world);
-  g_Posted = {};
-  SetTradeProposalPoster(RecordProposal);
+  QList<TradeProposed> proposals;
+  auto proposed = SubscribeWorldEvent<TradeProposed>(WorldSubscriberRank::kObserver,
+                                                     [&](const TradeProposed& e) { proposals << e; });
   CPlayer* block = AddDealPlayer(world, w.human, kPositionCentre, 7.6);
   // The bar is 7.6 - 20 / 40 = 7.1, and no player above 7.0 is offered.
   CPlayer* deepGoalie = AddDealPlayer(world, w.deep, kPositionGoalie, 6.0);  // no goalie for a skater
@@ -324,9 +312,10 @@ TEST(DealChoices, AProposalOffersAWeakerSkaterAndWaitsForTheHuman) {
     EXPECT_EQ(offer->playersOne, QList<qint32>{second->id});
     EXPECT_EQ(offer->playersTwo, QList<qint32>{block->id});
     EXPECT_EQ(offer->player, block->id);
-    EXPECT_EQ(g_Posted.receiving, w.human);
-    EXPECT_EQ(g_Posted.proposing, w.deep);
-    EXPECT_EQ(g_Posted.offer, offer);
+    ASSERT_EQ(proposals.size(), 1);
+    EXPECT_EQ(proposals.first().receivingTeam, w.human->id);
+    EXPECT_EQ(proposals.first().proposingTeam, w.deep->id);
+    EXPECT_EQ(GetTradeOfferByIndex(proposals.first().offer), offer);
   }
   // For a block player of 7.0 the bar is 6.5: nobody qualifies, the record is closed and
   // nothing is posted.
@@ -334,7 +323,7 @@ TEST(DealChoices, AProposalOffersAWeakerSkaterAndWaitsForTheHuman) {
   EXPECT_EQ(ProposeTradeForBlockPlayer(*w.deep, *w.human, *weak), nullptr);
   EXPECT_EQ(g_TradeOfferList.size(), 2);
   EXPECT_EQ(g_TradeOfferList.last()->status, CTradeOffer::kClosed);
-  EXPECT_EQ(g_Posted.count, 1);
+  EXPECT_EQ(proposals.size(), 1);
   // A goalie on the block may be answered with a goalie; the player in the open offer is out.
   CPlayer* goalie = AddDealPlayer(world, w.human, kPositionGoalie, 7.6);
   ScopedRandScript script({0.9});
@@ -343,7 +332,6 @@ TEST(DealChoices, AProposalOffersAWeakerSkaterAndWaitsForTheHuman) {
   EXPECT_EQ(offer, g_TradeOfferList.last());  // the closed record is reused
   EXPECT_EQ(offer->playersOne, QList<qint32>{deepGoalie->id});
   EXPECT_NE(offer->playersOne.first(), first->id);
-  SetTradeProposalPoster(nullptr);
 }
 
 TEST(DealChoices, TransferBuyersSellersAndPlayers) {

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "fixtures/fixture_world.h"
-#include "world/gm/gmnews.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -13,6 +12,7 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -240,12 +240,9 @@ TEST(TransferOffer, AHumanSellerGetsAProposalAComputerSellerACompletedDeal) {
   CTeam* buyer = w.teams[0];
   CTeam* seller = w.teams[1];
   CPlayer* player = AddTradePlayer(world, seller, kPositionLeftWing, 6.0, 800000);
-  static CTeam* receiving = nullptr;
-  static CTeam* proposing = nullptr;
-  SetTransferProposalPoster([](CTeam* r, CTeam* p, CTradeOffer*) {
-    receiving = r;
-    proposing = p;
-  });
+  QList<TransferProposed> proposals;
+  auto proposed = SubscribeWorldEvent<TransferProposed>(WorldSubscriberRank::kObserver,
+                                                        [&](const TransferProposed& e) { proposals << e; });
   seller->humanControlled = true;
   MakeTransferOffer(player, 1500000, buyer, seller);
   const CTradeOffer* offer = LastOffer();
@@ -256,14 +253,14 @@ TEST(TransferOffer, AHumanSellerGetsAProposalAComputerSellerACompletedDeal) {
   EXPECT_EQ(offer->moneyOne, 1500000);
   EXPECT_EQ(offer->playersTwo, QList<qint32>{player->id});
   EXPECT_EQ(offer->player, player->id);
-  EXPECT_EQ(receiving, seller);
-  EXPECT_EQ(proposing, buyer);
+  ASSERT_EQ(proposals.size(), 1);
+  EXPECT_EQ(proposals.first().receivingTeam, seller->id);
+  EXPECT_EQ(proposals.first().proposingTeam, buyer->id);
+  EXPECT_EQ(GetTradeOfferByIndex(proposals.first().offer), offer);
   EXPECT_EQ(player->franchiseTeamId, seller->id);
 
-  receiving = nullptr;
   seller->humanControlled = false;
   MakeTransferOffer(player, 1500000, buyer, seller);
   EXPECT_TRUE(WentAhead(*LastOffer()));
-  EXPECT_EQ(receiving, nullptr);
-  SetTransferProposalPoster(nullptr);
+  EXPECT_EQ(proposals.size(), 1);
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "world/gm/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -79,22 +79,21 @@ TEST(KiPromotePlayers, OneExtraBringsUpExactlyTheBestSkaterNeverAGoalie) {
   EXPECT_TRUE(t.w.team->goalies.isEmpty());
 }
 
-CTeam* g_calledUpFrom = nullptr;
-void NoteCalledUpFrom(CPlayer*, CTeam* team) { g_calledUpFrom = team; }
-
 // The human-run farm team he leaves is the one told, not the club that calls him up.
 TEST(KiPromotePlayers, TheHumanFarmTeamHeLeavesGetsTheCallUpNews) {
   PromotionWorld t;
   CPlayer* best = t.AddFarm(kPositionLeftWing, 7.5);
   t.w.farm->generalManager = t.world.AddHumanManager(t.w.farm->id)->id;
-  g_calledUpFrom = nullptr;
-  SetCalledUpNewsPoster(&NoteCalledUpFrom);
+  QList<PlayerCalledUp> calls;
+  auto calledUp =
+      SubscribeWorldEvent<PlayerCalledUp>(WorldSubscriberRank::kObserver, [&](const PlayerCalledUp& e) { calls << e; });
   int g = 0, d = 0, f = 0, p = 0;
   t.w.team->KiPromotePlayers(g, d, f, p, kNoCap, kNoFloor, 1, false, true, false, false);
-  SetCalledUpNewsPoster(nullptr);
   EXPECT_EQ(best->team, t.w.team->id);
   EXPECT_EQ(t.w.farm->lastPromotedPlayer, best->id);
-  EXPECT_EQ(g_calledUpFrom, t.w.farm);
+  ASSERT_EQ(calls.size(), 1);
+  EXPECT_EQ(calls.first().player, best->id);
+  EXPECT_EQ(calls.first().fromTeam, t.w.farm->id);
 }
 
 TEST(KiPromotePlayers, AReservePlayerFillsTheHoleFromReserve) {

@@ -4,33 +4,32 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
-#include "world/gm/gmnews.h"
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
 
-QList<CTradeOffer*> g_postedTrades;
-QList<CTradeOffer*> g_postedTransfers;
-
-// Records the completed-deal news for the test's lifetime.
+// Records the completed deals for the test's lifetime: the listed offer's index, kNoIndex for
+// an offer that is not listed.
 class NewsRecorder {
  public:
-  NewsRecorder() {
-    g_postedTrades.clear();
-    g_postedTransfers.clear();
-    SetTradeCompletedNewsPoster([](CTradeOffer* offer) { g_postedTrades << offer; });
-    SetTransferCompletedNewsPoster([](CTradeOffer* offer) { g_postedTransfers << offer; });
+  QList<qint32> trades;
+  QList<qint32> transfers;
+
+ private:
+  template <class Event>
+  WorldEventSubscription Record(QList<qint32>& into) {
+    return SubscribeWorldEvent<Event>(WorldSubscriberRank::kObserver,
+                                      [&into](const Event& e) { into << (e.unlistedOffer ? kNoIndex : e.offer); });
   }
-  ~NewsRecorder() {
-    SetTradeCompletedNewsPoster(nullptr);
-    SetTransferCompletedNewsPoster(nullptr);
-  }
+  WorldEventSubscription m_trades = Record<TradeCompleted>(trades);
+  WorldEventSubscription m_transfers = Record<TransferCompleted>(transfers);
 };
 
 CTradeOffer* NewOffer(const TradeWorld& w, quint16 status = CTradeOffer::kFinalWord) {
@@ -72,7 +71,7 @@ TEST(TradeExecution, OneSidedTradeMovesThePlayerRecordsItAndClosesOffersNamingHi
   EXPECT_EQ(entry->id, 0);
   EXPECT_EQ(entry->playersOne, QList<qint32>{centre->id});
   EXPECT_TRUE(entry->playersTwo.isEmpty());
-  EXPECT_EQ(g_postedTrades, QList<CTradeOffer*>{trade});
+  EXPECT_EQ(news.trades, QList<qint32>{trade->id});
 
   EXPECT_EQ(samePlayer->status, CTradeOffer::kClosed);
   EXPECT_EQ(rightsOnly->status, CTradeOffer::kSubmitted) << "rights lists are not compared";
@@ -166,7 +165,7 @@ TEST(TradeExecution, TransfersToComputerAndHumanBuyers) {
   EXPECT_EQ(w.two->transferFeesReceived, 1500000);
   EXPECT_EQ(w.one->transferFeesPaid, 1500000);
   EXPECT_EQ(sameTransfer->status, CTradeOffer::kClosed);
-  EXPECT_EQ(g_postedTransfers, QList<CTradeOffer*>{transfer});
+  EXPECT_EQ(news.transfers, QList<qint32>{transfer->id});
   ASSERT_EQ(g_TradeHistoryList.size(), 1);
   const QString line = g_TradeHistoryList.first()->GetHtmlDescription();
   EXPECT_TRUE(line.startsWith(QStringLiteral("TRANSFER: "))) << line.toStdString();

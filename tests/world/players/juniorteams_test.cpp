@@ -2,7 +2,6 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/random_control.h"
-#include "world/gm/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -10,6 +9,7 @@
 #include "world/records/contract.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -87,13 +87,8 @@ TEST_F(JuniorAgeEligibility, AJuniorClauseKeepsHimWithAClubOfAnotherLeague) {
   EXPECT_TRUE(p->IsJuniorAgeEligible());
 }
 
-int g_sentDownNews = 0;
-void CountSentDownNews(CPlayer*, CTeam*) { ++g_sentDownNews; }
-
 class JuniorSendDown : public ::testing::Test {
  protected:
-  JuniorSendDown() { g_sentDownNews = 0; }
-  ~JuniorSendDown() override { SetSentDownNewsPoster(nullptr); }
   FixtureWorld world;
   JuniorRightsWorld w = world.BuildJuniorRightsWorld();
   CTeam* pro = w.contracts.topA;
@@ -114,7 +109,9 @@ class JuniorSendDown : public ::testing::Test {
 };
 
 TEST_F(JuniorSendDown, HeGoesToTheJuniorClubHoldingHisRights) {
-  SetSentDownNewsPoster(CountSentDownNews);
+  QList<PlayerSentDown> sentDown;
+  auto observed = SubscribeWorldEvent<PlayerSentDown>(WorldSubscriberRank::kObserver,
+                                                      [&](const PlayerSentDown& e) { sentDown << e; });
   CPlayer* p = Prospect();
   ASSERT_TRUE(p->SendDownToJuniorTeam(pro));
   EXPECT_EQ(p->team, w.juniorTeam->id);
@@ -129,7 +126,9 @@ TEST_F(JuniorSendDown, HeGoesToTheJuniorClubHoldingHisRights) {
   EXPECT_TRUE(w.juniorTeam->franchiseRoster.contains(p));  // the junior league is played
   EXPECT_TRUE(w.juniorTeam->rosterChanged);
   EXPECT_EQ(p->GetRightsTeam(w.junior->id), w.juniorTeam->id);
-  EXPECT_EQ(g_sentDownNews, 1);
+  ASSERT_EQ(sentDown.size(), 1);
+  EXPECT_EQ(sentDown.first().player, p->id);
+  EXPECT_EQ(sentDown.first().toTeam, w.juniorTeam->id);
   ASSERT_EQ(p->transactionHistory.size(), 1);
   const CPlayerTransaction& entry = *p->transactionHistory.last();
   EXPECT_EQ(entry.kind, 11);

@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "news/newsservices.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/records/game.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
 
@@ -24,24 +23,11 @@ CTournament* AddPlayoffs(FixtureWorld& world, const CLeague* league) {
   return playoffs;
 }
 
-// Catches the monthly message while it lives.
+// Catches the owner's monthly reviews while it lives.
 struct BoardMessages {
-  struct Message {
-    quint16 band, form;
-    QString record;
-    bool goalMet;
-  };
-  static inline QList<Message> posted;
-  BoardMessages() {
-    posted.clear();
-    StaffNewsPosters posters;
-    posters.boardConfidenceUpdate = [](CTeam*, CPersonal*, quint16 band, quint16 form, const QString& record,
-                                       bool goalMet) {
-      posted << Message{band, form, record, goalMet};
-    };
-    SetStaffNewsPosters(posters);
-  }
-  ~BoardMessages() { ConnectNewsToWorld(); }
+  QList<OwnerReviewedManager> posted;
+  WorldEventSubscription onReview = SubscribeWorldEvent<OwnerReviewedManager>(
+      WorldSubscriberRank::kObserver, [this](const OwnerReviewedManager& e) { posted << e; });
 };
 
 }  // namespace
@@ -183,11 +169,11 @@ TEST(OwnerEvaluation, HumanTeamHearsOfTheLastMonth) {
     w.owner->EvaluateSeasonPerformance(false);
     EXPECT_EQ(w.owner->confidence, 62) << recentGames;  // goal 2, band 1: +12
     if (recentGames == 3) {
-      EXPECT_TRUE(BoardMessages::posted.isEmpty());
+      EXPECT_TRUE(messages.posted.isEmpty());
       continue;
     }
-    ASSERT_EQ(BoardMessages::posted.size(), 1);
-    const BoardMessages::Message& m = BoardMessages::posted.first();
+    ASSERT_EQ(messages.posted.size(), 1);
+    const OwnerReviewedManager& m = messages.posted.first();
     EXPECT_EQ(m.band, 1);
     EXPECT_EQ(m.form, 1);  // 3 wins against 1 regulation loss: above 1.75 L
     EXPECT_EQ(m.record, QStringLiteral("3-1-1"));

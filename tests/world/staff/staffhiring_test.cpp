@@ -3,32 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "news/newsservices.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/inbox.h"
 #include "world/records/message.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/teams/team.h"
 
 namespace {
 
-// Counts the staff news posted while it lives; the news layer's posters come back after.
-struct StaffNewsCounter {
-  static inline int hired = 0, letters = 0, left = 0;
-  StaffNewsCounter() {
-    hired = letters = left = 0;
-    StaffNewsPosters posters;
-    posters.managerHired = [](CTeam*, CPersonal*, CLeague*) { ++hired; };
-    posters.leagueInfo = [](CPersonal*, CTeam*, CLeague*) { ++letters; };
-    posters.staffLeftTeam = [](CTeam*, CPersonal*) { ++left; };
-    SetStaffNewsPosters(posters);
-  }
-  ~StaffNewsCounter() { ConnectNewsToWorld(); }
+// Counts the hiring events while it lives: the hirings, those with the league's letter, and
+// the departures.
+struct StaffEventCounter {
+  int hired = 0, letters = 0, left = 0;
+  WorldEventSubscription onHired =
+      SubscribeWorldEvent<ManagerHired>(WorldSubscriberRank::kObserver, [this](const ManagerHired& e) {
+        ++hired;
+        if (e.leagueLetter) ++letters;
+      });
+  WorldEventSubscription onLeft =
+      SubscribeWorldEvent<StaffLeftTeam>(WorldSubscriberRank::kObserver, [this](const StaffLeftTeam&) { ++left; });
 };
 
 }  // namespace
@@ -98,7 +96,7 @@ TEST(StaffHiring, HireKeepsOrReplacesTheHeadCoach) {
     w.league->financeValues[CLeague::kSalaryAverageSlot] = 1000000;
     CPersonal* hired = world.AddHumanManager(-1);
     hired->role = kRoleGeneralManager;
-    StaffNewsCounter news;
+    StaffEventCounter seen;
     {
       ScopedRandScript draws{{0.5, 0.5}};  // the base salary, then the contract length
       hired->HireByTeam(w.team, false, keep);
@@ -112,8 +110,8 @@ TEST(StaffHiring, HireKeepsOrReplacesTheHeadCoach) {
     EXPECT_EQ(hired->jobHistory.mid(0, 5), (QList<qint32>{w.team->id, 180000, 2015, 11, 20}));
     EXPECT_TRUE(w.team->humanControlled);
     EXPECT_EQ(hired->farmControl.size(), 2 * kFarmControlRowSize);
-    EXPECT_EQ(StaffNewsCounter::hired, 1);
-    EXPECT_EQ(StaffNewsCounter::letters, 0);
+    EXPECT_EQ(seen.hired, 1);
+    EXPECT_EQ(seen.letters, 0);
   }
   CPersonal nobody;
   nobody.HireByTeam(nullptr, true, true);
@@ -129,7 +127,7 @@ TEST(StaffHiring, LeavingATeamEmptiesHisPostsAndCostsReputation) {
     w.team->headCoach = manager->id;
     w.team->humanControlled = true;
     manager->reputation = reputation;
-    StaffNewsCounter news;
+    StaffEventCounter seen;
     manager->LeaveTeam();
     EXPECT_EQ(manager->team, -1);
     EXPECT_EQ(manager->salary, 0);
@@ -141,7 +139,7 @@ TEST(StaffHiring, LeavingATeamEmptiesHisPostsAndCostsReputation) {
     EXPECT_TRUE(manager->farmControl.isEmpty());
     EXPECT_EQ(manager->lastJobChangeDate, QDate(2015, 11, 20));
     EXPECT_EQ(manager->reputation, reputation == 36 ? 16 : 35);
-    EXPECT_EQ(StaffNewsCounter::left, 1);
+    EXPECT_EQ(seen.left, 1);
   }
 }
 
@@ -154,7 +152,10 @@ TEST(StaffHiring, TakingOverATeamDismissesItsManagerAndCoach) {
   w.owners[0]->answersLeft = 3;
   w.owners[0]->offeredSalary = 500000;
   seeker->demandedSalary = kNoDemandedSalary;
+  StaffEventCounter seen;
   seeker->TakeOverTeam(club);
+  EXPECT_EQ(seen.hired, 1);
+  EXPECT_EQ(seen.letters, 1);  // a take-over always brings the league's letter
   for (CPersonal* gone : {w.managers[0], w.coaches[0]}) {
     EXPECT_EQ(gone->team, -1);
     EXPECT_EQ(gone->salary, 0);

@@ -2,28 +2,25 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/random_control.h"
+#include "world/records/store/worldevents.h"
 #include "world/staff/coachrecordline.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 
 namespace {
 
-struct Posted {
+// Counts the dismissal events while it lives.
+struct DismissalCounts {
   int managerFired = 0;
   int gmDismissed = 0;
   int coachDismissed = 0;
+  WorldEventSubscription fired = SubscribeWorldEvent<ManagerFired>(WorldSubscriberRank::kObserver,
+                                                                   [this](const ManagerFired&) { ++managerFired; });
+  WorldEventSubscription dismissed = SubscribeWorldEvent<StaffDismissed>(
+      WorldSubscriberRank::kObserver,
+      [this](const StaffDismissed& e) { ++(e.generalManager ? gmDismissed : coachDismissed); });
 };
-Posted g_Posted;
-
-void CountDismissalNews() {
-  g_Posted = {};
-  StaffNewsPosters posters;
-  posters.managerFired = [](CTeam*, CPersonal*) { ++g_Posted.managerFired; };
-  posters.staffDismissed = [](bool gm, CTeam*, CPersonal*) { ++(gm ? g_Posted.gmDismissed : g_Posted.coachDismissed); };
-  SetStaffNewsPosters(posters);
-}
 
 // The job is closed today (2015-01-15) and the season record marked.
 void ExpectJobEnded(const CPersonal& person) {
@@ -44,7 +41,6 @@ TEST(Dismissal, SeasonGoalAfterEachDismissal) {
   for (quint16 goal = 0; goal <= 4; ++goal) {
     FixtureWorld world;
     HotSeatWorld w = BuildHotSeatWorld(world);
-    CountDismissalNews();
     w.club->ownerGoal = goal;
     w.club->DismissGeneralManager();
     EXPECT_EQ(w.club->ownerGoal, afterManager[goal]) << "manager, goal " << goal;
@@ -58,7 +54,7 @@ TEST(Dismissal, SeasonGoalAfterEachDismissal) {
 TEST(Dismissal, ComputerTeamLetsItsManagerGo) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);
-  CountDismissalNews();
+  DismissalCounts posted;
   // A free manager ahead of the club's own coach: the coach keeps his post.
   w.headCoach->reputation = 20;
   CPersonal* successor = AddReviewStaff(world, kRoleGeneralManager, 40, -1);
@@ -71,22 +67,22 @@ TEST(Dismissal, ComputerTeamLetsItsManagerGo) {
   EXPECT_EQ(w.club->generalManager, successor->id);
   EXPECT_EQ(w.club->headCoach, w.headCoach->id);
   EXPECT_EQ(w.club->staffCompensation, 1000 + 100000);
-  EXPECT_EQ(g_Posted.gmDismissed, 1);
-  EXPECT_EQ(g_Posted.managerFired, 0);
+  EXPECT_EQ(posted.gmDismissed, 1);
+  EXPECT_EQ(posted.managerFired, 0);
 }
 
 TEST(Dismissal, HumanManagerIsToldAndLosesTheTeam) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);
-  CountDismissalNews();
+  DismissalCounts posted;
   w.manager->humanManager = true;
   w.manager->role = kRoleManagerAndCoach;
   w.club->headCoach = w.manager->id;
   w.club->humanControlled = true;
   w.club->DismissGeneralManager();
   ExpectJobEnded(*w.manager);
-  EXPECT_EQ(g_Posted.managerFired, 1);
-  EXPECT_EQ(g_Posted.gmDismissed, 0);
+  EXPECT_EQ(posted.managerFired, 1);
+  EXPECT_EQ(posted.gmDismissed, 0);
   EXPECT_EQ(w.manager->simulationStop, 2);
   EXPECT_EQ(w.manager->lastJobChangeDate, QDate(2015, 1, 15));
   EXPECT_FALSE(w.club->humanControlled);
@@ -98,7 +94,7 @@ TEST(Dismissal, HumanManagerIsToldAndLosesTheTeam) {
 TEST(Dismissal, ManagerWhoCannotBeFiredStays) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);
-  CountDismissalNews();
+  DismissalCounts posted;
   w.manager->humanManager = true;
   w.manager->canBeFired = false;
   w.manager->role = kRoleManagerAndCoach;
@@ -111,7 +107,7 @@ TEST(Dismissal, ManagerWhoCannotBeFiredStays) {
   EXPECT_EQ(w.club->generalManager, w.manager->id);
   EXPECT_EQ(w.club->headCoach, w.manager->id);
   EXPECT_EQ(w.club->ownerGoal, 2);
-  EXPECT_EQ(g_Posted.gmDismissed + g_Posted.coachDismissed + g_Posted.managerFired, 0);
+  EXPECT_EQ(posted.gmDismissed + posted.coachDismissed + posted.managerFired, 0);
   EXPECT_EQ(w.assistants.at(0)->team, -1);
   EXPECT_EQ(w.assistants.at(0)->salary, 0);
   EXPECT_EQ(w.assistants.at(1)->team, w.club->id);
@@ -120,14 +116,14 @@ TEST(Dismissal, ManagerWhoCannotBeFiredStays) {
 TEST(Dismissal, HeadCoachGoes) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);
-  CountDismissalNews();
+  DismissalCounts posted;
   ScopedRandScript stay({1.0, 1.0});
   w.club->DismissHeadCoach();
   ExpectJobEnded(*w.headCoach);
   EXPECT_NE(w.club->headCoach, w.headCoach->id);
   EXPECT_EQ(w.club->generalManager, w.manager->id);
   EXPECT_EQ(w.club->staffCompensation, 100000);
-  EXPECT_EQ(g_Posted.coachDismissed, 1);
+  EXPECT_EQ(posted.coachDismissed, 1);
   EXPECT_EQ(stay.Left(), 0);
   EXPECT_EQ(w.assistants.at(0)->team, w.club->id);
 }

@@ -7,30 +7,27 @@
 #include "world/leagues/league.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
+#include "world/records/store/worldevents.h"
 #include "world/staff/personal.h"
-#include "world/staff/staffnews.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
 
 namespace {
 
-struct NewsCounts {
+// Counts the hot seat's staff events while it lives.
+struct StaffEventCounts {
   int gmPressure = 0;
   int coachPressure = 0;
   int losingRun = 0;
   int dismissed = 0;
+  WorldEventSubscription onSeat = SubscribeWorldEvent<StaffOnHotSeat>(
+      WorldSubscriberRank::kObserver,
+      [this](const StaffOnHotSeat& e) { ++(e.generalManager ? gmPressure : coachPressure); });
+  WorldEventSubscription run = SubscribeWorldEvent<CoachLosingRun>(WorldSubscriberRank::kObserver,
+                                                                   [this](const CoachLosingRun&) { ++losingRun; });
+  WorldEventSubscription out = SubscribeWorldEvent<StaffDismissed>(WorldSubscriberRank::kObserver,
+                                                                   [this](const StaffDismissed&) { ++dismissed; });
 };
-NewsCounts g_News;
-
-// Counts the staff news the hot seat posts instead of writing it.
-void CountStaffNews() {
-  g_News = {};
-  StaffNewsPosters posters;
-  posters.staffUnderPressure = [](bool gm, CTeam*, CPersonal*) { ++(gm ? g_News.gmPressure : g_News.coachPressure); };
-  posters.coachPressure = [](CTeam*, CPersonal*, CPersonal*) { ++g_News.losingRun; };
-  posters.staffDismissed = [](bool, CTeam*, CPersonal*) { ++g_News.dismissed; };
-  SetStaffNewsPosters(posters);
-}
 
 // `losses` straight losses as the club's newest results.
 QString LosingRun(int losses) { return QString(losses, QLatin1Char('L')); }
@@ -50,14 +47,14 @@ TEST(HotSeat, LossPutsManagerOnTheSeatOnlyAboveTheGoalBar) {
   for (const Case& c : cases) {
     FixtureWorld world;
     HotSeatWorld w = BuildHotSeatWorld(world);
-    CountStaffNews();
+    StaffEventCounts seen;
     w.club->ownerGoal = c.goal;
     SetLastResults(w, LosingRun(c.streak));
     ScopedRandScript roll({0.0, 1.0});  // the manager's roll lowest, the coach's highest
     w.club->UpdateHotSeatAfterGame(false);
     SCOPED_TRACE(testing::Message() << "goal " << c.goal << " streak " << c.streak);
     EXPECT_EQ(w.club->gmHotSeat, c.hot);
-    EXPECT_EQ(g_News.gmPressure, c.hot ? 1 : 0);
+    EXPECT_EQ(seen.gmPressure, c.hot ? 1 : 0);
     EXPECT_EQ(w.owner->confidence, c.confidence);
     EXPECT_FALSE(w.club->coachHotSeat);
   }
@@ -107,7 +104,6 @@ TEST(HotSeat, LossScoreTerms) {
   for (const Case& c : cases) {
     FixtureWorld world;
     HotSeatWorld w = BuildHotSeatWorld(world);
-    CountStaffNews();
     c.setUp(world, w);
     SetLastResults(w, c.results);
     ScopedRandScript roll({1.0, 1.0});
@@ -121,7 +117,6 @@ TEST(HotSeat, TwoStraightWinsClearBothSeats) {
   for (const QString& results : {QStringLiteral("LW"), QStringLiteral("WW")}) {
     FixtureWorld world;
     HotSeatWorld w = BuildHotSeatWorld(world);
-    CountStaffNews();
     w.club->gmHotSeat = true;
     w.club->coachHotSeat = true;
     SetLastResults(w, results);
@@ -150,7 +145,7 @@ TEST(HotSeat, LossOnTheSeatCanCostTheManagerHisJob) {
   for (const Case& c : cases) {
     FixtureWorld world;
     HotSeatWorld w = BuildHotSeatWorld(world);
-    CountStaffNews();
+    StaffEventCounts seen;
     w.club->ownerGoal = 1;
     w.club->gmHotSeat = true;
     w.manager->contractYears = c.years;
@@ -168,7 +163,7 @@ TEST(HotSeat, LossOnTheSeatCanCostTheManagerHisJob) {
     EXPECT_EQ(w.owner->confidence, c.dismissed ? 70 : 0);
     EXPECT_EQ(w.manager->team, c.dismissed ? -1 : w.club->id);
     EXPECT_EQ(w.club->gmHotSeat, !c.dismissed);
-    EXPECT_EQ(g_News.dismissed, c.dismissed ? 1 : 0);
+    EXPECT_EQ(seen.dismissed, c.dismissed ? 1 : 0);
   }
 }
 
@@ -177,7 +172,6 @@ TEST(HotSeat, LossOnTheSeatCanCostTheManagerHisJob) {
 TEST(HotSeat, ManagerWhoCannotBeFiredIsNeverJudged) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);
-  CountStaffNews();
   w.manager->humanManager = true;
   w.manager->canBeFired = false;
   w.club->humanControlled = true;
@@ -204,14 +198,14 @@ TEST(HotSeat, HumanManagerHearsOfHisCoachAfterFiveLosses) {
   for (int streak : {2, 5}) {
     FixtureWorld world;
     HotSeatWorld w = BuildHotSeatWorld(world);
-    CountStaffNews();
+    StaffEventCounts seen;
     w.manager->humanManager = true;
     w.club->coachHotSeat = true;
     SetLastResults(w, LosingRun(streak));
     ScopedRandScript roll({1.0, 1.0});
     w.club->UpdateHotSeatAfterGame(false);
     EXPECT_EQ(w.owner->confidence, streak == 5 ? 30 : 40) << streak;  // S = -2 + 2 x streak
-    EXPECT_EQ(g_News.losingRun, streak == 5 ? 1 : 0) << streak;
+    EXPECT_EQ(seen.losingRun, streak == 5 ? 1 : 0) << streak;
   }
 }
 
@@ -220,7 +214,7 @@ TEST(HotSeat, HumanManagerHearsOfHisCoachAfterFiveLosses) {
 TEST(HotSeat, HeadCoachSeatAndDismissal) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);
-  CountStaffNews();
+  StaffEventCounts seen;
   w.club->ownerGoal = 0;
   SetLastResults(w, LosingRun(2));
   {
@@ -228,7 +222,7 @@ TEST(HotSeat, HeadCoachSeatAndDismissal) {
     w.club->UpdateHotSeatAfterGame(false);
   }
   EXPECT_TRUE(w.club->coachHotSeat);
-  EXPECT_EQ(g_News.coachPressure, 1);
+  EXPECT_EQ(seen.coachPressure, 1);
   SetLastResults(w, LosingRun(3));
   {
     ScopedRandScript roll({1.0, 0.19, 1.0, 1.0});  // S = 23 + 3 - 5 = 21: R 20 < 21
@@ -242,7 +236,6 @@ TEST(HotSeat, HeadCoachSeatAndDismissal) {
 TEST(HotSeat, TeamWithoutRulesIsLeftAlone) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);
-  CountStaffNews();
   w.league->rulesIndex = 9999;
   SetLastResults(w, LosingRun(20));
   ScopedRandScript roll({0.0, 0.0});

@@ -7,10 +7,10 @@
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldevents.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
-#include "world/teams/teamdaynews.h"
 
 namespace {
 
@@ -185,19 +185,9 @@ TEST_F(BuyOutTest, OnlyTheHighestScoreGoesAndLastSeasonRatesByItsGameAverage) {
 
 // ---- Scout reports and the scout reset ----
 
-int g_scoutingMessages = 0;
-void CountScoutingMessage(QList<CPersonal*> /*scouts*/, QList<CPlayer*> /*players*/) { ++g_scoutingMessages; }
-
 class ScoutTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_scoutingMessages = 0;
-    TeamDayNewsPosters posters;
-    posters.scoutingReport = &CountScoutingMessage;
-    SetTeamDayNewsPosters(posters);
-    w.team->humanControlled = true;
-  }
-  void TearDown() override { SetTeamDayNewsPosters(TeamDayNewsPosters()); }
+  void SetUp() override { w.team->humanControlled = true; }
 
   // A scout with one job of no area and no days left: a week of work on it finishes it.
   CPersonal* Scout(int team, const QDate& start, int role = kRoleScout) {
@@ -211,13 +201,16 @@ class ScoutTest : public ::testing::Test {
 
   FixtureWorld world;
   TeamDayWorld w = world.BuildTeamDayWorld();
+  QList<ScoutsReported> reports;
+  WorldEventSubscription onReport = SubscribeWorldEvent<ScoutsReported>(
+      WorldSubscriberRank::kObserver, [this](const ScoutsReported& e) { reports << e; });
 };
 
 TEST_F(ScoutTest, TheStartDayReportsNothingAndJulyAndAugustHaveNoReports) {
   CPersonal* starting = Scout(w.team->id, QDate(2014, 10, 20));  // day 0: too early to report
   w.team->CollectScoutReports();
   EXPECT_EQ(starting->assignmentCount, 1);
-  EXPECT_EQ(g_scoutingMessages, 0);
+  EXPECT_TRUE(reports.isEmpty());
 
   for (const QDate& today : {QDate(2014, 7, 21), QDate(2014, 8, 25)}) {
     SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
@@ -225,7 +218,7 @@ TEST_F(ScoutTest, TheStartDayReportsNothingAndJulyAndAugustHaveNoReports) {
     CPersonal* scout = Scout(w.team->id, today.addDays(-7));
     w.team->CollectScoutReports();
     EXPECT_EQ(scout->assignmentCount, 1);
-    EXPECT_EQ(g_scoutingMessages, 0);
+    EXPECT_TRUE(reports.isEmpty());
   }
 }
 
@@ -233,7 +226,9 @@ TEST_F(ScoutTest, AWeekInTheFinishedJobReportsAndIsCleared) {
   CPersonal* scout = Scout(w.team->id, QDate(2014, 10, 13));   // day 7
   CPersonal* offDay = Scout(w.team->id, QDate(2014, 10, 12));  // day 8: not a report day
   w.team->CollectScoutReports();
-  EXPECT_EQ(g_scoutingMessages, 1);
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_EQ(reports.first().team, w.team->id);
+  EXPECT_EQ(reports.first().scouts, QList<qint32>{scout->id});
   EXPECT_EQ(scout->assignmentCount, 0);
   EXPECT_TRUE(scout->assignmentValues.isEmpty());
   EXPECT_EQ(offDay->assignmentCount, 1);

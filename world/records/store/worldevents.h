@@ -81,6 +81,143 @@ struct PlayerMoved {
 // ---------------------------------------------------------------------------------------------
 // Clubs: call-ups, send-downs, trades and transfers, staff and the daily team jobs.
 
+// A player was called up out of `fromTeam`, the club he leaves, by his organisation. Raised
+// where that club is run by a human manager, who is told.
+struct PlayerCalledUp {
+  static constexpr const char* kName = "PlayerCalledUp";
+  qint32 player = kNoIndex;
+  qint32 fromTeam = kNoIndex;
+};
+// A player was sent down to `toTeam`. Raised for a move to a farm team run by a human manager
+// and for every return to a junior club.
+struct PlayerSentDown {
+  static constexpr const char* kName = "PlayerSentDown";
+  qint32 player = kNoIndex;
+  qint32 toTeam = kNoIndex;
+};
+// A computer team answered a human manager's trade or transfer offer; the offer's team one is
+// the human side.
+struct TradeOfferAnswered {
+  static constexpr const char* kName = "TradeOfferAnswered";
+  qint32 offer = kNoIndex;  // in g_TradeOfferList
+  qint32 answeringTeam = kNoIndex;
+  quint16 grade = 0;  // 0..10; 6 or more accepts
+};
+// A computer team (`proposingTeam`, the offer's team one) proposed a trade to the human-run
+// `receivingTeam`; the offer waits for his answer.
+struct TradeProposed {
+  static constexpr const char* kName = "TradeProposed";
+  qint32 offer = kNoIndex;  // in g_TradeOfferList
+  qint32 receivingTeam = kNoIndex;
+  qint32 proposingTeam = kNoIndex;
+};
+// A computer team (`proposingTeam`, the offer's team one) offered money for a player of the
+// human-run `receivingTeam`.
+struct TransferProposed {
+  static constexpr const char* kName = "TransferProposed";
+  qint32 offer = kNoIndex;  // in g_TradeOfferList
+  qint32 receivingTeam = kNoIndex;
+  qint32 proposingTeam = kNoIndex;
+};
+// A trade was carried out: players, picks, rights and money have moved.
+struct TradeCompleted {
+  static constexpr const char* kName = "TradeCompleted";
+  qint32 offer = kNoIndex;                     // in g_TradeOfferList, when it is listed
+  const CTradeOffer* unlistedOffer = nullptr;  // otherwise; holds only for the dispatch
+};
+// A transfer was carried out: the offer's team one bought its player for its first money.
+struct TransferCompleted {
+  static constexpr const char* kName = "TransferCompleted";
+  qint32 offer = kNoIndex;                     // in g_TradeOfferList, when it is listed
+  const CTradeOffer* unlistedOffer = nullptr;  // otherwise; holds only for the dispatch
+};
+// The team gave up its rights to the player to make room for a draft pick.
+struct RightsRenounced {
+  static constexpr const char* kName = "RightsRenounced";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;
+};
+// A computer-run team hired a staff member as its general manager or head coach.
+struct StaffHired {
+  static constexpr const char* kName = "StaffHired";
+  qint32 team = kNoIndex;
+  qint32 staff = kNoIndex;
+  bool generalManager = false;  // else head coach
+};
+// The team offered its general manager post to a human manager; he may take it.
+struct JobOffered {
+  static constexpr const char* kName = "JobOffered";
+  qint32 team = kNoIndex;
+  qint32 staff = kNoIndex;
+};
+// A human manager took charge of the team.
+struct ManagerHired {
+  static constexpr const char* kName = "ManagerHired";
+  qint32 team = kNoIndex;
+  qint32 manager = kNoIndex;
+  qint32 league = kNoIndex;   // the team's league
+  bool leagueLetter = false;  // he is to get the league's deadlines, salary cap and floor
+};
+// A staff member left the team; raised while he still holds his posts.
+struct StaffLeftTeam {
+  static constexpr const char* kName = "StaffLeftTeam";
+  qint32 team = kNoIndex;
+  qint32 staff = kNoIndex;
+};
+// A human manager's attributes were raised.
+struct StaffAttributesImproved {
+  static constexpr const char* kName = "StaffAttributesImproved";
+  qint32 staff = kNoIndex;
+  int firstAttribute = -1;  // attribute codes; -1 none
+  int secondAttribute = -1;
+  bool reputationWordChanged = false;
+};
+// The owner's monthly view of the team's human general manager.
+struct OwnerReviewedManager {
+  static constexpr const char* kName = "OwnerReviewedManager";
+  qint32 team = kNoIndex;
+  qint32 manager = kNoIndex;
+  quint16 band = 0;  // standing band, 1 best .. 5
+  quint16 form = 0;  // form grade, 1 best .. 5
+  QString record;    // last month's "W-L-O"
+  bool goalMet = false;
+};
+// The team let its human manager go.
+struct ManagerFired {
+  static constexpr const char* kName = "ManagerFired";
+  qint32 team = kNoIndex;
+  qint32 manager = kNoIndex;
+};
+// The team dismissed its general manager (a computer one) or its head coach.
+struct StaffDismissed {
+  static constexpr const char* kName = "StaffDismissed";
+  qint32 team = kNoIndex;
+  qint32 staff = kNoIndex;
+  bool generalManager = false;  // else head coach
+};
+// The team's general manager or head coach was put on the hot seat.
+struct StaffOnHotSeat {
+  static constexpr const char* kName = "StaffOnHotSeat";
+  qint32 team = kNoIndex;
+  qint32 staff = kNoIndex;
+  bool generalManager = false;  // else head coach
+};
+// The head coach on the hot seat lost a fifth straight game; the team's human general manager
+// is to decide on him.
+struct CoachLosingRun {
+  static constexpr const char* kName = "CoachLosingRun";
+  qint32 team = kNoIndex;
+  qint32 headCoach = kNoIndex;
+  qint32 generalManager = kNoIndex;
+};
+// Scouts of the team reported this week.
+struct ScoutsReported {
+  static constexpr const char* kName = "ScoutsReported";
+  qint32 team = kNoIndex;
+  QList<qint32> scouts;
+  QList<qint32> players;  // at the same place, the player each scout names; kNoIndex none
+};
+
 // (end of the clubs' events)
 
 // ---------------------------------------------------------------------------------------------
