@@ -7,7 +7,6 @@
 #include "news/signingnews.h"
 #include "news/textlibrary.h"
 #include "world/leagues/league.h"
-#include "world/players/offerdecisions.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
 #include "world/records/contract.h"
@@ -16,7 +15,6 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
-#include "world/teams/contracttasknews.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -46,7 +44,7 @@ CMessage* NewContractMessage(qint32 manager, qint32 subjectKind, qint32 subjectI
 // To the manager of `recipientTeam`: subject and body from the template pair with the player,
 // the team, the league and the contract.
 void PostOfferTemplateMessage(const CTeam* recipientTeam, int subjectText, int bodyText, qint32 actionCode,
-                              CPlayer* player, CTeam* team, CLeague* league, CContract* contract) {
+                              CPlayer* player, CTeam* team, CLeague* league, const CContract* contract) {
   const qint32 manager = GeneralManagerId(recipientTeam);
   if (!player || !team || manager == kNoIndex) return;
   CMessage* message = NewContractMessage(manager, kSubjectPlayer, player->id, actionCode);
@@ -88,7 +86,7 @@ void PostPlayerTeamNews(CTeam* team, CPlayer* player, int subjectText, int bodyT
 // League news of the player's contract with `team` (and `other`, the second club of an offer
 // sheet) in the league: subject and body from the template pair, then the contract summary.
 void PostContractNews(int subjectText, int bodyText, CPlayer* player, CTeam* team, CTeam* other, CLeague* league,
-                      CContract* contract) {
+                      const CContract* contract) {
   if (!player || !team) return;
   NewsHeader header;
   header.delivery = CMessage::kLeagueNotice;
@@ -110,7 +108,7 @@ void PostContractNews(int subjectText, int bodyText, CPlayer* player, CTeam* tea
 
 // The rights holder matched the offer sheet or let the player go to the offering club: the
 // club the news is about comes first and gives the league.
-void PostOfferSheetNews(CPlayer* player, CContract* offer, bool matched) {
+void PostOfferSheetNews(CPlayer* player, const CContract* offer, bool matched) {
   if (!player || !offer) return;
   CTeam* offering = GetTeamByIndex(offer->teamId);
   if (!offering) return;
@@ -122,22 +120,22 @@ void PostOfferSheetNews(CPlayer* player, CContract* offer, bool matched) {
 }
 }  // namespace
 
-void PostOfferDeclinedMessage(CTeam* chosenTeam, CPlayer* player, CLeague* league, CContract* chosen,
-                              CContract* declined) {
+void PostOfferDeclinedMessage(CTeam* chosenTeam, CPlayer* player, CLeague* league, const CContract* chosen,
+                              const CContract* declined) {
   if (!declined) return;
   PostOfferTemplateMessage(GetTeamByIndex(declined->teamId), 16, 15, CMessage::kNegotiableOffer, player, chosenTeam,
                            league, chosen);
 }
 
-void PostOfferChosenMessage(CPlayer* player, CTeam* chosenTeam, CLeague* league, CContract* chosen) {
+void PostOfferChosenMessage(CPlayer* player, CTeam* chosenTeam, CLeague* league, const CContract* chosen) {
   PostOfferTemplateMessage(chosenTeam, 22, 21, CMessage::kNoAction, player, chosenTeam, league, chosen);
 }
 
-void PostContractSignedMessage(CPlayer* player, CTeam* team, CLeague* league, CContract* contract) {
+void PostContractSignedMessage(CPlayer* player, CTeam* team, CLeague* league, const CContract* contract) {
   PostOfferTemplateMessage(team, 12, 11, CMessage::kNoAction, player, team, league, contract);
 }
 
-void PostOfferSheetUpdateMessage(CTeam* offerSheetTeam, CPlayer* player, CLeague* league, CContract* offer) {
+void PostOfferSheetUpdateMessage(CTeam* offerSheetTeam, CPlayer* player, CLeague* league, const CContract* offer) {
   if (!offerSheetTeam || !player || !league || !offer) return;
   CTeam* holder = GetTeamByIndex(player->GetRightsTeam(league->id));
   const qint32 manager = GeneralManagerId(holder);
@@ -180,9 +178,9 @@ void PostPlayerSignedElsewhereMessage(CPlayer* player, CTeam* lapsedTeam, CTeam*
   PostNewsMessage(message, false);
 }
 
-void PostOfferSheetMatchedNews(CPlayer* player, CContract* offer) { PostOfferSheetNews(player, offer, true); }
+void PostOfferSheetMatchedNews(CPlayer* player, const CContract* offer) { PostOfferSheetNews(player, offer, true); }
 
-void PostOfferSheetNotMatchedNews(CPlayer* player, CContract* offer) { PostOfferSheetNews(player, offer, false); }
+void PostOfferSheetNotMatchedNews(CPlayer* player, const CContract* offer) { PostOfferSheetNews(player, offer, false); }
 
 void PostOfferSheetCompensationMessage(CTeam* formerTeam, CPersonal* manager, CPlayer* player) {
   if (!formerTeam || !manager || !player) return;
@@ -204,11 +202,11 @@ void PostOfferSheetCompensationMessage(CTeam* formerTeam, CPersonal* manager, CP
   PostNewsMessage(message, true);
 }
 
-void PostContractExtensionNews(CLeague* league, CContract* contract, CPlayer* player, CTeam* team) {
+void PostContractExtensionNews(CLeague* league, const CContract* contract, CPlayer* player, CTeam* team) {
   PostContractNews(50, 49, player, team, nullptr, league, contract);
 }
 
-void PostContractSignedNews(CLeague* league, CContract* contract, CPlayer* player, CTeam* team) {
+void PostContractSignedNews(CLeague* league, const CContract* contract, CPlayer* player, CTeam* team) {
   const bool nextSeason = contract && contract->status == CContract::kNext;
   PostContractNews(nextSeason ? 7 : 5, nextSeason ? 6 : 4, player, team, nullptr, league, contract);
 }
@@ -241,21 +239,3 @@ void PostCompensationPaidMessage(CTeam* formerTeam, const QString& text, CPlayer
 void PostNotReSignedNews(CTeam* team, CPlayer* player) { PostPlayerTeamNews(team, player, 228, 229); }
 
 void PostOfferRenewedNews(CTeam* team, CPlayer* player) { PostPlayerTeamNews(team, player, 246, 247); }
-
-void ConnectContractNews() {
-  OfferDecisionPosters posters;
-  posters.offerDeclined = &PostOfferDeclinedMessage;
-  posters.offerChosen = &PostOfferChosenMessage;
-  posters.contractSigned = &PostContractSignedMessage;
-  posters.offerSheetUpdate = &PostOfferSheetUpdateMessage;
-  posters.offerSheetMatched = &PostOfferSheetMatchedNews;
-  posters.offerSheetNotMatched = &PostOfferSheetNotMatchedNews;
-  posters.offerSheetCompensation = &PostOfferSheetCompensationMessage;
-  posters.contractSignedNews = &PostContractSignedNews;
-  posters.contractExtensionNews = &PostContractExtensionNews;
-  SetOfferDecisionPosters(posters);
-  ContractTaskNewsPosters tasks;
-  tasks.offerRenewed = &PostOfferRenewedNews;
-  tasks.notReSigned = &PostNotReSignedNews;
-  SetContractTaskNewsPosters(tasks);
-}

@@ -28,7 +28,7 @@ TextPair InjuryTexts(const CPlayer& player, bool inGame) {
 }
 }  // namespace
 
-void PostInjuryNews(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game) {
+void PostInjuryNews(CPlayer* player, CTeam* team, CTeam* opponent, const CGame* game) {
   if (!player || !team) return;
   const CLeague* league = GetLeagueByIndex(team->league);
   const CInjuryType* injuryType = GetInjuryTypeByIndex(player->injury);

@@ -1,16 +1,19 @@
 #include "news/newsservices.h"
 
 #include "news/allstarnews.h"
+#include "news/capreminder.h"
 #include "news/contractnews.h"
 #include "news/draftnews.h"
+#include "news/gmnews.h"
 #include "news/injurynews.h"
 #include "news/leagueannouncements.h"
 #include "news/leagueseasonnews.h"
 #include "news/managernotices.h"
 #include "news/playersofthemonthnews.h"
-#include "news/retirementnews.h"
 #include "news/rosternotices.h"
+#include "news/scoutingnews.h"
 #include "news/signingnews.h"
+#include "news/staffnews.h"
 #include "news/teamdaynews.h"
 #include "news/textlibrary.h"
 #include "news/tournamentnews.h"
@@ -21,13 +24,12 @@
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/replytexts.h"
-#include "world/players/retirementnews.h"
 #include "world/players/scoutingreport.h"
-#include "world/players/signingnews.h"
-#include "world/records/injury.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/staff/staffnews.h"
 #include "world/teams/offernews.h"
+#include "world/teams/teamdaynews.h"
 
 namespace {
 // A player's reply template, filled from him, the offering team, its league and the offer.
@@ -52,7 +54,6 @@ QString ScoutingReportText(int category, const CPlayer* player, const CPlayer* s
 }  // namespace
 
 void ConnectNewsToWorld() {
-  SetInjuryNewsPoster(&PostInjuryNews);
   SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
   SetAwardWinnerNewsPoster(&PostAwardWinnerNews);
   SetSalaryCapExpandedPoster(&PostSalaryCapExpandedMessage);
@@ -61,23 +62,6 @@ void ConnectNewsToWorld() {
   SetMoneyPoolNewsPoster(&PostMoneyPoolNews);
   SetReplyTextSource(&PlayerReplyText);
   SetScoutingTextSource(&ScoutingReportText);
-  SigningNewsPosters signing;
-  signing.signedElsewhere = &PostPlayerSignedElsewhereMessage;
-  signing.juniorSignedAway = &PostProContractNotice;
-  signing.terminationClause = &PostTerminationClauseNotice;
-  signing.signingInbox = &PostContractSignedMessage;
-  signing.contractSigned = &PostContractSignedNews;
-  SetSigningNewsPosters(signing);
-  RetirementNewsPosters retirement;
-  retirement.retiredToStaff = &PostRetiredToStaffNews;
-  retirement.retirement = &PostRetirementNews;
-  SetRetirementNewsPosters(retirement);
-  OfferNewsPosters offers;
-  offers.buyout = &PostComplianceBuyoutNews;
-  offers.compensationPaid = &PostCompensationPaidMessage;
-  offers.signingCompensation = &PostSigningCompensationNews;
-  SetOfferNewsPosters(offers);
-  ConnectContractNews();
   TournamentNewsPosters tournaments;
   tournaments.championship = &PostChampionshipNews;
   tournaments.playoffsStart = &PostPlayoffsStartNews;

@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "world/leagues/league.h"
-#include "world/players/offerdecisions.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
@@ -101,12 +101,6 @@ bool ShouldShape(int years, bool entryLevel, const CLeagueRules& rules) {
 }
 
 qint32 FirstYear(const CContract& contract) { return std::max(contract.GetSalary(0, CContract::kMajor), 0); }
-
-void PostSigned(CPlayer* player, CTeam* team, CLeague* league, CContract* contract, bool extension) {
-  const OfferDecisionPosters& posters = GetOfferDecisionPosters();
-  auto poster = extension ? posters.contractExtensionNews : posters.contractSignedNews;
-  if (poster) poster(league, contract, player, team);
-}
 
 }  // namespace
 
@@ -475,7 +469,7 @@ void CTeam::KiExtendContract(CPlayer* player) {
     entry->status = CContract::kNext;
     entry->type = CContract::kStandard;
     entry->extraAmount = d;
-    if (player->GetEstimatedAbility(nullptr, own) > 8.5) PostSigned(player, this, own, entry, false);
+    EmitWorldEvent(ContractExtended{player->id, id, league, entry, false});
     if (entry->ntcOffered || entry->nmcOffered) entry->BuildTeamClauseList(*player);
     player->AddMoodEvent(kExtensionMoodEvent);
     player->AddTransactionHistoryEntry(player->id, id, CPlayerTransaction::kExtension, kNoIndex,
@@ -490,7 +484,7 @@ void CTeam::KiExtendContract(CPlayer* player) {
       entry->type = CContract::kStandard;
       entry->extraAmount = tender;
       openOfferSalaries = ToMoney(static_cast<qint64>(openOfferSalaries) + tender);
-      PostSigned(player, this, own, entry, true);
+      EmitWorldEvent(QualifyingOfferMade{player->id, id, league, entry});
       return;
     }
   }

@@ -1,22 +1,18 @@
 // Decisions on contract offers: the player's daily choice among his agreed offers, his answer
 // to his franchise team's extension offers, and the offseason decay of his demand memory.
-#include "world/players/offerdecisions.h"
-
 #include <QList>
 #include <algorithm>
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
-OfferDecisionPosters g_Posters;
-OfferSigningObserver g_SigningObserver = nullptr;
-
 constexpr quint16 kMoodOfferSheetMatched = 15;
 constexpr quint16 kMoodExtensionSigned = 17;
 constexpr int kContentmentStep = 15;
@@ -72,17 +68,21 @@ bool IsSignNowDay(const CContract& offer) {
 // He still waits before signing the offer.
 bool Waits(const CContract& offer) { return offer.daysToAnswer > 0 && !IsSignNowDay(offer); }
 
-void PostOfferDeclined(CTeam* chosenTeam, CPlayer& player, CContract& chosen, CContract& declined) {
-  if (g_Posters.offerDeclined && chosenTeam && TeamOf(declined))
-    g_Posters.offerDeclined(chosenTeam, &player, LeagueOf(chosenTeam), &chosen, &declined);
+// The team's league index, kNoIndex when the team or its league is missing.
+qint32 LeagueIndexOf(const CTeam* team) { return LeagueOf(team) ? team->league : kNoIndex; }
+
+void TellOfferDeclined(const CTeam* chosenTeam, const CPlayer& player, const CContract& chosen,
+                       const CContract& declined) {
+  if (chosenTeam && TeamOf(declined))
+    EmitWorldEvent(OfferDeclined{player.id, chosenTeam->id, LeagueIndexOf(chosenTeam), &chosen, &declined});
 }
 
-void PostOfferChosen(CPlayer& player, CTeam* team, CContract& chosen) {
-  if (g_Posters.offerChosen && team) g_Posters.offerChosen(&player, team, LeagueOf(team), &chosen);
+void TellOfferChosen(const CPlayer& player, const CTeam* team, const CContract& chosen) {
+  if (team) EmitWorldEvent(OfferChosen{player.id, team->id, LeagueIndexOf(team), &chosen});
 }
 
 bool Sign(CPlayer& player, CContract& offer, bool withNews) {
-  if (g_SigningObserver) g_SigningObserver(&player, &offer);
+  EmitWorldEvent(OfferAccepted{player.id, &offer});
   return player.SignContract(&offer, false, withNews);
 }
 
@@ -161,9 +161,9 @@ void OfferDecision::DecideAsFreeAgent() {
       }
     }
     if (team && CurrentManagerTeam() == team) {
-      PostOfferChosen(p, team, At(best));
+      TellOfferChosen(p, team, At(best));
     } else if (!humanOffers.isEmpty() && Waits(At(best))) {
-      for (int i : humanOffers) PostOfferDeclined(team, p, At(best), At(i));
+      for (int i : humanOffers) TellOfferDeclined(team, p, At(best), At(i));
     }
   } else if (best >= 0) {
     // No new choice: the human bidders' agreed offers are turned down again.
@@ -176,7 +176,7 @@ void OfferDecision::DecideAsFreeAgent() {
       At(k).answerAccepted = false;
       WithdrawComputerOffer(At(k));
       p.SetContractDemands(k, false, false);
-      if (Waits(At(best))) PostOfferDeclined(chosenTeam, p, At(best), At(k));
+      if (Waits(At(best))) TellOfferDeclined(chosenTeam, p, At(best), At(k));
     }
   }
 
@@ -198,7 +198,7 @@ void OfferDecision::DecideAsFreeAgent() {
         WithdrawComputerOffer(At(i));
         const CTeam* bidder = TeamOf(At(i));
         if (bidder && bidder->humanControlled && bidder != team && Waits(At(best)))
-          PostOfferDeclined(team, p, At(best), At(i));
+          TellOfferDeclined(team, p, At(best), At(i));
       }
     }
   }
@@ -222,25 +222,24 @@ void OfferDecision::SignFreeAgentOffer(int best) {
     if (holder->GetGmIndex() >= 0 && !holder->IsAreaHandledByAi(kRosterMovesArea)) {
       // The human rights holder decides on the contract-offer screen.
       offer.offerSheet = true;
-      if (g_Posters.offerSheetUpdate) g_Posters.offerSheetUpdate(team, &p, league, &offer);
+      EmitWorldEvent(OfferSheetAccepted{p.id, team->id, LeagueIndexOf(team), &offer});
       return;
     }
     if (holder->WantsToMatchOfferSheet(&p, &offer)) {
-      if (g_Posters.offerSheetMatched) g_Posters.offerSheetMatched(&p, &offer);
+      EmitWorldEvent(OfferSheetAnswered{p.id, &offer, true});
       holder->match_offer_sheet(&p, &offer);
       p.AddMoodEvent(kMoodOfferSheetMatched);
       return;
     }
     if (team->IsAreaHandledByAi(kRosterMovesArea)) {
       team->PayOfferSheetCompensation(p.id);
-      if (g_Posters.offerSheetNotMatched) g_Posters.offerSheetNotMatched(&p, &offer);
+      EmitWorldEvent(OfferSheetAnswered{p.id, &offer, false});
       if (Sign(p, offer, false)) CountForeigner(p, team, league);
       return;
     }
     // A human signing team settles the compensation first; no signing today. The demand goes to
     // that team's own manager, not to whichever manager has the turn.
-    CPersonal* manager = GetPersonalByIndex(team->GetGmIndex());
-    if (g_Posters.offerSheetCompensation && manager) g_Posters.offerSheetCompensation(holder, manager, &p);
+    EmitWorldEvent(OfferSheetCompensationDue{p.id, team->id, holder->id, team->GetGmIndex()});
     return;
   }
   if (Sign(p, offer, true)) CountForeigner(p, team, league);
@@ -263,7 +262,7 @@ void OfferDecision::SettleExtensionOffers() {
     if (!IsOpen(candidate) || !candidate.agreed || candidate.offerSheet || !candidate.fromFranchiseTeam) continue;
     CTeam* team = TeamOf(candidate);
     if (!team) continue;
-    CLeague* league = LeagueOf(team);
+    const qint32 league = LeagueIndexOf(team);
     const quint16 response = p.CalcResponseLevel(j);
     CContract& offer = At(j);
     if (response == 0) {
@@ -275,9 +274,7 @@ void OfferDecision::SettleExtensionOffers() {
       }
       offer.status = CContract::kNext;
       p.ChangeContentment(kContentmentStep);
-      if (league && p.GetEstimatedAbility(nullptr, league) > kNotableAbility && g_Posters.contractSignedNews)
-        g_Posters.contractSignedNews(league, &offer, &p, team);
-      if (team->humanControlled && g_Posters.contractSigned) g_Posters.contractSigned(&p, team, league, &offer);
+      EmitWorldEvent(ContractExtended{p.id, team->id, league, &offer, true});
       if (offer.ntcOffered || offer.nmcOffered) offer.BuildTeamClauseList(p);
       p.AddMoodEvent(kMoodExtensionSigned);
       ReleaseOffer(At(j));
@@ -292,7 +289,7 @@ void OfferDecision::SettleExtensionOffers() {
       // Restricted: he holds the offer and waits for offer sheets.
       offer.offerSheet = true;
       p.waitsForOfferSheets = true;
-      if (g_Posters.contractExtensionNews) g_Posters.contractExtensionNews(league, &offer, &p, team);
+      EmitWorldEvent(ExtensionOfferHeld{p.id, team->id, league, &offer});
       At(j).patience = 0;
     }
   }
@@ -330,9 +327,9 @@ void OfferDecision::DecideWithFranchiseTeam() {
       }
     }
     if (team && managerTeam == team)
-      PostOfferChosen(p, team, At(best));
+      TellOfferChosen(p, team, At(best));
     else if (managerOffer >= 0)
-      PostOfferDeclined(team, p, At(best), At(managerOffer));
+      TellOfferDeclined(team, p, At(best), At(managerOffer));
   }
 
   if (marked >= 0) {
@@ -348,7 +345,7 @@ void OfferDecision::DecideWithFranchiseTeam() {
       }
       const CTeam* oldTeam = TeamOf(At(marked));
       if (setAside > 0 && oldTeam && oldTeam->GetGmIndex() >= 0 && oldTeam->GetGmIndex() == g_CurrentManager)
-        PostOfferDeclined(team, p, At(best), At(marked));
+        TellOfferDeclined(team, p, At(best), At(marked));
     }
   }
 
@@ -368,12 +365,6 @@ void OfferDecision::DecideWithFranchiseTeam() {
   Sign(p, At(best), true);
 }
 }  // namespace
-
-void SetOfferDecisionPosters(const OfferDecisionPosters& posters) { g_Posters = posters; }
-
-const OfferDecisionPosters& GetOfferDecisionPosters() { return g_Posters; }
-
-void SetOfferSigningObserver(OfferSigningObserver observer) { g_SigningObserver = observer; }
 
 bool CPlayer::IsBetterOffer(quint16 candidate, quint16 best) {
   if (candidate >= contracts.size() || best >= contracts.size()) return false;

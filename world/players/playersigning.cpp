@@ -8,11 +8,11 @@
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
-#include "world/players/signingnews.h"
 #include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -20,8 +20,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-SigningNewsPosters g_SigningNews;
 
 // Mood-event kinds of a signing.
 constexpr quint16 kMoodDislikedTeam = 11;
@@ -45,11 +43,6 @@ constexpr qint32 kMajorJuniorSalary = 3000;
 constexpr qint32 kJuniorSalary = 1000;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CPlayer", text); }
-
-qint32 HumanManagerTeam() {
-  const CPersonal* manager = g_CurrentManager == kNoManager ? nullptr : GetPersonalByIndex(g_CurrentManager);
-  return manager ? manager->team : kNoIndex;
-}
 
 void ClearCaptaincy(CTeam& team, qint32 playerId) {
   for (qint32* slot : {&team.captain, &team.alternateCaptain1, &team.alternateCaptain2})
@@ -109,8 +102,6 @@ bool HasExpansionDraftThisSeason(const CLeague& league) {
 }
 
 }  // namespace
-
-void SetSigningNewsPosters(const SigningNewsPosters& posters) { g_SigningNews = posters; }
 
 void CPlayer::CreateFranchiseContract(bool professionalTerms, quint16 length, bool noEntryLevel, bool atLeastOneYear,
                                       int demandContext) {
@@ -224,13 +215,12 @@ bool CPlayer::SignContract(CContract* contract, bool keepTeam, bool withNews) {
   const qint32 currentOutClause = current ? current->terminationClauseLeague : kNoIndex;
   const bool outClauseUsed = hasCurrent && currentOutClause == newTeam->league;
 
-  // Human teams whose pending offers lost hear of it.
+  // His other open offers lapse; they are closed below.
   for (int i = 0; i < contracts.size(); ++i) {
     const CContract& offer = contracts.at(i);
     if (i == at || offer.status != CContract::kOpenOffer || offer.offerSheet) continue;
-    CTeam* offering = GetTeamByIndex(offer.teamId);
-    if (offering && offering->IsHumanControlled() && g_SigningNews.signedElsewhere)
-      g_SigningNews.signedElsewhere(this, offering, newTeam);
+    if (const CTeam* offering = GetTeamByIndex(offer.teamId))
+      EmitWorldEvent(OfferLapsed{id, offering->id, newTeam->id});
   }
 
   if (hasCurrent) {
@@ -313,19 +303,18 @@ bool CPlayer::SignContract(CContract* contract, bool keepTeam, bool withNews) {
                                QStringLiteral("Free Agent Signing"));
   }
 
-  if (franchiseLeague && franchiseLeague->isPlayable && franchise->id == HumanManagerTeam()) {
-    if (hasCurrent && currentType == CContract::kJunior) {
-      if (g_SigningNews.juniorSignedAway) g_SigningNews.juniorSignedAway(this, franchise);
-    } else if (outClauseUsed && g_SigningNews.terminationClause) {
-      g_SigningNews.terminationClause(this, franchise);
-    }
-  }
-  if (newTeam->IsHumanControlled() && g_SigningNews.signingInbox)
-    g_SigningNews.signingInbox(this, newTeam, newLeague, &signing());
-  if (withNews && g_SigningNews.contractSigned) {
-    const CLeague* judged = newLeague ? newLeague : oldLeague;
-    if (GetEstimatedAbility(nullptr, judged) > 8.5) g_SigningNews.contractSigned(newLeague, &signing(), this, newTeam);
-  }
+  PlayerSigned done;
+  done.player = id;
+  done.team = newTeam->id;
+  done.league = newLeague ? newTeam->league : kNoIndex;
+  done.contract = &signing();
+  done.formerTeam = oldTeam ? oldTeam->id : kNoIndex;
+  done.formerFranchise = franchise ? franchise->id : kNoIndex;
+  done.hadContract = hasCurrent;
+  done.formerContractType = currentType;
+  done.outClauseUsed = outClauseUsed;
+  done.withNews = withNews;
+  EmitWorldEvent(done);
   stayHomeValue = kSignedStayHome;
 
   bool result = false;

@@ -10,12 +10,12 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
-#include "world/players/retirementnews.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/geography.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -26,11 +26,8 @@
 quint16 g_NewStaffFromPlayers = 0;
 
 namespace {
-RetirementNewsPosters g_RetirementNews;
-
 constexpr int kStaffCareerMinAge = 22;
 constexpr double kStaffCareerOdds = 150.0;  // a chance of 2 in 150
-constexpr double kNotableAbility = 6.0;     // retirement news from this estimated ability
 constexpr qint32 kRoleScout = 4;
 constexpr qint32 kRoleAssistantCoach = 5;
 constexpr quint16 kScoutMinimum = 10;
@@ -333,8 +330,6 @@ void MoveAwardsToRetiredList(qint32 oldId, qint32 retiredIndex) {
 }
 }  // namespace
 
-void SetRetirementNewsPosters(const RetirementNewsPosters& posters) { g_RetirementNews = posters; }
-
 void CPlayer::Retire() {
   for (CLeague* league : qAsConst(g_LeagueList))
     if (league) league->RemoveFromTradingBlock(this);
@@ -429,14 +424,14 @@ void CPlayer::MoveToRetiredList(CTeam* fromTeam, bool withEntry) {
   retired = true;
   if (staff) staff->formerPlayerId = retiredIndex;
 
+  PlayerRetired retirement;
+  retirement.player = retiredIndex;
   if (fromTeam) {
-    CLeague* league = GetLeagueByIndex(fromTeam->league);
-    if (staff) {
-      if (g_RetirementNews.retiredToStaff) g_RetirementNews.retiredToStaff(this, fromTeam, league);
-    } else if (GetEstimatedAbility(fromTeam, league) >= kNotableAbility && g_RetirementNews.retirement) {
-      g_RetirementNews.retirement(this, fromTeam, league);
-    }
+    retirement.team = fromTeam->id;
+    retirement.league = GetLeagueByIndex(fromTeam->league) ? fromTeam->league : kNoIndex;
   }
+  if (staff) retirement.staff = staff->id;
+  EmitWorldEvent(retirement);
   for (CPlayerTransaction* entry : qAsConst(transactionHistory))
     if (entry && entry->player == oldId) entry->player = retiredIndex;
   MoveAwardsToRetiredList(oldId, retiredIndex);

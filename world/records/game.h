@@ -73,9 +73,9 @@ class CGame {
   // True when the player was injured.
   bool GenerateGameInjury(int situation, CPlayer* player);
   // Books an injury of `days` days: the player's injury state and history, the league's
-  // count, his team's flags, the news and the aging of a long injury.
+  // count, his team's flags, the PlayerInjured event and the aging of a long injury.
   void ApplyInjury(CPlayer& player, const CInjuryType& type, int days, bool careerEnding);
-  // Posts the injury news of the player when it is worth telling.
+  // Says that the player, whose injury is stored on him, was hurt in this game (PlayerInjured).
   void ReportInjury(CPlayer* player);
 
   // Play-by-play phrase builders (news/playbyplay.cpp): each draws one line of its text

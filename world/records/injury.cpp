@@ -13,12 +13,12 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
-InjuryNewsPoster g_InjuryNewsPoster = nullptr;
 constexpr int kInjuryColumns = 15;
 
 QString InjuryListFile(VkrFolder folder) {
@@ -235,21 +235,5 @@ void CGame::ApplyInjury(CPlayer& p, const CInjuryType& injuryType, int days, boo
 }
 
 void CGame::ReportInjury(CPlayer* player) {
-  if (!player) return;
-  CTeam* team = GetTeamByIndex(player->team);
-  if (!team || !GetLeagueByIndex(team->league)) return;
-  const CInjuryType* injuryType = GetInjuryTypeByIndex(player->injury);
-  if (!injuryType) return;
-  const double ability = player->GetEstimatedAbility(team);
-  const int days = player->injuryDaysLeft;
-  const bool worthTelling = (days >= 10 && ability > 8.0) || (days >= 20 && ability > 7.0) || injuryType->careerEnding;
-  if (!worthTelling || !(days > 20 || team->humanControlled)) return;
-  CTeam* opponent = GetTeamByIndex(awayTeam == team->id ? homeTeam : awayTeam);
-  if (g_InjuryNewsPoster) g_InjuryNewsPoster(player, team, opponent, this);
-}
-
-void SetInjuryNewsPoster(InjuryNewsPoster poster) { g_InjuryNewsPoster = poster; }
-
-void PostInjuryNewsIfSet(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game) {
-  if (g_InjuryNewsPoster) g_InjuryNewsPoster(player, team, opponent, game);
+  if (player) EmitWorldEvent(PlayerInjured{player->id, player->team, this});
 }

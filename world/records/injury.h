@@ -50,11 +50,3 @@ int GameInjuryChance(const CPlayer& player, bool preSeason);
 // causes false every type of fitting length and career flag qualifies.
 CInjuryType* PickInjuryType(bool causeA, bool causeB, bool skater, bool goalie, int days, bool careerEnding,
                             bool restricted);
-
-// The injury news (player, his team, the opponent or null, the game or null) is written by the
-// news layer, above the world; the program start sets it (ConnectNewsToWorld). Unset, no news
-// is posted.
-using InjuryNewsPoster = void (*)(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game);
-void SetInjuryNewsPoster(InjuryNewsPoster poster);
-// Posts through the poster set above; nothing while none is set.
-void PostInjuryNewsIfSet(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game);

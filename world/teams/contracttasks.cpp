@@ -12,15 +12,13 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
-#include "world/teams/contracttasknews.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
 
 namespace {
-
-ContractTaskNewsPosters g_ContractTaskNewsPosters;
 
 constexpr qint32 kOfferOut = 98;          // a need level at or above it has an offer out
 constexpr int kAnySkater = -1;            // need code of a row any skater fills
@@ -67,14 +65,6 @@ CContract* FindStalledOwnOffer(CPlayer& player, qint32 teamId) {
 
 qint32 RenewedAnswerDays() { return kRenewedAnswerDays + RandIndex(kRenewedAnswerSpread); }
 
-void PostOfferRenewed(CTeam* team, CPlayer* player) {
-  if (g_ContractTaskNewsPosters.offerRenewed) g_ContractTaskNewsPosters.offerRenewed(team, player);
-}
-
-void PostNotReSigned(CTeam* team, CPlayer* player) {
-  if (g_ContractTaskNewsPosters.notReSigned) g_ContractTaskNewsPosters.notReSigned(team, player);
-}
-
 // The draw of the extension talks, moved by the supplementary role.
 int RoleAdjustment(quint16 role) {
   switch (role) {
@@ -108,8 +98,6 @@ bool NeedMatches(int code, int best) {
 }
 
 }  // namespace
-
-void SetContractTaskNewsPosters(const ContractTaskNewsPosters& posters) { g_ContractTaskNewsPosters = posters; }
 
 QDate CTeam::GetExtensionWindowStart() const {
   const CLeague* own = GetLeagueByIndex(league);
@@ -165,7 +153,7 @@ void CTeam::RenewExpiringPlayerOffers() {
     offer->previousResponseLevel = previous == -1 ? kNoPreviousAnswer : previous;
     offer->daysToAnswer = RenewedAnswerDays();
     offer->status = CContract::kOpenOffer;
-    PostOfferRenewed(this, player);
+    EmitWorldEvent(OfferRenewed{player->id, id});
   }
 }
 
@@ -192,7 +180,7 @@ void CTeam::RenewRejectedFreeAgentOffers() {
     offer->agreed = false;
     offer->status = CContract::kOpenOffer;
     if (wasRejected) openOfferSalaries = ClampMoney(static_cast<qint64>(openOfferSalaries) + FirstYearSalary(*offer));
-    PostOfferRenewed(this, player);
+    EmitWorldEvent(OfferRenewed{player->id, id});
   }
 }
 
@@ -237,12 +225,12 @@ void CTeam::KiTryExtension() {
   const bool historical = IsHistoricalWorld();
   const bool mayRefuse = player->unrestrictedFreeAgent && !historical;
   if (mayRefuse && !player->RollMoodCheck()) {
-    if (afterSeason) PostNotReSigned(this, player);
+    EmitWorldEvent(ExtensionRefused{player->id, id, afterSeason});
     return;
   }
   const int draw = static_cast<int>(std::trunc(100.0 * RandUnit())) + RoleAdjustment(player->supplementaryRole);
   if (mayRefuse && draw >= ExtensionRefusalLevel(*own)) {
-    if (afterSeason) PostNotReSigned(this, player);
+    EmitWorldEvent(ExtensionRefused{player->id, id, afterSeason});
     return;
   }
 

@@ -13,10 +13,10 @@
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
-#include "world/teams/offernews.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -264,7 +264,7 @@ void CTeam::ReleaseExcessOverAgePlayers() {
 void CTeam::ReleasePlayerWithNews(CPlayer* player) {
   if (!player) return;
   ReleasePlayer(player, false);
-  PostBuyoutNews(this, player);
+  EmitWorldEvent(PlayerBoughtOut{player->id, id});
 }
 
 QString CTeam::GetWeaknessText() const {

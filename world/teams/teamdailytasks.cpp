@@ -19,7 +19,6 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
-#include "world/teams/offernews.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 

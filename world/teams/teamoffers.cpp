@@ -10,10 +10,10 @@
 #include "world/records/contract.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
-#include "world/teams/offernews.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -199,12 +199,7 @@ void CTeam::PayOfferSheetCompensation(int playerIndex) {
         moved.append(qMakePair(year + 1 + i, round));
       }
     }
-    const QString text = DescribeMovedPicks(moved);
-    CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
-    if (manager && manager->team == id)
-      PostCompensationPaid(former, text, player, this);
-    else if (manager && manager->team == former->id)
-      PostSigningCompensation(this, player, former, text);
+    EmitWorldEvent(OfferSheetCompensationPaid{player->id, id, former->id, DescribeMovedPicks(moved)});
   }
   offerSheetFlag = false;
 }

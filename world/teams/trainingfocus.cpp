@@ -7,6 +7,7 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/injury.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int kTrainingChanceScale = 12000;
 constexpr int kLongInjuryDays = 200;
 constexpr int kPlayingHurtLimit = 15;
-constexpr int kNewsDays = 10;
-constexpr double kNewsAbility = 8.0;
 
 // The chance value of a practice injury out of 12000, from the pronenesses, age and the world's
 // training injury frequency.
@@ -127,10 +126,7 @@ bool CTeam::RollPlayerInjury(int /*unused*/, CPlayer* player) {
     }
   }
 
-  const CTeam* club = GetTeamByIndex(p.team);
-  if (p.injuryDaysLeft >= kNewsDays &&
-      p.GetEstimatedAbility(nullptr, club ? GetLeagueByIndex(club->league) : nullptr) > kNewsAbility)
-    PostInjuryNewsIfSet(player, this, nullptr, nullptr);
+  EmitWorldEvent(PlayerInjured{p.id, id, nullptr});
 
   if (days > 60 && p.aging > 1 && static_cast<int>(RandScaled(100)) <= 33) --p.aging;
   return true;

@@ -5,7 +5,6 @@
 #include <QList>
 
 #include "fixtures/fixture_world.h"
-#include "news/injurynews.h"
 #include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "support/shipped_texts.h"
@@ -15,16 +14,17 @@
 #include "world/records/game.h"
 #include "world/records/injury.h"
 #include "world/records/message.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 
 namespace {
-QList<QDate> g_injuryReports;
-
-// The game report's poster, noting the day of every report it passes on.
-void NoteAndPostInjuryNews(CPlayer* player, CTeam* team, CTeam* opponent, CGame* game) {
-  g_injuryReports << WorldDate();
-  PostInjuryNews(player, team, opponent, game);
+// The injury items in the store.
+int InjuryItemCount() {
+  int count = 0;
+  for (const CMessage* m : PostedMessages())
+    if (m->category == 8) ++count;
+  return count;
 }
 
 TEST(SeasonNews, EveryReportedDayHasItsNewsAndNoTextIsAnError) {
@@ -41,8 +41,13 @@ TEST(SeasonNews, EveryReportedDayHasItsNewsAndNoTextIsAnError) {
   for (CPlayer* p : qAsConst(g_PlayerList))
     if (p && p->team >= 0) SetAllRatings(*p, 17);
   ASSERT_TRUE(LoadInjuryTypes(InjuryTypesPath()));
-  g_injuryReports.clear();
-  SetInjuryNewsPoster(&NoteAndPostInjuryNews);
+  // The day of every injury item, noted as the news of an injury is posted.
+  QList<QDate> injuryReports;
+  int itemsSoFar = InjuryItemCount();
+  auto observer = SubscribeWorldEvent<PlayerInjured>(WorldSubscriberRank::kObserver, [&](const PlayerInjured&) {
+    const int items = InjuryItemCount();
+    for (; itemsSoFar < items; ++itemsSoFar) injuryReports << WorldDate();
+  });
 
   const QDate first = sim.Date;
   const int before = PostedMessages().size();  // the standard world's own items
@@ -50,11 +55,10 @@ TEST(SeasonNews, EveryReportedDayHasItsNewsAndNoTextIsAnError) {
     sim.SimTodaysGames();
     sim.AdvanceWorldDate();
   }
-  SetInjuryNewsPoster(&PostInjuryNews);
 
   const QList<CMessage*> posted = PostedMessages().mid(before);
   EXPECT_FALSE(posted.isEmpty());
-  EXPECT_FALSE(g_injuryReports.isEmpty()) << "the season reports no injury";
+  EXPECT_FALSE(injuryReports.isEmpty()) << "the season reports no injury";
   QList<QDate> injuryNewsDays;
   for (CMessage* m : posted) {
     EXPECT_GE(m->date, first);
@@ -66,7 +70,7 @@ TEST(SeasonNews, EveryReportedDayHasItsNewsAndNoTextIsAnError) {
     EXPECT_FALSE(subject.contains(QStringLiteral("#Error"), Qt::CaseInsensitive)) << subject.toStdString();
     EXPECT_FALSE(body.contains(QStringLiteral("#Error"), Qt::CaseInsensitive)) << body.toStdString();
   }
-  // Every report of the games became an injury item of its own day.
-  EXPECT_EQ(injuryNewsDays, g_injuryReports);
+  // Every injury item came of an injury of its own day.
+  EXPECT_EQ(injuryNewsDays, injuryReports);
 }
 }  // namespace

@@ -1,5 +1,3 @@
-#include "world/players/offerdecisions.h"
-
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -11,6 +9,8 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/message.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -25,31 +25,22 @@ struct Seen {
 };
 Seen g_Seen;
 
-void RecordSigning(const CPlayer* /*player*/, const CContract* offer) { g_Seen.signedOffers.append(offer->index); }
-void RecordDeclined(CTeam*, CPlayer*, CLeague*, CContract* chosen, CContract* declined) {
-  g_Seen.declined.append({chosen->index, declined->index});
+template <class Event>
+WorldEventSubscription Observe(std::function<void(const Event&)> record) {
+  return SubscribeWorldEvent<Event>(WorldSubscriberRank::kObserver, std::move(record));
 }
-void RecordChosen(CPlayer*, CTeam*, CLeague*, CContract* chosen) { g_Seen.chosen.append(chosen->index); }
-void RecordOfferSheet(CTeam*, CPlayer*, CLeague*, CContract* offer) { g_Seen.offerSheets.append(offer->index); }
 
 class OfferDecisions : public ::testing::Test {
  protected:
   void SetUp() override {
     RandSeedValue(2143);
     g_Seen = Seen();
-    SetOfferSigningObserver(&RecordSigning);
-    OfferDecisionPosters posters = GetOfferDecisionPosters();
-    posters.offerDeclined = &RecordDeclined;
-    posters.offerChosen = &RecordChosen;
-    posters.offerSheetUpdate = &RecordOfferSheet;
-    SetOfferDecisionPosters(posters);
     // A free agent: no team, no franchise team, no contract, no rights.
     p->team = -1;
     p->franchiseTeamId = -1;
     p->contracts.clear();
     p->rights.clear();
   }
-  void TearDown() override { SetOfferSigningObserver(nullptr); }
 
   // An agreed open offer of `team` with `days` days to answer.
   CContract& Offer(const CTeam* team, qint32 salary, qint32 days) {
@@ -62,6 +53,15 @@ class OfferDecisions : public ::testing::Test {
   FixtureWorld world;
   ContractWorld w = world.BuildContractWorld();
   CPlayer* p = w.player;
+  WorldEventSubscription signings =
+      Observe<OfferAccepted>([](const OfferAccepted& e) { g_Seen.signedOffers.append(e.contract->index); });
+  WorldEventSubscription declines = Observe<OfferDeclined>([](const OfferDeclined& e) {
+    g_Seen.declined.append({e.chosen->index, e.declined->index});
+  });
+  WorldEventSubscription choices =
+      Observe<OfferChosen>([](const OfferChosen& e) { g_Seen.chosen.append(e.chosen->index); });
+  WorldEventSubscription offerSheets =
+      Observe<OfferSheetAccepted>([](const OfferSheetAccepted& e) { g_Seen.offerSheets.append(e.offer->index); });
 };
 
 TEST_F(OfferDecisions, EqualScoresKeepTheEarlierOfferAndSignItWhenTheWaitEnds) {
@@ -252,6 +252,28 @@ TEST_F(ExtensionOffers, RestrictedPlayerRefusingWaitsForOfferSheets) {
   EXPECT_EQ(offer.patience, 0);
   EXPECT_TRUE(p->waitsForOfferSheets);
   EXPECT_EQ(w.topA->openOfferSalaries, 1100000);
+}
+
+TEST_F(ExtensionOffers, AnAgreedExtensionOfAStarIsNewsAndAMessageToTheHumanTeam) {
+  world.OpenGame();
+  QList<ContractExtended> extended;
+  auto observer = Observe<ContractExtended>([&extended](const ContractExtended& e) { extended << e; });
+  p->contracts[1].salaryDemand = 100000;  // far below the offer: he agrees
+  p->ability = 9.5;
+  ASSERT_TRUE(w.topA->humanControlled);
+  p->DecideOnContractOffers();
+  EXPECT_EQ(p->contracts.at(1).status, CContract::kNext);
+  ASSERT_EQ(extended.size(), 1);
+  EXPECT_EQ(extended.first().player, p->id);
+  EXPECT_EQ(extended.first().team, w.topA->id);
+  EXPECT_EQ(extended.first().league, w.top->id);
+  EXPECT_EQ(extended.first().contract, &p->contracts.at(1));
+  EXPECT_TRUE(extended.first().offerAnswered);
+  const QList<CMessage*> posted = PostedMessages();
+  ASSERT_EQ(posted.size(), 2);
+  EXPECT_EQ(posted.at(0)->delivery, CMessage::kLeagueNotice);  // a star's extension is news
+  EXPECT_EQ(posted.at(1)->delivery, CMessage::kPrivate);
+  EXPECT_EQ(posted.at(1)->recipientId, w.manager->id);
 }
 
 TEST_F(ExtensionOffers, UnrestrictedPlayerRefusingClosesTheOffer) {

@@ -7,6 +7,7 @@
 #include "world/records/base/money.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
@@ -16,6 +17,12 @@ class PlayerSigning : public ::testing::Test {
   FixtureWorld world;
   ContractWorld w = world.BuildContractWorld();
   CPlayer* p = w.player;
+  QList<PlayerSigned> signings;
+  QList<OfferLapsed> lapsed;
+  WorldEventSubscription signingObserver = SubscribeWorldEvent<PlayerSigned>(
+      WorldSubscriberRank::kObserver, [this](const PlayerSigned& e) { signings << e; });
+  WorldEventSubscription lapseObserver =
+      SubscribeWorldEvent<OfferLapsed>(WorldSubscriberRank::kObserver, [this](const OfferLapsed& e) { lapsed << e; });
 
   const CPlayerTransaction& LastEntry(const CPlayer* player) const { return *player->transactionHistory.last(); }
   int CountStatus(const CPlayer* player, quint16 status) const {
@@ -59,6 +66,20 @@ TEST_F(PlayerSigning, AFreeAgentSigningClosesTheOtherOffersAndMovesNoMoney) {
   EXPECT_EQ(entry.secondTeam, kNoIndex);
   EXPECT_EQ(entry.date, WorldDate());
   EXPECT_EQ(entry.workValue, -1);
+  // The offer sheet does not lapse; the signing names no former club.
+  ASSERT_EQ(lapsed.size(), 1);
+  EXPECT_EQ(lapsed.first().player, agent->id);
+  EXPECT_EQ(lapsed.first().team, w.topA->id);
+  EXPECT_EQ(lapsed.first().signingTeam, w.topB->id);
+  ASSERT_EQ(signings.size(), 1);
+  EXPECT_EQ(signings.first().player, agent->id);
+  EXPECT_EQ(signings.first().team, w.topB->id);
+  EXPECT_EQ(signings.first().league, w.topB->league);
+  EXPECT_EQ(signings.first().contract, &agent->contracts.at(2));
+  EXPECT_EQ(signings.first().formerTeam, kNoIndex);
+  EXPECT_EQ(signings.first().formerFranchise, kNoIndex);
+  EXPECT_FALSE(signings.first().hadContract);
+  EXPECT_FALSE(signings.first().withNews);
 
   // With the flag he stays with the team that signed him.
   CPlayer* kept = world.AddPlayer(-1);
@@ -82,7 +103,15 @@ TEST_F(PlayerSigning, AContractUnderAFranchiseEndsAsATransferOrThroughTheOutClau
         c.outClauseLeague;
     world.AddContract(player, w.euro->id, CContract::kOpenOffer, {1500000, 1500000});
     world.AddContract(player, w.topB->id, CContract::kOpenOffer, {1100000});
-    player->SignContract(&player->contracts[1], true, false);
+    signings.clear();
+    player->SignContract(&player->contracts[1], true, true);
+    ASSERT_EQ(signings.size(), 1);
+    EXPECT_EQ(signings.first().formerTeam, w.topA->id);
+    EXPECT_EQ(signings.first().formerFranchise, w.topA->id);
+    EXPECT_TRUE(signings.first().hadContract);
+    EXPECT_EQ(signings.first().formerContractType, CContract::kStandard);
+    EXPECT_EQ(signings.first().outClauseUsed, c.outClauseLeague == w.europe->id);
+    EXPECT_TRUE(signings.first().withNews);
     EXPECT_EQ(player->contracts.at(0).status, CContract::kEnded);
     EXPECT_EQ(player->contracts.at(0).statusDate, WorldDate());
     EXPECT_EQ(player->GetContract(false, false), &player->contracts.at(1));

@@ -9,9 +9,10 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
-#include "world/players/retirementnews.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
+#include "world/records/message.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -233,41 +234,38 @@ TEST_F(RetirementOn30June, RecordMovesAndTheTradeHistoryFollows) {
   EXPECT_FALSE(topA->reSignList.contains(oldId));
 }
 
-struct RetirementNewsCall {
-  const CPlayer* player;
-  const CTeam* team;
-  const CLeague* league;
-};
-QList<RetirementNewsCall> g_retirementNews;
-
 TEST(RetirementNews, ANotableRetireeIsNewsForTheTeamOfHisLatestLineEvenAPlayoffLine) {
-  RetirementNewsPosters posters;
-  posters.retirement = [](CPlayer* player, CTeam* team, CLeague* league) {
-    g_retirementNews.append({player, team, league});
-  };
   struct Case {
     double ability;
     int news;
   };
   for (const Case& c : {Case{4.0, 0}, Case{7.0, 1}}) {
-    g_retirementNews.clear();
     FixtureWorld world;
     RetirementWorld r = world.BuildRetirementWorld();
     world.SetWorldDate(QDate(2015, 6, 30));
-    SetRetirementNewsPosters(posters);  // the next fixture connects the news layer again
+    world.OpenGame();
+    QList<PlayerRetired> retired;
+    auto observer = SubscribeWorldEvent<PlayerRetired>(WorldSubscriberRank::kObserver,
+                                                       [&retired](const PlayerRetired& e) { retired << e; });
     CPlayer* player = r.contracts.player;
     player->ability = c.ability;
     CSkaterStatLine* line =
         world.AddSkaterSeasonLine(player, r.contracts.topB->id, r.contracts.top->id, kStatPlayoffs, 4, 2014);
     line->order = 99;  // after his regular-season line with topA
+    const int before = PostedMessages().size();
     ScopedRandScript noCareer{{1.0}};
     player->MoveToRetiredList(nullptr, false);
-    ASSERT_EQ(g_retirementNews.size(), c.news) << c.ability;
     EXPECT_TRUE(player->transactionHistory.isEmpty()) << "no entry asked for";
+    ASSERT_EQ(retired.size(), 1) << c.ability;
+    EXPECT_EQ(GetRetiredPlayerByIndex(retired.first().player), player);
+    EXPECT_EQ(retired.first().team, r.contracts.topB->id);
+    EXPECT_EQ(retired.first().league, r.contracts.top->id);
+    EXPECT_EQ(retired.first().staff, kNoIndex);
+    const QList<CMessage*> posted = PostedMessages().mid(before);
+    ASSERT_EQ(posted.size(), c.news) << c.ability;
     if (c.news == 0) continue;
-    EXPECT_EQ(g_retirementNews.first().player, player);
-    EXPECT_EQ(g_retirementNews.first().team, r.contracts.topB);
-    EXPECT_EQ(g_retirementNews.first().league, r.contracts.top);
+    EXPECT_EQ(posted.first()->teamSlots[0], r.contracts.topB->id);
+    EXPECT_EQ(posted.first()->leagueSlots[0], r.contracts.top->id);
   }
 }
 

@@ -8,13 +8,14 @@
 #include <cstring>
 
 #include "fixtures/fixture_world.h"
-#include "news/newsservices.h"
+#include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -227,7 +228,6 @@ class GameInjuryTest : public ::testing::Test {
     game.homeTeam = static_cast<quint16>(home->id);
     game.awayTeam = static_cast<quint16>(away->id);
     ASSERT_TRUE(LoadInjuryTypes(ShippedList()));
-    s_news = 0;
   }
 
   CPlayer* Player() {
@@ -238,14 +238,12 @@ class GameInjuryTest : public ::testing::Test {
     return p;
   }
 
-  static int s_news;
   FixtureWorld world;
   CLeague* league = nullptr;
   CTeam* home = nullptr;
   CTeam* away = nullptr;
   CGame game;
 };
-int GameInjuryTest::s_news = 0;
 
 TEST_F(GameInjuryTest, SwitchedOffDrawsNothing) {
   world.Sim().InjuriesEnabled = false;
@@ -402,12 +400,17 @@ TEST_F(GameInjuryTest, LongInjuriesAge) {
   }
 }
 
+// The world says every injury; the news tells those worth telling, naming the opponent.
 TEST_F(GameInjuryTest, NewsWorthTelling) {
-  static CTeam* s_opponent;
-  SetInjuryNewsPoster([](CPlayer*, CTeam*, CTeam* opponent, CGame*) {
-    ++s_news;
-    s_opponent = opponent;
+  world.OpenGame();
+  const void* opponent = nullptr;
+  CTextLibrary::SetRequestHandler([&opponent](const CTextRequest& request) {
+    opponent = request.objects[2].Get();  // after the player and his team
+    return QStringLiteral("text");
   });
+  QList<PlayerInjured> injuries;
+  auto observer = SubscribeWorldEvent<PlayerInjured>(WorldSubscriberRank::kObserver,
+                                                     [&injuries](const PlayerInjured& e) { injuries << e; });
   CInjuryType& careerEnder = *g_InjuryTypeList.last();
   ASSERT_TRUE(careerEnder.careerEnding);
   const int plainType = 0;
@@ -424,22 +427,41 @@ TEST_F(GameInjuryTest, NewsWorthTelling) {
       {25, 1.0, true, false, true},   {5, 1.0, true, true, true},
   };
   CPlayer* p = world.AddPlayer(away->id);
+  auto reportedItems = [&p, &injuries, this]() {
+    const int before = PostedMessages().size();
+    injuries.clear();
+    game.ReportInjury(p);
+    EXPECT_EQ(injuries.size(), 1);
+    if (!injuries.isEmpty()) {
+      EXPECT_EQ(injuries.first().player, p->id);
+      EXPECT_EQ(injuries.first().team, away->id);
+      EXPECT_EQ(injuries.first().game, &game);
+    }
+    return PostedMessages().size() - before;
+  };
   for (const Case& k : cases) {
-    s_news = 0;
-    s_opponent = nullptr;
+    opponent = nullptr;
     p->ability = k.ability;
     away->humanControlled = k.human;
     p->injury = k.careerEnding ? careerEnder.id : plainType;
     p->injuryDaysLeft = static_cast<quint16>(k.days);
-    game.ReportInjury(p);
-    EXPECT_EQ(s_news, k.posted ? 1 : 0) << k.days << " " << k.ability;
+    EXPECT_EQ(reportedItems(), k.posted ? 1 : 0) << k.days << " " << k.ability;
     if (k.posted) {
-      EXPECT_EQ(s_opponent, home);
+      EXPECT_EQ(opponent, home);
     }
   }
-  s_news = 0;
   p->injury = kNoIndex;  // no injury type: nothing to tell
-  game.ReportInjury(p);
-  EXPECT_EQ(s_news, 0);
-  ConnectNewsToWorld();
+  EXPECT_EQ(reportedItems(), 0);
+
+  // In practice: from 10 days for an estimated ability above 8.
+  away->humanControlled = false;
+  p->injury = plainType;
+  for (const Case& k :
+       {Case{10, 8.1, false, false, true}, Case{9, 8.1, false, false, false}, Case{30, 8.0, false, false, false}}) {
+    p->ability = k.ability;
+    p->injuryDaysLeft = static_cast<quint16>(k.days);
+    const int before = PostedMessages().size();
+    EmitWorldEvent(PlayerInjured{p->id, away->id, nullptr});
+    EXPECT_EQ(PostedMessages().size() - before, k.posted ? 1 : 0) << "practice " << k.days << " " << k.ability;
+  }
 }

@@ -9,40 +9,37 @@
 #include "world/records/contract.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
-#include "world/teams/contracttasknews.h"
 #include "world/teams/team.h"
 
 namespace {
 
-// The news the contract tasks posted, by player id.
+// The offers the contract tasks renewed and the extensions refused, by player id; a refusal
+// after the regular season is marked.
 QList<qint32> g_Renewed;
-QList<qint32> g_NotReSigned;
-void RecordRenewed(CTeam* /*team*/, CPlayer* player) { g_Renewed << player->id; }
-void RecordNotReSigned(CTeam* /*team*/, CPlayer* player) { g_NotReSigned << player->id; }
+QList<QPair<qint32, bool>> g_Refused;
 
 // The contract world with the top league's last regular-season game on 2015-04-10, the
-// computer-run topB as the team under test and the news recorded.
+// computer-run topB as the team under test and its renewals and refusals recorded.
 struct TaskWorld {
   FixtureWorld world;
   ContractWorld w;
   CTeam* team = nullptr;
+  WorldEventSubscription renewals = SubscribeWorldEvent<OfferRenewed>(
+      WorldSubscriberRank::kObserver, [](const OfferRenewed& e) { g_Renewed << e.player; });
+  WorldEventSubscription refusals = SubscribeWorldEvent<ExtensionRefused>(
+      WorldSubscriberRank::kObserver,
+      [](const ExtensionRefused& e) { g_Refused << qMakePair(e.player, e.afterRegularSeason); });
   TaskWorld() {
     w = world.BuildContractWorld();
     world.AddScheduleGame(w.top, QDate(2015, 4, 10), w.topA->id, w.topB->id);
     team = w.topB;
     g_Renewed.clear();
-    g_NotReSigned.clear();
-    ContractTaskNewsPosters posters;
-    posters.offerRenewed = &RecordRenewed;
-    posters.notReSigned = &RecordNotReSigned;
-    SetContractTaskNewsPosters(posters);
+    g_Refused.clear();
     RandSeedValue(11);
   }
-  ~TaskWorld() {
-    SetContractTaskNewsPosters(ContractTaskNewsPosters());
-    RandClearScript();
-  }
+  ~TaskWorld() { RandClearScript(); }
   // A centre of `team` aged 26 with a current contract of `years` years with it.
   CPlayer* AddOwnPlayer(double ability, int years = 1) {
     CPlayer* player = world.AddPlayer(team->id);
@@ -172,7 +169,8 @@ TEST(ExtensionAttempt, DrawAtTheRefusalLevelEndsTheTalksOneBelowExtends) {
     RandScriptUnits(&c.draw, 1);
     t.team->KiTryExtension();
     EXPECT_EQ(t.Extended(player), !c.refuses) << c.draw << " role " << c.role;
-    EXPECT_EQ(g_NotReSigned, c.refuses ? QList<qint32>({player->id}) : QList<qint32>()) << c.draw;
+    const QList<QPair<qint32, bool>> refusal{{player->id, true}};
+    EXPECT_EQ(g_Refused, c.refuses ? refusal : decltype(refusal)()) << c.draw;
     EXPECT_TRUE(t.team->reSignList.isEmpty());
   }
 }
@@ -181,11 +179,20 @@ TEST(ExtensionAttempt, RefusalNewsOnlyAfterTheSeasonAndNeverInAHistoricalWorld) 
   {
     ExtensionWorld t;
     t.world.SetWorldDate(QDate(2015, 3, 1));  // before the last regular-season game
+    t.world.OpenGame();
     CPlayer* player = t.AddCandidate(7.0);
     player->mood = 10;  // the mood check fails
     t.team->KiTryExtension();
     EXPECT_FALSE(t.Extended(player));
-    EXPECT_TRUE(g_NotReSigned.isEmpty());
+    EXPECT_EQ(g_Refused, (QList<QPair<qint32, bool>>{{player->id, false}}));
+    EXPECT_TRUE(PostedMessages().isEmpty()) << "no news in the season";
+
+    t.world.SetWorldDate(QDate(2015, 4, 20));
+    g_Refused.clear();
+    t.team->reSignList.append(player->id);
+    t.team->KiTryExtension();
+    EXPECT_EQ(g_Refused, (QList<QPair<qint32, bool>>{{player->id, true}}));
+    EXPECT_EQ(PostedMessages().size(), 1) << "the news after it";
   }
   {
     ExtensionWorld t;
@@ -196,7 +203,7 @@ TEST(ExtensionAttempt, RefusalNewsOnlyAfterTheSeasonAndNeverInAHistoricalWorld) 
     RandScriptUnits(&draw, 1);
     t.team->KiTryExtension();
     EXPECT_TRUE(t.Extended(player));
-    EXPECT_TRUE(g_NotReSigned.isEmpty());
+    EXPECT_TRUE(g_Refused.isEmpty());
   }
 }
 

@@ -6,38 +6,29 @@
 #include "world/players/player.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/message.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
-#include "world/teams/offernews.h"
 #include "world/teams/team.h"
 
 namespace {
 
-// The posts of the offer-sheet procedure, caught while a test runs.
-struct CaughtNews {
-  int paidMessages = 0;
-  QString paidText;
-  int signingNews = 0;
-  QString signingText;
-};
-CaughtNews g_Caught;
+// The offer-sheet compensations paid while a test runs, and the messages posted since it began:
+// the notices that the signing team paid and those that the former team received.
+struct CompensationCatcher {
+  QList<OfferSheetCompensationPaid> paid;
+  WorldEventSubscription observer = SubscribeWorldEvent<OfferSheetCompensationPaid>(
+      WorldSubscriberRank::kObserver, [this](const OfferSheetCompensationPaid& e) { paid << e; });
+  const int before = PostedMessages().size();
 
-struct NewsCatcher {
-  NewsCatcher() {
-    g_Caught = CaughtNews();
-    OfferNewsPosters posters;
-    posters.compensationPaid = [](CTeam*, const QString& text, CPlayer*, CTeam*) {
-      ++g_Caught.paidMessages;
-      g_Caught.paidText = text;
-    };
-    posters.signingCompensation = [](CTeam*, CPlayer*, CTeam*, const QString& text) {
-      ++g_Caught.signingNews;
-      g_Caught.signingText = text;
-    };
-    SetOfferNewsPosters(posters);
+  QList<CMessage*> Notices(bool received) const {
+    QList<CMessage*> out;
+    for (CMessage* m : PostedMessages().mid(before))
+      if (m->GetSubject().endsWith(QStringLiteral("Received!")) == received) out << m;
+    return out;
   }
-  ~NewsCatcher() { SetOfferNewsPosters(OfferNewsPosters()); }
 };
 
 // Gives the team its own picks of rounds 1..3 for the four drafts after 2014.
@@ -57,6 +48,7 @@ struct OfferSheetWorld {
       w.top->financeValues[CLeague::kOfferSheetCompensationSlot + k] = 1000000 * (k + 1);
       for (int r = 0; r < 3; ++r) w.top->seasonCounters[3 * k + r] = owed[k][r];
     }
+    world.OpenGame();
     GiveOwnPicks(w.topA);
     GiveOwnPicks(w.topB);
     w.topB->offerSheetFlag = true;
@@ -86,7 +78,7 @@ TEST(TeamOffers, OfferSheetCompensationMovesThePicksOfTheLevelTheAverageExceeds)
   };
   for (const Case& c : cases) {
     OfferSheetWorld o;
-    NewsCatcher news;
+    CompensationCatcher news;
     o.OfferSheet(c.average);
     o.w.topB->PayOfferSheetCompensation(o.w.player->id);
     int moved = 0;
@@ -99,49 +91,61 @@ TEST(TeamOffers, OfferSheetCompensationMovesThePicksOfTheLevelTheAverageExceeds)
       }
     }
     EXPECT_EQ(moved, c.toFormer.size());
-    EXPECT_EQ(g_Caught.signingNews, c.average > 1000000 ? 1 : 0) << c.average;
-    EXPECT_EQ(g_Caught.paidMessages, 0);
+    const int compensated = c.average > 1000000 ? 1 : 0;
+    EXPECT_EQ(news.paid.size(), compensated) << c.average;
+    EXPECT_EQ(news.Notices(true).size(), compensated) << c.average;  // to topA's manager, who has the turn
+    EXPECT_TRUE(news.Notices(false).isEmpty());
     EXPECT_FALSE(o.w.topB->offerSheetFlag);
   }
 }
 
 TEST(TeamOffers, OfferSheetCompensationMovesOnlyPicksTheSigningTeamStillOwns) {
   OfferSheetWorld o;
-  NewsCatcher news;
+  CompensationCatcher news;
   o.OfferSheet(3500000);                               // level 3: 2015 1st and 3rd round
   o.w.topB->SetDraftPickOwner(2015, 1, o.w.euro->id);  // traded away before
   o.w.topB->PayOfferSheetCompensation(o.w.player->id);
   EXPECT_EQ(o.w.topB->GetDraftPickOwner(2015, 1), o.w.euro->id);
   EXPECT_EQ(o.w.topB->GetDraftPickOwner(2015, 3), o.w.topA->id);
-  EXPECT_EQ(g_Caught.signingText, QStringLiteral("The 2015 3rd round pick."));
+  ASSERT_EQ(news.paid.size(), 1);
+  EXPECT_EQ(news.paid.first().picks, QStringLiteral("The 2015 3rd round pick."));
+  EXPECT_EQ(news.paid.first().player, o.w.player->id);
+  EXPECT_EQ(news.paid.first().team, o.w.topB->id);
+  EXPECT_EQ(news.paid.first().formerTeam, o.w.topA->id);
+  ASSERT_EQ(news.Notices(true).size(), 1);
+  EXPECT_TRUE(news.Notices(true).first()->GetBody().endsWith(QStringLiteral("The 2015 3rd round pick.")));
 
   OfferSheetWorld all;
-  NewsCatcher again;
+  CompensationCatcher again;
   all.OfferSheet(4500000);  // level 4: one pick of each round
   all.w.topB->PayOfferSheetCompensation(all.w.player->id);
-  EXPECT_EQ(g_Caught.signingText,
+  ASSERT_EQ(again.paid.size(), 1);
+  EXPECT_EQ(again.paid.first().picks,
             QStringLiteral("The 2015 1st round pick, the 2015 2nd round pick and the 2015 3rd round pick."));
 }
 
 TEST(TeamOffers, OfferSheetCompensationNewsGoesToTheHumanSideAndNeedsAFormerTeam) {
   OfferSheetWorld o;
-  NewsCatcher news;
+  CompensationCatcher news;
   o.OfferSheet(2500000);
   o.w.manager->team = o.w.topB->id;  // the current manager now runs the signing team
   o.w.topB->PayOfferSheetCompensation(o.w.player->id);
-  EXPECT_EQ(g_Caught.paidMessages, 1);  // the notice that it paid, not a demand to pay
-  EXPECT_EQ(g_Caught.paidText, QStringLiteral("The 2015 2nd round pick."));
-  EXPECT_EQ(g_Caught.signingNews, 0);
+  ASSERT_EQ(news.Notices(false).size(), 1);  // the notice that it paid, not a demand to pay
+  EXPECT_EQ(news.Notices(false).first()->recipientId, o.w.manager->id);
+  EXPECT_EQ(news.Notices(false).first()->actionCode, CMessage::kNoAction);
+  EXPECT_TRUE(news.Notices(false).first()->GetBody().endsWith(QStringLiteral("The 2015 2nd round pick.")));
+  EXPECT_TRUE(news.Notices(true).isEmpty());
 
   // Nobody holds his rights: nothing moves and the flag stays.
   OfferSheetWorld free;
-  NewsCatcher none;
+  CompensationCatcher none;
   free.w.player->SetRightsTeam(free.w.top->id, -1);
   free.OfferSheet(6500000);
   free.w.topB->PayOfferSheetCompensation(free.w.player->id);
   EXPECT_EQ(free.w.topB->GetDraftPickOwner(2015, 1), free.w.topB->id);
   EXPECT_TRUE(free.w.topB->offerSheetFlag);
   free.w.topB->PayOfferSheetCompensation(-1);  // no player: nothing
+  EXPECT_TRUE(none.paid.isEmpty());
 }
 
 TEST(TeamOffers, MatchingAnOfferSheetMovesTheOfferAndItsFirstYearToTheRightsHolder) {

@@ -76,6 +76,147 @@ struct PlayerMoved {
 // ---------------------------------------------------------------------------------------------
 // Players: signings, offers, contracts, injuries and retirements.
 
+// A team's open offer lapsed because the player signs with `signingTeam`: said as the signing
+// begins, before anything of it is done. Offer sheets do not lapse this way.
+struct OfferLapsed {
+  static constexpr const char* kName = "OfferLapsed";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;  // the team whose offer lapsed
+  qint32 signingTeam = kNoIndex;
+};
+// A player signed a contract: his old contract has ended, the new one is current and his moves
+// to the new team are done; the roster moves that follow the signing are still to come.
+struct PlayerSigned {
+  static constexpr const char* kName = "PlayerSigned";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;  // the signing team
+  qint32 league = kNoIndex;
+  const CContract* contract = nullptr;  // the signed contract; holds only for the dispatch
+  qint32 formerTeam = kNoIndex;         // the team he played for before the signing
+  qint32 formerFranchise = kNoIndex;    // the team that held him before the signing
+  bool hadContract = false;             // he was under contract when he signed
+  quint16 formerContractType = 0;       // the CContract type of that contract
+  bool outClauseUsed = false;           // he left under his old contract's termination clause
+  bool withNews = false;                // a notable signing is public news
+};
+// The player's daily offer decision is about to sign `contract`, one of his offers.
+struct OfferAccepted {
+  static constexpr const char* kName = "OfferAccepted";
+  qint32 player = kNoIndex;
+  const CContract* contract = nullptr;  // holds only for the dispatch
+};
+// The player chose the offer of the current manager's team as the one he means to sign.
+struct OfferChosen {
+  static constexpr const char* kName = "OfferChosen";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;
+  qint32 league = kNoIndex;           // the team's league
+  const CContract* chosen = nullptr;  // holds only for the dispatch
+};
+// The player turned a team's agreed offer down for the one of `chosenTeam`.
+struct OfferDeclined {
+  static constexpr const char* kName = "OfferDeclined";
+  qint32 player = kNoIndex;
+  qint32 chosenTeam = kNoIndex;
+  qint32 league = kNoIndex;             // the chosen team's league
+  const CContract* chosen = nullptr;    // holds only for the dispatch
+  const CContract* declined = nullptr;  // the turned-down offer; holds only for the dispatch
+};
+// A player and his team agreed to an extension: `contract` is his next contract.
+struct ContractExtended {
+  static constexpr const char* kName = "ContractExtended";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;
+  qint32 league = kNoIndex;
+  const CContract* contract = nullptr;  // holds only for the dispatch
+  bool offerAnswered = false;           // he accepted the team's offer (not the computer's direct extension)
+};
+// A restricted player turned his team's extension offer down but holds it while he waits for
+// offer sheets.
+struct ExtensionOfferHeld {
+  static constexpr const char* kName = "ExtensionOfferHeld";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;
+  qint32 league = kNoIndex;
+  const CContract* offer = nullptr;  // holds only for the dispatch
+};
+// A computer-run team tendered its restricted player a qualifying offer.
+struct QualifyingOfferMade {
+  static constexpr const char* kName = "QualifyingOfferMade";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;
+  qint32 league = kNoIndex;
+  const CContract* offer = nullptr;  // holds only for the dispatch
+};
+// The player accepted `team`'s offer sheet; the holder of his rights, a human club, decides
+// whether to match it.
+struct OfferSheetAccepted {
+  static constexpr const char* kName = "OfferSheetAccepted";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;            // the offering team
+  qint32 league = kNoIndex;          // its league
+  const CContract* offer = nullptr;  // holds only for the dispatch
+};
+// The computer-run holder of the player's rights matches an offer sheet (before the match is
+// carried out) or lets him go to the offering team.
+struct OfferSheetAnswered {
+  static constexpr const char* kName = "OfferSheetAnswered";
+  qint32 player = kNoIndex;
+  const CContract* offer = nullptr;  // holds only for the dispatch
+  bool matched = false;
+};
+// A human-run offering team owes the former team the compensation of an accepted offer sheet
+// before the player can sign.
+struct OfferSheetCompensationDue {
+  static constexpr const char* kName = "OfferSheetCompensationDue";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;        // the offering team
+  qint32 formerTeam = kNoIndex;  // the holder of his rights
+  qint32 manager = kNoIndex;     // the offering team's general manager (staff)
+};
+// The signing team handed the draft picks of an offer sheet's compensation to the former team.
+struct OfferSheetCompensationPaid {
+  static constexpr const char* kName = "OfferSheetCompensationPaid";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;  // the signing team
+  qint32 formerTeam = kNoIndex;
+  QString picks;  // the moved picks in words
+};
+// A team bought out the player it has just released.
+struct PlayerBoughtOut {
+  static constexpr const char* kName = "PlayerBoughtOut";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;
+};
+// A team put its stalled or rejected offer to the player back on the table.
+struct OfferRenewed {
+  static constexpr const char* kName = "OfferRenewed";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;
+};
+// Extension talks failed: the player will not re-sign with his team.
+struct ExtensionRefused {
+  static constexpr const char* kName = "ExtensionRefused";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;
+  bool afterRegularSeason = false;  // the team's league has played its last regular-season game
+};
+// A player was hurt, in a game or in practice; the injury is stored on him.
+struct PlayerInjured {
+  static constexpr const char* kName = "PlayerInjured";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;       // his team in a game, the practising team in practice
+  const CGame* game = nullptr;  // the game he was hurt in, null in practice; holds only for the dispatch
+};
+// A player moved to the retired list.
+struct PlayerRetired {
+  static constexpr const char* kName = "PlayerRetired";
+  qint32 player = kNoIndex;  // his index in g_RetiredPlayerList
+  qint32 team = kNoIndex;    // the team he retires from; kNoIndex when none is known
+  qint32 league = kNoIndex;  // that team's league
+  qint32 staff = kNoIndex;   // his new staff record when he starts a staff career
+};
+
 // (end of the players' events)
 
 // ---------------------------------------------------------------------------------------------
