@@ -5,7 +5,6 @@
 #include "news/leagueseasonnews.h"
 #include "news/newsitem.h"
 #include "news/signingnews.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/offerdecisions.h"
 #include "world/players/player.h"
@@ -18,6 +17,7 @@
 #include "world/staff/personal.h"
 #include "world/teams/contracttasknews.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 constexpr qint32 kGeneralCategory = 0;

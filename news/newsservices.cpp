@@ -17,7 +17,6 @@
 #include "news/staffnews.h"
 #include "news/teamdaynews.h"
 #include "news/templatenews.h"
-#include "news/textlibrary.h"
 #include "news/tournamentnews.h"
 #include "news/tradenews.h"
 #include "world/gm/draftstaffnews.h"
@@ -40,28 +39,6 @@
 #include "world/teams/offernews.h"
 #include "world/teams/teamdaynews.h"
 
-namespace {
-// A player's reply template, filled from him, the offering team, its league and the offer.
-QString PlayerReplyText(int category, const CPlayer* player, const CTeam* team, const CLeague* league,
-                        const CContract* offer) {
-  return CTextLibrary::GetText(category, static_cast<const CPerson*>(player), kTextPerson, team, kTextTeam, league,
-                               kTextLeague, offer, kTextContract);
-}
-
-// A scouting-report sentence: the player, the second player when there is one, the report team
-// and its league.
-QString ScoutingReportText(int category, const CPlayer* player, const CPlayer* second, const CTeam* team,
-                           const CLeague* league) {
-  const CPerson* scouted = player;
-  const CPerson* compared = second;
-  if (!compared)
-    return CTextLibrary::GetText(category, scouted, kTextPlayer, team, kTextTeam, league,
-                                 league ? kTextLeague : kTextNone);
-  return CTextLibrary::GetText(category, scouted, kTextPlayer, compared, kTextPlayer, team, kTextTeam, league,
-                               league ? kTextLeague : kTextNone);
-}
-}  // namespace
-
 void ConnectNewsToWorld() {
   SetInjuryNewsPoster(&PostInjuryNews);
   SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
@@ -70,8 +47,6 @@ void ConnectNewsToWorld() {
   SetPlacedOnWaiversPoster(&PostPlacedOnWaiversNews);
   SetWaiverClaimPoster(&PostWaiverClaimNews);
   SetMoneyPoolNewsPoster(&PostMoneyPoolNews);
-  SetReplyTextSource(&PlayerReplyText);
-  SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;
   signing.signedElsewhere = &PostPlayerSignedElsewhereMessage;
   signing.juniorSignedAway = &PostProContractNotice;

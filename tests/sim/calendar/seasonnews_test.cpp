@@ -6,7 +6,6 @@
 
 #include "fixtures/fixture_world.h"
 #include "news/injurynews.h"
-#include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "support/shipped_texts.h"
 #include "world/players/player.h"
@@ -17,6 +16,7 @@
 #include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 QList<QDate> g_injuryReports;
