@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -15,6 +14,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/teams/teamstatline.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 int g_steps = 0;

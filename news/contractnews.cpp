@@ -5,7 +5,6 @@
 #include "news/leagueseasonnews.h"
 #include "news/newsitem.h"
 #include "news/signingnews.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
@@ -16,6 +15,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 constexpr qint32 kGeneralCategory = 0;

@@ -1,7 +1,6 @@
 #include "news/injurynews.h"
 
 #include "news/newsitem.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/database/newsstore.h"
@@ -10,6 +9,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 constexpr qint32 kInjuryCategory = 8;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "news/newsitem.h"
-#include "news/textlibrary.h"
 #include "world/leagues/award.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
@@ -17,6 +16,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("LeagueSeasonNews", text); }

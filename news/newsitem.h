@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-#include "news/textlibrary.h"
 #include "world/records/store/fwd.h"
+#include "world/texts/textlibrary.h"
 
 // The header of a news item or inbox message: dated today, the rest as the generator gives.
 struct NewsHeader {

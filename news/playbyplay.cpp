@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <initializer_list>
 
-#include "news/textlibrary.h"
 #include "world/players/player.h"
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 QString FaceoffPrefix() { return QCoreApplication::translate("CGame", "Faceoff: "); }

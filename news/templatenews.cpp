@@ -2,7 +2,6 @@
 
 #include "news/newsitem.h"
 #include "news/retirementnews.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/database/newsstore.h"
@@ -10,6 +9,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 constexpr qint32 kGeneralCategory = 0;

@@ -41,6 +41,7 @@ CSim::CSim() {
 
 CSim::~CSim() {
   if (g_WorldState == this) g_WorldState = nullptr;
+  if (g_TextGameState == this) g_TextGameState = nullptr;
 }
 
 void CSim::ResetLineTactics() {

@@ -11,6 +11,7 @@
 #include "world/records/statlines.h"
 #include "world/records/store/fwd.h"
 #include "world/records/store/worldstate.h"
+#include "world/texts/textgamestate.h"
 
 class CSim;
 // The one simulation object; it lives from start-up to exit.
@@ -28,7 +29,7 @@ extern QList<qint32> ZoneTableB;
 // the one game being played, and state the screens keep here. One instance (g_CSim) lives from start-up to exit;
 // closing a game calls ResetWorld. It owns no world records and never deletes the game,
 // league, rules, tournament, teams or players it points to.
-class CSim : public QObject, public CWorldState {
+class CSim : public QObject, public CWorldState, public CTextGameState {
   Q_OBJECT
  public:
   CSim();
@@ -60,10 +61,9 @@ class CSim : public QObject, public CWorldState {
   CTeam* AwayTeam = nullptr;
   qint32 HomeGameplanId = -1;  // tactic template last applied to the side; -1 none
   qint32 AwayGameplanId = -1;
-  CSkaterGameLine StatDelta;    // statistics of the current event for a skater
-  CGoalieGameLine GoalieDelta;  // and for a goalie
-  qint32 Period = 0;            // 0..2 regulation, 3 overtime, 4 shootout
-  quint8 faceoffWonByHome = 0;
+  CSkaterGameLine StatDelta;         // statistics of the current event for a skater
+  CGoalieGameLine GoalieDelta;       // and for a goalie
+  qint32 Period = 0;                 // 0..2 regulation, 3 overtime, 4 shootout
   qint32 periodEndHandover[3] = {};  // handed over by the live screen when it plays to the period's end
   QDate SimTargetDate;               // target of the simulate-to-date dialog
 
@@ -83,7 +83,6 @@ class CSim : public QObject, public CWorldState {
   qint32 overtimeSkaters = 0;  // copied from the rules by game type
   qint16 overtimeCount = 0;
   quint8 lineChangeDue = 0;  // a player left the ice or the strength changed: change every group
-  quint8 goalieHeldPuck = 0;
 
   qint32 homeActivePenalties = 0;
   qint32 awayActivePenalties = 0;
@@ -134,7 +133,6 @@ class CSim : public QObject, public CWorldState {
   quint8 homeDefenceChangeDue = 0;
   quint8 awayForwardsChangeDue = 0;
   quint8 awayDefenceChangeDue = 0;
-  qint32 PreviousPuckZone = 11;
   qint32 puckSideAtStepStart = 1;
   qint32 previousEventCode = -1;
   qint16 shotTargetingHome = 0;
@@ -187,7 +185,6 @@ class CSim : public QObject, public CWorldState {
   CPlayer* pulledGoalie[kSides] = {};  // each side's goalie taken out of his net for an extra attacker
   CPlayer* actingPlayer = nullptr;     // the puck carrier
   CPlayer* secondPlayer = nullptr;     // the opponent who challenges him
-  qint32 PuckZone = 11;                // 1..24
   quint8 penaltyCalled = 0;
   quint8 shootoutPlayed = 0;
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "news/textlibrary.h"
 #include "sim/engine/tactics.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
@@ -20,6 +19,7 @@
 #include "world/staff/personal.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 constexpr int kFirstFreeGoalieYear = 1963;  // before it the goalie order always holds
@@ -217,17 +217,6 @@ void ResetMatchState(CSim& s) {
   std::fill_n(s.LineTactics, kLineTactics, qint16(0));
   std::fill_n(s.shootoutMarkers, 6, qint16(99));
 }
-
-// What the text templates read of the match in progress.
-CTextGameState MatchTextState() {
-  CTextGameState state;
-  if (!g_CSim) return state;
-  state.puckZone = g_CSim->PuckZone;
-  state.stepStartZone = g_CSim->PreviousPuckZone;
-  state.goalieHeldPuck = g_CSim->goalieHeldPuck != 0;
-  state.faceoffWonByHome = g_CSim->faceoffWonByHome != 0;
-  return state;
-}
 }  // namespace
 
 CTeam* CSim::GetGameTeam(bool home) const {
@@ -247,7 +236,7 @@ bool CSim::SetupGame() {
 
   savedGameRatings.clear();
   if (g_TextLibrary) g_TextLibrary->ResetForGame();
-  SetTextGameStateSource(&MatchTextState);
+  g_TextGameState = this;  // the text templates read this game; the destructor withdraws it
   ResetMatchState(*this);
 
   game.league = League->id;

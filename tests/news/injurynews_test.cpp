@@ -6,12 +6,12 @@
 #include <QVector>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/injury.h"
 #include "world/records/message.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 struct Object {

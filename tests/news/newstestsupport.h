@@ -5,11 +5,11 @@
 #include <QPair>
 #include <QString>
 
-#include "news/textlibrary.h"
 #include "world/records/database/database.h"
 #include "world/records/inbox.h"
 #include "world/records/message.h"
 #include "world/records/store/worldlists.h"
+#include "world/texts/textlibrary.h"
 
 // While alive, every text request is recorded and answered "[T<category>]".
 class TextRecorder {

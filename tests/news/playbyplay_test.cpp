@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/game.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 // What a pair of the request holds, named as the builders' objects.

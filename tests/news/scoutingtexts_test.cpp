@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/random.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 const QString kTextFolder = QStringLiteral(VKR_SOURCE_DIR "/data/text");

@@ -9,11 +9,11 @@
 #include "fixtures/fixture_world.h"
 #include "news/contractnews.h"
 #include "news/retirementnews.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/message.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 // Every text request of the test, answered with "text <category>".

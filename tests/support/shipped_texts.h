@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "world/records/base/folders.h"
+#include "world/texts/textlibrary.h"
 
 class ShippedTextLibrary {
  public:

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QTranslator>
 
-#include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
@@ -22,6 +21,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/skin/skinfiles.h"
 #include "world/teams/teamlogo.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 void Trace(const QString& line) {

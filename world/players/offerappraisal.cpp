@@ -16,10 +16,9 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
-ReplyTextSource g_ReplyTextSource = nullptr;
-
 constexpr qint32 kRefusesTeam = -99;     // he will not play for the offering team
 constexpr qint32 kTestsTheMarket = -98;  // he will not renew and tests the market
 constexpr quint16 kRefused = 29;
@@ -63,7 +62,11 @@ bool IsRefusalMarker(qint32 demand) { return demand == kRefusesTeam || demand ==
 QString Money(qint64 amount) { return ConvertMoneyToString(static_cast<int>(amount)); }
 }  // namespace
 
-void SetReplyTextSource(ReplyTextSource source) { g_ReplyTextSource = source; }
+QString PlayerReplyText(int category, const CPlayer* player, const CTeam* team, const CLeague* league,
+                        const CContract* offer) {
+  return CTextLibrary::GetText(category, static_cast<const CPerson*>(player), kTextPerson, team, kTextTeam, league,
+                               kTextLeague, offer, kTextContract);
+}
 
 double CPlayer::CalcOfferValue(int index) {
   if (index < 0 || index >= contracts.size()) return 0.0;
@@ -209,9 +212,7 @@ QString CPlayer::GetNegotiationText(int index) {
   const QString br = QStringLiteral("<br>");
   const QString demand = Tr(" %1 and %2 year(s).").arg(Money(offer.salaryDemand)).arg(offer.lengthDemand);
   const QString want = Tr("I want %1 and %2 year(s).").arg(Money(offer.salaryDemand)).arg(offer.lengthDemand);
-  auto reply = [&](int category) {
-    return g_ReplyTextSource ? g_ReplyTextSource(category, this, team, league, &offer) : QString();
-  };
+  auto reply = [&](int category) { return PlayerReplyText(category, this, team, league, &offer); };
 
   const bool twoWay = offer.IsTwoWay();
   const bool twoWayBad = !acceptsTwoWay && (twoWay || offer.twoWayOffered);

@@ -6,13 +6,6 @@
 
 #include "world/records/store/fwd.h"
 
-// The report's sentences come from the text-template library above the world: a category with
-// the player, the second player (null: none), the report team and its league. The program start
-// sets the source (ConnectNewsToWorld); unset, every sentence is empty.
-using ScoutingTextSource = QString (*)(int category, const CPlayer* player, const CPlayer* second, const CTeam* team,
-                                       const CLeague* league);
-void SetScoutingTextSource(ScoutingTextSource source);
-
 // What one team knows about one player: the believed ability and potential, the error left in
 // that belief, the number of visits and the six texts of the scouting page. Owned by the player.
 class CScoutingReport {

@@ -12,13 +12,25 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
-ScoutingTextSource g_ScoutingTextSource = nullptr;
-
 QString Tr(const char* text) { return QCoreApplication::translate("CScoutingReport", text); }
 
 const QByteArray kBreak("<br>");
+
+// A sentence of the text-template library: the player, the second player when there is one, the
+// report team and its league.
+QString ScoutingReportText(int category, const CPlayer* player, const CPlayer* second, const CTeam* team,
+                           const CLeague* league) {
+  const CPerson* scouted = player;
+  const CPerson* compared = second;
+  if (!compared)
+    return CTextLibrary::GetText(category, scouted, kTextPlayer, team, kTextTeam, league,
+                                 league ? kTextLeague : kTextNone);
+  return CTextLibrary::GetText(category, scouted, kTextPlayer, compared, kTextPlayer, team, kTextTeam, league,
+                               league ? kTextLeague : kTextNone);
+}
 
 // Fetches the sentences of one report: every category asked with the same player, report team
 // and league, and sometimes a second player.
@@ -28,7 +40,7 @@ struct ReportWriter {
   const CLeague* league;
 
   void Append(QByteArray& out, int category, const CPlayer* second = nullptr) const {
-    if (g_ScoutingTextSource) out += g_ScoutingTextSource(category, &player, second, &team, league).toUtf8();
+    out += ScoutingReportText(category, &player, second, &team, league).toUtf8();
   }
 };
 
@@ -456,8 +468,6 @@ void WriteRecommendation(const ReportWriter& writer, const QList<CPlayer*>& mate
 
 const CLeague* LeagueOf(const CTeam* team) { return team ? GetLeagueByIndex(team->league) : nullptr; }
 }  // namespace
-
-void SetScoutingTextSource(ScoutingTextSource source) { g_ScoutingTextSource = source; }
 
 void CScoutingReport::ComposeTexts(CPlayer& player, CTeam& team, double ownLeagueView) {
   const ReportWriter writer{player, team, LeagueOf(&team)};

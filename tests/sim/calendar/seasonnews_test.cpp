@@ -5,7 +5,6 @@
 #include <QList>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "support/shipped_texts.h"
 #include "world/players/player.h"
@@ -17,6 +16,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 // The injury items in the store.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "support/shipped_texts.h"
 #include "world/leagues/league.h"
@@ -12,6 +11,7 @@
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/penaltytype.h"
+#include "world/texts/textlibrary.h"
 
 TEST(CommentaryGame, NoLineOfAPlayedGameIsATextError) {
   FixtureWorld world;

@@ -19,6 +19,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/texts/textgamestate.h"
 
 namespace {
 QList<CPlayer*> Everyone(const EngineGame::Club& c) { return c.goalies + c.defencemen + c.forwards; }
@@ -127,6 +128,20 @@ TEST(GameSetup, RegularSeasonGameStartsFromAFreshMatchStateWithBothUnitsOnTheIce
     EXPECT_EQ(entry.at(0), p->id);
     for (int r = 0; r < 32; ++r) EXPECT_EQ(entry.at(1 + r), p->gameRatings[r]) << p->id << " rating " << r;
   }
+}
+
+// The text templates read the match of the object that set up the game, and no longer once it
+// is gone; another simulation object going leaves it in place.
+TEST(GameSetup, TheTextTemplatesReadTheSetUpMatchUntilItsObjectGoes) {
+  SetupWorld w;
+  ASSERT_TRUE(w.sim.SetupGame());
+  const CTextGameState* match = &w.sim;
+  EXPECT_EQ(g_TextGameState, match);
+  { CSim other; }
+  EXPECT_EQ(g_TextGameState, match);
+  delete g_CSim;
+  g_CSim = new CSim();
+  EXPECT_EQ(g_TextGameState, nullptr);
 }
 
 TEST(GameSetup, ClubTacticsAreCopiedWithTheSecondSettingShiftedAndTwelveSituationsLeftEmpty) {

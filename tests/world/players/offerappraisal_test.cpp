@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
@@ -11,6 +10,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 // The contract world's centre (24) as a forward playmaker; every offer gives him the role

@@ -3,7 +3,6 @@
 #include <QList>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
@@ -14,6 +13,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
@@ -23,6 +22,8 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/texts/textgamestate.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
@@ -262,7 +263,7 @@ QString TEXT_CATEGORY::get_replacement_game(const QString& key) const {
     return QStringLiteral("%1 - %2").arg(high).arg(low);
   }
   if (key == QLatin1String("game faceoff won")) {
-    const CTeam* team = GameTeam(*game, CurrentTextGameState().faceoffWonByHome);
+    const CTeam* team = GameTeam(*game, g_TextGameState && g_TextGameState->faceoffWonByHome);
     return team ? Esc(team->name) : kBlank;
   }
   return kBlank;

@@ -1,5 +1,5 @@
 // The text library: its categories and entries, loading and the per-game reset.
-#include "news/textlibrary.h"
+#include "world/texts/textlibrary.h"
 
 #include <QDir>
 #include <cmath>

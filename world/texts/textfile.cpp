@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
-#include "news/textlibrary.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 // Whole numbers: text that is no number gives 0, as does a missing attribute.

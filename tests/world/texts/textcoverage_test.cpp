@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QTextStream>
 
-#include "news/textlibrary.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 const QString kSourceDir = QStringLiteral(VKR_SOURCE_DIR);

@@ -4,7 +4,6 @@
 #include <climits>
 #include <utility>
 
-#include "news/textlibrary.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/textring.h"
@@ -14,11 +13,13 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
+#include "world/texts/textgamestate.h"
+#include "world/texts/textlibrary.h"
 
 bool g_TextEntryTags = false;
+const CTextGameState* g_TextGameState = nullptr;
 
 namespace {
-TextGameStateSource g_GameStateSource = nullptr;
 TextRequestHandler& RequestHandler() {
   static TextRequestHandler handler;
   return handler;
@@ -28,6 +29,13 @@ constexpr int kMaxRounds = 9998;
 
 // The overall-value level of the conditions: 10 above 800, else the rating band.
 int OverallLevel(quint16 overall) { return overall > 800 ? 10 : ConvertOverallValueToBand(overall); }
+
+// Every value of the match state reads 0 outside a match.
+CTextGameState NoMatch() {
+  CTextGameState state;
+  state.PuckZone = state.PreviousPuckZone = 0;
+  return state;
+}
 
 // Puck column of a zone: 0 left lane, 1 centre, 2 right lane.
 int PuckColumn(int zone) {
@@ -50,10 +58,6 @@ bool InjuryOutlastsSeason(const CPlayer& player, bool beyondFourWeeks) {
   return player.injuryDaysLeft > static_cast<quint16>(days & 0xFFFF);
 }
 }  // namespace
-
-void SetTextGameStateSource(TextGameStateSource source) { g_GameStateSource = source; }
-
-CTextGameState CurrentTextGameState() { return g_GameStateSource ? g_GameStateSource() : CTextGameState(); }
 
 void CTextLibrary::SetRequestHandler(TextRequestHandler handler) { RequestHandler() = std::move(handler); }
 
@@ -240,9 +244,9 @@ bool TEXT_CATEGORY::CheckConditions(CTextEntry& e) const {
   const CPlayer* personPlayer = person && person->role == -1 ? static_cast<const CPlayer*>(person) : nullptr;
   const CPlayer* player = FindFirstPlayer();
   const auto* contract = static_cast<const CContract*>(FindFirstObject(kTextContract));
-  const CTextGameState state = CurrentTextGameState();
-  const int fromColumn = PuckColumn(state.stepStartZone);
-  const int toColumn = PuckColumn(state.puckZone);
+  const CTextGameState state = g_TextGameState ? *g_TextGameState : NoMatch();
+  const int fromColumn = PuckColumn(state.PreviousPuckZone);
+  const int toColumn = PuckColumn(state.PuckZone);
 
   for (const CTextCondition* c : e.conditions) {
     const double v = c->value;
@@ -343,7 +347,7 @@ bool TEXT_CATEGORY::CheckConditions(CTextEntry& e) const {
         holds = (fromColumn == 0 || fromColumn == 2) && toColumn == 1;
         break;
       case 52:
-        holds = state.goalieHeldPuck;
+        holds = state.goalieHeldPuck != 0;
         break;
       default:
         break;

@@ -1,4 +1,4 @@
-#include "news/textlibrary.h"
+#include "world/texts/textlibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
+#include "world/texts/textgamestate.h"
 
 namespace {
 const QString kCategoryNotFound = QStringLiteral("#Error: category not found");
@@ -389,7 +390,6 @@ TEST(TextTokens, StatisticsAndInjuryWords) {
 
 namespace {
 CTextGameState g_TestMatchState;
-CTextGameState TestMatchState() { return g_TestMatchState; }
 }  // namespace
 
 TEST(TextSelection, ConditionsOnPlayersContractsAndTheMatch) {
@@ -397,7 +397,7 @@ TEST(TextSelection, ConditionsOnPlayersContractsAndTheMatch) {
   CPlayer* player = world.AddPlayer();
   player->birthDate = WorldDate().addYears(-30);
   CContract contract;
-  SetTextGameStateSource(&TestMatchState);
+  g_TextGameState = &g_TestMatchState;
   struct Case {
     const char* condition;
     std::function<void()> setUp;
@@ -406,8 +406,8 @@ TEST(TextSelection, ConditionsOnPlayersContractsAndTheMatch) {
   auto match = [](int from, int to, bool held = false) {
     return [=] {
       g_TestMatchState = CTextGameState();
-      g_TestMatchState.stepStartZone = from;
-      g_TestMatchState.puckZone = to;
+      g_TestMatchState.PreviousPuckZone = from;
+      g_TestMatchState.PuckZone = to;
       g_TestMatchState.goalieHeldPuck = held;
     };
   };
@@ -448,7 +448,7 @@ TEST(TextSelection, ConditionsOnPlayersContractsAndTheMatch) {
   TemplateFile file(
       "<CAT id=\"1\"><OBJ id=\"1\" text=\"no\"/><OBJ id=\"2\" text=\"yes\"><COND id=\"13\"/></OBJ></CAT>");
   EXPECT_EQ(CTextLibrary::GetText(1), QStringLiteral("no"));
-  SetTextGameStateSource(nullptr);
+  g_TextGameState = nullptr;
 }
 
 TEST(TextLibrary, ShippedTemplateFileLoads) {

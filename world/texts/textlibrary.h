@@ -58,21 +58,6 @@ struct CTextContext {
   void Reset();
 };
 
-// The values of the match in progress that conditions and tokens read. The match engine hands
-// its snapshot in through SetTextGameStateSource; without a source every value is 0.
-struct CTextGameState {
-  qint32 puckZone = 0;       // 1..24
-  qint32 stepStartZone = 0;  // the puck zone at the start of the current step
-  quint16 stateNumber = 0;   // read by condition 46; nothing sets it
-  bool stateFlagB = false;   // condition 47 needs both; nothing sets them
-  bool stateFlagC = false;
-  bool goalieHeldPuck = false;    // condition 52
-  bool faceoffWonByHome = false;  // "game faceoff won"
-};
-using TextGameStateSource = CTextGameState (*)();
-void SetTextGameStateSource(TextGameStateSource source);
-CTextGameState CurrentTextGameState();
-
 // When set, every picked text starts with "[category-entry] ". The program start copies the
 // trace switch into it once.
 extern bool g_TextEntryTags;
