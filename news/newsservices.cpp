@@ -7,6 +7,7 @@
 #include "news/managernotices.h"
 #include "news/playersofthemonthnews.h"
 #include "news/staffnews.h"
+#include "news/teamdaynews.h"
 #include "news/tournamentnews.h"
 #include "world/leagues/allstars.h"
 #include "world/leagues/draft.h"
