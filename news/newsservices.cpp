@@ -1,15 +1,12 @@
 #include "news/newsservices.h"
 
-#include "news/allstarnews.h"
 #include "news/capreminder.h"
 #include "news/contractnews.h"
-#include "news/draftnews.h"
 #include "news/gmnews.h"
 #include "news/injurynews.h"
 #include "news/leagueannouncements.h"
 #include "news/leagueseasonnews.h"
 #include "news/managernotices.h"
-#include "news/playersofthemonthnews.h"
 #include "news/retirementnews.h"
 #include "news/rosternotices.h"
 #include "news/scoutingnews.h"
@@ -18,16 +15,10 @@
 #include "news/teamdaynews.h"
 #include "news/templatenews.h"
 #include "news/textlibrary.h"
-#include "news/tournamentnews.h"
 #include "news/tradenews.h"
 #include "world/gm/draftstaffnews.h"
 #include "world/gm/gmnews.h"
 #include "world/gm/tradeoffer.h"
-#include "world/leagues/allstars.h"
-#include "world/leagues/draft.h"
-#include "world/leagues/halloffame.h"
-#include "world/leagues/leaguenews.h"
-#include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/replytexts.h"
 #include "world/players/retirementnews.h"
@@ -64,12 +55,6 @@ QString ScoutingReportText(int category, const CPlayer* player, const CPlayer* s
 
 void ConnectNewsToWorld() {
   SetInjuryNewsPoster(&PostInjuryNews);
-  SetPlayersOfTheMonthNewsPoster(&PostPlayersOfTheMonthNews);
-  SetAwardWinnerNewsPoster(&PostAwardWinnerNews);
-  SetSalaryCapExpandedPoster(&PostSalaryCapExpandedMessage);
-  SetPlacedOnWaiversPoster(&PostPlacedOnWaiversNews);
-  SetWaiverClaimPoster(&PostWaiverClaimNews);
-  SetMoneyPoolNewsPoster(&PostMoneyPoolNews);
   SetReplyTextSource(&PlayerReplyText);
   SetScoutingTextSource(&ScoutingReportText);
   SigningNewsPosters signing;
@@ -102,28 +87,6 @@ void ConnectNewsToWorld() {
   TeamDayNewsPosters teamDay;
   teamDay.scoutingReport = &PostScoutingReportMessage;
   SetTeamDayNewsPosters(teamDay);
-  TournamentNewsPosters tournaments;
-  tournaments.championship = &PostChampionshipNews;
-  tournaments.playoffsStart = &PostPlayoffsStartNews;
-  tournaments.playoffPreview = &PostPlayoffPreview;
-  tournaments.tournamentHost = &PostTournamentHostNews;
-  SetTournamentNewsPosters(tournaments);
-  // The hall of fame announces per full league; the items themselves name no league.
-  HallOfFameNewsPosters hallOfFame;
-  hallOfFame.nominees = [](CLeague*) { PostHallOfFameNomineesNews(); };
-  hallOfFame.induction = [](CPlayer* player, CLeague*) { PostHallOfFameInducteeNews(player); };
-  SetHallOfFameNewsPosters(hallOfFame);
-  DraftNewsPosters draft;
-  draft.prospectRanking = &PostProspectRankingNews;
-  draft.draftOrder = [](CLeague* league, int draftId, qint32 winner) { PostDraftOrderNews(draftId, league, winner); };
-  draft.prospectPreview = [](CLeague* league, int draftId, const QList<CPlayer*>& players) {
-    PostDraftPreviewNews(draftId, league, players);
-  };
-  draft.leagueInfo = [](CPersonal* manager, CLeague* league) {
-    if (manager) PostLeagueInfoMessage(manager, GetTeamByIndex(manager->team), league);
-  };
-  SetDraftNewsPosters(draft);
-  SetAllStarRostersNewsPoster(&PostAllStarRostersNews);
   StaffNewsPosters staff;
   staff.jobOffer = &PostJobOfferMessage;
   staff.managerHired = &PostManagerHiredNews;
