@@ -55,7 +55,7 @@ void PostComplianceBuyoutAnnouncement(CLeague* league) {
   PostNewsMessage(message, false);
 }
 
-void PostChampionshipNews(CTournament* tournament, const QString& score, CTeam* champion, CGame* game) {
+void PostChampionshipNews(CTournament* tournament, const QString& score, CTeam* champion, const CGame* game) {
   if (!tournament || !champion || !game) return;
   CTeam* loser = GetTeamByIndex(game->homeTeam != champion->id ? game->homeTeam : game->awayTeam);
   CLeague* league = GetLeagueByIndex(champion->league);

@@ -170,7 +170,7 @@ void PostHallOfFameNomineesNews() {
   PostNewsMessage(message, false);
 }
 
-void PostAwardWinnerNews(CAward* award, CPlayer* player, CTeam* team, CLeague* league, CPersonal* staff) {
+void PostAwardWinnerNews(const CAward* award, CPlayer* player, CTeam* team, CLeague* league, CPersonal* staff) {
   if (!award) return;
   const bool managerAward = award->kind == kAwardBestGeneralManager;
   const CPerson* winner = managerAward ? static_cast<const CPerson*>(staff) : player;

@@ -23,7 +23,7 @@ void PostHallOfFameInducteeNews(CPlayer* player);
 void PostHallOfFameNomineesNews();
 // The season award's winner ("Awards" news of the league): the player, or the staff member for
 // the best-general-manager award.
-void PostAwardWinnerNews(CAward* award, CPlayer* player, CTeam* team, CLeague* league, CPersonal* staff);
+void PostAwardWinnerNews(const CAward* award, CPlayer* player, CTeam* team, CLeague* league, CPersonal* staff);
 // What the contract news add about the contract after their text: nothing so far.
 QString GetContractNewsSummary(const CContract* contract);
 // The league's shared money pool changed ("League News", texts 230 and 231).

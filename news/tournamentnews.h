@@ -6,7 +6,7 @@
 // Tournament news (category "General News").
 // The title news of a tournament that is not a pre-round: the score text ("%1 - %2", the
 // champion's first), the champion and the deciding game (news/leagueannouncements.cpp).
-void PostChampionshipNews(CTournament* tournament, const QString& score, CTeam* champion, CGame* game);
+void PostChampionshipNews(CTournament* tournament, const QString& score, CTeam* champion, const CGame* game);
 // The start news of league playoffs whose start round has been filled: the pairings of that
 // round, one line each (news/playoffnews.cpp).
 void PostPlayoffsStartNews(CLeague* league, CTournament* tournament);

@@ -1,7 +1,5 @@
 // The league's all-star teams and its players of the month.
 
-#include "world/leagues/allstars.h"
-
 #include <algorithm>
 
 #include "world/leagues/league.h"
@@ -11,14 +9,12 @@
 #include "world/records/base/random.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
-
-PlayersOfTheMonthNewsPoster g_PlayersOfTheMonthNewsPoster = nullptr;
-AllStarRostersNewsPoster g_AllStarRostersNewsPoster = nullptr;
 
 constexpr int kAllStarTeams = 2;
 constexpr quint16 kSplitByConference = 1, kSplitAlternately = 2;  // 0 (and any other value): by origin
@@ -83,9 +79,6 @@ double MonthScore(double production, double ratingSum, int games) {
 }
 
 }  // namespace
-
-void SetPlayersOfTheMonthNewsPoster(PlayersOfTheMonthNewsPoster poster) { g_PlayersOfTheMonthNewsPoster = poster; }
-void SetAllStarRostersNewsPoster(AllStarRostersNewsPoster poster) { g_AllStarRostersNewsPoster = poster; }
 
 QList<CTeam*> CLeague::GetAllStarTeams() const {
   QList<CTeam*> out;
@@ -171,11 +164,8 @@ void CLeague::SelectPlayersOfTheMonth() {
       }
     }
   }
-  if (!bestSkater || !bestGoalie || !g_PlayersOfTheMonthNewsPoster) return;
-  g_PlayersOfTheMonthNewsPoster(bestSkater, bestGoalie, GetTeamByIndex(bestSkater->team),
-                                GetTeamByIndex(bestGoalie->team), this);
+  if (!bestSkater || !bestGoalie) return;
+  EmitWorldEvent(PlayersOfTheMonthNamed{id, bestSkater->id, bestGoalie->id, bestSkater->team, bestGoalie->team});
 }
 
-void CLeague::PostAllStarRosters() {
-  if (g_AllStarRostersNewsPoster) g_AllStarRostersNewsPoster(this);
-}
+void CLeague::PostAllStarRosters() { EmitWorldEvent(AllStarRostersNamed{id}); }

@@ -37,8 +37,8 @@ class CAward {
   QPixmap GetIcon() const;
 
   // Decides this season's winner of an enabled award for the league by the award's kind and
-  // records him: the news, a winner entry for the season just ended, and the winner's mood
-  // event (players) or the award mark of his season record (general managers). Nobody is
+  // records him: the AwardWon event, a winner entry for the season just ended, and the winner's
+  // mood event (players) or the award mark of his season record (general managers). Nobody is
   // recorded without a candidate, without a score above 0 where the kind asks for one, or when
   // the kind needs the rules' regular-season game count and it is 0 (seasonawards.cpp).
   void SelectWinner(CLeague& league);

@@ -121,21 +121,6 @@ class CDraft {
 // draw of the world's generator (draftlottery.cpp).
 int DrawDraftLotteryWinner(int count);
 
-// The draft news is written by the news layer, above the world; the program start sets the
-// posters (ConnectNewsToWorld). Unset, no news is posted.
-struct DraftNewsPosters {
-  // The order of a league's draft with the lottery winner (-1 none).
-  void (*draftOrder)(CLeague* league, int draftId, qint32 winnerTeamId) = nullptr;
-  // The preview of an initial draft's best prospects ("%1 %2 Preview", "%1 %2 Top 25 - Ranking!").
-  void (*prospectPreview)(CLeague* league, int draftId, const QList<CPlayer*>& prospects) = nullptr;
-  // A scout's (or assistant coach's) ranking of the draft's prospects, sent to the team.
-  void (*prospectRanking)(CTeam* team, CPersonal* scout, int draftId, const QList<CPlayer*>& prospects) = nullptr;
-  // The league information message to a manager of the league.
-  void (*leagueInfo)(CPersonal* manager, CLeague* league) = nullptr;
-};
-void SetDraftNewsPosters(const DraftNewsPosters& posters);
-const DraftNewsPosters& GetDraftNewsPosters();
-
 // "draft.dat" of a game folder: fills g_DraftList (appending) or writes it. On failure the
 // list stays as it was and *error names the file and the fault.
 bool ReadDraftsFile(const QString& folder, QString* error);

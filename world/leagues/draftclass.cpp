@@ -17,6 +17,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/names.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -29,6 +30,14 @@ namespace {
 constexpr int kClassReserve = 300;
 constexpr int kPreviewSize = 25;
 constexpr int kFirstScoutingSkill = 0;
+
+// The players' indexes, in order.
+QList<qint32> PlayerIds(const QList<CPlayer*>& players) {
+  QList<qint32> ids;
+  ids.reserve(players.size());
+  for (const CPlayer* player : players) ids.append(player->id);
+  return ids;
+}
 
 bool IsInWorld(const CPlayer* player) { return player && !player->retired && !player->removed; }
 
@@ -78,7 +87,6 @@ void CDraft::GenerateDraftClass(CLeague* first, CLeague* second, CLeague* third)
   prospects.clear();
   if (!first) return;
   const int worldYear = WorldDate().year();
-  const DraftNewsPosters& posters = GetDraftNewsPosters();
 
   if (isInitialDraft) {
     picksPerRound = first->GetTeamCount(-1, -1);
@@ -93,7 +101,7 @@ void CDraft::GenerateDraftClass(CLeague* first, CLeague* second, CLeague* third)
       prospects.append(player);
     }
     SortBestFirst(prospects, [](const CPlayer& p) { return p.sortScore; });
-    if (posters.prospectPreview) posters.prospectPreview(first, id, prospects.mid(0, kPreviewSize));
+    EmitWorldEvent(InitialDraftClassDrawn{id, first->id, PlayerIds(prospects.mid(0, kPreviewSize))});
     return;
   }
 
@@ -161,7 +169,8 @@ void CDraft::GenerateDraftClass(CLeague* first, CLeague* second, CLeague* third)
     const CTeam* managerTeam = manager ? GetTeamByIndex(manager->team) : nullptr;
     const bool inDraft =
         std::any_of(leagues.begin(), leagues.end(), [&](const CLeague* l) { return InLeague(managerTeam, l); });
-    if (inDraft && posters.prospectRanking) posters.prospectRanking(team, scout, id, ranking.mid(0, picksPerRound));
+    if (inDraft)
+      EmitWorldEvent(DraftProspectsRanked{team->id, scout->id, id, PlayerIds(ranking.mid(0, picksPerRound))});
   }
   CalcPickValues();
 }

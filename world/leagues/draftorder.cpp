@@ -8,14 +8,13 @@
 #include "world/order/teamorder.h"
 #include "world/records/base/random.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
 
 namespace {
-
-DraftNewsPosters g_posters;
 
 constexpr int kRoundOfSixteenSlots = 16;
 constexpr int kQuarterfinalSlots = 8;
@@ -26,10 +25,13 @@ bool BelongsTo(const CTeam* team, const CLeague* league) {
   return team && team->active && league && team->league == league->id;
 }
 
-void PostOrderNews(CLeague* first, CLeague* second, CLeague* third, int draftId, qint32 winner) {
-  if (!g_posters.draftOrder) return;
-  for (CLeague* league : {first, second, third})
-    if (league) g_posters.draftOrder(league, draftId, winner);
+void AnnounceOrder(const CLeague* first, const CLeague* second, const CLeague* third, int draftId, qint32 winner) {
+  DraftOrderSet event;
+  event.draft = draftId;
+  for (const CLeague* league : {first, second, third})
+    if (league) event.leagues.append(league->id);
+  event.lotteryWinner = winner;
+  EmitWorldEvent(event);
 }
 
 // The team's history entry of the season that began in the previous calendar year.
@@ -75,9 +77,6 @@ QList<CTeam*> RankTeams(CLeague* first, CLeague* second, CLeague* third) {
 }
 
 }  // namespace
-
-void SetDraftNewsPosters(const DraftNewsPosters& posters) { g_posters = posters; }
-const DraftNewsPosters& GetDraftNewsPosters() { return g_posters; }
 
 void CDraft::SetDraftOrder(CLeague* first, CLeague* second, CLeague* third) {
   order.clear();
@@ -126,11 +125,11 @@ void CDraft::SetDraftOrder(CLeague* first, CLeague* second, CLeague* third) {
     ranked.append(firstPicks);
     for (int round = 0; round < rounds; ++round)
       for (int i = ranked.size() - 1; i >= 0; --i) order.append(ranked.at(i)->id);
-    PostOrderNews(first, second, third, id, -1);
+    AnnounceOrder(first, second, third, id, kNoIndex);
     return;
   }
   if (orderType != kDraftOrderLottery) {
-    PostOrderNews(first, second, third, id, -1);
+    AnnounceOrder(first, second, third, id, kNoIndex);
     return;
   }
 
@@ -214,5 +213,5 @@ void CDraft::SetDraftOrder(CLeague* first, CLeague* second, CLeague* third) {
     order.move(winner, 0);
   }
   for (int round = 1; round < rounds; ++round) order += laterRounds;
-  PostOrderNews(first, second, third, id, winnerTeam);
+  AnnounceOrder(first, second, third, id, winnerTeam);
 }

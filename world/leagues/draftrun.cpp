@@ -6,6 +6,7 @@
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/random.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -41,12 +42,6 @@ QList<CLeague*> UsingLeagues(const CDraft& draft, bool entry, bool second) {
     if (leagues.size() == 3) break;
   }
   return leagues;
-}
-
-void SendLeagueInfo(const CTeam& team) {
-  const DraftNewsPosters& posters = GetDraftNewsPosters();
-  CPersonal* manager = GetPersonalByIndex(team.GetGmIndex());
-  if (posters.leagueInfo && manager) posters.leagueInfo(manager, GetLeagueByIndex(team.league));
 }
 
 }  // namespace
@@ -141,8 +136,7 @@ void CDraft::ConcludeInitialDraft() {
       team->draftList.clear();
     }
   }
-  for (CTeam* team : g_TeamList)
-    if (team && team->active && team->humanControlled) SendLeagueInfo(*team);
+  EmitWorldEvent(InitialDraftConcluded{id});
 
   if (IsHistoricalWorld()) return;
   for (CLeague* league : g_LeagueList) {
@@ -194,7 +188,7 @@ void CDraft::ConcludeExpansionDraft() {
       }
     }
     team->protectionList.clear();
-    if (team->humanControlled && team->expansionTeam) SendLeagueInfo(*team);
+    if (team->expansionTeam) EmitWorldEvent(ExpansionTeamDrafted{team->id, id});
     team->expansionTeam = false;
     if (team->IsAreaHandledByAi(kRosterMovesArea)) {
       team->KiCheckRoster(true);

@@ -9,12 +9,11 @@
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 
 namespace {
-
-HallOfFameNewsPosters g_posters;
 
 constexpr int kInductionMonth = 6;
 constexpr int kInductionDay = 26;
@@ -150,12 +149,6 @@ int VoteScore(const CPlayer& player, const CHallOfFame& hall) {
          VoteGrade(c.points, hall.minPointsForward, kLadderD) + VoteGrade(c.assists, hall.minAssistsForward, kLadderE);
 }
 
-void PostInductionForEveryFullLeague(CPlayer* player) {
-  if (!g_posters.induction) return;
-  for (CLeague* league : g_LeagueList)
-    if (league && league->isFullLeague) g_posters.induction(player, league);
-}
-
 // The votes of one ballot, nominee by nominee in order.
 QList<int> CastBallot(const QList<CPlayer*>& nominees, int votes) {
   QList<int> cast;
@@ -195,7 +188,7 @@ void HoldCommitteeVote(CHallOfFame& hall) {
     if (chosen >= 0) {
       CPlayer* inductee = nominees.takeAt(chosen);
       hall.AddInductee(inductee->id);
-      PostInductionForEveryFullLeague(inductee);
+      EmitWorldEvent(HallOfFameInducted{inductee->id, true});
       if (++inducted >= hall.maxInducteesPerYear) return;
       continue;
     }
@@ -226,8 +219,6 @@ void CHallOfFame::AddInductee(qint32 playerId) {
   ++inducteeCount;
 }
 
-void SetHallOfFameNewsPosters(const HallOfFameNewsPosters& posters) { g_posters = posters; }
-
 void SelectHallOfFameNominees() {
   CHallOfFame* hall = g_HallOfFame;
   if (!hall || (hall->inductionType != kAutomatic && hall->inductionType != kCommittee)) return;
@@ -247,9 +238,7 @@ void SelectHallOfFameNominees() {
   }
   std::stable_sort(qualified.begin(), qualified.end(), SortPlayersBySortValueDesc);
   for (int i = 0; i < qualified.size() && i < hall->nomineeCount; ++i) hall->nominees.append(qualified.at(i)->id);
-  if (g_posters.nominees)
-    for (CLeague* league : g_LeagueList)
-      if (league && league->isFullLeague) g_posters.nominees(league);
+  EmitWorldEvent(HallOfFameNomineesNamed{});
 }
 
 void HoldHallOfFameInduction() {
@@ -260,7 +249,7 @@ void HoldHallOfFameInduction() {
       CPlayer* player = GetRetiredPlayerByIndex(id);
       if (!player) continue;
       hall->AddInductee(id);
-      if (g_posters.induction) g_posters.induction(player, nullptr);
+      EmitWorldEvent(HallOfFameInducted{id, false});
     }
   } else if (hall->inductionType == kCommittee) {
     HoldCommitteeVote(*hall);

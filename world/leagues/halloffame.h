@@ -48,17 +48,6 @@ class CHallOfFame {
 // The yearly hall-of-fame steps of the day advance (halloffame.cpp). The nomination runs seven
 // days before the induction date: retired players long enough out of the game whose careers in
 // the top leagues meet enough minimums. The induction on the date takes every nominee, or those
-// a committee votes in.
+// a committee votes in. A committee's nominees and each inductee are told as world events.
 void SelectHallOfFameNominees();
 void HoldHallOfFameInduction();
-
-// The hall-of-fame news is written by the news layer, above the world; the program start sets
-// the posters (ConnectNewsToWorld). Unset, no news is posted.
-struct HallOfFameNewsPosters {
-  // The committee's nominees, once per full league.
-  void (*nominees)(CLeague* league) = nullptr;
-  // An inductee: once for him (league null) after an automatic induction, once per full league
-  // after a committee vote.
-  void (*induction)(CPlayer* player, CLeague* league) = nullptr;
-};
-void SetHallOfFameNewsPosters(const HallOfFameNewsPosters& posters);

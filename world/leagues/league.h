@@ -348,10 +348,10 @@ class CLeague {
   // The arena id of a team of the league drawn at random; -1 (the home arena) when the league
   // has no team or the drawn team's arena index names no arena.
   qint32 ChooseAllStarArena() const;
-  // Names the skater and the goalie of the last 30 days (at least 3 games each) and posts the
-  // news when both exist. Draws one random number per player with enough games.
+  // Names the skater and the goalie of the last 30 days (at least 3 games each) when both exist
+  // (PlayersOfTheMonthNamed). Draws one random number per player with enough games.
   void SelectPlayersOfTheMonth();
-  // The news of the all-star rosters, through the news layer's poster (allstars.h).
+  // Says that the all-star rosters are chosen (AllStarRostersNamed), for the news.
   void PostAllStarRosters();
 
   // Daily league upkeep called by the day advance (leaguedays.cpp)

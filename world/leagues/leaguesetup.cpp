@@ -11,7 +11,6 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
-#include "world/leagues/leaguenews.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
@@ -21,15 +20,13 @@
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/penaltytype.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
-
-AwardWinnerNewsPoster g_AwardWinnerNewsPoster = nullptr;
-SalaryCapExpandedPoster g_SalaryCapExpandedPoster = nullptr;
 
 constexpr int kPreseasonLeadDays = 14;
 constexpr int kDaysAfterSeason = 3;
@@ -111,18 +108,6 @@ void FailWith(QString* error, const QString& text) {
   if (error) *error = text;
 }
 }  // namespace
-
-void SetAwardWinnerNewsPoster(AwardWinnerNewsPoster poster) { g_AwardWinnerNewsPoster = poster; }
-
-void PostAwardWinner(CAward* award, CPlayer* player, CTeam* team, CLeague* league, CPersonal* staff) {
-  if (g_AwardWinnerNewsPoster) g_AwardWinnerNewsPoster(award, player, team, league, staff);
-}
-
-void SetSalaryCapExpandedPoster(SalaryCapExpandedPoster poster) { g_SalaryCapExpandedPoster = poster; }
-
-void PostSalaryCapExpanded(CTeam* team, CPersonal* manager) {
-  if (g_SalaryCapExpandedPoster) g_SalaryCapExpandedPoster(team, manager);
-}
 
 bool CLeague::SetupNewLeague(quint16 nation, qint32 region, const QString& leagueName, const QString& abbreviationText,
                              int level, QString* error) {
@@ -227,11 +212,7 @@ void CLeague::StartOffseason() {
   }
   const CLeagueRules* rules = RulesOf(this);
   if (!rules || rules->salaryCap <= 0) return;
-  for (CPersonal* manager : g_PersonalList) {
-    if (!manager || !manager->humanManager) continue;
-    CTeam* team = GetTeamByIndex(manager->GetTeamIndex());
-    if (team && team->league == id) PostSalaryCapExpanded(team, manager);
-  }
+  EmitWorldEvent(SalaryCapExpanded{id});
 }
 
 void CLeague::Deactivate() {

@@ -9,7 +9,6 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
-#include "world/leagues/leaguenews.h"
 #include "world/leagues/tournament.h"
 #include "world/order/teamorder.h"
 #include "world/players/player.h"
@@ -18,6 +17,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -31,8 +31,6 @@ constexpr int kRulesFirstDateLeadDays = 12;  // the pre-season start plus 2 days
 constexpr int kFreeAgencyLeadDays = 7;
 constexpr int kOfferSheetLeadDays = 14;
 const QDate kNoFirstGameDate(2099, 1, 1);
-
-MoneyPoolNewsPoster g_MoneyPoolNewsPoster = nullptr;
 
 // The champion of the league's playoffs; -1 while the final is undecided or without playoffs.
 qint32 PlayoffChampion(const CLeague& league) {
@@ -147,11 +145,9 @@ void ChangeMoneyPool(CLeague& league) {
   const qint64 amount = static_cast<qint64>(league.sharedMoneyPool / 100) * RandRange1(15);
   const qint64 pool = RandUnit() < 0.5 ? league.sharedMoneyPool - amount : league.sharedMoneyPool + amount;
   league.sharedMoneyPool = static_cast<qint32>(std::min<qint64>(pool, std::numeric_limits<qint32>::max()));
-  if (g_MoneyPoolNewsPoster) g_MoneyPoolNewsPoster(&league);
+  EmitWorldEvent(SharedMoneyPoolChanged{league.id});
 }
 }  // namespace
-
-void SetMoneyPoolNewsPoster(MoneyPoolNewsPoster poster) { g_MoneyPoolNewsPoster = poster; }
 
 void CLeague::PurgeTradingBlock() {
   for (int i = 0; i < tradingBlock.size();) {

@@ -3,7 +3,6 @@
 
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
-#include "world/leagues/leaguenews.h"
 #include "world/leagues/tournament.h"
 #include "world/order/playerorder.h"
 #include "world/order/statorder.h"
@@ -13,6 +12,7 @@
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -308,7 +308,8 @@ void CAward::SelectWinner(CLeague& league) {
 
   const qint32 winnerId = winner.player ? winner.player->id : winner.manager->id;
   const int teamIndex = winner.player ? winner.player->team : winner.manager->GetTeamIndex();
-  PostAwardWinner(this, winner.player, GetTeamByIndex(teamIndex), &league, winner.manager);
+  EmitWorldEvent(AwardWon{this, league.id, winner.player ? winner.player->id : kNoIndex, teamIndex,
+                          winner.manager ? winner.manager->id : kNoIndex});
   winners << -1 << WorldDate().year() - 1 << winnerId << 0;
   ++count;
   if (winner.player) winner.player->AddMoodEvent(kAwardWinnerMood);

@@ -92,9 +92,9 @@ class CTournament {
   // After a decided round: the final or a round robin ends the tournament (no longer running);
   // otherwise the next round's teams are set up and its games made.
   void AdvanceRound();
-  // The champion's news, title boost, staff titles, the off-season of the leagues whose
-  // tournaments are over and, outside an interleague tournament, the owner league's next
-  // deadlines and awards.
+  // The title (ChampionshipWon), the champion's title boost, staff titles, the off-season of
+  // the leagues whose tournaments are over and, outside an interleague tournament, the owner
+  // league's next deadlines and awards.
   void ApplyChampionEffects(CTeam& champion, const QString& score, CGame* decidingGame);
   // A relegation final: the league-change mark of both finalists, set when the lower league's
   // team won.
@@ -169,7 +169,7 @@ class CTournament {
   CGame* GetTodaysGameOfTeam(qint32 teamId) const;
 
   // Host team and season reset (tournamentseason.cpp)
-  // Draws the host team among the qualifying tournaments' leagues and announces it.
+  // Draws the host team among the qualifying tournaments' leagues (TournamentHostNamed).
   void ChooseHostTeam();
   // Back to the idle state for the new season; a relegation tournament first carries out the
   // promotion and relegation its marks decided.
@@ -239,20 +239,6 @@ class CTournament {
 // Weekday offset for a non-positive rest code: -1 .. -7 name Monday .. Sunday and give 1 to 7
 // days; 0 gives the days to the coming Sunday (0 on a Sunday).
 quint16 DaysUntilWeekday(const QDate& date, int code);
-
-// The tournament news is written by the news layer, above the world; the program start sets the
-// posters (ConnectNewsToWorld). Unset, no news is posted.
-struct TournamentNewsPosters {
-  // The title news: the tournament, the score text, the champion, the deciding game.
-  void (*championship)(CTournament* tournament, const QString& score, CTeam* champion, CGame* game) = nullptr;
-  // The start and preview news of league playoffs whose start round has been filled.
-  void (*playoffsStart)(CLeague* league, CTournament* tournament) = nullptr;
-  void (*playoffPreview)(CLeague* league, CTournament* tournament) = nullptr;
-  // The host announcement, once per qualifying tournament's league.
-  void (*tournamentHost)(CTeam* host, CTournament* tournament, CLeague* league) = nullptr;
-};
-void SetTournamentNewsPosters(const TournamentNewsPosters& posters);
-const TournamentNewsPosters& GetTournamentNewsPosters();
 
 // "tournaments.dat" of a game folder: fills g_TournamentList (appending) or writes it. On
 // failure the list stays as it was and *error names the file and the fault.

@@ -7,6 +7,7 @@
 #include "world/leagues/tournamentteams.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/coachrecordline.h"
 #include "world/staff/personal.h"
@@ -19,8 +20,6 @@ constexpr int kWildCardConferences = 2;
 constexpr int kWildCardDivisions = 4;
 constexpr quint16 kRecordRegularSeason = 1;
 constexpr quint16 kRecordTournament = 5;
-
-TournamentNewsPosters g_TournamentNewsPosters;
 
 // The league enters its off-season once all of its tournaments are finished.
 void StartOffseasonWhenFinished(CLeague* league) {
@@ -48,9 +47,6 @@ void CheckRosterIfComputerRun(CTeam* team) {
   if (team && team->IsAreaHandledByAi(kRosterMovesArea)) team->KiCheckRoster(true);
 }
 }  // namespace
-
-void SetTournamentNewsPosters(const TournamentNewsPosters& posters) { g_TournamentNewsPosters = posters; }
-const TournamentNewsPosters& GetTournamentNewsPosters() { return g_TournamentNewsPosters; }
 
 void CTournament::AddSeriesPoint(qint32 teamId) {
   QVector<qint32>* bracket = GetBracket(currentRound);
@@ -158,7 +154,7 @@ bool CTournament::CheckRoundProgress() {
 }
 
 void CTournament::ApplyChampionEffects(CTeam& champion, const QString& score, CGame* decidingGame) {
-  if (g_TournamentNewsPosters.championship) g_TournamentNewsPosters.championship(this, score, &champion, decidingGame);
+  EmitWorldEvent(ChampionshipWon{id, champion.id, score, decidingGame});
   champion.RaiseBigGamesAfterTitle();
 
   const CPersonal* manager = GetPersonalByIndex(champion.GetGmIndex());

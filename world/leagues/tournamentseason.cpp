@@ -9,6 +9,7 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -77,11 +78,7 @@ void CTournament::ChooseHostTeam() {
   CTeam* host = candidates.at(RandIndex(candidates.size()));
   hostTeamId = host->id;
   leagueId = host->league;
-  const TournamentNewsPosters& news = GetTournamentNewsPosters();
-  if (!news.tournamentHost) return;
-  for (qint32 tournamentId : qualifyingTournamentIds)
-    if (const CTournament* t = GetTournamentByIndex(tournamentId))
-      news.tournamentHost(host, this, GetLeagueByIndex(t->leagueId));
+  EmitWorldEvent(TournamentHostNamed{id, host->id});
 }
 
 void CTournament::ResetForNewSeason() {

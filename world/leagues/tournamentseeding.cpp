@@ -7,6 +7,7 @@
 #include "world/leagues/tournamentteams.h"
 #include "world/order/teamorder.h"
 #include "world/records/base/trace.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -102,9 +103,7 @@ void CTournament::SetupParticipants() {
   if (!league) return;
   if (currentRound == startRound) {
     FillPlayoffStartRound(*league);
-    const TournamentNewsPosters& news = GetTournamentNewsPosters();
-    if (news.playoffsStart) news.playoffsStart(league, this);
-    if (news.playoffPreview) news.playoffPreview(league, this);
+    EmitWorldEvent(PlayoffsStarted{league->id, id});
   } else {
     FillPlayoffLaterRound(*league);
   }

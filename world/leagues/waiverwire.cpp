@@ -1,12 +1,12 @@
 // The league's waiver wire: putting players on it, resolving their claims when the days have run
 // out, and handing a player on to the next claimant.
 #include "world/leagues/league.h"
-#include "world/leagues/leaguenews.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -15,11 +15,6 @@
 
 namespace {
 
-PlacedOnWaiversPoster g_placedOnWaiversPoster = nullptr;
-WaiverClaimPoster g_waiverClaimPoster = nullptr;
-
-constexpr double kNewsAbility = 6.8;    // estimated ability above which waivers make news
-constexpr double kNewsPotential = 7.4;  // ... or else estimated potential above this
 constexpr qint32 kReleaseDestination = -2;
 constexpr qint32 kReserveDestination = -1;
 constexpr quint8 kWaiverPickupKind = 2;
@@ -60,15 +55,6 @@ bool IsCurrentManagersTeam(const CTeam& team) {
 
 }  // namespace
 
-void SetPlacedOnWaiversPoster(PlacedOnWaiversPoster poster) { g_placedOnWaiversPoster = poster; }
-void PostPlacedOnWaivers(CPlayer* player, CTeam* team, CLeague* league) {
-  if (g_placedOnWaiversPoster) g_placedOnWaiversPoster(player, team, league);
-}
-void SetWaiverClaimPoster(WaiverClaimPoster poster) { g_waiverClaimPoster = poster; }
-void PostWaiverClaim(CPlayer* player, CTeam* winner, CLeague* league, CTeam* formerTeam) {
-  if (g_waiverClaimPoster) g_waiverClaimPoster(player, winner, league, formerTeam);
-}
-
 void CLeague::MoveOnWaiver(qint32 playerIndex, qint32 days) {
   CPlayer* player = GetPlayerByIndex(playerIndex);
   if (!player) {
@@ -100,10 +86,8 @@ void CLeague::MoveOnWaiver(qint32 playerIndex, qint32 days) {
   }
   player->waiversCleared = false;
   player->waiverStatus = 2;
-  CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
-  if (player->GetEstimatedAbility(franchise, this) > kNewsAbility ||
-      player->GetEstimatedPotential(franchise, this) > kNewsPotential)
-    PostPlacedOnWaivers(player, franchise, this);
+  const CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
+  EmitWorldEvent(PlayerPlacedOnWaivers{player->id, franchise ? franchise->id : kNoIndex, id});
 }
 
 void CLeague::ResolveWaiverClaims(qint32 playerIndex) {
@@ -151,7 +135,7 @@ void CLeague::ResolveWaiverClaims(qint32 playerIndex) {
     } else {
       winner->KiResolveRosterMoves(true);
     }
-    PostWaiverClaim(player, winner, this, oldFranchise);
+    EmitWorldEvent(WaiverClaimed{player->id, winner->id, id, oldFranchise ? oldFranchise->id : kNoIndex});
     if (oldFranchise && oldFranchise->IsHumanControlled())
       oldFranchise->lastWaiverLoss = player->id;
     else if (winner->IsHumanControlled())

@@ -8,13 +8,13 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
-#include "world/leagues/allstars.h"
 #include "world/leagues/league.h"
 #include "world/order/statorder.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -100,12 +100,12 @@ TEST(WholeSeason, EveryGamePlaysOnceAndTheStandingsAddUp) {
 
 namespace {
 QList<QDate> g_monthAwards;
-void CountMonthAward(CPlayer*, CPlayer*, CTeam*, CTeam*, CLeague*) { g_monthAwards << g_CSim->Date; }
+void CountMonthAward(const PlayersOfTheMonthNamed&) { g_monthAwards << g_CSim->Date; }
 }  // namespace
 
-// The season world has no human manager: the days still advance and reach the news posters;
+// The season world has no human manager: the days still advance and reach the news;
 // the players of the month are named at month ends only.
-TEST(WholeSeason, WithoutAHumanManagerTheDaysReachTheNewsPosters) {
+TEST(WholeSeason, WithoutAHumanManagerTheDaysReachTheNews) {
   FixtureWorld world;
   const SeasonWorld s = world.BuildSeasonWorld(20);
   world.OpenGame();
@@ -114,12 +114,12 @@ TEST(WholeSeason, WithoutAHumanManagerTheDaysReachTheNewsPosters) {
   sim.AutosaveFrequency = 4;
   RandSeedValue(5);
   g_monthAwards.clear();
-  SetPlayersOfTheMonthNewsPoster(&CountMonthAward);
+  WorldEventSubscription monthAwards =
+      SubscribeWorldEvent<PlayersOfTheMonthNamed>(WorldSubscriberRank::kObserver, &CountMonthAward);
   while (sim.Date <= s.lastDate.addDays(3)) {
     sim.SimTodaysGames();
     sim.AdvanceWorldDate();
   }
-  SetPlayersOfTheMonthNewsPoster(nullptr);
   ASSERT_FALSE(g_monthAwards.isEmpty());
   for (const QDate& date : qAsConst(g_monthAwards))
     EXPECT_EQ(date.day(), date.daysInMonth()) << qPrintable(date.toString());

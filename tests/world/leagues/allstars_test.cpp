@@ -1,5 +1,3 @@
-#include "world/leagues/allstars.h"
-
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
@@ -13,6 +11,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/names.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -202,19 +201,21 @@ struct MonthNews {
 };
 MonthNews g_MonthNews;
 
-void CaptureMonthNews(CPlayer* skater, CPlayer* goalie, CTeam* skaterTeam, CTeam* goalieTeam, CLeague* league) {
-  g_MonthNews = {g_MonthNews.posts + 1, skater, goalie, skaterTeam, goalieTeam, league};
+void CaptureMonthNews(const PlayersOfTheMonthNamed& e) {
+  g_MonthNews = {g_MonthNews.posts + 1,        GetPlayerByIndex(e.skater),   GetPlayerByIndex(e.goalie),
+                 GetTeamByIndex(e.skaterTeam), GetTeamByIndex(e.goalieTeam), GetLeagueByIndex(e.league)};
 }
 
 // The league's games on the given days before 2014-11-30 (the world date).
 struct MonthWorld : AllStarWorld {
   QList<CGame*> games;
+  WorldEventSubscription monthNews;
   MonthWorld() : AllStarWorld(20, 0) {
     world.SetWorldDate(QDate(2014, 11, 30));
     for (const int daysBefore : {40, 30, 20, 10, 5})
       games << world.AddScheduleGame(league, QDate(2014, 11, 30).addDays(-daysBefore), east->id, west->id);
     g_MonthNews = {};
-    SetPlayersOfTheMonthNewsPoster(&CaptureMonthNews);
+    monthNews = SubscribeWorldEvent<PlayersOfTheMonthNamed>(WorldSubscriberRank::kObserver, &CaptureMonthNews);
   }
   // Game lines in the games at the given positions; each skater line has the goals.
   CPlayer* Skater(const QString& last, const QList<int>& inGames, quint16 goals, CTeam* team = nullptr) {

@@ -6,6 +6,7 @@
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -94,12 +95,13 @@ TEST(DraftClass, InitialDraftTakesThePlayersWithoutAClubByPotential) {
   players[2]->franchiseTeamId = w.teams[0]->id;
   players[3]->SetBirthDate(1970, 1, 1);  // 45: too old
   QList<CPlayer*> preview;
-  static QList<CPlayer*>* seen = &preview;
-  DraftNewsPosters posters;
-  posters.prospectPreview = [](CLeague*, int, const QList<CPlayer*>& p) { *seen = p; };
-  SetDraftNewsPosters(posters);
+  auto sub =
+      SubscribeWorldEvent<InitialDraftClassDrawn>(WorldSubscriberRank::kObserver, [&](const InitialDraftClassDrawn& e) {
+        EXPECT_EQ(e.draft, w.draft->id);
+        EXPECT_EQ(e.league, w.league->id);
+        for (qint32 index : e.topProspects) preview << GetPlayerByIndex(index);
+      });
   w.draft->GenerateDraftClass(w.league, nullptr, nullptr);
-  SetDraftNewsPosters(DraftNewsPosters{});
   EXPECT_EQ(w.draft->picksPerRound, 2);
   EXPECT_EQ(w.draft->prospects, (QList<CPlayer*>{players[1], players[0]}));
   EXPECT_EQ(preview, w.draft->prospects);

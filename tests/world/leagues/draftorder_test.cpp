@@ -7,12 +7,13 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/records/base/random.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
 
-// Records the draft-order news.
+// Records the draft orders set, once per league of the draft.
 struct OrderNews {
   int league;
   int draft;
@@ -22,17 +23,13 @@ QList<OrderNews> g_news;
 
 class DraftOrderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_news.clear();
-    DraftNewsPosters posters;
-    posters.draftOrder = [](CLeague* league, int draftId, qint32 winner) {
-      g_news.append({league->id, draftId, winner});
-    };
-    SetDraftNewsPosters(posters);
-  }
-  void TearDown() override { SetDraftNewsPosters(DraftNewsPosters{}); }
+  void SetUp() override { g_news.clear(); }
 
   FixtureWorld world;
+  WorldEventSubscription orders =
+      SubscribeWorldEvent<DraftOrderSet>(WorldSubscriberRank::kObserver, [](const DraftOrderSet& e) {
+        for (qint32 league : e.leagues) g_news.append({league, e.draft, e.lotteryWinner});
+      });
 };
 
 QVector<qint32> Ids(const QList<CTeam*>& teams) {

@@ -4,8 +4,29 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/message.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
 #include "world/teams/team.h"
+
+namespace {
+// Makes the team human-run under a new human general manager.
+CPersonal* MakeHuman(FixtureWorld& world, CTeam* team) {
+  CPersonal* manager = world.AddHumanManager(team->id);
+  team->humanControlled = true;
+  team->generalManager = manager->id;
+  return manager;
+}
+
+// The recipients of the open game's private messages, in store order.
+QList<qint32> Recipients() {
+  QList<qint32> out;
+  for (const CMessage* m : PostedMessages())
+    if (m->recipientId != kNoIndex) out << m->recipientId;
+  return out;
+}
+}  // namespace
 
 TEST(DraftRun, AdvanceStopsAtTheEndOfTheLastRound) {
   CDraft draft;
@@ -119,9 +140,16 @@ TEST(DraftRun, InitialDraftConclusionPreparesTheNewWorld) {
   players[0]->SetRightsTeam(w.league->id, w.teams[0]->id);
   players[0]->franchiseTeamId = w.teams[0]->id;
   players[2]->SetBirthDate(1990, 1, 1);  // too old for the entry draft
+  const CPersonal* manager = MakeHuman(world, w.teams[1]);
+  world.OpenGame();
+  QList<qint32> concluded;
+  auto sub = SubscribeWorldEvent<InitialDraftConcluded>(WorldSubscriberRank::kObserver,
+                                                        [&](const InitialDraftConcluded& e) { concluded << e.draft; });
   initial->ConcludeDraft();
 
   EXPECT_TRUE(initial->isConcluded);
+  EXPECT_EQ(concluded, QList<qint32>{initial->id});
+  EXPECT_EQ(Recipients(), QList<qint32>{manager->id}) << "the human-run team's briefing";
   EXPECT_EQ(players[1]->GetRightsTeam(w.league->id), -2) << "not taken in the initial draft";
   EXPECT_EQ(players[2]->GetRightsTeam(w.league->id), -2) << "too old for the entry draft";
   for (const CTeam* team : w.teams) {
@@ -143,9 +171,16 @@ TEST(DraftRun, ExpansionDraftConclusionClearsTheMarks) {
   w.teams[0]->protectionList = {protectedPlayer};
   w.teams[0]->draftList = {protectedPlayer};
   w.teams[1]->expansionTeam = true;
+  const CPersonal* manager = MakeHuman(world, w.teams[1]);
+  world.OpenGame();
+  QList<qint32> drafted;
+  auto sub = SubscribeWorldEvent<ExpansionTeamDrafted>(WorldSubscriberRank::kObserver,
+                                                       [&](const ExpansionTeamDrafted& e) { drafted << e.team; });
   const QVector<quint16> tableBefore = w.teams[0]->draftPicks;
   w.draft->ConcludeDraft();
   EXPECT_TRUE(w.draft->isConcluded);
+  EXPECT_EQ(drafted, QList<qint32>{w.teams[1]->id});
+  EXPECT_EQ(Recipients(), QList<qint32>{manager->id}) << "the human-run expansion team's briefing";
   EXPECT_TRUE(w.teams[0]->protectionList.isEmpty());
   EXPECT_TRUE(w.teams[0]->draftList.isEmpty());
   EXPECT_FALSE(w.teams[1]->expansionTeam);

@@ -10,6 +10,7 @@
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 const QDate kToday(2015, 6, 19);
 
 QList<qint32> g_inducted;
-int g_nomineeNews = 0;
+int g_nominations = 0;
 
 class HallOfFameTest : public ::testing::Test {
  protected:
@@ -28,13 +29,8 @@ class HallOfFameTest : public ::testing::Test {
     minor->prestige = 0.9;
     minor->isFullLeague = false;
     g_inducted.clear();
-    g_nomineeNews = 0;
-    HallOfFameNewsPosters posters;
-    posters.induction = [](CPlayer* player, CLeague*) { g_inducted.append(player->id); };
-    posters.nominees = [](CLeague*) { ++g_nomineeNews; };
-    SetHallOfFameNewsPosters(posters);
+    g_nominations = 0;
   }
-  void TearDown() override { SetHallOfFameNewsPosters(HallOfFameNewsPosters{}); }
 
   // A retired centre with one regular-season line of these totals in `league` (null: top).
   CPlayer* AddForward(int goals, int plusMinus, int assists, const CLeague* league = nullptr) {
@@ -54,6 +50,10 @@ class HallOfFameTest : public ::testing::Test {
   FixtureWorld world;
   CLeague* top = nullptr;
   CLeague* minor = nullptr;
+  WorldEventSubscription inductions = SubscribeWorldEvent<HallOfFameInducted>(
+      WorldSubscriberRank::kObserver, [](const HallOfFameInducted& e) { g_inducted.append(e.retiredPlayer); });
+  WorldEventSubscription nominations = SubscribeWorldEvent<HallOfFameNomineesNamed>(
+      WorldSubscriberRank::kObserver, [](const HallOfFameNomineesNamed&) { ++g_nominations; });
 };
 
 }  // namespace
@@ -68,7 +68,7 @@ TEST_F(HallOfFameTest, ForwardMeetsThreeMinimumsAndIsInductedAutomatically) {
   SelectHallOfFameNominees();
   EXPECT_EQ(g_HallOfFame->nominees, QList<qint32>{forward->id});
   EXPECT_EQ(forward->sortValue, 4);
-  EXPECT_EQ(g_nomineeNews, 0) << "no announcement for an automatic induction";
+  EXPECT_EQ(g_nominations, 0) << "no announcement for an automatic induction";
   HoldHallOfFameInduction();
   EXPECT_TRUE(g_HallOfFame->IsInducted(forward));
   EXPECT_FALSE(g_HallOfFame->IsInducted(minorCareer));
@@ -112,16 +112,20 @@ TEST_F(HallOfFameTest, DisabledHallNominatesNobodyButTheDateMovesOn) {
 }
 
 TEST_F(HallOfFameTest, CommitteeInductsAGreatFirstAndEndsWhenTheListIsEmpty) {
+  world.AddLeague(QStringLiteral("Second"));  // a second full league: the news comes twice
+  world.OpenGame();
   g_HallOfFame->inductionType = 2;
   // Vote score above 20: 2.5 x every forward minimum but assists (ladder D 9 x 3).
   CPlayer* great = AddForward(1200, 400, 1600);
   SelectHallOfFameNominees();
   ASSERT_EQ(g_HallOfFame->nominees, QList<qint32>{great->id});
-  EXPECT_EQ(g_nomineeNews, 1) << "once per full league";
+  EXPECT_EQ(g_nominations, 1);
+  EXPECT_EQ(PostedMessages().size(), 2) << "the nominees' news once per full league";
   RandSeedValue(5);
   HoldHallOfFameInduction();
   EXPECT_TRUE(g_HallOfFame->IsInducted(great));
-  EXPECT_EQ(g_inducted, QList<qint32>{great->id}) << "once per full league";
+  EXPECT_EQ(g_inducted, QList<qint32>{great->id});
+  EXPECT_EQ(PostedMessages().size(), 4) << "the inductee's news once per full league";
   EXPECT_TRUE(g_HallOfFame->nominees.isEmpty());
 }
 

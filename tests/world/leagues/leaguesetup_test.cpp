@@ -12,13 +12,14 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
-#include "world/leagues/leaguenews.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/folders.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/message.h"
 #include "world/records/penaltytype.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -52,8 +53,13 @@ int CountEvents(int kind, int owner) {
   return n;
 }
 
-QList<QPair<CTeam*, CPersonal*>> g_capMessages;
-void RecordCapMessage(CTeam* team, CPersonal* manager) { g_capMessages.append({team, manager}); }
+// The "Salary Cap Expanded" messages of the open game.
+QList<CMessage*> CapMessages() {
+  QList<CMessage*> found;
+  for (CMessage* m : PostedMessages())
+    if (m->GetSubject() == QStringLiteral("Salary Cap Expanded")) found << m;
+  return found;
+}
 }  // namespace
 
 TEST(LeagueSetup, AMajorLeagueGetsItsLevelsAwardsAndPenaltyTypes) {
@@ -152,21 +158,25 @@ TEST(LeagueSetup, TheOffseasonDropsContractTalkMoodsAndTellsHumansOfTheCap) {
   player->moodEventCount = 4;
   CPersonal* manager = world.AddHumanManager(w.teams.at(1)->id);
   world.AddHumanManager(-1);
-  g_capMessages.clear();
-  SetSalaryCapExpandedPoster(&RecordCapMessage);
+  world.OpenGame();
+  QList<qint32> expanded;
+  auto sub = SubscribeWorldEvent<SalaryCapExpanded>(WorldSubscriberRank::kObserver,
+                                                    [&](const SalaryCapExpanded& e) { expanded << e.league; });
 
   w.rules->salaryCap = 0;
   w.league->StartOffseason();
   EXPECT_EQ(w.league->seasonPhase, kPhaseOffseason);
   EXPECT_EQ(player->moodEvents, QList<quint16>({5, 10}));
-  EXPECT_TRUE(g_capMessages.isEmpty()) << "no cap, no message";
+  EXPECT_TRUE(expanded.isEmpty()) << "no cap, no expansion";
+  EXPECT_TRUE(CapMessages().isEmpty()) << "no cap, no message";
 
   w.rules->salaryCap = 60000000;
   w.league->StartOffseason();
-  ASSERT_EQ(g_capMessages.size(), 1);
-  EXPECT_EQ(g_capMessages.first().first, w.teams.at(1));
-  EXPECT_EQ(g_capMessages.first().second, manager);
-  SetSalaryCapExpandedPoster(nullptr);
+  EXPECT_EQ(expanded, QList<qint32>{w.league->id});
+  const QList<CMessage*> messages = CapMessages();
+  ASSERT_EQ(messages.size(), 1) << "only the human manager of a team of the league";
+  EXPECT_EQ(messages.first()->subjectId, w.teams.at(1)->id);
+  EXPECT_EQ(messages.first()->recipientId, manager->id);
 }
 
 TEST(LeagueSetup, DeactivateTurnsTheLeagueOff) {

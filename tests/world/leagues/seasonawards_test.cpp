@@ -4,13 +4,14 @@
 #include "support/random_control.h"
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
-#include "world/leagues/leaguenews.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
 #include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldevents.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
@@ -20,25 +21,23 @@
 namespace {
 
 struct News {
-  CAward* award = nullptr;
+  const CAward* award = nullptr;
   CPlayer* player = nullptr;
   CTeam* team = nullptr;
   CPersonal* staff = nullptr;
 };
 QList<News> g_news;
-void RecordNews(CAward* award, CPlayer* player, CTeam* team, CLeague* /*league*/, CPersonal* staff) {
-  g_news.append({award, player, team, staff});
+void RecordNews(const AwardWon& e) {
+  g_news.append({e.award, GetPlayerByIndex(e.player), GetTeamByIndex(e.team), GetPersonalByIndex(e.staff)});
 }
 
-// A season league of two teams with the award news recorded.
+// A season league of two teams with the awards won recorded.
 class SeasonAwards : public ::testing::Test {
  protected:
   void SetUp() override {
     g_news.clear();
-    SetAwardWinnerNewsPoster(&RecordNews);
     w = BuildSeasonLeagueWorld(world, 2, 80);
   }
-  void TearDown() override { SetAwardWinnerNewsPoster(nullptr); }
 
   CAward* Award(quint16 kind) { return world.AddAward(w.league, QStringLiteral("Award %1").arg(kind), kind, {}); }
   CPlayer* Player(int team, int position, const char* name, double ability = 5.0) {
@@ -57,7 +56,7 @@ class SeasonAwards : public ::testing::Test {
     line.gamesPlayed = games;
     return line;
   }
-  // The award was given once, to `winnerId`, and the news names the winner.
+  // The award was given once, to `winnerId`, and the award won was told.
   void ExpectWinner(const CAward* award, qint32 winnerId) {
     EXPECT_EQ(award->count, 1);
     EXPECT_EQ(award->winners, QList<qint32>({-1, 2014, winnerId, 0}));
@@ -72,6 +71,7 @@ class SeasonAwards : public ::testing::Test {
 
   FixtureWorld world;
   SeasonLeagueWorld w;
+  WorldEventSubscription awardsWon = SubscribeWorldEvent<AwardWon>(WorldSubscriberRank::kObserver, &RecordNews);
 };
 }  // namespace
 

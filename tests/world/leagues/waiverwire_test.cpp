@@ -2,22 +2,20 @@
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
-#include "world/leagues/leaguenews.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
 
-QList<CPlayer*> g_placedNews;
-QList<CTeam*> g_claimNews;
-void RecordPlaced(CPlayer* player, CTeam* /*team*/, CLeague* /*league*/) { g_placedNews.append(player); }
-void RecordClaim(CPlayer* /*player*/, CTeam* winner, CLeague* /*league*/, CTeam* /*former*/) {
-  g_claimNews.append(winner);
-}
+QList<PlayerPlacedOnWaivers> g_placed;
+QList<CTeam*> g_claims;
+void RecordPlaced(const PlayerPlacedOnWaivers& e) { g_placed.append(e); }
+void RecordClaim(const WaiverClaimed& e) { g_claims.append(GetTeamByIndex(e.claimingTeam)); }
 
 bool HasTransaction(const CPlayer& player, const QString& text) {
   for (const CPlayerTransaction* entry : player.transactionHistory)
@@ -29,18 +27,12 @@ bool HasTransaction(const CPlayer& player, const QString& text) {
 class WaiverWire : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_placedNews.clear();
-    g_claimNews.clear();
-    SetPlacedOnWaiversPoster(&RecordPlaced);
-    SetWaiverClaimPoster(&RecordClaim);
+    g_placed.clear();
+    g_claims.clear();
     w = BuildLeagueMarketWorld(world);
     league = w.org.league;
     owner = w.org.team;
     player = AddMarketPlayer(world, owner, 6.0);
-  }
-  void TearDown() override {
-    SetPlacedOnWaiversPoster(nullptr);
-    SetWaiverClaimPoster(nullptr);
   }
   CTeam* Placed(int place) { return w.ranked.at(place - 1); }
   // A human general manager who keeps every area to himself.
@@ -60,6 +52,9 @@ class WaiverWire : public ::testing::Test {
   CLeague* league = nullptr;
   CTeam* owner = nullptr;
   CPlayer* player = nullptr;
+  WorldEventSubscription placed =
+      SubscribeWorldEvent<PlayerPlacedOnWaivers>(WorldSubscriberRank::kObserver, &RecordPlaced);
+  WorldEventSubscription claims = SubscribeWorldEvent<WaiverClaimed>(WorldSubscriberRank::kObserver, &RecordClaim);
 };
 
 TEST_F(WaiverWire, TheWorstPlacedClaimantGetsThePlayerAndTheOtherMayHaveHimNext) {
@@ -81,7 +76,7 @@ TEST_F(WaiverWire, TheWorstPlacedClaimantGetsThePlayerAndTheOtherMayHaveHimNext)
   EXPECT_EQ(player->waiverClaims, QList<qint32>{Placed(3)->id});
   EXPECT_FALSE(player->noClaimsLeft);
   EXPECT_FALSE(player->IsOnFranchiseLeagueList());
-  EXPECT_EQ(g_claimNews, QList<CTeam*>{winner});
+  EXPECT_EQ(g_claims, QList<CTeam*>{winner});
 
   // The remaining claimant is offered him next; then nobody is left.
   EXPECT_EQ(league->AwardToNextClaimant(player), Placed(3)->id);
@@ -166,17 +161,23 @@ TEST_F(WaiverWire, PairsAreReusedAndADuplicateIsRefused) {
   EXPECT_EQ(league->waiverSlotCount, 3);
 }
 
-TEST_F(WaiverWire, OnlyAGoodPlayerMakesWaiverNews) {
+TEST_F(WaiverWire, EveryPlacementIsToldAndOnlyAGoodPlayerMakesNews) {
   struct Case {
     double ability, potential;
     bool news;
   };
+  world.OpenGame();
   for (const Case& c : {Case{6.9, 6.9, true}, Case{6.8, 7.4, false}, Case{6.0, 7.5, true}}) {
-    g_placedNews.clear();
+    g_placed.clear();
     CPlayer* waived = AddMarketPlayer(world, owner, c.ability);
     waived->potential = c.potential;
+    const int posted = PostedMessages().size();
     league->MoveOnWaiver(waived->id, 3);
-    EXPECT_EQ(g_placedNews.size(), c.news ? 1 : 0) << c.ability << " " << c.potential;
+    ASSERT_EQ(g_placed.size(), 1);
+    EXPECT_EQ(g_placed.first().player, waived->id);
+    EXPECT_EQ(g_placed.first().team, owner->id);
+    EXPECT_EQ(g_placed.first().league, league->id);
+    EXPECT_EQ(PostedMessages().size() - posted, c.news ? 1 : 0) << c.ability << " " << c.potential;
   }
 }
 

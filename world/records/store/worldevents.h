@@ -364,6 +364,125 @@ struct ScoutsReported {
 // ---------------------------------------------------------------------------------------------
 // Leagues: awards, waivers, tournaments, drafts, all-stars and the hall of fame.
 
+// A season award was won. The award (in its league's award list) holds only for the dispatch.
+struct AwardWon {
+  static constexpr const char* kName = "AwardWon";
+  const CAward* award = nullptr;
+  qint32 league = kNoIndex;
+  qint32 player = kNoIndex;  // kNoIndex for the general-manager award
+  qint32 team = kNoIndex;    // the winner's team
+  qint32 staff = kNoIndex;   // the general manager who won it (that award only)
+};
+// The league's off-season started under a salary cap, which stays expanded until the season.
+struct SalaryCapExpanded {
+  static constexpr const char* kName = "SalaryCapExpanded";
+  qint32 league = kNoIndex;
+};
+// The player went on the league's waivers.
+struct PlayerPlacedOnWaivers {
+  static constexpr const char* kName = "PlayerPlacedOnWaivers";
+  qint32 player = kNoIndex;
+  qint32 team = kNoIndex;  // his franchise team, which placed him
+  qint32 league = kNoIndex;
+};
+// A team's claim won the player off the league's waivers.
+struct WaiverClaimed {
+  static constexpr const char* kName = "WaiverClaimed";
+  qint32 player = kNoIndex;
+  qint32 claimingTeam = kNoIndex;
+  qint32 league = kNoIndex;
+  qint32 formerTeam = kNoIndex;  // the franchise team that lost him
+};
+// The league's shared money pool changed at the rollover.
+struct SharedMoneyPoolChanged {
+  static constexpr const char* kName = "SharedMoneyPoolChanged";
+  qint32 league = kNoIndex;
+};
+
+// A tournament other than a pre-round or relegation round was won. The deciding game holds
+// only for the dispatch.
+struct ChampionshipWon {
+  static constexpr const char* kName = "ChampionshipWon";
+  qint32 tournament = kNoIndex;
+  qint32 champion = kNoIndex;  // the winning team
+  QString score;               // the final series, "%1 - %2" with the champion's wins first
+  const CGame* decidingGame = nullptr;
+};
+// The start round of the league's playoffs was filled.
+struct PlayoffsStarted {
+  static constexpr const char* kName = "PlayoffsStarted";
+  qint32 league = kNoIndex;
+  qint32 tournament = kNoIndex;
+};
+// The tournament's host team was drawn from its qualifying tournaments' leagues.
+struct TournamentHostNamed {
+  static constexpr const char* kName = "TournamentHostNamed";
+  qint32 tournament = kNoIndex;
+  qint32 host = kNoIndex;
+};
+
+// The order of a regular draft (not an initial or expansion one) was set.
+struct DraftOrderSet {
+  static constexpr const char* kName = "DraftOrderSet";
+  qint32 draft = kNoIndex;
+  QList<qint32> leagues;            // the leagues that share it, the first one first
+  qint32 lotteryWinner = kNoIndex;  // the team that won the first-pick lottery
+};
+// An initial draft's class was drawn up from the players without a club.
+struct InitialDraftClassDrawn {
+  static constexpr const char* kName = "InitialDraftClassDrawn";
+  qint32 draft = kNoIndex;
+  qint32 league = kNoIndex;
+  QList<qint32> topProspects;  // the best of the class, best first, at most 25 players
+};
+// A human-run team's scout (or assistant coach) ranked a regular draft's prospects for it.
+struct DraftProspectsRanked {
+  static constexpr const char* kName = "DraftProspectsRanked";
+  qint32 team = kNoIndex;
+  qint32 scout = kNoIndex;  // in g_PersonalList
+  qint32 draft = kNoIndex;
+  QList<qint32> ranking;  // players, best first, one round's worth
+};
+// An initial draft was concluded: its leagues' teams are set up for the season (the other
+// drafts of the new world are prepared after it).
+struct InitialDraftConcluded {
+  static constexpr const char* kName = "InitialDraftConcluded";
+  qint32 draft = kNoIndex;
+};
+// An expansion draft was concluded for one of its expansion teams, which from now on is a
+// regular team of its league.
+struct ExpansionTeamDrafted {
+  static constexpr const char* kName = "ExpansionTeamDrafted";
+  qint32 team = kNoIndex;
+  qint32 draft = kNoIndex;
+};
+
+// The league's month's best skater and goalie were named.
+struct PlayersOfTheMonthNamed {
+  static constexpr const char* kName = "PlayersOfTheMonthNamed";
+  qint32 league = kNoIndex;
+  qint32 skater = kNoIndex;
+  qint32 goalie = kNoIndex;
+  qint32 skaterTeam = kNoIndex;  // each one's team
+  qint32 goalieTeam = kNoIndex;
+};
+// The rosters of the league's all-star teams were chosen (stored on its all-star teams).
+struct AllStarRostersNamed {
+  static constexpr const char* kName = "AllStarRostersNamed";
+  qint32 league = kNoIndex;
+};
+
+// The hall of fame's committee named this year's nominees (in g_HallOfFame->nominees).
+struct HallOfFameNomineesNamed {
+  static constexpr const char* kName = "HallOfFameNomineesNamed";
+};
+// A retired player was inducted into the hall of fame, automatically or by the committee's vote.
+struct HallOfFameInducted {
+  static constexpr const char* kName = "HallOfFameInducted";
+  qint32 retiredPlayer = kNoIndex;  // in g_RetiredPlayerList
+  bool byCommittee = false;
+};
+
 // (end of the leagues' events)
 
 // ---------------------------------------------------------------------------------------------
