@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   else if (g_trace_mode)
     TraceLog(QStringLiteral("ERROR: could not find styleset file default.qss in skin folder!"));
 
-  ConnectNewsToWorld();
+  SubscribeNewsToWorld();
   int result = 0;
   {
     Main window;

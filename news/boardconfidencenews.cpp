@@ -14,6 +14,7 @@
 #include "world/records/database/newsstore.h"
 #include "world/records/leaguerules.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -22,9 +23,6 @@
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("BoardConfidenceNews", text); }
 
-constexpr qint32 kGeneralNews = 0;
-constexpr quint8 kStaffNewsType = 3;
-constexpr qint32 kAboutTeam = 0;
 const char* const kBreak = "<br><br>";
 
 // The owner's long-term view: the text set follows the season, the row his confidence.
@@ -81,9 +79,9 @@ QString LongTermView(SeasonSet set, quint16 confidence, const QString& owner, co
 CMessage* NewBoardMessage(const CTeam& team, const CPersonal& manager) {
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
-  header.category = kGeneralNews;
-  header.typeByte = kStaffNewsType;
-  header.subjectKind = kAboutTeam;
+  header.category = NewsCategory::kGeneral;
+  header.typeByte = NewsType::kMajor;
+  header.subjectKind = NewsSubject::kTeam;
   header.subjectId = team.id;
   header.recipientId = manager.id;
   return NewNewsItem(header);

@@ -15,28 +15,25 @@
 #include "world/records/database/newsstore.h"
 #include "world/records/leaguerules.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kGeneralCategory = 0;
-constexpr qint32 kSubjectTeam = 0;
-constexpr qint32 kSubjectAttributeReport = 4;
-constexpr quint8 kManagerMessageType = 3;
 constexpr int kLastStaffAttribute = 10;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CMessage", text); }
 
 CMessage* NewManagerMessage(const CPersonal& manager, qint32 subjectKind, qint32 subjectId) {
   NewsHeader header;
-  header.category = kGeneralCategory;
+  header.category = NewsCategory::kGeneral;
   header.delivery = CMessage::kPrivate;
   header.recipientId = manager.id;
   header.subjectKind = subjectKind;
   header.subjectId = subjectId;
-  header.typeByte = kManagerMessageType;
+  header.typeByte = NewsType::kMajor;
   return NewNewsItem(header);
 }
 
@@ -60,7 +57,7 @@ void PostSalaryCapReminder(CTeam* team) {
   const CLeagueEvent* start = FindLastLeagueEvent(kEventRegularSeasonStart, league->id);
   if (!start || !start->date.isValid()) return;
 
-  CMessage* message = NewManagerMessage(*manager, kSubjectTeam, team->id);
+  CMessage* message = NewManagerMessage(*manager, NewsSubject::kTeam, team->id);
   message->SetSubject(Tr("Salary Cap Reminder"));
   message->SetBody(Tr("Reminder - as the start of the season approaches, the 10% offseason cushion to your cap space "
                       "will end soon. Your cap is going to change from %1 to %2. If your payroll is above %2, you "
@@ -91,7 +88,7 @@ void PostAttributeImprovementMessage(int first, CPersonal* manager, int second, 
   const QString word = ConvertExperienceToString(manager->reputation);
   body += newWord ? Tr(" Your new reputation is %1.").arg(word) : Tr(" Your reputation continues to be %1.").arg(word);
 
-  CMessage* message = NewManagerMessage(*manager, kSubjectAttributeReport, 0);
+  CMessage* message = NewManagerMessage(*manager, NewsSubject::kAttributeReport, 0);
   message->SetSubject(Tr("Attribute Improvement"));
   message->SetBody(body);
   PostNewsMessage(message, false);

@@ -5,12 +5,14 @@
 #include "news/leagueseasonnews.h"
 #include "news/newsitem.h"
 #include "news/signingnews.h"
+#include "news/templateids.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
 #include "world/records/contract.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -18,22 +20,13 @@
 #include "world/texts/textlibrary.h"
 
 namespace {
-constexpr qint32 kGeneralCategory = 0;
-constexpr qint32 kTransactionsCategory = 1;
-constexpr qint32 kContractsCategory = 2;
-constexpr quint8 kTeamNewsType = 2;
-constexpr quint8 kCompensationDemandType = 3;
-constexpr qint32 kSubjectTeam = 0;
-constexpr qint32 kSubjectPlayer = 2;
-constexpr qint32 kContractNewsSubject = 5;  // league and other news
-
 QString Tr(const char* text) { return QCoreApplication::translate("ContractNews", text); }
 
 // A private contracts message to the manager, naming no player, team or league.
 CMessage* NewContractMessage(qint32 manager, qint32 subjectKind, qint32 subjectId, qint32 actionCode) {
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
-  header.category = kContractsCategory;
+  header.category = NewsCategory::kContracts;
   header.subjectKind = subjectKind;
   header.subjectId = subjectId;
   header.recipientId = manager;
@@ -47,7 +40,7 @@ void PostOfferTemplateMessage(const CTeam* recipientTeam, int subjectText, int b
                               CPlayer* player, CTeam* team, CLeague* league, const CContract* contract) {
   const qint32 manager = GeneralManagerId(recipientTeam);
   if (!player || !team || manager == kNoIndex) return;
-  CMessage* message = NewContractMessage(manager, kSubjectPlayer, player->id, actionCode);
+  CMessage* message = NewContractMessage(manager, NewsSubject::kPlayer, player->id, actionCode);
   NewsObjects objects;
   objects.Add(player, kTextPerson).Add(team, kTextTeam).Add(league, kTextLeague).Add(contract, kTextContract);
   SetTemplateTexts(*message, subjectText, bodyText, objects);
@@ -58,8 +51,8 @@ void PostOfferTemplateMessage(const CTeam* recipientTeam, int subjectText, int b
 CMessage* NewCompensationNotice(qint32 manager, qint32 teamId) {
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
-  header.category = kTransactionsCategory;
-  header.subjectKind = kSubjectTeam;
+  header.category = NewsCategory::kTransactions;
+  header.subjectKind = NewsSubject::kTeam;
   header.subjectId = teamId;
   header.recipientId = manager;
   return NewNewsItem(header);
@@ -71,8 +64,8 @@ void PostPlayerTeamNews(CTeam* team, CPlayer* player, int subjectText, int bodyT
   CLeague* league = GetLeagueByIndex(team->league);
   NewsHeader header;
   header.delivery = CMessage::kLeagueNotice;
-  header.category = kContractsCategory;
-  header.typeByte = kTeamNewsType;
+  header.category = NewsCategory::kContracts;
+  header.typeByte = NewsType::kRegular;
   CMessage* message = NewNewsItem(header);
   message->AddPlayerLink(player->id);
   message->AddTeamLink(team->id);
@@ -90,9 +83,9 @@ void PostContractNews(int subjectText, int bodyText, CPlayer* player, CTeam* tea
   if (!player || !team) return;
   NewsHeader header;
   header.delivery = CMessage::kLeagueNotice;
-  header.category = kContractsCategory;
-  header.typeByte = kTeamNewsType;
-  header.subjectKind = kContractNewsSubject;
+  header.category = NewsCategory::kContracts;
+  header.typeByte = NewsType::kRegular;
+  header.subjectKind = NewsSubject::kOther;
   CMessage* message = NewNewsItem(header);
   message->AddPlayerLink(player->id);
   message->AddTeamLink(team->id);
@@ -116,23 +109,28 @@ void PostOfferSheetNews(CPlayer* player, const CContract* offer, bool matched) {
   if (!holder) return;
   CTeam* first = matched ? holder : offering;
   CTeam* second = matched ? offering : holder;
-  PostContractNews(matched ? 56 : 54, matched ? 55 : 53, player, first, second, GetLeagueByIndex(first->league), offer);
+  PostContractNews(matched ? NewsTemplate::kOfferSheetMatchedSubject : NewsTemplate::kOfferSheetNotMatchedSubject,
+                   matched ? NewsTemplate::kOfferSheetMatchedBody : NewsTemplate::kOfferSheetNotMatchedBody, player,
+                   first, second, GetLeagueByIndex(first->league), offer);
 }
 }  // namespace
 
 void PostOfferDeclinedMessage(CTeam* chosenTeam, CPlayer* player, CLeague* league, const CContract* chosen,
                               const CContract* declined) {
   if (!declined) return;
-  PostOfferTemplateMessage(GetTeamByIndex(declined->teamId), 16, 15, CMessage::kNegotiableOffer, player, chosenTeam,
-                           league, chosen);
+  PostOfferTemplateMessage(GetTeamByIndex(declined->teamId), NewsTemplate::kOfferDeclinedSubject,
+                           NewsTemplate::kOfferDeclinedBody, CMessage::kNegotiableOffer, player, chosenTeam, league,
+                           chosen);
 }
 
 void PostOfferChosenMessage(CPlayer* player, CTeam* chosenTeam, CLeague* league, const CContract* chosen) {
-  PostOfferTemplateMessage(chosenTeam, 22, 21, CMessage::kNoAction, player, chosenTeam, league, chosen);
+  PostOfferTemplateMessage(chosenTeam, NewsTemplate::kOfferChosenSubject, NewsTemplate::kOfferChosenBody,
+                           CMessage::kNoAction, player, chosenTeam, league, chosen);
 }
 
 void PostContractSignedMessage(CPlayer* player, CTeam* team, CLeague* league, const CContract* contract) {
-  PostOfferTemplateMessage(team, 12, 11, CMessage::kNoAction, player, team, league, contract);
+  PostOfferTemplateMessage(team, NewsTemplate::kContractSignedMessageSubject, NewsTemplate::kContractSignedMessageBody,
+                           CMessage::kNoAction, player, team, league, contract);
 }
 
 void PostOfferSheetUpdateMessage(CTeam* offerSheetTeam, CPlayer* player, CLeague* league, const CContract* offer) {
@@ -140,7 +138,7 @@ void PostOfferSheetUpdateMessage(CTeam* offerSheetTeam, CPlayer* player, CLeague
   CTeam* holder = GetTeamByIndex(player->GetRightsTeam(league->id));
   const qint32 manager = GeneralManagerId(holder);
   if (manager == kNoIndex) return;
-  CMessage* message = NewContractMessage(manager, kSubjectPlayer, player->id, CMessage::kOfferSheetToMatch);
+  CMessage* message = NewContractMessage(manager, NewsSubject::kPlayer, player->id, CMessage::kOfferSheetToMatch);
   message->SetSubject(
       Tr("%1 %2: Offer Sheets Update")
           .arg(player->GetPositionAbbreviation(false).toHtmlEscaped(), player->GetFullName().toHtmlEscaped()));
@@ -169,7 +167,7 @@ void PostOfferSheetUpdateMessage(CTeam* offerSheetTeam, CPlayer* player, CLeague
 void PostPlayerSignedElsewhereMessage(CPlayer* player, CTeam* lapsedTeam, CTeam* signingTeam) {
   const qint32 manager = GeneralManagerId(lapsedTeam);
   if (!player || !signingTeam || manager == kNoIndex) return;
-  CMessage* message = NewContractMessage(manager, kSubjectTeam, lapsedTeam->id, CMessage::kNoAction);
+  CMessage* message = NewContractMessage(manager, NewsSubject::kTeam, lapsedTeam->id, CMessage::kNoAction);
   message->SetSubject(player->GetFullName().toHtmlEscaped() + Tr(" signs with ") +
                       signingTeam->GetFullName().toHtmlEscaped());
   message->SetBody(Tr("You have just been informed by ") + player->GetHtmlLink(true, false, false) +
@@ -186,9 +184,9 @@ void PostOfferSheetCompensationMessage(CTeam* formerTeam, CPersonal* manager, CP
   if (!formerTeam || !manager || !player) return;
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
-  header.category = kGeneralCategory;
-  header.typeByte = kCompensationDemandType;
-  header.subjectKind = kSubjectPlayer;
+  header.category = NewsCategory::kGeneral;
+  header.typeByte = NewsType::kMajor;
+  header.subjectKind = NewsSubject::kPlayer;
   header.subjectId = player->id;
   header.recipientId = manager->id;
   header.actionCode = CMessage::kCompensationToPay;
@@ -203,12 +201,15 @@ void PostOfferSheetCompensationMessage(CTeam* formerTeam, CPersonal* manager, CP
 }
 
 void PostContractExtensionNews(CLeague* league, const CContract* contract, CPlayer* player, CTeam* team) {
-  PostContractNews(50, 49, player, team, nullptr, league, contract);
+  PostContractNews(NewsTemplate::kContractExtensionSubject, NewsTemplate::kContractExtensionBody, player, team, nullptr,
+                   league, contract);
 }
 
 void PostContractSignedNews(CLeague* league, const CContract* contract, CPlayer* player, CTeam* team) {
   const bool nextSeason = contract && contract->status == CContract::kNext;
-  PostContractNews(nextSeason ? 7 : 5, nextSeason ? 6 : 4, player, team, nullptr, league, contract);
+  PostContractNews(nextSeason ? NewsTemplate::kNextSeasonContractSubject : NewsTemplate::kContractSignedSubject,
+                   nextSeason ? NewsTemplate::kNextSeasonContractBody : NewsTemplate::kContractSignedBody, player, team,
+                   nullptr, league, contract);
 }
 
 void PostSigningCompensationNews(CTeam* signingTeam, CPlayer* player, CTeam* formerTeam, const QString& text) {
@@ -236,6 +237,10 @@ void PostCompensationPaidMessage(CTeam* formerTeam, const QString& text, CPlayer
   PostNewsMessage(message, false);
 }
 
-void PostNotReSignedNews(CTeam* team, CPlayer* player) { PostPlayerTeamNews(team, player, 228, 229); }
+void PostNotReSignedNews(CTeam* team, CPlayer* player) {
+  PostPlayerTeamNews(team, player, NewsTemplate::kNotReSignedSubject, NewsTemplate::kNotReSignedBody);
+}
 
-void PostOfferRenewedNews(CTeam* team, CPlayer* player) { PostPlayerTeamNews(team, player, 246, 247); }
+void PostOfferRenewedNews(CTeam* team, CPlayer* player) {
+  PostPlayerTeamNews(team, player, NewsTemplate::kOfferRenewedSubject, NewsTemplate::kOfferRenewedBody);
+}

@@ -13,6 +13,7 @@
 #include "world/records/base/starvalues.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -20,10 +21,6 @@
 
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("DraftNews", text); }
-
-constexpr qint32 kGeneralNews = 0;
-constexpr quint8 kSeasonType = 3;
-constexpr qint32 kAboutStaff = 1;
 
 // The team the player plays for and its league, when both exist.
 struct ClubOf {
@@ -78,9 +75,9 @@ void PostProspectRankingNews(CTeam* team, CPersonal* scout, int draftIndex, cons
   const QString scoutName = scout->GetFullName().toHtmlEscaped();
   NewsHeader header;
   header.delivery = CMessage::kTeam;
-  header.category = kGeneralNews;
-  header.typeByte = kSeasonType;
-  header.subjectKind = kAboutStaff;
+  header.category = NewsCategory::kGeneral;
+  header.typeByte = NewsType::kMajor;
+  header.subjectKind = NewsSubject::kStaff;
   header.subjectId = scout->id;
   header.recipientId = team->id;
   CMessage* message = NewNewsItem(header);

@@ -12,6 +12,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -19,8 +20,6 @@
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("TradeNews", text); }
 
-constexpr qint32 kGeneralNews = 0;
-constexpr qint32 kAboutTeam = 0;
 constexpr int kAcceptingGrade = 6;
 const char* const kBreak = "<br><br>";
 
@@ -70,8 +69,8 @@ QString FullTeamLink(qint32 teamId) {
 CMessage* NewOfferMessage(const CTeam* recipientTeam, const CTeam& about, const CTradeOffer& offer) {
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
-  header.category = kGeneralNews;
-  header.subjectKind = kAboutTeam;
+  header.category = NewsCategory::kGeneral;
+  header.subjectKind = NewsSubject::kTeam;
   header.subjectId = about.id;
   header.recipientId = GeneralManagerId(recipientTeam);
   header.actionCode = offer.id;

@@ -1,20 +1,19 @@
 #include "news/injurynews.h"
 
 #include "news/newsitem.h"
+#include "news/templateids.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/injury.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 #include "world/texts/textlibrary.h"
 
 namespace {
-constexpr qint32 kInjuryCategory = 8;
-constexpr qint32 kSubjectOther = 5;
-
 struct TextPair {
   int subject;
   int body;
@@ -22,9 +21,14 @@ struct TextPair {
 
 // The template pair by the injury's kind, with and without a game.
 TextPair InjuryTexts(const CPlayer& player, bool inGame) {
-  if (player.careerEndingInjury) return inGame ? TextPair{33, 34} : TextPair{216, 217};
-  if (player.playingHurt) return inGame ? TextPair{35, 36} : TextPair{214, 215};
-  return inGame ? TextPair{27, 28} : TextPair{213, 212};
+  using namespace NewsTemplate;
+  if (player.careerEndingInjury)
+    return inGame ? TextPair{kGameCareerEndingInjurySubject, kGameCareerEndingInjuryBody}
+                  : TextPair{kCareerEndingInjurySubject, kCareerEndingInjuryBody};
+  if (player.playingHurt)
+    return inGame ? TextPair{kGamePlayingHurtSubject, kGamePlayingHurtBody}
+                  : TextPair{kPlayingHurtSubject, kPlayingHurtBody};
+  return inGame ? TextPair{kGameInjurySubject, kGameInjuryBody} : TextPair{kInjurySubject, kInjuryBody};
 }
 }  // namespace
 
@@ -34,12 +38,12 @@ void PostInjuryNews(CPlayer* player, CTeam* team, CTeam* opponent, const CGame* 
   const CInjuryType* injuryType = GetInjuryTypeByIndex(player->injury);
 
   NewsHeader header;
-  header.category = kInjuryCategory;
+  header.category = NewsCategory::kInjury;
   header.delivery = CMessage::kLeagueNotice;
-  header.subjectKind = kSubjectOther;
+  header.subjectKind = NewsSubject::kOther;
   header.subjectId = team->id;
   // A type that is always told (a career-ending one) is marked apart from the others.
-  header.typeByte = injuryType && injuryType->careerEnding ? 3 : 1;
+  header.typeByte = injuryType && injuryType->careerEnding ? NewsType::kMajor : NewsType::kMinor;
   CMessage* message = NewNewsItem(header);
 
   const CPerson* person = player;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "news/newsitem.h"
+#include "news/templateids.h"
 #include "news/tournamentnews.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -11,24 +12,19 @@
 #include "world/records/database/newsstore.h"
 #include "world/records/game.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kGeneralNewsCategory = 0;
-constexpr qint32 kAccomplishmentCategory = 5;
-constexpr quint8 kLeagueNewsType = 3;
-constexpr qint32 kLeagueSubject = 5;
-constexpr qint32 kHistoricalLeagueSubjectId = 4;
-
 QString Tr(const char* text) { return QCoreApplication::translate("LeagueAnnouncements", text); }
 
 CMessage* NewAnnouncement(qint32 delivery, qint32 category, qint32 subjectId) {
   NewsHeader header;
   header.delivery = delivery;
   header.category = category;
-  header.typeByte = kLeagueNewsType;
-  header.subjectKind = kLeagueSubject;
+  header.typeByte = NewsType::kMajor;
+  header.subjectKind = NewsSubject::kOther;
   header.subjectId = subjectId;
   return NewNewsItem(header);
 }
@@ -36,22 +32,23 @@ CMessage* NewAnnouncement(qint32 delivery, qint32 category, qint32 subjectId) {
 
 void PostComplianceBuyoutNews(CTeam* team, CPlayer* player) {
   if (!team || !player) return;
-  CMessage* message = NewAnnouncement(CMessage::kLeagueNotice, kGeneralNewsCategory, team->league);
+  CMessage* message = NewAnnouncement(CMessage::kLeagueNotice, NewsCategory::kGeneral, team->league);
   message->AddLeagueLink(team->league);
   message->AddTeamLink(team->id);
   NewsObjects objects;
   objects.Add(team, kTextTeam).Add(static_cast<const CPerson*>(player), kTextPerson);
-  SetTemplateTexts(*message, 517, 518, objects);
+  SetTemplateTexts(*message, NewsTemplate::kComplianceBuyoutSubject, NewsTemplate::kComplianceBuyoutBody, objects);
   PostNewsMessage(message, false);
 }
 
 void PostComplianceBuyoutAnnouncement(CLeague* league) {
   if (!league) return;
-  CMessage* message = NewAnnouncement(CMessage::kLeagueNotice, kGeneralNewsCategory, league->id);
+  CMessage* message = NewAnnouncement(CMessage::kLeagueNotice, NewsCategory::kGeneral, league->id);
   message->AddLeagueLink(league->id);
   NewsObjects objects;
   objects.Add(league, kTextLeague);
-  SetTemplateTexts(*message, 519, 520, objects);
+  SetTemplateTexts(*message, NewsTemplate::kComplianceBuyoutAnnouncementSubject,
+                   NewsTemplate::kComplianceBuyoutAnnouncementBody, objects);
   PostNewsMessage(message, false);
 }
 
@@ -62,7 +59,7 @@ void PostChampionshipNews(CTournament* tournament, const QString& score, CTeam* 
   const QString trophy = tournament->kind == kTournamentInterleague ? tournament->GetName()
                          : league                                   ? league->cupName
                                                                     : QString();
-  CMessage* message = NewAnnouncement(CMessage::kLeagueNotice, kGeneralNewsCategory, champion->id);
+  CMessage* message = NewAnnouncement(CMessage::kLeagueNotice, NewsCategory::kGeneral, champion->id);
   message->AddTeamLink(champion->id);
   if (loser) message->AddTeamLink(loser->id);
   message->AddLeagueLink(champion->league);
@@ -74,27 +71,27 @@ void PostChampionshipNews(CTournament* tournament, const QString& score, CTeam* 
       .Add(&score, kTextString)
       .Add(&trophy, kTextString)
       .Add(game, kTextGame);
-  SetTemplateTexts(*message, 211, 210, objects);
+  SetTemplateTexts(*message, NewsTemplate::kChampionSubject, NewsTemplate::kChampionBody, objects);
   PostNewsMessage(message, false);
 }
 
 void PostLeagueFoldedNews(CLeague* league) {
   if (!league) return;
-  CMessage* message = NewAnnouncement(CMessage::kGeneral, kAccomplishmentCategory, kHistoricalLeagueSubjectId);
+  CMessage* message = NewAnnouncement(CMessage::kGeneral, NewsCategory::kAccomplishment, NewsSubject::kGeneralNewsId);
   NewsObjects objects;
   objects.Add(league, kTextLeague);
-  SetTemplateTexts(*message, 236, 237, objects);
+  SetTemplateTexts(*message, NewsTemplate::kLeagueFoldedSubject, NewsTemplate::kLeagueFoldedBody, objects);
   PostNewsMessage(message, false);
 }
 
 void PostLeagueCompositionNews(CLeague* league) {
   if (!league) return;
-  CMessage* message = NewAnnouncement(CMessage::kGeneral, kAccomplishmentCategory, kHistoricalLeagueSubjectId);
+  CMessage* message = NewAnnouncement(CMessage::kGeneral, NewsCategory::kAccomplishment, NewsSubject::kGeneralNewsId);
   message->AddLeagueLink(league->id);
   NewsObjects objects;
   objects.Add(league, kTextLeague);
-  message->SetSubject(objects.Text(234));
-  QString body = objects.Text(235);
+  message->SetSubject(objects.Text(NewsTemplate::kLeagueCompositionSubject));
+  QString body = objects.Text(NewsTemplate::kLeagueCompositionBody);
   body += QStringLiteral("<br><br>") +
           Tr("The %1 is composed of the following teams: ").arg(league->abbreviation.toHtmlEscaped()) +
           QStringLiteral("<br><br>");

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "news/newsitem.h"
+#include "news/templateids.h"
 #include "world/leagues/award.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
@@ -12,6 +13,7 @@
 #include "world/records/database/newsstore.h"
 #include "world/records/leaguerules.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -20,15 +22,6 @@
 
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("LeagueSeasonNews", text); }
-
-constexpr qint32 kGeneralNews = 0;
-constexpr qint32 kContracts = 2;
-constexpr qint32 kAccomplishment = 5;
-constexpr qint32 kAwards = 6;
-constexpr qint32 kAboutTeam = 0;
-constexpr qint32 kAboutLeague = 5;
-constexpr quint8 kTransactionType = 2;
-constexpr quint8 kSeasonType = 3;
 
 NewsHeader Header(qint32 delivery, qint32 category, quint8 typeByte, qint32 subjectKind, qint32 subjectId) {
   NewsHeader header;
@@ -42,14 +35,16 @@ NewsHeader Header(qint32 delivery, qint32 category, quint8 typeByte, qint32 subj
 
 // A private message of the season's staff to the manager about his team.
 CMessage* NewManagerMessage(const CTeam* team, const CPersonal* manager) {
-  NewsHeader header = Header(CMessage::kPrivate, kGeneralNews, kSeasonType, kAboutTeam, team->id);
+  NewsHeader header =
+      Header(CMessage::kPrivate, NewsCategory::kGeneral, NewsType::kMajor, NewsSubject::kTeam, team->id);
   header.recipientId = manager->id;
   return NewNewsItem(header);
 }
 
 // A waiver news item of the league about the player.
 CMessage* NewWaiverNews(const CPlayer* player) {
-  CMessage* message = NewNewsItem(Header(CMessage::kLeagueNotice, kContracts, kTransactionType, kAboutLeague, 0));
+  CMessage* message = NewNewsItem(
+      Header(CMessage::kLeagueNotice, NewsCategory::kContracts, NewsType::kRegular, NewsSubject::kOther, 0));
   message->AddPlayerLink(player->id);
   return message;
 }
@@ -78,18 +73,23 @@ QString LeagueBriefing(const CLeague& league) {
 
 // The body text of an award's kind; 0 for a kind without one.
 int AwardBodyText(quint16 kind) {
-  static const int kBodies[kAwardKindCount] = {197, 203, 204, 205, 206, 208, 207, 198, 199, 200, 202, 201};
+  using namespace NewsTemplate;
+  static const int kBodies[kAwardKindCount] = {
+      kMvpAwardBody,        kPlayoffMvpAwardBody,         kBestGoalieAwardBody,           kBestDefencemanAwardBody,
+      kBestRookieAwardBody, kBestGeneralManagerAwardBody, kBestDefensiveForwardAwardBody, kMostGoalsAwardBody,
+      kMostPointsAwardBody, kBestPlusMinusAwardBody,      kBestSavePercentageAwardBody,   kFewestGoalsAgainstAwardBody};
   return kind < kAwardKindCount ? kBodies[kind] : 0;
 }
 }  // namespace
 
 void PostManagerHiredNews(CTeam* team, CPersonal* manager, CLeague* league) {
   if (!team || !manager) return;
-  CMessage* message = NewNewsItem(Header(CMessage::kLeagueNotice, kGeneralNews, kSeasonType, kAboutTeam, team->id));
+  CMessage* message = NewNewsItem(
+      Header(CMessage::kLeagueNotice, NewsCategory::kGeneral, NewsType::kMajor, NewsSubject::kTeam, team->id));
   if (team->league != kNoIndex) message->AddLeagueLink(team->league);
   NewsObjects objects;
   objects.Add(team, kTextTeam).Add(manager, kTextPerson).Add(league, kTextLeague);
-  SetTemplateTexts(*message, 3, 2, objects);
+  SetTemplateTexts(*message, NewsTemplate::kManagerHiredSubject, NewsTemplate::kManagerHiredBody, objects);
   PostNewsMessage(message, false);
 }
 
@@ -97,13 +97,17 @@ void PostLeagueInfoMessage(CPersonal* manager, CTeam* team, CLeague* league) {
   if (!manager || !team) return;
   const CPersonal* owner = GetPersonalByIndex(team->GetOwnerIndex());
   CMessage* message = NewManagerMessage(team, manager);
-  message->SetSubject(NewsObjects().Add(team, kTextTeam).Add(owner, kTextPerson).Add(league, kTextLeague).Text(248));
+  message->SetSubject(NewsObjects()
+                          .Add(team, kTextTeam)
+                          .Add(owner, kTextPerson)
+                          .Add(league, kTextLeague)
+                          .Text(NewsTemplate::kLeagueInfoSubject));
   message->SetBody(NewsObjects()
                        .Add(team, kTextTeam)
                        .Add(manager, kTextPerson)
                        .Add(owner, kTextPerson)
                        .Add(league, kTextLeague)
-                       .Text(249));
+                       .Text(NewsTemplate::kLeagueInfoBody));
   if (league) message->AppendBody(QStringLiteral("<br><br>") + LeagueBriefing(*league));
   PostNewsMessage(message, false);
 }
@@ -116,7 +120,7 @@ void PostWaiverClaimNews(CPlayer* player, CTeam* claimingTeam, CLeague* league, 
   if (league) message->AddLeagueLink(league->id);
   NewsObjects objects;
   objects.Add(player, kTextPerson).Add(claimingTeam, kTextTeam).Add(releasingTeam, kTextTeam).Add(league, kTextLeague);
-  SetTemplateTexts(*message, 311, 312, objects);
+  SetTemplateTexts(*message, NewsTemplate::kWaiverClaimSubject, NewsTemplate::kWaiverClaimBody, objects);
   PostNewsMessage(message, false);
 }
 
@@ -127,7 +131,7 @@ void PostPlacedOnWaiversNews(CPlayer* player, CTeam* team, CLeague* league) {
   if (league) message->AddLeagueLink(league->id);
   NewsObjects objects;
   objects.Add(player, kTextPerson).Add(team, kTextTeam).Add(league, kTextLeague);
-  SetTemplateTexts(*message, 313, 314, objects);
+  SetTemplateTexts(*message, NewsTemplate::kPlacedOnWaiversSubject, NewsTemplate::kPlacedOnWaiversBody, objects);
   PostNewsMessage(message, false);
 }
 
@@ -144,17 +148,22 @@ void PostSalaryCapExpandedMessage(CTeam* team, CPersonal* manager) {
 
 void PostHallOfFameInducteeNews(CPlayer* player) {
   if (!player) return;
-  CMessage* message = NewNewsItem(Header(CMessage::kGeneral, kAccomplishment, kSeasonType, kAboutLeague, 4));
+  CMessage* message = NewNewsItem(Header(CMessage::kGeneral, NewsCategory::kAccomplishment, NewsType::kMajor,
+                                         NewsSubject::kOther, NewsSubject::kGeneralNewsId));
   message->AddPlayerLink(player->id);
   NewsObjects objects;
   objects.Add(player, kTextPerson);
-  SetTemplateTexts(*message, 219, player->position == kPositionGoalie ? 221 : 220, objects);
+  SetTemplateTexts(
+      *message, NewsTemplate::kHallOfFameInducteeSubject,
+      player->position == kPositionGoalie ? NewsTemplate::kHallOfFameGoalieBody : NewsTemplate::kHallOfFameSkaterBody,
+      objects);
   PostNewsMessage(message, false);
 }
 
 void PostHallOfFameNomineesNews() {
   const QDate today = WorldDate();
-  CMessage* message = NewNewsItem(Header(CMessage::kLeagueNotice, kAccomplishment, kSeasonType, kAboutLeague, 3));
+  CMessage* message = NewNewsItem(Header(CMessage::kLeagueNotice, NewsCategory::kAccomplishment, NewsType::kMajor,
+                                         NewsSubject::kOther, NewsSubject::kLeagueNoticeId));
   message->SetSubject(Tr("%1 Hall of Fame nominees announced").arg(today.year()));
   QString body = Tr("The Hockey Hall of Fame committee members have nominated the following players for the Hall of "
                     "Fame vote on %1:")
@@ -174,33 +183,29 @@ void PostAwardWinnerNews(const CAward* award, CPlayer* player, CTeam* team, CLea
   if (!award) return;
   const bool managerAward = award->kind == kAwardBestGeneralManager;
   const CPerson* winner = managerAward ? static_cast<const CPerson*>(staff) : player;
-  CMessage* message = NewNewsItem(Header(CMessage::kLeagueNotice, kAwards, kSeasonType, kAboutLeague, 3));
+  CMessage* message = NewNewsItem(Header(CMessage::kLeagueNotice, NewsCategory::kAwards, NewsType::kMajor,
+                                         NewsSubject::kOther, NewsSubject::kLeagueNoticeId));
   if (league) message->AddLeagueLink(league->id);
   const int bodyText = AwardBodyText(award->kind);
   if (bodyText) {
     NewsObjects objects;
     objects.Add(winner, kTextPerson).Add(team, kTextTeam).Add(league, kTextLeague).Add(&award->name, kTextString);
-    SetTemplateTexts(*message, managerAward ? 492 : 209, bodyText, objects);
+    SetTemplateTexts(*message, managerAward ? NewsTemplate::kGeneralManagerAwardSubject : NewsTemplate::kAwardSubject,
+                     bodyText, objects);
   }
   PostNewsMessage(message, false);
 }
 
 QString GetContractNewsSummary(const CContract* /*contract*/) { return QString(); }
 
-namespace {
-constexpr qint32 kLeagueNewsCategory = 3;
-constexpr int kMoneyPoolSubjectText = 230;
-constexpr int kMoneyPoolBodyText = 231;
-}  // namespace
-
 void PostMoneyPoolNews(CLeague* league) {
   if (!league) return;
   NewsHeader header;
   header.delivery = CMessage::kLeagueNotice;
-  header.category = kLeagueNewsCategory;
+  header.category = NewsCategory::kDud;
   CMessage* message = NewNewsItem(header);
   for (qint32& slot : message->leagueSlots) slot = league->id;
-  message->SetSubject(CTextLibrary::GetText(kMoneyPoolSubjectText, league, kTextLeague));
-  message->SetBody(CTextLibrary::GetText(kMoneyPoolBodyText, league, kTextLeague));
+  message->SetSubject(CTextLibrary::GetText(NewsTemplate::kMoneyPoolSubject, league, kTextLeague));
+  message->SetBody(CTextLibrary::GetText(NewsTemplate::kMoneyPoolBody, league, kTextLeague));
   PostNewsMessage(message, false);
 }

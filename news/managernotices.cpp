@@ -6,12 +6,14 @@
 #include "news/leaguecalendarnews.h"
 #include "news/newsitem.h"
 #include "news/teamdaynews.h"
+#include "news/templateids.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -20,13 +22,7 @@
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("ManagerNotices", text); }
 
-constexpr qint32 kGeneralNews = 0;
-constexpr qint32 kTransactions = 1;
-constexpr qint32 kAboutTeam = 0;
-constexpr qint32 kAttributeReport = 4;
 constexpr int kUnsignedDrafteesScreen = 46;
-constexpr int kWelcomeSubjectText = 322;
-constexpr int kWelcomeBodyText = 321;
 
 // A private message to the team's general manager about the team; null when it has none.
 CMessage* NewTeamNotice(CTeam* team, qint32 category) {
@@ -35,7 +31,7 @@ CMessage* NewTeamNotice(CTeam* team, qint32 category) {
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
   header.category = category;
-  header.subjectKind = kAboutTeam;
+  header.subjectKind = NewsSubject::kTeam;
   header.subjectId = team->id;
   header.recipientId = recipient;
   return NewNewsItem(header);
@@ -45,16 +41,16 @@ CMessage* NewTeamNotice(CTeam* team, qint32 category) {
 CMessage* NewManagerNotice(const CPersonal* manager) {
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
-  header.category = kGeneralNews;
-  header.typeByte = 1;
-  header.subjectKind = kAttributeReport;
+  header.category = NewsCategory::kGeneral;
+  header.typeByte = NewsType::kMinor;
+  header.subjectKind = NewsSubject::kAttributeReport;
   header.recipientId = manager->id;
   return NewNewsItem(header);
 }
 }  // namespace
 
 void PostDevelopmentReport(CTeam* team, QList<QString> improvements, QList<QString> declines) {
-  CMessage* message = NewTeamNotice(team, kGeneralNews);
+  CMessage* message = NewTeamNotice(team, NewsCategory::kGeneral);
   if (!message) return;
   message->SetSubject(Tr("Development Report"));
   const QString month = GetLongMonthName(WorldDate().month());
@@ -67,7 +63,7 @@ void PostDevelopmentReport(CTeam* team, QList<QString> improvements, QList<QStri
 void PostDraftConcludedNews(CTeam* team, int draftIndex) {
   const CDraft* draft = GetDraftByIndex(draftIndex);
   if (!draft) return;
-  CMessage* message = NewTeamNotice(team, kGeneralNews);
+  CMessage* message = NewTeamNotice(team, NewsCategory::kGeneral);
   if (!message) return;
   message->SetSubject(Tr("The %1 is concluded, Negotiations Begin").arg(draft->name.toHtmlEscaped()));
   message->SetBody(Tr("Congratulations on finishing the draft. You can now try to sign the drafted players, please go "
@@ -100,12 +96,12 @@ void PostManagerWelcomeMessage(CLeague* league, CPersonal* manager) {
   CMessage* message = NewManagerNotice(manager);
   NewsObjects objects;
   objects.Add(league, kTextLeague);
-  SetTemplateTexts(*message, kWelcomeSubjectText, kWelcomeBodyText, objects);
+  SetTemplateTexts(*message, NewsTemplate::kWelcomeSubject, NewsTemplate::kWelcomeBody, objects);
   PostNewsMessage(message, false);
 }
 
 void PostCaptainsReminder(CTeam* team) {
-  CMessage* message = NewTeamNotice(team, kTransactions);
+  CMessage* message = NewTeamNotice(team, NewsCategory::kTransactions);
   if (!message) return;
   message->subjectId = 3;  // the captains
   const CLeague* league = GetLeagueByIndex(team->league);

@@ -2,6 +2,7 @@
 
 #include "world/leagues/league.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -23,9 +24,9 @@ CMessage* NewNewsItem(const NewsHeader& header) {
 CMessage* NewLeagueNewsItem(const CLeague& league) {
   NewsHeader header;
   header.delivery = CMessage::kLeagueNotice;
-  header.category = 0;
-  header.typeByte = 3;
-  header.subjectKind = 5;
+  header.category = NewsCategory::kGeneral;
+  header.typeByte = NewsType::kMajor;
+  header.subjectKind = NewsSubject::kOther;
   header.subjectId = kNoIndex;
   CMessage* message = NewNewsItem(header);
   message->AddLeagueLink(league.id);

@@ -1,10 +1,12 @@
 #include "news/playersofthemonthnews.h"
 
 #include "news/newsitem.h"
+#include "news/templateids.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/teams/team.h"
 
 void PostPlayersOfTheMonthNews(CPlayer* skater, CPlayer* goalie, CTeam* skaterTeam, CTeam* goalieTeam,
@@ -12,9 +14,9 @@ void PostPlayersOfTheMonthNews(CPlayer* skater, CPlayer* goalie, CTeam* skaterTe
   if (!skater || !goalie) return;
   NewsHeader header;
   header.delivery = CMessage::kLeagueNotice;
-  header.category = 2;
-  header.typeByte = 2;
-  header.subjectKind = 5;
+  header.category = NewsCategory::kContracts;
+  header.typeByte = NewsType::kRegular;
+  header.subjectKind = NewsSubject::kOther;
   CMessage* message = NewNewsItem(header);
   if (league) message->AddLeagueLink(league->id);
   NewsObjects objects;
@@ -23,6 +25,6 @@ void PostPlayersOfTheMonthNews(CPlayer* skater, CPlayer* goalie, CTeam* skaterTe
       .Add(skaterTeam, kTextTeam)
       .Add(goalieTeam, kTextTeam)
       .Add(league, kTextLeague);
-  SetTemplateTexts(*message, 445, 446, objects);
+  SetTemplateTexts(*message, NewsTemplate::kPlayersOfTheMonthSubject, NewsTemplate::kPlayersOfTheMonthBody, objects);
   PostNewsMessage(message, false);
 }

@@ -7,14 +7,13 @@
 #include "world/players/player.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kTransactionsCategory = 1;
-
 QString Tr(const char* text) { return QCoreApplication::translate("CMessage", text); }
 QString Esc(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -30,7 +29,7 @@ void PostNotice(const CTeam& team, const CTeam& other, const QString& subject, c
   if (!recipient || !recipient->humanManager) return;
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
-  header.category = kTransactionsCategory;
+  header.category = NewsCategory::kTransactions;
   header.subjectId = other.id;
   header.recipientId = recipient->id;
   CMessage* message = NewNewsItem(header);

@@ -12,6 +12,7 @@
 #include "world/records/database/newsstore.h"
 #include "world/records/geography.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -21,8 +22,6 @@
 namespace {
 using namespace scoutjob;
 
-constexpr qint32 kGeneralCategory = 0;
-constexpr qint32 kSubjectStaff = 1;
 constexpr int kNoAgeLimit = 999;
 constexpr quint16 kNewReportState = 1;  // a report written once
 constexpr quint16 kMostImpressiveFrom = 11;
@@ -196,8 +195,8 @@ void PostScoutingReportMessage(QList<CPersonal*> scouts, QList<CPlayer*> players
   if (manager == kNoIndex || body.isEmpty()) return;
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
-  header.category = kGeneralCategory;
-  header.subjectKind = kSubjectStaff;
+  header.category = NewsCategory::kGeneral;
+  header.subjectKind = NewsSubject::kStaff;
   header.subjectId = team->id;
   header.recipientId = manager;
   header.actionCode = CMessage::kScoutingReport;

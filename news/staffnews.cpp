@@ -2,17 +2,14 @@
 #include "news/staffnews.h"
 
 #include "news/newsitem.h"
+#include "news/templateids.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kGeneralNews = 0;
-constexpr quint8 kStaffNewsType = 3;
-constexpr qint32 kAboutTeam = 0;
-constexpr qint32 kAboutStaff = 1;
-
 struct StaffNews {
   int subjectText;
   int bodyText;
@@ -27,9 +24,9 @@ void PostStaffNews(const StaffNews& news, CTeam* team, CPersonal* person, CPerso
   if (!team || !person) return;
   NewsHeader header;
   header.delivery = news.delivery;
-  header.category = kGeneralNews;
-  header.typeByte = kStaffNewsType;
-  header.subjectKind = kAboutTeam;
+  header.category = NewsCategory::kGeneral;
+  header.typeByte = NewsType::kMajor;
+  header.subjectKind = NewsSubject::kTeam;
   header.subjectId = team->id;
   header.recipientId = news.recipientId;
   header.actionCode = news.actionCode;
@@ -44,25 +41,30 @@ void PostStaffNews(const StaffNews& news, CTeam* team, CPersonal* person, CPerso
 }  // namespace
 
 void PostManagerFiredMessage(CTeam* team, CPersonal* manager) {
-  StaffNews news{154, 155};
+  StaffNews news{NewsTemplate::kManagerFiredSubject, NewsTemplate::kManagerFiredBody};
   news.needsAnswer = true;
   PostStaffNews(news, team, manager);
 }
 
 void PostStaffHiredNews(bool generalManager, CTeam* team, CPersonal* person) {
-  PostStaffNews(generalManager ? StaffNews{157, 158} : StaffNews{307, 308}, team, person);
+  PostStaffNews(generalManager
+                    ? StaffNews{NewsTemplate::kGeneralManagerHiredSubject, NewsTemplate::kGeneralManagerHiredBody}
+                    : StaffNews{NewsTemplate::kHeadCoachHiredSubject, NewsTemplate::kHeadCoachHiredBody},
+                team, person);
 }
 
-void PostManagerExtensionNews(CTeam* team, CPersonal* manager) { PostStaffNews({161, 162}, team, manager); }
+void PostManagerExtensionNews(CTeam* team, CPersonal* manager) {
+  PostStaffNews({NewsTemplate::kManagerExtensionSubject, NewsTemplate::kManagerExtensionBody}, team, manager);
+}
 
 void PostStaffContractExpiringMessage(CTeam* team, CPersonal* staff) {
   const qint32 recipient = GeneralManagerId(team);
   if (!staff || recipient == kNoIndex) return;
   NewsHeader header;
   header.delivery = CMessage::kPrivate;
-  header.category = kGeneralNews;
-  header.typeByte = kStaffNewsType;
-  header.subjectKind = kAboutStaff;
+  header.category = NewsCategory::kGeneral;
+  header.typeByte = NewsType::kMajor;
+  header.subjectKind = NewsSubject::kStaff;
   header.subjectId = staff->id;
   header.recipientId = recipient;
   header.actionCode = CMessage::kStaffContract;
@@ -71,12 +73,13 @@ void PostStaffContractExpiringMessage(CTeam* team, CPersonal* staff) {
   message->AddTeamLink(team->id);
   NewsObjects objects;
   objects.Add(team, kTextTeam).Add(staff, kTextPerson);
-  SetTemplateTexts(*message, 317, 318, objects);
+  SetTemplateTexts(*message, NewsTemplate::kStaffContractExpiringSubject, NewsTemplate::kStaffContractExpiringBody,
+                   objects);
   PostNewsMessage(message, true);
 }
 
 void PostManagerContractExpiringNews(CTeam* team, CPersonal* manager) {
-  StaffNews news{159, 160};
+  StaffNews news{NewsTemplate::kManagerContractExpiringSubject, NewsTemplate::kManagerContractExpiringBody};
   news.actionCode = CMessage::kManagerContract;
   news.needsAnswer = true;
   PostStaffNews(news, team, manager);
@@ -84,7 +87,7 @@ void PostManagerContractExpiringNews(CTeam* team, CPersonal* manager) {
 
 void PostJobOfferMessage(CTeam* team, CPersonal* person) {
   if (!person) return;
-  StaffNews news{305, 306};
+  StaffNews news{NewsTemplate::kJobOfferSubject, NewsTemplate::kJobOfferBody};
   news.delivery = CMessage::kPrivate;
   news.recipientId = person->id;
   news.actionCode = CMessage::kJobOffer;
@@ -92,23 +95,37 @@ void PostJobOfferMessage(CTeam* team, CPersonal* person) {
   PostStaffNews(news, team, person);
 }
 
-void PostHeadCoachRetiredNews(CTeam* team, CPersonal* headCoach) { PostStaffNews({224, 225}, team, headCoach); }
+void PostHeadCoachRetiredNews(CTeam* team, CPersonal* headCoach) {
+  PostStaffNews({NewsTemplate::kHeadCoachRetiredSubject, NewsTemplate::kHeadCoachRetiredBody}, team, headCoach);
+}
 
 void PostGeneralManagerRetiredNews(CTeam* team, CPersonal* generalManager) {
-  PostStaffNews({226, 227}, team, generalManager);
+  PostStaffNews({NewsTemplate::kGeneralManagerRetiredSubject, NewsTemplate::kGeneralManagerRetiredBody}, team,
+                generalManager);
 }
 
 void PostStaffDismissedNews(bool generalManager, CTeam* team, CPersonal* person) {
-  PostStaffNews(generalManager ? StaffNews{153, 156} : StaffNews{299, 300}, team, person);
+  PostStaffNews(
+      generalManager
+          ? StaffNews{NewsTemplate::kGeneralManagerDismissedSubject, NewsTemplate::kGeneralManagerDismissedBody}
+          : StaffNews{NewsTemplate::kHeadCoachDismissedSubject, NewsTemplate::kHeadCoachDismissedBody},
+      team, person);
 }
 
-void PostStaffLeftTeamNews(CTeam* team, CPersonal* person) { PostStaffNews({309, 310}, team, person); }
+void PostStaffLeftTeamNews(CTeam* team, CPersonal* person) {
+  PostStaffNews({NewsTemplate::kStaffLeftTeamSubject, NewsTemplate::kStaffLeftTeamBody}, team, person);
+}
 
 void PostStaffUnderPressureNews(bool generalManager, CTeam* team, CPersonal* person) {
-  PostStaffNews(generalManager ? StaffNews{301, 302} : StaffNews{303, 304}, team, person);
+  PostStaffNews(
+      generalManager
+          ? StaffNews{NewsTemplate::kGeneralManagerUnderPressureSubject, NewsTemplate::kGeneralManagerUnderPressureBody}
+          : StaffNews{NewsTemplate::kHeadCoachUnderPressureSubject, NewsTemplate::kHeadCoachUnderPressureBody},
+      team, person);
 }
 
 void PostCoachPressureNews(CTeam* team, CPersonal* headCoach, CPersonal* generalManager) {
   if (!generalManager) return;
-  PostStaffNews({316, 315}, team, headCoach, generalManager);
+  PostStaffNews({NewsTemplate::kCoachPressureSubject, NewsTemplate::kCoachPressureBody}, team, headCoach,
+                generalManager);
 }

@@ -2,21 +2,18 @@
 
 #include "news/newsitem.h"
 #include "news/retirementnews.h"
+#include "news/templateids.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 #include "world/texts/textlibrary.h"
 
 namespace {
-constexpr qint32 kGeneralCategory = 0;
-constexpr qint32 kContractsCategory = 2;
-constexpr qint32 kSubjectTeam = 0;
-constexpr qint32 kSubjectOther = 5;
-
 // A league news item dated today, filed in `category`.
 CMessage* NewLeagueNews(qint32 category, quint8 typeByte, qint32 subjectKind) {
   NewsHeader header;
@@ -43,31 +40,32 @@ void PostPlayerNews(CMessage* message, qint32 playerId, const CPlayer* player, c
 // The retirement items name the player by the id he had before he moved to the retired list.
 void PostRetirementPair(CPlayer* player, CTeam* team, CLeague* league, int subjectText, int bodyText) {
   if (!player || !team) return;
-  PostPlayerNews(NewLeagueNews(kContractsCategory, 1, kSubjectOther), player->activeId, player, team, league,
-                 subjectText, bodyText);
+  PostPlayerNews(NewLeagueNews(NewsCategory::kContracts, NewsType::kMinor, NewsSubject::kOther), player->activeId,
+                 player, team, league, subjectText, bodyText);
 }
 }  // namespace
 
 void PostRetiredToStaffNews(CPlayer* player, CTeam* team, CLeague* league) {
-  PostRetirementPair(player, team, league, 319, 320);
+  PostRetirementPair(player, team, league, NewsTemplate::kRetiredToStaffSubject, NewsTemplate::kRetiredToStaffBody);
 }
 
 void PostRetirementNews(CPlayer* player, CTeam* team, CLeague* league) {
-  PostRetirementPair(player, team, league, 58, 59);
+  PostRetirementPair(player, team, league, NewsTemplate::kRetirementSubject, NewsTemplate::kRetirementBody);
 }
 
 void PostLocalTvDealNews(CLeague* league, CTeam* team) {
   if (!team) return;
-  CMessage* message = NewLeagueNews(kGeneralCategory, 2, kSubjectTeam);
+  CMessage* message = NewLeagueNews(NewsCategory::kGeneral, NewsType::kRegular, NewsSubject::kTeam);
   message->AddTeamLink(team->id);
   if (league) message->AddLeagueLink(league->id);
-  message->SetSubject(CTextLibrary::GetText(232, league, kTextLeague, team, kTextTeam));
-  message->SetBody(CTextLibrary::GetText(233, league, kTextLeague, team, kTextTeam));
+  message->SetSubject(CTextLibrary::GetText(NewsTemplate::kLocalTvDealSubject, league, kTextLeague, team, kTextTeam));
+  message->SetBody(CTextLibrary::GetText(NewsTemplate::kLocalTvDealBody, league, kTextLeague, team, kTextTeam));
   PostNewsMessage(message, false);
 }
 
 void PostRightsRenouncedNews(CPlayer* player, CTeam* team) {
   if (!player || !team) return;
-  PostPlayerNews(NewLeagueNews(kContractsCategory, 2, kSubjectOther), player->id, player, team,
-                 GetLeagueByIndex(team->league), 222, 223);
+  PostPlayerNews(NewLeagueNews(NewsCategory::kContracts, NewsType::kRegular, NewsSubject::kOther), player->id, player,
+                 team, GetLeagueByIndex(team->league), NewsTemplate::kRightsRenouncedSubject,
+                 NewsTemplate::kRightsRenouncedBody);
 }

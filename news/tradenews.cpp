@@ -5,29 +5,27 @@
 #include <QStringList>
 
 #include "news/newsitem.h"
+#include "news/templateids.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kTransactionsCategory = 1;
-constexpr quint8 kLeagueNewsType = 3;
-constexpr qint32 kLeagueSubject = 5;
-
 QString Tr(const char* text) { return QCoreApplication::translate("TradeNews", text); }
 
 // The message of a deal between the two teams, with both teams and their leagues attached.
 CMessage* NewDealNews(const CTeam& one, const CTeam& two) {
   NewsHeader header;
   header.delivery = CMessage::kLeagueNotice;
-  header.category = kTransactionsCategory;
-  header.typeByte = kLeagueNewsType;
-  header.subjectKind = kLeagueSubject;
+  header.category = NewsCategory::kTransactions;
+  header.typeByte = NewsType::kMajor;
+  header.subjectKind = NewsSubject::kOther;
   header.subjectId = one.id;
   CMessage* message = NewNewsItem(header);
   message->AddTeamLink(one.id);
@@ -111,7 +109,7 @@ void PostTransferCompletedNews(const CTradeOffer* offer) {
       .Add(league, kTextLeague)
       .Add(static_cast<const CPerson*>(player), kTextPlayer)
       .Add(&fee, kTextString);
-  SetTemplateTexts(*message, 239, 240, objects);
+  SetTemplateTexts(*message, NewsTemplate::kTransferSubject, NewsTemplate::kTransferBody, objects);
   PostNewsMessage(message, false);
 }
 
@@ -138,12 +136,13 @@ void PostTradeCompletedNews(const CTradeOffer* offer) {
     const bool stars = IsStar(*first.firstPlayer, *league) && IsStar(*second.firstPlayer, *league);
     NewsObjects subject;
     subject.Add(one, kTextTeam).Add(two, kTextTeam).Add(league, kTextLeague).Add(q, kTextPerson).Add(r, kTextPerson);
-    message->SetSubject(subject.Text(stars ? 24 : 25));
-    message->SetBody(WithListings(texts.Text(stars ? 23 : 26), first, second));
+    message->SetSubject(subject.Text(stars ? NewsTemplate::kStarTradeSubject : NewsTemplate::kTradeSubject));
+    message->SetBody(
+        WithListings(texts.Text(stars ? NewsTemplate::kStarTradeBody : NewsTemplate::kTradeBody), first, second));
   } else {
     message->SetSubject(
         Tr("Trade between %1 and %2").arg(one->GetName(false).toHtmlEscaped(), two->GetName(false).toHtmlEscaped()));
-    message->SetBody(WithListings(texts.Text(26), first, second));
+    message->SetBody(WithListings(texts.Text(NewsTemplate::kTradeBody), first, second));
   }
   for (const QList<qint32>* ids : {&offer->playersOne, &offer->playersTwo})
     for (qint32 id : *ids) message->AddPlayerLink(id);

@@ -10,6 +10,7 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/salaries.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -526,7 +527,7 @@ qint32 CTeam::SignPlayerDirectly(CPlayer* player, qint32 highest, qint32 lowest,
   } else {
     years = rules->contractMaximum >= 99 ? 1 + qRound(RandUnit() * 4) : GetMaxContractLength(player, false, false);
     years = std::clamp(years, 1, 9);
-    salary = own->juniorType == kMajorJuniorLeague ? 3000 : 1000;
+    salary = own->juniorType == kMajorJuniorLeague ? kMajorJuniorSalary : kJuniorSalary;
   }
   FillYears(contract, years, salary, salary);
   contract.roleOffered = CalcRoleForNewPlayer(player);

@@ -12,6 +12,7 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/salaries.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -21,8 +22,6 @@ constexpr int kNoLimit = 99;
 constexpr double kReleaseAbility = 4.0;
 constexpr double kFirstPassAbility = 7.0;
 constexpr qint64 kNoCapRoom = 999999999;
-constexpr qint32 kMajorJuniorPay = 3000;
-constexpr qint32 kJuniorPay = 1000;
 constexpr int kProfessionalYears = 2;
 constexpr int kLongestJuniorContract = 9;
 constexpr quint16 kSignedStateValue = 3;
@@ -87,7 +86,7 @@ bool Sign(SigningTurn& turn, CPlayer& player, qint32 demand) {
   } else {
     int years = kProfessionalYears;
     if (junior) {
-      yearly = !turn.secondPass && turn.league.juniorType == kMajorJuniorLeague ? kMajorJuniorPay : kJuniorPay;
+      yearly = !turn.secondPass && turn.league.juniorType == kMajorJuniorLeague ? kMajorJuniorSalary : kJuniorSalary;
       years = turn.rules.maximumAge < kNoLimit ? team.GetMaxContractLength(&player, false, false)
                                                : static_cast<int>(1.0 + 4.0 * RandUnit());
       years = std::clamp(years, 1, kLongestJuniorContract);

@@ -13,6 +13,7 @@
 #include "world/records/contract.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
+#include "world/records/salaries.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -28,8 +29,6 @@ constexpr int kReleaseShareTotal = 10;
 constexpr int kCollegeDraws = 5;
 constexpr int kFranchiseCap = 600;
 constexpr int kMaxCollected = 999;
-constexpr qint32 kMajorJuniorPay = 3000;
-constexpr qint32 kJuniorPay = 1000;
 constexpr quint16 kPlacedStateValue = 3;  // the state of contracts made by a move
 constexpr qint32 kMovedMark = 999;        // keeps a moved player out of the day's random placement
 constexpr quint16 kMovedStayHome = 120;
@@ -41,7 +40,7 @@ int CurrentSeason() { return g_WorldState ? g_WorldState->Season : WorldDate().y
 bool IsJunior(const CLeague* league) { return league && league->juniorType != kProfessionalLeague; }
 
 qint32 JuniorPay(const CLeague* league) {
-  return league->juniorType == kMajorJuniorLeague ? kMajorJuniorPay : kJuniorPay;
+  return league->juniorType == kMajorJuniorLeague ? kMajorJuniorSalary : kJuniorSalary;
 }
 
 // Up to 10,000 by hundreds, then by 500, 5,000 and 10,000.

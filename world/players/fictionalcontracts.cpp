@@ -7,11 +7,11 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
+#include "world/records/salaries.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kJuniorLeagueSalary = 3000;
 constexpr int kYoungMinorAge = 25;
 
 int Trunc(double value) { return static_cast<int>(value); }
@@ -81,7 +81,7 @@ void CPlayer::GenerateFictionalContract(const CTeam* team) {
   }
   salary = RoundMoneyAmount(salary, true);
   minor = RoundMoneyAmount(minor, true);
-  if (league->juniorType != kProfessionalLeague) salary = minor = kJuniorLeagueSalary;
+  if (league->juniorType != kProfessionalLeague) salary = minor = kGeneratedAmateurSalary;
 
   for (int year = 0; year < CContract::kYearSlots; ++year) {
     c.SetSalary(year, CContract::kMajor, year < length ? salary : -1);

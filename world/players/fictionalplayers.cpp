@@ -9,6 +9,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
+#include "world/records/salaries.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -20,8 +21,6 @@ int Trunc(double value) { return static_cast<int>(value); }
 constexpr int kYoungestFictionalAge = 14;
 constexpr int kNoAgeLimit = 99;
 constexpr int kNoLimitMaximumAge = 35;
-constexpr qint32 kMajorJuniorSalary = 3000;
-constexpr qint32 kJuniorSalary = 1000;
 constexpr quint16 kFictionalStrengthCap = 14;
 
 quint16 DrawFictionalHeight() {

@@ -3,13 +3,11 @@
 #include "world/players/generationsteps.h"
 #include "world/players/player.h"
 #include "world/records/geography.h"
+#include "world/records/salaries.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
-constexpr qint32 kMajorJuniorSalary = 3000;
-constexpr qint32 kJuniorSalary = 1000;
-
 // The nation of the city's state as a stored nationality (none when it is missing).
 quint16 NationOfCity(const CCity* city) {
   const int nation = city ? city->GetNationIndex() : -1;

@@ -12,6 +12,7 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
+#include "world/records/salaries.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -39,8 +40,6 @@ constexpr quint16 kDefaultRoleClass = 2;  // expected role class without profess
 constexpr int kDefaultEntryLevelYears = 3;
 constexpr qint32 kNoMaximumAge = 99;
 constexpr int kLongestJuniorContract = 9;
-constexpr qint32 kMajorJuniorSalary = 3000;
-constexpr qint32 kJuniorSalary = 1000;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CPlayer", text); }
 

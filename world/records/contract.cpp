@@ -10,6 +10,7 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
+#include "world/records/salaries.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -322,7 +323,7 @@ void CContract::MakeJuniorContract(qint32 team, int years) {
   currentYear = 0;
   offerValueC = 2;
   for (int y = 0; y < std::min(years, static_cast<int>(kYearSlots)); ++y) {
-    SetSalary(y, kMajor, 1000);
-    SetSalary(y, kMinor, 1000);
+    SetSalary(y, kMajor, kJuniorSalary);
+    SetSalary(y, kMinor, kJuniorSalary);
   }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "world/records/messagekinds.h"
 #include "world/records/store/fwd.h"
 
 class QDataStream;
@@ -27,7 +28,7 @@ class CMessage {
   static constexpr int kPlayerSlots = 5;
   static constexpr int kTeamSlots = 5;
   static constexpr int kLeagueSlots = 2;
-  static constexpr int kCategoryCount = 9;
+  static constexpr int kCategoryCount = NewsCategory::kCount;
 
   CMessage() = default;
   CMessage(const CMessage&) = delete;
@@ -73,9 +74,9 @@ class CMessage {
   qint32 teamSlots[kTeamSlots] = {-1, -1, -1, -1, -1};
   qint32 leagueSlots[kLeagueSlots] = {-1, -1};
   qint32 delivery = kPrivate;
-  qint32 category = 0;
-  quint8 typeByte = 0;
-  qint32 subjectKind = 0;
+  qint32 category = NewsCategory::kGeneral;
+  quint8 typeByte = NewsType::kNone;
+  qint32 subjectKind = NewsSubject::kTeam;
   qint32 subjectId = 0;
   qint32 recipientId = kNoIndex;  // person id of the receiving manager of a private message
   qint32 actionCode = kNoAction;

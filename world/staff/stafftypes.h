@@ -1,6 +1,8 @@
 #pragma once
 #include <QtGlobal>
 
+#include "world/records/messagekinds.h"
+
 // Codes, table sizes and "none" values of the staff record. Code that only names these
 // includes this header, not the whole record.
 
@@ -48,7 +50,7 @@ constexpr int kManagementAreaCount = 8;
 constexpr int kFarmControlRowSize = 1 + kManagementAreaCount;  // team id, then the area flags
 
 // News subscriptions: shortlisted players, then nine news categories.
-constexpr int kNewsCategoryCount = 9;
+constexpr int kNewsCategoryCount = NewsCategory::kCount;
 enum NewsScope : qint32 {
   kNewsNone = 0,
   kNewsOwnTeam = 1,

@@ -12,6 +12,7 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/salaries.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -28,8 +29,6 @@ constexpr qint32 kNoDemand = 99999999;    // a player's demand when he has none 
 constexpr qint32 kNoPreviousAnswer = 99;  // a renewed offer's previous answer for "none"
 constexpr qint32 kRenewedAnswerDays = 7;  // a renewed offer is answered in 7 to 11 days
 constexpr int kRenewedAnswerSpread = 5;
-constexpr qint32 kMajorJuniorSalary = 3000;  // an amateur extension's yearly salary, league kind 0
-constexpr qint32 kAmateurSalary = 1000;      // ... and in the other amateur leagues
 constexpr int kMaxSigningPasses = 3;
 
 // The offer record keeps the team's withdrawal and hold marks in two of its stored flags, and
@@ -242,7 +241,7 @@ void CTeam::KiTryExtension() {
   player->SetNewContractOfferIni(id);
   if (player->contracts.size() <= before) return;
   CContract& offer = player->contracts.last();
-  const qint32 salary = own->juniorType == kMajorJuniorLeague ? kMajorJuniorSalary : kAmateurSalary;
+  const qint32 salary = own->juniorType == kMajorJuniorLeague ? kMajorJuniorSalary : kJuniorSalary;
   for (int year = 0; year < length && year < CContract::kYearSlots; ++year) {
     offer.SetSalary(year, CContract::kMajor, salary);
     offer.SetSalary(year, CContract::kMinor, salary);

@@ -12,6 +12,7 @@
 #include "world/records/database/savecommit.h"
 #include "world/records/inbox.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
@@ -24,7 +25,10 @@ const QString kMessagesFile = QStringLiteral("messages.dat");
 
 // Category a filter code selects; -1 for codes without a single category.
 int FilterCategory(int code) {
-  static const int kCategories[] = {1, 0, 2, 3, 4, 5, 6, 7, 8};
+  static const int kCategories[] = {
+      NewsCategory::kTransactions, NewsCategory::kGeneral,         NewsCategory::kContracts,
+      NewsCategory::kDud,          NewsCategory::kGamePerformance, NewsCategory::kAccomplishment,
+      NewsCategory::kAwards,       NewsCategory::kMinorAwards,     NewsCategory::kInjury};
   if (code >= kNewsTransactions && code <= kNewsInjuries) return kCategories[code - kNewsTransactions];
   return -1;
 }
@@ -32,7 +36,8 @@ int FilterCategory(int code) {
 bool PassesCategoryFilter(const CMessage& message, int code, bool combinedCode) {
   const int category = FilterCategory(code);
   if (category >= 0) return message.category == category;
-  if (combinedCode && code == kNewsTransactionsAndContracts) return message.category == 1 || message.category == 2;
+  if (combinedCode && code == kNewsTransactionsAndContracts)
+    return message.category == NewsCategory::kTransactions || message.category == NewsCategory::kContracts;
   return true;
 }
 
