@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "fixtures/fixture_world.h"
-#include "news/textlibrary.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -18,6 +17,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 QString ShippedList() { return SourceDataPath(QStringLiteral("database/injuries.txt")); }
