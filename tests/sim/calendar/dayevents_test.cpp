@@ -2,6 +2,8 @@
 // and saves, loads and closes asked for from inside a day, which wait for the day to end.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QSet>
 
@@ -65,7 +67,7 @@ TEST(DayEvents, SixtyDaysOfTheSeasonWorldSayWhatHappened) {
   });
   auto finished = SubscribeWorldEvent<GameFinished>(WorldSubscriberRank::kObserver, [&](const GameFinished& e) {
     ASSERT_NE(e.game, nullptr);
-    EXPECT_TRUE(e.game->played);
+    EXPECT_EQ(e.game->date, sim.Date);
     EXPECT_EQ(e.homeGoals, e.game->homeGoals);
     EXPECT_FALSE(e.live);
     ++games;
@@ -99,14 +101,18 @@ TEST(DayEvents, SavesLoadsAndClosesFromInsideADayAreRefused) {
   DATABASE* game = world.OpenGame();
   CSim& sim = world.Sim();
   sim.AutosaveFrequency = 4;
-  const int players = g_PlayerList.size();
-  const int teams = g_TeamList.size();
+  const QString savedWorld = QDir(game->GameFolderPath()).filePath(QStringLiteral("players.dat"));
+  ASSERT_FALSE(QFile::exists(savedWorld));
 
   QStringList refusals;
   bool tried = false;
+  int players = 0;
+  int teams = 0;
   auto attempt = SubscribeWorldEvent<GameFinished>(WorldSubscriberRank::kObserver, [&](const GameFinished&) {
     if (tried) return;
     tried = true;
+    players = g_PlayerList.size();
+    teams = g_TeamList.size();
     QString error;
     EXPECT_FALSE(game->SaveGame(&error));
     refusals << error;
@@ -114,6 +120,9 @@ TEST(DayEvents, SavesLoadsAndClosesFromInsideADayAreRefused) {
     refusals << error;
     EXPECT_FALSE(game->LoadGame(&error));
     refusals << error;
+    EXPECT_EQ(g_PlayerList.size(), players);
+    EXPECT_EQ(g_TeamList.size(), teams);
+    EXPECT_FALSE(QFile::exists(savedWorld));
   });
   for (int day = 0; day < 5 && !tried; ++day) PlayDay(sim);
   ASSERT_TRUE(tried) << "no game in the first five days";
@@ -121,9 +130,9 @@ TEST(DayEvents, SavesLoadsAndClosesFromInsideADayAreRefused) {
   EXPECT_TRUE(refusals.at(0).contains(QStringLiteral("cannot be saved while a day is being played")));
   EXPECT_TRUE(refusals.at(1).contains(QStringLiteral("cannot be closed")));
   EXPECT_TRUE(refusals.at(2).contains(QStringLiteral("No game can be loaded")));
-  EXPECT_EQ(g_PlayerList.size(), players);
-  EXPECT_EQ(g_TeamList.size(), teams);
+  EXPECT_FALSE(QFile::exists(savedWorld));
   EXPECT_FALSE(IsWorldAdvancing());
   QString error;
   EXPECT_TRUE(game->SaveGame(&error)) << error.toStdString();
+  EXPECT_TRUE(QFile::exists(savedWorld));
 }
