@@ -15,6 +15,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/moodevent.h"
 #include "world/records/names.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -74,6 +75,7 @@ void DATABASE::CloseGame(bool showProgress) {
   FreeRecords(g_NameList);
   progress(15, QT_TR_NOOP("Reset Sim..."));
   if (g_WorldState) g_WorldState->ResetWorld();
+  EmitWorldEvent(WorldClosed{});
 }
 
 void ClearAllRecordLists() {

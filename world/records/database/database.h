@@ -85,7 +85,8 @@ class DATABASE : public QObject {
   QString gameName;
 
  public slots:
-  // Frees every record of the open world and resets the simulation's world state.
+  // Frees every record of the open world, resets the simulation's world state and says so
+  // (WorldClosed).
   void CloseGame(bool showProgress);
   void CloseGame() { CloseGame(true); }
 
