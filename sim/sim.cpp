@@ -64,15 +64,8 @@ void CSim::ResetLineLists() {
   FillSides<CPlayer*>(ShootoutShooters, kShootoutShooters, nullptr);
 }
 
-void CSim::ResetPlayerFilter() {
-  // Every criterion returns to its default, both free-agent kinds included: with either left
-  // out, every player under contract would fail the filter.
-  PlayerFilter = CPlayerFilter();
-}
-
 void CSim::ResetWorld() {
   ResetWorldState();
-  ResetPlayerFilter();
   HomeGameplanId = -1;
   AwayGameplanId = -1;
 

@@ -17,9 +17,6 @@ class CSim;
 // The one simulation object; it lives from start-up to exit.
 extern CSim* g_CSim;
 
-// Set by the top bar's day loop while a run of more than one day shows the simulation screen;
-// clear for a single day, which reports to the progress bar (sim/calendar/progress.cpp).
-extern bool g_SimScreenMode;
 
 // The event chooser's two per-zone tables (kRinkZones entries each), set up by CSim's constructor.
 extern QList<qint32> ZoneTableA;
@@ -39,9 +36,10 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   void ResetWorld() override;
 
   // Called before every unit of work of the day's long passes (sim/calendar/progress.cpp):
-  // reports to the simulation screen (g_SimScreenMode) or the progress bar at most every 100 or
-  // 200 ms, and lets pending window events run. `restart` reports now and starts the bar's
-  // count again, `immediate` reports now, `dayDone` goes to the simulation screen.
+  // reports to the simulation screen or the progress bar (the shell chooses through
+  // ProgressReporting::simScreen) at most every 100 or 200 ms, and lets pending window events
+  // run. `restart` reports now and starts the bar's count again, `immediate` reports now,
+  // `dayDone` goes to the simulation screen.
   void UpdateProgress(int league, bool restart, bool immediate, bool dayDone);
   // Plays every unplayed game of the world date in the background, league schedules first,
   // then the running tournaments, which start on their start date and move on when a round is
@@ -65,7 +63,6 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   CGoalieGameLine GoalieDelta;       // and for a goalie
   qint32 Period = 0;                 // 0..2 regulation, 3 overtime, 4 shootout
   qint32 periodEndHandover[3] = {};  // handed over by the live screen when it plays to the period's end
-  QDate SimTargetDate;               // target of the simulate-to-date dialog
 
   // --- Match state (per-side tables: index 0 away, 1 home) ---
   qint32 Strength = 0;  // 0 even, 1 four on four, 2 three on three, 3/4 home and 5/6 away power play
@@ -167,7 +164,6 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   qint32 EventCode = 0;                                                  // 0..14
   quint8 ActiveZones[kSimZoneSituations][kRinkZones][kOnIceSlots] = {};  // target zone 1..24, 0 unused
   bool CommentaryEnabled = true;
-  bool ProgressBarOpen = false;
   QList<CPlayer*> misconductPlayers;
   QList<CPlayer*> ejectedPlayers;
   qint32 Clock = 0;  // seconds left in the period; -1 once the game is over
@@ -370,9 +366,6 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // The player into the first empty slot of 0..4 (a new shift); nothing when those five are
   // filled or he is on the ice already.
   void PutOnIce(int side, CPlayer* player);
-  // The player-list filter back to its defaults: every age, position, ability and potential,
-  // any nation, free agents of both kinds included, signable players not required.
-  void ResetPlayerFilter();
 
   // --- Zone lanes and event bookkeeping (engine/zonelanes.cpp) ---
   int ZoneLane(int zone) const;  // 0, 2, or 1 for the centre lane and any value outside 1..24

@@ -27,7 +27,6 @@
 #include "world/teams/team.h"
 
 qint32 g_AdvanceWorldDateCalls = 0;
-QDate g_ScheduleShownDate;
 QString g_AutosaveError;
 
 namespace {
@@ -174,7 +173,7 @@ bool CSim::AdvanceWorldDate() {
 
   // Opening.
   if (g_AdvanceWorldDateCalls < std::numeric_limits<qint32>::max()) ++g_AdvanceWorldDateCalls;
-  ProgressBarOpen = false;
+  GetProgressReporting().barOpen = false;
   day.manager = GetPersonalByIndex(g_CurrentManager);
   if (!day.manager && g_trace_mode) TraceLog(QStringLiteral("Advance World Date - Human Manager -> NULL "));
   if (day.manager) {
@@ -307,18 +306,17 @@ bool CSim::AdvanceWorldDate() {
   }
   Step(DayStep::DateMoved, today);
   Date = today.addDays(1);
-  g_ScheduleShownDate = g_ScheduleShownDate.isValid() ? g_ScheduleShownDate.addDays(1) : Date;
-  if (g_SimScreenMode) {
+  EmitWorldEvent(DayEnded{Date});
+  if (GetProgressReporting().simScreen) {
     UpdateProgress(league, false, true, true);
   } else {
     emit CloseProgressBar();
-    ProgressBarOpen = false;
+    GetProgressReporting().barOpen = false;
   }
   advancing.reset();
   if (IsAutosaveDay(AutosaveFrequency, today)) {
     Step(DayStep::Autosave, today);
     Autosave(*this);
   }
-  EmitWorldEvent(DayEnded{Date});
   return true;
 }

@@ -33,7 +33,7 @@ enum class DayStep {
   RatingTrace,          // TraceFirstLeagueRatings (the day before the next-season date)
   SeasonTurn,           // RunSeasonTurn (the next-season date)
   ClearChanged,         // several human managers: every player's changed flag
-  DateMoved,            // the world date and the schedule screen's date
+  DateMoved,            // the world date (DayEnded)
   Autosave,             // DATABASE::SaveGame
 };
 
@@ -44,8 +44,6 @@ const char* DayStepName(DayStep step);
 
 // Calls of CSim::AdvanceWorldDate since start-up; stops counting at 2147483647.
 extern qint32 g_AdvanceWorldDateCalls;
-// The day the schedule screen shows; it moves on with the world date.
-extern QDate g_ScheduleShownDate;
 // The last automatic save failed: its reason, for the day loop to stop with a message. Empty
 // after a successful save; the day loop clears it once shown.
 extern QString g_AutosaveError;

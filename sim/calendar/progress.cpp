@@ -7,8 +7,6 @@
 
 #include "sim/sim.h"
 
-bool g_SimScreenMode = false;
-
 namespace {
 constexpr qint64 kGeneralIntervalMs = 200;
 constexpr qint64 kScreenIntervalMs = 100;
@@ -42,8 +40,8 @@ void CSim::UpdateProgress(int league, bool restart, bool immediate, bool dayDone
   ProgressReporting& state = GetProgressReporting();
   if (!restart && !immediate) {
     const qint64 now = Now(state);
-    if (!g_SimScreenMode) {
-      if (ProgressBarOpen && !HasRunOut(state.generalStart, now, kGeneralIntervalMs)) return;
+    if (!state.simScreen) {
+      if (state.barOpen && !HasRunOut(state.generalStart, now, kGeneralIntervalMs)) return;
     } else {
       if (!HasRunOut(state.screenStart, now, kScreenIntervalMs)) return;
       emit UpdateSimScreen(league, dayDone, false, true);
@@ -57,11 +55,11 @@ void CSim::UpdateProgress(int league, bool restart, bool immediate, bool dayDone
     }
   }
 
-  if (g_SimScreenMode) {
+  if (state.simScreen) {
     emit UpdateSimScreen(league, dayDone, restart, false);
   } else {
-    if (!ProgressBarOpen) emit OpenProgressBar(kBarSteps);
-    ProgressBarOpen = true;
+    if (!state.barOpen) emit OpenProgressBar(kBarSteps);
+    state.barOpen = true;
     ++state.barStep;
     if (restart || state.barStep < 1 || state.barStep > kBarSteps) state.barStep = 1;
     emit UpdateProgressBar(state.barStep, tr("Simulating..."));

@@ -9,6 +9,11 @@ struct ProgressReporting {
   qint64 screenStart = -1;
   int barStep = 0;
   int throttledUpdates = 0;
+  // Where the days report, chosen by the shell before it runs them: the simulation screen (a
+  // run of more than one day), else the progress bar.
+  bool simScreen = false;
+  // The bar has been opened (OpenProgressBar) and not closed since; the day advance clears it.
+  bool barOpen = false;
   // Test seams: the clock in milliseconds (null: a monotonic clock) and the processing of
   // pending window events (null: the application's event loop, when there is one).
   qint64 (*clock)() = nullptr;

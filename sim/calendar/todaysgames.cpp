@@ -1,5 +1,6 @@
 // Today's games: the full leagues' schedules, then the running tournaments, each game played
 // whole in the background by the match engine.
+#include "sim/calendar/progress.h"
 #include "sim/engine/lineuprepair.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
@@ -139,11 +140,11 @@ qint32 CSim::SimTodaysGames() {
     }
   }
 
-  if (g_SimScreenMode) {
+  if (GetProgressReporting().simScreen) {
     UpdateProgress(progressLeague, false, false, false);
   } else {
     emit CloseProgressBar();
-    ProgressBarOpen = false;
+    GetProgressReporting().barOpen = false;
   }
   return -1;
 }

@@ -147,9 +147,9 @@ quint16 CSim::GetAgingSpeedIndex() const {
 void CSim::SetInjuryFrequency(quint16 index) { InjuryFrequency = kInjuryFrequencies[std::min<quint16>(index, 4)]; }
 
 void CSim::InitDefaultColumnLayouts() {
-  FillLayout(ColumnLayouts[0], kLayoutOne);
-  FillLayout(ColumnLayouts[1], kLayoutTwo);
-  FillLayout(ColumnLayouts[2], kLayoutThree);
+  FillLayout(ColumnLayouts.layouts[0], kLayoutOne);
+  FillLayout(ColumnLayouts.layouts[1], kLayoutTwo);
+  FillLayout(ColumnLayouts.layouts[2], kLayoutThree);
 }
 
 QString CSim::GetPeriodLabel() const {

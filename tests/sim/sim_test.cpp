@@ -75,7 +75,7 @@ TEST(Sim, ResetWorldRestoresResetValuesAndKeepsTheRest) {
   sim.NoBeardFrequency = 50;
   sim.ScenarioEndFlag = true;
   sim.FtpServer = QStringLiteral("ftp.example.org");
-  sim.ColumnLayouts[0] = {1, 2, 3};
+  sim.ColumnLayouts.layouts[0] = {1, 2, 3};
   sim.ActiveZones[3][4][5] = 17;
   sim.Game = reinterpret_cast<CGame*>(somePlayer);
   sim.PuckZone = 5;
@@ -84,9 +84,6 @@ TEST(Sim, ResetWorldRestoresResetValuesAndKeepsTheRest) {
   sim.OnIcePlayers[0][2] = somePlayer;
   sim.ForwardLines[0][0] = somePlayer;
   sim.ShootoutShooters.removeLast();
-  sim.PlayerFilter.minAge = 20;
-  sim.PlayerFilter.signableOnly = true;
-  sim.PlayerFilter.restrictedFreeAgents = true;
 
   for (int close = 0; close < 3; ++close) sim.ResetWorld();
 
@@ -106,9 +103,6 @@ TEST(Sim, ResetWorldRestoresResetValuesAndKeepsTheRest) {
   EXPECT_EQ(sim.ZoneCounters.size(), 20);
   EXPECT_EQ(sim.ZoneCounters.count(0), 20);
   ExpectTwoEmptySides(sim);
-  EXPECT_EQ(sim.PlayerFilter.minAge, 13);
-  EXPECT_FALSE(sim.PlayerFilter.signableOnly);
-  EXPECT_TRUE(sim.PlayerFilter.restrictedFreeAgents);  // both free-agent kinds are included again
 
   // Kept by the reset.
   EXPECT_TRUE(sim.HistoricalAutoExpand);
@@ -118,7 +112,7 @@ TEST(Sim, ResetWorldRestoresResetValuesAndKeepsTheRest) {
   EXPECT_EQ(sim.NoBeardFrequency, 50);
   EXPECT_TRUE(sim.ScenarioEndFlag);
   EXPECT_EQ(sim.FtpServer, QStringLiteral("ftp.example.org"));
-  EXPECT_EQ(sim.ColumnLayouts[0], QList<quint16>({1, 2, 3}));
+  EXPECT_EQ(sim.ColumnLayouts.layouts[0], QList<quint16>({1, 2, 3}));
   EXPECT_EQ(sim.ActiveZones[3][4][5], 17);
   EXPECT_EQ(sim.Game, reinterpret_cast<CGame*>(somePlayer));
   EXPECT_EQ(sim.PuckZone, 5);

@@ -1677,21 +1677,6 @@ void VisitFields(V& v, CSavedGameEntry& r) {
 }
 
 template <class V>
-void VisitFields(V& v, CPlayerFilter& r) {
-  VKR_FIELD(minAge)
-  VKR_FIELD(maxAge)
-  VKR_FIELD(positions)
-  VKR_FIELD(minAbility)
-  VKR_FIELD(maxAbility)
-  VKR_FIELD(minPotential)
-  VKR_FIELD(maxPotential)
-  VKR_FIELD(signableOnly)
-  VKR_FIELD(restrictedFreeAgents)
-  VKR_FIELD(unrestrictedFreeAgents)
-  VKR_FIELD(nationality)
-}
-
-template <class V>
 void VisitFields(V& v, CWorldState& r) {
   VKR_FIELD(Date)
   VKR_FIELD(NewGame)
@@ -1718,13 +1703,12 @@ void VisitFields(V& v, CWorldState& r) {
   VKR_FIELD(SigningQueue)
   VKR_FIELD(ScenarioEndFlag)
   VKR_FIELD(StartSeason)
-  VKR_FIELD(ColumnLayouts)
+  v("ColumnLayouts", r.ColumnLayouts.layouts);
   VKR_FIELD(FtpServer)
   VKR_FIELD(FtpUser)
   VKR_FIELD(FtpPassword)
   VKR_FIELD(NoBeardFrequency)
   VKR_FIELD(FaceGenerationEnabled)
-  v.Record("PlayerFilter", r.PlayerFilter);
 }
 
 #undef VKR_FIELD

@@ -3,11 +3,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "ui/dialogs/closegamedialog.h"
-#include "ui/dialogs/progressdialog.h"
-#include "ui/game/gamescreen.h"
-#include "ui/shell/programstart.h"
-#include "ui/startscreen/startscreen.h"
+#include "ui/screens/game/gamescreen.h"
+#include "ui/screens/simulation/closegamedialog.h"
+#include "ui/screens/simulation/progressdialog.h"
+#include "ui/screens/start/startscreen.h"
+#include "ui/shell/screenstate.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/helpers/playerpopuplabel.h"
 #include "ui/widgets/input/inputwidgets.h"
@@ -15,7 +15,6 @@
 #include "world/records/base/hints.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/store/worldlists.h"
-#include "world/skin/skinfiles.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 

@@ -10,6 +10,7 @@
 #include "sim/sim.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
+#include "ui/shell/screenstate.h"
 #include "world/helper/helper.h"
 #include "world/leagues/halloffame.h"
 #include "world/records/base/folders.h"
@@ -19,7 +20,6 @@
 #include "world/records/database/database.h"
 #include "world/records/database/savedgames.h"
 #include "world/records/store/worldlists.h"
-#include "world/skin/skinfiles.h"
 #include "world/teams/teamlogo.h"
 #include "world/texts/textlibrary.h"
 
@@ -129,6 +129,7 @@ void Main::init(const QString& appFolder) {
   InstallTranslation();
   FixWindowSize(available);
 
+  SubscribeScreenStateToWorld();
   delete g_CHelper;
   g_CHelper = new CHelper();
   g_TextEntryTags = g_trace_mode;

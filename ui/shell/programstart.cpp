@@ -10,7 +10,6 @@ bool g_DeveloperTools = false;
 bool g_FacegenEnabled = true;
 bool g_InstallUserData = false;
 bool g_ExitConfirmed = false;
-quint16 g_ScreenHeight = 0;
 
 namespace {
 constexpr qint64 kMaxStyleSheetBytes = 4 * 1024 * 1024;

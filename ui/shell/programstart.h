@@ -3,14 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-// Program-wide switches and sizes of the program start (g_bDebug and g_trace_mode live with
-// the trace, g_ScreenWidth with the skin files).
+// Program-wide switches of the program start (g_bDebug and g_trace_mode live with the trace,
+// the window size with the screen state, ui/shell/screenstate.h).
 extern bool g_DebugFacegen;     // the portrait renderer writes its debug images
 extern bool g_DeveloperTools;   // developer-only controls appear
 extern bool g_FacegenEnabled;   // portraits are rendered
 extern bool g_InstallUserData;  // the start-up installs the user data from "default_data"
 extern bool g_ExitConfirmed;    // the close-game dialog confirmed the exit
-extern quint16 g_ScreenHeight;  // height of the main window in pixels
 
 // Sets the switches from the process arguments. The program path (the first argument) is not
 // a switch; every other argument is matched whole, without regard to case and leading dashes

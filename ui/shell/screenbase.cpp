@@ -4,8 +4,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 
-#include "ui/shell/programstart.h"
-#include "world/skin/skinfiles.h"
+#include "ui/shell/screenstate.h"
 
 void PaintStyledBackground(QWidget* widget) {
   QStyleOption option;

@@ -7,12 +7,13 @@
 #include <QMetaMethod>
 #include <cstdlib>
 
-#include "ui/dialogs/progressdialog.h"
-#include "ui/game/gamescreen.h"
+#include "ui/screens/game/gamescreen.h"
+#include "ui/screens/simulation/progressdialog.h"
+#include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
+#include "ui/shell/screenstate.h"
 #include "ui/shell/userdata.h"
-#include "ui/startscreen/startscreen.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/helpers/playerpopuplabel.h"
@@ -23,7 +24,6 @@
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/savedgames.h"
-#include "world/skin/skinfiles.h"
 
 namespace {
 void Trace(const QString& line) {

@@ -15,14 +15,14 @@ QList<CPlayer*> g_PlayerWorkList;
 
 namespace {
 
-// The list a builder fills; with the filter only players that pass it go in.
+// The list a builder fills; with a filter only players that pass it go in.
 class ListTarget {
  public:
-  ListTarget(QList<CPlayer*>& list, bool filter) : m_list(list), m_filter(filter) { m_list.clear(); }
+  ListTarget(QList<CPlayer*>& list, const CPlayerFilter* filter) : m_list(list), m_filter(filter) { m_list.clear(); }
 
   // Appends the player when the filter lets him in; false when it did not.
   bool Add(CPlayer* player) {
-    if (m_filter && !PlayerMatchesSearchFilter(player)) return false;
+    if (m_filter && !PlayerMatchesSearchFilter(player, *m_filter)) return false;
     m_list.append(player);
     return true;
   }
@@ -31,7 +31,7 @@ class ListTarget {
 
  private:
   QList<CPlayer*>& m_list;
-  bool m_filter;
+  const CPlayerFilter* m_filter;  // null: every player goes in
 };
 
 bool IsActivePerson(const CPlayer& player) { return !player.removed && !player.retired; }
@@ -94,7 +94,7 @@ void AddFromPlayerList(ListTarget& target, Test test) {
 
 }  // namespace
 
-void GetPlayerListByKind(int code, int teamIndex, int /*unused*/, bool filter, const CDraft* draft) {
+void GetPlayerListByKind(int code, int teamIndex, int /*unused*/, const CPlayerFilter* filter, const CDraft* draft) {
   ListTarget target(filter ? g_PlayerBrowseList : g_PlayerWorkList, filter);
   const int t = teamIndex;
   const CTeam* team = GetTeamByIndex(t);
@@ -181,8 +181,9 @@ void GetPlayerListByKind(int code, int teamIndex, int /*unused*/, bool filter, c
   }
 }
 
-void GetLeaguePlayerListByKind(int code, int leagueIndex, int /*unused1*/, int /*unused2*/, int teamIndex) {
-  ListTarget target(g_PlayerBrowseList, true);
+void GetLeaguePlayerListByKind(int code, int leagueIndex, const CPlayerFilter& filter, int /*unused1*/, int /*unused2*/,
+                               int teamIndex) {
+  ListTarget target(g_PlayerBrowseList, &filter);
   const CLeague* league = GetLeagueByIndex(leagueIndex);
   if (!league) return;
   const int l = leagueIndex;

@@ -4,6 +4,8 @@
 
 #include "world/records/store/fwd.h"
 
+struct CPlayerFilter;
+
 // Lists of players of one kind for the roster, league, free-agent and transaction screens.
 // Each builder empties its target list and fills it anew; callers read the list before they
 // call the next builder. The lists point into g_PlayerList and own nothing.
@@ -40,12 +42,13 @@ enum PlayerListCode : int {
 constexpr int kSigningCandidateLimit = 30;
 
 // Players of kind `code` for the team at index `team`: into g_PlayerBrowseList through the search
-// filter when `filter` is set, else into g_PlayerWorkList. `draft` serves code -17 only. A code
-// or team that names nothing leaves the emptied list empty.
-void GetPlayerListByKind(int code, int team, int unused, bool filter, const CDraft* draft = nullptr);
-// Players of kind `code` in the league at index `league`, through the search filter into
+// criteria when `filter` is given, else unfiltered into g_PlayerWorkList. `draft` serves code -17
+// only. A code or team that names nothing leaves the emptied list empty.
+void GetPlayerListByKind(int code, int team, int unused, const CPlayerFilter* filter, const CDraft* draft = nullptr);
+// Players of kind `code` in the league at index `league`, through the search criteria into
 // g_PlayerBrowseList. `team` serves code -14 only.
-void GetLeaguePlayerListByKind(int code, int league, int unused1 = 0, int unused2 = 0, int team = -1);
+void GetLeaguePlayerListByKind(int code, int league, const CPlayerFilter& filter, int unused1 = 0, int unused2 = 0,
+                               int team = -1);
 // Player-list indexes, ascending, for the trade-offer screen: code -2 the team's franchise
 // players, -7 those whose rights the team holds in its league while another team or nobody
 // holds them; any other code none. Retired players are left out of both.

@@ -4,16 +4,10 @@
 #include "world/players/player.h"
 #include "world/records/base/starvalues.h"
 #include "world/records/store/worldlists.h"
-#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
-
-const CPlayerFilter& CurrentFilter() {
-  static const CPlayerFilter defaults;
-  return g_WorldState ? g_WorldState->PlayerFilter : defaults;
-}
 
 bool IsWithin(double value, double low, double high) { return value >= low && value <= high; }
 
@@ -28,9 +22,8 @@ QList<T*> FindByName(const QList<T*>& list, const QString& text, Skip skip) {
 
 }  // namespace
 
-bool PlayerMatchesSearchFilter(const CPlayer* player) {
+bool PlayerMatchesSearchFilter(const CPlayer* player, const CPlayerFilter& filter) {
   if (!player) return false;
-  const CPlayerFilter& filter = CurrentFilter();
 
   // The viewer: the human manager's team and its league; without a team the first league.
   const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);

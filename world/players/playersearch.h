@@ -4,12 +4,27 @@
 
 #include "world/records/store/fwd.h"
 
-// The player search filter (the criteria are the world state's PlayerFilter) and the name
-// searches of the player and staff search screens.
+// The player search filter and the name searches of the player and staff search screens.
 
-// Whether the player passes the search filter as the current human manager's team sees him.
-// Without a world state the default criteria apply; a null player never passes.
-bool PlayerMatchesSearchFilter(const CPlayer* player);
+// Criteria of the player search; the screens keep theirs and hand them in.
+struct CPlayerFilter {
+  static constexpr int kPositions = 6;  // G, LD, RD, LW, C, RW
+  qint32 minAge = 13;
+  qint32 maxAge = 99;
+  bool positions[kPositions] = {true, true, true, true, true, true};
+  double minAbility = 0.0;  // stars
+  double maxAbility = 99.0;
+  double minPotential = 0.0;
+  double maxPotential = 99.0;
+  bool signableOnly = false;
+  bool restrictedFreeAgents = true;  // include them
+  bool unrestrictedFreeAgents = true;
+  qint32 nationality = -1;  // nation index; -1 any
+};
+
+// Whether the player passes the criteria as the current human manager's team sees him; a null
+// player never passes.
+bool PlayerMatchesSearchFilter(const CPlayer* player, const CPlayerFilter& filter);
 
 // Active players whose full name contains `text`, ignoring case, in list order; with `retired`
 // then the matching retired players. Each hit's inRetiredList marker tells the list it came from.

@@ -11,8 +11,6 @@
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
-quint16 g_ScreenWidth = 0;
-
 namespace {
 const QString kDefaultSkin = QStringLiteral("default");
 constexpr int kFirstBackgroundYear = 1901;
@@ -37,9 +35,9 @@ QString SkinFile(const QString& relative) {
 }
 }  // namespace
 
-int GetScreenWidthClass() {
-  if (g_ScreenWidth >= 1900) return 1900;
-  if (g_ScreenWidth >= 1280) return 1280;
+int GetScreenWidthClass(int screenWidth) {
+  if (screenWidth >= 1900) return 1900;
+  if (screenWidth >= 1280) return 1280;
   return 1024;
 }
 
@@ -64,12 +62,12 @@ QPixmap LoadDressedIcon() {
   return file.isEmpty() ? QPixmap() : QPixmap(file);
 }
 
-QString GetArenaBackgroundPath(const CTeam* team) {
+QString GetArenaBackgroundPath(const CTeam* team, int screenWidth) {
   if (!team || !g_GameFolders.game) return QString();
   const QString key = team->GetLogoFileName(false);
   if (key.isEmpty()) return QString();
   const QDir folder(g_GameFolders.game->filePath(QStringLiteral("graphics/arena_backgrounds")));
-  const QString stem = key + QLatin1Char('_') + QString::number(GetScreenWidthClass());
+  const QString stem = key + QLatin1Char('_') + QString::number(GetScreenWidthClass(screenWidth));
   const QString undated = stem + QStringLiteral(".png");
   const QString datedPrefix = stem + QLatin1Char('_');
   const qint64 lastYear = g_WorldState ? static_cast<qint64>(g_WorldState->Season) + 1 : kFirstBackgroundYear - 1;

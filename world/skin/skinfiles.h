@@ -9,11 +9,9 @@
 // VKR_APP_DATA) named by the settings' skin name. A missing file gives a null pixmap or image,
 // or an empty path; nothing is reported.
 
-// Width of the main window in pixels; 0 until the window is laid out. The program start sets
-// it. Below 1280, 1280 to 1899, and 1900 and more pick the layout variants.
-extern quint16 g_ScreenWidth;
-// The layout variant of g_ScreenWidth: 1024, 1280 or 1900.
-int GetScreenWidthClass();
+// The layout variant of a window width in pixels: 1024 below 1280, 1280 up to 1899, 1900 from
+// there on.
+int GetScreenWidthClass(int screenWidth);
 
 // "<data folder>/skins/<skin>/", ending in a slash; empty while the data folder is not known.
 // A skin name that is empty or is no plain folder name gives the default skin.
@@ -31,8 +29,8 @@ QPixmap LoadDressedIcon();
 // The picture behind the live game screen: in the open game's "graphics/arena_backgrounds"
 // folder, "<key>_<width>_<year>.png" with the newest year from 1901 up to the season after
 // the current one, else "<key>_<width>.png"; key = the team's logo file name, width = the
-// width class. Empty without a team, an open game or a fitting file.
-QString GetArenaBackgroundPath(const CTeam* team);
+// width class of `screenWidth`. Empty without a team, an open game or a fitting file.
+QString GetArenaBackgroundPath(const CTeam* team, int screenWidth);
 
 // The marker of the puck's zone on the live rink: the default skin's "game/active_zone.png"
 // with black pixels made transparent and every other pixel in the team's primary colour

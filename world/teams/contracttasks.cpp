@@ -414,7 +414,7 @@ void CTeam::KiCheckOfferAnswers() {
   CLeague* own = GetLeagueByIndex(league);
   if (!own) return;
   // Taken over at once: the offers below may rebuild the shared work list.
-  GetPlayerListByKind(kListFreeAgents, id, 0, false);
+  GetPlayerListByKind(kListFreeAgents, id, 0, nullptr);
   const QList<CPlayer*> players = g_PlayerWorkList;
   bool closedAny = false;
   for (CPlayer* player : players) {

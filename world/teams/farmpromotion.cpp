@@ -24,7 +24,7 @@ constexpr double kCapRelieveFactor = 1.1;
 void WeakestByPosition(const CTeam& team, quint16 (&weakest)[kPositionNeedCount]) {
   std::fill(std::begin(weakest), std::end(weakest), quint16(0));
   bool seen[kPositionNeedCount] = {};
-  GetPlayerListByKind(kListActiveRoster, team.id, 0, false);
+  GetPlayerListByKind(kListActiveRoster, team.id, 0, nullptr);
   QList<CPlayer*> active = g_PlayerWorkList;
   std::stable_sort(active.begin(), active.end(), SortPlayersByOverallRatingAsc);
   for (const CPlayer* player : qAsConst(active)) {

@@ -18,7 +18,6 @@ class ProgressTest : public ::testing::Test {
   void SetUp() override {
     g_now = 5000;
     g_processed = 0;
-    g_SimScreenMode = false;
     ProgressReporting& state = GetProgressReporting();
     state = ProgressReporting();
     state.clock = [] { return g_now; };
@@ -33,10 +32,7 @@ class ProgressTest : public ::testing::Test {
       seen << QStringLiteral("screen %1 %2%3%4").arg(league).arg(int(a)).arg(int(b)).arg(int(c));
     });
   }
-  void TearDown() override {
-    GetProgressReporting() = ProgressReporting();
-    g_SimScreenMode = false;
-  }
+  void TearDown() override { GetProgressReporting() = ProgressReporting(); }
   // The signals since the last call.
   QStringList Take() {
     QStringList out = seen;
@@ -52,7 +48,7 @@ TEST_F(ProgressTest, TheFirstReportOfADayOpensTheBarAtItsFirstStep) {
   CSim& sim = world.Sim();
   sim.UpdateProgress(3, false, false, false);
   EXPECT_EQ(Take(), QStringList({"open 72", "bar 1 Simulating..."}));
-  EXPECT_TRUE(sim.ProgressBarOpen);
+  EXPECT_TRUE(GetProgressReporting().barOpen);
   EXPECT_EQ(g_processed, 1);
 
   // Once the bar is open a report within 200 ms of the last one does nothing at all.
@@ -66,7 +62,7 @@ TEST_F(ProgressTest, TheFirstReportOfADayOpensTheBarAtItsFirstStep) {
   EXPECT_EQ(g_processed, 2);
 
   // A bar closed by the end of the day opens again with the next report, however soon.
-  sim.ProgressBarOpen = false;
+  GetProgressReporting().barOpen = false;
   sim.UpdateProgress(3, false, false, false);
   EXPECT_EQ(Take(), QStringList({"open 72", "bar 3 Simulating..."}));
 }
@@ -92,12 +88,12 @@ TEST_F(ProgressTest, ForcedReportsCycleThroughTheBarsStepsAndARestartBeginsAgain
 
 TEST_F(ProgressTest, TheSimulationScreenGetsForcedAndThrottledUpdatesAndNoBar) {
   CSim& sim = world.Sim();
-  g_SimScreenMode = true;
+  GetProgressReporting().simScreen = true;
   sim.UpdateProgress(4, true, false, true);
   sim.UpdateProgress(4, false, true, false);
   EXPECT_EQ(Take(), QStringList({"screen 4 110", "screen 4 000"}));
   EXPECT_EQ(g_processed, 2);
-  EXPECT_FALSE(sim.ProgressBarOpen);
+  EXPECT_FALSE(GetProgressReporting().barOpen);
 
   // Less than 100 ms after the last update nothing happens; then a throttled update, which
   // lets pending events run only every fourth time.
@@ -113,6 +109,6 @@ TEST_F(ProgressTest, TheSimulationScreenGetsForcedAndThrottledUpdatesAndNoBar) {
     if (g_processed > before) processedAt << update;
   }
   EXPECT_EQ(processedAt, QList<int>({3, 7}));
-  EXPECT_FALSE(sim.ProgressBarOpen);
+  EXPECT_FALSE(GetProgressReporting().barOpen);
 }
 }  // namespace

@@ -45,16 +45,12 @@ class QuietProgress {
  public:
   QuietProgress() {
     g_finished = Finished();
-    g_SimScreenMode = false;
     ProgressReporting& state = GetProgressReporting();
     state = ProgressReporting();
     state.clock = [] { return qint64(1000); };
     state.processEvents = [] {};
   }
-  ~QuietProgress() {
-    GetProgressReporting() = ProgressReporting();
-    g_SimScreenMode = false;
-  }
+  ~QuietProgress() { GetProgressReporting() = ProgressReporting(); }
   QuietProgress(const QuietProgress&) = delete;
   QuietProgress& operator=(const QuietProgress&) = delete;
 };
@@ -123,13 +119,13 @@ TEST_F(TodaysGamesTest, ADayReportsToTheProgressBarOrTheSimulationScreen) {
 
   sim.SimTodaysGames();
   EXPECT_EQ(seen, QStringList({"open 72", "bar 1", "close"}));
-  EXPECT_FALSE(sim.ProgressBarOpen);
+  EXPECT_FALSE(GetProgressReporting().barOpen);
 
   seen.clear();
-  g_SimScreenMode = true;
+  GetProgressReporting().simScreen = true;
   sim.SimTodaysGames();
   EXPECT_EQ(seen, QStringList({QStringLiteral("screen %1 010").arg(other->id)}));
-  EXPECT_FALSE(sim.ProgressBarOpen);
+  EXPECT_FALSE(GetProgressReporting().barOpen);
 }
 
 TEST_F(TodaysGamesTest, GamesItMayNotPlayStayUnplayed) {

@@ -35,47 +35,20 @@ TEST(EngineOptions, AgingSpeedAndInjuryFrequencyByIndex) {
   }
 }
 
-TEST(EngineOptions, PlayerFilterResetsToItsDefaults) {
-  FixtureWorld world;
-  CSim& sim = world.Sim();
-  CPlayerFilter& f = sim.PlayerFilter;
-  f.minAge = 20;
-  f.maxAge = 30;
-  for (bool& position : f.positions) position = false;
-  f.minAbility = f.minPotential = 2.0;
-  f.maxAbility = f.maxPotential = 4.0;
-  f.signableOnly = true;
-  f.restrictedFreeAgents = f.unrestrictedFreeAgents = false;
-  f.nationality = 3;
-
-  sim.ResetPlayerFilter();
-  EXPECT_EQ(f.minAge, 13);
-  EXPECT_EQ(f.maxAge, 99);
-  for (bool position : f.positions) EXPECT_TRUE(position);
-  EXPECT_EQ(f.minAbility, 0.0);
-  EXPECT_EQ(f.maxAbility, 99.0);
-  EXPECT_EQ(f.minPotential, 0.0);
-  EXPECT_EQ(f.maxPotential, 99.0);
-  EXPECT_FALSE(f.signableOnly);
-  EXPECT_TRUE(f.restrictedFreeAgents);
-  EXPECT_TRUE(f.unrestrictedFreeAgents);
-  EXPECT_EQ(f.nationality, -1);
-}
-
 TEST(EngineOptions, DefaultColumnLayoutsKeepTheirRepeatedIds) {
   FixtureWorld world;
   CSim& sim = world.Sim();
-  sim.ColumnLayouts[1] = {5, 6};
+  sim.ColumnLayouts.layouts[1] = {5, 6};
   // A second call gives the same lists, not twice as long ones.
   for (int call = 0; call < 2; ++call) {
     sim.InitDefaultColumnLayouts();
-    ASSERT_EQ(sim.ColumnLayouts[0].size(), 66);
-    ASSERT_EQ(sim.ColumnLayouts[1].size(), 85);
-    ASSERT_EQ(sim.ColumnLayouts[2].size(), 94);
+    ASSERT_EQ(sim.ColumnLayouts.layouts[0].size(), 66);
+    ASSERT_EQ(sim.ColumnLayouts.layouts[1].size(), 85);
+    ASSERT_EQ(sim.ColumnLayouts.layouts[2].size(), 94);
   }
-  const QList<quint16>& one = sim.ColumnLayouts[0];
-  const QList<quint16>& two = sim.ColumnLayouts[1];
-  const QList<quint16>& three = sim.ColumnLayouts[2];
+  const QList<quint16>& one = sim.ColumnLayouts.layouts[0];
+  const QList<quint16>& two = sim.ColumnLayouts.layouts[1];
+  const QList<quint16>& three = sim.ColumnLayouts.layouts[2];
   EXPECT_EQ(one.mid(0, 4), QList<quint16>({1, 30, 31, 35}));
   EXPECT_EQ(one.last(), 94);
   EXPECT_EQ(one.count(32), 2);

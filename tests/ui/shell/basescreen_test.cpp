@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 
-#include "ui/shell/programstart.h"
+#include "ui/shell/screenstate.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/helpers/playerpopuplabel.h"
 #include "ui/widgets/input/inputwidgets.h"

@@ -4,8 +4,7 @@
 
 #include <QPushButton>
 
-#include "ui/shell/programstart.h"
-#include "world/skin/skinfiles.h"
+#include "ui/shell/screenstate.h"
 
 namespace {
 struct WindowSize {

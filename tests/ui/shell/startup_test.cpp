@@ -9,18 +9,18 @@
 #include <QTextStream>
 
 #include "support/qt_print.h"
-#include "ui/dialogs/progressdialog.h"
+#include "ui/screens/simulation/progressdialog.h"
+#include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/programstart.h"
+#include "ui/shell/screenstate.h"
 #include "ui/shell/userdata.h"
-#include "ui/startscreen/startscreen.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/helper/appconfig.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
-#include "world/skin/skinfiles.h"
 
 namespace {
 QString ReadText(const QString& path) {

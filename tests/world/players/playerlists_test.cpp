@@ -6,6 +6,7 @@
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playersearch.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -52,6 +53,7 @@ class PlayerListsTest : public ::testing::Test {
   CLeagueRules* NorthRules() { return GetRulesByIndex(north->rulesIndex); }
 
   FixtureWorld world;
+  CPlayerFilter filter;  // the criteria of the filtered lists
   CLeague* north = nullptr;
   CLeague* south = nullptr;
   CTeam* t = nullptr;
@@ -69,12 +71,12 @@ TEST_F(PlayerListsTest, ActiveRosterIsTheSameWithAndWithoutTheDefaultFilter) {
   Add(u->id);
   g_PlayerWorkList = {second};
 
-  GetPlayerListByKind(kListActiveRoster, t->id, 0, true);
+  GetPlayerListByKind(kListActiveRoster, t->id, 0, &filter);
   EXPECT_EQ(Ids(g_PlayerBrowseList), (QList<int>{first->id, second->id}));
   EXPECT_EQ(Ids(g_PlayerWorkList), QList<int>{second->id});  // the other list is left alone
 
   g_PlayerBrowseList.clear();
-  GetPlayerListByKind(kListActiveRoster, t->id, 0, false);
+  GetPlayerListByKind(kListActiveRoster, t->id, 0, nullptr);
   EXPECT_EQ(Ids(g_PlayerWorkList), (QList<int>{first->id, second->id}));
   EXPECT_TRUE(g_PlayerBrowseList.isEmpty());
 }
@@ -128,11 +130,11 @@ TEST_F(PlayerListsTest, TeamListsTakeTheirKindOfPlayer) {
       {7, {}},
   };
   for (const Case& c : cases) {
-    for (const bool filter : {true, false}) {
+    for (const bool filtered : {true, false}) {
       g_PlayerBrowseList = g_PlayerWorkList = {removed};
-      GetPlayerListByKind(c.code, T, 0, filter);
-      EXPECT_EQ(Ids(filter ? g_PlayerBrowseList : g_PlayerWorkList), Ids(c.expected))
-          << "code " << c.code << (filter ? " filtered" : "");
+      GetPlayerListByKind(c.code, T, 0, filtered ? &filter : nullptr);
+      EXPECT_EQ(Ids(filtered ? g_PlayerBrowseList : g_PlayerWorkList), Ids(c.expected))
+          << "code " << c.code << (filtered ? " filtered" : "");
     }
   }
 }
@@ -143,27 +145,27 @@ TEST_F(PlayerListsTest, ListsThatNeedATeamOrItsLeagueStayEmptyWithoutOne) {
   north->tradingBlock = {p};
   t->league = 42;  // a league that does not exist
   for (const int code : {kListUnsignedRights, kListTradingBlock, kListFranchiseAndRights, kListOfferSheetCandidates}) {
-    GetPlayerListByKind(code, t->id, 0, true);
+    GetPlayerListByKind(code, t->id, 0, &filter);
     EXPECT_TRUE(g_PlayerBrowseList.isEmpty()) << code;
-    GetPlayerListByKind(code, 99, 0, true);
+    GetPlayerListByKind(code, 99, 0, &filter);
     EXPECT_TRUE(g_PlayerBrowseList.isEmpty()) << code;
   }
-  GetLeaguePlayerListByKind(kListProtected, north->id, 0, 0, -1);
+  GetLeaguePlayerListByKind(kListProtected, north->id, filter, 0, 0, -1);
   EXPECT_TRUE(g_PlayerBrowseList.isEmpty());
-  GetLeaguePlayerListByKind(kListFreeAgents, 42);
+  GetLeaguePlayerListByKind(kListFreeAgents, 42, filter);
   EXPECT_TRUE(g_PlayerBrowseList.isEmpty());
 }
 
 TEST_F(PlayerListsTest, ProtectedAndSignableListsIgnoreTheFilter) {
   CPlayer* p = Add(t->id);
   t->protectionList = {p};
-  world.Sim().PlayerFilter.minAge = 90;  // nobody passes
-  GetPlayerListByKind(kListActiveRoster, t->id, 0, true);
+  filter.minAge = 90;  // nobody passes
+  GetPlayerListByKind(kListActiveRoster, t->id, 0, &filter);
   EXPECT_TRUE(g_PlayerBrowseList.isEmpty());
-  GetPlayerListByKind(kListProtected, t->id, 0, true);
+  GetPlayerListByKind(kListProtected, t->id, 0, &filter);
   EXPECT_EQ(Ids(g_PlayerBrowseList), QList<int>{p->id});
   CPlayer* freeAgent = Add(-1, -1);  // a player under contract with a team is not signable
-  GetPlayerListByKind(kListSignable, t->id, 0, true);
+  GetPlayerListByKind(kListSignable, t->id, 0, &filter);
   EXPECT_TRUE(g_PlayerBrowseList.contains(freeAgent));
   EXPECT_FALSE(g_PlayerBrowseList.contains(p));
 }
@@ -185,7 +187,7 @@ TEST_F(PlayerListsTest, OfferSheetCandidatesOfTheTeamOnTheDayBeforeTheOfferSheet
 
   const auto listOn = [&](const QDate& date) {
     world.SetWorldDate(date);
-    GetPlayerListByKind(kListOfferSheetCandidates, t->id, 0, false);
+    GetPlayerListByKind(kListOfferSheetCandidates, t->id, 0, nullptr);
     return Ids(g_PlayerWorkList);
   };
   EXPECT_EQ(listOn(QDate(2014, 7, 14)), (QList<int>{candidate->id, removed->id}));
@@ -234,7 +236,7 @@ TEST_F(PlayerListsTest, LeagueListsTakeTheirKindOfPlayer) {
       {kListFranchise, {}},  // no league list
   };
   for (const Case& c : cases) {
-    GetLeaguePlayerListByKind(c.code, north->id, 0, 0, t->id);
+    GetLeaguePlayerListByKind(c.code, north->id, filter, 0, 0, t->id);
     EXPECT_EQ(Ids(g_PlayerBrowseList), Ids(c.expected)) << "code " << c.code;
   }
 }
@@ -253,7 +255,7 @@ TEST_F(PlayerListsTest, LeagueOfferSheetCandidatesInsideTheWindow) {
 
   const auto listOn = [&](const QDate& date) {
     world.SetWorldDate(date);
-    GetLeaguePlayerListByKind(kListOfferSheetCandidates, north->id);
+    GetLeaguePlayerListByKind(kListOfferSheetCandidates, north->id, filter);
     return Ids(g_PlayerBrowseList);
   };
   EXPECT_TRUE(listOn(QDate(2014, 6, 30)).isEmpty());
@@ -267,13 +269,13 @@ TEST_F(PlayerListsTest, SigningCandidatesStopAfterThirtyOne) {
     Add(-1, -1);
     if (i == 10) Add(t->id);  // a franchise player never counts
   }
-  GetLeaguePlayerListByKind(kListSigningCandidates, north->id);
+  GetLeaguePlayerListByKind(kListSigningCandidates, north->id, filter);
   EXPECT_EQ(g_PlayerBrowseList.size(), kSigningCandidateLimit + 1);
   EXPECT_EQ(g_PlayerBrowseList.size(), 31);
 
   // The filter decides before the count: players it rejects leave room for later ones.
   for (int i = 0; i < 50; ++i) g_PlayerList.at(i)->position = kPositionNone;
-  GetLeaguePlayerListByKind(kListSigningCandidates, north->id);
+  GetLeaguePlayerListByKind(kListSigningCandidates, north->id, filter);
   ASSERT_EQ(g_PlayerBrowseList.size(), 31);
   EXPECT_EQ(g_PlayerBrowseList.first(), g_PlayerList.at(50));
 }

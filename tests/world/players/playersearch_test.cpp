@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
-#include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/starvalues.h"
@@ -31,9 +30,10 @@ class PlayerSearchTest : public ::testing::Test {
     p->birthDate = QDate(1990, 1, 1);
     return p;
   }
-  CPlayerFilter& Filter() { return world.Sim().PlayerFilter; }
+  CPlayerFilter& Filter() { return filter; }
 
   FixtureWorld world;
+  CPlayerFilter filter;  // the criteria the searches take
   CLeague* league = nullptr;
   CTeam* team = nullptr;
   CPersonal* manager = nullptr;
@@ -52,9 +52,9 @@ TEST_F(PlayerSearchTest, DefaultFilterTakesAgesThirteenToNinetyNine) {
   for (const auto& c : cases) {
     CPlayer* p = Add();
     p->birthDate = c.birth;
-    EXPECT_EQ(PlayerMatchesSearchFilter(p), c.passes) << c.birth.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(PlayerMatchesSearchFilter(p, filter), c.passes) << c.birth.toString(Qt::ISODate).toStdString();
   }
-  EXPECT_FALSE(PlayerMatchesSearchFilter(nullptr));
+  EXPECT_FALSE(PlayerMatchesSearchFilter(nullptr, filter));
 }
 
 TEST_F(PlayerSearchTest, AbilityAndPotentialCountInStars) {
@@ -68,13 +68,13 @@ TEST_F(PlayerSearchTest, AbilityAndPotentialCountInStars) {
   p->ability = 6.9;
   p->potential = 9.0;
   Filter().minAbility = 3.5;
-  EXPECT_FALSE(PlayerMatchesSearchFilter(p));
+  EXPECT_FALSE(PlayerMatchesSearchFilter(p, filter));
   p->ability = 7.0;
-  EXPECT_TRUE(PlayerMatchesSearchFilter(p));
+  EXPECT_TRUE(PlayerMatchesSearchFilter(p, filter));
   Filter().maxPotential = 4.0;
-  EXPECT_FALSE(PlayerMatchesSearchFilter(p));  // 4.5 stars
+  EXPECT_FALSE(PlayerMatchesSearchFilter(p, filter));  // 4.5 stars
   p->potential = 8.9;
-  EXPECT_TRUE(PlayerMatchesSearchFilter(p));
+  EXPECT_TRUE(PlayerMatchesSearchFilter(p, filter));
 }
 
 TEST_F(PlayerSearchTest, PositionsAndNationality) {
@@ -82,23 +82,23 @@ TEST_F(PlayerSearchTest, PositionsAndNationality) {
   for (int position = 0; position < kPositionCount; ++position) {
     p->position = position;
     Filter() = CPlayerFilter();
-    EXPECT_TRUE(PlayerMatchesSearchFilter(p)) << position;
+    EXPECT_TRUE(PlayerMatchesSearchFilter(p, filter)) << position;
     Filter().positions[position] = false;
-    EXPECT_FALSE(PlayerMatchesSearchFilter(p)) << position;
+    EXPECT_FALSE(PlayerMatchesSearchFilter(p, filter)) << position;
   }
   Filter() = CPlayerFilter();
   p->position = kPositionNone;
-  EXPECT_FALSE(PlayerMatchesSearchFilter(p));
+  EXPECT_FALSE(PlayerMatchesSearchFilter(p, filter));
 
   p->position = kPositionCentre;
   p->nationality = 3;
   p->secondNationality = 5;
   for (const int nation : {-1, 3, 5}) {
     Filter().nationality = nation;
-    EXPECT_TRUE(PlayerMatchesSearchFilter(p)) << nation;
+    EXPECT_TRUE(PlayerMatchesSearchFilter(p, filter)) << nation;
   }
   Filter().nationality = 4;
-  EXPECT_FALSE(PlayerMatchesSearchFilter(p));
+  EXPECT_FALSE(PlayerMatchesSearchFilter(p, filter));
 }
 
 TEST_F(PlayerSearchTest, FreeAgentKinds) {
@@ -125,59 +125,41 @@ TEST_F(PlayerSearchTest, FreeAgentKinds) {
     Filter().restrictedFreeAgents = c.rfa;
     Filter().unrestrictedFreeAgents = c.ufa;
     for (int i = 0; i < players.size(); ++i)
-      EXPECT_EQ(PlayerMatchesSearchFilter(players.at(i)), c.passes.at(i))
+      EXPECT_EQ(PlayerMatchesSearchFilter(players.at(i), filter), c.passes.at(i))
           << "rfa " << c.rfa << " ufa " << c.ufa << " #" << i;
   }
 
   // Without a team the first league decides; with no league at all neither test applies.
   manager->team = -1;
-  EXPECT_FALSE(PlayerMatchesSearchFilter(passedOver));
+  EXPECT_FALSE(PlayerMatchesSearchFilter(passedOver, filter));
   FreeRecords(g_LeagueList);
-  EXPECT_TRUE(PlayerMatchesSearchFilter(passedOver));
-  EXPECT_TRUE(PlayerMatchesSearchFilter(restricted));
+  EXPECT_TRUE(PlayerMatchesSearchFilter(passedOver, filter));
+  EXPECT_TRUE(PlayerMatchesSearchFilter(restricted, filter));
 }
 
 TEST_F(PlayerSearchTest, SignableOnly) {
   CPlayer* p = Add();
   p->ability = 9.0;
   Filter().signableOnly = true;
-  EXPECT_TRUE(PlayerMatchesSearchFilter(p));
+  EXPECT_TRUE(PlayerMatchesSearchFilter(p, filter));
 
   // A lower league does not look at players above 1 + 10 x its prestige.
   league->prestige = 0.5;
-  EXPECT_FALSE(PlayerMatchesSearchFilter(p));
+  EXPECT_FALSE(PlayerMatchesSearchFilter(p, filter));
   p->ability = 6.0;
-  EXPECT_TRUE(PlayerMatchesSearchFilter(p));
+  EXPECT_TRUE(PlayerMatchesSearchFilter(p, filter));
 
   p->signingLock = 2;  // the team may not sign him
-  EXPECT_FALSE(PlayerMatchesSearchFilter(p));
+  EXPECT_FALSE(PlayerMatchesSearchFilter(p, filter));
   p->signingLock = kNoSigningBlock;
 
   // A manager without a team signs nobody.
   manager->team = -1;
-  EXPECT_FALSE(PlayerMatchesSearchFilter(p));
+  EXPECT_FALSE(PlayerMatchesSearchFilter(p, filter));
   g_CurrentManager = kNoManager;
-  EXPECT_FALSE(PlayerMatchesSearchFilter(p));
+  EXPECT_FALSE(PlayerMatchesSearchFilter(p, filter));
   Filter().signableOnly = false;
-  EXPECT_TRUE(PlayerMatchesSearchFilter(p));
-}
-
-TEST_F(PlayerSearchTest, ResetRestoresTheDefaults) {
-  Filter().minAge = 30;
-  Filter().positions[2] = false;
-  Filter().restrictedFreeAgents = false;
-  Filter().unrestrictedFreeAgents = false;
-  Filter().nationality = 7;
-  world.Sim().ResetWorld();
-  const CPlayerFilter& f = Filter();
-  const CPlayerFilter defaults;
-  EXPECT_EQ(f.minAge, 13);
-  EXPECT_EQ(f.maxAge, 99);
-  EXPECT_TRUE(f.positions[2]);
-  EXPECT_TRUE(f.restrictedFreeAgents);
-  EXPECT_TRUE(f.unrestrictedFreeAgents);
-  EXPECT_EQ(f.nationality, -1);
-  EXPECT_EQ(f.maxAbility, defaults.maxAbility);
+  EXPECT_TRUE(PlayerMatchesSearchFilter(p, filter));
 }
 
 void Name(CPerson* person, const QString& first, const QString& last) {

@@ -28,13 +28,6 @@ class SkinSettings {
   CSettings* m_previous;
 };
 
-// A window width for one test.
-class ScreenWidth {
- public:
-  explicit ScreenWidth(quint16 width) { g_ScreenWidth = width; }
-  ~ScreenWidth() { g_ScreenWidth = 0; }
-};
-
 QString DefaultSkin() { return SourceDataPath(QStringLiteral("skins/default")) + QLatin1Char('/'); }
 }  // namespace
 
@@ -83,7 +76,7 @@ TEST(SkinFiles, ArenaBackgroundByEraAndWidth) {
   CTeam* team = world.AddTeam(-1);
   team->name = QStringLiteral("Springfield");
   team->nickname = QStringLiteral("Ice");
-  EXPECT_TRUE(GetArenaBackgroundPath(team).isEmpty());  // no game open
+  EXPECT_TRUE(GetArenaBackgroundPath(team, 1280).isEmpty());  // no game open
 
   world.OpenGame();
   QDir folder(g_GameFolders.game->filePath(QStringLiteral("graphics")));
@@ -114,11 +107,10 @@ TEST(SkinFiles, ArenaBackgroundByEraAndWidth) {
       {1024, 2014, QString()},
   };
   for (const auto& c : cases) {
-    ScreenWidth width(c.width);
     world.Sim().Season = c.season;
-    EXPECT_EQ(GetArenaBackgroundPath(team), c.expected) << c.width << " wide, season " << c.season;
+    EXPECT_EQ(GetArenaBackgroundPath(team, c.width), c.expected) << c.width << " wide, season " << c.season;
   }
-  EXPECT_TRUE(GetArenaBackgroundPath(nullptr).isEmpty());
+  EXPECT_TRUE(GetArenaBackgroundPath(nullptr, 1280).isEmpty());
 }
 
 TEST(SkinFiles, ActiveZoneMarkerInTheTeamColour) {

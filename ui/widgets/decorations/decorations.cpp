@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
 
+#include "ui/shell/screenstate.h"
 #include "world/skin/skinfiles.h"
 
 QGraphicsDropShadowEffect* CreateDropShadowEffect() {
@@ -16,7 +17,7 @@ QGraphicsDropShadowEffect* CreateDropShadowEffect() {
 QString GetScreenObjectName() { return QStringLiteral("HomeScreen"); }
 
 QString GetGameScreenObjectName() {
-  switch (GetScreenWidthClass()) {
+  switch (GetScreenWidthClass(g_ScreenWidth)) {
     case 1900:
       return QStringLiteral("GameScreen1900");
     case 1280:

@@ -173,7 +173,7 @@ void TransferWorld(Io& io, State& w) {
   io(kFirst, s.HistoricalDevelopment);
   io(kFirst, s.HistoricalExpansionDraft);
   io(kFirst, s.HistoricalAutoExpand);
-  for (auto& layout : s.ColumnLayouts) io.U16List(kFirst, layout);
+  for (auto& layout : s.ColumnLayouts.layouts) io.U16List(kFirst, layout);
   io(kWithSigningQueue, s.SigningsPerDay);
   io.I32List(kWithSigningQueue, s.SigningQueue);
   io(kWithScenarioEnd, s.ScenarioEndFlag);

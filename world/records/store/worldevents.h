@@ -33,7 +33,7 @@ struct WorldClosing {
 struct WorldClosed {
   static constexpr const char* kName = "WorldClosed";
 };
-// The world date moved on: `date` is the new day.
+// The world date moved on: `date` is the new day. The day's automatic save, if any, follows.
 struct DayEnded {
   static constexpr const char* kName = "DayEnded";
   QDate date;

@@ -3,20 +3,11 @@
 #include <QList>
 #include <QString>
 
-// Criteria of the player search and the filter dialog: a world option, never stored.
-struct CPlayerFilter {
-  static constexpr int kPositions = 6;  // G, LD, RD, LW, C, RW
-  qint32 minAge = 13;
-  qint32 maxAge = 99;
-  bool positions[kPositions] = {true, true, true, true, true, true};
-  double minAbility = 0.0;  // stars
-  double maxAbility = 99.0;
-  double minPotential = 0.0;
-  double maxPotential = 99.0;
-  bool signableOnly = false;
-  bool restrictedFreeAgents = true;  // include them
-  bool unrestrictedFreeAgents = true;
-  qint32 nationality = -1;  // nation index; -1 any
+// The player tables' three column layouts, first to third: each the column ids of one layout in
+// column order. Every new-world set-up fills them with the defaults; the world file stores them.
+struct CColumnLayouts {
+  static constexpr int kLayouts = 3;
+  QList<quint16> layouts[kLayouts];
 };
 
 // World kinds (CWorldState::GameMode).
@@ -57,13 +48,12 @@ struct CWorldState {
   QList<qint32> SigningQueue;  // team ids in signing-turn order
   bool ScenarioEndFlag = false;
   quint16 StartSeason = 0;
-  QList<quint16> ColumnLayouts[3];  // column ids of the player-table layouts
+  CColumnLayouts ColumnLayouts;
   QString FtpServer;
   QString FtpUser;
   QString FtpPassword;  // in memory only; the world file never holds it
   quint16 NoBeardFrequency = 95;
   bool FaceGenerationEnabled = true;
-  CPlayerFilter PlayerFilter;  // not stored
 
   // A new world's values; some differ from a fresh start (the peak ages, the autosave interval).
   // The FTP connection, the column layouts and the face options stay.

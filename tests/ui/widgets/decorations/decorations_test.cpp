@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "world/skin/skinfiles.h"
+#include "ui/shell/screenstate.h"
 
 TEST(Decorations, DropShadowForDialogsAndPanels) {
   QWidget panel;

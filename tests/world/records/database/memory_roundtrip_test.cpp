@@ -121,9 +121,6 @@ QMap<QString, QStringList> ExcludedFields() {
       {QStringLiteral("draft"), {QStringLiteral("isRunning")}},
       {QStringLiteral("message"), {QStringLiteral("alert")}},
       {QStringLiteral("saved game"), {QStringLiteral("row")}},
-      // A world option the screens keep; the world file has no place for it.
-      {QStringLiteral("world"), {QStringLiteral("worldState.PlayerFilter")}},
-      {QStringLiteral("world file"), {QStringLiteral("worldState.PlayerFilter")}},
   };
 }
 

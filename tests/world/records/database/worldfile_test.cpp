@@ -85,9 +85,9 @@ class WorldFileTest : public ::testing::Test {
     s.HistoricalDevelopment = 1;
     s.HistoricalExpansionDraft = true;
     s.HistoricalAutoExpand = true;
-    s.ColumnLayouts[0] = {1, 30, 31, 30};
-    s.ColumnLayouts[1] = {};
-    s.ColumnLayouts[2] = {9};
+    s.ColumnLayouts.layouts[0] = {1, 30, 31, 30};
+    s.ColumnLayouts.layouts[1] = {};
+    s.ColumnLayouts.layouts[2] = {9};
     s.SigningsPerDay = 3;
     s.SigningQueue = {5, 2, 9};
     s.ScenarioEndFlag = true;
@@ -149,7 +149,7 @@ class WorldFileTest : public ::testing::Test {
     g_CSim->FtpServer.clear();
     g_CSim->FtpUser.clear();
     g_CSim->FtpPassword.clear();
-    for (auto& layout : g_CSim->ColumnLayouts) layout = {77};
+    for (auto& layout : g_CSim->ColumnLayouts.layouts) layout = {77};
     *g_HallOfFame = CHallOfFame();
     g_CurrentManager = kNoManager;
     database->worldOption = 3;
@@ -212,8 +212,8 @@ TEST_F(WorldFileTest, RoundTripRestoresEveryFieldAndRewritesTheSameBytes) {
   EXPECT_EQ(s.PhysicalPeakAge, 26);
   EXPECT_DOUBLE_EQ(s.TrainingInjuryFrequency, 2.0);
   EXPECT_EQ(s.SigningQueue, QList<qint32>({5, 2, 9}));
-  EXPECT_EQ(s.ColumnLayouts[0], QList<quint16>({1, 30, 31, 30}));
-  EXPECT_TRUE(s.ColumnLayouts[1].isEmpty());
+  EXPECT_EQ(s.ColumnLayouts.layouts[0], QList<quint16>({1, 30, 31, 30}));
+  EXPECT_TRUE(s.ColumnLayouts.layouts[1].isEmpty());
   EXPECT_FALSE(s.IgnoreGames);
   EXPECT_FALSE(s.FaceGenerationEnabled);
   EXPECT_TRUE(s.MultipleManagers);
@@ -271,7 +271,7 @@ TEST_F(WorldFileTest, OlderVersionsReadWhatTheyHoldAndKeepTheRest) {
     EXPECT_EQ(s.AgingSpeed, 50);
     EXPECT_EQ(s.Season, 2001);
     EXPECT_EQ(s.GameMode, 2);
-    EXPECT_EQ(s.ColumnLayouts[2], QList<quint16>({7, 8}));
+    EXPECT_EQ(s.ColumnLayouts.layouts[2], QList<quint16>({7, 8}));
     EXPECT_EQ(s.SigningsPerDay, pick(2, 6, 3));
     EXPECT_EQ(s.SigningQueue, pick(2, QList<qint32>({11, 12}), QList<qint32>()));
     EXPECT_EQ(s.ScenarioEndFlag, true);  // read true from v6, kept true before

@@ -1,4 +1,4 @@
-#include "ui/dialogs/closegamedialog.h"
+#include "ui/screens/simulation/closegamedialog.h"
 
 #include <QApplication>
 

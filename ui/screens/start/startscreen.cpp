@@ -1,4 +1,4 @@
-#include "ui/startscreen/startscreen.h"
+#include "ui/screens/start/startscreen.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/dialogs/progressdialog.h"
+#include "ui/screens/simulation/progressdialog.h"
 
 #include <QProgressBar>
 

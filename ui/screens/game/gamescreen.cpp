@@ -1,3 +1,3 @@
-#include "ui/game/gamescreen.h"
+#include "ui/screens/game/gamescreen.h"
 
 GameScreen::GameScreen(QWidget* parent) : ScreenBase(parent, 59) {}

@@ -1,0 +1,78 @@
+#include "ui/shell/screenstate.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "sim/calendar/progress.h"
+#include "sim/sim.h"
+#include "world/records/database/database.h"
+
+namespace {
+// A filter with every criterion away from its default.
+CPlayerFilter NarrowFilter() {
+  CPlayerFilter f;
+  f.minAge = 20;
+  f.maxAge = 30;
+  for (bool& position : f.positions) position = false;
+  f.minAbility = f.minPotential = 2.0;
+  f.maxAbility = f.maxPotential = 4.0;
+  f.signableOnly = true;
+  f.restrictedFreeAgents = f.unrestrictedFreeAgents = false;
+  f.nationality = 3;
+  return f;
+}
+
+void ExpectDefaultFilter(const CPlayerFilter& f) {
+  EXPECT_EQ(f.minAge, 13);
+  EXPECT_EQ(f.maxAge, 99);
+  for (bool position : f.positions) EXPECT_TRUE(position);
+  EXPECT_EQ(f.minAbility, 0.0);
+  EXPECT_EQ(f.maxAbility, 99.0);
+  EXPECT_EQ(f.minPotential, 0.0);
+  EXPECT_EQ(f.maxPotential, 99.0);
+  EXPECT_FALSE(f.signableOnly);
+  EXPECT_TRUE(f.restrictedFreeAgents);  // both free-agent kinds are included again
+  EXPECT_TRUE(f.unrestrictedFreeAgents);
+  EXPECT_EQ(f.nationality, -1);
+}
+}  // namespace
+
+TEST(ScreenState, PlayerFilterResetsToItsDefaults) {
+  g_PlayerFilter = NarrowFilter();
+  ResetPlayerFilter();
+  ExpectDefaultFilter(g_PlayerFilter);
+}
+
+TEST(ScreenState, ClosingTheWorldResetsThePlayerFilter) {
+  SubscribeScreenStateToWorld();
+  SubscribeScreenStateToWorld();  // a second call adds nothing
+  FixtureWorld world;
+  DATABASE* game = world.OpenGame();
+  g_PlayerFilter = NarrowFilter();
+  game->CloseGame(false);
+  ExpectDefaultFilter(g_PlayerFilter);
+}
+
+TEST(ScreenState, TheScheduleDateMovesOnWithEachDay) {
+  SubscribeScreenStateToWorld();
+  FixtureWorld world;
+  world.SetWorldDate(QDate(2014, 10, 14));
+  g_ScheduleShownDate = QDate();
+  world.Sim().AdvanceWorldDate();  // none yet: the new world date
+  EXPECT_EQ(g_ScheduleShownDate, QDate(2014, 10, 15));
+
+  g_ScheduleShownDate = QDate(2015, 3, 1);  // the schedule screen was moved elsewhere
+  world.Sim().AdvanceWorldDate();
+  world.Sim().AdvanceWorldDate();
+  EXPECT_EQ(g_ScheduleShownDate, QDate(2015, 3, 3));
+  EXPECT_EQ(world.Sim().Date, QDate(2014, 10, 17));
+  g_ScheduleShownDate = QDate();
+}
+
+TEST(ScreenState, TheSimulationScreenModeReachesTheProgressReporting) {
+  for (bool on : {true, false}) {
+    SetSimScreenMode(on);
+    EXPECT_EQ(g_SimScreenMode, on);
+    EXPECT_EQ(GetProgressReporting().simScreen, on);
+  }
+}
