@@ -17,7 +17,6 @@ class CSim;
 // The one simulation object; it lives from start-up to exit.
 extern CSim* g_CSim;
 
-
 // The event chooser's two per-zone tables (kRinkZones entries each), set up by CSim's constructor.
 extern QList<qint32> ZoneTableA;
 extern QList<qint32> ZoneTableB;
