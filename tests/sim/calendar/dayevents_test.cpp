@@ -25,6 +25,14 @@ void PlayDay(CSim& sim) {
   sim.AdvanceWorldDate();
 }
 
+// The season world, open as a saved game that never saves itself.
+DATABASE* OpenSeasonWorld(FixtureWorld& world) {
+  world.BuildSeasonWorld(20);
+  DATABASE* game = world.OpenGame();
+  world.Sim().AutosaveFrequency = 4;
+  return game;
+}
+
 int PlayedGames() {
   int played = 0;
   for (const CLeague* league : qAsConst(g_LeagueList))
@@ -36,10 +44,8 @@ int PlayedGames() {
 
 TEST(DayEvents, SixtyDaysOfTheSeasonWorldSayWhatHappened) {
   FixtureWorld world;
-  world.BuildSeasonWorld(20);
-  DATABASE* game = world.OpenGame();
+  DATABASE* game = OpenSeasonWorld(world);
   CSim& sim = world.Sim();
-  sim.AutosaveFrequency = 4;
   RandSeedValue(60);
   const int playedBefore = PlayedGames();
   const int newsBefore = game->news.size();
@@ -97,10 +103,8 @@ TEST(DayEvents, SixtyDaysOfTheSeasonWorldSayWhatHappened) {
 // refused with a message; the day goes on, the world is the same and the save works after it.
 TEST(DayEvents, SavesLoadsAndClosesFromInsideADayAreRefused) {
   FixtureWorld world;
-  world.BuildSeasonWorld(20);
-  DATABASE* game = world.OpenGame();
+  DATABASE* game = OpenSeasonWorld(world);
   CSim& sim = world.Sim();
-  sim.AutosaveFrequency = 4;
   const QString savedWorld = QDir(game->GameFolderPath()).filePath(QStringLiteral("players.dat"));
   ASSERT_FALSE(QFile::exists(savedWorld));
 
