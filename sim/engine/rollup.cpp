@@ -96,12 +96,13 @@ void AddGoalieLineToSeasonRecord(CTeam& club, const CGoalieGameLine& line) {
 }
 
 // A goalie's condition after his time in net: half the seconds (rounded up) less a rest
-// allowance, at most 40; a few seconds in net even refresh him a little.
+// allowance, at most 40; a few seconds in net even refresh him a little. His game-day
+// freshness (`goalieCondition`) is not charged here.
 void ChargeGoalieCondition(CPlayer& p, int seconds) {
   int loss = (seconds + 1) / 2;
   if (seconds > 0) loss -= kRestedGoalieGain;
   loss = std::min(loss, kMaxGoalieConditionLoss);
-  p.goalieCondition = static_cast<quint16>(std::clamp(p.goalieCondition - loss, 0, kFullCondition));
+  p.condition = static_cast<quint16>(std::clamp(p.condition - loss, 0, kFullCondition));
 }
 
 // Everything the game set-up prepared in the player for this game.

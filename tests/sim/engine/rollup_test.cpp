@@ -226,17 +226,21 @@ TEST(RollUp, GoalieConditionByTimeInNetUpToFull) {
     int seconds;
     quint16 before, after;
   } goalies[] = {
-      {f.g.home.goalies[0], 3600, 100, 60},  // the loss is at most 40
-      {f.g.home.goalies[1], 1, 98, 100},     // a second in net refreshes, up to full
+      {f.g.home.goalies[0], 3600, 90, 50},  // the loss is at most 40
+      {f.g.home.goalies[1], 1, 98, 100},    // a second in net refreshes, up to full
       {f.g.away.goalies[0], 60, 100, 75},
       {f.g.away.goalies[1], 0, 80, 80},
   };
   for (const auto& g : goalies) {
-    g.goalie->goalieCondition = g.before;
+    g.goalie->condition = g.before;
+    g.goalie->goalieCondition = 70;
     f.GoalieLine(g.goalie).secondsPlayed = g.seconds;
   }
   f.sim.RollUpGameStatistics();
-  for (const auto& g : goalies) EXPECT_EQ(g.goalie->goalieCondition, g.after) << g.seconds;
+  for (const auto& g : goalies) {
+    EXPECT_EQ(g.goalie->condition, g.after) << g.seconds;
+    EXPECT_EQ(g.goalie->goalieCondition, 70) << g.seconds;  // the game-day freshness is not charged
+  }
 }
 
 TEST(RollUp, ChoosesOpenStarsAndLeavesNoGameStateBehind) {
