@@ -50,7 +50,7 @@ class CDraft {
   void GenerateDraftClass(CLeague* first, CLeague* second, CLeague* third);
   // Historical worlds: brings the real draftees of the coming season from the historical quick
   // start into the world and builds the class from the league's draftable players
-  // (draftclass.cpp). Not built yet: nothing changes.
+  // (draftclass.cpp). A missing or unreadable player file leaves the class empty.
   void GenerateHistoricalDraftClass(CLeague* league);
   // Moves the draft on by one pick; after the last pick currentRound equals rounds, which marks
   // a complete draft, and nothing moves any more (draftrun.cpp).

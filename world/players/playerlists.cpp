@@ -55,11 +55,13 @@ int ManagerLeagueIndex() {
 }
 
 // The day before the offer-sheet date, by month and day: the rules' dates name a day of every
-// season, so a date on the 1st of a month never has a day before it.
+// season, so tomorrow is compared with it (a date on the 1st has its day before in the month
+// before, the 1st of January on the 31st of December).
 bool IsDayBeforeOfferSheets(const QDate& today, const CLeagueRules* rules) {
   const QDate offerSheets = rules ? rules->offerSheetDeadline : QDate();
-  return offerSheets.isValid() && today.isValid() && today.month() == offerSheets.month() &&
-         today.day() == offerSheets.day() - 1;
+  if (!offerSheets.isValid() || !today.isValid()) return false;
+  const QDate tomorrow = today.addDays(1);
+  return tomorrow.month() == offerSheets.month() && tomorrow.day() == offerSheets.day();
 }
 
 // From the offer-sheet date, included, to the end of the window (the date kept after it in the

@@ -563,7 +563,7 @@ class CTeam {
   // ready to leave the injury list, cleared at the start of each day, -1 none.
   qint32 injuryReturnPlayer = kNoIndex;
 
-  // Jobs the daily schedule starts that are not built yet: they change nothing (null, 0).
+  // Computer jobs the daily schedule starts.
   void KiCallUpPlayers();             // world/gm/callups.cpp
   void KiSendDownToSecondFarmTeam();  // world/gm/callups.cpp
   void KiUpdateTradingBlock();        // world/gm/tradingblock.cpp

@@ -44,7 +44,9 @@ TEST(WholeSeason, EveryGamePlaysOnceAndTheStandingsAddUp) {
   while (sim.Date <= end) {
     const QDate today = sim.Date;
     sim.SimTodaysGames();
-    if (today == s.games.first()->date && !s.games.first()->played) GTEST_SKIP() << "today's games play no game yet";
+    if (today == s.games.first()->date) {
+      ASSERT_TRUE(s.games.first()->played) << "the first game day played no game";
+    }
     for (const CGame* g : s.games) {
       if (g->date < today) {
         EXPECT_TRUE(g->played) << g->date.toString(Qt::ISODate).toStdString();

@@ -190,15 +190,32 @@ TEST_F(PlayerListsTest, OfferSheetCandidatesOfTheTeamOnTheDayBeforeTheOfferSheet
     GetPlayerListByKind(kListOfferSheetCandidates, t->id, 0, nullptr);
     return Ids(g_PlayerWorkList);
   };
-  EXPECT_EQ(listOn(QDate(2014, 7, 14)), (QList<int>{candidate->id, removed->id}));
-  EXPECT_EQ(listOn(QDate(2017, 7, 14)), (QList<int>{candidate->id, removed->id}));  // every season
-  EXPECT_TRUE(listOn(QDate(2014, 7, 15)).isEmpty());
-  EXPECT_TRUE(listOn(QDate(2014, 6, 14)).isEmpty());
-
-  // An offer-sheet date on the 1st has no day before it in its month.
-  NorthRules()->offerSheetDeadline = QDate(2014, 7, 1);
-  EXPECT_TRUE(listOn(QDate(2014, 6, 30)).isEmpty());
-  EXPECT_TRUE(listOn(QDate(2014, 7, 1)).isEmpty());
+  // The date names a day of every season: only its month and day count.
+  struct Case {
+    QDate deadline;
+    QDate today;
+    bool listed;
+  };
+  const Case cases[] = {
+      {QDate(2014, 7, 15), QDate(2014, 7, 14), true},
+      {QDate(2014, 7, 15), QDate(2017, 7, 14), true},  // every season
+      {QDate(2014, 7, 15), QDate(2014, 7, 15), false},
+      {QDate(2014, 7, 15), QDate(2014, 7, 13), false},
+      {QDate(2014, 7, 15), QDate(2014, 6, 14), false},
+      {QDate(2014, 7, 1), QDate(2014, 6, 30), true},  // the 1st: the last day of the month before
+      {QDate(2014, 7, 1), QDate(2014, 7, 1), false},
+      {QDate(2014, 7, 1), QDate(2014, 7, 31), false},
+      {QDate(2014, 1, 1), QDate(2013, 12, 31), true},
+      {QDate(2014, 3, 1), QDate(2015, 2, 28), true},
+      {QDate(2014, 3, 1), QDate(2016, 2, 28), false},  // a leap year: the 29th comes first
+      {QDate(2014, 3, 1), QDate(2016, 2, 29), true},
+  };
+  for (const Case& c : cases) {
+    NorthRules()->offerSheetDeadline = c.deadline;
+    const QList<int> expected = c.listed ? QList<int>{candidate->id, removed->id} : QList<int>{};
+    EXPECT_EQ(listOn(c.today), expected) << c.deadline.toString(Qt::ISODate).toStdString() << " on "
+                                         << c.today.toString(Qt::ISODate).toStdString();
+  }
 
   NorthRules()->offerSheetDeadline = QDate(2014, 7, 15);
   NorthRules()->restrictedFreeAgents = false;
