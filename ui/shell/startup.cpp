@@ -240,6 +240,7 @@ void BaseScreen::startup() {
   LetEventsRun();
   LoadSimAnimationFrames();
   if (!g_SavedGames) g_SavedGames = new QList<CSavedGameEntry*>();
+  RemoveStaleCatalogueTemps(g_FolderList.value(VKR_SAVEDGAMES));
   ReadSavedGamesCatalogue(g_FolderList.value(VKR_SAVEDGAMES));
   ScanSavedGames(g_FolderList.value(VKR_SAVEDGAMES));
   updateProgressDialog(2, tr("Startup ..."));

@@ -28,6 +28,17 @@ const QDir* MessagesFolder() { return g_GameFolders.messages; }
 // The name comes from the numeric id only, so it always lies inside the folder.
 QString TextFileIn(const QString& folder, qint32 id) { return QStringLiteral("%1/message%2.txt").arg(folder).arg(id); }
 
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// QString::fromUtf8 drops a leading byte order mark; this keeps every leading U+FEFF.
+QString Utf8KeepingLeadingBom(const QByteArray& bytes) {
+  int marks = 0;
+  while ((marks + 1) * kUtf8Bom.size() <= bytes.size() &&
+         bytes.mid(marks * kUtf8Bom.size(), kUtf8Bom.size()) == kUtf8Bom)
+    ++marks;
+  return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(bytes.mid(marks * kUtf8Bom.size()));
+}
+
 // The subject is the first line of the text file: a backslash, line feed and carriage return in
 // it are written as "\\", "\n" and "\r".
 QString EscapeSubject(const QString& text) {
@@ -132,7 +143,9 @@ void CMessage::LoadText() {
   if (!file.open(QIODevice::ReadOnly)) return;
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return;
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);  // a byte order mark
+  // A byte order mark opening the file is no text; the saver writes one before a subject that
+  // starts with U+FEFF, so that character survives.
+  if (bytes.startsWith(kUtf8Bom)) bytes.remove(0, kUtf8Bom.size());
   const int lineEnd = bytes.indexOf('\n');
   QByteArray first = lineEnd < 0 ? bytes : bytes.left(lineEnd);
   QByteArray rest = lineEnd < 0 ? QByteArray() : bytes.mid(lineEnd + 1);
@@ -142,8 +155,8 @@ void CMessage::LoadText() {
     first.chop(1);
     rest.replace("\r\n", "\n");
   }
-  *subject = UnescapeSubject(QString::fromUtf8(first));
-  *body = QString::fromUtf8(rest);
+  *subject = UnescapeSubject(Utf8KeepingLeadingBom(first));
+  *body = Utf8KeepingLeadingBom(rest);
   if (body->isNull()) *body = QLatin1String("");
   changed = false;
 }
@@ -155,7 +168,10 @@ bool CMessage::SaveText(const QString& folder) {
   changed = wasChanged;
   QSaveFile file(TextFileIn(folder, messageId));
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = EscapeSubject(*subject).toUtf8() + '\n' + body->toUtf8();
+  // The reader drops a byte order mark at the start of the file, so a subject that starts with
+  // U+FEFF gets one of its own in front.
+  const QByteArray mark = subject->startsWith(QChar(0xFEFF)) ? kUtf8Bom : QByteArray();
+  const QByteArray bytes = mark + EscapeSubject(*subject).toUtf8() + '\n' + body->toUtf8();
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     file.commit();

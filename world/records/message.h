@@ -54,13 +54,15 @@ class CMessage {
   void FreeText();
 
   // The text file, UTF-8: the subject on the first line with "\\", "\n" and "\r" for a backslash,
-  // line feed and carriage return, then the body as it is after the first line feed. An older
-  // file (CR LF line ends, a subject without those pairs) reads as before, except that the body
-  // gains no line feed. LoadText reads from the open messages folder and keeps the strings when
-  // the file cannot be read. SaveText(folder) writes "<folder>/message<id>.txt" (texts not loaded
-  // yet are read from the open messages folder first) and leaves changed as it is; SaveText()
-  // writes into the open messages folder and clears changed on success. Both return false when
-  // there is no folder or the file cannot be written.
+  // line feed and carriage return, then the body as it is after the first line feed. A byte order
+  // mark opening the file is dropped, so one is written before a subject that starts with
+  // U+FEFF; the body keeps a leading U+FEFF as it is. An older file (CR LF line ends, a subject
+  // without those pairs) reads as before, except that the body gains no line feed. LoadText
+  // reads from the open messages folder and keeps the strings when the file cannot be read.
+  // SaveText(folder) writes "<folder>/message<id>.txt" (texts not loaded yet are read from the
+  // open messages folder first) and leaves changed as it is; SaveText() writes into the open
+  // messages folder and clears changed on success. Both return false when there is no folder or
+  // the file cannot be written.
   void LoadText();
   bool SaveText();
   bool SaveText(const QString& folder);

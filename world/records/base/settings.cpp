@@ -186,6 +186,13 @@ bool InitSettingsAtStartup() {
   g_CSettings->currency = 0;
   g_CSettings->date_format = 0;
   g_CSettings->language = 0;
+  // A save stopped inside its commit leaves its temporary beside the file.
+  const QString path = SettingsFilePath();
+  if (!path.isEmpty()) {
+    const int removed = RemoveStaleSaveTemps(path);
+    if (removed > 0 && g_trace_mode)
+      TraceLog(QStringLiteral("Startup - removed %1 stale temporary files of settings.dat").arg(removed));
+  }
   if (LoadSettings()) {
     if (g_trace_mode) TraceLog(QStringLiteral("Startup - settings.dat found and read!"));
     return true;

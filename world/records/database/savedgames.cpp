@@ -105,6 +105,13 @@ bool WriteSavedGamesCatalogue(QList<CSavedGameEntry*>& list, const QString& fold
   return true;
 }
 
+void RemoveStaleCatalogueTemps(const QString& folder) {
+  if (folder.isEmpty()) return;
+  const int removed = RemoveStaleSaveTemps(QDir(folder).filePath(CatalogueFileName()));
+  if (removed > 0 && g_trace_mode)
+    TraceLog(QStringLiteral("RemoveStaleCatalogueTemps - removed %1 stale temporary files").arg(removed));
+}
+
 bool ScanSavedGames(const QString& folder) {
   if (!g_SavedGames || folder.isEmpty()) return false;
   QList<CSavedGameEntry*>& list = *g_SavedGames;

@@ -43,6 +43,9 @@ extern const QString kGameFolderEnding;  // ".lg"
 bool ReadSavedGamesCatalogue(const QString& folder);
 // Drops the removed entries, then writes the list. The old file stays when writing fails.
 bool WriteSavedGamesCatalogue(QList<CSavedGameEntry*>& list, const QString& folder);
+// Removes the temporaries that a catalogue write stopped inside its commit left in the folder;
+// start-up calls it before it reads the catalogue.
+void RemoveStaleCatalogueTemps(const QString& folder);
 // Reconciles g_SavedGames with the game folders on disk and writes the catalogue when anything
 // changed or it does not exist. False when the folder holds no game folder or the write failed.
 bool ScanSavedGames(const QString& folder);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 const QString g_DataVersion = QStringLiteral("2.9.121");
 
@@ -134,4 +135,18 @@ bool RecordFileWriter::Commit() {
     return false;
   }
   return true;
+}
+
+int RemoveStaleSaveTemps(const QString& path) {
+  const QFileInfo target(path);
+  if (target.fileName().isEmpty()) return 0;
+  // QSaveFile names its temporary "<name>.XXXXXX" with letters in place of the X.
+  const QRegularExpression temp(
+      QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(target.fileName())));
+  const QDir dir = target.dir();
+  int removed = 0;
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive)) {
+    if (temp.match(name).hasMatch() && QFile::remove(dir.filePath(name))) ++removed;
+  }
+  return removed;
 }

@@ -110,6 +110,11 @@ class RecordFileWriter {
   QString m_error;
 };
 
+// Removes the temporaries that a QSaveFile of `path` leaves beside it when the program stops
+// inside the commit: files named as `path` with a dot and six letters after it. Nothing else in
+// the folder is touched. Returns how many were removed.
+int RemoveStaleSaveTemps(const QString& path);
+
 // Called before each record of a list file with its index and the record count.
 using RecordProgress = std::function<void(int index, int count)>;
 

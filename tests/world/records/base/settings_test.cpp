@@ -197,6 +197,19 @@ TEST_F(SettingsTest, StartupWithoutFileKeepsDefaultsAndWritesFile) {
   EXPECT_EQ(g_CSettings->window_size, QStringLiteral("1280 * 768"));
 }
 
+TEST_F(SettingsTest, StartupRemovesStaleTemporariesOfTheFile) {
+  WriteFile(QByteArray());
+  const QDir prefs(m_prefs.path());
+  for (const char* name : {"settings.dat.AbCdEf", "settings.dat.old", "settings.dat.Ab12Ef", "other.dat.AbCdEf"}) {
+    QFile file(prefs.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+  }
+  InitSettingsAtStartup();
+  EXPECT_FALSE(QFile::exists(prefs.filePath(QStringLiteral("settings.dat.AbCdEf"))));
+  for (const char* name : {"settings.dat", "settings.dat.old", "settings.dat.Ab12Ef", "other.dat.AbCdEf"})
+    EXPECT_TRUE(QFile::exists(prefs.filePath(QString::fromLatin1(name)))) << name;
+}
+
 TEST_F(SettingsTest, SaveWritesTheLayoutAndLoadRestoresEveryField) {
   const StoredSettings stored;
   stored.ApplyTo(*g_CSettings);

@@ -343,6 +343,39 @@ TEST(NewsStore, MessagesFileRoundTripIsByteIdentical) {
   EXPECT_EQ(ReadFileBytes(text2), firstText);
 }
 
+TEST(NewsStore, ALeadingByteOrderMarkSurvivesASaveAndLoad) {
+  NewsWorld w;
+  w.manager->newsSubscription = 5;
+  const QChar mark(0xFEFF);
+  const struct {
+    QString subject;
+    QString body;
+  } cases[] = {
+      {mark + QStringLiteral("Marked"), mark + QStringLiteral("Body")},
+      {QString(2, mark) + QStringLiteral("Two"), QStringLiteral("Plain")},
+      {QString(mark), QString(mark)},
+      {QStringLiteral("Plain"), mark + QStringLiteral("\nMarked body")},
+  };
+  for (const auto& c : cases) {
+    CMessage* m = News();
+    m->SetSubject(c.subject);
+    m->SetBody(c.body);
+    PostNewsMessage(m, false);
+  }
+  QString error;
+  ASSERT_TRUE(w.db->SaveMessages(&error)) << error.toStdString();
+  // A subject without the mark is written as before, with no mark of its own.
+  const QString plain = QDir(g_GameFolders.messages->path()).filePath(QStringLiteral("message4.txt"));
+  EXPECT_TRUE(ReadFileBytes(plain).startsWith("Plain\n"));
+  w.db->ClearNews();
+  ASSERT_TRUE(w.db->LoadMessages(&error)) << error.toStdString();
+  ASSERT_EQ(w.db->news.size(), int(std::size(cases)));
+  for (int i = 0; i < w.db->news.size(); ++i) {
+    EXPECT_EQ(w.db->news[i]->GetSubject(), cases[i].subject) << i;
+    EXPECT_EQ(w.db->news[i]->GetBody(), cases[i].body) << i;
+  }
+}
+
 TEST(NewsStore, ADamagedMessagesFileIsRefusedAndTheStoreKept) {
   NewsWorld w;
   const QString file = w.SaveOneMessage();

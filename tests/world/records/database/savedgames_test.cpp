@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 #include "fixtures/fixture_world.h"
@@ -193,6 +194,21 @@ TEST_F(SavedGamesTest, ScanWritesAMissingOrEmptyCatalogue) {
   EXPECT_TRUE(ScanSavedGames(Folder()));
   ASSERT_TRUE(ReadSavedGamesCatalogue(Folder()));
   EXPECT_EQ(Names(), QStringList({QStringLiteral("Test")}));
+}
+
+TEST_F(SavedGamesTest, StaleCatalogueTemporariesAreRemoved) {
+  WriteCatalogueBytes(QByteArray());
+  MakeGameFolder(QStringLiteral("saved_games.dat.Kept.lg"), true);
+  const QDir dir(Folder());
+  for (const char* name : {"saved_games.dat.xYzAbC", "saved_games.dat.bak", "settings.dat.xYzAbC"}) {
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+  }
+  RemoveStaleCatalogueTemps(Folder());
+  RemoveStaleCatalogueTemps(QString());  // no folder: nothing
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("saved_games.dat.xYzAbC"))));
+  for (const char* name : {"saved_games.dat", "saved_games.dat.bak", "settings.dat.xYzAbC", "saved_games.dat.Kept.lg"})
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromLatin1(name)))) << name;
 }
 
 TEST_F(SavedGamesTest, FindOrAddMatchesLiveEntriesExactly) {

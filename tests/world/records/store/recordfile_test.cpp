@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "support/qt_print.h"
@@ -190,6 +191,29 @@ TEST(RecordFile, FailedWriteKeepsThePreviousFile) {
   EXPECT_FALSE(WriteRecordList(dir.filePath(QStringLiteral("nope")), kItems, items, WriteItem, &error));
   EXPECT_TRUE(error.contains(QStringLiteral("items.dat")));
   qDeleteAll(items);
+}
+
+TEST(RecordFile, StaleSaveTemporariesAreRemovedAndNothingElse) {
+  QTemporaryDir dir;
+  const QDir folder(dir.path());
+  const QStringList stale = {"settings.dat.AbcXyz", "settings.dat.QWERTY", "settings.dat.zzzzzz"};
+  const QStringList kept = {
+      "settings.dat",        "settings.dat.Abc12z",    "settings.dat.Abcde",  "settings.dat.Abcdefg",
+      "settings.dat.Abcde.", "xsettings.dat.Abcdef",   "settingsXdat.Abcdef", "settings.dat.AbcDef.bak",
+      "Settings.dat.Abcdef", "saved_games.dat.Abcdef", "notes.txt",
+  };
+  for (const QString& name : stale + kept) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    file.write("x");
+  }
+  ASSERT_TRUE(folder.mkdir(QStringLiteral("settings.dat.Folder")));  // a folder of that shape stays
+
+  EXPECT_EQ(RemoveStaleSaveTemps(folder.filePath(QStringLiteral("settings.dat"))), stale.size());
+  for (const QString& name : stale) EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
+  for (const QString& name : kept) EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name.toStdString();
+  EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("settings.dat.Folder"))).isDir());
+  EXPECT_EQ(RemoveStaleSaveTemps(folder.filePath(QStringLiteral("settings.dat"))), 0);
 }
 
 TEST(StreamUtil, CountsAreCheckedAgainstLimitAndBytes) {
