@@ -5,6 +5,7 @@
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
+#include "world/players/player.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
@@ -92,6 +93,10 @@ qint32 CSim::SimTodaysGames() {
   const CTeam* managerTeam = manager ? GetTeamByIndex(manager->team) : nullptr;
   const int progressLeague = managerTeam ? managerTeam->league : -1;
   UpdateProgress(progressLeague, true, false, false);
+  // The players' second sort value breaks ties of the day's rankings and marks the day's moves;
+  // what an earlier day (the last game's three stars) left there goes first.
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player) player->secondSortValue = 0;
 
   // A game's bookkeeping never adds to a schedule, but the walks read the list's size afresh.
   for (int l = 0; l < g_LeagueList.size(); ++l) {

@@ -193,6 +193,9 @@ void ResetMatchState(CSim& s) {
   std::fill_n(s.pulledGoalie, kSides, nullptr);
   s.actingPlayer = s.secondPlayer = s.lastPasser = s.secondLastPasser = nullptr;
   s.homeFaceoffTaker = s.awayFaceoffTaker = nullptr;
+  s.homeTakerBarred = s.awayTakerBarred = 0;
+  s.faceoffWonByHome = 0;
+  s.PuckZone = 11;
   s.penaltyCalled = s.shootoutPlayed = 0;
   s.restartKind = kRestartOpenPeriod;  // the first play step opens the period
   s.puckSide = 1;

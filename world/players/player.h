@@ -298,7 +298,7 @@ class CPlayer : public CPerson {
   bool waitsForOfferSheets = false;
   quint16 contractStateD = 2;
   qint32 sortValue = -1;         // not saved
-  qint32 secondSortValue = 0;    // not saved
+  qint32 secondSortValue = 0;    // not saved; cleared at the start of the day's games
   qint32 lastCareerSeason = -1;  // not saved
   double sortScore = -1.0;       // not saved
   double secondSortScore = 0.0;  // not saved
@@ -354,7 +354,7 @@ class CPlayer : public CPerson {
   bool willingToLeaveClub = true;
   bool inRetiredList = false;
   quint16 condition = 100;        // percent
-  quint16 goalieCondition = 100;  // percent; not saved
+  quint16 goalieCondition = 100;  // percent; not saved: nothing in a running world moves it from 100
   quint16 majorRole = 0;
   quint16 supplementaryRole = 0;
   QString uniqueKey;

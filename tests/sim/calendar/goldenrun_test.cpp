@@ -1,8 +1,8 @@
 // Sixty seeded days of the fixture world with a regular season (today's games, then the day advance) end on a world
 // digest kept in tests/data/golden_run_digest.txt. VKR_WRITE_GOLDEN=1 rewrites the file, e.g.
 //   VKR_WRITE_GOLDEN=1 build/tests/vkr_world_tests --gtest_filter='GoldenRun.*'
-// after a change that is meant to move the simulation. A run that saves on day 30, closes,
-// loads the save and goes on must end on the same digest.
+// after a change that is meant to move the simulation. A run that saves on day 30 (or 60 of
+// 120), closes, loads the save and goes on must end on the same digest as the run without it.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -99,56 +99,33 @@ void Reload(DATABASE& game) {
   ASSERT_TRUE(game.LoadGame(&error)) << error.toStdString();
 }
 
-// State the save does not keep but the next days read, both work values of the player record
-// that players.dat has no place for: a goalie's condition (the engine starts the rested goalie)
-// and the second scratch sort value, which the engine's player choices read as their tie-break
-// and which holds what the last game's three stars left there. The reloaded run takes both over
-// from before the close, so that the comparison shows that everything else is kept.
-struct UnsavedPlayerState {
-  quint16 goalieCondition;
-  qint32 secondSortValue;
-};
-
-QList<UnsavedPlayerState> TakeUnsavedState() {
-  QList<UnsavedPlayerState> out;
-  for (const CPlayer* p : qAsConst(g_PlayerList))
-    out.append(p ? UnsavedPlayerState{p->goalieCondition, p->secondSortValue} : UnsavedPlayerState{100, 0});
-  return out;
-}
-
-void RestoreUnsavedState(const QList<UnsavedPlayerState>& state) {
-  for (int i = 0; i < state.size() && i < g_PlayerList.size(); ++i)
-    if (CPlayer* p = g_PlayerList.at(i)) {
-      p->goalieCondition = state.at(i).goalieCondition;
-      p->secondSortValue = state.at(i).secondSortValue;
-    }
-}
-
-// The fixture world's first `kSaveDay` days; the generator is seeded again on the save day so
-// that both runs draw the same numbers from there on.
-QStringList RunDays(bool reload) {
+// The fixture world's first `saveDay` days, then up to `days`; with `reload` the game is saved,
+// closed and loaded on the save day. The generator is seeded again on the save day, since the
+// save does not keep it, so that both runs draw the same numbers from there on.
+QStringList RunDays(int saveDay, int days, bool reload) {
   FixtureWorld world;
   world.BuildSeasonWorld(20);  // a regular season of 20 rounds, one every other day
   DATABASE* game = world.OpenGame();
   CSim& sim = world.Sim();
   sim.AutosaveFrequency = 4;
   RandSeedValue(kSeed);
-  Advance(sim, kSaveDay);
+  Advance(sim, saveDay);
   QString error;
   EXPECT_TRUE(game->SaveGame(&error)) << error.toStdString();
-  if (reload) {
-    const QList<UnsavedPlayerState> state = TakeUnsavedState();
-    Reload(*game);
-    RestoreUnsavedState(state);
-  }
-  RandSeedValue(kSeed + kSaveDay);
-  Advance(*g_CSim, kDays - kSaveDay);
+  if (reload) Reload(*game);
+  RandSeedValue(kSeed + saveDay);
+  Advance(*g_CSim, days - saveDay);
   return WorldDigest();
+}
+
+void ExpectSameDigest(const QStringList& straight, const QStringList& reloaded) {
+  ASSERT_EQ(straight.size(), reloaded.size());
+  for (int i = 0; i < straight.size(); ++i) EXPECT_EQ(straight.at(i), reloaded.at(i));
 }
 }  // namespace
 
 TEST(GoldenRun, SixtyDaysEndOnTheKeptDigest) {
-  const QStringList digest = RunDays(false);
+  const QStringList digest = RunDays(kSaveDay, kDays, false);
   if (qEnvironmentVariableIntValue("VKR_WRITE_GOLDEN") == 1) {
     ASSERT_TRUE(WriteFileBytes(GoldenPath(), digest.join(QLatin1Char('\n')).toUtf8() + '\n'));
   }
@@ -159,8 +136,11 @@ TEST(GoldenRun, SixtyDaysEndOnTheKeptDigest) {
 
 // A save on day 30 keeps everything the last thirty days read.
 TEST(GoldenRun, SaveAndLoadOnDayThirtyEndsOnTheSameDigest) {
-  const QStringList straight = RunDays(false);
-  const QStringList reloaded = RunDays(true);
-  ASSERT_EQ(straight.size(), reloaded.size());
-  for (int i = 0; i < straight.size(); ++i) EXPECT_EQ(straight.at(i), reloaded.at(i));
+  ExpectSameDigest(RunDays(kSaveDay, kDays, false), RunDays(kSaveDay, kDays, true));
+}
+
+// Sixty days, a save and load, sixty more after the regular season's end: no field is patched
+// by hand, the loaded game plays on as the one without the save.
+TEST(GoldenRun, SaveAndLoadOnDaySixtyPlaysOnAsWithoutIt) {
+  ExpectSameDigest(RunDays(kDays, 2 * kDays, false), RunDays(kDays, 2 * kDays, true));
 }

@@ -57,6 +57,10 @@ TEST(GameSetup, RegularSeasonGameStartsFromAFreshMatchStateWithBothUnitsOnTheIce
   sim.OnIcePlayers[kHomeSide][kSlotExtra] = g.home.forwards[6];
   sim.currentSpecialUnit[kAwaySide] = 9;
   sim.savedGameRatings << QList<qint32>{1, 2};
+  // A centre thrown out of the last draw, that draw's winner and the puck where the game ended.
+  sim.homeTakerBarred = sim.awayTakerBarred = 1;
+  sim.faceoffWonByHome = 1;
+  sim.PuckZone = 23;
   g.rules->periodLength = 15;
   g.rules->overtimeSkaters = 4;
   g.rules->overtimeSkatersPlayoffs = 3;
@@ -75,6 +79,8 @@ TEST(GameSetup, RegularSeasonGameStartsFromAFreshMatchStateWithBothUnitsOnTheIce
   EXPECT_EQ(sim.Period, 0);
   EXPECT_EQ(sim.Strength, kFiveOnFive);
   EXPECT_EQ(sim.homeNetEmpty, 0);
+  EXPECT_EQ(sim.homeTakerBarred + sim.awayTakerBarred + sim.faceoffWonByHome, 0);
+  EXPECT_EQ(sim.PuckZone, 11);
   EXPECT_TRUE(sim.penaltyList[kAwaySide].isEmpty());
   EXPECT_TRUE(sim.misconductPlayers.isEmpty());
   EXPECT_EQ(sim.HomeTeam, g.home.team);
