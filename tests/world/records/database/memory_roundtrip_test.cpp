@@ -64,7 +64,8 @@ const QStringList kPlayerWorkValues = {
     QStringLiteral("contracts[].roleUnhappy"), QStringLiteral("contracts[].supplementaryRoleUnhappy"),
     QStringLiteral("goalieGameLines[].powerPlayGoalsAgainst"),
     QStringLiteral("goalieGameLines[].shortHandedGoalsAgainst"), QStringLiteral("transactionHistory[].workValue"),
-    // A second sort key, and the offer-sheet mark that has no place in the file yet.
+    // The second sort key, cleared at the start of each day's games, and the offer-sheet mark
+    // that has no place in the file yet.
     QStringLiteral("secondSortValue"), QStringLiteral("waitsForOfferSheets"),
     // The month's development marks, set and read within one day advance.
     QStringLiteral("developedThisMonth"), QStringLiteral("improvedAttribute"), QStringLiteral("improvedPosition"),
@@ -108,7 +109,9 @@ QMap<QString, QStringList> ExcludedFields() {
         QStringLiteral("scratchDouble2"), QStringLiteral("gameDayPending")}},
       {QStringLiteral("staff"),
        {QStringLiteral("seasonTotals"), QStringLiteral("hiringScore"),
-        // Not in personal.dat (nor is `removed`, which the varied world leaves unset).
+        // Not in personal.dat: the size and mood that only the portraits read, a disliked team
+        // that no staff step reads (nor is `removed`, which nothing sets for staff), and the stop
+        // word of a running simulation.
         QStringLiteral("weight"), QStringLiteral("height"), QStringLiteral("dislikedTeam"), QStringLiteral("mood"),
         QStringLiteral("simulationStop")}},
       {QStringLiteral("rules"),

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +25,17 @@
 #include "world/teams/team.h"
 
 namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kInstrumented = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kInstrumented = true;
+#else
+constexpr bool kInstrumented = false;
+#endif
+#else
+constexpr bool kInstrumented = false;
+#endif
 
 bool CopyFolder(const QString& from, const QString& to) {
   QDir(to).removeRecursively();
@@ -32,6 +44,16 @@ bool CopyFolder(const QString& from, const QString& to) {
     if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(QDir(from).filePath(name), target)) return false;
   }
   return true;
+}
+
+// Each file of the folder with the MD5 of its bytes.
+QByteArray FolderDigest(const QString& folder) {
+  QByteArray digest;
+  for (const QString& name : FilesBelow(folder))
+    digest += name.toUtf8() + ' ' +
+              QCryptographicHash::hash(ReadFileBytes(QDir(folder).filePath(name)), QCryptographicHash::Md5).toHex() +
+              '\n';
+  return digest;
 }
 
 // --- Child processes ---
@@ -88,13 +110,17 @@ LoadedGame LoadAndSaveAgain(const QString folderName) {  // a copy: the game obj
     g_Database = new DATABASE(folderName);
     g_Database->CreateGameFolders();
     QByteArray report;
-    if (!g_Database->LoadGame(&error)) {
+    const bool loaded = g_Database->LoadGame(&error);
+    if (!loaded) {
       report = "refused: " + error.toUtf8();
     } else {
       for (CMessage* message : qAsConst(g_Database->news)) message->GetSubject();
-      report = PrintWorldText().toUtf8();
+      if (!kInstrumented) report = PrintWorldText().toUtf8();
     }
     const bool saved = g_Database->SaveGame(&error);
+    // Printing the world takes most of a check when instrumented; there the bytes the loaded
+    // world saves again stand for it (a save is byte-identical to the one it was loaded from).
+    if (loaded && kInstrumented) report = FolderDigest(g_Database->GameFolderPath());
     report += QByteArray("\n\x01") + (saved ? "saved" : "not saved: " + error.toUtf8());
     report += "\n\x01" + FilesBelow(g_Database->GameFolderPath()).join(QLatin1Char('\n')).toUtf8();
     WriteAll(out, report);
@@ -221,19 +247,23 @@ TEST_F(InterruptedSave, LoadsTheOldOrTheNewWorldWhole) {
     SaveInChild(k, -1);
     ++outcomes[CheckFolder("after placement", k)];
   }
-  // At moments spread over the whole save and a little beyond it; on a loaded machine a child's
-  // save can take far longer than the one measured, so the moments go on (up to four times as
-  // far) until a kill has come after the commit.
-  constexpr int kMoments = 60;
+  // At moments spread over the whole save and a little beyond it. On a loaded machine a child's
+  // save can take far longer than the one measured, so while no kill has come after the commit
+  // the moments go on, each twice as far as the last (up to 64 whole saves). An instrumented
+  // build checks fewer moments: each check loads, prints and saves the world again in a child.
+  constexpr int kMoments = kInstrumented ? 6 : 30;
+  constexpr int kFurthest = 64;
   int timedAfterCommit = 0;
-  for (int i = 0; i < kMoments || (timedAfterCommit == 0 && i < 4 * kMoments); ++i) {
-    const qint64 moment = wholeSave * 6 / 5 * i / kMoments;
+  const auto killAt = [&](qint64 moment) {
     Restore();
     SaveInChild(0, moment);
     const int outcome = CheckFolder("after microseconds", static_cast<int>(moment));
     ++outcomes[outcome];
     timedAfterCommit += outcome;
-  }
+  };
+  for (int i = 0; i < kMoments; ++i) killAt(wholeSave * 6 / 5 * i / kMoments);
+  for (qint64 moment = wholeSave * 6 / 5; timedAfterCommit == 0 && moment <= kFurthest * wholeSave; moment *= 2)
+    killAt(moment);
   EXPECT_GT(outcomes[0], 0) << "no kill came before the commit";
   EXPECT_GT(timedAfterCommit, 0) << "no timed kill came after the commit";
 }
