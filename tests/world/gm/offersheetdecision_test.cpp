@@ -30,6 +30,7 @@ TEST(OfferSheetMatch, WorthTheMoneyAndAffordable) {
     CPlayer* p = w.player;
     p->contracts.clear();
     w.topRules->salaryCap = c.cap;
+    w.topB->seasonSalaryCap = c.cap;
     w.topB->payrollBudget = c.budget;
     const qint32 worth = p->CalcSalaryDemand(w.top, w.topB, true, true, false);
     const qint32 salary = worth + c.aboveWorth;

@@ -15,6 +15,8 @@ TEST(NotablePlayers, HighPotentialProspectsOfAHistoricalWorld) {
     CPlayer* player = world.AddPlayer(-1, -1);
     player->ability = 3.0;
     player->potential = potential;
+    player->SetBirthDate(1996, 3, 1);
+    player->aging = 10;  // young enough that his potential still counts
     return player;
   };
   CPlayer* star = prospect(9.0);
