@@ -165,7 +165,11 @@ void OnPlayerInjured(const PlayerInjured& e) {
   const bool worthTelling = (days >= 10 && ability > 8.0) || (days >= 20 && ability > 7.0) || injuryType->careerEnding;
   if (!worthTelling || !(days > 20 || team->humanControlled)) return;
   const CGame& game = *e.game;
-  CTeam* opponent = GetTeamByIndex(game.awayTeam == team->id ? game.homeTeam : game.awayTeam);
+  // In an all-star game the sides are all-star teams: his side is the one whose roster holds him.
+  const CTeam* homeSide = game.GetSideTeam(true);
+  const bool atHome = game.type == CGame::kAllStarGame ? homeSide && homeSide->allStarRoster.contains(player)
+                                                       : game.awayTeam != team->id;
+  CTeam* opponent = game.GetSideTeam(!atHome);
   PostInjuryNews(player, team, opponent, &game);
 }
 

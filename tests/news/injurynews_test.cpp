@@ -8,8 +8,10 @@
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/game.h"
 #include "world/records/injury.h"
 #include "world/records/message.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/texts/textlibrary.h"
 
@@ -108,5 +110,33 @@ TEST(InjuryNews, TheShippedTextsFillEveryPair) {
     EXPECT_FALSE(body.contains(QStringLiteral("#Error"), Qt::CaseInsensitive)) << body.toStdString();
     EXPECT_TRUE(body.endsWith(QStringLiteral("<br> <br>"))) << body.toStdString();
   }
+}
+// An all-star game's sides are all-star indexes: the league that counts the injury and the
+// opponent that the news names come from the all-star teams, not from the clubs.
+TEST(InjuryNews, AnAllStarGameInjuryCountsInItsLeagueAndNamesTheOtherAllStarTeam) {
+  FixtureWorld world;
+  AllStarNewsWorld w = BuildAllStarNewsWorld(world);
+  CTeam* third = world.AddAllStarTeam(QStringLiteral("Third"));  // index 2: no club has it
+  third->league = w.league->id;
+  w.game->homeTeam = static_cast<quint16>(g_AllStarTeamList.indexOf(third));
+  w.game->awayTeam = static_cast<quint16>(g_AllStarTeamList.indexOf(w.first));
+  auto* knee = new CInjuryType;
+  knee->id = g_InjuryTypeList.size();
+  knee->name = QStringLiteral("Shattered Knee");
+  knee->careerEnding = true;
+  g_InjuryTypeList.append(knee);
+  const CTeam* named = nullptr;
+  CTextLibrary::SetRequestHandler([&named](const CTextRequest& request) {
+    named = static_cast<const CTeam*>(request.objects[2].Get());
+    return QStringLiteral("text %1").arg(request.category);
+  });
+
+  w.game->ApplyInjury(*w.forward, *knee, 400, true);
+  CTextLibrary::SetRequestHandler({});
+
+  EXPECT_EQ(w.league->injuryCount, 1);
+  ASSERT_EQ(PostedMessages().size(), 1);
+  EXPECT_EQ(named, third);
+  EXPECT_EQ(PostedMessages().first()->teamSlots[0], w.harbour->id);  // the news is about his club
 }
 }  // namespace

@@ -181,9 +181,9 @@ bool SettleSalaryCap(const CTradeOffer& offer, CTeam& one, CTeam& two, CPlayer* 
 }
 }  // namespace
 
-bool RulesAllowTransfers(const CLeagueRules& /*rules*/) { return true; }
+bool RulesAllowTransfers(const CLeagueRules& rules) { return rules.transfersInLeague || rules.transfersOtherLeagues; }
 
-bool LeaguePlayersSignDirectly(const CLeague& /*league*/) { return false; }
+bool LeaguePlayersSignDirectly(const CLeague& league) { return league.juniorType != kProfessionalLeague; }
 
 CTeam* DrawTradeInitiator(const QList<CTeam*>& teams, bool human) {
   return DrawOne(teams, [human](const CTeam* team) { return team->tradeOpen && team->humanControlled == human; });

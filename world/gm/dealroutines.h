@@ -32,9 +32,8 @@ double AddBalancingPick(CTradeOffer* offer, CTeam* giving, double difference);
 // A money transfer of `player` from seller to buyer: a proposal to a human seller, else done.
 void MakeTransferOffer(CPlayer* player, qint32 price, CTeam* buyer, CTeam* seller);
 
-// Money transfers are allowed under the rules. The rules record keeps no such switch yet:
-// every league allows them.
+// Money transfers are allowed under the rules: inside the league or with other leagues.
 bool RulesAllowTransfers(const CLeagueRules& rules);
-// Other clubs sign this league's players directly (transfers never come from it). The league
-// record keeps no such mark yet: false.
+// Other clubs sign this league's players directly (transfers never come from it): the junior
+// and college leagues.
 bool LeaguePlayersSignDirectly(const CLeague& league);

@@ -304,7 +304,9 @@ bool CTeam::CanMakeTransferOffer(const CPlayer* player) const {
   for (const CLeagueRules* set : {rules, otherRules})
     if (set && set->hasTransferDeadline && set->transferDeadline.isValid() && set->transferDeadline < today)
       return false;
-  // The rules record keeps no flags that bar transfers: inside and between leagues are allowed.
+  const bool sameLeague = otherLeague->id == league;
+  for (const CLeagueRules* set : {rules, otherRules})
+    if (set && !(sameLeague ? set->transfersInLeague : set->transfersOtherLeagues)) return false;
   if (rules && rules->leagueRights) {
     const qint32 holder = player->GetRightsTeam(league);
     if (holder != kRightsGivenUp && holder != id) return false;

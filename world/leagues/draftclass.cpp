@@ -121,8 +121,10 @@ void CDraft::GenerateDraftClass(CLeague* first, CLeague* second, CLeague* third)
     return;
   }
 
-  // The rules record keeps no flag that bars goalies from a second draft: goalies may enter.
-  const bool goaliesAllowed = true;
+  // Outside fictional worlds the rules of the first league may bar goalies from its second draft.
+  const CLeagueRules* firstRules = RulesOf(first);
+  const bool goaliesAllowed = WorldGameMode() == kFictionalWorld || first->secondDraftIndex != id || !firstRules ||
+                              !firstRules->noGoaliesInSecondDraft;
   if (WorldGameMode() == kFictionalWorld && FirstTopLeague() == first) first->CreateFictionalProspects();
 
   const QList<CLeague*> leagues = [&] {

@@ -199,8 +199,9 @@ class CLeague {
   // the computer handles lists its roster's needs and candidates (CTeam::KiFillRoster) and
   // makes its signings (CTeam::KiSignFreeAgents).
   void SignRemainingFreeAgents();
-  // Tryout search values of the league record (leaguesources.cpp). Not kept yet: no league is
-  // a junior source, and the roster-rating limit excludes nobody.
+  // Tryout search values (leaguesources.cpp): a junior or college league is a source of junior
+  // players; the roster-rating limit is the integer mean of the Average levels of the four
+  // skater groups on the 0..1000 scale, no limit while that table is not computed.
   bool IsJuniorSource() const;
   int GetRosterRatingLimit() const;
   // Fills `out` with 20 entries: ids of injured players of the league's teams, then -1.

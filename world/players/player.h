@@ -1065,8 +1065,8 @@ class CPlayer : public CPerson {
   CLeague* GetMainCareerLeague();
 
   // All-star selection (allstarscore.cpp)
-  // His score for the league's all-star teams. Not rated yet: every player scores 0, so the
-  // selection falls to the last names.
+  // His score for the league's all-star teams: over this season's regular-season lines in the
+  // league, what his games scored above an ordinary game's 50 (allstarscore.cpp).
   double CalcAllStarScore(int league) const;
 
   // Position ratings and fitness to play (playerstatus.cpp)

@@ -54,5 +54,6 @@ constexpr qint32 kWithCurrentDevelopmentRates = 37;  // before: copied from the 
 constexpr qint32 kWithoutOldLists = 38;
 constexpr qint32 kWithoutInjuryValue = 39;  // one u16 after the injury values
 constexpr qint32 kWithContractOfferFlagC = 41;
-constexpr qint32 kCurrent = kWithContractOfferFlagC;
+constexpr qint32 kWithOfferSheetWait = 42;  // a bool after the two-way flag
+constexpr qint32 kCurrent = kWithOfferSheetWait;
 }  // namespace PlayerFileVersion

@@ -195,6 +195,7 @@ void TransferPlayer(Io& io, P& p) {
   io(kFirst, p.terminationClauseLeague);
   io(kFirst, p.prefersStrongerLeague);
   io(kFirst, p.acceptsTwoWay);
+  io(kWithOfferSheetWait, p.waitsForOfferSheets);
   io(kFirst, p.contractStateD);
   io.template Dropped<quint16>(kFirst, kWithoutContractValue);
 

@@ -137,6 +137,11 @@ CGameEvent* CGame::AddEvent(const CGameEvent& event) {
   return copy;
 }
 
+CTeam* CGame::GetSideTeam(bool home) const {
+  const int index = home ? homeTeam : awayTeam;
+  return type == kAllStarGame ? GetAllStarTeamByIndex(index) : GetTeamByIndex(index);
+}
+
 int CGame::CountShotsOnGoal(bool home) const {
   const quint16 team = home ? homeTeam : awayTeam;
   return static_cast<int>(std::count_if(events.begin(), events.end(), [team](const CGameEvent* e) {

@@ -65,6 +65,9 @@ class CGame {
   // The team plays in this game, at home or away.
   bool Involves(int teamId) const { return homeTeam == teamId || awayTeam == teamId; }
   bool HasPlayer(const CPlayer* player) const { return dressedPlayers.contains(const_cast<CPlayer*>(player)); }
+  // The home or the away team: from the all-star team list in an all-star game, else from the
+  // team list; null when the index names none.
+  CTeam* GetSideTeam(bool home) const;
 
   // Sets attendance, ticket price and the four revenues of a home game.
   void CalcAttendance();

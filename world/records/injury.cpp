@@ -188,7 +188,7 @@ bool CGame::GenerateGameInjury(int situation, CPlayer* player) {
 }
 
 void CGame::ApplyInjury(CPlayer& p, const CInjuryType& injuryType, int days, bool careerEnding) {
-  const CTeam* home = GetTeamByIndex(homeTeam);
+  const CTeam* home = GetSideTeam(true);
   CLeague* league = home ? GetLeagueByIndex(home->league) : nullptr;
   const QDate today = WorldDate();
   if (days < p.injuryDaysLeft) {

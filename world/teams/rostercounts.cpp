@@ -113,4 +113,9 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
   UpdatePositionMarks();
 }
 
-bool CTeam::HasPreAgreement(const CPlayer* /*player*/) const { return false; }
+bool CTeam::HasPreAgreement(const CPlayer* player) const {
+  if (!player) return false;
+  for (int row = 0; row + kPreAgreementFields <= preAgreementList.size(); row += kPreAgreementFields)
+    if (preAgreementList.at(row) == player->id && preAgreementList.at(row + 2) > 0) return true;
+  return false;
+}

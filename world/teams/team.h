@@ -165,6 +165,9 @@ class CTeam {
   qint32 GetSalaryOfferFor(int playerIndex) const;
   // Rows (player index, fee, valid > 0) of fees agreed with other teams; not saved.
   QList<qint32> transferFeeList;
+  // Rows (player index, first counter, second counter) of players the team has agreed terms
+  // with ahead of a signing; not saved, and nothing fills it yet.
+  QList<qint32> preAgreementList;
   // Computer general manager lookups used above (world/gm).
   // Staff index of the general manager: his slot, else the head coach's, else the first of the
   // team's staff in role 0 or 1; -1 when none.
@@ -446,7 +449,8 @@ class CTeam {
   void GenerateScoutReport(CPlayer* player);
   // Adds the pending salary and other amounts to the paid counters and clears them.
   void BookPendingPayments();
-  // The team holds a pre-agreement with the player. Not kept yet: false.
+  // The team holds a pre-agreement with the player: his row in preAgreementList has a positive
+  // second counter.
   bool HasPreAgreement(const CPlayer* player) const;
   // Recounts the active roster: the goalie, defence and forward lists, the prospect and foreigner
   // counts, the active cap total, the offer allowance, the average overall rating and the

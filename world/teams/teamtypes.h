@@ -33,6 +33,7 @@ constexpr int kDraftPickFields = 3;       // year, round (1-based), owning team
 constexpr int kSigningNeedFields = 2;     // position code, need level
 constexpr int kSigningNeedOfferOut = 98;  // added to the level while an offer is out
 constexpr int kNegotiationFields = 3;     // player, amount offered, tries left
+constexpr int kPreAgreementFields = 3;    // player, first counter, second counter
 constexpr int kRecentTradeFields = 3;     // player, team, days left
 constexpr int kRecentTradeDays = 14;
 constexpr int kLastResultsKept = 10;  // 0 win, 1 loss, oldest first

@@ -421,8 +421,13 @@ QString TEXT_CATEGORY::get_replacement_other(const QString& key) const {
     return contract ? ConvertMoneyToString(contract->GetTotalValue()) : kBlank;
   if (key == QLatin1String("local tv deal length")) return team ? Num(team->tvContractYears) : kBlank;
   if (key == QLatin1String("local tv money")) return team ? ConvertMoneyToString(team->localTvRevenue) : kBlank;
-  // The league record keeps no national television deal yet.
-  if (key == QLatin1String("national tv deal length") || key == QLatin1String("national tv money")) return kBlank;
+  // The league's national television deal is its shared money pool and the seasons until it changes.
+  if (key == QLatin1String("national tv deal length") || key == QLatin1String("national tv money")) {
+    const auto* league = static_cast<const CLeague*>(FindFirstObject(kTextLeague));
+    if (!league) return kBlank;
+    return key == QLatin1String("national tv money") ? ConvertMoneyToString(league->sharedMoneyPool)
+                                                     : Num(league->moneyPoolCountdown);
+  }
   if (key == QLatin1String("month") || key == QLatin1String("month previous")) {
     const QDate today = WorldDate();
     if (!today.isValid()) return kBlank;

@@ -74,6 +74,8 @@ TEST(DealDraws, TransferLeaguesMatchTheHomeLevel) {
     other->scratchDouble1 = 0;
     other->financeValues[CLeague::kSalaryGoodSlot] = 8000000;
     other->abilityGood = 500;
+    other->juniorType = kProfessionalLeague;
+    w.rules->transfersInLeague = w.rules->transfersOtherLeagues = true;
     home.scratchDouble1 = -1;
   };
   const struct {
@@ -84,6 +86,12 @@ TEST(DealDraws, TransferLeaguesMatchTheHomeLevel) {
       {"tried today", [](CLeague& l) { l.scratchDouble1 = -1; }},
       {"pays above the home stars", [](CLeague& l) { l.financeValues[CLeague::kSalaryGoodSlot] = 8000001; }},
       {"weaker than the home average", [](CLeague& l) { l.abilityGood = 499; }},
+      {"a junior league, whose players sign directly", [](CLeague& l) { l.juniorType = 0; }},
+      {"its rules allow no transfers",
+       [](CLeague& l) {
+         CLeagueRules* rules = GetRulesByIndex(l.rulesIndex);
+         rules->transfersInLeague = rules->transfersOtherLeagues = false;
+       }},
   };
   reset();
   double u = 0.0;
@@ -94,6 +102,14 @@ TEST(DealDraws, TransferLeaguesMatchTheHomeLevel) {
     c.spoil(*other);
     RandScriptUnits(&u, 1);
     EXPECT_EQ(DrawTransferLeague(home), nullptr) << c.name;
+  }
+  // Either kind of transfer allowed is enough.
+  for (bool inLeague : {true, false}) {
+    reset();
+    w.rules->transfersInLeague = inLeague;
+    w.rules->transfersOtherLeagues = !inLeague;
+    RandScriptUnits(&u, 1);
+    EXPECT_EQ(DrawTransferLeague(home), other) << inLeague;
   }
   reset();
   world.SetWorldDate(w.rules->transferDeadline);  // the deadline must lie after today

@@ -239,6 +239,36 @@ TEST(OrganisationRules, FullNameOfASeasonAndTopPlayers) {
   EXPECT_DOUBLE_EQ(team->GetTopPlayersAverage(), 13.0) << "the mean of 6 .. 20";
 }
 
+// A player of another league's club, who may not be signed outright in October, is open to the
+// team that holds a pre-agreement with him: a row of his with a positive second counter.
+TEST(OrganisationRules, APreAgreementOpensAnotherLeaguesPlayer) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 0);
+  world.SetWorldDate(QDate(2014, 10, 1));
+  CLeague* abroad = world.AddLeague(QStringLiteral("Abroad"));
+  abroad->rulesIndex = static_cast<quint16>(world.AddRules()->id);
+  CTeam* club = world.AddTeam(abroad->id);
+  CPlayer* player = world.AddPlayer(club->id, club->id);
+  CPlayer* other = world.AddPlayer(club->id, club->id);
+  const struct {
+    const char* why;
+    QList<qint32> rows;
+    bool open;
+  } cases[] = {
+      {"no pre-agreement", {}, false},
+      {"his row, second counter positive", {player->id, 0, 3}, true},
+      {"his row, second counter 0", {player->id, 5, 0}, false},
+      {"another player's row", {other->id, 0, 3}, false},
+      {"his row after another's", {other->id, 0, 0, player->id, 0, 1}, true},
+  };
+  for (const auto& c : cases) {
+    w.team->preAgreementList = c.rows;
+    EXPECT_EQ(w.team->HasPreAgreement(player), c.open) << c.why;
+    EXPECT_EQ(w.team->IsPlayerAvailableToSign(player, false), c.open) << c.why;
+  }
+  EXPECT_FALSE(w.team->HasPreAgreement(nullptr));
+}
+
 TEST(OrganisationRules, SigningAndTransferEligibility) {
   FixtureWorld world;
   CapLeague w = BuildCapLeague(world, 0);
@@ -272,6 +302,32 @@ TEST(OrganisationRules, SigningAndTransferEligibility) {
   EXPECT_FALSE(w.team->CanMakeTransferOffer(rivalPlayer)) << "the rival holds his rights";
   rivalPlayer->rights.first().second = w.team->id;
   EXPECT_TRUE(w.team->CanMakeTransferOffer(rivalPlayer));
+
+  // Each side's rules must allow the kind of transfer: inside the league, or with another.
+  w.rules->leagueRights = false;
+  CLeague* abroad = world.AddLeague(QStringLiteral("Abroad"));
+  CLeagueRules* abroadRules = world.AddRules();
+  abroad->rulesIndex = static_cast<quint16>(abroadRules->id);
+  CPlayer* abroadPlayer = world.AddPlayer(world.AddTeam(abroad->id)->id);
+  const struct {
+    const char* why;
+    bool ownInLeague, ownOther, theirOther;
+    bool rivalOffer, abroadOffer;
+  } flagCases[] = {
+      {"every transfer allowed", true, true, true, true, true},
+      {"none inside the league", false, true, true, false, true},
+      {"none with other leagues", true, false, true, true, false},
+      {"the other league takes none", true, true, false, true, false},
+  };
+  for (const auto& c : flagCases) {
+    w.rules->transfersInLeague = c.ownInLeague;
+    w.rules->transfersOtherLeagues = c.ownOther;
+    abroadRules->transfersOtherLeagues = c.theirOther;
+    abroadRules->transfersInLeague = false;  // never the fitting flag here
+    EXPECT_EQ(w.team->CanMakeTransferOffer(rivalPlayer), c.rivalOffer) << c.why;
+    EXPECT_EQ(w.team->CanMakeTransferOffer(abroadPlayer), c.abroadOffer) << c.why;
+  }
+  w.rules->transfersInLeague = w.rules->transfersOtherLeagues = true;
 
   EXPECT_TRUE(w.team->CanPlayerJoinRoster(rivalPlayer));
   rivalPlayer->removed = true;

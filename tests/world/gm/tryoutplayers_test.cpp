@@ -157,3 +157,29 @@ TEST(SmallChecks, DomesticByRegionElseByTheLeaguesNation) {
 }
 
 }  // namespace
+
+TEST(TryoutPlayer, WithoutFreeAgentsAJuniorComesFromAJuniorSourceOfTheRoundsAge) {
+  TryoutWorld t;
+  // Clubs whose rules' maximum age is 20, the first round's: a senior league's is no source.
+  const auto club = [&t](const QString& name, qint32 kind) {
+    CLeague* league = t.world.AddLeague(name);
+    league->juniorType = kind;
+    CLeagueRules* rules = t.world.AddRules();
+    rules->maximumAge = 20;
+    league->rulesIndex = static_cast<quint16>(rules->id);
+    return t.world.AddTeam(league->id);
+  };
+  CTeam* junior = club(QStringLiteral("Junior"), 0);
+  CTeam* senior = club(QStringLiteral("Senior"), kProfessionalLeague);
+  const auto member = [&t](CTeam* team, quint16 overall) {
+    CPlayer* player = t.world.AddPlayer(team->id, team->id);
+    player->position = kPositionCentre;
+    player->ability = 5.0;
+    player->overallRating = overall;
+    return player;
+  };
+  member(senior, 900);
+  CPlayer* prospect = member(junior, 500);
+  EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), prospect->id);
+  EXPECT_EQ(prospect->franchiseTeamId, t.w.team->id);
+}

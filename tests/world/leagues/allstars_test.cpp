@@ -4,6 +4,7 @@
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playerstats.h"
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
@@ -13,13 +14,14 @@
 #include "world/records/statlines.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
 
 // A league with rules, a club team in each of its conferences and one in none, another
-// league's team, and the league's two all-star teams. Every all-star score is the same, so the
-// candidates come in last-name order.
+// league's team, and the league's two all-star teams. Players without season lines all score 0,
+// so they come in last-name order.
 struct AllStarWorld {
   FixtureWorld world;
   CLeague* league = nullptr;
@@ -145,6 +147,37 @@ TEST(AllStars, FullRostersKeepTheLeagueShape) {
     EXPECT_EQ(counts[1], 5) << qPrintable(team->name);
     EXPECT_EQ(counts[2], 13) << qPrintable(team->name);
   }
+}
+
+// The score counts what this season's regular-season games in the league gave above an
+// ordinary game's 50; the rest of his record counts nothing.
+TEST(AllStars, PickedOnThisSeasonsPlayInTheLeague) {
+  AllStarWorld w(2, 2);
+  const int league = w.league->id;
+  const int season = g_WorldState->Season;
+  CPlayer* idle = w.Player(QStringLiteral("A"), w.east, kPositionCentre);
+  CPlayer* skater = w.Player(QStringLiteral("Y"), w.east, kPositionCentre);
+  w.world.AddSkaterSeasonLine(skater, w.east->id, league, kStatRegularSeason, 10)->gameScoreSum = 600.0;
+  // A trade: his line with the other club counts as well.
+  w.world.AddSkaterSeasonLine(skater, w.west->id, league, kStatRegularSeason, 2)->gameScoreSum = 110.0;
+  CPlayer* goalie = w.Player(QStringLiteral("Z"), w.west, kPositionGoalie);
+  w.world.AddGoalieSeasonLine(goalie, w.west->id, league, kStatRegularSeason, 5)->gameScoreSum = 300.0;
+  CPlayer* elsewhere = w.Player(QStringLiteral("B"), w.east, kPositionCentre);
+  w.world.AddSkaterSeasonLine(elsewhere, w.east->id, league, kStatPlayoffs, 10)->gameScoreSum = 900.0;
+  w.world.AddSkaterSeasonLine(elsewhere, w.east->id, league, kStatRegularSeason, 10, season - 1)->gameScoreSum = 900.0;
+  w.world.AddSkaterSeasonLine(elsewhere, w.foreign->id, w.foreign->league, kStatRegularSeason, 10)->gameScoreSum = 900;
+  CPlayer* poor = w.Player(QStringLiteral("C"), w.east, kPositionCentre);
+  w.world.AddSkaterSeasonLine(poor, w.east->id, league, kStatRegularSeason, 10)->gameScoreSum = 400.0;
+
+  const struct {
+    CPlayer* player;
+    double score;
+  } cases[] = {{idle, 0.0}, {skater, 110.0}, {goalie, 50.0}, {elsewhere, 0.0}, {poor, -100.0}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(c.player->CalcAllStarScore(league), c.score) << qPrintable(c.player->GetFullName());
+  w.league->SelectAllStars();
+  EXPECT_EQ(w.first->allStarRoster, (QList<CPlayer*>{skater, idle}));
+  EXPECT_EQ(w.second->allStarRoster, (QList<CPlayer*>{goalie, elsewhere}));
 }
 
 TEST(AllStars, NothingWithoutTwoAllStarTeams) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "sim/sim.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -8,6 +9,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 TEST(DraftClass, RegularClassKeepsThePicksAndThreeHundredMoreOfTheEligible) {
@@ -50,6 +52,35 @@ TEST(DraftClass, RegularClassKeepsThePicksAndThreeHundredMoreOfTheEligible) {
   EXPECT_TRUE(w.draft->prospects.contains(candidates[507]));
   EXPECT_FALSE(w.draft->prospects.contains(candidates[508]));
   EXPECT_EQ(w.draft->pickValues.size(), 210);
+}
+
+TEST(DraftClass, RulesMayBarGoaliesFromTheSecondDraftOutsideFictionalWorlds) {
+  FixtureWorld world;
+  DraftWorld w = BuildDraftWorld(world, 2, 1);
+  CPlayer* goalie = AddDraftCandidates(world, 2).first();
+  goalie->position = kPositionGoalie;
+  goalie->overallPotential = 2000;
+  const struct {
+    const char* why;
+    bool barred;
+    bool secondDraft;
+    quint16 mode;
+    bool enters;
+  } cases[] = {
+      {"second draft, goalies barred", true, true, kModernWorld, false},
+      {"historical world", true, true, kHistoricalWorld, false},
+      {"first draft", true, false, kModernWorld, true},
+      {"fictional world", true, true, kFictionalWorld, true},
+      {"goalies allowed", false, true, kModernWorld, true},
+  };
+  for (const auto& c : cases) {
+    w.rules->noGoaliesInSecondDraft = c.barred;
+    w.league->draftIndex = c.secondDraft ? -1 : w.draft->id;
+    w.league->secondDraftIndex = c.secondDraft ? w.draft->id : -1;
+    world.Sim().GameMode = c.mode;
+    w.draft->GenerateDraftClass(w.league, nullptr, nullptr);
+    EXPECT_EQ(w.draft->prospects.contains(goalie), c.enters) << c.why;
+  }
 }
 
 TEST(DraftClass, AmateurStatusLimitsTheClass) {

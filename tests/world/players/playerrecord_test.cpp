@@ -8,6 +8,7 @@
 #include "support/stream_bytes.h"
 #include "world/players/player.h"
 #include "world/players/playerfile.h"
+#include "world/players/playerfileversions.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/facedata.h"
 #include "world/records/statlines.h"
@@ -60,7 +61,9 @@ void WriteLegacyPlayer(QDataStream& o, qint32 v, const LegacyRecord& r) {
   if (v < 39) o << quint16(0xbeef);
   o << qint32(r.contracts.size());
   for (const QByteArray& contract : r.contracts) o.writeRawData(contract.constData(), contract.size());
-  o << quint16(1) << qint32(-1) << qint32(4) << true << false << quint16(2);
+  o << quint16(1) << qint32(-1) << qint32(4) << true << false;
+  if (v >= PlayerFileVersion::kWithOfferSheetWait) o << true;  // waits for offer sheets
+  o << quint16(2);
   if (v < 8) o << quint16(0xbeef);
   for (int i = 1; i <= 9; ++i) o << quint16(i);    // personality
   for (int i = 11; i <= 18; ++i) o << quint16(i);  // mental ratings and ambition
@@ -169,6 +172,7 @@ TEST(PlayerRecord, OldFilesReadWithTheDefaultsOfLaterItems) {
       EXPECT_EQ(p->uniqueKey, QStringLiteral("key-0"));
       EXPECT_EQ(p->injuryDate, QDate(2013, 2, 3));
       EXPECT_EQ(p->terminationClauseLeague, 4);
+      EXPECT_EQ(p->waitsForOfferSheets, v >= PlayerFileVersion::kWithOfferSheetWait);
       // Personality and ratings in their stored order.
       EXPECT_EQ((QList<quint16>{p->bigGames, p->consistency, p->greed, p->adaptability, p->loyalty, p->coachability,
                                 p->aging, p->sportsmanship, p->passShootTendency}),
@@ -243,14 +247,14 @@ TEST(PlayerRecord, CurrentRecordWrittenBackIsTheStoredLayout) {
   contract.teamId = 1;
   contract.SetSalary(0, CContract::kMajor, 750000);
   LegacyRecord layout;
-  layout.contracts = {ContractBytes(contract, 41)};
+  layout.contracts = {ContractBytes(contract, PlayerFileVersion::kCurrent)};
   QByteArray record;
   {
     QDataStream out(&record, QIODevice::WriteOnly);
-    WriteLegacyPlayer(out, 41, layout);
+    WriteLegacyPlayer(out, PlayerFileVersion::kCurrent, layout);
   }
   CPlayer p;
-  ASSERT_TRUE(ReadBytes(p, record, 41));
+  ASSERT_TRUE(ReadBytes(p, record, PlayerFileVersion::kCurrent));
   ASSERT_EQ(p.contracts.size(), 1);
   EXPECT_EQ(p.contracts.at(0).GetSalary(0, CContract::kMajor), 750000);
   EXPECT_EQ(WriteBytes(p), record);

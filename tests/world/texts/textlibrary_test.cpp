@@ -13,6 +13,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
+#include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/injury.h"
@@ -357,6 +358,22 @@ TEST(TextTokens, InsertedValuesAreEscapedAndNeverScanned) {
   TemplateFile file(OneText("[%personname f l] of [%teamname]; [%personname f l#2], [%personname l#4]"));
   EXPECT_EQ(CTextLibrary::GetText(1, first, kTextPlayer, second, kTextPlayer, team, kTextTeam),
             QStringLiteral("A[%teamname]B Smith of &lt;b&gt;Hawks &amp; Co&lt;/b&gt;; Jon Berg, Smith"));
+}
+
+TEST(TextTokens, TelevisionDealsOfTheTeamAndTheLeague) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  league->sharedMoneyPool = 90000000;
+  league->moneyPoolCountdown = 4;
+  CTeam* team = world.AddTeam(league->id);
+  team->tvContractYears = 3;
+  team->localTvRevenue = 5000000;
+  TemplateFile file(
+      OneText("[%local tv deal length]|[%local tv money]|[%national tv deal length]|[%national tv money]"));
+  EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam, league, kTextLeague),
+            QStringLiteral("3|%1|4|%2").arg(ConvertMoneyToString(5000000), ConvertMoneyToString(90000000)));
+  // Without the records every deal token is blank.
+  EXPECT_EQ(CTextLibrary::GetText(1), QStringLiteral(" | | | "));
 }
 
 TEST(TextTokens, StatisticsAndInjuryWords) {

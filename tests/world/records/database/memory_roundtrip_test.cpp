@@ -64,9 +64,8 @@ const QStringList kPlayerWorkValues = {
     QStringLiteral("contracts[].roleUnhappy"), QStringLiteral("contracts[].supplementaryRoleUnhappy"),
     QStringLiteral("goalieGameLines[].powerPlayGoalsAgainst"),
     QStringLiteral("goalieGameLines[].shortHandedGoalsAgainst"), QStringLiteral("transactionHistory[].workValue"),
-    // The second sort key, cleared at the start of each day's games, and the offer-sheet mark
-    // that has no place in the file yet.
-    QStringLiteral("secondSortValue"), QStringLiteral("waitsForOfferSheets"),
+    // The second sort key, cleared at the start of each day's games.
+    QStringLiteral("secondSortValue"),
     // The month's development marks, set and read within one day advance.
     QStringLiteral("developedThisMonth"), QStringLiteral("improvedAttribute"), QStringLiteral("improvedPosition"),
     QStringLiteral("monthlyDeclineMarker")};
@@ -86,8 +85,9 @@ const QStringList kTeamWorkValues = {
     // Not in teams.dat: the twin of personalMessageStop (raised by news posting, cleared by the
     // day advance), and the beards of the portraits.
     QStringLiteral("tradeProposalStop"), QStringLiteral("beardsAllowed"),
-    // A work value of the computer's dress choice, and the transfer fees agreed in talks.
-    QStringLiteral("coachReleaseAllowed"), QStringLiteral("transferFeeList"),
+    // A work value of the computer's dress choice, the transfer fees agreed in talks and the
+    // pre-agreements.
+    QStringLiteral("coachReleaseAllowed"), QStringLiteral("transferFeeList"), QStringLiteral("preAgreementList"),
     // The day's injury-list return stop, cleared at the start of every day.
     QStringLiteral("injuryReturnPlayer"),
     // The draft marks of expansion teams, of teams that lost a player in an expansion round and
@@ -116,7 +116,10 @@ QMap<QString, QStringList> ExcludedFields() {
         QStringLiteral("simulationStop")}},
       {QStringLiteral("rules"),
        {QStringLiteral("workList"), QStringLiteral("workCount"), QStringLiteral("workDate"),
-        QStringLiteral("workDate2")}},
+        QStringLiteral("workDate2"),
+        // The transfer and second-draft switches, which rules.dat has no place for.
+        QStringLiteral("transfersInLeague"), QStringLiteral("transfersOtherLeagues"),
+        QStringLiteral("noGoaliesInSecondDraft")}},
       // Not in tournaments.dat.
       {QStringLiteral("tournament"), {QStringLiteral("teamsPerRound")}},
       {QStringLiteral("nation"), {QStringLiteral("flag")}},
