@@ -348,7 +348,7 @@ TEST(LeagueRules, DeadlinesMoveIntoTheCurrentSeason) {
     CLeagueRules r;
     r.tradingDeadline = c.stored;
     r.transferDeadline = c.stored;
-    const CLeagueRules loaded = ReadBack(RecordBytes(r, QDataStream::Qt_5_15), 5);
+    const CLeagueRules loaded = ReadBack(RecordBytes(r, QDataStream::Qt_5_15), RulesFileVersion::kCurrent);
     EXPECT_EQ(loaded.tradingDeadline, c.loaded);
     EXPECT_EQ(loaded.transferDeadline, c.loaded);
   }
