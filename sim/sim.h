@@ -120,9 +120,9 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   qint32 zoneEntryDumpBias = 0;
   qint32 zoneEntrySkateBias = 0;
   qint32 shotPassBias = 0;  // -1 shoot, +1 pass
-  double checkingFactor1 = 1.0, checkingFactor2 = 1.0, checkingFactor3 = 1.0;
-  double riskFactor1 = 1.0, riskFactor2 = 1.0, riskFactor3 = 1.0;
-  double tempoFactor = 1.0;
+  // Event weight multipliers of the units on the ice, by EngineMultiplier; 1.0 until a game's
+  // tactics set them, and kept when the world is reset.
+  double EngineMultipliers[kEngineMultipliers] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
   double defenceFactor = 1.0;                         // 1.0, or 0.65 after a random challenger
   CPlayer* challengeTickets[kChallengeTickets] = {};  // the last challenger draw
   quint8 homeForwardsChangeDue = 0;

@@ -72,6 +72,20 @@ enum EventKind : int {
 };
 
 // Strength states.
+// The event weight multipliers (CSim::EngineMultipliers): the defending side's checking effort
+// and the attacking side's risk taking on giveaways, takeaways and shots, and the attacking
+// side's tempo on the length of a step.
+enum EngineMultiplier : int {
+  kMultiplierCheckingGiveaway,
+  kMultiplierCheckingTakeaway,
+  kMultiplierCheckingShot,
+  kMultiplierRiskGiveaway,
+  kMultiplierRiskTakeaway,
+  kMultiplierRiskShot,
+  kMultiplierTempo,
+  kEngineMultipliers
+};
+
 enum StrengthState : int {
   kFiveOnFive = 0,
   kFourOnFour = 1,

@@ -17,6 +17,7 @@
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/dateformat.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
@@ -74,6 +75,12 @@ void Autosave(CSim& sim) {
   if (g_trace_mode) TraceLog(QStringLiteral("Advance World Date - Autosave failed: %1").arg(error));
 }
 }  // namespace
+
+void TraceAdvanceWorldDateCalls() {
+  if (g_trace_mode) TraceLog(QStringLiteral("AdvanceWorldDate was called %1 times.").arg(g_AdvanceWorldDateCalls));
+}
+
+QString SimProgressText(const QDate& date) { return QStringLiteral("Sim (%1)").arg(ConvertDateToNumericString(date)); }
 
 void SetDayStepObserver(DayStepObserver observer) { Observer() = std::move(observer); }
 
@@ -190,6 +197,8 @@ bool CSim::AdvanceWorldDate() {
     day.managerTeam->tradeProposalStop = false;
   }
 
+  if (!GetProgressReporting().simScreen) day.progressText = SimProgressText(today);
+
   const bool monthEnd = IsLastDayOfMonth(today);
   const bool development = MonthlyDevelopmentRuns(GameMode, HistoricalDevelopment, DevelopmentEnabled);
 
@@ -271,6 +280,7 @@ bool CSim::AdvanceWorldDate() {
     Step(DayStep::SigningTurns, today);
     RunSigningTurns(day);
   }
+  day.progressText = SimProgressText(Date);
   Step(DayStep::RosterCheck, today);
   RunRosterCheckPass();
   Step(DayStep::TradeConfirmations, today);

@@ -44,6 +44,11 @@ const char* DayStepName(DayStep step);
 
 // Calls of CSim::AdvanceWorldDate since start-up; stops counting at 2147483647.
 extern qint32 g_AdvanceWorldDateCalls;
+// Writes "AdvanceWorldDate was called %1 times." with the count to the trace (while tracing);
+// the main window does so when it closes.
+void TraceAdvanceWorldDateCalls();
+// What a day advance reports it is busy with: "Sim (%1)" with the date in numeric form.
+QString SimProgressText(const QDate& date);
 // The last automatic save failed: its reason, for the day loop to stop with a message. Empty
 // after a successful save; the day loop clears it once shown.
 extern QString g_AutosaveError;

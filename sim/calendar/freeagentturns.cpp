@@ -191,11 +191,16 @@ void SignChosenPlayer(CTeam& team, CLeague& league, const CLeagueRules& rules, C
   team.rosterChanged = true;
 }
 
+// Clubs sign nobody after a set signing deadline.
+bool IsPastSigningDeadline(const CLeagueRules& rules, const QDate& today) {
+  return rules.hasSigningDeadline && rules.signingDeadline.isValid() && today > rules.signingDeadline;
+}
+
 // One club's signing turn: at most one player who is better than the weakest of his group.
 void TakeSigningTurn(CTeam& team, CLeague& league, const QDate& today) {
   if (today >= league.GetLastRegularSeasonGameDate()) return;
   const CLeagueRules* rules = RulesOf(&league);
-  if (!rules) return;
+  if (!rules || IsPastSigningDeadline(*rules, today)) return;
 
   Candidates candidates = GatherCandidates(team, league, *rules);
   // A team at or above one below its roster maximum signs nobody.

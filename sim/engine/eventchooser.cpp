@@ -177,7 +177,7 @@ void WeighIncidents(const CSim& sim, const CLeague& league, int side, int zone, 
   const StrengthFactors& o = kStrengthFactors[situation];
   const ShortOffsets& off = kShortOffsets[situation];
   const double lean = sim.shotPassBias == -1 ? 1.05 : sim.shotPassBias == 1 ? 0.95 : 1.0;
-  const double pressure = sim.checkingFactor3 * sim.riskFactor3;
+  const double pressure = sim.EngineMultipliers[kMultiplierCheckingShot] * sim.EngineMultipliers[kMultiplierRiskShot];
 
   if (carrier) {
     const double dm = (20.0 - Rating(*carrier, kGamePassShootTendency)) / 85.0 + 0.38;
@@ -197,9 +197,11 @@ void WeighIncidents(const CSim& sim, const CLeague& league, int side, int zone, 
     const DuelFactors duel = GetDuelFactors(*carrier, *defender, sim.defenceFactor, league.GetOffenseAverageLevel(),
                                             league.GetDefenseAverageLevel());
     w[kIncidentGiveaway] = EventRatePerStep(league.eventRate2) * o.giveaway * (off.a + row.giveaway) * duel.giveaway *
-                           sim.checkingFactor1 * sim.riskFactor1;
+                           sim.EngineMultipliers[kMultiplierCheckingGiveaway] *
+                           sim.EngineMultipliers[kMultiplierRiskGiveaway];
     w[kIncidentTakeaway] = EventRatePerStep(league.eventRate3) * o.takeaway * (off.a + row.takeaway) * duel.takeaway *
-                           sim.checkingFactor2 * sim.riskFactor2;
+                           sim.EngineMultipliers[kMultiplierCheckingTakeaway] *
+                           sim.EngineMultipliers[kMultiplierRiskTakeaway];
     w[kIncidentHit] = EventRatePerStep(league.eventRate4) * o.hit * (off.a + row.hit) * duel.hit;
   }
   w[kIncidentStoppage] = EventRatePerStep(league.eventRate5) * row.stoppage;

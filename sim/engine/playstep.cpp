@@ -237,7 +237,7 @@ void CSim::PlayNormalStep(QStringList& lines) {
   if (!loosePuck) {
     secondPlayer = nullptr;
     secondPlayer = ChooseDefender(side);
-    if (RandUnit() <= kExtraSecondChance * tempoFactor) ++EventSeconds;
+    if (RandUnit() <= kExtraSecondChance * EngineMultipliers[kMultiplierTempo]) ++EventSeconds;
 
     EventCode = playOverrides.chooseEvent ? playOverrides.chooseEvent(*this, side)
                                           : ChooseEvent(side, actingPlayer, secondPlayer);

@@ -31,9 +31,7 @@ void Nudge(quint16& rating, int by) {
 
 void CSim::ResetTacticEffects() {
   zoneEntryDumpBias = zoneEntrySkateBias = shotPassBias = 0;
-  checkingFactor1 = checkingFactor2 = checkingFactor3 = 1.0;
-  riskFactor1 = riskFactor2 = riskFactor3 = 1.0;
-  tempoFactor = 1.0;
+  std::fill_n(EngineMultipliers, kEngineMultipliers, 1.0);
 }
 
 void CSim::ApplyTacticEffects(bool home) {
@@ -79,20 +77,20 @@ void CSim::ApplyTacticEffects(bool home) {
         break;
     }
     const int tempo = setting(kTacticTempo);
-    if (tempo >= 0 && tempo < 5) tempoFactor = kTempoFactors[tempo];
+    if (tempo >= 0 && tempo < 5) EngineMultipliers[kMultiplierTempo] = kTempoFactors[tempo];
     const int risk = setting(kTacticRiskTaking);
     if (risk >= 0 && risk < 5) {
-      riskFactor1 = kRiskFactors[risk].first;
-      riskFactor2 = kRiskFactors[risk].second;
-      riskFactor3 = kRiskFactors[risk].third;
+      EngineMultipliers[kMultiplierRiskGiveaway] = kRiskFactors[risk].first;
+      EngineMultipliers[kMultiplierRiskTakeaway] = kRiskFactors[risk].second;
+      EngineMultipliers[kMultiplierRiskShot] = kRiskFactors[risk].third;
       if (risk >= 3) --fighting;
     }
   } else {
     const int checking = setting(kTacticCheckingEffort);
     if (checking >= 0 && checking < 5) {
-      checkingFactor1 = kCheckingFactors[checking].first;
-      checkingFactor2 = kCheckingFactors[checking].second;
-      checkingFactor3 = kCheckingFactors[checking].third;
+      EngineMultipliers[kMultiplierCheckingGiveaway] = kCheckingFactors[checking].first;
+      EngineMultipliers[kMultiplierCheckingTakeaway] = kCheckingFactors[checking].second;
+      EngineMultipliers[kMultiplierCheckingShot] = kCheckingFactors[checking].third;
     }
   }
 

@@ -43,6 +43,7 @@ TEST(Sim, FreshObjectHasItsTablesSetUp) {
     for (int setting = 0; setting < 6; ++setting)
       for (int slot = 0; slot < 15; ++slot)
         ASSERT_EQ(sim.LineTactics[(side * 6 + setting) * 15 + slot], expected[setting]) << side << setting << slot;
+  for (int m = 0; m < kEngineMultipliers; ++m) EXPECT_EQ(sim.EngineMultipliers[m], 1.0) << m;
 }
 
 TEST(Sim, ConstructingAgainKeepsOneEntryPerZoneInTheChooserTables) {
@@ -84,6 +85,7 @@ TEST(Sim, ResetWorldRestoresResetValuesAndKeepsTheRest) {
   sim.OnIcePlayers[0][2] = somePlayer;
   sim.ForwardLines[0][0] = somePlayer;
   sim.ShootoutShooters.removeLast();
+  sim.EngineMultipliers[kMultiplierTempo] = 0.33;
 
   for (int close = 0; close < 3; ++close) sim.ResetWorld();
 
@@ -117,6 +119,7 @@ TEST(Sim, ResetWorldRestoresResetValuesAndKeepsTheRest) {
   EXPECT_EQ(sim.Game, reinterpret_cast<CGame*>(somePlayer));
   EXPECT_EQ(sim.PuckZone, 5);
   EXPECT_EQ(sim.OnIcePlayers[0][2], somePlayer);
+  EXPECT_EQ(sim.EngineMultipliers[kMultiplierTempo], 0.33);
 }
 
 TEST(Sim, ResetWorldEmptiesTheTablesALoadAppendsTo) {

@@ -1313,6 +1313,15 @@ void VisitFields(V& v, CLeagueRules& r) {
   VKR_FIELD(workDate2)
   VKR_FIELD(maximumAge)
   VKR_FIELD(minimumAge)
+  VKR_FIELD(juniorGamesLimit)
+  VKR_FIELD(contractYearGames)
+  VKR_FIELD(keepJuniorRights)
+  VKR_FIELD(leagueId)
+  VKR_FIELD(season)
+  VKR_FIELD(hasSigningDeadline)
+  VKR_FIELD(signingDeadline)
+  VKR_FIELD(countsActiveRoster)
+  VKR_FIELD(overAgeLimit)
 }
 
 template <class V>

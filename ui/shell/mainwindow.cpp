@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
@@ -187,7 +188,10 @@ void Main::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (g_trace_mode) TraceLogoCounters();
+  if (g_trace_mode) {
+    TraceLogoCounters();
+    TraceAdvanceWorldDateCalls();
+  }
   ReleaseProgramObjects();
   event->accept();
 }

@@ -42,8 +42,8 @@ constexpr int kTopPlayersCounted = 15;
 
 bool Counts(const CPlayer* player) { return player && !player->retired && !player->removed; }
 
-// The rules record keeps no overage quota: no quota.
-int OverageQuota(const CLeagueRules&) { return 0; }
+// How many players of the maximum age a team may keep; 0 no quota.
+int OverageQuota(const CLeagueRules& rules) { return rules.overAgeLimit; }
 
 // The oldest age of the entry-level length table: the age limit of entry-level contracts.
 int EntryLevelAgeLimit(const CLeagueRules& rules) {

@@ -1,6 +1,7 @@
 // The computer's promotions: holes on the active roster are filled from the organisation (farm
 // teams and the reserve list), then from the free-agent pool, then with tryout players.
 #include <algorithm>
+#include <limits>
 
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
@@ -15,6 +16,12 @@
 #include "world/teams/team.h"
 
 namespace {
+
+// A cap figure summed in 64 bits and kept in the 32-bit money range.
+qint32 ClampedCapSum(qint64 total) {
+  return static_cast<qint32>(
+      std::clamp<qint64>(total, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
 
 constexpr qint32 kAwaitingReplacement = -2;
 constexpr double kTooGoodToSign = 9.0;
@@ -116,7 +123,8 @@ struct Promotion {
      : IsDefencePosition(best) ? team.defencemen
                                : team.forwards)
         .append(&player);
-    team.activeCapTotal += player.GetMinorsCapRelief(true, false);
+    team.activeCapTotal =
+        ClampedCapSum(static_cast<qint64>(team.activeCapTotal) + player.GetMinorsCapRelief(true, false));
     player.changed = 1;
   }
 
@@ -238,8 +246,8 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
     if (run.MatchProspectPlace(*player)) ++charges;
     if (charges == 0 && extraLeft > 0 && run.IsExtraSkater(*player)) ++charges;
     if (charges == 0) continue;
-    cap -= relief * charges;
-    floor -= relief * charges;
+    cap = ClampedCapSum(cap - static_cast<qint64>(relief) * charges);
+    floor = ClampedCapSum(floor - static_cast<qint64>(relief) * charges);
     run.Move(*player, run.OnOwnReserve(*player) ? QStringLiteral("From Reserve") : QStringLiteral("Player Promoted"),
              awaiting);
     const bool hadExtra = extraLeft > 0;
@@ -277,9 +285,9 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
       const bool prospect = IsProspect(player);
       if (!run.MatchFreeAgent(*player)) continue;
       const qint32 salary = SignPlayerDirectly(player, cap, stillNeeded == 1 ? floor : 0, prospect, tightCap);
-      activeCapTotal += salary;
-      cap -= salary;
-      floor -= salary;
+      activeCapTotal = ClampedCapSum(static_cast<qint64>(activeCapTotal) + salary);
+      cap = ClampedCapSum(static_cast<qint64>(cap) - salary);
+      floor = ClampedCapSum(static_cast<qint64>(floor) - salary);
       --stillNeeded;
       --freePlaces;
       player->changed = 1;

@@ -3,6 +3,7 @@
 // team, the waiver wire, free agency or the reserve list.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
@@ -17,6 +18,12 @@
 #include "world/teams/team.h"
 
 namespace {
+
+// A cap figure summed in 64 bits and kept in the 32-bit money range.
+qint32 ClampedCapSum(qint64 total) {
+  return static_cast<qint32>(
+      std::clamp<qint64>(total, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
 
 constexpr qint32 kUnconditionalWaivers = -2;
 constexpr double kOutsideFranchiseWeight = 1.25;
@@ -317,7 +324,7 @@ struct SendDown {
     if (team.IsProspect(&player)) Lower(team.prospectCount);
     if (IsForeigner(player)) Lower(team.foreignerCount);
     team.RemoveFromPositionLists(&player);
-    team.activeCapTotal -= static_cast<qint32>(relief);
+    team.activeCapTotal = ClampedCapSum(team.activeCapTotal - relief);
     over -= relief;
   }
 

@@ -109,7 +109,9 @@ qint32 CPlayer::GetMinorsCapRelief(bool reliefSign, bool plainCapHit) const {
       relief = static_cast<qint64>(static_cast<double>((total - threshold) / years) + 0.5);
     }
   }
-  return static_cast<qint32>(reliefSign ? capHit - relief : relief - capHit);
+  const qint64 result = reliefSign ? capHit - relief : relief - capHit;
+  return static_cast<qint32>(
+      std::clamp<qint64>(result, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 qint32 CPlayer::GetCapHitOverValue() const {

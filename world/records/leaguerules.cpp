@@ -179,16 +179,34 @@ void TransferRules(Io& io, Rules& r) {
   io(kFirst, r.extraFlag12);
   io(kFirst, r.extraValue12);
   io(kWithExtraFlag13, r.extraFlag13);
+  io(kWithSeasonAndRosterRules, r.leagueId);
+  io(kWithSeasonAndRosterRules, r.season);
+  io(kWithSeasonAndRosterRules, r.hasSigningDeadline);
+  io(kWithSeasonAndRosterRules, r.signingDeadline);
+  io(kWithSeasonAndRosterRules, r.juniorGamesLimit);
+  io(kWithSeasonAndRosterRules, r.contractYearGames);
+  io(kWithSeasonAndRosterRules, r.keepJuniorRights);
+  io(kWithSeasonAndRosterRules, r.countsActiveRoster);
+  io(kWithSeasonAndRosterRules, r.overAgeLimit);
 }
 }  // namespace
 
 void CLeagueRules::Read(QDataStream& in, qint32 version) {
   VersionedStreamReader reader(in, version);
   TransferRules(reader, *this);
+  ClampSalaryValues();
   if (g_WorldState) {
     MoveIntoSeason(tradingDeadline, g_WorldState->Season);
     MoveIntoSeason(transferDeadline, g_WorldState->Season);
   }
+}
+
+void CLeagueRules::ClampSalaryValues() {
+  constexpr qint32 kNone = -1;
+  minimumSalary = std::max(minimumSalary, 0);
+  maxMinorSalary = std::max(maxMinorSalary, 0);
+  for (qint32* amount : {&salaryCap, &salaryFloor, &entryLevelMax, &minorsCapAllowance})
+    *amount = std::max(*amount, kNone);
 }
 
 void CLeagueRules::Write(QDataStream& out) const {

@@ -16,6 +16,10 @@ class CLeagueRules {
   // One "rules.dat" record of the given file version; afterwards the trading and transfer
   // deadlines are moved into the current season.
   void Read(QDataStream& in, qint32 version);
+  // Salary figures below their "none" value are taken as none: a minimum salary or maximum
+  // minor salary below 0 becomes 0, a cap, floor, entry-level maximum or minors allowance below
+  // -1 becomes -1. Read applies it; an editor of the rules applies it after a change.
+  void ClampSalaryValues();
   void Write(QDataStream& out) const;
 
   // Fictional-world defaults for a new league of level 0 (main), 1 (minor) or 2 (junior).
@@ -53,7 +57,7 @@ class CLeagueRules {
   quint16 maxForeignPlayersHomeNation = kNoForeignerLimit;
   quint16 maxForeignPlayersOtherNation = kNoForeignerLimit;
   bool rosterMinimumsRule = false;
-  quint16 ageCutoffFlag = 0;
+  quint16 ageCutoffFlag = 0;  // non-zero lowers the maximum age by one year
   quint16 extraValue2 = 99;
   bool extraFlag1 = false;
   qint32 minimumSalary = 0;
@@ -176,17 +180,22 @@ class CLeagueRules {
   qint32 maximumAge = 99;  // 99 = no limit
   qint32 minimumAge = 0;
   // Games a young player may play in the league before his junior send-down decision; 0 none.
-  // Not read from the file yet.
   quint16 juniorGamesLimit = 0;
   // Regular-season games a player on an entry-level contract needs for a contract year to count;
-  // 0 none. Not stored yet.
+  // 0 none.
   quint16 contractYearGames = 0;
-  // A junior club of a professional league keeps the rights to a junior it lets go. Not stored yet.
+  // A junior club of a professional league keeps the rights to a junior it lets go.
   bool keepJuniorRights = false;
-  // The league id and season a historical world's rules set belongs to (-1 and 0: none). Not
-  // stored yet.
+  // The league id and season a historical world's rules set belongs to (-1 and 0: none).
   qint32 leagueId = -1;
   qint32 season = 0;
+  // Computer clubs sign free players during the season only up to this date, when set.
+  bool hasSigningDeadline = false;
+  QDate signingDeadline;
+  // The roster screen shows the team's active-roster count beside the number of listed players.
+  bool countsActiveRoster = false;
+  // How many players one year over the maximum age a team may keep; 0 none.
+  quint16 overAgeLimit = 0;
 };
 
 // "rules.dat" of a game folder into and from g_RulesList. On a damaged or truncated file the

@@ -11,5 +11,8 @@ constexpr qint32 kWithEngineRates = 2;
 constexpr qint32 kWithFightsPerGame = 3;
 constexpr qint32 kWithQt5Stream = 4;
 constexpr qint32 kWithExtraFlag13 = 5;
-constexpr qint32 kCurrent = kWithExtraFlag13;
+// The historical season of the set, the signing deadline, the junior and contract-year rules,
+// the active-roster counting flag and the over-age limit.
+constexpr qint32 kWithSeasonAndRosterRules = 6;
+constexpr qint32 kCurrent = kWithSeasonAndRosterRules;
 }  // namespace RulesFileVersion

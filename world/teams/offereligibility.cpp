@@ -241,7 +241,7 @@ quint16 CTeam::CountOverAgePlayers(bool nextSeason) const {
 
 QList<CPlayer*> GetExcessOverAgePlayers(const CTeam& team) {
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(team.league));
-  const int limit = rules && rules->ageCutoffFlag > 0 ? rules->ageCutoffFlag : 99;
+  const int limit = rules && rules->overAgeLimit > 0 ? rules->overAgeLimit : 99;
   if (limit >= 99) return {};
   const int year = WorldYear();
   QList<CPlayer*> overAge;

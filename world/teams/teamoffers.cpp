@@ -105,9 +105,9 @@ bool CTeam::KiCheckPlayerMinMaxAge(int playerIndex, bool allowOverage, bool coun
   if (!rules) return true;  // no rules, no age limits
   const int season = g_WorldState ? g_WorldState->Season : WorldDate().year();
   const int age = season - player->GetBirthYear();
-  const bool overageSlot = allowOverage && countOverage && CountOverAgePlayers(false) < rules->ageCutoffFlag;
+  const bool overageSlot = allowOverage && countOverage && CountOverAgePlayers(false) < rules->overAgeLimit;
   int maximum = rules->maximumAge;
-  if (rules->ageCutoffFlag > 0 && !overageSlot) --maximum;
+  if (rules->overAgeLimit > 0 && !overageSlot) --maximum;
   return rules->minimumAge <= age && age <= maximum;
 }
 

@@ -238,7 +238,7 @@ void CTeam::ReleaseOverAgePlayers() {
     if (g_trace_mode) TraceLog(QStringLiteral("ReleaseOverAgePlayers - Rules -> NULL "));
     return;
   }
-  const int allowance = rules->ageCutoffFlag;
+  const int allowance = rules->overAgeLimit;
   if (allowance == 0 || rules->maximumAge >= kNoLimit) return;
   const int nextSeason = CurrentSeason() + 1;
   QList<CPlayer*> overAge;

@@ -12,6 +12,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "support/scoped_settings.h"
 #include "world/leagues/league.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
@@ -191,6 +192,24 @@ TEST_F(DayAdvanceTest, TheCallCounterStopsAtItsTop) {
   g_AdvanceWorldDateCalls = std::numeric_limits<qint32>::max();
   world.Sim().AdvanceWorldDate();
   EXPECT_EQ(g_AdvanceWorldDateCalls, std::numeric_limits<qint32>::max());
+
+  // The close-time line, written only while tracing.
+  const QString line = QStringLiteral("AdvanceWorldDate was called 2147483647 times.");
+  for (bool tracing : {false, true}) {
+    TraceResetForTests();
+    g_trace_mode = tracing;
+    TraceAdvanceWorldDateCalls();
+    EXPECT_EQ(TracePendingBuffer().contains(line), tracing);
+  }
+  g_trace_mode = false;
+}
+
+TEST(SimProgressText, TheDateInTheNumericFormatOfTheSettings) {
+  const QDate date(2015, 1, 5);
+  for (const auto& c : {std::pair<quint16, const char*>{0, "Sim (1/5/2015)"}, {1, "Sim (5/1/2015)"}}) {
+    ScopedFormatSettings settings(0, c.first);
+    EXPECT_EQ(SimProgressText(date), QLatin1String(c.second));
+  }
 }
 
 // The save follows the day just processed: a Sunday is saved when the date shows Monday.

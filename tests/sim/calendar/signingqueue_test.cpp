@@ -239,3 +239,28 @@ TEST_F(SigningTurn, AJuniorClubSignsAJuniorContractOfOneThousand) {
   EXPECT_GE(contract->GetLength(), 1);
   EXPECT_LE(contract->GetLength(), 4);
 }
+
+TEST_F(SigningTurn, TheSigningDeadlineEndsTheTurnsOnlyAfterItsDay) {
+  struct Case {
+    const char* what;
+    bool hasDeadline;
+    QDate deadline;
+    bool signs;
+  };
+  const Case cases[] = {
+      {"deadline passed", true, QDate(2014, 11, 4), false},
+      {"deadline today", true, QDate(2014, 11, 5), true},
+      {"deadline not in force", false, QDate(2014, 11, 4), true},
+      {"deadline flag without a date", true, QDate(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w.org.rules->hasSigningDeadline = c.hasDeadline;
+    w.org.rules->signingDeadline = c.deadline;
+    CPlayer* player = FreeForward(8.0, 9.5, team->id);
+    Turn();
+    EXPECT_EQ(SignedWith(player) != nullptr, c.signs);
+    if (SignedWith(player)) player->franchiseTeamId = w.org.rival->id;
+    player->retired = true;
+  }
+}

@@ -284,12 +284,12 @@ TEST_F(EventChooser, ATermWithoutAPositiveDivisorIsSkipped) {
 
 TEST_F(EventChooser, TacticEffectsReachTheirWeights) {
   const EventWeights neutral20 = Weights(20), neutral22 = Weights(22), neutral1 = Weights(1);
-  sim->checkingFactor3 = 1.1;
-  sim->riskFactor3 = 1.05;
-  sim->checkingFactor1 = 0.8;
-  sim->riskFactor1 = 1.4;
-  sim->checkingFactor2 = 1.2;
-  sim->riskFactor2 = 0.9;
+  sim->EngineMultipliers[kMultiplierCheckingShot] = 1.1;
+  sim->EngineMultipliers[kMultiplierRiskShot] = 1.05;
+  sim->EngineMultipliers[kMultiplierCheckingGiveaway] = 0.8;
+  sim->EngineMultipliers[kMultiplierRiskGiveaway] = 1.4;
+  sim->EngineMultipliers[kMultiplierCheckingTakeaway] = 1.2;
+  sim->EngineMultipliers[kMultiplierRiskTakeaway] = 0.9;
   EventWeights w = Weights(20);
   EXPECT_NEAR(w.incident[kIncidentShot], neutral20.incident[kIncidentShot] * 1.155, 1e-9);
   EXPECT_NEAR(w.incident[kIncidentPenalty], neutral20.incident[kIncidentPenalty], 1e-12);  // only zones 22, 24

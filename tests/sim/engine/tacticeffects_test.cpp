@@ -15,8 +15,16 @@ struct Effects {
 };
 
 Effects Read(const CSim& sim) {
-  return {sim.zoneEntryDumpBias, sim.zoneEntrySkateBias, sim.shotPassBias, sim.tempoFactor, sim.checkingFactor1,
-          sim.checkingFactor2,   sim.checkingFactor3,    sim.riskFactor1,  sim.riskFactor2, sim.riskFactor3};
+  return {sim.zoneEntryDumpBias,
+          sim.zoneEntrySkateBias,
+          sim.shotPassBias,
+          sim.EngineMultipliers[kMultiplierTempo],
+          sim.EngineMultipliers[kMultiplierCheckingGiveaway],
+          sim.EngineMultipliers[kMultiplierCheckingTakeaway],
+          sim.EngineMultipliers[kMultiplierCheckingShot],
+          sim.EngineMultipliers[kMultiplierRiskGiveaway],
+          sim.EngineMultipliers[kMultiplierRiskTakeaway],
+          sim.EngineMultipliers[kMultiplierRiskShot]};
 }
 
 void ExpectEffects(const Effects& actual, const Effects& expected, const std::string& name) {
@@ -150,8 +158,8 @@ TEST(TacticEffects, SpecialTeamsUseTheUnitOnTheIce) {
     sim.ApplyTacticEffects(true);
     sim.ApplyTacticEffects(false);
 
-    EXPECT_DOUBLE_EQ(sim.tempoFactor, c.tempo) << c.name;
-    EXPECT_DOUBLE_EQ(sim.checkingFactor1, c.checking1) << c.name;
+    EXPECT_DOUBLE_EQ(sim.EngineMultipliers[kMultiplierTempo], c.tempo) << c.name;
+    EXPECT_DOUBLE_EQ(sim.EngineMultipliers[kMultiplierCheckingGiveaway], c.checking1) << c.name;
   }
 }
 

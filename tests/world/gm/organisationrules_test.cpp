@@ -126,6 +126,18 @@ TEST(OrganisationRules, MaxContractLength) {
   w.rules->maximumAge = 21;
   EXPECT_EQ(w.team->GetMaxContractLength(young, false, false), 2);
   EXPECT_EQ(w.team->GetMaxContractLength(young, false, true), 1);
+  // An over-age quota lowers the age limit by one: always, or by roster size only once the
+  // team's over-age players exceed it.
+  w.rules->overAgeLimit = 1;
+  EXPECT_EQ(w.team->GetMaxContractLength(young, false, false), 1);
+  EXPECT_EQ(w.team->GetMaxContractLength(young, true, false), 2) << "no over-age players yet";
+  for (int i = 0; i < 2; ++i) {
+    CPlayer* old = world.AddPlayer(w.team->id);
+    old->birthDate = QDate(1992, 3, 1);
+    world.AddContract(old, w.team->id, CContract::kCurrent, {500000});
+  }
+  EXPECT_EQ(w.team->GetMaxContractLength(young, true, false), 1) << "two over-age players, quota one";
+  w.rules->overAgeLimit = 0;
   w.rules->maximumAge = 18;
   EXPECT_EQ(w.team->GetMaxContractLength(young, false, false), 0) << "never negative";
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -130,6 +132,19 @@ TEST(KiPromotePlayers, TheCapSpaceAndFloorGapAreStrictBounds) {
   EXPECT_TRUE(t.w.team->KiPromotePlayers(g, d, f, p, relief + 1, relief - 1, 0, false, false, false, true));
   EXPECT_EQ(centre->team, t.w.team->id);
   EXPECT_EQ(t.w.team->activeCapTotal, relief);
+}
+
+// The cap total is summed in 64 bits: a call-up onto a total at the top of the money range
+// leaves it there rather than wrapping round.
+TEST(KiPromotePlayers, TheCapTotalStopsAtTheTopOfTheMoneyRange) {
+  PromotionWorld t;
+  CPlayer* centre = t.AddFarm(kPositionCentre, 7.0);
+  t.world.AddContract(centre, t.w.team->id, CContract::kCurrent, {1000000, 1000000}).fixedCapHit = 1000000;
+  t.w.team->activeCapTotal = std::numeric_limits<qint32>::max() - 1;
+  int g = 0, d = 0, f = 1, p = 0;
+  EXPECT_TRUE(t.w.team->KiPromotePlayers(g, d, f, p, kNoCap, kNoFloor, 0, false, false, false, true));
+  ASSERT_EQ(centre->team, t.w.team->id);
+  EXPECT_EQ(t.w.team->activeCapTotal, std::numeric_limits<qint32>::max());
 }
 
 TEST(KiPromotePlayers, AFreeAgentEstimatedAtNineIsNeverSigned) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -142,3 +144,21 @@ TEST(MoveToInjuryList, StatusDaysAndHistory) {
 }
 
 }  // namespace
+
+// A minimum salary of INT_MIN put straight into the rules makes his minors charge far below
+// the money range: the cap total saturates instead of wrapping round to a large negative sum.
+TEST(KiSendDownPlayers, AnAbsurdMinorsChargeLeavesTheCapTotalInRange) {
+  SendDownWorld t;
+  CTeam* club = t.w.team;
+  t.w.rules->minimumSalary = std::numeric_limits<qint32>::min();
+  CPlayer* weakest = t.world.AddOrganisationPlayer(club, kPositionCentre, 4.0, 26);
+  t.world.AddContract(weakest, club->id, CContract::kCurrent, {1000000});
+  t.AddForward(club, 6.0);
+  t.AddForward(club, 8.0);
+  EXPECT_EQ(weakest->GetMinorsCapRelief(true, false), std::numeric_limits<qint32>::min());
+  club->activeCapTotal = 3000000;
+
+  club->KiSendDownPlayers(1, 0, true);
+  ASSERT_EQ(weakest->team, t.w.farm->id);
+  EXPECT_EQ(club->activeCapTotal, std::numeric_limits<qint32>::max());
+}

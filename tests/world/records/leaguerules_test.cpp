@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -14,6 +15,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
 #include "world/records/geography.h"
+#include "world/records/rulesfileversions.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -134,6 +136,15 @@ CLeagueRules FilledRules() {
   r.tradingDeadline = QDate(2015, 2, 25);
   r.maximumAge = 35;
   r.minimumAge = 16;
+  r.leagueId = 4;
+  r.season = 1975;
+  r.hasSigningDeadline = true;
+  r.signingDeadline = QDate(2015, 2, 1);
+  r.juniorGamesLimit = 9;
+  r.contractYearGames = 10;
+  r.keepJuniorRights = true;
+  r.countsActiveRoster = true;
+  r.overAgeLimit = 3;
   return r;
 }
 
@@ -146,12 +157,32 @@ QByteArray RecordBytes(const CLeagueRules& rules, int streamVersion) {
   return buffer.data();
 }
 
-// One record in the layout of an older file version, cut from the current layout: only the
-// tail after the three engine averages differs between versions.
+// Bytes of the fields each later version appends, in file order.
+struct AppendedBlock {
+  qint32 since;
+  int bytes;  // without its dates
+  int dates;
+};
+constexpr AppendedBlock kAppendedBlocks[] = {
+    {RulesFileVersion::kWithSeasonAndRosterRules, 4 + 4 + 1 + 2 + 2 + 1 + 1 + 2, 1},
+};
+
+// One record in the layout of an older file version, cut from the current layout: the fields
+// appended after extraFlag13 go first; before that only the tail after the three engine
+// averages differs between versions.
 QByteArray OldRecordBytes(const CLeagueRules& rules, qint32 version) {
   const bool qt48 = version < RecordFiles::Rules.qt48Below;
-  const QByteArray full = RecordBytes(rules, qt48 ? QDataStream::Qt_4_8 : QDataStream::Qt_5_15);
+  QByteArray full = RecordBytes(rules, qt48 ? QDataStream::Qt_4_8 : QDataStream::Qt_5_15);
   const int dateBytes = qt48 ? 4 : 8;
+  int appended = 0;
+  int kept = 0;
+  for (const AppendedBlock& block : kAppendedBlocks) {
+    const int bytes = block.bytes + block.dates * dateBytes;
+    appended += bytes;
+    if (version >= block.since) kept += bytes;
+  }
+  if (version >= RulesFileVersion::kWithSeasonAndRosterRules) return full.left(full.size() - appended + kept);
+  full.chop(appended);
   const int tail = 7 * 8 + 8 + 4 + 1 + 1 + dateBytes + 4 + 1 + 2 + 1;
   const int start = full.size() - tail;
   QByteArray bytes = full.left(start);
@@ -193,7 +224,7 @@ TEST(LeagueRulesFile, RoundTripsEveryStoredFieldByteForByte) {
   const QByteArray bytes = ReadFileBytes(QDir(a.path()).filePath(QStringLiteral("rules.dat")));
   EXPECT_EQ(bytes, ReadFileBytes(QDir(b.path()).filePath(QStringLiteral("rules.dat"))));
   EXPECT_EQ(bytes.mid(4, 4), QByteArray("\0\0\0\2", 4));
-  EXPECT_EQ(g_RulesFileVersion, 5);
+  EXPECT_EQ(g_RulesFileVersion, RulesFileVersion::kCurrent);
 
   ASSERT_EQ(g_RulesList.size(), 2);
   const CLeagueRules& r = *g_RulesList.at(0);
@@ -204,6 +235,13 @@ TEST(LeagueRulesFile, RoundTripsEveryStoredFieldByteForByte) {
   EXPECT_EQ(r.GetMaxContractLength(), 113);
   EXPECT_EQ(r.engineRates[6], 8.75);
   EXPECT_TRUE(r.extraFlag13);
+  EXPECT_EQ(r.leagueId, 4);
+  EXPECT_EQ(r.season, 1975);
+  EXPECT_EQ(r.signingDeadline, QDate(2015, 2, 1));
+  EXPECT_EQ(r.contractYearGames, 10);
+  EXPECT_TRUE(r.keepJuniorRights);
+  EXPECT_TRUE(r.countsActiveRoster);
+  EXPECT_EQ(r.overAgeLimit, 3);
   // Working fields are not stored.
   EXPECT_TRUE(r.workList.isEmpty());
   EXPECT_EQ(r.workCount, 0);
@@ -224,14 +262,24 @@ TEST(LeagueRulesFile, OlderVersionsKeepTheDefaultsOfLaterFields) {
   FixtureWorld world;
   const CLeagueRules filled = FilledRules();
   const CLeagueRules defaults;
-  for (qint32 version = 0; version <= 5; ++version) {
+  for (qint32 version = RulesFileVersion::kFirst; version <= RulesFileVersion::kCurrent; ++version) {
     SCOPED_TRACE(version);
     const CLeagueRules r = ReadBack(OldRecordBytes(filled, version), version);
     EXPECT_EQ(r.engineRates[0], version > 1 ? filled.engineRates[0] : defaults.engineRates[0]);
     EXPECT_EQ(r.engineRates[6], version > 1 ? filled.engineRates[6] : defaults.engineRates[6]);
     EXPECT_EQ(r.fightsPerGame, version > 2 ? filled.fightsPerGame : defaults.fightsPerGame);
     EXPECT_EQ(r.maxMinorSalary, version > 0 ? filled.maxMinorSalary : 0);
-    EXPECT_EQ(r.extraFlag13, version > 4);
+    EXPECT_EQ(r.extraFlag13, version >= RulesFileVersion::kWithExtraFlag13);
+    const bool seasonAndRoster = version >= RulesFileVersion::kWithSeasonAndRosterRules;
+    EXPECT_EQ(r.leagueId, seasonAndRoster ? filled.leagueId : defaults.leagueId);
+    EXPECT_EQ(r.season, seasonAndRoster ? filled.season : defaults.season);
+    EXPECT_EQ(r.hasSigningDeadline, seasonAndRoster);
+    EXPECT_EQ(r.signingDeadline, seasonAndRoster ? filled.signingDeadline : QDate());
+    EXPECT_EQ(r.juniorGamesLimit, seasonAndRoster ? filled.juniorGamesLimit : defaults.juniorGamesLimit);
+    EXPECT_EQ(r.contractYearGames, seasonAndRoster ? filled.contractYearGames : defaults.contractYearGames);
+    EXPECT_EQ(r.keepJuniorRights, seasonAndRoster);
+    EXPECT_EQ(r.countsActiveRoster, seasonAndRoster);
+    EXPECT_EQ(r.overAgeLimit, seasonAndRoster ? filled.overAgeLimit : defaults.overAgeLimit);
     // The fields around the gated ones keep their places.
     EXPECT_EQ(r.assistsPerGoal, filled.assistsPerGoal);
     EXPECT_EQ(r.playoffsIndex, filled.playoffsIndex);
@@ -255,6 +303,34 @@ TEST(LeagueRulesFile, OlderVersionsKeepTheDefaultsOfLaterFields) {
   EXPECT_EQ(g_RulesList.at(0)->offerSheetDeadline, filled.offerSheetDeadline);
 }
 
+TEST(LeagueRulesFile, SalaryFiguresBelowNoneReadAsNone) {
+  FixtureWorld world;
+  constexpr qint32 kLowest = std::numeric_limits<qint32>::min();
+  const struct {
+    const char* name;
+    qint32 CLeagueRules::*field;
+    qint32 stored;
+    qint32 read;
+  } cases[] = {
+      {"minimum salary", &CLeagueRules::minimumSalary, kLowest, 0},
+      {"minimum salary of -1", &CLeagueRules::minimumSalary, -1, 0},
+      {"maximum minor salary", &CLeagueRules::maxMinorSalary, kLowest, 0},
+      {"salary cap", &CLeagueRules::salaryCap, kLowest, -1},
+      {"salary floor", &CLeagueRules::salaryFloor, -2, -1},
+      {"entry-level maximum", &CLeagueRules::entryLevelMax, kLowest, -1},
+      {"minors allowance", &CLeagueRules::minorsCapAllowance, kLowest, -1},
+      {"minors allowance of none", &CLeagueRules::minorsCapAllowance, -1, -1},
+      {"a real minimum salary", &CLeagueRules::minimumSalary, 500000, 500000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLeagueRules stored = FilledRules();
+    stored.*c.field = c.stored;
+    const CLeagueRules r = ReadBack(RecordBytes(stored, QDataStream::Qt_5_15), RulesFileVersion::kCurrent);
+    EXPECT_EQ(r.*c.field, c.read);
+  }
+}
+
 TEST(LeagueRules, DeadlinesMoveIntoTheCurrentSeason) {
   FixtureWorld world;
   const struct {
@@ -272,7 +348,7 @@ TEST(LeagueRules, DeadlinesMoveIntoTheCurrentSeason) {
     CLeagueRules r;
     r.tradingDeadline = c.stored;
     r.transferDeadline = c.stored;
-    const CLeagueRules loaded = ReadBack(RecordBytes(r, QDataStream::Qt_5_15), 5);
+    const CLeagueRules loaded = ReadBack(RecordBytes(r, QDataStream::Qt_5_15), RulesFileVersion::kCurrent);
     EXPECT_EQ(loaded.tradingDeadline, c.loaded);
     EXPECT_EQ(loaded.transferDeadline, c.loaded);
   }

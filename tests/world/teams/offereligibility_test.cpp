@@ -197,7 +197,7 @@ TEST(OfferEligibility, OverAgeCountsContractsOfTheClubAndItsOffers) {
 TEST(OfferEligibility, ExcessOverAgePlayersAreTheWeakestBeyondTheLimit) {
   EligibilityWorld e;
   e.w.topRules->maximumAge = 21;
-  e.w.topRules->ageCutoffFlag = 1;
+  e.w.topRules->overAgeLimit = 1;
   struct Row {
     double ability;
     int birthYear;
@@ -217,7 +217,7 @@ TEST(OfferEligibility, ExcessOverAgePlayersAreTheWeakestBeyondTheLimit) {
   EXPECT_EQ(excess.at(3), players.at(0));
   EXPECT_TRUE(excess.mid(0, 2).contains(players.at(1)) && excess.mid(0, 2).contains(players.at(3)));
   EXPECT_FALSE(excess.contains(e.w.player));
-  e.w.topRules->ageCutoffFlag = 0;  // no limit
+  e.w.topRules->overAgeLimit = 0;  // no limit
   EXPECT_TRUE(GetExcessOverAgePlayers(*e.w.topA).isEmpty());
 }
 

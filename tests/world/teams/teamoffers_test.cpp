@@ -168,7 +168,7 @@ TEST(TeamOffers, AgeLimitsKeepTheTopYearForOverAgePlacesLeft) {
   ContractWorld w = world.BuildContractWorld();
   w.topRules->minimumAge = 17;
   w.topRules->maximumAge = 20;
-  w.topRules->ageCutoffFlag = 3;  // three over-age places
+  w.topRules->overAgeLimit = 3;  // three over-age places
   auto addOverAge = [&]() {
     CPlayer* p = world.AddPlayer(w.topB->id);
     p->birthDate = QDate(1994, 2, 1);  // 20 by year

@@ -363,11 +363,11 @@ TEST(ReleaseOverAgePlayers, TheAllowanceOfTheStrongestStays) {
   CPlayer* younger = world.AddOrganisationPlayer(&team, kPositionCentre, 1.0, 19);
   CPlayer* rivals = world.AddOrganisationPlayer(w.org.rival, kPositionCentre, 1.0, 20);
 
-  w.org.rules->ageCutoffFlag = 0;
+  w.org.rules->overAgeLimit = 0;
   team.ReleaseOverAgePlayers();
   EXPECT_EQ(team.franchiseRoster.size(), 5) << "no allowance, no release";
 
-  w.org.rules->ageCutoffFlag = 2;
+  w.org.rules->overAgeLimit = 2;
   team.ReleaseOverAgePlayers();
   EXPECT_EQ(team.franchiseRoster, (QList<CPlayer*>{overAge.at(1), overAge.at(2), younger}));
   EXPECT_EQ(overAge.at(0)->franchiseTeamId, -1);
