@@ -827,6 +827,7 @@ template <class V>
 void VisitFields(V& v, CTeam& r) {
   VKR_FIELD(headCoach)
   VKR_FIELD(generalManager)
+  VKR_FIELD(ownerSlot)
   VKR_FIELD(lineBuilderValue)
   VKR_FIELD(lineBuilderValues)
   VKR_FIELD(sourceId)
@@ -952,6 +953,9 @@ void VisitFields(V& v, CTeam& r) {
   VKR_FIELD(market)
   VKR_FIELD(fans)
   VKR_FIELD(payrollBudget)
+  VKR_FIELD(budget)
+  VKR_FIELD(budgetFactor)
+  VKR_FIELD(budgetMode)
   VKR_FIELD(transferFeesReceived)
   VKR_FIELD(transferFeesPaid)
   VKR_FIELD(staffBudget)
