@@ -1157,6 +1157,8 @@ void VisitFields(V& v, CLeague& r) {
   VKR_FIELD(stayHomeBonus)
   VKR_FIELD(leftUnplayed)
   VKR_FIELD(waiversSuspended)
+  VKR_FIELD(tradeRate)
+  VKR_FIELD(statusValue)
   VKR_FIELD(extraDate2)
   VKR_FIELD(id)
   VKR_FIELD(isPlayable)
