@@ -14,11 +14,11 @@
 #if defined(__x86_64__) && defined(__linux__)
 #define VKR_RECORD_SIZE(Type, bytes) static_assert(sizeof(Type) == (bytes), "update VisitFields(" #Type ")");
 VKR_RECORD_SIZE(CPerson, 112)
-VKR_RECORD_SIZE(CPlayer, 1648)
+VKR_RECORD_SIZE(CPlayer, 1656)
 VKR_RECORD_SIZE(CPlayerTransaction, 40)
 VKR_RECORD_SIZE(CScoutingReport, 120)
 VKR_RECORD_SIZE(CPlayerTemplate, 120)
-VKR_RECORD_SIZE(CContract, 256)
+VKR_RECORD_SIZE(CContract, 272)
 VKR_RECORD_SIZE(CGameLineKey, 16)
 VKR_RECORD_SIZE(CSeasonLineKey, 16)
 VKR_RECORD_SIZE(CTotalsKey, 16)

@@ -243,6 +243,15 @@ void VisitFields(V& v, CContract& r) {
   VKR_FIELD(moneyVerdict)
   VKR_FIELD(minorSalaryOk)
   VKR_FIELD(offerSheet)
+  VKR_FIELD(minorOption)
+  VKR_FIELD(oneWayOnly)
+  VKR_FIELD(originLeagueCode)
+  VKR_FIELD(originTeamId)
+  VKR_FIELD(submitted)
+  VKR_FIELD(accepted)
+  VKR_FIELD(extension)
+  VKR_FIELD(active)
+  VKR_FIELD(draftPosition)
 }
 
 template <class V>
@@ -607,6 +616,7 @@ void VisitFields(V& v, CPlayer& r) {
   VKR_FIELD(auxValueI)
   VKR_FIELD(auxValueJ)
   VKR_FIELD(irlDaysLeft)
+  VKR_FIELD(injuryCapRelief)
   VKR_FIELD(rights)
   VKR_FIELD(waiverClaimDate)
   VKR_FIELD(loanTeam)

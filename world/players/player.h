@@ -377,7 +377,8 @@ class CPlayer : public CPerson {
   quint16 injuryHistoryCount = 0;
   quint16 auxValueI = 0;
   quint16 auxValueJ = 1;
-  quint16 irlDaysLeft = 0;  // days left on the injury reserve list
+  quint16 irlDaysLeft = 0;     // days left on the injury reserve list
+  qint32 injuryCapRelief = 0;  // cap relief of a long stay on the injury list; 0 none
   QList<RightsEntry> rights;
   QDate waiverClaimDate;  // day he was placed on waivers
   qint32 loanTeam = kNoIndex;

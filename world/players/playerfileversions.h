@@ -54,5 +54,7 @@ constexpr qint32 kWithCurrentDevelopmentRates = 37;  // before: copied from the 
 constexpr qint32 kWithoutOldLists = 38;
 constexpr qint32 kWithoutInjuryValue = 39;  // one u16 after the injury values
 constexpr qint32 kWithContractOfferFlagC = 41;
-constexpr qint32 kCurrent = kWithContractOfferFlagC;
+constexpr qint32 kWithInjuryCapRelief = 42;
+constexpr qint32 kWithOfferTerms = 42;  // a contract's minor option ... draft position
+constexpr qint32 kCurrent = kWithOfferTerms;
 }  // namespace PlayerFileVersion

@@ -363,6 +363,7 @@ void TransferPlayer(Io& io, P& p) {
   io(kWithAgingGrowthStop, p.agingGrowthStopped);
   io(kWithCollegeCommitment, p.collegeCommitment);
   io(kWithCurrentDevelopmentRates, p.currentDevelopmentRates);
+  io(kWithInjuryCapRelief, p.injuryCapRelief);
 }
 
 template <class Io, class T>

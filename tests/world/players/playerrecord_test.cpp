@@ -8,6 +8,7 @@
 #include "support/stream_bytes.h"
 #include "world/players/player.h"
 #include "world/players/playerfile.h"
+#include "world/players/playerfileversions.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/facedata.h"
 #include "world/records/statlines.h"
@@ -35,6 +36,7 @@ QByteArray ContractBytes(const CContract& contract, qint32 version) {
   if (version <= 27) missing += 1;  // the bridge demand
   if (version <= 30) missing += 6;  // three role values
   if (version <= 40) missing += 1;  // the offer flag C
+  if (version < PlayerFileVersion::kWithOfferTerms) missing += 14;
   bytes.chop(missing);
   return bytes;
 }
@@ -129,6 +131,7 @@ void WriteLegacyPlayer(QDataStream& o, qint32 v, const LegacyRecord& r) {
   if (v >= 36) o << qint32(5);
   if (v >= 37)
     for (double rate : {1.1, 1.2, 1.3, 1.4, 1.5}) o << rate;
+  if (v >= PlayerFileVersion::kWithInjuryCapRelief) o << qint32(125000);
 }
 
 // A players file of `version` with `count` copies of the record, in the stream format of
@@ -233,6 +236,7 @@ TEST(PlayerRecord, OldFilesReadWithTheDefaultsOfLaterItems) {
       EXPECT_EQ(p->collegeCommitment, v >= 36 ? 5 : -1);
       // Before their own item, the rates in use are the initial rates.
       EXPECT_DOUBLE_EQ(p->currentDevelopmentRates[4], v >= 37 ? 1.5 : p->developmentRates[4]);
+      EXPECT_EQ(p->injuryCapRelief, v >= PlayerFileVersion::kWithInjuryCapRelief ? 125000 : 0);
     }
   }
 }
@@ -243,14 +247,14 @@ TEST(PlayerRecord, CurrentRecordWrittenBackIsTheStoredLayout) {
   contract.teamId = 1;
   contract.SetSalary(0, CContract::kMajor, 750000);
   LegacyRecord layout;
-  layout.contracts = {ContractBytes(contract, 41)};
+  layout.contracts = {ContractBytes(contract, PlayerFileVersion::kCurrent)};
   QByteArray record;
   {
     QDataStream out(&record, QIODevice::WriteOnly);
-    WriteLegacyPlayer(out, 41, layout);
+    WriteLegacyPlayer(out, PlayerFileVersion::kCurrent, layout);
   }
   CPlayer p;
-  ASSERT_TRUE(ReadBytes(p, record, 41));
+  ASSERT_TRUE(ReadBytes(p, record, PlayerFileVersion::kCurrent));
   ASSERT_EQ(p.contracts.size(), 1);
   EXPECT_EQ(p.contracts.at(0).GetSalary(0, CContract::kMajor), 750000);
   EXPECT_EQ(WriteBytes(p), record);
