@@ -617,6 +617,7 @@ void VisitFields(V& v, CPlayer& r) {
   VKR_FIELD(auxValueJ)
   VKR_FIELD(irlDaysLeft)
   VKR_FIELD(injuryCapRelief)
+  VKR_FIELD(replacementId)
   VKR_FIELD(rights)
   VKR_FIELD(waiverClaimDate)
   VKR_FIELD(loanTeam)

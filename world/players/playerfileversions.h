@@ -56,5 +56,6 @@ constexpr qint32 kWithoutInjuryValue = 39;  // one u16 after the injury values
 constexpr qint32 kWithContractOfferFlagC = 41;
 constexpr qint32 kWithInjuryCapRelief = 42;
 constexpr qint32 kWithOfferTerms = 42;  // a contract's minor option ... draft position
-constexpr qint32 kCurrent = kWithOfferTerms;
+constexpr qint32 kWithReplacementLink = 43;
+constexpr qint32 kCurrent = kWithReplacementLink;
 }  // namespace PlayerFileVersion

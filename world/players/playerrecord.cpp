@@ -364,6 +364,7 @@ void TransferPlayer(Io& io, P& p) {
   io(kWithCollegeCommitment, p.collegeCommitment);
   io(kWithCurrentDevelopmentRates, p.currentDevelopmentRates);
   io(kWithInjuryCapRelief, p.injuryCapRelief);
+  io(kWithReplacementLink, p.replacementId);
 }
 
 template <class Io, class T>

@@ -132,6 +132,7 @@ void WriteLegacyPlayer(QDataStream& o, qint32 v, const LegacyRecord& r) {
   if (v >= 37)
     for (double rate : {1.1, 1.2, 1.3, 1.4, 1.5}) o << rate;
   if (v >= PlayerFileVersion::kWithInjuryCapRelief) o << qint32(125000);
+  if (v >= PlayerFileVersion::kWithReplacementLink) o << qint32(8);
 }
 
 // A players file of `version` with `count` copies of the record, in the stream format of
@@ -237,6 +238,7 @@ TEST(PlayerRecord, OldFilesReadWithTheDefaultsOfLaterItems) {
       // Before their own item, the rates in use are the initial rates.
       EXPECT_DOUBLE_EQ(p->currentDevelopmentRates[4], v >= 37 ? 1.5 : p->developmentRates[4]);
       EXPECT_EQ(p->injuryCapRelief, v >= PlayerFileVersion::kWithInjuryCapRelief ? 125000 : 0);
+      EXPECT_EQ(p->replacementId, v >= PlayerFileVersion::kWithReplacementLink ? 8 : -1);
     }
   }
 }
