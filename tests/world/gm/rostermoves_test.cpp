@@ -95,12 +95,18 @@ TEST(RosterMoves, EmergencyCallUpGoesDownWhenTheInjuredPlayerReturns) {
     injured->injury = kNoInjury;
     injured->injuryDaysLeft = 0;
     injured->irlDaysLeft = 0;
+    const int entriesBefore = reserve->transactionHistory.size();
     team->KiResolveRosterMoves(false);
     EXPECT_EQ(injured->rosterStatus, kRosterActive);
     EXPECT_EQ(injured->replacementId, -1) << "the link is used up";
-    EXPECT_EQ(reserve->team, farmId);
-    EXPECT_EQ(reserve->rosterStatus, kRosterCapNotCounted);
-    EXPECT_EQ(LastEntry(reserve), QStringLiteral("To Reserve List"));
+    // He goes down to the farm's reserve list; the short roster's check may call him up again.
+    QStringList entries;
+    for (int i = entriesBefore; i < reserve->transactionHistory.size(); ++i) {
+      const CPlayerTransaction* entry = reserve->transactionHistory.at(i);
+      entries << QStringLiteral("%1 %2").arg(entry->text).arg(entry->secondTeam);
+    }
+    EXPECT_TRUE(entries.contains(QStringLiteral("To Reserve List %1").arg(farmId)))
+        << entries.join(QStringLiteral("; ")).toStdString();
   }
 }
 

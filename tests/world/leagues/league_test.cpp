@@ -180,7 +180,8 @@ TEST(LeagueFiles, OldFormatsKeepDefaultsOfLaterItems) {
     EXPECT_EQ(league->conferenceNames.at(0), QStringLiteral("West"));
     EXPECT_EQ(league->seasonDate, QDate(2010, 6, 30));
     EXPECT_EQ(league->divisionGames, 11);
-    EXPECT_EQ(league->maxGamesPerWeek, 0.0);  // the format's u16 is read and dropped
+    // Before its own item the format's u16 is read and dropped.
+    EXPECT_EQ(league->maxGamesPerWeek, version >= LeagueFileVersion::kWithMaxGamesPerWeek ? 2.5 : 0.0);
     EXPECT_EQ(league->firstGameDate, QDate(2010, 10, 1));
     EXPECT_EQ(league->preseasonGames, version >= LeagueFileVersion::kWithPreseasonGames ? 9 : 7);
     EXPECT_EQ(league->tradeRate, version >= kWithTradeRate ? 9999.0 : 0.0);

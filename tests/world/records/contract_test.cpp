@@ -368,11 +368,11 @@ TEST(Contract, UnknownNoTradeTeamsAreSkipped) {
   const QByteArray bytes = WriteBytes(c);
   FixtureWorld world;
   CContract beforeTeams;
-  ASSERT_TRUE(ReadBytes(beforeTeams, bytes, 41));
+  ASSERT_TRUE(ReadBytes(beforeTeams, bytes, PlayerFileVersion::kCurrent));
   EXPECT_EQ(beforeTeams.noTradeTeams, (QList<qint32>{2, 9}));  // the team list is not loaded yet
 
   for (int i = 0; i < 4; ++i) world.AddTeam(kNoIndex);
   CContract withTeams;
-  ASSERT_TRUE(ReadBytes(withTeams, bytes, 41));
+  ASSERT_TRUE(ReadBytes(withTeams, bytes, PlayerFileVersion::kCurrent));
   EXPECT_EQ(withTeams.noTradeTeams, (QList<qint32>{2}));
 }
