@@ -10,6 +10,7 @@
 #include "support/file_bytes.h"
 #include "support/record_file_checks.h"
 #include "world/players/player.h"
+#include "world/players/playerfileversions.h"
 #include "world/players/playertemplate.h"
 #include "world/records/store/worldlists.h"
 
@@ -56,7 +57,7 @@ TEST(PlayerFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
   EXPECT_EQ(g_PlayerList.size(), players);
   ASSERT_EQ(g_RetiredPlayerList.size(), w.retired.size());
   EXPECT_EQ(g_TemplateList.size(), 48);
-  EXPECT_EQ(g_PlayerFileVersion, 41);
+  EXPECT_EQ(g_PlayerFileVersion, PlayerFileVersion::kCurrent);
   EXPECT_EQ(g_TemplateFileVersion, 1);
   EXPECT_EQ(g_RetiredPlayerList.last()->activeId, activeId);
   EXPECT_EQ(g_RetiredPlayerList.last()->skaterSeasonLines.size(), seasonLines);
@@ -138,7 +139,7 @@ TEST(PlayerFiles, ImportedListsKeepTheirOwnVersion) {
   QList<CPlayer*> historical;
   g_PlayerFileVersion = 30;
   ASSERT_TRUE(ReadPlayerList(other.path(), RecordFiles::Players, historical, version, &error)) << error.toStdString();
-  EXPECT_EQ(version, 41);
+  EXPECT_EQ(version, PlayerFileVersion::kCurrent);
   EXPECT_EQ(g_PlayerFileVersion, 30);
   EXPECT_EQ(historical.size(), 1);
   EXPECT_EQ(g_PlayerList.size(), 1);
