@@ -62,8 +62,8 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
   for (CPlayer* player : candidates) {
     if (!newPlayers) {
       player->rosterStatus = kRosterActive;
-      CPlayer* replacement = GetPlayerByIndex(player->rosterMoveMark);
-      player->rosterMoveMark = kNoRosterMove;
+      CPlayer* replacement = GetPlayerByIndex(player->replacementId);
+      player->replacementId = kNoIndex;
       if (replacement && replacement != player && replacement->team == id) {
         if (CTeam* target = FirstFarm(*this)) {
           SendDownToFarm(*this, *replacement, *target);

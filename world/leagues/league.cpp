@@ -145,6 +145,8 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
   ReadFromVersion(in, version, kWithExtraDate2, extraDate2);
   if (version >= kWithEventRates)
     in >> eventRateBase >> fightsPerGame >> eventRate2 >> eventRate3 >> eventRate4 >> eventRate5;
+  ReadFromVersion(in, version, kWithTradeRate, tradeRate);
+  ReadFromVersion(in, version, kWithTradeRate, statusValue);
 }
 
 void CLeague::Write(QDataStream& out) const {
@@ -196,6 +198,7 @@ void CLeague::Write(QDataStream& out) const {
   out << forwardShootingRangeAverage << defenceShootingRangeAverage << hittingAverage;
   out << leftUnplayed << waiversSuspended << extraDate2;
   out << eventRateBase << fightsPerGame << eventRate2 << eventRate3 << eventRate4 << eventRate5;
+  out << tradeRate << statusValue;
 }
 
 QDate CLeague::GetFirstRegularSeasonGameDate() const {

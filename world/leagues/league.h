@@ -539,6 +539,8 @@ class CLeague {
   qint32 stayHomeBonus = 0;
   bool leftUnplayed = false;
   bool waiversSuspended = false;
+  double tradeRate = 0.0;   // 9999 keeps the league out of the new-game draft classes
+  quint16 statusValue = 0;  // the world creation sets 2
   QDate extraDate2 = QDate(2017, 7, 1);
   qint32 id = -1;
   bool isPlayable = false;

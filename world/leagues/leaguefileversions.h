@@ -16,5 +16,6 @@ constexpr qint32 kWithLeftUnplayed = 7;
 constexpr qint32 kWithWaiversSuspended = 8;
 constexpr qint32 kWithExtraDate2 = 9;
 constexpr qint32 kWithEventRates = 10;
-constexpr qint32 kCurrent = kWithEventRates;
+constexpr qint32 kWithTradeRate = 11;  // the trade rate and the status value
+constexpr qint32 kCurrent = kWithTradeRate;
 }  // namespace LeagueFileVersion

@@ -377,7 +377,8 @@ class CPlayer : public CPerson {
   quint16 injuryHistoryCount = 0;
   quint16 auxValueI = 0;
   quint16 auxValueJ = 1;
-  quint16 irlDaysLeft = 0;  // days left on the injury reserve list
+  quint16 irlDaysLeft = 0;     // days left on the injury reserve list
+  qint32 injuryCapRelief = 0;  // cap relief of a long stay on the injury list; 0 none
   QList<RightsEntry> rights;
   QDate waiverClaimDate;  // day he was placed on waivers
   qint32 loanTeam = kNoIndex;
@@ -733,8 +734,9 @@ class CPlayer : public CPerson {
   // `withEntry`, the retirement transaction entry. Nothing when he is not at his slot of the
   // active list.
   void MoveToRetiredList(CTeam* fromTeam, bool withEntry);
-  // On an injured player: -2 awaiting a replacement, -1 none, else the id called up for him.
-  qint32 replacementId = kNoIndex;      // not saved
+  // On an injured player: -2 awaiting a replacement, -1 none, else the id called up for him;
+  // the return from the injury list sends that player down again.
+  qint32 replacementId = kNoIndex;
   qint32 waiverDestination = kNoIndex;  // not saved: the team he joins on clearing waivers; -2 none
   // Not saved: 0 none, 2 on the waiver wire, 3 sent to the reserve list after clearing waivers.
   qint32 waiverStatus = 0;

@@ -55,5 +55,8 @@ constexpr qint32 kWithoutOldLists = 38;
 constexpr qint32 kWithoutInjuryValue = 39;  // one u16 after the injury values
 constexpr qint32 kWithContractOfferFlagC = 41;
 constexpr qint32 kWithOfferSheetWait = 42;  // a bool after the two-way flag
-constexpr qint32 kCurrent = kWithOfferSheetWait;
+constexpr qint32 kWithInjuryCapRelief = 43;
+constexpr qint32 kWithOfferTerms = 43;  // a contract's minor option ... draft position
+constexpr qint32 kWithReplacementLink = 44;
+constexpr qint32 kCurrent = kWithReplacementLink;
 }  // namespace PlayerFileVersion

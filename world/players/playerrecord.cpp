@@ -364,6 +364,8 @@ void TransferPlayer(Io& io, P& p) {
   io(kWithAgingGrowthStop, p.agingGrowthStopped);
   io(kWithCollegeCommitment, p.collegeCommitment);
   io(kWithCurrentDevelopmentRates, p.currentDevelopmentRates);
+  io(kWithInjuryCapRelief, p.injuryCapRelief);
+  io(kWithReplacementLink, p.replacementId);
 }
 
 template <class Io, class T>

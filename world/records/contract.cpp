@@ -123,6 +123,15 @@ void TransferContract(Io& io, C& c) {
   io(kWithContractRoles, c.supplementaryRoleOffered);
   io(kWithContractRoles, c.supplementaryRoleDemand);
   io(kWithContractOfferFlagC, c.offerFlagC);
+  io(kWithOfferTerms, c.minorOption);
+  io(kWithOfferTerms, c.oneWayOnly);
+  io(kWithOfferTerms, c.originLeagueCode);
+  io(kWithOfferTerms, c.originTeamId);
+  io(kWithOfferTerms, c.submitted);
+  io(kWithOfferTerms, c.accepted);
+  io(kWithOfferTerms, c.extension);
+  io(kWithOfferTerms, c.active);
+  io(kWithOfferTerms, c.draftPosition);
 }
 }  // namespace
 

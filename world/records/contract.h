@@ -107,6 +107,16 @@ class CContract {
   qint32 moneyVerdict = 0;
   bool minorSalaryOk = true;
   bool offerSheet = false;
+  // Offer terms of the negotiation screens.
+  bool minorOption = false;        // the offer includes the minor option
+  bool oneWayOnly = false;         // the offer may not be made two-way
+  quint16 originLeagueCode = 0;    // an entry-level offer's origin league code; 0 none
+  qint32 originTeamId = kNoIndex;  // and its origin team
+  bool submitted = false;          // the offer was submitted to the player
+  bool accepted = false;           // the player chose this offer in his daily decision
+  bool extension = false;          // the offer re-signs a player of the team's own organisation
+  bool active = true;              // the player takes the offer into account
+  quint16 draftPosition = 2;       // the draft-order value the demand rules read
 
  private:
   // `yearSlots` limited to the table.

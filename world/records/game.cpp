@@ -103,6 +103,7 @@ void CGame::Read(QDataStream& in) {
   ReadTable(in, statsTable4);
   ReadCountedList(in, textLines, kMaxListEntries);
   in >> gameIndex3;
+  highlights.clear();
   qDeleteAll(events);
   events.clear();
   const qint32 eventCount = ReadCount(in, kMaxListEntries);

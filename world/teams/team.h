@@ -899,6 +899,7 @@ class CTeam {
 
   qint32 headCoach = kNoIndex;       // staff index
   qint32 generalManager = kNoIndex;  // staff index
+  qint32 ownerSlot = kNoIndex;       // staff index of the owner
   qint32 lineBuilderValue = 0;       // not saved
   qint32 lineBuilderValues[4] = {};  // not saved
   qint32 sourceId = kNoIndex;        // kept right after the team id in the record
@@ -1028,6 +1029,9 @@ class CTeam {
   quint16 market = 0;       // 0..5
   quint16 fans = 0;         // fan loyalty
   qint32 payrollBudget = 0;
+  qint32 budget = 0;          // the team's budget apart from the payroll budget
+  double budgetFactor = 1.0;  // its share when team budgets come from the league's budget total
+  quint16 budgetMode = 1;     // 0..2; 1 the default mode
   qint32 transferFeesReceived = 0;
   qint32 transferFeesPaid = 0;
   qint32 staffBudget = 0;

@@ -263,6 +263,10 @@ void TransferTeam(Io& io, Team& t, QList<CScoutingReport*>* reports) {
   io(kWithTeamLevel, t.levelValue);
   io.Zones(kWithZoneTable, t.zoneTable);
   for (auto& phase : t.gameplan) io(kWithGameplan, phase);
+  io(kWithBudgetFields, t.budget);
+  io(kWithBudgetFields, t.budgetFactor);
+  io(kWithBudgetFields, t.budgetMode);
+  io(kWithBudgetFields, t.ownerSlot);
 }
 
 }  // namespace

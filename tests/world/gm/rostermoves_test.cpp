@@ -3,7 +3,10 @@
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/contract.h"
+#include "world/records/database/database.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -25,7 +28,7 @@ TEST(RosterMoves, HealedPlayerReturnsAndHisReplacementGoesDown) {
   replacement->team = club->id;
   replacement->franchiseTeamId = club->id;
   club->franchiseRoster.append(replacement);
-  healed->rosterMoveMark = replacement->id;
+  healed->replacementId = replacement->id;
   CPlayer* stillHurt = club->forwards.first();
   stillHurt->rosterStatus = kRosterInjuryReserve;
   stillHurt->injury = 3;
@@ -40,6 +43,71 @@ TEST(RosterMoves, HealedPlayerReturnsAndHisReplacementGoesDown) {
   EXPECT_EQ(LastEntry(replacement), QStringLiteral("To Reserve List"));
   EXPECT_EQ(replacement->franchiseTeamId, club->id) << "the farm's parent keeps him in its organisation";
   EXPECT_EQ(stillHurt->rosterStatus, kRosterInjuryReserve) << "an injury that is not over keeps him there";
+}
+
+// An emergency call-up for an injured player links the player called up; the injured player's
+// return sends that player down again, also when the game was saved and loaded in between.
+TEST(RosterMoves, EmergencyCallUpGoesDownWhenTheInjuredPlayerReturns) {
+  for (const bool saveBetween : {false, true}) {
+    SCOPED_TRACE(saveBetween);
+    FixtureWorld world;
+    OrganisationWorld w = world.BuildOrganisationWorld();
+    // Waivers by years: anyone signed a year ago or more would need them to go down.
+    w.rules->exemptionRules = true;
+    w.rules->waiverCounter = 1;
+    w.rules->exemptionSeasonsActive = true;
+    CPlayer* injured = world.AddOrganisationPlayer(w.team, kPositionCentre, 7.0, 27);
+    w.team->forwards.removeAll(injured);
+    injured->rosterStatus = kRosterInjuryReserve;
+    injured->injury = 3;
+    injured->injuryDaysLeft = 5;
+    injured->replacementId = -2;  // awaiting an emergency call-up
+    CPlayer* reserve = world.AddOrganisationPlayer(w.team, kPositionCentre, 7.5, 27);
+    w.team->forwards.removeAll(reserve);
+    w.team->reserveList.append(reserve);
+    reserve->rosterStatus = kRosterCapNotCounted;
+    world.AddContract(reserve, w.team->id, CContract::kCurrent, {900000, 900000}).signingDate = QDate(2012, 7, 1);
+    ASSERT_TRUE(reserve->IsSubjectToWaivers(true, false));
+
+    int g = 0, d = 0, f = 1, p = 0;
+    ASSERT_TRUE(w.team->KiPromotePlayers(g, d, f, p, 99000000, -99999999, 0, true, false, false, false));
+    ASSERT_EQ(reserve->rosterStatus, kRosterActive);
+    ASSERT_EQ(injured->replacementId, reserve->id);
+
+    const int teamIndex = w.team->id, injuredId = injured->id, reserveId = reserve->id, farmId = w.farm->id;
+    if (saveBetween) {
+      DATABASE* game = world.OpenGame();
+      QString error;
+      ASSERT_TRUE(game->SaveGame(&error)) << error.toStdString();
+      const QString name = game->folderName;
+      game->CloseGame(false);
+      delete game;
+      g_Database = new DATABASE(name);
+      g_Database->CreateGameFolders();
+      ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+    }
+    CTeam* team = GetTeamByIndex(teamIndex);
+    injured = GetPlayerByIndex(injuredId);
+    reserve = GetPlayerByIndex(reserveId);
+    ASSERT_TRUE(team && injured && reserve);
+    EXPECT_EQ(injured->replacementId, reserveId);
+
+    injured->injury = kNoInjury;
+    injured->injuryDaysLeft = 0;
+    injured->irlDaysLeft = 0;
+    const int entriesBefore = reserve->transactionHistory.size();
+    team->KiResolveRosterMoves(false);
+    EXPECT_EQ(injured->rosterStatus, kRosterActive);
+    EXPECT_EQ(injured->replacementId, -1) << "the link is used up";
+    // He goes down to the farm's reserve list; the short roster's check may call him up again.
+    QStringList entries;
+    for (int i = entriesBefore; i < reserve->transactionHistory.size(); ++i) {
+      const CPlayerTransaction* entry = reserve->transactionHistory.at(i);
+      entries << QStringLiteral("%1 %2").arg(entry->text).arg(entry->secondTeam);
+    }
+    EXPECT_TRUE(entries.contains(QStringLiteral("To Reserve List %1").arg(farmId)))
+        << entries.join(QStringLiteral("; ")).toStdString();
+  }
 }
 
 TEST(RosterMoves, UnplacedOrganisationPlayerJoinsTheTeam) {

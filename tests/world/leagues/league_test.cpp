@@ -10,6 +10,7 @@
 #include "world/leagues/award.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/leagueevent.h"
+#include "world/leagues/leaguefileversions.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/database/database.h"
@@ -92,6 +93,16 @@ void WriteOldLeagueRecord(QDataStream& out, qint32 version) {
   if (version >= 4) out << quint16(9);
   if (version >= 5) out << qint32(5);
   out << quint16(123) << quint16(124) << quint16(125);
+  // Later items at their defaults, then the newest ones with markers.
+  if (version >= LeagueFileVersion::kWithLeftUnplayed) out << false;
+  if (version >= LeagueFileVersion::kWithWaiversSuspended) out << false;
+  if (version >= LeagueFileVersion::kWithExtraDate2) out << QDate(2017, 7, 1);
+  if (version >= LeagueFileVersion::kWithEventRates) {
+    const CLeague defaults;
+    out << defaults.eventRateBase << defaults.fightsPerGame << defaults.eventRate2 << defaults.eventRate3
+        << defaults.eventRate4 << defaults.eventRate5;
+  }
+  if (version >= LeagueFileVersion::kWithTradeRate) out << 9999.0 << quint16(2);
 }
 
 QByteArray OldLeaguesFile(qint32 version) {
@@ -111,6 +122,8 @@ TEST(LeagueFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
   const int northIndex = w.north->id, southIndex = w.south->id, playoffsIndex = w.playoffs->id;
   const int draftIndex = w.draft->id, deadlineSlot = w.tradingDeadline->slotIndex;
   const QList<CPlayer*> northBlock = w.north->tradingBlock, prospects = w.draft->prospects;
+  w.north->tradeRate = 9999.0;
+  w.north->statusValue = 2;
   QTemporaryDir first, second;
   QString error;
   ASSERT_TRUE(SaveLeagueFiles(first.path(), &error)) << error.toStdString();
@@ -139,6 +152,8 @@ TEST(LeagueFiles, WorldSavedReadAndSavedAgainIsByteIdentical) {
   EXPECT_EQ(north->waiverSlots, (QVector<qint32>{1, 3, -1, -1}));
   EXPECT_EQ(north->conferenceNames.size(), CLeague::kConferenceSlots);
   EXPECT_EQ(north->seasonDate, QDate(2015, 6, 30));
+  EXPECT_EQ(north->tradeRate, 9999.0);
+  EXPECT_EQ(north->statusValue, 2);
   EXPECT_EQ(GetLeagueByIndex(southIndex)->extraGame, nullptr);
   EXPECT_EQ(GetTournamentByIndex(playoffsIndex)->participants, (QList<CTeam*>{w.northA, w.northB, nullptr}));
   EXPECT_EQ(GetTournamentByIndex(playoffsIndex)->bracketFinal.size(), 8);
@@ -152,7 +167,8 @@ TEST(LeagueFiles, OldFormatsKeepDefaultsOfLaterItems) {
   FixtureWorld world;
   QTemporaryDir folder;
   QString error;
-  for (qint32 version : {0, 1}) {
+  using LeagueFileVersion::kWithTradeRate;
+  for (qint32 version : {0, 1, LeagueFileVersion::kWithEventRates, kWithTradeRate}) {
     SCOPED_TRACE(version);
     ClearAllRecordLists();
     // Five leagues already in the world: the one read is the sixth.
@@ -164,9 +180,12 @@ TEST(LeagueFiles, OldFormatsKeepDefaultsOfLaterItems) {
     EXPECT_EQ(league->conferenceNames.at(0), QStringLiteral("West"));
     EXPECT_EQ(league->seasonDate, QDate(2010, 6, 30));
     EXPECT_EQ(league->divisionGames, 11);
-    EXPECT_EQ(league->maxGamesPerWeek, 0.0);  // the format's u16 is read and dropped
+    // Before its own item the format's u16 is read and dropped.
+    EXPECT_EQ(league->maxGamesPerWeek, version >= LeagueFileVersion::kWithMaxGamesPerWeek ? 2.5 : 0.0);
     EXPECT_EQ(league->firstGameDate, QDate(2010, 10, 1));
-    EXPECT_EQ(league->preseasonGames, 7);
+    EXPECT_EQ(league->preseasonGames, version >= LeagueFileVersion::kWithPreseasonGames ? 9 : 7);
+    EXPECT_EQ(league->tradeRate, version >= kWithTradeRate ? 9999.0 : 0.0);
+    EXPECT_EQ(league->statusValue, version >= kWithTradeRate ? 2 : 0);
     EXPECT_EQ(league->eventRateBase, 109.52);
     EXPECT_EQ(league->eventRate5, 21.7);
     EXPECT_FALSE(league->leftUnplayed);

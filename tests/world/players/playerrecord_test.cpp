@@ -36,6 +36,7 @@ QByteArray ContractBytes(const CContract& contract, qint32 version) {
   if (version <= 27) missing += 1;  // the bridge demand
   if (version <= 30) missing += 6;  // three role values
   if (version <= 40) missing += 1;  // the offer flag C
+  if (version < PlayerFileVersion::kWithOfferTerms) missing += 14;
   bytes.chop(missing);
   return bytes;
 }
@@ -132,6 +133,8 @@ void WriteLegacyPlayer(QDataStream& o, qint32 v, const LegacyRecord& r) {
   if (v >= 36) o << qint32(5);
   if (v >= 37)
     for (double rate : {1.1, 1.2, 1.3, 1.4, 1.5}) o << rate;
+  if (v >= PlayerFileVersion::kWithInjuryCapRelief) o << qint32(125000);
+  if (v >= PlayerFileVersion::kWithReplacementLink) o << qint32(8);
 }
 
 // A players file of `version` with `count` copies of the record, in the stream format of
@@ -237,6 +240,8 @@ TEST(PlayerRecord, OldFilesReadWithTheDefaultsOfLaterItems) {
       EXPECT_EQ(p->collegeCommitment, v >= 36 ? 5 : -1);
       // Before their own item, the rates in use are the initial rates.
       EXPECT_DOUBLE_EQ(p->currentDevelopmentRates[4], v >= 37 ? 1.5 : p->developmentRates[4]);
+      EXPECT_EQ(p->injuryCapRelief, v >= PlayerFileVersion::kWithInjuryCapRelief ? 125000 : 0);
+      EXPECT_EQ(p->replacementId, v >= PlayerFileVersion::kWithReplacementLink ? 8 : -1);
     }
   }
 }

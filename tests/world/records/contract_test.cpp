@@ -9,6 +9,7 @@
 #include "support/stream_bytes.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playerfileversions.h"
 #include "world/records/base/random.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -272,6 +273,15 @@ CContract FullContract() {
   c.supplementaryRoleOffered = 2;
   c.supplementaryRoleDemand = 3;
   c.offerFlagC = true;
+  c.minorOption = true;
+  c.oneWayOnly = true;
+  c.originLeagueCode = 7;
+  c.originTeamId = 9;
+  c.submitted = true;
+  c.accepted = true;
+  c.extension = true;
+  c.active = false;
+  c.draftPosition = 5;
   return c;
 }
 }  // namespace
@@ -279,7 +289,7 @@ CContract FullContract() {
 TEST(Contract, StreamRoundTripIsByteIdentical) {
   const QByteArray first = WriteBytes(FullContract());
   CContract read;
-  ASSERT_TRUE(ReadBytes(read, first, 41));
+  ASSERT_TRUE(ReadBytes(read, first, PlayerFileVersion::kCurrent));
   EXPECT_EQ(WriteBytes(read), first);
   EXPECT_EQ(read.noTradeTeams, (QList<qint32>{3, 8}));
   EXPECT_EQ(read.signingDate, QDate(2016, 7, 2));
@@ -288,21 +298,27 @@ TEST(Contract, StreamRoundTripIsByteIdentical) {
   // A default contract (null dates) survives as well.
   CContract empty, emptyRead;
   const QByteArray blank = WriteBytes(empty);
-  ASSERT_TRUE(ReadBytes(emptyRead, blank, 41));
+  ASSERT_TRUE(ReadBytes(emptyRead, blank, PlayerFileVersion::kCurrent));
   EXPECT_EQ(WriteBytes(emptyRead), blank);
 }
 
 TEST(Contract, OldVersionsKeepDefaults) {
-  // The newest items sit at the end: offerFlagB (1), bridgeDemand (1), three roles (6), offerFlagC (1).
+  // The newest items sit at the end: offerFlagB (1), bridgeDemand (1), three roles (6), offerFlagC (1),
+  // the offer terms (14).
+  using namespace PlayerFileVersion;
+  constexpr int kOfferTermBytes = 1 + 1 + 2 + 4 + 1 + 1 + 1 + 1 + 2;
   struct Case {
     qint32 version;
     int droppedBytes;
-    bool flagB, bridge, roles, flagC;
+    bool flagB, bridge, roles, flagC, terms;
   };
   const QByteArray full = WriteBytes(FullContract());
-  for (const Case& k : {Case{11, 9, false, false, false, false}, Case{27, 8, true, false, false, false},
-                        Case{30, 7, true, true, false, false}, Case{40, 1, true, true, true, false},
-                        Case{41, 0, true, true, true, true}}) {
+  const int t = kOfferTermBytes;
+  for (const Case& k :
+       {Case{11, 9 + t, false, false, false, false, false}, Case{27, 8 + t, true, false, false, false, false},
+        Case{30, 7 + t, true, true, false, false, false}, Case{40, 1 + t, true, true, true, false, false},
+        Case{kWithContractOfferFlagC, t, true, true, true, true, false},
+        Case{kWithOfferTerms, 0, true, true, true, true, true}}) {
     CContract c;
     ASSERT_TRUE(ReadBytes(c, full.left(full.size() - k.droppedBytes), k.version)) << k.version;
     EXPECT_EQ(c.offerFlagB, k.flagB) << k.version;
@@ -311,7 +327,23 @@ TEST(Contract, OldVersionsKeepDefaults) {
     EXPECT_EQ(c.supplementaryRoleDemand, k.roles ? 3 : 0) << k.version;
     EXPECT_EQ(c.offerFlagC, k.flagC) << k.version;
     EXPECT_TRUE(c.answerAccepted) << k.version;
+    // The offer terms: as written, or the defaults of a new contract.
+    const CContract fresh;
+    const CContract& terms = k.terms ? FullContract() : fresh;
+    EXPECT_EQ(c.minorOption, terms.minorOption) << k.version;
+    EXPECT_EQ(c.oneWayOnly, terms.oneWayOnly) << k.version;
+    EXPECT_EQ(c.originLeagueCode, terms.originLeagueCode) << k.version;
+    EXPECT_EQ(c.originTeamId, terms.originTeamId) << k.version;
+    EXPECT_EQ(c.submitted, terms.submitted) << k.version;
+    EXPECT_EQ(c.accepted, terms.accepted) << k.version;
+    EXPECT_EQ(c.extension, terms.extension) << k.version;
+    EXPECT_EQ(c.active, terms.active) << k.version;
+    EXPECT_EQ(c.draftPosition, terms.draftPosition) << k.version;
   }
+  const CContract fresh;
+  EXPECT_EQ(fresh.originTeamId, -1);
+  EXPECT_TRUE(fresh.active);
+  EXPECT_EQ(fresh.draftPosition, 2);
 }
 
 TEST(Contract, DamagedSalaryCountIsRefused) {
@@ -336,11 +368,11 @@ TEST(Contract, UnknownNoTradeTeamsAreSkipped) {
   const QByteArray bytes = WriteBytes(c);
   FixtureWorld world;
   CContract beforeTeams;
-  ASSERT_TRUE(ReadBytes(beforeTeams, bytes, 41));
+  ASSERT_TRUE(ReadBytes(beforeTeams, bytes, PlayerFileVersion::kCurrent));
   EXPECT_EQ(beforeTeams.noTradeTeams, (QList<qint32>{2, 9}));  // the team list is not loaded yet
 
   for (int i = 0; i < 4; ++i) world.AddTeam(kNoIndex);
   CContract withTeams;
-  ASSERT_TRUE(ReadBytes(withTeams, bytes, 41));
+  ASSERT_TRUE(ReadBytes(withTeams, bytes, PlayerFileVersion::kCurrent));
   EXPECT_EQ(withTeams.noTradeTeams, (QList<qint32>{2}));
 }

@@ -104,8 +104,13 @@ TEST(Game, StreamRoundTripIsByteIdentical) {
   game.ticketPrice = 54.25;
 
   const QByteArray bytes = WriteBytes(game);
+  game.highlights = {game.events[1]};
+  EXPECT_EQ(WriteBytes(game), bytes) << "the highlight list is not saved";
   CGame read;
+  read.AddEvent(Event(1, 6));
+  read.highlights = {read.events[0]};
   ASSERT_TRUE(ReadBytes(read, bytes));
+  EXPECT_TRUE(read.highlights.isEmpty()) << "the events it pointed into are gone";
   EXPECT_EQ(WriteBytes(read), bytes);
   ASSERT_EQ(read.events.size(), 2);
   EXPECT_EQ(read.events[1]->period, 4);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -19,6 +20,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
+#include "world/teams/teamfileversions.h"
 #include "world/teams/teamhistoryentry.h"
 
 namespace {
@@ -128,6 +130,7 @@ void WriteOldTeamRecord(QDataStream& out, qint32 version, const OldRecord& r) {
     }
   }
   for (int i = 0; version >= 19 && i < kGameplanPhases * kGameplanScores; ++i) out << quint16(1);
+  if (version >= TeamFileVersion::kWithBudgetFields) out << qint32(2500000) << 0.75 << quint16(2) << qint32(6);
 }
 
 // A list file of team records in the layout of `version` under the header version (by default
@@ -162,7 +165,7 @@ TEST_F(TeamFileTest, WorldSurvivesWriteReadWriteByteForByte) {
   ASSERT_TRUE(WriteAll(dir.path(), &error)) << error.toStdString();
   DropTeamRecords();
   ASSERT_TRUE(ReadAll(dir.path(), &error)) << error.toStdString();
-  EXPECT_EQ(g_TeamFileVersion, 19);
+  EXPECT_EQ(g_TeamFileVersion, TeamFileVersion::kCurrent);
   EXPECT_EQ(g_AllStarTeamFileVersion, 1);
   EXPECT_EQ(g_TacticTemplateFileVersion, 3);
   QTemporaryDir second;
@@ -195,6 +198,29 @@ TEST_F(TeamFileTest, WorldSurvivesWriteReadWriteByteForByte) {
   const CTeam* allStars = GetAllStarTeamByIndex(allStarsIndex);
   EXPECT_EQ(allStars->teamKind, kAllStarTeam);
   EXPECT_EQ(allStars->forwards, QList<CPlayer*>{blues.defenceman});
+}
+
+TEST_F(TeamFileTest, BudgetFieldsAndOwnerSlotSurviveWriteAndRead) {
+  const TeamWorld w = world.BuildTeamWorld();
+  const int index = w.stLouis.team->id;
+  struct Field {
+    const char* name;
+    std::function<void(CTeam&)> set;
+    std::function<bool(const CTeam&)> holds;
+  };
+  const Field fields[] = {
+      {"budget", [](CTeam& t) { t.budget = 4200000; }, [](const CTeam& t) { return t.budget == 4200000; }},
+      {"budgetFactor", [](CTeam& t) { t.budgetFactor = 1.35; }, [](const CTeam& t) { return t.budgetFactor == 1.35; }},
+      {"budgetMode", [](CTeam& t) { t.budgetMode = 2; }, [](const CTeam& t) { return t.budgetMode == 2; }},
+      {"ownerSlot", [](CTeam& t) { t.ownerSlot = 17; }, [](const CTeam& t) { return t.ownerSlot == 17; }},
+  };
+  for (const Field& f : fields) f.set(*w.stLouis.team);
+  ASSERT_TRUE(WriteTeamsFile(dir.path(), &error)) << error.toStdString();
+  Drop(g_TeamList);
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error)) << error.toStdString();
+  const CTeam* team = GetTeamByIndex(index);
+  ASSERT_NE(team, nullptr);
+  for (const Field& f : fields) EXPECT_TRUE(f.holds(*team)) << f.name;
 }
 
 TEST_F(TeamFileTest, HistoryKeepsTheSeasonLineOnlyUpToCounterNine) {
@@ -237,7 +263,8 @@ TEST_F(TeamFileTest, CountBeyondAFixedTableIsRefused) {
 TEST_F(TeamFileTest, OldVersionsReadWithTheirGatesAndDefaults) {
   for (int p = 0; p < 2; ++p) world.AddPlayer();
   const CTeam fresh;
-  for (qint32 version : {1, 7, 8, 11, 12, 17, 18, 19}) {
+  using TeamFileVersion::kWithBudgetFields;
+  for (qint32 version : {1, 7, 8, 11, 12, 17, 18, 19, kWithBudgetFields}) {
     SCOPED_TRACE(version);
     OldRecord second;
     second.id = 1;
@@ -276,6 +303,11 @@ TEST_F(TeamFileTest, OldVersionsReadWithTheirGatesAndDefaults) {
     const int cell = ZoneCell(20, 4, 2);
     EXPECT_EQ(t.zoneTable[cell], version >= 17 ? 7 : fresh.zoneTable[cell]);
     EXPECT_EQ(t.gameplan[2][3], version >= 19 ? 1 : kNoGameplanTemplate);
+    const bool budgets = version >= kWithBudgetFields;
+    EXPECT_EQ(t.budget, budgets ? 2500000 : 0);
+    EXPECT_DOUBLE_EQ(t.budgetFactor, budgets ? 0.75 : 1.0);
+    EXPECT_EQ(t.budgetMode, budgets ? 2 : 1);
+    EXPECT_EQ(t.ownerSlot, budgets ? 6 : -1);
   }
 }
 

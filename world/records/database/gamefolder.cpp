@@ -248,6 +248,7 @@ bool DATABASE::LoadGame(QString* error) {
   RepairAfterLoad(*this);
   // The game's own default portraits stand in for people without one.
   LoadGameDefaultPictures();
+  if (g_WorldState) g_WorldState->GameStarted = true;
   Progress(64, QT_TR_NOOP("Finished Loading ..."));
   EmitWorldEvent(WorldOpened{folder});
   return true;

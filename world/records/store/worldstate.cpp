@@ -26,6 +26,7 @@ void CWorldState::ResetWorldState() {
   SigningsPerDay = 0;
   StartSeason = 0;
   NewGame = false;
+  GameStarted = false;
   SigningQueue.clear();
 }
 

@@ -22,8 +22,9 @@ struct CWorldState {
   CWorldState(const CWorldState&) = default;
   CWorldState& operator=(const CWorldState&) = default;
   virtual ~CWorldState() = default;
-  QDate Date{2014, 8, 15};  // the world date
-  bool NewGame = false;     // set by every new-game set-up, cleared by the day advance
+  QDate Date{2014, 8, 15};   // the world date
+  bool NewGame = false;      // set by every new-game set-up, cleared by the day advance
+  bool GameStarted = false;  // not saved: a game was created or loaded and is open
   qint32 Season = 2014;
 
   double InjuryFrequency = 1.25;

@@ -173,6 +173,7 @@ TEST(GameFolder, ARefusedLoadThenAGoodOneIsOneGoodLoad) {
   w.Reopen();
   EXPECT_FALSE(g_Database->LoadGame(&error));
   EXPECT_TRUE(error.contains(QLatin1String("names.dat"))) << error.toStdString();
+  EXPECT_FALSE(g_WorldState && g_WorldState->GameStarted) << "a refused load leaves no game open";
   ASSERT_TRUE(WriteFileBytes(names, good));
   ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
   EXPECT_EQ(PrintWorldText(), once);
@@ -194,8 +195,10 @@ TEST(GameFolder, FailedSaveKeepsThePreviousSave) {
 
 TEST(GameFolder, CloseEmptiesTheWorldAndASecondGameLoads) {
   SavedWorld w;
+  ASSERT_NE(g_WorldState, nullptr);
   g_Database->CloseGame(false);
   EXPECT_TRUE(WorldIsEmpty());
+  EXPECT_FALSE(g_WorldState->GameStarted);
   EXPECT_EQ(g_CurrentManager, 0);
   for (int pool = 0; pool < kNamePoolCount; ++pool) EXPECT_TRUE(g_FirstNamePools[pool].isEmpty());
 
@@ -203,6 +206,7 @@ TEST(GameFolder, CloseEmptiesTheWorldAndASecondGameLoads) {
     w.Reopen();
     QString error;
     ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+    EXPECT_TRUE(g_WorldState->GameStarted);
     EXPECT_EQ(g_TeamList.size(), 4);
     EXPECT_EQ(g_PlayerList.size(), 104);
   }
