@@ -49,6 +49,9 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // the game may be saved (sim/calendar/dayadvance.cpp). Always true.
   bool AdvanceWorldDate();
 
+  // StatDelta back to all zero, before an event sets what it counts for a skater.
+  void ClearStatDelta() { ClearSkaterGameLine(StatDelta); }
+
   // --- Current game (set by the game set-up) ---
   CGame* Game = nullptr;
   CLeague* League = nullptr;

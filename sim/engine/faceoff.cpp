@@ -73,7 +73,7 @@ void CSim::TakeFaceoff(QStringList& lines) {
 
     for (CPlayer* taker : {homeTaker, awayTaker}) {
       if (!taker) continue;
-      StatDelta = CSkaterGameLine();
+      ClearStatDelta();
       StatDelta.faceoffs = 1;
       if (taker == winner) StatDelta.faceoffsWon = 1;
       taker->AddSkaterGameStats(StatDelta, *Game);

@@ -166,7 +166,7 @@ QString CSim::FightEvent() {
       CPlayer& other = side == kHomeSide ? away : home;
       const int score = side == kHomeSide ? homeScore : awayScore;
       const int otherScore = side == kHomeSide ? awayScore : homeScore;
-      StatDelta = CSkaterGameLine();
+      ClearStatDelta();
       StatDelta.penaltyMinutes = minutes;
       StatDelta.majorPenalties = 1;
       StatDelta.fights = 1;
@@ -199,7 +199,7 @@ QString CSim::FightEvent() {
       text += QStringLiteral("#And we'll have a faceoff.");
     }
     for (int side : {kHomeSide, kAwaySide}) {
-      StatDelta = CSkaterGameLine();
+      ClearStatDelta();
       StatDelta.penaltyMinutes = minutes;
       StatDelta.minorPenalties = minutes == 0 ? 0 : 1;
       RecordScufflePenalty(*this, side == kHomeSide ? home : away, side, typeIndex, StatDelta);

@@ -110,7 +110,7 @@ QString CSim::GoalScored(int side, quint16 shotKind, bool breakaway, bool deke) 
     const qint32 scoringPenalties = side == kHomeSide ? homeActivePenalties : awayActivePenalties;
     if (concedingPenalties != 0) (side == kHomeSide ? endAwayPenalty : endHomePenalty) = 1;
 
-    StatDelta = CSkaterGameLine();
+    ClearStatDelta();
     StatDelta.shots = 1;
     StatDelta.goals = 1;
     if (situation == kScoringPowerPlay) {
@@ -134,7 +134,7 @@ QString CSim::GoalScored(int side, quint16 shotKind, bool breakaway, bool deke) 
         const bool scoringGroup = group < 2;
         const bool onIce = group % 2 == 0;
         const int groupSide = scoringGroup ? side : conceding;
-        StatDelta = CSkaterGameLine();
+        ClearStatDelta();
         if (scoringGroup && onIce) {
           StatDelta.onIceShotsFor = StatDelta.onIceGoalsFor = 1;
         } else if (scoringGroup) {
@@ -168,7 +168,7 @@ QString CSim::GoalScored(int side, quint16 shotKind, bool breakaway, bool deke) 
       CPlayer* assistant = assists[a];
       if (!assistant) continue;
       assistant->AddGameScore(goalie ? kScoreAssist : kScoreEmptyNetAssist);
-      StatDelta = CSkaterGameLine();
+      ClearStatDelta();
       StatDelta.assists = 1;
       if (situation == kScoringPowerPlay) StatDelta.powerPlayAssists = 1;
       if (situation == kScoringShortHanded) StatDelta.shortHandedAssists = 1;
@@ -184,7 +184,7 @@ QString CSim::GoalScored(int side, quint16 shotKind, bool breakaway, bool deke) 
         if (p) p->AddGameScore(kScorePowerPlayOnIceAgainst);
     } else {
       for (int s : {side, conceding}) {
-        StatDelta = CSkaterGameLine();
+        ClearStatDelta();
         StatDelta.plusMinus = s == side ? 1 : -1;
         for (CPlayer* p : choiceLists[s]) {
           if (!p) continue;

@@ -153,7 +153,7 @@ QString CSim::HitEvent(int side) {
       const CPenaltyType* type = ScufflePenaltyType(*this, typeIndex);
       for (int s : {kHomeSide, kAwaySide}) {
         CPlayer& player = s == kHomeSide ? *f.home : *f.away;
-        StatDelta = CSkaterGameLine();
+        ClearStatDelta();
         if (fight) {
           StatDelta.penaltyMinutes = FightingPenaltyMinutes(type);
           StatDelta.majorPenalties = 1;

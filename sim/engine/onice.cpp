@@ -22,7 +22,7 @@ bool CSim::SetOnIce(int side, int slot, CPlayer* player) {
     if (s == kSlotExtra) leftGoal = true;
   }
   if (player && player->position != kPositionGoalie && Game) {
-    StatDelta = CSkaterGameLine();
+    ClearStatDelta();
     StatDelta.shifts = 1;
     player->AddSkaterGameStats(StatDelta, *Game);
   }

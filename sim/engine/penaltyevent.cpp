@@ -128,7 +128,7 @@ QString CSim::PenaltyEvent(int side) {
     event.person3 = -1;
     event.person4 = 0;
 
-    StatDelta = CSkaterGameLine();
+    ClearStatDelta();
     const bool byDefault = t.value == kKindDefaultMinutes;
     quint16 CSkaterGameLine::*counter = nullptr;
     QList<CPlayer*>* list = nullptr;

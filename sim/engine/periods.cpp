@@ -258,7 +258,7 @@ void CSim::TakeShootoutAttempt(QStringList& lines) {
     event.person4 = 0;
     Game->AddEvent(event);
 
-    StatDelta = CSkaterGameLine();
+    ClearStatDelta();
     StatDelta.shootoutAttempts = 1;
     if (goal) StatDelta.shootoutGoals = 1;
     shooter->AddSkaterGameStats(StatDelta, *Game);

@@ -154,7 +154,7 @@ void CSim::RollUpGameStatistics() {
   // The game-winning goal, only of a decided game and to a scorer of the winner.
   if (gameWinningGoalScorer && game.homeGoals != game.awayGoals &&
       gameWinningGoalScorer->gameSide == (game.homeGoals > game.awayGoals ? kHomeSide : kAwaySide)) {
-    StatDelta = CSkaterGameLine();
+    ClearStatDelta();
     StatDelta.gameWinningGoals = 1;
     gameWinningGoalScorer->AddSkaterGameStats(StatDelta, game);
   }
@@ -229,7 +229,7 @@ void CSim::RollUpGameStatistics() {
       p->ApplyGameConditionLoss();
       ApplySkaterActions(*p, *line);
 
-      StatDelta = CSkaterGameLine();
+      ClearStatDelta();
       StatDelta.gameScore = p->gameScore;
       p->AddSkaterGameStats(StatDelta, game);
       p->form = (p->gameScore + p->form) * 0.5;

@@ -52,11 +52,11 @@ bool InList(const OnIceList& list, const CPlayer* p) {
 // through `offIce`.
 void CreditShotOnIce(CSim& sim, int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce) {
   const OnIceList& list = sim.choiceLists[side];
-  sim.StatDelta = CSkaterGameLine();
+  sim.ClearStatDelta();
   sim.StatDelta.*onIce = 1;
   for (CPlayer* p : list)
     if (p) p->AddSkaterGameStats(sim.StatDelta, *sim.Game);
-  sim.StatDelta = CSkaterGameLine();
+  sim.ClearStatDelta();
   sim.StatDelta.*offIce = 1;
   for (CPlayer* p : sim.Game->dressedPlayers)
     if (p && p->gameSide == side && p->position != kPositionGoalie && !InList(list, p))
@@ -132,7 +132,7 @@ void RecordShotOnGoal(CSim& sim, int side, quint16 shotKind, bool breakaway) {
   event.overtime = static_cast<quint16>(std::max(0, sim.overtimeCount - 1));
   event.team = team ? static_cast<quint16>(team->id) : 0;
 
-  sim.StatDelta = CSkaterGameLine();
+  sim.ClearStatDelta();
   sim.StatDelta.shots = 1;
   shooter->AddSkaterGameStats(sim.StatDelta, game);
   if (sim.Strength == kFiveOnFive || sim.Strength == kFourOnFour || sim.Strength == kThreeOnThree) {

@@ -168,7 +168,7 @@ CSim::TwoWayRace OutOfZoneRace(int band) {
 
 void CSim::CreditSkaterCounter(CPlayer* player, quint16 CSkaterGameLine::*counter) {
   if (!player || !Game) return;
-  StatDelta = CSkaterGameLine();
+  ClearStatDelta();
   StatDelta.*counter = 1;
   player->AddSkaterGameStats(StatDelta, *Game);
 }

@@ -4,6 +4,8 @@
 #include <QPixmap>
 
 #include "world/records/base/folders.h"
+#include "world/records/base/intlists.h"
+#include "world/records/store/fwd.h"
 #include "world/records/store/streamutil.h"
 
 namespace {
@@ -31,6 +33,11 @@ void CAward::Read(QDataStream& in) {
 void CAward::Write(QDataStream& out) const {
   out << name << description << kind << secondFlag << isEnabled << count;
   WriteCountedList(out, winners);
+}
+
+qint32 CAward::GetIntTable4Value(quint16 row, quint16 column) const {
+  static_assert(kWinnerEntrySize == 4, "winner entries are rows of a four-wide table");
+  return ::GetIntTable4Value(winners, row, column, kNoIndex);
 }
 
 QString CAward::GetIconFileName() const {

@@ -45,6 +45,8 @@ class CAward {
 
   // Four values per award given, oldest first.
   static constexpr int kWinnerEntrySize = 4;
+  // A value of winner entry `row` (columns as in `winners`); -1 outside the list.
+  qint32 GetIntTable4Value(quint16 row, quint16 column) const;
 
   QString name;
   QString description;

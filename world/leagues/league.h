@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include "world/records/base/intlists.h"
 #include "world/records/store/fwd.h"
 
 class QPixmap;
+struct CGameEvent;
 
 // The schedule index of the game that the game-day screens show; -1 none.
 extern int g_CurrentGameIndex;
@@ -79,6 +81,15 @@ class CLeague {
   int CountConferences() const;
   int CountDivisions() const;
   int CountDivisionsInConference(int conference) const;
+  // The name in a conference or division slot (empty when the slot is free or outside the
+  // list); a store outside the list does nothing. The counts are the list lengths, free slots
+  // included.
+  QString GetConferenceName(int index) const { return conferenceNames.value(index); }
+  void SetConferenceName(int index, const QString& text);
+  QString GetDivisionName(int index) const { return divisionNames.value(index); }
+  void SetDivisionName(int index, const QString& text);
+  int GetConferenceCount() const { return conferenceNames.size(); }
+  int GetDivisionCount() const { return divisionNames.size(); }
 
   // Schedule access by schedule index. An index outside the schedule reads as a neutral
   // value (null game, null date, 0, false) and setters do nothing.
@@ -101,6 +112,15 @@ class CLeague {
   // The game at g_CurrentGameIndex and its attendance (low 16 bits); null and 0 without one.
   CGame* GetCurrentGame() const { return GetScheduleGame(g_CurrentGameIndex); }
   quint16 GetCurrentGameAttendance() const;
+  // More of that game (none: no events, 0): copies of its events; its per-player lines
+  // (statsTable1) and its ten-value entries (statsTable3), a cell outside the counted rows 0;
+  // the entries whose side value is 0 (flag set) or 1 (CGame::CountPeriodEntries).
+  QList<CGameEvent> GetCurrentGameEvents() const;
+  qint32 GetCurrentGamePlayerValue(int row, int column) const;
+  int GetCurrentGamePlayerLineCount() const;
+  qint32 GetCurrentGameEntryValue(int row, int column) const;
+  int GetCurrentGameEntryCount() const;
+  int CountCurrentGameEntries(bool flag) const;
 
   CGame* GetTodaysGameOfTeam(int teamId) const;
   qint32 GetHomeNationId() const;  // 9999 without a nation
@@ -453,7 +473,7 @@ class CLeague {
   QList<CPlayer*> tradingBlock;   // not owned
   QList<qint32> perLeagueValues;  // by other league: the agreement (transfers, signings) with it
   // The agreement value with the other league; 0 (none) where the list has no entry.
-  qint32 GetAgreement(qint32 otherLeague) const { return perLeagueValues.value(otherLeague, 0); }
+  qint32 GetAgreement(qint32 otherLeague) const { return GetIntListEntry(perLeagueValues, otherLeague); }
   quint16 forwardShootingRangeAverage = 0;
   quint16 defenceShootingRangeAverage = 0;
   quint16 hittingAverage = 0;

@@ -81,6 +81,14 @@ int CLeague::CountDivisionsInConference(int conference) const {
   return n;
 }
 
+void CLeague::SetConferenceName(int index, const QString& text) {
+  if (index >= 0 && index < conferenceNames.size()) conferenceNames[index] = text;
+}
+
+void CLeague::SetDivisionName(int index, const QString& text) {
+  if (index >= 0 && index < divisionNames.size()) divisionNames[index] = text;
+}
+
 CGame* CLeague::GetScheduleGame(int index) const { return RecordAt(schedule, index); }
 
 CGame* CLeague::AddScheduleGame() {
@@ -149,6 +157,39 @@ quint16 CLeague::GetScheduleGameAwayGoals(int index) const {
 quint16 CLeague::GetCurrentGameAttendance() const {
   const CGame* game = GetCurrentGame();
   return game ? static_cast<quint16>(game->attendance) : 0;
+}
+
+QList<CGameEvent> CLeague::GetCurrentGameEvents() const {
+  QList<CGameEvent> events;
+  if (const CGame* game = GetCurrentGame())
+    for (const CGameEvent* event : game->events)
+      if (event) events.append(*event);
+  return events;
+}
+
+qint32 CLeague::GetCurrentGamePlayerValue(int row, int column) const {
+  const CGame* game = GetCurrentGame();
+  return game ? game->statsTable1.Value(row, column, CGame::kPlayerLineWidth) : 0;
+}
+
+int CLeague::GetCurrentGamePlayerLineCount() const {
+  const CGame* game = GetCurrentGame();
+  return game ? game->statsTable1.Rows(CGame::kPlayerLineWidth) : 0;
+}
+
+qint32 CLeague::GetCurrentGameEntryValue(int row, int column) const {
+  const CGame* game = GetCurrentGame();
+  return game ? game->statsTable3.Value(row, column, CGame::kPeriodEntryWidth) : 0;
+}
+
+int CLeague::GetCurrentGameEntryCount() const {
+  const CGame* game = GetCurrentGame();
+  return game ? game->statsTable3.Rows(CGame::kPeriodEntryWidth) : 0;
+}
+
+int CLeague::CountCurrentGameEntries(bool flag) const {
+  const CGame* game = GetCurrentGame();
+  return game ? game->CountPeriodEntries(flag) : 0;
 }
 
 CGame* CLeague::GetTodaysGameOfTeam(int teamId) const {

@@ -46,8 +46,6 @@ quint16 ListNameIndex(QStringList& history, const QString& name) {
 
 int SeasonYear() { return g_WorldState ? g_WorldState->Season : WorldDate().year() - 1; }
 
-// The slot's name; slot -1 reads as slot 0.
-QString SlotName(const QVector<QString>& names, qint32 slot) { return names.value(std::max<qint32>(slot, 0)); }
 }  // namespace
 
 void CLeague::RecordSeasonHistory() {
@@ -82,10 +80,11 @@ void CLeague::RecordSeasonHistory() {
     entry->season = season;
     entry->seasonLeague = id;
     if (structureHistoryRows > 0) {
-      entry->seasonConference =
-          FindPairName(conferenceNameHistory, conferenceNameHistoryCount, SlotName(conferenceNames, team->conference));
-      entry->seasonDivision =
-          FindPairName(divisionNameHistory, divisionNameHistoryCount, SlotName(divisionNames, team->division));
+      // A team without a conference or division (-1) reads slot 0.
+      entry->seasonConference = FindPairName(conferenceNameHistory, conferenceNameHistoryCount,
+                                             GetConferenceName(std::max<qint32>(team->conference, 0)));
+      entry->seasonDivision = FindPairName(divisionNameHistory, divisionNameHistoryCount,
+                                           GetDivisionName(std::max<qint32>(team->division, 0)));
     }
     entry->seasonAverageAttendance = team->GetAverageAttendance(false, true);
     if (withConferences)

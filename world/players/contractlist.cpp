@@ -162,11 +162,10 @@ quint16 CPlayer::GetContractNextTyp(int leagueIndex) const {
 bool CPlayer::IsEntryLevelAge(const CLeague* league) const {
   if (!league) return true;
   bool outside = true;
-  const int rows = std::min<int>(draftRecordRows, draftRecords.size() / kDraftRecordFields);
+  const int rows = GetDraftRecordCount();
   for (int row = 0; row < rows; ++row) {
-    const int first = row * kDraftRecordFields;
-    if (draftRecords.at(first) != league->draftIndex) continue;
-    const int draftYear = draftRecords.at(first + 1);
+    if (GetDraftRecordValue(row, kDraftRecordDraft) != league->draftIndex) continue;
+    const int draftYear = GetDraftRecordValue(row, kDraftRecordYear);
     if (draftYear != 0) {
       bool anyLine = false;
       bool northAmerica = false;

@@ -194,7 +194,7 @@ double ExpectedMinutes(bool defenceman, quint16 role) {
 }  // namespace
 
 void CPlayer::ExpireDraftRights(bool collegeRule) {
-  const int rows = std::min<int>(draftRecordRows, draftRecords.size() / kDraftRecordFields);
+  const int rows = GetDraftRecordCount();
   if (rows <= 0) return;
   const CTeam* franchise = GetTeamByIndex(franchiseTeamId);
   const CLeague* franchiseLeague = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
@@ -207,9 +207,9 @@ void CPlayer::ExpireDraftRights(bool collegeRule) {
     if (!holder || holder->id == franchiseTeamId) continue;
     if (HasSeasonLine(league->id, 0)) continue;  // he played in the league: the rights were used
     for (int row = 0; row < rows; ++row) {
-      const qint32 draft = draftRecords.at(row * kDraftRecordFields);
+      const qint32 draft = GetDraftRecordValue(row, kDraftRecordDraft);
       if (draft != league->draftIndex || !GetDraftByIndex(draft)) continue;
-      const int draftYear = draftRecords.at(row * kDraftRecordFields + 1);
+      const int draftYear = GetDraftRecordValue(row, kDraftRecordYear);
       const bool lapses = college ? collegeRule && season > draftYear + kCollegeRightsYears
                                   : !collegeRule && season > draftYear + kGeneralRightsYears;
       if (lapses) {

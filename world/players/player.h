@@ -697,6 +697,11 @@ class CPlayer : public CPerson {
   int DressForGame();
   // Undresses him and takes him out of every line slot of his team.
   void UndressForGame();
+  // Draft-record rows of kDraftRecordFields values: the stored row count, never more rows than
+  // the list holds; a value -1 (not recorded) and a store that does nothing outside the table.
+  quint16 GetDraftRecordCount() const;
+  qint32 GetDraftRecordValue(int row, int column) const;
+  void SetDraftRecordValue(int row, int column, qint32 value);
   void AddDraftRecordRow();  // a row of zeros at the end
   // Removes that row (the values of it the list holds); the row count follows the list.
   void RemoveDraftRecordRow(int row);

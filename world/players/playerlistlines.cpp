@@ -136,11 +136,10 @@ QString CPlayer::GetDraftRightsText(const CTeam* viewingTeam) const {
   const bool college = franchiseLeague && franchiseLeague->juniorType == kCollegeKind;
   const QDate today = WorldDate();
   const int earliestYear = today.month() > 6 ? today.year() + 1 : today.year();
-  const int rows = std::min<int>(draftRecordRows, draftRecords.size() / kDraftRecordFields);
+  const int rows = GetDraftRecordCount();
   for (int row = 0; row < rows; ++row) {
-    const int first = row * kDraftRecordFields;
-    if (draftRecords.at(first) != league->draftIndex || HasSeasonLine(league->id, 0)) continue;
-    const int year = std::max(draftRecords.at(first + 1) + (college ? 5 : 3), earliestYear);
+    if (GetDraftRecordValue(row, kDraftRecordDraft) != league->draftIndex || HasSeasonLine(league->id, 0)) continue;
+    const int year = std::max(GetDraftRecordValue(row, kDraftRecordYear) + (college ? 5 : 3), earliestYear);
     text = ConvertDateToLongString(college ? QDate(year, 8, 15) : QDate(year, 6, 30), true);
     if (franchiseLeague) {
       const qint32 fee = league->GetAgreement(franchiseLeague->id);

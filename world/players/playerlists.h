@@ -15,6 +15,18 @@ extern QList<CPlayer*> g_PlayerBrowseList;
 // The unfiltered result of GetPlayerListByKind, read by the computer managers.
 extern QList<CPlayer*> g_PlayerWorkList;
 
+// Stepping through g_PlayerBrowseList (browselist.cpp). g_BrowsePos is the position of the
+// player on display, -1 none; the builders leave it as it is. Neither is saved with a game.
+extern int g_BrowsePos;
+// g_BrowsePos := the position of the first entry with that person id; -1 when no entry has it.
+void SelectBrowsePerson(int id);
+// The entry before g_BrowsePos; the last entry from the first one, from -1 or from a position
+// past the end. Null for an empty list. g_BrowsePos stays; the caller selects the result.
+CPlayer* GetPrevBrowsePerson();
+// The entry after g_BrowsePos; the first entry from the last one or from outside the list.
+// Null for an empty list. g_BrowsePos stays.
+CPlayer* GetNextBrowsePerson();
+
 // The kind of list the roster screens ask for (the codes the screens pass around).
 enum PlayerListCode : int {
   kListActiveRoster = -1,

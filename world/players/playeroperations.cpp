@@ -70,6 +70,20 @@ void CPlayer::UndressForGame() {
   if (CTeam* own = GetTeamByIndex(team)) own->RemoveFromLines(id);
 }
 
+quint16 CPlayer::GetDraftRecordCount() const {
+  return static_cast<quint16>(std::min<int>(draftRecordRows, draftRecords.size() / kDraftRecordFields));
+}
+
+qint32 CPlayer::GetDraftRecordValue(int row, int column) const {
+  if (row < 0 || row >= GetDraftRecordCount() || column < 0 || column >= kDraftRecordFields) return kNoIndex;
+  return draftRecords.at(row * kDraftRecordFields + column);
+}
+
+void CPlayer::SetDraftRecordValue(int row, int column, qint32 value) {
+  if (row < 0 || row >= GetDraftRecordCount() || column < 0 || column >= kDraftRecordFields) return;
+  draftRecords[row * kDraftRecordFields + column] = value;
+}
+
 void CPlayer::AddDraftRecordRow() {
   for (int i = 0; i < kDraftRecordFields; ++i) draftRecords << 0;
   draftRecordRows = static_cast<quint16>(std::min(draftRecords.size() / kDraftRecordFields, 65535));

@@ -21,9 +21,7 @@ bool IsInSummerTransferWindow(const QDate& today) {
 
 bool IsTransferAllowed(const CLeague* league, const CLeague* franchiseLeague) {
   if (!league || !franchiseLeague) return false;
-  const int from = franchiseLeague->id;
-  if (from < 0 || from >= league->perLeagueValues.size()) return false;
-  const qint32 agreement = league->perLeagueValues.at(from);
+  const qint32 agreement = league->GetAgreement(franchiseLeague->id);  // 0 (none) outside the list
   if (agreement == kTransferFree) return true;
   return agreement == kTransferFreeInSummer && IsInSummerTransferWindow(WorldDate());
 }

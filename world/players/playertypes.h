@@ -103,6 +103,18 @@ constexpr int kMoodEventFields = 2;      // kind, days left
 constexpr int kGameTablePairs = 10;      // (value, count) pairs kept for the match engine
 constexpr int kCoachingTotalCount = 10;
 constexpr int kAuxCounterCount = 6;
+
+// Columns of a draft-record row (kDraftRecordFields values).
+enum DraftRecordColumn : int {
+  kDraftRecordDraft = 0,  // index in the draft list
+  kDraftRecordYear = 1,
+  kDraftRecordRound = 2,        // from 0
+  kDraftRecordPick = 3,         // within the round, from 0
+  kDraftRecordTeam = 4,         // the drafting team
+  kDraftRecordOverallPick = 5,  // from 0
+  kDraftRecordFranchise = 6,
+};
+
 constexpr int kTemplateYearCount = 5;
 constexpr int kGameRatingCount = kRatingCount + kPersonalityCount - 1;  // every value but coachability
 

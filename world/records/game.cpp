@@ -17,7 +17,6 @@
 namespace {
 constexpr qint32 kMaxTableValues = 1 << 22;
 constexpr qint32 kMaxListEntries = 1 << 20;
-constexpr int kPeriodEntryWidth = 10;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CGame", text); }
 
@@ -150,10 +149,19 @@ int CGame::CountShotsOnGoal(bool home) const {
   }));
 }
 
+int CGameStatsTable::Rows(int width) const {
+  // The stored entry count may claim more entries than the table holds.
+  return width > 0 ? std::min<int>(entries, values.size() / width) : 0;
+}
+
+qint32 CGameStatsTable::Value(int row, int column, int width) const {
+  if (row < 0 || row >= Rows(width) || column < 0 || column >= width) return 0;
+  return values.at(row * width + column);
+}
+
 int CGame::CountPeriodEntries(bool flag) const {
   const qint32 side = flag ? 0 : 1;
-  // The stored entry count may claim more entries than the table holds.
-  const int entries = std::min<int>(statsTable3.entries, statsTable3.values.size() / kPeriodEntryWidth);
+  const int entries = statsTable3.Rows(kPeriodEntryWidth);
   int n = 0;
   for (int i = 0; i < entries; ++i)
     if (statsTable3.values.at(i * kPeriodEntryWidth) == side) ++n;

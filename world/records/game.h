@@ -29,6 +29,11 @@ struct CGameEvent {
 
 // A statistics table of the match engine with its entry count.
 struct CGameStatsTable {
+  // The entry count, never more than the whole rows of `width` values the table holds.
+  int Rows(int width) const;
+  // Cell (row, column) of rows of `width` values; 0 outside the counted rows.
+  qint32 Value(int row, int column, int width) const;
+
   QVector<qint32> values;
   quint16 entries = 0;
 };
@@ -37,6 +42,9 @@ struct CGameStatsTable {
 class CGame {
  public:
   enum Type : quint16 { kRegularSeason = 0, kPreSeason = 1, kPlayoffs = 3, kAllStarGame = 4, kRelegation = 5 };
+  // Values per row: the per-player lines of statsTable1, the entries of statsTable3.
+  static constexpr int kPlayerLineWidth = 27;
+  static constexpr int kPeriodEntryWidth = 10;
 
   CGame() = default;
   ~CGame();

@@ -76,6 +76,9 @@ class CSkaterGameLine : public CGameLineKey {
   double gameScore = 0.0;
 };
 
+// Every field of the line, the key included, back to 0.
+inline void ClearSkaterGameLine(CSkaterGameLine& line) { line = CSkaterGameLine(); }
+
 // One season line of one skater for one team and competition.
 class CSkaterStatLine : public CSeasonLineKey {
  public:

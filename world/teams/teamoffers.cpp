@@ -125,7 +125,7 @@ qint32 CTeam::GetTransferFee(int playerIndex) const {
   const CTeam* franchise = player ? GetTeamByIndex(player->franchiseTeamId) : nullptr;
   if (!franchise) return 0;
   if (const CLeague* home = GetLeagueByIndex(franchise->league)) {
-    const qint32 fee = home->perLeagueValues.value(home->id, 0);
+    const qint32 fee = home->GetAgreement(home->id);
     if (fee > 0) return fee;
   }
   for (int row = 0; row + kTransferFeeFields <= transferFeeList.size(); row += kTransferFeeFields)

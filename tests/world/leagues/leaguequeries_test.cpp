@@ -64,6 +64,24 @@ TEST(LeagueQueries, ConferenceAndDivisionSlots) {
   EXPECT_EQ(league.CountDivisionsInConference(7), 1);
   EXPECT_EQ(league.CountDivisionsInConference(8), 0);
   EXPECT_EQ(league.CountDivisionsInConference(-1), 0);
+
+  // Named access: the lists' lengths count free slots too; outside them reads empty and a store
+  // does nothing.
+  EXPECT_EQ(league.GetConferenceCount(), 8);
+  EXPECT_EQ(league.GetDivisionCount(), 32);
+  league.SetConferenceName(1, QStringLiteral("North"));
+  league.SetDivisionName(31, QStringLiteral("D"));
+  league.SetConferenceName(8, QStringLiteral("Lost"));
+  league.SetDivisionName(-1, QStringLiteral("Lost"));
+  EXPECT_EQ(league.GetConferenceName(1), QStringLiteral("North"));
+  EXPECT_EQ(league.GetDivisionName(31), QStringLiteral("D"));
+  EXPECT_EQ(league.GetConferenceName(2), QString());
+  EXPECT_EQ(league.GetConferenceName(8), QString());
+  EXPECT_EQ(league.GetDivisionName(-1), QString());
+  EXPECT_EQ(league.GetConferenceCount(), 8);
+  EXPECT_EQ(league.GetDivisionCount(), 32);
+  EXPECT_EQ(league.CountConferences(), 3);
+  EXPECT_EQ(league.CountDivisions(), 4);
 }
 
 TEST(LeagueQueries, SeasonDates) {
@@ -113,6 +131,64 @@ TEST(LeagueQueries, ScheduleAccessOutsideTheScheduleIsNeutral) {
   EXPECT_EQ(league->GetCurrentGameAttendance(), 0x2345);
   g_CurrentGameIndex = 4;
   EXPECT_EQ(league->GetCurrentGameAttendance(), 0);
+  g_CurrentGameIndex = -1;
+}
+
+TEST(LeagueQueries, CurrentGameTablesAndEvents) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  CGame* game = world.AddScheduleGame(league, QDate(2014, 10, 3), 0, 1);
+  // Two per-player lines of 27 values and a stray one, counted as three lines.
+  for (int i = 0; i < 2 * CGame::kPlayerLineWidth + 1; ++i) game->statsTable1.values << i;
+  game->statsTable1.entries = 3;
+  // Three entries of ten values, sides 0, 1 and 0; the count claims only two.
+  for (int e = 0; e < 3; ++e)
+    for (int k = 0; k < CGame::kPeriodEntryWidth; ++k) game->statsTable3.values << (k == 0 ? e % 2 : 100 * e + k);
+  game->statsTable3.entries = 2;
+  CGameEvent goal;
+  goal.kind = 2;
+  goal.person1 = 77;
+  game->AddEvent(goal);
+
+  g_CurrentGameIndex = 0;
+  EXPECT_EQ(league->GetCurrentGamePlayerLineCount(), 2);
+  EXPECT_EQ(league->GetCurrentGameEntryCount(), 2);
+  struct Case {
+    int row, column;
+    qint32 player, entry;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0},    {0, 9, 9, 9},   {1, 0, 27, 1},
+      {1, 9, 36, 109}, {0, 26, 26, 0},  // column 26 is inside a player line, past an entry
+      {0, 27, 0, 0},                    // a column past the line never reads the next row
+      {2, 0, 0, 0},                     // the claimed or stray row past the whole rows
+      {-1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(league->GetCurrentGamePlayerValue(c.row, c.column), c.player) << c.row << "," << c.column;
+    EXPECT_EQ(league->GetCurrentGameEntryValue(c.row, c.column), c.entry) << c.row << "," << c.column;
+  }
+  // Side 0 with the flag set, side 1 without, over the counted entries only.
+  EXPECT_EQ(league->CountCurrentGameEntries(true), 1);
+  EXPECT_EQ(league->CountCurrentGameEntries(false), 1);
+
+  QList<CGameEvent> events = league->GetCurrentGameEvents();
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events.at(0).kind, 2);
+  EXPECT_EQ(events.at(0).person1, 77);
+  events[0].kind = 1;  // a copy: the game keeps its own
+  EXPECT_EQ(game->events.at(0)->kind, 2);
+
+  // Without a current game every read is neutral.
+  for (int index : {-1, 1}) {
+    g_CurrentGameIndex = index;
+    EXPECT_TRUE(league->GetCurrentGameEvents().isEmpty());
+    EXPECT_EQ(league->GetCurrentGamePlayerLineCount(), 0);
+    EXPECT_EQ(league->GetCurrentGamePlayerValue(0, 0), 0);
+    EXPECT_EQ(league->GetCurrentGameEntryCount(), 0);
+    EXPECT_EQ(league->GetCurrentGameEntryValue(1, 9), 0);
+    EXPECT_EQ(league->CountCurrentGameEntries(true), 0);
+  }
   g_CurrentGameIndex = -1;
 }
 

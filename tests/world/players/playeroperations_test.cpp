@@ -106,6 +106,42 @@ TEST(PlayerDraftRecords, RowsAreAddedAndRemovedWithTheirCount) {
   EXPECT_EQ(p.draftRecordRows, 1);
 }
 
+TEST(PlayerDraftRecords, CellsAreReadAndWrittenInsideTheCountedRowsOnly) {
+  CPlayer p;
+  // Two whole rows and a stray value, with a stored count that claims three rows.
+  for (int i = 0; i < 15; ++i) p.draftRecords << 100 + i;
+  p.draftRecordRows = 3;
+  EXPECT_EQ(p.GetDraftRecordCount(), 2);
+  struct Case {
+    int row;
+    int column;
+    qint32 value;
+  };
+  const Case cases[] = {
+      {0, kDraftRecordDraft, 100},
+      {0, kDraftRecordFranchise, 106},
+      {1, kDraftRecordYear, 108},
+      {1, kDraftRecordFranchise, 113},
+      {2, kDraftRecordDraft, -1},  // the claimed third row is not there
+      {-1, 0, -1},
+      {0, -1, -1},
+      {0, kDraftRecordFields, -1},  // would be the next row's first value
+  };
+  for (const Case& c : cases) EXPECT_EQ(p.GetDraftRecordValue(c.row, c.column), c.value) << c.row << "," << c.column;
+
+  p.SetDraftRecordValue(1, kDraftRecordOverallPick, 42);
+  EXPECT_EQ(p.draftRecords.at(7 + kDraftRecordOverallPick), 42);
+  const QList<qint32> before = p.draftRecords;
+  p.SetDraftRecordValue(2, kDraftRecordDraft, 42);
+  p.SetDraftRecordValue(0, kDraftRecordFields, 42);
+  p.SetDraftRecordValue(-1, 0, 42);
+  EXPECT_EQ(p.draftRecords, before);
+
+  p.draftRecordRows = 1;  // the stored count below the list bounds the rows too
+  EXPECT_EQ(p.GetDraftRecordCount(), 1);
+  EXPECT_EQ(p.GetDraftRecordValue(1, 0), -1);
+}
+
 TEST(PlayerRightsEntry, OverwritesTheEntrysLeague) {
   CPlayer p;
   p.SetRightsTeam(2, 5);
