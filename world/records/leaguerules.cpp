@@ -188,6 +188,9 @@ void TransferRules(Io& io, Rules& r) {
   io(kWithSeasonAndRosterRules, r.keepJuniorRights);
   io(kWithSeasonAndRosterRules, r.countsActiveRoster);
   io(kWithSeasonAndRosterRules, r.overAgeLimit);
+  io(kWithSeasonAndRosterRules, r.transfersInLeague);
+  io(kWithSeasonAndRosterRules, r.transfersOtherLeagues);
+  io(kWithSeasonAndRosterRules, r.noGoaliesInSecondDraft);
 }
 }  // namespace
 

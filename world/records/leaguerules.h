@@ -110,13 +110,11 @@ class CLeagueRules {
   qint32 playoffsIndex = -1;
   bool hasTransferDeadline = false;
   QDate transferDeadline;
-  // Money transfers with a club of the same league and with clubs of other leagues. The file
-  // has no place for them: every league allows both.
-  bool transfersInLeague = true;      // not stored
-  bool transfersOtherLeagues = true;  // not stored
-  // Outside fictional worlds the league's second draft takes no goalies. The file has no place
-  // for it either.
-  bool noGoaliesInSecondDraft = false;  // not stored
+  // Money transfers with a club of the same league and with clubs of other leagues.
+  bool transfersInLeague = true;
+  bool transfersOtherLeagues = true;
+  // Outside fictional worlds the league's second draft takes no goalies.
+  bool noGoaliesInSecondDraft = false;
   qint32 maxMinorSalary = 0;
   bool extraFlag12 = true;
   quint16 extraValue12 = 2;
