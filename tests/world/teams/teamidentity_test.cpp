@@ -103,7 +103,9 @@ TEST(TeamIdentity, ColoursFromTheColourFile) {
   g_FolderList[VKR_APP_DATA] = custom.path();  // no shipped copy to fall back on
   for (const auto& c : unusable) {
     QFile::remove(path);
-    if (c.bytes) ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+    if (c.bytes) {
+      ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+    }
     QString problem;
     RandSeedValue(7);
     EXPECT_FALSE(team.SetColoursFromColourFile(&problem)) << c.what;
