@@ -121,7 +121,6 @@ void CGame::Read(QDataStream& in) {
     if (CPlayer* player = GetPlayerByIndex(playerId)) dressedPlayers.append(player);
   }
   in >> arena >> gameIndex2 >> ticketPrice;
-  ticketPrice = ClampTicketPrice(ticketPrice);
 }
 
 QString CGame::GetTypeName() const {
