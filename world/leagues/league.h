@@ -202,7 +202,8 @@ class CLeague {
   void Deactivate();
   // Historical worlds: this season's (or next season's) money values from
   // "historicalfinancialadjustments.csv" and the teams' money shares and ticket prices. A
-  // missing file changes only the shares. False when the file is missing; *error names it.
+  // missing file, or one without a line of a season and every column, changes only the shares:
+  // false with "<file>: missing" or "<file>: no usable lines" in *error, for the caller to trace.
   bool ApplyHistoricalFinancialAdjustments(bool thisSeason, QString* error = nullptr);
   // The mean money share of the active teams; 0 without teams.
   qint32 GetAverageTeamShare() const;

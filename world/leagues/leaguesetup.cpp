@@ -226,11 +226,11 @@ void CLeague::Deactivate() {
 }
 
 bool CLeague::ApplyHistoricalFinancialAdjustments(bool thisSeason, QString* error) {
+  const QString fileName = QStringLiteral("historicalfinancialadjustments.csv");
   const int season = WorldDate().year() + (thisSeason ? 0 : 1);
   bool read = false;
-  QFile file(DatabaseFile(QStringLiteral("historicalfinancialadjustments.csv")));
+  QFile file(DatabaseFile(fileName));
   if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    read = true;
     QTextStream text(&file);
     text.setCodec("UTF-8");
     int lineNumber = 0;
@@ -239,7 +239,10 @@ bool CLeague::ApplyHistoricalFinancialAdjustments(bool thisSeason, QString* erro
       ++lineNumber;
       if (line.trimmed().isEmpty()) continue;
       const QStringList columns = line.split(QLatin1Char(','));
-      if (ParseInt(columns.value(0)) != season) continue;
+      bool seasonRead = false;
+      const int lineSeason = columns.value(0).trimmed().toInt(&seasonRead, 10);
+      if (seasonRead && columns.size() >= kAdjustmentColumns) read = true;
+      if (!seasonRead || lineSeason != season) continue;
       if (columns.size() < kAdjustmentColumns) {
         FailWith(error, QStringLiteral("Historical Financial Adjustments - line %1 has %2 columns, not %3")
                             .arg(lineNumber)
@@ -249,13 +252,14 @@ bool CLeague::ApplyHistoricalFinancialAdjustments(bool thisSeason, QString* erro
       }
       for (int i = 0; i < kAdjustmentSalaryColumns; ++i) financeValues[i] = ParseInt(columns.at(1 + i));
       sharedMoneyPool = ParseInt(columns.at(kPoolColumn));
-      averageTicketPrice = ParseReal(columns.at(kTicketColumn));
+      averageTicketPrice = ClampTicketPrice(ParseReal(columns.at(kTicketColumn)));
       extraValue11 = ParseInt(columns.at(kExtraValueColumn));
       basePayrollBudget = ParseInt(columns.at(kPayrollColumn));
     }
-  } else {
-    FailWith(error, QStringLiteral("Historical Financial Adjustments - \"%1\" cannot be opened: %2")
-                        .arg(QStringLiteral("historicalfinancialadjustments.csv"), file.errorString()));
+    if (!read && error) *error = fileName + QStringLiteral(": no usable lines");
+  } else if (error) {
+    *error = file.exists() ? QStringLiteral("%1: cannot be opened: %2").arg(fileName, file.errorString())
+                           : fileName + QStringLiteral(": missing");
   }
 
   QList<CTeam*> teams;

@@ -1016,6 +1016,9 @@ class CPlayer : public CPerson {
   void CalcAbility(bool potential, bool noise);
   // Recomputes his overall rating (0..1000), with `potential` also his overall potential.
   void CalcOverallRating(bool potential);
+  // Brings every rating and personality value above what any career reaches (99) down to it:
+  // for a player read from a file or edited.
+  void ClampRatingsToScale();
   // Sets his major role from his template and ratings and returns it.
   quint16 DeterminePlayerType();
   bool IsBalancedType() const;   // major roles 6..9

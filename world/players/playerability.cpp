@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 
 #include "world/leagues/league.h"
@@ -98,15 +99,33 @@ const char* const kPositionAbbreviations[kPositionCount] = {"G", "LD", "RD", "LW
 
 double RoundHalfUp(double x) { return std::floor(x + 0.5); }
 
+// The personality values, on the same scale as the ratings.
+constexpr PlayerRating kPersonalityValues[] = {
+    &CPlayer::bigGames,          &CPlayer::consistency, &CPlayer::greed, &CPlayer::adaptability,
+    &CPlayer::loyalty,           &CPlayer::ambition,    &CPlayer::aging, &CPlayer::sportsmanship,
+    &CPlayer::passShootTendency, &CPlayer::coachability};
+
+// Development takes a rating past 20 one point at a time, one attempt in ten; no career comes
+// near this. A value above it is damage.
+constexpr quint16 kRatingLimit = 99;
+constexpr double kCompositeTop = 1000.0;
+
 int RatingSum(const CPlayer& player, const RatingGroup& group) {
   int sum = 0;
   for (int i = 0; i < group.count; ++i) sum += player.*group.ratings[i];
   return sum;
 }
 
+// A composite value kept on its 0..1000 scale.
+quint16 Saturated(double value) { return static_cast<quint16>(qBound(0.0, value, kCompositeTop)); }
+
 quint16 Composite(const CPlayer& player, const RatingGroup& group) {
   const int sum = RatingSum(player, group);
-  return sum == 0 ? 0 : static_cast<quint16>(RoundHalfUp(sum / group.divisor * 1000.0));
+  return sum == 0 ? 0 : Saturated(RoundHalfUp(sum / group.divisor * 1000.0));
+}
+
+void ClampGroup(CPlayer& player, const PlayerRating* ratings, int count) {
+  for (int i = 0; i < count; ++i) player.*ratings[i] = std::min(player.*ratings[i], kRatingLimit);
 }
 
 // The composite of the group's ratings scaled by `factor`, each rounded and kept within
@@ -209,6 +228,12 @@ int ScoutingErrorStep(int year) {
 
 }  // namespace
 
+void CPlayer::ClampRatingsToScale() {
+  for (const RatingGroup* group : {&kOffensive, &kDefensive, &kPhysical, &kSkaterMental, &kGoalieMental, &kGoaltending})
+    ClampGroup(*this, group->ratings, group->count);
+  ClampGroup(*this, kPersonalityValues, static_cast<int>(std::size(kPersonalityValues)));
+}
+
 quint16 CPlayer::GetOffensiveRating(bool potentialFlag) const {
   return potentialFlag ? SkillPotentialComposite(*this, kOffensive, offensivePotential, 6)
                        : Composite(*this, kOffensive);
@@ -281,11 +306,11 @@ void CPlayer::CalcOverallRating(bool potentialFlag) {
   if (position == kPositionGoalie) {
     const double goaltending = OverallGroupValue(*this, archetypeRecord, kGoaltending, kPlainGoaltending);
     const double mental = OverallGroupValue(*this, archetypeRecord, kGoalieMental, kPlain);
-    overallRating = static_cast<quint16>(std::trunc((0.75 * mental + 1.25 * goaltending) * 0.5));
+    overallRating = Saturated(std::trunc((0.75 * mental + 1.25 * goaltending) * 0.5));
     if (potentialFlag) {
       const double z =
           WeightedPotential(goaltending, kPlainGoaltending, RatingSum(*this, kGoaltending), goaliePotential);
-      overallPotential = static_cast<quint16>(std::trunc((z * 1.25 + 0.75 * mental) * 0.5));
+      overallPotential = Saturated(std::trunc((z * 1.25 + 0.75 * mental) * 0.5));
     }
     return;
   }
@@ -297,7 +322,7 @@ void CPlayer::CalcOverallRating(bool potentialFlag) {
   const bool forward = GetBestPosition() >= kPositionLeftWing;
   const auto overall = [&](double o, double d) {
     const double skill = forward ? 1.9 * o + 0.7 * d : 0.7 * o + 1.9 * d;
-    return static_cast<quint16>(std::trunc((0.7 * physical + 0.7 * mental + skill) * 0.25));
+    return Saturated(std::trunc((0.7 * physical + 0.7 * mental + skill) * 0.25));
   };
   if (potentialFlag) {
     overallPotential = overall(WeightedPotential(offensive, kPlain, RatingSum(*this, kOffensive), offensivePotential),

@@ -395,6 +395,7 @@ void CPlayerTransaction::Write(QDataStream& out) const {
 void CPlayer::Read(QDataStream& in, qint32 version) {
   PlayerReader reader(in, version);
   TransferPlayer(reader, *this);
+  ClampRatingsToScale();
   if (version < PlayerFileVersion::kWithCurrentDevelopmentRates)
     std::copy(std::begin(developmentRates), std::end(developmentRates), std::begin(currentDevelopmentRates));
   if (version < PlayerFileVersion::kWithOldContractsKept) PurgeOldContracts();

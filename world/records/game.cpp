@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <limits>
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -17,6 +18,7 @@
 namespace {
 constexpr qint32 kMaxTableValues = 1 << 22;
 constexpr qint32 kMaxListEntries = 1 << 20;
+constexpr double kMaxTicketPrice = 10000.0;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CGame", text); }
 
@@ -168,6 +170,11 @@ int CGame::CountPeriodEntries(bool flag) const {
   return n;
 }
 
+double ClampTicketPrice(double price) {
+  if (!(price > 0.0)) return 0.0;  // also a value that is not a number
+  return std::min(price, kMaxTicketPrice);
+}
+
 void CGame::ClearAttendance() {
   attendance = 0;
   ticketRevenue = concessionsRevenue = luxuryBoxesRevenue = merchandisingRevenue = 0;
@@ -199,7 +206,7 @@ void CGame::CalcAttendance() {
 
   attendance = 0;
   double a = ((home->market + 1) / 3.5) * capacity;
-  ticketPrice = home->ticketPrice;
+  ticketPrice = ClampTicketPrice(home->ticketPrice);
   const double priceLevel = homeLeague ? homeLeague->averageTicketPrice : 0.0;
   a += 30.0 * (((home->fans + 1) / 4) * priceLevel - ticketPrice);
 
@@ -247,7 +254,8 @@ void CGame::CalcAttendance() {
     a *= 0.75;
 
   attendance = static_cast<qint32>(std::min(a, static_cast<double>(capacity)));
-  ticketRevenue = static_cast<qint32>(attendance * ticketPrice);
+  const double tickets = static_cast<double>(attendance) * ticketPrice;
+  ticketRevenue = static_cast<qint32>(std::min(tickets, static_cast<double>(std::numeric_limits<qint32>::max())));
   concessionsRevenue = static_cast<qint32>(4.0 * attendance + RandUnit() * 1500.0);
   merchandisingRevenue = static_cast<qint32>(1.6 * attendance + RandUnit() * 900.0);
   luxuryBoxesRevenue = 0;

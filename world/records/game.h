@@ -77,7 +77,8 @@ class CGame {
   // team list; null when the index names none.
   CTeam* GetSideTeam(bool home) const;
 
-  // Sets attendance, ticket price and the four revenues of a home game.
+  // Sets attendance, ticket price and the four revenues of a home game. The price is the home
+  // team's, kept within ClampTicketPrice; the ticket revenue stops at the largest i32.
   void CalcAttendance();
 
   // In-game injury of a dressed player; situation 0, 1 or 2 picks the injury causes.
@@ -365,3 +366,7 @@ class CGame {
  private:
   void ClearAttendance();
 };
+
+// A ticket price kept within 0..10,000 (a value that is not a number gives 0): what a team or a
+// league takes from a file or an edit.
+double ClampTicketPrice(double price);

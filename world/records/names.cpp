@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTextStream>
 
 #include "world/players/player.h"
@@ -57,20 +58,28 @@ QString NameListPath(const char* fileName) {
   return CustomOrShippedDataFile(QStringLiteral("database/") + QString::fromLatin1(fileName));
 }
 
-// Reads a list as UTF-8 lines without their line ends; false when it cannot be opened.
+// Reads a list as UTF-8 lines without their line ends; `fn` says whether it took the line. Adds
+// "<file>: missing" or "<file>: no usable lines" to `problems` when the list gave nothing.
 template <class Fn>
-bool ForEachListLine(const char* fileName, Fn fn) {
+void ForEachListLine(const char* fileName, QStringList& problems, Fn fn) {
+  const QString name = QString::fromLatin1(fileName);
   QFile file(NameListPath(fileName));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    problems << name + QStringLiteral(": missing");
+    return;
+  }
   QTextStream stream(&file);
   stream.setCodec("UTF-8");
-  while (!stream.atEnd()) fn(stream.readLine());
-  return true;
+  bool took = false;
+  while (!stream.atEnd())
+    if (fn(stream.readLine())) took = true;
+  if (!took) problems << name + QStringLiteral(": no usable lines");
 }
 
-// "name,weight,ethnicity": missing weight 1, missing ethnicity 0, unreadable numbers 0.
-void ImportWeightedName(const QString& line, bool first) {
-  if (line.size() > kMaxListLine) return;
+// "name,weight,ethnicity": missing weight 1, missing ethnicity 0, unreadable numbers 0. False
+// for a line too long to be a name.
+bool ImportWeightedName(const QString& line, bool first) {
+  if (line.size() > kMaxListLine) return false;
   const QStringList fields = line.split(QLatin1Char(','));
   QString text = fields.value(0).trimmed();
   bool numeric = false;
@@ -87,6 +96,7 @@ void ImportWeightedName(const QString& line, bool first) {
     (first ? g_FirstNamePools : g_LastNamePools)[ethnicity].append(entry);
     (first ? g_FirstNameTotals : g_LastNameTotals)[ethnicity] += weight;
   }
+  return true;
 }
 
 // Weighted walk over r in [0, total): the name for which sum <= r < sum + weight; null when
@@ -161,21 +171,22 @@ void ClearNamePools() {
   }
 }
 
-void ImportNameLists() {
+QStringList ImportNameLists() {
   ClearNamePools();
-  ForEachListLine(kFirstNameListFile, [](const QString& line) {
-    if (!line.isEmpty()) ImportWeightedName(line, true);
-  });
-  ForEachListLine(kLastNameListFile, [](const QString& line) {
-    if (line.size() >= 2) ImportWeightedName(line, false);
-  });
-  ForEachListLine(kNickNameListFile, [](const QString& line) {
-    if (line.isEmpty()) return;
+  QStringList problems;
+  ForEachListLine(kFirstNameListFile, problems,
+                  [](const QString& line) { return !line.isEmpty() && ImportWeightedName(line, true); });
+  ForEachListLine(kLastNameListFile, problems,
+                  [](const QString& line) { return line.size() >= 2 && ImportWeightedName(line, false); });
+  ForEachListLine(kNickNameListFile, problems, [](const QString& line) {
+    if (line.isEmpty()) return false;
     auto* entry = new CPersonName(line);
     entry->nickname = true;
     g_NameList.append(entry);
+    return true;
   });
   for (int i = 0; i < g_NameList.size(); ++i) g_NameList[i]->index = i;
+  return problems;
 }
 
 CPersonName* AddFirstName(const QString& text) { return AddPoolName(text, true); }

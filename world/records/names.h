@@ -2,6 +2,7 @@
 #include <QDataStream>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "world/records/store/fwd.h"
 
@@ -41,8 +42,10 @@ extern const char* const kLastNameListFile;   // "names.txt"
 extern const char* const kNickNameListFile;   // "nick_names.txt"
 
 // Rebuilds the table and pools from the three name lists. A list missing from the custom
-// data folder is taken from the read-only data folder; one missing from both is skipped.
-void ImportNameLists();
+// data folder is taken from the read-only data folder; one missing from both, or one that
+// gives no name, is skipped. Returns "<file>: missing" or "<file>: no usable lines" for each
+// list skipped, for the caller to trace and show.
+QStringList ImportNameLists();
 // Frees every entry, empties the table and the pools and zeroes the totals. Persons lose
 // their pointers into the table (their ids stay).
 void ClearNamePools();

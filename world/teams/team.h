@@ -86,8 +86,9 @@ class CTeam {
   QColor GetHelmetMainColor() const { return helmetColor1; }
   QColor GetHelmetSecondColor() const { return helmetColor2; }
   // Takes a random line of "teamcolours.csv" as the eight colours; false (nothing changed)
-  // when the file is missing or empty.
-  bool SetColoursFromColourFile();
+  // when the file is missing or no line holds a colour, with "teamcolours.csv: missing" or
+  // "teamcolours.csv: no usable lines" in *problem.
+  bool SetColoursFromColourFile(QString* problem = nullptr);
 
   // Logo: the team's picture in the open game's "logo_teams" folder, kept by the logo cache
   // mode. GetLogoPixmap never fails: without a picture it gives an empty one.

@@ -9,6 +9,7 @@
 #include "world/players/player.h"
 #include "world/records/base/nicknames.h"
 #include "world/records/base/random.h"
+#include "world/records/base/trace.h"
 #include "world/records/contract.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
@@ -224,7 +225,8 @@ void CTeam::SetUpFictionalTeam(int cityIndex, CLeague* newLeague, int newConfere
   }
 
   CreateUniqueAbbreviation();
-  SetColoursFromColourFile();
+  QString problem;
+  if (!SetColoursFromColourFile(&problem) && g_trace_mode) TraceLog(QStringLiteral("Create Team - %1").arg(problem));
 }
 
 void CTeam::CreateFictionalStaff() {

@@ -101,14 +101,26 @@ QString CTeam::GetHelmetImageName(bool nicknameOnly, bool away, bool goalie) con
   return ImageFileName(prefix + base + (away ? QStringLiteral("_away") : QString()));
 }
 
-bool CTeam::SetColoursFromColourFile() {
+bool CTeam::SetColoursFromColourFile(QString* problem) {
   QFile file(ColourFilePath());
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (problem) *problem = kColourFileName + QStringLiteral(": missing");
+    return false;
+  }
   QTextStream stream(&file);
   stream.setCodec("UTF-8");
   QStringList lines;
-  while (!stream.atEnd()) lines << stream.readLine();
-  if (lines.isEmpty()) return false;
+  bool usable = false;
+  while (!stream.atEnd()) {
+    lines << stream.readLine();
+    if (usable) continue;
+    for (const QString& field : lines.last().split(QLatin1Char(';')))
+      if (QColor::isValidColor(field.trimmed())) usable = true;
+  }
+  if (!usable) {
+    if (problem) *problem = kColourFileName + QStringLiteral(": no usable lines");
+    return false;
+  }
   const QStringList fields = lines.at(RandRange1(lines.size()) - 1).split(QLatin1Char(';'));
   QColor* colours[kColourFields] = {&primaryColor, &secondaryColor, &textColor,    &jerseyColor1,
                                     &jerseyColor2, &jerseyColor3,   &helmetColor1, &helmetColor2};

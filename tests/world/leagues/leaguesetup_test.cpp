@@ -234,9 +234,35 @@ TEST(LeagueSetup, AMissingHistoricalFileChangesOnlyTheShares) {
   ScopedDataFolder data;
   QString error;
   EXPECT_FALSE(w.league->ApplyHistoricalFinancialAdjustments(true, &error));
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(error, QStringLiteral("historicalfinancialadjustments.csv: missing"));
   EXPECT_EQ(w.league->financeValues[1], 123);
   EXPECT_GE(w.teams.at(0)->localTvRevenue, 200000);
+
+  // A file without one line of a season and every column is skipped the same way.
+  for (const char* bytes : {"", "\n\n", "2015,1,2\n", "season,a,b,c,d,e,f,g,h,i\n"}) {
+    data.Write(QStringLiteral("historicalfinancialadjustments.csv"), bytes);
+    error.clear();
+    EXPECT_FALSE(w.league->ApplyHistoricalFinancialAdjustments(true, &error)) << bytes;
+    EXPECT_EQ(error, QStringLiteral("historicalfinancialadjustments.csv: no usable lines")) << bytes;
+    EXPECT_EQ(w.league->financeValues[1], 123) << bytes;
+  }
+}
+
+TEST(LeagueSetup, HistoricalTicketPricesAreKeptInRange) {
+  FixtureWorld world;
+  SeasonLeagueWorld w = BuildSeasonLeagueWorld(world, 1);
+  ScopedDataFolder data;
+  const struct {
+    const char* price;
+    double kept;
+  } cases[] = {{"1e12", 10000.0}, {"-4", 0.0}, {"nan", 0.0}, {"inf", 10000.0}, {"37.5", 37.5}};
+  for (const auto& c : cases) {
+    data.Write(QStringLiteral("historicalfinancialadjustments.csv"),
+               QByteArray("2015,1,2,3,4,5,") + c.price + ",7,8,9\n");
+    EXPECT_TRUE(w.league->ApplyHistoricalFinancialAdjustments(true)) << c.price;
+    EXPECT_EQ(w.league->averageTicketPrice, c.kept) << c.price;
+    EXPECT_EQ(w.teams.at(0)->ticketPrice, c.kept) << c.price;
+  }
 }
 
 TEST(LeagueSetup, TheShippedHistoricalFileHasEverySeasonsColumns) {

@@ -255,6 +255,51 @@ TEST_F(PlayerAbilityTest, OverallRatingWithAndWithoutTemplate) {
   EXPECT_EQ(goalie->overallPotential, 686);  // (800 x 1.25 + 0.75 x 497) / 2
 }
 
+// Ratings far above their scale (a damaged file) keep every composite on 0..1000.
+TEST_F(PlayerAbilityTest, CompositesOfRatingsFarAboveTheScaleStopAt1000) {
+  const std::initializer_list<Rating> kGroups[] = {kOffence,      kDefence,     kPhysical,
+                                                   kSkaterMental, kGoaltending, kGoalieMental};
+  for (int position : {kPositionCentre, kPositionLeftDefence, kPositionGoalie}) {
+    SCOPED_TRACE(position);
+    CPlayer* aggressive = Add(position);
+    for (const auto& group : kGroups) SetSum(*aggressive, group, 70);
+    aggressive->aggression = 10000;
+    EXPECT_EQ(aggressive->GetMentalRating(false), 1000);
+    aggressive->CalcOverallRating(true);
+    EXPECT_LE(aggressive->overallRating, 1000);
+
+    CPlayer* full = Add(position);
+    for (const auto& group : kGroups)
+      for (Rating r : group) full->*r = 65535;
+    full->offensivePotential = full->defensivePotential = full->goaliePotential = 1000;
+    for (bool potential : {false, true}) {
+      EXPECT_EQ(full->GetOffensiveRating(potential), 1000) << potential;
+      EXPECT_EQ(full->GetDefensiveRating(potential), 1000) << potential;
+      EXPECT_EQ(full->GetPhysicalRating(potential), 1000) << potential;
+      EXPECT_EQ(full->GetMentalRating(potential), 1000) << potential;
+    }
+    EXPECT_EQ(full->GetGoalieRating(), 1000);
+    full->CalcOverallRating(true);
+    EXPECT_EQ(full->overallRating, 1000);
+    EXPECT_EQ(full->overallPotential, 1000);
+  }
+}
+
+TEST_F(PlayerAbilityTest, RatingsAboveTheScaleAreBroughtDownToIt) {
+  CPlayer* p = Add(kPositionCentre);
+  p->aggression = 10000;
+  p->reflexes = 65535;
+  p->greed = 100;
+  p->speed = 99;
+  p->passing = 23;  // development may pass 20
+  p->ClampRatingsToScale();
+  EXPECT_EQ(p->aggression, 99);
+  EXPECT_EQ(p->reflexes, 99);
+  EXPECT_EQ(p->greed, 99);
+  EXPECT_EQ(p->speed, 99);
+  EXPECT_EQ(p->passing, 23);
+}
+
 TEST_F(PlayerAbilityTest, MajorRoleFromTemplateAndLeagueLevels) {
   CLeague* reference = world.AddLeague(QStringLiteral("Reference"));
   reference->ratingLevels[1] = 500;  // mental average: level 10

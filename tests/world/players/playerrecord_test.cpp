@@ -292,6 +292,20 @@ TEST(PlayerRecord, EveryFieldSurvivesWriteAndRead) {
   EXPECT_EQ(back.rights, goalie->rights);
 }
 
+TEST(PlayerRecord, RatingsFarAboveTheScaleAreClampedWhenRead) {
+  CPlayer p;
+  p.aggression = 10000;
+  p.mentalToughness = 65535;
+  p.loyalty = 65535;
+  p.speed = 21;
+  CPlayer back;
+  ASSERT_TRUE(ReadBytes(back, WriteBytes(p), RecordFiles::Players.writtenVersion));
+  EXPECT_EQ(back.aggression, 99);
+  EXPECT_EQ(back.mentalToughness, 99);
+  EXPECT_EQ(back.loyalty, 99);
+  EXPECT_EQ(back.speed, 21) << "a rating development took past 20 stays";
+}
+
 TEST(PlayerRecord, VersionTwoDraftRecordsAreConvertedToWholeRows) {
   const QList<qint32> fourteen = {0, 2000, 1, 2, 3, 4, 5, 1, 2001, 2, 3, 4, 5, 6};
   const QList<qint32> sixteen = {0, 1, 2, 3, 4, 5, 6, 7, 10, -3, 12, 13, 14, 15, 16, -5};

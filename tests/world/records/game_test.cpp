@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -254,6 +255,27 @@ TEST_F(AttendanceTest, Revenues) {
   arena->luxuryBoxes = 0;
   game.CalcAttendance();
   EXPECT_EQ(game.luxuryBoxesRevenue, 0);
+}
+
+TEST_F(AttendanceTest, ExtremeTicketPricesKeepTheRevenueInRange) {
+  const struct {
+    double price;
+    double kept;
+  } cases[] = {{1e12, 10000.0}, {-50.0, 0.0}, {std::nan(""), 0.0}, {45.5, 45.5}};
+  for (const auto& c : cases) {
+    home->ticketPrice = c.price;
+    Calc(5);
+    EXPECT_EQ(game.ticketPrice, c.kept) << c.price;
+    EXPECT_GE(game.attendance, 0) << c.price;
+    EXPECT_EQ(game.ticketRevenue, static_cast<qint32>(game.attendance * c.kept)) << c.price;
+  }
+  // A crowd that pays more than an i32 holds.
+  arena->capacity = 1000000;
+  home->averageAttendance = 900000;
+  home->ticketPrice = 10000.0;
+  Calc(5);
+  ASSERT_GT(static_cast<double>(game.attendance) * 10000.0, 2147483647.0);
+  EXPECT_EQ(game.ticketRevenue, 2147483647);
 }
 
 TEST_F(AttendanceTest, MissingArena) {

@@ -58,7 +58,7 @@ TEST(NameLists, ImportParsesFieldsAndDefaults) {
   CustomNameLists lists(
       "Pierre,40,7\n123,5,1\nAnna,3\nBob\nZed,4,99\nJi\xC5\x99\xC3\xAD,6,5\n,2,2\nOdd,x,3\n" + longLine,
       "X\nLee,2,3\n456,1,3\r\n", "Moose\n\nBulldog\n");
-  ImportNameLists();
+  EXPECT_TRUE(ImportNameLists().isEmpty());
 
   struct Expect {
     const char* text;
@@ -117,8 +117,20 @@ TEST(NameLists, MissingListsLeaveAnEmptyTable) {
   FixtureWorld world;
   const QString savedData = g_FolderList[VKR_APP_DATA];
   g_FolderList[VKR_APP_DATA] = world.SavedGamesFolder();
-  ImportNameLists();
+  const QStringList problems = ImportNameLists();
   g_FolderList[VKR_APP_DATA] = savedData;
+  EXPECT_TRUE(g_NameList.isEmpty());
+  EXPECT_EQ(problems, (QStringList{QStringLiteral("first_names.txt: missing"), QStringLiteral("names.txt: missing"),
+                                   QStringLiteral("nick_names.txt: missing")}));
+}
+
+TEST(NameLists, ListsThatGiveNoNameAreReported) {
+  FixtureWorld world;
+  // Blank lines, a one-letter last name and an over-long first name give nothing.
+  CustomNameLists lists("\n" + QByteArray(256, 'a') + "\n", "X\n\n", QByteArray());
+  EXPECT_EQ(ImportNameLists(), (QStringList{QStringLiteral("first_names.txt: no usable lines"),
+                                            QStringLiteral("names.txt: no usable lines"),
+                                            QStringLiteral("nick_names.txt: no usable lines")}));
   EXPECT_TRUE(g_NameList.isEmpty());
 }
 

@@ -89,9 +89,30 @@ TEST(TeamIdentity, ColoursFromTheColourFile) {
   QDir(custom.path()).mkdir(QStringLiteral("database"));
   const QString path = QDir(custom.path()).filePath(QStringLiteral("database/teamcolours.csv"));
 
-  ASSERT_TRUE(WriteFileBytes(path, QByteArray()));
-  EXPECT_FALSE(team.SetColoursFromColourFile());
-  EXPECT_EQ(team.GetPrimaryColor(), before);
+  // A missing file, an empty one and one without a colour are skipped and reported.
+  const struct {
+    const char* what;
+    const char* bytes;  // null: no file
+    const char* problem;
+  } unusable[] = {
+      {"missing", nullptr, "teamcolours.csv: missing"},
+      {"empty", "", "teamcolours.csv: no usable lines"},
+      {"no colour", "\nred-ish;;x\n;;;;;;;\n", "teamcolours.csv: no usable lines"},
+  };
+  const QString oldShipped = g_FolderList.at(VKR_APP_DATA);
+  g_FolderList[VKR_APP_DATA] = custom.path();  // no shipped copy to fall back on
+  for (const auto& c : unusable) {
+    QFile::remove(path);
+    if (c.bytes) {
+      ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+    }
+    QString problem;
+    RandSeedValue(7);
+    EXPECT_FALSE(team.SetColoursFromColourFile(&problem)) << c.what;
+    EXPECT_EQ(problem, QLatin1String(c.problem)) << c.what;
+    EXPECT_EQ(team.GetPrimaryColor(), before) << c.what;
+  }
+  g_FolderList[VKR_APP_DATA] = oldShipped;
 
   ASSERT_TRUE(WriteFileBytes(path, "#010203;#040506;#070809;#0a0b0c;#0d0e0f;#101112;#131415;#161718\n"));
   RandSeedValue(7);

@@ -72,6 +72,7 @@ bool DATABASE::CloseGame(bool showProgress, QString* error) {
   FreeRecords(g_MoodEventKindList);
   FreeRecords(g_TacticTemplateList);
   FreeRecords(g_LeagueEventList);
+  ClearNews();
   progress(14, QT_TR_NOOP("Clear Names..."));
   ClearNamePools();
   FreeRecords(g_NameList);

@@ -86,8 +86,9 @@ class DATABASE : public QObject {
   QString gameName;
 
  public slots:
-  // Frees every record of the open world, resets the simulation's world state and says so
-  // (WorldClosed). Refused (false, with the reason in *error) while a day is being advanced.
+  // Frees every record of the open world and the news and inbox, resets the simulation's world
+  // state and says so (WorldClosed). Refused (false, with the reason in *error) while a day is
+  // being advanced.
   bool CloseGame(bool showProgress, QString* error = nullptr);
   bool CloseGame() { return CloseGame(true); }
 

@@ -229,10 +229,15 @@ bool DATABASE::LoadGame(QString* error) {
   if (!CheckGameFolder(&why)) return fail(why);
   if (!QDir(folder).exists()) return fail(QStringLiteral("the game folder \"%1\" does not exist").arg(folderName));
   if (!RecoverInterruptedSave(folder, &why)) return fail(why);
-  for (const GameFile& file : kGameFiles)
-    if (file.required && !QFile::exists(QDir(folder).filePath(QString::fromLatin1(file.name))))
-      return fail(QStringLiteral("\"%1\" is missing").arg(QString::fromLatin1(file.name)));
-  if (!VerifySavedFiles(folder, &why)) return fail(why);
+  QStringList present;
+  for (const GameFile& file : kGameFiles) {
+    const QString name = QString::fromLatin1(file.name);
+    if (QFile::exists(QDir(folder).filePath(name)))
+      present << name;
+    else if (file.required)
+      return fail(QStringLiteral("\"%1\" is missing").arg(name));
+  }
+  if (!VerifySavedFiles(folder, &why, present)) return fail(why);
 
   for (const GameFile& file : kGameFiles) {
     if (file.loadStep != kNoStep) Progress(file.loadStep, file.loadText);

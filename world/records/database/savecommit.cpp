@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -19,10 +22,18 @@ const QString kMessagesFolder = QStringLiteral("messages");
 using namespace SaveCommit;
 
 namespace {
-const QByteArray kManifestHeader = QByteArrayLiteral("velkora2-save-manifest 1");
-// Record files have plain names; a manifest line naming anything else is damage.
+// Manifests of the first kind list only the record files and end with no check line; those of
+// the second also list the message texts and end with "end", a tab and the hash of every byte
+// before that line.
+const QByteArray kFirstManifestHeader = QByteArrayLiteral("velkora2-save-manifest 1");
+const QByteArray kManifestHeader = QByteArrayLiteral("velkora2-save-manifest 2");
+const QByteArray kManifestEnd = QByteArrayLiteral("end\t");
+// Record files have plain names and texts lie in the messages folder; a manifest line naming
+// anything else is damage.
 const QRegularExpression kPlainName(QStringLiteral("^[A-Za-z0-9_]+\\.dat$"));
 const QRegularExpression kMessageText(QStringLiteral("^message[0-9]+\\.txt$"));
+const QRegularExpression kTextEntry(QStringLiteral("^messages/message[0-9]+\\.txt$"));
+const QRegularExpression kHexHash(QStringLiteral("^[0-9a-f]{16}$"));
 
 SavePlacementObserver g_observer = nullptr;
 
@@ -100,6 +111,14 @@ class Xxh64 {
   const uchar* tailEnd = nullptr;
 };
 
+QByteArray HashText(quint64 value) { return QByteArray::number(value, 16).rightJustified(16, '0'); }
+
+QByteArray BytesDigest(const QByteArray& bytes) {
+  Xxh64 digest;
+  digest.Add(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+  return HashText(digest.Result());
+}
+
 bool FileDigest(const QString& path, qint64* size, QByteArray* hash) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -121,24 +140,29 @@ bool FileDigest(const QString& path, qint64* size, QByteArray* hash) {
     if (got < kPiece) break;
   }
   *size = total;
-  *hash = QByteArray::number(digest.Result(), 16).rightJustified(16, '0');
+  *hash = HashText(digest.Result());
   return true;
 }
 
-// False on a missing file, and with *damaged set on a file that exists but cannot be used.
+// False on a missing file, and with *damaged set on a file that exists but cannot be used:
+// unreadable, of neither kind, with a line that is not an entry, or (second kind) without its
+// check line or with one that does not match.
 bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* damaged) {
   *damaged = false;
   QFile file(path);
   if (!file.exists()) return false;
-  if (!file.open(QIODevice::ReadOnly)) {
-    *damaged = true;
-    return false;
+  *damaged = true;
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QByteArray bytes = file.readAll();
+  const bool checked = bytes.startsWith(kManifestHeader + '\n');
+  if (!checked && !bytes.startsWith(kFirstManifestHeader + '\n')) return false;
+  if (checked) {
+    const int end = bytes.lastIndexOf('\n' + kManifestEnd);
+    if (end < 0 || bytes.mid(end + 1) != kManifestEnd + BytesDigest(bytes.left(end + 1)) + '\n') return false;
+    bytes.truncate(end + 1);
   }
-  const QList<QByteArray> lines = file.readAll().split('\n');
-  if (lines.isEmpty() || lines.first() != kManifestHeader) {
-    *damaged = true;
-    return false;
-  }
+  const QList<QByteArray> lines = bytes.split('\n');
+  QList<ManifestEntry> read;
   for (int i = 1; i < lines.size(); ++i) {
     if (lines.at(i).isEmpty()) continue;
     const QList<QByteArray> parts = lines.at(i).split('\t');
@@ -149,12 +173,13 @@ bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* dama
       entry.hash = parts.at(1);
       entry.name = QString::fromUtf8(parts.at(2));
     }
-    if (!sizeOk || entry.size < 0 || entry.hash.size() != 16 || !kPlainName.match(entry.name).hasMatch()) {
-      *damaged = true;
+    const bool named = kPlainName.match(entry.name).hasMatch() || (checked && kTextEntry.match(entry.name).hasMatch());
+    if (!sizeOk || entry.size < 0 || !kHexHash.match(QString::fromLatin1(entry.hash)).hasMatch() || !named)
       return false;
-    }
-    entries->append(entry);
+    read.append(entry);
   }
+  *damaged = false;
+  entries->append(read);
   return true;
 }
 
@@ -164,7 +189,50 @@ bool WriteManifest(const QString& path, const QList<ManifestEntry>& entries) {
   QByteArray text = kManifestHeader + '\n';
   for (const ManifestEntry& e : entries)
     text += QByteArray::number(e.size) + '\t' + e.hash + '\t' + e.name.toUtf8() + '\n';
+  text += kManifestEnd + BytesDigest(text) + '\n';
   return file.write(text) == text.size() && file.commit();
+}
+
+bool IsText(const ManifestEntry& e) { return e.name.startsWith(kMessagesFolder + QLatin1Char('/')); }
+
+// The text files of a messages folder, by message number.
+QStringList TextFiles(const QDir& folder) {
+  QStringList names;
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+    if (kMessageText.match(name).hasMatch()) names << name;
+  return names;
+}
+
+// The manifest entries of every text the committed save holds: those staged, hashed in the
+// stage, and those already in place, with their entry of the current manifest or, for texts it
+// does not name (a save from before manifests listed texts), hashed where they lie.
+bool TextEntries(const QDir& game, const QDir& stage, const QList<ManifestEntry>& current,
+                 QList<ManifestEntry>* entries, QString* failed) {
+  const QDir staged(stage.filePath(kMessagesFolder));
+  const QDir placed(game.filePath(kMessagesFolder));
+  const QStringList stagedList = TextFiles(staged);
+  const QSet<QString> stagedNames(stagedList.begin(), stagedList.end());
+  QStringList names = stagedList + TextFiles(placed);
+  const auto number = [](const QString& name) { return name.mid(7, name.size() - 11).toLongLong(); };
+  std::sort(names.begin(), names.end(),
+            [&](const QString& a, const QString& b) { return number(a) != number(b) ? number(a) < number(b) : a < b; });
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  QHash<QString, const ManifestEntry*> known;
+  for (const ManifestEntry& e : current)
+    if (IsText(e)) known.insert(e.name, &e);
+  for (const QString& name : qAsConst(names)) {
+    ManifestEntry e;
+    e.name = kMessagesFolder + QLatin1Char('/') + name;
+    const bool isStaged = stagedNames.contains(name);
+    if (!isStaged && known.contains(e.name)) {
+      e = *known.value(e.name);
+    } else if (!FileDigest((isStaged ? staged : placed).filePath(name), &e.size, &e.hash)) {
+      *failed = e.name;
+      return false;
+    }
+    entries->append(e);
+  }
+  return true;
 }
 
 // rename(2) replaces the target in one step.
@@ -253,13 +321,31 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
       return Fail(why, QStringLiteral("\"%1\" was not written").arg(name));
     entries.append(e);
   }
+  QList<ManifestEntry> current;
+  bool damaged = false;
+  ReadManifest(game.filePath(kManifestFile), &current, &damaged);
+  if (keepOthers && damaged) return Fail(why, QStringLiteral("the manifest of the saved game is damaged"));
   if (keepOthers) {
-    QList<ManifestEntry> current;
-    bool damaged = false;
-    ReadManifest(game.filePath(kManifestFile), &current, &damaged);
-    for (const ManifestEntry& e : qAsConst(current))
-      if (!files.contains(e.name)) entries.append(e);
+    QStringList named = files;
+    for (const ManifestEntry& e : qAsConst(current)) {
+      if (IsText(e) || named.contains(e.name)) continue;
+      entries.append(e);
+      named << e.name;
+    }
+    // Record files in place that the current manifest does not name (there may be none) go in
+    // as they are, so that the load finds every file it reads named.
+    for (const QString& name : game.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+      if (!kPlainName.match(name).hasMatch() || named.contains(name)) continue;
+      ManifestEntry e;
+      e.name = name;
+      if (!FileDigest(game.filePath(name), &e.size, &e.hash))
+        return Fail(why, QStringLiteral("\"%1\" cannot be read").arg(name));
+      entries.append(e);
+    }
   }
+  QString failed;
+  if (!TextEntries(game, stage, current, &entries, &failed))
+    return Fail(why, QStringLiteral("\"%1\" cannot be read").arg(failed));
   if (!WriteManifest(stage.filePath(kManifestFile), entries))
     return Fail(why, QStringLiteral("the manifest could not be written"));
   if (!Move(stage.path(), game.filePath(kCommitFolder)))
@@ -269,7 +355,7 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
 
 void AbandonSave(const QString& gameFolder) { QDir(QDir(gameFolder).filePath(kStagingFolder)).removeRecursively(); }
 
-bool VerifySavedFiles(const QString& gameFolder, QString* why) {
+bool VerifySavedFiles(const QString& gameFolder, QString* why, const QStringList& readFiles) {
   const QDir game(gameFolder);
   QList<ManifestEntry> entries;
   bool damaged = false;
@@ -277,6 +363,11 @@ bool VerifySavedFiles(const QString& gameFolder, QString* why) {
     if (damaged) return Fail(why, QStringLiteral("the manifest of the saved game is damaged"));
     return true;
   }
+  QSet<QString> named;
+  for (const ManifestEntry& e : qAsConst(entries)) named.insert(e.name);
+  for (const QString& name : readFiles)
+    if (!named.contains(name))
+      return Fail(why, QStringLiteral("the manifest of the saved game is damaged: it does not name \"%1\"").arg(name));
   for (const ManifestEntry& e : qAsConst(entries)) {
     qint64 size = 0;
     QByteArray hash;

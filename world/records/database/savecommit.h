@@ -2,12 +2,12 @@
 // All-or-nothing saves of a game folder.
 //
 // A save writes every file into the staging folder ".saving" of the game folder, message texts
-// into its "messages" folder, and last the manifest: one line per record file with its size and
-// hash. Renaming ".saving" to ".commit" is the commit: from then on the new save is the game,
-// and its files are moved into place (message texts first, the manifest last) before ".commit"
-// is removed. A save cut off before the commit leaves ".saving", which is thrown away; one cut
-// off after it leaves ".commit", whose remaining files are moved into place. Either is done by
-// RecoverInterruptedSave before the next load or save.
+// into its "messages" folder, and last the manifest: one line per record file and per message
+// text of the save ("messages/message<id>.txt") with its size and hash, and a last line with
+// the hash of the manifest itself. Renaming ".saving" to ".commit" is the commit: from then on the new save is the
+// game, and its files are moved into place (message texts first, the manifest last) before ".commit" is removed. A save
+// cut off before the commit leaves ".saving", which is thrown away; one cut off after it leaves ".commit", whose
+// remaining files are moved into place. Either is done by RecoverInterruptedSave before the next load or save.
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +28,11 @@ bool RecoverInterruptedSave(const QString& gameFolder, QString* why = nullptr);
 bool BeginSave(const QString& gameFolder, QString* stage, QString* why = nullptr);
 
 // Commits the staged files. `files` names the record files of the stage (relative names); the
-// manifest lists them and, when keepOthers is set, the entries of the current manifest for files
-// not staged this time. Message texts staged in the stage's messages folder are moved along.
-// False with the reason when the stage cannot be committed; the previous save then stands.
+// manifest lists them and, when keepOthers is set, the other record files of the game (with
+// their entries of the current manifest, which must not be damaged then). Message texts staged
+// in the stage's messages folder are moved along; the manifest lists them and the texts already
+// in place. False with the reason when the stage cannot be committed; the previous save then
+// stands.
 bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOthers, QString* why = nullptr);
 
 // Throws the staging folder away.
@@ -38,8 +40,10 @@ void AbandonSave(const QString& gameFolder);
 
 // Checks every file the folder's manifest names against its size and hash. True for a folder
 // without a manifest (written before saves had one); false with a message naming the first file
-// that is missing or differs.
-bool VerifySavedFiles(const QString& gameFolder, QString* why = nullptr);
+// that is missing or differs, or saying that the manifest is damaged: unreadable, failing its
+// own hash, or not naming one of `readFiles` (the record files the load will read). Manifests
+// of saves from before they listed the texts are read too; their texts go unchecked.
+bool VerifySavedFiles(const QString& gameFolder, QString* why = nullptr, const QStringList& readFiles = {});
 
 // For tests: called after each file the commit puts in place, with its name relative to the game
 // folder ("manifest" last).

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <functional>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -54,8 +55,11 @@ ListSizes Sizes() {
 bool WorldIsEmpty() {
   return g_TeamList.isEmpty() && g_PlayerList.isEmpty() && g_RetiredPlayerList.isEmpty() && g_PersonalList.isEmpty() &&
          g_LeagueList.isEmpty() && g_NationList.isEmpty() && g_CityList.isEmpty() && g_ContinentList.isEmpty() &&
-         g_RulesList.isEmpty() && g_NameList.isEmpty() && g_TradeOfferList.isEmpty() && g_TournamentList.isEmpty() &&
-         g_DraftList.isEmpty() && g_ArenaList.isEmpty() && g_HumanManagerList.isEmpty();
+         g_StateList.isEmpty() && g_RegionList.isEmpty() && g_RulesList.isEmpty() && g_NameList.isEmpty() &&
+         g_TradeOfferList.isEmpty() && g_TradeHistoryList.isEmpty() && g_TournamentList.isEmpty() &&
+         g_DraftList.isEmpty() && g_ArenaList.isEmpty() && g_HumanManagerList.isEmpty() && g_TemplateList.isEmpty() &&
+         g_TacticTemplateList.isEmpty() && g_AllStarTeamList.isEmpty() && g_LeagueEventList.isEmpty() &&
+         (!g_Database || (g_Database->news.isEmpty() && g_Database->inbox.isEmpty()));
 }
 
 // Saves the standard world, closes it and opens a fresh DATABASE for the same folder.
@@ -130,6 +134,12 @@ TEST(GameFolder, DamagedFoldersAreRefusedWithAReason) {
          WriteFileBytes(path, bytes);
        },
        "players.dat"},
+      // Read after the messages: the news and inbox are full when these fail.
+      {"truncated names file", "names.dat",
+       [](const QString& path) { WriteFileBytes(path, ReadFileBytes(path).left(ReadFileBytes(path).size() / 2)); },
+       "names.dat"},
+      {"truncated player faces", "faces_players.dat",
+       [](const QString& path) { WriteFileBytes(path, ReadFileBytes(path).left(6)); }, "faces_players.dat"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,6 +167,91 @@ TEST(GameFolder, FilesThatDoNotMatchTheManifestAreRefused) {
   EXPECT_FALSE(g_Database->LoadGame(&error));
   EXPECT_TRUE(error.contains(QLatin1String("\"arenas.dat\" does not match"))) << error.toStdString();
   EXPECT_TRUE(WorldIsEmpty());
+}
+
+TEST(GameFolder, DamagedMessageTextsAreRefused) {
+  const struct {
+    const char* what;
+    std::function<void(const QString& path)> damage;
+    const char* message;
+  } cases[] = {
+      {"truncated", [](const QString& path) { WriteFileBytes(path, ReadFileBytes(path).left(3)); }, "does not match"},
+      {"flipped",
+       [](const QString& path) {
+         QByteArray bytes = ReadFileBytes(path);
+         bytes[0] = static_cast<char>(bytes.at(0) ^ 1);
+         WriteFileBytes(path, bytes);
+       },
+       "does not match"},
+      {"missing", [](const QString& path) { QFile::remove(path); }, "is missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SavedWorld w;
+    ASSERT_FALSE(g_Database->news.isEmpty());
+    c.damage(w.File("messages/message1.txt"));
+    w.Reopen();
+    QString error;
+    EXPECT_FALSE(g_Database->LoadGame(&error));
+    EXPECT_TRUE(error.contains(QLatin1String("\"messages/message1.txt\" ") + QLatin1String(c.message)))
+        << error.toStdString();
+    EXPECT_TRUE(WorldIsEmpty());
+  }
+}
+
+// Damage to the manifest itself is named as such, whichever line it hits; a manifest of the kind
+// older saves have (no texts, no check line) loads unless it leaves out a file the load reads.
+TEST(GameFolder, ADamagedOrShortenedManifestIsRefusedAsDamaged) {
+  SavedWorld w;
+  const QByteArray manifest = ReadFileBytes(w.File("manifest"));
+  QList<QByteArray> lines = manifest.split('\n');
+  int players = -1;
+  for (int i = 0; i < lines.size(); ++i)
+    if (lines.at(i).endsWith("\tplayers.dat")) players = i;
+  ASSERT_GT(players, 0);
+  auto without = [&](int line) {
+    QList<QByteArray> kept = lines;
+    kept.removeAt(line);
+    return kept.join('\n');
+  };
+  QByteArray flippedHash = manifest;
+  const int hash = manifest.indexOf(lines.at(players)) + lines.at(players).indexOf('\t') + 1;
+  flippedHash[hash] = flippedHash.at(hash) == '0' ? '1' : '0';
+  // The older kind: its header, the record-file lines only.
+  QList<QByteArray> older{"velkora2-save-manifest 1"};
+  for (int i = 1; i < lines.size(); ++i)
+    if (lines.at(i).contains(".dat")) older << lines.at(i);
+  older << QByteArray();
+  const QByteArray olderWithoutPlayers = [&] {
+    QList<QByteArray> kept = older;
+    kept.removeAll(lines.at(players));
+    return kept.join('\n');
+  }();
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    const char* message;  // null: it loads
+  } cases[] = {
+      {"a hash digit flipped", flippedHash, "the manifest of the saved game is damaged"},
+      {"a line left out", without(players), "the manifest of the saved game is damaged"},
+      {"cut off", manifest.left(manifest.size() / 2), "the manifest of the saved game is damaged"},
+      {"older kind", older.join('\n'), nullptr},
+      {"older kind without players.dat", olderWithoutPlayers,
+       "the manifest of the saved game is damaged: it does not name \"players.dat\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteFileBytes(w.File("manifest"), c.bytes));
+    w.Reopen();
+    QString error;
+    if (!c.message) {
+      EXPECT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+      continue;
+    }
+    EXPECT_FALSE(g_Database->LoadGame(&error));
+    EXPECT_EQ(error, QLatin1String(c.message));
+    EXPECT_TRUE(WorldIsEmpty());
+  }
 }
 
 // A refused load leaves nothing behind: a good load after it gives what one good load gives.

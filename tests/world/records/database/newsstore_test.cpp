@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -429,9 +430,21 @@ TEST(NewsStore, AFailedSaveIsReported) {
   EXPECT_TRUE(error.contains(QStringLiteral("message2.txt"))) << error.toStdString();
   EXPECT_TRUE(m->changed);
 
-  // messages.dat itself cannot be replaced.
+  // A text that cannot be written in the stage: the save fails and the message keeps its text
+  // to write next time.
   ASSERT_TRUE(QFile::remove(texts));
   ASSERT_TRUE(g_GameFolders.game->mkpath(QStringLiteral("messages")));
+  QTemporaryDir stage;
+  ASSERT_TRUE(QDir(stage.path()).mkpath(QStringLiteral("messages/message2.txt")));  // a folder in its place
+  EXPECT_FALSE(w.db->StageMessages(stage.path(), &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("message 2"))) << error.toStdString();
+  w.db->FinishStagedMessages(false);
+  EXPECT_TRUE(m->changed);
+  ASSERT_TRUE(w.db->SaveMessages(&error)) << error.toStdString();
+  EXPECT_FALSE(m->changed);
+  EXPECT_EQ(ReadFileBytes(QDir(texts).filePath(QStringLiteral("message2.txt"))), QByteArray("Subject\nBody"));
+
+  // messages.dat itself cannot be replaced.
   QFile::remove(file);
   ASSERT_TRUE(g_GameFolders.game->mkdir(QStringLiteral("messages.dat")));
   EXPECT_FALSE(w.db->SaveMessages(&error));

@@ -306,12 +306,15 @@ TEST_F(SaveCommitFolder, CommitPlacesTheFilesAndVerifyNamesADamagedOne) {
       {"shorter", [&] { WriteFileBytes(File(QStringLiteral("teams.dat")), "teams"); }, "\"teams.dat\""},
       {"missing", [&] { QFile::remove(File(QStringLiteral("players.dat"))); }, "\"players.dat\" is missing"},
       {"manifest damaged", [&] { WriteFileBytes(File(QStringLiteral("manifest")), "garbage"); }, "manifest"},
+      {"text changed", [&] { WriteFileBytes(File(QStringLiteral("messages/message3.txt")), "subject\nBODY"); },
+       "\"messages/message3.txt\""},
   };
   const QByteArray manifest = ReadFileBytes(File(QStringLiteral("manifest")));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFileBytes(File(QStringLiteral("teams.dat")), "teams, second save");
     WriteFileBytes(File(QStringLiteral("players.dat")), "players");
+    WriteFileBytes(File(QStringLiteral("messages/message3.txt")), "subject\nbody");
     WriteFileBytes(File(QStringLiteral("manifest")), manifest);
     ASSERT_TRUE(VerifySavedFiles(dir.path(), &why));
     c.damage();
