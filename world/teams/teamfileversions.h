@@ -26,7 +26,8 @@ constexpr qint32 kWithQt5Stream = 16;
 constexpr qint32 kWithZoneTable = 17;
 constexpr qint32 kWithByteZoneCells = 18;  // before: u16 cells
 constexpr qint32 kWithGameplan = 19;
-constexpr qint32 kCurrent = kWithGameplan;
+constexpr qint32 kWithPopularity = 20;
+constexpr qint32 kCurrent = kWithPopularity;
 }  // namespace TeamFileVersion
 
 // "allstarteams.dat": its version picks the stream format only; its records are read at the

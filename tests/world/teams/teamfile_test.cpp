@@ -19,6 +19,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
+#include "world/teams/teamfileversions.h"
 #include "world/teams/teamhistoryentry.h"
 
 namespace {
@@ -128,6 +129,7 @@ void WriteOldTeamRecord(QDataStream& out, qint32 version, const OldRecord& r) {
     }
   }
   for (int i = 0; version >= 19 && i < kGameplanPhases * kGameplanScores; ++i) out << quint16(1);
+  if (version >= TeamFileVersion::kWithPopularity) out << 3.5;
 }
 
 // A list file of team records in the layout of `version` under the header version (by default
@@ -162,7 +164,7 @@ TEST_F(TeamFileTest, WorldSurvivesWriteReadWriteByteForByte) {
   ASSERT_TRUE(WriteAll(dir.path(), &error)) << error.toStdString();
   DropTeamRecords();
   ASSERT_TRUE(ReadAll(dir.path(), &error)) << error.toStdString();
-  EXPECT_EQ(g_TeamFileVersion, 19);
+  EXPECT_EQ(g_TeamFileVersion, TeamFileVersion::kCurrent);
   EXPECT_EQ(g_AllStarTeamFileVersion, 1);
   EXPECT_EQ(g_TacticTemplateFileVersion, 3);
   QTemporaryDir second;
@@ -237,7 +239,7 @@ TEST_F(TeamFileTest, CountBeyondAFixedTableIsRefused) {
 TEST_F(TeamFileTest, OldVersionsReadWithTheirGatesAndDefaults) {
   for (int p = 0; p < 2; ++p) world.AddPlayer();
   const CTeam fresh;
-  for (qint32 version : {1, 7, 8, 11, 12, 17, 18, 19}) {
+  for (qint32 version : {1, 7, 8, 11, 12, 17, 18, 19, TeamFileVersion::kWithPopularity}) {
     SCOPED_TRACE(version);
     OldRecord second;
     second.id = 1;
@@ -276,6 +278,7 @@ TEST_F(TeamFileTest, OldVersionsReadWithTheirGatesAndDefaults) {
     const int cell = ZoneCell(20, 4, 2);
     EXPECT_EQ(t.zoneTable[cell], version >= 17 ? 7 : fresh.zoneTable[cell]);
     EXPECT_EQ(t.gameplan[2][3], version >= 19 ? 1 : kNoGameplanTemplate);
+    EXPECT_EQ(t.popularity, version >= TeamFileVersion::kWithPopularity ? 3.5 : kLowestPopularity);
   }
 }
 
