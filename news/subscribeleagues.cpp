@@ -6,6 +6,7 @@
 #include "news/newsservices.h"
 #include "news/playersofthemonthnews.h"
 #include "news/teamdaynews.h"
+#include "news/templatenews.h"
 #include "news/tournamentnews.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -67,6 +68,10 @@ void OnWaiverClaimed(const WaiverClaimed& e) {
 }
 
 void OnSharedMoneyPoolChanged(const SharedMoneyPoolChanged& e) { PostMoneyPoolNews(GetLeagueByIndex(e.league)); }
+
+void OnLocalTvDealRenewed(const LocalTvDealRenewed& e) {
+  PostLocalTvDealNews(GetLeagueByIndex(e.league), GetTeamByIndex(e.team));
+}
 
 void OnChampionshipWon(const ChampionshipWon& e) {
   PostChampionshipNews(GetTournamentByIndex(e.tournament), e.score, GetTeamByIndex(e.champion), e.decidingGame);
@@ -160,6 +165,7 @@ void SubscribeLeagueNews() {
   Subscribe(&OnPlayerPlacedOnWaivers);
   Subscribe(&OnWaiverClaimed);
   Subscribe(&OnSharedMoneyPoolChanged);
+  Subscribe(&OnLocalTvDealRenewed);
   Subscribe(&OnChampionshipWon);
   Subscribe(&OnPlayoffsStarted);
   Subscribe(&OnTournamentHostNamed);

@@ -304,26 +304,40 @@ void RunStaffSeasonTurn(DayState& day) {
 }
 
 namespace {
-// The objective a human-run team of the league had for the season that is closing.
+// The objective a human-run team of the league had for the season that is closing, and its
+// owner's confidence then.
 struct ClosedSeasonGoal {
   CTeam* team = nullptr;
   quint16 goal = 0;
+  CPersonal* owner = nullptr;
+  quint16 confidence = 0;
 };
 
 QList<ClosedSeasonGoal> HumanTeamGoals(const CLeague& league) {
   QList<CTeam*> teams;
   league.GetActiveTeams(teams);
   QList<ClosedSeasonGoal> goals;
-  for (CTeam* team : qAsConst(teams))
-    if (team && team->humanControlled) goals.append({team, team->ownerGoal});
+  for (CTeam* team : qAsConst(teams)) {
+    if (!team || !team->humanControlled) continue;
+    CPersonal* owner = GetPersonalByIndex(team->GetOwnerIndex());
+    goals.append({team, team->ownerGoal, owner, owner ? owner->confidence : quint16(0)});
+  }
   return goals;
 }
 
 // Once the new objectives are set: the owner's review goes to each team's own general manager.
+// The review speaks of the closed season, so it reads the owner's confidence from before the
+// team's yearly close renewed it.
 void PostOwnerReviews(const QList<ClosedSeasonGoal>& goals) {
   for (const ClosedSeasonGoal& entry : goals) {
     CPersonal* manager = GetPersonalByIndex(entry.team->GetGmIndex());
-    if (manager && manager->humanManager) PostBoardConfidenceReview(entry.team, manager, entry.goal);
+    if (!manager || !manager->humanManager) continue;
+    CPersonal* owner = GetPersonalByIndex(entry.team->GetOwnerIndex());
+    const bool sameOwner = owner && owner == entry.owner;
+    const quint16 renewed = owner ? owner->confidence : 0;
+    if (sameOwner) owner->confidence = entry.confidence;
+    PostBoardConfidenceReview(entry.team, manager, entry.goal);
+    if (sameOwner) owner->confidence = renewed;
   }
 }
 }  // namespace

@@ -1,12 +1,15 @@
 // The computer's cap-hit reduction: surplus forwards and defencemen are thinned towards fixed
-// shares of the active roster, expensive players are released, and weak players leave the
-// active roster, larger cap effects first.
+// shares of the active roster, expensive players are traded for late picks or released, and
+// weak players leave the active roster, larger cap effects first.
 #include <QList>
 #include <algorithm>
 #include <cmath>
 
+#include "world/gm/tradeoffer.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
+#include "world/order/teamorder.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
@@ -29,6 +32,9 @@ constexpr int kYoungAge = 24;
 constexpr double kReleaseLevel = 1.65;
 constexpr double kStopLevel = 1.15;
 constexpr qint32 kUnconditionalWaivers = -2;
+constexpr int kFirstDumpPick = 2;       // the third entry of the receiving team's pick table
+constexpr int kMinDumpDraftRounds = 4;  // pick dumps need a draft of at least this many rounds
+constexpr quint16 kAcceptedGrade = 5;
 // The reduction can reach the roster check and the signing of rights players, which call it
 // again; deeper calls leave the cap space as it is.
 constexpr int kMaxDepth = 2;
@@ -171,7 +177,56 @@ bool MovePlayerForCap(CTeam& team, CPlayer* player, qint64& over) {
   return true;
 }
 
+// The other computer-run teams of the league, least cap payroll first (their sort values hold
+// it).
+QList<CTeam*> PickDumpPartners(const CTeam& team, const CLeague& league) {
+  QList<CTeam*> teams;
+  league.GetActiveTeams(teams);
+  QList<CTeam*> partners;
+  for (CTeam* other : qAsConst(teams)) {
+    if (!other || other == &team || other->humanControlled) continue;
+    other->sortValue = other->GetPayroll(true, true);
+    partners.append(other);
+  }
+  std::stable_sort(partners.begin(), partners.end(), SortTeamsBySortValueAsc);
+  return partners;
+}
+
+qint64 FirstCompensation(const CTeam& team) {
+  return team.compensationSchedule.isEmpty() ? 0 : team.compensationSchedule.first();
+}
+
+// The partner still owns the pick, has a contract place, and cap and budget room for the player.
+bool CanTakeForPick(const CTeam& partner, int pick, qint64 capHit, qint64 firstSalary) {
+  if (partner.draftPickCount <= 2 || partner.GetDraftPicks(pick, 2) != partner.id) return false;
+  if (partner.GetFreeContractSlots(true) == 0) return false;
+  const qint64 capRoom = static_cast<qint64>(partner.GetSalaryCap(true, true)) - partner.GetPayroll(true, true) -
+                         FirstCompensation(partner);
+  if (capRoom <= capHit) return false;
+  const qint64 budgetRoom = static_cast<qint64>(partner.payrollBudget) + partner.transferFeesReceived -
+                            partner.GetRemainingPayrollCost(true) - FirstCompensation(partner) -
+                            partner.transferFeesPaid - partner.playerExpenses - partner.openOfferSalaries;
+  return budgetRoom > firstSalary;
+}
+
 }  // namespace
+
+bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiving, int pickEntry) {
+  if (!player || !receiving || receiving == this) return false;
+  CTradeOffer* offer = GetFreeTradeOffer();
+  offer->date = WorldDate();
+  offer->isTrade = true;
+  offer->teamOne = id;
+  offer->teamTwo = receiving->id;
+  offer->playersOne.append(player->id);
+  offer->AddPickTwo(pickEntry, receiving->id);
+  if (receiving->GradeTradeOffer(offer, false) < kAcceptedGrade || !offer->Execute(false, true)) {
+    offer->status = CTradeOffer::kClosed;
+    return false;
+  }
+  RemoveFromPositionLists(player);
+  return true;
+}
 
 qint32 CTeam::KiReduceCapHit(qint32& capSpace, CPlayer* reference) {
   if (g_depth >= kMaxDepth) return capSpace;
@@ -209,11 +264,42 @@ qint32 CTeam::KiReduceCapHit(qint32& capSpace, CPlayer* reference) {
   if (goalies.size() + defencemen.size() + forwards.size() <= rules->playersDressed) stopLevel = 0;
   if (reference) releaseLevel = stopLevel = 0;
 
+  // 6. The dearest of the weaker players traded to the computer teams of least cap payroll for
+  // one of their late picks.
+  const CDraft* draft = GetDraftByIndex(own->draftIndex);
+  const QDate today = WorldDate();
+  const bool pickDumps = !IsOnlineWorld() && rules->trading && draft && draft->rounds >= kMinDumpDraftRounds &&
+                         (!rules->hasTradingDeadline || today <= rules->tradingDeadline);
+  if (over > stopLevel && pickDumps) {
+    const QList<CTeam*> partners = PickDumpPartners(*this, *own);
+    for (CPlayer* player : ranked) {
+      if (over < stopLevel) break;
+      if (player->franchiseTeamId != id || player->HasTryoutContract() ||
+          player->GetEstimatedAbility(this) >= referenceAbility)
+        continue;
+      const CContract* contract = player->GetContract(false, false);
+      const qint64 capHit = CapHitOf(*player);
+      if (!contract || capHit <= releaseLevel) continue;
+      const qint64 firstSalary = contract->salaries[0];
+      bool traded = false;
+      for (int pick = kFirstDumpPick; pick < draft->rounds && !traded; ++pick) {
+        for (CTeam* partner : partners) {
+          if (!CanTakeForPick(*partner, pick, capHit, firstSalary)) continue;
+          if (KiDumpPlayerForPick(player, partner, pick)) {
+            traded = true;
+            break;
+          }
+        }
+      }
+      if (traded) BookLeaving(*this, *player, capHit, over);
+    }
+  }
+
   // 7. Releases of the dearest.
   if (over > stopLevel) {
     for (CPlayer* player : ranked) {
       if (over < stopLevel) break;
-      if (player->HasTryoutContract()) continue;
+      if (player->franchiseTeamId != id || player->HasTryoutContract()) continue;
       const CContract* contract = player->GetContract(false, false);
       if (!contract) {
         if (g_trace_mode) TraceLog(QStringLiteral("Reduce Cap Hit -> %1 No Contract").arg(player->GetFullName()));

@@ -342,22 +342,3 @@ void CTeam::AddNewSecondDraftPicks() {
   const CDraft* draft = own ? GetDraftByIndex(own->secondDraftIndex) : nullptr;
   if (draft) RenewPickTable(draftPicks2, draftPickCount2, draft->rounds, DraftYearOf(*draft) + 3, id);
 }
-
-void CTeam::ProcessSeasonEnd() {
-  draftList.clear();
-  gamesLostToInjury = 0;
-  CLeague* own = GetLeagueByIndex(league);
-  const bool playable = own && own->isPlayable;
-  if (playable) CalcTeamLevel();
-  if (!compensationSchedule.isEmpty()) {
-    compensationSchedule.removeFirst();
-    compensationSchedule.append(0);
-  }
-  playerExpenses = 0;
-  playerExpensesAccumulator = 0.0;
-  transferFeesReceived = 0;
-  transferFeesPaid = 0;
-  const CLeagueRules* rules = RulesOf(own);
-  seasonSalaryCap = rules && rules->salaryCap > 0 ? rules->salaryCap : 0;
-  if (seasonSalaryCap > 0 && playable && IsAreaHandledByAi(kRosterMovesArea)) KiCheckRoster(true);
-}

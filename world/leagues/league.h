@@ -390,7 +390,8 @@ class CLeague {
   // Takes every player off the trading block whose team the computer trades for; players of
   // human-run teams that keep their trades, and players without a team, stay (rollover.cpp).
   void PurgeTradingBlock();
-  // Sets the league's average team budget from its active teams. Not built yet: nothing happens.
+  // The league's average team budget (basePayrollBudget) becomes the mean payroll budget of its
+  // active teams with a budget (GetAveragePayrollBudget); it stays when no team has one.
   void UpdateAverageBudget();
 
   // Waiver wire, league-wide signings, placements and roster limits (waiverwire.cpp,
@@ -583,7 +584,7 @@ class CLeague {
   quint16 rulesIndex = 0;
   double prestige = 1.0;
   qint32 extraValue11 = 0;
-  qint32 basePayrollBudget = 0;
+  qint32 basePayrollBudget = 0;  // the league's average team budget; team budgets derive from it
   qint32 parentLeagueId = -1;
   qint32 extraValue12 = -1;
   QVector<qint32> waiverSlots;  // pairs (player index, days left); -1, -1 = free slot

@@ -13,4 +13,7 @@ double CLeague::GetGamesPerDay() const {
   return rules ? rules->regularSeasonGames / kGameDaysSeason : 0.0;
 }
 
-void CLeague::UpdateAverageBudget() {}
+void CLeague::UpdateAverageBudget() {
+  const qint32 average = GetAveragePayrollBudget();
+  if (average > 0) basePayrollBudget = average;
+}

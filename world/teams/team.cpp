@@ -65,8 +65,6 @@ CScoutingReport* CTeam::FindOrAddScoutingReport(CPlayer* player) {
   return report;
 }
 
-bool CTeam::GetSeasonResults(int /*season*/, quint16 /*counts*/[7]) const { return false; }
-
 bool CTeam::IsPlayerProtected(const CPlayer* player) const {
   return player && protectionList.contains(const_cast<CPlayer*>(player));
 }

@@ -43,8 +43,9 @@ class CTeam {
   bool IsAreaHandledByAi(int area) const;
   // The team's general manager (GetGmIndex) is a human manager.
   bool IsHumanControlled() const;
-  // The seven result counts (wins first) of `season`, -1 the current one; false when the team
-  // keeps none. Results are not kept yet.
+  // The seven result counts of `season` (wins, losses, ties, overtime wins and losses, shootout
+  // wins and losses) from its history entry, or of the current season for -1; false when the team
+  // keeps no entry of that season.
   bool GetSeasonResults(int season, quint16 counts[7]) const;
 
   // The template the gameplan names for a phase (0..3) and score state (0..4); null for 9999,
@@ -560,9 +561,10 @@ class CTeam {
   bool rosterMovesPending = false;  // not saved: the player pass asks for the computer's roster moves
   bool offerSheetNotice = false;    // not saved: the offer-sheet stop, shown and cleared by the driver
   // Not saved: scratch flags of the computer's trade step (world/gm/computertrades.cpp).
-  bool tradeOpen = false;     // may still start a deal of the kind being tried
-  bool tradeDone = false;     // already tried as a partner, or out, for that kind
-  void CloseMonthAccounts();  // the month's income and expenses into the season totals
+  bool tradeOpen = false;  // may still start a deal of the kind being tried
+  bool tradeDone = false;  // already tried as a partner, or out, for that kind
+  // The month's running salary amounts into the season's expenses to date (BookPendingPayments).
+  void CloseMonthAccounts();
 
   // The day's player pass (sim/calendar/playerpass.cpp); not saved: the human manager's player
   // ready to leave the injury list, cleared at the start of each day, -1 none.
@@ -690,7 +692,10 @@ class CTeam {
   // A concluded draft's rounds leave the pick table; a new season's picks are appended.
   void AddNewDraftPicks();
   void AddNewSecondDraftPicks();
-  void ProcessSeasonEnd();  // the team's yearly close at the league's rollover
+  // The team's yearly close at the league's rollover (world/gm/seasonend.cpp): attendance and
+  // popularity from the season's home games, the team level, the compensation and TV deal
+  // years, the trend, the season money, the re-sign list, scouting, the owner and over-age players.
+  void ProcessSeasonEnd();
 
   // Roster and payroll fit to the league rules (world/gm/rosterfit.cpp). Both need the league's
   // rules and do nothing without them.
@@ -881,8 +886,12 @@ class CTeam {
   void MoveToInjuryList(CPlayer* player);
 
   // Computer cap-hit reduction (world/gm/caphitreduction.cpp): surplus skaters thinned to the
-  // keep counts, the dearest released, weak skaters moved off the roster; returns the cap space.
+  // keep counts, the dearest traded for late picks or released, weak skaters moved off the
+  // roster; returns the cap space.
   qint32 KiReduceCapHit(qint32& capSpace, CPlayer* reference = nullptr);
+  // Offers the player to `receiving` for the entry `pickEntry` of its first pick table and, when
+  // it grades the deal 5 or better, carries the trade out. True when the player was traded.
+  bool KiDumpPlayerForPick(CPlayer* player, CTeam* receiving, int pickEntry);
 
   // Computer general manager: roster check (world/gm/rostercheck.cpp)
   // The computer's roster check: compares the goalies, defencemen and forwards with the
@@ -992,7 +1001,8 @@ class CTeam {
   bool lostExpansionPlayer = false;
   bool firstPickFlag = false;
   qint32 averageAttendance = 1000;
-  quint16 foreignPlayerDiscount = 0;  // steps of 5 percent
+  double popularity = kLowestPopularity;  // moved by the arena fill at the yearly close
+  quint16 foreignPlayerDiscount = 0;      // steps of 5 percent
   qint32 localRegion = kNoIndex;
   quint16 gamesLostToInjury = 0;  // player days lost to injuries this season
   TacticSettings tacticSettings = {};
@@ -1065,11 +1075,15 @@ class CTeam {
   quint16 draftPickCount2 = 0;
   QVector<qint32> idTable;
   bool scoutingFlag = true;
+  // The season's judgement of the standings (0 poor, 1 average, 2 good) and last season's: the
+  // trend that the yearly budget update follows.
   quint16 previousResultClass = kResultAverage;
   quint16 resultClass = kResultAverage;
   bool rosterChanged = false;      // not saved
   bool lastPreseasonHome = false;  // not saved: the team was at home in its last pre-season game
-  quint16 percentageValue = 100;
+  // The season's result class for the franchise value review, 1 (best) to 5; kNoSeasonResultClass
+  // none. The yearly close reads it and sets it back to none.
+  quint16 seasonResultClass = kNoSeasonResultClass;
   qint32 sortValue = -1;                                      // not saved
   qint32 secondSortValue = 0;                                 // not saved
   double statValue = 0.0;                                     // not saved

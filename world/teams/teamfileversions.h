@@ -27,7 +27,8 @@ constexpr qint32 kWithZoneTable = 17;
 constexpr qint32 kWithByteZoneCells = 18;  // before: u16 cells
 constexpr qint32 kWithGameplan = 19;
 constexpr qint32 kWithBudgetFields = 20;  // budget, budget factor and mode, the owner slot
-constexpr qint32 kCurrent = kWithBudgetFields;
+constexpr qint32 kWithPopularity = 21;
+constexpr qint32 kCurrent = kWithPopularity;
 }  // namespace TeamFileVersion
 
 // "allstarteams.dat": its version picks the stream format only; its records are read at the

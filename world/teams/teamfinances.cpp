@@ -378,5 +378,4 @@ void CTeam::UpdateSeasonBudgets() {
   staffBudget = ToMoney(b);
 }
 
-// The month's figures are not kept apart from the season totals yet: nothing to close.
-void CTeam::CloseMonthAccounts() {}
+void CTeam::CloseMonthAccounts() { BookPendingPayments(); }

@@ -174,7 +174,7 @@ void TransferTeam(Io& io, Team& t, QList<CScoutingReport*>* reports) {
   io.Append(kFirst, t.reSignList, 4);
   io(kFirst, t.previousResultClass);
   io(kFirst, t.resultClass);
-  io(kFirst, t.percentageValue);
+  io(kFirst, t.seasonResultClass);
   io.ScoutingReports(kFirst, kWithoutScoutingReports, t.id, reports);
   io(kFirst, t.scoutingFlag);
   io.Players(kFirst, t.drafteesToSign);
@@ -267,6 +267,7 @@ void TransferTeam(Io& io, Team& t, QList<CScoutingReport*>* reports) {
   io(kWithBudgetFields, t.budgetFactor);
   io(kWithBudgetFields, t.budgetMode);
   io(kWithBudgetFields, t.ownerSlot);
+  io(kWithPopularity, t.popularity);
 }
 
 }  // namespace

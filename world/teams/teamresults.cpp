@@ -115,6 +115,22 @@ quint16 CTeam::CountChampionships() const {
   return titles;
 }
 
+bool CTeam::GetSeasonResults(int season, quint16 counts[7]) const {
+  // The stat-line counters of the seven results, in the order of a history entry's counters
+  // after the place.
+  static constexpr int kResultCounters[7] = {kStatWins,          kStatLosses,         kStatTies,
+                                             kStatOvertimeWins,  kStatOvertimeLosses, kStatShootoutWins,
+                                             kStatShootoutLosses};
+  if (season < 0) {
+    for (int i = 0; i < 7; ++i) counts[i] = seasonLine.Counter(kResultCounters[i]);
+    return true;
+  }
+  const CTeamHistoryEntry* entry = GetHistoryEntry(static_cast<quint16>(season));
+  if (!entry) return false;
+  for (int i = 0; i < 7; ++i) counts[i] = entry->seasonCounters[1 + i];
+  return true;
+}
+
 quint16 CTeam::CalcTeamLevel() {
   levelValue = 0;
   const CLeague* own = GetLeagueByIndex(league);

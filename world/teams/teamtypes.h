@@ -43,6 +43,8 @@ constexpr quint16 kWinResult = 0, kLossResult = 1, kTieResult = 2;
 
 enum TeamKind : quint16 { kClubTeam = 0, kAllStarTeam = 1 };
 enum ResultClass : quint16 { kResultPoor = 0, kResultAverage = 1, kResultGood = 2 };
+constexpr quint16 kNoSeasonResultClass = 100;  // CTeam::seasonResultClass: none
+constexpr double kLowestPopularity = 1.0;      // CTeam::popularity never falls below it
 
 // Gameplan: a template per game phase and score state.
 constexpr int kGameplanPhases = 4;  // 1st period, 2nd period, 3rd period above 600 s, the rest and overtime

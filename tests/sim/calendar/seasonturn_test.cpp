@@ -262,6 +262,7 @@ TEST(SeasonTurn, TheOwnerReviewsTheClosedSeasonOfAHumanTeamAgainstItsOldObjectiv
   CPersonal* owner = world.AddStaff(kRoleOwner);
   owner->team = team->id;
   owner->patience = 10;
+  owner->confidence = 10;
   CPersonal* manager = world.AddHumanManager(team->id);
   manager->role = kRoleGeneralManager;
   manager->contractYears = 3;
@@ -282,6 +283,10 @@ TEST(SeasonTurn, TheOwnerReviewsTheClosedSeasonOfAHumanTeamAgainstItsOldObjectiv
       << body.toStdString();
   EXPECT_TRUE(body.contains(QStringLiteral("has specified the following objective for the new season: ") +
                             team->GetOwnerGoalText()));
+  // The long-term view is the closed season's: the team's yearly close has already renewed the
+  // owner's confidence.
+  EXPECT_TRUE(body.contains(QStringLiteral("is very unhappy about your work"))) << body.toStdString();
+  EXPECT_EQ(owner->confidence, 100);
 }
 
 }  // namespace

@@ -258,6 +258,10 @@ TEST(LeagueLevels, BudgetMeansOverTheActiveTeams) {
   world.AddLeague(QStringLiteral("Other"));
   EXPECT_EQ(league->GetAveragePayrollBudget(), 0);
   EXPECT_EQ(league->GetMeanPayrollBudget(), 0);
+  // Without a team budget the league's average budget stays.
+  league->basePayrollBudget = 700000;
+  league->UpdateAverageBudget();
+  EXPECT_EQ(league->basePayrollBudget, 700000);
 
   struct Team {
     int league;
@@ -274,6 +278,8 @@ TEST(LeagueLevels, BudgetMeansOverTheActiveTeams) {
   EXPECT_EQ(league->GetAveragePayrollBudget(), 1500000);  // 3000001 / 2 truncated
   EXPECT_EQ(league->GetAverageStaffBudget(), 350000);     // the team without a payroll budget left out
   EXPECT_EQ(league->GetMeanPayrollBudget(), 1000000);     // 3000001 / 3
+  league->UpdateAverageBudget();
+  EXPECT_EQ(league->basePayrollBudget, 1500000);
 }
 
 TEST(LeagueLevels, MaximumSalaryDropsTheCapsLastDigitsFirst) {

@@ -15,6 +15,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
 
 namespace {
 CGameEvent Event(quint16 kind, quint16 team, quint16 period = 1, quint16 overtime = 0) {
@@ -234,6 +235,21 @@ TEST_F(AttendanceTest, NoKeptSeasonResultsAddNothing) {
   rules->regularSeasonGames = 0;
   draw = Calc(8);
   EXPECT_EQ(game.attendance, static_cast<qint32>(Baseline(0.972) + 1.0 + draw * 2000));
+}
+
+// Last season's results (W, L, T, OTW, OTL, SOW, SOL) project this season's wins: 56 of 82
+// then, 10 of 15 so far.
+TEST_F(AttendanceTest, LastSeasonsFormCarriesOver) {
+  auto* entry = new CTeamHistoryEntry(home->id);
+  entry->season = 2013;
+  const quint16 results[7] = {50, 20, 0, 4, 4, 2, 2};
+  for (int i = 0; i < 7; ++i) entry->seasonCounters[1 + i] = results[i];
+  home->history << entry;
+  home->seasonLine.Counter(kStatWins) = 10;
+  home->seasonLine.Counter(kStatLosses) = 5;
+  const double draw = Calc(8);
+  const double form = 60.0 * (82.0 * (10 + (56.0 / 82) * (82 - 15)) / 82 - 41.0);
+  EXPECT_EQ(game.attendance, static_cast<qint32>(Baseline(0.972) + form + (1.0 + draw * 2000)));
 }
 
 TEST_F(AttendanceTest, Revenues) {

@@ -131,6 +131,7 @@ void WriteOldTeamRecord(QDataStream& out, qint32 version, const OldRecord& r) {
   }
   for (int i = 0; version >= 19 && i < kGameplanPhases * kGameplanScores; ++i) out << quint16(1);
   if (version >= TeamFileVersion::kWithBudgetFields) out << qint32(2500000) << 0.75 << quint16(2) << qint32(6);
+  if (version >= TeamFileVersion::kWithPopularity) out << 3.5;
 }
 
 // A list file of team records in the layout of `version` under the header version (by default
@@ -264,7 +265,7 @@ TEST_F(TeamFileTest, OldVersionsReadWithTheirGatesAndDefaults) {
   for (int p = 0; p < 2; ++p) world.AddPlayer();
   const CTeam fresh;
   using TeamFileVersion::kWithBudgetFields;
-  for (qint32 version : {1, 7, 8, 11, 12, 17, 18, 19, kWithBudgetFields}) {
+  for (qint32 version : {1, 7, 8, 11, 12, 17, 18, 19, kWithBudgetFields, TeamFileVersion::kWithPopularity}) {
     SCOPED_TRACE(version);
     OldRecord second;
     second.id = 1;
@@ -308,6 +309,7 @@ TEST_F(TeamFileTest, OldVersionsReadWithTheirGatesAndDefaults) {
     EXPECT_DOUBLE_EQ(t.budgetFactor, budgets ? 0.75 : 1.0);
     EXPECT_EQ(t.budgetMode, budgets ? 2 : 1);
     EXPECT_EQ(t.ownerSlot, budgets ? 6 : -1);
+    EXPECT_EQ(t.popularity, version >= TeamFileVersion::kWithPopularity ? 3.5 : kLowestPopularity);
   }
 }
 

@@ -41,6 +41,22 @@ struct FinanceWorld {
   CTeam* team = world.AddTeam(league->id);
 };
 
+// The month's running salary amounts join the season's expenses to date (cut to whole money)
+// and start again from 0.
+TEST(TeamFinances, ClosingTheMonthBooksTheRunningSalaries) {
+  FinanceWorld w;
+  w.team->playerExpenses = 1000000;
+  w.team->playerExpensesAccumulator = 250000.75;
+  w.team->staffExpenses = 40000;
+  w.team->staffExpensesAccumulator = 5000.5;
+  w.team->CloseMonthAccounts();
+  EXPECT_EQ(w.team->playerExpenses, 1250000);
+  EXPECT_EQ(w.team->staffExpenses, 45000);
+  EXPECT_EQ(w.team->playerExpensesAccumulator, 0.0);
+  EXPECT_EQ(w.team->staffExpensesAccumulator, 0.0);
+  EXPECT_EQ(w.team->GetPayroll(true, false), w.team->GetRemainingPayrollCost(true) + 1250000);
+}
+
 TEST(TeamFinances, NoSalaryCapGivesTheNoCapFigureBothSeasons) {
   FinanceWorld w;
   for (qint32 cap : {0, -1}) {

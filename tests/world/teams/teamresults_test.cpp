@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
@@ -209,6 +211,27 @@ TEST(TeamResults, HistoryLookupsAndChampionships) {
   EXPECT_EQ(team->CountChampionships(), 1);
   team->league = -1;
   EXPECT_EQ(team->CountChampionships(), 0);
+}
+
+// A kept season gives its entry's seven results (wins, losses, ties, overtime and shootout wins
+// and losses) in that order; -1 the running season's from the season line.
+TEST(TeamResults, SeasonResultsComeFromTheSeasonsEntryOrTheSeasonLine) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  CTeam* team = world.AddTeam(league->id);
+  CTeamHistoryEntry* entry = AddHistory(*team, 2013, league->id);
+  entry->seasonCounters[0] = 4;  // the place comes before the results
+  for (int i = 1; i <= 8; ++i) entry->seasonCounters[i] = static_cast<quint16>(10 * i);
+  const int lineCounters[] = {kStatWins,           kStatLosses,       kStatTies,          kStatOvertimeWins,
+                              kStatOvertimeLosses, kStatShootoutWins, kStatShootoutLosses};
+  for (int i = 0; i < 7; ++i) team->seasonLine.Counter(lineCounters[i]) = static_cast<quint16>(i + 1);
+
+  quint16 counts[7] = {};
+  ASSERT_TRUE(team->GetSeasonResults(2013, counts));
+  EXPECT_EQ(std::vector<quint16>(counts, counts + 7), (std::vector<quint16>{10, 20, 30, 40, 50, 60, 70}));
+  ASSERT_TRUE(team->GetSeasonResults(-1, counts));
+  EXPECT_EQ(std::vector<quint16>(counts, counts + 7), (std::vector<quint16>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_FALSE(team->GetSeasonResults(2012, counts));
 }
 
 // A league for the team level: no budgets and no players unless a case adds them.

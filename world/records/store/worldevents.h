@@ -398,6 +398,12 @@ struct SharedMoneyPoolChanged {
   static constexpr const char* kName = "SharedMoneyPoolChanged";
   qint32 league = kNoIndex;
 };
+// A team's local TV deal was renewed at its yearly close.
+struct LocalTvDealRenewed {
+  static constexpr const char* kName = "LocalTvDealRenewed";
+  qint32 team = kNoIndex;
+  qint32 league = kNoIndex;
+};
 
 // A tournament other than a pre-round or relegation round was won. The deciding game holds
 // only for the dispatch.
