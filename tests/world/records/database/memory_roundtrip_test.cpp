@@ -116,10 +116,7 @@ QMap<QString, QStringList> ExcludedFields() {
         QStringLiteral("simulationStop")}},
       {QStringLiteral("rules"),
        {QStringLiteral("workList"), QStringLiteral("workCount"), QStringLiteral("workDate"),
-        QStringLiteral("workDate2"),
-        // The transfer and second-draft switches, which rules.dat has no place for.
-        QStringLiteral("transfersInLeague"), QStringLiteral("transfersOtherLeagues"),
-        QStringLiteral("noGoaliesInSecondDraft")}},
+        QStringLiteral("workDate2")}},
       // Not in tournaments.dat.
       {QStringLiteral("tournament"), {QStringLiteral("teamsPerRound")}},
       {QStringLiteral("nation"), {QStringLiteral("flag")}},
