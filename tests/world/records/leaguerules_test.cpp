@@ -145,6 +145,9 @@ CLeagueRules FilledRules() {
   r.keepJuniorRights = true;
   r.countsActiveRoster = true;
   r.overAgeLimit = 3;
+  r.transfersInLeague = false;
+  r.transfersOtherLeagues = false;
+  r.noGoaliesInSecondDraft = true;
   return r;
 }
 
@@ -164,7 +167,7 @@ struct AppendedBlock {
   int dates;
 };
 constexpr AppendedBlock kAppendedBlocks[] = {
-    {RulesFileVersion::kWithSeasonAndRosterRules, 4 + 4 + 1 + 2 + 2 + 1 + 1 + 2, 1},
+    {RulesFileVersion::kWithSeasonAndRosterRules, 4 + 4 + 1 + 2 + 2 + 1 + 1 + 2 + 3, 1},
 };
 
 // One record in the layout of an older file version, cut from the current layout: the fields
@@ -242,6 +245,9 @@ TEST(LeagueRulesFile, RoundTripsEveryStoredFieldByteForByte) {
   EXPECT_TRUE(r.keepJuniorRights);
   EXPECT_TRUE(r.countsActiveRoster);
   EXPECT_EQ(r.overAgeLimit, 3);
+  EXPECT_FALSE(r.transfersInLeague);
+  EXPECT_FALSE(r.transfersOtherLeagues);
+  EXPECT_TRUE(r.noGoaliesInSecondDraft);
   // Working fields are not stored.
   EXPECT_TRUE(r.workList.isEmpty());
   EXPECT_EQ(r.workCount, 0);
@@ -280,6 +286,9 @@ TEST(LeagueRulesFile, OlderVersionsKeepTheDefaultsOfLaterFields) {
     EXPECT_EQ(r.keepJuniorRights, seasonAndRoster);
     EXPECT_EQ(r.countsActiveRoster, seasonAndRoster);
     EXPECT_EQ(r.overAgeLimit, seasonAndRoster ? filled.overAgeLimit : defaults.overAgeLimit);
+    EXPECT_EQ(r.transfersInLeague, !seasonAndRoster);
+    EXPECT_EQ(r.transfersOtherLeagues, !seasonAndRoster);
+    EXPECT_EQ(r.noGoaliesInSecondDraft, seasonAndRoster);
     // The fields around the gated ones keep their places.
     EXPECT_EQ(r.assistsPerGoal, filled.assistsPerGoal);
     EXPECT_EQ(r.playoffsIndex, filled.playoffsIndex);
