@@ -17,6 +17,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "support/fd_bytes.h"
 #include "support/file_bytes.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
@@ -83,26 +84,10 @@ bool CopyFolder(const QString& from, const QString& to) {
   return true;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-  for (qint64 done = 0; done < bytes.size();) {
-    const ssize_t n = write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n <= 0) return false;
-    done += n;
-  }
-  return true;
-}
-
 // One line: the other loader's child holds this pipe open too, so it never reaches its end.
 QByteArray ReadLine(int fd) {
   QByteArray bytes;
   for (char c = 0; read(fd, &c, 1) == 1 && c != '\n';) bytes.append(c);
-  return bytes;
-}
-
-QByteArray ReadAll(int fd) {
-  QByteArray bytes;
-  char buffer[65536];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<int>(n));
   return bytes;
 }
 

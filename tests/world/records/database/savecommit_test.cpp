@@ -15,6 +15,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "support/fd_bytes.h"
 #include "support/file_bytes.h"
 #include "support/world_print.h"
 #include "world/records/base/credentialstore.h"
@@ -57,22 +58,6 @@ QByteArray FolderDigest(const QString& folder) {
 }
 
 // --- Child processes ---
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-  for (qint64 done = 0; done < bytes.size();) {
-    const ssize_t n = write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n <= 0) return false;
-    done += n;
-  }
-  return true;
-}
-
-QByteArray ReadAll(int fd) {
-  QByteArray bytes;
-  char buffer[65536];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<int>(n));
-  return bytes;
-}
 
 // Runs `work` in a forked copy of this process and returns what it wrote to `out`.
 QByteArray InChild(const std::function<void(int out)>& work) {
