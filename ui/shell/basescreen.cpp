@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 
 #include "ui/screens/game/gamescreen.h"
-#include "ui/screens/simulation/closegamedialog.h"
 #include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/screenstate.h"
@@ -12,7 +11,6 @@
 #include "ui/widgets/helpers/playerpopuplabel.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "world/leagues/league.h"
-#include "world/records/base/hints.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -114,7 +112,7 @@ bool BaseScreen::HandleShortcutKey(int key) {
   // A field being edited takes every key, the news keys included.
   if (g_TextEntryActive) return false;
   // In a game of several managers nobody may act between turns, before the selection.
-  if (g_HumanManagerList.size() > 1 && !manager) return false;
+  if (IsTurnPending()) return false;
   const int current = currentScreen->screenId;
   if (current == 12) {
     if (key == Qt::Key_Delete) {
@@ -213,71 +211,8 @@ bool BaseScreen::HandleShortcutKey(int key) {
 
 bool BaseScreen::init_facegen() { return false; }
 
-void BaseScreen::updateMainScreen(bool) {
-  if (currentScreen) currentScreen->updateScreen();
-}
+int BaseScreen::CurrentScreenId() const { return currentScreen ? currentScreen->screenId : -1; }
 
-void BaseScreen::openStartScreen(bool) {
-  if (currentScreen) currentScreen->close();
-  currentScreen = nullptr;
-  if (upperArea) upperArea->hide();
-  UpdateContentArea();
-  if (!startScreen) {
-    startScreen = new StartScreen(this);
-    connect(startScreen, &StartScreen::CloseGame, this, &BaseScreen::openCloseGameDialog);
-    connect(this, &BaseScreen::ReloadStartScreen, startScreen, &StartScreen::UpdateScreen);
-  }
-  startScreen->setGeometry(0, 0, g_ScreenWidth, g_ScreenHeight);
-  startScreen->show();
-  startScreen->raise();
-  if (!startupProblem.isEmpty()) {
-    openMessageDialog(tr("Start-up"), startupProblem, QStringLiteral("OK"), QString(), QString());
-    startupProblem.clear();
-  }
-}
-
-void BaseScreen::openCloseGameDialog() {
-  if (gameScreen) return;
-  auto* dialog = new CloseGameDialog(this, 500, 200, tr("Quit Program"),
-                                     tr("Are you sure you want to quit the program?"), tr("Yes"), tr("No"));
-  connect(dialog, &CloseGameDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
-  connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
-  currentDialog = dialog;
-  dialog->show();
-  dialog->raise();
-}
-
-void BaseScreen::closeDialog() {
-  if (currentDialog) currentDialog->deleteLater();
-  currentDialog = nullptr;
-}
-
-void BaseScreen::openMessageDialog(QString, QString, QString, QString, QString) {}
-
-void BaseScreen::openProgressDialog(int steps) {
-  RotateHint();
-  if (progressDialog) progressDialog->deleteLater();
-  progressDialog = new ProgressDialog(this, steps, 600, 220);
-  progressDialog->setAttribute(Qt::WA_DeleteOnClose);
-  progressDialog->SetHint(g_CurrentHint);
-  progressDialog->show();
-  progressDialog->raise();
-}
-
-void BaseScreen::updateProgressDialog(int step, QString text) {
-  if (!progressDialog) return;
-  RotateHint();
-  progressDialog->SetStep(step, text);
-  progressDialog->SetHint(g_CurrentHint);
-}
-
-void BaseScreen::closeProgressDialog() {
-  if (progressDialog) progressDialog->close();
-  progressDialog = nullptr;
-}
-
-void BaseScreen::openSimScreen() {}
-
-void BaseScreen::updateSimScreen(int, bool, bool, bool) {}
+bool BaseScreen::HasCurrentScreen() const { return currentScreen || startScreen; }
 
 void BaseScreen::UpdateUpperAreaInfo(int a, int b, int c, int d, int e) { emit updateUpperArea(a, b, c, d, e); }

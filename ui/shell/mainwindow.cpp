@@ -149,7 +149,7 @@ void Main::init(const QString& appFolder) {
   connect(g_CSim, &CSim::CloseProgressBar, baseScreen, &BaseScreen::closeProgressDialog);
   connect(g_CSim, &CSim::UpdateProgressBar, baseScreen, &BaseScreen::updateProgressDialog);
   connect(g_CSim, &CSim::openSimScreen, baseScreen, &BaseScreen::openSimScreen);
-  connect(g_CSim, &CSim::UpdateSimScreen, baseScreen, &BaseScreen::updateSimScreen);
+  connect(g_CSim, &CSim::UpdateSimScreen, baseScreen, qOverload<int, bool, bool, bool>(&BaseScreen::updateSimScreen));
   connect(g_CSim, &CSim::UpdateUpperArea, baseScreen, &BaseScreen::ReloadUpperArea);
   connect(g_CSim, &CSim::UpdateUpperAreaInfo, baseScreen, &BaseScreen::UpdateUpperAreaInfo);
   setCentralWidget(baseScreen);

@@ -4,13 +4,41 @@
 #include <QPushButton>
 #include <QStyleOption>
 
+#include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
+#include "world/records/base/navhistory.h"
 
 void PaintStyledBackground(QWidget* widget) {
   QStyleOption option;
   option.initFrom(widget);
   QPainter painter(widget);
   widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
+}
+
+void LayOutPlaceholderScreen(QWidget* screen, const QString& title) {
+  screen->setObjectName(QStringLiteral("HomeScreen"));
+  screen->setGeometry(g_ContentLeft, g_ContentTop, g_ContentWidth, g_ContentHeight);
+  // Without a skin the page still stands apart from the top bar above it.
+  QPalette palette = screen->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+  screen->setPalette(palette);
+  screen->setAutoFillBackground(true);
+  auto* label = new QLabel(screen);
+  label->setObjectName(QStringLiteral("screen_title"));
+  label->setTextFormat(Qt::PlainText);
+  label->setText(title);
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPointSize(font.pointSize() + 4);
+  label->setFont(font);
+  label->setGeometry(20, 15, qMax(0, g_ContentWidth - 40), 30);
+}
+
+int HistoryParam(const CHistoryEntry& entry, int position, int fallback) {
+  if (position < 0 || position >= entry.params.size()) return fallback;
+  bool ok = false;
+  const int value = entry.params.at(position).toInt(&ok);
+  return ok ? value : fallback;
 }
 
 ScreenBase::ScreenBase(QWidget* parent, int id) : QWidget(parent), screenId(id) { setAttribute(Qt::WA_DeleteOnClose); }
@@ -39,6 +67,7 @@ BaseDialog::BaseDialog(QWidget* parent, int width, int height, const QString& ti
     header = new QLabel(panel);
     header->setObjectName(QStringLiteral("dialog_header"));
     header->setGeometry(65, 10, 700, 40);
+    header->setTextFormat(Qt::PlainText);  // titles carry names
     header->setText(title);
   }
   const int buttonY = height - 45;

@@ -28,6 +28,16 @@ class ScreenBase : public QWidget {
 // Paints a plain widget's style-sheet background and border through the style.
 void PaintStyledBackground(QWidget* widget);
 
+class CHistoryEntry;
+
+// Lays a screen over the content area with the screens' background ("HomeScreen") and shows
+// `title` at its top as plain text: the page of a screen whose content comes later.
+void LayOutPlaceholderScreen(QWidget* screen, const QString& title);
+
+// The integer a screen saved at `position` of its history entry; `fallback` when the entry holds
+// no value there or one that is no number.
+int HistoryParam(const CHistoryEntry& entry, int position, int fallback);
+
 // Base of every modal dialog: a full-window dimmed overlay with a centred panel "PopupBg", an
 // optional title and the standard buttons. A button exists only when its text is not empty.
 class BaseDialog : public QWidget {

@@ -24,9 +24,16 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent) {
   layout->addWidget(title);
   layout->addWidget(version);
   layout->addStretch(1);
-  UpdateScreen();
+  version->setText(tr("Version %1").arg(GetVersionString()));
 }
 
-void StartScreen::UpdateScreen() { version->setText(tr("Version %1").arg(GetVersionString())); }
+void StartScreen::UpdateScreen() {
+  startupNoticePending = false;
+  version->setText(tr("Version %1").arg(GetVersionString()));
+}
+
+void StartScreen::LoadModernGame(QString, QString, USHORT) {}
+
+void StartScreen::openOffScreenRenderingWidget() {}
 
 void StartScreen::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }

@@ -1,0 +1,95 @@
+// Writes one picture per screen of the catalogue: the program starts as usual in a window of
+// the given size, enters a game on the world it has (none: an empty one) and opens every screen
+// through its slot. Usage: vkr_screenshots WIDTH HEIGHT OUTPUT_FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "news/newsservices.h"
+#include "ui/screens/game/gamescreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/programstart.h"
+#include "ui/shell/screencatalogue.h"
+#include "ui/shell/screenstate.h"
+#include "ui/upperarea/upperarea.h"
+#include "world/records/base/navhistory.h"
+
+namespace {
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Shoot(QWidget& window, const QString& folder, const QString& name) {
+  Settle();
+  return window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Velkora 2"));
+  QApplication::setOrganizationName(QStringLiteral("Quarnholt"));
+  const QStringList args = QApplication::arguments();
+  if (args.size() != 4) {
+    fprintf(stderr, "usage: vkr_screenshots WIDTH HEIGHT OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const int width = args.at(1).toInt();
+  const int height = args.at(2).toInt();
+  const QString folder = args.at(3);
+  if (width < 640 || height < 480 || !QDir().mkpath(folder)) {
+    fprintf(stderr, "vkr_screenshots: a window of at least 640 x 480 and a writable folder are needed\n");
+    return 2;
+  }
+  bool haveStyle = false;
+  const QString sheet = LoadSkinStyleSheet(FindDefaultSkinFolder(QApplication::applicationDirPath()), &haveStyle);
+  if (haveStyle) app.setStyleSheet(sheet);
+  SubscribeNewsToWorld();
+
+  int failures = 0;
+  {
+    Main window;
+    window.show();
+    window.init();
+    ClearScreenHistory();
+    // The window of the size asked for, whatever the settings say.
+    window.setMinimumSize(width, height);
+    window.setMaximumSize(width, height);
+    window.resize(width, height);
+    g_ScreenWidth = quint16(width);
+    g_ScreenHeight = quint16(height);
+    BaseScreen& manager = *window.screenManager();
+    manager.setGeometry(0, 0, width, height);
+    if (manager.upperArea) manager.upperArea->setGeometry(0, 0, width, kUpperAreaHeight);
+    manager.closeDialog();
+    if (!Shoot(window, folder, QStringLiteral("start"))) ++failures;
+
+    manager.createGame();
+    manager.closeDialog();  // the manager selection of a world without managers
+    for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
+      if (IsGameDayScreen(row->id) || row->id == 14) {
+        if (row->id != 22 && row->id != 59) manager.openGameScreen();
+      }
+      row->open(manager, false);
+      const QString name =
+          QStringLiteral("%1_%2").arg(row->id, 2, 10, QLatin1Char('0')).arg(QLatin1String(row->className));
+      if (!Shoot(window, folder, name)) ++failures;
+      if (manager.gameScreen || IsGameDayScreen(row->id) || row->id == 14) manager.closeGameScreen();
+      // The credits, like the start screen, lead back into the game only through the start screen.
+      if (!manager.currentScreen || row->id == 63) {
+        manager.openStartScreen(false);
+        manager.createGame();
+      }
+      manager.closeDialog();
+    }
+    manager.openMessageDialog(QStringLiteral("A message"), QStringLiteral("The text of a message dialog."),
+                              QStringLiteral("OK"), QString(), QString());
+    if (!Shoot(window, folder, QStringLiteral("message_dialog"))) ++failures;
+    manager.closeDialog();
+  }
+  ReleaseProgramObjects();
+  if (failures) fprintf(stderr, "vkr_screenshots: %d pictures could not be written\n", failures);
+  return failures ? 1 : 0;
+}

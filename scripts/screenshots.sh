@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the game and writes one picture per screen into build/screenshots/<width>x<height>/,
+# in a real window under Xvfb at 1280 x 768 and 1024 x 768.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VKR_BUILD_DIR:-$root/build}"
+"$root/scripts/setup.sh"
+if ! command -v xvfb-run >/dev/null; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends xvfb xauth
+fi
+"$root/scripts/build.sh" --target vkr_screenshots
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+for size in 1280x768 1024x768; do
+  out="$build/screenshots/$size"
+  rm -rf "$out"
+  VKR_HOME="$home" xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$build/vkr_screenshots" "${size%x*}" "${size#*x}" "$out"
+  echo "$(ls "$out" | wc -l) pictures in $out"
+done

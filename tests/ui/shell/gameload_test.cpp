@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "support/scoped_settings.h"
+#include "ui/screens/manager/homescreen.h"
+#include "ui/screens/simulation/progressdialog.h"
+#include "ui/screens/start/startscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/shell_harness.h"
+#include "world/records/base/navhistory.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+// Notes the number of steps of every progress dialog the manager shows.
+class ProgressSpy : public QObject {
+ public:
+  explicit ProgressSpy(QObject* manager) { manager->installEventFilter(this); }
+  QList<int> steps;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ChildPolished) {
+      auto* dialog = qobject_cast<ProgressDialog*>(static_cast<QChildEvent*>(event)->child());
+      if (dialog) steps << dialog->bar->maximum();
+    }
+    return false;
+  }
+};
+
+// The standard world saved under its name and closed again: no game is open.
+QString SaveAndCloseStandardWorld(FixtureWorld& world, bool shared = false) {
+  StandardWorld w = world.BuildStandardWorld();
+  if (shared) {
+    g_HumanManagerList.append(world.AddHumanManager(w.leagues.southA->id));
+    world.Sim().MultipleManagers = true;
+  }
+  QString error;
+  EXPECT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
+  const QString name = g_Database->GetGameName();
+  g_Database->CloseGame(false);
+  delete g_Database;
+  g_Database = nullptr;
+  return name;
+}
+}  // namespace
+
+TEST(LoadGame, WithNoGameOpenOneProgressOfSixtyTwoStepsLeadsHome) {
+  ScopedSettings settings;
+  FixtureWorld world;
+  const QString name = SaveAndCloseStandardWorld(world);
+  ShellHarness shell;
+  shell.manager->openStartScreen(false);
+  PushScreenHistory(1, {});
+  ProgressSpy spy(shell.manager);
+  shell.manager->loadGame(name);
+  EXPECT_EQ(spy.steps, QList<int>{62});
+  ASSERT_TRUE(g_Database);
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+  EXPECT_FALSE(shell.manager->startScreen);
+  EXPECT_TRUE(shell.bar->isVisibleTo(shell.manager));
+  EXPECT_EQ(settings.settings.last_game_name, name);
+  EXPECT_EQ(g_HistoryTop, 0);  // nothing to go back or forward to
+  EXPECT_FALSE(g_CurrentManager == kNoManager);
+
+  // Loading again while a game is open saves and closes it first: two more progress dialogs.
+  spy.steps.clear();
+  shell.manager->loadGame(name);
+  EXPECT_EQ(spy.steps, (QList<int>{15, 15, 62}));
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+}
+
+TEST(LoadGame, ASharedWorldWaitsForTheManagerWhoHasTheTurn) {
+  ScopedSettings settings;
+  FixtureWorld world;
+  const QString name = SaveAndCloseStandardWorld(world, true);
+  ShellHarness shell;
+  shell.manager->openStartScreen(false);
+  shell.manager->loadGame(name);
+  ASSERT_TRUE(g_Database);
+  EXPECT_EQ(g_CurrentManager, kNoManager);
+  ASSERT_EQ(shell.manager->OpenDialogs().size(), 1);
+  QWidget* selection = shell.manager->OpenDialogs().first();
+  EXPECT_STREQ(selection->metaObject()->className(), "SelectGmDialog");
+  EXPECT_FALSE(selection->findChild<QPushButton*>(QStringLiteral("dialog_button")));  // no CANCEL
+
+  // Asked for by a menu, the selection can be cancelled.
+  shell.manager->openSelectGmDialog(false);
+  EXPECT_TRUE(shell.manager->currentDialog->findChild<QPushButton*>(QStringLiteral("dialog_button")));
+}
+
+TEST(LoadGame, ARefusedGameLeavesNoGameOpenAndSaysWhy) {
+  ScopedSettings settings;
+  settings.settings.last_game_name = QStringLiteral("Before");
+  FixtureWorld world;
+  ShellHarness shell;
+  shell.manager->openStartScreen(false);
+  StartScreen* start = shell.manager->startScreen;
+  shell.manager->loadGame(QStringLiteral("NoSuchGame"));
+  EXPECT_FALSE(g_Database);
+  EXPECT_EQ(settings.settings.last_game_name, QStringLiteral("Before"));
+  EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
+  EXPECT_EQ(shell.manager->startScreen.data(), start);  // the screen stays as it was
+  EXPECT_FALSE(shell.manager->progressDialog);
+}
+
+TEST(LoadGame, AnOpenGameThatCannotBeSavedStaysOpen) {
+  ScopedSettings settings;
+  FixtureWorld world;
+  const QString name = SaveAndCloseStandardWorld(world);
+  ShellHarness shell;
+  shell.EnterGame();
+  // A game whose name cannot be a folder: its save fails.
+  auto* unsaveable = new DATABASE(QStringLiteral("bad/name.lg"));
+  g_Database = unsaveable;
+  shell.manager->loadGame(name);
+  EXPECT_EQ(g_Database, unsaveable);
+  EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
+  EXPECT_TRUE(settings.settings.last_game_name.isEmpty());
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+  g_Database = nullptr;
+  delete unsaveable;
+}
+
+TEST(LoadGame, TheStartScreenCanBeVisitedFromAGameAndLeft) {
+  FixtureWorld world;
+  world.BuildStandardWorld();
+  ShellHarness shell;
+  shell.EnterGame();
+  DATABASE* game = g_Database;
+  const int teams = g_TeamList.size();
+  shell.manager->openStartScreenFromGame();
+  RunDeferredDeletes();
+  ASSERT_TRUE(shell.manager->startScreen);
+  EXPECT_FALSE(shell.manager->currentScreen);
+  EXPECT_FALSE(shell.bar->isVisibleTo(shell.manager));
+  EXPECT_EQ(g_UpperAreaHeight, 0);
+
+  emit shell.manager->startScreen->closeStartScreenFromGame();  // its continue button
+  RunDeferredDeletes();
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+  EXPECT_FALSE(shell.manager->startScreen);
+  EXPECT_TRUE(shell.bar->isVisibleTo(shell.manager));
+  EXPECT_EQ(g_UpperAreaHeight, kUpperAreaHeight);
+  EXPECT_EQ(g_Database, game);
+  EXPECT_EQ(g_TeamList.size(), teams);
+
+  // A new world started from the start screen becomes a running game on the home screen.
+  shell.manager->openStartScreenFromGame();
+  emit shell.manager->startScreen->CreateGame();
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+}

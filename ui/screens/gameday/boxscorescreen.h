@@ -1,0 +1,35 @@
+#pragma once
+#include "ui/shell/screenbase.h"
+
+class CHistoryEntry;
+
+// The box score of the selected game. A titled page until its content is built.
+class BoxscoreScreen : public ScreenBase {
+  Q_OBJECT
+
+ public:
+  static constexpr int kScreenId = 49;
+
+  explicit BoxscoreScreen(QWidget* parent);
+  BoxscoreScreen(const CHistoryEntry& entry, QWidget* parent);
+  ~BoxscoreScreen() override;
+
+  void SaveToHistory() override;
+
+ signals:
+  void BackSlotClicked();
+  void NextSlotClicked();
+  void openHelpPage(int page);
+  void openLabelLink(QString link);
+  void openStandingsScreen(bool fromHistory);
+  void openScheduleScreen(bool fromHistory);
+  void openLeagueNewsScreen(bool fromHistory);
+  void openLeagueHomeScreen(bool fromHistory);
+  void openLeagueInfoScreen(bool fromHistory);
+  void openLeagueEventsScreen(bool fromHistory);
+  void openLeagueRosterScreen(bool fromHistory, int mode);
+  void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
+
+ public slots:
+  void updateScreen() override;
+};

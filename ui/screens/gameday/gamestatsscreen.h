@@ -1,0 +1,25 @@
+#pragma once
+#include "ui/shell/screenbase.h"
+
+// The statistics of the live game. A titled page until its content is built.
+class GameStatsScreen : public ScreenBase {
+  Q_OBJECT
+
+ public:
+  static constexpr int kScreenId = 62;
+
+  explicit GameStatsScreen(QWidget* parent);
+  ~GameStatsScreen() override;
+
+  void SaveToHistory() override;
+
+ signals:
+  void openGameScreen();
+  void openGameLineupScreen();
+  void openGameTacticScreen();
+  void openGameStatsScreen();
+  void openGameReportScreen();
+
+ public slots:
+  void updateScreen() override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include "ui/shell/screenbase.h"
+
+class CHistoryEntry;
+
+// The general managers ranked by their records. A titled page until its content is built.
+class GmLeaderboardsScreen : public ScreenBase {
+  Q_OBJECT
+
+ public:
+  static constexpr int kScreenId = 83;
+
+  explicit GmLeaderboardsScreen(QWidget* parent);
+  GmLeaderboardsScreen(const CHistoryEntry& entry, QWidget* parent);
+  ~GmLeaderboardsScreen() override;
+
+  void SaveToHistory() override;
+
+ signals:
+  void BackSlotClicked();
+  void NextSlotClicked();
+  void openLabelLink(QString link);
+  void openTeamHistoryCareerScreen(bool fromHistory);
+  void openTeamHistorySeasonScreen(bool fromHistory, int season);
+  void openStaffInfoScreen(bool fromHistory);
+  void updateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
+                           bool newsNetwork, int season);
+
+ public slots:
+  void updateScreen() override;
+};

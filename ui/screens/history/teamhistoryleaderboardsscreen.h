@@ -1,0 +1,35 @@
+#pragma once
+#include "ui/shell/screenbase.h"
+
+class CHistoryEntry;
+
+// The selected team's leaders in every statistic. A titled page until its content is built.
+class TeamHistoryLeaderboardsScreen : public ScreenBase {
+  Q_OBJECT
+
+ public:
+  static constexpr int kScreenId = 67;
+
+  explicit TeamHistoryLeaderboardsScreen(QWidget* parent);
+  TeamHistoryLeaderboardsScreen(const CHistoryEntry& entry, QWidget* parent);
+  ~TeamHistoryLeaderboardsScreen() override;
+
+  void SaveToHistory() override;
+
+ signals:
+  void BackSlotClicked();
+  void NextSlotClicked();
+  void OpenProgressBar(int steps);
+  void CloseProgressBar();
+  void UpdateProgressBar(int step, QString text);
+  void openLabelLink(QString link);
+  void openTeamHistoryCareerScreen(bool fromHistory);
+  void openTeamHistorySeasonScreen(bool fromHistory, int season);
+  void openTeamHistoryLeaderboardsCareerScreen(bool fromHistory, int stat);
+  void openTeamHistoryLeaderboardsSeasonScreen(bool fromHistory, int stat);
+  void updateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
+                           bool newsNetwork, int season);
+
+ public slots:
+  void updateScreen() override;
+};

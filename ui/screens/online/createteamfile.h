@@ -1,0 +1,22 @@
+#pragma once
+#include "ui/shell/screenbase.h"
+
+class QPushButton;
+
+// Manages the team files of an online league. A titled panel until its content is built; without
+// OK and CANCEL texts it gets a CLOSE button.
+class CreateTeamFile : public BaseDialog {
+  Q_OBJECT
+
+ public:
+  CreateTeamFile(QWidget* parent, int width, int height, const QString& title, const QString& message,
+                 const QString& okText, const QString& cancelText, const QString& helpText);
+
+  QPushButton* closeButton = nullptr;  // only when neither OK nor CANCEL is given
+
+ signals:
+  void OpenProgressBar(int steps);
+  void CloseProgressBar();
+  void UpdateProgressBar(int step, QString text);
+  void openMessageDialogLong(QString title, QString text, QString ok, QString cancel, QString help);
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/shell/screenbase.h"
+
+// Saves the open game under a new name. A titled panel until its content is built; SAVE and
+// CANCEL close it.
+class SaveAsDialog : public BaseDialog {
+  Q_OBJECT
+
+ public:
+  SaveAsDialog(QWidget* parent, int width, int height, const QString& title, const QString& message,
+               const QString& okText, const QString& cancelText);
+
+ signals:
+  void OpenProgressBar(int steps);
+  void CloseProgressBar();
+  void UpdateProgressBar(int step, QString text);
+  void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
+  void ReloadUpperArea();
+};

@@ -1,0 +1,5 @@
+#include "ui/screens/simulation/savequickstartdialog.h"
+
+SaveQuickstartDialog::SaveQuickstartDialog(QWidget* parent, int width, int height, const QString& title,
+                                           const QString& message, const QString& okText, const QString& cancelText)
+    : BaseDialog(parent, width, height, title, message, okText, cancelText, QString()) {}

@@ -1,0 +1,244 @@
+// Games entered and left: a saved game loaded in place of the open one, a new world turned into
+// a running game, the start screen visited from a game, and the refreshes after a new selection.
+#include <QCoreApplication>
+#include <QDir>
+
+#include "sim/sim.h"
+#include "ui/screens/league/leaguestatsscreen.h"
+#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/roster/lineupscreen.h"
+#include "ui/screens/roster/rosterscreen.h"
+#include "ui/screens/staff/teamstaffscreen.h"
+#include "ui/screens/start/startscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenstate.h"
+#include "ui/shell/selection.h"
+#include "ui/upperarea/buttonlabel.h"
+#include "ui/upperarea/upperarea.h"
+#include "world/leagues/league.h"
+#include "world/lookups/worldlookups.h"
+#include "world/records/base/hints.h"
+#include "world/records/base/navhistory.h"
+#include "world/records/base/settings.h"
+#include "world/records/database/database.h"
+#include "world/records/injury.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
+
+namespace {
+constexpr int kLoadSteps = 62;
+constexpr int kSaveAndCloseSteps = 15;
+
+// A load failure caused by a file of another program version, as opposed to a damaged or
+// missing file.
+bool IsVersionFailure(const QString& reason) { return reason.contains(QLatin1String("version"), Qt::CaseInsensitive); }
+}  // namespace
+
+void BaseScreen::loadGame(QString name) {
+  auto showError = [this](const QString& text) {
+    closeDialog();
+    openMessageDialog(tr("Error!"), text, tr("OK"), QString(), QString());
+  };
+  auto showStep = [this](int step, const char* text) {
+    updateProgressDialog(step, tr(text));
+    QCoreApplication::processEvents();
+  };
+
+  // 1. The open game is saved and closed first; a failed save or close keeps it open.
+  if (g_Database) {
+    connect(g_Database, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog, Qt::UniqueConnection);
+    QString why;
+    if (!g_Database->GetGameName().isEmpty()) {
+      openProgressDialog(kSaveAndCloseSteps);
+      const bool saved = g_Database->SaveGame(&why);
+      closeProgressDialog();
+      if (!saved) {
+        showError(tr("The open game could not be saved, so \"%1\" was not loaded:\n%2").arg(name, why));
+        return;
+      }
+    }
+    openProgressDialog(kSaveAndCloseSteps);
+    const bool closed = g_Database->CloseGame(true, &why);
+    closeProgressDialog();
+    if (!closed) {
+      showError(tr("The open game could not be closed, so \"%1\" was not loaded:\n%2").arg(name, why));
+      return;
+    }
+    g_UpperAreaHeight = kUpperAreaHeight;
+    delete g_Database;
+    g_Database = nullptr;
+  }
+
+  // 2-5. Progress, an empty history, the injury types and the text library.
+  openProgressDialog(kLoadSteps);
+  ClearScreenHistory();
+  ResetSelection();
+  showStep(3, QT_TR_NOOP("Load Injuries"));
+  LoadInjuryTypes(InjuryTypesPath());
+  showStep(5, QT_TR_NOOP("Load Text Engine"));
+  delete g_TextLibrary;
+  g_TextLibrary = new CTextLibrary();
+  g_TextLibrary->Load();
+
+  // 6-7. The open-game object reads the game's folder.
+  showStep(10, QT_TR_NOOP("Create Database"));
+  auto* database =
+      new DATABASE(name.endsWith(QLatin1String(".lg"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".lg"));
+  g_Database = database;
+  connect(database, &DATABASE::openMessageDialog, this, &BaseScreen::openMessageDialog);
+  connect(database, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+  QString why;
+  const QString folder = database->GameFolderPath();
+  const bool existed = QDir(folder).exists();
+  const bool loaded = database->CreateGameFolders() && database->LoadGame(&why);
+  if (why.isEmpty() && !loaded) database->CheckGameFolder(&why);
+  // A name that named no saved game leaves no empty game folder behind.
+  if (!loaded && !existed && database->CheckGameFolder()) QDir(folder).removeRecursively();
+
+  // 8. A refused game leaves no game open and the last-game name as it was.
+  if (!loaded) {
+    closeProgressDialog();
+    g_Database = nullptr;
+    delete database;
+    showError(IsVersionFailure(why) ? tr("Invalid Database Version!\n\n%1").arg(why)
+                                    : tr("The saved game \"%1\" could not be loaded:\n%2").arg(name, why));
+    return;
+  }
+
+  // 9. The game runs; in a shared game nobody has the turn until one is chosen.
+  if (g_CSettings) {
+    g_CSettings->SetLastGameName(name);
+    SaveSettings();
+  }
+  if (g_CSim && g_CSim->MultipleManagers) g_CurrentManager = kNoManager;
+  closeProgressDialog();
+  closeDialog();
+  createGame();
+}
+
+void BaseScreen::closeLoadGameDialog(QString name) { loadGame(name); }
+
+void BaseScreen::createGame() {
+  if (upperArea && upperArea->isHidden()) upperArea->show();
+  g_UpperAreaHeight = upperArea ? kUpperAreaHeight : 0;
+  UpdateContentArea();
+  if (g_WorldState) g_WorldState->GameStarted = true;
+  if (upperArea) upperArea->SetUpperArea(0, 0);
+  openHomeScreen(false);
+
+  // The league menu shows the nation of the manager's league, else of the strongest league.
+  const CPersonal* manager = g_CurrentManager == kNoManager ? nullptr : GetPersonalByIndex(g_CurrentManager);
+  const CTeam* team = manager ? GetTeamByIndex(manager->GetTeamIndex()) : nullptr;
+  const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
+  if (!league) league = GetTopFullLeague();
+  if (league) g_CurrentNation = league->nationIndex;
+  if (upperArea) upperArea->OpenLeagueMenu();
+}
+
+void BaseScreen::openStartScreenFromGame() {
+  if (RefusedWhileTurnPending("openStartScreenFromGame")) return;
+  CloseCurrentScreen();
+  if (upperArea) {
+    g_UpperAreaHeight = 0;
+    upperArea->hide();
+  }
+  UpdateContentArea();
+  BuildStartScreen(true);
+}
+
+void BaseScreen::closeStartScreenFromGame() {
+  if (upperArea) {
+    g_UpperAreaHeight = kUpperAreaHeight;
+    upperArea->show();
+  }
+  UpdateContentArea();
+  openHomeScreen(false);
+}
+
+void BaseScreen::openStartScreen(bool atStartup) {
+  CloseCurrentScreen();
+  if (upperArea) upperArea->hide();
+  BuildStartScreen(false);
+  if (!atStartup) startScreen->startupNoticePending = false;
+  startScreen->UpdateScreen();
+  if (atStartup) startScreen->openOffScreenRenderingWidget();
+  if (!startupProblem.isEmpty()) {
+    openMessageDialog(tr("Start-up"), startupProblem, QStringLiteral("OK"), QString(), QString());
+    startupProblem.clear();
+  }
+}
+
+void BaseScreen::BuildStartScreen(bool fromGame) {
+  auto* screen = new StartScreen(this);
+  screen->setAttribute(Qt::WA_DeleteOnClose);
+  using Msg5 = void (BaseScreen::*)(QString, QString, QString, QString, QString);
+  connect(screen, &StartScreen::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+  connect(screen, &StartScreen::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+  connect(screen, &StartScreen::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+  connect(screen, &StartScreen::openMessageDialog, this, Msg5(&BaseScreen::openMessageDialog));
+  connect(screen, &StartScreen::openEnterTextDialog, this, &BaseScreen::openEnterTextDialog);
+  connect(screen, &StartScreen::openEnterGameNameDialog, this, &BaseScreen::openEnterGameNameDialog);
+  connect(screen, &StartScreen::openMessageDialogLong, this, &BaseScreen::openMessageDialogLong);
+  connect(screen, &StartScreen::closeMessageDialog, this, &BaseScreen::closeDialog);
+  connect(screen, &StartScreen::openLoadGameDialog, this, &BaseScreen::openLoadGameDialog);
+  connect(screen, &StartScreen::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
+  connect(screen, &StartScreen::openSelectLeaguesDialog, this, &BaseScreen::openSelectLeaguesDialog);
+  connect(screen, &StartScreen::openStartHistoricalGame, this, &BaseScreen::openStartHistoricalDialog);
+  connect(screen, &StartScreen::openStartFictionalGame, this, &BaseScreen::openStartFictionalDialog);
+  connect(screen, &StartScreen::CreateGame, this, &BaseScreen::createGame);
+  connect(screen, &StartScreen::openNewGameDialog, this, &BaseScreen::openNewGameDialog);
+  connect(screen, &StartScreen::openCreditsScreen, this, &BaseScreen::openCreditsScreen);
+  connect(screen, &StartScreen::openSettingsScreen, this, &BaseScreen::openSettingsScreen);
+  connect(screen, &StartScreen::CloseGame, this, &BaseScreen::openCloseGameDialog);
+  connect(screen, &StartScreen::closeDialog, this, &BaseScreen::closeDialog);
+  connect(screen, &StartScreen::ContinueGame, this, &BaseScreen::loadGame);
+  connect(screen, &StartScreen::openLoadQuickstartDialog, this, &BaseScreen::openLoadQuickstartDialog);
+  if (fromGame) connect(screen, &StartScreen::closeStartScreenFromGame, this, &BaseScreen::closeStartScreenFromGame);
+  connect(this, &BaseScreen::startModernGame, screen, &StartScreen::LoadModernGame);
+  connect(this, &BaseScreen::ReloadStartScreen, screen, &StartScreen::UpdateScreen);
+  startScreen = screen;
+  screen->setGeometry(0, 0, g_ScreenWidth, g_ScreenHeight);
+  screen->show();
+  screen->raise();
+  RaiseDialogs();
+}
+
+void BaseScreen::updateMainScreen(bool flag) {
+  if (!currentScreen) return;
+  if (currentScreen->screenId == RosterScreen::kScreenId && upperArea && upperArea->buttonLabel)
+    upperArea->buttonLabel->updateDialog(static_cast<RosterScreen*>(currentScreen.data())->listMode, false);
+  if (currentScreen->screenId == PlayerInfoScreen::kScreenId)
+    static_cast<PlayerInfoScreen*>(currentScreen.data())->retired = flag;
+  currentScreen->updateScreen();
+}
+
+void BaseScreen::updateMainScreen() { updateMainScreen(false); }
+
+void BaseScreen::updateAfterNewTeamSelected() {
+  if (!currentScreen) return;
+  switch (currentScreen->screenId) {
+    case RosterScreen::kScreenId:
+      static_cast<RosterScreen*>(currentScreen.data())->teamIndex = g_SelectedTeam;
+      break;
+    case LineupScreen::kScreenId:
+      static_cast<LineupScreen*>(currentScreen.data())->teamIndex = g_SelectedTeam;
+      break;
+    case TeamStaffScreen::kScreenId:
+      static_cast<TeamStaffScreen*>(currentScreen.data())->teamIndex = g_SelectedTeam;
+      break;
+    default:
+      return;
+  }
+  currentScreen->updateScreen();
+}
+
+void BaseScreen::updateAfterNewLeagueSelected() {
+  if (currentScreen && currentScreen->screenId == 9) currentScreen->updateScreen();
+}
+
+void BaseScreen::UpdateUpperArea() {
+  if (upperArea) upperArea->UpdateUpperArea();
+}
