@@ -53,6 +53,7 @@ QPoint DialogPanelPosition(int windowWidth, int windowHeight, int width, int hei
 BaseDialog::BaseDialog(QWidget* parent, int width, int height, const QString& title, const QString&,
                        const QString& okText, const QString& cancelText, const QString& helpText)
     : QWidget(parent) {
+  setObjectName(QStringLiteral("DialogOverlay"));
   const int screenWidth = g_ScreenWidth;
   const int screenHeight = g_ScreenHeight;
   setGeometry(0, 0, screenWidth, screenHeight);

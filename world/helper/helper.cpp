@@ -1,25 +1,24 @@
 #include "world/helper/helper.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "world/helper/foldercopy.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/store/gamefolders.h"
+#include "world/skin/skinfiles.h"
 
 CHelper* g_CHelper = nullptr;
+
+static_assert(kSimAnimationFrameCount == kSimAnimationFrameFiles, "one frame entry per file of the skin table");
 
 namespace {
 const QString kMiscFolder = QStringLiteral("misc");
 const QString kSkaterPicture = QStringLiteral("default_player_skater.png");
 const QString kGoaliePicture = QStringLiteral("default_player_goalie.png");
 const QString kStaffPicture = QStringLiteral("default_personnel.png");
-
-// "001.png" to "072.png".
-QString SimAnimationFrameName(int n) {
-  return (n <= 9 ? QStringLiteral("00%1.png") : QStringLiteral("0%1.png")).arg(n);
-}
 }  // namespace
 
 CHelper::CHelper() = default;
@@ -56,14 +55,17 @@ void LoadSimAnimationFrames() {
   const QString dataFolder = appFolder.isEmpty() ? QString() : FindDataFolder(appFolder);
   QDir folder(dataFolder.isEmpty() ? appFolder : dataFolder);
   const QString skin = g_CSettings ? g_CSettings->current_skin : QStringLiteral("default");
+  // The frames' folder and names come from the skin's file table ("sim_animation/001.png" ...).
+  const QString frameFolder = QFileInfo(SimAnimationFrameFilePath(1)).path();
   const bool entered = !dataFolder.isEmpty() && folder.cd(QStringLiteral("skins")) && IsPlainEntryName(skin) &&
-                       folder.cd(skin) && folder.cd(QStringLiteral("sim_animation"));
+                       folder.cd(skin) && folder.cd(frameFolder);
   if (!entered) {
     if (g_trace_mode) TraceLog(QStringLiteral("Could not open sim animation folder in %1").arg(folder.absolutePath()));
     return;
   }
   for (int n = 1; n <= kSimAnimationFrameCount; ++n) {
-    if (!g_CHelper->simAnimationFrames[n].load(folder.absoluteFilePath(SimAnimationFrameName(n))) && g_trace_mode)
+    const QString frame = QFileInfo(SimAnimationFrameFilePath(n)).fileName();
+    if (!g_CHelper->simAnimationFrames[n].load(folder.absoluteFilePath(frame)) && g_trace_mode)
       TraceLog(QStringLiteral("Could not load sim animation icon %1").arg(n));
   }
 }

@@ -1,26 +1,16 @@
 #include "world/leagues/award.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 
 #include "world/records/base/folders.h"
 #include "world/records/base/intlists.h"
 #include "world/records/store/fwd.h"
 #include "world/records/store/streamutil.h"
+#include "world/skin/skinfiles.h"
 
 namespace {
-const char* const kIconFiles[kAwardKindCount] = {"award_mvp.png",
-                                                 "award_playoff_mvp.png",
-                                                 "award_best_goalie.png",
-                                                 "award_best_defender.png",
-                                                 "award_best_rookie.png",
-                                                 "award_best_gm.png",
-                                                 "award_best_defensive_forward.png",
-                                                 "award_goals.png",
-                                                 "award_points.png",
-                                                 "award_plusminus.png",
-                                                 "award_save_percentage.png",
-                                                 "award_goals_against.png"};
 // The skin whose icons are shown.
 const char* const kSkinFolder = "default";
 }  // namespace
@@ -40,13 +30,11 @@ qint32 CAward::GetIntTable4Value(quint16 row, quint16 column) const {
   return ::GetIntTable4Value(winners, row, column, kNoIndex);
 }
 
-QString CAward::GetIconFileName() const {
-  return kind < kAwardKindCount ? QString::fromLatin1(kIconFiles[kind]) : QString();
-}
+QString CAward::GetIconFileName() const { return QFileInfo(AwardIconFilePath(kind)).fileName(); }
 
 QPixmap CAward::GetIcon() const {
-  const QString file = GetIconFileName();
+  const QString file = AwardIconFilePath(kind);
   if (file.isEmpty() || g_FolderList.size() <= VKR_APP) return QPixmap();
   QDir dir(g_FolderList.at(VKR_APP));
-  return QPixmap(dir.filePath(QStringLiteral("skins/%1/awards/%2").arg(QLatin1String(kSkinFolder), file)));
+  return QPixmap(dir.filePath(QStringLiteral("skins/%1/%2").arg(QLatin1String(kSkinFolder), file)));
 }

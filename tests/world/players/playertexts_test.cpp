@@ -11,6 +11,7 @@
 #include "support/scoped_settings.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/folders.h"
 #include "world/records/base/money.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
@@ -239,6 +240,7 @@ TEST_F(PlayerTextsTest, ContractSummaryOfTheContractSignedThatDay) {
 }
 
 TEST_F(PlayerTextsTest, StatusTexts) {
+  g_FolderList[VKR_APP_DATA] = QStringLiteral(VKR_BUILD_DATA);  // the skin's pictures are painted by the build
   const struct {
     qint32 injury;
     bool playingHurt;
@@ -267,6 +269,7 @@ TEST_F(PlayerTextsTest, StatusTexts) {
 }
 
 TEST_F(PlayerTextsTest, DressedIcon) {
+  g_FolderList[VKR_APP_DATA] = QStringLiteral(VKR_BUILD_DATA);
   EXPECT_TRUE(john->GetDressedIcon().isNull());
   john->dressed = true;
   EXPECT_FALSE(john->GetDressedIcon().isNull());

@@ -29,6 +29,9 @@ class SkinSettings {
 };
 
 QString DefaultSkin() { return SourceDataPath(QStringLiteral("skins/default")) + QLatin1Char('/'); }
+
+// The data folder the build assembles: the source data with the painted skin.
+QString BuildDataPath(const QString& relative) { return QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(relative); }
 }  // namespace
 
 TEST(SkinFiles, SkinPathFollowsTheSettings) {
@@ -58,6 +61,7 @@ TEST(SkinFiles, RatingBarImageNames) {
 
 TEST(SkinFiles, IconsOfTheSkinOrNullWhenMissing) {
   FixtureWorld world;
+  g_FolderList[VKR_APP_DATA] = BuildDataPath(QString());
   const QPixmap gold = LoadStarIcon(true);
   const QPixmap silver = LoadStarIcon(false);
   ASSERT_FALSE(gold.isNull());
@@ -116,7 +120,8 @@ TEST(SkinFiles, ArenaBackgroundByEraAndWidth) {
 TEST(SkinFiles, ActiveZoneMarkerInTheTeamColour) {
   FixtureWorld world;
   QImage source;
-  ASSERT_TRUE(source.load(SourceDataPath(QStringLiteral("skins/default/game/active_zone.png"))));
+  g_FolderList[VKR_APP_DATA] = BuildDataPath(QString());
+  ASSERT_TRUE(source.load(BuildDataPath(QStringLiteral("skins/default/game/active_zone.png"))));
   CTeam* team = world.AddTeam(-1);
   team->primaryColor = QColor(0x12, 0x34, 0x56);
   SkinSettings settings(QStringLiteral("night"));  // the default skin's marker all the same
