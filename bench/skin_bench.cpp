@@ -70,14 +70,3 @@ void BM_BuildSimScreenUnderSheet(benchmark::State& state) {
 
 BENCHMARK(BM_SetSheetOverShownScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BuildSimScreenUnderSheet)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// The widgets need an application of their own; the user tree goes to a temporary folder.
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("VKR_HOME", home.path().toUtf8());
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -1,6 +1,7 @@
 #include "world/order/leagueorder.h"
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueevent.h"
 #include "world/order/ordering.h"
 #include "world/records/game.h"
 
@@ -9,3 +10,7 @@ bool SortLeaguesByQualityAsc(const CLeague* a, const CLeague* b) { return Number
 bool SortLeaguesBySortScoreDesc(const CLeague* a, const CLeague* b) { return NumberBefore(b->sortScore, a->sortScore); }
 
 bool SortGamesByDateAsc(const CGame* a, const CGame* b) { return a->date.toJulianDay() < b->date.toJulianDay(); }
+
+bool SortLeaguesByName(const CLeague* a, const CLeague* b) { return a->name < b->name; }
+
+bool SortLeagueEventsByDateAsc(const CLeagueEvent* a, const CLeagueEvent* b) { return a->date < b->date; }

@@ -21,8 +21,24 @@ bool SortPlayersByPotentialDesc(const CPlayer* a, const CPlayer* b);
 bool SortPlayersByPotentialAsc(const CPlayer* a, const CPlayer* b);
 // Fighting rating.
 bool SortPlayersByFightingDesc(const CPlayer* a, const CPlayer* b);
-// Age in whole years, younger first.
+// Age in whole years, younger first (Asc) or older first (Desc).
 bool SortPlayersByAgeAsc(const CPlayer* a, const CPlayer* b);
+bool SortPlayersByAgeDesc(const CPlayer* a, const CPlayer* b);
+// The position code (0 G .. 5 RW), not its text.
+bool SortPlayersByPositionAsc(const CPlayer* a, const CPlayer* b);
+bool SortPlayersByPositionDesc(const CPlayer* a, const CPlayer* b);
+// This year's salary of the current contract (GetCurrentSalary without forcing the major
+// figure: the minor one of a two-way contract away from his franchise team); 0 without one.
+bool SortPlayersBySalaryDesc(const CPlayer* a, const CPlayer* b);
+bool SortPlayersBySalaryAsc(const CPlayer* a, const CPlayer* b);
+// The physical and the mental composite (0..1000, plain), larger first.
+bool SortPlayersByPhysicalRatingDesc(const CPlayer* a, const CPlayer* b);
+bool SortPlayersByMentalRatingDesc(const CPlayer* a, const CPlayer* b);
+// The level of the viewing team's report on him (0 without a report or a viewing team) in the
+// member's direction; equal levels go to the true ability, larger first in both members, with
+// no name tie-break. A missing player counts level 0 and ability 0.
+bool SortPlayersByScoutingLevelAsc(const CPlayer* a, const CPlayer* b);
+bool SortPlayersByScoutingLevelDesc(const CPlayer* a, const CPlayer* b);
 // sortValue, then secondSortValue, in the same direction; no name tie-break.
 bool SortPlayersBySortValueAsc(const CPlayer* a, const CPlayer* b);
 bool SortPlayersBySortValueDesc(const CPlayer* a, const CPlayer* b);
@@ -37,3 +53,9 @@ bool SortPlayersByGameLineGoalsDescNoTie(const CPlayer* a, const CPlayer* b);
 bool SortPlayersByGameLinePointsDescNoTie(const CPlayer* a, const CPlayer* b);
 // The game copy of the defensive-read rating; no tie-break.
 bool SortPlayersByGameDefensiveReadDesc(const CPlayer* a, const CPlayer* b);
+
+// A player's transaction history by date. Desc: the later date first, and on one date the
+// smaller kind first; Asc is its exact reverse. No further tie-break; a missing entry goes
+// before every entry in Asc (after them in Desc).
+bool SortTransactionsByDateDesc(const CPlayerTransaction* a, const CPlayerTransaction* b);
+bool SortTransactionsByDateAsc(const CPlayerTransaction* a, const CPlayerTransaction* b);

@@ -1,0 +1,3 @@
+#include "ui/widgets/helpers/columntooltips.h"
+
+QString GetColumnTooltipText(const QString& /*label*/) { return QString(); }
