@@ -1,6 +1,7 @@
 #include "world/players/playertablevalues.h"
 
 #include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/money.h"
@@ -132,4 +133,29 @@ QString GetTeamDraftPickText(const CPlayer& player, const CTeam* team) {
         .arg(player.GetDraftRecordValue(row, kDraftRecordYear));
   }
   return QString();
+}
+
+int GetSkatingValue(const CPlayer& player) { return (player.acceleration + player.balance + player.speed) / 3; }
+
+void RefreshStatisticsTotals(CPlayer& player, int statisticsLeague, int split, bool goalie) {
+  auto calc = [&](int league, int tournament, int type) {
+    if (goalie)
+      player.CalcGoalieGameTotals(league, tournament, -1, type, -1);
+    else
+      player.CalcSkaterGameTotals(league, tournament, -1, type, -1);
+  };
+  if (split == 1 || split == 4) {
+    calc(statisticsLeague, -1, split);
+    return;
+  }
+  if (split != 5) return;
+  const CLeague* league = GetLeagueByIndex(statisticsLeague);
+  const CTournament* playoffs = league ? league->GetPlayoffTournament(false) : nullptr;
+  if (playoffs) {
+    calc(-1, playoffs->id, 5);
+  } else if (goalie) {
+    player.ClearGoalieTotals();
+  } else {
+    player.ClearSkaterTotals();
+  }
 }

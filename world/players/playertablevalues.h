@@ -50,3 +50,14 @@ QString GetFranchiseTeamNameText(const CPlayer& player);
 // "Round r, Pick p, Overall: o, Year: y" of his first draft record of `team`; empty without a
 // team or such a record.
 QString GetTeamDraftPickText(const CPlayer& player, const CTeam* team);
+
+// Rating views
+// Skating: (acceleration + balance + speed) / 3 of the true ratings, in integers.
+int GetSkatingValue(const CPlayer& player);
+
+// Statistics views
+// Refreshes his skater totals (goalie totals with `goalie`) for a statistics league and split:
+// splits 1 (regular season) and 4 (pre-season) sum his game lines of that league and game type;
+// split 5 those of the league's running playoff tournament, and zero totals without one; any
+// other split leaves the totals as the screen prepared them.
+void RefreshStatisticsTotals(CPlayer& player, int statisticsLeague, int split, bool goalie);

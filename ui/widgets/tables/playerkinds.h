@@ -59,11 +59,11 @@ struct PlayerCell {
 };
 
 using PlayerComparator = bool (*)(const CPlayer*, const CPlayer*);
-using PlayerOrder = std::function<bool(const CPlayer*, const CPlayer*)>;
+using PlayerSortOrder = std::function<bool(const CPlayer*, const CPlayer*)>;
 // The comparators for the header's ascending and descending indicator.
 struct PlayerSortPair {
-  PlayerOrder ascending;
-  PlayerOrder descending;
+  PlayerSortOrder ascending;
+  PlayerSortOrder descending;
 };
 using PlayerSortRule = PlayerSortPair (*)(const PlayerSortContext&);
 template <PlayerComparator Ascending, PlayerComparator Descending>
@@ -115,9 +115,11 @@ struct PlayerKind {
 
 // The kind with that number; null for a kind without a layout.
 const PlayerKind* FindPlayerKind(int kind);
-void AddGeneralPlayerKinds(QVector<PlayerKind>& kinds);   // 0, 1, 3
-void AddContractPlayerKinds(QVector<PlayerKind>& kinds);  // 18, 20, 26
-void AddLineupPlayerKinds(QVector<PlayerKind>& kinds);    // 31, 32, 42, 43
+void AddGeneralPlayerKinds(QVector<PlayerKind>& kinds);     // 0, 1, 3
+void AddContractPlayerKinds(QVector<PlayerKind>& kinds);    // 18, 20, 26
+void AddLineupPlayerKinds(QVector<PlayerKind>& kinds);      // 31, 32, 42, 43
+void AddRatingPlayerKinds(QVector<PlayerKind>& kinds);      // 4 to 10
+void AddStatisticsPlayerKinds(QVector<PlayerKind>& kinds);  // 11 to 17
 
 // Column rows and cell writers the kinds share.
 QString TableText(const char* text);  // through the player table's translation

@@ -140,6 +140,8 @@ const PlayerKind* FindPlayerKind(int kind) {
     AddGeneralPlayerKinds(all);
     AddContractPlayerKinds(all);
     AddLineupPlayerKinds(all);
+    AddRatingPlayerKinds(all);
+    AddStatisticsPlayerKinds(all);
     return all;
   }();
   for (const PlayerKind& k : kinds)
@@ -184,7 +186,7 @@ void PlayerTable::customSortByColumn(int column) {
   const PlayerKind* kind = FindPlayerKind(tableKind);
   if (kind && column >= 0 && column < kind->columns.size() && kind->columns.at(column).sort) {
     const PlayerSortPair pair = kind->columns.at(column).sort(context);
-    const PlayerOrder& before = order == Qt::AscendingOrder ? pair.ascending : pair.descending;
+    const PlayerSortOrder& before = order == Qt::AscendingOrder ? pair.ascending : pair.descending;
     if (before) std::sort(players.begin(), players.end(), std::cref(before));
   }
   g_LastSortColumn = column;

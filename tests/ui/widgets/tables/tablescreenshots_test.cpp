@@ -1,6 +1,7 @@
-// The fixture roster in the player overview, the contract view and the lineup view, at both
-// window widths, under the default skin. With VKR_SCREENSHOT_DIR set the pictures are written
-// there ("<kind>_<width>.png"); run under a real X server for the fonts a player sees.
+// The fixture roster in the player overview, the contract, lineup, rating summary and skater
+// statistics views, at both window widths, under the default skin. With VKR_SCREENSHOT_DIR set
+// the pictures are written there ("<kind>_<width>.png"); run under a real X server for the fonts
+// a player sees.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -36,7 +37,7 @@ int ColourCount(const QImage& image) {
   return colours.size();
 }
 
-TEST(PlayerTableScreenshots, RosterInInfoContractAndLineupKinds) {
+TEST(PlayerTableScreenshots, RosterInInfoContractLineupRatingAndStatisticsKinds) {
   FixtureWorld world;
   TableWorld w = BuildTableWorld(world);
   g_FolderList[VKR_APP_DATA] = SkinDataFolder();
@@ -61,7 +62,11 @@ TEST(PlayerTableScreenshots, RosterInInfoContractAndLineupKinds) {
       int kind;
       int idColumn;
       int tableWidth;
-    } views[] = {{0, 19, width - 40}, {18, 16, width - 40}, {GetLineupInfoKind(false), 17, width * 2 / 5}};
+    } views[] = {{0, 19, width - 40},
+                 {18, 16, width - 40},
+                 {GetLineupInfoKind(false), 17, width * 2 / 5},
+                 {4, 14, width - 40},
+                 {11, 19, width - 40}};
     for (const auto& v : views) {
       QWidget screen;
       screen.setObjectName(QStringLiteral("HomeScreen"));
