@@ -20,19 +20,6 @@
 #include "world/teams/team.h"
 
 namespace {
-QStringList Labels(const QTreeWidget& table) {
-  QStringList labels;
-  for (int i = 0; i < table.columnCount(); ++i) labels << table.headerItem()->text(i);
-  return labels;
-}
-
-void ClickHeader(QTreeWidget* table, int section) {
-  QHeaderView* header = table->header();
-  const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
-  SendMouse(header->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-  SendMouse(header->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
-
 class PlayerKindViewsTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -21,12 +21,6 @@
 #include "world/teams/team.h"
 
 namespace {
-QStringList Labels(const QTreeWidget& table) {
-  QStringList labels;
-  for (int i = 0; i < table.columnCount(); ++i) labels << table.headerItem()->text(i);
-  return labels;
-}
-
 // The player table of a screen: a header, header sorting, 1280 pixels wide, shown.
 std::unique_ptr<RecordingPlayerTable> ScreenTable(const QList<CPlayer*>& players, int kind, int idColumn) {
   auto table = std::make_unique<RecordingPlayerTable>(nullptr);
@@ -39,14 +33,6 @@ std::unique_ptr<RecordingPlayerTable> ScreenTable(const QList<CPlayer*>& players
   g_TableIdColumn = static_cast<quint16>(idColumn);
   g_DragIdColumn = static_cast<quint16>(idColumn);
   return table;
-}
-
-// A click on a header section, as the user makes it.
-void ClickHeader(QTreeWidget* table, int section) {
-  QHeaderView* header = table->header();
-  const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
-  SendMouse(header->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-  SendMouse(header->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 class PlayerTableTest : public ::testing::Test {

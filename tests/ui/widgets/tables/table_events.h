@@ -1,8 +1,9 @@
 #pragma once
-// Mouse events sent straight to a table's viewport, and tables whose drags are recorded
-// instead of run.
+// Mouse events sent straight to a table's viewport or header, and tables whose drags are
+// recorded instead of run.
 #include <QApplication>
 #include <QDrag>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStringList>
@@ -29,6 +30,21 @@ inline QPoint CellCentre(QTreeWidget* table, QTreeWidgetItem* item, int column =
   const QRect row = table->visualItemRect(item);
   const int x = table->header()->sectionViewportPosition(column) + table->header()->sectionSize(column) / 2;
   return QPoint(x, row.center().y());
+}
+
+// A click on a header section, as the user makes it.
+inline void ClickHeader(QTreeWidget* table, int section) {
+  QHeaderView* header = table->header();
+  const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+  SendMouse(header->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(header->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// The header labels of a table, column by column.
+inline QStringList Labels(const QTreeWidget& table) {
+  QStringList labels;
+  for (int i = 0; i < table.columnCount(); ++i) labels << table.headerItem()->text(i);
+  return labels;
 }
 
 template <class Base>
