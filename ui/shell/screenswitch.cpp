@@ -689,7 +689,9 @@ void BaseScreen::openHomeScreen(bool fromHistory) {
     InfoManager();
     emit upperArea->ReloadTeamLeaueMenu();
   }
-  if (g_CurrentManager == kNoManager || IsTurnPending()) openSelectGmDialog(true);
+  // A required choice with nobody to choose would hold the window forever.
+  const bool nobodyOnTurn = g_CurrentManager == kNoManager || IsTurnPending();
+  if (nobodyOnTurn && !g_HumanManagerList.isEmpty()) openSelectGmDialog(true);
 }
 
 void BaseScreen::openManagerNewsScreen(bool fromHistory, int message) {

@@ -221,6 +221,16 @@ TEST(ScreenSwitch, WhileNobodyHasTheTurnOnlyTheSelectionOpens) {
   EXPECT_EQ(shell.CurrentId(), RosterScreen::kScreenId);
 }
 
+TEST(ScreenSwitch, AWorldWithoutHumanManagersAsksForNone) {
+  FixtureWorld world;
+  ResetSelection();
+  ShellHarness shell;
+  shell.manager->openStartScreen(false);
+  shell.manager->createGame();
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+  EXPECT_TRUE(shell.manager->OpenDialogs().isEmpty());  // no selection with an empty list
+}
+
 TEST(ScreenSwitch, MultiDayProgressMovesBetweenSimulationAndTransferCentre) {
   FixtureWorld world;
   StandardWorld w = world.BuildStandardWorld();
