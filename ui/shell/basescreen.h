@@ -339,6 +339,11 @@ class BaseScreen : public QWidget {
   void CloseCurrentScreen();
   // Makes `screen` the current screen, shows it and raises the open dialogs above it.
   void ShowAsCurrent(ScreenBase* screen);
+  // Shows the top bar with its room reserved, or hides it and gives its room to the screens;
+  // nothing without a top bar. The content area is recomputed by the caller.
+  void ReserveUpperArea(bool shown);
+  // The in-game screens exist only beside a live game: without one the current screen stays.
+  void OpenInGameScreen(const std::function<ScreenBase*(QWidget*)>& build, void (*wire)(BaseScreen&, ScreenBase*));
   // Closes the live game screen, gives the keyboard back to the manager and forgets the screen.
   void CloseLiveGameScreen();
   // Builds the start screen with its connections; `fromGame` adds the way back to the game.

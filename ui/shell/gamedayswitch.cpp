@@ -11,18 +11,16 @@
 #include "ui/shell/screenwiring.h"
 #include "ui/upperarea/upperarea.h"
 
-namespace {
-void HideUpperArea(UpperArea* bar) {
-  if (!bar) return;
-  g_UpperAreaHeight = 0;
-  bar->hide();
+void BaseScreen::ReserveUpperArea(bool shown) {
+  if (!upperArea) return;
+  g_UpperAreaHeight = shown ? kUpperAreaHeight : 0;
+  upperArea->setVisible(shown);
 }
-}  // namespace
 
 void BaseScreen::openGamePreviewScreen() {
   if (RefusedWhileTurnPending("openGamePreviewScreen")) return;
   CloseCurrentScreen();
-  HideUpperArea(upperArea);
+  ReserveUpperArea(false);
   UpdateContentArea();
   auto* preview = new GamePreviewScreen(this);
   WireGamePreviewScreen(*this, preview);
@@ -36,7 +34,7 @@ void BaseScreen::openGameScreen() {
     gameScreen->show();
     return;
   }
-  HideUpperArea(upperArea);
+  ReserveUpperArea(false);
   UpdateContentArea();
   releaseKeyboard();
   auto* game = new GameScreen(this);
@@ -46,35 +44,34 @@ void BaseScreen::openGameScreen() {
   RaiseDialogs();
 }
 
-namespace {
-// The in-game screens exist only beside a live game: without one the current screen stays.
-template <class S>
-void OpenInGameScreen(BaseScreen& manager, void (*wire)(BaseScreen&, ScreenBase*)) {
-  if (!manager.gameScreen) return;
-  if (manager.currentScreen) manager.currentScreen->close();
-  manager.currentScreen = nullptr;
-  auto* screen = new S(&manager);
-  wire(manager, screen);
-  manager.gameScreen->hide();
-  manager.currentScreen = screen;
-  screen->show();
-  for (QWidget* dialog : manager.OpenDialogs()) dialog->raise();
+void BaseScreen::OpenInGameScreen(const std::function<ScreenBase*(QWidget*)>& build,
+                                  void (*wire)(BaseScreen&, ScreenBase*)) {
+  if (!gameScreen) return;
+  CloseCurrentScreen();
+  ScreenBase* screen = build(this);
+  wire(*this, screen);
+  gameScreen->hide();
+  ShowAsCurrent(screen);
 }
-}  // namespace
 
-void BaseScreen::openGameStatsScreen() { OpenInGameScreen<GameStatsScreen>(*this, WireGameStatsScreen); }
+void BaseScreen::openGameStatsScreen() {
+  OpenInGameScreen([](QWidget* parent) { return new GameStatsScreen(parent); }, WireGameStatsScreen);
+}
 
-void BaseScreen::openGameReportScreen() { OpenInGameScreen<GameReportScreen>(*this, WireGameReportScreen); }
+void BaseScreen::openGameReportScreen() {
+  OpenInGameScreen([](QWidget* parent) { return new GameReportScreen(parent); }, WireGameReportScreen);
+}
 
-void BaseScreen::openGameLineupScreen() { OpenInGameScreen<GameLineupScreen>(*this, WireGameLineupScreen); }
+void BaseScreen::openGameLineupScreen() {
+  OpenInGameScreen([](QWidget* parent) { return new GameLineupScreen(parent); }, WireGameLineupScreen);
+}
 
-void BaseScreen::openGameTacticScreen() { OpenInGameScreen<GameTacticsScreen>(*this, WireGameTacticsScreen); }
+void BaseScreen::openGameTacticScreen() {
+  OpenInGameScreen([](QWidget* parent) { return new GameTacticsScreen(parent); }, WireGameTacticsScreen);
+}
 
 void BaseScreen::closeGameScreen() {
-  if (upperArea) {
-    g_UpperAreaHeight = kUpperAreaHeight;
-    upperArea->show();
-  }
+  ReserveUpperArea(true);
   UpdateContentArea();
   if (upperArea) emit upperArea->ReloadSimMenu();
   openHomeScreen(false);

@@ -122,8 +122,8 @@ void BaseScreen::loadGame(QString name) {
 void BaseScreen::closeLoadGameDialog(QString name) { loadGame(name); }
 
 void BaseScreen::createGame() {
-  if (upperArea && upperArea->isHidden()) upperArea->show();
-  g_UpperAreaHeight = upperArea ? kUpperAreaHeight : 0;
+  ReserveUpperArea(true);
+  if (!upperArea) g_UpperAreaHeight = 0;  // no bar: the screens take the whole window
   UpdateContentArea();
   if (g_WorldState) g_WorldState->GameStarted = true;
   if (upperArea) upperArea->SetUpperArea(0, 0);
@@ -141,19 +141,13 @@ void BaseScreen::createGame() {
 void BaseScreen::openStartScreenFromGame() {
   if (RefusedWhileTurnPending("openStartScreenFromGame")) return;
   CloseCurrentScreen();
-  if (upperArea) {
-    g_UpperAreaHeight = 0;
-    upperArea->hide();
-  }
+  ReserveUpperArea(false);
   UpdateContentArea();
   BuildStartScreen(true);
 }
 
 void BaseScreen::closeStartScreenFromGame() {
-  if (upperArea) {
-    g_UpperAreaHeight = kUpperAreaHeight;
-    upperArea->show();
-  }
+  ReserveUpperArea(true);
   UpdateContentArea();
   openHomeScreen(false);
 }
