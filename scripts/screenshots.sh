@@ -11,7 +11,7 @@ if ! command -v xvfb-run >/dev/null; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends xvfb xauth
 fi
-"$root/scripts/build.sh" --target vkr_screenshots
+"$root/scripts/build.sh" --target vkr_screenshots vkr_ui_tests
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 for size in 1280x768 1024x768; do
@@ -21,3 +21,7 @@ for size in 1280x768 1024x768; do
     "$build/vkr_screenshots" "${size%x*}" "${size#*x}" "$out"
   echo "$(ls "$out" | wc -l) pictures in $out"
 done
+# The shared widgets (player boxes, popup, series box, player menu) in a window of each size.
+VKR_HOME="$home" VKR_SHOTS_DIR="$build/screenshots" QT_QPA_PLATFORM=offscreen \
+  "$build/tests/vkr_ui_tests" --gtest_filter='WidgetGallery.*' >/dev/null
+echo "widget pictures in $build/screenshots"

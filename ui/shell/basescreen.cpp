@@ -8,8 +8,8 @@
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/upperarea/upperarea.h"
-#include "ui/widgets/helpers/playerpopuplabel.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/playerpopuplabel.h"
 #include "world/leagues/league.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/store/worldlists.h"
@@ -58,7 +58,7 @@ void BaseScreen::OpenPlayerPopup(int player, bool retired) { OpenPlayerPopup(pla
 
 void BaseScreen::OpenPlayerPopup(int player, bool retired, bool offset) {
   const QList<CPlayer*>& list = retired ? g_RetiredPlayerList : g_PlayerList;
-  const CPlayer* shown = player >= 0 && player < list.size() ? list.at(player) : nullptr;
+  CPlayer* shown = player >= 0 && player < list.size() ? list.at(player) : nullptr;
   if (!shown || !playerPopup) return;
   if (playerPopup->isVisible() && playerPopup->shownIndex == player && playerPopup->shownRetired == retired) return;
   int x = g_PopupPos.x();
@@ -70,7 +70,9 @@ void BaseScreen::OpenPlayerPopup(int player, bool retired, bool offset) {
     if (x + playerPopup->width() > g_ScreenWidth) x -= playerPopup->width();
   }
   playerPopup->move(x, y);
-  playerPopup->Fill(shown, player, retired);
+  playerPopup->SetPlayer(shown);
+  playerPopup->shownIndex = player;
+  playerPopup->shownRetired = retired;
   playerPopup->raise();
   playerPopup->show();
 }

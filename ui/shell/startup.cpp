@@ -15,7 +15,7 @@
 #include "ui/shell/userdata.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/decorations/decorations.h"
-#include "ui/widgets/helpers/playerpopuplabel.h"
+#include "ui/widgets/labels/playerpopuplabel.h"
 #include "world/helper/foldercopy.h"
 #include "world/helper/helper.h"
 #include "world/records/base/folders.h"

@@ -1,19 +1,12 @@
 #include "world/leagues/award.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 
-#include "world/records/base/folders.h"
 #include "world/records/base/intlists.h"
 #include "world/records/store/fwd.h"
 #include "world/records/store/streamutil.h"
 #include "world/skin/skinfiles.h"
-
-namespace {
-// The skin whose icons are shown.
-const char* const kSkinFolder = "default";
-}  // namespace
 
 void CAward::Read(QDataStream& in) {
   in >> name >> description >> kind >> secondFlag >> isEnabled >> count;
@@ -34,7 +27,7 @@ QString CAward::GetIconFileName() const { return QFileInfo(AwardIconFilePath(kin
 
 QPixmap CAward::GetIcon() const {
   const QString file = AwardIconFilePath(kind);
-  if (file.isEmpty() || g_FolderList.size() <= VKR_APP) return QPixmap();
-  QDir dir(g_FolderList.at(VKR_APP));
-  return QPixmap(dir.filePath(QStringLiteral("skins/%1/%2").arg(QLatin1String(kSkinFolder), file)));
+  const QString skin = GetSkinPath();
+  if (file.isEmpty() || skin.isEmpty()) return QPixmap();
+  return QPixmap(skin + file);
 }

@@ -33,7 +33,8 @@ class CAward {
 
   // The icon file of the kind ("award_mvp.png", ...); empty for an unknown kind.
   QString GetIconFileName() const;
-  // The icon from the skin's "awards" folder; an empty pixmap for an unknown kind.
+  // The icon from the current skin's "awards" folder; an empty pixmap for an unknown kind or a
+  // missing file.
   QPixmap GetIcon() const;
 
   // Decides this season's winner of an enabled award for the league by the award's kind and

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <new>
@@ -6,9 +7,11 @@
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/folders.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/skin/skinfiles.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -17,6 +20,15 @@ constexpr quint16 kGmAward = 5;
 const CLeagueRules* RulesOfTeam(const CTeam* team) {
   const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
   return league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+}
+
+// The default picture of the user data's "misc" folder, for a player without portrait when the
+// shared helper holds none (no helper yet, or the open game's folder lacks the file).
+QPixmap DefaultPlayerPicture(bool goalie) {
+  const QString userData = g_FolderList.value(VKR_USER_DATA);
+  if (userData.isEmpty()) return QPixmap();
+  const QString name = DefaultPictureFileName(goalie ? DefaultPicture::Goalie : DefaultPicture::Skater);
+  return QPixmap(QDir(userData).filePath(QStringLiteral("misc/") + name));
 }
 
 template <class Line>
@@ -79,12 +91,13 @@ bool CPlayer::CountsAgainstRoster(const CTeam* team) const {
 const QPixmap& CPlayer::GetPhotoPixmap() {
   static QPixmap shared;
   QImage image;
-  if (LoadPicture(image, true))
+  if (LoadPicture(image, true)) {
     shared = QPixmap::fromImage(image);
-  else if (g_CHelper)
-    shared = position == kPositionGoalie ? g_CHelper->defaultGoaliePicture : g_CHelper->defaultSkaterPicture;
-  else
-    shared = QPixmap();
+    return shared;
+  }
+  const bool goalie = position == kPositionGoalie;
+  shared = !g_CHelper ? QPixmap() : goalie ? g_CHelper->defaultGoaliePicture : g_CHelper->defaultSkaterPicture;
+  if (shared.isNull()) shared = DefaultPlayerPicture(goalie);
   return shared;
 }
 

@@ -678,6 +678,16 @@ class CTeam {
   void RemoveFromPositionLists(const CPlayer* player);
   void RemoveFromLines(qint32 playerId);
   void RemoveFromCaptaincy(qint32 playerId);
+  // The manager's appointment of the player to `office` (0 captain, 1 first alternate, 2 second
+  // alternate) with the captaincy mood events (world/teams/captaincy.cpp): a former holder loses
+  // the office (7, 6, 5), a player moving from another office leaves it vacant and loses it, and
+  // the player is named (10, 9, 8). Nothing for an office outside 0..2, a player outside the
+  // player list or the office's own holder.
+  void AppointCaptaincy(int office, qint32 playerId);
+  // Takes back this team's open contract offer to the player (world/teams/offerwithdrawal.cpp):
+  // the offer is marked withdrawn (status 5) and its first-year major salary leaves the money
+  // bound in open offers. False, and nothing changed, when the team has no open offer to him.
+  bool WithdrawContractOffer(CPlayer* player);
   // Appends the player to the franchise roster; a player already on it is not added twice.
   void AddToFranchiseRoster(CPlayer* player);
   void RemoveFromLeague();  // dissolves the team

@@ -7,8 +7,8 @@
 
 #include "ui/shell/screenstate.h"
 #include "ui/upperarea/upperarea.h"
-#include "ui/widgets/helpers/playerpopuplabel.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/playerpopuplabel.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/store/worldlists.h"
 #include "world/skin/skinfiles.h"

@@ -79,6 +79,18 @@ QSet<QString> RuledNames(const QString& sheet) {
   return names;
 }
 
+// Every class a selector names (the type part of each compound selector: "BoxRowLabel",
+// "QLabel" of "QLabel#title", "QMenu" of "QMenu::item").
+QSet<QString> RuledClasses(const QString& sheet) {
+  QString selectors = WithoutComments(sheet);
+  selectors.remove(QRegularExpression(QStringLiteral("\\{[^{}]*\\}")));
+  QSet<QString> classes;
+  const QRegularExpression type(QStringLiteral("(?:^|[\\s,>+~])([A-Za-z_][A-Za-z0-9_]*)"));
+  QRegularExpressionMatchIterator it = type.globalMatch(selectors);
+  while (it.hasNext()) classes.insert(it.next().captured(1));
+  return classes;
+}
+
 // One line per colour literal of the declarations that is not a palette colour, and per font
 // size below 11 px (or not in pixels). Placeholders, quoted texts and picture paths are no colours.
 QStringList PaletteFaults(const QString& sheet) {
@@ -408,10 +420,54 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
   }
 
   // The walk saw the shell, the screens and the dialogs.
-  for (const char* name : {"UpperArea", "ButtonLabel", "StartScreen", "HomeScreen", "DialogOverlay", "PopupBg",
-                           "dialog_header", "dialog_text", "dialog_button_ok", "dialog_button", "progress_text"})
+  for (const char* name :
+       {"UpperArea", "ButtonLabel", "StartScreen", "HomeScreen", "DialogOverlay", "PopupBg", "dialog_header",
+        "dialog_text", "dialog_button_ok", "dialog_button", "progress_text"})
     EXPECT_TRUE(seen.contains(QLatin1String(name))) << name;
   QStringList lines;
   for (const auto& entry : missing) lines << QStringLiteral("%1 (%2)").arg(entry.first, entry.second);
   EXPECT_TRUE(lines.isEmpty()) << "object names without a rule in default.qss:\n" << qPrintable(lines.join('\n'));
+}
+
+// The label and widget classes the style sheet paints by class, and the names of the player
+// boxes, the pop-up, the lineup and tactics editors and the series box, have rules of their own.
+TEST(SkinCoverage, LabelClassesAndPlayerWidgetNamesHaveRules) {
+  const QString sheet = QString::fromLatin1(ReadSkinFile(QStringLiteral("default.qss")));
+  const QSet<QString> classes = RuledClasses(sheet);
+  EXPECT_TRUE(classes.contains(QStringLiteral("QMenu")));
+  EXPECT_FALSE(classes.contains(QStringLiteral("item")));  // "::item" is no class
+  EXPECT_FALSE(classes.contains(QStringLiteral("award_number")));
+  const QStringList classNames =
+      QStringLiteral(
+          "StandartLabel StandartLabelHead StandartLabelPadding StandartLabelClick StandartLabelClickNoPadding "
+          "StandartLabelClickCalendar HeaderLabel HeaderLabelDialog HeaderLabelDialogBlack ComplexMenuHeaderLabel "
+          "TransparentHeaderLabel BoxRowLabel BoxAlternateRowLabel BackgroundLabel BackgroundLabelTransparent "
+          "BlackBackgroundLabel PanelProfileLabel PlayoffLabel LogoLabel GameFlagLabel GameInfoLabel GameLineupLabel "
+          "PlayerInfoLabel PlayerInfoTextLabel ScoreboardLabelText ScoreboardLabelScore ScoreboardLabelTextPenalty "
+          "AwardsLabel PlayoffStandartLabel PlayerPersonalDetailsLabel PlayerContractLabel StarLabel PlayerPopupLabel "
+          "LineupLabel PositionLabel ZoneLabel TextLabel PlayerContextMenu")
+          .split(QLatin1Char(' '));
+  QStringList missing;
+  for (const QString& name : classNames)
+    if (!classes.contains(name)) missing << name;
+
+  QStringList names =
+      QStringLiteral(
+          "BoxHeaderLabel award_number BoxHeaderLabelSmallBold player_pic Nationality playerInfo talent "
+          "talent_img potential potential_img very_low low high very_high NoHover Header "
+          "header_teamcolor lineupDrop LogoHome LogoAway SeatHome SeatAway TeamHome TeamAway ScoreHome "
+          "ScoreAway BoxRow_Nationality_Icon BoxRow_Nationality_Icon2 BoxRowContent_Nationality2 "
+          "BoxRowContent_TeamVal BoxRow_Happiness_Icon")
+          .split(QLatin1Char(' '));
+  for (int i = 1; i <= 4; ++i) names << QStringLiteral("cat%1").arg(i) << QStringLiteral("cat%1_val").arg(i);
+  for (int z = 1; z <= 11; ++z) names << QStringLiteral("normal_z%1").arg(z) << QStringLiteral("active_z%1").arg(z);
+  for (const char* row :
+       {"Name", "Nickname", "Age", "Birthdate", "City", "Nationality", "Height", "Weight", "Shoots", "Team",
+        "Happiness", "Teamrole", "SupRole", "Salary", "CapHit", "Expiry", "Waiver", "FaType", "MinorOption"})
+    names << QStringLiteral("BoxRow_%1").arg(QLatin1String(row))
+          << QStringLiteral("BoxRowContent_%1").arg(QLatin1String(row));
+  const QSet<QString> ruled = RuledNames(sheet);
+  for (const QString& name : names)
+    if (!ruled.contains(name)) missing << QLatin1Char('#') + name;
+  EXPECT_TRUE(missing.isEmpty()) << "no rule in default.qss for: " << qPrintable(missing.join(QStringLiteral(", ")));
 }

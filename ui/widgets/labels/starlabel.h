@@ -3,8 +3,9 @@
 
 class CPlayer;
 
-// A row of full and half rating stars: the player's ability, or his potential, as the active
-// manager's team sees it. The stars themselves are not drawn yet: the label stays empty.
+// A row of full and half rating stars: the player's ability (silver) or his potential (gold) as
+// the team of the current human manager sees it, half a star per rating point, at most five.
+// The stars are child labels of this one.
 class StarLabel : public QLabel {
   Q_OBJECT
 
@@ -12,6 +13,7 @@ class StarLabel : public QLabel {
   // Shows the stars of `player` (may be null) at once, in the small size when asked.
   StarLabel(QWidget* parent, CPlayer* player, bool potential, bool small);
 
-  // Replaces the shown stars.
+  // Replaces the shown stars; nothing without a player. Stars are 25 x 25, 15 x 15 with
+  // `small`, 13 x 15 with `small` and `smaller`.
   void SetStars(CPlayer* player, bool potential, bool small, bool smaller);
 };

@@ -92,6 +92,79 @@ QString ConvertSupplementaryRoleToString(quint16 role) {
   return Word(kWords, role);
 }
 
+QString GetMajorRoleDescription(quint16 role) {
+  static const char* const kTexts[] = {
+      QT_TRANSLATE_NOOP("Words",
+                        "The forward is expected to help his team offensively at the expense of his defensive play, "
+                        "but with no particular emphasis on physical play.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The player's primary purpose is distributing the puck to his teammates so they can score, at "
+                        "the expense of creating opportunities for himself or being defensively conscientious.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The player's primary purpose is to get into scoring position and put the puck in the net "
+                        "himself, at the expense of creating opportunities for his teammates or being defensively "
+                        "conscientious.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The player is expected to use his size and strength to create offensive "
+                        "opportunities.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The defenceman is expected to help his team offensively by joining the rush and taking "
+                        "chances that may neglect his defensive responsibilities.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The forward is expected to perform well both offensively and defensively, with no "
+                        "special emphasis on either.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The player is expected to play an abrasive physical style, designed to draw "
+                        "penalties from his opponents.<br>"),
+      QT_TRANSLATE_NOOP("Words", "The player is to play a physical game and intimidate the opposition.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The defenceman is expected to perform well both offensively and defensively, with "
+                        "no special emphasis on either.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The forward is expected to play conservatively, sacrificing offensive opportunities to play "
+                        "a conservative defensive game, but not in a particularly physical way.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The player is expected to play a physical, somewhat conservative game, going into corners "
+                        "for the puck and wearing down his opponents with fearless play.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The defenceman is expected to play as a stay-at-home defenceman, sacrificing offensive "
+                        "opportunities to play a conservative defensive game.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The goalie is expected to start most games, only occasionally being relieved by "
+                        "his backup.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The goalie is expected to spend most games on the bench, occasionally relieving "
+                        "the starter.<br>"),
+  };
+  return Word(kTexts, role, 1);
+}
+
+QString GetSupplementaryRoleDescription(quint16 role) {
+  static const char* const kTexts[] = {
+      QT_TRANSLATE_NOOP("Words", "The player is considered to be the best one on his team.<br>"),
+      QT_TRANSLATE_NOOP("Words", "The player is considered to be one of the top players on his team.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The player is expected to provide leadership for his teammates, possibly as a "
+                        "captain or alternate.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "This young player is expected to play a major role on the team at some point in "
+                        "the future.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "This young player is likely to play a regular on the team at some point in the "
+                        "future.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "This young player may eventually become a regular, but the odds are against "
+                        "it.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "The player is expected to respond to any intimidation attempts by the opposing "
+                        "team, and is encouraged to fight if necessary.<br>"),
+      QT_TRANSLATE_NOOP("Words",
+                        "This player is not considered to be a regular on the team, only filling in when "
+                        "circumstances dictate he is needed as a replacement.<br>"),
+  };
+  return Word(kTexts, role, 1);
+}
+
 QString ConvertExperienceToString(quint16 experience) {
   static const Band kBands[] = {
       {0, QT_TRANSLATE_NOOP("Words", "Greenhorn")},

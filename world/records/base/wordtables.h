@@ -13,6 +13,10 @@ QString ConvertMarketSizeToString(qint16 size);
 QString ConvertMajorRoleToString(quint16 role, bool shortForm = false);
 // Supplementary role 0..8 ("None", "Franchise Player", ...).
 QString ConvertSupplementaryRoleToString(quint16 role);
+// The explanation of a major role 1..14 or a supplementary role 1..8, ending in "<br>" (rich
+// text for a tool tip); empty for 0 and any other value.
+QString GetMajorRoleDescription(quint16 role);
+QString GetSupplementaryRoleDescription(quint16 role);
 // Staff experience: 0 "Greenhorn", 1-5 "Very Inexperienced" .. 99 and more "Living Legend".
 QString ConvertExperienceToString(quint16 experience);
 // Attribute rating 1..20 in bands of two ("Very Poor" for 0..2 .. "Excellent"); "-" above 20.

@@ -1,0 +1,156 @@
+#include "ui/widgets/labels/styledlabels.h"
+
+#include <QPainter>
+
+#include "ui/widgets/tables/table.h"
+#include "world/leagues/award.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/settings.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+namespace {
+constexpr int kAwardSlots = 16;
+constexpr int kAwardPlaces = 12;  // award places read in each league
+constexpr int kAwardSpacing = 32;
+constexpr int kAwardIconSize = 27;
+constexpr int kBadgeOffset = 17;
+constexpr int kBadgeTop = 16;
+constexpr int kBadgeSize = 10;
+
+const QString kBoxHeaderName = QStringLiteral("BoxHeaderLabel");
+
+// The title child every boxed panel carries.
+void AddBoxHeader(QLabel* panel, const QString& title) {
+  auto* header = new QLabel(panel);
+  header->setObjectName(kBoxHeaderName);
+  header->setGeometry(0, 5, 350, 20);
+  header->setTextFormat(Qt::PlainText);
+  header->setText(title);
+}
+
+void SetBoxHeader(QLabel* panel, const QString& title) {
+  if (QLabel* header = panel->findChild<QLabel*>(kBoxHeaderName, Qt::FindDirectChildrenOnly)) header->setText(title);
+}
+
+// The texts "2015 (NHL)" of the entries of `award` that name `person` in the list asked for.
+QStringList WinnerTexts(const CAward& award, const CLeague& league, qint32 person, bool retired) {
+  QStringList texts;
+  if (award.kind == kAwardBestGeneralManager) return texts;
+  const int rows = award.winners.size() / CAward::kWinnerEntrySize;
+  for (int row = 0; row < rows; ++row) {
+    const int at = row * CAward::kWinnerEntrySize;
+    if (award.winners.at(at + 2) != person) continue;
+    if ((award.winners.at(at + 3) != 0) != retired) continue;
+    texts << QStringLiteral("%1 (%2)").arg(award.winners.at(at + 1) + 1).arg(league.abbreviation);
+  }
+  return texts;
+}
+}  // namespace
+
+StandartLabel::StandartLabel(QWidget* parent) : QLabel(parent) {}
+StandartLabelHead::StandartLabelHead(QWidget* parent) : QLabel(parent) {}
+StandartLabelPadding::StandartLabelPadding(QWidget* parent) : QLabel(parent) {}
+StandartLabelClick::StandartLabelClick(QWidget* parent) : QLabel(parent) {
+  setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+}
+StandartLabelClickNoPadding::StandartLabelClickNoPadding(QWidget* parent) : QLabel(parent) {
+  setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+}
+StandartLabelClickCalendar::StandartLabelClickCalendar(QWidget* parent) : QLabel(parent) {
+  setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+}
+HeaderLabelDialog::HeaderLabelDialog(QWidget* parent) : QLabel(parent) {}
+HeaderLabelDialogBlack::HeaderLabelDialogBlack(QWidget* parent) : QLabel(parent) {}
+ComplexMenuHeaderLabel::ComplexMenuHeaderLabel(QWidget* parent) : QLabel(parent) {}
+TransparentHeaderLabel::TransparentHeaderLabel(QWidget* parent) : QLabel(parent) {}
+BoxRowLabel::BoxRowLabel(QWidget* parent) : QLabel(parent) {}
+BoxAlternateRowLabel::BoxAlternateRowLabel(QWidget* parent) : QLabel(parent) {}
+BlackBackgroundLabel::BlackBackgroundLabel(QWidget* parent) : QLabel(parent) {}
+PanelProfileLabel::PanelProfileLabel(QWidget* parent) : QLabel(parent) {}
+PlayoffLabel::PlayoffLabel(QWidget* parent) : QLabel(parent) {}
+LogoLabel::LogoLabel(QWidget* parent) : QLabel(parent) {}
+GameFlagLabel::GameFlagLabel(QWidget* parent) : QLabel(parent) {}
+GameInfoLabel::GameInfoLabel(QWidget* parent) : QLabel(parent) {}
+GameLineupLabel::GameLineupLabel(QWidget* parent) : QLabel(parent) {}
+PlayerInfoLabel::PlayerInfoLabel(QWidget* parent) : QLabel(parent) {}
+PlayerInfoTextLabel::PlayerInfoTextLabel(QWidget* parent) : QLabel(parent) {}
+ScoreboardLabelText::ScoreboardLabelText(QWidget* parent) : QLabel(parent) {}
+ScoreboardLabelScore::ScoreboardLabelScore(QWidget* parent) : QLabel(parent) {}
+ScoreboardLabelTextPenalty::ScoreboardLabelTextPenalty(QWidget* parent) : QLabel(parent) {}
+
+HeaderLabel::HeaderLabel(QWidget* parent) : QLabel(parent) {}
+
+void HeaderLabel::setStyle(CTeam* team) {
+  if (!team) team = GetTeamByIndex(g_SelectedTeam);
+  if (!team || !g_CSettings || !g_CSettings->team_colors) return;
+  QString style = g_CSettings->style_header_team_color;
+  style.replace(QStringLiteral("[BACKGROUND]"), team->GetPrimaryColor().name());
+  style.replace(QStringLiteral("[TEXTCOLOR]"), team->GetTextColor().name());
+  setStyleSheet(style);
+}
+
+BackgroundLabel::BackgroundLabel(QWidget* parent, const QString& title) : QLabel(parent) { AddBoxHeader(this, title); }
+void BackgroundLabel::SetTitle(const QString& title) { SetBoxHeader(this, title); }
+
+BackgroundLabelTransparent::BackgroundLabelTransparent(QWidget* parent, const QString& title) : QLabel(parent) {
+  AddBoxHeader(this, title);
+}
+void BackgroundLabelTransparent::SetTitle(const QString& title) { SetBoxHeader(this, title); }
+
+AwardsLabel::AwardsLabel(QWidget* parent) : QLabel(parent) {
+  for (int i = 0; i < kAwardSlots; ++i) {
+    const int x = kAwardSpacing * i;
+    auto* icon = new QLabel(this);
+    icon->setGeometry(x, 0, kAwardIconSize, kAwardIconSize);
+    icon->setScaledContents(true);
+    icon->hide();
+    icons.append(icon);
+    auto* badge = new QLabel(this);
+    badge->setObjectName(QStringLiteral("award_number"));
+    badge->setGeometry(x + kBadgeOffset, kBadgeTop, kBadgeSize, kBadgeSize);
+    badge->setAlignment(Qt::AlignHCenter);
+    badge->setTextFormat(Qt::PlainText);
+    badge->hide();
+    badges.append(badge);
+  }
+}
+
+void AwardsLabel::SetAwards(const CPlayer* person, bool retired) {
+  for (QLabel* icon : icons) icon->hide();
+  for (QLabel* badge : badges) badge->hide();
+  if (!person) return;
+  int shown = 0;
+  for (int c = 0; c < kAwardPlaces && shown < kAwardSlots; ++c) {
+    for (const CLeague* league : g_LeagueList) {
+      if (shown >= kAwardSlots) break;
+      // A league with fewer awards hides nothing of the leagues after it.
+      if (!league || !league->isFullLeague || league->awards.size() <= c) continue;
+      const CAward* award = league->awards.at(c);
+      if (!award) continue;
+      const QStringList texts = WinnerTexts(*award, *league, person->id, retired);
+      if (texts.isEmpty()) continue;
+      QLabel* icon = icons.at(shown);
+      icon->setPixmap(award->GetIcon());
+      icon->setToolTip(PlainToolTip(award->name + QStringLiteral(": ") + texts.join(QStringLiteral(" / "))));
+      icon->show();
+      QLabel* badge = badges.at(shown);
+      badge->setText(QString::number(texts.size()));
+      badge->show();
+      ++shown;
+    }
+  }
+}
+
+void SetFadedPixmap(QLabel* label, const QPixmap& pixmap) {
+  if (!label) return;
+  QPixmap faded(pixmap.size());
+  faded.fill(Qt::transparent);
+  if (!pixmap.isNull()) {
+    QPainter painter(&faded);
+    painter.setOpacity(0.15);
+    painter.drawPixmap(0, 0, pixmap);
+  }
+  label->setPixmap(faded);
+}

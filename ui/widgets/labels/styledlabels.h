@@ -1,0 +1,228 @@
+#pragma once
+#include <QLabel>
+#include <QList>
+#include <QPixmap>
+
+class CPlayer;
+class CTeam;
+class UpperArea;
+
+// Label classes that exist to give the skin's style sheet a class name of their own. Each one
+// is a plain QLabel; the click classes also let the mouse follow their links.
+
+class StandartLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StandartLabel(QWidget* parent = nullptr);
+};
+
+class StandartLabelHead : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StandartLabelHead(QWidget* parent = nullptr);
+};
+
+class StandartLabelPadding : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StandartLabelPadding(QWidget* parent = nullptr);
+};
+
+class StandartLabelClick : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StandartLabelClick(QWidget* parent = nullptr);
+};
+
+class StandartLabelClickNoPadding : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StandartLabelClickNoPadding(QWidget* parent = nullptr);
+};
+
+class StandartLabelClickCalendar : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StandartLabelClickCalendar(QWidget* parent = nullptr);
+};
+
+class HeaderLabelDialog : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit HeaderLabelDialog(QWidget* parent = nullptr);
+};
+
+class HeaderLabelDialogBlack : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit HeaderLabelDialogBlack(QWidget* parent = nullptr);
+};
+
+class ComplexMenuHeaderLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ComplexMenuHeaderLabel(QWidget* parent = nullptr);
+};
+
+class TransparentHeaderLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TransparentHeaderLabel(QWidget* parent = nullptr);
+};
+
+class BoxRowLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit BoxRowLabel(QWidget* parent = nullptr);
+};
+
+class BoxAlternateRowLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit BoxAlternateRowLabel(QWidget* parent = nullptr);
+};
+
+class BlackBackgroundLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit BlackBackgroundLabel(QWidget* parent = nullptr);
+};
+
+class PanelProfileLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit PanelProfileLabel(QWidget* parent = nullptr);
+};
+
+class PlayoffLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit PlayoffLabel(QWidget* parent = nullptr);
+};
+
+class LogoLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit LogoLabel(QWidget* parent = nullptr);
+};
+
+class GameFlagLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit GameFlagLabel(QWidget* parent = nullptr);
+};
+
+class GameInfoLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit GameInfoLabel(QWidget* parent = nullptr);
+};
+
+class GameLineupLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit GameLineupLabel(QWidget* parent = nullptr);
+};
+
+class PlayerInfoLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit PlayerInfoLabel(QWidget* parent = nullptr);
+};
+
+class PlayerInfoTextLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit PlayerInfoTextLabel(QWidget* parent = nullptr);
+};
+
+class ScoreboardLabelText : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ScoreboardLabelText(QWidget* parent = nullptr);
+};
+
+class ScoreboardLabelScore : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ScoreboardLabelScore(QWidget* parent = nullptr);
+};
+
+class ScoreboardLabelTextPenalty : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ScoreboardLabelTextPenalty(QWidget* parent = nullptr);
+};
+
+// The title band of a screen; with the team-colour option on it takes a team's colours.
+class HeaderLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit HeaderLabel(QWidget* parent = nullptr);
+
+ public slots:
+  // The team's primary and text colours from the skin's team-colour header style; no team takes
+  // the selected team. Nothing changes without a team or with the option off.
+  void setStyle(CTeam* team = nullptr);
+};
+
+// A boxed panel with its title in a child named "BoxHeaderLabel".
+class BackgroundLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  BackgroundLabel(QWidget* parent, const QString& title);
+  void SetTitle(const QString& title);
+};
+
+class BackgroundLabelTransparent : public QLabel {
+  Q_OBJECT
+
+ public:
+  BackgroundLabelTransparent(QWidget* parent, const QString& title);
+  void SetTitle(const QString& title);
+};
+
+// The row of award icons of a person in the top bar: up to 16 icons with a count badge each.
+class AwardsLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit AwardsLabel(QWidget* parent);
+
+  // Shows the awards `person` has won; `retired` when he comes from the retired list. Award place
+  // 0 of every full league, then place 1 ..., one icon per award with the count of its seasons;
+  // the general manager's award never shows.
+  void SetAwards(const CPlayer* person, bool retired);
+
+  QList<QLabel*> icons;   // 16, from the left
+  QList<QLabel*> badges;  // 16, "award_number"
+};
+
+// Shows `pixmap` on `label` at 15 % opacity.
+void SetFadedPixmap(QLabel* label, const QPixmap& pixmap);
