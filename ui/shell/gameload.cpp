@@ -202,8 +202,8 @@ void BaseScreen::BuildStartScreen(bool fromGame) {
 
 void BaseScreen::updateMainScreen(bool flag) {
   if (!currentScreen) return;
-  if (currentScreen->screenId == RosterScreen::kScreenId && upperArea && upperArea->buttonLabel)
-    upperArea->buttonLabel->updateDialog(static_cast<RosterScreen*>(currentScreen.data())->listMode, false);
+  if (currentScreen->screenId == RosterScreen::kScreenId && upperArea && upperArea->subButtonBar)
+    upperArea->subButtonBar->updateDialog(static_cast<RosterScreen*>(currentScreen.data())->listMode, false);
   if (currentScreen->screenId == PlayerInfoScreen::kScreenId)
     static_cast<PlayerInfoScreen*>(currentScreen.data())->retired = flag;
   currentScreen->updateScreen();

@@ -130,7 +130,7 @@ void BaseScreen::InfoTeam() { Info(-1, -1, g_SelectedTeam, -1, -1); }
 void BaseScreen::InfoManager() { Info(-1, -1, -1, -1, g_CurrentManager == kNoManager ? -1 : int(g_CurrentManager)); }
 
 void BaseScreen::Sub(int index, bool retired) {
-  if (upperArea && upperArea->buttonLabel) upperArea->buttonLabel->updateDialog(index, retired);
+  if (upperArea && upperArea->subButtonBar) upperArea->subButtonBar->updateDialog(index, retired);
 }
 
 void BaseScreen::Menu(int screenId) {
@@ -138,7 +138,7 @@ void BaseScreen::Menu(int screenId) {
 }
 
 void BaseScreen::SetSubSeason(int season) {
-  if (upperArea && upperArea->buttonLabel) upperArea->buttonLabel->season = season;
+  if (upperArea && upperArea->subButtonBar) upperArea->subButtonBar->season = season;
 }
 
 void BaseScreen::TemplateMenuRule() {

@@ -1,19 +1,140 @@
 #pragma once
-#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <climits>
 
-// The sub-button bar of a screen group, held by the top bar while the group's screens show. Its
-// buttons come with the top bar's own issue; until then it only remembers its state.
-class ButtonLabel : public QLabel {
+class QPushButton;
+
+// The sub-button bar under the top bar: one flat button per sibling page of a screen group, the
+// page on display drawn in the active style. The group id picks the buttons; the bar keeps no
+// list of them and finds each again by its object name. The top bar creates one bar per screen
+// switch and closes it at the next; the main window moves the active page with updateDialog.
+class ButtonLabel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ButtonLabel(QWidget* parent);
+  // Page code of a button that no page draws active ("League", the season bars' "Career").
+  static constexpr int kNoPage = INT_MIN;
 
-  int activeIndex = -1;  // the sub-button marked as active
-  bool retired = false;  // the player screens' retired flag
-  qint32 season = -1;    // the season the history screens show
+  // Builds the bar of `group`; an id that names no group gives a bar without buttons.
+  explicit ButtonLabel(QWidget* parent, int group = -1);
+
+  int GetGroup() const { return group; }
+  bool IsRetired() const { return retired; }
+  // The player bar's retired flag; on the player bar the retired rule follows at once.
+  void SetRetired(bool retiredPlayer);
+
+  // The style sheets as last prepared.
+  const QString& NormalStyle() const { return normalStyle; }
+  const QString& ActiveStyle() const { return activeStyle; }
+  const QString& DisabledStyle() const { return disabledStyle; }
+
+  // The button of that object name among the bar's descendants; null when the bar has none.
+  QPushButton* FindButton(const QString& name) const;
+
+  qint32 season = -1;    // the season the season pages show (groups 19 to 23)
+  int activeIndex = -1;  // the page of the last updateDialog call
 
  public slots:
-  // Marks sub-button `index` as the active one.
-  void updateDialog(int index, bool retiredPlayer);
+  // Stores the group, prepares the style sheets and creates the group's buttons; a second call
+  // replaces the buttons of the first.
+  void createDialog(int group);
+  // Prepares the style sheets again and restyles the buttons for `page`; `retiredPlayer` says
+  // which list the selected player is in (player bar).
+  void updateDialog(int page = -1, bool retiredPlayer = false);
+  void updateYear(int value) { season = value; }
+
+  // Button slots; their signals come with the bar's clicks.
+  void openActiveRosterSlot() {}
+  void openContractMaxSlot() {}
+  void openProtectedListSlot() {}
+  void openInjuryListSlot() {}
+  void openWaiverSlot() {}
+  void openTradeBlockSlot() {}
+  void openShortListSlot() {}
+  void openReserveListSlot() {}
+  void openStandingsDivisionSlot() {}
+  void openStandingsConfernceSlot() {}
+  void openStandingsLeagueSlot() {}
+  void openStandingsPlayoffsSlot() {}
+  void openStandingsPrePlayoffsSlot() {}
+  void openStandingsRelegationSlot() {}
+  void openStandingsTournamentSlot() {}
+  void openStandingsRelegationUpSlot() {}
+  void openStandingsPreRelegationUpSlot() {}
+  void openSkaterLeaderSlot() {}
+  void openTeamStatsSlot() {}
+  void openPlayerStatsSlot() {}
+  void openGoalieLeaderSlot() {}
+  void openTeamAttendanceSlot() {}
+  void openTransferCenterSlot() {}
+  void openTransferSummarySlot() {}
+  void openSalaryObligationsSlot() {}
+  void openSalaryObligationsCapHitSlot() {}
+  void openSearchPlayerSlot() {}
+  void openSearchStaffSlot() {}
+  void openLeagueRosterFasSlot() {}
+  void openLeagueRosterPossibleFasSlot() {}
+  void openLeagueRosterTradingBlockSlot() {}
+  void openLeagueRosterWaiverSlot() {}
+  void openLeagueRosterRfaSlot() {}
+  void openLeagueRosterInjuryListSlot() {}
+  void openMilestoneWatchSkaterSlot() {}
+  void openMilestoneWatchGoalieSlot() {}
+  void openLeagueEditInfoSlot() {}
+  void openLeagueEditRulesSlot() {}
+  void openHofSkaterSlot() {}
+  void openHofGoalieSlot() {}
+  void openGameSettingsSlot() {}
+  void openGameSettingsFacegenSlot() {}
+  void openPlayerInfoSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
+  void openPlayerRatingsSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
+  void openPlayerScoutingSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
+  void openPlayerContractSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
+  void openPlayerSeasonStatsSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
+  void openPlayerCareerStatsSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
+  void openPlayerHistorySlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
+  void openPlayerGameByGameSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
+  void openPlayerEditBioSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
+  void openStaffInfoSlot(bool /*fromHistory*/ = false) {}
+  void openStaffEditSlot(bool /*fromHistory*/ = false) {}
+  void openLeagueHistoryCareerSlot(bool /*unused*/ = false) {}
+  void openLeagueHistoryPlayerindexSlot(bool /*unused*/ = false) {}
+  void openLeagueHistoryStaffindexSlot(bool /*unused*/ = false) {}
+  void openLeagueHistoryAwardsSlot(bool /*unused*/ = false) {}
+  void openLeagueHistoryLeaderboardsSlot(bool /*unused*/ = false) {}
+  void openLeagueHistorySeasonSlot(bool /*unused*/ = false) {}
+  void openLeagueHistorySeasonStandingsSlot(bool /*unused*/ = false) {}
+  void openLeagueHistorySeasonDraftSlot(bool /*unused*/ = false) {}
+  void openTeamHistorySeasonSlot(bool /*unused*/ = false) {}
+  void openTeamHistorySeasonDraftSlot(bool /*unused*/ = false) {}
+  void openTeamHistoryCareerSlot(bool /*unused*/ = false) {}
+  void openTeamHistoryPlayerindexSlot(bool /*unused*/ = false) {}
+  void openTeamHistoryStaffindexSlot(bool /*unused*/ = false) {}
+  void openTeamHistoryLeaderboardsSlot(bool /*unused*/ = false) {}
+  void openTeamStaffScreenSlot() {}
+  void openStaffFreeAgentsScreenSlot() {}
+  void openTeamScoutingScreenSlot() {}
+  void openActiveScoutingScreenSlot() {}
+  void openTacticsScreenSlot() {}
+  void openTacticDepthChartsScreenSlot() {}
+  void openTacticTemplatesScreenSlot() {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Algorithms of the style sheets: team colours where the group and the settings ask for them.
+  void PrepareStyles(bool updating, bool retiredPlayer);
+  // Active for the button's page code, else normal; a button that keeps the disabled look and
+  // is disabled then gets the disabled sheet.
+  void StyleByPage(QPushButton* button, int code, bool keepsDisabledLook, int page) const;
+  void UpdateStandings(int page);
+  void ApplyRetiredRule();
+
+  bool retired = false;
+  int group = -1;
+  QString normalStyle;
+  QString activeStyle;
+  QString disabledStyle;
 };

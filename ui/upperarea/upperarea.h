@@ -1,185 +1,260 @@
 #pragma once
+#include <QDate>
 #include <QFileInfo>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include "ui/shell/uitypes.h"
 
+class AwardsLabel;
 class ButtonLabel;
+class CTeam;
+class QAction;
+class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 
-// The top bar above every in-game screen: menus, the back and next buttons and the day
-// advance. Its menus and buttons come with their own issue; until then its slots keep the state
-// the screen manager reads (the info shown, the action menu's screen) and forward the screen
-// requests to the screen manager.
+// Set at program start; the first ordinary screen change clears it and shows a disabled back
+// arrow, so the first page offers no history.
+extern bool g_BackDisabledOnce;
+
+// The top bar above every in-game screen: the person or club shown with its picture, name and
+// info lines, the calendar strip of the human manager, the loaded game's name, the history and
+// quick buttons, the four menu buttons, FINISH TODAY and the context buttons. It is the hub
+// through which the bar, its popups and menus and the sub-button bar reach the screen manager.
 class UpperArea : public QWidget {
   Q_OBJECT
 
  public:
   explicit UpperArea(QWidget* parent);
 
-  bool IsBackEnabled() const { return backEnabled; }
-  bool IsNextEnabled() const { return nextEnabled; }
+  // The history arrows' state, read by the screen manager's keys.
+  bool IsBackEnabled() const;
+  bool IsNextEnabled() const;
 
-  bool backEnabled = false;
-  bool nextEnabled = false;
+  // The loaded game's name, cut to 18 characters and "..." after; `fallback` while no game has
+  // been created or loaded.
+  static QString LoadedGameText(const QString& fallback);
+  // `style` with "[BGCOLOR]" as the team's secondary colour at `alpha` and "[TEXTCOLOR]" as
+  // `textColor`, or the team's text colour when that is empty.
+  static QString TeamColoredStyle(const QString& style, const CTeam& team, int alpha,
+                                  const QString& textColor = QString());
 
-  QPointer<ButtonLabel> buttonLabel;  // the sub-button bar of the screen group; may be absent
-  QLabel* titleLabel = nullptr;       // at x 5, y 210, 1000 x 20 when built
-  QPushButton* browseBack = nullptr;  // the player-browse arrows, hidden until a profile shows
-  QPushButton* browseNext = nullptr;
+  quint16 activeMenu = 1;              // highlighted menu button: 0 GAME, 1 TEAM + LEAGUE, 2 MANAGER, 3 PLAY
+  quint16 calendarOffset = 2;          // the third calendar row shows today + (offset - 1); never below 2
+  QPointer<QWidget> openPopup;         // the open top-bar popup; null when none
+  QPointer<ButtonLabel> subButtonBar;  // the sub-button bar of the screen group; null when none
+  int menuOffsetX = 0;                 // x where the context menus open, in button coordinates
+  QString menuButtonStyle;             // a menu button that is not highlighted
+  quint16 currentScreenId = 0;         // the screen the action menu was last built for
+  int selectedMessageIndex = -1;       // the inbox message of that build
   bool tacticTemplateMenuEnabled = false;
+  int pictureMenuScreen = -1;
+  int templateMenuScreen = -1;
 
   // What the last info call showed: 0 nation, 1 league, 2 team, 3 player, 4 staff; -1 none.
   int shownKind = -1;
   int shownIndex = -1;
   int shownSeason = -1;
   bool shownRetired = false;
-  int actionMenuScreen = -1;  // the screen id the action menu was last built for
-  int pictureMenuScreen = -1;
-  int templateMenuScreen = -1;
+
+  // Children, in the order they are built.
+  QLabel* bigPicture = nullptr;  // team or league logo, the news network's logo
+  QLabel* smallLogo = nullptr;   // the team logo beside a person
+  QLabel* photo = nullptr;
+  QPushButton* browseBack = nullptr;  // the player-browse arrows, hidden until a profile shows
+  QPushButton* browseNext = nullptr;
+  QLabel* nameLine = nullptr;
+  AwardsLabel* awardsLabel = nullptr;
+  QLabel* titleLabel = nullptr;  // the info line under the name
+  QLabel* loadedGameLabel = nullptr;
+  QLabel* calendarLeague = nullptr;
+  QLabel* calendarDate = nullptr;
+  QLabel* calendarTeam = nullptr;
+  QLabel* calendarStanding = nullptr;
+  QLabel* gameLabels[3] = {};  // by row: 0 today, 1 yesterday, 2 the chosen day
+  QLabel* chosenDayCaption = nullptr;
+  QPushButton* calendarBack = nullptr;
+  QPushButton* calendarNext = nullptr;
+  QLabel* quickPanel = nullptr;
+  QPushButton* historyBack = nullptr;
+  QPushButton* historyNext = nullptr;
+  QPushButton* homeButton = nullptr;
+  QPushButton* newsButton = nullptr;
+  QLabel* newsCount = nullptr;
+  QPushButton* searchButton = nullptr;
+  QPushButton* bookmarksButton = nullptr;
+  QPushButton* gameButton = nullptr;
+  QPushButton* leagueButton = nullptr;
+  QPushButton* managerButton = nullptr;
+  QPushButton* playButton = nullptr;
+  QPushButton* finishTodayButton = nullptr;
+  QPushButton* actionButton = nullptr;
+  QMenu* actionMenu = nullptr;
+  QPushButton* pictureButton = nullptr;
+  QMenu* pictureMenu = nullptr;
+  QPushButton* templateButton = nullptr;
+  QMenu* templateMenu = nullptr;
 
  signals:
-  // Requests served by the screen manager.
-  void openMessageDialog(QString, QString, QString, QString, QString);
-  void openMessageDialogLong(QString, QString, QString, QString, QString);
+  // Screens. The first bool is the from-history flag.
   void openScheduleScreen(bool fromHistory);
   void openSearchScreen(bool fromHistory, USHORT mode);
-  void openStandingsScreen(bool fromHistory, int view);
+  void openStandingsScreen(bool fromHistory, int view = -1);
   void openLeagueInfoScreen(bool fromHistory);
+  void openLeagueDudScreen(bool fromHistory);
+  void openGameStatsScreen(bool fromHistory);
   void openLeagueSettingsScreen(bool fromHistory);
-  void openLeagueHomeScreen(bool fromHistory);
-  void openLeagueStatsScreen(bool fromHistory, int view);
-  void openLeagueEventsScreen(bool fromHistory);
-  void openTeamHomeScreen(bool fromHistory);
-  void openSalaryObligationsScreen(bool fromHistory, bool salaryView);
-  void openTeamScheduleScreen(bool fromHistory);
-  void openPossibleFreeAgentsScreen(bool fromHistory);
-  void openUnsignedDrafteesScreen(bool fromHistory);
-  void openActiveScoutingScreen(bool fromHistory);
-  void openDraftLogScreen(bool fromHistory);
+  void openWorldScreen(bool fromHistory);
   void openDraftScreen(bool fromHistory);
   void openNextSeasonScreen(bool fromHistory);
-  void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
-  void openPlayerEditScreen(bool fromHistory, bool retired, int page);
-  void openRosterScreen(bool fromHistory, int mode);
-  void openLeagueRosterScreen(bool fromHistory, int mode);
-  void openScoutingScreen(bool fromHistory);
-  void openTeamStaffScreen(bool fromHistory);
-  void openTradeOfferScreen(bool fromHistory);
+  void openPlayerInfoScreen(bool fromHistory, bool retired = false, int page = -1);
   void openStaffInfoScreen(bool fromHistory);
+  void openPlayerSeasonStatsScreen(bool fromHistory, bool retired = false);
+  void openPlayerCareerStatsScreen(bool fromHistory, bool retired = false, int page = -1);
+  void openPlayerContractScreen(bool fromHistory, bool retired = false);
+  void openPlayerScoutingScreen(bool fromHistory, bool retired = false);
+  void openPlayerRatingsScreen(bool fromHistory, bool retired = false);
+  void openPlayerHistoryScreen(bool fromHistory, bool retired = false, int page = -1);
+  void openPlayerEditScreen(bool fromHistory = false, bool retired = false, int page = -1);
+  void openFinanceScreen(bool fromHistory);
+  void openOfficeScreen(bool fromHistory);
+  void openRosterScreen(bool fromHistory, int mode = -1);
   void openLineupScreen(bool fromHistory);
   void openTacticScreen(bool fromHistory);
-  void openTacticDepthChartsScreen(bool fromHistory);
   void openTacticTemplatesScreen(bool fromHistory);
-  void openManagerNewsScreen(bool fromHistory, int message);
-  void openJobOffersScreen(bool fromHistory);
-  void openLeagueNewsScreen(bool fromHistory);
-  void openLeagueDudScreen(bool fromHistory);
-  void openTeamNewsScreen(bool fromHistory);
-  void openFinanceScreen(bool fromHistory);
-  void openHomeScreen(bool fromHistory);
-  void openTrainingScreen(bool fromHistory);
-  void openBoxscoreScreen(bool fromHistory);
-  void openContractOfferScreen(bool fromHistory);
-  void openManagerOptionsScreen(bool fromHistory);
-  void openRosterLimitDialog(int code, int team);
-  void openTransferSummaryScreen(bool fromHistory);
-  void openTransferCenterScreen(bool fromHistory, bool refreshTables);
-  void openApplyForJobScreen(bool fromHistory);
-  void openApplyForJobDialog();
-  void openSignStaffDialog();
-  void openTeamTransactionsScreen(bool fromHistory);
-  void openTeamEditScreen(bool fromHistory);
-  void openPersonalEditScreen(bool fromHistory);
-  void openLeagueEditScreen(bool fromHistory, int page);
-  void openGameSettingsScreen(bool fromHistory, int page);
-  void openSaveQuickstartDialog();
-  void openSaveAsDialog();
-  void openCreateTeamFileDialog();
-  void openSelectGmDialog(bool required);
-  void openProtectPlayersScreen(bool fromHistory);
-  void openRemovePlayersScreen(bool fromHistory);
-  void openHofScreen(bool fromHistory, int view);
+  void openTacticDepthChartsScreen(bool fromHistory);
+  void openGameTacticScreen(bool fromHistory);
   void openBoardConfidenceScreen(bool fromHistory);
-  void openMilestoneWatchScreen(bool fromHistory, int view);
+  void openTradeOfferScreen(bool fromHistory);
+  void openManagerOptionsScreen(bool fromHistory);
+  void openHomeScreen(bool fromHistory = false);
+  void openJobOffersScreen(bool fromHistory = false);
+  void openSettingsScreen(bool fromHistory = false);
+  void openHofScreen(bool fromHistory = false, int view = -1);
+  void openProtectPlayersScreen(bool fromHistory = false);
+  void openRemovePlayersScreen(bool fromHistory = false);
+  void openLeagueHomeScreen(bool fromHistory = false);
+  void openTeamHomeScreen(bool fromHistory = false);
+  void openLeagueNewsScreen(bool fromHistory = false);
+  void openTeamNewsScreen(bool fromHistory = false);
+  void openLeagueRosterScreen(bool fromHistory = false, int mode = -1);
+  void openSalaryObligationsScreen(bool fromHistory = false, bool salaryView = false);
+  void openTeamScheduleScreen(bool fromHistory = false);
+  void openPossibleFreeAgentsScreen(bool fromHistory = false);
+  void openLeagueStatsScreen(bool fromHistory = false, int view = -1);
+  void openLeagueEventsScreen(bool fromHistory = false);
+  void openTransferCenterScreen(bool fromHistory = false, bool refreshTables = false);
+  void openTransferSummaryScreen(bool fromHistory);
+  void openTeamTransactionsScreen(bool fromHistory = false);
+  void openLeagueEditScreen(bool fromHistory = false, int page = -1);
+  void openOfferContractScreen(bool fromHistory = false);
+  void openGameSettingsScreen(bool fromHistory = false, int page = -1);
   void openStartScreenFromGame();
-  void openWorldScreen(bool fromHistory);
-  void openLabelLink(QString link);
-  void openSimScreen();
-  void updateMainScreen(bool flag);
-  void openQuestionDialog(int id);
-  void openExpandLeagueDialog(int league);
-  void openSimToDateDialog();
   void openGameScreen();
   void openGamePreviewScreen();
-  void openAddScoutJobDialog(int staff);
+  void openBoxscoreScreen(bool fromHistory = false);
+  void openUnsignedDrafteesScreen(bool fromHistory = false);
+  void openDraftLogScreen(bool fromHistory = false);
+  void openManagerNewsScreen(bool fromHistory = false, int message = -1);
+  void openTrainingScreen(bool fromHistory);
+  void openScoutingScreen(bool fromHistory = false);
+  void openTeamStaffScreen(bool fromHistory);
   void openStaffFreeAgentsScreen(bool fromHistory);
-  void openGmLeaderboardsScreen(bool fromHistory);
-  void openTeamHistoryCareerScreen(bool fromHistory);
-  void openTeamHistoryLeaderboardsScreen(bool fromHistory);
-  void openTeamHistoryLeaderboardsCareerScreen(bool fromHistory, int stat);
-  void openTeamHistoryLeaderboardsSeasonScreen(bool fromHistory, int stat);
-  void openTeamHistorySeasonScreen(bool fromHistory, int season);
-  void openTeamHistorySeasonDraftScreen(bool fromHistory, int season);
-  void openTeamHistoryPlayerindexScreen(bool fromHistory);
-  void openTeamHistoryStaffindexScreen(bool fromHistory);
-  void openLeagueHistoryCareerScreen(bool fromHistory);
-  void openLeagueHistoryPlayerindexScreen(bool fromHistory);
-  void openLeagueHistoryLeaderboardsScreen(bool fromHistory);
-  void openLeagueHistoryLeaderboardsCareerScreen(bool fromHistory, int stat);
-  void openLeagueHistoryLeaderboardsSeasonScreen(bool fromHistory, int stat);
-  void openLeagueHistoryStaffindexScreen(bool fromHistory);
-  void openLeagueHistoryAwardsScreen(bool fromHistory);
-  void openLeagueHistorySeasonScreen(bool fromHistory, int season);
-  void openLeagueHistorySeasonDraftScreen(bool fromHistory, int season, int draft);
-  void openLeagueHistorySeasonStandingsScreen(bool fromHistory, int season);
+  void openActiveScoutingScreen(bool fromHistory);
+  void openContractOfferScreen(bool fromHistory);
+  void openApplyForJobScreen(bool fromHistory = false);
+  void openHistoryTeamScreen(bool fromHistory);
+  void openHistoryLeagueScreen(bool fromHistory);
+  void openHistoryPlayerScreen(bool fromHistory);
+  void openMilestoneWatchScreen(bool fromHistory, int view);
+  void openTeamEditScreen(bool fromHistory = false);
+  void openPersonalEditScreen(bool fromHistory = false);
+  void openSimScreen();
+  void openGmLeaderboardsScreen(bool fromHistory = false);
+  void openLeagueHistoryPlayerindexScreen(bool fromHistory = false);
+  void openLeagueHistoryStaffindexScreen(bool fromHistory = false);
+  void openLeagueHistoryLeaderboardsScreen(bool fromHistory = false);
+  void openLeagueHistoryLeaderboardsCareerScreen(bool fromHistory = false, int stat = -1);
+  void openLeagueHistoryLeaderboardsSeasonScreen(bool fromHistory = false, int stat = -1);
+  void openLeagueHistoryAwardsScreen(bool fromHistory = false);
+  void openLeagueHistoryCareerScreen(bool fromHistory = false);
+  void openLeagueHistorySeasonScreen(bool fromHistory = false, int season = -1);
+  void openLeagueHistorySeasonDraftScreen(bool fromHistory = false, int season = -1, int draft = -1);
+  void openLeagueHistorySeasonStandingsScreen(bool fromHistory = false, int season = -1);
+  void openTeamHistoryCareerScreen(bool fromHistory = false);
+  void openTeamHistoryPlayerindexScreen(bool fromHistory = false);
+  void openTeamHistoryStaffindexScreen(bool fromHistory = false);
+  void openTeamHistoryLeaderboardsScreen(bool fromHistory = false);
+  void openTeamHistoryLeaderboardsCareerScreen(bool fromHistory = false, int stat = -1);
+  void openTeamHistoryLeaderboardsSeasonScreen(bool fromHistory = false, int stat = -1);
+  void openTeamHistorySeasonScreen(bool fromHistory = false, int season = -1);
+  void openTeamHistorySeasonDraftScreen(bool fromHistory = false, int season = -1);
+  // The inbox, as the screen manager's news button opens it.
   void openNewsScreen(bool fromHistory);
-  void openOfficeScreen(bool fromHistory);
-  void openSettingsScreen(bool fromHistory);
-  void openAddRemoveGmsDialog();
-  void openComplexMenu(int page);
+
+  // Dialogs and the game.
+  void openMessageDialog(QString, QString, QString, QString, QString);
+  void openMessageDialogLong(QString, QString, QString, QString, QString);
+  void openSaveAsDialog();
+  void openSelectGmDialog(bool required);
+  void openSaveQuickstartDialog();
   void CloseGame();
-  void newLeagueSelected();
-  void newTeamSelected();
+  void openCreateTeamFileDialog();
+  void openAddRemoveGmsDialog();
+  void openSimToDateDialog();
+  void openQuestionDialog(int id);
+  void openSimBreakDialog();
+  void openApplyForJobDialog();
+  void openSignStaffDialog();
+  void openRosterLimitDialog(int code, int team);
+  void openExpandLeagueDialog(int league);
+  void openAddScoutJobDialog(int staff);
+  void openComplexMenu(int page);
+  void openLabelLink(QString link);
+
+  // The day advance and its progress.
+  void progressWorld(int days = 1);
   void OpenProgressBar(int steps);
   void CloseProgressBar();
   void UpdateProgressBar(int step, QString text);
-  void progressWorld(int days);
 
-  // Relayed from screens and dialogs to the top bar's own menus.
+  // Refresh notices.
+  void newLeagueSelected();
+  void newTeamSelected();
+  void updateOfficeScreen();
+  void updateMainScreen(bool flag = false);
+  void updateSimMenu();
   void ReloadTeamLeaueMenu();
+  void updateUpperArea(int nation, int league, int team, int player, int staff);
+  void updateSubButtons(int index = -1);
   void updateManagerMenu();
-  void deleteAllMessages();
-  void submitContractOffer();
   void ReloadSimMenu();
+  void disableSimMenu();
+  void enableSimMenu();
   void updateYear(int season);
-  void updateSubButtons(int index);
-  void enableOfferTrade(bool on);
-  void enableFinalizeTrade(bool on);
-  void enableForceTrade(bool on);
-  void enableReadAllMessages(bool on);
-  void enableDeleteAllMessages(bool on);
-  void enableDeleteMessages(bool on);
-  void enableSubmitOffer(bool on);
-  void enableSubmitOfferSheet(bool on);
-  void enableMatchOffer(bool on);
-  void enableAskForResponse(bool on);
-  void enableMeedDemand(bool on);
-  void enableFinishDraft(bool on);
-  void enableCpuFinishDraft(bool on);
-  void enablePickUntilHuman(bool on);
-  void enableForfeitPick(bool on);
-  void enableNextPick(bool on);
-  void enableUseDraftList(bool on);
-  void enableClearDraftList(bool on);
-  void enableProtectPlayer(bool on);
-  void enableFinishRoundWithDraftList(bool on);
 
-  // The top bar's menu actions handed to the current screen.
-  void readAllMessages();
-  void deleteMessage();
+  // Commands for the current screen.
+  void setTeamControlToHuman(bool human);
+  void clearLines();
+  void askAssistant();
+  void setupOrg();
+  void openSaveTacticsDialog();
+  void openSaveAsTacticsDialog();
+  void openNewTacticTemplate();
+  void openExportTacticsDialog();
+  void openCopyTacticTemplate();
+  void importTacticTemplate(QFileInfo file);
+  void submitContractOffer();
+  void submitContractOfferSheet();
+  void matchOfferSheet();
+  void askForRespond();
+  void meetContractDemand();
+  void resetContractOfferChanges();
+  void offerTrade();
+  void finalizeTrade();
   void finishDraft();
   void kiFinishDraft();
   void finishRoundWithDraftList();
@@ -188,29 +263,46 @@ class UpperArea : public QWidget {
   void nextPick();
   void useDraftList();
   void clearDraftList();
+  void readAllMessages();
+  void deleteAllMessages();
+  void deleteMessage();
   void kiProtectPlayers();
-  void openSaveAsTacticsDialog();
-  void openNewTacticTemplate();
-  void openCopyTacticTemplate();
-  void importTacticTemplate(QFileInfo file);
-  void acceptJobOffer();
   void kiAssignScouts();
   void clearScoutJobs();
-  void offerTrade();
-  void submitContractOfferSheet();
-  void matchOfferSheet();
-  void askForRespond();
-  void meetContractDemand();
+  void acceptJobOffer();
+  void deleteNews();
+  void nextNews();
+  void prevNews();
+  void SelectTacticTemplate(int templateId);
+
+  // Which commands the current screen offers.
+  void enableSubmitOffer(bool on);
+  void enableSubmitOfferSheet(bool on);
+  void enableMatchOffer(bool on);
+  void enableAskForResponse(bool on);
+  void enableMeedDemand(bool on);
+  void enableResetChanges(bool on);
+  void enableOfferTrade(bool on);
+  void enableFinalizeTrade(bool on);
+  void enableForceTrade(bool on);
+  void enableFinishDraft(bool on);
+  void enableCpuFinishDraft(bool on);
+  void enablePickUntilHuman(bool on);
+  void enableForfeitPick(bool on);
+  void enableNextPick(bool on);
+  void enableUseDraftList(bool on);
+  void enableFinishRoundWithDraftList(bool on);
+  void enableClearDraftList(bool on);
+  void enableProtectPlayer(bool on);
+  void enableReadAllMessages(bool on);
+  void enableDeleteAllMessages(bool on);
+  void enableDeleteMessages(bool on);
 
  public slots:
-  void FinishTodaySlot();
-  void BackSlot();
-  void NextSlot();
-  // Rebuilds the bar for the open game; the result is whether it could.
-  bool SetUpperArea(USHORT mode, int value);
-  void OpenLeagueMenu();
-  void updateTeamLeagueMenu();
-  void UpdateUpperArea();
+  // Fills the bar for what a screen shows (the first argument is not used): the player at
+  // `player` (of the retired list when `retired`), else the team, league or staff member, the
+  // game set-up title for `mode` 0 or the news network; an index that names no record leaves
+  // the lines as they are. Then the history arrows and UpdateUpperArea.
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
                            bool newsNetwork, int season);
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
@@ -218,49 +310,153 @@ class UpperArea : public QWidget {
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired);
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode);
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff);
+  // The calendar strip, the loaded game's name and the colours of the selected team.
+  void UpdateUpperArea();
+  // After a game was created or loaded: the manager's team and league become the selection and
+  // the buttons take its colours. The arguments are not used; always true.
+  bool SetUpperArea(USHORT screen, int value);
+  // The manager's game on `date` in game label `row` (0 today, 1 yesterday, 2 the chosen day).
+  void updateGameLabel(QDate date, USHORT row);
+  // Around a multi-day advance: every control of the bar, then the play menu's.
+  void EnableButtons();
+  void DisableButtons();
+  void updateUpperAreaNewsIcon();
+  void updateTeamLeagueMenu();
+  // Move the chosen calendar day one day on or back (never before tomorrow).
+  void calendarBackSlot();
+  void calendarNextSlot();
+
+  // The day advance (dayadvance.cpp).
+  void FinishTodaySlot();
+  void ProgressWorld(int days);
+  // History and player browse arrows (history.cpp).
+  void BackSlot();
+  void NextSlot();
+  void playerBackSlot();
+  void playerNextSlot();
+  void updateSubBackAndForthSlot(bool on);
+  // Popups and context menus.
+  void OpenGameMenu();
+  void OpenLeagueMenu();
+  void OpenManagerMenu();
+  void OpenSimMenu();
+  void openActionMenu();
+  void openPictureMenu();
+  void openTacticTemplateMenu();
+  void setAction(QAction* action);
+  void SetTacticTemplateSlot(QAction* action);
   void updateActionMenu(USHORT screenId, qint32 value);
   void updateActionMenu(USHORT screenId);
   void updatePictureMenu(USHORT screenId, int value);
   void updateTacticTemplateMenu(USHORT screenId, int value);
   void enableTacticTemplateMenuSlot();
   void disableTacticTemplateMenuSlot();
-  void updateSubBackAndForthSlot(bool on);
-  void updateUpperAreaNewsIcon();
-  void ProgressWorld(int days);
 
-  // Forwarding slots: each asks the screen manager for a fresh or restored screen.
-  void openRosterScreenSlot(bool fromHistory, int mode);
-  void openLinupScreenSlot(bool fromHistory);
-  void openTacticsScreenSlot(bool fromHistory);
-  void openTeamScheduleScreenSlot(bool fromHistory);
-  void openManagerNewsScreenSlot(bool fromHistory);
-  void openScoutingScreenSlot(bool fromHistory);
-  void openDraftScreenSlot(bool fromHistory);
-  void openManagerOptionsScreenSlot(bool fromHistory);
-  void openLeagueRosterScreenSlot(bool fromHistory, int mode);
-  void openLeagueStatsScreenSlot(bool fromHistory, int view);
-  void openProtectPlayersScreenSlot(bool fromHistory);
-  void openTeamHomeScreenSlot(bool fromHistory);
-  void openPossibleFreeAgentsScreenSlot(bool fromHistory);
-  void openJobOffersScreenSlot(bool fromHistory);
-  void openBoxscoreScreenSlot(bool fromHistory);
+  // Forwarding slots: each closes the open sub-button bar and asks the screen manager for a fresh
+  // or restored screen.
+  void openRosterScreenSlot(bool fromHistory, int mode = -1);
   void openStandingsScreenSlot(bool fromHistory, int view);
-  void openLeagueHomeScreenSlot(bool fromHistory);
-  void openPlayerInfoScreenSlot(bool fromHistory, bool retired, int page);
-  void openStaffInfoScreenSlot(bool fromHistory);
-  void openSearchScreenSlot(bool fromHistory, USHORT mode);
-  void openTeamHistoryCareerScreenSlot(bool fromHistory);
-  void openTeamHistorySeasonScreenSlot(bool fromHistory, int season);
-  void openTeamHistorySeasonDraftScreenSlot(bool fromHistory, int season);
-  void openLeagueHistoryCareerScreenSlot(bool fromHistory);
-  void openLeagueHistorySeasonScreenSlot(bool fromHistory, int season);
-  void openLeagueHistorySeasonDraftScreenSlot(bool fromHistory, int season, int draft);
-  void openContractOfferScreenSlot(bool fromHistory);
+  void openLeagueStatsScreenSlot(bool fromHistory, int view);
   void openTransferCenterScreenSlot(bool fromHistory, bool refreshTables);
+  void openTransferSummaryScreenSlot(bool fromHistory);
+  void openSalaryObligationsScreenSlot(bool fromHistory, bool salaryView);
+  void openSearchScreenSlot(bool fromHistory = false, USHORT mode = 0);
+  void openLeagueRosterScreenSlot(bool fromHistory, int mode);
+  void openMilestoneWatchScreenSlot(bool fromHistory, int view);
+  void openLeagueEditScreenSlot(bool fromHistory, int page);
+  void openHofScreenSlot(bool fromHistory, int view);
+  void openPlayerInfoScreenSlot(bool fromHistory, bool retired = false, int page = -1);
+  void openStaffInfoScreenSlot(bool fromHistory);
+  void openLeagueHistoryCareerScreenSlot(bool fromHistory = false);
+  void openLeagueHistoryPlayerindexScreenSlot(bool fromHistory = false);
+  void openLeagueHistoryStaffindexScreenSlot(bool fromHistory = false);
+  void openLeagueHistoryLeaderboardsScreenSlot(bool fromHistory = false);
+  void openLeagueHistoryLeaderboardsSeasonScreenSlot(bool fromHistory = false, int stat = -1);
+  void openLeagueHistoryLeaderboardsCareerScreenSlot(bool fromHistory = false, int stat = -1);
+  void openLeagueHistoryAwardsScreenSlot(bool fromHistory = false);
+  void openLeagueHistorySeasonScreenSlot(bool fromHistory = false, int season = -1);
+  void openLeagueHistorySeasonDraftScreenSlot(bool fromHistory = false, int season = -1, int draft = -1);
+  void openLeagueHistorySeasonStandingsScreenSlot(bool fromHistory = false, int season = -1);
+  void openTeamHistorySeasonScreenSlot(bool fromHistory = false, int season = -1);
+  void openTeamHistorySeasonDraftScreenSlot(bool fromHistory = false, int season = -1);
+  void openTeamHistoryCareerScreenSlot(bool fromHistory = false);
+  void openTeamHistoryLeaderboardsScreenSlot(bool fromHistory = false);
+  void openTeamHistoryLeaderboardsSeasonScreenSlot(bool fromHistory = false, int stat = -1);
+  void openTeamHistoryLeaderboardsCareerScreenSlot(bool fromHistory = false, int stat = -1);
+  void openTeamHistoryPlayerindexScreenSlot(bool fromHistory = false);
+  void openTeamHistoryStaffindexScreenSlot(bool fromHistory = false);
+  void openTeamStaffScreenSlot(bool fromHistory);
+  void openStaffFreeAgentsScreenSlot(bool fromHistory);
+  void openGameSettingsScreenSlot(bool fromHistory, int page);
+  void openScoutingScreenSlot(bool fromHistory);
+  void openActiveScoutingScreenSlot(bool fromHistory);
+  void openTacticsScreenSlot(bool fromHistory = false);
+  void openTacticTemplatesScreenSlot(bool fromHistory = false);
+  void openTacticDepthChartsScreenSlot(bool fromHistory = false);
+  void openHomeScreenSlot(bool fromHistory = false);
+  void openTeamHomeScreenSlot(bool fromHistory = false);
+  void openLeagueHomeScreenSlot(bool fromHistory = false);
+  void openBoxscoreScreenSlot(bool fromHistory = false);
+  void openManagerNewsScreenSlot(bool fromHistory = false);
+  void openManagerOptionsScreenSlot(bool fromHistory);
+  void openBoardConfidenceScreenSlot(bool fromHistory);
+  void openJobOffersScreenSlot(bool fromHistory);
+  void openWorldScreenSlot(bool fromHistory);
+  void openGmLeaderboardsScreenSlot(bool fromHistory);
+  void openContractOfferScreenSlot(bool fromHistory);
+  void openTradeOfferScreenSlot(bool fromHistory);
+  void openFinanceScreenSlot(bool fromHistory);
+  void openTeamTransactionsScreenSlot(bool fromHistory);
+  void openTeamScheduleScreenSlot(bool fromHistory);
+  void openLinupScreenSlot(bool fromHistory);
+  void openTeamEditScreenSlot(bool fromHistory);
+  void openPossibleFreeAgentsScreenSlot(bool fromHistory);
+  void openUnsignedDrafteesScreenSlot(bool fromHistory);
+  void openProtectPlayersScreenSlot(bool fromHistory);
+  void openRemovePlayersScreenSlot(bool fromHistory);
+  void openDraftScreenSlot(bool fromHistory);
+  void openDraftLogScreenSlot(bool fromHistory);
+  void openNextSeasonScreenSlot(bool fromHistory);
+  void openLeagueInfoScreenSlot(bool fromHistory);
+  void openLeagueEventsScreenSlot(bool fromHistory);
+  void openLeagueScheduleScreenSlot(bool fromHistory);
+  void openLeagueSettingsScreenSlot(bool fromHistory);
+  void openSimScreenSlot();
+  void openTransferCenterSreenSlot();
+  void openSelectGmDialogSlot(bool required);
+  void openAddRemoveGmsDialogSlot();
+  void openCreateTeamFileDialogSlot();
+  void openSaveAsDialogSlot();
+  void openSaveQuickstartDialogSlot();
+  void openStartScreenFromGameSlot();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
-  void CloseSubButtons();
+  // A label of the bar whose links reach openLabelLink.
+  QLabel* AddLinkLabel(QWidget* parent, const char* objectName, int x, int y, int w, int h);
+  QLabel* AddPlainLabel(QWidget* parent, const char* objectName, int x, int y, int w, int h, const QString& text);
+  QPushButton* AddButton(QWidget* parent, const char* objectName, int x, int y, int w, int h, const QString& tip);
+  QPushButton* MenuButtonAt(int index) const;  // 0 GAME .. 3 PLAY; null otherwise
+  // The highlighted menu button, the quick panel and FINISH TODAY in the selected team's colours.
+  void RestyleByTeam();
+  // The quick panel in `team`'s colours when team colours are on, else plain.
+  void StyleQuickPanel(const CTeam* team);
+  void ClearPictures();
+  // The chosen-day caption, the calendar-back arrow and game label 2 for `calendarOffset`.
+  void ShowChosenDay();
+  // Step 7 of the info refresh: which history arrows a new page offers.
+  void UpdateHistoryArrows();
+  void SetControlsDisabled(bool disabled);
+  void CloseSubButtons();  // upperarea_open.cpp
+
+  // Day advance (dayadvance.cpp).
+
+  // Checks of the human teams (humanchecks.cpp).
+
+  // History and keys (history.cpp).
+
+  // Screen-open helpers (upperarea_open.cpp).
 };

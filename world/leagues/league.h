@@ -294,6 +294,23 @@ class CLeague {
   QString GetJuniorTypeName() const;
   QString GetSeasonPhaseName() const;  // translated; empty for an unknown phase
 
+  // Link texts for the top bar and the game preview (leaguelinks.cpp): rich text, names
+  // HTML-escaped. Each of the three links comes from a ring of three texts of its own, valid
+  // until three further links of its kind are built: copy it at once.
+  // The link of a game of the active manager's team: entry `game` of the schedule, or of the
+  // tournament's games (taken as unsigned 16-bit). Played: "WON VS ABC, 3-2" and the like, to
+  // its box score; coming: "AT <home>" or "VS <away>", to the lineup page. Empty without a
+  // manager with the turn, for an index that names no game or a game his team does not play.
+  const QString& GetGameLinkText(int game, const CTournament* tournament) const;
+  // The league's name, with " 2014/2015" for season 2014 when `season` is 0 or more.
+  const QString& GetHeaderLink(int season) const;
+  // "<ABBREVIATION> <SEASON PHASE>".
+  const QString& GetPhaseLink() const;
+  // "wins-regulation losses-overtime losses and draws vs. <other's abbreviation>" of each team
+  // over the played schedule games of `gameType` between the two (team-list indexes); "0-0-0"
+  // for both when an index names no team.
+  void GetHeadToHeadRecordString(int teamA, int teamB, QString& recordA, QString& recordB, quint16 gameType) const;
+
   // Season-start dates and schedule statistics (seasondates.cpp)
   // After a new schedule: pulls a season that ends after mid-April forward when the league's
   // playoffs have four rounds, then dates the "Regular Season Start" and "Preseason Start"

@@ -306,3 +306,9 @@ bool CGame::HasOvertimeEvent() const {
     if (event && event->period == 4) return true;
   return false;
 }
+
+bool CGame::WentToOvertime() const {
+  for (const CGameEvent* event : events)
+    if (event && (event->period == 4 || event->period == 5)) return true;
+  return false;
+}

@@ -68,6 +68,8 @@ class CGame {
   int CountShotsOnGoal(bool home) const;
   // An event of the game lies in overtime (period 4) (world/leagues/leaguesetup.cpp).
   bool HasOvertimeEvent() const;
+  // The game went past regulation: an event in overtime or the shootout (period 4 or 5).
+  bool WentToOvertime() const;
   // Entries of the third statistics table whose side value is 0 (flag set) or 1.
   int CountPeriodEntries(bool flag) const;
   // The team plays in this game, at home or away.

@@ -429,6 +429,37 @@ void PaintFinishToday(QPainter& p) {
   p.drawRect(QRectF(13, 3, 2, 10));
 }
 
+// White glyphs of the quick panel's 20 x 20 buttons, drawn on their transparent background.
+void PaintQuickHome(QPainter& p) {
+  FillPath(p, Polygon(QPolygonF({{10, 3}, {17.5, 10}, {15, 10}, {15, 17}, {5, 17}, {5, 10}, {2.5, 10}})), "white");
+  p.setPen(Qt::NoPen);
+  p.setBrush(Colour("steel"));
+  p.drawRect(QRectF(8.5, 12, 3, 5));
+}
+
+void PaintQuickNews(QPainter& p) {
+  RoundRect(p, QRectF(3, 5, 14, 10), 1.5, "white");
+  FillPath(p, Polygon(QPolygonF({{3.5, 5.5}, {10, 11}, {16.5, 5.5}})), "white", "steel", 1.2);
+}
+
+void PaintQuickSearch(QPainter& p) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(Pen("white", 2.2));
+  p.drawEllipse(QPointF(8.5, 8.5), 4.8, 4.8);
+  p.setPen(QPen(Colour("white"), 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(12.2, 12.2), QPointF(16.5, 16.5));
+}
+
+void PaintQuickBookmarks(QPainter& p) {
+  FillPath(p, Polygon(QPolygonF({{5, 3}, {15, 3}, {15, 17}, {10, 13}, {5, 17}})), "white");
+}
+
+void PaintArrow(QPainter& p, bool back) {
+  const QPolygonF next({{2, 1}, {7, 4}, {2, 7}});
+  const QPolygonF previous({{6, 1}, {1, 4}, {6, 7}});
+  FillPath(p, Polygon(back ? previous : next), "white");
+}
+
 void PaintTopBarButton(QPainter& p, int w, int h) {
   p.fillRect(QRect(0, 0, w, h), Colour("night"));
   RoundRect(p, QRectF(1.5, 3.5, w - 3, h - 7), 4, "navy", "steel", 1.0);
@@ -565,6 +596,17 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
       return PaintFinishToday(p);
     case SkinPicture::TopBarMenuButton:
       return PaintTopBarButton(p, w, h);
+    case SkinPicture::QuickHomeIcon:
+      return PaintQuickHome(p);
+    case SkinPicture::QuickNewsIcon:
+      return PaintQuickNews(p);
+    case SkinPicture::QuickSearchIcon:
+      return PaintQuickSearch(p);
+    case SkinPicture::QuickBookmarksIcon:
+      return PaintQuickBookmarks(p);
+    case SkinPicture::ArrowBackIcon:
+    case SkinPicture::ArrowNextIcon:
+      return PaintArrow(p, picture == SkinPicture::ArrowBackIcon);
     case SkinPicture::NewsNetworkLogo:
       return PaintNewsNetworkLogo(p, w, h);
     case SkinPicture::StartExitUp:

@@ -2,6 +2,7 @@
 #include <QDataStream>
 #include <QDate>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QVector>
 
@@ -266,3 +267,8 @@ class CPersonal : public CPerson {
 
 // The text itself, or a shared empty text for a null or empty one (never a null text).
 const QString& NonEmptyText(const QString& text);
+
+// The staff member's portrait from the open game's "personnel_pics", or the default staff
+// picture when he has none (the shared one of g_CHelper, else "misc" of the user data folder).
+// Null for no person.
+QPixmap GetPersonalPhotoPixmap(CPersonal* person);

@@ -104,7 +104,7 @@ TEST(ScreenSwitch, ASecondRequestHandsTheViewToTheCurrentScreen) {
   auto* roster = static_cast<RosterScreen*>(shell.manager->currentScreen.data());
   ASSERT_EQ(shell.CurrentId(), RosterScreen::kScreenId);
   EXPECT_EQ(roster->listMode, 2);
-  EXPECT_EQ(shell.bar->buttonLabel->activeIndex, 2);
+  EXPECT_EQ(shell.bar->subButtonBar->activeIndex, 2);
 
   // The roster again: no new screen, the mode stored, marked and the reload sent.
   int reloads = 0;
@@ -112,7 +112,7 @@ TEST(ScreenSwitch, ASecondRequestHandsTheViewToTheCurrentScreen) {
   shell.manager->openRosterScreen(false, 4);
   EXPECT_EQ(shell.manager->currentScreen.data(), roster);
   EXPECT_EQ(roster->listMode, 4);
-  EXPECT_EQ(shell.bar->buttonLabel->activeIndex, 4);
+  EXPECT_EQ(shell.bar->subButtonBar->activeIndex, 4);
   EXPECT_EQ(reloads, 1);
 
   // The statistics screen opens on its own view; the second call switches the same screen.
@@ -160,7 +160,7 @@ TEST(ScreenSwitch, AScreenFromTheHistoryReadsItsEntryBeforeTheOldOnePushes) {
   season = screen->season;
   EXPECT_EQ(season, 2011);
   EXPECT_EQ(shell.bar->shownSeason, 2011);  // the restored season reaches the top bar
-  EXPECT_EQ(shell.bar->buttonLabel->season, 2011);
+  EXPECT_EQ(shell.bar->subButtonBar->season, 2011);
 
   // Fresh with -1: the -1 goes to the constructor and the top bar alike.
   shell.manager->openRosterScreen(false, 0);

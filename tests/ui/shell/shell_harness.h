@@ -26,7 +26,7 @@ struct ShellHarness {
     manager->setGeometry(0, 0, width, height);
     bar = new UpperArea(manager);
     bar->setGeometry(0, 0, width, kUpperAreaHeight);
-    bar->buttonLabel = new ButtonLabel(bar);
+    bar->subButtonBar = new ButtonLabel(bar);
     manager->upperArea = bar;
     manager->ConnectUpperArea();
     manager->UpdateContentArea();

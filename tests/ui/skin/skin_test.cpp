@@ -421,7 +421,7 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
 
   // The walk saw the shell, the screens and the dialogs.
   for (const char* name :
-       {"UpperArea", "ButtonLabel", "StartScreen", "HomeScreen", "DialogOverlay", "PopupBg", "dialog_header",
+       {"UpperAreaBackground", "ButtonLabel", "StartScreen", "HomeScreen", "DialogOverlay", "PopupBg", "dialog_header",
         "dialog_text", "dialog_button_ok", "dialog_button", "progress_text"})
     EXPECT_TRUE(seen.contains(QLatin1String(name))) << name;
   QStringList lines;

@@ -10,17 +10,25 @@
 #include <QPixmap>
 
 #include "fixtures/fixture_world.h"
+#include "support/scoped_settings.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
+#include "ui/shell/shell_harness.h"
+#include "ui/shell/userdata.h"
+#include "ui/upperarea/buttonlabel.h"
+#include "ui/upperarea/upperarea.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/playerpopuplabel.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/panels/playoffstandartlabel.h"
+#include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
+#include "world/records/game.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -108,6 +116,53 @@ TEST(WidgetGallery, BoxesPopupSeriesAndMenuDrawAtBothScreenSizes) {
   }
   g_ScreenWidth = savedWidth;
   ResetSelection();
+}
+
+// The home placeholder under the top bar of the fixture's human team: logo, colours, the
+// calendar with yesterday's result and today's and tomorrow's games, and the roster sub-buttons.
+TEST(WidgetGallery, TopBarOfTheFixtureTeamAtBothScreenSizes) {
+  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
+  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+    FixtureWorld world;
+    const StandardWorld w = world.BuildStandardWorld();
+    CLeague* north = w.leagues.north;
+    CTeam* own = w.leagues.northA;
+    own->primaryColor = QColor(0x0B, 0x3D, 0x91);  // the fixture leaves the text colour unset
+    own->textColor = QColor(Qt::white);
+    CGame* played = world.AddScheduleGame(north, WorldDate().addDays(-1), own->id, w.leagues.northB->id);
+    played->played = true;
+    played->homeGoals = 3;
+    played->awayGoals = 2;
+    const int yesterday = north->GetScheduleSize() - 1;
+    world.AddScheduleGame(north, WorldDate(), w.leagues.northB->id, own->id);
+    world.AddScheduleGame(north, WorldDate().addDays(1), own->id, w.leagues.northB->id);
+    BuiltSkin skin;
+    ASSERT_TRUE(skin.loaded);
+    ScopedSettings settings;
+    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    settings.settings.team_colors = true;
+
+    ShellHarness shell(size.width(), size.height());
+    shell.manager->show();  // the content area lies below a bar that is shown
+    shell.EnterGame();
+    UpperArea* bar = shell.bar;
+    delete bar->subButtonBar;
+    bar->subButtonBar = new ButtonLabel(bar, 0);  // the roster group
+    bar->subButtonBar->show();
+    bar->subButtonBar->updateDialog(0, false);  // the active roster page
+    bar->UpdateUpperArea();
+    bar->UpdateUpperAreaInfo(-1, -1, own->id, -1, -1);
+    RunDeferredDeletes();
+    EXPECT_EQ(bar->gameLabels[1]->text(), north->GetGameLinkText(yesterday, nullptr));
+
+    const QImage picture = shell.manager->grab().toImage();
+    ASSERT_EQ(picture.size(), size);
+    if (!shots.isEmpty()) {
+      ASSERT_TRUE(QDir().mkpath(shots));
+      EXPECT_TRUE(
+          picture.save(QDir(shots).filePath(QStringLiteral("topbar_%1x%2.png").arg(size.width()).arg(size.height()))));
+    }
+  }
 }
 
 }  // namespace
