@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <climits>
 
+#include "ui/shell/uitypes.h"
+
 class QPushButton;
 
 // The sub-button bar under the top bar: one flat button per sibling page of a screen group, the
@@ -44,81 +46,122 @@ class ButtonLabel : public QWidget {
   void updateDialog(int page = -1, bool retiredPlayer = false);
   void updateYear(int value) { season = value; }
 
-  // Button slots; their signals come with the bar's clicks.
-  void openActiveRosterSlot() {}
-  void openContractMaxSlot() {}
-  void openProtectedListSlot() {}
-  void openInjuryListSlot() {}
-  void openWaiverSlot() {}
-  void openTradeBlockSlot() {}
-  void openShortListSlot() {}
-  void openReserveListSlot() {}
-  void openStandingsDivisionSlot() {}
-  void openStandingsConfernceSlot() {}
-  void openStandingsLeagueSlot() {}
-  void openStandingsPlayoffsSlot() {}
-  void openStandingsPrePlayoffsSlot() {}
-  void openStandingsRelegationSlot() {}
-  void openStandingsTournamentSlot() {}
-  void openStandingsRelegationUpSlot() {}
-  void openStandingsPreRelegationUpSlot() {}
-  void openSkaterLeaderSlot() {}
-  void openTeamStatsSlot() {}
-  void openPlayerStatsSlot() {}
-  void openGoalieLeaderSlot() {}
-  void openTeamAttendanceSlot() {}
-  void openTransferCenterSlot() {}
-  void openTransferSummarySlot() {}
-  void openSalaryObligationsSlot() {}
-  void openSalaryObligationsCapHitSlot() {}
-  void openSearchPlayerSlot() {}
-  void openSearchStaffSlot() {}
-  void openLeagueRosterFasSlot() {}
-  void openLeagueRosterPossibleFasSlot() {}
-  void openLeagueRosterTradingBlockSlot() {}
-  void openLeagueRosterWaiverSlot() {}
-  void openLeagueRosterRfaSlot() {}
-  void openLeagueRosterInjuryListSlot() {}
-  void openMilestoneWatchSkaterSlot() {}
-  void openMilestoneWatchGoalieSlot() {}
-  void openLeagueEditInfoSlot() {}
-  void openLeagueEditRulesSlot() {}
-  void openHofSkaterSlot() {}
-  void openHofGoalieSlot() {}
-  void openGameSettingsSlot() {}
-  void openGameSettingsFacegenSlot() {}
-  void openPlayerInfoSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
-  void openPlayerRatingsSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
-  void openPlayerScoutingSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
-  void openPlayerContractSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
-  void openPlayerSeasonStatsSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
-  void openPlayerCareerStatsSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
-  void openPlayerHistorySlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
-  void openPlayerGameByGameSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
-  void openPlayerEditBioSlot(bool /*fromHistory*/ = false, bool /*retiredPlayer*/ = false) {}
-  void openStaffInfoSlot(bool /*fromHistory*/ = false) {}
-  void openStaffEditSlot(bool /*fromHistory*/ = false) {}
-  void openLeagueHistoryCareerSlot(bool /*unused*/ = false) {}
-  void openLeagueHistoryPlayerindexSlot(bool /*unused*/ = false) {}
-  void openLeagueHistoryStaffindexSlot(bool /*unused*/ = false) {}
-  void openLeagueHistoryAwardsSlot(bool /*unused*/ = false) {}
-  void openLeagueHistoryLeaderboardsSlot(bool /*unused*/ = false) {}
-  void openLeagueHistorySeasonSlot(bool /*unused*/ = false) {}
-  void openLeagueHistorySeasonStandingsSlot(bool /*unused*/ = false) {}
-  void openLeagueHistorySeasonDraftSlot(bool /*unused*/ = false) {}
-  void openTeamHistorySeasonSlot(bool /*unused*/ = false) {}
-  void openTeamHistorySeasonDraftSlot(bool /*unused*/ = false) {}
-  void openTeamHistoryCareerSlot(bool /*unused*/ = false) {}
-  void openTeamHistoryPlayerindexSlot(bool /*unused*/ = false) {}
-  void openTeamHistoryStaffindexSlot(bool /*unused*/ = false) {}
-  void openTeamHistoryLeaderboardsSlot(bool /*unused*/ = false) {}
-  void openTeamStaffScreenSlot() {}
-  void openStaffFreeAgentsScreenSlot() {}
-  void openTeamScoutingScreenSlot() {}
-  void openActiveScoutingScreenSlot() {}
-  void openTacticsScreenSlot() {}
-  void openTacticDepthChartsScreenSlot() {}
-  void openTacticTemplatesScreenSlot() {}
+  // Button slots (buttonlabel_slots.cpp): each emits the signal of its page; a click passes no
+  // arguments, so the parameters take their defaults.
+  void openActiveRosterSlot();
+  void openContractMaxSlot();
+  void openProtectedListSlot();
+  void openInjuryListSlot();
+  void openWaiverSlot();
+  void openTradeBlockSlot();
+  void openShortListSlot();
+  void openReserveListSlot();
+  void openStandingsDivisionSlot();
+  void openStandingsConfernceSlot();
+  void openStandingsLeagueSlot();
+  void openStandingsPlayoffsSlot();
+  void openStandingsPrePlayoffsSlot();
+  void openStandingsRelegationSlot();
+  void openStandingsTournamentSlot();
+  void openStandingsRelegationUpSlot();
+  void openStandingsPreRelegationUpSlot();
+  void openSkaterLeaderSlot();
+  void openTeamStatsSlot();
+  void openPlayerStatsSlot();
+  void openGoalieLeaderSlot();
+  void openTeamAttendanceSlot();
+  void openTransferCenterSlot();
+  void openTransferSummarySlot();
+  void openSalaryObligationsSlot();
+  void openSalaryObligationsCapHitSlot();
+  void openSearchPlayerSlot();
+  void openSearchStaffSlot();
+  void openLeagueRosterFasSlot();
+  void openLeagueRosterPossibleFasSlot();
+  void openLeagueRosterTradingBlockSlot();
+  void openLeagueRosterWaiverSlot();
+  void openLeagueRosterRfaSlot();
+  void openLeagueRosterInjuryListSlot();
+  void openMilestoneWatchSkaterSlot();
+  void openMilestoneWatchGoalieSlot();
+  void openLeagueEditInfoSlot();
+  void openLeagueEditRulesSlot();
+  void openHofSkaterSlot();
+  void openHofGoalieSlot();
+  void openGameSettingsSlot();
+  void openGameSettingsFacegenSlot();
+  void openPlayerInfoSlot(bool fromHistory = false, bool retiredPlayer = false);
+  void openPlayerRatingsSlot(bool fromHistory = false, bool retiredPlayer = false);
+  void openPlayerScoutingSlot(bool fromHistory = false, bool retiredPlayer = false);
+  void openPlayerContractSlot(bool fromHistory = false, bool retiredPlayer = false);
+  void openPlayerSeasonStatsSlot(bool fromHistory = false, bool retiredPlayer = false);
+  void openPlayerCareerStatsSlot(bool fromHistory = false, bool retiredPlayer = false);
+  void openPlayerHistorySlot(bool fromHistory = false, bool retiredPlayer = false);
+  void openPlayerGameByGameSlot(bool fromHistory = false, bool retiredPlayer = false);
+  void openPlayerEditBioSlot(bool fromHistory = false, bool retiredPlayer = false);
+  void openStaffInfoSlot(bool fromHistory = false);
+  void openStaffEditSlot(bool fromHistory = false);
+  void openLeagueHistoryCareerSlot(bool unused = false);
+  void openLeagueHistoryPlayerindexSlot(bool unused = false);
+  void openLeagueHistoryStaffindexSlot(bool unused = false);
+  void openLeagueHistoryAwardsSlot(bool unused = false);
+  void openLeagueHistoryLeaderboardsSlot(bool unused = false);
+  void openLeagueHistorySeasonSlot(bool unused = false);
+  void openLeagueHistorySeasonStandingsSlot(bool unused = false);
+  void openLeagueHistorySeasonDraftSlot(bool unused = false);
+  void openTeamHistorySeasonSlot(bool unused = false);
+  void openTeamHistorySeasonDraftSlot(bool unused = false);
+  void openTeamHistoryCareerSlot(bool unused = false);
+  void openTeamHistoryPlayerindexSlot(bool unused = false);
+  void openTeamHistoryStaffindexSlot(bool unused = false);
+  void openTeamHistoryLeaderboardsSlot(bool unused = false);
+  void openTeamStaffScreenSlot();
+  void openStaffFreeAgentsScreenSlot();
+  void openTeamScoutingScreenSlot();
+  void openActiveScoutingScreenSlot();
+  void openTacticsScreenSlot();
+  void openTacticDepthChartsScreenSlot();
+  void openTacticTemplatesScreenSlot();
+
+ signals:
+  // The pages the buttons ask for. The first bool is the from-history flag.
+  void openRosterScreen(bool fromHistory, int list = -1);
+  void openStandingsScreen(bool fromHistory, int view = -1);
+  void openLeagueStatsScreen(bool fromHistory, int view = -1);
+  void openTransferCenterScreen(bool fromHistory, bool startSim = false);
+  void openTransferSummaryScreen(bool fromHistory);
+  void openSalaryObligationsScreen(bool fromHistory, bool salaryView = false);
+  void openSearchScreen(bool fromHistory, USHORT kind = 0);
+  void openLeagueRosterScreen(bool fromHistory, int list = -1);
+  void openMilestoneWatchScreen(bool fromHistory, int view = -1);
+  void openLeagueEditScreen(bool fromHistory, int page = -1);
+  void openHofScreen(bool fromHistory, int view = -1);
+  void openGameSettingsScreen(bool fromHistory, int page = -1);
+  void openPlayerInfoScreen(bool fromHistory, bool retired = false, int page = -1);
+  void openPlayerEditScreen(bool fromHistory, bool retired = false, int page = -1);
+  void openStaffInfoScreen(bool fromHistory);
+  void openPersonalEditScreen(bool fromHistory);
+  void openLeagueHistoryCareerScreen(bool fromHistory);
+  void openLeagueHistoryPlayerindexScreen(bool fromHistory);
+  void openLeagueHistoryStaffindexScreen(bool fromHistory);
+  void openLeagueHistoryAwardsScreen(bool fromHistory);
+  void openLeagueHistoryLeaderboardsScreen(bool fromHistory);
+  void openLeagueHistorySeasonScreen(bool fromHistory, int season = -1);
+  void openLeagueHistorySeasonStandingsScreen(bool fromHistory, int season = -1);
+  void openLeagueHistorySeasonDraftScreen(bool fromHistory, int season = -1, int draft = -1);
+  void openTeamHistorySeasonScreen(bool fromHistory, int season = -1);
+  void openTeamHistorySeasonDraftScreen(bool fromHistory, int season = -1);
+  void openTeamHistoryCareerScreen(bool fromHistory);
+  void openTeamHistoryPlayerindexScreen(bool fromHistory);
+  void openTeamHistoryStaffindexScreen(bool fromHistory);
+  void openTeamHistoryLeaderboardsScreen(bool fromHistory);
+  void openTeamStaffScreen(bool fromHistory);
+  void openStaffFreeAgentsScreen(bool fromHistory);
+  void openScoutingScreen(bool fromHistory);
+  void openActiveScoutingScreen(bool fromHistory);
+  void openTacticScreen(bool fromHistory);
+  void openTacticDepthChartsScreen(bool fromHistory);
+  void openTacticTemplatesScreen(bool fromHistory);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

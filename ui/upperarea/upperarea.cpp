@@ -38,9 +38,10 @@ constexpr int kQuickPanelWidth = 68;
 constexpr int kBackgroundAlpha = 100;
 constexpr int kFinishTodayAlpha = 120;
 
+// Narrow side borders leave the captions room at 1024 pixels.
 const QString kMenuButtonStyle = QStringLiteral(
     "QPushButton { color: white; font-family: Arimo; font-size: 12px; border-image: url(%1) strech 25 24; "
-    "border-right: 25px transparent; border-left: 24px transparent; text-align: left;} "
+    "border-right: 6px transparent; border-left: 6px transparent; padding: 0px; text-align: left;} "
     "QPushButton:flat { border: none; } QPushButton:hover { color: yellow;}");
 const QString kGameSetupStyle = QStringLiteral("QLabel { color: %1; font-family: Arimo; font-size: 30px; }");
 
@@ -535,25 +536,5 @@ void UpperArea::SetControlsDisabled(bool disabled) {
 
 void UpperArea::EnableButtons() { SetControlsDisabled(false); }
 void UpperArea::DisableButtons() { SetControlsDisabled(true); }
-
-void UpperArea::updateSubBackAndForthSlot(bool on) {
-  browseBack->setVisible(on);
-  browseNext->setVisible(on);
-}
-void UpperArea::OpenGameMenu() {}
-void UpperArea::OpenLeagueMenu() {}
-void UpperArea::OpenManagerMenu() {}
-void UpperArea::OpenSimMenu() {}
-void UpperArea::openActionMenu() {}
-void UpperArea::openPictureMenu() {}
-void UpperArea::openTacticTemplateMenu() {}
-void UpperArea::setAction(QAction*) {}
-void UpperArea::SetTacticTemplateSlot(QAction*) {}
-void UpperArea::updateActionMenu(USHORT screenId, qint32) { currentScreenId = screenId; }
-void UpperArea::updateActionMenu(USHORT screenId) { updateActionMenu(screenId, -1); }
-void UpperArea::updatePictureMenu(USHORT screenId, int) { pictureMenuScreen = screenId; }
-void UpperArea::updateTacticTemplateMenu(USHORT screenId, int) { templateMenuScreen = screenId; }
-void UpperArea::enableTacticTemplateMenuSlot() { tacticTemplateMenuEnabled = true; }
-void UpperArea::disableTacticTemplateMenuSlot() { tacticTemplateMenuEnabled = false; }
 
 void UpperArea::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }

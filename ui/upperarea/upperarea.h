@@ -327,15 +327,25 @@ class UpperArea : public QWidget {
   void calendarNextSlot();
 
   // The day advance (dayadvance.cpp).
+  // Today's game of the manager's club for live play when it may start, else one day on.
   void FinishTodaySlot();
-  void ProgressWorld(int days);
+  // Advances the world day by day to the target `code` names (-1 one day, -2 next Monday, -3 the
+  // 1st of next month, -4 1 January, -5 the stored date, -6 the club's next game, or a league
+  // event kind), stopping where a human decision is needed.
+  void ProgressWorld(int code = -1);
   // History and player browse arrows (history.cpp).
   void BackSlot();
   void NextSlot();
   void playerBackSlot();
   void playerNextSlot();
   void updateSubBackAndForthSlot(bool on);
-  // Popups and context menus.
+  // Popups (popups.cpp) and context menus (actionmenu.cpp).
+  // The staff profile's hire and release entries of the ACTION menu.
+  void HireScout();
+  void HireCoach();
+  void HireAssistantCoach();
+  void ReleaseScout();
+  void ReleaseAssistantCoach();
   void OpenGameMenu();
   void OpenLeagueMenu();
   void OpenManagerMenu();
@@ -453,10 +463,54 @@ class UpperArea : public QWidget {
   void CloseSubButtons();  // upperarea_open.cpp
 
   // Day advance (dayadvance.cpp).
+  bool advanceRunning = false;  // a run is in progress; every request to advance is refused meanwhile
+  // Whether a request to advance may start: no run in progress, a world, and in a game of several
+  // managers only a commissioner with the turn.
+  bool MayAdvanceWorld() const;
 
   // Checks of the human teams (humanchecks.cpp).
+ public:
+  // The checks of the clubs of every human manager before a simulated day: the computer repairs
+  // what the manager left to it; a decision for the user selects the club, opens the screen to
+  // act on, shows the message and sets `notice` and `stop`. Runs once per pass of the advance.
+  void CheckHumanTeams(bool& stop, bool& notice);
 
+ private:
   // History and keys (history.cpp).
+  // Back (true) or Next: moves the history position, closes the sub-button bar and reopens the
+  // page of the entry there, or reports an entry no page answers; then the calendar strip.
+  void StepHistory(bool back);
 
   // Screen-open helpers (upperarea_open.cpp).
+  // Replaces the open sub-button bar by a bar of `group` under the top bar, made with `wire`'s
+  // connections and shown; the new bar.
+  ButtonLabel* ShowSubButtons(int group, void (*wire)(UpperArea&, ButtonLabel&));
+
+  // Popups (popups.cpp).
+  // Steps shared by the four menu buttons: `menu` becomes the active one, the open popup is
+  // closed (it deletes itself), the other buttons take menuButtonStyle and `menu` the highlight.
+  void BeginPopup(quint16 menu);
+  // `popup` becomes the open popup, deleted on close, named "UpperAreaMenu", and shown.
+  void ShowPopup(QWidget* popup);
+
+  // ACTION menu contents and dispatch (actionmenu.cpp).
+  // The menu emptied (its old actions deleted later: one of them may be the sender being served)
+  // and enabled, the ACTION button shown without tooltip.
+  void ClearActionMenu();
+  // A coded entry: `text` with `code` as data, switched by the bar's `enabler` signal when given.
+  QAction* AddActionEntry(const QString& text, int code, void (UpperArea::*enabler)(bool) = nullptr,
+                          bool enabled = true);
+  // The menu's fixed width; its right edge then lines up with the ACTION button's.
+  void SetActionMenuWidth(int width);
+  void AddStaffProfileEntries();
+  void DispatchPlayerAction(int code);
+  // Moves to the human team (-9) or one of its farm teams (-6, -7), by the first rule they break.
+  void RequestTeamMove(int code);
+  void CarryOutSelectedTradeOffer(bool force);
+  void ImportTacticTemplateFile();
+
+  // Answers to inbox messages (inboxanswers.cpp).
+  // The inbox block of the ACTION menu for message `message` (-1 or less: none).
+  void AddInboxEntries(qint32 message);
+  void AnswerInboxMessage(int code);
 };

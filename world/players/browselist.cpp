@@ -14,16 +14,22 @@ void SelectBrowsePerson(int id) {
   }
 }
 
+namespace {
+// The browse position inside a list of n > 0 entries: a position left over from a longer list
+// wraps around; -1 (nobody shown) and any other negative stay -1.
+int BrowsePosIn(int n) { return g_BrowsePos < 0 ? -1 : g_BrowsePos % n; }
+}  // namespace
+
 CPlayer* GetPrevBrowsePerson() {
   const int n = g_PlayerBrowseList.size();
   if (n == 0) return nullptr;
-  const int prev = g_BrowsePos - 1;
-  return g_PlayerBrowseList.at(prev >= 0 && prev < n ? prev : n - 1);
+  const int prev = BrowsePosIn(n) - 1;
+  return g_PlayerBrowseList.at(prev >= 0 ? prev : n - 1);
 }
 
 CPlayer* GetNextBrowsePerson() {
   const int n = g_PlayerBrowseList.size();
   if (n == 0) return nullptr;
-  const int next = g_BrowsePos + 1;
-  return g_PlayerBrowseList.at(next >= 0 && next < n ? next : 0);
+  const int next = BrowsePosIn(n) + 1;
+  return g_PlayerBrowseList.at(next < n ? next : 0);
 }

@@ -20,11 +20,12 @@ extern QList<CPlayer*> g_PlayerWorkList;
 extern int g_BrowsePos;
 // g_BrowsePos := the position of the first entry with that person id; -1 when no entry has it.
 void SelectBrowsePerson(int id);
-// The entry before g_BrowsePos; the last entry from the first one, from -1 or from a position
-// past the end. Null for an empty list. g_BrowsePos stays; the caller selects the result.
+// A position past the end (left from a longer list) counts modulo the list size.
+// The entry before g_BrowsePos; the last entry from the first one or from -1. Null for an empty
+// list. g_BrowsePos stays; the caller selects the result.
 CPlayer* GetPrevBrowsePerson();
-// The entry after g_BrowsePos; the first entry from the last one or from outside the list.
-// Null for an empty list. g_BrowsePos stays.
+// The entry after g_BrowsePos; the first entry from the last one or from -1. Null for an empty
+// list. g_BrowsePos stays.
 CPlayer* GetNextBrowsePerson();
 
 // The kind of list the roster screens ask for (the codes the screens pass around).

@@ -661,7 +661,12 @@ class CTeam {
   void ReleaseExcessContracts();
   // Room for `n` more players on the protected list (none when the rules set no size).
   bool HasProtectedListRoom(int n) const;
-  bool IsBelowForeignerLimit() const;     // the active roster may take one more foreigner
+  // The players counted against the protected list: those in the world whose franchise team is
+  // this team or whose rights in its league it holds.
+  quint16 GetProtectedListCount() const;
+  bool IsBelowForeignerLimit() const;  // the active roster may take one more foreigner
+  // The active roster's foreigners do not exceed the rules' limit for the team (none at 99).
+  bool IsForeignerLimitKept() const;
   bool IsWithinForeignCap() const;        // not above the overall foreign-player cap
   quint16 CountActiveForeigners() const;  // 0 when the rules set no overall cap
   bool HasMinimumProspects() const;

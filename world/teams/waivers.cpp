@@ -193,10 +193,14 @@ bool CTeam::HasProtectedListRoom(int n) const {
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   const int limit = rules ? rules->playerProtectedList : 0;
   if (limit <= 0 || limit >= kNoLimit) return true;
+  return limit - GetProtectedListCount() >= n;
+}
+
+quint16 CTeam::GetProtectedListCount() const {
   int count = 0;
   for (const CPlayer* player : g_PlayerList)
     if (InWorld(player) && (player->franchiseTeamId == id || player->GetRightsTeam(league) == id)) ++count;
-  return limit - count >= n;
+  return static_cast<quint16>(std::min(count, static_cast<int>(std::numeric_limits<quint16>::max())));
 }
 
 bool CTeam::IsBelowForeignerLimit() const {
@@ -206,6 +210,15 @@ bool CTeam::IsBelowForeignerLimit() const {
   const int limit = rules->GetMaxForeignPlayers(this);
   if (limit >= kNoLimit) return true;
   return CountForeigners(*this, *own, limit) < limit;
+}
+
+bool CTeam::IsForeignerLimitKept() const {
+  const CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = RulesOf(own);
+  if (!rules) return true;
+  const int limit = rules->GetMaxForeignPlayers(this);
+  if (limit >= kNoLimit) return true;
+  return CountForeigners(*this, *own, limit + 1) <= limit;
 }
 
 bool CTeam::IsWithinForeignCap() const {

@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include "fixtures/fixture_world.h"
+#include "sim/sim.h"
 #include "support/scoped_settings.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screenstate.h"
@@ -18,6 +19,7 @@
 #include "ui/shell/userdata.h"
 #include "ui/upperarea/buttonlabel.h"
 #include "ui/upperarea/upperarea.h"
+#include "ui/widgets/built_skin.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/playerpopuplabel.h"
 #include "ui/widgets/labels/styledlabels.h"
@@ -26,37 +28,18 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
+#include "world/records/database/database.h"
 #include "world/records/game.h"
+#include "world/records/inbox.h"
+#include "world/records/leaguerules.h"
+#include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 
 namespace {
-
-// The built data folder and its style sheet for the life of the guard.
-class BuiltSkin {
- public:
-  BuiltSkin()
-      : sheet(qApp->styleSheet()),
-        appData(g_FolderList.value(VKR_APP_DATA)),
-        userData(g_FolderList.value(VKR_USER_DATA)) {
-    const QString data = QStringLiteral(VKR_BUILD_DATA);
-    g_FolderList[VKR_APP_DATA] = data + QLatin1Char('/');
-    g_FolderList[VKR_USER_DATA] = data + QStringLiteral("/../default_data/");
-    bool found = false;
-    qApp->setStyleSheet(LoadSkinStyleSheet(data + QStringLiteral("/skins/default"), &found));
-    loaded = found;
-  }
-  ~BuiltSkin() {
-    qApp->setStyleSheet(sheet);
-    g_FolderList[VKR_APP_DATA] = appData;
-    g_FolderList[VKR_USER_DATA] = userData;
-  }
-  bool loaded = false;
-
- private:
-  QString sheet, appData, userData;
-};
 
 TEST(WidgetGallery, BoxesPopupSeriesAndMenuDrawAtBothScreenSizes) {
   FixtureWorld world;
@@ -163,6 +146,47 @@ TEST(WidgetGallery, TopBarOfTheFixtureTeamAtBothScreenSizes) {
           picture.save(QDir(shots).filePath(QStringLiteral("topbar_%1x%2.png").arg(size.width()).arg(size.height()))));
     }
   }
+}
+
+// A week advanced through the top bar's day advance on the fixture world, then a run held up
+// by mail that needs an answer: the notice stands over the home screen.
+TEST(WidgetGallery, AWeekAdvancedThroughTheTopBarWithANoticeOpen) {
+  FixtureWorld world;
+  StandardWorld w = world.BuildStandardWorld();
+  world.OpenGame();
+  CPersonal* manager = w.manager;
+  MakeDaysQuiet(world, w);
+  g_SimTargetDate = QDate();
+  BuiltSkin skin;
+  ASSERT_TRUE(skin.loaded);
+  ScopedSettings settings;
+  ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+
+  ShellHarness shell(1280, 768);
+  shell.manager->show();
+  shell.EnterGame();
+  const QDate start = WorldDate();
+  shell.bar->ProgressWorld(-2);  // the next week
+  EXPECT_EQ(WorldDate(), start.addDays(7));
+
+  auto* message = new CMessage();
+  message->actionCode = CMessage::kOfferSheetToMatch;
+  message->date = WorldDate();
+  g_Database->AddNewsMessage(message);
+  g_Database->AddInboxEntry(new CInboxEntry(message->messageId, manager->id, true));
+  shell.bar->ProgressWorld(-2);  // held up before its first day
+  EXPECT_EQ(WorldDate(), start.addDays(7));
+  RunDeferredDeletes();
+  EXPECT_FALSE(shell.manager->OpenDialogs().isEmpty());
+
+  const QImage picture = shell.manager->grab().toImage();
+  ASSERT_EQ(picture.size(), QSize(1280, 768));
+  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
+  if (!shots.isEmpty()) {
+    ASSERT_TRUE(QDir().mkpath(shots));
+    EXPECT_TRUE(picture.save(QDir(shots).filePath(QStringLiteral("week_advanced_1280x768.png"))));
+  }
+  g_SimTargetDate = QDate();
 }
 
 }  // namespace

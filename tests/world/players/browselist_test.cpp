@@ -40,7 +40,9 @@ TEST_F(BrowseListTest, StepsWrapAtBothEndsAndLeaveThePositionAlone) {
       {-1, 30, 10},               // nobody shown: the last before, the first after
       {0, 30, 20},                // the first entry steps back to the last
       {1, 10, 30},  {2, 20, 10},  // the last entry steps on to the first
-      {7, 30, 10},                // a position left over from a longer list
+      {7, 10, 30},                // left over from a longer list: 7 is position 1 of 3
+      {6, 30, 20},                // and 6 is position 0
+      {-5, 30, 10},               // a negative position counts as nobody shown
   };
   for (const Case& c : cases) {
     g_BrowsePos = c.pos;
