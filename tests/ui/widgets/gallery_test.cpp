@@ -24,6 +24,7 @@
 #include "ui/widgets/labels/playerpopuplabel.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/menus/playercontextmenu.h"
+#include "ui/widgets/panels/homescreenlabel.h"
 #include "ui/widgets/panels/playoffstandartlabel.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -40,6 +41,17 @@
 #include "world/teams/team.h"
 
 namespace {
+
+// The built skin with the settings of a started program: the button styles of the skin's
+// "sub_buttons.txt" and, when asked, the team colours on.
+struct ProgramLook {
+  explicit ProgramLook(bool teamColours) {
+    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    settings.settings.team_colors = teamColours;
+  }
+  BuiltSkin skin;
+  ScopedSettings settings;
+};
 
 TEST(WidgetGallery, BoxesPopupSeriesAndMenuDrawAtBothScreenSizes) {
   FixtureWorld world;
@@ -119,11 +131,8 @@ TEST(WidgetGallery, TopBarOfTheFixtureTeamAtBothScreenSizes) {
     const int yesterday = north->GetScheduleSize() - 1;
     world.AddScheduleGame(north, WorldDate(), w.leagues.northB->id, own->id);
     world.AddScheduleGame(north, WorldDate().addDays(1), own->id, w.leagues.northB->id);
-    BuiltSkin skin;
-    ASSERT_TRUE(skin.loaded);
-    ScopedSettings settings;
-    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
-    settings.settings.team_colors = true;
+    ProgramLook look(true);
+    ASSERT_TRUE(look.skin.loaded);
 
     ShellHarness shell(size.width(), size.height());
     shell.manager->show();  // the content area lies below a bar that is shown
@@ -157,10 +166,8 @@ TEST(WidgetGallery, AWeekAdvancedThroughTheTopBarWithANoticeOpen) {
   CPersonal* manager = w.manager;
   MakeDaysQuiet(world, w);
   g_SimTargetDate = QDate();
-  BuiltSkin skin;
-  ASSERT_TRUE(skin.loaded);
-  ScopedSettings settings;
-  ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+  ProgramLook look(false);
+  ASSERT_TRUE(look.skin.loaded);
 
   ShellHarness shell(1280, 768);
   shell.manager->show();
@@ -187,6 +194,73 @@ TEST(WidgetGallery, AWeekAdvancedThroughTheTopBarWithANoticeOpen) {
     EXPECT_TRUE(picture.save(QDir(shots).filePath(QStringLiteral("week_advanced_1280x768.png"))));
   }
   g_SimTargetDate = QDate();
+}
+
+// The home screen's seven panels with the manager office's default contents (next game,
+// standings, yesterday's scores, tasks, news, finances, league points leaders) on the fixture
+// world, laid out as a home screen lays them out, at both screen sizes.
+TEST(WidgetGallery, TheSevenHomePanelsAtBothScreenSizes) {
+  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
+  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+    FixtureWorld world;
+    const StandardWorld w = world.BuildStandardWorld();
+    CLeague* north = w.leagues.north;
+    CTeam* own = w.leagues.northA;
+    for (CTeam* team : {own, w.leagues.northB}) {  // the fixture leaves the text colours unset
+      team->primaryColor = team == own ? QColor(0x0B, 0x3D, 0x91) : QColor(0x8A, 0x1C, 0x2B);
+      team->textColor = QColor(Qt::white);
+    }
+    CGame* played = world.AddScheduleGame(north, WorldDate().addDays(-1), own->id, w.leagues.northB->id);
+    played->played = true;
+    played->homeGoals = 4;
+    played->awayGoals = 2;
+    for (int d = 1; d <= 12; ++d)
+      world.AddScheduleGame(north, WorldDate().addDays(2 * d), d % 2 ? w.leagues.northB->id : own->id,
+                            d % 2 ? own->id : w.leagues.northB->id);
+    ProgramLook look(true);
+    ASSERT_TRUE(look.skin.loaded);
+    g_ScreenWidth = quint16(size.width());
+
+    QWidget window;
+    window.setObjectName(QStringLiteral("HomeScreen"));
+    window.setAttribute(Qt::WA_StyledBackground);
+    window.resize(size);
+    const int gap = 8;
+    const int top = (size.width() - 4 * gap) * 3 / 7;  // the next game's width
+    const int side = (size.width() - top - 4 * gap) / 2;
+    const int lower = (size.width() - 5 * gap) / 4;
+    const int upperHeight = (size.height() - 3 * gap) / 2;
+    const struct {
+      short content;
+      QRect place;
+    } panels[] = {
+        {kHomePanelNextGame, QRect(gap, gap, top, upperHeight)},
+        {2, QRect(2 * gap + top, gap, side, upperHeight)},
+        {3, QRect(3 * gap + top + side, gap, side, upperHeight)},
+        {7, QRect(gap, 2 * gap + upperHeight, lower, upperHeight)},
+        {6, QRect(2 * gap + lower, 2 * gap + upperHeight, lower, upperHeight)},
+        {9, QRect(3 * gap + 2 * lower, 2 * gap + upperHeight, lower, upperHeight)},
+        {14, QRect(4 * gap + 3 * lower, 2 * gap + upperHeight, lower, upperHeight)},
+    };
+    QList<HomescreenLabel*> shown;
+    for (int i = 0; i < 7; ++i) {
+      auto* panel = new HomescreenLabel(&window, panels[i].content, i + 1);
+      panel->setGeometry(panels[i].place);
+      panel->updateContent();
+      shown << panel;
+    }
+    window.show();
+    for (HomescreenLabel* panel : shown) panel->updateContent();
+    RunDeferredDeletes();
+    const QImage picture = window.grab().toImage();
+    ASSERT_EQ(picture.size(), size);
+    if (!shots.isEmpty()) {
+      ASSERT_TRUE(QDir().mkpath(shots));
+      EXPECT_TRUE(picture.save(
+          QDir(shots).filePath(QStringLiteral("home_panels_%1x%2.png").arg(size.width()).arg(size.height()))));
+    }
+  }
+  g_ScreenWidth = 1280;
 }
 
 }  // namespace
