@@ -489,8 +489,12 @@ TEST(TextLibrary, GameSetUpReplacesTheGlobalLibrary) {
   QTemporaryDir empty;
   {
     ScopedCustomFolder none(empty.path());
+    // Nor a data folder that an earlier test left behind: the library falls back on its "text".
+    const QString appData = g_FolderList[VKR_APP_DATA];
+    g_FolderList[VKR_APP_DATA] = empty.path();
     QString error;
     EXPECT_FALSE(CTextLibrary::CreateForGame(&error));
+    g_FolderList[VKR_APP_DATA] = appData;
     ASSERT_NE(g_TextLibrary, nullptr);  // a new, empty library
     EXPECT_TRUE(g_TextLibrary->Categories().isEmpty());
   }
