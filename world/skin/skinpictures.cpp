@@ -460,6 +460,62 @@ void PaintArrow(QPainter& p, bool back) {
   FillPath(p, Polygon(back ? previous : next), "white");
 }
 
+// The GAME menu's 54 x 44 glyphs, white on the popup's dark buttons.
+void PaintDisk(QPainter& p, qreal x, qreal y, qreal size) {
+  RoundRect(p, QRectF(x, y, size, size), 3, "white");
+  p.setPen(Qt::NoPen);
+  p.setBrush(Colour("steel"));
+  p.drawRect(QRectF(x + size * 0.22, y, size * 0.56, size * 0.3));
+  RoundRect(p, QRectF(x + size * 0.15, y + size * 0.5, size * 0.7, size * 0.42), 1.5, "mist");
+}
+
+void PaintGameMenuIcon(QPainter& p, SkinPicture picture) {
+  switch (picture) {
+    case SkinPicture::GameMenuSave:
+      return PaintDisk(p, 12, 7, 30);
+    case SkinPicture::GameMenuSaveAs:
+      PaintDisk(p, 8, 9, 28);
+      p.setPen(Pen("gold", 4.0));
+      p.drawLine(QPointF(32, 36), QPointF(46, 10));
+      return;
+    case SkinPicture::GameMenuSaveQuickstart:
+      PaintDisk(p, 8, 9, 28);
+      Disc(p, {42, 14}, 8, "red", "white", 1.5);
+      return;
+    case SkinPicture::GameMenuSetup:
+      p.setPen(Pen("white", 6.0, Qt::FlatCap));
+      for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(27, 22);
+        p.rotate(45.0 * i);
+        p.drawLine(QPointF(-15, 0), QPointF(15, 0));
+        p.restore();
+      }
+      Disc(p, {27, 22}, 10, "white");
+      Disc(p, {27, 22}, 4.5, "steel");
+      return;
+    case SkinPicture::GameMenuStartScreen:
+      FillPath(p, Polygon(QPolygonF({{27, 5}, {45, 21}, {40, 21}, {40, 39}, {14, 39}, {14, 21}, {9, 21}})), "white");
+      RoundRect(p, QRectF(23, 27, 8, 12), 1, "steel");
+      return;
+    case SkinPicture::GameMenuOnlineLeague:
+      p.setBrush(Qt::NoBrush);
+      p.setPen(Pen("white", 2.5));
+      p.drawEllipse(QPointF(27, 22), 16, 16);
+      p.drawEllipse(QPointF(27, 22), 7, 16);
+      p.drawLine(QPointF(11, 22), QPointF(43, 22));
+      return;
+    case SkinPicture::GameMenuExit:
+      RoundRect(p, QRectF(10, 6, 20, 32), 2, "mist");
+      p.setPen(Pen("white", 4.0));
+      p.drawLine(QPointF(24, 22), QPointF(44, 22));
+      FillPath(p, Polygon(QPolygonF({{40, 14}, {48, 22}, {40, 30}})), "white");
+      return;
+    default:
+      return;
+  }
+}
+
 void PaintTopBarButton(QPainter& p, int w, int h) {
   p.fillRect(QRect(0, 0, w, h), Colour("night"));
   RoundRect(p, QRectF(1.5, 3.5, w - 3, h - 7), 4, "navy", "steel", 1.0);
@@ -607,6 +663,14 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
     case SkinPicture::ArrowBackIcon:
     case SkinPicture::ArrowNextIcon:
       return PaintArrow(p, picture == SkinPicture::ArrowBackIcon);
+    case SkinPicture::GameMenuSave:
+    case SkinPicture::GameMenuSaveAs:
+    case SkinPicture::GameMenuSaveQuickstart:
+    case SkinPicture::GameMenuSetup:
+    case SkinPicture::GameMenuStartScreen:
+    case SkinPicture::GameMenuOnlineLeague:
+    case SkinPicture::GameMenuExit:
+      return PaintGameMenuIcon(p, picture);
     case SkinPicture::NewsNetworkLogo:
       return PaintNewsNetworkLogo(p, w, h);
     case SkinPicture::StartExitUp:
