@@ -1,12 +1,12 @@
 #include "ui/upperarea/buttonlabel.h"
 
 #include <QColor>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyleOption>
 
 #include "sim/sim.h"
+#include "ui/shell/screenbase.h"
 #include "ui/shell/screenstate.h"
+#include "ui/widgets/helpers/shortcuttext.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
@@ -263,15 +263,9 @@ bool IsTournamentAvailable(const CTournament* tournament) {
   return start.isValid() && today.isValid() && start < today;
 }
 
-// World text shown on a button: an ampersand stays a character, not a shortcut mark.
-QString ButtonText(const QString& text) {
-  QString shown = text;
-  return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 QString LeagueAbbreviation(int index) {
   const CLeague* league = GetLeagueByIndex(index);
-  return league ? ButtonText(league->abbreviation) : QString();
+  return league ? ShortcutSafeText(league->abbreviation) : QString();
 }
 
 }  // namespace
@@ -485,15 +479,9 @@ void ButtonLabel::UpdateStandings(int page) {
       }
       button->setText(text);
     } else if (qstrcmp(entry.name, "_tournament") == 0) {
-      button->setText(t.GetName().isEmpty() ? tr("Tournament") : ButtonText(t.GetName()));
+      button->setText(t.GetName().isEmpty() ? tr("Tournament") : ShortcutSafeText(t.GetName()));
     }
   }
 }
 
-void ButtonLabel::paintEvent(QPaintEvent* event) {
-  Q_UNUSED(event);
-  QStyleOption option;
-  option.initFrom(this);
-  QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-}
+void ButtonLabel::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }

@@ -2,11 +2,10 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QPointer>
-#include <QStyleOption>
 #include <QToolButton>
 
+#include "ui/shell/screenbase.h"
 #include "ui/shell/screenstate.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/settings.h"
@@ -142,9 +141,4 @@ void GameMenu::openGameSettingsSlot() { emit openGameSettingsScreen(false, 0); }
 void GameMenu::openStartScreenSlot() { emit openStartScreenFromGame(); }
 void GameMenu::ManageOnlineLeague() { emit openCreateTeamFileDialog(); }
 
-void GameMenu::paintEvent(QPaintEvent*) {
-  QStyleOption option;
-  option.initFrom(this);
-  QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-}
+void GameMenu::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }

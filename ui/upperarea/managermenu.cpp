@@ -1,10 +1,9 @@
 #include "ui/upperarea/managermenu.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyleOption>
 
+#include "ui/shell/screenbase.h"
 #include "ui/shell/screenstate.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/settings.h"
@@ -105,9 +104,4 @@ void ManagerMenu::openGmLeadersSlot() { emit openGmLeaderboardsScreen(false); }
 void ManagerMenu::openExploreGameWorldSlot() { emit openWorldScreen(false); }
 void ManagerMenu::openResignSlot() { emit openQuestionDialog(kResignQuestion); }
 
-void ManagerMenu::paintEvent(QPaintEvent*) {
-  QStyleOption option;
-  option.initFrom(this);
-  QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-}
+void ManagerMenu::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }

@@ -4,16 +4,16 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyleOption>
 #include <QWidgetAction>
 #include <algorithm>
 #include <functional>
 
+#include "ui/shell/screenbase.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/upperarea/upperarea.h"
+#include "ui/widgets/helpers/shortcuttext.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -50,9 +50,6 @@ bool MultipleManagers() { return g_WorldState && g_WorldState->MultipleManagers;
 int SeasonYear() { return g_WorldState ? g_WorldState->Season : 0; }
 
 bool IsCommissioner(const CPersonal* manager) { return manager && manager->commissioner; }
-
-// A text for a button or a menu entry: an ampersand shows as itself, not as a shortcut mark.
-QString ButtonText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 // The draft at a league's draft index; null for -1, outside the list or a null entry.
 CDraft* DraftAt(qint32 index) { return GetDraftByIndex(index); }
@@ -401,7 +398,7 @@ void TeamLeagueMenu::UpdateDraftLogs() {
     }
   }
   for (int b = 0; b < 3; ++b) {
-    if (logs[b]) draftLogButtons[b]->setText(ButtonText(tr("%1 Log").arg(logs[b]->name)));
+    if (logs[b]) draftLogButtons[b]->setText(ShortcutSafeText(tr("%1 Log").arg(logs[b]->name)));
     draftLogButtons[b]->setVisible(logs[b] != nullptr);
   }
 }
@@ -409,7 +406,7 @@ void TeamLeagueMenu::UpdateDraftLogs() {
 void TeamLeagueMenu::ShowDraftButton(const CDraft* draft) {
   if (!draft) return;
   eventCaption->show();
-  draftButton->setText(ButtonText(draft->name));
+  draftButton->setText(ShortcutSafeText(draft->name));
   draftButton->show();
 }
 
@@ -434,7 +431,7 @@ void TeamLeagueMenu::UpdateTodaysEvent() {
             FirstDraft([&](const CDraft& d) { return d.isExpansionDraft && d.expansionLeagueId == league->id; }));
         eventCaption->show();
         const CLeagueEvent* event = TodaysEvent(kEventProtectionLists, league);
-        protectionButton->setText(ButtonText(event ? event->text : QString()));
+        protectionButton->setText(ShortcutSafeText(event ? event->text : QString()));
         protectionButton->show();
       }
     } else if (EventDueToday(kEventExpansionDraft, league)) {
@@ -448,7 +445,7 @@ void TeamLeagueMenu::UpdateTodaysEvent() {
   if (EventDueToday(kReleasePlayersEvent, league)) {
     eventCaption->show();
     const CLeagueEvent* event = TodaysEvent(kReleasePlayersEvent, league);
-    releaseButton->setText(ButtonText(event ? event->text : QString()));
+    releaseButton->setText(ShortcutSafeText(event ? event->text : QString()));
     releaseButton->show();
   } else {
     releaseButton->hide();
@@ -480,20 +477,20 @@ void TeamLeagueMenu::FillLeagueMenu() {
   }
   std::stable_sort(leagueList.begin(), leagueList.end(), SortLeaguesByQualityDesc);
 
-  if (const CLeague* league = CurrentLeague()) leaguePicker->setText(ButtonText(league->name.toUpper()));
+  if (const CLeague* league = CurrentLeague()) leaguePicker->setText(ShortcutSafeText(league->name.toUpper()));
   leaguePosition = 0;
   for (int i = 0; i < leagueList.size(); ++i) {
     CLeague* league = leagueList.at(i);
     QString text = league->name;
     if (!league->isFullLeague) text += tr(" (inactive)");
-    QAction* action = leagueMenu->addAction(QIcon(league->GetLogoPixmap()), ButtonText(text));
+    QAction* action = leagueMenu->addAction(QIcon(league->GetLogoPixmap()), ShortcutSafeText(text));
     action->setData(league->id);
     if (league->id == g_CurrentLeague) leaguePosition = i;
   }
 }
 
 void TeamLeagueMenu::AddTeamEntry(CTeam* team) {
-  QAction* action = teamMenu->addAction(QIcon(team->GetLogoPixmap()), ButtonText(team->GetFullName(-1)));
+  QAction* action = teamMenu->addAction(QIcon(team->GetLogoPixmap()), ShortcutSafeText(team->GetFullName(-1)));
   action->setData(team->id);
 }
 
@@ -523,7 +520,7 @@ void TeamLeagueMenu::FillTeamMenu() {
   }
 
   if (const CTeam* selected = GetTeamByIndex(g_SelectedTeam))
-    teamPicker->setText(ButtonText(selected->GetFullName(-1).toUpper()));
+    teamPicker->setText(ShortcutSafeText(selected->GetFullName(-1).toUpper()));
   if (managerTeam) AddTeamEntry(managerTeam);
   if (!farmList.isEmpty()) {
     AddTeamMenuHeader(managerTeam ? tr("%1 FARM TEAMS").arg(managerTeam->GetFullName(-1).toUpper()) : tr("FARM TEAMS"));
@@ -690,9 +687,4 @@ void TeamLeagueMenu::openLeagueEditSlot() {
   if (IsLeagueEditAllowed()) emit openLeagueEditScreen(false, 0);
 }
 
-void TeamLeagueMenu::paintEvent(QPaintEvent*) {
-  QStyleOption option;
-  option.initFrom(this);
-  QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-}
+void TeamLeagueMenu::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }

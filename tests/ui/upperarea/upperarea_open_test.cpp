@@ -84,12 +84,7 @@ class TopBarOpen : public ::testing::Test {
     return looks;
   }
 
-  CLeague* League(int divisions, int conferences) {
-    CLeague* league = world.AddLeague(QStringLiteral("League %1%2").arg(divisions).arg(conferences));
-    for (int d = 0; d < divisions; ++d) league->divisionNames[d] = QStringLiteral("D%1").arg(d);
-    for (int c = 0; c < conferences; ++c) league->conferenceNames[c] = QStringLiteral("C%1").arg(c);
-    return league;
-  }
+  CLeague* League(int divisions, int conferences) { return AddGroupedLeague(world, divisions, conferences); }
 
   ScopedSettings scoped;
   FixtureWorld world;

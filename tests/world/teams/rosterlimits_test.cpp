@@ -44,11 +44,7 @@ TEST(ForeignerLimitKept, CountAtMostTheLimit) {
   CTeam& team = *w.org.team;
   const quint16 canada = static_cast<quint16>(w.geography.nations.canada->index);
   const quint16 sweden = static_cast<quint16>(w.geography.nations.sweden->index);
-  const auto add = [&](quint16 nation) {
-    CPlayer* player = world.AddOrganisationPlayer(&team, kPositionCentre, 6.0, 25);
-    player->nationality = nation;
-    return player;
-  };
+  const auto add = [&](quint16 nation) { return AddOrganisationPlayerOfNation(world, &team, nation); };
   add(canada);
   add(canada);
   add(sweden);

@@ -8,6 +8,7 @@
 
 #include "sim/sim.h"
 #include "ui/shell/selection.h"
+#include "ui/widgets/helpers/shortcuttext.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -35,9 +36,6 @@ QIcon MenuIcon(const QPixmap& pixmap) {
   icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
   return icon;
 }
-
-// A name in an entry text: "&" would mark a shortcut there.
-QString MenuName(QString name) { return name.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 bool IsSameTeam(const CTeam* a, const CTeam* b) { return a && a == b; }
 
@@ -230,7 +228,7 @@ void PlayerContextMenu::AddScoutMenu() {
   for (int index = 0; index < g_PersonalList.size(); ++index) {
     const CPersonal* scout = g_PersonalList.at(index);
     if (!scout || scout->team != manager->team || scout->role != kRoleScout || scout->assignmentCount != 0) continue;
-    QAction* entry = scouts->addAction(tr("Assign %1").arg(MenuName(scout->GetFullName())));
+    QAction* entry = scouts->addAction(tr("Assign %1").arg(ShortcutSafeText(scout->GetFullName())));
     entry->setData(index);
     if (const CNation* nation = GetNationByIndex(scout->nationality))
       entry->setIcon(MenuIcon(QPixmap::fromImage(nation->GetFlag())));
@@ -269,7 +267,8 @@ void PlayerContextMenu::AddContractEntries(bool tryout) {
 
 QString PlayerContextMenu::TeamEntryText(const char* pattern, const CTeam* team) const {
   const CLeague* league = GetLeagueByIndex(team->league);
-  return tr(pattern).arg(MenuName(team->GetName(false)), MenuName(league ? league->abbreviation : QString()));
+  return tr(pattern).arg(ShortcutSafeText(team->GetName(false)),
+                         ShortcutSafeText(league ? league->abbreviation : QString()));
 }
 
 void PlayerContextMenu::AddMoveToFranchise() {

@@ -5,6 +5,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "table_events.h"
+#include "table_globals.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/tables/playertable.h"
 #include "ui/widgets/tables/tablestate.h"
@@ -20,21 +21,8 @@
 #include "world/teams/team.h"
 
 namespace {
-class PlayerKindViewsTest : public ::testing::Test {
+class PlayerKindViewsTest : public TableGlobalsTest {
  protected:
-  void SetUp() override {
-    g_ScreenWidth = 1280;
-    g_LastSortColumn = 0;
-    g_LastSortAscending = true;
-  }
-  void TearDown() override {
-    g_TableIdColumn = 0;
-    g_DragIdColumn = 0;
-    g_LastSortColumn = 0;
-    g_LastSortAscending = true;
-    ResetRowSortRegisters();
-    ClearScreenHistory();
-  }
   // A screen's table of `players` in `kind`, sorted once by column 0.
   std::unique_ptr<RecordingPlayerTable> Show(const QList<CPlayer*>& players, int kind, int split = 1) {
     auto table = std::make_unique<RecordingPlayerTable>(nullptr);

@@ -8,6 +8,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "table_events.h"
+#include "table_globals.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/league.h"
@@ -35,21 +36,8 @@ std::unique_ptr<RecordingPlayerTable> ScreenTable(const QList<CPlayer*>& players
   return table;
 }
 
-class PlayerTableTest : public ::testing::Test {
+class PlayerTableTest : public TableGlobalsTest {
  protected:
-  void SetUp() override {
-    g_ScreenWidth = 1280;
-    g_LastSortColumn = 0;
-    g_LastSortAscending = true;
-  }
-  void TearDown() override {
-    g_TableIdColumn = 0;
-    g_DragIdColumn = 0;
-    g_LastSortColumn = 0;
-    g_LastSortAscending = true;
-    ResetRowSortRegisters();
-    ClearScreenHistory();
-  }
   QTreeWidgetItem* RowOf(QTreeWidget& table, const CPlayer* player, int idColumn) {
     for (int i = 0; i < table.topLevelItemCount(); ++i)
       if (table.topLevelItem(i)->data(idColumn, Qt::DisplayRole).toInt() == player->id) return table.topLevelItem(i);
