@@ -22,11 +22,11 @@ namespace {
 
 using Emissions = SignalLog;
 
-using SpyOn = std::function<std::unique_ptr<Emissions>(ButtonLabel*)>;
+using SpyOn = SignalLogMaker<ButtonLabel>;
 
 template <typename Signal>
 SpyOn Spy(Signal signal) {
-  return [signal](ButtonLabel* bar) { return std::make_unique<Emissions>(bar, signal); };
+  return LogMaker(signal);
 }
 
 QVariant Kind(USHORT kind) { return QVariant::fromValue<USHORT>(kind); }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QObject>
 #include <QVariant>
+#include <functional>
+#include <memory>
 
 class SignalLog {
  public:
@@ -31,3 +33,11 @@ class SignalLog {
  private:
   QObject m_context;  // the connection ends with the log
 };
+
+// Makes a log of `signal` on the sender a test hands it later: for tables of signals.
+template <class T>
+using SignalLogMaker = std::function<std::unique_ptr<SignalLog>(T*)>;
+template <class T, class... A>
+SignalLogMaker<T> LogMaker(void (T::*signal)(A...)) {
+  return [signal](T* sender) { return std::make_unique<SignalLog>(sender, signal); };
+}

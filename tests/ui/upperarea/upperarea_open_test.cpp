@@ -25,11 +25,11 @@ namespace {
 
 using Emissions = SignalLog;
 
-using SpyOn = std::function<std::unique_ptr<Emissions>(UpperArea*)>;
+using SpyOn = SignalLogMaker<UpperArea>;
 
 template <typename Signal>
 SpyOn Spy(Signal signal) {
-  return [signal](UpperArea* top) { return std::make_unique<Emissions>(top, signal); };
+  return LogMaker(signal);
 }
 
 QVariant Kind(USHORT kind) { return QVariant::fromValue<USHORT>(kind); }
