@@ -1,0 +1,143 @@
+#include "world/helper/shippedworlds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "world/leagues/fictionalworld.h"
+#include "world/records/base/folders.h"
+#include "world/records/database/database.h"
+#include "world/records/database/quickstart.h"
+#include "world/records/nationflag.h"
+#include "world/records/store/gamefolders.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/records/worldplan.h"
+
+namespace {
+
+bool Fail(QString* error, const QString& why) {
+  if (error) *error = why;
+  return false;
+}
+
+QString PlanFolder(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("database/world")); }
+
+// The program folders the generation reads and writes, set for its run and restored after it:
+// the data folder, a scratch custom data folder (logo templates) and a scratch saved-games
+// folder that holds the game whose logos the quick start copies.
+class GenerationFolders {
+ public:
+  explicit GenerationFolders(const QString& dataFolder) : m_saved(g_FolderList) {
+    while (g_FolderList.size() < VKR_FOLDER_COUNT) g_FolderList << QString();
+    g_FolderList[VKR_APP_DATA] = dataFolder;
+    g_FolderList[VKR_CUST_DATA] = m_custom.path();
+    g_FolderList[VKR_SAVEDGAMES] = m_saves.path();
+  }
+  ~GenerationFolders() { g_FolderList = m_saved; }
+  bool ok() const { return m_custom.isValid() && m_saves.isValid(); }
+
+ private:
+  QStringList m_saved;
+  QTemporaryDir m_custom;
+  QTemporaryDir m_saves;
+};
+
+// The open game of the generation: its folders receive the logos; closed and the world
+// emptied when it ends.
+class GenerationGame {
+ public:
+  explicit GenerationGame(const QString& name) : m_previous(g_Database), m_ownState(!g_WorldState) {
+    if (m_ownState) g_WorldState = new CWorldState();
+    g_Database = new DATABASE(name + QStringLiteral(".lg"));
+    m_open = g_Database->CreateGameFolders();
+    g_GameFolders.gameOpen = m_open;
+  }
+  ~GenerationGame() {
+    ClearAllRecordLists();
+    delete g_Database;
+    g_Database = m_previous;
+    g_GameFolders.gameOpen = false;
+    if (m_ownState) {
+      delete g_WorldState;
+      g_WorldState = nullptr;
+    }
+  }
+  bool open() const { return m_open; }
+
+ private:
+  DATABASE* m_previous;
+  bool m_ownState;
+  bool m_open = false;
+};
+
+bool WriteText(const QString& path, const QString& text, QString* error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    return Fail(error, QStringLiteral("%1 cannot be written").arg(path));
+  return true;
+}
+
+}  // namespace
+
+const ShippedWorld& MajorsWorld() {
+  static const ShippedWorld world{
+      QStringLiteral("Majors"), 2015,
+      QStringLiteral("The 2015 season on 15 August: a fictional top league of 30 clubs with its farm league, "
+                     "junior leagues in Canada, the United States and Sweden, and national leagues in Sweden, "
+                     "Finland, Russia, the Czech Republic, Germany and Switzerland.")};
+  return world;
+}
+
+const ShippedWorld& OpeningDayWorld() {
+  static const ShippedWorld world{
+      QStringLiteral("OpeningDay"), 2014,
+      QStringLiteral("The 2014 season on 15 August: the same fictional hockey world a year earlier, with "
+                     "other clubs and players, weeks before opening day.")};
+  return world;
+}
+
+bool WriteShippedWorld(const QString& dataFolder, const QString& root, const ShippedWorld& world, quint32 seed,
+                       QString* error) {
+  if (!g_TeamList.isEmpty() || !g_PlayerList.isEmpty()) return Fail(error, QStringLiteral("the world is not empty"));
+  WorldPlan plan;
+  if (!ReadWorldPlan(PlanFolder(dataFolder), &plan, error)) return false;
+  GenerationFolders folders(dataFolder);
+  if (!folders.ok()) return Fail(error, QStringLiteral("no scratch folder for the generation"));
+  GenerationGame game(world.name);
+  if (!game.open()) return Fail(error, QStringLiteral("the generation's game folder cannot be made"));
+  if (!CreateWorldFromPlan(plan, world.season, seed, error)) return false;
+  // Written beside the quick start and put in its place only when complete, so a failed run
+  // leaves the previous world whole.
+  const QString target = QDir(root).filePath(QStringLiteral("quickstart_games/%1.quick").arg(world.name));
+  const QString partial = target + QStringLiteral(".partial");
+  QDir(partial).removeRecursively();
+  if (!WriteQuickstartFolder(partial, g_Database->GameFolderPath(), {world.description, world.name}, {}, error)) {
+    QDir(partial).removeRecursively();
+    return false;
+  }
+  if (QDir(target).exists() && !QDir(target).removeRecursively())
+    return Fail(error, QStringLiteral("%1 cannot be replaced").arg(target));
+  if (!QDir().rename(partial, target)) return Fail(error, QStringLiteral("%1 cannot be put in place").arg(target));
+  return true;
+}
+
+bool WriteShippedWorlds(const QString& dataFolder, const QString& root, quint32 seed, QString* error) {
+  WorldPlan plan;
+  if (!ReadWorldPlan(PlanFolder(dataFolder), &plan, error)) return false;
+  const QDir database(QDir(root).filePath(QStringLiteral("database")));
+  if (!QDir().mkpath(database.filePath(QStringLiteral("nation_flags"))))
+    return Fail(error, QStringLiteral("%1 cannot be made").arg(database.filePath(QStringLiteral("nation_flags"))));
+  for (const PlannedNation& nation : plan.nations) {
+    QString why;
+    const QImage flag = DrawNationFlag(nation.flag, NationFlagSize(), &why);
+    if (flag.isNull()) return Fail(error, QStringLiteral("the flag of %1: %2").arg(nation.name, why));
+    const QString path = database.filePath(QStringLiteral("nation_flags/%1.png").arg(nation.abbreviation.toLower()));
+    if (!flag.save(path, "PNG")) return Fail(error, QStringLiteral("%1 cannot be written").arg(path));
+  }
+  if (!WriteText(database.filePath(QStringLiteral("ethnicities.txt")), EthnicitiesText(plan), error)) return false;
+  return WriteShippedWorld(dataFolder, root, MajorsWorld(), seed, error) &&
+         WriteShippedWorld(dataFolder, root, OpeningDayWorld(), seed + 1, error);
+}

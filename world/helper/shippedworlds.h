@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+// The fictional worlds the program ships as quick starts, generated from the world plan of the
+// data folder ("database/world") by the fictional-world creation.
+struct ShippedWorld {
+  QString name;  // the quick start: "<name>.quick", and the name in its "info.dat"
+  int season = 2015;
+  QString description;
+};
+
+// "Majors" (season 2015) and "OpeningDay" (season 2014).
+const ShippedWorld& MajorsWorld();
+const ShippedWorld& OpeningDayWorld();
+
+// Generates the world from the plan of `dataFolder` with `seed` and writes it as
+// "quickstart_games/<name>.quick" below `root`. The world lists must be empty; they are
+// emptied again afterwards. False with the reason when the plan cannot be read or the folder
+// not written.
+bool WriteShippedWorld(const QString& dataFolder, const QString& root, const ShippedWorld& world, quint32 seed,
+                       QString* error = nullptr);
+
+// Both shipped worlds, and below `root` the nation flags the plan draws
+// ("database/nation_flags/<abbreviation in lower case>.png") and "database/ethnicities.txt".
+bool WriteShippedWorlds(const QString& dataFolder, const QString& root, quint32 seed, QString* error = nullptr);
