@@ -1,49 +1,304 @@
-// One day advance of the large world: 40 leagues of 25 teams with 30-man rosters (1,000 teams,
-// 30,000 players) and 4,000 staff. With games: 1 October 2014, one game in every league;
-// without: 29 September 2014 (not a month end). Each iteration starts from the same date.
+// Day advances of worlds generated from the shipped plan (BuildScaledWorld): the plan as it is
+// (~216 clubs) and scaled to 250, 1,000 and 4,000 clubs. Each run starts on the world date
+// (15 August 2015, pre-season) and advances consecutive days with SimTodaysGames() and
+// AdvanceWorldDate(), timing every day: the first day after creation, the days without games,
+// the month ends and the game days (pre-season and regular season) are reported apart.
+// Roster repairs are counted through the roster check's promotion observer; after every day the
+// clubs with an active roster outside their league's limits are counted.
+//
+// Environment: VKR_DAYBENCH_DAYS days to run (default: through the last league's first game day
+// and three more, at most 80); VKR_DAYBENCH_DAYS_4000 the same for 4,000 clubs (default 3);
+// VKR_DAYBENCH_SKIP_4000=1 leaves 4,000 out; VKR_DAYBENCH_LOG=1 prints a line per day;
+// VKR_DAYBENCH_HOLD=<file> with VKR_DAYBENCH_HOLD_DATE=<yyyy-MM-dd> waits before that day until the
+// file exists, then after it writes <file>.done and waits for <file>.resume, so that a profiler
+// can record that one day alone.
 #include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPair>
+#include <QSet>
+#include <QThread>
+#include <QVector>
+#include <cstdio>
+#include <cstdlib>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "world/gm/rostercheck.h"
 #include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 namespace {
-struct LargeDay {
-  FixtureWorld world;
-  DATABASE* game = world.BuildLargeWorld(40, 25, 30, 4000).game;
-};
 
-void RunDay(benchmark::State& state, const QDate& date) {
-  LargeDay large;
-  CSim& sim = large.world.Sim();
-  sim.AutosaveFrequency = 4;
-  RandSeedValue(1);
-  int games = 0;
-  for (const CLeague* league : qAsConst(g_LeagueList))
-    for (const CGame* g : league->schedule) games += g->date == date ? 1 : 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (CLeague* league : qAsConst(g_LeagueList))
-      for (CGame* g : league->schedule)
-        if (g->date == date) g->played = false;
-    large.world.SetWorldDate(date);
-    state.ResumeTiming();
-    sim.SimTodaysGames();
-    sim.AdvanceWorldDate();
-  }
-  state.counters["games"] = games;
-  state.counters["players"] = g_PlayerList.size();
+constexpr int kMaxDays = 80;
+constexpr int kRegularDaysToReach = 3;  // days run after the last league's first game day
+
+int g_requests = 0;
+QSet<qint32> g_requestClubs;
+
+void CountRequest(const CTeam& team, const PromotionRequest&) {
+  ++g_requests;
+  g_requestClubs.insert(team.id);
 }
 
-void BM_DayWithGames(benchmark::State& state) { RunDay(state, QDate(2014, 10, 1)); }
-void BM_DayWithoutGames(benchmark::State& state) { RunDay(state, QDate(2014, 9, 29)); }
-// The last day of a month adds the month-end training and development of every team.
-void BM_MonthEndDay(benchmark::State& state) { RunDay(state, QDate(2014, 9, 30)); }
+int EnvInt(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::atoi(text) : fallback;
+}
+
+// Waits until the file exists (a profiler is attached meanwhile), at most ten minutes.
+void WaitForFile(const QString& path) {
+  std::fprintf(stderr, "holding for %s\n", qPrintable(path));
+  for (int i = 0; i < 6000 && !QFile::exists(path); ++i) QThread::msleep(100);
+}
+
+struct Slate {
+  int regular = 0;
+  int preseason = 0;
+  int other = 0;
+  int All() const { return regular + preseason + other; }
+};
+
+Slate GamesOn(const QDate& date) {
+  Slate slate;
+  for (const CLeague* league : qAsConst(g_LeagueList)) {
+    if (!league) continue;
+    for (const CGame* game : league->schedule) {
+      if (!game || game->date != date || game->played) continue;
+      if (game->type == CGame::kRegularSeason)
+        ++slate.regular;
+      else if (game->type == CGame::kPreSeason)
+        ++slate.preseason;
+      else
+        ++slate.other;
+    }
+  }
+  return slate;
+}
+
+// The first date from `from` with regular-season games of `league`.
+QDate FirstRegularDay(const CLeague& league, const QDate& from) {
+  QDate first;
+  for (const CGame* game : league.schedule)
+    if (game && game->type == CGame::kRegularSeason && game->date >= from && (!first.isValid() || game->date < first))
+      first = game->date;
+  return first;
+}
+
+// The earliest and the latest of the leagues' first regular-season days.
+QPair<QDate, QDate> SeasonStarts(const QDate& from) {
+  QDate earliest, latest;
+  for (const CLeague* league : qAsConst(g_LeagueList)) {
+    const QDate first = league ? FirstRegularDay(*league, from) : QDate();
+    if (!first.isValid()) continue;
+    if (!earliest.isValid() || first < earliest) earliest = first;
+    if (!latest.isValid() || first > latest) latest = first;
+  }
+  return {earliest, latest};
+}
+
+struct Legality {
+  int clubs = 0;
+  int shortClubs = 0;  // fewer active goalies, defencemen or forwards than the league's minimums
+  int overClubs = 0;   // more active players than the rules' active roster
+  int smallest = 0;
+  int largest = 0;
+};
+
+// The clubs of playable leagues, their active rosters against the limits the roster check uses.
+Legality CheckRosters() {
+  QVector<int> goalies(g_TeamList.size()), defence(g_TeamList.size()), forwards(g_TeamList.size());
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player || player->retired || player->removed || player->rosterStatus != kRosterActive) continue;
+    if (player->team < 0 || player->team >= g_TeamList.size()) continue;
+    if (player->position == kPositionGoalie)
+      ++goalies[player->team];
+    else if (IsDefencePosition(player->position))
+      ++defence[player->team];
+    else if (player->position >= kPositionLeftWing)
+      ++forwards[player->team];
+  }
+  Legality legality;
+  legality.smallest = 999;
+  for (const CTeam* team : qAsConst(g_TeamList)) {
+    const CLeague* league = team && team->active ? GetLeagueByIndex(team->league) : nullptr;
+    const CLeagueRules* rules = league && league->isPlayable ? GetRulesByIndex(league->rulesIndex) : nullptr;
+    if (!rules) continue;
+    ++legality.clubs;
+    const int t = team->id;
+    if (goalies[t] < league->rosterGoalies || defence[t] < league->rosterDefencemen ||
+        forwards[t] < league->rosterForwards)
+      ++legality.shortClubs;
+    const int active = team->GetActiveRosterCount();
+    if (rules->activeRoster > 0 && active > rules->activeRoster) ++legality.overClubs;
+    legality.smallest = std::min(legality.smallest, active);
+    legality.largest = std::max(legality.largest, active);
+  }
+  return legality;
+}
+
+// Transaction entries of every player, to count the day's releases.
+QVector<int> HistorySizes() {
+  QVector<int> sizes;
+  sizes.reserve(g_PlayerList.size());
+  for (const CPlayer* player : qAsConst(g_PlayerList)) sizes << (player ? player->transactionHistory.size() : 0);
+  return sizes;
+}
+
+int ReleasesSince(const QVector<int>& sizes) {
+  int released = 0;
+  for (int i = 0; i < sizes.size() && i < g_PlayerList.size(); ++i) {
+    const CPlayer* player = g_PlayerList.at(i);
+    for (int h = sizes.at(i); player && h < player->transactionHistory.size(); ++h)
+      if (player->transactionHistory.at(h)->kind == CPlayerTransaction::kReleased) ++released;
+  }
+  return released;
+}
+
+struct Day {
+  QDate date;
+  double ms = 0;
+  Slate slate;
+  int released = 0;
+  int requests = 0;
+  int requestClubs = 0;
+  Legality after;
+};
+
+struct Mean {
+  double sum = 0;
+  int n = 0;
+  void Add(double v) {
+    sum += v;
+    ++n;
+  }
+  double Value() const { return n ? sum / n : 0.0; }
+};
+
+void RunDays(benchmark::State& state) {
+  const int teams = static_cast<int>(state.range(0));
+  if (teams >= 4000 && EnvInt("VKR_DAYBENCH_SKIP_4000", 0)) {
+    state.SkipWithError("4,000 clubs left out (VKR_DAYBENCH_SKIP_4000)");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  const bool log = EnvInt("VKR_DAYBENCH_LOG", 0) != 0;
+  for (auto _ : state) {
+    FixtureWorld world;
+    const ScaledWorld built = BuildScaledWorld(world, teams, 1);
+    if (!built.built) {
+      state.SkipWithError(qPrintable(built.error));
+      break;
+    }
+    CSim& sim = world.Sim();
+    sim.AutosaveFrequency = 4;
+    RandSeedValue(1);
+    SetPromotionObserver(CountRequest);
+
+    const QDate start = WorldDate();
+    const QPair<QDate, QDate> starts = SeasonStarts(start);
+    int days = starts.second.isValid() ? static_cast<int>(start.daysTo(starts.second)) + 1 : kMaxDays;
+    days = std::min(days + kRegularDaysToReach, kMaxDays);
+    days = EnvInt(teams >= 4000 ? "VKR_DAYBENCH_DAYS_4000" : "VKR_DAYBENCH_DAYS", teams >= 4000 ? 3 : days);
+    const Legality before = CheckRosters();
+    const QString hold = QString::fromLocal8Bit(qgetenv("VKR_DAYBENCH_HOLD"));
+    const QDate holdDate = QDate::fromString(QString::fromLocal8Bit(qgetenv("VKR_DAYBENCH_HOLD_DATE")), Qt::ISODate);
+    if (log)
+      std::fprintf(stderr,
+                   "[%d] clubs %d, leagues %d, players %d, build %lld ms, first regular days %s .. %s; at creation %d "
+                   "clubs short, %d over, active %d..%d\n",
+                   teams, built.teams, built.leagues, g_PlayerList.size(), static_cast<long long>(built.buildMs),
+                   qPrintable(starts.first.toString(Qt::ISODate)), qPrintable(starts.second.toString(Qt::ISODate)),
+                   before.shortClubs, before.overClubs, before.smallest, before.largest);
+
+    QList<Day> run;
+    for (int d = 0; d < days; ++d) {
+      Day day;
+      day.date = WorldDate();
+      day.slate = GamesOn(day.date);
+      state.PauseTiming();
+      const QVector<int> history = HistorySizes();
+      if (!hold.isEmpty() && day.date == holdDate) WaitForFile(hold);
+      state.ResumeTiming();
+      g_requests = 0;
+      g_requestClubs.clear();
+      QElapsedTimer timer;
+      timer.start();
+      sim.SimTodaysGames();
+      sim.AdvanceWorldDate();
+      day.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+      day.requests = g_requests;
+      day.requestClubs = g_requestClubs.size();
+      state.PauseTiming();
+      if (!hold.isEmpty() && day.date == holdDate) {
+        QFile done(hold + QStringLiteral(".done"));
+        if (done.open(QIODevice::WriteOnly)) done.close();
+        WaitForFile(hold + QStringLiteral(".resume"));
+      }
+      day.after = CheckRosters();
+      day.released = ReleasesSince(history);
+      state.ResumeTiming();
+      run << day;
+      if (log)
+        std::fprintf(stderr,
+                     "[%d] %s %9.1f ms games %3d reg %3d pre; released %3d; requests %4d clubs %3d; after: short "
+                     "%3d over %3d active %d..%d\n",
+                     teams, qPrintable(day.date.toString(Qt::ISODate)), day.ms, day.slate.regular, day.slate.preseason,
+                     day.released, day.requests, day.requestClubs, day.after.shortClubs, day.after.overClubs,
+                     day.after.smallest, day.after.largest);
+    }
+    SetPromotionObserver(nullptr);
+
+    Mean quiet, monthEnd, preseason, regular, regularGames, preseasonGames;
+    for (int i = 1; i < run.size(); ++i) {
+      const Day& day = run.at(i);
+      const bool lastOfMonth = day.date.addDays(1).month() != day.date.month();
+      if (lastOfMonth) {
+        monthEnd.Add(day.ms);
+      } else if (day.slate.All() == 0) {
+        quiet.Add(day.ms);
+      } else if (day.slate.regular > 0) {
+        regular.Add(day.ms);
+        regularGames.Add(day.slate.All());
+      } else {
+        preseason.Add(day.ms);
+        preseasonGames.Add(day.slate.All());
+      }
+    }
+    int requests = 0;
+    for (const Day& day : qAsConst(run)) requests += day.requests;
+    state.counters["clubs"] = built.teams;
+    state.counters["players"] = g_PlayerList.size();
+    state.counters["build_ms"] = static_cast<double>(built.buildMs);
+    state.counters["days"] = run.size();
+    state.counters["first_ms"] = run.isEmpty() ? 0.0 : run.first().ms;
+    state.counters["first_requests"] = run.isEmpty() ? 0 : run.first().requests;
+    state.counters["quiet_ms"] = quiet.Value();
+    state.counters["month_end_ms"] = monthEnd.Value();
+    state.counters["pre_game_ms"] = preseason.Value();
+    state.counters["pre_games"] = preseasonGames.Value();
+    state.counters["game_day_ms"] = regular.Value();
+    state.counters["games"] = regularGames.Value();
+    state.counters["requests_per_day"] = run.isEmpty() ? 0.0 : static_cast<double>(requests) / run.size();
+    int released = 0;
+    for (const Day& day : qAsConst(run)) released += day.released;
+    state.counters["first_released"] = run.isEmpty() ? 0 : run.first().released;
+    state.counters["released"] = released;
+    state.counters["short_clubs_last"] = run.isEmpty() ? 0 : run.last().after.shortClubs;
+  }
+}
+
 }  // namespace
 
-BENCHMARK(BM_DayWithGames)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_DayWithoutGames)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_MonthEndDay)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 0: the plan as it is. The benchmark's time includes building the world; the counters hold the
+// figures of the days.
+BENCHMARK(RunDays)->Name("BM_Days")->Arg(0)->Arg(250)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(
+    benchmark::kMillisecond);

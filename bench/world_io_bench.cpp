@@ -1,23 +1,43 @@
 // Loading and saving a large world: 40 leagues of 25 teams with 30-man rosters (1,000 teams,
 // 30,000 players) and 4,000 staff.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <QByteArray>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/leagueevent.h"
+#include "world/records/base/folders.h"
 #include "world/records/database/database.h"
 #include "world/records/inbox.h"
 #include "world/records/message.h"
 #include "world/records/store/worldlists.h"
 
 namespace {
+// The first load in a fresh process runs in a child: this program started again with these
+// variables set runs only the child benchmark, which loads the game once and writes its times.
+constexpr const char* kChildFolder = "VKR_IO_BENCH_SAVES";
+constexpr const char* kChildResultFd = "VKR_IO_BENCH_RESULT_FD";
+constexpr const char* kChildBenchmark = "FreshProcessLoadChild";
+
 double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024.0;
+}
+
+double Seconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
 struct LargeGame {
@@ -57,7 +77,92 @@ void BM_LoadLargeWorld(benchmark::State& state) {
   state.counters["players"] = g_PlayerList.size();
   state.counters["peak_MB"] = PeakMegabytes();
 }
+
+// The child: loads the game saved in the folder the parent names, once, and writes
+// "<wall s> <cpu s> <players>" to the parent's pipe.
+void FreshProcessLoadChild(benchmark::State& state) {
+  for (auto _ : state) {
+    FixtureWorld world;
+    g_FolderList[VKR_SAVEDGAMES] = QString::fromLocal8Bit(qgetenv(kChildFolder));
+    DATABASE* game = world.OpenGame(QStringLiteral("large"));
+    const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    QString error;
+    const bool ok = game->LoadGame(&error);
+    const QByteArray result = QByteArray::number(Seconds(CLOCK_MONOTONIC) - wall, 'f', 6) + ' ' +
+                              QByteArray::number(Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu, 'f', 6) + ' ' +
+                              QByteArray::number(ok ? g_PlayerList.size() : -1) + '\n';
+    const int fd = qEnvironmentVariableIntValue(kChildResultFd);
+    if (write(fd, result.constData(), result.size()) != result.size()) state.SkipWithError("no pipe");
+  }
+}
+
+const int g_childRegistered = [] {
+  if (std::getenv(kChildFolder)) benchmark::RegisterBenchmark(kChildBenchmark, FreshProcessLoadChild)->Iterations(1);
+  return 0;
+}();
+
+// Each iteration starts this program again and times its one load (manual time: the child's
+// wall time of LoadGame; the counter cpu_ms is its CPU time).
+void BM_FirstLoadInFreshProcess(benchmark::State& state) {
+  QString saves;
+  {
+    LargeGame large;
+    QString error;
+    if (!large.game->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
+    // The fixture's folder goes with it: keep a copy of the save for the children.
+    static QTemporaryDir kept;
+    const QString from = large.game->GameFolderPath();
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      const QString to = QDir(kept.path()).filePath(QStringLiteral("large.lg/") + QDir(from).relativeFilePath(path));
+      QDir().mkpath(QFileInfo(to).path());
+      QFile::copy(path, to);
+    }
+    saves = kept.path();
+  }
+  double cpuTotal = 0;
+  int players = 0;
+  for (auto _ : state) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+      state.SkipWithError("pipe");
+      break;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(pipeFds[0]);
+      const int devNull = open("/dev/null", O_WRONLY);
+      dup2(devNull, 1);
+      dup2(devNull, 2);
+      setenv(kChildFolder, saves.toLocal8Bit().constData(), 1);
+      setenv(kChildResultFd, QByteArray::number(pipeFds[1]).constData(), 1);
+      const QByteArray filter = QByteArray("--benchmark_filter=^") + kChildBenchmark + '/';
+      char* args[] = {const_cast<char*>("world_io_bench"), const_cast<char*>(filter.constData()), nullptr};
+      execv("/proc/self/exe", args);
+      _exit(127);
+    }
+    close(pipeFds[1]);
+    QByteArray line;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) line.append(buffer, int(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const QList<QByteArray> parts = line.trimmed().split(' ');
+    if (parts.size() != 3 || parts.at(2).toInt() <= 0) {
+      state.SkipWithError("the child did not load the game");
+      break;
+    }
+    state.SetIterationTime(parts.at(0).toDouble());
+    cpuTotal += parts.at(1).toDouble();
+    players = parts.at(2).toInt();
+  }
+  state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["players"] = players;
+}
 }  // namespace
 
 BENCHMARK(BM_SaveLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstLoadInFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

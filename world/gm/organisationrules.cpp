@@ -28,6 +28,12 @@
 #include "world/teams/teamhistoryentry.h"
 
 namespace {
+
+// The summer window, 23 June to 31 August, in which a player may move under a league agreement.
+bool InSigningWindow(const QDate& today) {
+  const int month = today.month();
+  return (month == 6 && today.day() >= 23) || month == 7 || month == 8;
+}
 constexpr int kNoContractLimit = 99;
 constexpr int kNoAgeLimit = 99;
 constexpr int kLongestContract = 10;
@@ -197,8 +203,6 @@ bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool allowOfferSheets
   const CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
   const QDate today = WorldDate();
-  const QDate windowStart(today.year(), 6, 23);
-  const QDate windowEnd(today.year(), 8, 31);
   if (!humanControlled && !offerSheetFlag) allowOfferSheets = false;
 
   const CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
@@ -246,7 +250,7 @@ bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool allowOfferSheets
             result = true;
           else if (agreement == kAgreementFree)
             result = true;
-          else if ((agreement > 0 || agreement == kAgreementInWindow) && today >= windowStart && today <= windowEnd)
+          else if ((agreement > 0 || agreement == kAgreementInWindow) && InSigningWindow(today))
             result = true;
         }
       }

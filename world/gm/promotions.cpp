@@ -143,18 +143,19 @@ struct Promotion {
 
 bool FreeAgentGathered(const CTeam& team, const CLeague* league, const CLeagueRules* rules, const CPlayer& player,
                        int totalNeed) {
-  if (!league || !team.IsPlayerAvailableToSign(&player, false) || !player.IsFitToPlay() ||
-      !team.CanPlayerJoinRoster(&player))
+  // The checks read the world only: the cheap ones go first.
+  if (!league) return false;
+  if (const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) {
+    const CLeague* franchiseLeague = GetLeagueByIndex(franchise->league);
+    if ((franchiseLeague && franchiseLeague->isPlayable) || !franchise->franchiseRoster.isEmpty()) return false;
+  }
+  if (!player.IsFitToPlay() || !team.IsPlayerAvailableToSign(&player, false) || !team.CanPlayerJoinRoster(&player))
     return false;
   if (rules && rules->maxForeignPlayers < CLeagueRules::kNoForeignerLimit && league->IsPlayerForeigner(&player, &team))
     return false;
   const qint32 demand = player.CalcSalaryDemand(league, &team, true, false, false);
   const qint32 bound = league->financeValues[totalNeed <= 1 ? CLeague::kSalaryGoodSlot : CLeague::kSalaryAverageSlot];
-  if (demand >= bound) return false;
-  const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId);
-  if (!franchise) return true;
-  const CLeague* franchiseLeague = GetLeagueByIndex(franchise->league);
-  return !(franchiseLeague && franchiseLeague->isPlayable) && franchise->franchiseRoster.isEmpty();
+  return demand < bound;
 }
 
 // The tryout position for a prospect place: centre, or a defence side, overridden by a wing.
@@ -193,7 +194,12 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
   QList<CPlayer*> organisation;
   QList<CPlayer*> freeAgents;
   const bool gathersFreeAgents = freePlaces > 0 && beforeDeadline && aiTransactions;
-  for (CPlayer* player : qAsConst(g_PlayerList)) {
+  // Only the players of the team and its farms and the free-agent pool can join or be gathered.
+  const qint32 searched[3] = {id, run.farms[0] && multiLevelAffiliates ? run.farms[0]->id : kNoIndex,
+                              run.farms[1] && multiLevelAffiliates ? run.farms[1]->id : kNoIndex};
+  QVector<CPlayer*> candidates;
+  CollectOrganisationCandidates(searched, 3, gathersFreeAgents, candidates);
+  for (CPlayer* player : qAsConst(candidates)) {
     if (Untouchable(player)) continue;
     // Without free agents to gather, only the organisation's own players and its farms' count.
     if (!gathersFreeAgents && player->franchiseTeamId != id && player->team != id) {
@@ -310,7 +316,7 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
 }
 
 qint32 CTeam::GetInjuredPlayerAwaitingReplacement() const {
-  for (const CPlayer* player : qAsConst(g_PlayerList))
+  for (const CPlayer* player : RosterCandidates(id))
     if (!Untouchable(player) && player->team == id && player->rosterStatus == kRosterInjuryReserve &&
         player->replacementId == kAwaitingReplacement)
       return player->id;

@@ -15,6 +15,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
+#include "world/teams/staffmemo.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -443,6 +444,7 @@ int NextForwardPosition(SideCounts& counts) {
 }  // namespace
 
 void CTeam::KiFillRoster(bool countsKnown) {
+  const GeneralManagerMemo manager(*this);  // no staff change in the pass
   CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
   if (!own || !rules) return;
@@ -507,6 +509,11 @@ void CTeam::KiFillRoster(bool countsKnown) {
     depth(sides.c, 5, kPositionCentre);
   }
 
+  // Scores outside the wanted range are dropped before the sort: a stable sort keeps the order
+  // of the others as it is.
+  const auto outOfRange = [&](const CPlayer& player) {
+    return (player.sortScore > 10.0 && own->prestige != 1.0) || player.sortScore < 5.5;
+  };
   QList<CPlayer*> candidates;
   for (CPlayer* player : g_PlayerList) {
     if (!player || player->retired || player->removed || !IsPlayerAvailableToSign(player, true)) continue;
@@ -514,7 +521,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
     player->sortScore = ability;
     if (player->GetAge() <= 23) player->sortScore += 0.5 * (player->GetEstimatedPotential(this) - ability);
     if (!IsDomesticPlayer(player)) player->sortScore -= player->sortScore * (foreignPlayerDiscount * 5) / 100.0;
-    candidates.append(player);
+    if (!outOfRange(*player)) candidates.append(player);
   }
   std::stable_sort(candidates.begin(), candidates.end(), SortPlayersBySortScoreDesc);
 
@@ -527,7 +534,6 @@ void CTeam::KiFillRoster(bool countsKnown) {
   const qint32 star = own->financeValues[CLeague::kSalaryStarSlot];
   signingCandidates.clear();
   for (CPlayer* player : candidates) {
-    if ((player->sortScore > 10.0 && own->prestige != 1.0) || player->sortScore < 5.5) continue;
     const qint32 value = own->id < player->leagueDemands.size() ? player->leagueDemands.at(own->id) : 0;
     if (!CanPlayerJoinRoster(player) || value >= 1.5 * star || value >= money) continue;
     if (!IsPlayerAvailableToSign(player, true)) continue;

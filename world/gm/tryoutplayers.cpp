@@ -107,7 +107,9 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
   CPlayer* anyone = nullptr;
   CPlayer* national = nullptr;
   CPlayer* local = nullptr;
-  for (CPlayer* player : RosterCandidates(kNoIndex)) {
+  QVector<CPlayer*> unattached;
+  CollectUnattachedCandidates(unattached);
+  for (CPlayer* player : qAsConst(unattached)) {
     if (!player || player->retired || player->removed || player->team != kNoIndex ||
         player->franchiseTeamId != kNoIndex || player->rosterStatus == kRosterInjuryReserve)
       continue;
@@ -120,8 +122,10 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
   }
   CPlayer* signee = national ? national : local ? local : anyone;
 
+  QVector<CPlayer*> juniors;
   for (int round = 1; !signee && round <= kJuniorRounds; ++round) {
-    for (CPlayer* player : g_PlayerList) {
+    CollectJuniorSourceCandidates(21 - round, juniors);
+    for (CPlayer* player : qAsConst(juniors)) {
       if (!player || player->retired || player->removed || player->team < 0 || player->team != player->franchiseTeamId)
         continue;
       const CTeam* club = GetTeamByIndex(player->team);

@@ -148,13 +148,40 @@ RightsIndex BuildRightsIndex(const CLeague& league) {
   return index;
 }
 
-void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, RightsIndex& rights, bool& built) {
+// The position group of the league's roster minimums: 0 goalies, 1 defencemen, 2 forwards, -1 none.
+int MinimumGroup(const CPlayer& player) {
+  if (player.position == kPositionGoalie) return 0;
+  if (IsDefencePosition(player.position)) return 1;
+  return IsForwardPosition(player.position) ? 2 : -1;
+}
+
+// Releases the club's weak players, but never below the league's minimum of fit active players
+// in a position group: nothing refills a roster before the season, and a farm club's players
+// stay its own business.
+void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
+  int fit[3] = {};
+  for (const CPlayer* player : qAsConst(team.franchiseRoster)) {
+    if (!player || player->team != team.id || player->rosterStatus != kRosterActive || !player->IsFitToPlay()) continue;
+    const int group = MinimumGroup(*player);
+    if (group >= 0) ++fit[group];
+  }
+  const int minimum[3] = {league.rosterGoalies, league.rosterDefencemen, league.rosterForwards};
   const QList<CPlayer*> roster = team.franchiseRoster;  // a copy: releases change the list
   for (CPlayer* player : roster) {
-    if (!player || player->injury != kNoInjury || player->IsOutsideFranchiseSystem() || player->GetTryoutContract())
+    if (!player || player->team != team.id || player->injury != kNoInjury || player->IsOutsideFranchiseSystem() ||
+        player->GetTryoutContract())
       continue;
-    if (player->GetLeagueAdjustedAbility(&league) <= kReleaseAbility) team.ReleasePlayer(player, false);
+    if (player->GetLeagueAdjustedAbility(&league) > kReleaseAbility) continue;
+    const int group = MinimumGroup(*player);
+    const bool counted = group >= 0 && player->rosterStatus == kRosterActive && player->IsFitToPlay();
+    if (counted && fit[group] <= minimum[group]) continue;
+    team.ReleasePlayer(player, false);
+    if (counted) --fit[group];
   }
+}
+
+void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, RightsIndex& rights, bool& built) {
+  ReleaseWeakPlayers(league, team);
 
   const int target = std::max(rules.contractMaximum - 1, 2 * rules.activeRoster);
   SigningTurn turn{league, rules, team, 0, target - team.CountContractsForMaximum(true), false};

@@ -11,6 +11,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
 
@@ -24,6 +25,7 @@ void DissolveTeam(CTeam* team) {
   team->league = kNoIndex;
   team->conference = kNoIndex;
   team->division = kNoIndex;
+  InvalidateRosterPools();
 }
 
 // Games played this season: the seven results of the season line.

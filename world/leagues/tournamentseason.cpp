@@ -12,6 +12,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -157,6 +158,7 @@ void CTournament::CarryOutPromotionAndRelegation() {
     up->payrollBudget = RaiseBudget(std::max(static_cast<qint32>(up->payrollBudget * 1.5), smallest), 5);
     up->SetChangesLeague(false);
     up->ownerGoal = kGoalStayInLeague;
+    InvalidateRosterPools();  // two clubs changed league
     HireUpTo(*up, kScoutRole, kPromotedScouts);
     HireUpTo(*up, kAssistantCoachRole, kPromotedAssistants);
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <cmath>
+#include <limits>
 
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
@@ -188,12 +189,58 @@ quint16 CPerson::GetAge() const {
   return GetAgeAtDate(g_WorldState->Date);
 }
 
+namespace {
+
+// The first day of the year 1: from there on the Gregorian conversion below needs no care for
+// the missing year 0 or negative divisions.
+constexpr qint64 kFirstDayOfYearOne = 1721426;
+
+struct DateParts {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+// The calendar date of a Julian day, as QDate gives it; QDate itself before the year 1.
+DateParts PartsOf(const QDate& date) {
+  DateParts parts;
+  const qint64 jd = date.toJulianDay();
+  if (jd < kFirstDayOfYearOne) {
+    date.getDate(&parts.year, &parts.month, &parts.day);
+    return parts;
+  }
+  const qint64 a = jd + 32044;
+  const qint64 b = (4 * a + 3) / 146097;
+  const qint64 c = a - (146097 * b) / 4;
+  const qint64 d = (4 * c + 3) / 1461;
+  const qint64 e = c - (1461 * d) / 4;
+  const qint64 m = (5 * e + 2) / 153;
+  parts.day = static_cast<int>(e - (153 * m + 2) / 5 + 1);
+  parts.month = static_cast<int>(m + 3 - 12 * (m / 10));
+  parts.year = static_cast<int>(100 * b + d - 4800 + m / 10);
+  return parts;
+}
+
+// The day advance asks the age of every player at the same date: its parts are kept.
+DateParts PartsOfReferenceDate(const QDate& date) {
+  thread_local qint64 cachedDay = std::numeric_limits<qint64>::min();
+  thread_local DateParts cached;
+  const qint64 jd = date.toJulianDay();
+  if (jd != cachedDay) {
+    cached = PartsOf(date);
+    cachedDay = jd;
+  }
+  return cached;
+}
+
+}  // namespace
+
 quint16 CPerson::GetAgeAtDate(const QDate& date) const {
   if (!date.isValid() || !birthDate.isValid()) return 0;
-  // One calendar conversion per date: the day advance asks this for every player.
-  int year = 0, month = 0, day = 0, birthYear = 0, birthMonth = 0, birthDay = 0;
-  date.getDate(&year, &month, &day);
-  birthDate.getDate(&birthYear, &birthMonth, &birthDay);
+  const DateParts today = PartsOfReferenceDate(date);
+  const DateParts birth = PartsOf(birthDate);
+  const int year = today.year, month = today.month, day = today.day;
+  const int birthYear = birth.year, birthMonth = birth.month, birthDay = birth.day;
   int years = year - birthYear;
   if (month < birthMonth || (month == birthMonth && day < birthDay)) --years;
   return static_cast<quint16>(qMax(0, years));

@@ -16,6 +16,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/staffmemo.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
 
@@ -259,6 +260,7 @@ bool CTeam::HasOpenContractOffers() const {
 }
 
 void CTeam::KiSignFreeAgents() {
+  const GeneralManagerMemo manager(*this);  // no staff change in the pass
   const CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
   if (!own || !rules) return;

@@ -1,14 +1,21 @@
-// The per-day index of the players by team and franchise team.
+// The per-day index of the players by team and franchise team, and the pools the computer's
+// roster repair searches: free agents and junior-source players.
 #include "world/teams/rosterindex.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
+#include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 namespace {
+
+constexpr int kNotJuniorSource = -1;
 
 struct RosterIndex {
   int depth = 0;
@@ -20,6 +27,15 @@ struct RosterIndex {
   QVector<qint32> unknown;
   QVector<qint32> moved;
   QVector<bool> isMoved;
+  // The pools, built at their first lookup. Players appended or moved since the index build are
+  // tested again at each lookup.
+  bool poolsBuilt = false;
+  int poolsSize = 0;
+  int poolsTeams = 0;
+  QVector<qint64> poolsLeagues;  // LeagueKey of every league at the build
+  QVector<qint32> freeAgents;
+  QVector<qint32> unattached;
+  QHash<int, QVector<qint32>> juniors;  // by the club league's maximum age
   bool verify = false;
   int misses = 0;
 };
@@ -52,11 +68,139 @@ void Build(RosterIndex& index) {
   }
 }
 
-void Verify(RosterIndex& index, int teamId, const QVector<CPlayer*>& found) {
+void ClearPools(RosterIndex& index) {
+  index.poolsBuilt = false;
+  index.freeAgents.clear();
+  index.unattached.clear();
+  index.juniors.clear();
+}
+
+bool BelongsToTeam(const CPlayer* player, int teamId) {
+  return player && (player->team == teamId || player->franchiseTeamId == teamId);
+}
+
+// No franchise team, or one outside every playable league.
+bool IsFreeAgentCandidate(const CPlayer* player) {
+  if (!player || player->retired || player->removed) return false;
+  const CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
+  if (!franchise) return true;
+  const CLeague* league = GetLeagueByIndex(franchise->league);
+  return !(league && league->isPlayable);
+}
+
+// Neither a team nor a franchise team.
+bool IsUnattached(const CPlayer* player) {
+  return player && !player->retired && !player->removed && player->team == kNoIndex &&
+         player->franchiseTeamId == kNoIndex;
+}
+
+// The maximum age of the junior-source league he plays in for his own franchise team.
+int JuniorSourceAge(const CPlayer* player) {
+  if (!player || player->team < 0 || player->team != player->franchiseTeamId) return kNotJuniorSource;
+  const CTeam* club = GetTeamByIndex(player->team);
+  const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
+  const CLeagueRules* rules = RulesOf(league);
+  if (!league || !league->IsJuniorSource() || !rules) return kNotJuniorSource;
+  return rules->maximumAge;
+}
+
+// What the pools read of a league: playable, its kind and its rules' maximum age.
+qint64 LeagueKey(const CLeague* league) {
+  if (!league) return -1;
+  const CLeagueRules* rules = RulesOf(league);
+  const qint64 maximumAge = rules ? rules->maximumAge : -1;
+  return (static_cast<qint64>(league->isPlayable) << 48) | (static_cast<qint64>(league->juniorType + 2) << 32) |
+         (maximumAge & 0xffffffff);
+}
+
+bool LeaguesAsBuilt(const RosterIndex& index) {
+  if (index.poolsLeagues.size() != g_LeagueList.size()) return false;
+  for (int n = 0; n < g_LeagueList.size(); ++n)
+    if (index.poolsLeagues.at(n) != LeagueKey(g_LeagueList.at(n))) return false;
+  return true;
+}
+
+void BuildPools(RosterIndex& index) {
+  ClearPools(index);
+  index.poolsBuilt = true;
+  index.poolsSize = g_PlayerList.size();
+  index.poolsTeams = g_TeamList.size();
+  index.poolsLeagues.clear();
+  for (const CLeague* league : qAsConst(g_LeagueList)) index.poolsLeagues.append(LeagueKey(league));
+  for (int i = 0; i < index.poolsSize; ++i) {
+    const CPlayer* player = g_PlayerList.at(i);
+    if (!player) continue;
+    if (IsFreeAgentCandidate(player)) index.freeAgents.append(i);
+    if (IsUnattached(player)) index.unattached.append(i);
+    const int age = JuniorSourceAge(player);
+    if (age != kNotJuniorSource) index.juniors[age].append(i);
+  }
+}
+
+// Builds what a lookup needs; false outside a scope.
+bool Ready(RosterIndex& index, bool pools) {
+  if (index.depth == 0) return false;
+  if (!index.built) Build(index);
+  // New teams or a league edited since the build: the pools no longer describe the world.
+  if (pools && index.poolsBuilt && (index.poolsTeams != g_TeamList.size() || !LeaguesAsBuilt(index))) ClearPools(index);
+  if (pools && !index.poolsBuilt) BuildPools(index);
+  return true;
+}
+
+// The ids of one lookup: sorted runs (buckets, pools) and single ids (moved and appended
+// players), turned into players in list order, once each.
+class Lookup {
+ public:
+  void AddRun(const QVector<qint32>& run) {
+    if (run.isEmpty()) return;
+    if (!ids_.isEmpty()) runEnds_.append(ids_.size());
+    ids_ += run;
+  }
+  // The moved players and those appended since `since` who pass `now`.
+  template <typename Now>
+  void AddChanged(const RosterIndex& index, int since, Now now) {
+    for (qint32 id : qAsConst(index.moved))
+      if (now(RecordAt(g_PlayerList, id))) extra_.append(id);
+    for (int i = since; i < g_PlayerList.size(); ++i)
+      if (now(g_PlayerList.at(i))) extra_.append(i);
+  }
+  // The team's bucket; the moved and appended players are the caller's to add.
+  void AddBucket(const RosterIndex& index, int teamId) {
+    const int bucket = teamId + 1;
+    if (bucket >= 0 && bucket < index.buckets.size()) AddRun(index.buckets.at(bucket));
+  }
+  void Into(QVector<CPlayer*>& out) {
+    if (!extra_.isEmpty()) {
+      std::sort(extra_.begin(), extra_.end());
+      AddRun(extra_);
+    }
+    // Each run is sorted: merging them one after the other keeps the whole sorted.
+    runEnds_.append(ids_.size());
+    for (int n = 1; n < runEnds_.size(); ++n)
+      std::inplace_merge(ids_.begin(), ids_.begin() + runEnds_.at(n - 1), ids_.begin() + runEnds_.at(n));
+    if (runEnds_.size() > 1) ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
+    out.reserve(ids_.size());
+    for (qint32 id : qAsConst(ids_))
+      if (CPlayer* player = RecordAt(g_PlayerList, id)) out.append(player);
+  }
+
+ private:
+  QVector<qint32> ids_;
+  QVector<int> runEnds_;  // the end of every run but the last
+  QVector<qint32> extra_;
+};
+
+void AllPlayers(QVector<CPlayer*>& out) {
+  out.reserve(g_PlayerList.size());
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player) out.append(player);
+}
+
+template <typename Wanted>
+void Verify(RosterIndex& index, Wanted wanted, const QVector<CPlayer*>& found) {
   const QSet<const CPlayer*> seen(found.begin(), found.end());
   for (const CPlayer* player : qAsConst(g_PlayerList))
-    if (player && (player->team == teamId || player->franchiseTeamId == teamId) && !seen.contains(player))
-      ++index.misses;
+    if (player && wanted(player) && !seen.contains(player)) ++index.misses;
 }
 
 }  // namespace
@@ -71,6 +215,7 @@ RosterIndexScope::~RosterIndexScope() {
     index.unknown.clear();
     index.moved.clear();
     index.isMoved.clear();
+    ClearPools(index);
   }
 }
 
@@ -88,36 +233,15 @@ void NoteRosterMove(const CPlayer* player) {
 void CollectRosterCandidates(int teamId, QVector<CPlayer*>& out) {
   out.clear();
   RosterIndex& index = Index();
-  if (index.depth == 0) {
-    out.reserve(g_PlayerList.size());
-    for (CPlayer* player : qAsConst(g_PlayerList))
-      if (player) out.append(player);
-    return;
-  }
-  if (!index.built) Build(index);
-  const int bucket = teamId + 1;
-  QVector<qint32> ids;
-  if (bucket >= 0 && bucket < index.buckets.size()) ids = index.buckets.at(bucket);
-  // A bucket is exact for the players whose fields have not changed since the build; the moved
-  // and the appended ones are the team's when their fields say so now.
-  const auto belongs = [teamId](qint32 id) {
-    const CPlayer* player = RecordAt(g_PlayerList, id);
-    return player && (player->team == teamId || player->franchiseTeamId == teamId);
-  };
-  const int bucketSize = ids.size();
-  ids += index.unknown;
-  for (qint32 id : qAsConst(index.moved))
-    if (belongs(id)) ids.append(id);
-  for (int i = index.builtSize; i < g_PlayerList.size(); ++i)
-    if (belongs(i)) ids.append(i);
-  if (ids.size() > bucketSize) {
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  }
-  out.reserve(ids.size());
-  for (qint32 id : qAsConst(ids))
-    if (CPlayer* player = RecordAt(g_PlayerList, id)) out.append(player);
-  if (index.verify) Verify(index, teamId, out);
+  if (!Ready(index, false)) return AllPlayers(out);
+  Lookup lookup;
+  lookup.AddBucket(index, teamId);
+  lookup.AddRun(index.unknown);
+  lookup.AddChanged(index, index.builtSize, [teamId](const CPlayer* player) { return BelongsToTeam(player, teamId); });
+  lookup.Into(out);
+  if (index.verify)
+    Verify(
+        index, [teamId](const CPlayer* player) { return BelongsToTeam(player, teamId); }, out);
 }
 
 QVector<CPlayer*> RosterCandidates(int teamId) {
@@ -125,6 +249,55 @@ QVector<CPlayer*> RosterCandidates(int teamId) {
   CollectRosterCandidates(teamId, out);
   return out;
 }
+
+void CollectUnattachedCandidates(QVector<CPlayer*>& out) {
+  out.clear();
+  RosterIndex& index = Index();
+  if (!Ready(index, true)) return AllPlayers(out);
+  Lookup lookup;
+  lookup.AddRun(index.unattached);
+  lookup.AddChanged(index, index.builtSize, IsUnattached);
+  lookup.Into(out);
+  if (index.verify) Verify(index, IsUnattached, out);
+}
+
+void CollectOrganisationCandidates(const qint32* teamIds, int teamCount, bool withFreeAgents, QVector<CPlayer*>& out) {
+  out.clear();
+  RosterIndex& index = Index();
+  if (!Ready(index, withFreeAgents)) return AllPlayers(out);
+  Lookup lookup;
+  QVector<qint32> teams;
+  for (int n = 0; n < teamCount; ++n) {
+    const qint32 teamId = teamIds[n];
+    if (teamId == kNoIndex || teams.contains(teamId)) continue;
+    teams.append(teamId);
+    lookup.AddBucket(index, teamId);
+  }
+  if (!teams.isEmpty()) lookup.AddRun(index.unknown);
+  if (withFreeAgents) lookup.AddRun(index.freeAgents);
+  const auto wanted = [&](const CPlayer* player) {
+    for (qint32 teamId : qAsConst(teams))
+      if (BelongsToTeam(player, teamId)) return true;
+    return withFreeAgents && IsFreeAgentCandidate(player);
+  };
+  lookup.AddChanged(index, index.builtSize, wanted);
+  lookup.Into(out);
+  if (index.verify) Verify(index, wanted, out);
+}
+
+void CollectJuniorSourceCandidates(int maximumAge, QVector<CPlayer*>& out) {
+  out.clear();
+  RosterIndex& index = Index();
+  if (!Ready(index, true)) return AllPlayers(out);
+  const auto plays = [maximumAge](const CPlayer* player) { return JuniorSourceAge(player) == maximumAge; };
+  Lookup lookup;
+  lookup.AddRun(index.juniors.value(maximumAge));
+  lookup.AddChanged(index, index.builtSize, plays);
+  lookup.Into(out);
+  if (index.verify) Verify(index, plays, out);
+}
+
+void InvalidateRosterPools() { ClearPools(Index()); }
 
 void SetRosterIndexVerification(bool on) {
   Index().verify = on;

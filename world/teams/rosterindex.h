@@ -28,7 +28,26 @@ void CollectRosterCandidates(int teamId, QVector<CPlayer*>& out);
 // The same as a list of its own, for a loop over one team's players.
 QVector<CPlayer*> RosterCandidates(int teamId);
 
+// The free-agent pool: players whose franchise team is none or a team outside every playable
+// league, in player-list order, together with the candidates of each of `teamIds` (-1 entries
+// are skipped) and without repeats. Retired and removed players are left out of the pool (not
+// out of the teams' candidates). Outside a scope: every player of the list.
+void CollectOrganisationCandidates(const qint32* teamIds, int teamCount, bool withFreeAgents, QVector<CPlayer*>& out);
+
+// The players without a team and without a franchise team (neither retired nor removed), in
+// player-list order. Outside a scope: every player of the list.
+void CollectUnattachedCandidates(QVector<CPlayer*>& out);
+
+// The players who play for the team that holds them, a team of a junior-source league whose
+// rules set `maximumAge`, in player-list order. Outside a scope: every player of the list.
+void CollectJuniorSourceCandidates(int maximumAge, QVector<CPlayer*>& out);
+
+// The pools are rebuilt by themselves when teams are added or a league's playability, kind or
+// maximum age changes. This drops them (not the team index) for a rebuild at the next lookup:
+// for edits that move a team to another league while a scope is open.
+void InvalidateRosterPools();
+
 // Test seam: with verification on, every lookup also walks the whole list and counts each player
-// of that team the index missed.
+// of that team or pool the index missed.
 void SetRosterIndexVerification(bool on);
 int RosterIndexMisses();

@@ -1,8 +1,10 @@
 #include "world/teams/tactictemplate.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
+#include <algorithm>
 #include <initializer_list>
 
 #include "world/records/store/recordfile.h"
@@ -155,21 +157,36 @@ void ForEachZoneCellInStreamOrder(Fn fn) {
 }
 }  // namespace
 
+// The table is read and written as one block of raw bytes (a cell's byte, or its two bytes in
+// the stream's byte order) and reordered in memory: the same bytes as cell by cell, in one call.
+// Past the end of the data the missing cells read 0, as the stream's own reads give them.
 void ReadZoneTable(QDataStream& in, ZoneTable& table, bool wideCells) {
   FillDefaultZoneTable(table);
-  if (wideCells) {
-    ForEachZoneCellInStreamOrder([&](int cell) {
-      quint16 wide = 0;
-      in >> wide;
-      table[cell] = static_cast<quint8>(wide & 0xff);
-    });
-  } else {
-    ForEachZoneCellInStreamOrder([&](int cell) { in >> table[cell]; });
+  const int width = wideCells ? 2 : 1;
+  QByteArray block(kZoneTableSize * width, '\0');
+  if (in.status() == QDataStream::Ok) {
+    const int read = in.readRawData(block.data(), block.size());
+    if (read < block.size()) {
+      if (read > 0)
+        std::fill(block.begin() + read, block.end(), '\0');
+      else
+        block.fill('\0');
+      in.setStatus(QDataStream::ReadPastEnd);
+    }
   }
+  const int low = wideCells && in.byteOrder() == QDataStream::BigEndian ? 1 : 0;
+  int at = 0;
+  ForEachZoneCellInStreamOrder([&](int cell) {
+    table[cell] = static_cast<quint8>(block.at(at + low));
+    at += width;
+  });
 }
 
 void WriteZoneTable(QDataStream& out, const ZoneTable& table) {
-  ForEachZoneCellInStreamOrder([&](int cell) { out << table[cell]; });
+  QByteArray block(kZoneTableSize, '\0');
+  int at = 0;
+  ForEachZoneCellInStreamOrder([&](int cell) { block[at++] = static_cast<char>(table[cell]); });
+  out.writeRawData(block.constData(), block.size());
 }
 
 void FillTeamTacticDefaults(TacticSettings& s) {

@@ -1,6 +1,24 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/staffmemo.h"
 #include "world/teams/team.h"
+
+namespace {
+// The club of the innermost general-manager memo and the index it holds.
+const CTeam* g_memoTeam = nullptr;
+qint32 g_memoIndex = kNoIndex;
+}  // namespace
+
+GeneralManagerMemo::GeneralManagerMemo(const CTeam& team) : m_previousTeam(g_memoTeam), m_previousIndex(g_memoIndex) {
+  g_memoTeam = nullptr;
+  g_memoIndex = team.GetGeneralManagerIndex();
+  g_memoTeam = &team;
+}
+
+GeneralManagerMemo::~GeneralManagerMemo() {
+  g_memoTeam = m_previousTeam;
+  g_memoIndex = m_previousIndex;
+}
 
 CPersonal* CTeam::GetBestCoach(quint16 group) const {
   quint16 CPersonal::*value = nullptr;
@@ -29,6 +47,7 @@ CPersonal* CTeam::GetBestCoach(quint16 group) const {
 }
 
 qint32 CTeam::GetGeneralManagerIndex() const {
+  if (g_memoTeam == this) return g_memoIndex;
   if (jobOffered) return kNoIndex;
   for (int index = 0; index < g_PersonalList.size(); ++index) {
     const CPersonal* staff = g_PersonalList.at(index);

@@ -4,6 +4,7 @@
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -75,12 +76,31 @@ TEST_F(LeagueSignings, FarmClubsAndFullRostersSignNobody) {
 }
 
 TEST_F(LeagueSignings, PlayersOfAbilityFourOrLessAreReleased) {
+  league->rosterForwards = 0;  // no minimum holds anyone back
   CPlayer* weak = AddMarketPlayer(world, team, 4.0);
   CPlayer* kept = AddMarketPlayer(world, team, 4.01);
   league->SignPlayersForComputerTeams();
   EXPECT_NE(weak->franchiseTeamId, team->id);
   EXPECT_FALSE(team->franchiseRoster.contains(weak));
   EXPECT_EQ(kept->franchiseTeamId, team->id);
+}
+
+TEST_F(LeagueSignings, ReleasesKeepTheLeaguesMinimumsAndLeaveFarmPlayersAlone) {
+  CPlayer* first = AddMarketPlayer(world, team, 3.9);
+  CPlayer* second = AddMarketPlayer(world, team, 3.0);
+  CPlayer* atFarm = AddMarketPlayer(world, team, 2.0);
+  atFarm->team = w.org.farm->id;  // the parent's player, assigned to its farm club
+  int fitForwards = 0;
+  for (const CPlayer* player : qAsConst(team->franchiseRoster))
+    if (player->team == team->id && player->rosterStatus == kRosterActive && player->IsFitToPlay() &&
+        IsForwardPosition(player->position))
+      ++fitForwards;
+  league->rosterForwards = static_cast<quint16>(fitForwards - 1);  // room for one release
+  league->SignPlayersForComputerTeams();
+  EXPECT_NE(first->franchiseTeamId, team->id);   // the first weak forward goes
+  EXPECT_EQ(second->franchiseTeamId, team->id);  // the next would break the minimum
+  EXPECT_EQ(atFarm->franchiseTeamId, team->id);
+  EXPECT_TRUE(team->franchiseRoster.contains(atFarm));
 }
 
 TEST_F(LeagueSignings, AJuniorLeaguePaysByKindAndPass) {

@@ -151,6 +151,27 @@ TEST(TacticTemplate, ReadsOlderFileVersions) {
   }
 }
 
+TEST(TacticTemplate, ACutZoneTableKeepsWhatWasReadAndZeroesTheRest) {
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (int i = 0; i < 10; ++i) {  // the first ten cells of the stream order: puck zone 0, position 0
+      if (wide)
+        out << quint16(0x1100 + i + 1);
+      else
+        out << quint8(i + 1);
+    }
+    QDataStream in(bytes);
+    ZoneTable table;
+    ReadZoneTable(in, table, wide);
+    EXPECT_EQ(in.status(), QDataStream::ReadPastEnd);
+    for (int s = 0; s < 10; ++s) EXPECT_EQ(table[ZoneCell(s, 0, 0)], s + 1);
+    EXPECT_EQ(table[ZoneCell(10, 0, 0)], 0);
+    EXPECT_EQ(table[ZoneCell(31, 23, 5)], 0);
+  }
+}
+
 TEST(TacticTemplateFile, ExportThenImport) {
   QTemporaryDir game;
   CTacticTemplate t = Sample();

@@ -1,16 +1,24 @@
 #include "world/records/database/savecommit.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include "world/records/store/filehash.h"
+#include "world/records/store/recordfile.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace SaveCommit {
 const QString kStagingFolder = QStringLiteral(".saving");
@@ -48,76 +56,9 @@ bool Fail(QString* why, const QString& text) {
   return false;
 }
 
-// Files are checked with XXH64: fast, against damage, not against tampering.
-quint64 Rotl(quint64 x, int r) { return (x << r) | (x >> (64 - r)); }
-quint64 Read64(const uchar* p) {
-  quint64 v;
-  memcpy(&v, p, 8);
-  return qFromLittleEndian(v);
-}
-quint32 Read32(const uchar* p) {
-  quint32 v;
-  memcpy(&v, p, 4);
-  return qFromLittleEndian(v);
-}
+QByteArray HashText(quint64 value) { return Xxh64::Hex(value); }
 
-// XXH64 with seed 0, fed in pieces whose sizes are multiples of 32 but for the last.
-class Xxh64 {
- public:
-  void Add(const uchar* p, qint64 length) {
-    const uchar* end = p + length;
-    for (; p + 32 <= end; p += 32) {
-      v[0] = Round(v[0], Read64(p));
-      v[1] = Round(v[1], Read64(p + 8));
-      v[2] = Round(v[2], Read64(p + 16));
-      v[3] = Round(v[3], Read64(p + 24));
-    }
-    total += length;
-    tail = p;
-    tailEnd = end;
-  }
-  // The bytes of the last Add after its last whole stripe must still be there.
-  quint64 Result() const {
-    quint64 h;
-    if (total >= 32) {
-      h = Rotl(v[0], 1) + Rotl(v[1], 7) + Rotl(v[2], 12) + Rotl(v[3], 18);
-      for (quint64 lane : v) h = (h ^ Round(0, lane)) * P1 + P4;
-    } else {
-      h = P5;
-    }
-    h += static_cast<quint64>(total);
-    const uchar* p = tail;
-    for (; p + 8 <= tailEnd; p += 8) h = Rotl(h ^ Round(0, Read64(p)), 27) * P1 + P4;
-    if (p + 4 <= tailEnd) {
-      h = Rotl(h ^ (Read32(p) * P1), 23) * P2 + P3;
-      p += 4;
-    }
-    for (; p < tailEnd; ++p) h = Rotl(h ^ (*p * P5), 11) * P1;
-    h ^= h >> 33;
-    h *= P2;
-    h ^= h >> 29;
-    h *= P3;
-    h ^= h >> 32;
-    return h;
-  }
-
- private:
-  static constexpr quint64 P1 = 0x9E3779B185EBCA87ULL, P2 = 0xC2B2AE3D27D4EB4FULL, P3 = 0x165667B19E3779F9ULL,
-                           P4 = 0x85EBCA77C2B2AE63ULL, P5 = 0x27D4EB2F165667C5ULL;
-  static quint64 Round(quint64 acc, quint64 input) { return Rotl(acc + input * P2, 31) * P1; }
-  quint64 v[4] = {P1 + P2, P2, 0, 0 - P1};
-  qint64 total = 0;
-  const uchar* tail = nullptr;
-  const uchar* tailEnd = nullptr;
-};
-
-QByteArray HashText(quint64 value) { return QByteArray::number(value, 16).rightJustified(16, '0'); }
-
-QByteArray BytesDigest(const QByteArray& bytes) {
-  Xxh64 digest;
-  digest.Add(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
-  return HashText(digest.Result());
-}
+QByteArray BytesDigest(const QByteArray& bytes) { return Xxh64::HexOf(bytes.constData(), bytes.size()); }
 
 bool FileDigest(const QString& path, qint64* size, QByteArray* hash) {
   QFile file(path);
@@ -183,14 +124,56 @@ bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* dama
   return true;
 }
 
+// Written into the stage like its record files: the commit makes it durable with them.
 bool WriteManifest(const QString& path, const QList<ManifestEntry>& entries) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   QByteArray text = kManifestHeader + '\n';
   for (const ManifestEntry& e : entries)
     text += QByteArray::number(e.size) + '\t' + e.hash + '\t' + e.name.toUtf8() + '\n';
   text += kManifestEnd + BytesDigest(text) + '\n';
-  return file.write(text) == text.size() && file.commit();
+  const bool written = file.write(text) == text.size() && file.flush();
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
+}
+
+// Makes every file below `folder` durable, with the folder entries naming them. On Linux one
+// sync of the file system that holds the folder does it; on other systems each file and folder
+// is synced.
+bool SyncTree(const QString& folder) {
+#if defined(Q_OS_LINUX)
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::syncfs(fd) == 0;
+  ::close(fd);
+  return synced;
+#elif defined(Q_OS_UNIX)
+  QStringList paths{folder};
+  QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) paths << it.next();
+  bool synced = true;
+  for (const QString& path : qAsConst(paths)) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    synced = fd >= 0 && ::fsync(fd) == 0 && synced;
+    if (fd >= 0) ::close(fd);
+  }
+  return synced;
+#else
+  // Files are flushed to the system as they are closed; a folder cannot be synced here.
+  return true;
+#endif
+}
+
+// Makes the entries of a folder durable: a rename into it survives a crash from then on.
+void SyncFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+#else
+  Q_UNUSED(folder);
+#endif
 }
 
 bool IsText(const ManifestEntry& e) { return e.name.startsWith(kMessagesFolder + QLatin1Char('/')); }
@@ -307,6 +290,7 @@ bool BeginSave(const QString& gameFolder, QString* stage, QString* why) {
   if (!game.mkdir(kStagingFolder) || !game.mkdir(kStagingFolder + QLatin1Char('/') + kMessagesFolder))
     return Fail(why, QStringLiteral("the game folder cannot be written"));
   *stage = game.filePath(kStagingFolder);
+  SetStagingFolder(*stage);
   return true;
 }
 
@@ -317,7 +301,9 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
   for (const QString& name : files) {
     ManifestEntry e;
     e.name = name;
-    if (!FileDigest(stage.filePath(name), &e.size, &e.hash))
+    // Record files were hashed as they were written; other files are read back.
+    const QString path = stage.filePath(name);
+    if (!StagedFileDigest(path, &e.size, &e.hash) && !FileDigest(path, &e.size, &e.hash))
       return Fail(why, QStringLiteral("\"%1\" was not written").arg(name));
     entries.append(e);
   }
@@ -348,12 +334,20 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
     return Fail(why, QStringLiteral("\"%1\" cannot be read").arg(failed));
   if (!WriteManifest(stage.filePath(kManifestFile), entries))
     return Fail(why, QStringLiteral("the manifest could not be written"));
+  // Every staged file is durable before the rename that commits, and the rename after it.
+  if (!SyncTree(stage.path())) return Fail(why, QStringLiteral("the save could not be written to the disk"));
   if (!Move(stage.path(), game.filePath(kCommitFolder)))
     return Fail(why, QStringLiteral("the save could not be committed"));
+  SetStagingFolder(QString());
+  // The commit stands once renamed; the sync only makes it last through a crash.
+  SyncFolder(gameFolder);
   return RollForward(gameFolder, why);
 }
 
-void AbandonSave(const QString& gameFolder) { QDir(QDir(gameFolder).filePath(kStagingFolder)).removeRecursively(); }
+void AbandonSave(const QString& gameFolder) {
+  SetStagingFolder(QString());
+  QDir(QDir(gameFolder).filePath(kStagingFolder)).removeRecursively();
+}
 
 bool VerifySavedFiles(const QString& gameFolder, QString* why, const QStringList& readFiles) {
   const QDir game(gameFolder);

@@ -1,8 +1,12 @@
 #include "world/records/store/recordfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+
+#include "world/records/store/filehash.h"
 
 const QString g_DataVersion = QStringLiteral("2.9.121");
 
@@ -22,13 +26,10 @@ bool RecordFileReader::OpenRaw(const QString& path) {
     Fail(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
     return false;
   }
-  m_data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
+  if (!m_buffer.ReadAll(file) || file.error() != QFileDevice::NoError) {
     Fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
     return false;
   }
-  m_buffer.setBuffer(&m_data);
-  m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   m_stream.setDevice(&m_buffer);
   m_stream.setVersion(kStreamVersionCurrent);
   return true;
@@ -64,7 +65,7 @@ bool RecordFileReader::Open(const QString& folder, const RecordFileInfo& info) {
 
 qint64 RecordFileReader::BytesLeft() const {
   if (!m_buffer.isOpen()) return 0;
-  return m_buffer.size() - m_buffer.pos();
+  return m_buffer.Left();
 }
 
 bool RecordFileReader::CheckCount(qint64 count, qint64 minRecordBytes, qint64 maxCount) {
@@ -102,14 +103,46 @@ void RecordFileReader::Fail(const QString& why) {
   if (m_error.isEmpty()) m_error = QStringLiteral("\"%1\" %2").arg(m_fileName, why);
 }
 
+namespace {
+struct StagedFile {
+  qint64 size = 0;
+  QDateTime modified;
+  QByteArray hash;
+};
+QString g_stagingFolder;
+QHash<QString, StagedFile> g_stagedFiles;
+
+QString CleanAbsolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+}  // namespace
+
+void SetStagingFolder(const QString& stage) {
+  g_stagingFolder = stage.isEmpty() ? QString() : CleanAbsolute(stage);
+  g_stagedFiles.clear();
+  KeepRecordWriteMemory(!stage.isEmpty());
+}
+
+bool StagedFileDigest(const QString& path, qint64* size, QByteArray* hash) {
+  const auto it = g_stagedFiles.constFind(CleanAbsolute(path));
+  if (it == g_stagedFiles.constEnd()) return false;
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() != it->size || info.lastModified() != it->modified) return false;
+  *size = it->size;
+  *hash = it->hash;
+  return true;
+}
+
 bool RecordFileWriter::OpenRaw(const QString& path) {
   m_fileName = QFileInfo(path).fileName();
-  m_file = std::make_unique<QSaveFile>(path);
+  m_staged = !g_stagingFolder.isEmpty() && CleanAbsolute(QFileInfo(path).absolutePath()) == g_stagingFolder;
+  if (m_staged)
+    m_file = std::make_unique<QFile>(path);
+  else
+    m_file = std::make_unique<QSaveFile>(path);
   if (!m_file->open(QIODevice::WriteOnly)) {
     m_error = QStringLiteral("\"%1\" cannot be written: %2").arg(m_fileName, m_file->errorString());
     return false;
   }
-  m_stream.setDevice(m_file.get());
+  m_stream.setDevice(&m_buffer);
   m_stream.setVersion(kStreamVersionCurrent);
   return true;
 }
@@ -123,17 +156,44 @@ bool RecordFileWriter::Open(const QString& folder, const RecordFileInfo& info) {
 
 bool RecordFileWriter::Commit() {
   if (!m_file) return false;
-  if (m_stream.status() != QDataStream::Ok) {
+  auto* saveFile = m_staged ? nullptr : static_cast<QSaveFile*>(m_file.get());
+  const auto discard = [&] {
+    if (saveFile) {
+      saveFile->cancelWriting();
+      saveFile->commit();
+    } else {
+      m_file->close();
+      QFile::remove(m_file->fileName());
+    }
+    m_file.reset();
+  };
+  if (m_stream.status() != QDataStream::Ok || m_buffer.Failed()) {
     m_error = QStringLiteral("\"%1\" could not be written completely").arg(m_fileName);
-    m_file->cancelWriting();
-    m_file->commit();
+    discard();
     return false;
   }
   m_stream.setDevice(nullptr);
-  if (!m_file->commit()) {
+  const qint64 size = m_buffer.size();
+  bool written = m_file->write(m_buffer.Bytes(), size) == size;
+  if (saveFile) {
+    written = written && saveFile->commit();
+  } else {
+    written = written && m_file->flush();
+    m_file->close();
+    written = written && m_file->error() == QFileDevice::NoError;
+  }
+  if (!written) {
     m_error = QStringLiteral("\"%1\" could not be saved: %2").arg(m_fileName, m_file->errorString());
+    if (!saveFile) QFile::remove(m_file->fileName());
+    m_file.reset();
     return false;
   }
+  if (m_staged) {
+    const QFileInfo info(m_file->fileName());
+    g_stagedFiles.insert(CleanAbsolute(m_file->fileName()),
+                         StagedFile{size, info.lastModified(), Xxh64::HexOf(m_buffer.Bytes(), size)});
+  }
+  m_file.reset();
   return true;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
@@ -8,6 +7,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+
+#include "world/records/store/recordbuffer.h"
 
 // The container every record file of a game folder shares:
 //   [data version text, "continents.dat" only] [i32 file version] [i32 count] [records]
@@ -76,10 +77,9 @@ class RecordFileReader {
   const QString& Error() const { return m_error; }
 
  private:
-  // The whole file is read at once and streamed from memory: record readers ask for the bytes
-  // left after every count, which a buffer answers without a system call.
-  QByteArray m_data;
-  QBuffer m_buffer;
+  // The whole file is read at once and streamed from memory: record readers take their values
+  // straight from the bytes and ask for the bytes left after every count.
+  RecordReadBuffer m_buffer;
   QDataStream m_stream;
   QString m_fileName;
   QString m_error;
@@ -87,7 +87,10 @@ class RecordFileReader {
   bool m_missing = false;
 };
 
-// Writes one record file through QSaveFile: the old file stays until Commit succeeds.
+// Writes one record file. The records are streamed to memory and the file is written at once on
+// Commit: through QSaveFile, so that the old file stays until Commit succeeds, or, inside the
+// staging folder of a save, straight into the folder, since the save commits or throws away the
+// whole folder and makes it durable in one step (see SetStagingFolder).
 class RecordFileWriter {
  public:
   RecordFileWriter() = default;
@@ -104,11 +107,21 @@ class RecordFileWriter {
   const QString& Error() const { return m_error; }
 
  private:
-  std::unique_ptr<QSaveFile> m_file;
+  std::unique_ptr<QFileDevice> m_file;  // a QSaveFile, or a QFile in the staging folder
+  bool m_staged = false;
+  RecordWriteBuffer m_buffer;
   QDataStream m_stream;
   QString m_fileName;
   QString m_error;
 };
+
+// The staging folder of the save under way (empty: none). Record files written into it skip the
+// temporary file and the sync of their own, and their sizes and hashes are kept for the save's
+// manifest. Setting a folder (or none) forgets the hashes kept before.
+void SetStagingFolder(const QString& stage);
+// The size and hash (16 hex digits) of the record file last written at `path` in the staging
+// folder, while the file on disk still has that size and modification time; false otherwise.
+bool StagedFileDigest(const QString& path, qint64* size, QByteArray* hash);
 
 // Removes the temporaries that a QSaveFile of `path` leaves beside it when the program stops
 // inside the commit: files named as `path` with a dot and six letters after it. Nothing else in

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "world/records/store/recordbuffer.h"
+
 // Small helpers shared by the record readers and writers.
 // A reader that finds an impossible value marks the stream as corrupt; the file reader then
 // refuses the whole file with a message that names it.
@@ -81,6 +83,7 @@ inline void WriteCountedVector(QDataStream& out, const QVector<T>& values) {
 template <class T, class ReadFn>
 inline void ReadOwnedRecords(QDataStream& in, QList<T*>& out, ReadFn readOne, qint32 max = 1 << 20) {
   const qint32 n = ReadCount(in, max);
+  out.reserve(out.size() + n);
   for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
     auto* record = new T();
     out.append(record);
@@ -126,22 +129,29 @@ class VersionedStreamReader {
  public:
   static constexpr qint32 kMaxEntries = 1 << 20;
 
-  VersionedStreamReader(QDataStream& in, qint32 version) : m_in(in), m_version(version) {}
+  VersionedStreamReader(QDataStream& in, qint32 version)
+      : m_in(in), m_version(version), m_buffer(RecordStreamFast::ReadBufferOf(in)) {}
 
   bool Ok() const { return m_in.status() == QDataStream::Ok; }
 
   template <class T>
   void operator()(qint32 since, T& value) {
-    if (Has(since)) m_in >> value;
+    if (Has(since)) Take(value);
   }
   // A fixed-size table, its values only.
   template <class T, std::size_t N>
   void operator()(qint32 since, T (&values)[N]) {
-    if (Has(since)) ReadArray(m_in, values);
+    if (!Has(since)) return;
+    for (std::size_t i = 0; i < N; ++i) Take(values[i]);
   }
   // A date as year, month, day.
   void Ymd(qint32 since, QDate& date) {
-    if (Has(since)) date = ReadDateYmd(m_in);
+    if (!Has(since)) return;
+    qint32 y = 0, m = 0, d = 0;
+    Take(y);
+    Take(m);
+    Take(d);
+    date = QDate(y, m, d);
   }
   // `count` values of type T that files of versions [since, removedIn) carry, read and dropped.
   template <class T>
@@ -168,13 +178,14 @@ class VersionedStreamReader {
   void Leading(qint32 since, C& values, qint64 entryBytes = 1) {
     if (!Has(since)) return;
     const qint32 n = ReadCount(m_in, static_cast<qint32>(std::size(values)), entryBytes);
-    for (qint32 i = 0; i < n && Ok(); ++i) m_in >> values[i];
+    for (qint32 i = 0; i < n && Ok(); ++i) Take(values[i]);
   }
   // An i32 count, then owned records, each created, appended and read at the file's version.
   template <class R>
   void Records(qint32 since, QList<R*>& list, qint64 minBytes, qint32 max = kMaxEntries) {
     if (!Has(since)) return;
     const qint32 n = ReadCount(m_in, max, minBytes);
+    list.reserve(list.size() + n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       auto* record = new R();
       list.append(record);
@@ -190,8 +201,19 @@ class VersionedStreamReader {
   template <class T>
   T Get() {
     T value{};
-    m_in >> value;
+    Take(value);
     return value;
+  }
+  // One value: straight from the record buffer when the stream reads one, else through the stream.
+  template <class T>
+  void Take(T& value) {
+    if constexpr (RecordStreamFast::kDirect<T>) {
+      if (m_buffer) {
+        RecordStreamFast::Read(*m_buffer, m_in, value);
+        return;
+      }
+    }
+    m_in >> value;
   }
   template <class C>
   void ReadValues(C& list, qint64 entryBytes, qint32 max) {
@@ -202,21 +224,26 @@ class VersionedStreamReader {
 
   QDataStream& m_in;
   qint32 m_version;
+  RecordReadBuffer* m_buffer;
 };
 
 class VersionedStreamWriter {
  public:
-  explicit VersionedStreamWriter(QDataStream& out) : m_out(out) {}
+  explicit VersionedStreamWriter(QDataStream& out) : m_out(out), m_buffer(RecordStreamFast::WriteBufferOf(out)) {}
 
   template <class T>
   void operator()(qint32, const T& value) {
-    m_out << value;
+    Put(value);
   }
   template <class T, std::size_t N>
   void operator()(qint32, const T (&values)[N]) {
-    WriteArray(m_out, values);
+    for (std::size_t i = 0; i < N; ++i) Put(values[i]);
   }
-  void Ymd(qint32, const QDate& date) { WriteDateYmd(m_out, date); }
+  void Ymd(qint32, const QDate& date) {
+    Put(static_cast<qint32>(date.year()));
+    Put(static_cast<qint32>(date.month()));
+    Put(static_cast<qint32>(date.day()));
+  }
   template <class T>
   void Dropped(qint32, qint32, int = 1) {}
   template <class C>
@@ -240,9 +267,22 @@ class VersionedStreamWriter {
   // An i32 count, then the values.
   template <class C>
   void Counted(const C& values) {
-    m_out << static_cast<qint32>(std::size(values));
-    for (const auto& v : values) m_out << v;
+    Put(static_cast<qint32>(std::size(values)));
+    for (const auto& v : values) Put(v);
+  }
+  // One value: straight into the record buffer when the stream writes to one, else through the
+  // stream.
+  template <class T>
+  void Put(const T& value) {
+    if constexpr (RecordStreamFast::kDirect<T>) {
+      if (m_buffer) {
+        RecordStreamFast::Write(*m_buffer, value);
+        return;
+      }
+    }
+    m_out << value;
   }
 
   QDataStream& m_out;
+  RecordWriteBuffer* m_buffer;
 };

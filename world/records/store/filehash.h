@@ -1,0 +1,75 @@
+#pragma once
+#include <QByteArray>
+#include <QtEndian>
+#include <cstring>
+
+// XXH64 with seed 0: the hash of the files of a save. Fast and against damage, not against
+// tampering.
+class Xxh64 {
+ public:
+  // Fed in pieces whose sizes are multiples of 32 but for the last.
+  void Add(const uchar* p, qint64 length) {
+    const uchar* end = p + length;
+    for (; p + 32 <= end; p += 32) {
+      v[0] = Round(v[0], Read64(p));
+      v[1] = Round(v[1], Read64(p + 8));
+      v[2] = Round(v[2], Read64(p + 16));
+      v[3] = Round(v[3], Read64(p + 24));
+    }
+    total += length;
+    tail = p;
+    tailEnd = end;
+  }
+  // The bytes of the last Add after its last whole stripe must still be there.
+  quint64 Result() const {
+    quint64 h;
+    if (total >= 32) {
+      h = Rotl(v[0], 1) + Rotl(v[1], 7) + Rotl(v[2], 12) + Rotl(v[3], 18);
+      for (quint64 lane : v) h = (h ^ Round(0, lane)) * P1 + P4;
+    } else {
+      h = P5;
+    }
+    h += static_cast<quint64>(total);
+    const uchar* p = tail;
+    for (; p + 8 <= tailEnd; p += 8) h = Rotl(h ^ Round(0, Read64(p)), 27) * P1 + P4;
+    if (p + 4 <= tailEnd) {
+      h = Rotl(h ^ (Read32(p) * P1), 23) * P2 + P3;
+      p += 4;
+    }
+    for (; p < tailEnd; ++p) h = Rotl(h ^ (*p * P5), 11) * P1;
+    h ^= h >> 33;
+    h *= P2;
+    h ^= h >> 29;
+    h *= P3;
+    h ^= h >> 32;
+    return h;
+  }
+
+  // The hash of `length` bytes, as 16 hex digits.
+  static QByteArray HexOf(const char* bytes, qint64 length) {
+    Xxh64 digest;
+    digest.Add(reinterpret_cast<const uchar*>(bytes), length);
+    return Hex(digest.Result());
+  }
+  static QByteArray Hex(quint64 value) { return QByteArray::number(value, 16).rightJustified(16, '0'); }
+
+ private:
+  static constexpr quint64 P1 = 0x9E3779B185EBCA87ULL, P2 = 0xC2B2AE3D27D4EB4FULL, P3 = 0x165667B19E3779F9ULL,
+                           P4 = 0x85EBCA77C2B2AE63ULL, P5 = 0x27D4EB2F165667C5ULL;
+  static quint64 Rotl(quint64 x, int r) { return (x << r) | (x >> (64 - r)); }
+  static quint64 Read64(const uchar* p) {
+    quint64 v;
+    memcpy(&v, p, 8);
+    return qFromLittleEndian(v);
+  }
+  static quint32 Read32(const uchar* p) {
+    quint32 v;
+    memcpy(&v, p, 4);
+    return qFromLittleEndian(v);
+  }
+  static quint64 Round(quint64 acc, quint64 input) { return Rotl(acc + input * P2, 31) * P1; }
+  quint64 v[4] = {P1 + P2, P2, 0, 0 - P1};
+  qint64 total = 0;
+  const uchar* tail = nullptr;
+  const uchar* tailEnd = nullptr;
+};

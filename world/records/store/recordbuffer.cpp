@@ -1,0 +1,137 @@
+#include "world/records/store/recordbuffer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+void RecordBufferBytes::Release() {
+  if (!begin) return;
+#ifdef Q_OS_LINUX
+  if (mapped) munmap(begin, size_t(capacity));
+#endif
+  if (!mapped) free(begin);
+  begin = nullptr;
+  capacity = 0;
+  mapped = false;
+}
+
+bool RecordBufferBytes::Reserve(qint64 wanted, qint64 keep) {
+  if (wanted <= capacity) return true;
+  char* fresh = nullptr;
+  bool freshMapped = false;
+#ifdef Q_OS_LINUX
+  constexpr qint64 kHugePage = 2 << 20;
+  if (wanted >= kHugePage) wanted = (wanted + kHugePage - 1) / kHugePage * kHugePage;
+  if (mapped) {
+    // Moves the pages instead of copying them.
+    void* at = mremap(begin, size_t(capacity), size_t(wanted), MREMAP_MAYMOVE);
+    if (at != MAP_FAILED) {
+      begin = static_cast<char*>(at);
+      capacity = wanted;
+      return true;
+    }
+  }
+  if (wanted >= kHugePage) {
+    void* at = mmap(nullptr, size_t(wanted), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at != MAP_FAILED) {
+      madvise(at, size_t(wanted), MADV_HUGEPAGE);
+      fresh = static_cast<char*>(at);
+      freshMapped = true;
+    }
+  }
+#endif
+  if (!fresh) fresh = static_cast<char*>(malloc(size_t(wanted)));
+  if (!fresh) return false;
+  if (keep > 0) memcpy(fresh, begin, size_t(std::min(keep, capacity)));
+  Release();
+  begin = fresh;
+  capacity = wanted;
+  mapped = freshMapped;
+  return true;
+}
+
+bool RecordReadBuffer::ReadAll(QFileDevice& file) {
+  if (isOpen()) close();
+  m_begin = nullptr;
+  m_size = 0;
+  m_pos = 0;
+  // Room for the size the file has now and one byte more, to see its end; a file that grows
+  // meanwhile is read to its end all the same.
+  qint64 size = 0;
+  if (!m_bytes.Reserve(std::max<qint64>(file.size() - file.pos(), 0) + 1, 0)) return false;
+  for (;;) {
+    if (size == m_bytes.capacity && !m_bytes.Reserve(2 * m_bytes.capacity, size)) return false;
+    const qint64 n = file.read(m_bytes.begin + size, m_bytes.capacity - size);
+    if (n < 0) return false;
+    if (n == 0) break;
+    size += n;
+  }
+  m_begin = m_bytes.begin;
+  m_size = size;
+  open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  return true;
+}
+
+qint64 RecordReadBuffer::readData(char* data, qint64 maxSize) {
+  const qint64 n = std::min(maxSize, Left());
+  if (n <= 0) return 0;
+  memcpy(data, Cursor(), size_t(n));
+  m_pos += n;
+  return n;
+}
+
+namespace {
+// The memory a finished write buffer left for the next one, while a save keeps it.
+thread_local RecordBufferBytes* g_spareWriteBytes = nullptr;
+thread_local bool g_keepWriteBytes = false;
+
+void SwapBytes(RecordBufferBytes& a, RecordBufferBytes& b) {
+  std::swap(a.begin, b.begin);
+  std::swap(a.capacity, b.capacity);
+  std::swap(a.mapped, b.mapped);
+}
+}  // namespace
+
+void KeepRecordWriteMemory(bool keep) {
+  g_keepWriteBytes = keep;
+  if (!keep) {
+    delete g_spareWriteBytes;
+    g_spareWriteBytes = nullptr;
+  }
+}
+
+RecordWriteBuffer::RecordWriteBuffer(QObject* parent) : QIODevice(parent) {
+  if (g_spareWriteBytes) {
+    SwapBytes(m_storage, *g_spareWriteBytes);
+    delete g_spareWriteBytes;
+    g_spareWriteBytes = nullptr;
+    m_bytes = m_storage.begin;
+    m_capacity = m_storage.capacity;
+  }
+  open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+RecordWriteBuffer::~RecordWriteBuffer() {
+  if (!g_keepWriteBytes || !m_storage.begin) return;
+  if (g_spareWriteBytes && g_spareWriteBytes->capacity >= m_storage.capacity) return;
+  if (!g_spareWriteBytes) g_spareWriteBytes = new RecordBufferBytes();
+  SwapBytes(m_storage, *g_spareWriteBytes);
+}
+
+qint64 RecordWriteBuffer::writeData(const char* data, qint64 maxSize) {
+  if (!Extend(maxSize)) return -1;
+  memcpy(m_bytes + m_size - maxSize, data, size_t(maxSize));
+  return maxSize;
+}
+
+bool RecordWriteBuffer::Grow(qint64 n) {
+  if (m_failed || n < 0 || !m_storage.Reserve(std::max<qint64>({m_size + n, 2 * m_capacity, 64 * 1024}), m_size)) {
+    m_failed = true;
+    return false;
+  }
+  m_bytes = m_storage.begin;
+  m_capacity = m_storage.capacity;
+  return true;
+}

@@ -1,0 +1,212 @@
+#pragma once
+#include <QByteArray>
+#include <QDataStream>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QString>
+#include <QtEndian>
+#include <cstring>
+#include <type_traits>
+
+// In-memory devices of the record files. A record file is read from one buffer and written to
+// one; the streams' own readers and writers reach them through QIODevice, and the record readers
+// and writers of streamutil.h read and write their values straight from and to the bytes, in the
+// stream's big-endian layout. Both devices are sequential: the one position is theirs, so reads
+// and writes of either kind may follow each other in any order.
+
+// The bytes of a record buffer. Large ones lie in memory mapped for them, in huge pages where
+// the system has them: far fewer page faults than a heap block of the same size.
+struct RecordBufferBytes {
+  RecordBufferBytes() = default;
+  ~RecordBufferBytes() { Release(); }
+  RecordBufferBytes(const RecordBufferBytes&) = delete;
+  RecordBufferBytes& operator=(const RecordBufferBytes&) = delete;
+
+  // Room for at least `capacity` bytes, the first `keep` of them kept; false when there is no memory.
+  bool Reserve(qint64 capacity, qint64 keep);
+  void Release();
+
+  char* begin = nullptr;
+  qint64 capacity = 0;
+  bool mapped = false;
+};
+
+class RecordReadBuffer : public QIODevice {
+  Q_OBJECT
+
+ public:
+  explicit RecordReadBuffer(QObject* parent = nullptr) : QIODevice(parent) {}
+
+  // Reads what is left of `file` and opens for reading from its start; false (and closed) when
+  // the file cannot be read.
+  bool ReadAll(QFileDevice& file);
+
+  const char* Cursor() const { return m_begin + m_pos; }
+  qint64 Left() const { return m_size - m_pos; }
+  void Skip(qint64 n) { m_pos += n; }
+
+  bool isSequential() const override { return true; }
+  qint64 pos() const override { return m_pos; }
+  qint64 size() const override { return m_size; }
+  bool atEnd() const override { return m_pos >= m_size; }
+  qint64 bytesAvailable() const override { return Left(); }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override;
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  RecordBufferBytes m_bytes;
+  const char* m_begin = nullptr;
+  qint64 m_size = 0;
+  qint64 m_pos = 0;
+};
+
+class RecordWriteBuffer : public QIODevice {
+  Q_OBJECT
+
+ public:
+  explicit RecordWriteBuffer(QObject* parent = nullptr);
+  ~RecordWriteBuffer() override;
+  RecordWriteBuffer(const RecordWriteBuffer&) = delete;
+  RecordWriteBuffer& operator=(const RecordWriteBuffer&) = delete;
+
+  void Append(const void* bytes, qint64 n) {
+    if (char* at = Extend(n)) memcpy(at, bytes, size_t(n));
+  }
+  // Room for n more bytes, counted as written; null (and the buffer failed) without memory.
+  char* Extend(qint64 n) {
+    if (n > m_capacity - m_size && !Grow(n)) return nullptr;
+    char* at = m_bytes + m_size;
+    m_size += n;
+    return at;
+  }
+  bool Failed() const { return m_failed; }
+  const char* Bytes() const { return m_bytes; }
+
+  bool isSequential() const override { return true; }
+  qint64 pos() const override { return m_size; }
+  qint64 size() const override { return m_size; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 maxSize) override;
+
+ private:
+  bool Grow(qint64 n);
+
+  RecordBufferBytes m_storage;
+  char* m_bytes = nullptr;
+  qint64 m_size = 0;
+  qint64 m_capacity = 0;
+  bool m_failed = false;
+};
+
+// While kept, the memory of a finished write buffer passes to the next one made on the thread:
+// the files of a save are written one after the other, and fresh memory costs a page fault per
+// page. Not kept, it is freed.
+void KeepRecordWriteMemory(bool keep);
+
+namespace RecordStreamFast {
+// The values the devices read and write themselves: integers of 1 to 8 bytes and bool, as the
+// stream stores them.
+template <class T>
+constexpr bool kInteger =
+    std::is_same<T, qint8>::value || std::is_same<T, quint8>::value || std::is_same<T, qint16>::value ||
+    std::is_same<T, quint16>::value || std::is_same<T, qint32>::value || std::is_same<T, quint32>::value ||
+    std::is_same<T, qint64>::value || std::is_same<T, quint64>::value || std::is_same<T, bool>::value;
+
+// The device under `stream` when its values may be read straight from the bytes: a record buffer
+// streamed big-endian, with doubles of 8 bytes.
+inline RecordReadBuffer* ReadBufferOf(QDataStream& stream) {
+  auto* device = qobject_cast<RecordReadBuffer*>(stream.device());
+  if (!device || stream.byteOrder() != QDataStream::BigEndian ||
+      stream.floatingPointPrecision() != QDataStream::DoublePrecision || stream.version() < QDataStream::Qt_4_6)
+    return nullptr;
+  return device;
+}
+inline RecordWriteBuffer* WriteBufferOf(QDataStream& stream) {
+  auto* device = qobject_cast<RecordWriteBuffer*>(stream.device());
+  if (!device || stream.byteOrder() != QDataStream::BigEndian ||
+      stream.floatingPointPrecision() != QDataStream::DoublePrecision || stream.version() < QDataStream::Qt_4_6)
+    return nullptr;
+  return device;
+}
+
+// As QDataStream reads them: a short read takes what is left, yields 0 and marks the stream.
+template <class T>
+inline void Read(RecordReadBuffer& in, QDataStream& stream, T& value) {
+  if (in.Left() < qint64(sizeof(T))) {
+    value = T();
+    in.Skip(in.Left());
+    stream.setStatus(QDataStream::ReadPastEnd);
+    return;
+  }
+  using Raw = std::make_unsigned_t<std::conditional_t<std::is_same<T, bool>::value, qint8, T>>;
+  const Raw raw = qFromBigEndian<Raw>(in.Cursor());
+  in.Skip(sizeof(T));
+  if (std::is_same<T, bool>::value)
+    value = raw != 0;
+  else
+    value = static_cast<T>(raw);
+}
+inline void Read(RecordReadBuffer& in, QDataStream& stream, double& value) {
+  quint64 raw = 0;
+  Read(in, stream, raw);
+  memcpy(&value, &raw, sizeof value);
+}
+inline void Read(RecordReadBuffer& in, QDataStream& stream, float& value) {
+  double wide = 0;
+  Read(in, stream, wide);
+  value = float(wide);
+}
+// A byte length (0xffffffff: a null string), then UTF-16 big-endian.
+inline void Read(RecordReadBuffer& in, QDataStream& stream, QString& value) {
+  quint32 bytes = 0;  // 0 when cut off: an empty string, as the stream reads it
+  Read(in, stream, bytes);
+  if (bytes == 0xffffffffu) {
+    value.clear();
+  } else if (bytes == 0) {
+    value = QString(QLatin1String(""));
+  } else if (bytes & 1) {
+    value.clear();
+    stream.setStatus(QDataStream::ReadCorruptData);
+  } else if (in.Left() < qint64(bytes)) {
+    value.clear();
+    in.Skip(in.Left());
+    stream.setStatus(QDataStream::ReadPastEnd);
+  } else {
+    const int length = int(bytes / 2);
+    value.resize(length);
+    qFromBigEndian<quint16>(in.Cursor(), length, value.data());
+    in.Skip(bytes);
+  }
+}
+
+template <class T>
+inline void Write(RecordWriteBuffer& out, T value) {
+  using Raw = std::make_unsigned_t<std::conditional_t<std::is_same<T, bool>::value, qint8, T>>;
+  const Raw raw = qToBigEndian(static_cast<Raw>(value));
+  out.Append(&raw, sizeof raw);
+}
+inline void Write(RecordWriteBuffer& out, double value) {
+  quint64 raw = 0;
+  memcpy(&raw, &value, sizeof raw);
+  Write(out, raw);
+}
+inline void Write(RecordWriteBuffer& out, float value) { Write(out, double(value)); }
+inline void Write(RecordWriteBuffer& out, const QString& value) {
+  if (value.isNull()) {
+    Write(out, quint32(0xffffffffu));
+    return;
+  }
+  const int length = value.size();
+  Write(out, quint32(length) * 2);
+  if (char* at = out.Extend(qint64(length) * 2)) qToBigEndian<quint16>(value.utf16(), length, at);
+}
+
+// The types the devices take themselves; others go through the stream.
+template <class T>
+constexpr bool kDirect =
+    kInteger<T> || std::is_same<T, double>::value || std::is_same<T, float>::value || std::is_same<T, QString>::value;
+}  // namespace RecordStreamFast
