@@ -28,12 +28,14 @@
 #include "ui/widgets/panels/playoffstandartlabel.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/base/folders.h"
 #include "world/records/database/database.h"
 #include "world/records/game.h"
 #include "world/records/inbox.h"
 #include "world/records/leaguerules.h"
 #include "world/records/message.h"
+#include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -214,6 +216,22 @@ TEST(WidgetGallery, TheSevenHomePanelsAtBothScreenSizes) {
     played->played = true;
     played->homeGoals = 4;
     played->awayGoals = 2;
+    // The skaters' points of that game, for the league leaders.
+    int scorer = 0;
+    for (CTeam* team : {own, w.leagues.northB})
+      for (CPlayer* player : qAsConst(team->franchiseRoster)) {
+        if (!player || player->position == kPositionGoalie) continue;
+        auto* line = new CSkaterStatLine();
+        line->season = static_cast<quint16>(world.Sim().Season);
+        line->team = static_cast<quint16>(team->id);
+        line->league = static_cast<quint16>(north->id);
+        line->competition = 1;
+        line->gamesPlayed = 1;
+        line->goals = static_cast<quint16>(scorer % 3 == 0 ? 1 : 0);
+        line->assists = static_cast<quint16>(scorer % 2);
+        player->skaterSeasonLines.append(line);
+        ++scorer;
+      }
     for (int d = 1; d <= 12; ++d)
       world.AddScheduleGame(north, WorldDate().addDays(2 * d), d % 2 ? w.leagues.northB->id : own->id,
                             d % 2 ? own->id : w.leagues.northB->id);

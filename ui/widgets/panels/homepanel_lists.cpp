@@ -56,15 +56,29 @@ QLabel* MakeRowLabel(QWidget* parent, bool alternate, const char* name) {
   return label;
 }
 
+// Room the value column keeps when a header needs more than its share: the rank and a money text.
+constexpr int kValueRoom = 130;
+constexpr int kHeaderPadding = 12;
+
 void PlaceFinanceRows(QWidget* panel) {
   const int w = panel->width();
-  const int labelWidth = static_cast<int>(w * 0.4);
-  const int valueWidth = static_cast<int>(w * 0.6);
+  // The headers take 40 % of a panel, more on a narrow one when their texts need it and the
+  // values keep their room; a text still too long is elided and whole in its tooltip.
+  int needed = 0;
+  for (const FinanceRow& r : kFinanceRows)
+    needed = std::max(needed, panel->fontMetrics().horizontalAdvance(HomescreenLabel::tr(r.text)) + kHeaderPadding);
+  const int labelWidth = std::max(static_cast<int>(w * 0.4), std::min(needed, w - kValueRoom));
+  const int valueWidth = w - labelWidth;
   int row = 1;
   for (const FinanceRow& r : kFinanceRows) {
     const int y = 10 + 20 * row++;
-    if (auto* header = panel->findChild<QLabel*>(QString::fromLatin1(r.header)))
+    if (auto* header = panel->findChild<QLabel*>(QString::fromLatin1(r.header))) {
+      const QString text = HomescreenLabel::tr(r.text);
+      const QString shown = header->fontMetrics().elidedText(text, Qt::ElideRight, labelWidth - kHeaderPadding);
+      header->setText(shown);
+      header->setToolTip(shown == text ? QString() : text);
       header->setGeometry(0, y, labelWidth, 20);
+    }
     QLabel* rank = r.rank ? panel->findChild<QLabel*>(QString::fromLatin1(r.rank)) : nullptr;
     QLabel* value = panel->findChild<QLabel*>(QString::fromLatin1(r.value));
     if (rank) rank->setGeometry(labelWidth, y, 50, 20);
@@ -129,7 +143,7 @@ QString TopOfferAbbreviation(const CPlayer& player) {
 
 void HomescreenLabel::CreateFinanceRows() {
   for (const FinanceRow& r : kFinanceRows) {
-    MakeRowLabel(this, r.alternate, r.header)->setText(tr(r.text));
+    MakeRowLabel(this, r.alternate, r.header);
     if (r.rank) MakeRowLabel(this, r.alternate, r.rank);
     MakeRowLabel(this, r.alternate, r.value);
   }
@@ -137,10 +151,8 @@ void HomescreenLabel::CreateFinanceRows() {
 }
 
 void HomescreenLabel::FillFinances() {
-  PlaceFinanceRows(this);
+  PlaceFinanceRows(this);  // also the header texts
   auto label = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
-  for (const FinanceRow& r : kFinanceRows)
-    if (QLabel* header = label(r.header)) header->setText(tr(r.text));
 
   const CTeam* team = m_ctx.team;
   if (!team) {

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kScheduleRows = 10;
+constexpr int kScheduleWidthWithLogos = 190;
 
 // The fact rows: object names of the left label and the value label, and the left text.
 struct FactRow {
@@ -220,6 +221,8 @@ void HomescreenLabel::FillNextGame() {
   m_table->clear();
   m_table->setColumnCount(5);
   SetTableColumns(m_table, {63, 20, 25, -50, 35}, {QString(), QStringLiteral(" "), QString(), QString(), QString()});
+  // A narrow panel leaves the logos out so that the opponent's name stays readable.
+  m_table->setColumnHidden(2, m_table->width() < kScheduleWidthWithLogos);
   if (team) {
     const QList<ScheduledGame> games = CollectUnplayedGames(*team, m_ctx.league);
     for (int i = 0; i < games.size() && i < kScheduleRows; ++i) {

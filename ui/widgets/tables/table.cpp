@@ -20,6 +20,8 @@
 
 void SetTableColumns(QTreeWidget* table, const QList<int>& widths, const QStringList& labels) {
   QHeaderView* header = table->header();
+  // The platform's minimum section size would widen narrow columns and push the last ones out.
+  header->setMinimumSectionSize(1);
   for (int i = 0; i < widths.size() && i < header->count(); ++i) {
     if (widths.at(i) < 1)
       header->setSectionResizeMode(i, QHeaderView::Stretch);

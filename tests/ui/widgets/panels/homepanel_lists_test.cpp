@@ -191,9 +191,24 @@ TEST_F(HomePanelListsTest, FinanceRowsAreCreatedPlacedAndFilled) {
                          "CurrentPayroll",      "MoneyExtHeader",      "AvailableMoneyExtensions",
                          "SalaryCapSpareHead",  "SalaryCapSpare"};
   for (const char* name : names) EXPECT_NE(panel->findChild<QLabel*>(QLatin1String(name)), nullptr) << name;
-  EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("PayrollBudget"))->geometry(), QRect(170, 30, 130, 20));
-  EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("SalaryCapSpare"))->geometry(), QRect(120, 130, 180, 20));
+  // Where the headers fit, they take 40 % of the panel.
+  panel->resize(600, 250);
+  panel->updateContent();
+  EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("PayrollBudget"))->geometry(), QRect(290, 30, 310, 20));
+  EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("SalaryCapSpare"))->geometry(), QRect(240, 130, 360, 20));
   EXPECT_EQ(Text(*panel, "MoneyFAsHeader"), QStringLiteral("Avail. money for FAs"));
+  // On a narrow panel they take more, the values keep 130 pixels, and a text still too long is
+  // shortened with the whole text in its tooltip.
+  panel->resize(220, 250);
+  panel->updateContent();
+  const QLabel* header = panel->findChild<QLabel*>(QStringLiteral("MoneyFAsHeader"));
+  EXPECT_GT(header->width(), 88);
+  EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("SalaryCapSpare"))->geometry(), QRect(90, 130, 130, 20));
+  EXPECT_TRUE(header->text() == QStringLiteral("Avail. money for FAs") ||
+              header->toolTip() == QStringLiteral("Avail. money for FAs"))
+      << qPrintable(header->text());
+  panel->resize(300, 250);
+  panel->updateContent();
 
   EXPECT_EQ(Text(*panel, "PayrollBudget"), ConvertMoneyToString(w.topA->payrollBudget));
   EXPECT_EQ(Text(*panel, "PayrollBudgetRnk"), w.topA->GetPayrollBudgetRankText());
