@@ -77,12 +77,6 @@ const CContinent* ContinentOfNation(int nationIndex) {
   return nation ? GetContinentByIndex(nation->continentIndex) : nullptr;
 }
 
-const CRegion* FindRegionByName(const QString& name) {
-  for (const CRegion* region : g_RegionList)
-    if (region && region->name == name) return region;
-  return nullptr;
-}
-
 // The earliest season he played for team field 0 (9999 when never).
 int EarliestSeasonWithTeamZero(const CPlayer& player) {
   int earliest = 9999;
@@ -278,7 +272,7 @@ bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool allowOfferSheets
     const CNation* first = GetNationByIndex(player->nationality);
     const QString firstName = first ? first->GetName() : QString();
     if (firstName != QLatin1String("The United States") && firstName != QLatin1String("Canada")) {
-      const CRegion* ironCurtain = FindRegionByName(QStringLiteral("Iron Curtain"));
+      const CRegion* ironCurtain = GetRegionByName(QStringLiteral("Iron Curtain"));
       const CCity* birthCity = GetCityByIndex(player->birthCity);
       if (ironCurtain && birthCity && ironCurtain->ContainsCity(birthCity) &&
           year < EarliestSeasonWithTeamZero(*player))

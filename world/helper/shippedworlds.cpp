@@ -99,11 +99,12 @@ const ShippedWorld& OpeningDayWorld() {
   return world;
 }
 
-bool WriteShippedWorld(const QString& dataFolder, const QString& root, const ShippedWorld& world, quint32 seed,
-                       QString* error) {
+namespace {
+
+// The world of the plan (already read) written as the quick start.
+bool WritePlannedWorld(const WorldPlan& plan, const QString& dataFolder, const QString& root, const ShippedWorld& world,
+                       quint32 seed, QString* error) {
   if (!g_TeamList.isEmpty() || !g_PlayerList.isEmpty()) return Fail(error, QStringLiteral("the world is not empty"));
-  WorldPlan plan;
-  if (!ReadWorldPlan(PlanFolder(dataFolder), &plan, error)) return false;
   GenerationFolders folders(dataFolder);
   if (!folders.ok()) return Fail(error, QStringLiteral("no scratch folder for the generation"));
   GenerationGame game(world.name);
@@ -124,6 +125,15 @@ bool WriteShippedWorld(const QString& dataFolder, const QString& root, const Shi
   return true;
 }
 
+}  // namespace
+
+bool WriteShippedWorld(const QString& dataFolder, const QString& root, const ShippedWorld& world, quint32 seed,
+                       QString* error) {
+  WorldPlan plan;
+  return ReadWorldPlan(PlanFolder(dataFolder), &plan, error) &&
+         WritePlannedWorld(plan, dataFolder, root, world, seed, error);
+}
+
 bool WriteShippedWorlds(const QString& dataFolder, const QString& root, quint32 seed, QString* error) {
   WorldPlan plan;
   if (!ReadWorldPlan(PlanFolder(dataFolder), &plan, error)) return false;
@@ -138,6 +148,6 @@ bool WriteShippedWorlds(const QString& dataFolder, const QString& root, quint32 
     if (!flag.save(path, "PNG")) return Fail(error, QStringLiteral("%1 cannot be written").arg(path));
   }
   if (!WriteText(database.filePath(QStringLiteral("ethnicities.txt")), EthnicitiesText(plan), error)) return false;
-  return WriteShippedWorld(dataFolder, root, MajorsWorld(), seed, error) &&
-         WriteShippedWorld(dataFolder, root, OpeningDayWorld(), seed + 1, error);
+  return WritePlannedWorld(plan, dataFolder, root, MajorsWorld(), seed, error) &&
+         WritePlannedWorld(plan, dataFolder, root, OpeningDayWorld(), seed + 1, error);
 }

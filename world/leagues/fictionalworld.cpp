@@ -100,31 +100,19 @@ void ScaleClubAbroad(CTeam& team, const PlannedLeague& plan) {
   team.ticketPrice *= 0.3 + 0.7 * plan.money;
 }
 
-bool CityTaken(int city) {
-  for (const CTeam* team : qAsConst(g_TeamList))
-    if (team && team->city == city) return true;
-  return false;
-}
-
 // A free city of the region (or of the nation when there is none); -1 when every draw finds a
 // taken one. The last city of the list is never taken.
 int DrawFreeCity(const CRegion* region, const CNation* nation) {
   for (int attempt = 1; attempt <= kCityAttempts; ++attempt) {
     const bool skipSmall = attempt <= kSmallCityAttempts;
     const int city = region ? region->PickRandomCity(skipSmall) : nation ? nation->PickRandomCity(skipSmall) : -1;
-    if (city >= 0 && city < g_CityList.size() - 1 && !CityTaken(city)) return city;
+    if (city >= 0 && city < g_CityList.size() - 1 && !IsCityTaken(city)) return city;
   }
   return -1;
 }
 
-const CRegion* RegionByName(const QString& name) {
-  for (const CRegion* region : qAsConst(g_RegionList))
-    if (region && region->name == name) return region;
-  return nullptr;
-}
-
 void AddClub(CLeague* league, const PlannedLeague& plan, int conference, int division) {
-  const CRegion* region = plan.region.isEmpty() ? nullptr : RegionByName(plan.region);
+  const CRegion* region = plan.region.isEmpty() ? nullptr : GetRegionByName(plan.region);
   const CLeague* main = GetLeagueByIndex(kMainLeague);
   const bool nearParent = plan.level == kFarmLeague && main && main->nationIndex == league->nationIndex &&
                           main->regionId == league->regionId;
@@ -185,13 +173,6 @@ void AddEntryDraft(CLeague* league, const CLeagueRules* rules) {
   league->draftIndex = draft->id;
 }
 
-int TeamsOfLeague(int league) {
-  int count = 0;
-  for (const CTeam* team : qAsConst(g_TeamList))
-    if (team && team->active && team->league == league) ++count;
-  return count;
-}
-
 bool Playable(const CTeam* team) {
   const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
   return team && team->active && league && league->isPlayable;
@@ -211,7 +192,7 @@ bool BuildPlannedLeagues(const WorldPlan& plan, QString* error) {
     auto* league = new CLeague();
     league->id = g_LeagueList.size();
     g_LeagueList.append(league);
-    const CRegion* region = planned.region.isEmpty() ? nullptr : RegionByName(planned.region);
+    const CRegion* region = planned.region.isEmpty() ? nullptr : GetRegionByName(planned.region);
     QString why;
     if (!league->SetupNewLeague(static_cast<quint16>(planned.nation), region ? region->id : -1, planned.name,
                                 planned.abbreviation, planned.level, &why))
@@ -273,7 +254,7 @@ void CreateFictionalWorld(bool initialDraft) {
   }
   for (const CLeague* league : qAsConst(g_LeagueList)) {
     if (!league || league->id == kFarmLeague) continue;
-    int sets = static_cast<int>(std::ceil(TeamsOfLeague(league->id) * kProspectShare));
+    int sets = static_cast<int>(std::ceil(league->GetTeamCount(-1, -1) * kProspectShare));
     for (CTeam* team : qAsConst(g_TeamList)) {
       if (sets <= 0) break;
       if (!team || !team->active || team->league != league->id) continue;

@@ -498,6 +498,12 @@ int CRegion::PickRandomNationAbove(double x) const {
 
 // --- lookups and files ---
 
+CRegion* GetRegionByName(const QString& name) {
+  for (CRegion* region : qAsConst(g_RegionList))
+    if (region && region->name == name) return region;
+  return nullptr;
+}
+
 int GetNationIndexByName(const QString& name) {
   for (int i = 0; i < g_NationList.size(); ++i)
     if (g_NationList.at(i) && g_NationList.at(i)->name == name) return i;

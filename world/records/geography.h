@@ -169,6 +169,8 @@ class CRegion {
 
 // Index of the first nation whose name equals `name` exactly, -1 when none.
 int GetNationIndexByName(const QString& name);
+// The first region whose name equals `name` exactly, null when none.
+CRegion* GetRegionByName(const QString& name);
 
 // The geography files of a game folder. Each reader fills its global list only when the whole
 // file read cleanly; otherwise the list stays as it was and `error` tells why. A missing file

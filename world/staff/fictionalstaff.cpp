@@ -71,12 +71,6 @@ int DrawNationOfLeagueTeams(const CLeague& league) {
   return nations.last();
 }
 
-CRegion* FindRegionByName(const QString& name) {
-  for (CRegion* region : qAsConst(g_RegionList))
-    if (region && region->name == name) return region;
-  return nullptr;
-}
-
 CRegion* FirstStateRegionHolding(const CState* state) {
   for (CRegion* region : qAsConst(g_RegionList))
     if (region && region->stateRegion && region->ContainsState(state)) return region;
@@ -146,7 +140,7 @@ void CPersonal::GenerateFictionalStaff(qint32 newRole, qint32 teamIndex, const C
     }
   }
   if (!IsValidNation(nationality)) {
-    if (const CRegion* members = FindRegionByName(QStringLiteral("IIHF Members"))) {
+    if (const CRegion* members = GetRegionByName(QStringLiteral("IIHF Members"))) {
       const int nation = members->PickRandomNation(false);  // by population
       if (const CNation* record = GetNationByIndex(nation)) {
         nationality = static_cast<quint16>(nation);

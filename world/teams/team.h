@@ -1109,6 +1109,8 @@ class CTeam {
   bool coachReleaseAllowed = false;  // not saved: the head coach's dress choice varies a little
 };
 
+// Whether a team of the list other than `except` has the city as its home (teamcreation.cpp).
+bool IsCityTaken(int cityIndex, const CTeam* except = nullptr);
 // A quarter of the staff member's salary; 0 for an index outside the list or an empty slot.
 qint32 GetStaffReleaseCompensation(int personnelIndex);
 // A third of the major salaries left on his current contract per half season of its length;

@@ -29,11 +29,15 @@ constexpr int kMaxPayrollPasses = 1000;
 
 int Cut(double value) { return static_cast<int>(value); }
 
-bool CityTaken(int cityIndex, const CTeam* except) {
+}  // namespace
+
+bool IsCityTaken(int cityIndex, const CTeam* except) {
   for (const CTeam* team : g_TeamList)
     if (team && team != except && team->city == cityIndex) return true;
   return false;
 }
+
+namespace {
 
 // A city of the parent's state no other club uses, else one of its nation; -1 when every city
 // of the nation is taken.
@@ -42,17 +46,17 @@ int FindFarmCity(const CTeam& farm, const CTeam& parent) {
   if (const CState* state = parentCity ? GetStateByIndex(parentCity->stateIndex) : nullptr) {
     for (int attempt = 0; attempt < kStateCityTries; ++attempt) {
       const int city = state->PickRandomCity(attempt < kSizedCityTries);
-      if (GetCityByIndex(city) && !CityTaken(city, &farm)) return city;
+      if (GetCityByIndex(city) && !IsCityTaken(city, &farm)) return city;
     }
   }
   const CNation* nation = parent.GetNation();
   if (!nation) return -1;
   for (int attempt = 0; attempt < kNationCityTries; ++attempt) {
     const int city = nation->PickRandomCity(false);
-    if (GetCityByIndex(city) && !CityTaken(city, &farm)) return city;
+    if (GetCityByIndex(city) && !IsCityTaken(city, &farm)) return city;
   }
   for (const CCity* city : nation->cities)
-    if (city && !CityTaken(city->id, &farm)) return city->id;
+    if (city && !IsCityTaken(city->id, &farm)) return city->id;
   return -1;
 }
 
