@@ -7,6 +7,7 @@
 
 #include "news/newsservices.h"
 #include "ui/screens/game/gamescreen.h"
+#include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/programstart.h"
@@ -65,6 +66,11 @@ int main(int argc, char* argv[]) {
     if (manager.upperArea) manager.upperArea->setGeometry(0, 0, width, kUpperAreaHeight);
     manager.closeDialog();
     if (!Shoot(window, folder, QStringLiteral("start"))) ++failures;
+    if (manager.startScreen) {
+      manager.startScreen->StartModernGame();  // the name dialog over the start page
+      if (!Shoot(window, folder, QStringLiteral("start_enter_game_name"))) ++failures;
+      manager.closeDialog();
+    }
 
     manager.createGame();
     manager.closeDialog();  // the manager selection of a world without managers

@@ -53,8 +53,6 @@ struct PanelSize {
 constexpr PanelSize kMessageSize{600, 300};
 constexpr PanelSize kLongMessageSize{800, 500};
 constexpr int kLoadGameWidth = 800;
-constexpr PanelSize kEnterNameSize{600, 260};
-constexpr PanelSize kEnterTextSize{600, 360};
 constexpr PanelSize kSetupSize{900, 600};  // the new-game set-up dialogs
 constexpr PanelSize kQuickstartSize{800, 500};
 constexpr PanelSize kSaveSize{600, 300};
@@ -120,8 +118,7 @@ void BaseScreen::openLoadGameDialog(QString title, QString text, QString ok, QSt
 
 void BaseScreen::openEnterGameNameDialog(QString title, QString text, QString ok, QString cancel, QString help) {
   if (RefusedWhileTurnPending("openEnterGameNameDialog")) return;
-  auto* dialog = new EnterGameNameDialog(this, kEnterNameSize.width, kEnterNameSize.height, title, text, ok, cancel,
-                                         help, QString());
+  auto* dialog = new EnterGameNameDialog(this, title, text, ok, cancel, help, QString());
   connect(dialog, &EnterGameNameDialog::okReaction, this, &BaseScreen::startModernGame);
   ConnectClose(this, dialog);
   RegisterDialog(dialog);
@@ -129,18 +126,19 @@ void BaseScreen::openEnterGameNameDialog(QString title, QString text, QString ok
 
 void BaseScreen::openEnterTextDialog(QString title, QString text, QString ok, QString cancel, QString help) {
   if (RefusedWhileTurnPending("openEnterTextDialog")) return;
-  auto* dialog =
-      new EnterTextDialog(this, kEnterTextSize.width, kEnterTextSize.height, title, text, ok, cancel, help, QString());
-  ConnectClose(this, dialog);  // the entered text goes nowhere
+  auto* dialog = new EnterTextDialog(this, title, text, ok, cancel, help, QString());
+  ConnectClose(this, dialog);
+  // No screen asks for a text yet: OK only closes the dialog.
+  connect(dialog, &EnterTextDialog::okReaction, this, [this] { closeDialog(); });
   RegisterDialog(dialog);
 }
 
 void BaseScreen::openEnterTweetDialog(QString title, QString text, QString ok, QString cancel, QString help,
                                       QString sixth) {
   if (RefusedWhileTurnPending("openEnterTweetDialog")) return;
-  auto* dialog =
-      new EnterTextDialog(this, kEnterTextSize.width, kEnterTextSize.height, title, text, ok, cancel, help, sixth);
-  ConnectClose(this, dialog);  // the entered text goes nowhere
+  auto* dialog = new EnterTextDialog(this, title, text, ok, cancel, help, sixth);
+  ConnectClose(this, dialog);
+  connect(dialog, &EnterTextDialog::okReaction, this, [this] { closeDialog(); });
   RegisterDialog(dialog);
 }
 
@@ -174,10 +172,10 @@ void BaseScreen::openStartHistoricalDialog() {
 
 void BaseScreen::openSelectLeaguesDialog() {
   if (RefusedWhileTurnPending("openSelectLeaguesDialog")) return;
-  auto* dialog = new SelectLeaguesDialog(this, kSetupSize.width, kSetupSize.height, tr("Select Playable Leagues"),
-                                         QString(), tr("OK"), QString(), QString());
-  wiring::Progress(*this, dialog);
-  connect(dialog, &SelectLeaguesDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
+  auto* dialog =
+      new SelectLeaguesDialog(this, tr("Select Playable Leagues"), QString(), tr("OK"), QString(), QString());
+  connect(dialog, &SelectLeaguesDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+  connect(dialog, &SelectLeaguesDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
   connect(dialog, &SelectLeaguesDialog::closeSelectLeaguesDialog, this, &BaseScreen::closeSelectLeaguesDialog);
   ConnectClose(this, dialog);
   RegisterDialog(dialog);

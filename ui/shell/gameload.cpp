@@ -21,6 +21,7 @@
 #include "world/records/base/navhistory.h"
 #include "world/records/base/settings.h"
 #include "world/records/database/database.h"
+#include "world/records/database/quickstartgame.h"
 #include "world/records/injury.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -31,10 +32,6 @@
 namespace {
 constexpr int kLoadSteps = 62;
 constexpr int kSaveAndCloseSteps = 15;
-
-// A load failure caused by a file of another program version, as opposed to a damaged or
-// missing file.
-bool IsVersionFailure(const QString& reason) { return reason.contains(QLatin1String("version"), Qt::CaseInsensitive); }
 }  // namespace
 
 void BaseScreen::loadGame(QString name) {
@@ -103,8 +100,8 @@ void BaseScreen::loadGame(QString name) {
     closeProgressDialog();
     g_Database = nullptr;
     delete database;
-    showError(IsVersionFailure(why) ? tr("Invalid Database Version!\n\n%1").arg(why)
-                                    : tr("The saved game \"%1\" could not be loaded:\n%2").arg(name, why));
+    showError(IsVersionMismatch(why) ? tr("Invalid Database Version!\n\n%1").arg(why)
+                                     : tr("The saved game \"%1\" could not be loaded:\n%2").arg(name, why));
     return;
   }
 
@@ -175,7 +172,8 @@ void BaseScreen::BuildStartScreen(bool fromGame) {
   connect(screen, &StartScreen::openMessageDialog, this, Msg5(&BaseScreen::openMessageDialog));
   connect(screen, &StartScreen::openEnterTextDialog, this, &BaseScreen::openEnterTextDialog);
   connect(screen, &StartScreen::openEnterGameNameDialog, this, &BaseScreen::openEnterGameNameDialog);
-  connect(screen, &StartScreen::openMessageDialogLong, this, &BaseScreen::openMessageDialogLong);
+  // The slow-mode notice belongs to the page shown at start-up, never to a visit from a game.
+  if (!fromGame) connect(screen, &StartScreen::openMessageDialogLong, this, &BaseScreen::openMessageDialogLong);
   connect(screen, &StartScreen::closeMessageDialog, this, &BaseScreen::closeDialog);
   connect(screen, &StartScreen::openLoadGameDialog, this, &BaseScreen::openLoadGameDialog);
   connect(screen, &StartScreen::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);

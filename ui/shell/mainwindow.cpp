@@ -9,6 +9,7 @@
 
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
+#include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screenstate.h"
@@ -192,6 +193,7 @@ void Main::closeEvent(QCloseEvent* event) {
     TraceLogoCounters();
     TraceAdvanceWorldDateCalls();
   }
+  CloseOffScreenRenderingWidget();
   ReleaseProgramObjects();
   event->accept();
 }

@@ -1,18 +1,47 @@
 #include "ui/screens/simulation/entergamenamedialog.h"
 
-#include <QLineEdit>
+#include <QGraphicsDropShadowEffect>
 
-EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, int width, int height, const QString& title,
-                                         const QString& message, const QString& okText, const QString& cancelText,
-                                         const QString& helpText, const QString& presetName)
-    : BaseDialog(parent, width, height, title, message, okText, cancelText, helpText) {
-  auto* text = new QLabel(panel);
-  text->setObjectName(QStringLiteral("dialog_text"));
-  text->setTextFormat(Qt::PlainText);
-  text->setWordWrap(true);
-  text->setGeometry(65, 60, qMax(0, width - 130), 40);
-  text->setText(message);
-  nameEdit = new QLineEdit(presetName, panel);
+#include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/input/inputwidgets.h"
+
+EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, const QString& header, const QString& message,
+                                         const QString& okText, const QString& cancelText, const QString& helpText,
+                                         const QString& initialText)
+    : BaseDialog(parent, kWidth, kHeight, header, message, okText, cancelText, helpText) {
+  panel->setGraphicsEffect(CreateDropShadowEffect());
+
+  auto* nameLabel = new QLabel(panel);
+  nameLabel->setObjectName(QStringLiteral("dialog_msg"));
+  nameLabel->setTextFormat(Qt::PlainText);
+  nameLabel->setGeometry(50, 95, 75, 20);
+  nameLabel->setText(message);
+
+  nameEdit = new LineEdit(panel);
   nameEdit->setObjectName(QStringLiteral("dialog_edit"));
-  nameEdit->setGeometry(65, 110, qMax(0, width - 130), 30);
+  nameEdit->setGeometry(130, 95, 240, 20);
+  nameEdit->setMaxLength(kMaxNameLength);
+  if (!initialText.isEmpty()) nameEdit->setText(initialText);
+  connect(nameEdit, &QLineEdit::returnPressed, this, &EnterGameNameDialog::okReactionSlot);
+
+  auto* databaseLabel = new QLabel(panel);
+  databaseLabel->setObjectName(QStringLiteral("dialog_msg"));
+  databaseLabel->setTextFormat(Qt::PlainText);
+  databaseLabel->setGeometry(50, 125, 75, 20);
+  databaseLabel->setText(tr("Database:"));
+
+  auto* databases = new ComboBox(panel);
+  databases->setObjectName(QStringLiteral("dbCombo"));
+  databases->setGeometry(130, 125, 240, 20);
+  databases->addItem(tr("Current 2015"), 0);
+
+  if (okButton) okButton->setFocus();
 }
+
+void EnterGameNameDialog::okReactionSlot() {
+  auto* databases = panel->findChild<ComboBox*>(QStringLiteral("dbCombo"));
+  const USHORT database = databases ? USHORT(databases->currentData().toUInt()) : 0;
+  emit okReaction(nameEdit->text(), QString(), database);
+}
+
+void EnterGameNameDialog::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }

@@ -2,20 +2,30 @@
 #include "ui/shell/screenbase.h"
 #include "ui/shell/uitypes.h"
 
-class QLineEdit;
+class ComboBox;
+class LineEdit;
 
-// Asks for the name of a new game; a name field under the message. OK and CANCEL close it until
-// the game start is built.
+// Asks for the name of a new game and the database it starts from. OK hands both on through
+// okReaction; the receiver closes the dialog.
 class EnterGameNameDialog : public BaseDialog {
   Q_OBJECT
 
  public:
-  EnterGameNameDialog(QWidget* parent, int width, int height, const QString& title, const QString& message,
-                      const QString& okText, const QString& cancelText, const QString& helpText,
-                      const QString& presetName);
+  static constexpr int kWidth = 450;
+  static constexpr int kHeight = 250;
+  static constexpr int kMaxNameLength = 131;
 
-  QLineEdit* nameEdit;
+  EnterGameNameDialog(QWidget* parent, const QString& header, const QString& message, const QString& okText,
+                      const QString& cancelText, const QString& helpText, const QString& initialText);
+
+  LineEdit* nameEdit;
 
  signals:
-  void okReaction(QString name, QString file, USHORT kind);
+  void okReaction(QString name, QString file, USHORT database);
+
+ public slots:
+  void okReactionSlot() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };

@@ -1,18 +1,30 @@
 #include "ui/screens/simulation/entertextdialog.h"
 
-#include <QPlainTextEdit>
+#include <QTimer>
 
-EnterTextDialog::EnterTextDialog(QWidget* parent, int width, int height, const QString& title, const QString& message,
-                                 const QString& okText, const QString& cancelText, const QString& helpText,
-                                 const QString& presetText)
-    : BaseDialog(parent, width, height, title, message, okText, cancelText, helpText) {
-  auto* text = new QLabel(panel);
-  text->setObjectName(QStringLiteral("dialog_text"));
-  text->setTextFormat(Qt::PlainText);
-  text->setWordWrap(true);
-  text->setGeometry(65, 60, qMax(0, width - 130), 40);
-  text->setText(message);
-  textEdit = new QPlainTextEdit(presetText, panel);
+#include "ui/widgets/input/inputwidgets.h"
+
+EnterTextDialog::EnterTextDialog(QWidget* parent, const QString& header, const QString& message, const QString& okText,
+                                 const QString& cancelText, const QString& helpText, const QString& initialText)
+    : BaseDialog(parent, kWidth, kHeight, header, message, okText, cancelText, helpText) {
+  auto* messageLabel = new QLabel(panel);
+  messageLabel->setObjectName(QStringLiteral("dialog_msg"));
+  messageLabel->setTextFormat(Qt::PlainText);
+  messageLabel->setGeometry(50, 95, 50, 20);
+  messageLabel->setText(message);
+
+  textEdit = new LineEdit(panel);
   textEdit->setObjectName(QStringLiteral("dialog_edit"));
-  textEdit->setGeometry(65, 110, qMax(0, width - 130), qMax(30, height - 170));
+  textEdit->setGeometry(100, 95, 240, 20);
+  textEdit->setMaxLength(kMaxTextLength);
+  if (!initialText.isEmpty()) textEdit->setText(initialText);
+  connect(textEdit, &QLineEdit::returnPressed, this, &EnterTextDialog::okReactionSlot);
+
+  // The base gave OK the focus; the line takes it once the dialog is up.
+  LineEdit* line = textEdit;
+  QTimer::singleShot(0, line, [line] { line->setFocus(); });
 }
+
+void EnterTextDialog::okReactionSlot() { emit okReaction(textEdit->text(), QString()); }
+
+void EnterTextDialog::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }

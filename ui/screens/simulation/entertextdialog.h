@@ -1,19 +1,29 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-class QPlainTextEdit;
+class LineEdit;
 
-// Asks for a text under the message, the field holding the preset text. OK and CANCEL close it
-// until its use is built.
+// Asks for one line of free text and hands it on through okReaction; the receiver closes the
+// dialog.
 class EnterTextDialog : public BaseDialog {
   Q_OBJECT
 
  public:
-  EnterTextDialog(QWidget* parent, int width, int height, const QString& title, const QString& message,
-                  const QString& okText, const QString& cancelText, const QString& helpText, const QString& presetText);
+  static constexpr int kWidth = 450;
+  static constexpr int kHeight = 190;
+  static constexpr int kMaxTextLength = 131;
 
-  QPlainTextEdit* textEdit;
+  EnterTextDialog(QWidget* parent, const QString& header, const QString& message, const QString& okText,
+                  const QString& cancelText, const QString& helpText, const QString& initialText);
+
+  LineEdit* textEdit;
 
  signals:
-  void okReaction(QString title, QString text);
+  void okReaction(QString text, QString second);
+
+ public slots:
+  void okReactionSlot() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
