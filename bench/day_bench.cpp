@@ -4,11 +4,13 @@
 // AdvanceWorldDate(), timing every day: the first day after creation, the days without games,
 // the month ends and the game days (pre-season and regular season) are reported apart.
 // Roster repairs are counted through the roster check's promotion observer; after every day the
-// clubs with an active roster outside their league's limits are counted.
+// clubs with an active roster outside their league's limits are counted, and the clubs that asked
+// for a position player without having lost one that day (repairs without a loss).
 //
 // Environment: VKR_DAYBENCH_DAYS days to run (default: through the last league's first game day
 // and three more, at most 80); VKR_DAYBENCH_DAYS_4000 the same for 4,000 clubs (default 3);
 // VKR_DAYBENCH_SKIP_4000=1 leaves 4,000 out; VKR_DAYBENCH_LOG=1 prints a line per day;
+// VKR_DAYBENCH_STEPS=<ms> adds, under each day, the day-advance steps that took at least <ms>;
 // VKR_DAYBENCH_HOLD=<file> with VKR_DAYBENCH_HOLD_DATE=<yyyy-MM-dd> waits before that day until the
 // file exists, then after it writes <file>.done and waits for <file>.resume, so that a profiler
 // can record that one day alone.
@@ -24,8 +26,10 @@
 #include <cstdlib>
 
 #include "fixtures/fixture_world.h"
+#include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "world/gm/rostercheck.h"
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -42,10 +46,12 @@ constexpr int kRegularDaysToReach = 3;  // days run after the last league's firs
 
 int g_requests = 0;
 QSet<qint32> g_requestClubs;
+QSet<qint32> g_positionRequestClubs;  // clubs asking for a goalie, defenceman or forward
 
-void CountRequest(const CTeam& team, const PromotionRequest&) {
+void CountRequest(const CTeam& team, const PromotionRequest& request) {
   ++g_requests;
   g_requestClubs.insert(team.id);
+  if (request.goalies > 0 || request.defencemen > 0 || request.forwards > 0) g_positionRequestClubs.insert(team.id);
 }
 
 int EnvInt(const char* name, int fallback) {
@@ -58,6 +64,28 @@ void WaitForFile(const QString& path) {
   std::fprintf(stderr, "holding for %s\n", qPrintable(path));
   for (int i = 0; i < 6000 && !QFile::exists(path); ++i) QThread::msleep(100);
 }
+
+// The time of each day-advance step of one day, and of the games before them.
+struct StepClock {
+  QElapsedTimer timer;
+  QString running = QStringLiteral("Games");
+  QList<QPair<QString, double>> steps;
+
+  void Start() {
+    steps.clear();
+    running = QStringLiteral("Games");
+    timer.start();
+  }
+  void Next(const QString& name) {
+    steps << qMakePair(running, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    running = name;
+    timer.start();
+  }
+  void Print(double atLeastMs) const {
+    for (const auto& step : qAsConst(steps))
+      if (step.second >= atLeastMs) std::fprintf(stderr, "      %-22s %9.1f ms\n", qPrintable(step.first), step.second);
+  }
+};
 
 struct Slate {
   int regular = 0;
@@ -110,6 +138,7 @@ struct Legality {
   int overClubs = 0;   // more active players than the rules' active roster
   int smallest = 0;
   int largest = 0;
+  QSet<qint32> outside;  // the clubs short or over
 };
 
 // The clubs of playable leagues, their active rosters against the limits the roster check uses.
@@ -134,10 +163,15 @@ Legality CheckRosters() {
     ++legality.clubs;
     const int t = team->id;
     if (goalies[t] < league->rosterGoalies || defence[t] < league->rosterDefencemen ||
-        forwards[t] < league->rosterForwards)
+        forwards[t] < league->rosterForwards) {
       ++legality.shortClubs;
+      legality.outside.insert(t);
+    }
     const int active = team->GetActiveRosterCount();
-    if (rules->activeRoster > 0 && active > rules->activeRoster) ++legality.overClubs;
+    if (rules->activeRoster > 0 && active > rules->activeRoster) {
+      ++legality.overClubs;
+      legality.outside.insert(t);
+    }
     legality.smallest = std::min(legality.smallest, active);
     legality.largest = std::max(legality.largest, active);
   }
@@ -169,6 +203,8 @@ struct Day {
   int released = 0;
   int requests = 0;
   int requestClubs = 0;
+  int lostClubs = 0;      // clubs that lost an active player during the day
+  int unlostRepairs = 0;  // clubs asking for a position player without having lost one
   Legality after;
 };
 
@@ -202,6 +238,10 @@ void RunDays(benchmark::State& state) {
     sim.AutosaveFrequency = 4;
     RandSeedValue(1);
     SetPromotionObserver(CountRequest);
+    const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
+    StepClock clock;
+    if (stepsAtLeast >= 0)
+      SetDayStepObserver([&clock](DayStep step, const QDate&) { clock.Next(QString::fromLatin1(DayStepName(step))); });
 
     const QDate start = WorldDate();
     const QPair<QDate, QDate> starts = SeasonStarts(start);
@@ -226,15 +266,20 @@ void RunDays(benchmark::State& state) {
       day.slate = GamesOn(day.date);
       state.PauseTiming();
       const QVector<int> history = HistorySizes();
+      ActiveRosterSnapshot rosters;
+      rosters.Take();
       if (!hold.isEmpty() && day.date == holdDate) WaitForFile(hold);
       state.ResumeTiming();
       g_requests = 0;
       g_requestClubs.clear();
+      g_positionRequestClubs.clear();
       QElapsedTimer timer;
       timer.start();
+      clock.Start();
       sim.SimTodaysGames();
       sim.AdvanceWorldDate();
       day.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+      if (stepsAtLeast >= 0) clock.Next(QString());
       day.requests = g_requests;
       day.requestClubs = g_requestClubs.size();
       state.PauseTiming();
@@ -244,18 +289,23 @@ void RunDays(benchmark::State& state) {
         WaitForFile(hold + QStringLiteral(".resume"));
       }
       day.after = CheckRosters();
+      const QSet<qint32> lost = rosters.ClubsThatLostPlayers();
+      day.lostClubs = lost.size();
+      day.unlostRepairs = (g_positionRequestClubs - lost).size();
       day.released = ReleasesSince(history);
       state.ResumeTiming();
       run << day;
       if (log)
         std::fprintf(stderr,
-                     "[%d] %s %9.1f ms games %3d reg %3d pre; released %3d; requests %4d clubs %3d; after: short "
-                     "%3d over %3d active %d..%d\n",
+                     "[%d] %s %9.1f ms games %3d reg %3d pre; released %3d; requests %4d clubs %3d; lost %3d, repairs "
+                     "without a loss %2d; after: short %3d over %3d active %d..%d\n",
                      teams, qPrintable(day.date.toString(Qt::ISODate)), day.ms, day.slate.regular, day.slate.preseason,
-                     day.released, day.requests, day.requestClubs, day.after.shortClubs, day.after.overClubs,
-                     day.after.smallest, day.after.largest);
+                     day.released, day.requests, day.requestClubs, day.lostClubs, day.unlostRepairs,
+                     day.after.shortClubs, day.after.overClubs, day.after.smallest, day.after.largest);
+      if (log && stepsAtLeast >= 0) clock.Print(stepsAtLeast);
     }
     SetPromotionObserver(nullptr);
+    SetDayStepObserver(nullptr);
 
     Mean quiet, monthEnd, preseason, regular, regularGames, preseasonGames;
     for (int i = 1; i < run.size(); ++i) {
@@ -293,6 +343,14 @@ void RunDays(benchmark::State& state) {
     state.counters["first_released"] = run.isEmpty() ? 0 : run.first().released;
     state.counters["released"] = released;
     state.counters["short_clubs_last"] = run.isEmpty() ? 0 : run.last().after.shortClubs;
+    // A club may end one day outside its limits; two days running count against the world.
+    int outsideTwoDays = 0, unlostRepairs = 0;
+    for (int i = 0; i < run.size(); ++i) {
+      if (i > 0) outsideTwoDays += (run.at(i).after.outside & run.at(i - 1).after.outside).size();
+      unlostRepairs += run.at(i).unlostRepairs;
+    }
+    state.counters["outside_two_days"] = outsideTwoDays;
+    state.counters["repairs_without_loss"] = unlostRepairs;
   }
 }
 

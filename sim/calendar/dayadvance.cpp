@@ -24,6 +24,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -58,7 +59,8 @@ void ReleaseLogos(CSim& sim, int league) {
 // A player who may still sign: he has an open offer, or no franchise team takes care of him.
 bool DecidesOnContractOffers(const CPlayer& p) {
   if (p.retired || p.removed) return false;
-  return p.HasOpenContractOffer() || !GetTeamByIndex(p.franchiseTeamId);
+  if (!GetTeamByIndex(p.franchiseTeamId)) return true;
+  return MayHoldOpenOffer(&p) && p.HasOpenContractOffer();
 }
 
 void Autosave(CSim& sim) {
@@ -172,7 +174,8 @@ bool MonthlyDevelopmentRuns(quint16 gameMode, quint16 historicalDevelopment, boo
 bool CSim::AdvanceWorldDate() {
   // Released before the autosave, which is the day's own save.
   std::optional<WorldAdvanceGuard> advancing(std::in_place);
-  const RosterIndexScope rosterIndex;  // the day's roster counts read the players by team
+  const RosterIndexScope rosterIndex;    // the day's roster counts read the players by team
+  const OpenOfferIndexScope openOffers;  // and the teams' open offers by team
   const QDate today = Date;
   DayState day;
   day.today = today;

@@ -11,6 +11,7 @@
 #include "sim/calendar/development.h"
 #include "sim/sim.h"
 #include "world/gm/dailyteamjobs.h"
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -27,6 +28,8 @@
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/hiringchain.h"
+#include "world/teams/openofferindex.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -66,6 +69,41 @@ QDate LastScheduledGameDate(const CLeague& league) {
     if (game && (!last.isValid() || game->date > last)) last = game->date;
   return last;
 }
+
+// What the second pass's team jobs read of their league's schedule and calendar, worked out at the
+// league's first team: no team job moves a league's games, events or playoffs.
+struct LeagueDayFacts {
+  QDate firstRegularSeasonGame;
+  QDate lastRegularSeasonGame;
+  QDate lastScheduledGame;
+  QDate seasonEnd;
+  QDate extensionWindowStart;  // the same for every team of the league
+  bool regularSeasonStartsToday = false;
+  bool preseasonStartsTomorrow = false;
+  bool protectionListsToday = false;
+};
+
+class LeagueDayFactsCache {
+ public:
+  const LeagueDayFacts& Of(const CLeague& league, const CTeam& team, const QDate& today) {
+    auto found = facts_.find(&league);
+    if (found != facts_.end()) return *found;
+    LeagueDayFacts facts;
+    facts.firstRegularSeasonGame = league.GetFirstRegularSeasonGameDate();
+    facts.lastRegularSeasonGame = league.GetLastRegularSeasonGameDate();
+    facts.lastScheduledGame = LastScheduledGameDate(league);
+    facts.seasonEnd = league.GetSeasonEndDate();
+    facts.extensionWindowStart = team.GetExtensionWindowStart();
+    facts.regularSeasonStartsToday = HasLeagueEventToday(kEventRegularSeasonStart, league.id);
+    facts.preseasonStartsTomorrow = HasLeagueEventToday(kEventPreseasonStart, league.id, true);
+    const CLeagueEvent* lists = FindLastLeagueEvent(kEventProtectionLists, league.id);
+    facts.protectionListsToday = lists && !lists->isDeleted && lists->date == today;
+    return *facts_.insert(&league, facts);
+  }
+
+ private:
+  QHash<const CLeague*, LeagueDayFacts> facts_;
+};
 
 // Player development runs in season: the option is on and, in a historical game, the game
 // uses its own development engine.
@@ -163,19 +201,20 @@ void RunOffseasonSignings(CTeam& team, const CLeague& league, const QDate& today
 }
 
 // The contract jobs of a team whose transactions the computer handles.
-void RunComputerContractJobs(CTeam& team, const CLeague& league, const CLeagueRules* rules, const QDate& today) {
+void RunComputerContractJobs(CTeam& team, const CLeague& league, const CLeagueRules* rules, const QDate& today,
+                             const LeagueDayFacts& facts) {
   if (!team.IsAreaHandledByAi(kTransactionsArea)) return;
   if (rules && rules->waiverCounter > 0 &&
       (league.seasonPhase == kPhaseRegularSeason || league.seasonPhase == kPhasePlayoffs)) {
     NotifyKiJob(KiJob::ClaimWaivers, team);
     team.KiClaimWaivers();
   }
-  if (league.GetLastRegularSeasonGameDate() == today) {
+  if (facts.lastRegularSeasonGame == today) {
     NotifyKiJob(KiJob::BuildExpiringContractsList, team);
     team.BuildExpiringContractsList();
   }
-  const QDate seasonEnd = league.GetSeasonEndDate();
-  if (seasonEnd.isValid() && IsExtensionAttemptDay(today, team.GetExtensionWindowStart(), league, rules) &&
+  const QDate& seasonEnd = facts.seasonEnd;
+  if (seasonEnd.isValid() && IsExtensionAttemptDay(today, facts.extensionWindowStart, league, rules) &&
       RandUnit() < ExtensionAttemptChance(today.daysTo(seasonEnd))) {
     NotifyKiJob(KiJob::TryExtension, team);
     team.KiTryExtension();
@@ -207,10 +246,9 @@ CDraft* ExpansionDraftOn(const CLeague& league, const QDate& date) {
   return nullptr;
 }
 
-void RunProtectionList(CTeam& team, const CLeague& league, const QDate& today, const CTeam* managerTeam) {
-  if (&team == managerTeam || team.humanControlled) return;
-  const CLeagueEvent* last = FindLastLeagueEvent(kEventProtectionLists, league.id);
-  if (!last || last->isDeleted || last->date != today) return;
+void RunProtectionList(CTeam& team, const CLeague& league, const QDate& today, const CTeam* managerTeam,
+                       const LeagueDayFacts& facts) {
+  if (&team == managerTeam || team.humanControlled || !facts.protectionListsToday) return;
   if (CDraft* draft = ExpansionDraftOn(league, today.addDays(1))) {
     NotifyKiJob(KiJob::SetProtectionList, team);
     team.KiSetProtectionList(draft, false);
@@ -237,18 +275,18 @@ void RunDrafteeSignings(CTeam& team, const CLeague& league, const QDate& today) 
   }
 }
 
-void RunDatedUpkeep(CTeam& team, const CLeague& league, const CLeagueRules* rules, const QDate& today) {
+void RunDatedUpkeep(CTeam& team, const CLeagueRules* rules, const QDate& today, const LeagueDayFacts& facts) {
   if (IsOn(today, 6, 30)) {
     NotifyKiJob(KiJob::UpdateAverageAttendance, team);
     team.UpdateAverageAttendance();
   }
-  const QDate seasonEnd = league.GetSeasonEndDate();
+  const QDate& seasonEnd = facts.seasonEnd;
   if (seasonEnd.isValid() && seasonEnd.addDays(7) == today) {
     NotifyKiJob(KiJob::OwnerSeasonReview, team);
     team.KiOwnerSeasonReview();
   }
   if (team.humanControlled) return;
-  const qint64 daysToFirstGame = today.daysTo(league.GetFirstRegularSeasonGameDate());
+  const qint64 daysToFirstGame = today.daysTo(facts.firstRegularSeasonGame);
   if (rules && rules->salaryCap > 0 && (daysToFirstGame == 20 || daysToFirstGame == 13 || daysToFirstGame == 6))
     team.rosterCheckPending = true;
   if (daysToFirstGame == 7) {
@@ -273,7 +311,8 @@ void RunCapTeamPromotions(CTeam& team, const CLeague& league, const CLeagueRules
 }
 
 // Steps of the second pass for a team of a playable league.
-void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rules, const QDate& today) {
+void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rules, const QDate& today,
+                           const LeagueDayFacts& facts) {
   const CTeam* managerTeam = CurrentManagerTeam();
   RunJuniorSendDowns(team, league, rules);
 
@@ -306,7 +345,7 @@ void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rul
   }
 
   if (!team.IsAreaHandledByAi(kTransactionsArea)) {
-    const QDate windowStart = team.GetExtensionWindowStart();
+    const QDate& windowStart = facts.extensionWindowStart;
     if (windowStart.isValid() && windowStart == today) team.extensionWindowNotice = true;
     if (rules && rules->offerSheetDeadline.isValid() && rules->offerSheetDeadline == today)
       team.offerSheetNotice = true;
@@ -314,17 +353,16 @@ void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rul
 
   if (team.IsAreaHandledByAi(kRosterMovesArea)) {
     const QDate rosterDate = rules ? RosterDate(*rules) : QDate();
-    if ((rosterDate.isValid() && rosterDate.addDays(-2) == today) ||
-        HasLeagueEventToday(kEventRegularSeasonStart, league.id))
+    if ((rosterDate.isValid() && rosterDate.addDays(-2) == today) || facts.regularSeasonStartsToday)
       team.rosterCheckPending = true;
   }
 
   RunHumanContractJobs(team, today);
-  RunComputerContractJobs(team, league, rules, today);
+  RunComputerContractJobs(team, league, rules, today, facts);
   RunCapTeamPromotions(team, league, rules);
 
   if (league.seasonPhase != kPhaseOffseason) {
-    const QDate lastGame = LastScheduledGameDate(league);
+    const QDate& lastGame = facts.lastScheduledGame;
     if (lastGame.isValid() && lastGame > today) {
       NotifyKiJob(KiJob::RollDailyInjury, team);
       team.KiRollDailyInjury();
@@ -332,7 +370,7 @@ void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rul
   }
 
   RunCallUps(team, league, today);
-  RunProtectionList(team, league, today, managerTeam);
+  RunProtectionList(team, league, today, managerTeam, facts);
 
   if (rules && rules->trading && team.IsAreaHandledByAi(kTransactionsArea) && team.IsAreaHandledByAi(kTradesArea) &&
       (IsOn(today, 7, 2) || RandUnit() < 0.05)) {
@@ -341,7 +379,7 @@ void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rul
   }
 
   RunDrafteeSignings(team, league, today);
-  RunDatedUpkeep(team, league, rules, today);
+  RunDatedUpkeep(team, rules, today, facts);
 }
 
 // The team's staff member of the role; null when none.
@@ -372,8 +410,8 @@ void RunProspectRanking(CTeam& team, const CLeague& league, const QDate& today) 
 }
 
 // Captains are chosen, or their empty places pointed out, on the day before the preseason.
-void RunCaptainJobs(CTeam& team, const CLeague& league) {
-  if (!HasLeagueEventToday(kEventPreseasonStart, league.id, true)) return;
+void RunCaptainJobs(CTeam& team, const LeagueDayFacts& facts) {
+  if (!facts.preseasonStartsTomorrow) return;
   if (team.IsAreaHandledByAi(kRosterMovesArea)) {
     NotifyKiJob(KiJob::ChooseCaptains, team);
     team.KiChooseCaptains(true, false);
@@ -500,6 +538,8 @@ void RunTeamFirstPass() {
   const auto hire = [](CTeam& t) { return t.KiHireGeneralManager(true); };
   // A team of a league that is not played trains every player it has: one walk for all teams.
   const PlayersByTeam byTeam = monthEnd ? IndexPlayersByTeam() : PlayersByTeam();
+  // The monthly training reads each team's staff.
+  const StaffIndexScope teamStaff;
   // Hiring can touch other teams but never adds to the list; the walk is by index all the same.
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);
@@ -507,7 +547,10 @@ void RunTeamFirstPass() {
     ShowProgress(team->league);
     CLeague* league = GetLeagueByIndex(team->league);
     if (league && league->isPlayable) {
-      if (team->generalManager == kNoIndex && !AwaitsManagersAnswer(*team)) RunGeneralManagerHiringChain(*team, hire);
+      if (team->generalManager == kNoIndex && !AwaitsManagersAnswer(*team)) {
+        RunGeneralManagerHiringChain(*team, hire);
+        InvalidateStaffIndex();
+      }
       if (today.dayOfWeek() == Qt::Wednesday && league->seasonPhase != kPhaseOffseason &&
           (!team->IsHumanControlled() || team->IsAreaHandledByAi(kRosterMovesArea))) {
         NotifyKiJob(KiJob::BalanceFarmTeams, *team);
@@ -525,15 +568,18 @@ void RunTeamFirstPass() {
 void RunTeamSecondPass() {
   const QDate today = WorldDate();
   if (!today.isValid()) return;
+  const OpenOfferIndexScope openOffers;  // each team asks whether it has an offer out
+  LeagueDayFactsCache leagueFacts;
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);
     if (!team || !team->active) continue;
     ShowProgress(team->league);
     CLeague* league = GetLeagueByIndex(team->league);
     if (!league) continue;
-    if (league->isPlayable) RunPlayableLeagueJobs(*team, *league, RulesOf(league), today);
+    const LeagueDayFacts& facts = leagueFacts.Of(*league, *team, today);
+    if (league->isPlayable) RunPlayableLeagueJobs(*team, *league, RulesOf(league), today, facts);
     RunProspectRanking(*team, *league, today);
-    RunCaptainJobs(*team, *league);
+    RunCaptainJobs(*team, facts);
   }
 }
 
@@ -546,7 +592,10 @@ void RunRosterCheckPass() {
     team->lowWaterMark = -999999999;
     const CLeague* league = GetLeagueByIndex(team->league);
     if (!league || !league->isPlayable) continue;
-    if (team->IsAreaHandledByAi(kRosterMovesArea) && team->rosterCheckPending) {
+    // Besides the checks asked for today, a club whose roster the day's moves took outside its
+    // league's limits is repaired today.
+    if (team->IsAreaHandledByAi(kRosterMovesArea) &&
+        (team->rosterCheckPending || !CheckRosterLegality(*team).Legal())) {
       NotifyKiJob(KiJob::CheckRoster, *team);
       team->KiCheckRoster(true);
     }

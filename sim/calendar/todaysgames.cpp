@@ -12,6 +12,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/rosterindex.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -88,6 +89,7 @@ void StartOnItsDay(CTournament& tournament, CLeague* league) {
 qint32 CSim::SimTodaysGames() {
   const WorldAdvanceGuard advancing;
   const RosterIndexScope rosterIndex;  // the day's roster counts read the players by team
+  const StaffIndexScope staffIndex;    // each game's bookkeeping reads both clubs' staff
   const QDate today = Date;
   const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
   const CTeam* managerTeam = manager ? GetTeamByIndex(manager->team) : nullptr;
@@ -120,13 +122,19 @@ qint32 CSim::SimTodaysGames() {
     if (!leaguePlays && tournament->kind != kTournamentInterleague) continue;
     UpdateProgress(progressLeague, false, false, false);
     if (tournament->isRemoved) continue;
-    if (tournament->startDate == today) StartOnItsDay(*tournament, league);
+    if (tournament->startDate == today) {
+      StartOnItsDay(*tournament, league);
+      InvalidateStaffIndex();  // the post-season's start may move staff
+    }
     if (!tournament->isRunning) continue;
     // A tournament that opened without a game (every series a walkover) is looked at from its
     // start date on; before it, a running flag set by the set-up means nothing yet.
     if (tournament->games.isEmpty()) {
       if (!tournament->startDate.isValid() || today < tournament->startDate) continue;
-      if (tournament->CheckRoundProgress()) tournament->AdvanceRound();
+      if (tournament->CheckRoundProgress()) {
+        tournament->AdvanceRound();
+        InvalidateStaffIndex();
+      }
       continue;
     }
 
@@ -140,6 +148,7 @@ qint32 CSim::SimTodaysGames() {
       // The round is looked at only once the last game of the list has been played.
       if (i == tournament->games.size() - 1 && game && game->played && tournament->CheckRoundProgress()) {
         tournament->AdvanceRound();
+        InvalidateStaffIndex();
         break;
       }
     }

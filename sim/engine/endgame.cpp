@@ -16,6 +16,7 @@
 #include "world/staff/coachrecordline.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamstatline.h"
 
@@ -253,7 +254,7 @@ void MoveConfidence(CPersonal* owner, int change) {
 // The owner of a club; all-star teams have none.
 CPersonal* ClubOwner(const CTeam& team) {
   if (team.teamKind != kClubTeam) return nullptr;
-  return GetPersonalByIndex(team.GetOwnerIndex());
+  return GetPersonalByIndex(FindTeamOwnerIndex(team));
 }
 
 void UpdateOwners(const GameResult& r) {

@@ -193,7 +193,8 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
 
   QList<CPlayer*> organisation;
   QList<CPlayer*> freeAgents;
-  const bool gathersFreeAgents = freePlaces > 0 && beforeDeadline && aiTransactions;
+  // Free agents fill needs only (never an extra place): with every need met they go unused.
+  const bool gathersFreeAgents = freePlaces > 0 && beforeDeadline && aiTransactions && !run.NeedsMet();
   // Only the players of the team and its farms and the free-agent pool can join or be gathered.
   const qint32 searched[3] = {id, run.farms[0] && multiLevelAffiliates ? run.farms[0]->id : kNoIndex,
                               run.farms[1] && multiLevelAffiliates ? run.farms[1]->id : kNoIndex};

@@ -268,7 +268,7 @@ void CTeam::KiChooseCaptains(bool keepBonus, bool fillOnly) {
   }
   CPlayer* best[3] = {nullptr, nullptr, nullptr};
   int bestScore[3] = {0, 0, 0};
-  for (CPlayer* player : g_PlayerList) {
+  for (CPlayer* player : RosterCandidates(id)) {
     if (!player || player->retired || player->team != id) continue;
     if (player->position == kPositionGoalie || BestPositionOf(*player) <= kPositionGoalie) continue;
     const bool holdsSlot = player->id == captain || player->id == alternateCaptain1 || player->id == alternateCaptain2;

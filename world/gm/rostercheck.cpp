@@ -4,7 +4,9 @@
 #include <QSet>
 #include <algorithm>
 
+#include "world/gm/signingavailability.h"
 #include "world/leagues/league.h"
+#include "world/order/ordering.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
@@ -259,6 +261,16 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
   const bool phase23 = own->seasonPhase == kPhaseOffseason || own->seasonPhase == kPhasePreseason;
   const bool signFreeAgents = !(own->isPlayable && own->seasonPhase == kPhaseOffseason);
   const quint16 limit = rules->activeRoster;
+  // In a played league's off-season the organisation fills the holes; the positions it cannot
+  // fill are signed for, so that the roster keeps the league's minimums.
+  const auto signForOpenPositions = [&](bool emergency, bool tightCap) {
+    if (signFreeAgents || (needs.goalies <= 0 && needs.defencemen <= 0 && needs.forwards <= 0)) return;
+    Needs open{needs.goalies, needs.defencemen, needs.forwards, 0};
+    Promote(*this, open, capRoom, floorGap, 0, emergency, true, false, tightCap);
+    needs.goalies = open.goalies;
+    needs.defencemen = open.defencemen;
+    needs.forwards = open.forwards;
+  };
   const auto promoteForNeeds = [&](bool emergency) {
     const bool tightCap = capRoom < rules->minimumSalary;
     if (rules->exemptTwoWayFromRoster && limit > 0 && GetActiveRosterCount() >= limit) {
@@ -267,6 +279,7 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
     }
     changed = true;
     Promote(*this, needs, capRoom, floorGap, 0, emergency, signFreeAgents, false, tightCap);
+    signForOpenPositions(emergency, tightCap);
   };
 
   if (needs.Any()) promoteForNeeds(!(own->isPlayable && phase23));
@@ -325,10 +338,13 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
       const bool tightCap = capSendDown || capRoom < rules->minimumSalary;
       const bool emergency = !phase23;
       if (rules->exemptTwoWayFromRoster && limit > 0 && GetActiveRosterCount() >= limit) {
-        if (!Promote(*this, needs, capRoom, floorGap, 0, emergency, false, true, false))
+        if (!Promote(*this, needs, capRoom, floorGap, 0, emergency, false, true, false)) {
           Promote(*this, needs, capRoom, floorGap, 0, emergency, signFreeAgents, false, tightCap);
+          signForOpenPositions(emergency, tightCap);
+        }
       } else {
         Promote(*this, needs, capRoom, floorGap, 0, emergency, signFreeAgents, false, tightCap);
+        signForOpenPositions(emergency, tightCap);
       }
     }
     const int count = GetActiveRosterCount();
@@ -514,16 +530,24 @@ void CTeam::KiFillRoster(bool countsKnown) {
   const auto outOfRange = [&](const CPlayer& player) {
     return (player.sortScore > 10.0 && own->prestige != 1.0) || player.sortScore < 5.5;
   };
-  QList<CPlayer*> candidates;
+  // The order of SortPlayersBySortScoreDesc on the scores as they are taken.
+  struct Scored {
+    double score;
+    CPlayer* player;
+  };
+  QVector<Scored> candidates;
+  const TeamSigningAvailability available(*this);
   for (CPlayer* player : g_PlayerList) {
-    if (!player || player->retired || player->removed || !IsPlayerAvailableToSign(player, true)) continue;
+    if (!player || player->retired || player->removed || !available(player)) continue;
     const double ability = player->GetEstimatedAbility(this);
     player->sortScore = ability;
     if (player->GetAge() <= 23) player->sortScore += 0.5 * (player->GetEstimatedPotential(this) - ability);
     if (!IsDomesticPlayer(player)) player->sortScore -= player->sortScore * (foreignPlayerDiscount * 5) / 100.0;
-    if (!outOfRange(*player)) candidates.append(player);
+    if (!outOfRange(*player)) candidates.append({player->sortScore, player});
   }
-  std::stable_sort(candidates.begin(), candidates.end(), SortPlayersBySortScoreDesc);
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
+    return KeyThenLastName(a.score, b.score, true, a.player, b.player);
+  });
 
   const qint32 offered = GetOfferedCapHits();
   const qint32 cap = GetSalaryCap(true, true);
@@ -532,11 +556,13 @@ void CTeam::KiFillRoster(bool countsKnown) {
                            : static_cast<qint64>(payrollBudget) + transferFeesReceived - GetRemainingPayrollCost(true) -
                                  offered - transferFeesPaid - openOfferSalaries - playerExpenses;
   const qint32 star = own->financeValues[CLeague::kSalaryStarSlot];
+  // Every candidate is available to sign (above), and nothing since has changed what that reads.
   signingCandidates.clear();
-  for (CPlayer* player : candidates) {
+  signingCandidates.reserve(candidates.size());
+  for (const Scored& scored : qAsConst(candidates)) {
+    CPlayer* player = scored.player;
     const qint32 value = own->id < player->leagueDemands.size() ? player->leagueDemands.at(own->id) : 0;
     if (!CanPlayerJoinRoster(player) || value >= 1.5 * star || value >= money) continue;
-    if (!IsPlayerAvailableToSign(player, true)) continue;
     if (player->CalcSalaryDemand(own, this, true, false, false) * 1.15 < value) continue;
     signingCandidates.append(player);
   }

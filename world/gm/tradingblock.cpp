@@ -12,6 +12,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -188,7 +189,7 @@ void CTeam::KiUpdateTradingBlock() {
 
   const int lowValue = static_cast<int>(own->abilityAverage) - kLowValueMargin;
   QList<CPlayer*> candidates;
-  for (CPlayer* player : qAsConst(g_PlayerList)) {
+  for (CPlayer* player : RosterCandidates(id)) {
     if (!player || player->retired || player->franchiseTeamId != id || player->HasTryoutContract()) continue;
     if (player->id == captain || player->id == alternateCaptain1 || player->id == alternateCaptain2) continue;
     if (player->traded) continue;

@@ -1,4 +1,6 @@
 // Placements in the leagues that are not played in detail.
+#include "world/gm/salarymemo.h"
+#include "world/gm/signingavailability.h"
 #include "world/leagues/league.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -12,7 +14,11 @@ void CLeague::KiFillLowerLeagueRosters() {
 
 void CLeague::SignRemainingFreeAgents() {
   // Before the season the computer's clubs fill what their rosters still lack from the free
-  // agents; human managers sign their own.
+  // agents; human managers sign their own. No games are played and no league changes
+  // meanwhile: each player's season lines are walked once for the league's demands, and his
+  // availability is asked once for the plain clubs of a nation.
+  const SalaryDemandMemo demands;
+  const SigningAvailabilityMemo availability;
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
       team->KiFillRoster(false);

@@ -11,6 +11,7 @@
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -65,6 +66,7 @@ void CPlayer::SetNewContractOfferIni(int teamIndex) {
   offer.type = GetContractNextTyp(offering->league);
   offer.SetSalary(0, CContract::kMajor, 0);
   contracts.append(offer);
+  NoteOpenOffer(this);
   SetContractDemands(contracts.size() - 1, false, false);
 }
 

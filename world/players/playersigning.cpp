@@ -17,6 +17,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -127,6 +128,7 @@ void CPlayer::CreateFranchiseContract(bool professionalTerms, quint16 length, bo
     CContract& c = contract();
     c.terminationClauseLeague = kNoIndex;
     c.status = CContract::kOpenOffer;
+    NoteOpenOffer(this);
     const CTeam* current = GetTeamByIndex(team);
     c.offerValueC =
         static_cast<quint16>(professionalTerms && current ? current->GetExpectedRole(id) : kDefaultRoleClass);

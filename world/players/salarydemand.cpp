@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
 #include "world/lookups/worldlookups.h"
 #include "world/players/player.h"
@@ -146,6 +147,74 @@ void WalkSeasonLines(const QList<Line*>& lines, bool goalie, bool skaterTemplate
   r.average = r.ratedSeasons > 0 ? r.ratingSum / r.ratedSeasons : 0.0;
 }
 
+// The season-line walk of a player for one league, kept while a SalaryDemandMemo is open.
+struct MemoEntry {
+  qint32 league = kNoIndex;
+  qint32 season = 0;
+  int lines = -1;  // his season lines at the walk
+  bool hasTemplate = false;
+  bool experienced = false;
+  CareerRecord record;
+  // The last demand of each view (0 the team's, 1 his own) and the team and clubs it was for.
+  struct Demand {
+    qint32 team = kNoIndex;
+    qint32 playsFor = kNoIndex;
+    qint32 franchise = kNoIndex;
+    qint32 value = 0;
+  } demands[2];
+};
+
+struct DemandMemo {
+  int depth = 0;
+  QVector<MemoEntry> entries;  // by player id
+};
+
+DemandMemo& Memo() {
+  static DemandMemo memo;
+  return memo;
+}
+
+// What his season lines say for `league`; false when he has no template (no walk then).
+bool WalkCareer(const CPlayer& player, const CLeague& league, CareerRecord& record, bool& experienced) {
+  const CPlayerTemplate* plan = GetTemplateByIndex(player.archetype);
+  if (!plan) return false;
+  const bool goalie = player.position == kPositionGoalie;
+  const bool skaterTemplate = plan->templateClass == 0 || plan->templateClass == 2;
+  if (goalie)
+    WalkSeasonLines(player.goalieSeasonLines, true, skaterTemplate, league, record);
+  else
+    WalkSeasonLines(player.skaterSeasonLines, false, skaterTemplate, league, record);
+  experienced = record.seasons > 2 || (goalie && player.goalieSeasonLines.size() > 2);
+  return true;
+}
+
+// His memo entry for `league`, walked when it is stale; null while no memo is open.
+MemoEntry* MemoFor(const CPlayer& player, const CLeague& league) {
+  DemandMemo& memo = Memo();
+  if (memo.depth == 0 || player.id < 0) return nullptr;
+  if (player.id >= memo.entries.size()) memo.entries.resize(std::max(player.id + 1, g_PlayerList.size()));
+  MemoEntry& entry = memo.entries[player.id];
+  const qint32 season = CurrentSeason();
+  const int lines = player.skaterSeasonLines.size() + player.goalieSeasonLines.size();
+  if (entry.league != league.id || entry.season != season || entry.lines != lines) {
+    entry = MemoEntry();
+    entry.hasTemplate = WalkCareer(player, league, entry.record, entry.experienced);
+    entry.league = league.id;
+    entry.season = season;
+    entry.lines = lines;
+  }
+  return &entry;
+}
+
+// What his season lines say for `league`, from his memo entry when there is one.
+bool CareerFor(const CPlayer& player, const CLeague& league, const MemoEntry* entry, CareerRecord& record,
+               bool& experienced) {
+  if (!entry) return WalkCareer(player, league, record, experienced);
+  record = entry->record;
+  experienced = entry->experienced;
+  return entry->hasTemplate;
+}
+
 // Success of the team last season: (wins + 2 x shootout wins + overtime wins) over its games.
 double LastSeasonSuccess(const CTeam& team) {
   const int lastYear = WorldDate().year() - 1;
@@ -169,15 +238,31 @@ qint32 ContinentOf(quint16 nationIndex) {
 
 }  // namespace
 
+SalaryDemandMemo::SalaryDemandMemo() { ++Memo().depth; }
+
+SalaryDemandMemo::~SalaryDemandMemo() {
+  DemandMemo& memo = Memo();
+  if (--memo.depth == 0) memo.entries.clear();
+}
+
 qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
                                  bool moderate) const {
   if (!league) return 0;
+  // A team's demand is asked again and again in a signing pass: the memo keeps the last of each view.
+  const int view = teamView ? 0 : 1;
+  const bool memoized = team && !estimateOnly && !moderate;
+  MemoEntry* entry = MemoFor(*this, *league);  // no demand is asked below: the entry stays in place
+  if (entry && memoized) {
+    const MemoEntry::Demand& kept = entry->demands[view];
+    if (kept.team == team->id && kept.playsFor == this->team && kept.franchise == franchiseTeamId) return kept.value;
+  }
 
   // Base value and the league whose salary scale prices it.
   double d = 0.0;
   const CLeague* scale = league;
+  const double e = GetEstimatedAbility(team, league);
   if (teamView) {
-    d = GetEstimatedAbility(team, league);
+    d = e;
     if (team && team->foreignPlayerDiscount != 0 && league->IsPlayerForeigner(this, team))
       d -= (d / 100) * (5 * team->foreignPlayerDiscount);
   } else if (ability >= 6.0 && !estimateOnly) {
@@ -220,13 +305,7 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
   CareerRecord record;
   bool experienced = false;
   const bool goalie = position == kPositionGoalie;
-  if (const CPlayerTemplate* plan = GetTemplateByIndex(archetype)) {
-    const bool skaterTemplate = plan->templateClass == 0 || plan->templateClass == 2;
-    if (goalie)
-      WalkSeasonLines(goalieSeasonLines, true, skaterTemplate, *league, record);
-    else
-      WalkSeasonLines(skaterSeasonLines, false, skaterTemplate, *league, record);
-    experienced = record.seasons > 2 || (goalie && goalieSeasonLines.size() > 2);
+  if (CareerFor(*this, *league, entry, record, experienced)) {
     h = Truncate(record.factor * h);
     if (h > 1.15 * star) h = Truncate(1.15 * star);
   }
@@ -268,7 +347,6 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
     }
   }
 
-  const double e = GetEstimatedAbility(team, league);
   const quint16 mode = g_WorldState ? g_WorldState->GameMode : 0;
   if (mode == 0 && team && league->prestige == 1.0 && e >= 8.0 && ambition >= 10 && team->history.size() < 3)
     h = Truncate(h * (age < 30 ? 1.2 : 1.4));
@@ -278,7 +356,9 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
     const qint32 startSeason = g_WorldState ? g_WorldState->StartSeason : 0;
     if (CurrentSeason() > startSeason && !record.strongSeason) h = std::min(h, Truncate(c));
   }
-  return std::max(h, rules ? rules->minimumSalary : 0);
+  const qint32 demand = std::max(h, rules ? rules->minimumSalary : 0);
+  if (entry && memoized) entry->demands[view] = {team->id, this->team, franchiseTeamId, demand};
+  return demand;
 }
 
 qint32 CPlayer::GetContractDemand(const CLeague* league, const CTeam* team, bool estimateOnly, bool moderate) const {

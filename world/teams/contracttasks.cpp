@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/gm/signingavailability.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -16,6 +17,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/staffmemo.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
@@ -97,6 +99,45 @@ bool NeedMatches(int code, int best) {
   return code == best;
 }
 
+// A pass over the signing candidates that drops some of them: the dropped ones leave the list
+// in one sweep when the pass ends, as if each had been taken out when it was dropped (the pass
+// reads the list by index and never writes it).
+class CandidateSweep {
+ public:
+  explicit CandidateSweep(QList<CPlayer*>& list) : list_(list), size_(list.size()) {}
+  ~CandidateSweep() {
+    if (dropped_.isEmpty()) return;
+    if (list_.size() != size_) {  // edited from elsewhere meanwhile: the dropped players go by identity
+      for (CPlayer* player : qAsConst(players_)) list_.removeOne(player);
+      return;
+    }
+    QList<CPlayer*> kept;
+    kept.reserve(size_ - dropped_.size());
+    int next = 0;
+    for (int i = 0; i < size_; ++i) {
+      if (next < dropped_.size() && dropped_.at(next) == i) {
+        ++next;
+        continue;
+      }
+      kept.append(list_.at(i));
+    }
+    list_ = kept;
+  }
+  CandidateSweep(const CandidateSweep&) = delete;
+  CandidateSweep& operator=(const CandidateSweep&) = delete;
+  void Drop(int i) {
+    if (i < 0 || i >= size_ || (!dropped_.isEmpty() && dropped_.last() >= i)) return;
+    dropped_.append(i);
+    players_.append(i < list_.size() ? list_.at(i) : nullptr);
+  }
+
+ private:
+  QList<CPlayer*>& list_;
+  const int size_;
+  QVector<int> dropped_;  // ascending
+  QVector<CPlayer*> players_;
+};
+
 }  // namespace
 
 QDate CTeam::GetExtensionWindowStart() const {
@@ -118,6 +159,7 @@ CContract* CTeam::SignEntryLevelContract(CPlayer* player) {
     CContract& c = player->contracts[at];
     c.teamId = id;
     c.status = CContract::kOpenOffer;
+    NoteOpenOffer(player);
     c.type = CContract::kEntryLevel;
     c.terminationClauseLeague = kNoIndex;
     c.signingDate = today;
@@ -153,6 +195,7 @@ void CTeam::RenewExpiringPlayerOffers() {
     offer->previousResponseLevel = previous == -1 ? kNoPreviousAnswer : previous;
     offer->daysToAnswer = RenewedAnswerDays();
     offer->status = CContract::kOpenOffer;
+    NoteOpenOffer(player);
     EmitWorldEvent(OfferRenewed{player->id, id});
   }
 }
@@ -179,6 +222,7 @@ void CTeam::RenewRejectedFreeAgentOffers() {
     offer->preferredOffer = false;
     offer->agreed = false;
     offer->status = CContract::kOpenOffer;
+    NoteOpenOffer(player);
     if (wasRejected) openOfferSalaries = ClampMoney(static_cast<qint64>(openOfferSalaries) + FirstYearSalary(*offer));
     EmitWorldEvent(OfferRenewed{player->id, id});
   }
@@ -250,14 +294,7 @@ void CTeam::KiTryExtension() {
   offer.status = CContract::kNext;
 }
 
-bool CTeam::HasOpenContractOffers() const {
-  for (const CPlayer* player : g_PlayerList) {
-    if (!player || player->removed || player->retired) continue;
-    for (const CContract& contract : player->contracts)
-      if (contract.teamId == id && contract.status == CContract::kOpenOffer) return true;
-  }
-  return false;
-}
+bool CTeam::HasOpenContractOffers() const { return TeamHasOpenOffer(id); }
 
 void CTeam::KiSignFreeAgents() {
   const GeneralManagerMemo manager(*this);  // no staff change in the pass
@@ -350,10 +387,24 @@ void CTeam::KiSignFreeAgents() {
   };
   auto roomsLow = [&]() { return capRoom < minimumRoom || roomAfterList < minimumRoom; };
 
+  const TeamSigningAvailability available(*this);
+  // A row FindOpenRosterSlot may still give at `minimum`. Rows only fill during a pass: once
+  // none is left, no later candidate of the pass finds one.
+  const auto anyOpenRow = [&](qint32 minimum) {
+    const int rows = signingNeeds.size() / kSigningNeedFields;
+    for (int row = 0; row < rows; ++row) {
+      const qint32 value = GetPairTableValue(row, 1);
+      if (value < kOfferOut && value >= minimum) return true;
+    }
+    return false;
+  };
+
   // 8. Pass A: the players whose rights the team holds, good enough for the league.
   if (rules->leagueRights) {
     const bool imagined = WorldGameMode() == kFictionalWorld || WorldGameMode() == kHistoricalWorld;
-    for (int i = 0; i < signingCandidates.size() && !roomsLow(); ++i) {
+    CandidateSweep sweep(signingCandidates);
+    bool open = anyOpenRow(0);
+    for (int i = 0; open && i < signingCandidates.size() && !roomsLow(); ++i) {
       CPlayer* candidate = signingCandidates.at(i);
       if (!candidate || candidate->removed || candidate->retired || candidate->careerEndingInjury) continue;
       if (candidate->GetRightsTeam(own->id) != id) continue;
@@ -363,13 +414,14 @@ void CTeam::KiSignFreeAgents() {
       const int row = FindOpenRosterSlot(candidate->GetBestPosition(), 0);
       if (row < 0) continue;
       bool leaves = false;
-      if (!IsPlayerAvailableToSign(candidate, true)) {
+      if (!available(candidate)) {
         leaves = true;
       } else if (CanPlayerJoinRoster(candidate)) {
         bool noAmount = false;
         leaves = offerForRow(candidate, row, noAmount) || noAmount;
+        open = anyOpenRow(0);
       }
-      if (leaves) signingCandidates.removeAt(i--);
+      if (leaves) sweep.Drop(i);
     }
   }
 
@@ -383,24 +435,28 @@ void CTeam::KiSignFreeAgents() {
   }
   for (int pass = 1; pass < kMaxSigningPasses; ++pass) {
     const bool byWeakest = pass == 2;
-    for (int i = 0; i < signingCandidates.size(); ++i) {
+    CandidateSweep sweep(signingCandidates);
+    const qint32 minimum = byWeakest ? 0 : 2;
+    bool open = anyOpenRow(minimum);
+    for (int i = 0; open && i < signingCandidates.size(); ++i) {
       if (roomsLow() && need <= 0) break;
       CPlayer* candidate = signingCandidates.at(i);
       if (!candidate || candidate->removed || candidate->retired || candidate->careerEndingInjury) continue;
       const int best = candidate->GetBestPosition();
-      const int row = FindOpenRosterSlot(best, byWeakest ? 0 : 2);
+      const int row = FindOpenRosterSlot(best, minimum);
       if (row < 0) continue;
       if (byWeakest && candidate->GetEstimatedAbility(this) <= weakest[PositionGroup(best)]) continue;
       bool leaves = false;
-      if (!IsPlayerAvailableToSign(candidate, true)) {
+      if (!available(candidate)) {
         leaves = true;
       } else if (CanPlayerJoinRoster(candidate)) {
         bool noAmount = false;
         const bool made = offerForRow(candidate, row, noAmount);
         if (made) --need;
         leaves = made || noAmount;
+        open = anyOpenRow(minimum);
       }
-      if (leaves) signingCandidates.removeAt(i--);
+      if (leaves) sweep.Drop(i);
     }
   }
 

@@ -5,7 +5,6 @@
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
-#include "world/players/playerlists.h"
 #include "world/players/playertypes.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
@@ -24,8 +23,10 @@ constexpr double kCapRelieveFactor = 1.1;
 void WeakestByPosition(const CTeam& team, quint16 (&weakest)[kPositionNeedCount]) {
   std::fill(std::begin(weakest), std::end(weakest), quint16(0));
   bool seen[kPositionNeedCount] = {};
-  GetPlayerListByKind(kListActiveRoster, team.id, 0, nullptr);
-  QList<CPlayer*> active = g_PlayerWorkList;
+  QList<CPlayer*> active;
+  for (CPlayer* player : RosterCandidates(team.id))
+    if (!player->removed && !player->retired && player->team == team.id && player->rosterStatus == kRosterActive)
+      active.append(player);
   std::stable_sort(active.begin(), active.end(), SortPlayersByOverallRatingAsc);
   for (const CPlayer* player : qAsConst(active)) {
     const int best = player ? player->GetBestPosition() : -1;

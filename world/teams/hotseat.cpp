@@ -11,6 +11,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
 
@@ -73,16 +74,26 @@ bool HoldsPost(qint32 role, bool generalManager) {
 bool ChangedThisSeason(const CTeam& team, bool generalManager) {
   const QDate today = WorldDate();
   const int seasonYear = g_WorldState ? g_WorldState->Season : today.year();
-  for (const CPersonal* person : g_PersonalList) {
-    if (!person || !HoldsPost(person->role, generalManager)) continue;
-    for (int row = 0; row + kJobHistoryFields <= person->jobHistory.size(); row += kJobHistoryFields) {
-      if (person->jobHistory.at(row) != team.id) continue;
-      const qint32 endYear = person->jobHistory.at(row + 5);
+  bool changed = false;
+  VisitJobHistoryStaff(team.id, [&](qint32, const CPersonal& person) {
+    if (!HoldsPost(person.role, generalManager)) return true;
+    for (int row = 0; row + kJobHistoryFields <= person.jobHistory.size(); row += kJobHistoryFields) {
+      if (person.jobHistory.at(row) != team.id) continue;
+      const qint32 endYear = person.jobHistory.at(row + 5);
       if (endYear == -1) continue;
-      if (endYear == today.year() || endYear == seasonYear) return true;
+      if (endYear == today.year() || endYear == seasonYear) changed = true;
     }
-  }
-  return false;
+    return !changed;
+  });
+  return changed;
+}
+
+// Says what happened; a subscriber may act on the staff (a human manager's answer), so the
+// staff indexes are rebuilt afterwards.
+template <typename Event>
+void Announce(const Event& event) {
+  EmitWorldEvent(event);
+  InvalidateStaffIndex();
 }
 
 int SeasonGamesPlayed(const CTeam& team) {
@@ -157,7 +168,7 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
     view.wonTitle = WonLastTitle(*this);
     view.wouldQualify = playoffs && playoffs->IsTeamInQualifyingPosition(this);
   }
-  CPersonal* owner = GetPersonalByIndex(GetOwnerIndex());
+  CPersonal* owner = GetPersonalByIndex(FindTeamOwnerIndex(*this));
 
   // The general manager.
   CPersonal* gm = GetPersonalByIndex(GetGmIndex());
@@ -177,14 +188,14 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
         score += streak;
         if (gm->humanManager && gm->role == kRoleGeneralManager && coachHotSeat) {
           score += streak;
-          if (streak == 5) EmitWorldEvent(CoachLosingRun{id, headCoach, gm->id});
+          if (streak == 5) Announce(CoachLosingRun{id, headCoach, gm->id});
         }
       }
       score += SeasonTerms(*this, view, losses);
       if (owner) owner->confidence = ConfidenceForScore(score);
       if (RollPasses(*this, score)) {
         gmHotSeat = true;
-        EmitWorldEvent(StaffOnHotSeat{id, gm->id, true});
+        Announce(StaffOnHotSeat{id, gm->id, true});
       }
     } else {
       if (owner) owner->confidence = 0;
@@ -193,6 +204,7 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
       score += DismissalTerms(*this, view, *gm, true);
       if (RollPasses(*this, score)) {
         DismissGeneralManager();
+        InvalidateStaffIndex();
         gmHotSeat = false;
       }
     }
@@ -213,7 +225,7 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
     score += SeasonTerms(*this, view, losses);
     if (RollPasses(*this, score)) {
       coachHotSeat = true;
-      EmitWorldEvent(StaffOnHotSeat{id, coach->id, false});
+      Announce(StaffOnHotSeat{id, coach->id, false});
     }
   } else if (!humanControlled) {
     int score = view.coachChanged ? 3 : 23;
@@ -222,6 +234,7 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
     score += DismissalTerms(*this, view, *coach, !view.coachChanged);
     if (RollPasses(*this, score)) {
       DismissHeadCoach();
+      InvalidateStaffIndex();
       coachHotSeat = false;
     }
   }

@@ -5,6 +5,7 @@
 #include "world/players/player.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -58,8 +59,9 @@ AreaStaff PickAreaStaff(const CTeam& team, Area area, int assistantCount) {
   picked.young = averageAge <= kYoungRosterAge;
   picked.ageFactor = averageAge / kYoungRosterAge;
   const CPersonal** ranked = picked.assistants;
-  for (const CPersonal* staff : g_PersonalList) {
-    if (!staff || staff->team != team.id || staff->role != kRoleAssistantCoach) continue;
+  VisitTeamStaff(team.id, [&](qint32, const CPersonal& assistant) {
+    const CPersonal* staff = &assistant;
+    if (staff->team != team.id || staff->role != kRoleAssistantCoach) return true;
     const quint16 ability = AreaAbility(*staff, area);
     // A later assistant wins a tie for the first and second places, not for the third.
     for (int slot = 0; slot < assistantCount; ++slot) {
@@ -70,7 +72,8 @@ AreaStaff PickAreaStaff(const CTeam& team, Area area, int assistantCount) {
       ranked[slot] = staff;
       break;
     }
-  }
+    return true;
+  });
   picked.headCoach = GetPersonalByIndex(team.headCoach);
   if (!picked.headCoach) picked.headCoach = ranked[0];
   return picked;

@@ -20,6 +20,7 @@
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/rosterindex.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -333,15 +334,16 @@ void CTeam::UpdateTrainingMultipliers(const QList<CPlayer*>& players) {
   int goalieCoaching = 10;
   if (playable) {
     forwardCoaching = defenceCoaching = goalieCoaching = 0;
-    for (const CPersonal* staff : g_PersonalList) {
-      if (!staff || staff->team != id) continue;
-      if (staff->role != kRoleManagerAndCoach && staff->role != kRoleHeadCoach && staff->role != kRoleAssistantCoach)
-        continue;
-      const int lowered = staff->role == kRoleAssistantCoach ? 0 : 2;
-      forwardCoaching = std::max(forwardCoaching, staff->offensiveSkills - lowered);
-      defenceCoaching = std::max(defenceCoaching, staff->defensiveSkills - lowered);
-      goalieCoaching = std::max(goalieCoaching, staff->coachGoalies - lowered);
-    }
+    VisitTeamStaff(id, [&](qint32, const CPersonal& staff) {
+      if (staff.team != id) return true;
+      if (staff.role != kRoleManagerAndCoach && staff.role != kRoleHeadCoach && staff.role != kRoleAssistantCoach)
+        return true;
+      const int lowered = staff.role == kRoleAssistantCoach ? 0 : 2;
+      forwardCoaching = std::max(forwardCoaching, staff.offensiveSkills - lowered);
+      defenceCoaching = std::max(defenceCoaching, staff.defensiveSkills - lowered);
+      goalieCoaching = std::max(goalieCoaching, staff.coachGoalies - lowered);
+      return true;
+    });
   }
 
   enum { kMentalSkater, kMentalGoalie, kPhysical, kOffence, kDefence, kGoalie, kAreaValues };

@@ -19,6 +19,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -157,7 +158,9 @@ qint32 CTeam::GetOfferedCapHits() const {
   const CLeague* own = GetLeagueByIndex(league);
   if (!own || own->seasonPhase == kPhaseRegularSeason) return 0;
   double total = 0.0;
-  for (const CPlayer* player : g_PlayerList) {
+  QVector<CPlayer*> holders;
+  CollectOpenOfferCandidates(id, holders);
+  for (const CPlayer* player : qAsConst(holders)) {
     if (!IsActivePlayer(player)) continue;
     for (const CContract& contract : player->contracts) {
       if (contract.status != CContract::kOpenOffer || contract.teamId != id || !contract.agreed ||

@@ -14,6 +14,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -161,6 +162,7 @@ void CTeam::match_offer_sheet(CPlayer* player, CContract* offer) {
   offer->preferredOffer = false;
   offer->status = CContract::kOpenOffer;
   offer->teamId = id;
+  NoteOpenOffer(player);
   openOfferSalaries = ToInt(static_cast<qint64>(openOfferSalaries) + firstYear);
   player->SignContract(offer, false, false);
 }

@@ -1,5 +1,6 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/staffmemo.h"
 #include "world/teams/team.h"
 
@@ -37,23 +38,26 @@ CPersonal* CTeam::GetBestCoach(quint16 group) const {
   }
   CPersonal* best = nullptr;
   quint16 bestValue = 0;
-  for (CPersonal* staff : g_PersonalList) {
-    if (staff && staff->team == id && staff->*value > bestValue) {
-      best = staff;
-      bestValue = staff->*value;
+  VisitTeamStaff(id, [&](qint32, CPersonal& staff) {
+    if (staff.team == id && staff.*value > bestValue) {
+      best = &staff;
+      bestValue = staff.*value;
     }
-  }
+    return true;
+  });
   return best;
 }
 
 qint32 CTeam::GetGeneralManagerIndex() const {
   if (g_memoTeam == this) return g_memoIndex;
   if (jobOffered) return kNoIndex;
-  for (int index = 0; index < g_PersonalList.size(); ++index) {
-    const CPersonal* staff = g_PersonalList.at(index);
-    if (staff && !staff->retired && staff->active && staff->team == id &&
-        (staff->role == kRoleManagerAndCoach || staff->role == kRoleGeneralManager))
-      return index;
-  }
-  return kNoIndex;
+  qint32 found = kNoIndex;
+  VisitTeamStaff(id, [&](qint32 index, const CPersonal& staff) {
+    if (staff.retired || !staff.active || staff.team != id ||
+        (staff.role != kRoleManagerAndCoach && staff.role != kRoleGeneralManager))
+      return true;
+    found = index;
+    return false;
+  });
+  return found;
 }

@@ -2,6 +2,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/datedsteps.h"
+#include "sim/calendar/freeagentturns.h"
 #include "sim/sim.h"
 #include "support/day_state.h"
 #include "world/leagues/league.h"
@@ -9,7 +10,10 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -263,4 +267,73 @@ TEST_F(SigningTurn, TheSigningDeadlineEndsTheTurnsOnlyAfterItsDay) {
     if (SignedWith(player)) player->franchiseTeamId = w.org.rival->id;
     player->retired = true;
   }
+}
+
+// The day's pools follow the rights a signing moves: the protected-list rule takes the team's
+// rights on its weakest prospect when it signs its best one, and on the team's next turn that day
+// the prospect is a free agent it can sign.
+TEST_F(SigningTurn, RightsGivenUpOnASigningMakeAnOutsidePlayerTheSameDay) {
+  CPlayer* best = FreeForward(8.0, 9.5, team->id);
+  CPlayer* prospect = FreeForward(6.0, 8.0, team->id);  // below the potential floor of 9: not own
+  int held = 0;
+  for (CPlayer* p : qAsConst(g_PlayerList)) {
+    if (!p || (p->GetRightsTeam(league->id) != team->id && p->franchiseTeamId != team->id)) continue;
+    ++held;
+    p->overallPotential = p == prospect ? 1 : 50;
+  }
+  w.org.rules->leagueRights = true;
+  w.org.rules->activeRoster = 0;
+  w.org.rules->playerProtectedList = static_cast<quint16>(held - 1);
+  SetSigningTurnVerification(true);
+  {
+    const RosterIndexScope rosterIndex;
+    world.Sim().SigningQueue = {team->id, team->id};
+    world.Sim().SigningsPerDay = 2;
+    DayState day = DayOn(world, QDate(2014, 11, 5));
+    RunSigningTurns(day);
+  }
+  EXPECT_NE(SignedWith(best), nullptr);
+  EXPECT_NE(SignedWith(prospect), nullptr);
+  EXPECT_EQ(SigningTurnsVerified(), 2);
+  EXPECT_EQ(SigningTurnMisses(), 0);
+  SetSigningTurnVerification(false);
+}
+
+// The shipped world from 1 September with no roster limits, so that most turns sign: every
+// turn's choice is the one of the walk of the whole player list, after the signings before it
+// that day, after releases and with free agents added between days.
+TEST(SigningTurns, ThePoolsChooseAsTheWholePlayerList) {
+  FixtureWorld world;
+  const ScaledWorld built = BuildScaledWorld(world, 0, 1);
+  ASSERT_TRUE(built.built) << qPrintable(built.error);
+  for (CLeagueRules* rules : qAsConst(g_RulesList))
+    if (rules) rules->activeRoster = 0;
+  RandSeedValue(7);
+  QList<qint32> signingClubs;
+  WorldEventSubscription subscription = SubscribeWorldEvent<PlayerSigned>(
+      WorldSubscriberRank::kObserver, [&signingClubs](const PlayerSigned& e) { signingClubs << e.team; });
+  SetSigningTurnVerification(true);
+  int signings = 0;
+  for (int d = 0; d < 3; ++d) {
+    DayState day = DayOn(world, QDate(2015, 9, 1 + d));
+    const RosterIndexScope rosterIndex;
+    if (d == 0) BuildSigningQueue(day);
+    signingClubs.clear();
+    RunSigningTurns(day);
+    signings += signingClubs.size();
+    // Each signing club lets its first player go; five new free agents are open to every league.
+    for (qint32 id : qAsConst(signingClubs)) {
+      CTeam* club = GetTeamByIndex(id);
+      if (club && !club->franchiseRoster.isEmpty()) club->ReleasePlayer(club->franchiseRoster.first(), false);
+    }
+    for (int n = 0; n < 5; ++n) {
+      CPlayer* added = AddRightsPlayer(world, GetTeamByIndex(0), 8.5, 24);
+      for (const CLeague* league : qAsConst(g_LeagueList))
+        if (league) added->SetRightsTeam(league->id, kRightsReleased);
+    }
+  }
+  EXPECT_GT(signings, 20);
+  EXPECT_GT(SigningTurnsVerified(), 100);
+  EXPECT_EQ(SigningTurnMisses(), 0);
+  SetSigningTurnVerification(false);
 }

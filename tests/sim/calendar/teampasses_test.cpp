@@ -8,11 +8,13 @@
 #include "fixtures/fixture_world.h"
 #include "support/job_spy.h"
 #include "world/gm/dailyteamjobs.h"
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
+#include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -334,9 +336,41 @@ TEST(TeamPasses, InSeasonCallUpsNeedTheRegularSeasonAndPlayerDevelopment) {
   EXPECT_TRUE(spy.DatesOf(KiJob::CallUpPlayers, w.team).isEmpty());
 }
 
+TEST(TeamPasses, RosterCheckPassRepairsOnlyAClubOutsideItsLimitsWithoutAFlag) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(3, 23);
+  w.league->isPlayable = true;
+  CTeam* lost = w.clubs.at(0);
+  CTeam* over = w.clubs.at(1);
+  CTeam* unchanged = w.clubs.at(2);
+  CPlayer* gone = lost->defencemen.takeLast();
+  lost->franchiseRoster.removeAll(gone);
+  gone->team = kNoIndex;
+  gone->franchiseTeamId = kNoIndex;
+  gone->removed = true;
+  CPlayer* farmDefenceman = world.AddFarmPlayer(lost, w.farms.at(0), kPositionLeftDefence, 6.5, 25);
+  world.AddContract(farmDefenceman, lost->id, CContract::kCurrent, {600000, 600000});
+  for (int i = 0; i < 2; ++i) {  // 24 of 23
+    CPlayer* signing = world.AddOrganisationPlayer(over, kPositionCentre, 6.0, 25);
+    world.AddContract(signing, over->id, CContract::kCurrent, {600000, 600000});
+  }
+  JobSpy spy;
+  RunRosterCheckPass();
+  EXPECT_EQ(spy.CountOf(KiJob::CheckRoster, lost), 1);
+  EXPECT_EQ(spy.CountOf(KiJob::CheckRoster, over), 1);
+  EXPECT_EQ(spy.CountOf(KiJob::CheckRoster, unchanged), 0) << "legal and unflagged: no check";
+  for (const CTeam* farm : w.farms) EXPECT_EQ(spy.CountOf(KiJob::CheckRoster, farm), 0) << farm->id;
+  EXPECT_TRUE(CheckRosterLegality(*lost).Legal());
+  EXPECT_TRUE(CheckRosterLegality(*over).Legal());
+  spy.calls.clear();
+  RunRosterCheckPass();
+  EXPECT_TRUE(spy.calls.isEmpty()) << "repaired clubs are not checked again";
+}
+
 TEST(TeamPasses, RosterCheckFlagsBeforeTheOpenerUnderACap) {
   FixtureWorld world;
   OrganisationWorld w = world.BuildOrganisationWorld();
+  world.AddCheckRoster(w.team);  // within the league's limits: only the flags call for a check
   w.rules->salaryCap = 60000000;
   world.AddScheduleGame(w.league, QDate(2014, 10, 8), w.team->id, w.rival->id);
   JobSpy spy;

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "fixtures/fixture_world.h"
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
@@ -168,6 +169,64 @@ TEST(RosterCheck, ForeignerOverTheLimitWithoutFarmGoesToTheReserveList) {
   EXPECT_EQ(stronger->rosterStatus, kRosterActive);
   EXPECT_EQ(goalie->rosterStatus, kRosterActive);
   EXPECT_TRUE(club->goalies.contains(goalie));
+}
+
+// A played league's off-season: a club that lost its second goalie, with a free-agent goalie
+// and a free-agent centre on the market.
+struct OffseasonLoss {
+  FixtureWorld world;
+  RosterCheckWorld w;
+  CTeam* club = nullptr;
+  CPlayer* freeGoalie = nullptr;
+  CPlayer* freeCentre = nullptr;
+  OffseasonLoss() {
+    w = world.BuildRosterCheckWorld(1, 23);
+    club = w.clubs.first();
+    w.league->isPlayable = true;
+    for (CLeague* league : {w.league, w.farmLeague}) {
+      league->seasonPhase = kPhaseOffseason;
+      league->financeValues[CLeague::kSalaryAverageSlot] = 2000000;
+      league->financeValues[CLeague::kSalaryGoodSlot] = 4000000;
+    }
+    CPlayer* gone = club->goalies.takeLast();
+    club->franchiseRoster.removeAll(gone);
+    gone->team = kNoIndex;
+    gone->franchiseTeamId = kNoIndex;
+    gone->removed = true;
+    freeGoalie = AddFreeAgent(kPositionGoalie);
+    freeCentre = AddFreeAgent(kPositionCentre);
+  }
+  CPlayer* AddFreeAgent(int position) {
+    CPlayer* player = world.AddPlayer(-1);
+    player->position = position;
+    player->ability = 6.0;
+    player->SetBirthDate(1988, 1, 1);
+    return player;
+  }
+};
+
+TEST(RosterCheck, OffseasonHolesAreFilledFromTheOrganisationFirst) {
+  RandSeedValue(31);
+  OffseasonLoss t;
+  CPlayer* farmGoalie = t.world.AddFarmPlayer(t.club, t.w.farms.first(), kPositionGoalie, 6.5, 25);
+  t.world.AddContract(farmGoalie, t.club->id, CContract::kCurrent, {600000, 600000});
+  t.club->KiCheckRoster(true);
+  EXPECT_EQ(farmGoalie->team, t.club->id);
+  EXPECT_EQ(t.club->goalies.size(), 2);
+  EXPECT_EQ(t.freeGoalie->team, kNoIndex) << "nobody is signed while the organisation has the player";
+  EXPECT_EQ(t.freeCentre->team, kNoIndex);
+}
+
+TEST(RosterCheck, OffseasonHolesTheOrganisationCannotFillAreSignedFor) {
+  RandSeedValue(31);
+  OffseasonLoss t;
+  ASSERT_TRUE(t.club->IsPlayerAvailableToSign(t.freeGoalie, false));
+  t.club->KiCheckRoster(true);
+  EXPECT_EQ(t.freeGoalie->team, t.club->id);
+  EXPECT_EQ(t.freeGoalie->franchiseTeamId, t.club->id);
+  EXPECT_TRUE(CheckRosterLegality(*t.club).Legal());
+  EXPECT_EQ(t.freeCentre->team, kNoIndex) << "the fill to 23 signs nobody in the off-season";
+  EXPECT_EQ(t.club->GetActiveRosterCount(), 22);
 }
 
 TEST(RosterCheck, TrainingFocusDrawStaysInItsTable) {

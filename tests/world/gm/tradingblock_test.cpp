@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -112,6 +115,30 @@ struct DrafteeClub : BlockClub {
     return AddRightsPlayer(world, league(), w.team, kPositionLeftWing, age, ability, potential);
   }
 };
+
+// Inside the day's roster index the club's own players are those of the whole-list walk: one who
+// joined after the index was built and one new to the list are judged as well.
+TEST(KiUpdateTradingBlock, TheDaysRosterIndexOffersThePlayersOfTheWholeList) {
+  QList<qint32> blocks[2];
+  for (int indexed = 0; indexed < 2; ++indexed) {
+    BlockClub t;
+    t.Add(300);
+    CPlayer* joins = t.Add(250);
+    joins->team = joins->franchiseTeamId = t.w.org.rival->id;  // the rival's at the build
+    std::optional<RosterIndexScope> scope;
+    if (indexed) {
+      scope.emplace();
+      RosterCandidates(t.w.team->id);
+    }
+    NoteRosterMove(joins);
+    joins->team = joins->franchiseTeamId = t.w.team->id;
+    t.Add(200);
+    t.w.team->KiUpdateTradingBlock();
+    for (const CPlayer* player : qAsConst(t.league()->tradingBlock)) blocks[indexed] << player->id;
+    EXPECT_TRUE(t.OnBlock(joins)) << indexed;
+  }
+  EXPECT_EQ(blocks[1], blocks[0]);
+}
 
 TEST(KiSignRightsPlayers, YoungDrafteesCountHalfTheirGrowthAgainstTheWeakestAtTheirPosition) {
   // Age 23: 6.0 + (8.0 - 6.0) / 2 = 7.0 beats 6.3 + 0.5; at 24 he is valued 6.0 and passed over.

@@ -1,0 +1,90 @@
+#include "world/gm/rosterlegality.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "world/gm/rostercheck.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/leaguerules.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/team.h"
+
+namespace {
+
+void Release(CPlayer* player) {
+  NoteRosterMove(player);
+  player->team = kNoIndex;
+  player->franchiseTeamId = kNoIndex;
+}
+
+void Promote(CPlayer* player, const CTeam* to) {
+  NoteRosterMove(player);
+  player->team = to->id;
+}
+
+TEST(RosterLegality, MovesInsideADayScopeGiveThePlainWalksAnswer) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(2, 23);
+  CTeam* club = w.clubs.at(0);
+  CTeam* other = w.clubs.at(1);
+  CTeam* farm = w.farms.at(0);
+  EXPECT_TRUE(CheckRosterLegality(*club).Legal()) << "2 goalies, 7 defencemen, 13 forwards, 22 of 23";
+
+  struct Expected {
+    bool clubShort, clubOver, otherShort, otherOver, farmShort;
+  };
+  Expected inScope{};
+  {
+    RosterIndexScope scope;
+    ASSERT_TRUE(CheckRosterLegality(*club).Legal());  // the index is built here
+    Release(club->goalies.first());
+    Promote(farm->forwards.at(0), other);
+    Promote(farm->forwards.at(1), other);
+    world.AddOrganisationPlayer(club, kPositionCentre, 6.0, 25);  // appended after the build
+    farm->defencemen.first()->rosterStatus = kRosterInjuryReserve;
+    const RosterLegality c = CheckRosterLegality(*club), o = CheckRosterLegality(*other),
+                         f = CheckRosterLegality(*farm);
+    inScope = {c.belowMinimum, c.overLimit, o.belowMinimum, o.overLimit, f.belowMinimum};
+  }
+  EXPECT_TRUE(inScope.clubShort) << "one goalie left";
+  EXPECT_FALSE(inScope.clubOver) << "22 of 23";
+  EXPECT_FALSE(inScope.otherShort);
+  EXPECT_TRUE(inScope.otherOver) << "two forwards from the farm: 24 of 23 active";
+  EXPECT_TRUE(inScope.farmShort) << "11 forwards, and a defenceman on the injury list";
+  // The same world without the index: every player of the list is walked.
+  EXPECT_EQ(CheckRosterLegality(*club).belowMinimum, inScope.clubShort);
+  EXPECT_EQ(CheckRosterLegality(*club).overLimit, inScope.clubOver);
+  EXPECT_EQ(CheckRosterLegality(*other).belowMinimum, inScope.otherShort);
+  EXPECT_EQ(CheckRosterLegality(*other).overLimit, inScope.otherOver);
+  EXPECT_EQ(CheckRosterLegality(*farm).belowMinimum, inScope.farmShort);
+}
+
+TEST(RosterLegality, WithoutARosterLimitOnlyTheMinimumsCount) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  for (int i = 0; i < 5; ++i) world.AddOrganisationPlayer(w.clubs.first(), kPositionCentre, 6.0, 25);
+  EXPECT_TRUE(CheckRosterLegality(*w.clubs.first()).Legal());
+  CTeam stray;
+  stray.league = 99;  // no such league
+  EXPECT_TRUE(CheckRosterLegality(stray).Legal());
+}
+
+TEST(ActiveRosterSnapshot, NamesTheClubsThatLostAnActivePlayer) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(3, 23);
+  ActiveRosterSnapshot snapshot;
+  snapshot.Take();
+  EXPECT_TRUE(snapshot.ClubsThatLostPlayers().isEmpty());
+
+  Release(w.clubs.at(0)->defencemen.first());                                        // a release
+  SendDownToFarm(*w.clubs.at(1), *w.clubs.at(1)->forwards.first(), *w.farms.at(1));  // a send-down
+  world.AddOrganisationPlayer(w.clubs.at(2), kPositionGoalie, 6.0, 25);              // a new player
+  w.farms.at(2)->forwards.first()->retired = true;                                   // a retirement
+  w.farms.at(0)->goalies.first()->rosterStatus = kRosterCapNotCounted;               // the reserve list
+  EXPECT_EQ(snapshot.ClubsThatLostPlayers(),
+            (QSet<qint32>{w.clubs.at(0)->id, w.clubs.at(1)->id, w.farms.at(2)->id, w.farms.at(0)->id}))
+      << "the farm that took a player and the club that signed one lost nobody";
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include "world/gm/signingavailability.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+
+#include "fixtures/fixture_world.h"
+#include "world/gm/salarymemo.h"
+#include "world/leagues/league.h"
+#include "world/order/leagueorder.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/statlines.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// The playable leagues, best first, as the end of August takes them.
+QList<CLeague*> PlayableLeagues() {
+  QList<CLeague*> leagues;
+  for (CLeague* league : qAsConst(g_LeagueList))
+    if (league && league->isPlayable) leagues.append(league);
+  std::stable_sort(leagues.begin(), leagues.end(), SortLeaguesByQualityDesc);
+  return leagues;
+}
+
+// What the signings leave: every club's candidates, needs, targets and offered money, every
+// player's last contract record and sort score, and the next draw.
+QStringList SigningDigest() {
+  QStringList d;
+  for (const CTeam* team : qAsConst(g_TeamList)) {
+    if (!team) continue;
+    QStringList ids;
+    for (const CPlayer* player : team->signingCandidates) ids << QString::number(player ? player->id : -1);
+    QStringList needs;
+    for (qint32 value : team->signingNeeds) needs << QString::number(value);
+    QStringList targets;
+    for (qint32 value : team->negotiationList) targets << QString::number(value);
+    d << QStringLiteral("team %1 [%2] needs %3 targets %4 offered %5")
+             .arg(team->id)
+             .arg(ids.join(QLatin1Char(',')), needs.join(QLatin1Char(',')), targets.join(QLatin1Char(',')))
+             .arg(team->openOfferSalaries);
+  }
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player) continue;
+    const CContract* last = player->contracts.isEmpty() ? nullptr : &player->contracts.last();
+    d << QStringLiteral("player %1 %2 %3 %4 %5 %6")
+             .arg(player->id)
+             .arg(player->contracts.size())
+             .arg(last ? last->teamId : -9)
+             .arg(last ? last->status : -9)
+             .arg(last ? last->GetSalary(0, CContract::kMajor) : -9)
+             .arg(player->sortScore, 0, 'g', 17);
+  }
+  d << QStringLiteral("next draw %1").arg(RandInt());
+  return d;
+}
+
+// The shipped world's end-of-August signings, through the league pass (its memos) or club by
+// club without them.
+QStringList RunSignings(bool throughLeague, int* misses) {
+  FixtureWorld world;
+  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
+  EXPECT_TRUE(shipped.built) << qPrintable(shipped.error);
+  const RosterIndexScope scope;
+  SetSigningAvailabilityVerification(throughLeague);
+  RandSeedValue(31);
+  for (CLeague* league : PlayableLeagues()) {
+    if (throughLeague) {
+      league->SignRemainingFreeAgents();
+      continue;
+    }
+    for (CTeam* team : qAsConst(g_TeamList))
+      if (team && team->active && team->league == league->id && team->IsAreaHandledByAi(kTransactionsArea)) {
+        team->KiFillRoster(false);
+        team->KiSignFreeAgents();
+      }
+  }
+  if (misses) *misses = SigningAvailabilityMisses();
+  SetSigningAvailabilityVerification(false);
+  return SigningDigest();
+}
+
+TEST(SigningMemos, TheLeaguePassSignsAsEveryClubAskingForItself) {
+  int misses = -1;
+  const QStringList memo = RunSignings(true, &misses);
+  const QStringList plain = RunSignings(false, nullptr);
+  EXPECT_EQ(misses, 0);
+  ASSERT_EQ(memo.size(), plain.size());
+  int offers = 0;
+  for (int i = 0; i < memo.size(); ++i) {
+    EXPECT_EQ(memo.at(i), plain.at(i));
+    if (memo.at(i).startsWith(QLatin1String("team")) && !memo.at(i).endsWith(QLatin1String("offered 0"))) ++offers;
+  }
+  EXPECT_GT(offers, 10);  // the pass made offers worth comparing
+}
+
+// A plain club of a playable league with a rival of the same nation that is plain too.
+bool FindPlainPair(CTeam*& first, CTeam*& second) {
+  for (CTeam* a : qAsConst(g_TeamList)) {
+    if (!a || !a->active || a->HasParentTeam() || a->humanControlled) continue;
+    const CLeague* league = GetLeagueByIndex(a->league);
+    if (!league || !league->isPlayable) continue;
+    for (CTeam* b : qAsConst(g_TeamList))
+      if (b && b != a && b->active && b->league == a->league && !b->HasParentTeam() && !b->humanControlled &&
+          b->GetNation() == a->GetNation()) {
+        first = a;
+        second = b;
+        return true;
+      }
+  }
+  return false;
+}
+
+int CountDifferences(const CTeam& team) {
+  int differences = 0;
+  const TeamSigningAvailability available(team);
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player && available(player) != team.IsPlayerAvailableToSign(player, true)) ++differences;
+  return differences;
+}
+
+TEST(SigningMemos, AvailabilityFollowsReleasesMovesAndNewPlayers) {
+  FixtureWorld world;
+  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
+  ASSERT_TRUE(shipped.built) << qPrintable(shipped.error);
+  CTeam* first = nullptr;
+  CTeam* second = nullptr;
+  ASSERT_TRUE(FindPlainPair(first, second));
+  // The league keeps rights, and the first club holds a free agent's: he is its alone.
+  CLeagueRules* rules = GetRulesByIndex(GetLeagueByIndex(first->league)->rulesIndex);
+  ASSERT_NE(rules, nullptr);
+  rules->leagueRights = true;
+  CPlayer* held = nullptr;
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player || player->retired || player->removed || player->franchiseTeamId >= 0) continue;
+    player->SetRightsTeam(first->league, first->id);
+    if (first->IsPlayerAvailableToSign(player, true) && !second->IsPlayerAvailableToSign(player, true)) {
+      held = player;
+      break;
+    }
+    player->SetRightsTeam(first->league, kNoIndex);
+  }
+  ASSERT_NE(held, nullptr);
+  const SigningAvailabilityMemo memo;
+  EXPECT_EQ(CountDifferences(*first), 0);
+  EXPECT_EQ(CountDifferences(*second), 0);
+
+  // A player of another league's club goes free, one joins a club of the league, one is new.
+  CPlayer* released = nullptr;
+  CPlayer* moved = nullptr;
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    const CTeam* franchise = player ? GetTeamByIndex(player->franchiseTeamId) : nullptr;
+    if (!franchise || franchise->league == first->league || player->retired) continue;
+    if (!released)
+      released = player;
+    else if (!moved)
+      moved = player;
+  }
+  ASSERT_TRUE(released && moved);
+  released->ReleaseFromTeam(true, false);
+  NoteRosterMove(moved);
+  moved->franchiseTeamId = second->id;
+  moved->team = second->id;
+  CPlayer* newcomer = world.AddPlayer(-1, -1);
+  newcomer->SetBirthDate(1994, 3, 1);
+  newcomer->nationality = moved->nationality;
+
+  EXPECT_EQ(CountDifferences(*first), 0);
+  EXPECT_EQ(CountDifferences(*second), 0);
+}
+
+TEST(SigningMemos, SalaryDemandsInTheMemoAreTheWalkedOnes) {
+  FixtureWorld world;
+  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
+  ASSERT_TRUE(shipped.built) << qPrintable(shipped.error);
+  const QList<CLeague*> leagues = PlayableLeagues();
+  ASSERT_GE(leagues.size(), 2);
+  CTeam* club = nullptr;
+  CTeam* rival = nullptr;
+  for (CTeam* team : qAsConst(g_TeamList))
+    if (team && team->active && team->league == leagues.first()->id) {
+      rival = club;
+      club = team;
+    }
+  ASSERT_TRUE(club && rival);
+  // Each view asked twice in a row, by two clubs and in two leagues.
+  const auto demands = [&]() {
+    QList<qint32> out;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+      if (!player) continue;
+      for (const CLeague* league : {leagues.at(0), leagues.at(1), leagues.at(0)})
+        for (const CTeam* team : {club, club, rival})
+          out << player->CalcSalaryDemand(league, team, true, false, false)
+              << player->CalcSalaryDemand(league, team, false, false, false)
+              << player->CalcSalaryDemand(league, team, false, false, false);
+    }
+    return out;
+  };
+  // A strong season in the top league that moves some player's demand.
+  const auto strongSeason = [&]() {
+    auto* line = new CSkaterStatLine();
+    line->league = static_cast<quint16>(leagues.first()->id);
+    line->season = static_cast<quint16>(WorldDate().year() - 1);
+    line->competition = 1;
+    line->tournament = -1;
+    line->gamesPlayed = 80;
+    line->goals = 60;
+    line->assists = 60;
+    line->gameScoreSum = 80.0 * 90;
+    return line;
+  };
+  CPlayer* veteran = nullptr;
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player || player->retired || player->position == kPositionGoalie) continue;
+    const qint32 before = player->CalcSalaryDemand(leagues.first(), club, true, false, false);
+    CSkaterStatLine* line = strongSeason();
+    player->skaterSeasonLines.append(line);
+    const bool moves = player->CalcSalaryDemand(leagues.first(), club, true, false, false) != before;
+    player->skaterSeasonLines.removeLast();
+    delete line;
+    if (moves) {
+      veteran = player;
+      break;
+    }
+  }
+  ASSERT_NE(veteran, nullptr);
+  const QList<qint32> walked = demands();
+  QList<qint32> kept;
+  QList<qint32> afterLine;
+  {
+    const SalaryDemandMemo memo;
+    kept = demands();
+    veteran->skaterSeasonLines.append(strongSeason());  // added while the memo is open: counts at once
+    afterLine = demands();
+  }
+  EXPECT_EQ(kept, walked);
+  EXPECT_EQ(afterLine, demands());
+  EXPECT_NE(afterLine, walked);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "world/teams/openofferindex.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/team.h"
+
+namespace {
+
+bool InListOrder(const QVector<CPlayer*>& found) {
+  return std::is_sorted(found.begin(), found.end(), [](CPlayer* a, CPlayer* b) { return a->id < b->id; }) &&
+         std::adjacent_find(found.begin(), found.end()) == found.end();
+}
+
+struct OfferWorld {
+  FixtureWorld world;
+  ContractWorld w = world.BuildContractWorld();
+
+  CPlayer* AddFreeAgent() {
+    CPlayer* player = world.AddPlayer(kNoIndex, kNoIndex);
+    player->position = kPositionCentre;
+    player->birthDate = QDate(1988, 1, 1);
+    return player;
+  }
+  CContract& AddOffer(CPlayer* player, CTeam* team) {
+    return world.AddContract(player, team->id, CContract::kOpenOffer, {900000, 900000});
+  }
+};
+
+// The lookups within a scope answer as the walk of every player's contracts after offers are
+// opened, moved, closed and given to newcomers.
+TEST(OpenOfferIndex, AnswersAsTheWalkAfterOffersChange) {
+  OfferWorld o;
+  CTeam* a = o.w.topA;
+  CTeam* b = o.w.topB;
+  CPlayer* offered = o.AddFreeAgent();
+  o.AddOffer(offered, b);
+  CPlayer* later = o.AddFreeAgent();
+  CPlayer* closed = o.AddFreeAgent();
+  o.AddOffer(closed, a).status = CContract::kClosedByPlayer;
+  SetOpenOfferIndexVerification(true);
+  {
+    const OpenOfferIndexScope scope;
+    EXPECT_TRUE(b->HasOpenContractOffers());
+    EXPECT_FALSE(a->HasOpenContractOffers()) << "a closed offer is not open";
+    EXPECT_TRUE(MayHoldOpenOffer(offered));
+    EXPECT_FALSE(MayHoldOpenOffer(later));
+
+    // A new offer of a (the index was built at the first lookup), then b's offer is turned down.
+    later->SetNewContractOfferIni(a->id);
+    ASSERT_EQ(later->contracts.last().status, CContract::kOpenOffer);
+    EXPECT_TRUE(a->HasOpenContractOffers());
+    EXPECT_TRUE(MayHoldOpenOffer(later));
+    offered->contracts[0].status = CContract::kClosedByPlayer;
+    EXPECT_FALSE(b->HasOpenContractOffers());
+
+    // An entry-level offer of b and a newcomer who holds one of a.
+    EXPECT_NE(b->SignEntryLevelContract(closed), nullptr);
+    EXPECT_TRUE(b->HasOpenContractOffers());
+    CPlayer* newcomer = o.AddFreeAgent();
+    o.AddOffer(newcomer, a);
+    QVector<CPlayer*> holders;
+    CollectOpenOfferCandidates(a->id, holders);
+    EXPECT_TRUE(holders.contains(later));
+    EXPECT_TRUE(holders.contains(newcomer));
+    EXPECT_TRUE(InListOrder(holders));
+
+    // A retired player's offer is not open any more.
+    later->retired = true;
+    newcomer->retired = true;
+    EXPECT_FALSE(a->HasOpenContractOffers());
+    closed->removed = true;
+    EXPECT_FALSE(b->HasOpenContractOffers());
+  }
+  EXPECT_EQ(OpenOfferIndexMisses(), 0);
+  SetOpenOfferIndexVerification(false);
+  QVector<CPlayer*> all;
+  CollectOpenOfferCandidates(a->id, all);
+  EXPECT_EQ(all.size(), g_PlayerList.size()) << "outside a scope: the whole list";
+}
+
+// A player whose id is not his place in the list cannot be noted in place: the lookups walk the
+// whole list from then on and stay right.
+TEST(OpenOfferIndex, ANoteThatCannotBePlacedFallsBackToTheWalk) {
+  OfferWorld o;
+  CPlayer* player = o.AddFreeAgent();
+  CPlayer* stray = o.AddFreeAgent();
+  const OpenOfferIndexScope scope;
+  EXPECT_FALSE(o.w.topA->HasOpenContractOffers());
+  const qint32 id = stray->id;
+  stray->id = player->id;  // no longer where his id says
+  stray->SetNewContractOfferIni(o.w.topA->id);
+  EXPECT_TRUE(o.w.topA->HasOpenContractOffers());
+  stray->id = id;
+}
+
+// The shipped world's days from 15 August into the September signing turns: every lookup of a
+// team's open offers answers as the walk of the whole list.
+TEST(OpenOfferIndex, TheDaysOfTheShippedWorldAnswerAsTheWalk) {
+  FixtureWorld world;
+  const ScaledWorld built = BuildScaledWorld(world, 0, 1);
+  ASSERT_TRUE(built.built) << qPrintable(built.error);
+  CSim& sim = world.Sim();
+  sim.AutosaveFrequency = 4;
+  RandSeedValue(3);
+  SetOpenOfferIndexVerification(true);
+  while (sim.Date <= QDate(2015, 9, 2)) {
+    sim.SimTodaysGames();
+    sim.AdvanceWorldDate();
+  }
+  EXPECT_GT(OpenOfferIndexChecks(), 1000);
+  EXPECT_EQ(OpenOfferIndexMisses(), 0);
+  SetOpenOfferIndexVerification(false);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The signing availability of the computer's plain clubs, asked once per league and nation.
+#include "world/gm/signingavailability.h"
+
+#include <QSet>
+#include <QVector>
+#include <algorithm>
+#include <deque>
+
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+#include "world/teams/teamtypes.h"
+
+namespace {
+
+enum Verdict : qint8 { kUnknown, kNo, kYes, kAskTeam };
+
+// What the answer reads of the player that a signing pass may change.
+struct Fingerprint {
+  qint32 franchise = kNoIndex;
+  int contracts = -1;
+  int rights = -1;
+  qint32 signingLock = 0;
+  qint32 amateurStatus = 0;
+  bool retired = false;
+  bool removed = false;
+  bool operator==(const Fingerprint& o) const {
+    return franchise == o.franchise && contracts == o.contracts && rights == o.rights && signingLock == o.signingLock &&
+           amateurStatus == o.amateurStatus && retired == o.retired && removed == o.removed;
+  }
+};
+
+Fingerprint PrintOf(const CPlayer& player) {
+  Fingerprint print;
+  print.franchise = player.franchiseTeamId;
+  print.contracts = player.contracts.size();
+  print.rights = player.rights.size();
+  print.signingLock = static_cast<qint32>(player.signingLock);
+  print.amateurStatus = static_cast<qint32>(player.amateurStatus);
+  print.retired = player.retired;
+  print.removed = player.removed;
+  return print;
+}
+
+}  // namespace
+
+// The answers for the plain teams of one league and nation.
+struct SigningAvailabilityAnswers {
+  qint32 league = kNoIndex;
+  const CNation* nation = nullptr;
+  QVector<qint8> verdicts;  // by player id
+  QVector<Fingerprint> prints;
+};
+
+namespace {
+
+using Group = SigningAvailabilityAnswers;
+
+struct Memo {
+  int depth = 0;
+  std::deque<Group> groups;  // stable addresses for TeamSigningAvailability
+  QSet<qint32> preAgreed;    // players in some team's pre-agreement list
+  bool verify = false;
+  int misses = 0;
+};
+
+Memo& TheMemo() {
+  static Memo memo;
+  return memo;
+}
+
+bool IsPlainTeam(const CTeam& team) {
+  if (team.humanControlled || team.offerSheetFlag) return false;
+  for (qint32 parent : team.parentTeams)
+    if (parent >= 0) return false;
+  return true;
+}
+
+// The answer may depend on the team asking: his franchise plays in the league (the team may be
+// it), has parent teams or is a European junior team; a team holds his rights; a pre-agreement.
+bool DependsOnTeam(const CPlayer& player, const CLeague& league, const QSet<qint32>& preAgreed) {
+  if (const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) {
+    if (franchise->league == league.id) return true;
+    for (qint32 parent : franchise->parentTeams)
+      if (parent >= 0) return true;
+    const CLeague* franchiseLeague = GetLeagueByIndex(franchise->league);
+    if (franchiseLeague && franchiseLeague->juniorType == kEuropeanJuniorLeague) return true;
+  }
+  return player.GetRightsTeam(league.id) >= 0 || preAgreed.contains(player.id);
+}
+
+Group& GroupOf(Memo& memo, qint32 league, const CNation* nation) {
+  for (Group& group : memo.groups)
+    if (group.league == league && group.nation == nation) return group;
+  memo.groups.emplace_back();
+  Group& group = memo.groups.back();
+  group.league = league;
+  group.nation = nation;
+  return group;
+}
+
+// The memo's answer for a plain team of `league` whose answers `group` keeps.
+bool Answer(Memo& memo, Group& group, const CTeam& team, const CLeague& league, CPlayer* player) {
+  if (player->id >= group.verdicts.size()) {
+    const int size = std::max(player->id + 1, g_PlayerList.size());
+    group.verdicts.resize(size);
+    group.prints.resize(size);
+  }
+  const Fingerprint print = PrintOf(*player);
+  qint8& verdict = group.verdicts[player->id];
+  if (verdict != kUnknown && !(group.prints.at(player->id) == print)) verdict = kUnknown;
+  if (verdict == kUnknown) {
+    group.prints[player->id] = print;
+    if (DependsOnTeam(*player, league, memo.preAgreed)) {
+      verdict = kAskTeam;
+    } else {
+      verdict = team.IsPlayerAvailableToSign(player, true) ? kYes : kNo;
+      return verdict == kYes;
+    }
+  }
+  if (verdict == kAskTeam) return team.IsPlayerAvailableToSign(player, true);
+  if (memo.verify && team.IsPlayerAvailableToSign(player, true) != (verdict == kYes)) ++memo.misses;
+  return verdict == kYes;
+}
+
+}  // namespace
+
+SigningAvailabilityMemo::SigningAvailabilityMemo() {
+  Memo& memo = TheMemo();
+  if (memo.depth++ > 0) return;
+  memo.preAgreed.clear();
+  for (const CTeam* team : qAsConst(g_TeamList)) {
+    if (!team) continue;
+    for (int row = 0; row + kPreAgreementFields <= team->preAgreementList.size(); row += kPreAgreementFields)
+      memo.preAgreed.insert(team->preAgreementList.at(row));
+  }
+}
+
+SigningAvailabilityMemo::~SigningAvailabilityMemo() {
+  Memo& memo = TheMemo();
+  if (--memo.depth > 0) return;
+  memo.groups.clear();
+  memo.preAgreed.clear();
+}
+
+TeamSigningAvailability::TeamSigningAvailability(const CTeam& team) : team_(team) {
+  Memo& memo = TheMemo();
+  league_ = GetLeagueByIndex(team.league);
+  if (memo.depth > 0 && league_ && IsPlainTeam(team)) answers_ = &GroupOf(memo, league_->id, team.GetNation());
+}
+
+bool TeamSigningAvailability::operator()(CPlayer* player) const {
+  if (!player) return false;
+  if (!answers_ || player->id < 0) return team_.IsPlayerAvailableToSign(player, true);
+  return Answer(TheMemo(), *answers_, team_, *league_, player);
+}
+
+bool AvailableToSign(const CTeam& team, CPlayer* player) { return TeamSigningAvailability(team)(player); }
+
+void SetSigningAvailabilityVerification(bool on) {
+  TheMemo().verify = on;
+  TheMemo().misses = 0;
+}
+
+int SigningAvailabilityMisses() { return TheMemo().misses; }

@@ -1,0 +1,39 @@
+#pragma once
+#include "world/records/store/fwd.h"
+
+// While a SigningAvailabilityMemo is open, AvailableToSign answers CTeam::IsPlayerAvailableToSign
+// (player, true) for a computer team without parent teams and offer sheets from the answer the
+// first such team of the same league and nation got, where nothing of the answer depends on the
+// team itself: the players of the league's own teams and of farm or European junior teams, the
+// players whose league rights a team holds and those with a pre-agreement are asked each time.
+// An answer is asked again once the player's franchise, contracts, rights, signing lock or
+// amateur status change. Open one over passes that keep the leagues, their phases and the date.
+struct SigningAvailabilityAnswers;
+
+class SigningAvailabilityMemo {
+ public:
+  SigningAvailabilityMemo();
+  ~SigningAvailabilityMemo();
+  SigningAvailabilityMemo(const SigningAvailabilityMemo&) = delete;
+  SigningAvailabilityMemo& operator=(const SigningAvailabilityMemo&) = delete;
+};
+
+bool AvailableToSign(const CTeam& team, CPlayer* player);
+
+// The same for one team over many players: what the team contributes is looked up once. Keep it
+// only while the team, its league and the open memo stay as they are.
+class TeamSigningAvailability {
+ public:
+  explicit TeamSigningAvailability(const CTeam& team);
+  bool operator()(CPlayer* player) const;
+
+ private:
+  const CTeam& team_;
+  const CLeague* league_ = nullptr;
+  SigningAvailabilityAnswers* answers_ = nullptr;  // the memo's, for its league and nation; null: ask the team
+};
+
+// Test seam: with verification on, every answer from the memo is also asked of the team and
+// each difference counted.
+void SetSigningAvailabilityVerification(bool on);
+int SigningAvailabilityMisses();

@@ -1,0 +1,177 @@
+// The open offers of the teams by team, for the team pass of the day advance.
+#include "world/teams/openofferindex.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVector>
+#include <algorithm>
+
+#include "world/players/player.h"
+#include "world/records/contract.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+
+struct OpenOfferIndex {
+  int depth = 0;
+  bool built = false;  // built at the first lookup of a scope
+  int builtSize = 0;
+  // The list positions of the players who held an open offer of the team at the build, whatever
+  // their state then: a lookup tests them again.
+  QHash<qint32, QVector<qint32>> byTeam;
+  QVector<qint32> noted;
+  QVector<bool> isNoted;
+  QVector<bool> isHolder;  // held an open offer of some team at the build
+  // A note for a player who is not where his id says, or a list that shrank: lookups walk it all.
+  bool stale = false;
+  bool verify = false;
+  int misses = 0;
+  int checks = 0;
+};
+
+OpenOfferIndex& Index() {
+  static OpenOfferIndex index;
+  return index;
+}
+
+bool HoldsOpenOffer(const CPlayer* player, qint32 teamId) {
+  if (!player || player->removed || player->retired) return false;
+  for (const CContract& contract : player->contracts)
+    if (contract.teamId == teamId && contract.status == CContract::kOpenOffer) return true;
+  return false;
+}
+
+bool WalkForOpenOffer(qint32 teamId) {
+  for (const CPlayer* player : qAsConst(g_PlayerList))
+    if (HoldsOpenOffer(player, teamId)) return true;
+  return false;
+}
+
+void Build(OpenOfferIndex& index) {
+  index.built = true;
+  index.stale = false;
+  index.builtSize = g_PlayerList.size();
+  index.byTeam.clear();
+  index.noted.clear();
+  index.isNoted = QVector<bool>(index.builtSize, false);
+  index.isHolder = QVector<bool>(index.builtSize, false);
+  for (int i = 0; i < index.builtSize; ++i) {
+    const CPlayer* player = g_PlayerList.at(i);
+    if (!player) continue;
+    for (const CContract& contract : player->contracts) {
+      if (contract.status != CContract::kOpenOffer) continue;
+      index.isHolder[i] = true;
+      QVector<qint32>& holders = index.byTeam[contract.teamId];
+      if (holders.isEmpty() || holders.last() != i) holders.append(i);
+    }
+  }
+}
+
+bool AnyHolds(const QVector<qint32>& positions, qint32 teamId) {
+  for (qint32 at : positions)
+    if (HoldsOpenOffer(RecordAt(g_PlayerList, at), teamId)) return true;
+  return false;
+}
+
+// The index can answer: built, and every change since the build noted in place.
+bool Usable(OpenOfferIndex& index) {
+  if (!index.built) Build(index);
+  return !index.stale && g_PlayerList.size() >= index.builtSize;
+}
+
+void AllPlayers(QVector<CPlayer*>& out) {
+  out.reserve(g_PlayerList.size());
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player) out.append(player);
+}
+
+bool LookUp(OpenOfferIndex& index, qint32 teamId) {
+  if (!Usable(index)) return WalkForOpenOffer(teamId);
+  if (AnyHolds(index.byTeam.value(teamId), teamId) || AnyHolds(index.noted, teamId)) return true;
+  for (int i = index.builtSize; i < g_PlayerList.size(); ++i)
+    if (HoldsOpenOffer(g_PlayerList.at(i), teamId)) return true;
+  return false;
+}
+
+}  // namespace
+
+OpenOfferIndexScope::OpenOfferIndexScope() { ++Index().depth; }
+
+OpenOfferIndexScope::~OpenOfferIndexScope() {
+  OpenOfferIndex& index = Index();
+  if (--index.depth > 0) return;
+  index.built = false;
+  index.byTeam.clear();
+  index.noted.clear();
+  index.isNoted.clear();
+  index.isHolder.clear();
+}
+
+void NoteOpenOffer(const CPlayer* player) {
+  OpenOfferIndex& index = Index();
+  // Before the build there is nothing to amend: the build reads the contracts as they are then.
+  if (!index.built || !player) return;
+  const qint32 id = player->id;
+  if (RecordAt(g_PlayerList, id) != player) {
+    index.stale = true;
+    return;
+  }
+  if (id >= index.builtSize || index.isNoted[id]) return;  // appended players are read anyway
+  index.isNoted[id] = true;
+  index.noted.append(id);
+}
+
+bool TeamHasOpenOffer(qint32 teamId) {
+  OpenOfferIndex& index = Index();
+  if (index.depth == 0) return WalkForOpenOffer(teamId);
+  const bool found = LookUp(index, teamId);
+  if (!index.verify) return found;
+  ++index.checks;
+  if (found != WalkForOpenOffer(teamId)) ++index.misses;
+  return found;
+}
+
+bool MayHoldOpenOffer(const CPlayer* player) {
+  OpenOfferIndex& index = Index();
+  if (index.depth == 0 || !player || !Usable(index)) return true;
+  const qint32 id = player->id;
+  if (id < 0 || id >= index.builtSize || RecordAt(g_PlayerList, id) != player) return true;
+  const bool may = index.isHolder.at(id) || index.isNoted.at(id);
+  if (index.verify) {
+    ++index.checks;
+    if (!may && player->HasOpenContractOffer()) ++index.misses;
+  }
+  return may;
+}
+
+void CollectOpenOfferCandidates(qint32 teamId, QVector<CPlayer*>& out) {
+  out.clear();
+  OpenOfferIndex& index = Index();
+  if (index.depth == 0 || !Usable(index)) return AllPlayers(out);
+  QVector<qint32> positions = index.byTeam.value(teamId);
+  const int fromBuild = positions.size();
+  positions += index.noted;
+  for (int i = index.builtSize; i < g_PlayerList.size(); ++i) positions.append(i);
+  // The build's run is sorted already; the noted run is not.
+  std::sort(positions.begin() + fromBuild, positions.end());
+  std::inplace_merge(positions.begin(), positions.begin() + fromBuild, positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  out.reserve(positions.size());
+  for (qint32 at : qAsConst(positions))
+    if (CPlayer* player = RecordAt(g_PlayerList, at)) out.append(player);
+  if (!index.verify) return;
+  ++index.checks;
+  const QSet<const CPlayer*> found(out.begin(), out.end());
+  for (const CPlayer* player : qAsConst(g_PlayerList))
+    if (HoldsOpenOffer(player, teamId) && !found.contains(player)) ++index.misses;
+}
+
+void SetOpenOfferIndexVerification(bool on) {
+  Index().verify = on;
+  Index().misses = 0;
+  Index().checks = 0;
+}
+
+int OpenOfferIndexMisses() { return Index().misses; }
+
+int OpenOfferIndexChecks() { return Index().checks; }

@@ -1,0 +1,38 @@
+#pragma once
+#include <QVector>
+
+#include "world/records/store/fwd.h"
+
+// While an OpenOfferIndexScope is open (the team pass of the day advance holds one), the players
+// who may hold an open offer of a team are looked up in an index built at the first lookup,
+// instead of walking every player's contracts. An offer opened (or moved to another team) while
+// a scope is open must be noted with NoteOpenOffer; noted players and players appended to the
+// list after the build are candidates of every team. Candidates are tested again at each lookup.
+class OpenOfferIndexScope {
+ public:
+  OpenOfferIndexScope();
+  ~OpenOfferIndexScope();
+  OpenOfferIndexScope(const OpenOfferIndexScope&) = delete;
+  OpenOfferIndexScope& operator=(const OpenOfferIndexScope&) = delete;
+};
+
+// Records that one of the player's contracts became an open offer (or an open offer changed
+// team). Nothing outside a scope or before the build.
+void NoteOpenOffer(const CPlayer* player);
+
+// Some player who is neither removed nor retired holds an open offer of the team.
+bool TeamHasOpenOffer(qint32 teamId);
+
+// False when the player surely holds no open offer: within a scope, he held none at the build
+// and none was noted for him since. True outside a scope.
+bool MayHoldOpenOffer(const CPlayer* player);
+
+// The players who may hold an open offer of the team, in player-list order, without null
+// entries and without repeats; callers test their contracts. Outside a scope: every player.
+void CollectOpenOfferCandidates(qint32 teamId, QVector<CPlayer*>& out);
+
+// Test seam: with verification on, every lookup also walks the whole list and counts each
+// answer that differs from the walk's, and each holder of an open offer a collection missed.
+void SetOpenOfferIndexVerification(bool on);
+int OpenOfferIndexMisses();
+int OpenOfferIndexChecks();  // lookups within a scope verified since verification was turned on
