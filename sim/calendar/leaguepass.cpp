@@ -11,8 +11,10 @@
 #include "world/leagues/heldrightsbatch.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
+#include "world/leagues/leagueteams.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/players/rightsindex.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -175,8 +177,13 @@ void RunLeagueComputerMoves(DayState& day) {
   // A move marks the player for the rest of the day only: yesterday's marks go first.
   for (CPlayer* player : qAsConst(g_PlayerList))
     if (player && player->secondSortValue == kMovedTodayMark) player->secondSortValue = 0;
+  // Nothing in these passes moves a team to another league.
+  const LeagueTeamsScope leagueTeams;
   {
     const HeldRightsBatch batch;
+    // One rights index for every league's signings; junior-team rights changed between leagues
+    // are noted into it.
+    const RightsIndexScope rightsIndex;
     for (CLeague* league : g_LeagueList) {
       if (!league) continue;
       ShowProgress(day);
@@ -204,6 +211,8 @@ void RunUnplayedLeagueProgress(DayState& day) {
 
 void RunLeagueSecondPass(DayState& day) {
   const QDate& today = day.today;
+  // Each league's calendar look-ups read that league's events only.
+  const LeagueEventIndexScope events;
   for (CLeague* league : g_LeagueList) {
     if (!league || !league->isFullLeague) continue;
     ShowProgress(day);

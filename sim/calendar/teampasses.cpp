@@ -19,6 +19,7 @@
 #include "world/lookups/worldlookups.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
@@ -569,6 +570,8 @@ void RunTeamSecondPass() {
   const QDate today = WorldDate();
   if (!today.isValid()) return;
   const OpenOfferIndexScope openOffers;  // each team asks whether it has an offer out
+  const RightsIndexScope rights;         // and cap teams look for the players whose rights they hold
+  const LeagueEventIndexScope events;    // the leagues' calendar look-ups read their own events
   LeagueDayFactsCache leagueFacts;
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);

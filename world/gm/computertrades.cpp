@@ -10,10 +10,13 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
+#include "world/leagues/leagueteams.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
 
 namespace {
 constexpr int kTradeKinds = 11;
@@ -113,6 +116,13 @@ bool WaitsForExpansionDraft(const CLeague& league, const QDate& today) {
   if (!IsOn(today, 7, 1) && !IsOn(today, 7, 2)) return false;
   const CLeagueEvent* draft = FindLastLeagueEvent(kEventExpansionDraft, league.id);
   return draft && !draft->isDeleted && draft->date >= today;
+}
+
+// CLeague::GetActiveTeams from the league's teams (the day's table inside a scope).
+void ActiveTeamsOf(const CLeague& league, QList<CTeam*>& teams) {
+  teams.clear();
+  for (CTeam* team : TeamsOfLeague(league.id))
+    if (team && team->active && team->league == league.id) teams.append(team);
 }
 
 bool OnlineLeague() { return g_WorldState && g_WorldState->MultipleManagers; }
@@ -233,6 +243,10 @@ void RunComputerTradeDay(CLeague& league, const std::function<void()>& progress)
   if (OnlineLeague() || league.seasonPhase == kPhasePlayoffs) return;
   const CLeagueRules* rules = RulesOf(&league);
   if (!rules) return;
+  // The deals look up the players whose rights a team holds and the teams of a league; no deal
+  // moves a team to another league. An outer scope makes these free.
+  const RightsIndexScope rightsIndex;
+  const LeagueTeamsScope leagueTeams;
   if (rules->trading && OnOrBefore(today, rules->hasTradingDeadline, rules->tradingDeadline))
     RunTrades(league, *rules, today, progress);
   if (RulesAllowTransfers(*rules) && OnOrBefore(today, rules->hasTransferDeadline, rules->transferDeadline) &&
@@ -241,8 +255,7 @@ void RunComputerTradeDay(CLeague& league, const std::function<void()>& progress)
 }
 
 bool CTradeAttempts::Plan(CLeague& league, bool forHumans) {
-  teams.clear();
-  league.GetActiveTeams(teams);
+  ActiveTeamsOf(league, teams);
   count = 0;
   const CLeagueRules* rules = RulesOf(&league);
   if (!rules) return true;
@@ -253,8 +266,7 @@ bool CTradeAttempts::Plan(CLeague& league, bool forHumans) {
 }
 
 bool CTransferAttempts::Plan(CLeague& league, bool forHumans) {
-  teams.clear();
-  league.GetActiveTeams(teams);
+  ActiveTeamsOf(league, teams);
   count = 0;
   const CLeagueRules* rules = RulesOf(&league);
   if (!rules) return true;

@@ -9,6 +9,7 @@
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
@@ -244,7 +245,9 @@ CPlayer* ScanProspect(const CLeague& league, const CTeam& holder, const CTeam& v
   double p2 = 0.0;
   CPlayer* chosen = nullptr;
   double chosenValue = 0.0;
-  for (CPlayer* player : g_PlayerList) {
+  QVector<CPlayer*> held;
+  CollectRightsCandidates(league.id, holder.id, held);
+  for (CPlayer* player : qAsConst(held)) {
     if (!player || player->retired || player->removed) continue;
     if (player->GetRightsTeam(league.id) != holder.id || player->GetAge() >= kProspectAgeBelow) continue;
     if (!rule(*player) || !IsDealable(player)) continue;

@@ -5,14 +5,17 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
@@ -20,6 +23,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
 
@@ -63,6 +67,20 @@ qint64 SeasonSalary(const CPlayer* player, int offset) {
   const int slot = contract->currentYear + offset;
   if (slot < 0 || slot >= std::min<int>(contract->yearSlots, CContract::kYearSlots)) return 0;
   return std::max(contract->GetSalary(slot, CContract::kMajor), 0);
+}
+
+// The players of the team's franchise and, when the league keeps rights, those whose rights it
+// holds there, in player-list order (ids are list positions), without repeats.
+QVector<CPlayer*> BalancingCandidates(const CTeam& giving, bool keepsRights) {
+  QVector<CPlayer*> players = RosterCandidates(giving.id);
+  if (!keepsRights) return players;
+  QVector<CPlayer*> held;
+  CollectRightsCandidates(giving.league, giving.id, held);
+  QVector<CPlayer*> both;
+  both.reserve(players.size() + held.size());
+  std::set_union(players.begin(), players.end(), held.begin(), held.end(), std::back_inserter(both),
+                 [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
+  return both;
 }
 
 qint64 ThisSeasonCharge(const CTeam& team) {
@@ -205,7 +223,7 @@ CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const 
   if (fromPlan) return DrawOne(teams, accept);
   if (!league) return nullptr;
   const qint32 leagueId = league->id;
-  return DrawOne(g_TeamList, [&](const CTeam* team) { return team->league == leagueId && accept(team); });
+  return DrawOne(TeamsOfLeague(leagueId), [&](const CTeam* team) { return team->league == leagueId && accept(team); });
 }
 
 CLeague* DrawTransferLeague(const CLeague& home) {
@@ -313,7 +331,7 @@ double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, doubl
 
   CPlayer* chosen = nullptr;
   double best = 0.0;
-  for (CPlayer* player : g_PlayerList) {
+  for (CPlayer* player : BalancingCandidates(*giving, keepsRights)) {
     if (!player || player->retired) continue;
     const bool own = player->franchiseTeamId == giving->id;
     if (!own && !(keepsRights && player->GetRightsTeam(giving->league) == giving->id)) continue;

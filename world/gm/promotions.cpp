@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "world/leagues/league.h"
+#include "world/order/ordering.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
@@ -158,6 +159,72 @@ bool FreeAgentGathered(const CTeam& team, const CLeague* league, const CLeagueRu
   return demand < bound;
 }
 
+// The order of SortPlayersByAbilityDesc, each player's estimate taken once.
+void SortByAbilityDesc(QList<CPlayer*>& players) {
+  struct Keyed {
+    double ability;
+    CPlayer* player;
+  };
+  QVector<Keyed> keyed;
+  keyed.reserve(players.size());
+  for (CPlayer* player : qAsConst(players))
+    keyed.append({player ? player->GetEstimatedAbility(nullptr, nullptr) : 0.0, player});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return KeyThenLastName(a.ability, b.ability, true, a.player, b.player);
+  });
+  for (int n = 0; n < keyed.size(); ++n) players[n] = keyed.at(n).player;
+}
+
+// The gathered free agents in ability order: those of the organisation's candidates (gathered
+// already, in that order) merged with the day's pool in the same order, whose players are
+// tested as they come; the pool's players among the candidates come from the candidates.
+class FreeAgentStream {
+ public:
+  FreeAgentStream(const QList<CPlayer*>& gathered, const QVector<CPlayer*>& pool, const QVector<CPlayer*>& candidates)
+      : gathered_(gathered), pool_(pool), candidates_(candidates) {}
+
+  template <typename Gathered>
+  CPlayer* Next(Gathered test) {
+    if (!poolReady_) AdvancePool(test);
+    CPlayer* own = g_ < gathered_.size() ? gathered_.at(g_) : nullptr;
+    CPlayer* pooled = p_ < pool_.size() ? pool_.at(p_) : nullptr;
+    if (own && (!pooled || Before(own, pooled))) {
+      ++g_;
+      return own;
+    }
+    if (!pooled) return nullptr;
+    ++p_;
+    poolReady_ = false;
+    return pooled;
+  }
+
+ private:
+  static bool Before(const CPlayer* a, const CPlayer* b) {
+    const double keyA = a->GetEstimatedAbility(nullptr, nullptr);
+    const double keyB = b->GetEstimatedAbility(nullptr, nullptr);
+    if (KeyThenLastName(keyA, keyB, true, a, b)) return true;
+    if (KeyThenLastName(keyB, keyA, true, b, a)) return false;
+    return a->id < b->id;
+  }
+  bool IsCandidate(const CPlayer* player) const {
+    return std::binary_search(candidates_.begin(), candidates_.end(), player,
+                              [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
+  }
+  // Moves to the next pool player who is gathered and not one of the candidates.
+  template <typename Gathered>
+  void AdvancePool(Gathered test) {
+    while (p_ < pool_.size() && (IsCandidate(pool_.at(p_)) || !test(*pool_.at(p_)))) ++p_;
+    poolReady_ = true;
+  }
+
+  const QList<CPlayer*>& gathered_;
+  const QVector<CPlayer*>& pool_;
+  const QVector<CPlayer*>& candidates_;
+  int g_ = 0;
+  int p_ = 0;
+  bool poolReady_ = false;
+};
+
 // The tryout position for a prospect place: centre, or a defence side, overridden by a wing.
 int ProspectTryoutPosition() {
   int position = kPositionCentre;
@@ -198,8 +265,19 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
   // Only the players of the team and its farms and the free-agent pool can join or be gathered.
   const qint32 searched[3] = {id, run.farms[0] && multiLevelAffiliates ? run.farms[0]->id : kNoIndex,
                               run.farms[1] && multiLevelAffiliates ? run.farms[1]->id : kNoIndex};
+  // The free-agent pool, kept in ability order for the day, is read only as far as the signings
+  // go: what decides whether a free agent is gathered does not change while the team promotes
+  // and signs (foreigners are never gathered under a foreigner limit).
+  QVector<CPlayer*> pool;
+  const bool poolByAbility = gathersFreeAgents && CollectFreeAgentsByAbility(pool);
   QVector<CPlayer*> candidates;
-  CollectOrganisationCandidates(searched, 3, gathersFreeAgents, candidates);
+  CollectOrganisationCandidates(searched, 3, gathersFreeAgents && !poolByAbility, candidates);
+  const auto gathered = [&](const CPlayer& player) {
+    if (Untouchable(&player) || player.HasTryoutContract()) return false;
+    const CContract* contract = player.GetContract(false, false);
+    if (twoWayOnly && contract && !(rules && rules->exemptTwoWayFromRoster && contract->IsTwoWay())) return false;
+    return FreeAgentGathered(*this, own, rules, player, totalNeed);
+  };
   for (CPlayer* player : qAsConst(candidates)) {
     if (Untouchable(player)) continue;
     // Without free agents to gather, only the organisation's own players and its farms' count.
@@ -231,8 +309,10 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
       freeAgents.append(player);
     }
   }
-  std::stable_sort(organisation.begin(), organisation.end(),
-                   tightCap ? SortPlayersBySortValueAsc : SortPlayersByAbilityDesc);
+  if (tightCap)
+    std::stable_sort(organisation.begin(), organisation.end(), SortPlayersBySortValueAsc);
+  else
+    SortByAbilityDesc(organisation);
 
   const qint32 minimumSalary = rules ? rules->minimumSalary : 0;
   qint32 cap = capSpace;
@@ -284,9 +364,10 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
 
   const bool mayFill = (aiTransactions || !humanControlled) && signFreeAgents;
   if (mayFill && !run.NeedsMet()) {
-    std::stable_sort(freeAgents.begin(), freeAgents.end(), SortPlayersByAbilityDesc);
+    SortByAbilityDesc(freeAgents);
+    FreeAgentStream stream(freeAgents, pool, candidates);
     int stillNeeded = std::max(0, goaliesNeeded) + std::max(0, defenceNeeded) + std::max(0, forwardsNeeded);
-    for (CPlayer* player : qAsConst(freeAgents)) {
+    while (CPlayer* player = stream.Next(gathered)) {
       if (run.NeedsMet() || freePlaces <= 0) break;
       if (player->GetEstimatedAbility(this) >= kTooGoodToSign) continue;
       const bool prospect = IsProspect(player);

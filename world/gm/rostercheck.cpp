@@ -3,7 +3,9 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
+#include "world/gm/leaguevaluepool.h"
 #include "world/gm/signingavailability.h"
 #include "world/leagues/league.h"
 #include "world/order/ordering.h"
@@ -29,6 +31,7 @@ constexpr qint32 kUnconditionalClaim = -2;
 constexpr int kMaxNeedEntries = 64;
 
 PromotionObserver g_promotionObserver = nullptr;
+bool g_fillRosterPruning = true;
 
 // Teams whose check is running, innermost last.
 QList<qint32>& ChecksInProgress() {
@@ -135,6 +138,8 @@ void SendDownToFarm(CTeam& team, CPlayer& player, CTeam& farm) {
 }
 
 void SetPromotionObserver(PromotionObserver observer) { g_promotionObserver = observer; }
+
+void SetFillRosterPruning(bool on) { g_fillRosterPruning = on; }
 
 namespace {
 
@@ -457,6 +462,38 @@ int NextForwardPosition(SideCounts& counts) {
   return position;
 }
 
+// The highest sort score a computer club's view can give a player: its ability estimate stays
+// within half a star of his ability, its potential estimate moves by at most the club's share of
+// his error, both add the league's level term, and the score lies between the two (at most the
+// ability estimate past 23); the foreigner discount only lowers it. A human club's report may
+// say anything: no ceiling then.
+class ScoreCeiling {
+ public:
+  ScoreCeiling(const CTeam& team, const CLeague& league, bool on) {
+    const double discount = 1.0 - team.foreignPlayerDiscount * 5 / 100.0;
+    active_ = on && !team.humanControlled && discount >= 0.0;
+    const quint16* q = league.rankingValues;
+    const double goalie = 0.2 * q[0] + 0.8 * q[4];
+    const double skater = 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
+    levelTerm_ = std::max(goalie, skater) / 25.0 * 0.4;
+    potentialShare_ = std::abs(40.0 - team.potentialScoutingLevel) / 40.0;
+  }
+  // True only when every score the club can give him is below `floor`.
+  bool Below(const CPlayer& player, double floor) const {
+    if (!active_) return false;
+    const double ability = player.ability + 0.5 + levelTerm_;
+    const double potential =
+        player.potential + std::abs(potentialShare_ * player.scoutingError * player.potential / 100.0) + levelTerm_;
+    return std::max(ability, potential) + kMargin < floor;
+  }
+
+ private:
+  static constexpr double kMargin = 1e-6;  // rounding of the score's steps
+  bool active_ = false;
+  double levelTerm_ = 0.0;
+  double potentialShare_ = 1.0;
+};
+
 }  // namespace
 
 void CTeam::KiFillRoster(bool countsKnown) {
@@ -527,28 +564,12 @@ void CTeam::KiFillRoster(bool countsKnown) {
 
   // Scores outside the wanted range are dropped before the sort: a stable sort keeps the order
   // of the others as it is.
-  const auto outOfRange = [&](const CPlayer& player) {
-    return (player.sortScore > 10.0 && own->prestige != 1.0) || player.sortScore < 5.5;
-  };
+  const auto outOfRange = [&](double score) { return (score > 10.0 && own->prestige != 1.0) || score < 5.5; };
   // The order of SortPlayersBySortScoreDesc on the scores as they are taken.
   struct Scored {
     double score;
     CPlayer* player;
   };
-  QVector<Scored> candidates;
-  const TeamSigningAvailability available(*this);
-  for (CPlayer* player : g_PlayerList) {
-    if (!player || player->retired || player->removed || !available(player)) continue;
-    const double ability = player->GetEstimatedAbility(this);
-    player->sortScore = ability;
-    if (player->GetAge() <= 23) player->sortScore += 0.5 * (player->GetEstimatedPotential(this) - ability);
-    if (!IsDomesticPlayer(player)) player->sortScore -= player->sortScore * (foreignPlayerDiscount * 5) / 100.0;
-    if (!outOfRange(*player)) candidates.append({player->sortScore, player});
-  }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
-    return KeyThenLastName(a.score, b.score, true, a.player, b.player);
-  });
-
   const qint32 offered = GetOfferedCapHits();
   const qint32 cap = GetSalaryCap(true, true);
   const qint64 money = cap > 0
@@ -556,14 +577,49 @@ void CTeam::KiFillRoster(bool countsKnown) {
                            : static_cast<qint64>(payrollBudget) + transferFeesReceived - GetRemainingPayrollCost(true) -
                                  offered - transferFeesPaid - openOfferSalaries - playerExpenses;
   const qint32 star = own->financeValues[CLeague::kSalaryStarSlot];
+  const auto valueOf = [&](const CPlayer& player) {
+    return own->id < player.leagueDemands.size() ? player.leagueDemands.at(own->id) : 0;
+  };
+  const auto priced = [&](qint32 value) { return value >= 1.5 * star || value >= money; };
+
+  // Players the club cannot afford, and players no view of the club can score into the range,
+  // are left out before they are scored: neither would become a candidate.
+  const ScoreCeiling ceiling(*this, *own, g_fillRosterPruning);
+  QVector<CPlayer*> affordable;
+  if (g_fillRosterPruning)
+    CollectPlayersValuedBelow(*own, 1.5 * star, money, affordable);
+  else
+    affordable = g_PlayerList.toVector();
+  const auto unscored = [&](const CPlayer& player) {
+    return g_fillRosterPruning && (priced(valueOf(player)) || ceiling.Below(player, 5.5));
+  };
+  QVector<Scored> candidates;
+  const TeamSigningAvailability available(*this);
+  for (CPlayer* player : qAsConst(affordable)) {
+    if (!player || player->retired || player->removed || unscored(*player)) continue;
+    // The score reads nothing the availability does: the dearer availability is asked in range.
+    const double ability = player->GetEstimatedAbility(this);
+    double score = ability;
+    if (player->GetAge() <= 23) score += 0.5 * (player->GetEstimatedPotential(this) - ability);
+    if (!IsDomesticPlayer(player)) score -= score * (foreignPlayerDiscount * 5) / 100.0;
+    if (outOfRange(score) || !available(player)) continue;
+    player->sortScore = score;
+    candidates.append({score, player});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
+    return KeyThenLastName(a.score, b.score, true, a.player, b.player);
+  });
+
   // Every candidate is available to sign (above), and nothing since has changed what that reads.
   signingCandidates.clear();
   signingCandidates.reserve(candidates.size());
   for (const Scored& scored : qAsConst(candidates)) {
     CPlayer* player = scored.player;
-    const qint32 value = own->id < player->leagueDemands.size() ? player->leagueDemands.at(own->id) : 0;
-    if (!CanPlayerJoinRoster(player) || value >= 1.5 * star || value >= money) continue;
-    if (player->CalcSalaryDemand(own, this, true, false, false) * 1.15 < value) continue;
+    const qint32 value = valueOf(*player);
+    if (!CanPlayerJoinRoster(player) || priced(value)) continue;
+    // The demand is never below the minimum salary: a value within that needs no pricing.
+    if (rules->minimumSalary * 1.15 < value && player->CalcSalaryDemand(own, this, true, false, false) * 1.15 < value)
+      continue;
     signingCandidates.append(player);
   }
 }

@@ -25,6 +25,10 @@ struct PromotionRequest {
 using PromotionObserver = void (*)(const CTeam& team, const PromotionRequest& request);
 void SetPromotionObserver(PromotionObserver observer);
 
+// Test seam: off, CTeam::KiFillRoster scores every player the club may sign, also those it
+// cannot afford or score into its range (which it leaves out unscored when on, the default).
+void SetFillRosterPruning(bool on);
+
 // Nesting limit of roster checks (a check calls the moves that may check again, and the farm
 // teams' checks); a check deeper than this, or of a team already being checked, does nothing.
 constexpr int kMaxRosterCheckDepth = 4;

@@ -46,7 +46,8 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
   CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
   QList<CPlayer*> candidates;
-  for (CPlayer* player : g_PlayerList) {
+  // Both kinds of candidate belong to the team: its own players without a team, or its injured.
+  for (CPlayer* player : RosterCandidates(id)) {
     if (!player || player->retired) continue;
     if (newPlayers) {
       if (player->franchiseTeamId == id && player->team == kNoIndex) candidates.append(player);

@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
+#include "world/players/rightsindex.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -233,7 +234,9 @@ void CTeam::KiSignRightsPlayers() {
     }
 
   QList<CPlayer*> candidates;
-  for (CPlayer* player : qAsConst(g_PlayerList)) {
+  QVector<CPlayer*> held;
+  CollectRightsCandidates(own->id, id, held);
+  for (CPlayer* player : qAsConst(held)) {
     if (Untouchable(player) || player->franchiseTeamId == id || player->GetRightsTeam(own->id) != id) continue;
     if (player->injury != kNoInjury || !CanPlayerJoinRoster(player)) continue;
     const double ability = player->GetEstimatedAbility(this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/order/teamorder.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
@@ -230,7 +231,7 @@ quint16 CTeam::GetStandingFifth() const {
   const CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
   QList<CTeam*> table;
-  for (CTeam* team : g_TeamList)
+  for (CTeam* team : TeamsOfLeague(league))
     if (team && team->active && team->league == league && team->conference == conference) table.append(team);
   std::stable_sort(table.begin(), table.end(),
                    rules && rules->RanksByWinPercentage() ? SortTeamsByWinPctDesc : SortTeamsByPointsDesc);

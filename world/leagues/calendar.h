@@ -7,6 +7,17 @@ class CLeagueEvent;
 // The league-event calendar of the open game (g_LeagueEventList). Owner -1 matches any
 // league; "today" is the world date. Deleted slots are reused by the next new event.
 
+// While a scope is open, lookups of one owner's events read the slots of that owner's events
+// only, from an index built at the first lookup; new events (AddLeagueEvent) join it. An event
+// whose owner is edited while a scope is open is not seen under its new owner.
+class LeagueEventIndexScope {
+ public:
+  LeagueEventIndexScope();
+  ~LeagueEventIndexScope();
+  LeagueEventIndexScope(const LeagueEventIndexScope&) = delete;
+  LeagueEventIndexScope& operator=(const LeagueEventIndexScope&) = delete;
+};
+
 void AddLeagueEvent(const QDate& date, int kind, int owner, const QString* text = nullptr);
 // The first event of the kind and owner dated today, deleted and processed ones included.
 CLeagueEvent* FindLeagueEventToday(int kind, int owner);

@@ -1,14 +1,15 @@
 // The league's daily roster filling for the top-level clubs the computer runs: weak players are
 // released, then players whose rights a club holds are signed, by ability and then by potential,
 // until the roster target is reached or the money runs out.
-#include <QHash>
 #include <QList>
+#include <QVector>
 #include <algorithm>
 
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
@@ -134,20 +135,6 @@ void SigningPass(SigningTurn& turn, QList<CPlayer*>& candidates) {
   }
 }
 
-// The players whose rights in the league a team holds, by team, in player-list order; built once
-// per call at the first club that has places to fill. Entries are re-tested when used.
-using RightsIndex = QHash<qint32, QList<CPlayer*>>;
-
-RightsIndex BuildRightsIndex(const CLeague& league) {
-  RightsIndex index;
-  for (CPlayer* player : qAsConst(g_PlayerList)) {
-    if (!player) continue;
-    const qint32 holder = player->GetRightsTeam(league.id);
-    if (holder >= 0) index[holder].append(player);
-  }
-  return index;
-}
-
 // The position group of the league's roster minimums: 0 goalies, 1 defencemen, 2 forwards, -1 none.
 int MinimumGroup(const CPlayer& player) {
   if (player.position == kPositionGoalie) return 0;
@@ -180,21 +167,18 @@ void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
   }
 }
 
-void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, RightsIndex& rights, bool& built) {
+void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, QVector<CPlayer*>& held) {
   ReleaseWeakPlayers(league, team);
 
   const int target = std::max(rules.contractMaximum - 1, 2 * rules.activeRoster);
   SigningTurn turn{league, rules, team, 0, target - team.CountContractsForMaximum(true), false};
   if (turn.openPlaces <= 0) return;
-  turn.budget = BudgetOf(team, rules);
 
-  if (!built) {
-    rights = BuildRightsIndex(league);
-    built = true;
-  }
+  CollectRightsCandidates(league.id, team.id, held);
+  if (held.isEmpty()) return;
   const bool foreignRule = rules.maxForeignPlayers < kNoLimit || rules.GetMaxForeignPlayers(&team) < kNoLimit;
   QList<CPlayer*> candidates;
-  for (CPlayer* player : rights.value(team.id)) {
+  for (CPlayer* player : qAsConst(held)) {
     if (player->retired || !player->active || player->GetTryoutContract() || player->injury != kNoInjury) continue;
     if (player->GetRightsTeam(league.id) != team.id) continue;
     if (foreignRule && league.IsPlayerForeigner(player, &team)) continue;
@@ -204,6 +188,8 @@ void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, RightsInd
     }
     candidates.append(player);
   }
+  if (candidates.isEmpty()) return;
+  turn.budget = BudgetOf(team, rules);
 
   std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByAbilityDesc);
   SigningPass(turn, candidates);
@@ -218,12 +204,13 @@ void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, RightsInd
 void CLeague::SignPlayersForComputerTeams() {
   const CLeagueRules* rules = RulesOf(this);
   if (!rules) return;
-  RightsIndex rights;
-  bool built = false;
+  // The index is built at the first club with places to fill and kept for the enclosing scope.
+  const RightsIndexScope scope;
+  QVector<CPlayer*> held;
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);
     if (!team || !team->active || team->league != id || !IsTopLevel(*team)) continue;
     if (!team->IsAreaHandledByAi(kTransactionsArea)) continue;
-    FillClub(*this, *rules, *team, rights, built);
+    FillClub(*this, *rules, *team, held);
   }
 }

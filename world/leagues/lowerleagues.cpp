@@ -1,4 +1,5 @@
 // Placements in the leagues that are not played in detail.
+#include "world/gm/leaguevaluepool.h"
 #include "world/gm/salarymemo.h"
 #include "world/gm/signingavailability.h"
 #include "world/leagues/league.h"
@@ -16,9 +17,11 @@ void CLeague::SignRemainingFreeAgents() {
   // Before the season the computer's clubs fill what their rosters still lack from the free
   // agents; human managers sign their own. No games are played and no league changes
   // meanwhile: each player's season lines are walked once for the league's demands, and his
-  // availability is asked once for the plain clubs of a nation.
+  // availability is asked once for the plain clubs of a nation; no contract decision runs, so
+  // the players are sorted once by their value for the league.
   const SalaryDemandMemo demands;
   const SigningAvailabilityMemo availability;
+  const LeagueValuePool values;
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
       team->KiFillRoster(false);

@@ -6,6 +6,7 @@
 
 #include "world/leagues/heldrightsbatch.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -177,8 +178,8 @@ QList<CTeam*> LocalTeams(const CLeague& league, const CPlayer& player) {
   QList<CTeam*> local;
   const CCity* birthCity = GetCityByIndex(player.GetBirthCityIndex());
   const CRegion* leagueRegion = GetRegionByIndex(league.regionId);
-  for (CTeam* team : g_TeamList) {
-    if (!team || !team->active || team->league != league.id) continue;
+  for (CTeam* team : TeamsOfLeague(league.id)) {
+    if (!team->active || team->league != league.id) continue;
     const CRegion* region =
         team->regionId >= 0 && team->regionId != kNoNation ? GetRegionByIndex(team->regionId) : nullptr;
     bool fits = false;
@@ -195,8 +196,8 @@ QList<CTeam*> LocalTeams(const CLeague& league, const CPlayer& player) {
 
 QList<CTeam*> ActiveTeams(const CLeague& league) {
   QList<CTeam*> teams;
-  for (CTeam* team : g_TeamList)
-    if (team && team->active && team->league == league.id) teams.append(team);
+  for (CTeam* team : TeamsOfLeague(league.id))
+    if (team->active && team->league == league.id) teams.append(team);
   return teams;
 }
 
@@ -413,27 +414,16 @@ void CLeague::UpdateJuniorLeaguePlayers() {
   const int kind = juniorType;
   // His current team is in this league: each player is found once, under his current team.
   QVector<CPlayer*> players;
-  for (CTeam* team : g_TeamList) {
-    if (!team || team->league != id) continue;
+  for (CTeam* team : TeamsOfLeague(id)) {
+    if (team->league != id) continue;
     for (CPlayer* player : RosterCandidates(team->id))
       if (player->team == team->id) players.append(player);
   }
   std::sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
   // The first farm teams of each franchise in team-list order, as CTeam::GetFarmTeamIndex
-  // finds them, from one walk of the team list.
+  // finds them.
   QHash<qint32, QVector<qint32>> farmsOf;
-  if (!players.isEmpty()) {
-    for (int index = 0; index < g_TeamList.size(); ++index) {
-      const CTeam* other = g_TeamList.at(index);
-      if (!other) continue;
-      for (int slot = 0; slot < kParentTeamSlots; ++slot) {
-        const qint32 parent = other->parentTeams[slot];
-        if (parent < 0 || !(slot >= 2 || other->active)) continue;
-        QVector<qint32>& farms = farmsOf[parent];
-        if (farms.size() < kParentTeamSlots && (farms.isEmpty() || farms.last() != index)) farms.append(index);
-      }
-    }
-  }
+  if (!players.isEmpty()) farmsOf = FarmTeamsByFranchise();
   const auto farmTeams = [&farmsOf](const CTeam& franchise) { return farmsOf.value(franchise.id); };
 
   for (CPlayer* player : players) {
@@ -550,8 +540,8 @@ void CLeague::EnforceRosterLimits() {
   // An active roster of 0 means no limit, as everywhere else in the rules.
   if (!rules || rules->activeRoster == 0 || rules->activeRoster >= kNoLimit) return;
   const int foreignLimit = rules->maxForeignPlayers;
-  for (CTeam* team : g_TeamList) {
-    if (!team || !team->active || team->league != id) continue;
+  for (CTeam* team : TeamsOfLeague(id)) {
+    if (!team->active || team->league != id) continue;
     QList<CPlayer*> players;
     QList<CPlayer*> foreigners;
     for (CPlayer* player : RosterCandidates(team->id)) {
@@ -584,8 +574,8 @@ void CLeague::EnforceRosterLimits() {
 void CapFranchisePlayerCounts() {
   for (CLeague* league : g_LeagueList) {
     if (!league || !league->isOtherLeague) continue;
-    for (CTeam* team : g_TeamList) {
-      if (!team || team->league != league->id) continue;
+    for (CTeam* team : TeamsOfLeague(league->id)) {
+      if (team->league != league->id) continue;
       QList<CPlayer*> system;
       for (CPlayer* player : RosterCandidates(team->id))
         if (!player->retired && player->franchiseTeamId == team->id) system.append(player);

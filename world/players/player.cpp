@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/players/rightsindex.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -40,7 +41,9 @@ CPlayer::~CPlayer() {
 }
 
 void CPlayer::SetRightsTeamAt(int index, qint32 rightsTeam) {
-  if (index >= 0 && index < rights.size()) rights[index].second = rightsTeam;
+  if (index < 0 || index >= rights.size()) return;
+  rights[index].second = rightsTeam;
+  NoteRightsChange(this);
 }
 
 qint32 CPlayer::GetRightsTeam(qint32 league) const {

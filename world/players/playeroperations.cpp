@@ -5,6 +5,7 @@
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -98,7 +99,9 @@ void CPlayer::RemoveDraftRecordRow(int row) {
 }
 
 void CPlayer::SetRightsEntry(int index, qint32 value) {
-  if (index >= 0 && index < rights.size()) rights[index].first = value;
+  if (index < 0 || index >= rights.size()) return;
+  rights[index].first = value;
+  NoteRightsChange(this);
 }
 
 void CPlayer::SetDefensivePotentialFromStars(qint32 code) { SetPotentialFromStars(defensivePotential, code); }

@@ -5,6 +5,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
@@ -122,15 +123,15 @@ void CPlayer::SetRightsTeam(qint32 league, qint32 rightsTeam) {
     rights.erase(std::remove_if(rights.begin(), rights.end(),
                                 [league](const RightsEntry& entry) { return entry.first == league; }),
                  rights.end());
-    return;
+  } else {
+    const auto entry =
+        std::find_if(rights.begin(), rights.end(), [league](const RightsEntry& held) { return held.first == league; });
+    if (entry != rights.end())
+      entry->second = rightsTeam;
+    else
+      rights.append({league, rightsTeam});
   }
-  for (RightsEntry& entry : rights) {
-    if (entry.first == league) {
-      entry.second = rightsTeam;
-      return;
-    }
-  }
-  rights.append({league, rightsTeam});
+  NoteRightsChange(this);
 }
 
 bool CPlayer::IsOutsideFranchiseSystem() const {

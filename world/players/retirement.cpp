@@ -10,6 +10,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
+#include "world/players/rightsindex.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/base/random.h"
@@ -348,6 +349,7 @@ void CPlayer::Retire() {
     club->roleList.removeOne(this);
   }
   rights.clear();
+  NoteRightsChange(this);
   qDeleteAll(scoutingReports);  // complete type here: the reports' destructors free their texts
   scoutingReports.clear();
 

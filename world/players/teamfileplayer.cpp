@@ -7,6 +7,7 @@
 #include "world/players/player.h"
 #include "world/players/playerfileversions.h"
 #include "world/players/playertypes.h"
+#include "world/players/rightsindex.h"
 #include "world/records/moodevent.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
@@ -235,6 +236,7 @@ void ApplyTeamFilePlayerSection(CPlayer& player, qint32 keyTeam, const TeamFileP
     player.contractStateD = s.contractStateD;
     player.rights.clear();
     for (const CPlayer::RightsEntry& entry : s.rights) player.SetRightsTeam(entry.first, entry.second);
+    NoteRightsChange(&player);
     player.loanTeam = s.loanTeam;
     player.position = s.position;
     player.answered = s.answered;

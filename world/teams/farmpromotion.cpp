@@ -6,6 +6,7 @@
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/players/rightsindex.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldevents.h"
@@ -106,7 +107,10 @@ void CTeam::KiSignCapRightsPlayers() {
   CLeague* own = GetLeagueByIndex(league);
   if (!own) return;
   QList<CPlayer*> candidates;
-  for (CPlayer* player : RosterCandidates(kNoIndex)) {
+  QVector<CPlayer*> held;
+  CollectRightsCandidates(own->id, id, held);
+  for (CPlayer* player : qAsConst(held)) {
+    if (player->team != kNoIndex && player->franchiseTeamId != kNoIndex) continue;
     if (player->retired || player->removed || player->franchiseTeamId >= 0) continue;
     if (player->GetRightsTeam(own->id) != id) continue;
     if (player->GetEstimatedPotential(this) > kRightsSigningPotential) candidates.append(player);

@@ -7,6 +7,7 @@
 #include "world/records/contract.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 
 CContract* CTeam::GetRejectedOffer(CPlayer* player) const {
@@ -26,8 +27,10 @@ CContract* CTeam::GetRejectedOffer(CPlayer* player) const {
 bool CTeam::HasOpenOfferToForeigner() const {
   const CLeague* own = GetLeagueByIndex(league);
   if (!own) return false;
-  for (const CPlayer* player : g_PlayerList) {
-    if (!player || player->removed || player->retired || !own->IsPlayerForeigner(player, this)) continue;
+  QVector<CPlayer*> candidates;
+  CollectOpenOfferCandidates(id, candidates);
+  for (const CPlayer* player : qAsConst(candidates)) {
+    if (player->removed || player->retired || !own->IsPlayerForeigner(player, this)) continue;
     for (const CContract& contract : player->contracts)
       if (contract.teamId == id && contract.status == CContract::kOpenOffer) return true;
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/order/ordering.h"
 #include "world/players/player.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldevents.h"
@@ -36,6 +37,10 @@ struct RosterIndex {
   QVector<qint32> freeAgents;
   QVector<qint32> unattached;
   QHash<int, QVector<qint32>> juniors;  // by the club league's maximum age
+  // The free agents in ability order with the estimates they were sorted by; empty until asked.
+  bool byAbilityBuilt = false;
+  QVector<qint32> byAbility;
+  QVector<double> abilityKeys;
   bool verify = false;
   int misses = 0;
 };
@@ -73,6 +78,9 @@ void ClearPools(RosterIndex& index) {
   index.freeAgents.clear();
   index.unattached.clear();
   index.juniors.clear();
+  index.byAbilityBuilt = false;
+  index.byAbility.clear();
+  index.abilityKeys.clear();
 }
 
 bool BelongsToTeam(const CPlayer* player, int teamId) {
@@ -283,6 +291,81 @@ void CollectOrganisationCandidates(const qint32* teamIds, int teamCount, bool wi
   lookup.AddChanged(index, index.builtSize, wanted);
   lookup.Into(out);
   if (index.verify) Verify(index, wanted, out);
+}
+
+namespace {
+
+double AbilityKey(const CPlayer* player) { return player->GetEstimatedAbility(nullptr, nullptr); }
+
+// SortPlayersByAbilityDesc with list order for its ties (ids are list positions).
+bool AbilityBefore(double keyA, const CPlayer* a, double keyB, const CPlayer* b) {
+  if (KeyThenLastName(keyA, keyB, true, a, b)) return true;
+  if (KeyThenLastName(keyB, keyA, true, b, a)) return false;
+  return a->id < b->id;
+}
+
+struct KeyedPlayer {
+  double key;
+  CPlayer* player;
+};
+
+void SortKeyed(QVector<KeyedPlayer>& players) {
+  std::sort(players.begin(), players.end(),
+            [](const KeyedPlayer& a, const KeyedPlayer& b) { return AbilityBefore(a.key, a.player, b.key, b.player); });
+}
+
+// The pool's order by the estimates as they are now: kept when no estimate has changed.
+void SortPoolByAbility(RosterIndex& index) {
+  bool valid = index.byAbilityBuilt;
+  for (int n = 0; valid && n < index.byAbility.size(); ++n) {
+    const CPlayer* player = RecordAt(g_PlayerList, index.byAbility.at(n));
+    valid = player && AbilityKey(player) == index.abilityKeys.at(n);
+  }
+  if (valid) return;
+  QVector<KeyedPlayer> keyed;
+  keyed.reserve(index.freeAgents.size());
+  for (qint32 id : qAsConst(index.freeAgents))
+    if (CPlayer* player = RecordAt(g_PlayerList, id)) keyed.append({AbilityKey(player), player});
+  SortKeyed(keyed);
+  index.byAbility.clear();
+  index.abilityKeys.clear();
+  for (const KeyedPlayer& entry : qAsConst(keyed)) {
+    index.byAbility.append(entry.player->id);
+    index.abilityKeys.append(entry.key);
+  }
+  index.byAbilityBuilt = true;
+}
+
+}  // namespace
+
+bool CollectFreeAgentsByAbility(QVector<CPlayer*>& out) {
+  out.clear();
+  RosterIndex& index = Index();
+  if (!Ready(index, true)) return false;
+  SortPoolByAbility(index);
+  // The moved and appended players who are free agents now and not in the pool already.
+  QVector<qint32> pooled = index.freeAgents;  // sorted ids
+  Lookup changed;
+  changed.AddChanged(index, index.builtSize, [&pooled](const CPlayer* player) {
+    return IsFreeAgentCandidate(player) && !std::binary_search(pooled.begin(), pooled.end(), player->id);
+  });
+  QVector<CPlayer*> extra;
+  changed.Into(extra);
+  QVector<KeyedPlayer> keyedExtra;
+  for (CPlayer* player : qAsConst(extra)) keyedExtra.append({AbilityKey(player), player});
+  SortKeyed(keyedExtra);
+  out.reserve(index.byAbility.size() + keyedExtra.size());
+  int e = 0;
+  for (int n = 0; n < index.byAbility.size(); ++n) {
+    CPlayer* player = RecordAt(g_PlayerList, index.byAbility.at(n));
+    const double key = index.abilityKeys.at(n);
+    for (; e < keyedExtra.size() && AbilityBefore(keyedExtra.at(e).key, keyedExtra.at(e).player, key, player); ++e)
+      out.append(keyedExtra.at(e).player);
+    out.append(player);
+  }
+  for (; e < keyedExtra.size(); ++e) out.append(keyedExtra.at(e).player);
+  if (index.verify) Verify(index, IsFreeAgentCandidate, out);
+  return true;
 }
 
 void CollectJuniorSourceCandidates(int maximumAge, QVector<CPlayer*>& out) {

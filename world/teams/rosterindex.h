@@ -34,6 +34,12 @@ QVector<CPlayer*> RosterCandidates(int teamId);
 // out of the teams' candidates). Outside a scope: every player of the list.
 void CollectOrganisationCandidates(const qint32* teamIds, int teamCount, bool withFreeAgents, QVector<CPlayer*>& out);
 
+// The free-agent pool of CollectOrganisationCandidates (with free agents, without teams) in the
+// order of SortPlayersByAbilityDesc (estimated ability without a team, larger first, then last
+// names, then list order). The order is kept for the day and re-checked against every player's
+// estimate at each lookup. False outside a scope (`out` empty).
+bool CollectFreeAgentsByAbility(QVector<CPlayer*>& out);
+
 // The players without a team and without a franchise team (neither retired nor removed), in
 // player-list order. Outside a scope: every player of the list.
 void CollectUnattachedCandidates(QVector<CPlayer*>& out);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QVector>
+#include <memory>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -10,10 +11,14 @@
 #include "world/leagues/calendar.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
+#include "world/players/player.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 
 namespace {
 // The draw that makes a threshold test of `limit` on `scale` pass just (below) or fail just.
@@ -197,4 +202,60 @@ TEST(ComputerTradeDay, EveryKindIsTriedUntilItFailsAndTheDayEnds) {
   EXPECT_EQ(RandScriptLeft(), script.size() - scripted);
   EXPECT_GE(rounds, 12 + 5);
   RandClearScript();
+}
+
+namespace {
+
+// Where every player stands after the computer's trade days of the shipped world, each league on
+// the last eleven days to its trading deadline (the busiest of the season); with `scoped`, inside the day's indexes
+// (the roster index verified against the walk of the whole list).
+struct TradeDayOutcome {
+  QVector<qint64> players;  // team, franchise team and rights of each player
+  int deals = 0;
+  int misses = 0;
+};
+
+TradeDayOutcome RunDeadlineDays(bool scoped) {
+  FixtureWorld world;
+  const ScaledWorld built = BuildScaledWorld(world, 0, 1);
+  EXPECT_TRUE(built.built) << qPrintable(built.error);
+  TradeDayOutcome outcome;
+  const int history = g_TradeHistoryList.size();
+  RandSeedValue(11);
+  {
+    std::unique_ptr<RosterIndexScope> rosters(scoped ? new RosterIndexScope : nullptr);
+    std::unique_ptr<RightsIndexScope> rights(scoped ? new RightsIndexScope : nullptr);
+    SetRosterIndexVerification(scoped);
+    for (CLeague* league : QList<CLeague*>(g_LeagueList)) {
+      const CLeagueRules* rules = RulesOf(league);
+      if (!league || !rules || !rules->trading || !rules->hasTradingDeadline || !rules->tradingDeadline.isValid())
+        continue;
+      for (int daysBefore = 10; daysBefore >= 0; --daysBefore) {
+        world.SetWorldDate(rules->tradingDeadline.addDays(-daysBefore));
+        RunComputerTradeDay(*league);
+      }
+    }
+    outcome.misses = RosterIndexMisses();
+    SetRosterIndexVerification(false);
+  }
+  outcome.deals = g_TradeHistoryList.size() - history;
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player) continue;
+    outcome.players << player->team << player->franchiseTeamId;
+    for (const CPlayer::RightsEntry& entry : player->rights) outcome.players << entry.first << entry.second;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+// The deals look up rosters, rights and the teams of a league in the day's indexes: the same
+// deals, with the same players, as the walks of the whole lists make.
+TEST(ComputerTradeDay, TheDaysIndexesMakeTheDealsOfTheWholeListWalk) {
+  const TradeDayOutcome walked = RunDeadlineDays(false);
+  const TradeDayOutcome indexed = RunDeadlineDays(true);
+  EXPECT_GT(walked.deals, 10);
+  EXPECT_EQ(indexed.deals, walked.deals);
+  EXPECT_EQ(indexed.misses, 0);
+  EXPECT_TRUE(indexed.players == walked.players);
 }

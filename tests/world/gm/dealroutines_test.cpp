@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "fixtures/fixture_world.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -279,4 +282,32 @@ TEST(TransferOffer, AHumanSellerGetsAProposalAComputerSellerACompletedDeal) {
   MakeTransferOffer(player, 1500000, buyer, seller);
   EXPECT_TRUE(WentAhead(*LastOffer()));
   EXPECT_EQ(proposals.size(), 1);
+}
+
+// Where the league keeps rights, the balancing player may be one whose rights the giving team
+// holds; the day's indexes, built before the rights moved, find him as the walk of the list does.
+TEST(BalancingPlayer, ARightsPlayerOfTheGivingTeamIsFoundWithAndWithoutTheDaysIndexes) {
+  for (const bool scoped : {false, true}) {
+    SCOPED_TRACE(scoped ? "indexed" : "walked");
+    FixtureWorld world;
+    TradeEngineWorld w = BuildTradeEngineWorld(world, 2);
+    w.rules->leagueRights = true;
+    CTeam* giving = w.teams.at(0);
+    CTeam* other = w.teams.at(1);
+    AddTradePlayer(world, giving, kPositionCentre, 4.0);
+    CPlayer* held = AddTradePlayer(world, other, kPositionLeftWing, 6.0);
+    std::unique_ptr<RosterIndexScope> rosters(scoped ? new RosterIndexScope : nullptr);
+    std::unique_ptr<RightsIndexScope> rights(scoped ? new RightsIndexScope : nullptr);
+    QVector<CPlayer*> before;
+    CollectRightsCandidates(w.league->id, giving->id, before);
+    RosterCandidates(giving->id);
+    held->SetRightsTeam(w.league->id, giving->id);
+
+    CTradeOffer offer;
+    offer.teamOne = giving->id;
+    offer.teamTwo = other->id;
+    AddBalancingPlayer(&offer, giving, other, 20.0, 100.0);
+    EXPECT_EQ(offer.rightsOne, QList<qint32>{held->id});
+    EXPECT_TRUE(offer.playersOne.isEmpty());
+  }
 }

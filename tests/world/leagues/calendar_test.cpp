@@ -93,3 +93,47 @@ TEST(Calendar, MoveToNextYear) {
   EXPECT_EQ(done->date, leap);
   EXPECT_EQ(other->date, leap);
 }
+
+namespace {
+// Every look-up of a few kinds and owners around today, as one comparable list.
+QVector<qintptr> CalendarAnswers() {
+  QVector<qintptr> answers;
+  for (int kind : {kEventDraft, kEventTradingDeadline, kEventPlayoffs}) {
+    for (int owner = -1; owner <= 3; ++owner) {
+      answers << reinterpret_cast<qintptr>(FindLeagueEventToday(kind, owner))
+              << reinterpret_cast<qintptr>(FindLastLeagueEvent(kind, owner)) << HasLeagueEventToday(kind, owner)
+              << HasLeagueEventToday(kind, owner, true) << HasLeagueEventWithinDays(kind, owner, 3)
+              << HasLeagueEventOnDate(kind, owner, kToday.addDays(2));
+    }
+  }
+  return answers;
+}
+}  // namespace
+
+// With the owner index open, look-ups and moves give what the walk of the whole list gives,
+// after new events, reused slots (of another owner) and edited flags.
+TEST(Calendar, OwnerIndexAnswersAsTheWalk) {
+  CalendarWorld w;
+  const int kinds[] = {kEventDraft, kEventTradingDeadline, kEventPlayoffs};
+  for (int i = 0; i < 24; ++i) w.Add(kToday.addDays(i % 4), kinds[i % 3], i % 4);
+  QVector<qintptr> indexed;
+  {
+    const LeagueEventIndexScope scope;
+    EXPECT_TRUE(HasLeagueEventToday(kEventDraft, 0));  // builds the index
+    g_LeagueEventList[5]->isDeleted = true;            // owner 1
+    g_LeagueEventList[10]->isProcessed = true;
+    AddLeagueEvent(kToday, kEventDraft, 3);  // into slot 5
+    AddLeagueEvent(kToday.addDays(2), kEventPlayoffs, 2);
+    AddLeagueEvent(kToday, kEventPlayoffs, 1);
+    EXPECT_EQ(g_LeagueEventList[5]->ownerId, 3);
+    MoveLeagueEventToNextYear(kEventDraft, 0, kToday);
+    MoveLeagueEventToNextYear(kEventPlayoffs, 1, kToday);
+    indexed = CalendarAnswers();
+  }
+  EXPECT_EQ(indexed, CalendarAnswers());
+  EXPECT_FALSE(HasLeagueEventToday(kEventDraft, 0));
+  EXPECT_FALSE(HasLeagueEventToday(kEventPlayoffs, 1));
+  EXPECT_TRUE(HasLeagueEventToday(kEventDraft, 3));
+  EXPECT_EQ(FindLastLeagueEvent(kEventPlayoffs, 1), g_LeagueEventList.last());
+  EXPECT_EQ(g_LeagueEventList.last()->date, kToday.addYears(1));
+}

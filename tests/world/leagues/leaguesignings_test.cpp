@@ -5,6 +5,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/players/rightsindex.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -131,6 +132,19 @@ TEST_F(LeagueSignings, AnAgreementBelowOneBarsAnotherLeaguesPlayer) {
   player->franchiseTeamId = w.org.outsideClub->id;
   league->SignPlayersForComputerTeams();
   EXPECT_EQ(player->franchiseTeamId, w.org.outsideClub->id);
+}
+
+// Inside one rights index scope, as in the day's league pass: rights handed to the club after
+// the index was built are signed.
+TEST_F(LeagueSignings, RightsGivenInsideTheScopeAreSeen) {
+  CPlayer* elsewhere = AddRightsPlayer(world, w.org.outsideClub, 8.0);  // rights in the outside league
+  const RightsIndexScope scope;
+  QVector<CPlayer*> held;
+  CollectRightsCandidates(league->id, team->id, held);  // builds the index
+  ASSERT_TRUE(held.isEmpty());
+  elsewhere->SetRightsTeam(league->id, team->id);
+  league->SignPlayersForComputerTeams();
+  EXPECT_NE(SignedWith(elsewhere, team), nullptr);
 }
 
 }  // namespace

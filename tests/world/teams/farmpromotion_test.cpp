@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/teampasses.h"
 #include "support/job_spy.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -133,6 +137,35 @@ TEST(RightsSigning, RunsDailyOnlyForComputerCapTeamsWithRestrictedFreeAgents) {
     EXPECT_EQ(spy.CountOf(KiJob::PromoteFarmPlayers, w.org.team), c.runs ? 1 : 0) << c.cap << c.restricted;
     EXPECT_EQ(spy.CountOf(KiJob::SignCapRightsPlayers, w.org.team), c.runs ? 1 : 0) << c.cap << c.restricted;
   }
+}
+
+// With the day's indexes open and built, rights given, taken and held by a new player after the
+// build sign as the walk of the whole list signs them.
+TEST(RightsSigning, IndexedSigningsMatchTheWalk) {
+  const auto run = [](bool indexed) {
+    FixtureWorld world;
+    UpkeepWorld w = BuildUpkeepWorld(world);
+    RandSeedValue(11);
+    const qint32 league = w.org.league->id;
+    CPlayer* given = AddRightsPlayer(world, w, 9.0);
+    given->SetRightsTeam(league, w.org.rival->id);
+    CPlayer* taken = AddRightsPlayer(world, w, 9.5);
+    CPlayer* kept = AddRightsPlayer(world, w, 8.8);
+    std::unique_ptr<RosterIndexScope> rosterScope(indexed ? new RosterIndexScope : nullptr);
+    std::unique_ptr<RightsIndexScope> rightsScope(indexed ? new RightsIndexScope : nullptr);
+    QVector<CPlayer*> built;
+    CollectRightsCandidates(league, w.org.team->id, built);
+    RosterCandidates(kNoIndex);
+    given->SetRightsTeam(league, w.org.team->id);
+    taken->SetRightsTeam(league, w.org.rival->id);
+    CPlayer* added = AddRightsPlayer(world, w, 9.2);
+    w.org.team->KiSignCapRightsPlayers();
+    return QVector<qint32>{given->franchiseTeamId, taken->franchiseTeamId, kept->franchiseTeamId,
+                           added->franchiseTeamId};
+  };
+  const QVector<qint32> walked = run(false);
+  EXPECT_EQ(run(true), walked);
+  EXPECT_NE(walked.at(0), kNoIndex) << "rights given after the build are found";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
+#include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -67,6 +68,50 @@ TEST(RosterPools, OrganisationLookupHoldsTheTeamsAndTheFreeAgentsInListOrder) {
   SetRosterIndexVerification(false);
   CollectOrganisationCandidates(teams, 3, true, found);
   EXPECT_EQ(found.size(), g_PlayerList.size()) << "outside a scope: the whole list";
+}
+
+// The free-agent pool in ability order is the pool of the organisation lookup sorted by
+// SortPlayersByAbilityDesc, also after a release, a newcomer and a changed estimate.
+TEST(RosterPools, FreeAgentsByAbilityAreThePoolInTheAbilityOrder) {
+  PoolWorld p;
+  p.AddCentre(p.w.team->id, 500);
+  CPlayer* rival = p.AddCentre(p.w.rival->id, 500);
+  CPlayer* low = p.AddCentre(-1, 500);
+  low->ability = 3.0;
+  CPlayer* tieA = p.AddCentre(-1, 500);
+  CPlayer* tieB = p.AddCentre(p.w.outsideClub->id, 500);  // equal estimates: last names, then list order
+  CPlayer* high = p.AddCentre(-1, 500);
+  high->ability = 7.0;
+  const auto expected = [] {
+    QVector<CPlayer*> pool;
+    CollectOrganisationCandidates(nullptr, 0, true, pool);
+    std::stable_sort(pool.begin(), pool.end(), SortPlayersByAbilityDesc);
+    return pool;
+  };
+  QVector<CPlayer*> found;
+  EXPECT_FALSE(CollectFreeAgentsByAbility(found)) << "outside a scope";
+  SetRosterIndexVerification(true);
+  {
+    const RosterIndexScope scope;
+    ASSERT_TRUE(CollectFreeAgentsByAbility(found));
+    EXPECT_EQ(found, expected());
+    EXPECT_EQ(found.first(), high);
+    EXPECT_LT(found.indexOf(tieA), found.indexOf(low));
+    EXPECT_LT(found.indexOf(tieB), found.indexOf(low));
+
+    NoteRosterMove(rival);
+    rival->team = rival->franchiseTeamId = kNoIndex;
+    rival->ability = 6.0;
+    CPlayer* newcomer = p.AddCentre(-1, 500);
+    newcomer->ability = 8.0;
+    low->ability = 9.0;
+    CollectFreeAgentsByAbility(found);
+    EXPECT_EQ(found, expected());
+    EXPECT_EQ(found.mid(0, 3), (QVector<CPlayer*>{low, newcomer, high}));
+    EXPECT_TRUE(found.contains(rival));
+  }
+  EXPECT_EQ(RosterIndexMisses(), 0);
+  SetRosterIndexVerification(false);
 }
 
 TEST(RosterPools, JuniorSourcePlayersByTheirLeaguesMaximumAge) {

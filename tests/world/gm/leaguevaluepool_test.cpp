@@ -1,0 +1,173 @@
+#include "world/gm/leaguevaluepool.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+
+#include "fixtures/fixture_world.h"
+#include "world/gm/rostercheck.h"
+#include "world/gm/signingavailability.h"
+#include "world/leagues/league.h"
+#include "world/order/leagueorder.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// The players below both limits by a walk over the whole list, in list order.
+QVector<CPlayer*> WalkBelow(const CLeague& league, double starLimit, qint64 money) {
+  QVector<CPlayer*> out;
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player) continue;
+    const qint32 value = league.id < player->leagueDemands.size() ? player->leagueDemands.at(league.id) : 0;
+    if (value < starLimit && value < money) out.append(player);
+  }
+  return out;
+}
+
+// The pool's answer with the players it may add, which callers drop by the value.
+QVector<CPlayer*> PoolBelow(const CLeague& league, double starLimit, qint64 money) {
+  QVector<CPlayer*> found;
+  CollectPlayersValuedBelow(league, starLimit, money, found);
+  QVector<CPlayer*> out;
+  for (CPlayer* player : qAsConst(found)) {
+    const qint32 value = league.id < player->leagueDemands.size() ? player->leagueDemands.at(league.id) : 0;
+    if (value < starLimit && value < money) out.append(player);
+  }
+  return out;
+}
+
+TEST(LeagueValuePool, LooksUpThePlayersTheWalkFindsAfterTheValuesChange) {
+  FixtureWorld world;
+  CLeague* first = world.AddLeague(QStringLiteral("First"));
+  CLeague* second = world.AddLeague(QStringLiteral("Second"));
+  CTeam* team = world.AddTeam(first->id);
+  const qint32 values[] = {500, 90, 0, 300, 90, 1200, 40};
+  for (qint32 value : values) {
+    CPlayer* player = world.AddPlayer(team->id);
+    player->leagueDemands = {value, 2 * value};
+  }
+  world.AddPlayer()->leagueDemands.clear();  // no entry: valued 0
+
+  const LeagueValuePool pool;
+  const auto expectSame = [&](const CLeague& league, double starLimit, qint64 money) {
+    EXPECT_EQ(PoolBelow(league, starLimit, money), WalkBelow(league, starLimit, money))
+        << qPrintable(league.name) << " " << starLimit << " " << money;
+  };
+  struct Limits {
+    double star;
+    qint64 money;
+  };
+  const Limits table[] = {{1e9, 1000000}, {300.0, 1000000}, {1e9, 90}, {90.0, 500}, {0.0, 1000}, {1e9, -5}};
+  for (const Limits& limits : table) {
+    expectSame(*first, limits.star, limits.money);
+    expectSame(*second, limits.star, limits.money);
+  }
+
+  // After the build: a value rises, an entry is added, a player joins the list.
+  g_PlayerList.at(1)->leagueDemands[0] = 700;
+  g_PlayerList.at(7)->leagueDemands = {10, 10};
+  CPlayer* late = world.AddPlayer(team->id);
+  late->leagueDemands = {20, 20};
+  for (const Limits& limits : table) {
+    expectSame(*first, limits.star, limits.money);
+    expectSame(*second, limits.star, limits.money);
+  }
+  EXPECT_TRUE(PoolBelow(*first, 1e9, 100).contains(late));
+}
+
+// The playable leagues, best first, as the end of August takes them.
+QList<CLeague*> PlayableLeagues() {
+  QList<CLeague*> leagues;
+  for (CLeague* league : qAsConst(g_LeagueList))
+    if (league && league->isPlayable) leagues.append(league);
+  std::stable_sort(leagues.begin(), leagues.end(), SortLeaguesByQualityDesc);
+  return leagues;
+}
+
+// Every club's candidates, needs, targets and offered money, every player's contract records,
+// and the next draw.
+QStringList SigningDigest() {
+  QStringList d;
+  int candidates = 0;
+  for (const CTeam* team : qAsConst(g_TeamList)) {
+    if (!team) continue;
+    QStringList ids;
+    for (const CPlayer* player : team->signingCandidates) ids << QString::number(player ? player->id : -1);
+    candidates += ids.size();
+    QStringList needs;
+    for (qint32 value : team->signingNeeds) needs << QString::number(value);
+    QStringList targets;
+    for (qint32 value : team->negotiationList) targets << QString::number(value);
+    d << QStringLiteral("team %1 [%2] needs %3 targets %4 offered %5")
+             .arg(team->id)
+             .arg(ids.join(QLatin1Char(',')), needs.join(QLatin1Char(',')), targets.join(QLatin1Char(',')))
+             .arg(team->openOfferSalaries);
+  }
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player) continue;
+    QStringList records;
+    for (const CContract& contract : player->contracts)
+      records << QStringLiteral("%1/%2/%3")
+                     .arg(contract.teamId)
+                     .arg(contract.status)
+                     .arg(contract.GetSalary(0, CContract::kMajor));
+    d << QStringLiteral("player %1 %2").arg(player->id).arg(records.join(QLatin1Char(' ')));
+  }
+  d << QStringLiteral("candidates %1 next draw %2").arg(candidates).arg(RandInt());
+  return d;
+}
+
+// The shipped world's end-of-August signings: through the league pass with every club's search
+// cut to what it can afford and score, or club by club scoring every player.
+QStringList RunSignings(bool pruned, int* misses, int* scored) {
+  FixtureWorld world;
+  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
+  EXPECT_TRUE(shipped.built) << qPrintable(shipped.error);
+  constexpr double kUnscored = -1000.0;
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player) player->sortScore = kUnscored;
+  const RosterIndexScope scope;
+  SetFillRosterPruning(pruned);
+  SetLeagueValuePoolVerification(pruned);
+  RandSeedValue(31);
+  for (CLeague* league : PlayableLeagues()) {
+    if (pruned) {
+      league->SignRemainingFreeAgents();
+      continue;
+    }
+    for (CTeam* team : qAsConst(g_TeamList))
+      if (team && team->active && team->league == league->id && team->IsAreaHandledByAi(kTransactionsArea)) {
+        team->KiFillRoster(false);
+        team->KiSignFreeAgents();
+      }
+  }
+  *misses = LeagueValuePoolMisses();
+  *scored = static_cast<int>(std::count_if(g_PlayerList.cbegin(), g_PlayerList.cend(),
+                                           [&](const CPlayer* p) { return p && p->sortScore != kUnscored; }));
+  SetLeagueValuePoolVerification(false);
+  SetFillRosterPruning(true);
+  return SigningDigest();
+}
+
+TEST(LeagueValuePool, TheCutSearchSignsAsScoringEveryPlayer) {
+  int misses = -1;
+  int cutScored = 0;
+  int fullScored = 0;
+  const QStringList cut = RunSignings(true, &misses, &cutScored);
+  int unchecked = 0;
+  const QStringList full = RunSignings(false, &unchecked, &fullScored);
+  EXPECT_EQ(misses, 0);
+  EXPECT_LT(cutScored, fullScored);  // the cut left players unscored
+  ASSERT_EQ(cut.size(), full.size());
+  for (int i = 0; i < cut.size(); ++i) EXPECT_EQ(cut.at(i), full.at(i));
+  EXPECT_FALSE(cut.last().startsWith(QLatin1String("candidates 0 ")));  // the clubs had candidates to compare
+}
+
+}  // namespace

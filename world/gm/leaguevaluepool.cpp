@@ -1,0 +1,102 @@
+// The players by their value for a league, for the computer's end-of-August signings.
+#include "world/gm/leaguevaluepool.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <limits>
+
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+
+struct Valued {
+  qint32 value;
+  qint32 at;  // list position
+};
+
+struct Pool {
+  int depth = 0;
+  int builtSize = 0;  // the list's size at the first build of the scope
+  QHash<qint32, QVector<Valued>> byLeague;
+  bool verify = false;
+  int misses = 0;
+};
+
+Pool& ThePool() {
+  static Pool pool;
+  return pool;
+}
+
+qint32 ValueFor(const CPlayer& player, qint32 league) {
+  return league >= 0 && league < player.leagueDemands.size() ? player.leagueDemands.at(league) : 0;
+}
+
+bool Below(qint32 value, double starLimit, qint64 money) { return value < starLimit && value < money; }
+
+void AllPlayers(QVector<CPlayer*>& out) {
+  out.reserve(g_PlayerList.size());
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player) out.append(player);
+}
+
+const QVector<Valued>& ValuesOf(Pool& pool, qint32 league) {
+  auto found = pool.byLeague.find(league);
+  if (found != pool.byLeague.end()) return *found;
+  QVector<Valued> values;
+  values.reserve(pool.builtSize);
+  for (int i = 0; i < pool.builtSize; ++i) {
+    // An empty place stays a candidate: a record put there later is read at the lookup.
+    const CPlayer* player = g_PlayerList.at(i);
+    values.append({player ? ValueFor(*player, league) : std::numeric_limits<qint32>::min(), i});
+  }
+  std::sort(values.begin(), values.end(),
+            [](const Valued& a, const Valued& b) { return a.value != b.value ? a.value < b.value : a.at < b.at; });
+  return *pool.byLeague.insert(league, values);
+}
+
+}  // namespace
+
+LeagueValuePool::LeagueValuePool() {
+  Pool& pool = ThePool();
+  if (pool.depth++ > 0) return;
+  pool.builtSize = g_PlayerList.size();
+  pool.byLeague.clear();
+}
+
+LeagueValuePool::~LeagueValuePool() {
+  Pool& pool = ThePool();
+  if (--pool.depth > 0) return;
+  pool.byLeague.clear();
+}
+
+void CollectPlayersValuedBelow(const CLeague& league, double starLimit, qint64 money, QVector<CPlayer*>& out) {
+  out.clear();
+  Pool& pool = ThePool();
+  if (pool.depth == 0 || g_PlayerList.size() < pool.builtSize) return AllPlayers(out);
+  const QVector<Valued>& values = ValuesOf(pool, league.id);
+  // The test is monotone in the value: the ones below both limits are a prefix.
+  const auto end = std::partition_point(values.cbegin(), values.cend(),
+                                        [&](const Valued& v) { return Below(v.value, starLimit, money); });
+  QVector<qint32> positions;
+  positions.reserve(static_cast<int>(end - values.cbegin()) + g_PlayerList.size() - pool.builtSize);
+  for (auto it = values.cbegin(); it != end; ++it) positions.append(it->at);
+  std::sort(positions.begin(), positions.end());
+  for (int i = pool.builtSize; i < g_PlayerList.size(); ++i) positions.append(i);
+  out.reserve(positions.size());
+  for (qint32 at : qAsConst(positions))
+    if (CPlayer* player = g_PlayerList.at(at)) out.append(player);
+  if (!pool.verify) return;
+  const QSet<const CPlayer*> found(out.cbegin(), out.cend());
+  for (const CPlayer* player : qAsConst(g_PlayerList))
+    if (player && Below(ValueFor(*player, league.id), starLimit, money) && !found.contains(player)) ++pool.misses;
+}
+
+void SetLeagueValuePoolVerification(bool on) {
+  ThePool().verify = on;
+  ThePool().misses = 0;
+}
+
+int LeagueValuePoolMisses() { return ThePool().misses; }
