@@ -16,6 +16,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -123,8 +124,8 @@ int CTeam::GetExpectedRole(int playerIndex) const {
   CPlayer* player = GetPlayerByIndex(playerIndex);
   if (!player) return 2;
   QList<CPlayer*> ranked;
-  for (CPlayer* other : g_PlayerList)
-    if (other && other->team == id && other->active) ranked.append(other);
+  for (CPlayer* other : RosterCandidates(id))  // list order, as the whole list gives it
+    if (other->team == id && other->active) ranked.append(other);
   ranked.append(player);  // a player of the team is in twice; his lower place counts
   std::sort(ranked.begin(), ranked.end(), SortPlayersByOverallRatingDesc);
 
