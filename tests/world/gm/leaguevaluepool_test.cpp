@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "support/august_signings.h"
 #include "world/gm/rostercheck.h"
 #include "world/gm/signingavailability.h"
 #include "world/leagues/league.h"
@@ -82,48 +83,6 @@ TEST(LeagueValuePool, LooksUpThePlayersTheWalkFindsAfterTheValuesChange) {
   EXPECT_TRUE(PoolBelow(*first, 1e9, 100).contains(late));
 }
 
-// The playable leagues, best first, as the end of August takes them.
-QList<CLeague*> PlayableLeagues() {
-  QList<CLeague*> leagues;
-  for (CLeague* league : qAsConst(g_LeagueList))
-    if (league && league->isPlayable) leagues.append(league);
-  std::stable_sort(leagues.begin(), leagues.end(), SortLeaguesByQualityDesc);
-  return leagues;
-}
-
-// Every club's candidates, needs, targets and offered money, every player's contract records,
-// and the next draw.
-QStringList SigningDigest() {
-  QStringList d;
-  int candidates = 0;
-  for (const CTeam* team : qAsConst(g_TeamList)) {
-    if (!team) continue;
-    QStringList ids;
-    for (const CPlayer* player : team->signingCandidates) ids << QString::number(player ? player->id : -1);
-    candidates += ids.size();
-    QStringList needs;
-    for (qint32 value : team->signingNeeds) needs << QString::number(value);
-    QStringList targets;
-    for (qint32 value : team->negotiationList) targets << QString::number(value);
-    d << QStringLiteral("team %1 [%2] needs %3 targets %4 offered %5")
-             .arg(team->id)
-             .arg(ids.join(QLatin1Char(',')), needs.join(QLatin1Char(',')), targets.join(QLatin1Char(',')))
-             .arg(team->openOfferSalaries);
-  }
-  for (const CPlayer* player : qAsConst(g_PlayerList)) {
-    if (!player) continue;
-    QStringList records;
-    for (const CContract& contract : player->contracts)
-      records << QStringLiteral("%1/%2/%3")
-                     .arg(contract.teamId)
-                     .arg(contract.status)
-                     .arg(contract.GetSalary(0, CContract::kMajor));
-    d << QStringLiteral("player %1 %2").arg(player->id).arg(records.join(QLatin1Char(' ')));
-  }
-  d << QStringLiteral("candidates %1 next draw %2").arg(candidates).arg(RandInt());
-  return d;
-}
-
 // The shipped world's end-of-August signings: through the league pass with every club's search
 // cut to what it can afford and score, or club by club scoring every player.
 QStringList RunSignings(bool pruned, int* misses, int* scored) {
@@ -137,23 +96,17 @@ QStringList RunSignings(bool pruned, int* misses, int* scored) {
   SetFillRosterPruning(pruned);
   SetLeagueValuePoolVerification(pruned);
   RandSeedValue(31);
-  for (CLeague* league : PlayableLeagues()) {
-    if (pruned) {
-      league->SignRemainingFreeAgents();
-      continue;
-    }
-    for (CTeam* team : qAsConst(g_TeamList))
-      if (team && team->active && team->league == league->id && team->IsAreaHandledByAi(kTransactionsArea)) {
-        team->KiFillRoster(false);
-        team->KiSignFreeAgents();
-      }
+  if (pruned) {
+    for (CLeague* league : PlayableLeaguesByQuality()) league->SignRemainingFreeAgents();
+  } else {
+    SignRemainingClubByClub(PlayableLeaguesByQuality());
   }
   *misses = LeagueValuePoolMisses();
   *scored = static_cast<int>(std::count_if(g_PlayerList.cbegin(), g_PlayerList.cend(),
                                            [&](const CPlayer* p) { return p && p->sortScore != kUnscored; }));
   SetLeagueValuePoolVerification(false);
   SetFillRosterPruning(true);
-  return SigningDigest();
+  return AugustSigningDigest(false);
 }
 
 TEST(LeagueValuePool, TheCutSearchSignsAsScoringEveryPlayer) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "support/august_signings.h"
 #include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
 #include "world/order/leagueorder.h"
@@ -22,47 +23,6 @@
 
 namespace {
 
-// The playable leagues, best first, as the end of August takes them.
-QList<CLeague*> PlayableLeagues() {
-  QList<CLeague*> leagues;
-  for (CLeague* league : qAsConst(g_LeagueList))
-    if (league && league->isPlayable) leagues.append(league);
-  std::stable_sort(leagues.begin(), leagues.end(), SortLeaguesByQualityDesc);
-  return leagues;
-}
-
-// What the signings leave: every club's candidates, needs, targets and offered money, every
-// player's last contract record and sort score, and the next draw.
-QStringList SigningDigest() {
-  QStringList d;
-  for (const CTeam* team : qAsConst(g_TeamList)) {
-    if (!team) continue;
-    QStringList ids;
-    for (const CPlayer* player : team->signingCandidates) ids << QString::number(player ? player->id : -1);
-    QStringList needs;
-    for (qint32 value : team->signingNeeds) needs << QString::number(value);
-    QStringList targets;
-    for (qint32 value : team->negotiationList) targets << QString::number(value);
-    d << QStringLiteral("team %1 [%2] needs %3 targets %4 offered %5")
-             .arg(team->id)
-             .arg(ids.join(QLatin1Char(',')), needs.join(QLatin1Char(',')), targets.join(QLatin1Char(',')))
-             .arg(team->openOfferSalaries);
-  }
-  for (const CPlayer* player : qAsConst(g_PlayerList)) {
-    if (!player) continue;
-    const CContract* last = player->contracts.isEmpty() ? nullptr : &player->contracts.last();
-    d << QStringLiteral("player %1 %2 %3 %4 %5 %6")
-             .arg(player->id)
-             .arg(player->contracts.size())
-             .arg(last ? last->teamId : -9)
-             .arg(last ? last->status : -9)
-             .arg(last ? last->GetSalary(0, CContract::kMajor) : -9)
-             .arg(player->sortScore, 0, 'g', 17);
-  }
-  d << QStringLiteral("next draw %1").arg(RandInt());
-  return d;
-}
-
 // The shipped world's end-of-August signings, through the league pass (its memos) or club by
 // club without them.
 QStringList RunSignings(bool throughLeague, int* misses) {
@@ -72,20 +32,14 @@ QStringList RunSignings(bool throughLeague, int* misses) {
   const RosterIndexScope scope;
   SetSigningAvailabilityVerification(throughLeague);
   RandSeedValue(31);
-  for (CLeague* league : PlayableLeagues()) {
-    if (throughLeague) {
-      league->SignRemainingFreeAgents();
-      continue;
-    }
-    for (CTeam* team : qAsConst(g_TeamList))
-      if (team && team->active && team->league == league->id && team->IsAreaHandledByAi(kTransactionsArea)) {
-        team->KiFillRoster(false);
-        team->KiSignFreeAgents();
-      }
+  if (throughLeague) {
+    for (CLeague* league : PlayableLeaguesByQuality()) league->SignRemainingFreeAgents();
+  } else {
+    SignRemainingClubByClub(PlayableLeaguesByQuality());
   }
   if (misses) *misses = SigningAvailabilityMisses();
   SetSigningAvailabilityVerification(false);
-  return SigningDigest();
+  return AugustSigningDigest(true);
 }
 
 TEST(SigningMemos, TheLeaguePassSignsAsEveryClubAskingForItself) {
@@ -181,7 +135,7 @@ TEST(SigningMemos, SalaryDemandsInTheMemoAreTheWalkedOnes) {
   FixtureWorld world;
   const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
   ASSERT_TRUE(shipped.built) << qPrintable(shipped.error);
-  const QList<CLeague*> leagues = PlayableLeagues();
+  const QList<CLeague*> leagues = PlayableLeaguesByQuality();
   ASSERT_GE(leagues.size(), 2);
   CTeam* club = nullptr;
   CTeam* rival = nullptr;
