@@ -8,6 +8,7 @@
 #include "world/players/playertemplate.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {}  // namespace
@@ -85,9 +86,8 @@ quint16 CTeam::CalcPlayerRole(const CPlayer* player) const {
 
 void CTeam::KiAssignGoalieRoles() {
   QList<CPlayer*> netminders;
-  for (CPlayer* player : g_PlayerList)
-    if (player && !player->retired && player->team == id && player->position == kPositionGoalie)
-      netminders.append(player);
+  for (CPlayer* player : RosterCandidates(id))  // list order, as the whole list gives it
+    if (!player->retired && player->team == id && player->position == kPositionGoalie) netminders.append(player);
   std::stable_sort(netminders.begin(), netminders.end(), SortPlayersByAbilityDesc);
   for (int i = 0; i < netminders.size(); ++i) netminders.at(i)->majorRole = i == 0 ? kStartingGoalie : kBackupGoalie;
 }
@@ -97,8 +97,8 @@ void CTeam::KiAssignSupplementaryRoles() {
   const CLeagueRules* rules = RulesOf(own);
   QList<CPlayer*> skaters;
   QList<CPlayer*> netminders;
-  for (CPlayer* player : g_PlayerList) {
-    if (!player || player->retired || player->franchiseTeamId != id) continue;
+  for (CPlayer* player : RosterCandidates(id)) {
+    if (player->retired || player->franchiseTeamId != id) continue;
     player->sortValue = player->leadership + player->professionalism;
     player->secondSortValue = 0;
     (player->position == kPositionGoalie ? netminders : skaters).append(player);
