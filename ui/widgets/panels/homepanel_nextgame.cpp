@@ -220,9 +220,12 @@ void HomescreenLabel::FillNextGame() {
   // The schedule: the next ten unplayed games.
   m_table->clear();
   m_table->setColumnCount(5);
-  SetTableColumns(m_table, {63, 20, 25, -50, 35}, {QString(), QStringLiteral(" "), QString(), QString(), QString()});
-  // A narrow panel leaves the logos out so that the opponent's name stays readable.
-  m_table->setColumnHidden(2, m_table->width() < kScheduleWidthWithLogos);
+  // A narrow panel leaves the logos out and narrows the two-letter game type, so that the
+  // opponent's name stays readable.
+  const bool narrow = m_table->width() < kScheduleWidthWithLogos;
+  SetTableColumns(m_table, {63, 20, 25, -50, narrow ? 30 : 35},
+                  {QString(), QStringLiteral(" "), QString(), QString(), QString()});
+  m_table->setColumnHidden(2, narrow);
   if (team) {
     const QList<ScheduledGame> games = CollectUnplayedGames(*team, m_ctx.league);
     for (int i = 0; i < games.size() && i < kScheduleRows; ++i) {
