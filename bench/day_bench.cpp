@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/scaledworld_bench.h"
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
@@ -52,11 +53,6 @@ void CountRequest(const CTeam& team, const PromotionRequest& request) {
   ++g_requests;
   g_requestClubs.insert(team.id);
   if (request.goalies > 0 || request.defencemen > 0 || request.forwards > 0) g_positionRequestClubs.insert(team.id);
-}
-
-int EnvInt(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::atoi(text) : fallback;
 }
 
 // Waits until the file exists (a profiler is attached meanwhile), at most ten minutes.
@@ -229,14 +225,9 @@ void RunDays(benchmark::State& state) {
   const bool log = EnvInt("VKR_DAYBENCH_LOG", 0) != 0;
   for (auto _ : state) {
     FixtureWorld world;
-    const ScaledWorld built = BuildScaledWorld(world, teams, 1);
-    if (!built.built) {
-      state.SkipWithError(qPrintable(built.error));
-      break;
-    }
+    ScaledWorld built;
+    if (!StartScaledWorld(state, world, teams, built)) break;
     CSim& sim = world.Sim();
-    sim.AutosaveFrequency = 4;
-    RandSeedValue(1);
     SetPromotionObserver(CountRequest);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
     StepClock clock;

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/scaledworld_bench.h"
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/datedsteps.h"
 #include "sim/calendar/daystate.h"
@@ -33,11 +34,6 @@
 
 namespace {
 
-int EnvInt(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::atoi(text) : fallback;
-}
-
 void RunSigningTurnDays(benchmark::State& state) {
   const int teams = static_cast<int>(state.range(0));
   const bool log = EnvInt("VKR_SIGNBENCH_LOG", 0) != 0;
@@ -45,14 +41,9 @@ void RunSigningTurnDays(benchmark::State& state) {
   const QString outPath = QString::fromLocal8Bit(qgetenv("VKR_SIGNBENCH_OUT"));
   for (auto _ : state) {
     FixtureWorld world;
-    const ScaledWorld built = BuildScaledWorld(world, teams, 1);
-    if (!built.built) {
-      state.SkipWithError(qPrintable(built.error));
-      break;
-    }
+    ScaledWorld built;
+    if (!StartScaledWorld(state, world, teams, built)) break;
     CSim& sim = world.Sim();
-    sim.AutosaveFrequency = 4;
-    RandSeedValue(1);
     const QDate first(2015, 9, 1);
     if (EnvInt("VKR_SIGNBENCH_ADVANCE", 0) != 0) {
       while (WorldDate() < first) {
