@@ -3,6 +3,7 @@
 #include "news/capreminder.h"
 #include "news/gmnews.h"
 #include "news/leagueseasonnews.h"
+#include "news/managernotices.h"
 #include "news/newsservices.h"
 #include "news/rosternotices.h"
 #include "news/scoutingnews.h"
@@ -71,6 +72,12 @@ void SubscribeStaff() {
     CLeague* league = GetLeagueByIndex(e.league);
     PostManagerHiredNews(team, manager, league);
     if (e.leagueLetter) PostLeagueInfoMessage(manager, team, league);
+  });
+  OnEvent<LeagueLetterDue>([](const LeagueLetterDue& e) {
+    if (CPersonal* manager = Staff(e.manager)) PostLeagueInfoMessage(manager, Team(e.team), GetLeagueByIndex(e.league));
+  });
+  OnEvent<ManagerWelcomeDue>([](const ManagerWelcomeDue& e) {
+    if (CPersonal* manager = Staff(e.manager)) PostManagerWelcomeMessage(GetLeagueByIndex(e.league), manager);
   });
   OnEvent<StaffLeftTeam>([](const StaffLeftTeam& e) {
     if (CPersonal* person = Staff(e.staff)) PostStaffLeftTeamNews(Team(e.team), person);

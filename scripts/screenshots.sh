@@ -23,7 +23,8 @@ for size in 1280x768 1024x768; do
 done
 # The shared widgets (player boxes, popup, series box, player menu), the top bar with its popups
 # and a week advanced through it, and the home screen's seven panels, over the fixture world; the
-# playable-leagues dialog over the shipped world.
+# playable-leagues and human-managers dialogs over the shipped world, the running game's two manager
+# dialogs over the fixture's leagues.
 VKR_HOME="$home" VKR_SHOTS_DIR="$build/screenshots" QT_QPA_PLATFORM=offscreen \
-  "$build/tests/vkr_ui_tests" --gtest_filter='WidgetGallery.*:PopupGallery.*:SelectLeaguesGallery.*' >/dev/null
+  "$build/tests/vkr_ui_tests" --gtest_filter='WidgetGallery.*:PopupGallery.*:SelectLeaguesGallery.*:AddManagerGallery.*:ManagerDialogsGallery.*' >/dev/null
 echo "widget pictures in $build/screenshots"

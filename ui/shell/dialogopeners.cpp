@@ -54,6 +54,7 @@ constexpr PanelSize kMessageSize{600, 300};
 constexpr PanelSize kLongMessageSize{800, 500};
 constexpr int kLoadGameWidth = 800;
 constexpr PanelSize kSetupSize{900, 600};  // the new-game set-up dialogs
+constexpr PanelSize kAddManagerSize{1000, 560};
 constexpr PanelSize kQuickstartSize{800, 500};
 constexpr PanelSize kSaveSize{600, 300};
 constexpr PanelSize kCloseGameSize{500, 200};
@@ -63,8 +64,8 @@ constexpr PanelSize kSettingsSize{900, 600};
 constexpr PanelSize kFilterSize{800, 500};
 constexpr PanelSize kQuestionSize{600, 260};
 constexpr PanelSize kTeamFileSize{800, 500};
-constexpr PanelSize kManagersSize{700, 500};
-constexpr PanelSize kSelectGmSize{600, 450};
+constexpr PanelSize kManagersSize{600, 510};
+constexpr PanelSize kSelectGmSize{600, 510};
 constexpr PanelSize kCreatePlayerSize{800, 550};
 constexpr PanelSize kContractSize{700, 450};  // staff contracts and job applications
 constexpr PanelSize kExpandLeagueSize{700, 450};
@@ -183,10 +184,11 @@ void BaseScreen::openSelectLeaguesDialog() {
 
 void BaseScreen::openAddManagerDialog() {
   if (RefusedWhileTurnPending("openAddManagerDialog")) return;
-  auto* dialog = new AddManagerDialog(this, kSetupSize.width, kSetupSize.height, tr("Set Up Your Manager"), QString(),
-                                      tr("OK"), QString(), QString());
+  auto* dialog = new AddManagerDialog(this, kAddManagerSize.width, kAddManagerSize.height, tr("Set Up Your Manager"),
+                                      QString(), tr("OK"), QString(), QString());
   wiring::Progress(*this, dialog);
   ConnectLongMessage(this, dialog);
+  connect(dialog, &AddManagerDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
   connect(dialog, &AddManagerDialog::StartGame, this, &BaseScreen::createGame);
   ConnectClose(this, dialog);
   connect(dialog, &AddManagerDialog::closeAddManagerDialog, this, &BaseScreen::closeAddManagerDialog);
@@ -333,6 +335,7 @@ void BaseScreen::openAddRemoveGmDialog() {
                                        QString(), QString(), QString(), QString());
   ConnectClose(this, dialog);
   wiring::Progress(*this, dialog);
+  connect(dialog, &AddRemoveGmDialog::openSelectGmDialog, this, &BaseScreen::openSelectGmDialog);
   RegisterDialog(dialog);
 }
 

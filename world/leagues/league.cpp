@@ -147,6 +147,8 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
     in >> eventRateBase >> fightsPerGame >> eventRate2 >> eventRate3 >> eventRate4 >> eventRate5;
   ReadFromVersion(in, version, kWithTradeRate, tradeRate);
   ReadFromVersion(in, version, kWithTradeRate, statusValue);
+  ReadFromVersion(in, version, kWithDressedForwards, dressedForwards);
+  ReadFromVersion(in, version, kWithDressedForwards, youthFillExempt);
 }
 
 void CLeague::Write(QDataStream& out) const {
@@ -199,6 +201,7 @@ void CLeague::Write(QDataStream& out) const {
   out << leftUnplayed << waiversSuspended << extraDate2;
   out << eventRateBase << fightsPerGame << eventRate2 << eventRate3 << eventRate4 << eventRate5;
   out << tradeRate << statusValue;
+  out << dressedForwards << youthFillExempt;
 }
 
 QDate CLeague::GetFirstRegularSeasonGameDate() const {

@@ -549,6 +549,8 @@ class CLeague {
   double maxGamesPerWeek = 0.0;
   QDate firstGameDate;
   quint16 defencePairs = 3;
+  quint16 dressedForwards = 12;
+  bool youthFillExempt = false;  // no junior players are added to its clubs at a new game
   bool isOtherLeague = false;
   bool foreignersByRegion = false;
   quint16 abilityLow = 0;

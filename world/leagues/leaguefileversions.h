@@ -16,6 +16,7 @@ constexpr qint32 kWithLeftUnplayed = 7;
 constexpr qint32 kWithWaiversSuspended = 8;
 constexpr qint32 kWithExtraDate2 = 9;
 constexpr qint32 kWithEventRates = 10;
-constexpr qint32 kWithTradeRate = 11;  // the trade rate and the status value
-constexpr qint32 kCurrent = kWithTradeRate;
+constexpr qint32 kWithTradeRate = 11;        // the trade rate and the status value
+constexpr qint32 kWithDressedForwards = 12;  // the dressed forwards and the youth-fill exemption
+constexpr qint32 kCurrent = kWithDressedForwards;
 }  // namespace LeagueFileVersion

@@ -351,6 +351,8 @@ class CPlayer : public CPerson {
   QList<CPlayerTransaction*> transactionHistory;  // owned
   quint16 limitedIceTimeCount = 0;
   quint16 stayHomeValue = 120;
+  quint16 veteranValue = 0;      // set for players over 30 when a new game starts
+  quint16 coachabilityRoll = 0;  // drawn when a new game starts
   bool willingToLeaveClub = true;
   bool inRetiredList = false;
   quint16 condition = 100;        // percent

@@ -58,5 +58,6 @@ constexpr qint32 kWithOfferSheetWait = 42;  // a bool after the two-way flag
 constexpr qint32 kWithInjuryCapRelief = 43;
 constexpr qint32 kWithOfferTerms = 43;  // a contract's minor option ... draft position
 constexpr qint32 kWithReplacementLink = 44;
-constexpr qint32 kCurrent = kWithReplacementLink;
+constexpr qint32 kWithNewGameValues = 45;  // the veteran value and the coachability roll
+constexpr qint32 kCurrent = kWithNewGameValues;
 }  // namespace PlayerFileVersion

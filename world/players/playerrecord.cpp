@@ -366,6 +366,8 @@ void TransferPlayer(Io& io, P& p) {
   io(kWithCurrentDevelopmentRates, p.currentDevelopmentRates);
   io(kWithInjuryCapRelief, p.injuryCapRelief);
   io(kWithReplacementLink, p.replacementId);
+  io(kWithNewGameValues, p.veteranValue);
+  io(kWithNewGameValues, p.coachabilityRoll);
 }
 
 template <class Io, class T>

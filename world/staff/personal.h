@@ -237,6 +237,7 @@ class CPersonal : public CPerson {
   bool active = true;
   quint16 spareWord = 0;
   bool humanManager = false;
+  qint32 chosenTeam = kNoIndex;  // team picked at a new game's set-up, -1 = start unemployed; not saved
   bool commissioner = false;
   qint32 newsSubscription = kNewsOwnLeague;
   bool shortlistNews = true;

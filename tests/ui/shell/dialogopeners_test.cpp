@@ -12,18 +12,26 @@
 #include "ui/screens/simulation/loadgamedialog.h"
 #include "ui/screens/staff/questiondialog.h"
 #include "ui/screens/start/addmanagerdialog.h"
+#include "ui/screens/start/managertable.h"
 #include "ui/screens/start/selectgmdialog.h"
 #include "ui/screens/start/starthistoricaldialog.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/database/database.h"
 #include "world/records/names.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
+// The manager set-up dialog adds its default manager (and his names) to the world's lists; a test
+// that opens it without a world frees them when it ends.
+struct RecordsFreedAtEnd {
+  ~RecordsFreedAtEnd() { ClearAllRecordLists(); }
+};
+
 QString ClassOf(const QWidget* widget) { return widget ? QString(widget->metaObject()->className()) : QString(); }
 
 // The message text of the topmost open dialog; empty without one.
@@ -42,6 +50,7 @@ D* Top(const ShellHarness& shell) {
 }  // namespace
 
 TEST(DialogOpeners, EachOpensItsDialogAsTheCurrentOne) {
+  RecordsFreedAtEnd freed;
   ShellHarness shell;
   const QString t = QStringLiteral("Title");
   const QString x = QStringLiteral("Text");
@@ -191,17 +200,17 @@ TEST(DialogOpeners, SelectGmHandsTheTurnOnlyToAManagerWithoutPassword) {
   shell.manager->openSelectGmDialog(true);
   auto* dialog = Top<SelectGmDialog>(shell);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_EQ(dialog->managers->count(), 2);
-  EXPECT_EQ(dialog->managers->item(0)->text(), QLatin1String("Jonas Lindqvist"));
-  EXPECT_EQ(dialog->managers->item(1)->text(), QLatin1String("Kim Open"));
+  ASSERT_EQ(dialog->m_ManagerTable->topLevelItemCount(), 2);
+  EXPECT_EQ(dialog->m_ManagerTable->topLevelItem(0)->text(0), QLatin1String("Jonas Lindqvist"));
+  EXPECT_EQ(dialog->m_ManagerTable->topLevelItem(1)->text(0), QLatin1String("Kim Open"));
 
   dialog->okButton->click();  // nobody chosen
-  dialog->managers->setCurrentRow(0);
-  dialog->okButton->click();  // the guarded manager
+  dialog->OpenManagerSlot(dialog->m_ManagerTable->topLevelItem(0), 0);
+  dialog->okButton->click();  // the guarded manager, his password not typed
   EXPECT_EQ(g_CurrentManager, kNoManager);
   EXPECT_EQ(Top<SelectGmDialog>(shell), dialog);
 
-  dialog->managers->setCurrentRow(1);
+  dialog->OpenManagerSlot(dialog->m_ManagerTable->topLevelItem(1), 0);
   dialog->okButton->click();
   RunDeferredDeletes();
   EXPECT_EQ(g_CurrentManager, quint16(open->id));
@@ -273,6 +282,7 @@ TEST(DialogOpeners, QuitRequestDuringALiveGameSaysWhy) {
 }
 
 TEST(DialogOpeners, SetUpDialogsStartTheirFirstStepAndChainOn) {
+  RecordsFreedAtEnd freed;
   ShellHarness shell;
   shell.manager->openStartHistoricalDialog();
   auto* historical = Top<StartHistoricalDialog>(shell);
@@ -291,6 +301,7 @@ TEST(DialogOpeners, SetUpDialogsStartTheirFirstStepAndChainOn) {
 }
 
 TEST(DialogOpeners, MessageFromInsideADialogClosesOnlyItself) {
+  RecordsFreedAtEnd freed;
   ShellHarness shell;
   shell.manager->openAddManagerDialog();
   auto* outer = Top<AddManagerDialog>(shell);

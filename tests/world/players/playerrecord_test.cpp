@@ -135,6 +135,7 @@ void WriteLegacyPlayer(QDataStream& o, qint32 v, const LegacyRecord& r) {
     for (double rate : {1.1, 1.2, 1.3, 1.4, 1.5}) o << rate;
   if (v >= PlayerFileVersion::kWithInjuryCapRelief) o << qint32(125000);
   if (v >= PlayerFileVersion::kWithReplacementLink) o << qint32(8);
+  if (v >= PlayerFileVersion::kWithNewGameValues) o << quint16(0) << quint16(0);
 }
 
 // A players file of `version` with `count` copies of the record, in the stream format of

@@ -299,6 +299,19 @@ struct ManagerHired {
   qint32 league = kNoIndex;   // the team's league
   bool leagueLetter = false;  // he is to get the league's deadlines, salary cap and floor
 };
+// A new game's human manager is sent his league's deadlines, salary cap and floor.
+struct LeagueLetterDue {
+  static constexpr const char* kName = "LeagueLetterDue";
+  qint32 team = kNoIndex;
+  qint32 manager = kNoIndex;
+  qint32 league = kNoIndex;
+};
+// A new historical game welcomes the human manager in the league's name.
+struct ManagerWelcomeDue {
+  static constexpr const char* kName = "ManagerWelcomeDue";
+  qint32 league = kNoIndex;
+  qint32 manager = kNoIndex;
+};
 // A staff member left the team; raised while he still holds his posts.
 struct StaffLeftTeam {
   static constexpr const char* kName = "StaffLeftTeam";

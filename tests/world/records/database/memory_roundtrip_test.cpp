@@ -113,7 +113,9 @@ QMap<QString, QStringList> ExcludedFields() {
         // that no staff step reads (nor is `removed`, which nothing sets for staff), and the stop
         // word of a running simulation.
         QStringLiteral("weight"), QStringLiteral("height"), QStringLiteral("dislikedTeam"), QStringLiteral("mood"),
-        QStringLiteral("simulationStop")}},
+        QStringLiteral("simulationStop"),
+        // The team a new game's set-up picked for a human manager, which the start turns into his post.
+        QStringLiteral("chosenTeam")}},
       {QStringLiteral("rules"),
        {QStringLiteral("workList"), QStringLiteral("workCount"), QStringLiteral("workDate"),
         QStringLiteral("workDate2")}},
