@@ -14,8 +14,13 @@
 // VKR_DAYBENCH_HOLD=<file> with VKR_DAYBENCH_HOLD_DATE=<yyyy-MM-dd> waits before that day until the
 // file exists, then after it writes <file>.done and waits for <file>.resume, so that a profiler
 // can record that one day alone.
+// VKR_DAYBENCH_SAVE_AT=<yyyy-MM-dd> with VKR_DAYBENCH_SNAPSHOT=<dir> saves the world (the game's own
+// save, as the game "bench" in the saved-games folder <dir>, with the draws' state in
+// "random.state") before that day runs, and ends the run there; VKR_DAYBENCH_LOAD=<dir> loads such
+// a snapshot in place of building the world and goes on from its date.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPair>
@@ -34,9 +39,12 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/folders.h"
 #include "world/records/base/random.h"
+#include "world/records/database/database.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -192,6 +200,57 @@ int ReleasesSince(const QVector<int>& sizes) {
   return released;
 }
 
+constexpr const char* kSnapshotGame = "bench";
+constexpr const char* kRandomStateFile = "random.state";
+
+QString EnvText(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+// The game "bench" in the saved-games folder `dir`, open as g_Database.
+DATABASE* OpenSnapshotGame(FixtureWorld& world, const QString& dir) {
+  QDir().mkpath(dir);
+  g_FolderList[VKR_SAVEDGAMES] = QDir(dir).absolutePath();
+  return world.OpenGame(QString::fromLatin1(kSnapshotGame));
+}
+
+// Saves the world and the draws' state into `dir`; the game is closed again afterwards, so that
+// nothing else of the run sees it open.
+bool SaveSnapshot(FixtureWorld& world, const QString& dir, QString* error) {
+  DATABASE* game = OpenSnapshotGame(world, dir);
+  if (!game->SaveGame(error)) return false;
+  QFile random(QDir(dir).filePath(QString::fromLatin1(kRandomStateFile)));
+  if (!random.open(QIODevice::WriteOnly) ||
+      random.write(reinterpret_cast<const char*>(&g_RandomGenerator), sizeof g_RandomGenerator) !=
+          static_cast<qint64>(sizeof g_RandomGenerator)) {
+    *error = QStringLiteral("cannot write %1").arg(random.fileName());
+    return false;
+  }
+  return true;
+}
+
+// Loads the snapshot of `dir` into the empty world and restores the draws' state. The game is
+// left open only as the loader needs it: g_Database and the open flag are cleared afterwards, as a
+// built world runs without a game open.
+bool LoadSnapshot(FixtureWorld& world, const QString& dir, ScaledWorld& built, QString* error) {
+  QElapsedTimer timer;
+  timer.start();
+  g_FolderList[VKR_APP_DATA] = QStringLiteral(VKR_BUILD_DATA);
+  DATABASE* game = OpenSnapshotGame(world, dir);
+  if (!game->LoadGame(error)) return false;
+  QFile random(QDir(dir).filePath(QString::fromLatin1(kRandomStateFile)));
+  if (!random.open(QIODevice::ReadOnly) || random.size() != static_cast<qint64>(sizeof g_RandomGenerator) ||
+      random.read(reinterpret_cast<char*>(&g_RandomGenerator), sizeof g_RandomGenerator) !=
+          static_cast<qint64>(sizeof g_RandomGenerator)) {
+    *error = QStringLiteral("cannot read %1").arg(random.fileName());
+    return false;
+  }
+  for (const CTeam* team : qAsConst(g_TeamList))
+    if (team && team->active) ++built.teams;
+  built.leagues = g_LeagueList.size();
+  built.buildMs = timer.elapsed();
+  built.built = true;
+  return true;
+}
+
 struct Day {
   QDate date;
   double ms = 0;
@@ -226,7 +285,22 @@ void RunDays(benchmark::State& state) {
   for (auto _ : state) {
     FixtureWorld world;
     ScaledWorld built;
-    if (!StartScaledWorld(state, world, teams, built)) break;
+    const QString load = EnvText("VKR_DAYBENCH_LOAD");
+    if (load.isEmpty()) {
+      if (!StartScaledWorld(state, world, teams, built)) break;
+    } else {
+      QString error;
+      if (!LoadSnapshot(world, load, built, &error)) {
+        state.SkipWithError(qPrintable(QStringLiteral("snapshot %1: %2").arg(load, error)));
+        break;
+      }
+      world.Sim().AutosaveFrequency = 4;
+      // The run goes on without the game open, as the run that saved it did.
+      g_Database = nullptr;
+      g_GameFolders.gameOpen = false;
+    }
+    const QDate saveAt = QDate::fromString(EnvText("VKR_DAYBENCH_SAVE_AT"), Qt::ISODate);
+    const QString snapshot = EnvText("VKR_DAYBENCH_SNAPSHOT");
     CSim& sim = world.Sim();
     SetPromotionObserver(CountRequest);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
@@ -252,6 +326,17 @@ void RunDays(benchmark::State& state) {
 
     QList<Day> run;
     for (int d = 0; d < days; ++d) {
+      if (saveAt.isValid() && WorldDate() == saveAt && !snapshot.isEmpty()) {
+        state.PauseTiming();
+        QString error;
+        if (!SaveSnapshot(world, snapshot, &error))
+          state.SkipWithError(qPrintable(QStringLiteral("snapshot %1: %2").arg(snapshot, error)));
+        else if (log)
+          std::fprintf(stderr, "[%d] saved %s into %s\n", teams, qPrintable(saveAt.toString(Qt::ISODate)),
+                       qPrintable(snapshot));
+        state.ResumeTiming();
+        break;
+      }
       Day day;
       day.date = WorldDate();
       day.slate = GamesOn(day.date);

@@ -5,6 +5,7 @@
 #include "news/newsitem.h"
 #include "news/newsranking.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueplayers.h"
 #include "world/players/player.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
@@ -54,7 +55,7 @@ void PostSeasonPreview(CLeague* league) {
   const CPersonal* m2 = t2 ? GetPersonalByIndex(t2->GetGmIndex()) : nullptr;
 
   GroupLeaders forwards, defencemen, goalies;
-  for (CPlayer* player : qAsConst(g_PlayerList)) {
+  for (CPlayer* player : LeaguePlayerCandidates(league->id)) {
     if (!player || player->removed || player->retired) continue;
     const CTeam* team = GetTeamByIndex(player->team);
     if (!team || team->league != league->id || player->GetTryoutContract()) continue;

@@ -16,6 +16,7 @@
 #include "sim/calendar/teampasses.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
+#include "world/players/developmentgames.h"
 #include "world/players/player.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/base/settings.h"
@@ -225,6 +226,9 @@ bool CSim::AdvanceWorldDate() {
     Step(DayStep::LogoRelease, today);
     ReleaseLogos(*this, league);
   }
+  // The month's training reads the players' recent games from the schedules' table.
+  std::optional<DevelopmentGamesScope> developmentGames;
+  if (monthEnd) developmentGames.emplace();
   Step(DayStep::TeamFirstPass, today);
   RunTeamFirstPass();
 
@@ -233,6 +237,7 @@ bool CSim::AdvanceWorldDate() {
     Step(DayStep::MonthEndDevelopment, today);
     DevelopPlayersByTemplate(day.monthEndDevelopment, nullptr);
   }
+  developmentGames.reset();
 
   // Players.
   Step(DayStep::PlayerPass, today);

@@ -19,6 +19,8 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -179,6 +181,8 @@ void RunLeagueComputerMoves(DayState& day) {
     if (player && player->secondSortValue == kMovedTodayMark) player->secondSortValue = 0;
   // Nothing in these passes moves a team to another league.
   const LeagueTeamsScope leagueTeams;
+  // Each club's salary demands and transaction checks read its staff.
+  const StaffIndexScope teamStaff;
   {
     const HeldRightsBatch batch;
     // One rights index for every league's signings; junior-team rights changed between leagues
@@ -213,6 +217,14 @@ void RunLeagueSecondPass(DayState& day) {
   const QDate& today = day.today;
   // Each league's calendar look-ups read that league's events only.
   const LeagueEventIndexScope events;
+  // One table of the teams by league and farm links and one staff index for every league's
+  // trades: nothing in this pass moves a team to another league or edits its farm links, and
+  // hires and departures drop the staff index.
+  const LeagueTeamsScope leagueTeams;
+  const StaffIndexScope teamStaff;
+  // No step of this pass changes an estimate but for new players (appended, or noted in a freed
+  // slot): the free-agent pool's order is checked in full once for every league's trades.
+  const SteadyEstimatesScope steadyEstimates;
   for (CLeague* league : g_LeagueList) {
     if (!league || !league->isFullLeague) continue;
     ShowProgress(day);

@@ -40,6 +40,12 @@ void ReportProgress(const DayState& day) {
   if (g_CSim) g_CSim->UpdateProgress(day.progressLeague, false, false, false);
 }
 
+// The progress display is throttled by time: a walk of every person reports at every 64th.
+constexpr int kProgressStride = 64;
+void ReportProgressAt(const DayState& day, int position) {
+  if (position % kProgressStride == 0) ReportProgress(day);
+}
+
 bool IsLastDayOfMonth(const QDate& date) { return date.isValid() && date.day() == date.daysInMonth(); }
 
 bool IsMonthlyDevelopmentOn() {
@@ -178,9 +184,10 @@ void NotePlayerStep(PlayerStep step, const CPlayer& player) {
 
 void RunDailyStaffPass(DayState& day) {
   const QDate& today = day.today;
+  const bool firstOfMonth = today.day() == 1;
   const int count = g_PersonalList.size();
   for (int i = 0; i < count && i < g_PersonalList.size(); ++i) {
-    ReportProgress(day);
+    ReportProgressAt(day, i);
     CPersonal* staff = g_PersonalList.at(i);
     if (!staff) continue;
     CTeam* team = GetTeamByIndex(staff->team);
@@ -190,7 +197,7 @@ void RunDailyStaffPass(DayState& day) {
       staff->PayDailySalary();
     }
     if (league && league->isPlayable && staff != day.manager && league->seasonPhase == kPhaseRegularSeason &&
-        today.day() == 1 && staff->role == kRoleOwner) {
+        firstOfMonth && staff->role == kRoleOwner) {
       const QDate firstGame = league->GetFirstRegularSeasonGameDate();
       if (firstGame.isValid() && firstGame.daysTo(today) >= kEvaluationDelayDays)
         staff->EvaluateSeasonPerformance(false);
@@ -210,7 +217,7 @@ void RunMonthEndPlayerReset(DayState& day) {
   for (int i = 0; i < count && i < g_PlayerList.size(); ++i) {
     CPlayer* player = g_PlayerList.at(i);
     if (!player || player->removed || player->retired) continue;
-    ReportProgress(day);
+    ReportProgressAt(day, i);
     const CTeam* team = GetTeamByIndex(player->team);
     bool clearFocus = !team;
     if (team && player->team < computerTrains.size()) {
@@ -239,7 +246,7 @@ void RunDailyPlayerPass(DayState& day) {
   const bool followsRealCareers = IsHistoricalWorld() && g_WorldState->HistoricalDevelopment == 0;
   const int count = g_PlayerList.size();
   for (int i = 0; i < count && i < g_PlayerList.size(); ++i) {
-    ReportProgress(day);
+    ReportProgressAt(day, i);
     CPlayer* player = g_PlayerList.at(i);
     if (!player || player->removed) continue;
     CTeam* team = GetTeamByIndex(player->team);

@@ -16,6 +16,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
+#include "world/leagues/leagueteams.h"
 #include "world/lookups/worldlookups.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -90,13 +91,15 @@ class LeagueDayFactsCache {
     auto found = facts_.find(&league);
     if (found != facts_.end()) return *found;
     LeagueDayFacts facts;
+    facts.preseasonStartsTomorrow = HasLeagueEventToday(kEventPreseasonStart, league.id, true);
+    // The teams of a league that is not played read nothing else.
+    if (!league.isPlayable) return *facts_.insert(&league, facts);
     facts.firstRegularSeasonGame = league.GetFirstRegularSeasonGameDate();
     facts.lastRegularSeasonGame = league.GetLastRegularSeasonGameDate();
     facts.lastScheduledGame = LastScheduledGameDate(league);
     facts.seasonEnd = league.GetSeasonEndDate();
     facts.extensionWindowStart = team.GetExtensionWindowStart();
     facts.regularSeasonStartsToday = HasLeagueEventToday(kEventRegularSeasonStart, league.id);
-    facts.preseasonStartsTomorrow = HasLeagueEventToday(kEventPreseasonStart, league.id, true);
     const CLeagueEvent* lists = FindLastLeagueEvent(kEventProtectionLists, league.id);
     facts.protectionListsToday = lists && !lists->isDeleted && lists->date == today;
     return *facts_.insert(&league, facts);
@@ -572,6 +575,9 @@ void RunTeamSecondPass() {
   const OpenOfferIndexScope openOffers;  // each team asks whether it has an offer out
   const RightsIndexScope rights;         // and cap teams look for the players whose rights they hold
   const LeagueEventIndexScope events;    // the leagues' calendar look-ups read their own events
+  // The trading blocks read their league's standings; no team job moves a team to another league
+  // or edits its farm links.
+  const LeagueTeamsScope leagueTeams;
   LeagueDayFactsCache leagueFacts;
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);
@@ -587,6 +593,8 @@ void RunTeamSecondPass() {
 }
 
 void RunRosterCheckPass() {
+  // The roster repairs read the teams of a league and farm teams; none moves a team.
+  const LeagueTeamsScope leagueTeams;
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);
     if (!team || !team->active) continue;

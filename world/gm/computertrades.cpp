@@ -16,6 +16,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -247,6 +248,8 @@ void RunComputerTradeDay(CLeague& league, const std::function<void()>& progress)
   // moves a team to another league. An outer scope makes these free.
   const RightsIndexScope rightsIndex;
   const LeagueTeamsScope leagueTeams;
+  // Deals move players and money; no ability or scouting error changes.
+  const SteadyEstimatesScope steadyEstimates;
   if (rules->trading && OnOrBefore(today, rules->hasTradingDeadline, rules->tradingDeadline))
     RunTrades(league, *rules, today, progress);
   if (RulesAllowTransfers(*rules) && OnOrBefore(today, rules->hasTransferDeadline, rules->transferDeadline) &&

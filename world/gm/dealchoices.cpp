@@ -1,11 +1,13 @@
 #include "world/gm/dealchoices.h"
 
 #include <QDate>
+#include <QVector>
 #include <algorithm>
 #include <limits>
 
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
+#include "world/order/ordering.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -59,8 +61,33 @@ bool MatchesTransferPosition(const CPlayer& player, TransferKind kind) {
   return false;
 }
 
+// The estimate orders of the roster sorts, each estimate worked out once per player: the order of
+// the plain stable sort by `order` (missing players count 0 in the larger-first orders, 9999 in
+// the smaller-first one, as there).
 void SortRoster(CTeam& team, bool (*order)(const CPlayer*, const CPlayer*)) {
-  std::stable_sort(team.franchiseRoster.begin(), team.franchiseRoster.end(), order);
+  const bool potential = order == SortPlayersByPotentialDesc;
+  const bool largerFirst = order != SortPlayersByAbilityAsc;
+  if (!potential && order != SortPlayersByAbilityDesc && order != SortPlayersByAbilityAsc) {
+    std::stable_sort(team.franchiseRoster.begin(), team.franchiseRoster.end(), order);
+    return;
+  }
+  struct Keyed {
+    double key;
+    CPlayer* player;
+  };
+  QVector<Keyed> keyed;
+  keyed.reserve(team.franchiseRoster.size());
+  for (CPlayer* player : qAsConst(team.franchiseRoster)) {
+    const double missing = largerFirst ? 0.0 : 9999.0;
+    const double key = !player     ? missing
+                       : potential ? player->GetEstimatedPotential(nullptr, nullptr)
+                                   : player->GetEstimatedAbility(nullptr, nullptr);
+    keyed.append({key, player});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [largerFirst](const Keyed& a, const Keyed& b) {
+    return KeyThenLastName(a.key, b.key, largerFirst, a.player, b.player);
+  });
+  for (int i = 0; i < keyed.size(); ++i) team.franchiseRoster[i] = keyed.at(i).player;
 }
 
 // The first two dealable players of the (sorted) roster that meet `rule`, rated by `viewer`.
@@ -361,12 +388,30 @@ CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferK
   return chosen;
 }
 
-qint64 TransferCapRoom(const CTeam& buyer) {
+namespace {
+
+qint64 NextSeasonTransferRoom(const CTeam& buyer) {
+  return static_cast<qint64>(0.95 * buyer.GetNextSeasonCapSpace(false));
+}
+
+qint64 ThisSeasonTransferRoom(const CTeam& buyer) {
   const qint64 charged = buyer.compensationSchedule.isEmpty() ? 0 : buyer.compensationSchedule.first();
-  const qint64 nextSeason = static_cast<qint64>(0.95 * buyer.GetNextSeasonCapSpace(false));
-  const qint64 thisSeason =
-      static_cast<qint64>(buyer.GetSalaryCap(false, true)) - charged - buyer.GetPayroll(true, true);
-  return std::min(nextSeason, thisSeason);
+  return static_cast<qint64>(buyer.GetSalaryCap(false, true)) - charged - buyer.GetPayroll(true, true);
+}
+
+}  // namespace
+
+qint64 TransferCapRoom(const CTeam& buyer) {
+  return std::min(NextSeasonTransferRoom(buyer), ThisSeasonTransferRoom(buyer));
+}
+
+bool TransferCapRoomMemo::Exceeds(qint64 salary) {
+  if (salary > ThisSeasonTransferRoom(buyer_)) return true;
+  if (!nextKnown_) {
+    nextSeason_ = NextSeasonTransferRoom(buyer_);
+    nextKnown_ = true;
+  }
+  return salary > nextSeason_;
 }
 
 qint32 AdjustTransferPrice(const CLeague& drawn, qint32 price, double worth) {
@@ -375,7 +420,7 @@ qint32 AdjustTransferPrice(const CLeague& drawn, qint32 price, double worth) {
 }
 
 bool PassesTransferMoneyTest(const CLeague& home, const CLeague& drawn, const CTeam& buyer, const CPlayer& player,
-                             qint32* price) {
+                             qint32* price, TransferCapRoomMemo* capRoom) {
   if (!buyer.CanPlayerJoinRoster(&player)) return false;
   const qint64 room = buyer.GetPayrollRoom(true);
   qint32 asked = player.GetTransferValue(&buyer, 0.0);
@@ -384,7 +429,10 @@ bool PassesTransferMoneyTest(const CLeague& home, const CLeague& drawn, const CT
   if (room < asked) return false;
   const qint64 salary = player.CalcSalaryDemand(&home, &buyer, true, false, false);
   if (salary > home.financeValues[CLeague::kSalaryStarSlot]) return false;
-  if (HasSalaryCap(GetLeagueByIndex(buyer.league)) && salary > TransferCapRoom(buyer)) return false;
+  if (HasSalaryCap(GetLeagueByIndex(buyer.league))) {
+    TransferCapRoomMemo own(buyer);
+    if ((capRoom && &capRoom->Buyer() == &buyer ? *capRoom : own).Exceeds(salary)) return false;
+  }
   if (room < salary) return false;
   *price = asked;
   return true;
@@ -477,9 +525,9 @@ CTradeOffer* ProposeTradeForBlockPlayer(CTeam& proposer, CTeam& human, CPlayer& 
 }
 
 CPlayer* FindTransferDeal(const CLeague& home, const CLeague& drawn, const CTeam& buyer, CTeam& seller,
-                          TransferKind kind, qint32* price) {
+                          TransferKind kind, qint32* price, TransferCapRoomMemo* capRoom) {
   if (!SellerHasSurplus(seller, buyer, kind)) return nullptr;
   CPlayer* player = ChooseTransferPlayer(seller, buyer, kind);
-  if (!player || !PassesTransferMoneyTest(home, drawn, buyer, *player, price)) return nullptr;
+  if (!player || !PassesTransferMoneyTest(home, drawn, buyer, *player, price, capRoom)) return nullptr;
   return player;
 }

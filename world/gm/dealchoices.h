@@ -71,11 +71,26 @@ bool SellerHasSurplus(CTeam& seller, const CTeam& buyer, TransferKind kind);
 CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferKind kind);
 // The room under the buyer's cap for a new salary (only meaningful when its rules have a cap).
 qint64 TransferCapRoom(const CTeam& buyer);
+// TransferCapRoom for the sellers one buyer tries: next season's part, a walk of the player list,
+// is worked out at its first need only and kept, since nothing of the buyer's changes until a
+// deal is made.
+class TransferCapRoomMemo {
+ public:
+  explicit TransferCapRoomMemo(const CTeam& buyer) : buyer_(buyer) {}
+  // The salary is above TransferCapRoom(buyer).
+  bool Exceeds(qint64 salary);
+  const CTeam& Buyer() const { return buyer_; }
+
+ private:
+  const CTeam& buyer_;
+  bool nextKnown_ = false;
+  qint64 nextSeason_ = 0;
+};
 // The price, 10 percent higher when the drawn league's salary grade of it is not above `worth`.
 qint32 AdjustTransferPrice(const CLeague& drawn, qint32 price, double worth);
 // The buyer can take the player, afford the price and pay his salary; *price the price asked.
 bool PassesTransferMoneyTest(const CLeague& home, const CLeague& drawn, const CTeam& buyer, const CPlayer& player,
-                             qint32* price);
+                             qint32* price, TransferCapRoomMemo* capRoom = nullptr);
 // The same for a bid on a human seller's player rated `worth` (priced as the seller judges him).
 bool PassesProposalMoneyTest(const CLeague& home, const CLeague& drawn, const CTeam& buyer, const CTeam& seller,
                              const CPlayer& player, double worth, qint32* price);
@@ -99,4 +114,4 @@ double HumanPlayerWorth(const CPlayer& player, const CTeam& human);
 CTradeOffer* ProposeTradeForBlockPlayer(CTeam& proposer, CTeam& human, CPlayer& blockPlayer);
 // The seller's player of the kind that the buyer can afford, and his price; null when none.
 CPlayer* FindTransferDeal(const CLeague& home, const CLeague& drawn, const CTeam& buyer, CTeam& seller,
-                          TransferKind kind, qint32* price);
+                          TransferKind kind, qint32* price, TransferCapRoomMemo* capRoom = nullptr);

@@ -20,7 +20,7 @@ void OpenPlanTeams(const QList<CTeam*>& teams, bool humanProposals) {
   for (CTeam* team : teams) {
     if (!team) continue;
     team->tradeOpen = team->HasContractRoom(1, true) || (humanProposals && !team->IsAreaHandledByAi(kTradesArea));
-    team->tradeDone = !team->tradeOpen;
+    MarkTradeDone(*team, !team->tradeOpen);
   }
 }
 
@@ -40,7 +40,7 @@ bool TryNeedDeal(const QList<CTeam*>& teams, CLeague& league, TradeKind kind) {
           CompleteComputerTrade(asked, payment, initiator, partner, &league);
           return true;
         }
-        partner->tradeDone = true;
+        MarkTradeDone(*partner, true);
       }
     }
     initiator->tradeOpen = false;
@@ -67,7 +67,7 @@ bool CTradeAttempts::TryTradingBlockDeal(CLeague& league) {
             return true;
           }
         }
-        partner->tradeDone = true;
+        MarkTradeDone(*partner, true);
       }
     }
     initiator->tradeOpen = false;

@@ -2,6 +2,7 @@
 #include "world/gm/dealroutines.h"
 
 #include <QDate>
+#include <QVector>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -198,6 +199,40 @@ bool SettleSalaryCap(const CTradeOffer& offer, CTeam& one, CTeam& two, CPlayer* 
   return true;
 }
 }  // namespace
+
+namespace {
+
+// The ids of the teams whose tradeDone MarkTradeDone set, each once.
+struct TradeDoneMarks {
+  QVector<qint32> ids;
+  QVector<bool> listed;  // by team id
+};
+
+TradeDoneMarks& Marks() {
+  static TradeDoneMarks marks;
+  return marks;
+}
+
+}  // namespace
+
+void MarkTradeDone(CTeam& team, bool done) {
+  team.tradeDone = done;
+  if (!done || team.id < 0) return;
+  TradeDoneMarks& marks = Marks();
+  if (team.id >= marks.listed.size()) marks.listed.resize(std::max(team.id + 1, g_TeamList.size()));
+  if (marks.listed.at(team.id)) return;
+  marks.listed[team.id] = true;
+  marks.ids.append(team.id);
+}
+
+void ClearTradeDoneMarks() {
+  TradeDoneMarks& marks = Marks();
+  for (qint32 id : qAsConst(marks.ids)) {
+    if (CTeam* team = GetTeamByIndex(id)) team->tradeDone = false;
+    marks.listed[id] = false;
+  }
+  marks.ids.clear();
+}
 
 bool RulesAllowTransfers(const CLeagueRules& rules) { return rules.transfersInLeague || rules.transfersOtherLeagues; }
 

@@ -7,6 +7,11 @@
 // uniform draws of the teams and leagues of a deal, the trading-block pick, the completion of
 // a computer-to-computer trade and the making of a transfer offer.
 
+// Sets the team's tradeDone. A set flag is remembered so that ClearTradeDoneMarks clears every
+// team's flag without a walk of the team list.
+void MarkTradeDone(CTeam& team, bool done);
+void ClearTradeDoneMarks();
+
 // A team of the plan with tradeOpen set whose human-manager flag equals `human`; none: nullptr.
 CTeam* DrawTradeInitiator(const QList<CTeam*>& teams, bool human);
 // A team of the plan with tradeDone clear, not the initiator, whose trades the computer makes.

@@ -9,6 +9,7 @@
 
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -416,6 +417,13 @@ qint32 CTeam::GetBestScoutIndex(int skill) const {
 bool CTeam::IsParentTeam(int teamId) const { return teamId >= 0 && IsParentTeamOf(*this, teamId); }
 
 qint32 CTeam::GetFarmTeamIndex(int n) const {
+  // Inside a scope the day's table answers for the first farms; a franchise with every slot of
+  // the table filled may have more, found by the walk.
+  if (id >= 0 && n >= 1 && LeagueTeamsScopeOpen()) {
+    const QVector<qint32> farms = FarmTeamsByFranchise().value(id);
+    if (n <= farms.size()) return farms.at(n - 1);
+    if (farms.size() < kParentTeamSlots) return kNoIndex;
+  }
   int seen = 0;
   for (int index = 0; index < g_TeamList.size(); ++index) {
     const CTeam* other = g_TeamList.at(index);

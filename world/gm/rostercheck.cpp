@@ -7,6 +7,7 @@
 
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/signingavailability.h"
+#include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
 #include "world/order/ordering.h"
 #include "world/order/playerorder.h"
@@ -494,6 +495,22 @@ class ScoreCeiling {
   double potentialShare_ = 1.0;
 };
 
+// The players of a club's search lie far apart in memory: the fields the scoring and the
+// availability read are fetched a few players ahead, so that the waits overlap.
+constexpr int kFetchAhead = 6;
+
+void FetchForScoring(const CPlayer* player) {
+  if (!player) return;
+  __builtin_prefetch(&player->retired);
+  __builtin_prefetch(&player->aging);
+  __builtin_prefetch(&player->leagueDemands);
+  __builtin_prefetch(&player->ability);
+  __builtin_prefetch(&player->franchiseTeamId);
+  __builtin_prefetch(&player->contracts);
+  __builtin_prefetch(&player->rights);
+  __builtin_prefetch(&player->signingLock);
+}
+
 }  // namespace
 
 void CTeam::KiFillRoster(bool countsKnown) {
@@ -565,10 +582,13 @@ void CTeam::KiFillRoster(bool countsKnown) {
   // Scores outside the wanted range are dropped before the sort: a stable sort keeps the order
   // of the others as it is.
   const auto outOfRange = [&](double score) { return (score > 10.0 && own->prestige != 1.0) || score < 5.5; };
-  // The order of SortPlayersBySortScoreDesc on the scores as they are taken.
+  // The order of SortPlayersBySortScoreDesc on the scores as they are taken; the last names
+  // compare by their rank on the signing sheet where both players have one.
   struct Scored {
     double score;
+    qint32 nameRank;  // -1: none
     CPlayer* player;
+    bool kept;  // goes on the list once sorted
   };
   const qint32 offered = GetOfferedCapHits();
   const qint32 cap = GetSalaryCap(true, true);
@@ -590,13 +610,15 @@ void CTeam::KiFillRoster(bool countsKnown) {
     CollectPlayersValuedBelow(*own, 1.5 * star, money, affordable);
   else
     affordable = g_PlayerList.toVector();
-  const auto unscored = [&](const CPlayer& player) {
-    return g_fillRosterPruning && (priced(valueOf(player)) || ceiling.Below(player, 5.5));
-  };
   QVector<Scored> candidates;
+  candidates.reserve(affordable.size());
   const TeamSigningAvailability available(*this);
-  for (CPlayer* player : qAsConst(affordable)) {
-    if (!player || player->retired || player->removed || unscored(*player)) continue;
+  for (int i = 0; i < affordable.size(); ++i) {
+    if (i + kFetchAhead < affordable.size()) FetchForScoring(affordable.at(i + kFetchAhead));
+    CPlayer* player = affordable.at(i);
+    if (!player || player->retired || player->removed) continue;
+    const qint32 value = valueOf(*player);
+    if (g_fillRosterPruning && (priced(value) || ceiling.Below(*player, 5.5))) continue;
     // The score reads nothing the availability does: the dearer availability is asked in range.
     const double ability = player->GetEstimatedAbility(this);
     double score = ability;
@@ -604,24 +626,28 @@ void CTeam::KiFillRoster(bool countsKnown) {
     if (!IsDomesticPlayer(player)) score -= score * (foreignPlayerDiscount * 5) / 100.0;
     if (outOfRange(score) || !available(player)) continue;
     player->sortScore = score;
-    candidates.append({score, player});
+    // Whether he goes on the list is asked while he is at hand: nothing until the list is
+    // written changes what it reads. The demand is never below the minimum salary: a value
+    // within that needs no pricing.
+    bool kept = CanPlayerJoinRoster(player) && !priced(value);
+    if (kept && rules->minimumSalary * 1.15 < value &&
+        player->CalcSalaryDemand(own, this, true, false, false) * 1.15 < value)
+      kept = false;
+    const SigningSheetEntry* sheet = FindSigningSheetEntry(player);
+    candidates.append({score, sheet ? sheet->nameRank : -1, player, kept});
   }
   std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
-    return KeyThenLastName(a.score, b.score, true, a.player, b.player);
+    if (NumberBefore(a.score, b.score)) return false;
+    if (NumberBefore(b.score, a.score)) return true;
+    if (a.nameRank >= 0 && b.nameRank >= 0) return a.nameRank < b.nameRank;
+    return LastNameBefore(a.player, b.player);
   });
 
   // Every candidate is available to sign (above), and nothing since has changed what that reads.
   signingCandidates.clear();
   signingCandidates.reserve(candidates.size());
-  for (const Scored& scored : qAsConst(candidates)) {
-    CPlayer* player = scored.player;
-    const qint32 value = valueOf(*player);
-    if (!CanPlayerJoinRoster(player) || priced(value)) continue;
-    // The demand is never below the minimum salary: a value within that needs no pricing.
-    if (rules->minimumSalary * 1.15 < value && player->CalcSalaryDemand(own, this, true, false, false) * 1.15 < value)
-      continue;
-    signingCandidates.append(player);
-  }
+  for (const Scored& scored : qAsConst(candidates))
+    if (scored.kept) signingCandidates.append(scored.player);
 }
 
 void CTeam::KiSignPlayer(CPlayer* player) {

@@ -4,7 +4,8 @@
 // player's season lines finds for the league it prices him in, and reuses it for the next
 // demand of the same player in the same league (the computer's signing passes price every
 // candidate once per club). Open one only over work that plays no games and changes no season
-// lines, league prestige or salary tiers. Scopes nest; the outermost one drops the memo.
+// lines, league prestige, ranks or salary tiers (the top full league is found once). Scopes
+// nest; the outermost one drops the memo.
 class SalaryDemandMemo {
  public:
   SalaryDemandMemo();

@@ -24,7 +24,7 @@ void OpenPlanTeams(const QList<CTeam*>& teams) {
   for (CTeam* team : teams) {
     if (!team) continue;
     team->tradeOpen = team->HasContractRoom(1, true);
-    team->tradeDone = !team->tradeOpen;
+    MarkTradeDone(*team, !team->tradeOpen);
   }
 }
 
@@ -42,21 +42,21 @@ bool TryTransfer(const QList<CTeam*>& teams, CLeague& home, TransferKind kind) {
     CTeam* buyer = DrawTradeInitiator(teams, false);
     if (!buyer) return false;
     if (BuyerNeeds(*buyer, kind)) {
+      TransferCapRoomMemo capRoom(*buyer);
       ClearTriedMarks();
       for (int round = 0; round < kLeagueRounds; ++round) {
         CLeague* drawn = DrawLeagueRound(home);
         if (!drawn) break;
-        for (CTeam* team : g_TeamList)
-          if (team) team->tradeDone = false;
+        ClearTradeDoneMarks();
         for (int s = 0; s < kSellersPerLeague; ++s) {
           CTeam* seller = DrawTransferSeller(teams, buyer, drawn, drawn == &home, nullptr);
           if (!seller) continue;
           qint32 price = 0;
-          if (CPlayer* player = FindTransferDeal(home, *drawn, *buyer, *seller, kind, &price)) {
+          if (CPlayer* player = FindTransferDeal(home, *drawn, *buyer, *seller, kind, &price, &capRoom)) {
             MakeTransferOffer(player, price, buyer, seller);
             return true;
           }
-          seller->tradeDone = true;
+          MarkTradeDone(*seller, true);
         }
         drawn->scratchDouble1 = -1;
       }
@@ -101,7 +101,7 @@ bool CTransferAttempts::ProposeTransferToHuman(CLeague& home) {
           MakeTransferOffer(blockPlayer, price, buyer, human);
           return true;
         }
-        buyer->tradeDone = true;
+        MarkTradeDone(*buyer, true);
       }
     }
     human->tradeOpen = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueplayers.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/records/arena.h"
@@ -92,7 +93,7 @@ QList<CTeam*> CLeague::GetAllStarTeams() const {
 
 void CLeague::SelectAllStars() {
   QList<CPlayer*> candidates;
-  for (CPlayer* player : g_PlayerList) {
+  for (CPlayer* player : LeaguePlayerCandidates(id)) {
     if (!player || player->injury != kNoInjury || !TeamInLeague(*player, id)) continue;
     player->sortScore = player->CalcAllStarScore(id);
     candidates.append(player);
@@ -142,7 +143,7 @@ void CLeague::SelectPlayersOfTheMonth() {
   CPlayer* bestGoalie = nullptr;
   double skaterScore = 0.0;
   double goalieScore = 0.0;
-  for (CPlayer* player : g_PlayerList) {
+  for (CPlayer* player : LeaguePlayerCandidates(id)) {
     if (!player || !TeamInLeague(*player, id)) continue;
     if (player->position != kPositionGoalie) {
       player->CalcSkaterTotalsSince(since, id);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueplayers.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -125,7 +126,7 @@ void CLeague::CalculateAverageRatings() {
   qint64 forwardRange = 0, otherRange = 0;
   int players = 0, skaters = 0, forwards = 0, others = 0;
   QList<CPlayer*> goalies;
-  for (CPlayer* player : g_PlayerList) {
+  for (CPlayer* player : LeaguePlayerCandidates(id)) {
     if (!player || player->retired || !PlaysInLeague(player, id)) continue;
     ++players;
     mental += player->GetMentalRating(false);
@@ -175,7 +176,7 @@ void CLeague::CalculateAbilityLevels() {
   std::fill(std::begin(largest), std::end(largest), quint16(0));
   qint64 sum = 0;
   qint64 count = 0;
-  for (const CPlayer* player : g_PlayerList) {
+  for (const CPlayer* player : LeaguePlayerCandidates(id)) {
     if (!PlaysInLeague(player, id)) continue;
     const quint16 v = player->overallRating;
     sum += v;

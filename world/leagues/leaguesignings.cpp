@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -146,19 +147,25 @@ int MinimumGroup(const CPlayer& player) {
 // in a position group: nothing refills a roster before the season, and a farm club's players
 // stay its own business.
 void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
+  // The fit players are counted at the first weak one: most clubs have none.
   int fit[3] = {};
-  for (const CPlayer* player : qAsConst(team.franchiseRoster)) {
-    if (!player || player->team != team.id || player->rosterStatus != kRosterActive || !player->IsFitToPlay()) continue;
-    const int group = MinimumGroup(*player);
-    if (group >= 0) ++fit[group];
-  }
+  bool fitCounted = false;
+  const auto countFit = [&] {
+    fitCounted = true;
+    for (const CPlayer* player : qAsConst(team.franchiseRoster)) {
+      if (!player || player->team != team.id || player->rosterStatus != kRosterActive || !player->IsFitToPlay())
+        continue;
+      const int group = MinimumGroup(*player);
+      if (group >= 0) ++fit[group];
+    }
+  };
   const int minimum[3] = {league.rosterGoalies, league.rosterDefencemen, league.rosterForwards};
   const QList<CPlayer*> roster = team.franchiseRoster;  // a copy: releases change the list
   for (CPlayer* player : roster) {
-    if (!player || player->team != team.id || player->injury != kNoInjury || player->IsOutsideFranchiseSystem() ||
-        player->GetTryoutContract())
-      continue;
+    if (!player || player->team != team.id || player->injury != kNoInjury) continue;
     if (player->GetLeagueAdjustedAbility(&league) > kReleaseAbility) continue;
+    if (player->IsOutsideFranchiseSystem() || player->GetTryoutContract()) continue;
+    if (!fitCounted) countFit();
     const int group = MinimumGroup(*player);
     const bool counted = group >= 0 && player->rosterStatus == kRosterActive && player->IsFitToPlay();
     if (counted && fit[group] <= minimum[group]) continue;
@@ -170,17 +177,15 @@ void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
 void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, QVector<CPlayer*>& held) {
   ReleaseWeakPlayers(league, team);
 
-  const int target = std::max(rules.contractMaximum - 1, 2 * rules.activeRoster);
-  SigningTurn turn{league, rules, team, 0, target - team.CountContractsForMaximum(true), false};
-  if (turn.openPlaces <= 0) return;
-
+  // The candidates come first: most clubs hold nobody to sign, and counting the contracts of
+  // those who do decides nothing more.
   CollectRightsCandidates(league.id, team.id, held);
   if (held.isEmpty()) return;
   const bool foreignRule = rules.maxForeignPlayers < kNoLimit || rules.GetMaxForeignPlayers(&team) < kNoLimit;
   QList<CPlayer*> candidates;
   for (CPlayer* player : qAsConst(held)) {
-    if (player->retired || !player->active || player->GetTryoutContract() || player->injury != kNoInjury) continue;
-    if (player->GetRightsTeam(league.id) != team.id) continue;
+    if (player->retired || !player->active || player->injury != kNoInjury) continue;
+    if (player->GetRightsTeam(league.id) != team.id || player->GetTryoutContract()) continue;
     if (foreignRule && league.IsPlayerForeigner(player, &team)) continue;
     if (const CLeague* franchiseLeague = FranchiseLeague(*player)) {
       const qint32 agreement = league.GetAgreement(franchiseLeague->id);
@@ -189,6 +194,9 @@ void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, QVector<C
     candidates.append(player);
   }
   if (candidates.isEmpty()) return;
+  const int target = std::max(rules.contractMaximum - 1, 2 * rules.activeRoster);
+  SigningTurn turn{league, rules, team, 0, target - team.CountContractsForMaximum(true), false};
+  if (turn.openPlaces <= 0) return;
   turn.budget = BudgetOf(team, rules);
 
   std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByAbilityDesc);
@@ -204,12 +212,12 @@ void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, QVector<C
 void CLeague::SignPlayersForComputerTeams() {
   const CLeagueRules* rules = RulesOf(this);
   if (!rules) return;
-  // The index is built at the first club with places to fill and kept for the enclosing scope.
+  // The index is built at the first club's lookup and kept for the enclosing scope.
   const RightsIndexScope scope;
   QVector<CPlayer*> held;
-  for (int index = 0; index < g_TeamList.size(); ++index) {
-    CTeam* team = g_TeamList.at(index);
-    if (!team || !team->active || team->league != id || !IsTopLevel(*team)) continue;
+  // Signings add no team and move none to another league.
+  for (CTeam* team : TeamsOfLeague(id)) {
+    if (!team->active || team->league != id || !IsTopLevel(*team)) continue;
     if (!team->IsAreaHandledByAi(kTransactionsArea)) continue;
     FillClub(*this, *rules, *team, held);
   }

@@ -73,6 +73,8 @@ LeagueTeamsScope::~LeagueTeamsScope() {
   table.farms.clear();
 }
 
+bool LeagueTeamsScopeOpen() { return Table().depth > 0; }
+
 QVector<CTeam*> TeamsOfLeague(int leagueId) {
   LeagueTeams& table = Table();
   if (table.depth == 0) return Walk(leagueId);

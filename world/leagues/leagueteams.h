@@ -21,6 +21,9 @@ class LeagueTeamsScope {
 // scope: a walk of the team list.
 QVector<CTeam*> TeamsOfLeague(int leagueId);
 
+// True while a LeagueTeamsScope is open.
+bool LeagueTeamsScopeOpen();
+
 // By franchise team id, the indexes of its first farm teams in team-list order (at most
 // kParentTeamSlots), as CTeam::GetFarmTeamIndex finds them: a team names the franchise in one of
 // its parent slots, the first two only while it is active. Inside a scope, built once.

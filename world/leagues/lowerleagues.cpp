@@ -2,6 +2,7 @@
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/salarymemo.h"
 #include "world/gm/signingavailability.h"
+#include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -22,6 +23,7 @@ void CLeague::SignRemainingFreeAgents() {
   const SalaryDemandMemo demands;
   const SigningAvailabilityMemo availability;
   const LeagueValuePool values;
+  const SigningSheetScope sheet;  // no ratings, retirements, injuries or names change meanwhile
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
       team->KiFillRoster(false);

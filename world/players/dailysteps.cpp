@@ -196,6 +196,12 @@ double ExpectedMinutes(bool defenceman, quint16 role) {
 void CPlayer::ExpireDraftRights(bool collegeRule) {
   const int rows = GetDraftRecordCount();
   if (rows <= 0) return;
+  // Only a league whose rights another team holds can lapse: without one, no league is read.
+  const bool heldElsewhere = std::any_of(rights.cbegin(), rights.cend(), [this](const RightsEntry& entry) {
+    const CTeam* holder = GetTeamByIndex(GetRightsTeam(entry.first));
+    return holder && holder->id != franchiseTeamId;
+  });
+  if (!heldElsewhere) return;
   const CTeam* franchise = GetTeamByIndex(franchiseTeamId);
   const CLeague* franchiseLeague = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
   const bool college = franchiseLeague && franchiseLeague->juniorType == kCollegeLeague;
@@ -229,6 +235,8 @@ quint16 CPlayer::CalcStayHomeValue() {
 }
 
 void CPlayer::AgeMoodEventsDaily() {
+  // Most players hold no event: the date is read only for those who do.
+  if (moodEvents.size() < 2) return;
   const QDate today = WorldDate();
   const bool escalationDay = today.isValid() && today.day() == kEscalationDay;
   for (int i = 0; i + 1 < moodEvents.size();) {

@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "world/leagues/league.h"
+#include "world/players/developmentgames.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertemplate.h"
 #include "world/players/ratingindex.h"
 #include "world/records/base/random.h"
+#include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -174,6 +176,26 @@ void CPlayer::CapMentalGrowth(double& growth) const {
     growth *= 0.05;
 }
 
+namespace {
+// The lines of `league`'s regular-season games of the last `days` days summed into `totals` as
+// the game totals sum them (newest first). The lines are in date order, so the walk stops at the
+// first line whose game lies further back.
+template <class Line, class Totals>
+void SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int league, int days) {
+  totals.Clear();
+  const QDate today = WorldDate();
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    const Line& line = *lines.at(i);
+    qint64 back = 0;
+    quint16 type = 0;
+    if (!LineGameFacts(line.league, line.tournament, line.gameId, today, back, type)) continue;
+    if (back > days) break;
+    if (back < 0 || line.league != league || type != CGame::kRegularSeason) continue;
+    totals.AddGameLine(line);
+  }
+}
+}  // namespace
+
 int CPlayer::GetGamesPlayedShortfall() {
   const CTeam* club = GetTeamByIndex(team);
   const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
@@ -184,14 +206,14 @@ int CPlayer::GetGamesPlayedShortfall() {
   double fullGameMinutes = 0.0;  // 0: every game counts in full
   int fullMonth = 8;
   if (IsSkater()) {
-    CalcSkaterGameTotals(club->league, -1, -1, kStatRegularSeason, kLastDays);
+    SumRecentRegularSeasonLines(skaterGameLines, skaterTotals, club->league, kLastDays);
     games = skaterTotals.gamesPlayed;
     seconds =
         static_cast<double>(skaterTotals.evenStrengthTime) + skaterTotals.powerPlayTime + skaterTotals.shortHandedTime;
     if (IsForward()) fullGameMinutes = 10.0;
     if (IsDefenceman()) fullGameMinutes = 12.0;
   } else {
-    CalcGoalieGameTotals(club->league, -1, -1, kStatRegularSeason, kLastDays);
+    SumRecentRegularSeasonLines(goalieGameLines, goalieTotals, club->league, kLastDays);
     games = goalieTotals.gamesPlayed;
     seconds = goalieTotals.secondsPlayed;
     fullGameMinutes = 45.0;

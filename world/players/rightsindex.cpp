@@ -12,13 +12,14 @@ namespace {
 
 using Rights = QList<CPlayer::RightsEntry>;
 
+// A bucket holds every player whose rights named its holder when he was read or noted; one who
+// has lost them since is dropped at the bucket's next lookup.
 struct RightsIndex {
   int depth = 0;
   bool built = false;  // built at the first lookup of a scope
   bool stale = false;  // a note the index could not place: rebuilt at the next lookup
   int builtSize = 0;   // players read so far, from the front of the list
   QHash<qint64, QVector<qint32>> buckets;
-  QVector<Rights> read;  // each player's rights as the index holds them
   bool verify = false;
   int misses = 0;
 };
@@ -45,11 +46,9 @@ void ForEachHeld(const Rights& rights, Visit visit) {
 // Reads the players appended since the last read; ids grow with the list, so buckets stay sorted.
 void ReadNewPlayers(RightsIndex& index) {
   const int size = g_PlayerList.size();
-  index.read.resize(size);
   for (int i = index.builtSize; i < size; ++i) {
     const CPlayer* player = g_PlayerList.at(i);
-    if (!player) continue;
-    index.read[i] = player->rights;
+    if (!player || player->rights.isEmpty()) continue;
     ForEachHeld(player->rights, [&](qint32 league, qint32 holder) { index.buckets[Key(league, holder)].append(i); });
   }
   index.builtSize = size;
@@ -60,7 +59,6 @@ void Build(RightsIndex& index) {
   index.stale = false;
   index.builtSize = 0;
   index.buckets.clear();
-  index.read.clear();
   ReadNewPlayers(index);
 }
 
@@ -69,12 +67,6 @@ void Clear(RightsIndex& index) {
   index.stale = false;
   index.builtSize = 0;
   index.buckets.clear();
-  index.read.clear();
-}
-
-void Remove(QVector<qint32>& bucket, qint32 id) {
-  const auto at = std::lower_bound(bucket.begin(), bucket.end(), id);
-  if (at != bucket.end() && *at == id) bucket.erase(at);
 }
 
 void Insert(QVector<qint32>& bucket, qint32 id) {
@@ -101,13 +93,8 @@ void NoteRightsChange(const CPlayer* player) {
     index.stale = true;
     return;
   }
-  if (index.read.at(id) == player->rights) return;
-  ForEachHeld(index.read.at(id), [&](qint32 league, qint32 holder) {
-    const auto bucket = index.buckets.find(Key(league, holder));
-    if (bucket != index.buckets.end()) Remove(*bucket, id);
-  });
+  // The buckets he has left keep him until their next lookup.
   ForEachHeld(player->rights, [&](qint32 league, qint32 holder) { Insert(index.buckets[Key(league, holder)], id); });
-  index.read[id] = player->rights;
 }
 
 namespace {
@@ -120,11 +107,19 @@ void Walk(qint32 league, qint32 teamId, QVector<CPlayer*>& out) {
 void Lookup(RightsIndex& index, qint32 league, qint32 teamId, QVector<CPlayer*>& out) {
   if (!index.built || index.stale || g_PlayerList.size() < index.builtSize) Build(index);
   ReadNewPlayers(index);
-  const auto bucket = index.buckets.constFind(Key(league, teamId));
-  if (bucket == index.buckets.constEnd()) return;
+  const auto bucket = index.buckets.find(Key(league, teamId));
+  if (bucket == index.buckets.end()) return;
   out.reserve(bucket->size());
-  for (qint32 id : *bucket)
-    if (CPlayer* player = RecordAt(g_PlayerList, id)) out.append(player);
+  // Players whose rights have moved on leave the bucket.
+  int kept = 0;
+  for (int at = 0; at < bucket->size(); ++at) {
+    const qint32 id = bucket->at(at);
+    CPlayer* player = RecordAt(g_PlayerList, id);
+    if (!player || player->GetRightsTeam(league) != teamId) continue;
+    out.append(player);
+    (*bucket)[kept++] = id;
+  }
+  bucket->resize(kept);
 }
 
 }  // namespace

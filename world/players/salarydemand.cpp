@@ -167,6 +167,8 @@ struct MemoEntry {
 struct DemandMemo {
   int depth = 0;
   QVector<MemoEntry> entries;  // by player id
+  bool topKnown = false;       // the top full league is found once
+  const CLeague* top = nullptr;
 };
 
 DemandMemo& Memo() {
@@ -236,13 +238,27 @@ qint32 ContinentOf(quint16 nationIndex) {
   return nation ? nation->continentIndex : -1;
 }
 
+// The league whose scale prices a player's own view of a strong player, from the memo when one is open.
+const CLeague* TopFullLeague() {
+  DemandMemo& memo = Memo();
+  if (memo.depth == 0) return GetTopFullLeague();
+  if (!memo.topKnown) {
+    memo.top = GetTopFullLeague();
+    memo.topKnown = true;
+  }
+  return memo.top;
+}
+
 }  // namespace
 
 SalaryDemandMemo::SalaryDemandMemo() { ++Memo().depth; }
 
 SalaryDemandMemo::~SalaryDemandMemo() {
   DemandMemo& memo = Memo();
-  if (--memo.depth == 0) memo.entries.clear();
+  if (--memo.depth > 0) return;
+  memo.entries.clear();
+  memo.topKnown = false;
+  memo.top = nullptr;
 }
 
 qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
@@ -267,7 +283,7 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
       d -= (d / 100) * (5 * team->foreignPlayerDiscount);
   } else if (ability >= 6.0 && !estimateOnly) {
     d = ability;
-    if (const CLeague* top = GetTopFullLeague()) scale = top;
+    if (const CLeague* top = TopFullLeague()) scale = top;
   } else {
     d = GetEstimatedAbility(nullptr, league);
   }

@@ -246,19 +246,22 @@ quint16 CPerson::GetAgeAtDate(const QDate& date) const {
   return static_cast<quint16>(qMax(0, years));
 }
 
+int CPerson::GetBirthYear() const { return PartsOf(birthDate).year; }
+
 quint16 CPerson::GetAgeForYear(quint16 year, quint16 month) const {
-  const int years = year - birthDate.year();
-  return static_cast<quint16>(birthDate.month() < month ? years + 1 : years);
+  const DateParts birth = PartsOf(birthDate);
+  const int years = year - birth.year;
+  return static_cast<quint16>(birth.month < month ? years + 1 : years);
 }
 
-quint16 CPerson::GetAgeInYear(quint16 year) const { return static_cast<quint16>(year - birthDate.year()); }
+quint16 CPerson::GetAgeInYear(quint16 year) const { return static_cast<quint16>(year - GetBirthYear()); }
 
 qint32 CPerson::GetAgeInSeason(qint32 season) const {
   if (season == -1) {
     if (!g_WorldState) return 0;
     season = g_WorldState->Season;
   }
-  return season - birthDate.year();
+  return season - GetBirthYear();
 }
 
 quint16 CPerson::GetAgeInMonths() const {

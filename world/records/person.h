@@ -81,7 +81,7 @@ class CPerson {
   quint16 GetNationIndex() const { return nationality; }
   qint32 GetBirthCityIndex() const { return birthCity; }
   QDate GetBirthDate() const { return birthDate; }
-  int GetBirthYear() const { return birthDate.year(); }
+  int GetBirthYear() const;  // QDate::year() of the birth date
   void SetId(qint32 value) { id = value; }
   void SetNationality(quint16 value) { nationality = value; }
   void SetSecondNationality(quint16 value) { secondNationality = value; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "world/gm/signingavailability.h"
+#include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -33,6 +34,7 @@ constexpr qint32 kNoPreviousAnswer = 99;  // a renewed offer's previous answer f
 constexpr qint32 kRenewedAnswerDays = 7;  // a renewed offer is answered in 7 to 11 days
 constexpr int kRenewedAnswerSpread = 5;
 constexpr int kMaxSigningPasses = 3;
+constexpr int kFetchAhead = 8;  // candidates fetched ahead of the one read
 
 // The offer record keeps the team's withdrawal and hold marks in two of its stored flags, and
 // the player's answer in the accepted flag.
@@ -440,8 +442,16 @@ void CTeam::KiSignFreeAgents() {
     bool open = anyOpenRow(minimum);
     for (int i = 0; open && i < signingCandidates.size(); ++i) {
       if (roomsLow() && need <= 0) break;
+      // The candidates lie far apart in memory: the next ones are fetched while this one is read.
+      if (i + kFetchAhead < signingCandidates.size())
+        if (const CPlayer* next = signingCandidates.at(i + kFetchAhead)) __builtin_prefetch(&next->id);
       CPlayer* candidate = signingCandidates.at(i);
-      if (!candidate || candidate->removed || candidate->retired || candidate->careerEndingInjury) continue;
+      if (!candidate) continue;
+      // A candidate the sheet shows out of the game or without an open row is skipped unread;
+      // the others are tested as they are.
+      if (const SigningSheetEntry* sheet = FindSigningSheetEntry(candidate))
+        if (sheet->gone || FindOpenRosterSlot(sheet->bestPosition, minimum) < 0) continue;
+      if (candidate->removed || candidate->retired || candidate->careerEndingInjury) continue;
       const int best = candidate->GetBestPosition();
       const int row = FindOpenRosterSlot(best, minimum);
       if (row < 0) continue;

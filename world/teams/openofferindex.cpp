@@ -19,9 +19,14 @@ struct OpenOfferIndex {
   // The list positions of the players who held an open offer of the team at the build, whatever
   // their state then: a lookup tests them again.
   QHash<qint32, QVector<qint32>> byTeam;
-  QVector<qint32> noted;
   QVector<bool> isNoted;
   QVector<bool> isHolder;  // held an open offer of some team at the build
+  // The noted players by the teams of their open offers, as the records are at the first lookup
+  // after the note (a note may come before the offer's team is set). A player noted again is
+  // filed again; a team's run may repeat and is unsorted.
+  QHash<qint32, QVector<qint32>> notedByTeam;
+  QVector<qint32> unfiled;
+  QVector<bool> isUnfiled;
   // A note for a player who is not where his id says, or a list that shrank: lookups walk it all.
   bool stale = false;
   bool verify = false;
@@ -52,9 +57,11 @@ void Build(OpenOfferIndex& index) {
   index.stale = false;
   index.builtSize = g_PlayerList.size();
   index.byTeam.clear();
-  index.noted.clear();
   index.isNoted = QVector<bool>(index.builtSize, false);
   index.isHolder = QVector<bool>(index.builtSize, false);
+  index.notedByTeam.clear();
+  index.unfiled.clear();
+  index.isUnfiled = QVector<bool>(index.builtSize, false);
   for (int i = 0; i < index.builtSize; ++i) {
     const CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
@@ -73,10 +80,27 @@ bool AnyHolds(const QVector<qint32>& positions, qint32 teamId) {
   return false;
 }
 
+// Files the players noted since the last lookup under the teams of their open offers.
+void FileNoted(OpenOfferIndex& index) {
+  for (qint32 id : qAsConst(index.unfiled)) {
+    index.isUnfiled[id] = false;
+    const CPlayer* player = RecordAt(g_PlayerList, id);
+    if (!player) continue;
+    for (const CContract& contract : player->contracts) {
+      if (contract.status != CContract::kOpenOffer) continue;
+      QVector<qint32>& filed = index.notedByTeam[contract.teamId];
+      if (filed.isEmpty() || filed.last() != id) filed.append(id);
+    }
+  }
+  index.unfiled.clear();
+}
+
 // The index can answer: built, and every change since the build noted in place.
 bool Usable(OpenOfferIndex& index) {
   if (!index.built) Build(index);
-  return !index.stale && g_PlayerList.size() >= index.builtSize;
+  if (index.stale || g_PlayerList.size() < index.builtSize) return false;
+  FileNoted(index);
+  return true;
 }
 
 void AllPlayers(QVector<CPlayer*>& out) {
@@ -87,7 +111,7 @@ void AllPlayers(QVector<CPlayer*>& out) {
 
 bool LookUp(OpenOfferIndex& index, qint32 teamId) {
   if (!Usable(index)) return WalkForOpenOffer(teamId);
-  if (AnyHolds(index.byTeam.value(teamId), teamId) || AnyHolds(index.noted, teamId)) return true;
+  if (AnyHolds(index.byTeam.value(teamId), teamId) || AnyHolds(index.notedByTeam.value(teamId), teamId)) return true;
   for (int i = index.builtSize; i < g_PlayerList.size(); ++i)
     if (HoldsOpenOffer(g_PlayerList.at(i), teamId)) return true;
   return false;
@@ -102,9 +126,11 @@ OpenOfferIndexScope::~OpenOfferIndexScope() {
   if (--index.depth > 0) return;
   index.built = false;
   index.byTeam.clear();
-  index.noted.clear();
   index.isNoted.clear();
   index.isHolder.clear();
+  index.notedByTeam.clear();
+  index.unfiled.clear();
+  index.isUnfiled.clear();
 }
 
 void NoteOpenOffer(const CPlayer* player) {
@@ -116,9 +142,12 @@ void NoteOpenOffer(const CPlayer* player) {
     index.stale = true;
     return;
   }
-  if (id >= index.builtSize || index.isNoted[id]) return;  // appended players are read anyway
+  if (id >= index.builtSize) return;  // appended players are read anyway
   index.isNoted[id] = true;
-  index.noted.append(id);
+  if (!index.isUnfiled[id]) {
+    index.isUnfiled[id] = true;
+    index.unfiled.append(id);
+  }
 }
 
 bool TeamHasOpenOffer(qint32 teamId) {
@@ -150,7 +179,7 @@ void CollectOpenOfferCandidates(qint32 teamId, QVector<CPlayer*>& out) {
   if (index.depth == 0 || !Usable(index)) return AllPlayers(out);
   QVector<qint32> positions = index.byTeam.value(teamId);
   const int fromBuild = positions.size();
-  positions += index.noted;
+  positions += index.notedByTeam.value(teamId);
   for (int i = index.builtSize; i < g_PlayerList.size(); ++i) positions.append(i);
   // The build's run is sorted already; the noted run is not.
   std::sort(positions.begin() + fromBuild, positions.end());

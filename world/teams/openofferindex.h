@@ -6,8 +6,9 @@
 // While an OpenOfferIndexScope is open (the team pass of the day advance holds one), the players
 // who may hold an open offer of a team are looked up in an index built at the first lookup,
 // instead of walking every player's contracts. An offer opened (or moved to another team) while
-// a scope is open must be noted with NoteOpenOffer; noted players and players appended to the
-// list after the build are candidates of every team. Candidates are tested again at each lookup.
+// a scope is open must be noted with NoteOpenOffer; a noted player is a candidate of every team
+// whose open offer he holds at the next lookup, and players appended to the list after the build
+// are candidates of every team. Candidates are tested again at each lookup.
 class OpenOfferIndexScope {
  public:
   OpenOfferIndexScope();

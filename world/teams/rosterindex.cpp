@@ -41,6 +41,9 @@ struct RosterIndex {
   bool byAbilityBuilt = false;
   QVector<qint32> byAbility;
   QVector<double> abilityKeys;
+  QVector<int> poolPosition;  // by player id: his place in byAbility, -1 when none
+  int steadyDepth = 0;
+  bool orderChecked = false;  // the order was checked inside the open SteadyEstimatesScope
   bool verify = false;
   int misses = 0;
 };
@@ -81,6 +84,8 @@ void ClearPools(RosterIndex& index) {
   index.byAbilityBuilt = false;
   index.byAbility.clear();
   index.abilityKeys.clear();
+  index.poolPosition.clear();
+  index.orderChecked = false;
 }
 
 bool BelongsToTeam(const CPlayer* player, int teamId) {
@@ -227,6 +232,13 @@ RosterIndexScope::~RosterIndexScope() {
   }
 }
 
+SteadyEstimatesScope::SteadyEstimatesScope() { ++Index().steadyDepth; }
+
+SteadyEstimatesScope::~SteadyEstimatesScope() {
+  RosterIndex& index = Index();
+  if (--index.steadyDepth == 0) index.orderChecked = false;
+}
+
 void NoteRosterMove(const CPlayer* player) {
   if (player) EmitWorldEvent(PlayerMoved{player->id, player->team, player->franchiseTeamId});
   RosterIndex& index = Index();
@@ -314,13 +326,41 @@ void SortKeyed(QVector<KeyedPlayer>& players) {
             [](const KeyedPlayer& a, const KeyedPlayer& b) { return AbilityBefore(a.key, a.player, b.key, b.player); });
 }
 
-// The pool's order by the estimates as they are now: kept when no estimate has changed.
-void SortPoolByAbility(RosterIndex& index) {
-  bool valid = index.byAbilityBuilt;
-  for (int n = 0; valid && n < index.byAbility.size(); ++n) {
+// Every entry of the pool's order still has the estimate it was sorted by.
+bool PoolKeysHold(const RosterIndex& index) {
+  for (int n = 0; n < index.byAbility.size(); ++n) {
     const CPlayer* player = RecordAt(g_PlayerList, index.byAbility.at(n));
-    valid = player && AbilityKey(player) == index.abilityKeys.at(n);
+    if (!player || AbilityKey(player) != index.abilityKeys.at(n)) return false;
   }
+  return true;
+}
+
+// The same for the entries of the moved players only.
+bool MovedKeysHold(const RosterIndex& index) {
+  for (qint32 id : qAsConst(index.moved)) {
+    const int n = id >= 0 && id < index.poolPosition.size() ? index.poolPosition.at(id) : -1;
+    if (n < 0) continue;
+    const CPlayer* player = RecordAt(g_PlayerList, id);
+    if (!player || AbilityKey(player) != index.abilityKeys.at(n)) return false;
+  }
+  return true;
+}
+
+// The pool's order by the estimates as they are now: kept when no estimate has changed. Inside a
+// SteadyEstimatesScope, once checked, only the moved players' estimates are checked again.
+void SortPoolByAbility(RosterIndex& index) {
+  bool valid = false;
+  if (index.steadyDepth > 0 && index.orderChecked && index.byAbilityBuilt) {
+    valid = MovedKeysHold(index);
+    if (index.verify) {
+      const bool all = PoolKeysHold(index);
+      if (valid && !all) ++index.misses;
+      valid = all;
+    }
+  } else {
+    valid = index.byAbilityBuilt && PoolKeysHold(index);
+  }
+  index.orderChecked = index.steadyDepth > 0;
   if (valid) return;
   QVector<KeyedPlayer> keyed;
   keyed.reserve(index.freeAgents.size());
@@ -329,7 +369,10 @@ void SortPoolByAbility(RosterIndex& index) {
   SortKeyed(keyed);
   index.byAbility.clear();
   index.abilityKeys.clear();
+  index.poolPosition.fill(-1, g_PlayerList.size());
   for (const KeyedPlayer& entry : qAsConst(keyed)) {
+    const qint32 id = entry.player->id;
+    if (id >= 0 && id < index.poolPosition.size()) index.poolPosition[id] = index.byAbility.size();
     index.byAbility.append(entry.player->id);
     index.abilityKeys.append(entry.key);
   }

@@ -40,6 +40,20 @@ void CollectOrganisationCandidates(const qint32* teamIds, int teamCount, bool wi
 // estimate at each lookup. False outside a scope (`out` empty).
 bool CollectFreeAgentsByAbility(QVector<CPlayer*>& out);
 
+// While a SteadyEstimatesScope is open, the caller holds that no player's ability or scouting
+// error changes unless he is noted with NoteRosterMove or appended to the list (the computer's
+// trades and transfers; new records in freed slots are noted): after its first check in the
+// scope, the order of CollectFreeAgentsByAbility is checked against the moved players' estimates
+// only, not against every estimate of the pool. With verification on, every lookup still checks
+// them all and counts an order the moved players' check kept wrongly as a miss.
+class SteadyEstimatesScope {
+ public:
+  SteadyEstimatesScope();
+  ~SteadyEstimatesScope();
+  SteadyEstimatesScope(const SteadyEstimatesScope&) = delete;
+  SteadyEstimatesScope& operator=(const SteadyEstimatesScope&) = delete;
+};
+
 // The players without a team and without a franchise team (neither retired nor removed), in
 // player-list order. Outside a scope: every player of the list.
 void CollectUnattachedCandidates(QVector<CPlayer*>& out);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
@@ -174,15 +175,22 @@ void BalanceFarmPair(CTeam& team, const CLeague& ownLeague, const FarmLevel& low
 
 // ---- Training focus ----
 
-// Highest key first, equal keys by last name.
+// Highest key first, equal keys by last name. Keys and names are read once per player.
 template <typename Key>
 void SortHighestFirst(QList<CPlayer*>& players, Key key) {
-  std::stable_sort(players.begin(), players.end(), [&key](const CPlayer* a, const CPlayer* b) {
-    const auto keyA = key(*a);
-    const auto keyB = key(*b);
-    if (keyA != keyB) return keyA > keyB;
-    return a->GetLastName() < b->GetLastName();
+  struct Entry {
+    decltype(key(*players.first())) value;
+    QString lastName;
+    CPlayer* player;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(static_cast<size_t>(players.size()));
+  for (CPlayer* player : qAsConst(players)) entries.push_back({key(*player), player->GetLastName(), player});
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.value != b.value) return a.value > b.value;
+    return a.lastName < b.lastName;
   });
+  for (int i = 0; i < players.size(); ++i) players[i] = entries[static_cast<size_t>(i)].player;
 }
 
 // 1 to 10 random picks out of the pool, each taken out of it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -10,11 +11,13 @@
 #include "world/gm/tradeattempts.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
+#include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/names.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -426,6 +429,22 @@ TEST(DealChoices, TransferMoneyTestRaisesCheapPricesAndRespectsTheCap) {
   EXPECT_TRUE(PassesTransferMoneyTest(home, *dear, *w.needy, *goalie, &paid));
 }
 
+// The buyer's memo answers as TransferCapRoom, whichever season's room is the smaller.
+TEST(DealChoices, TheCapRoomMemoAnswersAsTheCapRoom) {
+  FixtureWorld world;
+  DealGenWorld w = BuildDealGenWorld(world);
+  AddDealPlayer(world, w.needy, kPositionGoalie, 7.0);
+  w.org.rules->salaryCap = 9000000;
+  w.needy->seasonSalaryCap = 9000000;
+  for (const QList<qint32>& charges : {QList<qint32>{0, 3000000}, QList<qint32>{3000000, 0}}) {
+    w.needy->compensationSchedule = charges;
+    const qint64 room = TransferCapRoom(*w.needy);
+    TransferCapRoomMemo memo(*w.needy);
+    for (qint64 salary : {room - 1, room, room + 1, room + 2000000, room - 2000000})
+      EXPECT_EQ(memo.Exceeds(salary), salary > room) << charges.first() << " " << salary;
+  }
+}
+
 TEST(DealChoices, AProposalBidPricesThePlayerAsTheHumanSellerDoes) {
   FixtureWorld world;
   DealGenWorld w = BuildDealGenWorld(world);
@@ -445,6 +464,41 @@ TEST(DealChoices, AProposalBidPricesThePlayerAsTheHumanSellerDoes) {
   EXPECT_GE(paid, price);
   w.deep->payrollBudget = price - 1 - base;
   EXPECT_FALSE(PassesProposalMoneyTest(league, league, *w.deep, *w.human, *block, 8.5, &paid));
+}
+
+// The deals' roster sorts keep the order of the plain stable sorts: ties on the estimate go to
+// the last names, full ties keep the roster's order, and a missing entry goes last either way.
+TEST(DealChoices, RosterSortsKeepThePlainSortsOrder) {
+  FixtureWorld world;
+  DealGenWorld w = BuildDealGenWorld(world);
+  QList<CPlayer*>& roster = w.deep->franchiseRoster;
+  roster.clear();
+  const struct {
+    double ability;
+    double potential;
+    const char* last;
+  } seats[] = {{6.0, 7.0, "Berg"}, {7.0, 6.5, "Aho"},  {6.0, 8.0, "Aho"}, {7.5, 7.5, "Cole"},
+               {6.0, 7.0, "Berg"}, {5.0, 9.0, "Dahl"}, {7.0, 6.5, "Aho"}};
+  for (const auto& seat : seats) {
+    CPlayer* player = AddDealPlayer(world, w.deep, kPositionCentre, seat.ability);
+    player->potential = seat.potential;
+    player->lastName = AddLastName(QString::fromLatin1(seat.last));
+    if (!roster.contains(player)) roster.append(player);
+  }
+  roster.insert(3, nullptr);
+  QList<CPlayer*> expected = roster;
+  std::stable_sort(expected.begin(), expected.end(), SortPlayersByAbilityDesc);
+  SellerHasSurplus(*w.deep, *w.needy, TransferKind{TransferNeed::kForward, kPositionCentre});
+  EXPECT_EQ(roster, expected);
+  EXPECT_EQ(roster.last(), nullptr);
+
+  std::reverse(roster.begin(), roster.end());
+  expected = roster;
+  std::stable_sort(expected.begin(), expected.end(), SortPlayersByPotentialDesc);
+  std::stable_sort(expected.begin(), expected.end(), SortPlayersByAbilityAsc);
+  ChooseBlockDealReturn(*w.deep, *w.needy, 99.0);
+  EXPECT_EQ(roster, expected);
+  EXPECT_EQ(roster.last(), nullptr);
 }
 
 TEST(DealGenerators, WithoutANeedNoGeneratorMakesADeal) {

@@ -311,3 +311,28 @@ TEST(BalancingPlayer, ARightsPlayerOfTheGivingTeamIsFoundWithAndWithoutTheDaysIn
     EXPECT_TRUE(offer.playersOne.isEmpty());
   }
 }
+
+// Clearing the marks leaves every team's flag clear, as the walk of the team list did.
+TEST(DealDraws, ClearingTheDoneMarksClearsEveryTeamMarked) {
+  FixtureWorld world;
+  TradeEngineWorld w = BuildTradeEngineWorld(world, 5);
+  CTeam* elsewhere = world.AddTeam(world.AddLeague(QStringLiteral("Elsewhere"))->id);
+  const QList<CTeam*>& t = w.teams;
+  MarkTradeDone(*t[1], true);
+  MarkTradeDone(*t[1], false);
+  MarkTradeDone(*t[1], true);  // marked again after a clear flag
+  MarkTradeDone(*t[3], true);
+  MarkTradeDone(*elsewhere, true);
+  MarkTradeDone(*t[4], false);
+  EXPECT_TRUE(t[1]->tradeDone && t[3]->tradeDone && elsewhere->tradeDone);
+  EXPECT_FALSE(t[4]->tradeDone);
+  ClearTradeDoneMarks();
+  for (const CTeam* team : qAsConst(g_TeamList)) {
+    if (team) {
+      EXPECT_FALSE(team->tradeDone) << team->id;
+    }
+  }
+  MarkTradeDone(*t[2], true);
+  ClearTradeDoneMarks();
+  EXPECT_FALSE(t[2]->tradeDone);
+}

@@ -3,6 +3,7 @@
 #include "fixtures/fixture_world.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
@@ -10,6 +11,7 @@
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
+#include "world/teams/teamtypes.h"
 
 namespace {
 
@@ -168,6 +170,39 @@ TEST(OrganisationRules, FarmTeamsAndParentSlots) {
   EXPECT_EQ(parent->GetFarmTeams(true), QList<CTeam*>{near});
   EXPECT_TRUE(near->IsParentTeam(parent->id));
   EXPECT_FALSE(near->IsParentTeam(-1));
+}
+
+// Inside a league-teams scope the farm teams come from the day's table: the same answers as the
+// walk, also past the table's slots and for teams added in the scope.
+TEST(OrganisationRules, FarmTeamsInsideALeagueTeamsScopeAsTheWalk) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("Playable"));
+  league->isPlayable = true;
+  CTeam* parent = world.AddTeam(league->id);
+  CTeam* small = world.AddTeam(league->id);
+  CTeam* inactive = world.AddTeam(league->id);
+  inactive->active = false;
+  inactive->parentTeams[0] = parent->id;  // no farm: slot 0 counts for active teams only
+  CTeam* twice = world.AddTeam(league->id);
+  twice->parentTeams[0] = parent->id;
+  twice->parentTeams[4] = parent->id;  // one farm, named in two slots
+  for (int n = 0; n < kParentTeamSlots + 2; ++n) world.AddTeam(league->id)->parentTeams[n % 3 + 1] = parent->id;
+  world.AddTeam(league->id)->parentTeams[2] = small->id;
+
+  const auto answers = [&] {
+    QVector<qint32> found;
+    for (const CTeam* team : {parent, small, inactive})
+      for (int n = -1; n <= kParentTeamSlots + 4; ++n) found.append(team->GetFarmTeamIndex(n));
+    found.append(parent->GetFarmTeams(false).size());
+    return found;
+  };
+  const QVector<qint32> walked = answers();
+  ASSERT_EQ(parent->GetFarmTeams(false).size(), kParentTeamSlots + 3);
+  const LeagueTeamsScope scope;
+  EXPECT_EQ(answers(), walked);
+  CTeam* added = world.AddTeam(league->id);  // the list grew: the table is built again
+  added->parentTeams[0] = small->id;
+  EXPECT_EQ(small->GetFarmTeamIndex(2), added->id);
 }
 
 TEST(OrganisationRules, AreaHandledByTheComputer) {

@@ -8,6 +8,7 @@
 #include "fixtures/fixture_world.h"
 #include "support/august_signings.h"
 #include "world/gm/salarymemo.h"
+#include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
 #include "world/order/leagueorder.h"
 #include "world/players/player.h"
@@ -31,14 +32,16 @@ QStringList RunSignings(bool throughLeague, int* misses) {
   EXPECT_TRUE(shipped.built) << qPrintable(shipped.error);
   const RosterIndexScope scope;
   SetSigningAvailabilityVerification(throughLeague);
+  SetSigningSheetVerification(throughLeague);
   RandSeedValue(31);
   if (throughLeague) {
     for (CLeague* league : PlayableLeaguesByQuality()) league->SignRemainingFreeAgents();
   } else {
     SignRemainingClubByClub(PlayableLeaguesByQuality());
   }
-  if (misses) *misses = SigningAvailabilityMisses();
+  if (misses) *misses = SigningAvailabilityMisses() + SigningSheetMisses();
   SetSigningAvailabilityVerification(false);
+  SetSigningSheetVerification(false);
   return AugustSigningDigest(true);
 }
 

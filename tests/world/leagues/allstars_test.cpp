@@ -15,6 +15,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -296,6 +297,31 @@ TEST(PlayersOfTheMonth, TiesKeepTheFirstAndBothAreNeeded) {
   EXPECT_EQ(g_MonthNews.posts, 1);
   EXPECT_EQ(g_MonthNews.skater, first);
   EXPECT_EQ(g_MonthNews.goalie, goalie);
+}
+
+// With the day's roster index open the league's players are read from it: a player who joined
+// the league after the index was built, and one added since, are still seen, one who left is not.
+TEST(PlayersOfTheMonth, TheRosterIndexSeesTheDaysMoves) {
+  MonthWorld w;
+  const RosterIndexScope index;
+  SetRosterIndexVerification(true);
+  CPlayer* leaver = w.Skater(QStringLiteral("Leaver"), {2, 3, 4}, 9);
+  CPlayer* joiner = w.Skater(QStringLiteral("Joiner"), {2, 3, 4}, 5, w.foreign);
+  w.Goalie(QStringLiteral("Wall"), {2, 3, 4}, 1);
+  RosterCandidates(w.east->id);  // builds the index
+  NoteRosterMove(leaver);
+  leaver->team = w.foreign->id;
+  NoteRosterMove(joiner);
+  joiner->team = w.west->id;
+  w.league->SelectPlayersOfTheMonth();
+  EXPECT_EQ(g_MonthNews.skater, joiner);
+
+  CPlayer* newcomer = w.Skater(QStringLiteral("Newcomer"), {2, 3, 4}, 7);
+  w.league->SelectPlayersOfTheMonth();
+  EXPECT_EQ(g_MonthNews.skater, newcomer);
+  EXPECT_EQ(g_MonthNews.posts, 2);
+  EXPECT_EQ(RosterIndexMisses(), 0);
+  SetRosterIndexVerification(false);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -189,6 +190,51 @@ TEST(LeagueLevels, AverageRatingsKeepGroupsWithoutPlayers) {
   EXPECT_NE(noGoalies->ratingLevels[kOffense + kAverage], 321);
   EXPECT_EQ(noGoalies->hittingAverage, 10);
   EXPECT_EQ(noGoalies->defenceShootingRangeAverage, 0);  // no defenceman: kept
+}
+
+// Inside the day's roster index the league's players come from the index: after a move into the
+// league, a move out of it and a new player the levels are those of the plain walk.
+TEST(LeagueLevels, AverageAndAbilityLevelsInsideTheRosterIndexMatchThePlainWalk) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  world.AddLeague(QStringLiteral("Other"));
+  world.AddTeam(0);
+  world.AddTeam(1);
+  QList<CPlayer*> players;
+  for (int i = 0; i < 8; ++i) {
+    CPlayer* player = world.AddPlayer(i % 2);
+    SetSkaterRatings(player, i % 3 == 0 ? 1 : 4, static_cast<quint16>(6 + i));
+    player->overallRating = static_cast<quint16>(40 + 3 * i);
+    if (i == 5) MakeGoalie(player);
+    players.append(player);
+  }
+  const auto levels = [&] {
+    league->CalculateAverageRatings();
+    league->CalculateAbilityLevels();
+    QList<int> values;
+    for (quint16 level : league->ratingLevels) values << level;
+    values << league->hittingAverage << league->forwardShootingRangeAverage << league->abilityLow
+           << league->abilityAverage << league->abilityGood << league->abilityTop;
+    return values;
+  };
+
+  QList<int> indexed;
+  {
+    const RosterIndexScope index;
+    SetRosterIndexVerification(true);
+    RosterCandidates(0);  // builds the index
+    NoteRosterMove(players.at(1));
+    players.at(1)->team = 0;  // joins the league
+    NoteRosterMove(players.at(2));
+    players.at(2)->team = 1;  // leaves it
+    CPlayer* newcomer = world.AddPlayer(0);
+    SetSkaterRatings(newcomer, 3, 19);
+    newcomer->overallRating = 90;
+    indexed = levels();
+    EXPECT_EQ(RosterIndexMisses(), 0);
+    SetRosterIndexVerification(false);
+  }
+  EXPECT_EQ(indexed, levels());  // outside a scope: the walk of every player
 }
 
 TEST(LeagueLevels, AbilityLevelsFromTheOverallRatings) {

@@ -4,10 +4,12 @@
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
+#include "world/players/developmentgames.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
+#include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -364,6 +366,56 @@ TEST_F(RatingDevelopmentTest, TheShortfallCountsFullGamesOfTheLastMonth) {
   EXPECT_EQ(teamless->GetGamesPlayedShortfall(), 0);
   league->seasonPhase = 1;
   EXPECT_EQ(Add(kPositionCentre)->GetGamesPlayedShortfall(), 0);
+}
+
+// Lines in the order the games add them, oldest first: the window ends with the game 30 days
+// back, lines of other leagues, other game types and of games no longer in the schedule are
+// passed over.
+TEST_F(RatingDevelopmentTest, TheShortfallWindowOverLinesInDateOrder) {
+  CLeague* league = w.growth.organisation.league;
+  CLeague* other = world.AddLeague(QStringLiteral("Other"));
+  const QDate today = WorldDate();
+  CPlayer* p = world.AddDevelopingPlayer(w.growth, w.computer, kPositionCentre, 22);
+  const auto line = [&](CLeague* in, int daysBack, int type = CGame::kRegularSeason) {
+    CGame* game = world.AddScheduleGame(in, today.addDays(-daysBack), w.computer->id, w.human->id, type);
+    world.AddSkaterGameLine(p, *game, w.computer->id)->evenStrengthTime = 900;
+  };
+  line(league, 45);
+  line(league, 31);
+  line(league, 30);  // counts
+  line(other, 20);
+  line(league, 10, CGame::kPreSeason);
+  line(league, 5);  // counts
+  line(league, 2);  // counts, then its game leaves the schedule
+  EXPECT_EQ(p->GetGamesPlayedShortfall(), 5);
+  p->skaterGameLines.last()->gameId = 999;
+  EXPECT_EQ(p->GetGamesPlayedShortfall(), 6);
+  EXPECT_EQ(p->skaterTotals.gamesPlayed, 2);
+}
+
+// The month end's table of the schedules gives the shortfall of the game records, also after the
+// schedule grew, and for a line of a game outside it.
+TEST_F(RatingDevelopmentTest, TheShortfallFromTheMonthEndsGameTableIsThatOfTheGames) {
+  CLeague* league = w.growth.organisation.league;
+  const QDate today = WorldDate();
+  CPlayer* p = world.AddDevelopingPlayer(w.growth, w.computer, kPositionLeftWing, 22);
+  const auto line = [&](int daysBack, int type) {
+    CGame* game = world.AddScheduleGame(league, today.addDays(-daysBack), w.computer->id, w.human->id, type);
+    world.AddSkaterGameLine(p, *game, w.computer->id)->evenStrengthTime = 900;
+  };
+  for (int back : {40, 25, 12, 6}) line(back, back == 12 ? CGame::kPreSeason : CGame::kRegularSeason);
+  const int plain = p->GetGamesPlayedShortfall();
+  EXPECT_EQ(plain, 6);
+
+  const DevelopmentGamesScope scope;
+  SetDevelopmentGamesVerification(true);
+  EXPECT_EQ(p->GetGamesPlayedShortfall(), plain);
+  line(1, CGame::kRegularSeason);  // the schedule grows
+  EXPECT_EQ(p->GetGamesPlayedShortfall(), plain - 1);
+  p->skaterGameLines.last()->gameId = 999;
+  EXPECT_EQ(p->GetGamesPlayedShortfall(), plain);
+  EXPECT_EQ(DevelopmentGamesMisses(), 0);
+  SetDevelopmentGamesVerification(false);
 }
 
 TEST_F(RatingDevelopmentTest, TheLeagueFitIsTheDistanceOfTheAdjustedAbilityFromSeven) {

@@ -71,6 +71,13 @@ TEST_F(RightsIndexTest, AnswersAsTheWalkAfterRightsChange) {
   added->SetRightsTeam(w.top->id, w.topB->id);
   first->SetRightsTeam(w.top->id, kNoIndex);
   ExpectAsTheWalk("the new player changed");
+
+  // A holder he left and comes back to lists him once, in list order.
+  second->SetRightsTeamAt(0, w.topA->id);
+  ExpectAsTheWalk("back to a holder he left");
+  second->SetRightsTeamAt(0, w.topB->id);
+  second->SetRightsTeamAt(0, w.topA->id);
+  ExpectAsTheWalk("away and back between lookups");
 }
 
 TEST_F(RightsIndexTest, AClosedScopeDropsTheIndex) {

@@ -46,6 +46,24 @@ TEST(PersonAge, ByDate) {
   }
 }
 
+// The birth year, read without the calendar, against QDate's own reading.
+TEST(PersonAge, BirthYearAsTheCalendarReadsIt) {
+  CPlayer person;
+  for (const QDate& birth : {QDate(), QDate(-5, 6, 1), QDate(-1, 12, 31), QDate(1, 1, 1), QDate(1600, 2, 29),
+                             QDate(1899, 12, 31), QDate(1900, 1, 1), QDate(1996, 2, 29), QDate(9999, 12, 31)}) {
+    person.birthDate = birth;
+    EXPECT_EQ(person.GetBirthYear(), birth.year()) << qPrintable(birth.toString(Qt::ISODate));
+    EXPECT_EQ(person.GetAgeInSeason(2015), 2015 - birth.year()) << qPrintable(birth.toString(Qt::ISODate));
+    for (quint16 month : {1, 2, 3, 12})
+      EXPECT_EQ(person.GetAgeForYear(2015, month),
+                static_cast<quint16>(birth.month() < month ? 2016 - birth.year() : 2015 - birth.year()));
+  }
+  for (QDate birth(1979, 12, 25); birth < QDate(1984, 1, 8); birth = birth.addDays(1)) {
+    person.birthDate = birth;
+    ASSERT_EQ(person.GetBirthYear(), birth.year()) << qPrintable(birth.toString(Qt::ISODate));
+  }
+}
+
 TEST(PersonAge, ByYearSeasonAndWorldDate) {
   FixtureWorld world;
   CPlayer person;

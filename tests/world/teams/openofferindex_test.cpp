@@ -88,6 +88,35 @@ TEST(OpenOfferIndex, AnswersAsTheWalkAfterOffersChange) {
   EXPECT_EQ(all.size(), g_PlayerList.size()) << "outside a scope: the whole list";
 }
 
+// A noted offer is filed under the team its record names when the next lookup comes, however
+// late its team is set; a second note files the player again under his new offer's team.
+TEST(OpenOfferIndex, ANotedPlayerIsFiledUnderTheTeamsOfHisOffers) {
+  OfferWorld o;
+  CTeam* a = o.w.topA;
+  CTeam* b = o.w.topB;
+  CPlayer* player = o.AddFreeAgent();
+  SetOpenOfferIndexVerification(true);
+  {
+    const OpenOfferIndexScope scope;
+    EXPECT_FALSE(a->HasOpenContractOffers());
+    CContract& offer = o.AddOffer(player, b);
+    offer.teamId = kNoIndex;
+    NoteOpenOffer(player);
+    offer.teamId = a->id;  // named after the note
+    EXPECT_TRUE(a->HasOpenContractOffers());
+    EXPECT_FALSE(b->HasOpenContractOffers());
+    player->contracts[0].status = CContract::kClosedByPlayer;
+    EXPECT_FALSE(a->HasOpenContractOffers());
+    player->SetNewContractOfferIni(b->id);
+    EXPECT_TRUE(b->HasOpenContractOffers());
+    QVector<CPlayer*> holders;
+    CollectOpenOfferCandidates(b->id, holders);
+    EXPECT_EQ(holders.count(player), 1);
+  }
+  EXPECT_EQ(OpenOfferIndexMisses(), 0);
+  SetOpenOfferIndexVerification(false);
+}
+
 // A player whose id is not his place in the list cannot be noted in place: the lookups walk the
 // whole list from then on and stay right.
 TEST(OpenOfferIndex, ANoteThatCannotBePlacedFallsBackToTheWalk) {

@@ -1,0 +1,97 @@
+// The players' signing sheet: what the end-of-August signing passes read of every player and
+// no signing changes, kept compact and found by address.
+#include "world/gm/signingsheet.h"
+
+#include <QHash>
+#include <QVector>
+#include <algorithm>
+
+#include "world/players/player.h"
+#include "world/records/names.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+
+struct Sheet {
+  int depth = 0;
+  bool built = false;
+  // By player id: the player the entry is for (null: none) and his entry.
+  QVector<const CPlayer*> players;
+  QVector<SigningSheetEntry> entries;
+  bool verify = false;
+  int misses = 0;
+};
+
+Sheet& TheSheet() {
+  static Sheet sheet;
+  return sheet;
+}
+
+bool IsGone(const CPlayer& player) { return player.removed || player.retired || player.careerEndingInjury; }
+
+// The rank of every last-name record the players use: the records sorted by their text, equal
+// texts one rank.
+QHash<const CPersonName*, qint32> RankLastNames() {
+  QHash<const CPersonName*, qint32> ranks;
+  QVector<std::pair<const QString*, const CPersonName*>> names;
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player || ranks.contains(player->lastName)) continue;
+    ranks.insert(player->lastName, 0);
+    names.append({&player->GetLastName(), player->lastName});
+  }
+  std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+  qint32 rank = 0;
+  for (int i = 0; i < names.size(); ++i) {
+    if (i > 0 && *names.at(i - 1).first < *names.at(i).first) ++rank;
+    ranks[names.at(i).second] = rank;
+  }
+  return ranks;
+}
+
+void Build(Sheet& sheet) {
+  sheet.built = true;
+  const int size = g_PlayerList.size();
+  sheet.players = QVector<const CPlayer*>(size, nullptr);
+  sheet.entries = QVector<SigningSheetEntry>(size);
+  const QHash<const CPersonName*, qint32> ranks = RankLastNames();
+  for (int i = 0; i < size; ++i) {
+    const CPlayer* player = g_PlayerList.at(i);
+    if (!player || player->id != i) continue;  // not where his id says: no entry
+    sheet.players[i] = player;
+    SigningSheetEntry& entry = sheet.entries[i];
+    entry.nameRank = ranks.value(player->lastName);
+    entry.bestPosition = static_cast<qint8>(player->GetBestPosition());
+    entry.gone = IsGone(*player);
+  }
+}
+
+}  // namespace
+
+SigningSheetScope::SigningSheetScope() { ++TheSheet().depth; }
+
+SigningSheetScope::~SigningSheetScope() {
+  Sheet& sheet = TheSheet();
+  if (--sheet.depth > 0) return;
+  sheet.built = false;
+  sheet.players.clear();
+  sheet.entries.clear();
+}
+
+const SigningSheetEntry* FindSigningSheetEntry(const CPlayer* player) {
+  Sheet& sheet = TheSheet();
+  if (sheet.depth == 0 || !player) return nullptr;
+  if (!sheet.built) Build(sheet);
+  const qint32 id = player->id;
+  if (id < 0 || id >= sheet.players.size() || sheet.players.at(id) != player) return nullptr;
+  const SigningSheetEntry* entry = &sheet.entries.at(id);
+  if (sheet.verify && (entry->gone != IsGone(*player) || entry->bestPosition != player->GetBestPosition()))
+    ++sheet.misses;
+  return entry;
+}
+
+void SetSigningSheetVerification(bool on) {
+  TheSheet().verify = on;
+  TheSheet().misses = 0;
+}
+
+int SigningSheetMisses() { return TheSheet().misses; }

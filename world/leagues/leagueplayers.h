@@ -1,0 +1,9 @@
+#pragma once
+#include <QVector>
+
+#include "world/records/store/fwd.h"
+
+// The players who may play for a team of the league, in player-list order: inside a
+// RosterIndexScope the candidates of the league's teams (players who have left may be among
+// them: callers test the player's team), outside one every player of the list.
+QVector<CPlayer*> LeaguePlayerCandidates(int leagueId);

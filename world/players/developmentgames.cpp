@@ -1,0 +1,95 @@
+#include "world/players/developmentgames.h"
+
+#include <QVector>
+
+#include "world/leagues/league.h"
+#include "world/records/game.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+
+struct GameFacts {
+  bool exists = false;
+  bool dated = false;  // a valid date: daysTo of an invalid one is 0
+  qint64 julianDay = 0;
+  quint16 type = 0;
+};
+
+struct Tables {
+  int depth = 0;
+  QVector<QVector<GameFacts>> byLeague;
+  QVector<bool> built;
+  bool verify = false;
+  int misses = 0;
+};
+
+Tables& State() {
+  static Tables tables;
+  return tables;
+}
+
+bool DirectFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type) {
+  const CGame* game = GetGameByIndex(league, tournament, gameId);
+  if (!game) return false;
+  daysBack = game->date.daysTo(today);
+  type = game->type;
+  return true;
+}
+
+const QVector<GameFacts>* TableOf(Tables& tables, const CLeague& league) {
+  const int id = league.id;
+  if (id < 0 || id >= g_LeagueList.size() || g_LeagueList.at(id) != &league) return nullptr;
+  if (tables.byLeague.size() < g_LeagueList.size()) {
+    tables.byLeague.resize(g_LeagueList.size());
+    tables.built.resize(g_LeagueList.size());
+  }
+  QVector<GameFacts>& facts = tables.byLeague[id];
+  if (!tables.built.at(id) || facts.size() != league.schedule.size()) {
+    tables.built[id] = true;
+    facts = QVector<GameFacts>(league.schedule.size());
+    for (int i = 0; i < facts.size(); ++i) {
+      const CGame* game = league.schedule.at(i);
+      if (!game) continue;
+      facts[i] = {true, game->date.isValid(), game->date.isValid() ? game->date.toJulianDay() : 0, game->type};
+    }
+  }
+  return &facts;
+}
+
+}  // namespace
+
+DevelopmentGamesScope::DevelopmentGamesScope() { ++State().depth; }
+
+DevelopmentGamesScope::~DevelopmentGamesScope() {
+  Tables& tables = State();
+  if (--tables.depth > 0) return;
+  tables.byLeague.clear();
+  tables.built.clear();
+}
+
+bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type) {
+  Tables& tables = State();
+  const CLeague* own = tournament == -1 ? GetLeagueByIndex(league) : nullptr;
+  const QVector<GameFacts>* facts = tables.depth > 0 && own && today.isValid() ? TableOf(tables, *own) : nullptr;
+  if (!facts) return DirectFacts(league, tournament, gameId, today, daysBack, type);
+  const bool exists = gameId >= 0 && gameId < facts->size() && facts->at(gameId).exists;
+  if (exists) {
+    const GameFacts& game = facts->at(gameId);
+    daysBack = game.dated ? today.toJulianDay() - game.julianDay : 0;
+    type = game.type;
+  }
+  if (tables.verify) {
+    qint64 back = 0;
+    quint16 kind = 0;
+    const bool found = DirectFacts(league, tournament, gameId, today, back, kind);
+    if (found != exists || (found && (back != daysBack || kind != type))) ++tables.misses;
+  }
+  return exists;
+}
+
+void SetDevelopmentGamesVerification(bool on) {
+  State().verify = on;
+  State().misses = 0;
+}
+
+int DevelopmentGamesMisses() { return State().misses; }

@@ -1,0 +1,24 @@
+#pragma once
+#include <QDate>
+#include <QtGlobal>
+
+// While a DevelopmentGamesScope is open (the month-end development holds one), the date and kind
+// of a league's schedule game are read from a table built once per league, at its first lookup,
+// instead of from the game record for every line of every player. A table is built again when its
+// schedule's size changes; the games' dates and kinds must not change while a scope is open.
+class DevelopmentGamesScope {
+ public:
+  DevelopmentGamesScope();
+  ~DevelopmentGamesScope();
+  DevelopmentGamesScope(const DevelopmentGamesScope&) = delete;
+  DevelopmentGamesScope& operator=(const DevelopmentGamesScope&) = delete;
+};
+
+// The game a stat line names (GetGameByIndex of its league, tournament and game index): false
+// when there is none; else its days before `today` (QDate::daysTo) and its type.
+bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type);
+
+// Test seam: with verification on, every table lookup is checked against the game record and
+// each difference counted.
+void SetDevelopmentGamesVerification(bool on);
+int DevelopmentGamesMisses();
