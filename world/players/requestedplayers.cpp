@@ -33,18 +33,6 @@ QString CleanTypedName(const QString& text) {
   return kept.left(length).trimmed();
 }
 
-// The name-table entry for a typed name: the first entry with that text, else a new entry.
-void UseTypedName(const QString& text, bool first, CPersonName*& name, qint32& nameId) {
-  if (!FindName(text)) {
-    if (first)
-      AddFirstName(text);
-    else
-      AddLastName(text);
-  }
-  nameId = FindNameIndex(text);
-  name = nameId >= 0 && nameId < g_NameList.size() ? g_NameList.at(nameId) : nullptr;
-}
-
 }  // namespace
 
 void CPlayer::GenerateRequestedPlayer(const CLeague* league, const CNation* nation, quint16 positionIndex,
@@ -96,8 +84,8 @@ void CPlayer::GenerateRequestedPlayer(const CLeague* league, const CNation* nati
   if (firstText.isEmpty() || lastText.isEmpty()) {
     GeneratePersonName();
   } else {
-    UseTypedName(firstText, true, firstName, firstNameId);
-    UseTypedName(lastText, false, lastName, lastNameId);
+    UseTypedName(firstText, TypedNameKind::kFirst, firstName, firstNameId);
+    UseTypedName(lastText, TypedNameKind::kLast, lastName, lastNameId);
   }
 
   RecomputeNewPlayer();

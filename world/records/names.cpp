@@ -211,6 +211,24 @@ int FindNameIndex(const QString& text) {
   return -1;
 }
 
+void UseTypedName(const QString& text, TypedNameKind kind, CPersonName*& name, qint32& nameId) {
+  if (!FindName(text)) {
+    switch (kind) {
+      case TypedNameKind::kFirst:
+        AddFirstName(text);
+        break;
+      case TypedNameKind::kLast:
+        AddLastName(text);
+        break;
+      case TypedNameKind::kNick:
+        AddNickName(text);
+        break;
+    }
+  }
+  nameId = FindNameIndex(text);
+  name = nameId >= 0 && nameId < g_NameList.size() ? g_NameList.at(nameId) : nullptr;
+}
+
 void DrawPersonName(CPerson* person, int firstPool, int lastPool) {
   if (!person) return;
   // A draw that leaves the person without a name of the table falls back to the defaults.

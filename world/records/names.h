@@ -68,6 +68,12 @@ CPersonName* FindName(const QString& text);
 // The position of the last entry whose text equals `text`, or -1.
 int FindNameIndex(const QString& text);
 
+// What a name typed for a person adds to the table when it lacks the text.
+enum class TypedNameKind { kFirst, kLast, kNick };
+// Points `name`/`nameId` at the table's entry for a typed name (FindNameIndex's entry), adding
+// the text as that kind of name when no entry has it.
+void UseTypedName(const QString& text, TypedNameKind kind, CPersonName*& name, qint32& nameId);
+
 // The pool part of "names.dat" that follows the entries: 70 last-name pools and 70
 // first-name pools (count, then entry indexes), then 70 last-name and 70 first-name
 // totals. Indexes refer to g_NameList positions; an index outside it marks the stream

@@ -27,18 +27,6 @@ const QDate kRunningGameBirthDate(1980, 1, 1);
 // 5 + trunc(8u); u = 1 would give 13, one past the range, so it is held at 12.
 quint16 DrawDefaultAbility() { return static_cast<quint16>(std::min(12, 5 + static_cast<int>(8.0 * RandUnit()))); }
 
-// The name-table entry with that text, added as a first or last name when the table lacks it.
-void UseName(const QString& text, bool first, CPersonName*& name, qint32& nameId) {
-  if (!FindName(text)) {
-    if (first)
-      AddFirstName(text);
-    else
-      AddLastName(text);
-  }
-  nameId = FindNameIndex(text);
-  name = GetNameByIndex(nameId);
-}
-
 // The scouting of a move: four passes on the team's own players, one to four on the others of
 // its league; a new report is composed from the player's scouting error on its first pass.
 void ScoutPlayerForTeam(CPlayer& player, CTeam& team, CPersonal* scout) {
@@ -70,8 +58,8 @@ CPersonal* AddDefaultHumanManager(DefaultManagerKind kind, const QDate& birthDat
       *ability = DrawDefaultAbility();
   }
 
-  UseName(QStringLiteral("Average"), false, manager->lastName, manager->lastNameId);
-  UseName(QStringLiteral("Joe"), true, manager->firstName, manager->firstNameId);
+  UseTypedName(QStringLiteral("Average"), TypedNameKind::kLast, manager->lastName, manager->lastNameId);
+  UseTypedName(QStringLiteral("Joe"), TypedNameKind::kFirst, manager->firstName, manager->firstNameId);
   manager->AddStandardTrainingSchedules();
 
   if (kind == DefaultManagerKind::kNewGame) {

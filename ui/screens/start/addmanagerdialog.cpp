@@ -69,13 +69,6 @@ LineEdit* AddLineEdit(QWidget* parent, const QString& name, int x, int y, int wi
   return edit;
 }
 
-// The name-table entry of `text`, added as a first, last or nick name when the table lacks it.
-void ResolveName(const QString& text, CPersonName* (*add)(const QString&), CPersonName*& name, qint32& nameId) {
-  if (!FindName(text)) add(text);
-  nameId = FindNameIndex(text);
-  name = GetNameByIndex(nameId);
-}
-
 int CountHumanManagers() {
   int count = 0;
   for (const CPersonal* person : qAsConst(g_PersonalList))
@@ -351,14 +344,14 @@ bool AddManagerDialog::WriteFields(bool refresh, bool onOk) {
 
   const QString last = lastNameEdit->text();
   const QString first = firstNameEdit->text();
-  ResolveName(last.isEmpty() ? QStringLiteral("Average") : last, AddLastName, m->lastName, m->lastNameId);
-  ResolveName(first.isEmpty() ? QStringLiteral("Joe") : first, AddFirstName, m->firstName, m->firstNameId);
+  UseTypedName(last.isEmpty() ? QStringLiteral("Average") : last, TypedNameKind::kLast, m->lastName, m->lastNameId);
+  UseTypedName(first.isEmpty() ? QStringLiteral("Joe") : first, TypedNameKind::kFirst, m->firstName, m->firstNameId);
   const QString nick = nickNameEdit->text();
   if (nick.isEmpty()) {
     m->thirdName = nullptr;
     m->thirdNameId = -1;
   } else {
-    ResolveName(nick, AddNickName, m->thirdName, m->thirdNameId);
+    UseTypedName(nick, TypedNameKind::kNick, m->thirdName, m->thirdNameId);
   }
 
   m->SetBirthDate(birthDate);
