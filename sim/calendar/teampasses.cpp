@@ -544,6 +544,9 @@ void RunTeamFirstPass() {
   const PlayersByTeam byTeam = monthEnd ? IndexPlayersByTeam() : PlayersByTeam();
   // The monthly training reads each team's staff.
   const StaffIndexScope teamStaff;
+  // The Wednesday farm balancing reads each club's farm teams. Nothing in this pass moves a team to
+  // another league or edits its parent slots or its active flag.
+  const LeagueTeamsScope farmTeams;
   // Hiring can touch other teams but never adds to the list; the walk is by index all the same.
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);
