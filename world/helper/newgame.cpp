@@ -269,14 +269,13 @@ void PreparePlayer(CPlayer& player) {
 }
 
 // The manager's team scouts the player: its own players and those it holds rights to four
-// times, other players of its league two or three times.
-void ScoutPlayerForTeam(CPlayer& player, CTeam& team, bool fictional) {
+// times, other players of its league two or three times; `scout` is the team's best scout.
+void ScoutPlayerForTeam(CPlayer& player, CTeam& team, CPersonal* scout, bool fictional) {
   if (player.retired || player.removed) return;
   CTeam* franchise = GetTeamByIndex(player.franchiseTeamId);
   if (!franchise && !fictional) return;
   const bool holdsRights = player.GetRightsTeam(team.league) == team.id;
   if (!fictional && franchise->league != team.league && !holdsRights) return;
-  CPersonal* scout = GetPersonalByIndex(team.GetBestScoutIndex(1));
   const bool own = player.franchiseTeamId == team.id || player.team == team.id || holdsRights;
   const int passes = own ? kScoutingPassesOwnPlayer : 2 + RandIndex(2);
   CScoutingReport* report = team.FindScoutingReport(&player);
@@ -467,9 +466,11 @@ void InitializeNewGame(int editedManager, const NewGameCallbacks& callbacks) {
   step = 0;
   for (CPersonal* manager : managers) {
     CTeam* team = GetTeamByIndex(manager->team);
+    // Composing reports changes no scout, so the best one is found once per team.
+    CPersonal* scout = team ? GetPersonalByIndex(team->GetBestScoutIndex(1)) : nullptr;
     for (int i = 0; i < playerCount; ++i) {
       CPlayer* player = g_PlayerList.at(i);
-      if (player && team) ScoutPlayerForTeam(*player, *team, fictional);
+      if (player && team) ScoutPlayerForTeam(*player, *team, scout, fictional);
       if (i % playerTick == 0) progress.Update(step++, scoutingPlayers);
     }
   }

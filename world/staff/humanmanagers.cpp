@@ -80,6 +80,13 @@ void ClearHumanManagers() {
   if (g_WorldState) g_WorldState->ScenarioEndFlag = false;
 }
 
+int CountHumanManagers() {
+  int count = 0;
+  for (const CPersonal* person : qAsConst(g_PersonalList))
+    if (person && person->humanManager) ++count;
+  return count;
+}
+
 bool IsTeamHeldByHuman(qint32 teamIndex, const CPersonal* except) {
   if (teamIndex < 0) return false;
   for (const CPersonal* person : qAsConst(g_PersonalList)) {

@@ -28,6 +28,9 @@ CPersonal* AddDefaultHumanManager(DefaultManagerKind kind, const QDate& birthDat
 // g_HumanManagerList emptied and the world's fixed-date stop cleared.
 void ClearHumanManagers();
 
+// Staff records whose human-manager flag is set.
+int CountHumanManagers();
+
 // True when a human manager other than `except` works for the team, or, without a team, has
 // chosen it at the set-up.
 bool IsTeamHeldByHuman(qint32 teamIndex, const CPersonal* except = nullptr);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/helpers/shortcuttext.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
@@ -43,9 +44,6 @@ constexpr quint16 kStartReputations[] = {0, 1, 6, 11, 16, 31, 51, 66, 81, 91, 99
 
 const char* const kInitializing = "Initializing Game";
 
-// Menu and button texts show an ampersand as it stands instead of marking a shortcut.
-QString NoMnemonic(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
-
 template <class Label>
 Label* AddLabel(QWidget* parent, const QString& text, int x, int y, int width) {
   auto* label = new Label(parent);
@@ -67,13 +65,6 @@ LineEdit* AddLineEdit(QWidget* parent, const QString& name, int x, int y, int wi
   edit->setObjectName(name);
   edit->setGeometry(x, y, width, kRowHeight);
   return edit;
-}
-
-int CountHumanManagers() {
-  int count = 0;
-  for (const CPersonal* person : qAsConst(g_PersonalList))
-    if (person && person->humanManager) ++count;
-  return count;
 }
 
 // The schedule of the old saved games and of a program without a world: the current year.
@@ -276,7 +267,7 @@ void AddManagerDialog::updateTeamMenu() {
   std::sort(candidates.begin(), candidates.end(), SortTeamsByName);
 
   const CTeam* chosen = chosenTeam >= 0 ? GetTeamByIndex(chosenTeam) : nullptr;
-  teamButton->setText(chosen ? NoMnemonic(chosen->GetFullName()) : tr("Start Unemployed"));
+  teamButton->setText(chosen ? ShortcutSafeText(chosen->GetFullName()) : tr("Start Unemployed"));
 
   QAction* unemployed = teamMenu->addAction(tr("Start Unemployed"));
   unemployed->setData(-1);
@@ -288,10 +279,10 @@ void AddManagerDialog::updateTeamMenu() {
     if (league && league->isPlayable && league->isFullLeague) leagues.append(league);
   std::sort(leagues.begin(), leagues.end(), SortLeaguesByName);
   for (CLeague* league : qAsConst(leagues)) {
-    QMenu* sub = teamMenu->addMenu(QIcon(league->GetLogoPixmap()), NoMnemonic(league->name));
+    QMenu* sub = teamMenu->addMenu(QIcon(league->GetLogoPixmap()), ShortcutSafeText(league->name));
     for (CTeam* team : qAsConst(candidates)) {
       if (team->league != league->id) continue;
-      QAction* action = sub->addAction(QIcon(team->GetLogoPixmap()), NoMnemonic(team->GetFullName()));
+      QAction* action = sub->addAction(QIcon(team->GetLogoPixmap()), ShortcutSafeText(team->GetFullName()));
       action->setData(team->id);
       connect(action, &QAction::triggered, this, [this, action] { SelectTeam(action); });
     }
@@ -306,7 +297,7 @@ void AddManagerDialog::SelectTeam(QAction* action) {
   // A menu built before another manager took the team offers it no more.
   if (id >= 0 && (!team || !team->active || IsTeamHeldByHuman(team->id, editedManager))) return;
   chosenTeam = team ? team->id : -1;
-  teamButton->setText(team ? NoMnemonic(team->GetFullName()) : tr("Start Unemployed"));
+  teamButton->setText(team ? ShortcutSafeText(team->GetFullName()) : tr("Start Unemployed"));
   editedManager->chosenTeam = chosenTeam;
   change_rep_combo();
   saveChanges(true);
@@ -419,7 +410,7 @@ void AddManagerDialog::updateDialog() {
     jobCombo->setCurrentIndex(m->role != kRoleManagerAndCoach ? 1 : 0);
 
     const CTeam* team = chosenTeam >= 0 ? GetTeamByIndex(chosenTeam) : nullptr;
-    teamButton->setText(team ? NoMnemonic(team->GetFullName()) : tr("Start Unemployed"));
+    teamButton->setText(team ? ShortcutSafeText(team->GetFullName()) : tr("Start Unemployed"));
     change_rep_combo();
     if (chosenTeam < 0) {
       const int row = reputationCombo->findData(int(m->reputation));

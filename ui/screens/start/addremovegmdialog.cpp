@@ -10,6 +10,7 @@
 
 #include "ui/screens/start/managertable.h"
 #include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/helpers/shortcuttext.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "world/leagues/league.h"
 #include "world/order/leagueorder.h"
@@ -19,12 +20,7 @@
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
-namespace {
-
-// Menu texts show an ampersand as it stands instead of marking a shortcut.
-QString NoMnemonic(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
-
-}  // namespace
+namespace {}  // namespace
 
 AddRemoveGmDialog::AddRemoveGmDialog(QWidget* parent, int width, int height, const QString& title,
                                      const QString& message, const QString& okText, const QString& cancelText,
@@ -72,7 +68,7 @@ void AddRemoveGmDialog::openContextMenu() {
   const CPersonal* selected = SelectedManager();
   if (!active || !active->commissioner || !selected) return;
 
-  QAction* release = m_ContextMenu->addAction(tr("Remove %1").arg(NoMnemonic(selected->GetFullName())));
+  QAction* release = m_ContextMenu->addAction(tr("Remove %1").arg(ShortcutSafeText(selected->GetFullName())));
   release->setEnabled(CountHumanManagers() > 1);  // the last human manager stays
   connect(release, &QAction::triggered, this, &AddRemoveGmDialog::SetGmToAISlot);
 
@@ -90,10 +86,10 @@ void AddRemoveGmDialog::openContextMenu() {
     if (team && !IsTeamHeldByHuman(team->id, selected)) teams.append(team);
   std::sort(teams.begin(), teams.end(), SortTeamsByName);
   for (CLeague* league : qAsConst(leagues)) {
-    QMenu* sub = m_TeamMenu->addMenu(QIcon(league->GetLogoPixmap()), NoMnemonic(league->name));
+    QMenu* sub = m_TeamMenu->addMenu(QIcon(league->GetLogoPixmap()), ShortcutSafeText(league->name));
     for (CTeam* team : qAsConst(teams))
       if (team->league == league->id)
-        sub->addAction(QIcon(team->GetLogoPixmap()), NoMnemonic(team->GetFullName()))->setData(team->id);
+        sub->addAction(QIcon(team->GetLogoPixmap()), ShortcutSafeText(team->GetFullName()))->setData(team->id);
   }
   m_ContextMenu->addMenu(m_TeamMenu);
   m_ContextMenu->popup(QCursor::pos());

@@ -65,10 +65,3 @@ int ClickedManagerColumn(const ManagerTable* table, int column) {
   if (column != 0) return 1;
   return table && table->clickedColumn() > 0 ? table->clickedColumn() : 0;
 }
-
-int CountHumanManagers() {
-  int count = 0;
-  for (const CPersonal* person : qAsConst(g_PersonalList))
-    if (person && person->humanManager) ++count;
-  return count;
-}

@@ -30,5 +30,3 @@ CPersonal* ManagerOfRow(const QTreeWidgetItem* item);
 // The column a click on a row counts for: a click of another button than the left one counts
 // for the TEAM column, a left click for the cell it hit.
 int ClickedManagerColumn(const ManagerTable* table, int column);
-// Staff records whose human-manager flag is set.
-int CountHumanManagers();

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "ui/screens/start/startscreen.h"
+#include "ui/shell/selection.h"
 #include "world/records/database/quickstartgame.h"
 
 namespace {
@@ -32,6 +33,8 @@ void StartScreen::LoadModernGame(QString gameName, QString quickstartFolder, USH
   QCoreApplication::processEvents();
   // A game still open is saved and closed first; when that fails it stays open and nothing starts.
   if (!CloseOpenGameFirst()) return;
+  // The closed game's selections are indexes into another world; the start sets the manager.
+  ResetSelection();
 
   auto showError = [this](const QString& text) {
     emit openMessageDialog(tr("Error!"), text, QStringLiteral("OK"), QString(), QString());

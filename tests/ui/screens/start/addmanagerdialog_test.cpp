@@ -1,6 +1,6 @@
 // The human managers dialog of a new game on the fixture's playable leagues, and its OK on the
 // shipped "Majors.quick". With VKR_SHOTS_DIR set, AddManagerGallery writes the dialog with two
-// managers there as "add_manager_1280x768.png".
+// managers there as "add_manager_1280x768.png" and "add_manager_1024x768.png".
 #include "ui/screens/start/addmanagerdialog.h"
 
 #include <gtest/gtest.h>
@@ -634,22 +634,25 @@ TEST(AddManagerGallery, TheDialogWithTwoManagers) {
   ASSERT_TRUE(game.loaded) << qPrintable(game.error);
   BuiltSkin skin;
   ASSERT_TRUE(skin.loaded);
-  ShellHarness shell(1280, 768);
-  shell.manager->show();
-  AddManagerDialog* dialog = OpenDialog(shell);
-  ASSERT_NE(dialog, nullptr);
-  dialog->firstNameEdit->setText(QStringLiteral("Maria"));
-  dialog->lastNameEdit->setText(QStringLiteral("Lindqvist"));
-  dialog->commissionerBox->setChecked(true);
-  TeamAction(*dialog, ClubOfLeague(0, false))->trigger();
-  dialog->addManagerSlot();
-  EXPECT_EQ(Rows(*dialog).size(), 2);
-  QCoreApplication::processEvents();
-  const QImage picture = shell.manager->grab().toImage();
-  ASSERT_EQ(picture.size(), QSize(1280, 768));
-  if (!shots.isEmpty()) {
-    ASSERT_TRUE(QDir().mkpath(shots));
-    EXPECT_TRUE(picture.save(QDir(shots).filePath(QStringLiteral("add_manager_1280x768.png"))));
+  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+    ShellHarness shell(size.width(), size.height());
+    shell.manager->show();
+    AddManagerDialog* dialog = OpenDialog(shell);
+    ASSERT_NE(dialog, nullptr);
+    dialog->firstNameEdit->setText(QStringLiteral("Maria"));
+    dialog->lastNameEdit->setText(QStringLiteral("Lindqvist"));
+    dialog->commissionerBox->setChecked(true);
+    TeamAction(*dialog, ClubOfLeague(0, false))->trigger();
+    dialog->addManagerSlot();
+    EXPECT_EQ(Rows(*dialog).size(), 2);
+    QCoreApplication::processEvents();
+    const QImage picture = shell.manager->grab().toImage();
+    ASSERT_EQ(picture.size(), size);
+    if (!shots.isEmpty()) {
+      ASSERT_TRUE(QDir().mkpath(shots));
+      const QString name = QStringLiteral("add_manager_%1x%2.png").arg(size.width()).arg(size.height());
+      EXPECT_TRUE(picture.save(QDir(shots).filePath(name)));
+    }
   }
 }
 

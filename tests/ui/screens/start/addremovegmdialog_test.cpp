@@ -1,6 +1,7 @@
 // "Manage Human GMs" of a running game, opened through the shell on the playable-leagues fixture
 // with a commissioner on an OHL club. With VKR_SHOTS_DIR set, ManagerDialogsGallery writes both
-// manager dialogs with two managers there as "manage_gms_1280x768.png" and "select_gm_1280x768.png".
+// manager dialogs with two managers there as "manage_gms_<size>.png" and "select_gm_<size>.png",
+// at 1280 x 768 and 1024 x 768.
 #include "ui/screens/start/addremovegmdialog.h"
 
 #include <gtest/gtest.h>
@@ -295,30 +296,33 @@ TEST(ManagerDialogsGallery, BothDialogsWithTwoManagers) {
   boss->TakeOverTeam(w.shlClub);
   CPersonal* other = AddDefaultHumanManager(DefaultManagerKind::kRunningGame);
   other->SetPassword(QStringLiteral("icing"));
-  g_CurrentManager = static_cast<quint16>(boss->GetId());
 
-  ShellHarness shell(1280, 768);
-  shell.manager->show();
-  shell.manager->openAddRemoveGmDialog();
-  ASSERT_NE(Top<AddRemoveGmDialog>(shell), nullptr);
-  QCoreApplication::processEvents();
-  const QImage manage = shell.manager->grab().toImage();
-  shell.manager->closeDialog();
-  RunDeferredDeletes();
+  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+    g_CurrentManager = static_cast<quint16>(boss->GetId());
+    ShellHarness shell(size.width(), size.height());
+    shell.manager->show();
+    shell.manager->openAddRemoveGmDialog();
+    ASSERT_NE(Top<AddRemoveGmDialog>(shell), nullptr);
+    QCoreApplication::processEvents();
+    const QImage manage = shell.manager->grab().toImage();
+    shell.manager->closeDialog();
+    RunDeferredDeletes();
 
-  shell.manager->openSelectGmDialog(false);
-  auto* select = Top<SelectGmDialog>(shell);
-  ASSERT_NE(select, nullptr);
-  select->OpenManagerSlot(select->m_ManagerTable->topLevelItem(1), 0);
-  select->m_PasswordEdit->setText(QStringLiteral("icin"));
-  QCoreApplication::processEvents();
-  const QImage choose = shell.manager->grab().toImage();
-  ASSERT_EQ(manage.size(), QSize(1280, 768));
-  ASSERT_EQ(choose.size(), QSize(1280, 768));
-  if (!shots.isEmpty()) {
-    ASSERT_TRUE(QDir().mkpath(shots));
-    EXPECT_TRUE(manage.save(QDir(shots).filePath(QStringLiteral("manage_gms_1280x768.png"))));
-    EXPECT_TRUE(choose.save(QDir(shots).filePath(QStringLiteral("select_gm_1280x768.png"))));
+    shell.manager->openSelectGmDialog(false);
+    auto* select = Top<SelectGmDialog>(shell);
+    ASSERT_NE(select, nullptr);
+    select->OpenManagerSlot(select->m_ManagerTable->topLevelItem(1), 0);
+    select->m_PasswordEdit->setText(QStringLiteral("icin"));
+    QCoreApplication::processEvents();
+    const QImage choose = shell.manager->grab().toImage();
+    ASSERT_EQ(manage.size(), size);
+    ASSERT_EQ(choose.size(), size);
+    if (!shots.isEmpty()) {
+      ASSERT_TRUE(QDir().mkpath(shots));
+      const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+      EXPECT_TRUE(manage.save(QDir(shots).filePath(QStringLiteral("manage_gms") + suffix)));
+      EXPECT_TRUE(choose.save(QDir(shots).filePath(QStringLiteral("select_gm") + suffix)));
+    }
   }
 }
 
