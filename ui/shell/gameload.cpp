@@ -31,7 +31,6 @@
 
 namespace {
 constexpr int kLoadSteps = 62;
-constexpr int kSaveAndCloseSteps = 15;
 }  // namespace
 
 void BaseScreen::loadGame(QString name) {
@@ -48,25 +47,17 @@ void BaseScreen::loadGame(QString name) {
   if (g_Database) {
     connect(g_Database, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog, Qt::UniqueConnection);
     QString why;
-    if (!g_Database->GetGameName().isEmpty()) {
-      openProgressDialog(kSaveAndCloseSteps);
-      const bool saved = g_Database->SaveGame(&why);
-      closeProgressDialog();
-      if (!saved) {
-        showError(tr("The open game could not be saved, so \"%1\" was not loaded:\n%2").arg(name, why));
-        return;
-      }
+    const OpenGameClose result =
+        SaveAndCloseOpenGame([this](int steps) { openProgressDialog(steps); }, [this] { closeProgressDialog(); }, &why);
+    if (result == OpenGameClose::kSaveFailed) {
+      showError(tr("The open game could not be saved, so \"%1\" was not loaded:\n%2").arg(name, why));
+      return;
     }
-    openProgressDialog(kSaveAndCloseSteps);
-    const bool closed = g_Database->CloseGame(true, &why);
-    closeProgressDialog();
-    if (!closed) {
+    if (result == OpenGameClose::kCloseFailed) {
       showError(tr("The open game could not be closed, so \"%1\" was not loaded:\n%2").arg(name, why));
       return;
     }
     g_UpperAreaHeight = kUpperAreaHeight;
-    delete g_Database;
-    g_Database = nullptr;
   }
 
   // 2-5. Progress, an empty history, the injury types and the text library.

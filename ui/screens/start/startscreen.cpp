@@ -25,7 +25,6 @@
 QPointer<OffScreenRenderingWidget> g_OffScreenRenderingWidget;
 
 namespace {
-constexpr int kSaveAndCloseSteps = 15;
 constexpr int kBigButtonWidth = 299;
 constexpr int kBigButtonHeight = 40;
 constexpr int kLeftColumn = 60;
@@ -192,24 +191,17 @@ void StartScreen::StartNewGame() { emit openNewGameDialog(false); }
 bool StartScreen::CloseOpenGameFirst() {
   if (!g_Database) return true;
   connect(g_Database, &DATABASE::UpdateProgressBar, this, &StartScreen::UpdateProgressBar, Qt::UniqueConnection);
-  auto refuse = [this](const QString& text) {
+  QString why;
+  const OpenGameClose result = SaveAndCloseOpenGame([this](int steps) { emit OpenProgressBar(steps); },
+                                                    [this] { emit CloseProgressBar(); }, &why);
+  if (result != OpenGameClose::kClosed) {
+    const QString text = result == OpenGameClose::kSaveFailed
+                             ? tr("The open game could not be saved, so it stays open:\n%1").arg(why)
+                             : tr("The open game could not be closed, so it stays open:\n%1").arg(why);
     emit openMessageDialog(tr("Error!"), text, QStringLiteral("OK"), QString(), QString());
     return false;
-  };
-  QString why;
-  if (!g_Database->GetGameName().isEmpty()) {
-    emit OpenProgressBar(kSaveAndCloseSteps);
-    const bool saved = g_Database->SaveGame(&why);
-    emit CloseProgressBar();
-    if (!saved) return refuse(tr("The open game could not be saved, so it stays open:\n%1").arg(why));
   }
-  emit OpenProgressBar(kSaveAndCloseSteps);
-  const bool closed = g_Database->CloseGame(true, &why);
-  emit CloseProgressBar();
-  if (!closed) return refuse(tr("The open game could not be closed, so it stays open:\n%1").arg(why));
   g_UpperAreaHeight = kUpperAreaHeight;
-  delete g_Database;
-  g_Database = nullptr;
   UpdateContinueButton();
   return true;
 }

@@ -22,6 +22,28 @@
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 
+namespace {
+constexpr int kSaveAndCloseSteps = 15;
+}  // namespace
+
+OpenGameClose SaveAndCloseOpenGame(const std::function<void(int steps)>& openProgress,
+                                   const std::function<void()>& closeProgress, QString* why) {
+  if (!g_Database) return OpenGameClose::kClosed;
+  if (!g_Database->GetGameName().isEmpty()) {
+    openProgress(kSaveAndCloseSteps);
+    const bool saved = g_Database->SaveGame(why);
+    closeProgress();
+    if (!saved) return OpenGameClose::kSaveFailed;
+  }
+  openProgress(kSaveAndCloseSteps);
+  const bool closed = g_Database->CloseGame(true, why);
+  closeProgress();
+  if (!closed) return OpenGameClose::kCloseFailed;
+  delete g_Database;
+  g_Database = nullptr;
+  return OpenGameClose::kClosed;
+}
+
 bool DATABASE::CloseGame(bool showProgress, QString* error) {
   if (IsWorldAdvancing()) return RefuseDuringAdvance(WorldFileAction::kClose, "Close Game", error);
   EmitWorldEvent(WorldClosing{});

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "world/records/store/fwd.h"
 #include "world/records/store/gamefolders.h"
@@ -108,3 +109,11 @@ class DATABASE : public QObject {
 // Deletes every record of every global list and empties the lists and the name pools (the world
 // is closed).
 void ClearAllRecordLists();
+
+// How closing the open game ended.
+enum class OpenGameClose { kClosed, kSaveFailed, kCloseFailed };
+// The open game (g_Database) saved when it has a name, then closed and deleted; `openProgress`
+// and `closeProgress` frame each of the two steps. A failed save or close keeps the game open and
+// leaves its reason in *why. kClosed without an open game.
+OpenGameClose SaveAndCloseOpenGame(const std::function<void(int steps)>& openProgress,
+                                   const std::function<void()>& closeProgress, QString* why);
