@@ -212,8 +212,8 @@ DATABASE* OpenSnapshotGame(FixtureWorld& world, const QString& dir) {
   return world.OpenGame(QString::fromLatin1(kSnapshotGame));
 }
 
-// Saves the world and the draws' state into `dir`; the game is closed again afterwards, so that
-// nothing else of the run sees it open.
+// Saves the world and the draws' state into `dir`. The game stays open; the run ends after the
+// save.
 bool SaveSnapshot(FixtureWorld& world, const QString& dir, QString* error) {
   DATABASE* game = OpenSnapshotGame(world, dir);
   if (!game->SaveGame(error)) return false;
