@@ -14,6 +14,7 @@
 #include "world/records/base/navhistory.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/staff/simulationstop.h"
 #include "world/teams/team.h"
 
 int g_ContentLeft = 0;
@@ -131,9 +132,7 @@ bool BaseScreen::HandleShortcutKey(int key) {
     }
   }
   if (current == 50 || current == 53) {
-    if (key != Qt::Key_Escape || !manager) return false;
-    manager->simulationStop = 1;
-    return true;
+    return key == Qt::Key_Escape && RequestSimulationStop();
   }
 
   auto selectTeam = [&]() {

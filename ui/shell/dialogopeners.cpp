@@ -40,6 +40,7 @@
 #include "ui/upperarea/upperarea.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -50,15 +51,11 @@ struct PanelSize {
   int width;
   int height;
 };
-constexpr PanelSize kMessageSize{600, 300};
-constexpr PanelSize kLongMessageSize{800, 500};
-constexpr int kLoadGameWidth = 800;
 constexpr PanelSize kSetupSize{900, 600};  // the new-game set-up dialogs
 constexpr PanelSize kAddManagerSize{1000, 560};
-constexpr PanelSize kQuickstartSize{800, 500};
+constexpr PanelSize kQuickstartSize{600, 500};
 constexpr PanelSize kSaveSize{600, 300};
-constexpr PanelSize kCloseGameSize{500, 200};
-constexpr PanelSize kSimToDateSize{500, 400};
+constexpr PanelSize kSimToDateSize{500, 200};
 constexpr PanelSize kAboutSize{600, 400};
 constexpr PanelSize kSettingsSize{900, 600};
 constexpr PanelSize kFilterSize{800, 500};
@@ -94,14 +91,20 @@ void ConnectLongMessage(BaseScreen* m, D* dialog) {
 }  // namespace
 
 void BaseScreen::openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help) {
-  auto* dialog = new MessageDialog(this, kMessageSize.width, kMessageSize.height, title, text, ok, cancel, help);
+  auto* dialog = new MessageDialog(this, title, text, ok, cancel, help);
+  if (!dialog->FitsOneLine()) {
+    // A reason that runs past the one line (a load or save failure) gets the long dialog, as text.
+    delete dialog;
+    openMessageDialogLong(title, text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")), ok, cancel,
+                          help);
+    return;
+  }
   ConnectClose(this, dialog);
   RegisterDialog(dialog);
 }
 
 void BaseScreen::openMessageDialogLong(QString title, QString text, QString ok, QString cancel, QString help) {
-  auto* dialog =
-      new MessageDialogLong(this, kLongMessageSize.width, kLongMessageSize.height, title, text, ok, cancel, help);
+  auto* dialog = new MessageDialogLong(this, title, text, ok, cancel, help);
   ConnectClose(this, dialog);
   RegisterDialog(dialog);
 }
@@ -109,8 +112,9 @@ void BaseScreen::openMessageDialogLong(QString title, QString text, QString ok, 
 void BaseScreen::openLoadGameDialog(QString title, QString text, QString ok, QString cancel, QString help) {
   if (RefusedWhileTurnPending("openLoadGameDialog")) return;
   const int height = 2 * (g_ScreenHeight / 3) + 20;
-  auto* dialog = new LoadGameDialog(this, kLoadGameWidth, height, title, text, ok, cancel, help);
+  auto* dialog = new LoadGameDialog(this, height, title, text, ok, cancel, help);
   ConnectClose(this, dialog);
+  wiring::Msg(*this, dialog);
   connect(dialog, &LoadGameDialog::openQuestionDialog, this, qOverload<int>(&BaseScreen::openQuestionDialog));
   connect(dialog, &LoadGameDialog::closeLoadGameDialog, this, &BaseScreen::closeLoadGameDialog);
   connect(this, &BaseScreen::deleteSavedGame, dialog, &LoadGameDialog::deleteButtonSlot);
@@ -216,12 +220,13 @@ void BaseScreen::openLoadQuickstartDialog() {
 
 void BaseScreen::openSaveAsDialog() {
   if (RefusedWhileTurnPending("openSaveAsDialog")) return;
-  auto* dialog = new SaveAsDialog(this, kSaveSize.width, kSaveSize.height, tr("Save Game as ..."), QString(),
-                                  tr("SAVE"), tr("CANCEL"));
+  auto* dialog = new SaveAsDialog(this, tr("Save Game as ..."), QString(), tr("SAVE"), tr("CANCEL"));
   ConnectClose(this, dialog);
   wiring::Progress(*this, dialog);
   wiring::Msg(*this, dialog);
   connect(dialog, &SaveAsDialog::ReloadUpperArea, this, &BaseScreen::ReloadUpperArea);
+  if (g_Database)  // the save's own steps
+    connect(g_Database, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog, Qt::UniqueConnection);
   RegisterDialog(dialog);
 }
 
@@ -243,9 +248,12 @@ void BaseScreen::openCloseGameDialog() {
                       QString(), QString());
     return;
   }
-  auto* dialog = new CloseGameDialog(this, kCloseGameSize.width, kCloseGameSize.height, tr("Quit Program"),
-                                     tr("Are you sure you want to quit the program?"), tr("Yes"), tr("No"));
+  auto* dialog = new CloseGameDialog(this, tr("Quit Program"), tr("Are you sure you want to quit the program?"),
+                                     tr("Yes"), tr("No"));
   connect(dialog, &CloseGameDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+  connect(dialog, &CloseGameDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+  if (g_Database)
+    connect(g_Database, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog, Qt::UniqueConnection);
   ConnectClose(this, dialog);
   RegisterDialog(dialog);
 }

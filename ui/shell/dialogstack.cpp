@@ -77,9 +77,8 @@ void BaseScreen::closeDialog() {
 void BaseScreen::openProgressDialog(int steps) {
   RotateHint();
   if (progressDialog) progressDialog->deleteLater();
-  progressDialog = new ProgressDialog(this, steps, 600, 220);
+  progressDialog = new ProgressDialog(this, steps);
   progressDialog->setAttribute(Qt::WA_DeleteOnClose);
-  progressDialog->SetHint(g_CurrentHint);
   progressDialog->show();
   progressDialog->raise();
 }
@@ -87,8 +86,7 @@ void BaseScreen::openProgressDialog(int steps) {
 void BaseScreen::updateProgressDialog(int step, QString text) {
   if (!progressDialog) return;
   RotateHint();
-  progressDialog->SetStep(step, text);
-  progressDialog->SetHint(g_CurrentHint);
+  progressDialog->setProgress(step, text);
 }
 
 void BaseScreen::closeProgressDialog() {

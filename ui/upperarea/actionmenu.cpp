@@ -447,8 +447,8 @@ void UpperArea::DispatchPlayerAction(int code) {
       if (!c.humanTeam) return;
       const bool ownPlayer = p->franchiseTeamId == c.humanTeam->id;
       if (!ownPlayer && !c.humanTeam->IsPlayerAvailableToSign(p, true)) {
-        emit openMessageDialogLong(tr("Attention!"), c.humanTeam->GetContractOfferRefusalText(p), QString(),
-                                   tr("Cancel"), QString());
+        emit openMessageDialogLong(tr("Attention!"), c.humanTeam->GetContractOfferRefusalText(p).toHtmlEscaped(),
+                                   QString(), tr("Cancel"), QString());
         return;
       }
       if (!ownPlayer && IsForeignerOverLimit(c, p)) {

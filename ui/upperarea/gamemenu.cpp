@@ -10,6 +10,7 @@
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/settings.h"
 #include "world/records/database/database.h"
+#include "world/records/person.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -96,6 +97,7 @@ void GameMenu::createDialog() {
   const bool several = g_WorldState && g_WorldState->MultipleManagers;
   quickstartButton->setVisible(fresh);
   onlineLeagueButton->setVisible(several);
+  saveAsButton->setEnabled(IsWorldOpen());  // the copy needs an open game's folder
 
   // The shown buttons stand 100 pixels apart from the left, a hidden one leaving no gap. A row
   // too long for a narrow window is squeezed so that its last button stays inside the popup.

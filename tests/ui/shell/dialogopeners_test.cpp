@@ -270,7 +270,8 @@ TEST(DialogOpeners, QuitRequestDuringALiveGameSaysWhy) {
   ShellHarness shell;
   shell.manager->gameScreen = new GameScreen(shell.manager);
   shell.manager->openCloseGameDialog();
-  EXPECT_EQ(ClassOf(shell.manager->currentDialog), QLatin1String("MessageDialog"));
+  // Longer than the one-line dialog's line: the long dialog shows it whole.
+  EXPECT_EQ(ClassOf(shell.manager->currentDialog), QLatin1String("MessageDialogLong"));
   EXPECT_EQ(shell.TopDialogTitle(), QLatin1String("Attention!"));
   EXPECT_EQ(TopDialogText(shell),
             QLatin1String("The program cannot be quit during a live game. Finish or leave the game first."));

@@ -244,7 +244,7 @@ TEST(ScreenSwitch, MultiDayProgressMovesBetweenSimulationAndTransferCentre) {
   world.Sim().Date = QDate(2015, 6, 30);
   shell.manager->updateSimScreen(0, true, false, false);
   EXPECT_EQ(shell.manager->currentScreen.data(), sim);
-  EXPECT_EQ(sim->otherUpdates + sim->standingsUpdates + sim->animationUpdates, 1);
+  EXPECT_EQ(sim->otherUpdates + sim->standingsUpdates + sim->animationUpdates, 2);  // the build's refresh too
 
   world.Sim().Date = QDate(2015, 7, 1);
   shell.manager->updateSimScreen(0, false, true, false);

@@ -10,6 +10,7 @@
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "world/records/database/database.h"
+#include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -122,6 +123,9 @@ TEST_F(GameMenuWorld, ANarrowWindowKeepsTheWholeRowInsideThePopup) {
 TEST_F(GameMenuWorld, TheButtonsAskForTheirDialogsAndScreens) {
   world.Sim().NewGame = true;
   world.Sim().MultipleManagers = true;
+  g_GameFolders.gameOpen = false;
+  EXPECT_FALSE(GameMenu(nullptr).saveAsButton->isEnabled());  // no open game to copy
+  g_GameFolders.gameOpen = true;
   GameMenu menu(nullptr);
   Record(menu);
   menu.saveAsButton->click();

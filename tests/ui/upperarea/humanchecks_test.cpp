@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QStringList>
+#include <QTextDocument>
 #include <functional>
 #include <memory>
 
@@ -562,8 +563,13 @@ TEST(HumanChecks, TheWaiverNoticeShowsNamesAsPlainText) {
   ASSERT_FALSE(open.isEmpty());
   auto* text = open.last()->findChild<QLabel*>(QStringLiteral("dialog_text"));
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->textFormat(), Qt::PlainText);
-  EXPECT_EQ(text->text(), QStringLiteral("You have successfully claimed Engine <b>Bold</b>"));
+  // Plain text in the one-line dialog, escaped rich text in the long one: either way the markup shows.
+  QTextDocument shown;
+  if (text->textFormat() == Qt::PlainText)
+    shown.setPlainText(text->text());
+  else
+    shown.setHtml(text->text());
+  EXPECT_EQ(shown.toPlainText(), QStringLiteral("You have successfully claimed Engine <b>Bold</b>"));
   EXPECT_EQ(t.w.club->lastWaiverGain, -1);
 }
 

@@ -1,39 +1,134 @@
 #include "ui/screens/simulation/loadgamedialog.h"
 
-#include <QListWidget>
+#include <QGraphicsDropShadowEffect>
+#include <QPointer>
+#include <QPushButton>
 
+#include "ui/screens/staff/questiondialog.h"
+#include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/tables/table.h"
+#include "world/records/database/gamefiles.h"
 #include "world/records/database/savedgames.h"
+#include "world/records/person.h"
 
-LoadGameDialog::LoadGameDialog(QWidget* parent, int width, int height, const QString& title, const QString& message,
-                               const QString& okText, const QString& cancelText, const QString& helpText)
-    : BaseDialog(parent, width, height, title, message, okText, cancelText, helpText) {
-  int top = 60;
-  if (!message.isEmpty()) {
-    auto* text = new QLabel(panel);
-    text->setObjectName(QStringLiteral("dialog_text"));
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    text->setGeometry(65, top, qMax(0, width - 130), 40);
-    text->setText(message);
-    top += 50;
-  }
-  games = new QListWidget(panel);
-  games->setObjectName(QStringLiteral("saved_games"));
-  games->setGeometry(65, top, qMax(0, width - 130), qMax(0, height - top - 60));
-  if (g_SavedGames) {
-    for (const CSavedGameEntry* entry : *g_SavedGames)
-      if (entry && !entry->removed && !entry->name.isEmpty()) games->addItem(entry->name);  // item texts are plain
-  }
+namespace {
+const QColor kChosenColour(147, 15, 15);
+const QColor kOtherColour(0, 0, 0);
+
+// The catalogue entry a row shows; null when the catalogue changed under it.
+CSavedGameEntry* EntryOf(const QTreeWidgetItem* item) {
+  if (!item || !g_SavedGames) return nullptr;
+  bool ok = false;
+  const int index = item->data(LoadGameDialog::kEntryColumn, Qt::UserRole).toInt(&ok);
+  return ok && index >= 0 && index < g_SavedGames->size() ? g_SavedGames->at(index) : nullptr;
+}
+}  // namespace
+
+LoadGameDialog::LoadGameDialog(QWidget* parent, int height, const QString& header, const QString& message,
+                               const QString& okText, const QString& cancelText, const QString& help)
+    : BaseDialog(parent, 800, height, header, message, okText, cancelText, help) {
+  panel->setGraphicsEffect(CreateDropShadowEffect());
+  const int w = panel->width();
+  const int h = panel->height();
+  const int listWidth = static_cast<int>(w / 4.3 * 3);
+  list = new Table(panel);
+  list->setObjectName(QStringLiteral("alternate_row_color"));
+  list->setGeometry(15, 70, listWidth, qMax(0, h - 150));
+  list->setUniformRowHeights(true);
+  list->setSortingEnabled(false);
+  list->setHeaderStyle();
+  connect(list, &QTreeWidget::itemClicked, this, &LoadGameDialog::SelectSave);
+
+  leagueLabel = new QLabel(panel);
+  leagueLabel->setObjectName(QStringLiteral("_League"));
+  leagueLabel->setTextFormat(Qt::PlainText);
+  leagueLabel->setGeometry(listWidth + 20, 200, 150, 20);
+  dateLabel = new QLabel(panel);
+  dateLabel->setObjectName(QStringLiteral("_Date"));
+  dateLabel->setTextFormat(Qt::PlainText);
+  dateLabel->setGeometry(listWidth + 20, 220, 150, 20);
+
+  deleteButton = new QPushButton(tr("DELETE"), panel);
+  deleteButton->setObjectName(QStringLiteral("dialog_button_delete"));
+  deleteButton->setGeometry(10, h - 45, 97, 33);
+  connect(deleteButton, &QPushButton::clicked, this, &LoadGameDialog::deleteButtonClickedSlot);
+
+  FillSavedGameList();
 }
 
-QString LoadGameDialog::ChosenGame() const {
-  const QListWidgetItem* item = games->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
+void LoadGameDialog::EnableChoice(bool enabled) {
+  if (okButton) okButton->setEnabled(enabled);
+  deleteButton->setEnabled(enabled);
+}
+
+void LoadGameDialog::FillSavedGameList() {
+  list->clear();
+  list->setColumnCount(3);
+  SetTableColumns(list, {170, -130, 100}, {tr("Game"), tr("League"), tr("Date")});
+  rowCount = 0;
+  if (g_SavedGames) {
+    for (int i = 0; i < g_SavedGames->size() && rowCount < 0xFFFF; ++i) {
+      const CSavedGameEntry* entry = g_SavedGames->at(i);
+      if (!entry || entry->removed || entry->name.isEmpty()) continue;
+      auto* item = new TableItem(list);
+      item->setText(0, entry->name);
+      item->setText(1, entry->league);
+      item->setText(2, entry->date.isValid() ? entry->date.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+      item->setData(kEntryColumn, Qt::UserRole, i);
+      item->setData(kRowColumn, Qt::DisplayRole, int(rowCount));
+      ++rowCount;
+    }
+  }
+  leagueLabel->clear();
+  dateLabel->clear();
+  EnableChoice(rowChosen != -1);
+}
+
+void LoadGameDialog::SelectSave(QTreeWidgetItem* item, int) {
+  rowChosen = 0;
+  const int chosen = item ? item->data(kRowColumn, Qt::DisplayRole).toInt() : 0;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = list->topLevelItem(i);
+    const QColor colour = row->data(kRowColumn, Qt::DisplayRole).toInt() == chosen ? kChosenColour : kOtherColour;
+    for (int column = 0; column < 3; ++column) row->setForeground(column, colour);
+    if (row->data(kRowColumn, Qt::DisplayRole).toInt() == chosen) {
+      leagueLabel->setText(row->text(1));
+      dateLabel->setText(row->text(2));
+    }
+  }
+  EnableChoice(true);
 }
 
 void LoadGameDialog::okReactionSlot() {
-  const QString name = ChosenGame();
-  if (!name.isEmpty()) emit closeLoadGameDialog(name);
+  if (rowChosen == -1) return;
+  const CSavedGameEntry* entry = EntryOf(list->currentItem());
+  if (!entry) return;
+  QPointer<LoadGameDialog> self(this);
+  emit closeLoadGameDialog(entry->folder);
+  if (self && (detached || IsWorldOpen())) close();
 }
 
-void LoadGameDialog::deleteButtonSlot() {}
+void LoadGameDialog::cancelReactionSlot() {
+  if (detached)
+    close();
+  else
+    emit closeDialog();
+}
+
+void LoadGameDialog::deleteButtonClickedSlot() {
+  emit openQuestionDialog(QuestionDialog::kDeleteSavedGame);
+  detached = true;
+}
+
+void LoadGameDialog::deleteButtonSlot() {
+  if (rowChosen == -1) return;
+  CSavedGameEntry* entry = EntryOf(list->currentItem());
+  if (!entry) return;
+  if (DeleteSavedGame(*entry) == SavedGameDeletion::kOpenGameRefused) {
+    detached = true;
+    emit openMessageDialog(tr("Error!"), tr("The open game cannot be deleted!"), tr("OK"), QString(), QString());
+    return;
+  }
+  rowChosen = -1;
+  FillSavedGameList();
+}

@@ -1,13 +1,22 @@
 #include "ui/screens/simulation/messagedialog.h"
 
-MessageDialog::MessageDialog(QWidget* parent, int width, int height, const QString& title, const QString& message,
-                             const QString& okText, const QString& cancelText, const QString& helpText)
-    : BaseDialog(parent, width, height, title, message, okText, cancelText, helpText) {
+#include <QGraphicsDropShadowEffect>
+
+#include "ui/widgets/decorations/decorations.h"
+
+MessageDialog::MessageDialog(QWidget* parent, const QString& header, const QString& message, const QString& okText,
+                             const QString& cancelText, const QString& helpText)
+    : BaseDialog(parent, 500, 160, header, message, okText, cancelText, helpText) {
+  panel->setGraphicsEffect(CreateDropShadowEffect());
   text = new QLabel(panel);
   text->setObjectName(QStringLiteral("dialog_text"));
-  text->setTextFormat(Qt::PlainText);  // messages carry names
-  text->setWordWrap(true);
-  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  text->setGeometry(65, 60, qMax(0, width - 130), qMax(0, height - 120));
+  text->setTextFormat(Qt::PlainText);
+  text->setGeometry(35, 80, 400, 20);
   text->setText(message);
+}
+
+bool MessageDialog::FitsOneLine() const {
+  const QString shown = text->text();
+  text->ensurePolished();
+  return !shown.contains(QLatin1Char('\n')) && text->fontMetrics().horizontalAdvance(shown) <= text->width();
 }

@@ -1,23 +1,20 @@
 #include "ui/screens/simulation/messagedialoglong.h"
 
-#include <QScrollArea>
+#include <QGraphicsDropShadowEffect>
 
-MessageDialogLong::MessageDialogLong(QWidget* parent, int width, int height, const QString& title,
-                                     const QString& message, const QString& okText, const QString& cancelText,
-                                     const QString& helpText)
-    : BaseDialog(parent, width, height, title, message, okText, cancelText, helpText) {
-  scrollArea = new QScrollArea(panel);
-  scrollArea->setObjectName(QStringLiteral("dialog_scroll"));
-  scrollArea->setGeometry(40, 60, qMax(0, width - 80), qMax(0, height - 120));
-  scrollArea->setWidgetResizable(true);
-  scrollArea->setFrameShape(QFrame::NoFrame);
-  scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+#include "ui/widgets/decorations/decorations.h"
 
-  text = new QLabel;
+MessageDialogLong::MessageDialogLong(QWidget* parent, const QString& header, const QString& message,
+                                     const QString& okText, const QString& cancelText, const QString& helpText)
+    : BaseDialog(parent, 500, 250, header, message, okText, cancelText, helpText) {
+  panel->setGraphicsEffect(CreateDropShadowEffect());
+  text = new QLabel(panel);
   text->setObjectName(QStringLiteral("dialog_text"));
-  text->setTextFormat(Qt::PlainText);  // messages carry names
+  text->setTextFormat(Qt::RichText);  // callers escape the names they put in
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text->setGeometry(35, 80, 400, 120);
   text->setText(message);
-  scrollArea->setWidget(text);
 }
+
+void MessageDialogLong::closeSlot() { emit closeDialog(); }

@@ -1,17 +1,17 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-class QScrollArea;
-
-// A long message under a title: the text as plain text, word-wrapped, in a scroll area; OK and
-// CANCEL close it.
+// A longer message under its header, word-wrapped from the top left. The text may carry markup,
+// so callers escape the names they fill in. OK and CANCEL both close it.
 class MessageDialogLong : public BaseDialog {
   Q_OBJECT
 
  public:
-  MessageDialogLong(QWidget* parent, int width, int height, const QString& title, const QString& message,
-                    const QString& okText, const QString& cancelText, const QString& helpText);
+  MessageDialogLong(QWidget* parent, const QString& header, const QString& message, const QString& okText,
+                    const QString& cancelText, const QString& helpText);
 
-  QScrollArea* scrollArea;
   QLabel* text;
+
+ public slots:
+  void closeSlot();
 };

@@ -3,15 +3,16 @@
 
 class QProgressBar;
 
-// The progress overlay of long operations: a bar, a step text and the current hint.
+// "Please Wait ..." while long work runs: a bar from 0 to the maximum, the step text and the
+// current hint. It has no buttons; the work that opened it closes it.
 class ProgressDialog : public BaseDialog {
   Q_OBJECT
 
  public:
-  ProgressDialog(QWidget* parent, int steps, int width, int height);
+  ProgressDialog(QWidget* parent, int maximum);
 
-  void SetStep(int step, const QString& text);
-  void SetHint(const QString& hint);
+  // A value above the maximum shows a full bar.
+  void setProgress(int value, const QString& text);
 
   QProgressBar* bar;
   QLabel* stepText;

@@ -2,7 +2,8 @@
 #include "ui/shell/screenbase.h"
 
 // A yes-or-no question; the question id says what Yes does. Until the answers are built it shows
-// the message as plain text, and Yes and No close it.
+// the message as plain text, and Yes and No close it; only the saved-game deletion (id 11) has its
+// text and its answer.
 class QuestionDialog : public BaseDialog {
   Q_OBJECT
 
@@ -10,8 +11,13 @@ class QuestionDialog : public BaseDialog {
   QuestionDialog(QWidget* parent, int questionId, int width, int height, const QString& title, const QString& message,
                  const QString& okText, const QString& cancelText);
 
+  static constexpr int kDeleteSavedGame = 11;
+
   int questionId;
   QLabel* text;
+
+ public slots:
+  void okReactionSlot() override;
 
  signals:
   void ReloadTeamStaffScreen();

@@ -1,0 +1,225 @@
+// The simulation screen drawn with the built skin at 1280 x 768 and 1024 x 768: the shipped world
+// after the first week of its regular season (under the top bar, as a run shows it), and a one-conference playoff
+// bracket of a fixture league. With VKR_SHOTS_DIR set, the pictures are written there as "simscreen_week_<w>x<h>.png"
+// and "simscreen_bracket_<w>x<h>.png".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "fixtures/fixture_world.h"
+#include "support/scoped_settings.h"
+#include "ui/screens/simulation/simscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/selection.h"
+#include "ui/shell/shell_harness.h"
+#include "ui/shell/userdata.h"
+#include "ui/widgets/built_skin.h"
+#include "ui/widgets/labels/styledlabels.h"
+#include "ui/widgets/tables/table.h"
+#include "world/helper/helper.h"
+#include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/settings.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+
+namespace {
+
+void Save(const QImage& picture, const QString& stem) {
+  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
+  if (shots.isEmpty()) return;
+  ASSERT_TRUE(QDir().mkpath(shots));
+  EXPECT_TRUE(picture.save(
+      QDir(shots).filePath(QStringLiteral("%1_%2x%3.png").arg(stem).arg(picture.width()).arg(picture.height()))));
+}
+
+// The helper with the built skin's animation frames, for the life of the guard.
+struct AnimationFrames {
+  AnimationFrames() : app(g_FolderList.value(VKR_APP)) {
+    if (g_CHelper) return;
+    own = std::make_unique<CHelper>();
+    g_CHelper = own.get();
+    g_FolderList[VKR_APP] = QStringLiteral(VKR_BUILD_DATA "/..");
+    LoadSimAnimationFrames();
+    g_FolderList[VKR_APP] = app;
+  }
+  ~AnimationFrames() {
+    if (own) g_CHelper = nullptr;
+  }
+  QString app;
+  std::unique_ptr<CHelper> own;
+};
+
+TEST(SimScreenGallery, TheShippedWorldAfterAWeek) {
+  QTemporaryDir prefs;
+  const QString savedPrefs = g_FolderList[VKR_PREF_DATA];
+  const QString savedCustom = g_FolderList[VKR_CUST_DATA];
+  {
+    FixtureWorld world;
+    ScopedSettings settings;
+    g_FolderList[VKR_PREF_DATA] = prefs.path();
+    const ShippedWeekWorld s = BuildShippedWeekWorld(world, 7, true);
+    ASSERT_TRUE(s.error.isEmpty()) << qPrintable(s.error);
+    BuiltSkin skin;
+    ASSERT_TRUE(skin.loaded);
+    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    AnimationFrames frames;
+    // Each harness resets the selection when it goes: the next one starts from the game's.
+    const quint16 manager = g_CurrentManager;
+    const quint16 league = g_CurrentLeague;
+    const qint32 team = g_SelectedTeam;
+    for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+      g_CurrentManager = manager;
+      g_CurrentLeague = league;
+      g_SelectedTeam = team;
+      ShellHarness shell(size.width(), size.height());
+      shell.manager->show();
+      shell.EnterGame();
+      shell.manager->openSimScreen();
+      RunDeferredDeletes();
+      ASSERT_EQ(shell.CurrentId(), SimScreen::kScreenId);
+      auto* screen = static_cast<SimScreen*>(shell.manager->currentScreen.data());
+      screen->UpdateSimScreen(true, false);
+      QApplication::processEvents();
+      EXPECT_EQ(screen->shownView, SimScreen::View::Panels);
+      EXPECT_GT(screen->standingsTable->topLevelItemCount(), 0);
+      EXPECT_GT(screen->pointsTable->topLevelItemCount(), 0);
+      const QImage picture = shell.manager->grab().toImage();
+      ASSERT_EQ(picture.size(), size);
+      Save(picture, QStringLiteral("simscreen_week"));
+    }
+    if (g_Database) {
+      g_Database->CloseGame(false);
+      delete g_Database;
+      g_Database = nullptr;
+    }
+  }
+  g_FolderList[VKR_PREF_DATA] = savedPrefs;
+  g_FolderList[VKR_CUST_DATA] = savedCustom;
+}
+
+// Screen-area globals of a window of its own: the content area is the whole window.
+class WindowArea {
+ public:
+  explicit WindowArea(const QSize& size)
+      : m_left(g_ContentLeft),
+        m_top(g_ContentTop),
+        m_width(g_ContentWidth),
+        m_height(g_ContentHeight),
+        m_screen(g_ScreenWidth),
+        m_bar(g_UpperAreaHeight) {
+    g_ContentLeft = g_ContentTop = 0;
+    g_ContentWidth = size.width();
+    g_ContentHeight = size.height();
+    g_ScreenWidth = quint16(size.width());
+    g_UpperAreaHeight = 0;
+  }
+  ~WindowArea() {
+    g_ContentLeft = m_left;
+    g_ContentTop = m_top;
+    g_ContentWidth = m_width;
+    g_ContentHeight = m_height;
+    g_ScreenWidth = m_screen;
+    g_UpperAreaHeight = m_bar;
+  }
+  WindowArea(const WindowArea&) = delete;
+  WindowArea& operator=(const WindowArea&) = delete;
+
+ private:
+  int m_left, m_top, m_width, m_height;
+  quint16 m_screen, m_bar;
+};
+
+// One standings table of 24 teams with its marked places (12 and 20), as "simscreen_marks".
+TEST(SimScreenGallery, MarkedStandingsPlaces) {
+  FixtureWorld world;
+  LeagueShape shape;
+  shape.teams = {{24}};
+  shape.conferences = false;
+  shape.divisions = false;
+  PlayoffWorld w = BuildPlayoffWorld(world, QStringLiteral("Wide League"), shape);
+  w.playoffs->calcPartMode = 0;
+  CTournament* pre = world.AddTournament();
+  pre->kind = kTournamentPlayoffs;
+  pre->leagueId = w.shaped.league->id;
+  pre->isPreRound = true;
+  pre->startRound = kRoundQuarterfinals;
+  pre->calcPartMode = 0;
+  w.shaped.league->seasonPhase = kPhaseRegularSeason;
+  ScopedSettings settings;
+  ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+  BuiltSkin skin;
+  ASSERT_TRUE(skin.loaded);
+  AnimationFrames frames;
+  const QSize size(1280, 768);
+  WindowArea area(size);
+  g_CurrentLeague = quint16(w.shaped.league->id);
+  QWidget window;
+  window.resize(size);
+  auto* screen = new SimScreen(&window);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(screen->standingsTable->topLevelItem(11)->isSelected());
+  Save(window.grab().toImage(), QStringLiteral("simscreen_marks"));
+  ResetSelection();
+}
+
+TEST(SimScreenGallery, APlayoffBracket) {
+  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+    FixtureWorld world;
+    LeagueShape shape;
+    shape.teams = {{16}};
+    shape.conferences = false;
+    shape.divisions = false;
+    PlayoffWorld w = BuildPlayoffWorld(world, QStringLiteral("Coast League"), shape);
+    static const char* const kCities[16] = {
+        "Harbour",   "Ridge",    "Lakeside", "Pine Falls", "Northgate", "Riverton",  "Stonebridge", "Oakmont",
+        "Westfield", "Eastport", "Summit",   "Brookvale",  "Fairhaven", "Kingsford", "Marlow",      "Ashby"};
+    for (int i = 0; i < 16; ++i) w.shaped.teams.at(i)->name = QString::fromLatin1(kCities[i]);
+    world.SetWorldDate(QDate(2015, 5, 10));
+    w.shaped.league->seasonPhase = kPhasePlayoffs;
+    CTournament* t = w.playoffs;
+    t->isRunning = true;
+    t->startRound = kRoundOfSixteen;
+    t->currentRound = kRoundQuarterfinals;
+    for (quint16& wins : t->winsNeeded) wins = 4;
+    // The round of sixteen decided, the quarterfinals under way.
+    for (int slot = 0; slot < 16; ++slot) {
+      t->SetBracketSlot(kRoundOfSixteen, slot, 0, w.shaped.teams.at(slot)->id);
+      t->SetBracketSlot(kRoundOfSixteen, slot, 1, slot < 8 ? 4 : slot % 4);
+    }
+    for (int slot = 0; slot < 8; ++slot) {
+      t->SetBracketSlot(kRoundQuarterfinals, slot, 0, w.shaped.teams.at(slot)->id);
+      t->SetBracketSlot(kRoundQuarterfinals, slot, 1, slot % 3);
+    }
+    ScopedSettings settings;
+    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    BuiltSkin skin;
+    ASSERT_TRUE(skin.loaded);
+    AnimationFrames frames;
+    WindowArea area(size);
+    g_CurrentLeague = quint16(w.shaped.league->id);
+    {
+      QWidget window;
+      window.resize(size);
+      auto* screen = new SimScreen(&window);
+      window.show();
+      QApplication::processEvents();
+      EXPECT_EQ(screen->shownView, SimScreen::View::OneConference);
+      EXPECT_TRUE(screen->bracketOverlay->isVisible());
+      const QImage picture = window.grab().toImage();
+      ASSERT_EQ(picture.size(), size);
+      Save(picture, QStringLiteral("simscreen_bracket"));
+    }
+  }
+  ResetSelection();
+}
+
+}  // namespace
