@@ -17,7 +17,9 @@
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/developmentgames.h"
+#include "world/players/monthlines.h"
 #include "world/players/player.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
@@ -177,6 +179,7 @@ bool CSim::AdvanceWorldDate() {
   std::optional<WorldAdvanceGuard> advancing(std::in_place);
   const RosterIndexScope rosterIndex;    // the day's roster counts read the players by team
   const OpenOfferIndexScope openOffers;  // and the teams' open offers by team
+  const RightsIndexScope rightsIndex;    // and the players whose rights a team holds, by league and team
   const QDate today = Date;
   DayState day;
   day.today = today;
@@ -229,6 +232,9 @@ bool CSim::AdvanceWorldDate() {
   // The month's training reads the players' recent games from the schedules' table.
   std::optional<DevelopmentGamesScope> developmentGames;
   if (monthEnd) developmentGames.emplace();
+  // The development's sums of the skaters' recent lines serve the players of the month in the league pass.
+  std::optional<MonthLinesScope> monthLines;
+  if (monthEnd) monthLines.emplace();
   Step(DayStep::TeamFirstPass, today);
   RunTeamFirstPass();
 
@@ -264,6 +270,7 @@ bool CSim::AdvanceWorldDate() {
   // Leagues, second pass.
   Step(DayStep::LeagueSecondPass, today);
   RunLeagueSecondPass(day);
+  monthLines.reset();
 
   // World calendar.
   Step(DayStep::TradeOfferAnswers, today);

@@ -12,6 +12,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/leagueteams.h"
+#include "world/leagues/movedmarks.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/rightsindex.h"
@@ -19,6 +20,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/staffindex.h"
 #include "world/teams/team.h"
@@ -30,7 +32,6 @@ constexpr int kFarmWaiverWarningDays = 4;
 constexpr int kFarmWaiverPlacementDays = 3;
 constexpr int kSeasonPreviewDays = 2;
 constexpr int kMidMonthDay = 15;
-constexpr qint32 kMovedTodayMark = 999;  // CLeague::MovePlayerToTeam's mark on a moved player
 
 void ShowProgress(const DayState& day) {
   if (g_CSim) g_CSim->UpdateProgress(day.progressLeague, false, false, false);
@@ -177,8 +178,7 @@ void RunLeagueFirstPass(DayState& day) {
 
 void RunLeagueComputerMoves(DayState& day) {
   // A move marks the player for the rest of the day only: yesterday's marks go first.
-  for (CPlayer* player : qAsConst(g_PlayerList))
-    if (player && player->secondSortValue == kMovedTodayMark) player->secondSortValue = 0;
+  ClearMovedMarks();
   // Nothing in these passes moves a team to another league.
   const LeagueTeamsScope leagueTeams;
   // Each club's salary demands and transaction checks read its staff.
@@ -225,6 +225,8 @@ void RunLeagueSecondPass(DayState& day) {
   // No step of this pass changes an estimate but for new players (appended, or noted in a freed
   // slot): the free-agent pool's order is checked in full once for every league's trades.
   const SteadyEstimatesScope steadyEstimates;
+  // The trades' cap tests read each team's commitments for next season.
+  const CapCommitmentIndexScope capCommitments;
   for (CLeague* league : g_LeagueList) {
     if (!league || !league->isFullLeague) continue;
     ShowProgress(day);

@@ -2,11 +2,13 @@
 #include "sim/calendar/playerpass.h"
 
 #include <QVector>
+#include <optional>
 #include <utility>
 
 #include "news/staffnews.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
@@ -185,6 +187,9 @@ void NotePlayerStep(PlayerStep step, const CPlayer& player) {
 void RunDailyStaffPass(DayState& day) {
   const QDate& today = day.today;
   const bool firstOfMonth = today.day() == 1;
+  // The owners' monthly reviews read the standings of their leagues' teams.
+  std::optional<LeagueTeamsScope> leagueTeams;
+  if (firstOfMonth) leagueTeams.emplace();
   const int count = g_PersonalList.size();
   for (int i = 0; i < count && i < g_PersonalList.size(); ++i) {
     ReportProgressAt(day, i);

@@ -13,6 +13,8 @@
 #include "world/records/salaries.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/capcommitments.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
 
@@ -509,6 +511,8 @@ qint32 CTeam::SignPlayerDirectly(CPlayer* player, qint32 highest, qint32 lowest,
   if (player->contracts.size() <= before) return 0;
   CContract& contract = player->contracts.last();
   contract.teamId = id;
+  NoteCapCommitment(player);
+  NoteOpenOffer(player);  // the contract is an open offer until the signing below
 
   qint64 u = useMinimum ? rules->minimumSalary : contract.salaryDemand;
   if (rules->salaryCap > 0 &&

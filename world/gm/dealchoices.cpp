@@ -98,7 +98,8 @@ void FirstTwo(const CTeam& team, const CTeam& viewer, const PlayerRule& rule, co
   *a2 = 0.0;
   int found = 0;
   for (const CPlayer* player : team.franchiseRoster) {
-    if (!IsDealable(player) || !rule(*player)) continue;
+    // The rule reads the player's position only: it goes before the walk of his contracts.
+    if (!player || !rule(*player) || !IsDealable(player)) continue;
     if (found == 0) {
       *first = player;
       *a1 = SeenBy(*player, viewer);
@@ -113,7 +114,7 @@ void FirstTwo(const CTeam& team, const CTeam& viewer, const PlayerRule& rule, co
 int CountAbove(const CTeam& team, const CTeam& viewer, const PlayerRule& rule, double limit) {
   int count = 0;
   for (const CPlayer* player : team.franchiseRoster)
-    if (IsDealable(player) && rule(*player) && SeenBy(*player, viewer) > limit) ++count;
+    if (player && rule(*player) && IsDealable(player) && SeenBy(*player, viewer) > limit) ++count;
   return count;
 }
 
@@ -222,7 +223,7 @@ CPlayer* ChooseAskedPlayer(CTeam& partner, const CTeam& initiator, TradeKind kin
   CPlayer* chosen = nullptr;
   double chosenValue = 0.0;
   for (CPlayer* player : partner.franchiseRoster) {
-    if (!IsDealable(player) || !position(*player)) continue;
+    if (!player || !position(*player) || !IsDealable(player)) continue;
     if (ageRule && !IsAgeEligibleFor(initiator, *player)) continue;
     const double value = SeenBy(*player, initiator);
     if (value <= low || value > high) continue;

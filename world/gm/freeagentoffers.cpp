@@ -1,5 +1,6 @@
 // The computer's free-agent offers: pricing, the salary-structure limit, open places and the
 // list of pending targets.
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -22,12 +23,37 @@ constexpr int kAnySkater = -1;
 
 bool IsForward(const CPlayer* player) { return player->position >= kPositionLeftWing; }
 
-// The player is not among the first `n` of `list`, and those n sum above `share` x cap.
-bool TopShareExceeded(const QList<CPlayer*>& list, int n, double share, double cap, const CPlayer* player) {
+enum SalaryGroup : qint8 { kNoSalaryGroup, kForwardGroup, kDefenceGroup, kGoalieGroup };
+
+SalaryGroup SalaryGroupOf(const CPlayer* player) {
+  if (IsForward(player)) return kForwardGroup;
+  if (player->IsDefenceman()) return kDefenceGroup;
+  return player->position == kPositionGoalie ? kGoalieGroup : kNoSalaryGroup;
+}
+
+struct PricedMember {
+  CPlayer* player;
+  SalaryGroup group;
+};
+
+// The player is not among the first `n` of the members of `group` (any group: all of them) in
+// the order of SortPlayersBySortValueDesc as a stable sort gives it, and those n sum above
+// `share` x cap. The first n are picked one by one: on equal values the earlier member first.
+bool TopShareExceeded(const QVarLengthArray<PricedMember, 64>& members, SalaryGroup group, int n, double share,
+                      double cap, const CPlayer* player) {
+  QVarLengthArray<bool, 64> taken(members.size());
+  std::fill(taken.begin(), taken.end(), false);
   double sum = 0.0;
-  for (int i = 0; i < n && i < list.size(); ++i) {
-    if (list.at(i) == player) return false;
-    sum += list.at(i)->sortValue;
+  for (int k = 0; k < n; ++k) {
+    int best = -1;
+    for (int j = 0; j < members.size(); ++j) {
+      if (taken.at(j) || (group != kNoSalaryGroup && members.at(j).group != group)) continue;
+      if (best < 0 || SortPlayersBySortValueDesc(members.at(j).player, members.at(best).player)) best = j;
+    }
+    if (best < 0) break;
+    taken[best] = true;
+    if (members.at(best).player == player) return false;
+    sum += members.at(best).player->sortValue;
   }
   return sum > share * cap;
 }
@@ -81,29 +107,28 @@ void CTeam::LimitOfferBySalaryStructure(double& offer, const CPlayer* player) co
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   if (!player || !rules || rules->salaryCap <= 0) return;
   const double cap = rules->salaryCap;
-  QList<CPlayer*> all, forwardList, defenceList, goalieList;
+  QVarLengthArray<PricedMember, 64> members;
   for (CPlayer* member : franchiseRoster) {
     const CContract* contract = member ? member->GetContract(false, false) : nullptr;
     if (!contract) continue;
     member->sortValue = ToMoney(contract->GetCapHit(member, true, false));
-    all << member;
-    if (IsForward(member))
-      forwardList << member;
-    else if (member->IsDefenceman())
-      defenceList << member;
-    else if (member->position == kPositionGoalie)
-      goalieList << member;
+    members.append({member, SalaryGroupOf(member)});
   }
-  for (QList<CPlayer*>* list : {&all, &forwardList, &defenceList, &goalieList})
-    std::stable_sort(list->begin(), list->end(), SortPlayersBySortValueDesc);
 
-  bool limited = TopShareExceeded(all, 5, 0.4, cap, player);
-  if (IsForward(player))
-    limited = limited || TopShareExceeded(forwardList, 3, 0.3, cap, player);
-  else if (player->IsDefenceman())
-    limited = limited || TopShareExceeded(defenceList, 2, 0.2, cap, player);
-  else if (player->position == kPositionGoalie)
-    limited = limited || TopShareExceeded(goalieList, 1, 0.1, cap, player);
+  bool limited = TopShareExceeded(members, kNoSalaryGroup, 5, 0.4, cap, player);
+  switch (SalaryGroupOf(player)) {
+    case kForwardGroup:
+      limited = limited || TopShareExceeded(members, kForwardGroup, 3, 0.3, cap, player);
+      break;
+    case kDefenceGroup:
+      limited = limited || TopShareExceeded(members, kDefenceGroup, 2, 0.2, cap, player);
+      break;
+    case kGoalieGroup:
+      limited = limited || TopShareExceeded(members, kGoalieGroup, 1, 0.1, cap, player);
+      break;
+    case kNoSalaryGroup:
+      break;
+  }
   if (limited) offer = std::min(offer, 0.65 * cap);
 }
 

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/signingavailability.h"
@@ -481,10 +483,13 @@ class ScoreCeiling {
   }
   // True only when every score the club can give him is below `floor`.
   bool Below(const CPlayer& player, double floor) const {
+    return Below(player.ability, player.potential, player.scoutingError, floor);
+  }
+  bool Below(double playerAbility, double playerPotential, qint32 scoutingError, double floor) const {
     if (!active_) return false;
-    const double ability = player.ability + 0.5 + levelTerm_;
+    const double ability = playerAbility + 0.5 + levelTerm_;
     const double potential =
-        player.potential + std::abs(potentialShare_ * player.scoutingError * player.potential / 100.0) + levelTerm_;
+        playerPotential + std::abs(potentialShare_ * scoutingError * playerPotential / 100.0) + levelTerm_;
     return std::max(ability, potential) + kMargin < floor;
   }
 
@@ -495,11 +500,78 @@ class ScoreCeiling {
   double potentialShare_ = 1.0;
 };
 
+// A computer club's sort score of a player from his signing sheet entry, step for step as
+// CPlayer::GetEstimatedAbility and GetEstimatedPotential work it out for the club and its league;
+// whether a nationality is domestic for the club is asked once. Not for a human club (its
+// scouting reports decide).
+class ClubView {
+ public:
+  ClubView(const CTeam& team, const CLeague& league) : team_(team) {
+    active_ = !team.humanControlled;
+    const quint16* q = league.rankingValues;
+    goalieTerm_ = (0.2 * q[0] + 0.8 * q[4]) / 25.0 * 0.4;
+    skaterTerm_ = (0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3]) / 25.0 * 0.4;
+  }
+  bool Active() const { return active_; }
+
+  double Score(const SigningSheetEntry& entry, const CPlayer& player) {
+    const double term = entry.goalie ? goalieTerm_ : skaterTerm_;
+    const double a = entry.ability;
+    const double abilityError = (40.0 - team_.scoutingLevel) * entry.scoutingError / 40.0;
+    const double ability = qBound(a - 0.5, a + abilityError * a / 100.0, a + 0.5) + term;
+    double score = ability;
+    if (entry.young) {
+      const double p = entry.potential;
+      const double potentialError = (40.0 - team_.potentialScoutingLevel) * entry.scoutingError / 40.0;
+      const double estimate = p + potentialError * p / 100.0 + term;
+      const double potential = ability > estimate || entry.pastDeveloping ? ability : estimate;
+      score += 0.5 * (potential - ability);
+    }
+    if (!Domestic(entry.nationality, player)) score -= score * (team_.foreignPlayerDiscount * 5) / 100.0;
+    return score;
+  }
+
+ private:
+  bool Domestic(quint16 nationality, const CPlayer& player) {
+    if (nationality >= domestic_.size()) {
+      if (nationality > kMaxCachedNation) return team_.IsDomesticPlayer(&player);
+      domestic_.resize(nationality + 1, -1);
+    }
+    qint8& known = domestic_[nationality];
+    if (known < 0) known = team_.IsDomesticPlayer(&player) ? 1 : 0;
+    return known == 1;
+  }
+
+  static constexpr quint16 kMaxCachedNation = 4096;
+  const CTeam& team_;
+  bool active_ = false;
+  double goalieTerm_ = 0.0;
+  double skaterTerm_ = 0.0;
+  std::vector<qint8> domestic_;  // by nationality: 1 domestic, 0 not, -1 not yet asked
+};
+
+// The sheet entry of `player`, the next of the list from `at` on (the search's players come in
+// list order). A player not found there ends the walk: `at` becomes -1 and entries are then
+// found by id.
+const SigningSheetEntry* NextSheetEntry(const CPlayer* player, int& at) {
+  if (at < 0) return FindSigningSheetEntry(player);
+  const int size = g_PlayerList.size();
+  int j = at;
+  while (j < size && g_PlayerList.at(j) != player) ++j;
+  if (j >= size) {
+    at = -1;
+    return FindSigningSheetEntry(player);
+  }
+  at = j + 1;
+  return FindSigningSheetEntryAt(j, player);
+}
+
 // The players of a club's search lie far apart in memory: the fields the scoring and the
 // availability read are fetched a few players ahead, so that the waits overlap.
 constexpr int kFetchAhead = 6;
 
-void FetchForScoring(const CPlayer* player) {
+// Inlined always: as a call of its own the compiler finds it without effect and drops it.
+[[gnu::always_inline]] inline void FetchForScoring(const CPlayer* player) {
   if (!player) return;
   __builtin_prefetch(&player->retired);
   __builtin_prefetch(&player->aging);
@@ -509,6 +581,27 @@ void FetchForScoring(const CPlayer* player) {
   __builtin_prefetch(&player->contracts);
   __builtin_prefetch(&player->rights);
   __builtin_prefetch(&player->signingLock);
+}
+
+// The blocks his contracts, rights and values live in, once his record is at hand: the first word
+// of a Qt container is the pointer to its block (a hint only, nothing is read through it). The
+// first contract's status lies in the block's second or third line.
+[[gnu::always_inline]] inline void FetchListsOf(const CPlayer* player) {
+  if (!player) return;
+  const char* block = nullptr;
+  std::memcpy(&block, &player->contracts, sizeof block);
+  __builtin_prefetch(block);
+  __builtin_prefetch(block + 64);
+  __builtin_prefetch(block + 128);
+  std::memcpy(&block, &player->rights, sizeof block);
+  __builtin_prefetch(block);
+  std::memcpy(&block, &player->leagueDemands, sizeof block);
+  __builtin_prefetch(block);
+  // The salary demand counts his season lines.
+  std::memcpy(&block, &player->skaterSeasonLines, sizeof block);
+  __builtin_prefetch(block);
+  std::memcpy(&block, &player->goalieSeasonLines, sizeof block);
+  __builtin_prefetch(block);
 }
 
 }  // namespace
@@ -613,18 +706,53 @@ void CTeam::KiFillRoster(bool countsKnown) {
   QVector<Scored> candidates;
   candidates.reserve(affordable.size());
   const TeamSigningAvailability available(*this);
-  for (int i = 0; i < affordable.size(); ++i) {
-    if (i + kFetchAhead < affordable.size()) FetchForScoring(affordable.at(i + kFetchAhead));
-    CPlayer* player = affordable.at(i);
-    if (!player || player->retired || player->removed) continue;
-    const qint32 value = valueOf(*player);
-    if (g_fillRosterPruning && (priced(value) || ceiling.Below(*player, 5.5))) continue;
+  // A computer club scores from the signing sheet and reads a player only once his score is in
+  // range; the tests are all reads, so their order changes no answer. The players left are then
+  // read in the same order, fetched ahead.
+  struct InRange {
+    CPlayer* player;
+    double score;
+    qint32 nameRank;
+    bool scored;  // false: no sheet entry, everything is read of the player
+  };
+  QVector<InRange> inRange;
+  inRange.reserve(affordable.size());
+  ClubView view(*this, *own);
+  int listAt = 0;
+  for (CPlayer* player : qAsConst(affordable)) {
+    if (!player) continue;
+    const SigningSheetEntry* entry = view.Active() ? NextSheetEntry(player, listAt) : nullptr;
+    if (!entry) {
+      inRange.append({player, 0.0, -1, false});
+      continue;
+    }
+    if (entry->outOfWorld) continue;
+    if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, 5.5)) continue;
+    const double score = view.Score(*entry, *player);
+    if (!outOfRange(score)) inRange.append({player, score, entry->nameRank, true});
+  }
+  for (int i = 0; i < inRange.size(); ++i) {
+    if (i + 2 * kFetchAhead < inRange.size()) FetchForScoring(inRange.at(i + 2 * kFetchAhead).player);
+    if (i + kFetchAhead < inRange.size()) FetchListsOf(inRange.at(i + kFetchAhead).player);
+    const InRange& next = inRange.at(i);
+    CPlayer* player = next.player;
+    double score = next.score;
+    qint32 value = 0;
+    if (next.scored) {
+      value = valueOf(*player);
+      if (g_fillRosterPruning && priced(value)) continue;
+    } else {
+      if (player->retired || player->removed) continue;
+      value = valueOf(*player);
+      if (g_fillRosterPruning && (priced(value) || ceiling.Below(*player, 5.5))) continue;
+      const double ability = player->GetEstimatedAbility(this);
+      score = ability;
+      if (player->GetAge() <= 23) score += 0.5 * (player->GetEstimatedPotential(this) - ability);
+      if (!IsDomesticPlayer(player)) score -= score * (foreignPlayerDiscount * 5) / 100.0;
+      if (outOfRange(score)) continue;
+    }
     // The score reads nothing the availability does: the dearer availability is asked in range.
-    const double ability = player->GetEstimatedAbility(this);
-    double score = ability;
-    if (player->GetAge() <= 23) score += 0.5 * (player->GetEstimatedPotential(this) - ability);
-    if (!IsDomesticPlayer(player)) score -= score * (foreignPlayerDiscount * 5) / 100.0;
-    if (outOfRange(score) || !available(player)) continue;
+    if (!available(player)) continue;
     player->sortScore = score;
     // Whether he goes on the list is asked while he is at hand: nothing until the list is
     // written changes what it reads. The demand is never below the minimum salary: a value
@@ -633,8 +761,12 @@ void CTeam::KiFillRoster(bool countsKnown) {
     if (kept && rules->minimumSalary * 1.15 < value &&
         player->CalcSalaryDemand(own, this, true, false, false) * 1.15 < value)
       kept = false;
-    const SigningSheetEntry* sheet = FindSigningSheetEntry(player);
-    candidates.append({score, sheet ? sheet->nameRank : -1, player, kept});
+    qint32 nameRank = next.nameRank;
+    if (!next.scored) {
+      const SigningSheetEntry* sheet = FindSigningSheetEntry(player);
+      nameRank = sheet ? sheet->nameRank : -1;
+    }
+    candidates.append({score, nameRank, player, kept});
   }
   std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
     if (NumberBefore(a.score, b.score)) return false;

@@ -8,6 +8,7 @@
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/contract.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
@@ -16,31 +17,54 @@ namespace {
 
 enum Verdict : qint8 { kUnknown, kNo, kYes, kAskTeam };
 
-// What the answer reads of the player that a signing pass may change.
+constexpr int kPrintedRights = 4;  // a player with more rights entries is asked each time
+
+// What the answer reads of the player that a signing pass may change, as it is: his franchise,
+// the team and termination clause of his first current contract, whether he has a next one, his
+// rights entries, signing lock, amateur status and whether he is out of the world.
 struct Fingerprint {
   qint32 franchise = kNoIndex;
-  int contracts = -1;
-  int rights = -1;
-  qint32 signingLock = 0;
-  qint32 amateurStatus = 0;
+  qint32 currentTeam = kNoIndex;
+  qint32 currentClause = kNoIndex;
+  bool hasCurrent = false;
+  bool hasNext = false;
   bool retired = false;
   bool removed = false;
+  qint32 signingLock = 0;
+  qint32 amateurStatus = 0;
+  int rightsCount = -1;
+  CPlayer::RightsEntry rights[kPrintedRights];
   bool operator==(const Fingerprint& o) const {
-    return franchise == o.franchise && contracts == o.contracts && rights == o.rights && signingLock == o.signingLock &&
-           amateurStatus == o.amateurStatus && retired == o.retired && removed == o.removed;
+    if (franchise != o.franchise || currentTeam != o.currentTeam || currentClause != o.currentClause ||
+        hasCurrent != o.hasCurrent || hasNext != o.hasNext || retired != o.retired || removed != o.removed ||
+        signingLock != o.signingLock || amateurStatus != o.amateurStatus || rightsCount != o.rightsCount)
+      return false;
+    for (int i = 0; i < rightsCount && i < kPrintedRights; ++i)
+      if (rights[i] != o.rights[i]) return false;
+    return true;
   }
 };
 
-Fingerprint PrintOf(const CPlayer& player) {
-  Fingerprint print;
+// False when the player has more rights entries than a print holds.
+bool PrintOf(const CPlayer& player, Fingerprint& print) {
   print.franchise = player.franchiseTeamId;
-  print.contracts = player.contracts.size();
-  print.rights = player.rights.size();
+  for (const CContract& contract : player.contracts) {
+    if (contract.status == CContract::kCurrent && !print.hasCurrent) {
+      print.hasCurrent = true;
+      print.currentTeam = contract.teamId;
+      print.currentClause = contract.terminationClauseLeague;
+    } else if (contract.status == CContract::kNext) {
+      print.hasNext = true;
+    }
+  }
   print.signingLock = static_cast<qint32>(player.signingLock);
   print.amateurStatus = static_cast<qint32>(player.amateurStatus);
   print.retired = player.retired;
   print.removed = player.removed;
-  return print;
+  print.rightsCount = player.rights.size();
+  if (print.rightsCount > kPrintedRights) return false;
+  for (int i = 0; i < print.rightsCount; ++i) print.rights[i] = player.rights.at(i);
+  return true;
 }
 
 }  // namespace
@@ -107,12 +131,13 @@ bool Answer(Memo& memo, Group& group, const CTeam& team, const CLeague& league, 
     group.verdicts.resize(size);
     group.prints.resize(size);
   }
-  const Fingerprint print = PrintOf(*player);
+  Fingerprint print;
+  const bool printed = PrintOf(*player, print);
   qint8& verdict = group.verdicts[player->id];
   if (verdict != kUnknown && !(group.prints.at(player->id) == print)) verdict = kUnknown;
   if (verdict == kUnknown) {
     group.prints[player->id] = print;
-    if (DependsOnTeam(*player, league, memo.preAgreed)) {
+    if (!printed || DependsOnTeam(*player, league, memo.preAgreed)) {
       verdict = kAskTeam;
     } else {
       verdict = team.IsPlayerAvailableToSign(player, true) ? kYes : kNo;

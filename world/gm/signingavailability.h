@@ -6,8 +6,9 @@
 // first such team of the same league and nation got, where nothing of the answer depends on the
 // team itself: the players of the league's own teams and of farm or European junior teams, the
 // players whose league rights a team holds and those with a pre-agreement are asked each time.
-// An answer is asked again once the player's franchise, contracts, rights, signing lock or
-// amateur status change. Open one over passes that keep the leagues, their phases and the date.
+// An answer is asked again once what it reads of the player changes in any way (also in place):
+// his franchise, his current and next contracts, rights, signing lock or amateur status. Open one over passes that keep
+// the leagues, their phases and the date.
 struct SigningAvailabilityAnswers;
 
 class SigningAvailabilityMemo {

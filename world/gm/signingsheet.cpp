@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/names.h"
 #include "world/records/store/worldlists.h"
 
@@ -48,6 +49,18 @@ QHash<const CPersonName*, qint32> RankLastNames() {
   return ranks;
 }
 
+void FillView(const CPlayer& player, SigningSheetEntry& entry) {
+  const quint16 age = player.GetAge();
+  entry.outOfWorld = player.removed || player.retired;
+  entry.goalie = player.position == kPositionGoalie;
+  entry.young = age <= 23;
+  entry.pastDeveloping = age >= player.aging + 15;
+  entry.nationality = player.nationality;
+  entry.scoutingError = player.scoutingError;
+  entry.ability = player.ability;
+  entry.potential = player.potential;
+}
+
 void Build(Sheet& sheet) {
   sheet.built = true;
   const int size = g_PlayerList.size();
@@ -62,7 +75,23 @@ void Build(Sheet& sheet) {
     entry.nameRank = ranks.value(player->lastName);
     entry.bestPosition = static_cast<qint8>(player->GetBestPosition());
     entry.gone = IsGone(*player);
+    FillView(*player, entry);
   }
+}
+
+bool SameView(const CPlayer& player, const SigningSheetEntry& entry) {
+  SigningSheetEntry now;
+  FillView(player, now);
+  return now.outOfWorld == entry.outOfWorld && now.goalie == entry.goalie && now.young == entry.young &&
+         now.pastDeveloping == entry.pastDeveloping && now.nationality == entry.nationality &&
+         now.scoutingError == entry.scoutingError && now.ability == entry.ability && now.potential == entry.potential;
+}
+
+const SigningSheetEntry* Checked(Sheet& sheet, const CPlayer* player, const SigningSheetEntry* entry) {
+  if (sheet.verify && (entry->gone != IsGone(*player) || entry->bestPosition != player->GetBestPosition() ||
+                       !SameView(*player, *entry)))
+    ++sheet.misses;
+  return entry;
 }
 
 }  // namespace
@@ -83,10 +112,16 @@ const SigningSheetEntry* FindSigningSheetEntry(const CPlayer* player) {
   if (!sheet.built) Build(sheet);
   const qint32 id = player->id;
   if (id < 0 || id >= sheet.players.size() || sheet.players.at(id) != player) return nullptr;
-  const SigningSheetEntry* entry = &sheet.entries.at(id);
-  if (sheet.verify && (entry->gone != IsGone(*player) || entry->bestPosition != player->GetBestPosition()))
-    ++sheet.misses;
-  return entry;
+  return Checked(sheet, player, &sheet.entries.at(id));
+}
+
+const SigningSheetEntry* FindSigningSheetEntryAt(int listPosition, const CPlayer* player) {
+  Sheet& sheet = TheSheet();
+  if (sheet.depth == 0 || !player) return nullptr;
+  if (!sheet.built) Build(sheet);
+  if (listPosition < 0 || listPosition >= sheet.players.size() || sheet.players.at(listPosition) != player)
+    return nullptr;
+  return Checked(sheet, player, &sheet.entries.at(listPosition));
 }
 
 void SetSigningSheetVerification(bool on) {

@@ -5,13 +5,13 @@
 
 // While a SigningSheetScope is open, what the computer's signing passes read of every player and
 // no signing changes — his best position, whether he is out of the game (removed, retired or
-// with a career-ending injury) and the rank of his last name — is kept in a compact table by
-// player id, built at the first lookup, so that a pass over a club's candidates skips players
-// after reading only their id. Open one only over work that changes no ratings,
-// retirements, injuries or names (the end-of-August signings); callers still test a player
-// they go on to use. Players added to the list after the build, and players not where their id
-// says, have no entry. Scopes nest; the
-// outermost one drops the table.
+// with a career-ending injury), the rank of his last name and what a club's view of his ability
+// and potential reads — is kept in a compact table by player id, built at the first lookup, so
+// that a pass over a club's candidates skips players after reading only their id. Open one only
+// over work that changes no ratings, positions, retirements, injuries or names and keeps the
+// date (the end-of-August signings); callers still test a player they go on to use. Players
+// added to the list after the build, and players not where their id says, have no entry. Scopes
+// nest; the outermost one drops the table.
 class SigningSheetScope {
  public:
   SigningSheetScope();
@@ -25,10 +25,24 @@ struct SigningSheetEntry {
   qint32 nameRank = 0;
   qint8 bestPosition = -1;  // CPlayer::GetBestPosition
   bool gone = false;        // removed, retired or with a career-ending injury
+  // What a computer club's view of him reads (CPlayer::GetEstimatedAbility and
+  // GetEstimatedPotential), as the player has it.
+  bool outOfWorld = false;      // removed or retired
+  bool goalie = false;          // listed as a goalie: the league level term of goalies
+  bool young = false;           // 23 or younger
+  bool pastDeveloping = false;  // his age is at least aging + 15
+  quint16 nationality = 0;
+  qint32 scoutingError = 0;
+  double ability = 0.0;
+  double potential = 0.0;
 };
 
 // The player's entry; null outside a scope and for a player without one.
 const SigningSheetEntry* FindSigningSheetEntry(const CPlayer* player);
+
+// The entry of the player at `listPosition` of g_PlayerList when that is `player`, read without
+// touching the player; null as FindSigningSheetEntry.
+const SigningSheetEntry* FindSigningSheetEntryAt(int listPosition, const CPlayer* player);
 
 // Test seam: with verification on, every entry found is compared with the player as he is now
 // and each difference counted.

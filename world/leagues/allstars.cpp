@@ -1,13 +1,16 @@
 // The league's all-star teams and its players of the month.
 
 #include <algorithm>
+#include <vector>
 
 #include "world/leagues/league.h"
 #include "world/leagues/leagueplayers.h"
 #include "world/order/playerorder.h"
+#include "world/players/monthlines.h"
 #include "world/players/player.h"
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
+#include "world/records/game.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldevents.h"
@@ -29,6 +32,27 @@ PositionGroup GroupOf(int position) {
   if (position == kPositionLeftDefence || position == kPositionRightDefence) return kDefencemen;
   if (position >= kPositionLeftWing && position <= kPositionRightWing) return kForwards;
   return kNoGroup;
+}
+
+// CalcSkaterTotalsSince(since, league) with the lines summed in one add: the player's skater
+// totals hold the league's schedule-game lines from `since` on.
+void SumSkaterLinesSince(CPlayer& player, const QDate& since, int league) {
+  thread_local std::vector<const CSkaterGameLine*> counted;
+  counted.clear();
+  const QList<CSkaterGameLine*>& lines = player.skaterGameLines;
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    const CSkaterGameLine& line = *lines.at(i);
+    // A tournament line's game index names a game of the tournament, not of the schedule.
+    if (line.tournament >= 0) continue;
+    const CLeague* lineLeague = GetLeagueByIndex(line.league);
+    const CGame* game = lineLeague ? lineLeague->GetScheduleGame(line.gameId) : nullptr;
+    if (!game) continue;
+    if (game->date < since) break;  // the lines are in date order
+    if (league != -1 && line.league != league) continue;
+    counted.push_back(&line);
+  }
+  player.skaterTotals.Clear();
+  player.skaterTotals.AddGameLines(counted.data(), static_cast<int>(counted.size()));
 }
 
 // The player's current team when it plays in the league; null otherwise.
@@ -146,7 +170,7 @@ void CLeague::SelectPlayersOfTheMonth() {
   for (CPlayer* player : LeaguePlayerCandidates(id)) {
     if (!player || !TeamInLeague(*player, id)) continue;
     if (player->position != kPositionGoalie) {
-      player->CalcSkaterTotalsSince(since, id);
+      if (!TakeMonthSkaterSum(*player, id, since)) SumSkaterLinesSince(*player, since, id);
       const CSkaterStatTotals& t = player->skaterTotals;
       if (t.gamesPlayed < kMonthMinimumGames) continue;
       const double score = MonthScore(t.goals + t.plusMinus + t.assists, t.gameScoreSum, t.gamesPlayed);

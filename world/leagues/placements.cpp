@@ -3,10 +3,12 @@
 #include <QHash>
 #include <QVector>
 #include <algorithm>
+#include <array>
 
 #include "world/leagues/heldrightsbatch.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueteams.h"
+#include "world/leagues/movedmarks.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -157,6 +159,12 @@ HeldRightsBatchState& Batch() {
   return state;
 }
 
+// The ids of the players MovePlayerToTeam has marked since the marks were last cleared.
+QVector<qint32>& MarkedPlayers() {
+  static QVector<qint32> ids;
+  return ids;
+}
+
 // Trims at once, or notes the team for the open batch.
 void RequestHeldRightsTrim(const CTeam& team, const CLeague& league, const CLeagueRules& rules) {
   if (rules.playerProtectedList == 0 || !team.IsAreaHandledByAi(kRosterMovesArea)) return;
@@ -256,6 +264,21 @@ bool CollegeCareerComplete(const CPlayer& player, const CLeague& league) {
 const QList<qint32>& ListOf(const CTeam& team, int list) { return team.developmentLeagues[list]; }
 constexpr int kListA = 0, kListB = 1, kListC = 2, kListD = 3;
 
+// The junior-league review reads these fields of every player it looks at; each lies in another
+// part of the record. They are fetched a few players ahead, so that the waits overlap.
+constexpr int kFetchAhead = 4;
+
+void FetchForJuniorReview(const CPlayer* player) {
+  __builtin_prefetch(&player->retired);
+  __builtin_prefetch(&player->team);
+  __builtin_prefetch(&player->franchiseTeamId);
+  __builtin_prefetch(&player->overallRating);
+  __builtin_prefetch(&player->ability);
+  __builtin_prefetch(&player->position);
+  __builtin_prefetch(&player->secondSortValue);
+  __builtin_prefetch(&player->amateurStatus);
+}
+
 }  // namespace
 
 HeldRightsBatch::HeldRightsBatch() { ++Batch().depth; }
@@ -299,15 +322,30 @@ void CLeague::MovePlayerToTeam(CPlayer* player, CTeam* team) {
     if (rules) RequestHeldRightsTrim(*team, *destination, *rules);
   }
   player->secondSortValue = kMovedMark;
+  MarkedPlayers().append(player->id);
   player->stayHomeValue = kMovedStayHome;
+}
+
+void ClearMovedMarks() {
+  // A mark is only ever set here, so a player of the list who carries one was moved under his
+  // id; his slot may have a new record since, which is read as it is.
+  QVector<qint32>& marked = MarkedPlayers();
+  for (qint32 id : qAsConst(marked)) {
+    CPlayer* player = RecordAt(g_PlayerList, id);
+    if (player && player->secondSortValue == kMovedMark) player->secondSortValue = 0;
+  }
+  marked.clear();
 }
 
 bool CLeague::PlaceInDevelopmentLeague(const QList<qint32>& list, CPlayer* player, bool forced) {
   if (!player) return false;
-  // A working copy of ten pairs; rejected leagues lose their weight here only.
-  QVector<qint32> pairs(2 * kMaxDraws, -1);
+  // A working copy of ten pairs, on the stack; rejected leagues lose their weight here only.
+  std::array<qint32, 2 * kMaxDraws> pairs;
+  pairs.fill(-1);
   for (int i = 0; i < std::min<int>(list.size(), 2 * kMaxDraws); ++i) pairs[i] = list.at(i);
-  const int age = AgeOf(*player);
+  // His age is read at the first league that asks for it: most lists have none to draw.
+  int age = -1;
+  const auto ageOf = [&age, player] { return age >= 0 ? age : (age = AgeOf(*player)); };
 
   for (int draw = 0; draw < kMaxDraws; ++draw) {
     int total = 0;
@@ -333,7 +371,7 @@ bool CLeague::PlaceInDevelopmentLeague(const QList<qint32>& list, CPlayer* playe
 
     CTeam* team = nullptr;
     const CLeagueRules* rules = RulesOf(league);
-    if (league && rules && !league->isPlayable && age >= rules->minimumAge && age <= rules->maximumAge &&
+    if (league && rules && !league->isPlayable && ageOf() >= rules->minimumAge && ageOf() <= rules->maximumAge &&
         league->minPlacementRating <= player->overallRating && (!IsJunior(league) || player->CanPlayInLeague(league))) {
       team = league->juniorType == kProfessionalLeague && !league->isOtherLeague
                  ? DrawTeam(ActiveTeams(*league))
@@ -412,21 +450,32 @@ void CLeague::UpdateJuniorLeaguePlayers() {
   const CLeagueRules* rules = RulesOf(this);
   if (!rules) return;
   const int kind = juniorType;
-  // His current team is in this league: each player is found once, under his current team.
+  // His current team is in this league: each player is found once, under his current team, in
+  // list order. One look-up for the league's teams reads every player of theirs.
+  QVector<qint32> teamIds;
+  for (CTeam* team : TeamsOfLeague(id))
+    if (team->league == id) teamIds.append(team->id);
   QVector<CPlayer*> players;
-  for (CTeam* team : TeamsOfLeague(id)) {
-    if (team->league != id) continue;
-    for (CPlayer* player : RosterCandidates(team->id))
-      if (player->team == team->id) players.append(player);
+  if (!teamIds.isEmpty()) {
+    CollectOrganisationCandidates(teamIds.constData(), teamIds.size(), false, players);
+    std::sort(teamIds.begin(), teamIds.end());
+    const auto playsHere = [&teamIds](const CPlayer* player) {
+      return !std::binary_search(teamIds.cbegin(), teamIds.cend(), player->team);
+    };
+    players.erase(std::remove_if(players.begin(), players.end(), playsHere), players.end());
+    const auto byId = [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; };
+    if (!std::is_sorted(players.begin(), players.end(), byId)) std::sort(players.begin(), players.end(), byId);
   }
-  std::sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
   // The first farm teams of each franchise in team-list order, as CTeam::GetFarmTeamIndex
   // finds them.
   QHash<qint32, QVector<qint32>> farmsOf;
   if (!players.isEmpty()) farmsOf = FarmTeamsByFranchise();
   const auto farmTeams = [&farmsOf](const CTeam& franchise) { return farmsOf.value(franchise.id); };
 
-  for (CPlayer* player : players) {
+  for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(players.size())); ++n) FetchForJuniorReview(players.at(n));
+  for (int n = 0; n < players.size(); ++n) {
+    CPlayer* player = players.at(n);
+    if (n + kFetchAhead < players.size()) FetchForJuniorReview(players.at(n + kFetchAhead));
     if (player->retired) continue;
     CTeam* current = GetTeamByIndex(player->team);
     if (!current || current->league != id) continue;

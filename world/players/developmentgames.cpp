@@ -28,11 +28,13 @@ Tables& State() {
   return tables;
 }
 
-bool DirectFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type) {
+bool DirectFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type,
+                 bool& dated) {
   const CGame* game = GetGameByIndex(league, tournament, gameId);
   if (!game) return false;
   daysBack = game->date.daysTo(today);
   type = game->type;
+  dated = game->date.isValid();
   return true;
 }
 
@@ -67,24 +69,32 @@ DevelopmentGamesScope::~DevelopmentGamesScope() {
   tables.built.clear();
 }
 
-bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type) {
+bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type,
+                   bool& dated) {
   Tables& tables = State();
   const CLeague* own = tournament == -1 ? GetLeagueByIndex(league) : nullptr;
   const QVector<GameFacts>* facts = tables.depth > 0 && own && today.isValid() ? TableOf(tables, *own) : nullptr;
-  if (!facts) return DirectFacts(league, tournament, gameId, today, daysBack, type);
+  if (!facts) return DirectFacts(league, tournament, gameId, today, daysBack, type, dated);
   const bool exists = gameId >= 0 && gameId < facts->size() && facts->at(gameId).exists;
   if (exists) {
     const GameFacts& game = facts->at(gameId);
     daysBack = game.dated ? today.toJulianDay() - game.julianDay : 0;
     type = game.type;
+    dated = game.dated;
   }
   if (tables.verify) {
     qint64 back = 0;
     quint16 kind = 0;
-    const bool found = DirectFacts(league, tournament, gameId, today, back, kind);
-    if (found != exists || (found && (back != daysBack || kind != type))) ++tables.misses;
+    bool valid = false;
+    const bool found = DirectFacts(league, tournament, gameId, today, back, kind, valid);
+    if (found != exists || (found && (back != daysBack || kind != type || valid != dated))) ++tables.misses;
   }
   return exists;
+}
+
+bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type) {
+  bool dated = false;
+  return LineGameFacts(league, tournament, gameId, today, daysBack, type, dated);
 }
 
 void SetDevelopmentGamesVerification(bool on) {

@@ -17,6 +17,9 @@ class DevelopmentGamesScope {
 // The game a stat line names (GetGameByIndex of its league, tournament and game index): false
 // when there is none; else its days before `today` (QDate::daysTo) and its type.
 bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type);
+// The same, and whether the game's date is valid (an invalid one counts 0 days back).
+bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type,
+                   bool& dated);
 
 // Test seam: with verification on, every table lookup is checked against the game record and
 // each difference counted.

@@ -4,9 +4,11 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "world/leagues/league.h"
 #include "world/players/developmentgames.h"
+#include "world/players/monthlines.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertemplate.h"
@@ -177,22 +179,42 @@ void CPlayer::CapMentalGrowth(double& growth) const {
 }
 
 namespace {
+void AddLines(CSkaterStatTotals& totals, const std::vector<const CSkaterGameLine*>& lines) {
+  totals.AddGameLines(lines.data(), static_cast<int>(lines.size()));
+}
+
+void AddLines(CGoalieStatTotals& totals, const std::vector<const CGoalieGameLine*>& lines) {
+  for (const CGoalieGameLine* line : lines) totals.AddGameLine(*line);
+}
+
 // The lines of `league`'s regular-season games of the last `days` days summed into `totals` as
 // the game totals sum them (newest first). The lines are in date order, so the walk stops at the
-// first line whose game lies further back.
+// first line whose game lies further back. True when the sum is also every line of `league`'s
+// schedule games in that span: no tournament, undated, later or other competition's line of it.
 template <class Line, class Totals>
-void SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int league, int days) {
+bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int league, int days) {
   totals.Clear();
   const QDate today = WorldDate();
+  thread_local std::vector<const Line*> counted;
+  counted.clear();
+  bool scheduleSpan = true;
   for (int i = lines.size() - 1; i >= 0; --i) {
     const Line& line = *lines.at(i);
+    if (line.tournament != -1) scheduleSpan = false;
     qint64 back = 0;
     quint16 type = 0;
-    if (!LineGameFacts(line.league, line.tournament, line.gameId, today, back, type)) continue;
+    bool dated = false;
+    if (!LineGameFacts(line.league, line.tournament, line.gameId, today, back, type, dated)) continue;
+    if (!dated) scheduleSpan = false;
     if (back > days) break;
-    if (back < 0 || line.league != league || type != CGame::kRegularSeason) continue;
-    totals.AddGameLine(line);
+    if (back < 0 || line.league != league || type != CGame::kRegularSeason) {
+      if (line.league == league) scheduleSpan = false;
+      continue;
+    }
+    counted.push_back(&line);
   }
+  AddLines(totals, counted);
+  return scheduleSpan;
 }
 }  // namespace
 
@@ -206,7 +228,8 @@ int CPlayer::GetGamesPlayedShortfall() {
   double fullGameMinutes = 0.0;  // 0: every game counts in full
   int fullMonth = 8;
   if (IsSkater()) {
-    SumRecentRegularSeasonLines(skaterGameLines, skaterTotals, club->league, kLastDays);
+    const bool scheduleSpan = SumRecentRegularSeasonLines(skaterGameLines, skaterTotals, club->league, kLastDays);
+    NoteMonthSkaterSum(*this, club->league, WorldDate(), kLastDays, scheduleSpan);
     games = skaterTotals.gamesPlayed;
     seconds =
         static_cast<double>(skaterTotals.evenStrengthTime) + skaterTotals.powerPlayTime + skaterTotals.shortHandedTime;

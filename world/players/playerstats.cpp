@@ -1,6 +1,8 @@
 #include "world/players/playerstats.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cstddef>
 
 #include "world/leagues/league.h"
 #include "world/order/statorder.h"
@@ -141,10 +143,40 @@ void SumGameLines(const QList<Line*>& lines, Totals& totals, int league, int tou
   }
 }
 
+// The latest lines, and then their schedule games, are fetched together before the walk reads
+// them one after the other: each lies in a record of its own.
+constexpr int kFetchedLines = 16;
+
+template <class Line>
+void FetchLatestLines(const QList<Line*>& lines) {
+  const int first = std::max(0, static_cast<int>(lines.size()) - kFetchedLines);
+  for (int i = lines.size() - 1; i >= first; --i) {
+    const char* record = reinterpret_cast<const char*>(lines.at(i));
+    for (std::size_t at = 0; at < sizeof(Line); at += 64) __builtin_prefetch(record + at);
+    __builtin_prefetch(record + sizeof(Line) - 1);
+  }
+  for (int i = lines.size() - 1; i >= first; --i) {
+    const Line* line = lines.at(i);
+    if (!line || line->tournament >= 0) continue;
+    if (const CLeague* lineLeague = GetLeagueByIndex(line->league))
+      if (const CGame* game = lineLeague->GetScheduleGame(line->gameId)) __builtin_prefetch(&game->date);
+  }
+}
+
+// A skater's lines are summed at once (the same sums, one recompute); a goalie's one by one.
+void AddLines(CSkaterStatTotals& totals, const CSkaterGameLine* const* lines, int count) {
+  totals.AddGameLines(lines, count);
+}
+
+void AddLines(CGoalieStatTotals& totals, const CGoalieGameLine* const* lines, int count) {
+  for (int i = 0; i < count; ++i) totals.AddGameLine(*lines[i]);
+}
+
 template <class Line, class Totals>
 int SumGameLinesSince(const QList<Line*>& lines, Totals& totals, const QDate& date, int league) {
   totals.Clear();
-  int games = 0;
+  FetchLatestLines(lines);
+  QVarLengthArray<const Line*, kFetchedLines> counted;
   for (int i = lines.size() - 1; i >= 0; --i) {
     const Line& line = *lines.at(i);
     // A tournament line's game index names a game of the tournament, not of the schedule.
@@ -154,10 +186,10 @@ int SumGameLinesSince(const QList<Line*>& lines, Totals& totals, const QDate& da
     if (!game) continue;
     if (game->date < date) break;  // the lines are in date order
     if (!Matches(league, line.league)) continue;
-    totals.AddGameLine(line);
-    ++games;
+    counted.append(&line);
   }
-  return games;
+  AddLines(totals, counted.constData(), counted.size());
+  return counted.size();
 }
 
 template <class Line>

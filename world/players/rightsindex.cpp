@@ -43,10 +43,16 @@ void ForEachHeld(const Rights& rights, Visit visit) {
   }
 }
 
+// The rights field of the record is fetched a few players ahead of its use, so that the waits
+// overlap.
+constexpr int kFetchAhead = 8;
+
 // Reads the players appended since the last read; ids grow with the list, so buckets stay sorted.
 void ReadNewPlayers(RightsIndex& index) {
   const int size = g_PlayerList.size();
   for (int i = index.builtSize; i < size; ++i) {
+    if (i + kFetchAhead < size)
+      if (const CPlayer* ahead = g_PlayerList.at(i + kFetchAhead)) __builtin_prefetch(&ahead->rights);
     const CPlayer* player = g_PlayerList.at(i);
     if (!player || player->rights.isEmpty()) continue;
     ForEachHeld(player->rights, [&](qint32 league, qint32 holder) { index.buckets[Key(league, holder)].append(i); });

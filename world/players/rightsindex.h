@@ -3,11 +3,12 @@
 
 #include "world/records/store/fwd.h"
 
-// While a RightsIndexScope is open, the players whose rights in a league a team holds are looked
-// up in an index built once, at the first lookup of the outermost scope, instead of walking the
-// whole player list. The index is kept exact: every write to a player's rights list is followed
-// by NoteRightsChange, and players appended to the list after the build are read in at the next
-// lookup. Callers still test a candidate's fields when they use him.
+// While a RightsIndexScope is open (the day advance holds one), the players whose rights in a
+// league a team holds are looked up in an index built once, at the first lookup of the outermost
+// scope, instead of walking the whole player list. The index is kept exact: every write to a
+// player's rights list is followed by NoteRightsChange, and players appended to the list after
+// the build are read in at the next lookup. Callers still test a candidate's fields when they use
+// him.
 class RightsIndexScope {
  public:
   RightsIndexScope();

@@ -299,6 +299,43 @@ CSkaterStatTotals& CSkaterStatTotals::AddGameLine(const CSkaterGameLine& line) {
   return *this;
 }
 
+CSkaterStatTotals& CSkaterStatTotals::AddGameLines(const CSkaterGameLine* const* lines, int count) {
+  if (!lines || count <= 0) return *this;
+  // One recompute equals one per line while no divisor drops back: a negative time or a 16-bit
+  // counter that wraps takes the line-by-line adds.
+  qint64 divisors[5] = {onIceShotsFor, onIceShotsAgainst, faceoffs, gamesPlayed, shots};
+  bool monotone = true;
+  for (int i = 0; i < count; ++i) {
+    const CSkaterGameLine& line = *lines[i];
+    divisors[0] += line.onIceShotsFor;
+    divisors[1] += line.onIceShotsAgainst;
+    divisors[2] += line.faceoffs;
+    divisors[3] += line.gamesPlayed;
+    divisors[4] += line.shots;
+    if (line.evenStrengthTime < 0 || line.offIceTime < 0) monotone = false;
+  }
+  for (const qint64 sum : divisors)
+    if (sum > 0xFFFF) monotone = false;
+  if (!monotone) {
+    for (int i = 0; i < count; ++i) AddGameLine(*lines[i]);
+    return *this;
+  }
+  for (int i = 0; i < count; ++i) {
+    const CSkaterGameLine& line = *lines[i];
+    VKR_SKATER_SEASON_COUNTERS(VKR_SUM_LINE)
+    VKR_SUM_LINE(missedShots)
+    VKR_SUM_LINE(shifts)
+    VKR_SKATER_ICE_COUNTERS(VKR_SUM_LINE)
+    VKR_SUM_LINE(plusMinus)
+    VKR_SKATER_SEASON_TIMES(VKR_SUM_LINE)
+    VKR_SUM_LINE(offIceTime)
+    gameScoreSum += line.gameScore;
+  }
+  CopyGameKey(*this, *lines[count - 1]);
+  Recompute(false);
+  return *this;
+}
+
 CSkaterStatTotals& CSkaterStatTotals::AddSeasonLine(const CSkaterStatTotals& other) {
   CopySeasonKey(*this, other);
   VKR_SKATER_SEASON_COUNTERS(VKR_SUM_OTHER)

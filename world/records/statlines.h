@@ -131,6 +131,10 @@ class CSkaterStatTotals : public CTotalsKey {
  public:
   CSkaterStatTotals& Add(const CSkaterStatLine& line);
   CSkaterStatTotals& AddGameLine(const CSkaterGameLine& line);
+  // AddGameLine of each line in turn, the derived values recomputed once at the end: the same
+  // result, since each divisor only grows while the lines are added (lines with a negative time,
+  // or counters that would wrap, are added one by one).
+  CSkaterStatTotals& AddGameLines(const CSkaterGameLine* const* lines, int count);
   // Adds another totals record; its key is copied except gameId.
   CSkaterStatTotals& AddSeasonLine(const CSkaterStatTotals& other);
   void Clear() { *this = CSkaterStatTotals(); }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/leagues/tournament.h"
 #include "world/order/teamorder.h"
 #include "world/records/base/random.h"
@@ -29,7 +30,7 @@ constexpr int kMaxConfidence = 100;
 // The band t (1 best .. 5) of the team among the active teams of its league and conference.
 int StandingBand(const CTeam& team, const CLeague& league) {
   QList<CTeam*> table;
-  for (CTeam* other : qAsConst(g_TeamList))
+  for (CTeam* other : TeamsOfLeague(team.league))
     if (other && other->active && other->league == team.league && other->conference == team.conference) table << other;
   const CLeagueRules* rules = GetRulesByIndex(league.rulesIndex);
   std::stable_sort(table.begin(), table.end(),

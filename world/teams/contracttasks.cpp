@@ -18,6 +18,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/staffmemo.h"
 #include "world/teams/team.h"
@@ -162,6 +163,7 @@ CContract* CTeam::SignEntryLevelContract(CPlayer* player) {
     c.teamId = id;
     c.status = CContract::kOpenOffer;
     NoteOpenOffer(player);
+    NoteCapCommitment(player);
     c.type = CContract::kEntryLevel;
     c.terminationClauseLeague = kNoIndex;
     c.signingDate = today;
@@ -198,6 +200,7 @@ void CTeam::RenewExpiringPlayerOffers() {
     offer->daysToAnswer = RenewedAnswerDays();
     offer->status = CContract::kOpenOffer;
     NoteOpenOffer(player);
+    NoteCapCommitment(player);
     EmitWorldEvent(OfferRenewed{player->id, id});
   }
 }
@@ -225,6 +228,7 @@ void CTeam::RenewRejectedFreeAgentOffers() {
     offer->agreed = false;
     offer->status = CContract::kOpenOffer;
     NoteOpenOffer(player);
+    NoteCapCommitment(player);
     if (wasRejected) openOfferSalaries = ClampMoney(static_cast<qint64>(openOfferSalaries) + FirstYearSalary(*offer));
     EmitWorldEvent(OfferRenewed{player->id, id});
   }

@@ -180,15 +180,15 @@ template <typename Key>
 void SortHighestFirst(QList<CPlayer*>& players, Key key) {
   struct Entry {
     decltype(key(*players.first())) value;
-    QString lastName;
+    const QString* lastName;  // the name table's text: read only when keys tie
     CPlayer* player;
   };
   std::vector<Entry> entries;
   entries.reserve(static_cast<size_t>(players.size()));
-  for (CPlayer* player : qAsConst(players)) entries.push_back({key(*player), player->GetLastName(), player});
+  for (CPlayer* player : qAsConst(players)) entries.push_back({key(*player), &player->GetLastName(), player});
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.value != b.value) return a.value > b.value;
-    return a.lastName < b.lastName;
+    return *a.lastName < *b.lastName;
   });
   for (int i = 0; i < players.size(); ++i) players[i] = entries[static_cast<size_t>(i)].player;
 }

@@ -19,6 +19,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
@@ -190,14 +191,12 @@ qint32 CTeam::GetNextSeasonCapSpace(bool minorSalaries) const {
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   if (!rules || rules->salaryCap <= 0) return kNoCapSpace;
   qint64 sum = 0;
-  for (const CPlayer* player : g_PlayerList) {
-    if (!IsActivePlayer(player)) continue;
-    const CContract* current = player->GetContract(false, false);
-    if (!current) continue;
-    const int left = current->GetYearsRemaining();
-    const CContract* counted = left == 1 ? player->GetContract(true, false) : left > 1 ? current : nullptr;
+  QVector<const CPlayer*> candidates;
+  CollectCapCommitmentCandidates(id, candidates);
+  for (const CPlayer* player : qAsConst(candidates)) {
+    const CContract* counted = NextSeasonCountedContract(*player);
     if (!counted || counted->teamId != id) continue;
-    const int offset = counted == current ? 1 : 0;
+    const int offset = counted->status == CContract::kCurrent ? 1 : 0;
     const qint32 minor = SalaryAt(*counted, offset, CContract::kMinor);
     const bool away = player->team != player->franchiseTeamId || player->rosterStatus == 3;
     sum += minorSalaries && away && minor > 0 ? minor : SalaryAt(*counted, offset, CContract::kMajor);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/leagues/tournament.h"
 #include "world/order/playerorder.h"
 #include "world/order/teamorder.h"
@@ -198,8 +199,9 @@ int CTeam::GetPointsGapToTarget() const {
     own->CalculateStandings(-1, division, sortMode, false);
   else
     own->CalculateStandings(-1, -1, sortMode, false);
-  QList<CTeam*> order;
-  own->GetActiveTeams(order);
+  QList<CTeam*> order;  // the league's active teams in team-list order
+  for (CTeam* team : TeamsOfLeague(own->id))
+    if (team->active && team->league == own->id) order.append(team);
   std::sort(order.begin(), order.end(), SortTeamsByPlacementAsc);
   if (!order.contains(const_cast<CTeam*>(this))) return 0;
 

@@ -113,6 +113,18 @@ TEST(SalaryStructure, CapsAtSixtyFivePercentWhenTheTopFiveTakeMoreThanFortyPerce
   stars.at(0)->position = kPositionCentre;
   team->LimitOfferBySalaryStructure(offer, stars.at(0));
   EXPECT_DOUBLE_EQ(offer, 50000000.0);
+
+  // A sixth at the same cap hit comes after the five on the roster: he is not one of the top five.
+  CPlayer* sixth = world.AddPlayer(team->id);
+  sixth->position = kPositionGoalie;
+  world.AddContract(sixth, team->id, CContract::kCurrent, {5000000, 5000000});
+  team->franchiseRoster.append(sixth);
+  offer = 50000000.0;
+  team->LimitOfferBySalaryStructure(offer, sixth);
+  EXPECT_DOUBLE_EQ(offer, 0.65 * 60000000);
+  offer = 50000000.0;
+  team->LimitOfferBySalaryStructure(offer, stars.at(4));
+  EXPECT_DOUBLE_EQ(offer, 50000000.0) << "the fifth is one of the five";
 }
 
 TEST(KiOfferFreeAgent, DomesticPlayerIsPricedTenPercentAboveAForeigner) {

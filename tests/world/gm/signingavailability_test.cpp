@@ -134,6 +134,53 @@ TEST(SigningMemos, AvailabilityFollowsReleasesMovesAndNewPlayers) {
   EXPECT_EQ(CountDifferences(*second), 0);
 }
 
+// Changes that keep the number of rights entries and contracts: a released right taken by a
+// rival club, and a current contract that ends.
+TEST(SigningMemos, AvailabilityFollowsChangesInPlace) {
+  FixtureWorld world;
+  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
+  ASSERT_TRUE(shipped.built) << qPrintable(shipped.error);
+  CTeam* first = nullptr;
+  CTeam* second = nullptr;
+  ASSERT_TRUE(FindPlainPair(first, second));
+  CLeagueRules* rules = GetRulesByIndex(GetLeagueByIndex(first->league)->rulesIndex);
+  ASSERT_NE(rules, nullptr);
+  rules->leagueRights = true;
+  CPlayer* free = nullptr;
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player || player->retired || player->removed || player->franchiseTeamId >= 0) continue;
+    player->SetRightsTeam(first->league, kRightsReleased);
+    if (first->IsPlayerAvailableToSign(player, true)) {
+      free = player;
+      break;
+    }
+    player->SetRightsTeam(first->league, kNoIndex);
+  }
+  ASSERT_NE(free, nullptr);
+  CPlayer* contracted = nullptr;
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    const CTeam* franchise = player ? GetTeamByIndex(player->franchiseTeamId) : nullptr;
+    if (franchise && franchise->league != first->league && !player->retired && player->GetContract(false, false)) {
+      contracted = player;
+      break;
+    }
+  }
+  ASSERT_NE(contracted, nullptr);
+
+  const SigningAvailabilityMemo memo;
+  ASSERT_TRUE(AvailableToSign(*first, free));
+  AvailableToSign(*first, contracted);  // both answers are kept now
+  EXPECT_EQ(CountDifferences(*first), 0);
+  const int rightsCount = free->rights.size();
+  free->SetRightsTeam(first->league, second->id);
+  contracted->GetContract(false, false)->status = CContract::kEnded;
+  ASSERT_EQ(free->rights.size(), rightsCount);
+  EXPECT_FALSE(AvailableToSign(*first, free));
+  EXPECT_EQ(AvailableToSign(*first, contracted), first->IsPlayerAvailableToSign(contracted, true));
+  EXPECT_EQ(CountDifferences(*first), 0);
+  EXPECT_EQ(CountDifferences(*second), 0);
+}
+
 TEST(SigningMemos, SalaryDemandsInTheMemoAreTheWalkedOnes) {
   FixtureWorld world;
   const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);

@@ -51,6 +51,12 @@ TEST(SigningSheet, EntriesAnswerAsThePlayers) {
       }
     }
     EXPECT_EQ(FindSigningSheetEntry(w.players[2])->bestPosition, kPositionCentre);
+    const int at = w.players[3]->id;
+    EXPECT_EQ(FindSigningSheetEntryAt(at, w.players[3]), FindSigningSheetEntry(w.players[3]));
+    EXPECT_EQ(FindSigningSheetEntryAt(at, w.players[2]), nullptr) << "another player's place";
+    EXPECT_EQ(FindSigningSheetEntryAt(-1, w.players[3]), nullptr);
+    EXPECT_TRUE(FindSigningSheetEntry(w.players[1])->outOfWorld);
+    EXPECT_FALSE(FindSigningSheetEntry(w.players[4])->outOfWorld) << "injured, still in the world";
     later = w.world.AddPlayer(kNoIndex, kNoIndex);
     EXPECT_EQ(FindSigningSheetEntry(later), nullptr) << "added after the build";
   }

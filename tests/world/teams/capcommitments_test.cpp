@@ -1,0 +1,117 @@
+#include "world/teams/capcommitments.h"
+
+#include <gtest/gtest.h>
+
+#include <QVector>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "world/gm/computertrades.h"
+#include "world/gm/tradehistory.h"
+#include "world/gm/tradeoffer.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/contract.h"
+#include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// Next season's cap space of every team, with and without minor salaries.
+QVector<qint32> CapSpaces() {
+  QVector<qint32> spaces;
+  for (const CTeam* team : qAsConst(g_TeamList))
+    if (team) spaces << team->GetNextSeasonCapSpace(false) << team->GetNextSeasonCapSpace(true);
+  return spaces;
+}
+
+}  // namespace
+
+// Within the scopes the figures follow a trade, a release, a signing, a contract with another
+// club for next season and a newcomer, and match the walk of the whole list afterwards.
+TEST(CapCommitmentIndex, CapSpaceFollowsTradesReleasesAndSignings) {
+  FixtureWorld world;
+  TradeWorld w = BuildTradeWorld(world);
+  w.rules->salaryCap = 60000000;
+  w.rules->minimumSalary = 500000;
+  const qint32 oneBefore = w.one->GetNextSeasonCapSpace(false);
+  const qint32 twoBefore = w.two->GetNextSeasonCapSpace(false);
+  CPlayer* centre = w.PlayerOf(w.one, 2);
+  CPlayer* goalie = w.PlayerOf(w.two, 0);
+  CPlayer* defenceman = w.PlayerOf(w.one, 1);
+  CPlayer* freeAgent = world.AddPlayer(kNoIndex, kNoIndex);
+  freeAgent->position = kPositionLeftWing;
+  freeAgent->birthDate = QDate(1990, 1, 1);
+  QVector<qint32> inside;
+  SetCapCommitmentIndexVerification(true);
+  {
+    const RosterIndexScope rosters;
+    const CapCommitmentIndexScope scope;
+    EXPECT_EQ(w.one->GetNextSeasonCapSpace(false), oneBefore);
+
+    CTradeOffer* trade = GetFreeTradeOffer();
+    trade->teamOne = w.one->id;
+    trade->teamTwo = w.two->id;
+    trade->date = WorldDate();
+    trade->status = CTradeOffer::kFinalWord;
+    trade->playersOne << centre->id;
+    ASSERT_TRUE(trade->Execute(true, false));
+    EXPECT_EQ(w.one->GetNextSeasonCapSpace(false), oneBefore + 1000000);
+    EXPECT_EQ(w.two->GetNextSeasonCapSpace(false), twoBefore - 1000000);
+
+    w.two->ReleasePlayer(goalie, false);
+    EXPECT_EQ(w.two->GetNextSeasonCapSpace(false), twoBefore);
+
+    // His contract ends this season; he has agreed with the other club for the next.
+    CContract* current = defenceman->GetContract(false, false);
+    current->SetSalary(1, CContract::kMajor, -1);
+    current->SetSalary(1, CContract::kMinor, -1);
+    ASSERT_EQ(current->GetYearsRemaining(), 1);
+    world.AddContract(defenceman, w.two->id, CContract::kNext, {2500000}).currentYear = 0;
+    NoteCapCommitment(defenceman);
+    EXPECT_EQ(w.two->GetNextSeasonCapSpace(false), twoBefore - 2500000);
+
+    w.one->SignPlayerDirectly(freeAgent, -1, -1, false, true);
+    CPlayer* newcomer = world.AddPlayer(w.two->id);
+    world.AddContract(newcomer, w.two->id, CContract::kCurrent, {700000, 700000});
+    inside = CapSpaces();
+  }
+  SetCapCommitmentIndexVerification(false);
+  EXPECT_EQ(CapCommitmentIndexMisses(), 0);
+  EXPECT_EQ(inside, CapSpaces());
+  EXPECT_EQ(freeAgent->franchiseTeamId, w.one->id) << "the signing took place";
+}
+
+// The computer's trades of the shipped world on the busiest days, the last eleven to each league's
+// trading deadline, miss no player whose contract counts.
+TEST(CapCommitmentIndex, TheDeadlineTradesOfTheShippedWorldMissNoCommitment) {
+  FixtureWorld world;
+  const ScaledWorld built = BuildScaledWorld(world, 0, 1);
+  ASSERT_TRUE(built.built) << qPrintable(built.error);
+  RandSeedValue(11);
+  const int history = g_TradeHistoryList.size();
+  SetCapCommitmentIndexVerification(true);
+  {
+    const RosterIndexScope rosters;
+    const CapCommitmentIndexScope scope;
+    for (CLeague* league : QList<CLeague*>(g_LeagueList)) {
+      const CLeagueRules* rules = RulesOf(league);
+      if (!league || !rules || !rules->trading || !rules->hasTradingDeadline || !rules->tradingDeadline.isValid())
+        continue;
+      for (int daysBefore = 10; daysBefore >= 0; --daysBefore) {
+        world.SetWorldDate(rules->tradingDeadline.addDays(-daysBefore));
+        RunComputerTradeDay(*league);
+      }
+    }
+  }
+  const int misses = CapCommitmentIndexMisses();
+  const int checks = CapCommitmentIndexChecks();
+  SetCapCommitmentIndexVerification(false);
+  EXPECT_GT(g_TradeHistoryList.size() - history, 10);
+  EXPECT_GT(checks, 20);
+  EXPECT_EQ(misses, 0);
+}

@@ -1,0 +1,149 @@
+#include "world/players/monthlines.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "world/players/player.h"
+#include "world/records/statlines.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+
+struct Sum {
+  const CPlayer* player = nullptr;
+  int league = -1;
+  QDate today;
+  int days = 0;
+  int lineCount = 0;
+  const CSkaterGameLine* newestLine = nullptr;
+  CGameLineKey newestKey;  // a line freed and another made at its address has another key
+  CSkaterStatTotals totals;
+};
+
+struct State {
+  int depth = 0;
+  std::vector<int> byPlayer;  // index in `sums` by player id, -1 none
+  std::vector<Sum> sums;
+  bool verify = false;
+  int misses = 0;
+};
+
+State& Memo() {
+  static State state;
+  return state;
+}
+
+bool SameTotals(const CSkaterStatTotals& a, const CSkaterStatTotals& b) {
+  bool same = a.season == b.season && a.team == b.team && a.league == b.league && a.gameId == b.gameId &&
+              a.competition == b.competition && a.order == b.order && a.tournament == b.tournament &&
+              a.plusMinus == b.plusMinus && a.offIceTime == b.offIceTime && a.points == b.points &&
+              a.missedShots == b.missedShots && a.shifts == b.shifts;
+#define VKR_SAME_FIELD(name) same = same && a.name == b.name;
+  VKR_SKATER_SEASON_COUNTERS(VKR_SAME_FIELD)
+  VKR_SKATER_ICE_COUNTERS(VKR_SAME_FIELD)
+  VKR_SKATER_SEASON_TIMES(VKR_SAME_FIELD)
+#undef VKR_SAME_FIELD
+  for (const auto field : {&CSkaterStatTotals::pdo,
+                           &CSkaterStatTotals::corsiOn,
+                           &CSkaterStatTotals::corsiFor,
+                           &CSkaterStatTotals::corsiAgainst,
+                           &CSkaterStatTotals::offIceCorsiFor,
+                           &CSkaterStatTotals::offIceCorsiAgainst,
+                           &CSkaterStatTotals::corsiOff,
+                           &CSkaterStatTotals::corsiRelative,
+                           &CSkaterStatTotals::fenwickOn,
+                           &CSkaterStatTotals::fenwickFor,
+                           &CSkaterStatTotals::fenwickAgainst,
+                           &CSkaterStatTotals::offIceFenwickFor,
+                           &CSkaterStatTotals::offIceFenwickAgainst,
+                           &CSkaterStatTotals::fenwickOff,
+                           &CSkaterStatTotals::fenwickRelative,
+                           &CSkaterStatTotals::goalsFor60,
+                           &CSkaterStatTotals::goalsAgainst60,
+                           &CSkaterStatTotals::shotsFor60,
+                           &CSkaterStatTotals::shotsAgainst60,
+                           &CSkaterStatTotals::faceoffPercentage,
+                           &CSkaterStatTotals::shootingPercentage,
+                           &CSkaterStatTotals::averageTimeOnIce,
+                           &CSkaterStatTotals::gameScoreSum})
+    same = same && a.*field == b.*field;
+  return same;
+}
+
+const CSkaterGameLine* NewestLine(const CPlayer& player) {
+  return player.skaterGameLines.isEmpty() ? nullptr : player.skaterGameLines.last();
+}
+
+CGameLineKey KeyOf(const CSkaterGameLine* line) {
+  return line ? static_cast<const CGameLineKey&>(*line) : CGameLineKey();
+}
+
+bool SameKey(const CGameLineKey& a, const CGameLineKey& b) {
+  return a.season == b.season && a.team == b.team && a.league == b.league && a.gameId == b.gameId &&
+         a.competition == b.competition && a.tournament == b.tournament;
+}
+
+}  // namespace
+
+MonthLinesScope::MonthLinesScope() { ++Memo().depth; }
+
+MonthLinesScope::~MonthLinesScope() {
+  State& memo = Memo();
+  if (--memo.depth > 0) return;
+  // The sums (some hundred bytes a skater) are not kept from one month to the next.
+  std::vector<int>().swap(memo.byPlayer);
+  std::vector<Sum>().swap(memo.sums);
+}
+
+void NoteMonthSkaterSum(const CPlayer& player, int league, const QDate& today, int days, bool exact) {
+  State& memo = Memo();
+  if (memo.depth <= 0 || player.id < 0 || !today.isValid()) return;
+  const size_t id = static_cast<size_t>(player.id);
+  if (memo.byPlayer.size() <= id) memo.byPlayer.resize(std::max(id + 1, static_cast<size_t>(g_PlayerList.size())), -1);
+  int& slot = memo.byPlayer[id];
+  if (!exact) {
+    slot = -1;
+    return;
+  }
+  if (slot < 0 || memo.sums[static_cast<size_t>(slot)].player != &player) {
+    // Room for a sum of every player at once: the list is not moved while the sums come in.
+    if (memo.sums.empty()) memo.sums.reserve(static_cast<size_t>(g_PlayerList.size()));
+    slot = static_cast<int>(memo.sums.size());
+    memo.sums.emplace_back();
+  }
+  Sum& sum = memo.sums[static_cast<size_t>(slot)];
+  sum.player = &player;
+  sum.league = league;
+  sum.today = today;
+  sum.days = days;
+  sum.lineCount = player.skaterGameLines.size();
+  sum.newestLine = NewestLine(player);
+  sum.newestKey = KeyOf(sum.newestLine);
+  sum.totals = player.skaterTotals;
+}
+
+bool TakeMonthSkaterSum(CPlayer& player, int league, const QDate& since) {
+  State& memo = Memo();
+  if (memo.depth <= 0 || player.id < 0 || static_cast<size_t>(player.id) >= memo.byPlayer.size()) return false;
+  const int slot = memo.byPlayer[static_cast<size_t>(player.id)];
+  if (slot < 0) return false;
+  const Sum& sum = memo.sums[static_cast<size_t>(slot)];
+  if (sum.player != &player || sum.league != league || !since.isValid() || sum.today.addDays(-sum.days) != since ||
+      sum.lineCount != player.skaterGameLines.size() || sum.newestLine != NewestLine(player) ||
+      !SameKey(sum.newestKey, KeyOf(sum.newestLine)))
+    return false;
+  player.skaterTotals = sum.totals;
+  if (memo.verify) {
+    player.CalcSkaterTotalsSince(since, league);
+    if (!SameTotals(player.skaterTotals, sum.totals)) ++memo.misses;
+    player.skaterTotals = sum.totals;
+  }
+  return true;
+}
+
+void SetMonthLinesVerification(bool on) {
+  Memo().verify = on;
+  Memo().misses = 0;
+}
+
+int MonthLinesMisses() { return Memo().misses; }

@@ -1,0 +1,147 @@
+// The players whose contracts count against a team's cap next season, by team.
+#include "world/teams/capcommitments.h"
+
+#include <QSet>
+
+#include "world/players/player.h"
+#include "world/records/contract.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
+
+namespace {
+
+struct CapCommitmentIndex {
+  int depth = 0;
+  bool built = false;  // built at the first lookup of a scope
+  int builtSize = 0;
+  // Bucket t + 1: the list positions of the players whose counted contract named team t at the
+  // build, in list order; ids outside the team list go to `unknown`, which every lookup reads.
+  QVector<QVector<qint32>> byTeam;
+  QVector<qint32> unknown;
+  QVector<qint32> noted;
+  QVector<bool> isNoted;
+  // A lookup's mark on the positions it took, so that each player comes once.
+  QVector<quint32> seen;
+  quint32 stamp = 0;
+  bool verify = false;
+  int misses = 0;
+  int checks = 0;
+};
+
+CapCommitmentIndex& Index() {
+  static CapCommitmentIndex index;
+  return index;
+}
+
+void Build(CapCommitmentIndex& index) {
+  index.built = true;
+  index.builtSize = g_PlayerList.size();
+  index.byTeam = QVector<QVector<qint32>>(g_TeamList.size() + 1);
+  index.unknown.clear();
+  index.noted.clear();
+  index.isNoted = QVector<bool>(index.builtSize, false);
+  for (int i = 0; i < index.builtSize; ++i) {
+    const CPlayer* player = g_PlayerList.at(i);
+    if (!player) continue;
+    const CContract* counted = NextSeasonCountedContract(*player);
+    if (!counted) continue;
+    const int bucket = counted->teamId + 1;
+    (bucket >= 0 && bucket < index.byTeam.size() ? index.byTeam[bucket] : index.unknown).append(i);
+  }
+}
+
+void AllPlayers(QVector<const CPlayer*>& out) {
+  out.reserve(g_PlayerList.size());
+  for (const CPlayer* player : qAsConst(g_PlayerList))
+    if (player) out.append(player);
+}
+
+bool Counts(const CPlayer* player, qint32 teamId) {
+  const CContract* counted = player ? NextSeasonCountedContract(*player) : nullptr;
+  return counted && counted->teamId == teamId;
+}
+
+void Verify(CapCommitmentIndex& index, qint32 teamId, const QVector<const CPlayer*>& found) {
+  ++index.checks;
+  const QSet<const CPlayer*> seen(found.begin(), found.end());
+  for (const CPlayer* player : qAsConst(g_PlayerList))
+    if (Counts(player, teamId) && !seen.contains(player)) ++index.misses;
+}
+
+}  // namespace
+
+const CContract* NextSeasonCountedContract(const CPlayer& player) {
+  if (player.retired) return nullptr;
+  const CContract* current = player.GetContract(false, false);
+  if (!current) return nullptr;
+  const int left = current->GetYearsRemaining();
+  return left == 1 ? player.GetContract(true, false) : left > 1 ? current : nullptr;
+}
+
+CapCommitmentIndexScope::CapCommitmentIndexScope() { ++Index().depth; }
+
+CapCommitmentIndexScope::~CapCommitmentIndexScope() {
+  CapCommitmentIndex& index = Index();
+  if (--index.depth > 0) return;
+  index.built = false;
+  index.byTeam.clear();
+  index.unknown.clear();
+  index.noted.clear();
+  index.isNoted.clear();
+  index.seen.clear();
+}
+
+void NoteCapCommitment(const CPlayer* player) {
+  CapCommitmentIndex& index = Index();
+  // Before the build there is nothing to amend: the build reads the contracts as they are then.
+  if (!index.built || !player) return;
+  const qint32 id = player->id;
+  if (id < 0 || id >= index.builtSize || index.isNoted.at(id)) return;  // appended players are read anyway
+  index.isNoted[id] = true;
+  index.noted.append(id);
+}
+
+void CollectCapCommitmentCandidates(qint32 teamId, QVector<const CPlayer*>& out) {
+  out.clear();
+  CapCommitmentIndex& index = Index();
+  if (index.depth == 0) return AllPlayers(out);
+  if (!index.built) Build(index);
+  const int size = g_PlayerList.size();
+  if (size < index.builtSize) return AllPlayers(out);
+  if (index.seen.size() < size) index.seen.resize(size);
+  if (++index.stamp == 0) {
+    index.seen.fill(0);
+    index.stamp = 1;
+  }
+  const auto take = [&](const CPlayer* player) {
+    if (!player) return;
+    const qint32 at = player->id;
+    if (at >= 0 && at < size && g_PlayerList.at(at) == player) {
+      if (index.seen.at(at) == index.stamp) return;
+      index.seen[at] = index.stamp;
+    } else if (out.contains(player)) {
+      return;
+    }
+    out.append(player);
+  };
+  const int bucket = teamId + 1;
+  if (bucket >= 0 && bucket < index.byTeam.size())
+    for (qint32 at : index.byTeam.at(bucket)) take(RecordAt(g_PlayerList, at));
+  for (qint32 at : qAsConst(index.unknown)) take(RecordAt(g_PlayerList, at));
+  for (qint32 at : qAsConst(index.noted)) take(RecordAt(g_PlayerList, at));
+  QVector<CPlayer*> members;
+  CollectRosterCandidates(teamId, members);
+  for (const CPlayer* player : qAsConst(members)) take(player);
+  for (int i = index.builtSize; i < size; ++i) take(g_PlayerList.at(i));
+  if (index.verify) Verify(index, teamId, out);
+}
+
+void SetCapCommitmentIndexVerification(bool on) {
+  Index().verify = on;
+  Index().misses = 0;
+  Index().checks = 0;
+}
+
+int CapCommitmentIndexMisses() { return Index().misses; }
+
+int CapCommitmentIndexChecks() { return Index().checks; }
