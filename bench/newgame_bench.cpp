@@ -31,24 +31,6 @@ void CloseGame() {
   QDir(folder).removeRecursively();
 }
 
-// The manager the set-up dialog leaves for the first active club of league 0.
-bool AddManagerOnFirstClub() {
-  for (CPersonal* person : qAsConst(g_PersonalList)) person->humanManager = false;
-  g_HumanManagerList.clear();
-  for (const CTeam* team : qAsConst(g_TeamList)) {
-    if (!team || !team->active || team->league != 0) continue;
-    auto* manager = new CPersonal();
-    manager->id = g_PersonalList.size();
-    manager->humanManager = true;
-    manager->role = kRoleManagerAndCoach;
-    manager->chosenTeam = team->id;
-    manager->reputation = 50;
-    g_PersonalList.append(manager);
-    return true;
-  }
-  return false;
-}
-
 void BM_InitializeNewGame(benchmark::State& state) {
   FixtureWorld world;
   const QString built = QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data"));

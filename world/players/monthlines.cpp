@@ -42,31 +42,8 @@ bool SameTotals(const CSkaterStatTotals& a, const CSkaterStatTotals& b) {
   VKR_SKATER_SEASON_COUNTERS(VKR_SAME_FIELD)
   VKR_SKATER_ICE_COUNTERS(VKR_SAME_FIELD)
   VKR_SKATER_SEASON_TIMES(VKR_SAME_FIELD)
+  VKR_SKATER_DERIVED_VALUES(VKR_SAME_FIELD)
 #undef VKR_SAME_FIELD
-  for (const auto field : {&CSkaterStatTotals::pdo,
-                           &CSkaterStatTotals::corsiOn,
-                           &CSkaterStatTotals::corsiFor,
-                           &CSkaterStatTotals::corsiAgainst,
-                           &CSkaterStatTotals::offIceCorsiFor,
-                           &CSkaterStatTotals::offIceCorsiAgainst,
-                           &CSkaterStatTotals::corsiOff,
-                           &CSkaterStatTotals::corsiRelative,
-                           &CSkaterStatTotals::fenwickOn,
-                           &CSkaterStatTotals::fenwickFor,
-                           &CSkaterStatTotals::fenwickAgainst,
-                           &CSkaterStatTotals::offIceFenwickFor,
-                           &CSkaterStatTotals::offIceFenwickAgainst,
-                           &CSkaterStatTotals::fenwickOff,
-                           &CSkaterStatTotals::fenwickRelative,
-                           &CSkaterStatTotals::goalsFor60,
-                           &CSkaterStatTotals::goalsAgainst60,
-                           &CSkaterStatTotals::shotsFor60,
-                           &CSkaterStatTotals::shotsAgainst60,
-                           &CSkaterStatTotals::faceoffPercentage,
-                           &CSkaterStatTotals::shootingPercentage,
-                           &CSkaterStatTotals::averageTimeOnIce,
-                           &CSkaterStatTotals::gameScoreSum})
-    same = same && a.*field == b.*field;
   return same;
 }
 

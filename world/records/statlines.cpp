@@ -285,8 +285,7 @@ CSkaterStatTotals& CSkaterStatTotals::Add(const CSkaterStatLine& line) {
   return *this;
 }
 
-CSkaterStatTotals& CSkaterStatTotals::AddGameLine(const CSkaterGameLine& line) {
-  CopyGameKey(*this, line);
+void CSkaterStatTotals::SumGameLine(const CSkaterGameLine& line) {
   VKR_SKATER_SEASON_COUNTERS(VKR_SUM_LINE)
   VKR_SUM_LINE(missedShots)
   VKR_SUM_LINE(shifts)
@@ -295,6 +294,11 @@ CSkaterStatTotals& CSkaterStatTotals::AddGameLine(const CSkaterGameLine& line) {
   VKR_SKATER_SEASON_TIMES(VKR_SUM_LINE)
   VKR_SUM_LINE(offIceTime)
   gameScoreSum += line.gameScore;
+}
+
+CSkaterStatTotals& CSkaterStatTotals::AddGameLine(const CSkaterGameLine& line) {
+  CopyGameKey(*this, line);
+  SumGameLine(line);
   Recompute(false);
   return *this;
 }
@@ -320,17 +324,7 @@ CSkaterStatTotals& CSkaterStatTotals::AddGameLines(const CSkaterGameLine* const*
     for (int i = 0; i < count; ++i) AddGameLine(*lines[i]);
     return *this;
   }
-  for (int i = 0; i < count; ++i) {
-    const CSkaterGameLine& line = *lines[i];
-    VKR_SKATER_SEASON_COUNTERS(VKR_SUM_LINE)
-    VKR_SUM_LINE(missedShots)
-    VKR_SUM_LINE(shifts)
-    VKR_SKATER_ICE_COUNTERS(VKR_SUM_LINE)
-    VKR_SUM_LINE(plusMinus)
-    VKR_SKATER_SEASON_TIMES(VKR_SUM_LINE)
-    VKR_SUM_LINE(offIceTime)
-    gameScoreSum += line.gameScore;
-  }
+  for (int i = 0; i < count; ++i) SumGameLine(*lines[i]);
   CopyGameKey(*this, *lines[count - 1]);
   Recompute(false);
   return *this;

@@ -20,6 +20,12 @@
   X(offIceMissedFor) X(offIceMissedAgainst) X(offIceBlockedFor) X(offIceBlockedAgainst) X(offIceGoalsFor) \
   X(offIceGoalsAgainst)
 #define VKR_SKATER_SEASON_TIMES(X) X(evenStrengthTime) X(powerPlayTime) X(shortHandedTime)
+// The values CSkaterStatTotals derives from its counters.
+#define VKR_SKATER_DERIVED_VALUES(X)                                                                           \
+  X(pdo) X(corsiOn) X(corsiFor) X(corsiAgainst) X(offIceCorsiFor) X(offIceCorsiAgainst) X(corsiOff) X(corsiRelative) \
+  X(fenwickOn) X(fenwickFor) X(fenwickAgainst) X(offIceFenwickFor) X(offIceFenwickAgainst) X(fenwickOff)      \
+  X(fenwickRelative) X(goalsFor60) X(goalsAgainst60) X(shotsFor60) X(shotsAgainst60) X(faceoffPercentage)     \
+  X(shootingPercentage) X(averageTimeOnIce) X(gameScoreSum)
 #define VKR_GOALIE_COUNTERS(X)                                                                           \
   X(gamesPlayed) X(gamesStarted) X(wins) X(losses) X(overtimeLosses) X(emptyNetGoalsAgainst) X(shutouts) \
   X(goalsAgainst) X(shotsAgainst) X(penaltyMinutes) X(shootoutGoalsAgainst) X(shootoutShotsAgainst)
@@ -172,6 +178,8 @@ class CSkaterStatTotals : public CTotalsKey {
   double gameScoreSum = 0.0;
 
  private:
+  // Adds the line's counters and times, without its key or a recompute.
+  void SumGameLine(const CSkaterGameLine& line);
   // Season lines carry no off-ice time: the off-ice rates then use the even-strength time.
   void Recompute(bool fromSeasonLine);
 };

@@ -13,30 +13,8 @@ void ExpectSameTotals(const CSkaterStatTotals& a, const CSkaterStatTotals& b) {
   VKR_SKATER_SEASON_COUNTERS(VKR_EXPECT_LISTED)
   VKR_SKATER_ICE_COUNTERS(VKR_EXPECT_LISTED)
   VKR_SKATER_SEASON_TIMES(VKR_EXPECT_LISTED)
-  for (const auto field : {&CSkaterStatTotals::pdo,
-                           &CSkaterStatTotals::corsiOn,
-                           &CSkaterStatTotals::corsiFor,
-                           &CSkaterStatTotals::corsiAgainst,
-                           &CSkaterStatTotals::offIceCorsiFor,
-                           &CSkaterStatTotals::offIceCorsiAgainst,
-                           &CSkaterStatTotals::corsiOff,
-                           &CSkaterStatTotals::corsiRelative,
-                           &CSkaterStatTotals::fenwickOn,
-                           &CSkaterStatTotals::fenwickFor,
-                           &CSkaterStatTotals::fenwickAgainst,
-                           &CSkaterStatTotals::offIceFenwickFor,
-                           &CSkaterStatTotals::offIceFenwickAgainst,
-                           &CSkaterStatTotals::fenwickOff,
-                           &CSkaterStatTotals::fenwickRelative,
-                           &CSkaterStatTotals::goalsFor60,
-                           &CSkaterStatTotals::goalsAgainst60,
-                           &CSkaterStatTotals::shotsFor60,
-                           &CSkaterStatTotals::shotsAgainst60,
-                           &CSkaterStatTotals::faceoffPercentage,
-                           &CSkaterStatTotals::shootingPercentage,
-                           &CSkaterStatTotals::averageTimeOnIce,
-                           &CSkaterStatTotals::gameScoreSum})
-    EXPECT_EQ(a.*field, b.*field);  // the same operations in the same order: equal to the bit
+  // The same operations in the same order: equal to the bit.
+  VKR_SKATER_DERIVED_VALUES(VKR_EXPECT_LISTED)
   VKR_EXPECT_FIELD(season);
   VKR_EXPECT_FIELD(team);
   VKR_EXPECT_FIELD(league);
