@@ -308,6 +308,9 @@ void BaseScreen::openQuestionDialog(int id, QString text) {
   if (upperArea) connect(dialog, &QuestionDialog::updateManagerMenu, upperArea, &UpperArea::updateManagerMenu);
   ConnectClose(this, dialog);
   connect(dialog, &QuestionDialog::openHomeScreen, this, &BaseScreen::openHomeScreen);
+  if (upperArea)
+    connect(dialog, &QuestionDialog::updateUpperArea, upperArea,
+            qOverload<int, int, int, int, int>(&UpperArea::UpdateUpperAreaInfo));
   if (upperArea) connect(dialog, &QuestionDialog::deleteAllMessages, upperArea, &UpperArea::deleteAllMessages);
   connect(dialog, &QuestionDialog::simToEnd, this, &BaseScreen::simToEnd);
   if (upperArea) connect(dialog, &QuestionDialog::submitContractOffer, upperArea, &UpperArea::submitContractOffer);

@@ -109,10 +109,10 @@ TEST(DialogOpeners, EachOpensItsDialogAsTheCurrentOne) {
 
 TEST(DialogOpeners, QuestionWithoutTextEqualsAnEmptyText) {
   ShellHarness shell;
-  shell.manager->openQuestionDialog(7);
+  shell.manager->openQuestionDialog(15);  // the question that shows the text it is given
   auto* question = Top<QuestionDialog>(shell);
   ASSERT_NE(question, nullptr);
-  EXPECT_EQ(question->questionId, 7);
+  EXPECT_EQ(question->questionId, 15);
   EXPECT_TRUE(question->text->text().isEmpty());
   ASSERT_NE(question->okButton, nullptr);
   ASSERT_NE(question->cancelButton, nullptr);

@@ -1,10 +1,12 @@
 #include "world/records/database/newsstore.h"
 
 #include <QDir>
+#include <QSet>
 #include <algorithm>
 #include <iterator>
 
 #include "world/gm/tradeoffer.h"
+#include "world/gm/tradeofferanswers.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
@@ -407,6 +409,83 @@ CInboxEntry* FindInboxEntry(int messageId, int personId) {
   for (CInboxEntry* entry : qAsConst(g_Database->inbox))
     if (entry && !entry->deleted && entry->messageId == messageId && entry->recipient == personId) return entry;
   return nullptr;
+}
+
+namespace {
+void LowerUnreadCount(CPersonal& manager) {
+  if (manager.unreadMessages > 0) --manager.unreadMessages;
+}
+
+void RejectAttachedOffer(const CMessage* message) {
+  if (!message || message->actionCode < 0) return;
+  if (CTradeOffer* offer = GetTradeOfferByIndex(message->actionCode)) RejectTradeOffer(*offer);
+}
+
+// Marks read, or deleted, every undeleted entry of the manager for one of the messages.
+void MarkInboxEntries(CPersonal& manager, const QList<CMessage*>& messages, bool remove) {
+  if (!g_Database) return;
+  QSet<qint32> ids;
+  for (const CMessage* message : messages)
+    if (message) ids.insert(message->messageId);
+  for (CInboxEntry* entry : qAsConst(g_Database->inbox)) {
+    if (!entry || entry->deleted || entry->recipient != manager.id || !ids.contains(entry->messageId)) continue;
+    if (remove)
+      entry->deleted = true;
+    else
+      entry->read = true;
+  }
+  const int unread = CountUnreadInboxEntries(manager.id);
+  manager.unreadMessages = quint16(qMin(unread, 0xFFFF));
+}
+}  // namespace
+
+bool ShowInboxMessage(CPersonal& manager, int messageId) {
+  CInboxEntry* entry = FindInboxEntry(messageId, manager.id);
+  if (!entry) return false;
+  const bool wasUnread = !entry->read;
+  entry->read = true;
+  if (wasUnread) LowerUnreadCount(manager);
+  return wasUnread;
+}
+
+bool DeleteInboxMessage(CPersonal& manager, int messageId) {
+  if (g_Database) RejectAttachedOffer(g_Database->GetMessageById(messageId));
+  CInboxEntry* entry = FindInboxEntry(messageId, manager.id);
+  if (!entry) return false;
+  const bool wasUnread = !entry->read;
+  entry->deleted = true;
+  if (wasUnread) LowerUnreadCount(manager);
+  return wasUnread;
+}
+
+void ReadInboxMessages(CPersonal& manager, const QList<CMessage*>& messages) {
+  MarkInboxEntries(manager, messages, false);
+}
+
+void DeleteInboxMessages(CPersonal& manager, const QList<CMessage*>& messages) {
+  for (const CMessage* message : messages) RejectAttachedOffer(message);
+  MarkInboxEntries(manager, messages, true);
+}
+
+int CountUnreadInboxEntries(int personId) {
+  if (!g_Database) return 0;
+  int n = 0;
+  for (const CInboxEntry* entry : qAsConst(g_Database->inbox))
+    if (entry && !entry->deleted && !entry->read && entry->recipient == personId) ++n;
+  return n;
+}
+
+QHash<qint32, const CInboxEntry*> IndexInboxEntries(int personId) {
+  QHash<qint32, const CInboxEntry*> index;
+  if (!g_Database) return index;
+  for (const CInboxEntry* entry : qAsConst(g_Database->inbox))
+    if (entry && !entry->deleted && entry->recipient == personId && !index.contains(entry->messageId))
+      index.insert(entry->messageId, entry);
+  return index;
+}
+
+void ClearPersonalMessageStop(const CPersonal& manager) {
+  if (CTeam* team = GetTeamByIndex(manager.team)) team->personalMessageStop = false;
 }
 
 void CPersonal::UpdateScoutFeedbackFlags() {

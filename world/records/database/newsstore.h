@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -39,3 +40,21 @@ void GetLeagueNewsItems(QList<CMessage*>& out, int league, int code);
 void GetTeamNewsItems(QList<CMessage*>& out, int team, int code);
 // The first undeleted entry for that message and person; null when none.
 CInboxEntry* FindInboxEntry(int messageId, int personId);
+
+// The manager's inbox, as the inbox screen works it. Each finds his entry for a message with
+// FindInboxEntry; the unread count (CPersonal::unreadMessages) never goes below 0.
+// Shows the message: his entry becomes read; true when it was unread and the count was lowered.
+bool ShowInboxMessage(CPersonal& manager, int messageId);
+// Deletes the message from his inbox: its attached trade offer is rejected unless closed, his
+// entry is marked deleted; true when the entry was unread and the count was lowered.
+bool DeleteInboxMessage(CPersonal& manager, int messageId);
+// Reads, or deletes, his entries of the listed messages (deleting rejects their offers as
+// above); the count then is the number of his undeleted unread entries.
+void ReadInboxMessages(CPersonal& manager, const QList<CMessage*>& messages);
+void DeleteInboxMessages(CPersonal& manager, const QList<CMessage*>& messages);
+// The number of his undeleted unread entries.
+int CountUnreadInboxEntries(int personId);
+// His undeleted entries by message id, the first one of each message (FindInboxEntry's).
+QHash<qint32, const CInboxEntry*> IndexInboxEntries(int personId);
+// His team's stop for new private mail is settled (the inbox was looked at); nothing without a team.
+void ClearPersonalMessageStop(const CPersonal& manager);
