@@ -66,7 +66,7 @@ constexpr PanelSize kSelectGmSize{600, 510};
 constexpr PanelSize kCreatePlayerSize{800, 550};
 constexpr PanelSize kContractSize{700, 450};  // staff contracts and job applications
 constexpr PanelSize kExpandLeagueSize{700, 450};
-constexpr PanelSize kScoutJobSize{800, 550};
+constexpr PanelSize kScoutJobSize{900, 550};
 constexpr PanelSize kRosterLimitSize{600, 300};
 constexpr int kColourPickerSize = 600;
 
