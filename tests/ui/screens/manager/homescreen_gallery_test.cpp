@@ -14,6 +14,7 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
+#include "ui/shell/shippedweek_gallery.h"
 #include "ui/shell/userdata.h"
 #include "ui/widgets/built_skin.h"
 #include "ui/widgets/panels/homescreenlabel.h"
@@ -33,49 +34,21 @@ void Save(const QImage& picture) {
 }
 
 TEST(HomeScreenGallery, TheShippedWorldAfterAWeek) {
-  QTemporaryDir prefs;
-  const QString savedPrefs = g_FolderList[VKR_PREF_DATA];
-  const QString savedCustom = g_FolderList[VKR_CUST_DATA];
-  {
-    FixtureWorld world;
-    ScopedSettings settings;
-    g_FolderList[VKR_PREF_DATA] = prefs.path();
-    const ShippedWeekWorld s = BuildShippedWeekWorld(world, 7, true);
-    ASSERT_TRUE(s.error.isEmpty()) << qPrintable(s.error);
-    BuiltSkin skin;
-    ASSERT_TRUE(skin.loaded);
-    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
-    settings.settings.team_colors = true;
-    // Each harness resets the selection when it goes: the next one starts from the game's.
-    const quint16 manager = g_CurrentManager;
-    const quint16 league = g_CurrentLeague;
-    const qint32 team = g_SelectedTeam;
-    for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
-      g_CurrentManager = manager;
-      g_CurrentLeague = league;
-      g_SelectedTeam = team;
-      ShellHarness shell(size.width(), size.height());
-      shell.manager->show();
-      shell.EnterGame();
-      RunDeferredDeletes();
-      ASSERT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
-      auto* screen = static_cast<HomeScreen*>(shell.manager->currentScreen.data());
-      screen->updateScreen();
-      QApplication::processEvents();
-      const int shown = size.width() >= 1280 ? 7 : 5;
-      for (int n = 1; n <= HomeScreen::kPanelCount; ++n) EXPECT_EQ(screen->panel(n)->isVisible(), n <= shown);
-      const QImage picture = shell.manager->grab().toImage();
-      ASSERT_EQ(picture.size(), size);
-      Save(picture);
-    }
-    if (g_Database) {
-      g_Database->CloseGame(false);
-      delete g_Database;
-      g_Database = nullptr;
-    }
-  }
-  g_FolderList[VKR_PREF_DATA] = savedPrefs;
-  g_FolderList[VKR_CUST_DATA] = savedCustom;
+  ShippedWeekGallery gallery;
+  ASSERT_TRUE(gallery.Ready()) << qPrintable(gallery.week.error);
+  gallery.settings.settings.team_colors = true;
+  gallery.ForEachSize([](ShellHarness& shell, const QSize& size) {
+    RunDeferredDeletes();
+    ASSERT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+    auto* screen = static_cast<HomeScreen*>(shell.manager->currentScreen.data());
+    screen->updateScreen();
+    QApplication::processEvents();
+    const int shown = size.width() >= 1280 ? 7 : 5;
+    for (int n = 1; n <= HomeScreen::kPanelCount; ++n) EXPECT_EQ(screen->panel(n)->isVisible(), n <= shown);
+    const QImage picture = shell.manager->grab().toImage();
+    ASSERT_EQ(picture.size(), size);
+    Save(picture);
+  });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
+#include "ui/shell/shippedweek_gallery.h"
 #include "ui/shell/userdata.h"
 #include "ui/widgets/built_skin.h"
 #include "ui/widgets/labels/styledlabels.h"
@@ -58,51 +59,23 @@ struct AnimationFrames {
 };
 
 TEST(SimScreenGallery, TheShippedWorldAfterAWeek) {
-  QTemporaryDir prefs;
-  const QString savedPrefs = g_FolderList[VKR_PREF_DATA];
-  const QString savedCustom = g_FolderList[VKR_CUST_DATA];
-  {
-    FixtureWorld world;
-    ScopedSettings settings;
-    g_FolderList[VKR_PREF_DATA] = prefs.path();
-    const ShippedWeekWorld s = BuildShippedWeekWorld(world, 7, true);
-    ASSERT_TRUE(s.error.isEmpty()) << qPrintable(s.error);
-    BuiltSkin skin;
-    ASSERT_TRUE(skin.loaded);
-    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
-    AnimationFrames frames;
-    // Each harness resets the selection when it goes: the next one starts from the game's.
-    const quint16 manager = g_CurrentManager;
-    const quint16 league = g_CurrentLeague;
-    const qint32 team = g_SelectedTeam;
-    for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
-      g_CurrentManager = manager;
-      g_CurrentLeague = league;
-      g_SelectedTeam = team;
-      ShellHarness shell(size.width(), size.height());
-      shell.manager->show();
-      shell.EnterGame();
-      shell.manager->openSimScreen();
-      RunDeferredDeletes();
-      ASSERT_EQ(shell.CurrentId(), SimScreen::kScreenId);
-      auto* screen = static_cast<SimScreen*>(shell.manager->currentScreen.data());
-      screen->UpdateSimScreen(true, false);
-      QApplication::processEvents();
-      EXPECT_EQ(screen->shownView, SimScreen::View::Panels);
-      EXPECT_GT(screen->standingsTable->topLevelItemCount(), 0);
-      EXPECT_GT(screen->pointsTable->topLevelItemCount(), 0);
-      const QImage picture = shell.manager->grab().toImage();
-      ASSERT_EQ(picture.size(), size);
-      Save(picture, QStringLiteral("simscreen_week"));
-    }
-    if (g_Database) {
-      g_Database->CloseGame(false);
-      delete g_Database;
-      g_Database = nullptr;
-    }
-  }
-  g_FolderList[VKR_PREF_DATA] = savedPrefs;
-  g_FolderList[VKR_CUST_DATA] = savedCustom;
+  ShippedWeekGallery gallery;
+  ASSERT_TRUE(gallery.Ready()) << qPrintable(gallery.week.error);
+  AnimationFrames frames;
+  gallery.ForEachSize([](ShellHarness& shell, const QSize& size) {
+    shell.manager->openSimScreen();
+    RunDeferredDeletes();
+    ASSERT_EQ(shell.CurrentId(), SimScreen::kScreenId);
+    auto* screen = static_cast<SimScreen*>(shell.manager->currentScreen.data());
+    screen->UpdateSimScreen(true, false);
+    QApplication::processEvents();
+    EXPECT_EQ(screen->shownView, SimScreen::View::Panels);
+    EXPECT_GT(screen->standingsTable->topLevelItemCount(), 0);
+    EXPECT_GT(screen->pointsTable->topLevelItemCount(), 0);
+    const QImage picture = shell.manager->grab().toImage();
+    ASSERT_EQ(picture.size(), size);
+    Save(picture, QStringLiteral("simscreen_week"));
+  });
 }
 
 // Screen-area globals of a window of its own: the content area is the whole window.

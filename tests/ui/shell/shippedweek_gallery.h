@@ -1,0 +1,76 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+#include "fixtures/fixture_world.h"
+#include "support/scoped_settings.h"
+#include "ui/shell/shell_harness.h"
+#include "ui/shell/userdata.h"
+#include "ui/widgets/built_skin.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/settings.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+
+// The shipped world after the first week of its regular season, with the built skin, for the
+// screen galleries: each size gets a shell of its own, entered into the game with the game's
+// selection (a harness resets the selection when it goes). The game is closed and the data
+// folders are put back at the end.
+class ShippedWeekGallery {
+ public:
+  ShippedWeekGallery() : m_prefs(g_FolderList[VKR_PREF_DATA]), m_custom(g_FolderList[VKR_CUST_DATA]) {
+    g_FolderList[VKR_PREF_DATA] = m_prefsDir.path();
+    week = BuildShippedWeekWorld(world, 7, true);
+    if (!week.error.isEmpty()) return;
+    skin.emplace();
+    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    m_manager = g_CurrentManager;
+    m_league = g_CurrentLeague;
+    m_team = g_SelectedTeam;
+  }
+  ~ShippedWeekGallery() {
+    if (g_Database) {
+      g_Database->CloseGame(false);
+      delete g_Database;
+      g_Database = nullptr;
+    }
+    g_FolderList[VKR_PREF_DATA] = m_prefs;
+    g_FolderList[VKR_CUST_DATA] = m_custom;
+  }
+  ShippedWeekGallery(const ShippedWeekGallery&) = delete;
+  ShippedWeekGallery& operator=(const ShippedWeekGallery&) = delete;
+
+  bool Ready() const { return week.error.isEmpty() && skin && skin->loaded; }
+
+  // `draw` for 1280 x 768 and 1024 x 768, each in a shown shell that has entered the game.
+  void ForEachSize(const std::function<void(ShellHarness&, const QSize&)>& draw) {
+    for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+      g_CurrentManager = m_manager;
+      g_CurrentLeague = m_league;
+      g_SelectedTeam = m_team;
+      ShellHarness shell(size.width(), size.height());
+      shell.manager->show();
+      shell.EnterGame();
+      draw(shell, size);
+    }
+  }
+
+ private:
+  QTemporaryDir m_prefsDir;
+  QString m_prefs;
+  QString m_custom;
+  quint16 m_manager = 0;
+  quint16 m_league = 0;
+  qint32 m_team = -1;
+
+ public:
+  FixtureWorld world;
+  ScopedSettings settings;
+  ShippedWeekWorld week;
+  std::optional<BuiltSkin> skin;
+};
