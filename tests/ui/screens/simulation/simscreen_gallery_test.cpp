@@ -12,6 +12,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "ui/screens/simulation/screenarea.h"
 #include "ui/screens/simulation/simscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"
@@ -79,35 +80,9 @@ TEST(SimScreenGallery, TheShippedWorldAfterAWeek) {
 }
 
 // Screen-area globals of a window of its own: the content area is the whole window.
-class WindowArea {
+class WindowArea : public ScopedScreenArea {
  public:
-  explicit WindowArea(const QSize& size)
-      : m_left(g_ContentLeft),
-        m_top(g_ContentTop),
-        m_width(g_ContentWidth),
-        m_height(g_ContentHeight),
-        m_screen(g_ScreenWidth),
-        m_bar(g_UpperAreaHeight) {
-    g_ContentLeft = g_ContentTop = 0;
-    g_ContentWidth = size.width();
-    g_ContentHeight = size.height();
-    g_ScreenWidth = quint16(size.width());
-    g_UpperAreaHeight = 0;
-  }
-  ~WindowArea() {
-    g_ContentLeft = m_left;
-    g_ContentTop = m_top;
-    g_ContentWidth = m_width;
-    g_ContentHeight = m_height;
-    g_ScreenWidth = m_screen;
-    g_UpperAreaHeight = m_bar;
-  }
-  WindowArea(const WindowArea&) = delete;
-  WindowArea& operator=(const WindowArea&) = delete;
-
- private:
-  int m_left, m_top, m_width, m_height;
-  quint16 m_screen, m_bar;
+  explicit WindowArea(const QSize& size) : ScopedScreenArea(0, 0, size.width(), size.height(), size.width(), 0) {}
 };
 
 // One standings table of 24 teams with its marked places (12 and 20), as "simscreen_marks".

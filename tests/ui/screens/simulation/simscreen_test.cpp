@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "ui/screens/simulation/screenarea.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/labels/styledlabels.h"
@@ -38,22 +39,13 @@ namespace {
 // A parent of 1280 x (720 + the top bar) with the content area at (0, 0, 1280, 720), and a
 // helper whose animation frame n is n pixels wide. The globals are restored afterwards.
 class ScreenHost {
+  ScopedScreenArea m_area;  // first: set before the parent and the screen, restored after
+
  public:
   explicit ScreenHost(int mainWindowWidth = 1280)
-      : m_left(g_ContentLeft),
-        m_top(g_ContentTop),
-        m_width(g_ContentWidth),
-        m_height(g_ContentHeight),
-        m_screenWidth(g_ScreenWidth),
-        m_bar(g_UpperAreaHeight),
+      : m_area(0, 0, 1280, 720, mainWindowWidth, kUpperAreaHeight),
         m_league(g_CurrentLeague),
         m_manager(g_CurrentManager) {
-    g_ContentLeft = 0;
-    g_ContentTop = 0;
-    g_ContentWidth = 1280;
-    g_ContentHeight = 720;
-    g_UpperAreaHeight = kUpperAreaHeight;
-    g_ScreenWidth = quint16(mainWindowWidth);
     parent.resize(1280, 720 + kUpperAreaHeight);
     if (!g_CHelper) {
       m_helper = std::make_unique<CHelper>();
@@ -64,12 +56,6 @@ class ScreenHost {
   ~ScreenHost() {
     screen.reset();
     if (m_helper) g_CHelper = nullptr;
-    g_ContentLeft = m_left;
-    g_ContentTop = m_top;
-    g_ContentWidth = m_width;
-    g_ContentHeight = m_height;
-    g_ScreenWidth = m_screenWidth;
-    g_UpperAreaHeight = m_bar;
     g_CurrentLeague = m_league;
     g_CurrentManager = m_manager;
   }
@@ -92,8 +78,7 @@ class ScreenHost {
   std::unique_ptr<SimScreen> screen;
 
  private:
-  int m_left, m_top, m_width, m_height;
-  quint16 m_screenWidth, m_bar, m_league, m_manager;
+  quint16 m_league, m_manager;
   std::unique_ptr<CHelper> m_helper;
 };
 
