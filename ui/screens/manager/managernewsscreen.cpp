@@ -116,6 +116,7 @@ void ManagerNewsScreen::BuildLayout() {
   connect(table, &QTreeWidget::itemClicked, this, &ManagerNewsScreen::changeNewsItem);
   connect(table, &Table::BackSlotClicked, this, &ManagerNewsScreen::BackSlotClicked);
   connect(table, &Table::NextSlotClicked, this, &ManagerNewsScreen::NextSlotClicked);
+  SetListColumns();  // headed also before the first fill, or without a manager
 
   filterBox = new ComboBox(leftPanel);
   filterBox->setObjectName(QStringLiteral("NewsTableContentBox"));
@@ -257,11 +258,15 @@ void ManagerNewsScreen::updateScreen() {
   }
 }
 
+void ManagerNewsScreen::SetListColumns() {
+  table->setColumnCount(2);
+  SetTableColumns(table, {0, kDateWidth}, {tr("SUBJECT"), tr("DATE")});
+}
+
 void ManagerNewsScreen::FillTable() {
   table->hide();
   table->BeginFill();
-  table->setColumnCount(2);
-  SetTableColumns(table, {0, kDateWidth}, {tr("SUBJECT"), tr("DATE")});
+  SetListColumns();
   const QHash<qint32, const CInboxEntry*> entries = IndexInboxEntries(manager->id);
   const QDate today = g_CSim ? g_CSim->Date : QDate();
   const QString todayText = tr("Today");

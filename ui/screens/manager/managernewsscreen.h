@@ -104,6 +104,7 @@ class ManagerNewsScreen : public ScreenBase {
  private:
   void BuildLayout();
   void PlacePanels();
+  void SetListColumns();
   void FillTable();
   void ShowMessage(CMessage& shown);
   void ClearMessage();

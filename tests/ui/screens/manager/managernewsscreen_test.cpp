@@ -181,6 +181,8 @@ TEST_F(ManagerInbox, WithoutAManagerNothingHappens) {
   Open();
   EXPECT_TRUE(menus.isEmpty());
   EXPECT_EQ(screen->table->topLevelItemCount(), 0);
+  EXPECT_EQ(screen->table->headerItem()->text(0), QStringLiteral("SUBJECT"));  // headed all the same
+  EXPECT_EQ(screen->table->headerItem()->text(1), QStringLiteral("DATE"));
   screen->message = w.m1->messageId;
   screen->deleteMessage();
   screen->deleteAllMessages();
