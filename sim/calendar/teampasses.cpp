@@ -61,9 +61,6 @@ const CTeam* CurrentManagerTeam() {
 // The roster date of the rules: the date kept after the offer-sheet date.
 QDate RosterDate(const CLeagueRules& rules) { return rules.extraDate2; }
 
-// The buy-out date of the league.
-QDate& BuyOutDate(CLeague& league) { return league.extraDate2; }
-
 // The schedule's latest game of any kind; null date without games.
 QDate LastScheduledGameDate(const CLeague& league) {
   QDate last;
@@ -520,7 +517,7 @@ void RunLeagueBuyOutPass() {
     if (!league || !league->isPlayable || !IsTopLeague(*league)) continue;
     const CLeagueRules* rules = RulesOf(league);
     if (!rules || rules->salaryCap <= 0) continue;
-    QDate& buyOut = BuyOutDate(*league);
+    QDate& buyOut = league->BuyOutDate();
     if (!buyOut.isValid()) continue;
     if (buyOut == today) {
       for (CTeam* team : g_TeamList) {

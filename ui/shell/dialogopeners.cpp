@@ -67,7 +67,7 @@ constexpr PanelSize kCreatePlayerSize{800, 550};
 constexpr PanelSize kContractSize{700, 450};  // staff contracts and job applications
 constexpr PanelSize kExpandLeagueSize{700, 450};
 constexpr PanelSize kScoutJobSize{900, 550};
-constexpr PanelSize kRosterLimitSize{600, 300};
+constexpr PanelSize kRosterLimitSize{500, 200};
 constexpr int kColourPickerSize = 600;
 
 // The day-advance target of the simulate-to-date dialog's date.

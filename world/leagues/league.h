@@ -580,9 +580,11 @@ class CLeague {
   qint32 stayHomeBonus = 0;
   bool leftUnplayed = false;
   bool waiversSuspended = false;
-  double tradeRate = 0.0;   // 9999 keeps the league out of the new-game draft classes
-  quint16 statusValue = 0;  // the world creation sets 2
-  QDate extraDate2 = QDate(2017, 7, 1);
+  double tradeRate = 0.0;                // 9999 keeps the league out of the new-game draft classes
+  quint16 statusValue = 0;               // the world creation sets 2
+  QDate extraDate2 = QDate(2017, 7, 1);  // the compliance buy-out date (BuyOutDate)
+  QDate& BuyOutDate() { return extraDate2; }
+  const QDate& BuyOutDate() const { return extraDate2; }
   qint32 id = -1;
   bool isPlayable = false;
   bool isFullLeague = false;

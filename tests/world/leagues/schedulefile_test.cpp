@@ -129,11 +129,12 @@ QList<FileGame> RoundRobin(int n) {
   return games;
 }
 
-struct ScheduleWorld {
+struct ScheduleFileWorld {
   FixtureWorld world;
   ShapedLeague shaped;
   CLeague* league = nullptr;
-  explicit ScheduleWorld(const LeagueShape& shape = kTwoConferences, const QString& name = QStringLiteral("League")) {
+  explicit ScheduleFileWorld(const LeagueShape& shape = kTwoConferences,
+                             const QString& name = QStringLiteral("League")) {
     world.SetWorldDate(QDate(2014, 8, 15));
     shaped = world.BuildShapedLeague(name, shape);
     league = shaped.league;
@@ -143,7 +144,7 @@ struct ScheduleWorld {
 }  // namespace
 
 TEST(ScheduleFile, ExportedScheduleReadsBackAndSwapsWithinDivisions) {
-  ScheduleWorld w;
+  ScheduleFileWorld w;
   ScheduleFolder folder;
   w.league->divisionGames = 26;
   w.league->conferenceGames = 24;
@@ -199,7 +200,7 @@ TEST(ScheduleFile, SourcesAreTriedInOrder) {
       {"generator only", true, true, true, true, false, kGenerator},
   };
   for (const Case& c : cases) {
-    ScheduleWorld w(LeagueShape{{{4}, {4}}, true, false, 6});
+    ScheduleFileWorld w(LeagueShape{{{4}, {4}}, true, false, 6});
     ScheduleFolder folder;
     const QString type = QStringLiteral("G6_C1_T4_C2_T4");
     const QList<FileGame> games = RoundRobin(8).mid(0, 6 * 4);  // its first six days: six games each
@@ -233,7 +234,7 @@ TEST(ScheduleFile, SourcesAreTriedInOrder) {
 }
 
 TEST(ScheduleFile, ChecksStructureAndGameCount) {
-  ScheduleWorld w(LeagueShape{{{8}}, false, false, 7});
+  ScheduleFileWorld w(LeagueShape{{{8}}, false, false, 7});
   ScheduleFolder folder;
   const QString path = folder.Write(QStringLiteral("rr.xml"),
                                     ScheduleXml(QStringLiteral("G7_T8"), 7, QDate(2014, 10, 1), RoundRobin(8)));
@@ -287,7 +288,7 @@ TEST(ScheduleFile, StructureSignatures) {
 }
 
 TEST(ScheduleFile, GameDetails) {
-  ScheduleWorld w(LeagueShape{{{4}}, false, false, 2});
+  ScheduleFileWorld w(LeagueShape{{{4}}, false, false, 2});
   ScheduleFolder folder;
   const QList<CTeam*>& t = w.shaped.teams;
   const QList<FileGame> games = {
@@ -357,7 +358,7 @@ TEST(ScheduleFile, DamagedFilesChangeNothing) {
        head + "<GAME day=\"1\" away=\"0\" home=\"1\"/><GAME day=\"2\" away=\"1\" home=\"0\"/></SCHEDULE>", true},
   };
   for (const Case& c : cases) {
-    ScheduleWorld w(LeagueShape{{{2}}, false, false, 1});
+    ScheduleFileWorld w(LeagueShape{{{2}}, false, false, 1});
     ScheduleFolder folder;
     CGame* kept = w.world.AddScheduleGame(w.league, QDate(2014, 9, 1), 0, 1);
     TraceResetForTests();
@@ -375,7 +376,7 @@ TEST(ScheduleFile, DamagedFilesChangeNothing) {
 }
 
 TEST(ScheduleFile, FileNamesStayInsideTheScheduleFolder) {
-  ScheduleWorld w(LeagueShape{{{8}}, false, false, 14}, QStringLiteral("../x"));
+  ScheduleFileWorld w(LeagueShape{{{8}}, false, false, 14}, QStringLiteral("../x"));
   ScheduleFolder folder;
   EXPECT_EQ(w.league->GetScheduleFileName(2014), QStringLiteral("___x_2014.xml"));
   w.league->name = QStringLiteral("St. Louis League");
@@ -403,7 +404,7 @@ TEST(ScheduleFile, FileNamesStayInsideTheScheduleFolder) {
 
 TEST(ScheduleFile, SwapMapPairsTeamsOfOneDivision) {
   for (quint32 seed : {1u, 2u, 3u}) {
-    ScheduleWorld w;
+    ScheduleFileWorld w;
     RandSeedValue(seed);
     w.world.AddTeam(w.league->id, 0, -1);
     w.world.AddTeam(w.league->id, 1, -1);

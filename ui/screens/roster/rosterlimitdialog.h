@@ -1,8 +1,10 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-// Confirms a roster move that touches a roster limit (the move's code, the team). A titled panel
-// until its content is built; Yes and No close it.
+class QLabel;
+
+// Asks, refuses or carries out one roster move (the move's code, the team it concerns) for the
+// selected player. The player and the team are bound when the dialog is built.
 class RosterLimitDialog : public BaseDialog {
   Q_OBJECT
 
@@ -10,8 +12,13 @@ class RosterLimitDialog : public BaseDialog {
   RosterLimitDialog(QWidget* parent, int code, int team, int width, int height, const QString& title,
                     const QString& message, const QString& okText, const QString& cancelText);
 
-  int code;  // the roster move asked for
-  int team;  // the team's index in the team list
+  int code;              // the roster move asked for
+  int team;              // the team's index in the team list, -1 none
+  qint32 playerId = -1;  // the player asked about
+  QLabel* textLabel = nullptr;
+
+ public slots:
+  void okReactionSlot() override;
 
  signals:
   void ReloadRosterScreen();

@@ -28,11 +28,12 @@ struct PlayerFillContext {
   int statisticsLeague = -1;
   bool nameTags = false;
   int runningNumber = 0;  // of the row being written, from 1
-  // Cell widgets wait until every row exists: placing one lays the rows out again.
+  // Cell widgets wait until every row exists: placing one lays the rows out again. A long
+  // table makes them when their rows come into view.
   struct PendingWidget {
     QTreeWidgetItem* item;
     int column;
-    QWidget* widget;
+    std::function<QWidget*(QWidget* parent)> make;
   };
   QVector<PendingWidget>* pendingWidgets = nullptr;
 };
@@ -54,7 +55,8 @@ struct PlayerCell {
   void Text(const QString& text);
   void Number(int value);  // stored as a number, so it sorts as one
   void Icon(const QPixmap& picture);
-  void Widget(QWidget* widget);  // placed on the cell with the table as parent
+  // The cell's widget, made with the table as parent when its row is first shown.
+  void Widget(std::function<QWidget*(QWidget* parent)> make);
   void Color(const QColor& color);
 };
 

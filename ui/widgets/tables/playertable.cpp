@@ -23,6 +23,7 @@
 
 namespace {
 constexpr int kPageRows = 100;
+constexpr int kEagerWidgetRows = 120;  // a table up to this long makes its cell widgets at once
 const QColor kRightsColor(0, 150, 0);
 
 void WriteHiddenColumns(const PlayerKind& kind, QTreeWidgetItem& item, const CPlayer& player) {
@@ -61,10 +62,10 @@ QString YesNo(bool value) { return value ? TableText("Yes") : TableText("No"); }
 void PlayerCell::Text(const QString& text) { item.setText(column, text); }
 void PlayerCell::Number(int value) { item.setData(column, Qt::DisplayRole, value); }
 void PlayerCell::Icon(const QPixmap& picture) { item.setIcon(column, QIcon(picture)); }
-void PlayerCell::Widget(QWidget* widget) {
+void PlayerCell::Widget(std::function<QWidget*(QWidget* parent)> make) {
   if (fill.pendingWidgets)
-    fill.pendingWidgets->append({&item, column, widget});
-  else
+    fill.pendingWidgets->append({&item, column, std::move(make)});
+  else if (QWidget* widget = make(fill.table))
     fill.table->setItemWidget(&item, column, widget);
 }
 void PlayerCell::Color(const QColor& color) { item.setForeground(column, color); }
@@ -94,37 +95,59 @@ void WriteShortName(PlayerCell& cell) { cell.Text(cell.player.GetShortNameWithTa
 void WriteAge(PlayerCell& cell) { cell.Number(cell.player.GetAge()); }
 
 namespace {
-QLabel* CentredLabel(PlayerCell& cell) {
-  auto* label = new QLabel(cell.fill.table);
+// A widget cell of the row's player, made from his record when the row is shown: a player gone
+// from the world by then leaves the cell empty.
+void PlayerWidget(PlayerCell& cell, std::function<QWidget*(QWidget*, CPlayer&)> make) {
+  const int id = cell.player.GetId();
+  cell.Widget([id, make = std::move(make)](QWidget* parent) -> QWidget* {
+    CPlayer* player = GetPlayerByIndex(id);
+    return player ? make(parent, *player) : nullptr;
+  });
+}
+
+QLabel* CentredLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setAlignment(Qt::AlignCenter);
-  cell.Widget(label);
   return label;
 }
 }  // namespace
 
 void WriteStatusLabel(PlayerCell& cell) {
-  QLabel* label = CentredLabel(cell);
-  label->setPixmap(cell.player.GetInjuryIcon());
-  label->setToolTip(PlainToolTip(GetInjuryToolTipText(cell.player)));
+  PlayerWidget(cell, [](QWidget* parent, CPlayer& player) {
+    QLabel* label = CentredLabel(parent);
+    label->setPixmap(player.GetInjuryIcon());
+    label->setToolTip(PlainToolTip(GetInjuryToolTipText(player)));
+    return label;
+  });
 }
 
 void WriteNationLabel(PlayerCell& cell) {
-  QLabel* label = CentredLabel(cell);
-  const CNation* nation = GetNationByIndex(cell.player.GetNationIndex());
-  if (!nation) return;
-  label->setPixmap(QPixmap::fromImage(nation->GetFlag()));
-  label->setToolTip(PlainToolTip(nation->GetName()));
+  PlayerWidget(cell, [](QWidget* parent, CPlayer& player) {
+    QLabel* label = CentredLabel(parent);
+    if (const CNation* nation = GetNationByIndex(player.GetNationIndex())) {
+      label->setPixmap(QPixmap::fromImage(nation->GetFlag()));
+      label->setToolTip(PlainToolTip(nation->GetName()));
+    }
+    return label;
+  });
 }
 
 void WriteMoodLabel(PlayerCell& cell) {
-  QLabel* label = CentredLabel(cell);
-  label->setPixmap(GetPlayerMoodIcon(cell.player));
-  label->setToolTip(cell.player.GetMoodSummaryHtml());
+  PlayerWidget(cell, [](QWidget* parent, CPlayer& player) {
+    QLabel* label = CentredLabel(parent);
+    label->setPixmap(GetPlayerMoodIcon(player));
+    label->setToolTip(player.GetMoodSummaryHtml());
+    return label;
+  });
 }
 
-void WriteAbilityStars(PlayerCell& cell) { cell.Widget(new StarLabel(cell.fill.table, &cell.player, false, true)); }
+void WriteAbilityStars(PlayerCell& cell) {
+  PlayerWidget(cell, [](QWidget* parent, CPlayer& player) { return new StarLabel(parent, &player, false, true); });
+}
 
-void WritePotentialStars(PlayerCell& cell) { cell.Widget(new StarLabel(cell.fill.table, &cell.player, true, true)); }
+void WritePotentialStars(PlayerCell& cell) {
+  PlayerWidget(cell, [](QWidget* parent, CPlayer& player) { return new StarLabel(parent, &player, true, true); });
+}
 
 void WriteScoutingLevel(PlayerCell& cell) { cell.Text(GetScoutingLevelText(cell.player, cell.fill.viewerTeam)); }
 
@@ -160,7 +183,18 @@ PlayerTable::PlayerTable(QWidget* parent) : QTreeWidget(parent), dragPicture(180
   SetUpTableWidget(this);
   setSortingEnabled(false);
   dragPicture.fill(Qt::transparent);
+  // Rows removed by any means take their waiting widgets with them.
+  connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { lazyWidgets.clear(); });
+  connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+          [this](const QModelIndex& parent, int first, int last) {
+            if (lazyWidgets.isEmpty()) return;
+            if (parent.isValid()) return;  // the rows are top-level items
+            for (int row = first; row <= last; ++row) lazyWidgets.remove(topLevelItem(row));
+          });
 }
+
+// The model outlives the members: its reset at teardown must not reach them.
+PlayerTable::~PlayerTable() { disconnect(model(), nullptr, this, nullptr); }
 
 void PlayerTable::EnableHeaderSorting() {
   tableTeam = -1;
@@ -178,6 +212,7 @@ void PlayerTable::RestoreLastSort() {
 
 void PlayerTable::customSortByColumn(int column) {
   ClearRows(this);
+  lazyWidgets.clear();
   const Qt::SortOrder order = header()->sortIndicatorOrder();
   PlayerSortContext context;
   context.rules = RulesOf(GetTeamLeagueForSeason(GetTeamByIndex(g_SelectedTeam), season));
@@ -199,6 +234,7 @@ void PlayerTable::FillTable(quint16 mode, int split) {
   statisticsSplit = split;
   setUpdatesEnabled(false);
   ClearRows(this);
+  lazyWidgets.clear();
 
   PlayerFillContext fill;
   fill.table = this;
@@ -269,9 +305,40 @@ void PlayerTable::FillTable(quint16 mode, int split) {
         item->setForeground(kind->rightsColumn, kRightsColor);
     }
     addTopLevelItems(rows);
-    for (const PlayerFillContext::PendingWidget& w : qAsConst(widgets)) setItemWidget(w.item, w.column, w.widget);
+    if (rows.size() <= kEagerWidgetRows) {
+      for (const PlayerFillContext::PendingWidget& w : qAsConst(widgets))
+        if (QWidget* widget = w.make(this)) setItemWidget(w.item, w.column, widget);
+    } else {
+      for (PlayerFillContext::PendingWidget& w : widgets) lazyWidgets[w.item].append({w.column, std::move(w.make)});
+    }
   }
   setUpdatesEnabled(true);
+}
+
+void PlayerTable::MakeCellWidgets(QTreeWidgetItem* item) {
+  const auto found = lazyWidgets.find(item);
+  if (found == lazyWidgets.end()) return;
+  const QVector<LazyWidget> cells = std::move(found.value());
+  lazyWidgets.erase(found);
+  for (const LazyWidget& cell : cells)
+    if (QWidget* widget = cell.make(this)) setItemWidget(item, cell.column, widget);
+}
+
+void PlayerTable::EnsureCellWidgets() {
+  while (!lazyWidgets.isEmpty()) MakeCellWidgets(lazyWidgets.begin().key());
+}
+
+bool PlayerTable::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Paint && !lazyWidgets.isEmpty()) {
+    // The rows about to be painted get their widgets; the walk ends below the viewport.
+    executeDelayedItemsLayout();
+    const int bottom = viewport()->height();
+    for (QTreeWidgetItem* item = itemAt(0, 0); item; item = itemBelow(item)) {
+      if (visualItemRect(item).top() > bottom) break;
+      MakeCellWidgets(item);
+    }
+  }
+  return QTreeWidget::viewportEvent(event);
 }
 
 void PlayerTable::prepareTooltip(int column) { PrepareHeaderTooltip(this, column, tooltipHeaderText); }

@@ -1,8 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QTreeWidget>
+#include <QVector>
+#include <functional>
 
 #include "ui/widgets/tables/table.h"
 
@@ -18,12 +21,15 @@ class PlayerTable : public QTreeWidget {
 
  public:
   explicit PlayerTable(QWidget* parent);
+  ~PlayerTable() override;
 
   // Header clicks sort the table; the table team becomes -1 (the selected team).
   void EnableHeaderSorting();
   // Clears and refills the rows of the current kind and page. Column 0 shows, by the mode: 0
   // the dressed icon, 1 a running number, any other value the injured-reserve days.
   void FillTable(quint16 mode, int split);
+  // A long table makes its cell widgets as their rows come into view; this makes the rest.
+  void EnsureCellWidgets();
   // The sort a screen restores on every update: the header's indicator set to the last sort
   // of any record table, and the table sorted by it.
   void RestoreLastSort();
@@ -66,8 +72,17 @@ class PlayerTable : public QTreeWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   // Runs a drag that is ready to start.
   virtual void RunDrag(QDrag* drag);
+
+ private:
+  struct LazyWidget {
+    int column;
+    std::function<QWidget*(QWidget* parent)> make;
+  };
+  void MakeCellWidgets(QTreeWidgetItem* item);
+  QHash<QTreeWidgetItem*, QVector<LazyWidget>> lazyWidgets;  // rows not yet shown
 };
 
 // The lineup kind of the "Info" view for the main window's width: wide from 1280 pixels

@@ -195,6 +195,41 @@ TEST_F(PlayerTableTest, PagesOfAHundredRows) {
   EXPECT_EQ(table->page, 0);
 }
 
+TEST_F(PlayerTableTest, ALongTableMakesCellWidgetsForTheRowsInView) {
+  QList<CPlayer*> many;
+  for (int i = 0; i < 250; ++i) many << world.AddPlayer(w.team->id);
+  auto table = ScreenTable(many, 0, 19);
+  table->FillTable(0, 0);
+  ASSERT_EQ(table->topLevelItemCount(), 250);
+  QTreeWidgetItem* first = table->topLevelItem(0);
+  QTreeWidgetItem* last = table->topLevelItem(249);
+  table->grab();
+  EXPECT_TRUE(table->itemWidget(first, 3));  // status, nation and stars of a row in view
+  EXPECT_TRUE(table->itemWidget(first, 15));
+  EXPECT_FALSE(table->itemWidget(last, 3));
+  table->scrollToItem(last);
+  table->grab();
+  EXPECT_TRUE(table->itemWidget(last, 4));
+  QTreeWidgetItem* middle = table->topLevelItem(125);
+  EXPECT_FALSE(table->itemWidget(middle, 3));
+  table->EnsureCellWidgets();
+  EXPECT_TRUE(table->itemWidget(middle, 3));
+
+  table->FillTable(0, 0);  // a refill, then rows taken away before they were shown
+  delete table->takeTopLevelItem(200);
+  table->clear();
+  table->grab();
+  table->EnsureCellWidgets();
+  EXPECT_EQ(table->topLevelItemCount(), 0);
+
+  table->FillTable(0, 0);  // a row's player gone from the world leaves its cells empty
+  QTreeWidgetItem* gone = table->topLevelItem(249);
+  g_PlayerList[many.at(249)->id] = nullptr;
+  table->EnsureCellWidgets();
+  EXPECT_FALSE(table->itemWidget(gone, 3));
+  g_PlayerList[many.at(249)->id] = many.at(249);
+}
+
 TEST_F(PlayerTableTest, FillFrameEdges) {
   auto table = ScreenTable(w.roster, 0, 19);
   g_SelectedTeam = -1;
