@@ -4,9 +4,11 @@
 
 #include <QList>
 
+#include "news/managernotices.h"
 #include "sim/calendar/leaguepass.h"
 #include "sim/sim.h"
 #include "world/gm/dailyteamjobs.h"
+#include "world/gm/draftpick.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -136,4 +138,213 @@ void RunLeagueDrafts(DayState& day, CLeague& league) {
   if (league.isPlayable) RunEntryDrafts(day, league);
   RunExpansionDraft(day, league);
   if (league.isPlayable) RunInitialDraft(day, league);
+}
+
+// ---- The draft run from the draft screen ----
+
+namespace {
+
+CTeam* OrderTeamAt(const CDraft& draft, qint64 slot) {
+  if (slot < 0 || slot >= draft.order.size()) return nullptr;
+  return GetTeamByIndex(draft.order.at(static_cast<int>(slot)));
+}
+
+CTeam* RecordedOwner(const CDraft& draft, const CLeague& league, const CTeam& orderTeam, int round) {
+  const bool first = league.draftIndex == draft.id;
+  return GetTeamByIndex(first ? orderTeam.GetDraftPicks(round, kOwnerColumn)
+                              : orderTeam.GetDaftPicks(round, kOwnerColumn));
+}
+
+CTeam* TeamForSlot(const CDraft& draft, const CLeague& league, qint64 slot, DraftClockRule rule) {
+  CTeam* orderTeam = OrderTeamAt(draft, slot);
+  if (!orderTeam || draft.isInitialDraft || draft.isExpansionDraft) return orderTeam;
+  const int round = draft.picksPerRound > 0 ? static_cast<int>(slot / draft.picksPerRound) : 0;
+  CTeam* owner = RecordedOwner(draft, league, *orderTeam, round);
+  if (rule == DraftClockRule::kPlain) return owner;
+  return owner && owner->active && owner->league == orderTeam->league ? owner : orderTeam;
+}
+
+qint64 CurrentSlot(const CDraft& draft) {
+  return static_cast<qint64>(draft.picksPerRound) * draft.currentRound + draft.currentPick;
+}
+
+bool IsHumanRun(const CTeam& team) {
+  const CPersonal* manager = GetPersonalByIndex(team.generalManager);
+  return team.humanControlled || (manager && manager->humanManager);
+}
+
+void Progress(const DraftRun& run, int step) {
+  if (run.progress) run.progress(step);
+}
+
+// Marks the draft running for the run and ends it when the run made its last pick.
+class RunScope {
+ public:
+  explicit RunScope(const DraftRun& run) : run_(run) { run_.draft->isRunning = true; }
+  ~RunScope() {
+    run_.draft->isRunning = false;
+    if (run_.draft->IsComplete()) EndDraft(run_);
+  }
+
+ private:
+  const DraftRun& run_;
+};
+
+bool Usable(const DraftRun& run) { return run.draft && run.league && !run.draft->IsComplete(); }
+
+// The team's first listed player still in the class: picked, and off every draft list.
+bool PickFromOwnList(CTeam& team, CDraft& draft) {
+  CPlayer* listed = nullptr;
+  for (CPlayer* player : team.draftList)
+    if (player && draft.prospects.contains(player)) {
+      listed = player;
+      break;
+    }
+  if (!listed || !team.DraftFromDraftList(&draft)) return false;
+  QList<qint32> seen;
+  for (qint32 teamId : draft.order) {
+    if (seen.contains(teamId)) continue;
+    seen << teamId;
+    if (CTeam* other = GetTeamByIndex(teamId)) other->RemoveFromDraftList(listed, &draft);
+  }
+  return true;
+}
+
+// Computer picks round by round to the end. `strict`: the strict clock rule and every team
+// picks, the manager's too; else the manager's own picks pass.
+bool RunToEnd(DraftRun& run, bool strict) {
+  if (!Usable(run)) return false;
+  CDraft& draft = *run.draft;
+  RunScope scope(run);
+  bool moved = false;
+  int step = 0;
+  while (!draft.IsComplete()) {
+    const int round = draft.currentRound;
+    while (!draft.IsComplete() && draft.currentRound == round) {
+      if (DraftWaitsForProtection(run)) {
+        draft.isRunning = false;
+        return moved;
+      }
+      CTeam* team = FindTeamOnClock(draft, *run.league, strict ? DraftClockRule::kStrict : DraftClockRule::kPlain);
+      if (team && (strict || team != run.managerTeam)) team->KiMakeDraftPick(draft.id);
+      draft.AdvanceToNextPick(strict);
+      moved = true;
+    }
+    Progress(run, step++);
+  }
+  return moved;
+}
+
+}  // namespace
+
+CTeam* FindTeamOnClock(const CDraft& draft, const CLeague& league, DraftClockRule rule) {
+  if (draft.IsComplete()) return nullptr;
+  return TeamForSlot(draft, league, CurrentSlot(draft), rule);
+}
+
+CTeam* FindPickOwner(const CDraft& draft, const CLeague& league, int overallPick) {
+  return TeamForSlot(draft, league, overallPick, DraftClockRule::kPlain);
+}
+
+bool DraftWaitsForProtection(const DraftRun& run) {
+  if (run.protectionDone || !run.draft || !run.managerTeam || !run.managerTeam->lostExpansionPlayer) return false;
+  const CDraft& draft = *run.draft;
+  const int round = draft.currentRound;
+  return draft.draftYear == 1967 && draft.currentPick == 0 && (round == 1 || round == 2 || (round >= 6 && round <= 19));
+}
+
+void EndDraft(const DraftRun& run) {
+  if (!run.draft || run.draft->isConcluded) return;
+  CDraft& draft = *run.draft;
+  draft.isRunning = false;
+  if (run.managerTeam) PostDraftConcludedNews(run.managerTeam, draft.id);
+  if (run.league && !draft.isInitialDraft && !draft.isExpansionDraft) {
+    const QDate today = WorldDate();
+    const auto move = [&](const CLeague* league) {
+      const int kind =
+          league->secondDraftIndex == draft.id && league->draftIndex != draft.id ? kEventSecondDraft : kEventDraft;
+      MoveLeagueEventToNextYear(kind, league->id, today);
+    };
+    move(run.league);
+    const DraftPartners partners = FindDraftPartners(*run.league, draft);
+    for (const CLeague* partner : {partners.first, partners.second})
+      if (partner) move(partner);
+  }
+  draft.ConcludeDraft();
+}
+
+bool DraftNextPick(DraftRun& run) {
+  if (!Usable(run)) return false;
+  CTeam* team = FindTeamOnClock(*run.draft, *run.league, DraftClockRule::kStrict);
+  if (team && team == run.managerTeam) return false;
+  RunScope scope(run);
+  if (team) team->KiMakeDraftPick(run.draft->id);
+  run.draft->AdvanceToNextPick(false);
+  return true;
+}
+
+bool DraftUntilHuman(DraftRun& run) {
+  if (!Usable(run)) return false;
+  CDraft& draft = *run.draft;
+  RunScope scope(run);
+  bool moved = false;
+  while (!draft.IsComplete() && !DraftWaitsForProtection(run)) {
+    CTeam* team = FindTeamOnClock(draft, *run.league, DraftClockRule::kStrict);
+    if (team && (team == run.managerTeam || IsHumanRun(*team))) break;
+    if (team) team->KiMakeDraftPick(draft.id);
+    draft.AdvanceToNextPick(false);
+    moved = true;
+  }
+  return moved;
+}
+
+bool DraftStopPicking(DraftRun& run) { return RunToEnd(run, false); }
+
+bool DraftCpuFinish(DraftRun& run) { return RunToEnd(run, true); }
+
+bool DraftFinishRoundFromLists(DraftRun& run) {
+  if (!Usable(run)) return false;
+  CDraft& draft = *run.draft;
+  RunScope scope(run);
+  const int round = draft.currentRound;
+  while (!draft.IsComplete() && draft.currentRound == round) {
+    const int pick = draft.currentPick;
+    if (CTeam* team = FindTeamOnClock(draft, *run.league, DraftClockRule::kStrict))
+      if (!PickFromOwnList(*team, draft)) team->KiMakeDraftPick(draft.id);
+    draft.AdvanceToNextPick(true);
+    Progress(run, pick);
+  }
+  return true;
+}
+
+bool DraftUseDraftList(DraftRun& run) {
+  if (!Usable(run)) return false;
+  RunScope scope(run);
+  if (CTeam* team = FindTeamOnClock(*run.draft, *run.league, DraftClockRule::kStrict))
+    PickFromOwnList(*team, *run.draft);
+  run.draft->AdvanceToNextPick(false);
+  return true;
+}
+
+bool DraftForfeitPick(DraftRun& run) {
+  if (!Usable(run)) return false;
+  RunScope scope(run);
+  run.draft->AdvanceToNextPick(false);
+  return true;
+}
+
+bool ClearDraftListOnClock(DraftRun& run) {
+  if (!Usable(run)) return false;
+  CTeam* team = FindTeamOnClock(*run.draft, *run.league, DraftClockRule::kStrict);
+  if (!team) return false;
+  ClearDraftList(*team);
+  return true;
+}
+
+bool DraftChosenPlayer(DraftRun& run, CPlayer& player) {
+  if (!Usable(run)) return false;
+  CTeam* team = FindTeamOnClock(*run.draft, *run.league, DraftClockRule::kPlain);
+  if (!team) return false;
+  RunScope scope(run);
+  return MakeChosenDraftPick(*team, *run.draft, *run.league, player);
 }

@@ -217,6 +217,7 @@ void WireScheduleScreen(BaseScreen& m, ScreenBase* base) {
   auto* s = static_cast<ScheduleScreen*>(base);
   wiring::Help(m, s);
   wiring::Report(m, s);
+  wiring::Msg(m, s);
   QObject::connect(s, &ScheduleScreen::openDraftScreen, &m, &BaseScreen::openDraftScreen);
   QObject::connect(s, &ScheduleScreen::openStandingsScreen, &m, qOverload<bool>(&BaseScreen::openStandingsScreen));
   QObject::connect(s, &ScheduleScreen::openScheduleScreen, &m, &BaseScreen::openScheduleScreen);
@@ -1177,6 +1178,7 @@ void WireManagerOptionsScreen(BaseScreen& m, ScreenBase* base) {
                    qOverload<bool, int>(&BaseScreen::openManagerNewsScreen));
   QObject::connect(s, &ManagerOptionsScreen::openJobOffersScreen, &m,
                    qOverload<bool>(&BaseScreen::openJobOffersScreen));
+  wiring::Msg(m, s);
   wiring::Action(bar, s);
   // into the screen:
   QObject::connect(&m, &BaseScreen::setTeamControlToHuman, s, &ManagerOptionsScreen::setTeamControl);

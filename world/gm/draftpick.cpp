@@ -10,6 +10,7 @@
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
+#include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
@@ -17,6 +18,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -405,6 +407,127 @@ void MakeInitialDraftPick(CTeam& team, CDraft& draft, CLeague& league) {
   }
 }
 
+// ---- The manager's pick ----
+
+void ScoutIfHumanRun(CTeam& team, CPlayer& player) {
+  const CPersonal* manager = GetPersonalByIndex(team.generalManager);
+  if (manager && manager->humanManager) team.ScoutDraftedPlayer(&player);
+}
+
+void TakeOffCurrentTeam(CPlayer& player) {
+  if (CTeam* current = GetTeamByIndex(player.team)) {
+    current->RemoveFromLines(player.id);
+    current->RemoveFromCaptaincy(player.id);
+  }
+}
+
+void LeaveFranchise(CPlayer& player) {
+  if (CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) {
+    franchise->franchiseRoster.removeAll(&player);
+    franchise->rosterChanged = true;
+  }
+}
+
+int DrawnContractYears(const CLeague& league, qint32 salary) {
+  const double base = salary < league.financeValues[CLeague::kSalaryGoodSlot]   ? 3.0
+                      : salary < league.financeValues[CLeague::kSalaryStarSlot] ? 5.0
+                                                                                : 8.0;
+  return static_cast<int>(RandScaled(base) + 1.0);
+}
+
+void PickEntryDraftee(CTeam& team, CDraft& draft, CLeague& league, CPlayer& player) {
+  AddDraftHistory(player, draft, team.id, player.franchiseTeamId);
+  player.SetRightsTeam(league.id, team.id);
+  draft.AdvanceToNextPick(false);
+  team.drafteesToSign << &player;
+  team.draftedPlayers << &player;
+  TakeFromPool(&player, draft);
+}
+
+void PickInitialDraftee(CTeam& team, CDraft& draft, CLeague& league, CPlayer& player) {
+  const qint32 formerFranchise = player.franchiseTeamId;
+  if (CTeam* franchise = GetTeamByIndex(formerFranchise)) franchise->lostExpansionPlayer = true;
+  TakeOffCurrentTeam(player);
+  LeaveFranchise(player);
+  NoteRosterMove(&player);
+  player.SetRightsTeam(league.id, team.id);
+  player.franchiseTeamId = team.id;
+  player.team = team.id;
+  if (!team.franchiseRoster.contains(&player)) team.franchiseRoster << &player;
+  player.rosterStatus = kRosterActive;
+  player.dressed = false;
+  player.CloseContractOffers();
+  CloseTradeOffersWithPlayer(&player);
+  AddDraftHistory(player, draft, team.id, kNoIndex);
+
+  player.CreateFranchiseContract(true, 0, true, false, 1);
+  if (CContract* contract = player.GetContract(false, false)) {
+    const qint32 salary = RoundMoneyAmount(player.CalcSalaryDemand(&league, &team, true, false, true), true);
+    int years = player.demandedContractLength > 0 ? player.demandedContractLength : DrawnContractYears(league, salary);
+    const CLeagueRules* rules = RulesOf(&league);
+    if (rules && rules->GetMaxContractLength() > 0) years = std::min<int>(years, rules->GetMaxContractLength());
+    years = std::clamp(years, 1, CContract::kYearSlots);
+    for (int y = 0; y < CContract::kYearSlots; ++y) {
+      contract->SetSalary(y, CContract::kMajor, y < years ? salary : -1);
+      contract->SetSalary(y, CContract::kMinor, y < years ? salary : -1);
+    }
+  }
+  player.demandedContractLength = 0;
+
+  draft.AdvanceToNextPick(false);
+  team.drafteesToSign << &player;
+  team.draftedPlayers << &player;
+  player.AddTransactionHistoryEntry(player.id, team.id, kDraftTransaction, formerFranchise, QString());
+  TakeFromPool(&player, draft);
+  ScoutIfHumanRun(team, player);
+}
+
+bool PickExpansionDraftee(CTeam& team, CDraft& draft, CPlayer& player) {
+  CLeague* teamLeague = GetLeagueByIndex(team.league);
+  if (!teamLeague) return false;
+  CTeam* franchise = GetTeamByIndex(player.franchiseTeamId);
+  const qint32 formerFranchise = player.franchiseTeamId;
+  if (franchise) franchise->lostExpansionPlayer = true;
+  const bool inLeague = franchise && franchise->league == team.league;
+  if (inLeague && !IsInjured(player)) {
+    AddDraftHistory(player, draft, team.id, formerFranchise);
+    TakeOffCurrentTeam(player);
+    LeaveFranchise(player);
+    NoteRosterMove(&player);
+    player.franchiseTeamId = team.id;
+    player.team = team.id;
+    player.AssignJerseyNumber(true);
+    player.SetRightsTeam(teamLeague->id, team.id);
+    if (!team.franchiseRoster.contains(&player)) team.franchiseRoster << &player;
+    player.dressed = false;
+    player.CopyContract();
+    if (CContract* contract = player.GetContract(false, false)) {
+      contract->teamId = team.id;
+      contract->statusDate = WorldDate();
+    }
+    player.rosterStatus = kRosterActive;
+    team.drafteesToSign << &player;
+    team.draftedPlayers << &player;
+    player.AddTransactionHistoryEntry(player.id, team.id, kDraftTransaction, formerFranchise, QString());
+    player.CloseContractOffers();
+    player.ClearOfferSheetMarks();
+    CloseTradeOffersWithPlayer(&player);
+    draft.AdvanceToNextPick(false);
+    TakeFromPool(&player, draft);
+    ScoutIfHumanRun(team, player);
+    return true;
+  }
+  if (player.GetRightsTeam(teamLeague->id) >= 0 && !inLeague) {
+    AddDraftHistory(player, draft, team.id, formerFranchise);
+    player.SetRightsTeam(teamLeague->id, team.id);
+    TakeFromPool(&player, draft);
+    draft.AdvanceToNextPick(false);
+    ScoutIfHumanRun(team, player);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 double GetEntryDraftScore(const CTeam& team, const CPlayer& player) {
@@ -436,3 +559,43 @@ void CTeam::KiMakeDraftPick(int draftId) {
   else
     MakeEntryDraftPick(*this, *draft, *own);
 }
+
+QString CheckDraftPickPosition(const CDraft& draft, const CPlayer& player) {
+  if (!draft.isExpansionDraft) return QString();
+  const int round = draft.currentRound + 1;
+  const int g = draft.aiPickParams[0];
+  const int s = draft.aiPickParams[1];
+  const int f = draft.aiPickParams[2];
+  const int d = draft.aiPickParams[3];
+  const int position = player.position;
+  if (g > 0 && round <= g) return position == kPositionGoalie ? QString() : QStringLiteral("Please select a Goalie!");
+  if (d > 0 && round <= g + d)
+    return IsDefencePosition(position) ? QString() : QStringLiteral("Please select a Defender!");
+  if (f > 0 && round <= g + d + f)
+    return position >= kPositionLeftWing ? QString() : QStringLiteral("Please select a forward!");
+  if (s > 0 && round <= g + s)
+    return position != kPositionGoalie ? QString() : QStringLiteral("Please select a Skater!");
+  return QString();
+}
+
+bool MakeChosenDraftPick(CTeam& team, CDraft& draft, CLeague& league, CPlayer& player) {
+  if (draft.IsComplete() || !draft.prospects.contains(&player)) return false;
+  if (draft.isInitialDraft) {
+    PickInitialDraftee(team, draft, league, player);
+    return true;
+  }
+  if (draft.isExpansionDraft) return PickExpansionDraftee(team, draft, player);
+  PickEntryDraftee(team, draft, league, player);
+  return true;
+}
+
+void AddToDraftList(CTeam& team, CPlayer* player) {
+  if (player && !team.draftList.contains(player)) team.draftList << player;
+}
+
+void RemoveFirstFromDraftList(CTeam& team, const CPlayer* player) {
+  const int at = team.draftList.indexOf(const_cast<CPlayer*>(player));
+  if (at >= 0) team.draftList.removeAt(at);
+}
+
+void ClearDraftList(CTeam& team) { team.draftList.clear(); }

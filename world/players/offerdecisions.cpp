@@ -220,8 +220,9 @@ void OfferDecision::SignFreeAgentOffer(int best) {
   CTeam* holder = league ? GetTeamByIndex(p.GetRightsTeam(league->id)) : nullptr;
   if (rules && rules->restrictedFreeAgents && p.IsRightsHeldByOtherTeam(team) && holder && holder != team) {
     if (holder->GetGmIndex() >= 0 && !holder->IsAreaHandledByAi(kRosterMovesArea)) {
-      // The human rights holder decides on the contract-offer screen.
+      // The human rights holder decides on the contract-offer screen, which looks for the chosen sheet.
       offer.offerSheet = true;
+      offer.accepted = true;
       EmitWorldEvent(OfferSheetAccepted{p.id, team->id, LeagueIndexOf(team), &offer});
       return;
     }

@@ -372,6 +372,9 @@ class CPlayer : public CPerson {
   bool dressed = false;
   QList<qint32> draftRecords;  // kDraftRecordFields per row
   quint16 draftRecordRows = 0;
+  // Contract years of an initial-draft pick, preset when the manager is asked to confirm it;
+  // 0 none. Read and cleared by the pick; not saved.
+  quint16 demandedContractLength = 0;
   quint16 energy = 100;  // percent
   qint32 injury = kNoInjury;
   quint16 injuryDaysLeft = 0;

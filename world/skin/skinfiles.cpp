@@ -92,6 +92,7 @@ const PictureFile kPictures[] = {
     {"start_screen/small_over.png", 80, 23, "a small link button under the pointer"},
     {"start_screen/qrnh_logo.png", 40, 41, "the publisher's mark in the start page's corner"},
     {"start_screen/dranvel_logo.png", 40, 41, "the studio's mark in the start page's corner"},
+    {"tactics/rink_tactics.png", 540, 270, "the rink of the tactics editors' zone board (540 x 270 label)"},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == static_cast<size_t>(SkinPicture::Count),
               "one file per skin picture");
@@ -179,6 +180,20 @@ QVector<SkinFileEntry> BuildSkinFiles() {
     menuFiles.append(path);
     files.append({path, 16, 16, QStringLiteral("player menu icon: ") + QLatin1String(kMenuIcons[i].entry),
                   SkinFileGroup::PlayerMenuIcon, i});
+  }
+  // The zone pictures of the tactics rink, each at the size of the zones that show it.
+  const QSize zoneSizes[kTacticZoneStyles] = {{43, 96}, {43, 81}, {43, 96}, {77, 96}, {77, 81}, {77, 96},
+                                              {77, 96}, {77, 96}, {77, 96}, {43, 96}, {43, 96}};
+  for (int active = 0; active < 2; ++active) {
+    for (int style = 1; style <= kTacticZoneStyles; ++style) {
+      const QSize size = zoneSizes[style - 1];
+      files.append({QStringLiteral("tactics/%1_z%2.png").arg(QLatin1String(active ? "active" : "normal")).arg(style),
+                    size.width(), size.height(),
+                    QStringLiteral("zone style %1 of the tactics rink%2")
+                        .arg(style)
+                        .arg(QLatin1String(active ? ", while it is the puck's zone" : "")),
+                    SkinFileGroup::TacticZone, style + active * kTacticZoneStyles});
+    }
   }
   for (int frame = 1; frame <= kSimAnimationFrameFiles; ++frame) {
     files.append({QStringLiteral("sim_animation/%1.png").arg(frame, 3, 10, QLatin1Char('0')), 300, 25,

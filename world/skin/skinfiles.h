@@ -79,6 +79,7 @@ enum class SkinPicture : int {
   StartSmallOver,
   StartMakerLogo,
   StartStudioLogo,
+  RinkTactics,
   Count
 };
 
@@ -114,8 +115,16 @@ enum class DefaultPicture : int { Skater, Goalie, Staff, Count };
 
 // Which look-up a file of the table belongs to; `index` in the entry is the SkinPicture value,
 // the rating step (0 to 20), the award kind, the PlayerMenuIcon of the first loader that names
-// the file, the frame number (1 to 72) or the DefaultPicture value.
-enum class SkinFileGroup : quint8 { Picture, RatingBar, Award, PlayerMenuIcon, SimAnimationFrame, DefaultPicture };
+// the file, the frame number (1 to 72), the DefaultPicture value or the tactics zone picture.
+enum class SkinFileGroup : quint8 {
+  Picture,
+  RatingBar,
+  Award,
+  PlayerMenuIcon,
+  SimAnimationFrame,
+  DefaultPicture,
+  TacticZone,  // index 1..11: "normal_z<index>", 12..22: "active_z<index - 11>"
+};
 
 struct SkinFileEntry {
   QString path;  // below the skin folder, or below "misc" for the default pictures
@@ -128,9 +137,11 @@ struct SkinFileEntry {
 
 constexpr int kRatingBarSteps = 21;          // rating bars 0 to 20
 constexpr int kSimAnimationFrameFiles = 72;  // "sim_animation/001.png" to "072.png"
+constexpr int kTacticZoneStyles = 11;        // "tactics/normal_z1.png" .. "normal_z11.png", the same "active_z"
 
 // Every file of the default skin: the single pictures in SkinPicture order, then the rating
-// bars 0 to 20, the award icons by kind, the player menu icons and the animation frames 1 to 72.
+// bars 0 to 20, the award icons by kind, the player menu icons, the tactics rink's zone pictures
+// and the animation frames 1 to 72.
 const QVector<SkinFileEntry>& SkinFiles();
 // The default pictures of "misc", in DefaultPicture order.
 const QVector<SkinFileEntry>& DefaultPictureFiles();

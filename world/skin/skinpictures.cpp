@@ -598,6 +598,92 @@ void PaintCornerLogo(QPainter& p, int w, int h, bool maker) {
   DrawText(p, maker ? QStringLiteral("Q") : QStringLiteral("D"), {w / 2.0, h / 2.0}, 20, "white");
 }
 
+// The tactics rink: 540 x 270, boards with rounded corners, cut by the zone board into 8 columns
+// (x 0, 42, 118, ... 498) and 3 rows (y 0, 95, 175); blue lines on the column edges 194 and 346.
+constexpr qreal kRinkCorner = 40;
+
+QPainterPath TacticsRinkShape() {
+  QPainterPath rink;
+  rink.addRoundedRect(QRectF(1.5, 1.5, 537, 267), kRinkCorner, kRinkCorner);
+  return rink;
+}
+
+void PaintTacticsRink(QPainter& p) {
+  const QPainterPath rink = TacticsRinkShape();
+  FillPath(p, rink, "white");
+  p.save();
+  for (qreal x : {30.0, 510.0}) Line(p, {x, 5}, {x, 265}, "red", 2, Qt::FlatCap);
+  for (qreal x : {194.0, 346.0}) Line(p, {x, 0}, {x, 270}, "link", 6, Qt::FlatCap);
+  Line(p, {270, 0}, {270, 270}, "red", 4, Qt::FlatCap);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(Pen("link", 2));
+  p.drawEllipse(QPointF(270, 135), 34, 34);
+  Disc(p, {270, 135}, 3, "link");
+  for (qreal x : {108.0, 432.0}) {
+    for (qreal y : {62.0, 208.0}) {
+      p.setBrush(Qt::NoBrush);
+      p.setPen(Pen("red", 2));
+      p.drawEllipse(QPointF(x, y), 30, 30);
+      Disc(p, {x, y}, 3.5, "red");
+    }
+  }
+  for (qreal x : {222.0, 318.0})
+    for (qreal y : {62.0, 208.0}) Disc(p, {x, y}, 3.5, "red");
+  // Creases and nets on the goal lines.
+  for (int side = 0; side < 2; ++side) {
+    const qreal x = side ? 510 : 30;
+    const qreal dir = side ? -1 : 1;
+    QPainterPath crease;
+    crease.moveTo(x, 117);
+    crease.arcTo(QRectF(x - 18, 117, 36, 36), 90, -180 * dir);
+    crease.closeSubpath();
+    FillPath(p, crease, "linkLight", "red", 1.5);
+    RoundRect(p, QRectF(side ? x : x - 10, 125, 10, 20), 3, "mist", "red", 1.5);
+  }
+  p.restore();
+  p.setBrush(Qt::NoBrush);
+  p.setPen(Pen("steel", 3));
+  p.drawPath(rink);
+}
+
+// The zone of each of the eleven zone styles whose shape its picture takes.
+constexpr int kZoneOfStyle[] = {0, 1, 2, 3, 4, 5, 6, 18, 20, 21, 23};
+
+// A zone picture (style 1..11): its cell of the rink, cut by the rounded boards. The normal one
+// dots the cell's inner edges; the active one hatches it in red inside a red frame.
+void PaintTacticZone(QPainter& p, int w, int h, int index) {
+  const bool active = index > 11;
+  const int style = active ? index - 11 : index;
+  if (style < 1 || style > 11) return;
+  const int zone = kZoneOfStyle[style - 1];
+  const int columnX[8] = {0, 42, 118, 194, 270, 346, 422, 498};
+  const int rowY[3] = {0, 95, 175};
+  const QPointF origin(columnX[zone / 3], rowY[zone % 3]);
+  QPainterPath cell;
+  cell.addRect(QRectF(0, 0, w, h));
+  const QPainterPath shape = cell.intersected(TacticsRinkShape().translated(-origin));
+  p.save();
+  p.setClipPath(shape);
+  if (active) {
+    p.setPen(Pen("red", 1.5, Qt::FlatCap));
+    for (int d = -h; d < w; d += 7) p.drawLine(QPointF(d, h), QPointF(d + h, 0));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Pen("red", 6));
+    p.drawPath(shape);
+  } else {
+    // Only the edges inside the rink, and of those shared by two styles only the ones each
+    // zone of the style has inside (style 2: both end columns, style 7: top and bottom rows).
+    const bool left = zone >= 3 && style != 2, right = zone < 21 && style != 2;
+    const bool top = zone % 3 != 0 && style != 7, bottom = zone % 3 != 2 && style != 7;
+    p.setPen(QPen(Colour("mist"), 2, Qt::DotLine, Qt::FlatCap));
+    if (left) p.drawLine(QPointF(1, 0), QPointF(1, h));
+    if (right) p.drawLine(QPointF(w - 1, 0), QPointF(w - 1, h));
+    if (top) p.drawLine(QPointF(0, 1), QPointF(w, 1));
+    if (bottom) p.drawLine(QPointF(0, h - 1), QPointF(w, h - 1));
+  }
+  p.restore();
+}
+
 void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
   switch (picture) {
     case SkinPicture::StarGold:
@@ -710,6 +796,8 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
     case SkinPicture::StartMakerLogo:
     case SkinPicture::StartStudioLogo:
       return PaintCornerLogo(p, w, h, picture == SkinPicture::StartMakerLogo);
+    case SkinPicture::RinkTactics:
+      return PaintTacticsRink(p);
     case SkinPicture::Count:
       return;
   }
@@ -1053,6 +1141,9 @@ QImage PaintSkinPicture(const SkinFileEntry& entry, bool antialias) {
         break;
       case SkinFileGroup::DefaultPicture:
         PaintDefaultPicture(p, static_cast<DefaultPicture>(entry.index), entry.width, entry.height);
+        break;
+      case SkinFileGroup::TacticZone:
+        PaintTacticZone(p, entry.width, entry.height, entry.index);
         break;
     }
   }

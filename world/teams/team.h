@@ -664,6 +664,8 @@ class CTeam {
   // The players counted against the protected list: those in the world whose franchise team is
   // this team or whose rights in its league it holds.
   quint16 GetProtectedListCount() const;
+  // The player is one of those GetProtectedListCount counts.
+  bool IsOnProtectedList(const CPlayer* player) const;
   bool IsBelowForeignerLimit() const;  // the active roster may take one more foreigner
   // The active roster's foreigners do not exceed the rules' limit for the team (none at 99).
   bool IsForeignerLimitKept() const;

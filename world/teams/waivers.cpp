@@ -196,10 +196,14 @@ bool CTeam::HasProtectedListRoom(int n) const {
   return limit - GetProtectedListCount() >= n;
 }
 
+bool CTeam::IsOnProtectedList(const CPlayer* player) const {
+  return InWorld(player) && (player->franchiseTeamId == id || player->GetRightsTeam(league) == id);
+}
+
 quint16 CTeam::GetProtectedListCount() const {
   int count = 0;
   for (const CPlayer* player : g_PlayerList)
-    if (InWorld(player) && (player->franchiseTeamId == id || player->GetRightsTeam(league) == id)) ++count;
+    if (IsOnProtectedList(player)) ++count;
   return static_cast<quint16>(std::min(count, static_cast<int>(std::numeric_limits<quint16>::max())));
 }
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "fixtures/fixture_world.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/trace.h"
+#include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/teams/team.h"
 
@@ -164,4 +168,89 @@ TEST(InitialDraftSalary, RoundsUpToTheStepOfItsBand) {
   const std::pair<qint32, qint32> cases[] = {{123456, 125000}, {9950, 10000},   {2345678, 2350000}, {9901, 10000},
                                              {100000, 100000}, {99999, 100000}, {1000000, 1000000}, {0, 0}};
   for (const auto& [salary, rounded] : cases) EXPECT_EQ(RoundInitialDraftSalary(salary), rounded) << salary;
+}
+
+TEST(DraftPick, PositionRoundsOfAnExpansionDraft) {
+  struct Case {
+    const char* name;
+    quint16 rounds[4];  // goalie, skater, forward, defender rounds
+    quint16 round;      // current round, from 0
+    int position;
+    const char* message;
+    bool expansion = true;
+  };
+  const Case cases[] = {
+      {"skater in a goalie round", {2, 18, 0, 0}, 0, kPositionCentre, "Please select a Goalie!"},
+      {"goalie in a goalie round", {2, 18, 0, 0}, 1, kPositionGoalie, ""},
+      {"goalie in a skater round", {2, 18, 0, 0}, 2, kPositionGoalie, "Please select a Skater!"},
+      {"any player past the rounds", {2, 18, 0, 0}, 20, kPositionGoalie, ""},
+      {"forward in a defender round", {1, 0, 2, 3}, 1, kPositionLeftWing, "Please select a Defender!"},
+      {"defenceman in a forward round", {1, 0, 2, 3}, 4, kPositionRightDefence, "Please select a forward!"},
+      {"entry draft: no position rounds", {2, 20, 0, 0}, 0, kPositionCentre, "", false},
+  };
+  for (const Case& c : cases) {
+    CDraft draft;
+    std::copy(std::begin(c.rounds), std::end(c.rounds), draft.aiPickParams);
+    draft.currentRound = c.round;
+    draft.isExpansionDraft = c.expansion;
+    CPlayer player;
+    player.position = c.position;
+    EXPECT_EQ(CheckDraftPickPosition(draft, player), QString::fromLatin1(c.message)) << c.name;
+  }
+}
+
+TEST(DraftPick, EntryPickWritesTheRowAndTheRightsAndLeavesEveryList) {
+  DraftFixture f;
+  CPlayer* chosen = f.Prospect(kPositionCentre, 5.0);
+  CPlayer* kept = f.Prospect(kPositionCentre, 6.0);
+  f.team->draftList = {chosen, kept};
+  f.other->draftList = {kept, chosen};
+  f.w.draft->currentRound = 1;
+  f.w.draft->currentPick = 1;
+
+  ASSERT_TRUE(MakeChosenDraftPick(*f.team, *f.w.draft, *f.w.league, *chosen));
+
+  EXPECT_EQ(chosen->draftRecords, (QList<qint32>{f.w.draft->id, 2015, 1, 1, f.team->id, 3, chosen->franchiseTeamId}));
+  EXPECT_EQ(chosen->GetRightsTeam(f.w.league->id), f.team->id);
+  EXPECT_TRUE(f.team->drafteesToSign.contains(chosen));
+  EXPECT_TRUE(f.team->draftedPlayers.contains(chosen));
+  EXPECT_EQ(f.w.draft->prospects, (QList<CPlayer*>{kept}));
+  EXPECT_EQ(f.team->draftList, (QList<CPlayer*>{kept}));
+  EXPECT_EQ(f.other->draftList, (QList<CPlayer*>{kept}));
+  EXPECT_TRUE(f.w.draft->IsComplete()) << "the last pick of two rounds of two";
+
+  // A player no longer in the class is not picked again.
+  EXPECT_FALSE(MakeChosenDraftPick(*f.team, *f.w.draft, *f.w.league, *chosen));
+}
+
+TEST(DraftPick, InitialPickSignsHimForThePresetYears) {
+  DraftFixture f;
+  f.w.draft->isInitialDraft = true;
+  CPlayer* chosen = f.Prospect(kPositionCentre, 5.0);
+  chosen->demandedContractLength = 2;
+
+  ASSERT_TRUE(MakeChosenDraftPick(*f.team, *f.w.draft, *f.w.league, *chosen));
+
+  EXPECT_EQ(chosen->franchiseTeamId, f.team->id);
+  EXPECT_EQ(chosen->team, f.team->id);
+  EXPECT_TRUE(f.team->franchiseRoster.contains(chosen));
+  EXPECT_EQ(chosen->draftRecords.value(6), -1) << "no former team in an initial draft";
+  EXPECT_EQ(chosen->demandedContractLength, 0);
+  const CContract* contract = chosen->GetContract(false, false);
+  ASSERT_NE(contract, nullptr);
+  EXPECT_EQ(contract->GetSalary(1, CContract::kMajor), contract->GetSalary(0, CContract::kMajor));
+  EXPECT_NE(contract->GetSalary(1, CContract::kMajor), -1);
+  EXPECT_EQ(contract->GetSalary(2, CContract::kMajor), -1);
+  EXPECT_EQ(f.w.draft->currentPick, 1);
+}
+
+TEST(DraftPick, ExpansionPickOfAPlayerWithoutATeamOrRightsChangesNothing) {
+  DraftFixture f;
+  f.w.draft->isExpansionDraft = true;
+  CPlayer* chosen = f.Prospect(kPositionCentre, 5.0);
+
+  EXPECT_FALSE(MakeChosenDraftPick(*f.team, *f.w.draft, *f.w.league, *chosen));
+  EXPECT_EQ(f.w.draft->currentPick, 0);
+  EXPECT_TRUE(f.w.draft->prospects.contains(chosen));
+  EXPECT_TRUE(chosen->draftRecords.isEmpty());
 }

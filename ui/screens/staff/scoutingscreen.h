@@ -3,8 +3,18 @@
 #include "ui/shell/uitypes.h"
 
 class CHistoryEntry;
+class CTeam;
+class BackgroundLabel;
+class ComboBox;
+class HeaderLabel;
+class PersonnelTable;
+class QMenu;
+class QTreeWidgetItem;
 
-// The team's scouts and their assignments. A titled page until its content is built.
+// The manager's team's scouts in the staff table with their assignments: a row's menu assigns
+// a scout a job (the scout job dialog) or clears it; the top bar's action menu lets the
+// computer assign every scout or clears every job. Another team's page shows "NO INFO
+// AVAILABLE".
 class ScoutingScreen : public ScreenBase {
   Q_OBJECT
 
@@ -16,6 +26,17 @@ class ScoutingScreen : public ScreenBase {
   ~ScoutingScreen() override;
 
   void SaveToHistory() override;
+
+  int scout = -1;  // staff index of the chosen scout, -1 none
+  int spare = -1;
+  int team = -1;
+  quint16 kind = 5;
+  quint8 idColumn = 9;
+  BackgroundLabel* panel = nullptr;
+  HeaderLabel* headerInfo = nullptr;
+  QMenu* jobMenu = nullptr;
+  PersonnelTable* table = nullptr;
+  ComboBox* contentBox = nullptr;
 
  signals:
   void BackSlotClicked();
@@ -32,8 +53,23 @@ class ScoutingScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
-  // Lets the computer assign the scouts.
+  void OpenScoutSlot(QTreeWidgetItem* item, int column);
+  void AddNewJobSlot();
+  void ClearJobSlot();
+  void ReloadScoutScreenSlot();
+  void OpenScoutContextMenu();
+  // Lets the computer assign a job to every scout without one.
   void AssignScouts();
   // Clears every scout's assignment.
   void ClearScouts();
+  void ScoutTableContentSlot(int index);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void PlacePanels();
+  // The screen's team when it is the manager's, or any team for a commissioner; else null.
+  CTeam* ManagedTeam() const;
 };

@@ -1,9 +1,17 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
+class BackgroundLabel;
 class CHistoryEntry;
+class CTeam;
+class QLabel;
+class TacticSettingsEditor;
+class ZoneBoard;
 
-// The selected team's tactics and zone assignments. A titled page until its content is built.
+// The selected team's tactics: the settings of each line unit and the team (TacticSettingsEditor),
+// the zone assignments on the rink (ZoneBoard) and the players of the unit. Edits go straight into
+// the team record, for the manager's own team, his farm teams and, in commissioner mode of a
+// several-manager world, any team; other teams show "No Info Available".
 class TacticsScreen : public ScreenBase {
   Q_OBJECT
 
@@ -15,6 +23,17 @@ class TacticsScreen : public ScreenBase {
   ~TacticsScreen() override;
 
   void SaveToHistory() override;
+
+  // Whether the current manager may edit `team`.
+  static bool MayEditTeam(const CTeam* team);
+
+  TacticSettingsEditor* Editor() const { return editor; }
+  ZoneBoard* Board() const { return board; }
+  int TeamIndex() const { return teamIndex; }
+  // The link (0..4: left, centre, right, left defence, right defence) and ratings labels of the
+  // selected-line panel.
+  QLabel* LineLink(int column) const;
+  QLabel* LineRatings(int column) const;
 
  signals:
   void OpenPlayerPopup(int player, bool retired);
@@ -38,4 +57,30 @@ class TacticsScreen : public ScreenBase {
  public slots:
   void updateScreen() override;
   void SelectTemplateSlot(int index);
+  void OpenPlayerPopupSlot(int player, bool retired);
+  void OpenPlayerPopupSlot(int player);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
+  void LayOut();
+  void FillSelectedLine(const CTeam* team);
+  CTeam* ShownTeam() const;
+  bool MayEditShownTeam() const;
+
+  static constexpr int kLineColumns = 5;
+
+  int teamIndex = -1;
+  int initialUnit = 0;
+  BackgroundLabel* linesPanel = nullptr;
+  BackgroundLabel* teamPanel = nullptr;
+  BackgroundLabel* selectedPanel = nullptr;
+  QLabel* zoneHeader = nullptr;
+  QLabel* lineV = nullptr;
+  ZoneBoard* board = nullptr;
+  TacticSettingsEditor* editor = nullptr;
+  QLabel* lineLinks[kLineColumns] = {};
+  QLabel* lineRatings[kLineColumns] = {};
 };

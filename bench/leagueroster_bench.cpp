@@ -1,0 +1,75 @@
+// The league roster's free agents (list mode -5) on the shipped world "Majors.quick" as a new
+// game: the list filled through the player filter, sorted and shown in the player table, pinned
+// to one core. Prints the mean time per refresh; it must stay under 100 ms. The window is not
+// shown.
+#include <benchmark/benchmark.h>
+#include <sched.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+#include "fixtures/fixture_world.h"
+#include "support/scoped_settings.h"
+#include "ui/screens/league/leaguerosterscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenstate.h"
+#include "world/players/playerlists.h"
+#include "world/records/base/folders.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+
+void PinToOneCore() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(0, &set);
+  sched_setaffinity(0, sizeof(set), &set);
+}
+
+void BM_LeagueRosterFreeAgents(benchmark::State& state) {
+  PinToOneCore();
+  QTemporaryDir prefs;
+  g_FolderList[VKR_PREF_DATA] = prefs.path();
+  FixtureWorld world;
+  ScopedSettings settings;
+  ShippedWeekWorld shipped = BuildShippedWeekWorld(world, 0);
+  if (!shipped.error.isEmpty()) {
+    state.SkipWithError(shipped.error.toUtf8().constData());
+    return;
+  }
+  g_ScreenWidth = 1280;
+  g_ScreenHeight = 768;
+  g_ContentLeft = 0;
+  g_ContentTop = 0;
+  g_ContentWidth = 1280;
+  g_ContentHeight = 633;
+  QWidget window;
+  window.resize(1280, 633);
+  auto* screen = new LeagueRosterScreen(&window, kListFreeAgents);
+  const int listed = g_PlayerBrowseList.size();
+  QElapsedTimer clock;
+  qint64 total = 0;
+  qint64 calls = 0;
+  for (auto _ : state) {
+    clock.start();
+    screen->updateScreen();
+    total += clock.nsecsElapsed();
+    ++calls;
+  }
+  const double ms = calls ? total / 1e6 / double(calls) : 0.0;
+  std::printf("League roster free agents on Majors.quick (%d players listed of %d): %.2f ms per refresh%s\n", listed,
+              int(g_PlayerList.size()), ms, ms < 100.0 ? "" : "  ** over 100 ms **");
+  delete screen;
+  if (g_Database) {
+    g_Database->CloseGame(false);
+    delete g_Database;
+    g_Database = nullptr;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_LeagueRosterFreeAgents)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,0 +1,89 @@
+// The trade offer screen on the shipped world "Majors.quick" as a new game, seen from the human
+// manager's club: a new offer to the first partner, the partner's players listed, one refresh
+// (offer tables, answer box with the scout's appraisal, the player table) timed, pinned to one
+// core. Prints the mean time per refresh; it must stay under 100 ms. The window is not shown.
+#include <benchmark/benchmark.h>
+#include <sched.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+#include "fixtures/fixture_world.h"
+#include "support/scoped_settings.h"
+#include "ui/screens/transactions/tradeofferscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenstate.h"
+#include "ui/shell/selection.h"
+#include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/tables/playertable.h"
+#include "world/gm/tradeoffer.h"
+#include "world/records/base/folders.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+
+void PinToOneCore() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(0, &set);
+  sched_setaffinity(0, sizeof(set), &set);
+}
+
+void BM_TradeOfferRefresh(benchmark::State& state) {
+  PinToOneCore();
+  QTemporaryDir prefs;
+  g_FolderList[VKR_PREF_DATA] = prefs.path();
+  FixtureWorld world;
+  ScopedSettings settings;
+  ShippedWeekWorld shipped = BuildShippedWeekWorld(world, 0);
+  if (!shipped.error.isEmpty()) {
+    state.SkipWithError(shipped.error.toUtf8().constData());
+    return;
+  }
+  const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
+  if (!manager) {
+    state.SkipWithError("no manager");
+    return;
+  }
+  g_SelectedTeam = manager->team;
+  g_SelectedTradeOffer = -1;
+  g_ScreenWidth = 1280;
+  g_ScreenHeight = 768;
+  g_ContentLeft = 0;
+  g_ContentTop = 0;
+  g_ContentWidth = 1280;
+  g_ContentHeight = 633;
+  QWidget window;
+  window.resize(1280, 633);
+  auto* screen = new TradeOfferScreen(&window);
+  screen->TableContentSlot(screen->contentCombo->count() / 2);  // the partner's players
+  const int listed = screen->playerTable->topLevelItemCount();
+  if (listed == 0) state.SkipWithError("no partner players listed");
+  QElapsedTimer clock;
+  qint64 total = 0;
+  qint64 calls = 0;
+  for (auto _ : state) {
+    clock.start();
+    screen->updateScreen();
+    total += clock.nsecsElapsed();
+    ++calls;
+  }
+  const double ms = calls ? total / 1e6 / double(calls) : 0.0;
+  std::printf("Trade offer screen on Majors.quick (%d partner players listed): %.2f ms per refresh%s\n", listed, ms,
+              ms < 100.0 ? "" : "  ** over 100 ms **");
+  delete screen;
+  if (g_Database) {
+    g_Database->CloseGame(false);
+    delete g_Database;
+    g_Database = nullptr;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TradeOfferRefresh)->Unit(benchmark::kMillisecond)->Iterations(20);

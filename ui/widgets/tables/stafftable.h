@@ -1,0 +1,61 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QTreeWidget>
+
+#include "ui/widgets/tables/table.h"
+
+class CPersonal;
+
+// The staff list of the staff, scouting and staff-market screens: handed a list of staff members
+// and a table kind (0 info, 1 scouting, 2 coaching wide, 3 coaching narrow, 5 scout
+// assignments), it lays out the kind's columns, fills one row per staff member (kind 5: per
+// scout) and sorts its own copy of the list by the clicked column's comparator pair. Every row
+// holds the staff member's person id in a hidden column: 13 in kinds 0 to 3, 9 in kind 5.
+class PersonnelTable : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  explicit PersonnelTable(QWidget* parent);
+
+  // Header clicks sort the table.
+  void EnableHeaderSorting();
+  // Clears and refills the rows of the current kind from the list, in list order.
+  void FillTable();
+  // The header's indicator set to the last sort of any record table, and the table sorted by it.
+  void RestoreLastSort();
+
+  QList<CPersonal*> staff;  // the rows, in display order: the table's own copy
+  QString firstColumnText;  // header of column 0 in kinds 0 to 3
+  quint8 teamColoredHeader = 1;
+  int tableKind = -1;
+  int page = -1;  // kept for the screens; every staff member is shown
+  TableDragState drag;
+  QString tooltipHeaderText;
+
+ signals:
+  void BackSlotClicked();
+  void NextSlotClicked();
+  void ClosePlayerPopup();
+
+ public slots:
+  void prepareTooltip(int column);
+  // Sorts the list by the column's comparator for the header's indicator (a column without a
+  // pair keeps the order), records the sort in g_LastSortColumn and g_LastSortAscending and
+  // refills.
+  void customSortByColumn(int column);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+};
+
+// The hidden column that holds the person id in that kind.
+int GetStaffTableIdColumn(int kind);
+// The birthplace text of the info kind: "City, ST" for a city in the United States or Canada,
+// the city alone elsewhere, " " for no city.
+QString GetStaffBirthplaceText(const CPersonal& staff);
+// The scouting region, else the scouting state, else "-".
+QString GetStaffScoutingAreaText(const CPersonal& staff);
