@@ -26,5 +26,5 @@ done
 # playable-leagues and human-managers dialogs over the shipped world, the running game's two manager
 # dialogs over the fixture's leagues.
 VKR_HOME="$home" VKR_SHOTS_DIR="$build/screenshots" QT_QPA_PLATFORM=offscreen \
-  "$build/tests/vkr_ui_tests" --gtest_filter='WidgetGallery.*:PopupGallery.*:SelectLeaguesGallery.*:AddManagerGallery.*:ManagerDialogsGallery.*:QuickStartGallery.*:LoadGameGallery.*:SimScreenGallery.*:HomeScreenGallery.*:QuestionDialogGallery.*:InboxGallery.*:ScoutJobGallery.*:ScoutingScreenGallery.*:ManagerOptionsGallery.*:RosterGallery.*:ScheduleScreenGallery.*:LeagueRosterGallery.*:RosterMoveGallery.*:TradeOfferGallery.*:TacticsGallery.*:ZoneBoardGallery.*:DraftGallery.*:ContractOfferGallery.*' >/dev/null
+  "$build/tests/vkr_ui_tests" --gtest_filter='WidgetGallery.*:PopupGallery.*:SelectLeaguesGallery.*:AddManagerGallery.*:ManagerDialogsGallery.*:QuickStartGallery.*:LoadGameGallery.*:SimScreenGallery.*:TransferCentreGallery.*:HomeScreenGallery.*:QuestionDialogGallery.*:InboxGallery.*:ScoutJobGallery.*:ScoutingScreenGallery.*:ManagerOptionsGallery.*:RosterGallery.*:ScheduleScreenGallery.*:LeagueRosterGallery.*:RosterMoveGallery.*:TradeOfferGallery.*:TacticsGallery.*:ZoneBoardGallery.*:DraftGallery.*:ContractOfferGallery.*:PlayerInfoGallery.*:StandingsGallery.*:LineupGallery.*' >/dev/null
 echo "widget pictures in $build/screenshots"

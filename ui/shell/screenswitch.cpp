@@ -751,13 +751,18 @@ void BaseScreen::openPlayerInfoScreen(bool fromHistory, bool retired, int page) 
       OpenScreen(PlayerInfoScreen::kScreenId, fromHistory, SameId::kNothing, Build<PlayerInfoScreen>(retired, page));
   auto* screen = CurrentAs<PlayerInfoScreen>(currentScreen);
   if (done == Switch::kSameScreen && screen) {
-    screen->page = page;
-    // A request from the history keeps the restored list; any other says which list to read.
-    if (!fromHistory) screen->retired = retired;
-    screen->updateScreen();
-    Sub(page, retired);
-  } else if (done == Switch::kNewScreen && screen) {
-    Sub(fromHistory ? screen->page : page, retired);
+    if (fromHistory) {
+      // Back or next onto an open profile: the visit's player, list, page and views.
+      screen->ApplyHistoryEntry(HistoryEntryAtPosition());
+    } else {
+      screen->page = page;
+      screen->retired = retired;
+      screen->updateScreen();
+    }
+  }
+  if (screen && done != Switch::kNoScreen) {
+    retired = screen->retired;
+    Sub(screen->page, retired);
   }
   Info(-1, -1, -1, g_SelectedPlayer, -1, -1, retired);
   ShowPlayerBrowse();

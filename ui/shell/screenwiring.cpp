@@ -929,6 +929,8 @@ void WireTransferCenterScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &TransferCenterScreen::openTransferSummaryScreen, &m, &BaseScreen::openTransferSummaryScreen);
   QObject::connect(s, &TransferCenterScreen::openRosterScreen, &m, &BaseScreen::openRosterScreen);
   QObject::connect(s, &TransferCenterScreen::openFilterDialog, &m, &BaseScreen::openFilterDialog);
+  QObject::connect(s, &TransferCenterScreen::openTradeOfferScreen, &m, &BaseScreen::openTradeOfferScreen);
+  QObject::connect(s, &TransferCenterScreen::openRosterLimitDialog, &m, &BaseScreen::openRosterLimitDialog);
   wiring::Player(bar, s);
   if (bar)
     QObject::connect(s, &TransferCenterScreen::openOfferContractScreen, bar, &UpperArea::openContractOfferScreenSlot);

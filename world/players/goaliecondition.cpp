@@ -67,3 +67,5 @@ quint16 CPlayer::GetHockeySenseValue() const {
   if (GetBestPosition() < kPositionLeftWing) return static_cast<quint16>((defensiveRead + positioning) / 2);
   return static_cast<quint16>((offensiveRead + gettingOpen) / 2);
 }
+
+int CPlayer::GetSkatingValue() const { return (acceleration + balance + speed) / 3; }

@@ -995,6 +995,7 @@ class CPlayer : public CPerson {
   double GetShotChoiceValue(bool tendency) const;
   quint16 GetConditioningValue() const;  // the "Conditioning" columns
   quint16 GetHockeySenseValue() const;   // the "Hockey Sense" columns
+  int GetSkatingValue() const;           // (acceleration + balance + speed) / 3 of the true ratings
 
   // Game performance score (gamescore.cpp).
   // Moves gameScore by the action code (0..76), his player type shading the amount; kept in

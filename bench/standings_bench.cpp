@@ -1,0 +1,84 @@
+// The standings screen's refresh on the largest league of the shipped world "Majors.quick" as a
+// new game: the default view (by division where the league has divisions) built from the league's
+// records, pinned to one core. Prints the mean time per refresh; it must stay under 30 ms. The
+// window is not shown.
+#include <benchmark/benchmark.h>
+#include <sched.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+#include "fixtures/fixture_world.h"
+#include "support/scoped_settings.h"
+#include "ui/screens/team/standingsscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenstate.h"
+#include "ui/widgets/tables/table.h"
+#include "world/leagues/league.h"
+#include "world/records/base/folders.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+
+void PinStandingsToOneCore() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(0, &set);
+  sched_setaffinity(0, sizeof(set), &set);
+}
+
+void BM_StandingsRefresh(benchmark::State& state) {
+  PinStandingsToOneCore();
+  QTemporaryDir prefs;
+  g_FolderList[VKR_PREF_DATA] = prefs.path();
+  FixtureWorld world;
+  ScopedSettings settings;
+  ShippedWeekWorld shipped = BuildShippedWeekWorld(world, 0);
+  if (!shipped.error.isEmpty()) {
+    state.SkipWithError(shipped.error.toUtf8().constData());
+    return;
+  }
+  const CLeague* largest = nullptr;
+  for (const CLeague* league : g_LeagueList)
+    if (league && (!largest || league->GetTeamCount(-1, -1) > largest->GetTeamCount(-1, -1))) largest = league;
+  if (!largest) {
+    state.SkipWithError("no league");
+    return;
+  }
+  g_CurrentLeague = quint16(largest->id);
+  g_ScreenWidth = 1280;
+  g_ScreenHeight = 768;
+  g_ContentLeft = 0;
+  g_ContentTop = 0;
+  g_ContentWidth = 1280;
+  g_ContentHeight = 533;
+  QWidget window;
+  window.resize(1280, 533);
+  auto* screen = new StandingsScreen(&window);
+  QElapsedTimer clock;
+  qint64 total = 0;
+  qint64 calls = 0;
+  for (auto _ : state) {
+    clock.start();
+    screen->updateScreen();
+    total += clock.nsecsElapsed();
+    ++calls;
+  }
+  const double ms = calls ? total / 1e6 / double(calls) : 0.0;
+  std::printf("Standings of %s on Majors.quick (%d teams, view %d, %d rows): %.2f ms per refresh%s\n",
+              qPrintable(largest->name), int(largest->GetTeamCount(-1, -1)), int(screen->view),
+              screen->table->topLevelItemCount(), ms, ms < 30.0 ? "" : "  ** over 30 ms **");
+  delete screen;
+  if (g_Database) {
+    g_Database->CloseGame(false);
+    delete g_Database;
+    g_Database = nullptr;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_StandingsRefresh)->Unit(benchmark::kMillisecond)->Iterations(20);

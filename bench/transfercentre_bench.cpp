@@ -1,0 +1,79 @@
+// The free-agent centre's tables-only refresh (the one a multi-day run asks for between days:
+// signings, offers and finances) on the shipped world "Majors.quick" as a new game, pinned to
+// one core. Prints the mean time per refresh; it must stay under 100 ms. The window is not shown.
+#include <benchmark/benchmark.h>
+#include <sched.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+#include "fixtures/fixture_world.h"
+#include "support/scoped_settings.h"
+#include "ui/screens/transactions/transfercenterscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenstate.h"
+#include "ui/shell/selection.h"
+#include "world/players/player.h"
+#include "world/records/base/folders.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+namespace {
+
+void PinTransferCentreToOneCore() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(0, &set);
+  sched_setaffinity(0, sizeof(set), &set);
+}
+
+void BM_TransferCentreTablesOnly(benchmark::State& state) {
+  PinTransferCentreToOneCore();
+  QTemporaryDir prefs;
+  g_FolderList[VKR_PREF_DATA] = prefs.path();
+  FixtureWorld world;
+  ScopedSettings settings;
+  ShippedWeekWorld shipped = BuildShippedWeekWorld(world, 0);
+  if (!shipped.error.isEmpty()) {
+    state.SkipWithError(shipped.error.toUtf8().constData());
+    return;
+  }
+  if (!GetTeamByIndex(g_SelectedTeam)) g_SelectedTeam = 0;
+  g_ScreenWidth = 1280;
+  g_ScreenHeight = 768;
+  g_ContentLeft = 0;
+  g_ContentTop = 0;
+  g_ContentWidth = 1280;
+  g_ContentHeight = 633;
+  QWidget window;
+  window.resize(1280, 633);
+  auto* screen = new TransferCenterScreen(&window, true);
+  int histories = 0;
+  for (const CPlayer* p : g_PlayerList)
+    if (p) histories += p->transactionHistory.size();
+  QElapsedTimer clock;
+  qint64 total = 0;
+  qint64 calls = 0;
+  for (auto _ : state) {
+    clock.start();
+    screen->UpdateTransferCenterTables();
+    total += clock.nsecsElapsed();
+    ++calls;
+  }
+  const double ms = calls ? total / 1e6 / double(calls) : 0.0;
+  std::printf("Transfer centre tables-only refresh on Majors.quick (%d players, %d history entries): %.2f ms%s\n",
+              int(g_PlayerList.size()), histories, ms, ms < 100.0 ? "" : "  ** over 100 ms **");
+  delete screen;
+  if (g_Database) {
+    g_Database->CloseGame(false);
+    delete g_Database;
+    g_Database = nullptr;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TransferCentreTablesOnly)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,0 +1,343 @@
+#include <QLabel>
+#include <QResizeEvent>
+
+#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/selection.h"
+#include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/playerdetailboxes.h"
+#include "ui/widgets/labels/styledlabels.h"
+#include "ui/widgets/tables/table.h"
+#include "ui/widgets/tables/tablestate.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/players/playerlists.h"
+#include "world/records/base/navhistory.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// The page each box belongs to, in box order.
+constexpr int kPlayerInfoBoxPage[PlayerInfoScreen::kBoxCount] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // profile
+    1, 1, 1, 1, 1,                    // ratings
+    2, 2, 2, 2, 2, 2, 2,              // scouting report
+    3, 3, 3, 3, 3, 3,                 // contract
+    4, 4, 4, 4,                       // season statistics
+    5,                                // career statistics
+    7,                                // game log
+    6,                                // history
+};
+
+void AddSelectorItems(ComboBox* box, const QList<QPair<QString, int>>& items) {
+  for (const auto& item : items) box->addItem(item.first, item.second);
+  box->view()->setMinimumHeight(35);
+}
+
+}  // namespace
+
+PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, bool retired, int page)
+    : ScreenBase(parent, kScreenId), retired(retired), playerIndex(g_SelectedPlayer), page(page) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  Build();
+}
+
+PlayerInfoScreen::PlayerInfoScreen(const CHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kScreenId) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  playerIndex = HistoryParam(entry, 0, -1);
+  retired = HistoryParam(entry, 1, 0) != 0;
+  page = HistoryParam(entry, 2, 0);
+  careerTableSet = quint16(HistoryParam(entry, 3, 0));
+  split = quint16(HistoryParam(entry, 4, 1));
+  historyView = HistoryParam(entry, 5, 0);
+  // The visit shows the player it was saved with.
+  g_SelectedPlayer = playerIndex;
+  SelectBrowsePerson(playerIndex);
+  Build();
+}
+
+PlayerInfoScreen::~PlayerInfoScreen() {
+  emit updateSubBackAndForth(false);  // the top bar's player-browse arrows go with the profile
+  SaveToHistory();
+}
+
+void PlayerInfoScreen::SaveToHistory() {
+  PushScreenHistory(screenId, {playerIndex, retired, page, int(careerTableSet), int(split), historyView});
+}
+
+void PlayerInfoScreen::ApplyHistoryEntry(const CHistoryEntry& entry) {
+  if (entry.screenId != kScreenId) {
+    updateScreen();
+    return;
+  }
+  playerIndex = HistoryParam(entry, 0, -1);
+  retired = HistoryParam(entry, 1, 0) != 0;
+  page = HistoryParam(entry, 2, 0);
+  careerTableSet = quint16(HistoryParam(entry, 3, 0));
+  split = quint16(HistoryParam(entry, 4, 1));
+  historyView = HistoryParam(entry, 5, 0);
+  g_SelectedPlayer = playerIndex;
+  updateScreen();
+}
+
+int PlayerInfoScreen::ShownPage() const { return page >= 0 && page < kPageCount ? page : 0; }
+
+bool PlayerInfoScreen::RatingsVisible() const {
+  if (!viewer) return false;
+  return viewer->commissioner || (viewerTeam && viewerReport);
+}
+
+void PlayerInfoScreen::PlaceOnContentArea() {
+  const QWidget* owner = parentWidget();
+  if (!owner) return;
+  setGeometry(g_ContentLeft, g_ContentTop, owner->width(), qMax(0, owner->height() - int(g_UpperAreaHeight)));
+}
+
+void PlayerInfoScreen::resizeEvent(QResizeEvent* event) {
+  ScreenBase::resizeEvent(event);
+  const QWidget* owner = parentWidget();
+  if (!owner) return;
+  const QRect target(g_ContentLeft, g_ContentTop, owner->width(), qMax(0, owner->height() - int(g_UpperAreaHeight)));
+  if (geometry() != target) setGeometry(target);
+}
+
+BackgroundLabel* PlayerInfoScreen::AddBox(int box, const QString& title, int x, int y, int width, int height) {
+  auto* label = new BackgroundLabel(this, title);
+  label->setGeometry(x, y, width, height);
+  boxes[box] = label;
+  return label;
+}
+
+Table* PlayerInfoScreen::AddTable(QWidget* box, const QString& objectName, const QRect& geometry) {
+  auto* table = new Table(box);
+  auto* header = new Header(table);
+  header->setObjectName(QStringLiteral("Header"));
+  table->setHeader(header);
+  table->setObjectName(objectName);
+  table->setGeometry(geometry);
+  table->setSortingEnabled(false);
+  connect(header, &Header::changeEnter, table, &Table::prepareTooltip);
+  connect(table, &Table::BackSlotClicked, this, &PlayerInfoScreen::BackSlotClicked);
+  connect(table, &Table::NextSlotClicked, this, &PlayerInfoScreen::NextSlotClicked);
+  return table;
+}
+
+void PlayerInfoScreen::Build() {
+  setObjectName(GetScreenObjectName());
+  PlaceOnContentArea();
+  LookUpPlayer();
+  g_SortColPosition = -1;
+
+  const int w = width();
+  const int h = height();
+  personalPanel = new PlayerPersonalDetailsLabel(this);
+  personalPanel->setGeometry(5, 5, w / 4, int(h / 1.78));
+  personalPanel->SetPlayer(shownPlayer);
+  connect(personalPanel, &PlayerPersonalDetailsLabel::openLabelLink, this, &PlayerInfoScreen::openLabelLink);
+  const int p = personalPanel->height();
+  contractPanel = new PlayerContractLabel(this);
+  contractPanel->setGeometry(5, p + 10, w / 4, h - p - 15);
+  contractPanel->SetPlayer(shownPlayer, retired);
+  connect(contractPanel, &PlayerContractLabel::openLabelLink, this, &PlayerInfoScreen::openLabelLink);
+
+  BuildProfilePage();
+  BuildLaterPages();
+  updateScreen();
+}
+
+void PlayerInfoScreen::BuildLaterPages() {
+  const int w = width();
+  const int h = height();
+  const int l = contractPanel->width();
+
+  // Ratings: offensive, goalie, mental, defensive, physical.
+  const int wA = (w - l - 10) / 2;
+  const int hA = int(h / 2.75);
+  AddBox(kAllOffensiveBox, QStringLiteral("OFFENSIVE RATINGS"), l + 10, 5, wA, hA);
+  AddBox(kAllGoalieBox, QStringLiteral("GOALIE RATINGS"), l + 10, 5, wA, h / 2);
+  AddBox(kMentalBox, QStringLiteral("MENTAL RATINGS"), l + 10, hA + 10, wA, hA);
+  mentalBoxPlacement[0] = l + 10;
+  mentalBoxPlacement[1] = hA + 10;
+  mentalBoxPlacement[2] = h / 2 + 10;
+  mentalBoxPlacement[3] = wA;
+  mentalBoxPlacement[4] = hA;
+  mentalBoxPlacement[5] = hA;
+  const int xD = l + wA + 15;
+  AddBox(kAllDefensiveBox, QStringLiteral("DEFENSIVE RATINGS"), xD, 5, w - xD - 5, hA);
+  AddBox(kPhysicalBox, QStringLiteral("PHYSICAL RATINGS"), xD, hA + 10, w - xD - 5, hA);
+
+  // Scouting report: three rows of two boxes, then the report info.
+  const int x0 = l + 10;
+  const int wR = (w - 10 - l) / 2;
+  const int hR = int(h / 3.5);
+  const int row2 = hR + 10;
+  const int row3 = row2 + hR + 5;
+  AddBox(kPersonalityBox, QStringLiteral("PERSONALITY"), x0, 5, wR, hR);
+  AddBox(kCurrentRoleBox, QStringLiteral("CURRENT ROLE"), x0 + wR + 5, 5, wR - 10, hR);
+  AddBox(kStrengthsBox, QStringLiteral("STRENGTHS"), x0, row2, wR, hR);
+  AddBox(kWeaknessesBox, QStringLiteral("WEAKNESSES"), x0 + wR + 5, row2, wR - 10, hR);
+  AddBox(kReportAbilityBox, QStringLiteral("ABILITY"), x0, row3, wR, hR);
+  AddBox(kReportPotentialBox, QStringLiteral("POTENTIAL"), x0 + wR + 5, row3, wR - 10, hR);
+  const int yInfo = row3 + hR + 5;
+  AddBox(kReportInfoBox, QStringLiteral("REPORT INFO"), x0, yInfo, w - x0 - 5, h - yInfo - 5);
+
+  // Contract: the two contract boxes and the league rights on the left, the three year tables on
+  // the right.
+  const int b = (w - l - 20) / 2;
+  const int h1 = int(h / 3.4);
+  const int h2 = int(h / 3.3);
+  const int xC = l + 10 + b + 5;
+  AddBox(kContractDetailsBox, QStringLiteral("CONTRACT DETAILS"), l + 10, 5, b, h1);
+  AddBox(kRenewedContractBox, QStringLiteral("RENEWED CONTRACT DETAILS"), l + 10, h1 + 10, b, h2);
+  const QRect contractBoxes[4] = {QRect(l + 10, h1 + h2 + 15, b, h - h1 - h2 - 20), QRect(xC, 5, w - xC - 5, h1),
+                                  QRect(xC, h1 + 10, w - xC - 5, h2),
+                                  QRect(xC, h1 + h2 + 15, w - xC - 5, h - h1 - h2 - 20)};
+  for (int i = 0; i < 4; ++i) {
+    const QRect& r = contractBoxes[i];
+    BackgroundLabel* box = AddBox(kContractTableBox + i, QString(), r.x(), r.y(), r.width(), r.height());
+    contractTables[i] = AddTable(box, QStringLiteral("alternate_row_color"), QRect(0, 5, r.width(), r.height() - 10));
+    contractTables[i]->setUniformRowHeights(false);
+    contractTables[i]->setIconSize(QSize(70, 45));
+    contractTables[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  connect(contractTables[0], &Table::itemClicked, this, &PlayerInfoScreen::OpenTeamSlot);
+  connect(contractTables[3], &Table::itemClicked, this, &PlayerInfoScreen::OpenDraftInfoSlot);
+
+  // Season statistics: four boxes above each other, the last one taking the rest.
+  int y = 5;
+  for (int i = 0; i < 4; ++i) {
+    const int boxHeight = i < 3 ? h / 4 - 10 : h - y - 5;
+    BackgroundLabel* box = AddBox(kSeasonTableBox + i, QString(), l + 10, y, w - l - 15, boxHeight);
+    seasonTables[i] = AddTable(box, QStringLiteral("alternate_row_color"),
+                               QRect(0, 5, box->width() - (i < 3 ? 5 : 6), boxHeight - 10));
+    y += boxHeight + 5;
+  }
+
+  // Game log.
+  BackgroundLabel* log = AddBox(kGameLogBox, QString(), l + 10, 5, w - l - 15, h - 10);
+  gameLogTable = AddTable(log, QStringLiteral("NoHover"), QRect(0, 5, w - l - 15, h - 10));
+  gameLogTable->setFocusPolicy(Qt::NoFocus);
+  gameLogTable->setSelectionMode(QAbstractItemView::NoSelection);
+
+  // Career statistics with its two selectors.
+  const int xCareer = contractPanel->width() + 10;
+  const int wCareer = w - 5 - xCareer;
+  const int hCareer = h - 10;
+  BackgroundLabel* career = AddBox(kCareerBox, QString(), xCareer, 5, wCareer, hCareer);
+  splitSelector = new ComboBox(career);
+  splitSelector->setGeometry(wCareer - 130, 5, 130, 23);
+  AddSelectorItems(splitSelector, {{tr("Regular Season"), 1}, {tr("Playoffs"), 5}, {tr("Pre-Season"), 4}});
+  connect(splitSelector, qOverload<int>(&ComboBox::activated), this, &PlayerInfoScreen::TableSplitSlot);
+  careerSetSelector = new ComboBox(career);
+  careerSetSelector->setGeometry(wCareer - 261, 5, 130, 23);
+  AddSelectorItems(careerSetSelector, {{tr("Basic"), 0}, {tr("Expanded 1"), 1}, {tr("Expanded 2"), 2}});
+  connect(careerSetSelector, qOverload<int>(&ComboBox::activated), this, &PlayerInfoScreen::TableSetSlotCareerStats);
+  careerTable = AddTable(career, QStringLiteral("NoHover"), QRect(0, 30, wCareer, hCareer - 35));
+  careerTable->setFocusPolicy(Qt::NoFocus);
+  careerTable->setSelectionMode(QAbstractItemView::NoSelection);
+
+  // History with its view selector.
+  const int bH = w - l - 15;
+  const int cH = h - 10;
+  BackgroundLabel* history = AddBox(kHistoryBox, QString(), l + 10, 5, bH, cH);
+  historyViewSelector = new ComboBox(history);
+  historyViewSelector->setGeometry(bH - 130, 5, 130, 23);
+  AddSelectorItems(historyViewSelector,
+                   {{tr("Complete History"), 0}, {tr("Transactions"), 1}, {tr("Awards"), 2}, {tr("Injuries"), 3}});
+  connect(historyViewSelector, qOverload<int>(&ComboBox::activated), this, &PlayerInfoScreen::TableSetSlotHistory);
+  for (Table*& table : historyTables)
+    table = AddTable(history, QStringLiteral("alternate_row_color"), QRect(0, 30, bH, cH - 55));
+}
+
+void PlayerInfoScreen::LookUpPlayer() {
+  shownPlayer = nullptr;
+  if (playerIndex >= 0) shownPlayer = retired ? GetRetiredPlayerByIndex(playerIndex) : GetPlayerByIndex(playerIndex);
+}
+
+void PlayerInfoScreen::ClearPanels() {
+  for (QLabel* panel : {static_cast<QLabel*>(personalPanel), static_cast<QLabel*>(contractPanel)})
+    for (QLabel* label : panel->findChildren<QLabel*>())
+      if (label->objectName().startsWith(QLatin1String("BoxRowContent_"))) label->clear();
+}
+
+void PlayerInfoScreen::updateScreen() {
+  playerIndex = g_SelectedPlayer;
+  LookUpPlayer();
+  SelectBrowsePerson(playerIndex);
+  emit updateSubBackAndForth(true);
+  emit updateUpperAreaInfo(-1, -1, -1, g_SelectedPlayer, -1, -1, retired);
+  emit updateActionMenu(kScreenId, -1);
+  emit updatePictureMenu(kScreenId, -1);
+
+  CPlayer* p = shownPlayer;
+  viewer = g_CurrentManager == kNoManager ? nullptr : GetPersonalByIndex(g_CurrentManager);
+  viewerTeam = viewer ? GetTeamByIndex(viewer->GetTeamIndex()) : nullptr;
+  playerTeam = p ? GetTeamByIndex(p->GetTeamIndex()) : nullptr;
+  viewerReport = p && viewerTeam && viewerTeam->HasScoutedPlayer(p) ? viewerTeam->FindScoutingReport(p) : nullptr;
+
+  currentContract = nullptr;
+  nextContract = nullptr;
+  franchiseRules = nullptr;
+  if (!p) {
+    // Nobody to show: empty panels, no boxes, no page.
+    ClearPanels();
+    for (BackgroundLabel* box : boxes) box->hide();
+    return;
+  }
+  personalPanel->SetPlayer(p);
+  contractPanel->SetPlayer(p, retired);
+  if (!retired && p->id >= 0) currentContract = p->GetContract(false, true);
+  nextContract = p->GetContract(true, false);
+  if (p->franchiseTeamId >= 0) {
+    const CTeam* franchise = GetTeamByIndex(p->franchiseTeamId);
+    const CLeague* league = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
+    franchiseRules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+  }
+
+  const int shown = ShownPage();
+  page = shown;
+  for (int i = 0; i < kBoxCount; ++i) boxes[i]->setVisible(kPlayerInfoBoxPage[i] == shown);
+  if (shown == 1) {
+    const int* m = mentalBoxPlacement;
+    boxes[kMentalBox]->setGeometry(m[0], p->IsSkater() ? m[1] : m[2], m[3], p->IsSkater() ? m[4] : m[5]);
+  }
+  if (shown == 4)
+    for (Table* table : seasonTables) table->hide();
+  if (shown == 0) FillProfilePage();
+}
+
+// Links, selectors and table rows of the pages, and the profile's own action slots: the pages
+// that use them come later, and the top bar carries the working actions.
+void PlayerInfoScreen::openLabelLinkSlot(QString) {}
+void PlayerInfoScreen::TableSplitSlot(int) {}
+void PlayerInfoScreen::TableSetSlotCareerStats(int) {}
+void PlayerInfoScreen::TableSetSlotHistory(int) {}
+void PlayerInfoScreen::OpenTeamSlot(QTreeWidgetItem*, int) {}
+void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem*, int) {}
+void PlayerInfoScreen::load_next_player() {}
+void PlayerInfoScreen::load_prev_player() {}
+void PlayerInfoScreen::openPlayerSeasonstatsSlot() {}
+void PlayerInfoScreen::openPlayerCareerstatsSlot() {}
+void PlayerInfoScreen::openPlayerScoutingSlot() {}
+void PlayerInfoScreen::openPlayerContractSlot() {}
+void PlayerInfoScreen::openPlayerRatingsSlot() {}
+void PlayerInfoScreen::openPlayerHistorySlot() {}
+void PlayerInfoScreen::openPlayerEditSlot() {}
+void PlayerInfoScreen::openWaiverPickSlot() {}
+void PlayerInfoScreen::setScout(QAction*) {}
+void PlayerInfoScreen::setPosition(QAction*) {}
+void PlayerInfoScreen::openActionMenu() {}
+void PlayerInfoScreen::openSetPositionMenu() {}
+void PlayerInfoScreen::openTradeOfferSlot() {}
+void PlayerInfoScreen::openTransferSlot() {}
+void PlayerInfoScreen::openScoutingSlot() {}
+void PlayerInfoScreen::setRole(QAction*) {}
+void PlayerInfoScreen::setAction(QAction*) {}
+void PlayerInfoScreen::addToShortListSlot() {}
+void PlayerInfoScreen::removeFromShortListSlot() {}
+void PlayerInfoScreen::moveToTeam(USHORT) {}
+void PlayerInfoScreen::moveToActiveRoster() {}
+void PlayerInfoScreen::LentPlayer() {}
