@@ -7,6 +7,7 @@
 CSim* g_CSim = nullptr;
 
 QList<qint32> ZoneTableA;
+QStringList g_PlayByPlayLog;
 QList<qint32> ZoneTableB;
 
 namespace {

@@ -21,6 +21,10 @@ extern CSim* g_CSim;
 extern QList<qint32> ZoneTableA;
 extern QList<qint32> ZoneTableB;
 
+// The current live game's commentary lines without their marker codes; emptied by CSim::StartGame,
+// filled by the game screen, read by the in-game play-by-play report.
+extern QStringList g_PlayByPlayLog;
+
 // The simulation manager: the world's calendar and options (its CWorldState half), the state of
 // the one game being played, and state the screens keep here. One instance (g_CSim) lives from start-up to exit;
 // closing a game calls ResetWorld. It owns no world records and never deletes the game,

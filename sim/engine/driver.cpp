@@ -104,5 +104,6 @@ bool CSim::StartGame(CLeague* league, CGame* game, CTournament* tournament) {
   League = league;
   Tournament = tournament;
   Rules = LeagueRules(League);
+  g_PlayByPlayLog.clear();
   return stepOverrides.setupGame ? stepOverrides.setupGame(*this) : SetupGame();
 }

@@ -1,17 +1,307 @@
+// The live game screen: construction, the tab row, the step loop and the game controls.
 #include "ui/screens/game/gamescreen.h"
 
+#include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+
+#include "sim/sim.h"
+#include "sim/simstate.h"
+#include "ui/screens/game/gamecontrols.h"
+#include "ui/screens/game/gamepanels.h"
+#include "ui/screens/game/playbyplaystrip.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenstate.h"
+#include "ui/widgets/decorations/decorations.h"
+#include "world/records/base/settings.h"
+#include "world/records/base/trace.h"
+#include "world/records/game.h"
+#include "world/records/store/worldlists.h"
+#include "world/skin/skinfiles.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+
+QTimer* MakeGameTimer(GameScreen* screen, void (GameScreen::*slot)()) {
+  auto* timer = new QTimer(screen);
+  QObject::connect(timer, &QTimer::timeout, screen, slot);
+  return timer;
+}
+
+QString FillTabStyle(QString style, const QString& primary, const QString& hover, const QString& text) {
+  return style.replace(QLatin1String("[PRIMARY_COLOR_HOVER]"), hover)
+      .replace(QLatin1String("[PRIMARY_COLOR]"), primary)
+      .replace(QLatin1String("[TEXTCOLOR]"), text);
+}
+
+}  // namespace
 
 GameScreen::GameScreen(QWidget* parent) : ScreenBase(parent, kScreenId) {
-  LayOutPlaceholderScreen(this, tr("Live Game"));
-  // Until the rink and its controls exist, the game is left from here.
-  auto* leave = new QPushButton(tr("LEAVE GAME"), this);
-  leave->setObjectName(QStringLiteral("game_leave"));
-  leave->setGeometry(20, 60, 160, 33);
-  connect(leave, &QPushButton::clicked, this, &GameScreen::closeMatch);
+  if (g_CSettings) {
+    watchMode = g_CSettings->watch_mode;
+    userAdvance = g_CSettings->user_advance;
+    const int pbp = PbpIntervalForSpeed(g_CSettings->pbp_speed);
+    if (pbp >= 0) pbpInterval = pbp;
+  }
+  if (HasGame()) shownClock = g_CSim->Clock;
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus();
   grabKeyboard();
+
+  const CTeam* home = HasGame() ? g_CSim->HomeTeam : nullptr;
+  const QString arenaPath = GetArenaBackgroundPath(home, g_ScreenWidth);
+  if (!arenaPath.isEmpty()) arena.load(arenaPath);
+  // The picture is painted in paintEvent: a path never goes into a style sheet.
+  setObjectName(arena.isNull() ? GetGameScreenObjectName() : QStringLiteral("Gamescreen"));
+  setGeometry(0, 0, g_ContentWidth, g_ContentHeight);
+
+  stepTimer = MakeGameTimer(this, &GameScreen::simStep);
+  pbpTimer = MakeGameTimer(this, &GameScreen::updatePbPText);
+  clockTimer = MakeGameTimer(this, &GameScreen::updateClock);
+  goalTimer = MakeGameTimer(this, &GameScreen::updateGoalText);
+  running = false;
+  breakTaken = true;
+  stepInterval = kFirstStepInterval;
+
+  const CTeam* colours = home;
+  if (HasGame()) {
+    const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
+    const int teamId = manager ? manager->team : -1;
+    if (teamId >= 0 && (teamId == g_CSim->HomeTeam->id || teamId == g_CSim->AwayTeam->id)) {
+      if (const CTeam* own = GetTeamByIndex(teamId)) {
+        colours = own;
+        managersTeamPlaying = true;
+      }
+    }
+  }
+  BuildTabs(colours);
+  CreatePanels();
 }
 
 GameScreen::~GameScreen() { releaseKeyboard(); }
 
-void GameScreen::simToEnd() {}
+bool GameScreen::HasGame() const { return g_CSim && g_CSim->Game && g_CSim->HomeTeam && g_CSim->AwayTeam; }
+
+void GameScreen::BuildTabs(const CTeam* colours) {
+  QString normal;
+  QString active;
+  if (g_CSettings && colours && g_CSettings->team_colors) {
+    const QColor primary = colours->GetPrimaryColor();
+    const QString hover = primary.darker(120).name();
+    const QString text = colours->GetTextColor().name();
+    normal = FillTabStyle(g_CSettings->style_normal, primary.name(), hover, text);
+    active = FillTabStyle(g_CSettings->style_active, hover, hover, text);
+  } else if (g_CSettings) {
+    normal = g_CSettings->style_normal_no_team;
+    active = g_CSettings->style_active_no_team;
+  }
+  const struct {
+    QString caption;
+    int width;
+  } row[] = {{tr("GAME"), 78},  {tr("LINEUP"), 100},   {tr("TACTICS"), 100},
+             {tr("STATS"), 90}, {tr("BOX SCORE"), 90}, {tr("CHANGE VIEW"), 110}};
+  int x = 10;
+  for (const auto& entry : row) {
+    auto* tab = new QPushButton(entry.caption, this);
+    tab->setObjectName(QStringLiteral("tab_first"));
+    tab->setGeometry(x, 5, entry.width, 28);
+    tab->setStyleSheet(tabs.isEmpty() ? active : normal);
+    x += entry.width + 5;
+    tabs << tab;
+  }
+  connect(tabs[1], &QPushButton::clicked, this, &GameScreen::openGameLineupScreen);
+  connect(tabs[2], &QPushButton::clicked, this, &GameScreen::openGameTacticScreen);
+  connect(tabs[3], &QPushButton::clicked, this, &GameScreen::openGameStatsScreen);
+  connect(tabs[4], &QPushButton::clicked, this, &GameScreen::openGameReportScreen);
+  connect(tabs[5], &QPushButton::clicked, this, &GameScreen::changeView);
+  tabs[1]->setEnabled(managersTeamPlaying);
+  tabs[2]->setEnabled(managersTeamPlaying);
+}
+
+void GameScreen::CreatePanels() {
+  const int width = g_ScreenWidth;
+  for (const GameLayoutPlacement& p : LoadGameLayoutPlacements(width)) {
+    Module* panel = CreateGamePanel(this, p.name, p.x, p.y, width, panels);
+    if (!panel) continue;
+    if (auto* stats = qobject_cast<PlayerStatsBox*>(panel)) {
+      connect(stats, &PlayerStatsBox::openPlayerInfoGameScreen, this, &GameScreen::openPlayerInfoGameScreen);
+    } else if (auto* lines = qobject_cast<LinesBox*>(panel)) {
+      connect(lines, &LinesBox::openLabelLink, this, &GameScreen::openLabelLink);
+    } else if (auto* highlights = qobject_cast<HighlightsBox*>(panel)) {
+      connect(highlights, &HighlightsBox::openLabelLink, this, &GameScreen::openLabelLink);
+    } else if (auto* info = qobject_cast<PlayerInfoBox*>(panel)) {
+      connect(info, &PlayerInfoBox::openLabelLink, this, &GameScreen::openLabelLink);
+    } else if (auto* menu = qobject_cast<GameMenuBox*>(panel)) {
+      connect(menu, &GameMenuBox::StartGame, this, &GameScreen::startStopSim);
+      connect(menu, &GameMenuBox::finishGame, this, &GameScreen::FinishGame);
+      connect(menu, &GameMenuBox::simToPeriodEnd, this, &GameScreen::simToPeriodEnd);
+      connect(menu, &GameMenuBox::updatePbpText, this, &GameScreen::updatePbPText);
+      connect(menu, &GameMenuBox::SetTurnBasedMode, this, &GameScreen::SetTurnBasedMode);
+      connect(menu, &GameMenuBox::SetWatchMode, this, &GameScreen::SetWatchMode);
+      connect(menu, &GameMenuBox::SetPbpSpeed, this, &GameScreen::SetPbpSpeedSlot);
+      connect(menu, &GameMenuBox::SetClockSpeed, this, &GameScreen::SetClockSpeedSlot);
+      connect(menu, &GameMenuBox::openQuestionDialog, this, &GameScreen::openQuestionDialog);
+      menu->SetTurnBased(userAdvance);
+    }
+  }
+}
+
+void GameScreen::paintEvent(QPaintEvent* event) {
+  if (arena.isNull()) {
+    ScreenBase::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.drawPixmap(rect(), arena);
+}
+
+bool GameScreen::CanAdvancePlayByPlay() const {
+  return userAdvance && panels.menu && panels.menu->isUserAdvanceEnabled();
+}
+
+void GameScreen::simStep() {
+  stepTimer->stop();
+  if (!HasGame()) {
+    Pause();
+    return;
+  }
+  CSim& sim = *g_CSim;
+  const bool breakState = sim.restartKind == kRestartOpenPeriod || sim.restartKind == kRestartShootoutNext;
+  if ((!breakTaken && breakState) || sim.Clock == -1) {
+    if (!breakTaken && breakState) breakTaken = true;
+    running = false;
+    if (sim.Clock == -1) {
+      ShowGameOver();
+    } else if (panels.menu) {
+      panels.menu->changePlayButton(true);
+    }
+    return;
+  }
+  if (sim.restartKind == kRestartShootoutNext) watchMode = 0;
+  if (breakTaken && breakState) {
+    breakTaken = false;
+    if (panels.boxScore) panels.boxScore->UpdateBoxScore();
+    SetIntervalsFromSettings();
+  }
+
+  stepHasHeadline = false;
+  stepLines.clear();
+  stepLines << sim.PreStep();
+  stepLines << sim.PlayStep();
+  // No post-step on a finished game: it would still run penalty clocks, ice time and injuries.
+  if (sim.Clock != -1) stepLines << sim.PostStep();
+  if (watchMode != 0) {
+    for (const QString& line : qAsConst(stepLines)) {
+      if (line.contains(QLatin1String("**"))) {
+        stepHasHeadline = true;
+        break;
+      }
+    }
+  }
+  if (sim.PreviousPuckZone <= 15 && sim.PuckZone >= 16) attackStart = g_PlayByPlayLog.size();
+  const int count = stepLines.size();
+  for (int i = 0; i < count; ++i) {
+    QString line = stepLines[i];
+    lineRecords << BuildGameLineRecord(line, i, count, sim.EventCode, sim.puckSideAtStepStart, sim.puckSide,
+                                       sim.PreviousPuckZone, sim.PuckZone);
+    g_PlayByPlayLog << line;
+  }
+  if (sim.restartKind == kRestartOpenPeriod || sim.restartKind == kRestartShootoutNext) shownClock = sim.Clock;
+  DecideShow();
+}
+
+void GameScreen::Pause() {
+  if (panels.menu) panels.menu->changePlayButton(true);
+  running = false;
+  clockTimer->stop();
+  pbpTimer->stop();
+  // A pending step would otherwise play on behind PLAY and start a second chain on resume.
+  stepTimer->stop();
+}
+
+void GameScreen::Resume() {
+  if (panels.menu) panels.menu->changePlayButton(false);
+  running = true;
+  if (feedActive) {
+    // A goal blink in progress goes on with the feed by itself.
+    if (goalTimer->isActive()) return;
+    if (CanAdvancePlayByPlay()) {
+      updatePbPText();
+    } else {
+      pbpTimer->start(pbpInterval);
+    }
+  } else if (!HasGame() || shownClock == g_CSim->Clock) {
+    if (panels.boxScore) panels.boxScore->UpdateBoxScore();
+    stepTimer->start(stepInterval);
+  } else {
+    clockTimer->start(clockInterval);
+  }
+}
+
+void GameScreen::startStopSim() {
+  if (running) {
+    Pause();
+  } else {
+    Resume();
+  }
+}
+
+void GameScreen::simToPeriodEnd() {
+  if (running) Pause();
+  pbpInterval = 0;
+  stepInterval = 0;
+  clockInterval = 0;
+  Resume();
+}
+
+void GameScreen::simToEnd() {
+  if (running) Pause();
+  stepTimer->stop();
+  pbpTimer->stop();
+  clockTimer->stop();
+  goalTimer->stop();
+  feedActive = false;
+  feedFinished = true;
+  if (panels.textSmall) panels.textSmall->show();
+  if (!HasGame()) return;
+  CSim& sim = *g_CSim;
+  for (int step = 0; step < CSim::kMaxGameSteps && sim.Clock != -1; ++step) {
+    sim.PreStep();
+    stepLines << sim.PlayStep();
+    if (sim.Clock != -1) sim.PostStep();
+  }
+  if (sim.Clock != -1) {
+    if (g_trace_mode)
+      TraceLog(QStringLiteral("Game Screen - game still running after %1 steps: ended").arg(CSim::kMaxGameSteps));
+    sim.Clock = -1;
+  }
+  shownClock = sim.Clock;
+  if (panels.boxScore) panels.boxScore->SetBoxScore();
+  if (panels.textSmall) {
+    for (const QString& line : qAsConst(stepLines)) panels.textSmall->updateText(StripGameLineCodes(line), false, true);
+  }
+  ShowGameOver();
+}
+
+void GameScreen::ShowGameOver() {
+  running = false;
+  if (panels.menu) {
+    panels.menu->finishGameSlot();
+  } else if (HasGame()) {
+    g_CSim->SelectThreeStars();
+  }
+}
+
+void GameScreen::FinishGame() {
+  // Booked once, and only a game that is over.
+  if (gameFinished || (HasGame() && g_CSim->Clock != -1)) return;
+  gameFinished = true;
+  if (HasGame()) {
+    g_CSim->EndGame(true);
+    g_CSim->Game->played = true;
+  }
+  emit closeMatch();
+}
+
+void GameScreen::changeView() { view = ChangeGameView(view, panels); }

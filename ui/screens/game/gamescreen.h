@@ -1,21 +1,86 @@
 #pragma once
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+
+#include "ui/screens/game/gamelayout.h"
 #include "ui/shell/screenbase.h"
 
-// The live game screen (id 59). Until its issue builds the rink it is a titled page over the
-// whole content area that holds the keyboard while it lives.
+class QPushButton;
+class QTimer;
+class CTeam;
+
+// The marker codes of one commentary line, found and removed.
+struct GameLineCodes {
+  bool neutral = false;   // "||", "**" or "§§"
+  bool plain = false;     // "||" or "**"
+  bool marked = false;    // "§§", "$$" or "??"
+  bool goal = false;      // "&&"
+  bool slot = false;      // "??"
+  bool headline = false;  // "**"
+};
+// Finds the codes of `line` and removes every occurrence of them from it.
+GameLineCodes TakeGameLineCodes(QString& line);
+// The line without its marker codes.
+QString StripGameLineCodes(QString line);
+
+// What the screen keeps for every line of the play-by-play log; -1 unless set.
+struct GameLineRecord {
+  int rinkZone = -1;  // already mirrored for side 1
+  int textSide = -1;  // 0, 1 a side, 2 neutral
+  int rinkSide = -1;  // 0, 1 a side, 2 neutral; -1 no rink highlight
+  int goal = -1;      // 1 when the line holds "&&"
+};
+// The record of line `index` of a step's `count` lines (its codes removed from `line`).
+GameLineRecord BuildGameLineRecord(QString& line, int index, int count, int eventCode, int startSide, int currentSide,
+                                   int startZone, int zoneNow);
+
+// The intervals of the speed boxes: play-by-play ms per line and clock ms per game second;
+// -1 for an index outside 0..4.
+int PbpIntervalForSpeed(int index);
+int ClockIntervalForSpeed(int index);
+
+// The live game screen (id 59): drives the engine one step per step-timer tick, shows each
+// step's lines in the strip, runs the scoreboard clock down and serves the controls panel.
 class GameScreen : public ScreenBase {
   Q_OBJECT
 
  public:
   static constexpr int kScreenId = 59;
+  static constexpr int kGoalBlinkInterval = 80;
+  static constexpr int kGoalBlinkTicks = 20;
+  static constexpr int kFirstStepInterval = 10;
 
   explicit GameScreen(QWidget* parent);
   ~GameScreen() override;
 
   void SaveToHistory() override {}
   // Whether the user advances the play-by-play himself and the advance control is enabled.
-  bool CanAdvancePlayByPlay() const { return false; }
-  void ShowNextPlay() {}
+  bool CanAdvancePlayByPlay() const;
+  void ShowNextPlay() { updatePbPText(); }
+
+  // State, for the panels' neighbours and tests.
+  const GamePanelSet& Panels() const { return panels; }
+  QPushButton* Tab(int index) const { return tabs.value(index); }
+  bool IsRunning() const { return running; }
+  bool IsBreakTaken() const { return breakTaken; }
+  bool IsFeedActive() const { return feedActive; }
+  bool IsFeedFinished() const { return feedFinished; }
+  bool IsManagersTeamPlaying() const { return managersTeamPlaying; }
+  int WatchMode() const { return watchMode; }
+  int PbpInterval() const { return pbpInterval; }
+  int ClockInterval() const { return clockInterval; }
+  int StepInterval() const { return stepInterval; }
+  int ShownClock() const { return shownClock; }
+  int View() const { return view; }
+  int AttackStart() const { return attackStart; }
+  bool UserAdvance() const { return userAdvance; }
+  const QStringList& StepLines() const { return stepLines; }
+  const QList<GameLineRecord>& LineRecords() const { return lineRecords; }
+  QTimer* StepTimer() const { return stepTimer; }
+  QTimer* PbpTimer() const { return pbpTimer; }
+  QTimer* ClockTimer() const { return clockTimer; }
+  QTimer* GoalTimer() const { return goalTimer; }
 
  signals:
   void openGameLineupScreen();
@@ -29,6 +94,69 @@ class GameScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override {}
+  void simStep();
+  void updatePbPText();
+  void updateClock();
+  void updateGoalText();
+  void startStopSim();
+  void simToPeriodEnd();
   // Plays the rest of the game without showing it.
   void simToEnd();
+  void FinishGame();
+  void changeView();
+  void SetTurnBasedMode(bool on);
+  void SetWatchMode(int mode);
+  void SetPbpSpeedSlot(int index);
+  void SetClockSpeedSlot(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void BuildTabs(const CTeam* colours);
+  void CreatePanels();
+  void Pause();
+  void Resume();
+  void SetIntervalsFromSettings();
+  void ShowGameOver();
+  void DecideShow();
+  void LiveShow();
+  void StartFeed();
+  void EndFeed();
+  void SkipStep();
+  void ShotUpdates();
+  void ClearStrip();
+  void LiveLine();
+  void ArchiveLine();
+  void StartGoalBlink();
+  bool IsLiveFeed() const;
+  // Whether the engine holds a game with both teams.
+  bool HasGame() const;
+
+  GamePanelSet panels;
+  QList<QPushButton*> tabs;
+  QPixmap arena;
+  QTimer* stepTimer = nullptr;
+  QTimer* pbpTimer = nullptr;
+  QTimer* clockTimer = nullptr;
+  QTimer* goalTimer = nullptr;
+  QStringList stepLines;
+  QList<GameLineRecord> lineRecords;
+  int nextLine = 0;
+  bool feedFinished = true;
+  bool userAdvance = false;
+  bool running = false;
+  bool breakTaken = true;
+  bool stepHasHeadline = false;
+  bool feedActive = false;
+  bool managersTeamPlaying = false;
+  bool gameFinished = false;
+  int attackStart = -1;
+  int pbpInterval = 1500;
+  int stepInterval = kFirstStepInterval;
+  int clockInterval = 150;
+  int blinkCount = 0;
+  int view = 1;
+  int watchMode = 0;
+  int shownClock = 0;
 };

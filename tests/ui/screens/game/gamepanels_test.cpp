@@ -1,0 +1,272 @@
+// The panels of the live game screen: dragging by the top band, the controls panel's selectors,
+// switch and buttons, and the play-by-play strip's colours and plain text.
+#include "ui/screens/game/gamepanels.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "support/scoped_settings.h"
+#include "ui/screens/game/gamecontrols.h"
+#include "ui/screens/game/playbyplaystrip.h"
+#include "ui/widgets/input/inputwidgets.h"
+#include "world/records/game.h"
+#include "world/records/store/fwd.h"
+#include "world/teams/team.h"
+
+namespace {
+
+void SendGamePanelMouse(QWidget* panel, QEvent::Type type, QPoint local, Qt::MouseButton button,
+                        Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(local), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(panel, &event);
+}
+
+void PressGamePanel(QWidget* panel, QPoint local, Qt::MouseButton button = Qt::LeftButton) {
+  SendGamePanelMouse(panel, QEvent::MouseButtonPress, local, button, button);
+}
+
+// Moves the cursor to `parentPos` (parent coordinates) with `held` pressed.
+void DragGamePanelTo(QWidget* panel, QPoint parentPos, Qt::MouseButtons held = Qt::LeftButton) {
+  SendGamePanelMouse(panel, QEvent::MouseMove, panel->mapFromParent(parentPos), Qt::NoButton, held);
+}
+
+// Records every emission of the controls panel's outgoing signals as "name(argument)".
+QStringList* RecordGameMenuSignals(GameMenuBox* box) {
+  auto* log = new QStringList;
+  QObject::connect(box, &QObject::destroyed, [log] { delete log; });
+  QObject::connect(box, &GameMenuBox::StartGame, [log] { *log << "StartGame"; });
+  QObject::connect(box, &GameMenuBox::updatePbpText, [log] { *log << "updatePbpText"; });
+  QObject::connect(box, &GameMenuBox::finishGame, [log] { *log << "finishGame"; });
+  QObject::connect(box, &GameMenuBox::simToPeriodEnd, [log] { *log << "simToPeriodEnd"; });
+  QObject::connect(box, &GameMenuBox::SetTurnBasedMode,
+                   [log](bool on) { *log << QStringLiteral("TurnBased(%1)").arg(on); });
+  QObject::connect(box, &GameMenuBox::SetWatchMode, [log](int v) { *log << QStringLiteral("WatchMode(%1)").arg(v); });
+  QObject::connect(box, &GameMenuBox::SetPbpSpeed, [log](int v) { *log << QStringLiteral("PbpSpeed(%1)").arg(v); });
+  QObject::connect(box, &GameMenuBox::SetClockSpeed, [log](int v) { *log << QStringLiteral("ClockSpeed(%1)").arg(v); });
+  QObject::connect(box, &GameMenuBox::openQuestionDialog,
+                   [log](int v) { *log << QStringLiteral("Question(%1)").arg(v); });
+  return log;
+}
+
+// Visible (to the panel) and enabled state of the six buttons, in the order PLAY, STOP,
+// USER ADVANCE, SIM END, SIM PERIOD END, END GAME: "E" shown and enabled, "D" shown and
+// disabled, "-" hidden.
+QString GameMenuButtonStates(const GameMenuBox& box) {
+  QString states;
+  for (const QPushButton* b : {box.PlayButton(), box.StopButton(), box.UserAdvanceButton(), box.SimEndButton(),
+                               box.SimPeriodEndButton(), box.EndGameButton()}) {
+    states += !b->isVisibleTo(&box) ? QLatin1Char('-') : b->isEnabled() ? QLatin1Char('E') : QLatin1Char('D');
+  }
+  return states;
+}
+
+}  // namespace
+
+TEST(GamePanelModule, PressInTheTopBandStartsADrag) {
+  QWidget parent;
+  parent.resize(800, 600);
+  GameMenuBox panel(&parent);
+  panel.move(100, 100);
+  const struct {
+    QPoint at;
+    Qt::MouseButton button;
+    bool drags;
+  } cases[] = {
+      {{10, 59}, Qt::LeftButton, true},  {{10, 60}, Qt::LeftButton, false}, {{231, 0}, Qt::LeftButton, true},
+      {{232, 5}, Qt::LeftButton, false}, {{10, 5}, Qt::RightButton, false}, {{10, 5}, Qt::MiddleButton, false},
+  };
+  for (const auto& c : cases) {
+    PressGamePanel(&panel, {10, 5});  // a drag in progress, which the press below ends or restarts
+    PressGamePanel(&panel, c.at, c.button);
+    EXPECT_EQ(panel.IsDragging(), c.drags) << c.at.x() << "," << c.at.y() << " button " << c.button;
+    if (c.drags) {
+      EXPECT_EQ(panel.DragOffset(), c.at);
+    }
+  }
+}
+
+TEST(GamePanelModule, DragKeepsTheGrabbedPointUnderTheCursorInsideTheParent) {
+  QWidget parent;
+  parent.resize(800, 600);
+  GameTextBoxSmall panel(&parent);
+  panel.move(100, 100);
+  PressGamePanel(&panel, {10, 20});
+  DragGamePanelTo(&panel, {160, 170});
+  EXPECT_EQ(panel.pos(), QPoint(150, 150));
+  // Beyond the left or the top edge the panel stays put; back inside the move resumes.
+  DragGamePanelTo(&panel, {-1, 300});
+  DragGamePanelTo(&panel, {300, -1});
+  EXPECT_EQ(panel.pos(), QPoint(150, 150));
+  DragGamePanelTo(&panel, {5, 5});
+  EXPECT_EQ(panel.pos(), QPoint(-5, -15));  // the panel itself may leave the parent
+  // A right-button press ends the drag: moving with it held does nothing.
+  PressGamePanel(&panel, {10, 20}, Qt::RightButton);
+  DragGamePanelTo(&panel, {400, 400}, Qt::RightButton);
+  EXPECT_EQ(panel.pos(), QPoint(-5, -15));
+}
+
+TEST(GamePanelControls, FreshPanelShowsTheStoredChoicesAndThePausedState) {
+  ScopedSettings scoped;
+  scoped.settings.watch_mode = 3;
+  scoped.settings.pbp_speed = 1;
+  scoped.settings.clock_speed = 4;
+  scoped.settings.user_advance = true;
+  GameMenuBox box(nullptr);
+  EXPECT_EQ(box.objectName(), QStringLiteral("GameBox"));
+  EXPECT_EQ(box.size(), QSize(232, 202));
+  EXPECT_EQ(box.WatchModeBox()->currentText(), QStringLiteral("Action Expanded"));
+  EXPECT_EQ(box.PbpSpeedBox()->currentText(), QStringLiteral("Slow"));
+  EXPECT_EQ(box.ClockSpeedBox()->currentText(), QStringLiteral("Very Fast"));
+  EXPECT_EQ(box.WatchModeBox()->count(), 6);
+  EXPECT_EQ(box.PbpSpeedBox()->count(), 5);
+  EXPECT_FALSE(box.UserAdvanceCheck()->isChecked());
+  EXPECT_EQ(GameMenuButtonStates(box), QStringLiteral("E-DEE-"));
+  EXPECT_FALSE(box.isUserAdvanceEnabled());
+  EXPECT_EQ(box.PlayButton()->geometry(), box.StopButton()->geometry());
+  EXPECT_EQ(box.SimEndButton()->geometry(), box.EndGameButton()->geometry());
+
+  // The screen hands its User Advance flag over once.
+  QStringList* log = RecordGameMenuSignals(&box);
+  scoped.settings.user_advance = false;
+  box.SetTurnBased(true);
+  EXPECT_TRUE(box.UserAdvanceCheck()->isChecked());
+  EXPECT_TRUE(scoped.settings.user_advance);
+  EXPECT_EQ(*log, QStringList{"TurnBased(1)"});
+  // A click on the box turns it off again, through the same slot.
+  box.UserAdvanceCheck()->click();
+  EXPECT_FALSE(scoped.settings.user_advance);
+  EXPECT_EQ(log->last(), QStringLiteral("TurnBased(0)"));
+}
+
+TEST(GamePanelControls, SelectorsStoreAndEmitEvenTheSameChoice) {
+  ScopedSettings scoped;
+  scoped.settings.watch_mode = 2;
+  GameMenuBox box(nullptr);
+  QStringList* log = RecordGameMenuSignals(&box);
+  emit box.WatchModeBox()->activated(2);  // the selected item again
+  emit box.WatchModeBox()->activated(5);
+  emit box.PbpSpeedBox()->activated(4);
+  emit box.ClockSpeedBox()->activated(0);
+  EXPECT_EQ(*log, (QStringList{"WatchMode(2)", "WatchMode(5)", "PbpSpeed(4)", "ClockSpeed(0)"}));
+  EXPECT_EQ(scoped.settings.watch_mode, 5);
+  EXPECT_EQ(scoped.settings.pbp_speed, 4);
+  EXPECT_EQ(scoped.settings.clock_speed, 0);
+}
+
+TEST(GamePanelControls, ButtonsEmitAndFollowTheGame) {
+  ScopedSettings scoped;
+  GameMenuBox box(nullptr);
+  QStringList* log = RecordGameMenuSignals(&box);
+  box.PlayButton()->click();
+  box.changePlayButton(false);
+  EXPECT_EQ(GameMenuButtonStates(box), QStringLiteral("-EDEE-"));
+  box.StopButton()->click();
+  box.changePlayButton(true);
+  box.SimEndButton()->click();
+  box.SimPeriodEndButton()->click();
+  EXPECT_EQ(*log, (QStringList{"StartGame", "StartGame", "Question(14)", "simToPeriodEnd"}));
+  // SIM END only asks: the panel itself is unchanged.
+  EXPECT_EQ(GameMenuButtonStates(box), QStringLiteral("E-DEE-"));
+
+  box.setUserAdvanceDisabled(false);
+  EXPECT_TRUE(box.isUserAdvanceEnabled());
+  box.UserAdvanceButton()->click();
+  EXPECT_EQ(log->last(), QStringLiteral("updatePbpText"));
+
+  // Game over, whichever of PLAY and STOP is showing; USER ADVANCE stays as it was.
+  for (bool showPlay : {true, false}) {
+    GameMenuBox over(nullptr);
+    over.changePlayButton(showPlay);
+    over.finishGameSlot();
+    EXPECT_EQ(GameMenuButtonStates(over), showPlay ? QStringLiteral("D-D--E") : QStringLiteral("-DD--E"));
+  }
+  box.finishGameSlot();
+  EXPECT_EQ(GameMenuButtonStates(box), QStringLiteral("D-E--E"));
+  box.EndGameButton()->click();
+  EXPECT_EQ(log->last(), QStringLiteral("finishGame"));
+}
+
+TEST(GamePanelControls, GameOverPicksTheThreeStars) {
+  FixtureWorld world;
+  EngineGame g = world.BuildEngineGame();
+  g.game->homeGoals = 3;
+  g.game->awayGoals = 1;
+  ScopedSettings scoped;
+  GameMenuBox box(nullptr);
+  box.finishGameSlot();
+  EXPECT_NE(g.game->stars[0], kNoIndex);
+}
+
+TEST(GamePanelStrip, ColoursFollowTheSideWithThePuck) {
+  FixtureWorld world;
+  EngineGame g = world.BuildEngineGame();
+  ScopedSettings scoped;
+  scoped.settings.style_pbp =
+      QStringLiteral("QLabel { background: [BGCOLOR]; border: 1px [BGCOLOR]; color: [TEXTCOLOR]; }");
+  g.home.team->primaryColor = QColor(0x10, 0x20, 0x30);
+  g.home.team->textColor = QColor(0xee, 0xee, 0xee);
+  g.away.team->primaryColor = QColor(0xaa, 0x00, 0x00);
+  g.away.team->textColor = QColor(0x00, 0x00, 0x11);
+  const QString home = QStringLiteral("QLabel { background: #102030; border: 1px #102030; color: #eeeeee; }");
+  const QString away = QStringLiteral("QLabel { background: #aa0000; border: 1px #aa0000; color: #000011; }");
+  const QString grey = QStringLiteral("QLabel { background: #a0a0a4; border: 1px #a0a0a4; color: #000000; }");
+
+  GameTextBoxSmall strip(nullptr);
+  QLabel* label = strip.Label();
+  EXPECT_EQ(strip.objectName(), QStringLiteral("GameBoxTransparent"));
+  EXPECT_EQ(label->objectName(), QStringLiteral("PbpText"));
+  EXPECT_EQ(label->geometry(), QRect(0, 0, 1017, 45));
+  EXPECT_EQ(label->text(), QString());
+  EXPECT_EQ(label->styleSheet(), grey);
+
+  // Turnover side = the side now, attacking side = the side at the step's start.
+  g_CSim->puckSide = 0;
+  g_CSim->puckSideAtStepStart = 1;
+  const struct {
+    bool neutral, useTurnover;
+    int eventCode;
+    const QString& style;
+  } live[] = {
+      {true, false, 2, grey},
+      {false, true, 2, away},
+      {false, false, 2, home},
+      {false, false, 6, away},
+  };
+  for (const auto& c : live) {
+    g_CSim->EventCode = c.eventCode;
+    strip.updateText(QStringLiteral("line"), c.neutral, c.useTurnover);
+    EXPECT_EQ(label->styleSheet(), c.style) << c.neutral << c.useTurnover << c.eventCode;
+  }
+  const struct {
+    int possession;
+    const QString& style;
+  } archive[] = {{0, away}, {1, home}, {2, grey}, {5, home}, {-1, home}};
+  for (const auto& c : archive) {
+    strip.updateText(QStringLiteral("line"), c.possession);
+    EXPECT_EQ(label->styleSheet(), c.style) << c.possession;
+  }
+
+  // Without teams both colours are invalid and read "#000000".
+  g_CSim->HomeTeam = nullptr;
+  g_CSim->AwayTeam = nullptr;
+  strip.updateText(QStringLiteral("line"), 1);
+  EXPECT_EQ(label->styleSheet(),
+            QStringLiteral("QLabel { background: #000000; border: 1px #000000; color: #000000; }"));
+}
+
+TEST(GamePanelStrip, EngineLinesShowAsPlainText) {
+  ScopedSettings scoped;
+  GameTextBoxSmall strip(nullptr);
+  EXPECT_EQ(strip.Label()->textFormat(), Qt::PlainText);
+  const QString line = QStringLiteral("<b>Smith</b> & <a href=\"x\">Jones</a> score");
+  strip.updateText(line, true, true);
+  EXPECT_EQ(strip.Label()->text(), line);
+  EXPECT_EQ(strip.Label()->textFormat(), Qt::PlainText);
+}

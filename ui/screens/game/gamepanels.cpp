@@ -1,0 +1,78 @@
+#include "ui/screens/game/gamepanels.h"
+
+#include <QLabel>
+
+namespace {
+
+// The title bar across the top of a framed panel.
+void AddGamePanelHeader(Module* panel, const QString& title, int height = 23) {
+  auto* header = new QLabel(title, panel);
+  header->setObjectName(QStringLiteral("GameHeader"));
+  header->setTextFormat(Qt::PlainText);
+  header->setGeometry(0, 0, panel->width(), height);
+}
+
+}  // namespace
+
+BoxScoreBox::BoxScoreBox(QWidget* parent) : Module(parent) {
+  resize(kWidth, kHeight);
+  createBox();
+}
+
+void BoxScoreBox::createBox() { setObjectName(QStringLiteral("Scoreboard_background_1024")); }
+
+GameFieldBox::GameFieldBox(QWidget* parent) : Module(parent) {
+  setObjectName(QStringLiteral("GameRink"));
+  resize(kWidth, kHeight);
+}
+
+GameFieldBox::~GameFieldBox() { flagLabels.clear(); }
+
+LinesBox::LinesBox(QWidget* parent) : Module(parent) {
+  resize(kWidth, kHeight);
+  createBox();
+}
+
+void LinesBox::createBox() { setObjectName(QStringLiteral("GameBox")); }
+
+HighlightsBox::HighlightsBox(QWidget* parent) : Module(parent) {
+  resize(kWidth, kHeight);
+  createBox();
+}
+
+HighlightsBox::~HighlightsBox() { highlightLabels.clear(); }
+
+void HighlightsBox::createBox() {
+  setObjectName(QStringLiteral("GameBox"));
+  AddGamePanelHeader(this, tr("HIGHLIGHTS"));
+}
+
+StatsBox::StatsBox(QWidget* parent) : Module(parent) {
+  resize(kWidth, kHeight);
+  createBox();
+}
+
+void StatsBox::createBox() {
+  setObjectName(QStringLiteral("GameBox"));
+  AddGamePanelHeader(this, tr("GAME STATS"));
+}
+
+PlayerInfoBox::PlayerInfoBox(QWidget* parent) : Module(parent) {
+  resize(kWidth, kHeight);
+  createBox();
+}
+
+void PlayerInfoBox::createBox() {
+  setObjectName(QStringLiteral("GameBox"));
+  AddGamePanelHeader(this, tr("PLAYER INFO"));
+}
+
+PlayerStatsBox::PlayerStatsBox(QWidget* parent) : Module(parent) {
+  resize(kWidth, kHeight);
+  createBox();
+}
+
+void PlayerStatsBox::createBox() {
+  setObjectName(QStringLiteral("GameBox"));
+  AddGamePanelHeader(this, tr("PLAYER STATS"), 19);
+}
