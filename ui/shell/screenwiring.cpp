@@ -660,9 +660,11 @@ void WireLineupScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &LineupScreen::openTeamNewsScreen, &m, &BaseScreen::openTeamNewsScreen);
   QObject::connect(s, &LineupScreen::openRosterLimitDialog, &m, &BaseScreen::openRosterLimitDialog);
   QObject::connect(s, &LineupScreen::openFilterDialog, &m, &BaseScreen::openFilterDialog);
+  QObject::connect(s, &LineupScreen::openTradeOfferScreen, &m, &BaseScreen::openTradeOfferScreen);
   wiring::Player(bar, s);
   wiring::Info(bar, s);
   wiring::Action(bar, s);
+  if (bar) QObject::connect(s, &LineupScreen::openOfferContractScreen, bar, &UpperArea::openContractOfferScreenSlot);
   // into the screen, from the manager:
   QObject::connect(&m, &BaseScreen::clearLines, s, &LineupScreen::ClearLinesSlot);
   QObject::connect(&m, &BaseScreen::askAssistant, s, &LineupScreen::AskAssistantSlot);

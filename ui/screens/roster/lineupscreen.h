@@ -1,16 +1,36 @@
 #pragma once
+#include <QList>
+#include <QVector>
+
 #include "ui/shell/screenbase.h"
 #include "ui/shell/uitypes.h"
+#include "world/teams/lineunits.h"
 
+class BackgroundLabel;
 class CHistoryEntry;
+class CLeague;
+class CLeagueRules;
+class CTeam;
+class ComboBox;
+class Header;
+class LineupDressedTable;
+class LineupSlotLabel;
+class PlayerContextMenu;
+class QLabel;
+class QTreeWidgetItem;
 
-// The lines, power-play and penalty-kill units and goalies of the selected team. A titled page until its content is
-// built.
+// The lines of the selected team: its dressed players in a table beside ten unit panels with a
+// slot label for each of the 75 line slots. Players are dragged onto slots, a right click
+// empties a slot and a left click highlights that slot's player wherever he stands. Other
+// clubs are shown but not edited.
 class LineupScreen : public ScreenBase {
   Q_OBJECT
 
  public:
   static constexpr int kScreenId = 7;
+  // Content codes: the wide table kind of each content; the narrow kind is one more.
+  enum Content : quint16 { kInfo = 31, kOffenseStats = 33, kDefenseStats = 35, kGoalieStats = 37 };
+  static constexpr int kNoHighlight = -2;
 
   explicit LineupScreen(QWidget* parent);
   LineupScreen(const CHistoryEntry& entry, QWidget* parent);
@@ -18,7 +38,35 @@ class LineupScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
-  qint32 teamIndex = -1;  // the team shown; the screen manager sets it when another team is selected
+  // The table kind of a content code at the window width g_ScreenWidth; other codes keep `current`.
+  static int TableKindOf(quint16 code, int current);
+  // The content code of a combo index; -1 for an index without one.
+  static int ContentOfIndex(int index);
+  // Whether the current manager may change the lines of `team`: his club, one of its farm
+  // teams, or any team in commissioner mode.
+  static bool MayEditLines(const CTeam* team);
+
+  // The labels of a unit in slot-index order.
+  const QList<LineupSlotLabel*>& UnitLabels(LineUnit unit) const { return unitLabels[int(unit)]; }
+  // The text of an empty slot.
+  static QString PositionText(LineUnit unit, int slot);
+
+  qint32 teamIndex = -1;  // the team shown; taken again from g_SelectedTeam at every refresh
+  quint16 contentCode = kInfo;
+  quint16 idColumn = 17;
+  int highlightedPlayer = kNoHighlight;
+  quint16 statisticsSplit = 1;
+  int rememberedRow = 0;
+  bool editable = false;  // from the last refresh
+
+  QVector<BackgroundLabel*> panels;  // in layout order: dressed list, then the unit panels
+  Header* header = nullptr;
+  LineupDressedTable* table = nullptr;
+  ComboBox* contentBox = nullptr;
+  ComboBox* splitBox = nullptr;
+  PlayerContextMenu* contextMenu = nullptr;
+  QList<QLabel*> rowLabels;
+  QList<QLabel*> separators;
 
  signals:
   void BackSlotClicked();
@@ -35,6 +83,8 @@ class LineupScreen : public ScreenBase {
   void openTrainingScreen(bool fromHistory);
   void openTeamNewsScreen(bool fromHistory);
   void openRosterLimitDialog(int code, int team);
+  void openTradeOfferScreen(bool fromHistory);
+  void openOfferContractScreen(bool fromHistory);
   void openFilterDialog();
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff);
@@ -42,7 +92,63 @@ class LineupScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+  void ShowLineupTable();
+  void SetLineupLabel();
+  void ShowPlayer();
+  void TableContentSlot(int index);
+  void TableSplitSlot(int index);
+  void OpenPlayerSlot(QTreeWidgetItem* item, int button);
+  void OpenPlayerPopupSlot(QTreeWidgetItem* item, int column);
   void ClearLinesSlot();
   void AskAssistantSlot();
   void SetupOrgSlot();
+
+  void UpdateOffenseLineLabel(USHORT slot);
+  void UpdateDefenseLineLabel(USHORT slot);
+  void UpdatePowerplayOneLabel(USHORT slot);
+  void UpdatePowerplayTwoLabel(USHORT slot);
+  void UpdatePenaltyKillingOneLabel(USHORT slot);
+  void UpdatePenaltyKillingTwoLabel(USHORT slot);
+  void UpdateEvenStrengthLabel(USHORT slot);
+  void UpdateExtraAttackerLabel(USHORT slot);
+  void UpdateShootoutLabel(USHORT slot);
+  void UpdateGoalieLabel(USHORT slot);
+  void ClearOffenseLineLabel(USHORT slot);
+  void ClearDefenseLineLabel(USHORT slot);
+  void ClearPowerplayOneLabel(USHORT slot);
+  void ClearPowerplayTwoLabel(USHORT slot);
+  void ClearPenaltyKillingOneLabel(USHORT slot);
+  void ClearPenaltyKillingTwoLabel(USHORT slot);
+  void ClearEvenStrengthLabel(USHORT slot);
+  void ClearExtraAttackerLabel(USHORT slot);
+  void ClearShootoutLabel(USHORT slot);
+  void ClearGoalieLabel(USHORT slot);
+  void HighlightPlayerOffenseLineLabel(USHORT slot);
+  void HighlightPlayerDefenseLineLabel(USHORT slot);
+  void HighlightPlayerPPOneLabel(USHORT slot);
+  void HighlightPlayerPPTwoLabel(USHORT slot);
+  void HighlightPlayerPKOneLabel(USHORT slot);
+  void HighlightPlayerPKTwoLabel(USHORT slot);
+  void HighlightPlayerEvenStrengthLabel(USHORT slot);
+  void HighlightPlayerExtraAttackerLabel(USHORT slot);
+  void HighlightPlayerShootoutLabel(USHORT slot);
+  void HighlightPlayerGoalieLabel(USHORT slot);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
+  CTeam* ShownTeam() const;
+  LineupSlotLabel* FindLabel(LineUnit unit, USHORT slot) const;
+  void UpdateUnit(LineUnit unit, USHORT slot);
+  void ClearUnit(LineUnit unit, USHORT slot);
+  void HighlightUnit(LineUnit unit, USHORT slot);
+  void Message(const QString& text, const QString& ok);
+  // Builds the labels of one unit in its panel: rows of `perRow` slots at the given x and width.
+  void AddUnitLabels(LineUnit unit, BackgroundLabel* panel, int rows, const QVector<int>& xs, int width);
+  void AddRowNumbers(BackgroundLabel* panel, int rows);
+  void AddSeparator(BackgroundLabel* panel, int x);
+
+  QList<LineupSlotLabel*> unitLabels[kLineUnitCount];
 };

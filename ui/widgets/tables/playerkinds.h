@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -113,15 +114,19 @@ struct PlayerKind {
   bool indexOnly;    // hidden: the player index alone, else person id, retired 1/0, sort value
   int rightsColumn;  // the name column drawn green for rights held elsewhere; -1 none
   PlayerKindRegisters registers;
+  // Runs on the table's list at every sort request, before the column's pair is chosen (also
+  // for a column without one); null for none.
+  void (*beforeSort)(const QList<CPlayer*>& players, const PlayerSortContext& sort) = nullptr;
 };
 
 // The kind with that number; null for a kind without a layout.
 const PlayerKind* FindPlayerKind(int kind);
-void AddGeneralPlayerKinds(QVector<PlayerKind>& kinds);     // 0, 1, 3
-void AddContractPlayerKinds(QVector<PlayerKind>& kinds);    // 18, 20, 26
-void AddLineupPlayerKinds(QVector<PlayerKind>& kinds);      // 31, 32, 42, 43
-void AddRatingPlayerKinds(QVector<PlayerKind>& kinds);      // 4 to 10
-void AddStatisticsPlayerKinds(QVector<PlayerKind>& kinds);  // 11 to 17
+void AddGeneralPlayerKinds(QVector<PlayerKind>& kinds);      // 0, 1, 3
+void AddContractPlayerKinds(QVector<PlayerKind>& kinds);     // 18, 20, 26
+void AddLineupPlayerKinds(QVector<PlayerKind>& kinds);       // 31, 32, 42, 43
+void AddLineupStatsPlayerKinds(QVector<PlayerKind>& kinds);  // 33 to 38
+void AddRatingPlayerKinds(QVector<PlayerKind>& kinds);       // 4 to 10
+void AddStatisticsPlayerKinds(QVector<PlayerKind>& kinds);   // 11 to 17
 
 // Column rows and cell writers the kinds share.
 QString TableText(const char* text);  // through the player table's translation
@@ -130,6 +135,8 @@ QString TableText(const char* text);  // through the player table's translation
 QString Column0Label(const PlayerFillContext& fill);
 void WriteColumn0(PlayerCell& cell);
 void WritePosition(PlayerCell& cell);
+void WritePlayablePositions(PlayerCell& cell);
+void WriteDressedIcon(PlayerCell& cell);  // the dressed icon, or none
 void WriteShortName(PlayerCell& cell);
 void WriteAge(PlayerCell& cell);
 // Label widgets, each with its picture centred: the injury status, the nation's flag and the

@@ -8,10 +8,12 @@
 #include "world/records/base/starvalues.h"
 #include "world/records/base/textformat.h"
 
+void WritePlayablePositions(PlayerCell& cell) { cell.Text(cell.player.GetPlayablePositionsText()); }
+
+void WriteDressedIcon(PlayerCell& cell) { cell.Icon(cell.player.GetDressedIcon()); }
+
 namespace {
 void WriteLineupName(PlayerCell& cell) { cell.Text(cell.player.GetShortNameWithTags(cell.fill.nameTags, -1)); }
-
-void WritePlayablePositions(PlayerCell& cell) { cell.Text(cell.player.GetPlayablePositionsText()); }
 
 void WriteCondition(PlayerCell& cell) { cell.Number(cell.player.condition); }
 
@@ -32,8 +34,6 @@ void WriteStarCode(PlayerCell& cell) {
 void WriteJersey(PlayerCell& cell) { cell.Number(cell.player.jersey); }
 
 void WriteJerseyText(PlayerCell& cell) { cell.Text(GetJerseyNumberText(cell.player)); }
-
-void WriteDressedIcon(PlayerCell& cell) { cell.Icon(cell.player.GetDressedIcon()); }
 
 const PlayerKindRegisters kLineupRegisters{3, 2, 5, 6, -1};
 // The dressed icon's column, last: fixed room for the 16-pixel icon (1 pixel would hide it).

@@ -163,6 +163,7 @@ const PlayerKind* FindPlayerKind(int kind) {
     AddGeneralPlayerKinds(all);
     AddContractPlayerKinds(all);
     AddLineupPlayerKinds(all);
+    AddLineupStatsPlayerKinds(all);
     AddRatingPlayerKinds(all);
     AddStatisticsPlayerKinds(all);
     return all;
@@ -219,6 +220,7 @@ void PlayerTable::customSortByColumn(int column) {
   context.statisticsLeague = statisticsLeague;
   context.split = statisticsSplit;
   const PlayerKind* kind = FindPlayerKind(tableKind);
+  if (kind && kind->beforeSort) kind->beforeSort(players, context);
   if (kind && column >= 0 && column < kind->columns.size() && kind->columns.at(column).sort) {
     const PlayerSortPair pair = kind->columns.at(column).sort(context);
     const PlayerSortOrder& before = order == Qt::AscendingOrder ? pair.ascending : pair.descending;
