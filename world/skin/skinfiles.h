@@ -80,6 +80,7 @@ enum class SkinPicture : int {
   StartMakerLogo,
   StartStudioLogo,
   RinkTactics,
+  WizardAssistant,
   Count
 };
 

@@ -408,6 +408,52 @@ void PaintAssistantHelp(QPainter& p, int w, int h) {
   DrawText(p, QStringLiteral("?"), {109, 26}, 20, "link");
 }
 
+// The wizard's assistant: a coach in a suit with a clipboard, head and shoulders in the upper
+// part of the 380 x 747 label (the pages' speech bubbles cover its lower part).
+void PaintWizardAssistant(QPainter& p) {
+  QPainterPath suit;
+  suit.moveTo(62, 746);
+  suit.lineTo(72, 330);
+  suit.cubicTo(78, 262, 126, 236, 206, 228);
+  suit.cubicTo(286, 236, 334, 262, 340, 330);
+  suit.lineTo(350, 746);
+  suit.closeSubpath();
+  FillPath(p, suit, "navy", "night", 2.0);
+  FillPath(p, Polygon(QPolygonF({{168, 230}, {244, 230}, {206, 330}})), "white", "mist", 1.5);
+  FillPath(p, Polygon(QPolygonF({{206, 244}, {218, 258}, {212, 348}, {206, 360}, {200, 348}, {194, 258}})), "red",
+           "redDark", 1.0);
+  FillPath(p, Polygon(QPolygonF({{168, 230}, {206, 330}, {150, 300}, {138, 244}})), "steel");
+  FillPath(p, Polygon(QPolygonF({{244, 230}, {206, 330}, {262, 300}, {274, 244}})), "steel");
+  RoundRect(p, QRectF(184, 196, 44, 44), 10, "silver", "slate", 1.5);
+  Disc(p, {206, 142}, 66, "silver", "slate", 2.0);
+  QPainterPath hair;
+  hair.moveTo(140, 138);
+  hair.cubicTo(138, 82, 172, 70, 206, 70);
+  hair.cubicTo(244, 70, 276, 86, 272, 138);
+  hair.cubicTo(256, 110, 226, 100, 206, 104);
+  hair.cubicTo(182, 100, 154, 112, 140, 138);
+  hair.closeSubpath();
+  FillPath(p, hair, "ink");
+  Disc(p, {182, 146}, 6, "ink");
+  Disc(p, {230, 146}, 6, "ink");
+  QPainterPath smile;
+  smile.moveTo(180, 176);
+  smile.cubicTo(196, 192, 216, 192, 232, 176);
+  p.setPen(Pen("ink", 4.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(smile);
+  p.save();
+  p.translate(262, 380);
+  p.rotate(-12);
+  RoundRect(p, QRectF(-58, -70, 116, 150), 6, "gold", "amber", 2.0);
+  RoundRect(p, QRectF(-48, -58, 96, 128), 3, "white", "mist", 1.0);
+  RoundRect(p, QRectF(-18, -78, 36, 16), 4, "slate", "ink", 1.5);
+  for (int i = 0; i < 6; ++i) RoundRect(p, QRectF(-38, -40 + i * 18, i % 3 == 2 ? 48 : 76, 5), 2, "mist");
+  Polyline(p, QPolygonF({{-36, 50}, {-26, 60}, {-6, 36}}), "green", 5.0);
+  p.restore();
+  RoundRect(p, QRectF(292, 392, 40, 54), 18, "silver", "slate", 1.5);
+}
+
 void PaintPageHelp(QPainter& p, int w, int h) {
   RoundRect(p, QRectF(0.5, 0.5, w - 1, h - 1), 8, "frost", "mist", 1.0);
   FillPath(p, Polygon(QPolygonF({{20, 14}, {96, 14}, {118, 36}, {118, 168}, {20, 168}})), "white", "slate", 1.5);
@@ -798,6 +844,8 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
       return PaintCornerLogo(p, w, h, picture == SkinPicture::StartMakerLogo);
     case SkinPicture::RinkTactics:
       return PaintTacticsRink(p);
+    case SkinPicture::WizardAssistant:
+      return PaintWizardAssistant(p);
     case SkinPicture::Count:
       return;
   }

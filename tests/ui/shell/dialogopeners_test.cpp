@@ -67,7 +67,8 @@ TEST(DialogOpeners, EachOpensItsDialogAsTheCurrentOne) {
        "EnterGameNameDialog"},
       {"openEnterTextDialog", [&](BaseScreen& m) { m.openEnterTextDialog(t, x, ok, ok, {}); }, "EnterTextDialog"},
       {"openEnterTweetDialog", [&](BaseScreen& m) { m.openEnterTweetDialog(t, x, ok, ok, {}, x); }, "EnterTextDialog"},
-      {"openStartFictionalDialog", [](BaseScreen& m) { m.openStartFictionalDialog(); }, "StartFictionalGameDialog"},
+      // Without a base world the wizard's import closes it and leaves its message.
+      {"openStartFictionalDialog", [](BaseScreen& m) { m.openStartFictionalDialog(); }, "MessageDialog"},
       {"openStartHistoricalDialog", [](BaseScreen& m) { m.openStartHistoricalDialog(); }, "StartHistoricalDialog"},
       {"openSelectLeaguesDialog", [](BaseScreen& m) { m.openSelectLeaguesDialog(); }, "SelectLeaguesDialog"},
       {"openAddManagerDialog", [](BaseScreen& m) { m.openAddManagerDialog(); }, "AddManagerDialog"},
@@ -295,10 +296,11 @@ TEST(DialogOpeners, SetUpDialogsStartTheirFirstStepAndChainOn) {
   EXPECT_EQ(ClassOf(shell.manager->currentDialog), QLatin1String("AddManagerDialog"));
   shell.manager->closeDialog();
 
+  // The wizard's import runs at once; without a base world it closes the wizard with its message.
   shell.manager->openStartFictionalDialog();
-  auto* fictional = Top<StartFictionalGameDialog>(shell);
-  ASSERT_NE(fictional, nullptr);
-  EXPECT_TRUE(fictional->imported);
+  RunDeferredDeletes();
+  EXPECT_EQ(Top<StartFictionalGameDialog>(shell), nullptr);
+  EXPECT_EQ(TopDialogText(shell), QLatin1String("Invalid Database Version!"));
 }
 
 TEST(DialogOpeners, MessageFromInsideADialogClosesOnlyItself) {

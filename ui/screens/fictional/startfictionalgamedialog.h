@@ -1,8 +1,28 @@
 #pragma once
+#include <QList>
+#include <QString>
+
 #include "ui/shell/screenbase.h"
 
-// Builds a fictional world for a new game. Until the builder is built: import() (run at once by
-// the opener) only marks the import as done, and OK closes the dialog.
+class CDraft;
+class ComboBox;
+class LineEdit;
+class SpinBox;
+class CLeague;
+class CLeagueRules;
+class CNation;
+class CRegion;
+class CTournament;
+class QPushButton;
+class QScrollArea;
+class QSignalMapper;
+struct FictionalProgress;
+
+// The wizard that builds a fictional world: the base world is imported, then each league (main,
+// then optionally a farm and a junior league) is defined page by page, and the closing page
+// names the game. Every record a page creates goes into the world lists at once; CANCEL closes
+// the partly built world. One file per page: fictionalimport.cpp, newleaguepage.cpp,
+// leaguestructurepage.cpp; the frame and the closing page live in startfictionalgamedialog.cpp.
 class StartFictionalGameDialog : public BaseDialog {
   Q_OBJECT
 
@@ -10,7 +30,48 @@ class StartFictionalGameDialog : public BaseDialog {
   StartFictionalGameDialog(QWidget* parent, const QString& title, const QString& text, const QString& ok,
                            const QString& cancel, const QString& help);
 
-  bool imported = false;
+  QSignalMapper* nationMapper = nullptr;
+  int step = 0;  // 0..5; 6 while the dialog finishes
+  quint16 conferenceCount = 0;
+  quint16 divisionCount = 0;
+  qint16 gamesPerTeam = 0;
+  QList<int> divisionTeamCounts;
+  bool hasEntryDraft = false;
+  bool hasPlayoffs = false;
+  bool initialDraft = false;
+  QWidget* leaguePage = nullptr;
+  QWidget* structurePage = nullptr;
+  QWidget* rulesPage = nullptr;
+  QWidget* playoffsContent = nullptr;
+  QWidget* closingPage = nullptr;
+  QWidget* parentTeamsPage = nullptr;
+  QWidget* structureContent = nullptr;
+  QWidget* rulesContent = nullptr;
+  QWidget* parentTeamsContent = nullptr;
+  QScrollArea* teamRowsArea = nullptr;
+  QScrollArea* rulesArea = nullptr;
+  QScrollArea* playoffsArea = nullptr;
+  QScrollArea* parentTeamsArea = nullptr;
+  CLeague* currentLeague = nullptr;
+  CLeague* mainLeague = nullptr;
+  CRegion* selectedRegion = nullptr;
+  CNation* selectedNation = nullptr;
+  CDraft* currentDraft = nullptr;
+  CLeagueRules* currentRules = nullptr;
+  CLeagueRules* mainRules = nullptr;
+  CTournament* currentPlayoffs = nullptr;
+  quint16 startYear = 2015;
+  quint16 newLeagueKind = 0;  // 0 main, 1 minor (farm), 2 junior
+  int selectedDivision = -1;  // division slot (4 x conference + position); -1 none
+  int selectedConference = -1;
+  QPushButton* conferenceTabs[3] = {};
+  QPushButton* divisionTabs[3] = {};
+  QString tabStyle;
+  QString selectedTabStyle;
+  bool messageShown = false;
+
+  // The structure number applied last by selectPreDefinedStructure; -1 before the first.
+  int appliedStructure = -1;
 
  signals:
   void OpenProgressBar(int steps);
@@ -22,4 +83,72 @@ class StartFictionalGameDialog : public BaseDialog {
 
  public slots:
   void import();
+  void createDialog();
+  void okReactionSlot() override;
+  void addLeagueSlot();
+  void cancelSlot();
+  void GameNameChanged(const QString& text);
+  void selectPreDefinedStructure(int row);
+  void changeTeamNation(const QString& rowKey);
+  void showConfAndDiv();
+  void selectConf1() { SelectConference(0); }
+  void selectConf2() { SelectConference(1); }
+  void selectConf3() { SelectConference(2); }
+  void selectDiv1() { SelectDivision(0); }
+  void selectDiv2() { SelectDivision(1); }
+  void selectDiv3() { SelectDivision(2); }
+
+ private:
+  // Shows `page` (and `area` with it) and hides every other container.
+  void ShowOnly(QWidget* page, QWidget* area = nullptr);
+  void SetHeader(const QString& title);
+  // NEXT STEP and CANCEL at the foot of a page's container.
+  void AddStepButtons(QWidget* page);
+  // Emits the progress step and lets pending events run.
+  void ReportProgress(int value, const QString& text);
+  // The world work's progress, reported through the wizard's progress signals.
+  FictionalProgress MakeProgress();
+  // An error message of the wizard: ("Error!", text, "OK", "", "").
+  void ShowError(const QString& text);
+
+  // New-league page (newleaguepage.cpp).
+  void BuildNewLeaguePage();
+  void BuildMainLeagueWidgets();
+  void ShowLeagueVariant();
+  // Refills the structure list with the entries that fit the variant; false when it is empty.
+  bool RefillStructures();
+  // NEXT STEP: the league, its rules and teams; false (and nothing made) when refused.
+  bool CreateLeagueFromPage();
+
+  // League-structure page (leaguestructurepage.cpp).
+  void BuildStructurePage();
+  void BuildStructureFixedWidgets();
+  void BuildTabStyles();
+  void FillNameEditors();
+  void BuildTeamRows();
+  void ApplyStructurePage();
+  void SelectConference(int conference);
+  void SelectDivision(int position);
+  void SetTabStyles(QPushButton* const tabs[3], int selected);
+
+  // Placeholder pages of the steps the later work builds.
+  void BuildRulesPage();
+  void BuildClosingPage();
+
+  // One team row of the structure page: the nine widgets, in column order.
+  struct TeamRow {
+    int teamIndex = -1;
+    LineEdit* name = nullptr;
+    LineEdit* nickname = nullptr;
+    LineEdit* abbreviation = nullptr;
+    ComboBox* nation = nullptr;
+    LineEdit* city = nullptr;
+    ComboBox* market = nullptr;
+    ComboBox* fans = nullptr;
+    LineEdit* arena = nullptr;
+    SpinBox* capacity = nullptr;
+    QList<QWidget*> Widgets() const;
+  };
+  QList<TeamRow> m_rows;   // the rows of currentLeague, in world-list order
+  bool m_working = false;  // long work under way: pending events run, clicks are ignored
 };

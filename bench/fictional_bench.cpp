@@ -1,0 +1,167 @@
+// The world work of the fictional-world wizard on the shipped base world "Majors.quick": the base
+// world import, the first page's NEXT STEP (a league of structure 0 in the United States' region
+// North America, each team in a free city with its arena) and the structure page's NEXT STEP
+// (every row written back, playoffs and the entry draft made). Each reports the longest gap
+// between two progress calls, the start and the end of the work included: the wizard lets
+// pending events run at every call, so the window stays responsive while that gap stays short.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+#include "fixtures/fixture_world.h"
+#include "world/fictional/baseworld.h"
+#include "world/fictional/fictionalleague.h"
+#include "world/fictional/structures.h"
+#include "world/records/arena.h"
+#include "world/records/base/random.h"
+#include "world/records/geography.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// The longest time between two progress calls of one run.
+class GapMeter {
+ public:
+  void Start() {
+    m_clock.start();
+    m_last = 0;
+  }
+  // `next` names the call that ends the gap.
+  void Mark(const QString& next = QStringLiteral("end")) {
+    const qint64 now = m_clock.nsecsElapsed();
+    if (now - m_last > m_longest) {
+      m_longest = now - m_last;
+      m_before = next;
+    }
+    m_last = now;
+  }
+  FictionalProgress Progress() {
+    return {[this](int) { Mark(QStringLiteral("open")); }, [this](int, const QString& text) { Mark(text); },
+            [this] { Mark(QStringLiteral("close")); }};
+  }
+  double LongestMs() const { return m_longest / 1e6; }
+  // The longest gap and the call that ended it, as a benchmark label.
+  std::string Label() const { return QStringLiteral("longest gap before %1").arg(m_before).toStdString(); }
+
+ private:
+  QElapsedTimer m_clock;
+  qint64 m_last = 0;
+  qint64 m_longest = 0;
+  QString m_before;
+};
+
+bool ImportShipped(benchmark::State& state) {
+  if (UseBuiltBaseWorld().isEmpty()) {
+    state.SkipWithError("Majors.quick is not built");
+    return false;
+  }
+  if (ImportBaseWorld(FictionalProgress{}) != BaseWorldImport::kImported) {
+    state.SkipWithError("the base world did not load");
+    return false;
+  }
+  return true;
+}
+
+FictionalLeagueRequest NorthAmericanLeague() {
+  const FictionalStructure* structure = GetFictionalStructure(0);
+  FictionalLeagueRequest request;
+  request.conferences = structure->conferences;
+  request.divisions = structure->divisions;
+  request.divisionTeams = structure->divisionTeams;
+  request.nationIndex = GetNationIndexByName(QStringLiteral("The United States"));
+  const CRegion* region = GetRegionByName(QStringLiteral("North America"));
+  request.regionId = region ? region->GetId() : -1;
+  request.name = QStringLiteral("Hockey League");
+  request.abbreviation = QStringLiteral("HOL");
+  return request;
+}
+
+void ClearLeagues() {
+  FreeRecords(g_TeamList);
+  FreeRecords(g_ArenaList);
+  FreeRecords(g_LeagueList);
+  FreeRecords(g_RulesList);
+  FreeRecords(g_TournamentList);
+  FreeRecords(g_DraftList);
+}
+
+void BM_BaseWorldImport(benchmark::State& state) {
+  FixtureWorld world;
+  if (UseBuiltBaseWorld().isEmpty()) return state.SkipWithError("Majors.quick is not built");
+  GapMeter gaps;
+  for (auto _ : state) {
+    gaps.Start();
+    if (ImportBaseWorld(gaps.Progress()) != BaseWorldImport::kImported)
+      return state.SkipWithError("the base world did not load");
+    gaps.Mark();
+    state.PauseTiming();
+    state.counters["cities"] = g_CityList.size();
+    CloseFictionalWorld();
+    state.ResumeTiming();
+  }
+  state.counters["longest_gap_ms"] = gaps.LongestMs();
+  state.SetLabel(gaps.Label());
+}
+
+void BM_NewLeagueNextStep(benchmark::State& state) {
+  FixtureWorld world;
+  if (!ImportShipped(state)) return;
+  RandSeedValue(2015);
+  const FictionalLeagueRequest request = NorthAmericanLeague();
+  GapMeter gaps;
+  for (auto _ : state) {
+    gaps.Start();
+    FictionalLeague made;
+    QString error;
+    if (!CreateFictionalLeague(request, gaps.Progress(), &made, &error))
+      return state.SkipWithError(error.toUtf8().constData());
+    gaps.Mark();
+    state.PauseTiming();
+    state.counters["teams"] = g_TeamList.size();
+    ClearLeagues();
+    state.ResumeTiming();
+  }
+  state.counters["longest_gap_ms"] = gaps.LongestMs();
+  state.SetLabel(gaps.Label());
+}
+
+void BM_StructureNextStep(benchmark::State& state) {
+  FixtureWorld world;
+  if (!ImportShipped(state)) return;
+  RandSeedValue(2015);
+  const FictionalLeagueRequest request = NorthAmericanLeague();
+  GapMeter gaps;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FictionalLeague made;
+    QString error;
+    if (!CreateFictionalLeague(request, {}, &made, &error)) return state.SkipWithError(error.toUtf8().constData());
+    FictionalStructureEdit edit;
+    edit.conferenceNames = QStringList({"East", "West", ""});
+    edit.divisionNames = QStringList({"A", "B", "C", "D", "E", "F", "", "", ""});
+    edit.playoffs = edit.entryDraft = true;
+    for (int i = 0; i < g_TeamList.size(); ++i) {
+      const CTeam* team = g_TeamList.at(i);
+      edit.teams.append({i, team->name + QStringLiteral(" City"), team->nickname, team->abbreviation3,
+                         GetCityByIndex(team->city)->GetNameWithState(), team->market, team->fans,
+                         GetArenaByIndex(team->arena)->name, 18000});
+    }
+    state.ResumeTiming();
+    gaps.Start();
+    ApplyFictionalStructure(made.league, made.rules, edit, gaps.Progress());
+    gaps.Mark();
+    state.PauseTiming();
+    ClearLeagues();
+    state.ResumeTiming();
+  }
+  state.counters["longest_gap_ms"] = gaps.LongestMs();
+  state.SetLabel(gaps.Label());
+}
+
+}  // namespace
+
+BENCHMARK(BM_BaseWorldImport)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_NewLeagueNextStep)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StructureNextStep)->Unit(benchmark::kMillisecond)->Iterations(10);
