@@ -1,7 +1,10 @@
-// Whole games of the match engine between the two 20-player clubs of the engine fixture, one game
-// per iteration: in the background (commentary and trace off) and with commentary on, as a live
-// game has it.
+// Whole games of the match engine between the two 20-player clubs of the engine fixture with the
+// game's own penalty types, one game per iteration: in the background (commentary and trace off)
+// and with commentary on, as a live game has it.
 #include <benchmark/benchmark.h>
+
+#include <QCryptographicHash>
+#include <QDataStream>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -27,10 +30,13 @@ QStringList CountedPlayStep(CSim& sim) {
 struct EngineBench {
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
+  bool penaltiesRead = true;
 
   EngineBench() {
     GiveEngineClubsTeamLines(g);
     UseDecidingRules(*g.rules);
+    QString error;
+    if (!ReadPenaltyTypesCsv(PenaltyTypesCsvPath(), g.league->penaltyTypes, &error)) penaltiesRead = false;
     world.Sim().stepOverrides.playStep = CountedPlayStep;
     RandSeedValue(2014);
     g_steps = 0;
@@ -43,6 +49,7 @@ void Report(benchmark::State& state) {
 
 void BM_BackgroundGame(benchmark::State& state) {
   EngineBench bench;
+  if (!bench.penaltiesRead) state.SkipWithError("no penalty types");
   CSim& sim = bench.world.Sim();
   for (auto _ : state) {
     ClearGameResult(*bench.g.game);
@@ -55,6 +62,7 @@ void BM_BackgroundGame(benchmark::State& state) {
 // template file.
 void BM_CommentaryGame(benchmark::State& state) {
   EngineBench bench;
+  if (!bench.penaltiesRead) state.SkipWithError("no penalty types");
   CSim& sim = bench.world.Sim();
   CTextLibrary::SetRequestHandler({});
   QString error;
@@ -72,6 +80,9 @@ void BM_CommentaryGame(benchmark::State& state) {
     sim.EndGame(true);
     benchmark::DoNotOptimize(lines);
   }
+  // A loaded library shuffles its texts at every game set-up: the benchmarks after this one
+  // play without it, as when they run alone.
+  CTextLibrary::Destroy();
   Report(state);
 }
 }  // namespace
@@ -82,7 +93,8 @@ BENCHMARK(BM_CommentaryGame)->Unit(benchmark::kMicrosecond);
 namespace {
 // One regular season of a 30-team league of the large fixture world (24 players a team, the
 // game's own penalty types, overtime and shootout): 82 games a team, 1,230 games in all, played in the background. The
-// counters are per team-game averages and the shares of regulation, overtime and shootout games.
+// counters are per team-game averages and the shares of regulation, overtime and shootout games;
+// the label is a digest of every game's events and statistics and every player's game lines.
 void BM_LeagueSeason(benchmark::State& state) {
   constexpr int kTeams = 30;
   constexpr int kRounds = 82;
@@ -147,6 +159,20 @@ void BM_LeagueSeason(benchmark::State& state) {
       pim += line.Counter(kStatPenaltyMinutes);
       against += line.Counter(kStatGoalsAgainst);
     }
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    {
+      QByteArray bytes;
+      QDataStream out(&bytes, QIODevice::WriteOnly);
+      for (const CGame* game : qAsConst(league->schedule)) game->Write(out);
+      for (const CTeam* team : qAsConst(g_TeamList))
+        for (quint16 c : team->seasonLine.counters) out << c;
+      for (const CPlayer* p : qAsConst(g_PlayerList)) {
+        for (const CSkaterGameLine* line : p->skaterGameLines) line->Write(out);
+        for (const CGoalieGameLine* line : p->goalieGameLines) line->Write(out);
+      }
+      digest.addData(bytes);
+    }
+    state.SetLabel(digest.result().toHex().left(16).toStdString());
     const double teamGames = 2.0 * league->schedule.size();
     const double games = league->schedule.size();
     state.counters["goals"] = goals / teamGames;

@@ -2,21 +2,33 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/order/playerorder.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 
 namespace {
-using PlayerOrder = bool (*)(const CPlayer*, const CPlayer*);
+// The orders of world/order/playerorder.h by sortValue, then secondSortValue, inlined into the sort.
+struct SortValueDesc {
+  bool operator()(const CPlayer* a, const CPlayer* b) const {
+    if (a->sortValue != b->sortValue) return a->sortValue > b->sortValue;
+    return a->secondSortValue > b->secondSortValue;
+  }
+};
+struct SortValueAsc {
+  bool operator()(const CPlayer* a, const CPlayer* b) const {
+    if (a->sortValue != b->sortValue) return a->sortValue < b->sortValue;
+    return a->secondSortValue < b->secondSortValue;
+  }
+};
 
 constexpr qint32 kNeverServes = 9999;  // key of a player who must not serve a penalty
 
 double Rating(const CPlayer& p, GameRating rating) { return p.gameRatings[rating]; }
 qint32 Truncated(double value) { return static_cast<qint32>(std::trunc(value)); }
 
-// Gives every occupied slot of `onIce` its key, in slot order (a key may draw RandUnit()).
+// Gives every occupied slot of `onIce` its key, in slot order (a key may draw EngineRandUnit()).
 template <class Key>
 void ScoreSlots(CPlayer* const* onIce, Key key) {
   for (int slot = 0; slot < kOnIceSlots; ++slot)
@@ -31,7 +43,8 @@ void ScoreList(const OnIceList& list, Key key) {
 }
 
 // The first of `list` after sorting it by `order`; null for an empty list.
-CPlayer* FirstInOrder(OnIceList& list, PlayerOrder order) {
+template <class Order>
+CPlayer* FirstInOrder(OnIceList& list, Order order) {
   if (list.isEmpty()) return nullptr;
   std::sort(list.begin(), list.end(), order);
   return list[0];
@@ -43,31 +56,32 @@ CPlayer* CSim::ChoosePenaltyServer(int side, const CPlayer* excluded) {
   ScoreList(choiceLists[side], [&](CPlayer& p) {
     p.sortValue = (&p == excluded || !IsNotOnDefence(&p)) ? kNeverServes : p.overallRating;
   });
-  return FirstInOrder(choiceLists[side], SortPlayersBySortValueAsc);
+  return FirstInOrder(choiceLists[side], SortValueAsc());
 }
 
 CPlayer* CSim::ChooseOffenderByChance(int side) {
   if (!IsSide(side)) return nullptr;
-  ScoreSlots(OnIcePlayers[side],
-             [](CPlayer& p, int) { p.sortValue = Truncated(1.0 + RandUnit() * 10.0 - Rating(p, kGameTemperament)); });
-  return FirstInOrder(choiceLists[side], SortPlayersBySortValueDesc);
+  ScoreSlots(OnIcePlayers[side], [](CPlayer& p, int) {
+    p.sortValue = Truncated(1.0 + EngineRandUnit() * 10.0 - Rating(p, kGameTemperament));
+  });
+  return FirstInOrder(choiceLists[side], SortValueDesc());
 }
 
 CPlayer* CSim::ChooseOffenderByTemperament(int side) {
   if (!IsSide(side)) return nullptr;
   ScoreSlots(OnIcePlayers[side], [](CPlayer& p, int) { p.sortValue = p.gameRatings[kGameTemperament]; });
-  return FirstInOrder(choiceLists[side], SortPlayersBySortValueAsc);
+  return FirstInOrder(choiceLists[side], SortValueAsc());
 }
 
 CPlayer* CSim::ChooseDefendingOffender(int side, CPlayer* given) {
   if (!IsSide(side)) return nullptr;
   // Six times in a hundred the player named by the handler takes the penalty outright.
-  const double roll = RandUnit() * 100.0 + 1.0;
+  const double roll = EngineRandUnit() * 100.0 + 1.0;
   if (roll <= 7.0 && given) return given;
   ScoreSlots(OnIcePlayers[side], [given](CPlayer& p, int) {
     const double k = &p == given ? 2.5 : 1.0;
     const double temper = std::max(0.0, Rating(p, kGameAggression) * k - Rating(p, kGameTemperament));
-    p.sortScore = temper + 1.0 + RandUnit() * 10.0;
+    p.sortScore = temper + 1.0 + EngineRandUnit() * 10.0;
   });
   return FirstInOrder(choiceLists[side], SortPlayersBySortScoreDesc);
 }
@@ -78,12 +92,12 @@ CPlayer* CSim::ChooseExtraAssist(int side) {
     return p == actingPlayer || p == lastPasser || p == secondLastPasser;
   };
   ScoreSlots(OnIcePlayers[side], [&](CPlayer& p, int) {
-    const double draw = RandUnit();
+    const double draw = EngineRandUnit();
     p.sortValue = credited(&p) ? 0
                                : Truncated(Rating(p, kGameOffensiveRead) + Rating(p, kGameTeamplayer) +
                                            Rating(p, kGamePassing) + 1.0 + draw * 20.0);
   });
-  CPlayer* first = FirstInOrder(choiceLists[side], SortPlayersBySortValueDesc);
+  CPlayer* first = FirstInOrder(choiceLists[side], SortValueDesc());
   return first && credited(first) ? nullptr : first;
 }
 
@@ -93,11 +107,11 @@ CPlayer* CSim::ChooseShotBlocker(int side, const CPlayer* given) {
     const double base = Rating(p, kGameAgility) + 1.0;
     const double blocking = Rating(p, kGameShotBlocking);
     if (&p == given)
-      p.sortScore = blocking * 1.2 + base + RandUnit() * 20.0;
+      p.sortScore = blocking * 1.2 + base + EngineRandUnit() * 20.0;
     else if (slot == kSlotLeftDefence || slot == kSlotRightDefence)
-      p.sortScore = blocking + base + RandUnit() * 25.0;
+      p.sortScore = blocking + base + EngineRandUnit() * 25.0;
     else
-      p.sortScore = blocking + base + RandUnit() * 20.0;
+      p.sortScore = blocking + base + EngineRandUnit() * 20.0;
   });
   return FirstInOrder(choiceLists[side], SortPlayersBySortScoreDesc);
 }
@@ -107,7 +121,7 @@ CPlayer* CSim::ChooseTakeawayPlayer(int side, const CPlayer* given) {
   ScoreSlots(OnIcePlayers[side], [given](CPlayer& p, int) {
     const double k = &p == given ? 1.2 : 1.0;
     p.sortScore = Rating(p, kGameStickchecking) * k + Rating(p, kGameAgility) + Rating(p, kGameDefensiveRead) + 1.0 +
-                  RandUnit() * 50.0;
+                  EngineRandUnit() * 50.0;
   });
   return FirstInOrder(choiceLists[side], SortPlayersBySortScoreDesc);
 }
@@ -116,7 +130,7 @@ CPlayer* CSim::ChooseHitter(int side, const CPlayer* given) {
   if (!IsSide(side)) return nullptr;
   ScoreSlots(OnIcePlayers[side], [given](CPlayer& p, int) {
     const double k = &p == given ? 1.6 : 1.0;
-    p.sortScore = Rating(p, kGameHitting) * k + Rating(p, kGameAggression) + 1.0 + RandUnit() * 40.0;
+    p.sortScore = Rating(p, kGameHitting) * k + Rating(p, kGameAggression) + 1.0 + EngineRandUnit() * 40.0;
   });
   return FirstInOrder(choiceLists[side], SortPlayersBySortScoreDesc);
 }
@@ -126,27 +140,27 @@ CPlayer* CSim::ChooseDeflector(int side) {
   ScoreSlots(OnIcePlayers[side], [this](CPlayer& p, int slot) {
     // Forwards spread more than the defence, a skater in the extra-attacker slot most.
     const double spread = slot <= kSlotRightWing ? 10.0 : slot == kSlotExtra ? 15.0 : 5.0;
-    const double draw = RandUnit();
+    const double draw = EngineRandUnit();
     p.sortValue = &p == actingPlayer ? 0
                                      : Truncated(Rating(p, kGameScreening) + Rating(p, kGameShootingAccuracy) +
                                                  Rating(p, kGameGettingOpen) + 1.0 + draw * spread);
   });
-  return FirstInOrder(choiceLists[side], SortPlayersBySortValueDesc);
+  return FirstInOrder(choiceLists[side], SortValueDesc());
 }
 
 CPlayer* CSim::ChoosePasser(int side) {
   if (!IsSide(side)) return nullptr;
   ScoreList(choiceLists[side], [this](CPlayer& p) {
-    const double draw = RandUnit();
+    const double draw = EngineRandUnit();
     p.sortValue = &p == actingPlayer ? 0 : Truncated(Rating(p, kGameTeamplayer) + 1.0 + draw * 10.0);
   });
-  return FirstInOrder(choiceLists[side], SortPlayersBySortValueDesc);
+  return FirstInOrder(choiceLists[side], SortValueDesc());
 }
 
 int CSim::GetBestAcceleration(int side) {
   if (!IsSide(side)) return 0;
   ScoreList(choiceLists[side], [](CPlayer& p) { p.sortValue = p.gameRatings[kGameAcceleration]; });
-  const CPlayer* best = FirstInOrder(choiceLists[side], SortPlayersBySortValueDesc);
+  const CPlayer* best = FirstInOrder(choiceLists[side], SortValueDesc());
   return best ? best->gameRatings[kGameAcceleration] : 0;
 }
 
@@ -170,7 +184,7 @@ CPlayer* CSim::ChooseByReadTickets(const OnIceList& first, const OnIceList& seco
   if (count <= 0) return nullptr;
 
   // Ticket number `ticket` in list order, found by walking the running sum.
-  int ticket = RandIndex(count);
+  int ticket = EngineRandIndex(count);
   for (CPlayer* p : first) {
     ticket -= firstTickets(p);
     if (ticket < 0) return p;

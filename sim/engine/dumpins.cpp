@@ -1,11 +1,11 @@
 // Dump-ins, clears and icing: the puck sent away without a pass.
 #include <algorithm>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
@@ -44,7 +44,7 @@ bool SameSideIsLaneZero(const CSim& sim, const CPlayer* carrier) {
 }
 
 // Each of two zones with one half.
-int EitherZone(int first, int second) { return RandUnit() <= 0.5 ? first : second; }
+int EitherZone(int first, int second) { return EngineRandUnit() <= 0.5 ? first : second; }
 
 void RequestChanges(CSim& sim, int side, bool forwards, bool defence, bool otherForwards) {
   const bool home = side == kHomeSide;

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/leagues/tournament.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/store/worldevents.h"
@@ -209,7 +209,7 @@ bool RecordTournamentResult(const GameResult& r, CTournament* tournament) {
 }
 
 // A draw of n: the integer part of RandUnit x n.
-int DrawOf(int n) { return static_cast<int>(RandUnit() * n); }
+int DrawOf(int n) { return static_cast<int>(EngineRandUnit() * n); }
 
 // Owners' confidence rows by the club's season objective, 0 the most demanding; the last row
 // serves every objective above it.

@@ -1,8 +1,8 @@
 // Engine options kept with the world, and small helpers of the engine and the box score.
 #include <algorithm>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
-#include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 
@@ -130,10 +130,10 @@ void RinkSpans(int z, int kind, bool breakaway, Choice& x, Choice& y) {
 // The span of an either-or pair: RandUnit below 0.5 takes the first.
 Span Pick(const Choice& c) {
   if (!c.either) return c.first;
-  return RandUnit() < 0.5 ? c.first : c.second;
+  return EngineRandUnit() < 0.5 ? c.first : c.second;
 }
 
-int Draw(const Span& s) { return static_cast<int>(s.base + s.spread * RandUnit()); }
+int Draw(const Span& s) { return static_cast<int>(s.base + s.spread * EngineRandUnit()); }
 }  // namespace
 
 void CSim::SetAgingSpeed(quint16 index) { AgingSpeed = kAgingSpeeds[std::min<quint16>(index, 4)]; }

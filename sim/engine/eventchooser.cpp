@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 
 namespace {
 // Steps of an average game: a per-game count over this many steps, in percent.
@@ -257,16 +257,16 @@ int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender)
   const EventWeights w = GetEventWeights(*this, side, carrier, defender);
   if (!w.onRink) return kEventNoPlay;
 
-  const double roll = RandUnit() * 100.0;
+  const double roll = EngineRandUnit() * 100.0;
   double sum = 0.0;
   for (int kind = 0; kind < kIncidentKinds; ++kind) {
     sum += w.incident[kind];
     if (sum < roll) continue;
     if (kind != kIncidentStoppage) return kind;  // the incident kinds are the event codes 0..5
-    return StoppageKind(w, static_cast<int>(1.0 + RandUnit() * 100.0));
+    return StoppageKind(w, static_cast<int>(1.0 + EngineRandUnit() * 100.0));
   }
 
   const int total = w.pass + w.move + w.dumpIn + w.clear;
-  const int k = static_cast<int>(1.0 + RandUnit() * (total < 100 ? total : 100));
+  const int k = static_cast<int>(1.0 + EngineRandUnit() * (total < 100 ? total : 100));
   return PossessionKind(w, k);
 }

@@ -1,8 +1,8 @@
 // The faceoff.
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/game.h"
 
 namespace {
@@ -52,7 +52,7 @@ void CSim::TakeFaceoff(QStringList& lines) {
 
   const int h = FaceoffRating(homeTaker);
   const int a = FaceoffRating(awayTaker);
-  const int roll = static_cast<int>(RandUnit() * (h + a + 5) + 1);
+  const int roll = static_cast<int>(EngineRandUnit() * (h + a + 5) + 1);
   if (roll <= h + a) {
     const int side = roll <= h ? kHomeSide : kAwaySide;
     CPlayer* winner = side == kHomeSide ? homeTaker : awayTaker;
@@ -87,7 +87,7 @@ void CSim::TakeFaceoff(QStringList& lines) {
   }
 
   // Waved off: one or both takers are sent out; a centre sent out sits out his side's next draw.
-  const double u = RandUnit();
+  const double u = EngineRandUnit();
   const bool awayOut = u <= 0.45 || u > 0.9;
   const bool homeOut = u > 0.45;
   if (awayOut && awayTaker && awayTaker == OnIcePlayers[kAwaySide][kSlotCentre]) awayTakerBarred = 1;

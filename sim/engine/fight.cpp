@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
@@ -69,8 +69,8 @@ Fighters ChooseFighters(CSim& sim) {
   if (home.size() >= 2 && away.size() >= 2) {
     for (int side : {kHomeSide, kAwaySide}) {
       const OnIceList& list = sim.choiceLists[side];
-      const double first = list[0]->sortValue + 1 + RandScaled(10.0);
-      const double second = list[1]->sortValue + 1 + RandScaled(5.0);
+      const double first = list[0]->sortValue + 1 + EngineRandScaled(10.0);
+      const double second = list[1]->sortValue + 1 + EngineRandScaled(5.0);
       (side == kHomeSide ? f.home : f.away) = second >= first ? list[1] : list[0];
     }
   }
@@ -78,7 +78,7 @@ Fighters ChooseFighters(CSim& sim) {
 }
 
 int DrawFightScore(const CPlayer& fighter, bool home) {
-  return static_cast<int>(RandScaled(10.0) + Rating(fighter, kGameFighting) + (home ? 2 : 1));
+  return static_cast<int>(EngineRandScaled(10.0) + Rating(fighter, kGameFighting) + (home ? 2 : 1));
 }
 
 int SmallerRating(const Fighters& f, int rating) {
@@ -147,14 +147,14 @@ QString CSim::FightEvent() {
   const int awayScore = DrawFightScore(away, false);
 
   bool fight = true;
-  if (SmallerFightKey(f) < kFightMinded && RandUnit() <= kBackDownChance) {
+  if (SmallerFightKey(f) < kFightMinded && EngineRandUnit() <= kBackDownChance) {
     fight = false;
   } else {
     const int level = League ? League->GetPhysicalAverageLevel() : 0;
     const int homeFighting = Rating(home, kGameFighting);
     const int awayFighting = Rating(away, kGameFighting);
     if (homeFighting < level - kLevelMargin || awayFighting < level - kLevelMargin)
-      fight = RandScaled(8.0) + 1 >= std::abs(homeFighting - awayFighting);
+      fight = EngineRandScaled(8.0) + 1 >= std::abs(homeFighting - awayFighting);
   }
 
   if (fight) {
@@ -187,7 +187,7 @@ QString CSim::FightEvent() {
     return text;
   }
 
-  if (RandScaled(10.0) + 11 <= SmallerRating(f, kGameAggression)) {
+  if (EngineRandScaled(10.0) + 11 <= SmallerRating(f, kGameAggression)) {
     const quint16 typeIndex = League ? League->PickPenaltyType(kRoughingKind, 0) : kNoPenaltyType;
     const CPenaltyType* type = ScufflePenaltyType(*this, typeIndex);
     const quint16 minutes = RoughingPenaltyMinutes(type);

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <iterator>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/tactics.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
@@ -75,7 +75,7 @@ void RaiseAggression(quint16* ratings) {
   if (ratings[kGameAggression] < kMaxAggression) ++ratings[kGameAggression];
 }
 
-double Die(int sides) { return 1.0 + RandUnit() * sides; }
+double Die(int sides) { return 1.0 + EngineRandUnit() * sides; }
 int Roll(int sides) { return static_cast<int>(Die(sides)); }
 
 // The player plays for the team in this game: an all-star team's players are its all-star
@@ -261,7 +261,7 @@ bool CSim::SetupGame() {
   // Goalies: a roll per side, home first, whether or not the goalie order holds.
   for (int side : {kHomeSide, kAwaySide}) {
     const CTeam& team = side == kHomeSide ? *home : *away;
-    const int roll = RandPercent();
+    const int roll = EngineRandPercent();
     const GoaliePair pair = ChooseGoalies(SlotPlayer(team.lineupGoalies, 0, team),
                                           SlotPlayer(team.lineupGoalies, 1, team), roll, KeepsGoalieOrder(team, game));
     (side == kHomeSide ? homeGoalie : awayGoalie) = pair.starter;
@@ -434,7 +434,7 @@ void CSim::RollGameForm(CPlayer* player) {
   int x = g[kGameConsistency];
   if (Game && Game->type == CGame::kPreSeason) x /= 3;
   if (Die(20) <= x) return;
-  const int band = RandPercent();
+  const int band = EngineRandPercent();
   const bool mild = Die(20) <= x || Die(40) <= x;
   if (band <= 35) {  // physical
     Lower(g, kPhysicalGroup, mild ? 1 : 2);
@@ -472,7 +472,7 @@ void CSim::GainLinePositionExperience() {
     if (!player) return;
     const int rating = player->GetPositionRating(position);
     if (rating > kMaxPractisedRating) return;
-    if (RandPercent() <= kPractiseChanceBase - rating)
+    if (EngineRandPercent() <= kPractiseChanceBase - rating)
       player->SetPositionRating(position, static_cast<quint16>(rating + 1));
   };
   constexpr int kForwardPositions[3] = {kPositionLeftWing, kPositionCentre, kPositionRightWing};

@@ -1,11 +1,11 @@
 // The conceding goalie after a goal: the goal against, his confidence and a change of goalie.
 #include <algorithm>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/statlines.h"
 
@@ -72,8 +72,8 @@ QString CSim::ChargeGoalAgainst(int side, bool powerPlayGoal, bool shortHandedGo
   const int toughness = goalie->gameRatings[kGameMentalToughness];
 
   // Confidence: the ratings the play step restores after the step move by one.
-  if (RandUnit() <= kConfidenceChance) {
-    const int roll = static_cast<int>(1.0 + 20.0 * RandUnit());
+  if (EngineRandUnit() <= kConfidenceChance) {
+    const int roll = static_cast<int>(1.0 + 20.0 * EngineRandUnit());
     const int threshold = toughness - (League ? League->GetMentalAverageLevel() : 0) + 10;
     const int change = roll >= threshold ? -1 : (gameGoals < kConfidenceGoalLimit ? 1 : 0);
     if (change != 0) {
@@ -98,7 +98,7 @@ QString CSim::ChargeGoalAgainst(int side, bool powerPlayGoal, bool shortHandedGo
     if (met) pull = pull == 0 ? kPullBase : pull + kPullStep;
   if (pull > 0 && CommentaryEnabled) text += Game->GetCommentary451(goalie);
   const int edge = std::max(0, static_cast<int>(3.0 * (goalie->ability - backup->ability)));
-  const double roll = 1.0 + 100.0 * RandUnit();
+  const double roll = 1.0 + 100.0 * EngineRandUnit();
   if (roll <= pull - toughness - edge) {
     (home ? replaceHomeGoalie : replaceAwayGoalie) = 1;
     if (CommentaryEnabled) text += QLatin1Char('#') + Game->GetCommentary453(goalie, backup);

@@ -1,11 +1,11 @@
 // Hits, takeaways and giveaways: the defending side tests the puck carrier.
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/fight.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/game.h"
 
 namespace {
@@ -135,9 +135,9 @@ QString CSim::HitEvent(int side) {
     const int awayScore = DrawFightScore(*f.away, false);
     bool fight = true;
     bool roughing = false;
-    if (SmallerFightKey(f) < kFightMinded && RandUnit() <= kBackDownChance) {
+    if (SmallerFightKey(f) < kFightMinded && EngineRandUnit() <= kBackDownChance) {
       fight = false;
-      roughing = RandScaled(10.0) + kRoughingTemper <= SmallerRating(f, kGameAggression);
+      roughing = EngineRandScaled(10.0) + kRoughingTemper <= SmallerRating(f, kGameAggression);
       if (!roughing) {
         // The linesmen break it up: the play is stopped without penalties.
         const bool centreLane = IsRinkZone(PuckZone) && RinkLane(PuckZone) == kMiddleLane;

@@ -1,9 +1,9 @@
 // A shot that missed the net: the miss is credited, the puck goes deep, high or out of the
 // attacking zone, and both sides race for it.
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/shotraces.h"
 #include "sim/sim.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 
@@ -118,7 +118,7 @@ QString CSim::MissedShot(int side) {
     // The goalie shot at, or the defender when the net is empty.
     const CPlayer* goalie = side == kHomeSide ? awayGoalie : homeGoalie;
     const CPlayer* other = goalie ? goalie : secondPlayer;
-    const bool usual = RandUnit() <= 0.95;
+    const bool usual = EngineRandUnit() <= 0.95;
     if (Game) text += usual ? Game->GetCommentary242(shooter, other) : Game->GetCommentary507(shooter, other);
   }
   const int laneRoll = PercentRoll();

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/shot.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 
@@ -155,7 +155,7 @@ QString CSim::PassEvent(int side) {
   PassTickets tickets;
   BuildPassTargets(tickets, side, !open);
   if (tickets.isEmpty()) return text;  // nobody to pass to: the carrier keeps the puck
-  CPlayer* receiver = tickets[RandIndex(tickets.size())];
+  CPlayer* receiver = tickets[EngineRandIndex(tickets.size())];
   const int receiverSlot = GetOnIceSlot(receiver);
   const int receiverZone = receiverSlot >= 0 ? OnIceZone(side, receiverSlot) : 0;
   const int distance = GetZoneDistance(PuckZone, receiverZone);
@@ -181,7 +181,7 @@ QString CSim::PassEvent(int side) {
   EventSeconds += 1;
   if (carrier) carrier->AddGameScore(kPassCompleted);
   receiver->AddGameScore(kPassReceived);
-  const bool breakaway = PuckZone <= kLastBreakawayZone && RandUnit() <= kBreakawayChance;
+  const bool breakaway = PuckZone <= kLastBreakawayZone && EngineRandUnit() <= kBreakawayChance;
   if (!breakaway) {
     PuckZone = ChoosePassZone(receiver, side, PuckZone);
     DrawShotSituation();

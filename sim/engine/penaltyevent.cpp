@@ -1,12 +1,12 @@
 // A penalty called in play.
 #include <algorithm>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
@@ -49,20 +49,20 @@ QString CSim::PenaltyEvent(int side) {
   // The puck side is penalized only as often as its least even-tempered skater allows.
   const CPlayer* calmest = ChooseOffenderByTemperament(side);
   const double temperament = calmest ? calmest->gameRatings[kGameTemperament] : kTopRating;
-  const bool puckSidePenalized = calmest && 1.0 + 100.0 * RandUnit() <= kTopRating - temperament;
+  const bool puckSidePenalized = calmest && 1.0 + 100.0 * EngineRandUnit() <= kTopRating - temperament;
   const int penalizedSide = puckSidePenalized ? side : 1 - side;
   CPlayer* offender =
       puckSidePenalized ? ChooseOffenderByChance(side) : ChooseDefendingOffender(penalizedSide, secondPlayer);
   if (!offender) return {};
 
   const double q = std::max(0.0, (kTopRating - offender->gameRatings[kGameSportsmanship]) / kTopRating);
-  const bool severe = 85.0 * RandUnit() < 1.4 * q;
+  const bool severe = 85.0 * EngineRandUnit() < 1.4 * q;
   bool ejection = false;
   bool misconduct = false;
   if (severe)
-    ejection = RandUnit() < 0.5;
+    ejection = EngineRandUnit() < 0.5;
   else
-    misconduct = 90.0 * RandUnit() < q * (League->fightsPerGame - 0.32 + 5.0);
+    misconduct = 90.0 * EngineRandUnit() < q * (League->fightsPerGame - 0.32 + 5.0);
 
   const qint16 situation = PenaltySituation(Strength, side);
   quint16 typeIndex = League->PickPenaltyType(severe ? kMajor : kMinor, situation);
@@ -72,7 +72,7 @@ QString CSim::PenaltyEvent(int side) {
       TraceLog(QStringLiteral("Match Engine - No penalty type of kind %1 - no Penalty").arg(severe ? kMajor : kMinor));
     return {};
   }
-  if (!severe && !misconduct && type->name == QLatin1String("Hi-Sticking") && RandUnit() <= kDoubleMinorChance) {
+  if (!severe && !misconduct && type->name == QLatin1String("Hi-Sticking") && EngineRandUnit() <= kDoubleMinorChance) {
     const quint16 doubleMinor = League->PickPenaltyType(kDoubleMinor, kSituationEven);
     if (const CPenaltyType* d = TypeAt(League, doubleMinor)) {
       typeIndex = doubleMinor;

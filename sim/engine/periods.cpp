@@ -1,11 +1,11 @@
 // Period ends and openings, overtime and the shootout.
 #include <utility>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/tactics.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
@@ -226,7 +226,7 @@ void CSim::TakeShootoutAttempt(QStringList& lines) {
     lines << Game->GetCommentary508(shooter, team);
     // Without a goalie there is nobody to deke: the shooter shoots.
     const bool shot = goalie ? ChooseBreakawayShot(shooter, goalie) : true;
-    const int r = static_cast<int>(RandScaled(100.0)) + 1;
+    const int r = static_cast<int>(EngineRandScaled(100.0)) + 1;
     int chance = 0;
     if (shot) {
       const bool sameHand = goalie && shooter->handedness == goalie->handedness;
@@ -243,7 +243,7 @@ void CSim::TakeShootoutAttempt(QStringList& lines) {
     }
     if (chance < 3) chance = 3;
 
-    const bool goal = RandScaled(100.0) + 1.0 <= chance;
+    const bool goal = EngineRandScaled(100.0) + 1.0 <= chance;
     shooter->AddGameScore(goal ? kShooterScores : kShooterMisses);
     if (goalie) goalie->AddGameScore(goal ? kGoalieBeaten : kGoalieStops);
     if (goal) ++(home ? homeShootoutGoals : awayShootoutGoals);

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/tactics.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/store/worldlists.h"
 
@@ -54,7 +54,9 @@ void Cut(quint16& rating, int by) {
 // Each scaled rating becomes round(g x rating / 20), halves up, in whole numbers: g x rating is
 // at most 65535 x 19, so (g x rating + 10) / 20 is exactly the rounded quotient.
 void ScaleOutOfPosition(CPlayer& p, int slot) {
-  const int rating = p.GetPositionRating(kSlotPosition[slot], 0);
+  // GetPositionRating(position, 0), read in place: the slot's position is a valid row.
+  const int index = 2 * kSlotPosition[slot];
+  const int rating = index < p.positionRatings.size() ? p.positionRatings.at(index) : 0;
   if (rating >= kFullPositionRating) return;
   for (GameRating r : kPositionScaled)
     p.gameRatings[r] =
@@ -237,7 +239,7 @@ void CSim::PlayNormalStep(QStringList& lines) {
   if (!loosePuck) {
     secondPlayer = nullptr;
     secondPlayer = ChooseDefender(side);
-    if (RandUnit() <= kExtraSecondChance * EngineMultipliers[kMultiplierTempo]) ++EventSeconds;
+    if (EngineRandUnit() <= kExtraSecondChance * EngineMultipliers[kMultiplierTempo]) ++EventSeconds;
 
     EventCode = playOverrides.chooseEvent ? playOverrides.chooseEvent(*this, side)
                                           : ChooseEvent(side, actingPlayer, secondPlayer);

@@ -1,12 +1,13 @@
 // The post-step: energies, ice time and penalty clocks after each play.
 #include <utility>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
+#include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
-#include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
 #include "world/records/statlines.h"
@@ -80,41 +81,69 @@ bool IsOnOwnSide(const CSim& sim, const CPlayer* p) {
   return onIce;
 }
 
-// Penalty clocks of every dressed player; misconducts that run out are marked in `returning`
-// (per side) for the line rebuild at the end of the step.
-void RunPenaltyClocks(CSim& sim, bool returning[kSides]) {
-  const int seconds = sim.EventSeconds;
-  const bool regularSeason = RegularSeason(sim);
-  for (CPlayer* p : qAsConst(sim.Game->dressedPlayers)) {
-    if (!p) continue;
-    // The second half of a long penalty begins: a new power play for the other side.
-    if (regularSeason && p->penaltyTimeLeft > kDoubleMinorHalf && p->penaltyTimeLeft - seconds <= kDoubleMinorHalf) {
-      if (p->gameSide == kHomeSide && AwayPowerPlay(sim.Strength))
-        CountPowerPlay(sim.AwayTeam, sim.HomeTeam);
-      else if (p->gameSide != kHomeSide && HomePowerPlay(sim.Strength))
-        CountPowerPlay(sim.HomeTeam, sim.AwayTeam);
-    }
-    if (p->penaltyTimeLeft > 0) p->penaltyTimeLeft = p->penaltyTimeLeft < seconds ? 0 : p->penaltyTimeLeft - seconds;
-    // A held misconduct waits for the teammate's penalty to end (which starts its ten minutes).
-    if (p->misconductTimeLeft != kNoPenalty && p->misconductTimeLeft != kMisconductHeld)
-      p->misconductTimeLeft = p->misconductTimeLeft < seconds ? 0 : p->misconductTimeLeft - seconds;
-    if (p->misconductTimeLeft == 0) {
-      p->misconductTimeLeft = kNoPenalty;
-      returning[SideOfPlayer(p)] = true;
-    }
+// CPlayer::AddSkaterGameTimes with its common path in place: once the game's season line is
+// open (or the game keeps none), the times go straight onto the lines; the game's first credit
+// opens the season line through the full call.
+inline void CreditSkaterTimes(CPlayer* p, const CGame& game, bool keepsSeasonLines, qint32 evenStrength,
+                              qint32 powerPlay, qint32 shortHanded, qint32 offIce) {
+  if (!p->currentSkaterSeasonLine && keepsSeasonLines) {
+    p->AddSkaterGameTimes(game, evenStrength, powerPlay, shortHanded, offIce);
+    return;
+  }
+  if (p->currentSkaterSeasonLine && keepsSeasonLines && (evenStrength != 0 || powerPlay != 0 || shortHanded != 0)) {
+    p->currentSkaterSeasonLine->evenStrengthTime += evenStrength;
+    p->currentSkaterSeasonLine->powerPlayTime += powerPlay;
+    p->currentSkaterSeasonLine->shortHandedTime += shortHanded;
+  }
+  if (CSkaterGameLine* line = p->currentSkaterGameLine) {
+    line->evenStrengthTime += evenStrength;
+    line->powerPlayTime += powerPlay;
+    line->shortHandedTime += shortHanded;
+    line->offIceTime += offIce;
   }
 }
 
-// Bench time and recovery of the skaters off the ice, and the rest every skater gets at a stoppage.
-void ChargeBench(CSim& sim) {
+// One player's penalty clocks; a misconduct that runs out is marked in `returning` (per side)
+// for the line rebuild at the end of the step.
+inline void RunPenaltyClock(CSim& sim, CPlayer* p, bool regularSeason, bool returning[kSides]) {
+  // Neither clock runs: nothing to count down (the common case).
+  if (p->penaltyTimeLeft <= 0 && (p->misconductTimeLeft == kNoPenalty || p->misconductTimeLeft == kMisconductHeld))
+    return;
+  const int seconds = sim.EventSeconds;
+  // The second half of a long penalty begins: a new power play for the other side.
+  if (regularSeason && p->penaltyTimeLeft > kDoubleMinorHalf && p->penaltyTimeLeft - seconds <= kDoubleMinorHalf) {
+    if (p->gameSide == kHomeSide && AwayPowerPlay(sim.Strength))
+      CountPowerPlay(sim.AwayTeam, sim.HomeTeam);
+    else if (p->gameSide != kHomeSide && HomePowerPlay(sim.Strength))
+      CountPowerPlay(sim.HomeTeam, sim.AwayTeam);
+  }
+  if (p->penaltyTimeLeft > 0) p->penaltyTimeLeft = p->penaltyTimeLeft < seconds ? 0 : p->penaltyTimeLeft - seconds;
+  // A held misconduct waits for the teammate's penalty to end (which starts its ten minutes).
+  if (p->misconductTimeLeft != kNoPenalty && p->misconductTimeLeft != kMisconductHeld)
+    p->misconductTimeLeft = p->misconductTimeLeft < seconds ? 0 : p->misconductTimeLeft - seconds;
+  if (p->misconductTimeLeft == 0) {
+    p->misconductTimeLeft = kNoPenalty;
+    returning[SideOfPlayer(p)] = true;
+  }
+}
+
+// The penalty clocks of every dressed player, then the bench time and recovery of the skaters off
+// the ice and the rest every skater gets at a stoppage, in one walk: each player's clocks and
+// energies are his own, so the order of the two charges does not matter.
+void ChargeDressedPlayers(CSim& sim, bool returning[kSides]) {
+  const bool regularSeason = RegularSeason(sim);
   const bool stoppage = sim.restartKind == kRestartFaceoff;
   const int rest = sim.penaltyCalled ? kPenaltyStoppageRest : kStoppageRest;
+  const int seconds = sim.EventSeconds;
+  const bool keepsSeasonLines = GameKeepsSeasonLines(*sim.Game);
   for (CPlayer* p : qAsConst(sim.Game->dressedPlayers)) {
-    if (!p || !p->IsSkater()) continue;
+    if (!p) continue;
+    RunPenaltyClock(sim, p, regularSeason, returning);
+    if (!p->IsSkater()) continue;
     if (!IsOnOwnSide(sim, p)) {
-      p->AddSkaterGameTimes(*sim.Game, 0, 0, 0, sim.EventSeconds);
+      CreditSkaterTimes(p, *sim.Game, keepsSeasonLines, 0, 0, 0, seconds);
       // The bench recovery and the stoppage's rest as one raise: both stop at the same cap.
-      p->RestoreShiftEnergy(stoppage ? sim.EventSeconds + rest : sim.EventSeconds, false);
+      p->RestoreShiftEnergy(stoppage ? seconds + rest : seconds, false);
     } else if (stoppage) {
       p->RestoreShiftEnergy(rest, false);
     }
@@ -126,6 +155,7 @@ void ChargeIce(CSim& sim) {
   const int seconds = sim.EventSeconds;
   const int strength = sim.Strength;
   const bool even = strength == kFiveOnFive || strength == kFourOnFour || strength == kThreeOnThree;
+  const bool keepsSeasonLines = GameKeepsSeasonLines(*sim.Game);
   for (int slot = 0; slot < kOnIceSlots; ++slot) {
     for (int side : {kHomeSide, kAwaySide}) {
       CPlayer* p = sim.OnIcePlayers[side][slot];
@@ -144,7 +174,7 @@ void ChargeIce(CSim& sim) {
       } else if (shortHanded) {
         shortHandedTime = seconds;
       }
-      p->AddSkaterGameTimes(*sim.Game, evenTime, powerPlayTime, shortHandedTime, 0);
+      CreditSkaterTimes(p, *sim.Game, keepsSeasonLines, evenTime, powerPlayTime, shortHandedTime, 0);
       p->shiftEnergy = qMax(p->shiftEnergy - seconds, kLowestShiftEnergy);
       p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
     }
@@ -323,7 +353,7 @@ int CountFilled(CPlayer* const* list, int count) {
 
 // The player a step's injury draw hits; null when it hits nobody.
 CPlayer* DrawInjuredPlayer(const CSim& sim, int side) {
-  const double who = RandUnit();
+  const double who = EngineRandUnit();
   if (who <= kGoalieInjuryShare) {
     const bool home = side == kHomeSide;
     return (home ? sim.homeBackupGoalie : sim.awayBackupGoalie) ? (home ? sim.homeGoalie : sim.awayGoalie) : nullptr;
@@ -331,19 +361,19 @@ CPlayer* DrawInjuredPlayer(const CSim& sim, int side) {
   if (who <= kDefenceInjuryShare) {
     if (!sim.League || CountFilled(sim.DefenceLines[side], kDefenceLineSlots) <= 2 * sim.League->defencePairs - 2)
       return nullptr;
-    return sim.OnIcePlayers[side][RandUnit() <= 0.5 ? kSlotLeftDefence : kSlotRightDefence];
+    return sim.OnIcePlayers[side][EngineRandUnit() <= 0.5 ? kSlotLeftDefence : kSlotRightDefence];
   }
   if (CountFilled(sim.ForwardLines[side], kForwardLineSlots) <= kFilledForwardSlotsForInjury) return nullptr;
-  const double slot = RandUnit();
+  const double slot = EngineRandUnit();
   if (slot <= 0.33) return sim.OnIcePlayers[side][kSlotCentre];
   if (slot <= 0.66) return sim.OnIcePlayers[side][kSlotRightWing];
   return sim.OnIcePlayers[side][kSlotLeftWing];
 }
 
 void DrawInjury(CSim& sim, QStringList& lines) {
-  if (static_cast<int>(RandUnit() * kInjuryDrawRange) >= kInjuryDrawChances) return;
-  const int situation = RandUnit() * 3 > 0.5 ? -1 : 0;
-  const int side = RandUnit() > 0.5 ? kHomeSide : kAwaySide;
+  if (static_cast<int>(EngineRandUnit() * kInjuryDrawRange) >= kInjuryDrawChances) return;
+  const int situation = EngineRandUnit() * 3 > 0.5 ? -1 : 0;
+  const int side = EngineRandUnit() > 0.5 ? kHomeSide : kAwaySide;
   CPlayer* injured = DrawInjuredPlayer(sim, side);
   if (!injured || !sim.Game->GenerateGameInjury(situation, injured)) return;
   lines << QStringLiteral("It looks like %1 got injured.").arg(injured->GetLastName());
@@ -388,8 +418,7 @@ QStringList CSim::PostStep() {
   if (restartKind == kRestartShootoutAttempt || restartKind == kRestartShootoutDecided || !Game) return lines;
 
   bool returning[kSides] = {false, false};
-  RunPenaltyClocks(*this, returning);
-  ChargeBench(*this);
+  ChargeDressedPlayers(*this, returning);
   ChargeIce(*this);
   ChargeGoalies(*this);
   TakeOutOfLineup(*this);

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
@@ -290,9 +290,9 @@ CPlayer* CSim::PickFaceoffSubstitute(int side) {
 }
 
 bool CSim::ChooseBreakawayShot(const CPlayer* skater, const CPlayer* goalie) {
-  const int deke = static_cast<int>(1.0 + 20.0 * RandUnit() + RatingOf(skater, kGameAgility) +
+  const int deke = static_cast<int>(1.0 + 20.0 * EngineRandUnit() + RatingOf(skater, kGameAgility) +
                                     RatingOf(skater, kGamePuckHandling) + RatingOf(goalie, kGameGoaliePositioning));
-  const int shot = static_cast<int>(1.0 + 20.0 * RandUnit() + RatingOf(skater, kGameShootingAccuracy) +
+  const int shot = static_cast<int>(1.0 + 20.0 * EngineRandUnit() + RatingOf(skater, kGameShootingAccuracy) +
                                     RatingOf(skater, kGameShootingRange) + RatingOf(goalie, kGameReflexes));
   return deke < shot;
 }
@@ -303,6 +303,6 @@ CPlayer* CSim::PickRandomOnIcePlayer(int side) {
   for (int slot = 0; slot < kOnIceSlots; ++slot)
     if (OnIcePlayers[side][slot]) occupied.append(slot);
   if (occupied.isEmpty()) return nullptr;
-  const int index = std::min(static_cast<int>(RandUnit() * occupied.size()), occupied.size() - 1);
+  const int index = std::min(static_cast<int>(EngineRandUnit() * occupied.size()), occupied.size() - 1);
   return OnIcePlayers[side][occupied[index]];
 }

@@ -2,11 +2,11 @@
 // unless the defender stops him or strips him of the puck.
 #include <algorithm>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/game.h"
 
 namespace {
@@ -66,7 +66,7 @@ void MoveAlongTheEnd(CSim& sim) {
   else if (lane == kThirdLane)
     sim.MovePuckSideways(false);
   else
-    sim.MovePuckSideways(RandUnit() <= 0.5);
+    sim.MovePuckSideways(EngineRandUnit() <= 0.5);
 }
 
 // The line after a movement: where the puck arrived, else the movement's own line.
@@ -133,7 +133,7 @@ QString CSim::MoveEvent(int side) {
         MoveAlongTheEnd(*this);
         own = &CGame::GetCommentary335;
       } else {
-        if (RandUnit() <= 0.75) {
+        if (EngineRandUnit() <= 0.75) {
           MovePuckStraightForward();
           own = &CGame::GetCommentary323;
         } else {
@@ -145,7 +145,7 @@ QString CSim::MoveEvent(int side) {
       break;
     case Way::kSideways:
       EventSeconds += 1;
-      MovePuckSideways(RandUnit() <= 0.5);
+      MovePuckSideways(EngineRandUnit() <= 0.5);
       own = &CGame::GetCommentary330;
       break;
     case Way::kBack:
@@ -153,7 +153,7 @@ QString CSim::MoveEvent(int side) {
       if (PuckZone <= 3) {
         MoveAlongTheEnd(*this);
         own = &CGame::GetCommentary337;
-      } else if (RandUnit() <= 0.75) {
+      } else if (EngineRandUnit() <= 0.75) {
         MovePuckStraightBack();
         own = &CGame::GetCommentary334;
       } else {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/shot.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
@@ -9,7 +10,6 @@
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/teams/team.h"
@@ -245,7 +245,7 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
     CPlayer* keeper = nearestAttacker ? nearestAttacker : sim.ChooseByReadTickets(attackersIn, attackersNear, true);
     if (keeper) keeper->AddGameScore(GainCode(sim.PuckZone));
     double chance = sim.League ? GetReboundChance(*sim.League, goalie) : 0.0;
-    const double u = RandUnit();
+    const double u = EngineRandUnit();
     if (breakaway || sim.reboundState == 2) {
       chance = -1.0;
       if (sim.reboundState == 2) sim.reboundState = 3;

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 
@@ -54,15 +54,15 @@ void CreditDefenders(CSim& sim, int side) {
 void DrawShotDistance(int kind, int& distance, double& factor) {
   switch (kind) {
     case 0:
-      distance = static_cast<int>(1.0 + 7.0 * RandUnit());
+      distance = static_cast<int>(1.0 + 7.0 * EngineRandUnit());
       factor = 1.5;
       break;
     case 1:
-      distance = static_cast<int>(8.0 + 7.0 * RandUnit());
+      distance = static_cast<int>(8.0 + 7.0 * EngineRandUnit());
       factor = 2.0;
       break;
     case 2:
-      distance = static_cast<int>(15.0 + 6.0 * RandUnit());
+      distance = static_cast<int>(15.0 + 6.0 * EngineRandUnit());
       factor = 2.6;
       break;
     default:
@@ -168,7 +168,7 @@ int DrawShotTarget(int targeting) {
     default:
       break;
   }
-  const double u = RandUnit();
+  const double u = EngineRandUnit();
   return u <= t1 ? 0 : u <= t2 ? 1 : 2;
 }
 
@@ -189,7 +189,7 @@ double AdjustGoalWeight(const CSim& sim, int side, int kind, bool rebound, const
   const int target = DrawShotTarget(side == kHomeSide ? sim.shotTargetingHome : sim.shotTargetingAway);
   double goalieValue = 0.0;
   if (const CPlayer* goalie = GoalieFacing(sim, side)) {
-    const bool tired = rebound && 1.0 + 20.0 * RandUnit() > Rating(goalie, kGameRecovery);
+    const bool tired = rebound && 1.0 + 20.0 * EngineRandUnit() > Rating(goalie, kGameRecovery);
     goalieValue = goalie->GetGoalieSaveValue(static_cast<quint16>(target), tired) - goalieLevel;
   } else {
     goalieValue = std::max(goalieLevel - 3.0, 0.0) - goalieLevel;
@@ -213,10 +213,10 @@ double AdjustGoalWeight(const CSim& sim, int side, int kind, bool rebound, const
 int DrawShotOutcome(const CSim& sim, int side, int kind, bool rebound, const CPlayer* shooter, const ShotWeights& w) {
   const double onNet = w.OnNet();
   const double offNet = w.OffNet();
-  if (RandUnit() * (onNet + offNet) <= offNet)
-    return RandUnit() * offNet <= w.miss ? ShotResult::kMissed : ShotResult::kBlocked;
+  if (EngineRandUnit() * (onNet + offNet) <= offNet)
+    return EngineRandUnit() * offNet <= w.miss ? ShotResult::kMissed : ShotResult::kBlocked;
   const double goal = NetEmptyFor(sim, side) ? w.goal : AdjustGoalWeight(sim, side, kind, rebound, shooter, w.goal);
-  return RandUnit() * onNet <= goal ? ShotResult::kGoal : ShotResult::kSaved;
+  return EngineRandUnit() * onNet <= goal ? ShotResult::kGoal : ShotResult::kSaved;
 }
 
 int ChooseShotLineCategory(int zone, int kind, bool rebound, int previousEventCode) {
@@ -228,7 +228,7 @@ int ChooseShotLineCategory(int zone, int kind, bool rebound, int previousEventCo
       p = kind == 2 ? 0.4 : kind == 1 ? 0.2 : 0.0;
     else if (IsShotZone(zone, 19, 21) && kind == 1)
       p = 0.1;
-    if (RandUnit() <= p && p > 0.0) return 490;
+    if (EngineRandUnit() <= p && p > 0.0) return 490;
   } else if (previousEventCode == 11 && zone == 20) {
     return 493;
   }
@@ -270,7 +270,7 @@ void PrepareGoalCredits(CSim& sim, int side, CPlayer* shooter, CPlayer* deflecto
       if (CPlayer* p = sim.OnIcePlayers[defending][slot]) p->AddGameScore(kDefenderBeatenByDeflection);
   }
   if (emptyNet || sim.secondLastPasser) return;
-  if (RandUnit() > kExtraAssistChance) return;
+  if (EngineRandUnit() > kExtraAssistChance) return;
   if (CPlayer* candidate = sim.ChooseExtraAssist(side))
     (sim.lastPasser ? sim.secondLastPasser : sim.lastPasser) = candidate;
 }
@@ -306,7 +306,7 @@ QString CSim::ShotEvent(int side, bool rebound) {
     shotOutcome = result;
   } else {
     CPlayer* deflector = nullptr;
-    if (!emptyNet && !rebound && RandUnit() <= GetDeflectionChance(PuckZone, GetOnIceSlot(shooter))) {
+    if (!emptyNet && !rebound && EngineRandUnit() <= GetDeflectionChance(PuckZone, GetOnIceSlot(shooter))) {
       deflector = ChooseDeflector(side);
       // The shooter cannot deflect his own shot.
       if (deflector == shooter) deflector = nullptr;

@@ -1,8 +1,8 @@
 // Stoppages: offside, a frozen puck, the puck over the glass. Each sets the faceoff spot and
 // stops play.
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
-#include "world/records/base/random.h"
 #include "world/records/game.h"
 
 QString CSim::OffsideEvent() {
@@ -23,7 +23,7 @@ QString CSim::FrozenPuckEvent() {
     EventSeconds += 1;
     return QStringLiteral("The player keeps the puck (FP)!");
   }
-  PuckZone = StoppageFaceoffSpot(PuckZone, [] { return RandUnit() > 0.5; });
+  PuckZone = StoppageFaceoffSpot(PuckZone, [] { return EngineRandUnit() > 0.5; });
   if (CommentaryEnabled && Game) text = Game->GetCommentary255(actingPlayer, secondPlayer);
   EventSeconds += 4;
   StopPlayForFaceoff(text);

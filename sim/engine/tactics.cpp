@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -183,7 +183,7 @@ void MoveMinutesOfFirstIncompleteUnit(CPlayer* const* unitSlots, int unitSize, q
 }
 
 // Index integer(r x n) for a fresh draw; n or more for the largest draw.
-int DrawIndex(int n) { return static_cast<int>(RandUnit() * n); }
+int DrawIndex(int n) { return static_cast<int>(EngineRandUnit() * n); }
 }  // namespace
 
 void ApplyGameplan(CTeam* team) {
@@ -207,7 +207,7 @@ void ChooseComputerTactic(CTeam* team) {
   need += CoachNeed(team);
   need += LeagueScoringNeed(sim.League);
   const int category = CategoryForNeed(need);
-  const int roll = static_cast<int>(RandUnit() * 5 + 1) + AggressionEdge(*sim.Game, score.side);
+  const int roll = static_cast<int>(EngineRandUnit() * 5 + 1) + AggressionEdge(*sim.Game, score.side);
   const int kind = KindForRoll(roll);
 
   const qint32 current = std::max<qint32>(sim.TacticTemplateId(score.side), 0);

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/statlines.h"
 
 namespace {
@@ -205,7 +205,7 @@ void CSim::ChooseNextUnit(int side, bool forwards, bool fullChange) {
   UnitChoice choice;
   BuildUnitChoice(*this, side, forwards, fullChange, choice);
   if (choice.unitCount == 0) return;
-  qint64 x = static_cast<qint64>(RandUnit() * static_cast<double>(choice.total) + 1.0);
+  qint64 x = static_cast<qint64>(EngineRandUnit() * static_cast<double>(choice.total) + 1.0);
   if (choice.firstUnitForced) x = 0;
   const int chosen = PickUnit(choice, x);
 

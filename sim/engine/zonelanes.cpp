@@ -2,16 +2,16 @@
 // possession and stoppage events share.
 #include <cmath>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
-#include "world/records/base/random.h"
 
 int CSim::ZoneLane(int zone) const { return IsRinkZone(zone) ? RinkLane(zone) : kMiddleLane; }
 
 bool CSim::PuckTowardLaneTwo() {
   const int lane = ZoneLane(PuckZone);
   if (lane != kMiddleLane) return lane == kThirdLane;
-  return RandUnit() > 0.5;
+  return EngineRandUnit() > 0.5;
 }
 
 void CSim::CollectOnIceZones(FixedList<int, kOnIceSlots>& list, int side) const {
@@ -25,7 +25,7 @@ int CSim::FindSlotInZone(int side, int zone) const {
   return -1;
 }
 
-int CSim::PercentRoll() { return RandPercent(); }
+int CSim::PercentRoll() { return EngineRandPercent(); }
 
 void CSim::DrawShotSituation() {
   switch (PuckZone) {
@@ -35,18 +35,18 @@ void CSim::DrawShotSituation() {
       shotKind = 1;
       break;
     case 20:
-      shotKind = RandUnit() <= 0.5 ? 0 : 1;
+      shotKind = EngineRandUnit() <= 0.5 ? 0 : 1;
       break;
     case 19:
     case 21:
-      shotKind = RandUnit() <= 0.24 ? 0 : 1;
+      shotKind = EngineRandUnit() <= 0.24 ? 0 : 1;
       break;
     case 17:
-      shotKind = RandUnit() <= 0.5 ? 1 : 2;
+      shotKind = EngineRandUnit() <= 0.5 ? 1 : 2;
       break;
     case 16:
     case 18:
-      shotKind = RandUnit() <= 0.24 ? 1 : 2;
+      shotKind = EngineRandUnit() <= 0.24 ? 1 : 2;
       break;
     default:
       shotKind = 3;

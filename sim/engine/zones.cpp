@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
 #include "world/order/playerorder.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
-#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 
 namespace {
@@ -32,7 +32,7 @@ int FillChallengeTickets(CPlayer* (&tickets)[kChallengeTickets], int n, int coun
 
 // Ticket count for a challenger near the puck: `low` when a draw of 1..21 beats his Positioning.
 int PositioningTickets(const CPlayer& player, int low, int high) {
-  const double x = RandUnit() * 20.0 + 1.0;
+  const double x = EngineRandUnit() * 20.0 + 1.0;
   return x > player.gameRatings[kGamePositioning] ? low : high;
 }
 }  // namespace
@@ -127,7 +127,7 @@ void CSim::MovePuckForward() {
   if (RinkLane(PuckZone) != kMiddleLane)
     PuckZone = ahead + kMiddleLane;
   else
-    PuckZone = RandUnit() <= 0.5 ? ahead : ahead + kThirdLane;
+    PuckZone = EngineRandUnit() <= 0.5 ? ahead : ahead + kThirdLane;
 }
 
 void CSim::MovePuckBack() {
@@ -141,7 +141,7 @@ void CSim::MovePuckBack() {
   if (RinkLane(PuckZone) != kMiddleLane)
     PuckZone = behind + kMiddleLane;
   else
-    PuckZone = RandUnit() <= 0.5 ? behind : behind + kThirdLane;
+    PuckZone = EngineRandUnit() <= 0.5 ? behind : behind + kThirdLane;
 }
 
 void CSim::MovePuckStraightBack() {
@@ -212,7 +212,7 @@ int CSim::ChoosePassZone(const CPlayer* receiver, int side, int previousPuckZone
   }
   PassZoneTickets tickets;
   BuildPassZoneTickets(zone, previousPuckZone, tickets);
-  return tickets[RandIndex(tickets.size())];
+  return tickets[EngineRandIndex(tickets.size())];
 }
 
 CPlayer* CSim::ChooseDefender(int side) {
@@ -247,14 +247,17 @@ CPlayer* CSim::ChooseDefender(int side) {
 
   // The best defensive reader; the list keeps this order.
   OnIceList& players = choiceLists[defending];
-  std::sort(players.begin(), players.end(), SortPlayersByGameDefensiveReadDesc);
+  // SortPlayersByGameDefensiveReadDesc, inlined into the sort.
+  std::sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
+    return a->gameRatings[kGameDefensiveRead] > b->gameRatings[kGameDefensiveRead];
+  });
   if (!players.isEmpty() && n < kChallengeTickets) {
     CPlayer* reader = players[0];
     const int read = reader->gameRatings[kGameDefensiveRead];
     n = FillChallengeTickets(challengeTickets, n, read <= 20 ? 1 : read - 20, reader);
   }
 
-  CPlayer* drawn = challengeTickets[RandIndex(kChallengeTickets)];
+  CPlayer* drawn = challengeTickets[EngineRandIndex(kChallengeTickets)];
   if (drawn) return drawn;
 
   // An empty ticket: any opponent, a weaker challenge unless the defenders are short-handed.
@@ -262,5 +265,5 @@ CPlayer* CSim::ChooseDefender(int side) {
                                              : (Strength == kAwayFiveOnFour || Strength == kAwayFiveOnThree);
   defenceFactor = shortHanded ? 1.0 : 0.65;
   if (players.isEmpty()) return nullptr;
-  return players[RandIndex(players.size())];
+  return players[EngineRandIndex(players.size())];
 }

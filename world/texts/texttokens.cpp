@@ -2,8 +2,10 @@
 // objects. The texts become rich text, so every value taken from a record or a string object
 // is HTML-escaped; links come escaped from their builders.
 #include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -33,6 +35,8 @@ QString Num(qint64 value) { return QString::number(value); }
 
 // Takes the first of "#1".."#max" out of the key; 0 when it holds none.
 int TakeObjectNumber(QString& key, int max) {
+  // Most keys name no object: no mark to build and look for.
+  if (!key.contains(QLatin1Char('#'))) return 0;
   for (int n = 1; n <= max; ++n) {
     const QString mark = QStringLiteral("#%1").arg(n);
     const int at = key.indexOf(mark);
@@ -65,24 +69,32 @@ QString DivisionName(const CTeam& team, const CLeague& league, bool* bad) {
 }
 
 int Season() { return g_WorldState ? g_WorldState->Season : 0; }
+
+// The next "[%" at or after `from`; -1 when none. A search for the bracket alone is the faster scan.
+int FindTokenOpen(const QString& text, int from) {
+  for (int at = text.indexOf(QLatin1Char('['), from); at >= 0; at = text.indexOf(QLatin1Char('['), at + 1))
+    if (at + 1 < text.size() && text.at(at + 1) == QLatin1Char('%')) return at;
+  return -1;
+}
 }  // namespace
 
 void TEXT_CATEGORY::ReplaceTokens(QString& text) const {
   // The scan moves on behind each value, so inserted text is never searched; a token met again
-  // takes the value already drawn for it.
-  QHash<QString, QString> values;
+  // takes the value already drawn for it (a text holds a handful: a short list, kept on the stack).
+  QVarLengthArray<std::pair<QString, QString>, 8> values;
   QString result;
   int from = 0;
   while (from < text.size()) {
-    const int open = text.indexOf(QLatin1String("[%"), from);
+    const int open = FindTokenOpen(text, from);
     if (open < 0) break;
     const int close = text.indexOf(QLatin1Char(']'), open + 2);
     if (close < 0) break;
     const QString token = text.mid(open, close - open + 1);
-    auto found = values.constFind(token);
+    const auto found =
+        std::find_if(values.cbegin(), values.cend(), [&](const auto& kept) { return kept.first == token; });
     QString value;
-    if (found != values.constEnd()) {
-      value = *found;
+    if (found != values.cend()) {
+      value = found->second;
     } else {
       const QString key = text.mid(open + 2, close - open - 2).toLower();
       auto has = [&](const char* word) { return key.contains(QLatin1String(word)); };
@@ -105,7 +117,7 @@ void TEXT_CATEGORY::ReplaceTokens(QString& text) const {
       else
         value = get_replacement_other(key);
       if (value.isEmpty()) value = kBlank;
-      values.insert(token, value);
+      values.append({token, value});
     }
     result += text.midRef(from, open - from);
     result += value;
