@@ -1,15 +1,17 @@
 // Day advances of worlds generated from the shipped plan (BuildScaledWorld): the plan as it is
 // (~216 clubs) and scaled to 250, 1,000 and 4,000 clubs. Each run starts on the world date
 // (15 August 2015, pre-season) and advances consecutive days with SimTodaysGames() and
-// AdvanceWorldDate(), timing every day: the first day after creation, the days without games,
-// the month ends and the game days (pre-season and regular season) are reported apart.
+// AdvanceWorldDate(), timing every day by this thread's processor time: the first day after
+// creation, the days without games, the month ends and the game days (pre-season and regular
+// season; "game_day_rest_ms" is a game day less its games) are reported apart.
 // Roster repairs are counted through the roster check's promotion observer; after every day the
 // clubs with an active roster outside their league's limits are counted, and the clubs that asked
 // for a position player without having lost one that day (repairs without a loss).
 //
 // Environment: VKR_DAYBENCH_DAYS days to run (default: through the last league's first game day
 // and three more, at most 80); VKR_DAYBENCH_DAYS_4000 the same for 4,000 clubs (default 3);
-// VKR_DAYBENCH_SKIP_4000=1 leaves 4,000 out; VKR_DAYBENCH_LOG=1 prints a line per day;
+// VKR_DAYBENCH_SKIP_4000=1 leaves 4,000 out; VKR_DAYBENCH_LOG=1 prints a line per day and the
+// clubs repaired without a loss; VKR_DAYBENCH_REQUESTS=1 prints every promotion request;
 // VKR_DAYBENCH_STEPS=<ms> adds, under each day, the day-advance steps that took at least <ms>;
 // VKR_DAYBENCH_HOLD=<file> with VKR_DAYBENCH_HOLD_DATE=<yyyy-MM-dd> waits before that day until the
 // file exists, then after it writes <file>.done and waits for <file>.resume, so that a profiler
@@ -29,6 +31,7 @@
 #include <QVector>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "bench/scaledworld_bench.h"
 #include "fixtures/fixture_world.h"
@@ -61,6 +64,11 @@ void CountRequest(const CTeam& team, const PromotionRequest& request) {
   ++g_requests;
   g_requestClubs.insert(team.id);
   if (request.goalies > 0 || request.defencemen > 0 || request.forwards > 0) g_positionRequestClubs.insert(team.id);
+  if (EnvInt("VKR_DAYBENCH_REQUESTS", 0))
+    std::fprintf(stderr, "      request of %s: g %d d %d f %d p %d extra %d cap space %d%s%s\n",
+                 qPrintable(team.GetFullName()), request.goalies, request.defencemen, request.forwards,
+                 request.prospects, request.extra, request.capSpace, request.emergency ? " emergency" : "",
+                 request.signFreeAgents ? " signing" : "");
 }
 
 // Waits until the file exists (a profiler is attached meanwhile), at most ten minutes.
@@ -69,21 +77,30 @@ void WaitForFile(const QString& path) {
   for (int i = 0; i < 6000 && !QFile::exists(path); ++i) QThread::msleep(100);
 }
 
+// The processor time of this thread in milliseconds: the days are timed by it, so that other
+// work on the machine does not show in their figures.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The time of each day-advance step of one day, and of the games before them.
 struct StepClock {
-  QElapsedTimer timer;
+  double started = 0;
   QString running = QStringLiteral("Games");
   QList<QPair<QString, double>> steps;
 
   void Start() {
     steps.clear();
     running = QStringLiteral("Games");
-    timer.start();
+    started = ThreadCpuMs();
   }
   void Next(const QString& name) {
-    steps << qMakePair(running, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    const double now = ThreadCpuMs();
+    steps << qMakePair(running, now - started);
     running = name;
-    timer.start();
+    started = now;
   }
   void Print(double atLeastMs) const {
     for (const auto& step : qAsConst(steps))
@@ -254,6 +271,7 @@ bool LoadSnapshot(FixtureWorld& world, const QString& dir, ScaledWorld& built, Q
 struct Day {
   QDate date;
   double ms = 0;
+  double gamesMs = 0;  // the games of the day, before the day advance
   Slate slate;
   int released = 0;
   int requests = 0;
@@ -349,12 +367,12 @@ void RunDays(benchmark::State& state) {
       g_requests = 0;
       g_requestClubs.clear();
       g_positionRequestClubs.clear();
-      QElapsedTimer timer;
-      timer.start();
+      const double started = ThreadCpuMs();
       clock.Start();
       sim.SimTodaysGames();
+      day.gamesMs = ThreadCpuMs() - started;
       sim.AdvanceWorldDate();
-      day.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+      day.ms = ThreadCpuMs() - started;
       if (stepsAtLeast >= 0) clock.Next(QString());
       day.requests = g_requests;
       day.requestClubs = g_requestClubs.size();
@@ -378,12 +396,17 @@ void RunDays(benchmark::State& state) {
                      teams, qPrintable(day.date.toString(Qt::ISODate)), day.ms, day.slate.regular, day.slate.preseason,
                      day.released, day.requests, day.requestClubs, day.lostClubs, day.unlostRepairs,
                      day.after.shortClubs, day.after.overClubs, day.after.smallest, day.after.largest);
+      if (log)
+        for (qint32 id : g_positionRequestClubs - lost)
+          if (const CTeam* team = GetTeamByIndex(id))
+            std::fprintf(stderr, "      repaired without a loss: %s (%d active)\n", qPrintable(team->GetFullName()),
+                         team->GetActiveRosterCount());
       if (log && stepsAtLeast >= 0) clock.Print(stepsAtLeast);
     }
     SetPromotionObserver(nullptr);
     SetDayStepObserver(nullptr);
 
-    Mean quiet, monthEnd, preseason, regular, regularGames, preseasonGames;
+    Mean quiet, monthEnd, preseason, regular, regularRest, regularGames, preseasonGames;
     for (int i = 1; i < run.size(); ++i) {
       const Day& day = run.at(i);
       const bool lastOfMonth = day.date.addDays(1).month() != day.date.month();
@@ -393,6 +416,7 @@ void RunDays(benchmark::State& state) {
         quiet.Add(day.ms);
       } else if (day.slate.regular > 0) {
         regular.Add(day.ms);
+        regularRest.Add(day.ms - day.gamesMs);
         regularGames.Add(day.slate.All());
       } else {
         preseason.Add(day.ms);
@@ -412,6 +436,7 @@ void RunDays(benchmark::State& state) {
     state.counters["pre_game_ms"] = preseason.Value();
     state.counters["pre_games"] = preseasonGames.Value();
     state.counters["game_day_ms"] = regular.Value();
+    state.counters["game_day_rest_ms"] = regularRest.Value();
     state.counters["games"] = regularGames.Value();
     state.counters["requests_per_day"] = run.isEmpty() ? 0.0 : static_cast<double>(requests) / run.size();
     int released = 0;

@@ -1,4 +1,5 @@
-// Loading and saving a large world: 40 leagues of 25 teams with 30-man rosters (1,000 teams,
+// Loading and saving a large world. The argument picks the world: 1, the shipped plan's generator
+// scaled to 1,000 clubs; 0, the fixture's 40 leagues of 25 teams with 30-man rosters (1,000 teams,
 // 30,000 players) and 4,000 staff.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -40,31 +41,50 @@ double Seconds(clockid_t clock) {
   return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
+constexpr int kShippedTeams = 1000;
+
 struct LargeGame {
+  explicit LargeGame(benchmark::State& state) {
+    if (state.range(0) == 0) {
+      game = world.BuildLargeWorld(40, 25, 30, 4000).game;
+      state.SetLabel("fixture");
+      return;
+    }
+    const ScaledWorld built = BuildScaledWorld(world, kShippedTeams, 1);
+    if (!built.built) state.SkipWithError(qPrintable(built.error));
+    game = world.OpenGame(QStringLiteral("large"));
+    state.SetLabel("shipped");
+  }
   FixtureWorld world;
-  DATABASE* game = world.BuildLargeWorld(40, 25, 30, 4000).game;
+  DATABASE* game = nullptr;
 };
 
+qint64 FolderBytes(const QString& folder) {
+  qint64 bytes = 0;
+  QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) bytes += QFileInfo(files.next()).size();
+  return bytes;
+}
+
 void BM_SaveLargeWorld(benchmark::State& state) {
-  LargeGame large;
+  LargeGame large(state);
   for (auto _ : state) {
     QString error;
     if (!large.game->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
   }
   state.counters["players"] = g_PlayerList.size();
   state.counters["peak_MB"] = PeakMegabytes();
-  qint64 bytes = 0;
-  QDirIterator files(large.game->GameFolderPath(), QDir::Files, QDirIterator::Subdirectories);
-  while (files.hasNext()) bytes += QFileInfo(files.next()).size();
-  state.counters["folder_MB"] = bytes / 1048576.0;
+  state.counters["folder_MB"] = FolderBytes(large.game->GameFolderPath()) / 1048576.0;
 }
 
 void BM_LoadLargeWorld(benchmark::State& state) {
-  LargeGame large;
+  LargeGame large(state);
   DATABASE* game = large.game;
   QString error;
   if (!game->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
   for (auto _ : state) {
+    // The figure is the load: closing the game loaded before is not timed.
+    state.PauseTiming();
     game->CloseGame(false);
     qDeleteAll(game->news);
     game->news.clear();
@@ -72,6 +92,7 @@ void BM_LoadLargeWorld(benchmark::State& state) {
     game->inbox.clear();
     qDeleteAll(g_LeagueEventList);
     g_LeagueEventList.clear();
+    state.ResumeTiming();
     if (!game->LoadGame(&error)) state.SkipWithError(error.toUtf8().constData());
   }
   state.counters["players"] = g_PlayerList.size();
@@ -106,20 +127,21 @@ const int g_childRegistered = [] {
 void BM_FirstLoadInFreshProcess(benchmark::State& state) {
   QString saves;
   {
-    LargeGame large;
+    LargeGame large(state);
     QString error;
     if (!large.game->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
     // The fixture's folder goes with it: keep a copy of the save for the children.
-    static QTemporaryDir kept;
+    static QTemporaryDir kept[2];
     const QString from = large.game->GameFolderPath();
     QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString path = it.next();
-      const QString to = QDir(kept.path()).filePath(QStringLiteral("large.lg/") + QDir(from).relativeFilePath(path));
+      const QString to = QDir(kept[state.range(0) != 0].path())
+                             .filePath(QStringLiteral("large.lg/") + QDir(from).relativeFilePath(path));
       QDir().mkpath(QFileInfo(to).path());
       QFile::copy(path, to);
     }
-    saves = kept.path();
+    saves = kept[state.range(0) != 0].path();
   }
   double cpuTotal = 0;
   int players = 0;
@@ -163,6 +185,6 @@ void BM_FirstLoadInFreshProcess(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_SaveLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LoadLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FirstLoadInFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_SaveLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(0);
+BENCHMARK(BM_LoadLargeWorld)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(0);
+BENCHMARK(BM_FirstLoadInFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime()->Arg(1)->Arg(0);

@@ -47,9 +47,12 @@ RosterLegality CheckRosterLegality(const CTeam& team) {
 
 void ActiveRosterSnapshot::Take() {
   teamOf_.resize(g_PlayerList.size());
+  fit_.resize(g_PlayerList.size());
   for (int index = 0; index < g_PlayerList.size(); ++index) {
     const CPlayer* player = g_PlayerList.at(index);
-    teamOf_[index] = player && IsActiveFor(*player, player->team) ? player->team : kNoIndex;
+    const bool active = player && IsActiveFor(*player, player->team);
+    teamOf_[index] = active ? player->team : kNoIndex;
+    fit_[index] = active && player->IsFitToPlay();
   }
 }
 
@@ -59,7 +62,7 @@ QSet<qint32> ActiveRosterSnapshot::ClubsThatLostPlayers() const {
     const qint32 teamId = teamOf_.at(index);
     if (teamId < 0) continue;
     const CPlayer* player = g_PlayerList.at(index);
-    if (!player || !IsActiveFor(*player, teamId)) clubs.insert(teamId);
+    if (!player || !IsActiveFor(*player, teamId) || (fit_.at(index) && !player->IsFitToPlay())) clubs.insert(teamId);
   }
   return clubs;
 }

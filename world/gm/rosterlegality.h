@@ -18,7 +18,8 @@ struct RosterLegality {
 RosterLegality CheckRosterLegality(const CTeam& team);
 
 // The active rosters of every club at one moment, to tell afterwards which clubs have lost a
-// player since: one whose active player has left the team, left its active roster or retired.
+// player since: one whose active player has left the team, left its active roster, retired or
+// become unfit to play (an injury).
 class ActiveRosterSnapshot {
  public:
   void Take();
@@ -27,4 +28,5 @@ class ActiveRosterSnapshot {
 
  private:
   QVector<qint32> teamOf_;  // by player index: the team he was active for, or -1
+  QVector<bool> fit_;       // by player index: active and fit to play
 };

@@ -50,21 +50,16 @@ class PlayerReader : public VersionedStreamReader {
   using VersionedStreamReader::VersionedStreamReader;
 
   void Byte(qint32 since, qint32& value) {
-    if (!Has(since)) return;
-    quint8 byte = 0;
-    m_in >> byte;
-    value = byte;
+    if (Has(since)) value = Get<quint8>();
   }
   void FaceType(qint32 since, CPlayer& p) {
-    if (!Has(since)) return;
-    quint8 type = 0;
-    m_in >> type;
-    p.SetFaceType(type);
+    if (Has(since)) p.SetFaceType(Get<quint8>());
   }
   // The stored values fill the table's first entries; a longer list cannot be stored.
   void PositionRatings(QVector<quint16>& values) { Leading(PlayerFileVersion::kFirst, values, 2); }
   void Contracts(QVector<CContract>& contracts) {
     const qint32 n = ReadCount(m_in, kMaxEntries, kMinContractBytes);
+    contracts.reserve(contracts.size() + n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       contracts.append(CContract());
       contracts.last().Read(m_in, m_version);
@@ -73,7 +68,7 @@ class PlayerReader : public VersionedStreamReader {
   void DraftRecords(CPlayer& p) {
     using namespace PlayerFileVersion;
     List(kFirst, p.draftRecords, sizeof(qint32));
-    m_in >> p.draftRecordRows;
+    Take(p.draftRecordRows);
     const bool inEights = m_version >= kWithDraftRecordsInEights && m_version < kWithoutDraftRecordsInEights;
     if (!inEights || p.draftRecords.size() % kDraftRecordFields == 0) {
       if (inEights) KeepDraftRowsInStep(p);
@@ -100,7 +95,7 @@ class PlayerReader : public VersionedStreamReader {
     if (!Has(since)) return;
     p.pairList.clear();
     p.pairListCount = 0;
-    m_in >> p.pairListCount;
+    Take(p.pairListCount);
     List(since, p.pairList, sizeof(qint32));
   }
   // `count` lists of u16 that files of versions [since, removedIn) carry, read and dropped.
@@ -123,23 +118,26 @@ class PlayerWriter : public VersionedStreamWriter {
  public:
   using VersionedStreamWriter::VersionedStreamWriter;
 
-  void Byte(qint32, qint32 value) { m_out << static_cast<quint8>(value); }
-  void FaceType(qint32, const CPlayer& p) { m_out << static_cast<quint8>(p.faceType); }
+  void Byte(qint32, qint32 value) { Put(static_cast<quint8>(value)); }
+  void FaceType(qint32, const CPlayer& p) { Put(static_cast<quint8>(p.faceType)); }
   void PositionRatings(const QVector<quint16>& values) { Counted(values); }
   void Contracts(const QVector<CContract>& contracts) {
-    m_out << static_cast<qint32>(contracts.size());
+    Put(static_cast<qint32>(contracts.size()));
     for (const CContract& contract : contracts) contract.Write(m_out);
   }
   void DraftRecords(const CPlayer& p) {
     Counted(p.draftRecords);
-    m_out << p.draftRecordRows;
+    Put(p.draftRecordRows);
   }
   void Rights(const CPlayer& p) {
-    m_out << static_cast<qint32>(p.rights.size());
-    for (const CPlayer::RightsEntry& entry : p.rights) m_out << entry.first << entry.second;
+    Put(static_cast<qint32>(p.rights.size()));
+    for (const CPlayer::RightsEntry& entry : p.rights) {
+      Put(entry.first);
+      Put(entry.second);
+    }
   }
   void GameTable(qint32, const CPlayer& p) {
-    m_out << p.pairListCount;
+    Put(p.pairListCount);
     Counted(p.pairList);
   }
   void DroppedLists(qint32, qint32, int) {}

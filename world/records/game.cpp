@@ -41,16 +41,11 @@ const GameTypeText* FindTypeText(quint16 type) {
   return nullptr;
 }
 
-void ReadTable(QDataStream& in, CGameStatsTable& table) {
-  table.values.clear();
-  const qint32 n = ReadCount(in, kMaxTableValues);
-  table.values.reserve(n);
-  for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
-    qint32 v = 0;
-    in >> v;
-    table.values.append(v);
-  }
-  in >> table.entries;
+// The game's values are read through one reader of the stream (no file versions: every item is
+// read while the stream is good), which takes them straight from a record buffer.
+void ReadTable(VersionedStreamReader& in, CGameStatsTable& table) {
+  in.List(0, table.values, 1, kMaxTableValues);
+  in(0, table.entries);
 }
 
 void WriteTable(QDataStream& out, const CGameStatsTable& table) {
@@ -60,9 +55,12 @@ void WriteTable(QDataStream& out, const CGameStatsTable& table) {
 }
 }  // namespace
 
-void CGameEvent::Read(QDataStream& in) {
-  in >> kind >> value >> time >> period >> overtime >> team >> person1 >> person2 >> person3 >> person4 >> extra1 >>
-      extra2;
+void CGameEvent::Read(QDataStream& stream) {
+  VersionedStreamReader in(stream, 0);
+  for (quint16* v : {&kind, &value, &time, &period, &overtime, &team}) in(0, *v);
+  for (qint32* v : {&person1, &person2, &person3, &person4}) in(0, *v);
+  in(0, extra1);
+  in(0, extra2);
 }
 
 void CGameEvent::Write(QDataStream& out) const {
@@ -91,36 +89,52 @@ void CGame::Write(QDataStream& out) const {
   out << arena << gameIndex2 << ticketPrice;
 }
 
-void CGame::Read(QDataStream& in) {
-  in >> id;
-  date = ReadDateYmd(in);
-  in >> league >> tournament >> played >> gameValue >> homeGoals >> awayGoals >> attendance;
-  in >> ticketRevenue >> concessionsRevenue >> luxuryBoxesRevenue >> merchandisingRevenue;
-  in >> homeTeam >> awayTeam >> type;
-  ReadArray(in, stars);
+void CGame::Read(QDataStream& stream) {
+  VersionedStreamReader in(stream, 0);
+  in(0, id);
+  date = QDate();
+  in.Ymd(0, date);
+  in(0, league);
+  in(0, tournament);
+  in(0, played);
+  in(0, gameValue);
+  in(0, homeGoals);
+  in(0, awayGoals);
+  in(0, attendance);
+  in(0, ticketRevenue);
+  in(0, concessionsRevenue);
+  in(0, luxuryBoxesRevenue);
+  in(0, merchandisingRevenue);
+  in(0, homeTeam);
+  in(0, awayTeam);
+  in(0, type);
+  in(0, stars);
   ReadTable(in, statsTable1);
   ReadTable(in, statsTable2);
   ReadTable(in, statsTable3);
   ReadTable(in, statsTable4);
-  ReadCountedList(in, textLines, kMaxListEntries);
-  in >> gameIndex3;
+  ReadCountedList(stream, textLines, kMaxListEntries);
+  in(0, gameIndex3);
   highlights.clear();
   qDeleteAll(events);
   events.clear();
-  const qint32 eventCount = ReadCount(in, kMaxListEntries);
-  for (qint32 i = 0; i < eventCount && in.status() == QDataStream::Ok; ++i) {
+  const qint32 eventCount = ReadCount(stream, kMaxListEntries);
+  events.reserve(eventCount);
+  for (qint32 i = 0; i < eventCount && in.Ok(); ++i) {
     auto* event = new CGameEvent();
-    event->Read(in);
+    event->Read(stream);
     events.append(event);
   }
   dressedPlayers.clear();
-  const qint32 playerCount = ReadCount(in, kMaxListEntries);
-  for (qint32 i = 0; i < playerCount && in.status() == QDataStream::Ok; ++i) {
+  const qint32 playerCount = ReadCount(stream, kMaxListEntries);
+  for (qint32 i = 0; i < playerCount && in.Ok(); ++i) {
     qint32 playerId = kNoIndex;
-    in >> playerId;
+    in(0, playerId);
     if (CPlayer* player = GetPlayerByIndex(playerId)) dressedPlayers.append(player);
   }
-  in >> arena >> gameIndex2 >> ticketPrice;
+  in(0, arena);
+  in(0, gameIndex2);
+  in(0, ticketPrice);
 }
 
 QString CGame::GetTypeName() const {

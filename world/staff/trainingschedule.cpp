@@ -4,11 +4,14 @@
 
 #include "world/records/store/streamutil.h"
 
-void CTrainingSchedule::Read(QDataStream& in) {
-  in >> index >> link >> name;
-  ReadArray(in, intensities);
-  ReadArray(in, focus);
-  in >> assignedCoach;
+void CTrainingSchedule::Read(QDataStream& stream) {
+  VersionedStreamReader in(stream, 0);  // every item, while the stream is good
+  in(0, index);
+  in(0, link);
+  in(0, name);
+  in(0, intensities);
+  in(0, focus);
+  in(0, assignedCoach);
 }
 
 void CTrainingSchedule::Write(QDataStream& out) const {

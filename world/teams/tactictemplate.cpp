@@ -159,9 +159,9 @@ void ForEachZoneCellInStreamOrder(Fn fn) {
 
 // The table is read and written as one block of raw bytes (a cell's byte, or its two bytes in
 // the stream's byte order) and reordered in memory: the same bytes as cell by cell, in one call.
-// Past the end of the data the missing cells read 0, as the stream's own reads give them.
+// Past the end of the data the missing cells read 0, as the stream's own reads give them. Every
+// cell is set from the block.
 void ReadZoneTable(QDataStream& in, ZoneTable& table, bool wideCells) {
-  FillDefaultZoneTable(table);
   const int width = wideCells ? 2 : 1;
   QByteArray block(kZoneTableSize * width, '\0');
   if (in.status() == QDataStream::Ok) {
@@ -175,18 +175,19 @@ void ReadZoneTable(QDataStream& in, ZoneTable& table, bool wideCells) {
     }
   }
   const int low = wideCells && in.byteOrder() == QDataStream::BigEndian ? 1 : 0;
+  const char* bytes = block.constData();
   int at = 0;
   ForEachZoneCellInStreamOrder([&](int cell) {
-    table[cell] = static_cast<quint8>(block.at(at + low));
+    table[cell] = static_cast<quint8>(bytes[at + low]);
     at += width;
   });
 }
 
 void WriteZoneTable(QDataStream& out, const ZoneTable& table) {
-  QByteArray block(kZoneTableSize, '\0');
+  char block[kZoneTableSize];
   int at = 0;
   ForEachZoneCellInStreamOrder([&](int cell) { block[at++] = static_cast<char>(table[cell]); });
-  out.writeRawData(block.constData(), block.size());
+  out.writeRawData(block, kZoneTableSize);
 }
 
 void FillTeamTacticDefaults(TacticSettings& s) {

@@ -1,5 +1,8 @@
 #include "world/teams/teamfile.h"
 
+#include <QDir>
+#include <algorithm>
+
 #include "world/helper/worldsetup.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/store/gamefolders.h"
@@ -14,6 +17,29 @@ namespace {
 // Lower bounds of one record, for the check of a count against the bytes that follow.
 constexpr qint64 kMinTeamRecordBytes = 256;
 constexpr qint64 kMinTacticTemplateBytes = 4 + 4 + 2 * kTacticSettingCount + kZoneTableSize;
+
+// Whether the sorted file names hold "<key>.png" or a name that starts with "<key>_".
+bool HoldsLogoFile(const QStringList& names, const QString& key) {
+  if (std::binary_search(names.cbegin(), names.cend(), key + QStringLiteral(".png"))) return true;
+  const QString prefix = key + QLatin1Char('_');
+  const auto at = std::lower_bound(names.cbegin(), names.cend(), prefix);
+  return at != names.cend() && at->startsWith(prefix);
+}
+
+// Loads the teams' logos. The folder is listed once for the list: a team none of whose logo files
+// lie there finds none, so it is not looked up on its own (each look-up lists the folder again).
+void LoadTeamLogos(const QList<CTeam*>& list) {
+  QDir* folder = g_GameFolders.teamLogos;
+  if (!folder) return;
+  QStringList names = folder->entryList(QDir::Files | QDir::Hidden | QDir::System);
+  std::sort(names.begin(), names.end());
+  for (CTeam* team : list) {
+    const QString key = team->GetLogoFileName(false);
+    const bool plainName = !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
+    if (key.isEmpty() || (plainName && !HoldsLogoFile(names, key))) continue;
+    team->LoadLogoPixmap();
+  }
+}
 
 // Reads a team list; `recordVersion` is the layout of the records, -1 for the file's own version.
 bool ReadTeamList(const QString& folder, const RecordFileInfo& info, QList<CTeam*>& list, qint32& fileVersion,
@@ -30,9 +56,7 @@ bool ReadTeamList(const QString& folder, const RecordFileInfo& info, QList<CTeam
     return false;
   }
   AttachScoutingReports(reports);
-  if (g_GameFolders.teamLogos) {
-    for (CTeam* team : list) team->LoadLogoPixmap();
-  }
+  LoadTeamLogos(list);
   return true;
 }
 

@@ -85,6 +85,14 @@ TEST(ActiveRosterSnapshot, NamesTheClubsThatLostAnActivePlayer) {
   EXPECT_EQ(snapshot.ClubsThatLostPlayers(),
             (QSet<qint32>{w.clubs.at(0)->id, w.clubs.at(1)->id, w.farms.at(2)->id, w.farms.at(0)->id}))
       << "the farm that took a player and the club that signed one lost nobody";
+
+  // An injury takes a player out of the lineup; one already out is no new loss.
+  CPlayer* hurt = w.farms.at(1)->defencemen.first();
+  CPlayer* alreadyOut = w.clubs.at(2)->defencemen.first();
+  alreadyOut->injury = 5;
+  snapshot.Take();
+  hurt->injury = 5;
+  EXPECT_EQ(snapshot.ClubsThatLostPlayers(), QSet<qint32>{w.farms.at(1)->id});
 }
 
 }  // namespace

@@ -218,6 +218,11 @@ bool DATABASE::RefuseDuringAdvance(WorldFileAction action, const char* traceName
 
 bool DATABASE::LoadGame(QString* error) {
   if (IsWorldAdvancing()) return RefuseDuringAdvance(WorldFileAction::kLoad, "Load Game", error);
+  // The files are read one after the other: each takes the memory of the one before.
+  struct KeptReadMemory {
+    KeptReadMemory() { KeepRecordReadMemory(true); }
+    ~KeptReadMemory() { KeepRecordReadMemory(false); }
+  } keptReadMemory;
   const QString folder = GameFolderPath();
   QString why;
   auto fail = [&](const QString& reason) {

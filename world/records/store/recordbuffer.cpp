@@ -52,6 +52,47 @@ bool RecordBufferBytes::Reserve(qint64 wanted, qint64 keep) {
   return true;
 }
 
+namespace {
+void SwapBytes(RecordBufferBytes& a, RecordBufferBytes& b) {
+  std::swap(a.begin, b.begin);
+  std::swap(a.capacity, b.capacity);
+  std::swap(a.mapped, b.mapped);
+}
+
+// Memory a finished buffer left for the next one on the thread, while it is kept: the larger
+// block stays.
+struct SpareBytes {
+  RecordBufferBytes* bytes = nullptr;
+  bool keep = false;
+
+  void Keep(bool on) {
+    keep = on;
+    if (!on) {
+      delete bytes;
+      bytes = nullptr;
+    }
+  }
+  // Hands the spare block, if any, to an empty `to`.
+  void TakeInto(RecordBufferBytes& to) {
+    if (!bytes || to.begin) return;
+    SwapBytes(to, *bytes);
+    delete bytes;
+    bytes = nullptr;
+  }
+  void Leave(RecordBufferBytes& from) {
+    if (!keep || !from.begin) return;
+    if (bytes && bytes->capacity >= from.capacity) return;
+    if (!bytes) bytes = new RecordBufferBytes();
+    SwapBytes(from, *bytes);
+  }
+};
+thread_local SpareBytes g_spareReadBytes;
+}  // namespace
+
+void KeepRecordReadMemory(bool keep) { g_spareReadBytes.Keep(keep); }
+
+RecordReadBuffer::~RecordReadBuffer() { g_spareReadBytes.Leave(m_bytes); }
+
 bool RecordReadBuffer::ReadAll(QFileDevice& file) {
   if (isOpen()) close();
   m_begin = nullptr;
@@ -60,6 +101,7 @@ bool RecordReadBuffer::ReadAll(QFileDevice& file) {
   // Room for the size the file has now and one byte more, to see its end; a file that grows
   // meanwhile is read to its end all the same.
   qint64 size = 0;
+  g_spareReadBytes.TakeInto(m_bytes);
   if (!m_bytes.Reserve(std::max<qint64>(file.size() - file.pos(), 0) + 1, 0)) return false;
   for (;;) {
     if (size == m_bytes.capacity && !m_bytes.Reserve(2 * m_bytes.capacity, size)) return false;
@@ -86,12 +128,6 @@ namespace {
 // The memory a finished write buffer left for the next one, while a save keeps it.
 thread_local RecordBufferBytes* g_spareWriteBytes = nullptr;
 thread_local bool g_keepWriteBytes = false;
-
-void SwapBytes(RecordBufferBytes& a, RecordBufferBytes& b) {
-  std::swap(a.begin, b.begin);
-  std::swap(a.capacity, b.capacity);
-  std::swap(a.mapped, b.mapped);
-}
 }  // namespace
 
 void KeepRecordWriteMemory(bool keep) {

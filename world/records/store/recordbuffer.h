@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QDataStream>
+#include <QDate>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QString>
@@ -31,11 +32,14 @@ struct RecordBufferBytes {
   bool mapped = false;
 };
 
-class RecordReadBuffer : public QIODevice {
+class RecordReadBuffer final : public QIODevice {
   Q_OBJECT
 
  public:
   explicit RecordReadBuffer(QObject* parent = nullptr) : QIODevice(parent) {}
+  ~RecordReadBuffer() override;
+  RecordReadBuffer(const RecordReadBuffer&) = delete;
+  RecordReadBuffer& operator=(const RecordReadBuffer&) = delete;
 
   // Reads what is left of `file` and opens for reading from its start; false (and closed) when
   // the file cannot be read.
@@ -62,7 +66,7 @@ class RecordReadBuffer : public QIODevice {
   qint64 m_pos = 0;
 };
 
-class RecordWriteBuffer : public QIODevice {
+class RecordWriteBuffer final : public QIODevice {
   Q_OBJECT
 
  public:
@@ -106,6 +110,8 @@ class RecordWriteBuffer : public QIODevice {
 // the files of a save are written one after the other, and fresh memory costs a page fault per
 // page. Not kept, it is freed.
 void KeepRecordWriteMemory(bool keep);
+// The same for the read buffers: the files of a load are read one after the other.
+void KeepRecordReadMemory(bool keep);
 
 namespace RecordStreamFast {
 // The values the devices read and write themselves: integers of 1 to 8 bytes and bool, as the
@@ -117,20 +123,23 @@ constexpr bool kInteger =
     std::is_same<T, qint64>::value || std::is_same<T, quint64>::value || std::is_same<T, bool>::value;
 
 // The device under `stream` when its values may be read straight from the bytes: a record buffer
-// streamed big-endian, with doubles of 8 bytes.
-inline RecordReadBuffer* ReadBufferOf(QDataStream& stream) {
-  auto* device = qobject_cast<RecordReadBuffer*>(stream.device());
-  if (!device || stream.byteOrder() != QDataStream::BigEndian ||
-      stream.floatingPointPrecision() != QDataStream::DoublePrecision || stream.version() < QDataStream::Qt_4_6)
+// streamed big-endian, with doubles of 8 bytes, in a format from `oldestVersion` on (writes: the
+// Qt 5 formats, the only ones written, on which the layout of a date depends). Every record and
+// sub-record reader asks, so the device is told by its class's meta-object (the classes are
+// final) rather than by a cast that compares class names.
+template <class Device>
+inline Device* RecordBufferOf(QDataStream& stream, int oldestVersion) {
+  QIODevice* device = stream.device();
+  if (!device || device->metaObject() != &Device::staticMetaObject || stream.byteOrder() != QDataStream::BigEndian ||
+      stream.floatingPointPrecision() != QDataStream::DoublePrecision || stream.version() < oldestVersion)
     return nullptr;
-  return device;
+  return static_cast<Device*>(device);
+}
+inline RecordReadBuffer* ReadBufferOf(QDataStream& stream) {
+  return RecordBufferOf<RecordReadBuffer>(stream, QDataStream::Qt_4_6);
 }
 inline RecordWriteBuffer* WriteBufferOf(QDataStream& stream) {
-  auto* device = qobject_cast<RecordWriteBuffer*>(stream.device());
-  if (!device || stream.byteOrder() != QDataStream::BigEndian ||
-      stream.floatingPointPrecision() != QDataStream::DoublePrecision || stream.version() < QDataStream::Qt_4_6)
-    return nullptr;
-  return device;
+  return RecordBufferOf<RecordWriteBuffer>(stream, QDataStream::Qt_5_0);
 }
 
 // As QDataStream reads them: a short read takes what is left, yields 0 and marks the stream.
@@ -183,6 +192,20 @@ inline void Read(RecordReadBuffer& in, QDataStream& stream, QString& value) {
   }
 }
 
+// A date as the stream stores it: the Julian day as i64 (Qt 5 formats), or as u32 with 0 for the
+// null date (Qt 4 formats). A stored day outside the calendar reads as the null date.
+inline void Read(RecordReadBuffer& in, QDataStream& stream, QDate& value) {
+  if (stream.version() < QDataStream::Qt_5_0) {
+    quint32 day = 0;
+    Read(in, stream, day);
+    value = day != 0 ? QDate::fromJulianDay(day) : QDate();
+  } else {
+    qint64 day = 0;
+    Read(in, stream, day);
+    value = QDate::fromJulianDay(day);
+  }
+}
+
 template <class T>
 inline void Write(RecordWriteBuffer& out, T value) {
   using Raw = std::make_unsigned_t<std::conditional_t<std::is_same<T, bool>::value, qint8, T>>;
@@ -195,6 +218,7 @@ inline void Write(RecordWriteBuffer& out, double value) {
   Write(out, raw);
 }
 inline void Write(RecordWriteBuffer& out, float value) { Write(out, double(value)); }
+inline void Write(RecordWriteBuffer& out, const QDate& value) { Write(out, qint64(value.toJulianDay())); }
 inline void Write(RecordWriteBuffer& out, const QString& value) {
   if (value.isNull()) {
     Write(out, quint32(0xffffffffu));
@@ -207,6 +231,6 @@ inline void Write(RecordWriteBuffer& out, const QString& value) {
 
 // The types the devices take themselves; others go through the stream.
 template <class T>
-constexpr bool kDirect =
-    kInteger<T> || std::is_same<T, double>::value || std::is_same<T, float>::value || std::is_same<T, QString>::value;
+constexpr bool kDirect = kInteger<T> || std::is_same<T, double>::value || std::is_same<T, float>::value ||
+                         std::is_same<T, QString>::value || std::is_same<T, QDate>::value;
 }  // namespace RecordStreamFast

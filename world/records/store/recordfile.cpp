@@ -8,6 +8,10 @@
 
 #include "world/records/store/filehash.h"
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 const QString g_DataVersion = QStringLiteral("2.9.121");
 
 qint32 g_ContinentFileVersion = 0, g_CityFileVersion = 0, g_StateFileVersion = 0, g_NationFileVersion = 0,
@@ -179,6 +183,11 @@ bool RecordFileWriter::Commit() {
     written = written && saveFile->commit();
   } else {
     written = written && m_file->flush();
+#ifdef Q_OS_LINUX
+    // Starts the file on its way to the disk while the next one is written: the save's one sync
+    // before its commit then has little left to wait for.
+    if (written) sync_file_range(m_file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     m_file->close();
     written = written && m_file->error() == QFileDevice::NoError;
   }

@@ -32,7 +32,10 @@ inline void ReadFromVersion(QDataStream& in, qint32 version, qint32 since, T& va
 // takes at least entryBytes; a bad count marks the stream corrupt and yields 0.
 inline qint32 ReadCount(QDataStream& in, qint32 max, qint64 entryBytes = 1) {
   qint32 n = 0;
-  in >> n;
+  if (RecordReadBuffer* buffer = RecordStreamFast::ReadBufferOf(in))
+    RecordStreamFast::Read(*buffer, in, n);
+  else
+    in >> n;
   if (in.status() != QDataStream::Ok) return 0;
   if (n < 0 || n > max || (in.device() && qint64(n) * entryBytes > in.device()->bytesAvailable())) {
     MarkCorrupt(in);
@@ -105,7 +108,9 @@ inline QDate ReadDateYmd(QDataStream& in) {
 }
 
 inline void WriteDateYmd(QDataStream& out, const QDate& date) {
-  out << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month()) << static_cast<qint32>(date.day());
+  int y = 0, m = 0, d = 0;
+  date.getDate(&y, &m, &d);
+  out << static_cast<qint32>(y) << static_cast<qint32>(m) << static_cast<qint32>(d);
 }
 
 // A fixed-size table written as its values only.
@@ -240,9 +245,11 @@ class VersionedStreamWriter {
     for (std::size_t i = 0; i < N; ++i) Put(values[i]);
   }
   void Ymd(qint32, const QDate& date) {
-    Put(static_cast<qint32>(date.year()));
-    Put(static_cast<qint32>(date.month()));
-    Put(static_cast<qint32>(date.day()));
+    int y = 0, m = 0, d = 0;  // a null date gives 0, 0, 0
+    date.getDate(&y, &m, &d);
+    Put(static_cast<qint32>(y));
+    Put(static_cast<qint32>(m));
+    Put(static_cast<qint32>(d));
   }
   template <class T>
   void Dropped(qint32, qint32, int = 1) {}

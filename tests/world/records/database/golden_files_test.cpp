@@ -71,3 +71,22 @@ TEST(GoldenFiles, LargeWorldFilesMatchTheirDigests) {
   }
   EXPECT_EQ(QString::fromUtf8(ReadFileBytes(path)).toStdString(), QString::fromUtf8(digests).toStdString());
 }
+
+// The saved copy, as a game folder written before, loads and saves again into the same bytes.
+TEST(GoldenFiles, TheSavedCopyLoadsAndSavesAgainUnchanged) {
+  FixtureWorld world;
+  DATABASE* game = world.OpenGame(QStringLiteral("golden"));
+  const QDir golden(GoldenPath(QStringLiteral("fixture_world")));
+  const QDir folder(game->GameFolderPath());
+  ASSERT_TRUE(QDir().mkpath(folder.path()));
+  const QStringList names = golden.entryList({QStringLiteral("*.dat")}, QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) ASSERT_TRUE(QFile::copy(golden.filePath(name), folder.filePath(name)));
+  QString error;
+  ASSERT_TRUE(game->LoadGame(&error)) << error.toStdString();
+  FixPasswordSalts();  // the load takes the fixed form as a plain password and stores it salted
+  const QMap<QString, QByteArray> files = SavedRecordFiles();
+  EXPECT_EQ(files.keys(), names);
+  for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+    EXPECT_TRUE(ReadFileBytes(golden.filePath(it.key())) == it.value()) << it.key().toStdString() << " differs";
+}

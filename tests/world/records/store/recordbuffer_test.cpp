@@ -190,6 +190,53 @@ TEST(RecordBuffer, CutAndDamagedBytesFailAsTheStreamDoes) {
   EXPECT_EQ(direct.left, expected.left);
 }
 
+// Dates read straight as the stream reads them in either format: days, the null date, and a day
+// cut off.
+TEST(RecordBuffer, DatesReadStraightMatchTheStream) {
+  QTemporaryDir dir;
+  const QList<QDate> dates = {QDate(2015, 8, 15), QDate(), QDate(1, 1, 1), QDate(-4713, 11, 24), QDate(9999, 12, 31)};
+  for (int version : {int(QDataStream::Qt_4_8), int(QDataStream::Qt_5_15)}) {
+    SCOPED_TRACE(version);
+    QByteArray bytes;
+    {
+      QDataStream out(&bytes, QIODevice::WriteOnly);
+      out.setVersion(version);
+      for (const QDate& date : dates) out << date;
+    }
+    for (int cut : {int(bytes.size()), int(bytes.size()) - 3}) {
+      SCOPED_TRACE(cut);
+      QList<QDate> expected, direct;
+      QDataStream plain(bytes.left(cut));
+      plain.setVersion(version);
+      for (int i = 0; i < dates.size(); ++i) {
+        QDate date(2000, 1, 1);
+        plain >> date;
+        expected << date;
+      }
+      const QString path = dir.filePath(QStringLiteral("dates"));
+      ASSERT_TRUE(WriteFileBytes(path, bytes.left(cut)));
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      RecordReadBuffer buffer;
+      ASSERT_TRUE(buffer.ReadAll(file));
+      QDataStream in(&buffer);
+      in.setVersion(version);
+      VersionedStreamReader reader(in, 1);
+      for (int i = 0; i < dates.size(); ++i) {
+        QDate date(2000, 1, 1);
+        reader(1, date);
+        direct << date;
+      }
+      EXPECT_EQ(direct, expected);
+      EXPECT_EQ(in.status(), plain.status());
+      // Day 0 is the null date of the old format.
+      if (cut == bytes.size() && version == QDataStream::Qt_5_15) {
+        EXPECT_EQ(direct, dates);
+      }
+    }
+  }
+}
+
 // Reads of the stream, straight reads and skips share the buffer's one position.
 TEST(RecordBuffer, StreamAndStraightReadsShareOnePosition) {
   QByteArray bytes;
