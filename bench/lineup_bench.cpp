@@ -5,7 +5,6 @@
 // core; prints the mean time per drop, which must stay under 5 ms, and (for comparison) the time
 // of painting the whole screen.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +13,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/pincore.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/roster/lineupscreen.h"
@@ -28,13 +28,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-void PinToOneCore() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(0, &set);
-  sched_setaffinity(0, sizeof(set), &set);
-}
 
 void BM_LineupDrop(benchmark::State& state) {
   PinToOneCore();

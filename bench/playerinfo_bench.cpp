@@ -4,7 +4,6 @@
 // his game lines), as each step of the browse arrows runs it. Prints the mean time per update;
 // the aim is under 50 ms.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,6 +11,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/pincore.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/player/playerinfoscreen.h"
@@ -28,15 +28,8 @@
 
 namespace {
 
-void PinProfileBenchToOneCore() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(0, &set);
-  sched_setaffinity(0, sizeof(set), &set);
-}
-
 void BM_PlayerInfoProfilePage(benchmark::State& state) {
-  PinProfileBenchToOneCore();
+  PinToOneCore();
   QTemporaryDir prefs;
   g_FolderList[VKR_PREF_DATA] = prefs.path();
   FixtureWorld world;

@@ -5,7 +5,6 @@
 // 100 ms. The window is shown offscreen and each refresh includes a paint of the table, which
 // makes the cell widgets of the rows in view.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/pincore.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/roster/rosterscreen.h"
@@ -26,13 +26,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-void PinToOneCore() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(0, &set);
-  sched_setaffinity(0, sizeof(set), &set);
-}
 
 void BM_RosterFreeAgents(benchmark::State& state) {
   PinToOneCore();

@@ -3,13 +3,13 @@
 // records, pinned to one core. Prints the mean time per refresh; it must stay under 30 ms. The
 // window is not shown.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/pincore.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/team/standingsscreen.h"
@@ -23,15 +23,8 @@
 
 namespace {
 
-void PinStandingsToOneCore() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(0, &set);
-  sched_setaffinity(0, sizeof(set), &set);
-}
-
 void BM_StandingsRefresh(benchmark::State& state) {
-  PinStandingsToOneCore();
+  PinToOneCore();
   QTemporaryDir prefs;
   g_FolderList[VKR_PREF_DATA] = prefs.path();
   FixtureWorld world;

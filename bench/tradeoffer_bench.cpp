@@ -3,13 +3,13 @@
 // (offer tables, answer box with the scout's appraisal, the player table) timed, pinned to one
 // core. Prints the mean time per refresh; it must stay under 100 ms. The window is not shown.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/pincore.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/transactions/tradeofferscreen.h"
@@ -26,13 +26,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-void PinToOneCore() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(0, &set);
-  sched_setaffinity(0, sizeof(set), &set);
-}
 
 void BM_TradeOfferRefresh(benchmark::State& state) {
   PinToOneCore();

@@ -2,13 +2,13 @@
 // signings, offers and finances) on the shipped world "Majors.quick" as a new game, pinned to
 // one core. Prints the mean time per refresh; it must stay under 100 ms. The window is not shown.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/pincore.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/transactions/transfercenterscreen.h"
@@ -23,15 +23,8 @@
 
 namespace {
 
-void PinTransferCentreToOneCore() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(0, &set);
-  sched_setaffinity(0, sizeof(set), &set);
-}
-
 void BM_TransferCentreTablesOnly(benchmark::State& state) {
-  PinTransferCentreToOneCore();
+  PinToOneCore();
   QTemporaryDir prefs;
   g_FolderList[VKR_PREF_DATA] = prefs.path();
   FixtureWorld world;
