@@ -405,6 +405,7 @@ QString ScriptedGoal(CSim& sim, int, int, bool) {
   return QStringLiteral("Shot $$scores&&#Rebound one#Rebound two");
 }
 int AlwaysShoot(CSim&, int) { return 0; }
+QString PlayGoesOn(CSim&, int, int, bool) { return QStringLiteral("Play goes on"); }
 
 // Counts the visibility changes of a widget.
 class VisibilityCounter : public QObject {
@@ -508,9 +509,18 @@ TEST(GameScreenWatch, LeavingFullGameCutsTheStepShort) {
   GameScreen screen(nullptr);
   screen.Panels().menu->PlayButton()->click();
   ASSERT_TRUE(RunGameUntil([&] { return screen.GoalTimer()->isActive(); }));
+  // Later steps say something else, so a rebound line can only come from the cut step.
+  live.world.Sim().playOverrides.runEvent = PlayGoesOn;
   screen.SetWatchMode(5);
   EXPECT_TRUE(screen.IsFeedFinished());
-  ASSERT_TRUE(RunGameUntil([&] { return !screen.IsFeedActive(); }, 5000));
-  // "Rebound one" and "Rebound two" of that step were never shown.
-  EXPECT_EQ(screen.Panels().textSmall->Label()->text(), QStringLiteral("Shot scores"));
+  const QLabel* strip = screen.Panels().textSmall->Label();
+  bool reboundShown = false;
+  // A shown line stays for a whole play-by-play interval, so polling sees every one.
+  RunGameUntil(
+      [&] {
+        reboundShown = reboundShown || strip->text().startsWith(QStringLiteral("Rebound"));
+        return false;
+      },
+      3000);
+  EXPECT_FALSE(reboundShown);
 }
