@@ -300,7 +300,8 @@ void TradeOfferScreen::setupUi() {
 
   PlaceWidgets();
 
-  if (g_SelectedTradeOffer == -1) {
+  // A new offer belongs to a team: without one (no world open) no record is made.
+  if (g_SelectedTradeOffer == -1 && GetTeamByIndex(g_SelectedTeam)) {
     if (CTradeOffer* fresh = GetFreeTradeOffer()) {
       fresh->teamOne = g_SelectedTeam;
       fresh->date = WorldDate();
