@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "bench/pincore.h"
+#include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/league/leaguerosterscreen.h"
@@ -33,12 +33,7 @@ void BM_LeagueRosterFreeAgents(benchmark::State& state) {
     state.SkipWithError(shipped.error.toUtf8().constData());
     return;
   }
-  g_ScreenWidth = 1280;
-  g_ScreenHeight = 768;
-  g_ContentLeft = 0;
-  g_ContentTop = 0;
-  g_ContentWidth = 1280;
-  g_ContentHeight = 633;
+  UseBenchScreenArea(633);
   QWidget window;
   window.resize(1280, 633);
   auto* screen = new LeagueRosterScreen(&window, kListFreeAgents);
@@ -56,11 +51,7 @@ void BM_LeagueRosterFreeAgents(benchmark::State& state) {
   std::printf("League roster free agents on Majors.quick (%d players listed of %d): %.2f ms per refresh%s\n", listed,
               int(g_PlayerList.size()), ms, ms < 100.0 ? "" : "  ** over 100 ms **");
   delete screen;
-  if (g_Database) {
-    g_Database->CloseGame(false);
-    delete g_Database;
-    g_Database = nullptr;
-  }
+  CloseBenchGame();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "bench/pincore.h"
+#include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/roster/lineupscreen.h"
@@ -41,12 +41,7 @@ void BM_LineupDrop(benchmark::State& state) {
     return;
   }
   g_SelectedTeam = shipped.manager->team;
-  g_ScreenWidth = 1280;
-  g_ScreenHeight = 768;
-  g_ContentLeft = 0;
-  g_ContentTop = 0;
-  g_ContentWidth = 1280;
-  g_ContentHeight = 633;
+  UseBenchScreenArea(633);
   QWidget window;
   window.resize(1280, 633);
   window.show();
@@ -92,11 +87,7 @@ void BM_LineupDrop(benchmark::State& state) {
   std::printf("Lineup drop with its repaint on Majors.quick: %.3f ms per drop%s; the whole screen painted: %.3f ms\n",
               ms, ms < 5.0 ? "" : "  ** over 5 ms **", calls ? whole / 1e6 / double(calls) : 0.0);
   delete screen;
-  if (g_Database) {
-    g_Database->CloseGame(false);
-    delete g_Database;
-    g_Database = nullptr;
-  }
+  CloseBenchGame();
 }
 
 }  // namespace

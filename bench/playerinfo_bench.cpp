@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "bench/pincore.h"
+#include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/player/playerinfoscreen.h"
@@ -78,11 +78,7 @@ void BM_PlayerInfoProfilePage(benchmark::State& state) {
       int(veteran->skaterSeasonLines.size()), int(veteran->skaterGameLines.size()),
       screen->summaryTable->topLevelItemCount(), ms, ms < 50.0 ? "" : "  ** over 50 ms **");
   delete screen;
-  if (g_Database) {
-    g_Database->CloseGame(false);
-    delete g_Database;
-    g_Database = nullptr;
-  }
+  CloseBenchGame();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "bench/pincore.h"
+#include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/roster/rosterscreen.h"
@@ -43,12 +43,7 @@ void BM_RosterFreeAgents(benchmark::State& state) {
       g_SelectedTeam = team->id;
       break;
     }
-  g_ScreenWidth = 1280;
-  g_ScreenHeight = 768;
-  g_ContentLeft = 0;
-  g_ContentTop = 0;
-  g_ContentWidth = 1280;
-  g_ContentHeight = 633;
+  UseBenchScreenArea(633);
   QWidget window;
   window.resize(1280, 633);
   window.show();
@@ -72,11 +67,7 @@ void BM_RosterFreeAgents(benchmark::State& state) {
   std::printf("Roster screen free agents on Majors.quick (%d players listed of %d): %.2f ms per refresh%s\n", listed,
               int(g_PlayerList.size()), ms, ms < 100.0 ? "" : "  ** over 100 ms **");
   delete screen;
-  if (g_Database) {
-    g_Database->CloseGame(false);
-    delete g_Database;
-    g_Database = nullptr;
-  }
+  CloseBenchGame();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "world/records/base/folders.h"
 #include "world/records/database/database.h"
@@ -33,11 +34,7 @@ void BM_SaveAsShippedWorld(benchmark::State& state) {
       state.SkipWithError(message.toUtf8().constData());
   }
   state.counters["players"] = g_PlayerList.size();
-  if (g_Database) {
-    g_Database->CloseGame(false);
-    delete g_Database;
-    g_Database = nullptr;
-  }
+  CloseBenchGame();
   g_FolderList[VKR_CUST_DATA].clear();
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/staff/addscoutjobdialog.h"
@@ -54,11 +55,7 @@ void BM_ScoutJobDialog(benchmark::State& state) {
   }
   std::printf("Scout job dialog built and refreshed on Majors.quick (%d leagues, %d teams): %.2f ms per dialog\n",
               int(g_LeagueList.size()), int(g_TeamList.size()), calls ? total / 1e6 / double(calls) : 0.0);
-  if (g_Database) {
-    g_Database->CloseGame(false);
-    delete g_Database;
-    g_Database = nullptr;
-  }
+  CloseBenchGame();
 }
 
 }  // namespace

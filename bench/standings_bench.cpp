@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "bench/pincore.h"
+#include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/team/standingsscreen.h"
@@ -42,12 +42,7 @@ void BM_StandingsRefresh(benchmark::State& state) {
     return;
   }
   g_CurrentLeague = quint16(largest->id);
-  g_ScreenWidth = 1280;
-  g_ScreenHeight = 768;
-  g_ContentLeft = 0;
-  g_ContentTop = 0;
-  g_ContentWidth = 1280;
-  g_ContentHeight = 533;
+  UseBenchScreenArea(533);
   QWidget window;
   window.resize(1280, 533);
   auto* screen = new StandingsScreen(&window);
@@ -65,11 +60,7 @@ void BM_StandingsRefresh(benchmark::State& state) {
               qPrintable(largest->name), int(largest->GetTeamCount(-1, -1)), int(screen->view),
               screen->table->topLevelItemCount(), ms, ms < 30.0 ? "" : "  ** over 30 ms **");
   delete screen;
-  if (g_Database) {
-    g_Database->CloseGame(false);
-    delete g_Database;
-    g_Database = nullptr;
-  }
+  CloseBenchGame();
 }
 
 }  // namespace

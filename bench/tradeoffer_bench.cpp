@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "bench/pincore.h"
+#include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/transactions/tradeofferscreen.h"
@@ -45,12 +45,7 @@ void BM_TradeOfferRefresh(benchmark::State& state) {
   }
   g_SelectedTeam = manager->team;
   g_SelectedTradeOffer = -1;
-  g_ScreenWidth = 1280;
-  g_ScreenHeight = 768;
-  g_ContentLeft = 0;
-  g_ContentTop = 0;
-  g_ContentWidth = 1280;
-  g_ContentHeight = 633;
+  UseBenchScreenArea(633);
   QWidget window;
   window.resize(1280, 633);
   auto* screen = new TradeOfferScreen(&window);
@@ -70,11 +65,7 @@ void BM_TradeOfferRefresh(benchmark::State& state) {
   std::printf("Trade offer screen on Majors.quick (%d partner players listed): %.2f ms per refresh%s\n", listed, ms,
               ms < 100.0 ? "" : "  ** over 100 ms **");
   delete screen;
-  if (g_Database) {
-    g_Database->CloseGame(false);
-    delete g_Database;
-    g_Database = nullptr;
-  }
+  CloseBenchGame();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "bench/pincore.h"
+#include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/transactions/transfercenterscreen.h"
@@ -35,12 +35,7 @@ void BM_TransferCentreTablesOnly(benchmark::State& state) {
     return;
   }
   if (!GetTeamByIndex(g_SelectedTeam)) g_SelectedTeam = 0;
-  g_ScreenWidth = 1280;
-  g_ScreenHeight = 768;
-  g_ContentLeft = 0;
-  g_ContentTop = 0;
-  g_ContentWidth = 1280;
-  g_ContentHeight = 633;
+  UseBenchScreenArea(633);
   QWidget window;
   window.resize(1280, 633);
   auto* screen = new TransferCenterScreen(&window, true);
@@ -60,11 +55,7 @@ void BM_TransferCentreTablesOnly(benchmark::State& state) {
   std::printf("Transfer centre tables-only refresh on Majors.quick (%d players, %d history entries): %.2f ms%s\n",
               int(g_PlayerList.size()), histories, ms, ms < 100.0 ? "" : "  ** over 100 ms **");
   delete screen;
-  if (g_Database) {
-    g_Database->CloseGame(false);
-    delete g_Database;
-    g_Database = nullptr;
-  }
+  CloseBenchGame();
 }
 
 }  // namespace

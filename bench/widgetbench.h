@@ -1,0 +1,35 @@
+#pragma once
+#include <sched.h>
+
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenstate.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+
+// Set-up shared by the widget benches.
+
+// Keeps the calling thread on core 0, so a figure does not move with the scheduler.
+inline void PinToOneCore() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(0, &set);
+  sched_setaffinity(0, sizeof(set), &set);
+}
+
+// A 1280 x 768 main window whose content area starts at the origin and is contentHeight high.
+inline void UseBenchScreenArea(int contentHeight) {
+  g_ScreenWidth = 1280;
+  g_ScreenHeight = 768;
+  g_ContentLeft = 0;
+  g_ContentTop = 0;
+  g_ContentWidth = 1280;
+  g_ContentHeight = contentHeight;
+}
+
+// Closes and deletes the open game, if any.
+inline void CloseBenchGame() {
+  if (!g_Database) return;
+  g_Database->CloseGame(false);
+  delete g_Database;
+  g_Database = nullptr;
+}
