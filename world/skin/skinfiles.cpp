@@ -94,6 +94,8 @@ const PictureFile kPictures[] = {
     {"start_screen/dranvel_logo.png", 40, 41, "the studio's mark in the start page's corner"},
     {"tactics/rink_tactics.png", 540, 270, "the rink of the tactics editors' zone board (540 x 270 label)"},
     {"wizard/assistant.png", 380, 747, "the fictional-world wizard's assistant beside its pages (380 x 747 label)"},
+    {"icons/spin_up.png", 8, 5, "the up arrow of a number box's step buttons"},
+    {"icons/spin_down.png", 8, 5, "the down arrow of a number box's step buttons"},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == static_cast<size_t>(SkinPicture::Count),
               "one file per skin picture");

@@ -81,6 +81,8 @@ enum class SkinPicture : int {
   StartStudioLogo,
   RinkTactics,
   WizardAssistant,
+  SpinUp,
+  SpinDown,
   Count
 };
 

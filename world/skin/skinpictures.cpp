@@ -846,6 +846,10 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
       return PaintTacticsRink(p);
     case SkinPicture::WizardAssistant:
       return PaintWizardAssistant(p);
+    case SkinPicture::SpinUp:
+      return FillPath(p, Polygon(QPolygonF({{0, 5}, {8, 5}, {4, 0}})), "steel");
+    case SkinPicture::SpinDown:
+      return FillPath(p, Polygon(QPolygonF({{0, 0}, {8, 0}, {4, 5}})), "steel");
     case SkinPicture::Count:
       return;
   }
