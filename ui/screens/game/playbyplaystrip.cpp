@@ -60,9 +60,7 @@ void GameTextBoxSmall::ShowColoured(const QString& text, const QColor& backgroun
   QString style = g_CSettings ? g_CSettings->style_pbp : QString();
   style.replace(QStringLiteral("[BGCOLOR]"), background.name());
   style.replace(QStringLiteral("[TEXTCOLOR]"), foreground.name());
-  if (style != shownStyle || pbpLabel->styleSheet() != style) {
-    shownStyle = style;
-    pbpLabel->setStyleSheet(style);
-  }
+  // Re-polishing the label costs more than a step: only on a change of colours.
+  if (pbpLabel->styleSheet() != style) pbpLabel->setStyleSheet(style);
   pbpLabel->setText(text);
 }

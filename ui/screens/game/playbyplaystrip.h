@@ -1,6 +1,4 @@
 #pragma once
-#include <QString>
-
 #include "ui/screens/game/module.h"
 
 class QLabel;
@@ -29,5 +27,4 @@ class GameTextBoxSmall : public Module {
   void ShowColoured(const QString& text, const QColor& background, const QColor& foreground);
 
   QLabel* pbpLabel = nullptr;
-  QString shownStyle;  // re-polishing the label costs more than a step: only on a change
 };
