@@ -249,6 +249,8 @@ void LineupScreen::ShowLineupTable() {
   if (team) table->customSortByColumn(header->sortIndicatorSection());
   header->setSortIndicator(g_LastSortColumn, g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
   header->setSortIndicatorShown(true);
+  // Without a team no columns are set: an empty header would show Qt's default "1".
+  table->setHeaderHidden(!team);
   table->show();
   if (QTreeWidgetItem* row = table->topLevelItem(rememberedRow)) table->scrollToItem(row);
 }
