@@ -288,12 +288,15 @@ bool DraftUntilHuman(DraftRun& run) {
   CDraft& draft = *run.draft;
   RunScope scope(run);
   bool moved = false;
+  int step = 0;
   while (!draft.IsComplete() && !DraftWaitsForProtection(run)) {
     CTeam* team = FindTeamOnClock(draft, *run.league, DraftClockRule::kStrict);
     if (team && (team == run.managerTeam || IsHumanRun(*team))) break;
+    const int round = draft.currentRound;
     if (team) team->KiMakeDraftPick(draft.id);
     draft.AdvanceToNextPick(false);
     moved = true;
+    if (draft.currentRound != round) Progress(run, step++);
   }
   return moved;
 }

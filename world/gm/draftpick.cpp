@@ -428,13 +428,6 @@ void LeaveFranchise(CPlayer& player) {
   }
 }
 
-int DrawnContractYears(const CLeague& league, qint32 salary) {
-  const double base = salary < league.financeValues[CLeague::kSalaryGoodSlot]   ? 3.0
-                      : salary < league.financeValues[CLeague::kSalaryStarSlot] ? 5.0
-                                                                                : 8.0;
-  return static_cast<int>(RandScaled(base) + 1.0);
-}
-
 void PickEntryDraftee(CTeam& team, CDraft& draft, CLeague& league, CPlayer& player) {
   AddDraftHistory(player, draft, team.id, player.franchiseTeamId);
   player.SetRightsTeam(league.id, team.id);
@@ -529,6 +522,13 @@ bool PickExpansionDraftee(CTeam& team, CDraft& draft, CPlayer& player) {
 }
 
 }  // namespace
+
+int DrawnContractYears(const CLeague& league, qint32 salary) {
+  const double base = salary < league.financeValues[CLeague::kSalaryGoodSlot]   ? 3.0
+                      : salary < league.financeValues[CLeague::kSalaryStarSlot] ? 5.0
+                                                                                : 8.0;
+  return static_cast<int>(RandScaled(base) + 1.0);
+}
 
 double GetEntryDraftScore(const CTeam& team, const CPlayer& player) {
   double score = player.GetEstimatedPotential(&team) * team.GetDraftPositionFactor(player.GetBestPosition());

@@ -13,6 +13,11 @@ double GetEntryDraftScore(const CTeam& team, const CPlayer& player);
 // 100,000, of 5,000 below 1,000,000, else of 10,000.
 qint32 RoundInitialDraftSalary(qint32 salary);
 
+// The length of an initial draftee's contract, drawn from his salary's tier in `league`: up to 3
+// years below the good tier, 5 below the star tier, else 8 (the league's maximum is applied by the
+// caller).
+int DrawnContractYears(const CLeague& league, qint32 salary);
+
 // The position rule of the current round of an expansion draft for a pick of `player`: the
 // warning text ("Please select a Goalie!" ...) when he does not fit, else empty. Other drafts
 // have no position rounds.

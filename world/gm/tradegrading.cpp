@@ -407,7 +407,9 @@ QString GetTradeAppraisalText(int offerIndex) {
   } else if (teamOne && !humanOne) {
     grade = teamOne->GradeTradeOffer(offer, true);
   }
-  const QString prefix = scout ? QStringLiteral("%1: ").arg(scout->GetFullName()) : Tr("Scout appraisal: ");
+  // The text is shown as rich text: the scout's name is escaped.
+  const QString prefix =
+      scout ? QStringLiteral("%1: ").arg(scout->GetFullName().toHtmlEscaped()) : Tr("Scout appraisal: ");
   return prefix + AppraisalSentence(grade);
 }
 
@@ -415,25 +417,25 @@ QString CTeam::GetTradeOfferInfoText(int scoutIndex, CTradeOffer* offer) {
   if (!offer) return QString();
   const CPersonal* scout = scoutIndex == -1 ? nullptr : GetPersonalByIndex(scoutIndex);
 
+  // The text is shown as rich text (it holds line breaks): every name in it is escaped.
+  const QString teamName = GetFullName().toHtmlEscaped();
   if (offer->isTrade) {
     const QString weakness = GetWeaknessText();
     const bool weak = weakness != QStringLiteral("none.");
     QString text;
     if (scout) {
-      text =
-          weak ? Tr("Your Scout %1 thinks that the %2 have a weakness at %3")
-                     .arg(scout->GetFullName(), GetFullName(), weakness)
-               : Tr("Your scout %1 thinks that the %2 have no real weakness").arg(scout->GetFullName(), GetFullName());
+      const QString scoutName = scout->GetFullName().toHtmlEscaped();
+      text = weak ? Tr("Your Scout %1 thinks that the %2 have a weakness at %3").arg(scoutName, teamName, weakness)
+                  : Tr("Your scout %1 thinks that the %2 have no real weakness").arg(scoutName, teamName);
     } else {
-      text = Tr("Scout appraisal: ") + (weak ? Tr("The %1 have a weakness at %2").arg(GetFullName(), weakness)
-                                             : Tr("The %1 have no real weakness").arg(GetFullName()));
+      text = Tr("Scout appraisal: ") + (weak ? Tr("The %1 have a weakness at %2").arg(teamName, weakness)
+                                             : Tr("The %1 have no real weakness").arg(teamName));
     }
     text += QStringLiteral("<br><br>");
     const CLeagueRules* rules = RulesOfLeague(GetLeagueByIndex(league));
     if (rules && rules->maximumAge > 20)
-      text +=
-          Tr("%1s current total payroll is %2 and as rumor has it a budget of %3.")
-              .arg(GetFullName(), ConvertMoneyToString(GetPayroll(true, false)), ConvertMoneyToString(payrollBudget));
+      text += Tr("%1s current total payroll is %2 and as rumor has it a budget of %3.")
+                  .arg(teamName, ConvertMoneyToString(GetPayroll(true, false)), ConvertMoneyToString(payrollBudget));
     return text;
   }
 
@@ -451,6 +453,7 @@ QString CTeam::GetTradeOfferInfoText(int scoutIndex, CTradeOffer* offer) {
     offer->askingPrice = RoundMoneyAmount(static_cast<int>((u * 0.2 + 1.2) * player->transferValue), true);
   }
   const QString price = ConvertMoneyToString(offer->askingPrice);
-  if (!gm) return Tr("We want %1 for %2.").arg(price, player->GetFullName());
-  return Tr("%1: We want %2 for %3.").arg(gm->GetFullName(), price, player->GetFullName());
+  const QString playerName = player->GetFullName().toHtmlEscaped();
+  if (!gm) return Tr("We want %1 for %2.").arg(price, playerName);
+  return Tr("%1: We want %2 for %3.").arg(gm->GetFullName().toHtmlEscaped(), price, playerName);
 }

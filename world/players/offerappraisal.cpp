@@ -226,7 +226,8 @@ QString CPlayer::GetNegotiationText(int index) {
   QString termination;
   if (terminationClauseLeague >= 0 && terminationClauseLeague != managerLeague) {
     if (const CLeague* clauseLeague = GetLeagueByIndex(terminationClauseLeague))
-      termination = br + Tr("Additionally I want a %1 termination clause.").arg(clauseLeague->abbreviation);
+      termination =
+          br + Tr("Additionally I want a %1 termination clause.").arg(clauseLeague->abbreviation.toHtmlEscaped());
   }
   const QString minor = minorLow ? br + Tr("Additionally I need a higher minor league salary!") : QString();
   QString role;
@@ -285,7 +286,7 @@ QString CPlayer::GetNegotiationText(int index) {
 
   if (offer.salaryDemand == kRefusesTeam) {
     offer.status = CContract::kClosedByPlayer;
-    return Tr("I'm not interested to play for %1!").arg(team ? team->GetName(false) : QString());
+    return Tr("I'm not interested to play for %1!").arg(team ? team->GetName(false).toHtmlEscaped() : QString());
   }
   if (offer.salaryDemand == kTestsTheMarket) {
     offer.status = CContract::kClosedByPlayer;

@@ -161,6 +161,15 @@ TEST(TradeGrading, AppraisalAndInformationTexts) {
   EXPECT_TRUE(w.two->GetTradeOfferInfoText(scout->id, offer)
                   .startsWith(QStringLiteral("Your scout Ada Lund thinks that the "), Qt::CaseInsensitive));
 
+  // The texts are rich text: names are escaped.
+  scout->lastName = AddLastName(QStringLiteral("<b>Lund</b>"));
+  w.two->name = QStringLiteral("<i>Two</i>");
+  const QString marked = w.two->GetTradeOfferInfoText(scout->id, offer);
+  EXPECT_TRUE(marked.contains(QStringLiteral("&lt;b&gt;Lund&lt;/b&gt;"))) << marked.toStdString();
+  EXPECT_TRUE(marked.contains(QStringLiteral("&lt;i&gt;Two&lt;/i&gt;"))) << marked.toStdString();
+  EXPECT_FALSE(marked.contains(QStringLiteral("<b>"))) << marked.toStdString();
+  scout->lastName = AddLastName(QStringLiteral("Lund"));
+
   // A transfer's text fixes the asking price at 1.2 to 1.4 times the worked-out value.
   CPlayer* player = w.PlayerOf(w.two, 2);
   player->transferValue = 0;

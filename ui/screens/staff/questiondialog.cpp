@@ -5,6 +5,7 @@
 
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
+#include "world/gm/draftpick.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -181,7 +182,7 @@ void QuestionDialog::FillTexts(const QString& message) {
 }
 
 QString QuestionDialog::PickText(bool withLength) const {
-  const CPlayer* player = GetPlayerByIndex(g_SelectedPlayer);
+  CPlayer* player = GetPlayerByIndex(g_SelectedPlayer);
   const QString name = player ? player->GetFullName() : QString();
   const CDraft* draft = GetDraftByIndex(g_SelectedDraft);
   const CLeague* league = GetLeagueByIndex(g_CurrentLeague);
@@ -191,13 +192,11 @@ QString QuestionDialog::PickText(bool withLength) const {
       RoundMoneyAmount(player->CalcSalaryDemand(league, ManagerTeam(), true, false, withLength), true);
   const QString money = ConvertMoneyToString(salary);
   if (!withLength) return tr("%1 demands a yearly salary of %2.").arg(name, money);
-  // The player record keeps no demanded length: it is drawn for the question.
-  const double range = salary < league->financeValues[CLeague::kSalaryGoodSlot]   ? 3.0
-                       : salary < league->financeValues[CLeague::kSalaryStarSlot] ? 5.0
-                                                                                  : 8.0;
-  int length = 1 + static_cast<int>(RandScaled(range));
+  // The length asked is kept on the player, so that the pick signs him for the length he named.
+  int length = DrawnContractYears(*league, salary);
   if (const CLeagueRules* rules = GetRulesByIndex(league->rulesIndex))
     if (rules->GetMaxContractLength() > 0) length = qMin<int>(length, rules->GetMaxContractLength());
+  player->demandedContractLength = static_cast<quint16>(qMax(1, length));
   if (length < 2) return tr("%1 demands a yearly salary of %2 over the next year.").arg(name, money);
   return tr("%1 demands a yearly salary of %2 over the next %3 years.").arg(name, money).arg(length);
 }

@@ -88,6 +88,8 @@ ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, k
 ContractOfferScreen::ContractOfferScreen(const CHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kScreenId) {
   m_playerIndex = HistoryParam(entry, 0, g_SelectedPlayer);
   m_freshView = HistoryParam(entry, 1, 1) != 0;
+  // Back returns to the offer to the player it was made to, whoever was selected since.
+  if (GetPlayerByIndex(m_playerIndex)) g_SelectedPlayer = m_playerIndex;
   setupUi();
 }
 
@@ -782,6 +784,8 @@ void ContractOfferScreen::MeetDemand() {
     m_termination = m_player->terminationClauseLeague;
   }
   updateScreen();
+  // The terms changed: as after any edit, the offer is asked again before it is submitted.
+  UpdateContinueButton();
   if (overBudget)
     emit openMessageDialog(tr("Attention!"), tr("This contract demand exceeds your budget!"), tr("Ok"), QString(),
                            QString());

@@ -714,7 +714,9 @@ bool DraftScreen::RunLong(int steps, bool (*runner)(DraftRun&)) {
   QPointer<DraftScreen> self(this);
   QPointer<QWidget> bar;
   if (auto* shell = qobject_cast<BaseScreen*>(parentWidget())) bar = shell->upperArea;
+  // The screen is closed to clicks as well: a pick from its table would land inside the run.
   if (bar) bar->setEnabled(false);
+  setEnabled(false);
   emit OpenProgressBar(steps);
   DraftRun run = MakeRun();
   run.progress = [self](int step) {
@@ -724,6 +726,7 @@ bool DraftScreen::RunLong(int steps, bool (*runner)(DraftRun&)) {
   runner(run);
   if (bar) bar->setEnabled(true);
   if (!self) return false;
+  setEnabled(true);
   emit CloseProgressBar();
   AfterMove();
   return true;
@@ -748,14 +751,21 @@ void DraftScreen::finishRoundWithDraftListSlot() {
 }
 
 void DraftScreen::ContinueUntilHumanSlot() {
-  if (!running) return;
-  DraftRun run = MakeRun();
-  DraftUntilHuman(run);
-  AfterMove();
+  const CDraft* draft = Draft();
+  if (!draft || !running) return;
+  // With no pick of his own left this runs the rest of the draft.
+  RunLong(draft->rounds - draft->currentRound, &DraftUntilHuman);
+}
+
+// The actions on the pick on the clock are the manager's own, or a commissioner's.
+bool DraftScreen::MayActOnClock() const {
+  const CDraft* draft = Draft();
+  const CLeague* league = League();
+  return running && draft && league && MayPickForClock(FindTeamOnClock(*draft, *league, DraftClockRule::kPlain));
 }
 
 void DraftScreen::ForfeitPickSlot() {
-  if (!running) return;
+  if (!MayActOnClock()) return;
   DraftRun run = MakeRun();
   DraftForfeitPick(run);
   AfterMove();
@@ -768,14 +778,14 @@ void DraftScreen::ContinueSlot() {
 }
 
 void DraftScreen::UseDraftListSlot() {
-  if (!running) return;
+  if (!MayActOnClock()) return;
   DraftRun run = MakeRun();
   DraftUseDraftList(run);
   AfterMove();
 }
 
 void DraftScreen::ClearDraftListSlot() {
-  if (!running) return;
+  if (!MayActOnClock()) return;
   DraftRun run = MakeRun();
   if (ClearDraftListOnClock(run)) AfterMove();
 }

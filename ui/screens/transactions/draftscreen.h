@@ -136,6 +136,7 @@ class DraftScreen : public ScreenBase {
   CTeam* ManagerTeam() const;
   CPlayer* SelectedPlayer() const;
   bool MayPickForClock(const CTeam* onClock) const;
+  bool MayActOnClock() const;
   DraftRun MakeRun();
   // A long run under the progress dialog with the top bar off; false when the screen is gone.
   bool RunLong(int steps, bool (*run)(DraftRun&));

@@ -143,7 +143,17 @@ TradeOfferScreen::TradeOfferScreen(const CHistoryEntry& entry, QWidget* parent) 
   setupUi();
 }
 
-TradeOfferScreen::~TradeOfferScreen() { SaveToHistory(); }
+TradeOfferScreen::~TradeOfferScreen() {
+  SaveToHistory();
+  // An offer this screen made and left empty is given back, so that empty records do not pile up
+  // in the world; Back makes a new one.
+  CTradeOffer* offer = Offer();
+  if (offer && !openedWithOffer && offer->status == CTradeOffer::kOpen && !TradeSideGives(*offer, true) &&
+      !TradeSideGives(*offer, false)) {
+    offer->status = CTradeOffer::kClosed;
+    g_SelectedTradeOffer = -1;
+  }
+}
 
 void TradeOfferScreen::SaveToHistory() {
   PushScreenHistory(
@@ -616,10 +626,12 @@ void TradeOfferScreen::TableContentSlot(int position) {
   contentIndex = position;
   const CTradeOffer* offer = Offer();
   if (!offer) return;
-  const int perTeam = 2 + DraftCount(GetTeamByIndex(offer->teamTwo));
-  if (position < 0 || position >= 2 * perTeam) return;
-  shownTeam = position < perTeam ? offer->teamOne : offer->teamTwo;
-  contentKind = static_cast<quint16>(position % perTeam);
+  // Each team's block is as long as its own entries: the leagues may run different numbers of drafts.
+  const int first = FirstTeamEntryCount();
+  const int second = 2 + DraftCount(GetTeamByIndex(offer->teamTwo));
+  if (position < 0 || position >= first + second) return;
+  shownTeam = position < first ? offer->teamOne : offer->teamTwo;
+  contentKind = static_cast<quint16>(position < first ? position : position - first);
   ShowTable();
 }
 

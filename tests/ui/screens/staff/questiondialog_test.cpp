@@ -295,7 +295,14 @@ TEST(QuestionDialogOthers, AnInitialDraftPickStatesTheDemandWithinTheRulesLength
 
   d = o.Open(QuestionDialog::kPickPlayerWithDemand);
   ASSERT_NE(d, nullptr);
-  EXPECT_TRUE(d->text->text().contains(QStringLiteral(" over the next "))) << qPrintable(d->text->text());
+  const QString asked = d->text->text();
+  EXPECT_TRUE(asked.contains(QStringLiteral(" over the next "))) << qPrintable(asked);
+  // The length named is the one the pick signs.
+  const int years = player->demandedContractLength;
+  ASSERT_GE(years, 1);
+  EXPECT_TRUE(years == 1 ? asked.endsWith(QStringLiteral(" over the next year."))
+                         : asked.endsWith(QStringLiteral(" over the next %1 years.").arg(years)))
+      << qPrintable(asked) << " " << years;
 }
 
 TEST(QuestionDialogGallery, ThreeQuestions) {

@@ -11,6 +11,7 @@
 #include "ui/widgets/input/inputwidgets.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/navhistory.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -170,7 +171,9 @@ TEST_F(ContractOfferScreenTest, MeetDemandWarnsOnlyAboveTheRoom) {
     ASSERT_NE(offer, nullptr);
     offer->salaryDemand = 660000;
     offer->lengthDemand = 2;
+    actions["submit"] = true;  // as after a positive answer to earlier terms
     screen->MeetDemand();
+    EXPECT_FALSE(actions.value("submit")) << "new terms are asked before they are submitted";
     EXPECT_EQ(dialogs.contains("This contract demand exceeds your budget!"), c.warned) << c.room;
     for (int n = 1; n <= 2; ++n) {
       MoneySpinBox* box = Box(QStringLiteral("major%1").arg(n));
@@ -268,6 +271,19 @@ TEST_F(ContractOfferScreenTest, MinorRowsFollowTheTwoWayBox) {
     screen->SetTwoWay();
     EXPECT_TRUE(Box(QStringLiteral("minor1"))->isHidden());
   }
+}
+
+TEST_F(ContractOfferScreenTest, BackReturnsToThePlayerOfTheOffer) {
+  MakeFreeAgent();
+  const CPlayer* other = world.AddPlayer(w.topB->id);
+  CHistoryEntry entry;
+  entry.screenId = ContractOfferScreen::kScreenId;
+  entry.SetParams({p->id, 1});
+  g_SelectedPlayer = other->id;  // another player's page was opened from the offer
+  delete screen;
+  screen = new ContractOfferScreen(entry, shell.manager);
+  EXPECT_EQ(g_SelectedPlayer, p->id);
+  ASSERT_NE(screen->Offer(), nullptr);
 }
 
 TEST_F(ContractOfferScreenTest, OpensWithoutAPlayer) {

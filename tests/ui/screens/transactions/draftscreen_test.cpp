@@ -138,6 +138,15 @@ TEST_F(DraftScreenTest, DraftDayAfterThreePicks) {
   EXPECT_EQ(screen->madeTable->topLevelItem(2)->text(0), QStringLiteral("1"));
   EXPECT_TRUE(enabled["next"]) << "another team is on the clock";
   EXPECT_FALSE(enabled["forfeit"]);
+
+  // The pick on the clock is another club's: its pick and list are not the manager's to act on.
+  CTeam* onClock = r.w.teams.at(3);
+  onClock->draftList = {r.prospects.at(5)};
+  screen->ForfeitPickSlot();
+  screen->UseDraftListSlot();
+  screen->ClearDraftListSlot();
+  EXPECT_EQ(Draft()->currentPick, 3);
+  EXPECT_EQ(onClock->draftList.size(), 1);
 }
 
 TEST_F(DraftScreenTest, PickChecksTheRoundAndTheProtectedList) {
@@ -201,6 +210,21 @@ TEST_F(DraftScreenTest, CpuFinishRunsToTheEndWithTheTopBarBackOn) {
   EXPECT_TRUE(shell.bar->isEnabled());
   EXPECT_EQ(Own()->draftedPlayers.size(), 2);
   EXPECT_FALSE(enabled["finish"]) << "a complete draft offers no action";
+}
+
+TEST_F(DraftScreenTest, PickUntilHumanRunsWithProgressToTheManagersPick) {
+  Build(6, 2, 30);
+  ComputerPicks(1);  // the manager's pick of round one is gone: the run goes on to round two
+  Own()->draftList.clear();
+  Open();
+  int progressCloses = 0;
+  QObject::connect(screen, &DraftScreen::CloseProgressBar, [&] { ++progressCloses; });
+  screen->ContinueUntilHumanSlot();
+  ASSERT_FALSE(screen.isNull());
+  EXPECT_EQ(progressCloses, 1);
+  EXPECT_TRUE(screen->isEnabled());
+  EXPECT_TRUE(shell.bar->isEnabled());
+  EXPECT_EQ(Draft()->GetPickingTeamId(), Own()->id) << "stops at the manager's next pick";
 }
 
 TEST_F(DraftScreenTest, HistoryKeepsTheViewState) {
