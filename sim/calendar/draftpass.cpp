@@ -291,9 +291,10 @@ bool DraftUntilHuman(DraftRun& run) {
   int step = 0;
   while (!draft.IsComplete() && !DraftWaitsForProtection(run)) {
     CTeam* team = FindTeamOnClock(draft, *run.league, DraftClockRule::kStrict);
-    if (team && (team == run.managerTeam || IsHumanRun(*team))) break;
+    // A pick with no team on the clock stops the run as a human's pick does.
+    if (!team || team == run.managerTeam || IsHumanRun(*team)) break;
     const int round = draft.currentRound;
-    if (team) team->KiMakeDraftPick(draft.id);
+    team->KiMakeDraftPick(draft.id);
     draft.AdvanceToNextPick(false);
     moved = true;
     if (draft.currentRound != round) Progress(run, step++);

@@ -275,8 +275,9 @@ RosterMoveText DescribeRosterMove(int code, const CPlayer* player, qint32 givenT
         out.text += QStringLiteral("<br>") + Tr("An emergency callup is possible!");
       break;
     case 3:
-      out.text =
-          Tr("%1 has to stay on the Injury List %2 days longer!").arg(name).arg(player ? player->irlDaysLeft : 0);
+      // One arg() for all values: a "%1" inside a name is not replaced.
+      out.text = Tr("%1 has to stay on the Injury List %2 days longer!")
+                     .arg(name, QString::number(player ? player->irlDaysLeft : 0));
       out.cancelShown = false;
       break;
     case 4:
@@ -335,8 +336,8 @@ RosterMoveText DescribeRosterMove(int code, const CPlayer* player, qint32 givenT
       break;
     case 20:
       out.text = Tr("%1 has cleared waivers. Release him and pay %2 for the next %3 year(s)?")
-                     .arg(name, ConvertMoneyToString(GetPlayerCompensationValue(player)))
-                     .arg(player ? 2 * player->GetContractLength(true) : 0);
+                     .arg(name, ConvertMoneyToString(GetPlayerCompensationValue(player)),
+                          QString::number(player ? 2 * player->GetContractLength(true) : 0));
       if (managerTeam && managerRules && managerRules->contractMaximum > 0 &&
           managerTeam->GetContractCount() > managerRules->contractMaximum)
         out.cancelEnabled = false;

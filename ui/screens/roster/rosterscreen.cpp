@@ -427,15 +427,19 @@ void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button) {
   ToggleDressed(item);
 }
 
+// The manager's own club or one of its farm clubs: only their players are dressed or trained here.
+bool RosterScreen::MayEditPlayer(const CPlayer& player) const {
+  const CTeam* team = GetTeamByIndex(player.GetTeamIndex());
+  const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
+  const CTeam* managerTeam = manager ? GetTeamByIndex(manager->GetTeamIndex()) : nullptr;
+  return team && managerTeam && (team == managerTeam || team->IsParentTeam(managerTeam->id));
+}
+
 void RosterScreen::ToggleDressed(QTreeWidgetItem* item) {
   const int index = PlayerOfItem(item);
   CPlayer* player = GetPlayerByIndex(index);
   if (!player) return;
-  const CTeam* team = GetTeamByIndex(player->GetTeamIndex());
-  const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
-  const CTeam* managerTeam = manager ? GetTeamByIndex(manager->GetTeamIndex()) : nullptr;
-  if (!team || !managerTeam || player->IsOnFranchiseLeagueList()) return;
-  if (team != managerTeam && !team->IsParentTeam(managerTeam->id)) return;
+  if (!MayEditPlayer(*player) || player->IsOnFranchiseLeagueList()) return;
   if (player->dressed) {
     g_SelectedPlayer = index;
     player->UndressForGame();
@@ -458,7 +462,7 @@ void RosterScreen::ToggleDressed(QTreeWidgetItem* item) {
 void RosterScreen::ToggleTraining(const QString& player, int area) {
   bool ok = false;
   CPlayer* target = GetPlayerByIndex(player.toInt(&ok));
-  if (!ok || !target) return;
+  if (!ok || !target || !MayEditPlayer(*target)) return;
   ToggleTrainingFocus(g_PlayerBrowseList, *target, area);
   updateScreen();
 }

@@ -114,6 +114,7 @@ class RosterScreen : public ScreenBase {
   QString NumberText(const CTeam* team) const;
   void FillSelectors();
   void ToggleDressed(QTreeWidgetItem* item);
+  bool MayEditPlayer(const CPlayer& player) const;
   // The training toggle of one area for the player whose index is the text.
   void ToggleTraining(const QString& player, int area);
   void PlaceWidgets();

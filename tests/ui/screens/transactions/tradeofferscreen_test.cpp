@@ -108,6 +108,26 @@ TEST_F(TradeOfferScreenTest, NewOfferFromTheTeamMenu) {
   EXPECT_EQ(screen->picksTable->topLevelItemCount(), 5);
 }
 
+TEST_F(TradeOfferScreenTest, AnOfferLeftEmptyIsGivenBackOnClose) {
+  Build();
+  Open();
+  CTradeOffer* empty = Offer();
+  ASSERT_NE(empty, nullptr);
+  delete screen;
+  EXPECT_EQ(empty->status, CTradeOffer::kClosed);
+  EXPECT_EQ(g_SelectedTradeOffer, -1);
+
+  // An offer with something in it stays open for Back.
+  Open();
+  CTradeOffer* offer = Offer();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer, empty) << "the given-back record is used again";
+  offer->moneyTwo = 100000;
+  delete screen;
+  EXPECT_EQ(offer->status, CTradeOffer::kOpen);
+  EXPECT_EQ(g_SelectedTradeOffer, offer->id);
+}
+
 TEST_F(TradeOfferScreenTest, FiveItemsASideAndMoneyRounding) {
   Build();
   for (int n = 0; n < 2; ++n) {
