@@ -105,5 +105,6 @@ bool CSim::StartGame(CLeague* league, CGame* game, CTournament* tournament) {
   Tournament = tournament;
   Rules = LeagueRules(League);
   g_PlayByPlayLog.clear();
+  if (game) game->highlights.clear();
   return stepOverrides.setupGame ? stepOverrides.setupGame(*this) : SetupGame();
 }

@@ -342,7 +342,7 @@ class CGame {
   qint32 stars[3] = {kNoIndex, kNoIndex, kNoIndex};  // player ids, first to third
   QList<CPlayer*> dressedPlayers;                    // not owned
   QList<CGameEvent*> events;                         // owned
-  QList<CGameEvent*> highlights;                     // not saved: entries of `events` the highlights panel took
+  QList<const CGameEvent*> highlights;               // not saved: entries of `events` the highlights panel took
   qint32 arena = kNoIndex;                           // -1: the home team's arena
   double ticketPrice = 0.0;
   qint32 id = kNoIndex;  // position in the owner's game list

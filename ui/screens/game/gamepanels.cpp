@@ -1,3 +1,4 @@
+// The panels of the live game screen that come later: each an empty framed box with its title.
 #include "ui/screens/game/gamepanels.h"
 
 #include <QLabel>
@@ -13,39 +14,6 @@ void AddGamePanelHeader(Module* panel, const QString& title, int height = 23) {
 }
 
 }  // namespace
-
-BoxScoreBox::BoxScoreBox(QWidget* parent) : Module(parent) {
-  resize(kWidth, kHeight);
-  createBox();
-}
-
-void BoxScoreBox::createBox() { setObjectName(QStringLiteral("Scoreboard_background_1024")); }
-
-GameFieldBox::GameFieldBox(QWidget* parent) : Module(parent) {
-  setObjectName(QStringLiteral("GameRink"));
-  resize(kWidth, kHeight);
-}
-
-GameFieldBox::~GameFieldBox() { flagLabels.clear(); }
-
-LinesBox::LinesBox(QWidget* parent) : Module(parent) {
-  resize(kWidth, kHeight);
-  createBox();
-}
-
-void LinesBox::createBox() { setObjectName(QStringLiteral("GameBox")); }
-
-HighlightsBox::HighlightsBox(QWidget* parent) : Module(parent) {
-  resize(kWidth, kHeight);
-  createBox();
-}
-
-HighlightsBox::~HighlightsBox() { highlightLabels.clear(); }
-
-void HighlightsBox::createBox() {
-  setObjectName(QStringLiteral("GameBox"));
-  AddGamePanelHeader(this, tr("HIGHLIGHTS"));
-}
 
 StatsBox::StatsBox(QWidget* parent) : Module(parent) {
   resize(kWidth, kHeight);

@@ -172,6 +172,8 @@ void GameScreen::simStep() {
     if (!breakTaken && breakState) breakTaken = true;
     running = false;
     if (sim.Clock == -1) {
+      // The deciding step may have been shown without a board update (a sudden-death goal).
+      if (panels.boxScore) panels.boxScore->UpdateBoxScore();
       ShowGameOver();
     } else if (panels.menu) {
       panels.menu->changePlayButton(true);

@@ -150,9 +150,10 @@ void GameScreen::EndFeed() {
   const CSim& sim = *g_CSim;
   const int state = sim.restartKind;
   const bool periodBreak = state == kRestartOpenPeriod || (!live && state == kRestartShootoutNext);
+  // Every shot of a shown step, also one that ends a period or decides the game.
+  if (sim.shotOnGoalThisStep) ShotUpdates();
   if (shownClock != sim.Clock && state != kRestartOpenPeriod && state != kRestartSuddenDeathGoal &&
       (live || state != kRestartShootoutNext)) {
-    if (sim.shotOnGoalThisStep) ShotUpdates();
     if (panels.boxScore) panels.boxScore->UpdateBoxScore();
     if (panels.lines) panels.lines->updateLines();
     if (view == 2 && panels.playerStats) panels.playerStats->updateBox();

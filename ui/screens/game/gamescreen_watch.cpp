@@ -151,13 +151,14 @@ void GameScreen::SkipStep() {
   const int indexAsMs = g_CSettings ? g_CSettings->clock_speed : 0;
   feedActive = false;
   feedFinished = true;
+  // Every shot of a skipped step, whichever way the step is skipped.
+  if (sim.shotOnGoalThisStep) ShotUpdates();
   if (shownClock == sim.Clock) {
     if (outsideAttack) {
       clockInterval = indexAsMs;
       ClearStrip();
       if (panels.rink) panels.rink->hide_active_zone();
     }
-    if (sim.shotOnGoalThisStep) ShotUpdates();
     if (panels.boxScore) panels.boxScore->UpdateBoxScore();
     stepTimer->start(stepInterval);
     return;
@@ -169,7 +170,6 @@ void GameScreen::SkipStep() {
   if (watchMode >= kAllShots && watchMode <= kScoringSummary) {
     ClearStrip();
     if (panels.rink) panels.rink->hide_active_zone();
-    if (sim.shotOnGoalThisStep) ShotUpdates();
   }
   clockTimer->start(clockInterval);
 }

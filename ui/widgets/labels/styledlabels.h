@@ -127,6 +127,8 @@ class GameFlagLabel : public QLabel {
 
  public:
   explicit GameFlagLabel(QWidget* parent = nullptr);
+
+  int highlightIndex = -1;  // position of its highlight in the game's highlight list; set by the rink
 };
 
 class GameInfoLabel : public QLabel {

@@ -1,5 +1,6 @@
 // The live game screen drawn with the built skin at 1280 x 768 and 1024 x 768: the selected
-// team's next game of the shipped world, mid-period, a line of one side in the strip. With
+// team's next game of the shipped world, mid-period with a few shots on the rink and in the
+// highlights, a line of one side in the strip. With
 // VKR_SHOTS_DIR set, the pictures are written there as "gamescreen_<w>x<h>.png". The game is
 // then ended as the user ends it, and the shell is back home with its top bar.
 #include <gtest/gtest.h>
@@ -70,7 +71,9 @@ TEST(GameScreenGallery, MidPeriodWithASideLineThenEndGame) {
     panels.menu->PlayButton()->click();
     ASSERT_TRUE(RunUntil([&] { return !screen->LineRecords().isEmpty(); }, 10000));
     panels.menu->SimPeriodEndButton()->click();
-    ASSERT_TRUE(RunUntil([&] { return g_CSim->Clock < 800; }, 30000));
+    // On until a few shots have left their flags and list entries (or late in the period).
+    ASSERT_TRUE(
+        RunUntil([&] { return (g_CSim->Clock < 800 && game->highlights.size() >= 4) || g_CSim->Clock < 300; }, 30000));
     panels.menu->StopButton()->click();
     screen->SetPbpSpeedSlot(4);
     QLabel* strip = panels.textSmall->Label();
