@@ -165,6 +165,24 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   QVector<CPlayer*> savedRatingPlayers;
   QVector<std::array<quint16, kSavedGameRatings>> savedRatingValues;  // the entries' ratings, packed
   quint8 savedRatingsChanged = 0;
+  // Bench charges, paid lazily (engine/benchclock.cpp): a dressed skater who sat on the bench at
+  // a post-step is owed its seconds and shift-energy recovery from then on, the running totals
+  // below less his marks. SettleBench pays them when he returns or his values are read;
+  // ShiftEnergyOf reads his energy as if they were paid.
+  struct BenchMark {
+    qint32 seconds = 0;
+    qint32 energy = 0;
+    qint32 steps = 0;
+    bool seated = false;
+  };
+  QVector<BenchMark> benchMarks;  // parallel to savedRatingPlayers
+  qint32 benchSeconds = 0;
+  qint32 benchEnergy = 0;
+  qint32 benchSteps = 0;
+  bool benchClockRunning = false;                    // from the game's first post-step
+  CPlayer* benchSnapshot[kSides][kOnIceSlots] = {};  // the ice at the last post-step
+  // The players whose penalty or misconduct clock may be running (WatchPenaltyClock).
+  QVector<CPlayer*> clockedPlayers;
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;                                                  // 0..14
@@ -228,6 +246,23 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
     int unitCount = 0;
   };
   UnitList GetUnitList(int side, int strength, bool forwards);
+
+  // --- Lazy bench charges and penalty clocks (engine/benchclock.cpp) ---
+  void ResetBenchClock();
+  void SettleBench(CPlayer* player);  // pays what the bench owes him; nothing when he is not seated
+  void SettleWholeBench();
+  // Pays every skater on the ice who was seated at the last post-step (sent out since then).
+  void SettleSentOut();
+  // His shift energy with what the bench owes him.
+  qint32 ShiftEnergyOf(const CPlayer* player) const;
+  // After the game's first post-step, which charges every dressed player in place: every
+  // skater off the ice is seated, every running penalty clock watched.
+  void StartBenchClock();
+  // A later post-step's bench charge: those who sat down since the last one are seated, those
+  // back on the ice are paid, every seated skater is owed the step's seconds and recovery.
+  void ChargeBench(int seconds, int recovery);
+  // The player's penalty or misconduct clock was started: the post-step counts it down.
+  void WatchPenaltyClock(CPlayer* player);
 
   // --- Shift changes and unit choice (engine/shifts.cpp, engine/unitchoice.cpp) ---
   void ChangeShift(int side, bool force, bool wantLW, bool wantC, bool wantRW, bool wantLD, bool wantRD,

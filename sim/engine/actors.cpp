@@ -46,7 +46,7 @@ void ScoreList(const OnIceList& list, Key key) {
 template <class Order>
 CPlayer* FirstInOrder(OnIceList& list, Order order) {
   if (list.isEmpty()) return nullptr;
-  std::sort(list.begin(), list.end(), order);
+  SortShortList(list, order);
   return list[0];
 }
 }  // namespace

@@ -37,3 +37,16 @@ class FixedList {
   T m_items[N] = {};
   int m_count = 0;
 };
+
+// Sorts a short list by `less` as the library's sort does lists of at most sixteen: by insertion,
+// equal elements keeping their order, with each comparison inlined.
+template <typename T, int N, typename Less>
+void SortShortList(FixedList<T, N>& list, Less less) {
+  static_assert(N <= 16, "the library's sort inserts only in lists this short");
+  for (int i = 1; i < list.size(); ++i) {
+    T value = list[i];
+    int j = i;
+    for (; j > 0 && less(value, list[j - 1]); --j) list[j] = list[j - 1];
+    list[j] = value;
+  }
+}

@@ -410,6 +410,7 @@ void CSim::SaveGameRatings() {
   savedRatingPlayers.clear();
   savedRatingValues.clear();
   savedRatingsChanged = 0;
+  ResetBenchClock();
   if (!Game) return;
   savedGameRatings.reserve(Game->dressedPlayers.size());
   savedRatingPlayers.reserve(Game->dressedPlayers.size());
@@ -426,6 +427,7 @@ void CSim::SaveGameRatings() {
     for (int r = 0; r < kSavedGameRatings; ++r) entry.append(p->gameRatings[kGameScreening + r]);
     savedGameRatings.append(entry);
   }
+  ResetBenchClock();
 }
 
 void CSim::RollGameForm(CPlayer* player) {

@@ -97,6 +97,7 @@ QString CSim::HitEvent(int side) {
     return QStringLiteral("The player keeps the puck (HIT)!");
   }
 
+  SettleBench(carrier);  // a seated player's cap would move under what the bench owes him
   carrier->gameEnergy = carrier->gameEnergy < kHitEnergyCost ? 0 : carrier->gameEnergy - kHitEnergyCost;
   defender->AddGameScore(kScoreHitDelivered);
 

@@ -32,6 +32,7 @@ void CSim::StartPenaltyTimer(CPlayer* player, quint16 typeIndex) {
   if (!player || !type) return;
   player->penaltyTimeLeft = static_cast<qint32>(type->minutes) * 60;
   player->penaltyFlag = type->flag3 ? 1 : 0;
+  WatchPenaltyClock(player);
 }
 
 const CPenaltyType* CSim::GetPenaltyTypeOfPlayer(int side, qint32 playerId) const {

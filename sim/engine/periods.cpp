@@ -51,6 +51,8 @@ void AppendFinalScore(CSim& sim, QStringList& lines) {
   else
     lines << QStringLiteral("**The final score is %1 - %2").arg(home).arg(away);
   sim.Clock = -1;
+  // The final whistle: the bench is paid, so the game's lines are whole from here on.
+  sim.SettleWholeBench();
 }
 
 // A new overtime period of `minutes`, opened by the next play step.
@@ -147,8 +149,11 @@ void CSim::OpenPeriod(QStringList& lines) {
   const bool firstPeriod = Period == 0;
   if (!firstPeriod) lineChangeDue = 1;
 
-  for (CPlayer* p : Game->dressedPlayers)
-    if (p && p->IsSkater()) p->RestoreShiftEnergy(0, true);
+  for (CPlayer* p : Game->dressedPlayers) {
+    if (!p || !p->IsSkater()) continue;
+    SettleBench(p);
+    p->RestoreShiftEnergy(0, true);
+  }
 
   if (!firstPeriod)
     for (CTeam* team : {AwayTeam, HomeTeam})

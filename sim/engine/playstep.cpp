@@ -129,6 +129,8 @@ void RestoreGameRatings(CSim& sim) {
   const QVector<CPlayer*>& players = sim.savedRatingPlayers;
   const bool packed = players.size() == saved.size() && sim.savedRatingValues.size() == saved.size();
   if (sim.savedRatingsChanged || !packed) {
+    // Every player's ratings may change, a seated skater's cap with them: the bench pays first.
+    sim.SettleWholeBench();
     for (int i = 0; i < saved.size(); ++i) {
       const QList<qint32>& entry = saved.at(i);
       CPlayer* p = entry.isEmpty() ? nullptr : GetPlayerByIndex(entry.at(0));
@@ -227,6 +229,8 @@ void CSim::PlayNormalStep(QStringList& lines) {
         if (forwardSlot != forwardSlots) continue;
         if (CPlayer* p = OnIcePlayers[s][slot]) SwapShooting(*p, forwardSlot);
       }
+  // A skater sent out since the last post-step is paid his bench time before his fatigue is read.
+  SettleSentOut();
   for (int s : {kHomeSide, kAwaySide})
     for (CPlayer* p : OnIcePlayers[s])
       if (p) p->ApplyFatiguePenalty();

@@ -1,4 +1,5 @@
 // The post-step: energies, ice time and penalty clocks after each play.
+#include <algorithm>
 #include <utility>
 
 #include "sim/engine/enginerandom.h"
@@ -150,6 +151,54 @@ void ChargeDressedPlayers(CSim& sim, bool returning[kSides]) {
   }
 }
 
+bool ClockRuns(const CPlayer* p) {
+  return p->penaltyTimeLeft > 0 || (p->misconductTimeLeft != kNoPenalty && p->misconductTimeLeft != kMisconductHeld);
+}
+
+// Whether the player is one of the game's saved entries, that is one of its dressed players.
+bool IsDressedEntry(const CSim& sim, const CPlayer* p) {
+  const int i = p->savedRatingsIndex;
+  return i >= 0 && i < sim.savedRatingPlayers.size() && sim.savedRatingPlayers.at(i) == p;
+}
+
+// The lazy form of ChargeDressedPlayers once the bench clock runs: the watched penalty clocks,
+// the bench charge by sums, and the stoppage's rest of the skaters on the ice.
+void ChargeWatchedAndBench(CSim& sim, bool returning[kSides]) {
+  const bool regularSeason = RegularSeason(sim);
+  QVector<CPlayer*>& watched = sim.clockedPlayers;
+  int kept = 0;
+  for (int i = 0; i < watched.size(); ++i) {
+    CPlayer* p = watched.at(i);
+    RunPenaltyClock(sim, p, regularSeason, returning);
+    if (ClockRuns(p)) watched[kept++] = p;
+  }
+  watched.resize(kept);
+
+  const bool stoppage = sim.restartKind == kRestartFaceoff;
+  const int rest = sim.penaltyCalled ? kPenaltyStoppageRest : kStoppageRest;
+  const int seconds = sim.EventSeconds;
+  sim.ChargeBench(seconds, stoppage ? seconds + rest : seconds);
+  if (!stoppage) return;
+  for (int side : {kHomeSide, kAwaySide}) {
+    CPlayer* const* ice = sim.OnIcePlayers[side];
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+      CPlayer* p = ice[slot];
+      // Each dressed skater of the side once, as the walk of the dressed players has it.
+      if (!p || SideOfPlayer(p) != side || !p->IsSkater() || !IsDressedEntry(sim, p) ||
+          std::find(ice, ice + slot, p) != ice + slot)
+        continue;
+      p->RestoreShiftEnergy(rest, false);
+    }
+  }
+}
+
+// Whether the bench can be charged lazily: the saved entries (and their marks) are those of the
+// game's dressed players.
+bool BenchClockUsable(const CSim& sim) {
+  const int dressed = sim.Game->dressedPlayers.size();
+  return sim.savedRatingPlayers.size() == dressed && sim.benchMarks.size() == dressed;
+}
+
 // Ice time by strength of the skaters on the ice, their out-of-position time and their fatigue.
 void ChargeIce(CSim& sim) {
   const int seconds = sim.EventSeconds;
@@ -203,6 +252,7 @@ void TakeOutOfLineup(CSim& sim) {
     if (!p) continue;
     // Without a penalty served for him there is nothing to wait for: his ten minutes begin now.
     p->misconductTimeLeft = HasServedPenalty(sim, p) ? kMisconductHeld : kMisconductSeconds;
+    sim.WatchPenaltyClock(p);
     sim.RemoveFromIce(p);
     sim.lineChangeDue = 1;
     sim.RebuildLines(TeamOf(sim, p));
@@ -218,9 +268,12 @@ void TakeOutOfLineup(CSim& sim) {
   sim.ejectedPlayers.clear();
 }
 
-void StartMisconduct(const CSim& sim, qint32 playerId) {
+void StartMisconduct(CSim& sim, qint32 playerId) {
   if (playerId == kNoPlayer) return;
-  if (CPlayer* p = DressedPlayer(sim.Game, playerId)) p->misconductTimeLeft = kMisconductSeconds;
+  if (CPlayer* p = DressedPlayer(sim.Game, playerId)) {
+    p->misconductTimeLeft = kMisconductSeconds;
+    sim.WatchPenaltyClock(p);
+  }
 }
 
 // A goal against `side` ends its first running minor, or the first half of a double minor.
@@ -273,7 +326,10 @@ void ReleaseFromBox(CSim& sim, int side, CPlayer* boxed, qint32 misconductPlayer
   for (const PenaltyEntry& entry : qAsConst(sim.penaltyList[side])) {
     if (entry[kPenaltyServer] != boxed->id || entry[kPenaltyMisconduct] == misconductPlayer) continue;
     CPlayer* held = DressedPlayer(sim.Game, entry[kPenaltyMisconduct]);
-    if (held && held->misconductTimeLeft == kMisconductHeld) held->misconductTimeLeft = kMisconductSeconds;
+    if (held && held->misconductTimeLeft == kMisconductHeld) {
+      held->misconductTimeLeft = kMisconductSeconds;
+      sim.WatchPenaltyClock(held);
+    }
   }
   sim.RemovePenaltiesOfPlayer(side, boxed->id);
   if (!type) return;
@@ -418,7 +474,17 @@ QStringList CSim::PostStep() {
   if (restartKind == kRestartShootoutAttempt || restartKind == kRestartShootoutDecided || !Game) return lines;
 
   bool returning[kSides] = {false, false};
-  ChargeDressedPlayers(*this, returning);
+  const bool usable = BenchClockUsable(*this);
+  if (benchClockRunning && usable) {
+    ChargeWatchedAndBench(*this, returning);
+  } else {
+    if (benchClockRunning) {
+      SettleWholeBench();
+      benchClockRunning = false;
+    }
+    ChargeDressedPlayers(*this, returning);
+    if (usable) StartBenchClock();
+  }
   ChargeIce(*this);
   ChargeGoalies(*this);
   TakeOutOfLineup(*this);

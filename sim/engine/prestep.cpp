@@ -201,7 +201,7 @@ QStringList CSim::PreStep() {
         bool any = false;
         for (int slot = first; slot <= last; ++slot) {
           const CPlayer* p = OnIcePlayers[side][slot];
-          want[slot] = p && p->shiftEnergy < threshold && (forced || p != secondPlayer);
+          want[slot] = p && ShiftEnergyOf(p) < threshold && (forced || p != secondPlayer);
           any = any || want[slot];
         }
         return any;

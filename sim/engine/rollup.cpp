@@ -127,6 +127,7 @@ void ClearGameState(CPlayer& p) {
 
 void CSim::RollUpGameStatistics() {
   if (!Game || !HomeTeam || !AwayTeam) return;
+  SettleWholeBench();
   CGame& game = *Game;
   const bool regularSeason = game.type == CGame::kRegularSeason;
 

@@ -8,8 +8,9 @@ constexpr int kFreshEnergy = 30;
 constexpr int kTiredAverage = 35;
 constexpr int kSpentEnergy = 10;
 
-bool IsFresh(const CPlayer* p) {
-  return p && !p->outOfGame && p->penaltyTimeLeft < 0 && p->misconductTimeLeft < 0 && p->shiftEnergy >= kFreshEnergy;
+bool IsFresh(const CSim& sim, const CPlayer* p) {
+  return p && !p->outOfGame && p->penaltyTimeLeft < 0 && p->misconductTimeLeft < 0 &&
+         sim.ShiftEnergyOf(p) >= kFreshEnergy;
 }
 
 // The on-ice slots of a group: those of 0-2 (forwards) or 3-4 (defence) that the state's
@@ -31,7 +32,7 @@ struct GroupState {
   bool tired = false;        // average below 35
 };
 
-GroupState StateOf(CPlayer* const* onIce, const SlotList& group) {
+GroupState StateOf(const CSim& sim, CPlayer* const* onIce, const SlotList& group) {
   GroupState state;
   double sum = 0.0;
   for (int slot : group) {
@@ -40,9 +41,10 @@ GroupState StateOf(CPlayer* const* onIce, const SlotList& group) {
       state.slotEmpty = true;
       continue;
     }
-    sum += p->shiftEnergy;
-    state.anySpent = state.anySpent || p->shiftEnergy < kSpentEnergy;
-    state.allBelowZero = state.allBelowZero && p->shiftEnergy < 0;
+    const qint32 energy = sim.ShiftEnergyOf(p);
+    sum += energy;
+    state.anySpent = state.anySpent || energy < kSpentEnergy;
+    state.allBelowZero = state.allBelowZero && energy < 0;
   }
   state.tired = !group.isEmpty() && sum / group.size() < kTiredAverage;
   return state;
@@ -94,8 +96,8 @@ bool ReformGroup(CSim& sim, int side, const UnitLayout& layout, const SlotList& 
     int candidate = -1;
     for (int slot : group) {
       const CPlayer* p = onIce[slot];
-      if (!p || setAside[slot] || p->shiftEnergy < kFreshEnergy) continue;
-      if (candidate < 0 || p->shiftEnergy > onIce[candidate]->shiftEnergy) candidate = slot;
+      if (!p || setAside[slot] || sim.ShiftEnergyOf(p) < kFreshEnergy) continue;
+      if (candidate < 0 || sim.ShiftEnergyOf(p) > sim.ShiftEnergyOf(onIce[candidate])) candidate = slot;
     }
     if (candidate < 0) return false;
     const CPlayer* leader = onIce[candidate];
@@ -105,7 +107,7 @@ bool ReformGroup(CSim& sim, int side, const UnitLayout& layout, const SlotList& 
       if (!membersFresh) break;
       if (slot == candidate) continue;
       const CPlayer* member = layout.Member(unit, slot);
-      membersFresh = member != leader && IsFresh(member);
+      membersFresh = member != leader && IsFresh(sim, member);
     }
     if (!membersFresh) {
       setAside[candidate] = true;
@@ -153,7 +155,8 @@ void CSim::ChangeShift(int side, bool force, bool wantLW, bool wantC, bool wantR
   const UnitLayout forwardLayout = GetUnitLayout(*this, side, Strength, true);
   const SlotList forwardSlots = GroupSlots(forwardLayout, true);
   const bool forwardsReformed = mayReform && ReformGroup(*this, side, forwardLayout, forwardSlots, want, true);
-  if (!forwardsReformed && MustChange(situation, true, StateOf(OnIcePlayers[side], forwardSlots), force, fullChange)) {
+  if (!forwardsReformed &&
+      MustChange(situation, true, StateOf(*this, OnIcePlayers[side], forwardSlots), force, fullChange)) {
     ChooseNextUnit(side, true, fullChange);
     // At four on four and three on three the whole unit has just changed, the defence with it.
     if (ChangesWholeUnit(situation)) return;
@@ -162,6 +165,6 @@ void CSim::ChangeShift(int side, bool force, bool wantLW, bool wantC, bool wantR
   const UnitLayout defenceLayout = GetUnitLayout(*this, side, Strength, false);
   const SlotList defenceSlots = GroupSlots(defenceLayout, false);
   if (mayReform && ReformGroup(*this, side, defenceLayout, defenceSlots, want, false)) return;
-  if (MustChange(situation, false, StateOf(OnIcePlayers[side], defenceSlots), force, fullChange))
+  if (MustChange(situation, false, StateOf(*this, OnIcePlayers[side], defenceSlots), force, fullChange))
     ChooseNextUnit(side, false, fullChange);
 }

@@ -168,7 +168,7 @@ void BuildUnitChoice(CSim& sim, int side, bool forwards, bool fullChange, UnitCh
       }
       onIce = onIce || sim.IsOnIce(members[i]);
       timePlayed += EvenStrengthTime(members[i]);
-      energy += members[i]->shiftEnergy;
+      energy += sim.ShiftEnergyOf(members[i]);
     }
     choice.complete[unit] = complete;
     if (!complete || onIce) continue;
@@ -187,7 +187,7 @@ void BuildUnitChoice(CSim& sim, int side, bool forwards, bool fullChange, UnitCh
 
   if (fullChange && IsSpecialTeams(layout.situation) && choice.unitCount > 0 && choice.complete[0]) {
     qint64 energy = 0;
-    for (int i = 0; i < n; ++i) energy += choice.members[0][i]->shiftEnergy;
+    for (int i = 0; i < n; ++i) energy += sim.ShiftEnergyOf(choice.members[0][i]);
     choice.firstUnitForced = energy < kFirstUnitEnergyPerPlayer * n;
   }
 }

@@ -218,7 +218,6 @@ int CSim::ChoosePassZone(const CPlayer* receiver, int side, int previousPuckZone
 CPlayer* CSim::ChooseDefender(int side) {
   const int defending = 1 - side;
   defenceFactor = 1.0;
-  std::fill_n(challengeTickets, kChallengeTickets, nullptr);
   int n = 0;
 
   // The opponent who meets the carrier's slot.
@@ -248,7 +247,7 @@ CPlayer* CSim::ChooseDefender(int side) {
   // The best defensive reader; the list keeps this order.
   OnIceList& players = choiceLists[defending];
   // SortPlayersByGameDefensiveReadDesc, inlined into the sort.
-  std::sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
+  SortShortList(players, [](const CPlayer* a, const CPlayer* b) {
     return a->gameRatings[kGameDefensiveRead] > b->gameRatings[kGameDefensiveRead];
   });
   if (!players.isEmpty() && n < kChallengeTickets) {
@@ -257,6 +256,8 @@ CPlayer* CSim::ChooseDefender(int side) {
     n = FillChallengeTickets(challengeTickets, n, read <= 20 ? 1 : read - 20, reader);
   }
 
+  // The tickets left over stay empty (the ones before are all written above).
+  for (int i = n; i < kChallengeTickets; ++i) challengeTickets[i] = nullptr;
   CPlayer* drawn = challengeTickets[EngineRandIndex(kChallengeTickets)];
   if (drawn) return drawn;
 

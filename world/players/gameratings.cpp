@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -30,10 +33,24 @@ void Lower(quint16* copies, std::initializer_list<GameRating> ratings, int k) {
 }
 
 // Lower() over the slots first .. last.
-void LowerRange(quint16* copies, GameRating first, GameRating last, int k) {
+[[maybe_unused]] void LowerRange(quint16* copies, GameRating first, GameRating last, int k) {
   if (k == 0) return;
   for (int slot = first; slot <= last; ++slot) copies[slot] = AtLeastOne(copies[slot] - k);
 }
+
+#if defined(__SSE2__)
+// Lower() on eight slots at once, by the lane's k; a lane whose k is 0 is left as it is. The
+// saturating subtraction stops at 0, which then becomes 1: max(1, copy - k) as Lower() has it.
+void LowerEight(quint16* copies, __m128i k) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i copy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copies));
+  const __m128i less = _mm_subs_epu16(copy, k);
+  const __m128i lowered = _mm_or_si128(less, _mm_and_si128(_mm_cmpeq_epi16(less, zero), _mm_set1_epi16(1)));
+  const __m128i lowers = _mm_cmpgt_epi16(k, zero);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(copies),
+                   _mm_or_si128(_mm_and_si128(lowers, lowered), _mm_andnot_si128(lowers, copy)));
+}
+#endif
 
 // The offensive and the defensive game ratings each fill a run of slots.
 static_assert(kGameOffensiveRead - kGameScreening == 6 && kGameDefensiveRead - kGameChecking == 6,
@@ -152,19 +169,43 @@ void CPlayer::InitGameEnergy() {
   gameEnergy = static_cast<quint16>(std::min<qint64>(seconds, 0xFFFF));
 }
 
+int CPlayer::ShiftEnergyCapNow() const {
+  const int cap = ShiftEnergyCap(IsForward(), gameRatings[kGameStamina]);
+  return gameEnergy == 0 ? cap - kSpentShiftCapCut : cap;
+}
+
 void CPlayer::RestoreShiftEnergy(int amount, bool full) {
-  int cap = ShiftEnergyCap(IsForward(), gameRatings[kGameStamina]);
-  if (gameEnergy == 0) cap -= kSpentShiftCapCut;
+  const int cap = ShiftEnergyCapNow();
   shiftEnergy = full ? cap : std::min(shiftEnergy + amount, cap);
 }
 
 void CPlayer::ApplyFatiguePenalty() {
   const int b = FatigueBand(shiftEnergy);
   const bool spent = gameEnergy == 0;
-  LowerRange(gameRatings, kGameScreening, kGameOffensiveRead, spent ? b + 1 : b);
-  LowerRange(gameRatings, kGameChecking, kGameDefensiveRead, spent ? b + 5 : b + 1);
+  const int offence = spent ? b + 1 : b;
+  const int defence = spent ? b + 5 : b + 1;
+  const int physical = spent ? b + 3 : b;
+#if defined(__SSE2__)
+  // The offensive and defensive runs fill slots 0..13, four physical copies 25..28 and strength 30.
+  static_assert(kGameScreening == 0 && kGameChecking == 7 && kGameDefensiveRead == 13, "two runs in slots 0..13");
+  static_assert(kGameAcceleration == 25 && kGameSpeed == 28 && kGameStrength == 30, "physical copies in 24..31");
+  const __m128i o = _mm_set1_epi16(static_cast<short>(offence));
+  const __m128i d = _mm_set1_epi16(static_cast<short>(defence));
+  const __m128i p = _mm_set1_epi16(static_cast<short>(physical));
+  // The lanes of each eight that a run covers.
+  const __m128i offenceLanes = _mm_setr_epi16(-1, -1, -1, -1, -1, -1, -1, 0);
+  const __m128i defenceLanes = _mm_setr_epi16(-1, -1, -1, -1, -1, -1, 0, 0);
+  const __m128i physicalLanes = _mm_setr_epi16(0, -1, -1, -1, -1, 0, -1, 0);
+  LowerEight(gameRatings, _mm_or_si128(_mm_and_si128(o, offenceLanes), _mm_andnot_si128(offenceLanes, d)));
+  LowerEight(gameRatings + 8, _mm_and_si128(d, defenceLanes));
+  LowerEight(gameRatings + 24, _mm_and_si128(p, physicalLanes));
+  Lower(gameRatings, {kGameTeamplayer}, physical);
+#else
+  LowerRange(gameRatings, kGameScreening, kGameOffensiveRead, offence);
+  LowerRange(gameRatings, kGameChecking, kGameDefensiveRead, defence);
   Lower(gameRatings, {kGameAcceleration, kGameAgility, kGameBalance, kGameSpeed, kGameStrength, kGameTeamplayer},
-        spent ? b + 3 : b);
+        physical);
+#endif
 }
 
 void CPlayer::LowerPhysicalPresence() {

@@ -971,6 +971,8 @@ class CPlayer : public CPerson {
   void InitGameEnergy();
   // Adds `amount` seconds to the shift energy up to its cap, or with `full` fills it.
   void RestoreShiftEnergy(int amount, bool full);
+  // The cap RestoreShiftEnergy fills up to: by game stamina, lower once the game energy is spent.
+  int ShiftEnergyCapNow() const;
   // Lowers the offensive, defensive and physical game copies (and teamplayer) by the band of
   // the shift energy; more once the game energy is spent.
   void ApplyFatiguePenalty();

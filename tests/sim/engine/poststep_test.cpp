@@ -506,3 +506,32 @@ TEST(PostStepInjuries, TheDrawPicksGoalieDefencemanOrForwardAndTheInjuredMayHave
     }
   }
 }
+
+TEST_F(PostStep, TheBenchIsPaidWhenTheSkaterReturnsWhenReadAndAtTheGamesEnd) {
+  // Twenty-second steps, the second a stoppage (ten more of rest): one skater sits three steps
+  // and goes out, the one he relieves sits the last two.
+  CPlayer* seated = g.home.forwards[7];
+  CPlayer* relieved = sim.OnIcePlayers[kHomeSide][kSlotLeftWing];
+  seated->shiftEnergy = -70;
+  relieved->shiftEnergy = 0;
+  sim.PostStep();
+  sim.restartKind = kRestartFaceoff;
+  sim.PostStep();
+  sim.restartKind = kRestartPlay;
+  sim.PostStep();
+  EXPECT_EQ(sim.ShiftEnergyOf(seated), -70 + 20 + 30 + 20);
+  sim.SetOnIce(kHomeSide, kSlotLeftWing, seated);
+  sim.PostStep();
+  EXPECT_EQ(seated->shiftEnergy, 0 - 20);
+  EXPECT_EQ(Line(seated).offIceTime, 60);
+  EXPECT_EQ(Line(seated).evenStrengthTime, 20);
+
+  sim.PostStep();
+  // On the ice 0 - 20, then 10 of rest and 20 more at the stoppage, then two steps on the bench.
+  const qint32 expected = std::min(0 - 20 + 10 - 20 - 20 + 20 + 20, EnergyCap(relieved));
+  EXPECT_EQ(sim.ShiftEnergyOf(relieved), expected);
+  sim.SettleWholeBench();
+  EXPECT_EQ(relieved->shiftEnergy, expected);
+  EXPECT_EQ(Line(relieved).offIceTime, 40);
+  EXPECT_EQ(Line(g.home.forwards[8]).offIceTime, 5 * 20);
+}

@@ -1,0 +1,121 @@
+// Bench time and recovery charged lazily, and the list of running penalty clocks.
+//
+// Every post-step gives each dressed skater off the ice the step's seconds of bench time and
+// raises his shift energy by the step's recovery up to his cap. His cap does not move while he
+// sits (his game energy and stamina only change on the ice), so the repeated raise up to the cap
+// is one raise by the sum: the sums run here, and each seated skater keeps the sums of the moment
+// he sat down. A negative recovery would break that sum; it settles everyone around the step.
+#include <algorithm>
+
+#include "sim/sim.h"
+#include "world/players/player.h"
+#include "world/players/playerstats.h"
+#include "world/players/playertypes.h"
+#include "world/records/game.h"
+#include "world/records/statlines.h"
+
+namespace {
+int SideOfPlayer(const CPlayer* p) { return p->gameSide == kHomeSide ? kHomeSide : kAwaySide; }
+
+bool OnOwnSide(const CSim& sim, const CPlayer* p) {
+  bool onIce = false;
+  for (const CPlayer* q : sim.OnIcePlayers[SideOfPlayer(p)]) onIce |= q == p;
+  return onIce;
+}
+
+// Whether the ice is as the last post-step left it: then nobody sat down or came back since.
+bool IceUnchanged(const CSim& sim) {
+  return std::equal(&sim.OnIcePlayers[0][0], &sim.OnIcePlayers[0][0] + kSides * kOnIceSlots, &sim.benchSnapshot[0][0]);
+}
+
+template <typename Sim>
+auto* MarkOf(Sim& sim, const CPlayer* p) {
+  const int i = p ? p->savedRatingsIndex : -1;
+  const bool valid =
+      i >= 0 && i < sim.benchMarks.size() && i < sim.savedRatingPlayers.size() && sim.savedRatingPlayers.at(i) == p;
+  return valid ? &sim.benchMarks[i] : nullptr;
+}
+}  // namespace
+
+void CSim::ResetBenchClock() {
+  benchMarks.fill(BenchMark(), savedRatingPlayers.size());
+  benchSeconds = benchEnergy = benchSteps = 0;
+  benchClockRunning = false;
+  std::fill(&benchSnapshot[0][0], &benchSnapshot[0][0] + kSides * kOnIceSlots, nullptr);
+  clockedPlayers.clear();
+}
+
+void CSim::SettleBench(CPlayer* player) {
+  BenchMark* mark = MarkOf(*this, player);
+  if (!mark || !mark->seated) return;
+  if (mark->steps != benchSteps) {
+    const qint32 seconds = benchSeconds - mark->seconds;
+    if (Game && !player->currentSkaterSeasonLine && GameKeepsSeasonLines(*Game))
+      player->AddSkaterGameTimes(*Game, 0, 0, 0, seconds);
+    else if (player->currentSkaterGameLine)
+      player->currentSkaterGameLine->offIceTime += seconds;
+    player->RestoreShiftEnergy(benchEnergy - mark->energy, false);
+  }
+  mark->seconds = benchSeconds;
+  mark->energy = benchEnergy;
+  mark->steps = benchSteps;
+}
+
+void CSim::SettleWholeBench() {
+  for (int i = 0; i < benchMarks.size() && i < savedRatingPlayers.size(); ++i)
+    if (benchMarks.at(i).seated) SettleBench(savedRatingPlayers.at(i));
+}
+
+qint32 CSim::ShiftEnergyOf(const CPlayer* player) const {
+  const BenchMark* mark = MarkOf(*this, player);
+  if (!mark || !mark->seated || mark->steps == benchSteps) return player->shiftEnergy;
+  return std::min(player->shiftEnergy + (benchEnergy - mark->energy), player->ShiftEnergyCapNow());
+}
+
+void CSim::StartBenchClock() {
+  // The game's first charge was paid in place: from now on every skater off the ice is seated.
+  for (int i = 0; i < benchMarks.size() && i < savedRatingPlayers.size(); ++i) {
+    CPlayer* p = savedRatingPlayers.at(i);
+    benchMarks[i] = BenchMark{benchSeconds, benchEnergy, benchSteps, p && p->IsSkater() && !OnOwnSide(*this, p)};
+    if (p && (p->penaltyTimeLeft > 0 || p->misconductTimeLeft >= 0)) WatchPenaltyClock(p);
+  }
+  benchClockRunning = true;
+  std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &benchSnapshot[0][0]);
+}
+
+void CSim::SettleSentOut() {
+  if (!benchClockRunning || IceUnchanged(*this)) return;
+  for (int side = 0; side < kSides; ++side)
+    for (CPlayer* p : OnIcePlayers[side]) SettleBench(p);
+}
+
+void CSim::ChargeBench(int seconds, int recovery) {
+  const bool unchanged = IceUnchanged(*this);
+  // Sat down since the last post-step: owed from this one on.
+  for (int side = 0; side < kSides && !unchanged; ++side)
+    for (const CPlayer* p : benchSnapshot[side]) {
+      BenchMark* mark = p && p->IsSkater() && !OnOwnSide(*this, p) ? MarkOf(*this, p) : nullptr;
+      if (!mark || mark->seated) continue;
+      *mark = BenchMark{benchSeconds, benchEnergy, benchSteps, true};
+    }
+  // Back on the ice: paid up to the last post-step.
+  for (int side = 0; side < kSides && !unchanged; ++side)
+    for (CPlayer* p : OnIcePlayers[side]) {
+      if (!p || SideOfPlayer(p) != side) continue;
+      BenchMark* mark = MarkOf(*this, p);
+      if (!mark || !mark->seated) continue;
+      SettleBench(p);
+      mark->seated = false;
+    }
+  const bool summable = recovery >= 0;
+  if (!summable) SettleWholeBench();
+  benchSeconds += seconds;
+  benchEnergy += recovery;
+  ++benchSteps;
+  if (!summable) SettleWholeBench();
+  if (!unchanged) std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &benchSnapshot[0][0]);
+}
+
+void CSim::WatchPenaltyClock(CPlayer* player) {
+  if (player && !clockedPlayers.contains(player)) clockedPlayers.append(player);
+}
