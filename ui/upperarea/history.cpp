@@ -119,13 +119,28 @@ void ShowBrowsedPlayer(UpperArea& bar, const CPlayer* entry) {
 }  // namespace
 
 void UpperArea::StepHistory(bool back) {
+  // The pages of a game day (the lineup during a game, its report, the preview) cannot be
+  // rebuilt from the history: a step passes over them, and stays put when only they lie ahead.
+  const auto passedOver = [] {
+    const int id = ScreenIdAtHistoryPosition();
+    return id == 8 || id == 21 || id == 22;
+  };
+  const int from = g_HistoryPos;
   if (back) {
-    g_HistoryBackStep = true;
     if (g_HistoryPos > 0) --g_HistoryPos;
+    while (passedOver() && g_HistoryPos > 0) --g_HistoryPos;
   } else {
-    g_HistorySkipPush = true;
     if (g_HistoryPos < g_HistoryTop) ++g_HistoryPos;
+    while (passedOver() && g_HistoryPos < g_HistoryTop) ++g_HistoryPos;
   }
+  if (passedOver()) {
+    g_HistoryPos = from;
+    return;
+  }
+  if (back)
+    g_HistoryBackStep = true;
+  else
+    g_HistorySkipPush = true;
   const int id = ScreenIdAtHistoryPosition();
   CloseSubButtons();
   if (const ReopenRow* row = FindReopenRow(id))

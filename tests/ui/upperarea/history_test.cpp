@@ -120,12 +120,11 @@ TEST(PageHistory, AnEntryNoPageAnswersIsReportedWithItsId) {
   ASSERT_FALSE(h.shell.TopDialogTitle().isEmpty());  // the screen manager shows the message
   h.shell.manager->closeDialog();
 
-  // The game report and the league events are recorded but not reopened; the in-game pages stay
-  // without a word.
+  // The league events are recorded but not reopened; the in-game pages stay without a word.
   const struct {
     int id;
     bool reported;
-  } entries[] = {{21, true}, {44, true}, {5, false}, {62, false}};
+  } entries[] = {{44, true}, {5, false}, {62, false}};
   for (const auto& e : entries) {
     errors.messages.clear();
     ClearScreenHistory();

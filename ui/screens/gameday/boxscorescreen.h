@@ -1,9 +1,15 @@
 #pragma once
+#include <QPointer>
+
 #include "ui/shell/screenbase.h"
+#include "ui/shell/uitypes.h"
 
 class CHistoryEntry;
+class QScrollArea;
+class ScrollBoxLabel;
 
-// The box score of the selected game. A titled page until its content is built.
+// The box score of one played game of any league or tournament, in a scroll area; its game and
+// scroll position go into the history.
 class BoxscoreScreen : public ScreenBase {
   Q_OBJECT
 
@@ -16,10 +22,19 @@ class BoxscoreScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
+  int leagueIndex = 0;
+  QPointer<ScrollBoxLabel> boxScore;
+  QPointer<QScrollArea> scrollArea;
+  int gameIndex = -1;
+  int tournamentIndex = -1;
+  int areaHeight = 0;
+  int scrollValue = 0;
+
  signals:
   void BackSlotClicked();
   void NextSlotClicked();
   void openHelpPage(int page);
+  void setAreaHeight(USHORT height);
   void openLabelLink(QString link);
   void openStandingsScreen(bool fromHistory);
   void openScheduleScreen(bool fromHistory);
@@ -27,9 +42,19 @@ class BoxscoreScreen : public ScreenBase {
   void openLeagueHomeScreen(bool fromHistory);
   void openLeagueInfoScreen(bool fromHistory);
   void openLeagueEventsScreen(bool fromHistory);
+  void openLeagueStatsScreen(bool fromHistory);
   void openLeagueRosterScreen(bool fromHistory, int mode);
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
 
  public slots:
   void updateScreen() override;
+  // Rebuilds the box score; with reloadForManager the game is the selected one of the league of
+  // the active manager's club (nothing changes without such a club).
+  void updateBoxscoreScreen(bool reloadForManager = false);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void SetUp();
 };

@@ -1,8 +1,12 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-// The preview before a live game; its continue button starts the game. A titled page until its
-// content is built.
+class BackgroundLabel;
+class Table;
+
+// The preview between the set-up of a live game and the game itself: the two clubs, their
+// rankings and meetings, starting goalies, star players, game facts and lines. Its continue
+// button starts the game.
 class GamePreviewScreen : public ScreenBase {
   Q_OBJECT
 
@@ -14,9 +18,31 @@ class GamePreviewScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
+  int shownTeam = -1;
+  Table* headToHeadTable = nullptr;
+  Table* gameFactsTable = nullptr;
+  BackgroundLabel* gamePreviewPanel = nullptr;
+  BackgroundLabel* rankingsPanel = nullptr;
+  BackgroundLabel* headToHeadPanel = nullptr;
+  BackgroundLabel* startingGoaliesPanel = nullptr;
+  BackgroundLabel* starPlayersPanel = nullptr;
+  BackgroundLabel* gameFactsPanel = nullptr;
+  BackgroundLabel* awayForwardsPanel = nullptr;
+  BackgroundLabel* awayDefencePanel = nullptr;
+  BackgroundLabel* homeForwardsPanel = nullptr;
+  BackgroundLabel* homeDefencePanel = nullptr;
+
  signals:
   void openGameScreen();
 
  public slots:
+  // Fills every label and both tables from the game set up in the engine
+  // (gamepreviewcontents.cpp).
   void updateScreen() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
 };
