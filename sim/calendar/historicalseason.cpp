@@ -718,6 +718,7 @@ void ApplyHistoricalLeagueChanges(DayState& day) {
   if (rival && season == kRivalLeagueFirstSeason) {
     rival->isFullLeague = true;
     rival->isPlayable = true;
+    InvalidateRosterPools();
     const QDate on(day.today.year() + 1, rival->seasonDate.month(), rival->seasonDate.day());
     const QString text = QCoreApplication::translate("HistoricalSeason", "Free Agents Filet");
     AddLeagueEvent(on, kFreeAgentsFileEvent, rival->id, &text);

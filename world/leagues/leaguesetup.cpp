@@ -24,6 +24,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -118,6 +119,7 @@ bool CLeague::SetupNewLeague(quint16 nation, qint32 region, const QString& leagu
   regionId = region;
   isPlayable = true;
   isFullLeague = true;
+  InvalidateRosterPools();  // the pools read which leagues are played, their kinds and ages
 
   if (level == kMajorLevel || level == kMinorLevel) {
     const bool major = level == kMajorLevel;
@@ -223,6 +225,7 @@ void CLeague::Deactivate() {
   FreeSchedule();
   isPlayable = false;
   isFullLeague = false;
+  InvalidateRosterPools();  // the free-agent pool reads which leagues are played
 }
 
 bool CLeague::ApplyHistoricalFinancialAdjustments(bool thisSeason, QString* error) {

@@ -11,6 +11,7 @@
 #include "world/order/leagueorder.h"
 #include "world/records/geography.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -83,6 +84,7 @@ QList<CNation*> GetNationsWithPlayableLeagues() {
 void SetLeaguePlayable(CLeague& league, bool playable) {
   league.isPlayable = playable;
   league.leftUnplayed = !playable;
+  InvalidateRosterPools();  // the free-agent pool reads which leagues are played
 }
 
 QList<CLeague*> ChangeLeaguePlayable(CLeague& league, bool playable, const QList<CLeague*>& listed) {

@@ -111,9 +111,9 @@ RecentGames WalkRecentGames(const QList<Line*>& gameLines) {
   return recent;
 }
 
-// -0.25 after a loss, +0.15 after a win, nothing after a tie or a game without him.
-double LastResultBonus(const CTeam& club, const CPlayer& player) {
-  const CGame* last = club.GetLastPlayedGame();
+// -0.25 after a loss, +0.15 after a win, nothing after a tie or a game without him. `last` is
+// the club's last played game.
+double LastResultBonus(const CTeam& club, const CGame* last, const CPlayer& player) {
   if (!last || !last->HasPlayer(&player)) return 0.0;
   const bool home = last->homeTeam == club.id;
   const int own = home ? last->homeGoals : last->awayGoals;
@@ -149,7 +149,7 @@ double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {
   return estimated + growth + limitedIceTimeCount / 100.0;
 }
 
-double CPlayer::CalcDressValue(const CGame* game) const {
+double CPlayer::CalcDressValue(const CGame* game, ClubGames* clubGames) const {
   const CTeam* club = GetTeamByIndex(team);
   const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
   const CPlayerTemplate* archetypeTemplate = GetTemplateByIndex(archetype);
@@ -193,9 +193,16 @@ double CPlayer::CalcDressValue(const CGame* game) const {
 
   if (club) {
     // Rest: the club's games of the last week that he sat out.
-    const int rested = club->CountGamesSince(WorldDate().addDays(-kRecentDays)) - recent.lastWeek;
+    ClubGames own;
+    ClubGames& games = clubGames ? *clubGames : own;
+    if (games.club != club) {
+      games.club = club;
+      games.sinceLastWeek = club->CountGamesSince(WorldDate().addDays(-kRecentDays));
+      games.lastPlayed = club->GetLastPlayedGame();
+    }
+    const int rested = games.sinceLastWeek - recent.lastWeek;
     if (rested > 0) value += 0.25 * rested;
-    value += LastResultBonus(*club, *this);
+    value += LastResultBonus(*club, games.lastPlayed, *this);
   }
   return value;
 }

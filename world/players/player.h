@@ -1056,8 +1056,14 @@ class CPlayer : public CPerson {
   double CalcGameDevelopmentAmount(quint16 gameType) const;
   // The dress value for the coming game (null: none): ability plus the head coach's and the
   // situation's preferences. Draws one random number when a game is given and his club lets
-  // its coach vary the choice.
-  double CalcDressValue(const CGame* game) const;
+  // its coach vary the choice. `clubGames` keeps what the value reads of his club's schedule
+  // for the next player of the same club (a lineup's players, the schedule unchanged meanwhile).
+  struct ClubGames {
+    const CTeam* club = nullptr;
+    int sinceLastWeek = 0;  // the club's games of the last week before today
+    const CGame* lastPlayed = nullptr;
+  };
+  double CalcDressValue(const CGame* game, ClubGames* clubGames = nullptr) const;
 
   // Statistics lines of the games he plays (playerstatlines.cpp).
   // This season's line of his team and the game's competition, made when missing; null for a

@@ -10,6 +10,7 @@
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -253,6 +254,7 @@ void CLeagueRules::AddExemptionGames(quint16 age, quint16 skaters, quint16 goali
 }
 
 void CLeagueRules::ApplyPreset(quint16 level, CLeague* league) {
+  InvalidateRosterPools();  // the junior-source pool reads the maximum age
   maxForeignPlayers = 99;
   maxForeignPlayersHomeNation = 99;
   ageCutoffFlag = 0;

@@ -99,8 +99,9 @@ void CTeam::KiSetDressedPlayers(const CGame* game) {
 
   // Keys: a forward ranks among the defencemen less his best defence rating, a defenceman
   // among the forwards less his best forward rating; a skater of no position both ways.
+  CPlayer::ClubGames clubGames;  // nothing below changes a schedule
   for (CPlayer* player : qAsConst(skaters)) {
-    const double value = player->CalcDressValue(game);
+    const double value = player->CalcDressValue(game, &clubGames);
     const bool forward = player->position >= kPositionLeftWing && player->position <= kPositionRightWing;
     player->sortScore = forward ? value : value - BestForwardRating(*player);
     player->secondSortScore = player->IsDefenceman() ? value : value - BestDefenceRating(*player);

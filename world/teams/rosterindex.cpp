@@ -33,7 +33,7 @@ struct RosterIndex {
   bool poolsBuilt = false;
   int poolsSize = 0;
   int poolsTeams = 0;
-  QVector<qint64> poolsLeagues;  // LeagueKey of every league at the build
+  int poolsLeagues = 0;
   QVector<qint32> freeAgents;
   QVector<qint32> unattached;
   QHash<int, QVector<qint32>> juniors;  // by the club league's maximum age
@@ -117,29 +117,12 @@ int JuniorSourceAge(const CPlayer* player) {
   return rules->maximumAge;
 }
 
-// What the pools read of a league: playable, its kind and its rules' maximum age.
-qint64 LeagueKey(const CLeague* league) {
-  if (!league) return -1;
-  const CLeagueRules* rules = RulesOf(league);
-  const qint64 maximumAge = rules ? rules->maximumAge : -1;
-  return (static_cast<qint64>(league->isPlayable) << 48) | (static_cast<qint64>(league->juniorType + 2) << 32) |
-         (maximumAge & 0xffffffff);
-}
-
-bool LeaguesAsBuilt(const RosterIndex& index) {
-  if (index.poolsLeagues.size() != g_LeagueList.size()) return false;
-  for (int n = 0; n < g_LeagueList.size(); ++n)
-    if (index.poolsLeagues.at(n) != LeagueKey(g_LeagueList.at(n))) return false;
-  return true;
-}
-
 void BuildPools(RosterIndex& index) {
   ClearPools(index);
   index.poolsBuilt = true;
   index.poolsSize = g_PlayerList.size();
   index.poolsTeams = g_TeamList.size();
-  index.poolsLeagues.clear();
-  for (const CLeague* league : qAsConst(g_LeagueList)) index.poolsLeagues.append(LeagueKey(league));
+  index.poolsLeagues = g_LeagueList.size();
   for (int i = 0; i < index.poolsSize; ++i) {
     const CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
@@ -154,8 +137,10 @@ void BuildPools(RosterIndex& index) {
 bool Ready(RosterIndex& index, bool pools) {
   if (index.depth == 0) return false;
   if (!index.built) Build(index);
-  // New teams or a league edited since the build: the pools no longer describe the world.
-  if (pools && index.poolsBuilt && (index.poolsTeams != g_TeamList.size() || !LeaguesAsBuilt(index))) ClearPools(index);
+  // New teams or leagues since the build: the pools no longer describe the world. Edits of a
+  // league drop the pools themselves (InvalidateRosterPools).
+  if (pools && index.poolsBuilt && (index.poolsTeams != g_TeamList.size() || index.poolsLeagues != g_LeagueList.size()))
+    ClearPools(index);
   if (pools && !index.poolsBuilt) BuildPools(index);
   return true;
 }

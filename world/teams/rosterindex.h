@@ -62,9 +62,9 @@ void CollectUnattachedCandidates(QVector<CPlayer*>& out);
 // rules set `maximumAge`, in player-list order. Outside a scope: every player of the list.
 void CollectJuniorSourceCandidates(int maximumAge, QVector<CPlayer*>& out);
 
-// The pools are rebuilt by themselves when teams are added or a league's playability, kind or
-// maximum age changes. This drops them (not the team index) for a rebuild at the next lookup:
-// for edits that move a team to another league while a scope is open.
+// The pools are rebuilt by themselves when teams or leagues are added. This drops them (not the
+// team index) for a rebuild at the next lookup: for edits that move a team to another league or
+// change a league's playability, kind or maximum age while a scope is open.
 void InvalidateRosterPools();
 
 // Test seam: with verification on, every lookup also walks the whole list and counts each player

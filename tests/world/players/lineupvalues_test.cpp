@@ -241,3 +241,28 @@ TEST(DressValue, TheComingGame) {
   EXPECT_NEAR(w.DressBonus(game), coachFit + 0.05, kTolerance);
   EXPECT_NEAR(w.DressBonus(), coachFit, kTolerance);
 }
+
+// A lineup's walk keeps the club's schedule facts for its next player: the values, also of a
+// player of another club (with a game more) between two of the same, are those asked one by one.
+TEST(DressValue, ClubGamesKeptAcrossALineupGiveTheSameValues) {
+  LineupWorld w;
+  CGame* last = w.world.AddScheduleGame(w.league, QDate(2015, 1, 10), w.club->id, w.opponent->id);
+  last->played = true;
+  last->homeGoals = 1;
+  last->awayGoals = 3;
+  const CTeam* third = w.world.AddTeam(w.league->id);
+  w.world.AddScheduleGame(w.league, QDate(2015, 1, 12), w.opponent->id, third->id);
+  w.world.AddScheduleGame(w.league, QDate(2015, 1, 13), w.club->id, w.opponent->id);
+  CPlayer* teammate = w.world.AddPlayer(w.club->id);
+  teammate->ability = 5.0;
+  teammate->mood = 50;
+  CPlayer* rival = w.world.AddPlayer(w.opponent->id);
+  rival->ability = 4.0;
+  rival->mood = 50;
+  const QVector<CPlayer*> order = {w.player, rival, teammate, teammate};
+  QVector<double> alone;
+  for (const CPlayer* p : order) alone << p->CalcDressValue(nullptr);
+  CPlayer::ClubGames kept;
+  for (int i = 0; i < order.size(); ++i) EXPECT_EQ(order.at(i)->CalcDressValue(nullptr, &kept), alone.at(i)) << i;
+  EXPECT_NEAR(alone.at(0) - w.player->ability, 0.5, kTolerance) << "two club games of the last week sat out";
+}

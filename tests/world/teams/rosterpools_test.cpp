@@ -139,8 +139,10 @@ TEST(RosterPools, JuniorSourcePlayersByTheirLeaguesMaximumAge) {
     CollectJuniorSourceCandidates(20, found);
     EXPECT_EQ(found, (QVector<CPlayer*>{member, loaned, newcomer}));
 
-    // A league edit while the scope is open rebuilds the pools; a team's move asks for it.
+    // A league edit or a team's move while the scope is open asks for a rebuild; a new league
+    // rebuilds them by itself.
     rules->maximumAge = 19;
+    InvalidateRosterPools();
     CollectJuniorSourceCandidates(19, found);
     EXPECT_EQ(found, (QVector<CPlayer*>{member, loaned, newcomer}));
     CollectJuniorSourceCandidates(20, found);
@@ -149,6 +151,11 @@ TEST(RosterPools, JuniorSourcePlayersByTheirLeaguesMaximumAge) {
     InvalidateRosterPools();
     CollectJuniorSourceCandidates(19, found);
     EXPECT_TRUE(found.isEmpty());
+    club->league = junior->id;
+    CLeague* other = p.world.AddLeague(QStringLiteral("Second Junior League"));
+    other->juniorType = kMajorJuniorLeague;
+    CollectJuniorSourceCandidates(19, found);
+    EXPECT_EQ(found, (QVector<CPlayer*>{member, loaned, newcomer}));
   }
   EXPECT_EQ(RosterIndexMisses(), 0);
   SetRosterIndexVerification(false);
