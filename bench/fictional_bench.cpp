@@ -1,20 +1,24 @@
 // The world work of the fictional-world wizard on the shipped base world "Majors.quick": the base
 // world import, the first page's NEXT STEP (a league of structure 0 in the United States' region
 // North America, each team in a free city with its arena) and the structure page's NEXT STEP
-// (every row written back, playoffs and the entry draft made). Each reports the longest gap
+// (every row written back, playoffs and the entry draft made), and START THE GAME on a main, farm
+// and junior league. Each reports the longest gap
 // between two progress calls, the start and the end of the work included: the wizard lets
 // pending events run at every call, so the window stays responsive while that gap stays short.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <memory>
 
 #include "fixtures/fixture_world.h"
 #include "world/fictional/baseworld.h"
+#include "world/fictional/fictionalgame.h"
 #include "world/fictional/fictionalleague.h"
 #include "world/fictional/structures.h"
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
+#include "world/records/database/database.h"
 #include "world/records/geography.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -160,8 +164,41 @@ void BM_StructureNextStep(benchmark::State& state) {
   state.SetLabel(gaps.Label());
 }
 
+// START THE GAME on a 30-team main league with a 30-team farm league and a 6-team junior league,
+// as the wizard's pages leave them: folder, staff, rosters, drafts, schedules, graphics, payrolls.
+void BM_FictionalGameCreation(benchmark::State& state) {
+  GapMeter gaps;
+  int run = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<FixtureWorld>();
+    if (!BuildWizardWorld(3)) return state.SkipWithError("Majors.quick is not built");
+    QString folder;
+    if (CreateFictionalGameFolder(QStringLiteral("Bench %1").arg(++run), &folder) != FictionalGameFolder::kCreated)
+      return state.SkipWithError("no game folder");
+    state.ResumeTiming();
+    gaps.Start();
+    CreateFictionalGame(folder, 2015, false, gaps.Progress());
+    FinishFictionalGame();
+    gaps.Mark();
+    state.PauseTiming();
+    state.counters["players"] = g_PlayerList.size();
+    state.counters["staff"] = g_PersonalList.size();
+    if (g_Database) {
+      g_Database->CloseGame(false);
+      delete g_Database;
+      g_Database = nullptr;
+    }
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.counters["longest_gap_ms"] = gaps.LongestMs();
+  state.SetLabel(gaps.Label());
+}
+
 }  // namespace
 
+BENCHMARK(BM_FictionalGameCreation)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_BaseWorldImport)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_NewLeagueNextStep)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StructureNextStep)->Unit(benchmark::kMillisecond)->Iterations(10);

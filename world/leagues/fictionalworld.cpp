@@ -9,10 +9,12 @@
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"
+#include "world/lookups/worldlookups.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
+#include "world/records/base/trace.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/moodevent.h"
@@ -218,7 +220,7 @@ bool BuildPlannedLeagues(const WorldPlan& plan, QString* error) {
   return true;
 }
 
-void CreateFictionalWorld(bool initialDraft) {
+void PopulateFictionalWorld(bool initialDraft, const FictionalProgress& progress) {
   if (g_WorldState) {
     g_WorldState->GameMode = kFictionalWorld;
     g_WorldState->NewGame = true;
@@ -226,9 +228,14 @@ void CreateFictionalWorld(bool initialDraft) {
   const int season = g_WorldState ? g_WorldState->Season : WorldDate().year();
 
   // Staff: the clubs of playable leagues and a free pool per league.
+  const QString staffText = Tr("Create Staff ...");
+  progress.Update(2, staffText);
   for (CTeam* team : qAsConst(g_TeamList)) {
     if (!team) continue;
-    if (Playable(team)) team->CreateFictionalStaff();
+    if (Playable(team)) {
+      team->CreateFictionalStaff();
+      progress.Update(2, staffText);
+    }
     team->InitStaffBudget();
   }
   for (const CLeague* league : qAsConst(g_LeagueList)) {
@@ -236,19 +243,26 @@ void CreateFictionalWorld(bool initialDraft) {
     for (int i = 0; i < kFreeStaffRounds; ++i)
       for (qint32 role : {1, 2, 5}) AddFreeStaff(role, league);
     for (int i = 0; i < kFreeScouts; ++i) AddFreeStaff(4, league);
+    progress.Update(2, staffText);
   }
   for (CLeague* league : qAsConst(g_LeagueList)) {
     if (!league) continue;
     league->perLeagueValues.clear();
     for (int j = 0; j < g_LeagueList.size(); ++j) league->perLeagueValues << j;
   }
+  progress.Close();
 
   // Players: a roster for every club of a playable league but the farm league's, then unsigned
   // sets of players for the first quarter of each other league's clubs.
+  const QString playersText = Tr("Create Players ...");
+  progress.Open(CountTeamsInPlayableLeagues());
+  int counted = 0;
   for (CTeam* team : qAsConst(g_TeamList)) {
     if (!Playable(team)) continue;
+    ++counted;
     team->franchiseRoster.clear();
     if (team->league != kFarmLeague) team->GenerateFictionalRoster(false, initialDraft);
+    progress.Update(counted, playersText);
     if (const CLeague* league = GetLeagueByIndex(team->league))
       team->staffBudget = league->financeValues[CLeague::kSalaryStarSlot];
   }
@@ -259,19 +273,28 @@ void CreateFictionalWorld(bool initialDraft) {
       if (sets <= 0) break;
       if (!team || !team->active || team->league != league->id) continue;
       team->GenerateFictionalRoster(true, false);
+      progress.Update(counted, playersText);
       --sets;
     }
   }
+  progress.Close();
 
+  const QString prepareText = Tr("Prepare Teams ...");
+  progress.Open(g_TeamList.size());
+  int value = 0;
   for (CTeam* team : qAsConst(g_TeamList)) {
+    progress.Update(++value, prepareText);
     if (!team || !team->active) continue;
     const CLeague* league = GetLeagueByIndex(team->league);
     if (const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr)
       team->seasonSalaryCap = rules->salaryCap;
     if (!initialDraft) team->KiCheckRoster(false);
   }
+  progress.Close();
 
   // Drafts in June of the next year, each club's picks, the budgets; then the calendar.
+  progress.Open(4);
+  progress.Update(1, Tr("Create Drafts ..."));
   for (CLeague* league : qAsConst(g_LeagueList)) {
     if (!league) continue;
     if (CDraft* draft = GetDraftByIndex(league->draftIndex)) {
@@ -287,15 +310,21 @@ void CreateFictionalWorld(bool initialDraft) {
     }
     league->basePayrollBudget = league->GetMeanPayrollBudget();
   }
+  progress.Update(2, prepareText);
+  const QString eventsText = Tr("Create Events ...");
+  progress.Update(3, eventsText);
   for (CLeague* league : qAsConst(g_LeagueList)) {
     if (!league) continue;
     league->waiverSlots.clear();
+    league->waiverSlotCount = 0;
     league->CreateCalendarEvents();
+    progress.Update(3, eventsText);
   }
   if (initialDraft) {
     CLeague* main = GetLeagueByIndex(kMainLeague);
     const CLeagueRules* rules = main ? GetRulesByIndex(main->rulesIndex) : nullptr;
     if (main && rules) {
+      progress.Update(4, Tr("Create Initial Draft ..."));
       auto smaller = [](const CLeagueRules* r) { return std::min<int>(r->activeRoster, r->contractMaximum); };
       int rounds = smaller(rules);
       const CLeague* second = GetLeagueByIndex(kFarmLeague);
@@ -319,22 +348,53 @@ void CreateFictionalWorld(bool initialDraft) {
       draft->GenerateDraftClass(main, nullptr, nullptr);
     }
   }
+}
 
-  for (CLeague* league : qAsConst(g_LeagueList))
+void SettleFictionalWorld(const FictionalProgress& progress) {
+  const int k = std::max(1, static_cast<int>(g_LeagueList.size()) / 10);
+  progress.Open(k);
+  int reports = 0;
+  for (int i = 0; i < g_LeagueList.size(); ++i) {
+    if (i % k == 0) progress.Update(++reports, Tr("Import League Logos ..."));
+    CLeague* league = g_LeagueList.at(i);
     if (league && league->isFullLeague) league->seasonPhase = kPhaseOffseason;
+  }
+  progress.Close();
+
+  const QString prepareText = Tr("Prepare Teams ...");
+  progress.Open(g_TeamList.size());
+  int value = 0;
   for (CTeam* team : qAsConst(g_TeamList)) {
+    progress.Update(++value, prepareText);
     if (!team || !team->active || team->league != kMainLeague) continue;
     team->FitFictionalPayroll();
     team->UpdatePlayerRoles();
   }
-  for (CPlayer* player : qAsConst(g_PlayerList))
-    if (player) player->DeterminePlayerType();
-
-  if (CLeague* main = GetLeagueByIndex(kMainLeague)) {
-    for (int other : {kFarmLeague, 2})
-      if (GetLeagueByIndex(other) && main->perLeagueValues.size() > other) main->perLeagueValues[other] = -2;
+  constexpr int kPlayersPerReport = 250;
+  for (int i = 0; i < g_PlayerList.size(); ++i) {
+    if (CPlayer* player = g_PlayerList.at(i)) player->DeterminePlayerType();
+    if (i % kPlayersPerReport == kPlayersPerReport - 1) progress.Update(value, prepareText);
   }
+  progress.Close();
+  MarkFictionalLeagueAgreements();
   if (g_MoodEventKindList.isEmpty()) BuildMoodEventKinds();
+}
+
+void MarkFictionalLeagueAgreements() {
+  CLeague* main = GetLeagueByIndex(kMainLeague);
+  if (!main) return;
+  for (int other : {kFarmLeague, kJuniorLevel}) {
+    if (!GetLeagueByIndex(other)) continue;
+    if (main->perLeagueValues.size() > other)
+      main->perLeagueValues[other] = -2;
+    else if (g_trace_mode)
+      TraceLog(QStringLiteral("fix_transfer_money_list wrong size"));
+  }
+}
+
+void CreateFictionalWorld(bool initialDraft) {
+  PopulateFictionalWorld(initialDraft, FictionalProgress{});
+  SettleFictionalWorld(FictionalProgress{});
 }
 
 bool CreateWorldFromPlan(const WorldPlan& plan, int season, quint32 seed, QString* error) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "world/fictional/fictionalprogress.h"
 #include "world/records/worldplan.h"
 
 // Creation of a fictional world: the planned leagues with their rules, clubs, arenas, playoffs
@@ -19,8 +20,23 @@ bool BuildPlannedLeagues(const WorldPlan& plan, QString* error = nullptr);
 // league and a free pool per league, generated rosters (the farm league's clubs get theirs from
 // their parents), unsigned prospects, drafts, calendar events and schedules, payrolls and
 // player types. With `initialDraft` the rosters are left to an initial draft of the main league
-// on the world date. The world date and season must be set.
+// on the world date. The world date and season must be set. PopulateFictionalWorld followed by
+// SettleFictionalWorld, without progress.
 void CreateFictionalWorld(bool initialDraft);
+
+// The first part: staff ("Create Staff ..." at 2 of an open display of 2, then closed), rosters
+// ("Create Players ..." per club in a display of the clubs of playable leagues), the clubs' caps
+// and roster checks ("Prepare Teams ..." per club), the entry drafts' dates, picks and orders,
+// budgets and calendars, and the initial draft (a display of 4: "Create Drafts ...", "Prepare
+// Teams ...", "Create Events ...", "Create Initial Draft ..."), left open.
+void PopulateFictionalWorld(bool initialDraft, const FictionalProgress& progress);
+// The second part: full leagues enter the off-season ("Import League Logos ..."), the main
+// league's clubs fit their payrolls and roles and every player gets his type ("Prepare Teams ..."
+// per club), then MarkFictionalLeagueAgreements and the mood-event kinds.
+void SettleFictionalWorld(const FictionalProgress& progress);
+// The main league's transfer-money entries of the farm (1) and junior (2) league become -2 when
+// those leagues exist; a list too short is traced and left.
+void MarkFictionalLeagueAgreements();
 
 // A whole fictional world on 15 August of `season` from the plan, seeded once with `seed`: the
 // geography, the name lists and player templates of the data folder, the leagues and the world.

@@ -109,16 +109,15 @@ void StartFictionalGameDialog::createDialog() {
       BuildStructurePage();
       return;
     case 2:
-      // The parent-teams page comes with the rules work; meanwhile the step confirms itself.
-      SetHeader(tr("EDIT PARENT TEAMS"));
-      ShowOnly(parentTeamsPage, parentTeamsArea);
-      okReactionSlot();
+      BuildParentTeamsPage();
       return;
     case 3:
       BuildRulesPage();
       return;
     case 4:
-      // The playoffs step never shows: it confirms itself before it is painted.
+      // The playoffs keep the format the structure step gave them: the step confirms itself
+      // before it is painted.
+      SetHeader(tr("EDIT PLAYOFFS"));
       ShowOnly(playoffsContent, playoffsArea);
       okReactionSlot();
       return;
@@ -143,35 +142,25 @@ void StartFictionalGameDialog::okReactionSlot() {
       step = newLeagueKind == 1 ? 2 : 3;
       break;
     case 2:
+      ApplyParentTeamsPage();
       step = 3;
       break;
     case 3:
-      // The rules page stores nothing yet.
+      ReadRulesPage();
       step = hasPlayoffs ? 4 : 5;
       break;
     case 4:
       step = 5;
       break;
     case 5:
-      // START THE GAME: the world is created by the later work; until then the click does nothing.
-      return;
+      if (!StartTheGame()) return;
+      step = 6;
+      break;
     default:
-      // The finished world: hand over to the manager set-up.
-      if (messageShown) {
-        emit openAddManagerDialog();
-        close();
-      } else {
-        emit closeStartDialog();
-      }
+      FinishTheGame();
       return;
   }
   createDialog();
-}
-
-void StartFictionalGameDialog::BuildRulesPage() {
-  SetHeader(tr("EDIT LEAGUE RULES"));
-  ShowOnly(rulesPage, rulesArea);
-  AddStepButtons(rulesPage);
 }
 
 void StartFictionalGameDialog::BuildClosingPage() {

@@ -22,7 +22,8 @@ struct FictionalProgress;
 // then optionally a farm and a junior league) is defined page by page, and the closing page
 // names the game. Every record a page creates goes into the world lists at once; CANCEL closes
 // the partly built world. One file per page: fictionalimport.cpp, newleaguepage.cpp,
-// leaguestructurepage.cpp; the frame and the closing page live in startfictionalgamedialog.cpp.
+// leaguestructurepage.cpp, parentteamspage.cpp, leaguerulespage.cpp and createworld.cpp (START THE
+// GAME); the frame and the closing page live in startfictionalgamedialog.cpp.
 class StartFictionalGameDialog : public BaseDialog {
   Q_OBJECT
 
@@ -97,6 +98,18 @@ class StartFictionalGameDialog : public BaseDialog {
   void selectDiv1() { SelectDivision(0); }
   void selectDiv2() { SelectDivision(1); }
   void selectDiv3() { SelectDivision(2); }
+  // The league-rules page's couplings (leaguerulespage.cpp).
+  void changeSalaryCapActive();
+  void changeSalaryCap();
+  void changeSalaryFloorActive();
+  void changeSalaryFloor();
+  void changeTrading();
+  void changeTradingDeadline();
+  void changeTradingDeadlineDate();
+  void changeTransferDeadlineDate();
+  void PlayersDressedChanged();
+  void ActiveRosterChanged();
+  void MinAgeChanged();
 
  private:
   // Shows `page` (and `area` with it) and hides every other container.
@@ -131,8 +144,25 @@ class StartFictionalGameDialog : public BaseDialog {
   void SelectDivision(int position);
   void SetTabStyles(QPushButton* const tabs[3], int selected);
 
-  // Placeholder pages of the steps the later work builds.
+  // League-rules page (leaguerulespage.cpp).
   void BuildRulesPage();
+  // NEXT STEP: every input read into the league's records and hidden.
+  void ReadRulesPage();
+  // The input `base` + `id` below rulesContent; null when there is none.
+  template <class T>
+  T* RulesInput(const char* base, int id) const;
+  // Lowers the day box to the days of the month box's month in the world's year.
+  void LimitDeadlineDay(const char* monthBase, const char* dayBase);
+
+  // Parent-teams page (parentteamspage.cpp).
+  void BuildParentTeamsPage();
+  void ApplyParentTeamsPage();
+
+  // START THE GAME and the end of the dialog (createworld.cpp).
+  // The name checked, the folder made and the world filled; false (step stays 5) when refused.
+  bool StartTheGame();
+  void FinishTheGame();
+
   void BuildClosingPage();
 
   // One team row of the structure page: the nine widgets, in column order.

@@ -1,12 +1,15 @@
 // The fictional-world wizard's frame and first pages, offscreen: the base world import on the
 // shipped "Majors.quick", the new-league page, the league-structure page and the closing page on
-// the fixture's wizard base world. With VKR_SHOTS_DIR set, FictionalWizardGallery writes the first
-// page, the structure page of structure 0 and the closing page at 1024 x 768 there.
+// the fixture's wizard base world; the rules, parent-teams and closing steps and START THE GAME.
+// With VKR_SHOTS_DIR set, FictionalWizardGallery writes the first page, the structure page of
+// structure 0, the main league's rules page, the closing page, the farm league's parent page and
+// its rules page at 1024 x 768 there.
 #include "ui/screens/fictional/startfictionalgamedialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDataStream>
@@ -14,25 +17,35 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <iostream>
+#include <tuple>
 
 #include "fixtures/fixture_world.h"
+#include "ui/screens/simulation/progressdialog.h"
+#include "ui/screens/start/addmanagerdialog.h"
 #include "ui/shell/screenstate.h"
+#include "ui/shell/shell_harness.h"
 #include "ui/widgets/built_skin.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/league.h"
 #include "world/records/arena.h"
 #include "world/records/base/folders.h"
+#include "world/records/database/database.h"
 #include "world/records/geography.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -429,9 +442,10 @@ TEST_F(WizardPages, AMainLeagueWithoutPlayoffsPassesSteps0135AndTheNameFieldGuar
   EXPECT_FALSE(start->isEnabled());
   name->setText(QStringLiteral(" "));
   EXPECT_TRUE(start->isEnabled());
-  start->click();  // the world creation comes later: nothing happens yet
+  start->click();  // a blank name is refused
   EXPECT_EQ(wizard.dialog->step, 5);
   EXPECT_EQ(wizard.closeRequests, 0);
+  EXPECT_EQ(wizard.messages, QStringList{QStringLiteral("Error!|Invalid Game Name!|OK|")});
   EXPECT_EQ(wizard.Button(page, "dialog_button_ok")->text(), QStringLiteral("ADD FARM LEAGUE"));
   EXPECT_EQ(wizard.Button(page, "dialog_button_cancel")->geometry(), QRect(220, 715, 97, 33));
   // The labels that may show typed names take no markup.
@@ -475,6 +489,8 @@ TEST_F(WizardPages, FarmThenJuniorLeagueThroughTheSamePagesThenCancelEmptiesTheW
   EXPECT_EQ(wizard.VisibleRows(g_LeagueList.at(0)).size(), 0);
   EXPECT_EQ(wizard.VisibleRows(g_LeagueList.at(1)).size(), 5);
   wizard.Next(wizard.dialog->structurePage);
+  ASSERT_EQ(wizard.dialog->step, 2);
+  wizard.Next(wizard.dialog->parentTeamsPage);
   wizard.Next(wizard.dialog->rulesPage);
   EXPECT_EQ(wizard.watch->shown, (QList<int>{0, 1, 2, 3, 4, 5}));  // the farm league passes step 2
   QWidget* closing = wizard.dialog->closingPage;
@@ -534,6 +550,282 @@ TEST_F(WizardPages, ARegionWithThreeFreeCitiesRefusesThirtyTeamsWithAMessage) {
   EXPECT_EQ(g_TeamList.size(), 30);
 }
 
+TEST_F(WizardPages, TheMainRulesPageHoldsItsSectionsUnderIndex0AndCouplesItsInputs) {
+  wizard.Next(wizard.dialog->leaguePage);
+  wizard.Next(wizard.dialog->structurePage);
+  ASSERT_EQ(wizard.dialog->step, 3);
+  QWidget* content = wizard.dialog->rulesContent;
+  EXPECT_EQ(content->geometry(), QRect(0, 0, 536, 894));
+  const std::pair<const char*, QRect> headers[] = {{"_LeagueRulesHeader", QRect(20, 0, 365, 23)},
+                                                   {"_RosterRulesHeader", QRect(20, 228, 175, 23)},
+                                                   {"_ContractRulesHeader", QRect(20, 384, 175, 23)},
+                                                   {"_GameRulesHeader", QRect(20, 516, 175, 23)},
+                                                   {"_GameRulesPoHeader", QRect(20, 816, 175, 23)}};
+  for (const auto& [name, geometry] : headers) {
+    auto* header = wizard.Find<HeaderLabelDialog>(content, QLatin1String(name));
+    ASSERT_NE(header, nullptr) << name;
+    EXPECT_EQ(header->geometry(), geometry) << name;
+    EXPECT_TRUE(header->isVisible()) << name;
+  }
+  auto* cap = wizard.Find<MoneySpinBox>(content, QStringLiteral("_SalaryCap0"));
+  ASSERT_NE(cap, nullptr);
+  EXPECT_EQ(cap->value(), 64300000);
+  EXPECT_EQ(cap->geometry(), QRect(195, 54, 190, 23));
+  EXPECT_TRUE(wizard.Find<QWidget>(content, QStringLiteral("_TransferDeadline0"))->isHidden());
+  EXPECT_EQ(wizard.Find<QWidget>(content, QStringLiteral("_UnconditionalWaivers0"))->geometry(),
+            QRect(195, 488, 20, 20));
+  EXPECT_TRUE(wizard.Find<QWidget>(content, QStringLiteral("_SuddenDeathPO0"))->isHidden());
+  EXPECT_EQ(wizard.Find<QLabel>(content, QStringLiteral("_SuddenDeathPOHeader"))->y(), 894);
+
+  auto* dressed = wizard.Find<SpinBox>(content, QStringLiteral("_PlayersDressed0"));
+  auto* roster = wizard.Find<SpinBox>(content, QStringLiteral("_ActiveRoster0"));
+  ASSERT_TRUE(dressed && roster);
+  EXPECT_EQ(dressed->width(), 100);
+  roster->setValue(21);
+  EXPECT_EQ(dressed->maximum(), 21);
+  roster->setValue(30);
+  EXPECT_EQ(dressed->maximum(), 23);
+  dressed->setValue(22);
+  EXPECT_EQ(roster->minimum(), 22);
+  dressed->setValue(20);
+  // The deadline's day follows the month in the world's year (2015: no 29 February).
+  auto* month = wizard.Find<SpinBox>(content, QStringLiteral("_TradingDeadlineMonth0"));
+  auto* day = wizard.Find<SpinBox>(content, QStringLiteral("_TradingDeadlineDay0"));
+  month->setValue(3);
+  EXPECT_EQ(day->maximum(), 31);
+  month->setValue(2);
+  EXPECT_EQ(day->maximum(), QDate(WorldDate().year(), 2, 1).daysInMonth());
+  wizard.Find<CheckBoxWhite>(content, QStringLiteral("_SalaryCapActive0"))->setChecked(false);
+  EXPECT_FALSE(cap->isEnabled());
+  wizard.Find<CheckBoxWhite>(content, QStringLiteral("_Trading0"))->setChecked(false);
+  EXPECT_FALSE(month->isEnabled());
+
+  wizard.Next(wizard.dialog->rulesPage);
+  EXPECT_EQ(wizard.dialog->step, 5);  // the playoffs step confirmed itself
+  EXPECT_TRUE(cap->isHidden());
+  const CLeague* league = g_LeagueList.first();
+  const CLeagueRules* rules = GetRulesByIndex(league->rulesIndex);
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(rules->activeRoster, 30);
+  EXPECT_EQ(rules->playersDressed, 20);
+  EXPECT_EQ(rules->salaryCap, 0);
+  EXPECT_FALSE(rules->trading);
+  EXPECT_EQ(
+      std::make_tuple(league->rosterGoalies, league->rosterDefencemen, league->rosterForwards, league->defencePairs),
+      std::make_tuple(quint16(2), quint16(6), quint16(12), quint16(3)));
+  EXPECT_EQ(std::make_tuple(rules->periodLengthPlayoffs, rules->penaltyShotsPlayoffs, rules->suddenDeathPlayoffs),
+            std::make_tuple(quint16(20), quint16(0), true));
+}
+
+TEST_F(WizardPages, AFarmLeaguePicksItsParentsAndGetsOnlyTheGameRules) {
+  wizard.ChooseStructure(16);  // 14 teams in 3 divisions
+  wizard.Next(wizard.dialog->leaguePage);
+  wizard.Next(wizard.dialog->structurePage);
+  wizard.Next(wizard.dialog->rulesPage);
+  ASSERT_EQ(wizard.dialog->step, 5);
+  wizard.watch->shown.clear();
+  wizard.Button(wizard.dialog->closingPage, "dialog_button_ok")->click();
+  wizard.Next(wizard.dialog->leaguePage);
+  ASSERT_EQ(wizard.dialog->step, 1);
+  wizard.Next(wizard.dialog->structurePage);
+  ASSERT_EQ(wizard.dialog->step, 2);
+  EXPECT_EQ(wizard.Header(), QStringLiteral("EDIT PARENT TEAMS"));
+  EXPECT_TRUE(wizard.dialog->parentTeamsArea->isVisible());
+
+  QList<int> farm;
+  for (int i = 0; i < g_TeamList.size(); ++i)
+    if (g_TeamList.at(i)->league == 1) farm << i;
+  ASSERT_EQ(farm.size(), 14);
+  QWidget* content = wizard.dialog->parentTeamsContent;
+  auto box = [&](int team) { return wizard.Find<ComboBox>(content, QStringLiteral("_ParentTeam%1_1").arg(team)); };
+  for (int team : farm) {
+    ASSERT_NE(box(team), nullptr) << team;
+    EXPECT_EQ(box(team)->count(), 15);  // "None" and the 14 main teams
+    EXPECT_EQ(box(team)->currentData().toInt(), g_TeamList.at(team)->parentTeams[0]);
+  }
+  // Sorted by text, "None" in its place.
+  QStringList texts;
+  for (int i = 0; i < box(farm[0])->count(); ++i) texts << box(farm[0])->itemText(i);
+  QStringList sorted = texts;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(texts, sorted);
+  EXPECT_TRUE(texts.contains(QStringLiteral("None")));
+  // Three groups (division slots 0, 1, 2), each with its header row.
+  int headers = 0;
+  for (auto* label : content->findChildren<HeaderLabelDialog*>(QStringLiteral("small")))
+    if (label->text() == QStringLiteral("TEAM NAME")) ++headers;
+  EXPECT_EQ(headers, 3);
+  for (auto* label : content->findChildren<BoxRowLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText);
+
+  box(farm[0])->setCurrentIndex(box(farm[0])->findData(-1));
+  const int shared = box(farm[1])->itemData(box(farm[1])->count() - 1).toInt();
+  box(farm[1])->setCurrentIndex(box(farm[1])->findData(shared));
+  box(farm[2])->setCurrentIndex(box(farm[2])->findData(shared));
+  wizard.Next(wizard.dialog->parentTeamsPage);
+  ASSERT_EQ(wizard.dialog->step, 3);
+  EXPECT_EQ(g_TeamList.at(farm[0])->parentTeams[0], -1);
+  EXPECT_EQ(g_TeamList.at(farm[1])->parentTeams[0], shared);
+  EXPECT_EQ(g_TeamList.at(farm[2])->parentTeams[0], shared);
+  EXPECT_EQ(g_TeamList.at(shared)->league, 0);
+
+  // The farm's rules page: the game rules alone, from line 30, with wide inputs.
+  QWidget* rules = wizard.dialog->rulesContent;
+  EXPECT_EQ(rules->geometry(), QRect(0, 0, 536, 408));
+  EXPECT_TRUE(wizard.Find<QLabel>(rules, QStringLiteral("_LeagueRulesHeader"))->isHidden());
+  EXPECT_TRUE(wizard.Find<QLabel>(rules, QStringLiteral("_SalaryCapHeader"))->isHidden());
+  EXPECT_EQ(wizard.Find<QLabel>(rules, QStringLiteral("_GameRulesHeader"))->y(), 30);
+  EXPECT_EQ(wizard.Find<SpinBox>(rules, QStringLiteral("_PointsWin1"))->geometry(), QRect(195, 60, 190, 23));
+  EXPECT_EQ(wizard.Find<QWidget>(rules, QStringLiteral("_SalaryCap1")), nullptr);
+  wizard.Find<SpinBox>(rules, QStringLiteral("_PointsWin1"))->setValue(3);
+  wizard.Next(wizard.dialog->rulesPage);
+  EXPECT_EQ(wizard.dialog->step, 5);
+  const CLeagueRules* farmRules = GetRulesByIndex(g_LeagueList.at(1)->rulesIndex);
+  EXPECT_EQ(farmRules->pointsWin, 3);
+  EXPECT_EQ(farmRules->salaryCap, -1);
+  EXPECT_EQ(GetRulesByIndex(g_LeagueList.at(0)->rulesIndex)->pointsWin, 2);
+  EXPECT_EQ(wizard.watch->shown, (QList<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(WizardPages, RefusedNamesKeepTheClosingPageAndMakeNoFolderOutside) {
+  wizard.ChooseStructure(32);
+  wizard.Next(wizard.dialog->leaguePage);
+  wizard.Next(wizard.dialog->structurePage);
+  wizard.Next(wizard.dialog->rulesPage);
+  ASSERT_EQ(wizard.dialog->step, 5);
+  QWidget* page = wizard.dialog->closingPage;
+  auto* name = wizard.Find<LineEdit>(page, QStringLiteral("_GameName"));
+  auto* start = wizard.Find<QPushButton>(page, QStringLiteral("action_button"));
+  const QDir saves(world.SavedGamesFolder());
+  ASSERT_TRUE(saves.mkdir(QStringLiteral("Taken.lg")));
+  const QDir parent(saves.filePath(QStringLiteral("..")));
+  const std::pair<const char*, const char*> refusals[] = {{"   ", "Invalid Game Name!"},
+                                                          {"a/b", "Invalid Game Name!"},
+                                                          {"../up", "Invalid Game Name!"},
+                                                          {" Taken ", "This game name already exists!"}};
+  for (const auto& [typed, text] : refusals) {
+    wizard.messages.clear();
+    name->setText(QString::fromUtf8(typed));
+    start->click();
+    EXPECT_EQ(wizard.messages, QStringList{QStringLiteral("Error!|%1|OK|").arg(QLatin1String(text))}) << typed;
+    EXPECT_EQ(wizard.dialog->step, 5);
+    EXPECT_TRUE(wizard.dialog->messageShown);
+    EXPECT_EQ(name->text(), QString::fromUtf8(typed));
+    EXPECT_TRUE(page->isVisible());
+  }
+  EXPECT_EQ(saves.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Taken.lg")});
+  EXPECT_FALSE(QFileInfo::exists(parent.filePath(QStringLiteral("up.lg"))));
+  EXPECT_EQ(g_Database, nullptr);
+}
+
+// The wizard opened by the screen manager on the shipped base world, passed with its default
+// choices but the initial draft to the closing page (the first region with enough free cities
+// when the preselection has too few).
+StartFictionalGameDialog* OpenShippedWizard(ShellHarness& shell) {
+  shell.manager->openStartFictionalDialog();
+  const QList<QWidget*> open = shell.manager->OpenDialogs();
+  auto* dialog = open.isEmpty() ? nullptr : qobject_cast<StartFictionalGameDialog*>(open.last());
+  if (!dialog) return nullptr;
+  auto next = [](QWidget* page) {
+    page->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"), Qt::FindDirectChildrenOnly)->click();
+  };
+  // The clubs get their rosters at once (no initial draft for the manager to run).
+  dialog->leaguePage->findChild<CheckBoxWhite*>(QStringLiteral("_IniDraftBox"))->setChecked(false);
+  next(dialog->leaguePage);
+  auto* regions = dialog->leaguePage->findChild<ComboBox*>(QStringLiteral("_SelectRegion"));
+  for (int row = 1; regions && row < regions->count() && dialog->step == 0; ++row) {
+    // The refusal's message is answered, as a player answers it.
+    while (shell.manager->OpenDialogs().size() > 1 && shell.manager->OpenDialogs().last() != dialog) {
+      shell.manager->closeDialog();
+      RunDeferredDeletes();
+    }
+    regions->setCurrentIndex(row);
+    next(dialog->leaguePage);
+  }
+  while (shell.manager->OpenDialogs().size() > 1 && shell.manager->OpenDialogs().last() != dialog) {
+    shell.manager->closeDialog();
+    RunDeferredDeletes();
+  }
+  if (dialog->step != 1) return nullptr;
+  next(dialog->structurePage);
+  next(dialog->rulesPage);
+  return dialog->step == 5 ? dialog : nullptr;
+}
+
+TEST(FictionalWizardCreation, StartTheGameBuildsThePlayableWorldThatAdvancesAWeek) {
+  FixtureWorld world;
+  CustomData restore;
+  ASSERT_FALSE(UseBuiltBaseWorld().isEmpty());
+  ShellHarness shell(1024, 768);
+  shell.manager->show();
+  StartFictionalGameDialog* dialog = OpenShippedWizard(shell);
+  ASSERT_NE(dialog, nullptr);
+  QStringList texts;
+  QElapsedTimer clock;
+  qint64 longestGap = 0;
+  QObject::connect(dialog, &StartFictionalGameDialog::UpdateProgressBar, [&](int, const QString& text) {
+    if (texts.isEmpty() || texts.last() != text) texts << text;
+    if (clock.isValid()) {
+      const qint64 gap = clock.restart();
+      // The graphics copy waits on the disk; the gaps of the world work are measured.
+      if (text != QLatin1String("Copy Files ...")) longestGap = qMax(longestGap, gap);
+    } else {
+      clock.start();
+    }
+  });
+  dialog->findChild<LineEdit*>(QStringLiteral("_GameName"))->setText(QStringLiteral("  My   Game "));
+  dialog->findChild<QPushButton*>(QStringLiteral("action_button"))->click();
+  RunDeferredDeletes();
+
+  const QDir game(QDir(world.SavedGamesFolder()).filePath(QStringLiteral("My Game.lg")));
+  ASSERT_TRUE(game.exists());
+  for (const char* folder : {"graphics", "graphics/logo_teams", "graphics/logo_leagues"})
+    EXPECT_TRUE(game.exists(QLatin1String(folder))) << folder;
+  EXPECT_FALSE(QDir(game.filePath(QStringLiteral("graphics"))).isEmpty());
+  EXPECT_EQ(texts.value(0), QStringLiteral("Create Game ..."));
+  std::cout << "[ BENCH    ] longest gap between creation progress reports: " << longestGap << " ms" << std::endl;
+  EXPECT_LT(longestGap, 100);
+  ASSERT_FALSE(g_LeagueList.isEmpty());
+  EXPECT_EQ(g_LeagueList.first()->seasonPhase, kPhaseOffseason);
+  EXPECT_FALSE(shell.manager->progressDialog);
+
+  // The manager set-up is the current dialog; a manager on the first club starts the game.
+  const QList<QWidget*> open = shell.manager->OpenDialogs();
+  ASSERT_EQ(open.size(), 1);
+  auto* managers = qobject_cast<AddManagerDialog*>(open.last());
+  ASSERT_NE(managers, nullptr);
+  QAction* club = nullptr;
+  for (QAction* action : managers->teamMenu->actions()) {
+    if (!action->menu()) continue;
+    for (QAction* inner : action->menu()->actions())
+      if (!club && inner->data().toInt() >= 0) club = inner;
+  }
+  ASSERT_NE(club, nullptr);
+  club->trigger();
+  managers->okButton->click();
+  RunDeferredDeletes();
+  ASSERT_TRUE(shell.manager->OpenDialogs().isEmpty()) << qPrintable(shell.TopDialogTitle());
+  ASSERT_NE(g_CurrentManager, kNoManager);
+  EXPECT_TRUE(g_WorldState->GameStarted);
+
+  const QDate start = WorldDate();
+  // The next week; a stop on the way (a notice or a message to read) is answered and the run goes
+  // on, at most once per day.
+  for (int run = 0; run < 8 && WorldDate() < start.addDays(7); ++run) {
+    while (!shell.manager->OpenDialogs().isEmpty()) {
+      shell.manager->closeDialog();
+      RunDeferredDeletes();
+    }
+    shell.bar->ProgressWorld(-2);
+    RunDeferredDeletes();
+  }
+  EXPECT_GE(WorldDate(), start.addDays(7));
+  if (g_Database) {
+    g_Database->CloseGame(false);
+    delete g_Database;
+    g_Database = nullptr;
+  }
+}
+
 TEST(FictionalWizardGallery, FirstPageStructurePageAndClosingPage) {
   const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
   FixtureWorld world;
@@ -563,9 +855,22 @@ TEST(FictionalWizardGallery, FirstPageStructurePageAndClosingPage) {
   ASSERT_EQ(wizard.dialog->step, 1);
   shoot("structure");
   wizard.Next(wizard.dialog->structurePage);
+  ASSERT_EQ(wizard.dialog->step, 3);
+  shoot("rules_main");
   wizard.Next(wizard.dialog->rulesPage);
   ASSERT_EQ(wizard.dialog->step, 5);
   shoot("closing");
+
+  // The farm league: its parent page and its rules page.
+  wizard.Button(wizard.dialog->closingPage, "dialog_button_ok")->click();
+  wizard.Next(wizard.dialog->leaguePage);
+  ASSERT_EQ(wizard.dialog->step, 1) << qPrintable(wizard.messages.join(QLatin1Char('\n')));
+  wizard.Next(wizard.dialog->structurePage);
+  ASSERT_EQ(wizard.dialog->step, 2);
+  shoot("parents");
+  wizard.Next(wizard.dialog->parentTeamsPage);
+  ASSERT_EQ(wizard.dialog->step, 3);
+  shoot("rules_farm");
 }
 
 }  // namespace
