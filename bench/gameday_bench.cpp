@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -83,16 +84,7 @@ void BM_GamePreviewRefresh(benchmark::State& state) {
   }
   UseBenchScreenArea(768);
   auto* screen = new GamePreviewScreen(nullptr);
-  QElapsedTimer clock;
-  qint64 total = 0;
-  qint64 calls = 0;
-  for (auto _ : state) {
-    clock.start();
-    screen->updateScreen();
-    total += clock.nsecsElapsed();
-    ++calls;
-  }
-  const double ms = calls ? total / 1e6 / double(calls) : 0.0;
+  const double ms = MeanMsPerIteration(state, [&] { screen->updateScreen(); });
   std::printf("Game preview of %s at %s in %s (%d games in the schedule): %.2f ms per refresh%s\n",
               qPrintable(AbbreviationOf(game->awayTeam)), qPrintable(AbbreviationOf(game->homeTeam)),
               qPrintable(league->name), int(league->schedule.size()), ms, Verdict(ms));

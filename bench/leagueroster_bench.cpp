@@ -4,11 +4,11 @@
 // shown.
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
@@ -38,16 +38,7 @@ void BM_LeagueRosterFreeAgents(benchmark::State& state) {
   window.resize(1280, 633);
   auto* screen = new LeagueRosterScreen(&window, kListFreeAgents);
   const int listed = g_PlayerBrowseList.size();
-  QElapsedTimer clock;
-  qint64 total = 0;
-  qint64 calls = 0;
-  for (auto _ : state) {
-    clock.start();
-    screen->updateScreen();
-    total += clock.nsecsElapsed();
-    ++calls;
-  }
-  const double ms = calls ? total / 1e6 / double(calls) : 0.0;
+  const double ms = MeanMsPerIteration(state, [&] { screen->updateScreen(); });
   std::printf("League roster free agents on Majors.quick (%d players listed of %d): %.2f ms per refresh%s\n", listed,
               int(g_PlayerList.size()), ms, ms < 100.0 ? "" : "  ** over 100 ms **");
   delete screen;

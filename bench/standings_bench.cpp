@@ -4,11 +4,11 @@
 // window is not shown.
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
@@ -46,16 +46,7 @@ void BM_StandingsRefresh(benchmark::State& state) {
   QWidget window;
   window.resize(1280, 533);
   auto* screen = new StandingsScreen(&window);
-  QElapsedTimer clock;
-  qint64 total = 0;
-  qint64 calls = 0;
-  for (auto _ : state) {
-    clock.start();
-    screen->updateScreen();
-    total += clock.nsecsElapsed();
-    ++calls;
-  }
-  const double ms = calls ? total / 1e6 / double(calls) : 0.0;
+  const double ms = MeanMsPerIteration(state, [&] { screen->updateScreen(); });
   std::printf("Standings of %s on Majors.quick (%d teams, view %d, %d rows): %.2f ms per refresh%s\n",
               qPrintable(largest->name), int(largest->GetTeamCount(-1, -1)), int(screen->view),
               screen->table->topLevelItemCount(), ms, ms < 30.0 ? "" : "  ** over 30 ms **");

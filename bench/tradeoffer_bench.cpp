@@ -4,11 +4,11 @@
 // core. Prints the mean time per refresh; it must stay under 100 ms. The window is not shown.
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
@@ -52,16 +52,7 @@ void BM_TradeOfferRefresh(benchmark::State& state) {
   screen->TableContentSlot(screen->contentCombo->count() / 2);  // the partner's players
   const int listed = screen->playerTable->topLevelItemCount();
   if (listed == 0) state.SkipWithError("no partner players listed");
-  QElapsedTimer clock;
-  qint64 total = 0;
-  qint64 calls = 0;
-  for (auto _ : state) {
-    clock.start();
-    screen->updateScreen();
-    total += clock.nsecsElapsed();
-    ++calls;
-  }
-  const double ms = calls ? total / 1e6 / double(calls) : 0.0;
+  const double ms = MeanMsPerIteration(state, [&] { screen->updateScreen(); });
   std::printf("Trade offer screen on Majors.quick (%d partner players listed): %.2f ms per refresh%s\n", listed, ms,
               ms < 100.0 ? "" : "  ** over 100 ms **");
   delete screen;

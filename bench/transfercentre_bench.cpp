@@ -3,11 +3,11 @@
 // one core. Prints the mean time per refresh; it must stay under 100 ms. The window is not shown.
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
+#include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
@@ -42,16 +42,7 @@ void BM_TransferCentreTablesOnly(benchmark::State& state) {
   int histories = 0;
   for (const CPlayer* p : g_PlayerList)
     if (p) histories += p->transactionHistory.size();
-  QElapsedTimer clock;
-  qint64 total = 0;
-  qint64 calls = 0;
-  for (auto _ : state) {
-    clock.start();
-    screen->UpdateTransferCenterTables();
-    total += clock.nsecsElapsed();
-    ++calls;
-  }
-  const double ms = calls ? total / 1e6 / double(calls) : 0.0;
+  const double ms = MeanMsPerIteration(state, [&] { screen->UpdateTransferCenterTables(); });
   std::printf("Transfer centre tables-only refresh on Majors.quick (%d players, %d history entries): %.2f ms%s\n",
               int(g_PlayerList.size()), histories, ms, ms < 100.0 ? "" : "  ** over 100 ms **");
   delete screen;

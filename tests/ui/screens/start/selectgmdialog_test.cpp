@@ -40,11 +40,13 @@ void ClickCell(ManagerTable* table, int row, int column) {
 
 // Runs the event loop until the check of the typed text has answered; the longest single pass
 // of the loop in milliseconds (the window stays responsive while a check hashes).
-double WaitForCheck(SelectGmDialog* dialog) {
+// Waits for the pending check, at most `limitMs` (a check hashes: instrumented builds on a busy
+// machine take seconds for one).
+double WaitForCheck(SelectGmDialog* dialog, double limitMs = 5000) {
   QElapsedTimer waited, pass;
   waited.start();
   double longest = 0.0;
-  while (dialog->passwordCheckPending() && waited.elapsed() < 5000) {
+  while (dialog->passwordCheckPending() && waited.elapsed() < limitMs) {
     pass.start();
     QCoreApplication::processEvents();
     longest = std::max(longest, pass.nsecsElapsed() / 1e6);
@@ -165,7 +167,7 @@ TEST_F(SelectGm, OkEnablesOnlyWhileTheTypedTextOpensTheTurn) {
     EXPECT_LT(keystrokes.elapsed(), responsive);
     EXPECT_FALSE(dialog->okButton->isEnabled());
     EXPECT_TRUE(dialog->m_PasswordTimer->isActive());
-    EXPECT_LT(WaitForCheck(dialog), responsive);
+    EXPECT_LT(WaitForCheck(dialog, std::max(5000.0, 10 * checkMs)), responsive);
     EXPECT_EQ(dialog->okButton->isEnabled(), c.allowed);
     EXPECT_EQ(dialog->m_OkAllowed, c.allowed);
   }
