@@ -28,6 +28,16 @@ void SetLabel(QWidget* root, const QString& name, const QString& text) {
   if (L* label = root->findChild<L*>(name)) label->setText(text);
 }
 
+// A club name wider than its label is cut with an ellipsis, the whole name in the tool tip: the two
+// heading labels overlap by a few pixels, so a full-width name would run into the other.
+void SetClubNameLabel(QWidget* root, const QString& name, const QString& text) {
+  QLabel* label = root->findChild<QLabel*>(name);
+  if (!label) return;
+  label->ensurePolished();
+  label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, label->width() - 10)));
+  label->setToolTip(text);
+}
+
 void SetPicture(QWidget* root, const QString& name, const QPixmap& picture) {
   if (QLabel* label = root->findChild<QLabel*>(name)) label->setPixmap(picture);
 }
@@ -166,7 +176,7 @@ void GamePreviewScreen::updateScreen() {
   for (int side : {kAway, kHome}) {
     const QString key = SideKey(side);
     SetPicture(this, QStringLiteral("logo_") + key, club[side]->GetLogoPixmap());
-    SetLabel(this, QStringLiteral("name_team_") + key, club[side]->GetFullName(-1).toUpper());
+    SetClubNameLabel(this, QStringLiteral("name_team_") + key, club[side]->GetFullName(-1).toUpper());
     SetLabel(this, QStringLiteral("record_team_") + key, club[side]->GetRecordSummaryText().toUpper());
     SetLabel(this, QStringLiteral("record_between_") + key, between[side]);
   }
