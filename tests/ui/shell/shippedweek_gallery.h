@@ -11,11 +11,16 @@
 #include "support/scoped_settings.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
+#include "ui/upperarea/gamestart.h"
 #include "ui/widgets/built_skin.h"
+#include "world/leagues/league.h"
 #include "world/records/base/folders.h"
+#include "world/records/base/random.h"
 #include "world/records/base/settings.h"
 #include "world/records/database/database.h"
+#include "world/records/game.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 // The shipped world after the first week of its regular season, with the built skin, for the
 // screen galleries: each size gets a shell of its own, entered into the game with the game's
@@ -46,6 +51,17 @@ class ShippedWeekGallery {
   ShippedWeekGallery& operator=(const ShippedWeekGallery&) = delete;
 
   bool Ready() const { return week.error.isEmpty() && skin && skin->loaded; }
+
+  // The shown club's next game started as a live game is, with the draws seeded by `seed`; null when
+  // it has none or it does not start.
+  static CGame* StartShownClubsNextGame(int seed) {
+    CTeam* team = GetTeamByIndex(g_SelectedTeam);
+    CGame* game = team ? team->GetNextGame() : nullptr;
+    CLeague* league = game ? GetLeagueByIndex(game->league) : nullptr;
+    if (!league) return nullptr;
+    RandSeedValue(seed);
+    return StartScheduledGame(*league, *game, nullptr) == LiveGameStart::kStarted ? game : nullptr;
+  }
 
   // `draw` for 1280 x 768 and 1024 x 768, each in a shown shell that has entered the game.
   void ForEachSize(const std::function<void(ShellHarness&, const QSize&)>& draw) {

@@ -52,14 +52,10 @@ TEST(GameScreenGallery, MidPeriodWithASideLineThenEndGame) {
   ASSERT_TRUE(gallery.Ready()) << qPrintable(gallery.week.error);
   gallery.ForEachSize([](ShellHarness& shell, const QSize& size) {
     RunDeferredDeletes();
-    CTeam* team = GetTeamByIndex(g_SelectedTeam);
-    ASSERT_TRUE(team);
-    CGame* game = team->GetNextGame();
+    CGame* game = ShippedWeekGallery::StartShownClubsNextGame(size.width());
     ASSERT_TRUE(game);
     CLeague* league = GetLeagueByIndex(game->league);
     ASSERT_TRUE(league);
-    RandSeedValue(size.width());
-    ASSERT_EQ(StartScheduledGame(*league, *game, nullptr), LiveGameStart::kStarted);
     shell.manager->openGameScreen();
     GameScreen* screen = shell.manager->gameScreen;
     ASSERT_TRUE(screen);

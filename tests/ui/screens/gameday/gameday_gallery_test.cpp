@@ -55,14 +55,10 @@ TEST(GamedayGallery, PreviewThenBoxscore) {
   ASSERT_TRUE(gallery.Ready()) << qPrintable(gallery.week.error);
   gallery.ForEachSize([](ShellHarness& shell, const QSize& size) {
     RunDeferredDeletes();
-    CTeam* team = GetTeamByIndex(g_SelectedTeam);
-    ASSERT_TRUE(team);
-    CGame* game = team->GetNextGame();
+    CGame* game = ShippedWeekGallery::StartShownClubsNextGame(size.width());
     ASSERT_TRUE(game);
     CLeague* league = GetLeagueByIndex(game->league);
     ASSERT_TRUE(league);
-    RandSeedValue(size.width());
-    ASSERT_EQ(StartScheduledGame(*league, *game, nullptr), LiveGameStart::kStarted);
     shell.manager->openGamePreviewScreen();
     auto* preview = qobject_cast<GamePreviewScreen*>(shell.manager->currentScreen.data());
     ASSERT_TRUE(preview);
