@@ -1,10 +1,15 @@
 // One step-timer tick of the live game screen with every panel brought up to date, over a whole
-// game of the engine fixture at 1280 x 768: the engine step, the scoreboard (score, clock,
-// penalties), the lines, the rink marker, the highlight list and its rink flag after a shot,
-// then a grab of the whole screen. The step timer ticks every 10 ms: the worst tick must stay
+// game of the engine fixture at 1280 x 768 in the shipped skin: the engine step, the scoreboard
+// (score, clock, penalties), the lines, the rink marker, the highlight list and its rink flag
+// after a shot, then the screen drawn. The step timer ticks every 10 ms: the worst tick must stay
 // below it. Prints the mean and the worst tick of the game.
+// BM_GamePanelsTick draws the whole screen (QWidget::grab) at every tick. BM_GamePanelsTickShown
+// shows the screen and lets Qt paint what the tick changed, as a window does.
+// The screen is drawn once before the first step, as it is when it opens before PLAY.
+// VKR_GAMEPANELS_STEPS=<n> plays only the first n steps, once (for callgrind).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +20,7 @@
 #include "support/scoped_settings.h"
 #include "ui/screens/game/gamepanels.h"
 #include "ui/screens/game/gamescreen.h"
+#include "ui/widgets/built_skin.h"
 #include "widgetbench.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
@@ -22,12 +28,20 @@
 
 namespace {
 
+int StepsToPlay() {
+  return qEnvironmentVariableIsSet("VKR_GAMEPANELS_STEPS") ? qEnvironmentVariableIntValue("VKR_GAMEPANELS_STEPS")
+                                                           : CSim::kMaxGameSteps;
+}
+
 void BM_GamePanelsTick(benchmark::State& state) {
+  const bool shown = state.range(0) == 1;
   PinToOneCore();
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
   GiveEngineClubsTeamLines(g);
   UseDecidingRules(*g.rules);
+  BuiltSkin skin;
+  if (!skin.loaded) state.SkipWithError("the skin was not read");
   ScopedSettings settings;
   settings.settings.watch_mode = 0;
   CTextLibrary::SetRequestHandler({});
@@ -35,6 +49,7 @@ void BM_GamePanelsTick(benchmark::State& state) {
   if (!CTextLibrary::CreateForGame(&error)) state.SkipWithError("the template file was not read");
   UseBenchScreenArea(768);
   CSim& sim = world.Sim();
+  const int steps = StepsToPlay();
   qint64 ticks = 0;
   qint64 total = 0;
   qint64 worst = 0;
@@ -48,8 +63,20 @@ void BM_GamePanelsTick(benchmark::State& state) {
     }
     auto* screen = new GameScreen(nullptr);
     const GamePanelSet& panels = screen->Panels();
+    const auto stopTimers = [screen] {
+      // Only the tick is timed: whatever timer it started is not left to fire.
+      for (QTimer* timer : {screen->StepTimer(), screen->PbpTimer(), screen->ClockTimer(), screen->GoalTimer()})
+        timer->stop();
+    };
+    if (shown) {
+      screen->resize(1280, 768);
+      screen->show();
+      QApplication::processEvents();
+    } else {
+      benchmark::DoNotOptimize(screen->grab());
+    }
     qint64 gameNs = 0;
-    for (int step = 0; step < CSim::kMaxGameSteps && sim.Clock != -1; ++step) {
+    for (int step = 0; step < steps && sim.Clock != -1; ++step) {
       tick.start();
       screen->simStep();
       if (screen->IsFeedActive()) screen->updatePbPText();
@@ -61,11 +88,13 @@ void BM_GamePanelsTick(benchmark::State& state) {
       panels.boxScore->UpdateBoxScoreTime(sim.Clock);
       panels.lines->updateLines();
       panels.rink->show_active_zone(static_cast<quint16>(sim.PuckZone), false, true, false);
-      benchmark::DoNotOptimize(screen->grab());
+      stopTimers();
+      if (shown) {
+        QApplication::processEvents();
+      } else {
+        benchmark::DoNotOptimize(screen->grab());
+      }
       const qint64 ns = tick.nsecsElapsed();
-      // Only the tick is timed: whatever timer it started is not left to fire.
-      for (QTimer* timer : {screen->StepTimer(), screen->PbpTimer(), screen->ClockTimer(), screen->GoalTimer()})
-        timer->stop();
       gameNs += ns;
       worst = std::max(worst, ns);
       ++ticks;
@@ -82,6 +111,19 @@ void BM_GamePanelsTick(benchmark::State& state) {
   state.counters["worst share of 10 ms"] = worst / 1e7;
 }
 
+const int kIterations = qEnvironmentVariableIsSet("VKR_GAMEPANELS_STEPS") ? 1 : 3;
+
 }  // namespace
 
-BENCHMARK(BM_GamePanelsTick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_GamePanelsTick)
+    ->Name("BM_GamePanelsTick")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(kIterations);
+BENCHMARK(BM_GamePanelsTick)
+    ->Name("BM_GamePanelsTickShown")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(kIterations);

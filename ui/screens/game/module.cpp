@@ -34,6 +34,29 @@ void Module::paintEvent(QPaintEvent* event) {
   Q_UNUSED(event);
   QStyleOption option;
   option.initFrom(this);
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = size() * ratio;
+  if (background.isNull() || background.size() != pixels || backgroundState != option.state) {
+    background = QPixmap(pixels);
+    background.setDevicePixelRatio(ratio);
+    background.fill(Qt::transparent);
+    QPainter cache(&background);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &cache, this);
+    backgroundState = option.state;
+  }
   QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+  painter.drawPixmap(0, 0, background);
+}
+
+void Module::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+      background = QPixmap();
+      break;
+    default:
+      break;
+  }
+  QWidget::changeEvent(event);
 }

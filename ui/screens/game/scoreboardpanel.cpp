@@ -1,6 +1,8 @@
 // The live game's scoreboard: logos, names, score, shots on goal, clock, period and penalties.
 #include <QGraphicsColorizeEffect>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <algorithm>
 
 #include "sim/sim.h"
@@ -73,12 +75,74 @@ QLabel* MakeBoardLabel(BoardClass kind, QWidget* parent) {
   return new QLabel(parent);
 }
 
+// The colourize effect of the logo boxes, keeping its last picture: Qt renders and tints the box
+// afresh at every paint of the board, and the box only changes with the skin or its size. The
+// box is still rendered (cheaply) to see whether it changed; the tint follows Qt's own: grey,
+// the colour screened over it, blended in at the strength, the box's alpha kept.
+class CachedColorizeEffect : public QGraphicsColorizeEffect {
+ public:
+  using QGraphicsColorizeEffect::QGraphicsColorizeEffect;
+
+ protected:
+  void draw(QPainter* painter) override {
+    if (qFuzzyIsNull(strength())) {
+      drawSource(painter);
+      return;
+    }
+    QPoint offset;
+    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset);
+    if (source.isNull()) return;
+    const QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (tinted.isNull() || image != lastSource || color() != lastColour || strength() != lastStrength) {
+      lastSource = image;
+      lastColour = color();
+      lastStrength = strength();
+      tinted = Tint(image);
+    }
+    const QTransform restore = painter->worldTransform();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(offset, tinted);
+    painter->setWorldTransform(restore);
+  }
+
+ private:
+  QImage Tint(const QImage& image) const {
+    QImage grey(image.size(), image.format());
+    grey.setDevicePixelRatio(image.devicePixelRatio());
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      auto* out = reinterpret_cast<QRgb*>(grey.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        const int g = qGray(in[x]);
+        out[x] = qRgba(g, g, g, qAlpha(in[x]));
+      }
+    }
+    {
+      QPainter screen(&grey);
+      screen.setCompositionMode(QPainter::CompositionMode_Screen);
+      screen.fillRect(grey.rect(), color());
+    }
+    QImage blended = image;
+    {
+      QPainter blend(&blended);
+      blend.setOpacity(strength());
+      blend.drawImage(0, 0, grey);
+    }
+    if (image.hasAlphaChannel()) blended.setAlphaChannel(image.convertToFormat(QImage::Format_Alpha8));
+    return blended;
+  }
+
+  QImage lastSource, tinted;
+  QColor lastColour;
+  qreal lastStrength = 0;
+};
+
 bool HasTeams() { return g_CSim && g_CSim->HomeTeam && g_CSim->AwayTeam; }
 
 void SetTeamSide(QWidget* board, CTeam* team, const char* logo, const char* logoBox, const char* name) {
   if (auto* label = board->findChild<QLabel*>(QLatin1String(logo))) label->setPixmap(team->GetLogoPixmap());
   if (auto* box = board->findChild<QLabel*>(QLatin1String(logoBox))) {
-    auto* effect = new QGraphicsColorizeEffect(board);
+    auto* effect = new CachedColorizeEffect(board);
     effect->setColor(team->GetPrimaryColor());
     box->setGraphicsEffect(effect);  // deletes the effect the box had before
   }

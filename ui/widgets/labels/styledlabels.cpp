@@ -1,6 +1,7 @@
 #include "ui/widgets/labels/styledlabels.h"
 
 #include <QPainter>
+#include <QStyle>
 
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/award.h"
@@ -47,6 +48,31 @@ QStringList WinnerTexts(const CAward& award, const CLeague& league, qint32 perso
   }
   return texts;
 }
+// A name as QString::toHtmlEscaped wrote it, back to plain text; false for markup or an entity
+// it does not write, and for runs of spaces (HTML would fold them).
+bool UnescapeGameName(QString& name) {
+  if (name.contains(QLatin1Char('<')) || name.contains(QLatin1Char('>')) || name.contains(QLatin1String("  ")))
+    return false;
+  static const QLatin1String kEntities[] = {QLatin1String("&lt;"), QLatin1String("&gt;"), QLatin1String("&quot;"),
+                                            QLatin1String("&amp;")};
+  static const QLatin1Char kPlain[] = {QLatin1Char('<'), QLatin1Char('>'), QLatin1Char('"'), QLatin1Char('&')};
+  QString plain;
+  plain.reserve(name.size());
+  for (int at = 0; at < name.size();) {
+    if (name.at(at) != QLatin1Char('&')) {
+      plain += name.at(at++);
+      continue;
+    }
+    int which = 0;
+    while (which < 4 && !name.midRef(at).startsWith(kEntities[which])) ++which;
+    if (which == 4) return false;
+    plain += kPlain[which];
+    at += kEntities[which].size();
+  }
+  name = plain;
+  return true;
+}
+
 }  // namespace
 
 StandartLabel::StandartLabel(QWidget* parent) : QLabel(parent) {}
@@ -74,6 +100,94 @@ LogoLabel::LogoLabel(QWidget* parent) : QLabel(parent) {}
 GameFlagLabel::GameFlagLabel(QWidget* parent) : QLabel(parent) {}
 GameInfoLabel::GameInfoLabel(QWidget* parent) : QLabel(parent) {}
 GameLineupLabel::GameLineupLabel(QWidget* parent) : QLabel(parent) {}
+
+bool GameLineupLabel::PrepareLinkText() {
+  const QString& source = text();
+  if (source != preparedText || font() != preparedFont) {
+    preparedText = source;
+    preparedFont = font();
+    linkText = false;
+    const QLatin1String open("<a href="), style(" style=\""), close("</a>");
+    const int styleAt = source.startsWith(open) ? source.indexOf(style) : -1;
+    const int nameAt = styleAt < 0 ? -1 : source.indexOf(QLatin1String("\">"), styleAt);
+    const int closeAt = nameAt < 0 ? -1 : source.indexOf(close, nameAt);
+    if (closeAt < 0) return false;
+    const QString href = source.mid(open.size(), styleAt - open.size());
+    const QString css = source.mid(styleAt + style.size(), nameAt - styleAt - style.size());
+    QString name = source.mid(nameAt + 2, closeAt - nameAt - 2);
+    const QString tail = source.mid(closeAt + close.size());
+    // Only the plain form the game writes: anything else is left to the rich-text engine.
+    for (const QString& part : {href, css, tail})
+      if (part.contains(QLatin1Char('<')) || part.contains(QLatin1Char('&')) || part.contains(QLatin1Char('>')))
+        return false;
+    if (!UnescapeGameName(name) || tail.contains(QLatin1String("  "))) return false;
+    linkColour = QColor();
+    linkBold = false;
+    for (const QString& declaration : css.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      const int colon = declaration.indexOf(QLatin1Char(':'));
+      if (colon < 0) return false;
+      const QString key = declaration.left(colon).trimmed();
+      const QString value = declaration.mid(colon + 1).trimmed();
+      if (key == QLatin1String("color")) {
+        linkColour = QColor(value);
+        if (!linkColour.isValid()) return false;
+      } else if (key == QLatin1String("font-weight")) {
+        linkBold = value == QLatin1String("bold");
+      } else if (key != QLatin1String("text-decoration") || value != QLatin1String("none")) {
+        return false;
+      }
+    }
+    QFont nameFont = font();
+    nameFont.setBold(linkBold);
+    // The name stays while the fatigue after it moves.
+    if (nameText.text() != name || nameFont != preparedNameFont) {
+      nameText.setTextFormat(Qt::PlainText);
+      nameText.setText(name);
+      nameText.prepare(QTransform(), nameFont);
+      preparedNameFont = nameFont;
+    }
+    tailText.setTextFormat(Qt::PlainText);
+    tailText.setText(tail);
+    tailText.prepare(QTransform(), font());
+    linkText = true;
+  }
+  return linkText;
+}
+
+void GameLineupLabel::paintEvent(QPaintEvent* event) {
+  // A wrapped or plain-text label is QLabel's: the kept texts are one line of a link.
+  if (wordWrap() || textFormat() == Qt::PlainText || !PrepareLinkText()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  QRect area = contentsRect();
+  area.adjust(margin(), margin(), -margin(), -margin());
+  const QSizeF nameSize = nameText.size();
+  const QSizeF tailSize = tailText.size();
+  const qreal width = nameSize.width() + tailSize.width();
+  const qreal height = qMax(nameSize.height(), tailSize.height());
+  const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+  qreal x = area.left();
+  if (align & Qt::AlignHCenter)
+    x += (area.width() - width) / 2;
+  else if (align & Qt::AlignRight)
+    x = area.left() + area.width() - width;
+  qreal y = area.top();
+  if (align & Qt::AlignVCenter)
+    y += (area.height() - height) / 2;
+  else if (align & Qt::AlignBottom)
+    y = area.top() + area.height() - height;
+  QFont nameFont = font();
+  nameFont.setBold(linkBold);
+  painter.setFont(nameFont);
+  painter.setPen(linkColour.isValid() ? linkColour : palette().color(QPalette::Link));
+  painter.drawStaticText(QPointF(x, y), nameText);
+  painter.setFont(font());
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+  painter.drawStaticText(QPointF(x + nameSize.width(), y), tailText);
+}
 PlayerInfoLabel::PlayerInfoLabel(QWidget* parent) : QLabel(parent) {}
 PlayerInfoTextLabel::PlayerInfoTextLabel(QWidget* parent) : QLabel(parent) {}
 ScoreboardLabelText::ScoreboardLabelText(QWidget* parent) : QLabel(parent) {}

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
+#include <QStaticText>
 
 class CPlayer;
 class CTeam;
@@ -138,11 +139,29 @@ class GameInfoLabel : public QLabel {
   explicit GameInfoLabel(QWidget* parent = nullptr);
 };
 
+// A player on the ice in the live game's lines panel. A game link with its fatigue after it
+// ("<a href=… style=…>name</a> (GF: … / SF: …)") is painted from two kept plain texts: Qt
+// would parse and lay out a rich-text document at every change, and the fatigue changes at
+// every step. Any other text, and every click or hover on the link, stays QLabel's own.
 class GameLineupLabel : public QLabel {
   Q_OBJECT
 
  public:
   explicit GameLineupLabel(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Splits text() when it changed; false when QLabel must paint it.
+  bool PrepareLinkText();
+
+  QString preparedText;
+  bool linkText = false;
+  QColor linkColour;
+  bool linkBold = false;
+  QFont preparedFont, preparedNameFont;
+  QStaticText nameText, tailText;
 };
 
 class PlayerInfoLabel : public QLabel {

@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOption>
+#include <algorithm>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -88,6 +91,54 @@ TEST(GamePanelModule, PressInTheTopBandStartsADrag) {
     EXPECT_EQ(panel.IsDragging(), c.drags) << c.at.x() << "," << c.at.y() << " button " << c.button;
     if (c.drags) {
       EXPECT_EQ(panel.DragOffset(), c.at);
+    }
+  }
+}
+
+// The panel keeps its styled background between paints: it must look as the style draws it, and
+// follow a new style sheet and a new size at once.
+TEST(GamePanelModule, KeptBackgroundFollowsTheStyleSheetAndTheSize) {
+  class StyledWidget : public QWidget {
+   protected:
+    void paintEvent(QPaintEvent*) override {
+      QStyleOption option;
+      option.initFrom(this);
+      QPainter painter(this);
+      style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    }
+  };
+  QWidget parent;
+  Module panel(&parent);
+  panel.setObjectName(QStringLiteral("GameBox"));
+  StyledWidget plain;
+  plain.setObjectName(panel.objectName());
+  plain.setAutoFillBackground(true);
+  const struct {
+    const char* sheet;
+    int radius;
+  } styles[] = {{"#GameBox { background: #FFFFFF; border: 2px solid #1C3455; border-radius: 12px; }", 12},
+                {"#GameBox { background: #13233A; border: 1px solid #C8102E; border-radius: 30px; }", 30}};
+  for (const QSize size : {QSize(232, 202), QSize(300, 120)}) {
+    for (const auto& style : styles) {
+      parent.setStyleSheet(QLatin1String(style.sheet));
+      plain.setStyleSheet(QLatin1String(style.sheet));
+      panel.resize(size);
+      plain.resize(size);
+      const QImage drawn = plain.grab().toImage();
+      // The smoothed pixels of the rounded corners may round apart; nothing else may.
+      const int corner = style.radius + 2;
+      const auto inCorner = [&](int x, int y) {
+        return (x < corner || x >= size.width() - corner) && (y < corner || y >= size.height() - corner);
+      };
+      for (int pass = 0; pass < 2; ++pass) {
+        const QImage kept = panel.grab().toImage();
+        ASSERT_EQ(kept.size(), drawn.size());
+        int apart = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+          for (int x = 0; x < drawn.width(); ++x)
+            if (!inCorner(x, y) && kept.pixel(x, y) != drawn.pixel(x, y)) ++apart;
+        EXPECT_EQ(apart, 0) << size.width() << " " << style.sheet << " pass " << pass;
+      }
     }
   }
 }

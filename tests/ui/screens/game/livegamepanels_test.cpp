@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGraphicsColorizeEffect>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -230,6 +232,33 @@ TEST(GamePanelScoreboard, ClockTicksAndThePeriodOnlyWhenAsked) {
   EXPECT_EQ(TextOf<ScoreboardLabelScore>(board, "Sccoreboard_period"), QStringLiteral("2"));
 }
 
+// The boxes keep their tinted picture between paints; it must look as Qt's own effect draws it,
+// and follow a change of colour at once.
+TEST(GamePanelScoreboard, LogoBoxesTintedAsQtTintsThemAndAfreshOnAChange) {
+  BuiltSkin skin;
+  ASSERT_TRUE(skin.loaded);
+  LivePanels live;
+  ASSERT_TRUE(live.Open());
+  BoxScoreBox* board = live.Panels().boxScore;
+  auto* box = board->findChild<QLabel*>(QStringLiteral("Scoreboard_logobox_home"));
+  ASSERT_TRUE(box);
+  auto* effect = qobject_cast<QGraphicsColorizeEffect*>(box->graphicsEffect());
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->color(), live.g.home.team->GetPrimaryColor());
+  effect->setColor(QColor(200, 16, 46));
+  const QImage red = board->grab().toImage();
+  effect->setColor(QColor(0, 132, 61));
+  const QImage green = board->grab().toImage();
+  EXPECT_NE(red, green);
+
+  auto* qtEffect = new QGraphicsColorizeEffect;
+  qtEffect->setColor(QColor(0, 132, 61));
+  box->setGraphicsEffect(qtEffect);
+  EXPECT_EQ(board->grab().toImage(), green);
+  qtEffect->setColor(QColor(200, 16, 46));
+  EXPECT_EQ(board->grab().toImage(), red);
+}
+
 TEST(GamePanelScoreboard, PenaltySlotsShowTheTwoWhoComeOutFirst) {
   LivePanels live;
   ASSERT_TRUE(live.Open());
@@ -416,7 +445,9 @@ TEST(GamePanelLines, PlayersOnTheIceAsLinksWithTheirFatigue) {
   // The pulled goalie's line names the extra attacker, with his fatigue; the goalie in net without.
   EXPECT_EQ(TextOf<GameLineupLabel>(lines, "LineupAwayGoalie"),
             g.away.forwards[9]->GetGamePanelText(true, false) + QStringLiteral(" (GF: 10:05 / SF: 0:07)"));
-  EXPECT_EQ(TextOf<GameLineupLabel>(lines, "LineupHomeGoalie"), g.home.goalies[0]->GetGamePanelText(true, false));
+  // The starter is drawn at the game's start: whoever is in net.
+  ASSERT_TRUE(sim.homeGoalie);
+  EXPECT_EQ(TextOf<GameLineupLabel>(lines, "LineupHomeGoalie"), sim.homeGoalie->GetGamePanelText(true, false));
 
   QStringList emitted;
   QObject::connect(lines, &LinesBox::openLabelLink, [&emitted](const QString& l) { emitted << l; });

@@ -290,3 +290,72 @@ TEST(SetFadedPixmap, ShowsThePictureAtFifteenPercentOpacity) {
   EXPECT_TRUE(label.pixmap(Qt::ReturnByValue).isNull());
   SetFadedPixmap(nullptr, QPixmap::fromImage(image));  // no label, nothing to do
 }
+
+namespace {
+
+// The box around the pixels of one kind in a label's picture; null when there are none.
+QRect PixelsWhere(const QImage& image, const std::function<bool(QColor)>& kind) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (kind(image.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// A lines-panel label and a plain QLabel in rich text side by side, in the panel's style.
+struct LineupPair {
+  LineupPair() {
+    parent.setStyleSheet(
+        QStringLiteral("GameLineupLabel, QLabel#rich { background-color: #FFFFFF; color: #0F1B2A;"
+                       " font-size: 12px; padding: 0px 4px; }"));
+    ours = new GameLineupLabel(&parent);
+    rich = new QLabel(&parent);
+    rich->setObjectName(QStringLiteral("rich"));
+    for (QLabel* label : {static_cast<QLabel*>(ours), rich}) {
+      label->resize(390, 25);
+      label->setAlignment(Qt::AlignCenter);
+      label->setTextFormat(Qt::RichText);
+    }
+  }
+  void SetText(const QString& text) {
+    ours->setText(text);
+    rich->setText(text);
+  }
+  QWidget parent;
+  GameLineupLabel* ours;
+  QLabel* rich;
+};
+
+}  // namespace
+
+// The lines panel paints a game link with its fatigue itself; it must sit where the rich text
+// puts it, in the link's colour and the label's own, and anything else is QLabel's to paint.
+TEST(GameLineupLabel, PaintsAGameLinkWhereTheRichTextPutsItAndLeavesOtherTextsToQLabel) {
+  LineupPair pair;
+  const QString link = QStringLiteral(
+      "<a href=player_game#7 style=\"color: #B2C2F0;text-decoration:none;font-weight:bold\">A. Smith &amp; "
+      "&lt;Sons&gt;</a>");
+  const auto isLink = [](QColor c) { return c.blue() - c.red() > 12 && c.red() > 60; };
+  const auto isText = [](QColor c) { return c.lightness() < 100; };
+  for (const QString& text : {link + QStringLiteral(" (GF: 18:56 / SF: 0:31)"), link}) {
+    pair.SetText(text);
+    const QImage ours = pair.ours->grab().toImage();
+    const QImage rich = pair.rich->grab().toImage();
+    for (const auto& kind : {std::function<bool(QColor)>(isLink), std::function<bool(QColor)>(isText)}) {
+      const QRect a = PixelsWhere(ours, kind);
+      const QRect b = PixelsWhere(rich, kind);
+      EXPECT_EQ(a.isNull(), b.isNull()) << text.toStdString();
+      EXPECT_LE(std::abs(a.left() - b.left()), 1) << text.toStdString();
+      EXPECT_LE(std::abs(a.right() - b.right()), 1) << text.toStdString();
+      EXPECT_LE(std::abs(a.top() - b.top()), 1) << text.toStdString();
+      EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1) << text.toStdString();
+    }
+  }
+  // Not the game's own form: drawn by QLabel, pixel for pixel.
+  for (const QString& text : {QStringLiteral("-"), QStringLiteral("<b>Bold</b> text"),
+                              QStringLiteral("<a href=x style=\"color: red\">x</a><b>y</b>"),
+                              QStringLiteral("<a href=x style=\"color: red\">A &nbsp;B</a>")}) {
+    pair.SetText(text);
+    EXPECT_EQ(pair.ours->grab().toImage(), pair.rich->grab().toImage()) << text.toStdString();
+  }
+}
