@@ -177,7 +177,7 @@ void GameFieldBox::AddFlag(int index) {
   flag->setAlignment(Qt::AlignCenter);
   flag->highlightIndex = n - 1;
   flag->setStyleSheet(flagStyle);
-  auto* number = new QLabel(flag);
+  auto* number = new KeptTextLabel(flag);
   number->setGeometry(0, 0, kFlagSize, kFlagSize);
   number->setAlignment(Qt::AlignCenter);
   number->setNum(n);

@@ -72,7 +72,7 @@ QLabel* MakeBoardLabel(BoardClass kind, QWidget* parent) {
     case BoardClass::Plain:
       break;
   }
-  return new QLabel(parent);
+  return new KeptTextLabel(parent);
 }
 
 // The colourize effect of the logo boxes, keeping its last picture: Qt renders and tints the box

@@ -1,7 +1,10 @@
 #include "ui/widgets/labels/styledlabels.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/award.h"
@@ -99,6 +102,67 @@ PlayoffLabel::PlayoffLabel(QWidget* parent) : QLabel(parent) {}
 LogoLabel::LogoLabel(QWidget* parent) : QLabel(parent) {}
 GameFlagLabel::GameFlagLabel(QWidget* parent) : QLabel(parent) {}
 GameInfoLabel::GameInfoLabel(QWidget* parent) : QLabel(parent) {}
+bool CanKeepLabelText(const QLabel& label) {
+  const QString& text = label.text();
+  const Qt::TextFormat format = label.textFormat();
+  return !text.isEmpty() && !label.wordWrap() && !label.buddy() && label.isEnabled() && !label.hasSelectedText() &&
+         (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text))) &&
+         !text.contains(QLatin1Char('\n')) && label.pixmap(Qt::ReturnByValue).isNull() &&
+         label.picture(Qt::ReturnByValue).isNull() && !label.movie();
+}
+
+void PaintKeptLabelText(QLabel& label, KeptLabelText& kept, QPainter& painter) {
+  const QString& text = label.text();
+  if (text != kept.text || label.font() != kept.font) {
+    kept.text = text;
+    kept.font = label.font();
+    kept.laidOut.setTextFormat(Qt::PlainText);
+    kept.laidOut.setText(text);
+    kept.laidOut.prepare(QTransform(), kept.font);
+  }
+  // QLabel's own geometry: the contents less the margin, and the indent a frame brings.
+  QRect area = label.contentsRect();
+  const int margin = label.margin();
+  area.adjust(margin, margin, -margin, -margin);
+  const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+  int indent = label.indent();
+  if (indent < 0 && label.frameWidth()) indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+  if (indent > 0) {
+    if (align & Qt::AlignLeft) area.setLeft(area.left() + indent);
+    if (align & Qt::AlignRight) area.setRight(area.right() - indent);
+    if (align & Qt::AlignTop) area.setTop(area.top() + indent);
+    if (align & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
+  }
+  const QSizeF size = kept.laidOut.size();
+  qreal x = area.left();
+  if (align & Qt::AlignHCenter)
+    x += (area.width() - size.width()) / 2;
+  else if (align & Qt::AlignRight)
+    x = area.left() + area.width() - size.width();
+  qreal y = area.top();
+  if (align & Qt::AlignVCenter)
+    y += (area.height() - size.height()) / 2;
+  else if (align & Qt::AlignBottom)
+    y = area.top() + area.height() - size.height();
+  QStyleOption option;
+  option.initFrom(&label);
+  painter.setFont(kept.font);
+  painter.setPen(QPen(option.palette.brush(label.foregroundRole()), painter.pen().widthF()));
+  painter.drawStaticText(QPointF(x, y), kept.laidOut);
+}
+
+KeptTextLabel::KeptTextLabel(QWidget* parent) : QLabel(parent) {}
+
+void KeptTextLabel::paintEvent(QPaintEvent* event) {
+  if (!CanKeepLabelText(*this)) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  PaintKeptLabelText(*this, kept, painter);
+}
+
 GameLineupLabel::GameLineupLabel(QWidget* parent) : QLabel(parent) {}
 
 bool GameLineupLabel::PrepareLinkText() {
@@ -191,8 +255,35 @@ void GameLineupLabel::paintEvent(QPaintEvent* event) {
 PlayerInfoLabel::PlayerInfoLabel(QWidget* parent) : QLabel(parent) {}
 PlayerInfoTextLabel::PlayerInfoTextLabel(QWidget* parent) : QLabel(parent) {}
 ScoreboardLabelText::ScoreboardLabelText(QWidget* parent) : QLabel(parent) {}
+void ScoreboardLabelText::paintEvent(QPaintEvent* event) {
+  if (!CanKeepLabelText(*this)) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  PaintKeptLabelText(*this, kept, painter);
+}
 ScoreboardLabelScore::ScoreboardLabelScore(QWidget* parent) : QLabel(parent) {}
+void ScoreboardLabelScore::paintEvent(QPaintEvent* event) {
+  if (!CanKeepLabelText(*this)) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  PaintKeptLabelText(*this, kept, painter);
+}
 ScoreboardLabelTextPenalty::ScoreboardLabelTextPenalty(QWidget* parent) : QLabel(parent) {}
+void ScoreboardLabelTextPenalty::paintEvent(QPaintEvent* event) {
+  if (!CanKeepLabelText(*this)) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  PaintKeptLabelText(*this, kept, painter);
+}
 
 HeaderLabel::HeaderLabel(QWidget* parent) : QLabel(parent) {}
 

@@ -139,6 +139,34 @@ class GameInfoLabel : public QLabel {
   explicit GameInfoLabel(QWidget* parent = nullptr);
 };
 
+// A one-line plain text kept laid out between paints: QLabel shapes its text afresh at every
+// paint, and the live game's boards repaint many small labels each step.
+struct KeptLabelText {
+  QString text;
+  QFont font;
+  QStaticText laidOut;
+};
+
+// Whether the label's text can be painted from a KeptLabelText: false for rich text, a picture,
+// wrapping, several lines, a shortcut or a disabled label, which QLabel paints itself.
+bool CanKeepLabelText(const QLabel& label);
+// Paints the label's text as QLabel does, from `kept`, after the caller drew the label's frame.
+void PaintKeptLabelText(QLabel& label, KeptLabelText& kept, QPainter& painter);
+
+// A QLabel that paints a one-line plain text through PaintKeptLabelText.
+class KeptTextLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit KeptTextLabel(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptLabelText kept;
+};
+
 // A player on the ice in the live game's lines panel. A game link with its fatigue after it
 // ("<a href=… style=…>name</a> (GF: … / SF: …)") is painted from two kept plain texts: Qt
 // would parse and lay out a rich-text document at every change, and the fatigue changes at
@@ -183,6 +211,12 @@ class ScoreboardLabelText : public QLabel {
 
  public:
   explicit ScoreboardLabelText(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptLabelText kept;
 };
 
 class ScoreboardLabelScore : public QLabel {
@@ -190,6 +224,12 @@ class ScoreboardLabelScore : public QLabel {
 
  public:
   explicit ScoreboardLabelScore(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptLabelText kept;
 };
 
 class ScoreboardLabelTextPenalty : public QLabel {
@@ -197,6 +237,12 @@ class ScoreboardLabelTextPenalty : public QLabel {
 
  public:
   explicit ScoreboardLabelTextPenalty(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptLabelText kept;
 };
 
 // The title band of a screen; with the team-colour option on it takes a team's colours.

@@ -359,3 +359,48 @@ TEST(GameLineupLabel, PaintsAGameLinkWhereTheRichTextPutsItAndLeavesOtherTextsTo
     EXPECT_EQ(pair.ours->grab().toImage(), pair.rich->grab().toImage()) << text.toStdString();
   }
 }
+
+// A label that keeps its plain text laid out puts it where QLabel does, for every alignment and
+// with a frame's indent, follows a new text, and leaves what it cannot keep to QLabel.
+TEST(KeptTextLabel, PaintsWhereQLabelPaintsAndLeavesTheRestToIt) {
+  QWidget parent;
+  parent.setStyleSheet(QStringLiteral("QLabel { background-color: #13233A; color: #FFFFFF; font-size: 13px; }"));
+  KeptTextLabel ours(&parent);
+  QLabel plain(&parent);
+  const auto isText = [](QColor c) { return c.lightness() > 110; };
+  const struct {
+    Qt::Alignment align;
+    QFrame::Shape frame;
+    const char* text;
+  } cases[] = {{Qt::AlignCenter, QFrame::NoFrame, "12:34"},
+               {Qt::AlignLeft | Qt::AlignVCenter, QFrame::NoFrame, "PENALTY"},
+               {Qt::AlignRight | Qt::AlignBottom, QFrame::NoFrame, "2:00"},
+               {Qt::AlignLeft | Qt::AlignTop, QFrame::Box, "ON GOAL"},
+               {Qt::AlignCenter, QFrame::NoFrame, "A text wider than the label it sits in"}};
+  for (const auto& c : cases) {
+    for (QLabel* label : {static_cast<QLabel*>(&ours), &plain}) {
+      label->resize(120, 35);
+      label->setAlignment(c.align);
+      label->setFrameShape(c.frame);
+      label->setText(QLatin1String(c.text));
+    }
+    const QRect a = PixelsWhere(ours.grab().toImage(), isText);
+    const QRect b = PixelsWhere(plain.grab().toImage(), isText);
+    ASSERT_FALSE(b.isNull()) << c.text;
+    EXPECT_LE(std::abs(a.left() - b.left()), 1) << c.text;
+    EXPECT_LE(std::abs(a.right() - b.right()), 1) << c.text;
+    EXPECT_LE(std::abs(a.top() - b.top()), 1) << c.text;
+    EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1) << c.text;
+  }
+  // Rich text, two lines, wrapping and a disabled label are QLabel's, pixel for pixel.
+  ours.setFrameShape(QFrame::NoFrame);
+  plain.setFrameShape(QFrame::NoFrame);
+  for (int k = 0; k < 4; ++k) {
+    for (QLabel* label : {static_cast<QLabel*>(&ours), &plain}) {
+      label->setText(k == 0 ? QStringLiteral("<b>9</b>") : k == 1 ? QStringLiteral("1\n2") : QStringLiteral("a b c d"));
+      label->setWordWrap(k == 2);
+      label->setEnabled(k != 3);
+    }
+    EXPECT_EQ(ours.grab().toImage(), plain.grab().toImage()) << k;
+  }
+}
