@@ -124,7 +124,7 @@ void RestoreBaseValues(CPlayer& p) {
 // goalies are changed within a step, so only they are visited, from the packed copy of the
 // entries, unless a saved entry itself changed (or the entries were set without their players):
 // then every entry is read, and packed again.
-void RestoreGameRatings(CSim& sim) {
+void RestoreGameRatings(CSim& sim, CPlayer* const (&iceAtStart)[kSides][kOnIceSlots]) {
   const QList<QList<qint32>>& saved = sim.savedGameRatings;
   const QVector<CPlayer*>& players = sim.savedRatingPlayers;
   const bool packed = players.size() == saved.size() && sim.savedRatingValues.size() == saved.size();
@@ -154,7 +154,10 @@ void RestoreGameRatings(CSim& sim) {
   };
   for (int side = 0; side < kSides; ++side) {
     for (CPlayer* p : sim.choiceLists[side]) restore(p);
-    for (CPlayer* p : sim.OnIcePlayers[side]) restore(p);
+    // The choosers' list holds the side's ice of the step's start (events only reorder it): an
+    // ice that is still the same has been restored with it.
+    if (!std::equal(sim.OnIcePlayers[side], sim.OnIcePlayers[side] + kOnIceSlots, iceAtStart[side]))
+      for (CPlayer* p : sim.OnIcePlayers[side]) restore(p);
     restore(sim.pulledGoalie[side]);
   }
   for (CPlayer* p : {sim.homeGoalie, sim.awayGoalie, sim.homeBackupGoalie, sim.awayBackupGoalie}) restore(p);
@@ -211,6 +214,8 @@ void CSim::PlayNormalStep(QStringList& lines) {
   PreviousPuckZone = PuckZone;
   QString text;
 
+  CPlayer* iceAtStart[kSides][kOnIceSlots];
+  std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &iceAtStart[0][0]);
   // The choosers' lists and the out-of-position scaling, slot by slot, home before away.
   choiceLists[kAwaySide].clear();
   choiceLists[kHomeSide].clear();
@@ -263,7 +268,7 @@ void CSim::PlayNormalStep(QStringList& lines) {
 
   if (loosePuck) RunLoosePuckRace(text);
 
-  RestoreGameRatings(*this);
+  RestoreGameRatings(*this, iceAtStart);
 
   if (text.contains(QLatin1Char('#')))
     lines += text.split(QLatin1Char('#'));

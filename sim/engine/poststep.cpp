@@ -230,12 +230,31 @@ void ChargeIce(CSim& sim) {
   }
 }
 
+// CPlayer::AddGoalieGameStats of a delta that holds only seconds, with its common path in place:
+// once the game's season line is open (or the game keeps none) the seconds go onto the lines,
+// with the delta's zero game score added as the full add has it.
+void CreditGoalieSeconds(CPlayer* goalie, const CGoalieGameLine& delta, const CGame& game, bool keepsSeasonLines) {
+  if (keepsSeasonLines && !goalie->currentGoalieSeasonLine) {
+    goalie->AddGoalieGameStats(delta, game, true);
+    return;
+  }
+  if (keepsSeasonLines) {
+    goalie->currentGoalieSeasonLine->secondsPlayed += delta.secondsPlayed;
+    goalie->currentGoalieSeasonLine->gameScoreSum += delta.gameScore;
+  }
+  if (CGoalieGameLine* line = goalie->currentGoalieGameLine) {
+    line->secondsPlayed += delta.secondsPlayed;
+    line->gameScore += delta.gameScore;
+  }
+}
+
 void ChargeGoalies(CSim& sim) {
+  const bool keepsSeasonLines = GameKeepsSeasonLines(*sim.Game);
   for (CPlayer* goalie : {sim.homeGoalie, sim.awayGoalie}) {
     if (!goalie) continue;
     sim.GoalieDelta = CGoalieGameLine();
     sim.GoalieDelta.secondsPlayed = sim.EventSeconds;
-    goalie->AddGoalieGameStats(sim.GoalieDelta, *sim.Game, true);
+    CreditGoalieSeconds(goalie, sim.GoalieDelta, *sim.Game, keepsSeasonLines);
   }
 }
 

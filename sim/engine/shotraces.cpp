@@ -5,6 +5,7 @@
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
+#include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
@@ -173,16 +174,59 @@ void CSim::CreditSkaterCounter(CPlayer* player, quint16 CSkaterGameLine::*counte
   player->AddSkaterGameStats(StatDelta, *Game);
 }
 
+namespace {
+// Whether the counter is one of the game line's on- and off-ice counters, which no season line keeps.
+bool IsIceCounter(quint16 CSkaterGameLine::*counter) {
+#define VKR_IS_COUNTER(name) counter == &CSkaterGameLine::name ||
+  return VKR_SKATER_ICE_COUNTERS(VKR_IS_COUNTER) false;
+#undef VKR_IS_COUNTER
+}
+
+// CreditSkaterCounter of an ice counter with its common path in place: once his season line is
+// open (or the game keeps none), the add of the delta is the counter's step on the game line and
+// the delta's zero game score on both lines; the game's first credit opens the season line
+// through the full add.
+void CreditIceCounter(CSim& sim, CPlayer* p, quint16 CSkaterGameLine::*counter, bool keepsSeasonLines) {
+  if (keepsSeasonLines && !p->currentSkaterSeasonLine) {
+    sim.CreditSkaterCounter(p, counter);
+    return;
+  }
+  const double zeroScore = CSkaterGameLine().gameScore;
+  if (keepsSeasonLines) p->currentSkaterSeasonLine->gameScoreSum += zeroScore;
+  if (CSkaterGameLine* line = p->currentSkaterGameLine) {
+    line->*counter = static_cast<quint16>(line->*counter + 1);
+    line->gameScore += zeroScore;
+  }
+}
+}  // namespace
+
 void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce) {
   if (!Game || side < 0 || side >= kSides) return;
+  const bool inPlace = IsIceCounter(onIce) && IsIceCounter(offIce);
+  const bool keepsSeasonLines = GameKeepsSeasonLines(*Game);
+  quint16 CSkaterGameLine::*last = nullptr;
+  const auto credit = [&](CPlayer* p, quint16 CSkaterGameLine::*counter) {
+    if (!inPlace) {
+      CreditSkaterCounter(p, counter);
+      return;
+    }
+    CreditIceCounter(*this, p, counter, keepsSeasonLines);
+    last = counter;
+  };
   const OnIceList& onList = choiceLists[side];
-  for (CPlayer* p : onList) CreditSkaterCounter(p, onIce);
-  for (CPlayer* p : Game->dressedPlayers) {
+  for (CPlayer* p : onList)
+    if (p) credit(p, onIce);
+  for (CPlayer* p : qAsConst(Game->dressedPlayers)) {
     if (!p || p->gameSide != side || p->position == kPositionGoalie) continue;
     bool onIceNow = false;
     for (const CPlayer* q : onList)
       if (q && q->id == p->id) onIceNow = true;
-    if (!onIceNow) CreditSkaterCounter(p, offIce);
+    if (!onIceNow) credit(p, offIce);
+  }
+  // The delta as the last credit left it.
+  if (last) {
+    ClearStatDelta();
+    StatDelta.*last = 1;
   }
 }
 

@@ -39,17 +39,53 @@ void Lower(quint16* copies, std::initializer_list<GameRating> ratings, int k) {
 }
 
 #if defined(__SSE2__)
-// Lower() on eight slots at once, by the lane's k; a lane whose k is 0 is left as it is. The
-// saturating subtraction stops at 0, which then becomes 1: max(1, copy - k) as Lower() has it.
-void LowerEight(quint16* copies, __m128i k) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i copy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copies));
-  const __m128i less = _mm_subs_epu16(copy, k);
-  const __m128i lowered = _mm_or_si128(less, _mm_and_si128(_mm_cmpeq_epi16(less, zero), _mm_set1_epi16(1)));
-  const __m128i lowers = _mm_cmpgt_epi16(k, zero);
+// Lower() on eight slots at once, by the lane's k: the saturating subtraction stops at 0, which
+// `one` (1 in every lane whose k is not 0) turns into 1, max(1, copy - k) as Lower() has it; a
+// lane whose k is 0 keeps its copy.
+void LowerEight(quint16* copies, __m128i k, __m128i one) {
+  const __m128i less = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(copies)), k);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(copies),
-                   _mm_or_si128(_mm_and_si128(lowers, lowered), _mm_andnot_si128(lowers, copy)));
+                   _mm_or_si128(less, _mm_and_si128(_mm_cmpeq_epi16(less, _mm_setzero_si128()), one)));
 }
+
+// The fatigue penalty's amounts for the eights of slots 0..7, 8..15 and 24..31, by band (0..4)
+// and spent game energy, and beside each eight its `one` lanes: the offensive and defensive runs
+// fill slots 0..13, four physical copies 25..28 and strength 30.
+constexpr int kFatigueBands = 5;
+struct FatigueRow {
+  alignas(16) quint16 lanes[6][8];  // k of the three eights, then their `one`
+};
+
+constexpr FatigueRow MakeFatigueRow(int band, bool spent) {
+  static_assert(kGameScreening == 0 && kGameChecking == 7 && kGameDefensiveRead == 13, "two runs in slots 0..13");
+  static_assert(kGameAcceleration == 25 && kGameSpeed == 28 && kGameStrength == 30, "physical copies in 24..31");
+  const quint16 o = static_cast<quint16>(spent ? band + 1 : band);
+  const quint16 d = static_cast<quint16>(spent ? band + 5 : band + 1);
+  const quint16 p = static_cast<quint16>(spent ? band + 3 : band);
+  FatigueRow row{};
+  const quint16 k[3][8] = {{o, o, o, o, o, o, o, d}, {d, d, d, d, d, d, 0, 0}, {0, p, p, p, p, 0, p, 0}};
+  for (int eight = 0; eight < 3; ++eight)
+    for (int lane = 0; lane < 8; ++lane) {
+      row.lanes[eight][lane] = k[eight][lane];
+      row.lanes[3 + eight][lane] = k[eight][lane] > 0 ? 1 : 0;
+    }
+  return row;
+}
+
+struct FatigueTable {
+  FatigueRow rows[2 * kFatigueBands];
+};
+
+constexpr FatigueTable MakeFatigueTable() {
+  FatigueTable table{};
+  for (int band = 0; band < kFatigueBands; ++band)
+    for (int spent = 0; spent < 2; ++spent) table.rows[2 * band + spent] = MakeFatigueRow(band, spent != 0);
+  return table;
+}
+
+constexpr FatigueTable kFatigueTable = MakeFatigueTable();
+
+__m128i Lanes(const FatigueRow& row, int i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(row.lanes[i])); }
 #endif
 
 // The offensive and the defensive game ratings each fill a run of slots.
@@ -182,25 +218,16 @@ void CPlayer::RestoreShiftEnergy(int amount, bool full) {
 void CPlayer::ApplyFatiguePenalty() {
   const int b = FatigueBand(shiftEnergy);
   const bool spent = gameEnergy == 0;
-  const int offence = spent ? b + 1 : b;
-  const int defence = spent ? b + 5 : b + 1;
   const int physical = spent ? b + 3 : b;
 #if defined(__SSE2__)
-  // The offensive and defensive runs fill slots 0..13, four physical copies 25..28 and strength 30.
-  static_assert(kGameScreening == 0 && kGameChecking == 7 && kGameDefensiveRead == 13, "two runs in slots 0..13");
-  static_assert(kGameAcceleration == 25 && kGameSpeed == 28 && kGameStrength == 30, "physical copies in 24..31");
-  const __m128i o = _mm_set1_epi16(static_cast<short>(offence));
-  const __m128i d = _mm_set1_epi16(static_cast<short>(defence));
-  const __m128i p = _mm_set1_epi16(static_cast<short>(physical));
-  // The lanes of each eight that a run covers.
-  const __m128i offenceLanes = _mm_setr_epi16(-1, -1, -1, -1, -1, -1, -1, 0);
-  const __m128i defenceLanes = _mm_setr_epi16(-1, -1, -1, -1, -1, -1, 0, 0);
-  const __m128i physicalLanes = _mm_setr_epi16(0, -1, -1, -1, -1, 0, -1, 0);
-  LowerEight(gameRatings, _mm_or_si128(_mm_and_si128(o, offenceLanes), _mm_andnot_si128(offenceLanes, d)));
-  LowerEight(gameRatings + 8, _mm_and_si128(d, defenceLanes));
-  LowerEight(gameRatings + 24, _mm_and_si128(p, physicalLanes));
+  const FatigueRow& row = kFatigueTable.rows[2 * b + (spent ? 1 : 0)];
+  LowerEight(gameRatings, Lanes(row, 0), Lanes(row, 3));
+  LowerEight(gameRatings + 8, Lanes(row, 1), Lanes(row, 4));
+  LowerEight(gameRatings + 24, Lanes(row, 2), Lanes(row, 5));
   Lower(gameRatings, {kGameTeamplayer}, physical);
 #else
+  const int offence = spent ? b + 1 : b;
+  const int defence = spent ? b + 5 : b + 1;
   LowerRange(gameRatings, kGameScreening, kGameOffensiveRead, offence);
   LowerRange(gameRatings, kGameChecking, kGameDefensiveRead, defence);
   Lower(gameRatings, {kGameAcceleration, kGameAgility, kGameBalance, kGameSpeed, kGameStrength, kGameTeamplayer},

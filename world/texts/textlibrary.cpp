@@ -49,7 +49,7 @@ TEXT_CATEGORY::~TEXT_CATEGORY() { qDeleteAll(entries); }
 
 void TEXT_CATEGORY::ResetForGame() {
   index = -1;
-  for (CTextEntry* entry : entries) {
+  for (CTextEntry* entry : qAsConst(entries)) {
     entry->ResetForGame();
     if (entry->HasConditions() || entry->gameChance > 0.0) hasConditional = true;
   }
@@ -77,7 +77,7 @@ void CTextLibrary::Clear() {
 }
 
 void CTextLibrary::ResetForGame() {
-  for (TEXT_CATEGORY* category : categories) {
+  for (TEXT_CATEGORY* category : qAsConst(categories)) {
     category->ResetForGame();
     category->Shuffle();
   }
@@ -119,8 +119,10 @@ bool CTextLibrary::LoadFromFolder(const QString& folder, QString* error) {
   }
   Clear();
   categories = std::move(read);
-  for (TEXT_CATEGORY* category : qAsConst(categories))
+  for (TEXT_CATEGORY* category : qAsConst(categories)) {
     if (!categoryById.contains(category->id)) categoryById.insert(category->id, category);
+    for (CTextEntry* entry : qAsConst(category->entries)) entry->PrepareTokens();
+  }
   fileVersion = version;
   ResetForGame();
   return true;

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <cstddef>
 #include <functional>
 
@@ -67,6 +68,23 @@ struct CTextCondition {
   double value = 0.0;
 };
 
+// The "[%key]" tokens of a text, found once: where each stands, which group of values and which
+// object it asks for, and whether an earlier token of the same text already gives its value.
+struct CTextToken {
+  qint32 open = 0;  // the token is text[open .. close]
+  qint32 close = 0;
+  qint32 sameAs = -1;  // an earlier token of the same text, whose value it takes
+  qint32 group = 0;    // the value group, chosen by the words of the key
+  qint32 number = 0;   // the object number taken out of the key; 0 none
+  qint32 code = -1;    // the key among its group's keys, where the group names them
+  QString key;         // lower case, the number mark taken out
+};
+struct CTextTemplate {
+  QString source;  // the text the tokens were found in, sharing its data
+  QVector<CTextToken> tokens;
+  bool ready = false;
+};
+
 // One text variant of a category.
 class CTextEntry {
  public:
@@ -83,6 +101,8 @@ class CTextEntry {
   // Counts a pick and gives the text.
   void Use(QString& out);
   bool HasConditions() const { return !conditions.isEmpty(); }
+  // Finds the tokens of the text, unless they were found in this text already.
+  void PrepareTokens();
 
   qint32 id = 0;
   qint32 categoryId = 0;
@@ -98,6 +118,7 @@ class CTextEntry {
   bool usedMark1 = false;
   bool usedMark2 = false;
   qint16 conditionState = -1;  // during one lookup: -1 not tested, 0 failed, 1 passed
+  CTextTemplate tokens;        // found at the first pick of the text
 };
 
 // A category of text variants, asked for by its id.
@@ -126,6 +147,9 @@ class TEXT_CATEGORY {
 
   // Replaces every "[%key]" of the text; inserted values are not searched again.
   void ReplaceTokens(QString& text) const;
+  // The entry's text with its tokens replaced, as ReplaceTokens gives it; the tokens are found
+  // once per text.
+  void FillEntryTokens(CTextEntry& entry, QString& out) const;
   QString get_replacement_team(QString key) const;
   QString get_replacement_person(QString key) const;
   QString get_replacement_league(QString key) const;
@@ -134,6 +158,10 @@ class TEXT_CATEGORY {
   QString get_replacement_stats(const QString& key) const;
   QString get_replacement_injury(const QString& key) const;
   QString get_replacement_other(const QString& key) const;
+  // The token's value: its group's replacement for its key and object number.
+  QString TokenValue(const CTextToken& token) const;
+  // Replaces the found tokens of found.source; `text` becomes the result (unchanged without tokens).
+  void FillTokens(const CTextTemplate& found, QString& text) const;
 
   qint32 id;
   QList<CTextEntry*> entries;  // owned
@@ -141,6 +169,13 @@ class TEXT_CATEGORY {
   qint32 lastId = -1;
   bool hasConditional = false;
   const CTextContext* context = nullptr;  // the context of the call in progress
+
+ private:
+  // The groups' replacements for a key whose object number `n` was taken out (0 none).
+  QString TeamValue(const QString& key, int n) const;
+  QString PersonValue(const QString& key, int n, qint32 code) const;  // code: the key's PersonKeyOf
+  QString LeagueValue(const QString& key, int n) const;
+  QString PlayerValue(const QString& key, int n) const;
 };
 
 // The six (object, kind) pairs of a request, as a recording fake sees them.

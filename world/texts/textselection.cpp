@@ -113,7 +113,7 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
   }
   int minUse = INT_MAX;
   int maxUse = INT_MIN;
-  for (CTextEntry* entry : entries) {
+  for (CTextEntry* entry : qAsConst(entries)) {
     minUse = std::min(minUse, entry->uses);
     maxUse = std::max(maxUse, entry->uses);
     entry->conditionState = -1;
@@ -129,7 +129,7 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
 
   CTextEntry* picked = nullptr;
   while (!picked) {
-    CTextEntry& e = *entries[index];
+    CTextEntry& e = *entries.at(index);
     if (minUse < e.uses && e.uses < nextUse) nextUse = e.uses;
 
     bool candidate = true;
@@ -177,9 +177,9 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
 
   lastId = picked->id;
   picked->Use(out);
-  for (CTextEntry* excluded : picked->exclusions1) excluded->enabled = false;
-  for (CTextEntry* excluded : picked->exclusions2) excluded->enabled = false;
-  for (CTextEntry* other : entries) {
+  for (CTextEntry* excluded : qAsConst(picked->exclusions1)) excluded->enabled = false;
+  for (CTextEntry* excluded : qAsConst(picked->exclusions2)) excluded->enabled = false;
+  for (CTextEntry* other : qAsConst(entries)) {
     if (other->id == picked->id) continue;
     auto names = [&](const QList<CTextEntry*>& list) {
       for (const CTextEntry* listed : list)
@@ -188,7 +188,11 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
     };
     if (names(other->exclusions1) || names(other->exclusions2)) other->enabled = false;
   }
-  ReplaceTokens(out);
+  // A tagged text carries its tag in front: its tokens are found in the whole text.
+  if (g_TextEntryTags)
+    ReplaceTokens(out);
+  else
+    FillEntryTokens(*picked, out);
 }
 
 const void* TEXT_CATEGORY::FindNth(int kind, int n) const {
@@ -234,9 +238,9 @@ const CPlayer* TEXT_CATEGORY::FindFirstPlayer() const {
 }
 
 bool TEXT_CATEGORY::CheckConditions(CTextEntry& e) const {
-  for (const CTextEntry* excluded : e.exclusions1)
+  for (const CTextEntry* excluded : qAsConst(e.exclusions1))
     if (excluded->usedMark1) return false;
-  for (const CTextEntry* excluded : e.exclusions2)
+  for (const CTextEntry* excluded : qAsConst(e.exclusions2))
     if (excluded->usedMark2) return false;
   if (e.conditions.isEmpty()) return true;
 
@@ -248,7 +252,7 @@ bool TEXT_CATEGORY::CheckConditions(CTextEntry& e) const {
   const int fromColumn = PuckColumn(state.PreviousPuckZone);
   const int toColumn = PuckColumn(state.PuckZone);
 
-  for (const CTextCondition* c : e.conditions) {
+  for (const CTextCondition* c : qAsConst(e.conditions)) {
     const double v = c->value;
     bool holds = true;
     switch (c->id) {

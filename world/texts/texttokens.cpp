@@ -30,7 +30,15 @@
 namespace {
 const QString kBlank = QStringLiteral(" ");
 
-QString Esc(const QString& text) { return text.toHtmlEscaped(); }
+// The text as toHtmlEscaped gives it; one without a character to escape is shared, not copied.
+QString Esc(const QString& text) {
+  // The four characters all lie at or below '>', where letters do not.
+  for (const QChar c : text) {
+    const ushort u = c.unicode();
+    if (u <= '>' && (u == '<' || u == '>' || u == '&' || u == '"')) return text.toHtmlEscaped();
+  }
+  return text;
+}
 QString Num(qint64 value) { return QString::number(value); }
 
 // Takes the first of "#1".."#max" out of the key; 0 when it holds none.
@@ -78,58 +86,159 @@ int FindTokenOpen(const QString& text, int from) {
 }
 }  // namespace
 
-void TEXT_CATEGORY::ReplaceTokens(QString& text) const {
-  // The scan moves on behind each value, so inserted text is never searched; a token met again
-  // takes the value already drawn for it (a text holds a handful: a short list, kept on the stack).
-  QVarLengthArray<std::pair<QString, QString>, 8> values;
-  QString result;
+namespace {
+// The value groups of a token, tried in this order on the words of its key.
+enum TokenGroup : qint32 {
+  kGroupTeam,
+  kGroupPerson,
+  kGroupNotable,
+  kGroupPlayer,
+  kGroupLeague,
+  kGroupStats,
+  kGroupGame,
+  kGroupInjury,
+  kGroupOther
+};
+
+qint32 GroupOf(const QString& key) {
+  auto has = [&](const char* word) { return key.contains(QLatin1String(word)); };
+  if (has("team")) return kGroupTeam;
+  if (has("person")) return kGroupPerson;
+  if (has("notable")) return kGroupNotable;
+  if (has("player") || has("game goalie")) return kGroupPlayer;
+  if (has("league")) return kGroupLeague;
+  if (has("skater") || has("goalie")) return kGroupStats;  // before "game": "skater_gamesplayed"
+  if (has("game")) return kGroupGame;
+  if (has("injury")) return kGroupInjury;
+  return kGroupOther;
+}
+
+// The highest object number each group's key may carry; 0 for the groups that read none.
+int ObjectNumbersOf(qint32 group) {
+  switch (group) {
+    case kGroupTeam:
+    case kGroupNotable:
+    case kGroupLeague:
+      return 3;
+    case kGroupPerson:
+    case kGroupPlayer:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+qint32 PersonKeyOf(const QString& key);
+
+// The tokens of `text` as the replacement scan meets them: the scan moves on behind each token,
+// and one without its closing bracket ends it.
+void FindTokens(const QString& text, CTextTemplate& found) {
+  found.tokens.clear();
+  found.source = text;
+  found.ready = true;
   int from = 0;
   while (from < text.size()) {
     const int open = FindTokenOpen(text, from);
     if (open < 0) break;
     const int close = text.indexOf(QLatin1Char(']'), open + 2);
     if (close < 0) break;
-    const QString token = text.mid(open, close - open + 1);
-    const auto found =
-        std::find_if(values.cbegin(), values.cend(), [&](const auto& kept) { return kept.first == token; });
-    QString value;
-    if (found != values.cend()) {
-      value = found->second;
-    } else {
-      const QString key = text.mid(open + 2, close - open - 2).toLower();
-      auto has = [&](const char* word) { return key.contains(QLatin1String(word)); };
-      if (has("team"))
-        value = get_replacement_team(key);
-      else if (has("person"))
-        value = get_replacement_person(key);
-      else if (has("notable"))
-        value = get_replacement_league(key);
-      else if (has("player") || has("game goalie"))
-        value = get_replacement_player(key);
-      else if (has("league"))
-        value = get_replacement_league(key);
-      else if (has("skater") || has("goalie"))  // before "game": "skater_gamesplayed"
-        value = get_replacement_stats(key);
-      else if (has("game"))
-        value = get_replacement_game(key);
-      else if (has("injury"))
-        value = get_replacement_injury(key);
-      else
-        value = get_replacement_other(key);
-      if (value.isEmpty()) value = kBlank;
-      values.append({token, value});
+    CTextToken token;
+    token.open = open;
+    token.close = close;
+    const QStringRef raw = text.midRef(open, close - open + 1);
+    for (int i = 0; i < found.tokens.size() && token.sameAs < 0; ++i) {
+      const CTextToken& earlier = found.tokens.at(i);
+      if (earlier.sameAs < 0 && text.midRef(earlier.open, earlier.close - earlier.open + 1) == raw) token.sameAs = i;
     }
-    result += text.midRef(from, open - from);
-    result += value;
+    if (token.sameAs < 0) {
+      token.key = text.mid(open + 2, close - open - 2).toLower();
+      token.group = GroupOf(token.key);
+      if (const int max = ObjectNumbersOf(token.group)) token.number = TakeObjectNumber(token.key, max);
+      if (token.group == kGroupPerson) token.code = PersonKeyOf(token.key);
+    }
+    found.tokens.append(token);
     from = close + 1;
   }
-  if (from == 0) return;
-  result += text.midRef(from);
-  text = result;
+}
+}  // namespace
+
+QString TEXT_CATEGORY::TokenValue(const CTextToken& token) const {
+  switch (token.group) {
+    case kGroupTeam:
+      return TeamValue(token.key, token.number);
+    case kGroupPerson:
+      return PersonValue(token.key, token.number, token.code);
+    case kGroupNotable:
+    case kGroupLeague:
+      return LeagueValue(token.key, token.number);
+    case kGroupPlayer:
+      return PlayerValue(token.key, token.number);
+    case kGroupStats:
+      return get_replacement_stats(token.key);
+    case kGroupGame:
+      return get_replacement_game(token.key);
+    case kGroupInjury:
+      return get_replacement_injury(token.key);
+    default:
+      return get_replacement_other(token.key);
+  }
+}
+
+void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const {
+  // A token met again takes the value already drawn for it (a text holds a handful: a short
+  // list, kept on the stack); the values are drawn in text order.
+  const int count = found.tokens.size();
+  if (count == 0) return;
+  QVarLengthArray<QString, 8> values(count);
+  int size = found.source.size();
+  for (int i = 0; i < count; ++i) {
+    const CTextToken& token = found.tokens.at(i);
+    if (token.sameAs >= 0) {
+      values[i] = values[token.sameAs];
+    } else {
+      values[i] = TokenValue(token);
+      if (values[i].isEmpty()) values[i] = kBlank;
+    }
+    size += values[i].size() - (token.close - token.open + 1);
+  }
+  // One string of the final size, filled piece by piece.
+  QString result(size, Qt::Uninitialized);
+  QChar* out = result.data();
+  const QChar* in = found.source.constData();
+  int from = 0;
+  for (int i = 0; i < count; ++i) {
+    const CTextToken& token = found.tokens.at(i);
+    out = std::copy(in + from, in + token.open, out);
+    out = std::copy(values[i].constData(), values[i].constData() + values[i].size(), out);
+    from = token.close + 1;
+  }
+  std::copy(in + from, in + found.source.size(), out);
+  text = std::move(result);
+}
+
+void TEXT_CATEGORY::ReplaceTokens(QString& text) const {
+  CTextTemplate found;
+  FindTokens(text, found);
+  FillTokens(found, text);
+}
+
+void CTextEntry::PrepareTokens() {
+  // The text may have been set again since its tokens were found: then its data is not shared.
+  if (!tokens.ready || !tokens.source.isSharedWith(text)) FindTokens(text, tokens);
+}
+
+void TEXT_CATEGORY::FillEntryTokens(CTextEntry& entry, QString& out) const {
+  entry.PrepareTokens();
+  out = entry.tokens.source;
+  FillTokens(entry.tokens, out);
 }
 
 QString TEXT_CATEGORY::get_replacement_team(QString key) const {
   const int n = TakeObjectNumber(key, 3);
+  return TeamValue(key, n);
+}
+
+QString TEXT_CATEGORY::TeamValue(const QString& key, int n) const {
   const auto* team = static_cast<const CTeam*>(n > 0 ? FindNth(kTextTeam, n) : nullptr);
   if (!team) team = static_cast<const CTeam*>(FindNth(kTextTeam, 1));
   if (!team) return kBlank;
@@ -187,41 +296,101 @@ QString TEXT_CATEGORY::get_replacement_team(QString key) const {
 
 QString TEXT_CATEGORY::get_replacement_person(QString key) const {
   const int n = TakeObjectNumber(key, 5);
+  return PersonValue(key, n, PersonKeyOf(key));
+}
+
+namespace {
+// The person keys, found once per token.
+enum PersonKey : qint32 {
+  kPersonFirst,
+  kPersonLast,
+  kPersonFirstLast,
+  kPersonLastFirst,
+  kPersonNickname,
+  kPersonAge,
+  kPersonLink,
+  kPersonFirstLink,
+  kPersonLastLink,
+  kPersonHeight,
+  kPersonWeight,
+  kPersonGmSalary,
+  kPersonGmYears,
+  kPersonHometown,
+  kPersonNation,
+  kPersonUnknown
+};
+
+qint32 PersonKeyOf(const QString& key) {
+  if (key == QLatin1String("personname f")) return kPersonFirst;
+  if (key == QLatin1String("personname l") || key == QLatin1String("personnamegame l")) return kPersonLast;
+  if (key == QLatin1String("personname f l")) return kPersonFirstLast;
+  if (key == QLatin1String("personname l, f")) return kPersonLastFirst;
+  if (key == QLatin1String("personnickname")) return kPersonNickname;
+  if (key == QLatin1String("personage")) return kPersonAge;
+  if (key == QLatin1String("personlink") || key == QLatin1String("personlink f l")) return kPersonLink;
+  if (key == QLatin1String("personlink f")) return kPersonFirstLink;
+  if (key == QLatin1String("personlink l")) return kPersonLastLink;
+  if (key == QLatin1String("person height")) return kPersonHeight;
+  if (key == QLatin1String("person weight")) return kPersonWeight;
+  if (key == QLatin1String("person gm contract salary")) return kPersonGmSalary;
+  if (key == QLatin1String("person gm contract years")) return kPersonGmYears;
+  if (key == QLatin1String("personhometown")) return kPersonHometown;
+  if (key == QLatin1String("personnation")) return kPersonNation;
+  return kPersonUnknown;
+}
+}  // namespace
+
+QString TEXT_CATEGORY::PersonValue(const QString& key, int n, qint32 code) const {
   const CPerson* person = n > 0 ? FindPerson(n) : nullptr;
   if (!person) person = FindPerson(1);
   if (!person) return kBlank;
   const bool retired = person->retired;
   const bool staff = person->role != -1;
 
-  if (key == QLatin1String("personname f")) return Esc(person->GetFirstName());
-  if (key == QLatin1String("personname l") || key == QLatin1String("personnamegame l"))
-    return Esc(person->GetLastName());
-  if (key == QLatin1String("personname f l"))
-    return Esc(person->GetFirstName() + QLatin1Char(' ') + person->GetLastName());
-  if (key == QLatin1String("personname l, f"))
-    return Esc(person->GetLastName() + QLatin1String(", ") + person->GetFirstName());
-  if (key == QLatin1String("personnickname")) return Esc(person->GetThirdName());
-  if (key == QLatin1String("personage")) return Num(person->GetAge());
-  if (key == QLatin1String("personlink") || key == QLatin1String("personlink f l"))
-    return person->GetHtmlLink(true, retired, false);
-  if (key == QLatin1String("personlink f")) return person->GetFirstNameLink(retired);
-  if (key == QLatin1String("personlink l")) return person->GetLastNameLink(retired);
-  if (key == QLatin1String("person height")) return Esc(person->GetHeightText());
-  if (key == QLatin1String("person weight")) return Esc(person->GetWeightText());
-  if (key == QLatin1String("person gm contract salary"))
-    return staff ? ConvertMoneyToString(static_cast<const CPersonal*>(person)->salary) : kBlank;
-  if (key == QLatin1String("person gm contract years"))
-    return staff ? Num(static_cast<const CPersonal*>(person)->contractYears) : kBlank;
-  if (key == QLatin1String("personhometown")) return Esc(person->GetBirthCityName());
-  if (key == QLatin1String("personnation")) {
-    const CNation* nation = IsWorldOpen() ? GetNationById(person->nationality) : nullptr;
-    return nation ? Esc(nation->GetName()) : kBlank;
+  switch (code) {
+    case kPersonFirst:
+      return Esc(person->GetFirstName());
+    case kPersonLast:
+      return Esc(person->GetLastName());
+    case kPersonFirstLast:
+      return Esc(person->GetFirstName() + QLatin1Char(' ') + person->GetLastName());
+    case kPersonLastFirst:
+      return Esc(person->GetLastName() + QLatin1String(", ") + person->GetFirstName());
+    case kPersonNickname:
+      return Esc(person->GetThirdName());
+    case kPersonAge:
+      return Num(person->GetAge());
+    case kPersonLink:
+      return person->GetHtmlLink(true, retired, false);
+    case kPersonFirstLink:
+      return person->GetFirstNameLink(retired);
+    case kPersonLastLink:
+      return person->GetLastNameLink(retired);
+    case kPersonHeight:
+      return Esc(person->GetHeightText());
+    case kPersonWeight:
+      return Esc(person->GetWeightText());
+    case kPersonGmSalary:
+      return staff ? ConvertMoneyToString(static_cast<const CPersonal*>(person)->salary) : kBlank;
+    case kPersonGmYears:
+      return staff ? Num(static_cast<const CPersonal*>(person)->contractYears) : kBlank;
+    case kPersonHometown:
+      return Esc(person->GetBirthCityName());
+    case kPersonNation: {
+      const CNation* nation = IsWorldOpen() ? GetNationById(person->nationality) : nullptr;
+      return nation ? Esc(nation->GetName()) : kBlank;
+    }
+    default:
+      return key;
   }
-  return key;
 }
 
 QString TEXT_CATEGORY::get_replacement_league(QString key) const {
   const int n = TakeObjectNumber(key, 3);
+  return LeagueValue(key, n);
+}
+
+QString TEXT_CATEGORY::LeagueValue(const QString& key, int n) const {
   const auto* league = static_cast<const CLeague*>(n > 0 ? FindObject(kTextLeague, n) : nullptr);
   if (!league) league = static_cast<const CLeague*>(FindObject(kTextLeague, 1));
   if (!league) return kBlank;
@@ -239,6 +408,10 @@ QString TEXT_CATEGORY::get_replacement_league(QString key) const {
 
 QString TEXT_CATEGORY::get_replacement_player(QString key) const {
   const int n = TakeObjectNumber(key, 5);
+  return PlayerValue(key, n);
+}
+
+QString TEXT_CATEGORY::PlayerValue(const QString& key, int n) const {
   const CPerson* person = n > 0 ? FindPerson(n) : nullptr;
   if (!person) person = FindPerson(1);
   const CPlayer* player = AsPlayer(person);

@@ -360,6 +360,28 @@ TEST(TextTokens, InsertedValuesAreEscapedAndNeverScanned) {
             QStringLiteral("A[%teamname]B Smith of &lt;b&gt;Hawks &amp; Co&lt;/b&gt;; Jon Berg, Smith"));
 }
 
+// The tokens of a text are found once; a text set again is filled from its own tokens, and a
+// tagged text (tag in front) gives the same values behind its tag.
+TEST(TextTokens, ATextSetAgainOrTaggedIsFilledFromItsOwnTokens) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("North League"));
+  CTeam* team = world.AddTeam(league->id);
+  team->name = QStringLiteral("Hawks");
+  TemplateFile file(OneText("[%teamname] at [%leaguename]"));
+  EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam), QStringLiteral("Hawks at North League"));
+  CTextEntry* entry = file.Entry(1, 1);
+  entry->SetText(QStringLiteral("[%leagueabbr]! [%teamname] [%teamname]"));
+  league->abbreviation = QStringLiteral("NL");
+  EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam), QStringLiteral("NL! Hawks Hawks"));
+  entry->text = QStringLiteral("no tokens [%left open");
+  EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam), QStringLiteral("no tokens [%left open"));
+  entry->SetText(QStringLiteral("[%teamname]"));
+  g_TextEntryTags = true;
+  const QString tagged = CTextLibrary::GetText(1, team, kTextTeam);
+  g_TextEntryTags = false;
+  EXPECT_EQ(tagged, QStringLiteral("[1-1] Hawks"));
+}
+
 TEST(TextTokens, TelevisionDealsOfTheTeamAndTheLeague) {
   FixtureWorld world;
   CLeague* league = world.AddLeague(QStringLiteral("League"));
