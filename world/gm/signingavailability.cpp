@@ -9,6 +9,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
@@ -73,18 +74,27 @@ bool PrintOf(const CPlayer& player, Fingerprint& print) {
 struct SigningAvailabilityAnswers {
   qint32 league = kNoIndex;
   const CNation* nation = nullptr;
-  QVector<qint8> verdicts;  // by player id
-  QVector<Fingerprint> prints;
+  QVector<qint8> verdicts;        // by player id
+  QVector<quint32> verdictPrint;  // by player id: the print number his verdict was given for
 };
 
 namespace {
 
 using Group = SigningAvailabilityAnswers;
 
+// A player's print is kept with a number; one that differs from the last gets a new number, and
+// every group's verdict for him is asked again. With trust on, a print is taken once and trusted
+// until he is noted as moved (NoteRosterMove, said before a signing changes his franchise,
+// contracts or rights).
 struct Memo {
   int depth = 0;
-  std::deque<Group> groups;  // stable addresses for TeamSigningAvailability
-  QSet<qint32> preAgreed;    // players in some team's pre-agreement list
+  std::deque<Group> groups;       // stable addresses for TeamSigningAvailability
+  QSet<qint32> preAgreed;         // players in some team's pre-agreement list
+  QVector<Fingerprint> prints;    // by player id
+  QVector<quint32> printNumbers;  // by player id; 0: none taken
+  QVector<bool> trusted;          // by player id: his print is as he is
+  WorldEventSubscription moves;
+  bool trust = false;  // kTrustUntilMoved
   bool verify = false;
   int misses = 0;
 };
@@ -124,19 +134,41 @@ Group& GroupOf(Memo& memo, qint32 league, const CNation* nation) {
   return group;
 }
 
+// The number of the player's print as he is now.
+quint32 PrintNumber(Memo& memo, const CPlayer& player) {
+  const int id = player.id;
+  if (id >= memo.printNumbers.size()) {
+    const int size = std::max(id + 1, g_PlayerList.size());
+    memo.prints.resize(size);
+    memo.printNumbers.resize(size);
+    memo.trusted.resize(size);
+  }
+  quint32& number = memo.printNumbers[id];
+  const bool trusted = memo.trust && memo.trusted.at(id);
+  if (trusted && !memo.verify) return number;
+  Fingerprint print;
+  PrintOf(player, print);
+  if (number == 0 || !(memo.prints.at(id) == print)) {
+    if (trusted) ++memo.misses;  // changed without a note
+    memo.prints[id] = print;
+    ++number;
+  }
+  memo.trusted[id] = true;
+  return number;
+}
+
 // The memo's answer for a plain team of `league` whose answers `group` keeps.
 bool Answer(Memo& memo, Group& group, const CTeam& team, const CLeague& league, CPlayer* player) {
+  const quint32 number = PrintNumber(memo, *player);
   if (player->id >= group.verdicts.size()) {
     const int size = std::max(player->id + 1, g_PlayerList.size());
     group.verdicts.resize(size);
-    group.prints.resize(size);
+    group.verdictPrint.resize(size);
   }
-  Fingerprint print;
-  const bool printed = PrintOf(*player, print);
   qint8& verdict = group.verdicts[player->id];
-  if (verdict != kUnknown && !(group.prints.at(player->id) == print)) verdict = kUnknown;
-  if (verdict == kUnknown) {
-    group.prints[player->id] = print;
+  if (group.verdictPrint.at(player->id) != number) {
+    group.verdictPrint[player->id] = number;
+    const bool printed = memo.prints.at(player->id).rightsCount <= kPrintedRights;
     if (!printed || DependsOnTeam(*player, league, memo.preAgreed)) {
       verdict = kAskTeam;
     } else {
@@ -151,10 +183,15 @@ bool Answer(Memo& memo, Group& group, const CTeam& team, const CLeague& league, 
 
 }  // namespace
 
-SigningAvailabilityMemo::SigningAvailabilityMemo() {
+SigningAvailabilityMemo::SigningAvailabilityMemo(Prints prints) {
   Memo& memo = TheMemo();
   if (memo.depth++ > 0) return;
+  memo.trust = prints == kTrustUntilMoved;
   memo.preAgreed.clear();
+  memo.moves = SubscribeWorldEvent<PlayerMoved>(WorldSubscriberRank::kObserver, [](const PlayerMoved& moved) {
+    Memo& open = TheMemo();
+    if (moved.player >= 0 && moved.player < open.trusted.size()) open.trusted[moved.player] = false;
+  });
   for (const CTeam* team : qAsConst(g_TeamList)) {
     if (!team) continue;
     for (int row = 0; row + kPreAgreementFields <= team->preAgreementList.size(); row += kPreAgreementFields)
@@ -165,8 +202,12 @@ SigningAvailabilityMemo::SigningAvailabilityMemo() {
 SigningAvailabilityMemo::~SigningAvailabilityMemo() {
   Memo& memo = TheMemo();
   if (--memo.depth > 0) return;
+  memo.moves.Reset();
   memo.groups.clear();
   memo.preAgreed.clear();
+  memo.prints.clear();
+  memo.printNumbers.clear();
+  memo.trusted.clear();
 }
 
 TeamSigningAvailability::TeamSigningAvailability(const CTeam& team) : team_(team) {

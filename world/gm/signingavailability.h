@@ -6,14 +6,21 @@
 // first such team of the same league and nation got, where nothing of the answer depends on the
 // team itself: the players of the league's own teams and of farm or European junior teams, the
 // players whose league rights a team holds and those with a pre-agreement are asked each time.
-// An answer is asked again once what it reads of the player changes in any way (also in place):
-// his franchise, his current and next contracts, rights, signing lock or amateur status. Open one over passes that keep
-// the leagues, their phases and the date.
+// An answer is asked again once what it reads of the player — his franchise, his current and
+// next contracts, rights, signing lock and amateur status — changes. With kTrustUntilMoved that
+// is taken once and trusted until he is noted as moved (NoteRosterMove): open it so only over
+// passes that change none of those fields of a player without noting him (the end-of-August
+// signings). Open one over passes that keep the leagues, their phases and the date; an inner
+// scope keeps the outermost one's way.
 struct SigningAvailabilityAnswers;
 
 class SigningAvailabilityMemo {
  public:
-  SigningAvailabilityMemo();
+  enum Prints {
+    kRereadPrints,     // every answer reads the player again to see whether his fields changed
+    kTrustUntilMoved,  // read once, and again only after he is noted as moved
+  };
+  explicit SigningAvailabilityMemo(Prints prints = kRereadPrints);
   ~SigningAvailabilityMemo();
   SigningAvailabilityMemo(const SigningAvailabilityMemo&) = delete;
   SigningAvailabilityMemo& operator=(const SigningAvailabilityMemo&) = delete;
@@ -34,7 +41,7 @@ class TeamSigningAvailability {
   SigningAvailabilityAnswers* answers_ = nullptr;  // the memo's, for its league and nation; null: ask the team
 };
 
-// Test seam: with verification on, every answer from the memo is also asked of the team and
-// each difference counted.
+// Test seam: with verification on, every answer from the memo is also asked of the team, a
+// trusted print is read again, and each difference (also a change nobody noted) is counted.
 void SetSigningAvailabilityVerification(bool on);
 int SigningAvailabilityMisses();

@@ -21,7 +21,7 @@ void CLeague::SignRemainingFreeAgents() {
   // availability is asked once for the plain clubs of a nation; no contract decision runs, so
   // the players are sorted once by their value for the league.
   const SalaryDemandMemo demands;
-  const SigningAvailabilityMemo availability;
+  const SigningAvailabilityMemo availability(SigningAvailabilityMemo::kTrustUntilMoved);  // a signing notes the move
   const LeagueValuePool values;
   const SigningSheetScope sheet;  // no ratings, retirements, injuries or names change meanwhile
   for (CTeam* team : g_TeamList)
