@@ -49,6 +49,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -164,6 +165,8 @@ struct Legality {
 
 // The clubs of playable leagues, their active rosters against the limits the roster check uses.
 Legality CheckRosters() {
+  // The active counts read the players by team from the index, not the whole list for each club.
+  const RosterIndexScope rosterIndex;
   QVector<int> goalies(g_TeamList.size()), defence(g_TeamList.size()), forwards(g_TeamList.size());
   for (const CPlayer* player : qAsConst(g_PlayerList)) {
     if (!player || player->retired || player->removed || player->rosterStatus != kRosterActive) continue;

@@ -1,9 +1,12 @@
 // Today's games: the full leagues' schedules, then the running tournaments, each game played
 // whole in the background by the match engine.
+#include <optional>
+
 #include "sim/calendar/progress.h"
 #include "sim/engine/lineuprepair.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/base/dateformat.h"
@@ -101,6 +104,9 @@ qint32 CSim::SimTodaysGames() {
     if (player) player->secondSortValue = 0;
 
   // A game's bookkeeping never adds to a schedule, but the walks read the list's size afresh.
+  // The standings after a loss read the league's teams from one table: no league game moves a
+  // team to another league or edits its farm links (a tournament's start or round may, below).
+  std::optional<LeagueTeamsScope> leagueTeams(std::in_place);
   for (int l = 0; l < g_LeagueList.size(); ++l) {
     CLeague* league = g_LeagueList.at(l);
     if (!league || !league->isFullLeague) continue;
@@ -113,6 +119,7 @@ qint32 CSim::SimTodaysGames() {
       Play(*this, league, *game, nullptr);
     }
   }
+  leagueTeams.reset();
 
   for (int t = 0; t < g_TournamentList.size(); ++t) {
     CTournament* tournament = g_TournamentList.at(t);

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
+#include "world/leagues/standingstable.h"
 #include "world/leagues/tournament.h"
 #include "world/order/teamorder.h"
 #include "world/records/leaguerules.h"
@@ -118,25 +120,42 @@ bool CLeague::IsWildCardFormat() const {
          CountDivisions() == kWildCardDivisions && CountConferences() == kWildCardConferences;
 }
 
-void CLeague::CalculateStandings(int conference, int division, int leadersFirst, bool byLastSeason) {
+QList<CTeam*> ActiveTeamsOfLeague(const CLeague& league) {
+  QList<CTeam*> teams;
+  // Inside a LeagueTeamsScope the league's teams come from its table, in the same order.
+  if (LeagueTeamsScopeOpen()) {
+    for (CTeam* team : TeamsOfLeague(league.id))
+      if (team->active && team->league == league.id) teams.append(team);
+    return teams;
+  }
+  for (CTeam* team : g_TeamList)
+    if (team && team->active && team->league == league.id) teams.append(team);
+  return teams;
+}
+
+void CalculateStandingsOf(CLeague& league, const QList<CTeam*>& leagueTeams, int conference, int division,
+                          int leadersFirst, bool byLastSeason) {
   // A group is matched only when it is given: a -1 argument does not select the teams that
   // have no conference or no division.
   QList<CTeam*> teams;
-  for (CTeam* team : g_TeamList) {
-    if (!team || !team->active || team->league != id) continue;
-    const bool all = conference == -1 && division == -1;
+  const bool all = conference == -1 && division == -1;
+  for (CTeam* team : leagueTeams) {
     const bool inConference = conference != -1 && team->conference == conference;
     const bool inDivision = division != -1 && team->division == division;
     if (all || inConference || inDivision) teams.append(team);
   }
-  std::stable_sort(teams.begin(), teams.end(), StandingsOrder(GetRulesByIndex(rulesIndex), byLastSeason));
+  std::stable_sort(teams.begin(), teams.end(), StandingsOrder(GetRulesByIndex(league.rulesIndex), byLastSeason));
 
   const bool divisionTable = conference == -1 && division >= 0;
-  if (divisionTable || CountDivisions() == 0 || IsWildCardFormat() || leadersFirst < 1) {
+  if (divisionTable || league.CountDivisions() == 0 || league.IsWildCardFormat() || leadersFirst < 1) {
     for (int i = 0; i < teams.size(); ++i) SetPlace(teams.at(i), i + 1);
     return;
   }
   PlaceDivisionSeeds(teams, leadersFirst);
+}
+
+void CLeague::CalculateStandings(int conference, int division, int leadersFirst, bool byLastSeason) {
+  CalculateStandingsOf(*this, ActiveTeamsOfLeague(*this), conference, division, leadersFirst, byLastSeason);
 }
 
 void CLeague::GetSortedStandings(QList<CTeam*>& out, int conference, int division) {

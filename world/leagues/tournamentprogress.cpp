@@ -3,8 +3,10 @@
 
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
+#include "world/leagues/standingstable.h"
 #include "world/leagues/tournament.h"
 #include "world/leagues/tournamentteams.h"
+#include "world/order/teamorder.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldevents.h"
@@ -201,6 +203,20 @@ bool CTournament::IsTeamInQualifyingPosition(const CTeam* team) const {
   const int n = teamsPerRound[r];
   const int conferences = league->CountConferences();
   const int divisions = league->CountDivisions();
+  // The tables below are placed from one read of the league's teams: placing changes no team's
+  // league, conference or division.
+  const QList<CTeam*> leagueTeams = ActiveTeamsOfLeague(*league);
+  const auto byPlace = [&leagueTeams](int conference, int division) {
+    QList<CTeam*> teams;
+    for (CTeam* t : leagueTeams)
+      if ((conference == -1 || t->conference == conference) && (division == -1 || t->division == division))
+        teams.append(t);
+    std::stable_sort(teams.begin(), teams.end(), SortTeamsByPlacementAsc);
+    return teams;
+  };
+  const auto place = [&](int conference, int division, int leadersFirst) {
+    CalculateStandingsOf(*league, leagueTeams, conference, division, leadersFirst, false);
+  };
   QList<CTeam*> qualifiers;
   const auto takeFirst = [&](const QList<CTeam*>& teams, int count) {
     for (CTeam* t : teams) {
@@ -214,31 +230,31 @@ bool CTournament::IsTeamInQualifyingPosition(const CTeam* team) const {
     if (numDivLeaderSeededParticipants >= 2 && divisions == kWildCardDivisions && conferences == kWildCardConferences) {
       for (int c = 0; c < kWildCardConferences; ++c) {
         for (int d = CLeague::kDivisionsPerConference * c; d < CLeague::kDivisionsPerConference * (c + 1); ++d) {
-          league->CalculateStandings(c, d, 0, false);
-          takeFirst(LeagueTeamsByPlace(*league, -1, d), numDivLeaderSeededParticipants);
+          place(c, d, 0);
+          takeFirst(byPlace(-1, d), numDivLeaderSeededParticipants);
         }
       }
       const int wildcards = (participantCount + qualifierPlaces - 4 * numDivLeaderSeededParticipants) / 2;
       for (int c = 0; c < kWildCardConferences; ++c) {
-        league->CalculateStandings(c, -1, 0, false);
-        takeFirst(LeagueTeamsByPlace(*league, c, -1), wildcards);
+        place(c, -1, 0);
+        takeFirst(byPlace(c, -1), wildcards);
       }
     } else {
       for (int c : NamedSlots(league->conferenceNames)) {
-        league->CalculateStandings(c, -1, numDivLeaderSeededParticipants, false);
-        takeFirst(LeagueTeamsByPlace(*league, c, -1), n / conferences);
+        place(c, -1, numDivLeaderSeededParticipants);
+        takeFirst(byPlace(c, -1), n / conferences);
       }
     }
   } else if (calcPartMode == kPartDivisions && divisions > 0) {
     for (int d : NamedSlots(league->divisionNames)) {
-      league->CalculateStandings(-1, d, 1, false);
-      takeFirst(LeagueTeamsByPlace(*league, -1, d), n / divisions);
+      place(-1, d, 1);
+      takeFirst(byPlace(-1, d), n / divisions);
     }
-    league->CalculateStandings(-1, -1, 1, false);
-    takeFirst(LeagueTeamsByPlace(*league, -1, -1), n - (n / divisions) * divisions);
+    place(-1, -1, 1);
+    takeFirst(byPlace(-1, -1), n - (n / divisions) * divisions);
   } else {
-    league->CalculateStandings(-1, -1, numDivLeaderSeededParticipants, false);
-    takeFirst(LeagueTeamsByPlace(*league, -1, -1), n);
+    place(-1, -1, numDivLeaderSeededParticipants);
+    takeFirst(byPlace(-1, -1), n);
   }
   return qualifiers.contains(const_cast<CTeam*>(team));
 }

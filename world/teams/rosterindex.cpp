@@ -117,19 +117,51 @@ int JuniorSourceAge(const CPlayer* player) {
   return rules->maximumAge;
 }
 
+// What the pools read of a team, worked out once per team for the walk of the players: whether a
+// player of that franchise team is a free agent, and the maximum age of its league when it is a
+// junior source. By team id; ids outside the list or of empty slots name no team.
+struct TeamPoolFacts {
+  bool freeAgentFranchise = true;
+  int juniorSourceAge = kNotJuniorSource;
+};
+
+QVector<TeamPoolFacts> PoolFactsByTeam() {
+  QVector<TeamPoolFacts> facts(g_TeamList.size());
+  for (int t = 0; t < g_TeamList.size(); ++t) {
+    const CTeam* team = g_TeamList.at(t);
+    if (!team) continue;
+    const CLeague* league = GetLeagueByIndex(team->league);
+    facts[t].freeAgentFranchise = !(league && league->isPlayable);
+    const CLeagueRules* rules = RulesOf(league);
+    if (league && league->IsJuniorSource() && rules) facts[t].juniorSourceAge = rules->maximumAge;
+  }
+  return facts;
+}
+
+// One walk of the players, each tested as IsFreeAgentCandidate, IsUnattached and JuniorSourceAge
+// test him, with his teams' facts read from the table.
 void BuildPools(RosterIndex& index) {
   ClearPools(index);
   index.poolsBuilt = true;
   index.poolsSize = g_PlayerList.size();
   index.poolsTeams = g_TeamList.size();
   index.poolsLeagues = g_LeagueList.size();
+  const QVector<TeamPoolFacts> facts = PoolFactsByTeam();
+  const auto factsOf = [&facts](qint32 teamId) -> const TeamPoolFacts* {
+    return teamId >= 0 && teamId < facts.size() && g_TeamList.at(teamId) ? &facts.at(teamId) : nullptr;
+  };
   for (int i = 0; i < index.poolsSize; ++i) {
     const CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
-    if (IsFreeAgentCandidate(player)) index.freeAgents.append(i);
-    if (IsUnattached(player)) index.unattached.append(i);
-    const int age = JuniorSourceAge(player);
-    if (age != kNotJuniorSource) index.juniors[age].append(i);
+    const TeamPoolFacts* franchise = factsOf(player->franchiseTeamId);
+    // The junior-source pool keeps retired and removed players, as JuniorSourceAge does.
+    if (!player->retired && !player->removed) {
+      if (!franchise || franchise->freeAgentFranchise) index.freeAgents.append(i);
+      if (player->team == kNoIndex && player->franchiseTeamId == kNoIndex) index.unattached.append(i);
+    }
+    if (franchise && franchise->juniorSourceAge != kNotJuniorSource && player->team >= 0 &&
+        player->team == player->franchiseTeamId)
+      index.juniors[franchise->juniorSourceAge].append(i);
   }
 }
 

@@ -224,3 +224,42 @@ TEST(PersonAge, CompletedYearsAcrossLeapDaysAndYearEnds) {
 }
 
 }  // namespace
+
+// The pools built in one walk hold exactly the players the per-player tests pick, in list order:
+// free agents (no franchise team, a franchise team of an unplayed league - the junior club's too -
+// or none in its slot),
+// unattached players and junior-source players (retired ones too, as the junior test has it).
+TEST(RosterPools, PoolsHoldExactlyThePlayersTheirTestsPick) {
+  PoolWorld p;
+  CLeague* junior = p.world.AddLeague(QStringLiteral("Junior League"));
+  junior->juniorType = kMajorJuniorLeague;
+  CLeagueRules* rules = p.world.AddRules();
+  rules->maximumAge = 20;
+  junior->rulesIndex = static_cast<quint16>(rules->id);
+  CTeam* club = p.world.AddTeam(junior->id);
+  CTeam* gone = p.world.AddTeam(p.w.league->id);
+
+  CPlayer* own = p.AddCentre(p.w.team->id, 500);
+  CPlayer* unattached = p.AddCentre(-1, 500);
+  CPlayer* teamOnly = p.world.AddPlayer(p.w.team->id, kNoIndex);  // a team, no franchise team
+  CPlayer* outside = p.AddCentre(p.w.outsideClub->id, 500);
+  CPlayer* juniorMember = p.AddCentre(club->id, 500);
+  CPlayer* retiredJunior = p.AddCentre(club->id, 500);
+  retiredJunior->retired = true;
+  CPlayer* removed = p.AddCentre(-1, 500);
+  removed->removed = true;
+  CPlayer* emptySlot = p.AddCentre(gone->id, 500);
+  CPlayer* unknownId = p.world.AddPlayer(kNoIndex, 9999);
+  g_TeamList[gone->id] = nullptr;  // the slot of a deleted team
+  Q_UNUSED(own);
+
+  QVector<CPlayer*> found;
+  const RosterIndexScope scope;
+  CollectOrganisationCandidates(nullptr, 0, true, found);
+  EXPECT_EQ(found, (QVector<CPlayer*>{unattached, teamOnly, outside, juniorMember, emptySlot, unknownId}));
+  CollectUnattachedCandidates(found);
+  EXPECT_EQ(found, QVector<CPlayer*>{unattached});
+  CollectJuniorSourceCandidates(20, found);
+  EXPECT_EQ(found, (QVector<CPlayer*>{juniorMember, retiredJunior}));
+  g_TeamList[gone->id] = gone;
+}
