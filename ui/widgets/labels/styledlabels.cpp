@@ -51,6 +51,21 @@ QStringList WinnerTexts(const CAward& award, const CLeague& league, qint32 perso
   }
   return texts;
 }
+// Where a text of `size` starts in `area` for the (visual) alignment, as QLabel places it.
+QPointF AlignedTopLeft(const QRect& area, Qt::Alignment align, const QSizeF& size) {
+  qreal x = area.left();
+  if (align & Qt::AlignHCenter)
+    x += (area.width() - size.width()) / 2;
+  else if (align & Qt::AlignRight)
+    x = area.left() + area.width() - size.width();
+  qreal y = area.top();
+  if (align & Qt::AlignVCenter)
+    y += (area.height() - size.height()) / 2;
+  else if (align & Qt::AlignBottom)
+    y = area.top() + area.height() - size.height();
+  return {x, y};
+}
+
 // A name as QString::toHtmlEscaped wrote it, back to plain text; false for markup or an entity
 // it does not write, and for runs of spaces (HTML would fold them).
 bool UnescapeGameName(QString& name) {
@@ -111,7 +126,8 @@ bool CanKeepLabelText(const QLabel& label) {
          label.picture(Qt::ReturnByValue).isNull() && !label.movie();
 }
 
-void PaintKeptLabelText(QLabel& label, KeptLabelText& kept, QPainter& painter) {
+bool PaintKeptLabelText(QLabel& label, KeptLabelText& kept, const std::function<void(QPainter&)>& drawFrame) {
+  if (!CanKeepLabelText(label)) return false;
   const QString& text = label.text();
   if (text != kept.text || label.font() != kept.font) {
     kept.text = text;
@@ -133,34 +149,21 @@ void PaintKeptLabelText(QLabel& label, KeptLabelText& kept, QPainter& painter) {
     if (align & Qt::AlignTop) area.setTop(area.top() + indent);
     if (align & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
   }
-  const QSizeF size = kept.laidOut.size();
-  qreal x = area.left();
-  if (align & Qt::AlignHCenter)
-    x += (area.width() - size.width()) / 2;
-  else if (align & Qt::AlignRight)
-    x = area.left() + area.width() - size.width();
-  qreal y = area.top();
-  if (align & Qt::AlignVCenter)
-    y += (area.height() - size.height()) / 2;
-  else if (align & Qt::AlignBottom)
-    y = area.top() + area.height() - size.height();
+  const QPointF at = AlignedTopLeft(area, align, kept.laidOut.size());
+  QPainter painter(&label);
+  drawFrame(painter);
   QStyleOption option;
   option.initFrom(&label);
   painter.setFont(kept.font);
   painter.setPen(QPen(option.palette.brush(label.foregroundRole()), painter.pen().widthF()));
-  painter.drawStaticText(QPointF(x, y), kept.laidOut);
+  painter.drawStaticText(at, kept.laidOut);
+  return true;
 }
 
 KeptTextLabel::KeptTextLabel(QWidget* parent) : QLabel(parent) {}
 
 void KeptTextLabel::paintEvent(QPaintEvent* event) {
-  if (!CanKeepLabelText(*this)) {
-    QLabel::paintEvent(event);
-    return;
-  }
-  QPainter painter(this);
-  drawFrame(&painter);
-  PaintKeptLabelText(*this, kept, painter);
+  if (!PaintKeptLabelText(*this, kept, [this](QPainter& painter) { drawFrame(&painter); })) QLabel::paintEvent(event);
 }
 
 GameLineupLabel::GameLineupLabel(QWidget* parent) : QLabel(parent) {}
@@ -230,59 +233,31 @@ void GameLineupLabel::paintEvent(QPaintEvent* event) {
   area.adjust(margin(), margin(), -margin(), -margin());
   const QSizeF nameSize = nameText.size();
   const QSizeF tailSize = tailText.size();
-  const qreal width = nameSize.width() + tailSize.width();
-  const qreal height = qMax(nameSize.height(), tailSize.height());
-  const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-  qreal x = area.left();
-  if (align & Qt::AlignHCenter)
-    x += (area.width() - width) / 2;
-  else if (align & Qt::AlignRight)
-    x = area.left() + area.width() - width;
-  qreal y = area.top();
-  if (align & Qt::AlignVCenter)
-    y += (area.height() - height) / 2;
-  else if (align & Qt::AlignBottom)
-    y = area.top() + area.height() - height;
+  const QPointF at =
+      AlignedTopLeft(area, QStyle::visualAlignment(layoutDirection(), alignment()),
+                     QSizeF(nameSize.width() + tailSize.width(), qMax(nameSize.height(), tailSize.height())));
   QFont nameFont = font();
   nameFont.setBold(linkBold);
   painter.setFont(nameFont);
   painter.setPen(linkColour.isValid() ? linkColour : palette().color(QPalette::Link));
-  painter.drawStaticText(QPointF(x, y), nameText);
+  painter.drawStaticText(at, nameText);
   painter.setFont(font());
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-  painter.drawStaticText(QPointF(x + nameSize.width(), y), tailText);
+  painter.drawStaticText(at + QPointF(nameSize.width(), 0), tailText);
 }
 PlayerInfoLabel::PlayerInfoLabel(QWidget* parent) : QLabel(parent) {}
 PlayerInfoTextLabel::PlayerInfoTextLabel(QWidget* parent) : QLabel(parent) {}
 ScoreboardLabelText::ScoreboardLabelText(QWidget* parent) : QLabel(parent) {}
 void ScoreboardLabelText::paintEvent(QPaintEvent* event) {
-  if (!CanKeepLabelText(*this)) {
-    QLabel::paintEvent(event);
-    return;
-  }
-  QPainter painter(this);
-  drawFrame(&painter);
-  PaintKeptLabelText(*this, kept, painter);
+  if (!PaintKeptLabelText(*this, kept, [this](QPainter& painter) { drawFrame(&painter); })) QLabel::paintEvent(event);
 }
 ScoreboardLabelScore::ScoreboardLabelScore(QWidget* parent) : QLabel(parent) {}
 void ScoreboardLabelScore::paintEvent(QPaintEvent* event) {
-  if (!CanKeepLabelText(*this)) {
-    QLabel::paintEvent(event);
-    return;
-  }
-  QPainter painter(this);
-  drawFrame(&painter);
-  PaintKeptLabelText(*this, kept, painter);
+  if (!PaintKeptLabelText(*this, kept, [this](QPainter& painter) { drawFrame(&painter); })) QLabel::paintEvent(event);
 }
 ScoreboardLabelTextPenalty::ScoreboardLabelTextPenalty(QWidget* parent) : QLabel(parent) {}
 void ScoreboardLabelTextPenalty::paintEvent(QPaintEvent* event) {
-  if (!CanKeepLabelText(*this)) {
-    QLabel::paintEvent(event);
-    return;
-  }
-  QPainter painter(this);
-  drawFrame(&painter);
-  PaintKeptLabelText(*this, kept, painter);
+  if (!PaintKeptLabelText(*this, kept, [this](QPainter& painter) { drawFrame(&painter); })) QLabel::paintEvent(event);
 }
 
 HeaderLabel::HeaderLabel(QWidget* parent) : QLabel(parent) {}

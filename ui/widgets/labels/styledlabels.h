@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QStaticText>
+#include <functional>
 
 class CPlayer;
 class CTeam;
@@ -150,8 +151,9 @@ struct KeptLabelText {
 // Whether the label's text can be painted from a KeptLabelText: false for rich text, a picture,
 // wrapping, several lines, a shortcut or a disabled label, which QLabel paints itself.
 bool CanKeepLabelText(const QLabel& label);
-// Paints the label's text as QLabel does, from `kept`, after the caller drew the label's frame.
-void PaintKeptLabelText(QLabel& label, KeptLabelText& kept, QPainter& painter);
+// Paints the label's frame (through drawFrame, QFrame's own) and its text as QLabel does, from
+// `kept`; false, painting nothing, when CanKeepLabelText does not hold.
+bool PaintKeptLabelText(QLabel& label, KeptLabelText& kept, const std::function<void(QPainter&)>& drawFrame);
 
 // A QLabel that paints a one-line plain text through PaintKeptLabelText.
 class KeptTextLabel : public QLabel {
