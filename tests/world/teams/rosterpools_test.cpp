@@ -31,6 +31,15 @@ struct PoolWorld {
     player->overallRating = overall;
     return player;
   }
+  // A major junior league whose players are at most `maximumAge`; its first club.
+  CTeam* AddJuniorClub(CLeague*& junior, quint16 maximumAge) {
+    junior = world.AddLeague(QStringLiteral("Junior League"));
+    junior->juniorType = kMajorJuniorLeague;
+    CLeagueRules* rules = world.AddRules();
+    rules->maximumAge = maximumAge;
+    junior->rulesIndex = static_cast<quint16>(rules->id);
+    return world.AddTeam(junior->id);
+  }
 };
 
 TEST(RosterPools, OrganisationLookupHoldsTheTeamsAndTheFreeAgentsInListOrder) {
@@ -116,12 +125,8 @@ TEST(RosterPools, FreeAgentsByAbilityAreThePoolInTheAbilityOrder) {
 
 TEST(RosterPools, JuniorSourcePlayersByTheirLeaguesMaximumAge) {
   PoolWorld p;
-  CLeague* junior = p.world.AddLeague(QStringLiteral("Junior League"));
-  junior->juniorType = kMajorJuniorLeague;
-  CLeagueRules* rules = p.world.AddRules();
-  rules->maximumAge = 20;
-  junior->rulesIndex = static_cast<quint16>(rules->id);
-  CTeam* club = p.world.AddTeam(junior->id);
+  CLeague* junior = nullptr;
+  CTeam* club = p.AddJuniorClub(junior, 20);
   CPlayer* member = p.AddCentre(club->id, 500);
   CPlayer* loaned = p.world.AddPlayer(club->id, p.w.team->id);  // held by another franchise
   QVector<CPlayer*> found;
@@ -141,7 +146,7 @@ TEST(RosterPools, JuniorSourcePlayersByTheirLeaguesMaximumAge) {
 
     // A league edit or a team's move while the scope is open asks for a rebuild; a new league
     // rebuilds them by itself.
-    rules->maximumAge = 19;
+    GetRulesByIndex(junior->rulesIndex)->maximumAge = 19;
     InvalidateRosterPools();
     CollectJuniorSourceCandidates(19, found);
     EXPECT_EQ(found, (QVector<CPlayer*>{member, loaned, newcomer}));
@@ -231,12 +236,8 @@ TEST(PersonAge, CompletedYearsAcrossLeapDaysAndYearEnds) {
 // unattached players and junior-source players (retired ones too, as the junior test has it).
 TEST(RosterPools, PoolsHoldExactlyThePlayersTheirTestsPick) {
   PoolWorld p;
-  CLeague* junior = p.world.AddLeague(QStringLiteral("Junior League"));
-  junior->juniorType = kMajorJuniorLeague;
-  CLeagueRules* rules = p.world.AddRules();
-  rules->maximumAge = 20;
-  junior->rulesIndex = static_cast<quint16>(rules->id);
-  CTeam* club = p.world.AddTeam(junior->id);
+  CLeague* junior = nullptr;
+  CTeam* club = p.AddJuniorClub(junior, 20);
   CTeam* gone = p.world.AddTeam(p.w.league->id);
 
   CPlayer* own = p.AddCentre(p.w.team->id, 500);
