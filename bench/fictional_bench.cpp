@@ -69,14 +69,7 @@ bool ImportShipped(benchmark::State& state) {
 }
 
 FictionalLeagueRequest NorthAmericanLeague() {
-  const FictionalStructure* structure = GetFictionalStructure(0);
-  FictionalLeagueRequest request;
-  request.conferences = structure->conferences;
-  request.divisions = structure->divisions;
-  request.divisionTeams = structure->divisionTeams;
-  request.nationIndex = GetNationIndexByName(QStringLiteral("The United States"));
-  const CRegion* region = GetRegionByName(QStringLiteral("North America"));
-  request.regionId = region ? region->GetId() : -1;
+  FictionalLeagueRequest request = NorthAmericanLeagueRequest(*GetFictionalStructure(0));
   request.name = QStringLiteral("Hockey League");
   request.abbreviation = QStringLiteral("HOL");
   return request;

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "bench/benchtiming.h"
@@ -62,11 +61,8 @@ void BM_BoxscoreBuild(benchmark::State& state) {
 
 void BM_GamePreviewRefresh(benchmark::State& state) {
   PinToOneCore();
-  QTemporaryDir prefs;
-  g_FolderList[VKR_PREF_DATA] = prefs.path();
-  FixtureWorld world;
-  ScopedSettings settings;
-  ShippedWeekWorld shipped = BuildShippedWeekWorld(world, 7, true);
+  BenchShippedWeek bench;
+  const ShippedWeekWorld& shipped = bench.week;
   if (!shipped.error.isEmpty()) {
     state.SkipWithError(shipped.error.toUtf8().constData());
     return;

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
@@ -30,11 +29,9 @@ namespace {
 
 void BM_PlayerInfoProfilePage(benchmark::State& state) {
   PinToOneCore();
-  QTemporaryDir prefs;
-  g_FolderList[VKR_PREF_DATA] = prefs.path();
-  FixtureWorld world;
-  ScopedSettings settings;
-  ShippedWeekWorld shipped = BuildShippedWeekWorld(world, 7, true);
+  BenchShippedWeek bench;
+  FixtureWorld& world = bench.world;
+  const ShippedWeekWorld& shipped = bench.week;
   if (!shipped.error.isEmpty()) {
     state.SkipWithError(shipped.error.toUtf8().constData());
     return;

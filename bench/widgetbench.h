@@ -1,8 +1,13 @@
 #pragma once
 #include <sched.h>
 
+#include <QTemporaryDir>
+
+#include "fixtures/fixture_world.h"
+#include "support/scoped_settings.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
+#include "world/records/base/folders.h"
 #include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
 
@@ -33,3 +38,21 @@ inline void CloseBenchGame() {
   delete g_Database;
   g_Database = nullptr;
 }
+
+// The shipped world after the first week of its regular season, built with the preferences in a
+// temporary folder and under settings of its own; `week.error` says why it was not built.
+struct BenchShippedWeek {
+  BenchShippedWeek() : folder(prefs.path()) { week = BuildShippedWeekWorld(world, 7, true); }
+
+  QTemporaryDir prefs;
+
+ private:
+  struct PrefsFolder {
+    explicit PrefsFolder(const QString& path) { g_FolderList[VKR_PREF_DATA] = path; }
+  } folder;
+
+ public:
+  FixtureWorld world;
+  ScopedSettings settings;
+  ShippedWeekWorld week;
+};

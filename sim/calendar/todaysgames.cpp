@@ -1,7 +1,5 @@
 // Today's games: the full leagues' schedules, then the running tournaments, each game played
 // whole in the background by the match engine.
-#include <optional>
-
 #include "sim/calendar/progress.h"
 #include "sim/engine/lineuprepair.h"
 #include "sim/sim.h"
@@ -106,20 +104,21 @@ qint32 CSim::SimTodaysGames() {
   // A game's bookkeeping never adds to a schedule, but the walks read the list's size afresh.
   // The standings after a loss read the league's teams from one table: no league game moves a
   // team to another league or edits its farm links (a tournament's start or round may, below).
-  std::optional<LeagueTeamsScope> leagueTeams(std::in_place);
-  for (int l = 0; l < g_LeagueList.size(); ++l) {
-    CLeague* league = g_LeagueList.at(l);
-    if (!league || !league->isFullLeague) continue;
-    for (int i = 0; i < league->schedule.size(); ++i) {
-      UpdateProgress(progressLeague, false, false, false);
-      CGame* game = league->schedule.at(i);
-      if (!game || game->date != today || game->played || !HasBothTeams(*game, today)) continue;
-      PrepareLeagueSide(*GameTeam(*game, true), game, *game);
-      PrepareLeagueSide(*GameTeam(*game, false), nullptr, *game);
-      Play(*this, league, *game, nullptr);
+  {
+    const LeagueTeamsScope leagueTeams;
+    for (int l = 0; l < g_LeagueList.size(); ++l) {
+      CLeague* league = g_LeagueList.at(l);
+      if (!league || !league->isFullLeague) continue;
+      for (int i = 0; i < league->schedule.size(); ++i) {
+        UpdateProgress(progressLeague, false, false, false);
+        CGame* game = league->schedule.at(i);
+        if (!game || game->date != today || game->played || !HasBothTeams(*game, today)) continue;
+        PrepareLeagueSide(*GameTeam(*game, true), game, *game);
+        PrepareLeagueSide(*GameTeam(*game, false), nullptr, *game);
+        Play(*this, league, *game, nullptr);
+      }
     }
   }
-  leagueTeams.reset();
 
   for (int t = 0; t < g_TournamentList.size(); ++t) {
     CTournament* tournament = g_TournamentList.at(t);

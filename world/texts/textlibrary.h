@@ -118,7 +118,7 @@ class CTextEntry {
   bool usedMark1 = false;
   bool usedMark2 = false;
   qint16 conditionState = -1;  // during one lookup: -1 not tested, 0 failed, 1 passed
-  CTextTemplate tokens;        // found at the first pick of the text
+  CTextTemplate tokens;        // found when the library loads (again if the text changed)
 };
 
 // A category of text variants, asked for by its id.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "sim/sim.h"
+#include "support/run_events.h"
 #include "ui/screens/game/gamecontrols.h"
 #include "ui/screens/game/gamescreen.h"
 #include "ui/screens/game/playbyplaystrip.h"
@@ -39,14 +40,6 @@ void Save(const QImage& picture) {
       QDir(shots).filePath(QStringLiteral("gamescreen_%1x%2.png").arg(picture.width()).arg(picture.height()))));
 }
 
-template <typename Done>
-bool RunUntil(Done done, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  return done();
-}
-
 TEST(GameScreenGallery, MidPeriodWithASideLineThenEndGame) {
   ShippedWeekGallery gallery;
   ASSERT_TRUE(gallery.Ready()) << qPrintable(gallery.week.error);
@@ -65,11 +58,11 @@ TEST(GameScreenGallery, MidPeriodWithASideLineThenEndGame) {
     // Past the first minutes at full speed, then line by line until one of a side shows.
     screen->SetWatchMode(0);
     panels.menu->PlayButton()->click();
-    ASSERT_TRUE(RunUntil([&] { return !screen->LineRecords().isEmpty(); }, 10000));
+    ASSERT_TRUE(RunEventsUntil([&] { return !screen->LineRecords().isEmpty(); }, 10000));
     panels.menu->SimPeriodEndButton()->click();
     // On until a few shots have left their flags and list entries (or late in the period).
-    ASSERT_TRUE(
-        RunUntil([&] { return (g_CSim->Clock < 800 && game->highlights.size() >= 4) || g_CSim->Clock < 300; }, 30000));
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return (g_CSim->Clock < 800 && game->highlights.size() >= 4) || g_CSim->Clock < 300; }, 30000));
     panels.menu->StopButton()->click();
     screen->SetPbpSpeedSlot(4);
     QLabel* strip = panels.textSmall->Label();
@@ -78,7 +71,7 @@ TEST(GameScreenGallery, MidPeriodWithASideLineThenEndGame) {
     for (int tries = 0; tries < 40 && !coloured(); ++tries) {
       const QString before = strip->text();
       panels.menu->PlayButton()->click();
-      RunUntil([&] { return strip->text() != before; }, 5000);
+      RunEventsUntil([&] { return strip->text() != before; }, 5000);
       if (screen->IsRunning()) panels.menu->StopButton()->click();
     }
     ASSERT_TRUE(coloured()) << strip->styleSheet().toStdString();

@@ -14,6 +14,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "sim/simstate.h"
+#include "support/run_events.h"
 #include "support/scoped_settings.h"
 #include "support/shipped_texts.h"
 #include "ui/screens/game/gamecontrols.h"
@@ -76,24 +77,15 @@ struct LiveGame {
   ScopedSettings scoped;
 };
 
-// Runs the event loop until `done` holds or `ms` have passed; whether it holds.
-template <typename Done>
-bool RunGameUntil(Done done, int ms = 20000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return done();
-}
-
 // Plays the screen's game to the final whistle as a user would: PLAY at every break, then SIM
 // PERIOD END once the period's first step has run.
 bool PlayGameScreenToTheEnd(GameScreen& screen) {
   for (int breaks = 0; breaks < 12 && g_CSim->Clock != -1; ++breaks) {
     const int before = screen.LineRecords().size();
     screen.Panels().menu->PlayButton()->click();
-    if (!RunGameUntil([&] { return screen.LineRecords().size() > before || !screen.IsRunning(); })) return false;
+    if (!RunEventsUntil([&] { return screen.LineRecords().size() > before || !screen.IsRunning(); })) return false;
     if (screen.IsRunning()) screen.Panels().menu->SimPeriodEndButton()->click();
-    if (!RunGameUntil([&] { return !screen.IsRunning(); }, 60000)) return false;
+    if (!RunEventsUntil([&] { return !screen.IsRunning(); }, 60000)) return false;
   }
   return g_CSim->Clock == -1 && screen.Panels().menu->EndGameButton()->isVisibleTo(screen.Panels().menu);
 }
@@ -102,7 +94,7 @@ bool PlayGameScreenToTheEnd(GameScreen& screen) {
 // runs on timers of 0 ms.
 bool PlayFast(GameScreen& screen) {
   screen.Panels().menu->PlayButton()->click();
-  if (!RunGameUntil([&] { return !screen.LineRecords().isEmpty(); })) return false;
+  if (!RunEventsUntil([&] { return !screen.LineRecords().isEmpty(); })) return false;
   screen.Panels().menu->SimPeriodEndButton()->click();
   return screen.IsRunning();
 }
@@ -361,7 +353,7 @@ TEST(GameScreenPlay, SimEndShowsTheLastLineAndLeavesOnlyEndGame) {
   LiveGameWindow window(1280, 768, live.HomeManager());
   GameScreen screen(nullptr);
   screen.Panels().menu->PlayButton()->click();
-  ASSERT_TRUE(RunGameUntil([&] { return !screen.LineRecords().isEmpty(); }));
+  ASSERT_TRUE(RunEventsUntil([&] { return !screen.LineRecords().isEmpty(); }));
   const int records = screen.LineRecords().size();
   screen.simToEnd();
   EXPECT_EQ(g_CSim->Clock, -1);
@@ -381,18 +373,18 @@ TEST(GameScreenPlay, StopJustAfterAStepHoldsTheEngine) {
   GameScreen screen(nullptr);
   screen.Panels().menu->PlayButton()->click();
   // A step's lines and clock are through and the next step is pending.
-  ASSERT_TRUE(RunGameUntil([&] { return !screen.LineRecords().isEmpty() && screen.StepTimer()->isActive(); }));
+  ASSERT_TRUE(RunEventsUntil([&] { return !screen.LineRecords().isEmpty() && screen.StepTimer()->isActive(); }));
   screen.Panels().menu->StopButton()->click();
   const int records = screen.LineRecords().size();
   const int clock = g_CSim->Clock;
-  RunGameUntil([] { return false; }, 200);
+  RunEventsUntil([] { return false; }, 200);
   EXPECT_EQ(screen.LineRecords().size(), records);
   EXPECT_EQ(g_CSim->Clock, clock);
   EXPECT_FALSE(screen.IsRunning());
   EXPECT_TRUE(screen.Panels().menu->PlayButton()->isVisibleTo(screen.Panels().menu));
   // PLAY goes on with one step.
   screen.Panels().menu->PlayButton()->click();
-  ASSERT_TRUE(RunGameUntil([&] { return screen.LineRecords().size() > records; }));
+  ASSERT_TRUE(RunEventsUntil([&] { return screen.LineRecords().size() > records; }));
 }
 
 namespace {
@@ -431,7 +423,7 @@ TEST(GameScreenFeed, GoalLineBlinksThenUserAdvanceGoesOn) {
   EXPECT_TRUE(screen.UserAdvance());
   screen.Panels().menu->PlayButton()->click();
   // Press on (as Space does) until the goal line is shown.
-  ASSERT_TRUE(RunGameUntil([&] {
+  ASSERT_TRUE(RunEventsUntil([&] {
     if (screen.GoalTimer()->isActive()) return true;
     if (screen.CanAdvancePlayByPlay()) screen.ShowNextPlay();
     return false;
@@ -443,7 +435,7 @@ TEST(GameScreenFeed, GoalLineBlinksThenUserAdvanceGoesOn) {
   screen.Panels().textSmall->installEventFilter(&counter);
   QElapsedTimer blink;
   blink.start();
-  ASSERT_TRUE(RunGameUntil([&] { return !screen.GoalTimer()->isActive(); }, 5000));
+  ASSERT_TRUE(RunEventsUntil([&] { return !screen.GoalTimer()->isActive(); }, 5000));
   EXPECT_GE(blink.elapsed(), 20 * 80 - 10);
   EXPECT_EQ(counter.toggles, 20);
   EXPECT_TRUE(screen.Panels().textSmall->isVisible());
@@ -462,11 +454,11 @@ TEST(GameScreenFeed, StopDuringTheBlinkKeepsTheFeedWaiting) {
   LiveGameWindow window(1280, 768, live.HomeManager());
   GameScreen screen(nullptr);
   ASSERT_TRUE(PlayFast(screen));
-  ASSERT_TRUE(RunGameUntil([&] { return screen.GoalTimer()->isActive(); }));
+  ASSERT_TRUE(RunEventsUntil([&] { return screen.GoalTimer()->isActive(); }));
   screen.Panels().menu->StopButton()->click();
-  ASSERT_TRUE(RunGameUntil([&] { return !screen.GoalTimer()->isActive(); }, 5000));
+  ASSERT_TRUE(RunEventsUntil([&] { return !screen.GoalTimer()->isActive(); }, 5000));
   const QString shown = screen.Panels().textSmall->Label()->text();
-  RunGameUntil([] { return false; }, 600);
+  RunEventsUntil([] { return false; }, 600);
   EXPECT_EQ(screen.Panels().textSmall->Label()->text(), shown);
   EXPECT_FALSE(screen.PbpTimer()->isActive());
   EXPECT_FALSE(screen.StepTimer()->isActive());
@@ -486,14 +478,14 @@ TEST(GameScreenWatch, AllShotsBeforeAnyZoneEntryEndsAndStepsOn) {
   EXPECT_EQ(screen.WatchMode(), 2);
   screen.Panels().menu->PlayButton()->click();
   // The opening steps, then the first shot: a replay while no zone entry has been seen.
-  ASSERT_TRUE(RunGameUntil([&] { return screen.StepLines().join(QString()).contains(QLatin1String("Rebound")); }));
+  ASSERT_TRUE(RunEventsUntil([&] { return screen.StepLines().join(QString()).contains(QLatin1String("Rebound")); }));
   EXPECT_EQ(screen.AttackStart(), g_PlayByPlayLog.size());
   EXPECT_TRUE(screen.IsFeedActive());
   // The replay starts with this step's first line, ends, and the next step runs.
   const QString first = StripGameLineCodes(screen.StepLines().first());
   const int records = screen.LineRecords().size();
   bool firstShown = false;
-  ASSERT_TRUE(RunGameUntil([&] {
+  ASSERT_TRUE(RunEventsUntil([&] {
     firstShown = firstShown || screen.Panels().textSmall->Label()->text() == first;
     return screen.LineRecords().size() > records;
   }));
@@ -508,7 +500,7 @@ TEST(GameScreenWatch, LeavingFullGameCutsTheStepShort) {
   LiveGameWindow window(1280, 768, live.HomeManager());
   GameScreen screen(nullptr);
   screen.Panels().menu->PlayButton()->click();
-  ASSERT_TRUE(RunGameUntil([&] { return screen.GoalTimer()->isActive(); }));
+  ASSERT_TRUE(RunEventsUntil([&] { return screen.GoalTimer()->isActive(); }));
   // Later steps say something else, so a rebound line can only come from the cut step.
   live.world.Sim().playOverrides.runEvent = PlayGoesOn;
   screen.SetWatchMode(5);
@@ -516,7 +508,7 @@ TEST(GameScreenWatch, LeavingFullGameCutsTheStepShort) {
   const QLabel* strip = screen.Panels().textSmall->Label();
   bool reboundShown = false;
   // A shown line stays for a whole play-by-play interval, so polling sees every one.
-  RunGameUntil(
+  RunEventsUntil(
       [&] {
         reboundShown = reboundShown || strip->text().startsWith(QStringLiteral("Rebound"));
         return false;

@@ -15,6 +15,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "sim/simstate.h"
+#include "support/run_events.h"
 #include "support/scoped_settings.h"
 #include "support/shipped_texts.h"
 #include "ui/screens/game/gamecontrols.h"
@@ -160,14 +161,6 @@ QColor MarkerColour(const QLabel* marker) {
     for (int x = 0; x < image.width(); ++x)
       if (qAlpha(image.pixel(x, y)) == 255) return image.pixelColor(x, y);
   return QColor();
-}
-
-template <typename Done>
-bool RunGameUntil(Done done, int ms = 20000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return done();
 }
 
 }  // namespace
@@ -579,9 +572,9 @@ TEST(GamePanelWholeGame, FinalBoardMatchesTheGame) {
   for (int breaks = 0; breaks < 12 && g_CSim->Clock != -1; ++breaks) {
     const int before = screen.LineRecords().size();
     panels.menu->PlayButton()->click();
-    ASSERT_TRUE(RunGameUntil([&] { return screen.LineRecords().size() > before || !screen.IsRunning(); }));
+    ASSERT_TRUE(RunEventsUntil([&] { return screen.LineRecords().size() > before || !screen.IsRunning(); }));
     if (screen.IsRunning()) panels.menu->SimPeriodEndButton()->click();
-    ASSERT_TRUE(RunGameUntil([&] { return !screen.IsRunning(); }, 60000));
+    ASSERT_TRUE(RunEventsUntil([&] { return !screen.IsRunning(); }, 60000));
   }
   ASSERT_EQ(g_CSim->Clock, -1);
   ASSERT_TRUE(panels.menu->EndGameButton()->isVisibleTo(panels.menu));
