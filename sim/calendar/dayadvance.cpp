@@ -29,6 +29,7 @@
 #include "world/staff/personal.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 
 qint32 g_AdvanceWorldDateCalls = 0;
@@ -222,6 +223,9 @@ bool CSim::AdvanceWorldDate() {
     RunMonthEndPlayerReset(day);
   }
 
+  // From the leagues' first pass to their second, the clubs' staff are read from one index:
+  // hires, departures and job offers drop it (their world events).
+  std::optional<StaffIndexScope> teamStaff(std::in_place);
   // Leagues and teams, first pass.
   Step(DayStep::LeagueFirstPass, today);
   RunLeagueFirstPass(day);
@@ -271,6 +275,7 @@ bool CSim::AdvanceWorldDate() {
   Step(DayStep::LeagueSecondPass, today);
   RunLeagueSecondPass(day);
   monthLines.reset();
+  teamStaff.reset();
 
   // World calendar.
   Step(DayStep::TradeOfferAnswers, today);

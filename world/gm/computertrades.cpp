@@ -60,11 +60,12 @@ double AttemptScale(const CLeague& league, int teams, bool forHumans) {
 
 // The trade ladder: far from the deadline, the last three weeks, the last eleven days, the
 // deadline day; after the season's games the same towards the draft.
-int TradeLadderCount(const CLeague& league, bool hasDeadline, const QDate& deadline, double x, int julyRise) {
+int TradeLadderCount(const CLeague& league, const QDate& lastRegularGame, bool hasDeadline, const QDate& deadline,
+                     double x, int julyRise) {
   const QDate today = WorldDate();
   if (!hasDeadline) return static_cast<int>(RandUnit() * 1000.0) < qRound(x / 0.1) ? 1 : 0;
   int count = 0;
-  if (today < league.GetLastRegularSeasonGameDate()) {
+  if (today < lastRegularGame) {
     const qint64 d = DaysTo(today, deadline);
     if (d >= 22)
       count = PerMille(x / 0.187);
@@ -85,10 +86,10 @@ int TradeLadderCount(const CLeague& league, bool hasDeadline, const QDate& deadl
 }
 
 // The computer's own transfers: half the trade rates, no run-up to the draft.
-int TransferCount(const CLeague& league, const CLeagueRules& rules, double x) {
+int TransferCount(const CLeague& league, const QDate& lastRegularGame, const CLeagueRules& rules, double x) {
   const QDate today = WorldDate();
   if (!rules.hasTransferDeadline) return static_cast<int>(RandUnit() * 1000.0) < qRound(x / 0.2) ? 1 : 0;
-  if (today < league.GetLastRegularSeasonGameDate()) {
+  if (today < lastRegularGame) {
     const qint64 d = DaysTo(today, rules.transferDeadline);
     int count = 0;
     if (d >= 22)
@@ -184,9 +185,10 @@ bool AnySet(const bool* flags, int n) {
   return false;
 }
 
-void RunTrades(CLeague& league, const CLeagueRules& rules, const QDate& today, const std::function<void()>& progress) {
+void RunTrades(CLeague& league, const CLeagueRules& rules, const QDate& today, const QDate& lastRegularGame,
+               const std::function<void()>& progress) {
   CTradeAttempts plan;
-  plan.Plan(league, false);
+  plan.Plan(league, false, lastRegularGame);
   bool open[kTradeKinds];
   std::fill(open, open + kTradeKinds, true);
   int done = 0;
@@ -203,17 +205,17 @@ void RunTrades(CLeague& league, const CLeagueRules& rules, const QDate& today, c
     Report(progress);
   }
   if (OnlineLeague() || !Before(today, rules.hasTradingDeadline, rules.tradingDeadline)) return;
-  plan.Plan(league, true);
+  plan.Plan(league, true, lastRegularGame);
   for (int i = 0; i < plan.count; ++i) {
     plan.ProposeTradeToHuman(league);
     Report(progress);
   }
 }
 
-void RunTransfers(CLeague& league, const CLeagueRules& rules, const QDate& today,
+void RunTransfers(CLeague& league, const CLeagueRules& rules, const QDate& today, const QDate& lastRegularGame,
                   const std::function<void()>& progress) {
   CTransferAttempts plan;
-  plan.Plan(league, false);
+  plan.Plan(league, false, lastRegularGame);
   bool open[kTransferKinds];
   std::fill(open, open + kTransferKinds, true);
   int done = 0;
@@ -229,7 +231,7 @@ void RunTransfers(CLeague& league, const CLeagueRules& rules, const QDate& today
   }
   if (OnlineLeague() || !Before(today, rules.hasTransferDeadline, rules.transferDeadline)) return;
   if (!league.CheckTradingBlock()) return;
-  plan.Plan(league, true);
+  plan.Plan(league, true, lastRegularGame);
   for (int i = 0; i < plan.count; ++i) {
     plan.ProposeTransferToHuman(league);
     Report(progress);
@@ -250,33 +252,44 @@ void RunComputerTradeDay(CLeague& league, const std::function<void()>& progress)
   const LeagueTeamsScope leagueTeams;
   // Deals move players and money; no ability or scouting error changes.
   const SteadyEstimatesScope steadyEstimates;
+  // No deal changes the schedule: its last regular-season date is read once for every plan.
+  const QDate lastRegularGame = league.GetLastRegularSeasonGameDate();
   if (rules->trading && OnOrBefore(today, rules->hasTradingDeadline, rules->tradingDeadline))
-    RunTrades(league, *rules, today, progress);
+    RunTrades(league, *rules, today, lastRegularGame, progress);
   if (RulesAllowTransfers(*rules) && OnOrBefore(today, rules->hasTransferDeadline, rules->transferDeadline) &&
       WorldGameMode() != kHistoricalWorld)
-    RunTransfers(league, *rules, today, progress);
+    RunTransfers(league, *rules, today, lastRegularGame, progress);
 }
 
 bool CTradeAttempts::Plan(CLeague& league, bool forHumans) {
+  return Plan(league, forHumans, league.GetLastRegularSeasonGameDate());
+}
+
+bool CTradeAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame) {
   ActiveTeamsOf(league, teams);
   count = 0;
   const CLeagueRules* rules = RulesOf(&league);
   if (!rules) return true;
   const double x = AttemptScale(league, teams.size(), forHumans);
-  count = TradeLadderCount(league, rules->hasTradingDeadline, rules->tradingDeadline, x,
+  count = TradeLadderCount(league, lastRegularGame, rules->hasTradingDeadline, rules->tradingDeadline, x,
                            forHumans ? kJulyProposalRise : kJulyTradeRise);
   return true;
 }
 
 bool CTransferAttempts::Plan(CLeague& league, bool forHumans) {
+  return Plan(league, forHumans, league.GetLastRegularSeasonGameDate());
+}
+
+bool CTransferAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame) {
   ActiveTeamsOf(league, teams);
   count = 0;
   const CLeagueRules* rules = RulesOf(&league);
   if (!rules) return true;
   const double x = AttemptScale(league, teams.size(), forHumans);
   if (forHumans)
-    count = TradeLadderCount(league, rules->hasTransferDeadline, rules->transferDeadline, x, kJulyProposalRise);
+    count = TradeLadderCount(league, lastRegularGame, rules->hasTransferDeadline, rules->transferDeadline, x,
+                             kJulyProposalRise);
   else
-    count = TransferCount(league, *rules, x);
+    count = TransferCount(league, lastRegularGame, *rules, x);
   return true;
 }

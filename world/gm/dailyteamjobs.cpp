@@ -1,9 +1,9 @@
 // The computer's daily team jobs.
 #include "world/gm/dailyteamjobs.h"
 
-#include <QSet>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "world/gm/tradegrading.h"
 #include "world/gm/tradeoffer.h"
@@ -66,25 +66,25 @@ void RunKiSeasonRolloverJobs() {
 }
 
 void CTeam::KiRollDailyInjury() {
-  QList<CPlayer*> byGroup[3];  // goalies, defencemen, forwards
-  QSet<const CPlayer*> seen;
-  QList<const QList<CPlayer*>*> rosters{&franchiseRoster};
-  const QList<CTeam*> parents = GetParentTeams();
-  for (const CTeam* parent : parents)
-    if (parent) rosters.append(&parent->franchiseRoster);
-  for (const QList<CPlayer*>* roster : rosters) {
-    for (CPlayer* player : *roster) {
+  // Every club rolls every day: the groups are kept between calls, so that a roll allocates
+  // nothing once they have grown to a roster's size. A player listed twice counts once.
+  static std::vector<CPlayer*> byGroup[3];  // goalies, defencemen, forwards
+  for (std::vector<CPlayer*>& group : byGroup) group.clear();
+  const auto collect = [this](const QList<CPlayer*>& roster) {
+    for (CPlayer* player : roster) {
       if (!player || player->retired || player->team != id || player->injury != kNoInjury) continue;
-      if (seen.contains(player)) continue;
-      seen.insert(player);
-      const int group = player->position == kPositionGoalie ? 0 : player->IsDefenceman() ? 1 : 2;
-      if (player->position >= kPositionGoalie) byGroup[group].append(player);
+      if (player->position < kPositionGoalie) continue;
+      std::vector<CPlayer*>& group = byGroup[player->position == kPositionGoalie ? 0 : player->IsDefenceman() ? 1 : 2];
+      if (std::find(group.begin(), group.end(), player) == group.end()) group.push_back(player);
     }
-  }
+  };
+  collect(franchiseRoster);
+  for (const CTeam* parent : ParentTeamsOf(*this))
+    if (parent) collect(parent->franchiseRoster);
   const double r = RandUnit();
-  const QList<CPlayer*>& chosen = r <= 0.07 ? byGroup[0] : r <= 0.33 ? byGroup[1] : byGroup[2];
-  if (chosen.isEmpty()) return;
-  RollPlayerInjury(0, chosen.at(RandIndex(chosen.size())));
+  const std::vector<CPlayer*>& chosen = r <= 0.07 ? byGroup[0] : r <= 0.33 ? byGroup[1] : byGroup[2];
+  if (chosen.empty()) return;
+  RollPlayerInjury(0, chosen.at(RandIndex(static_cast<int>(chosen.size()))));
 }
 
 void CTeam::UpdateAverageAttendance() {

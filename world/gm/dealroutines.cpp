@@ -2,6 +2,8 @@
 #include "world/gm/dealroutines.h"
 
 #include <QDate>
+#include <QPair>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QtGlobal>
 #include <algorithm>
@@ -106,11 +108,31 @@ void AddPickFor(CTradeOffer* offer, const CTeam* giving, int pick) {
     offer->AddPickTwo(pick, giving->id);
 }
 
+// The league's values of the giving team's pick rounds, asked once per round during one walk of
+// its picks: a round's value reads the league's standings, which nothing in the walk changes,
+// and its picks of other seasons are worth the same.
+class RoundValues {
+ public:
+  RoundValues(CTeam* giving, CDraft* draft) : giving_(giving), draft_(draft) {}
+  double Of(CLeague& league, int round) {
+    for (const auto& known : known_)
+      if (known.first == round) return known.second;
+    const double value = league.GetDraftPickValue(round, giving_, draft_);
+    known_.append({round, value});
+    return value;
+  }
+
+ private:
+  CTeam* giving_;
+  CDraft* draft_;
+  QVarLengthArray<QPair<int, double>, 16> known_;
+};
+
 // An own pick the offer does not yet hold, with its value; none below 0.
-double OwnPickValue(CTeam* giving, CDraft* draft, const CTradeOffer* offer, int pick) {
+double OwnPickValue(CTeam* giving, const CTradeOffer* offer, int pick, RoundValues& values) {
   if (giving->GetDraftPicks(pick, 2) != giving->id || offer->HasPick(pick, giving->id, true)) return -1.0;
   CLeague* league = GetLeagueByIndex(giving->league);
-  return league ? league->GetDraftPickValue(giving->GetDraftPicks(pick, 1), giving, draft) : -1.0;
+  return league ? values.Of(*league, giving->GetDraftPicks(pick, 1)) : -1.0;
 }
 
 bool IsGoalie(qint32 playerId) {
@@ -391,8 +413,9 @@ double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, doubl
   // A pick worth most of him stands in for a player who cannot be moved.
   CDraft* draft = FirstDraftOf(giving);
   if (!draft) return difference;
+  RoundValues values(giving, draft);
   for (int pick = 0; pick < FirstPickCount(*giving); ++pick) {
-    const double value = OwnPickValue(giving, draft, offer, pick);
+    const double value = OwnPickValue(giving, offer, pick, values);
     if (value > kPickStandInShare * best && value < best) {
       AddPickFor(offer, giving, pick);
       return difference - value;
@@ -404,10 +427,11 @@ double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, doubl
 double AddBalancingPick(CTradeOffer* offer, CTeam* giving, double difference) {
   if (!offer || !giving || FirstPickCount(*giving) == 0) return difference;
   CDraft* draft = FirstDraftOf(giving);
+  RoundValues values(giving, draft);
   int chosen = -1;
   double best = 0.0;
   for (int pick = 0; pick < FirstPickCount(*giving); ++pick) {
-    const double value = OwnPickValue(giving, draft, offer, pick);
+    const double value = OwnPickValue(giving, offer, pick, values);
     if (value <= 0.0 || value >= difference || (chosen >= 0 && value <= best)) continue;
     chosen = pick;
     best = value;

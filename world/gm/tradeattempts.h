@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QList>
 
 #include "world/records/store/fwd.h"
@@ -7,8 +8,10 @@
 // (world/gm/computertrades.cpp). The generators live in world/gm/dealgenerators.cpp.
 class CTradeAttempts {
  public:
-  // Fills teams and sets count; forHumans plans the proposals to human-managed teams.
+  // Fills teams and sets count; forHumans plans the proposals to human-managed teams. The day's
+  // plans pass the league's last regular-season game date, read once for all of them.
   bool Plan(CLeague& league, bool forHumans);
+  bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame);
 
   // One deal of each kind; true when a deal was made.
   bool TryTradingBlockDeal(CLeague& league);
@@ -30,6 +33,7 @@ class CTradeAttempts {
 class CTransferAttempts {
  public:
   bool Plan(CLeague& league, bool forHumans);
+  bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame);
 
   bool TryGoalieTransfer(CLeague& home);
   bool TryDefenceTransfer(CLeague& home);

@@ -7,12 +7,14 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/job_spy.h"
+#include "support/random_control.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/arena.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
+#include "world/records/injury.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
@@ -160,3 +162,43 @@ TEST(LoanRecall, TheHumanClubHeLeavesGetsTheCallUpNews) {
 }
 
 }  // namespace
+
+// The daily roll draws one of the club's healthy players of the drawn group, each once however
+// often the rosters list him, and from the club's rosters as they are at that roll.
+TEST(DailyInjuryRoll, DrawsEachHealthyPlayerOfTheGroupOnceFromTodaysRoster) {
+  FixtureWorld world;
+  PracticeWorld w = BuildPracticeWorld(world);
+  const QList<CPlayer*> forwards = w.players.mid(8);  // 12 forwards after 2 goalies and 6 defencemen
+  ASSERT_EQ(forwards.size(), 12);
+  // A 5-day knock for whoever is drawn: chance, band, length, type and the day-to-day draws.
+  const auto rollWith = [&](double indexDraw) {
+    ScopedRandScript script({0.5, indexDraw, 0.0, 0.8, 0.7, 0.4, 0.0, 0.0});
+    w.club->KiRollDailyInjury();
+    CPlayer* hurt = nullptr;
+    for (CPlayer* player : w.players)
+      if (player->injury != kNoInjury) {
+        EXPECT_EQ(hurt, nullptr) << "a second player hurt";
+        hurt = player;
+      }
+    if (hurt) {
+      hurt->injury = kNoInjury;
+      hurt->injuryDaysLeft = 0;
+      hurt->playingHurt = false;
+      hurt->injuryReduction = 0;
+    }
+    return hurt;
+  };
+  // The first forward listed a second time: twelve to draw from, not thirteen (0.95 draws the
+  // 12th of 12, or the repeat of the 1st of 13).
+  w.club->franchiseRoster.append(forwards.first());
+  EXPECT_EQ(rollWith(0.95), forwards.last());
+  // The last forward has left: the next roll draws among the other eleven.
+  forwards.last()->team = kNoIndex;
+  EXPECT_EQ(rollWith(0.95), forwards.at(10));
+  // An injured forward is not drawn: 0.0 passes over the first, now hurt, to the second.
+  forwards.first()->injury = w.knock->id;
+  forwards.first()->injuryDaysLeft = 3;
+  ScopedRandScript script({0.5, 0.0, 0.0, 0.8, 0.7, 0.4, 0.0, 0.0});
+  w.club->KiRollDailyInjury();
+  EXPECT_NE(forwards.at(1)->injury, kNoInjury);
+}

@@ -7,6 +7,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "world/gm/tradeoffer.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -335,4 +336,39 @@ TEST(DealDraws, ClearingTheDoneMarksClearsEveryTeamMarked) {
   MarkTradeDone(*t[2], true);
   ClearTradeDoneMarks();
   EXPECT_FALSE(t[2]->tradeDone);
+}
+
+// The balancing pick is the giving team's most valuable own pick below the difference, whatever
+// the order of its rounds and seasons in the table; picks the offer holds are passed over.
+TEST(BalancingPick, TheMostValuableOwnRoundBelowTheDifferenceIsAdded) {
+  FixtureWorld world;
+  TradeEngineWorld w = BuildTradeEngineWorld(world, 2);
+  CDraft* draft = world.AddDraft();
+  draft->rounds = 2;
+  draft->pickValues = {9.0, 8.0, 5.0, 4.0};
+  w.league->draftIndex = draft->id;
+  CTeam* giving = w.teams.at(0);
+  CTeam* other = w.teams.at(1);
+  giving->draftPicks.clear();
+  const auto own = static_cast<quint16>(giving->id);
+  const auto others = static_cast<quint16>(other->id);
+  // Entries: 0 round 2 of 2015, 1 round 1 of 2015 (the other team's), 2 round 1 of 2016,
+  // 3 round 2 of 2016, 4 round 1 of 2017.
+  giving->draftPicks << 2015 << 2 << own << 2015 << 1 << others << 2016 << 1 << own << 2016 << 2 << own << 2017 << 1
+                     << own;
+  giving->draftPickCount = 5;
+  const double first = w.league->GetDraftPickValue(1, giving, draft);
+  const double second = w.league->GetDraftPickValue(2, giving, draft);
+  ASSERT_GT(first, second);
+  CTradeOffer offer;
+  offer.teamOne = giving->id;
+  offer.teamTwo = other->id;
+  EXPECT_DOUBLE_EQ(AddBalancingPick(&offer, giving, 20.0), 20.0 - first);
+  EXPECT_TRUE(offer.HasPick(2, giving->id, true));
+  EXPECT_DOUBLE_EQ(AddBalancingPick(&offer, giving, 20.0), 20.0 - first);
+  EXPECT_TRUE(offer.HasPick(4, giving->id, true));
+  // Below every first round: the best second round.
+  EXPECT_DOUBLE_EQ(AddBalancingPick(&offer, giving, first), first - second);
+  EXPECT_TRUE(offer.HasPick(0, giving->id, true));
+  EXPECT_FALSE(offer.HasPick(1, giving->id, true));
 }
