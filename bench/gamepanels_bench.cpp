@@ -7,6 +7,9 @@
 // shows the screen and lets Qt paint what the tick changed, as a window does.
 // The screen is drawn once before the first step, as it is when it opens before PLAY.
 // VKR_GAMEPANELS_STEPS=<n> plays only the first n steps, once (for callgrind).
+// Each tick is timed on the wall clock and on the thread's CPU clock: on a loaded machine the wall
+// clock also counts the time the pinned core served other processes.
+// VKR_GAMEPANELS_WORST=<n> prints the n slowest ticks of the last game (CPU clock).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +17,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -27,6 +33,29 @@
 #include "world/texts/textlibrary.h"
 
 namespace {
+
+qint64 ThreadCpuNs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+struct TickTime {
+  int step = 0;
+  bool shot = false;
+  qint64 cpuNs = 0;
+  qint64 wallNs = 0;
+};
+
+void PrintSlowestTicks(std::vector<TickTime> ticks) {
+  const int count = std::min<int>(qEnvironmentVariableIntValue("VKR_GAMEPANELS_WORST"), int(ticks.size()));
+  if (count <= 0) return;
+  std::partial_sort(ticks.begin(), ticks.begin() + count, ticks.end(),
+                    [](const TickTime& a, const TickTime& b) { return a.cpuNs > b.cpuNs; });
+  for (int i = 0; i < count; ++i)
+    std::fprintf(stderr, "step %4d%s cpu %6.2f ms wall %6.2f ms\n", ticks[i].step, ticks[i].shot ? " shot" : "     ",
+                 ticks[i].cpuNs / 1e6, ticks[i].wallNs / 1e6);
+}
 
 int StepsToPlay() {
   return qEnvironmentVariableIsSet("VKR_GAMEPANELS_STEPS") ? qEnvironmentVariableIntValue("VKR_GAMEPANELS_STEPS")
@@ -53,6 +82,9 @@ void BM_GamePanelsTick(benchmark::State& state) {
   qint64 ticks = 0;
   qint64 total = 0;
   qint64 worst = 0;
+  qint64 totalCpu = 0;
+  qint64 worstCpu = 0;
+  std::vector<TickTime> lastGame;
   QElapsedTimer tick;
   for (auto _ : state) {
     RandSeedValue(2014);
@@ -76,8 +108,10 @@ void BM_GamePanelsTick(benchmark::State& state) {
       benchmark::DoNotOptimize(screen->grab());
     }
     qint64 gameNs = 0;
+    lastGame.clear();
     for (int step = 0; step < steps && sim.Clock != -1; ++step) {
       tick.start();
+      const qint64 cpuStart = ThreadCpuNs();
       screen->simStep();
       if (screen->IsFeedActive()) screen->updatePbPText();
       if (sim.shotOnGoalThisStep) {
@@ -95,8 +129,12 @@ void BM_GamePanelsTick(benchmark::State& state) {
         benchmark::DoNotOptimize(screen->grab());
       }
       const qint64 ns = tick.nsecsElapsed();
+      const qint64 cpuNs = ThreadCpuNs() - cpuStart;
+      lastGame.push_back({step, sim.shotOnGoalThisStep != 0, cpuNs, ns});
       gameNs += ns;
       worst = std::max(worst, ns);
+      totalCpu += cpuNs;
+      worstCpu = std::max(worstCpu, cpuNs);
       ++ticks;
     }
     total += gameNs;
@@ -109,6 +147,9 @@ void BM_GamePanelsTick(benchmark::State& state) {
   state.counters["mean ms/tick"] = mean;
   state.counters["worst ms/tick"] = worst / 1e6;
   state.counters["worst share of 10 ms"] = worst / 1e7;
+  state.counters["mean cpu ms/tick"] = ticks ? totalCpu / 1e6 / ticks : 0.0;
+  state.counters["worst cpu ms/tick"] = worstCpu / 1e6;
+  PrintSlowestTicks(std::move(lastGame));
 }
 
 const int kIterations = qEnvironmentVariableIsSet("VKR_GAMEPANELS_STEPS") ? 1 : 3;

@@ -1,9 +1,13 @@
 // The live game screen: construction, the tab row, the step loop and the game controls.
 #include "ui/screens/game/gamescreen.h"
 
+#include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTimer>
+#include <algorithm>
 
 #include "sim/sim.h"
 #include "sim/simstate.h"
@@ -147,13 +151,49 @@ void GameScreen::CreatePanels() {
   }
 }
 
-void GameScreen::paintEvent(QPaintEvent* event) {
-  if (arena.isNull()) {
-    ScreenBase::paintEvent(event);
-    return;
+void GameScreen::CheckOpaqueBackground() {
+  backgroundChecked = true;
+  checkedSize = size();
+  bool opaque = false;
+  if (!arena.isNull()) {
+    opaque = !arena.hasAlphaChannel();
+  } else if (!size().isEmpty()) {
+    QImage probe(size(), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+      QStyleOption option;
+      option.initFrom(this);
+      QPainter painter(&probe);
+      style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    }
+    opaque = true;
+    for (int y = 0; y < probe.height() && opaque; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+      opaque = std::all_of(line, line + probe.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
   }
+  setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void GameScreen::paintEvent(QPaintEvent*) {
+  if (!backgroundChecked || checkedSize != size()) CheckOpaqueBackground();
+  QRegion behind(rect());
+  for (const Module* panel : findChildren<Module*>(QString(), Qt::FindDirectChildrenOnly))
+    if (panel->isVisibleTo(this)) behind -= panel->OpaqueRect().translated(panel->pos());
   QPainter painter(this);
-  painter.drawPixmap(rect(), arena);
+  painter.setClipRegion(behind);
+  if (arena.isNull()) {
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+  } else {
+    painter.drawPixmap(rect(), arena);
+  }
+}
+
+void GameScreen::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) backgroundChecked = false;
+  ScreenBase::changeEvent(event);
 }
 
 bool GameScreen::CanAdvancePlayByPlay() const {

@@ -110,9 +110,13 @@ class GameScreen : public ScreenBase {
   void SetClockSpeedSlot(int index);
 
  protected:
+  // The background where no panel paints its opaque inside; when that background covers the
+  // screen, Qt paints nothing behind the screen.
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void CheckOpaqueBackground();
   void BuildTabs(const CTeam* colours);
   void CreatePanels();
   void Pause();
@@ -136,6 +140,8 @@ class GameScreen : public ScreenBase {
   GamePanelSet panels;
   QList<QPushButton*> tabs;
   QPixmap arena;
+  bool backgroundChecked = false;  // whether the background's opacity was read for checkedSize
+  QSize checkedSize;
   QTimer* stepTimer = nullptr;
   QTimer* pbpTimer = nullptr;
   QTimer* clockTimer = nullptr;

@@ -1,8 +1,11 @@
 // The live game's scoreboard: logos, names, score, shots on goal, clock, period and penalties.
+#include <QEvent>
 #include <QGraphicsColorizeEffect>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "sim/sim.h"
@@ -76,17 +79,51 @@ QLabel* MakeBoardLabel(BoardClass kind, QWidget* parent) {
 }
 
 // The colourize effect of the logo boxes, keeping its last picture: Qt renders and tints the box
-// afresh at every paint of the board, and the box only changes with the skin or its size. The
-// box is still rendered (cheaply) to see whether it changed; the tint follows Qt's own: grey,
-// the colour screened over it, blended in at the strength, the box's alpha kept.
+// afresh at every paint of the board, and the box only changes with the skin or its size. While
+// nothing the box is drawn from has changed, the kept picture is drawn; otherwise the box is
+// rendered and compared. The tint follows Qt's own: grey, the colour screened over it, blended in
+// at the strength, the box's alpha kept.
 class CachedColorizeEffect : public QGraphicsColorizeEffect {
  public:
-  using QGraphicsColorizeEffect::QGraphicsColorizeEffect;
+  // `box` is the label the effect is set on: while it has no child widgets, its look follows
+  // from the fields of SourceState and the style events counted in styleChanges.
+  CachedColorizeEffect(QLabel* box, QObject* parent) : QGraphicsColorizeEffect(parent), box(box) {
+    box->installEventFilter(this);
+  }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::StyleChange:
+      case QEvent::PaletteChange:
+      case QEvent::FontChange:
+      case QEvent::Polish:
+      case QEvent::DynamicPropertyChange:
+      case QEvent::LayoutDirectionChange:
+      case QEvent::ChildAdded:
+      case QEvent::ChildRemoved:
+        ++styleChanges;
+        break;
+      default:
+        break;
+    }
+    return QGraphicsColorizeEffect::eventFilter(watched, event);
+  }
+
   void draw(QPainter* painter) override {
     if (qFuzzyIsNull(strength())) {
       drawSource(painter);
+      return;
+    }
+    // The source pixmap sits at the painter's origin when that is a whole-pixel move.
+    const QTransform& transform = painter->worldTransform();
+    const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
+    const bool moveOnly =
+        transform.type() <= QTransform::TxTranslate && origin.x() == transform.dx() && origin.y() == transform.dy();
+    const SourceState state = ReadSource(painter);
+    if (moveOnly && state.known && state == keptState && !tinted.isNull() && color() == lastColour &&
+        strength() == lastStrength) {
+      DrawTinted(painter, origin);
       return;
     }
     QPoint offset;
@@ -99,9 +136,48 @@ class CachedColorizeEffect : public QGraphicsColorizeEffect {
       lastStrength = strength();
       tinted = Tint(image);
     }
+    keptState = moveOnly && offset == origin ? state : SourceState{};
+    DrawTinted(painter, offset);
+  }
+
+ private:
+  struct SourceState {
+    bool known = false;
+    QSize size;
+    qreal ratio = 0;
+    QString text;
+    qint64 pixmap = 0;
+    qint64 palette = 0;
+    QString font;
+    QStyle::State state;
+    int styleChanges = 0;
+    bool operator==(const SourceState& o) const {
+      return known == o.known && size == o.size && ratio == o.ratio && text == o.text && pixmap == o.pixmap &&
+             palette == o.palette && font == o.font && state == o.state && styleChanges == o.styleChanges;
+    }
+  };
+
+  SourceState ReadSource(const QPainter* painter) const {
+    SourceState read;
+    if (!box || box->movie() || box->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) return read;
+    QStyleOption option;
+    option.initFrom(box);
+    read.known = true;
+    read.size = box->size();
+    read.ratio = painter->device() ? painter->device()->devicePixelRatioF() : 0;
+    read.text = box->text();
+    read.pixmap = box->pixmap(Qt::ReturnByValue).cacheKey();
+    read.palette = box->palette().cacheKey();
+    read.font = box->font().key();
+    read.state = option.state;
+    read.styleChanges = styleChanges;
+    return read;
+  }
+
+  void DrawTinted(QPainter* painter, QPoint at) const {
     const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
-    painter->drawImage(offset, tinted);
+    painter->drawImage(at, tinted);
     painter->setWorldTransform(restore);
   }
 
@@ -132,6 +208,9 @@ class CachedColorizeEffect : public QGraphicsColorizeEffect {
     return blended;
   }
 
+  QPointer<QLabel> box;
+  int styleChanges = 0;
+  SourceState keptState;
   QImage lastSource, tinted;
   QColor lastColour;
   qreal lastStrength = 0;
@@ -142,7 +221,7 @@ bool HasTeams() { return g_CSim && g_CSim->HomeTeam && g_CSim->AwayTeam; }
 void SetTeamSide(QWidget* board, CTeam* team, const char* logo, const char* logoBox, const char* name) {
   if (auto* label = board->findChild<QLabel*>(QLatin1String(logo))) label->setPixmap(team->GetLogoPixmap());
   if (auto* box = board->findChild<QLabel*>(QLatin1String(logoBox))) {
-    auto* effect = new CachedColorizeEffect(board);
+    auto* effect = new CachedColorizeEffect(box, board);
     effect->setColor(team->GetPrimaryColor());
     box->setGraphicsEffect(effect);  // deletes the effect the box had before
   }

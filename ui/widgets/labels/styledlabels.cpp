@@ -117,6 +117,12 @@ PlayoffLabel::PlayoffLabel(QWidget* parent) : QLabel(parent) {}
 LogoLabel::LogoLabel(QWidget* parent) : QLabel(parent) {}
 GameFlagLabel::GameFlagLabel(QWidget* parent) : QLabel(parent) {}
 GameInfoLabel::GameInfoLabel(QWidget* parent) : QLabel(parent) {}
+// Without a frame shape a frame draws nothing: a style sheet draws its borders with the
+// background, and the styles draw no frame for QFrame::NoFrame. Asking costs a palette set-up.
+namespace {
+bool HasFrameShape(const QFrame& frame) { return frame.frameShape() != QFrame::NoFrame; }
+}  // namespace
+
 bool CanKeepLabelText(const QLabel& label) {
   const QString& text = label.text();
   const Qt::TextFormat format = label.textFormat();
@@ -151,7 +157,7 @@ bool PaintKeptLabelText(QLabel& label, KeptLabelText& kept, const std::function<
   }
   const QPointF at = AlignedTopLeft(area, align, kept.laidOut.size());
   QPainter painter(&label);
-  drawFrame(painter);
+  if (HasFrameShape(label)) drawFrame(painter);
   QStyleOption option;
   option.initFrom(&label);
   painter.setFont(kept.font);
@@ -228,7 +234,7 @@ void GameLineupLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
-  drawFrame(&painter);
+  if (HasFrameShape(*this)) drawFrame(&painter);
   QRect area = contentsRect();
   area.adjust(margin(), margin(), -margin(), -margin());
   const QSizeF nameSize = nameText.size();

@@ -143,6 +143,48 @@ TEST(GamePanelModule, KeptBackgroundFollowsTheStyleSheetAndTheSize) {
   }
 }
 
+// The inside the panel fills in one colour, which the screen behind skips: every pixel there is
+// that colour, it reaches past the rounded corners, and a see-through or shaded panel has none.
+TEST(GamePanelModule, OpaqueRectIsWhereTheBackgroundIsOneOpaqueColour) {
+  QWidget parent;
+  Module panel(&parent);
+  panel.setObjectName(QStringLiteral("GameBox"));
+  panel.resize(232, 202);
+  EXPECT_TRUE(panel.OpaqueRect().isEmpty()) << "not painted yet";
+  const struct {
+    const char* sheet;
+    int maxInset;  // 0: no opaque inside
+  } cases[] = {
+      {"#GameBox { background: #13233A; border: 1px solid #2F4B6E; border-radius: 3px; }", 3},
+      {"#GameBox { background: #FFFFFF; border: 3px solid #2F4B6E; border-radius: 48px; }", 20},
+      {"#GameBox { background: rgba(19, 35, 58, 128); border-radius: 3px; }", 0},
+      {"#GameBox { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 #FFFFFF, "
+       "stop:1 #13233A); }",
+       0},
+  };
+  for (const auto& c : cases) {
+    parent.setStyleSheet(QLatin1String(c.sheet));
+    const QImage drawn = panel.grab().toImage();
+    const QRect inside = panel.OpaqueRect();
+    if (c.maxInset == 0) {
+      EXPECT_TRUE(inside.isEmpty()) << c.sheet;
+      continue;
+    }
+    ASSERT_FALSE(inside.isEmpty()) << c.sheet;
+    EXPECT_LE(inside.left(), c.maxInset) << c.sheet;
+    EXPECT_EQ(inside, panel.rect().adjusted(inside.left(), inside.left(), -inside.left(), -inside.left()));
+    const QRgb colour = drawn.pixel(inside.center());
+    EXPECT_EQ(qAlpha(colour), 255);
+    int apart = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x) apart += drawn.pixel(x, y) != colour;
+    EXPECT_EQ(apart, 0) << c.sheet;
+    panel.resize(240, 202);
+    EXPECT_TRUE(panel.OpaqueRect().isEmpty()) << "a new size is not painted yet";
+    panel.resize(232, 202);
+  }
+}
+
 TEST(GamePanelModule, DragKeepsTheGrabbedPointUnderTheCursorInsideTheParent) {
   QWidget parent;
   parent.resize(800, 600);

@@ -21,6 +21,7 @@
 #include "ui/screens/game/gamecontrols.h"
 #include "ui/screens/game/gamepanels.h"
 #include "ui/screens/game/gamescreen.h"
+#include "ui/screens/game/module.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/built_skin.h"
@@ -226,7 +227,7 @@ TEST(GamePanelScoreboard, ClockTicksAndThePeriodOnlyWhenAsked) {
 }
 
 // The boxes keep their tinted picture between paints; it must look as Qt's own effect draws it,
-// and follow a change of colour at once.
+// and follow a change of colour, of the box's style sheet or of its size at once.
 TEST(GamePanelScoreboard, LogoBoxesTintedAsQtTintsThemAndAfreshOnAChange) {
   BuiltSkin skin;
   ASSERT_TRUE(skin.loaded);
@@ -243,13 +244,49 @@ TEST(GamePanelScoreboard, LogoBoxesTintedAsQtTintsThemAndAfreshOnAChange) {
   effect->setColor(QColor(0, 132, 61));
   const QImage green = board->grab().toImage();
   EXPECT_NE(red, green);
+  const QSize size = box->size();
+  const auto changedLooks = [&] {
+    QList<QImage> looks;
+    box->setStyleSheet(QStringLiteral("QLabel { background-color: #F4F7FB; border-radius: 9px; }"));
+    looks << board->grab().toImage();
+    box->resize(size.width() - 30, size.height());
+    looks << board->grab().toImage();
+    box->setStyleSheet(QString());
+    box->resize(size);
+    return looks;
+  };
+  const QList<QImage> changed = changedLooks();
+  EXPECT_NE(changed.at(0), green);
+  EXPECT_NE(changed.at(1), changed.at(0));
+  EXPECT_EQ(board->grab().toImage(), green);
 
   auto* qtEffect = new QGraphicsColorizeEffect;
   qtEffect->setColor(QColor(0, 132, 61));
   box->setGraphicsEffect(qtEffect);
   EXPECT_EQ(board->grab().toImage(), green);
+  EXPECT_EQ(changedLooks(), changed);
   qtEffect->setColor(QColor(200, 16, 46));
   EXPECT_EQ(board->grab().toImage(), red);
+}
+
+// Behind a skin that covers it the screen is opaque, and it skips what its panels fill: the screen
+// drawn once the panels have painted (and know their insides) is the screen drawn before.
+TEST(GamePanelScreen, SkipsWhatItsPanelsFillAndIsOpaqueOnlyBehindACoveringSkin) {
+  BuiltSkin skin;
+  ASSERT_TRUE(skin.loaded);
+  LivePanels live;
+  ASSERT_TRUE(live.Open());
+  const QImage first = live.screen->grab().toImage();
+  EXPECT_TRUE(live.screen->testAttribute(Qt::WA_OpaquePaintEvent));
+  int skipping = 0;
+  for (const Module* panel : live.screen->findChildren<Module*>()) skipping += !panel->OpaqueRect().isEmpty();
+  EXPECT_GE(skipping, 4);
+  EXPECT_EQ(live.screen->grab().toImage(), first);
+
+  live.screen->setStyleSheet(
+      QStringLiteral("#%1 { background-color: rgba(19, 35, 58, 100); }").arg(live.screen->objectName()));
+  live.screen->grab();
+  EXPECT_FALSE(live.screen->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST(GamePanelScoreboard, PenaltySlotsShowTheTwoWhoComeOutFirst) {
