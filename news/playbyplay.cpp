@@ -10,7 +10,11 @@
 #include "world/texts/textlibrary.h"
 
 namespace {
-QString FaceoffPrefix() { return QCoreApplication::translate("CGame", "Faceoff: "); }
+// Translated once: the program installs its translator at start-up, before any game.
+const QString& FaceoffPrefix() {
+  static const QString prefix = QCoreApplication::translate("CGame", "Faceoff: ");
+  return prefix;
+}
 
 // One (object, kind) pair of a request; an absent object still carries its kind.
 struct Pair {

@@ -183,6 +183,21 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   CPlayer* benchSnapshot[kSides][kOnIceSlots] = {};  // the ice at the last post-step
   // The players whose penalty or misconduct clock may be running (WatchPenaltyClock).
   QVector<CPlayer*> clockedPlayers;
+  // Ice time by strength, credited lazily in a background game (engine/poststep.cpp): the
+  // running totals of each side's even-strength, power-play and short-handed seconds, and per
+  // on-ice slot the skater the last post-step found there with the totals of when he came. His
+  // time is credited when a post-step finds him gone, or when the clock stops.
+  static constexpr int kIceTimeKinds = 3;  // even strength, power play, short-handed
+  struct IceMark {
+    qint32 seconds[kIceTimeKinds] = {};
+    qint32 steps = 0;
+  };
+  bool iceTimeLazy = false;  // SimGame's step loop: nothing reads the times between steps
+  bool iceClockRunning = false;
+  CPlayer* iceMarked[kSides][kOnIceSlots] = {};  // the marks' skaters
+  IceMark iceMarks[kSides][kOnIceSlots];
+  qint32 iceSeconds[kSides][kIceTimeKinds] = {};
+  qint32 iceSteps = 0;
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;                                                  // 0..14
@@ -263,6 +278,16 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   void ChargeBench(int seconds, int recovery);
   // The player's penalty or misconduct clock was started: the post-step counts it down.
   void WatchPenaltyClock(CPlayer* player);
+  // After a post-step's ice time was credited in place: the skaters on the ice are marked and
+  // later post-steps only add to the totals.
+  void StartIceClock();
+  // A later post-step's ice time: the skater of a slot that changed is paid, the newcomer
+  // marked, and the step's seconds go to each side's total of its kind.
+  void ChargeIceClock(int seconds, int strength);
+  // Pays every marked skater and stops the clock.
+  void StopIceClock();
+  // His game line's even-strength seconds with what the ice clock owes him.
+  qint32 EvenStrengthTimeOf(const CPlayer* player) const;
 
   // --- Shift changes and unit choice (engine/shifts.cpp, engine/unitchoice.cpp) ---
   void ChangeShift(int side, bool force, bool wantLW, bool wantC, bool wantRW, bool wantLD, bool wantRD,

@@ -77,14 +77,19 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
     return false;
   }
 
-  // A background game shows and keeps none of its lines, so they are not collected.
+  // A background game shows and keeps none of its lines, so they are not collected. Nothing
+  // reads the skaters' ice times before the game ends, so the post-steps credit them lazily.
   bool over = false;
+  iceTimeLazy = true;
+  iceClockRunning = false;
   for (int step = 0; step < kMaxGameSteps && !over; ++step) {
     stepOverrides.preStep ? stepOverrides.preStep(*this) : PreStep();
     stepOverrides.playStep ? stepOverrides.playStep(*this) : PlayStep();
     over = Clock == -1;
     if (!over) stepOverrides.postStep ? stepOverrides.postStep(*this) : PostStep();
   }
+  StopIceClock();
+  iceTimeLazy = false;
   if (!over) {
     if (g_trace_mode)
       TraceLog(

@@ -1,5 +1,6 @@
 // The faceoff.
 #include "sim/engine/enginerandom.h"
+#include "sim/engine/textlines.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
@@ -13,8 +14,6 @@ constexpr quint16 kLostDefensiveZone = 33, kLostNeutralZone = 34, kLostOffensive
 
 // A missing taker draws with no Faceoffs and gets no credits.
 int FaceoffRating(const CPlayer* taker) { return taker ? taker->gameRatings[kGameFaceoffs] : 0; }
-
-void AppendText(QStringList& lines, const QString& text) { lines << text.split(QLatin1Char('#')); }
 }  // namespace
 
 void CSim::TakeFaceoff(QStringList& lines) {
@@ -63,7 +62,7 @@ void CSim::TakeFaceoff(QStringList& lines) {
     winner->AddGameScore(defensive ? kWonDefensiveZone : neutral ? kWonNeutralZone : kWonOffensiveZone);
     if (loser) loser->AddGameScore(defensive ? kLostDefensiveZone : neutral ? kLostNeutralZone : kLostOffensiveZone);
     faceoffWonByHome = side == kHomeSide ? 1 : 0;
-    if (CommentaryEnabled) AppendText(lines, Game->GetFaceoffWonText(winner, loser));
+    if (CommentaryEnabled) AppendTextLines(lines, Game->GetFaceoffWonText(winner, loser));
 
     actingPlayer = PickRandomOnIcePlayer(side);
     if (!actingPlayer)
@@ -94,9 +93,9 @@ void CSim::TakeFaceoff(QStringList& lines) {
   if (homeOut && homeTaker && homeTaker == OnIcePlayers[kHomeSide][kSlotCentre]) homeTakerBarred = 1;
   if (CommentaryEnabled) {
     if (homeOut)
-      AppendText(lines, Game->GetFaceoffResultText(homeTaker, awayTaker));
+      AppendTextLines(lines, Game->GetFaceoffResultText(homeTaker, awayTaker));
     else
-      AppendText(lines, Game->GetFaceoffResultText(awayTaker, homeTaker));
+      AppendTextLines(lines, Game->GetFaceoffResultText(awayTaker, homeTaker));
   }
   restartKind = kRestartFaceoff;
   EventSeconds = 1;

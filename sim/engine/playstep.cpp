@@ -4,6 +4,7 @@
 
 #include "sim/engine/enginerandom.h"
 #include "sim/engine/tactics.h"
+#include "sim/engine/textlines.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
@@ -270,10 +271,8 @@ void CSim::PlayNormalStep(QStringList& lines) {
 
   RestoreGameRatings(*this, iceAtStart);
 
-  if (text.contains(QLatin1Char('#')))
-    lines += text.split(QLatin1Char('#'));
-  else if (CommentaryEnabled || !text.isEmpty())  // a background game keeps no empty lines
-    lines.append(text);
+  // A background game keeps no empty text.
+  if (CommentaryEnabled || !text.isEmpty()) AppendTextLines(lines, text);
 
   if (!IsRinkZone(PuckZone) && g_trace_mode) TraceLog(QStringLiteral("Match Engine - Puck out of zone index!"));
 }

@@ -1,5 +1,6 @@
 // The post-step: energies, ice time and penalty clocks after each play.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "sim/engine/enginerandom.h"
@@ -199,6 +200,19 @@ bool BenchClockUsable(const CSim& sim) {
   return sim.savedRatingPlayers.size() == dressed && sim.benchMarks.size() == dressed;
 }
 
+bool EvenStrength(int strength) {
+  return strength == kFiveOnFive || strength == kFourOnFour || strength == kThreeOnThree;
+}
+
+// The kind of ice time the side's skaters play at the strength: 0 even, 1 power play,
+// 2 short-handed; -1 none.
+int IceTimeKind(int side, int strength) {
+  if (EvenStrength(strength)) return 0;
+  if (side == kHomeSide ? HomePowerPlay(strength) : AwayPowerPlay(strength)) return 1;
+  if (side == kHomeSide ? AwayPowerPlay(strength) : HomePowerPlay(strength)) return 2;
+  return -1;
+}
+
 // Ice time by strength of the skaters on the ice, their out-of-position time and their fatigue.
 void ChargeIce(CSim& sim) {
   const int seconds = sim.EventSeconds;
@@ -228,6 +242,37 @@ void ChargeIce(CSim& sim) {
       p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
     }
   }
+}
+
+// ChargeIce with the ice time left to the ice clock.
+void ChargeIceByClock(CSim& sim) {
+  const int seconds = sim.EventSeconds;
+  const bool even = EvenStrength(sim.Strength);
+  sim.ChargeIceClock(seconds, sim.Strength);
+  for (int slot = 0; slot < kOnIceSlots; ++slot) {
+    for (int side : {kHomeSide, kAwaySide}) {
+      CPlayer* p = sim.OnIcePlayers[side][slot];
+      if (!p) continue;
+      if (even && slot < kSlotExtra && p->position != kSlotPosition[slot]) {
+        const int position = kSlotPosition[slot];
+        p->SetPositionRating(position, static_cast<quint16>(p->GetPositionRating(position, 1) + seconds), 1);
+      }
+      p->shiftEnergy = qMax(p->shiftEnergy - seconds, kLowestShiftEnergy);
+      p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
+    }
+  }
+}
+
+// What the slot's mark owes its skater, credited; the mark then holds the totals of now.
+void PayIceMark(CSim& sim, int side, int slot) {
+  CPlayer* p = sim.iceMarked[side][slot];
+  CSim::IceMark& mark = sim.iceMarks[side][slot];
+  if (!p || mark.steps == sim.iceSteps) return;
+  const qint32* now = sim.iceSeconds[side];
+  CreditSkaterTimes(p, *sim.Game, GameKeepsSeasonLines(*sim.Game), now[0] - mark.seconds[0], now[1] - mark.seconds[1],
+                    now[2] - mark.seconds[2], 0);
+  std::copy(now, now + CSim::kIceTimeKinds, mark.seconds);
+  mark.steps = sim.iceSteps;
 }
 
 // CPlayer::AddGoalieGameStats of a delta that holds only seconds, with its common path in place:
@@ -504,7 +549,12 @@ QStringList CSim::PostStep() {
     ChargeDressedPlayers(*this, returning);
     if (usable) StartBenchClock();
   }
-  ChargeIce(*this);
+  if (iceTimeLazy && iceClockRunning) {
+    ChargeIceByClock(*this);
+  } else {
+    ChargeIce(*this);
+    if (iceTimeLazy) StartIceClock();
+  }
   ChargeGoalies(*this);
   TakeOutOfLineup(*this);
   EndPenaltyByGoal(*this, kHomeSide);
@@ -517,4 +567,47 @@ QStringList CSim::PostStep() {
   ReplaceGoalie(*this, kHomeSide);
   ReplaceGoalie(*this, kAwaySide);
   return lines;
+}
+
+void CSim::StartIceClock() {
+  std::fill(&iceSeconds[0][0], &iceSeconds[0][0] + kSides * kIceTimeKinds, 0);
+  iceSteps = 0;
+  std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &iceMarked[0][0]);
+  std::fill(&iceMarks[0][0], &iceMarks[0][0] + kSides * kOnIceSlots, IceMark());
+  iceClockRunning = true;
+}
+
+void CSim::ChargeIceClock(int seconds, int strength) {
+  for (int side = 0; side < kSides; ++side) {
+    // A side whose ice is as the last post-step found it only adds to its total.
+    if (std::memcmp(OnIcePlayers[side], iceMarked[side], sizeof iceMarked[side]) != 0) {
+      for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* p = OnIcePlayers[side][slot];
+        if (p == iceMarked[side][slot]) continue;
+        PayIceMark(*this, side, slot);
+        iceMarked[side][slot] = p;
+        std::copy(iceSeconds[side], iceSeconds[side] + kIceTimeKinds, iceMarks[side][slot].seconds);
+        iceMarks[side][slot].steps = iceSteps;
+      }
+    }
+    const int kind = IceTimeKind(side, strength);
+    if (kind >= 0) iceSeconds[side][kind] += seconds;
+  }
+  ++iceSteps;
+}
+
+void CSim::StopIceClock() {
+  if (iceClockRunning && Game)
+    for (int side = 0; side < kSides; ++side)
+      for (int slot = 0; slot < kOnIceSlots; ++slot) PayIceMark(*this, side, slot);
+  iceClockRunning = false;
+}
+
+qint32 CSim::EvenStrengthTimeOf(const CPlayer* player) const {
+  qint32 seconds = player && player->currentSkaterGameLine ? player->currentSkaterGameLine->evenStrengthTime : 0;
+  if (!iceClockRunning || !player || !player->currentSkaterGameLine) return seconds;
+  for (int side = 0; side < kSides; ++side)
+    for (int slot = 0; slot < kOnIceSlots; ++slot)
+      if (iceMarked[side][slot] == player) seconds += iceSeconds[side][0] - iceMarks[side][slot].seconds[0];
+  return seconds;
 }

@@ -42,25 +42,12 @@ quint16 EventStrength(int side, int strength) {
   return kEventEven;
 }
 
-bool InList(const OnIceList& list, const CPlayer* p) {
-  for (const CPlayer* q : list)
-    if (q && q->id == p->id) return true;
-  return false;
-}
-
 // One counter of the delta to every skater of `side`: on the ice through `onIce`, on the bench
-// through `offIce`.
+// through `offIce`, credited in place; the delta is left as the last full add would leave it.
 void CreditShotOnIce(CSim& sim, int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce) {
-  const OnIceList& list = sim.choiceLists[side];
-  sim.ClearStatDelta();
-  sim.StatDelta.*onIce = 1;
-  for (CPlayer* p : list)
-    if (p) p->AddSkaterGameStats(sim.StatDelta, *sim.Game);
+  sim.CreditSideCounters(side, onIce, offIce);
   sim.ClearStatDelta();
   sim.StatDelta.*offIce = 1;
-  for (CPlayer* p : sim.Game->dressedPlayers)
-    if (p && p->gameSide == side && p->position != kPositionGoalie && !InList(list, p))
-      p->AddSkaterGameStats(sim.StatDelta, *sim.Game);
 }
 
 // The development code of a skater who gains the puck in `zone`.

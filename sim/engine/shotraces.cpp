@@ -2,6 +2,8 @@
 // counters the two shot paths credit.
 #include "sim/engine/shotraces.h"
 
+#include <algorithm>
+
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
@@ -214,14 +216,17 @@ void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16
     last = counter;
   };
   const OnIceList& onList = choiceLists[side];
-  for (CPlayer* p : onList)
-    if (p) credit(p, onIce);
+  qint32 onIds[OnIceList::kCapacity];
+  int onCount = 0;
+  for (CPlayer* p : onList) {
+    if (!p) continue;
+    credit(p, onIce);
+    onIds[onCount++] = p->id;
+  }
   for (CPlayer* p : qAsConst(Game->dressedPlayers)) {
     if (!p || p->gameSide != side || p->position == kPositionGoalie) continue;
-    bool onIceNow = false;
-    for (const CPlayer* q : onList)
-      if (q && q->id == p->id) onIceNow = true;
-    if (!onIceNow) credit(p, offIce);
+    const qint32 id = p->id;
+    if (std::find(onIds, onIds + onCount, id) == onIds + onCount) credit(p, offIce);
   }
   // The delta as the last credit left it.
   if (last) {

@@ -94,6 +94,8 @@ void CSim::ApplyTacticEffects(bool home) {
     }
   }
 
+  // The balanced physical play nudges nothing.
+  if (aggression == 0 && hitting == 0 && fighting == 0) return;
   for (CPlayer* p : OnIcePlayers[side]) {
     if (!p) continue;
     Nudge(p->gameRatings[kGameAggression], aggression);

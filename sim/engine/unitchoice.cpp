@@ -47,9 +47,6 @@ int TargetMinutes(CSim& sim, int side, SideSituation situation, bool forwards, i
   return 0;
 }
 
-qint32 EvenStrengthTime(const CPlayer* p) {
-  return p->currentSkaterGameLine ? p->currentSkaterGameLine->evenStrengthTime : 0;
-}
 }  // namespace
 
 SideSituation SideSituationOf(int side, int strength) {
@@ -159,7 +156,6 @@ void BuildUnitChoice(CSim& sim, int side, bool forwards, bool fullChange, UnitCh
     }
     bool complete = true;
     bool onIce = false;
-    qint64 timePlayed = 0;
     qint64 energy = 0;
     for (int i = 0; i < n; ++i) {
       if (!members[i]) {
@@ -167,11 +163,12 @@ void BuildUnitChoice(CSim& sim, int side, bool forwards, bool fullChange, UnitCh
         break;
       }
       onIce = onIce || sim.IsOnIce(members[i]);
-      timePlayed += EvenStrengthTime(members[i]);
       energy += sim.ShiftEnergyOf(members[i]);
     }
     choice.complete[unit] = complete;
     if (!complete || onIce) continue;
+    qint64 timePlayed = 0;
+    for (int i = 0; i < n; ++i) timePlayed += sim.EvenStrengthTimeOf(members[i]);
     const qint64 deficit = static_cast<qint64>(target) * 60 * n - timePlayed;
     const double averageEnergy = static_cast<double>(energy) / n;
     if (averageEnergy >= kRestedEnergy && deficit >= 1) choice.weights[unit] = deficit;

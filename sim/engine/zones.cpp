@@ -83,11 +83,16 @@ bool AreZonesAdjacent(int a, int b) {
   return IsRinkZone(a) && IsRinkZone(b) && kZoneDistances.steps[a - 1][b - 1] == 1;
 }
 
-int GetZoneDistance(int a, int b) {
+namespace {
+// GetZoneDistance, inlined into the per-step loops.
+inline int ZoneDistance(int a, int b) {
   if (a == b) return 0;
   if (!IsRinkZone(a) || !IsRinkZone(b)) return -1;
   return kZoneDistances.steps[a - 1][b - 1];
 }
+}  // namespace
+
+int GetZoneDistance(int a, int b) { return ZoneDistance(a, b); }
 
 void BuildPassZoneTickets(int receiverZone, int previousPuckZone, PassZoneTickets& tickets) {
   tickets.clear();
@@ -164,7 +169,7 @@ CPlayer* CSim::GetNearestPlayer(int side, int zone) const {
   int bestDistance = 0;
   for (int slot = 0; slot < kOnIceSlots; ++slot) {
     if (!OnIcePlayers[side][slot]) continue;
-    const int d = GetZoneDistance(onIceTargetZones[side][slot], zone);
+    const int d = ZoneDistance(onIceTargetZones[side][slot], zone);
     if (d < 0) continue;
     if (best < 0 || d < bestDistance) {
       best = slot;
@@ -176,12 +181,30 @@ CPlayer* CSim::GetNearestPlayer(int side, int zone) const {
 }
 
 void CSim::GetPlayersAround(int side, int zone, OnIceList& inZone, OnIceList& around) const {
-  for (int slot = 0; slot < kOnIceSlots; ++slot)
-    if (OnIcePlayers[side][slot] && onIceTargetZones[side][slot] == zone) inZone.append(OnIcePlayers[side][slot]);
-  for (int n : NeighboursOf(zone)) {
-    for (int slot = 0; slot < kOnIceSlots; ++slot)
-      if (OnIcePlayers[side][slot] && onIceTargetZones[side][slot] == n) around.append(OnIcePlayers[side][slot]);
+  // The players next to the zone in the order of their zones, then of their slots: one walk of
+  // the slots, each neighbour put behind those of a lower or the same zone.
+  CPlayer* next[kOnIceSlots];
+  int nextZones[kOnIceSlots];
+  int count = 0;
+  // A zone off the rink has no neighbours.
+  const qint8* steps = IsRinkZone(zone) ? kZoneDistances.steps[zone - 1] : nullptr;
+  for (int slot = 0; slot < kOnIceSlots; ++slot) {
+    CPlayer* p = OnIcePlayers[side][slot];
+    if (!p) continue;
+    const int target = onIceTargetZones[side][slot];
+    if (target == zone) {
+      inZone.append(p);
+    } else if (steps && IsRinkZone(target) && steps[target - 1] == 1) {
+      int at = count++;
+      for (; at > 0 && nextZones[at - 1] > target; --at) {
+        next[at] = next[at - 1];
+        nextZones[at] = nextZones[at - 1];
+      }
+      next[at] = p;
+      nextZones[at] = target;
+    }
   }
+  for (int i = 0; i < count; ++i) around.append(next[i]);
 }
 
 void CSim::BuildPassTargets(PassTickets& list, int side, bool useDistance) const {
@@ -191,7 +214,7 @@ void CSim::BuildPassTargets(PassTickets& list, int side, bool useDistance) const
     if (!player || player == actingPlayer) continue;
     const int target = onIceTargetZones[side][slot];
     int w = player->gameRatings[kGameGettingOpen];
-    if (useDistance) w -= 2 * GetZoneDistance(PuckZone, target);
+    if (useDistance) w -= 2 * ZoneDistance(PuckZone, target);
     // Passes to the carrier's forehand side, short of the last band.
     const bool belowLastBand = IsRinkZone(target) && RinkBand(target) < 7;
     if (belowLastBand && ((hand == kHandRight && RinkLane(target) == kFirstLane) ||

@@ -56,6 +56,22 @@ void TEXT_CATEGORY::ResetForGame() {
   lastId = -1;
 }
 
+void TEXT_CATEGORY::PrepareSelection() {
+  for (CTextEntry* named : qAsConst(entries)) {
+    named->namedBy.clear();
+    for (CTextEntry* other : qAsConst(entries)) {
+      if (other->id == named->id) continue;
+      const auto names = [&](const QList<CTextEntry*>& list) {
+        for (const CTextEntry* listed : list)
+          if (listed->id == named->id) return true;
+        return false;
+      };
+      if (names(other->exclusions1) || names(other->exclusions2)) named->namedBy.append(other);
+    }
+  }
+  selectionPrepared = true;
+}
+
 void TEXT_CATEGORY::Shuffle() {
   for (int i = entries.size() - 1; i > 0; --i) {
     const int j = RandIndex(i + 1);
@@ -122,6 +138,7 @@ bool CTextLibrary::LoadFromFolder(const QString& folder, QString* error) {
   for (TEXT_CATEGORY* category : qAsConst(categories)) {
     if (!categoryById.contains(category->id)) categoryById.insert(category->id, category);
     for (CTextEntry* entry : qAsConst(category->entries)) entry->PrepareTokens();
+    category->PrepareSelection();
   }
   fileVersion = version;
   ResetForGame();

@@ -100,6 +100,8 @@ class CTextEntry {
   void ResetForGame();
   // Counts a pick and gives the text.
   void Use(QString& out);
+  // Counts a pick: its uses and both used marks.
+  void CountUse();
   bool HasConditions() const { return !conditions.isEmpty(); }
   // Finds the tokens of the text, unless they were found in this text already.
   void PrepareTokens();
@@ -119,6 +121,9 @@ class CTextEntry {
   bool usedMark2 = false;
   qint16 conditionState = -1;  // during one lookup: -1 not tested, 0 failed, 1 passed
   CTextTemplate tokens;        // found when the library loads (again if the text changed)
+  // The other entries of its category whose exclusion lists name its id: a pick of it disables
+  // them. Found when the library loads (TEXT_CATEGORY::PrepareSelection).
+  QVector<CTextEntry*> namedBy;
 };
 
 // A category of text variants, asked for by its id.
@@ -132,6 +137,9 @@ class TEXT_CATEGORY {
   void ResetForGame();
   // A uniform random order of the entries (Fisher-Yates over the global generator).
   void Shuffle();
+  // Finds each entry's namedBy list once; the selection then reads it in place of a walk over
+  // every entry's exclusion lists. The entries and their exclusions are final.
+  void PrepareSelection();
   // Picks one entry for the context and gives its text with the tokens filled in, or the
   // failure text when none can serve.
   void get_text(CTextContext& context, QString& out);
@@ -168,6 +176,7 @@ class TEXT_CATEGORY {
   qint32 index = -1;
   qint32 lastId = -1;
   bool hasConditional = false;
+  bool selectionPrepared = false;         // the entries' namedBy lists are found
   const CTextContext* context = nullptr;  // the context of the call in progress
 
  private:

@@ -96,9 +96,13 @@ const QString& CTextLibrary::GetText(int category, CTextObject object1, int kind
   return out;
 }
 
-void CTextEntry::Use(QString& out) {
+void CTextEntry::CountUse() {
   if (uses < INT_MAX) ++uses;
   usedMark1 = usedMark2 = true;
+}
+
+void CTextEntry::Use(QString& out) {
+  CountUse();
   out = text;
   if (g_TextEntryTags) out = QStringLiteral("[%1-%2] ").arg(categoryId == 4 ? -1 : categoryId).arg(id) + text;
 }
@@ -176,23 +180,30 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
   }
 
   lastId = picked->id;
-  picked->Use(out);
   for (CTextEntry* excluded : qAsConst(picked->exclusions1)) excluded->enabled = false;
   for (CTextEntry* excluded : qAsConst(picked->exclusions2)) excluded->enabled = false;
-  for (CTextEntry* other : qAsConst(entries)) {
-    if (other->id == picked->id) continue;
-    auto names = [&](const QList<CTextEntry*>& list) {
-      for (const CTextEntry* listed : list)
-        if (listed->id == picked->id) return true;
-      return false;
-    };
-    if (names(other->exclusions1) || names(other->exclusions2)) other->enabled = false;
+  if (selectionPrepared) {
+    for (CTextEntry* other : qAsConst(picked->namedBy)) other->enabled = false;
+  } else {
+    for (CTextEntry* other : qAsConst(entries)) {
+      if (other->id == picked->id) continue;
+      auto names = [&](const QList<CTextEntry*>& list) {
+        for (const CTextEntry* listed : list)
+          if (listed->id == picked->id) return true;
+        return false;
+      };
+      if (names(other->exclusions1) || names(other->exclusions2)) other->enabled = false;
+    }
   }
-  // A tagged text carries its tag in front: its tokens are found in the whole text.
-  if (g_TextEntryTags)
+  // A tagged text carries its tag in front: its tokens are found in the whole text. An untagged
+  // one is filled from its tokens, which hold the text.
+  if (g_TextEntryTags) {
+    picked->Use(out);
     ReplaceTokens(out);
-  else
+  } else {
+    picked->CountUse();
     FillEntryTokens(*picked, out);
+  }
 }
 
 const void* TEXT_CATEGORY::FindNth(int kind, int n) const {

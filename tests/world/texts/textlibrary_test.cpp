@@ -253,6 +253,42 @@ TEST(TextSelection, ExclusionsDisableTheOtherEntry) {
   }
 }
 
+// A category set up by hand (its namedBy lists never found) and the same one prepared as a load
+// prepares it disable the same entries: those that name the picked entry's id, but not an entry
+// sharing that id.
+TEST(TextSelection, PreparedExclusionListsDisableWhatTheWalkDisables) {
+  for (bool prepared : {false, true}) {
+    SCOPED_TRACE(prepared);
+    TEXT_CATEGORY category(7);
+    const auto add = [&](qint32 id, const char* text) {
+      auto* entry = new CTextEntry();
+      entry->id = id;
+      entry->categoryId = category.id;
+      entry->SetText(QString::fromLatin1(text));
+      category.entries.append(entry);
+      return entry;
+    };
+    CTextEntry* picked = add(1, "picked");
+    CTextEntry* namesIt = add(2, "names it");
+    CTextEntry* sameId = add(1, "same id");
+    CTextEntry* namesOther = add(3, "names another");
+    CTextEntry* plain = add(4, "plain");
+    namesIt->exclusions2.append(sameId);  // by id: the picked entry is named too
+    sameId->exclusions1.append(picked);
+    namesOther->exclusions1.append(plain);
+    if (prepared) category.PrepareSelection();
+    CTextContext context;
+    QString out;
+    category.get_text(context, out);
+    EXPECT_EQ(out, QStringLiteral("picked"));
+    EXPECT_FALSE(namesIt->enabled);
+    EXPECT_TRUE(sameId->enabled);
+    EXPECT_TRUE(namesOther->enabled);
+    EXPECT_TRUE(plain->enabled);
+    EXPECT_EQ(picked->uses, 1);
+  }
+}
+
 TEST(TextSelection, OncePerGameEntryReturnsOnlyAfterRelaxing) {
   TemplateFile file(
       "<CAT id=\"1\"><OBJ id=\"1\" text=\"once\" only_once_per_x1=\"1\"/></CAT>"

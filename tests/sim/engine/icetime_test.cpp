@@ -1,0 +1,110 @@
+// A background game credits its skaters' ice time by the ice clock, the live step calls in
+// place after every post-step: both give the same lines, and every reader during the game sees
+// the same seconds.
+#include <gtest/gtest.h>
+
+#include <QVector>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/base/random.h"
+#include "world/records/game.h"
+#include "world/records/leaguerules.h"
+#include "world/records/penaltytype.h"
+#include "world/records/statlines.h"
+#include "world/teams/team.h"
+
+namespace {
+// Every dressed skater's even-strength seconds as the unit choice reads them, after each pre-step
+// and each post-step of a game.
+QVector<qint32> g_readings;
+const EngineGame* g_game = nullptr;
+
+void Read(const CSim& sim) {
+  for (const EngineGame::Club* club : {&g_game->away, &g_game->home})
+    for (const QList<CPlayer*>* group : {&club->defencemen, &club->forwards})
+      for (const CPlayer* p : *group) g_readings << sim.EvenStrengthTimeOf(p);
+}
+
+QStringList ReadingPreStep(CSim& sim) {
+  QStringList lines = sim.PreStep();
+  Read(sim);
+  return lines;
+}
+QStringList ReadingPostStep(CSim& sim) {
+  QStringList lines = sim.PostStep();
+  Read(sim);
+  return lines;
+}
+
+// What a game leaves on its skaters: every game and season line's times, with the shifts.
+QVector<qint32> IceTimes(const EngineGame& g) {
+  QVector<qint32> times;
+  for (const EngineGame::Club* club : {&g.away, &g.home})
+    for (const QList<CPlayer*>* group : {&club->defencemen, &club->forwards})
+      for (const CPlayer* p : *group) {
+        for (const CSkaterGameLine* line : p->skaterGameLines)
+          times << line->evenStrengthTime << line->powerPlayTime << line->shortHandedTime << line->offIceTime
+                << line->shifts;
+        for (const CSkaterStatLine* line : p->skaterSeasonLines)
+          times << line->evenStrengthTime << line->powerPlayTime << line->shortHandedTime << line->gamesPlayed;
+      }
+  return times;
+}
+
+struct Played {
+  QVector<qint32> readings;
+  QVector<qint32> times;
+  int goals = 0;
+};
+
+// One seeded game of the engine clubs with the game's penalty types, in the background or
+// through the live screen's three step calls, commentary off in both.
+Played PlayGame(quint32 seed, bool background) {
+  FixtureWorld world;
+  EngineGame g = world.BuildEngineGame();
+  GiveEngineClubsTeamLines(g);
+  UseDecidingRules(*g.rules);
+  QString error;
+  EXPECT_TRUE(ReadPenaltyTypesCsv(PenaltyTypesCsvPath(), g.league->penaltyTypes, &error)) << error.toStdString();
+  for (int side : {kAwaySide, kHomeSide}) EXPECT_FALSE(g.ClubOf(side).team->CheckLineup(false));
+  CSim& sim = world.Sim();
+  g_game = &g;
+  g_readings.clear();
+  RandSeedValue(seed);
+  if (background) {
+    sim.stepOverrides.preStep = ReadingPreStep;
+    sim.stepOverrides.postStep = ReadingPostStep;
+    EXPECT_TRUE(sim.SimGame(g.league, g.game, nullptr));
+    sim.stepOverrides = CSim::StepOverrides();
+  } else {
+    EXPECT_TRUE(sim.StartGame(g.league, g.game, nullptr));
+    sim.CommentaryEnabled = false;
+    for (int step = 0; step < CSim::kMaxGameSteps && sim.Clock != -1; ++step) {
+      ReadingPreStep(sim);
+      sim.PlayStep();
+      if (sim.Clock != -1) ReadingPostStep(sim);
+    }
+    sim.EndGame(false);
+    sim.CommentaryEnabled = true;
+  }
+  EXPECT_FALSE(sim.iceClockRunning);
+  g_game = nullptr;
+  return {g_readings, IceTimes(g), g.game->homeGoals + g.game->awayGoals};
+}
+}  // namespace
+
+TEST(IceClock, ABackgroundGameCreditsTheIceTimesOfTheLiveStepCalls) {
+  for (quint32 seed : {7u, 2014u, 31337u}) {
+    SCOPED_TRACE(seed);
+    const Played live = PlayGame(seed, false);
+    const Played background = PlayGame(seed, true);
+    ASSERT_FALSE(live.readings.isEmpty());
+    EXPECT_GT(live.times.size(), 40 * 5);
+    EXPECT_EQ(background.goals, live.goals);
+    EXPECT_EQ(background.readings, live.readings);
+    EXPECT_EQ(background.times, live.times);
+  }
+}
