@@ -5,6 +5,8 @@
 #include "sim/calendar/leaguepass.h"
 #include "sim/sim.h"
 #include "world/gm/dailyteamjobs.h"
+#include "world/gm/offersheet.h"
+#include "world/gm/signingsheet.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
@@ -78,6 +80,8 @@ void RunEndOfAugustSignings(DayState& day) {
   for (CLeague* league : g_LeagueList)
     if (league && league->isPlayable) leagues.append(league);
   std::stable_sort(leagues.begin(), leagues.end(), SortLeaguesByQualityDesc);
+  const OfferSheetScope offers;   // kept over the leagues: their signings note what they change
+  const SigningSheetScope sheet;  // and change no ratings, retirements, injuries or names
   for (CLeague* league : leagues) {
     ShowProgress(day);
     league->SignRemainingFreeAgents();

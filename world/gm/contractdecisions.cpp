@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "world/gm/offersheet.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
@@ -146,7 +147,9 @@ bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
     CContract& offer = player->contracts[existing];
     if (offer.salaryDemand >= offer.extraAmount) {
       openOfferSalaries = std::max(openOfferSalaries - FirstYear(offer), 0);
+      const bool closing = offer.status != CContract::kClosedByPlayer;
       offer.status = CContract::kClosedByPlayer;
+      if (closing) NoteTalksChanged(player);
       return false;
     }
     const int best = player->GetBestPosition();
@@ -229,6 +232,7 @@ bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
   if (decide) d = std::min<qint64>(d, GetPayrollSpareAfterExpiries());
 
   const qint32 otherLeague = player->terminationClauseLeague;  // the demand set-up clears it
+  const TalksChangeNotice talks(player);                       // and so is his new offer
   const int before = player->contracts.size();
   player->SetNewContractOfferIni(id);
   if (player->contracts.size() <= before) return false;

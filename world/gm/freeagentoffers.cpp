@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "world/gm/offersheet.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -73,6 +74,7 @@ void CTeam::SetPairTableValue(int row, int column, qint32 value) {
 }
 
 bool CTeam::GetIsContractOfferClosed(const CPlayer* player) const {
+  if (const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league)) return !sheet->TalksOpenWith(id);
   return player && !player->IsNegotiationOpenWithTeam(id);
 }
 
@@ -143,6 +145,7 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   if (limitForeigners && foreigner && foreignPlace <= 0) return false;
   if (capRoom == 0 || !CanPlayerJoinRoster(player) || GetIsContractOfferClosed(player)) return false;
 
+  const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league);  // null: read the player
   const double room = std::min(budgetRoom, capRoom);
   double offer = room;
   qint64 demand = static_cast<qint64>(player->CalcSalaryDemand(own, this, true, false, false) * 1.07);
@@ -155,7 +158,7 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
                              2;
   if (budgetRoom < static_cast<qint64>(wanted) * poorAverage) offer = static_cast<double>(poorAverage);
 
-  const qint32 asked = player->leagueDemands.value(own->id, 0);
+  const qint32 asked = sheet ? sheet->leagueValue : player->leagueDemands.value(own->id, 0);
   const qint32 ownAsk = RoundMoneyAmount(asked > 0 ? asked : GetSalaryOfferFor(player->id), true);
   ask = ownAsk;
   if (offer < ownAsk) {
@@ -165,7 +168,7 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   }
 
   offer = std::min(offer, 1.2 * own->financeValues[CLeague::kSalaryStarSlot]);
-  if (player->GetContractNextTyp(league) == CContract::kEntryLevel) {
+  if ((sheet ? sheet->nextType : player->GetContractNextTyp(league)) == CContract::kEntryLevel) {
     if (rules->entryLevelMax > 0) offer = std::min(offer, static_cast<double>(rules->entryLevelMax));
     offer = std::max(offer, static_cast<double>(own->financeValues[CLeague::kSalaryPoorSlot]));
   }
@@ -185,7 +188,8 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
     return true;
   }
   if (ownAsk >= 0 && ownAsk * 0.7 < offer && player->GetEstimatedAbility(this) > 6.5 &&
-      !player->HasOpenContractOffer() && player->franchiseTeamId >= 0) {
+      !(sheet ? sheet->openOffer : player->HasOpenContractOffer()) &&
+      (sheet ? sheet->franchise : player->franchiseTeamId) >= 0) {
     const qint32 pending = ToMoney(offer);
     AddPendingOffer(player->id, pending);
     budgetRoom -= pending;

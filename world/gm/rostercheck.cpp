@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "world/gm/candidateplaces.h"
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/signingavailability.h"
 #include "world/gm/signingsheet.h"
@@ -566,41 +567,25 @@ const SigningSheetEntry* NextSheetEntry(const CPlayer* player, int& at) {
   return FindSigningSheetEntryAt(j, player);
 }
 
-// The players of a club's search lie far apart in memory: the fields the scoring and the
-// availability read are fetched a few players ahead, so that the waits overlap.
+// The players of a club's search lie far apart in memory: the lines the in-range tests read —
+// his person fields and his value for the league — are fetched a few players ahead, so that the
+// waits overlap. (Availability and the sheets keep the rest.)
 constexpr int kFetchAhead = 6;
 
 // Inlined always: as a call of its own the compiler finds it without effect and drops it.
 [[gnu::always_inline]] inline void FetchForScoring(const CPlayer* player) {
   if (!player) return;
   __builtin_prefetch(&player->retired);
-  __builtin_prefetch(&player->aging);
+  __builtin_prefetch(&player->birthDate);
   __builtin_prefetch(&player->leagueDemands);
-  __builtin_prefetch(&player->ability);
-  __builtin_prefetch(&player->franchiseTeamId);
-  __builtin_prefetch(&player->contracts);
-  __builtin_prefetch(&player->rights);
-  __builtin_prefetch(&player->signingLock);
 }
 
-// The blocks his contracts, rights and values live in, once his record is at hand: the first word
-// of a Qt container is the pointer to its block (a hint only, nothing is read through it). The
-// first contract's status lies in the block's second or third line.
+// The block his values live in, once his record is at hand: the first word of a Qt container is
+// the pointer to its block (a hint only, nothing is read through it).
 [[gnu::always_inline]] inline void FetchListsOf(const CPlayer* player) {
   if (!player) return;
   const char* block = nullptr;
-  std::memcpy(&block, &player->contracts, sizeof block);
-  __builtin_prefetch(block);
-  __builtin_prefetch(block + 64);
-  __builtin_prefetch(block + 128);
-  std::memcpy(&block, &player->rights, sizeof block);
-  __builtin_prefetch(block);
   std::memcpy(&block, &player->leagueDemands, sizeof block);
-  __builtin_prefetch(block);
-  // The salary demand counts his season lines.
-  std::memcpy(&block, &player->skaterSeasonLines, sizeof block);
-  __builtin_prefetch(block);
-  std::memcpy(&block, &player->goalieSeasonLines, sizeof block);
   __builtin_prefetch(block);
 }
 
@@ -682,6 +667,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
     qint32 nameRank;  // -1: none
     CPlayer* player;
     bool kept;  // goes on the list once sorted
+    qint32 at;  // his place in the player list, -1 not known
   };
   const qint32 offered = GetOfferedCapHits();
   const qint32 cap = GetSalaryCap(true, true);
@@ -714,6 +700,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
     double score;
     qint32 nameRank;
     bool scored;  // false: no sheet entry, everything is read of the player
+    qint32 at;    // his place in the player list, -1 not known
   };
   QVector<InRange> inRange;
   inRange.reserve(affordable.size());
@@ -723,17 +710,21 @@ void CTeam::KiFillRoster(bool countsKnown) {
     if (!player) continue;
     const SigningSheetEntry* entry = view.Active() ? NextSheetEntry(player, listAt) : nullptr;
     if (!entry) {
-      inRange.append({player, 0.0, -1, false});
+      inRange.append({player, 0.0, -1, false, -1});
       continue;
     }
+    const qint32 at = listAt > 0 ? listAt - 1 : -1;
     if (entry->outOfWorld) continue;
     if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, 5.5)) continue;
     const double score = view.Score(*entry, *player);
-    if (!outOfRange(score)) inRange.append({player, score, entry->nameRank, true});
+    if (!outOfRange(score)) inRange.append({player, score, entry->nameRank, true, at});
   }
   for (int i = 0; i < inRange.size(); ++i) {
     if (i + 2 * kFetchAhead < inRange.size()) FetchForScoring(inRange.at(i + 2 * kFetchAhead).player);
-    if (i + kFetchAhead < inRange.size()) FetchListsOf(inRange.at(i + kFetchAhead).player);
+    if (i + kFetchAhead < inRange.size()) {
+      FetchListsOf(inRange.at(i + kFetchAhead).player);
+      available.Prefetch(inRange.at(i + kFetchAhead).player->id);
+    }
     const InRange& next = inRange.at(i);
     CPlayer* player = next.player;
     double score = next.score;
@@ -766,7 +757,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
       const SigningSheetEntry* sheet = FindSigningSheetEntry(player);
       nameRank = sheet ? sheet->nameRank : -1;
     }
-    candidates.append({score, nameRank, player, kept});
+    candidates.append({score, nameRank, player, kept, next.at});
   }
   std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
     if (NumberBefore(a.score, b.score)) return false;
@@ -778,8 +769,14 @@ void CTeam::KiFillRoster(bool countsKnown) {
   // Every candidate is available to sign (above), and nothing since has changed what that reads.
   signingCandidates.clear();
   signingCandidates.reserve(candidates.size());
-  for (const Scored& scored : qAsConst(candidates))
-    if (scored.kept) signingCandidates.append(scored.player);
+  QVector<qint32> places;
+  places.reserve(candidates.size());
+  for (const Scored& scored : qAsConst(candidates)) {
+    if (!scored.kept) continue;
+    signingCandidates.append(scored.player);
+    places.append(scored.at);
+  }
+  KeepCandidatePlaces(*this, std::move(places));
 }
 
 void CTeam::KiSignPlayer(CPlayer* player) {

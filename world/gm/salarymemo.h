@@ -1,11 +1,15 @@
 #pragma once
+#include <QtGlobal>
 
 // While a SalaryDemandMemo is open, CPlayer::CalcSalaryDemand keeps what the walk over a
 // player's season lines finds for the league it prices him in, and reuses it for the next
 // demand of the same player in the same league (the computer's signing passes price every
 // candidate once per club). Open one only over work that plays no games and changes no season
-// lines, league prestige, ranks or salary tiers (the top full league is found once). Scopes
-// nest; the outermost one drops the memo.
+// lines, league prestige, ranks or salary tiers (the top full league is found once). What a
+// demand reads of the player himself (ratings, age, character, clubs, nationalities) is taken at
+// his first demand and trusted until he is noted as moved (NoteRosterMove) or changed
+// (NoteSalaryDemandInputsChanged): open one only over work that changes those fields of nobody
+// without a note. Scopes nest; the outermost one drops the memo.
 class SalaryDemandMemo {
  public:
   SalaryDemandMemo();
@@ -13,3 +17,10 @@ class SalaryDemandMemo {
   SalaryDemandMemo(const SalaryDemandMemo&) = delete;
   SalaryDemandMemo& operator=(const SalaryDemandMemo&) = delete;
 };
+
+// A hint: fetches the memo's entry of the player with id `playerId` into the cache.
+void PrefetchSalaryDemandMemo(qint32 playerId);
+
+// The player's fields changed (his talks, or a move carried out): what the memo keeps of him is
+// read again at his next demand.
+void NoteSalaryDemandInputsChanged(qint32 playerId);

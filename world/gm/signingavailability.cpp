@@ -222,6 +222,17 @@ bool TeamSigningAvailability::operator()(CPlayer* player) const {
   return Answer(TheMemo(), *answers_, team_, *league_, player);
 }
 
+void TeamSigningAvailability::Prefetch(qint32 playerId) const {
+  if (!answers_ || playerId < 0 || playerId >= answers_->verdicts.size()) return;
+  const Memo& memo = TheMemo();
+  __builtin_prefetch(answers_->verdicts.constData() + playerId);
+  __builtin_prefetch(answers_->verdictPrint.constData() + playerId);
+  if (playerId < memo.printNumbers.size()) {
+    __builtin_prefetch(memo.printNumbers.constData() + playerId);
+    __builtin_prefetch(memo.trusted.constData() + playerId);
+  }
+}
+
 bool AvailableToSign(const CTeam& team, CPlayer* player) { return TeamSigningAvailability(team)(player); }
 
 void SetSigningAvailabilityVerification(bool on) {

@@ -34,6 +34,8 @@ class TeamSigningAvailability {
  public:
   explicit TeamSigningAvailability(const CTeam& team);
   bool operator()(CPlayer* player) const;
+  // A hint: fetches what the answer for the player with id `playerId` reads of the memo.
+  void Prefetch(qint32 playerId) const;
 
  private:
   const CTeam& team_;

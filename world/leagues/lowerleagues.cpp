@@ -1,5 +1,6 @@
 // Placements in the leagues that are not played in detail.
 #include "world/gm/leaguevaluepool.h"
+#include "world/gm/offersheet.h"
 #include "world/gm/salarymemo.h"
 #include "world/gm/signingavailability.h"
 #include "world/gm/signingsheet.h"
@@ -24,6 +25,7 @@ void CLeague::SignRemainingFreeAgents() {
   const SigningAvailabilityMemo availability(SigningAvailabilityMemo::kTrustUntilMoved);  // a signing notes the move
   const LeagueValuePool values;
   const SigningSheetScope sheet;  // no ratings, retirements, injuries or names change meanwhile
+  const OfferSheetScope offers;   // an offer notes its player, a signing notes the move
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
       team->KiFillRoster(false);

@@ -12,6 +12,7 @@
 #include "world/records/base/random.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -147,11 +148,54 @@ void WalkSeasonLines(const QList<Line*>& lines, bool goalie, bool skaterTemplate
   r.average = r.ratedSeasons > 0 ? r.ratingSum / r.ratedSeasons : 0.0;
 }
 
-// The season-line walk of a player for one league, kept while a SalaryDemandMemo is open.
+// What a demand reads of the player himself.
+struct DemandInputs {
+  decltype(CPlayer::ability) ability = 0.0;
+  decltype(CPlayer::potential) potential = 0.0;
+  decltype(CPlayer::scoutingError) scoutingError = 0;
+  decltype(CPlayer::position) position = 0;
+  int age = 0;
+  decltype(CPlayer::greed) greed = 0;
+  decltype(CPlayer::loyalty) loyalty = 0;
+  decltype(CPlayer::ambition) ambition = 0;
+  decltype(CPlayer::team) team = kNoIndex;
+  decltype(CPlayer::franchiseTeamId) franchise = kNoIndex;
+  qint32 favouriteTeam = kNoIndex;
+  qint32 dislikedTeam = kNoIndex;
+  quint16 nationality = 0;
+  quint16 secondNationality = 0;
+  bool unrestrictedFreeAgent = false;
+};
+
+DemandInputs InputsOf(const CPlayer& player) {
+  DemandInputs in;
+  in.ability = player.ability;
+  in.potential = player.potential;
+  in.scoutingError = player.scoutingError;
+  in.position = player.position;
+  in.age = player.GetAge();
+  in.greed = player.greed;
+  in.loyalty = player.loyalty;
+  in.ambition = player.ambition;
+  in.team = player.team;
+  in.franchise = player.franchiseTeamId;
+  in.favouriteTeam = player.favouriteTeam1;
+  in.dislikedTeam = player.dislikedTeam;
+  in.nationality = player.nationality;
+  in.secondNationality = player.secondNationality;
+  in.unrestrictedFreeAgent = player.unrestrictedFreeAgent;
+  return in;
+}
+
+// The season-line walk of a player for one league, kept while a SalaryDemandMemo is open, with
+// what the demand reads of him; both are trusted until he is noted as moved.
 struct MemoEntry {
   qint32 league = kNoIndex;
   qint32 season = 0;
   int lines = -1;  // his season lines at the walk
+  bool inputsTaken = false;
+  bool moved = false;  // noted as moved: read again at the next demand
+  DemandInputs inputs;
   bool hasTemplate = false;
   bool experienced = false;
   CareerRecord record;
@@ -166,6 +210,7 @@ struct MemoEntry {
 
 struct DemandMemo {
   int depth = 0;
+  WorldEventSubscription moves;
   QVector<MemoEntry> entries;  // by player id
   bool topKnown = false;       // the top full league is found once
   const CLeague* top = nullptr;
@@ -190,7 +235,8 @@ bool WalkCareer(const CPlayer& player, const CLeague& league, CareerRecord& reco
   return true;
 }
 
-// His memo entry for `league`, walked when it is stale; null while no memo is open.
+// His memo entry for `league`, walked when it is stale (another league or season, or season lines
+// added); null while no memo is open. What he is read for is trusted until he is noted as moved.
 MemoEntry* MemoFor(const CPlayer& player, const CLeague& league) {
   DemandMemo& memo = Memo();
   if (memo.depth == 0 || player.id < 0) return nullptr;
@@ -198,13 +244,18 @@ MemoEntry* MemoFor(const CPlayer& player, const CLeague& league) {
   MemoEntry& entry = memo.entries[player.id];
   const qint32 season = CurrentSeason();
   const int lines = player.skaterSeasonLines.size() + player.goalieSeasonLines.size();
-  if (entry.league != league.id || entry.season != season || entry.lines != lines) {
+  const bool walked = entry.league == league.id && entry.season == season && entry.lines == lines;
+  if (walked && entry.inputsTaken && !entry.moved) return &entry;
+  if (!walked) {
     entry = MemoEntry();
     entry.hasTemplate = WalkCareer(player, league, entry.record, entry.experienced);
     entry.league = league.id;
     entry.season = season;
     entry.lines = lines;
   }
+  entry.inputs = InputsOf(player);
+  entry.inputsTaken = true;
+  entry.moved = false;
   return &entry;
 }
 
@@ -238,6 +289,19 @@ qint32 ContinentOf(quint16 nationIndex) {
   return nation ? nation->continentIndex : -1;
 }
 
+// CPlayer::GetEstimatedAbility(team, &league) from his inputs, step for step; a human team asks
+// the player (its scouting reports decide).
+double EstimatedAbility(const CPlayer& player, const DemandInputs& in, const CTeam* team, const CLeague& league) {
+  if (team && team->humanControlled) return player.GetEstimatedAbility(team, &league);
+  const double error = team ? (40.0 - team->scoutingLevel) * in.scoutingError / 40.0 : in.scoutingError;
+  const double a = in.ability;
+  const double estimate = qBound(a - 0.5, a + error * a / 100.0, a + 0.5);
+  const quint16* q = league.rankingValues;
+  const double term =
+      in.position == kPositionGoalie ? 0.2 * q[0] + 0.8 * q[4] : 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
+  return estimate + term / 25.0 * 0.4;
+}
+
 // The league whose scale prices a player's own view of a strong player, from the memo when one is open.
 const CLeague* TopFullLeague() {
   DemandMemo& memo = Memo();
@@ -251,14 +315,36 @@ const CLeague* TopFullLeague() {
 
 }  // namespace
 
-SalaryDemandMemo::SalaryDemandMemo() { ++Memo().depth; }
+void NoteSalaryDemandInputsChanged(qint32 playerId) {
+  DemandMemo& memo = Memo();
+  if (memo.depth > 0 && playerId >= 0 && playerId < memo.entries.size()) memo.entries[playerId].moved = true;
+}
+
+SalaryDemandMemo::SalaryDemandMemo() {
+  DemandMemo& memo = Memo();
+  if (memo.depth++ > 0) return;
+  memo.moves = SubscribeWorldEvent<PlayerMoved>(WorldSubscriberRank::kObserver, [](const PlayerMoved& moved) {
+    DemandMemo& open = Memo();
+    if (moved.player < 0) return;
+    if (moved.player >= open.entries.size()) open.entries.resize(std::max(moved.player + 1, g_PlayerList.size()));
+    open.entries[moved.player].moved = true;
+  });
+}
 
 SalaryDemandMemo::~SalaryDemandMemo() {
   DemandMemo& memo = Memo();
   if (--memo.depth > 0) return;
+  memo.moves.Reset();
   memo.entries.clear();
   memo.topKnown = false;
   memo.top = nullptr;
+}
+
+void PrefetchSalaryDemandMemo(qint32 playerId) {
+  const DemandMemo& memo = Memo();
+  if (memo.depth == 0 || playerId < 0 || playerId >= memo.entries.size()) return;
+  const char* at = reinterpret_cast<const char*>(memo.entries.constData() + playerId);
+  for (std::size_t line = 0; line < sizeof(MemoEntry); line += 64) __builtin_prefetch(at + line);
 }
 
 qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
@@ -268,46 +354,47 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
   const int view = teamView ? 0 : 1;
   const bool memoized = team && !estimateOnly && !moderate;
   MemoEntry* entry = MemoFor(*this, *league);  // no demand is asked below: the entry stays in place
+  const DemandInputs in = entry ? entry->inputs : InputsOf(*this);
   if (entry && memoized) {
     const MemoEntry::Demand& kept = entry->demands[view];
-    if (kept.team == team->id && kept.playsFor == this->team && kept.franchise == franchiseTeamId) return kept.value;
+    if (kept.team == team->id && kept.playsFor == in.team && kept.franchise == in.franchise) return kept.value;
   }
 
   // Base value and the league whose salary scale prices it.
   double d = 0.0;
   const CLeague* scale = league;
-  const double e = GetEstimatedAbility(team, league);
+  const double e = EstimatedAbility(*this, in, team, *league);
   if (teamView) {
     d = e;
     if (team && team->foreignPlayerDiscount != 0 && league->IsPlayerForeigner(this, team))
       d -= (d / 100) * (5 * team->foreignPlayerDiscount);
-  } else if (ability >= 6.0 && !estimateOnly) {
-    d = ability;
+  } else if (in.ability >= 6.0 && !estimateOnly) {
+    d = in.ability;
     if (const CLeague* top = TopFullLeague()) scale = top;
   } else {
-    d = GetEstimatedAbility(nullptr, league);
+    d = EstimatedAbility(*this, in, nullptr, *league);
   }
 
-  const int age = GetAge();
-  if (age <= PhysicalPeakAge()) d += (potential - ability) * ((25 - age) * 0.075);
+  const int age = in.age;
+  if (age <= PhysicalPeakAge()) d += (in.potential - in.ability) * ((25 - age) * 0.075);
 
-  qint32 h = Truncate((greed / 100.0 + 0.9) * Truncate(SalaryForValue(*scale, d)));
+  qint32 h = Truncate((in.greed / 100.0 + 0.9) * Truncate(SalaryForValue(*scale, d)));
 
   if (team && !teamView) {
-    if (team->id == this->team) h = Truncate(h * (1.1 - loyalty / 100.0));
-    if (team->id == favouriteTeam1) h = Truncate(h * 0.95);
-    if (team->id == dislikedTeam) h = Truncate(h * 1.3);
+    if (team->id == in.team) h = Truncate(h * (1.1 - in.loyalty / 100.0));
+    if (team->id == in.favouriteTeam) h = Truncate(h * 0.95);
+    if (team->id == in.dislikedTeam) h = Truncate(h * 1.3);
     const double success = LastSeasonSuccess(*team);
     // A share above one (several entries of a season) cannot turn the demand negative.
-    if (success >= 0.0) h = Truncate(h * std::max(0.0, 1.0 - success * (ambition / 200.0)));
+    if (success >= 0.0) h = Truncate(h * std::max(0.0, 1.0 - success * (in.ambition / 200.0)));
     if (const CPersonal* gm = GetPersonalByIndex(team->GetGeneralManagerIndex()))
       h = Truncate(h * (1.1 - gm->negotiatingSkill / 100.0));
     if (const CNation* nation = team->GetNation()) {
       const qint32 own = nation->index;
-      if (own == nationality || own == secondNationality) {
+      if (own == in.nationality || own == in.secondNationality) {
         h = Truncate(h * 0.9);
-      } else if (ContinentOf(nationality) != nation->continentIndex &&
-                 ContinentOf(secondNationality) != nation->continentIndex && league->prestige < 1.0) {
+      } else if (ContinentOf(in.nationality) != nation->continentIndex &&
+                 ContinentOf(in.secondNationality) != nation->continentIndex && league->prestige < 1.0) {
         h = Truncate(h * 1.2);
       }
     }
@@ -320,7 +407,7 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
 
   CareerRecord record;
   bool experienced = false;
-  const bool goalie = position == kPositionGoalie;
+  const bool goalie = in.position == kPositionGoalie;
   if (CareerFor(*this, *league, entry, record, experienced)) {
     h = Truncate(record.factor * h);
     if (h > 1.15 * star) h = Truncate(1.15 * star);
@@ -331,7 +418,7 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
     h = Truncate(0.9 * h);
   } else if (experienced && rules) {
     const int games = rules->regularSeasonGames;
-    if (age < PhysicalPeakAge() || (rules->restrictedFreeAgents && !unrestrictedFreeAgent) ||
+    if (age < PhysicalPeakAge() || (rules->restrictedFreeAgents && !in.unrestrictedFreeAgent) ||
         record.games82 < 2 * games) {
       const double x = std::clamp(record.games82 / (goalie ? 125.0 : 215.0), 0.5, 1.0);
       h = Truncate(x * h);
@@ -364,7 +451,7 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
   }
 
   const quint16 mode = g_WorldState ? g_WorldState->GameMode : 0;
-  if (mode == 0 && team && league->prestige == 1.0 && e >= 8.0 && ambition >= 10 && team->history.size() < 3)
+  if (mode == 0 && team && league->prestige == 1.0 && e >= 8.0 && in.ambition >= 10 && team->history.size() < 3)
     h = Truncate(h * (age < 30 ? 1.2 : 1.4));
   if (age >= 23 && record.strongLeagueGames >= 100 && h < record.strongLeaguePoor) h = record.strongLeaguePoor;
   if (e < 9.5) {
@@ -373,7 +460,7 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
     if (CurrentSeason() > startSeason && !record.strongSeason) h = std::min(h, Truncate(c));
   }
   const qint32 demand = std::max(h, rules ? rules->minimumSalary : 0);
-  if (entry && memoized) entry->demands[view] = {team->id, this->team, franchiseTeamId, demand};
+  if (entry && memoized) entry->demands[view] = {team->id, in.team, in.franchise, demand};
   return demand;
 }
 

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/gm/candidateplaces.h"
+#include "world/gm/offersheet.h"
+#include "world/gm/salarymemo.h"
 #include "world/gm/signingavailability.h"
 #include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
@@ -88,6 +91,26 @@ int RoleAdjustment(quint16 role) {
 
 // The position group of the weakest-player table: 0 goalies, 1 defence, 2 left wing, 3 centre,
 // 4 right wing.
+// The lines of a candidate's record that his test and pricing read (a hint only): his person
+// fields and his ratings; the rest comes from the sheets.
+[[gnu::always_inline]] inline void FetchCandidate(const CPlayer* player) {
+  __builtin_prefetch(&player->id);
+  __builtin_prefetch(&player->ability);
+}
+
+// CPlayer::GetEstimatedAbility(&team) from his sheet entry, step for step; a human club asks
+// the player (its scouting reports decide).
+double SheetAbilityEstimate(const SigningSheetEntry& sheet, const CTeam& team, const CLeague& league,
+                            const CPlayer& player) {
+  if (team.humanControlled) return player.GetEstimatedAbility(&team);
+  const double error = (40.0 - team.scoutingLevel) * sheet.scoutingError / 40.0;
+  const double a = sheet.ability;
+  const double estimate = qBound(a - 0.5, a + error * a / 100.0, a + 0.5);
+  const quint16* q = league.rankingValues;
+  const double term = sheet.goalie ? 0.2 * q[0] + 0.8 * q[4] : 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
+  return estimate + term / 25.0 * 0.4;
+}
+
 int PositionGroup(int position) {
   if (position == kPositionLeftDefence || position == kPositionRightDefence) return 1;
   if (position >= kPositionLeftWing && position <= kPositionRightWing) return position - 1;
@@ -405,7 +428,16 @@ void CTeam::KiSignFreeAgents() {
     return false;
   };
 
+  // Where the candidates stand in the player list, from the fill (-1 or none: not known): their
+  // sheet entries are then found without reading them. Followed through every pass's drops.
+  QVector<qint32> places = TakeCandidatePlaces(*this, signingCandidates);
+  const auto sheetOf = [&](int i, const CPlayer* candidate) {
+    const qint32 at = i < places.size() ? places.at(i) : -1;
+    return at >= 0 ? FindSigningSheetEntryAt(at, candidate) : FindSigningSheetEntry(candidate);
+  };
+
   // 8. Pass A: the players whose rights the team holds, good enough for the league.
+  const QList<CPlayer*> passABefore = signingCandidates;
   if (rules->leagueRights) {
     const bool imagined = WorldGameMode() == kFictionalWorld || WorldGameMode() == kHistoricalWorld;
     CandidateSweep sweep(signingCandidates);
@@ -430,6 +462,7 @@ void CTeam::KiSignFreeAgents() {
       if (leaves) sweep.Drop(i);
     }
   }
+  places = FollowCandidatePlaces(places, passABefore, signingCandidates);
 
   // 9. and 10. Pass B over every candidate for the stronger needs, then pass C for whoever
   // beats the weakest of his position group.
@@ -441,37 +474,62 @@ void CTeam::KiSignFreeAgents() {
   }
   for (int pass = 1; pass < kMaxSigningPasses; ++pass) {
     const bool byWeakest = pass == 2;
-    CandidateSweep sweep(signingCandidates);
-    const qint32 minimum = byWeakest ? 0 : 2;
-    bool open = anyOpenRow(minimum);
-    for (int i = 0; open && i < signingCandidates.size(); ++i) {
-      if (roomsLow() && need <= 0) break;
-      // The candidates lie far apart in memory: the next ones are fetched while this one is read.
-      if (i + kFetchAhead < signingCandidates.size())
-        if (const CPlayer* next = signingCandidates.at(i + kFetchAhead)) __builtin_prefetch(&next->id);
-      CPlayer* candidate = signingCandidates.at(i);
-      if (!candidate) continue;
-      // A candidate the sheet shows out of the game or without an open row is skipped unread;
-      // the others are tested as they are.
-      if (const SigningSheetEntry* sheet = FindSigningSheetEntry(candidate))
-        if (sheet->gone || FindOpenRosterSlot(sheet->bestPosition, minimum) < 0) continue;
-      if (candidate->removed || candidate->retired || candidate->careerEndingInjury) continue;
-      const int best = candidate->GetBestPosition();
-      const int row = FindOpenRosterSlot(best, minimum);
-      if (row < 0) continue;
-      if (byWeakest && candidate->GetEstimatedAbility(this) <= weakest[PositionGroup(best)]) continue;
-      bool leaves = false;
-      if (!available(candidate)) {
-        leaves = true;
-      } else if (CanPlayerJoinRoster(candidate)) {
-        bool noAmount = false;
-        const bool made = offerForRow(candidate, row, noAmount);
-        if (made) --need;
-        leaves = made || noAmount;
-        open = anyOpenRow(minimum);
+    const QList<CPlayer*> before = signingCandidates;
+    {
+      CandidateSweep sweep(signingCandidates);
+      const qint32 minimum = byWeakest ? 0 : 2;
+      // Read of the player only past his sheet: out of the game or without an open row, he is
+      // skipped unread.
+      const auto skipped = [&](const SigningSheetEntry* sheet) {
+        return sheet && (sheet->gone || FindOpenRosterSlot(sheet->bestPosition, minimum) < 0);
+      };
+      bool open = anyOpenRow(minimum);
+      for (int i = 0; open && i < signingCandidates.size(); ++i) {
+        if (roomsLow() && need <= 0) break;
+        // The candidates lie far apart in memory: the records of the later ones that will be read
+        // are fetched while this one is, and then what the pricing keeps of them by id.
+        if (i + 2 * kFetchAhead < signingCandidates.size())
+          if (const CPlayer* later = signingCandidates.at(i + 2 * kFetchAhead))
+            if (!skipped(sheetOf(i + 2 * kFetchAhead, later))) FetchCandidate(later);
+        if (i + kFetchAhead < signingCandidates.size())
+          if (const CPlayer* next = signingCandidates.at(i + kFetchAhead)) {
+            const SigningSheetEntry* sheet = sheetOf(i + kFetchAhead, next);
+            if (!skipped(sheet)) {
+              const qint32 at = i + kFetchAhead < places.size() ? places.at(i + kFetchAhead) : -1;
+              const qint32 id = at >= 0 && sheet ? at : next->id;
+              PrefetchOfferSheetEntry(id);
+              PrefetchSalaryDemandMemo(id);
+              available.Prefetch(id);
+            }
+          }
+        CPlayer* candidate = signingCandidates.at(i);
+        if (!candidate) continue;
+        // The sheet also gives the others' best position and how the club sees them.
+        const SigningSheetEntry* sheet = sheetOf(i, candidate);
+        if (skipped(sheet)) continue;
+        if (!sheet && (candidate->removed || candidate->retired || candidate->careerEndingInjury)) continue;
+        const int best = sheet ? sheet->bestPosition : candidate->GetBestPosition();
+        const int row = FindOpenRosterSlot(best, minimum);
+        if (row < 0) continue;
+        if (byWeakest) {
+          const double estimate =
+              sheet ? SheetAbilityEstimate(*sheet, *this, *own, *candidate) : candidate->GetEstimatedAbility(this);
+          if (estimate <= weakest[PositionGroup(best)]) continue;
+        }
+        bool leaves = false;
+        if (!available(candidate)) {
+          leaves = true;
+        } else if (CanPlayerJoinRoster(candidate)) {
+          bool noAmount = false;
+          const bool made = offerForRow(candidate, row, noAmount);
+          if (made) --need;
+          leaves = made || noAmount;
+          open = anyOpenRow(minimum);
+        }
+        if (leaves) sweep.Drop(i);
       }
-      if (leaves) sweep.Drop(i);
     }
+    places = FollowCandidatePlaces(places, before, signingCandidates);
   }
 
   // 11. Nothing offered: the open specific skater needs widen to any skater.

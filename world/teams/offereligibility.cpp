@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "world/gm/offersheet.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/dateformat.h"
@@ -294,7 +295,8 @@ qint32 CTeam::GetSalaryOfferFor(int playerIndex) const {
   if (!player) return 0;
   const CLeague* own = GetLeagueByIndex(league);
   double offer = player->CalcSalaryDemand(own, this, false, false, false) * 1.05;
-  const int best = player->GetBestPosition();
+  const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league);
+  const int best = sheet ? sheet->bestPosition : player->GetBestPosition();
   if (best >= 0 && best < kPositionNeedCount) {
     if (positionNeeds[best] == 0) offer *= 1.05;
     if (positionNeeds[best] == 2) offer *= 0.95;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "world/gm/offersheet.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
@@ -123,11 +124,16 @@ bool CTeam::IsProspect(const CPlayer* player) const {
 
 qint32 CTeam::GetTransferFee(int playerIndex) const {
   const CPlayer* player = GetPlayerByIndex(playerIndex);
-  const CTeam* franchise = player ? GetTeamByIndex(player->franchiseTeamId) : nullptr;
-  if (!franchise) return 0;
-  if (const CLeague* home = GetLeagueByIndex(franchise->league)) {
-    const qint32 fee = home->GetAgreement(home->id);
-    if (fee > 0) return fee;
+  if (const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league)) {
+    if (!sheet->franchiseKnown) return 0;
+    if (sheet->homeFee > 0) return sheet->homeFee;
+  } else {
+    const CTeam* franchise = player ? GetTeamByIndex(player->franchiseTeamId) : nullptr;
+    if (!franchise) return 0;
+    if (const CLeague* home = GetLeagueByIndex(franchise->league)) {
+      const qint32 fee = home->GetAgreement(home->id);
+      if (fee > 0) return fee;
+    }
   }
   for (int row = 0; row + kTransferFeeFields <= transferFeeList.size(); row += kTransferFeeFields)
     if (transferFeeList.at(row) == playerIndex && transferFeeList.at(row + 2) > 0) return transferFeeList.at(row + 1);

@@ -7,6 +7,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/august_signings.h"
+#include "world/gm/offersheet.h"
 #include "world/gm/salarymemo.h"
 #include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
@@ -33,15 +34,17 @@ QStringList RunSignings(bool throughLeague, int* misses) {
   const RosterIndexScope scope;
   SetSigningAvailabilityVerification(throughLeague);
   SetSigningSheetVerification(throughLeague);
+  SetOfferSheetVerification(throughLeague);
   RandSeedValue(31);
   if (throughLeague) {
     for (CLeague* league : PlayableLeaguesByQuality()) league->SignRemainingFreeAgents();
   } else {
     SignRemainingClubByClub(PlayableLeaguesByQuality());
   }
-  if (misses) *misses = SigningAvailabilityMisses() + SigningSheetMisses();
+  if (misses) *misses = SigningAvailabilityMisses() + SigningSheetMisses() + OfferSheetMisses();
   SetSigningAvailabilityVerification(false);
   SetSigningSheetVerification(false);
+  SetOfferSheetVerification(false);
   return AugustSigningDigest(true);
 }
 

@@ -1,0 +1,177 @@
+#include "world/gm/offersheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QVector>
+
+#include "fixtures/fixture_world.h"
+#include "world/gm/salarymemo.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/contract.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// What the free-agent pricing asks about one player for one club.
+struct Asked {
+  bool closed = false;
+  qint32 fee = 0;
+  qint32 teamView = 0;
+  qint32 ownView = 0;
+  qint32 ask = 0;
+  bool operator==(const Asked& o) const {
+    return closed == o.closed && fee == o.fee && teamView == o.teamView && ownView == o.ownView && ask == o.ask;
+  }
+};
+
+Asked Ask(const CTeam& club, const CPlayer& player) {
+  const CLeague* league = GetLeagueByIndex(club.league);
+  Asked asked;
+  asked.closed = club.GetIsContractOfferClosed(&player);
+  asked.fee = club.GetTransferFee(player.id);
+  asked.teamView = player.CalcSalaryDemand(league, &club, true, false, false);
+  asked.ownView = player.CalcSalaryDemand(league, &club, false, false, false);
+  asked.ask = club.GetSalaryOfferFor(player.id);
+  return asked;
+}
+
+class OfferSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ScaledWorld shipped = BuildScaledWorld(world_, 0, 1);
+    ASSERT_TRUE(shipped.built) << qPrintable(shipped.error);
+    // Two computer clubs of one league: each prices with its own factors from the same entries.
+    for (CTeam* a : qAsConst(g_TeamList)) {
+      if (!a || !a->active || a->humanControlled || a->HasParentTeam()) continue;
+      for (CTeam* b : qAsConst(g_TeamList))
+        if (b && b != a && b->active && !b->humanControlled && b->league == a->league) {
+          club_ = a;
+          rival_ = b;
+          break;
+        }
+      if (club_) break;
+    }
+    ASSERT_TRUE(club_ && rival_);
+    for (CPlayer* player : qAsConst(g_PlayerList))
+      if (player && !player->retired && !player->removed) players_.append(player);
+  }
+
+  // Every player's answers for both clubs.
+  QVector<Asked> AskAll() const {
+    QVector<Asked> all;
+    for (const CPlayer* player : players_) all << Ask(*club_, *player) << Ask(*rival_, *player);
+    return all;
+  }
+
+  // A free agent with no offer out: the rival signs him, or the club offers him a contract.
+  CPlayer* FreeAgent() const {
+    for (CPlayer* player : players_)
+      if (player->franchiseTeamId < 0 && !player->HasOpenContractOffer() &&
+          club_->IsPlayerAvailableToSign(player, true))
+        return player;
+    return nullptr;
+  }
+
+  FixtureWorld world_;
+  CTeam* club_ = nullptr;
+  CTeam* rival_ = nullptr;
+  QVector<CPlayer*> players_;
+};
+
+// The kept entries give the walks' answers, asked once and again from the table, for two clubs
+// whose own factors differ.
+TEST_F(OfferSheetTest, AnswersAreTheWalks) {
+  const QVector<Asked> walked = AskAll();
+  QVector<Asked> first, again;
+  {
+    const OfferSheetScope sheet;
+    const SalaryDemandMemo demands;
+    SetOfferSheetVerification(true);
+    first = AskAll();
+    again = AskAll();
+    EXPECT_EQ(OfferSheetMisses(), 0);
+    SetOfferSheetVerification(false);
+  }
+  EXPECT_TRUE(first == walked);
+  EXPECT_TRUE(again == walked);
+}
+
+// A player signed mid-pass (his move noted first, as a signing does) and one given an offer
+// mid-pass are read again: what the table then answers is what the walk gives afterwards. An
+// offer closed by hand with its note reads closed at once.
+TEST_F(OfferSheetTest, MovesAndTalksMidPassAreReadAgain) {
+  const RosterIndexScope rosters;
+  CPlayer* signee = FreeAgent();
+  ASSERT_NE(signee, nullptr);
+  CPlayer* courted = nullptr;
+  for (CPlayer* player : players_)
+    if (player != signee && player->franchiseTeamId < 0 && !player->HasOpenContractOffer() &&
+        club_->IsPlayerAvailableToSign(player, true))
+      courted = player;
+  ASSERT_NE(courted, nullptr);
+
+  Asked signedBefore, signedAfter, courtedAfter;
+  bool openAfterOffer = false, closedAfterNote = false;
+  {
+    const OfferSheetScope sheet;
+    const SalaryDemandMemo demands;
+    SetOfferSheetVerification(true);  // every lookup below is also read afresh
+    signedBefore = Ask(*rival_, *signee);
+    Ask(*club_, *courted);
+
+    NoteRosterMove(signee);
+    signee->franchiseTeamId = rival_->id;
+    signee->team = rival_->id;
+    signedAfter = Ask(*rival_, *signee);
+    const OfferSheetEntry* moved = FindOfferSheetEntry(signee, rival_->league);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->franchise, rival_->id);
+
+    ASSERT_TRUE(club_->KiMakeContractOffer(courted->id, club_->GetSalaryOfferFor(courted->id)));
+    ASSERT_TRUE(courted->HasOpenContractOffer());
+    const OfferSheetEntry* entry = FindOfferSheetEntry(courted, club_->league);
+    ASSERT_NE(entry, nullptr);
+    openAfterOffer = entry->openOffer;
+    courtedAfter = Ask(*club_, *courted);
+
+    for (CContract& contract : courted->contracts)
+      if (contract.status == CContract::kOpenOffer && contract.teamId == club_->id)
+        contract.status = CContract::kClosedByPlayer;
+    NoteTalksChanged(courted);
+    closedAfterNote = club_->GetIsContractOfferClosed(courted);
+    EXPECT_EQ(OfferSheetMisses(), 0);
+    SetOfferSheetVerification(false);
+  }
+  EXPECT_TRUE(signedAfter == Ask(*rival_, *signee));
+  // His own view of the club he now plays for weighs his loyalty.
+  if (signee->loyalty != 10) {
+    EXPECT_NE(signedAfter.ownView, signedBefore.ownView);
+  }
+  EXPECT_TRUE(openAfterOffer);
+  EXPECT_TRUE(closedAfterNote);
+  for (CContract& contract : courted->contracts)
+    if (contract.status == CContract::kClosedByPlayer && contract.teamId == club_->id)
+      contract.status = CContract::kOpenOffer;
+  EXPECT_TRUE(courtedAfter == Ask(*club_, *courted));
+}
+
+// The verification seam counts a change of his contracts that nobody noted.
+TEST_F(OfferSheetTest, AnUnnotedChangeIsCounted) {
+  CPlayer* player = FreeAgent();
+  ASSERT_NE(player, nullptr);
+  const OfferSheetScope sheet;
+  EXPECT_FALSE(club_->GetIsContractOfferClosed(player));
+  CContract closed;
+  closed.teamId = club_->id;
+  closed.status = CContract::kClosedByPlayer;
+  player->contracts.append(closed);
+  SetOfferSheetVerification(true);
+  EXPECT_TRUE(club_->GetIsContractOfferClosed(player));  // read again under verification
+  EXPECT_GT(OfferSheetMisses(), 0);
+  SetOfferSheetVerification(false);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+#include <QtGlobal>
+
+#include "world/records/store/fwd.h"
+
+// While an OfferSheetScope is open, what the computer's free-agent pricing reads of a player's
+// contracts and lists for one league — the teams whose talks he has closed, whether he holds an
+// open offer, his franchise, his value for the league, the type of his next contract there and
+// his best position — is taken once per player into a compact table by player id and trusted
+// until he is noted as moved (NoteRosterMove) or his talks change (NoteTalksChanged); he is read
+// again at the next lookup. A move noted before it is carried out is read again when the offer
+// that made it ends (KiMakeContractOffer notes its player on the way out). Open one only over work that changes none of
+// those fields of a player without noting him, keeps the date and adds no players (the
+// end-of-August signings). Scopes nest; the outermost one drops the table.
+class OfferSheetScope {
+ public:
+  OfferSheetScope();
+  ~OfferSheetScope();
+  OfferSheetScope(const OfferSheetScope&) = delete;
+  OfferSheetScope& operator=(const OfferSheetScope&) = delete;
+};
+
+struct OfferSheetEntry {
+  const CPlayer* player = nullptr;
+  qint32 league = -1;  // the league the entry was taken for
+  bool moved = false;  // noted: read again at the next lookup
+  // The teams whose talks he closed, a run of the scope's pool of team ids.
+  qint32 closedFrom = 0;
+  qint32 closedCount = 0;
+  bool openOffer = false;       // CPlayer::HasOpenContractOffer
+  qint32 franchise = -1;        // his franchise team id
+  bool franchiseKnown = false;  // the franchise team id names a team
+  qint32 homeFee = 0;           // the agreement fee of his franchise's league with itself
+  qint32 leagueValue = 0;       // his leagueDemands entry for the league's id, 0 without one
+  quint16 nextType = 0;         // CPlayer::GetContractNextTyp for the league
+  qint8 bestPosition = -1;      // CPlayer::GetBestPosition
+
+  // CPlayer::IsNegotiationOpenWithTeam.
+  bool TalksOpenWith(qint32 teamId) const;
+};
+
+// The player's entry for the league at index `league`; null outside a scope.
+const OfferSheetEntry* FindOfferSheetEntry(const CPlayer* player, qint32 league);
+
+// A hint: fetches the entry of the player with id `playerId` into the cache.
+void PrefetchOfferSheetEntry(qint32 playerId);
+
+// Said after a player's contracts changed (an offer made, raised or closed): his entry here and
+// what the salary demand memo keeps of him are read again at the next lookup.
+void NoteTalksChanged(const CPlayer* player);
+
+// Said after contracts were appended to a player's list from place `from` on, with nothing else
+// of his list changed (an offer made): his entry takes them in, and reads his league fields again.
+void NoteTalksAppended(const CPlayer* player, int from);
+
+// For a block that may append offers to the player's contracts and change nothing else of them:
+// what it appended is noted when it goes out of scope.
+class TalksChangeNotice {
+ public:
+  explicit TalksChangeNotice(const CPlayer* player);
+  ~TalksChangeNotice() { NoteTalksAppended(player_, from_); }
+  TalksChangeNotice(const TalksChangeNotice&) = delete;
+  TalksChangeNotice& operator=(const TalksChangeNotice&) = delete;
+
+ private:
+  const CPlayer* player_;
+  int from_ = 0;
+};
+
+// Test seam: with verification on, every entry found is also read from the player as he is now
+// and each difference counted.
+void SetOfferSheetVerification(bool on);
+int OfferSheetMisses();
