@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "sim/sim.h"
+#include "ui/widgets/labels/styledlabels.h"
 #include "world/records/base/settings.h"
 #include "world/teams/team.h"
 
@@ -24,7 +25,8 @@ GameTextBoxSmall::GameTextBoxSmall(QWidget* parent) : Module(parent) {
 
 void GameTextBoxSmall::createBox() {
   setObjectName(QStringLiteral("GameBoxTransparent"));
-  pbpLabel = new QLabel(this);
+  // One line, re-set at every play: kept laid out between paints.
+  pbpLabel = new KeptTextLabel(this);
   pbpLabel->setObjectName(QStringLiteral("PbpText"));
   // Engine lines carry player and team names: never read them as markup.
   pbpLabel->setTextFormat(Qt::PlainText);

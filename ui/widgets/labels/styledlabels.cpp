@@ -158,6 +158,8 @@ bool PaintKeptLabelText(QLabel& label, KeptLabelText& kept, const std::function<
   const QPointF at = AlignedTopLeft(area, align, kept.laidOut.size());
   QPainter painter(&label);
   if (HasFrameShape(label)) drawFrame(painter);
+  // As QPainter::drawText: a text larger than its box is cut at the box.
+  if (!QRectF(area).contains(QRectF(at, kept.laidOut.size()))) painter.setClipRect(area, Qt::IntersectClip);
   QStyleOption option;
   option.initFrom(&label);
   painter.setFont(kept.font);

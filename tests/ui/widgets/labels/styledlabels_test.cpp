@@ -392,6 +392,17 @@ TEST(KeptTextLabel, PaintsWhereQLabelPaintsAndLeavesTheRestToIt) {
     EXPECT_LE(std::abs(a.top() - b.top()), 1) << c.text;
     EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1) << c.text;
   }
+  // A text wider than the padded box is cut at the box, as QLabel cuts it.
+  for (QLabel* label : {static_cast<QLabel*>(&ours), &plain}) {
+    label->setStyleSheet(QStringLiteral("QLabel { padding: 0px 20px; }"));
+    label->setText(QStringLiteral("A text wider than the label it sits in"));
+  }
+  const QRect cut = PixelsWhere(ours.grab().toImage(), isText);
+  const QRect qtCut = PixelsWhere(plain.grab().toImage(), isText);
+  EXPECT_GE(cut.left(), 20);
+  EXPECT_LE(cut.right(), 99);
+  EXPECT_LE(std::abs(cut.left() - qtCut.left()) + std::abs(cut.right() - qtCut.right()), 2);
+  for (QLabel* label : {static_cast<QLabel*>(&ours), &plain}) label->setStyleSheet(QString());
   // Rich text, two lines, wrapping and a disabled label are QLabel's, pixel for pixel.
   ours.setFrameShape(QFrame::NoFrame);
   plain.setFrameShape(QFrame::NoFrame);
