@@ -159,6 +159,7 @@ class HighlightsBox : public Module {
   QCheckBox* shortHandedBox = nullptr;
   QScrollArea* scrollArea = nullptr;
   QLabel* contentLabel = nullptr;
+  QLabel* entryTwin = nullptr;  // renders the entries' pictures (highlightspanel.cpp)
   int listHeight = 0;
   QList<QLabel*> highlightLabels;
 };

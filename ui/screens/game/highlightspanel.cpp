@@ -2,7 +2,9 @@
 // and assists, filtered by period and manpower through the settings.
 #include <QCheckBox>
 #include <QCommonStyle>
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QScrollArea>
@@ -19,6 +21,69 @@
 #include "world/teams/team.h"
 
 namespace {
+
+// A highlight entry. Its rich text never changes once made, yet Qt lays the document out and
+// draws it at every paint of the screen: it is drawn from a picture, rendered by a hidden twin of
+// the same kind beside it, so that the style sheet draws both alike. The picture is made again
+// when the entry's size, text, palette, font or anything its change events tell of changes. With
+// the mouse or the focus on it, and for the twin, QLabel paints.
+class HighlightEntryLabel : public QLabel {
+ public:
+  HighlightEntryLabel(QWidget* parent, QLabel* twin) : QLabel(parent), twin(twin) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!twin || underMouse() || hasFocus() || hasSelectedText()) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    const Look look{size(), devicePixelRatioF(), text(), palette().cacheKey(), font().key(), changes};
+    if (picture.isNull() || !(look == kept)) {
+      twin->setTextFormat(textFormat());
+      twin->setAlignment(alignment());
+      twin->setWordWrap(wordWrap());
+      twin->setMargin(margin());
+      twin->setIndent(indent());
+      twin->setContentsMargins(contentsMargins());
+      twin->resize(size());
+      twin->setText(text());
+      picture = QPixmap(size() * look.ratio);
+      picture.setDevicePixelRatio(look.ratio);
+      picture.fill(Qt::transparent);
+      twin->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+      kept = look;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+  }
+  void changeEvent(QEvent* event) override {
+    ++changes;  // style, palette, font, enabled, activation, direction, language
+    QLabel::changeEvent(event);
+  }
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Polish || event->type() == QEvent::DynamicPropertyChange) ++changes;
+    return QLabel::event(event);
+  }
+
+ private:
+  struct Look {
+    QSize size;
+    qreal ratio = 0;
+    QString text;
+    qint64 palette = 0;
+    QString font;
+    int changes = 0;
+    bool operator==(const Look& o) const {
+      return size == o.size && ratio == o.ratio && text == o.text && palette == o.palette && font == o.font &&
+             changes == o.changes;
+    }
+  };
+
+  QLabel* twin;  // null for the twin itself
+  int changes = 0;
+  Look kept;
+  QPixmap picture;
+};
 
 // Indexes into CSettings::highlight_filters.
 enum HighlightFilter {
@@ -171,6 +236,11 @@ void HighlightsBox::createBox() {
 
   contentLabel = new QLabel(this);
   contentLabel->setObjectName(QStringLiteral("transparent"));
+  // Out of sight, and its own background left to the entry it draws for.
+  entryTwin = new HighlightEntryLabel(contentLabel, nullptr);
+  entryTwin->setObjectName(QStringLiteral("GameHighlight"));
+  entryTwin->setAttribute(Qt::WA_NoSystemBackground);
+  entryTwin->hide();
   // Out of the way until the first layout hands it to the scroll area.
   contentLabel->hide();
   listHeight = 0;
@@ -218,7 +288,7 @@ QString HighlightsBox::EntryText(const CGameEvent& event, int number) {
 
 void HighlightsBox::LayOutEntry(const CGameEvent& event, int number) {
   const int h = event.kind == kGoalKind ? kGoalHeight : kShotHeight;
-  auto* text = new QLabel(contentLabel);
+  auto* text = new HighlightEntryLabel(contentLabel, entryTwin);
   text->setObjectName(QStringLiteral("GameHighlight"));
   text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   text->setWordWrap(true);

@@ -492,6 +492,47 @@ TEST(GamePanelLines, PlayersOnTheIceAsLinksWithTheirFatigue) {
   EXPECT_EQ(TextOf<GameLineupLabel>(lines, "LineupAwayGoalie"), QStringLiteral("-"));
 }
 
+// An entry is drawn from a kept picture: it must look as QLabel draws it, in the skin, and follow a
+// new style sheet at once.
+TEST(GamePanelHighlights, EntriesLookAsQLabelDrawsThemAndFollowANewStyle) {
+  BuiltSkin skin;
+  ASSERT_TRUE(skin.loaded);
+  LivePanels live;
+  ASSERT_TRUE(live.Open());
+  HighlightsBox* box = live.Panels().highlights;
+  CGameEvent& goal = live.Shoot(2, live.g.away.forwards[0]);
+  goal.person2 = live.g.away.forwards[1]->id;
+  box->updateHighlights();
+  QLabel* entry = box->EntryLabels().at(0);
+  QLabel plain(entry->parentWidget());
+  plain.setObjectName(entry->objectName());
+  plain.setTextFormat(entry->textFormat());
+  plain.setAlignment(entry->alignment());
+  plain.setWordWrap(entry->wordWrap());
+  plain.setGeometry(entry->geometry());
+  plain.setText(entry->text());
+  // Most pixels alike; text edges blended through the picture may round one step apart.
+  const auto apart = [&] {
+    const QImage a = entry->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage b = plain.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size()) return -1;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+      }
+    return worst;
+  };
+  const QImage before = entry->grab().toImage();
+  EXPECT_EQ(entry->grab().toImage(), before);
+  EXPECT_LE(apart(), 2);
+  box->setStyleSheet(QStringLiteral("QLabel#GameHighlight { padding-left: 15px; }"));
+  EXPECT_NE(entry->grab().toImage(), before);
+  EXPECT_LE(apart(), 2);
+}
+
 TEST(GamePanelHighlights, EntriesNumberedWithScorerGoalieAndAssists) {
   LivePanels live;
   ASSERT_TRUE(live.Open());
