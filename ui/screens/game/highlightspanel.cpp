@@ -192,7 +192,8 @@ HighlightsBox::~HighlightsBox() { highlightLabels.clear(); }
 QCheckBox* HighlightsBox::AddFilterBox(const QString& text, int x, int y, int flag) {
   auto* box = new QCheckBox(text, this);
   box->setObjectName(QStringLiteral("game_checkbox"));
-  box->setGeometry(x, y, 106, 21);
+  // The right column is 112 wide, where "EVEN STRENGTH" fits beside its box.
+  box->setGeometry(x, y, x > 10 ? 112 : 106, 21);
   box->setChecked(Filter(flag));
   return box;
 }

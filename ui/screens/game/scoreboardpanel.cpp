@@ -1,5 +1,7 @@
 // The live game's scoreboard: logos, names, score, shots on goal, clock, period and penalties.
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGraphicsColorizeEffect>
 #include <QImage>
 #include <QLabel>
@@ -33,7 +35,8 @@ struct BoardChild {
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft;
 
-// The children in drawing order (later ones above earlier ones).
+// The children in drawing order (later ones above earlier ones). The shot captions are 55 pixels
+// wide about the same centre, where "ON GOAL" fits at the skin's smallest readable size.
 const BoardChild kBoardChildren[] = {
     {BoardClass::Plain, "Scoreboard_logobox_away", {2, 2, 146, 146}, {}, nullptr, 0},
     {BoardClass::Plain, "logo_away", {15, 3, 120, 120}, {}, nullptr, 1},
@@ -43,8 +46,8 @@ const BoardChild kBoardChildren[] = {
     {BoardClass::Plain, "Scoreboard_text_small", {158, 82, 75, 25}, kLeft, "PENALTY", -1},
     {BoardClass::Penalty, "Sccoreboard_penalty_one_away", {213, 82, 40, 25}, kLeft, "", -1},
     {BoardClass::Penalty, "Sccoreboard_penalty_two_away", {248, 82, 40, 25}, kLeft, "", -1},
-    {BoardClass::Plain, "Scoreboard_text_small", {173, 107, 45, 16}, kCentre, "SHOTS", -1},
-    {BoardClass::Plain, "Scoreboard_text_small", {173, 123, 45, 16}, kCentre, "ON GOAL", -1},
+    {BoardClass::Plain, "Scoreboard_text_small", {168, 107, 55, 16}, kCentre, "SHOTS", -1},
+    {BoardClass::Plain, "Scoreboard_text_small", {168, 123, 55, 16}, kCentre, "ON GOAL", -1},
     {BoardClass::Score, "Sccoreboard_shots_away", {223, 110, 75, 30}, kLeft, nullptr, -1},
     {BoardClass::Plain, "Scoreboard_time", {273, 2, 238, 70}, kCentre, nullptr, -1},
     {BoardClass::Plain, "white_border", {293, 7, 198, 65}, kCentre, nullptr, -1},
@@ -55,8 +58,8 @@ const BoardChild kBoardChildren[] = {
     {BoardClass::Plain, "Scoreboard_text_small", {492, 82, 75, 25}, kLeft, "PENALTY", -1},
     {BoardClass::Penalty, "Sccoreboard_penalty_one_home", {547, 82, 40, 25}, kLeft, "", -1},
     {BoardClass::Penalty, "Sccoreboard_penalty_two_home", {587, 82, 40, 25}, kLeft, "", -1},
-    {BoardClass::Plain, "Scoreboard_text_small", {517, 107, 45, 16}, kCentre, "SHOTS", -1},
-    {BoardClass::Plain, "Scoreboard_text_small", {517, 123, 45, 16}, kCentre, "ON GOAL", -1},
+    {BoardClass::Plain, "Scoreboard_text_small", {512, 107, 55, 16}, kCentre, "SHOTS", -1},
+    {BoardClass::Plain, "Scoreboard_text_small", {512, 123, 55, 16}, kCentre, "ON GOAL", -1},
     {BoardClass::Score, "Sccoreboard_shots_home", {567, 110, 75, 30}, kLeft, nullptr, -1},
     {BoardClass::Plain, "white_border", {151, 2, 478, 146}, kCentre, nullptr, -1},
     {BoardClass::Plain, "Scoreboard_logobox_home", {632, 2, 146, 146}, {}, nullptr, 0},
@@ -228,7 +231,11 @@ void SetTeamSide(QWidget* board, CTeam* team, const char* logo, const char* logo
   if (auto* label = board->findChild<QLabel*>(QLatin1String(name))) {
     label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-family: Arimo; font-size: 11px; font-weight: bold; }")
                              .arg(team->GetSecondaryColor().name()));
-    label->setText(team->GetFullName(-1).toUpper());
+    // Cut short where it does not fit its box.
+    QFont font(QStringLiteral("Arimo"));
+    font.setBold(true);
+    font.setPixelSize(11);
+    label->setText(QFontMetrics(font).elidedText(team->GetFullName(-1).toUpper(), Qt::ElideRight, label->width() - 4));
   }
 }
 

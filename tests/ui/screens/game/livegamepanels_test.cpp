@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGraphicsColorizeEffect>
 #include <QImage>
 #include <QLabel>
@@ -168,7 +169,7 @@ QColor MarkerColour(const QLabel* marker) {
 
 TEST(GamePanelScoreboard, BuiltFromTheGameWithTwoDigitNumbersThenPlainOnes) {
   LivePanels live;
-  live.g.home.team->nickname = QStringLiteral("<b>Bold</b>");
+  live.g.home.team->nickname = QStringLiteral("<b>B</b>");  // short: longer names are cut short
   ASSERT_TRUE(live.Open());
   const BoxScoreBox* board = live.Panels().boxScore;
   EXPECT_EQ(board->objectName(), QStringLiteral("Scoreboard_background_1024"));
@@ -182,8 +183,14 @@ TEST(GamePanelScoreboard, BuiltFromTheGameWithTwoDigitNumbersThenPlainOnes) {
   ASSERT_TRUE(name);
   EXPECT_EQ(name->textFormat(), Qt::PlainText);
   EXPECT_EQ(name->text(), live.g.home.team->GetFullName(-1).toUpper());
-  EXPECT_TRUE(name->text().contains(QLatin1String("<B>BOLD</B>")));
+  EXPECT_TRUE(name->text().contains(QLatin1String("<B>B</B>")));
   EXPECT_TRUE(name->styleSheet().contains(live.g.home.team->GetSecondaryColor().name()));
+  // A name too long for its box is cut short.
+  live.g.home.team->nickname = QStringLiteral("Thunderbirds Of The Northern Lakes");
+  live.Panels().boxScore->SetBoxScore();
+  const_cast<QLabel*>(name)->ensurePolished();
+  EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << qPrintable(name->text());
+  EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width()) << qPrintable(name->text());
 
   const struct {
     quint16 goals;
