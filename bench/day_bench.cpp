@@ -20,6 +20,8 @@
 // save, as the game "bench" in the saved-games folder <dir>, with the draws' state in
 // "random.state") before that day runs, and ends the run there; VKR_DAYBENCH_LOAD=<dir> loads such
 // a snapshot in place of building the world and goes on from its date.
+// VKR_DAYBENCH_VERIFY=1 checks every lookup of the open offers kept from day to day against the
+// walk of the whole list (slow) and reports the answers that differ as "open_offer_misses".
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -49,6 +51,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -303,6 +306,7 @@ void RunDays(benchmark::State& state) {
     return;
   }
   const bool log = EnvInt("VKR_DAYBENCH_LOG", 0) != 0;
+  const bool verify = EnvInt("VKR_DAYBENCH_VERIFY", 0) != 0;
   for (auto _ : state) {
     FixtureWorld world;
     ScaledWorld built;
@@ -324,6 +328,7 @@ void RunDays(benchmark::State& state) {
     const QString snapshot = EnvText("VKR_DAYBENCH_SNAPSHOT");
     CSim& sim = world.Sim();
     SetPromotionObserver(CountRequest);
+    if (verify) SetOpenOfferIndexVerification(true);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
     StepClock clock;
     if (stepsAtLeast >= 0)
@@ -455,6 +460,11 @@ void RunDays(benchmark::State& state) {
     }
     state.counters["outside_two_days"] = outsideTwoDays;
     state.counters["repairs_without_loss"] = unlostRepairs;
+    if (verify) {
+      state.counters["open_offer_checks"] = OpenOfferIndexChecks();
+      state.counters["open_offer_misses"] = OpenOfferIndexMisses();
+      SetOpenOfferIndexVerification(false);
+    }
   }
 }
 

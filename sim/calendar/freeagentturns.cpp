@@ -20,6 +20,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -134,9 +135,12 @@ bool IsOwnCandidate(const CTeam& team, const CLeague& league, quint16 foreignAll
 // An outside player (rights given up in the league), with no franchise or of a franchise of a
 // league with free movement when born in the league's region, stronger than the weakest of his
 // group. `bornInRegion` is 1 or 0 once known, -1 before.
+// The tests only read the player: the walk of his contracts for a tryout comes after the ability
+// floors, which most of the pool fails.
 bool IsOutsideCandidate(const CTeam& team, const CLeague& league, quint16 foreignAllowance, const GroupFloors& floors,
                         const CPlayer& player, qint8& bornInRegion) {
-  if (!IsTurnCandidate(player) || player.GetRightsTeam(league.id) != kRightsGivenUp) return false;
+  if (player.removed || player.retired || player.careerEndingInjury) return false;
+  if (player.GetRightsTeam(league.id) != kRightsGivenUp) return false;
   if (player.franchiseTeamId != kNoIndex) {
     const CLeague* franchiseLeague = FranchiseLeague(player);
     if (!franchiseLeague || league.GetAgreement(franchiseLeague->id) != kFreeAgreement) return false;
@@ -146,6 +150,7 @@ bool IsOutsideCandidate(const CTeam& team, const CLeague& league, quint16 foreig
   const double ability = player.GetEstimatedAbility(&team);
   if (league.prestige != kTopPrestige && ability > kStarAbility) return false;
   if (!(ability > floors.ability[GroupOf(player)])) return false;
+  if (player.HasTryoutContract()) return false;
   return LeagueAdmits(team, league, foreignAllowance, player) && team.CanPlayerJoinRoster(&player);
 }
 
@@ -357,6 +362,7 @@ void SignChosenPlayer(CTeam& team, CLeague& league, const CLeagueRules& rules, C
   contract->teamId = team.id;
   contract->type = junior ? CContract::kJunior : CContract::kStandard;
   contract->status = CContract::kOpenOffer;
+  NoteOpenOffer(&player);
   for (int year = 0; year < std::min(years, CContract::kYearSlots); ++year) {
     contract->SetSalary(year, CContract::kMajor, salary);
     contract->SetSalary(year, CContract::kMinor, salary);

@@ -19,6 +19,8 @@
 namespace {
 // A tournament's games are counted with a 16-bit index: later ones are never reached.
 constexpr int kMaxTournamentGames = 65536;
+// Schedule entries passed between two looks at the progress when none is played.
+constexpr int kProgressStride = 64;
 
 // A side of a game: for the all-star game the all-star team list's entry, else the team list's.
 CTeam* GameTeam(const CGame& game, bool home) {
@@ -110,9 +112,11 @@ qint32 CSim::SimTodaysGames() {
       CLeague* league = g_LeagueList.at(l);
       if (!league || !league->isFullLeague) continue;
       for (int i = 0; i < league->schedule.size(); ++i) {
-        UpdateProgress(progressLeague, false, false, false);
         CGame* game = league->schedule.at(i);
-        if (!game || game->date != today || game->played || !HasBothTeams(*game, today)) continue;
+        const bool due = game && game->date == today && !game->played;
+        // The progress is looked at before each game and now and then on the way to the next.
+        if (due || i % kProgressStride == 0) UpdateProgress(progressLeague, false, false, false);
+        if (!due || !HasBothTeams(*game, today)) continue;
         PrepareLeagueSide(*GameTeam(*game, true), game, *game);
         PrepareLeagueSide(*GameTeam(*game, false), nullptr, *game);
         Play(*this, league, *game, nullptr);

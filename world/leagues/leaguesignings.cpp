@@ -16,6 +16,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/salaries.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -96,6 +97,7 @@ bool Sign(SigningTurn& turn, CPlayer& player, qint32 demand) {
     CContract* contract = player.AppendContract();
     contract->teamId = team.id;
     contract->status = CContract::kOpenOffer;
+    NoteOpenOffer(&player);
     contract->terminationClauseLeague = -1;
     contract->offerValueC = kSignedStateValue;
     contract->type = junior ? CContract::kJunior : CContract::kStandard;

@@ -12,6 +12,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -42,7 +43,7 @@ int PositionOf(const CPlayer& player, const CContract& offer) {
 
 bool EndedOnSeasonEnd(const QDate& date) { return date.month() == 6 && date.day() == 30; }
 
-void WriteTermsNow(CContract& offer, const CTeam& team, const ContractOfferTerms& terms) {
+void WriteTermsNow(const CPlayer& player, CContract& offer, const CTeam& team, const ContractOfferTerms& terms) {
   const CLeagueRules* rules = RulesOf(LeagueOf(team));
   const bool separate = AllowsSeparateMinorSalary(rules);
   const int length = std::clamp(terms.length, 0, static_cast<int>(CContract::kYearSlots));
@@ -63,6 +64,7 @@ void WriteTermsNow(CContract& offer, const CTeam& team, const ContractOfferTerms
   }
   offer.status = CContract::kOpenOffer;
   offer.teamId = team.id;
+  NoteOpenOffer(&player);  // a closed offer may open again
   offer.ntcOffered = terms.ntc;
   offer.nmcOffered = terms.nmc;
   offer.roleOffered = terms.role;
@@ -138,14 +140,14 @@ OpenedContractOffer OpenContractOffer(CPlayer& player, CTeam& team, const QDate&
   return opened;
 }
 
-void WriteContractOfferTerms(CPlayer&, CContract& offer, CTeam& team, const ContractOfferTerms& terms) {
-  WithOfferMoney(offer, [&] { WriteTermsNow(offer, team, terms); });
+void WriteContractOfferTerms(CPlayer& player, CContract& offer, CTeam& team, const ContractOfferTerms& terms) {
+  WithOfferMoney(offer, [&] { WriteTermsNow(player, offer, team, terms); });
 }
 
 bool AskForContractResponse(CPlayer& player, CContract& offer, CTeam& team, const ContractOfferTerms& terms) {
   if (!player.IsNegotiationOpenWithTeam(team.id) || PositionOf(player, offer) < 0) return false;
   WithOfferMoney(offer, [&] {
-    WriteTermsNow(offer, team, terms);
+    WriteTermsNow(player, offer, team, terms);
     offer.answerPending = true;
     offer.agreed = false;
     offer.answerAccepted = player.AskForResponse(&offer);
@@ -168,7 +170,7 @@ ContractSubmission SubmitContractOffer(CPlayer& player, CContract& offer, CTeam&
     ContractOfferTerms majorOnly = terms;
     majorOnly.twoWay = false;
     majorOnly.minorOption = offer.minorOption;
-    WithOfferMoney(offer, [&] { WriteTermsNow(offer, team, majorOnly); });
+    WithOfferMoney(offer, [&] { WriteTermsNow(player, offer, team, majorOnly); });
     if (offer.ntcOffered) offer.BuildTeamClauseList(player);
     if (ownFranchise) {
       WithOfferMoney(offer, [&] { offer.status = CContract::kNext; });
@@ -183,7 +185,7 @@ ContractSubmission SubmitContractOffer(CPlayer& player, CContract& offer, CTeam&
   }
 
   if (rules && rules->restrictedFreeAgents && !player.unrestrictedFreeAgent)
-    WithOfferMoney(offer, [&] { WriteTermsNow(offer, team, terms); });
+    WithOfferMoney(offer, [&] { WriteTermsNow(player, offer, team, terms); });
   offer.answerPending = true;
   offer.agreed = true;
   offer.submitted = true;

@@ -12,6 +12,7 @@
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -158,6 +159,7 @@ void MergeContracts(CPlayer& player, qint32 keyTeam, const QVector<CContract>& i
     }
     player.contracts[at].index = at;
   }
+  NoteOpenOffer(&player);  // an imported contract may be an open offer
 }
 
 }  // namespace

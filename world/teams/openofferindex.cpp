@@ -14,8 +14,10 @@ namespace {
 
 struct OpenOfferIndex {
   int depth = 0;
-  bool built = false;  // built at the first lookup of a scope
+  bool built = false;  // built at the first lookup of a scope, kept from one scope to the next
   int builtSize = 0;
+  // The list as it was filed: a scope that finds another record in a place rebuilds.
+  QVector<const CPlayer*> filedPlayers;
   // The list positions of the players who held an open offer of the team at the build, whatever
   // their state then: a lookup tests them again.
   QHash<qint32, QVector<qint32>> byTeam;
@@ -52,6 +54,23 @@ bool WalkForOpenOffer(qint32 teamId) {
   return false;
 }
 
+// Files the player at `at` under the teams of his open offers, whatever his state.
+void FileOffers(QHash<qint32, QVector<qint32>>& byTeam, const CPlayer* player, qint32 at) {
+  if (!player) return;
+  for (const CContract& contract : player->contracts) {
+    if (contract.status != CContract::kOpenOffer) continue;
+    QVector<qint32>& filed = byTeam[contract.teamId];
+    if (filed.isEmpty() || filed.last() != at) filed.append(at);
+  }
+}
+
+bool HoldsOpenOfferOf(const CPlayer* player, qint32 teamId) {
+  if (!player) return false;
+  for (const CContract& contract : player->contracts)
+    if (contract.teamId == teamId && contract.status == CContract::kOpenOffer) return true;
+  return false;
+}
+
 void Build(OpenOfferIndex& index) {
   index.built = true;
   index.stale = false;
@@ -62,16 +81,10 @@ void Build(OpenOfferIndex& index) {
   index.notedByTeam.clear();
   index.unfiled.clear();
   index.isUnfiled = QVector<bool>(index.builtSize, false);
-  for (int i = 0; i < index.builtSize; ++i) {
-    const CPlayer* player = g_PlayerList.at(i);
-    if (!player) continue;
-    for (const CContract& contract : player->contracts) {
-      if (contract.status != CContract::kOpenOffer) continue;
-      index.isHolder[i] = true;
-      QVector<qint32>& holders = index.byTeam[contract.teamId];
-      if (holders.isEmpty() || holders.last() != i) holders.append(i);
-    }
-  }
+  index.filedPlayers = QVector<const CPlayer*>(g_PlayerList.begin(), g_PlayerList.end());
+  for (int i = 0; i < index.builtSize; ++i) FileOffers(index.byTeam, g_PlayerList.at(i), i);
+  for (const QVector<qint32>& holders : qAsConst(index.byTeam))
+    for (qint32 at : holders) index.isHolder[at] = true;
 }
 
 bool AnyHolds(const QVector<qint32>& positions, qint32 teamId) {
@@ -84,15 +97,58 @@ bool AnyHolds(const QVector<qint32>& positions, qint32 teamId) {
 void FileNoted(OpenOfferIndex& index) {
   for (qint32 id : qAsConst(index.unfiled)) {
     index.isUnfiled[id] = false;
-    const CPlayer* player = RecordAt(g_PlayerList, id);
-    if (!player) continue;
-    for (const CContract& contract : player->contracts) {
-      if (contract.status != CContract::kOpenOffer) continue;
-      QVector<qint32>& filed = index.notedByTeam[contract.teamId];
-      if (filed.isEmpty() || filed.last() != id) filed.append(id);
-    }
+    FileOffers(index.notedByTeam, RecordAt(g_PlayerList, id), id);
   }
   index.unfiled.clear();
+}
+
+void Drop(OpenOfferIndex& index) {
+  index.built = false;
+  index.stale = false;
+  index.builtSize = 0;
+  index.filedPlayers.clear();
+  index.byTeam.clear();
+  index.isNoted.clear();
+  index.isHolder.clear();
+  index.notedByTeam.clear();
+  index.unfiled.clear();
+  index.isUnfiled.clear();
+}
+
+// The kept index still describes the list: the same record in every place filed, none gone.
+bool StillFiled(const OpenOfferIndex& index) {
+  if (index.stale || g_PlayerList.size() < index.builtSize) return false;
+  for (int i = 0; i < index.builtSize; ++i)
+    if (g_PlayerList.at(i) != index.filedPlayers.at(i)) return false;
+  return true;
+}
+
+// At the end of a scope the index is made what a build would make now, from its own entries: the
+// filed and noted players who still hold an open offer of the team, and the players appended
+// since. A player who holds one and is in neither would be a change nobody noted.
+void Compact(OpenOfferIndex& index) {
+  FileNoted(index);
+  QHash<qint32, QVector<qint32>> byTeam;
+  auto keep = [&byTeam](const QHash<qint32, QVector<qint32>>& filed) {
+    for (auto it = filed.cbegin(); it != filed.cend(); ++it)
+      for (qint32 at : it.value())
+        if (HoldsOpenOfferOf(RecordAt(g_PlayerList, at), it.key())) byTeam[it.key()].append(at);
+  };
+  keep(index.byTeam);
+  keep(index.notedByTeam);
+  for (int i = index.builtSize; i < g_PlayerList.size(); ++i) FileOffers(byTeam, g_PlayerList.at(i), i);
+  index.builtSize = g_PlayerList.size();
+  index.filedPlayers = QVector<const CPlayer*>(g_PlayerList.begin(), g_PlayerList.end());
+  index.isHolder.fill(false, index.builtSize);
+  index.isNoted.fill(false, index.builtSize);
+  index.isUnfiled.fill(false, index.builtSize);
+  index.notedByTeam.clear();
+  for (QVector<qint32>& holders : byTeam) {
+    std::sort(holders.begin(), holders.end());
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+    for (qint32 at : qAsConst(holders)) index.isHolder[at] = true;
+  }
+  index.byTeam = std::move(byTeam);
 }
 
 // The index can answer: built, and every change since the build noted in place.
@@ -119,23 +175,26 @@ bool LookUp(OpenOfferIndex& index, qint32 teamId) {
 
 }  // namespace
 
-OpenOfferIndexScope::OpenOfferIndexScope() { ++Index().depth; }
+OpenOfferIndexScope::OpenOfferIndexScope() {
+  OpenOfferIndex& index = Index();
+  if (index.depth++ == 0 && index.built && !StillFiled(index)) Drop(index);
+}
 
 OpenOfferIndexScope::~OpenOfferIndexScope() {
   OpenOfferIndex& index = Index();
-  if (--index.depth > 0) return;
-  index.built = false;
-  index.byTeam.clear();
-  index.isNoted.clear();
-  index.isHolder.clear();
-  index.notedByTeam.clear();
-  index.unfiled.clear();
-  index.isUnfiled.clear();
+  if (--index.depth > 0 || !index.built) return;
+  if (StillFiled(index))
+    Compact(index);
+  else
+    Drop(index);
 }
+
+void DropOpenOfferIndex() { Drop(Index()); }
 
 void NoteOpenOffer(const CPlayer* player) {
   OpenOfferIndex& index = Index();
   // Before the build there is nothing to amend: the build reads the contracts as they are then.
+  // Between scopes the kept index is amended as within one.
   if (!index.built || !player) return;
   const qint32 id = player->id;
   if (RecordAt(g_PlayerList, id) != player) {

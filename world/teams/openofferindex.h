@@ -5,10 +5,15 @@
 
 // While an OpenOfferIndexScope is open (the team pass of the day advance holds one), the players
 // who may hold an open offer of a team are looked up in an index built at the first lookup,
-// instead of walking every player's contracts. An offer opened (or moved to another team) while
-// a scope is open must be noted with NoteOpenOffer; a noted player is a candidate of every team
-// whose open offer he holds at the next lookup, and players appended to the list after the build
-// are candidates of every team. Candidates are tested again at each lookup.
+// instead of walking every player's contracts. An offer opened (or moved to another team) must be
+// noted with NoteOpenOffer, within a scope or between scopes; a noted player is a candidate of
+// every team whose open offer he holds at the next lookup, and players appended to the list after
+// the build are candidates of every team. Candidates are tested again at each lookup.
+// The index is kept from one scope to the next: the outermost scope's end files the noted and
+// appended players and drops the players whose offers closed. A scope that finds another record
+// in a place of the list, or a shorter list, builds it again; a load, a new world or anything
+// else that replaces the players' records or their contracts wholesale drops it with
+// DropOpenOfferIndex.
 class OpenOfferIndexScope {
  public:
   OpenOfferIndexScope();
@@ -18,8 +23,11 @@ class OpenOfferIndexScope {
 };
 
 // Records that one of the player's contracts became an open offer (or an open offer changed
-// team). Nothing outside a scope or before the build.
+// team). Nothing before the build.
 void NoteOpenOffer(const CPlayer* player);
+
+// Forgets the kept index: the next lookup within a scope builds it from the list.
+void DropOpenOfferIndex();
 
 // Some player who is neither removed nor retired holds an open offer of the team.
 bool TeamHasOpenOffer(qint32 teamId);

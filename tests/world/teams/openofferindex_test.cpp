@@ -6,10 +6,12 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "world/players/contractoffers.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
+#include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
@@ -130,6 +132,101 @@ TEST(OpenOfferIndex, ANoteThatCannotBePlacedFallsBackToTheWalk) {
   stray->SetNewContractOfferIni(o.w.topA->id);
   EXPECT_TRUE(o.w.topA->HasOpenContractOffers());
   stray->id = id;
+}
+
+// Every team's answers and every player's against the walk, within a scope.
+void ExpectAnswersAsTheWalk() {
+  SetOpenOfferIndexVerification(true);
+  {
+    const OpenOfferIndexScope scope;
+    for (CTeam* team : qAsConst(g_TeamList)) {
+      team->HasOpenContractOffers();
+      QVector<CPlayer*> holders;
+      CollectOpenOfferCandidates(team->id, holders);
+      EXPECT_TRUE(InListOrder(holders));
+    }
+    for (CPlayer* player : qAsConst(g_PlayerList)) MayHoldOpenOffer(player);
+  }
+  EXPECT_GT(OpenOfferIndexChecks(), 0);
+  EXPECT_EQ(OpenOfferIndexMisses(), 0);
+  SetOpenOfferIndexVerification(false);
+}
+
+// The index built in one scope is kept for the next: offers made between the two by the
+// game's own ways (a new offer, a closed one written again, an entry-level offer), offers
+// closed, a newcomer with an offer and a record put in another's place all answer as the walk.
+TEST(OpenOfferIndex, TheKeptIndexAnswersAsTheWalkAfterChangesBetweenScopes) {
+  OfferWorld o;
+  CTeam* a = o.w.topA;
+  CTeam* b = o.w.topB;
+  CPlayer* fresh = o.AddFreeAgent();
+  CPlayer* reopened = o.AddFreeAgent();
+  CContract& closed = o.AddOffer(reopened, b);
+  closed.status = CContract::kClosedByPlayer;
+  CPlayer* entry = o.AddFreeAgent();
+  CPlayer* withdrawn = o.AddFreeAgent();
+  o.AddOffer(withdrawn, a);
+  {
+    const OpenOfferIndexScope scope;
+    EXPECT_TRUE(a->HasOpenContractOffers());
+    EXPECT_FALSE(b->HasOpenContractOffers());
+  }
+
+  fresh->SetNewContractOfferIni(b->id);
+  ContractOfferTerms terms;
+  terms.length = 2;
+  terms.major = {700000, 700000};
+  WriteContractOfferTerms(*reopened, reopened->contracts[closed.index], *a, terms);
+  ASSERT_EQ(reopened->contracts.at(closed.index).status, CContract::kOpenOffer);
+  EXPECT_NE(b->SignEntryLevelContract(entry), nullptr);
+  withdrawn->contracts[0].status = CContract::kClosedByPlayer;
+  ExpectAnswersAsTheWalk();
+  {
+    const OpenOfferIndexScope scope;
+    QVector<CPlayer*> holders;
+    CollectOpenOfferCandidates(a->id, holders);
+    EXPECT_TRUE(holders.contains(reopened)) << "a closed offer written again is open";
+    EXPECT_FALSE(MayHoldOpenOffer(withdrawn)) << "the end of a scope drops closed offers";
+  }
+
+  // A newcomer who holds an offer, and a record put in a filed player's place.
+  CPlayer* newcomer = o.AddFreeAgent();
+  o.AddOffer(newcomer, b);
+  const qint32 slot = withdrawn->id;
+  CPlayer* replacement = new CPlayer;
+  replacement->id = slot;
+  g_PlayerList[slot] = replacement;
+  o.AddOffer(replacement, b);
+  ExpectAnswersAsTheWalk();
+  g_PlayerList[slot] = withdrawn;
+  delete replacement;
+  ExpectAnswersAsTheWalk();
+}
+
+// A saved world with an open offer closed and loaded again: the index of the world before is not used.
+TEST(OpenOfferIndex, ALoadDropsTheKeptIndex) {
+  OfferWorld o;
+  CPlayer* player = o.AddFreeAgent();
+  const qint32 id = player->id, team = o.w.topA->id;
+  {
+    const OpenOfferIndexScope scope;
+    EXPECT_FALSE(o.w.topA->HasOpenContractOffers());
+  }
+  o.AddOffer(player, o.w.topA);  // as a file would hold it: never noted
+  DATABASE* game = o.world.OpenGame();
+  QString error;
+  ASSERT_TRUE(game->SaveGame(&error)) << error.toStdString();
+  const QString name = game->folderName;
+  game->CloseGame(false);
+  delete game;
+  g_Database = new DATABASE(name);
+  g_Database->CreateGameFolders();
+  ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+  ExpectAnswersAsTheWalk();
+  const OpenOfferIndexScope scope;
+  ASSERT_NE(GetTeamByIndex(team), nullptr);
+  EXPECT_TRUE(GetTeamByIndex(team)->HasOpenContractOffers());
+  EXPECT_TRUE(MayHoldOpenOffer(GetPlayerByIndex(id)));
 }
 
 // The shipped world's days from 15 August into the September signing turns: every lookup of a

@@ -19,6 +19,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 
@@ -68,6 +69,7 @@ bool DATABASE::CloseGame(bool showProgress, QString* error) {
   FreeRecords(g_RegionList);
   progress(3, QT_TR_NOOP("Clear Players..."));
   FreeRecords(g_PlayerList);
+  DropOpenOfferIndex();
   progress(4, QT_TR_NOOP("Clear Templates..."));
   FreeRecords(g_TemplateList);
   progress(5, QT_TR_NOOP("Clear Teams..."));
@@ -110,6 +112,7 @@ void ClearAllRecordLists() {
   FreeRecords(g_AllStarTeamList);
   FreeRecords(g_LeagueList);
   FreeRecords(g_PlayerList);
+  DropOpenOfferIndex();
   FreeRecords(g_RetiredPlayerList);
   FreeRecords(g_PersonalList);
   g_HumanManagerList.clear();
