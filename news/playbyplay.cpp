@@ -47,12 +47,21 @@ const CTeam* OpponentOf(const CGame& game, const CPlayer* person) {
 // The request: the game first, then up to five pairs; the rest hold nothing. The text is copied
 // out of the library's result ring.
 QString Ask(const CGame& game, int category, std::initializer_list<Pair> pairs) {
-  Pair p[5];
-  int i = 0;
-  for (const Pair& pair : pairs)
-    if (i < 5) p[i++] = pair;
-  return CTextLibrary::GetText(category, &game, kTextGame, p[0].object, p[0].kind, p[1].object, p[1].kind, p[2].object,
-                               p[2].kind, p[3].object, p[3].kind, p[4].object, p[4].kind);
+  CTextRequest request;
+  request.category = category;
+  request.objects[0] = &game;
+  request.kinds[0] = kTextGame;
+  int i = 1;
+  for (const Pair& pair : pairs) {
+    if (i == CTextContext::kRequestSlots) break;
+    request.objects[i] = pair.object;
+    request.kinds[i++] = pair.kind;
+  }
+  for (; i < CTextContext::kRequestSlots; ++i) {
+    request.objects[i] = nullptr;
+    request.kinds[i] = kTextNone;
+  }
+  return CTextLibrary::GetText(request);
 }
 
 // The patterns the categories share.

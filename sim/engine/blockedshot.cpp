@@ -2,6 +2,7 @@
 // the puck is scrambled for behind the net, in the slot or at the point, or it flies out of the
 // attacking zone and both sides race for it.
 #include "sim/engine/shotraces.h"
+#include "sim/engine/textlines.h"
 #include "sim/sim.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
@@ -38,7 +39,7 @@ const DeflectionLines kDeflectionLines[3] = {
 void StopAfterBlock(CSim& sim, QString& text) {
   sim.PuckZone = sim.PuckTowardLaneTwo() ? 21 : 19;
   if (sim.CommentaryEnabled && sim.Game)
-    text += QStringLiteral("#") + sim.Game->GetCommentary349(sim.actingPlayer, sim.secondPlayer);
+    AppendTextLine(text, sim.Game->GetCommentary349(sim.actingPlayer, sim.secondPlayer));
   sim.lastPasser = sim.secondLastPasser = sim.actingPlayer = nullptr;
   sim.restartKind = kRestartFaceoff;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/engine/textlines.h"
 #include "sim/sim.h"
 #include "world/order/playerorder.h"
 #include "world/players/gameratings.h"
@@ -75,12 +76,13 @@ int Chance(int weight, const Candidate& own, const Candidate& other) {
   return std::clamp(static_cast<int>(std::trunc(value)), kMinChance, kMaxChance);
 }
 
-QString SectionMarker() { return QString(2, QChar(0xA7)); }
+QString SectionMarker() { return QStringLiteral("\u00A7\u00A7"); }
 
-// The recovery line: a text of the event that left the puck loose, else the general one. The
-// general text carries the marker of a changed possession, and is cut after its second line.
-QString RecoveryText(const CSim& sim, const CPlayer* winner, const CPlayer* loser, bool otherSideTook) {
+// The recovery line: a text of the event that left the puck loose, else (*general set) the general
+// one.
+QString RecoveryText(const CSim& sim, const CPlayer* winner, const CPlayer* loser, bool* general) {
   const CGame& game = *sim.Game;
+  *general = false;
   switch (sim.previousEventCode) {
     case kHitEvent:
       return game.GetCommentary498(winner, loser);
@@ -98,12 +100,30 @@ QString RecoveryText(const CSim& sim, const CPlayer* winner, const CPlayer* lose
     default:
       break;
   }
-  const QString general = game.GetCommentary253(winner, loser);
-  const int first = general.indexOf(QLatin1Char('#'));
-  if (first < 0) return otherSideTook ? SectionMarker() + general : general;
-  const int second = general.indexOf(QLatin1Char('#'), first + 1);
+  *general = true;
+  return game.GetCommentary253(winner, loser);
+}
+
+// The recovery line appended to the step's text (behind a '#' when the text holds lines). The
+// general text carries the marker of a changed possession, and is cut after its second line; its
+// pieces are put in place rather than joined first.
+void AppendRecoveryText(const CSim& sim, QString& text, const CPlayer* winner, const CPlayer* loser,
+                        bool otherSideTook) {
+  bool general = false;
+  const QString line = RecoveryText(sim, winner, loser, &general);
+  if (!text.isEmpty()) text += QLatin1Char('#');
+  const int first = general ? line.indexOf(QLatin1Char('#')) : -1;
+  if (first < 0) {
+    if (general && otherSideTook) text += SectionMarker();
+    text += line;
+    return;
+  }
+  const int second = line.indexOf(QLatin1Char('#'), first + 1);
   const int secondLength = second < 0 ? -1 : second - first - 1;
-  return SectionMarker() + general.left(first) + QLatin1Char('#') + general.mid(first + 1, secondLength);
+  text += SectionMarker();
+  text += line.midRef(0, first);
+  text += QLatin1Char('#');
+  text += line.midRef(first + 1, secondLength);
 }
 }  // namespace
 
@@ -126,7 +146,7 @@ void CSim::RunLoosePuckRace(QString& text) {
     if (text.isEmpty())
       text = kStillLoose;
     else
-      text += QLatin1Char('#') + kStillLoose;
+      AppendTextLine(text, kStillLoose);
     return;
   }
 
@@ -142,8 +162,5 @@ void CSim::RunLoosePuckRace(QString& text) {
   winner->AddGameScore(PuckZone >= 16 ? kGainedAttacking : PuckZone >= 10 ? kGainedNeutral : kGainedDefending);
   if (!lastPasser) lastPasser = ChoosePasser(otherSideTook ? otherSide : side);
 
-  if (CommentaryEnabled && Game) {
-    if (!text.isEmpty()) text += QLatin1Char('#');
-    text += RecoveryText(*this, winner, loser, otherSideTook);
-  }
+  if (CommentaryEnabled && Game) AppendRecoveryText(*this, text, winner, loser, otherSideTook);
 }

@@ -5,6 +5,7 @@
 
 #include "sim/engine/enginerandom.h"
 #include "sim/engine/shot.h"
+#include "sim/engine/textlines.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
@@ -171,8 +172,8 @@ QString CSim::PassEvent(int side) {
     if (commentary) {
       text += PassLine(*Game, GetPassLineCategory(open, PuckZone, shotKind, PreviousPuckZone, receiverSlot), carrier,
                        receiver);
-      text += QStringLiteral("#") + SectionMarker() +
-              (open ? Game->GetCommentary347(carrier, receiver) : Game->GetCommentary343(carrier, receiver));
+      AppendTextLine(text, SectionMarker(),
+                     open ? Game->GetCommentary347(carrier, receiver) : Game->GetCommentary343(carrier, receiver));
     }
     LoosenPuck();
     return text;
@@ -215,11 +216,11 @@ QString CSim::PassEvent(int side) {
   if (goalie) {
     if (ChooseBreakawayShot(receiver, goalie)) {
       goalChance = GetBreakawayShotChance(receiver, goalie, PercentRoll());
-      if (commentary) text += QStringLiteral("#") + Game->GetCommentary465(receiver, goalie);
+      if (commentary) AppendTextLine(text, Game->GetCommentary465(receiver, goalie));
     } else {
       deke = true;
       goalChance = GetBreakawayDekeChance(receiver, goalie, PercentRoll());
-      if (commentary) text += QStringLiteral("#") + Game->GetCommentary464(receiver, goalie);
+      if (commentary) AppendTextLine(text, Game->GetCommentary464(receiver, goalie));
     }
   }
 

@@ -13,6 +13,7 @@
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/teams/teamstatline.h"
 
@@ -65,7 +66,14 @@ bool AwayPowerPlay(int strength) { return strength == kAwayFiveOnFour || strengt
 // The dressed player of the game with that id; null when there is none.
 CPlayer* DressedPlayer(const CGame* game, qint32 id) {
   if (!game || id < 0) return nullptr;
-  for (CPlayer* p : game->dressedPlayers)
+  const QList<CPlayer*>& dressed = game->dressedPlayers;
+  // The player with that id, found at the place of his saved entry, is the one the walk finds:
+  // ids are unique.
+  if (CPlayer* p = GetPlayerByIndex(id)) {
+    const int i = p->savedRatingsIndex;
+    if (p->id == id && i >= 0 && i < dressed.size() && dressed.at(i) == p) return p;
+  }
+  for (CPlayer* p : dressed)
     if (p && p->id == id) return p;
   return nullptr;
 }
@@ -173,7 +181,7 @@ void ChargeWatchedAndBench(CSim& sim, bool returning[kSides]) {
     RunPenaltyClock(sim, p, regularSeason, returning);
     if (ClockRuns(p)) watched[kept++] = p;
   }
-  watched.resize(kept);
+  if (kept != watched.size()) watched.resize(kept);
 
   const bool stoppage = sim.restartKind == kRestartFaceoff;
   const int rest = sim.penaltyCalled ? kPenaltyStoppageRest : kStoppageRest;

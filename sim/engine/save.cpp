@@ -4,6 +4,7 @@
 
 #include "sim/engine/enginerandom.h"
 #include "sim/engine/shot.h"
+#include "sim/engine/textlines.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
@@ -174,10 +175,10 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
     sim.PuckZone = lane ? 21 : 19;
     if (commentary) {
       const CGame& game = *sim.Game;
-      text += QStringLiteral("#") + SaveLine(game, breakaway, deke, shooter, goalie);
-      text += QStringLiteral("#") +
-              (quickCover ? game.GetCommentary423(shooter, goalie) : game.GetCommentary424(shooter, goalie));
-      text += QStringLiteral("#") + SectionMarker() + QStringLiteral("And we'll have a faceoff.");
+      AppendTextLine(text, SaveLine(game, breakaway, deke, shooter, goalie));
+      AppendTextLine(text,
+                     quickCover ? game.GetCommentary423(shooter, goalie) : game.GetCommentary424(shooter, goalie));
+      AppendTextLine(text, SectionMarker(), QStringLiteral("And we'll have a faceoff."));
     }
     return text;
   }
@@ -212,7 +213,7 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
   const int d = ContestValue(sums.defence);
   const int a = ContestValue(sums.attack);
 
-  if (commentary) text += QStringLiteral("#") + SaveLine(*sim.Game, breakaway, deke, shooter, goalie);
+  if (commentary) AppendTextLine(text, SaveLine(*sim.Game, breakaway, deke, shooter, goalie));
   const int r = CSim::PercentRoll();
   sim.EventSeconds += 1;
 
@@ -225,7 +226,7 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
     sim.FlipPuckZone();
     sim.puckSide = static_cast<quint8>(1 - sim.puckSide);
     if (carrier) carrier->AddGameScore(GainCode(sim.PuckZone));
-    if (commentary) text += QStringLiteral("#") + sim.Game->GetCommentary426(carrier, goalie);
+    if (commentary) AppendTextLine(text, sim.Game->GetCommentary426(carrier, goalie));
   } else if (r <= d + a) {
     // The shooting side keeps it and may shoot again at once.
     sim.shotOutcome = ShotResult::kReboundRegained;
@@ -237,7 +238,7 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
       chance = -1.0;
       if (sim.reboundState == 2) sim.reboundState = 3;
     }
-    if (commentary) text += QStringLiteral("#") + sim.Game->GetCommentary427(shooter, goalie);
+    if (commentary) AppendTextLine(text, sim.Game->GetCommentary427(shooter, goalie));
     if (keeper && keeper != shooter) sim.RecordCompletedPass(shooter, keeper);
     if (u <= chance) {
       sim.EventSeconds += 1;
@@ -246,7 +247,7 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
   } else {
     // Nobody controls it.
     sim.LoosenPuck();
-    if (commentary) text += QStringLiteral("#") + SectionMarker() + sim.Game->GetCommentary428(nullptr, goalie);
+    if (commentary) AppendTextLine(text, SectionMarker(), sim.Game->GetCommentary428(nullptr, goalie));
   }
   return text;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "sim/engine/enginerandom.h"
+#include "sim/engine/textlines.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
@@ -302,7 +303,7 @@ QString CSim::ShotEvent(int side, bool rebound) {
       secondPlayer = ChooseShotBlocker(1 - side, secondPlayer);
       path = BlockedShot(side);
     }
-    if (CommentaryEnabled || !path.isEmpty()) text += QStringLiteral("#") + path;
+    if (CommentaryEnabled || !path.isEmpty()) AppendTextLine(text, path);
     shotOutcome = result;
   } else {
     CPlayer* deflector = nullptr;
@@ -311,7 +312,7 @@ QString CSim::ShotEvent(int side, bool rebound) {
       // The shooter cannot deflect his own shot.
       if (deflector == shooter) deflector = nullptr;
       if (!deflector && g_trace_mode) TraceLog(QStringLiteral("Match Engine - No deflection player available!"));
-      if (CommentaryEnabled && Game) text += QStringLiteral("#") + Game->GetCommentary509(deflector);
+      if (CommentaryEnabled && Game) AppendTextLine(text, Game->GetCommentary509(deflector));
     }
     if (result == ShotResult::kGoal) {
       // A goal without a deflector found counts as the shooter's own.

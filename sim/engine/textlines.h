@@ -19,3 +19,16 @@ inline void AppendTextLines(QStringList& lines, const QString& text) {
   } while (at >= 0);
   lines.append(text.mid(from));
 }
+
+// Appends a '#' and the line to an event's text, as text += "#" + line gives it, without the
+// joined temporary.
+inline void AppendTextLine(QString& text, const QString& line) {
+  text += QLatin1Char('#');
+  text += line;
+}
+// The same for a line that begins with a marker.
+inline void AppendTextLine(QString& text, const QString& marker, const QString& line) {
+  text += QLatin1Char('#');
+  text += marker;
+  text += line;
+}

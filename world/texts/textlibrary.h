@@ -226,6 +226,8 @@ class CTextLibrary {
                                 int kind2 = kTextNone, CTextObject object3 = {}, int kind3 = kTextNone,
                                 CTextObject object4 = {}, int kind4 = kTextNone, CTextObject object5 = {},
                                 int kind5 = kTextNone, CTextObject object6 = {}, int kind6 = kTextNone);
+  // The same for a request laid out as its six pairs.
+  static const QString& GetText(const CTextRequest& request);
   // Tests: routes every request to `handler` instead (an empty handler restores the library).
   static void SetRequestHandler(TextRequestHandler handler);
 

@@ -64,33 +64,41 @@ void CTextLibrary::SetRequestHandler(TextRequestHandler handler) { RequestHandle
 const QString& CTextLibrary::GetText(int category, CTextObject object1, int kind1, CTextObject object2, int kind2,
                                      CTextObject object3, int kind3, CTextObject object4, int kind4,
                                      CTextObject object5, int kind5, CTextObject object6, int kind6) {
-  static TextRing<10> results;
-  QString& out = results.Next();
+  CTextRequest request;
+  request.category = category;
   const CTextObject objects[CTextContext::kRequestSlots] = {object1, object2, object3, object4, object5, object6};
   const int kinds[CTextContext::kRequestSlots] = {kind1, kind2, kind3, kind4, kind5, kind6};
+  for (int i = 0; i < CTextContext::kRequestSlots; ++i) {
+    request.objects[i] = objects[i];
+    request.kinds[i] = kinds[i];
+  }
+  return GetText(request);
+}
+
+const QString& CTextLibrary::GetText(const CTextRequest& request) {
+  static TextRing<10> results;
+  QString& out = results.Next();
 
   if (const TextRequestHandler& handler = RequestHandler()) {
-    CTextRequest request;
-    request.category = category;
-    for (int i = 0; i < CTextContext::kRequestSlots; ++i) {
-      request.objects[i] = objects[i];
-      request.kinds[i] = kinds[i];
-    }
     out = handler(request);
     return out;
   }
 
   CTextLibrary* library = g_TextLibrary;
-  TEXT_CATEGORY* found = library ? library->FindCategory(category) : nullptr;
+  TEXT_CATEGORY* found = library ? library->FindCategory(request.category) : nullptr;
   if (!found) {
     out = QStringLiteral("#Error: category not found");
     return out;
   }
+  // The request's pairs, then empty slots (as Reset leaves them).
   CTextContext& context = library->context;
-  context.Reset();
   for (int i = 0; i < CTextContext::kRequestSlots; ++i) {
-    context.objects[i] = objects[i];
-    context.kinds[i] = kinds[i];
+    context.objects[i] = request.objects[i];
+    context.kinds[i] = request.kinds[i];
+  }
+  for (int i = CTextContext::kRequestSlots; i < CTextContext::kSlots; ++i) {
+    context.objects[i] = CTextObject();
+    context.kinds[i] = kTextNone;
   }
   found->get_text(context, out);
   return out;
@@ -216,6 +224,21 @@ const void* TEXT_CATEGORY::FindNth(int kind, int n) const {
 
 const void* TEXT_CATEGORY::FindObject(int kind, int n) const {
   if (!context) return nullptr;
+  if (kind == kTextPerson) {
+    // The n-th person object when there are n, else the n-th player or kind 13 to 15. Requests
+    // rarely hold person objects: they are counted without a branch first.
+    int persons = 0;
+    for (int i = 0; i < CTextContext::kSlots; ++i) persons += context->kinds[i] == kTextPerson;
+    const bool person = persons >= n;
+    int seen = 0;
+    for (int i = 0; i < CTextContext::kSlots; ++i) {
+      const int k = context->kinds[i];
+      const bool match = person ? k == kTextPerson
+                                : k == kTextPlayer || k == kTextPerson13 || k == kTextPerson14 || k == kTextPerson15;
+      if (match && ++seen == n) return context->objects[i].Get();
+    }
+    return nullptr;
+  }
   int seen = 0;
   for (int i = 0; i < CTextContext::kSlots; ++i)
     if (context->kinds[i] == kind && ++seen == n) return context->objects[i].Get();
@@ -227,14 +250,6 @@ const void* TEXT_CATEGORY::FindObject(int kind, int n) const {
       if (CLeague* league = GetLeagueByIndex(team->league)) return league;
     }
     return nullptr;
-  }
-  if (kind == kTextPerson) {
-    seen = 0;
-    for (int i = 0; i < CTextContext::kSlots; ++i) {
-      const int k = context->kinds[i];
-      if ((k == kTextPlayer || k == kTextPerson13 || k == kTextPerson14 || k == kTextPerson15) && ++seen == n)
-        return context->objects[i].Get();
-    }
   }
   return nullptr;
 }

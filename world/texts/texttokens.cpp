@@ -31,13 +31,35 @@ namespace {
 const QString kBlank = QStringLiteral(" ");
 
 // The text as toHtmlEscaped gives it; one without a character to escape is shared, not copied.
-QString Esc(const QString& text) {
+QString EscapeText(const QString& text) {
   // The four characters all lie at or below '>', where letters do not.
   for (const QChar c : text) {
     const ushort u = c.unicode();
     if (u <= '>' && (u == '<' || u == '>' || u == '&' || u == '"')) return text.toHtmlEscaped();
   }
   return text;
+}
+
+// The escaped forms of the texts escaped last, by their data: the same few names fill most
+// tokens. A remembered text holds a reference to its data, so that data is neither changed
+// (a writer detaches from it) nor freed while it is remembered: the same data is the same text.
+// Only data a string owns is remembered; raw data may change under it.
+struct EscapeMemo {
+  static constexpr int kSlots = 256;
+  QString source[kSlots];
+  QString escaped[kSlots];
+};
+
+QString Esc(const QString& text) {
+  const QString::DataPtr data = const_cast<QString&>(text).data_ptr();
+  if (data->alloc == 0) return EscapeText(text);
+  static EscapeMemo memo;
+  const int slot = static_cast<int>((reinterpret_cast<quintptr>(data) >> 4) % EscapeMemo::kSlots);
+  if (!memo.source[slot].isSharedWith(text)) {
+    memo.escaped[slot] = EscapeText(text);
+    memo.source[slot] = text;
+  }
+  return memo.escaped[slot];
 }
 QString Num(qint64 value) { return QString::number(value); }
 
@@ -229,8 +251,11 @@ void CTextEntry::PrepareTokens() {
 
 void TEXT_CATEGORY::FillEntryTokens(CTextEntry& entry, QString& out) const {
   entry.PrepareTokens();
-  out = entry.tokens.source;
-  FillTokens(entry.tokens, out);
+  // With tokens the filled text replaces `out` whole; without, it is the source.
+  if (entry.tokens.tokens.isEmpty())
+    out = entry.tokens.source;
+  else
+    FillTokens(entry.tokens, out);
 }
 
 QString TEXT_CATEGORY::get_replacement_team(QString key) const {

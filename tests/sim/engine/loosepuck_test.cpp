@@ -7,6 +7,7 @@
 #include "support/random_control.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 
@@ -195,6 +196,34 @@ TEST_F(LoosePuck, RecoveryLinesFollowTheEventThatLeftThePuckLoose) {
     Race(c.otherSideTakes ? 1 : 100, text);
     EXPECT_EQ(text, c.after) << c.name;
   }
+
+  // A general text of several lines is cut after its second and always marked; an event's own
+  // text is kept whole.
+  CTextLibrary::SetRequestHandler([](const CTextRequest& r) {
+    return r.category == 253 ? QStringLiteral("One#Two#Three") : QStringLiteral("Own#Text");
+  });
+  const struct {
+    int previous;
+    bool otherSideTakes;
+    const char* before;
+    QString after;
+  } lines[] = {
+      {6, true, "", kMarker + "One#Two"},
+      {6, false, "Moved.", "Moved.#" + kMarker + "One#Two"},
+      {5, true, "Hit.", "Hit.#Own#Text"},
+  };
+  for (const auto& c : lines) {
+    sim.loosePuck = 1;
+    sim.previousEventCode = c.previous;
+    sim.shotOutcome = -1;
+    Place(kHomeSide, 11, 11, 11);
+    Rate(Centre(kHomeSide), 10);
+    Rate(Centre(kAwaySide), 10);
+    QString text = QString::fromLatin1(c.before);
+    Race(c.otherSideTakes ? 1 : 100, text);
+    EXPECT_EQ(text, c.after) << c.previous << " " << c.before;
+  }
+  CTextLibrary::SetRequestHandler([](const CTextRequest&) { return QString(); });
 
   // Still loose: the line goes after the step's text.
   sim.loosePuck = 1;

@@ -396,6 +396,39 @@ TEST(TextTokens, InsertedValuesAreEscapedAndNeverScanned) {
             QStringLiteral("A[%teamname]B Smith of &lt;b&gt;Hawks &amp; Co&lt;/b&gt;; Jon Berg, Smith"));
 }
 
+// A person token takes the request's person objects first, then its players and kinds 13 to 15
+// in order; a number beyond them falls back to the first.
+TEST(TextTokens, PersonObjectsComeBeforePlayers) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  CTeam* team = world.AddTeam(league->id);
+  CPlayer* a = NamedPlayer(world, team->id, QStringLiteral("Al"), QStringLiteral("Ash"));
+  CPlayer* b = NamedPlayer(world, team->id, QStringLiteral("Bo"), QStringLiteral("Birch"));
+  CPlayer* c = NamedPlayer(world, team->id, QStringLiteral("Cy"), QStringLiteral("Cedar"));
+  TemplateFile file(OneText("[%personname l]|[%personname l#2]|[%personname l#3]"));
+  EXPECT_EQ(CTextLibrary::GetText(1, a, kTextPlayer, b, kTextPerson, c, kTextPlayer),
+            QStringLiteral("Birch|Cedar|Birch"));
+  EXPECT_EQ(CTextLibrary::GetText(1, a, kTextPerson, b, kTextPlayer, c, kTextPerson), QStringLiteral("Ash|Cedar|Ash"));
+  EXPECT_EQ(CTextLibrary::GetText(1, a, kTextPerson13, b, kTextPlayer, c, kTextPerson15),
+            QStringLiteral("Ash|Birch|Cedar"));
+}
+
+// Escaped values are remembered by their text's data: a name written in place, or raw characters
+// changed under their string, give the new value.
+TEST(TextTokens, EscapedValuesFollowTheirText) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  CTeam* team = world.AddTeam(league->id);
+  team->name = QString::fromLatin1("Hawks");
+  QChar raw[] = {QLatin1Char('a'), QLatin1Char('b')};
+  const QString rawText = QString::fromRawData(raw, 2);
+  TemplateFile file(OneText("[%teamname]|[%string]"));
+  EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam, &rawText, kTextString), QStringLiteral("Hawks|ab"));
+  team->name[0] = QLatin1Char('<');
+  raw[0] = QLatin1Char('&');
+  EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam, &rawText, kTextString), QStringLiteral("&lt;awks|&amp;b"));
+}
+
 // The tokens of a text are found once; a text set again is filled from its own tokens, and a
 // tagged text (tag in front) gives the same values behind its tag.
 TEST(TextTokens, ATextSetAgainOrTaggedIsFilledFromItsOwnTokens) {
