@@ -6,7 +6,9 @@
 // season; "game_day_rest_ms" is a game day less its games) are reported apart.
 // Roster repairs are counted through the roster check's promotion observer; after every day the
 // clubs with an active roster outside their league's limits are counted, and the clubs that asked
-// for a position player without having lost one that day (repairs without a loss).
+// for a position player without having lost one that day (repairs without a loss). The clubs whose
+// roster the day's check pass ran for are counted too, and those of them that lost no player that
+// day (checks without a loss: the checks the rules date, such as the regular season's start).
 //
 // Environment: VKR_DAYBENCH_DAYS days to run (default: through the last league's first game day
 // and three more, at most 80); VKR_DAYBENCH_DAYS_4000 the same for 4,000 clubs (default 3);
@@ -39,6 +41,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
+#include "world/gm/dailyteamjobs.h"
 #include "world/gm/rostercheck.h"
 #include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
@@ -63,6 +66,11 @@ constexpr int kRegularDaysToReach = 3;  // days run after the last league's firs
 int g_requests = 0;
 QSet<qint32> g_requestClubs;
 QSet<qint32> g_positionRequestClubs;  // clubs asking for a goalie, defenceman or forward
+QSet<qint32> g_checkedClubs;          // clubs whose roster the day's check pass ran for
+
+void CountCheck(KiJob job, const CTeam& team) {
+  if (job == KiJob::CheckRoster) g_checkedClubs.insert(team.id);
+}
 
 void CountRequest(const CTeam& team, const PromotionRequest& request) {
   ++g_requests;
@@ -284,6 +292,8 @@ struct Day {
   int requestClubs = 0;
   int lostClubs = 0;      // clubs that lost an active player during the day
   int unlostRepairs = 0;  // clubs asking for a position player without having lost one
+  int checks = 0;         // clubs the day's check pass ran for
+  int unlostChecks = 0;   // of them, clubs that lost no player
   Legality after;
 };
 
@@ -329,6 +339,7 @@ void RunDays(benchmark::State& state) {
     CSim& sim = world.Sim();
     SetPromotionObserver(CountRequest);
     if (verify) SetOpenOfferIndexVerification(true);
+    SetKiJobObserver(CountCheck);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
     StepClock clock;
     if (stepsAtLeast >= 0)
@@ -375,6 +386,7 @@ void RunDays(benchmark::State& state) {
       g_requests = 0;
       g_requestClubs.clear();
       g_positionRequestClubs.clear();
+      g_checkedClubs.clear();
       const double started = ThreadCpuMs();
       clock.Start();
       sim.SimTodaysGames();
@@ -394,16 +406,19 @@ void RunDays(benchmark::State& state) {
       const QSet<qint32> lost = rosters.ClubsThatLostPlayers();
       day.lostClubs = lost.size();
       day.unlostRepairs = (g_positionRequestClubs - lost).size();
+      day.checks = g_checkedClubs.size();
+      day.unlostChecks = (g_checkedClubs - lost).size();
       day.released = ReleasesSince(history);
       state.ResumeTiming();
       run << day;
       if (log)
         std::fprintf(stderr,
                      "[%d] %s %9.1f ms games %3d reg %3d pre; released %3d; requests %4d clubs %3d; lost %3d, repairs "
-                     "without a loss %2d; after: short %3d over %3d active %d..%d\n",
+                     "without a loss %2d; checks %4d, without a loss %4d; after: short %3d over %3d active %d..%d\n",
                      teams, qPrintable(day.date.toString(Qt::ISODate)), day.ms, day.slate.regular, day.slate.preseason,
-                     day.released, day.requests, day.requestClubs, day.lostClubs, day.unlostRepairs,
-                     day.after.shortClubs, day.after.overClubs, day.after.smallest, day.after.largest);
+                     day.released, day.requests, day.requestClubs, day.lostClubs, day.unlostRepairs, day.checks,
+                     day.unlostChecks, day.after.shortClubs, day.after.overClubs, day.after.smallest,
+                     day.after.largest);
       if (log)
         for (qint32 id : g_positionRequestClubs - lost)
           if (const CTeam* team = GetTeamByIndex(id))
@@ -412,6 +427,7 @@ void RunDays(benchmark::State& state) {
       if (log && stepsAtLeast >= 0) clock.Print(stepsAtLeast);
     }
     SetPromotionObserver(nullptr);
+    SetKiJobObserver(nullptr);
     SetDayStepObserver(nullptr);
 
     Mean quiet, monthEnd, preseason, regular, regularRest, regularGames, preseasonGames;
@@ -465,6 +481,13 @@ void RunDays(benchmark::State& state) {
       state.counters["open_offer_misses"] = OpenOfferIndexMisses();
       SetOpenOfferIndexVerification(false);
     }
+    int checks = 0, unlostChecks = 0;
+    for (const Day& day : qAsConst(run)) {
+      checks += day.checks;
+      unlostChecks += day.unlostChecks;
+    }
+    state.counters["roster_checks"] = checks;
+    state.counters["checks_without_loss"] = unlostChecks;
   }
 }
 

@@ -1,15 +1,18 @@
 // The computer's line builder: every slot vector of the lineup from the dressed players. Each
 // step scores the players into their sort score and sorts on it; ties go to the last names.
 #include <QDate>
-#include <QHash>
+#include <QPair>
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
+#include "world/players/templatefacts.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
@@ -69,10 +72,25 @@ void SortBySecondScore(PlayerList& list) {
 
 CPlayer* TakeFirst(PlayerList& pool) { return pool.isEmpty() ? nullptr : pool.takeFirst(); }
 
-bool TemplateNameHas(const CPlayer& player, const char* word) {
-  const CPlayerTemplate* archetype = GetTemplateByIndex(player.archetype);
-  return archetype && archetype->name.contains(QLatin1String(word));
-}
+// The words of his template's name the builder asks about.
+class TemplateWords {
+ public:
+  bool Enforcer(const CPlayer& player) const { return (Of(player) & kEnforcer) != 0; }
+  bool Offensive(const CPlayer& player) const { return (Of(player) & kOffensive) != 0; }
+  bool Forward(const CPlayer& player) const { return (Of(player) & kForward) != 0; }
+
+ private:
+  enum : quint8 { kEnforcer = 1, kOffensive = 2, kForward = 4 };
+
+  static quint8 Read(const CPlayerTemplate& archetype) {
+    return (archetype.name.contains(QLatin1String("Enf")) ? kEnforcer : 0) |
+           (archetype.name.contains(QLatin1String("Off")) ? kOffensive : 0) | (archetype.IsForward() ? kForward : 0);
+  }
+  static quint8 Of(const CPlayer& player) {
+    thread_local TemplateFacts words(&Read);
+    return words.Of(player.archetype);
+  }
+};
 
 bool IsDefensiveOrEnforcer(const CPlayer& player) {
   return player.IsDefensiveType() || player.majorRole == kEnforcerRole;
@@ -187,12 +205,14 @@ class LineBuild {
   }
 
   double Value(const CPlayer& player) {
-    auto it = m_values.find(&player);
-    if (it == m_values.end()) it = m_values.insert(&player, player.CalcGameDevelopmentAmount(m_gameType));
-    return it.value();
+    // A lineup holds a few dozen players: a look along the ones valued is quicker than a hash.
+    for (const auto& known : m_values)
+      if (known.first == &player) return known.second;
+    m_values.append({&player, player.CalcGameDevelopmentAmount(m_gameType)});
+    return m_values.last().second;
   }
   bool IsEnforcer(const CPlayer& player) const {
-    return m_coach && m_coach->playerPreference != kVeryPhysicalCoach && TemplateNameHas(player, "Enf");
+    return m_coach && m_coach->playerPreference != kVeryPhysicalCoach && m_words.Enforcer(player);
   }
   double EstimatedAbility(const CPlayer& player) const { return player.GetEstimatedAbility(&m_team, m_league); }
 
@@ -211,7 +231,8 @@ class LineBuild {
   quint16 m_gameType;
   const CPersonal* m_coach;
   int m_approach;
-  QHash<const CPlayer*, double> m_values;
+  QVarLengthArray<QPair<const CPlayer*, double>, 64> m_values;
+  TemplateWords m_words;
   PlayerList m_forwards;     // in the order of the forward pool's first sort
   PlayerList m_defence;      // in the order of the defence pool's first sort
   PlayerList m_pairPlayers;  // the players of the defence pairs, each once, in slot order
@@ -425,7 +446,7 @@ void LineBuild::BuildPowerPlay() {
   for (CPlayer* player : qAsConst(pool)) {
     player->sortScore += (player->IsOffensiveType() ? 1.0 : 0.0) - (player->IsDefensiveType() ? 1.0 : 0.0) -
                          (IsEnforcer(*player) ? 2.0 : 0.0) - (IsDefencePosition(player->position) ? 2.0 : 0.0) +
-                         0.5 * player->offensiveRead + (TemplateNameHas(*player, "Off") ? 2.0 : 0.0) +
+                         0.5 * player->offensiveRead + (m_words.Offensive(*player) ? 2.0 : 0.0) +
                          (player->shootingRange + player->agility + player->gettingOpen + player->offensiveRead) / 30.0;
   }
   SortByScore(pool);
@@ -439,7 +460,7 @@ void LineBuild::BuildPowerPlay() {
   PlayerList pointMen = m_pairPlayers;
   for (CPlayer* player : qAsConst(pointMen))
     player->sortScore =
-        Value(*player) + (player->IsOffensiveType() ? 2.0 : 0.0) + (TemplateNameHas(*player, "Off") ? 2.0 : 0.0);
+        Value(*player) + (player->IsOffensiveType() ? 2.0 : 0.0) + (m_words.Offensive(*player) ? 2.0 : 0.0);
   SortByScore(pointMen);
   if (!pointMen.isEmpty()) pp54[kPointManSlot] = pp53[kPointManSlot] = pointMen.first()->id;
 
@@ -450,7 +471,7 @@ void LineBuild::BuildPowerPlay() {
     const double base =
         Value(*player) + (player->IsOffensiveType() ? 3.0 : 0.0) - (IsDefensiveOrEnforcer(*player) ? 2.0 : 0.0);
     player->secondSortScore = base;
-    player->sortScore = base + (defenceman ? 1.0 : 0.0) + (TemplateNameHas(*player, "Off") ? 2.0 : 0.0);
+    player->sortScore = base + (defenceman ? 1.0 : 0.0) + (m_words.Offensive(*player) ? 2.0 : 0.0);
     fifth << player;
   };
   for (CPlayer* player : qAsConst(m_forwards))
@@ -473,7 +494,7 @@ void LineBuild::BuildPowerPlay() {
       if (!player || fifth.contains(player)) continue;
       const bool defenceman = m_defence.contains(player);
       player->sortScore = Value(*player) + (defenceman ? 2.0 : 0.0) + (player->IsOffensiveType() ? 3.0 : 0.0) -
-                          (IsDefensiveOrEnforcer(*player) ? 2.0 : 0.0) + (TemplateNameHas(*player, "Off") ? 2.0 : 0.0);
+                          (IsDefensiveOrEnforcer(*player) ? 2.0 : 0.0) + (m_words.Offensive(*player) ? 2.0 : 0.0);
       player->secondSortScore = player->sortScore;
       fifth << player;
     }
@@ -592,8 +613,7 @@ void LineBuild::BuildExtraAttackersAndShootout() {
   PlayerList skaters = m_forwards + m_defence;
   PlayerList attackers = skaters;
   for (CPlayer* player : qAsConst(attackers)) {
-    const CPlayerTemplate* archetype = GetTemplateByIndex(player->archetype);
-    player->sortScore = Value(*player) + (archetype && archetype->IsForward() ? 2.0 : 0.0);
+    player->sortScore = Value(*player) + (m_words.Forward(*player) ? 2.0 : 0.0);
   }
   SortByScore(attackers);
   for (int slot = 0; slot < team.extraAttackers.size() && slot < attackers.size(); ++slot)

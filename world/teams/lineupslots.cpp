@@ -1,5 +1,5 @@
 // The dressed list: the computer's choice of who suits up, and its completeness test.
-#include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "world/leagues/league.h"
@@ -55,12 +55,13 @@ void DressFirstUndressed(const QList<CPlayer*>& list, int (&dressedAt)[kPosition
 }  // namespace
 
 void VisitLineupRoster(const CTeam& team, const std::function<void(CPlayer&, bool)>& visit) {
-  QSet<const CPlayer*> seen;
+  // A lineup holds a few dozen players: a look along the ones met is quicker than a hash set.
+  QVarLengthArray<const CPlayer*, 64> seen;
   const auto walk = [&](const QList<CPlayer*>& roster, bool ownRoster) {
     for (CPlayer* player : roster) {
       if (!player || player->team != team.id || player->rosterStatus != kRosterActive) continue;
-      if (seen.contains(player)) continue;
-      seen.insert(player);
+      if (std::find(seen.cbegin(), seen.cend(), player) != seen.cend()) continue;
+      seen.append(player);
       visit(*player, ownRoster);
     }
   };

@@ -6,8 +6,10 @@
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/contract.h"
+#include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -62,6 +64,13 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
   int injuredInGroup[kNoGroup] = {};
   QList<CPlayer*> injured;
 
+  // IsProspect's date, found once: the league's first game, else today.
+  QDate prospectDate = WorldDate();
+  if (const CGame* first = own ? own->GetScheduleGame(0) : nullptr) prospectDate = first->date;
+  const auto isProspect = [&](const CPlayer& player) {
+    return rules && player.GetAgeAtDate(prospectDate) < rules->prospectAgeLimit;
+  };
+
   QVector<CPlayer*> candidates;
   CollectRosterCandidates(id, candidates);
   for (CPlayer* player : qAsConst(candidates)) {
@@ -75,7 +84,7 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
     }
     const Group group = GroupOf(*player);
     if (group != kNoGroup) lists[group]->append(player);
-    if (IsProspect(player)) ++prospectCount;
+    if (isProspect(*player)) ++prospectCount;
     if (own && own->IsPlayerForeigner(player, this)) ++foreignerCount;
     ratingSum += player->overallRating;
     ++counted;
