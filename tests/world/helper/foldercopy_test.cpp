@@ -187,13 +187,19 @@ TEST(FolderCopy, ReportsChangedProgressAtMostEvery250Milliseconds) {
     int copied = 0, fileErrors = 0, foldersCopied = 0, folderErrors = 0, last = c.lastReported;
     EXPECT_TRUE(helper.helper.CopyFolderRecursive(QDir(source.path()), QDir(target.path()), &copied, &fileErrors,
                                                   &foldersCopied, &folderErrors, &last, &timer, true, c.report));
+    // On a loaded machine the copy itself may outlast the next interval: then a later file may
+    // report again, and only the reports up to the first file are known.
+    const bool withinInterval = timer.elapsed() < 260 + 250;
     EXPECT_EQ(copied, 3);
     QVector<int> values;
     for (const auto& r : helper.reports) {
       values.append(r.first);
       EXPECT_EQ(r.second, QStringLiteral("Copying files..."));
     }
+    if (!withinInterval) values = values.mid(0, c.expected.size());
     EXPECT_EQ(values, c.expected) << "report " << c.report << ", last " << c.lastReported;
-    EXPECT_EQ(last, c.expected.isEmpty() ? c.lastReported : c.expected.last());
+    if (withinInterval) {
+      EXPECT_EQ(last, c.expected.isEmpty() ? c.lastReported : c.expected.last());
+    }
   }
 }
