@@ -1,9 +1,15 @@
 // Loading and saving a large world. The argument picks the world: 1, the shipped plan's generator
 // scaled to 1,000 clubs; 0, the fixture's 40 leagues of 25 teams with 30-man rosters (1,000 teams,
 // 30,000 players) and 4,000 staff.
+//
+// VKR_IO_BENCH_WORLD names a folder that keeps the shipped world between runs: a run that finds no
+// "large.lg" there saves the world it builds into it; one that finds it loads it instead of
+// building (half a minute natively, far longer under a profiler). Either saves into it. The counter sync_ms is the time
+// spent in syncfs, which makes the save durable: on a shared disk most of the save's wall time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,11 +29,45 @@
 #include "world/records/store/worldlists.h"
 
 namespace {
+double Seconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+double g_syncSeconds = 0;
+}  // namespace
+
+// Stands in for the C library's syncfs in this program, to time it.
+extern "C" int syncfs(int fd) noexcept {
+  const double start = Seconds(CLOCK_MONOTONIC);
+  const int result = int(syscall(SYS_syncfs, fd));
+  g_syncSeconds += Seconds(CLOCK_MONOTONIC) - start;
+  return result;
+}
+
+namespace {
 // The first load in a fresh process runs in a child: this program started again with these
 // variables set runs only the child benchmark, which loads the game once and writes its times.
 constexpr const char* kChildFolder = "VKR_IO_BENCH_SAVES";
 constexpr const char* kChildResultFd = "VKR_IO_BENCH_RESULT_FD";
 constexpr const char* kChildBenchmark = "FreshProcessLoadChild";
+constexpr const char* kKeptWorld = "VKR_IO_BENCH_WORLD";
+
+// The system's part of the CPU time and the page faults, counted from where a Usage starts.
+struct Usage {
+  Usage() { getrusage(RUSAGE_SELF, &start); }
+  void Count(benchmark::State& state) const {
+    rusage now{};
+    getrusage(RUSAGE_SELF, &now);
+    const double sys =
+        (now.ru_stime.tv_sec - start.ru_stime.tv_sec) + (now.ru_stime.tv_usec - start.ru_stime.tv_usec) * 1e-6;
+    state.counters["sys_ms"] = benchmark::Counter(sys * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(double(now.ru_minflt - start.ru_minflt), benchmark::Counter::kAvgIterations);
+  }
+  rusage start{};
+};
 
 double PeakMegabytes() {
   rusage usage{};
@@ -35,13 +75,27 @@ double PeakMegabytes() {
   return usage.ru_maxrss / 1024.0;
 }
 
-double Seconds(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return t.tv_sec + t.tv_nsec * 1e-9;
+constexpr int kShippedTeams = 1000;
+
+// Copies the game folder `from` into the folder of saved games `saves`.
+void CopyGame(const QString& from, const QString& saves) {
+  QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString to = QDir(saves).filePath(QDir(QFileInfo(from).path()).relativeFilePath(path));
+    QDir().mkpath(QFileInfo(to).path());
+    QFile::copy(path, to);
+  }
 }
 
-constexpr int kShippedTeams = 1000;
+// Makes what the world's making left in the page cache durable, so that the first save does not
+// wait for it.
+void SyncSaves() {
+  const int fd = open(QFile::encodeName(g_FolderList.value(VKR_SAVEDGAMES)).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  syncfs(fd);
+  close(fd);
+}
 
 struct LargeGame {
   explicit LargeGame(benchmark::State& state) {
@@ -50,10 +104,24 @@ struct LargeGame {
       state.SetLabel("fixture");
       return;
     }
-    const ScaledWorld built = BuildScaledWorld(world, kShippedTeams, 1);
-    if (!built.built) state.SkipWithError(qPrintable(built.error));
-    game = world.OpenGame(QStringLiteral("large"));
-    state.SetLabel("shipped");
+    // A kept world is saved where it is kept.
+    const QString kept = QString::fromLocal8Bit(qgetenv(kKeptWorld));
+    QString error;
+    if (!kept.isEmpty() && QFile::exists(QDir(kept).filePath(QStringLiteral("large.lg/manifest")))) {
+      g_FolderList[VKR_SAVEDGAMES] = kept;
+      game = world.OpenGame(QStringLiteral("large"));
+      if (!game->LoadGame(&error)) state.SkipWithError(qPrintable(error));
+      state.SetLabel("shipped, kept");
+    } else {
+      const ScaledWorld built = BuildScaledWorld(world, kShippedTeams, 1);
+      if (!built.built) state.SkipWithError(qPrintable(built.error));
+      if (!kept.isEmpty() && QDir().mkpath(kept)) g_FolderList[VKR_SAVEDGAMES] = kept;
+      game = world.OpenGame(QStringLiteral("large"));
+      if (!kept.isEmpty() && !game->SaveGame(&error)) state.SkipWithError(qPrintable(error));
+      state.SetLabel("shipped");
+    }
+    SyncSaves();
+    g_syncSeconds = 0;
   }
   FixtureWorld world;
   DATABASE* game = nullptr;
@@ -68,10 +136,13 @@ qint64 FolderBytes(const QString& folder) {
 
 void BM_SaveLargeWorld(benchmark::State& state) {
   LargeGame large(state);
+  const Usage usage;
   for (auto _ : state) {
     QString error;
     if (!large.game->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
   }
+  usage.Count(state);
+  state.counters["sync_ms"] = benchmark::Counter(g_syncSeconds * 1000, benchmark::Counter::kAvgIterations);
   state.counters["players"] = g_PlayerList.size();
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["folder_MB"] = FolderBytes(large.game->GameFolderPath()) / 1048576.0;
@@ -132,16 +203,8 @@ void BM_FirstLoadInFreshProcess(benchmark::State& state) {
     if (!large.game->SaveGame(&error)) state.SkipWithError(error.toUtf8().constData());
     // The fixture's folder goes with it: keep a copy of the save for the children.
     static QTemporaryDir kept[2];
-    const QString from = large.game->GameFolderPath();
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString path = it.next();
-      const QString to = QDir(kept[state.range(0) != 0].path())
-                             .filePath(QStringLiteral("large.lg/") + QDir(from).relativeFilePath(path));
-      QDir().mkpath(QFileInfo(to).path());
-      QFile::copy(path, to);
-    }
     saves = kept[state.range(0) != 0].path();
+    CopyGame(large.game->GameFolderPath(), saves);
   }
   double cpuTotal = 0;
   int players = 0;

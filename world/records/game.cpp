@@ -48,10 +48,9 @@ void ReadTable(VersionedStreamReader& in, CGameStatsTable& table) {
   in(0, table.entries);
 }
 
-void WriteTable(QDataStream& out, const CGameStatsTable& table) {
-  out << static_cast<qint32>(table.values.size());
-  for (qint32 v : table.values) out << v;
-  out << table.entries;
+void WriteTable(VersionedStreamWriter& out, const CGameStatsTable& table) {
+  out.List(0, table.values);
+  out(0, table.entries);
 }
 }  // namespace
 
@@ -63,30 +62,49 @@ void CGameEvent::Read(QDataStream& stream) {
   in(0, extra2);
 }
 
-void CGameEvent::Write(QDataStream& out) const {
-  out << kind << value << time << period << overtime << team << person1 << person2 << person3 << person4 << extra1
-      << extra2;
+void CGameEvent::Write(QDataStream& stream) const {
+  VersionedStreamWriter out(stream);
+  for (quint16 v : {kind, value, time, period, overtime, team}) out(0, v);
+  for (qint32 v : {person1, person2, person3, person4}) out(0, v);
+  out(0, extra1);
+  out(0, extra2);
 }
 
 CGame::~CGame() { qDeleteAll(events); }
 
-void CGame::Write(QDataStream& out) const {
-  out << id << static_cast<qint32>(date.year()) << static_cast<qint32>(date.month()) << static_cast<qint32>(date.day());
-  out << league << tournament << played << gameValue << homeGoals << awayGoals << attendance;
-  out << ticketRevenue << concessionsRevenue << luxuryBoxesRevenue << merchandisingRevenue;
-  out << homeTeam << awayTeam << type;
-  WriteArray(out, stars);
+// Written as it is read, through one writer that puts the values straight into a record buffer.
+void CGame::Write(QDataStream& stream) const {
+  VersionedStreamWriter out(stream);
+  out(0, id);
+  out.Ymd(0, date);
+  out(0, league);
+  out(0, tournament);
+  out(0, played);
+  out(0, gameValue);
+  out(0, homeGoals);
+  out(0, awayGoals);
+  out(0, attendance);
+  out(0, ticketRevenue);
+  out(0, concessionsRevenue);
+  out(0, luxuryBoxesRevenue);
+  out(0, merchandisingRevenue);
+  out(0, homeTeam);
+  out(0, awayTeam);
+  out(0, type);
+  out(0, stars);
   WriteTable(out, statsTable1);
   WriteTable(out, statsTable2);
   WriteTable(out, statsTable3);
   WriteTable(out, statsTable4);
-  WriteCountedList(out, textLines);
-  out << gameIndex3;
-  out << static_cast<qint32>(events.size());
-  for (const CGameEvent* event : events) event->Write(out);
-  out << static_cast<qint32>(dressedPlayers.size());
-  for (const CPlayer* player : dressedPlayers) out << player->id;
-  out << arena << gameIndex2 << ticketPrice;
+  out.List(0, textLines);
+  out(0, gameIndex3);
+  out(0, static_cast<qint32>(events.size()));
+  for (const CGameEvent* event : events) event->Write(stream);
+  out(0, static_cast<qint32>(dressedPlayers.size()));
+  for (const CPlayer* player : dressedPlayers) out(0, player->id);
+  out(0, arena);
+  out(0, gameIndex2);
+  out(0, ticketPrice);
 }
 
 void CGame::Read(QDataStream& stream) {

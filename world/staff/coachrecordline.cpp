@@ -1,5 +1,7 @@
 #include "world/staff/coachrecordline.h"
 
+#include "world/records/store/streamutil.h"
+
 CoachRecordLine& CoachRecordLine::Add(const CoachRecordLine& other) {
   season = other.season;
   team = other.team;
@@ -26,12 +28,18 @@ void CoachRecordLine::ClearResults() {
   games = wins = losses = ties = overtimeLosses = points = 0;
 }
 
-void CoachRecordLine::Read(QDataStream& in) {
-  in >> season >> team >> league >> recordType >> stint >> tournament >> dismissed >> title >> award >> gmScore >>
-      coachScore >> games >> wins >> losses >> ties >> overtimeLosses >> points;
+void CoachRecordLine::Read(QDataStream& stream) {
+  VersionedStreamReader in(stream, 0);  // every item, while the stream is good
+  for (quint16* v : {&season, &team, &league, &recordType, &stint}) in(0, *v);
+  in(0, tournament);
+  for (bool* v : {&dismissed, &title, &award}) in(0, *v);
+  for (quint16* v : {&gmScore, &coachScore, &games, &wins, &losses, &ties, &overtimeLosses, &points}) in(0, *v);
 }
 
-void CoachRecordLine::Write(QDataStream& out) const {
-  out << season << team << league << recordType << stint << tournament << dismissed << title << award << gmScore
-      << coachScore << games << wins << losses << ties << overtimeLosses << points;
+void CoachRecordLine::Write(QDataStream& stream) const {
+  VersionedStreamWriter out(stream);
+  for (quint16 v : {season, team, league, recordType, stint}) out(0, v);
+  out(0, tournament);
+  for (bool v : {dismissed, title, award}) out(0, v);
+  for (quint16 v : {gmScore, coachScore, games, wins, losses, ties, overtimeLosses, points}) out(0, v);
 }

@@ -23,9 +23,10 @@ class StaffReader : public VersionedStreamReader {
     if (!Has(since)) return;
     players.clear();
     const qint32 n = ReadCount(m_in, kMaxListEntries, 4);
+    players.reserve(n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       qint32 id = kNoIndex;
-      m_in >> id;
+      Take(id);
       if (CPlayer* player = GetPlayerByIndex(id)) players.append(player);
     }
   }
@@ -35,12 +36,13 @@ class StaffReader : public VersionedStreamReader {
     const qint32 n = ReadCount(m_in, kMaxListEntries, 4);
     m_in.skipRawData(4 * n);
     quint16 word = 0;
-    m_in >> word;
+    Take(word);
   }
   void Schedules(qint32 since, QVector<CTrainingSchedule>& schedules) {
     if (!Has(since)) return;
     schedules.clear();
     const qint32 n = ReadCount(m_in, kMaxListEntries, CTrainingSchedule::kMinStreamBytes);
+    schedules.reserve(n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       CTrainingSchedule schedule;
       schedule.Read(m_in);
@@ -94,7 +96,10 @@ class StaffReader : public VersionedStreamReader {
   void Portrait(qint32 since, CPersonal& p) {
     if (!Has(since)) return;
     quint8 kind = 0, source = 0, face = 0;
-    m_in >> kind >> source >> p.pictureLocked >> face;
+    Take(kind);
+    Take(source);
+    Take(p.pictureLocked);
+    Take(face);
     if (!Ok()) return;
     p.photoStatus = kind;
     p.pictureSource = source;
@@ -105,11 +110,7 @@ class StaffReader : public VersionedStreamReader {
   template <class T>
   void ReadExactly(qint32 n, QList<T>& values) {
     values.reserve(n);
-    for (qint32 i = 0; i < n && Ok(); ++i) {
-      T value{};
-      m_in >> value;
-      values.append(value);
-    }
+    for (qint32 i = 0; i < n && Ok(); ++i) values.append(Get<T>());
   }
 };
 
@@ -119,29 +120,32 @@ class StaffWriter : public VersionedStreamWriter {
   using VersionedStreamWriter::VersionedStreamWriter;
 
   void Players(qint32, const QList<CPlayer*>& players) {
-    QList<qint32> ids;
+    qint32 n = 0;
+    for (const CPlayer* player : players) n += player ? 1 : 0;
+    Put(n);
     for (const CPlayer* player : players)
-      if (player) ids.append(player->id);
-    WriteCountedList(m_out, ids);
+      if (player) Put(player->id);
   }
   void DroppedList(qint32, qint32) {}
   void Schedules(qint32, const QVector<CTrainingSchedule>& schedules) {
-    m_out << static_cast<qint32>(schedules.size());
+    Put(static_cast<qint32>(schedules.size()));
     for (const CTrainingSchedule& schedule : schedules) schedule.Write(m_out);
   }
   void SeasonRecords(qint32, const QList<CoachRecordLine*>& records) {
     qint32 n = 0;
     for (const CoachRecordLine* line : records) n += line ? 1 : 0;
-    m_out << n;
+    Put(n);
     for (const CoachRecordLine* line : records)
       if (line) line->Write(m_out);
   }
-  void Rows(qint32, const QList<qint32>& values, quint16, int) { WriteCountedList(m_out, values); }
-  void AssignmentValues(qint32, const QList<double>& values, quint16) { WriteCountedList(m_out, values); }
-  void FarmControl(qint32, const QList<quint16>& table) { WriteCountedList(m_out, table); }
+  void Rows(qint32, const QList<qint32>& values, quint16, int) { Counted(values); }
+  void AssignmentValues(qint32, const QList<double>& values, quint16) { Counted(values); }
+  void FarmControl(qint32, const QList<quint16>& table) { Counted(table); }
   void Portrait(qint32, const CPersonal& p) {
-    m_out << static_cast<quint8>(p.photoStatus) << static_cast<quint8>(p.pictureSource) << p.pictureLocked
-          << static_cast<quint8>(p.faceType);
+    Put(static_cast<quint8>(p.photoStatus));
+    Put(static_cast<quint8>(p.pictureSource));
+    Put(p.pictureLocked);
+    Put(static_cast<quint8>(p.faceType));
   }
 };
 

@@ -14,11 +14,14 @@ void CTrainingSchedule::Read(QDataStream& stream) {
   in(0, assignedCoach);
 }
 
-void CTrainingSchedule::Write(QDataStream& out) const {
-  out << index << link << name;
-  WriteArray(out, intensities);
-  WriteArray(out, focus);
-  out << assignedCoach;
+void CTrainingSchedule::Write(QDataStream& stream) const {
+  VersionedStreamWriter out(stream);
+  out(0, index);
+  out(0, link);
+  out(0, name);
+  out(0, intensities);
+  out(0, focus);
+  out(0, assignedCoach);
 }
 
 QString CTrainingSchedule::GetDifficultyText() const {

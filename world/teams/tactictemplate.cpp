@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 #include "world/records/store/recordfile.h"
@@ -136,15 +137,22 @@ void FillCommonTacticDefaults(TacticSettings& s) {
 }  // namespace
 
 void FillDefaultZoneTable(ZoneTable& table) {
-  for (quint8& cell : table) cell = 0;
-  for (int s = 0; s < kZoneSituations; ++s) {
-    const Shape shape = ShapeOfSituation(s);
-    for (int z = 0; z < kPuckZones; ++z) {
-      quint8 row[kZonePositions];
-      FillRow(shape, z, row);
-      for (int p = 0; p < kZonePositions; ++p) table[ZoneCell(s, z, p)] = row[p];
+  // Made once: every team and template starts from it, the teams of a load too.
+  struct DefaultTable {
+    DefaultTable() {
+      for (int s = 0; s < kZoneSituations; ++s) {
+        const Shape shape = ShapeOfSituation(s);
+        for (int z = 0; z < kPuckZones; ++z) {
+          quint8 row[kZonePositions];
+          FillRow(shape, z, row);
+          for (int p = 0; p < kZonePositions; ++p) cells[ZoneCell(s, z, p)] = row[p];
+        }
+      }
     }
-  }
+    ZoneTable cells = {};
+  };
+  static const DefaultTable kDefault;
+  memcpy(table, kDefault.cells, sizeof(ZoneTable));
 }
 
 namespace {
@@ -155,6 +163,14 @@ void ForEachZoneCellInStreamOrder(Fn fn) {
     for (int p = 0; p < kZonePositions; ++p)
       for (int s = 0; s < kZoneSituations; ++s) fn(ZoneCell(s, z, p));
 }
+
+// Sets the table from its cells in stream order, every `width` bytes from `bytes`.
+void TakeZoneCells(ZoneTable& table, const char* bytes, int width) {
+  ForEachZoneCellInStreamOrder([&](int cell) {
+    table[cell] = static_cast<quint8>(*bytes);
+    bytes += width;
+  });
+}
 }  // namespace
 
 // The table is read and written as one block of raw bytes (a cell's byte, or its two bytes in
@@ -163,6 +179,14 @@ void ForEachZoneCellInStreamOrder(Fn fn) {
 // cell is set from the block.
 void ReadZoneTable(QDataStream& in, ZoneTable& table, bool wideCells) {
   const int width = wideCells ? 2 : 1;
+  const int low = wideCells && in.byteOrder() == QDataStream::BigEndian ? 1 : 0;
+  // Whole in a record buffer: taken from there.
+  RecordReadBuffer* buffer = RecordStreamFast::ReadBufferOf(in);
+  if (buffer && in.status() == QDataStream::Ok && buffer->Left() >= kZoneTableSize * width) {
+    TakeZoneCells(table, buffer->Cursor() + low, width);
+    buffer->Skip(kZoneTableSize * width);
+    return;
+  }
   QByteArray block(kZoneTableSize * width, '\0');
   if (in.status() == QDataStream::Ok) {
     const int read = in.readRawData(block.data(), block.size());
@@ -174,13 +198,7 @@ void ReadZoneTable(QDataStream& in, ZoneTable& table, bool wideCells) {
       in.setStatus(QDataStream::ReadPastEnd);
     }
   }
-  const int low = wideCells && in.byteOrder() == QDataStream::BigEndian ? 1 : 0;
-  const char* bytes = block.constData();
-  int at = 0;
-  ForEachZoneCellInStreamOrder([&](int cell) {
-    table[cell] = static_cast<quint8>(bytes[at + low]);
-    at += width;
-  });
+  TakeZoneCells(table, block.constData() + low, width);
 }
 
 void WriteZoneTable(QDataStream& out, const ZoneTable& table) {

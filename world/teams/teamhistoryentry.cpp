@@ -15,13 +15,17 @@ void CTeamHistoryEntry::Read(QDataStream& in) {
   seasonLine.ReadHead(in, kStoredLineCounters);
 }
 
-void CTeamHistoryEntry::Write(QDataStream& out) const {
-  out << season << seasonName << seasonNickname << seasonAbbreviation;
-  out << entryTeam << storedSeasonId << seasonLeague << seasonConference << seasonDivision;
-  out << playoffs << champion << thirdSeasonFlag;
-  WriteArray(out, seasonCounters);
-  out << seasonRank;
-  WriteArray(out, closingFlags);
-  out << firstSeasonValue << secondSeasonValue << seasonAverageAttendance;
-  seasonLine.WriteHead(out, kStoredLineCounters);
+void CTeamHistoryEntry::Write(QDataStream& stream) const {
+  VersionedStreamWriter out(stream);
+  out(0, season);
+  out(0, seasonName);
+  out(0, seasonNickname);
+  out(0, seasonAbbreviation);
+  for (qint32 v : {entryTeam, storedSeasonId, seasonLeague, seasonConference, seasonDivision}) out(0, v);
+  for (bool v : {playoffs, champion, thirdSeasonFlag}) out(0, v);
+  out(0, seasonCounters);
+  out(0, seasonRank);
+  out(0, closingFlags);
+  for (qint32 v : {firstSeasonValue, secondSeasonValue, seasonAverageAttendance}) out(0, v);
+  seasonLine.WriteHead(stream, kStoredLineCounters);
 }

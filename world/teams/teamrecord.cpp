@@ -100,11 +100,11 @@ class TeamWriter : public VersionedStreamWriter {
 
   template <class T, std::size_t N>
   void Slice(qint32, const T (&values)[N], std::size_t first, std::size_t count) {
-    for (std::size_t i = first; i < first + count && i < N; ++i) m_out << values[i];
+    for (std::size_t i = first; i < first + count && i < N; ++i) Put(values[i]);
   }
   void Players(qint32, const QList<CPlayer*>& list) {
-    m_out << static_cast<qint32>(list.size());
-    for (const CPlayer* player : list) m_out << PlayerId(player);
+    Put(static_cast<qint32>(list.size()));
+    for (const CPlayer* player : list) Put(PlayerId(player));
   }
   void LastResults(qint32, const QVector<quint16>& results) { Counted(results); }
   void History(qint32, const QList<CTeamHistoryEntry*>& history, qint32) {

@@ -2,6 +2,8 @@
 
 #include <QDataStream>
 
+#include "world/records/store/streamutil.h"
+
 namespace {
 // Counter numbers in stream order.
 constexpr int kStreamOrder[kTeamStatCounters] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
@@ -21,14 +23,18 @@ CTeamStatLine& CTeamStatLine::Add(const CTeamStatLine& other) {
   return *this;
 }
 
-void CTeamStatLine::ReadHead(QDataStream& in, int counterCount) {
-  in >> kind >> key;
-  for (int i = 0; i < counterCount && i < kTeamStatCounters; ++i) in >> Counter(kStreamOrder[i]);
+void CTeamStatLine::ReadHead(QDataStream& stream, int counterCount) {
+  VersionedStreamReader in(stream, 0);  // every item, while the stream is good
+  in(0, kind);
+  in(0, key);
+  for (int i = 0; i < counterCount && i < kTeamStatCounters; ++i) in(0, Counter(kStreamOrder[i]));
 }
 
-void CTeamStatLine::WriteHead(QDataStream& out, int counterCount) const {
-  out << kind << key;
-  for (int i = 0; i < counterCount && i < kTeamStatCounters; ++i) out << Counter(kStreamOrder[i]);
+void CTeamStatLine::WriteHead(QDataStream& stream, int counterCount) const {
+  VersionedStreamWriter out(stream);
+  out(0, kind);
+  out(0, key);
+  for (int i = 0; i < counterCount && i < kTeamStatCounters; ++i) out(0, Counter(kStreamOrder[i]));
 }
 
 void CTeamStatLine::Read(QDataStream& in) { ReadHead(in, kTeamStatCounters); }

@@ -244,7 +244,11 @@ bool DATABASE::LoadGame(QString* error) {
     else if (file.required)
       return fail(QStringLiteral("\"%1\" is missing").arg(name));
   }
-  if (!VerifySavedFiles(folder, &why, present)) return fail(why);
+  // Each record file is checked against the manifest by the reader that reads it.
+  struct VerificationEnded {
+    ~VerificationEnded() { EndLoadVerification(); }
+  } verificationEnded;
+  if (!BeginLoadVerification(folder, &why, present)) return fail(why);
 
   for (const GameFile& file : kGameFiles) {
     if (file.loadStep != kNoStep) Progress(file.loadStep, file.loadText);
@@ -257,6 +261,7 @@ bool DATABASE::LoadGame(QString* error) {
     }
     if (!file.read(*this, folder, &why, chunks)) return fail(why);
   }
+  if (!FinishLoadVerification(&why)) return fail(why);
   RepairAfterLoad(*this);
   // The game's own default portraits stand in for people without one.
   LoadGameDefaultPictures();

@@ -68,17 +68,11 @@ bool FileDigest(const QString& path, qint64* size, QByteArray* hash) {
   Xxh64 digest;
   qint64 total = 0;
   for (;;) {
-    // Fill the whole piece unless the file ends: only the last piece may be short.
-    qint64 got = 0;
-    while (got < kPiece) {
-      const qint64 n = file.read(buffer.data() + got, kPiece - got);
-      if (n < 0) return false;
-      if (n == 0) break;
-      got += n;
-    }
-    digest.Add(reinterpret_cast<const uchar*>(buffer.constData()), got);
-    total += got;
-    if (got < kPiece) break;
+    const qint64 n = file.read(buffer.data(), kPiece);
+    if (n < 0) return false;
+    if (n == 0) break;
+    digest.Add(reinterpret_cast<const uchar*>(buffer.constData()), n);
+    total += n;
   }
   *size = total;
   *hash = HashText(digest.Result());
@@ -349,7 +343,13 @@ void AbandonSave(const QString& gameFolder) {
   QDir(QDir(gameFolder).filePath(kStagingFolder)).removeRecursively();
 }
 
-bool VerifySavedFiles(const QString& gameFolder, QString* why, const QStringList& readFiles) {
+namespace {
+const QString kChanged = QStringLiteral("\"%1\" does not match the saved game: it was changed or damaged");
+
+// VerifySavedFiles; the record files of `expected` (named in `readFiles`) are only checked for
+// their size and left to the reader that reads them, with the sizes and hashes put there by path.
+bool Verify(const QString& gameFolder, QString* why, const QStringList& readFiles,
+            QHash<QString, ExpectedRecordFile>* expected) {
   const QDir game(gameFolder);
   QList<ManifestEntry> entries;
   bool damaged = false;
@@ -362,12 +362,43 @@ bool VerifySavedFiles(const QString& gameFolder, QString* why, const QStringList
   for (const QString& name : readFiles)
     if (!named.contains(name))
       return Fail(why, QStringLiteral("the manifest of the saved game is damaged: it does not name \"%1\"").arg(name));
+  const QSet<QString> read(readFiles.begin(), readFiles.end());
   for (const ManifestEntry& e : qAsConst(entries)) {
     qint64 size = 0;
     QByteArray hash;
+    const QString path = game.filePath(e.name);
     if (!game.exists(e.name)) return Fail(why, QStringLiteral("\"%1\" is missing").arg(e.name));
-    if (!FileDigest(game.filePath(e.name), &size, &hash) || size != e.size || hash != e.hash)
-      return Fail(why, QStringLiteral("\"%1\" does not match the saved game: it was changed or damaged").arg(e.name));
+    if (expected && !IsText(e) && read.contains(e.name)) {
+      if (QFileInfo(path).size() != e.size) return Fail(why, kChanged.arg(e.name));
+      expected->insert(path, ExpectedRecordFile{e.size, e.hash});
+      continue;
+    }
+    if (!FileDigest(path, &size, &hash) || size != e.size || hash != e.hash) return Fail(why, kChanged.arg(e.name));
   }
   return true;
 }
+}  // namespace
+
+bool VerifySavedFiles(const QString& gameFolder, QString* why, const QStringList& readFiles) {
+  return Verify(gameFolder, why, readFiles, nullptr);
+}
+
+bool BeginLoadVerification(const QString& gameFolder, QString* why, const QStringList& readFiles) {
+  QHash<QString, ExpectedRecordFile> expected;
+  if (!Verify(gameFolder, why, readFiles, &expected)) return false;
+  SetExpectedRecordFiles(expected);
+  return true;
+}
+
+bool FinishLoadVerification(QString* why) {
+  const QHash<QString, ExpectedRecordFile> left = TakeExpectedRecordFiles();
+  for (auto it = left.constBegin(); it != left.constEnd(); ++it) {
+    qint64 size = 0;
+    QByteArray hash;
+    if (!FileDigest(it.key(), &size, &hash) || size != it->size || hash != it->hash)
+      return Fail(why, kChanged.arg(QFileInfo(it.key()).fileName()));
+  }
+  return true;
+}
+
+void EndLoadVerification() { SetExpectedRecordFiles({}); }

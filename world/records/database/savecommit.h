@@ -45,6 +45,18 @@ void AbandonSave(const QString& gameFolder);
 // of saves from before they listed the texts are read too; their texts go unchecked.
 bool VerifySavedFiles(const QString& gameFolder, QString* why = nullptr, const QStringList& readFiles = {});
 
+// VerifySavedFiles for a load that reads each record file of `readFiles` through
+// RecordFileReader: the manifest and the texts are checked now, and of those record files only
+// whether they are there with their sizes; their hashes are checked by the reader on the bytes it
+// reads (SetExpectedRecordFiles), so that the load reads each file once. A file that does not
+// match is refused by its reader with the message VerifySavedFiles gives.
+bool BeginLoadVerification(const QString& gameFolder, QString* why, const QStringList& readFiles);
+// After the load's reads: checks the expected record files that no reader opened and ends the
+// verification; false with the message naming the first that does not match.
+bool FinishLoadVerification(QString* why = nullptr);
+// Ends the verification without checking what was left (a load that failed).
+void EndLoadVerification();
+
 // For tests: called after each file the commit puts in place, with its name relative to the game
 // folder ("manifest" last).
 using SavePlacementObserver = void (*)(const QString& placed);

@@ -1,26 +1,31 @@
 #pragma once
 #include <QByteArray>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 // XXH64 with seed 0: the hash of the files of a save. Fast and against damage, not against
 // tampering.
 class Xxh64 {
  public:
-  // Fed in pieces whose sizes are multiples of 32 but for the last.
+  // Fed in pieces of any size.
   void Add(const uchar* p, qint64 length) {
     const uchar* end = p + length;
-    for (; p + 32 <= end; p += 32) {
-      v[0] = Round(v[0], Read64(p));
-      v[1] = Round(v[1], Read64(p + 8));
-      v[2] = Round(v[2], Read64(p + 16));
-      v[3] = Round(v[3], Read64(p + 24));
-    }
     total += length;
-    tail = p;
-    tailEnd = end;
+    if (kept > 0) {
+      // Complete the stripe the pieces before began.
+      const int take = int(std::min<qint64>(32 - kept, length));
+      memcpy(stripe + kept, p, size_t(take));
+      kept += take;
+      p += take;
+      if (kept < 32) return;
+      Stripe(stripe);
+      kept = 0;
+    }
+    for (; p + 32 <= end; p += 32) Stripe(p);
+    kept = int(end - p);
+    memcpy(stripe, p, size_t(kept));
   }
-  // The bytes of the last Add after its last whole stripe must still be there.
   quint64 Result() const {
     quint64 h;
     if (total >= 32) {
@@ -30,7 +35,8 @@ class Xxh64 {
       h = P5;
     }
     h += static_cast<quint64>(total);
-    const uchar* p = tail;
+    const uchar* p = stripe;
+    const uchar* tailEnd = stripe + kept;
     for (; p + 8 <= tailEnd; p += 8) h = Rotl(h ^ Round(0, Read64(p)), 27) * P1 + P4;
     if (p + 4 <= tailEnd) {
       h = Rotl(h ^ (Read32(p) * P1), 23) * P2 + P3;
@@ -68,8 +74,14 @@ class Xxh64 {
     return qFromLittleEndian(v);
   }
   static quint64 Round(quint64 acc, quint64 input) { return Rotl(acc + input * P2, 31) * P1; }
+  void Stripe(const uchar* p) {
+    v[0] = Round(v[0], Read64(p));
+    v[1] = Round(v[1], Read64(p + 8));
+    v[2] = Round(v[2], Read64(p + 16));
+    v[3] = Round(v[3], Read64(p + 24));
+  }
   quint64 v[4] = {P1 + P2, P2, 0, 0 - P1};
   qint64 total = 0;
-  const uchar* tail = nullptr;
-  const uchar* tailEnd = nullptr;
+  uchar stripe[32] = {};  // the bytes after the last whole stripe
+  int kept = 0;
 };

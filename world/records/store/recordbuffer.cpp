@@ -156,6 +156,23 @@ RecordWriteBuffer::~RecordWriteBuffer() {
   SwapBytes(m_storage, *g_spareWriteBytes);
 }
 
+void RecordWriteBuffer::SetSink(Sink sink, qint64 chunk) {
+  m_sink = std::move(sink);
+  m_chunk = chunk;
+}
+
+bool RecordWriteBuffer::Drain() {
+  if (m_failed) return false;
+  if (!m_sink || m_size == 0) return true;
+  if (!m_sink(m_bytes, m_size)) {
+    m_failed = true;
+    return false;
+  }
+  m_drained += m_size;
+  m_size = 0;
+  return true;
+}
+
 qint64 RecordWriteBuffer::writeData(const char* data, qint64 maxSize) {
   if (!Extend(maxSize)) return -1;
   memcpy(m_bytes + m_size - maxSize, data, size_t(maxSize));
@@ -163,7 +180,16 @@ qint64 RecordWriteBuffer::writeData(const char* data, qint64 maxSize) {
 }
 
 bool RecordWriteBuffer::Grow(qint64 n) {
-  if (m_failed || n < 0 || !m_storage.Reserve(std::max<qint64>({m_size + n, 2 * m_capacity, 64 * 1024}), m_size)) {
+  if (m_failed || n < 0) {
+    m_failed = true;
+    return false;
+  }
+  if (m_sink) {
+    if (!Drain()) return false;
+    if (n <= m_capacity) return true;
+  }
+  const qint64 wanted = m_sink ? std::max(n, m_chunk) : std::max<qint64>({m_size + n, 2 * m_capacity, 64 * 1024});
+  if (!m_storage.Reserve(wanted, m_size)) {
     m_failed = true;
     return false;
   }

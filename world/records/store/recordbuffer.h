@@ -7,13 +7,14 @@
 #include <QString>
 #include <QtEndian>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 
-// In-memory devices of the record files. A record file is read from one buffer and written to
-// one; the streams' own readers and writers reach them through QIODevice, and the record readers
-// and writers of streamutil.h read and write their values straight from and to the bytes, in the
-// stream's big-endian layout. Both devices are sequential: the one position is theirs, so reads
-// and writes of either kind may follow each other in any order.
+// In-memory devices of the record files. A record file is read from one buffer and written
+// through one; the streams' own readers and writers reach them through QIODevice, and the record
+// readers and writers of streamutil.h read and write their values straight from and to the bytes,
+// in the stream's big-endian layout. Both devices are sequential: the one position is theirs, so
+// reads and writes of either kind may follow each other in any order.
 
 // The bytes of a record buffer. Large ones lie in memory mapped for them, in huge pages where
 // the system has them: far fewer page faults than a heap block of the same size.
@@ -66,31 +67,44 @@ class RecordReadBuffer final : public QIODevice {
   qint64 m_pos = 0;
 };
 
+// Holds what is written, or, with a sink, hands it on in pieces of about a chunk: the file is
+// written while it is made, from memory that stays in the cache.
 class RecordWriteBuffer final : public QIODevice {
   Q_OBJECT
 
  public:
+  // Takes the next `n` bytes of the output, in order; false stops the writes (the buffer fails).
+  using Sink = std::function<bool(const char* bytes, qint64 n)>;
+
   explicit RecordWriteBuffer(QObject* parent = nullptr);
   ~RecordWriteBuffer() override;
   RecordWriteBuffer(const RecordWriteBuffer&) = delete;
   RecordWriteBuffer& operator=(const RecordWriteBuffer&) = delete;
 
+  // From now on the bytes go to `sink` whenever the buffer holds `chunk` of them, and on Drain.
+  void SetSink(Sink sink, qint64 chunk);
+  // Hands what the buffer holds to the sink; false when the buffer has failed.
+  bool Drain();
+
   void Append(const void* bytes, qint64 n) {
     if (char* at = Extend(n)) memcpy(at, bytes, size_t(n));
   }
-  // Room for n more bytes, counted as written; null (and the buffer failed) without memory.
-  char* Extend(qint64 n) {
+  // Room for n more bytes, counted as written; null (and the buffer failed) without memory or
+  // when the sink refuses.
+  Q_ALWAYS_INLINE char* Extend(qint64 n) {
     if (n > m_capacity - m_size && !Grow(n)) return nullptr;
     char* at = m_bytes + m_size;
     m_size += n;
     return at;
   }
   bool Failed() const { return m_failed; }
+  // The bytes not yet handed to a sink: without one, all that was written.
   const char* Bytes() const { return m_bytes; }
+  qint64 Held() const { return m_size; }
 
   bool isSequential() const override { return true; }
-  qint64 pos() const override { return m_size; }
-  qint64 size() const override { return m_size; }
+  qint64 pos() const override { return m_drained + m_size; }
+  qint64 size() const override { return m_drained + m_size; }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
@@ -103,6 +117,9 @@ class RecordWriteBuffer final : public QIODevice {
   char* m_bytes = nullptr;
   qint64 m_size = 0;
   qint64 m_capacity = 0;
+  qint64 m_drained = 0;  // bytes handed to the sink
+  Sink m_sink;
+  qint64 m_chunk = 0;
   bool m_failed = false;
 };
 
@@ -142,22 +159,28 @@ inline RecordWriteBuffer* WriteBufferOf(QDataStream& stream) {
   return RecordBufferOf<RecordWriteBuffer>(stream, QDataStream::Qt_5_0);
 }
 
+// An integer or bool as the stream stores it at `at`.
+template <class T>
+Q_ALWAYS_INLINE T Load(const char* at) {
+  using Raw = std::make_unsigned_t<std::conditional_t<std::is_same<T, bool>::value, qint8, T>>;
+  const Raw raw = qFromBigEndian<Raw>(at);
+  if constexpr (std::is_same<T, bool>::value)
+    return raw != 0;
+  else
+    return static_cast<T>(raw);
+}
+
 // As QDataStream reads them: a short read takes what is left, yields 0 and marks the stream.
 template <class T>
-inline void Read(RecordReadBuffer& in, QDataStream& stream, T& value) {
+Q_ALWAYS_INLINE void Read(RecordReadBuffer& in, QDataStream& stream, T& value) {
   if (in.Left() < qint64(sizeof(T))) {
     value = T();
     in.Skip(in.Left());
     stream.setStatus(QDataStream::ReadPastEnd);
     return;
   }
-  using Raw = std::make_unsigned_t<std::conditional_t<std::is_same<T, bool>::value, qint8, T>>;
-  const Raw raw = qFromBigEndian<Raw>(in.Cursor());
+  value = Load<T>(in.Cursor());
   in.Skip(sizeof(T));
-  if (std::is_same<T, bool>::value)
-    value = raw != 0;
-  else
-    value = static_cast<T>(raw);
 }
 inline void Read(RecordReadBuffer& in, QDataStream& stream, double& value) {
   quint64 raw = 0;
@@ -206,11 +229,18 @@ inline void Read(RecordReadBuffer& in, QDataStream& stream, QDate& value) {
   }
 }
 
+static_assert(sizeof(bool) == 1, "a bool is stored in one byte");
+
+// Stores an integer or bool as the stream writes it; returns the end of its bytes.
 template <class T>
-inline void Write(RecordWriteBuffer& out, T value) {
+Q_ALWAYS_INLINE char* Store(char* at, T value) {
   using Raw = std::make_unsigned_t<std::conditional_t<std::is_same<T, bool>::value, qint8, T>>;
-  const Raw raw = qToBigEndian(static_cast<Raw>(value));
-  out.Append(&raw, sizeof raw);
+  qToBigEndian(static_cast<Raw>(value), at);
+  return at + sizeof(Raw);
+}
+template <class T>
+Q_ALWAYS_INLINE void Write(RecordWriteBuffer& out, T value) {
+  if (char* at = out.Extend(sizeof(T))) Store(at, value);
 }
 inline void Write(RecordWriteBuffer& out, double value) {
   quint64 raw = 0;

@@ -21,6 +21,32 @@ qint32 g_ContinentFileVersion = 0, g_CityFileVersion = 0, g_StateFileVersion = 0
        g_DraftFileVersion = 0, g_TradeFileVersion = 0, g_TradeHistoryFileVersion = 0, g_LeagueEventFileVersion = 0,
        g_NameFileVersion = 0, g_FacesFileVersion = 0, g_MessagesFileVersion = 0;
 
+namespace {
+QHash<QString, ExpectedRecordFile> g_expectedFiles;
+
+QString CleanAbsolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+}  // namespace
+
+void SetExpectedRecordFiles(const QHash<QString, ExpectedRecordFile>& files) {
+  g_expectedFiles.clear();
+  for (auto it = files.constBegin(); it != files.constEnd(); ++it) g_expectedFiles.insert(CleanAbsolute(it.key()), *it);
+}
+
+QHash<QString, ExpectedRecordFile> TakeExpectedRecordFiles() {
+  QHash<QString, ExpectedRecordFile> left;
+  left.swap(g_expectedFiles);
+  return left;
+}
+
+bool RecordFileReader::CheckExpected(const QString& path) {
+  if (g_expectedFiles.isEmpty()) return true;
+  const auto it = g_expectedFiles.find(CleanAbsolute(path));
+  if (it == g_expectedFiles.end()) return true;
+  const bool same = m_buffer.size() == it->size && Xxh64::HexOf(m_buffer.Cursor(), m_buffer.size()) == it->hash;
+  g_expectedFiles.erase(it);
+  return same;
+}
+
 bool RecordFileReader::OpenRaw(const QString& path) {
   m_fileName = QFileInfo(path).fileName();
   QFile file(path);
@@ -32,6 +58,10 @@ bool RecordFileReader::OpenRaw(const QString& path) {
   }
   if (!m_buffer.ReadAll(file) || file.error() != QFileDevice::NoError) {
     Fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    return false;
+  }
+  if (!CheckExpected(path)) {
+    Fail(QStringLiteral("does not match the saved game: it was changed or damaged"));
     return false;
   }
   m_stream.setDevice(&m_buffer);
@@ -108,6 +138,10 @@ void RecordFileReader::Fail(const QString& why) {
 }
 
 namespace {
+// The pieces in which a record file is written: small enough to stay in the cache while they are
+// made, hashed and copied to the file.
+constexpr qint64 kWritePiece = 256 * 1024;
+
 struct StagedFile {
   qint64 size = 0;
   QDateTime modified;
@@ -115,8 +149,6 @@ struct StagedFile {
 };
 QString g_stagingFolder;
 QHash<QString, StagedFile> g_stagedFiles;
-
-QString CleanAbsolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 }  // namespace
 
 void SetStagingFolder(const QString& stage) {
@@ -146,6 +178,7 @@ bool RecordFileWriter::OpenRaw(const QString& path) {
     m_error = QStringLiteral("\"%1\" cannot be written: %2").arg(m_fileName, m_file->errorString());
     return false;
   }
+  m_buffer.SetSink([this](const char* bytes, qint64 n) { return WritePiece(bytes, n); }, kWritePiece);
   m_stream.setDevice(&m_buffer);
   m_stream.setVersion(kStreamVersionCurrent);
   return true;
@@ -155,6 +188,15 @@ bool RecordFileWriter::Open(const QString& folder, const RecordFileInfo& info) {
   if (!OpenRaw(QDir(folder).filePath(QString::fromLatin1(info.name)))) return false;
   if (info.dataVersionHeader) m_stream << g_DataVersion;
   m_stream << info.writtenVersion;
+  return true;
+}
+
+bool RecordFileWriter::WritePiece(const char* bytes, qint64 n) {
+  if (m_file->write(bytes, n) != n) {
+    m_pieceFailed = true;
+    return false;
+  }
+  if (m_staged) m_digest.Add(reinterpret_cast<const uchar*>(bytes), n);
   return true;
 }
 
@@ -171,14 +213,17 @@ bool RecordFileWriter::Commit() {
     }
     m_file.reset();
   };
+  const auto refused = [&] {
+    return QStringLiteral("\"%1\" could not be saved: %2").arg(m_fileName, m_file->errorString());
+  };
   if (m_stream.status() != QDataStream::Ok || m_buffer.Failed()) {
-    m_error = QStringLiteral("\"%1\" could not be written completely").arg(m_fileName);
+    m_error = m_pieceFailed ? refused() : QStringLiteral("\"%1\" could not be written completely").arg(m_fileName);
     discard();
     return false;
   }
   m_stream.setDevice(nullptr);
+  bool written = m_buffer.Drain();
   const qint64 size = m_buffer.size();
-  bool written = m_file->write(m_buffer.Bytes(), size) == size;
   if (saveFile) {
     written = written && saveFile->commit();
   } else {
@@ -192,7 +237,7 @@ bool RecordFileWriter::Commit() {
     written = written && m_file->error() == QFileDevice::NoError;
   }
   if (!written) {
-    m_error = QStringLiteral("\"%1\" could not be saved: %2").arg(m_fileName, m_file->errorString());
+    m_error = refused();
     if (!saveFile) QFile::remove(m_file->fileName());
     m_file.reset();
     return false;
@@ -200,7 +245,7 @@ bool RecordFileWriter::Commit() {
   if (m_staged) {
     const QFileInfo info(m_file->fileName());
     g_stagedFiles.insert(CleanAbsolute(m_file->fileName()),
-                         StagedFile{size, info.lastModified(), Xxh64::HexOf(m_buffer.Bytes(), size)});
+                         StagedFile{size, info.lastModified(), Xxh64::Hex(m_digest.Result())});
   }
   m_file.reset();
   return true;

@@ -2,12 +2,14 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QSaveFile>
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "world/records/store/filehash.h"
 #include "world/records/store/recordbuffer.h"
 
 // The container every record file of a game folder shares:
@@ -77,6 +79,9 @@ class RecordFileReader {
   const QString& Error() const { return m_error; }
 
  private:
+  // False when the file read is expected (SetExpectedRecordFiles) and its bytes differ.
+  bool CheckExpected(const QString& path);
+
   // The whole file is read at once and streamed from memory: record readers take their values
   // straight from the bytes and ask for the bytes left after every count.
   RecordReadBuffer m_buffer;
@@ -87,10 +92,11 @@ class RecordFileReader {
   bool m_missing = false;
 };
 
-// Writes one record file. The records are streamed to memory and the file is written at once on
-// Commit: through QSaveFile, so that the old file stays until Commit succeeds, or, inside the
-// staging folder of a save, straight into the folder, since the save commits or throws away the
-// whole folder and makes it durable in one step (see SetStagingFolder).
+// Writes one record file. The records are streamed through a buffer that writes the file piece
+// by piece as it fills: through QSaveFile, so that the old file stays until Commit succeeds, or,
+// inside the staging folder of a save, straight into the folder, since the save commits or throws
+// away the whole folder and makes it durable in one step (see SetStagingFolder). A staged file is
+// hashed as it is written.
 class RecordFileWriter {
  public:
   RecordFileWriter() = default;
@@ -107,8 +113,13 @@ class RecordFileWriter {
   const QString& Error() const { return m_error; }
 
  private:
+  // Writes the next piece of the file (and hashes it when staged).
+  bool WritePiece(const char* bytes, qint64 n);
+
   std::unique_ptr<QFileDevice> m_file;  // a QSaveFile, or a QFile in the staging folder
   bool m_staged = false;
+  bool m_pieceFailed = false;  // the file refused a piece
+  Xxh64 m_digest;
   RecordWriteBuffer m_buffer;
   QDataStream m_stream;
   QString m_fileName;
@@ -122,6 +133,18 @@ void SetStagingFolder(const QString& stage);
 // The size and hash (16 hex digits) of the record file last written at `path` in the staging
 // folder, while the file on disk still has that size and modification time; false otherwise.
 bool StagedFileDigest(const QString& path, qint64* size, QByteArray* hash);
+
+// The size and hash (16 hex digits) a record file must have, from the manifest of the save a load
+// reads: while such a file is expected, the reader that opens it checks the bytes it read and
+// refuses the file as changed or damaged when they differ, so that the load reads each file once.
+struct ExpectedRecordFile {
+  qint64 size = 0;
+  QByteArray hash;
+};
+// Sets the files expected, by path (an empty table: none).
+void SetExpectedRecordFiles(const QHash<QString, ExpectedRecordFile>& files);
+// The expected files that no reader opened since they were set; none are expected afterwards.
+QHash<QString, ExpectedRecordFile> TakeExpectedRecordFiles();
 
 // Removes the temporaries that a QSaveFile of `path` leaves beside it when the program stops
 // inside the commit: files named as `path` with a dot and six letters after it. Nothing else in

@@ -140,7 +140,7 @@ class VersionedStreamReader {
   bool Ok() const { return m_in.status() == QDataStream::Ok; }
 
   template <class T>
-  void operator()(qint32 since, T& value) {
+  Q_ALWAYS_INLINE void operator()(qint32 since, T& value) {
     if (Has(since)) Take(value);
   }
   // A fixed-size table, its values only.
@@ -211,7 +211,7 @@ class VersionedStreamReader {
   }
   // One value: straight from the record buffer when the stream reads one, else through the stream.
   template <class T>
-  void Take(T& value) {
+  Q_ALWAYS_INLINE void Take(T& value) {
     if constexpr (RecordStreamFast::kDirect<T>) {
       if (m_buffer) {
         RecordStreamFast::Read(*m_buffer, m_in, value);
@@ -222,9 +222,19 @@ class VersionedStreamReader {
   }
   template <class C>
   void ReadValues(C& list, qint64 entryBytes, qint32 max) {
+    using V = typename C::value_type;
     const qint32 n = ReadCount(m_in, max, entryBytes);
     list.reserve(list.size() + n);
-    for (qint32 i = 0; i < n && Ok(); ++i) list.append(Get<typename C::value_type>());
+    if constexpr (RecordStreamFast::kInteger<V>) {
+      // Integers that are all there are taken in one pass.
+      if (m_buffer && Ok() && m_buffer->Left() >= qint64(n) * qint64(sizeof(V))) {
+        const char* at = m_buffer->Cursor();
+        for (qint32 i = 0; i < n; ++i, at += sizeof(V)) list.append(RecordStreamFast::Load<V>(at));
+        m_buffer->Skip(qint64(n) * qint64(sizeof(V)));
+        return;
+      }
+    }
+    for (qint32 i = 0; i < n && Ok(); ++i) list.append(Get<V>());
   }
 
   QDataStream& m_in;
@@ -237,12 +247,12 @@ class VersionedStreamWriter {
   explicit VersionedStreamWriter(QDataStream& out) : m_out(out), m_buffer(RecordStreamFast::WriteBufferOf(out)) {}
 
   template <class T>
-  void operator()(qint32, const T& value) {
+  Q_ALWAYS_INLINE void operator()(qint32, const T& value) {
     Put(value);
   }
   template <class T, std::size_t N>
   void operator()(qint32, const T (&values)[N]) {
-    for (std::size_t i = 0; i < N; ++i) Put(values[i]);
+    PutAll(values, N);
   }
   void Ymd(qint32, const QDate& date) {
     int y = 0, m = 0, d = 0;  // a null date gives 0, 0, 0
@@ -274,13 +284,27 @@ class VersionedStreamWriter {
   // An i32 count, then the values.
   template <class C>
   void Counted(const C& values) {
-    Put(static_cast<qint32>(std::size(values)));
+    const auto n = std::size(values);
+    Put(static_cast<qint32>(n));
+    PutAll(values, n);
+  }
+  // The n values of a container or table: integers with room made for all of them at once.
+  template <class C>
+  void PutAll(const C& values, std::size_t n) {
+    using V = std::decay_t<decltype(*std::begin(values))>;
+    if constexpr (RecordStreamFast::kInteger<V>) {
+      if (m_buffer) {
+        if (char* at = m_buffer->Extend(qint64(n) * qint64(sizeof(V))))
+          for (const V& v : values) at = RecordStreamFast::Store(at, v);
+        return;
+      }
+    }
     for (const auto& v : values) Put(v);
   }
   // One value: straight into the record buffer when the stream writes to one, else through the
-  // stream.
+  // stream. Inlined: a record writes hundreds of values, each a few instructions.
   template <class T>
-  void Put(const T& value) {
+  Q_ALWAYS_INLINE void Put(const T& value) {
     if constexpr (RecordStreamFast::kDirect<T>) {
       if (m_buffer) {
         RecordStreamFast::Write(*m_buffer, value);

@@ -70,4 +70,101 @@ TEST(StagedSave, AFailedStagedWriteLeavesNoFile) {
   EXPECT_TRUE(FilesBelow(stage).isEmpty());
   AbandonSave(dir.path());
 }
+
+// The hash of the manifest is XXH64: the known values, and the same hash whatever the pieces it
+// is fed in.
+TEST(StagedSave, TheFileHashIsTheSameInPiecesOfAnySize) {
+  EXPECT_EQ(Xxh64::HexOf("", 0), QByteArray("ef46db3751d8e999"));
+  EXPECT_EQ(Xxh64::HexOf("abc", 3), QByteArray("44bc2cf5ad770999"));
+  QByteArray bytes(1000, Qt::Uninitialized);
+  for (int i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 37 + i / 11);
+  const QByteArray whole = Xxh64::HexOf(bytes.constData(), bytes.size());
+  for (int piece : {1, 7, 31, 32, 33, 100, 999}) {
+    SCOPED_TRACE(piece);
+    Xxh64 digest;
+    for (int at = 0; at < bytes.size(); at += piece)
+      digest.Add(reinterpret_cast<const uchar*>(bytes.constData()) + at, qMin(piece, bytes.size() - at));
+    EXPECT_EQ(Xxh64::Hex(digest.Result()), whole);
+  }
+}
+
+// A file larger than the pieces it is written in: staged or not, the same bytes, and the hash
+// kept for a staged one is that of the bytes on the disk.
+TEST(StagedSave, LargeFilesAreWrittenAndHashedPieceByPiece) {
+  QList<qint32> values;
+  for (int i = 0; i < 300000; ++i) values << i * 7 - 1000000;
+  const QString text(200000, QLatin1Char('x'));  // one value larger than a piece
+  const auto write = [&](const QString& folder) {
+    RecordFileWriter writer;
+    if (!writer.Open(folder, kValues)) return false;
+    for (qint32 v : values) writer.Stream() << v;
+    writer.Stream() << text << qint8(-1);
+    return writer.Commit();
+  };
+  QTemporaryDir dir, plain;
+  QString stage, why;
+  ASSERT_TRUE(write(plain.path()));
+  const QByteArray expected = ReadFileBytes(QDir(plain.path()).filePath(QStringLiteral("values.dat")));
+  ASSERT_EQ(expected.size(), 4 + 4 * values.size() + 4 + 2 * text.size() + 1);
+  ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+  ASSERT_TRUE(write(stage));
+  const QString path = QDir(stage).filePath(QStringLiteral("values.dat"));
+  EXPECT_TRUE(ReadFileBytes(path) == expected);
+  qint64 size = 0;
+  QByteArray hash;
+  ASSERT_TRUE(StagedFileDigest(path, &size, &hash));
+  EXPECT_EQ(size, expected.size());
+  EXPECT_EQ(hash, Xxh64::HexOf(expected.constData(), expected.size()));
+  AbandonSave(dir.path());
+}
+
+// A load checks each record file against the manifest as its reader reads it, and after the
+// reads the files no reader opened: a changed file is refused with the message of a check made
+// before the load.
+TEST(StagedSave, ALoadChecksEachRecordFileWhenItIsRead) {
+  const QString name = QStringLiteral("values.dat");
+  const auto read = [](const QString& folder, QString* why) {
+    QList<qint32*> list;
+    qint32 version = 0;
+    const bool ok = ReadRecordList(
+        folder, kValues, list, version, [](QDataStream& in, qint32& value, qint32) { in >> value; }, why);
+    qDeleteAll(list);
+    return ok;
+  };
+  const struct {
+    const char* what;
+    QByteArray bytes;  // empty: as saved
+    bool read;
+    const char* message;  // null: it loads
+  } cases[] = {
+      {"as saved, read", {}, true, nullptr},
+      {"as saved, not read", {}, false, nullptr},
+      {"a byte changed, read", QByteArray::fromHex("00000001000000010000000a"), true, "does not match"},
+      {"a byte changed, not read", QByteArray::fromHex("00000001000000010000000a"), false, "does not match"},
+      {"shorter", QByteArray::fromHex("0000000100000001"), true, "does not match"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    QString stage, why;
+    ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+    ASSERT_TRUE(WriteValues(stage, {9}));
+    ASSERT_TRUE(CommitSave(dir.path(), {name}, false, &why)) << why.toStdString();
+    ASSERT_EQ(ReadFileBytes(QDir(dir.path()).filePath(name)), QByteArray::fromHex("000000010000000100000009"));
+    if (!c.bytes.isEmpty()) {
+      ASSERT_TRUE(WriteFileBytes(QDir(dir.path()).filePath(name), c.bytes));
+    }
+    why.clear();
+    bool ok = BeginLoadVerification(dir.path(), &why, {name});
+    if (ok && c.read) ok = read(dir.path(), &why);
+    if (ok) ok = FinishLoadVerification(&why);
+    EndLoadVerification();
+    EXPECT_EQ(ok, c.message == nullptr) << why.toStdString();
+    if (c.message) {
+      EXPECT_TRUE(why.contains(QStringLiteral("\"values.dat\" ") + QLatin1String(c.message))) << why.toStdString();
+    }
+    // Nothing is expected after the load: the file reads again without the check.
+    EXPECT_EQ(read(dir.path(), &why), c.bytes.size() != 8) << why.toStdString();
+  }
+}
 }  // namespace
