@@ -6,14 +6,16 @@
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 
-namespace {
-
-struct GameFacts {
+struct LineGameFactsReader::Entry {
   bool exists = false;
   bool dated = false;  // a valid date: daysTo of an invalid one is 0
   qint64 julianDay = 0;
   quint16 type = 0;
 };
+
+namespace {
+
+using GameFacts = LineGameFactsReader::Entry;
 
 struct Tables {
   int depth = 0;
@@ -95,6 +97,29 @@ bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, q
 bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type) {
   bool dated = false;
   return LineGameFacts(league, tournament, gameId, today, daysBack, type, dated);
+}
+
+LineGameFactsReader::LineGameFactsReader(int league, const QDate& today) : m_league(league), m_today(today) {
+  Tables& tables = State();
+  const CLeague* own = GetLeagueByIndex(league);
+  if (tables.depth <= 0 || tables.verify || !own || !today.isValid()) return;
+  const QVector<GameFacts>* facts = TableOf(tables, *own);
+  if (!facts) return;
+  m_julianDay = today.toJulianDay();
+  m_facts = facts->constData();
+  m_count = facts->size();
+}
+
+bool LineGameFactsReader::Facts(int league, int tournament, int gameId, qint64& daysBack, quint16& type,
+                                bool& dated) const {
+  if (!m_facts || league != m_league || tournament != -1)
+    return LineGameFacts(league, tournament, gameId, m_today, daysBack, type, dated);
+  if (gameId < 0 || gameId >= m_count || !m_facts[gameId].exists) return false;
+  const GameFacts& game = m_facts[gameId];
+  daysBack = game.dated ? m_julianDay - game.julianDay : 0;
+  type = game.type;
+  dated = game.dated;
+  return true;
 }
 
 void SetDevelopmentGamesVerification(bool on) {

@@ -21,6 +21,25 @@ bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, q
 bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type,
                    bool& dated);
 
+// LineGameFacts for the lines of one walk on `today`: the table of `league`'s schedule is found
+// once, and a line of one of its schedule games read from it directly; other lines, and every line
+// without a table (no scope open, verification on), take LineGameFacts itself. The walk changes no
+// schedule.
+class LineGameFactsReader {
+ public:
+  struct Entry;  // a game's facts in the day's table
+
+  LineGameFactsReader(int league, const QDate& today);
+  bool Facts(int league, int tournament, int gameId, qint64& daysBack, quint16& type, bool& dated) const;
+
+ private:
+  int m_league;
+  QDate m_today;
+  qint64 m_julianDay = 0;
+  const Entry* m_facts = nullptr;  // the table's entries by game index, null without a table
+  int m_count = 0;
+};
+
 // Test seam: with verification on, every table lookup is checked against the game record and
 // each difference counted.
 void SetDevelopmentGamesVerification(bool on);

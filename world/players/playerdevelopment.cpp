@@ -197,6 +197,7 @@ bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int 
   const QDate today = WorldDate();
   thread_local std::vector<const Line*> counted;
   counted.clear();
+  const LineGameFactsReader facts(league, today);
   bool scheduleSpan = true;
   for (int i = lines.size() - 1; i >= 0; --i) {
     const Line& line = *lines.at(i);
@@ -204,7 +205,7 @@ bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int 
     qint64 back = 0;
     quint16 type = 0;
     bool dated = false;
-    if (!LineGameFacts(line.league, line.tournament, line.gameId, today, back, type, dated)) continue;
+    if (!facts.Facts(line.league, line.tournament, line.gameId, back, type, dated)) continue;
     if (!dated) scheduleSpan = false;
     if (back > days) break;
     if (back < 0 || line.league != league || type != CGame::kRegularSeason) {

@@ -6,6 +6,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/staffindex.h"
+#include "world/teams/staffqualities.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -52,10 +53,10 @@ struct AreaStaff {
   }
 };
 
-AreaStaff PickAreaStaff(const CTeam& team, Area area, int assistantCount) {
+// `averageAge` is the team's GetAverageAge(): NaN without players, not young.
+AreaStaff PickAreaStaff(const CTeam& team, Area area, int assistantCount, double averageAge) {
   AreaStaff picked;
   picked.area = area;
-  const double averageAge = team.GetAverageAge();  // NaN without players: not young
   picked.young = averageAge <= kYoungRosterAge;
   picked.ageFactor = averageAge / kYoungRosterAge;
   const CPersonal** ranked = picked.assistants;
@@ -85,8 +86,8 @@ quint16 FinishRating(double sum) {
 }
 
 // The physical, offensive and defensive areas share their weights.
-quint16 SkillAreaRating(const CTeam& team, Area area) {
-  const AreaStaff s = PickAreaStaff(team, area, 3);
+quint16 SkillAreaRating(const CTeam& team, Area area, double averageAge) {
+  const AreaStaff s = PickAreaStaff(team, area, 3, averageAge);
   const CPersonal* hc = s.headCoach;
   const CPersonal* const* r = s.assistants;
   double sum = 0.0;
@@ -100,6 +101,34 @@ quint16 SkillAreaRating(const CTeam& team, Area area) {
     sum += s.Term(hc, 2);
   }
   return FinishRating(sum);
+}
+
+quint16 MentalRating(const CTeam& team, double averageAge) {
+  const AreaStaff s = PickAreaStaff(team, Area::kMental, 3, averageAge);
+  const CPersonal* hc = s.headCoach;
+  const CPersonal* const* r = s.assistants;
+  double sum = 0.0;
+  if (hc && hc->humanManager) {
+    // A manager who coaches himself handles the players' minds a little better.
+    sum += r[0] ? s.Term(r[0], 4) : std::trunc(s.Scaled(*hc, hc->playerManagement) + 2);
+    sum += r[1] ? s.Term(r[1], 2) : s.young ? s.Term(hc, 1) : 0.0;
+    sum += r[2] ? s.Term(r[2], 2) : s.Term(hc, 1);
+    sum += s.Term(hc, 2);
+  } else {
+    sum += r[0] ? s.Term(r[0], 2) : s.Term(hc, 1);
+    sum += r[1] ? s.Term(r[1], 2) : s.young ? s.Term(hc, 1) : 0.0;
+    sum += r[2] ? s.Term(r[2], 2) : s.Term(hc, 1);
+    sum += s.Term(hc, 4);
+  }
+  return FinishRating(sum);
+}
+
+quint16 GoalieRating(const CTeam& team, double averageAge) {
+  // Only the best goalie coach among the assistants counts, a later one winning a tie.
+  const AreaStaff s = PickAreaStaff(team, Area::kGoalie, 1, averageAge);
+  if (!s.headCoach) return kMinimumStaffQuality;
+  const CPersonal* assistant = s.assistants[0];
+  return FinishRating(s.Term(assistant ? assistant : s.headCoach, 4) + s.Term(s.headCoach, 2));
 }
 
 }  // namespace
@@ -120,38 +149,25 @@ double CTeam::GetAverageAge() const {
   return players > 0 ? double(ageSum) / players : std::numeric_limits<double>::quiet_NaN();
 }
 
-quint16 CTeam::GetMentalStaffQuality() const {
-  const AreaStaff s = PickAreaStaff(*this, Area::kMental, 3);
-  const CPersonal* hc = s.headCoach;
-  const CPersonal* const* r = s.assistants;
-  double sum = 0.0;
-  if (hc && hc->humanManager) {
-    // A manager who coaches himself handles the players' minds a little better.
-    sum += r[0] ? s.Term(r[0], 4) : std::trunc(s.Scaled(*hc, hc->playerManagement) + 2);
-    sum += r[1] ? s.Term(r[1], 2) : s.young ? s.Term(hc, 1) : 0.0;
-    sum += r[2] ? s.Term(r[2], 2) : s.Term(hc, 1);
-    sum += s.Term(hc, 2);
-  } else {
-    sum += r[0] ? s.Term(r[0], 2) : s.Term(hc, 1);
-    sum += r[1] ? s.Term(r[1], 2) : s.young ? s.Term(hc, 1) : 0.0;
-    sum += r[2] ? s.Term(r[2], 2) : s.Term(hc, 1);
-    sum += s.Term(hc, 4);
-  }
-  return FinishRating(sum);
-}
+quint16 CTeam::GetMentalStaffQuality() const { return MentalRating(*this, GetAverageAge()); }
 
-quint16 CTeam::GetPhysicalStaffQuality() const { return SkillAreaRating(*this, Area::kPhysical); }
+quint16 CTeam::GetPhysicalStaffQuality() const { return SkillAreaRating(*this, Area::kPhysical, GetAverageAge()); }
 
-quint16 CTeam::GetOffensiveStaffQuality() const { return SkillAreaRating(*this, Area::kOffensive); }
+quint16 CTeam::GetOffensiveStaffQuality() const { return SkillAreaRating(*this, Area::kOffensive, GetAverageAge()); }
 
-quint16 CTeam::GetDefensiveStaffQuality() const { return SkillAreaRating(*this, Area::kDefensive); }
+quint16 CTeam::GetDefensiveStaffQuality() const { return SkillAreaRating(*this, Area::kDefensive, GetAverageAge()); }
 
-quint16 CTeam::GetGoalieStaffQuality() const {
-  // Only the best goalie coach among the assistants counts, a later one winning a tie.
-  const AreaStaff s = PickAreaStaff(*this, Area::kGoalie, 1);
-  if (!s.headCoach) return kMinimumStaffQuality;
-  const CPersonal* assistant = s.assistants[0];
-  return FinishRating(s.Term(assistant ? assistant : s.headCoach, 4) + s.Term(s.headCoach, 2));
+quint16 CTeam::GetGoalieStaffQuality() const { return GoalieRating(*this, GetAverageAge()); }
+
+TeamStaffQualities GetTeamStaffQualities(const CTeam& team) {
+  const double averageAge = team.GetAverageAge();
+  TeamStaffQualities q;
+  q.mental = MentalRating(team, averageAge);
+  q.physical = SkillAreaRating(team, Area::kPhysical, averageAge);
+  q.offensive = SkillAreaRating(team, Area::kOffensive, averageAge);
+  q.defensive = SkillAreaRating(team, Area::kDefensive, averageAge);
+  q.goalie = GoalieRating(team, averageAge);
+  return q;
 }
 
 QList<int> CTeam::GetTrainingShares(const CPlayer* player, const QList<CPlayer*>& players) const {

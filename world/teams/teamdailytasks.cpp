@@ -22,6 +22,7 @@
 #include "world/staff/stafftypes.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/staffindex.h"
+#include "world/teams/staffqualities.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -357,13 +358,13 @@ void CTeam::UpdateTrainingMultipliers(const QList<CPlayer*>& players) {
   enum { kMentalSkater, kMentalGoalie, kPhysical, kOffence, kDefence, kGoalie, kAreaValues };
   int points[kAreaValues] = {};
   if (playable) {
-    const int mental = GetMentalStaffQuality();
-    points[kMentalSkater] = AreaShare(mental, mentalSkaters);
-    points[kMentalGoalie] = mentalGoalies > 0 ? AreaShare(mental, 5) : 0;
-    points[kPhysical] = AreaShare(GetPhysicalStaffQuality(), focused[kPhysicalArea]);
-    points[kOffence] = AreaShare(GetOffensiveStaffQuality(), focused[kOffenceArea]);
-    points[kDefence] = AreaShare(GetDefensiveStaffQuality(), focused[kDefenceArea]);
-    points[kGoalie] = focused[kGoalieArea] > 0 ? AreaShare(GetGoalieStaffQuality(), 5) : 0;
+    const TeamStaffQualities quality = GetTeamStaffQualities(*this);
+    points[kMentalSkater] = AreaShare(quality.mental, mentalSkaters);
+    points[kMentalGoalie] = mentalGoalies > 0 ? AreaShare(quality.mental, 5) : 0;
+    points[kPhysical] = AreaShare(quality.physical, focused[kPhysicalArea]);
+    points[kOffence] = AreaShare(quality.offensive, focused[kOffenceArea]);
+    points[kDefence] = AreaShare(quality.defensive, focused[kDefenceArea]);
+    points[kGoalie] = focused[kGoalieArea] > 0 ? AreaShare(quality.goalie, 5) : 0;
   }
 
   for (CPlayer* player : players) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QVector>
+#include <optional>
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
@@ -370,27 +371,34 @@ TEST_F(RatingDevelopmentTest, TheShortfallCountsFullGamesOfTheLastMonth) {
 
 // Lines in the order the games add them, oldest first: the window ends with the game 30 days
 // back, lines of other leagues, other game types and of games no longer in the schedule are
-// passed over.
+// passed over; the same read from the month end's table of the schedules, the schedule growing.
 TEST_F(RatingDevelopmentTest, TheShortfallWindowOverLinesInDateOrder) {
   CLeague* league = w.growth.organisation.league;
-  CLeague* other = world.AddLeague(QStringLiteral("Other"));
   const QDate today = WorldDate();
-  CPlayer* p = world.AddDevelopingPlayer(w.growth, w.computer, kPositionCentre, 22);
-  const auto line = [&](CLeague* in, int daysBack, int type = CGame::kRegularSeason) {
-    CGame* game = world.AddScheduleGame(in, today.addDays(-daysBack), w.computer->id, w.human->id, type);
-    world.AddSkaterGameLine(p, *game, w.computer->id)->evenStrengthTime = 900;
-  };
-  line(league, 45);
-  line(league, 31);
-  line(league, 30);  // counts
-  line(other, 20);
-  line(league, 10, CGame::kPreSeason);
-  line(league, 5);  // counts
-  line(league, 2);  // counts, then its game leaves the schedule
-  EXPECT_EQ(p->GetGamesPlayedShortfall(), 5);
-  p->skaterGameLines.last()->gameId = 999;
-  EXPECT_EQ(p->GetGamesPlayedShortfall(), 6);
-  EXPECT_EQ(p->skaterTotals.gamesPlayed, 2);
+  for (const bool table : {false, true}) {
+    SCOPED_TRACE(table);
+    CLeague* other = world.AddLeague(QStringLiteral("Other"));
+    CPlayer* p = world.AddDevelopingPlayer(w.growth, w.computer, kPositionCentre, 22);
+    const auto line = [&](CLeague* in, int daysBack, int type = CGame::kRegularSeason) {
+      CGame* game = world.AddScheduleGame(in, today.addDays(-daysBack), w.computer->id, w.human->id, type);
+      world.AddSkaterGameLine(p, *game, w.computer->id)->evenStrengthTime = 900;
+    };
+    line(league, 45);
+    line(league, 31);
+    line(league, 30);  // counts
+    line(other, 20);
+    line(league, 10, CGame::kPreSeason);
+    line(league, 5);  // counts
+    std::optional<DevelopmentGamesScope> scope;
+    if (table) scope.emplace();
+    EXPECT_EQ(p->GetGamesPlayedShortfall(), 6);
+    line(league, 2);  // counts, then its game leaves the schedule
+    line(other, 1);
+    EXPECT_EQ(p->GetGamesPlayedShortfall(), 5);
+    p->skaterGameLines.at(p->skaterGameLines.size() - 2)->gameId = 999;
+    EXPECT_EQ(p->GetGamesPlayedShortfall(), 6);
+    EXPECT_EQ(p->skaterTotals.gamesPlayed, 2);
+  }
 }
 
 // The month end's table of the schedules gives the shortfall of the game records, also after the

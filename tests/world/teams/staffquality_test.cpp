@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <set>
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/staffqualities.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -120,6 +123,34 @@ TEST_F(StaffQualityTest, AverageAgeOfTheActivePlayers) {
   atParent->birthDate = QDate(1970, 1, 1);
   parent->franchiseRoster << atParent;
   EXPECT_DOUBLE_EQ(team->GetAverageAge(), 23.0);
+}
+
+// The five ratings read together are each area's own, young roster and all.
+TEST_F(StaffQualityTest, TheRatingsReadTogetherMatchEachArea) {
+  for (const bool young : {true, false}) {
+    SCOPED_TRACE(young);
+    team = world.AddTeam(world.AddLeague(QStringLiteral("Other"))->id);
+    young ? YoungRoster() : (void)Player(30);
+    CPersonal* coach = HeadCoach(false);
+    coach->coachProspects = 7;
+    int step = 0;
+    for (CPersonal* s : {coach, Staff(kRoleAssistantCoach), Staff(kRoleAssistantCoach)}) {
+      s->playerManagement = 10 + step;  // areas far apart, coaches a little
+      s->physicalTraining = 45 + step;
+      s->offensiveSkills = 60 + step;
+      s->defensiveSkills = 80 + step;
+      s->coachGoalies = 100 + step;
+      step += 3;
+    }
+    const TeamStaffQualities q = GetTeamStaffQualities(*team);
+    EXPECT_EQ(q.mental, team->GetMentalStaffQuality());
+    EXPECT_EQ(q.physical, team->GetPhysicalStaffQuality());
+    EXPECT_EQ(q.offensive, team->GetOffensiveStaffQuality());
+    EXPECT_EQ(q.defensive, team->GetDefensiveStaffQuality());
+    EXPECT_EQ(q.goalie, team->GetGoalieStaffQuality());
+    const quint16 all[] = {q.mental, q.physical, q.offensive, q.defensive, q.goalie};
+    EXPECT_EQ(std::set<quint16>(std::begin(all), std::end(all)).size(), 5u);  // no two areas alike
+  }
 }
 
 TEST_F(StaffQualityTest, TrainingSharesAndStaffCounts) {

@@ -1,0 +1,16 @@
+#pragma once
+#include <QtGlobal>
+
+class CTeam;
+
+// A club's five coaching ratings, as CTeam's Get...StaffQuality give them one by one, with the
+// roster's average age found once for all five.
+struct TeamStaffQualities {
+  quint16 mental = 0;
+  quint16 physical = 0;
+  quint16 offensive = 0;
+  quint16 defensive = 0;
+  quint16 goalie = 0;
+};
+
+TeamStaffQualities GetTeamStaffQualities(const CTeam& team);
