@@ -9,11 +9,15 @@
 // VKR_GAMEPANELS_STEPS=<n> plays only the first n steps, once (for callgrind).
 // Each tick is timed on the wall clock and on the thread's CPU clock: on a loaded machine the wall
 // clock also counts the time the pinned core served other processes.
-// VKR_GAMEPANELS_WORST=<n> prints the n slowest ticks of the last game (CPU clock).
+// VKR_GAMEPANELS_DUMP=<folder> saves the grab of every 37th tick there (to compare two builds).
+// VKR_GAMEPANELS_SPLIT=1 prints what one grab of each panel costs as the game left it.
+// VKR_GAMEPANELS_WORST=<n> prints the n slowest ticks of the last game (CPU clock), with the engine
+// step and the drawing apart, after the mean tick with a shot and without.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -24,8 +28,10 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
+#include "ui/screens/game/gamecontrols.h"
 #include "ui/screens/game/gamepanels.h"
 #include "ui/screens/game/gamescreen.h"
+#include "ui/screens/game/playbyplaystrip.h"
 #include "ui/widgets/built_skin.h"
 #include "widgetbench.h"
 #include "world/records/base/random.h"
@@ -45,16 +51,33 @@ struct TickTime {
   bool shot = false;
   qint64 cpuNs = 0;
   qint64 wallNs = 0;
+  qint64 stepCpuNs = 0;  // of which the engine step (simStep)
+  qint64 drawCpuNs = 0;  // and the screen drawn
 };
 
 void PrintSlowestTicks(std::vector<TickTime> ticks) {
   const int count = std::min<int>(qEnvironmentVariableIntValue("VKR_GAMEPANELS_WORST"), int(ticks.size()));
   if (count <= 0) return;
+  double sums[2][3] = {};
+  int counts[2] = {};
+  for (const TickTime& t : ticks) {
+    double* sum = sums[t.shot ? 1 : 0];
+    sum[0] += t.cpuNs / 1e6;
+    sum[1] += t.stepCpuNs / 1e6;
+    sum[2] += t.drawCpuNs / 1e6;
+    ++counts[t.shot ? 1 : 0];
+  }
+  for (int shot = 0; shot < 2; ++shot)
+    if (counts[shot])
+      std::fprintf(stderr, "%d %s ticks: mean cpu %5.2f ms (step %5.2f, draw %5.2f)\n", counts[shot],
+                   shot ? "shot" : "other", sums[shot][0] / counts[shot], sums[shot][1] / counts[shot],
+                   sums[shot][2] / counts[shot]);
   std::partial_sort(ticks.begin(), ticks.begin() + count, ticks.end(),
                     [](const TickTime& a, const TickTime& b) { return a.cpuNs > b.cpuNs; });
   for (int i = 0; i < count; ++i)
-    std::fprintf(stderr, "step %4d%s cpu %6.2f ms wall %6.2f ms\n", ticks[i].step, ticks[i].shot ? " shot" : "     ",
-                 ticks[i].cpuNs / 1e6, ticks[i].wallNs / 1e6);
+    std::fprintf(stderr, "step %4d%s cpu %6.2f ms wall %6.2f ms (step %5.2f, draw %5.2f)\n", ticks[i].step,
+                 ticks[i].shot ? " shot" : "     ", ticks[i].cpuNs / 1e6, ticks[i].wallNs / 1e6,
+                 ticks[i].stepCpuNs / 1e6, ticks[i].drawCpuNs / 1e6);
 }
 
 int StepsToPlay() {
@@ -79,6 +102,7 @@ void BM_GamePanelsTick(benchmark::State& state) {
   UseBenchScreenArea(768);
   CSim& sim = world.Sim();
   const int steps = StepsToPlay();
+  const QString dumpFolder = qEnvironmentVariable("VKR_GAMEPANELS_DUMP");
   qint64 ticks = 0;
   qint64 total = 0;
   qint64 worst = 0;
@@ -113,6 +137,7 @@ void BM_GamePanelsTick(benchmark::State& state) {
       tick.start();
       const qint64 cpuStart = ThreadCpuNs();
       screen->simStep();
+      const qint64 stepCpu = ThreadCpuNs() - cpuStart;
       if (screen->IsFeedActive()) screen->updatePbPText();
       if (sim.shotOnGoalThisStep) {
         panels.highlights->addHighlights();
@@ -123,14 +148,17 @@ void BM_GamePanelsTick(benchmark::State& state) {
       panels.lines->updateLines();
       panels.rink->show_active_zone(static_cast<quint16>(sim.PuckZone), false, true, false);
       stopTimers();
+      const qint64 drawStart = ThreadCpuNs();
       if (shown) {
         QApplication::processEvents();
+      } else if (!dumpFolder.isEmpty() && step % 37 == 0) {
+        screen->grab().save(QStringLiteral("%1/step%2.png").arg(dumpFolder).arg(step, 4, 10, QLatin1Char('0')));
       } else {
         benchmark::DoNotOptimize(screen->grab());
       }
       const qint64 ns = tick.nsecsElapsed();
       const qint64 cpuNs = ThreadCpuNs() - cpuStart;
-      lastGame.push_back({step, sim.shotOnGoalThisStep != 0, cpuNs, ns});
+      lastGame.push_back({step, sim.shotOnGoalThisStep != 0, cpuNs, ns, stepCpu, ThreadCpuNs() - drawStart});
       gameNs += ns;
       worst = std::max(worst, ns);
       totalCpu += cpuNs;
@@ -139,6 +167,24 @@ void BM_GamePanelsTick(benchmark::State& state) {
     }
     total += gameNs;
     state.SetIterationTime(gameNs / 1e9);
+    if (qEnvironmentVariableIsSet("VKR_GAMEPANELS_SPLIT")) {
+      // Diagnostic: the CPU time of one grab of each panel as the game left it.
+      const auto timeGrab = [](const char* name, QWidget* w) {
+        if (!w) return;
+        const qint64 start = ThreadCpuNs();
+        for (int i = 0; i < 200; ++i) benchmark::DoNotOptimize(w->grab());
+        std::fprintf(stderr, "%-12s %7.3f ms\n", name, (ThreadCpuNs() - start) / 200e6);
+      };
+      timeGrab("screen", screen);
+      timeGrab("scoreboard", panels.boxScore);
+      timeGrab("rink", panels.rink);
+      timeGrab("lines", panels.lines);
+      timeGrab("highlights", panels.highlights);
+      timeGrab("controls", panels.menu);
+      timeGrab("strip", panels.textSmall);
+      for (QPushButton* tab : screen->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        timeGrab("tab", tab);
+    }
     delete screen;
   }
   CTextLibrary::Destroy();

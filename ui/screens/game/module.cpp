@@ -1,8 +1,17 @@
 #include "ui/screens/game/module.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPicture>
+#include <QPushButton>
 #include <QStyleOption>
 #include <algorithm>
 
@@ -79,8 +88,270 @@ QRect Module::OpaqueRect() const {
   return interior;
 }
 
+namespace {
+
+// The format of the picture the painter draws into: the kept children are drawn into one of the
+// same format, so that they blend as they would in place.
+QImage::Format TargetFormat(QPainter& painter) {
+  const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  if (!device) return QImage::Format_Invalid;
+  if (device->devType() == QInternal::Image) return static_cast<const QImage*>(device)->format();
+  if (device->devType() == QInternal::Pixmap)
+    return static_cast<const QPixmap*>(device)->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32;
+  return QImage::Format_Invalid;
+}
+
+bool PaintsOpaque(const QWidget* widget) {
+  if (widget->testAttribute(Qt::WA_OpaquePaintEvent) || widget->testAttribute(Qt::WA_PaintOnScreen)) return true;
+  if (!widget->autoFillBackground()) return false;
+  const QBrush& brush = widget->palette().brush(widget->backgroundRole());
+  return brush.style() != Qt::NoBrush && brush.isOpaque();
+}
+
+}  // namespace
+
+bool Module::WidgetLook::operator==(const WidgetLook& o) const {
+  return widget == o.widget && geometry == o.geometry && visible == o.visible && state == o.state &&
+         layout == o.layout && paletteKey == o.paletteKey && pictureKey == o.pictureKey && changes == o.changes &&
+         font == o.font && text == o.text && styleSheet == o.styleSheet && objectName == o.objectName;
+}
+
+bool Module::ReadWidgetLook(QWidget* widget, ChildLook& look, bool active) {
+  // Only kinds whose look follows from what is read here; none under the mouse, focused or held.
+  if (widget->underMouse() || widget->hasFocus() || PaintsOpaque(widget)) return false;
+  WidgetLook read;
+  read.widget = widget;
+  read.geometry = widget->geometry();
+  read.visible = !widget->isHidden();
+  quint32 state = (widget->isEnabled() ? 1u : 0u) | (active ? 2u : 0u) |
+                  (widget->testAttribute(Qt::WA_SetStyle) ? 4u : 0u) | (uint(widget->layoutDirection()) << 3);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (label->movie() || label->hasSelectedText() || !label->picture(Qt::ReturnByValue).isNull()) return false;
+    read.text = label->text();
+    read.pictureKey = label->pixmap(Qt::ReturnByValue).cacheKey();
+    state |=
+        (uint(label->textFormat()) << 5) | (uint(label->wordWrap()) << 7) | (uint(label->hasScaledContents()) << 8);
+    read.layout = (quint64(quint16(label->alignment())) << 32) | (quint64(quint16(label->margin())) << 16) |
+                  quint16(label->indent());
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (button->isDown()) return false;
+    read.text = button->text();
+    read.pictureKey = button->icon().cacheKey();
+    state |= (uint(button->isChecked()) << 5) | (uint(button->isCheckable()) << 6);
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) state |= uint(check->checkState()) << 7;
+    if (auto* push = qobject_cast<QPushButton*>(widget)) {
+      if (push->menu()) return false;
+      state |= (uint(push->isDefault()) << 9) | (uint(push->isFlat()) << 10);
+    }
+    read.layout = (quint64(quint32(button->iconSize().width())) << 32) | quint32(button->iconSize().height());
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    if (combo->isEditable() || (combo->view() && combo->view()->isVisible())) return false;
+    read.text = combo->currentText();
+    read.pictureKey = combo->itemIcon(combo->currentIndex()).cacheKey();
+    state |= (uint(combo->hasFrame()) << 5) | (uint(combo->currentIndex() + 1) << 6);
+  } else {
+    return false;
+  }
+  // A graphics effect draws its source on its own terms: such a child paints itself.
+  if (widget->graphicsEffect()) return false;
+  read.state = state;
+  read.paletteKey = widget->palette().cacheKey();
+  read.font = widget->font();
+  read.styleSheet = widget->styleSheet();
+  read.objectName = widget->objectName();
+  if (!changeCounts.contains(widget)) {
+    changeCounts.insert(widget, 0);
+    widget->installEventFilter(this);
+  }
+  read.changes = changeCounts.value(widget);
+  look.append(read);
+  for (QObject* object : widget->children()) {
+    auto* inner = qobject_cast<QWidget*>(object);
+    if (!inner || inner->isWindow()) continue;
+    if (!ReadWidgetLook(inner, look, active)) return false;
+  }
+  return true;
+}
+
+bool Module::ReadChildLook(QWidget* child, ChildLook& look) {
+  look.clear();
+  return ReadWidgetLook(child, look, isActiveWindow());
+}
+
+void Module::SetCovered(const QSet<QWidget*>& widgets) {
+  for (const QPointer<QWidget>& widget : qAsConst(quietBackgrounds)) {
+    if (widget && !widgets.contains(widget)) widget->setAttribute(Qt::WA_NoSystemBackground, false);
+  }
+  QHash<const QObject*, QPointer<QWidget>> quiet;
+  for (QWidget* widget : widgets) {
+    if (quietBackgrounds.contains(widget)) {
+      quiet.insert(widget, widget);
+    } else if ((widget->testAttribute(Qt::WA_StyledBackground) || widget->autoFillBackground()) &&
+               !widget->testAttribute(Qt::WA_NoSystemBackground)) {
+      // Qt paints that background before the paint the picture stands for.
+      widget->setAttribute(Qt::WA_NoSystemBackground, true);
+      quiet.insert(widget, widget);
+    }
+  }
+  quietBackgrounds = quiet;
+  covered.clear();
+  for (QWidget* widget : widgets) covered.insert(widget);
+}
+
+void Module::ForgetWidget(QObject* object) {
+  changeCounts.remove(object);
+  lookHistory.remove(object);
+  covered.remove(object);
+  const auto quiet = quietBackgrounds.find(object);
+  if (quiet != quietBackgrounds.end()) {
+    // Still alive: it moved to another parent, where Qt paints its background again.
+    if (quiet.value()) quiet.value()->setAttribute(Qt::WA_NoSystemBackground, false);
+    quietBackgrounds.erase(quiet);
+  }
+}
+
+void Module::SetKeepsChildPictures(bool on) {
+  keepsChildPictures = on;
+  if (!on) DropKeptChildren();
+  update();
+}
+
+void Module::DropKeptChildren() {
+  SetCovered({});
+  keptChildren.clear();
+  keptArea = QRegion();
+  childPicture = QImage();
+}
+
+void Module::RenderKeptChildren(const QRegion& area) {
+  // The backgrounds Qt would paint are painted while drawing the picture.
+  for (const QPointer<QWidget>& widget : qAsConst(quietBackgrounds))
+    if (widget) widget->setAttribute(Qt::WA_NoSystemBackground, false);
+  capturing = true;
+  const QPoint origin = interior.topLeft();
+  {
+    QPainter fill(&childPicture);
+    for (const QRect& part : area) fill.fillRect(part.translated(-origin), interiorColour);
+  }
+  for (const KeptChild& kept : qAsConst(keptChildren)) {
+    const QRegion part = area & kept.rect;
+    if (part.isEmpty()) continue;
+    // The region's top left lands on the target offset.
+    kept.widget->render(&childPicture, part.boundingRect().topLeft() - origin, part.translated(-kept.rect.topLeft()),
+                        QWidget::DrawChildren);
+  }
+  capturing = false;
+  for (const QPointer<QWidget>& widget : qAsConst(quietBackgrounds))
+    if (widget) widget->setAttribute(Qt::WA_NoSystemBackground, true);
+}
+
+QRegion Module::UpdateKeptChildren(QImage::Format format) {
+  QVector<KeptChild> now;
+  QVector<QRect> blocked;  // what children painting themselves cover, below those still to come
+  ChildLook look;
+  for (QObject* object : children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (!child || child->isWindow() || child->isHidden()) continue;
+    const QRect rect = child->geometry();
+    bool keep = interior.contains(rect) && ReadChildLook(child, look);
+    if (keep) {
+      LookHistory& history = lookHistory[child];
+      const bool changed = !(history.look == look);
+      // A child that changes at every paint paints itself.
+      keep = !(changed && history.changedLast);
+      history.changedLast = changed;
+      if (changed) history.look = look;
+    } else {
+      lookHistory.remove(child);
+    }
+    if (keep && std::any_of(blocked.cbegin(), blocked.cend(), [&](const QRect& r) { return r.intersects(rect); }))
+      keep = false;
+    if (!keep) {
+      blocked.append(rect);
+      continue;
+    }
+    KeptChild kept;
+    kept.widget = child;
+    kept.rect = rect;
+    kept.look = look;
+    now.append(kept);
+  }
+
+  bool whole = childPicture.isNull() || childPicture.format() != format || childPicture.size() != interior.size();
+  QRegion dirty;
+  if (!whole) {
+    // Each change dirties its place: a child kept anew, one no longer kept, one changed, and one
+    // that changed places with the others kept (off the longest run that kept its order).
+    QHash<const QWidget*, int> oldAt;
+    for (int i = 0; i < keptChildren.size(); ++i) {
+      if (keptChildren[i].widget) {
+        oldAt.insert(keptChildren[i].widget, i);
+      } else {
+        dirty += keptChildren[i].rect;
+      }
+    }
+    QVector<int> common;  // indexes into `now` of the children kept before too
+    for (int i = 0; i < now.size(); ++i) {
+      const auto found = oldAt.constFind(now[i].widget);
+      if (found == oldAt.constEnd()) {
+        dirty += now[i].rect;
+        continue;
+      }
+      const KeptChild& old = keptChildren[found.value()];
+      if (!(old.look == now[i].look) || old.rect != now[i].rect) dirty += old.rect | now[i].rect;
+      common.append(i);
+      oldAt[now[i].widget] = -1 - found.value();  // seen
+    }
+    for (auto it = oldAt.cbegin(); it != oldAt.cend(); ++it)
+      if (it.value() >= 0) dirty += keptChildren[it.value()].rect;
+    // The longest run of `common` whose old places rise: those kept their order among themselves.
+    const int n = common.size();
+    QVector<int> oldPlace(n), tails, tailAt, previous(n, -1);
+    for (int i = 0; i < n; ++i) oldPlace[i] = -1 - oldAt.value(now[common[i]].widget);
+    for (int i = 0; i < n; ++i) {
+      const int length = int(std::lower_bound(tails.begin(), tails.end(), oldPlace[i]) - tails.begin());
+      if (length > 0) previous[i] = tailAt[length - 1];
+      if (length == tails.size()) {
+        tails.append(oldPlace[i]);
+        tailAt.append(i);
+      } else {
+        tails[length] = oldPlace[i];
+        tailAt[length] = i;
+      }
+    }
+    QVector<bool> inOrder(n, false);
+    for (int i = tailAt.isEmpty() ? -1 : tailAt.last(); i >= 0; i = previous[i]) inOrder[i] = true;
+    for (int i = 0; i < n; ++i) {
+      if (inOrder[i]) continue;
+      const KeptChild& moved = now[common[i]];
+      dirty += moved.rect | keptChildren[oldPlace[i]].rect;
+    }
+  }
+  keptChildren = now;
+  if (now.isEmpty()) {
+    DropKeptChildren();
+    return {};
+  }
+  if (whole) {
+    childPicture = QImage(interior.size(), format);
+    RenderKeptChildren(interior);
+  } else if (!dirty.isEmpty()) {
+    RenderKeptChildren(dirty);
+  } else {
+    return keptArea;  // the same children, alike: the same covered widgets
+  }
+  QSet<QWidget*> widgets;
+  keptArea = QRegion();
+  for (const KeptChild& kept : qAsConst(keptChildren)) {
+    keptArea += kept.rect;
+    for (const WidgetLook& part : qAsConst(kept.look)) widgets.insert(const_cast<QWidget*>(part.widget));
+  }
+  SetCovered(widgets);
+  return keptArea;
+}
+
 void Module::paintEvent(QPaintEvent* event) {
-  Q_UNUSED(event);
   QStyleOption option;
   option.initFrom(this);
   const qreal ratio = devicePixelRatioF();
@@ -97,20 +368,67 @@ void Module::paintEvent(QPaintEvent* event) {
     interior = ratio == 1.0 ? UniformInterior(drawn, &interiorColour) : QRect();
     background = QPixmap::fromImage(drawn);
     backgroundState = option.state;
+    DropKeptChildren();
   }
   QPainter painter(this);
   if (interior.isEmpty()) {
+    DropKeptChildren();
     painter.drawPixmap(0, 0, background);
     return;
   }
   // The same pixels as drawing the whole picture: the inside is that one opaque colour.
   painter.fillRect(interior, interiorColour);
+  const QImage::Format format = TargetFormat(painter);
+  if (keepsChildPictures && (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32)) {
+    // A paint away from the kept children paints none of them: the picture waits for one that does.
+    const bool away = !childPicture.isNull() && !event->region().intersects(keptArea);
+    const QRegion kept = away ? QRegion() : UpdateKeptChildren(format);
+    for (const QRect& part : kept)
+      painter.drawImage(part.topLeft(), childPicture, part.translated(-interior.topLeft()));
+  } else {
+    DropKeptChildren();
+  }
   const int inset = interior.left();
   const int w = width();
   const int h = height();
   for (const QRect& border : {QRect(0, 0, w, inset), QRect(0, h - inset, w, inset),
                               QRect(0, inset, inset, h - 2 * inset), QRect(w - inset, inset, inset, h - 2 * inset)})
     if (!border.isEmpty()) painter.drawPixmap(border.topLeft(), background, border);
+}
+
+void Module::childEvent(QChildEvent* event) {
+  if (event->removed()) ForgetWidget(event->child());
+  QWidget::childEvent(event);
+}
+
+bool Module::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Paint:
+      if (!capturing && covered.contains(watched)) return true;
+      break;
+    case QEvent::ChildRemoved:
+      ForgetWidget(static_cast<QChildEvent*>(event)->child());
+      Q_FALLTHROUGH();
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::Polish:
+    case QEvent::DynamicPropertyChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::EnabledChange:
+    case QEvent::ChildAdded:
+    case QEvent::ZOrderChange:
+    case QEvent::LocaleChange:
+    case QEvent::LanguageChange:
+    case QEvent::ActivationChange: {
+      auto found = changeCounts.find(watched);
+      if (found != changeCounts.end()) ++found.value();
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Module::changeEvent(QEvent* event) {
@@ -120,6 +438,7 @@ void Module::changeEvent(QEvent* event) {
     case QEvent::FontChange:
       background = QPixmap();
       interior = QRect();
+      DropKeptChildren();
       break;
     default:
       break;

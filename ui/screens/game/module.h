@@ -1,9 +1,16 @@
 #pragma once
 #include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
+#include <QRegion>
+#include <QSet>
 #include <QStyle>
+#include <QVector>
 #include <QWidget>
 
 // Base of every panel of the live game screen: a frameless child widget painted by the style
@@ -11,6 +18,10 @@
 // (rounded borders are costly to draw) is kept in a picture until the panel's size, state or
 // style changes. Where that background is one opaque colour inside its border, the panel fills
 // that part and draws only the border from the picture, and the screen behind skips it.
+// Inside that part the panel also keeps a picture of its children that paint the same pixels as
+// at the last paint (labels, buttons, check boxes and combo boxes not under the mouse, focused or
+// pressed), drawn in one blit while their own paints are skipped; a child that changes is drawn
+// into the picture again, and one that changes at every paint paints itself.
 class Module : public QWidget {
   Q_OBJECT
 
@@ -25,14 +36,66 @@ class Module : public QWidget {
   // The part of the panel that its background paints in one opaque colour, in its own
   // coordinates; empty until the panel has painted in its present size, state and style.
   QRect OpaqueRect() const;
+  // Whether children are drawn from the kept picture (on by default); off, each paints itself.
+  void SetKeepsChildPictures(bool on);
+  bool KeepsChildPictures() const { return keepsChildPictures; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What a child and its descendants paint from, as far as it can be read; equal looks paint
+  // alike. One entry per widget, the child first.
+  struct WidgetLook {
+    const QWidget* widget = nullptr;
+    QRect geometry;
+    bool visible = false;
+    quint32 state = 0;   // enabled, checked, current index …
+    quint64 layout = 0;  // a label's alignment, margin and indent; a button's icon size
+    qint64 paletteKey = 0, pictureKey = 0;
+    int changes = 0;
+    QFont font;
+    QString text, styleSheet, objectName;
+    bool operator==(const WidgetLook& o) const;
+  };
+  using ChildLook = QVector<WidgetLook>;
+  struct KeptChild {
+    QPointer<QWidget> widget;
+    QRect rect;  // in the panel
+    ChildLook look;
+  };
+  struct LookHistory {
+    ChildLook look;
+    bool changedLast = false;
+  };
+
+  // Reads the look of `child`; false when it cannot be kept in a picture now.
+  bool ReadChildLook(QWidget* child, ChildLook& look);
+  bool ReadWidgetLook(QWidget* widget, ChildLook& look, bool active);
+  // Brings the picture of the kept children up to date; the region they cover, in the panel.
+  QRegion UpdateKeptChildren(QImage::Format format);
+  void RenderKeptChildren(const QRegion& area);
+  void SetCovered(const QSet<QWidget*>& widgets);
+  void DropKeptChildren();
+  // A child or descendant leaves the panel (or is destroyed).
+  void ForgetWidget(QObject* object);
+
+  QVector<KeptChild> keptChildren;
+  QHash<const QObject*, LookHistory> lookHistory;
+  QHash<const QObject*, int> changeCounts;  // the widgets this panel watches, with their style events
+  // Keyed by object: a widget being destroyed is a QObject by the time its removal is told.
+  QSet<const QObject*> covered;                               // whose paints the picture stands for
+  QHash<const QObject*, QPointer<QWidget>> quietBackgrounds;  // covered widgets whose background Qt would paint
+  QRegion keptArea;                                           // where the kept children lie
+  QImage childPicture;                                        // the size of `interior`, at its place
+  bool capturing = false;
+  bool keepsChildPictures = true;
+
   QPoint dragOffset;
   QStyle::State CurrentState() const;
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <algorithm>
+#include <functional>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -183,6 +184,106 @@ TEST(GamePanelModule, OpaqueRectIsWhereTheBackgroundIsOneOpaqueColour) {
     EXPECT_TRUE(panel.OpaqueRect().isEmpty()) << "a new size is not painted yet";
     panel.resize(232, 202);
   }
+}
+
+// Children drawn from the panel's kept picture look exactly as children painting themselves, in
+// every state a step or the user brings: a text changed once, at every paint, a child raised,
+// hidden, restyled, under the mouse, held down, disabled, unticked; and a child that paints the
+// same pixels as before is not painted again.
+TEST(GamePanelModule, KeptChildPicturesLookAsTheChildrenPaintThemselves) {
+  class CountingLabel : public QLabel {
+   public:
+    using QLabel::QLabel;
+    int paints = 0;
+
+   protected:
+    void paintEvent(QPaintEvent* event) override {
+      ++paints;
+      QLabel::paintEvent(event);
+    }
+  };
+  QWidget parent;
+  parent.setStyleSheet(QStringLiteral(
+      "#GameBox { background: #13233A; border: 1px solid #2F4B6E; border-radius: 3px; }"
+      "QLabel#head { background: #2F4B6E; color: #FFFFFF; font-weight: bold; padding-left: 8px; }"
+      "QLabel { color: #FFFFFF; } QLabel#flag { background: #C8102E; border: 2px solid #FFFFFF; border-radius: 9px; }"
+      "QPushButton { background: #FFFFFF; border: 1px solid #2F4B6E; border-radius: 3px; }"
+      "QPushButton:hover { background: #D4A017; } QPushButton:pressed { background: #1F5FA8; }"
+      "QPushButton:disabled { color: #56677C; } QCheckBox { color: #FFFFFF; }"));
+  Module panel(&parent);
+  panel.setObjectName(QStringLiteral("GameBox"));
+  panel.resize(300, 200);
+  auto* head = new CountingLabel(QStringLiteral("HEAD"), &panel);
+  head->setObjectName(QStringLiteral("head"));
+  head->setGeometry(4, 4, 200, 22);
+  auto* clock = new CountingLabel(QStringLiteral("20:00"), &panel);
+  clock->setGeometry(10, 30, 80, 20);
+  auto* caption = new CountingLabel(QStringLiteral("SHOTS ON GOAL"), &panel);
+  caption->setGeometry(40, 40, 120, 20);  // over the clock
+  auto* button = new QPushButton(QStringLiteral("PLAY"), &panel);
+  button->setGeometry(10, 70, 100, 22);
+  auto* check = new QCheckBox(QStringLiteral("1ST PERIOD"), &panel);
+  check->setGeometry(120, 70, 110, 22);
+  check->setChecked(true);
+  auto* combo = new ComboBox(&panel);
+  combo->addItems({QStringLiteral("Normal"), QStringLiteral("Fast")});
+  combo->setGeometry(10, 100, 130, 22);
+  auto* flag = new QLabel(&panel);
+  flag->setObjectName(QStringLiteral("flag"));
+  flag->setGeometry(150, 100, 20, 20);
+  auto* number = new QLabel(QStringLiteral("7"), flag);
+  number->setGeometry(0, 0, 20, 20);
+  number->setAlignment(Qt::AlignCenter);
+  auto* edge = new QLabel(QStringLiteral("AT THE EDGE"), &panel);
+  edge->setGeometry(200, 180, 100, 20);  // across the border
+
+  const auto drawnAlone = [&] {
+    panel.SetKeepsChildPictures(false);
+    const QImage image = panel.grab().toImage();
+    panel.SetKeepsChildPictures(true);
+    return image;
+  };
+  const struct {
+    const char* state;
+    std::function<void()> change;
+  } steps[] = {
+      {"first", [] {}},
+      {"text once", [&] { caption->setText(QStringLiteral("SHOTS")); }},
+      {"clock 1", [&] { clock->setText(QStringLiteral("19:59")); }},
+      {"clock 2", [&] { clock->setText(QStringLiteral("19:58")); }},
+      {"clock 3", [&] { clock->setText(QStringLiteral("19:57")); }},
+      {"clock stops", [] {}},
+      {"raised", [&] { clock->raise(); }},
+      {"hidden", [&] { caption->hide(); }},
+      {"shown", [&] { caption->show(); }},
+      {"restyled", [&] { flag->setStyleSheet(QStringLiteral("QLabel#flag { background: #1F5FA8; }")); }},
+      {"moved", [&] { flag->move(160, 120); }},
+      {"hovered", [&] { button->setAttribute(Qt::WA_UnderMouse, true); }},
+      {"left", [&] { button->setAttribute(Qt::WA_UnderMouse, false); }},
+      {"held", [&] { button->setDown(true); }},
+      {"released", [&] { button->setDown(false); }},
+      {"disabled", [&] { button->setEnabled(false); }},
+      {"unticked", [&] { check->setChecked(false); }},
+      {"chosen", [&] { combo->setCurrentIndex(1); }},
+      {"removed", [&] { delete number; }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    const QImage alone = drawnAlone();
+    for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(panel.grab().toImage(), alone) << step.state << " pass " << pass;
+  }
+  // Steady children are drawn from the picture; the clock still changing paints itself, and so
+  // does the caption over it.
+  const int headPaints = head->paints;
+  const int captionPaints = caption->paints;
+  const int clockPaints = clock->paints;
+  clock->setText(QStringLiteral("19:56"));
+  panel.grab();
+  clock->setText(QStringLiteral("19:55"));
+  panel.grab();
+  EXPECT_EQ(head->paints, headPaints);
+  EXPECT_GT(clock->paints, clockPaints);
+  EXPECT_GT(caption->paints, captionPaints);
 }
 
 TEST(GamePanelModule, DragKeepsTheGrabbedPointUnderTheCursorInsideTheParent) {
