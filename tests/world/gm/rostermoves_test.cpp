@@ -76,15 +76,8 @@ TEST(RosterMoves, EmergencyCallUpGoesDownWhenTheInjuredPlayerReturns) {
 
     const int teamIndex = w.team->id, injuredId = injured->id, reserveId = reserve->id, farmId = w.farm->id;
     if (saveBetween) {
-      DATABASE* game = world.OpenGame();
       QString error;
-      ASSERT_TRUE(game->SaveGame(&error)) << error.toStdString();
-      const QString name = game->folderName;
-      game->CloseGame(false);
-      delete game;
-      g_Database = new DATABASE(name);
-      g_Database->CreateGameFolders();
-      ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+      ASSERT_TRUE(world.ReloadGame(&error)) << error.toStdString();
     }
     CTeam* team = GetTeamByIndex(teamIndex);
     injured = GetPlayerByIndex(injuredId);

@@ -213,15 +213,8 @@ TEST(OpenOfferIndex, ALoadDropsTheKeptIndex) {
     EXPECT_FALSE(o.w.topA->HasOpenContractOffers());
   }
   o.AddOffer(player, o.w.topA);  // as a file would hold it: never noted
-  DATABASE* game = o.world.OpenGame();
   QString error;
-  ASSERT_TRUE(game->SaveGame(&error)) << error.toStdString();
-  const QString name = game->folderName;
-  game->CloseGame(false);
-  delete game;
-  g_Database = new DATABASE(name);
-  g_Database->CreateGameFolders();
-  ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+  ASSERT_TRUE(o.world.ReloadGame(&error)) << error.toStdString();
   ExpectAnswersAsTheWalk();
   const OpenOfferIndexScope scope;
   ASSERT_NE(GetTeamByIndex(team), nullptr);
