@@ -21,33 +21,8 @@ namespace {
 constexpr int kRecentGameLines = 5;
 constexpr int kRecentDays = 7;
 
-// The style words of a template's name the dress value reads, as bits.
-enum StyleWord : quint8 {
-  kStyleDefensive = 1,
-  kStyleTwoWay = 2,
-  kStyleOffensive = 4,
-  kStylePhysical = 8,  // "Phy" or "Enf"
-  kStyleTechnical = 16,
-};
-
-bool Has(const QString& style, const char* code) { return style.contains(QLatin1String(code)); }
-
-quint8 ReadStyle(const CPlayerTemplate& archetype) {
-  const QString& style = archetype.name;
-  quint8 words = 0;
-  if (Has(style, "Def")) words |= kStyleDefensive;
-  if (Has(style, "Two")) words |= kStyleTwoWay;
-  if (Has(style, "Off")) words |= kStyleOffensive;
-  if (Has(style, "Phy") || Has(style, "Enf")) words |= kStylePhysical;
-  if (Has(style, "Tec")) words |= kStyleTechnical;
-  return words;
-}
-
-// The style words of the template at `index` (none without one).
-quint8 StyleOf(int index) {
-  thread_local TemplateFacts styles(&ReadStyle);
-  return styles.Of(index);
-}
+// Style words a physical player's template carries.
+constexpr quint8 kPhysicalWords = kWordPhysical | kWordEnforcer;
 
 double LeagueDevelopmentFactor(qint32 kind) {
   switch (kind) {
@@ -68,18 +43,18 @@ double LeagueDevelopmentFactor(qint32 kind) {
 // .. 4 (technical players).
 double CoachFit(quint8 style, quint16 tactic, quint16 preference) {
   double bonus = 0.0;
-  if (style & kStyleDefensive) bonus += tactic == 0 ? 0.5 : tactic == 1 ? 0.25 : 0.0;
-  if (style & kStyleTwoWay) bonus += tactic == 0 ? 0.15 : tactic == 1 ? 0.05 : 0.0;
-  if (style & kStyleOffensive) bonus += tactic == 4 ? 0.5 : tactic == 3 ? 0.25 : 0.0;
-  if (style & kStylePhysical) bonus += preference == 0 ? 1.0 : preference == 1 ? 0.75 : preference == 2 ? 0.2 : 0.0;
-  if (style & kStyleTechnical) bonus += preference == 4 ? 0.25 : preference == 3 ? 0.15 : 0.0;
+  if (style & kWordDefensive) bonus += tactic == 0 ? 0.5 : tactic == 1 ? 0.25 : 0.0;
+  if (style & kWordTwoWay) bonus += tactic == 0 ? 0.15 : tactic == 1 ? 0.05 : 0.0;
+  if (style & kWordOffensive) bonus += tactic == 4 ? 0.5 : tactic == 3 ? 0.25 : 0.0;
+  if (style & kPhysicalWords) bonus += preference == 0 ? 1.0 : preference == 1 ? 0.75 : preference == 2 ? 0.2 : 0.0;
+  if (style & kWordTechnical) bonus += preference == 4 ? 0.25 : preference == 3 ? 0.15 : 0.0;
   return bonus;
 }
 
 double OpponentFit(quint8 style, quint16 opponentPreference) {
   double bonus = 0.0;
-  if ((style & kStylePhysical) && opponentPreference <= 1) bonus += 0.2;
-  if ((style & kStyleTechnical) && opponentPreference >= 3) bonus += 0.1;
+  if ((style & kPhysicalWords) && opponentPreference <= 1) bonus += 0.2;
+  if ((style & kWordTechnical) && opponentPreference >= 3) bonus += 0.1;
   return bonus;
 }
 
@@ -179,7 +154,7 @@ double CPlayer::CalcDressValue(const CGame* game, ClubGames* clubGames) const {
   const CTeam* club = GetTeamByIndex(team);
   const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
   const CPlayerTemplate* archetypeTemplate = GetTemplateByIndex(archetype);
-  const quint8 style = archetypeTemplate ? StyleOf(archetype) : 0;
+  const quint8 style = TemplateWordsOf(archetype);
   double value = GetEstimatedAbility(club);
 
   if (archetypeTemplate && club)
@@ -192,7 +167,7 @@ double CPlayer::CalcDressValue(const CGame* game, ClubGames* clubGames) const {
       value += OpponentFit(style, coach->playerPreference);
   }
   value += RoleBonus(supplementaryRole, league);
-  if (league && league->fightsPerGame >= 0.3 && (style & kStylePhysical)) value += 0.25;
+  if (league && league->fightsPerGame >= 0.3 && (style & kPhysicalWords)) value += 0.25;
   if (injury != kNoInjury) value -= 0.5;
 
   if (league) {

@@ -1,18 +1,48 @@
 #include "world/players/templatefacts.h"
 
+#include <QString>
+#include <vector>
+
 #include "world/players/playertemplate.h"
 #include "world/records/store/worldlists.h"
 
-quint8 TemplateFacts::Of(int index) {
+namespace {
+
+constexpr int kMaxKept = 4096;  // templates further on are read every time
+
+quint8 ReadWords(const CPlayerTemplate& archetype) {
+  const QString& name = archetype.name;
+  const auto has = [&name](const char* word) { return name.contains(QLatin1String(word)); };
+  quint8 words = 0;
+  if (has("Def")) words |= kWordDefensive;
+  if (has("Two")) words |= kWordTwoWay;
+  if (has("Off")) words |= kWordOffensive;
+  if (has("Phy")) words |= kWordPhysical;
+  if (has("Enf")) words |= kWordEnforcer;
+  if (has("Tec")) words |= kWordTechnical;
+  if (archetype.IsForward()) words |= kWordForward;
+  return words;
+}
+
+struct Entry {
+  QString name;
+  quint8 words = 0;
+  bool read = false;
+};
+
+}  // namespace
+
+quint8 TemplateWordsOf(int index) {
   const CPlayerTemplate* archetype = GetTemplateByIndex(index);
   if (!archetype) return 0;
-  if (index >= kMaxKept) return read_(*archetype);
-  if (index >= static_cast<int>(entries_.size())) entries_.resize(static_cast<size_t>(index) + 1);
-  Entry& entry = entries_[static_cast<size_t>(index)];
+  if (index >= kMaxKept) return ReadWords(*archetype);
+  thread_local std::vector<Entry> entries;
+  if (index >= static_cast<int>(entries.size())) entries.resize(static_cast<size_t>(index) + 1);
+  Entry& entry = entries[static_cast<size_t>(index)];
   if (!entry.read || entry.name != archetype->name) {
     entry.name = archetype->name;
-    entry.facts = read_(*archetype);
+    entry.words = ReadWords(*archetype);
     entry.read = true;
   }
-  return entry.facts;
+  return entry.words;
 }

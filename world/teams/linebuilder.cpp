@@ -73,23 +73,11 @@ void SortBySecondScore(PlayerList& list) {
 CPlayer* TakeFirst(PlayerList& pool) { return pool.isEmpty() ? nullptr : pool.takeFirst(); }
 
 // The words of his template's name the builder asks about.
-class TemplateWords {
- public:
-  bool Enforcer(const CPlayer& player) const { return (Of(player) & kEnforcer) != 0; }
-  bool Offensive(const CPlayer& player) const { return (Of(player) & kOffensive) != 0; }
-  bool Forward(const CPlayer& player) const { return (Of(player) & kForward) != 0; }
-
- private:
-  enum : quint8 { kEnforcer = 1, kOffensive = 2, kForward = 4 };
-
-  static quint8 Read(const CPlayerTemplate& archetype) {
-    return (archetype.name.contains(QLatin1String("Enf")) ? kEnforcer : 0) |
-           (archetype.name.contains(QLatin1String("Off")) ? kOffensive : 0) | (archetype.IsForward() ? kForward : 0);
-  }
-  static quint8 Of(const CPlayer& player) {
-    thread_local TemplateFacts words(&Read);
-    return words.Of(player.archetype);
-  }
+struct TemplateWords {
+  static bool Has(const CPlayer& player, quint8 word) { return (TemplateWordsOf(player.archetype) & word) != 0; }
+  bool Enforcer(const CPlayer& player) const { return Has(player, kWordEnforcer); }
+  bool Offensive(const CPlayer& player) const { return Has(player, kWordOffensive); }
+  bool Forward(const CPlayer& player) const { return Has(player, kWordForward); }
 };
 
 bool IsDefensiveOrEnforcer(const CPlayer& player) {
