@@ -287,6 +287,39 @@ MonthFactors FactorsOf(CPlayer& player, bool playable, bool noTeam) {
   return f;
 }
 
+constexpr int kMaxGroupRatings = 11;
+
+// The group's draw (GetDevelopmentDraw) into `draw`, which holds kMaxGroupRatings entries: its size.
+int FillDevelopmentDraw(const CPlayer& player, const CPlayerTemplate& profile, const GroupSpec& spec,
+                        DevelopmentDraw* draw) {
+  const qint64 profileComposite = ProfileComposite(profile, spec.group);
+  const qint64 playerComposite = PlayerComposite(player, spec.group);
+  const int count = std::min(spec.count, kMaxGroupRatings);
+  for (int i = 0; i < count; ++i) {
+    DevelopmentDraw& entry = draw[i];
+    entry = DevelopmentDraw();
+    entry.index = static_cast<quint16>(spec.firstIndex + i);
+    if (profileComposite != 0) {
+      const qint64 target = profile.*spec.ratings[i].profile * playerComposite / profileComposite;
+      entry.weight = std::max<qint64>(1, 2 * (target - player.*spec.ratings[i].player));
+    }
+  }
+  return count;
+}
+
+// DrawDevelopmentIndex of the first `count` entries.
+quint16 DrawIndexOf(const DevelopmentDraw* draw, int count) {
+  if (count <= 0) return 0;
+  qint64 total = 0;
+  for (int i = 0; i < count; ++i) total += draw[i].weight;
+  qint64 position = std::min(static_cast<qint64>(static_cast<double>(total) * RandUnit()), total - 1);
+  for (int i = 0; i < count; ++i) {
+    if (position < draw[i].weight) return draw[i].index;
+    position -= draw[i].weight;
+  }
+  return draw[count - 1].index;
+}
+
 void DevelopGroup(CPlayer& player, const CPlayerTemplate& profile, const GroupSpec& spec, const MonthFactors& f,
                   int age) {
   if (age * 12 >= EndAgeOf(player, spec.area)) return;
@@ -307,41 +340,22 @@ void DevelopGroup(CPlayer& player, const CPlayerTemplate& profile, const GroupSp
   accumulator -= spec.threshold;
 
   const int gains = GainsOf(player, spec);
-  const QVector<DevelopmentDraw> draw = GetDevelopmentDraw(player, profile, spec.group);
-  for (int i = 0; i < gains; ++i) player.IncreaseRating(DrawDevelopmentIndex(draw));
+  DevelopmentDraw draw[kMaxGroupRatings];
+  const int entries = FillDevelopmentDraw(player, profile, spec, draw);
+  for (int i = 0; i < gains; ++i) player.IncreaseRating(DrawIndexOf(draw, entries));
 }
 
 }  // namespace
 
 QVector<DevelopmentDraw> GetDevelopmentDraw(const CPlayer& player, const CPlayerTemplate& profile,
                                             DevelopmentGroup group) {
-  const GroupSpec& spec = SpecOf(group);
-  const qint64 profileComposite = ProfileComposite(profile, group);
-  const qint64 playerComposite = PlayerComposite(player, group);
-  QVector<DevelopmentDraw> draw;
-  draw.reserve(spec.count);
-  for (int i = 0; i < spec.count; ++i) {
-    DevelopmentDraw entry;
-    entry.index = static_cast<quint16>(spec.firstIndex + i);
-    if (profileComposite != 0) {
-      const qint64 target = profile.*spec.ratings[i].profile * playerComposite / profileComposite;
-      entry.weight = std::max<qint64>(1, 2 * (target - player.*spec.ratings[i].player));
-    }
-    draw.append(entry);
-  }
-  return draw;
+  DevelopmentDraw entries[kMaxGroupRatings];
+  const int count = FillDevelopmentDraw(player, profile, SpecOf(group), entries);
+  return QVector<DevelopmentDraw>(entries, entries + count);
 }
 
 quint16 DrawDevelopmentIndex(const QVector<DevelopmentDraw>& draw) {
-  if (draw.isEmpty()) return 0;
-  qint64 total = 0;
-  for (const DevelopmentDraw& entry : draw) total += entry.weight;
-  qint64 position = std::min(static_cast<qint64>(static_cast<double>(total) * RandUnit()), total - 1);
-  for (const DevelopmentDraw& entry : draw) {
-    if (position < entry.weight) return entry.index;
-    position -= entry.weight;
-  }
-  return draw.last().index;
+  return DrawIndexOf(draw.constData(), draw.size());
 }
 
 void DevelopPlayersByTemplate(const QList<CPlayer*>& players, CTeam* team) {

@@ -6,13 +6,6 @@
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 
-struct LineGameFactsReader::Entry {
-  bool exists = false;
-  bool dated = false;  // a valid date: daysTo of an invalid one is 0
-  qint64 julianDay = 0;
-  quint16 type = 0;
-};
-
 namespace {
 
 using GameFacts = LineGameFactsReader::Entry;
@@ -108,18 +101,6 @@ LineGameFactsReader::LineGameFactsReader(int league, const QDate& today) : m_lea
   m_julianDay = today.toJulianDay();
   m_facts = facts->constData();
   m_count = facts->size();
-}
-
-bool LineGameFactsReader::Facts(int league, int tournament, int gameId, qint64& daysBack, quint16& type,
-                                bool& dated) const {
-  if (!m_facts || league != m_league || tournament != -1)
-    return LineGameFacts(league, tournament, gameId, m_today, daysBack, type, dated);
-  if (gameId < 0 || gameId >= m_count || !m_facts[gameId].exists) return false;
-  const GameFacts& game = m_facts[gameId];
-  daysBack = game.dated ? m_julianDay - game.julianDay : 0;
-  type = game.type;
-  dated = game.dated;
-  return true;
 }
 
 void SetDevelopmentGamesVerification(bool on) {

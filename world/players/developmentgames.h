@@ -27,10 +27,25 @@ bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, q
 // schedule.
 class LineGameFactsReader {
  public:
-  struct Entry;  // a game's facts in the day's table
+  // A game's facts in the day's table.
+  struct Entry {
+    bool exists = false;
+    bool dated = false;  // a valid date: daysTo of an invalid one is 0
+    qint64 julianDay = 0;
+    quint16 type = 0;
+  };
 
   LineGameFactsReader(int league, const QDate& today);
-  bool Facts(int league, int tournament, int gameId, qint64& daysBack, quint16& type, bool& dated) const;
+  bool Facts(int league, int tournament, int gameId, qint64& daysBack, quint16& type, bool& dated) const {
+    if (!m_facts || league != m_league || tournament != -1)
+      return LineGameFacts(league, tournament, gameId, m_today, daysBack, type, dated);
+    if (gameId < 0 || gameId >= m_count || !m_facts[gameId].exists) return false;
+    const Entry& game = m_facts[gameId];
+    daysBack = game.dated ? m_julianDay - game.julianDay : 0;
+    type = game.type;
+    dated = game.dated;
+    return true;
+  }
 
  private:
   int m_league;

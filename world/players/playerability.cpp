@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -116,12 +117,31 @@ int RatingSum(const CPlayer& player, const RatingGroup& group) {
   return sum;
 }
 
+// RatingSum of a fixed group, its ratings read as plain fields.
+template <const RatingGroup& G, size_t... I>
+int RatingSumOf(const CPlayer& player, std::index_sequence<I...>) {
+  return (0 + ... + (player.*G.ratings[I]));
+}
+
+template <const RatingGroup& G>
+int RatingSumOf(const CPlayer& player) {
+  return RatingSumOf<G>(player, std::make_index_sequence<G.count>());
+}
+
 // A composite value kept on its 0..1000 scale.
 quint16 Saturated(double value) { return static_cast<quint16>(qBound(0.0, value, kCompositeTop)); }
 
+quint16 CompositeOfSum(int sum, double divisor) {
+  return sum == 0 ? 0 : Saturated(RoundHalfUp(sum / divisor * 1000.0));
+}
+
 quint16 Composite(const CPlayer& player, const RatingGroup& group) {
-  const int sum = RatingSum(player, group);
-  return sum == 0 ? 0 : Saturated(RoundHalfUp(sum / group.divisor * 1000.0));
+  return CompositeOfSum(RatingSum(player, group), group.divisor);
+}
+
+template <const RatingGroup& G>
+quint16 CompositeOf(const CPlayer& player) {
+  return CompositeOfSum(RatingSumOf<G>(player), G.divisor);
 }
 
 void ClampGroup(CPlayer& player, const PlayerRating* ratings, int count) {
@@ -164,16 +184,20 @@ quint16 SkillPotentialComposite(const CPlayer& player, const RatingGroup& group,
 
 // The group value of the overall rating: template-weighted (x 50) when he has a template
 // whose weights of the group are not all 0, else `plainFactor` x the rating sum.
-double OverallGroupValue(const CPlayer& player, const CPlayerTemplate* archetype, const RatingGroup& group,
-                         double plainFactor) {
-  int weightSum = 0;
-  if (archetype)
-    for (int i = 0; i < group.count; ++i) weightSum += archetype->*group.weights[i];
-  if (weightSum == 0) return plainFactor * RatingSum(player, group);
+// The ratings and weights are read as plain fields and the terms added in the group's order.
+template <const RatingGroup& G, size_t... I>
+double OverallGroupValue(const CPlayer& player, const CPlayerTemplate* archetype, double plainFactor,
+                         std::index_sequence<I...>) {
+  const int weightSum = archetype ? (0 + ... + (archetype->*G.weights[I])) : 0;
+  if (weightSum == 0) return plainFactor * RatingSumOf<G>(player);
   double value = 0.0;
-  for (int i = 0; i < group.count; ++i)
-    value += player.*group.ratings[i] * 50.0 * (archetype->*group.weights[i] / double(weightSum));
+  ((value += player.*G.ratings[I] * 50.0 * (archetype->*G.weights[I] / double(weightSum))), ...);
   return value;
+}
+
+template <const RatingGroup& G>
+double OverallGroupValue(const CPlayer& player, const CPlayerTemplate* archetype, double plainFactor) {
+  return OverallGroupValue<G>(player, archetype, plainFactor, std::make_index_sequence<G.count>());
 }
 
 // How far the template weighting moves a group from the plain value, times the potential;
@@ -236,16 +260,16 @@ void CPlayer::ClampRatingsToScale() {
 
 quint16 CPlayer::GetOffensiveRating(bool potentialFlag) const {
   return potentialFlag ? SkillPotentialComposite(*this, kOffensive, offensivePotential, 6)
-                       : Composite(*this, kOffensive);
+                       : CompositeOf<kOffensive>(*this);
 }
 
 quint16 CPlayer::GetDefensiveRating(bool potentialFlag) const {
   return potentialFlag ? SkillPotentialComposite(*this, kDefensive, defensivePotential, 8)
-                       : Composite(*this, kDefensive);
+                       : CompositeOf<kDefensive>(*this);
 }
 
 quint16 CPlayer::GetPhysicalRating(bool potentialFlag) const {
-  if (!potentialFlag) return Composite(*this, kPhysical);
+  if (!potentialFlag) return CompositeOf<kPhysical>(*this);
   const int age = GetAge();
   const double best = std::max(offensivePotential, defensivePotential);
   return PotentialComposite(*this, kPhysical, [&](double current) {
@@ -254,8 +278,9 @@ quint16 CPlayer::GetPhysicalRating(bool potentialFlag) const {
 }
 
 quint16 CPlayer::GetMentalRating(bool potentialFlag) const {
-  const RatingGroup& group = position == kPositionGoalie ? kGoalieMental : kSkaterMental;
-  if (!potentialFlag) return Composite(*this, group);
+  const bool goalie = position == kPositionGoalie;
+  if (!potentialFlag) return goalie ? CompositeOf<kGoalieMental>(*this) : CompositeOf<kSkaterMental>(*this);
+  const RatingGroup& group = goalie ? kGoalieMental : kSkaterMental;
   const int age = GetAge();
   const double best = position == kPositionGoalie ? goaliePotential : std::max(offensivePotential, defensivePotential);
   return PotentialComposite(
@@ -264,19 +289,23 @@ quint16 CPlayer::GetMentalRating(bool potentialFlag) const {
       {&CPlayer::aggression, &CPlayer::temperament});
 }
 
-quint16 CPlayer::GetGoalieRating() const { return Composite(*this, kGoaltending); }
+quint16 CPlayer::GetGoalieRating() const { return CompositeOf<kGoaltending>(*this); }
 
 void CPlayer::CalcAbility(bool potentialFlag, bool noise) {
   const bool young = potentialFlag && GetAge() < aging + 15;
-  const double mental = GetMentalRating(potentialFlag);
+  // The current composites are read from the ratings here, as their getters read them.
+  const bool goalie = position == kPositionGoalie;
+  const double mental = potentialFlag ? GetMentalRating(true)
+                        : goalie      ? CompositeOf<kGoalieMental>(*this)
+                                      : CompositeOf<kSkaterMental>(*this);
   double value = 0.0;
-  if (position == kPositionGoalie) {
-    const double goaltending = young ? std::trunc(goaliePotential * 1.02) : GetGoalieRating();
+  if (goalie) {
+    const double goaltending = young ? std::trunc(goaliePotential * 1.02) : CompositeOf<kGoaltending>(*this);
     value = BandValue(0.8 * goaltending + 0.2 * mental, kGoalie);
   } else {
-    const double physical = GetPhysicalRating(potentialFlag);
-    const double defensive = GetDefensiveRating(young);
-    const double offensive = GetOffensiveRating(young);
+    const double physical = potentialFlag ? GetPhysicalRating(true) : CompositeOf<kPhysical>(*this);
+    const double defensive = young ? GetDefensiveRating(true) : CompositeOf<kDefensive>(*this);
+    const double offensive = young ? GetOffensiveRating(true) : CompositeOf<kOffensive>(*this);
     if (IsDefenceman()) {
       value = SkaterStars(0.45 * offensive + 0.3 * defensive + 0.2 * physical + 0.05 * mental,
                           0.5 * defensive + 0.2 * offensive + 0.2 * physical + 0.1 * mental, kDefenceHigh, kDefenceLow);
@@ -304,20 +333,20 @@ void CPlayer::CalcOverallRating(bool potentialFlag) {
   constexpr double kPlain = 7.1;
   constexpr double kPlainGoaltending = 4.5;
   if (position == kPositionGoalie) {
-    const double goaltending = OverallGroupValue(*this, archetypeRecord, kGoaltending, kPlainGoaltending);
-    const double mental = OverallGroupValue(*this, archetypeRecord, kGoalieMental, kPlain);
+    const double goaltending = OverallGroupValue<kGoaltending>(*this, archetypeRecord, kPlainGoaltending);
+    const double mental = OverallGroupValue<kGoalieMental>(*this, archetypeRecord, kPlain);
     overallRating = Saturated(std::trunc((0.75 * mental + 1.25 * goaltending) * 0.5));
     if (potentialFlag) {
       const double z =
-          WeightedPotential(goaltending, kPlainGoaltending, RatingSum(*this, kGoaltending), goaliePotential);
+          WeightedPotential(goaltending, kPlainGoaltending, RatingSumOf<kGoaltending>(*this), goaliePotential);
       overallPotential = Saturated(std::trunc((z * 1.25 + 0.75 * mental) * 0.5));
     }
     return;
   }
-  const double physical = OverallGroupValue(*this, archetypeRecord, kPhysical, kPlain);
-  const double mental = OverallGroupValue(*this, archetypeRecord, kSkaterMental, kPlain);
-  const double offensive = OverallGroupValue(*this, archetypeRecord, kOffensive, kPlain);
-  const double defensive = OverallGroupValue(*this, archetypeRecord, kDefensive, kPlain);
+  const double physical = OverallGroupValue<kPhysical>(*this, archetypeRecord, kPlain);
+  const double mental = OverallGroupValue<kSkaterMental>(*this, archetypeRecord, kPlain);
+  const double offensive = OverallGroupValue<kOffensive>(*this, archetypeRecord, kPlain);
+  const double defensive = OverallGroupValue<kDefensive>(*this, archetypeRecord, kPlain);
   // Defence-first weights unless his best position is a forward one.
   const bool forward = GetBestPosition() >= kPositionLeftWing;
   const auto overall = [&](double o, double d) {
@@ -325,8 +354,9 @@ void CPlayer::CalcOverallRating(bool potentialFlag) {
     return Saturated(std::trunc((0.7 * physical + 0.7 * mental + skill) * 0.25));
   };
   if (potentialFlag) {
-    overallPotential = overall(WeightedPotential(offensive, kPlain, RatingSum(*this, kOffensive), offensivePotential),
-                               WeightedPotential(defensive, kPlain, RatingSum(*this, kDefensive), defensivePotential));
+    overallPotential =
+        overall(WeightedPotential(offensive, kPlain, RatingSumOf<kOffensive>(*this), offensivePotential),
+                WeightedPotential(defensive, kPlain, RatingSumOf<kDefensive>(*this), defensivePotential));
   }
   overallRating = overall(offensive, defensive);
 }

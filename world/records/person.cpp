@@ -221,29 +221,101 @@ DateParts PartsOf(const QDate& date) {
   return parts;
 }
 
-// The day advance asks the age of every player at the same date: its parts are kept.
-DateParts PartsOfReferenceDate(const QDate& date) {
-  thread_local qint64 cachedDay = std::numeric_limits<qint64>::min();
-  thread_local DateParts cached;
-  const qint64 jd = date.toJulianDay();
-  if (jd != cachedDay) {
-    cached = PartsOf(date);
-    cachedDay = jd;
-  }
-  return cached;
+// The Julian day of a date of the year 1 or later, as QDate counts it.
+qint64 JulianDayOf(int year, int month, int day) {
+  const qint64 y = month <= 2 ? year - 1 : year;
+  const qint64 era = y / 400;
+  const qint64 yearOfEra = y - era * 400;
+  const qint64 dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra + 1721120;
 }
 
-}  // namespace
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-quint16 CPerson::GetAgeAtDate(const QDate& date) const {
-  if (!date.isValid() || !birthDate.isValid()) return 0;
-  const DateParts today = PartsOfReferenceDate(date);
+// The day advance asks the age of every player at a few dates: for each, its parts are kept, and
+// the first day of each year back on which a birth has not had its birthday yet (the day after
+// the date's month and day; 1 March for 29 February in a common year). Born before the row k
+// day, a person is at least k years old. Rows stop before the year 1.
+constexpr int kAgeRows = 128;
+constexpr int kReferenceDates = 4;
+
+struct ReferenceDate {
+  qint64 julianDay = std::numeric_limits<qint64>::min();
+  DateParts parts;
+  int rows = 0;
+  qint64 notYet[kAgeRows] = {};
+};
+
+void Fill(ReferenceDate& reference, const QDate& date) {
+  reference.julianDay = date.toJulianDay();
+  reference.parts = PartsOf(date);
+  reference.rows = 0;
+  const DateParts& p = reference.parts;
+  for (int k = 0; k < kAgeRows && p.year - k >= 1; ++k) {
+    const int year = p.year - k;
+    const int day = p.month == 2 && p.day == 29 && !IsLeapYear(year) ? 28 : p.day;
+    reference.notYet[k] = JulianDayOf(year, p.month, day) + 1;
+    reference.rows = k + 1;
+  }
+}
+
+struct ReferenceDates {
+  ReferenceDate dates[kReferenceDates];
+  int last = 0;  // the slot found last
+  int next = 0;  // the slot filled next
+};
+
+thread_local ReferenceDates t_referenceDates;
+
+// Another slot holding the date, or the next slot filled with it.
+Q_NEVER_INLINE const ReferenceDate& FindOrFill(ReferenceDates& cache, const QDate& date) {
+  const qint64 jd = date.toJulianDay();
+  for (int i = 0; i < kReferenceDates; ++i)
+    if (cache.dates[i].julianDay == jd) {
+      cache.last = i;
+      return cache.dates[i];
+    }
+  cache.last = cache.next;
+  cache.next = (cache.next + 1) % kReferenceDates;
+  Fill(cache.dates[cache.last], date);
+  return cache.dates[cache.last];
+}
+
+const ReferenceDate& ReferenceDateOf(const QDate& date) {
+  ReferenceDates& cache = t_referenceDates;
+  const ReferenceDate& last = cache.dates[cache.last];
+  return last.julianDay == date.toJulianDay() ? last : FindOrFill(cache, date);
+}
+
+// The age from the calendar parts, for a birth before the rows.
+Q_NEVER_INLINE quint16 AgeFromParts(const DateParts& today, const QDate& birthDate) {
   const DateParts birth = PartsOf(birthDate);
   const int year = today.year, month = today.month, day = today.day;
   const int birthYear = birth.year, birthMonth = birth.month, birthDay = birth.day;
   int years = year - birthYear;
   if (month < birthMonth || (month == birthMonth && day < birthDay)) --years;
   return static_cast<quint16>(qMax(0, years));
+}
+
+// The age from the rows, or -1 when the birth lies before the last row.
+int AgeFromRows(const ReferenceDate& reference, qint64 born) {
+  if (reference.rows == 0 || born < reference.notYet[reference.rows - 1]) return -1;
+  if (born >= reference.notYet[0]) return 0;
+  // A year has at most 366 days: the estimate is the age or one less.
+  int age = static_cast<int>((reference.notYet[0] - 1 - born) / 366);
+  while (age > 0 && born >= reference.notYet[age]) --age;
+  while (age + 1 < reference.rows && born < reference.notYet[age + 1]) ++age;
+  return age;
+}
+
+}  // namespace
+
+quint16 CPerson::GetAgeAtDate(const QDate& date) const {
+  if (!date.isValid() || !birthDate.isValid()) return 0;
+  const ReferenceDate& reference = ReferenceDateOf(date);
+  const int age = AgeFromRows(reference, birthDate.toJulianDay());
+  return age >= 0 ? static_cast<quint16>(age) : AgeFromParts(reference.parts, birthDate);
 }
 
 int CPerson::GetBirthYear() const { return PartsOf(birthDate).year; }

@@ -1,5 +1,9 @@
 #include "world/records/statlines.h"
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "world/players/playerfileversions.h"
 #include "world/records/store/streamutil.h"
 
@@ -285,14 +289,58 @@ CSkaterStatTotals& CSkaterStatTotals::Add(const CSkaterStatLine& line) {
   return *this;
 }
 
+namespace {
+
+#define VKR_COUNT_FIELD(name) +1
+constexpr int kSeasonCounters = 0 VKR_SKATER_SEASON_COUNTERS(VKR_COUNT_FIELD);
+constexpr int kIceCounters = 0 VKR_SKATER_ICE_COUNTERS(VKR_COUNT_FIELD);
+constexpr int kTimes = 0 VKR_SKATER_SEASON_TIMES(VKR_COUNT_FIELD) + 1;  // and offIceTime
+#undef VKR_COUNT_FIELD
+
+// The game line and the totals declare each counter list, and the times with offIceTime, as one
+// run of fields of one type: a run is added as an array.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+template <class Record>
+constexpr bool RunsAreContiguous() {
+  return offsetof(Record, gameMisconducts) == offsetof(Record, gamesPlayed) + (kSeasonCounters - 1) * sizeof(quint16) &&
+         offsetof(Record, offIceGoalsAgainst) ==
+             offsetof(Record, onIceShotsFor) + (kIceCounters - 1) * sizeof(quint16) &&
+         offsetof(Record, offIceTime) == offsetof(Record, evenStrengthTime) + (kTimes - 1) * sizeof(qint32);
+}
+static_assert(RunsAreContiguous<CSkaterGameLine>() && RunsAreContiguous<CSkaterStatTotals>());
+constexpr size_t kLineSeason = offsetof(CSkaterGameLine, gamesPlayed);
+constexpr size_t kLineIce = offsetof(CSkaterGameLine, onIceShotsFor);
+constexpr size_t kLineTimes = offsetof(CSkaterGameLine, evenStrengthTime);
+constexpr size_t kTotalsSeason = offsetof(CSkaterStatTotals, gamesPlayed);
+constexpr size_t kTotalsIce = offsetof(CSkaterStatTotals, onIceShotsFor);
+constexpr size_t kTotalsTimes = offsetof(CSkaterStatTotals, evenStrengthTime);
+#pragma GCC diagnostic pop
+
+// The run of N fields of type T at `toOffset` in `to` plus the run at `fromOffset` in `from`,
+// field by field, each wrapping like a counter (or time) added on its own.
+template <class T, int N, class To, class From>
+void AddRun(To& to, size_t toOffset, const From& from, size_t fromOffset) {
+  using Unsigned = std::make_unsigned_t<T>;
+  T sum[N];
+  T add[N];
+  unsigned char* target = reinterpret_cast<unsigned char*>(&to) + toOffset;
+  std::memcpy(sum, target, sizeof sum);
+  std::memcpy(add, reinterpret_cast<const unsigned char*>(&from) + fromOffset, sizeof add);
+  for (int i = 0; i < N; ++i)
+    sum[i] = static_cast<T>(static_cast<Unsigned>(static_cast<Unsigned>(sum[i]) + static_cast<Unsigned>(add[i])));
+  std::memcpy(target, sum, sizeof sum);
+}
+
+}  // namespace
+
 void CSkaterStatTotals::SumGameLine(const CSkaterGameLine& line) {
-  VKR_SKATER_SEASON_COUNTERS(VKR_SUM_LINE)
+  AddRun<quint16, kSeasonCounters>(*this, kTotalsSeason, line, kLineSeason);
   VKR_SUM_LINE(missedShots)
   VKR_SUM_LINE(shifts)
-  VKR_SKATER_ICE_COUNTERS(VKR_SUM_LINE)
+  AddRun<quint16, kIceCounters>(*this, kTotalsIce, line, kLineIce);
   VKR_SUM_LINE(plusMinus)
-  VKR_SKATER_SEASON_TIMES(VKR_SUM_LINE)
-  VKR_SUM_LINE(offIceTime)
+  AddRun<qint32, kTimes>(*this, kTotalsTimes, line, kLineTimes);
   gameScoreSum += line.gameScore;
 }
 

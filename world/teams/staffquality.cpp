@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "world/players/player.h"
 #include "world/records/store/worldlists.h"
@@ -53,16 +54,27 @@ struct AreaStaff {
   }
 };
 
+using Assistants = std::vector<const CPersonal*>;
+
+// The team's assistant coaches in the order VisitTeamStaff gives them.
+Assistants AssistantsOf(const CTeam& team) {
+  Assistants assistants;
+  VisitTeamStaff(team.id, [&](qint32, const CPersonal& staff) {
+    if (staff.team == team.id && staff.role == kRoleAssistantCoach) assistants.push_back(&staff);
+    return true;
+  });
+  return assistants;
+}
+
 // `averageAge` is the team's GetAverageAge(): NaN without players, not young.
-AreaStaff PickAreaStaff(const CTeam& team, Area area, int assistantCount, double averageAge) {
+AreaStaff PickAreaStaff(const CTeam& team, const Assistants& assistants, Area area, int assistantCount,
+                        double averageAge) {
   AreaStaff picked;
   picked.area = area;
   picked.young = averageAge <= kYoungRosterAge;
   picked.ageFactor = averageAge / kYoungRosterAge;
   const CPersonal** ranked = picked.assistants;
-  VisitTeamStaff(team.id, [&](qint32, const CPersonal& assistant) {
-    const CPersonal* staff = &assistant;
-    if (staff->team != team.id || staff->role != kRoleAssistantCoach) return true;
+  for (const CPersonal* staff : assistants) {
     const quint16 ability = AreaAbility(*staff, area);
     // A later assistant wins a tie for the first and second places, not for the third.
     for (int slot = 0; slot < assistantCount; ++slot) {
@@ -73,8 +85,7 @@ AreaStaff PickAreaStaff(const CTeam& team, Area area, int assistantCount, double
       ranked[slot] = staff;
       break;
     }
-    return true;
-  });
+  }
   picked.headCoach = GetPersonalByIndex(team.headCoach);
   if (!picked.headCoach) picked.headCoach = ranked[0];
   return picked;
@@ -86,8 +97,8 @@ quint16 FinishRating(double sum) {
 }
 
 // The physical, offensive and defensive areas share their weights.
-quint16 SkillAreaRating(const CTeam& team, Area area, double averageAge) {
-  const AreaStaff s = PickAreaStaff(team, area, 3, averageAge);
+quint16 SkillAreaRating(const CTeam& team, const Assistants& assistants, Area area, double averageAge) {
+  const AreaStaff s = PickAreaStaff(team, assistants, area, 3, averageAge);
   const CPersonal* hc = s.headCoach;
   const CPersonal* const* r = s.assistants;
   double sum = 0.0;
@@ -103,8 +114,8 @@ quint16 SkillAreaRating(const CTeam& team, Area area, double averageAge) {
   return FinishRating(sum);
 }
 
-quint16 MentalRating(const CTeam& team, double averageAge) {
-  const AreaStaff s = PickAreaStaff(team, Area::kMental, 3, averageAge);
+quint16 MentalRating(const CTeam& team, const Assistants& assistants, double averageAge) {
+  const AreaStaff s = PickAreaStaff(team, assistants, Area::kMental, 3, averageAge);
   const CPersonal* hc = s.headCoach;
   const CPersonal* const* r = s.assistants;
   double sum = 0.0;
@@ -123,9 +134,9 @@ quint16 MentalRating(const CTeam& team, double averageAge) {
   return FinishRating(sum);
 }
 
-quint16 GoalieRating(const CTeam& team, double averageAge) {
+quint16 GoalieRating(const CTeam& team, const Assistants& assistants, double averageAge) {
   // Only the best goalie coach among the assistants counts, a later one winning a tie.
-  const AreaStaff s = PickAreaStaff(team, Area::kGoalie, 1, averageAge);
+  const AreaStaff s = PickAreaStaff(team, assistants, Area::kGoalie, 1, averageAge);
   if (!s.headCoach) return kMinimumStaffQuality;
   const CPersonal* assistant = s.assistants[0];
   return FinishRating(s.Term(assistant ? assistant : s.headCoach, 4) + s.Term(s.headCoach, 2));
@@ -149,24 +160,31 @@ double CTeam::GetAverageAge() const {
   return players > 0 ? double(ageSum) / players : std::numeric_limits<double>::quiet_NaN();
 }
 
-quint16 CTeam::GetMentalStaffQuality() const { return MentalRating(*this, GetAverageAge()); }
+quint16 CTeam::GetMentalStaffQuality() const { return MentalRating(*this, AssistantsOf(*this), GetAverageAge()); }
 
-quint16 CTeam::GetPhysicalStaffQuality() const { return SkillAreaRating(*this, Area::kPhysical, GetAverageAge()); }
+quint16 CTeam::GetPhysicalStaffQuality() const {
+  return SkillAreaRating(*this, AssistantsOf(*this), Area::kPhysical, GetAverageAge());
+}
 
-quint16 CTeam::GetOffensiveStaffQuality() const { return SkillAreaRating(*this, Area::kOffensive, GetAverageAge()); }
+quint16 CTeam::GetOffensiveStaffQuality() const {
+  return SkillAreaRating(*this, AssistantsOf(*this), Area::kOffensive, GetAverageAge());
+}
 
-quint16 CTeam::GetDefensiveStaffQuality() const { return SkillAreaRating(*this, Area::kDefensive, GetAverageAge()); }
+quint16 CTeam::GetDefensiveStaffQuality() const {
+  return SkillAreaRating(*this, AssistantsOf(*this), Area::kDefensive, GetAverageAge());
+}
 
-quint16 CTeam::GetGoalieStaffQuality() const { return GoalieRating(*this, GetAverageAge()); }
+quint16 CTeam::GetGoalieStaffQuality() const { return GoalieRating(*this, AssistantsOf(*this), GetAverageAge()); }
 
 TeamStaffQualities GetTeamStaffQualities(const CTeam& team) {
   const double averageAge = team.GetAverageAge();
+  const Assistants assistants = AssistantsOf(team);
   TeamStaffQualities q;
-  q.mental = MentalRating(team, averageAge);
-  q.physical = SkillAreaRating(team, Area::kPhysical, averageAge);
-  q.offensive = SkillAreaRating(team, Area::kOffensive, averageAge);
-  q.defensive = SkillAreaRating(team, Area::kDefensive, averageAge);
-  q.goalie = GoalieRating(team, averageAge);
+  q.mental = MentalRating(team, assistants, averageAge);
+  q.physical = SkillAreaRating(team, assistants, Area::kPhysical, averageAge);
+  q.offensive = SkillAreaRating(team, assistants, Area::kOffensive, averageAge);
+  q.defensive = SkillAreaRating(team, assistants, Area::kDefensive, averageAge);
+  q.goalie = GoalieRating(team, assistants, averageAge);
   return q;
 }
 

@@ -176,56 +176,82 @@ void BalanceFarmPair(CTeam& team, const CLeague& ownLeague, const FarmLevel& low
 
 // ---- Training focus ----
 
+using PlayerRow = std::vector<CPlayer*>;
+
+// The order std::stable_sort gives (entries that compare equal keep their order), by insertion
+// for the short lists of a roster.
+template <class T, class Less>
+void StableSort(std::vector<T>& items, Less less) {
+  constexpr size_t kInsertionLimit = 64;
+  if (items.size() > kInsertionLimit) {
+    std::stable_sort(items.begin(), items.end(), less);
+    return;
+  }
+  for (size_t i = 1; i < items.size(); ++i) {
+    T item = items[i];
+    size_t j = i;
+    for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
+    items[j] = item;
+  }
+}
+
 // Highest key first, equal keys by last name. Keys and names are read once per player.
 template <typename Key>
-void SortHighestFirst(QList<CPlayer*>& players, Key key) {
+void SortHighestFirst(PlayerRow& players, Key key) {
   struct Entry {
-    decltype(key(*players.first())) value;
+    decltype(key(*players.front())) value;
     const QString* lastName;  // the name table's text: read only when keys tie
     CPlayer* player;
   };
-  std::vector<Entry> entries;
-  entries.reserve(static_cast<size_t>(players.size()));
-  for (CPlayer* player : qAsConst(players)) entries.push_back({key(*player), &player->GetLastName(), player});
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  thread_local std::vector<Entry> entries;
+  entries.clear();
+  for (CPlayer* player : players) entries.push_back({key(*player), &player->GetLastName(), player});
+  StableSort(entries, [](const Entry& a, const Entry& b) {
     if (a.value != b.value) return a.value > b.value;
     return *a.lastName < *b.lastName;
   });
-  for (int i = 0; i < players.size(); ++i) players[i] = entries[static_cast<size_t>(i)].player;
+  for (size_t i = 0; i < players.size(); ++i) players[i] = entries[i].player;
 }
 
-// 1 to 10 random picks out of the pool, each taken out of it.
-void FlagRandomPicks(QList<CPlayer*> pool, TrainingArea area) {
-  if (pool.isEmpty()) return;
+// 1 to 10 random picks out of the pool of [first, last), each taken out of it.
+void FlagRandomPicks(PlayerRow::const_iterator first, PlayerRow::const_iterator last, TrainingArea area) {
+  if (first == last) return;
+  thread_local PlayerRow pool;
+  pool.assign(first, last);
   const int picks = RandRange1(kMaxRandomPicks);
-  for (int pick = 0; pick < picks && !pool.isEmpty(); ++pick)
-    pool.takeAt(RandIndex(pool.size()))->trainingFocusFlags[area] = true;
+  for (int pick = 0; pick < picks && !pool.empty(); ++pick) {
+    const auto taken = pool.begin() + RandIndex(static_cast<int>(pool.size()));
+    (*taken)->trainingFocusFlags[area] = true;
+    pool.erase(taken);
+  }
 }
 
 // The first, the last and the second-to-last of the ranking, then random picks among the
 // third to the fourth-to-last.
-void FlagEndsOfRanking(const QList<CPlayer*>& ranked, TrainingArea area) {
-  const int size = ranked.size();
+void FlagEndsOfRanking(const PlayerRow& ranked, TrainingArea area) {
+  const size_t size = ranked.size();
   if (size == 0) return;
-  ranked.first()->trainingFocusFlags[area] = true;
-  ranked.last()->trainingFocusFlags[area] = true;
-  if (size > 1) ranked.at(size - 2)->trainingFocusFlags[area] = true;
-  FlagRandomPicks(size > 5 ? ranked.mid(2, size - 5) : QList<CPlayer*>(), area);
+  ranked.front()->trainingFocusFlags[area] = true;
+  ranked.back()->trainingFocusFlags[area] = true;
+  if (size > 1) ranked[size - 2]->trainingFocusFlags[area] = true;
+  if (size > 5) FlagRandomPicks(ranked.begin() + 2, ranked.end() - 3, area);
 }
 
 // The three with the most room to grow (potential over the rating sum on the 0..1000 scale),
 // then random picks among the rest.
-void FlagMostRoom(QList<CPlayer*> skaters, TrainingArea area) {
-  for (CPlayer* player : skaters) {
+void FlagMostRoom(const PlayerRow& skaters, TrainingArea area) {
+  thread_local PlayerRow ranked;
+  ranked = skaters;
+  for (CPlayer* player : ranked) {
     const bool offence = area == kOffenceArea;
     const int sum = offence ? player->SumOffensiveRatings() : player->SumDefensiveRatings();
     const qint32 potential = offence ? player->offensivePotential : player->defensivePotential;
     player->sortValue = potential - static_cast<qint32>(std::floor(sum / 140.0 * 1000.0 + 0.5));
   }
-  std::stable_sort(skaters.begin(), skaters.end(),
-                   [](const CPlayer* a, const CPlayer* b) { return a->sortValue > b->sortValue; });
-  for (int best = 0; best < 3 && !skaters.isEmpty(); ++best) skaters.takeFirst()->trainingFocusFlags[area] = true;
-  FlagRandomPicks(skaters, area);
+  StableSort(ranked, [](const CPlayer* a, const CPlayer* b) { return a->sortValue > b->sortValue; });
+  const size_t best = std::min<size_t>(3, ranked.size());
+  for (size_t i = 0; i < best; ++i) ranked[i]->trainingFocusFlags[area] = true;
+  FlagRandomPicks(ranked.cbegin() + static_cast<std::ptrdiff_t>(best), ranked.cend(), area);
 }
 
 int AreaShare(int points, int players) { return players > 0 ? std::min(points / players, kMaxAreaPoints) : 0; }
@@ -291,35 +317,39 @@ void CTeam::CollectScoutReports() {
 }
 
 void CTeam::KiSetMonthlyTrainingFocus() {
-  QList<CPlayer*> skaters;
-  QList<CPlayer*> goalies;
+  thread_local PlayerRow skaters;
+  thread_local PlayerRow goalies;
+  thread_local PlayerRow ranked;
+  skaters.clear();
+  goalies.clear();
   const auto collect = [&](const CTeam& owner) {
     for (CPlayer* player : owner.franchiseRoster)
       if (player && player->team == id && player->rosterStatus == kRosterActive)
-        (player->IsSkater() ? skaters : goalies).append(player);
+        (player->IsSkater() ? skaters : goalies).push_back(player);
   };
   collect(*this);
   for (const CTeam* parent : GetParentTeams())
     if (parent && parent != this) collect(*parent);
 
-  QList<CPlayer*> ranked = skaters;
+  ranked = skaters;
   SortHighestFirst(ranked, [](const CPlayer& p) { return p.GetMentalRating(false); });
   FlagEndsOfRanking(ranked, kMentalArea);
   ranked = skaters;
   SortHighestFirst(ranked, [](const CPlayer& p) { return p.GetPhysicalRating(false); });
   FlagEndsOfRanking(ranked, kPhysicalArea);
-  if (!skaters.isEmpty()) {
+  if (!skaters.empty()) {
     FlagMostRoom(skaters, kOffenceArea);
     FlagMostRoom(skaters, kDefenceArea);
   }
-  if (!goalies.isEmpty()) {
+  if (!goalies.empty()) {
     ranked = goalies;
     SortHighestFirst(ranked, [](const CPlayer& p) { return p.GetGoalieRating(); });
-    ranked.first()->trainingFocusFlags[kGoalieArea] = true;
+    ranked.front()->trainingFocusFlags[kGoalieArea] = true;
     SortHighestFirst(ranked, [](const CPlayer& p) { return p.GetMentalRating(false); });
-    ranked.first()->trainingFocusFlags[kMentalArea] = true;
+    ranked.front()->trainingFocusFlags[kMentalArea] = true;
   }
-  for (CPlayer* player : skaters + goalies) player->sortValue = -1;
+  for (CPlayer* player : skaters) player->sortValue = -1;
+  for (CPlayer* player : goalies) player->sortValue = -1;
 }
 
 void CTeam::UpdateTrainingMultipliers(const QList<CPlayer*>& players) {

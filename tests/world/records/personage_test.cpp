@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <algorithm>
+
+#include "world/players/player.h"
+
+namespace {
+
+// The age as the calendar reads it: the years between, one less before the birthday.
+int CalendarAge(const QDate& birth, const QDate& at) {
+  int years = at.year() - birth.year();
+  if (at.month() < birth.month() || (at.month() == birth.month() && at.day() < birth.day())) --years;
+  return std::max(0, years);
+}
+
+}  // namespace
+
+// Every birth day from 140 years back to a few days ahead, at dates around the ends of February,
+// the turn of the year and near the year 1, where the ages read from the kept rows end.
+TEST(PersonAge, EveryBirthDayAgreesWithTheCalendar) {
+  const QDate dates[] = {{2015, 9, 30}, {2016, 2, 28},  {2016, 2, 29}, {2016, 3, 1}, {2015, 2, 28},
+                         {2015, 3, 1},  {2014, 12, 31}, {2015, 1, 1},  {60, 7, 4},   {1, 1, 1}};
+  CPlayer person;
+  for (const QDate& at : dates) {
+    int wrong = 0;
+    for (QDate birth = at.addYears(-140); birth <= at.addDays(3); birth = birth.addDays(1)) {
+      person.birthDate = birth;
+      if (person.GetAgeAtDate(at) != CalendarAge(birth, at) && ++wrong <= 3)
+        ADD_FAILURE() << qPrintable(birth.toString(Qt::ISODate)) << " at " << qPrintable(at.toString(Qt::ISODate))
+                      << ": " << person.GetAgeAtDate(at) << ", the calendar " << CalendarAge(birth, at);
+    }
+    EXPECT_EQ(wrong, 0) << qPrintable(at.toString(Qt::ISODate));
+  }
+}
+
+// The kept rows follow the date asked: one date, then another, then the first again.
+TEST(PersonAge, AlternatingDatesKeepTheirOwnAges) {
+  CPlayer person;
+  person.birthDate = QDate(1996, 2, 29);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(person.GetAgeAtDate(QDate(2015, 2, 28)), 18);
+    EXPECT_EQ(person.GetAgeAtDate(QDate(2016, 2, 29)), 20);
+    EXPECT_EQ(person.GetAgeAtDate(QDate(2015, 3, 1)), 19);
+  }
+  person.birthDate = QDate(1850, 1, 1);  // older than the rows reach
+  EXPECT_EQ(person.GetAgeAtDate(QDate(2015, 9, 30)), 165);
+}
