@@ -24,6 +24,7 @@
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
+#include "world/records/facedata.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -46,6 +47,25 @@ void Step(DayStep step, const QDate& today) {
 }
 
 bool IsLastDayOfMonth(const QDate& date) { return date.day() == date.daysInMonth(); }
+
+// Every person's roll reads his face record, another allocation than his own: his record is
+// fetched some persons ahead and the face record, whose place it holds, half as far.
+constexpr int kFaceFetchAhead = 16;
+// The contract decisions test two parts of every player's record; most players stop there.
+constexpr int kDecisionFetchAhead = 16;
+
+template <typename Person>
+void RollHairGreyingOf(const QList<Person*>& persons) {
+  const int count = persons.size();
+  for (int i = 0; i < count; ++i) {
+    if (i + 2 * kFaceFetchAhead < count)
+      if (const Person* ahead = persons.at(i + 2 * kFaceFetchAhead)) __builtin_prefetch(&ahead->faceData);
+    if (i + kFaceFetchAhead < count)
+      if (const Person* ahead = persons.at(i + kFaceFetchAhead); ahead && ahead->faceData)
+        __builtin_prefetch(&ahead->faceData->fromPhotofit);
+    if (Person* person = persons.at(i)) person->RollHairGreying();
+  }
+}
 
 void ReleaseLogos(CSim& sim, int league) {
   for (CLeague* l : qAsConst(g_LeagueList)) {
@@ -212,10 +232,8 @@ bool CSim::AdvanceWorldDate() {
 
   // Persons.
   Step(DayStep::HairGreying, today);
-  for (CPersonal* staff : qAsConst(g_PersonalList))
-    if (staff) staff->RollHairGreying();
-  for (CPlayer* player : qAsConst(g_PlayerList))
-    if (player) player->RollHairGreying();
+  RollHairGreyingOf(g_PersonalList);
+  RollHairGreyingOf(g_PlayerList);
   Step(DayStep::StaffPass, today);
   RunDailyStaffPass(day);
   if (monthEnd && !g_PlayerList.isEmpty()) {
@@ -265,6 +283,11 @@ bool CSim::AdvanceWorldDate() {
   // Contracts: a decision may add or move records, so the walk re-reads the list's size.
   Step(DayStep::ContractDecisions, today);
   for (int i = 0; i < g_PlayerList.size(); ++i) {
+    if (i + kDecisionFetchAhead < g_PlayerList.size())
+      if (const CPlayer* ahead = g_PlayerList.at(i + kDecisionFetchAhead)) {
+        __builtin_prefetch(&ahead->retired);
+        __builtin_prefetch(&ahead->franchiseTeamId);
+      }
     CPlayer* player = g_PlayerList.at(i);
     if (!player || !DecidesOnContractOffers(*player)) continue;
     UpdateProgress(league, false, false, false);

@@ -2,6 +2,7 @@
 #include "sim/calendar/playerpass.h"
 
 #include <QVector>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -49,6 +50,48 @@ void ReportProgressAt(const DayState& day, int position) {
 }
 
 bool IsLastDayOfMonth(const QDate& date) { return date.isValid() && date.day() == date.daysInMonth(); }
+
+// The daily passes read fields from many parts of every record, and the player pass his first
+// contract too: records are fetched some persons ahead and contracts, whose place the record
+// holds, half as far, so that the waits overlap. The fetches are forced inline: a call of a
+// function that only fetches is taken for one without effect and dropped.
+constexpr int kFetchRecordAhead = 8;
+constexpr int kFetchContractAhead = 4;
+
+[[gnu::always_inline]] inline void FetchForDailyPass(const CPlayer* player) {
+  if (!player) return;
+  __builtin_prefetch(&player->retired);
+  __builtin_prefetch(&player->team);
+  __builtin_prefetch(&player->contracts);
+  __builtin_prefetch(&player->playingHurt);
+  __builtin_prefetch(&player->rosterMoveMark);
+  __builtin_prefetch(&player->transferQuoteDate);
+  __builtin_prefetch(&player->condition);
+  __builtin_prefetch(&player->franchiseTeamId);
+  __builtin_prefetch(&player->injuryDaysLeft);
+  __builtin_prefetch(&player->position);
+}
+
+[[gnu::always_inline]] inline void FetchContractForDailyPass(const CPlayer* player) {
+  if (!player || player->contracts.isEmpty()) return;
+  const CContract* first = player->contracts.constData();
+  __builtin_prefetch(&first->status);
+  __builtin_prefetch(&first->currentYear);
+}
+
+[[gnu::always_inline]] inline void FetchForStaffPass(const CPersonal* staff) {
+  if (!staff) return;
+  __builtin_prefetch(&staff->team);
+  __builtin_prefetch(&staff->lastJobChangeDate);
+  __builtin_prefetch(&staff->salaryEarned);
+  __builtin_prefetch(&staff->humanManager);
+  __builtin_prefetch(&staff->salary);
+}
+
+[[gnu::always_inline]] inline void FetchAhead(int i, int count) {
+  if (i + kFetchRecordAhead < count) FetchForDailyPass(g_PlayerList.at(i + kFetchRecordAhead));
+  if (i + kFetchContractAhead < count) FetchContractForDailyPass(g_PlayerList.at(i + kFetchContractAhead));
+}
 
 bool IsMonthlyDevelopmentOn() {
   if (!g_WorldState) return false;
@@ -193,6 +236,8 @@ void RunDailyStaffPass(DayState& day) {
   const int count = g_PersonalList.size();
   for (int i = 0; i < count && i < g_PersonalList.size(); ++i) {
     ReportProgressAt(day, i);
+    if (i + kFetchRecordAhead < std::min(count, static_cast<int>(g_PersonalList.size())))
+      FetchForStaffPass(g_PersonalList.at(i + kFetchRecordAhead));
     CPersonal* staff = g_PersonalList.at(i);
     if (!staff) continue;
     CTeam* team = GetTeamByIndex(staff->team);
@@ -252,6 +297,7 @@ void RunDailyPlayerPass(DayState& day) {
   const int count = g_PlayerList.size();
   for (int i = 0; i < count && i < g_PlayerList.size(); ++i) {
     ReportProgressAt(day, i);
+    FetchAhead(i, std::min(count, static_cast<int>(g_PlayerList.size())));
     CPlayer* player = g_PlayerList.at(i);
     if (!player || player->removed) continue;
     CTeam* team = GetTeamByIndex(player->team);

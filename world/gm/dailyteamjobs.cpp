@@ -71,7 +71,19 @@ void CTeam::KiRollDailyInjury() {
   static std::vector<CPlayer*> byGroup[3];  // goalies, defencemen, forwards
   for (std::vector<CPlayer*>& group : byGroup) group.clear();
   const auto collect = [this](const QList<CPlayer*>& roster) {
-    for (CPlayer* player : roster) {
+    // The fields read lie in three parts of the record: they are fetched a few players ahead.
+    constexpr int kFetchAhead = 4;
+    const auto fetch = [](const CPlayer* player) {
+      if (!player) return;
+      __builtin_prefetch(&player->retired);
+      __builtin_prefetch(&player->team);
+      __builtin_prefetch(&player->injury);
+      __builtin_prefetch(&player->position);
+    };
+    for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(roster.size())); ++n) fetch(roster.at(n));
+    for (int n = 0; n < roster.size(); ++n) {
+      CPlayer* player = roster.at(n);
+      if (n + kFetchAhead < roster.size()) fetch(roster.at(n + kFetchAhead));
       if (!player || player->retired || player->team != id || player->injury != kNoInjury) continue;
       if (player->position < kPositionGoalie) continue;
       std::vector<CPlayer*>& group = byGroup[player->position == kPositionGoalie ? 0 : player->IsDefenceman() ? 1 : 2];

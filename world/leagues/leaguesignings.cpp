@@ -145,6 +145,19 @@ int MinimumGroup(const CPlayer& player) {
   return IsForwardPosition(player.position) ? 2 : -1;
 }
 
+// The release test reads these fields of every player of the roster, each in another part of the
+// record: they are fetched a few players ahead, so that the waits overlap. Forced inline: a call of
+// a function that only fetches is taken for one without effect and dropped.
+constexpr int kFetchAhead = 4;
+
+[[gnu::always_inline]] inline void FetchForRelease(const CPlayer* player) {
+  if (!player) return;
+  __builtin_prefetch(&player->team);
+  __builtin_prefetch(&player->injury);
+  __builtin_prefetch(&player->ability);
+  __builtin_prefetch(&player->position);
+}
+
 // Releases the club's weak players, but never below the league's minimum of fit active players
 // in a position group: nothing refills a roster before the season, and a farm club's players
 // stay its own business.
@@ -163,7 +176,10 @@ void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
   };
   const int minimum[3] = {league.rosterGoalies, league.rosterDefencemen, league.rosterForwards};
   const QList<CPlayer*> roster = team.franchiseRoster;  // a copy: releases change the list
-  for (CPlayer* player : roster) {
+  for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(roster.size())); ++n) FetchForRelease(roster.at(n));
+  for (int n = 0; n < roster.size(); ++n) {
+    CPlayer* player = roster.at(n);
+    if (n + kFetchAhead < roster.size()) FetchForRelease(roster.at(n + kFetchAhead));
     if (!player || player->team != team.id || player->injury != kNoInjury) continue;
     if (player->GetLeagueAdjustedAbility(&league) > kReleaseAbility) continue;
     if (player->IsOutsideFranchiseSystem() || player->GetTryoutContract()) continue;

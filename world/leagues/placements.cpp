@@ -261,6 +261,14 @@ bool CollegeCareerComplete(const CPlayer& player, const CLeague& league) {
   return longSeasons > 3 || seasons > 4;
 }
 
+// Some of the first ten (league, weight) pairs of the list names a league with a weight above 0.
+bool HasPlacementWeight(const QList<qint32>& list) {
+  const int pairs = std::min<int>(list.size(), 2 * kMaxDraws) / 2;
+  for (int i = 0; i < pairs; ++i)
+    if (list.at(2 * i) >= 0 && list.at(2 * i + 1) > 0) return true;
+  return false;
+}
+
 const QList<qint32>& ListOf(const CTeam& team, int list) { return team.developmentLeagues[list]; }
 constexpr int kListA = 0, kListB = 1, kListC = 2, kListD = 3;
 
@@ -339,6 +347,8 @@ void ClearMovedMarks() {
 
 bool CLeague::PlaceInDevelopmentLeague(const QList<qint32>& list, CPlayer* player, bool forced) {
   if (!player) return false;
+  // Most lists weigh no league: unforced, that ends the placement before any draw.
+  if (!forced && !HasPlacementWeight(list)) return false;
   // A working copy of ten pairs, on the stack; rejected leagues lose their weight here only.
   std::array<qint32, 2 * kMaxDraws> pairs;
   pairs.fill(-1);

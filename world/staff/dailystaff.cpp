@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "world/leagues/league.h"
 #include "world/order/teamorder.h"
@@ -145,10 +146,25 @@ QList<CTeam*> JobOfferCandidates(double lowest, double highest, bool belowHighes
 
 }  // namespace
 
+namespace {
+// The days of the date's year. Every staff member is paid each day: the last answer is kept for
+// the day it was asked for.
+int DaysInYearOf(const QDate& date) {
+  static qint64 lastDay = std::numeric_limits<qint64>::min();
+  static int lastCount = 0;
+  if (!date.isValid()) return date.daysInYear();
+  if (date.toJulianDay() != lastDay) {
+    lastDay = date.toJulianDay();
+    lastCount = date.daysInYear();
+  }
+  return lastCount;
+}
+}  // namespace
+
 void CPersonal::PayDailySalary() {
   CTeam* own = GetTeamByIndex(team);
   if (!own || !g_WorldState) return;
-  const double daily = static_cast<double>(salary) / g_WorldState->Date.daysInYear();
+  const double daily = static_cast<double>(salary) / DaysInYearOf(g_WorldState->Date);
   own->staffExpensesAccumulator += daily;
   salaryEarned = static_cast<qint32>(salaryEarned + daily);
 }

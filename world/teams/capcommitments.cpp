@@ -33,6 +33,26 @@ CapCommitmentIndex& Index() {
   return index;
 }
 
+// The build reads every player's record and then his contracts, another allocation: the record is
+// fetched some players ahead and the contracts, whose place it holds, half as far. Forced inline:
+// a call of a function that only fetches is taken for one without effect and dropped.
+constexpr int kFetchRecordAhead = 8;
+constexpr int kFetchContractAhead = 4;
+
+[[gnu::always_inline]] inline void FetchAhead(int i, int size) {
+  if (i + kFetchRecordAhead < size)
+    if (const CPlayer* player = g_PlayerList.at(i + kFetchRecordAhead)) {
+      __builtin_prefetch(&player->retired);
+      __builtin_prefetch(&player->contracts);
+    }
+  if (i + kFetchContractAhead < size)
+    if (const CPlayer* player = g_PlayerList.at(i + kFetchContractAhead); player && !player->contracts.isEmpty()) {
+      const CContract* first = player->contracts.constData();
+      __builtin_prefetch(&first->status);
+      __builtin_prefetch(&first->currentYear);
+    }
+}
+
 void Build(CapCommitmentIndex& index) {
   index.built = true;
   index.builtSize = g_PlayerList.size();
@@ -41,6 +61,7 @@ void Build(CapCommitmentIndex& index) {
   index.noted.clear();
   index.isNoted = QVector<bool>(index.builtSize, false);
   for (int i = 0; i < index.builtSize; ++i) {
+    FetchAhead(i, index.builtSize);
     const CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
     const CContract* counted = NextSeasonCountedContract(*player);
