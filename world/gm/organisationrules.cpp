@@ -115,12 +115,24 @@ qint32 CTeam::GetPayroll(bool capHits, bool capMode) const {
   }
   double roster = 0.0;
   double injured = 0.0;
-  for (const CPlayer* player : RosterCandidates(id)) {
+  // The walk calls nothing that looks candidates up: one list serves every call.
+  thread_local QVector<CPlayer*> candidates;
+  CollectRosterCandidates(id, candidates);
+  for (const CPlayer* player : qAsConst(candidates)) {
     const bool own = player->franchiseTeamId == id;
     if (!own && player->team != id) continue;
-    if (!Counts(player) || player->GetTryoutContract()) continue;
-    const CContract* current = player->GetContract(false, false);
-    if (!current) continue;
+    if (!Counts(player)) continue;
+    // His current contract, in the one walk that also looks for a tryout contract.
+    const CContract* current = nullptr;
+    bool tryout = false;
+    for (const CContract& contract : player->contracts) {
+      if (contract.type == CContract::kTryout) {
+        tryout = true;
+        break;
+      }
+      if (!current && contract.status == CContract::kCurrent) current = &contract;
+    }
+    if (tryout || !current) continue;
     const double hit = current->GetCapHit(player, own, false);
     if (player->rosterStatus == kRosterActive || player->rosterStatus == kRosterLoaned)
       roster += hit;
@@ -355,7 +367,10 @@ bool CTeam::IsAreaHandledByAi(int area) const {
     return !manager->controlFlags[area];
   }
   if (area < 0 || area >= kManagementAreaCount) return true;
-  for (const CTeam* parent : GetParentTeams()) {
+  // The parent teams as GetParentTeams lists them, read in place.
+  for (const qint32 parentIndex : parentTeams) {
+    const CTeam* parent = GetTeamByIndex(parentIndex);
+    if (!parent) continue;
     const CPersonal* parentManager = GetPersonalByIndex(parent->GetGmIndex());
     if (!parentManager || !parentManager->humanManager) continue;
     const QList<quint16>& table = parentManager->farmControl;

@@ -311,7 +311,7 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
 
   bool filledToFull = false;
   if (!sentDown) {
-    const int count = GetActiveRosterCount();
+    const int count = activeNow;  // nothing has moved since it was counted
     if (count < kFullRoster && (limit == 0 || limit >= kFullRoster)) {
       const qint64 cost = static_cast<qint64>(kFullRoster - count) * rules->minimumSalary;
       if (cost < capRoom && !rules->exemptTwoWayFromRoster) {

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
+#include "world/players/clubgames.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertemplate.h"
@@ -124,6 +126,32 @@ double LastResultBonus(const CTeam& club, const CGame* last, const CPlayer& play
 }
 }  // namespace
 
+void ReadClubGames(const CTeam& club, CPlayer::ClubGames& games) {
+  games.club = &club;
+  games.sinceLastWeek = 0;
+  games.lastPlayed = nullptr;
+  const CLeague* own = GetLeagueByIndex(club.league);
+  if (!own) return;
+  const QDate today = WorldDate();
+  const QDate since = today.addDays(-kRecentDays);
+  quint16 count = 0;
+  const CGame* last = nullptr;
+  const auto visit = [&](const CGame& game) {
+    if (!game.Involves(club.id)) return;
+    if (game.date > since && game.date < today) ++count;
+    if (game.played && (!last || game.date > last->date)) last = &game;
+  };
+  for (const CGame* game : own->schedule)
+    if (game) visit(*game);
+  for (const CTournament* tournament : g_TournamentList) {
+    if (!tournament || tournament->leagueId != own->id) continue;
+    for (const CGame* game : tournament->games)
+      if (game) visit(*game);
+  }
+  games.sinceLastWeek = count;
+  games.lastPlayed = last;
+}
+
 double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {
   const CTeam* club = GetTeamByIndex(team);
   const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
@@ -196,11 +224,7 @@ double CPlayer::CalcDressValue(const CGame* game, ClubGames* clubGames) const {
     // Rest: the club's games of the last week that he sat out.
     ClubGames own;
     ClubGames& games = clubGames ? *clubGames : own;
-    if (games.club != club) {
-      games.club = club;
-      games.sinceLastWeek = club->CountGamesSince(WorldDate().addDays(-kRecentDays));
-      games.lastPlayed = club->GetLastPlayedGame();
-    }
+    if (games.club != club) ReadClubGames(*club, games);
     const int rested = games.sinceLastWeek - recent.lastWeek;
     if (rested > 0) value += 0.25 * rested;
     value += LastResultBonus(*club, games.lastPlayed, *this);

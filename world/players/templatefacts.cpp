@@ -39,7 +39,9 @@ quint8 TemplateWordsOf(int index) {
   thread_local std::vector<Entry> entries;
   if (index >= static_cast<int>(entries.size())) entries.resize(static_cast<size_t>(index) + 1);
   Entry& entry = entries[static_cast<size_t>(index)];
-  if (!entry.read || entry.name != archetype->name) {
+  // The entry holds a reference to the name it read: the same block is the same text.
+  const bool sameName = entry.name.constData() == archetype->name.constData() || entry.name == archetype->name;
+  if (!entry.read || !sameName) {
     entry.name = archetype->name;
     entry.words = ReadWords(*archetype);
     entry.read = true;

@@ -157,13 +157,15 @@ void CContract::Read(QDataStream& in, qint32 version) {
 
 qint32 CContract::GetTotalValue() const {
   qint32 sum = 0;
-  for (int y = 0; y < SlotCount(); ++y)
+  const int slotCount = SlotCount();
+  for (int y = 0; y < slotCount; ++y)
     if (GetSalary(y, kMajor) > 0) sum += GetSalary(y, kMajor);
   return sum;
 }
 
 bool CContract::IsTwoWay() const {
-  for (int y = 0; y < SlotCount(); ++y) {
+  const int slotCount = SlotCount();
+  for (int y = 0; y < slotCount; ++y) {
     const qint32 minor = GetSalary(y, kMinor);
     if (minor > 0 && minor != GetSalary(y, kMajor)) return true;
   }
@@ -185,7 +187,8 @@ bool CContract::IsFrontLoaded() const {
 qint32 CContract::GetAverageSalary(bool minor) const {
   const int figure = minor ? kMinor : kMajor;
   qint64 sum = 0;
-  for (int y = currentYear; y < SlotCount(); ++y)
+  const int slotCount = SlotCount();
+  for (int y = currentYear; y < slotCount; ++y)
     if (GetSalary(y, figure) >= 0) sum += GetSalary(y, figure);
   const int years = GetYearsRemaining();
   return static_cast<qint32>(years > 0 ? sum / years : sum);
@@ -193,14 +196,16 @@ qint32 CContract::GetAverageSalary(bool minor) const {
 
 int CContract::GetLength() const {
   int n = 0;
-  for (int y = 0; y < SlotCount(); ++y)
+  const int slotCount = SlotCount();
+  for (int y = 0; y < slotCount; ++y)
     if (GetSalary(y, kMajor) >= 0) ++n;
   return n;
 }
 
 quint16 CContract::GetYearsRemaining() const {
   quint16 n = 0;
-  for (int y = currentYear; y < SlotCount(); ++y)
+  const int slotCount = SlotCount();
+  for (int y = currentYear; y < slotCount; ++y)
     if (GetSalary(y, kMajor) >= 0) ++n;
   return n;
 }
@@ -252,51 +257,56 @@ double CContract::GetCapHit(const CPlayer* player, bool current, bool loan) cons
   if (!player) return 0.0;
   const CTeam* contractTeam = GetTeamByIndex(teamId);
   if (!contractTeam && g_trace_mode) TraceLog(QStringLiteral("Get Cap Hit - No Team "));
-  const CLeagueRules* contractRules = RulesOf(contractTeam);
 
   const CTeam* playerTeam = nullptr;
-  if (player->rosterStatus == 2 && loan) playerTeam = GetTeamByIndex(player->loanTeam);
+  if (player->rosterStatus == kRosterLoaned && loan) playerTeam = GetTeamByIndex(player->loanTeam);
   if (!playerTeam) playerTeam = GetTeamByIndex(player->team);
-  const CLeagueRules* playerRules = RulesOf(playerTeam);
 
-  const bool rightsOnly = player->rosterStatus == 3;
+  const bool rightsOnly = player->rosterStatus == kRosterCapNotCounted;
   const bool withFarmTeam = playerTeam && contractTeam && IsParentTeamOf(*playerTeam, contractTeam->id);
   const bool awayFromFranchise =
       playerTeam && playerTeam != contractTeam && contractTeam && player->franchiseTeamId == contractTeam->id;
 
   if (current && fixedCapHit > 0) {
-    if (withFarmTeam) return BuriedAmount(contractRules, fixedCapHit);
-    if (awayFromFranchise) return MinimumSalary(playerRules);
+    if (withFarmTeam) return BuriedAmount(RulesOf(contractTeam), fixedCapHit);
+    if (awayFromFranchise) return MinimumSalary(RulesOf(playerTeam));
     return rightsOnly ? 0.0 : fixedCapHit;
   }
-  if (GetYearsRemaining() == 0) return 0.0;
+  const int slotCount = SlotCount();
+  int remainingFrom = currentYear;
+  while (remainingFrom < slotCount && GetSalary(remainingFrom, kMajor) < 0) ++remainingFrom;
+  if (remainingFrom >= slotCount) return 0.0;  // no years remaining
+  // From here on some slot has a salary of 0 or more.
+
+  if (!current) {
+    // Every slot counts the minimum salary of the player's league.
+    if (rightsOnly) return 0.0;
+    const qint64 sum = static_cast<qint64>(MinimumSalary(RulesOf(playerTeam))) * slotCount;
+    return RoundHalfUp(static_cast<float>(sum) / slotCount);
+  }
+  if (playerTeam && !withFarmTeam) {
+    if (playerTeam == contractTeam) {
+      if (rightsOnly) return 0.0;
+    } else if (awayFromFranchise) {
+      return static_cast<float>(MinimumSalary(RulesOf(playerTeam)));
+    }
+  }
 
   qint64 sum = 0;
   int count = 0;
-  for (int y = 0; y < SlotCount(); ++y) {
-    if (!current) {
-      if (rightsOnly) return 0.0;
-      sum += MinimumSalary(playerRules);
-      ++count;
-      continue;
-    }
-    const qint32 salary = GetSalary(y, kMajor);
-    if (salary < 0) continue;
-    if (!playerTeam) {
-      sum += salary;
-      ++count;
-    } else if (withFarmTeam) {
+  if (withFarmTeam) {
+    const CLeagueRules* contractRules = RulesOf(contractTeam);
+    for (int y = 0; y < slotCount; ++y) {
+      const qint32 salary = GetSalary(y, kMajor);
+      if (salary < 0) continue;
       const qint32 buried = BuriedAmount(contractRules, salary);
       sum += buried;
       if (buried > 0) ++count;
-    } else if (playerTeam == contractTeam) {
-      if (rightsOnly) return 0.0;
-      sum += salary;
-      ++count;
-    } else if (awayFromFranchise) {
-      const qint32 minimum = MinimumSalary(playerRules);
-      return count > 0 ? RoundHalfUp(static_cast<float>(minimum) / count) : minimum;
-    } else {
+    }
+  } else {
+    for (int y = 0; y < slotCount; ++y) {
+      const qint32 salary = GetSalary(y, kMajor);
+      if (salary < 0) continue;
       sum += salary;
       ++count;
     }

@@ -19,11 +19,13 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/lineuproster.h"
+#include "world/teams/lineupsort.h"
 #include "world/teams/team.h"
 
 namespace {
 
-using PlayerList = QList<CPlayer*>;
+// A lineup's lists hold a few dozen players: they live on the stack.
+using PlayerList = QVarLengthArray<CPlayer*, 48>;
 
 // Major roles the builder tells apart.
 constexpr quint16 kPlaymakerRole = 2;
@@ -64,21 +66,20 @@ constexpr double kDoubleShiftCandidate = 8.0;
 // maximum) per group, the defence group fourth.
 constexpr int kDefenceAverageLevel = 3 * 4 + 1;
 
-void SortByScore(PlayerList& list) { std::stable_sort(list.begin(), list.end(), SortPlayersBySortScoreDesc); }
-void SortByScoreAscending(PlayerList& list) { std::stable_sort(list.begin(), list.end(), SortPlayersBySortScoreAsc); }
+void SortByScore(PlayerList& list) { lineupsort::StableSort(list.begin(), list.end(), lineupsort::BySortScoreDesc()); }
+void SortByScoreAscending(PlayerList& list) {
+  lineupsort::StableSort(list.begin(), list.end(), lineupsort::BySortScoreAsc());
+}
 void SortBySecondScore(PlayerList& list) {
-  std::stable_sort(list.begin(), list.end(), SortPlayersBySecondSortScoreDesc);
+  lineupsort::StableSort(list.begin(), list.end(), lineupsort::BySecondSortScoreDesc());
 }
 
-CPlayer* TakeFirst(PlayerList& pool) { return pool.isEmpty() ? nullptr : pool.takeFirst(); }
-
-// The words of his template's name the builder asks about.
-struct TemplateWords {
-  static bool Has(const CPlayer& player, quint8 word) { return (TemplateWordsOf(player.archetype) & word) != 0; }
-  bool Enforcer(const CPlayer& player) const { return Has(player, kWordEnforcer); }
-  bool Offensive(const CPlayer& player) const { return Has(player, kWordOffensive); }
-  bool Forward(const CPlayer& player) const { return Has(player, kWordForward); }
-};
+CPlayer* TakeAt(PlayerList& list, int i) {
+  CPlayer* player = list.at(i);
+  list.remove(i);
+  return player;
+}
+CPlayer* TakeFirst(PlayerList& pool) { return pool.isEmpty() ? nullptr : TakeAt(pool, 0); }
 
 bool IsDefensiveOrEnforcer(const CPlayer& player) {
   return player.IsDefensiveType() || player.majorRole == kEnforcerRole;
@@ -98,7 +99,7 @@ void MoveVersatilePlayers(PlayerList& from, PlayerList& to, int count, int (*rat
   for (int threshold = kFirstMoveThreshold; threshold >= 1 && moved < count; --threshold) {
     for (int i = 0; i < from.size() && moved < count;) {
       if (rating(*from.at(i)) >= threshold) {
-        to << from.takeAt(i);
+        to << TakeAt(from, i);
         ++moved;
       } else {
         ++i;
@@ -135,8 +136,7 @@ int SlotRating(const CPlayer& player, int slot) { return player.GetPositionRatin
 
 // The first pick's slot: his own when his best position is a forward one, else where he is
 // rated highest (LW, then C, on equal ratings).
-int FirstPickSlot(const CPlayer& player) {
-  const int best = player.GetBestPosition();
+int FirstPickSlot(const CPlayer& player, int best) {
   if (IsForwardPosition(best)) return PositionSlot(best);
   const int lw = SlotRating(player, 0), c = SlotRating(player, 1), rw = SlotRating(player, 2);
   if (lw >= c && lw >= rw) return 0;
@@ -144,8 +144,7 @@ int FirstPickSlot(const CPlayer& player) {
 }
 
 // The second pick's slot, -1 when he has none; the caller tests that it is open.
-int SecondPickSlot(const CPlayer& player, const ForwardUnit& unit) {
-  const int best = player.GetBestPosition();
+int SecondPickSlot(const CPlayer& player, int best, const ForwardUnit& unit) {
   const int lw = SlotRating(player, 0), c = SlotRating(player, 1), rw = SlotRating(player, 2);
   if (IsForwardPosition(best) && unit.IsOpen(PositionSlot(best))) return PositionSlot(best);
   switch (best) {
@@ -163,13 +162,6 @@ int SecondPickSlot(const CPlayer& player, const ForwardUnit& unit) {
       return chosen;
     }
   }
-}
-
-// The first player of `list` with that best position who is not on the unit.
-CPlayer* FirstWithBestPosition(const PlayerList& list, int position, const ForwardUnit& unit) {
-  for (CPlayer* player : list)
-    if (player->GetBestPosition() == position && !unit.Has(player)) return player;
-  return nullptr;
 }
 
 // What one build knows: the team, the game type, the coach and the game approach, with each
@@ -192,15 +184,61 @@ class LineBuild {
     return GetPersonalByIndex(team.generalManager);
   }
 
-  double Value(const CPlayer& player) {
-    // A lineup holds a few dozen players: a look along the ones valued is quicker than a hash.
-    for (const auto& known : m_values)
-      if (known.first == &player) return known.second;
-    m_values.append({&player, player.CalcGameDevelopmentAmount(m_gameType)});
-    return m_values.last().second;
+  // What the build reads of a player, each read once: nothing in a build changes them.
+  struct Facts {
+    const CPlayer* player = nullptr;
+    bool valued = false;
+    double value = 0.0;  // his game value
+    int best = -2;       // his best position; -2 not read yet
+    int words = -1;      // the words of his template's name (TemplateWordsOf); -1 not read yet
+  };
+  Facts& FactsOf(const CPlayer& player) {
+    // Looked up by address in a small open table; past half full the rest go to a list.
+    const quintptr address = reinterpret_cast<quintptr>(&player);
+    unsigned slot = static_cast<unsigned>((static_cast<quint64>(address >> 4) * 0x9E3779B97F4A7C15ull) >> 57);
+    for (;; slot = (slot + 1) % kFactSlots) {
+      const CPlayer* known = m_facts[slot].player;
+      if (known == &player) return m_facts[slot];
+      if (!known) break;
+    }
+    for (Facts& known : m_overflowFacts)
+      if (known.player == &player) return known;
+    if (m_factCount < kFactSlots / 2) {
+      ++m_factCount;
+      m_facts[slot].player = &player;
+      return m_facts[slot];
+    }
+    // A reference into the list holds until the next player is added: callers fill it first.
+    m_overflowFacts.append(Facts());
+    m_overflowFacts.last().player = &player;
+    return m_overflowFacts.last();
   }
-  bool IsEnforcer(const CPlayer& player) const {
-    return m_coach && m_coach->playerPreference != kVeryPhysicalCoach && m_words.Enforcer(player);
+  double Value(const CPlayer& player) {
+    Facts& facts = FactsOf(player);
+    if (!facts.valued) {
+      facts.value = player.CalcGameDevelopmentAmount(m_gameType);
+      facts.valued = true;
+    }
+    return facts.value;
+  }
+  int Best(const CPlayer& player) {
+    Facts& facts = FactsOf(player);
+    if (facts.best == -2) facts.best = player.GetBestPosition();
+    return facts.best;
+  }
+  // The first player of `list` with that best position who is not on the unit.
+  CPlayer* FirstWithBestPosition(const PlayerList& list, int position, const ForwardUnit& unit) {
+    for (CPlayer* player : list)
+      if (Best(*player) == position && !unit.Has(player)) return player;
+    return nullptr;
+  }
+  bool HasWord(const CPlayer& player, quint8 word) {
+    Facts& facts = FactsOf(player);
+    if (facts.words < 0) facts.words = TemplateWordsOf(player.archetype);
+    return (facts.words & word) != 0;
+  }
+  bool IsEnforcer(const CPlayer& player) {
+    return m_coach && m_coach->playerPreference != kVeryPhysicalCoach && HasWord(player, kWordEnforcer);
   }
   double EstimatedAbility(const CPlayer& player) const { return player.GetEstimatedAbility(&m_team, m_league); }
 
@@ -219,8 +257,10 @@ class LineBuild {
   quint16 m_gameType;
   const CPersonal* m_coach;
   int m_approach;
-  QVarLengthArray<QPair<const CPlayer*, double>, 64> m_values;
-  TemplateWords m_words;
+  static constexpr unsigned kFactSlots = 128;  // the hash above keeps 7 bits
+  Facts m_facts[kFactSlots];
+  unsigned m_factCount = 0;
+  QVarLengthArray<Facts, 8> m_overflowFacts;
   PlayerList m_forwards;     // in the order of the forward pool's first sort
   PlayerList m_defence;      // in the order of the defence pool's first sort
   PlayerList m_pairPlayers;  // the players of the defence pairs, each once, in slot order
@@ -275,18 +315,18 @@ ForwardUnit LineBuild::PickForwardUnit(PlayerList& pool, CPlayer* doubleShift) {
   CPlayer* first = doubleShift ? doubleShift : TakeFirst(pool);
   if (first) {
     unit.firstPick = first;
-    unit.members[FirstPickSlot(*first)] = first;
+    unit.members[FirstPickSlot(*first, Best(*first))] = first;
 
     // Second pick: the two open positions first, one scorer or playmaker to a line.
     for (CPlayer* player : qAsConst(pool)) {
-      const int best = player->GetBestPosition();
+      const int best = Best(*player);
       if (!IsForwardPosition(best) || !unit.IsOpen(PositionSlot(best))) player->sortScore -= kOffPositionPenalty;
       if (player->majorRole == kGoalscorerRole && first->majorRole == kGoalscorerRole) player->sortScore -= 1.0;
       if (player->majorRole == kPlaymakerRole && first->majorRole == kPlaymakerRole) player->sortScore -= 1.0;
     }
     SortByScore(pool);
     if (CPlayer* second = TakeFirst(pool)) {
-      const int slot = SecondPickSlot(*second, unit);
+      const int slot = SecondPickSlot(*second, Best(*second), unit);
       if (slot >= 0 && unit.IsOpen(slot)) unit.members[slot] = second;
     }
 
@@ -359,7 +399,7 @@ void LineBuild::BuildDefencePairs() {
   for (int pair = 0; pair < pairs; ++pair) {
     CPlayer* sides[2] = {};  // LD, RD
     if (CPlayer* first = TakeFirst(pool)) {
-      const int best = first->GetBestPosition();
+      const int best = Best(*first);
       const int side = best == kPositionLeftDefence || best == kPositionLeftWing ? 0 : 1;
       sides[side] = first;
       const int open = 1 - side;
@@ -375,8 +415,7 @@ void LineBuild::BuildDefencePairs() {
     if (pool.isEmpty()) {
       const auto firstRightDefenceOffPair = [&]() -> CPlayer* {
         for (CPlayer* player : qAsConst(m_defence))
-          if (player->GetBestPosition() == kPositionRightDefence && player != sides[0] && player != sides[1])
-            return player;
+          if (Best(*player) == kPositionRightDefence && player != sides[0] && player != sides[1]) return player;
         return nullptr;
       };
       if (!sides[1]) sides[1] = firstRightDefenceOffPair();
@@ -434,7 +473,7 @@ void LineBuild::BuildPowerPlay() {
   for (CPlayer* player : qAsConst(pool)) {
     player->sortScore += (player->IsOffensiveType() ? 1.0 : 0.0) - (player->IsDefensiveType() ? 1.0 : 0.0) -
                          (IsEnforcer(*player) ? 2.0 : 0.0) - (IsDefencePosition(player->position) ? 2.0 : 0.0) +
-                         0.5 * player->offensiveRead + (m_words.Offensive(*player) ? 2.0 : 0.0) +
+                         0.5 * player->offensiveRead + (HasWord(*player, kWordOffensive) ? 2.0 : 0.0) +
                          (player->shootingRange + player->agility + player->gettingOpen + player->offensiveRead) / 30.0;
   }
   SortByScore(pool);
@@ -448,7 +487,7 @@ void LineBuild::BuildPowerPlay() {
   PlayerList pointMen = m_pairPlayers;
   for (CPlayer* player : qAsConst(pointMen))
     player->sortScore =
-        Value(*player) + (player->IsOffensiveType() ? 2.0 : 0.0) + (m_words.Offensive(*player) ? 2.0 : 0.0);
+        Value(*player) + (player->IsOffensiveType() ? 2.0 : 0.0) + (HasWord(*player, kWordOffensive) ? 2.0 : 0.0);
   SortByScore(pointMen);
   if (!pointMen.isEmpty()) pp54[kPointManSlot] = pp53[kPointManSlot] = pointMen.first()->id;
 
@@ -459,7 +498,7 @@ void LineBuild::BuildPowerPlay() {
     const double base =
         Value(*player) + (player->IsOffensiveType() ? 3.0 : 0.0) - (IsDefensiveOrEnforcer(*player) ? 2.0 : 0.0);
     player->secondSortScore = base;
-    player->sortScore = base + (defenceman ? 1.0 : 0.0) + (m_words.Offensive(*player) ? 2.0 : 0.0);
+    player->sortScore = base + (defenceman ? 1.0 : 0.0) + (HasWord(*player, kWordOffensive) ? 2.0 : 0.0);
     fifth << player;
   };
   for (CPlayer* player : qAsConst(m_forwards))
@@ -482,7 +521,7 @@ void LineBuild::BuildPowerPlay() {
       if (!player || fifth.contains(player)) continue;
       const bool defenceman = m_defence.contains(player);
       player->sortScore = Value(*player) + (defenceman ? 2.0 : 0.0) + (player->IsOffensiveType() ? 3.0 : 0.0) -
-                          (IsDefensiveOrEnforcer(*player) ? 2.0 : 0.0) + (m_words.Offensive(*player) ? 2.0 : 0.0);
+                          (IsDefensiveOrEnforcer(*player) ? 2.0 : 0.0) + (HasWord(*player, kWordOffensive) ? 2.0 : 0.0);
       player->secondSortScore = player->sortScore;
       fifth << player;
     }
@@ -551,7 +590,7 @@ void LineBuild::BuildPenaltyKill() {
     int open = -1;
     for (CPlayer* player : qAsConst(defence)) {
       if (!usable(player)) continue;
-      const bool left = player->GetBestPosition() == kPositionLeftDefence;
+      const bool left = Best(*player) == kPositionLeftDefence;
       places[leftSlot + (left ? 0 : 1)] = player->id;
       open = left ? 1 : 0;
       break;
@@ -598,10 +637,11 @@ void LineBuild::BuildPenaltyKill() {
 
 void LineBuild::BuildExtraAttackersAndShootout() {
   CTeam& team = m_team;
-  PlayerList skaters = m_forwards + m_defence;
+  PlayerList skaters = m_forwards;
+  skaters.append(m_defence.constData(), m_defence.size());
   PlayerList attackers = skaters;
   for (CPlayer* player : qAsConst(attackers)) {
-    player->sortScore = Value(*player) + (m_words.Forward(*player) ? 2.0 : 0.0);
+    player->sortScore = Value(*player) + (HasWord(*player, kWordForward) ? 2.0 : 0.0);
   }
   SortByScore(attackers);
   for (int slot = 0; slot < team.extraAttackers.size() && slot < attackers.size(); ++slot)

@@ -8,6 +8,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/lineuproster.h"
+#include "world/teams/lineupsort.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -36,13 +37,16 @@ DressTargets TargetsFor(int skaters) {
 
 bool IsSkaterPosition(int position) { return position >= kPositionLeftDefence && position <= kPositionRightWing; }
 
-void SortDressLists(QList<CPlayer*>& forwardList, QList<CPlayer*>& defenceList) {
-  std::stable_sort(forwardList.begin(), forwardList.end(), SortPlayersBySortScoreDesc);
-  std::stable_sort(defenceList.begin(), defenceList.end(), SortPlayersBySecondSortScoreDesc);
+// A lineup's lists hold a few dozen players: they live on the stack.
+using DressList = QVarLengthArray<CPlayer*, 64>;
+
+void SortDressLists(DressList& forwardList, DressList& defenceList) {
+  lineupsort::StableSort(forwardList.begin(), forwardList.end(), lineupsort::BySortScoreDesc());
+  lineupsort::StableSort(defenceList.begin(), defenceList.end(), lineupsort::BySecondSortScoreDesc());
 }
 
 // Dresses the first undressed player of the list and counts him at his best position.
-void DressFirstUndressed(const QList<CPlayer*>& list, int (&dressedAt)[kPositionCount]) {
+void DressFirstUndressed(const DressList& list, int (&dressedAt)[kPositionCount]) {
   for (CPlayer* player : list) {
     if (player->dressed) continue;
     player->dressed = true;
@@ -66,8 +70,11 @@ void VisitLineupRoster(const CTeam& team, const std::function<void(CPlayer&, boo
     }
   };
   walk(team.franchiseRoster, true);
-  for (const CTeam* parent : team.GetParentTeams())
-    if (parent != &team) walk(parent->franchiseRoster, false);
+  // The parent teams as GetParentTeams lists them, read in place.
+  for (const qint32 parentIndex : team.parentTeams) {
+    const CTeam* parent = GetTeamByIndex(parentIndex);
+    if (parent && parent != &team) walk(parent->franchiseRoster, false);
+  }
 }
 
 int BestForwardRating(const CPlayer& player) {
@@ -84,8 +91,8 @@ void CTeam::KiSetDressedPlayers(const CGame* game) {
   const CLeagueRules* rules = own ? GetRulesByIndex(own->rulesIndex) : nullptr;
   if (!rules) return;
 
-  QList<CPlayer*> goalieList;
-  QList<CPlayer*> skaters;
+  DressList goalieList;
+  DressList skaters;
   VisitLineupRoster(*this, [&](CPlayer& player, bool ownRoster) {
     if (!player.IsFitToPlay()) {
       // An unfit player left dressed would reach the line builder, which trusts the flags.
@@ -95,7 +102,7 @@ void CTeam::KiSetDressedPlayers(const CGame* game) {
     }
     player.dressed = false;
     if (ownRoster) player.changed = 1;
-    (player.position == kPositionGoalie ? goalieList : skaters) << &player;
+    (player.position == kPositionGoalie ? goalieList : skaters).append(&player);
   });
 
   // Keys: a forward ranks among the defencemen less his best defence rating, a defenceman
@@ -107,9 +114,12 @@ void CTeam::KiSetDressedPlayers(const CGame* game) {
     player->sortScore = forward ? value : value - BestForwardRating(*player);
     player->secondSortScore = player->IsDefenceman() ? value : value - BestDefenceRating(*player);
   }
-  QList<CPlayer*> forwardList = skaters;
-  QList<CPlayer*> defenceList = skaters;
+  DressList forwardList = skaters;
+  DressList defenceList = skaters;
   SortDressLists(forwardList, defenceList);
+  // The skaters' best positions, in skater order: nothing below changes a rating.
+  QVarLengthArray<int, 64> bestOf;
+  for (const CPlayer* player : qAsConst(skaters)) bestOf.append(player->GetBestPosition());
 
   int goaliesDressed = 0;
   for (CPlayer* goalie : goalieList) {
@@ -132,8 +142,9 @@ void CTeam::KiSetDressedPlayers(const CGame* game) {
 
     for (int position = kPositionLeftDefence; position <= kPositionRightWing; ++position) {
       if (marked[position] || dressedAt[position] != targets.positionMark) continue;
-      for (CPlayer* player : qAsConst(skaters)) {
-        if (player->GetBestPosition() != position) continue;
+      for (int i = 0; i < skaters.size(); ++i) {
+        if (bestOf.at(i) != position) continue;
+        CPlayer* player = skaters.at(i);
         player->sortScore -= kPositionMarkPenalty;
         player->secondSortScore -= kPositionMarkPenalty;
       }

@@ -33,6 +33,14 @@ bool IsHealthy(const CPlayer& player) {
   return player.injury == kNoInjury || (player.playingHurt && player.injuryReduction <= kHealthyWhileHurtReduction);
 }
 
+// Empties a list of the team's and keeps its block for the refill, unless another list shares it.
+void Empty(QList<CPlayer*>& list) {
+  if (list.isDetached())
+    list.erase(list.begin(), list.end());
+  else
+    list.clear();
+}
+
 qint32 CapCharge(const CPlayer& player) {
   const CContract* contract = player.GetContract(false, false);
   return contract ? static_cast<qint32>(contract->GetCapHit(&player, true, true)) : 0;
@@ -46,9 +54,9 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
   if (own && own->rosterDefencemen < 2 * own->defencePairs)
     own->rosterDefencemen = static_cast<quint16>(2 * own->defencePairs);
 
-  goalies.clear();
-  defencemen.clear();
-  forwards.clear();
+  Empty(goalies);
+  Empty(defencemen);
+  Empty(forwards);
   QList<CPlayer*>* lists[] = {&goalies, &defencemen, &forwards};
   prospectCount = 0;
   foreignerCount = 0;
@@ -71,7 +79,11 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
     return rules && player.GetAgeAtDate(prospectDate) < rules->prospectAgeLimit;
   };
 
-  QVector<CPlayer*> candidates;
+  // Without a foreigner limit for the club no player is a foreigner (IsPlayerForeigner's first
+  // test, asked once).
+  const bool foreignersCounted = own && rules && rules->GetMaxForeignPlayers(this) < CLeagueRules::kNoForeignerLimit;
+  // The walk calls nothing that looks candidates up: one list serves every count.
+  thread_local QVector<CPlayer*> candidates;
   CollectRosterCandidates(id, candidates);
   for (CPlayer* player : qAsConst(candidates)) {
     if (player->removed || player->retired) continue;
@@ -85,7 +97,7 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
     const Group group = GroupOf(*player);
     if (group != kNoGroup) lists[group]->append(player);
     if (isProspect(*player)) ++prospectCount;
-    if (own && own->IsPlayerForeigner(player, this)) ++foreignerCount;
+    if (foreignersCounted && own->IsPlayerForeigner(player, this)) ++foreignerCount;
     ratingSum += player->overallRating;
     ++counted;
     activeCapTotal += CapCharge(*player);

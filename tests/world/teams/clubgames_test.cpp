@@ -1,0 +1,55 @@
+// The dress value's one walk of a club's schedule reads what CTeam::CountGamesSince and
+// CTeam::GetLastPlayedGame read: the week's edges, other clubs' games, the league's tournaments
+// (not another league's) and ties of the latest date.
+#include "world/players/clubgames.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
+#include "world/records/game.h"
+#include "world/teams/team.h"
+
+TEST(ClubGames, OneWalkReadsWhatTheTwoTeamQueriesRead) {
+  FixtureWorld world;
+  const QDate today(2015, 10, 20);
+  world.SetWorldDate(today);
+  CLeague* league = world.AddLeague(QStringLiteral("Club Games League"));
+  CLeague* elsewhere = world.AddLeague(QStringLiteral("Other League"));
+  CTeam* club = world.AddTeam(league->id);
+  CTeam* rival = world.AddTeam(league->id);
+  CTeam* third = world.AddTeam(league->id);
+  CTournament* cup = world.AddTournament();
+  cup->leagueId = league->id;
+  CTournament* foreignCup = world.AddTournament();
+  foreignCup->leagueId = elsewhere->id;
+
+  const auto expectSame = [&](const char* stage) {
+    CPlayer::ClubGames games;
+    ReadClubGames(*club, games);
+    EXPECT_EQ(games.club, club) << stage;
+    EXPECT_EQ(games.sinceLastWeek, club->CountGamesSince(today.addDays(-7))) << stage;
+    EXPECT_EQ(games.lastPlayed, club->GetLastPlayedGame()) << stage;
+  };
+  expectSame("no games");
+
+  world.AddScheduleGame(league, today.addDays(-7), club->id, rival->id)->played = true;   // a week ago: out
+  world.AddScheduleGame(league, today.addDays(-6), rival->id, club->id);                  // unplayed, in the week
+  world.AddScheduleGame(league, today.addDays(-3), rival->id, third->id)->played = true;  // not his
+  world.AddScheduleGame(league, today, club->id, third->id);                              // today: out
+  expectSame("schedule");
+
+  // Two played games of the latest date, the schedule's first, then one of the league's cup: the
+  // first met stays.
+  CGame* first = world.AddScheduleGame(league, today.addDays(-2), club->id, third->id);
+  first->played = true;
+  world.AddTournamentGame(cup, today.addDays(-2), third->id, club->id)->played = true;
+  world.AddTournamentGame(cup, today.addDays(-4), club->id, rival->id);
+  world.AddTournamentGame(foreignCup, today.addDays(-1), club->id, rival->id)->played = true;
+  expectSame("with tournaments");
+  CPlayer::ClubGames games;
+  ReadClubGames(*club, games);
+  EXPECT_EQ(games.lastPlayed, first);
+  EXPECT_EQ(games.sinceLastWeek, 4) << "the game six days ago, two played on the latest date, the cup game";
+}
