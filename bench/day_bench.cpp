@@ -24,6 +24,9 @@
 // a snapshot in place of building the world and goes on from its date.
 // VKR_DAYBENCH_VERIFY=1 checks every lookup of the open offers kept from day to day against the
 // walk of the whole list (slow) and reports the answers that differ as "open_offer_misses".
+// VKR_DAYBENCH_VERIFY_ROSTER=1 checks every lookup of the roster index and its pools against the
+// walk of the whole list, and every free agent read from the pool in ability order against the
+// list built at once (slow); it reports what differs as "roster_index_misses".
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -317,6 +320,7 @@ void RunDays(benchmark::State& state) {
   }
   const bool log = EnvInt("VKR_DAYBENCH_LOG", 0) != 0;
   const bool verify = EnvInt("VKR_DAYBENCH_VERIFY", 0) != 0;
+  const bool verifyRoster = EnvInt("VKR_DAYBENCH_VERIFY_ROSTER", 0) != 0;
   for (auto _ : state) {
     FixtureWorld world;
     ScaledWorld built;
@@ -339,6 +343,7 @@ void RunDays(benchmark::State& state) {
     CSim& sim = world.Sim();
     SetPromotionObserver(CountRequest);
     if (verify) SetOpenOfferIndexVerification(true);
+    if (verifyRoster) SetRosterIndexVerification(true);
     SetKiJobObserver(CountCheck);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
     StepClock clock;
@@ -480,6 +485,10 @@ void RunDays(benchmark::State& state) {
       state.counters["open_offer_checks"] = OpenOfferIndexChecks();
       state.counters["open_offer_misses"] = OpenOfferIndexMisses();
       SetOpenOfferIndexVerification(false);
+    }
+    if (verifyRoster) {
+      state.counters["roster_index_misses"] = RosterIndexMisses();
+      SetRosterIndexVerification(false);
     }
     int checks = 0, unlostChecks = 0;
     for (const Day& day : qAsConst(run)) {

@@ -252,6 +252,8 @@ void RunComputerTradeDay(CLeague& league, const std::function<void()>& progress)
   const LeagueTeamsScope leagueTeams;
   // Deals move players and money; no ability or scouting error changes.
   const SteadyEstimatesScope steadyEstimates;
+  // Deals change no manager or control setting: who makes a team's trades is read once.
+  const TradeControlScope tradeControl;
   // No deal changes the schedule: its last regular-season date is read once for every plan.
   const QDate lastRegularGame = league.GetLastRegularSeasonGameDate();
   if (rules->trading && OnOrBefore(today, rules->hasTradingDeadline, rules->tradingDeadline))

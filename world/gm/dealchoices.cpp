@@ -4,6 +4,7 @@
 #include <QVector>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
@@ -75,24 +76,29 @@ void SortRoster(CTeam& team, bool (*order)(const CPlayer*, const CPlayer*)) {
     double key;
     CPlayer* player;
   };
-  QVector<Keyed> keyed;
-  keyed.reserve(team.franchiseRoster.size());
+  // One buffer for every sort: the deals sort a roster per partner drawn.
+  static std::vector<Keyed> keyed;
+  keyed.clear();
+  keyed.reserve(static_cast<size_t>(team.franchiseRoster.size()));
   for (CPlayer* player : qAsConst(team.franchiseRoster)) {
     const double missing = largerFirst ? 0.0 : 9999.0;
     const double key = !player     ? missing
                        : potential ? player->GetEstimatedPotential(nullptr, nullptr)
                                    : player->GetEstimatedAbility(nullptr, nullptr);
-    keyed.append({key, player});
+    keyed.push_back({key, player});
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [largerFirst](const Keyed& a, const Keyed& b) {
+  const auto before = [largerFirst](const Keyed& a, const Keyed& b) {
     return KeyThenLastName(a.key, b.key, largerFirst, a.player, b.player);
-  });
-  for (int i = 0; i < keyed.size(); ++i) team.franchiseRoster[i] = keyed.at(i).player;
+  };
+  // A roster in order already (a partner drawn again) is what the stable sort would leave.
+  if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
+  std::stable_sort(keyed.begin(), keyed.end(), before);
+  for (size_t i = 0; i < keyed.size(); ++i) team.franchiseRoster[static_cast<int>(i)] = keyed[i].player;
 }
 
 // The first two dealable players of the (sorted) roster that meet `rule`, rated by `viewer`.
-void FirstTwo(const CTeam& team, const CTeam& viewer, const PlayerRule& rule, const CPlayer** first, double* a1,
-              double* a2) {
+template <typename Rule>
+void FirstTwo(const CTeam& team, const CTeam& viewer, const Rule& rule, const CPlayer** first, double* a1, double* a2) {
   *first = nullptr;
   *a1 = 0.0;
   *a2 = 0.0;
@@ -110,11 +116,13 @@ void FirstTwo(const CTeam& team, const CTeam& viewer, const PlayerRule& rule, co
   }
 }
 
-// Dealable players of the franchise roster meeting `rule` rated above `limit` by `viewer`.
-int CountAbove(const CTeam& team, const CTeam& viewer, const PlayerRule& rule, double limit) {
+// Dealable players of the franchise roster meeting `rule` rated above `limit` by `viewer`. The
+// tests only read: the rating goes before the walk of his contracts.
+template <typename Rule>
+int CountAbove(const CTeam& team, const CTeam& viewer, const Rule& rule, double limit) {
   int count = 0;
   for (const CPlayer* player : team.franchiseRoster)
-    if (player && rule(*player) && IsDealable(player) && SeenBy(*player, viewer) > limit) ++count;
+    if (player && rule(*player) && SeenBy(*player, viewer) > limit && IsDealable(player)) ++count;
   return count;
 }
 
@@ -155,7 +163,7 @@ bool PassesAskedPlayerTest(const CPlayer& player, const CTeam& receiving) {
 }
 
 bool InitiatorNeeds(const CTeam& initiator, TradeKind kind) {
-  const PlayerRule position = [kind](const CPlayer& p) { return MatchesTradePosition(p, kind); };
+  const auto position = [kind](const CPlayer& p) { return MatchesTradePosition(p, kind); };
   const CPlayer* named = nullptr;
   double limit = 0.0;
   switch (kind.need) {
@@ -184,7 +192,7 @@ bool InitiatorNeeds(const CTeam& initiator, TradeKind kind) {
 }
 
 CPlayer* ChooseAskedPlayer(CTeam& partner, const CTeam& initiator, TradeKind kind) {
-  const PlayerRule position = [kind](const CPlayer& p) { return MatchesTradePosition(p, kind); };
+  const auto position = [kind](const CPlayer& p) { return MatchesTradePosition(p, kind); };
   SortRoster(partner, SortPlayersByAbilityDesc);
   double low = 0.0;
   double high = std::numeric_limits<double>::max();
@@ -223,10 +231,11 @@ CPlayer* ChooseAskedPlayer(CTeam& partner, const CTeam& initiator, TradeKind kin
   CPlayer* chosen = nullptr;
   double chosenValue = 0.0;
   for (CPlayer* player : partner.franchiseRoster) {
-    if (!player || !position(*player) || !IsDealable(player)) continue;
-    if (ageRule && !IsAgeEligibleFor(initiator, *player)) continue;
+    // The tests only read: the cheap ones go first.
+    if (!player || !position(*player)) continue;
     const double value = SeenBy(*player, initiator);
     if (value <= low || value > high) continue;
+    if (!IsDealable(player) || (ageRule && !IsAgeEligibleFor(initiator, *player))) continue;
     if (!chosen || value < chosenValue || (tiesLater && value == chosenValue)) {
       chosen = player;
       chosenValue = value;

@@ -237,6 +237,36 @@ TradeDoneMarks& Marks() {
 
 }  // namespace
 
+namespace {
+
+struct TradeControl {
+  int depth = 0;
+  QVector<qint8> known;  // by team id: 0 not read, 1 the computer trades, -1 the manager does
+};
+
+TradeControl& Control() {
+  static TradeControl control;
+  return control;
+}
+
+}  // namespace
+
+TradeControlScope::TradeControlScope() { ++Control().depth; }
+
+TradeControlScope::~TradeControlScope() {
+  TradeControl& control = Control();
+  if (--control.depth == 0) control.known.clear();
+}
+
+bool ComputerMakesTrades(const CTeam& team) {
+  TradeControl& control = Control();
+  if (control.depth == 0 || team.id < 0) return team.IsAreaHandledByAi(kTradesArea);
+  if (team.id >= control.known.size()) control.known.resize(std::max(team.id + 1, g_TeamList.size()));
+  qint8& known = control.known[team.id];
+  if (known == 0) known = team.IsAreaHandledByAi(kTradesArea) ? 1 : -1;
+  return known > 0;
+}
+
 void MarkTradeDone(CTeam& team, bool done) {
   team.tradeDone = done;
   if (!done || team.id < 0) return;
@@ -266,7 +296,7 @@ CTeam* DrawTradeInitiator(const QList<CTeam*>& teams, bool human) {
 
 CTeam* DrawTradePartner(const QList<CTeam*>& teams, const CTeam* initiator) {
   return DrawOne(teams, [initiator](const CTeam* team) {
-    return !team->tradeDone && team != initiator && team->IsAreaHandledByAi(kTradesArea);
+    return !team->tradeDone && team != initiator && ComputerMakesTrades(*team);
   });
 }
 
@@ -274,7 +304,7 @@ CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const 
                           const CPlayer* player) {
   const auto accept = [buyer, player](const CTeam* team) {
     if (!team->active || team->tradeDone || team == buyer) return false;
-    if (team->humanControlled && !team->IsAreaHandledByAi(kTradesArea)) return false;
+    if (team->humanControlled && !ComputerMakesTrades(*team)) return false;
     return !player || team->CanPlayerJoinRoster(player);
   };
   if (fromPlan) return DrawOne(teams, accept);
@@ -283,17 +313,25 @@ CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const 
   return DrawOne(TeamsOfLeague(leagueId), [&](const CTeam* team) { return team->league == leagueId && accept(team); });
 }
 
-CLeague* DrawTransferLeague(const CLeague& home) {
-  const QDate today = WorldDate();
-  return DrawOne(g_LeagueList, [&](const CLeague* league) {
-    const CLeagueRules* rules = RulesOf(league);
-    if (!rules || !league->isFullLeague || !league->isPlayable || LeaguePlayersSignDirectly(*league)) return false;
-    if (league->scratchDouble1 != 0.0 || !RulesAllowTransfers(*rules)) return false;
-    if (rules->hasTransferDeadline && !(rules->transferDeadline.isValid() && rules->transferDeadline > today))
-      return false;
-    return league->financeValues[CLeague::kSalaryGoodSlot] <= home.financeValues[CLeague::kSalaryStarSlot] &&
-           league->abilityGood >= home.abilityAverage;
-  });
+CLeague* DrawTransferLeague(const CLeague& home) { return TransferLeagueDraw(home).Draw(); }
+
+CLeague* TransferLeagueDraw::Draw() {
+  if (!found_) {
+    found_ = true;
+    const QDate today = WorldDate();
+    for (CLeague* league : g_LeagueList) {
+      if (!league) continue;
+      const CLeagueRules* rules = RulesOf(league);
+      if (!rules || !league->isFullLeague || !league->isPlayable || LeaguePlayersSignDirectly(*league)) continue;
+      if (!RulesAllowTransfers(*rules)) continue;
+      if (rules->hasTransferDeadline && !(rules->transferDeadline.isValid() && rules->transferDeadline > today))
+        continue;
+      if (league->financeValues[CLeague::kSalaryGoodSlot] <= home_.financeValues[CLeague::kSalaryStarSlot] &&
+          league->abilityGood >= home_.abilityAverage)
+        leagues_.append(league);
+    }
+  }
+  return DrawOne(leagues_, [](const CLeague* league) { return league->scratchDouble1 == 0.0; });
 }
 
 CPlayer* PickTradingBlockPlayer(const CTeam* team) {

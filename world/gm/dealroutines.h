@@ -1,11 +1,26 @@
 #pragma once
 #include <QList>
+#include <QVector>
 
 #include "world/records/store/fwd.h"
 
 // Routines the computer's trade and transfer generators share (world/gm/dealroutines.cpp):
 // uniform draws of the teams and leagues of a deal, the trading-block pick, the completion of
 // a computer-to-computer trade and the making of a transfer offer.
+
+// While a TradeControlScope is open (one league's trades and transfers of the day), whether the
+// computer makes a team's trades (CTeam::IsAreaHandledByAi(kTradesArea)) is worked out once per
+// team: no deal changes a manager, a staff member's team, a control setting or a farm link.
+// Scopes nest; the outermost one drops what was read.
+class TradeControlScope {
+ public:
+  TradeControlScope();
+  ~TradeControlScope();
+  TradeControlScope(const TradeControlScope&) = delete;
+  TradeControlScope& operator=(const TradeControlScope&) = delete;
+};
+// IsAreaHandledByAi(kTradesArea), read once per team inside a scope.
+bool ComputerMakesTrades(const CTeam& team);
 
 // Sets the team's tradeDone. A set flag is remembered so that ClearTradeDoneMarks clears every
 // team's flag without a walk of the team list.
@@ -21,6 +36,19 @@ CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const 
                           const CPlayer* player);
 // A league to buy from, for clubs of `home`.
 CLeague* DrawTransferLeague(const CLeague& home);
+// DrawTransferLeague for the draws of one transfer attempt: the leagues it may draw, but for
+// their tried marks (scratchDouble1), are found at the first draw only, as nothing else that it
+// tests changes while the attempt runs.
+class TransferLeagueDraw {
+ public:
+  explicit TransferLeagueDraw(const CLeague& home) : home_(home) {}
+  CLeague* Draw();
+
+ private:
+  const CLeague& home_;
+  bool found_ = false;
+  QVector<CLeague*> leagues_;  // in league-list order
+};
 // A trading-block player of the team's league whose franchise team is the team and who is not
 // named in an open offer.
 CPlayer* PickTradingBlockPlayer(const CTeam* team);

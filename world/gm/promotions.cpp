@@ -176,26 +176,24 @@ void SortByAbilityDesc(QList<CPlayer*>& players) {
 }
 
 // The gathered free agents in ability order: those of the organisation's candidates (gathered
-// already, in that order) merged with the day's pool in the same order, whose players are
-// tested as they come; the pool's players among the candidates come from the candidates.
+// already, in that order) merged with the day's pool in the same order, whose players are read
+// and tested as they come; the pool's players among the candidates come from the candidates.
 class FreeAgentStream {
  public:
-  FreeAgentStream(const QList<CPlayer*>& gathered, const QVector<CPlayer*>& pool, const QVector<CPlayer*>& candidates)
+  FreeAgentStream(const QList<CPlayer*>& gathered, FreeAgentPoolReader& pool, const QVector<CPlayer*>& candidates)
       : gathered_(gathered), pool_(pool), candidates_(candidates) {}
 
   template <typename Gathered>
   CPlayer* Next(Gathered test) {
     if (!poolReady_) AdvancePool(test);
     CPlayer* own = g_ < gathered_.size() ? gathered_.at(g_) : nullptr;
-    CPlayer* pooled = p_ < pool_.size() ? pool_.at(p_) : nullptr;
-    if (own && (!pooled || Before(own, pooled))) {
+    if (own && (!pooled_ || Before(own, pooled_))) {
       ++g_;
       return own;
     }
-    if (!pooled) return nullptr;
-    ++p_;
+    if (!pooled_) return nullptr;
     poolReady_ = false;
-    return pooled;
+    return pooled_;
   }
 
  private:
@@ -210,18 +208,20 @@ class FreeAgentStream {
     return std::binary_search(candidates_.begin(), candidates_.end(), player,
                               [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
   }
-  // Moves to the next pool player who is gathered and not one of the candidates.
+  // Reads on to the next pool player who is gathered and not one of the candidates.
   template <typename Gathered>
   void AdvancePool(Gathered test) {
-    while (p_ < pool_.size() && (IsCandidate(pool_.at(p_)) || !test(*pool_.at(p_)))) ++p_;
+    do {
+      pooled_ = pool_.Next();
+    } while (pooled_ && (IsCandidate(pooled_) || !test(*pooled_)));
     poolReady_ = true;
   }
 
   const QList<CPlayer*>& gathered_;
-  const QVector<CPlayer*>& pool_;
+  FreeAgentPoolReader& pool_;
   const QVector<CPlayer*>& candidates_;
   int g_ = 0;
-  int p_ = 0;
+  CPlayer* pooled_ = nullptr;
   bool poolReady_ = false;
 };
 
@@ -268,8 +268,8 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
   // The free-agent pool, kept in ability order for the day, is read only as far as the signings
   // go: what decides whether a free agent is gathered does not change while the team promotes
   // and signs (foreigners are never gathered under a foreigner limit).
-  QVector<CPlayer*> pool;
-  const bool poolByAbility = gathersFreeAgents && CollectFreeAgentsByAbility(pool);
+  FreeAgentPoolReader pool;
+  const bool poolByAbility = gathersFreeAgents && pool.Open();
   QVector<CPlayer*> candidates;
   CollectOrganisationCandidates(searched, 3, gathersFreeAgents && !poolByAbility, candidates);
   const auto gathered = [&](const CPlayer& player) {

@@ -34,10 +34,13 @@ void ClearTriedMarks() {
 }
 
 // The home league now and then, else a drawn league; null when none is left.
-CLeague* DrawLeagueRound(CLeague& home) { return RandUnit() < kHomeLeagueChance ? &home : DrawTransferLeague(home); }
+CLeague* DrawLeagueRound(CLeague& home, TransferLeagueDraw& leagues) {
+  return RandUnit() < kHomeLeagueChance ? &home : leagues.Draw();
+}
 
 bool TryTransfer(const QList<CTeam*>& teams, CLeague& home, TransferKind kind) {
   OpenPlanTeams(teams);
+  TransferLeagueDraw leagues(home);
   for (int i = 0; i < DrawBound(teams); ++i) {
     CTeam* buyer = DrawTradeInitiator(teams, false);
     if (!buyer) return false;
@@ -45,7 +48,7 @@ bool TryTransfer(const QList<CTeam*>& teams, CLeague& home, TransferKind kind) {
       TransferCapRoomMemo capRoom(*buyer);
       ClearTriedMarks();
       for (int round = 0; round < kLeagueRounds; ++round) {
-        CLeague* drawn = DrawLeagueRound(home);
+        CLeague* drawn = DrawLeagueRound(home, leagues);
         if (!drawn) break;
         ClearTradeDoneMarks();
         for (int s = 0; s < kSellersPerLeague; ++s) {
@@ -86,6 +89,7 @@ bool CTransferAttempts::ProposeTransferToHuman(CLeague& home) {
   // Every failed buyer is set done, so each inner draw finds a new team or nothing; the bound
   // only guards the loop.
   const int buyerBound = g_TeamList.size() + 1;
+  TransferLeagueDraw leagues(home);
   for (int i = 0; i < DrawBound(teams); ++i) {
     CTeam* human = DrawTradeInitiator(teams, true);
     if (!human) return false;
@@ -93,7 +97,7 @@ bool CTransferAttempts::ProposeTransferToHuman(CLeague& home) {
       const double worth = HumanPlayerWorth(*blockPlayer, *human);
       ClearTriedMarks();
       for (int j = 0; j < buyerBound; ++j) {
-        CLeague* drawn = DrawLeagueRound(home);
+        CLeague* drawn = DrawLeagueRound(home, leagues);
         CTeam* buyer = drawn ? DrawTransferSeller(teams, human, drawn, drawn == &home, blockPlayer) : nullptr;
         if (!buyer) break;
         qint32 price = 0;

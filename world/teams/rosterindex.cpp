@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "world/leagues/league.h"
 #include "world/order/ordering.h"
@@ -22,9 +23,11 @@ struct RosterIndex {
   int depth = 0;
   bool built = false;  // built at the first lookup of a scope: a day without one costs nothing
   int builtSize = 0;
-  // Bucket 0 holds the players without a team, bucket t + 1 those of team t; ids outside the
+  // Bucket 0 holds the players without a team, bucket t + 1 those of team t, each in list order:
+  // bucket b is bucketIds[bucketStart[b]] up to bucketIds[bucketStart[b + 1]]. Ids outside the
   // team list go to `unknown`, which every lookup reads.
-  QVector<QVector<qint32>> buckets;
+  QVector<qint32> bucketIds;
+  QVector<int> bucketStart;
   QVector<qint32> unknown;
   QVector<qint32> moved;
   QVector<bool> isMoved;
@@ -53,27 +56,46 @@ RosterIndex& Index() {
   return index;
 }
 
-void AddToBucket(RosterIndex& index, int teamId, qint32 playerId) {
-  const int bucket = teamId + 1;
-  if (bucket >= 0 && bucket < index.buckets.size())
-    index.buckets[bucket].append(playerId);
-  else
-    index.unknown.append(playerId);
-}
+int BucketCount(const RosterIndex& index) { return index.bucketStart.size() - 1; }
 
+// One walk of the list notes each player's buckets; a counting sort by bucket then keeps list
+// order within each.
 void Build(RosterIndex& index) {
   index.built = true;
-  index.buckets = QVector<QVector<qint32>>(g_TeamList.size() + 1);
   index.unknown.clear();
   index.moved.clear();
   index.builtSize = g_PlayerList.size();
   index.isMoved = QVector<bool>(index.builtSize, false);
+  const int buckets = g_TeamList.size() + 1;
+  struct Entry {
+    qint32 bucket;
+    qint32 player;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(static_cast<size_t>(index.builtSize) + index.builtSize / 2);
+  QVector<int> start(buckets + 1, 0);
+  const auto add = [&](int teamId, qint32 playerId) {
+    const int bucket = teamId + 1;
+    if (bucket >= 0 && bucket < buckets) {
+      entries.push_back({bucket, playerId});
+      ++start[bucket + 1];
+    } else {
+      index.unknown.append(playerId);
+    }
+  };
   for (int i = 0; i < index.builtSize; ++i) {
     const CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
-    AddToBucket(index, player->team, i);
-    if (player->franchiseTeamId != player->team) AddToBucket(index, player->franchiseTeamId, i);
+    add(player->team, i);
+    if (player->franchiseTeamId != player->team) add(player->franchiseTeamId, i);
   }
+  for (int b = 0; b < buckets; ++b) start[b + 1] += start.at(b);
+  index.bucketIds = QVector<qint32>(static_cast<int>(entries.size()));
+  qint32* ids = index.bucketIds.data();
+  QVector<int> next = start;
+  int* fill = next.data();
+  for (const Entry& entry : entries) ids[fill[entry.bucket]++] = entry.player;
+  index.bucketStart = start;
 }
 
 void ClearPools(RosterIndex& index) {
@@ -150,19 +172,28 @@ void BuildPools(RosterIndex& index) {
   const auto factsOf = [&facts](qint32 teamId) -> const TeamPoolFacts* {
     return teamId >= 0 && teamId < facts.size() && g_TeamList.at(teamId) ? &facts.at(teamId) : nullptr;
   };
+  // Written in place, then cut to size: the pools are a fraction of the list.
+  index.freeAgents.resize(index.poolsSize);
+  index.unattached.resize(index.poolsSize);
+  qint32* freeAgents = index.freeAgents.data();
+  qint32* unattached = index.unattached.data();
+  int freeCount = 0;
+  int unattachedCount = 0;
   for (int i = 0; i < index.poolsSize; ++i) {
     const CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
     const TeamPoolFacts* franchise = factsOf(player->franchiseTeamId);
     // The junior-source pool keeps retired and removed players, as JuniorSourceAge does.
     if (!player->retired && !player->removed) {
-      if (!franchise || franchise->freeAgentFranchise) index.freeAgents.append(i);
-      if (player->team == kNoIndex && player->franchiseTeamId == kNoIndex) index.unattached.append(i);
+      if (!franchise || franchise->freeAgentFranchise) freeAgents[freeCount++] = i;
+      if (player->team == kNoIndex && player->franchiseTeamId == kNoIndex) unattached[unattachedCount++] = i;
     }
     if (franchise && franchise->juniorSourceAge != kNotJuniorSource && player->team >= 0 &&
         player->team == player->franchiseTeamId)
       index.juniors[franchise->juniorSourceAge].append(i);
   }
+  index.freeAgents.resize(freeCount);
+  index.unattached.resize(unattachedCount);
 }
 
 // Builds what a lookup needs; false outside a scope.
@@ -181,11 +212,14 @@ bool Ready(RosterIndex& index, bool pools) {
 // players), turned into players in list order, once each.
 class Lookup {
  public:
-  void AddRun(const QVector<qint32>& run) {
-    if (run.isEmpty()) return;
-    if (!ids_.isEmpty()) runEnds_.append(ids_.size());
-    ids_ += run;
+  void AddRun(const qint32* begin, const qint32* end) {
+    if (begin == end) return;
+    const int at = ids_.size();
+    if (at > 0) runEnds_.append(at);
+    ids_.resize(at + static_cast<int>(end - begin));
+    std::copy(begin, end, ids_.data() + at);
   }
+  void AddRun(const QVector<qint32>& run) { AddRun(run.cbegin(), run.cend()); }
   // The moved players and those appended since `since` who pass `now`.
   template <typename Now>
   void AddChanged(const RosterIndex& index, int since, Now now) {
@@ -197,7 +231,9 @@ class Lookup {
   // The team's bucket; the moved and appended players are the caller's to add.
   void AddBucket(const RosterIndex& index, int teamId) {
     const int bucket = teamId + 1;
-    if (bucket >= 0 && bucket < index.buckets.size()) AddRun(index.buckets.at(bucket));
+    if (bucket < 0 || bucket >= BucketCount(index)) return;
+    const qint32* ids = index.bucketIds.constData();
+    AddRun(ids + index.bucketStart.at(bucket), ids + index.bucketStart.at(bucket + 1));
   }
   void Into(QVector<CPlayer*>& out) {
     if (!extra_.isEmpty()) {
@@ -209,9 +245,12 @@ class Lookup {
     for (int n = 1; n < runEnds_.size(); ++n)
       std::inplace_merge(ids_.begin(), ids_.begin() + runEnds_.at(n - 1), ids_.begin() + runEnds_.at(n));
     if (runEnds_.size() > 1) ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
-    out.reserve(ids_.size());
+    const int at = out.size();
+    out.resize(at + ids_.size());
+    CPlayer** write = out.data() + at;
     for (qint32 id : qAsConst(ids_))
-      if (CPlayer* player = RecordAt(g_PlayerList, id)) out.append(player);
+      if (CPlayer* player = RecordAt(g_PlayerList, id)) *write++ = player;
+    out.resize(static_cast<int>(write - out.constData()));
   }
 
  private:
@@ -241,7 +280,8 @@ RosterIndexScope::~RosterIndexScope() {
   RosterIndex& index = Index();
   if (--index.depth == 0) {
     index.built = false;
-    index.buckets.clear();
+    index.bucketIds.clear();
+    index.bucketStart.clear();
     index.unknown.clear();
     index.moved.clear();
     index.isMoved.clear();
@@ -333,10 +373,7 @@ bool AbilityBefore(double keyA, const CPlayer* a, double keyB, const CPlayer* b)
   return a->id < b->id;
 }
 
-struct KeyedPlayer {
-  double key;
-  CPlayer* player;
-};
+using KeyedPlayer = FreeAgentPoolReader::Keyed;
 
 void SortKeyed(QVector<KeyedPlayer>& players) {
   std::sort(players.begin(), players.end(),
@@ -398,22 +435,34 @@ void SortPoolByAbility(RosterIndex& index) {
 
 }  // namespace
 
+namespace {
+
+// What a lookup of the pool in ability order reads: the pool's order checked (or sorted again)
+// and the moved and appended players who are free agents now and not in the pool already,
+// sorted the same way. False outside a scope.
+bool PrepareFreeAgents(RosterIndex& index, QVector<KeyedPlayer>& extra) {
+  if (!Ready(index, true)) return false;
+  SortPoolByAbility(index);
+  const QVector<qint32>& pooled = index.freeAgents;  // sorted ids
+  Lookup changed;
+  changed.AddChanged(index, index.builtSize, [&pooled](const CPlayer* player) {
+    return IsFreeAgentCandidate(player) && !std::binary_search(pooled.cbegin(), pooled.cend(), player->id);
+  });
+  QVector<CPlayer*> players;
+  changed.Into(players);
+  extra.reserve(players.size());
+  for (CPlayer* player : qAsConst(players)) extra.append({AbilityKey(player), player});
+  SortKeyed(extra);
+  return true;
+}
+
+}  // namespace
+
 bool CollectFreeAgentsByAbility(QVector<CPlayer*>& out) {
   out.clear();
   RosterIndex& index = Index();
-  if (!Ready(index, true)) return false;
-  SortPoolByAbility(index);
-  // The moved and appended players who are free agents now and not in the pool already.
-  QVector<qint32> pooled = index.freeAgents;  // sorted ids
-  Lookup changed;
-  changed.AddChanged(index, index.builtSize, [&pooled](const CPlayer* player) {
-    return IsFreeAgentCandidate(player) && !std::binary_search(pooled.begin(), pooled.end(), player->id);
-  });
-  QVector<CPlayer*> extra;
-  changed.Into(extra);
   QVector<KeyedPlayer> keyedExtra;
-  for (CPlayer* player : qAsConst(extra)) keyedExtra.append({AbilityKey(player), player});
-  SortKeyed(keyedExtra);
+  if (!PrepareFreeAgents(index, keyedExtra)) return false;
   out.reserve(index.byAbility.size() + keyedExtra.size());
   int e = 0;
   for (int n = 0; n < index.byAbility.size(); ++n) {
@@ -426,6 +475,48 @@ bool CollectFreeAgentsByAbility(QVector<CPlayer*>& out) {
   for (; e < keyedExtra.size(); ++e) out.append(keyedExtra.at(e).player);
   if (index.verify) Verify(index, IsFreeAgentCandidate, out);
   return true;
+}
+
+bool FreeAgentPoolReader::Open() {
+  ids_.clear();
+  keys_.clear();
+  extra_.clear();
+  n_ = e_ = read_ = 0;
+  RosterIndex& index = Index();
+  verify_ = index.verify;
+  expected_.clear();
+  // The list as the lookup builds it, to check every player read against.
+  if (verify_) CollectFreeAgentsByAbility(expected_);
+  if (!PrepareFreeAgents(index, extra_)) return false;
+  // Shared, not copied: a later sort of the pool builds new lists.
+  ids_ = index.byAbility;
+  keys_ = index.abilityKeys;
+  return true;
+}
+
+CPlayer* FreeAgentPoolReader::Next() {
+  CPlayer* next = nullptr;
+  while (!next && n_ < ids_.size()) {
+    CPlayer* player = RecordAt(g_PlayerList, ids_.at(n_));
+    // An empty slot would end the reader's callers early: it is passed over.
+    if (!player) {
+      ++n_;
+      continue;
+    }
+    if (e_ < extra_.size() && AbilityBefore(extra_.at(e_).key, extra_.at(e_).player, keys_.at(n_), player)) {
+      next = extra_.at(e_++).player;
+    } else {
+      next = player;
+      ++n_;
+    }
+  }
+  if (!next && e_ < extra_.size()) next = extra_.at(e_++).player;
+  if (verify_) {
+    const CPlayer* expected = read_ < expected_.size() ? expected_.at(read_) : nullptr;
+    if (next != expected) ++Index().misses;
+    ++read_;
+  }
+  return next;
 }
 
 void CollectJuniorSourceCandidates(int maximumAge, QVector<CPlayer*>& out) {

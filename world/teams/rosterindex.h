@@ -40,6 +40,33 @@ void CollectOrganisationCandidates(const qint32* teamIds, int teamCount, bool wi
 // estimate at each lookup. False outside a scope (`out` empty).
 bool CollectFreeAgentsByAbility(QVector<CPlayer*>& out);
 
+// The list of CollectFreeAgentsByAbility read one player at a time, as far as the reader goes:
+// Open() takes the pool's order and the moved and appended free agents as that lookup would
+// then, Next() gives the same players in the same order without building the whole list. With
+// verification on, Open() also builds the list and every player read is checked against it.
+class FreeAgentPoolReader {
+ public:
+  // False outside a scope: Next() then finds none.
+  bool Open();
+  // The next player of the list; null after the last.
+  CPlayer* Next();
+
+  struct Keyed {
+    double key;
+    CPlayer* player;
+  };
+
+ private:
+  QVector<qint32> ids_;  // the pool's order, shared with the index
+  QVector<double> keys_;
+  QVector<Keyed> extra_;  // the moved and appended free agents, in the same order
+  int n_ = 0;
+  int e_ = 0;
+  bool verify_ = false;
+  QVector<CPlayer*> expected_;
+  int read_ = 0;
+};
+
 // While a SteadyEstimatesScope is open, the caller holds that no player's ability or scouting
 // error changes unless he is noted with NoteRosterMove or appended to the list (the computer's
 // trades and transfers; new records in freed slots are noted): after its first check in the
