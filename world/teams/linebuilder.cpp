@@ -66,12 +66,10 @@ constexpr double kDoubleShiftCandidate = 8.0;
 // maximum) per group, the defence group fourth.
 constexpr int kDefenceAverageLevel = 3 * 4 + 1;
 
-void SortByScore(PlayerList& list) { lineupsort::StableSort(list.begin(), list.end(), lineupsort::BySortScoreDesc()); }
-void SortByScoreAscending(PlayerList& list) {
-  lineupsort::StableSort(list.begin(), list.end(), lineupsort::BySortScoreAsc());
-}
+void SortByScore(PlayerList& list) { StableSortShort(list.begin(), list.end(), lineupsort::BySortScoreDesc()); }
+void SortByScoreAscending(PlayerList& list) { StableSortShort(list.begin(), list.end(), lineupsort::BySortScoreAsc()); }
 void SortBySecondScore(PlayerList& list) {
-  lineupsort::StableSort(list.begin(), list.end(), lineupsort::BySecondSortScoreDesc());
+  StableSortShort(list.begin(), list.end(), lineupsort::BySecondSortScoreDesc());
 }
 
 CPlayer* TakeAt(PlayerList& list, int i) {

@@ -41,8 +41,8 @@ bool IsSkaterPosition(int position) { return position >= kPositionLeftDefence &&
 using DressList = QVarLengthArray<CPlayer*, 64>;
 
 void SortDressLists(DressList& forwardList, DressList& defenceList) {
-  lineupsort::StableSort(forwardList.begin(), forwardList.end(), lineupsort::BySortScoreDesc());
-  lineupsort::StableSort(defenceList.begin(), defenceList.end(), lineupsort::BySecondSortScoreDesc());
+  StableSortShort(forwardList.begin(), forwardList.end(), lineupsort::BySortScoreDesc());
+  StableSortShort(defenceList.begin(), defenceList.end(), lineupsort::BySecondSortScoreDesc());
 }
 
 // Dresses the first undressed player of the list and counts him at his best position.

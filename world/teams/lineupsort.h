@@ -11,6 +11,7 @@
 
 #include "world/order/ordering.h"
 #include "world/order/playerorder.h"
+#include "world/order/stablesort.h"
 #include "world/players/player.h"
 
 namespace lineupsort {
@@ -47,28 +48,9 @@ struct BySecondSortScoreDesc {
   }
 };
 
-// Lists longer than this go to std::stable_sort.
-constexpr int kInsertionSortLimit = 64;
-
-template <class It, class Less>
-void StableSort(It first, It last, Less less) {
-  if (last - first < 2) return;
-  if (last - first > kInsertionSortLimit) {
-    std::stable_sort(first, last, less);
-    return;
-  }
-  for (It i = first + 1; i != last; ++i) {
-    CPlayer* const moving = *i;
-    It j = i;
-    // Only a strictly earlier player moves ahead: equals keep their order.
-    for (; j != first && less(moving, *(j - 1)); --j) *j = *(j - 1);
-    *j = moving;
-  }
-}
-
 template <class Less>
 void StableSort(QList<CPlayer*>& list, Less less) {
-  if (list.size() >= 2) StableSort(list.begin(), list.end(), less);
+  if (list.size() >= 2) StableSortShort(list.begin(), list.end(), less);
 }
 
 }  // namespace lineupsort

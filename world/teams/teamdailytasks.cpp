@@ -9,6 +9,7 @@
 
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
+#include "world/order/stablesort.h"
 #include "world/order/teamorder.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
@@ -178,23 +179,6 @@ void BalanceFarmPair(CTeam& team, const CLeague& ownLeague, const FarmLevel& low
 
 using PlayerRow = std::vector<CPlayer*>;
 
-// The order std::stable_sort gives (entries that compare equal keep their order), by insertion
-// for the short lists of a roster.
-template <class T, class Less>
-void StableSort(std::vector<T>& items, Less less) {
-  constexpr size_t kInsertionLimit = 64;
-  if (items.size() > kInsertionLimit) {
-    std::stable_sort(items.begin(), items.end(), less);
-    return;
-  }
-  for (size_t i = 1; i < items.size(); ++i) {
-    T item = items[i];
-    size_t j = i;
-    for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
-    items[j] = item;
-  }
-}
-
 // Highest key first, equal keys by last name. Keys and names are read once per player.
 template <typename Key>
 void SortHighestFirst(PlayerRow& players, Key key) {
@@ -206,7 +190,7 @@ void SortHighestFirst(PlayerRow& players, Key key) {
   thread_local std::vector<Entry> entries;
   entries.clear();
   for (CPlayer* player : players) entries.push_back({key(*player), &player->GetLastName(), player});
-  StableSort(entries, [](const Entry& a, const Entry& b) {
+  StableSortShort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.value != b.value) return a.value > b.value;
     return *a.lastName < *b.lastName;
   });
@@ -248,7 +232,8 @@ void FlagMostRoom(const PlayerRow& skaters, TrainingArea area) {
     const qint32 potential = offence ? player->offensivePotential : player->defensivePotential;
     player->sortValue = potential - static_cast<qint32>(std::floor(sum / 140.0 * 1000.0 + 0.5));
   }
-  StableSort(ranked, [](const CPlayer* a, const CPlayer* b) { return a->sortValue > b->sortValue; });
+  StableSortShort(ranked.begin(), ranked.end(),
+                  [](const CPlayer* a, const CPlayer* b) { return a->sortValue > b->sortValue; });
   const size_t best = std::min<size_t>(3, ranked.size());
   for (size_t i = 0; i < best; ++i) ranked[i]->trainingFocusFlags[area] = true;
   FlagRandomPicks(ranked.cbegin() + static_cast<std::ptrdiff_t>(best), ranked.cend(), area);

@@ -41,7 +41,7 @@ void ExpectSameOrder(QList<CPlayer*> players, Less less, bool (*order)(const CPl
   QVarLengthArray<CPlayer*, 8> onStack;
   for (CPlayer* player : qAsConst(players)) onStack.append(player);
   lineupsort::StableSort(players, less);
-  lineupsort::StableSort(onStack.begin(), onStack.end(), less);
+  StableSortShort(onStack.begin(), onStack.end(), less);
   ASSERT_EQ(players, expected) << name << ", " << players.size() << " players";
   for (int i = 0; i < expected.size(); ++i) ASSERT_EQ(onStack.at(i), expected.at(i)) << name << " at " << i;
 }
