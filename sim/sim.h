@@ -199,6 +199,18 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   qint32 iceSeconds[kSides][kIceTimeKinds] = {};
   qint32 iceSteps = 0;
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
+  // The play step's slot, shooting and fatigue changes of the game ratings of the skater in each
+  // on-ice slot (engine/playstep.cpp): the ratings they were last applied to, under which key
+  // (slot rating, shooting swap, fatigue row), and what they gave. They depend on nothing else.
+  struct StepRatings {
+    quint16 in[kSavedGameRatings] = {};
+    quint16 out[kSavedGameRatings] = {};
+    quint16 teamplayerIn = 0, teamplayerOut = 0;
+    qint32 key = -1;
+  };
+  StepRatings stepRatings[kSides][kOnIceSlots];
+  CPlayer* stepRatingsIce[kSides][kOnIceSlots] = {};  // the ice the flag below was found for
+  bool stepRatingsApart = false;                      // each skater of that ice in one slot only
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;                                                  // 0..14
   quint8 ActiveZones[kSimZoneSituations][kRinkZones][kOnIceSlots] = {};  // target zone 1..24, 0 unused

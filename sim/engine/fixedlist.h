@@ -8,6 +8,12 @@ class FixedList {
  public:
   static constexpr int kCapacity = N;
 
+  // A short list's room starts zeroed; a long one's (a ticket list, built anew each draw) is
+  // left as it is: only the items appended are ever read.
+  FixedList() {
+    if constexpr (N <= kZeroedRoom) std::fill_n(m_items, N, T());
+  }
+
   void clear() { m_count = 0; }
   bool append(const T& value) {
     if (m_count >= N) return false;
@@ -34,7 +40,8 @@ class FixedList {
   const T* end() const { return m_items + m_count; }
 
  private:
-  T m_items[N] = {};
+  static constexpr int kZeroedRoom = 64;
+  T m_items[N];
   int m_count = 0;
 };
 

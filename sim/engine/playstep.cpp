@@ -1,6 +1,9 @@
 // The play step: one piece of play by game phase, and the clock.
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "sim/engine/enginerandom.h"
 #include "sim/engine/tactics.h"
@@ -75,6 +78,77 @@ void SwapShooting(CPlayer& p, bool forwardSlot) {
     Cut(p.gameRatings[kGameShootingAccuracy], kShootingCut);
     Raise(p.gameRatings[kGameShootingRange], kShootingRaise);
   }
+}
+
+// The step's changes touch slots 0..13, 25..28 and 30 of the saved ratings (and Teamplayer
+// beside them): the eights 0..7, 8..15 and 24..31 hold them, and are all a memo keeps.
+static_assert(kGameDefensiveRead < 16 && kGameAcceleration >= 24 && kGameStrength < 32 && kSavedGameRatings == 32,
+              "the changed slots lie in three eights");
+constexpr int kKeptEights[] = {0, 8, 24};
+
+bool SameRatings(const quint16* a, const quint16* b) {
+#if defined(__SSE2__)
+  __m128i same = _mm_set1_epi8(-1);
+  for (int i : kKeptEights)
+    same = _mm_and_si128(same, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
+  return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+  for (int i : kKeptEights)
+    if (std::memcmp(a + i, b + i, 8 * sizeof(quint16)) != 0) return false;
+  return true;
+#endif
+}
+
+void CopyRatings(quint16* to, const quint16* from) {
+  for (int i : kKeptEights) std::memcpy(to + i, from + i, 8 * sizeof(quint16));
+}
+
+// The step's slot scaling, shooting swap and fatigue penalty of the skater in `slot`, in that
+// order, as the step applies them one after the other: they read only his ratings of the
+// moment, his slot's position rating, his position and his energies, so the same ratings under
+// the same key give the same result, which `memo` keeps.
+template <int slot>
+void ApplyStepRatings(CSim::StepRatings& memo, CPlayer& p) {
+  int scale = kFullPositionRating;
+  if constexpr (slot != kSlotExtra) {
+    constexpr int index = 2 * kSlotPosition[slot];
+    const int rating = index < p.positionRatings.size() ? p.positionRatings.at(index) : 0;
+    if (rating < kFullPositionRating) scale = rating;
+  }
+  constexpr bool forwardSlot = slot != kSlotLeftDefence && slot != kSlotRightDefence;
+  const bool forward = p.position >= kPositionLeftWing;
+  const int swap = forwardSlot == forward ? 0 : forwardSlot ? 1 : 2;
+  const int key = scale | swap << 5 | FatiguePenaltyRow(p.shiftEnergy, p.gameEnergy) << 7;
+  quint16* ratings = p.gameRatings + kGameScreening;
+  if (memo.key == key && memo.teamplayerIn == p.gameRatings[kGameTeamplayer] && SameRatings(memo.in, ratings)) {
+    CopyRatings(ratings, memo.out);
+    p.gameRatings[kGameTeamplayer] = memo.teamplayerOut;
+    return;
+  }
+  CopyRatings(memo.in, ratings);
+  memo.teamplayerIn = p.gameRatings[kGameTeamplayer];
+  if constexpr (slot != kSlotExtra) ScaleOutOfPosition(p, slot);
+  SwapShooting(p, forwardSlot);
+  p.ApplyFatiguePenalty();
+  CopyRatings(memo.out, ratings);
+  memo.teamplayerOut = p.gameRatings[kGameTeamplayer];
+  memo.key = key;
+}
+
+// Whether each skater on the ice stands in one slot only: then his step changes can be applied
+// player by player (ApplyStepRatings). Found again when the ice changed.
+bool StepRatingsApart(CSim& sim) {
+  CPlayer* const* ice = &sim.OnIcePlayers[0][0];
+  CPlayer** known = &sim.stepRatingsIce[0][0];
+  constexpr int kSlots = kSides * kOnIceSlots;
+  if (std::memcmp(ice, known, kSlots * sizeof(CPlayer*)) == 0) return sim.stepRatingsApart;
+  std::copy(ice, ice + kSlots, known);
+  bool apart = true;
+  for (int i = 0; i < kSlots && apart; ++i)
+    if (ice[i]) apart = std::find(ice + i + 1, ice + kSlots, ice[i]) == ice + kSlots;
+  sim.stepRatingsApart = apart;
+  return apart;
 }
 
 QString RunEvent(CSim& sim, int code, int side, bool rebound) {
@@ -217,29 +291,45 @@ void CSim::PlayNormalStep(QStringList& lines) {
 
   CPlayer* iceAtStart[kSides][kOnIceSlots];
   std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &iceAtStart[0][0]);
-  // The choosers' lists and the out-of-position scaling, slot by slot, home before away.
+  // The choosers' lists, slot by slot, home before away.
   choiceLists[kAwaySide].clear();
   choiceLists[kHomeSide].clear();
-  for (int slot = 0; slot < kOnIceSlots; ++slot) {
-    for (int s : {kHomeSide, kAwaySide}) {
-      CPlayer* p = OnIcePlayers[s][slot];
-      if (!p) continue;
-      choiceLists[s].append(p);
-      if (slot != kSlotExtra) ScaleOutOfPosition(*p, slot);
-    }
-  }
-  for (bool forwardSlots : {true, false})
+  for (int slot = 0; slot < kOnIceSlots; ++slot)
     for (int s : {kHomeSide, kAwaySide})
-      for (int slot = 0; slot < kOnIceSlots; ++slot) {
-        const bool forwardSlot = slot != kSlotLeftDefence && slot != kSlotRightDefence;
-        if (forwardSlot != forwardSlots) continue;
-        if (CPlayer* p = OnIcePlayers[s][slot]) SwapShooting(*p, forwardSlot);
-      }
-  // A skater sent out since the last post-step is paid his bench time before his fatigue is read.
-  SettleSentOut();
-  for (int s : {kHomeSide, kAwaySide})
-    for (CPlayer* p : OnIcePlayers[s])
-      if (p) p->ApplyFatiguePenalty();
+      if (CPlayer* p = OnIcePlayers[s][slot]) choiceLists[s].append(p);
+  if (StepRatingsApart(*this)) {
+    // Settling the bench reads no rating these changes touch (only stamina).
+    SettleSentOut();
+    for (int s : {kHomeSide, kAwaySide}) {
+      CPlayer* const* ice = OnIcePlayers[s];
+      CSim::StepRatings* memos = stepRatings[s];
+      if (ice[kSlotLeftWing]) ApplyStepRatings<kSlotLeftWing>(memos[kSlotLeftWing], *ice[kSlotLeftWing]);
+      if (ice[kSlotCentre]) ApplyStepRatings<kSlotCentre>(memos[kSlotCentre], *ice[kSlotCentre]);
+      if (ice[kSlotRightWing]) ApplyStepRatings<kSlotRightWing>(memos[kSlotRightWing], *ice[kSlotRightWing]);
+      if (ice[kSlotLeftDefence]) ApplyStepRatings<kSlotLeftDefence>(memos[kSlotLeftDefence], *ice[kSlotLeftDefence]);
+      if (ice[kSlotRightDefence])
+        ApplyStepRatings<kSlotRightDefence>(memos[kSlotRightDefence], *ice[kSlotRightDefence]);
+      if (ice[kSlotExtra]) ApplyStepRatings<kSlotExtra>(memos[kSlotExtra], *ice[kSlotExtra]);
+    }
+  } else {
+    // The out-of-position scaling, slot by slot, home before away; the shooting swap, forward
+    // slots first; the fatigue penalty.
+    for (int slot = 0; slot < kSlotExtra; ++slot)
+      for (int s : {kHomeSide, kAwaySide})
+        if (CPlayer* p = OnIcePlayers[s][slot]) ScaleOutOfPosition(*p, slot);
+    for (bool forwardSlots : {true, false})
+      for (int s : {kHomeSide, kAwaySide})
+        for (int slot = 0; slot < kOnIceSlots; ++slot) {
+          const bool forwardSlot = slot != kSlotLeftDefence && slot != kSlotRightDefence;
+          if (forwardSlot != forwardSlots) continue;
+          if (CPlayer* p = OnIcePlayers[s][slot]) SwapShooting(*p, forwardSlot);
+        }
+    // A skater sent out since the last post-step is paid his bench time before his fatigue is read.
+    SettleSentOut();
+    for (int s : {kHomeSide, kAwaySide})
+      for (CPlayer* p : OnIcePlayers[s])
+        if (p) p->ApplyFatiguePenalty();
+  }
 
   ResetTacticEffects();
   ApplyTacticEffects(true);

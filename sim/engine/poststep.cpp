@@ -252,23 +252,38 @@ void ChargeIce(CSim& sim) {
   }
 }
 
-// ChargeIce with the ice time left to the ice clock.
+// One on-ice skater's part of ChargeIceByClock: his out-of-position time and his fatigue.
+template <int slot>
+void ChargeSlotByClock(CSim& sim, int side, bool even, int seconds) {
+  CPlayer* p = sim.OnIcePlayers[side][slot];
+  if (!p) return;
+  if constexpr (slot < kSlotExtra) {
+    constexpr int position = kSlotPosition[slot];
+    if (even && p->position != position)
+      p->SetPositionRating(position, static_cast<quint16>(p->GetPositionRating(position, 1) + seconds), 1);
+  }
+  p->shiftEnergy = qMax(p->shiftEnergy - seconds, kLowestShiftEnergy);
+  p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
+}
+
+template <int slot>
+void ChargeSlotsByClock(CSim& sim, bool even, int seconds) {
+  ChargeSlotByClock<slot>(sim, kHomeSide, even, seconds);
+  ChargeSlotByClock<slot>(sim, kAwaySide, even, seconds);
+}
+
+// ChargeIce with the ice time left to the ice clock, slot by slot, home before away.
 void ChargeIceByClock(CSim& sim) {
   const int seconds = sim.EventSeconds;
   const bool even = EvenStrength(sim.Strength);
   sim.ChargeIceClock(seconds, sim.Strength);
-  for (int slot = 0; slot < kOnIceSlots; ++slot) {
-    for (int side : {kHomeSide, kAwaySide}) {
-      CPlayer* p = sim.OnIcePlayers[side][slot];
-      if (!p) continue;
-      if (even && slot < kSlotExtra && p->position != kSlotPosition[slot]) {
-        const int position = kSlotPosition[slot];
-        p->SetPositionRating(position, static_cast<quint16>(p->GetPositionRating(position, 1) + seconds), 1);
-      }
-      p->shiftEnergy = qMax(p->shiftEnergy - seconds, kLowestShiftEnergy);
-      p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
-    }
-  }
+  static_assert(kOnIceSlots == 6, "six slots");
+  ChargeSlotsByClock<0>(sim, even, seconds);
+  ChargeSlotsByClock<1>(sim, even, seconds);
+  ChargeSlotsByClock<2>(sim, even, seconds);
+  ChargeSlotsByClock<3>(sim, even, seconds);
+  ChargeSlotsByClock<4>(sim, even, seconds);
+  ChargeSlotsByClock<5>(sim, even, seconds);
 }
 
 // What the slot's mark owes its skater, credited; the mark then holds the totals of now.

@@ -102,15 +102,6 @@ int FightingCut(double fightsPerGame) {
 
 int ShiftEnergyCap(bool forward, quint16 gameStamina) { return std::min(2 * gameStamina, 26) + (forward ? 48 : 53); }
 
-// Fatigue band of the shift energy; 61..89 and anything above 90 fall in no band.
-int FatigueBand(qint32 e) {
-  if (e >= -29 && e <= 0) return 1;
-  if (e >= -59 && e <= 30) return 2;
-  if (e >= -89 && e <= 60) return 3;
-  if (e == 90) return 4;
-  return 0;
-}
-
 // Proneness points an injury of a type lasting `days` leaves when it heals.
 int PronenessGain(int days) {
   int base = 80;

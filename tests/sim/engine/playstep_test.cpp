@@ -289,3 +289,61 @@ TEST_F(PlayStep, APuckLeftOutsideTheRinkIsTraced) {
 }
 
 }  // namespace
+
+// The step's slot, shooting and fatigue changes are remembered per slot: whatever input changes
+// between steps, a step sees the ratings it would see without the memory, and different ones.
+TEST_F(PlayStep, AStepsRatingsFollowEveryChangeOfTheirInputs) {
+  CPlayer* skater = g.home.defencemen[2];  // a left defenceman
+  sim.SetOnIce(kHomeSide, kSlotLeftWing, skater);
+  for (quint16& r : skater->gameRatings) r = 12;
+  skater->shiftEnergy = 75;  // no fatigue band
+  skater->gameEnergy = 1000;
+  skater->SetPositionRating(kPositionLeftWing, 10);
+  sim.SaveGameRatings();
+
+  QVector<quint16> seen;
+  script.onChoose = [&](CSim&) {
+    seen = QVector<quint16>(std::begin(skater->gameRatings), std::end(skater->gameRatings));
+  };
+  const auto step = [&] {
+    RandSeedValue(3);
+    sim.PlayStep();
+    return seen;
+  };
+  const auto forgotten = [&] {
+    for (auto& side : sim.stepRatings)
+      for (CSim::StepRatings& memo : side) memo.key = -1;
+    return step();
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } changes[] = {
+      {"a rating changed in place", [&] { skater->gameRatings[kGamePassing] = 17; }},
+      {"his teamplayer value", [&] { skater->gameRatings[kGameTeamplayer] = skater->teamplayer = 3; }},
+      {"his slot's position rating", [&] { skater->SetPositionRating(kPositionLeftWing, 5); }},
+      {"a fatigue band", [&] { skater->shiftEnergy = 20; }},
+      {"his game energy spent", [&] { skater->gameEnergy = 0; }},
+      {"another slot",
+       [&] {
+         sim.RemoveFromIce(skater);
+         sim.SetOnIce(kHomeSide, kSlotLeftDefence, skater);
+       }},
+      {"the extra attacker's slot",
+       [&] {
+         sim.RemoveFromIce(skater);
+         sim.SetOnIce(kHomeSide, kSlotExtra, skater);
+       }},
+  };
+  QVector<quint16> before = step();
+  for (const auto& c : changes) {
+    // A rating changed in place lasts only until the step's end: it is changed again before the
+    // step that forgets.
+    c.change();
+    const QVector<quint16> remembered = step();
+    c.change();
+    EXPECT_EQ(remembered, forgotten()) << c.name;
+    EXPECT_NE(remembered, before) << c.name;
+    before = remembered;
+  }
+}

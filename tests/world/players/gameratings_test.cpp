@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixtures/fixture_world.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
@@ -160,6 +162,9 @@ TEST(GameRatings, FatiguePenaltyBands) {
            Case{91, 600, 0, 1, 0},
            Case{-89, 600, 3, 4, 3},
            Case{-90, 600, 0, 1, 0},
+           Case{-91, 600, 0, 1, 0},
+           Case{100000, 600, 0, 1, 0},
+           Case{std::numeric_limits<qint32>::min(), 600, 0, 1, 0},
            Case{10, 0, 3, 7, 5},
            Case{75, 0, 1, 5, 3},
        }) {
