@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "world/gm/candidateplaces.h"
 #include "world/gm/offersheet.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
@@ -143,7 +144,9 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   const bool limitForeigners = rules->maxForeignPlayers < CLeagueRules::kNoForeignerLimit;
   const bool foreigner = !IsDomesticPlayer(player);
   if (limitForeigners && foreigner && foreignPlace <= 0) return false;
-  if (capRoom == 0 || !CanPlayerJoinRoster(player) || GetIsContractOfferClosed(player)) return false;
+  if (capRoom == 0 || !(IsKnownToJoin(*this, player) || CanPlayerJoinRoster(player)) ||
+      GetIsContractOfferClosed(player))
+    return false;
 
   const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league);  // null: read the player
   const double room = std::min(budgetRoom, capRoom);

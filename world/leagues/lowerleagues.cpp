@@ -1,4 +1,5 @@
 // Placements in the leagues that are not played in detail.
+#include "world/gm/candidateplaces.h"
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/offersheet.h"
 #include "world/gm/salarymemo.h"
@@ -24,8 +25,9 @@ void CLeague::SignRemainingFreeAgents() {
   const SalaryDemandMemo demands;
   const SigningAvailabilityMemo availability(SigningAvailabilityMemo::kTrustUntilMoved);  // a signing notes the move
   const LeagueValuePool values;
-  const SigningSheetScope sheet;  // no ratings, retirements, injuries or names change meanwhile
-  const OfferSheetScope offers;   // an offer notes its player, a signing notes the move
+  const SigningSheetScope sheet;      // no ratings, retirements, injuries or names change meanwhile
+  const OfferSheetScope offers;       // an offer notes its player, a signing notes the move
+  const CandidateChecksScope checks;  // each club's passes follow its own fill
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
       team->KiFillRoster(false);

@@ -359,6 +359,7 @@ void CTeam::KiSignFreeAgents() {
                  playerExpenses + payrollBudget - GetRemainingPayrollCost(true) - openOfferSalaries;
 
   // 5. The pending targets: offered once their demand is reached, dropped when out of reach.
+  bool offeredBeforePasses = false;  // a target may be a candidate too
   for (int at = 0; at + kNegotiationFields <= negotiationList.size();) {
     const qint32 playerId = negotiationList.at(at);
     const qint32 amount = negotiationList.at(at + 1);
@@ -371,6 +372,7 @@ void CTeam::KiSignFreeAgents() {
     const qint32 asked = target->leagueDemands.value(own->id, 0);
     const qint32 demand = asked > 0 ? asked : kNoDemand;
     if (amount >= demand) {
+      offeredBeforePasses = true;
       if (KiMakeContractOffer(target->id, amount)) {
         if (own->IsPlayerForeigner(target, this)) foreignRoom = 0;
         --offerAllowance;
@@ -430,7 +432,11 @@ void CTeam::KiSignFreeAgents() {
 
   // Where the candidates stand in the player list, from the fill (-1 or none: not known): their
   // sheet entries are then found without reading them. Followed through every pass's drops.
-  QVector<qint32> places = TakeCandidatePlaces(*this, signingCandidates);
+  // Whether the fill's availability and roster checks of the candidates still hold: until an
+  // offer is made to one of them, nothing changes what those read.
+  bool fillChecked = false;
+  QVector<qint32> places = TakeCandidatePlaces(*this, signingCandidates, &fillChecked);
+  if (offeredBeforePasses) fillChecked = false;
   const auto sheetOf = [&](int i, const CPlayer* candidate) {
     const qint32 at = i < places.size() ? places.at(i) : -1;
     return at >= 0 ? FindSigningSheetEntryAt(at, candidate) : FindSigningSheetEntry(candidate);
@@ -455,7 +461,9 @@ void CTeam::KiSignFreeAgents() {
       if (!available(candidate)) {
         leaves = true;
       } else if (CanPlayerJoinRoster(candidate)) {
+        const KnownToJoin known(*this, candidate);
         bool noAmount = false;
+        fillChecked = false;
         leaves = offerForRow(candidate, row, noAmount) || noAmount;
         open = anyOpenRow(0);
       }
@@ -474,6 +482,8 @@ void CTeam::KiSignFreeAgents() {
   }
   for (int pass = 1; pass < kMaxSigningPasses; ++pass) {
     const bool byWeakest = pass == 2;
+    // A pass meets each candidate once, before any offer to him in it.
+    const bool checkedByFill = fillChecked;
     const QList<CPlayer*> before = signingCandidates;
     {
       CandidateSweep sweep(signingCandidates);
@@ -484,6 +494,7 @@ void CTeam::KiSignFreeAgents() {
         return sheet && (sheet->gone || FindOpenRosterSlot(sheet->bestPosition, minimum) < 0);
       };
       bool open = anyOpenRow(minimum);
+      bool offeredInPass = false;
       for (int i = 0; open && i < signingCandidates.size(); ++i) {
         if (roomsLow() && need <= 0) break;
         // The candidates lie far apart in memory: the records of the later ones that will be read
@@ -499,7 +510,7 @@ void CTeam::KiSignFreeAgents() {
               const qint32 id = at >= 0 && sheet ? at : next->id;
               PrefetchOfferSheetEntry(id);
               PrefetchSalaryDemandMemo(id);
-              available.Prefetch(id);
+              if (!checkedByFill) available.Prefetch(id);
             }
           }
         CPlayer* candidate = signingCandidates.at(i);
@@ -517,10 +528,12 @@ void CTeam::KiSignFreeAgents() {
           if (estimate <= weakest[PositionGroup(best)]) continue;
         }
         bool leaves = false;
-        if (!available(candidate)) {
+        if (!checkedByFill && !available(candidate)) {
           leaves = true;
-        } else if (CanPlayerJoinRoster(candidate)) {
+        } else if (checkedByFill || CanPlayerJoinRoster(candidate)) {
+          const KnownToJoin known(*this, candidate);
           bool noAmount = false;
+          offeredInPass = true;
           const bool made = offerForRow(candidate, row, noAmount);
           if (made) --need;
           leaves = made || noAmount;
@@ -528,6 +541,7 @@ void CTeam::KiSignFreeAgents() {
         }
         if (leaves) sweep.Drop(i);
       }
+      if (offeredInPass) fillChecked = false;
     }
     places = FollowCandidatePlaces(places, before, signingCandidates);
   }
