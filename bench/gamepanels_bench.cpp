@@ -1,8 +1,9 @@
 // One step-timer tick of the live game screen with every panel brought up to date, over a whole
-// game of the engine fixture at 1280 x 768 in the shipped skin: the engine step, the scoreboard
-// (score, clock, penalties), the lines, the rink marker, the highlight list and its rink flag
-// after a shot, then the screen drawn. The step timer ticks every 10 ms: the worst tick must stay
-// below it. Prints the mean and the worst tick of the game.
+// game of the engine fixture at 1280 x 768 in the shipped skin (its style sheet and its button,
+// marker and strip styles): the engine step, the scoreboard (score, clock, penalties), the lines,
+// the rink marker, the highlight list and its rink flag after a shot, then the screen drawn.
+// The step timer ticks every 10 ms: the worst tick must stay below it. Prints the mean and the
+// worst tick of the game.
 // BM_GamePanelsTick draws the whole screen (QWidget::grab) at every tick. BM_GamePanelsTickShown
 // shows the screen and lets Qt paint what the tick changed, as a window does.
 // The screen is drawn once before the first step, as it is when it opens before PLAY.
@@ -32,6 +33,7 @@
 #include "ui/screens/game/gamepanels.h"
 #include "ui/screens/game/gamescreen.h"
 #include "ui/screens/game/playbyplaystrip.h"
+#include "ui/shell/userdata.h"
 #include "ui/widgets/built_skin.h"
 #include "widgetbench.h"
 #include "world/records/base/random.h"
@@ -96,6 +98,8 @@ void BM_GamePanelsTick(benchmark::State& state) {
   if (!skin.loaded) state.SkipWithError("the skin was not read");
   ScopedSettings settings;
   settings.settings.watch_mode = 0;
+  // The marker, flag and strip styles of the shipped skin, read as the game reads them at start-up.
+  ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), &settings.settings);
   CTextLibrary::SetRequestHandler({});
   QString error;
   if (!CTextLibrary::CreateForGame(&error)) state.SkipWithError("the template file was not read");

@@ -1,5 +1,7 @@
 #pragma once
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include "ui/screens/game/module.h"
@@ -81,12 +83,24 @@ class GameFieldBox : public Module {
   bool check_flag(int index);
 
  private:
+  struct FlagStyles {
+    QString flag, number;
+    bool shot = false;
+    QString key;  // equal for flags that look alike but for their number
+  };
+  static FlagStyles StylesOf(quint16 kind, const CTeam* team);
+  // A hidden flag with its number label, styled, not yet placed or numbered.
+  GameFlagLabel* MakeFlag(const FlagStyles& styles);
+  // Makes one missing spare flag, styled and polished ahead of the shot that takes it.
+  void PrepareSpareFlag();
   void AddFlag(int index);
   void HideMarkers();
   void PlaceMarker(QLabel* marker, QPoint at);
   QLabel* MarkerOfTeam(const CTeam* team) const;
 
-  QList<GameFlagLabel*> flagLabels;  // not owned: children of the panel
+  QList<GameFlagLabel*> flagLabels;                    // not owned: children of the panel
+  QHash<QString, QPointer<GameFlagLabel>> spareFlags;  // by FlagStyles::key; hidden children
+  bool spareFlagsReady = false;
   QLabel* homeZoneMarker = nullptr;
   QLabel* awayZoneMarker = nullptr;
   QLabel* neutralZoneMarker = nullptr;

@@ -15,6 +15,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "ui/widgets/labels/styledlabels.h"
+
 Module::Module(QWidget* parent) : QWidget(parent), dragOffset(0, 0) {
   setWindowFlags(Qt::FramelessWindowHint);
   setAutoFillBackground(true);
@@ -115,6 +117,13 @@ bool Module::WidgetLook::operator==(const WidgetLook& o) const {
   return widget == o.widget && geometry == o.geometry && visible == o.visible && state == o.state &&
          layout == o.layout && paletteKey == o.paletteKey && pictureKey == o.pictureKey && changes == o.changes &&
          font == o.font && text == o.text && styleSheet == o.styleSheet && objectName == o.objectName;
+}
+
+bool Module::LooksAlikeButText(const ChildLook& a, const ChildLook& b) {
+  if (a.size() != 1 || b.size() != 1) return false;
+  WidgetLook retexted = a.first();
+  retexted.text = b.first().text;
+  return retexted == b.first();
 }
 
 bool Module::ReadWidgetLook(QWidget* widget, ChildLook& look, bool active) {
@@ -258,9 +267,11 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
     if (keep) {
       LookHistory& history = lookHistory[child];
       const bool changed = !(history.look == look);
-      // A child that changes at every paint paints itself.
-      keep = !(changed && history.changedLast);
-      history.changedLast = changed;
+      // A child that changes at every paint paints itself, unless it can tell where a new text
+      // changed its pixels: then only that part is drawn again.
+      const bool retexted = changed && dynamic_cast<TextChangeArea*>(child) && LooksAlikeButText(history.look, look);
+      keep = !(changed && history.changedLast) || retexted;
+      history.changedLast = changed && !retexted;
       if (changed) history.look = look;
     } else {
       lookHistory.remove(child);
@@ -299,7 +310,14 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
         continue;
       }
       const KeptChild& old = keptChildren[found.value()];
-      if (!(old.look == now[i].look) || old.rect != now[i].rect) dirty += old.rect | now[i].rect;
+      if (old.rect != now[i].rect) {
+        dirty += old.rect | now[i].rect;
+      } else if (!(old.look == now[i].look)) {
+        auto* area = dynamic_cast<TextChangeArea*>(now[i].widget.data());
+        dirty += area && LooksAlikeButText(old.look, now[i].look)
+                     ? QRegion(area->TextChangeRect(old.look.first().text).translated(old.rect.topLeft())) & old.rect
+                     : QRegion(old.rect);
+      }
       common.append(i);
       oldAt[now[i].widget] = -1 - found.value();  // seen
     }

@@ -21,7 +21,8 @@
 // Inside that part the panel also keeps a picture of its children that paint the same pixels as
 // at the last paint (labels, buttons, check boxes and combo boxes not under the mouse, focused or
 // pressed), drawn in one blit while their own paints are skipped; a child that changes is drawn
-// into the picture again, and one that changes at every paint paints itself.
+// into the picture again, and one that changes at every paint paints itself, unless it is a
+// TextChangeArea whose text alone changed: then the part it names is drawn again.
 class Module : public QWidget {
   Q_OBJECT
 
@@ -74,6 +75,8 @@ class Module : public QWidget {
     bool changedLast = false;
   };
 
+  // Whether two looks of one widget without descendants differ in their text alone.
+  static bool LooksAlikeButText(const ChildLook& a, const ChildLook& b);
   // Reads the look of `child`; false when it cannot be kept in a picture now.
   bool ReadChildLook(QWidget* child, ChildLook& look);
   bool ReadWidgetLook(QWidget* widget, ChildLook& look, bool active);

@@ -121,6 +121,7 @@ void GameFieldBox::show_active_zone(quint16 zone, int possession, bool faceoffAw
   const CTeam* team = possession != 0 ? sim.HomeTeam : sim.AwayTeam;
   const QPoint at = faceoff ? FaceoffMarkerPosition(zone) : ZoneMarkerPosition(zone);
   PlaceMarker(possession == 2 || faceoff ? neutralZoneMarker : MarkerOfTeam(team), at);
+  PrepareSpareFlag();
 }
 
 void GameFieldBox::show_active_zone(quint16 zone, bool neutral, bool faceoffAware, bool breakaway) {
@@ -142,6 +143,7 @@ void GameFieldBox::show_active_zone(quint16 zone, bool neutral, bool faceoffAwar
   if ((byTurnover ? sim.puckSide : sim.puckSideAtStepStart) == 1) z = kMirrorSum - z;
   const QPoint at = faceoff ? FaceoffMarkerPosition(z) : ZoneMarkerPosition(z);
   PlaceMarker(neutral || faceoff ? neutralZoneMarker : MarkerOfTeam(team), at);
+  PrepareSpareFlag();
 }
 
 void GameFieldBox::hide_active_zone() { HideMarkers(); }
@@ -152,40 +154,76 @@ void GameFieldBox::show_shot() {
   for (int index = flagLabels.size(); index < game->highlights.size(); ++index) AddFlag(index);
 }
 
-void GameFieldBox::AddFlag(int index) {
-  const CGameEvent& r = *g_CSim->Game->highlights.at(index);
-  const int n = index + 1;
-  QString flagStyle;
-  QString numberStyle;
-  if (g_CSettings && r.kind == 1) {
-    flagStyle = g_CSettings->style_shot_marker;
-  } else if (g_CSettings && r.kind == 2) {
-    flagStyle = g_CSettings->style_goal_marker;
-    numberStyle = g_CSettings->style_goal_marker_text;
+GameFieldBox::FlagStyles GameFieldBox::StylesOf(quint16 kind, const CTeam* team) {
+  FlagStyles styles;
+  styles.shot = kind == 1;
+  if (g_CSettings && kind == 1) {
+    styles.flag = g_CSettings->style_shot_marker;
+  } else if (g_CSettings && kind == 2) {
+    styles.flag = g_CSettings->style_goal_marker;
+    styles.number = g_CSettings->style_goal_marker_text;
   }
-  QColor primary = r.kind == 1 ? QColor(Qt::black) : QColor(Qt::white);
-  QColor text = r.kind == 1 ? QColor(Qt::white) : QColor(Qt::black);
-  if (const CTeam* team = GetTeamByIndex(r.team)) {
+  QColor primary = kind == 1 ? QColor(Qt::black) : QColor(Qt::white);
+  QColor text = kind == 1 ? QColor(Qt::white) : QColor(Qt::black);
+  if (team) {
     primary = team->GetPrimaryColor();
     text = team->GetTextColor();
   }
-  flagStyle = FillMarkerStyle(flagStyle, primary, text);
-  numberStyle = FillMarkerStyle(numberStyle, primary, text);
+  styles.flag = FillMarkerStyle(styles.flag, primary, text);
+  styles.number = FillMarkerStyle(styles.number, primary, text);
+  styles.key = styles.flag + QChar(0) + styles.number + QChar(styles.shot ? 's' : 'g');
+  return styles;
+}
 
+GameFlagLabel* GameFieldBox::MakeFlag(const FlagStyles& styles) {
   auto* flag = new GameFlagLabel(this);
-  flag->setGeometry(r.extra1, r.extra2, kFlagSize, kFlagSize);
+  flag->hide();
+  flag->resize(kFlagSize, kFlagSize);
   flag->setAlignment(Qt::AlignCenter);
-  flag->highlightIndex = n - 1;
-  flag->setStyleSheet(flagStyle);
+  flag->setStyleSheet(styles.flag);
   auto* number = new KeptTextLabel(flag);
   number->setGeometry(0, 0, kFlagSize, kFlagSize);
   number->setAlignment(Qt::AlignCenter);
-  number->setNum(n);
-  if (r.kind == 1) {
+  if (styles.shot) {
     number->setObjectName(QStringLiteral("GameFlagText"));
   } else {
-    number->setStyleSheet(numberStyle);
+    number->setStyleSheet(styles.number);
   }
+  return flag;
+}
+
+void GameFieldBox::PrepareSpareFlag() {
+  if (spareFlagsReady || !g_CSim) return;
+  // One a call: a shot of either kind by either side finds its flag styled and polished.
+  for (const quint16 kind : {quint16(1), quint16(2)}) {
+    for (const CTeam* team :
+         {static_cast<const CTeam*>(g_CSim->HomeTeam), static_cast<const CTeam*>(g_CSim->AwayTeam)}) {
+      const FlagStyles styles = StylesOf(kind, team);
+      if (spareFlags.value(styles.key)) continue;
+      GameFlagLabel* flag = MakeFlag(styles);
+      flag->ensurePolished();
+      spareFlags.insert(styles.key, flag);
+      return;
+    }
+  }
+  spareFlagsReady = true;
+}
+
+void GameFieldBox::AddFlag(int index) {
+  const CGameEvent& r = *g_CSim->Game->highlights.at(index);
+  const int n = index + 1;
+  const FlagStyles styles = StylesOf(r.kind, GetTeamByIndex(r.team));
+  GameFlagLabel* flag = spareFlags.take(styles.key);
+  if (flag) {
+    // On top of the flags before it, as a new one would be.
+    flag->raise();
+    spareFlagsReady = false;
+  } else {
+    flag = MakeFlag(styles);
+  }
+  flag->move(r.extra1, r.extra2);
+  flag->highlightIndex = n - 1;
+  if (auto* number = flag->findChild<KeptTextLabel*>()) number->setNum(n);
   flagLabels.append(flag);
   flag->setVisible(check_flag(n - 1));
 }

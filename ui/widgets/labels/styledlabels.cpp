@@ -1,10 +1,13 @@
 #include "ui/widgets/labels/styledlabels.h"
 
+#include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QtMath>
 
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/award.h"
@@ -176,57 +179,161 @@ void KeptTextLabel::paintEvent(QPaintEvent* event) {
 
 GameLineupLabel::GameLineupLabel(QWidget* parent) : QLabel(parent) {}
 
+namespace {
+
+// Only the plain form the game writes: anything else is left to the rich-text engine.
+bool IsPlainPart(const QString& part) {
+  return !part.contains(QLatin1Char('<')) && !part.contains(QLatin1Char('&')) && !part.contains(QLatin1Char('>'));
+}
+
+bool IsTailPlain(const QString& tail) { return IsPlainPart(tail) && !tail.contains(QLatin1String("  ")); }
+
+// A digit or a colon is a piece of its own; the words between are one each.
+bool IsLonePiece(QChar c) { return c.isDigit() || c == QLatin1Char(':'); }
+
+constexpr int kMaxPieces = 64;
+// Antialiased glyph edges may reach past a piece's box.
+constexpr int kInkSlack = 2;
+
+}  // namespace
+
+const GameLineupLabel::Piece& GameLineupLabel::PieceOf(const QString& piece) {
+  auto found = pieces.find(piece);
+  if (found != pieces.end()) return found.value();
+  if (pieces.size() >= kMaxPieces) pieces.clear();
+  Piece made;
+  made.text.setTextFormat(Qt::PlainText);
+  made.text.setText(piece);
+  made.text.prepare(QTransform(), pieceFont);
+  made.advance = QFontMetricsF(pieceFont).horizontalAdvance(piece);
+  return pieces.insert(piece, made).value();
+}
+
+qreal GameLineupLabel::Kerning(QChar left, QChar right) {
+  const quint32 key = (quint32(left.unicode()) << 16) | right.unicode();
+  auto found = kerning.find(key);
+  if (found != kerning.end()) return found.value();
+  if (kerning.size() >= kMaxPieces * kMaxPieces) kerning.clear();
+  const QFontMetricsF metrics(pieceFont);
+  const qreal pair = metrics.horizontalAdvance(QString(left) + right) - metrics.horizontalAdvance(left) -
+                     metrics.horizontalAdvance(right);
+  return kerning.insert(key, pair).value();
+}
+
+bool GameLineupLabel::LayOutTail(const QString& tail, TailLayout& layout, QSizeF& size) {
+  if (font() != pieceFont) {
+    pieceFont = font();
+    pieces.clear();
+    kerning.clear();
+  }
+  layout.clear();
+  if (!IsTailPlain(tail)) return false;
+  if (tail.isEmpty()) {
+    size = PieceOf(QString()).text.size();
+    return true;
+  }
+  // Each piece starts where one line of the whole text puts its first glyph: after the pieces
+  // before it and the kerning between their neighbouring letters.
+  qreal x = 0;
+  size = QSizeF();
+  qreal previousAdvance = 0;  // a value: a new piece may move the kept ones
+  QChar previousLast;
+  for (int at = 0; at < tail.size();) {
+    int end = at + 1;
+    if (!IsLonePiece(tail.at(at)))
+      while (end < tail.size() && !IsLonePiece(tail.at(end))) ++end;
+    const Piece piece = PieceOf(tail.mid(at, end - at));
+    if (at > 0) x += previousAdvance + Kerning(previousLast, tail.at(at));
+    layout.append({piece.text, x});
+    size = QSizeF(x + piece.text.size().width(), qMax(size.height(), piece.text.size().height()));
+    previousAdvance = piece.advance;
+    previousLast = tail.at(end - 1);
+    at = end;
+  }
+  return true;
+}
+
 bool GameLineupLabel::PrepareLinkText() {
   const QString& source = text();
-  if (source != preparedText || font() != preparedFont) {
+  if (source == preparedText && font() == preparedFont) return linkText;
+  const QLatin1String close("</a>");
+  if (linkText && font() == preparedFont && source.size() >= headLength &&
+      QStringRef(&source, 0, headLength) == QStringRef(&preparedText, 0, headLength)) {
+    // The same link: only the fatigue after it moved.
     preparedText = source;
-    preparedFont = font();
-    linkText = false;
-    const QLatin1String open("<a href="), style(" style=\""), close("</a>");
-    const int styleAt = source.startsWith(open) ? source.indexOf(style) : -1;
-    const int nameAt = styleAt < 0 ? -1 : source.indexOf(QLatin1String("\">"), styleAt);
-    const int closeAt = nameAt < 0 ? -1 : source.indexOf(close, nameAt);
-    if (closeAt < 0) return false;
-    const QString href = source.mid(open.size(), styleAt - open.size());
-    const QString css = source.mid(styleAt + style.size(), nameAt - styleAt - style.size());
-    QString name = source.mid(nameAt + 2, closeAt - nameAt - 2);
-    const QString tail = source.mid(closeAt + close.size());
-    // Only the plain form the game writes: anything else is left to the rich-text engine.
-    for (const QString& part : {href, css, tail})
-      if (part.contains(QLatin1Char('<')) || part.contains(QLatin1Char('&')) || part.contains(QLatin1Char('>')))
-        return false;
-    if (!UnescapeGameName(name) || tail.contains(QLatin1String("  "))) return false;
-    linkColour = QColor();
-    linkBold = false;
-    for (const QString& declaration : css.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-      const int colon = declaration.indexOf(QLatin1Char(':'));
-      if (colon < 0) return false;
-      const QString key = declaration.left(colon).trimmed();
-      const QString value = declaration.mid(colon + 1).trimmed();
-      if (key == QLatin1String("color")) {
-        linkColour = QColor(value);
-        if (!linkColour.isValid()) return false;
-      } else if (key == QLatin1String("font-weight")) {
-        linkBold = value == QLatin1String("bold");
-      } else if (key != QLatin1String("text-decoration") || value != QLatin1String("none")) {
-        return false;
-      }
-    }
-    QFont nameFont = font();
-    nameFont.setBold(linkBold);
-    // The name stays while the fatigue after it moves.
-    if (nameText.text() != name || nameFont != preparedNameFont) {
-      nameText.setTextFormat(Qt::PlainText);
-      nameText.setText(name);
-      nameText.prepare(QTransform(), nameFont);
-      preparedNameFont = nameFont;
-    }
-    tailText.setTextFormat(Qt::PlainText);
-    tailText.setText(tail);
-    tailText.prepare(QTransform(), font());
-    linkText = true;
+    linkText = LayOutTail(source.mid(headLength), tailPieces, tailSize);
+    return linkText;
   }
-  return linkText;
+  preparedText = source;
+  preparedFont = font();
+  linkText = false;
+  const QLatin1String open("<a href="), style(" style=\"");
+  const int styleAt = source.startsWith(open) ? source.indexOf(style) : -1;
+  const int nameAt = styleAt < 0 ? -1 : source.indexOf(QLatin1String("\">"), styleAt);
+  const int closeAt = nameAt < 0 ? -1 : source.indexOf(close, nameAt);
+  if (closeAt < 0) return false;
+  const QString href = source.mid(open.size(), styleAt - open.size());
+  const QString css = source.mid(styleAt + style.size(), nameAt - styleAt - style.size());
+  QString name = source.mid(nameAt + 2, closeAt - nameAt - 2);
+  if (!IsPlainPart(href) || !IsPlainPart(css) || !UnescapeGameName(name)) return false;
+  linkColour = QColor();
+  linkBold = false;
+  for (const QString& declaration : css.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const int colon = declaration.indexOf(QLatin1Char(':'));
+    if (colon < 0) return false;
+    const QString key = declaration.left(colon).trimmed();
+    const QString value = declaration.mid(colon + 1).trimmed();
+    if (key == QLatin1String("color")) {
+      linkColour = QColor(value);
+      if (!linkColour.isValid()) return false;
+    } else if (key == QLatin1String("font-weight")) {
+      linkBold = value == QLatin1String("bold");
+    } else if (key != QLatin1String("text-decoration") || value != QLatin1String("none")) {
+      return false;
+    }
+  }
+  headLength = closeAt + close.size();
+  if (!LayOutTail(source.mid(headLength), tailPieces, tailSize)) return false;
+  QFont nameFont = font();
+  nameFont.setBold(linkBold);
+  if (nameText.text() != name || nameFont != preparedNameFont) {
+    nameText.setTextFormat(Qt::PlainText);
+    nameText.setText(name);
+    nameText.prepare(QTransform(), nameFont);
+    preparedNameFont = nameFont;
+  }
+  linkText = true;
+  return true;
+}
+
+QPointF GameLineupLabel::TextTopLeft() const {
+  QRect area = contentsRect();
+  area.adjust(margin(), margin(), -margin(), -margin());
+  const QSizeF nameSize = nameText.size();
+  return AlignedTopLeft(area, QStyle::visualAlignment(layoutDirection(), alignment()),
+                        QSizeF(nameSize.width() + tailSize.width(), qMax(nameSize.height(), tailSize.height())));
+}
+
+QRect GameLineupLabel::TextChangeRect(const QString& before) {
+  if (wordWrap() || textFormat() == Qt::PlainText || !PrepareLinkText() || before.size() < headLength ||
+      QStringRef(&before, 0, headLength) != QStringRef(&preparedText, 0, headLength))
+    return rect();
+  TailLayout old;
+  QSizeF oldSize;
+  if (!LayOutTail(before.mid(headLength), old, oldSize) || oldSize != tailSize || old.size() != tailPieces.size())
+    return rect();
+  // The whole text keeps its size, and so its place: only the pieces that differ are drawn anew.
+  const qreal left = TextTopLeft().x() + nameText.size().width();
+  QRect changed;
+  for (int i = 0; i < old.size(); ++i) {
+    const PlacedPiece& was = old[i];
+    const PlacedPiece& is = tailPieces[i];
+    if (was.x == is.x && was.text.text() == is.text.text()) continue;
+    const qreal from = left + qMin(was.x, is.x);
+    const qreal to = left + qMax(was.x + was.text.size().width(), is.x + is.text.size().width());
+    changed |= QRect(QPoint(qFloor(from) - kInkSlack, 0), QPoint(qCeil(to) + kInkSlack, height() - 1));
+  }
+  return changed & rect();
 }
 
 void GameLineupLabel::paintEvent(QPaintEvent* event) {
@@ -237,21 +344,26 @@ void GameLineupLabel::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   if (HasFrameShape(*this)) drawFrame(&painter);
-  QRect area = contentsRect();
-  area.adjust(margin(), margin(), -margin(), -margin());
-  const QSizeF nameSize = nameText.size();
-  const QSizeF tailSize = tailText.size();
-  const QPointF at =
-      AlignedTopLeft(area, QStyle::visualAlignment(layoutDirection(), alignment()),
-                     QSizeF(nameSize.width() + tailSize.width(), qMax(nameSize.height(), tailSize.height())));
-  QFont nameFont = font();
-  nameFont.setBold(linkBold);
-  painter.setFont(nameFont);
-  painter.setPen(linkColour.isValid() ? linkColour : palette().color(QPalette::Link));
-  painter.drawStaticText(at, nameText);
+  const QPointF at = TextTopLeft();
+  // A paint of a few changed digits draws only the pieces that reach them.
+  const QRect dirty = event->rect();
+  const auto reaches = [&dirty](qreal from, const QStaticText& text) {
+    return from + text.size().width() + kInkSlack >= dirty.left() && from - kInkSlack <= dirty.right() + 1;
+  };
+  if (reaches(at.x(), nameText)) {
+    QFont nameFont = font();
+    nameFont.setBold(linkBold);
+    painter.setFont(nameFont);
+    painter.setPen(linkColour.isValid() ? linkColour : palette().color(QPalette::Link));
+    painter.drawStaticText(at, nameText);
+  }
   painter.setFont(font());
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-  painter.drawStaticText(at + QPointF(nameSize.width(), 0), tailText);
+  const QPointF tailAt = at + QPointF(nameText.size().width(), 0);
+  for (const PlacedPiece& piece : qAsConst(tailPieces)) {
+    const QPointF pieceAt = tailAt + QPointF(piece.x, 0);
+    if (reaches(pieceAt.x(), piece.text)) painter.drawStaticText(pieceAt, piece.text);
+  }
 }
 PlayerInfoLabel::PlayerInfoLabel(QWidget* parent) : QLabel(parent) {}
 PlayerInfoTextLabel::PlayerInfoTextLabel(QWidget* parent) : QLabel(parent) {}

@@ -1,8 +1,10 @@
 #pragma once
+#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
 #include <QStaticText>
+#include <QVector>
 #include <functional>
 
 class CPlayer;
@@ -169,29 +171,66 @@ class KeptTextLabel : public QLabel {
   KeptLabelText kept;
 };
 
+// A widget that can tell where its pixels differ from those it painted with another text, all
+// else alike: a picture kept of it is then drawn again only there.
+class TextChangeArea {
+ public:
+  virtual ~TextChangeArea() = default;
+  // The part of the widget, in its own coordinates, that painting `before` in place of the
+  // present text would paint otherwise; empty when alike, the whole widget when it cannot tell.
+  virtual QRect TextChangeRect(const QString& before) = 0;
+};
+
 // A player on the ice in the live game's lines panel. A game link with its fatigue after it
-// ("<a href=… style=…>name</a> (GF: … / SF: …)") is painted from two kept plain texts: Qt
-// would parse and lay out a rich-text document at every change, and the fatigue changes at
-// every step. Any other text, and every click or hover on the link, stays QLabel's own.
-class GameLineupLabel : public QLabel {
+// ("<a href=… style=…>name</a> (GF: … / SF: …)") is painted from kept plain texts: Qt would
+// parse and lay out a rich-text document at every change, and the fatigue changes at every
+// step. The fatigue is drawn from kept pieces (each digit and colon, and the words between), put
+// where one laid-out line puts them, so that a new value costs no layout and only the digits that
+// changed have to be drawn again. Any other text, and every click or hover on the link, stays
+// QLabel's own.
+class GameLineupLabel : public QLabel, public TextChangeArea {
   Q_OBJECT
 
  public:
   explicit GameLineupLabel(QWidget* parent = nullptr);
 
+  QRect TextChangeRect(const QString& before) override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct PlacedPiece {
+    QStaticText text;
+    qreal x = 0;  // from the start of the fatigue
+  };
+  struct Piece {
+    QStaticText text;
+    qreal advance = 0;
+  };
+  using TailLayout = QVector<PlacedPiece>;
+
   // Splits text() when it changed; false when QLabel must paint it.
   bool PrepareLinkText();
+  // Lays out the text after the link from the kept pieces; false for a text not of plain words.
+  bool LayOutTail(const QString& tail, TailLayout& layout, QSizeF& size);
+  const Piece& PieceOf(const QString& piece);
+  qreal Kerning(QChar left, QChar right);
+  QPointF TextTopLeft() const;
 
   QString preparedText;
+  int headLength = 0;  // of the link in preparedText, up to its "</a>"
   bool linkText = false;
   QColor linkColour;
   bool linkBold = false;
   QFont preparedFont, preparedNameFont;
-  QStaticText nameText, tailText;
+  QStaticText nameText;
+  TailLayout tailPieces;
+  QSizeF tailSize;
+  // Pieces and kerning in the label's font; a few dozen entries, emptied when the font changes.
+  QFont pieceFont;
+  QHash<QString, Piece> pieces;
+  QHash<quint32, qreal> kerning;
 };
 
 class PlayerInfoLabel : public QLabel {

@@ -20,6 +20,7 @@
 #include "ui/screens/game/gamecontrols.h"
 #include "ui/screens/game/playbyplaystrip.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/styledlabels.h"
 #include "world/records/game.h"
 #include "world/records/store/fwd.h"
 #include "world/teams/team.h"
@@ -284,6 +285,76 @@ TEST(GamePanelModule, KeptChildPicturesLookAsTheChildrenPaintThemselves) {
   EXPECT_EQ(head->paints, headPaints);
   EXPECT_GT(clock->paints, clockPaints);
   EXPECT_GT(caption->paints, captionPaints);
+}
+
+// A lines-panel label whose fatigue changes at every paint stays in the kept picture and is drawn
+// again only where its text changed: the panel must look as one whose children paint themselves.
+TEST(GamePanelModule, KeptLineupLabelIsDrawnAgainWhereItsTextChanged) {
+  class WatchedLabel : public GameLineupLabel {
+   public:
+    using GameLineupLabel::GameLineupLabel;
+    QRect painted;  // the last paint's area
+
+   protected:
+    void paintEvent(QPaintEvent* event) override {
+      painted = event->region().boundingRect();
+      GameLineupLabel::paintEvent(event);
+    }
+  };
+  QWidget parent;
+  parent.setStyleSheet(QStringLiteral(
+      "#GameBox { background: #13233A; border: 1px solid #2F4B6E; border-radius: 3px; }"
+      "GameLineupLabel { background: transparent; color: #FFFFFF; font-size: 12px; padding: 0px 4px; }"));
+  struct Panel {
+    Module* box;
+    WatchedLabel* label;
+  };
+  const auto makePanel = [&parent](bool keeps) {
+    auto* box = new Module(&parent);
+    box->setObjectName(QStringLiteral("GameBox"));
+    box->resize(400, 60);
+    box->SetKeepsChildPictures(keeps);
+    auto* label = new WatchedLabel(box);
+    label->setGeometry(5, 15, 390, 25);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::RichText);
+    return Panel{box, label};
+  };
+  const Panel kept = makePanel(true);
+  const Panel alone = makePanel(false);
+  const QString smith = QStringLiteral(
+      "<a href=player_game#7 style=\"color: #B2C2F0;text-decoration:none;font-weight:bold\">A. Smith</a>");
+  const QString jones = QStringLiteral(
+      "<a href=player_game#8 style=\"color: #B2C2F0;text-decoration:none;font-weight:bold\">B. Jones</a>");
+  const struct {
+    QString text;
+    bool partly;  // drawn again in part only
+  } texts[] = {
+      {smith + QStringLiteral(" (GF: 18:56 / SF: 0:31)"), false},
+      {smith + QStringLiteral(" (GF: 18:55 / SF: 0:32)"), true},
+      {smith + QStringLiteral(" (GF: 18:54 / SF: 0:33)"), true},
+      {smith + QStringLiteral(" (GF: 11:11 / SF: 0:11)"), false},  // kerned ones: another width
+      {smith + QStringLiteral(" (GF: 11:10 / SF: 0:12)"), false},
+      {smith + QStringLiteral(" (GF: 11:10 / SF: 0:12)"), false},  // alike
+      {jones + QStringLiteral(" (GF: 11:09 / SF: 0:13)"), false},
+      {QStringLiteral("-"), false},
+      {jones + QStringLiteral(" (GF: 11:08 / SF: 0:14)"), false},
+      {jones, false},
+      {jones + QStringLiteral(" (GF: 9:59 / SF: 1:00)"), false},
+  };
+  for (const auto& t : texts) {
+    kept.label->setText(t.text);
+    alone.label->setText(t.text);
+    // Alike texts differ nowhere; QLabel's own text cannot tell.
+    EXPECT_EQ(kept.label->TextChangeRect(t.text), t.text == QLatin1String("-") ? kept.label->rect() : QRect());
+    kept.label->painted = QRect();
+    EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << t.text.toStdString();
+    if (t.partly) {
+      EXPECT_FALSE(kept.label->painted.isEmpty()) << t.text.toStdString();
+      EXPECT_LT(kept.label->painted.width(), kept.label->width() / 2) << t.text.toStdString();
+    }
+    EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << t.text.toStdString() << " again";
+  }
 }
 
 TEST(GamePanelModule, DragKeepsTheGrabbedPointUnderTheCursorInsideTheParent) {
