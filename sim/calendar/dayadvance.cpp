@@ -21,6 +21,7 @@
 #include "world/players/player.h"
 #include "world/players/rightsindex.h"
 #include "world/records/base/dateformat.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
@@ -285,8 +286,7 @@ bool CSim::AdvanceWorldDate() {
   for (int i = 0; i < g_PlayerList.size(); ++i) {
     if (i + kDecisionFetchAhead < g_PlayerList.size())
       if (const CPlayer* ahead = g_PlayerList.at(i + kDecisionFetchAhead)) {
-        __builtin_prefetch(&ahead->retired);
-        __builtin_prefetch(&ahead->franchiseTeamId);
+        FetchFields(&ahead->retired, &ahead->franchiseTeamId);
       }
     CPlayer* player = g_PlayerList.at(i);
     if (!player || !DecidesOnContractOffers(*player)) continue;

@@ -12,6 +12,7 @@
 #include "world/leagues/leagueteams.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/store/worldlists.h"
@@ -60,32 +61,20 @@ constexpr int kFetchContractAhead = 4;
 
 [[gnu::always_inline]] inline void FetchForDailyPass(const CPlayer* player) {
   if (!player) return;
-  __builtin_prefetch(&player->retired);
-  __builtin_prefetch(&player->team);
-  __builtin_prefetch(&player->contracts);
-  __builtin_prefetch(&player->playingHurt);
-  __builtin_prefetch(&player->rosterMoveMark);
-  __builtin_prefetch(&player->transferQuoteDate);
-  __builtin_prefetch(&player->condition);
-  __builtin_prefetch(&player->franchiseTeamId);
-  __builtin_prefetch(&player->injuryDaysLeft);
-  __builtin_prefetch(&player->position);
+  FetchFields(&player->retired, &player->team, &player->contracts, &player->playingHurt, &player->rosterMoveMark,
+              &player->transferQuoteDate, &player->condition, &player->franchiseTeamId, &player->injuryDaysLeft,
+              &player->position);
 }
 
 [[gnu::always_inline]] inline void FetchContractForDailyPass(const CPlayer* player) {
   if (!player || player->contracts.isEmpty()) return;
   const CContract* first = player->contracts.constData();
-  __builtin_prefetch(&first->status);
-  __builtin_prefetch(&first->currentYear);
+  FetchFields(&first->status, &first->currentYear);
 }
 
 [[gnu::always_inline]] inline void FetchForStaffPass(const CPersonal* staff) {
   if (!staff) return;
-  __builtin_prefetch(&staff->team);
-  __builtin_prefetch(&staff->lastJobChangeDate);
-  __builtin_prefetch(&staff->salaryEarned);
-  __builtin_prefetch(&staff->humanManager);
-  __builtin_prefetch(&staff->salary);
+  FetchFields(&staff->team, &staff->lastJobChangeDate, &staff->salaryEarned, &staff->humanManager, &staff->salary);
 }
 
 [[gnu::always_inline]] inline void FetchAhead(int i, int count) {

@@ -10,6 +10,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/arena.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
@@ -75,10 +76,7 @@ void CTeam::KiRollDailyInjury() {
     constexpr int kFetchAhead = 4;
     const auto fetch = [](const CPlayer* player) {
       if (!player) return;
-      __builtin_prefetch(&player->retired);
-      __builtin_prefetch(&player->team);
-      __builtin_prefetch(&player->injury);
-      __builtin_prefetch(&player->position);
+      FetchFields(&player->retired, &player->team, &player->injury, &player->position);
     };
     for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(roster.size())); ++n) fetch(roster.at(n));
     for (int n = 0; n < roster.size(); ++n) {

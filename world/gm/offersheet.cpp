@@ -7,6 +7,7 @@
 #include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/contract.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
@@ -129,8 +130,7 @@ void PrefetchOfferSheetEntry(qint32 playerId) {
   const Sheet& sheet = TheSheet();
   if (sheet.depth == 0 || playerId < 0 || playerId >= sheet.entries.size()) return;
   const char* at = reinterpret_cast<const char*>(sheet.entries.constData() + playerId);
-  __builtin_prefetch(at);
-  __builtin_prefetch(at + sizeof(OfferSheetEntry) - 1);
+  FetchFields(at, at + sizeof(OfferSheetEntry) - 1);
 }
 
 void NoteTalksChanged(const CPlayer* player) {

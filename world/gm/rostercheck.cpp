@@ -16,6 +16,7 @@
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
@@ -575,9 +576,7 @@ constexpr int kFetchAhead = 6;
 // Inlined always: as a call of its own the compiler finds it without effect and drops it.
 [[gnu::always_inline]] inline void FetchForScoring(const CPlayer* player) {
   if (!player) return;
-  __builtin_prefetch(&player->retired);
-  __builtin_prefetch(&player->birthDate);
-  __builtin_prefetch(&player->leagueDemands);
+  FetchFields(&player->retired, &player->birthDate, &player->leagueDemands);
 }
 
 // The block his values live in, once his record is at hand: the first word of a Qt container is

@@ -8,6 +8,7 @@
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/contract.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
@@ -225,11 +226,9 @@ bool TeamSigningAvailability::operator()(CPlayer* player) const {
 void TeamSigningAvailability::Prefetch(qint32 playerId) const {
   if (!answers_ || playerId < 0 || playerId >= answers_->verdicts.size()) return;
   const Memo& memo = TheMemo();
-  __builtin_prefetch(answers_->verdicts.constData() + playerId);
-  __builtin_prefetch(answers_->verdictPrint.constData() + playerId);
+  FetchFields(answers_->verdicts.constData() + playerId, answers_->verdictPrint.constData() + playerId);
   if (playerId < memo.printNumbers.size()) {
-    __builtin_prefetch(memo.printNumbers.constData() + playerId);
-    __builtin_prefetch(memo.trusted.constData() + playerId);
+    FetchFields(memo.printNumbers.constData() + playerId, memo.trusted.constData() + playerId);
   }
 }
 

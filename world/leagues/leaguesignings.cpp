@@ -11,6 +11,7 @@
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/players/rightsindex.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
@@ -152,10 +153,7 @@ constexpr int kFetchAhead = 4;
 
 [[gnu::always_inline]] inline void FetchForRelease(const CPlayer* player) {
   if (!player) return;
-  __builtin_prefetch(&player->team);
-  __builtin_prefetch(&player->injury);
-  __builtin_prefetch(&player->ability);
-  __builtin_prefetch(&player->position);
+  FetchFields(&player->team, &player->injury, &player->ability, &player->position);
 }
 
 // Releases the club's weak players, but never below the league's minimum of fit active players

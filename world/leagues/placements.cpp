@@ -12,6 +12,7 @@
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/geography.h"
@@ -276,15 +277,9 @@ constexpr int kListA = 0, kListB = 1, kListC = 2, kListD = 3;
 // part of the record. They are fetched a few players ahead, so that the waits overlap.
 constexpr int kFetchAhead = 4;
 
-void FetchForJuniorReview(const CPlayer* player) {
-  __builtin_prefetch(&player->retired);
-  __builtin_prefetch(&player->team);
-  __builtin_prefetch(&player->franchiseTeamId);
-  __builtin_prefetch(&player->overallRating);
-  __builtin_prefetch(&player->ability);
-  __builtin_prefetch(&player->position);
-  __builtin_prefetch(&player->secondSortValue);
-  __builtin_prefetch(&player->amateurStatus);
+[[gnu::always_inline]] inline void FetchForJuniorReview(const CPlayer* player) {
+  FetchFields(&player->retired, &player->team, &player->franchiseTeamId, &player->overallRating, &player->ability,
+              &player->position, &player->secondSortValue, &player->amateurStatus);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "world/players/player.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/contract.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/rosterindex.h"
@@ -42,14 +43,12 @@ constexpr int kFetchContractAhead = 4;
 [[gnu::always_inline]] inline void FetchAhead(int i, int size) {
   if (i + kFetchRecordAhead < size)
     if (const CPlayer* player = g_PlayerList.at(i + kFetchRecordAhead)) {
-      __builtin_prefetch(&player->retired);
-      __builtin_prefetch(&player->contracts);
+      FetchFields(&player->retired, &player->contracts);
     }
   if (i + kFetchContractAhead < size)
     if (const CPlayer* player = g_PlayerList.at(i + kFetchContractAhead); player && !player->contracts.isEmpty()) {
       const CContract* first = player->contracts.constData();
-      __builtin_prefetch(&first->status);
-      __builtin_prefetch(&first->currentYear);
+      FetchFields(&first->status, &first->currentYear);
     }
 }
 

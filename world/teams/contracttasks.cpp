@@ -14,6 +14,7 @@
 #include "world/players/player.h"
 #include "world/players/playerlists.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
@@ -93,10 +94,7 @@ int RoleAdjustment(quint16 role) {
 // 4 right wing.
 // The lines of a candidate's record that his test and pricing read (a hint only): his person
 // fields and his ratings; the rest comes from the sheets.
-[[gnu::always_inline]] inline void FetchCandidate(const CPlayer* player) {
-  __builtin_prefetch(&player->id);
-  __builtin_prefetch(&player->ability);
-}
+[[gnu::always_inline]] inline void FetchCandidate(const CPlayer* player) { FetchFields(&player->id, &player->ability); }
 
 // CPlayer::GetEstimatedAbility(&team) from his sheet entry, step for step; a human club asks
 // the player (its scouting reports decide).
