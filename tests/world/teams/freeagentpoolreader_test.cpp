@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "support/centre_pool_world.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/store/worldlists.h"
@@ -8,19 +9,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-struct ReaderWorld {
-  FixtureWorld world;
-  Geography geography = world.BuildGeography();
-  OrganisationWorld w = world.BuildOrganisationWorld();
-
-  CPlayer* AddCentre(int team, double ability) {
-    CPlayer* player = world.AddPlayer(team);
-    player->position = kPositionCentre;
-    player->ability = ability;
-    return player;
-  }
-};
 
 QVector<CPlayer*> ReadAll(FreeAgentPoolReader& reader) {
   QVector<CPlayer*> read;
@@ -39,7 +27,7 @@ QVector<CPlayer*> ReadAll(FreeAgentPoolReader& reader) {
 // signed member too, whom the callers test again), with a released player and a newcomer merged
 // in by their estimates.
 TEST(FreeAgentPoolReader, ReadsTheLookupsListInItsOrder) {
-  ReaderWorld r;
+  CentrePoolWorld r;
   r.AddCentre(r.w.team->id, 6.5);
   CPlayer* released = r.AddCentre(r.w.rival->id, 5.5);
   r.AddCentre(-1, 3.0);
@@ -77,7 +65,7 @@ TEST(FreeAgentPoolReader, ReadsTheLookupsListInItsOrder) {
 // What is read after Open() is the order taken then, even when a lookup in between sorts the pool
 // again (a signing's own roster check runs one while a promotion reads on).
 TEST(FreeAgentPoolReader, KeepsTheOrderItOpenedWith) {
-  ReaderWorld r;
+  CentrePoolWorld r;
   CPlayer* high = r.AddCentre(-1, 7.0);
   CPlayer* mid = r.AddCentre(-1, 5.0);
   CPlayer* low = r.AddCentre(-1, 3.0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "support/centre_pool_world.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -12,19 +13,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-struct SteadyWorld {
-  FixtureWorld world;
-  Geography geography = world.BuildGeography();
-  OrganisationWorld w = world.BuildOrganisationWorld();
-
-  CPlayer* AddCentre(int team, double ability) {
-    CPlayer* player = world.AddPlayer(team);
-    player->position = kPositionCentre;
-    player->ability = ability;
-    return player;
-  }
-};
 
 // The free-agent pool as a walk of the list sorts it.
 QVector<CPlayer*> WalkedPool() {
@@ -46,7 +34,7 @@ QVector<CPlayer*> WalkedPool() {
 // lookup. An estimate changed against the promise is counted by the verification, and every
 // estimate is checked again once the scope has closed.
 TEST(SteadyEstimates, ThePoolOrderIsCheckedOncePerScope) {
-  SteadyWorld s;
+  CentrePoolWorld s;
   CPlayer* low = s.AddCentre(-1, 3.0);
   CPlayer* mid = s.AddCentre(-1, 5.0);
   CPlayer* high = s.AddCentre(s.w.outsideClub->id, 7.0);
