@@ -27,6 +27,7 @@
 #include "world/records/inbox.h"
 #include "world/records/message.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 namespace {
 double Seconds(clockid_t clock) {
@@ -134,6 +135,22 @@ qint64 FolderBytes(const QString& folder) {
   return bytes;
 }
 
+// The player ids the team file stores in the teams' lists (or in their signing candidates
+// only): each is written from its player's record.
+double TeamPlayerIds(bool candidatesOnly) {
+  qint64 ids = 0;
+  for (const CTeam* team : g_TeamList) {
+    if (!team) continue;
+    ids += team->signingCandidates.size();
+    if (candidatesOnly) continue;
+    for (const QList<CPlayer*>* list :
+         {&team->drafteesToSign, &team->draftedPlayers, &team->goalies, &team->defencemen, &team->forwards,
+          &team->protectionList, &team->franchiseRoster, &team->draftList, &team->reserveList})
+      ids += list->size();
+  }
+  return double(ids);
+}
+
 void BM_SaveLargeWorld(benchmark::State& state) {
   LargeGame large(state);
   const Usage usage;
@@ -144,6 +161,8 @@ void BM_SaveLargeWorld(benchmark::State& state) {
   usage.Count(state);
   state.counters["sync_ms"] = benchmark::Counter(g_syncSeconds * 1000, benchmark::Counter::kAvgIterations);
   state.counters["players"] = g_PlayerList.size();
+  state.counters["team_player_ids"] = TeamPlayerIds(false);
+  state.counters["candidate_ids"] = TeamPlayerIds(true);
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["folder_MB"] = FolderBytes(large.game->GameFolderPath()) / 1048576.0;
 }

@@ -61,7 +61,7 @@ class PlayerReader : public VersionedStreamReader {
     const qint32 n = ReadCount(m_in, kMaxEntries, kMinContractBytes);
     contracts.reserve(contracts.size() + n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
-      contracts.append(CContract());
+      contracts.resize(contracts.size() + 1);  // made in place, in the room reserved
       contracts.last().Read(m_in, m_version);
     }
   }

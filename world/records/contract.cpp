@@ -133,6 +133,130 @@ void TransferContract(Io& io, C& c) {
   io(kWithOfferTerms, c.active);
   io(kWithOfferTerms, c.draftPosition);
 }
+// A record of the current layout moved as raw bytes: every item is one fixed-size value, except
+// the two counted lists. The size pass and the decode walk the same item table as the stream
+// reader and writer, so the bytes cannot differ from theirs.
+using RecordStreamFast::Load;
+using RecordStreamFast::Store;
+
+// Bytes of a record (the size pass); with `end`, also checks that the two lists' counts are
+// valid and that every byte is there, reading nothing else.
+class ContractByteSize {
+ public:
+  explicit ContractByteSize(const char* at = nullptr, const char* end = nullptr) : m_at(at), m_end(end) {}
+  template <class T>
+  void operator()(qint32 since, const T&) {
+    Advance(since, sizeof(T));
+  }
+  void operator()(qint32 since, const QDate&) { Advance(since, sizeof(qint64)); }
+  void Ymd(qint32 since, const QDate&) { Advance(since, 3 * sizeof(qint32)); }
+  template <class T, std::size_t N>
+  void Leading(qint32 since, const T (&)[N]) {
+    Counted(since, N, N, sizeof(T));
+  }
+  void List(qint32 since, const QList<qint32>& list, qint64, qint32 max) {
+    Counted(since, list.size(), max, sizeof(qint32));
+  }
+
+  qint64 Bytes() const { return m_bytes; }
+  bool Fits() const { return m_fits; }
+  // The newest version that added an item: older files lack some and take the stream reader.
+  qint32 Newest() const { return m_newest; }
+
+ private:
+  void Advance(qint32 since, qint64 n) {
+    m_newest = std::max(m_newest, since);
+    m_bytes += n;
+    if (m_end && m_fits) m_fits = m_end - m_at >= m_bytes;
+  }
+  // Without `end`: `held` values; with it, the count stored here, which must be in [0, max].
+  void Counted(qint32 since, qint64 held, qint64 max, qint64 valueBytes) {
+    const qint64 countAt = m_bytes;
+    Advance(since, sizeof(qint32));
+    if (!m_end) {
+      Advance(since, held * valueBytes);
+    } else if (m_fits) {
+      const qint32 n = Load<qint32>(m_at + countAt);
+      m_fits = n >= 0 && n <= max;
+      if (m_fits) Advance(since, n * valueBytes);
+    }
+  }
+
+  const char* m_at;
+  const char* m_end;
+  qint64 m_bytes = 0;
+  qint32 m_newest = 0;
+  bool m_fits = true;
+};
+
+class ContractByteWriter {
+ public:
+  explicit ContractByteWriter(char* at) : m_at(at) {}
+  template <class T>
+  Q_ALWAYS_INLINE void operator()(qint32, const T& value) {
+    m_at = Store(m_at, value);
+  }
+  void operator()(qint32, const QDate& date) { m_at = Store(m_at, qint64(date.toJulianDay())); }
+  void Ymd(qint32, const QDate& date) {
+    int y = 0, m = 0, d = 0;  // a null date gives 0, 0, 0
+    date.getDate(&y, &m, &d);
+    m_at = Store(Store(Store(m_at, qint32(y)), qint32(m)), qint32(d));
+  }
+  template <class T, std::size_t N>
+  void Leading(qint32, const T (&values)[N]) {
+    m_at = Store(m_at, qint32(N));
+    for (const T& v : values) m_at = Store(m_at, v);
+  }
+  void List(qint32, const QList<qint32>& list, qint64, qint32) {
+    m_at = Store(m_at, qint32(list.size()));
+    for (qint32 v : list) m_at = Store(m_at, v);
+  }
+
+ private:
+  char* m_at;
+};
+
+// Reads bytes that ContractByteSize has checked: every count is valid and every byte there.
+class ContractByteReader {
+ public:
+  explicit ContractByteReader(const char* at) : m_at(at) {}
+  template <class T>
+  Q_ALWAYS_INLINE void operator()(qint32, T& value) {
+    value = Load<T>(m_at);
+    m_at += sizeof(T);
+  }
+  void operator()(qint32 since, QDate& date) {
+    qint64 day = 0;
+    (*this)(since, day);
+    date = QDate::fromJulianDay(day);
+  }
+  void Ymd(qint32 since, QDate& date) {
+    qint32 y = 0, m = 0, d = 0;
+    (*this)(since, y);
+    (*this)(since, m);
+    (*this)(since, d);
+    date = QDate(y, m, d);
+  }
+  template <class T, std::size_t N>
+  void Leading(qint32 since, T (&values)[N]) {
+    qint32 n = 0;
+    (*this)(since, n);
+    for (qint32 i = 0; i < n; ++i) (*this)(since, values[i]);
+  }
+  void List(qint32 since, QList<qint32>& list, qint64, qint32) {
+    qint32 n = 0;
+    (*this)(since, n);
+    list.clear();
+    if (n == 0) return;
+    list.reserve(n);
+    for (qint32 i = 0; i < n; ++i) list.append(Load<qint32>(m_at + 4 * i));
+    m_at += 4 * qint64(n);
+  }
+  const char* At() const { return m_at; }
+
+ private:
+  const char* m_at;
+};
 }  // namespace
 
 CContract::CContract() : signingDate(WorldDate()) { std::fill(std::begin(salaries), std::end(salaries), -1); }
@@ -140,13 +264,40 @@ CContract::CContract() : signingDate(WorldDate()) { std::fill(std::begin(salarie
 int CContract::SlotCount() const { return std::min<int>(yearSlots, kYearSlots); }
 
 void CContract::Write(QDataStream& out) const {
+  // Into a record buffer at once: room for the whole record, then plain stores.
+  if (RecordWriteBuffer* buffer = RecordStreamFast::WriteBufferOf(out)) {
+    ContractByteSize size;
+    TransferContract(size, *this);
+    if (char* at = buffer->Extend(size.Bytes())) {
+      ContractByteWriter writer(at);
+      TransferContract(writer, *this);
+    }
+    return;
+  }
   VersionedStreamWriter writer(out);
   TransferContract(writer, *this);
 }
 
 void CContract::Read(QDataStream& in, qint32 version) {
-  VersionedStreamReader reader(in, version);
-  TransferContract(reader, *this);
+  // A record of the current layout that lies whole in a record buffer is decoded from its bytes;
+  // anything else, damaged or cut off records too, goes through the stream reader.
+  RecordReadBuffer* buffer = RecordStreamFast::ReadBufferOf(in);
+  bool decoded = false;
+  if (buffer && in.version() >= QDataStream::Qt_5_0 && in.status() == QDataStream::Ok) {
+    ContractByteSize check(buffer->Cursor(), buffer->Cursor() + buffer->Left());
+    TransferContract(check, *this);
+    if (check.Fits() && check.Newest() <= version) {
+      ContractByteReader reader(buffer->Cursor());
+      TransferContract(reader, *this);
+      buffer->Skip(reader.At() - buffer->Cursor());
+      decoded = true;
+    }
+  }
+  if (!decoded) {
+    VersionedStreamReader reader(in, version);
+    TransferContract(reader, *this);
+  }
+  if (noTradeTeams.isEmpty()) return;
   // Players are read before teams, so an id is dropped only when it cannot name a team:
   // negative, or beyond a team list that is already loaded.
   noTradeTeams.erase(
