@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "support/file_bytes.h"
+#include "support/piece_bytes.h"
 #include "support/stream_bytes.h"
 #include "world/players/playerfileversions.h"
 #include "world/records/contract.h"
@@ -72,24 +73,6 @@ CContract DistinctContract(int noTradeTeams) {
   return c;
 }
 
-// The bytes of `contracts` written one after the other through a record buffer that hands them
-// on every `piece` bytes.
-QByteArray WriteThroughBuffer(const QVector<CContract>& contracts, qint64 piece) {
-  QByteArray bytes;
-  RecordWriteBuffer buffer;
-  buffer.SetSink(
-      [&](const char* data, qint64 n) {
-        bytes.append(data, int(n));
-        return true;
-      },
-      piece);
-  QDataStream out(&buffer);
-  out.setVersion(QDataStream::Qt_5_15);
-  for (const CContract& c : contracts) c.Write(out);
-  EXPECT_TRUE(buffer.Drain());
-  return bytes;
-}
-
 struct ReadResult {
   QDataStream::Status status = QDataStream::Ok;
   bool atEnd = false;
@@ -136,7 +119,10 @@ TEST(ContractBytes, BufferedWritesAndReadsGiveTheStreamsBytes) {
   QByteArray expected;
   for (const CContract& c : contracts) expected += WriteBytes(c);
 
-  for (qint64 piece : {3, 64, 1 << 20}) EXPECT_EQ(WriteThroughBuffer(contracts, piece), expected) << piece;
+  const auto writeAll = [&](QDataStream& out) {
+    for (const CContract& c : contracts) c.Write(out);
+  };
+  for (qint64 piece : {3, 64, 1 << 20}) EXPECT_EQ(WriteInPieces(piece, writeAll), expected) << piece;
 
   const ReadResult read = ReadThroughFile(expected, contracts.size(), PlayerFileVersion::kCurrent);
   EXPECT_EQ(read.status, QDataStream::Ok);

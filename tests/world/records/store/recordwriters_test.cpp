@@ -6,6 +6,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
+#include "support/piece_bytes.h"
 #include "support/stream_bytes.h"
 #include "world/players/player.h"
 #include "world/records/game.h"
@@ -16,25 +17,6 @@
 #include "world/teams/teamhistoryentry.h"
 
 namespace {
-// The bytes of `record` through a buffer that hands them on every `piece` bytes.
-template <class T>
-QByteArray WriteInPieces(const T& record, qint64 piece) {
-  QByteArray bytes;
-  RecordWriteBuffer buffer;
-  buffer.SetSink(
-      [&](const char* data, qint64 n) {
-        bytes.append(data, int(n));
-        return true;
-      },
-      piece);
-  QDataStream out(&buffer);
-  out.setVersion(QDataStream::Qt_5_15);
-  record.Write(out);
-  EXPECT_TRUE(buffer.Drain());
-  EXPECT_EQ(buffer.size(), bytes.size());
-  return bytes;
-}
-
 // Reads `record` from a file holding `bytes`, through the record buffer the loads use.
 template <class T>
 bool ReadFromFile(T& record, const QByteArray& bytes) {
@@ -54,7 +36,7 @@ void ExpectSameBytes(const T& record, const char* what) {
   ASSERT_FALSE(expected.isEmpty());
   for (qint64 piece : {3, 64, 1 << 20}) {
     SCOPED_TRACE(piece);
-    EXPECT_EQ(WriteInPieces(record, piece), expected);
+    EXPECT_EQ(WriteInPieces(piece, [&](QDataStream& out) { record.Write(out); }), expected);
   }
   T read;
   ASSERT_TRUE(ReadFromFile(read, expected));
