@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/leagues/leaguegames.h"
 #include "world/leagues/tournament.h"
 #include "world/players/clubgames.h"
 #include "world/players/player.h"
@@ -141,13 +142,7 @@ void ReadClubGames(const CTeam& club, CPlayer::ClubGames& games) {
     if (game.date > since && game.date < today) ++count;
     if (game.played && (!last || game.date > last->date)) last = &game;
   };
-  for (const CGame* game : own->schedule)
-    if (game) visit(*game);
-  for (const CTournament* tournament : g_TournamentList) {
-    if (!tournament || tournament->leagueId != own->id) continue;
-    for (const CGame* game : tournament->games)
-      if (game) visit(*game);
-  }
+  VisitLeagueGames(*own, visit);
   games.sinceLastWeek = count;
   games.lastPlayed = last;
 }

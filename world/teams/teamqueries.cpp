@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "world/leagues/league.h"
+#include "world/leagues/leaguegames.h"
 #include "world/leagues/leagueteams.h"
 #include "world/leagues/tournament.h"
 #include "world/order/playerorder.h"
@@ -34,18 +35,6 @@ quint16 CountRosterAbove(const QList<CPlayer*>& roster, const CPlayer* player,
   for (const CPlayer* other : roster)
     if (other && other != player && above(*other)) ++count;
   return count;
-}
-
-// The league's schedule, then the games of the tournaments of that league in list order.
-template <class Visit>
-void VisitLeagueGames(const CLeague& league, Visit visit) {
-  for (CGame* game : league.schedule)
-    if (game) visit(*game);
-  for (const CTournament* tournament : g_TournamentList) {
-    if (!tournament || tournament->leagueId != league.id) continue;
-    for (CGame* game : tournament->games)
-      if (game) visit(*game);
-  }
 }
 
 // Role class by the position in the team's order of overall ratings.
