@@ -221,18 +221,6 @@ DateParts PartsOf(const QDate& date) {
   return parts;
 }
 
-// The Julian day of a date of the year 1 or later, as QDate counts it.
-qint64 JulianDayOf(int year, int month, int day) {
-  const qint64 y = month <= 2 ? year - 1 : year;
-  const qint64 era = y / 400;
-  const qint64 yearOfEra = y - era * 400;
-  const qint64 dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra + 1721120;
-}
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 // The day advance asks the age of every player at a few dates: for each, its parts are kept, and
 // the first day of each year back on which a birth has not had its birthday yet (the day after
 // the date's month and day; 1 March for 29 February in a common year). Born before the row k
@@ -254,8 +242,8 @@ void Fill(ReferenceDate& reference, const QDate& date) {
   const DateParts& p = reference.parts;
   for (int k = 0; k < kAgeRows && p.year - k >= 1; ++k) {
     const int year = p.year - k;
-    const int day = p.month == 2 && p.day == 29 && !IsLeapYear(year) ? 28 : p.day;
-    reference.notYet[k] = JulianDayOf(year, p.month, day) + 1;
+    const int day = p.month == 2 && p.day == 29 && !QDate::isLeapYear(year) ? 28 : p.day;
+    reference.notYet[k] = QDate(year, p.month, day).toJulianDay() + 1;
     reference.rows = k + 1;
   }
 }
