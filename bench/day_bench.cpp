@@ -27,6 +27,8 @@
 // VKR_DAYBENCH_VERIFY_ROSTER=1 checks every lookup of the roster index and its pools against the
 // walk of the whole list, and every free agent read from the pool in ability order against the
 // list built at once (slow); it reports what differs as "roster_index_misses".
+// VKR_DAYBENCH_VERIFY_DEALS=1 works out again, at every use, what the computer's deal choices keep
+// between two deals, and reports the answers that differ as "deal_memo_misses".
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -45,6 +47,7 @@
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "world/gm/dailyteamjobs.h"
+#include "world/gm/dealmemos.h"
 #include "world/gm/rostercheck.h"
 #include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
@@ -321,6 +324,7 @@ void RunDays(benchmark::State& state) {
   const bool log = EnvInt("VKR_DAYBENCH_LOG", 0) != 0;
   const bool verify = EnvInt("VKR_DAYBENCH_VERIFY", 0) != 0;
   const bool verifyRoster = EnvInt("VKR_DAYBENCH_VERIFY_ROSTER", 0) != 0;
+  const bool verifyDeals = EnvInt("VKR_DAYBENCH_VERIFY_DEALS", 0) != 0;
   for (auto _ : state) {
     FixtureWorld world;
     ScaledWorld built;
@@ -344,6 +348,7 @@ void RunDays(benchmark::State& state) {
     SetPromotionObserver(CountRequest);
     if (verify) SetOpenOfferIndexVerification(true);
     if (verifyRoster) SetRosterIndexVerification(true);
+    if (verifyDeals) SetDealMemoVerification(true);
     SetKiJobObserver(CountCheck);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
     StepClock clock;
@@ -489,6 +494,10 @@ void RunDays(benchmark::State& state) {
     if (verifyRoster) {
       state.counters["roster_index_misses"] = RosterIndexMisses();
       SetRosterIndexVerification(false);
+    }
+    if (verifyDeals) {
+      state.counters["deal_memo_misses"] = DealMemoMisses();
+      SetDealMemoVerification(false);
     }
     int checks = 0, unlostChecks = 0;
     for (const Day& day : qAsConst(run)) {

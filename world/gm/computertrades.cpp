@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QtGlobal>
 
+#include "world/gm/dealmemos.h"
 #include "world/gm/dealroutines.h"
 #include "world/gm/tradeattempts.h"
 #include "world/leagues/calendar.h"
@@ -254,6 +255,9 @@ void RunComputerTradeDay(CLeague& league, const std::function<void()>& progress)
   const SteadyEstimatesScope steadyEstimates;
   // Deals change no manager or control setting: who makes a team's trades is read once.
   const TradeControlScope tradeControl;
+  // Between two deals the choices read no changed player: rosters stay in the orders they left
+  // them in, and who may be put into a deal stays the same.
+  const DealMemoScope dealMemos;
   // No deal changes the schedule: its last regular-season date is read once for every plan.
   const QDate lastRegularGame = league.GetLastRegularSeasonGameDate();
   if (rules->trading && OnOrBefore(today, rules->hasTradingDeadline, rules->tradingDeadline))

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "world/gm/dealmemos.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
 #include "world/order/ordering.h"
@@ -29,6 +30,22 @@ constexpr int kProspectAgeBelow = 25;
 constexpr double kNoCapMoney = 99999999.0;
 
 double SeenBy(const CPlayer& player, const CTeam& team) { return player.GetEstimatedAbility(&team); }
+
+// IsDealable, kept between two deals (world/gm/dealmemos.h): by player id, the epoch shifted left
+// by one with the answer in the lowest bit; an entry of another epoch is unknown.
+bool Dealable(const CPlayer* player) {
+  static std::vector<quint32> kept;
+  const quint32 epoch = DealMemoEpoch();
+  if (!player || epoch == 0 || player->id < 0) return IsDealable(player);
+  const size_t at = static_cast<size_t>(player->id);
+  if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_PlayerList.size())), 0);
+  quint32& entry = kept[at];
+  if (entry >> 1 == epoch && !DealMemoVerification()) return (entry & 1) != 0;
+  const bool now = IsDealable(player);
+  if (entry >> 1 == epoch && now != ((entry & 1) != 0)) NoteDealMemoMiss();
+  entry = epoch << 1 | (now ? 1 : 0);
+  return now;
+}
 
 bool IsTopKind(TradeNeed need) {
   return need == TradeNeed::kStartingGoalie || need == TradeNeed::kTopDefence || need == TradeNeed::kTopForward;
@@ -72,6 +89,9 @@ void SortRoster(CTeam& team, bool (*order)(const CPlayer*, const CPlayer*)) {
     std::stable_sort(team.franchiseRoster.begin(), team.franchiseRoster.end(), order);
     return;
   }
+  // Left in this order by the last sort and unchanged since: the sort would leave it as it is.
+  const bool known = RosterKnownInOrder(team, order);
+  if (known && !DealMemoVerification()) return;
   struct Keyed {
     double key;
     CPlayer* player;
@@ -91,9 +111,12 @@ void SortRoster(CTeam& team, bool (*order)(const CPlayer*, const CPlayer*)) {
     return KeyThenLastName(a.key, b.key, largerFirst, a.player, b.player);
   };
   // A roster in order already (a partner drawn again) is what the stable sort would leave.
-  if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
-  std::stable_sort(keyed.begin(), keyed.end(), before);
-  for (size_t i = 0; i < keyed.size(); ++i) team.franchiseRoster[static_cast<int>(i)] = keyed[i].player;
+  if (!std::is_sorted(keyed.begin(), keyed.end(), before)) {
+    if (known) NoteDealMemoMiss();
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+    for (size_t i = 0; i < keyed.size(); ++i) team.franchiseRoster[static_cast<int>(i)] = keyed[i].player;
+  }
+  NoteRosterInOrder(team, order);
 }
 
 // The first two dealable players of the (sorted) roster that meet `rule`, rated by `viewer`.
@@ -105,7 +128,7 @@ void FirstTwo(const CTeam& team, const CTeam& viewer, const Rule& rule, const CP
   int found = 0;
   for (const CPlayer* player : team.franchiseRoster) {
     // The rule reads the player's position only: it goes before the walk of his contracts.
-    if (!player || !rule(*player) || !IsDealable(player)) continue;
+    if (!player || !rule(*player) || !Dealable(player)) continue;
     if (found == 0) {
       *first = player;
       *a1 = SeenBy(*player, viewer);
@@ -122,8 +145,77 @@ template <typename Rule>
 int CountAbove(const CTeam& team, const CTeam& viewer, const Rule& rule, double limit) {
   int count = 0;
   for (const CPlayer* player : team.franchiseRoster)
-    if (player && rule(*player) && SeenBy(*player, viewer) > limit && IsDealable(player)) ++count;
+    if (player && rule(*player) && SeenBy(*player, viewer) > limit && Dealable(player)) ++count;
   return count;
+}
+
+// The players of CTeam::GetOrganisationPlayers in its order, read in place: the franchise roster,
+// then the players of each parent team's franchise roster who play for the team.
+template <typename Visit>
+void VisitOrganisation(const CTeam& team, Visit visit) {
+  for (CPlayer* player : team.franchiseRoster)
+    if (player) visit(player);
+  for (const qint32 parentIndex : team.parentTeams) {
+    const CTeam* parent = GetTeamByIndex(parentIndex);
+    if (!parent) continue;
+    for (CPlayer* player : parent->franchiseRoster)
+      if (player && player->team == team.id) visit(player);
+  }
+}
+
+// CTeam::GetBestGoalie, GetSecondGoalie and GetBestDefenceman: the two highest ability estimates
+// among the organisation's players of the position without a tryout contract.
+template <typename Wanted>
+void OrganisationBestTwo(const CTeam& team, Wanted wanted, const CPlayer** best, const CPlayer** second) {
+  double bestValue = 0.0;
+  double secondValue = 0.0;
+  VisitOrganisation(team, [&](const CPlayer* player) {
+    if (!wanted(*player) || player->HasTryoutContract()) return;
+    const double value = player->GetEstimatedAbility(&team);
+    if (!*best || value > bestValue) {
+      *second = *best;
+      secondValue = bestValue;
+      *best = player;
+      bestValue = value;
+    } else if (!*second || value > secondValue) {
+      *second = player;
+      secondValue = value;
+    }
+  });
+}
+
+enum class Rank { kBest, kSecond };
+
+const CPlayer* OrganisationGoalie(const CTeam& team, Rank rank) {
+  const CPlayer* best = nullptr;
+  const CPlayer* second = nullptr;
+  OrganisationBestTwo(
+      team, [](const CPlayer& p) { return p.position == kPositionGoalie; }, &best, &second);
+  return rank == Rank::kBest ? best : second;
+}
+
+const CPlayer* OrganisationBestDefenceman(const CTeam& team) {
+  const CPlayer* best = nullptr;
+  const CPlayer* second = nullptr;
+  OrganisationBestTwo(
+      team, [](const CPlayer& p) { return IsDefencePosition(p.position); }, &best, &second);
+  return best;
+}
+
+// CTeam::GetBestPlayerAtPosition for a position: the highest estimate above 0 among the
+// organisation's players whose best position it is, without a tryout contract.
+const CPlayer* OrganisationBestAt(const CTeam& team, int position) {
+  const CPlayer* best = nullptr;
+  double bestValue = 0.0;
+  VisitOrganisation(team, [&](const CPlayer* player) {
+    if (player->GetBestPosition() != position || player->HasTryoutContract()) return;
+    const double value = player->GetEstimatedAbility(&team);
+    if (value > bestValue) {
+      bestValue = value;
+      best = player;
+    }
+  });
+  return best;
 }
 
 bool HasSurplus(const CPlayer* first, double a1, double a2, double limit, quint16 outlook) {
@@ -168,19 +260,19 @@ bool InitiatorNeeds(const CTeam& initiator, TradeKind kind) {
   double limit = 0.0;
   switch (kind.need) {
     case TradeNeed::kStartingGoalie:
-      named = initiator.GetBestGoalie();
+      named = OrganisationGoalie(initiator, Rank::kBest);
       limit = initiator.GetOutlook() == 2 ? 7.5 : 7.0;
       break;
     case TradeNeed::kBackupGoalie:
-      named = initiator.GetSecondGoalie();
+      named = OrganisationGoalie(initiator, Rank::kSecond);
       limit = 6.0;
       break;
     case TradeNeed::kTopDefence:
-      named = initiator.GetBestDefenceman();
+      named = OrganisationBestDefenceman(initiator);
       limit = 8.0;
       break;
     case TradeNeed::kTopForward:
-      named = initiator.GetBestPlayerAtPosition(kind.position);
+      named = OrganisationBestAt(initiator, kind.position);
       limit = 7.5;
       break;
     case TradeNeed::kDefenceDepth:
@@ -235,7 +327,7 @@ CPlayer* ChooseAskedPlayer(CTeam& partner, const CTeam& initiator, TradeKind kin
     if (!player || !position(*player)) continue;
     const double value = SeenBy(*player, initiator);
     if (value <= low || value > high) continue;
-    if (!IsDealable(player) || (ageRule && !IsAgeEligibleFor(initiator, *player))) continue;
+    if (!Dealable(player) || (ageRule && !IsAgeEligibleFor(initiator, *player))) continue;
     if (!chosen || value < chosenValue || (tiesLater && value == chosenValue)) {
       chosen = player;
       chosenValue = value;
@@ -269,7 +361,7 @@ CPlayer* ChooseTradePayment(CTeam& initiator, const CTeam& partner, const CLeagu
   for (int i = 0; i < initiator.franchiseRoster.size() - keep; ++i) {
     CPlayer* player = initiator.franchiseRoster.at(i);
     if (!player || bestProspects.contains(player)) continue;
-    if (SeenBy(*player, initiator) <= askedValue + 0.25 || !position(*player) || !IsDealable(player)) continue;
+    if (SeenBy(*player, initiator) <= askedValue + 0.25 || !position(*player) || !Dealable(player)) continue;
     if (rosterAgeRule && !IsAgeEligibleFor(initiator, *player)) continue;
     return player;
   }
@@ -287,7 +379,7 @@ CPlayer* ScanProspect(const CLeague& league, const CTeam& holder, const CTeam& v
   for (CPlayer* player : qAsConst(held)) {
     if (!player || player->retired || player->removed) continue;
     if (player->GetRightsTeam(league.id) != holder.id || player->GetAge() >= kProspectAgeBelow) continue;
-    if (!rule(*player) || !IsDealable(player)) continue;
+    if (!rule(*player) || !Dealable(player)) continue;
     if (player->franchiseTeamId != holder.id && league.juniorType != kProfessionalLeague) {
       bool strongerHolds = false;
       for (const CPlayer::RightsEntry& entry : player->rights) {
@@ -315,7 +407,7 @@ CPlayer* BestTradingBlockOffer(const CLeague& league, const CTeam& initiator) {
   CPlayer* best = nullptr;
   double bestValue = 0.0;
   for (CPlayer* player : league.tradingBlock) {
-    if (!IsDealable(player) || player->franchiseTeamId != initiator.id || player->careerEndingInjury) continue;
+    if (!Dealable(player) || player->franchiseTeamId != initiator.id || player->careerEndingInjury) continue;
     if (!IsAgeEligibleFor(initiator, *player)) continue;
     const double value = SeenBy(*player, initiator);
     if (value > bestValue) {
@@ -333,7 +425,7 @@ CPlayer* ChooseBlockDealReturn(CTeam& partner, const CTeam& initiator, double ba
   for (int i = 0; i < partner.franchiseRoster.size() - 8; ++i) {
     CPlayer* player = partner.franchiseRoster.at(i);
     if (!player || bestProspects.contains(player)) continue;
-    if (SeenBy(*player, partner) > bar && IsDealable(player) && IsAgeEligibleFor(initiator, *player)) return player;
+    if (SeenBy(*player, partner) > bar && Dealable(player) && IsAgeEligibleFor(initiator, *player)) return player;
   }
   return nullptr;
 }
@@ -349,15 +441,15 @@ bool BuyerNeeds(const CTeam& buyer, TransferKind kind) {
   double limit = 0.0;
   switch (kind.need) {
     case TransferNeed::kGoalie:
-      named = buyer.GetBestGoalie();
+      named = OrganisationGoalie(buyer, Rank::kBest);
       limit = 7.5;
       break;
     case TransferNeed::kDefence:
-      named = buyer.GetBestDefenceman();
+      named = OrganisationBestDefenceman(buyer);
       limit = 8.5;
       break;
     case TransferNeed::kForward:
-      named = buyer.GetBestPlayerAtPosition(kind.position);
+      named = OrganisationBestAt(buyer, kind.position);
       limit = 8.0;
       break;
   }
@@ -379,7 +471,7 @@ CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferK
   CPlayer* chosen = nullptr;
   double chosenValue = 0.0;
   for (CPlayer* player : seller.franchiseRoster) {
-    if (!IsDealable(player)) continue;
+    if (!Dealable(player)) continue;
     const bool fits = kind.need == TransferNeed::kGoalie    ? player->position == kPositionGoalie
                       : kind.need == TransferNeed::kDefence ? IsDefencePosition(player->position)
                                                             : player->position != kPositionGoalie;
@@ -498,6 +590,7 @@ double HumanPlayerWorth(const CPlayer& player, const CTeam& human) {
 }
 
 CTradeOffer* ProposeTradeForBlockPlayer(CTeam& proposer, CTeam& human, CPlayer& blockPlayer) {
+  const DealInProgress deal;
   const bool young = blockPlayer.GetAge() <= 23;
   const double worth = HumanPlayerWorth(blockPlayer, human);
   CTradeOffer* offer = GetFreeTradeOffer();

@@ -12,6 +12,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "world/gm/dealmemos.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -42,20 +43,19 @@ void Trace(const char* message) {
   if (g_trace_mode) TraceLog(QString::fromLatin1(message));
 }
 
-// The uniform draw of the deal routines: the candidates are counted, then the one numbered
-// int(RandUnit x n) is taken in the same order; n itself (a draw of exactly 1) finds none.
+// The uniform draw of the deal routines: the candidates are listed in order (the tests only
+// read), then the one numbered int(RandUnit x n) is taken; n itself (a draw of exactly 1) finds
+// none.
 template <class List, class Accept>
 auto DrawOne(const List& list, Accept accept) -> std::decay_t<decltype(list.first())> {
-  int n = 0;
+  using Item = std::decay_t<decltype(list.first())>;
+  QVarLengthArray<Item, 64> accepted;
   for (const auto& item : list)
-    if (item && accept(item)) ++n;
+    if (item && accept(item)) accepted.append(item);
+  const int n = accepted.size();
   if (n == 0) return nullptr;
-  int k = static_cast<quint16>(static_cast<int>(RandUnit() * n));
-  for (const auto& item : list) {
-    if (!item || !accept(item)) continue;
-    if (k-- == 0) return item;
-  }
-  return nullptr;
+  const int k = static_cast<quint16>(static_cast<int>(RandUnit() * n));
+  return k < n ? accepted[k] : nullptr;
 }
 
 qint32 ToMoney(qint64 amount) {
@@ -249,6 +249,16 @@ TradeControl& Control() {
   return control;
 }
 
+// ComputerMakesTrades, inlined into the draws of this file.
+inline bool MakesTrades(const CTeam& team) {
+  TradeControl& control = Control();
+  if (control.depth == 0 || team.id < 0) return team.IsAreaHandledByAi(kTradesArea);
+  if (team.id >= control.known.size()) control.known.resize(std::max(team.id + 1, g_TeamList.size()));
+  qint8& known = control.known[team.id];
+  if (known == 0) known = team.IsAreaHandledByAi(kTradesArea) ? 1 : -1;
+  return known > 0;
+}
+
 }  // namespace
 
 TradeControlScope::TradeControlScope() { ++Control().depth; }
@@ -258,14 +268,7 @@ TradeControlScope::~TradeControlScope() {
   if (--control.depth == 0) control.known.clear();
 }
 
-bool ComputerMakesTrades(const CTeam& team) {
-  TradeControl& control = Control();
-  if (control.depth == 0 || team.id < 0) return team.IsAreaHandledByAi(kTradesArea);
-  if (team.id >= control.known.size()) control.known.resize(std::max(team.id + 1, g_TeamList.size()));
-  qint8& known = control.known[team.id];
-  if (known == 0) known = team.IsAreaHandledByAi(kTradesArea) ? 1 : -1;
-  return known > 0;
-}
+bool ComputerMakesTrades(const CTeam& team) { return MakesTrades(team); }
 
 void MarkTradeDone(CTeam& team, bool done) {
   team.tradeDone = done;
@@ -295,16 +298,15 @@ CTeam* DrawTradeInitiator(const QList<CTeam*>& teams, bool human) {
 }
 
 CTeam* DrawTradePartner(const QList<CTeam*>& teams, const CTeam* initiator) {
-  return DrawOne(teams, [initiator](const CTeam* team) {
-    return !team->tradeDone && team != initiator && ComputerMakesTrades(*team);
-  });
+  return DrawOne(
+      teams, [initiator](const CTeam* team) { return !team->tradeDone && team != initiator && MakesTrades(*team); });
 }
 
 CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league, bool fromPlan,
                           const CPlayer* player) {
   const auto accept = [buyer, player](const CTeam* team) {
     if (!team->active || team->tradeDone || team == buyer) return false;
-    if (team->humanControlled && !ComputerMakesTrades(*team)) return false;
+    if (team->humanControlled && !MakesTrades(*team)) return false;
     return !player || team->CanPlayerJoinRoster(player);
   };
   if (fromPlan) return DrawOne(teams, accept);
@@ -347,6 +349,7 @@ void CompleteComputerTrade(CPlayer* asked, CPlayer* offered, CTeam* initiator, C
     Trace("Complete Computer Trade - Player, Team or League -> NULL");
     return;
   }
+  const DealInProgress deal;
   const double vA = TradeValue(asked, partner, initiator);
   const double vO = TradeValue(offered, initiator, partner);
   double h = vA - vO;
@@ -484,6 +487,7 @@ void MakeTransferOffer(CPlayer* player, qint32 price, CTeam* buyer, CTeam* selle
     Trace("Make Transfer Offer - Player or Team -> NULL");
     return;
   }
+  const DealInProgress deal;
   CTradeOffer* offer = GetFreeTradeOffer();
   offer->date = WorldDate();
   offer->teamOne = buyer->id;

@@ -2,6 +2,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "world/gm/dealmemos.h"
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
@@ -345,6 +346,7 @@ void FinishDeal(CTradeOffer& offer, CTeam& one, CTeam& two, bool keepRoster) {
 }  // namespace
 
 bool CTradeOffer::Execute(bool /*first*/, bool keepRoster) {
+  const DealInProgress deal;
   CTeam* one = GetTeamByIndex(teamOne);
   CTeam* two = GetTeamByIndex(teamTwo);
   if (!IsStillValid(*this, one, two)) {

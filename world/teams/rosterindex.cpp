@@ -366,10 +366,13 @@ namespace {
 
 double AbilityKey(const CPlayer* player) { return player->GetEstimatedAbility(nullptr, nullptr); }
 
-// SortPlayersByAbilityDesc with list order for its ties (ids are list positions).
+// SortPlayersByAbilityDesc with list order for its ties (ids are list positions): the larger key
+// first, then the last names as LastNameBefore orders them, each compared once.
 bool AbilityBefore(double keyA, const CPlayer* a, double keyB, const CPlayer* b) {
-  if (KeyThenLastName(keyA, keyB, true, a, b)) return true;
-  if (KeyThenLastName(keyB, keyA, true, b, a)) return false;
+  if (NumberBefore(keyB, keyA)) return true;
+  if (NumberBefore(keyA, keyB)) return false;
+  const int names = a->GetLastName().compare(b->GetLastName());
+  if (names != 0) return names < 0;
   return a->id < b->id;
 }
 
