@@ -149,75 +149,6 @@ int CountAbove(const CTeam& team, const CTeam& viewer, const Rule& rule, double 
   return count;
 }
 
-// The players of CTeam::GetOrganisationPlayers in its order, read in place: the franchise roster,
-// then the players of each parent team's franchise roster who play for the team.
-template <typename Visit>
-void VisitOrganisation(const CTeam& team, Visit visit) {
-  for (CPlayer* player : team.franchiseRoster)
-    if (player) visit(player);
-  for (const qint32 parentIndex : team.parentTeams) {
-    const CTeam* parent = GetTeamByIndex(parentIndex);
-    if (!parent) continue;
-    for (CPlayer* player : parent->franchiseRoster)
-      if (player && player->team == team.id) visit(player);
-  }
-}
-
-// CTeam::GetBestGoalie, GetSecondGoalie and GetBestDefenceman: the two highest ability estimates
-// among the organisation's players of the position without a tryout contract.
-template <typename Wanted>
-void OrganisationBestTwo(const CTeam& team, Wanted wanted, const CPlayer** best, const CPlayer** second) {
-  double bestValue = 0.0;
-  double secondValue = 0.0;
-  VisitOrganisation(team, [&](const CPlayer* player) {
-    if (!wanted(*player) || player->HasTryoutContract()) return;
-    const double value = player->GetEstimatedAbility(&team);
-    if (!*best || value > bestValue) {
-      *second = *best;
-      secondValue = bestValue;
-      *best = player;
-      bestValue = value;
-    } else if (!*second || value > secondValue) {
-      *second = player;
-      secondValue = value;
-    }
-  });
-}
-
-enum class Rank { kBest, kSecond };
-
-const CPlayer* OrganisationGoalie(const CTeam& team, Rank rank) {
-  const CPlayer* best = nullptr;
-  const CPlayer* second = nullptr;
-  OrganisationBestTwo(
-      team, [](const CPlayer& p) { return p.position == kPositionGoalie; }, &best, &second);
-  return rank == Rank::kBest ? best : second;
-}
-
-const CPlayer* OrganisationBestDefenceman(const CTeam& team) {
-  const CPlayer* best = nullptr;
-  const CPlayer* second = nullptr;
-  OrganisationBestTwo(
-      team, [](const CPlayer& p) { return IsDefencePosition(p.position); }, &best, &second);
-  return best;
-}
-
-// CTeam::GetBestPlayerAtPosition for a position: the highest estimate above 0 among the
-// organisation's players whose best position it is, without a tryout contract.
-const CPlayer* OrganisationBestAt(const CTeam& team, int position) {
-  const CPlayer* best = nullptr;
-  double bestValue = 0.0;
-  VisitOrganisation(team, [&](const CPlayer* player) {
-    if (player->GetBestPosition() != position || player->HasTryoutContract()) return;
-    const double value = player->GetEstimatedAbility(&team);
-    if (value > bestValue) {
-      bestValue = value;
-      best = player;
-    }
-  });
-  return best;
-}
-
 bool HasSurplus(const CPlayer* first, double a1, double a2, double limit, quint16 outlook) {
   return (a1 > limit && a2 > limit) || (outlook == 0 && first && a1 > limit && first->GetAge() > 30);
 }
@@ -260,19 +191,19 @@ bool InitiatorNeeds(const CTeam& initiator, TradeKind kind) {
   double limit = 0.0;
   switch (kind.need) {
     case TradeNeed::kStartingGoalie:
-      named = OrganisationGoalie(initiator, Rank::kBest);
+      named = initiator.GetBestGoalie();
       limit = initiator.GetOutlook() == 2 ? 7.5 : 7.0;
       break;
     case TradeNeed::kBackupGoalie:
-      named = OrganisationGoalie(initiator, Rank::kSecond);
+      named = initiator.GetSecondGoalie();
       limit = 6.0;
       break;
     case TradeNeed::kTopDefence:
-      named = OrganisationBestDefenceman(initiator);
+      named = initiator.GetBestDefenceman();
       limit = 8.0;
       break;
     case TradeNeed::kTopForward:
-      named = OrganisationBestAt(initiator, kind.position);
+      named = initiator.GetBestPlayerAtPosition(kind.position);
       limit = 7.5;
       break;
     case TradeNeed::kDefenceDepth:
@@ -441,15 +372,15 @@ bool BuyerNeeds(const CTeam& buyer, TransferKind kind) {
   double limit = 0.0;
   switch (kind.need) {
     case TransferNeed::kGoalie:
-      named = OrganisationGoalie(buyer, Rank::kBest);
+      named = buyer.GetBestGoalie();
       limit = 7.5;
       break;
     case TransferNeed::kDefence:
-      named = OrganisationBestDefenceman(buyer);
+      named = buyer.GetBestDefenceman();
       limit = 8.5;
       break;
     case TransferNeed::kForward:
-      named = OrganisationBestAt(buyer, kind.position);
+      named = buyer.GetBestPlayerAtPosition(kind.position);
       limit = 8.0;
       break;
   }

@@ -11,6 +11,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/organisationwalk.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -25,8 +26,8 @@ template <typename Wanted>
 void BestTwo(const CTeam& team, Wanted wanted, CPlayer** best, CPlayer** second) {
   double bestValue = 0.0;
   double secondValue = 0.0;
-  for (CPlayer* player : team.GetOrganisationPlayers()) {
-    if (!wanted(*player) || player->GetTryoutContract()) continue;
+  VisitOrganisation(team, [&](CPlayer* player) {
+    if (!wanted(*player) || player->GetTryoutContract()) return;
     const double value = player->GetEstimatedAbility(&team);
     if (!*best || value > bestValue) {
       *second = *best;
@@ -37,7 +38,7 @@ void BestTwo(const CTeam& team, Wanted wanted, CPlayer** best, CPlayer** second)
       *second = player;
       secondValue = value;
     }
-  }
+  });
 }
 
 bool IsBusyScoutOf(const CPersonal* staff, const CTeam& team) {
@@ -160,10 +161,6 @@ void CTeam::UpdateScoutingAbilityStrength() { scoutingLevel = FrontOfficeStrengt
 
 QList<CPlayer*> CTeam::GetOrganisationPlayers() const {
   QList<CPlayer*> out;
-  for (CPlayer* player : franchiseRoster)
-    if (player) out.append(player);
-  for (const CTeam* parent : GetParentTeams())
-    for (CPlayer* player : parent->franchiseRoster)
-      if (player && player->team == id) out.append(player);
+  VisitOrganisation(*this, [&out](CPlayer* player) { out.append(player); });
   return out;
 }

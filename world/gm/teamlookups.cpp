@@ -18,6 +18,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/organisationwalk.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -70,15 +71,15 @@ double CTeam::GetRosterStrength() const {
 CPlayer* CTeam::GetBestPlayerAtPosition(int position) const {
   CPlayer* best = nullptr;
   double bestValue = 0.0;
-  for (CPlayer* player : GetOrganisationPlayers()) {
-    if (position != -1 && player->GetBestPosition() != position) continue;
-    if (player->GetTryoutContract()) continue;
+  VisitOrganisation(*this, [&](CPlayer* player) {
+    if (position != -1 && player->GetBestPosition() != position) return;
+    if (player->GetTryoutContract()) return;
     const double value = player->GetEstimatedAbility(this);
     if (value > bestValue) {
       bestValue = value;
       best = player;
     }
-  }
+  });
   return best;
 }
 
