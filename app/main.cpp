@@ -3,10 +3,12 @@
 #include "news/newsservices.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/programstart.h"
+#include "world/records/base/heappages.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/base/trace.h"
 
 int main(int argc, char* argv[]) {
+  RestartWithHugeHeapPages(argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velkora 2"));
   QApplication::setOrganizationName(QStringLiteral("Quarnholt"));

@@ -18,6 +18,7 @@
 #include "world/leagues/league.h"
 #include "world/players/developmentgames.h"
 #include "world/players/monthlines.h"
+#include "world/players/overallweights.h"
 #include "world/players/player.h"
 #include "world/players/rightsindex.h"
 #include "world/records/base/dateformat.h"
@@ -199,9 +200,10 @@ bool MonthlyDevelopmentRuns(quint16 gameMode, quint16 historicalDevelopment, boo
 bool CSim::AdvanceWorldDate() {
   // Released before the autosave, which is the day's own save.
   std::optional<WorldAdvanceGuard> advancing(std::in_place);
-  const RosterIndexScope rosterIndex;    // the day's roster counts read the players by team
-  const OpenOfferIndexScope openOffers;  // and the teams' open offers by team
-  const RightsIndexScope rightsIndex;    // and the players whose rights a team holds, by league and team
+  const RosterIndexScope rosterIndex;        // the day's roster counts read the players by team
+  const OpenOfferIndexScope openOffers;      // and the teams' open offers by team
+  const RightsIndexScope rightsIndex;        // and the players whose rights a team holds, by league and team
+  const OverallWeightsScope overallWeights;  // the overall ratings read the templates' divided weights
   const QDate today = Date;
   DayState day;
   day.today = today;

@@ -5,6 +5,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/ratingindex.h"
+#include "world/players/ratingsscope.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -61,18 +62,22 @@ void AddDevelopmentReportLines(DayState& day, CPlayer& player) {
   const double aging = 11.5 * player.aging;
   const bool skater = player.IsSkater();
   QString declines;
-  if (months > 0.6 * player.skillDeclineOnset + aging) {
-    NotePlayerStep(PlayerStep::SkillDecline, player);
-    AppendDecline(declines, player.ApplySkillDecline(report), report);
-  }
-  if (skater && 0.9 * months > 0.6 * player.physicalDeclineOnset + aging) {
-    NotePlayerStep(PlayerStep::PhysicalDecline, player);
-    AppendDecline(declines, player.ApplyPhysicalDecline(report), report);
-  }
-  const double peak = skater ? player.mentalDeclineOnset : 0.6 * player.mentalDeclineOnset;
-  if (months > peak + aging) {
-    NotePlayerStep(PlayerStep::MentalDecline, player);
-    AppendDecline(declines, player.ApplyMentalDecline(report), report);
+  {
+    // The steps change only ratings: his overall rating and ability follow once, after the last.
+    const PlayerRatingsScope ratings(player);
+    if (months > 0.6 * player.skillDeclineOnset + aging) {
+      NotePlayerStep(PlayerStep::SkillDecline, player);
+      AppendDecline(declines, player.ApplySkillDecline(report), report);
+    }
+    if (skater && 0.9 * months > 0.6 * player.physicalDeclineOnset + aging) {
+      NotePlayerStep(PlayerStep::PhysicalDecline, player);
+      AppendDecline(declines, player.ApplyPhysicalDecline(report), report);
+    }
+    const double peak = skater ? player.mentalDeclineOnset : 0.6 * player.mentalDeclineOnset;
+    if (months > peak + aging) {
+      NotePlayerStep(PlayerStep::MentalDecline, player);
+      AppendDecline(declines, player.ApplyMentalDecline(report), report);
+    }
   }
   player.monthlyDeclineMarker = 0;
   if (!declines.isEmpty()) day.declines.append(PlayerHeader(player) + QStringLiteral(": ") + declines);

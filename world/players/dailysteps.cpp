@@ -11,6 +11,7 @@
 #include "world/players/playertemplate.h"
 #include "world/players/playertypes.h"
 #include "world/players/ratingindex.h"
+#include "world/players/ratingsscope.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/random.h"
 #include "world/records/moodevent.h"
@@ -99,9 +100,11 @@ QString RunDecline(CPlayer& player, double base, double personality, std::initia
     const QString text = DropOneRating(player, group);
     if (!text.isEmpty()) texts.append(text);
   }
-  player.CalcOverallRating(false);
-  player.CalcAbility(false, false);
-  player.RefreshScoutingReports();
+  if (!LeaveRatingsToScope(player)) {
+    player.CalcOverallRating(false);
+    player.CalcAbility(false, false);
+    player.RefreshScoutingReports();
+  }
   return report ? texts.join(QStringLiteral(", ")) : QString();
 }
 
@@ -398,7 +401,8 @@ void CPlayer::AdjustWeight(bool skater, bool trained) {
 }
 
 void CPlayer::RefreshScoutingReports() {
-  for (CScoutingReport* report : scoutingReports) {
+  // Read through a const list: a non-const walk would detach (allocate) an empty shared list.
+  for (CScoutingReport* report : qAsConst(scoutingReports)) {
     if (!report) continue;
     CTeam* team = GetTeamByIndex(report->teamId);
     if (!team || !team->humanControlled) continue;

@@ -6,8 +6,10 @@
 #include <iterator>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "world/leagues/league.h"
+#include "world/players/overallweights.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertemplate.h"
@@ -182,22 +184,95 @@ quint16 SkillPotentialComposite(const CPlayer& player, const RatingGroup& group,
   });
 }
 
+// A group's template weights, each divided by the group's weight sum; plain when the sum is 0
+// (or there is no template): the group value is then plainFactor x the rating sum.
+struct GroupShares {
+  bool plain = true;
+  double share[11];  // filled when not plain
+};
+
+// The group shares of one template: offence, defence, physical, skater mental, goalie mental
+// and goaltending.
+enum ShareGroup {
+  kOffensiveShares,
+  kDefensiveShares,
+  kPhysicalShares,
+  kSkaterMentalShares,
+  kGoalieMentalShares,
+  kGoaltendingShares,
+  kShareGroups
+};
+
+struct TemplateShares {
+  const CPlayerTemplate* profile = nullptr;
+  GroupShares groups[kShareGroups];
+};
+
+template <const RatingGroup& G, size_t... I>
+void FillShares(const CPlayerTemplate* archetype, GroupShares& shares, std::index_sequence<I...>) {
+  const int weightSum = archetype ? (0 + ... + (archetype->*G.weights[I])) : 0;
+  shares.plain = weightSum == 0;
+  if (!shares.plain) ((shares.share[I] = archetype->*G.weights[I] / double(weightSum)), ...);
+}
+
+template <const RatingGroup& G>
+void FillShares(const CPlayerTemplate* archetype, GroupShares& shares) {
+  FillShares<G>(archetype, shares, std::make_index_sequence<G.count>());
+}
+
+void FillGoalieShares(const CPlayerTemplate* archetype, TemplateShares& shares) {
+  FillShares<kGoalieMental>(archetype, shares.groups[kGoalieMentalShares]);
+  FillShares<kGoaltending>(archetype, shares.groups[kGoaltendingShares]);
+}
+
+void FillSkaterShares(const CPlayerTemplate* archetype, TemplateShares& shares) {
+  FillShares<kOffensive>(archetype, shares.groups[kOffensiveShares]);
+  FillShares<kDefensive>(archetype, shares.groups[kDefensiveShares]);
+  FillShares<kPhysical>(archetype, shares.groups[kPhysicalShares]);
+  FillShares<kSkaterMental>(archetype, shares.groups[kSkaterMentalShares]);
+}
+
+// The scope's table, by template index.
+struct SharesMemo {
+  int depth = 0;
+  std::vector<TemplateShares> byIndex;
+};
+
+SharesMemo& Memo() {
+  static SharesMemo memo;
+  return memo;
+}
+
+// The shares of the template at `index` (`archetype`, not null) from the open scope's table,
+// filled at its first use; null without a scope.
+const TemplateShares* KeptShares(qint32 index, const CPlayerTemplate* archetype) {
+  SharesMemo& memo = Memo();
+  if (memo.depth == 0 || index < 0) return nullptr;
+  if (static_cast<size_t>(index) >= memo.byIndex.size()) memo.byIndex.resize(static_cast<size_t>(index) + 1);
+  TemplateShares& shares = memo.byIndex[static_cast<size_t>(index)];
+  if (shares.profile != archetype) {
+    shares.profile = archetype;
+    FillGoalieShares(archetype, shares);
+    FillSkaterShares(archetype, shares);
+  }
+  return &shares;
+}
+
 // The group value of the overall rating: template-weighted (x 50) when he has a template
 // whose weights of the group are not all 0, else `plainFactor` x the rating sum.
-// The ratings and weights are read as plain fields and the terms added in the group's order.
+// The ratings are read as plain fields and the terms added in the group's order.
 template <const RatingGroup& G, size_t... I>
-double OverallGroupValue(const CPlayer& player, const CPlayerTemplate* archetype, double plainFactor,
+double OverallGroupValue(const CPlayer& player, const GroupShares& shares, double plainFactor,
                          std::index_sequence<I...>) {
-  const int weightSum = archetype ? (0 + ... + (archetype->*G.weights[I])) : 0;
-  if (weightSum == 0) return plainFactor * RatingSumOf<G>(player);
+  if (shares.plain) return plainFactor * RatingSumOf<G>(player);
   double value = 0.0;
-  ((value += player.*G.ratings[I] * 50.0 * (archetype->*G.weights[I] / double(weightSum))), ...);
+  ((value += player.*G.ratings[I] * 50.0 * shares.share[I]), ...);
   return value;
 }
 
 template <const RatingGroup& G>
-double OverallGroupValue(const CPlayer& player, const CPlayerTemplate* archetype, double plainFactor) {
-  return OverallGroupValue<G>(player, archetype, plainFactor, std::make_index_sequence<G.count>());
+double OverallGroupValue(const CPlayer& player, const GroupShares& shares, double plainFactor) {
+  return OverallGroupValue<G>(player, shares, plainFactor, std::make_index_sequence<G.count>());
 }
 
 // How far the template weighting moves a group from the plain value, times the potential;
@@ -328,37 +403,63 @@ void CPlayer::CalcAbility(bool potentialFlag, bool noise) {
     ability = value;
 }
 
-void CPlayer::CalcOverallRating(bool potentialFlag) {
-  const CPlayerTemplate* archetypeRecord = archetype != kNoIndex ? GetTemplateByIndex(archetype) : nullptr;
+OverallWeightsScope::OverallWeightsScope() {
+  if (Memo().depth++ == 0) Memo().byIndex.clear();
+}
+
+OverallWeightsScope::~OverallWeightsScope() {
+  if (--Memo().depth == 0) Memo().byIndex.clear();
+}
+
+namespace {
+
+// The overall rating (and with `potentialFlag` the overall potential) from the template's group shares.
+void RateOverall(CPlayer& player, const GroupShares* shares, bool potentialFlag) {
   constexpr double kPlain = 7.1;
   constexpr double kPlainGoaltending = 4.5;
-  if (position == kPositionGoalie) {
-    const double goaltending = OverallGroupValue<kGoaltending>(*this, archetypeRecord, kPlainGoaltending);
-    const double mental = OverallGroupValue<kGoalieMental>(*this, archetypeRecord, kPlain);
-    overallRating = Saturated(std::trunc((0.75 * mental + 1.25 * goaltending) * 0.5));
+  if (player.position == kPositionGoalie) {
+    const double goaltending = OverallGroupValue<kGoaltending>(player, shares[kGoaltendingShares], kPlainGoaltending);
+    const double mental = OverallGroupValue<kGoalieMental>(player, shares[kGoalieMentalShares], kPlain);
+    player.overallRating = Saturated(std::trunc((0.75 * mental + 1.25 * goaltending) * 0.5));
     if (potentialFlag) {
       const double z =
-          WeightedPotential(goaltending, kPlainGoaltending, RatingSumOf<kGoaltending>(*this), goaliePotential);
-      overallPotential = Saturated(std::trunc((z * 1.25 + 0.75 * mental) * 0.5));
+          WeightedPotential(goaltending, kPlainGoaltending, RatingSumOf<kGoaltending>(player), player.goaliePotential);
+      player.overallPotential = Saturated(std::trunc((z * 1.25 + 0.75 * mental) * 0.5));
     }
     return;
   }
-  const double physical = OverallGroupValue<kPhysical>(*this, archetypeRecord, kPlain);
-  const double mental = OverallGroupValue<kSkaterMental>(*this, archetypeRecord, kPlain);
-  const double offensive = OverallGroupValue<kOffensive>(*this, archetypeRecord, kPlain);
-  const double defensive = OverallGroupValue<kDefensive>(*this, archetypeRecord, kPlain);
+  const double physical = OverallGroupValue<kPhysical>(player, shares[kPhysicalShares], kPlain);
+  const double mental = OverallGroupValue<kSkaterMental>(player, shares[kSkaterMentalShares], kPlain);
+  const double offensive = OverallGroupValue<kOffensive>(player, shares[kOffensiveShares], kPlain);
+  const double defensive = OverallGroupValue<kDefensive>(player, shares[kDefensiveShares], kPlain);
   // Defence-first weights unless his best position is a forward one.
-  const bool forward = GetBestPosition() >= kPositionLeftWing;
+  const bool forward = player.GetBestPosition() >= kPositionLeftWing;
   const auto overall = [&](double o, double d) {
     const double skill = forward ? 1.9 * o + 0.7 * d : 0.7 * o + 1.9 * d;
     return Saturated(std::trunc((0.7 * physical + 0.7 * mental + skill) * 0.25));
   };
   if (potentialFlag) {
-    overallPotential =
-        overall(WeightedPotential(offensive, kPlain, RatingSumOf<kOffensive>(*this), offensivePotential),
-                WeightedPotential(defensive, kPlain, RatingSumOf<kDefensive>(*this), defensivePotential));
+    player.overallPotential =
+        overall(WeightedPotential(offensive, kPlain, RatingSumOf<kOffensive>(player), player.offensivePotential),
+                WeightedPotential(defensive, kPlain, RatingSumOf<kDefensive>(player), player.defensivePotential));
   }
-  overallRating = overall(offensive, defensive);
+  player.overallRating = overall(offensive, defensive);
+}
+
+}  // namespace
+
+void CPlayer::CalcOverallRating(bool potentialFlag) {
+  const CPlayerTemplate* archetypeRecord = archetype != kNoIndex ? GetTemplateByIndex(archetype) : nullptr;
+  if (const TemplateShares* kept = archetypeRecord ? KeptShares(archetype, archetypeRecord) : nullptr) {
+    RateOverall(*this, kept->groups, potentialFlag);
+    return;
+  }
+  TemplateShares own;
+  if (position == kPositionGoalie)
+    FillGoalieShares(archetypeRecord, own);
+  else
+    FillSkaterShares(archetypeRecord, own);
+  RateOverall(*this, own.groups, potentialFlag);
 }
 
 quint16 CPlayer::DeterminePlayerType() {
