@@ -267,11 +267,14 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
                               run.farms[1] && multiLevelAffiliates ? run.farms[1]->id : kNoIndex};
   // The free-agent pool, kept in ability order for the day, is read only as far as the signings
   // go: what decides whether a free agent is gathered does not change while the team promotes
-  // and signs (foreigners are never gathered under a foreigner limit).
+  // and signs (foreigners are never gathered under a foreigner limit). It is opened only when the
+  // signings come to it: the organisation's moves before change no free agent's pool membership
+  // or estimate (a moved player is one of the candidates, which the stream passes over). Inside
+  // a roster-index scope the pool opens and the candidates leave the free agents to it; outside
+  // one the candidates are every player of the list with or without them and the pool finds none.
   FreeAgentPoolReader pool;
-  const bool poolByAbility = gathersFreeAgents && pool.Open();
   QVector<CPlayer*> candidates;
-  CollectOrganisationCandidates(searched, 3, gathersFreeAgents && !poolByAbility, candidates);
+  CollectOrganisationCandidates(searched, 3, false, candidates);
   const auto gathered = [&](const CPlayer& player) {
     if (Untouchable(&player) || player.HasTryoutContract()) return false;
     const CContract* contract = player.GetContract(false, false);
@@ -365,6 +368,7 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
   const bool mayFill = (aiTransactions || !humanControlled) && signFreeAgents;
   if (mayFill && !run.NeedsMet()) {
     SortByAbilityDesc(freeAgents);
+    if (gathersFreeAgents) pool.Open();
     FreeAgentStream stream(freeAgents, pool, candidates);
     int stillNeeded = std::max(0, goaliesNeeded) + std::max(0, defenceNeeded) + std::max(0, forwardsNeeded);
     while (CPlayer* player = stream.Next(gathered)) {

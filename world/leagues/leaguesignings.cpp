@@ -7,6 +7,7 @@
 
 #include "world/leagues/league.h"
 #include "world/leagues/leagueteams.h"
+#include "world/order/ordering.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -173,13 +174,18 @@ void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
     }
   };
   const int minimum[3] = {league.rosterGoalies, league.rosterDefencemen, league.rosterForwards};
+  // CPlayer::GetLeagueAdjustedAbility's league term, taken once: the league's strength differs
+  // between goalies and skaters only.
+  const double goalieTerm = 0.27 * (league.GetPositionStrength(kPositionGoalie) / 25.0);
+  const double skaterTerm = 0.27 * (league.GetPositionStrength(kPositionCentre) / 25.0);
   const QList<CPlayer*> roster = team.franchiseRoster;  // a copy: releases change the list
   for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(roster.size())); ++n) FetchForRelease(roster.at(n));
   for (int n = 0; n < roster.size(); ++n) {
     CPlayer* player = roster.at(n);
     if (n + kFetchAhead < roster.size()) FetchForRelease(roster.at(n + kFetchAhead));
     if (!player || player->team != team.id || player->injury != kNoInjury) continue;
-    if (player->GetLeagueAdjustedAbility(&league) > kReleaseAbility) continue;
+    const double adjusted = player->ability + (player->position == kPositionGoalie ? goalieTerm : skaterTerm);
+    if (adjusted > kReleaseAbility) continue;
     if (player->IsOutsideFranchiseSystem() || player->GetTryoutContract()) continue;
     if (!fitCounted) countFit();
     const int group = MinimumGroup(*player);
@@ -188,6 +194,25 @@ void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
     team.ReleasePlayer(player, false);
     if (counted) --fit[group];
   }
+}
+
+// The order of SortPlayersByAbilityDesc (byPotential false) or SortPlayersByPotentialDesc, each
+// estimate taken once.
+void StableSortByEstimateDesc(QList<CPlayer*>& players, bool byPotential) {
+  struct Keyed {
+    double key;
+    CPlayer* player;
+  };
+  QVector<Keyed> keyed;
+  keyed.reserve(players.size());
+  for (CPlayer* player : qAsConst(players))
+    keyed.append(
+        {byPotential ? player->GetEstimatedPotential(nullptr, nullptr) : player->GetEstimatedAbility(nullptr, nullptr),
+         player});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return KeyThenLastName(a.key, b.key, true, a.player, b.player);
+  });
+  for (int n = 0; n < keyed.size(); ++n) players[n] = keyed.at(n).player;
 }
 
 void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, QVector<CPlayer*>& held) {
@@ -215,11 +240,11 @@ void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, QVector<C
   if (turn.openPlaces <= 0) return;
   turn.budget = BudgetOf(team, rules);
 
-  std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByAbilityDesc);
+  StableSortByEstimateDesc(candidates, false);
   SigningPass(turn, candidates);
   if (turn.openPlaces <= 0) return;
   turn.secondPass = true;
-  std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByPotentialDesc);
+  StableSortByEstimateDesc(candidates, true);
   SigningPass(turn, candidates);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "world/leagues/heldrightsbatch.h"
+#include "world/leagues/juniorreviewteams.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueteams.h"
 #include "world/leagues/movedmarks.h"
@@ -262,14 +263,6 @@ bool CollegeCareerComplete(const CPlayer& player, const CLeague& league) {
   return longSeasons > 3 || seasons > 4;
 }
 
-// Some of the first ten (league, weight) pairs of the list names a league with a weight above 0.
-bool HasPlacementWeight(const QList<qint32>& list) {
-  const int pairs = std::min<int>(list.size(), 2 * kMaxDraws) / 2;
-  for (int i = 0; i < pairs; ++i)
-    if (list.at(2 * i) >= 0 && list.at(2 * i + 1) > 0) return true;
-  return false;
-}
-
 const QList<qint32>& ListOf(const CTeam& team, int list) { return team.developmentLeagues[list]; }
 constexpr int kListA = 0, kListB = 1, kListC = 2, kListD = 3;
 
@@ -460,23 +453,29 @@ void CLeague::UpdateJuniorLeaguePlayers() {
   QVector<qint32> teamIds;
   for (CTeam* team : TeamsOfLeague(id))
     if (team->league == id) teamIds.append(team->id);
+  const JuniorReviewTeams view(*this, teamIds);
   QVector<CPlayer*> players;
   if (!teamIds.isEmpty()) {
     CollectOrganisationCandidates(teamIds.constData(), teamIds.size(), false, players);
-    std::sort(teamIds.begin(), teamIds.end());
-    const auto playsHere = [&teamIds](const CPlayer* player) {
-      return !std::binary_search(teamIds.cbegin(), teamIds.cend(), player->team);
-    };
-    players.erase(std::remove_if(players.begin(), players.end(), playsHere), players.end());
+    const auto playsElsewhere = [&view](const CPlayer* player) { return !view.Contains(player->team); };
+    players.erase(std::remove_if(players.begin(), players.end(), playsElsewhere), players.end());
     const auto byId = [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; };
     if (!std::is_sorted(players.begin(), players.end(), byId)) std::sort(players.begin(), players.end(), byId);
   }
+  const auto placeUnforced = [this, &view](const CTeam& team, int list, CPlayer* player) {
+    return view.Weighs(team, list) && PlaceInDevelopmentLeague(ListOf(team, list), player, false);
+  };
   // The first farm teams of each franchise in team-list order, as CTeam::GetFarmTeamIndex
   // finds them.
   QHash<qint32, QVector<qint32>> farmsOf;
   if (!players.isEmpty()) farmsOf = FarmTeamsByFranchise();
-  const auto farmTeams = [&farmsOf](const CTeam& franchise) { return farmsOf.value(franchise.id); };
+  static const QVector<qint32> kNoFarms;
+  const auto farmTeams = [&farmsOf](const CTeam& franchise) -> const QVector<qint32>& {
+    const auto found = farmsOf.constFind(franchise.id);
+    return found != farmsOf.cend() ? *found : kNoFarms;
+  };
 
+  const int season = CurrentSeason();
   for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(players.size())); ++n) FetchForJuniorReview(players.at(n));
   for (int n = 0; n < players.size(); ++n) {
     CPlayer* player = players.at(n);
@@ -487,13 +486,13 @@ void CLeague::UpdateJuniorLeaguePlayers() {
     const bool withFranchise = player->team == player->franchiseTeamId;
     if (!withFranchise && !current->IsParentTeam(player->franchiseTeamId)) continue;
     const quint16 rating = player->overallRating;
-    const int age = AgeOf(*player);
+    const int age = season - view.BirthYear(*player);
     bool moved = false;
     bool careerComplete = false;
 
     if (withFranchise) {
       CTeam* franchise = current;
-      const double ability = player->GetEstimatedAbility(franchise, this);
+      const double ability = view.EstimatedAbility(*player, *franchise, *this);
       if ((kind == kEuropeanJuniorLeague || kind == kJuniorALeague) && age > 17 &&
           player->amateurStatus == kAmateurCollege &&
           1.0 + player->GetEstimatedPotential(franchise, this) + 3.0 * RandUnit() >= 8.0) {
@@ -502,9 +501,10 @@ void CLeague::UpdateJuniorLeaguePlayers() {
       }
       if (kind == kCollegeLeague) careerComplete = CollegeCareerComplete(*player, *this);
       if (!moved && ability >= 7.0) {
-        CTeam* parent = GetTeamByIndex(franchise->parentTeams[0]);
-        for (int slot = 1; !parent && slot < kParentTeamSlots; ++slot)
-          parent = GetTeamByIndex(franchise->parentTeams[slot]);
+        // The first parent slot that names a team (a slot without one holds a negative id).
+        CTeam* parent = nullptr;
+        for (int slot = 0; !parent && slot < kParentTeamSlots; ++slot)
+          if (franchise->parentTeams[slot] >= 0) parent = GetTeamByIndex(franchise->parentTeams[slot]);
         bool leftToParent = false;
         if (parent) {
           const CLeague* parentLeague = GetLeagueByIndex(parent->league);
@@ -530,8 +530,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
           }
         }
         if (!moved && !leftToParent && age < rules->maximumAge && kind == kEuropeanJuniorLeague) {
-          moved = PlaceInDevelopmentLeague(ListOf(*franchise, kListD), player, false) ||
-                  PlaceInDevelopmentLeague(ListOf(*franchise, kListA), player, false);
+          moved = placeUnforced(*franchise, kListD, player) || placeUnforced(*franchise, kListA, player);
         }
         if (leftToParent) moved = true;  // his parent's own roster moves deal with him
       } else if (!moved && ability <= 5.0) {
@@ -550,7 +549,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
           MovePlayerToTeam(player, taker);
           moved = true;
         } else if (!playableFit) {
-          moved = PlaceInDevelopmentLeague(ListOf(*franchise, kListB), player, false);
+          moved = placeUnforced(*franchise, kListB, player);
         }
       }
     } else if (kind == kCollegeLeague) {
@@ -585,7 +584,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
     }
 
     if (!moved && withFranchise && player->secondSortValue == 0 && RandUnit() < tradeFrequency / 100.0)
-      PlaceInDevelopmentLeague(ListOf(*current, kListD), player, false);
+      placeUnforced(*current, kListD, player);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "world/teams/capcommitments.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "world/players/player.h"
 #include "world/records/base/prefetch.h"
@@ -16,8 +17,10 @@ struct CapCommitmentIndex {
   bool built = false;  // built at the first lookup of a scope
   int builtSize = 0;
   // Bucket t + 1: the list positions of the players whose counted contract named team t at the
-  // build, in list order; ids outside the team list go to `unknown`, which every lookup reads.
-  QVector<QVector<qint32>> byTeam;
+  // build, in list order, at filed[starts[t + 1]] up to filed[starts[t + 2]]; ids outside the
+  // team list go to `unknown`, which every lookup reads.
+  QVector<qint32> starts;
+  QVector<qint32> filed;
   QVector<qint32> unknown;
   QVector<qint32> noted;
   QVector<bool> isNoted;
@@ -52,22 +55,47 @@ constexpr int kFetchContractAhead = 4;
     }
 }
 
+// Files the players by bucket in two steps, a counting sort: the walk notes each player's bucket
+// (-1 none) and counts the buckets, then the positions are placed in list order.
 void Build(CapCommitmentIndex& index) {
   index.built = true;
   index.builtSize = g_PlayerList.size();
-  index.byTeam = QVector<QVector<qint32>>(g_TeamList.size() + 1);
+  const int buckets = g_TeamList.size() + 1;
   index.unknown.clear();
   index.noted.clear();
   index.isNoted = QVector<bool>(index.builtSize, false);
+  QVector<qint32> bucketOf(index.builtSize, -1);
+  QVector<qint32> counts(buckets + 1, 0);
   for (int i = 0; i < index.builtSize; ++i) {
     FetchAhead(i, index.builtSize);
     const CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
     const CContract* counted = NextSeasonCountedContract(*player);
     if (!counted) continue;
-    const int bucket = counted->teamId + 1;
-    (bucket >= 0 && bucket < index.byTeam.size() ? index.byTeam[bucket] : index.unknown).append(i);
+    const qint64 bucket = static_cast<qint64>(counted->teamId) + 1;
+    if (bucket >= 0 && bucket < buckets) {
+      bucketOf[i] = static_cast<qint32>(bucket);
+      ++counts[static_cast<int>(bucket) + 1];
+    } else {
+      index.unknown.append(i);
+    }
   }
+  for (int b = 0; b < buckets; ++b) counts[b + 1] += counts.at(b);
+  index.starts = counts;
+  index.filed = QVector<qint32>(counts.at(buckets));
+  qint32* filed = index.filed.data();
+  const qint32* of = bucketOf.constData();
+  for (int i = 0; i < index.builtSize; ++i)
+    if (of[i] >= 0) filed[counts[of[i]]++] = i;
+}
+
+// CContract::GetYearsRemaining counted no further than 2.
+int YearsLeftUpToTwo(const CContract& contract) {
+  const int slotCount = std::min<int>(contract.yearSlots, CContract::kYearSlots);
+  int years = 0;
+  for (int y = contract.currentYear; y < slotCount && years < 2; ++y)
+    if (contract.GetSalary(y, CContract::kMajor) >= 0) ++years;
+  return years;
 }
 
 void AllPlayers(QVector<const CPlayer*>& out) {
@@ -92,10 +120,20 @@ void Verify(CapCommitmentIndex& index, qint32 teamId, const QVector<const CPlaye
 
 const CContract* NextSeasonCountedContract(const CPlayer& player) {
   if (player.retired) return nullptr;
-  const CContract* current = player.GetContract(false, false);
-  if (!current) return nullptr;
-  const int left = current->GetYearsRemaining();
-  return left == 1 ? player.GetContract(true, false) : left > 1 ? current : nullptr;
+  // The first current contract and the first next one, as CPlayer::GetContract finds them, in
+  // one walk of the list (his ended contracts mostly come first).
+  const CContract* at = player.contracts.constBegin();
+  const CContract* const end = player.contracts.constEnd();
+  const CContract* next = nullptr;
+  for (; at != end && at->status != CContract::kCurrent; ++at)
+    if (!next && at->status == CContract::kNext) next = at;
+  if (at == end) return nullptr;
+  const CContract* current = at;
+  const int left = YearsLeftUpToTwo(*current);
+  if (left != 1) return left > 1 ? current : nullptr;
+  for (++at; !next && at != end; ++at)
+    if (at->status == CContract::kNext) next = at;
+  return next;
 }
 
 CapCommitmentIndexScope::CapCommitmentIndexScope() { ++Index().depth; }
@@ -104,7 +142,8 @@ CapCommitmentIndexScope::~CapCommitmentIndexScope() {
   CapCommitmentIndex& index = Index();
   if (--index.depth > 0) return;
   index.built = false;
-  index.byTeam.clear();
+  index.starts.clear();
+  index.filed.clear();
   index.unknown.clear();
   index.noted.clear();
   index.isNoted.clear();
@@ -145,8 +184,9 @@ void CollectCapCommitmentCandidates(qint32 teamId, QVector<const CPlayer*>& out)
     out.append(player);
   };
   const int bucket = teamId + 1;
-  if (bucket >= 0 && bucket < index.byTeam.size())
-    for (qint32 at : index.byTeam.at(bucket)) take(RecordAt(g_PlayerList, at));
+  if (bucket >= 0 && bucket + 1 < index.starts.size())
+    for (int n = index.starts.at(bucket); n < index.starts.at(bucket + 1); ++n)
+      take(RecordAt(g_PlayerList, index.filed.at(n)));
   for (qint32 at : qAsConst(index.unknown)) take(RecordAt(g_PlayerList, at));
   for (qint32 at : qAsConst(index.noted)) take(RecordAt(g_PlayerList, at));
   QVector<CPlayer*> members;
