@@ -12,8 +12,9 @@
 // clock also counts the time the pinned core served other processes.
 // VKR_GAMEPANELS_DUMP=<folder> saves the grab of every 37th tick there (to compare two builds).
 // VKR_GAMEPANELS_SPLIT=1 prints what one grab of each panel costs as the game left it.
-// VKR_GAMEPANELS_WORST=<n> prints the n slowest ticks of the last game (CPU clock), with the engine
-// step and the drawing apart, after the mean tick with a shot and without.
+// VKR_GAMEPANELS_WORST=<n> prints the slowest tick of each game, then the n slowest ticks of the
+// last game (CPU clock), with the engine step and the drawing apart, after the mean tick with a
+// shot and without.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -113,6 +114,7 @@ void BM_GamePanelsTick(benchmark::State& state) {
   qint64 totalCpu = 0;
   qint64 worstCpu = 0;
   std::vector<TickTime> lastGame;
+  long long games = 0;
   QElapsedTimer tick;
   for (auto _ : state) {
     RandSeedValue(2014);
@@ -170,7 +172,15 @@ void BM_GamePanelsTick(benchmark::State& state) {
       ++ticks;
     }
     total += gameNs;
+    ++games;
     state.SetIterationTime(gameNs / 1e9);
+    if (qEnvironmentVariableIntValue("VKR_GAMEPANELS_WORST") > 0 && !lastGame.empty()) {
+      const TickTime& slowest = *std::max_element(
+          lastGame.cbegin(), lastGame.cend(), [](const TickTime& a, const TickTime& b) { return a.cpuNs < b.cpuNs; });
+      std::fprintf(stderr, "game %lld: slowest step %d%s cpu %.2f ms (step %.2f, draw %.2f)\n",
+                   static_cast<long long>(games), slowest.step, slowest.shot ? " shot" : "", slowest.cpuNs / 1e6,
+                   slowest.stepCpuNs / 1e6, slowest.drawCpuNs / 1e6);
+    }
     if (qEnvironmentVariableIsSet("VKR_GAMEPANELS_SPLIT")) {
       // Diagnostic: the CPU time of one grab of each panel as the game left it.
       const auto timeGrab = [](const char* name, QWidget* w) {

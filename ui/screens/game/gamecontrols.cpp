@@ -7,12 +7,15 @@
 
 #include "sim/sim.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/styledlabels.h"
 #include "world/records/base/settings.h"
 
 namespace {
 
 QLabel* AddGameMenuLabel(QWidget* panel, const char* objectName, const QRect& rect, const QString& text) {
-  auto* label = new QLabel(text, panel);
+  // Plain one-line captions, kept laid out between paints.
+  auto* label = new KeptTextLabel(panel);
+  label->setText(text);
   label->setObjectName(QString::fromLatin1(objectName));
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(rect);

@@ -3,11 +3,14 @@
 
 #include <QLabel>
 
+#include "ui/widgets/labels/styledlabels.h"
+
 namespace {
 
 // The title bar across the top of a framed panel.
 void AddGamePanelHeader(Module* panel, const QString& title, int height = 23) {
-  auto* header = new QLabel(title, panel);
+  auto* header = new KeptTextLabel(panel);
+  header->setText(title);
   header->setObjectName(QStringLiteral("GameHeader"));
   header->setTextFormat(Qt::PlainText);
   header->setGeometry(0, 0, panel->width(), height);

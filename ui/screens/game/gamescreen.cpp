@@ -3,6 +3,8 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOption>
@@ -31,6 +33,18 @@ QTimer* MakeGameTimer(GameScreen* screen, void (GameScreen::*slot)()) {
   auto* timer = new QTimer(screen);
   QObject::connect(timer, &QTimer::timeout, screen, slot);
   return timer;
+}
+
+// The format of the picture the painter draws into: a tab's picture is made in the same format,
+// so that it holds the pixels the tab would paint in place.
+QImage::Format TargetFormat(QPainter& painter) {
+  const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  if (!device) return QImage::Format_Invalid;
+  if (device->devType() == QInternal::Image) return static_cast<const QImage*>(device)->format();
+  if (device->devType() == QInternal::Pixmap)
+    return static_cast<const QPixmap*>(device)->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32;
+  return QImage::Format_Invalid;
 }
 
 QString FillTabStyle(QString style, const QString& primary, const QString& hover, const QString& text) {
@@ -113,6 +127,10 @@ void GameScreen::BuildTabs(const CTeam* colours) {
     tab->setStyleSheet(tabs.isEmpty() ? active : normal);
     x += entry.width + 5;
     tabs << tab;
+    KeptTab kept;
+    kept.tab = tab;
+    keptTabs << kept;
+    tab->installEventFilter(this);
   }
   connect(tabs[1], &QPushButton::clicked, this, &GameScreen::openGameLineupScreen);
   connect(tabs[2], &QPushButton::clicked, this, &GameScreen::openGameTacticScreen);
@@ -153,6 +171,7 @@ void GameScreen::CreatePanels() {
 
 void GameScreen::CheckOpaqueBackground() {
   backgroundChecked = true;
+  backgroundColour = QColor();
   checkedSize = size();
   bool opaque = false;
   if (!arena.isNull()) {
@@ -167,32 +186,204 @@ void GameScreen::CheckOpaqueBackground() {
       style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     }
     opaque = true;
+    const QRgb first = probe.pixel(0, 0);
+    bool uniform = true;
     for (int y = 0; y < probe.height() && opaque; ++y) {
       const QRgb* line = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
       opaque = std::all_of(line, line + probe.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+      uniform = uniform && std::all_of(line, line + probe.width(), [first](QRgb pixel) { return pixel == first; });
     }
+    // One opaque colour throughout is filled, without the style's own drawing at every paint.
+    if (opaque && uniform) backgroundColour = QColor::fromRgba(first);
   }
   setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
-void GameScreen::paintEvent(QPaintEvent*) {
+void GameScreen::PaintBackground(QPainter& painter, const QRegion& area) {
+  if (arena.isNull() && backgroundColour.isValid()) {
+    for (const QRect& part : area) painter.fillRect(part, backgroundColour);
+  } else if (arena.isNull()) {
+    painter.setClipRegion(area, Qt::IntersectClip);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+  } else {
+    painter.setClipRegion(area, Qt::IntersectClip);
+    painter.drawPixmap(rect(), arena);
+  }
+}
+
+void GameScreen::paintEvent(QPaintEvent* event) {
   if (!backgroundChecked || checkedSize != size()) CheckOpaqueBackground();
   QRegion behind(rect());
   for (const Module* panel : findChildren<Module*>(QString(), Qt::FindDirectChildrenOnly))
     if (panel->isVisibleTo(this)) behind -= panel->OpaqueRect().translated(panel->pos());
   QPainter painter(this);
-  painter.setClipRegion(behind);
-  if (arena.isNull()) {
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-  } else {
-    painter.drawPixmap(rect(), arena);
+  // A paint away from the tabs, where they are and where their pictures were made, leaves them as
+  // they are: Qt paints none of them.
+  const bool reachesTabs = std::any_of(keptTabs.cbegin(), keptTabs.cend(), [event](const KeptTab& kept) {
+    return (kept.tab && event->region().intersects(kept.tab->geometry())) ||
+           (kept.kept && event->region().intersects(kept.look.geometry));
+  });
+  const QRegion keptArea = reachesTabs ? UpdateKeptTabs(TargetFormat(painter)) : QRegion();
+  painter.save();
+  PaintBackground(painter, (behind - keptArea) & event->region());
+  painter.restore();
+  for (const KeptTab& kept : qAsConst(keptTabs)) {
+    if (!reachesTabs || !kept.kept || !event->region().intersects(kept.look.geometry)) continue;
+    painter.drawImage(kept.look.geometry.topLeft(), kept.picture);
   }
 }
 
+bool GameScreen::TabLook::operator==(const TabLook& o) const {
+  return geometry == o.geometry && screenSize == o.screenSize && state == o.state && paletteKey == o.paletteKey &&
+         iconKey == o.iconKey && backgroundKey == o.backgroundKey && changes == o.changes && iconSize == o.iconSize &&
+         font == o.font && text == o.text && styleSheet == o.styleSheet && objectName == o.objectName;
+}
+
+bool GameScreen::ReadTabLook(const KeptTab& kept, TabLook& look) const {
+  QPushButton* tab = kept.tab;
+  // Only a plain button, not under the mouse, focused or held, that paints all it shows itself.
+  if (!tab || tab->parentWidget() != this || tab->isHidden() || tab->underMouse() || tab->hasFocus() || tab->isDown() ||
+      tab->menu() || tab->graphicsEffect() || tab->autoFillBackground() ||
+      tab->testAttribute(Qt::WA_StyledBackground) || tab->testAttribute(Qt::WA_OpaquePaintEvent) ||
+      !tab->findChildren<QWidget*>().isEmpty())
+    return false;
+  look.geometry = tab->geometry();
+  if (!rect().contains(look.geometry)) return false;
+  look.screenSize = size();
+  look.state = (tab->isEnabled() ? 1u : 0u) | (tab->isActiveWindow() ? 2u : 0u) | (tab->isChecked() ? 4u : 0u) |
+               (tab->isCheckable() ? 8u : 0u) | (tab->isDefault() ? 16u : 0u) | (tab->isFlat() ? 32u : 0u) |
+               (tab->autoDefault() ? 64u : 0u) | (uint(tab->layoutDirection()) << 7) |
+               (tab->testAttribute(Qt::WA_SetStyle) ? 256u : 0u);
+  look.paletteKey = tab->palette().cacheKey();
+  look.iconKey = tab->icon().cacheKey();
+  look.iconSize = tab->iconSize();
+  look.backgroundKey = arena.cacheKey() ^ (palette().cacheKey() << 1);
+  look.changes = kept.changes + (backgroundChanges << 16);
+  look.font = tab->font();
+  look.text = tab->text();
+  look.styleSheet = tab->styleSheet();
+  look.objectName = tab->objectName();
+  return true;
+}
+
+QRegion GameScreen::UpdateKeptTabs(QImage::Format format) {
+  // The picture holds the screen's background under the tab: only one that covers the screen,
+  // painted alike wherever it is drawn.
+  const bool possible = keepsTabPictures && devicePixelRatioF() == 1.0 && testAttribute(Qt::WA_OpaquePaintEvent) &&
+                        (arena.isNull() || arena.size() == size()) &&
+                        (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32);
+  if (!possible) {
+    DropKeptTabs();
+    return {};
+  }
+  QRegion area;
+  const QObjectList& siblings = children();
+  for (KeptTab& kept : keptTabs) {
+    TabLook look;
+    bool keep = ReadTabLook(kept, look);
+    if (keep) {
+      // Nothing below the tab reaches into it: the picture stands for all that is drawn there.
+      for (QObject* object : siblings) {
+        if (object == kept.tab) break;
+        auto* below = qobject_cast<QWidget*>(object);
+        if (below && !below->isWindow() && !below->isHidden() && below->geometry().intersects(look.geometry)) {
+          keep = false;
+          break;
+        }
+      }
+    }
+    if (!keep) {
+      kept.kept = false;
+      kept.readable = false;
+      kept.picture = QImage();
+      continue;
+    }
+    // A picture dropped while the tab changed is no change of its own.
+    const bool changed =
+        !kept.readable || !(kept.look == look) || (!kept.picture.isNull() && kept.picture.format() != format);
+    if (changed && kept.changedLast) {
+      // Changing at every paint: it paints itself until it holds still.
+      kept.kept = false;
+      kept.look = look;
+      kept.readable = true;
+      kept.picture = QImage();
+      continue;
+    }
+    kept.changedLast = changed;
+    if (changed || kept.picture.isNull()) {
+      QImage picture(look.geometry.size(), format);
+      picture.fill(Qt::transparent);
+      {
+        QPainter behind(&picture);
+        behind.translate(-look.geometry.topLeft());
+        PaintBackground(behind, look.geometry);
+      }
+      capturingTab = true;
+      kept.tab->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+      capturingTab = false;
+      kept.picture = picture;
+      kept.look = look;
+      kept.readable = true;
+    }
+    kept.kept = true;
+    area += look.geometry;
+  }
+  return area;
+}
+
+void GameScreen::DropKeptTabs() {
+  for (KeptTab& kept : keptTabs) {
+    kept.kept = false;
+    kept.readable = false;
+    kept.changedLast = false;
+    kept.picture = QImage();
+  }
+}
+
+void GameScreen::SetKeepsTabPictures(bool on) {
+  keepsTabPictures = on;
+  if (!on) DropKeptTabs();
+  update();
+}
+
+bool GameScreen::IsTabKept(int index) const { return index >= 0 && index < keptTabs.size() && keptTabs[index].kept; }
+
+bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
+  for (KeptTab& kept : keptTabs) {
+    if (kept.tab != watched) continue;
+    switch (event->type()) {
+      case QEvent::Paint:
+        if (kept.kept && !capturingTab) return true;
+        break;
+      case QEvent::StyleChange:
+      case QEvent::PaletteChange:
+      case QEvent::FontChange:
+      case QEvent::Polish:
+      case QEvent::DynamicPropertyChange:
+      case QEvent::LayoutDirectionChange:
+      case QEvent::EnabledChange:
+      case QEvent::LocaleChange:
+      case QEvent::LanguageChange:
+      case QEvent::ActivationChange:
+      case QEvent::ChildAdded:
+      case QEvent::ZOrderChange:
+        ++kept.changes;
+        break;
+      default:
+        break;
+    }
+    break;
+  }
+  return ScreenBase::eventFilter(watched, event);
+}
+
 void GameScreen::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) backgroundChecked = false;
+  if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+    backgroundChecked = false;
+    ++backgroundChanges;
+  }
   ScreenBase::changeEvent(event);
 }
 

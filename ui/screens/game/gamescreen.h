@@ -1,6 +1,10 @@
 #pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 
 #include "ui/screens/game/gamelayout.h"
@@ -81,6 +85,10 @@ class GameScreen : public ScreenBase {
   QTimer* PbpTimer() const { return pbpTimer; }
   QTimer* ClockTimer() const { return clockTimer; }
   QTimer* GoalTimer() const { return goalTimer; }
+  // Whether the tabs are drawn from kept pictures while they look as at their last paint (on by
+  // default); off, each paints itself.
+  void SetKeepsTabPictures(bool on);
+  bool IsTabKept(int index) const;
 
  signals:
   void openGameLineupScreen();
@@ -110,12 +118,43 @@ class GameScreen : public ScreenBase {
   void SetClockSpeedSlot(int index);
 
  protected:
-  // The background where no panel paints its opaque inside; when that background covers the
-  // screen, Qt paints nothing behind the screen.
+  // The background where no panel paints its opaque inside, and the steady tabs from their
+  // pictures; when that background covers the screen, Qt paints nothing behind the screen.
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What a tab paints from, as far as it can be read; equal looks paint alike.
+  struct TabLook {
+    QRect geometry;
+    QSize screenSize;
+    quint32 state = 0;
+    qint64 paletteKey = 0, iconKey = 0, backgroundKey = 0;
+    int changes = 0;
+    QSize iconSize;
+    QFont font;
+    QString text, styleSheet, objectName;
+    bool operator==(const TabLook& o) const;
+  };
+  // A tab drawn by the screen from a picture of it over the screen's background, its own paints
+  // skipped; one that changes at two paints running paints itself.
+  struct KeptTab {
+    QPointer<QPushButton> tab;
+    TabLook look;
+    bool readable = false;
+    bool changedLast = false;
+    bool kept = false;
+    int changes = 0;  // style events seen
+    QImage picture;
+  };
+  // Reads the look of a tab; false when it cannot be drawn from a picture now.
+  bool ReadTabLook(const KeptTab& kept, TabLook& look) const;
+  // Brings the tabs' pictures up to date for a paint into `format`; the region they cover.
+  QRegion UpdateKeptTabs(QImage::Format format);
+  // The screen's own background (arena picture or style) within `area`.
+  void PaintBackground(QPainter& painter, const QRegion& area);
+  void DropKeptTabs();
   void CheckOpaqueBackground();
   void BuildTabs(const CTeam* colours);
   void CreatePanels();
@@ -139,8 +178,13 @@ class GameScreen : public ScreenBase {
 
   GamePanelSet panels;
   QList<QPushButton*> tabs;
+  QList<KeptTab> keptTabs;
+  bool keepsTabPictures = true;
+  bool capturingTab = false;
+  int backgroundChanges = 0;
   QPixmap arena;
   bool backgroundChecked = false;  // whether the background's opacity was read for checkedSize
+  QColor backgroundColour;         // valid when the style draws that one opaque colour throughout
   QSize checkedSize;
   QTimer* stepTimer = nullptr;
   QTimer* pbpTimer = nullptr;

@@ -12,6 +12,7 @@
 
 #include "sim/sim.h"
 #include "ui/screens/game/gamepanels.h"
+#include "ui/widgets/labels/styledlabels.h"
 #include "world/players/player.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/textformat.h"
@@ -200,11 +201,13 @@ QCheckBox* HighlightsBox::AddFilterBox(const QString& text, int x, int y, int fl
 
 void HighlightsBox::createBox() {
   setObjectName(QStringLiteral("GameBox"));
-  auto* header = new QLabel(tr("HIGHLIGHTS"), this);
+  auto* header = new KeptTextLabel(this);
+  header->setText(tr("HIGHLIGHTS"));
   header->setObjectName(QStringLiteral("GameHeader"));
   header->setTextFormat(Qt::PlainText);
   header->setGeometry(0, 0, 232, 23);
-  auto* caption = new QLabel(tr("FILTER"), this);
+  auto* caption = new KeptTextLabel(this);
+  caption->setText(tr("FILTER"));
   caption->setObjectName(QStringLiteral("white"));
   caption->setTextFormat(Qt::PlainText);
   caption->setGeometry(5, 35, 101, 21);

@@ -34,7 +34,7 @@ QString SideLabelName(bool home, int slot) {
 }
 
 QLabel* AddTeamHeader(QWidget* panel, const CTeam* team, const QRect& at) {
-  auto* header = new QLabel(panel);
+  auto* header = new KeptTextLabel(panel);
   header->setObjectName(QStringLiteral("GameHeader"));
   header->setTextFormat(Qt::PlainText);
   header->setGeometry(at);

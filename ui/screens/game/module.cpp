@@ -384,6 +384,7 @@ void Module::paintEvent(QPaintEvent* event) {
     }
     // On a scaled screen the picture's pixels are not the panel's: it is drawn whole.
     interior = ratio == 1.0 ? UniformInterior(drawn, &interiorColour) : QRect();
+    SplitBorder(drawn);
     background = QPixmap::fromImage(drawn);
     backgroundState = option.state;
     DropKeptChildren();
@@ -391,27 +392,72 @@ void Module::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (interior.isEmpty()) {
     DropKeptChildren();
-    painter.drawPixmap(0, 0, background);
+    if (!clearBackground) painter.drawPixmap(0, 0, background);
     return;
   }
-  // The same pixels as drawing the whole picture: the inside is that one opaque colour.
-  painter.fillRect(interior, interiorColour);
   const QImage::Format format = TargetFormat(painter);
+  QRegion kept;
   if (keepsChildPictures && (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32)) {
     // A paint away from the kept children paints none of them: the picture waits for one that does.
     const bool away = !childPicture.isNull() && !event->region().intersects(keptArea);
-    const QRegion kept = away ? QRegion() : UpdateKeptChildren(format);
-    for (const QRect& part : kept)
-      painter.drawImage(part.topLeft(), childPicture, part.translated(-interior.topLeft()));
+    if (!away) kept = UpdateKeptChildren(format);
   } else {
     DropKeptChildren();
   }
-  const int inset = interior.left();
-  const int w = width();
-  const int h = height();
-  for (const QRect& border : {QRect(0, 0, w, inset), QRect(0, h - inset, w, inset),
-                              QRect(0, inset, inset, h - 2 * inset), QRect(w - inset, inset, inset, h - 2 * inset)})
-    if (!border.isEmpty()) painter.drawPixmap(border.topLeft(), background, border);
+  // The same pixels as drawing the whole picture: the inside is that one opaque colour, and each
+  // pixel is written once (the kept children's picture holds that colour around them).
+  // Parts the paint does not reach are left out.
+  const QRect reached = event->rect();
+  for (const QRect& part : QRegion(interior & reached) - kept) painter.fillRect(part, interiorColour);
+  for (const QRect& part : kept)
+    if (part.intersects(reached)) painter.drawImage(part.topLeft(), childPicture, part.translated(-interior.topLeft()));
+  // The border: its opaque parts copied, the rest (the rounded corners) blended.
+  for (const QRect& part : opaqueBorder)
+    if (part.intersects(reached)) painter.drawImage(part.topLeft(), opaqueBackground, part);
+  for (const QRect& part : blendedBorder)
+    if (part.intersects(reached)) painter.drawPixmap(part.topLeft(), background, part);
+}
+
+void Module::SplitBorder(const QImage& drawn) {
+  opaqueBorder = QRegion();
+  blendedBorder = QRegion();
+  opaqueBackground = QImage();
+  clearBackground = false;
+  const QRect whole = drawn.rect();
+  if (interior.isEmpty()) {
+    // A background that is clear throughout draws nothing.
+    clearBackground = true;
+    for (int y = 0; y < drawn.height() && clearBackground; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+      clearBackground = std::all_of(line, line + drawn.width(), [](QRgb pixel) { return pixel == 0; });
+    }
+    return;
+  }
+  const QRegion frame = QRegion(whole) - interior;
+  // The bounds of the border's pixels that are not opaque, quadrant by quadrant.
+  const QPoint centre = whole.center();
+  QRect boxes[4];  // top left, top right, bottom left, bottom right
+  for (int y = 0; y < drawn.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+    const bool inBand = y < interior.top() || y > interior.bottom();
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (!inBand && x == interior.left()) x = interior.right() + 1;
+      if (x >= drawn.width()) break;
+      if (qAlpha(line[x]) == 255) continue;
+      QRect& box = boxes[(y > centre.y() ? 2 : 0) + (x > centre.x() ? 1 : 0)];
+      box |= QRect(x, y, 1, 1);
+    }
+  }
+  // Every pixel of the border that is not opaque lies in the part of its quadrant from the
+  // panel's corner to the far edge of that quadrant's box.
+  QRegion corners;
+  if (!boxes[0].isEmpty()) corners += QRect(whole.topLeft(), boxes[0].bottomRight());
+  if (!boxes[1].isEmpty()) corners += QRect(QPoint(boxes[1].left(), 0), QPoint(whole.right(), boxes[1].bottom()));
+  if (!boxes[2].isEmpty()) corners += QRect(QPoint(0, boxes[2].top()), QPoint(boxes[2].right(), whole.bottom()));
+  if (!boxes[3].isEmpty()) corners += QRect(boxes[3].topLeft(), whole.bottomRight());
+  blendedBorder = frame & corners;
+  opaqueBorder = frame - corners;
+  if (!opaqueBorder.isEmpty()) opaqueBackground = drawn.convertToFormat(QImage::Format_RGB32);
 }
 
 void Module::childEvent(QChildEvent* event) {

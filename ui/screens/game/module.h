@@ -17,10 +17,12 @@
 // sheet of its object name, dragged around the screen by its top band. The styled background
 // (rounded borders are costly to draw) is kept in a picture until the panel's size, state or
 // style changes. Where that background is one opaque colour inside its border, the panel fills
-// that part and draws only the border from the picture, and the screen behind skips it.
+// that part and draws only the border from the picture (its opaque parts copied, the rounded
+// corners blended), and the screen behind skips it; a picture clear throughout is not drawn.
 // Inside that part the panel also keeps a picture of its children that paint the same pixels as
 // at the last paint (labels, buttons, check boxes and combo boxes not under the mouse, focused or
-// pressed), drawn in one blit while their own paints are skipped; a child that changes is drawn
+// pressed), drawn in one blit while their own paints are skipped (each pixel is written once: the
+// fill leaves out what the picture covers); a child that changes is drawn
 // into the picture again, and one that changes at every paint paints itself, unless it is a
 // TextChangeArea whose text alone changed: then the part it names is drawn again.
 class Module : public QWidget {
@@ -102,7 +104,14 @@ class Module : public QWidget {
   QPoint dragOffset;
   QStyle::State CurrentState() const;
 
+  // Splits the border (the picture outside `interior`) into its opaque parts and the corners.
+  void SplitBorder(const QImage& drawn);
+
   QPixmap background;
+  QImage opaqueBackground;       // `background` without its alpha: the opaque border parts are copied from it
+  QRegion opaqueBorder;          // outside `interior`, opaque throughout
+  QRegion blendedBorder;         // the rest outside `interior`, blended
+  bool clearBackground = false;  // without an interior: the picture is transparent throughout
   QStyle::State backgroundState;
   QRect interior;  // where `background` is `interiorColour` alone; empty when it is not one colour
   QColor interiorColour;

@@ -145,6 +145,45 @@ TEST(GamePanelModule, KeptBackgroundFollowsTheStyleSheetAndTheSize) {
   }
 }
 
+// The panel draws its kept background over what lies behind it in parts (its inside filled, the
+// opaque border copied, the corners blended, a clear background not at all): together they must
+// give the pixels of the whole picture drawn over the screen.
+TEST(GamePanelModule, BorderPartsGiveTheWholePictureOverTheScreen) {
+  const char* const sheets[] = {
+      "#GameBox { background: #13233A; border: 1px solid #2F4B6E; border-radius: 3px; }",
+      "#GameBox { background: #FFFFFF; border: 3px solid #2F4B6E; border-radius: 48px; }",
+      "#GameBox { background: #FFFFFF; border: 2px solid rgba(200, 16, 46, 120); border-radius: 6px; }",
+      "#GameBox { background: transparent; }",
+      "#GameBox { background: rgba(19, 35, 58, 128); border-radius: 3px; }",
+  };
+  for (const char* sheet : sheets) {
+    QWidget screen;
+    screen.setObjectName(QStringLiteral("screen"));
+    screen.setStyleSheet(QStringLiteral("QWidget#screen { background: #D4A017; } ") + QLatin1String(sheet));
+    screen.resize(400, 300);
+    Module panel(&screen);
+    panel.setObjectName(QStringLiteral("GameBox"));
+    panel.setGeometry(30, 20, 300, 240);
+    screen.grab();  // the panel's picture is made at its first paint
+    QImage whole(panel.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+      QStyleOption option;
+      option.initFrom(&panel);
+      QPainter painter(&whole);
+      panel.style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, &panel);
+    }
+    const QImage drawn = screen.grab().toImage();
+    QImage expected(drawn.size(), drawn.format());
+    expected.fill(QColor(0xD4, 0xA0, 0x17));
+    {
+      QPainter painter(&expected);
+      painter.drawImage(panel.pos(), whole);
+    }
+    EXPECT_EQ(drawn, expected) << sheet;
+  }
+}
+
 // The inside the panel fills in one colour, which the screen behind skips: every pixel there is
 // that colour, it reaches past the rounded corners, and a see-through or shaded panel has none.
 TEST(GamePanelModule, OpaqueRectIsWhereTheBackgroundIsOneOpaqueColour) {

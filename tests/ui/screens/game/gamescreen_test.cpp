@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -222,6 +223,60 @@ TEST(GameScreenBuild, TabsEmitAndTakeTheTeamColours) {
   // No player-statistics panel in the shipped layout: CHANGE VIEW keeps the rink view.
   EXPECT_EQ(screen.View(), 1);
   EXPECT_TRUE(screen.Panels().rink->isVisibleTo(&screen));
+}
+
+// The screen draws its steady tabs from pictures of them over its background: it must look as a
+// screen whose tabs paint themselves, whatever the tabs go through, and a tab under the mouse,
+// changing at every paint or with a panel below it paints itself.
+TEST(GameScreenBuild, KeptTabsLookAsTabsPaintingThemselves) {
+  LiveGame live;
+  ASSERT_TRUE(live.Start());
+  LiveGameWindow window(1280, 768, live.HomeManager());
+  const QString sheet = QStringLiteral(
+      "#GameScreen1280 { background-color: #13233A; }"
+      "QPushButton#tab_first { background-color: #1C3455; color: #FFFFFF; border: none;"
+      " border-top-left-radius: 3px; border-top-right-radius: 3px; font-weight: bold; }"
+      "QPushButton#tab_first:hover { background-color: #2F4B6E; }"
+      "QPushButton#tab_first:disabled { color: #56677C; }");
+  GameScreen kept(nullptr);
+  GameScreen alone(nullptr);
+  alone.SetKeepsTabPictures(false);
+  for (GameScreen* screen : {&kept, &alone}) screen->setStyleSheet(sheet);
+  const QRect row(0, 0, 1280, 40);  // the tabs and the screen around them
+  const struct {
+    const char* state;
+    std::function<void(GameScreen&)> change;
+    bool keptAfter;  // whether tab 3 is drawn from its picture after the second paint
+  } steps[] = {
+      {"first", [](GameScreen&) {}, true},
+      {"renamed", [](GameScreen& s) { s.Tab(3)->setText(QStringLiteral("STATISTICS")); }, true},
+      {"renamed at every paint", [](GameScreen& s) { s.Tab(3)->setText(s.Tab(3)->text() + QLatin1Char('!')); }, false},
+      {"steady again", [](GameScreen&) {}, true},
+      {"hovered", [](GameScreen& s) { s.Tab(3)->setAttribute(Qt::WA_UnderMouse, true); }, false},
+      {"left", [](GameScreen& s) { s.Tab(3)->setAttribute(Qt::WA_UnderMouse, false); }, true},
+      {"disabled", [](GameScreen& s) { s.Tab(3)->setEnabled(false); }, true},
+      {"restyled", [](GameScreen& s) { s.Tab(3)->setStyleSheet(QStringLiteral("color: #D4A017;")); }, true},
+      {"moved", [](GameScreen& s) { s.Tab(3)->move(320, 8); }, true},
+      {"panel below",
+       [](GameScreen& s) {
+         s.Panels().menu->lower();
+         s.Panels().menu->move(300, 0);
+       },
+       false},
+  };
+  for (const auto& step : steps) {
+    for (int pass = 0; pass < 2; ++pass) {
+      // The same change on both screens at each pass: "at every paint" changes twice.
+      if (pass == 0 || QByteArray(step.state).endsWith("every paint")) {
+        step.change(kept);
+        step.change(alone);
+      }
+      EXPECT_EQ(kept.grab(row).toImage(), alone.grab(row).toImage()) << step.state << " pass " << pass;
+    }
+    EXPECT_EQ(kept.IsTabKept(3), step.keptAfter) << step.state;
+    EXPECT_TRUE(kept.IsTabKept(0)) << step.state;
+    EXPECT_FALSE(alone.IsTabKept(0));
+  }
 }
 
 TEST(GameScreenBuild, ShippedLayoutFitsTheWindow) {
