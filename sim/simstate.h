@@ -148,4 +148,4 @@ using OnIceList = FixedList<CPlayer*, kOnIceSlots>;
 using SlotList = FixedList<int, kOnIceSlots>;
 // Receiver tickets of a pass: at most five receivers of a few dozen tickets each.
 constexpr int kPassTicketRoom = 256;
-using PassTickets = FixedList<CPlayer*, kPassTicketRoom>;
+using PassTickets = TicketList<CPlayer*, kOnIceSlots, kPassTicketRoom>;

@@ -1,6 +1,7 @@
 // The play step: one piece of play by game phase, and the clock.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -218,13 +219,17 @@ void RestoreGameRatings(CSim& sim, CPlayer* const (&iceAtStart)[kSides][kOnIceSl
     sim.savedRatingsChanged = 0;
     return;
   }
+  // The lists are read through pointers taken once: the copies below cannot change them, but the
+  // compiler would load them again after every copy.
+  CPlayer* const* entries = players.constData();
+  const unsigned entryCount = static_cast<unsigned>(players.size());
+  const std::array<quint16, kSavedGameRatings>* values = std::as_const(sim.savedRatingValues).constData();
   const auto restore = [&](CPlayer* p) {
     if (!p) return;
-    const int i = p->savedRatingsIndex;
-    if (i < 0 || i >= players.size() || players.at(i) != p) return;
+    const unsigned i = static_cast<unsigned>(p->savedRatingsIndex);
+    if (i >= entryCount || entries[i] != p) return;
     // A memcpy of the fixed size is inlined; copy_n would call memmove.
-    const auto& values = sim.savedRatingValues.at(i);
-    std::memcpy(p->gameRatings + kGameScreening, values.data(), sizeof values);
+    std::memcpy(p->gameRatings + kGameScreening, values[i].data(), sizeof values[i]);
     RestoreBaseValues(*p);
   };
   for (int side = 0; side < kSides; ++side) {
@@ -291,12 +296,9 @@ void CSim::PlayNormalStep(QStringList& lines) {
 
   CPlayer* iceAtStart[kSides][kOnIceSlots];
   std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &iceAtStart[0][0]);
-  // The choosers' lists, slot by slot, home before away.
-  choiceLists[kAwaySide].clear();
-  choiceLists[kHomeSide].clear();
-  for (int slot = 0; slot < kOnIceSlots; ++slot)
-    for (int s : {kHomeSide, kAwaySide})
-      if (CPlayer* p = OnIcePlayers[s][slot]) choiceLists[s].append(p);
+  // The choosers' lists: each side's players in slot order.
+  choiceLists[kHomeSide].assignSet(OnIcePlayers[kHomeSide]);
+  choiceLists[kAwaySide].assignSet(OnIcePlayers[kAwaySide]);
   if (StepRatingsApart(*this)) {
     // Settling the bench reads no rating these changes touch (only stamina).
     SettleSentOut();
@@ -362,7 +364,7 @@ void CSim::PlayNormalStep(QStringList& lines) {
   RestoreGameRatings(*this, iceAtStart);
 
   // A background game keeps no empty text.
-  if (CommentaryEnabled || !text.isEmpty()) AppendTextLines(lines, text);
+  if (CommentaryEnabled || !text.isEmpty()) AppendTextLines(lines, std::move(text));
 
   if (!IsRinkZone(PuckZone) && g_trace_mode) TraceLog(QStringLiteral("Match Engine - Puck out of zone index!"));
 }

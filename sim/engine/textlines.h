@@ -4,20 +4,23 @@
 
 // An event's text as commentary lines: each '#' starts a new line, empty lines kept, as
 // QString::split gives them, without its intermediate list. A text without a '#' is one line
-// sharing the text's data.
-inline void AppendTextLines(QStringList& lines, const QString& text) {
-  int at = text.indexOf(QLatin1Char('#'));
-  if (at < 0) {
+// sharing the text's data; otherwise the text itself, cut short, becomes the first line.
+inline void AppendTextLines(QStringList& lines, QString text) {
+  const int firstEnd = text.indexOf(QLatin1Char('#'));
+  if (firstEnd < 0) {
     lines.append(text);
     return;
   }
-  int from = 0;
-  do {
+  const int first = lines.size();
+  lines.append(QString());
+  int from = firstEnd + 1;
+  for (int at = text.indexOf(QLatin1Char('#'), from); at >= 0; at = text.indexOf(QLatin1Char('#'), from)) {
     lines.append(text.mid(from, at - from));
     from = at + 1;
-    at = text.indexOf(QLatin1Char('#'), from);
-  } while (at >= 0);
+  }
   lines.append(text.mid(from));
+  text.truncate(firstEnd);
+  lines[first].swap(text);
 }
 
 // Appends a '#' and the line to an event's text, as text += "#" + line gives it, without the

@@ -227,10 +227,10 @@ TEST(Zones, PassTargetTicketsWeighGettingOpenDistanceAndHand) {
     sim.BuildPassTargets(list, kHomeSide, useDistance);
     std::vector<int> result(kOnIceSlots, 0);
     int slot = 0;
-    for (CPlayer* p : list) {  // each receiver's tickets come together, in slot order
-      while (slot < kOnIceSlots && home[slot] != p) ++slot;
+    for (int i = 0; i < list.items(); ++i) {  // each receiver's tickets come together, in slot order
+      while (slot < kOnIceSlots && home[slot] != list.item(i)) ++slot;
       EXPECT_LT(slot, kOnIceSlots) << "tickets out of slot order";
-      if (slot < kOnIceSlots) ++result[slot];
+      if (slot < kOnIceSlots) result[slot] += list.weight(i);
     }
     return result;
   };
