@@ -60,63 +60,64 @@ class CContract {
   bool HasRetirementCharge() const { return offerFlagA; }
   void SetRetirementCharge(bool value) { offerFlagA = value; }
 
+  // Kept in order of size, so that the record carries no padding; the stored order is that of
+  // TransferContract (contract.cpp).
   QDate statusDate;
-  bool twoWayOffered = false;
-  qint32 roleDemand = -1;
-  quint16 supplementaryRoleDemand = 0;
-  bool ntcDemand = false;
-  bool nmcDemand = false;
-  bool ntcOffered = false;
-  bool nmcOffered = false;
-  qint32 fixedCapHit = 0;      // 0 or less: computed from the salaries
   QList<qint32> noTradeTeams;  // ids of the teams the player refuses a trade to
-  bool offerFlagA = false;
+  QDate signingDate;
+  qint32 roleDemand = -1;
+  qint32 fixedCapHit = 0;  // 0 or less: computed from the salaries
   qint32 lastAskedAverage = 0;
-  quint16 clauseAgeLimit = 0;
   qint32 clauseTeamId = kNoIndex;
-  bool answerAccepted = false;
-  bool offerFlagB = false;
-  bool bridgeDemand = false;
-  quint16 roleOffered = 0;
-  quint16 supplementaryRoleOffered = 0;
-  bool roleUnhappy = false;               // not stored
-  bool supplementaryRoleUnhappy = false;  // not stored
-  bool offerFlagC = false;
   qint32 index = kNoIndex;  // position in the player's contract list
   qint32 teamId = kNoIndex;
-  bool fromFranchiseTeam = false;
-  quint16 status = kCurrent;
-  quint16 type = kStandard;
   qint32 terminationClauseLeague = kNoIndex;
-  QDate signingDate;
-  qint32 salaries[kSalaryValues];  // slot y: 2y major, 2y+1 minor; -1 = no such year
-  quint16 yearSlots = kYearSlots;
-  quint16 currentYear = 0;
-  quint16 offerValueC = 2;
   qint32 daysToAnswer = -1;
-  quint16 patience = 0;
-  bool preferredOffer = false;
   qint32 extraAmount = 0;
   qint32 salaryDemand = 0;
-  quint16 lengthDemand = 0;
-  bool answerPending = false;
-  bool agreed = true;
   qint32 responseLevel = -1;
   qint32 previousResponseLevel = -1;
   qint32 lengthVerdict = 0;
   qint32 moneyVerdict = 0;
+  qint32 originTeamId = kNoIndex;  // an entry-level offer's origin team
+  qint32 salaries[kSalaryValues];  // slot y: 2y major, 2y+1 minor; -1 = no such year
+  quint16 supplementaryRoleDemand = 0;
+  quint16 clauseAgeLimit = 0;
+  quint16 roleOffered = 0;
+  quint16 supplementaryRoleOffered = 0;
+  quint16 status = kCurrent;
+  quint16 type = kStandard;
+  quint16 yearSlots = kYearSlots;
+  quint16 currentYear = 0;
+  quint16 offerValueC = 2;
+  quint16 patience = 0;
+  quint16 lengthDemand = 0;
+  quint16 originLeagueCode = 0;  // an entry-level offer's origin league code; 0 none
+  quint16 draftPosition = 2;     // the draft-order value the demand rules read
+  bool twoWayOffered = false;
+  bool ntcDemand = false;
+  bool nmcDemand = false;
+  bool ntcOffered = false;
+  bool nmcOffered = false;
+  bool offerFlagA = false;
+  bool answerAccepted = false;
+  bool offerFlagB = false;
+  bool bridgeDemand = false;
+  bool roleUnhappy = false;               // not stored
+  bool supplementaryRoleUnhappy = false;  // not stored
+  bool offerFlagC = false;
+  bool fromFranchiseTeam = false;
+  bool preferredOffer = false;
+  bool answerPending = false;
+  bool agreed = true;
   bool minorSalaryOk = true;
   bool offerSheet = false;
-  // Offer terms of the negotiation screens.
-  bool minorOption = false;        // the offer includes the minor option
-  bool oneWayOnly = false;         // the offer may not be made two-way
-  quint16 originLeagueCode = 0;    // an entry-level offer's origin league code; 0 none
-  qint32 originTeamId = kNoIndex;  // and its origin team
-  bool submitted = false;          // the offer was submitted to the player
-  bool accepted = false;           // the player chose this offer in his daily decision
-  bool extension = false;          // the offer re-signs a player of the team's own organisation
-  bool active = true;              // the player takes the offer into account
-  quint16 draftPosition = 2;       // the draft-order value the demand rules read
+  bool minorOption = false;  // the offer includes the minor option
+  bool oneWayOnly = false;   // the offer may not be made two-way
+  bool submitted = false;    // the offer was submitted to the player
+  bool accepted = false;     // the player chose this offer in his daily decision
+  bool extension = false;    // the offer re-signs a player of the team's own organisation
+  bool active = true;        // the player takes the offer into account
 
  private:
   // `yearSlots` limited to the table.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "world/helper/worldsetup.h"
+#include "world/players/playeridtable.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/recordfile.h"
@@ -78,6 +79,7 @@ bool ReadTeamsFile(const QString& folder, QString* error, const RecordProgress& 
 }
 
 bool WriteTeamsFile(const QString& folder, QString* error) {
+  const PlayerIdTable playerIds;  // the teams' lists of players are written as ids
   return WriteRecordList(folder, RecordFiles::Teams, g_TeamList, WriteRecordMember<CTeam>, error);
 }
 

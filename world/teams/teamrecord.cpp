@@ -2,11 +2,14 @@
 // that added it, walked by one reader and one writer.
 
 #include <QDataStream>
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
 #include "world/players/player.h"
+#include "world/players/playeridtable.h"
 #include "world/players/scoutingreport.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
@@ -22,7 +25,15 @@ namespace {
 constexpr qint64 kStatLineBytes = 2 + 4 + 2 * kTeamStatCounters;
 constexpr qint64 kMinTextBytes = 4;
 
-qint32 PlayerId(const CPlayer* player) { return player ? player->id : kNoIndex; }
+// A list of n null entries, made by doubling: a few copies of blocks in place of n appends.
+QList<CPlayer*> NullEntries(qint32 n) {
+  QList<CPlayer*> entries;
+  if (n <= 0) return entries;
+  entries.reserve(n);
+  entries.append(nullptr);
+  while (entries.size() < n) entries.append(entries.mid(0, std::min(entries.size(), n - entries.size())));
+  return entries;
+}
 
 class TeamReader : public VersionedStreamReader {
  public:
@@ -38,6 +49,23 @@ class TeamReader : public VersionedStreamReader {
   void Players(qint32 since, QList<CPlayer*>& list) {
     if (!Has(since)) return;
     const qint32 n = ReadCount(m_in, kMaxEntries, 4);
+    if (m_buffer && Ok() && m_buffer->Left() >= qint64(n) * 4) {
+      // All there: the entries are made at once and filled in place (an append per entry costs
+      // more than the look-up: a club's signing candidates run to thousands).
+      QList<CPlayer*> read = NullEntries(n);
+      const QList<CPlayer*>::iterator out = read.begin();
+      const QList<CPlayer*>::const_iterator players = g_PlayerList.constBegin();
+      const qint32 count = g_PlayerList.size();
+      const char* at = m_buffer->Cursor();
+      for (qint32 i = 0; i < n; ++i, at += 4) {
+        const qint32 id = RecordStreamFast::Load<qint32>(at);
+        out[i] = id >= 0 && id < count ? players[id] : nullptr;
+      }
+      m_buffer->Skip(qint64(n) * 4);
+      list.append(read);
+      return;
+    }
+    list.reserve(list.size() + n);
     for (qint32 i = 0; i < n && Ok(); ++i) list.append(GetPlayerByIndex(Get<qint32>()));
   }
   // Count + results; at most the last kLastResultsKept stay, oldest first.
@@ -102,9 +130,23 @@ class TeamWriter : public VersionedStreamWriter {
   void Slice(qint32, const T (&values)[N], std::size_t first, std::size_t count) {
     for (std::size_t i = first; i < first + count && i < N; ++i) Put(values[i]);
   }
+  // The ids lie in records far apart, and a club's signing candidates run to thousands: they come
+  // from the file's table of player ids when there is one, else from the records, each asked for
+  // some entries ahead so that the waits for them overlap.
   void Players(qint32, const QList<CPlayer*>& list) {
-    Put(static_cast<qint32>(list.size()));
-    for (const CPlayer* player : list) Put(PlayerId(player));
+    const int n = list.size();
+    Put(static_cast<qint32>(n));
+    char* at = m_buffer ? m_buffer->Extend(qint64(n) * qint64(sizeof(qint32))) : nullptr;
+    if (m_buffer && !at) return;  // the buffer has failed
+    if (const PlayerIdTable* ids = PlayerIdTable::Active()) {
+      WriteIds(
+          list, at, [ids](const CPlayer* ahead) { ids->Fetch(ahead); },
+          [ids](const CPlayer* player) { return ids->IdOf(player); });
+    } else {
+      WriteIds(
+          list, at, [](const CPlayer* ahead) { FetchFields(&ahead->id); },
+          [](const CPlayer* player) { return player->id; });
+    }
   }
   void LastResults(qint32, const QVector<quint16>& results) { Counted(results); }
   void History(qint32, const QList<CTeamHistoryEntry*>& history, qint32) {
@@ -116,6 +158,33 @@ class TeamWriter : public VersionedStreamWriter {
   void Line(qint32, const CTeamStatLine& line) { line.Write(m_out); }
   void Zones(qint32, const ZoneTable& table) { WriteZoneTable(m_out, table); }
   void ScoutingReports(qint32, qint32, qint32, QList<CScoutingReport*>*) {}
+
+ private:
+  // The ids of `list` into `at` (room made for them), or through the stream when `at` is null;
+  // a batch at a time, so that the look-ups run apart from the stores.
+  template <class Fetch, class Id>
+  [[gnu::always_inline]] void WriteIds(const QList<CPlayer*>& list, char* at, Fetch fetch, Id idOf) {
+    constexpr int kAhead = 16;
+    constexpr int kBatch = 64;
+    const int n = list.size();
+    const QList<CPlayer*>::const_iterator entries = list.constBegin();
+    qint32 ids[kBatch];
+    for (int first = 0; first < n; first += kBatch) {
+      const int count = std::min(kBatch, n - first);
+      for (int i = first; i < first + count; ++i) {
+        if (i + kAhead < n)
+          if (const CPlayer* ahead = entries[i + kAhead]) fetch(ahead);
+        const CPlayer* player = entries[i];
+        ids[i - first] = player ? idOf(player) : kNoIndex;
+      }
+      for (int i = 0; i < count; ++i) {
+        if (at)
+          at = RecordStreamFast::Store(at, ids[i]);
+        else
+          Put(ids[i]);
+      }
+    }
+  }
 };
 
 // The record's items in stream order.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "world/records/store/filehash.h"
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
@@ -93,7 +95,8 @@ void KeepRecordReadMemory(bool keep) { g_spareReadBytes.Keep(keep); }
 
 RecordReadBuffer::~RecordReadBuffer() { g_spareReadBytes.Leave(m_bytes); }
 
-bool RecordReadBuffer::ReadAll(QFileDevice& file) {
+bool RecordReadBuffer::ReadAll(QFileDevice& file, Xxh64* digest) {
+  constexpr qint64 kDigestPiece = 1 << 20;
   if (isOpen()) close();
   m_begin = nullptr;
   m_size = 0;
@@ -105,9 +108,11 @@ bool RecordReadBuffer::ReadAll(QFileDevice& file) {
   if (!m_bytes.Reserve(std::max<qint64>(file.size() - file.pos(), 0) + 1, 0)) return false;
   for (;;) {
     if (size == m_bytes.capacity && !m_bytes.Reserve(2 * m_bytes.capacity, size)) return false;
-    const qint64 n = file.read(m_bytes.begin + size, m_bytes.capacity - size);
+    const qint64 room = m_bytes.capacity - size;
+    const qint64 n = file.read(m_bytes.begin + size, digest ? std::min(room, kDigestPiece) : room);
     if (n < 0) return false;
     if (n == 0) break;
+    if (digest) digest->Add(reinterpret_cast<const uchar*>(m_bytes.begin + size), n);
     size += n;
   }
   m_begin = m_bytes.begin;

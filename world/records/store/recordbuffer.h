@@ -10,6 +10,8 @@
 #include <functional>
 #include <type_traits>
 
+class Xxh64;
+
 // In-memory devices of the record files. A record file is read from one buffer and written
 // through one; the streams' own readers and writers reach them through QIODevice, and the record
 // readers and writers of streamutil.h read and write their values straight from and to the bytes,
@@ -43,8 +45,9 @@ class RecordReadBuffer final : public QIODevice {
   RecordReadBuffer& operator=(const RecordReadBuffer&) = delete;
 
   // Reads what is left of `file` and opens for reading from its start; false (and closed) when
-  // the file cannot be read.
-  bool ReadAll(QFileDevice& file);
+  // the file cannot be read. With a digest, the bytes are added to it as they are read, in
+  // pieces that are still in the cache.
+  bool ReadAll(QFileDevice& file, Xxh64* digest = nullptr);
 
   const char* Cursor() const { return m_begin + m_pos; }
   qint64 Left() const { return m_size - m_pos; }

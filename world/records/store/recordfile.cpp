@@ -38,15 +38,6 @@ QHash<QString, ExpectedRecordFile> TakeExpectedRecordFiles() {
   return left;
 }
 
-bool RecordFileReader::CheckExpected(const QString& path) {
-  if (g_expectedFiles.isEmpty()) return true;
-  const auto it = g_expectedFiles.find(CleanAbsolute(path));
-  if (it == g_expectedFiles.end()) return true;
-  const bool same = m_buffer.size() == it->size && Xxh64::HexOf(m_buffer.Cursor(), m_buffer.size()) == it->hash;
-  g_expectedFiles.erase(it);
-  return same;
-}
-
 bool RecordFileReader::OpenRaw(const QString& path) {
   m_fileName = QFileInfo(path).fileName();
   QFile file(path);
@@ -56,13 +47,21 @@ bool RecordFileReader::OpenRaw(const QString& path) {
     Fail(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
     return false;
   }
-  if (!m_buffer.ReadAll(file) || file.error() != QFileDevice::NoError) {
+  // An expected file is hashed while it is read, and checked once read.
+  const auto expected = g_expectedFiles.isEmpty() ? g_expectedFiles.end() : g_expectedFiles.find(CleanAbsolute(path));
+  const bool check = expected != g_expectedFiles.end();
+  Xxh64 digest;
+  if (!m_buffer.ReadAll(file, check ? &digest : nullptr) || file.error() != QFileDevice::NoError) {
     Fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
     return false;
   }
-  if (!CheckExpected(path)) {
-    Fail(QStringLiteral("does not match the saved game: it was changed or damaged"));
-    return false;
+  if (check) {
+    const bool same = m_buffer.size() == expected->size && Xxh64::Hex(digest.Result()) == expected->hash;
+    g_expectedFiles.erase(expected);
+    if (!same) {
+      Fail(QStringLiteral("does not match the saved game: it was changed or damaged"));
+      return false;
+    }
   }
   m_stream.setDevice(&m_buffer);
   m_stream.setVersion(kStreamVersionCurrent);

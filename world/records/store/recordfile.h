@@ -79,9 +79,6 @@ class RecordFileReader {
   const QString& Error() const { return m_error; }
 
  private:
-  // False when the file read is expected (SetExpectedRecordFiles) and its bytes differ.
-  bool CheckExpected(const QString& path);
-
   // The whole file is read at once and streamed from memory: record readers take their values
   // straight from the bytes and ask for the bytes left after every count.
   RecordReadBuffer m_buffer;
