@@ -5,54 +5,12 @@
 #include <QVector>
 
 #include "fixtures/fixture_world.h"
+#include "support/player_ratings.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/records/store/worldlists.h"
 
 namespace {
-
-using Rating = quint16 CPlayer::*;
-constexpr Rating kRatings[] = {&CPlayer::screening,
-                               &CPlayer::gettingOpen,
-                               &CPlayer::passing,
-                               &CPlayer::puckHandling,
-                               &CPlayer::shootingAccuracy,
-                               &CPlayer::shootingRange,
-                               &CPlayer::offensiveRead,
-                               &CPlayer::checking,
-                               &CPlayer::faceoffs,
-                               &CPlayer::hitting,
-                               &CPlayer::positioning,
-                               &CPlayer::shotBlocking,
-                               &CPlayer::stickchecking,
-                               &CPlayer::defensiveRead,
-                               &CPlayer::acceleration,
-                               &CPlayer::agility,
-                               &CPlayer::balance,
-                               &CPlayer::speed,
-                               &CPlayer::stamina,
-                               &CPlayer::strength,
-                               &CPlayer::fighting,
-                               &CPlayer::aggression,
-                               &CPlayer::determination,
-                               &CPlayer::teamplayer,
-                               &CPlayer::leadership,
-                               &CPlayer::professionalism,
-                               &CPlayer::bravery,
-                               &CPlayer::temperament,
-                               &CPlayer::goalieStamina,
-                               &CPlayer::mentalToughness,
-                               &CPlayer::goaliePositioning,
-                               &CPlayer::goaliePassing,
-                               &CPlayer::pokecheck,
-                               &CPlayer::blocker,
-                               &CPlayer::glove,
-                               &CPlayer::rebound,
-                               &CPlayer::recovery,
-                               &CPlayer::goaliePuckhandling,
-                               &CPlayer::lowShots,
-                               &CPlayer::goalieSkating,
-                               &CPlayer::reflexes};
 
 struct Overall {
   quint16 rating;
@@ -86,7 +44,7 @@ class OverallWeightsTest : public ::testing::Test {
         p->position = position;
         p->archetype = archetype;
         p->birthDate = QDate(1995, 3, 1);
-        for (Rating r : kRatings) p->*r = static_cast<quint16>(1 + next(20));
+        for (Rating r : kEveryPlayerRating) p->*r = static_cast<quint16>(1 + next(20));
         p->positionRatings = QVector<quint16>(2 * kPositionRatingRows, 0);
         p->positionRatings[2 * next(kPositionCount)] = 15;
         p->offensivePotential = p->defensivePotential = p->goaliePotential = static_cast<quint16>(300 + next(600));

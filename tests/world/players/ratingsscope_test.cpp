@@ -6,6 +6,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/daystate.h"
 #include "sim/calendar/playerpass.h"
+#include "support/player_ratings.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/players/scoutingreport.h"
@@ -15,49 +16,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-using Rating = quint16 CPlayer::*;
-constexpr Rating kRatings[] = {&CPlayer::screening,
-                               &CPlayer::gettingOpen,
-                               &CPlayer::passing,
-                               &CPlayer::puckHandling,
-                               &CPlayer::shootingAccuracy,
-                               &CPlayer::shootingRange,
-                               &CPlayer::offensiveRead,
-                               &CPlayer::checking,
-                               &CPlayer::faceoffs,
-                               &CPlayer::hitting,
-                               &CPlayer::positioning,
-                               &CPlayer::shotBlocking,
-                               &CPlayer::stickchecking,
-                               &CPlayer::defensiveRead,
-                               &CPlayer::acceleration,
-                               &CPlayer::agility,
-                               &CPlayer::balance,
-                               &CPlayer::speed,
-                               &CPlayer::stamina,
-                               &CPlayer::strength,
-                               &CPlayer::fighting,
-                               &CPlayer::aggression,
-                               &CPlayer::determination,
-                               &CPlayer::teamplayer,
-                               &CPlayer::leadership,
-                               &CPlayer::professionalism,
-                               &CPlayer::bravery,
-                               &CPlayer::temperament,
-                               &CPlayer::goalieStamina,
-                               &CPlayer::mentalToughness,
-                               &CPlayer::goaliePositioning,
-                               &CPlayer::goaliePassing,
-                               &CPlayer::pokecheck,
-                               &CPlayer::blocker,
-                               &CPlayer::glove,
-                               &CPlayer::rebound,
-                               &CPlayer::recovery,
-                               &CPlayer::goaliePuckhandling,
-                               &CPlayer::lowShots,
-                               &CPlayer::goalieSkating,
-                               &CPlayer::reflexes};
 
 // What the decline steps leave of a player, and the next draw after them.
 struct Outcome {
@@ -97,7 +55,7 @@ class PlayerRatingsScopeTest : public ::testing::Test {
     p->positionRatings = QVector<quint16>(2 * kPositionRatingRows, 0);
     p->positionRatings[2 * c.position] = 15;
     quint16 value = 6;
-    for (Rating r : kRatings) p->*r = value = static_cast<quint16>(6 + (value * 7) % 13);
+    for (Rating r : kEveryPlayerRating) p->*r = value = static_cast<quint16>(6 + (value * 7) % 13);
     p->skillDeclineOnset = p->physicalDeclineOnset = p->mentalDeclineOnset = c.declineOnsets;
     p->offensiveDeclineProgress = p->defensiveDeclineProgress = p->goalieDeclineProgress = -6.9;
     p->physicalDeclineProgress = p->mentalDeclineProgress = -6.9;
@@ -109,7 +67,7 @@ class PlayerRatingsScopeTest : public ::testing::Test {
 
   Outcome Read(const CPlayer& p) {
     Outcome o;
-    for (Rating r : kRatings) o.ratings.append(p.*r);
+    for (Rating r : kEveryPlayerRating) o.ratings.append(p.*r);
     o.weight = p.weight;
     o.overallRating = p.overallRating;
     o.ability = p.ability;

@@ -15,6 +15,7 @@
 #include "sim/simstate.h"
 #include "ui/screens/game/gamecontrols.h"
 #include "ui/screens/game/gamepanels.h"
+#include "ui/screens/game/module.h"
 #include "ui/screens/game/playbyplaystrip.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
@@ -33,18 +34,6 @@ QTimer* MakeGameTimer(GameScreen* screen, void (GameScreen::*slot)()) {
   auto* timer = new QTimer(screen);
   QObject::connect(timer, &QTimer::timeout, screen, slot);
   return timer;
-}
-
-// The format of the picture the painter draws into: a tab's picture is made in the same format,
-// so that it holds the pixels the tab would paint in place.
-QImage::Format TargetFormat(QPainter& painter) {
-  const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-  if (!device) return QImage::Format_Invalid;
-  if (device->devType() == QInternal::Image) return static_cast<const QImage*>(device)->format();
-  if (device->devType() == QInternal::Pixmap)
-    return static_cast<const QPixmap*>(device)->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                  : QImage::Format_RGB32;
-  return QImage::Format_Invalid;
 }
 
 QString FillTabStyle(QString style, const QString& primary, const QString& hover, const QString& text) {
@@ -225,7 +214,7 @@ void GameScreen::paintEvent(QPaintEvent* event) {
     return (kept.tab && event->region().intersects(kept.tab->geometry())) ||
            (kept.kept && event->region().intersects(kept.look.geometry));
   });
-  const QRegion keptArea = reachesTabs ? UpdateKeptTabs(TargetFormat(painter)) : QRegion();
+  const QRegion keptArea = reachesTabs ? UpdateKeptTabs(PainterTargetFormat(painter)) : QRegion();
   painter.save();
   PaintBackground(painter, (behind - keptArea) & event->region());
   painter.restore();

@@ -92,18 +92,6 @@ QRect Module::OpaqueRect() const {
 
 namespace {
 
-// The format of the picture the painter draws into: the kept children are drawn into one of the
-// same format, so that they blend as they would in place.
-QImage::Format TargetFormat(QPainter& painter) {
-  const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-  if (!device) return QImage::Format_Invalid;
-  if (device->devType() == QInternal::Image) return static_cast<const QImage*>(device)->format();
-  if (device->devType() == QInternal::Pixmap)
-    return static_cast<const QPixmap*>(device)->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                  : QImage::Format_RGB32;
-  return QImage::Format_Invalid;
-}
-
 bool PaintsOpaque(const QWidget* widget) {
   if (widget->testAttribute(Qt::WA_OpaquePaintEvent) || widget->testAttribute(Qt::WA_PaintOnScreen)) return true;
   if (!widget->autoFillBackground()) return false;
@@ -112,6 +100,16 @@ bool PaintsOpaque(const QWidget* widget) {
 }
 
 }  // namespace
+
+QImage::Format PainterTargetFormat(QPainter& painter) {
+  const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  if (!device) return QImage::Format_Invalid;
+  if (device->devType() == QInternal::Image) return static_cast<const QImage*>(device)->format();
+  if (device->devType() == QInternal::Pixmap)
+    return static_cast<const QPixmap*>(device)->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32;
+  return QImage::Format_Invalid;
+}
 
 bool Module::WidgetLook::operator==(const WidgetLook& o) const {
   return widget == o.widget && geometry == o.geometry && visible == o.visible && state == o.state &&
@@ -395,7 +393,7 @@ void Module::paintEvent(QPaintEvent* event) {
     if (!clearBackground) painter.drawPixmap(0, 0, background);
     return;
   }
-  const QImage::Format format = TargetFormat(painter);
+  const QImage::Format format = PainterTargetFormat(painter);
   QRegion kept;
   if (keepsChildPictures && (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32)) {
     // A paint away from the kept children paints none of them: the picture waits for one that does.

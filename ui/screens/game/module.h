@@ -25,6 +25,13 @@
 // fill leaves out what the picture covers); a child that changes is drawn
 // into the picture again, and one that changes at every paint paints itself, unless it is a
 // TextChangeArea whose text alone changed: then the part it names is drawn again.
+class QPainter;
+
+// The format of the picture the painter draws into (invalid when it is neither an image nor a
+// pixmap): a kept picture made in it holds the pixels a widget would paint in place and blends as
+// it would there.
+QImage::Format PainterTargetFormat(QPainter& painter);
+
 class Module : public QWidget {
   Q_OBJECT
 
