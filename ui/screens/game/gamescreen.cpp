@@ -342,26 +342,10 @@ bool GameScreen::IsTabKept(int index) const { return index >= 0 && index < keptT
 bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
   for (KeptTab& kept : keptTabs) {
     if (kept.tab != watched) continue;
-    switch (event->type()) {
-      case QEvent::Paint:
-        if (kept.kept && !capturingTab) return true;
-        break;
-      case QEvent::StyleChange:
-      case QEvent::PaletteChange:
-      case QEvent::FontChange:
-      case QEvent::Polish:
-      case QEvent::DynamicPropertyChange:
-      case QEvent::LayoutDirectionChange:
-      case QEvent::EnabledChange:
-      case QEvent::LocaleChange:
-      case QEvent::LanguageChange:
-      case QEvent::ActivationChange:
-      case QEvent::ChildAdded:
-      case QEvent::ZOrderChange:
-        ++kept.changes;
-        break;
-      default:
-        break;
+    if (event->type() == QEvent::Paint) {
+      if (kept.kept && !capturingTab) return true;
+    } else if (ChangesKeptLook(event->type())) {
+      ++kept.changes;
     }
     break;
   }

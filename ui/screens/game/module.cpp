@@ -111,6 +111,26 @@ QImage::Format PainterTargetFormat(QPainter& painter) {
   return QImage::Format_Invalid;
 }
 
+bool ChangesKeptLook(QEvent::Type type) {
+  switch (type) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::Polish:
+    case QEvent::DynamicPropertyChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::EnabledChange:
+    case QEvent::ChildAdded:
+    case QEvent::ZOrderChange:
+    case QEvent::LocaleChange:
+    case QEvent::LanguageChange:
+    case QEvent::ActivationChange:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Module::WidgetLook::operator==(const WidgetLook& o) const {
   return widget == o.widget && geometry == o.geometry && visible == o.visible && state == o.state &&
          layout == o.layout && paletteKey == o.paletteKey && pictureKey == o.pictureKey && changes == o.changes &&
@@ -464,31 +484,13 @@ void Module::childEvent(QChildEvent* event) {
 }
 
 bool Module::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Paint:
-      if (!capturing && covered.contains(watched)) return true;
-      break;
-    case QEvent::ChildRemoved:
-      ForgetWidget(static_cast<QChildEvent*>(event)->child());
-      Q_FALLTHROUGH();
-    case QEvent::StyleChange:
-    case QEvent::PaletteChange:
-    case QEvent::FontChange:
-    case QEvent::Polish:
-    case QEvent::DynamicPropertyChange:
-    case QEvent::LayoutDirectionChange:
-    case QEvent::EnabledChange:
-    case QEvent::ChildAdded:
-    case QEvent::ZOrderChange:
-    case QEvent::LocaleChange:
-    case QEvent::LanguageChange:
-    case QEvent::ActivationChange: {
-      auto found = changeCounts.find(watched);
-      if (found != changeCounts.end()) ++found.value();
-      break;
-    }
-    default:
-      break;
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Paint) {
+    if (!capturing && covered.contains(watched)) return true;
+  } else if (type == QEvent::ChildRemoved || ChangesKeptLook(type)) {
+    if (type == QEvent::ChildRemoved) ForgetWidget(static_cast<QChildEvent*>(event)->child());
+    auto found = changeCounts.find(watched);
+    if (found != changeCounts.end()) ++found.value();
   }
   return QWidget::eventFilter(watched, event);
 }

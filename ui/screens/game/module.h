@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -31,6 +32,10 @@ class QPainter;
 // pixmap): a kept picture made in it holds the pixels a widget would paint in place and blends as
 // it would there.
 QImage::Format PainterTargetFormat(QPainter& painter);
+// Whether an event a watched widget receives may change how it looks, beyond what its look reads
+// directly (style, palette, font, properties, children, activation …): a kept picture of it is
+// made again.
+bool ChangesKeptLook(QEvent::Type type);
 
 class Module : public QWidget {
   Q_OBJECT
