@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "support/instrumented.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/records/base/folders.h"
@@ -131,7 +132,7 @@ TEST_F(FictionalGameCreation, AMainFarmAndJuniorWorldIsReadyToPlay) {
   ASSERT_NE(draft, nullptr);
   EXPECT_EQ(draft->name, QStringLiteral("L0 Entry Draft"));
   EXPECT_EQ(draft->date.year(), 2016);
-  EXPECT_LT(longestGap, 100) << qPrintable(longestBefore);
+  EXPECT_LT(longestGap, 100 * kInstrumentedSlowdown) << qPrintable(longestBefore);
 }
 
 TEST_F(FictionalGameCreation, OneLeagueWithTheInitialDraftLeavesTheRostersToIt) {
@@ -146,7 +147,7 @@ TEST_F(FictionalGameCreation, OneLeagueWithTheInitialDraftLeavesTheRostersToIt) 
   EXPECT_EQ(initial->date, QDate(2015, 8, 15));
   EXPECT_EQ(initial->rounds, 23 + 10);  // the smaller of active roster 23 and contract maximum 50, plus 10
   EXPECT_TRUE(texts.contains(QStringLiteral("Create Initial Draft ...")));
-  EXPECT_LT(longestGap, 100) << qPrintable(longestBefore);
+  EXPECT_LT(longestGap, 100 * kInstrumentedSlowdown) << qPrintable(longestBefore);
 }
 
 }  // namespace

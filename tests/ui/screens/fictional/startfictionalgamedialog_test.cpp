@@ -31,6 +31,7 @@
 #include <tuple>
 
 #include "fixtures/fixture_world.h"
+#include "support/instrumented.h"
 #include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/start/addmanagerdialog.h"
 #include "ui/shell/screenstate.h"
@@ -783,7 +784,7 @@ TEST(FictionalWizardCreation, StartTheGameBuildsThePlayableWorldThatAdvancesAWee
   EXPECT_FALSE(QDir(game.filePath(QStringLiteral("graphics"))).isEmpty());
   EXPECT_EQ(texts.value(0), QStringLiteral("Create Game ..."));
   std::cout << "[ BENCH    ] longest gap between creation progress reports: " << longestGap << " ms" << std::endl;
-  EXPECT_LT(longestGap, 100);
+  EXPECT_LT(longestGap, 100 * kInstrumentedSlowdown);
   ASSERT_FALSE(g_LeagueList.isEmpty());
   EXPECT_EQ(g_LeagueList.first()->seasonPhase, kPhaseOffseason);
   EXPECT_FALSE(shell.manager->progressDialog);

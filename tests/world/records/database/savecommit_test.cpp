@@ -17,6 +17,7 @@
 #include "sim/sim.h"
 #include "support/fd_bytes.h"
 #include "support/file_bytes.h"
+#include "support/instrumented.h"
 #include "support/world_print.h"
 #include "world/records/base/credentialstore.h"
 #include "world/records/database/database.h"
@@ -26,18 +27,6 @@
 #include "world/teams/team.h"
 
 namespace {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kInstrumented = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kInstrumented = true;
-#else
-constexpr bool kInstrumented = false;
-#endif
-#else
-constexpr bool kInstrumented = false;
-#endif
-
 bool CopyFolder(const QString& from, const QString& to) {
   QDir(to).removeRecursively();
   for (const QString& name : FilesBelow(from)) {
