@@ -534,7 +534,7 @@ TEST_F(WizardPages, ARegionWithThreeFreeCitiesRefusesThirtyTeamsWithAMessage) {
   QElapsedTimer timer;
   timer.start();
   wizard.Next(wizard.dialog->leaguePage);
-  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_LT(timer.elapsed(), 2000 * kInstrumentedSlowdown);
   EXPECT_EQ(wizard.messages,
             QStringList{QStringLiteral("Error!|No free city is left in the chosen nation or region.|OK|")});
   EXPECT_EQ(wizard.dialog->step, 0);
