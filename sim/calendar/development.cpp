@@ -3,12 +3,15 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstring>
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
+#include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -345,6 +348,67 @@ void DevelopGroup(CPlayer& player, const CPlayerTemplate& profile, const GroupSp
   for (int i = 0; i < gains; ++i) player.IncreaseRating(DrawIndexOf(draw, entries));
 }
 
+// In a playable league the month reads each player's newest game lines (his games-played
+// shortfall): after his record come the list's block, its newest entries and the lines, each found
+// from the one before. The players ahead are fetched a step deeper the nearer they are: four ahead
+// the record's lists, three ahead their blocks, two ahead the newest entries and the rest of the
+// record the month reads, one ahead those lines.
+// Forced inline: a call of a function that only fetches is taken for one without effect.
+constexpr int kNewestLinesFetched = 6;
+static_assert(sizeof(QList<CSkaterGameLine*>) == sizeof(const void*), "a list is its block's address");
+
+template <class Line>
+[[gnu::always_inline]] inline void FetchBlock(const QList<Line*>& lines) {
+  const void* block = nullptr;
+  std::memcpy(&block, &lines, sizeof block);
+  FetchFields(static_cast<const char*>(block));
+}
+
+template <class Line>
+[[gnu::always_inline]] inline void FetchNewestEntries(const QList<Line*>& lines) {
+  const int size = lines.size();
+  if (size > 0) FetchFields(&lines.at(size - 1), &lines.at(std::max(0, size - kNewestLinesFetched)));
+}
+
+template <class Line>
+[[gnu::always_inline]] inline void FetchNewestLines(const QList<Line*>& lines) {
+  const int size = lines.size();
+  for (int i = std::max(0, size - kNewestLinesFetched); i < size; ++i)
+    FetchFields(static_cast<const CGameLineKey*>(lines.at(i)));
+}
+
+// The record's fields the month reads, and the totals the shortfall sums into, line by line.
+[[gnu::always_inline]] inline void FetchRecord(const CPlayer& player) {
+  FetchFields(&player.id, &player.team, &player.currentDevelopmentRates, &player.trainingMultipliers,
+              &player.mentalDeclineProgress, &player.goalieDeclineProgress, &player.screening, &player.acceleration,
+              &player.goaliePotential, &player.archetype, &player.position, &player.templateYears,
+              &player.rosterStatus);
+  const char* totals = reinterpret_cast<const char*>(&player.skaterTotals);
+  for (size_t at = 0; at < sizeof player.skaterTotals; at += 64) FetchFields(totals + at);
+}
+
+[[gnu::always_inline]] inline void FetchLinesAhead(const QList<CPlayer*>& players, int at) {
+  const int size = players.size();
+  if (at + 4 < size)
+    if (const CPlayer* player = players.at(at + 4)) FetchFields(&player->skaterGameLines, &player->goalieGameLines);
+  if (at + 3 < size)
+    if (const CPlayer* player = players.at(at + 3)) {
+      FetchBlock(player->skaterGameLines);
+      FetchBlock(player->goalieGameLines);
+    }
+  if (at + 2 < size)
+    if (const CPlayer* player = players.at(at + 2)) {
+      FetchRecord(*player);
+      FetchNewestEntries(player->skaterGameLines);
+      FetchNewestEntries(player->goalieGameLines);
+    }
+  if (at + 1 < size)
+    if (const CPlayer* player = players.at(at + 1)) {
+      FetchNewestLines(player->skaterGameLines);
+      FetchNewestLines(player->goalieGameLines);
+    }
+}
+
 }  // namespace
 
 QVector<DevelopmentDraw> GetDevelopmentDraw(const CPlayer& player, const CPlayerTemplate& profile,
@@ -363,7 +427,9 @@ void DevelopPlayersByTemplate(const QList<CPlayer*>& players, CTeam* team) {
   const bool playable = league && league->isPlayable;
   const bool noTeam = team == nullptr;
 
-  for (CPlayer* player : players) {
+  for (int at = 0; at < players.size(); ++at) {
+    if (playable) FetchLinesAhead(players, at);
+    CPlayer* player = players.at(at);
     if (!player) continue;
     const CPlayerTemplate* profile = GetTemplateByIndex(player->archetype);
     if (!profile) {

@@ -13,6 +13,7 @@
 #include "world/players/playerstats.h"
 #include "world/players/playertemplate.h"
 #include "world/players/ratingindex.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
@@ -187,6 +188,9 @@ void AddLines(CGoalieStatTotals& totals, const std::vector<const CGoalieGameLine
   for (const CGoalieGameLine* line : lines) totals.AddGameLine(*line);
 }
 
+// The lines are records of their own, far apart: a walk fetches each some lines ahead of its read.
+constexpr int kFetchLineAhead = 6;
+
 // The lines of `league`'s regular-season games of the last `days` days summed into `totals` as
 // the game totals sum them (newest first). The lines are in date order, so the walk stops at the
 // first line whose game lies further back. True when the sum is also every line of `league`'s
@@ -200,6 +204,7 @@ bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int 
   const LineGameFactsReader facts(league, today);
   bool scheduleSpan = true;
   for (int i = lines.size() - 1; i >= 0; --i) {
+    if (i >= kFetchLineAhead) FetchFields(static_cast<const CGameLineKey*>(lines.at(i - kFetchLineAhead)));
     const Line& line = *lines.at(i);
     if (line.tournament != -1) scheduleSpan = false;
     qint64 back = 0;

@@ -5,8 +5,10 @@
 #include <QSet>
 #include <QVector>
 #include <algorithm>
+#include <cstring>
 
 #include "world/players/player.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/contract.h"
 #include "world/records/store/worldlists.h"
 
@@ -71,6 +73,31 @@ bool HoldsOpenOfferOf(const CPlayer* player, qint32 teamId) {
   return false;
 }
 
+// The build reads every player's record, then his contracts' block (another allocation) for their
+// number and place, then each contract's status. Each is fetched some players ahead of its read,
+// the next one in the chain from what the one before brought: the record twelve players ahead,
+// the block's header (its address is the record's vector) eight ahead, and four ahead the first
+// and last statuses, between which the processor streams the rest. Forced inline: a call of a
+// function that only fetches is taken for one without effect.
+constexpr int kFetchRecordAhead = 12;
+constexpr int kFetchBlockAhead = 8;
+constexpr int kFetchStatusAhead = 4;
+static_assert(sizeof(QVector<CContract>) == sizeof(const void*), "a vector is its block's address");
+
+[[gnu::always_inline]] inline void FetchAhead(int i, int size) {
+  if (i + kFetchRecordAhead < size)
+    if (const CPlayer* player = g_PlayerList.at(i + kFetchRecordAhead)) FetchFields(&player->contracts);
+  if (i + kFetchBlockAhead < size)
+    if (const CPlayer* player = g_PlayerList.at(i + kFetchBlockAhead)) {
+      const void* block = nullptr;
+      std::memcpy(&block, &player->contracts, sizeof block);
+      FetchFields(static_cast<const char*>(block));
+    }
+  if (i + kFetchStatusAhead < size)
+    if (const CPlayer* player = g_PlayerList.at(i + kFetchStatusAhead); player && !player->contracts.isEmpty())
+      FetchFields(&player->contracts.constFirst().status, &player->contracts.constLast().status);
+}
+
 void Build(OpenOfferIndex& index) {
   index.built = true;
   index.stale = false;
@@ -82,7 +109,10 @@ void Build(OpenOfferIndex& index) {
   index.unfiled.clear();
   index.isUnfiled = QVector<bool>(index.builtSize, false);
   index.filedPlayers = QVector<const CPlayer*>(g_PlayerList.begin(), g_PlayerList.end());
-  for (int i = 0; i < index.builtSize; ++i) FileOffers(index.byTeam, g_PlayerList.at(i), i);
+  for (int i = 0; i < index.builtSize; ++i) {
+    FetchAhead(i, index.builtSize);
+    FileOffers(index.byTeam, g_PlayerList.at(i), i);
+  }
   for (const QVector<qint32>& holders : qAsConst(index.byTeam))
     for (qint32 at : holders) index.isHolder[at] = true;
 }
