@@ -115,7 +115,8 @@ bool CopyBaseWorldGraphics(const QString& folderName, const FictionalProgress& p
 bool CreateFictionalGame(const QString& folderName, int startYear, bool initialDraft,
                          const FictionalProgress& progress) {
   progress.Open(2);
-  progress.Update(1, Tr("Create Game ..."));
+  const QString gameText = Tr("Create Game ...");
+  progress.Update(1, gameText);
   delete g_Database;
   auto* database = new DATABASE(folderName);
   g_Database = database;
@@ -124,6 +125,7 @@ bool CreateFictionalGame(const QString& folderName, int startYear, bool initialD
   LinkPersonNames();
   ClearScreenHistory();
   CTextLibrary::CreateForGame();
+  progress.Update(1, gameText);
   g_CurrentManager = static_cast<quint16>(g_PersonalList.size() - 1);  // none (65535) without staff
   if (g_CSettings) g_CSettings->SetLastGameName(folderName);
 

@@ -763,12 +763,16 @@ TEST(FictionalWizardCreation, StartTheGameBuildsThePlayableWorldThatAdvancesAWee
   QStringList texts;
   QElapsedTimer clock;
   qint64 longestGap = 0;
+  QString longestBefore;
   QObject::connect(dialog, &StartFictionalGameDialog::UpdateProgressBar, [&](int, const QString& text) {
     if (texts.isEmpty() || texts.last() != text) texts << text;
     if (clock.isValid()) {
       const qint64 gap = clock.restart();
       // The graphics copy waits on the disk; the gaps of the world work are measured.
-      if (text != QLatin1String("Copy Files ...")) longestGap = qMax(longestGap, gap);
+      if (gap > longestGap && text != QLatin1String("Copy Files ...")) {
+        longestGap = gap;
+        longestBefore = text;
+      }
     } else {
       clock.start();
     }
@@ -783,8 +787,9 @@ TEST(FictionalWizardCreation, StartTheGameBuildsThePlayableWorldThatAdvancesAWee
     EXPECT_TRUE(game.exists(QLatin1String(folder))) << folder;
   EXPECT_FALSE(QDir(game.filePath(QStringLiteral("graphics"))).isEmpty());
   EXPECT_EQ(texts.value(0), QStringLiteral("Create Game ..."));
-  std::cout << "[ BENCH    ] longest gap between creation progress reports: " << longestGap << " ms" << std::endl;
-  EXPECT_LT(longestGap, 100 * kInstrumentedSlowdown);
+  std::cout << "[ BENCH    ] longest gap between creation progress reports: " << longestGap << " ms, before \""
+            << qPrintable(longestBefore) << "\"" << std::endl;
+  EXPECT_LT(longestGap, 100 * kInstrumentedSlowdown) << qPrintable(longestBefore);
   ASSERT_FALSE(g_LeagueList.isEmpty());
   EXPECT_EQ(g_LeagueList.first()->seasonPhase, kPhaseOffseason);
   EXPECT_FALSE(shell.manager->progressDialog);
