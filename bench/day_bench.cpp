@@ -27,6 +27,8 @@
 // VKR_DAYBENCH_VERIFY_ROSTER=1 checks every lookup of the roster index and its pools against the
 // walk of the whole list, and every free agent read from the pool in ability order against the
 // list built at once (slow); it reports what differs as "roster_index_misses".
+// VKR_DAYBENCH_VERIFY_STAFF=1 checks every lookup of the staff index against the walk of the
+// whole staff list and reports the people it missed as "staff_index_misses".
 // VKR_DAYBENCH_VERIFY_DEALS=1 works out again, at every use, what the computer's deal choices keep
 // between two deals, and reports the answers that differ as "deal_memo_misses".
 #include <benchmark/benchmark.h>
@@ -62,6 +64,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -325,6 +328,7 @@ void RunDays(benchmark::State& state) {
   const bool verify = EnvInt("VKR_DAYBENCH_VERIFY", 0) != 0;
   const bool verifyRoster = EnvInt("VKR_DAYBENCH_VERIFY_ROSTER", 0) != 0;
   const bool verifyDeals = EnvInt("VKR_DAYBENCH_VERIFY_DEALS", 0) != 0;
+  const bool verifyStaff = EnvInt("VKR_DAYBENCH_VERIFY_STAFF", 0) != 0;
   for (auto _ : state) {
     FixtureWorld world;
     ScaledWorld built;
@@ -349,6 +353,7 @@ void RunDays(benchmark::State& state) {
     if (verify) SetOpenOfferIndexVerification(true);
     if (verifyRoster) SetRosterIndexVerification(true);
     if (verifyDeals) SetDealMemoVerification(true);
+    if (verifyStaff) SetStaffIndexVerification(true);
     SetKiJobObserver(CountCheck);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
     StepClock clock;
@@ -498,6 +503,10 @@ void RunDays(benchmark::State& state) {
     if (verifyDeals) {
       state.counters["deal_memo_misses"] = DealMemoMisses();
       SetDealMemoVerification(false);
+    }
+    if (verifyStaff) {
+      state.counters["staff_index_misses"] = StaffIndexMisses();
+      SetStaffIndexVerification(false);
     }
     int checks = 0, unlostChecks = 0;
     for (const Day& day : qAsConst(run)) {

@@ -85,7 +85,7 @@ void ReleaseLogos(CSim& sim, int league) {
 // A player who may still sign: he has an open offer, or no franchise team takes care of him.
 bool DecidesOnContractOffers(const CPlayer& p) {
   if (p.retired || p.removed) return false;
-  if (!GetTeamByIndex(p.franchiseTeamId)) return true;
+  if (!RecordAt(g_TeamList, p.franchiseTeamId)) return true;  // GetTeamByIndex, read in place
   return MayHoldOpenOffer(&p) && p.HasOpenContractOffer();
 }
 

@@ -19,6 +19,7 @@
 #include "world/records/salaries.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/openofferindex.h"
+#include "world/teams/staffmemo.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -240,6 +241,8 @@ void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, QVector<C
   if (turn.openPlaces <= 0) return;
   turn.budget = BudgetOf(team, rules);
 
+  // Every demand of the passes asks for the club's general manager: signings change no staff.
+  const GeneralManagerMemo manager(team);
   StableSortByEstimateDesc(candidates, false);
   SigningPass(turn, candidates);
   if (turn.openPlaces <= 0) return;

@@ -4,8 +4,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
-#include <vector>
 
 #include "world/leagues/league.h"
 #include "world/order/ordering.h"
@@ -58,8 +58,8 @@ RosterIndex& Index() {
 
 int BucketCount(const RosterIndex& index) { return index.bucketStart.size() - 1; }
 
-// One walk of the list notes each player's buckets; a counting sort by bucket then keeps list
-// order within each.
+// One walk of the list notes each player's buckets (his team's and, when another, his franchise
+// team's; -1 none); a counting sort by bucket then keeps list order within each.
 void Build(RosterIndex& index) {
   index.built = true;
   index.unknown.clear();
@@ -67,18 +67,15 @@ void Build(RosterIndex& index) {
   index.builtSize = g_PlayerList.size();
   index.isMoved = QVector<bool>(index.builtSize, false);
   const int buckets = g_TeamList.size() + 1;
-  struct Entry {
-    qint32 bucket;
-    qint32 player;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(static_cast<size_t>(index.builtSize) + index.builtSize / 2);
+  QVector<qint32> bucketOf(2 * index.builtSize, -1);
+  qint32* of = bucketOf.data();
   QVector<int> start(buckets + 1, 0);
-  const auto add = [&](int teamId, qint32 playerId) {
+  int* counts = start.data();
+  const auto add = [&](int teamId, qint32 playerId, qint32* slot) {
     const int bucket = teamId + 1;
     if (bucket >= 0 && bucket < buckets) {
-      entries.push_back({bucket, playerId});
-      ++start[bucket + 1];
+      *slot = bucket;
+      ++counts[bucket + 1];
     } else {
       index.unknown.append(playerId);
     }
@@ -86,15 +83,17 @@ void Build(RosterIndex& index) {
   for (int i = 0; i < index.builtSize; ++i) {
     const CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
-    add(player->team, i);
-    if (player->franchiseTeamId != player->team) add(player->franchiseTeamId, i);
+    add(player->team, i, of + 2 * i);
+    if (player->franchiseTeamId != player->team) add(player->franchiseTeamId, i, of + 2 * i + 1);
   }
-  for (int b = 0; b < buckets; ++b) start[b + 1] += start.at(b);
-  index.bucketIds = QVector<qint32>(static_cast<int>(entries.size()));
+  for (int b = 0; b < buckets; ++b) counts[b + 1] += counts[b];
+  index.bucketIds = QVector<qint32>(counts[buckets]);
   qint32* ids = index.bucketIds.data();
   QVector<int> next = start;
   int* fill = next.data();
-  for (const Entry& entry : entries) ids[fill[entry.bucket]++] = entry.player;
+  for (int i = 0; i < index.builtSize; ++i)
+    for (int k = 2 * i; k < 2 * i + 2; ++k)
+      if (of[k] >= 0) ids[fill[of[k]]++] = i;
   index.bucketStart = start;
 }
 
@@ -209,15 +208,12 @@ bool Ready(RosterIndex& index, bool pools) {
 }
 
 // The ids of one lookup: sorted runs (buckets, pools) and single ids (moved and appended
-// players), turned into players in list order, once each.
+// players), turned into players in list order, once each. Runs are read in place: the index
+// stays as it is until Into().
 class Lookup {
  public:
   void AddRun(const qint32* begin, const qint32* end) {
-    if (begin == end) return;
-    const int at = ids_.size();
-    if (at > 0) runEnds_.append(at);
-    ids_.resize(at + static_cast<int>(end - begin));
-    std::copy(begin, end, ids_.data() + at);
+    if (begin != end) runs_.append({begin, end});
   }
   void AddRun(const QVector<qint32>& run) { AddRun(run.cbegin(), run.cend()); }
   // The moved players and those appended since `since` who pass `now`.
@@ -240,22 +236,36 @@ class Lookup {
       std::sort(extra_.begin(), extra_.end());
       AddRun(extra_);
     }
+    // One run (a team's bucket with nothing moved) is read as it stands.
+    if (runs_.size() == 1) return Append(runs_.first().begin, runs_.first().end, out);
     // Each run is sorted: merging them one after the other keeps the whole sorted.
-    runEnds_.append(ids_.size());
-    for (int n = 1; n < runEnds_.size(); ++n)
-      std::inplace_merge(ids_.begin(), ids_.begin() + runEnds_.at(n - 1), ids_.begin() + runEnds_.at(n));
-    if (runEnds_.size() > 1) ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
-    const int at = out.size();
-    out.resize(at + ids_.size());
-    CPlayer** write = out.data() + at;
-    for (qint32 id : qAsConst(ids_))
-      if (CPlayer* player = RecordAt(g_PlayerList, id)) *write++ = player;
-    out.resize(static_cast<int>(write - out.constData()));
+    QVarLengthArray<int, 8> runEnds;
+    int total = 0;
+    for (const Run& run : qAsConst(runs_)) runEnds.append(total += static_cast<int>(run.end - run.begin));
+    QVector<qint32> ids(total);
+    qint32* write = ids.data();
+    for (const Run& run : qAsConst(runs_)) write = std::copy(run.begin, run.end, write);
+    for (int n = 1; n < runEnds.size(); ++n)
+      std::inplace_merge(ids.begin(), ids.begin() + runEnds[n - 1], ids.begin() + runEnds[n]);
+    if (runEnds.size() > 1) ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    Append(ids.cbegin(), ids.cend(), out);
   }
 
  private:
-  QVector<qint32> ids_;
-  QVector<int> runEnds_;  // the end of every run but the last
+  struct Run {
+    const qint32* begin;
+    const qint32* end;
+  };
+  static void Append(const qint32* begin, const qint32* end, QVector<CPlayer*>& out) {
+    const int at = out.size();
+    out.resize(at + static_cast<int>(end - begin));
+    CPlayer** write = out.data() + at;
+    for (const qint32* id = begin; id != end; ++id)
+      if (CPlayer* player = RecordAt(g_PlayerList, *id)) *write++ = player;
+    out.resize(static_cast<int>(write - out.constData()));
+  }
+
+  QVarLengthArray<Run, 4> runs_;
   QVector<qint32> extra_;
 };
 
@@ -528,7 +538,8 @@ void CollectJuniorSourceCandidates(int maximumAge, QVector<CPlayer*>& out) {
   if (!Ready(index, true)) return AllPlayers(out);
   const auto plays = [maximumAge](const CPlayer* player) { return JuniorSourceAge(player) == maximumAge; };
   Lookup lookup;
-  lookup.AddRun(index.juniors.value(maximumAge));
+  const auto juniors = index.juniors.constFind(maximumAge);
+  if (juniors != index.juniors.cend()) lookup.AddRun(*juniors);
   lookup.AddChanged(index, index.builtSize, plays);
   lookup.Into(out);
   if (index.verify) Verify(index, plays, out);

@@ -14,16 +14,28 @@
 
 namespace {
 
+// One bucket per team id + 1 (0: none) in one flat array, each in list order: bucket b is
+// ids[start[b]] up to ids[start[b + 1]]. Ids outside the team list go to `unknown`, which every
+// lookup reads. A person comes once in a bucket however many of his rows name its team.
+struct StaffBuckets {
+  QVector<qint32> start;
+  QVector<qint32> ids;
+  QVector<qint32> unknown;
+
+  int BucketCount() const { return start.size() - 1; }
+  void Clear() {
+    start.clear();
+    ids.clear();
+    unknown.clear();
+  }
+};
+
 struct StaffIndex {
   int depth = 0;
   bool built = false;  // built at the first lookup of a scope
   int builtSize = 0;
-  // Bucket 0 holds the people without a team, bucket t + 1 those of team t; ids outside the team
-  // list go to the unknown run, which every lookup reads.
-  QVector<QVector<qint32>> byTeam;
-  QVector<qint32> unknownTeam;
-  QVector<QVector<qint32>> byHistory;
-  QVector<qint32> unknownHistory;
+  StaffBuckets byTeam;
+  StaffBuckets byHistory;
   bool verify = false;
   int misses = 0;
   std::vector<WorldEventSubscription> staffEvents;
@@ -36,31 +48,63 @@ StaffIndex& Index() {
 
 void Clear(StaffIndex& index) {
   index.built = false;
-  index.byTeam.clear();
-  index.unknownTeam.clear();
-  index.byHistory.clear();
-  index.unknownHistory.clear();
+  index.byTeam.Clear();
+  index.byHistory.Clear();
 }
 
-void AddTo(QVector<QVector<qint32>>& buckets, QVector<qint32>& unknown, int teamId, qint32 position) {
-  const int bucket = teamId + 1;
-  QVector<qint32>& run = bucket >= 0 && bucket < buckets.size() ? buckets[bucket] : unknown;
-  if (run.isEmpty() || run.last() != position) run.append(position);
+// Files the (bucket, person) entries, in list order, into the buckets by a counting sort.
+struct Filed {
+  qint32 bucket;
+  qint32 person;
+};
+
+void FileBuckets(StaffBuckets& buckets, int count, const std::vector<Filed>& entries) {
+  QVector<qint32> start(count + 1, 0);
+  for (const Filed& entry : entries) ++start[entry.bucket + 1];
+  for (int b = 0; b < count; ++b) start[b + 1] += start.at(b);
+  buckets.ids = QVector<qint32>(start.at(count));
+  qint32* ids = buckets.ids.data();
+  QVector<qint32> fill = start;
+  qint32* next = fill.data();
+  for (const Filed& entry : entries) ids[next[entry.bucket]++] = entry.person;
+  buckets.start = std::move(start);
 }
 
+// One walk of the list notes every person's team and the teams of his job history, each once
+// per person; ids outside the team list go to the unknown runs.
 void Build(StaffIndex& index) {
   Clear(index);
   index.built = true;
   index.builtSize = g_PersonalList.size();
-  index.byTeam = QVector<QVector<qint32>>(g_TeamList.size() + 1);
-  index.byHistory = QVector<QVector<qint32>>(g_TeamList.size() + 1);
+  const int count = g_TeamList.size() + 1;
+  std::vector<Filed> teams;
+  std::vector<Filed> histories;
+  teams.reserve(static_cast<size_t>(index.builtSize));
+  histories.reserve(static_cast<size_t>(index.builtSize));
+  QVector<qint32> last(count, -1);  // the last person filed in each history bucket
+  qint32* lastFiled = last.data();
+  const auto fileInto = [count](std::vector<Filed>& entries, QVector<qint32>& unknown, int teamId, qint32 i) {
+    const int bucket = teamId + 1;
+    if (bucket >= 0 && bucket < count) {
+      entries.push_back({bucket, i});
+      return true;
+    }
+    if (unknown.isEmpty() || unknown.last() != i) unknown.append(i);
+    return false;
+  };
   for (int i = 0; i < index.builtSize; ++i) {
     const CPersonal* staff = g_PersonalList.at(i);
     if (!staff) continue;
-    AddTo(index.byTeam, index.unknownTeam, staff->team, i);
-    for (int row = 0; row + kJobHistoryFields <= staff->jobHistory.size(); row += kJobHistoryFields)
-      AddTo(index.byHistory, index.unknownHistory, staff->jobHistory.at(row), i);
+    fileInto(teams, index.byTeam.unknown, staff->team, i);
+    const QList<qint32>& rows = staff->jobHistory;
+    for (int row = 0; row + kJobHistoryFields <= rows.size(); row += kJobHistoryFields) {
+      const int bucket = rows.at(row) + 1;
+      if (bucket >= 0 && bucket < count && lastFiled[bucket] == i) continue;
+      if (fileInto(histories, index.byHistory.unknown, rows.at(row), i)) lastFiled[bucket] = i;
+    }
   }
+  FileBuckets(index.byTeam, count, teams);
+  FileBuckets(index.byHistory, count, histories);
 }
 
 // Builds the index when needed; false outside a scope.
@@ -86,14 +130,18 @@ void VisitIds(const QVector<qint32>& ids, const std::function<bool(qint32, CPers
 
 // The team's bucket and the unknown run merged in list order, then every person appended since
 // the build.
-void Gather(const StaffIndex& index, const QVector<QVector<qint32>>& buckets, const QVector<qint32>& unknown,
-            int teamId, QVector<qint32>& out) {
+void Gather(const StaffIndex& index, const StaffBuckets& buckets, int teamId, QVector<qint32>& out) {
   out.clear();
   const int bucket = teamId + 1;
-  if (bucket >= 0 && bucket < buckets.size()) out = buckets.at(bucket);
-  if (!unknown.isEmpty()) {
+  if (bucket >= 0 && bucket < buckets.BucketCount()) {
+    const qint32* from = buckets.ids.constData() + buckets.start.at(bucket);
+    const qint32* to = buckets.ids.constData() + buckets.start.at(bucket + 1);
+    out.resize(static_cast<int>(to - from));
+    std::copy(from, to, out.data());
+  }
+  if (!buckets.unknown.isEmpty()) {
     const int middle = out.size();
-    out += unknown;
+    out += buckets.unknown;
     std::inplace_merge(out.begin(), out.begin() + middle, out.end());
   }
   for (int i = index.builtSize; i < g_PersonalList.size(); ++i) out.append(i);
@@ -146,7 +194,7 @@ void VisitTeamStaff(qint32 teamId, const std::function<bool(qint32, CPersonal&)>
   StaffIndex& index = Index();
   if (!Ready(index)) return VisitAll(visit);
   QVector<qint32> ids;
-  Gather(index, index.byTeam, index.unknownTeam, teamId, ids);
+  Gather(index, index.byTeam, teamId, ids);
   if (index.verify) Verify(index, ids, [teamId](const CPersonal& staff) { return staff.team == teamId; });
   VisitIds(ids, visit);
 }
@@ -155,7 +203,7 @@ void VisitJobHistoryStaff(qint32 teamId, const std::function<bool(qint32, CPerso
   StaffIndex& index = Index();
   if (!Ready(index)) return VisitAll(visit);
   QVector<qint32> ids;
-  Gather(index, index.byHistory, index.unknownHistory, teamId, ids);
+  Gather(index, index.byHistory, teamId, ids);
   if (index.verify) Verify(index, ids, [teamId](const CPersonal& staff) { return HistoryNames(staff, teamId); });
   VisitIds(ids, visit);
 }

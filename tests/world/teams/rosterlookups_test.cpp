@@ -1,0 +1,73 @@
+// A team's lookup in the roster index: its bucket read in place, merged with the moved,
+// appended and unknown-team players, in list order and each once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixtures/fixture_world.h"
+#include "world/players/player.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// The players the whole list names for the team, in list order.
+QVector<CPlayer*> Belonging(qint32 teamId) {
+  QVector<CPlayer*> out;
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player && (player->team == teamId || player->franchiseTeamId == teamId)) out.append(player);
+  return out;
+}
+
+QVector<CPlayer*> StillBelonging(const QVector<CPlayer*>& found, qint32 teamId) {
+  QVector<CPlayer*> out;
+  for (CPlayer* player : found)
+    if (player->team == teamId || player->franchiseTeamId == teamId) out.append(player);
+  return out;
+}
+
+bool InListOrderOnce(const QVector<CPlayer*>& found) {
+  return std::adjacent_find(found.begin(), found.end(),
+                            [](const CPlayer* a, const CPlayer* b) { return a->id >= b->id; }) == found.end();
+}
+
+}  // namespace
+
+TEST(RosterLookups, TeamLookupsAfterMovesKeepListOrderAndEachPlayerOnce) {
+  FixtureWorld world;
+  world.BuildGeography();
+  OrganisationWorld w = world.BuildOrganisationWorld();
+  const qint32 team = w.team->id;
+  const qint32 rival = w.rival->id;
+  CPlayer* stays = world.AddPlayer(team);
+  CPlayer* loaned = world.AddPlayer(team);  // his franchise changes, his team stays: noted, still in the bucket
+  CPlayer* leaves = world.AddPlayer(team);
+  CPlayer* joins = world.AddPlayer(rival);
+  CPlayer* stray = world.AddPlayer(rival);
+  stray->team = g_TeamList.size() + 5;  // a team id outside the list: read by every lookup
+
+  QVector<CPlayer*> found;
+  const RosterIndexScope scope;
+  CollectRosterCandidates(team, found);
+  EXPECT_EQ(StillBelonging(found, team), Belonging(team));
+  EXPECT_TRUE(found.contains(stray));
+  EXPECT_TRUE(InListOrderOnce(found));
+
+  NoteRosterMove(loaned);
+  loaned->franchiseTeamId = rival;
+  NoteRosterMove(leaves);
+  leaves->team = leaves->franchiseTeamId = rival;
+  NoteRosterMove(joins);
+  joins->team = joins->franchiseTeamId = team;
+  CPlayer* newcomer = world.AddPlayer(team);
+  for (const qint32 asked : {team, rival}) {
+    SCOPED_TRACE(asked);
+    CollectRosterCandidates(asked, found);
+    EXPECT_EQ(StillBelonging(found, asked), Belonging(asked));
+    EXPECT_TRUE(found.contains(stray));
+    EXPECT_TRUE(InListOrderOnce(found)) << "a moved player still filed under the team comes once";
+  }
+  CollectRosterCandidates(team, found);
+  EXPECT_TRUE(found.contains(stays) && found.contains(loaned) && found.contains(joins) && found.contains(newcomer));
+}
