@@ -16,6 +16,7 @@
 #include "sim/calendar/teampasses.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
+#include "world/leagues/seasongamedates.h"
 #include "world/players/developmentgames.h"
 #include "world/players/monthlines.h"
 #include "world/players/overallweights.h"
@@ -204,6 +205,8 @@ bool CSim::AdvanceWorldDate() {
   const OpenOfferIndexScope openOffers;      // and the teams' open offers by team
   const RightsIndexScope rightsIndex;        // and the players whose rights a team holds, by league and team
   const OverallWeightsScope overallWeights;  // the overall ratings read the templates' divided weights
+  // Until the season turn, which makes the new schedules, each league's season dates are walked once.
+  std::optional<SeasonGameDatesScope> seasonDates(std::in_place);
   const QDate today = Date;
   DayState day;
   day.today = today;
@@ -342,6 +345,7 @@ bool CSim::AdvanceWorldDate() {
     TraceLineupChecks(day);
   }
 
+  seasonDates.reset();
   // Season turn, on the first league's next-season date.
   if (const CLeague* first = GetLeagueByIndex(0); first && first->seasonDate.isValid()) {
     if (today.addDays(1) == first->seasonDate) {

@@ -13,6 +13,7 @@
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/leagueteams.h"
 #include "world/leagues/movedmarks.h"
+#include "world/leagues/seasongamedates.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/rightsindex.h"
@@ -227,6 +228,9 @@ void RunLeagueSecondPass(DayState& day) {
   const SteadyEstimatesScope steadyEstimates;
   // The trades' cap tests read each team's commitments for next season.
   const CapCommitmentIndexScope capCommitments;
+  // The trade plans and the season's calendar read each league's season dates: nothing in this
+  // pass adds, removes or re-dates a schedule's games (the season turn comes after it).
+  const SeasonGameDatesScope seasonDates;
   for (CLeague* league : g_LeagueList) {
     if (!league || !league->isFullLeague) continue;
     ShowProgress(day);

@@ -155,6 +155,15 @@ struct PassDay {
   bool monthEnd;
 };
 
+// A transfer quote lapses 30 days on: quoted.addDays(30) < today. A quote whose day number is more
+// than 30 before today's is decided on the day numbers alone (30 days on is then a valid, earlier
+// date); the few others, recent or at the calendar's end, ask QDate as before.
+bool TransferQuoteLapsed(const QDate& quoted, const QDate& today) {
+  if (!quoted.isValid()) return false;
+  if (quoted.toJulianDay() + 30 < today.toJulianDay()) return true;
+  return quoted.addDays(30) < today;
+}
+
 // The daily steps of a player who is still active.
 void RunActivePlayerDay(DayState& day, const PassDay& pass, CPlayer& player, CTeam* team, CLeague* league) {
   const QDate& today = day.today;
@@ -168,7 +177,7 @@ void RunActivePlayerDay(DayState& day, const PassDay& pass, CPlayer& player, CTe
     Note(PlayerStep::CalcStayHomeValue, player);
     player.CalcStayHomeValue();
   }
-  if (player.transferQuoteDate.isValid() && player.transferQuoteDate.addDays(30) < today) player.transferValue = 0;
+  if (TransferQuoteLapsed(player.transferQuoteDate, today)) player.transferValue = 0;
   if (playable) {
     Note(PlayerStep::RecoverCondition, player);
     player.RecoverConditionDaily();

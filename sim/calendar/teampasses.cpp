@@ -17,6 +17,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/leagueteams.h"
+#include "world/leagues/seasongamedates.h"
 #include "world/lookups/worldlookups.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -43,7 +44,29 @@ constexpr int kJuniorSendDownMaxAge = 19;
 constexpr int kOfferOutLevel = 98;  // a signing need with an offer out carries +98
 constexpr int kBuyOutYears = 5;
 
-bool IsOn(const QDate& date, int month, int day) { return date.month() == month && date.day() == day; }
+// The month, day and month length of a date, split once for the date asked about last: the team
+// jobs ask about today's again and again, and QDate splits its day number at every question.
+struct DateParts {
+  qint64 julianDay = QDate().toJulianDay();  // an invalid date's parts are 0
+  int month = 0;
+  int day = 0;
+  int daysInMonth = 0;
+};
+
+const DateParts& PartsOf(const QDate& date) {
+  static DateParts parts;
+  const qint64 julianDay = date.toJulianDay();
+  if (julianDay != parts.julianDay) parts = {julianDay, date.month(), date.day(), date.daysInMonth()};
+  return parts;
+}
+
+int MonthOf(const QDate& date) { return PartsOf(date).month; }
+int DayOf(const QDate& date) { return PartsOf(date).day; }
+
+bool IsOn(const QDate& date, int month, int day) {
+  const DateParts& parts = PartsOf(date);
+  return parts.month == month && parts.day == day;
+}
 
 bool IsTopLeague(const CLeague& league) { return std::abs(league.prestige - 1.0) < 1e-9; }
 
@@ -63,6 +86,7 @@ QDate RosterDate(const CLeagueRules& rules) { return rules.extraDate2; }
 
 // The schedule's latest game of any kind; null date without games.
 QDate LastScheduledGameDate(const CLeague& league) {
+  if (const SeasonGameDates* kept = KeptSeasonGameDates(league)) return kept->lastScheduled;
   QDate last;
   for (const CGame* game : league.schedule)
     if (game && (!last.isValid() || game->date > last)) last = game->date;
@@ -165,7 +189,7 @@ void RunHumanContractJobs(CTeam& team, const QDate& today) {
     NotifyKiJob(KiJob::RenewExpiringPlayerOffers, team);
     team.RenewExpiringPlayerOffers();
   }
-  if (today.day() == 10 || today.day() == 25) {
+  if (DayOf(today) == 10 || DayOf(today) == 25) {
     NotifyKiJob(KiJob::RenewRejectedFreeAgentOffers, team);
     team.RenewRejectedFreeAgentOffers();
   }
@@ -181,7 +205,7 @@ bool EveryNeedHasAnOfferOut(const CTeam& team) {
 
 // The computer's off-season signing run of a professional team.
 void RunOffseasonSignings(CTeam& team, const CLeague& league, const QDate& today) {
-  if (league.seasonPhase != kPhaseOffseason || today.month() <= 6 || league.juniorType != -1) return;
+  if (league.seasonPhase != kPhaseOffseason || MonthOf(today) <= 6 || league.juniorType != -1) return;
   if (team.HasParentTeam() && IsOn(today, 7, 7)) {
     NotifyKiJob(KiJob::FillRoster, team);
     team.KiFillRoster(false);
@@ -226,15 +250,15 @@ void RunComputerContractJobs(CTeam& team, const CLeague& league, const CLeagueRu
 void RunCallUps(CTeam& team, const CLeague& league, const QDate& today) {
   if (team.HasParentTeam() || !team.IsAreaHandledByAi(kTransactionsArea)) return;
   if (league.seasonPhase == kPhaseRegularSeason && DevelopmentRuns()) {
-    if (today.day() == 3) {
+    if (DayOf(today) == 3) {
       NotifyKiJob(KiJob::CallUpPlayers, team);
       team.KiCallUpPlayers();
-    } else if (today.day() == 21) {
+    } else if (DayOf(today) == 21) {
       NotifyKiJob(KiJob::SendDownToSecondFarmTeam, team);
       team.KiSendDownToSecondFarmTeam();
     }
   }
-  if ((today.month() == 7 || today.month() == 8) && (today.day() == 10 || today.day() == 25)) {
+  if ((MonthOf(today) == 7 || MonthOf(today) == 8) && (DayOf(today) == 10 || DayOf(today) == 25)) {
     NotifyKiJob(KiJob::CallUpPlayers, team);
     team.KiCallUpPlayers();
   }
@@ -262,7 +286,7 @@ int DrawPercent() { return RandIndex(100); }
 void RunDrafteeSignings(CTeam& team, const CLeague& league, const QDate& today) {
   if (team.drafteesToSign.isEmpty() || !team.IsAreaHandledByAi(kTransactionsArea)) return;
   const bool professional = league.juniorType == -1;
-  if (professional && (today.month() == 6 || (today.month() == 7 && today.day() <= 14))) return;
+  if (professional && (MonthOf(today) == 6 || (MonthOf(today) == 7 && DayOf(today) <= 14))) return;
   if (!team.HasOpenContractOffers()) {
     const int r = DrawPercent();
     if (professional || r <= 74) {
@@ -270,7 +294,7 @@ void RunDrafteeSignings(CTeam& team, const CLeague& league, const QDate& today) 
       team.KiSignRightsPlayers();
     }
   }
-  if (today.month() == 8 && !professional && DrawPercent() < 75) {
+  if (MonthOf(today) == 8 && !professional && DrawPercent() < 75) {
     NotifyKiJob(KiJob::SignUndraftedPlayers, team);
     team.KiSignUndraftedPlayers();
   }
@@ -340,7 +364,7 @@ void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rul
   NotifyKiJob(KiJob::CountDownRecentTrades, team);
   team.CountDownRecentTrades();
 
-  if (today.addDays(1).day() == 1) {
+  if (PartsOf(today).day == PartsOf(today).daysInMonth) {  // the last day of the month
     NotifyKiJob(KiJob::CloseMonthAccounts, team);
     team.CloseMonthAccounts();
   }
@@ -477,7 +501,7 @@ double ExtensionAttemptChance(qint64 days) {
 bool IsExtensionAttemptDay(const QDate& today, const QDate& windowStart, const CLeague& league,
                            const CLeagueRules* rules) {
   if (!today.isValid() || league.seasonPhase == kPhasePlayoffs) return false;
-  if (today.month() == 7 || today.month() == 8) return false;
+  if (MonthOf(today) == 7 || MonthOf(today) == 8) return false;
   if (!windowStart.isValid() || windowStart > today) return false;
   if (rules && rules->restrictedFreeAgents && rules->offerSheetDeadline.isValid() && today >= rules->offerSheetDeadline)
     return false;
@@ -578,6 +602,8 @@ void RunTeamSecondPass() {
   // The trading blocks read their league's standings; no team job moves a team to another league
   // or edits its farm links.
   const LeagueTeamsScope leagueTeams;
+  // The facts and the cap accrual read each league's season dates; no team job touches a schedule.
+  const SeasonGameDatesScope seasonDates;
   LeagueDayFactsCache leagueFacts;
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);

@@ -89,8 +89,9 @@ void CTeam::KiRollDailyInjury() {
     }
   };
   collect(franchiseRoster);
-  for (const CTeam* parent : ParentTeamsOf(*this))
-    if (parent) collect(parent->franchiseRoster);
+  // The parent teams in slot order, as ParentTeamsOf lists them, without building the list.
+  for (const qint32 parentIndex : parentTeams)
+    if (const CTeam* parent = GetTeamByIndex(parentIndex)) collect(parent->franchiseRoster);
   const double r = RandUnit();
   const std::vector<CPlayer*>& chosen = r <= 0.07 ? byGroup[0] : r <= 0.33 ? byGroup[1] : byGroup[2];
   if (chosen.empty()) return;

@@ -5,6 +5,7 @@
 
 #include "world/leagues/award.h"
 #include "world/leagues/leaguefileversions.h"
+#include "world/leagues/seasongamedates.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
@@ -205,6 +206,7 @@ void CLeague::Write(QDataStream& out) const {
 }
 
 QDate CLeague::GetFirstRegularSeasonGameDate() const {
+  if (const SeasonGameDates* kept = KeptSeasonGameDates(*this)) return kept->firstRegular;
   QDate first(2999, 1, 1);
   for (const CGame* game : schedule)
     if (game->type == 0 && game->date < first) first = game->date;
@@ -212,6 +214,7 @@ QDate CLeague::GetFirstRegularSeasonGameDate() const {
 }
 
 QDate CLeague::GetLastRegularSeasonGameDate() const {
+  if (const SeasonGameDates* kept = KeptSeasonGameDates(*this)) return kept->lastRegular;
   QDate last(1900, 1, 1);
   for (const CGame* game : schedule)
     if (game->type == 0 && game->date > last) last = game->date;

@@ -1,0 +1,52 @@
+#include "world/leagues/seasongamedates.h"
+
+#include <QHash>
+
+#include "world/leagues/league.h"
+#include "world/records/game.h"
+
+namespace {
+
+struct Kept {
+  int depth = 0;
+  QHash<const CLeague*, SeasonGameDates> dates;
+};
+
+Kept& State() {
+  static Kept kept;
+  return kept;
+}
+
+}  // namespace
+
+SeasonGameDatesScope::SeasonGameDatesScope() {
+  Kept& kept = State();
+  if (kept.depth++ == 0) kept.dates.clear();
+}
+
+SeasonGameDatesScope::~SeasonGameDatesScope() {
+  Kept& kept = State();
+  if (--kept.depth == 0) kept.dates.clear();
+}
+
+SeasonGameDates WalkSeasonGameDates(const CLeague& league) {
+  SeasonGameDates out{QDate(2999, 1, 1), QDate(1900, 1, 1), QDate()};
+  for (const CGame* game : league.schedule) {
+    if (!game) continue;
+    const QDate& date = game->date;
+    if (game->type == 0) {
+      if (date < out.firstRegular) out.firstRegular = date;
+      if (date > out.lastRegular) out.lastRegular = date;
+    }
+    if (!out.lastScheduled.isValid() || date > out.lastScheduled) out.lastScheduled = date;
+  }
+  return out;
+}
+
+const SeasonGameDates* KeptSeasonGameDates(const CLeague& league) {
+  Kept& kept = State();
+  if (kept.depth == 0) return nullptr;
+  auto found = kept.dates.constFind(&league);
+  if (found == kept.dates.cend()) found = kept.dates.insert(&league, WalkSeasonGameDates(league));
+  return &*found;
+}
