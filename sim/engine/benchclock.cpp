@@ -7,6 +7,7 @@
 // he sat down. A negative recovery would break that sum; it settles everyone around the step.
 #include <algorithm>
 
+#include "sim/engine/samepointers.h"
 #include "sim/sim.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
@@ -25,7 +26,7 @@ bool OnOwnSide(const CSim& sim, const CPlayer* p) {
 
 // Whether the ice is as the last post-step left it: then nobody sat down or came back since.
 bool IceUnchanged(const CSim& sim) {
-  return std::equal(&sim.OnIcePlayers[0][0], &sim.OnIcePlayers[0][0] + kSides * kOnIceSlots, &sim.benchSnapshot[0][0]);
+  return SamePointers<kSides * kOnIceSlots>(&sim.OnIcePlayers[0][0], &sim.benchSnapshot[0][0]);
 }
 
 template <typename Sim>

@@ -111,8 +111,11 @@ void AppendRecoveryText(const CSim& sim, QString& text, const CPlayer* winner, c
                         bool otherSideTook) {
   bool general = false;
   const QString line = RecoveryText(sim, winner, loser, &general);
-  if (!text.isEmpty()) text += QLatin1Char('#');
   const int first = general ? line.indexOf(QLatin1Char('#')) : -1;
+  // One allocation for every piece, unless the line alone becomes the text (and shares its data).
+  const bool marked = first >= 0 || (general && otherSideTook);
+  if (!text.isEmpty() || marked) text.reserve(text.size() + 1 + SectionMarker().size() + line.size());
+  if (!text.isEmpty()) text += QLatin1Char('#');
   if (first < 0) {
     if (general && otherSideTook) text += SectionMarker();
     text += line;

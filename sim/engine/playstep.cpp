@@ -7,6 +7,7 @@
 #endif
 
 #include "sim/engine/enginerandom.h"
+#include "sim/engine/samepointers.h"
 #include "sim/engine/tactics.h"
 #include "sim/engine/textlines.h"
 #include "sim/engine/zones.h"
@@ -143,7 +144,7 @@ bool StepRatingsApart(CSim& sim) {
   CPlayer* const* ice = &sim.OnIcePlayers[0][0];
   CPlayer** known = &sim.stepRatingsIce[0][0];
   constexpr int kSlots = kSides * kOnIceSlots;
-  if (std::memcmp(ice, known, kSlots * sizeof(CPlayer*)) == 0) return sim.stepRatingsApart;
+  if (SamePointers<kSlots>(ice, known)) return sim.stepRatingsApart;
   std::copy(ice, ice + kSlots, known);
   bool apart = true;
   for (int i = 0; i < kSlots && apart; ++i)

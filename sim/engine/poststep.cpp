@@ -1,9 +1,9 @@
 // The post-step: energies, ice time and penalty clocks after each play.
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "sim/engine/enginerandom.h"
+#include "sim/engine/samepointers.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
@@ -221,35 +221,54 @@ int IceTimeKind(int side, int strength) {
   return -1;
 }
 
-// Ice time by strength of the skaters on the ice, their out-of-position time and their fatigue.
+// One on-ice skater's part of ChargeIce: his ice time of the side's kind (IceTimeKind), his
+// out-of-position time and his fatigue.
+template <int slot>
+Q_ALWAYS_INLINE void ChargeSlotEagerly(CSim& sim, int side, int kind, int seconds, bool keepsSeasonLines) {
+  CPlayer* p = sim.OnIcePlayers[side][slot];
+  if (!p) return;
+  if constexpr (slot < kSlotExtra) {
+    constexpr int position = kSlotPosition[slot];
+    if (kind == 0 && p->position != position)
+      p->SetPositionRating(position, static_cast<quint16>(p->GetPositionRating(position, 1) + seconds), 1);
+  }
+  if (!p->currentSkaterSeasonLine && keepsSeasonLines) {
+    CreditSkaterTimes(p, *sim.Game, keepsSeasonLines, kind == 0 ? seconds : 0, kind == 1 ? seconds : 0,
+                      kind == 2 ? seconds : 0, 0);
+  } else if (kind >= 0) {
+    // CreditSkaterTimes with one time of the three: only that one changes.
+    static constexpr qint32 CSkaterStatLine::*kSeasonTimes[] = {
+        &CSkaterStatLine::evenStrengthTime, &CSkaterStatLine::powerPlayTime, &CSkaterStatLine::shortHandedTime};
+    static constexpr qint32 CSkaterGameLine::*kGameTimes[] = {
+        &CSkaterGameLine::evenStrengthTime, &CSkaterGameLine::powerPlayTime, &CSkaterGameLine::shortHandedTime};
+    if (p->currentSkaterSeasonLine && keepsSeasonLines && seconds != 0)
+      p->currentSkaterSeasonLine->*kSeasonTimes[kind] += seconds;
+    if (CSkaterGameLine* line = p->currentSkaterGameLine) line->*kGameTimes[kind] += seconds;
+  }
+  p->shiftEnergy = qMax(p->shiftEnergy - seconds, kLowestShiftEnergy);
+  p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
+}
+
+template <int slot>
+void ChargeSlotsEagerly(CSim& sim, const int kinds[kSides], int seconds, bool keepsSeasonLines) {
+  ChargeSlotEagerly<slot>(sim, kHomeSide, kinds[kHomeSide], seconds, keepsSeasonLines);
+  ChargeSlotEagerly<slot>(sim, kAwaySide, kinds[kAwaySide], seconds, keepsSeasonLines);
+}
+
+// Ice time by strength of the skaters on the ice, their out-of-position time and their fatigue,
+// slot by slot, home before away.
 void ChargeIce(CSim& sim) {
   const int seconds = sim.EventSeconds;
-  const int strength = sim.Strength;
-  const bool even = strength == kFiveOnFive || strength == kFourOnFour || strength == kThreeOnThree;
+  int kinds[kSides];
+  for (int side : {kHomeSide, kAwaySide}) kinds[side] = IceTimeKind(side, sim.Strength);
   const bool keepsSeasonLines = GameKeepsSeasonLines(*sim.Game);
-  for (int slot = 0; slot < kOnIceSlots; ++slot) {
-    for (int side : {kHomeSide, kAwaySide}) {
-      CPlayer* p = sim.OnIcePlayers[side][slot];
-      if (!p) continue;
-      qint32 evenTime = 0, powerPlayTime = 0, shortHandedTime = 0;
-      const bool powerPlay = side == kHomeSide ? HomePowerPlay(strength) : AwayPowerPlay(strength);
-      const bool shortHanded = side == kHomeSide ? AwayPowerPlay(strength) : HomePowerPlay(strength);
-      if (even) {
-        evenTime = seconds;
-        if (slot < kSlotExtra && p->position != kSlotPosition[slot]) {
-          const int position = kSlotPosition[slot];
-          p->SetPositionRating(position, static_cast<quint16>(p->GetPositionRating(position, 1) + seconds), 1);
-        }
-      } else if (powerPlay) {
-        powerPlayTime = seconds;
-      } else if (shortHanded) {
-        shortHandedTime = seconds;
-      }
-      CreditSkaterTimes(p, *sim.Game, keepsSeasonLines, evenTime, powerPlayTime, shortHandedTime, 0);
-      p->shiftEnergy = qMax(p->shiftEnergy - seconds, kLowestShiftEnergy);
-      p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
-    }
-  }
+  static_assert(kOnIceSlots == 6, "six slots");
+  ChargeSlotsEagerly<0>(sim, kinds, seconds, keepsSeasonLines);
+  ChargeSlotsEagerly<1>(sim, kinds, seconds, keepsSeasonLines);
+  ChargeSlotsEagerly<2>(sim, kinds, seconds, keepsSeasonLines);
+  ChargeSlotsEagerly<3>(sim, kinds, seconds, keepsSeasonLines);
+  ChargeSlotsEagerly<4>(sim, kinds, seconds, keepsSeasonLines);
+  ChargeSlotsEagerly<5>(sim, kinds, seconds, keepsSeasonLines);
 }
 
 // One on-ice skater's part of ChargeIceByClock: his out-of-position time and his fatigue.
@@ -603,7 +622,7 @@ void CSim::StartIceClock() {
 void CSim::ChargeIceClock(int seconds, int strength) {
   for (int side = 0; side < kSides; ++side) {
     // A side whose ice is as the last post-step found it only adds to its total.
-    if (std::memcmp(OnIcePlayers[side], iceMarked[side], sizeof iceMarked[side]) != 0) {
+    if (!SamePointers<kOnIceSlots>(OnIcePlayers[side], iceMarked[side])) {
       for (int slot = 0; slot < kOnIceSlots; ++slot) {
         CPlayer* p = OnIcePlayers[side][slot];
         if (p == iceMarked[side][slot]) continue;

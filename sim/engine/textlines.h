@@ -24,13 +24,15 @@ inline void AppendTextLines(QStringList& lines, QString text) {
 }
 
 // Appends a '#' and the line to an event's text, as text += "#" + line gives it, without the
-// joined temporary.
+// joined temporary and with one allocation at most.
 inline void AppendTextLine(QString& text, const QString& line) {
+  text.reserve(text.size() + 1 + line.size());  // one allocation for both
   text += QLatin1Char('#');
   text += line;
 }
 // The same for a line that begins with a marker.
 inline void AppendTextLine(QString& text, const QString& marker, const QString& line) {
+  text.reserve(text.size() + 1 + marker.size() + line.size());
   text += QLatin1Char('#');
   text += marker;
   text += line;

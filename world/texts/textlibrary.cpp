@@ -90,6 +90,7 @@ void CTextLibrary::Clear() {
   qDeleteAll(categories);
   categories.clear();
   categoryById.clear();
+  categoryByDirectId.clear();
 }
 
 void CTextLibrary::ResetForGame() {
@@ -99,7 +100,11 @@ void CTextLibrary::ResetForGame() {
   }
 }
 
-TEXT_CATEGORY* CTextLibrary::FindCategory(int categoryId) const { return categoryById.value(categoryId, nullptr); }
+TEXT_CATEGORY* CTextLibrary::FindCategory(int categoryId) const {
+  if (static_cast<unsigned>(categoryId) < static_cast<unsigned>(categoryByDirectId.size()))
+    return categoryByDirectId.at(categoryId);
+  return categoryById.value(categoryId, nullptr);
+}
 
 bool CTextLibrary::Load(QString* error) {
   // The custom data folder's "text" folder takes the place of the one the game ships with.
@@ -137,6 +142,10 @@ bool CTextLibrary::LoadFromFolder(const QString& folder, QString* error) {
   categories = std::move(read);
   for (TEXT_CATEGORY* category : qAsConst(categories)) {
     if (!categoryById.contains(category->id)) categoryById.insert(category->id, category);
+    if (category->id >= 0 && category->id < kDirectIds) {
+      if (categoryByDirectId.size() <= category->id) categoryByDirectId.resize(category->id + 1);
+      if (!categoryByDirectId.at(category->id)) categoryByDirectId[category->id] = category;
+    }
     for (CTextEntry* entry : qAsConst(category->entries)) entry->PrepareTokens();
     category->PrepareSelection();
   }

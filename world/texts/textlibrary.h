@@ -241,6 +241,9 @@ class CTextLibrary {
   QString fileVersion;
   QList<TEXT_CATEGORY*> categories;         // owned, file order
   QHash<int, TEXT_CATEGORY*> categoryById;  // the first category of each id
+  // The same for the ids below kDirectIds, by id: a request's category is one look-up.
+  static constexpr int kDirectIds = 1024;
+  QVector<TEXT_CATEGORY*> categoryByDirectId;
   CTextContext context;
 };
 

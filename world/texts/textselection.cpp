@@ -158,7 +158,11 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
     else if (e.id == lastId && count > 1 && relax < 10)
       candidate = false;
     else {
-      if (e.conditionState < 0) e.conditionState = CheckConditions(e) ? 1 : 0;
+      if (e.conditionState < 0) {
+        // An entry without exclusions or conditions always passes.
+        const bool plain = e.exclusions1.isEmpty() && e.exclusions2.isEmpty() && e.conditions.isEmpty();
+        e.conditionState = plain || CheckConditions(e) ? 1 : 0;
+      }
       candidate = e.conditionState == 1;
     }
     if (candidate) {

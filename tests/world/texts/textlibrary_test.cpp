@@ -178,6 +178,30 @@ TEST(TextLibrary, WithoutACustomTextFolderTheShippedOneIsRead) {
   EXPECT_EQ(library.FileVersion(), QStringLiteral("7.1"));
 }
 
+// Small ids are found by table, the others by hash: either way the first category of an id in
+// file order, nothing for an id the file lacks, and a reload forgets the old categories.
+TEST(TextLibrary, CategoriesAreFoundByIdInAndBeyondTheDirectTable) {
+  TemplateFile file(
+      "<CAT id=\"3\"><OBJ id=\"1\" text=\"first 3\"/></CAT><CAT id=\"3\"><OBJ id=\"2\" text=\"second 3\"/></CAT>"
+      "<CAT id=\"5000\"><OBJ id=\"3\" text=\"first 5000\"/></CAT>"
+      "<CAT id=\"5000\"><OBJ id=\"4\" text=\"second 5000\"/></CAT>"
+      "<CAT id=\"-2\"><OBJ id=\"5\" text=\"negative\"/></CAT>");
+  ASSERT_TRUE(file.loaded) << file.error.toStdString();
+  const QList<TEXT_CATEGORY*>& categories = file.Library().Categories();
+  ASSERT_EQ(categories.size(), 5);
+  EXPECT_EQ(file.Library().FindCategory(3), categories.at(0));
+  EXPECT_EQ(file.Library().FindCategory(5000), categories.at(2));
+  EXPECT_EQ(file.Library().FindCategory(-2), categories.at(4));
+  for (int absent : {0, 4, 1023, 1024, 4999, -1}) EXPECT_EQ(file.Library().FindCategory(absent), nullptr) << absent;
+  EXPECT_EQ(Text(3), QStringLiteral("first 3"));
+  EXPECT_EQ(Text(5000), QStringLiteral("first 5000"));
+  EXPECT_EQ(Text(7), kCategoryNotFound);
+
+  file.Library().Clear();
+  EXPECT_EQ(file.Library().FindCategory(3), nullptr);
+  EXPECT_EQ(file.Library().FindCategory(5000), nullptr);
+}
+
 TEST(TextLibrary, PerGameChanceDecidesAvailabilityAndSetsOnceFlags) {
   TemplateFile file("<CAT id=\"1\"><OBJ id=\"1\" text=\"a\" usage_chance_for_game=\"30\"/></CAT>");
   CTextEntry* e = file.Entry(1, 1);
