@@ -1,5 +1,7 @@
 #include "world/players/playeridtable.h"
 
+#include <algorithm>
+
 #include "world/players/player.h"
 #include "world/records/base/prefetch.h"
 #include "world/records/store/worldlists.h"
@@ -32,5 +34,47 @@ PlayerIdTable::PlayerIdTable() : m_outer(g_activeTable) {
 PlayerIdTable::~PlayerIdTable() { g_activeTable = m_outer; }
 
 const PlayerIdTable* PlayerIdTable::Active() { return g_activeTable; }
+
+const qint32* PlayerIdTable::IdsOf(const QList<CPlayer*>& list, int kind) const {
+  constexpr int kAhead = 16;
+  static const KeptList kNone;
+  KeptList* kept = kind >= 0 && kind < kKeptKinds ? &m_kept[kind] : nullptr;
+  const QList<CPlayer*>& lastList = kept ? kept->list : kNone.list;
+  const int n = list.size();
+  const int common = std::min(n, lastList.size());
+  m_nextIds.resize(n);
+  qint32* ids = m_nextIds.data();
+  const qint32* lastIds = kept ? kept->ids.constData() : nullptr;
+  const QList<CPlayer*>::const_iterator entries = list.constBegin();
+  const QList<CPlayer*>::const_iterator lastEntries = lastList.constBegin();
+  for (int i = 0; i < n;) {
+    // The run the last list repeats, eight entries at a time, takes its ids.
+    int same = i;
+    while (same + 8 <= common) {
+      quintptr differ = 0;
+      for (int k = 0; k < 8; ++k)
+        differ |= reinterpret_cast<quintptr>(entries[same + k]) ^ reinterpret_cast<quintptr>(lastEntries[same + k]);
+      if (differ) break;
+      same += 8;
+    }
+    while (same < common && entries[same] == lastEntries[same]) ++same;
+    if (same > i) {
+      std::copy(lastIds + i, lastIds + same, ids + i);
+      i = same;
+      continue;
+    }
+    // Looked up: the slots of the entries some places on are asked for now.
+    const int ahead = i + kAhead;
+    if (ahead < n && !(ahead < common && lastEntries[ahead] == entries[ahead]))
+      if (const CPlayer* next = entries[ahead]) Fetch(next);
+    const CPlayer* player = entries[i];
+    ids[i] = player ? IdOf(player) : qint32(kNoIndex);
+    ++i;
+  }
+  if (!kept) return ids;
+  kept->list = list;
+  kept->ids.swap(m_nextIds);
+  return kept->ids.constData();
+}
 
 qint32 PlayerIdTable::ReadId(const CPlayer* player) { return player->id; }

@@ -14,6 +14,7 @@
 #include "world/records/store/streamutil.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/records/store/ymddates.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -199,7 +200,7 @@ class ContractByteWriter {
   void operator()(qint32, const QDate& date) { m_at = Store(m_at, qint64(date.toJulianDay())); }
   void Ymd(qint32, const QDate& date) {
     int y = 0, m = 0, d = 0;  // a null date gives 0, 0, 0
-    date.getDate(&y, &m, &d);
+    YmdDates::Split(date, &y, &m, &d);
     m_at = Store(Store(Store(m_at, qint32(y)), qint32(m)), qint32(d));
   }
   template <class T, std::size_t N>
@@ -235,7 +236,7 @@ class ContractByteReader {
     (*this)(since, y);
     (*this)(since, m);
     (*this)(since, d);
-    date = QDate(y, m, d);
+    date = YmdDates::Join(y, m, d);
   }
   template <class T, std::size_t N>
   void Leading(qint32 since, T (&values)[N]) {

@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "world/players/player.h"
@@ -35,6 +36,44 @@ QList<CPlayer*> NullEntries(qint32 n) {
   return entries;
 }
 
+// The player lists of the team file's records read last, one of each kind (the k-th list of a
+// record is the same list of each club), with the bytes each was read from: the clubs of a league
+// mostly hold the same signing candidates, thousands of them. Kept on the file's buffer while it
+// holds those bytes; the player list must not change meanwhile (it does not while a file is read).
+struct RepeatedLists final : RecordReadMemo {
+  static constexpr int kKinds = 16;
+  struct Kept {
+    const char* bytes = nullptr;
+    qint32 n = 0;
+    QList<CPlayer*> list;
+    // Whether the n ids at `at` are those the kept list was read from, and the player list is
+    // the one they were decoded with.
+    bool Repeats(const char* at, qint32 count) const {
+      return bytes && count == n && n > 0 && players.size() == g_PlayerList.size() &&
+             (players.isEmpty() || players.constBegin() == g_PlayerList.constBegin()) &&
+             memcmp(at, bytes, size_t(n) * 4) == 0;
+    }
+    void Keep(const char* at, qint32 count, const QList<CPlayer*>& read) {
+      bytes = at;
+      n = count;
+      list = read;
+      players = g_PlayerList;
+    }
+    QList<CPlayer*> players;  // shared: the list the ids were decoded with
+  };
+  // The kept list of `kind` on `buffer`, made when the buffer has none; null past the kinds kept.
+  static Kept* Of(RecordReadBuffer& buffer, int kind) {
+    if (kind < 0 || kind >= kKinds) return nullptr;
+    auto* lists = dynamic_cast<RepeatedLists*>(buffer.Memo());
+    if (!lists) {
+      lists = new RepeatedLists();
+      buffer.SetMemo(std::unique_ptr<RecordReadMemo>(lists));
+    }
+    return &lists->kept[kind];
+  }
+  Kept kept[kKinds];
+};
+
 class TeamReader : public VersionedStreamReader {
  public:
   using VersionedStreamReader::VersionedStreamReader;
@@ -49,7 +88,15 @@ class TeamReader : public VersionedStreamReader {
   void Players(qint32 since, QList<CPlayer*>& list) {
     if (!Has(since)) return;
     const qint32 n = ReadCount(m_in, kMaxEntries, 4);
+    const int kind = m_playerLists++;
     if (m_buffer && Ok() && m_buffer->Left() >= qint64(n) * 4) {
+      // The same bytes as the club before's same list: the same list, shared.
+      RepeatedLists::Kept* kept = RepeatedLists::Of(*m_buffer, kind);
+      if (kept && kept->Repeats(m_buffer->Cursor(), n)) {
+        m_buffer->Skip(qint64(n) * 4);
+        list.append(kept->list);
+        return;
+      }
       // All there: the entries are made at once and filled in place (an append per entry costs
       // more than the look-up: a club's signing candidates run to thousands).
       QList<CPlayer*> read = NullEntries(n);
@@ -61,6 +108,7 @@ class TeamReader : public VersionedStreamReader {
         const qint32 id = RecordStreamFast::Load<qint32>(at);
         out[i] = id >= 0 && id < count ? players[id] : nullptr;
       }
+      if (kept) kept->Keep(m_buffer->Cursor(), n, read);
       m_buffer->Skip(qint64(n) * 4);
       list.append(read);
       return;
@@ -120,6 +168,9 @@ class TeamReader : public VersionedStreamReader {
       }
     }
   }
+
+ private:
+  int m_playerLists = 0;  // the player lists of the record read so far
 };
 
 class TeamWriter : public VersionedStreamWriter {
@@ -131,17 +182,22 @@ class TeamWriter : public VersionedStreamWriter {
     for (std::size_t i = first; i < first + count && i < N; ++i) Put(values[i]);
   }
   // The ids lie in records far apart, and a club's signing candidates run to thousands: they come
-  // from the file's table of player ids when there is one, else from the records, each asked for
-  // some entries ahead so that the waits for them overlap.
+  // from the file's table of player ids when there is one (which takes what repeats the club
+  // before's same list from that list), else from the records, each asked for some entries ahead
+  // so that the waits for them overlap.
   void Players(qint32, const QList<CPlayer*>& list) {
     const int n = list.size();
     Put(static_cast<qint32>(n));
     char* at = m_buffer ? m_buffer->Extend(qint64(n) * qint64(sizeof(qint32))) : nullptr;
     if (m_buffer && !at) return;  // the buffer has failed
-    if (const PlayerIdTable* ids = PlayerIdTable::Active()) {
-      WriteIds(
-          list, at, [ids](const CPlayer* ahead) { ids->Fetch(ahead); },
-          [ids](const CPlayer* player) { return ids->IdOf(player); });
+    if (const PlayerIdTable* table = PlayerIdTable::Active()) {
+      // The k-th list of a record is the same list of each club.
+      const qint32* ids = table->IdsOf(list, m_playerLists++);
+      if (at) {
+        qToBigEndian<qint32>(ids, n, at);
+      } else {
+        for (int i = 0; i < n; ++i) Put(ids[i]);
+      }
     } else {
       WriteIds(
           list, at, [](const CPlayer* ahead) { FetchFields(&ahead->id); },
@@ -160,6 +216,8 @@ class TeamWriter : public VersionedStreamWriter {
   void ScoutingReports(qint32, qint32, qint32, QList<CScoutingReport*>*) {}
 
  private:
+  int m_playerLists = 0;  // the player lists of the record written so far
+
   // The ids of `list` into `at` (room made for them), or through the stream when `at` is null;
   // a batch at a time, so that the look-ups run apart from the stores.
   template <class Fetch, class Id>

@@ -93,11 +93,15 @@ thread_local SpareBytes g_spareReadBytes;
 
 void KeepRecordReadMemory(bool keep) { g_spareReadBytes.Keep(keep); }
 
-RecordReadBuffer::~RecordReadBuffer() { g_spareReadBytes.Leave(m_bytes); }
+RecordReadBuffer::~RecordReadBuffer() {
+  m_memo.reset();
+  g_spareReadBytes.Leave(m_bytes);
+}
 
 bool RecordReadBuffer::ReadAll(QFileDevice& file, Xxh64* digest) {
   constexpr qint64 kDigestPiece = 1 << 20;
   if (isOpen()) close();
+  m_memo.reset();
   m_begin = nullptr;
   m_size = 0;
   m_pos = 0;

@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 class Xxh64;
@@ -35,6 +36,14 @@ struct RecordBufferBytes {
   bool mapped = false;
 };
 
+// What a reader keeps from the records of a buffer for those after them (such as a list the next
+// record may repeat, with the bytes it was read from): dropped when the buffer reads another file
+// or goes, so that it never outlives the bytes it names.
+class RecordReadMemo {
+ public:
+  virtual ~RecordReadMemo() = default;
+};
+
 class RecordReadBuffer final : public QIODevice {
   Q_OBJECT
 
@@ -53,6 +62,10 @@ class RecordReadBuffer final : public QIODevice {
   qint64 Left() const { return m_size - m_pos; }
   void Skip(qint64 n) { m_pos += n; }
 
+  // The memo of the bytes read last; null until a reader sets one.
+  RecordReadMemo* Memo() const { return m_memo.get(); }
+  void SetMemo(std::unique_ptr<RecordReadMemo> memo) { m_memo = std::move(memo); }
+
   bool isSequential() const override { return true; }
   qint64 pos() const override { return m_pos; }
   qint64 size() const override { return m_size; }
@@ -68,6 +81,7 @@ class RecordReadBuffer final : public QIODevice {
   const char* m_begin = nullptr;
   qint64 m_size = 0;
   qint64 m_pos = 0;
+  std::unique_ptr<RecordReadMemo> m_memo;
 };
 
 // Holds what is written, or, with a sink, hands it on in pieces of about a chunk: the file is

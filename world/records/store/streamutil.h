@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "world/records/store/recordbuffer.h"
+#include "world/records/store/ymddates.h"
 
 // Small helpers shared by the record readers and writers.
 // A reader that finds an impossible value marks the stream as corrupt; the file reader then
@@ -104,12 +105,12 @@ inline void WriteOwnedRecords(QDataStream& out, const QList<T*>& list, WriteFn w
 inline QDate ReadDateYmd(QDataStream& in) {
   qint32 y = 0, m = 0, d = 0;
   in >> y >> m >> d;
-  return QDate(y, m, d);
+  return YmdDates::Join(y, m, d);
 }
 
 inline void WriteDateYmd(QDataStream& out, const QDate& date) {
   int y = 0, m = 0, d = 0;
-  date.getDate(&y, &m, &d);
+  YmdDates::Split(date, &y, &m, &d);
   out << static_cast<qint32>(y) << static_cast<qint32>(m) << static_cast<qint32>(d);
 }
 
@@ -156,7 +157,7 @@ class VersionedStreamReader {
     Take(y);
     Take(m);
     Take(d);
-    date = QDate(y, m, d);
+    date = YmdDates::Join(y, m, d);
   }
   // `count` values of type T that files of versions [since, removedIn) carry, read and dropped.
   template <class T>
@@ -256,7 +257,7 @@ class VersionedStreamWriter {
   }
   void Ymd(qint32, const QDate& date) {
     int y = 0, m = 0, d = 0;  // a null date gives 0, 0, 0
-    date.getDate(&y, &m, &d);
+    YmdDates::Split(date, &y, &m, &d);
     Put(static_cast<qint32>(y));
     Put(static_cast<qint32>(m));
     Put(static_cast<qint32>(d));
