@@ -13,9 +13,10 @@
 // VKR_GAMEPANELS_DUMP=<folder> saves the grab of every 37th tick there (to compare two builds).
 // VKR_GAMEPANELS_SPLIT=1 prints what one grab of each panel costs as the game left it.
 // VKR_GAMEPANELS_WORST=<n> prints the slowest tick of each game, then the n slowest ticks of the
-// last game (CPU clock), with the engine step and the drawing apart, after the mean tick with a
-// shot and without.
+// last game (CPU clock), with the engine step and the drawing apart and the kernel's share with
+// the page faults, after the mean tick with a shot and without.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,6 +44,17 @@
 
 namespace {
 
+// The thread's minor page faults and its CPU time in the kernel so far.
+struct ThreadKernelUse {
+  long faults = 0;
+  qint64 systemNs = 0;
+};
+ThreadKernelUse ReadThreadKernelUse() {
+  rusage use{};
+  getrusage(RUSAGE_THREAD, &use);
+  return {use.ru_minflt, qint64(use.ru_stime.tv_sec) * 1000000000 + qint64(use.ru_stime.tv_usec) * 1000};
+}
+
 qint64 ThreadCpuNs() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -56,6 +68,8 @@ struct TickTime {
   qint64 wallNs = 0;
   qint64 stepCpuNs = 0;  // of which the engine step (simStep)
   qint64 drawCpuNs = 0;  // and the screen drawn
+  long faults = 0;       // minor page faults of the tick
+  qint64 systemNs = 0;   // CPU time in the kernel
 };
 
 void PrintSlowestTicks(std::vector<TickTime> ticks) {
@@ -78,9 +92,10 @@ void PrintSlowestTicks(std::vector<TickTime> ticks) {
   std::partial_sort(ticks.begin(), ticks.begin() + count, ticks.end(),
                     [](const TickTime& a, const TickTime& b) { return a.cpuNs > b.cpuNs; });
   for (int i = 0; i < count; ++i)
-    std::fprintf(stderr, "step %4d%s cpu %6.2f ms wall %6.2f ms (step %5.2f, draw %5.2f)\n", ticks[i].step,
-                 ticks[i].shot ? " shot" : "     ", ticks[i].cpuNs / 1e6, ticks[i].wallNs / 1e6,
-                 ticks[i].stepCpuNs / 1e6, ticks[i].drawCpuNs / 1e6);
+    std::fprintf(stderr,
+                 "step %4d%s cpu %6.2f ms wall %6.2f ms (step %5.2f, draw %5.2f; kernel %5.2f ms, %ld faults)\n",
+                 ticks[i].step, ticks[i].shot ? " shot" : "     ", ticks[i].cpuNs / 1e6, ticks[i].wallNs / 1e6,
+                 ticks[i].stepCpuNs / 1e6, ticks[i].drawCpuNs / 1e6, ticks[i].systemNs / 1e6, ticks[i].faults);
 }
 
 int StepsToPlay() {
@@ -141,6 +156,7 @@ void BM_GamePanelsTick(benchmark::State& state) {
     lastGame.clear();
     for (int step = 0; step < steps && sim.Clock != -1; ++step) {
       tick.start();
+      const ThreadKernelUse kernelStart = ReadThreadKernelUse();
       const qint64 cpuStart = ThreadCpuNs();
       screen->simStep();
       const qint64 stepCpu = ThreadCpuNs() - cpuStart;
@@ -164,7 +180,9 @@ void BM_GamePanelsTick(benchmark::State& state) {
       }
       const qint64 ns = tick.nsecsElapsed();
       const qint64 cpuNs = ThreadCpuNs() - cpuStart;
-      lastGame.push_back({step, sim.shotOnGoalThisStep != 0, cpuNs, ns, stepCpu, ThreadCpuNs() - drawStart});
+      const ThreadKernelUse kernelEnd = ReadThreadKernelUse();
+      lastGame.push_back({step, sim.shotOnGoalThisStep != 0, cpuNs, ns, stepCpu, ThreadCpuNs() - drawStart,
+                          kernelEnd.faults - kernelStart.faults, kernelEnd.systemNs - kernelStart.systemNs});
       gameNs += ns;
       worst = std::max(worst, ns);
       totalCpu += cpuNs;
@@ -177,9 +195,18 @@ void BM_GamePanelsTick(benchmark::State& state) {
     if (qEnvironmentVariableIntValue("VKR_GAMEPANELS_WORST") > 0 && !lastGame.empty()) {
       const TickTime& slowest = *std::max_element(
           lastGame.cbegin(), lastGame.cend(), [](const TickTime& a, const TickTime& b) { return a.cpuNs < b.cpuNs; });
-      std::fprintf(stderr, "game %lld: slowest step %d%s cpu %.2f ms (step %.2f, draw %.2f)\n",
+      long faults = 0;
+      qint64 systemNs = 0;
+      for (const TickTime& t : lastGame) {
+        faults += t.faults;
+        systemNs += t.systemNs;
+      }
+      std::fprintf(stderr,
+                   "game %lld: slowest step %d%s cpu %.2f ms (step %.2f, draw %.2f; kernel %.2f ms, %ld faults); "
+                   "a tick's mean kernel time %.3f ms, faults %.1f\n",
                    static_cast<long long>(games), slowest.step, slowest.shot ? " shot" : "", slowest.cpuNs / 1e6,
-                   slowest.stepCpuNs / 1e6, slowest.drawCpuNs / 1e6);
+                   slowest.stepCpuNs / 1e6, slowest.drawCpuNs / 1e6, slowest.systemNs / 1e6, slowest.faults,
+                   systemNs / 1e6 / lastGame.size(), double(faults) / lastGame.size());
     }
     if (qEnvironmentVariableIsSet("VKR_GAMEPANELS_SPLIT")) {
       // Diagnostic: the CPU time of one grab of each panel as the game left it.

@@ -251,22 +251,60 @@ void Module::DropKeptChildren() {
   childPicture = QImage();
 }
 
+void Module::FillUnderChildren(QPainter& painter, const QRegion& area) const {
+  for (const QRect& part : (area & interior)) painter.fillRect(part, interiorColour);
+  const QPainter::CompositionMode mode = painter.compositionMode();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& part : (area & opaqueBorder)) painter.drawImage(part.topLeft(), opaqueBackground, part);
+  painter.setCompositionMode(mode);
+}
+
+bool Module::RenderKeptInOnePass(const QRegion& area) {
+  // Under a painter shared with an ancestor's render (a graphics effect draws so), the panel's
+  // render of itself would draw there.
+  for (const QWidget* widget = this; widget; widget = widget->parentWidget())
+    if (widget->graphicsEffect()) return false;
+  QSet<const QWidget*> kept;
+  for (const KeptChild& child : qAsConst(keptChildren)) kept.insert(child.widget);
+  QVector<QWidget*> left;  // the children that paint themselves
+  for (QObject* object : children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (!child || child->isWindow() || child->isHidden() || kept.contains(child) || !child->updatesEnabled()) continue;
+    // Qt leaves what an opaque child covers out of those below it, kept or not.
+    if (PaintsOpaque(child)) return false;
+    left.append(child);
+  }
+  // Qt's walk skips a child whose updates are off, and its children with it; only for this
+  // render, which calls no update().
+  for (QWidget* child : qAsConst(left)) child->setAttribute(Qt::WA_UpdatesDisabled, true);
+  // The panel is in its own paint: that paint has begun its painter, and the render is no
+  // repaint of it.
+  setAttribute(Qt::WA_WState_InPaintEvent, false);
+  render(&childPicture, area.boundingRect().topLeft(), area, QWidget::DrawChildren);
+  setAttribute(Qt::WA_WState_InPaintEvent, true);
+  for (QWidget* child : qAsConst(left)) child->setAttribute(Qt::WA_UpdatesDisabled, false);
+  return true;
+}
+
 void Module::RenderKeptChildren(const QRegion& area) {
   // The backgrounds Qt would paint are painted while drawing the picture.
   for (const QPointer<QWidget>& widget : qAsConst(quietBackgrounds))
     if (widget) widget->setAttribute(Qt::WA_NoSystemBackground, false);
   capturing = true;
-  const QPoint origin = interior.topLeft();
-  {
-    QPainter fill(&childPicture);
-    for (const QRect& part : area) fill.fillRect(part.translated(-origin), interiorColour);
-  }
-  for (const KeptChild& kept : qAsConst(keptChildren)) {
-    const QRegion part = area & kept.rect;
-    if (part.isEmpty()) continue;
-    // The region's top left lands on the target offset.
-    kept.widget->render(&childPicture, part.boundingRect().topLeft() - origin, part.translated(-kept.rect.topLeft()),
-                        QWidget::DrawChildren);
+  // One render of the panel, its own paint only filling under the children, costs what one of
+  // a child does: Qt readies the whole window for each.
+  if (!RenderKeptInOnePass(area)) {
+    {
+      QPainter fill(&childPicture);
+      FillUnderChildren(fill, area);
+    }
+    for (const KeptChild& kept : qAsConst(keptChildren)) {
+      const QRegion part = area & kept.rect;
+      if (part.isEmpty()) continue;
+      // The region's top left lands on the target offset.
+      kept.widget->render(&childPicture, part.boundingRect().topLeft(), part.translated(-kept.rect.topLeft()),
+                          QWidget::DrawChildren);
+    }
   }
   capturing = false;
   for (const QPointer<QWidget>& widget : qAsConst(quietBackgrounds))
@@ -275,13 +313,17 @@ void Module::RenderKeptChildren(const QRegion& area) {
 
 QRegion Module::UpdateKeptChildren(QImage::Format format) {
   QVector<KeptChild> now;
+  const QRect panelRect = rect();
   QVector<QRect> blocked;  // what children painting themselves cover, below those still to come
   ChildLook look;
   for (QObject* object : children()) {
     auto* child = qobject_cast<QWidget*>(object);
     if (!child || child->isWindow() || child->isHidden()) continue;
     const QRect rect = child->geometry();
-    bool keep = interior.contains(rect) && ReadChildLook(child, look);
+    // Over the panel's opaque parts only: what is drawn under a rounded corner depends on the
+    // screen behind the panel.
+    bool keep = panelRect.contains(rect) && !blendedBorder.intersects(rect) && child->updatesEnabled() &&
+                ReadChildLook(child, look);
     if (keep) {
       LookHistory& history = lookHistory[child];
       const bool changed = !(history.look == look);
@@ -307,7 +349,7 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
     now.append(kept);
   }
 
-  bool whole = childPicture.isNull() || childPicture.format() != format || childPicture.size() != interior.size();
+  bool whole = childPicture.isNull() || childPicture.format() != format || childPicture.size() != size();
   QRegion dirty;
   if (!whole) {
     // Each change dirties its place: a child kept anew, one no longer kept, one changed, and one
@@ -333,7 +375,7 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
       } else if (!(old.look == now[i].look)) {
         auto* area = dynamic_cast<TextChangeArea*>(now[i].widget.data());
         dirty += area && LooksAlikeButText(old.look, now[i].look)
-                     ? QRegion(area->TextChangeRect(old.look.first().text).translated(old.rect.topLeft())) & old.rect
+                     ? area->TextChangeRegion(old.look.first().text).translated(old.rect.topLeft()) & old.rect
                      : QRegion(old.rect);
       }
       common.append(i);
@@ -370,8 +412,11 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
     return {};
   }
   if (whole) {
-    childPicture = QImage(interior.size(), format);
-    RenderKeptChildren(interior);
+    // At the panel's place; only where kept children lie is it ever drawn.
+    childPicture = QImage(size(), format);
+    QRegion all;
+    for (const KeptChild& kept : qAsConst(keptChildren)) all += kept.rect;
+    RenderKeptChildren(all);
   } else if (!dirty.isEmpty()) {
     RenderKeptChildren(dirty);
   } else {
@@ -388,6 +433,12 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
 }
 
 void Module::paintEvent(QPaintEvent* event) {
+  if (capturing) {
+    // Its own render of the kept children: what lies under them.
+    QPainter painter(this);
+    FillUnderChildren(painter, event->region());
+    return;
+  }
   QStyleOption option;
   option.initFrom(this);
   const qreal ratio = devicePixelRatioF();
@@ -428,9 +479,10 @@ void Module::paintEvent(QPaintEvent* event) {
   const QRect reached = event->rect();
   for (const QRect& part : QRegion(interior & reached) - kept) painter.fillRect(part, interiorColour);
   for (const QRect& part : kept)
-    if (part.intersects(reached)) painter.drawImage(part.topLeft(), childPicture, part.translated(-interior.topLeft()));
-  // The border: its opaque parts copied, the rest (the rounded corners) blended.
-  for (const QRect& part : opaqueBorder)
+    if (part.intersects(reached)) painter.drawImage(part.topLeft(), childPicture, part);
+  // The border: its opaque parts copied (but for the kept children over them), the rest (the
+  // rounded corners) blended.
+  for (const QRect& part : kept.isEmpty() ? opaqueBorder : opaqueBorder - kept)
     if (part.intersects(reached)) painter.drawImage(part.topLeft(), opaqueBackground, part);
   for (const QRect& part : blendedBorder)
     if (part.intersects(reached)) painter.drawPixmap(part.topLeft(), background, part);

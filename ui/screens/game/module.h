@@ -20,12 +20,13 @@
 // style changes. Where that background is one opaque colour inside its border, the panel fills
 // that part and draws only the border from the picture (its opaque parts copied, the rounded
 // corners blended), and the screen behind skips it; a picture clear throughout is not drawn.
-// Inside that part the panel also keeps a picture of its children that paint the same pixels as
-// at the last paint (labels, buttons, check boxes and combo boxes not under the mouse, focused or
-// pressed), drawn in one blit while their own paints are skipped (each pixel is written once: the
-// fill leaves out what the picture covers); a child that changes is drawn
-// into the picture again, and one that changes at every paint paints itself, unless it is a
-// TextChangeArea whose text alone changed: then the part it names is drawn again.
+// Over that part and the opaque parts of the border the panel also keeps a picture of its
+// children that paint the same pixels as at the last paint (labels, buttons, check boxes and
+// combo boxes not under the mouse, focused or pressed), drawn in one blit while their own paints
+// are skipped (each pixel is written once: the fill leaves out what the picture covers); a child
+// that changes is drawn into the picture again, and one that changes at every paint paints
+// itself, unless it is a TextChangeArea whose text alone changed: then the part it names is drawn
+// again.
 class QPainter;
 
 // The format of the picture the painter draws into (invalid when it is neither an image nor a
@@ -97,6 +98,11 @@ class Module : public QWidget {
   // Brings the picture of the kept children up to date; the region they cover, in the panel.
   QRegion UpdateKeptChildren(QImage::Format format);
   void RenderKeptChildren(const QRegion& area);
+  // Renders the kept children within `area` by one render of the panel; false, drawing nothing,
+  // where that would not draw them as alone.
+  bool RenderKeptInOnePass(const QRegion& area);
+  // What the panel paints within `area` of its inside and opaque border.
+  void FillUnderChildren(QPainter& painter, const QRegion& area) const;
   void SetCovered(const QSet<QWidget*>& widgets);
   void DropKeptChildren();
   // A child or descendant leaves the panel (or is destroyed).
@@ -109,7 +115,7 @@ class Module : public QWidget {
   QSet<const QObject*> covered;                               // whose paints the picture stands for
   QHash<const QObject*, QPointer<QWidget>> quietBackgrounds;  // covered widgets whose background Qt would paint
   QRegion keptArea;                                           // where the kept children lie
-  QImage childPicture;                                        // the size of `interior`, at its place
+  QImage childPicture;                                        // the panel's size, at its place
   bool capturing = false;
   bool keepsChildPictures = true;
 

@@ -259,11 +259,16 @@ bool GameLineupLabel::PrepareLinkText() {
   const QLatin1String close("</a>");
   if (linkText && font() == preparedFont && source.size() >= headLength &&
       QStringRef(&source, 0, headLength) == QStringRef(&preparedText, 0, headLength)) {
-    // The same link: only the fatigue after it moved.
+    // The same link: only the fatigue after it moved. The layout it had is kept for
+    // TextChangeRegion, which is asked next about that text.
+    previousText = preparedText;
+    previousPieces = tailPieces;
+    previousSize = tailSize;
     preparedText = source;
     linkText = LayOutTail(source.mid(headLength), tailPieces, tailSize);
     return linkText;
   }
+  previousText.clear();
   preparedText = source;
   preparedFont = font();
   linkText = false;
@@ -314,24 +319,26 @@ QPointF GameLineupLabel::TextTopLeft() const {
                         QSizeF(nameSize.width() + tailSize.width(), qMax(nameSize.height(), tailSize.height())));
 }
 
-QRect GameLineupLabel::TextChangeRect(const QString& before) {
+QRegion GameLineupLabel::TextChangeRegion(const QString& before) {
   if (wordWrap() || textFormat() == Qt::PlainText || !PrepareLinkText() || before.size() < headLength ||
       QStringRef(&before, 0, headLength) != QStringRef(&preparedText, 0, headLength))
     return rect();
-  TailLayout old;
-  QSizeF oldSize;
-  if (!LayOutTail(before.mid(headLength), old, oldSize) || oldSize != tailSize || old.size() != tailPieces.size())
-    return rect();
+  TailLayout laidOut;
+  QSizeF oldSize = previousSize;
+  const bool known = !previousText.isEmpty() && before == previousText;
+  if (!known && !LayOutTail(before.mid(headLength), laidOut, oldSize)) return rect();
+  const TailLayout& old = known ? previousPieces : laidOut;
+  if (oldSize != tailSize || old.size() != tailPieces.size()) return rect();
   // The whole text keeps its size, and so its place: only the pieces that differ are drawn anew.
   const qreal left = TextTopLeft().x() + nameText.size().width();
-  QRect changed;
+  QRegion changed;
   for (int i = 0; i < old.size(); ++i) {
     const PlacedPiece& was = old[i];
     const PlacedPiece& is = tailPieces[i];
     if (was.x == is.x && was.text.text() == is.text.text()) continue;
     const qreal from = left + qMin(was.x, is.x);
     const qreal to = left + qMax(was.x + was.text.size().width(), is.x + is.text.size().width());
-    changed |= QRect(QPoint(qFloor(from) - kInkSlack, 0), QPoint(qCeil(to) + kInkSlack, height() - 1));
+    changed += QRect(QPoint(qFloor(from) - kInkSlack, 0), QPoint(qCeil(to) + kInkSlack, height() - 1));
   }
   return changed & rect();
 }
@@ -346,9 +353,11 @@ void GameLineupLabel::paintEvent(QPaintEvent* event) {
   if (HasFrameShape(*this)) drawFrame(&painter);
   const QPointF at = TextTopLeft();
   // A paint of a few changed digits draws only the pieces that reach them.
-  const QRect dirty = event->rect();
-  const auto reaches = [&dirty](qreal from, const QStaticText& text) {
-    return from + text.size().width() + kInkSlack >= dirty.left() && from - kInkSlack <= dirty.right() + 1;
+  const QRegion& dirty = event->region();
+  const int bottom = height() - 1;
+  const auto reaches = [&dirty, bottom](qreal from, const QStaticText& text) {
+    return dirty.intersects(
+        QRect(QPoint(qFloor(from) - kInkSlack, 0), QPoint(qCeil(from + text.size().width()) + kInkSlack, bottom)));
   };
   if (reaches(at.x(), nameText)) {
     QFont nameFont = font();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
+#include <QRegion>
 #include <QStaticText>
 #include <QVector>
 #include <functional>
@@ -176,9 +177,9 @@ class KeptTextLabel : public QLabel {
 class TextChangeArea {
  public:
   virtual ~TextChangeArea() = default;
-  // The part of the widget, in its own coordinates, that painting `before` in place of the
+  // The parts of the widget, in its own coordinates, that painting `before` in place of the
   // present text would paint otherwise; empty when alike, the whole widget when it cannot tell.
-  virtual QRect TextChangeRect(const QString& before) = 0;
+  virtual QRegion TextChangeRegion(const QString& before) = 0;
 };
 
 // A player on the ice in the live game's lines panel. A game link with its fatigue after it
@@ -194,7 +195,7 @@ class GameLineupLabel : public QLabel, public TextChangeArea {
  public:
   explicit GameLineupLabel(QWidget* parent = nullptr);
 
-  QRect TextChangeRect(const QString& before) override;
+  QRegion TextChangeRegion(const QString& before) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -227,6 +228,10 @@ class GameLineupLabel : public QLabel, public TextChangeArea {
   QStaticText nameText;
   TailLayout tailPieces;
   QSizeF tailSize;
+  // The text prepared before preparedText with the same link, and its fatigue's layout.
+  QString previousText;
+  TailLayout previousPieces;
+  QSizeF previousSize;
   // Pieces and kerning in the label's font; a few dozen entries, emptied when the font changes.
   QFont pieceFont;
   QHash<QString, Piece> pieces;

@@ -275,7 +275,10 @@ TEST(GamePanelModule, KeptChildPicturesLookAsTheChildrenPaintThemselves) {
   number->setGeometry(0, 0, 20, 20);
   number->setAlignment(Qt::AlignCenter);
   auto* edge = new QLabel(QStringLiteral("AT THE EDGE"), &panel);
-  edge->setGeometry(200, 180, 100, 20);  // across the border
+  edge->setGeometry(200, 180, 100, 20);  // across the border, onto a rounded corner
+  auto* strip = new CountingLabel(QStringLiteral("ON THE BORDER"), &panel);
+  strip->setObjectName(QStringLiteral("head"));
+  strip->setGeometry(0, 150, 300, 20);  // over the opaque border strips, both sides
 
   const auto drawnAlone = [&] {
     panel.SetKeepsChildPictures(false);
@@ -312,9 +315,10 @@ TEST(GamePanelModule, KeptChildPicturesLookAsTheChildrenPaintThemselves) {
     const QImage alone = drawnAlone();
     for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(panel.grab().toImage(), alone) << step.state << " pass " << pass;
   }
-  // Steady children are drawn from the picture; the clock still changing paints itself, and so
-  // does the caption over it.
+  // Steady children are drawn from the picture, the one over the border strips too; the clock
+  // still changing paints itself, and so does the caption over it.
   const int headPaints = head->paints;
+  const int stripPaints = strip->paints;
   const int captionPaints = caption->paints;
   const int clockPaints = clock->paints;
   clock->setText(QStringLiteral("19:56"));
@@ -322,8 +326,53 @@ TEST(GamePanelModule, KeptChildPicturesLookAsTheChildrenPaintThemselves) {
   clock->setText(QStringLiteral("19:55"));
   panel.grab();
   EXPECT_EQ(head->paints, headPaints);
+  EXPECT_EQ(strip->paints, stripPaints);
   EXPECT_GT(clock->paints, clockPaints);
   EXPECT_GT(caption->paints, captionPaints);
+}
+
+// A child that paints itself at every paint (the rink's marker) above kept ones: the kept
+// picture, drawn again under it in one pass over the panel, must never hold it, or it would show
+// where it was once it moved on.
+TEST(GamePanelModule, ChildrenPaintingThemselvesStayOutOfTheKeptPicture) {
+  QWidget parent;
+  parent.setStyleSheet(QStringLiteral(
+      "#GameBox { background: #13233A; border: 2px solid #2F4B6E; border-radius: 4px; }"
+      "QLabel { color: #FFFFFF; } QLabel#marker { background: #D4A017; border-radius: 6px; color: #000000; }"));
+  struct Panel {
+    Module* box;
+    QList<QLabel*> rows;
+    QLabel* marker;
+  };
+  const auto makePanel = [&parent](bool keeps) {
+    Panel made{new Module(&parent), {}, nullptr};
+    made.box->setObjectName(QStringLiteral("GameBox"));
+    made.box->resize(320, 120);
+    made.box->SetKeepsChildPictures(keeps);
+    for (int row = 0; row < 4; ++row) {
+      auto* label = new QLabel(QStringLiteral("ROW %1").arg(row), made.box);
+      label->setAlignment(Qt::AlignCenter);
+      label->setGeometry(0, 10 + 25 * row, 320, 25);  // across the side borders
+      made.rows << label;
+    }
+    made.marker = new QLabel(made.box);
+    made.marker->setObjectName(QStringLiteral("marker"));
+    made.marker->setAlignment(Qt::AlignCenter);
+    return made;
+  };
+  const Panel kept = makePanel(true);
+  const Panel alone = makePanel(false);
+  for (int step = 0; step < 12; ++step) {
+    for (const Panel* panel : {&kept, &alone}) {
+      panel->marker->setGeometry(20 + 23 * step, 5 + 9 * (step % 4), 40, 30);
+      panel->marker->setText(QString::number(step));
+      panel->marker->setVisible(step != 9);
+      // Now one row, now another changes under the marker's path.
+      panel->rows[step % 4]->setText(QStringLiteral("ROW %1 / %2").arg(step % 4).arg(step));
+    }
+    // One paint a step, as a tick paints: the marker changes at every paint.
+    EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << "step " << step;
+  }
 }
 
 // A lines-panel label whose fatigue changes at every paint stays in the kept picture and is drawn
@@ -385,7 +434,8 @@ TEST(GamePanelModule, KeptLineupLabelIsDrawnAgainWhereItsTextChanged) {
     kept.label->setText(t.text);
     alone.label->setText(t.text);
     // Alike texts differ nowhere; QLabel's own text cannot tell.
-    EXPECT_EQ(kept.label->TextChangeRect(t.text), t.text == QLatin1String("-") ? kept.label->rect() : QRect());
+    EXPECT_EQ(kept.label->TextChangeRegion(t.text),
+              t.text == QLatin1String("-") ? QRegion(kept.label->rect()) : QRegion());
     kept.label->painted = QRect();
     EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << t.text.toStdString();
     if (t.partly) {
