@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <algorithm>
-#include <cstring>
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -355,14 +354,6 @@ void DevelopGroup(CPlayer& player, const CPlayerTemplate& profile, const GroupSp
 // record the month reads, one ahead those lines.
 // Forced inline: a call of a function that only fetches is taken for one without effect.
 constexpr int kNewestLinesFetched = 6;
-static_assert(sizeof(QList<CSkaterGameLine*>) == sizeof(const void*), "a list is its block's address");
-
-template <class Line>
-[[gnu::always_inline]] inline void FetchBlock(const QList<Line*>& lines) {
-  const void* block = nullptr;
-  std::memcpy(&block, &lines, sizeof block);
-  FetchFields(static_cast<const char*>(block));
-}
 
 template <class Line>
 [[gnu::always_inline]] inline void FetchNewestEntries(const QList<Line*>& lines) {
@@ -393,8 +384,8 @@ template <class Line>
     if (const CPlayer* player = players.at(at + 4)) FetchFields(&player->skaterGameLines, &player->goalieGameLines);
   if (at + 3 < size)
     if (const CPlayer* player = players.at(at + 3)) {
-      FetchBlock(player->skaterGameLines);
-      FetchBlock(player->goalieGameLines);
+      FetchBlockOf(player->skaterGameLines);
+      FetchBlockOf(player->goalieGameLines);
     }
   if (at + 2 < size)
     if (const CPlayer* player = players.at(at + 2)) {

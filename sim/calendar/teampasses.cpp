@@ -85,13 +85,7 @@ const CTeam* CurrentManagerTeam() {
 QDate RosterDate(const CLeagueRules& rules) { return rules.extraDate2; }
 
 // The schedule's latest game of any kind; null date without games.
-QDate LastScheduledGameDate(const CLeague& league) {
-  if (const SeasonGameDates* kept = KeptSeasonGameDates(league)) return kept->lastScheduled;
-  QDate last;
-  for (const CGame* game : league.schedule)
-    if (game && (!last.isValid() || game->date > last)) last = game->date;
-  return last;
-}
+QDate LastScheduledGameDate(const CLeague& league) { return SeasonGameDatesOf(league).lastScheduled; }
 
 // What the second pass's team jobs read of their league's schedule and calendar, worked out at the
 // league's first team: no team job moves a league's games, events or playoffs.

@@ -7,11 +7,11 @@
 // he sat down. A negative recovery would break that sum; it settles everyone around the step.
 #include <algorithm>
 
-#include "sim/engine/samepointers.h"
 #include "sim/sim.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/samepointers.h"
 #include "world/records/game.h"
 #include "world/records/statlines.h"
 

@@ -7,7 +7,6 @@
 #endif
 
 #include "sim/engine/enginerandom.h"
-#include "sim/engine/samepointers.h"
 #include "sim/engine/tactics.h"
 #include "sim/engine/textlines.h"
 #include "sim/engine/zones.h"
@@ -15,6 +14,7 @@
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/samepointers.h"
 #include "world/records/base/trace.h"
 #include "world/records/store/worldlists.h"
 

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "sim/engine/enginerandom.h"
-#include "sim/engine/samepointers.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/samepointers.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
 #include "world/records/statlines.h"

@@ -4,7 +4,6 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "world/gm/candidateplaces.h"
@@ -579,13 +578,9 @@ constexpr int kFetchAhead = 6;
   FetchFields(&player->retired, &player->birthDate, &player->leagueDemands);
 }
 
-// The block his values live in, once his record is at hand: the first word of a Qt container is
-// the pointer to its block (a hint only, nothing is read through it).
+// The block his values live in, once his record is at hand.
 [[gnu::always_inline]] inline void FetchListsOf(const CPlayer* player) {
-  if (!player) return;
-  const char* block = nullptr;
-  std::memcpy(&block, &player->leagueDemands, sizeof block);
-  __builtin_prefetch(block);
+  if (player) FetchBlockOf(player->leagueDemands);
 }
 
 }  // namespace

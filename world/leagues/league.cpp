@@ -205,21 +205,9 @@ void CLeague::Write(QDataStream& out) const {
   out << dressedForwards << youthFillExempt;
 }
 
-QDate CLeague::GetFirstRegularSeasonGameDate() const {
-  if (const SeasonGameDates* kept = KeptSeasonGameDates(*this)) return kept->firstRegular;
-  QDate first(2999, 1, 1);
-  for (const CGame* game : schedule)
-    if (game->type == 0 && game->date < first) first = game->date;
-  return first;
-}
+QDate CLeague::GetFirstRegularSeasonGameDate() const { return SeasonGameDatesOf(*this).firstRegular; }
 
-QDate CLeague::GetLastRegularSeasonGameDate() const {
-  if (const SeasonGameDates* kept = KeptSeasonGameDates(*this)) return kept->lastRegular;
-  QDate last(1900, 1, 1);
-  for (const CGame* game : schedule)
-    if (game->type == 0 && game->date > last) last = game->date;
-  return last;
-}
+QDate CLeague::GetLastRegularSeasonGameDate() const { return SeasonGameDatesOf(*this).lastRegular; }
 
 void CLeague::WriteTeamFilePart(int teamIndex, QDataStream& out) const {
   QVector<qint32> pairs;

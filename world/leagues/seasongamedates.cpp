@@ -43,6 +43,11 @@ SeasonGameDates WalkSeasonGameDates(const CLeague& league) {
   return out;
 }
 
+SeasonGameDates SeasonGameDatesOf(const CLeague& league) {
+  if (const SeasonGameDates* kept = KeptSeasonGameDates(league)) return *kept;
+  return WalkSeasonGameDates(league);
+}
+
 const SeasonGameDates* KeptSeasonGameDates(const CLeague& league) {
   Kept& kept = State();
   if (kept.depth == 0) return nullptr;

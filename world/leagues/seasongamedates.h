@@ -28,3 +28,6 @@ SeasonGameDates WalkSeasonGameDates(const CLeague& league);
 
 // The league's dates kept for the open scope (walked at the first question); null without a scope.
 const SeasonGameDates* KeptSeasonGameDates(const CLeague& league);
+
+// The league's dates: those kept for the open scope, else a walk of its schedule.
+SeasonGameDates SeasonGameDatesOf(const CLeague& league);

@@ -4,6 +4,7 @@
 
 #include "world/players/player.h"
 #include "world/records/base/prefetch.h"
+#include "world/records/base/samepointers.h"
 #include "world/records/store/worldlists.h"
 
 namespace {
@@ -50,13 +51,7 @@ const qint32* PlayerIdTable::IdsOf(const QList<CPlayer*>& list, int kind) const 
   for (int i = 0; i < n;) {
     // The run the last list repeats, eight entries at a time, takes its ids.
     int same = i;
-    while (same + 8 <= common) {
-      quintptr differ = 0;
-      for (int k = 0; k < 8; ++k)
-        differ |= reinterpret_cast<quintptr>(entries[same + k]) ^ reinterpret_cast<quintptr>(lastEntries[same + k]);
-      if (differ) break;
-      same += 8;
-    }
+    while (same + 8 <= common && SamePointers<8>(&entries[same], &lastEntries[same])) same += 8;
     while (same < common && entries[same] == lastEntries[same]) ++same;
     if (same > i) {
       std::copy(lastIds + i, lastIds + same, ids + i);

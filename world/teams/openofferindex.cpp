@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QVector>
 #include <algorithm>
-#include <cstring>
 
 #include "world/players/player.h"
 #include "world/records/base/prefetch.h"
@@ -82,17 +81,12 @@ bool HoldsOpenOfferOf(const CPlayer* player, qint32 teamId) {
 constexpr int kFetchRecordAhead = 12;
 constexpr int kFetchBlockAhead = 8;
 constexpr int kFetchStatusAhead = 4;
-static_assert(sizeof(QVector<CContract>) == sizeof(const void*), "a vector is its block's address");
 
 [[gnu::always_inline]] inline void FetchAhead(int i, int size) {
   if (i + kFetchRecordAhead < size)
     if (const CPlayer* player = g_PlayerList.at(i + kFetchRecordAhead)) FetchFields(&player->contracts);
   if (i + kFetchBlockAhead < size)
-    if (const CPlayer* player = g_PlayerList.at(i + kFetchBlockAhead)) {
-      const void* block = nullptr;
-      std::memcpy(&block, &player->contracts, sizeof block);
-      FetchFields(static_cast<const char*>(block));
-    }
+    if (const CPlayer* player = g_PlayerList.at(i + kFetchBlockAhead)) FetchBlockOf(player->contracts);
   if (i + kFetchStatusAhead < size)
     if (const CPlayer* player = g_PlayerList.at(i + kFetchStatusAhead); player && !player->contracts.isEmpty())
       FetchFields(&player->contracts.constFirst().status, &player->contracts.constLast().status);

@@ -101,8 +101,8 @@ void CTextLibrary::ResetForGame() {
 }
 
 TEXT_CATEGORY* CTextLibrary::FindCategory(int categoryId) const {
-  if (static_cast<unsigned>(categoryId) < static_cast<unsigned>(categoryByDirectId.size()))
-    return categoryByDirectId.at(categoryId);
+  if (categoryId >= 0 && categoryId < kDirectIds)
+    return categoryId < categoryByDirectId.size() ? categoryByDirectId.at(categoryId) : nullptr;
   return categoryById.value(categoryId, nullptr);
 }
 
@@ -141,10 +141,11 @@ bool CTextLibrary::LoadFromFolder(const QString& folder, QString* error) {
   Clear();
   categories = std::move(read);
   for (TEXT_CATEGORY* category : qAsConst(categories)) {
-    if (!categoryById.contains(category->id)) categoryById.insert(category->id, category);
     if (category->id >= 0 && category->id < kDirectIds) {
       if (categoryByDirectId.size() <= category->id) categoryByDirectId.resize(category->id + 1);
       if (!categoryByDirectId.at(category->id)) categoryByDirectId[category->id] = category;
+    } else if (!categoryById.contains(category->id)) {
+      categoryById.insert(category->id, category);
     }
     for (CTextEntry* entry : qAsConst(category->entries)) entry->PrepareTokens();
     category->PrepareSelection();

@@ -239,11 +239,12 @@ class CTextLibrary {
 
  private:
   QString fileVersion;
-  QList<TEXT_CATEGORY*> categories;         // owned, file order
-  QHash<int, TEXT_CATEGORY*> categoryById;  // the first category of each id
-  // The same for the ids below kDirectIds, by id: a request's category is one look-up.
+  QList<TEXT_CATEGORY*> categories;  // owned, file order
+  // The first category of each id: those below kDirectIds in a table by id (a request's category
+  // is one look-up), the others by hash.
   static constexpr int kDirectIds = 1024;
   QVector<TEXT_CATEGORY*> categoryByDirectId;
+  QHash<int, TEXT_CATEGORY*> categoryById;
   CTextContext context;
 };
 

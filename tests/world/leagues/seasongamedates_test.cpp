@@ -19,13 +19,18 @@ struct Fixture {
   int type;
 };
 
-// The league's dates as the schedule walks outside a scope find them.
+// The league's dates as a plain walk of its schedule finds them, outside a scope.
 SeasonGameDates Unkept(const CLeague& league) {
   EXPECT_EQ(KeptSeasonGameDates(league), nullptr);
-  QDate lastScheduled;
-  for (const CGame* game : league.schedule)
-    if (!lastScheduled.isValid() || game->date > lastScheduled) lastScheduled = game->date;
-  return {league.GetFirstRegularSeasonGameDate(), league.GetLastRegularSeasonGameDate(), lastScheduled};
+  SeasonGameDates dates{QDate(2999, 1, 1), QDate(1900, 1, 1), QDate()};
+  for (const CGame* game : league.schedule) {
+    if (game->type == 0 && game->date < dates.firstRegular) dates.firstRegular = game->date;
+    if (game->type == 0 && game->date > dates.lastRegular) dates.lastRegular = game->date;
+    if (!dates.lastScheduled.isValid() || game->date > dates.lastScheduled) dates.lastScheduled = game->date;
+  }
+  EXPECT_EQ(league.GetFirstRegularSeasonGameDate(), dates.firstRegular);
+  EXPECT_EQ(league.GetLastRegularSeasonGameDate(), dates.lastRegular);
+  return dates;
 }
 
 void ExpectSame(const SeasonGameDates& a, const SeasonGameDates& b, const QString& what) {
