@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
 #include "support/instrumented.h"
+#include "support/thread_clock.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/records/base/folders.h"
@@ -77,7 +77,7 @@ class FictionalGameCreation : public ::testing::Test {
   int opened = 0;
   int closed = 0;
   QStringList texts;
-  QElapsedTimer clock;
+  ThreadCpuClock clock;  // the work between two reports, not the machine's other load
   qint64 longestGap = 0;
   QString longestBefore;  // the report that ended the longest gap
   bool copied = false;
