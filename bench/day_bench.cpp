@@ -48,6 +48,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
+#include "support/test_paths.h"
 #include "world/gm/dailyteamjobs.h"
 #include "world/gm/dealmemos.h"
 #include "world/gm/rostercheck.h"
@@ -273,7 +274,7 @@ bool SaveSnapshot(FixtureWorld& world, const QString& dir, QString* error) {
 bool LoadSnapshot(FixtureWorld& world, const QString& dir, ScaledWorld& built, QString* error) {
   QElapsedTimer timer;
   timer.start();
-  g_FolderList[VKR_APP_DATA] = QStringLiteral(VKR_BUILD_DATA);
+  g_FolderList[VKR_APP_DATA] = BuildDataDir();
   DATABASE* game = OpenSnapshotGame(world, dir);
   if (!game->LoadGame(error)) return false;
   QFile random(QDir(dir).filePath(QString::fromLatin1(kRandomStateFile)));

@@ -31,6 +31,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/screens/game/gamecontrols.h"
 #include "ui/screens/game/gamepanels.h"
 #include "ui/screens/game/gamescreen.h"
@@ -115,7 +116,7 @@ void BM_GamePanelsTick(benchmark::State& state) {
   ScopedSettings settings;
   settings.settings.watch_mode = 0;
   // The marker, flag and strip styles of the shipped skin, read as the game reads them at start-up.
-  ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), &settings.settings);
+  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
   CTextLibrary::SetRequestHandler({});
   QString error;
   if (!CTextLibrary::CreateForGame(&error)) state.SkipWithError("the template file was not read");

@@ -15,6 +15,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/development.h"
+#include "support/test_paths.h"
 #include "world/players/developmentgames.h"
 #include "world/players/monthlines.h"
 #include "world/players/player.h"
@@ -36,7 +37,7 @@ FixtureWorld* LoadedWorld(benchmark::State& state) {
     const QString dir = QString::fromLocal8Bit(qgetenv("VKR_MONTHBENCH_LOAD"));
     if (dir.isEmpty()) return nullptr;
     world = std::make_unique<FixtureWorld>();
-    g_FolderList[VKR_APP_DATA] = QStringLiteral(VKR_BUILD_DATA);
+    g_FolderList[VKR_APP_DATA] = BuildDataDir();
     g_FolderList[VKR_SAVEDGAMES] = QDir(dir).absolutePath();
     DATABASE* game = world->OpenGame(QStringLiteral("bench"));
     QString error;

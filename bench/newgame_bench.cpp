@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "world/helper/newgame.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
@@ -33,7 +34,7 @@ void CloseGame() {
 
 void BM_InitializeNewGame(benchmark::State& state) {
   FixtureWorld world;
-  const QString built = QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data"));
+  const QString built = QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"));
   if (!QDir(built).exists(QStringLiteral("quickstart_games/Majors.quick"))) {
     state.SkipWithError("Majors.quick is not built");
     return;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "world/helper/foldercopy.h"
 #include "world/records/base/folders.h"
 #include "world/records/database/database.h"
@@ -15,7 +16,7 @@
 namespace {
 
 QString MajorsFolder() {
-  return QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick"));
+  return QDir(BuildDataDir()).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick"));
 }
 
 void BM_StartMajorsQuickstart(benchmark::State& state) {

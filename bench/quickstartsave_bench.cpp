@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "world/helper/foldercopy.h"
 #include "world/records/base/folders.h"
 #include "world/records/database/database.h"
@@ -21,8 +22,7 @@ void BM_SaveMajorsAsQuickstart(benchmark::State& state) {
   QTemporaryDir prefs;  // the save writes the settings
   g_FolderList[VKR_CUST_DATA] = custom.path();
   g_FolderList[VKR_PREF_DATA] = prefs.path();
-  const QDir source(
-      QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick")));
+  const QDir source(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick")));
   const QDir saves(g_FolderList.value(VKR_SAVEDGAMES));
   if (!source.exists() || !saves.mkpath(QStringLiteral("Majors.lg")) ||
       !CopyFolderContents(source, QDir(saves.filePath(QStringLiteral("Majors.lg"))), nullptr, nullptr, nullptr, nullptr,

@@ -6,6 +6,7 @@
 
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "world/records/base/folders.h"
 #include "world/records/database/database.h"
 #include "world/records/database/gamefiles.h"
@@ -16,7 +17,7 @@ namespace {
 
 void BM_SaveAsShippedWorld(benchmark::State& state) {
   FixtureWorld world;
-  const QString built = QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data"));
+  const QString built = QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"));
   if (!QDir(built).exists(QStringLiteral("quickstart_games/Majors.quick"))) {
     state.SkipWithError("Majors.quick is not built");
     return;

@@ -13,6 +13,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/screens/simulation/simscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
@@ -31,7 +32,7 @@ struct WeekScreen {
     if (!week.error.isEmpty()) return;
     helper = std::make_unique<CHelper>();
     g_CHelper = helper.get();
-    g_FolderList[VKR_APP] = QStringLiteral(VKR_BUILD_DATA "/..");
+    g_FolderList[VKR_APP] = BuildDataDir() + QStringLiteral("/..");
     LoadSimAnimationFrames();
     g_ScreenWidth = 1280;
     g_ScreenHeight = 768;

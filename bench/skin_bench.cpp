@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include "support/test_paths.h"
 #include "ui/screens/simulation/simscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
@@ -15,7 +16,7 @@
 namespace {
 QString SkinSheet() {
   bool found = false;
-  const QString sheet = LoadSkinStyleSheet(QStringLiteral(VKR_SOURCE_DIR "/data/skins/default"), &found);
+  const QString sheet = LoadSkinStyleSheet(TestSourceDir() + QStringLiteral("/data/skins/default"), &found);
   if (!found) fprintf(stderr, "skin_bench: no default.qss in the source tree\n");
   return sheet;
 }

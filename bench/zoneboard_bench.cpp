@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "ui/screens/tactics/zoneboard.h"
 #include "ui/shell/programstart.h"
 #include "world/leagues/league.h"
@@ -33,7 +34,7 @@ void BM_ZoneClick(benchmark::State& state) {
   bool found = false;
   QString sheet =
       LoadSkinStyleSheet(QCoreApplication::applicationDirPath() + QStringLiteral("/../data/skins/default"), &found);
-  if (!found) sheet = LoadSkinStyleSheet(QStringLiteral(VKR_SOURCE_DIR "/data/skins/default"), &found);
+  if (!found) sheet = LoadSkinStyleSheet(TestSourceDir() + QStringLiteral("/data/skins/default"), &found);
   qApp->setStyleSheet(sheet);
   if (!found) {
     state.SkipWithError("no default.qss in the source tree");

@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 
+#include "support/test_paths.h"
 #include "world/records/database/database.h"
 #include "world/records/inbox.h"
 #include "world/records/message.h"
@@ -46,7 +47,7 @@ class TextRecorder {
 class GameTexts {
  public:
   GameTexts() {
-    loaded = library.LoadFromFolder(QStringLiteral(VKR_SOURCE_DIR "/data/text"), &error);
+    loaded = library.LoadFromFolder(TestSourceDir() + QStringLiteral("/data/text"), &error);
     g_TextLibrary = &library;
   }
   ~GameTexts() { g_TextLibrary = nullptr; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
@@ -13,7 +14,7 @@
 #include "world/texts/textlibrary.h"
 
 namespace {
-const QString kTextFolder = QStringLiteral(VKR_SOURCE_DIR "/data/text");
+const QString kTextFolder = TestSourceDir() + QStringLiteral("/data/text");
 
 // Every category a report can ask for.
 QList<int> ReportCategories() {

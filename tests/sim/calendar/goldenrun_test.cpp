@@ -13,6 +13,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/file_bytes.h"
+#include "support/test_paths.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/players/player.h"
@@ -30,7 +31,7 @@ constexpr quint32 kSeed = 60;
 constexpr int kDays = 60;
 constexpr int kSaveDay = 30;
 
-QString GoldenPath() { return QStringLiteral(VKR_SOURCE_DIR "/tests/data/golden_run_digest.txt"); }
+QString GoldenPath() { return TestSourceDir() + QStringLiteral("/tests/data/golden_run_digest.txt"); }
 
 template <class Line>
 QString Hash(const Line& line) {

@@ -9,6 +9,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
 #include "ui/upperarea/gamestart.h"
@@ -33,7 +34,7 @@ class ShippedWeekGallery {
     week = BuildShippedWeekWorld(world, 7, true);
     if (!week.error.isEmpty()) return;
     skin.emplace();
-    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
     m_manager = g_CurrentManager;
     m_league = g_CurrentLeague;
     m_team = g_SelectedTeam;

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screencatalogue.h"
@@ -26,7 +27,7 @@
 #include "world/skin/palette.h"
 
 namespace {
-const QString kSkinFolder = QStringLiteral(VKR_SOURCE_DIR "/data/skins/default");
+const QString kSkinFolder = TestSourceDir() + QStringLiteral("/data/skins/default");
 
 const char* const kStyleKeys[] = {
     "style_normal",

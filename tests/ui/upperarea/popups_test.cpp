@@ -15,6 +15,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screenstate.h"
@@ -310,7 +311,7 @@ TEST(PopupGallery, EachPopupOverTheHome) {
     BuiltSkin skin;
     ASSERT_TRUE(skin.loaded);
     ScopedSettings settings;
-    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
     settings.settings.team_colors = true;
 
     ShellHarness shell(size.width(), size.height());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QString>
 
+#include "support/test_paths.h"
 #include "ui/shell/programstart.h"
 #include "world/records/base/folders.h"
 
@@ -13,7 +14,7 @@ class BuiltSkin {
       : sheet(qApp->styleSheet()),
         appData(g_FolderList.value(VKR_APP_DATA)),
         userData(g_FolderList.value(VKR_USER_DATA)) {
-    const QString data = QStringLiteral(VKR_BUILD_DATA);
+    const QString data = BuildDataDir();
     g_FolderList[VKR_APP_DATA] = data + QLatin1Char('/');
     g_FolderList[VKR_USER_DATA] = data + QStringLiteral("/../default_data/");
     bool found = false;

@@ -12,6 +12,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
@@ -48,7 +49,7 @@ namespace {
 // "sub_buttons.txt" and, when asked, the team colours on.
 struct ProgramLook {
   explicit ProgramLook(bool teamColours) {
-    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
     settings.settings.team_colors = teamColours;
   }
   BuiltSkin skin;

@@ -8,6 +8,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -87,7 +88,7 @@ class NewGameOnMajors : public testing::Test {
     savedPrefs = g_FolderList[VKR_PREF_DATA];
     savedCustom = g_FolderList[VKR_CUST_DATA];
     g_FolderList[VKR_PREF_DATA] = prefs.path();
-    const QString built = QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data"));
+    const QString built = QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"));
     ASSERT_TRUE(QDir(built).exists(QStringLiteral("quickstart_games/Majors.quick")));
     g_FolderList[VKR_CUST_DATA] = QDir(built).absolutePath();
     QString reason;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "world/helper/foldercopy.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/fictionalworld.h"
@@ -41,7 +42,7 @@ void WriteFile(const QString& path, const QString& text) {
 class SmallPlanFolder {
  public:
   SmallPlanFolder() {
-    const QDir built(QStringLiteral(VKR_BUILD_DATA));
+    const QDir built(BuildDataDir());
     QDir().mkpath(m_dir.filePath(QStringLiteral("database")));
     for (const char* file : {"first_names.txt", "names.txt", "nick_names.txt", "player_templates.csv", "penalties.csv",
                              "teamcolours.csv", "injuries.txt"})
@@ -206,8 +207,7 @@ TEST(ShippedWorld, OneSeedGivesTheSameFolderAnotherSeedOtherPlayers) {
 class MajorsQuickstart : public ::testing::Test {
  protected:
   void SetUp() override {
-    source =
-        QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick"));
+    source = QDir(BuildDataDir()).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick"));
     ASSERT_TRUE(QDir(source).exists()) << qPrintable(source);
     const QDir saves(g_FolderList.value(VKR_SAVEDGAMES));
     ASSERT_TRUE(saves.mkpath(QStringLiteral("Majors Test.lg")));

@@ -9,6 +9,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
@@ -240,7 +241,7 @@ TEST_F(PlayerTextsTest, ContractSummaryOfTheContractSignedThatDay) {
 }
 
 TEST_F(PlayerTextsTest, StatusTexts) {
-  g_FolderList[VKR_APP_DATA] = QStringLiteral(VKR_BUILD_DATA);  // the skin's pictures are painted by the build
+  g_FolderList[VKR_APP_DATA] = BuildDataDir();  // the skin's pictures are painted by the build
   const struct {
     qint32 injury;
     bool playingHurt;
@@ -269,7 +270,7 @@ TEST_F(PlayerTextsTest, StatusTexts) {
 }
 
 TEST_F(PlayerTextsTest, DressedIcon) {
-  g_FolderList[VKR_APP_DATA] = QStringLiteral(VKR_BUILD_DATA);
+  g_FolderList[VKR_APP_DATA] = BuildDataDir();
   EXPECT_TRUE(john->GetDressedIcon().isNull());
   john->dressed = true;
   EXPECT_FALSE(john->GetDressedIcon().isNull());

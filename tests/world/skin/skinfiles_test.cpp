@@ -8,6 +8,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "support/test_paths.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
 #include "world/records/store/gamefolders.h"
@@ -31,7 +32,7 @@ class SkinSettings {
 QString DefaultSkin() { return SourceDataPath(QStringLiteral("skins/default")) + QLatin1Char('/'); }
 
 // The data folder the build assembles: the source data with the painted skin.
-QString BuildDataPath(const QString& relative) { return QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(relative); }
+QString BuildDataPath(const QString& relative) { return QDir(BuildDataDir()).filePath(relative); }
 }  // namespace
 
 TEST(SkinFiles, SkinPathFollowsTheSettings) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "world/leagues/award.h"
 #include "world/records/base/folders.h"
 #include "world/records/person.h"
@@ -18,7 +19,7 @@
 #include "world/skin/skinfiles.h"
 
 namespace {
-QString BuildDataPath(const QString& relative) { return QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(relative); }
+QString BuildDataPath(const QString& relative) { return QDir(BuildDataDir()).filePath(relative); }
 QString BuildSkin() { return BuildDataPath(QStringLiteral("skins/default")); }
 QString BuildMisc() { return BuildDataPath(QStringLiteral("../default_data/misc")); }
 

@@ -8,10 +8,11 @@
 #include <QSet>
 #include <QTextStream>
 
+#include "support/test_paths.h"
 #include "world/texts/textlibrary.h"
 
 namespace {
-const QString kSourceDir = QStringLiteral(VKR_SOURCE_DIR);
+const QString kSourceDir = TestSourceDir();
 
 // The program's sources (tests excluded), file path to contents.
 QMap<QString, QString> ProgramSources() {

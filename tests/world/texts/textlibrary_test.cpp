@@ -10,6 +10,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/random_control.h"
+#include "support/test_paths.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
@@ -26,7 +27,7 @@
 namespace {
 const QString kCategoryNotFound = QStringLiteral("#Error: category not found");
 
-QString FixtureDataFolder() { return QStringLiteral(VKR_SOURCE_DIR "/tests/data"); }
+QString FixtureDataFolder() { return TestSourceDir() + QStringLiteral("/tests/data"); }
 
 // Points the custom data folder somewhere for one test.
 class ScopedCustomFolder {
@@ -584,7 +585,7 @@ TEST(TextSelection, ConditionsOnPlayersContractsAndTheMatch) {
 }
 
 TEST(TextLibrary, ShippedTemplateFileLoads) {
-  ScopedCustomFolder custom(QStringLiteral(VKR_SOURCE_DIR "/data"));
+  ScopedCustomFolder custom(TestSourceDir() + QStringLiteral("/data"));
   RandSeedValue(9);
   CTextLibrary library;
   QString error;

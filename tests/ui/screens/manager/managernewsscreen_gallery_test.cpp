@@ -9,6 +9,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/screens/manager/managernewsscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
@@ -53,7 +54,7 @@ TEST(InboxGallery, TenMessages) {
                           .arg(QString::fromLatin1(kSubjects[i]).toHtmlEscaped()));
     BuiltSkin skin;
     ASSERT_TRUE(skin.loaded);
-    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
     const quint16 manager = g_CurrentManager;
     ShellHarness shell(size.width(), size.height());
     g_CurrentManager = manager;

@@ -13,6 +13,7 @@
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/screens/simulation/loadquickstartdialog.h"
 #include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/simulation/savequickstartdialog.h"
@@ -196,8 +197,7 @@ TEST(QuickStartGallery, TheListOfTheBuiltQuickstarts) {
   BuiltSkin skin;
   ASSERT_TRUE(skin.loaded);
   const QString savedCustom = g_FolderList[VKR_CUST_DATA];
-  g_FolderList[VKR_CUST_DATA] =
-      QDir(QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data"))).absolutePath();
+  g_FolderList[VKR_CUST_DATA] = QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath();
   {
     ShellHarness shell(1280, 768);
     shell.manager->openStartScreen(false);

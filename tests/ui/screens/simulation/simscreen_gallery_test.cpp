@@ -12,6 +12,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/screens/simulation/screenarea.h"
 #include "ui/screens/simulation/simscreen.h"
 #include "ui/shell/basescreen.h"
@@ -48,7 +49,7 @@ struct AnimationFrames {
     if (g_CHelper) return;
     own = std::make_unique<CHelper>();
     g_CHelper = own.get();
-    g_FolderList[VKR_APP] = QStringLiteral(VKR_BUILD_DATA "/..");
+    g_FolderList[VKR_APP] = BuildDataDir() + QStringLiteral("/..");
     LoadSimAnimationFrames();
     g_FolderList[VKR_APP] = app;
   }
@@ -102,7 +103,7 @@ TEST(SimScreenGallery, MarkedStandingsPlaces) {
   pre->calcPartMode = 0;
   w.shaped.league->seasonPhase = kPhaseRegularSeason;
   ScopedSettings settings;
-  ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
   BuiltSkin skin;
   ASSERT_TRUE(skin.loaded);
   AnimationFrames frames;
@@ -148,7 +149,7 @@ TEST(SimScreenGallery, APlayoffBracket) {
       t->SetBracketSlot(kRoundQuarterfinals, slot, 1, slot % 3);
     }
     ScopedSettings settings;
-    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
     BuiltSkin skin;
     ASSERT_TRUE(skin.loaded);
     AnimationFrames frames;

@@ -15,6 +15,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "support/test_paths.h"
 #include "ui/screens/simulation/progressdialog.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
@@ -437,7 +438,7 @@ TEST_F(AddManager, RemovalFreesTheTeamInTheMenu) {
 struct MajorsGame {
   MajorsGame() {
     const QString source =
-        QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick"));
+        QDir(BuildDataDir()).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick"));
     const QDir saves(g_FolderList.value(VKR_SAVEDGAMES));
     if (!QDir(source).exists() || !saves.mkpath(kFolder)) return;
     if (!CopyFolderContents(QDir(source), QDir(saves.filePath(kFolder)), nullptr, nullptr, nullptr, nullptr, false))

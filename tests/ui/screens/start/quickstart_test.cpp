@@ -11,6 +11,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "world/records/base/folders.h"
@@ -55,8 +56,7 @@ class QuickstartPage : public testing::Test {
     g_FolderList[VKR_CUST_DATA] = savedCustom;
   }
   void UseBuiltQuickstarts() {
-    g_FolderList[VKR_CUST_DATA] =
-        QDir(QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data"))).absolutePath();
+    g_FolderList[VKR_CUST_DATA] = QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath();
   }
   QStringList SavedGames() const { return QDir(world.SavedGamesFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
   static QString Error(const char* text) { return QStringLiteral("message(Error!|%1|OK)").arg(QLatin1String(text)); }

@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/start/addmanagerdialog.h"
 #include "ui/shell/basescreen.h"
@@ -227,7 +228,7 @@ class MajorsWorldOpen {
  public:
   MajorsWorldOpen() {
     const QString source =
-        QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick"));
+        QDir(BuildDataDir()).filePath(QStringLiteral("../default_data/quickstart_games/Majors.quick"));
     const QDir saves(g_FolderList.value(VKR_SAVEDGAMES));
     if (!QDir(source).exists() || !saves.mkpath(QStringLiteral("Majors Leagues.lg"))) return;
     if (!CopyFolderContents(QDir(source), QDir(saves.filePath(QStringLiteral("Majors Leagues.lg"))), nullptr, nullptr,

@@ -9,6 +9,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/screens/transactions/draftscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
@@ -55,7 +56,7 @@ TEST(DraftGallery, DraftDayAfterThreePicks) {
     }
     BuiltSkin skin;
     ASSERT_TRUE(skin.loaded);
-    ReadButtonStyles(QStringLiteral(VKR_BUILD_DATA "/skins/default"), g_CSettings);
+    ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
     const quint16 manager = g_CurrentManager;
     ShellHarness shell(size.width(), size.height());
     g_CurrentManager = manager;

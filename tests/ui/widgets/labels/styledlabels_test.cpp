@@ -9,6 +9,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -179,7 +180,7 @@ TEST(AwardsLabel, SixteenIconsWithTheirBadgesAllHiddenAtFirst) {
 class AwardsLabelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_FolderList[VKR_APP_DATA] = QStringLiteral(VKR_BUILD_DATA);
+    g_FolderList[VKR_APP_DATA] = BuildDataDir();
     nhl = world.AddLeague(QStringLiteral("National League"));
     nhl->abbreviation = QStringLiteral("NHL");
     ahl = world.AddLeague(QStringLiteral("Second League"));

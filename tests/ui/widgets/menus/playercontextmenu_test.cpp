@@ -9,6 +9,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "support/test_paths.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/league.h"
@@ -111,9 +112,9 @@ TEST_F(PlayerContextMenuTest, HeaderComesFirst) {
 }
 
 TEST_F(PlayerContextMenuTest, EntriesShowTheSkinsIcons) {
-  if (!QDir(QStringLiteral(VKR_BUILD_DATA "/skins/default/icons/player_menu")).exists())
+  if (!QDir(BuildDataDir() + QStringLiteral("/skins/default/icons/player_menu")).exists())
     GTEST_SKIP() << "no assembled skin";
-  g_FolderList[VKR_APP_DATA] = QStringLiteral(VKR_BUILD_DATA);
+  g_FolderList[VKR_APP_DATA] = BuildDataDir();
   ASSERT_TRUE(BuildFor(w.healthy));
   for (const char* text : {"Appoint Captain", "Appoint Assistant 1", "Dress Player", "Place On Trade Block",
                            "Add To Shortlist", "Buyout Rights", "To Injury List", "Claim Player", "Withdraw Claim"})

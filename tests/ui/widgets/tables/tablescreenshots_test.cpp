@@ -12,6 +12,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/userdata.h"
@@ -23,9 +24,7 @@
 
 namespace {
 QString SkinDataFolder() {
-#ifdef VKR_BUILD_DATA
-  if (QDir(QStringLiteral(VKR_BUILD_DATA "/skins/default/icons")).exists()) return QStringLiteral(VKR_BUILD_DATA);
-#endif
+  if (QDir(BuildDataDir() + QStringLiteral("/skins/default/icons")).exists()) return BuildDataDir();
   return g_FolderList.value(VKR_APP_DATA);
 }
 

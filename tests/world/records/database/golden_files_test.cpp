@@ -10,6 +10,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
+#include "support/test_paths.h"
 #include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -23,7 +24,7 @@ void FixPasswordSalts() {
     if (staff && !staff->password.isEmpty()) staff->password = QStringLiteral("fixed-stored-form");
 }
 
-QString GoldenPath(const QString& name) { return QStringLiteral(VKR_SOURCE_DIR "/tests/data/") + name; }
+QString GoldenPath(const QString& name) { return TestSourceDir() + QStringLiteral("/tests/data/") + name; }
 
 // The ".dat" files of the saved game folder, by name.
 QMap<QString, QByteArray> SavedRecordFiles() {

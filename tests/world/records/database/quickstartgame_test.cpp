@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
@@ -116,7 +117,7 @@ class SmallQuickstart : public QuickstartGameTest {
 };
 
 TEST_F(QuickstartGameTest, StartsTheBuiltMajorsWorldUnderItsSimplifiedName) {
-  const QString built = QDir(QStringLiteral(VKR_BUILD_DATA)).filePath(QStringLiteral("../default_data"));
+  const QString built = QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"));
   ASSERT_TRUE(QDir(built).exists(QStringLiteral("quickstart_games/Majors.quick")));
   g_FolderList[VKR_CUST_DATA] = QDir(built).absolutePath();
   g_ScreenHistory[0].screenId = 4;
