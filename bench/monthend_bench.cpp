@@ -4,6 +4,8 @@
 // - BM_OpenOfferBuild: the open-offer index's build from the whole player list, as the first
 //   lookup of a day after a load makes it.
 // - BM_MonthDevelopment: the month's development of every club's players, club by club.
+// - BM_MonthTraining: the month's training of every club as the team pass gives it: the focus of a
+//   computer-trained club of a played league, the multipliers and the development of its players.
 // - BM_MonthShortfall: every club player's games-played shortfall of the month (the development's
 //   walk of his recent lines), with the month-end tables open.
 #include <benchmark/benchmark.h>
@@ -16,6 +18,8 @@
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/development.h"
 #include "support/test_paths.h"
+#include "world/leagues/league.h"
+#include "world/leagues/leagueteams.h"
 #include "world/players/developmentgames.h"
 #include "world/players/monthlines.h"
 #include "world/players/player.h"
@@ -25,6 +29,7 @@
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/openofferindex.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -84,7 +89,7 @@ BENCHMARK(BM_OpenOfferBuild)->Unit(benchmark::kMillisecond);
 void BM_MonthShortfall(benchmark::State& state) {
   if (!LoadedWorld(state)) return;
   const DevelopmentGamesScope games;
-  const MonthLinesScope monthLines;
+  const MonthLinesScope monthLines(MonthLinesScope::Keep::kReviewedLeagues);
   qint64 sum = 0;
   for (auto _ : state)
     for (CPlayer* player : qAsConst(g_PlayerList))
@@ -110,11 +115,51 @@ void BM_MonthDevelopment(benchmark::State& state) {
   for (CPlayer* player : qAsConst(g_PlayerList))
     if (player && !player->retired && player->team >= 0) byTeam[player->team].append(player);
   const DevelopmentGamesScope games;
-  const MonthLinesScope monthLines;
+  const MonthLinesScope monthLines(MonthLinesScope::Keep::kReviewedLeagues);
   for (auto _ : state)
     for (CTeam* team : qAsConst(g_TeamList))
       if (team && byTeam.contains(team->id)) DevelopPlayersByTemplate(byTeam.value(team->id), team);
 }
 BENCHMARK(BM_MonthDevelopment)->Unit(benchmark::kMillisecond);
+
+// The month's training of every club (the team pass's order and lists; the focus, ratings and
+// draws move on at each iteration).
+void BM_MonthTraining(benchmark::State& state) {
+  if (!LoadedWorld(state)) return;
+  QHash<qint32, QList<CPlayer*>> byTeam;
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player && player->team >= 0) byTeam[player->team].append(player);
+  QHash<qint32, QList<CPlayer*>> trained;
+  for (CTeam* team : qAsConst(g_TeamList)) {
+    if (!team || !team->active) continue;
+    const CLeague* league = GetLeagueByIndex(team->league);
+    if (!league || !league->isPlayable) {
+      trained[team->id] = byTeam.value(team->id);
+      continue;
+    }
+    QList<CPlayer*>& players = trained[team->id];
+    QList<const QList<CPlayer*>*> rosters{&team->franchiseRoster};
+    for (const CTeam* parent : team->GetParentTeams())
+      if (parent) rosters.append(&parent->franchiseRoster);
+    for (const QList<CPlayer*>* roster : rosters)
+      for (CPlayer* player : *roster)
+        if (player && player->team == team->id && !players.contains(player)) players.append(player);
+  }
+  // The team pass's scopes: the clubs' staff from one index, the farm links kept.
+  const StaffIndexScope teamStaff;
+  const LeagueTeamsScope farmTeams;
+  const DevelopmentGamesScope games;
+  const MonthLinesScope monthLines(MonthLinesScope::Keep::kReviewedLeagues);
+  for (auto _ : state)
+    for (CTeam* team : qAsConst(g_TeamList)) {
+      if (!team || !team->active) continue;
+      const CLeague* league = GetLeagueByIndex(team->league);
+      if (league && league->isPlayable && team->IsAreaHandledByAi(kTrainingArea)) team->KiSetMonthlyTrainingFocus();
+      const QList<CPlayer*> players = trained.value(team->id);
+      team->UpdateTrainingMultipliers(players);
+      DevelopPlayersByTemplate(players, team);
+    }
+}
+BENCHMARK(BM_MonthTraining)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -262,7 +262,7 @@ bool CSim::AdvanceWorldDate() {
   if (monthEnd) developmentGames.emplace();
   // The development's sums of the skaters' recent lines serve the players of the month in the league pass.
   std::optional<MonthLinesScope> monthLines;
-  if (monthEnd) monthLines.emplace();
+  if (monthEnd) monthLines.emplace(MonthLinesScope::Keep::kReviewedLeagues);
   Step(DayStep::TeamFirstPass, today);
   RunTeamFirstPass();
 

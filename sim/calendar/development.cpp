@@ -277,16 +277,28 @@ struct MonthFactors {
   double playing = 1.0;  // playing time
 };
 
-MonthFactors FactorsOf(CPlayer& player, bool playable, bool noTeam) {
+// `fitRead`: a group that counts the league fit grows this month (FitFactorsRead); else the fit is
+// not asked for, as no group would read it. The games-played shortfall is taken all the same: its
+// walk leaves his sums of the month in the player's scratch totals, and later readers take them.
+MonthFactors FactorsOf(CPlayer& player, bool playable, bool noTeam, bool fitRead) {
   MonthFactors f;
   f.playable = playable;
   f.noTeam = noTeam;
   if (!playable) return f;  // the factors count only in a playable league
   f.mood = (std::max(0, static_cast<int>(player.contentment)) - 50) / 1000.0 + 1.0;
   const bool outside = player.team == kNoIndex || player.rosterStatus == kRosterCapNotCounted;
-  f.fit = outside ? kOutsideLeagueFit : 1.0 - player.GetLeagueFitDistance() / 20.0;
+  if (fitRead) f.fit = outside ? kOutsideLeagueFit : 1.0 - player.GetLeagueFitDistance() / 20.0;
   f.playing = outside ? 1.0 : 1.0 - player.GetGamesPlayedShortfall() / 10.0;
   return f;
+}
+
+// Some group of the player that counts the league fit and playing time grows at `age`: DevelopGroup
+// passes its age test. The test reads only his decline onsets, which the month's gains leave alone.
+template <size_t N>
+bool FitFactorsRead(const CPlayer& player, const GroupSpec (&groups)[N], int age) {
+  for (const GroupSpec& spec : groups)
+    if (spec.fitFactors && age * 12 < EndAgeOf(player, spec.area)) return true;
+  return false;
 }
 
 constexpr int kMaxGroupRatings = 11;
@@ -427,9 +439,14 @@ void DevelopPlayersByTemplate(const QList<CPlayer*>& players, CTeam* team) {
       if (g_trace_mode) TraceLog(QStringLiteral("Development: %1 has no template").arg(player->GetFullName()));
       continue;
     }
-    const MonthFactors factors = FactorsOf(*player, playable, noTeam);
     const int age = player->GetAge();
-    if (player->position == kPositionGoalie) {
+    // The league fit is read only when a group that counts it grows: past his skill decline onset
+    // a skater's do not.
+    const bool goalie = player->position == kPositionGoalie;
+    const bool fitRead =
+        goalie ? FitFactorsRead(*player, kGoalieGroups, age) : FitFactorsRead(*player, kSkaterGroups, age);
+    const MonthFactors factors = FactorsOf(*player, playable, noTeam, fitRead);
+    if (goalie) {
       for (const GroupSpec& spec : kGoalieGroups) DevelopGroup(*player, *profile, spec, factors, age);
     } else {
       for (const GroupSpec& spec : kSkaterGroups) DevelopGroup(*player, *profile, spec, factors, age);

@@ -12,6 +12,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/leagueteams.h"
+#include "world/leagues/monthreview.h"
 #include "world/leagues/movedmarks.h"
 #include "world/leagues/seasongamedates.h"
 #include "world/leagues/tournament.h"
@@ -32,7 +33,6 @@ constexpr int kSalaryCapReminderDays = 14;
 constexpr int kFarmWaiverWarningDays = 4;
 constexpr int kFarmWaiverPlacementDays = 3;
 constexpr int kSeasonPreviewDays = 2;
-constexpr int kMidMonthDay = 15;
 
 void ShowProgress(const DayState& day) {
   if (g_CSim) g_CSim->UpdateProgress(day.progressLeague, false, false, false);
@@ -40,14 +40,10 @@ void ShowProgress(const DayState& day) {
 
 bool IsOn(const QDate& date, int month, int dayOfMonth) { return date.month() == month && date.day() == dayOfMonth; }
 
-bool IsMonthEnd(const QDate& date) { return date.day() == date.daysInMonth(); }
-
 // October to April: the months in which leagues that are not played advance their standings.
 bool IsUnplayedSeasonMonth(const QDate& date) { return date.month() >= 10 || date.month() <= 4; }
 
 bool WaiversApply(const CLeagueRules& rules) { return rules.waiverCounter > 0; }
-
-bool IsSameMonth(const QDate& a, const QDate& b) { return a.year() == b.year() && a.month() == b.month(); }
 
 bool IsHumanManager(qint32 staffIndex) {
   const CPersonal* staff = GetPersonalByIndex(staffIndex);
@@ -111,17 +107,6 @@ void RunSeasonStartCountdown(DayState& day, CLeague& league, const CLeagueRules&
   }
   if (daysToStart == kFarmWaiverPlacementDays && WaiversApply(rules))
     PlaceFarmPlayersOnWaivers(league, rules, day.today);
-}
-
-// The month-end review skips a month in which the regular season starts late or ends early.
-bool IsMonthlyReviewDay(const CLeague& league, const QDate& today) {
-  if (league.seasonPhase != kPhaseRegularSeason && league.seasonPhase != kPhasePlayoffs) return false;
-  if (!IsMonthEnd(today)) return false;
-  const QDate first = league.GetFirstRegularSeasonGameDate();
-  if (IsSameMonth(first, today) && first.day() >= kMidMonthDay) return false;
-  const QDate last = league.GetLastRegularSeasonGameDate();
-  if (IsSameMonth(last, today) && last.day() <= kMidMonthDay) return false;
-  return true;
 }
 
 void RunPlayableLeagueDay(DayState& day, CLeague& league, const CLeagueRules* rules) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "world/leagues/league.h"
+#include "world/leagues/monthreview.h"
 #include "world/players/player.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
@@ -24,6 +26,8 @@ struct State {
   int depth = 0;
   std::vector<int> byPlayer;  // index in `sums` by player id, -1 none
   std::vector<Sum> sums;
+  bool reviewedOnly = false;
+  std::vector<signed char> reviewed;  // by league id: 1 its review runs today, 0 not, -1 not asked yet
   bool verify = false;
   int misses = 0;
 };
@@ -60,9 +64,26 @@ bool SameKey(const CGameLineKey& a, const CGameLineKey& b) {
          a.competition == b.competition && a.tournament == b.tournament;
 }
 
+// A month whose review the league skips (its regular season starting in the second half of the
+// month, say) keeps no sum of it. Asked once per league and scope: the answer only saves work, as
+// a league whose review runs after all finds no sum and walks the lines.
+bool KeepsSumsOf(State& memo, int league, const QDate& today) {
+  if (!memo.reviewedOnly) return true;
+  const CLeague* own = GetLeagueByIndex(league);
+  if (!own || league < 0) return false;
+  const size_t at = static_cast<size_t>(league);
+  if (memo.reviewed.size() <= at) memo.reviewed.resize(at + 1, -1);
+  signed char& reviewed = memo.reviewed[at];
+  if (reviewed < 0) reviewed = IsMonthlyReviewDay(*own, today) ? 1 : 0;
+  return reviewed == 1;
+}
+
 }  // namespace
 
-MonthLinesScope::MonthLinesScope() { ++Memo().depth; }
+MonthLinesScope::MonthLinesScope(Keep keep) {
+  State& memo = Memo();
+  if (memo.depth++ == 0) memo.reviewedOnly = keep == Keep::kReviewedLeagues;
+}
 
 MonthLinesScope::~MonthLinesScope() {
   State& memo = Memo();
@@ -70,18 +91,20 @@ MonthLinesScope::~MonthLinesScope() {
   // The sums (some hundred bytes a skater) are not kept from one month to the next.
   std::vector<int>().swap(memo.byPlayer);
   std::vector<Sum>().swap(memo.sums);
+  memo.reviewed.clear();
+  memo.reviewedOnly = false;
 }
 
 void NoteMonthSkaterSum(const CPlayer& player, int league, const QDate& today, int days, bool exact) {
   State& memo = Memo();
   if (memo.depth <= 0 || player.id < 0 || !today.isValid()) return;
   const size_t id = static_cast<size_t>(player.id);
-  if (memo.byPlayer.size() <= id) memo.byPlayer.resize(std::max(id + 1, static_cast<size_t>(g_PlayerList.size())), -1);
-  int& slot = memo.byPlayer[id];
-  if (!exact) {
-    slot = -1;
+  if (!exact || !KeepsSumsOf(memo, league, today)) {
+    if (id < memo.byPlayer.size()) memo.byPlayer[id] = -1;  // an earlier sum of his is dropped too
     return;
   }
+  if (memo.byPlayer.size() <= id) memo.byPlayer.resize(std::max(id + 1, static_cast<size_t>(g_PlayerList.size())), -1);
+  int& slot = memo.byPlayer[id];
   if (slot < 0 || memo.sums[static_cast<size_t>(slot)].player != &player) {
     // Room for a sum of every player at once: the list is not moved while the sums come in.
     if (memo.sums.empty()) memo.sums.reserve(static_cast<size_t>(g_PlayerList.size()));

@@ -10,9 +10,13 @@
 // review's own walk would add: every line of the span of that league a schedule game, dated, of
 // the regular season, and the player's lines unchanged since (their number, the newest line and
 // its key).
+// The sums serve that review alone: the day advance's scope keeps only those of the leagues whose
+// review runs today (IsMonthlyReviewDay), and a league that finds none walks the lines.
 class MonthLinesScope {
  public:
-  MonthLinesScope();
+  enum class Keep { kEvery, kReviewedLeagues };
+  // The outermost scope's choice holds.
+  explicit MonthLinesScope(Keep keep = Keep::kEvery);
   ~MonthLinesScope();
   MonthLinesScope(const MonthLinesScope&) = delete;
   MonthLinesScope& operator=(const MonthLinesScope&) = delete;
