@@ -199,6 +199,9 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   qint32 iceSeconds[kSides][kIceTimeKinds] = {};
   qint32 iceSteps = 0;
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
+  // The play step's lines are built here and handed out as a copy of the list: once the caller
+  // has let go of it, the next step reuses its room (engine/playstep.cpp).
+  QStringList playStepLines;
   // The play step's slot, shooting and fatigue changes of the game ratings of the skater in each
   // on-ice slot (engine/playstep.cpp): the ratings they were last applied to, under which key
   // (slot rating, shooting swap, fatigue row), and what they gave. They depend on nothing else.
@@ -291,12 +294,12 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // The player's penalty or misconduct clock was started: the post-step counts it down.
   void WatchPenaltyClock(CPlayer* player);
   // After a post-step's ice time was credited in place: the skaters on the ice are marked and
-  // later post-steps only add to the totals.
+  // later post-steps only add to the totals; the off-ice counters start too.
   void StartIceClock();
   // A later post-step's ice time: the skater of a slot that changed is paid, the newcomer
   // marked, and the step's seconds go to each side's total of its kind.
   void ChargeIceClock(int seconds, int strength);
-  // Pays every marked skater and stops the clock.
+  // Pays every marked skater, stops the clock and settles the off-ice counters.
   void StopIceClock();
   // His game line's even-strength seconds with what the ice clock owes him.
   qint32 EvenStrengthTimeOf(const CPlayer* player) const;
@@ -534,6 +537,16 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // The counter pair for a side: `onIce` to each of its players in choiceLists, `offIce` to each
   // of its dressed skaters who is not there.
   void CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce);
+  // The off-ice counters of a background game, credited lazily (engine/shotraces.cpp): per side
+  // the events of each counter, and per dressed player those of his side that found him on the
+  // ice; the rest is his when the ice clock stops (SettleOffIceCounters).
+  static constexpr int kOffIceCounters = 8;
+  bool offIceLazy = false;
+  quint16 offIceEvents[kSides][kOffIceCounters] = {};
+  qint32 offIceSkaters[kSides] = {};                             // the side's dressed skaters
+  QVector<std::array<quint16, kOffIceCounters>> offIceOnEvents;  // parallel to the dressed players
+  void StartOffIceCounters();
+  void SettleOffIceCounters();
 
   // The races for the puck after a missed or blocked shot (engine/shotraces.cpp). Each runs at
   // the PuckZone the caller has set, `side` attacking, and appends its lines to `text`. A side's

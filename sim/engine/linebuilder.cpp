@@ -146,6 +146,12 @@ class LineBuild {
   }
 
   const Facts& FactsOf(const CPlayer* p) const {
+    // Found through his dressed index first: a player dressed twice has the same facts twice.
+    const unsigned dressedIndex = p ? static_cast<unsigned>(p->savedRatingsIndex) : ~0u;
+    if (dressedIndex < kIndexedDressed) {
+      const int at = m_factsOfDressed[dressedIndex];
+      if (at >= 0 && m_facts[at].player == p) return m_facts[at];
+    }
     static const Facts kNone;
     for (int i = 0; i < m_skaterCount; ++i)
       if (m_facts[i].player == p) return m_facts[i];
@@ -176,8 +182,10 @@ class LineBuild {
   int m_mode;
   Facts m_facts[kMaxSkaters];
   int m_skaterCount = 0;
-  Pool m_forwards;  // F
-  Pool m_defence;   // D
+  static constexpr unsigned kIndexedDressed = 64;
+  qint8 m_factsOfDressed[kIndexedDressed];  // per dressed index his entry of m_facts; -1 none
+  Pool m_forwards;                          // F
+  Pool m_defence;                           // D
 };
 
 void LineBuild::GatherSkaters() {
@@ -186,10 +194,12 @@ void LineBuild::GatherSkaters() {
   const QLatin1String offensive("Off");
   const bool marksEnforcers = m_coach && m_coach->playerPreference != kVeryPhysicalCoach;
   const int dressed = game.dressedPlayers.size();
+  std::fill_n(m_factsOfDressed, kIndexedDressed, qint8(-1));
   for (int i = 0; i < dressed && m_skaterCount < kMaxSkaters; ++i) {
     CPlayer* p = game.dressedPlayers.at(i);
     if (!p || p->gameSide != m_side || p->outOfGame || p->misconductTimeLeft != -1 || p->position == kPositionGoalie)
       continue;
+    if (static_cast<unsigned>(i) < kIndexedDressed) m_factsOfDressed[i] = static_cast<qint8>(m_skaterCount);
     Facts& facts = m_facts[m_skaterCount++];
     facts.player = p;
     facts.value = p->CalcGameDevelopmentAmount(game.type);

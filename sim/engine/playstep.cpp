@@ -258,14 +258,27 @@ void AccountClock(CSim& sim) {
   sim.Clock = left;
   if (lateThird) ApplyTacticsToBothTeams();
 }
+
+// The play step's list, emptied: its room is kept while nobody else holds it.
+QStringList& EmptiedStepLines(QStringList& lines) {
+  if (lines.isEmpty()) return lines;
+  if (lines.isDetached())
+    lines.erase(lines.begin(), lines.end());
+  else
+    lines = QStringList();
+  return lines;
+}
+
+// What the step hands out: a step without lines shares no list.
+QStringList HandedOut(const QStringList& lines) { return lines.isEmpty() ? QStringList() : lines; }
 }  // namespace
 
 QStringList CSim::PlayStep() {
-  QStringList lines;
+  QStringList& lines = EmptiedStepLines(playStepLines);
   shotOutcome = -1;
   if (Clock == 0) {
     EndPeriod(lines);
-    return lines;
+    return HandedOut(lines);
   }
   switch (restartKind) {
     case kRestartOpenPeriod:
@@ -286,7 +299,7 @@ QStringList CSim::PlayStep() {
       break;
   }
   AccountClock(*this);
-  return lines;
+  return HandedOut(lines);
 }
 
 void CSim::PlayNormalStep(QStringList& lines) {

@@ -335,12 +335,18 @@ void CreditGoalieSeconds(CPlayer* goalie, const CGoalieGameLine& delta, const CG
   }
 }
 
+// Each goalie's delta holds only the step's seconds. The in-place credit leaves the delta as it
+// is, so a second goalie's delta is made afresh only after a full add.
 void ChargeGoalies(CSim& sim) {
   const bool keepsSeasonLines = GameKeepsSeasonLines(*sim.Game);
+  bool fresh = false;
   for (CPlayer* goalie : {sim.homeGoalie, sim.awayGoalie}) {
     if (!goalie) continue;
-    sim.GoalieDelta = CGoalieGameLine();
-    sim.GoalieDelta.secondsPlayed = sim.EventSeconds;
+    if (!fresh) {
+      sim.GoalieDelta = CGoalieGameLine();
+      sim.GoalieDelta.secondsPlayed = sim.EventSeconds;
+    }
+    fresh = !(keepsSeasonLines && !goalie->currentGoalieSeasonLine);
     CreditGoalieSeconds(goalie, sim.GoalieDelta, *sim.Game, keepsSeasonLines);
   }
 }
@@ -617,6 +623,7 @@ void CSim::StartIceClock() {
   std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &iceMarked[0][0]);
   std::fill(&iceMarks[0][0], &iceMarks[0][0] + kSides * kOnIceSlots, IceMark());
   iceClockRunning = true;
+  StartOffIceCounters();
 }
 
 void CSim::ChargeIceClock(int seconds, int strength) {
@@ -643,6 +650,7 @@ void CSim::StopIceClock() {
     for (int side = 0; side < kSides; ++side)
       for (int slot = 0; slot < kOnIceSlots; ++slot) PayIceMark(*this, side, slot);
   iceClockRunning = false;
+  SettleOffIceCounters();
 }
 
 qint32 CSim::EvenStrengthTimeOf(const CPlayer* player) const {

@@ -200,12 +200,96 @@ void CreditIceCounter(CSim& sim, CPlayer* p, quint16 CSkaterGameLine::*counter, 
     line->gameScore += zeroScore;
   }
 }
+
+// The off-ice counters kept lazily, in the order of CSim::offIceEvents.
+constexpr quint16 CSkaterGameLine::*kLazyOffIceCounters[CSim::kOffIceCounters] = {
+    &CSkaterGameLine::offIceShotsFor,      &CSkaterGameLine::offIceShotsAgainst, &CSkaterGameLine::offIceMissedFor,
+    &CSkaterGameLine::offIceMissedAgainst, &CSkaterGameLine::offIceBlockedFor,   &CSkaterGameLine::offIceBlockedAgainst,
+    &CSkaterGameLine::offIceGoalsFor,      &CSkaterGameLine::offIceGoalsAgainst};
+
+// The counter's place in kLazyOffIceCounters; -1 for any other.
+int OffIceCounterIndex(quint16 CSkaterGameLine::*counter) {
+  for (int k = 0; k < CSim::kOffIceCounters; ++k)
+    if (kLazyOffIceCounters[k] == counter) return k;
+  return -1;
+}
+
+// Whether the dressed walk of CreditSideCounters credits the player off the ice when he is not
+// on it: a skater of the side.
+bool CountsOffIce(const CPlayer* p, int side) { return p->gameSide == side && p->position != kPositionGoalie; }
 }  // namespace
+
+void CSim::StartOffIceCounters() {
+  offIceLazy = false;
+  if (!Game) return;
+  // Each dressed player once, found at his saved index, and every skater's season line open (the
+  // eager credit opens it through the full add): then an off-ice credit only steps his counter.
+  const QList<CPlayer*>& dressed = Game->dressedPlayers;
+  const bool keepsSeasonLines = GameKeepsSeasonLines(*Game);
+  for (int i = 0; i < dressed.size(); ++i) {
+    const CPlayer* p = dressed.at(i);
+    if (p && (p->savedRatingsIndex != i || (keepsSeasonLines && p->IsSkater() && !p->currentSkaterSeasonLine))) return;
+  }
+  std::fill(&offIceEvents[0][0], &offIceEvents[0][0] + kSides * kOffIceCounters, 0);
+  offIceOnEvents.fill({}, dressed.size());
+  for (int side : {kHomeSide, kAwaySide})
+    offIceSkaters[side] = static_cast<int>(
+        std::count_if(dressed.begin(), dressed.end(), [side](const CPlayer* p) { return p && CountsOffIce(p, side); }));
+  offIceLazy = true;
+}
+
+void CSim::SettleOffIceCounters() {
+  if (!offIceLazy) return;
+  offIceLazy = false;
+  if (!Game) return;
+  const QList<CPlayer*>& dressed = Game->dressedPlayers;
+  for (int i = 0; i < dressed.size() && i < offIceOnEvents.size(); ++i) {
+    CPlayer* p = dressed.at(i);
+    if (!p || (p->gameSide != kHomeSide && p->gameSide != kAwaySide) || !CountsOffIce(p, p->gameSide)) continue;
+    CSkaterGameLine* line = p->currentSkaterGameLine;
+    if (!line) continue;
+    const quint16* events = offIceEvents[p->gameSide];
+    const std::array<quint16, kOffIceCounters>& on = offIceOnEvents.at(i);
+    for (int k = 0; k < kOffIceCounters; ++k) {
+      quint16 CSkaterGameLine::*counter = kLazyOffIceCounters[k];
+      line->*counter = static_cast<quint16>(line->*counter + events[k] - on[k]);
+    }
+  }
+}
 
 void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce) {
   if (!Game || side < 0 || side >= kSides) return;
   const bool inPlace = IsIceCounter(onIce) && IsIceCounter(offIce);
   const bool keepsSeasonLines = GameKeepsSeasonLines(*Game);
+  const int lazyCounter = offIceLazy && inPlace ? OffIceCounterIndex(offIce) : -1;
+  if (lazyCounter >= 0) {
+    // The on-ice credits as below; the side's event is counted, and for each of its dressed
+    // skaters on the ice (once each) that it found him there. The dressed walk would credit the
+    // others, if any, off the ice, and the delta would be left as that credit left it.
+    const OnIceList& onList = choiceLists[side];
+    const CPlayer* seen[OnIceList::kCapacity];
+    int seenCount = 0;
+    int dressedOn = 0;
+    bool onCredited = false;
+    for (CPlayer* p : onList) {
+      if (!p) continue;
+      CreditIceCounter(*this, p, onIce, keepsSeasonLines);
+      onCredited = true;
+      if (std::find(seen, seen + seenCount, p) != seen + seenCount) continue;
+      seen[seenCount++] = p;
+      const int i = p->savedRatingsIndex;
+      if (!CountsOffIce(p, side) || i < 0 || i >= offIceOnEvents.size() || Game->dressedPlayers.at(i) != p) continue;
+      ++offIceOnEvents[i][lazyCounter];
+      ++dressedOn;
+    }
+    ++offIceEvents[side][lazyCounter];
+    quint16 CSkaterGameLine::*last = dressedOn < offIceSkaters[side] ? offIce : onCredited ? onIce : nullptr;
+    if (last) {
+      ClearStatDelta();
+      StatDelta.*last = 1;
+    }
+    return;
+  }
   quint16 CSkaterGameLine::*last = nullptr;
   const auto credit = [&](CPlayer* p, quint16 CSkaterGameLine::*counter) {
     if (!inPlace) {

@@ -1,9 +1,10 @@
-// A background game credits its skaters' ice time by the ice clock, the live step calls in
-// place after every post-step: both give the same lines, and every reader during the game sees
-// the same seconds.
+// A background game credits its skaters' ice time by the ice clock and their off-ice counters
+// when the clock stops, the live step calls in place after every post-step and every shot: both
+// give the same lines, and every reader during the game sees the same seconds.
 #include <gtest/gtest.h>
 
 #include <QVector>
+#include <numeric>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -21,6 +22,7 @@ namespace {
 // and each post-step of a game.
 QVector<qint32> g_readings;
 const EngineGame* g_game = nullptr;
+bool g_offIceLazy = false;  // a post-step found the off-ice counters kept lazily
 
 void Read(const CSim& sim) {
   for (const EngineGame::Club* club : {&g_game->away, &g_game->home})
@@ -35,6 +37,7 @@ QStringList ReadingPreStep(CSim& sim) {
 }
 QStringList ReadingPostStep(CSim& sim) {
   QStringList lines = sim.PostStep();
+  g_offIceLazy = g_offIceLazy || sim.offIceLazy;
   Read(sim);
   return lines;
 }
@@ -54,10 +57,26 @@ QVector<qint32> IceTimes(const EngineGame& g) {
   return times;
 }
 
+// Every game line's on- and off-ice counters.
+QVector<qint32> IceCounters(const EngineGame& g) {
+  QVector<qint32> counters;
+  for (const EngineGame::Club* club : {&g.away, &g.home})
+    for (const QList<CPlayer*>* group : {&club->defencemen, &club->forwards})
+      for (const CPlayer* p : *group)
+        for (const CSkaterGameLine* line : p->skaterGameLines) {
+#define VKR_READ_COUNTER(name) counters << line->name;
+          VKR_SKATER_ICE_COUNTERS(VKR_READ_COUNTER)
+#undef VKR_READ_COUNTER
+        }
+  return counters;
+}
+
 struct Played {
   QVector<qint32> readings;
   QVector<qint32> times;
+  QVector<qint32> counters;
   int goals = 0;
+  bool offIceLazy = false;
 };
 
 // One seeded game of the engine clubs with the game's penalty types, in the background or
@@ -73,6 +92,7 @@ Played PlayGame(quint32 seed, bool background) {
   CSim& sim = world.Sim();
   g_game = &g;
   g_readings.clear();
+  g_offIceLazy = false;
   RandSeedValue(seed);
   if (background) {
     sim.stepOverrides.preStep = ReadingPreStep;
@@ -92,7 +112,8 @@ Played PlayGame(quint32 seed, bool background) {
   }
   EXPECT_FALSE(sim.iceClockRunning);
   g_game = nullptr;
-  return {g_readings, IceTimes(g), g.game->homeGoals + g.game->awayGoals};
+  EXPECT_FALSE(sim.offIceLazy);
+  return {g_readings, IceTimes(g), IceCounters(g), g.game->homeGoals + g.game->awayGoals, g_offIceLazy};
 }
 }  // namespace
 
@@ -106,5 +127,19 @@ TEST(IceClock, ABackgroundGameCreditsTheIceTimesOfTheLiveStepCalls) {
     EXPECT_EQ(background.goals, live.goals);
     EXPECT_EQ(background.readings, live.readings);
     EXPECT_EQ(background.times, live.times);
+  }
+}
+
+TEST(IceClock, ABackgroundGameCreditsTheOffIceCountersOfTheLiveStepCalls) {
+  for (quint32 seed : {7u, 2014u, 31337u}) {
+    SCOPED_TRACE(seed);
+    const Played live = PlayGame(seed, false);
+    const Played background = PlayGame(seed, true);
+    EXPECT_FALSE(live.offIceLazy);
+    EXPECT_TRUE(background.offIceLazy);
+    ASSERT_EQ(background.counters.size(), live.counters.size());
+    // Shots were taken with skaters on the bench.
+    EXPECT_GT(std::accumulate(live.counters.begin(), live.counters.end(), 0), 0);
+    EXPECT_EQ(background.counters, live.counters);
   }
 }

@@ -162,6 +162,23 @@ TEST_F(PlayStep, TheEventTextIsSplitIntoLinesAtEveryHash) {
   EXPECT_EQ(sim.PlayStep(), QStringList{QStringLiteral("Takeaway.")});
 }
 
+// The step builds its lines in a list it keeps for the next step: a list handed out, kept or
+// let go, holds its own step's lines whatever the steps after it add.
+TEST_F(PlayStep, TheLinesOfAStepStayAsTheyWereAfterTheStepsThatFollow) {
+  sim.CommentaryEnabled = true;
+  script.code = 10;
+  script.texts =
+      QStringList{QStringLiteral("Pass.#Taken."), QStringLiteral("Again."), QStringLiteral("Wide.#Out.#Iced.")};
+  const QStringList kept = sim.PlayStep();
+  (void)sim.PlayStep();  // let go at once: its room serves the next step
+  const QStringList third = sim.PlayStep();
+  EXPECT_EQ(kept, (QStringList{QStringLiteral("Pass."), QStringLiteral("Taken.")}));
+  EXPECT_EQ(third, (QStringList{QStringLiteral("Wide."), QStringLiteral("Out."), QStringLiteral("Iced.")}));
+  EXPECT_EQ(sim.PlayStep(), QStringList{QString()});
+  EXPECT_EQ(kept.size(), 2);
+  EXPECT_EQ(third.size(), 3);
+}
+
 TEST_F(PlayStep, ASaveWithAReboundShootsAgainInTheSameStep) {
   const struct {
     const char* name;
