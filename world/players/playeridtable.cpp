@@ -1,5 +1,6 @@
 #include "world/players/playeridtable.h"
 
+#include <QtEndian>
 #include <algorithm>
 
 #include "world/players/player.h"
@@ -36,25 +37,25 @@ PlayerIdTable::~PlayerIdTable() { g_activeTable = m_outer; }
 
 const PlayerIdTable* PlayerIdTable::Active() { return g_activeTable; }
 
-const qint32* PlayerIdTable::IdsOf(const QList<CPlayer*>& list, int kind) const {
+const quint32* PlayerIdTable::StoredIdsOf(const QList<CPlayer*>& list, int kind) const {
   constexpr int kAhead = 16;
-  static const KeptList kNone;
+  static const QList<CPlayer*> kNone;
   KeptList* kept = kind >= 0 && kind < kKeptKinds ? &m_kept[kind] : nullptr;
-  const QList<CPlayer*>& lastList = kept ? kept->list : kNone.list;
+  const QList<CPlayer*>& lastList = kept ? kept->list : kNone;
+  QVector<quint32>& stored = kept ? kept->ids : m_otherIds;
   const int n = list.size();
   const int common = std::min(n, lastList.size());
-  m_nextIds.resize(n);
-  qint32* ids = m_nextIds.data();
-  const qint32* lastIds = kept ? kept->ids.constData() : nullptr;
+  // The first `common` ids are those of the last list: the entries that repeat it keep theirs.
+  stored.resize(n);
+  quint32* ids = stored.data();
   const QList<CPlayer*>::const_iterator entries = list.constBegin();
   const QList<CPlayer*>::const_iterator lastEntries = lastList.constBegin();
   for (int i = 0; i < n;) {
-    // The run the last list repeats, eight entries at a time, takes its ids.
+    // The run the last list repeats, eight entries at a time.
     int same = i;
     while (same + 8 <= common && SamePointers<8>(&entries[same], &lastEntries[same])) same += 8;
     while (same < common && entries[same] == lastEntries[same]) ++same;
     if (same > i) {
-      std::copy(lastIds + i, lastIds + same, ids + i);
       i = same;
       continue;
     }
@@ -63,13 +64,11 @@ const qint32* PlayerIdTable::IdsOf(const QList<CPlayer*>& list, int kind) const 
     if (ahead < n && !(ahead < common && lastEntries[ahead] == entries[ahead]))
       if (const CPlayer* next = entries[ahead]) Fetch(next);
     const CPlayer* player = entries[i];
-    ids[i] = player ? IdOf(player) : qint32(kNoIndex);
+    ids[i] = qToBigEndian(quint32(player ? IdOf(player) : qint32(kNoIndex)));
     ++i;
   }
-  if (!kept) return ids;
-  kept->list = list;
-  kept->ids.swap(m_nextIds);
-  return kept->ids.constData();
+  if (kept) kept->list = list;
+  return ids;
 }
 
 qint32 PlayerIdTable::ReadId(const CPlayer* player) { return player->id; }

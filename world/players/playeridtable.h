@@ -31,11 +31,12 @@ class PlayerIdTable {
       if (!slot.player) return ReadId(player);
     }
   }
-  // The ids of the entries of `list`, in order (-1 for a null entry), valid until the next call.
-  // A writer's lists repeat those of the record before: an entry that holds the player the same
-  // place held in the list of the last call of the same `kind` (a small number, the list's place
-  // in its record) takes that call's id; the rest are looked up.
-  const qint32* IdsOf(const QList<CPlayer*>& list, int kind) const;
+  // The ids of the entries of `list`, in order (-1 for a null entry), big-endian as a file stores
+  // them, valid until the next call. A writer's lists repeat those of the record before: an entry
+  // that holds the player the same place held in the list of the last call of the same `kind` (a
+  // small number, the list's place in its record) keeps that call's id where it lies; the rest are
+  // looked up.
+  const quint32* StoredIdsOf(const QList<CPlayer*>& list, int kind) const;
 
  private:
   struct Slot {
@@ -51,13 +52,13 @@ class PlayerIdTable {
   quint64 m_mask = 0;
   int m_shift = 64;
   const PlayerIdTable* m_outer = nullptr;
-  // The list of the last IdsOf of each kind (shared, not copied: nothing changes it while the
-  // table lives) and its ids; `m_nextIds` is the room for the next.
+  // The list of the last StoredIdsOf of each kind (shared, not copied: nothing changes it while
+  // the table lives) and its stored ids; `m_otherIds` holds those of a kind not kept.
   static constexpr int kKeptKinds = 16;
   struct KeptList {
     QList<CPlayer*> list;
-    QVector<qint32> ids;
+    QVector<quint32> ids;
   };
   mutable KeptList m_kept[kKeptKinds];
-  mutable QVector<qint32> m_nextIds;
+  mutable QVector<quint32> m_otherIds;
 };

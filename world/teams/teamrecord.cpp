@@ -192,11 +192,11 @@ class TeamWriter : public VersionedStreamWriter {
     if (m_buffer && !at) return;  // the buffer has failed
     if (const PlayerIdTable* table = PlayerIdTable::Active()) {
       // The k-th list of a record is the same list of each club.
-      const qint32* ids = table->IdsOf(list, m_playerLists++);
+      const quint32* ids = table->StoredIdsOf(list, m_playerLists++);
       if (at) {
-        qToBigEndian<qint32>(ids, n, at);
+        memcpy(at, ids, size_t(n) * sizeof(quint32));
       } else {
-        for (int i = 0; i < n; ++i) Put(ids[i]);
+        for (int i = 0; i < n; ++i) Put(qint32(qFromBigEndian(ids[i])));
       }
     } else {
       WriteIds(

@@ -98,13 +98,27 @@ RecordReadBuffer::~RecordReadBuffer() {
   g_spareReadBytes.Leave(m_bytes);
 }
 
-bool RecordReadBuffer::ReadAll(QFileDevice& file, Xxh64* digest) {
-  constexpr qint64 kDigestPiece = 1 << 20;
+void RecordReadBuffer::Reset() {
   if (isOpen()) close();
   m_memo.reset();
   m_begin = nullptr;
   m_size = 0;
   m_pos = 0;
+  m_file = nullptr;
+  m_start = 0;
+  m_unread = 0;
+  m_window = 0;
+  m_digest = nullptr;
+  m_readFailed = false;
+}
+
+namespace {
+// The pieces in which a file is read while it is hashed: small enough to be still in the cache.
+constexpr qint64 kDigestPiece = 1 << 20;
+}  // namespace
+
+bool RecordReadBuffer::ReadAll(QFileDevice& file, Xxh64* digest) {
+  Reset();
   // Room for the size the file has now and one byte more, to see its end; a file that grows
   // meanwhile is read to its end all the same.
   qint64 size = 0;
@@ -125,12 +139,91 @@ bool RecordReadBuffer::ReadAll(QFileDevice& file, Xxh64* digest) {
   return true;
 }
 
+bool RecordReadBuffer::ReadInPieces(QFileDevice& file, qint64 window, Xxh64* digest) {
+  Reset();
+  const qint64 left = std::max<qint64>(file.size() - file.pos(), 0);
+  // A file that fits (with the byte that shows its end) is read whole.
+  if (left < window) return ReadAll(file, digest);
+  g_spareReadBytes.TakeInto(m_bytes);
+  if (!m_bytes.Reserve(window, 0)) return false;
+  m_file = &file;
+  m_digest = digest;
+  m_window = window;
+  m_unread = left;
+  m_begin = m_bytes.begin;
+  if (!ReadPieces()) {
+    Reset();
+    return false;
+  }
+  open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  return true;
+}
+
+bool RecordReadBuffer::ReadPieces() {
+  while (m_file && m_size < m_bytes.capacity) {
+    const qint64 room = m_bytes.capacity - m_size;
+    const qint64 n = m_file->read(m_bytes.begin + m_size, m_digest ? std::min(room, kDigestPiece) : room);
+    if (n < 0) {
+      m_readFailed = true;
+      m_file = nullptr;
+      m_unread = 0;
+      return false;
+    }
+    if (n == 0) {
+      m_file = nullptr;  // the end
+      m_unread = 0;
+      break;
+    }
+    if (m_digest) m_digest->Add(reinterpret_cast<const uchar*>(m_bytes.begin + m_size), n);
+    m_size += n;
+    m_unread = std::max<qint64>(m_unread - n, 0);
+  }
+  return true;
+}
+
+bool RecordReadBuffer::ReadOn(qint64 n) {
+  // More than the file holds is not read for (nor made room for).
+  if (!m_file || n > Left() + m_unread) return false;
+  // The bytes not yet taken move to the front, and the room after them is filled.
+  m_memo.reset();
+  const qint64 kept = Left();
+  if (kept > 0 && m_pos > 0) memmove(m_bytes.begin, m_bytes.begin + m_pos, size_t(kept));
+  m_start += m_pos;
+  m_pos = 0;
+  m_size = kept;
+  if (n > m_bytes.capacity && !m_bytes.Reserve(std::max(n, m_window), kept)) {
+    m_readFailed = true;
+    m_begin = m_bytes.begin;
+    return false;
+  }
+  m_begin = m_bytes.begin;
+  return ReadPieces() && n <= Left();
+}
+
+bool RecordReadBuffer::ReadToEnd() {
+  while (m_file) {
+    m_memo.reset();
+    m_start += m_size;
+    m_pos = 0;
+    m_size = 0;
+    if (!ReadPieces()) return false;
+  }
+  return !m_readFailed;
+}
+
 qint64 RecordReadBuffer::readData(char* data, qint64 maxSize) {
-  const qint64 n = std::min(maxSize, Left());
-  if (n <= 0) return 0;
-  memcpy(data, Cursor(), size_t(n));
-  m_pos += n;
-  return n;
+  qint64 done = 0;
+  while (done < maxSize) {
+    const qint64 n = std::min(maxSize - done, Left());
+    if (n <= 0) {
+      if (!ReadOn(1)) break;
+      continue;
+    }
+    memcpy(data + done, Cursor(), size_t(n));
+    m_pos += n;
+    done += n;
+  }
+  return done;
 }
 
 namespace {

@@ -57,31 +57,58 @@ class RecordReadBuffer final : public QIODevice {
   // the file cannot be read. With a digest, the bytes are added to it as they are read, in
   // pieces that are still in the cache.
   bool ReadAll(QFileDevice& file, Xxh64* digest = nullptr);
+  // Opens for reading what is left of `file` piece by piece: the buffer holds a window of about
+  // `window` bytes and reads on as the readers take them (Fill), so that a large file needs no
+  // memory of its size. `file` and `digest` must outlive the reads. False (and closed) when the
+  // first piece cannot be read.
+  bool ReadInPieces(QFileDevice& file, qint64 window, Xxh64* digest = nullptr);
 
+  // The bytes after the cursor that lie in memory: with a file read in pieces, those of the window.
   const char* Cursor() const { return m_begin + m_pos; }
   qint64 Left() const { return m_size - m_pos; }
   void Skip(qint64 n) { m_pos += n; }
+  // Makes at least `n` bytes after the cursor lie in memory, reading on when the file is read
+  // in pieces (which moves the bytes: pointers into them and the memo are gone); false when the
+  // file holds fewer, or a read failed.
+  Q_ALWAYS_INLINE bool Fill(qint64 n) { return n <= Left() || ReadOn(n); }
+  // Reads the rest of a file read in pieces, adding it to the digest; false when a read failed.
+  bool ReadToEnd();
+  bool ReadFailed() const { return m_readFailed; }
 
   // The memo of the bytes read last; null until a reader sets one.
   RecordReadMemo* Memo() const { return m_memo.get(); }
   void SetMemo(std::unique_ptr<RecordReadMemo> memo) { m_memo = std::move(memo); }
 
+  // Counted over the whole file (a file read in pieces: as large as it was when opened).
   bool isSequential() const override { return true; }
-  qint64 pos() const override { return m_pos; }
-  qint64 size() const override { return m_size; }
-  bool atEnd() const override { return m_pos >= m_size; }
-  qint64 bytesAvailable() const override { return Left(); }
+  qint64 pos() const override { return m_start + m_pos; }
+  qint64 size() const override { return m_start + m_size + m_unread; }
+  bool atEnd() const override { return m_pos >= m_size && m_unread <= 0; }
+  qint64 bytesAvailable() const override { return Left() + m_unread; }
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override;
   qint64 writeData(const char*, qint64) override { return -1; }
 
  private:
+  void Reset();
+  bool ReadOn(qint64 n);
+  // Reads into the room after the bytes held until it is full or the file ends.
+  bool ReadPieces();
+
   RecordBufferBytes m_bytes;
   const char* m_begin = nullptr;
   qint64 m_size = 0;
   qint64 m_pos = 0;
   std::unique_ptr<RecordReadMemo> m_memo;
+  // A file read in pieces: the file, the bytes of it before the window, those not read yet (as
+  // far as its size when opened tells), the window's size, and the digest.
+  QFileDevice* m_file = nullptr;
+  qint64 m_start = 0;
+  qint64 m_unread = 0;
+  qint64 m_window = 0;
+  Xxh64* m_digest = nullptr;
+  bool m_readFailed = false;
 };
 
 // Holds what is written, or, with a sink, hands it on in pieces of about a chunk: the file is
@@ -190,7 +217,7 @@ Q_ALWAYS_INLINE T Load(const char* at) {
 // As QDataStream reads them: a short read takes what is left, yields 0 and marks the stream.
 template <class T>
 Q_ALWAYS_INLINE void Read(RecordReadBuffer& in, QDataStream& stream, T& value) {
-  if (in.Left() < qint64(sizeof(T))) {
+  if (!in.Fill(qint64(sizeof(T)))) {
     value = T();
     in.Skip(in.Left());
     stream.setStatus(QDataStream::ReadPastEnd);
@@ -220,7 +247,7 @@ inline void Read(RecordReadBuffer& in, QDataStream& stream, QString& value) {
   } else if (bytes & 1) {
     value.clear();
     stream.setStatus(QDataStream::ReadCorruptData);
-  } else if (in.Left() < qint64(bytes)) {
+  } else if (!in.Fill(qint64(bytes))) {
     value.clear();
     in.Skip(in.Left());
     stream.setStatus(QDataStream::ReadPastEnd);

@@ -38,28 +38,39 @@ QHash<QString, ExpectedRecordFile> TakeExpectedRecordFiles() {
   return left;
 }
 
-bool RecordFileReader::OpenRaw(const QString& path) {
+namespace {
+const char* const kChangedFile = "does not match the saved game: it was changed or damaged";
+}  // namespace
+
+bool RecordFileReader::OpenRaw(const QString& path, bool inPieces) {
   m_fileName = QFileInfo(path).fileName();
-  QFile file(path);
-  m_missing = !file.exists();
+  m_file = std::make_unique<QFile>(path);
+  m_missing = !m_file->exists();
   if (m_missing) return true;
-  if (!file.open(QIODevice::ReadOnly)) {
-    Fail(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+  if (!m_file->open(QIODevice::ReadOnly)) {
+    Fail(QStringLiteral("cannot be opened: %1").arg(m_file->errorString()));
     return false;
   }
   // An expected file is hashed while it is read, and checked once read.
   const auto expected = g_expectedFiles.isEmpty() ? g_expectedFiles.end() : g_expectedFiles.find(CleanAbsolute(path));
   const bool check = expected != g_expectedFiles.end();
-  Xxh64 digest;
-  if (!m_buffer.ReadAll(file, check ? &digest : nullptr) || file.error() != QFileDevice::NoError) {
-    Fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
+  if (check) {
+    m_expected = *expected;
+    g_expectedFiles.erase(expected);
+  }
+  Xxh64* digest = check ? &m_digest : nullptr;
+  const bool read = inPieces ? m_buffer.ReadInPieces(*m_file, kWindowBytes, digest) : m_buffer.ReadAll(*m_file, digest);
+  if (!read || m_file->error() != QFileDevice::NoError) {
+    Fail(QStringLiteral("cannot be read: %1").arg(m_file->errorString()));
     return false;
   }
-  if (check) {
-    const bool same = m_buffer.size() == expected->size && Xxh64::Hex(digest.Result()) == expected->hash;
-    g_expectedFiles.erase(expected);
-    if (!same) {
-      Fail(QStringLiteral("does not match the saved game: it was changed or damaged"));
+  // Read whole: closed and checked now; read in pieces: checked by Finish.
+  const bool whole = m_buffer.bytesAvailable() == m_buffer.Left();
+  if (whole) m_file->close();
+  m_checkAtEnd = check && !whole;
+  if (check && !m_checkAtEnd) {
+    if (m_buffer.size() != m_expected.size || Xxh64::Hex(m_digest.Result()) != m_expected.hash) {
+      Fail(QLatin1String(kChangedFile));
       return false;
     }
   }
@@ -68,8 +79,23 @@ bool RecordFileReader::OpenRaw(const QString& path) {
   return true;
 }
 
-bool RecordFileReader::Open(const QString& folder, const RecordFileInfo& info) {
-  if (!OpenRaw(QDir(folder).filePath(QString::fromLatin1(info.name)))) return false;
+bool RecordFileReader::Finish() {
+  if (!m_checkAtEnd) return Ok();
+  m_checkAtEnd = false;
+  if (!m_buffer.ReadToEnd()) {
+    Fail(QStringLiteral("cannot be read: %1").arg(m_file->errorString()));
+    return false;
+  }
+  if (m_buffer.size() != m_expected.size || Xxh64::Hex(m_digest.Result()) != m_expected.hash) {
+    m_error.clear();
+    Fail(QLatin1String(kChangedFile));
+    return false;
+  }
+  return Ok();
+}
+
+bool RecordFileReader::Open(const QString& folder, const RecordFileInfo& info, bool inPieces) {
+  if (!OpenRaw(QDir(folder).filePath(QString::fromLatin1(info.name)), inPieces)) return false;
   if (m_missing) return true;
   if (info.dataVersionHeader) {
     QString dataVersion;
@@ -98,7 +124,7 @@ bool RecordFileReader::Open(const QString& folder, const RecordFileInfo& info) {
 
 qint64 RecordFileReader::BytesLeft() const {
   if (!m_buffer.isOpen()) return 0;
-  return m_buffer.Left();
+  return m_buffer.bytesAvailable();
 }
 
 bool RecordFileReader::CheckCount(qint64 count, qint64 minRecordBytes, qint64 maxCount) {
@@ -125,6 +151,10 @@ bool RecordFileReader::ReadCount(qint32& count, qint64 minRecordBytes, qint64 ma
 
 bool RecordFileReader::Check(const char* what) {
   if (!m_error.isEmpty()) return false;
+  if (m_buffer.ReadFailed()) {
+    Fail(QStringLiteral("cannot be read: %1").arg(m_file->errorString()));
+    return false;
+  }
   if (m_stream.status() == QDataStream::Ok) return true;
   const QString where = what ? QStringLiteral(" (%1)").arg(QLatin1String(what)) : QString();
   Fail(m_stream.status() == QDataStream::ReadPastEnd ? QStringLiteral("is truncated%1").arg(where)

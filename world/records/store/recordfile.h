@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -44,6 +45,13 @@ extern qint32 g_ContinentFileVersion, g_CityFileVersion, g_StateFileVersion, g_N
     g_RulesFileVersion, g_TournamentFileVersion, g_ArenaFileVersion, g_DraftFileVersion, g_TradeFileVersion,
     g_TradeHistoryFileVersion, g_LeagueEventFileVersion, g_NameFileVersion, g_FacesFileVersion, g_MessagesFileVersion;
 
+// The size and hash (16 hex digits) a record file must have, from the manifest of the save a load
+// reads (see SetExpectedRecordFiles).
+struct ExpectedRecordFile {
+  qint64 size = 0;
+  QByteArray hash;
+};
+
 // Reads one record file. A file that does not exist opens as missing (version 0, no records);
 // the caller decides whether that is an error.
 class RecordFileReader {
@@ -53,11 +61,21 @@ class RecordFileReader {
   RecordFileReader& operator=(const RecordFileReader&) = delete;
 
   // Opens folder/fileName, checks the data version text when the file has one, reads the
-  // file version and sets the stream format. False on a refused or unreadable file.
-  bool Open(const QString& folder, const RecordFileInfo& info);
+  // file version and sets the stream format. False on a refused or unreadable file. A file
+  // opened `inPieces` is read as the records are (see KeepAhead and Finish); others at once.
+  bool Open(const QString& folder, const RecordFileInfo& info, bool inPieces = false);
   // For files with headers of their own ("world.dat", "messages.dat", catalogues):
   // opens the file and attaches the stream without reading anything.
-  bool OpenRaw(const QString& path);
+  bool OpenRaw(const QString& path, bool inPieces = false);
+  // Before a record of a file read in pieces: the bytes ahead that readers take straight from
+  // memory are read in, so that a record seldom crosses the end of what is read.
+  void KeepAhead() {
+    if (m_buffer.Left() < kAheadBytes) m_buffer.Fill(std::min(kAheadBytes, m_buffer.bytesAvailable()));
+  }
+  // Once the records are read: a file read in pieces that the saved game's manifest names is read
+  // to its end and refused, as changed or damaged, when its size or hash differ (that reason
+  // replaces any other). False when the file is refused for any reason.
+  bool Finish();
 
   QDataStream& Stream() { return m_stream; }
   qint32 Version() const { return m_version; }
@@ -74,13 +92,23 @@ class RecordFileReader {
 
   // True while the stream status is Ok and no check failed; otherwise records why.
   bool Check(const char* what = nullptr);
-  bool Ok() const { return m_error.isEmpty() && m_stream.status() == QDataStream::Ok; }
+  bool Ok() const { return m_error.isEmpty() && !m_buffer.ReadFailed() && m_stream.status() == QDataStream::Ok; }
   void Fail(const QString& why);
   const QString& Error() const { return m_error; }
 
  private:
-  // The whole file is read at once and streamed from memory: record readers take their values
-  // straight from the bytes and ask for the bytes left after every count.
+  // The window of a file read in pieces, and the bytes it keeps ahead of the records.
+  static constexpr qint64 kWindowBytes = qint64(4) << 20;
+  static constexpr qint64 kAheadBytes = qint64(256) << 10;
+
+  // A file read in pieces stays open while it is read, and is hashed as it is; one the manifest
+  // names is checked by Finish against what is expected of it.
+  std::unique_ptr<QFile> m_file;
+  Xxh64 m_digest;
+  ExpectedRecordFile m_expected;
+  bool m_checkAtEnd = false;
+  // The file is read at once, or piece by piece, and streamed from memory: record readers take
+  // their values straight from the bytes and ask for the bytes left after every count.
   RecordReadBuffer m_buffer;
   QDataStream m_stream;
   QString m_fileName;
@@ -131,14 +159,9 @@ void SetStagingFolder(const QString& stage);
 // folder, while the file on disk still has that size and modification time; false otherwise.
 bool StagedFileDigest(const QString& path, qint64* size, QByteArray* hash);
 
-// The size and hash (16 hex digits) a record file must have, from the manifest of the save a load
-// reads: while such a file is expected, the reader that opens it checks the bytes it read and
-// refuses the file as changed or damaged when they differ, so that the load reads each file once.
-struct ExpectedRecordFile {
-  qint64 size = 0;
-  QByteArray hash;
-};
-// Sets the files expected, by path (an empty table: none).
+// While a file is expected, the reader that opens it checks the bytes it read (a file read in
+// pieces: once read, in Finish) and refuses the file as changed or damaged when they differ, so
+// that the load reads each file once. Sets the files expected, by path (an empty table: none).
 void SetExpectedRecordFiles(const QHash<QString, ExpectedRecordFile>& files);
 // The expected files that no reader opened since they were set; none are expected afterwards.
 QHash<QString, ExpectedRecordFile> TakeExpectedRecordFiles();
@@ -158,7 +181,7 @@ template <class T, class ReadFn>
 bool ReadRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>& out, qint32& version, ReadFn readOne,
                     QString* error = nullptr, qint64 minRecordBytes = 1, const RecordProgress& progress = {}) {
   RecordFileReader reader;
-  bool ok = reader.Open(folder, info);
+  bool ok = reader.Open(folder, info, true);
   version = reader.Version();
   qint32 count = 0;
   QList<T*> records;
@@ -167,6 +190,7 @@ bool ReadRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>
     records.reserve(count);
     for (qint32 i = 0; i < count; ++i) {
       if (progress) progress(i, count);
+      reader.KeepAhead();
       auto* record = new T();
       records.append(record);
       readOne(reader.Stream(), *record, version);
@@ -176,6 +200,7 @@ bool ReadRecordList(const QString& folder, const RecordFileInfo& info, QList<T*>
       }
     }
   }
+  ok = reader.Finish() && ok;
   if (!ok) {
     qDeleteAll(records);
     if (error) *error = reader.Error();
