@@ -22,8 +22,7 @@ struct OpenOfferIndex {
   // The list positions of the players who held an open offer of the team at the build, whatever
   // their state then: a lookup tests them again.
   QHash<qint32, QVector<qint32>> byTeam;
-  QVector<bool> isNoted;
-  QVector<bool> isHolder;  // held an open offer of some team at the build
+  QVector<bool> mayHold;  // held an open offer of some team at the build, or noted since
   // The noted players by the teams of their open offers, as the records are at the first lookup
   // after the note (a note may come before the offer's team is set). A player noted again is
   // filed again; a team's run may repeat and is unsorted.
@@ -97,8 +96,7 @@ void Build(OpenOfferIndex& index) {
   index.stale = false;
   index.builtSize = g_PlayerList.size();
   index.byTeam.clear();
-  index.isNoted = QVector<bool>(index.builtSize, false);
-  index.isHolder = QVector<bool>(index.builtSize, false);
+  index.mayHold = QVector<bool>(index.builtSize, false);
   index.notedByTeam.clear();
   index.unfiled.clear();
   index.isUnfiled = QVector<bool>(index.builtSize, false);
@@ -108,7 +106,7 @@ void Build(OpenOfferIndex& index) {
     FileOffers(index.byTeam, g_PlayerList.at(i), i);
   }
   for (const QVector<qint32>& holders : qAsConst(index.byTeam))
-    for (qint32 at : holders) index.isHolder[at] = true;
+    for (qint32 at : holders) index.mayHold[at] = true;
 }
 
 bool AnyHolds(const QVector<qint32>& positions, qint32 teamId) {
@@ -132,8 +130,7 @@ void Drop(OpenOfferIndex& index) {
   index.builtSize = 0;
   index.filedPlayers.clear();
   index.byTeam.clear();
-  index.isNoted.clear();
-  index.isHolder.clear();
+  index.mayHold.clear();
   index.notedByTeam.clear();
   index.unfiled.clear();
   index.isUnfiled.clear();
@@ -149,7 +146,8 @@ bool StillFiled(const OpenOfferIndex& index) {
 
 // At the end of a scope the index is made what a build would make now, from its own entries: the
 // filed and noted players who still hold an open offer of the team, and the players appended
-// since. A player who holds one and is in neither would be a change nobody noted.
+// since. A player who holds one and is in neither would be a change nobody noted. The list is
+// still filed (StillFiled): only the records appended since are filed as well.
 void Compact(OpenOfferIndex& index) {
   FileNoted(index);
   QHash<qint32, QVector<qint32>> byTeam;
@@ -162,15 +160,15 @@ void Compact(OpenOfferIndex& index) {
   keep(index.notedByTeam);
   for (int i = index.builtSize; i < g_PlayerList.size(); ++i) FileOffers(byTeam, g_PlayerList.at(i), i);
   index.builtSize = g_PlayerList.size();
-  index.filedPlayers = QVector<const CPlayer*>(g_PlayerList.begin(), g_PlayerList.end());
-  index.isHolder.fill(false, index.builtSize);
-  index.isNoted.fill(false, index.builtSize);
+  index.filedPlayers.reserve(index.builtSize);
+  for (int i = index.filedPlayers.size(); i < index.builtSize; ++i) index.filedPlayers.append(g_PlayerList.at(i));
+  index.mayHold.fill(false, index.builtSize);
   index.isUnfiled.fill(false, index.builtSize);
   index.notedByTeam.clear();
   for (QVector<qint32>& holders : byTeam) {
     std::sort(holders.begin(), holders.end());
     holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
-    for (qint32 at : qAsConst(holders)) index.isHolder[at] = true;
+    for (qint32 at : qAsConst(holders)) index.mayHold[at] = true;
   }
   index.byTeam = std::move(byTeam);
 }
@@ -226,7 +224,7 @@ void NoteOpenOffer(const CPlayer* player) {
     return;
   }
   if (id >= index.builtSize) return;  // appended players are read anyway
-  index.isNoted[id] = true;
+  index.mayHold[id] = true;
   if (!index.isUnfiled[id]) {
     index.isUnfiled[id] = true;
     index.unfiled.append(id);
@@ -243,12 +241,17 @@ bool TeamHasOpenOffer(qint32 teamId) {
   return found;
 }
 
+// Asked for every player of the list in turn: Usable() spelled out, the notes filed only when
+// there are any.
 bool MayHoldOpenOffer(const CPlayer* player) {
   OpenOfferIndex& index = Index();
-  if (index.depth == 0 || !player || !Usable(index)) return true;
+  if (index.depth == 0 || !player) return true;
+  if (!index.built) Build(index);
+  if (index.stale || g_PlayerList.size() < index.builtSize) return true;
+  if (!index.unfiled.isEmpty()) FileNoted(index);
   const qint32 id = player->id;
   if (id < 0 || id >= index.builtSize || RecordAt(g_PlayerList, id) != player) return true;
-  const bool may = index.isHolder.at(id) || index.isNoted.at(id);
+  const bool may = index.mayHold.at(id);
   if (index.verify) {
     ++index.checks;
     if (!may && player->HasOpenContractOffer()) ++index.misses;

@@ -31,6 +31,13 @@ struct RosterIndex {
   QVector<qint32> unknown;
   QVector<qint32> moved;
   QVector<bool> isMoved;
+  // What the build's walk files for the first pools build of the scope: the players who may be in
+  // a pool by their teams (whether retired or not), with the teams' facts and the list sizes then.
+  // Dropped by a pools build and by anything that drops the pools.
+  bool seeded = false;
+  int seedTeams = 0;
+  int seedLeagues = 0;
+  QVector<qint32> poolSeed;
   // The pools, built at their first lookup. Players appended or moved since the index build are
   // tested again at each lookup.
   bool poolsBuilt = false;
@@ -45,6 +52,9 @@ struct RosterIndex {
   QVector<qint32> byAbility;
   QVector<double> abilityKeys;
   QVector<int> poolPosition;  // by player id: his place in byAbility, -1 when none
+  // The last order sorted, kept from one scope to the next as a hint for the next sort.
+  QVector<qint32> hintIds;
+  QVector<double> hintKeys;
   int steadyDepth = 0;
   bool orderChecked = false;  // the order was checked inside the open SteadyEstimatesScope
   bool verify = false;
@@ -58,8 +68,41 @@ RosterIndex& Index() {
 
 int BucketCount(const RosterIndex& index) { return index.bucketStart.size() - 1; }
 
+// What the pools read of a team, worked out once per team for the walk of the players: whether a
+// player of that franchise team is a free agent, and the maximum age of its league when it is a
+// junior source. By team id; ids outside the list or of empty slots name no team.
+struct TeamPoolFacts {
+  bool freeAgentFranchise = true;
+  int juniorSourceAge = kNotJuniorSource;
+};
+
+QVector<TeamPoolFacts> PoolFactsByTeam() {
+  QVector<TeamPoolFacts> facts(g_TeamList.size());
+  for (int t = 0; t < g_TeamList.size(); ++t) {
+    const CTeam* team = g_TeamList.at(t);
+    if (!team) continue;
+    const CLeague* league = GetLeagueByIndex(team->league);
+    facts[t].freeAgentFranchise = !(league && league->isPlayable);
+    const CLeagueRules* rules = RulesOf(league);
+    if (league && league->IsJuniorSource() && rules) facts[t].juniorSourceAge = rules->maximumAge;
+  }
+  return facts;
+}
+
+// A player may be in a pool by his teams: his franchise team is none, outside the list, an empty
+// slot or a team whose facts make him a free agent or a junior-source player. By bucket (team id
+// + 1, 0 none), as the build files him.
+QVector<bool> SeedsByBucket(const QVector<TeamPoolFacts>& facts) {
+  QVector<bool> seeds(facts.size() + 1, true);
+  for (int t = 0; t < facts.size(); ++t)
+    if (g_TeamList.at(t))
+      seeds[t + 1] = facts.at(t).freeAgentFranchise || facts.at(t).juniorSourceAge != kNotJuniorSource;
+  return seeds;
+}
+
 // One walk of the list notes each player's buckets (his team's and, when another, his franchise
-// team's; -1 none); a counting sort by bucket then keeps list order within each.
+// team's; -1 none); a counting sort by bucket then keeps list order within each. The same walk
+// seeds the pools.
 void Build(RosterIndex& index) {
   index.built = true;
   index.unknown.clear();
@@ -67,6 +110,11 @@ void Build(RosterIndex& index) {
   index.builtSize = g_PlayerList.size();
   index.isMoved = QVector<bool>(index.builtSize, false);
   const int buckets = g_TeamList.size() + 1;
+  const QVector<bool> seedsByBucket = SeedsByBucket(PoolFactsByTeam());
+  const bool* seeds = seedsByBucket.constData();
+  index.poolSeed.resize(index.builtSize);
+  qint32* seed = index.poolSeed.data();
+  int seedCount = 0;
   QVector<qint32> bucketOf(2 * index.builtSize, -1);
   qint32* of = bucketOf.data();
   QVector<int> start(buckets + 1, 0);
@@ -85,7 +133,13 @@ void Build(RosterIndex& index) {
     if (!player) continue;
     add(player->team, i, of + 2 * i);
     if (player->franchiseTeamId != player->team) add(player->franchiseTeamId, i, of + 2 * i + 1);
+    const int franchiseBucket = player->franchiseTeamId + 1;
+    if (franchiseBucket < 0 || franchiseBucket >= buckets || seeds[franchiseBucket]) seed[seedCount++] = i;
   }
+  index.poolSeed.resize(seedCount);
+  index.seeded = true;
+  index.seedTeams = g_TeamList.size();
+  index.seedLeagues = g_LeagueList.size();
   for (int b = 0; b < buckets; ++b) counts[b + 1] += counts[b];
   index.bucketIds = QVector<qint32>(counts[buckets]);
   qint32* ids = index.bucketIds.data();
@@ -95,6 +149,11 @@ void Build(RosterIndex& index) {
     for (int k = 2 * i; k < 2 * i + 2; ++k)
       if (of[k] >= 0) ids[fill[of[k]]++] = i;
   index.bucketStart = start;
+}
+
+void DropSeed(RosterIndex& index) {
+  index.seeded = false;
+  index.poolSeed.clear();
 }
 
 void ClearPools(RosterIndex& index) {
@@ -138,30 +197,27 @@ int JuniorSourceAge(const CPlayer* player) {
   return rules->maximumAge;
 }
 
-// What the pools read of a team, worked out once per team for the walk of the players: whether a
-// player of that franchise team is a free agent, and the maximum age of its league when it is a
-// junior source. By team id; ids outside the list or of empty slots name no team.
-struct TeamPoolFacts {
-  bool freeAgentFranchise = true;
-  int juniorSourceAge = kNotJuniorSource;
-};
-
-QVector<TeamPoolFacts> PoolFactsByTeam() {
-  QVector<TeamPoolFacts> facts(g_TeamList.size());
-  for (int t = 0; t < g_TeamList.size(); ++t) {
-    const CTeam* team = g_TeamList.at(t);
-    if (!team) continue;
-    const CLeague* league = GetLeagueByIndex(team->league);
-    facts[t].freeAgentFranchise = !(league && league->isPlayable);
-    const CLeagueRules* rules = RulesOf(league);
-    if (league && league->IsJuniorSource() && rules) facts[t].juniorSourceAge = rules->maximumAge;
-  }
-  return facts;
+// The list positions a pools build tests, ascending: every position, or with a seed that still
+// holds (teams and leagues as at the build, nothing dropped since) the seeded players, the moved
+// ones and those appended since the build. A player outside the seed who has not moved keeps the
+// teams that kept him out, and their facts are unchanged: he is in no pool.
+QVector<qint32> SeededPositions(const RosterIndex& index) {
+  QVector<qint32> extra = index.moved;
+  std::sort(extra.begin(), extra.end());
+  for (int i = index.builtSize; i < g_PlayerList.size(); ++i) extra.append(i);
+  QVector<qint32> positions(index.poolSeed.size() + extra.size());
+  const auto end =
+      std::set_union(index.poolSeed.cbegin(), index.poolSeed.cend(), extra.cbegin(), extra.cend(), positions.begin());
+  positions.resize(static_cast<int>(end - positions.begin()));
+  return positions;
 }
 
-// One walk of the players, each tested as IsFreeAgentCandidate, IsUnattached and JuniorSourceAge
-// test him, with his teams' facts read from the table.
+// One walk of the players (or of the seeded positions), each tested as IsFreeAgentCandidate,
+// IsUnattached and JuniorSourceAge test him, with his teams' facts read from the table.
 void BuildPools(RosterIndex& index) {
+  const bool seeded = index.seeded && index.seedTeams == g_TeamList.size() && index.seedLeagues == g_LeagueList.size();
+  const QVector<qint32> positions = seeded ? SeededPositions(index) : QVector<qint32>();
+  DropSeed(index);
   ClearPools(index);
   index.poolsBuilt = true;
   index.poolsSize = g_PlayerList.size();
@@ -172,13 +228,15 @@ void BuildPools(RosterIndex& index) {
     return teamId >= 0 && teamId < facts.size() && g_TeamList.at(teamId) ? &facts.at(teamId) : nullptr;
   };
   // Written in place, then cut to size: the pools are a fraction of the list.
-  index.freeAgents.resize(index.poolsSize);
-  index.unattached.resize(index.poolsSize);
+  const int walked = seeded ? positions.size() : index.poolsSize;
+  index.freeAgents.resize(walked);
+  index.unattached.resize(walked);
   qint32* freeAgents = index.freeAgents.data();
   qint32* unattached = index.unattached.data();
   int freeCount = 0;
   int unattachedCount = 0;
-  for (int i = 0; i < index.poolsSize; ++i) {
+  for (int n = 0; n < walked; ++n) {
+    const int i = seeded ? positions.at(n) : n;
     const CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
     const TeamPoolFacts* franchise = factsOf(player->franchiseTeamId);
@@ -238,17 +296,25 @@ class Lookup {
     }
     // One run (a team's bucket with nothing moved) is read as it stands.
     if (runs_.size() == 1) return Append(runs_.first().begin, runs_.first().end, out);
-    // Each run is sorted: merging them one after the other keeps the whole sorted.
-    QVarLengthArray<int, 8> runEnds;
-    int total = 0;
-    for (const Run& run : qAsConst(runs_)) runEnds.append(total += static_cast<int>(run.end - run.begin));
-    QVector<qint32> ids(total);
-    qint32* write = ids.data();
-    for (const Run& run : qAsConst(runs_)) write = std::copy(run.begin, run.end, write);
-    for (int n = 1; n < runEnds.size(); ++n)
-      std::inplace_merge(ids.begin(), ids.begin() + runEnds[n - 1], ids.begin() + runEnds[n]);
-    if (runEnds.size() > 1) ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    Append(ids.cbegin(), ids.cend(), out);
+    // Each run is sorted. Taken by their first ids, a run mostly starts after the ids so far (the
+    // teams' buckets hold blocks of the list) and is appended; otherwise it is merged with the
+    // ids from its first one on.
+    std::sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return *a.begin < *b.begin; });
+    QVarLengthArray<qint32, 512> ids;
+    QVarLengthArray<qint32, 512> tail;
+    for (const Run& run : qAsConst(runs_)) {
+      const int length = static_cast<int>(run.end - run.begin);
+      if (ids.isEmpty() || *run.begin > ids.last()) {
+        ids.append(run.begin, length);
+        continue;
+      }
+      const int at = static_cast<int>(std::upper_bound(ids.cbegin(), ids.cend(), *run.begin) - ids.cbegin());
+      tail.resize(ids.size() - at + length);
+      std::merge(ids.cbegin() + at, ids.cend(), run.begin, run.end, tail.begin());
+      ids.resize(at);
+      ids.append(tail.constData(), tail.size());
+    }
+    Append(ids.cbegin(), std::unique(ids.begin(), ids.end()), out);
   }
 
  private:
@@ -295,6 +361,7 @@ RosterIndexScope::~RosterIndexScope() {
     index.unknown.clear();
     index.moved.clear();
     index.isMoved.clear();
+    DropSeed(index);
     ClearPools(index);
   }
 }
@@ -413,6 +480,47 @@ bool MovedKeysHold(const RosterIndex& index) {
   return true;
 }
 
+// The pool's players with their estimates, in the order of AbilityBefore. The last order sorted
+// (of an earlier day too) is a hint: its players whose estimate is unchanged keep their order when
+// it still holds, and the others, sorted apart, are merged in. The order is total (ids last): any
+// way to a sorted list gives the list the sort of the whole pool gives.
+QVector<KeyedPlayer> SortedPool(const RosterIndex& index) {
+  const int size = g_PlayerList.size();
+  QVector<quint8> state(size, 0);  // 1: in the pool, 2: taken
+  quint8* in = state.data();
+  for (qint32 id : qAsConst(index.freeAgents))
+    if (RecordAt(g_PlayerList, id)) in[id] = 1;
+  QVector<KeyedPlayer> kept;
+  QVector<KeyedPlayer> rest;
+  kept.reserve(index.freeAgents.size());
+  for (int n = 0; n < index.hintIds.size(); ++n) {
+    const qint32 id = index.hintIds.at(n);
+    if (id < 0 || id >= size || in[id] != 1) continue;
+    in[id] = 2;
+    CPlayer* player = g_PlayerList.at(id);
+    const double key = AbilityKey(player);
+    (key == index.hintKeys.at(n) ? kept : rest).append({key, player});
+  }
+  for (qint32 id : qAsConst(index.freeAgents))
+    if (in[id] == 1) {
+      CPlayer* player = g_PlayerList.at(id);
+      rest.append({AbilityKey(player), player});
+    }
+  const auto before = [](const KeyedPlayer& a, const KeyedPlayer& b) {
+    return AbilityBefore(a.key, a.player, b.key, b.player);
+  };
+  for (int n = 1; n < kept.size(); ++n)
+    if (!before(kept.at(n - 1), kept.at(n))) {
+      kept += rest;
+      SortKeyed(kept);
+      return kept;
+    }
+  SortKeyed(rest);
+  QVector<KeyedPlayer> merged(kept.size() + rest.size());
+  std::merge(kept.cbegin(), kept.cend(), rest.cbegin(), rest.cend(), merged.begin(), before);
+  return merged;
+}
+
 // The pool's order by the estimates as they are now: kept when no estimate has changed. Inside a
 // SteadyEstimatesScope, once checked, only the moved players' estimates are checked again.
 void SortPoolByAbility(RosterIndex& index) {
@@ -429,11 +537,17 @@ void SortPoolByAbility(RosterIndex& index) {
   }
   index.orderChecked = index.steadyDepth > 0;
   if (valid) return;
-  QVector<KeyedPlayer> keyed;
-  keyed.reserve(index.freeAgents.size());
-  for (qint32 id : qAsConst(index.freeAgents))
-    if (CPlayer* player = RecordAt(g_PlayerList, id)) keyed.append({AbilityKey(player), player});
-  SortKeyed(keyed);
+  const QVector<KeyedPlayer> keyed = SortedPool(index);
+  if (index.verify) {
+    // The whole pool sorted afresh: the hint must have led to the same list.
+    QVector<KeyedPlayer> fresh;
+    for (qint32 id : qAsConst(index.freeAgents))
+      if (CPlayer* player = RecordAt(g_PlayerList, id)) fresh.append({AbilityKey(player), player});
+    SortKeyed(fresh);
+    const bool same = std::equal(fresh.cbegin(), fresh.cend(), keyed.cbegin(), keyed.cend(),
+                                 [](const KeyedPlayer& a, const KeyedPlayer& b) { return a.player == b.player; });
+    if (!same) ++index.misses;
+  }
   index.byAbility.clear();
   index.abilityKeys.clear();
   index.poolPosition.fill(-1, g_PlayerList.size());
@@ -444,6 +558,8 @@ void SortPoolByAbility(RosterIndex& index) {
     index.abilityKeys.append(entry.key);
   }
   index.byAbilityBuilt = true;
+  index.hintIds = index.byAbility;
+  index.hintKeys = index.abilityKeys;
 }
 
 }  // namespace
@@ -545,7 +661,10 @@ void CollectJuniorSourceCandidates(int maximumAge, QVector<CPlayer*>& out) {
   if (index.verify) Verify(index, plays, out);
 }
 
-void InvalidateRosterPools() { ClearPools(Index()); }
+void InvalidateRosterPools() {
+  DropSeed(Index());
+  ClearPools(Index());
+}
 
 void SetRosterIndexVerification(bool on) {
   Index().verify = on;

@@ -95,6 +95,7 @@ void CollectJuniorSourceCandidates(int maximumAge, QVector<CPlayer*>& out);
 void InvalidateRosterPools();
 
 // Test seam: with verification on, every lookup also walks the whole list and counts each player
-// of that team or pool the index missed.
+// of that team or pool the index missed, and each ability order of the pool (sorted from the last
+// order, that of an earlier day too) that differs from the whole pool sorted afresh.
 void SetRosterIndexVerification(bool on);
 int RosterIndexMisses();
