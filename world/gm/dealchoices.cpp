@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QVector>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -149,6 +150,85 @@ int CountAbove(const CTeam& team, const CTeam& viewer, const Rule& rule, double 
   return count;
 }
 
+constexpr double kDepthLimit = 6.5;
+
+// The team's dealable players of a depth kind's position it rates above 6.5 (CountAbove of its
+// own roster as it sees it), kept between two deals (world/gm/dealmemos.h): the same count
+// decides whether it needs depth as an initiator and has depth to give as a partner. The count
+// reads no order. By team id, one entry per depth kind: defence, then the three forward
+// positions.
+int OwnDepth(const CTeam& team, TradeKind kind) {
+  const auto position = [kind](const CPlayer& p) { return MatchesTradePosition(p, kind); };
+  const int slot = kind.need == TradeNeed::kDefenceDepth ? 0
+                   : kind.need == TradeNeed::kForwardDepth && kind.position >= kPositionLeftWing &&
+                           kind.position <= kPositionRightWing
+                       ? 1 + kind.position - kPositionLeftWing
+                       : -1;
+  const quint32 epoch = DealMemoEpoch();
+  if (slot < 0 || epoch == 0 || team.id < 0) return CountAbove(team, team, position, kDepthLimit);
+  struct Kept {
+    quint32 epoch = 0;
+    int count = 0;
+  };
+  static std::vector<std::array<Kept, 4>> kept;
+  const size_t at = static_cast<size_t>(team.id);
+  if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_TeamList.size())));
+  Kept& entry = kept[at][static_cast<size_t>(slot)];
+  if (entry.epoch == epoch && !DealMemoVerification()) return entry.count;
+  const int now = CountAbove(team, team, position, kDepthLimit);
+  if (entry.epoch == epoch && entry.count != now) NoteDealMemoMiss();
+  entry = {epoch, now};
+  return now;
+}
+
+// A payment's two sorts of the payer's franchise roster: by potential for its three best
+// prospects, then by ability from the low end. The sorts read the roster's arrangement and the
+// estimates only: between two deals the same arrangement gives the same prospects and the same
+// result again, kept by team id (the payer pays for each partner drawn). The best prospects are
+// returned; the roster is left in the second order.
+QList<CPlayer*> SortForPayment(CTeam& payer) {
+  struct Kept {
+    quint32 epoch = 0;
+    std::vector<const CPlayer*> from;
+    QList<CPlayer*> prospects;
+    std::vector<const CPlayer*> to;
+  };
+  static std::vector<Kept> kept;
+  const quint32 epoch = DealMemoEpoch();
+  QList<CPlayer*>& roster = payer.franchiseRoster;
+  const auto same = [&roster](const std::vector<const CPlayer*>& players) {
+    return players.size() == static_cast<size_t>(roster.size()) &&
+           std::equal(players.begin(), players.end(), roster.cbegin());
+  };
+  Kept* entry = nullptr;
+  if (epoch != 0 && payer.id >= 0) {
+    const size_t at = static_cast<size_t>(payer.id);
+    if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_TeamList.size())));
+    entry = &kept[at];
+  }
+  const bool known = entry && entry->epoch == epoch && same(entry->from);
+  if (known && !DealMemoVerification()) {
+    for (int i = 0; i < roster.size(); ++i) {
+      CPlayer* player = const_cast<CPlayer*>(entry->to[static_cast<size_t>(i)]);
+      if (roster.at(i) != player) roster[i] = player;
+    }
+    NoteRosterInOrder(payer, SortPlayersByAbilityAsc);
+    return entry->prospects;
+  }
+  const std::vector<const CPlayer*> from(roster.cbegin(), roster.cend());
+  SortRoster(payer, SortPlayersByPotentialDesc);
+  const QList<CPlayer*> prospects = roster.mid(0, 3);
+  SortRoster(payer, SortPlayersByAbilityAsc);
+  if (known && (prospects != entry->prospects || !same(entry->to))) NoteDealMemoMiss();
+  if (entry) {
+    entry->epoch = epoch;
+    entry->from = from;
+    entry->prospects = prospects;
+    entry->to.assign(roster.cbegin(), roster.cend());
+  }
+  return prospects;
+}
+
 bool HasSurplus(const CPlayer* first, double a1, double a2, double limit, quint16 outlook) {
   return (a1 > limit && a2 > limit) || (outlook == 0 && first && a1 > limit && first->GetAge() > 30);
 }
@@ -186,7 +266,6 @@ bool PassesAskedPlayerTest(const CPlayer& player, const CTeam& receiving) {
 }
 
 bool InitiatorNeeds(const CTeam& initiator, TradeKind kind) {
-  const auto position = [kind](const CPlayer& p) { return MatchesTradePosition(p, kind); };
   const CPlayer* named = nullptr;
   double limit = 0.0;
   switch (kind.need) {
@@ -207,9 +286,9 @@ bool InitiatorNeeds(const CTeam& initiator, TradeKind kind) {
       limit = 7.5;
       break;
     case TradeNeed::kDefenceDepth:
-      return CountAbove(initiator, initiator, position, 6.5) < 5;
+      return OwnDepth(initiator, kind) < 5;
     case TradeNeed::kForwardDepth:
-      return CountAbove(initiator, initiator, position, 6.5) < 3;
+      return OwnDepth(initiator, kind) < 3;
   }
   return named && !named->IsInOpenTradeOffer() && SeenBy(*named, initiator) < limit;
 }
@@ -247,8 +326,8 @@ CPlayer* ChooseAskedPlayer(CTeam& partner, const CTeam& initiator, TradeKind kin
     }
     case TradeNeed::kDefenceDepth:
     case TradeNeed::kForwardDepth:
-      low = 6.5;
-      if (CountAbove(partner, partner, position, low) < (kind.need == TradeNeed::kDefenceDepth ? 7 : 5)) return nullptr;
+      low = kDepthLimit;
+      if (OwnDepth(partner, kind) < (kind.need == TradeNeed::kDefenceDepth ? 7 : 5)) return nullptr;
       break;
   }
   CPlayer* chosen = nullptr;
@@ -285,9 +364,7 @@ CPlayer* ChooseTradePayment(CTeam& initiator, const CTeam& partner, const CLeagu
       return position(p) && (!prospectAgeRule || IsAgeEligibleFor(initiator, p));
     });
   }
-  SortRoster(initiator, SortPlayersByPotentialDesc);
-  const QList<CPlayer*> bestProspects = initiator.franchiseRoster.mid(0, 3);
-  SortRoster(initiator, SortPlayersByAbilityAsc);
+  const QList<CPlayer*> bestProspects = SortForPayment(initiator);
   const int keep = topKind ? 3 : 10;
   for (int i = 0; i < initiator.franchiseRoster.size() - keep; ++i) {
     CPlayer* player = initiator.franchiseRoster.at(i);

@@ -19,7 +19,7 @@ int DrawBound(const QList<CTeam*>& teams) { return teams.size() + 1; }
 void OpenPlanTeams(const QList<CTeam*>& teams, bool humanProposals) {
   for (CTeam* team : teams) {
     if (!team) continue;
-    team->tradeOpen = team->HasContractRoom(1, true) || (humanProposals && !ComputerMakesTrades(*team));
+    team->tradeOpen = HasRoomForAContract(*team) || (humanProposals && !ComputerMakesTrades(*team));
     MarkTradeDone(*team, !team->tradeOpen);
   }
 }

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "world/gm/dealmemos.h"
 #include "world/gm/tradeoffer.h"
@@ -269,6 +270,21 @@ TradeControlScope::~TradeControlScope() {
 }
 
 bool ComputerMakesTrades(const CTeam& team) { return MakesTrades(team); }
+
+bool HasRoomForAContract(const CTeam& team) {
+  // By team id: the epoch shifted left by one with the answer in the lowest bit.
+  static std::vector<quint32> kept;
+  const quint32 epoch = DealMemoEpoch();
+  if (epoch == 0 || team.id < 0) return team.HasContractRoom(1, true);
+  const size_t at = static_cast<size_t>(team.id);
+  if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_TeamList.size())), 0);
+  quint32& entry = kept[at];
+  if (entry >> 1 == epoch && !DealMemoVerification()) return (entry & 1) != 0;
+  const bool now = team.HasContractRoom(1, true);
+  if (entry >> 1 == epoch && now != ((entry & 1) != 0)) NoteDealMemoMiss();
+  entry = epoch << 1 | (now ? 1 : 0);
+  return now;
+}
 
 void MarkTradeDone(CTeam& team, bool done) {
   team.tradeDone = done;

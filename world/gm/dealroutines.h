@@ -21,6 +21,9 @@ class TradeControlScope {
 };
 // IsAreaHandledByAi(kTradesArea), read once per team inside a scope.
 bool ComputerMakesTrades(const CTeam& team);
+// CTeam::HasContractRoom(1, true), kept between two deals (world/gm/dealmemos.h): it reads the
+// team's players and their contracts, which only a deal changes.
+bool HasRoomForAContract(const CTeam& team);
 
 // Sets the team's tradeDone. A set flag is remembered so that ClearTradeDoneMarks clears every
 // team's flag without a walk of the team list.

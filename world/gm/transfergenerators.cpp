@@ -23,7 +23,7 @@ int DrawBound(const QList<CTeam*>& teams) { return teams.size() + 1; }
 void OpenPlanTeams(const QList<CTeam*>& teams) {
   for (CTeam* team : teams) {
     if (!team) continue;
-    team->tradeOpen = team->HasContractRoom(1, true);
+    team->tradeOpen = HasRoomForAContract(*team);
     MarkTradeDone(*team, !team->tradeOpen);
   }
 }
