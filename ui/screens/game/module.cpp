@@ -311,6 +311,33 @@ void Module::RenderKeptChildren(const QRegion& area) {
     if (widget) widget->setAttribute(Qt::WA_NoSystemBackground, true);
 }
 
+bool Module::PaintRetexted(const QVector<Retexted>& changes) {
+  if (changes.isEmpty()) return false;
+  QRegion all;
+  for (const Retexted& change : changes) {
+    if (!change.area->PaintsTextAlone()) return false;
+    // Any other kept child leaves the changed part as the fill under it: it reaches it only
+    // where it paints nothing.
+    for (const KeptChild& kept : qAsConst(keptChildren)) {
+      if (kept.widget == change.widget || !change.part.intersects(kept.rect)) continue;
+      auto* other = dynamic_cast<TextChangeArea*>(kept.widget.data());
+      if (!other || kept.look.size() != 1 || !other->PaintsTextAlone() ||
+          change.part.intersects(other->TextInkRect().translated(kept.rect.topLeft())))
+        return false;
+    }
+    all += change.part;
+  }
+  QPainter painter(&childPicture);
+  FillUnderChildren(painter, all);
+  for (const Retexted& change : changes) {
+    painter.save();
+    painter.translate(change.rect.topLeft());
+    change.area->PaintText(painter, change.part.translated(-change.rect.topLeft()));
+    painter.restore();
+  }
+  return true;
+}
+
 QRegion Module::UpdateKeptChildren(QImage::Format format) {
   QVector<KeptChild> now;
   const QRect panelRect = rect();
@@ -351,6 +378,8 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
 
   bool whole = childPicture.isNull() || childPicture.format() != format || childPicture.size() != size();
   QRegion dirty;
+  QVector<Retexted> retexted;  // the changes that are a new text alone
+  bool onlyRetexted = true;
   if (!whole) {
     // Each change dirties its place: a child kept anew, one no longer kept, one changed, and one
     // that changed places with the others kept (off the longest run that kept its order).
@@ -360,6 +389,7 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
         oldAt.insert(keptChildren[i].widget, i);
       } else {
         dirty += keptChildren[i].rect;
+        onlyRetexted = false;
       }
     }
     QVector<int> common;  // indexes into `now` of the children kept before too
@@ -367,22 +397,33 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
       const auto found = oldAt.constFind(now[i].widget);
       if (found == oldAt.constEnd()) {
         dirty += now[i].rect;
+        onlyRetexted = false;
         continue;
       }
       const KeptChild& old = keptChildren[found.value()];
       if (old.rect != now[i].rect) {
         dirty += old.rect | now[i].rect;
+        onlyRetexted = false;
       } else if (!(old.look == now[i].look)) {
         auto* area = dynamic_cast<TextChangeArea*>(now[i].widget.data());
-        dirty += area && LooksAlikeButText(old.look, now[i].look)
-                     ? area->TextChangeRegion(old.look.first().text).translated(old.rect.topLeft()) & old.rect
-                     : QRegion(old.rect);
+        if (area && LooksAlikeButText(old.look, now[i].look)) {
+          const QRegion part = area->TextChangeRegion(old.look.first().text).translated(old.rect.topLeft()) & old.rect;
+          dirty += part;
+          if (!part.isEmpty()) retexted.append({now[i].widget, area, old.rect, part});
+        } else {
+          dirty += old.rect;
+          onlyRetexted = false;
+        }
       }
       common.append(i);
       oldAt[now[i].widget] = -1 - found.value();  // seen
     }
-    for (auto it = oldAt.cbegin(); it != oldAt.cend(); ++it)
-      if (it.value() >= 0) dirty += keptChildren[it.value()].rect;
+    for (auto it = oldAt.cbegin(); it != oldAt.cend(); ++it) {
+      if (it.value() >= 0) {
+        dirty += keptChildren[it.value()].rect;
+        onlyRetexted = false;
+      }
+    }
     // The longest run of `common` whose old places rise: those kept their order among themselves.
     const int n = common.size();
     QVector<int> oldPlace(n), tails, tailAt, previous(n, -1);
@@ -404,6 +445,7 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
       if (inOrder[i]) continue;
       const KeptChild& moved = now[common[i]];
       dirty += moved.rect | keptChildren[oldPlace[i]].rect;
+      onlyRetexted = false;
     }
   }
   keptChildren = now;
@@ -418,6 +460,8 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
     for (const KeptChild& kept : qAsConst(keptChildren)) all += kept.rect;
     RenderKeptChildren(all);
   } else if (!dirty.isEmpty()) {
+    // New texts alone keep the same children, kept alike: the same covered widgets.
+    if (onlyRetexted && PaintRetexted(retexted)) return keptArea;
     RenderKeptChildren(dirty);
   } else {
     return keptArea;  // the same children, alike: the same covered widgets

@@ -26,8 +26,9 @@
 // are skipped (each pixel is written once: the fill leaves out what the picture covers); a child
 // that changes is drawn into the picture again, and one that changes at every paint paints
 // itself, unless it is a TextChangeArea whose text alone changed: then the part it names is drawn
-// again.
+// again, straight from the child's text over the fill when nothing else kept paints there.
 class QPainter;
+class TextChangeArea;
 
 // The format of the picture the painter draws into (invalid when it is neither an image nor a
 // pixmap): a kept picture made in it holds the pixels a widget would paint in place and blends as
@@ -98,6 +99,17 @@ class Module : public QWidget {
   // Brings the picture of the kept children up to date; the region they cover, in the panel.
   QRegion UpdateKeptChildren(QImage::Format format);
   void RenderKeptChildren(const QRegion& area);
+  // A kept child whose text alone changed, and the part of the panel that changed with it.
+  struct Retexted {
+    QWidget* widget = nullptr;
+    TextChangeArea* area = nullptr;
+    QRect rect;  // in the panel
+    QRegion part;
+  };
+  // Draws the changed parts into the picture as the children's texts over what lies under them,
+  // without a render; false, drawing nothing, unless each part is its child's alone among the
+  // kept children and each child paints its text alone.
+  bool PaintRetexted(const QVector<Retexted>& changes);
   // Renders the kept children within `area` by one render of the panel; false, drawing nothing,
   // where that would not draw them as alone.
   bool RenderKeptInOnePass(const QRegion& area);

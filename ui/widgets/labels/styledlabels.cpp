@@ -1,6 +1,8 @@
 #include "ui/widgets/labels/styledlabels.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPicture>
@@ -8,6 +10,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QtMath>
+#include <algorithm>
 
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/award.h"
@@ -329,8 +332,10 @@ QRegion GameLineupLabel::TextChangeRegion(const QString& before) {
   if (!known && !LayOutTail(before.mid(headLength), laidOut, oldSize)) return rect();
   const TailLayout& old = known ? previousPieces : laidOut;
   if (oldSize != tailSize || old.size() != tailPieces.size()) return rect();
-  // The whole text keeps its size, and so its place: only the pieces that differ are drawn anew.
-  const qreal left = TextTopLeft().x() + nameText.size().width();
+  // The whole text keeps its size, and so its place: only the pieces that differ are drawn anew,
+  // within the line they stand on.
+  const QPointF at = TextTopLeft();
+  const qreal left = at.x() + nameText.size().width();
   QRegion changed;
   for (int i = 0; i < old.size(); ++i) {
     const PlacedPiece& was = old[i];
@@ -338,12 +343,15 @@ QRegion GameLineupLabel::TextChangeRegion(const QString& before) {
     if (was.x == is.x && was.text.text() == is.text.text()) continue;
     const qreal from = left + qMin(was.x, is.x);
     const qreal to = left + qMax(was.x + was.text.size().width(), is.x + is.text.size().width());
-    changed += QRect(QPoint(qFloor(from) - kInkSlack, 0), QPoint(qCeil(to) + kInkSlack, height() - 1));
+    const qreal below = at.y() + qMax(was.text.size().height(), is.text.size().height());
+    changed += QRect(QPoint(qFloor(from) - kInkSlack, qFloor(at.y()) - kInkSlack),
+                     QPoint(qCeil(to) + kInkSlack, qCeil(below) + kInkSlack));
   }
   return changed & rect();
 }
 
 void GameLineupLabel::paintEvent(QPaintEvent* event) {
+  if (probing) return;
   // A wrapped or plain-text label is QLabel's: the kept texts are one line of a link.
   if (wordWrap() || textFormat() == Qt::PlainText || !PrepareLinkText()) {
     QLabel::paintEvent(event);
@@ -351,9 +359,12 @@ void GameLineupLabel::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   if (HasFrameShape(*this)) drawFrame(&painter);
+  PaintLinkText(painter, event->region());
+}
+
+void GameLineupLabel::PaintLinkText(QPainter& painter, const QRegion& dirty) {
   const QPointF at = TextTopLeft();
   // A paint of a few changed digits draws only the pieces that reach them.
-  const QRegion& dirty = event->region();
   const int bottom = height() - 1;
   const auto reaches = [&dirty, bottom](qreal from, const QStaticText& text) {
     return dirty.intersects(
@@ -373,6 +384,56 @@ void GameLineupLabel::paintEvent(QPaintEvent* event) {
     const QPointF pieceAt = tailAt + QPointF(piece.x, 0);
     if (reaches(pieceAt.x(), piece.text)) painter.drawStaticText(pieceAt, piece.text);
   }
+}
+
+bool GameLineupLabel::PaintsTextAlone() {
+  if (wordWrap() || textFormat() == Qt::PlainText || !PrepareLinkText() || HasFrameShape(*this) ||
+      autoFillBackground() || size().isEmpty())
+    return false;
+  const BackgroundProbe now{size(), palette().cacheKey(), lookChanges};
+  if (!(now == probed)) {
+    // What Qt paints before the paint event (a style sheet's background and border), alone, over
+    // a clear picture: it must leave it clear. A parent may have quietened it for its own pictures.
+    QImage probe(size(), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    const bool quiet = testAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    probing = true;
+    render(&probe, QPoint(), QRegion(), QWidget::RenderFlags());
+    probing = false;
+    setAttribute(Qt::WA_NoSystemBackground, quiet);
+    backgroundClear = true;
+    for (int y = 0; y < probe.height() && backgroundClear; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+      backgroundClear = std::all_of(line, line + probe.width(), [](QRgb pixel) { return pixel == 0; });
+    }
+    probed = now;
+  }
+  return backgroundClear;
+}
+
+QRect GameLineupLabel::TextInkRect() {
+  if (!PrepareLinkText()) return rect();
+  const QPointF at = TextTopLeft();
+  const QSizeF size(nameText.size().width() + tailSize.width(), qMax(nameText.size().height(), tailSize.height()));
+  return QRect(QPoint(qFloor(at.x()) - kInkSlack, qFloor(at.y()) - kInkSlack),
+               QPoint(qCeil(at.x() + size.width()) + kInkSlack, qCeil(at.y() + size.height()) + kInkSlack)) &
+         rect();
+}
+
+void GameLineupLabel::PaintText(QPainter& painter, const QRegion& region) {
+  painter.setClipRegion(region);
+  PaintLinkText(painter, region);
+}
+
+void GameLineupLabel::changeEvent(QEvent* event) {
+  ++lookChanges;  // style, palette, font, enabled, activation, direction
+  QLabel::changeEvent(event);
+}
+
+bool GameLineupLabel::event(QEvent* event) {
+  if (event->type() == QEvent::Polish || event->type() == QEvent::DynamicPropertyChange) ++lookChanges;
+  return QLabel::event(event);
 }
 PlayerInfoLabel::PlayerInfoLabel(QWidget* parent) : QLabel(parent) {}
 PlayerInfoTextLabel::PlayerInfoTextLabel(QWidget* parent) : QLabel(parent) {}

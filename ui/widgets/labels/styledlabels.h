@@ -9,6 +9,7 @@
 #include <functional>
 
 class CPlayer;
+class QPainter;
 class CTeam;
 class UpperArea;
 
@@ -180,6 +181,18 @@ class TextChangeArea {
   // The parts of the widget, in its own coordinates, that painting `before` in place of the
   // present text would paint otherwise; empty when alike, the whole widget when it cannot tell.
   virtual QRegion TextChangeRegion(const QString& before) = 0;
+  // Whether the widget paints nothing but its text, over whatever lies under it: no frame and a
+  // background that leaves every pixel as it was.
+  virtual bool PaintsTextAlone() { return false; }
+  // Where its text may paint, in its own coordinates; where PaintsTextAlone holds, the widget
+  // leaves every pixel outside as it was.
+  virtual QRect TextInkRect() { return {}; }
+  // Paints the text within `region` (the widget's own coordinates, `painter` at its top left) as
+  // its paint would there; only where PaintsTextAlone holds.
+  virtual void PaintText(QPainter& painter, const QRegion& region) {
+    Q_UNUSED(painter);
+    Q_UNUSED(region);
+  }
 };
 
 // A player on the ice in the live game's lines panel. A game link with its fatigue after it
@@ -196,9 +209,14 @@ class GameLineupLabel : public QLabel, public TextChangeArea {
   explicit GameLineupLabel(QWidget* parent = nullptr);
 
   QRegion TextChangeRegion(const QString& before) override;
+  bool PaintsTextAlone() override;
+  QRect TextInkRect() override;
+  void PaintText(QPainter& painter, const QRegion& region) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct PlacedPiece {
@@ -218,6 +236,23 @@ class GameLineupLabel : public QLabel, public TextChangeArea {
   const Piece& PieceOf(const QString& piece);
   qreal Kerning(QChar left, QChar right);
   QPointF TextTopLeft() const;
+  // The link and the fatigue pieces that reach `dirty`; PrepareLinkText has held.
+  void PaintLinkText(QPainter& painter, const QRegion& dirty);
+
+  // Whether the background leaves the pixels under the label as they were, as last probed, and
+  // what it was probed with.
+  struct BackgroundProbe {
+    QSize size;
+    qint64 palette = 0;
+    int changes = -1;
+    bool operator==(const BackgroundProbe& o) const {
+      return size == o.size && palette == o.palette && changes == o.changes;
+    }
+  };
+  BackgroundProbe probed;
+  bool backgroundClear = false;
+  bool probing = false;  // the probe's own render: the text is left out
+  int lookChanges = 0;   // style, palette, font, polish and property events
 
   QString preparedText;
   int headLength = 0;  // of the link in preparedText, up to its "</a>"

@@ -381,68 +381,100 @@ TEST(GamePanelModule, KeptLineupLabelIsDrawnAgainWhereItsTextChanged) {
   class WatchedLabel : public GameLineupLabel {
    public:
     using GameLineupLabel::GameLineupLabel;
-    QRect painted;  // the last paint's area
+    QRect painted;        // the last paint's area, by its own paint or into the panel's picture
+    bool direct = false;  // painted into the picture, without a paint event
+
+    void PaintText(QPainter& painter, const QRegion& region) override {
+      painted = region.boundingRect();
+      direct = true;
+      GameLineupLabel::PaintText(painter, region);
+    }
 
    protected:
     void paintEvent(QPaintEvent* event) override {
       painted = event->region().boundingRect();
+      direct = false;
       GameLineupLabel::paintEvent(event);
     }
   };
-  QWidget parent;
-  parent.setStyleSheet(QStringLiteral(
-      "#GameBox { background: #13233A; border: 1px solid #2F4B6E; border-radius: 3px; }"
-      "GameLineupLabel { background: transparent; color: #FFFFFF; font-size: 12px; padding: 0px 4px; }"));
-  struct Panel {
-    Module* box;
-    WatchedLabel* label;
-  };
-  const auto makePanel = [&parent](bool keeps) {
-    auto* box = new Module(&parent);
-    box->setObjectName(QStringLiteral("GameBox"));
-    box->resize(400, 60);
-    box->SetKeepsChildPictures(keeps);
-    auto* label = new WatchedLabel(box);
-    label->setGeometry(5, 15, 390, 25);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::RichText);
-    return Panel{box, label};
-  };
-  const Panel kept = makePanel(true);
-  const Panel alone = makePanel(false);
-  const QString smith = QStringLiteral(
-      "<a href=player_game#7 style=\"color: #B2C2F0;text-decoration:none;font-weight:bold\">A. Smith</a>");
-  const QString jones = QStringLiteral(
-      "<a href=player_game#8 style=\"color: #B2C2F0;text-decoration:none;font-weight:bold\">B. Jones</a>");
+  // Over a clear background the changed digits are drawn straight into the picture; a label
+  // with a background of its own, or with a kept neighbour over the change, is rendered there.
   const struct {
-    QString text;
-    bool partly;  // drawn again in part only
-  } texts[] = {
-      {smith + QStringLiteral(" (GF: 18:56 / SF: 0:31)"), false},
-      {smith + QStringLiteral(" (GF: 18:55 / SF: 0:32)"), true},
-      {smith + QStringLiteral(" (GF: 18:54 / SF: 0:33)"), true},
-      {smith + QStringLiteral(" (GF: 11:11 / SF: 0:11)"), false},  // kerned ones: another width
-      {smith + QStringLiteral(" (GF: 11:10 / SF: 0:12)"), false},
-      {smith + QStringLiteral(" (GF: 11:10 / SF: 0:12)"), false},  // alike
-      {jones + QStringLiteral(" (GF: 11:09 / SF: 0:13)"), false},
-      {QStringLiteral("-"), false},
-      {jones + QStringLiteral(" (GF: 11:08 / SF: 0:14)"), false},
-      {jones, false},
-      {jones + QStringLiteral(" (GF: 9:59 / SF: 1:00)"), false},
+    const char* name;
+    const char* labelStyle;
+    bool neighbour;
+    bool direct;
+  } variants[] = {
+      {"clear", "background: transparent;", false, true},
+      {"coloured", "background: #204060;", false, false},
+      {"neighbour", "background: transparent;", true, false},
   };
-  for (const auto& t : texts) {
-    kept.label->setText(t.text);
-    alone.label->setText(t.text);
-    // Alike texts differ nowhere; QLabel's own text cannot tell.
-    EXPECT_EQ(kept.label->TextChangeRegion(t.text),
-              t.text == QLatin1String("-") ? QRegion(kept.label->rect()) : QRegion());
-    kept.label->painted = QRect();
-    EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << t.text.toStdString();
-    if (t.partly) {
-      EXPECT_FALSE(kept.label->painted.isEmpty()) << t.text.toStdString();
-      EXPECT_LT(kept.label->painted.width(), kept.label->width() / 2) << t.text.toStdString();
+  for (const auto& v : variants) {
+    QWidget parent;
+    parent.setStyleSheet(QStringLiteral("#GameBox { background: #13233A; border: 1px solid #2F4B6E; border-radius: "
+                                        "3px; } GameLineupLabel { %1 color: #FFFFFF; font-size: 12px; padding: "
+                                        "0px 4px; } QLabel#over { color: #FFD000; font-size: 12px; }")
+                             .arg(QLatin1String(v.labelStyle)));
+    struct Panel {
+      Module* box;
+      WatchedLabel* label;
+    };
+    const auto makePanel = [&parent, &v](bool keeps) {
+      auto* box = new Module(&parent);
+      box->setObjectName(QStringLiteral("GameBox"));
+      box->resize(400, 60);
+      box->SetKeepsChildPictures(keeps);
+      auto* label = new WatchedLabel(box);
+      label->setGeometry(5, 15, 390, 25);
+      label->setAlignment(Qt::AlignCenter);
+      label->setTextFormat(Qt::RichText);
+      if (v.neighbour) {
+        // Over the right half of the label, where the fatigue changes.
+        auto* over = new QLabel(QStringLiteral("x"), box);
+        over->setObjectName(QStringLiteral("over"));
+        over->setGeometry(200, 20, 195, 15);
+      }
+      return Panel{box, label};
+    };
+    const Panel kept = makePanel(true);
+    const Panel alone = makePanel(false);
+    const QString smith = QStringLiteral(
+        "<a href=player_game#7 style=\"color: #B2C2F0;text-decoration:none;font-weight:bold\">A. Smith</a>");
+    const QString jones = QStringLiteral(
+        "<a href=player_game#8 style=\"color: #B2C2F0;text-decoration:none;font-weight:bold\">B. Jones</a>");
+    const struct {
+      QString text;
+      bool partly;  // drawn again in part only
+    } texts[] = {
+        {smith + QStringLiteral(" (GF: 18:56 / SF: 0:31)"), false},
+        {smith + QStringLiteral(" (GF: 18:55 / SF: 0:32)"), true},
+        {smith + QStringLiteral(" (GF: 18:54 / SF: 0:33)"), true},
+        {smith + QStringLiteral(" (GF: 11:11 / SF: 0:11)"), false},  // kerned ones: another width
+        {smith + QStringLiteral(" (GF: 11:10 / SF: 0:12)"), false},
+        {smith + QStringLiteral(" (GF: 11:10 / SF: 0:12)"), false},  // alike
+        {jones + QStringLiteral(" (GF: 11:09 / SF: 0:13)"), false},
+        {QStringLiteral("-"), false},
+        {jones + QStringLiteral(" (GF: 11:08 / SF: 0:14)"), false},
+        {jones, false},
+        {jones + QStringLiteral(" (GF: 9:59 / SF: 1:00)"), false},
+        {jones + QStringLiteral(" (GF: 9:58 / SF: 1:01)"), true},
+    };
+    for (const auto& t : texts) {
+      const std::string what = std::string(v.name) + ": " + t.text.toStdString();
+      kept.label->setText(t.text);
+      alone.label->setText(t.text);
+      // Alike texts differ nowhere; QLabel's own text cannot tell.
+      EXPECT_EQ(kept.label->TextChangeRegion(t.text),
+                t.text == QLatin1String("-") ? QRegion(kept.label->rect()) : QRegion());
+      kept.label->painted = QRect();
+      EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << what;
+      if (t.partly) {
+        EXPECT_FALSE(kept.label->painted.isEmpty()) << what;
+        EXPECT_LT(kept.label->painted.width(), kept.label->width() / 2) << what;
+        EXPECT_EQ(kept.label->direct, v.direct) << what;
+      }
+      EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << what << " again";
     }
-    EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << t.text.toStdString() << " again";
   }
 }
 
