@@ -4,6 +4,7 @@
 #include <QList>
 #include <QVector>
 #include <algorithm>
+#include <optional>
 
 #include "world/leagues/league.h"
 #include "world/leagues/leagueteams.h"
@@ -63,12 +64,20 @@ struct SigningTurn {
   qint64 budget;
   int openPlaces;
   bool secondPass;
+  // Every demand of the passes asks for the club's general manager, and signings change no
+  // staff: he is looked up once, at the first demand (most clubs' candidates are all unavailable).
+  std::optional<GeneralManagerMemo> manager;
 };
 
-// The tests a candidate must pass in both passes (ability and amateur rules aside).
-bool MaySign(const SigningTurn& turn, const CPlayer& player, qint32 demand) {
+bool IsAvailable(const SigningTurn& turn, const CPlayer& player) {
+  return turn.team.IsPlayerAvailableToSign(&player, false) || turn.team.CanMakeTransferOffer(&player);
+}
+
+// The tests a candidate must pass in both passes (ability and amateur rules aside), his
+// availability aside too when `availabilityKnown`.
+bool MaySign(const SigningTurn& turn, const CPlayer& player, qint32 demand, bool availabilityKnown) {
   CTeam& team = turn.team;
-  if (!team.IsPlayerAvailableToSign(&player, false) && !team.CanMakeTransferOffer(&player)) return false;
+  if (!availabilityKnown && !IsAvailable(turn, player)) return false;
   if (!team.CanPlayerJoinRoster(&player)) return false;
   if (demand >= turn.budget) return false;
   if (static_cast<qint64>(demand) > static_cast<qint64>(team.payrollBudget) * 12 / 100) return false;
@@ -125,6 +134,10 @@ bool Sign(SigningTurn& turn, CPlayer& player, qint32 demand) {
 // Walks the candidates while places remain; signed players leave the list.
 void SigningPass(SigningTurn& turn, QList<CPlayer*>& candidates) {
   const qint32 kind = turn.league.juniorType;
+  // A junior league's contracts are junior ones, whose demand draws nothing: its candidates'
+  // availability is asked first, and the demand only of those available. Elsewhere a demand
+  // may draw, so it is asked of every candidate who fits, as the order of draws requires.
+  const bool availabilityFirst = kind > kProfessionalLeague;
   for (int i = 0; i < candidates.size() && turn.openPlaces > 0;) {
     CPlayer* player = candidates.at(i);
     bool fits = true;
@@ -132,8 +145,10 @@ void SigningPass(SigningTurn& turn, QList<CPlayer*>& candidates) {
       fits = player->GetEstimatedAbility(&turn.team, &turn.league) >= kFirstPassAbility;
     else if (kind != kProfessionalLeague)
       fits = player->AmateurStatusAllows(kind);
+    if (fits && availabilityFirst && !IsAvailable(turn, *player)) fits = false;
+    if (fits && !turn.manager) turn.manager.emplace(turn.team);
     const qint32 demand = fits ? player->GetContractDemand(&turn.league, &turn.team, false, false) : 0;
-    if (fits && MaySign(turn, *player, demand) && Sign(turn, *player, demand)) {
+    if (fits && MaySign(turn, *player, demand, availabilityFirst) && Sign(turn, *player, demand)) {
       candidates.removeAt(i);
       continue;
     }
@@ -237,12 +252,10 @@ void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, QVector<C
   }
   if (candidates.isEmpty()) return;
   const int target = std::max(rules.contractMaximum - 1, 2 * rules.activeRoster);
-  SigningTurn turn{league, rules, team, 0, target - team.CountContractsForMaximum(true), false};
+  SigningTurn turn{league, rules, team, 0, target - team.CountContractsForMaximum(true), false, std::nullopt};
   if (turn.openPlaces <= 0) return;
   turn.budget = BudgetOf(team, rules);
 
-  // Every demand of the passes asks for the club's general manager: signings change no staff.
-  const GeneralManagerMemo manager(team);
   StableSortByEstimateDesc(candidates, false);
   SigningPass(turn, candidates);
   if (turn.openPlaces <= 0) return;

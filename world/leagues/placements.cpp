@@ -1,9 +1,11 @@
 // Player placements between clubs, their affiliates and the development leagues, the roster and
 // foreign-player limits, and the cap on a franchise system's size.
+#include <QDate>
 #include <QHash>
 #include <QVector>
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "world/leagues/heldrightsbatch.h"
 #include "world/leagues/juniorreviewteams.h"
@@ -275,6 +277,27 @@ constexpr int kFetchAhead = 4;
               &player->position, &player->secondSortValue, &player->amateurStatus);
 }
 
+// The review's test of `season - birth year > maximumAge`, for most players by their birth day
+// alone: a birth year below Y >= 1 is a birth before 1 January of Y (a date before the year 1, or
+// none, has a year below 1). For a limit that reaches back before the year 1 the age decides.
+class OverAgeTest {
+ public:
+  OverAgeTest(int season, int maximumAge) : maximumAge_(maximumAge) {
+    const qint64 year = static_cast<qint64>(season) - maximumAge;
+    if (year >= 1 && year <= 9999) bornBefore_ = QDate(static_cast<int>(year), 1, 1).toJulianDay();
+  }
+  template <typename Age>
+  bool operator()(const CPlayer& player, const Age& age) const {
+    if (bornBefore_ == kNone) return age() > maximumAge_;
+    return player.birthDate.toJulianDay() < bornBefore_;
+  }
+
+ private:
+  static constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+  int maximumAge_;
+  qint64 bornBefore_ = kNone;
+};
+
 }  // namespace
 
 HeldRightsBatch::HeldRightsBatch() { ++Batch().depth; }
@@ -450,15 +473,17 @@ void CLeague::UpdateJuniorLeaguePlayers() {
   const int kind = juniorType;
   // His current team is in this league: each player is found once, under his current team, in
   // list order. One look-up for the league's teams reads every player of theirs.
+  const QVector<CTeam*> teams = TeamsOfLeague(id);
   QVector<qint32> teamIds;
-  for (CTeam* team : TeamsOfLeague(id))
+  teamIds.reserve(teams.size());
+  for (CTeam* team : teams)
     if (team->league == id) teamIds.append(team->id);
   const JuniorReviewTeams view(*this, teamIds);
-  QVector<CPlayer*> players;
+  // Kept for its capacity only: every review fills it afresh.
+  static QVector<CPlayer*> players;
+  players.clear();
   if (!teamIds.isEmpty()) {
-    CollectOrganisationCandidates(teamIds.constData(), teamIds.size(), false, players);
-    const auto playsElsewhere = [&view](const CPlayer* player) { return !view.Contains(player->team); };
-    players.erase(std::remove_if(players.begin(), players.end(), playsElsewhere), players.end());
+    CollectTeamPlayers(teamIds.constData(), teamIds.size(), players);
     const auto byId = [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; };
     if (!std::is_sorted(players.begin(), players.end(), byId)) std::sort(players.begin(), players.end(), byId);
   }
@@ -476,24 +501,27 @@ void CLeague::UpdateJuniorLeaguePlayers() {
   };
 
   const int season = CurrentSeason();
+  const OverAgeTest overAge(season, rules->maximumAge);
   for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(players.size())); ++n) FetchForJuniorReview(players.at(n));
   for (int n = 0; n < players.size(); ++n) {
     CPlayer* player = players.at(n);
     if (n + kFetchAhead < players.size()) FetchForJuniorReview(players.at(n + kFetchAhead));
     if (player->retired) continue;
-    CTeam* current = GetTeamByIndex(player->team);
+    CTeam* current = RecordAt(g_TeamList, player->team);
     if (!current || current->league != id) continue;
     const bool withFranchise = player->team == player->franchiseTeamId;
     if (!withFranchise && !current->IsParentTeam(player->franchiseTeamId)) continue;
     const quint16 rating = player->overallRating;
-    const int age = season - view.BirthYear(*player);
+    // His age is worked out where a branch needs it; the test of every player is by birth day.
+    int knownAge = -1;
+    const auto age = [&] { return knownAge >= 0 ? knownAge : (knownAge = season - view.BirthYear(*player)); };
     bool moved = false;
     bool careerComplete = false;
 
     if (withFranchise) {
       CTeam* franchise = current;
       const double ability = view.EstimatedAbility(*player, *franchise, *this);
-      if ((kind == kEuropeanJuniorLeague || kind == kJuniorALeague) && age > 17 &&
+      if ((kind == kEuropeanJuniorLeague || kind == kJuniorALeague) && age() > 17 &&
           player->amateurStatus == kAmateurCollege &&
           1.0 + player->GetEstimatedPotential(franchise, this) + 3.0 * RandUnit() >= 8.0) {
         SendToCollegeTeam(player);
@@ -504,7 +532,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
         // The first parent slot that names a team (a slot without one holds a negative id).
         CTeam* parent = nullptr;
         for (int slot = 0; !parent && slot < kParentTeamSlots; ++slot)
-          if (franchise->parentTeams[slot] >= 0) parent = GetTeamByIndex(franchise->parentTeams[slot]);
+          if (franchise->parentTeams[slot] >= 0) parent = RecordAt(g_TeamList, franchise->parentTeams[slot]);
         bool leftToParent = false;
         if (parent) {
           const CLeague* parentLeague = GetLeagueByIndex(parent->league);
@@ -529,7 +557,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
             }
           }
         }
-        if (!moved && !leftToParent && age < rules->maximumAge && kind == kEuropeanJuniorLeague) {
+        if (!moved && !leftToParent && age() < rules->maximumAge && kind == kEuropeanJuniorLeague) {
           moved = placeUnforced(*franchise, kListD, player) || placeUnforced(*franchise, kListA, player);
         }
         if (leftToParent) moved = true;  // his parent's own roster moves deal with him
@@ -556,7 +584,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
       careerComplete = CollegeCareerComplete(*player, *this);
     }
 
-    if (!moved && (age > rules->maximumAge || careerComplete)) {
+    if (!moved && (overAge(*player, age) || careerComplete)) {
       CTeam* owner = nullptr;
       for (int slot = 0; slot < kParentTeamSlots; ++slot)
         if (current->parentTeams[slot] >= 0 && current->parentTeams[slot] == player->franchiseTeamId)

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <vector>
 
 #include "world/leagues/league.h"
 #include "world/order/ordering.h"
@@ -659,6 +660,79 @@ void CollectJuniorSourceCandidates(int maximumAge, QVector<CPlayer*>& out) {
   lookup.AddChanged(index, index.builtSize, plays);
   lookup.Into(out);
   if (index.verify) Verify(index, plays, out);
+}
+
+void CollectTeamPlayers(const qint32* teamIds, int teamCount, QVector<CPlayer*>& out) {
+  out.clear();
+  // The teams asked for, by id: a player plays for one of them when his team's flag is set.
+  static std::vector<char> asked;
+  int top = -1;
+  for (int n = 0; n < teamCount; ++n) top = std::max(top, teamIds[n]);
+  if (top < 0) return;
+  asked.assign(top + 1, 0);
+  for (int n = 0; n < teamCount; ++n)
+    if (teamIds[n] >= 0) asked[teamIds[n]] = 1;
+  const char* flags = asked.data();
+  const auto playsFor = [flags, top](const CPlayer* player) {
+    return player && static_cast<unsigned>(player->team) <= static_cast<unsigned>(top) && flags[player->team];
+  };
+  RosterIndex& index = Index();
+  if (!Ready(index, false)) {
+    for (CPlayer* player : qAsConst(g_PlayerList))
+      if (playsFor(player)) out.append(player);
+    return;
+  }
+  // Every source of the teams' lookups is marked by list position where its player plays for one
+  // of the teams, and the marks are read in list order: a bit per position, cleared as read.
+  static std::vector<quint64> marks;
+  const int size = g_PlayerList.size();
+  const int words = (size + 63) / 64;
+  if (marks.size() < static_cast<size_t>(words)) marks.resize(words, 0);
+  quint64* bits = marks.data();
+  int sources = 0;
+  // The positions marked lie between these: a sorted run widens them by its ends.
+  int low = size;
+  int high = -1;
+  const auto mark = [&](qint32 id) {
+    if (static_cast<unsigned>(id) < static_cast<unsigned>(size) && playsFor(g_PlayerList.at(id)))
+      bits[id >> 6] |= quint64{1} << (id & 63);
+  };
+  const auto markSorted = [&](const qint32* begin, const qint32* end) {
+    if (begin == end) return;
+    sources += static_cast<int>(end - begin);
+    low = std::min(low, *begin);
+    high = std::max(high, end[-1]);
+    for (const qint32* id = begin; id != end; ++id) mark(*id);
+  };
+  const qint32* bucketIds = index.bucketIds.constData();
+  for (int n = 0; n < teamCount; ++n) {
+    const int bucket = teamIds[n] + 1;
+    if (bucket < 1 || bucket >= BucketCount(index)) continue;
+    markSorted(bucketIds + index.bucketStart.at(bucket), bucketIds + index.bucketStart.at(bucket + 1));
+  }
+  markSorted(index.unknown.cbegin(), index.unknown.cend());
+  // The moved players (in the order noted) and those appended since the build, each on his own.
+  const auto markOne = [&](qint32 id) {
+    ++sources;
+    if (static_cast<unsigned>(id) >= static_cast<unsigned>(size) || !playsFor(g_PlayerList.at(id))) return;
+    bits[id >> 6] |= quint64{1} << (id & 63);
+    low = std::min(low, id);
+    high = std::max(high, id);
+  };
+  for (qint32 id : qAsConst(index.moved)) markOne(id);
+  for (int id = index.builtSize; id < size; ++id) markOne(id);
+  low = std::max(low, 0);
+  high = std::min(high, size - 1);
+  out.resize(sources);  // at most one player a source
+  CPlayer** write = out.data();
+  for (int word = low >> 6; word <= high >> 6 && high >= 0; ++word) {
+    if (!bits[word]) continue;
+    for (quint64 left = bits[word]; left; left &= left - 1)
+      *write++ = g_PlayerList.at(64 * word + __builtin_ctzll(left));
+    bits[word] = 0;
+  }
+  out.resize(static_cast<int>(write - out.constData()));
+  if (index.verify) Verify(index, playsFor, out);
 }
 
 void InvalidateRosterPools() {

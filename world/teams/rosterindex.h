@@ -34,6 +34,11 @@ QVector<CPlayer*> RosterCandidates(int teamId);
 // out of the teams' candidates). Outside a scope: every player of the list.
 void CollectOrganisationCandidates(const qint32* teamIds, int teamCount, bool withFreeAgents, QVector<CPlayer*>& out);
 
+// The players whose team (not franchise team) is one of `teamIds` (negative entries are skipped),
+// in player-list order, each once: those of the teams' candidates who play for one of them.
+// Outside a scope: a walk of the whole list.
+void CollectTeamPlayers(const qint32* teamIds, int teamCount, QVector<CPlayer*>& out);
+
 // The free-agent pool of CollectOrganisationCandidates (with free agents, without teams) in the
 // order of SortPlayersByAbilityDesc (estimated ability without a team, larger first, then last
 // names, then list order). The order is kept for the day and re-checked against every player's
