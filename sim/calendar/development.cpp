@@ -7,6 +7,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
+#include "world/players/ratingsscope.h"
 #include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
@@ -446,6 +447,8 @@ void DevelopPlayersByTemplate(const QList<CPlayer*>& players, CTeam* team) {
     const bool fitRead =
         goalie ? FitFactorsRead(*player, kGoalieGroups, age) : FitFactorsRead(*player, kSkaterGroups, age);
     const MonthFactors factors = FactorsOf(*player, playable, noTeam, fitRead);
+    // The gains change only ratings: his overall rating and ability follow once, after the last.
+    const PlayerRatingsScope ratings(*player);
     if (goalie) {
       for (const GroupSpec& spec : kGoalieGroups) DevelopGroup(*player, *profile, spec, factors, age);
     } else {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "news/leagueannouncements.h"
 #include "news/teamdaynews.h"
@@ -443,12 +444,26 @@ void RunCaptainJobs(CTeam& team, const LeagueDayFacts& facts) {
 
 // The players the team's monthly training covers: in a playable league those of its own and
 // its parent teams' franchise rosters who play for it; otherwise every player who plays for it.
-// The players of every team by the team they play for, built in one walk of the player list.
+// The players of the teams that train every player they have (active teams of a league that is not
+// played, or of none) by the team they play for, built in one walk of the player list. Players of
+// a team id outside the team list are filed too, whatever it is.
 using PlayersByTeam = QHash<qint32, QList<CPlayer*>>;
 PlayersByTeam IndexPlayersByTeam() {
   PlayersByTeam index;
+  const int teams = g_TeamList.size();
+  std::vector<char> wanted(static_cast<size_t>(teams), 0);
+  bool any = false;
+  for (const CTeam* team : qAsConst(g_TeamList)) {
+    if (!team || !team->active) continue;
+    const CLeague* league = GetLeagueByIndex(team->league);
+    if (league && league->isPlayable) continue;
+    any = true;
+    if (team->id >= 0 && team->id < teams) wanted[static_cast<size_t>(team->id)] = 1;
+  }
+  if (!any) return index;
   for (CPlayer* player : g_PlayerList)
-    if (player && player->team >= 0) index[player->team].append(player);
+    if (player && player->team >= 0 && (player->team >= teams || wanted[static_cast<size_t>(player->team)]))
+      index[player->team].append(player);
   return index;
 }
 
@@ -459,6 +474,9 @@ QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable, const P
   const QList<CTeam*> parents = team.GetParentTeams();
   for (const CTeam* parent : parents)
     if (parent) rosters.append(&parent->franchiseRoster);
+  int most = 0;
+  for (const QList<CPlayer*>* roster : rosters) most += roster->size();
+  players.reserve(most);
   for (const QList<CPlayer*>* roster : rosters)
     for (CPlayer* player : *roster)
       if (player && player->team == team.id && !players.contains(player)) players.append(player);

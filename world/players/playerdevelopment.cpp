@@ -13,6 +13,7 @@
 #include "world/players/playerstats.h"
 #include "world/players/playertemplate.h"
 #include "world/players/ratingindex.h"
+#include "world/players/ratingsscope.h"
 #include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
@@ -117,6 +118,7 @@ void CPlayer::IncreaseRating(quint16 index) {
     improvedAttribute = index;
     AfterGain(*this, index);
   }
+  if (LeaveRatingsToScope(*this)) return;
   CalcOverallRating(false);
   CalcAbility(false, false);
   RefreshScoutingReports();

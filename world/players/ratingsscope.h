@@ -2,9 +2,9 @@
 
 class CPlayer;
 
-// While a PlayerRatingsScope is open for a player (his month's decline steps hold one), a decline
-// step leaves his overall rating and ability to the scope's end, which brings them up to date
-// once, in place of every step doing so.
+// While a PlayerRatingsScope is open for a player (his month's gains and his month's decline steps
+// each hold one), a gain or decline step leaves his overall rating and ability to the scope's
+// end, which brings them up to date once, in place of every step doing so.
 // Only a player without a report of a human-run team is left so: for him that update reads
 // nothing but his ratings and draws nothing. Nothing may read his overall rating or ability while
 // the scope is open.

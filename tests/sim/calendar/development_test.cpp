@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "fixtures/fixture_world.h"
+#include "sim/calendar/teampasses.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -320,6 +321,60 @@ TEST_F(DevelopmentTest, TheDrawPicksTheEntryAtTheScaledPosition) {
     SCOPED_TRACE(testing::Message() << "u " << c.first);
     RandScriptUnits(&c.first, 1);
     EXPECT_EQ(DrawDevelopmentIndex(draw), c.second);
+  }
+}
+
+// A month of several gains leaves the overall rating and ability worked out from the grown
+// ratings, stale as they were before it; a month without a gain leaves them alone.
+TEST_F(DevelopmentTest, TheGainsOfAMonthLeaveTheOverallRatingAndAbilityOfTheNewRatings) {
+  for (const int position : {kPositionCentre, kPositionLeftDefence, kPositionGoalie}) {
+    SCOPED_TRACE(testing::Message() << "position " << position);
+    CPlayer* grown = Add(position, 24, Team());
+    for (double& rate : grown->currentDevelopmentRates) rate = 100.0;  // every group gains
+    CPlayer* still = Add(position, 24, Team());
+    for (double& rate : still->currentDevelopmentRates) rate = 0.0;
+    for (CPlayer* p : {grown, still}) {
+      p->overallRating = 0;
+      p->ability = 0.0;
+    }
+    const qint64 before = grown->SumOffensiveRatings() + grown->SumDefensiveRatings() + grown->GetGoalieRating();
+    DevelopPlayersByTemplate({grown, still}, Team());
+    EXPECT_GT(grown->SumOffensiveRatings() + grown->SumDefensiveRatings() + grown->GetGoalieRating(), before);
+    const quint16 overall = grown->overallRating;
+    const double ability = grown->ability;
+    grown->CalcOverallRating(false);
+    grown->CalcAbility(false, false);
+    EXPECT_GT(overall, 0);
+    EXPECT_EQ(overall, grown->overallRating);
+    EXPECT_DOUBLE_EQ(ability, grown->ability);
+    EXPECT_EQ(still->overallRating, 0);
+    EXPECT_DOUBLE_EQ(still->ability, 0.0);
+  }
+}
+
+// At a month's end a club of a played league develops the players of its roster who play for it,
+// and a club of a league not played every player who plays for it, each once.
+TEST_F(DevelopmentTest, TheMonthEndDevelopsAPlayedClubsRosterAndEveryPlayerOfAClubNotPlayed) {
+  world.Sim().GameMode = 0;
+  world.Sim().DevelopmentEnabled = true;
+  world.SetWorldDate(QDate(2014, 7, 31));
+  CTeam* outside = w.organisation.outsideClub;
+  CTeam* secondOutside = world.AddTeam(w.organisation.outside->id);
+  CPlayer* rostered = Add(kPositionCentre, 24, Team());
+  CPlayer* offRoster = Add(kPositionCentre, 24, nullptr);
+  offRoster->team = Team()->id;
+  CPlayer* outsideRostered = Add(kPositionCentre, 24, outside);
+  CPlayer* outsideOffRoster = Add(kPositionCentre, 24, nullptr);
+  outsideOffRoster->team = outside->id;
+  CPlayer* secondOutsidePlayer = Add(kPositionLeftWing, 24, nullptr);
+  secondOutsidePlayer->team = secondOutside->id;
+
+  RunTeamFirstPass();
+  for (int area : {kMental, kPhysical, kOffensive, kDefensive}) {
+    SCOPED_TRACE(testing::Message() << "area " << area);
+    EXPECT_GT(Accumulator(*rostered, area), 0.0);
+    EXPECT_DOUBLE_EQ(Accumulator(*offRoster, area), 0.0);
+    for (CPlayer* p : {outsideRostered, outsideOffRoster, secondOutsidePlayer}) EXPECT_DOUBLE_EQ(Accumulator(*p, area), 1.0);
   }
 }
 
