@@ -257,8 +257,40 @@ void RunDailyStaffPass(DayState& day) {
   }
 }
 
+namespace {
+
+// GetAge() <= `years` told by the birth day: a person born on or before the day `years` + 1 years
+// before the world date (28 February for 29 February in a common year) is older. Without a world
+// date, a birth date or that day, GetAge() itself.
+class AgeAtMost {
+ public:
+  explicit AgeAtMost(int years) : m_years(years) {
+    if (!g_WorldState || !g_WorldState->Date.isValid()) return;
+    const QDate& today = g_WorldState->Date;
+    const int year = today.year() - years - 1;
+    if (year < 1) return;
+    const int day = today.month() == 2 && today.day() == 29 && !QDate::isLeapYear(year) ? 28 : today.day();
+    const QDate cut(year, today.month(), day);
+    if (!cut.isValid()) return;
+    m_lastOlder = cut.toJulianDay();
+    m_known = true;
+  }
+  bool operator()(const CPerson& person) const {
+    if (!m_known || !person.GetBirthDate().isValid()) return person.GetAge() <= m_years;
+    return person.GetBirthDate().toJulianDay() > m_lastOlder;
+  }
+
+ private:
+  int m_years;
+  bool m_known = false;
+  qint64 m_lastOlder = 0;
+};
+
+}  // namespace
+
 void RunMonthEndPlayerReset(DayState& day) {
   const bool listUnattached = IsHistoricalWorld() && g_WorldState->HistoricalDevelopment == 1;
+  const AgeAtMost twentyOrYounger(20);
   // Who trains each team is asked once per team: -1 not yet known, 0 the manager, 1 the computer.
   QVector<qint8> computerTrains(g_TeamList.size(), -1);
   const int count = g_PlayerList.size();
@@ -281,7 +313,7 @@ void RunMonthEndPlayerReset(DayState& day) {
     player->improvedPosition = -1;
     player->improvedAttribute = -1;
     if (listUnattached && !GetTeamByIndex(player->franchiseTeamId)) day.monthEndDevelopment.append(player);
-    if (player->GetAge() <= 20) player->RollHeightGrowth();
+    if (twentyOrYounger(*player)) player->RollHeightGrowth();
   }
 }
 

@@ -55,6 +55,17 @@ int CPlayer::GetGoalieHandsRating() const { return (blocker + glove) / 2; }
 int CPlayer::GetBestPosition() const {
   int best = -1;
   quint16 bestRating = 0;
+  if (positionRatings.size() >= 2 * kPositionRatingRows) {  // every row: a walk of fixed length
+    const quint16* rows = positionRatings.constData();
+    for (int position = 0; position < kPositionRatingRows; ++position) {
+      const quint16 rating = rows[2 * position];
+      if (rating > bestRating) {
+        best = position;
+        bestRating = rating;
+      }
+    }
+    return best;
+  }
   for (int position = 0; position < kPositionRatingRows && 2 * position < positionRatings.size(); ++position) {
     const quint16 rating = positionRatings.at(2 * position);
     if (rating > bestRating) {

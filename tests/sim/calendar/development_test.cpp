@@ -324,34 +324,6 @@ TEST_F(DevelopmentTest, TheDrawPicksTheEntryAtTheScaledPosition) {
   }
 }
 
-// A month of several gains leaves the overall rating and ability worked out from the grown
-// ratings, stale as they were before it; a month without a gain leaves them alone.
-TEST_F(DevelopmentTest, TheGainsOfAMonthLeaveTheOverallRatingAndAbilityOfTheNewRatings) {
-  for (const int position : {kPositionCentre, kPositionLeftDefence, kPositionGoalie}) {
-    SCOPED_TRACE(testing::Message() << "position " << position);
-    CPlayer* grown = Add(position, 24, Team());
-    for (double& rate : grown->currentDevelopmentRates) rate = 100.0;  // every group gains
-    CPlayer* still = Add(position, 24, Team());
-    for (double& rate : still->currentDevelopmentRates) rate = 0.0;
-    for (CPlayer* p : {grown, still}) {
-      p->overallRating = 0;
-      p->ability = 0.0;
-    }
-    const qint64 before = grown->SumOffensiveRatings() + grown->SumDefensiveRatings() + grown->GetGoalieRating();
-    DevelopPlayersByTemplate({grown, still}, Team());
-    EXPECT_GT(grown->SumOffensiveRatings() + grown->SumDefensiveRatings() + grown->GetGoalieRating(), before);
-    const quint16 overall = grown->overallRating;
-    const double ability = grown->ability;
-    grown->CalcOverallRating(false);
-    grown->CalcAbility(false, false);
-    EXPECT_GT(overall, 0);
-    EXPECT_EQ(overall, grown->overallRating);
-    EXPECT_DOUBLE_EQ(ability, grown->ability);
-    EXPECT_EQ(still->overallRating, 0);
-    EXPECT_DOUBLE_EQ(still->ability, 0.0);
-  }
-}
-
 // At a month's end a club of a played league develops the players of its roster who play for it,
 // and a club of a league not played every player who plays for it, each once.
 TEST_F(DevelopmentTest, TheMonthEndDevelopsAPlayedClubsRosterAndEveryPlayerOfAClubNotPlayed) {
@@ -374,7 +346,8 @@ TEST_F(DevelopmentTest, TheMonthEndDevelopsAPlayedClubsRosterAndEveryPlayerOfACl
     SCOPED_TRACE(testing::Message() << "area " << area);
     EXPECT_GT(Accumulator(*rostered, area), 0.0);
     EXPECT_DOUBLE_EQ(Accumulator(*offRoster, area), 0.0);
-    for (CPlayer* p : {outsideRostered, outsideOffRoster, secondOutsidePlayer}) EXPECT_DOUBLE_EQ(Accumulator(*p, area), 1.0);
+    for (CPlayer* p : {outsideRostered, outsideOffRoster, secondOutsidePlayer})
+      EXPECT_DOUBLE_EQ(Accumulator(*p, area), 1.0);
   }
 }
 

@@ -259,6 +259,35 @@ TEST(PlayerPass, MonthEndDevelopmentFollowsTheGameMode) {
   }
 }
 
+// The month-end reset rolls the height growth (one draw) of each player aged 20 or younger, the
+// age told by his birthday: 21 on the day itself, 29 February falling back to 28 February in a
+// common year; an unborn player or one without a birth date is 0.
+TEST(PlayerPass, MonthEndHeightGrowthRollsUpToTwentyByTheBirthday) {
+  const struct {
+    QDate today;
+    QDate birth;
+    bool rolls;
+  } cases[] = {
+      {QDate(2015, 3, 31), QDate(1994, 3, 31), false}, {QDate(2015, 3, 31), QDate(1994, 4, 1), true},
+      {QDate(2015, 3, 31), QDate(1994, 3, 30), false}, {QDate(2015, 3, 31), QDate(1980, 1, 1), false},
+      {QDate(2015, 3, 31), QDate(2015, 4, 1), true},   {QDate(2015, 3, 31), QDate(), true},
+      {QDate(2016, 2, 29), QDate(1995, 2, 28), false}, {QDate(2016, 2, 29), QDate(1995, 3, 1), true},
+      {QDate(2015, 2, 28), QDate(1994, 2, 28), false}, {QDate(2015, 2, 28), QDate(1994, 3, 1), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(qPrintable(c.today.toString(Qt::ISODate) + QStringLiteral(" born ") + c.birth.toString(Qt::ISODate)));
+    FixtureWorld world;
+    const PlayerDayWorld w = world.BuildPlayerDayWorld();
+    CPlayer* player = world.AddDayPlayer(w.computer->id, kPositionCentre, 25);
+    player->birthDate = c.birth;
+    DayState day = DayOf(world, w, c.today);
+    EXPECT_EQ(player->GetAge() <= 20, c.rolls);
+    ScopedRandScript script{0.5, 0.5};
+    RunMonthEndPlayerReset(day);
+    EXPECT_EQ(2 - script.Left(), c.rolls ? 1 : 0);
+  }
+}
+
 TEST(StaffPass, UnemployedManagerDrawsForAJobAfterTwentyDays) {
   const struct {
     int daysSinceJobLoss;  // -1: never had one

@@ -5,6 +5,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/daystate.h"
+#include "sim/calendar/development.h"
 #include "sim/calendar/playerpass.h"
 #include "support/player_ratings.h"
 #include "world/players/player.h"
@@ -110,6 +111,48 @@ TEST_F(PlayerRatingsScopeTest, TheMonthsStepsRateAsEveryStepDoes) {
     EXPECT_TRUE(got == expected) << "overall " << got.overallRating << " / " << expected.overallRating << ", ability "
                                  << got.ability << " / " << expected.ability;
     EXPECT_EQ(got.overallRating != 1, due) << "updated only after a step";
+  }
+}
+
+// A month of gains gives what the same gains give one by one, each bringing the ratings up to
+// date: the same ratings, overall rating, ability, report and draws. Two groups gain (mental and
+// offensive, or mental and goaltending); a player whose groups do not grow keeps his stale values.
+TEST_F(PlayerRatingsScopeTest, TheMonthsGainsRateAsEveryGainDoes) {
+  const Case cases[] = {{"skater, two gains", kPositionCentre, false, 1000},
+                        {"goalie, two gains", kPositionGoalie, false, 1000},
+                        {"skater with a human team's report", kPositionLeftDefence, true, 1000},
+                        {"no group grows", kPositionCentre, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool goalie = c.position == kPositionGoalie;
+    const bool grows = c.declineOnsets == 1000;
+    const DevelopmentGroup groups[] = {goalie ? DevelopmentGroup::kGoalieMental : DevelopmentGroup::kSkaterMental,
+                                       goalie ? DevelopmentGroup::kGoalie : DevelopmentGroup::kSkaterOffensive};
+    CPlayer* gained = Add(c);
+    CPlayer* month = Add(c);
+    for (CPlayer* p : {gained, month}) {
+      for (double& rate : p->currentDevelopmentRates) rate = 0.0;
+      for (double& multiplier : p->trainingMultipliers) multiplier = 1.0;
+      // Far more than a gain's worth, whatever the month's factors take off.
+      p->currentDevelopmentRates[0] = 1000.0;               // mental
+      p->currentDevelopmentRates[goalie ? 4 : 2] = 1000.0;  // goaltending or offence
+      p->offensivePotential = p->defensivePotential = p->goaliePotential = 1000;
+      p->contentment = 50;
+    }
+
+    RandSeedValue(78);
+    if (grows)
+      for (DevelopmentGroup group : groups)
+        gained->IncreaseRating(DrawDevelopmentIndex(GetDevelopmentDraw(*gained, *w.growth.profile, group)));
+    const Outcome expected = Read(*gained);
+
+    RandSeedValue(78);
+    DevelopPlayersByTemplate({month}, w.computer);
+    const Outcome got = Read(*month);
+
+    EXPECT_TRUE(got == expected) << "overall " << got.overallRating << " / " << expected.overallRating << ", ability "
+                                 << got.ability << " / " << expected.ability;
+    EXPECT_EQ(got.overallRating != 1, grows) << "updated only after a gain";
   }
 }
 
