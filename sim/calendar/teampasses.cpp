@@ -477,9 +477,27 @@ QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable, const P
   int most = 0;
   for (const QList<CPlayer*>* roster : rosters) most += roster->size();
   players.reserve(most);
+  // Each player once: one taken at his own place in the player list is marked there, any other
+  // is looked for in the list built so far.
+  thread_local std::vector<quint32> marks;
+  thread_local quint32 stamp = 0;
+  const int listed = g_PlayerList.size();
+  if (marks.size() < static_cast<size_t>(listed)) marks.resize(static_cast<size_t>(listed), 0);
+  if (++stamp == 0) {
+    std::fill(marks.begin(), marks.end(), 0);
+    stamp = 1;
+  }
+  const auto taken = [&](CPlayer* player) {
+    const qint32 at = player->id;
+    if (at < 0 || at >= listed || g_PlayerList.at(at) != player) return players.contains(player);
+    quint32& mark = marks[static_cast<size_t>(at)];
+    if (mark == stamp) return true;
+    mark = stamp;
+    return false;
+  };
   for (const QList<CPlayer*>* roster : rosters)
     for (CPlayer* player : *roster)
-      if (player && player->team == team.id && !players.contains(player)) players.append(player);
+      if (player && player->team == team.id && !taken(player)) players.append(player);
   return players;
 }
 

@@ -324,8 +324,8 @@ TEST_F(DevelopmentTest, TheDrawPicksTheEntryAtTheScaledPosition) {
   }
 }
 
-// At a month's end a club of a played league develops the players of its roster who play for it,
-// and a club of a league not played every player who plays for it, each once.
+// At a month's end a club of a played league develops the players of its roster who play for it
+// (one listed twice once), and a club of a league not played every player who plays for it.
 TEST_F(DevelopmentTest, TheMonthEndDevelopsAPlayedClubsRosterAndEveryPlayerOfAClubNotPlayed) {
   world.Sim().GameMode = 0;
   world.Sim().DevelopmentEnabled = true;
@@ -333,6 +333,8 @@ TEST_F(DevelopmentTest, TheMonthEndDevelopsAPlayedClubsRosterAndEveryPlayerOfACl
   CTeam* outside = w.organisation.outsideClub;
   CTeam* secondOutside = world.AddTeam(w.organisation.outside->id);
   CPlayer* rostered = Add(kPositionCentre, 24, Team());
+  CPlayer* twiceListed = Add(kPositionCentre, 24, Team());
+  Team()->franchiseRoster.append(twiceListed);
   CPlayer* offRoster = Add(kPositionCentre, 24, nullptr);
   offRoster->team = Team()->id;
   CPlayer* outsideRostered = Add(kPositionCentre, 24, outside);
@@ -344,6 +346,8 @@ TEST_F(DevelopmentTest, TheMonthEndDevelopsAPlayedClubsRosterAndEveryPlayerOfACl
   RunTeamFirstPass();
   for (int area : {kMental, kPhysical, kOffensive, kDefensive}) {
     SCOPED_TRACE(testing::Message() << "area " << area);
+    // Once each, at his training multiplier: the twice-listed player too.
+    for (CPlayer* p : {rostered, twiceListed}) EXPECT_DOUBLE_EQ(Accumulator(*p, area), p->trainingMultipliers[area]);
     EXPECT_GT(Accumulator(*rostered, area), 0.0);
     EXPECT_DOUBLE_EQ(Accumulator(*offRoster, area), 0.0);
     for (CPlayer* p : {outsideRostered, outsideOffRoster, secondOutsidePlayer})
