@@ -67,11 +67,32 @@ void RunKiSeasonRolloverJobs() {
 }
 
 void CTeam::KiRollDailyInjury() {
-  // Every club rolls every day: the groups are kept between calls, so that a roll allocates
-  // nothing once they have grown to a roster's size. A player listed twice counts once.
-  static std::vector<CPlayer*> byGroup[3];  // goalies, defencemen, forwards
-  for (std::vector<CPlayer*>& group : byGroup) group.clear();
-  const auto collect = [this](const QList<CPlayer*>& roster) {
+  // Gathering draws nothing: the group is drawn first and only its players are gathered. The list
+  // is kept between calls, so that a roll allocates nothing once it has grown to a group's size.
+  const double r = RandUnit();
+  const int wanted = r <= 0.07 ? 0 : r <= 0.33 ? 1 : 2;  // goalies, defencemen, forwards
+  static std::vector<CPlayer*> chosen;
+  chosen.clear();
+  // A player listed twice counts once: the players gathered in this roll carry its stamp, by list
+  // position; one outside the list (or not at his id's position) is looked for among those taken.
+  static std::vector<quint32> takenAt;
+  static quint32 stamp = 0;
+  if (++stamp == 0) {
+    std::fill(takenAt.begin(), takenAt.end(), 0);
+    stamp = 1;
+  }
+  if (takenAt.size() < static_cast<size_t>(g_PlayerList.size())) takenAt.resize(g_PlayerList.size(), 0);
+  const auto takeOnce = [](CPlayer* player) {
+    const qint32 at = player->id;
+    if (at >= 0 && at < g_PlayerList.size() && g_PlayerList.at(at) == player) {
+      if (takenAt[at] == stamp) return;
+      takenAt[at] = stamp;
+    } else if (std::find(chosen.begin(), chosen.end(), player) != chosen.end()) {
+      return;
+    }
+    chosen.push_back(player);
+  };
+  const auto collect = [this, wanted, &takeOnce](const QList<CPlayer*>& roster) {
     // The fields read lie in three parts of the record: they are fetched a few players ahead.
     constexpr int kFetchAhead = 4;
     const auto fetch = [](const CPlayer* player) {
@@ -82,18 +103,16 @@ void CTeam::KiRollDailyInjury() {
     for (int n = 0; n < roster.size(); ++n) {
       CPlayer* player = roster.at(n);
       if (n + kFetchAhead < roster.size()) fetch(roster.at(n + kFetchAhead));
-      if (!player || player->retired || player->team != id || player->injury != kNoInjury) continue;
-      if (player->position < kPositionGoalie) continue;
-      std::vector<CPlayer*>& group = byGroup[player->position == kPositionGoalie ? 0 : player->IsDefenceman() ? 1 : 2];
-      if (std::find(group.begin(), group.end(), player) == group.end()) group.push_back(player);
+      if (!player || player->position < kPositionGoalie) continue;
+      const int group = player->position == kPositionGoalie ? 0 : player->IsDefenceman() ? 1 : 2;
+      if (group != wanted || player->retired || player->team != id || player->injury != kNoInjury) continue;
+      takeOnce(player);
     }
   };
   collect(franchiseRoster);
   // The parent teams in slot order, as ParentTeamsOf lists them, without building the list.
   for (const qint32 parentIndex : parentTeams)
     if (const CTeam* parent = GetTeamByIndex(parentIndex)) collect(parent->franchiseRoster);
-  const double r = RandUnit();
-  const std::vector<CPlayer*>& chosen = r <= 0.07 ? byGroup[0] : r <= 0.33 ? byGroup[1] : byGroup[2];
   if (chosen.empty()) return;
   RollPlayerInjury(0, chosen.at(RandIndex(static_cast<int>(chosen.size()))));
 }

@@ -237,8 +237,6 @@ bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool allowOfferSheets
       if (own && own->seasonPhase == kPhaseOffseason && !player->AcceptsTeamLevel(this)) return false;
     }
   } else {
-    const CContract* current = player->GetContract(false, false);
-    const CContract* next = player->GetContract(true, false);
     bool rightsBlock = false;
     if (franchise && franchiseLeague && franchise != this) {
       if (rules && rules->leagueRights) {
@@ -250,10 +248,15 @@ bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool allowOfferSheets
         if (HasPreAgreement(player)) {
           result = true;
         } else if (franchiseLeague != own) {
-          const CTeam* contractTeam = current ? GetTeamByIndex(current->teamId) : nullptr;
+          // His contracts are read only when both leagues are off: the others need neither.
           const bool bothOff =
               own && own->seasonPhase == kPhaseOffseason && franchiseLeague->seasonPhase == kPhaseOffseason;
-          if (bothOff && !next && contractTeam && contractTeam->league == league)
+          const auto contractHere = [&] {
+            const CContract* current = player->GetContract(false, false);
+            const CTeam* contractTeam = current ? GetTeamByIndex(current->teamId) : nullptr;
+            return contractTeam && contractTeam->league == league;
+          };
+          if (bothOff && !player->GetContract(true, false) && contractHere())
             result = true;
           else if (agreement == kAgreementFree)
             result = true;
@@ -280,7 +283,7 @@ bool CTeam::IsPlayerAvailableToSign(const CPlayer* player, bool allowOfferSheets
   if (own && own->juniorType != kProfessionalLeague && !player->CanPlayInLeague(own)) return false;
   if (player->WantsToStayInCollege(own) && startMode == kModernWorld) return false;
 
-  const int year = today.year();
+  const int year = startMode == kHistoricalWorld ? today.year() : 0;
   if (startMode == kHistoricalWorld && year >= 1956 && year <= 1990) {
     const CNation* first = GetNationByIndex(player->nationality);
     const QString firstName = first ? first->GetName() : QString();

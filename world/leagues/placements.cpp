@@ -500,6 +500,19 @@ void CLeague::UpdateJuniorLeaguePlayers() {
     return found != farmsOf.cend() ? *found : kNoFarms;
   };
 
+  // The first parent slot that names a team (a slot without one holds a negative id), kept for
+  // the last franchise asked: no move of the review edits a team's parent links.
+  const CTeam* parentsOf = nullptr;
+  CTeam* firstParentFound = nullptr;
+  const auto firstParent = [&](const CTeam& franchise) {
+    if (parentsOf == &franchise) return firstParentFound;
+    firstParentFound = nullptr;
+    for (int slot = 0; !firstParentFound && slot < kParentTeamSlots; ++slot)
+      if (franchise.parentTeams[slot] >= 0) firstParentFound = RecordAt(g_TeamList, franchise.parentTeams[slot]);
+    parentsOf = &franchise;
+    return firstParentFound;
+  };
+
   const int season = CurrentSeason();
   const OverAgeTest overAge(season, rules->maximumAge);
   for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(players.size())); ++n) FetchForJuniorReview(players.at(n));
@@ -529,10 +542,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
       }
       if (kind == kCollegeLeague) careerComplete = CollegeCareerComplete(*player, *this);
       if (!moved && ability >= 7.0) {
-        // The first parent slot that names a team (a slot without one holds a negative id).
-        CTeam* parent = nullptr;
-        for (int slot = 0; !parent && slot < kParentTeamSlots; ++slot)
-          if (franchise->parentTeams[slot] >= 0) parent = RecordAt(g_TeamList, franchise->parentTeams[slot]);
+        CTeam* parent = firstParent(*franchise);
         bool leftToParent = false;
         if (parent) {
           const CLeague* parentLeague = GetLeagueByIndex(parent->league);

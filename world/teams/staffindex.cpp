@@ -30,10 +30,11 @@ struct StaffBuckets {
   }
 };
 
+// The staff list's size when a part was built; -1 until its first lookup of a scope.
 struct StaffIndex {
   int depth = 0;
-  bool built = false;  // built at the first lookup of a scope
-  int builtSize = 0;
+  int teamsSize = -1;
+  int historiesSize = -1;
   StaffBuckets byTeam;
   StaffBuckets byHistory;
   bool verify = false;
@@ -47,7 +48,8 @@ StaffIndex& Index() {
 }
 
 void Clear(StaffIndex& index) {
-  index.built = false;
+  index.teamsSize = -1;
+  index.historiesSize = -1;
   index.byTeam.Clear();
   index.byHistory.Clear();
 }
@@ -60,9 +62,10 @@ struct Filed {
 
 void FileBuckets(StaffBuckets& buckets, int count, const std::vector<Filed>& entries) {
   QVector<qint32> start(count + 1, 0);
-  for (const Filed& entry : entries) ++start[entry.bucket + 1];
-  for (int b = 0; b < count; ++b) start[b + 1] += start.at(b);
-  buckets.ids = QVector<qint32>(start.at(count));
+  qint32* counts = start.data();
+  for (const Filed& entry : entries) ++counts[entry.bucket + 1];
+  for (int b = 0; b < count; ++b) counts[b + 1] += counts[b];
+  buckets.ids = QVector<qint32>(counts[count]);
   qint32* ids = buckets.ids.data();
   QVector<qint32> fill = start;
   qint32* next = fill.data();
@@ -70,48 +73,69 @@ void FileBuckets(StaffBuckets& buckets, int count, const std::vector<Filed>& ent
   buckets.start = std::move(start);
 }
 
-// One walk of the list notes every person's team and the teams of his job history, each once
-// per person; ids outside the team list go to the unknown runs.
-void Build(StaffIndex& index) {
-  Clear(index);
-  index.built = true;
-  index.builtSize = g_PersonalList.size();
-  const int count = g_TeamList.size() + 1;
-  std::vector<Filed> teams;
-  std::vector<Filed> histories;
-  teams.reserve(static_cast<size_t>(index.builtSize));
-  histories.reserve(static_cast<size_t>(index.builtSize));
-  QVector<qint32> last(count, -1);  // the last person filed in each history bucket
-  qint32* lastFiled = last.data();
-  const auto fileInto = [count](std::vector<Filed>& entries, QVector<qint32>& unknown, int teamId, qint32 i) {
+// Files a person under the team's bucket, or in the unknown run for an id outside the team list.
+struct Filer {
+  int count;
+  std::vector<Filed>& entries;
+  QVector<qint32>& unknown;
+  bool File(int teamId, qint32 person) {
     const int bucket = teamId + 1;
     if (bucket >= 0 && bucket < count) {
-      entries.push_back({bucket, i});
+      entries.push_back({bucket, person});
       return true;
     }
-    if (unknown.isEmpty() || unknown.last() != i) unknown.append(i);
+    if (unknown.isEmpty() || unknown.last() != person) unknown.append(person);
     return false;
-  };
-  for (int i = 0; i < index.builtSize; ++i) {
+  }
+};
+
+// Each part is built by one walk of the list at its first lookup of a scope: the teams' staff
+// (most lookups ask for those only), or the teams of the job histories, each once per person.
+void BuildTeams(StaffIndex& index) {
+  index.byTeam.Clear();
+  index.teamsSize = g_PersonalList.size();
+  const int count = g_TeamList.size() + 1;
+  std::vector<Filed> teams;
+  teams.reserve(static_cast<size_t>(index.teamsSize));
+  Filer filer{count, teams, index.byTeam.unknown};
+  for (int i = 0; i < index.teamsSize; ++i)
+    if (const CPersonal* staff = g_PersonalList.at(i)) filer.File(staff->team, i);
+  FileBuckets(index.byTeam, count, teams);
+}
+
+void BuildHistories(StaffIndex& index) {
+  index.byHistory.Clear();
+  index.historiesSize = g_PersonalList.size();
+  const int count = g_TeamList.size() + 1;
+  std::vector<Filed> histories;
+  histories.reserve(static_cast<size_t>(index.historiesSize));
+  QVector<qint32> last(count, -1);  // the last person filed in each bucket
+  qint32* lastFiled = last.data();
+  Filer filer{count, histories, index.byHistory.unknown};
+  for (int i = 0; i < index.historiesSize; ++i) {
     const CPersonal* staff = g_PersonalList.at(i);
     if (!staff) continue;
-    fileInto(teams, index.byTeam.unknown, staff->team, i);
     const QList<qint32>& rows = staff->jobHistory;
     for (int row = 0; row + kJobHistoryFields <= rows.size(); row += kJobHistoryFields) {
       const int bucket = rows.at(row) + 1;
       if (bucket >= 0 && bucket < count && lastFiled[bucket] == i) continue;
-      if (fileInto(histories, index.byHistory.unknown, rows.at(row), i)) lastFiled[bucket] = i;
+      if (filer.File(rows.at(row), i)) lastFiled[bucket] = i;
     }
   }
-  FileBuckets(index.byTeam, count, teams);
   FileBuckets(index.byHistory, count, histories);
 }
 
-// Builds the index when needed; false outside a scope.
-bool Ready(StaffIndex& index) {
-  if (index.depth == 0) return false;
-  if (!index.built || g_PersonalList.size() < index.builtSize) Build(index);
-  return true;
+// Builds the part when needed and gives the list size it was built at; -1 outside a scope.
+int ReadyTeams(StaffIndex& index) {
+  if (index.depth == 0) return -1;
+  if (index.teamsSize < 0 || g_PersonalList.size() < index.teamsSize) BuildTeams(index);
+  return index.teamsSize;
+}
+
+int ReadyHistories(StaffIndex& index) {
+  if (index.depth == 0) return -1;
+  if (index.historiesSize < 0 || g_PersonalList.size() < index.historiesSize) BuildHistories(index);
+  return index.historiesSize;
 }
 
 void VisitAll(const std::function<bool(qint32, CPersonal&)>& visit) {
@@ -130,7 +154,7 @@ void VisitIds(const QVector<qint32>& ids, const std::function<bool(qint32, CPers
 
 // The team's bucket and the unknown run merged in list order, then every person appended since
 // the build.
-void Gather(const StaffIndex& index, const StaffBuckets& buckets, int teamId, QVector<qint32>& out) {
+void Gather(const StaffBuckets& buckets, int builtSize, int teamId, QVector<qint32>& out) {
   out.clear();
   const int bucket = teamId + 1;
   if (bucket >= 0 && bucket < buckets.BucketCount()) {
@@ -144,7 +168,7 @@ void Gather(const StaffIndex& index, const StaffBuckets& buckets, int teamId, QV
     out += buckets.unknown;
     std::inplace_merge(out.begin(), out.begin() + middle, out.end());
   }
-  for (int i = index.builtSize; i < g_PersonalList.size(); ++i) out.append(i);
+  for (int i = builtSize; i < g_PersonalList.size(); ++i) out.append(i);
 }
 
 template <typename Wanted>
@@ -192,18 +216,20 @@ void InvalidateStaffIndex() { Clear(Index()); }
 
 void VisitTeamStaff(qint32 teamId, const std::function<bool(qint32, CPersonal&)>& visit) {
   StaffIndex& index = Index();
-  if (!Ready(index)) return VisitAll(visit);
+  const int builtSize = ReadyTeams(index);
+  if (builtSize < 0) return VisitAll(visit);
   QVector<qint32> ids;
-  Gather(index, index.byTeam, teamId, ids);
+  Gather(index.byTeam, builtSize, teamId, ids);
   if (index.verify) Verify(index, ids, [teamId](const CPersonal& staff) { return staff.team == teamId; });
   VisitIds(ids, visit);
 }
 
 void VisitJobHistoryStaff(qint32 teamId, const std::function<bool(qint32, CPersonal&)>& visit) {
   StaffIndex& index = Index();
-  if (!Ready(index)) return VisitAll(visit);
+  const int builtSize = ReadyHistories(index);
+  if (builtSize < 0) return VisitAll(visit);
   QVector<qint32> ids;
-  Gather(index, index.byHistory, teamId, ids);
+  Gather(index.byHistory, builtSize, teamId, ids);
   if (index.verify) Verify(index, ids, [teamId](const CPersonal& staff) { return HistoryNames(staff, teamId); });
   VisitIds(ids, visit);
 }

@@ -202,3 +202,54 @@ TEST(DailyInjuryRoll, DrawsEachHealthyPlayerOfTheGroupOnceFromTodaysRoster) {
   w.club->KiRollDailyInjury();
   EXPECT_NE(forwards.at(1)->injury, kNoInjury);
 }
+
+// The group drawn picks the players the roll draws among, at the bands' edges too: the club's own
+// healthy players of that group, then those of its parent's roster who play for it.
+TEST(DailyInjuryRoll, DrawsAmongTheDrawnGroupOfTheClubAndItsParentsRosters) {
+  FixtureWorld world;
+  PracticeWorld w = BuildPracticeWorld(world);
+  CTeam* parent = world.AddTeam(w.league->id);
+  w.club->parentTeams[0] = parent->id;
+  const auto addParentPlayer = [&](int position, qint32 team) {
+    CPlayer* player = world.AddPlayer(team);
+    player->position = position;
+    player->positionRatings = QVector<quint16>(12, 0);
+    player->positionRatings[2 * position] = 18;
+    player->SetBirthDate(QDate(1989, 6, 1));
+    player->aging = 10;
+    parent->franchiseRoster.append(player);
+    return player;
+  };
+  CPlayer* loanedDefenceman = addParentPlayer(kPositionLeftDefence, w.club->id);
+  addParentPlayer(kPositionRightDefence, parent->id);  // plays for the parent: not drawn
+  CPlayer* loanedGoalie = addParentPlayer(kPositionGoalie, w.club->id);
+  const QList<CPlayer*> goalies = w.players.mid(0, 2);
+  const QList<CPlayer*> defence = w.players.mid(2, 6);
+  const QList<CPlayer*> forwards = w.players.mid(8);
+  const struct {
+    double groupDraw;
+    double indexDraw;
+    CPlayer* expected;
+  } cases[] = {
+      {0.0, 0.0, goalies.first()},     {0.07, 0.99, loanedGoalie},     {0.07, 0.5, goalies.last()},
+      {0.0701, 0.0, defence.first()},  {0.33, 0.99, loanedDefenceman}, {0.33, 0.8, defence.last()},
+      {0.3301, 0.0, forwards.first()}, {1.0, 0.99, forwards.last()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "group draw " << c.groupDraw << ", index draw " << c.indexDraw);
+    {
+      ScopedRandScript script({c.groupDraw, c.indexDraw, 0.0, 0.8, 0.7, 0.4, 0.0, 0.0});
+      w.club->KiRollDailyInjury();
+    }
+    EXPECT_NE(c.expected->injury, kNoInjury);
+    for (CPlayer* player : g_PlayerList) {
+      if (player != c.expected) {
+        EXPECT_EQ(player->injury, kNoInjury) << "player " << player->id;
+      }
+      player->injury = kNoInjury;
+      player->injuryDaysLeft = 0;
+      player->playingHurt = false;
+      player->injuryReduction = 0;
+    }
+  }
+}

@@ -73,3 +73,37 @@ TEST(StaffBuckets, EachPersonOnceInListOrderWithUnknownTeams) {
   }
   EXPECT_EQ(Visited(false, club).count(twice->id), 0);
 }
+
+// The two lookups' parts are built at their own first lookups: each visits the people appended
+// to the list since its own build, and a list that shrank since builds it again.
+TEST(StaffBuckets, EachPartSeesThePeopleAppendedSinceItsOwnBuild) {
+  FixtureWorld world;
+  HotSeatWorld w = BuildHotSeatWorld(world);
+  const qint32 club = w.club->id;
+  const StaffIndexScope scope;
+  const QVector<qint32> staffBefore = Visited(false, club);
+  ASSERT_FALSE(staffBefore.isEmpty());
+
+  CPersonal* early = world.AddStaff(kRoleHeadCoach);  // before the history part's build
+  early->team = club;
+  AddJob(early, club);
+  const QVector<qint32> history = Visited(true, club);
+  EXPECT_TRUE(history.contains(early->id));
+  CPersonal* late = world.AddStaff(kRoleHeadCoach);  // after both builds
+  late->team = club;
+  AddJob(late, club);
+  for (const bool historyLookup : {false, true}) {
+    SCOPED_TRACE(historyLookup ? "job history" : "team");
+    const QVector<qint32> ids = Visited(historyLookup, club);
+    EXPECT_EQ(ids.count(early->id), 1);
+    EXPECT_EQ(ids.count(late->id), 1);
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  }
+
+  // Both appended people go again: each part is built afresh and visits only who is listed.
+  delete g_PersonalList.takeLast();
+  delete g_PersonalList.takeLast();
+  EXPECT_EQ(Visited(false, club), staffBefore);
+  for (const bool historyLookup : {false, true})
+    for (qint32 at : Visited(historyLookup, club)) EXPECT_LT(at, g_PersonalList.size());
+}

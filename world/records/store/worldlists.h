@@ -54,26 +54,26 @@ inline void FreeRecords(QList<T*>& list) {
   list.clear();
 }
 
-CTeam* GetTeamByIndex(int index);
-CTacticTemplate* GetTacticTemplateByIndex(int index);
-CTeam* GetAllStarTeamByIndex(int index);
-CLeague* GetLeagueByIndex(int index);
-CPlayer* GetPlayerByIndex(int index);
-CPlayer* GetRetiredPlayerByIndex(int index);
-CPersonal* GetPersonalByIndex(int index);
-CArena* GetArenaByIndex(int index);
-CMoodEventKind* GetMoodEventKind(int index);
-CTradeHistoryEntry* GetTradeHistoryEntry(int index);
-CCity* GetCityByIndex(int index);
-CLeagueRules* GetRulesByIndex(int index);
-CNation* GetNationByIndex(int index);
-CContinent* GetContinentByIndex(int index);
-CState* GetStateByIndex(int index);
-CTradeOffer* GetTradeOfferByIndex(int index);
-CInjuryType* GetInjuryTypeByIndex(int index);
-CTournament* GetTournamentByIndex(int index);
-CDraft* GetDraftByIndex(int index);
-CRegion* GetRegionByIndex(int index);
-CPlayerTemplate* GetTemplateByIndex(int index);
-CPersonName* GetNameByIndex(int index);
-CLeagueEvent* GetLeagueEventByIndex(int index);
+inline CTeam* GetTeamByIndex(int index) { return RecordAt(g_TeamList, index); }
+inline CTacticTemplate* GetTacticTemplateByIndex(int index) { return RecordAt(g_TacticTemplateList, index); }
+inline CTeam* GetAllStarTeamByIndex(int index) { return RecordAt(g_AllStarTeamList, index); }
+inline CLeague* GetLeagueByIndex(int index) { return RecordAt(g_LeagueList, index); }
+inline CPlayer* GetPlayerByIndex(int index) { return RecordAt(g_PlayerList, index); }
+inline CPlayer* GetRetiredPlayerByIndex(int index) { return RecordAt(g_RetiredPlayerList, index); }
+inline CPersonal* GetPersonalByIndex(int index) { return RecordAt(g_PersonalList, index); }
+inline CArena* GetArenaByIndex(int index) { return RecordAt(g_ArenaList, index); }
+inline CMoodEventKind* GetMoodEventKind(int index) { return RecordAt(g_MoodEventKindList, index); }
+inline CTradeHistoryEntry* GetTradeHistoryEntry(int index) { return RecordAt(g_TradeHistoryList, index); }
+inline CCity* GetCityByIndex(int index) { return RecordAt(g_CityList, index); }
+inline CLeagueRules* GetRulesByIndex(int index) { return RecordAt(g_RulesList, index); }
+inline CNation* GetNationByIndex(int index) { return RecordAt(g_NationList, index); }
+inline CContinent* GetContinentByIndex(int index) { return RecordAt(g_ContinentList, index); }
+inline CState* GetStateByIndex(int index) { return RecordAt(g_StateList, index); }
+inline CTradeOffer* GetTradeOfferByIndex(int index) { return RecordAt(g_TradeOfferList, index); }
+inline CInjuryType* GetInjuryTypeByIndex(int index) { return RecordAt(g_InjuryTypeList, index); }
+inline CTournament* GetTournamentByIndex(int index) { return RecordAt(g_TournamentList, index); }
+inline CDraft* GetDraftByIndex(int index) { return RecordAt(g_DraftList, index); }
+inline CRegion* GetRegionByIndex(int index) { return RecordAt(g_RegionList, index); }
+inline CPlayerTemplate* GetTemplateByIndex(int index) { return RecordAt(g_TemplateList, index); }
+inline CPersonName* GetNameByIndex(int index) { return RecordAt(g_NameList, index); }
+inline CLeagueEvent* GetLeagueEventByIndex(int index) { return RecordAt(g_LeagueEventList, index); }
