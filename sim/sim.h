@@ -548,6 +548,9 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   void StartOffIceCounters();
   void SettleOffIceCounters();
 
+  // Each side's players of stepRatingsIce in slot order: the choosers' lists of a step on that ice.
+  OnIceList stepRatingsLists[kSides];
+
   // The races for the puck after a missed or blocked shot (engine/shotraces.cpp). Each runs at
   // the PuckZone the caller has set, `side` attacking, and appends its lines to `text`. A side's
   // sum of a term counts its players in that zone fully and those next to it by half.

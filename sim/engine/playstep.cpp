@@ -139,13 +139,15 @@ void ApplyStepRatings(CSim::StepRatings& memo, CPlayer& p) {
 }
 
 // Whether each skater on the ice stands in one slot only: then his step changes can be applied
-// player by player (ApplyStepRatings). Found again when the ice changed.
+// player by player (ApplyStepRatings). Found again when the ice changed, with each side's list of
+// its players in slot order.
 bool StepRatingsApart(CSim& sim) {
   CPlayer* const* ice = &sim.OnIcePlayers[0][0];
   CPlayer** known = &sim.stepRatingsIce[0][0];
   constexpr int kSlots = kSides * kOnIceSlots;
   if (SamePointers<kSlots>(ice, known)) return sim.stepRatingsApart;
   std::copy(ice, ice + kSlots, known);
+  for (int s : {kHomeSide, kAwaySide}) sim.stepRatingsLists[s].assignSet(sim.OnIcePlayers[s]);
   bool apart = true;
   for (int i = 0; i < kSlots && apart; ++i)
     if (ice[i]) apart = std::find(ice + i + 1, ice + kSlots, ice[i]) == ice + kSlots;
@@ -309,11 +311,13 @@ void CSim::PlayNormalStep(QStringList& lines) {
   QString text;
 
   CPlayer* iceAtStart[kSides][kOnIceSlots];
-  std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &iceAtStart[0][0]);
-  // The choosers' lists: each side's players in slot order.
-  choiceLists[kHomeSide].assignSet(OnIcePlayers[kHomeSide]);
-  choiceLists[kAwaySide].assignSet(OnIcePlayers[kAwaySide]);
-  if (StepRatingsApart(*this)) {
+  // Side by side: a fixed copy of one side's slots is inlined, of the whole ice a library call.
+  for (int s : {kHomeSide, kAwaySide}) std::memcpy(iceAtStart[s], OnIcePlayers[s], sizeof iceAtStart[s]);
+  // The choosers' lists: each side's players in slot order, kept with the ice they were made for.
+  const bool apart = StepRatingsApart(*this);
+  choiceLists[kHomeSide] = stepRatingsLists[kHomeSide];
+  choiceLists[kAwaySide] = stepRatingsLists[kAwaySide];
+  if (apart) {
     // Settling the bench reads no rating these changes touch (only stamina).
     SettleSentOut();
     for (int s : {kHomeSide, kAwaySide}) {

@@ -1,5 +1,6 @@
 // The post-step: energies, ice time and penalty clocks after each play.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "sim/engine/enginerandom.h"
@@ -313,7 +314,7 @@ void PayIceMark(CSim& sim, int side, int slot) {
   const qint32* now = sim.iceSeconds[side];
   CreditSkaterTimes(p, *sim.Game, GameKeepsSeasonLines(*sim.Game), now[0] - mark.seconds[0], now[1] - mark.seconds[1],
                     now[2] - mark.seconds[2], 0);
-  std::copy(now, now + CSim::kIceTimeKinds, mark.seconds);
+  std::memcpy(mark.seconds, now, sizeof mark.seconds);
   mark.steps = sim.iceSteps;
 }
 
@@ -635,7 +636,8 @@ void CSim::ChargeIceClock(int seconds, int strength) {
         if (p == iceMarked[side][slot]) continue;
         PayIceMark(*this, side, slot);
         iceMarked[side][slot] = p;
-        std::copy(iceSeconds[side], iceSeconds[side] + kIceTimeKinds, iceMarks[side][slot].seconds);
+        // A fixed-size memcpy is inlined; copy of the three would call memmove.
+        std::memcpy(iceMarks[side][slot].seconds, iceSeconds[side], sizeof iceMarks[side][slot].seconds);
         iceMarks[side][slot].steps = iceSteps;
       }
     }

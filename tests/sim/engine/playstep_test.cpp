@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -362,5 +364,55 @@ TEST_F(PlayStep, AStepsRatingsFollowEveryChangeOfTheirInputs) {
     EXPECT_EQ(remembered, forgotten()) << c.name;
     EXPECT_NE(remembered, before) << c.name;
     before = remembered;
+  }
+}
+
+// The choosers' lists hold each side's players of the step's ice in slot order, whatever the ice
+// and the lists were at the step before: the side with the puck as it is when the event is
+// chosen, the other side (reordered by the challenger draw) by its members.
+TEST_F(PlayStep, TheChoosersListsAreTheIceOfTheStepInSlotOrder) {
+  const auto iceOf = [&](int side) {
+    std::vector<CPlayer*> ice;
+    for (CPlayer* p : sim.OnIcePlayers[side])
+      if (p) ice.push_back(p);
+    return ice;
+  };
+  const auto listOf = [&](int side) {
+    return std::vector<CPlayer*>(sim.choiceLists[side].begin(), sim.choiceLists[side].end());
+  };
+  const auto sorted = [](std::vector<CPlayer*> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  std::vector<CPlayer*> seen[kSides];
+  script.onChoose = [&](CSim&) {
+    for (int side : {kHomeSide, kAwaySide}) seen[side] = listOf(side);
+    // A chooser's sort leaves the lists in another order.
+    for (OnIceList& list : sim.choiceLists) std::reverse(list.begin(), list.end());
+  };
+  CPlayer* const firstCentre = sim.OnIcePlayers[kHomeSide][kSlotCentre];
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } steps[] = {
+      {"the opening ice", [] {}},
+      {"the same ice after a reordering chooser", [] {}},
+      {"a skater replaced", [&] { sim.SetOnIce(kHomeSide, kSlotCentre, g.home.forwards[10]); }},
+      {"a slot left empty", [&] { sim.RemoveFromIce(sim.OnIcePlayers[kAwaySide][kSlotLeftWing]); }},
+      {"the extra attacker's slot taken", [&] { sim.SetOnIce(kAwaySide, kSlotExtra, g.away.forwards[9]); }},
+      {"the opening centre back", [&] { sim.SetOnIce(kHomeSide, kSlotCentre, firstCentre); }},
+      {"the puck to the other side", [&] { sim.puckSide = static_cast<quint8>(1 - sim.puckSide); }},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    const int puck = sim.puckSide;
+    const std::vector<CPlayer*> ice[kSides] = {iceOf(kAwaySide), iceOf(kHomeSide)};
+    sim.Clock = 600;
+    script.chooserCalls = 0;
+    RandSeedValue(5);
+    sim.PlayStep();
+    ASSERT_EQ(script.chooserCalls, 1) << s.name;
+    EXPECT_EQ(seen[puck], ice[puck]) << s.name;
+    EXPECT_EQ(sorted(seen[1 - puck]), sorted(ice[1 - puck])) << s.name;
   }
 }
