@@ -8,6 +8,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
 
@@ -171,6 +175,54 @@ void TakeZoneCells(ZoneTable& table, const char* bytes, int width) {
     bytes += width;
   });
 }
+
+// In memory the table is kZoneSituations rows of kZoneRowCells cells (puck zone, then position);
+// the stream holds it by columns: the cell of every situation for one puck zone and position.
+constexpr int kZoneRowCells = kPuckZones * kZonePositions;
+static_assert(ZoneCell(1, 0, 0) == kZoneRowCells && ZoneCell(0, 0, 1) == 1, "rows of situations");
+
+#ifdef __SSE2__
+// Transposes 16 rows of 16 bytes, `inStride` apart, into 16 rows `outStride` apart: in four rounds
+// that interleave units of 1, 2, 4 and 8 bytes.
+void TransposeBlock16(const quint8* in, int inStride, char* out, int outStride) {
+  __m128i a[16], b[16];
+  for (int i = 0; i < 16; ++i) a[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i * inStride));
+  // b[8h + i]: rows 2i and 2i + 1, columns 8h.. in 2-byte units.
+  for (int i = 0; i < 8; ++i) {
+    b[i] = _mm_unpacklo_epi8(a[2 * i], a[2 * i + 1]);
+    b[8 + i] = _mm_unpackhi_epi8(a[2 * i], a[2 * i + 1]);
+  }
+  // a[4k + q]: rows 4q.. 4q + 3, columns 4k.. in 4-byte units.
+  for (int h = 0; h < 2; ++h)
+    for (int q = 0; q < 4; ++q) {
+      a[8 * h + q] = _mm_unpacklo_epi16(b[8 * h + 2 * q], b[8 * h + 2 * q + 1]);
+      a[8 * h + 4 + q] = _mm_unpackhi_epi16(b[8 * h + 2 * q], b[8 * h + 2 * q + 1]);
+    }
+  // b[2m + o]: rows 8o.. 8o + 7, columns 2m and 2m + 1 in 8-byte units.
+  for (int k = 0; k < 4; ++k)
+    for (int o = 0; o < 2; ++o) {
+      b[4 * k + o] = _mm_unpacklo_epi32(a[4 * k + 2 * o], a[4 * k + 2 * o + 1]);
+      b[4 * k + 2 + o] = _mm_unpackhi_epi32(a[4 * k + 2 * o], a[4 * k + 2 * o + 1]);
+    }
+  for (int m = 0; m < 8; ++m) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * m * outStride), _mm_unpacklo_epi64(b[2 * m], b[2 * m + 1]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (2 * m + 1) * outStride),
+                     _mm_unpackhi_epi64(b[2 * m], b[2 * m + 1]));
+  }
+}
+static_assert(kZoneSituations % 16 == 0 && kZoneRowCells % 16 == 0, "whole blocks of 16 by 16");
+#endif
+
+// The table's cells in stream order, into `block`.
+void PutZoneCells(const ZoneTable& table, char* block) {
+#ifdef __SSE2__
+  for (int s = 0; s < kZoneSituations; s += 16)
+    for (int c = 0; c < kZoneRowCells; c += 16)
+      TransposeBlock16(table + s * kZoneRowCells + c, kZoneRowCells, block + c * kZoneSituations + s, kZoneSituations);
+#else
+  ForEachZoneCellInStreamOrder([&](int cell) { *block++ = static_cast<char>(table[cell]); });
+#endif
+}
 }  // namespace
 
 // The table is read and written as one block of raw bytes (a cell's byte, or its two bytes in
@@ -202,9 +254,14 @@ void ReadZoneTable(QDataStream& in, ZoneTable& table, bool wideCells) {
 }
 
 void WriteZoneTable(QDataStream& out, const ZoneTable& table) {
+  // Into a record buffer: reordered straight into its room.
+  RecordWriteBuffer* buffer = RecordStreamFast::WriteBufferOf(out);
+  if (buffer && out.status() == QDataStream::Ok) {
+    if (char* block = buffer->Extend(kZoneTableSize)) PutZoneCells(table, block);
+    return;
+  }
   char block[kZoneTableSize];
-  int at = 0;
-  ForEachZoneCellInStreamOrder([&](int cell) { block[at++] = static_cast<char>(table[cell]); });
+  PutZoneCells(table, block);
   out.writeRawData(block, kZoneTableSize);
 }
 

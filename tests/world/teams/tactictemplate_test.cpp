@@ -172,6 +172,33 @@ TEST(TacticTemplate, ACutZoneTableKeepsWhatWasReadAndZeroesTheRest) {
   }
 }
 
+// The table goes out in stream order however it is written: through the stream, or reordered
+// straight into a record buffer.
+TEST(TacticTemplate, ZoneTableIsWrittenInStreamOrder) {
+  ZoneTable table;
+  for (int s = 0; s < kZoneSituations; ++s)
+    for (int z = 0; z < kPuckZones; ++z)
+      for (int p = 0; p < kZonePositions; ++p) table[ZoneCell(s, z, p)] = quint8(s * 7 + z * 3 + p * 41);
+  QByteArray expected;
+  for (int z = 0; z < kPuckZones; ++z)
+    for (int p = 0; p < kZonePositions; ++p)
+      for (int s = 0; s < kZoneSituations; ++s) expected.append(char(table[ZoneCell(s, z, p)]));
+
+  QByteArray streamed;
+  {
+    QDataStream out(&streamed, QIODevice::WriteOnly);
+    WriteZoneTable(out, table);
+  }
+  EXPECT_EQ(streamed, expected);
+  RecordWriteBuffer buffer;
+  QDataStream out(&buffer);
+  out.setVersion(QDataStream::Qt_5_15);
+  out << quint8(9);  // the table starts at no particular alignment
+  WriteZoneTable(out, table);
+  ASSERT_EQ(buffer.size(), 1 + kZoneTableSize);
+  EXPECT_EQ(QByteArray(buffer.Bytes() + 1, kZoneTableSize), expected);
+}
+
 TEST(TacticTemplateFile, ExportThenImport) {
   QTemporaryDir game;
   CTacticTemplate t = Sample();

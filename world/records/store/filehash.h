@@ -22,7 +22,15 @@ class Xxh64 {
       Stripe(stripe);
       kept = 0;
     }
-    for (; p + 32 <= end; p += 32) Stripe(p);
+    // The lanes stay in registers over the stripes.
+    quint64 v0 = v[0], v1 = v[1], v2 = v[2], v3 = v[3];
+    for (; p + 32 <= end; p += 32) {
+      v0 = Round(v0, Read64(p));
+      v1 = Round(v1, Read64(p + 8));
+      v2 = Round(v2, Read64(p + 16));
+      v3 = Round(v3, Read64(p + 24));
+    }
+    v[0] = v0, v[1] = v1, v[2] = v2, v[3] = v3;
     kept = int(end - p);
     memcpy(stripe, p, size_t(kept));
   }

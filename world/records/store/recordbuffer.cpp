@@ -245,8 +245,8 @@ RecordWriteBuffer::RecordWriteBuffer(QObject* parent) : QIODevice(parent) {
     SwapBytes(m_storage, *g_spareWriteBytes);
     delete g_spareWriteBytes;
     g_spareWriteBytes = nullptr;
-    m_bytes = m_storage.begin;
-    m_capacity = m_storage.capacity;
+    m_bytes = m_at = m_storage.begin;
+    m_limit = m_bytes + m_storage.capacity;
   }
   open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -265,20 +265,28 @@ void RecordWriteBuffer::SetSink(Sink sink, qint64 chunk) {
 
 bool RecordWriteBuffer::Drain() {
   if (m_failed) return false;
-  if (!m_sink || m_size == 0) return true;
-  if (!m_sink(m_bytes, m_size)) {
+  if (!m_sink || m_at == m_bytes) return true;
+  if (!m_sink(m_bytes, Held())) {
     m_failed = true;
     return false;
   }
-  m_drained += m_size;
-  m_size = 0;
+  m_drained += Held();
+  m_at = m_bytes;
   return true;
 }
 
 qint64 RecordWriteBuffer::writeData(const char* data, qint64 maxSize) {
-  if (!Extend(maxSize)) return -1;
-  memcpy(m_bytes + m_size - maxSize, data, size_t(maxSize));
+  char* at = Extend(maxSize);
+  if (!at) return -1;
+  memcpy(at, data, size_t(maxSize));
   return maxSize;
+}
+
+char* RecordWriteBuffer::ExtendSlowly(qint64 n) {
+  if (!Grow(n)) return nullptr;
+  char* at = m_at;
+  m_at = at + n;
+  return at;
 }
 
 bool RecordWriteBuffer::Grow(qint64 n) {
@@ -286,16 +294,19 @@ bool RecordWriteBuffer::Grow(qint64 n) {
     m_failed = true;
     return false;
   }
+  const qint64 capacity = m_limit - m_bytes;
   if (m_sink) {
     if (!Drain()) return false;
-    if (n <= m_capacity) return true;
+    if (n <= capacity) return true;
   }
-  const qint64 wanted = m_sink ? std::max(n, m_chunk) : std::max<qint64>({m_size + n, 2 * m_capacity, 64 * 1024});
-  if (!m_storage.Reserve(wanted, m_size)) {
+  const qint64 held = Held();
+  const qint64 wanted = m_sink ? std::max(n, m_chunk) : std::max<qint64>({held + n, 2 * capacity, 64 * 1024});
+  if (!m_storage.Reserve(wanted, held)) {
     m_failed = true;
     return false;
   }
   m_bytes = m_storage.begin;
-  m_capacity = m_storage.capacity;
+  m_at = m_bytes + held;
+  m_limit = m_bytes + m_storage.capacity;
   return true;
 }

@@ -136,31 +136,43 @@ class RecordWriteBuffer final : public QIODevice {
   // Room for n more bytes, counted as written; null (and the buffer failed) without memory or
   // when the sink refuses.
   Q_ALWAYS_INLINE char* Extend(qint64 n) {
-    if (n > m_capacity - m_size && !Grow(n)) return nullptr;
-    char* at = m_bytes + m_size;
-    m_size += n;
+    char* at = m_at;
+    if (Q_UNLIKELY(n > m_limit - at)) return ExtendSlowly(n);
+    m_at = at + n;
+    return at;
+  }
+  // Extend for a value of a fixed size: on the fast path the room is known to be there.
+  template <qint64 n>
+  Q_ALWAYS_INLINE char* ExtendBy() {
+    static_assert(n > 0, "a value takes room");
+    char* at = m_at;
+    if (Q_UNLIKELY(n > m_limit - at)) return ExtendSlowly(n);
+    Q_ASSUME(at != nullptr);
+    m_at = at + n;
     return at;
   }
   bool Failed() const { return m_failed; }
   // The bytes not yet handed to a sink: without one, all that was written.
   const char* Bytes() const { return m_bytes; }
-  qint64 Held() const { return m_size; }
+  qint64 Held() const { return m_at - m_bytes; }
 
   bool isSequential() const override { return true; }
-  qint64 pos() const override { return m_drained + m_size; }
-  qint64 size() const override { return m_drained + m_size; }
+  qint64 pos() const override { return m_drained + Held(); }
+  qint64 size() const override { return m_drained + Held(); }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 maxSize) override;
 
  private:
+  char* ExtendSlowly(qint64 n);
   bool Grow(qint64 n);
 
   RecordBufferBytes m_storage;
+  // The bytes held run from m_bytes to the cursor m_at, the room from there to m_limit.
   char* m_bytes = nullptr;
-  qint64 m_size = 0;
-  qint64 m_capacity = 0;
+  char* m_at = nullptr;
+  char* m_limit = nullptr;
   qint64 m_drained = 0;  // bytes handed to the sink
   Sink m_sink;
   qint64 m_chunk = 0;
@@ -275,16 +287,33 @@ inline void Read(RecordReadBuffer& in, QDataStream& stream, QDate& value) {
 
 static_assert(sizeof(bool) == 1, "a bool is stored in one byte");
 
+// Values of 2 to 8 bytes are stored as integers of their size, not as chars: the compiler then
+// knows that the store leaves the buffer's cursor and the writers' pointers as they were, and
+// keeps them in registers from one value of a record to the next.
+#ifdef Q_PACKED
+template <class Raw>
+struct StoredValue {
+  Raw raw;
+} Q_PACKED;
+#endif
+
 // Stores an integer or bool as the stream writes it; returns the end of its bytes.
 template <class T>
 Q_ALWAYS_INLINE char* Store(char* at, T value) {
   using Raw = std::make_unsigned_t<std::conditional_t<std::is_same<T, bool>::value, qint8, T>>;
+#ifdef Q_PACKED
+  if constexpr (sizeof(Raw) == 1)
+    *at = char(value);
+  else
+    reinterpret_cast<StoredValue<Raw>*>(at)->raw = qToBigEndian(static_cast<Raw>(value));
+#else
   qToBigEndian(static_cast<Raw>(value), at);
+#endif
   return at + sizeof(Raw);
 }
 template <class T>
 Q_ALWAYS_INLINE void Write(RecordWriteBuffer& out, T value) {
-  if (char* at = out.Extend(sizeof(T))) Store(at, value);
+  if (char* at = out.ExtendBy<qint64(sizeof(T))>()) Store(at, value);
 }
 inline void Write(RecordWriteBuffer& out, double value) {
   quint64 raw = 0;

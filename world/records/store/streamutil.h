@@ -278,7 +278,8 @@ class VersionedStreamWriter {
   }
   template <class R>
   void Records(qint32, const QList<R*>& list, qint64, qint32 = 0) {
-    WriteOwnedRecords(m_out, list, [](QDataStream& out, const R& record) { record.Write(out); });
+    Put(static_cast<qint32>(list.size()));
+    for (const R* record : list) record->Write(m_out);
   }
 
  protected:
