@@ -143,6 +143,44 @@ class PlayerWriter : public VersionedStreamWriter {
   void DroppedLists(qint32, qint32, int) {}
 };
 
+// PlayerWriter's bytes, for a record buffer: the counting pass or the writing pass of a
+// RecordRunIo (the counts of lists and sub-records are fixed values, their entries are not).
+template <bool kWrite>
+class PlayerRunIo : public RecordRunIo<kWrite> {
+  using Base = RecordRunIo<kWrite>;
+
+ public:
+  using Base::Base;
+
+  void Byte(qint32, qint32 value) { this->Fixed(static_cast<quint8>(value)); }
+  void FaceType(qint32, const CPlayer& p) { this->Fixed(static_cast<quint8>(p.faceType)); }
+  void PositionRatings(const QVector<quint16>& values) { this->Counted(values); }
+  void Contracts(const QVector<CContract>& contracts) {
+    this->Fixed(static_cast<qint32>(contracts.size()));
+    this->Through([&](QDataStream& out) {
+      for (const CContract& contract : contracts) contract.Write(out);
+    });
+  }
+  void DraftRecords(const CPlayer& p) {
+    this->Counted(p.draftRecords);
+    this->Fixed(p.draftRecordRows);
+  }
+  void Rights(const CPlayer& p) {
+    this->Fixed(static_cast<qint32>(p.rights.size()));
+    this->Checked([&] {
+      for (const CPlayer::RightsEntry& entry : p.rights) {
+        RecordStreamFast::Write(*this->m_buffer, entry.first);
+        RecordStreamFast::Write(*this->m_buffer, entry.second);
+      }
+    });
+  }
+  void GameTable(qint32, const CPlayer& p) {
+    this->Fixed(p.pairListCount);
+    this->Counted(p.pairList);
+  }
+  void DroppedLists(qint32, qint32, int) {}
+};
+
 // The record's items in stream order.
 template <class Io, class P>
 void TransferPlayer(Io& io, P& p) {
@@ -402,6 +440,16 @@ void CPlayer::Read(QDataStream& in, qint32 version) {
 }
 
 void CPlayer::Write(QDataStream& out) const {
+  if (RecordWriteBuffer* buffer = RecordStreamFast::WriteBufferOf(out)) {
+    static const qint64 kRunBytes = [this] {
+      PlayerRunIo<false> count;
+      TransferPlayer(count, *this);
+      return count.RunBytes();
+    }();
+    PlayerRunIo<true> writer(out, *buffer, kRunBytes);
+    TransferPlayer(writer, *this);
+    return;
+  }
   PlayerWriter writer(out);
   TransferPlayer(writer, *this);
 }

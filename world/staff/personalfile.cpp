@@ -149,6 +149,51 @@ class StaffWriter : public VersionedStreamWriter {
   }
 };
 
+// StaffWriter's bytes, for a record buffer: the counting pass or the writing pass of a
+// RecordRunIo (the counts of lists and sub-records are fixed values, their entries are not).
+template <bool kWrite>
+class StaffRunIo : public RecordRunIo<kWrite> {
+  using Base = RecordRunIo<kWrite>;
+
+ public:
+  using Base::Base;
+
+  void Players(qint32, const QList<CPlayer*>& players) {
+    qint32 n = 0;
+    for (const CPlayer* player : players) n += player ? 1 : 0;
+    this->Fixed(n);
+    this->Checked([&] {
+      for (const CPlayer* player : players)
+        if (player) RecordStreamFast::Write(*this->m_buffer, player->id);
+    });
+  }
+  void DroppedList(qint32, qint32) {}
+  void Schedules(qint32, const QVector<CTrainingSchedule>& schedules) {
+    this->Fixed(static_cast<qint32>(schedules.size()));
+    this->Through([&](QDataStream& out) {
+      for (const CTrainingSchedule& schedule : schedules) schedule.Write(out);
+    });
+  }
+  void SeasonRecords(qint32, const QList<CoachRecordLine*>& records) {
+    qint32 n = 0;
+    for (const CoachRecordLine* line : records) n += line ? 1 : 0;
+    this->Fixed(n);
+    this->Through([&](QDataStream& out) {
+      for (const CoachRecordLine* line : records)
+        if (line) line->Write(out);
+    });
+  }
+  void Rows(qint32, const QList<qint32>& values, quint16, int) { this->Counted(values); }
+  void AssignmentValues(qint32, const QList<double>& values, quint16) { this->Counted(values); }
+  void FarmControl(qint32, const QList<quint16>& table) { this->Counted(table); }
+  void Portrait(qint32, const CPersonal& p) {
+    this->Fixed(static_cast<quint8>(p.photoStatus));
+    this->Fixed(static_cast<quint8>(p.pictureSource));
+    this->Fixed(p.pictureLocked);
+    this->Fixed(static_cast<quint8>(p.faceType));
+  }
+};
+
 // The record's items in stream order, each with the file version that added it.
 template <class Io, class Staff>
 void TransferStaff(Io& io, Staff& p) {
@@ -256,6 +301,16 @@ void CPersonal::Read(QDataStream& in, qint32 version) {
 }
 
 void CPersonal::Write(QDataStream& out) const {
+  if (RecordWriteBuffer* buffer = RecordStreamFast::WriteBufferOf(out)) {
+    static const qint64 kRunBytes = [this] {
+      StaffRunIo<false> count;
+      TransferStaff(count, *this);
+      return count.RunBytes();
+    }();
+    StaffRunIo<true> writer(out, *buffer, kRunBytes);
+    TransferStaff(writer, *this);
+    return;
+  }
   StaffWriter writer(out);
   TransferStaff(writer, *this);
 }

@@ -289,6 +289,16 @@ char* RecordWriteBuffer::ExtendSlowly(qint64 n) {
   return at;
 }
 
+void RecordWriteBuffer::MakeRoomSlowly(qint64 n) {
+  if (Grow(n)) return;
+  if (n > m_scratchSize) {
+    m_scratch.reset(new char[size_t(n)]);
+    m_scratchSize = n;
+  }
+  m_bytes = m_at = m_scratch.get();
+  m_limit = m_bytes + m_scratchSize;
+}
+
 bool RecordWriteBuffer::Grow(qint64 n) {
   if (m_failed || n < 0) {
     m_failed = true;

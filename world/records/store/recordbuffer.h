@@ -151,6 +151,14 @@ class RecordWriteBuffer final : public QIODevice {
     m_at = at + n;
     return at;
   }
+  // Room for at least n more bytes after the cursor, for values put without a check (PutInRoom).
+  // Once the buffer has failed, the room is a scratch block whose bytes are dropped.
+  Q_ALWAYS_INLINE void MakeRoom(qint64 n) {
+    if (Q_UNLIKELY(n > m_limit - m_at)) MakeRoomSlowly(n);
+  }
+  // Stores an integer or bool at the cursor, in room made before.
+  template <class T>
+  Q_ALWAYS_INLINE void PutInRoom(T value);
   bool Failed() const { return m_failed; }
   // The bytes not yet handed to a sink: without one, all that was written.
   const char* Bytes() const { return m_bytes; }
@@ -166,6 +174,7 @@ class RecordWriteBuffer final : public QIODevice {
 
  private:
   char* ExtendSlowly(qint64 n);
+  void MakeRoomSlowly(qint64 n);
   bool Grow(qint64 n);
 
   RecordBufferBytes m_storage;
@@ -177,6 +186,8 @@ class RecordWriteBuffer final : public QIODevice {
   Sink m_sink;
   qint64 m_chunk = 0;
   bool m_failed = false;
+  std::unique_ptr<char[]> m_scratch;  // the room of a failed buffer
+  qint64 m_scratchSize = 0;
 };
 
 // While kept, the memory of a finished write buffer passes to the next one made on the thread:
@@ -311,6 +322,14 @@ Q_ALWAYS_INLINE char* Store(char* at, T value) {
 #endif
   return at + sizeof(Raw);
 }
+}  // namespace RecordStreamFast
+
+template <class T>
+Q_ALWAYS_INLINE void RecordWriteBuffer::PutInRoom(T value) {
+  m_at = RecordStreamFast::Store(m_at, value);
+}
+
+namespace RecordStreamFast {
 template <class T>
 Q_ALWAYS_INLINE void Write(RecordWriteBuffer& out, T value) {
   if (char* at = out.ExtendBy<qint64(sizeof(T))>()) Store(at, value);

@@ -319,3 +319,130 @@ class VersionedStreamWriter {
   QDataStream& m_out;
   RecordWriteBuffer* m_buffer;
 };
+
+// A record writer for a record buffer in two passes over the same item table. The counting pass
+// (kWrite false) adds up the bytes of the values the writing pass puts without a check: integers,
+// bools, floating-point values and dates, alone or in fixed tables, and the counts of lists and
+// sub-records. Those bytes are the same for every record of a kind, so a writer counts them once;
+// the writing pass then makes room for that many bytes before the record and after every item of
+// its own length (lists, texts, sub-records, values only the stream writes), which it writes with
+// the buffer's checks. The bytes are those VersionedStreamWriter writes.
+//
+// Only Fixed puts a value without a check, and no item written with checks calls it: every item
+// is walked the same way by both passes.
+template <bool kWrite>
+class RecordRunIo {
+ public:
+  RecordRunIo() = default;  // the counting pass
+  RecordRunIo(QDataStream& out, RecordWriteBuffer& buffer, qint64 runBytes)
+      : m_out(&out), m_buffer(&buffer), m_run(runBytes) {
+    Room();
+  }
+  qint64 RunBytes() const { return m_bytes; }
+
+  template <class T>
+  Q_ALWAYS_INLINE void operator()(qint32, const T& value) {
+    Put(value);
+  }
+  template <class T, std::size_t N>
+  void operator()(qint32, const T (&values)[N]) {
+    for (const T& v : values) Put(v);
+  }
+  void Ymd(qint32, const QDate& date) {
+    int y = 0, m = 0, d = 0;  // a null date gives 0, 0, 0
+    if (kWrite) YmdDates::Split(date, &y, &m, &d);
+    Fixed(static_cast<qint32>(y));
+    Fixed(static_cast<qint32>(m));
+    Fixed(static_cast<qint32>(d));
+  }
+  template <class T>
+  void Dropped(qint32, qint32, int = 1) {}
+  template <class C>
+  void List(qint32, const C& list, qint64 = 1, qint32 = 0) {
+    Counted(list);
+  }
+  template <class C>
+  void Append(qint32, const C& list, qint64 = 1, qint32 = 0) {
+    Counted(list);
+  }
+  template <class C>
+  void Leading(qint32, const C& values, qint64 = 1) {
+    Counted(values);
+  }
+  template <class R>
+  void Records(qint32, const QList<R*>& list, qint64, qint32 = 0) {
+    Fixed(static_cast<qint32>(list.size()));
+    Through([&](QDataStream& out) {
+      for (const R* record : list) record->Write(out);
+    });
+  }
+
+ protected:
+  template <class T>
+  static constexpr bool kFixed = RecordStreamFast::kInteger<T> || std::is_same<T, double>::value ||
+                                 std::is_same<T, float>::value || std::is_same<T, QDate>::value;
+
+  template <class T>
+  Q_ALWAYS_INLINE void Put(const T& value) {
+    if constexpr (kFixed<T>) {
+      Fixed(value);
+    } else if constexpr (std::is_same<T, QString>::value) {
+      Checked([&] { RecordStreamFast::Write(*m_buffer, value); });
+    } else {
+      Through([&](QDataStream& out) { out << value; });
+    }
+  }
+  // A value put in the room made for the record's values of fixed size (counted by the first pass).
+  template <class T>
+  Q_ALWAYS_INLINE void Fixed(const T& value) {
+    if constexpr (!kWrite) {
+      m_bytes += std::is_integral<T>::value ? qint64(sizeof(T)) : 8;
+    } else if constexpr (std::is_same<T, QDate>::value) {
+      m_buffer->PutInRoom(qint64(value.toJulianDay()));
+    } else if constexpr (std::is_floating_point<T>::value) {
+      const double wide = value;
+      quint64 raw = 0;
+      memcpy(&raw, &wide, sizeof raw);
+      m_buffer->PutInRoom(raw);
+    } else {
+      m_buffer->PutInRoom(value);
+    }
+  }
+  // An i32 count, then the values: written with the buffer's checks.
+  template <class C>
+  void Counted(const C& values) {
+    Checked([&] {
+      using V = std::decay_t<decltype(*std::begin(values))>;
+      const auto n = std::size(values);
+      RecordStreamFast::Write(*m_buffer, static_cast<qint32>(n));
+      if constexpr (RecordStreamFast::kInteger<V>) {
+        if (char* at = m_buffer->Extend(qint64(n) * qint64(sizeof(V))))
+          for (const V& v : values) at = RecordStreamFast::Store(at, v);
+      } else {
+        for (const V& v : values) RecordStreamFast::Write(*m_buffer, v);
+      }
+    });
+  }
+  // Items the writing pass writes with the buffer's checks (`write()`) or through the stream
+  // (`write(stream)`), making room for the fixed values again after them; the counting pass skips them.
+  template <class Fn>
+  Q_ALWAYS_INLINE void Checked(const Fn& write) {
+    if constexpr (kWrite) {
+      write();
+      Room();
+    }
+  }
+  template <class Fn>
+  Q_ALWAYS_INLINE void Through(const Fn& write) {
+    if constexpr (kWrite) {
+      write(*m_out);
+      Room();
+    }
+  }
+  Q_ALWAYS_INLINE void Room() { m_buffer->MakeRoom(m_run); }
+
+  QDataStream* m_out = nullptr;
+  RecordWriteBuffer* m_buffer = nullptr;
+  qint64 m_run = 0;
+  qint64 m_bytes = 0;
+};

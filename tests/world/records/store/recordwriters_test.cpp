@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
+#include <utility>
 
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
@@ -13,6 +15,7 @@
 #include "world/records/store/recordbuffer.h"
 #include "world/records/store/recordfile.h"
 #include "world/staff/coachrecordline.h"
+#include "world/staff/personal.h"
 #include "world/staff/trainingschedule.h"
 #include "world/teams/teamhistoryentry.h"
 
@@ -94,5 +97,59 @@ TEST(RecordWriters, StraightWritesGiveTheStreamsBytes) {
   entry.seasonLine.key = 2014;
   entry.seasonLine.Counter(1) = 50;
   ExpectSameBytes(entry, "team history entry");
+}
+
+// Player and staff records are written into a record buffer in runs of values put without a
+// check, behind room made for a whole run: the bytes are the stream's in pieces of any size, and
+// a sink that refuses a piece fails the buffer without a write leaving its room.
+TEST(RecordWriters, PlayerAndStaffRunsGiveTheStreamsBytes) {
+  FixtureWorld world;
+  CPlayer* player = world.AddPlayer(kNoIndex);
+  player->auxTextA = QStringLiteral("Notes \u00e9t\u00e9");
+  player->birthDate = QDate(1996, 2, 29);
+  player->contracts.resize(2);
+  player->contracts[1].SetSalary(3, 0, 1250000);
+  player->rights = {{0, 7}, {3, -1}};
+  player->injuryHistory = {4, 5, 6};
+  player->moodEvents = {1, 30};
+  player->skaterSeasonLines.append(new CSkaterStatLine());
+  auto* transaction = new CPlayerTransaction();
+  transaction->text = QStringLiteral("Signed");
+  player->transactionHistory.append(transaction);
+
+  CPersonal* staff = world.AddStaff(2);
+  staff->shortList = {player, nullptr, player};
+  staff->trainingSchedules.resize(2);
+  staff->trainingSchedules[1].name = QStringLiteral("Power skating");
+  staff->assignmentValues = {0.5, -2.25};
+  staff->seasonRecords.append(new CoachRecordLine());
+
+  for (const auto& [what, write] : {std::pair<const char*, std::function<void(QDataStream&)>>{
+                                        "player", [&](QDataStream& out) { player->Write(out); }},
+                                    {"staff", [&](QDataStream& out) { staff->Write(out); }}}) {
+    SCOPED_TRACE(what);
+    QByteArray expected;
+    {
+      QDataStream out(&expected, QIODevice::WriteOnly);
+      write(out);  // not a record buffer: the stream writer's bytes
+    }
+    ASSERT_GT(expected.size(), 100);
+    for (qint64 piece : {1, 3, 64, 1 << 20}) {
+      SCOPED_TRACE(piece);
+      EXPECT_EQ(WriteInPieces(piece,
+                              [&](QDataStream& out) {
+                                for (int i = 0; i < 3; ++i) write(out);
+                              }),
+                expected + expected + expected);
+    }
+    RecordWriteBuffer refused;
+    int pieces = 0;
+    refused.SetSink([&](const char*, qint64) { return ++pieces == 1; }, 16);
+    QDataStream out(&refused);
+    out.setVersion(QDataStream::Qt_5_15);
+    for (int i = 0; i < 3; ++i) write(out);
+    EXPECT_TRUE(refused.Failed());
+    EXPECT_FALSE(refused.Drain());
+  }
 }
 }  // namespace
