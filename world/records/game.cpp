@@ -48,9 +48,78 @@ void ReadTable(VersionedStreamReader& in, CGameStatsTable& table) {
   in(0, table.entries);
 }
 
-void WriteTable(VersionedStreamWriter& out, const CGameStatsTable& table) {
+// The writer of a game's items through the stream.
+class GameWriter : public VersionedStreamWriter {
+ public:
+  using VersionedStreamWriter::VersionedStreamWriter;
+  void Events(const QList<CGameEvent*>& events) {
+    Put(static_cast<qint32>(events.size()));
+    for (const CGameEvent* event : events) event->Write(m_out);
+  }
+  void Dressed(const QList<CPlayer*>& players) {
+    Put(static_cast<qint32>(players.size()));
+    for (const CPlayer* player : players) Put(player->id);
+  }
+};
+
+// GameWriter's bytes, for a record buffer: the counting pass or the writing pass of a RecordRunIo.
+template <bool kWrite>
+class GameRunIo : public RecordRunIo<kWrite> {
+  using Base = RecordRunIo<kWrite>;
+
+ public:
+  using Base::Base;
+  void Events(const QList<CGameEvent*>& events) {
+    this->Fixed(static_cast<qint32>(events.size()));
+    this->Through([&](QDataStream& out) {
+      for (const CGameEvent* event : events) event->Write(out);
+    });
+  }
+  void Dressed(const QList<CPlayer*>& players) {
+    this->Fixed(static_cast<qint32>(players.size()));
+    this->Checked([&] {
+      for (const CPlayer* player : players) RecordStreamFast::Write(*this->m_buffer, player->id);
+    });
+  }
+};
+
+template <class Io>
+void WriteTable(Io& out, const CGameStatsTable& table) {
   out.List(0, table.values);
   out(0, table.entries);
+}
+
+// The game's items in stream order, as they are read.
+template <class Io>
+void WriteGame(Io& out, const CGame& g) {
+  out(0, g.id);
+  out.Ymd(0, g.date);
+  out(0, g.league);
+  out(0, g.tournament);
+  out(0, g.played);
+  out(0, g.gameValue);
+  out(0, g.homeGoals);
+  out(0, g.awayGoals);
+  out(0, g.attendance);
+  out(0, g.ticketRevenue);
+  out(0, g.concessionsRevenue);
+  out(0, g.luxuryBoxesRevenue);
+  out(0, g.merchandisingRevenue);
+  out(0, g.homeTeam);
+  out(0, g.awayTeam);
+  out(0, g.type);
+  out(0, g.stars);
+  WriteTable(out, g.statsTable1);
+  WriteTable(out, g.statsTable2);
+  WriteTable(out, g.statsTable3);
+  WriteTable(out, g.statsTable4);
+  out.List(0, g.textLines);
+  out(0, g.gameIndex3);
+  out.Events(g.events);
+  out.Dressed(g.dressedPlayers);
+  out(0, g.arena);
+  out(0, g.gameIndex2);
+  out(0, g.ticketPrice);
 }
 }  // namespace
 
@@ -72,39 +141,20 @@ void CGameEvent::Write(QDataStream& stream) const {
 
 CGame::~CGame() { qDeleteAll(events); }
 
-// Written as it is read, through one writer that puts the values straight into a record buffer.
+// Written as it is read: into a record buffer in runs (see RecordRunIo), else through the stream.
 void CGame::Write(QDataStream& stream) const {
-  VersionedStreamWriter out(stream);
-  out(0, id);
-  out.Ymd(0, date);
-  out(0, league);
-  out(0, tournament);
-  out(0, played);
-  out(0, gameValue);
-  out(0, homeGoals);
-  out(0, awayGoals);
-  out(0, attendance);
-  out(0, ticketRevenue);
-  out(0, concessionsRevenue);
-  out(0, luxuryBoxesRevenue);
-  out(0, merchandisingRevenue);
-  out(0, homeTeam);
-  out(0, awayTeam);
-  out(0, type);
-  out(0, stars);
-  WriteTable(out, statsTable1);
-  WriteTable(out, statsTable2);
-  WriteTable(out, statsTable3);
-  WriteTable(out, statsTable4);
-  out.List(0, textLines);
-  out(0, gameIndex3);
-  out(0, static_cast<qint32>(events.size()));
-  for (const CGameEvent* event : events) event->Write(stream);
-  out(0, static_cast<qint32>(dressedPlayers.size()));
-  for (const CPlayer* player : dressedPlayers) out(0, player->id);
-  out(0, arena);
-  out(0, gameIndex2);
-  out(0, ticketPrice);
+  if (RecordWriteBuffer* buffer = RecordStreamFast::WriteBufferOf(stream)) {
+    static const qint64 kRunBytes = [this] {
+      GameRunIo<false> count;
+      WriteGame(count, *this);
+      return count.RunBytes();
+    }();
+    GameRunIo<true> out(stream, *buffer, kRunBytes);
+    WriteGame(out, *this);
+    return;
+  }
+  GameWriter out(stream);
+  WriteGame(out, *this);
 }
 
 void CGame::Read(QDataStream& stream) {
