@@ -57,7 +57,9 @@ void TEXT_CATEGORY::ResetForGame() {
 }
 
 void TEXT_CATEGORY::PrepareSelection() {
+  hasChecked = false;
   for (CTextEntry* named : qAsConst(entries)) {
+    if (!named->exclusions1.isEmpty() || !named->exclusions2.isEmpty() || named->HasConditions()) hasChecked = true;
     named->namedBy.clear();
     for (CTextEntry* other : qAsConst(entries)) {
       if (other->id == named->id) continue;

@@ -152,6 +152,11 @@ class TEXT_CATEGORY {
   const void* FindNth(int kind, int n) const;  // no fallback
   const CPerson* FindPerson(int n) const;
   const CPlayer* FindFirstPlayer() const;  // the first kind-2 object that is a player
+  // The person of a token's object number: the n-th person, else (or for 0) the first.
+  const CPerson* PersonOf(int n) const {
+    const CPerson* person = n > 0 ? FindPerson(n) : nullptr;
+    return person ? person : FindPerson(1);
+  }
 
   // Replaces every "[%key]" of the text; inserted values are not searched again.
   void ReplaceTokens(QString& text) const;
@@ -177,6 +182,7 @@ class TEXT_CATEGORY {
   qint32 lastId = -1;
   bool hasConditional = false;
   bool selectionPrepared = false;         // the entries' namedBy lists are found
+  bool hasChecked = false;                // found with them: some entry has exclusions or conditions
   const CTextContext* context = nullptr;  // the context of the call in progress
 
  private:

@@ -90,15 +90,12 @@ const QString& CTextLibrary::GetText(const CTextRequest& request) {
     out = QStringLiteral("#Error: category not found");
     return out;
   }
-  // The request's pairs, then empty slots (as Reset leaves them).
+  // The request's pairs; the slots behind them stay empty as the library's Reset left them
+  // (nothing else writes its context).
   CTextContext& context = library->context;
   for (int i = 0; i < CTextContext::kRequestSlots; ++i) {
     context.objects[i] = request.objects[i];
     context.kinds[i] = request.kinds[i];
-  }
-  for (int i = CTextContext::kRequestSlots; i < CTextContext::kSlots; ++i) {
-    context.objects[i] = CTextObject();
-    context.kinds[i] = kTextNone;
   }
   found->get_text(context, out);
   return out;
@@ -116,8 +113,8 @@ void CTextEntry::Use(QString& out) {
 }
 
 void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
+  // Every path below sets `out`; its buffer is kept for the filled text.
   context = &callContext;
-  out.clear();
   const int count = entries.size();
   if (count == 0) {
     out = QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.").arg(id);
@@ -125,10 +122,18 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
   }
   int minUse = INT_MAX;
   int maxUse = INT_MIN;
-  for (CTextEntry* entry : qAsConst(entries)) {
-    minUse = std::min(minUse, entry->uses);
-    maxUse = std::max(maxUse, entry->uses);
-    entry->conditionState = -1;
+  if (selectionPrepared && !hasChecked) {
+    // A plain entry's check always passes: its state of an earlier lookup stands.
+    for (const CTextEntry* entry : qAsConst(entries)) {
+      minUse = std::min(minUse, entry->uses);
+      maxUse = std::max(maxUse, entry->uses);
+    }
+  } else {
+    for (CTextEntry* entry : qAsConst(entries)) {
+      minUse = std::min(minUse, entry->uses);
+      maxUse = std::max(maxUse, entry->uses);
+      entry->conditionState = -1;
+    }
   }
 
   int start = index + 1;
@@ -192,19 +197,22 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
   }
 
   lastId = picked->id;
-  for (CTextEntry* excluded : qAsConst(picked->exclusions1)) excluded->enabled = false;
-  for (CTextEntry* excluded : qAsConst(picked->exclusions2)) excluded->enabled = false;
-  if (selectionPrepared) {
-    for (CTextEntry* other : qAsConst(picked->namedBy)) other->enabled = false;
-  } else {
-    for (CTextEntry* other : qAsConst(entries)) {
-      if (other->id == picked->id) continue;
-      auto names = [&](const QList<CTextEntry*>& list) {
-        for (const CTextEntry* listed : list)
-          if (listed->id == picked->id) return true;
-        return false;
-      };
-      if (names(other->exclusions1) || names(other->exclusions2)) other->enabled = false;
+  // A category whose entries name no other has nothing to disable.
+  if (!selectionPrepared || hasChecked) {
+    for (CTextEntry* excluded : qAsConst(picked->exclusions1)) excluded->enabled = false;
+    for (CTextEntry* excluded : qAsConst(picked->exclusions2)) excluded->enabled = false;
+    if (selectionPrepared) {
+      for (CTextEntry* other : qAsConst(picked->namedBy)) other->enabled = false;
+    } else {
+      for (CTextEntry* other : qAsConst(entries)) {
+        if (other->id == picked->id) continue;
+        auto names = [&](const QList<CTextEntry*>& list) {
+          for (const CTextEntry* listed : list)
+            if (listed->id == picked->id) return true;
+          return false;
+        };
+        if (names(other->exclusions1) || names(other->exclusions2)) other->enabled = false;
+      }
     }
   }
   // A tagged text carries its tag in front: its tokens are found in the whole text. An untagged

@@ -49,16 +49,19 @@ struct EscapeMemo {
   QString source[kSlots];
   QString escaped[kSlots];
 };
+EscapeMemo memo;  // empty strings until used: no guard on every call
 
-QString Esc(const QString& text) {
+Q_NEVER_INLINE void Remember(const QString& text, int slot) {
+  memo.escaped[slot] = EscapeText(text);
+  memo.source[slot] = text;
+}
+
+// Inline: a remembered text is a few loads.
+inline QString Esc(const QString& text) {
   const QString::DataPtr data = const_cast<QString&>(text).data_ptr();
   if (data->alloc == 0) return EscapeText(text);
-  static EscapeMemo memo;
   const int slot = static_cast<int>((reinterpret_cast<quintptr>(data) >> 4) % EscapeMemo::kSlots);
-  if (!memo.source[slot].isSharedWith(text)) {
-    memo.escaped[slot] = EscapeText(text);
-    memo.source[slot] = text;
-  }
+  if (!memo.source[slot].isSharedWith(text)) Remember(text, slot);
   return memo.escaped[slot];
 }
 QString Num(qint64 value) { return QString::number(value); }
@@ -134,6 +137,26 @@ qint32 GroupOf(const QString& key) {
   if (has("injury")) return kGroupInjury;
   return kGroupOther;
 }
+
+// The person keys, found once per token.
+enum PersonKey : qint32 {
+  kPersonFirst,
+  kPersonLast,
+  kPersonFirstLast,
+  kPersonLastFirst,
+  kPersonNickname,
+  kPersonAge,
+  kPersonLink,
+  kPersonFirstLink,
+  kPersonLastLink,
+  kPersonHeight,
+  kPersonWeight,
+  kPersonGmSalary,
+  kPersonGmYears,
+  kPersonHometown,
+  kPersonNation,
+  kPersonUnknown
+};
 
 // The highest object number each group's key may carry; 0 for the groups that read none.
 int ObjectNumbersOf(qint32 group) {
@@ -218,14 +241,28 @@ void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const 
     if (token.sameAs >= 0) {
       values[i] = values[token.sameAs];
     } else {
-      values[i] = TokenValue(token);
+      if (token.group == kGroupPerson && token.code == kPersonLast) {
+        // Most tokens are a last name: taken here as PersonValue gives it.
+        const CPerson* person = PersonOf(token.number);
+        values[i] = person ? Esc(person->GetLastName()) : kBlank;
+      } else {
+        values[i] = TokenValue(token);
+      }
       if (values[i].isEmpty()) values[i] = kBlank;
     }
     size += values[i].size() - (token.close - token.open + 1);
   }
-  // One string of the final size, filled piece by piece.
-  QString result(size, Qt::Uninitialized);
-  QChar* out = result.data();
+  // One string of the final size, filled piece by piece: `text` itself when nothing else holds
+  // its data and it has the room (the library hands out the same few strings in turn), else a
+  // new one. The values are drawn before: one that shares `text`'s data keeps it from reuse.
+  QString result;
+  const bool inPlace = size > 0 && text.isDetached() && text.capacity() >= size;
+  QString& target = inPlace ? text : result;
+  if (inPlace)
+    text.resize(size);
+  else
+    result = QString(size, Qt::Uninitialized);
+  QChar* out = target.data();
   const QChar* in = found.source.constData();
   int from = 0;
   for (int i = 0; i < count; ++i) {
@@ -235,7 +272,7 @@ void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const 
     from = token.close + 1;
   }
   std::copy(in + from, in + found.source.size(), out);
-  text = std::move(result);
+  if (!inPlace) text = std::move(result);
 }
 
 void TEXT_CATEGORY::ReplaceTokens(QString& text) const {
@@ -325,26 +362,6 @@ QString TEXT_CATEGORY::get_replacement_person(QString key) const {
 }
 
 namespace {
-// The person keys, found once per token.
-enum PersonKey : qint32 {
-  kPersonFirst,
-  kPersonLast,
-  kPersonFirstLast,
-  kPersonLastFirst,
-  kPersonNickname,
-  kPersonAge,
-  kPersonLink,
-  kPersonFirstLink,
-  kPersonLastLink,
-  kPersonHeight,
-  kPersonWeight,
-  kPersonGmSalary,
-  kPersonGmYears,
-  kPersonHometown,
-  kPersonNation,
-  kPersonUnknown
-};
-
 qint32 PersonKeyOf(const QString& key) {
   if (key == QLatin1String("personname f")) return kPersonFirst;
   if (key == QLatin1String("personname l") || key == QLatin1String("personnamegame l")) return kPersonLast;
@@ -366,8 +383,7 @@ qint32 PersonKeyOf(const QString& key) {
 }  // namespace
 
 QString TEXT_CATEGORY::PersonValue(const QString& key, int n, qint32 code) const {
-  const CPerson* person = n > 0 ? FindPerson(n) : nullptr;
-  if (!person) person = FindPerson(1);
+  const CPerson* person = PersonOf(n);
   if (!person) return kBlank;
   const bool retired = person->retired;
   const bool staff = person->role != -1;
@@ -437,8 +453,7 @@ QString TEXT_CATEGORY::get_replacement_player(QString key) const {
 }
 
 QString TEXT_CATEGORY::PlayerValue(const QString& key, int n) const {
-  const CPerson* person = n > 0 ? FindPerson(n) : nullptr;
-  if (!person) person = FindPerson(1);
+  const CPerson* person = PersonOf(n);
   const CPlayer* player = AsPlayer(person);
   if (!player) return kBlank;
 

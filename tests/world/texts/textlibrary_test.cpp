@@ -438,6 +438,35 @@ TEST(TextTokens, PersonObjectsComeBeforePlayers) {
             QStringLiteral("Ash|Birch|Cedar"));
 }
 
+// Texts are filled into the library's result strings again once nothing else holds them: texts
+// that callers kept, changed or not, stay as they were, a shorter text after a longer one has its
+// own length, and a string object that is itself an earlier result is read as it was.
+TEST(TextTokens, RefilledResultsLeaveHeldTextsAlone) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  CTeam* team = world.AddTeam(league->id);
+  const CPlayer* players[] = {NamedPlayer(world, team->id, QStringLiteral("Al"), QStringLiteral("Ash")),
+                              NamedPlayer(world, team->id, QStringLiteral("Bo"), QStringLiteral("Birchwood-Hartley")),
+                              NamedPlayer(world, team->id, QStringLiteral("Cy"), QStringLiteral("Cho"))};
+  const QString lines[] = {QStringLiteral("Ash to Birchwood-Hartley"), QStringLiteral("Birchwood-Hartley to Cho"),
+                           QStringLiteral("Cho to Ash")};
+  TemplateFile file(OneText("[%personname l] to [%personname l#2]") +
+                    "<CAT id=\"2\"><OBJ id=\"1\"><TXT>&lt;[%string]&gt;</TXT></OBJ></CAT>");
+  QStringList held;
+  for (int i = 0; i < 35; ++i) {  // the ring of ten goes round three times, never with the same text
+    QString text = CTextLibrary::GetText(1, players[i % 3], kTextPlayer, players[(i + 1) % 3], kTextPlayer);
+    if (i % 4 == 0) text += QLatin1Char('!');  // a changed copy leaves its result string free
+    held << text;
+  }
+  for (int i = 0; i < held.size(); ++i)
+    EXPECT_EQ(held[i], lines[i % 3] + (i % 4 == 0 ? QStringLiteral("!") : QString())) << "text " << i;
+
+  const QString& earlier = CTextLibrary::GetText(1, players[1], kTextPlayer, players[2], kTextPlayer);
+  for (int i = 0; i < 9; ++i) CTextLibrary::GetText(1, players[0], kTextPlayer, players[1], kTextPlayer);
+  // The tenth call fills the very string it reads.
+  EXPECT_EQ(CTextLibrary::GetText(2, &earlier, kTextString), QStringLiteral("<") + lines[1] + QStringLiteral(">"));
+}
+
 // Escaped values are remembered by their text's data: a name written in place, or raw characters
 // changed under their string, give the new value.
 TEST(TextTokens, EscapedValuesFollowTheirText) {

@@ -8,7 +8,7 @@ class TextRing {
  public:
   QString& Next() {
     QString& text = m_texts[m_next];
-    m_next = (m_next + 1) % N;
+    if (++m_next == N) m_next = 0;
     return text;
   }
 
