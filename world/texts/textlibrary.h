@@ -187,7 +187,7 @@ class TEXT_CATEGORY {
 
  private:
   // The groups' replacements for a key whose object number `n` was taken out (0 none).
-  QString TeamValue(const QString& key, int n) const;
+  QString TeamValue(const QString& key, int n, qint32 code) const;    // code: the key's TeamKeyOf
   QString PersonValue(const QString& key, int n, qint32 code) const;  // code: the key's PersonKeyOf
   QString LeagueValue(const QString& key, int n) const;
   QString PlayerValue(const QString& key, int n) const;

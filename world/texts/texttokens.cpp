@@ -174,6 +174,7 @@ int ObjectNumbersOf(qint32 group) {
 }
 
 qint32 PersonKeyOf(const QString& key);
+qint32 TeamKeyOf(const QString& key);
 
 // The tokens of `text` as the replacement scan meets them: the scan moves on behind each token,
 // and one without its closing bracket ends it.
@@ -199,6 +200,7 @@ void FindTokens(const QString& text, CTextTemplate& found) {
       token.key = text.mid(open + 2, close - open - 2).toLower();
       token.group = GroupOf(token.key);
       if (const int max = ObjectNumbersOf(token.group)) token.number = TakeObjectNumber(token.key, max);
+      if (token.group == kGroupTeam) token.code = TeamKeyOf(token.key);
       if (token.group == kGroupPerson) token.code = PersonKeyOf(token.key);
     }
     found.tokens.append(token);
@@ -210,7 +212,7 @@ void FindTokens(const QString& text, CTextTemplate& found) {
 QString TEXT_CATEGORY::TokenValue(const CTextToken& token) const {
   switch (token.group) {
     case kGroupTeam:
-      return TeamValue(token.key, token.number);
+      return TeamValue(token.key, token.number, token.code);
     case kGroupPerson:
       return PersonValue(token.key, token.number, token.code);
     case kGroupNotable:
@@ -243,8 +245,10 @@ void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const 
     } else {
       if (token.group == kGroupPerson && token.code == kPersonLast) {
         // Most tokens are a last name: taken here as PersonValue gives it.
+        // Swapped in: an assignment of the remembered string is an outside call.
         const CPerson* person = PersonOf(token.number);
-        values[i] = person ? Esc(person->GetLastName()) : kBlank;
+        QString value = person ? Esc(person->GetLastName()) : kBlank;
+        values[i].swap(value);
       } else {
         values[i] = TokenValue(token);
       }
@@ -297,63 +301,123 @@ void TEXT_CATEGORY::FillEntryTokens(CTextEntry& entry, QString& out) const {
 
 QString TEXT_CATEGORY::get_replacement_team(QString key) const {
   const int n = TakeObjectNumber(key, 3);
-  return TeamValue(key, n);
+  return TeamValue(key, n, TeamKeyOf(key));
 }
 
-QString TEXT_CATEGORY::TeamValue(const QString& key, int n) const {
+namespace {
+// The team keys, found once per token.
+enum TeamKey : qint32 {
+  kTeamRecord,
+  kTeamDivision,
+  kTeamDivisionPosition,
+  kTeamBestPlayer,
+  kTeamBestProspect,
+  kTeamBudget,
+  kTeamPayroll,
+  kTeamCapHit,
+  kTeamObjective,
+  kTeamChampionships,
+  kTeamLink,
+  kTeamLinkNick,
+  kTeamLinkNickOnly,
+  kTeamLinkNickLeague,
+  kTeamName,
+  kTeamNameNick,
+  kTeamNickname,
+  kTeamUnknown
+};
+
+qint32 TeamKeyOf(const QString& key) {
+  if (key == QLatin1String("team record num")) return kTeamRecord;
+  if (key == QLatin1String("team division")) return kTeamDivision;
+  if (key == QLatin1String("team division position")) return kTeamDivisionPosition;
+  if (key == QLatin1String("team best player")) return kTeamBestPlayer;
+  if (key == QLatin1String("team best prospect")) return kTeamBestProspect;
+  if (key == QLatin1String("team budget")) return kTeamBudget;
+  if (key == QLatin1String("team payroll")) return kTeamPayroll;
+  if (key == QLatin1String("team caphit")) return kTeamCapHit;
+  if (key == QLatin1String("team season objective")) return kTeamObjective;
+  if (key == QLatin1String("team number champions")) return kTeamChampionships;
+  if (key == QLatin1String("teamlink")) return kTeamLink;
+  if (key == QLatin1String("teamlink nick") || key == QLatin1String("teamlink nickname")) return kTeamLinkNick;
+  if (key == QLatin1String("teamlink nickonly")) return kTeamLinkNickOnly;
+  if (key == QLatin1String("teamlink nick leagueabb")) return kTeamLinkNickLeague;
+  if (key == QLatin1String("teamname")) return kTeamName;
+  if (key == QLatin1String("teamname nick") || key == QLatin1String("teamname nickname")) return kTeamNameNick;
+  if (key == QLatin1String("teamnickname")) return kTeamNickname;
+  return kTeamUnknown;
+}
+}  // namespace
+
+QString TEXT_CATEGORY::TeamValue(const QString& key, int n, qint32 code) const {
   const auto* team = static_cast<const CTeam*>(n > 0 ? FindNth(kTextTeam, n) : nullptr);
   if (!team) team = static_cast<const CTeam*>(FindNth(kTextTeam, 1));
   if (!team) return kBlank;
   CLeague* league = GetLeagueByIndex(team->league);
 
-  if (key == QLatin1String("team record num")) {
-    const CTeamStatLine& s = team->seasonLine;
-    return ConvertHomeAwayRecordToString(
-        league, s.Counter(kStatWins) + s.Counter(kStatOvertimeWins) + s.Counter(kStatShootoutWins),
-        s.Counter(kStatLosses), s.Counter(kStatOvertimeLosses) + s.Counter(kStatShootoutLosses), s.Counter(kStatTies));
+  switch (code) {
+    case kTeamRecord: {
+      const CTeamStatLine& s = team->seasonLine;
+      return ConvertHomeAwayRecordToString(
+          league, s.Counter(kStatWins) + s.Counter(kStatOvertimeWins) + s.Counter(kStatShootoutWins),
+          s.Counter(kStatLosses), s.Counter(kStatOvertimeLosses) + s.Counter(kStatShootoutLosses),
+          s.Counter(kStatTies));
+    }
+    case kTeamDivision: {
+      if (!league) return kBlank;
+      bool bad = false;
+      const QString name = DivisionName(*team, *league, &bad);
+      return bad ? kBlank : Esc(name);
+    }
+    case kTeamDivisionPosition: {
+      if (!league) return kBlank;
+      bool bad = false;
+      DivisionName(*team, *league, &bad);
+      if (bad) return kBlank;
+      QList<CTeam*> sorted;
+      league->GetSortedStandings(sorted, -1, team->division);
+      const int place = sorted.indexOf(const_cast<CTeam*>(team)) + 1;
+      return ConvertNumberToOrdinalString(place);
+    }
+    case kTeamBestPlayer:
+    case kTeamBestProspect: {
+      const CPlayer* best = code == kTeamBestPlayer ? team->GetBestPlayer() : team->GetBestProspect();
+      if (!best) return QStringLiteral("-");
+      return QStringLiteral("%1 %2").arg(best->GetPositionAbbreviation(false), best->GetHtmlLink(true, false, false));
+    }
+    case kTeamBudget:
+      return ConvertMoneyToString(team->payrollBudget);
+    case kTeamPayroll:
+      return ConvertMoneyToString(team->GetPayroll(true, false));
+    case kTeamCapHit:
+      return ConvertMoneyToString(team->GetPayroll(true, true));
+    case kTeamObjective:
+      return team->GetOwnerGoalText();
+    case kTeamChampionships:
+      return Num(team->CountChampionships());
+    case kTeamLink:
+      return team->GetHtmlLink(0);
+    case kTeamLinkNick:
+      return team->GetHtmlLink(1);
+    case kTeamLinkNickOnly:
+      return team->GetHtmlLink(2);
+    case kTeamLinkNickLeague: {
+      QString link = team->GetHtmlLink(1);
+      if (league) link += QStringLiteral(" (%1)").arg(Esc(league->abbreviation));
+      return link;
+    }
+    case kTeamName:
+      return Esc(team->name);
+    case kTeamNameNick: {
+      QString name = team->name;
+      if (!team->nickname.isEmpty()) name += QLatin1Char(' ') + team->nickname;
+      return Esc(name);
+    }
+    case kTeamNickname:
+      return Esc(team->nickname.isEmpty() ? team->name : team->nickname);
+    default:
+      return key;
   }
-  if (key == QLatin1String("team division")) {
-    if (!league) return kBlank;
-    bool bad = false;
-    const QString name = DivisionName(*team, *league, &bad);
-    return bad ? kBlank : Esc(name);
-  }
-  if (key == QLatin1String("team division position")) {
-    if (!league) return kBlank;
-    bool bad = false;
-    DivisionName(*team, *league, &bad);
-    if (bad) return kBlank;
-    QList<CTeam*> sorted;
-    league->GetSortedStandings(sorted, -1, team->division);
-    const int place = sorted.indexOf(const_cast<CTeam*>(team)) + 1;
-    return ConvertNumberToOrdinalString(place);
-  }
-  if (key == QLatin1String("team best player") || key == QLatin1String("team best prospect")) {
-    const CPlayer* best = key == QLatin1String("team best player") ? team->GetBestPlayer() : team->GetBestProspect();
-    if (!best) return QStringLiteral("-");
-    return QStringLiteral("%1 %2").arg(best->GetPositionAbbreviation(false), best->GetHtmlLink(true, false, false));
-  }
-  if (key == QLatin1String("team budget")) return ConvertMoneyToString(team->payrollBudget);
-  if (key == QLatin1String("team payroll")) return ConvertMoneyToString(team->GetPayroll(true, false));
-  if (key == QLatin1String("team caphit")) return ConvertMoneyToString(team->GetPayroll(true, true));
-  if (key == QLatin1String("team season objective")) return team->GetOwnerGoalText();
-  if (key == QLatin1String("team number champions")) return Num(team->CountChampionships());
-  if (key == QLatin1String("teamlink")) return team->GetHtmlLink(0);
-  if (key == QLatin1String("teamlink nick") || key == QLatin1String("teamlink nickname")) return team->GetHtmlLink(1);
-  if (key == QLatin1String("teamlink nickonly")) return team->GetHtmlLink(2);
-  if (key == QLatin1String("teamlink nick leagueabb")) {
-    QString link = team->GetHtmlLink(1);
-    if (league) link += QStringLiteral(" (%1)").arg(Esc(league->abbreviation));
-    return link;
-  }
-  if (key == QLatin1String("teamname")) return Esc(team->name);
-  if (key == QLatin1String("teamname nick") || key == QLatin1String("teamname nickname")) {
-    QString name = team->name;
-    if (!team->nickname.isEmpty()) name += QLatin1Char(' ') + team->nickname;
-    return Esc(name);
-  }
-  if (key == QLatin1String("teamnickname")) return Esc(team->nickname.isEmpty() ? team->name : team->nickname);
-  return key;
 }
 
 QString TEXT_CATEGORY::get_replacement_person(QString key) const {

@@ -409,6 +409,42 @@ TEST(TextTokens, KeysAndFallbacks) {
   EXPECT_EQ(CTextLibrary::GetText(1), QStringLiteral(" | |worldyear| | | | |[%open"));
 }
 
+// Every team key reaches its own value.
+TEST(TextTokens, EachTeamKeyGivesItsValue) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("North League"));
+  league->abbreviation = QStringLiteral("NL");
+  CTeam* team = world.AddTeam(league->id);
+  team->name = QStringLiteral("Hawks");
+  team->nickname = QStringLiteral("Wings");
+  team->division = -1;
+  team->payrollBudget = 12345678;
+  const struct {
+    const char* key;
+    QString value;
+  } cases[] = {
+      {"teamname", QStringLiteral("Hawks")},
+      {"teamname nick", QStringLiteral("Hawks Wings")},
+      {"teamname nickname", QStringLiteral("Hawks Wings")},
+      {"teamnickname", QStringLiteral("Wings")},
+      {"teamlink", team->GetHtmlLink(0)},
+      {"teamlink nick", team->GetHtmlLink(1)},
+      {"teamlink nickname", team->GetHtmlLink(1)},
+      {"teamlink nickonly", team->GetHtmlLink(2)},
+      {"teamlink nick leagueabb", team->GetHtmlLink(1) + QStringLiteral(" (NL)")},
+      {"team division", QStringLiteral("North League")},  // no division: the league
+      {"team budget", ConvertMoneyToString(12345678)},
+      {"team number champions", QStringLiteral("0")},
+      {"team season objective", team->GetOwnerGoalText()},
+      {"team best player", QStringLiteral("-")},               // nobody on the roster
+      {"team bestplayer", QStringLiteral("team bestplayer")},  // unknown: the key
+  };
+  for (const auto& c : cases) {
+    TemplateFile file(OneText((QByteArray("[%") + c.key + "]").constData()));
+    EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam), c.value) << c.key;
+  }
+}
+
 TEST(TextTokens, InsertedValuesAreEscapedAndNeverScanned) {
   FixtureWorld world;
   CLeague* league = world.AddLeague(QStringLiteral("League"));
