@@ -13,6 +13,17 @@ namespace {
 const QDate kUnsetPlayerDate(1900, 1, 1);
 // League kinds (CLeague::juniorType); -1 is a professional league.
 constexpr int kEntryLevelMaxAge = 25;  // outside the first league
+
+// The game table of a new player: no values yet. Shared by the players until theirs changes.
+const QList<qint32>& EmptyGameTable() {
+  static const QList<qint32> table = [] {
+    QList<qint32> pairs;
+    pairs.reserve(2 * kGameTablePairs);
+    for (int i = 0; i < kGameTablePairs; ++i) pairs << -1 << 0;
+    return pairs;
+  }();
+  return table;
+}
 }  // namespace
 
 CPlayer::CPlayer() {
@@ -27,8 +38,7 @@ CPlayer::CPlayer() {
   waiverClaimDate = kUnsetPlayerDate;
 
   positionRatings = QVector<quint16>(kPositionRatingValues, 0);
-  pairList.reserve(2 * kGameTablePairs);
-  for (int i = 0; i < kGameTablePairs; ++i) pairList << -1 << 0;
+  pairList = EmptyGameTable();
 }
 
 CPlayer::~CPlayer() {

@@ -58,7 +58,7 @@ class PlayerReader : public VersionedStreamReader {
   // The stored values fill the table's first entries; a longer list cannot be stored.
   void PositionRatings(QVector<quint16>& values) { Leading(PlayerFileVersion::kFirst, values, 2); }
   void Contracts(QVector<CContract>& contracts) {
-    const qint32 n = ReadCount(m_in, kMaxEntries, kMinContractBytes);
+    const qint32 n = Count(kMaxEntries, kMinContractBytes);
     contracts.reserve(contracts.size() + n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       contracts.resize(contracts.size() + 1);  // made in place, in the room reserved
@@ -85,7 +85,7 @@ class PlayerReader : public VersionedStreamReader {
   }
   void Rights(CPlayer& p) {
     const bool pairs = m_version >= PlayerFileVersion::kWithRightsPairs;
-    const qint32 n = ReadCount(m_in, kMaxEntries, pairs ? 8 : 4);
+    const qint32 n = Count(kMaxEntries, pairs ? 8 : 4);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       const qint32 league = pairs ? Get<qint32>() : i;
       p.SetRightsTeam(league, Get<qint32>());

@@ -49,7 +49,7 @@ bool CFaceData::Read(QDataStream& in, qint32 version) {
   }
   faceBytes.resize(size);
   if (size > 0 && in.readRawData(faceBytes.data(), size) != size) {
-    in.setStatus(QDataStream::ReadPastEnd);
+    MarkTruncated(in);
     return false;
   }
   if (version >= kWithAppearance) {

@@ -22,7 +22,7 @@ class StaffReader : public VersionedStreamReader {
   void Players(qint32 since, QList<CPlayer*>& players) {
     if (!Has(since)) return;
     players.clear();
-    const qint32 n = ReadCount(m_in, kMaxListEntries, 4);
+    const qint32 n = Count(kMaxListEntries, 4);
     players.reserve(n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       qint32 id = kNoIndex;
@@ -33,7 +33,7 @@ class StaffReader : public VersionedStreamReader {
   // The list that files of versions [since, removedIn) hold: a count, the values and a word.
   void DroppedList(qint32 since, qint32 removedIn) {
     if (!HasUntil(since, removedIn)) return;
-    const qint32 n = ReadCount(m_in, kMaxListEntries, 4);
+    const qint32 n = Count(kMaxListEntries, 4);
     m_in.skipRawData(4 * n);
     quint16 word = 0;
     Take(word);
@@ -41,7 +41,7 @@ class StaffReader : public VersionedStreamReader {
   void Schedules(qint32 since, QVector<CTrainingSchedule>& schedules) {
     if (!Has(since)) return;
     schedules.clear();
-    const qint32 n = ReadCount(m_in, kMaxListEntries, CTrainingSchedule::kMinStreamBytes);
+    const qint32 n = Count(kMaxListEntries, CTrainingSchedule::kMinStreamBytes);
     schedules.reserve(n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       CTrainingSchedule schedule;
@@ -53,7 +53,7 @@ class StaffReader : public VersionedStreamReader {
     if (!Has(since)) return;
     qDeleteAll(records);
     records.clear();
-    const qint32 n = ReadCount(m_in, kMaxListEntries, CoachRecordLine::kStreamBytes);
+    const qint32 n = Count(kMaxListEntries, CoachRecordLine::kStreamBytes);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       auto* line = new CoachRecordLine();
       records.append(line);
@@ -64,7 +64,7 @@ class StaffReader : public VersionedStreamReader {
   void Rows(qint32 since, QList<qint32>& values, quint16 rows, int rowSize) {
     if (!Has(since)) return;
     values.clear();
-    const qint32 n = ReadCount(m_in, kMaxListEntries, 4);
+    const qint32 n = Count(kMaxListEntries, 4);
     if (!Ok()) return;
     if (n != qint32(rows) * rowSize) return MarkCorrupt(m_in);
     ReadExactly(n, values);
@@ -75,7 +75,7 @@ class StaffReader : public VersionedStreamReader {
     if (!Has(since)) return;
     values.clear();
     const bool reals = m_version >= PersonalFileVersion::kWithAssignmentValuesAsReals;
-    const qint32 n = ReadCount(m_in, kMaxListEntries, reals ? 8 : 4);
+    const qint32 n = Count(kMaxListEntries, reals ? 8 : 4);
     if (!Ok()) return;
     if (m_version < PersonalFileVersion::kWithAssignmentValuesKept) {
       m_in.skipRawData((reals ? 8 : 4) * n);
@@ -87,7 +87,7 @@ class StaffReader : public VersionedStreamReader {
   void FarmControl(qint32 since, QList<quint16>& table) {
     if (!Has(since)) return;
     table.clear();
-    const qint32 n = ReadCount(m_in, kMaxListEntries, 2);
+    const qint32 n = Count(kMaxListEntries, 2);
     if (!Ok()) return;
     if (n % kFarmControlRowSize != 0) return MarkCorrupt(m_in);
     ReadExactly(n, table);

@@ -87,7 +87,7 @@ class TeamReader : public VersionedStreamReader {
   // Count + player ids appended as pointers; an id outside the player list gives a null entry.
   void Players(qint32 since, QList<CPlayer*>& list) {
     if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, kMaxEntries, 4);
+    const qint32 n = Count(kMaxEntries, 4);
     const int kind = m_playerLists++;
     if (m_buffer && Ok() && m_buffer->Left() >= qint64(n) * 4) {
       // The same bytes as the club before's same list: the same list, shared.
@@ -119,7 +119,7 @@ class TeamReader : public VersionedStreamReader {
   // Count + results; at most the last kLastResultsKept stay, oldest first.
   void LastResults(qint32 since, QVector<quint16>& results) {
     if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, kMaxEntries, 2);
+    const qint32 n = Count(kMaxEntries, 2);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       const quint16 result = Get<quint16>();
       if (results.size() >= kLastResultsKept) results.removeFirst();
@@ -128,7 +128,7 @@ class TeamReader : public VersionedStreamReader {
   }
   void History(qint32 since, QList<CTeamHistoryEntry*>& history, qint32 teamId) {
     if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, kMaxEntries, CTeamHistoryEntry::kMinStoredBytes);
+    const qint32 n = Count(kMaxEntries, CTeamHistoryEntry::kMinStoredBytes);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       history.append(new CTeamHistoryEntry(teamId));
       history.last()->Read(m_in);
@@ -136,7 +136,7 @@ class TeamReader : public VersionedStreamReader {
   }
   void StatLines(qint32 since, QList<CTeamStatLine*>& lines) {
     if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, kMaxEntries, kStatLineBytes);
+    const qint32 n = Count(kMaxEntries, kStatLineBytes);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       lines.append(new CTeamStatLine());
       lines.last()->Read(m_in);
@@ -152,7 +152,7 @@ class TeamReader : public VersionedStreamReader {
   // version and handed to their players.
   void ScoutingReports(qint32 since, qint32 removedIn, qint32 teamId, QList<CScoutingReport*>* handOver) {
     if (!HasUntil(since, removedIn)) return;
-    const qint32 n = ReadCount(m_in, kMaxEntries);
+    const qint32 n = Count(kMaxEntries);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       auto* report = new CScoutingReport();
       report->Read(m_in, g_PlayerFileVersion);

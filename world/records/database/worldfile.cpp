@@ -65,12 +65,12 @@ class WorldReader : public VersionedStreamReader {
   // An i32 count, then that many i32 values; appended to the list.
   void I32List(qint32 since, QList<qint32>& list) {
     if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, kMaxListEntries, 4);
+    const qint32 n = Count(kMaxListEntries, 4);
     for (qint32 i = 0; i < n && Ok(); ++i) list.append(Get<qint32>());
   }
   void Beards(qint32 since, QList<BeardPair>& pairs) {
     if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, kMaxListEntries, 6);
+    const qint32 n = Count(kMaxListEntries, 6);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       const qint32 model = Get<qint32>();
       pairs.append({model, Get<qint16>()});
@@ -78,7 +78,7 @@ class WorldReader : public VersionedStreamReader {
   }
   void Ethnicity(qint32 since, QList<EthnicityRow>& rows) {
     if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, kMaxListEntries, 10);
+    const qint32 n = Count(kMaxListEntries, 10);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       EthnicityRow row{};
       for (quint16& weight : row) m_in >> weight;
@@ -90,7 +90,7 @@ class WorldReader : public VersionedStreamReader {
   bool Fits(qint64 n, qint64 entryBytes) {
     if (!Ok()) return false;
     if (m_in.device() && n * entryBytes > m_in.device()->bytesAvailable()) {
-      m_in.setStatus(QDataStream::ReadPastEnd);
+      MarkTruncated(m_in);
       return false;
     }
     return true;

@@ -99,6 +99,7 @@ RecordReadBuffer::~RecordReadBuffer() {
 }
 
 void RecordReadBuffer::Reset() {
+  NoteStatusSet();
   if (isOpen()) close();
   m_memo.reset();
   m_begin = nullptr;
@@ -167,6 +168,7 @@ bool RecordReadBuffer::ReadPieces() {
       m_readFailed = true;
       m_file = nullptr;
       m_unread = 0;
+      FastSizeChanged();
       return false;
     }
     if (n == 0) {
@@ -178,6 +180,7 @@ bool RecordReadBuffer::ReadPieces() {
     m_size += n;
     m_unread = std::max<qint64>(m_unread - n, 0);
   }
+  FastSizeChanged();
   return true;
 }
 
@@ -194,6 +197,7 @@ bool RecordReadBuffer::ReadOn(qint64 n) {
   if (n > m_bytes.capacity && !m_bytes.Reserve(std::max(n, m_window), kept)) {
     m_readFailed = true;
     m_begin = m_bytes.begin;
+    FastSizeChanged();
     return false;
   }
   m_begin = m_bytes.begin;
@@ -212,6 +216,7 @@ bool RecordReadBuffer::ReadToEnd() {
 }
 
 qint64 RecordReadBuffer::readData(char* data, qint64 maxSize) {
+  NoteStatusSet();  // the stream reads for itself: a short read changes its status
   qint64 done = 0;
   while (done < maxSize) {
     const qint64 n = std::min(maxSize - done, Left());

@@ -75,6 +75,22 @@ class RecordReadBuffer final : public QIODevice {
   bool ReadToEnd();
   bool ReadFailed() const { return m_readFailed; }
 
+  // Reads that skip the stream's status (see VersionedStreamReader): open once a reader has seen
+  // the status of the stream on this buffer good, closed by anything that may change it: a read
+  // through the device (the stream's own readers), and a status a reader sets itself, which it
+  // tells with NoteStatusSet. While they are open, the status is good.
+  bool FastReadsOpen() const { return m_fastReads; }
+  void OpenFastReads() {
+    m_fastReads = true;
+    m_fastSize = m_size;
+  }
+  void NoteStatusSet() {
+    m_fastReads = false;
+    m_fastSize = 0;
+  }
+  // Fast reads are open and `n` bytes after the cursor lie in memory.
+  Q_ALWAYS_INLINE bool FastFits(qint64 n) const { return n <= m_fastSize - m_pos; }
+
   // The memo of the bytes read last; null until a reader sets one.
   RecordReadMemo* Memo() const { return m_memo.get(); }
   void SetMemo(std::unique_ptr<RecordReadMemo> memo) { m_memo = std::move(memo); }
@@ -92,6 +108,8 @@ class RecordReadBuffer final : public QIODevice {
 
  private:
   void Reset();
+  // After the bytes held changed: open fast reads cover them.
+  void FastSizeChanged() { m_fastSize = m_fastReads ? m_size : 0; }
   bool ReadOn(qint64 n);
   // Reads into the room after the bytes held until it is full or the file ends.
   bool ReadPieces();
@@ -109,6 +127,8 @@ class RecordReadBuffer final : public QIODevice {
   qint64 m_window = 0;
   Xxh64* m_digest = nullptr;
   bool m_readFailed = false;
+  bool m_fastReads = false;
+  qint64 m_fastSize = 0;  // m_size while fast reads are open, else 0
 };
 
 // Holds what is written, or, with a sink, hands it on in pieces of about a chunk: the file is
@@ -226,6 +246,15 @@ inline RecordWriteBuffer* WriteBufferOf(QDataStream& stream) {
   return RecordBufferOf<RecordWriteBuffer>(stream, QDataStream::Qt_5_0);
 }
 
+// Sets a read failure on `stream` (kept only while the status is good, as the stream keeps its
+// first) and tells the record buffer under it, if any.
+inline void SetReadStatus(QDataStream& stream, QDataStream::Status status) {
+  stream.setStatus(status);
+  QIODevice* device = stream.device();
+  if (device && device->metaObject() == &RecordReadBuffer::staticMetaObject)
+    static_cast<RecordReadBuffer*>(device)->NoteStatusSet();
+}
+
 // An integer or bool as the stream stores it at `at`.
 template <class T>
 Q_ALWAYS_INLINE T Load(const char* at) {
@@ -244,6 +273,7 @@ Q_ALWAYS_INLINE void Read(RecordReadBuffer& in, QDataStream& stream, T& value) {
     value = T();
     in.Skip(in.Left());
     stream.setStatus(QDataStream::ReadPastEnd);
+    in.NoteStatusSet();
     return;
   }
   value = Load<T>(in.Cursor());
@@ -270,10 +300,12 @@ inline void Read(RecordReadBuffer& in, QDataStream& stream, QString& value) {
   } else if (bytes & 1) {
     value.clear();
     stream.setStatus(QDataStream::ReadCorruptData);
+    in.NoteStatusSet();
   } else if (!in.Fill(qint64(bytes))) {
     value.clear();
     in.Skip(in.Left());
     stream.setStatus(QDataStream::ReadPastEnd);
+    in.NoteStatusSet();
   } else {
     const int length = int(bytes / 2);
     value.resize(length);

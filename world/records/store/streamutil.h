@@ -5,6 +5,7 @@
 #include <QVector>
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
 
 #include "world/records/store/recordbuffer.h"
 #include "world/records/store/ymddates.h"
@@ -13,9 +14,9 @@
 // A reader that finds an impossible value marks the stream as corrupt; the file reader then
 // refuses the whole file with a message that names it.
 
-inline void MarkCorrupt(QDataStream& in) {
-  if (in.status() == QDataStream::Ok) in.setStatus(QDataStream::ReadCorruptData);
-}
+inline void MarkCorrupt(QDataStream& in) { RecordStreamFast::SetReadStatus(in, QDataStream::ReadCorruptData); }
+// The same for a record cut off.
+inline void MarkTruncated(QDataStream& in) { RecordStreamFast::SetReadStatus(in, QDataStream::ReadPastEnd); }
 
 // File versions gate items one way throughout: an item is read from the version that added it
 // on, inclusive; an item removed later is read from the version that added it up to, but not
@@ -138,26 +139,34 @@ class VersionedStreamReader {
   VersionedStreamReader(QDataStream& in, qint32 version)
       : m_in(in), m_version(version), m_buffer(RecordStreamFast::ReadBufferOf(in)) {}
 
-  bool Ok() const { return m_in.status() == QDataStream::Ok; }
+  // The stream's status is asked only when it may have changed since a reader last saw it good
+  // (see RecordReadBuffer::FastReadsOpen): a record asks before each of its hundreds of values.
+  Q_ALWAYS_INLINE bool Ok() const { return (m_buffer && m_buffer->FastReadsOpen()) || StatusOk(); }
 
   template <class T>
   Q_ALWAYS_INLINE void operator()(qint32 since, T& value) {
+    if constexpr (RecordStreamFast::kInteger<T>) {
+      // While fast reads are open, the status is good: the value is read as Take reads it.
+      if (Q_UNLIKELY(m_version < since)) return;
+      if (Q_LIKELY(m_buffer && m_buffer->FastFits(qint64(sizeof(T))))) {
+        value = RecordStreamFast::Load<T>(m_buffer->Cursor());
+        m_buffer->Skip(qint64(sizeof(T)));
+        return;
+      }
+    }
     if (Has(since)) Take(value);
   }
   // A fixed-size table, its values only.
   template <class T, std::size_t N>
   void operator()(qint32 since, T (&values)[N]) {
-    if (!Has(since)) return;
-    for (std::size_t i = 0; i < N; ++i) Take(values[i]);
+    if (Has(since)) TakeAll(values, N);
   }
   // A date as year, month, day.
   void Ymd(qint32 since, QDate& date) {
     if (!Has(since)) return;
-    qint32 y = 0, m = 0, d = 0;
-    Take(y);
-    Take(m);
-    Take(d);
-    date = YmdDates::Join(y, m, d);
+    qint32 ymd[3] = {};
+    TakeAll(ymd, 3);
+    date = YmdDates::Join(ymd[0], ymd[1], ymd[2]);
   }
   // `count` values of type T that files of versions [since, removedIn) carry, read and dropped.
   template <class T>
@@ -183,14 +192,22 @@ class VersionedStreamReader {
   template <class C>
   void Leading(qint32 since, C& values, qint64 entryBytes = 1) {
     if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, static_cast<qint32>(std::size(values)), entryBytes);
+    const qint32 n = Count(static_cast<qint32>(std::size(values)), entryBytes);
+    using V = std::decay_t<decltype(*std::begin(values))>;
+    if constexpr (RecordStreamFast::kInteger<V>) {
+      // The takes of values that are all there leave the status as it is (good after the count).
+      if (n > 0 && m_buffer && m_buffer->Left() >= qint64(n) * qint64(sizeof(V))) {
+        TakeAll(std::begin(values), std::size_t(n));
+        return;
+      }
+    }
     for (qint32 i = 0; i < n && Ok(); ++i) Take(values[i]);
   }
   // An i32 count, then owned records, each created, appended and read at the file's version.
   template <class R>
   void Records(qint32 since, QList<R*>& list, qint64 minBytes, qint32 max = kMaxEntries) {
     if (!Has(since)) return;
-    const qint32 n = ReadCount(m_in, max, minBytes);
+    const qint32 n = Count(max, minBytes);
     list.reserve(list.size() + n);
     for (qint32 i = 0; i < n && Ok(); ++i) {
       auto* record = new R();
@@ -200,6 +217,18 @@ class VersionedStreamReader {
   }
 
  protected:
+  // An i32 count, as ReadCount reads and checks it.
+  qint32 Count(qint32 max, qint64 entryBytes = 1) {
+    if (!m_buffer) return ReadCount(m_in, max, entryBytes);
+    qint32 n = 0;
+    RecordStreamFast::Read(*m_buffer, m_in, n);
+    if (!Ok()) return 0;
+    if (n < 0 || n > max || qint64(n) * entryBytes > m_buffer->bytesAvailable()) {
+      MarkCorrupt(m_in);
+      return 0;
+    }
+    return n;
+  }
   // The file carries the items that version `since` added (and the stream is still good).
   bool Has(qint32 since) const { return m_version >= since && Ok(); }
   // The file carries the items of versions [since, removedIn) (and the stream is still good).
@@ -221,10 +250,24 @@ class VersionedStreamReader {
     }
     m_in >> value;
   }
+  // `n` values into `out`, as n takes read them: when all are there, in one pass.
+  template <class It>
+  void TakeAll(It out, std::size_t n) {
+    using T = std::decay_t<decltype(*out)>;
+    if constexpr (RecordStreamFast::kInteger<T>) {
+      if (m_buffer && m_buffer->Left() >= qint64(n * sizeof(T))) {
+        const char* at = m_buffer->Cursor();
+        for (std::size_t i = 0; i < n; ++i, ++out, at += sizeof(T)) *out = RecordStreamFast::Load<T>(at);
+        m_buffer->Skip(qint64(n * sizeof(T)));
+        return;
+      }
+    }
+    for (std::size_t i = 0; i < n; ++i, ++out) Take(*out);
+  }
   template <class C>
   void ReadValues(C& list, qint64 entryBytes, qint32 max) {
     using V = typename C::value_type;
-    const qint32 n = ReadCount(m_in, max, entryBytes);
+    const qint32 n = Count(max, entryBytes);
     list.reserve(list.size() + n);
     if constexpr (RecordStreamFast::kInteger<V>) {
       // Integers that are all there are taken in one pass.
@@ -241,6 +284,13 @@ class VersionedStreamReader {
   QDataStream& m_in;
   qint32 m_version;
   RecordReadBuffer* m_buffer;
+
+ private:
+  Q_NEVER_INLINE bool StatusOk() const {
+    if (m_in.status() != QDataStream::Ok) return false;
+    if (m_buffer) m_buffer->OpenFastReads();
+    return true;
+  }
 };
 
 class VersionedStreamWriter {
