@@ -146,8 +146,15 @@ quint16 CompositeOf(const CPlayer& player) {
   return CompositeOfSum(RatingSumOf<G>(player), G.divisor);
 }
 
-void ClampGroup(CPlayer& player, const PlayerRating* ratings, int count) {
-  for (int i = 0; i < count; ++i) player.*ratings[i] = std::min(player.*ratings[i], kRatingLimit);
+// Keeps each rating of a fixed table within kRatingLimit; the ratings are set as plain fields.
+template <auto& Ratings, size_t... I>
+void ClampEach(CPlayer& player, std::index_sequence<I...>) {
+  ((player.*Ratings[I] = std::min(player.*Ratings[I], kRatingLimit)), ...);
+}
+
+template <auto& Ratings>
+void ClampEach(CPlayer& player) {
+  ClampEach<Ratings>(player, std::make_index_sequence<std::size(Ratings)>());
 }
 
 // The composite of the group's ratings scaled by `factor`, each rounded and kept within
@@ -328,9 +335,13 @@ int ScoutingErrorStep(int year) {
 }  // namespace
 
 void CPlayer::ClampRatingsToScale() {
-  for (const RatingGroup* group : {&kOffensive, &kDefensive, &kPhysical, &kSkaterMental, &kGoalieMental, &kGoaltending})
-    ClampGroup(*this, group->ratings, group->count);
-  ClampGroup(*this, kPersonalityValues, static_cast<int>(std::size(kPersonalityValues)));
+  ClampEach<kOffensiveRatings>(*this);
+  ClampEach<kDefensiveRatings>(*this);
+  ClampEach<kPhysicalRatings>(*this);
+  ClampEach<kSkaterMentalRatings>(*this);
+  ClampEach<kGoalieMentalRatings>(*this);
+  ClampEach<kGoaltendingRatings>(*this);
+  ClampEach<kPersonalityValues>(*this);
 }
 
 quint16 CPlayer::GetOffensiveRating(bool potentialFlag) const {

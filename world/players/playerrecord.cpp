@@ -93,9 +93,10 @@ class PlayerReader : public VersionedStreamReader {
   }
   void GameTable(qint32 since, CPlayer& p) {
     if (!Has(since)) return;
-    p.pairList.clear();
     p.pairListCount = 0;
     Take(p.pairListCount);
+    // Replaced by the list stored, or left empty when the count cut the record off.
+    if (!Has(since)) p.pairList.clear();
     List(since, p.pairList, sizeof(qint32));
   }
   // `count` lists of u16 that files of versions [since, removedIn) carry, read and dropped.

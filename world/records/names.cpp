@@ -150,7 +150,7 @@ CPersonName* FindOrAdd(const QString& text, bool first) {
 const RecordFileInfo RecordFiles::Names{"names.dat", NameFileVersion::kCurrent, NameFileVersion::kWithQt5Stream, false};
 
 void CPersonName::Read(QDataStream& in, qint32 /*version*/) {
-  in >> text >> index >> ethnicity >> weight >> nickname >> excluded >> firstName;
+  ReadEach(in, text, index, ethnicity, weight, nickname, excluded, firstName);
 }
 
 void CPersonName::Write(QDataStream& out) const {

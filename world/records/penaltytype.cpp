@@ -7,9 +7,10 @@
 #include <cmath>
 
 #include "world/records/base/folders.h"
+#include "world/records/store/streamutil.h"
 
 void CPenaltyType::Read(QDataStream& in, qint32 /*version*/) {
-  in >> id >> name >> situation >> minutes >> flag1 >> flag2 >> flag3 >> value >> weight1 >> weight2 >> weight3;
+  ReadEach(in, id, name, situation, minutes, flag1, flag2, flag3, value, weight1, weight2, weight3);
 }
 
 void CPenaltyType::Write(QDataStream& out) const {

@@ -1,6 +1,7 @@
 // The stored team record: one table of items in stream order, each with the team-file version
 // that added it, walked by one reader and one writer.
 
+#include <QColor>
 #include <QDataStream>
 #include <algorithm>
 #include <cstddef>
@@ -76,7 +77,27 @@ struct RepeatedLists final : RecordReadMemo {
 
 class TeamReader : public VersionedStreamReader {
  public:
+  using VersionedStreamReader::operator();
   using VersionedStreamReader::VersionedStreamReader;
+
+  // A colour as the stream stores it: the spec, then alpha, red, green, blue and a pad as u16. An
+  // RGB colour, the kind clubs have, is made straight from the bytes as the stream makes it; any
+  // other kind is read by the stream.
+  void operator()(qint32 since, QColor& colour) {
+    if (!Has(since)) return;
+    constexpr qint64 kColourBytes = 11;
+    if (m_buffer && m_buffer->Left() >= kColourBytes) {
+      const char* at = m_buffer->Cursor();
+      using RecordStreamFast::Load;
+      if (Load<qint8>(at) == QColor::Rgb && Load<quint16>(at + 9) == 0) {
+        colour = QColor::fromRgba64(Load<quint16>(at + 3), Load<quint16>(at + 5), Load<quint16>(at + 7),
+                                    Load<quint16>(at + 1));
+        m_buffer->Skip(kColourBytes);
+        return;
+      }
+    }
+    Take(colour);
+  }
 
   // Values [first, first + count) of a fixed table.
   template <class T, std::size_t N>

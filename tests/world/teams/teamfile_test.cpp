@@ -163,6 +163,14 @@ TEST_F(TeamFileTest, WorldSurvivesWriteReadWriteByteForByte) {
   const int allStarsIndex = w.allStars->id;
   const QString notes = blues.team->managerTexts[4];
   const quint16 place = blues.team->competitionRecords.at(0)->Counter(kStatPlace);
+  // Colours of every kind: RGB with alpha, none, and kinds other than RGB.
+  const QColor colours[] = {QColor(1, 2, 3, 4), QColor(), QColor::fromHsv(200, 100, 50, 25),
+                            QColor::fromRgbF(1.5, 0.25, -0.5), QColor::fromCmyk(1, 2, 3, 4)};
+  blues.team->textColor = colours[0];
+  blues.team->jerseyColor1 = colours[1];
+  blues.team->jerseyColor2 = colours[2];
+  blues.team->jerseyColor3 = colours[3];
+  blues.team->helmetColor1 = colours[4];
   ASSERT_TRUE(WriteAll(dir.path(), &error)) << error.toStdString();
   DropTeamRecords();
   ASSERT_TRUE(ReadAll(dir.path(), &error)) << error.toStdString();
@@ -181,6 +189,11 @@ TEST_F(TeamFileTest, WorldSurvivesWriteReadWriteByteForByte) {
   EXPECT_EQ(team->sourceId, 101);
   EXPECT_EQ(team->secondaryColor, QColor(0xff, 0xd1, 0x00));
   EXPECT_EQ(team->helmetColor2, QColor(0xab, 0xcd, 0xef));
+  EXPECT_EQ(team->helmetColor2.spec(), QColor::Rgb);
+  EXPECT_EQ(
+      (QList<QColor>{team->textColor, team->jerseyColor1, team->jerseyColor2, team->jerseyColor3, team->helmetColor1}),
+      QList<QColor>(std::begin(colours), std::end(colours)));
+  EXPECT_EQ(team->jerseyColor3.spec(), QColor::ExtendedRgb);
   EXPECT_EQ(team->franchiseRoster, (QList<CPlayer*>{blues.goalie, blues.defenceman, blues.leftWing, blues.centre}));
   EXPECT_EQ(team->draftList, (QList<CPlayer*>{w.laSalle.leftWing, nullptr}));
   EXPECT_EQ(team->forwardLines.mid(0, 3), (QVector<qint32>{blues.leftWing->id, blues.centre->id, -1}));

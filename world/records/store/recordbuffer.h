@@ -266,6 +266,23 @@ Q_ALWAYS_INLINE T Load(const char* at) {
     return static_cast<T>(raw);
 }
 
+// The values of a fixed size that are loaded as they are stored: the integers, and doubles.
+template <class T>
+constexpr bool kFixed = kInteger<T> || std::is_same<T, double>::value;
+
+// A value of a fixed size as the stream stores it at `at`.
+template <class T>
+Q_ALWAYS_INLINE T LoadFixed(const char* at) {
+  if constexpr (std::is_same<T, double>::value) {
+    const quint64 raw = Load<quint64>(at);
+    double value;
+    memcpy(&value, &raw, sizeof value);
+    return value;
+  } else {
+    return Load<T>(at);
+  }
+}
+
 // As QDataStream reads them: a short read takes what is left, yields 0 and marks the stream.
 template <class T>
 Q_ALWAYS_INLINE void Read(RecordReadBuffer& in, QDataStream& stream, T& value) {

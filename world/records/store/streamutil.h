@@ -30,6 +30,20 @@ inline void ReadFromVersion(QDataStream& in, qint32 version, qint32 since, T& va
   if (version >= since) in >> value;
 }
 
+// Reads each value as `in >> value` reads it: straight from the record buffer when the stream
+// reads one (see RecordStreamFast::kDirect).
+template <class... T>
+inline void ReadEach(QDataStream& in, T&... values) {
+  RecordReadBuffer* buffer = RecordStreamFast::ReadBufferOf(in);
+  const auto one = [&](auto& value) {
+    if constexpr (RecordStreamFast::kDirect<std::decay_t<decltype(value)>>) {
+      if (buffer) return RecordStreamFast::Read(*buffer, in, value);
+    }
+    in >> value;
+  };
+  (one(values), ...);
+}
+
 // Reads an i32 count and checks it against [0, max] and against the bytes left when each entry
 // takes at least entryBytes; a bad count marks the stream corrupt and yields 0.
 inline qint32 ReadCount(QDataStream& in, qint32 max, qint64 entryBytes = 1) {
@@ -145,11 +159,11 @@ class VersionedStreamReader {
 
   template <class T>
   Q_ALWAYS_INLINE void operator()(qint32 since, T& value) {
-    if constexpr (RecordStreamFast::kInteger<T>) {
+    if constexpr (RecordStreamFast::kFixed<T>) {
       // While fast reads are open, the status is good: the value is read as Take reads it.
       if (Q_UNLIKELY(m_version < since)) return;
       if (Q_LIKELY(m_buffer && m_buffer->FastFits(qint64(sizeof(T))))) {
-        value = RecordStreamFast::Load<T>(m_buffer->Cursor());
+        value = RecordStreamFast::LoadFixed<T>(m_buffer->Cursor());
         m_buffer->Skip(qint64(sizeof(T)));
         return;
       }
@@ -179,6 +193,7 @@ class VersionedStreamReader {
   template <class C>
   void List(qint32 since, C& list, qint64 entryBytes = 1, qint32 max = kMaxEntries) {
     if (!Has(since)) return;
+    if (HoldsNext(list, entryBytes, max)) return;
     list.clear();
     ReadValues(list, entryBytes, max);
   }
@@ -194,7 +209,7 @@ class VersionedStreamReader {
     if (!Has(since)) return;
     const qint32 n = Count(static_cast<qint32>(std::size(values)), entryBytes);
     using V = std::decay_t<decltype(*std::begin(values))>;
-    if constexpr (RecordStreamFast::kInteger<V>) {
+    if constexpr (RecordStreamFast::kFixed<V>) {
       // The takes of values that are all there leave the status as it is (good after the count).
       if (n > 0 && m_buffer && m_buffer->Left() >= qint64(n) * qint64(sizeof(V))) {
         TakeAll(std::begin(values), std::size_t(n));
@@ -250,14 +265,36 @@ class VersionedStreamReader {
     }
     m_in >> value;
   }
+  // Whether `list` holds the count and integers stored next, as a new record's list often does: then
+  // they are passed over and the list stays as it is (shared, when it is). The count is checked
+  // as Count checks it.
+  template <class C>
+  bool HoldsNext(const C& list, qint64 entryBytes, qint32 max) {
+    using V = typename C::value_type;
+    if constexpr (RecordStreamFast::kInteger<V>) {
+      const qint64 n = list.size();
+      const qint64 bytes = 4 + n * qint64(sizeof(V));
+      if (n == 0 || n > max || !m_buffer || !Ok() || m_buffer->Left() < bytes) return false;
+      const char* at = m_buffer->Cursor();
+      if (RecordStreamFast::Load<qint32>(at) != n || n * entryBytes > m_buffer->bytesAvailable() - 4) return false;
+      at += 4;
+      for (const V& value : list) {
+        if (RecordStreamFast::Load<V>(at) != value) return false;
+        at += sizeof(V);
+      }
+      m_buffer->Skip(bytes);
+      return true;
+    }
+    return false;
+  }
   // `n` values into `out`, as n takes read them: when all are there, in one pass.
   template <class It>
   void TakeAll(It out, std::size_t n) {
     using T = std::decay_t<decltype(*out)>;
-    if constexpr (RecordStreamFast::kInteger<T>) {
+    if constexpr (RecordStreamFast::kFixed<T>) {
       if (m_buffer && m_buffer->Left() >= qint64(n * sizeof(T))) {
         const char* at = m_buffer->Cursor();
-        for (std::size_t i = 0; i < n; ++i, ++out, at += sizeof(T)) *out = RecordStreamFast::Load<T>(at);
+        for (std::size_t i = 0; i < n; ++i, ++out, at += sizeof(T)) *out = RecordStreamFast::LoadFixed<T>(at);
         m_buffer->Skip(qint64(n * sizeof(T)));
         return;
       }
@@ -269,11 +306,11 @@ class VersionedStreamReader {
     using V = typename C::value_type;
     const qint32 n = Count(max, entryBytes);
     list.reserve(list.size() + n);
-    if constexpr (RecordStreamFast::kInteger<V>) {
-      // Integers that are all there are taken in one pass.
+    if constexpr (RecordStreamFast::kFixed<V>) {
+      // Values that are all there are taken in one pass.
       if (m_buffer && Ok() && m_buffer->Left() >= qint64(n) * qint64(sizeof(V))) {
         const char* at = m_buffer->Cursor();
-        for (qint32 i = 0; i < n; ++i, at += sizeof(V)) list.append(RecordStreamFast::Load<V>(at));
+        for (qint32 i = 0; i < n; ++i, at += sizeof(V)) list.append(RecordStreamFast::LoadFixed<V>(at));
         m_buffer->Skip(qint64(n) * qint64(sizeof(V)));
         return;
       }

@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
+#include <QVector>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "support/file_bytes.h"
 #include "support/qt_print.h"
@@ -188,6 +191,150 @@ TEST(RecordBuffer, CutAndDamagedBytesFailAsTheStreamDoes) {
   EXPECT_EQ(direct.values, expected.values);
   EXPECT_EQ(direct.status, expected.status);
   EXPECT_EQ(direct.left, expected.left);
+}
+
+// A record reader that checks what it reads between the values it takes.
+class CheckingReader : public VersionedStreamReader {
+ public:
+  using VersionedStreamReader::Count;
+  using VersionedStreamReader::VersionedStreamReader;
+  QDataStream& Stream() { return m_in; }
+};
+
+// Whatever fails the stream between two values, those after it keep theirs, read through the
+// buffer as through the stream alone; what reads on cleanly reads the values after it.
+TEST(RecordBuffer, AFailureBetweenValuesKeepsTheValuesAfterIt) {
+  QByteArray bytes;
+  {
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    // Before the failure and where it happens (a count of 5, or a string of 5 bytes: odd).
+    out << qint32(7) << quint32(5);
+    // After it.
+    out << qint16(-2) << quint8(9) << true << qint32(11) << qint32(12) << qint32(2) << quint16(13) << quint16(14)
+        << qint32(2015) << qint32(8) << qint32(15) << QStringLiteral("after");
+  }
+  struct Case {
+    const char* name;
+    std::function<void(CheckingReader&)> between;
+    int status;
+  };
+  const Case cases[] = {
+      {"a value refused", [](CheckingReader& r) { MarkCorrupt(r.Stream()); }, QDataStream::ReadCorruptData},
+      {"a record cut off", [](CheckingReader& r) { MarkTruncated(r.Stream()); }, QDataStream::ReadPastEnd},
+      {"a count refused", [](CheckingReader& r) { EXPECT_EQ(r.Count(2), 0); }, QDataStream::ReadCorruptData},
+      {"an odd string read by the stream",
+       [](CheckingReader& r) {
+         QString odd;
+         r.Stream() >> odd;
+       },
+       QDataStream::ReadCorruptData},
+      {"a count read by the stream",
+       [](CheckingReader& r) {
+         quint32 n = 0;
+         r.Stream() >> n;
+         EXPECT_EQ(n, 5u);
+       },
+       QDataStream::Ok},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("failure"));
+  ASSERT_TRUE(WriteFileBytes(path, bytes));
+  for (const Case& c : cases) {
+    for (const bool buffered : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (buffered ? ", buffered" : ", stream alone"));
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      RecordReadBuffer buffer;
+      ASSERT_TRUE(buffer.ReadAll(file));
+      QDataStream in;
+      if (buffered) in.setDevice(&buffer);
+      QDataStream plain(bytes);
+      QDataStream& stream = buffered ? in : plain;
+      stream.setVersion(QDataStream::Qt_5_15);
+      CheckingReader reader(stream, 1);
+      qint32 first = 0;
+      reader(1, first);
+      EXPECT_EQ(first, 7);
+      c.between(reader);
+      qint16 i16 = 1;
+      quint8 u8 = 1;
+      bool flag = false;
+      qint32 table[2] = {1, 1};
+      QVector<quint16> leading = {1, 1, 1};
+      QDate date(2000, 1, 1);
+      QString text = QStringLiteral("kept");
+      reader(1, i16);
+      reader(1, u8);
+      reader(1, flag);
+      reader(1, table);
+      reader.Leading(1, leading, 2);
+      reader.Ymd(1, date);
+      reader(1, text);
+      EXPECT_EQ(stream.status(), c.status);
+      if (c.status == QDataStream::Ok) {
+        EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5").arg(i16).arg(u8).arg(flag).arg(table[0]).arg(table[1]),
+                  QStringLiteral("-2 9 1 11 12"));
+        EXPECT_EQ(leading, (QVector<quint16>{13, 14, 1}));
+        EXPECT_EQ(date, QDate(2015, 8, 15));
+        EXPECT_EQ(text, QStringLiteral("after"));
+        EXPECT_TRUE(stream.atEnd());
+      } else {
+        EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5").arg(i16).arg(u8).arg(flag).arg(table[0]).arg(table[1]),
+                  QStringLiteral("1 1 0 1 1"));
+        EXPECT_EQ(leading, (QVector<quint16>{1, 1, 1}));
+        EXPECT_EQ(date, QDate(2000, 1, 1));
+        EXPECT_EQ(text, QStringLiteral("kept"));
+      }
+    }
+  }
+}
+
+// A list is replaced by the one stored; one that already holds it stays as it is, shared.
+TEST(RecordBuffer, AListHoldingTheStoredValuesIsKept) {
+  QByteArray bytes;
+  {
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(5) << qint32(3) << qint32(3) << qint32(-1) << qint32(7) << qint32(99);  // 5, then the list, then 99
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("list"));
+  ASSERT_TRUE(WriteFileBytes(path, bytes));
+  const struct {
+    const char* what;
+    QList<qint32> before;
+    qint32 max;
+    QList<qint32> after;
+    int status;
+  } cases[] = {
+      {"the same values", {3, -1, 7}, 10, {3, -1, 7}, QDataStream::Ok},
+      {"another value", {3, -1, 8}, 10, {3, -1, 7}, QDataStream::Ok},
+      {"fewer values", {3, -1}, 10, {3, -1, 7}, QDataStream::Ok},
+      {"none", {}, 10, {3, -1, 7}, QDataStream::Ok},
+      {"the same values past the limit", {3, -1, 7}, 2, {}, QDataStream::ReadCorruptData},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    RecordReadBuffer buffer;
+    ASSERT_TRUE(buffer.ReadAll(file));
+    QDataStream in(&buffer);
+    VersionedStreamReader reader(in, 1);
+    qint32 first = 0, last = 0;
+    QList<qint32> list = c.before;
+    const QList<qint32> before = list;
+    reader(1, first);
+    reader.List(1, list, 4, c.max);
+    reader(1, last);
+    EXPECT_EQ(list, c.after);
+    EXPECT_EQ(in.status(), c.status);
+    if (c.status == QDataStream::Ok) {
+      EXPECT_EQ(last, 99);
+      EXPECT_TRUE(in.atEnd());
+    }
+    EXPECT_EQ(list.isSharedWith(before), c.before == c.after && !c.before.isEmpty());
+  }
 }
 
 // Dates read straight as the stream reads them in either format: days, the null date, and a day
