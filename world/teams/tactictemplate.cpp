@@ -168,23 +168,12 @@ void ForEachZoneCellInStreamOrder(Fn fn) {
       for (int s = 0; s < kZoneSituations; ++s) fn(ZoneCell(s, z, p));
 }
 
-// Sets the table from its cells in stream order, every `Width` bytes from `bytes`: the stream
-// runs through the situations of one puck zone and position after the other, the table through
-// the puck zones and positions of one situation.
-template <int Width>
-void TakeZoneCells(ZoneTable& table, const char* bytes) {
-  constexpr int kRuns = kPuckZones * kZonePositions;
-  static_assert(ZoneCell(0, 0, 1) == 1 && ZoneCell(0, 1, 0) == kZonePositions && ZoneCell(1, 0, 0) == kRuns,
-                "a situation's cells lie together, by puck zone, then position");
-  for (int run = 0; run < kRuns; ++run, bytes += Width * kZoneSituations)
-    for (int s = 0; s < kZoneSituations; ++s) table[s * kRuns + run] = static_cast<quint8>(bytes[s * Width]);
-}
-
+// Sets the table from its cells in stream order, every `width` bytes from `bytes`.
 void TakeZoneCells(ZoneTable& table, const char* bytes, int width) {
-  if (width == 1)
-    TakeZoneCells<1>(table, bytes);
-  else
-    TakeZoneCells<2>(table, bytes);
+  ForEachZoneCellInStreamOrder([&](int cell) {
+    table[cell] = static_cast<quint8>(*bytes);
+    bytes += width;
+  });
 }
 
 // In memory the table is kZoneSituations rows of kZoneRowCells cells (puck zone, then position);
