@@ -4,13 +4,17 @@
 // the rink marker, the highlight list and its rink flag after a shot, then the screen drawn.
 // The step timer ticks every 10 ms: the worst tick must stay below it. Prints the mean and the
 // worst tick of the game.
-// BM_GamePanelsTick draws the whole screen (QWidget::grab) at every tick. BM_GamePanelsTickShown
+// BM_GamePanelsTick draws the whole screen at every tick as QWidget::grab does, into one pixmap
+// kept from tick to tick as a window keeps its backing store: a new screen-sized pixmap at each
+// tick lands on fresh pages (some 960 page faults) whenever the heap has moved it. BM_GamePanelsTickShown
 // shows the screen and lets Qt paint what the tick changed, as a window does.
 // The screen is drawn once before the first step, as it is when it opens before PLAY.
 // VKR_GAMEPANELS_STEPS=<n> plays only the first n steps, once (for callgrind).
 // Each tick is timed on the wall clock and on the thread's CPU clock: on a loaded machine the wall
 // clock also counts the time the pinned core served other processes.
-// VKR_GAMEPANELS_DUMP=<folder> saves the grab of every 37th tick there (to compare two builds).
+// VKR_GAMEPANELS_DUMP=<folder> saves the screen drawn at every 37th tick there, and
+// VKR_GAMEPANELS_DIGESTS=<file> a digest of its pixels after every tick of every game, one a line
+// (to compare two builds; shown, the window as its paint left it).
 // VKR_GAMEPANELS_SPLIT=1 prints what one grab of each panel costs as the game left it.
 // VKR_GAMEPANELS_WORST=<n> prints the slowest tick of each game, then the n slowest ticks of the
 // last game (CPU clock), with the engine step and the drawing apart and the kernel's share with
@@ -19,8 +23,13 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -99,6 +108,15 @@ void PrintSlowestTicks(std::vector<TickTime> ticks) {
                  ticks[i].stepCpuNs / 1e6, ticks[i].drawCpuNs / 1e6, ticks[i].systemNs / 1e6, ticks[i].faults);
 }
 
+// A digest of the pixels of `image`, whatever its row padding.
+QByteArray PixelDigest(const QImage& image) {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  const int rowBytes = image.width() * image.depth() / 8;
+  for (int y = 0; y < image.height(); ++y)
+    hash.addData(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
+  return hash.result().toHex();
+}
+
 int StepsToPlay() {
   return qEnvironmentVariableIsSet("VKR_GAMEPANELS_STEPS") ? qEnvironmentVariableIntValue("VKR_GAMEPANELS_STEPS")
                                                            : CSim::kMaxGameSteps;
@@ -118,12 +136,17 @@ void BM_GamePanelsTick(benchmark::State& state) {
   // The marker, flag and strip styles of the shipped skin, read as the game reads them at start-up.
   ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
   CTextLibrary::SetRequestHandler({});
+  // The library shuffles its texts as it is made: seeded, a run shows the texts of the last.
+  RandSeedValue(2014);
   QString error;
   if (!CTextLibrary::CreateForGame(&error)) state.SkipWithError("the template file was not read");
   UseBenchScreenArea(768);
   CSim& sim = world.Sim();
   const int steps = StepsToPlay();
   const QString dumpFolder = qEnvironmentVariable("VKR_GAMEPANELS_DUMP");
+  QFile digests(qEnvironmentVariable("VKR_GAMEPANELS_DIGESTS"));
+  if (!digests.fileName().isEmpty() && !digests.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    state.SkipWithError("the digest file was not opened");
   qint64 ticks = 0;
   qint64 total = 0;
   qint64 worst = 0;
@@ -150,9 +173,9 @@ void BM_GamePanelsTick(benchmark::State& state) {
       screen->resize(1280, 768);
       screen->show();
       QApplication::processEvents();
-    } else {
-      benchmark::DoNotOptimize(screen->grab());
     }
+    // The pixmap every tick draws into, made by the first drawing.
+    QPixmap drawn = shown ? QPixmap() : screen->grab();
     qint64 gameNs = 0;
     lastGame.clear();
     for (int step = 0; step < steps && sim.Clock != -1; ++step) {
@@ -174,15 +197,26 @@ void BM_GamePanelsTick(benchmark::State& state) {
       const qint64 drawStart = ThreadCpuNs();
       if (shown) {
         QApplication::processEvents();
-      } else if (!dumpFolder.isEmpty() && step % 37 == 0) {
-        screen->grab().save(QStringLiteral("%1/step%2.png").arg(dumpFolder).arg(step, 4, 10, QLatin1Char('0')));
       } else {
-        benchmark::DoNotOptimize(screen->grab());
+        // As QWidget::grab draws: over a clear pixmap unless the screen paints every pixel.
+        if (!screen->testAttribute(Qt::WA_OpaquePaintEvent)) drawn.fill(Qt::transparent);
+        screen->render(&drawn, QPoint(), QRegion(screen->rect()),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+        benchmark::DoNotOptimize(drawn);
       }
       const qint64 ns = tick.nsecsElapsed();
-      const qint64 cpuNs = ThreadCpuNs() - cpuStart;
+      const qint64 cpuEnd = ThreadCpuNs();
+      const qint64 cpuNs = cpuEnd - cpuStart;
       const ThreadKernelUse kernelEnd = ReadThreadKernelUse();
-      lastGame.push_back({step, sim.shotOnGoalThisStep != 0, cpuNs, ns, stepCpu, ThreadCpuNs() - drawStart,
+      // Only after the tick is timed; shown, the window's backing store as the tick's paint left it.
+      const bool dump = !dumpFolder.isEmpty() && step % 37 == 0;
+      if (dump || digests.isOpen()) {
+        const QImage pixels =
+            shown ? QGuiApplication::primaryScreen()->grabWindow(screen->winId()).toImage() : drawn.toImage();
+        if (dump) pixels.save(QStringLiteral("%1/step%2.png").arg(dumpFolder).arg(step, 4, 10, QLatin1Char('0')));
+        if (digests.isOpen()) digests.write(QByteArray::number(step) + ' ' + PixelDigest(pixels) + '\n');
+      }
+      lastGame.push_back({step, sim.shotOnGoalThisStep != 0, cpuNs, ns, stepCpu, cpuEnd - drawStart,
                           kernelEnd.faults - kernelStart.faults, kernelEnd.systemNs - kernelStart.systemNs});
       gameNs += ns;
       worst = std::max(worst, ns);

@@ -13,11 +13,18 @@
 
 // Set-up shared by the widget benches.
 
-// Keeps the calling thread on core 0, so a figure does not move with the scheduler.
+// Keeps the calling thread on one core, so a figure does not move with the scheduler: the first
+// core the process may use (core 0 unless it was started under taskset).
 inline void PinToOneCore() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  int core = 0;
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+    while (core < CPU_SETSIZE - 1 && !CPU_ISSET(core, &allowed)) ++core;
+  }
   cpu_set_t set;
   CPU_ZERO(&set);
-  CPU_SET(0, &set);
+  CPU_SET(core, &set);
   sched_setaffinity(0, sizeof(set), &set);
 }
 

@@ -101,6 +101,7 @@ class GameFieldBox : public Module {
   QList<GameFlagLabel*> flagLabels;                    // not owned: children of the panel
   QHash<QString, QPointer<GameFlagLabel>> spareFlags;  // by FlagStyles::key; hidden children
   bool spareFlagsReady = false;
+  bool spareJustTaken = false;  // by the last shot: the next PrepareSpareFlag waits a call
   QLabel* homeZoneMarker = nullptr;
   QLabel* awayZoneMarker = nullptr;
   QLabel* neutralZoneMarker = nullptr;

@@ -227,6 +227,7 @@ void Module::SetCovered(const QSet<QWidget*>& widgets) {
 }
 
 void Module::ForgetWidget(QObject* object) {
+  alwaysPainted.remove(object);
   changeCounts.remove(object);
   lookHistory.remove(object);
   covered.remove(object);
@@ -236,6 +237,11 @@ void Module::ForgetWidget(QObject* object) {
     if (quiet.value()) quiet.value()->setAttribute(Qt::WA_NoSystemBackground, false);
     quietBackgrounds.erase(quiet);
   }
+}
+
+void Module::PaintAlways(QWidget* child) {
+  if (!child || child->parentWidget() != this) return;
+  alwaysPainted.insert(child);
 }
 
 void Module::SetKeepsChildPictures(bool on) {
@@ -350,7 +356,7 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
     // Over the panel's opaque parts only: what is drawn under a rounded corner depends on the
     // screen behind the panel.
     bool keep = panelRect.contains(rect) && !blendedBorder.intersects(rect) && child->updatesEnabled() &&
-                ReadChildLook(child, look);
+                !alwaysPainted.contains(child) && ReadChildLook(child, look);
     if (keep) {
       LookHistory& history = lookHistory[child];
       const bool changed = !(history.look == look);
@@ -402,7 +408,8 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
       }
       const KeptChild& old = keptChildren[found.value()];
       if (old.rect != now[i].rect) {
-        dirty += old.rect | now[i].rect;
+        dirty += old.rect;
+        dirty += now[i].rect;
         onlyRetexted = false;
       } else if (!(old.look == now[i].look)) {
         auto* area = dynamic_cast<TextChangeArea*>(now[i].widget.data());
@@ -444,7 +451,8 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
     for (int i = 0; i < n; ++i) {
       if (inOrder[i]) continue;
       const KeptChild& moved = now[common[i]];
-      dirty += moved.rect | keptChildren[oldPlace[i]].rect;
+      dirty += moved.rect;
+      dirty += keptChildren[oldPlace[i]].rect;
       onlyRetexted = false;
     }
   }

@@ -56,6 +56,9 @@ class Module : public QWidget {
   // Whether children are drawn from the kept picture (on by default); off, each paints itself.
   void SetKeepsChildPictures(bool on);
   bool KeepsChildPictures() const { return keepsChildPictures; }
+  // Leaves `child` out of the kept picture: it paints itself at every paint. For one that moves
+  // or changes at most ticks, where each change would draw what lies under it again.
+  void PaintAlways(QWidget* child);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -122,6 +125,7 @@ class Module : public QWidget {
 
   QVector<KeptChild> keptChildren;
   QHash<const QObject*, LookHistory> lookHistory;
+  QSet<const QObject*> alwaysPainted;       // children never kept (PaintAlways)
   QHash<const QObject*, int> changeCounts;  // the widgets this panel watches, with their style events
   // Keyed by object: a widget being destroyed is a QObject by the time its removal is told.
   QSet<const QObject*> covered;                               // whose paints the picture stands for

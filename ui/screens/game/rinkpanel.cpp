@@ -53,6 +53,8 @@ GameFieldBox::GameFieldBox(QWidget* parent) : Module(parent) {
   homeZoneMarker = MakeMarker(this, home);
   awayZoneMarker = MakeMarker(this, away);
   neutralZoneMarker = MakeMarker(this, nullptr);
+  // The marker moves at most ticks: kept, each move would draw the flags under it again.
+  for (QLabel* marker : {homeZoneMarker, awayZoneMarker, neutralZoneMarker}) PaintAlways(marker);
   AddFadedLogo(this, away, QRect(79, 83, 150, 150));
   AddFadedLogo(this, home, QRect(413, 83, 150, 150));
 }
@@ -194,6 +196,11 @@ GameFlagLabel* GameFieldBox::MakeFlag(const FlagStyles& styles) {
 
 void GameFieldBox::PrepareSpareFlag() {
   if (spareFlagsReady || !g_CSim) return;
+  // Not in the call after a shot took its spare: that tick draws the shot, the next makes it.
+  if (spareJustTaken) {
+    spareJustTaken = false;
+    return;
+  }
   // One a call: a shot of either kind by either side finds its flag styled and polished.
   for (const quint16 kind : {quint16(1), quint16(2)}) {
     for (const CTeam* team :
@@ -218,6 +225,7 @@ void GameFieldBox::AddFlag(int index) {
     // On top of the flags before it, as a new one would be.
     flag->raise();
     spareFlagsReady = false;
+    spareJustTaken = true;
   } else {
     flag = MakeFlag(styles);
   }

@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -372,6 +373,86 @@ TEST(GamePanelModule, ChildrenPaintingThemselvesStayOutOfTheKeptPicture) {
     }
     // One paint a step, as a tick paints: the marker changes at every paint.
     EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << "step " << step;
+  }
+}
+
+// The rink's marker among its flags: left out of the kept picture (PaintAlways), it paints itself
+// at every paint, whether it moves, stands still or hides, and the flags under the places it
+// leaves are not drawn again; a kept flag that moves is drawn again at its two places alone, not
+// over the flags between them. The panel looks at every paint as one whose children paint
+// themselves.
+TEST(GamePanelModule, AChildPaintedAlwaysAndAMovedChildLeaveTheOthersInThePicture) {
+  class CountingLabel : public QLabel {
+   public:
+    using QLabel::QLabel;
+    int paints = 0;
+
+   protected:
+    void paintEvent(QPaintEvent* event) override {
+      ++paints;
+      QLabel::paintEvent(event);
+    }
+  };
+  QWidget parent;
+  parent.setStyleSheet(QStringLiteral(
+      "#GameBox { background: #FFFFFF; border: 3px solid #2F4B6E; border-radius: 12px; }"
+      "QLabel#flag { background: #C8102E; border: 1px solid #000000; border-radius: 9px; color: #FFFFFF; }"
+      "QLabel#marker { background: #D4A017; border-radius: 6px; }"));
+  struct Panel {
+    Module* box;
+    QList<CountingLabel*> flags;  // a row of them, the last one moving along it
+    CountingLabel* marker;
+  };
+  const auto makePanel = [&parent](bool keeps) {
+    Panel made{new Module(&parent), {}, nullptr};
+    made.box->setObjectName(QStringLiteral("GameBox"));
+    made.box->resize(400, 160);
+    made.box->SetKeepsChildPictures(keeps);
+    for (int i = 0; i < 6; ++i) {
+      auto* flag = new CountingLabel(QString::number(i + 1), made.box);
+      flag->setObjectName(QStringLiteral("flag"));
+      flag->setAlignment(Qt::AlignCenter);
+      flag->setGeometry(40 + 50 * i, 60, 20, 20);
+      made.flags << flag;
+    }
+    made.marker = new CountingLabel(made.box);
+    made.marker->setObjectName(QStringLiteral("marker"));
+    made.marker->setGeometry(30, 50, 70, 40);
+    made.box->PaintAlways(made.marker);
+    return made;
+  };
+  const Panel kept = makePanel(true);
+  const Panel alone = makePanel(false);
+  const QRect markerPlaces[] = {{30, 50, 70, 40},  {30, 50, 70, 40},  {30, 50, 70, 40},  {130, 50, 70, 40},
+                                {130, 50, 70, 40}, {230, 30, 70, 70}, {230, 30, 70, 70}, {30, 50, 70, 40}};
+  const struct {
+    const char* step;
+    std::function<void(const Panel&)> change;
+    int moving;  // the flag drawn again, -1 for none
+  } steps[] = {
+      {"first", [](const Panel&) {}, -1},
+      {"marker stays", [](const Panel&) {}, -1},
+      {"stays again", [](const Panel&) {}, -1},
+      {"marker moves", [](const Panel&) {}, -1},
+      {"marker hides", [](const Panel& p) { p.marker->hide(); }, -1},
+      {"marker back", [](const Panel& p) { p.marker->show(); }, -1},
+      {"flag leaps the row", [](const Panel& p) { p.flags.last()->move(40, 110); }, 5},
+      {"flag leaps back", [](const Panel& p) { p.flags.last()->move(290, 60); }, 5},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    for (const Panel* panel : {&kept, &alone}) {
+      panel->marker->setGeometry(markerPlaces[i]);
+      steps[i].change(*panel);
+    }
+    QVector<int> flagPaints;
+    for (const CountingLabel* flag : qAsConst(kept.flags)) flagPaints << flag->paints;
+    const int markerPaints = kept.marker->paints;
+    EXPECT_EQ(kept.box->grab().toImage(), alone.box->grab().toImage()) << steps[i].step;
+    EXPECT_EQ(kept.marker->paints, markerPaints + (kept.marker->isHidden() ? 0 : 1)) << steps[i].step;
+    if (i == 0) continue;  // the first paint draws every flag into the picture
+    for (int f = 0; f < kept.flags.size(); ++f)
+      EXPECT_EQ(kept.flags[f]->paints, flagPaints[f] + (f == steps[i].moving ? 1 : 0))
+          << steps[i].step << " flag " << f;
   }
 }
 

@@ -450,6 +450,39 @@ TEST(GamePanelRink, EveryShotLeavesANumberedFlagInItsTeamsColours) {
   EXPECT_EQ(rink->Flags().last()->styleSheet(), QStringLiteral("GameFlagLabel { background: #ffffff; }"));
 }
 
+// A styled spare flag waits for each kind of shot by each side, made one a call of the marker.
+// The call right after a shot took one leaves it to the next, off the shot's own tick; a shot
+// before it is back makes its flag on the spot, alike.
+TEST(GamePanelRink, SpareFlagTakenByAShotIsMadeAgainAtTheNextTick) {
+  LivePanels live;
+  live.scoped.settings.style_shot_marker = QStringLiteral("GameFlagLabel { background: [PRIMARY_COLOR]; }");
+  ASSERT_TRUE(live.Open());
+  GameFieldBox* rink = live.Panels().rink;
+  const auto spares = [rink] {
+    int n = 0;
+    for (GameFlagLabel* flag : rink->findChildren<GameFlagLabel*>(QString(), Qt::FindDirectChildrenOnly))
+      n += rink->Flags().contains(flag) ? 0 : 1;
+    return n;
+  };
+  const auto tick = [rink] { rink->show_active_zone(5, false, true, false); };
+  for (int i = 0; i < 6; ++i) tick();
+  const int ready = spares();  // one a look: both kinds, each side's colours
+  ASSERT_GE(ready, 2);
+  live.Shoot(1, live.g.home.forwards[0]);
+  EXPECT_EQ(spares(), ready - 1);
+  tick();  // the shot's own
+  EXPECT_EQ(spares(), ready - 1);
+  live.Shoot(1, live.g.home.forwards[1]);
+  EXPECT_EQ(spares(), ready - 1);
+  tick();
+  EXPECT_EQ(spares(), ready);
+  tick();
+  EXPECT_EQ(spares(), ready);
+  ASSERT_EQ(rink->Flags().size(), 2);
+  EXPECT_EQ(rink->Flags()[1]->styleSheet(), rink->Flags()[0]->styleSheet());
+  EXPECT_FALSE(rink->Flags()[1]->isHidden());
+}
+
 TEST(GamePanelLines, PlayersOnTheIceAsLinksWithTheirFatigue) {
   LivePanels live;
   live.g.away.team->name = QStringLiteral("Away <i>City</i>");
