@@ -441,16 +441,6 @@ void CPlayer::Read(QDataStream& in, qint32 version) {
 }
 
 void CPlayer::Write(QDataStream& out) const {
-  if (RecordWriteBuffer* buffer = RecordStreamFast::WriteBufferOf(out)) {
-    static const qint64 kRunBytes = [this] {
-      PlayerRunIo<false> count;
-      TransferPlayer(count, *this);
-      return count.RunBytes();
-    }();
-    PlayerRunIo<true> writer(out, *buffer, kRunBytes);
-    TransferPlayer(writer, *this);
-    return;
-  }
-  PlayerWriter writer(out);
-  TransferPlayer(writer, *this);
+  WriteRecordInRuns<PlayerRunIo, PlayerWriter>(out, *this,
+                                               [](auto& io, const CPlayer& record) { TransferPlayer(io, record); });
 }

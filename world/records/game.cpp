@@ -143,18 +143,7 @@ CGame::~CGame() { qDeleteAll(events); }
 
 // Written as it is read: into a record buffer in runs (see RecordRunIo), else through the stream.
 void CGame::Write(QDataStream& stream) const {
-  if (RecordWriteBuffer* buffer = RecordStreamFast::WriteBufferOf(stream)) {
-    static const qint64 kRunBytes = [this] {
-      GameRunIo<false> count;
-      WriteGame(count, *this);
-      return count.RunBytes();
-    }();
-    GameRunIo<true> out(stream, *buffer, kRunBytes);
-    WriteGame(out, *this);
-    return;
-  }
-  GameWriter out(stream);
-  WriteGame(out, *this);
+  WriteRecordInRuns<GameRunIo, GameWriter>(stream, *this, [](auto& io, const CGame& record) { WriteGame(io, record); });
 }
 
 void CGame::Read(QDataStream& stream) {

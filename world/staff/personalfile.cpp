@@ -301,18 +301,8 @@ void CPersonal::Read(QDataStream& in, qint32 version) {
 }
 
 void CPersonal::Write(QDataStream& out) const {
-  if (RecordWriteBuffer* buffer = RecordStreamFast::WriteBufferOf(out)) {
-    static const qint64 kRunBytes = [this] {
-      StaffRunIo<false> count;
-      TransferStaff(count, *this);
-      return count.RunBytes();
-    }();
-    StaffRunIo<true> writer(out, *buffer, kRunBytes);
-    TransferStaff(writer, *this);
-    return;
-  }
-  StaffWriter writer(out);
-  TransferStaff(writer, *this);
+  WriteRecordInRuns<StaffRunIo, StaffWriter>(out, *this,
+                                             [](auto& io, const CPersonal& record) { TransferStaff(io, record); });
 }
 
 const RecordFileInfo RecordFiles::Personal{"personal.dat", PersonalFileVersion::kCurrent,

@@ -533,3 +533,21 @@ class RecordRunIo {
   qint64 m_run = 0;
   qint64 m_bytes = 0;
 };
+
+// Writes `record` by `transfer(io, record)`: into a record buffer in runs, the bytes of its fixed
+// values counted by a first pass once per call site, else through the stream with StreamWriter.
+template <template <bool> class RunIo, class StreamWriter, class Record, class Transfer>
+void WriteRecordInRuns(QDataStream& out, const Record& record, const Transfer& transfer) {
+  if (RecordWriteBuffer* buffer = RecordStreamFast::WriteBufferOf(out)) {
+    static const qint64 kRunBytes = [&] {
+      RunIo<false> count;
+      transfer(count, record);
+      return count.RunBytes();
+    }();
+    RunIo<true> writer(out, *buffer, kRunBytes);
+    transfer(writer, record);
+    return;
+  }
+  StreamWriter writer(out);
+  transfer(writer, record);
+}
