@@ -73,6 +73,19 @@ QString GameMenuButtonStates(const GameMenuBox& box) {
   return states;
 }
 
+// A label that counts its own paints.
+class CountingLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    ++paints;
+    QLabel::paintEvent(event);
+  }
+};
+
 }  // namespace
 
 TEST(GamePanelModule, PressInTheTopBandStartsADrag) {
@@ -232,17 +245,6 @@ TEST(GamePanelModule, OpaqueRectIsWhereTheBackgroundIsOneOpaqueColour) {
 // hidden, restyled, under the mouse, held down, disabled, unticked; and a child that paints the
 // same pixels as before is not painted again.
 TEST(GamePanelModule, KeptChildPicturesLookAsTheChildrenPaintThemselves) {
-  class CountingLabel : public QLabel {
-   public:
-    using QLabel::QLabel;
-    int paints = 0;
-
-   protected:
-    void paintEvent(QPaintEvent* event) override {
-      ++paints;
-      QLabel::paintEvent(event);
-    }
-  };
   QWidget parent;
   parent.setStyleSheet(QStringLiteral(
       "#GameBox { background: #13233A; border: 1px solid #2F4B6E; border-radius: 3px; }"
@@ -382,17 +384,6 @@ TEST(GamePanelModule, ChildrenPaintingThemselvesStayOutOfTheKeptPicture) {
 // over the flags between them. The panel looks at every paint as one whose children paint
 // themselves.
 TEST(GamePanelModule, AChildPaintedAlwaysAndAMovedChildLeaveTheOthersInThePicture) {
-  class CountingLabel : public QLabel {
-   public:
-    using QLabel::QLabel;
-    int paints = 0;
-
-   protected:
-    void paintEvent(QPaintEvent* event) override {
-      ++paints;
-      QLabel::paintEvent(event);
-    }
-  };
   QWidget parent;
   parent.setStyleSheet(QStringLiteral(
       "#GameBox { background: #FFFFFF; border: 3px solid #2F4B6E; border-radius: 12px; }"

@@ -18,6 +18,12 @@
 #include "world/records/store/streamutil.h"
 
 namespace {
+// The file at `path` read whole into `buffer`.
+bool ReadWholeFile(const QString& path, RecordReadBuffer& buffer) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && buffer.ReadAll(file);
+}
+
 // One value of every kind the record buffers read and write themselves, and some they leave to
 // the stream.
 struct Sample {
@@ -140,10 +146,8 @@ ReadResult ReadThroughStream(const QByteArray& bytes, int streamVersion) {
 ReadResult ReadThroughBuffer(const QByteArray& bytes, int streamVersion, QTemporaryDir& dir) {
   const QString path = dir.filePath(QStringLiteral("bytes"));
   EXPECT_TRUE(WriteFileBytes(path, bytes));
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   RecordReadBuffer buffer;
-  EXPECT_TRUE(buffer.ReadAll(file));
+  EXPECT_TRUE(ReadWholeFile(path, buffer));
   QDataStream in(&buffer);
   in.setVersion(streamVersion);
   Sample s;
@@ -243,10 +247,8 @@ TEST(RecordBuffer, AFailureBetweenValuesKeepsTheValuesAfterIt) {
   for (const Case& c : cases) {
     for (const bool buffered : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (buffered ? ", buffered" : ", stream alone"));
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
       RecordReadBuffer buffer;
-      ASSERT_TRUE(buffer.ReadAll(file));
+      ASSERT_TRUE(ReadWholeFile(path, buffer));
       QDataStream in;
       if (buffered) in.setDevice(&buffer);
       QDataStream plain(bytes);
@@ -315,10 +317,8 @@ TEST(RecordBuffer, AListHoldingTheStoredValuesIsKept) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     RecordReadBuffer buffer;
-    ASSERT_TRUE(buffer.ReadAll(file));
+    ASSERT_TRUE(ReadWholeFile(path, buffer));
     QDataStream in(&buffer);
     VersionedStreamReader reader(in, 1);
     qint32 first = 0, last = 0;
@@ -362,10 +362,8 @@ TEST(RecordBuffer, DatesReadStraightMatchTheStream) {
       }
       const QString path = dir.filePath(QStringLiteral("dates"));
       ASSERT_TRUE(WriteFileBytes(path, bytes.left(cut)));
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
       RecordReadBuffer buffer;
-      ASSERT_TRUE(buffer.ReadAll(file));
+      ASSERT_TRUE(ReadWholeFile(path, buffer));
       QDataStream in(&buffer);
       in.setVersion(version);
       VersionedStreamReader reader(in, 1);
@@ -394,10 +392,8 @@ TEST(RecordBuffer, StreamAndStraightReadsShareOnePosition) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("mixed"));
   ASSERT_TRUE(WriteFileBytes(path, bytes));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   RecordReadBuffer buffer;
-  ASSERT_TRUE(buffer.ReadAll(file));
+  ASSERT_TRUE(ReadWholeFile(path, buffer));
   QDataStream in(&buffer);
   VersionedStreamReader reader(in, 1);
   qint32 one = 0, four = 0;
@@ -431,10 +427,8 @@ TEST(RecordBuffer, ReadsWholeFilesOfAnySize) {
     for (int i = 0; i < size; ++i) bytes[i] = char(i * 131 + i / 977);
     const QString path = dir.filePath(QStringLiteral("file%1").arg(size));
     ASSERT_TRUE(WriteFileBytes(path, bytes));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     RecordReadBuffer buffer;
-    ASSERT_TRUE(buffer.ReadAll(file));
+    ASSERT_TRUE(ReadWholeFile(path, buffer));
     EXPECT_EQ(buffer.size(), size);
     EXPECT_EQ(buffer.readAll(), bytes);
     EXPECT_TRUE(buffer.atEnd());
