@@ -1,8 +1,9 @@
 #pragma once
-#include <QString>
-#include <QStringView>
 #include <QtCore/qstringalgorithms.h>
+
+#include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // An event's text as commentary lines: each '#' starts a new line, empty lines kept, as
 // QString::split gives them, without its intermediate list. A text without a '#' is one line

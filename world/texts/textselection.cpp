@@ -2,6 +2,8 @@
 #include <QDate>
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "world/leagues/league.h"
@@ -92,11 +94,11 @@ const QString& CTextLibrary::GetText(const CTextRequest& request) {
   }
   // The request's pairs; the slots behind them stay empty as the library's Reset left them
   // (nothing else writes its context).
+  // Copied as the plain arrays they are: a memcpy of a fixed size is inlined.
   CTextContext& context = library->context;
-  for (int i = 0; i < CTextContext::kRequestSlots; ++i) {
-    context.objects[i] = request.objects[i];
-    context.kinds[i] = request.kinds[i];
-  }
+  static_assert(std::is_trivially_copyable<CTextObject>::value, "objects are copied as bytes");
+  std::memcpy(context.objects, request.objects, sizeof request.objects);
+  std::memcpy(context.kinds, request.kinds, sizeof request.kinds);
   found->get_text(context, out);
   return out;
 }
