@@ -1,6 +1,5 @@
 // Who acts in an event: the choosers over a side's players on the ice.
 #include <algorithm>
-#include <cmath>
 
 #include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
@@ -26,7 +25,9 @@ struct SortValueAsc {
 constexpr qint32 kNeverServes = 9999;  // key of a player who must not serve a penalty
 
 double Rating(const CPlayer& p, GameRating rating) { return p.gameRatings[rating]; }
-qint32 Truncated(double value) { return static_cast<qint32>(std::trunc(value)); }
+// The conversion truncates towards zero as std::trunc does; the keys are sums of a few ratings
+// and draws, well inside qint32.
+qint32 Truncated(double value) { return static_cast<qint32>(value); }
 
 // Gives every occupied slot of `onIce` its key, in slot order (a key may draw EngineRandUnit()).
 template <class Key>

@@ -206,9 +206,8 @@ void WeighIncidents(const CSim& sim, const CLeague& league, int side, int zone, 
   }
   w[kIncidentStoppage] = EventRatePerStep(league.eventRate5) * row.stoppage;
 
-  // A weight below 0 counts 0.
-  for (double& value : w)
-    if (!(value > 0.0)) value = 0.0;
+  // A weight below 0 counts 0 (and so does one that is not a number), without a branch.
+  for (double& value : w) value = value > 0.0 ? value : 0.0;
 }
 
 // The stoppage kind for a draw k of 1..101.

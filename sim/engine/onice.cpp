@@ -1,8 +1,10 @@
 // The players on the ice and the line units they belong to.
 #include "sim/sim.h"
 #include "world/players/player.h"
+#include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
 #include "world/records/game.h"
+#include "world/records/statlines.h"
 
 namespace {
 // A player is penalised while either of his timers runs, available when he is present and not
@@ -24,7 +26,19 @@ bool CSim::SetOnIce(int side, int slot, CPlayer* player) {
   if (player && player->position != kPositionGoalie && Game) {
     ClearStatDelta();
     StatDelta.shifts = 1;
-    player->AddSkaterGameStats(StatDelta, *Game);
+    // The add of this delta in place once his season line is open (or the game keeps none): the
+    // shift on the game line and the delta's zero game score on both lines. The game's first
+    // credit opens the season line through the full add.
+    const bool keepsSeasonLines = GameKeepsSeasonLines(*Game);
+    if (keepsSeasonLines && !player->currentSkaterSeasonLine) {
+      player->AddSkaterGameStats(StatDelta, *Game);
+    } else {
+      if (keepsSeasonLines) player->currentSkaterSeasonLine->gameScoreSum += StatDelta.gameScore;
+      if (CSkaterGameLine* line = player->currentSkaterGameLine) {
+        line->shifts = static_cast<quint16>(line->shifts + StatDelta.shifts);
+        line->gameScore += StatDelta.gameScore;
+      }
+    }
   }
   onIce[slot] = player;
   return leftGoal;

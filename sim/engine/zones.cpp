@@ -94,21 +94,49 @@ inline int ZoneDistance(int a, int b) {
 
 int GetZoneDistance(int a, int b) { return ZoneDistance(a, b); }
 
+namespace {
+// The pass zone tickets of every rink zone, with the puck below zone 15 (1) or not (0): they
+// depend on nothing else.
+struct PassZoneTable {
+  qint8 zones[kRinkZones][2][kPassZoneTicketRoom] = {};
+  qint8 counts[kRinkZones][2] = {};
+  constexpr PassZoneTable() {
+    for (int zone = 1; zone <= kRinkZones; ++zone)
+      for (int below = 0; below < 2; ++below) {
+        qint8* out = zones[zone - 1][below];
+        int n = 0;
+        out[n++] = static_cast<qint8>(zone);
+        out[n++] = static_cast<qint8>(zone);
+        for (int k = 0; k < kZoneNeighbours.counts[zone - 1]; ++k) {
+          const int next = kZoneNeighbours.zones[zone - 1][k];
+          int count = 1;
+          if (below) {
+            const int d = next - zone;
+            if (d == 3)
+              count = 4;  // straight ahead
+            else if (d == 4)
+              count = 2;  // ahead, towards the third lane
+          }
+          // Tickets beyond the room are dropped, as the list drops them.
+          for (int i = 0; i < count && n < kPassZoneTicketRoom; ++i) out[n++] = static_cast<qint8>(next);
+        }
+        counts[zone - 1][below] = static_cast<qint8>(n);
+      }
+  }
+};
+constexpr PassZoneTable kPassZoneTable;
+}  // namespace
+
 void BuildPassZoneTickets(int receiverZone, int previousPuckZone, PassZoneTickets& tickets) {
   tickets.clear();
-  tickets.append(receiverZone);
-  tickets.append(receiverZone);
-  for (int n : NeighboursOf(receiverZone)) {
-    int count = 1;
-    if (previousPuckZone < 15) {
-      const int d = n - receiverZone;
-      if (d == 3)
-        count = 4;  // straight ahead
-      else if (d == 4)
-        count = 2;  // ahead, towards the third lane
-    }
-    for (int i = 0; i < count; ++i) tickets.append(n);
+  if (!IsRinkZone(receiverZone)) {
+    tickets.append(receiverZone);
+    tickets.append(receiverZone);
+    return;
   }
+  const int below = previousPuckZone < 15 ? 1 : 0;
+  const qint8* zones = kPassZoneTable.zones[receiverZone - 1][below];
+  for (int i = 0; i < kPassZoneTable.counts[receiverZone - 1][below]; ++i) tickets.append(zones[i]);
 }
 
 void CSim::FlipPuckZone() {
@@ -233,9 +261,9 @@ int CSim::ChoosePassZone(const CPlayer* receiver, int side, int previousPuckZone
     if (g_trace_mode) TraceLog(QStringLiteral("Match Engine - Zone is Null!"));
     return previousPuckZone;
   }
-  PassZoneTickets tickets;
-  BuildPassZoneTickets(zone, previousPuckZone, tickets);
-  return tickets[EngineRandIndex(tickets.size())];
+  // BuildPassZoneTickets' list, read in place.
+  const int below = previousPuckZone < 15 ? 1 : 0;
+  return kPassZoneTable.zones[zone - 1][below][EngineRandIndex(kPassZoneTable.counts[zone - 1][below])];
 }
 
 CPlayer* CSim::ChooseDefender(int side) {
