@@ -4,6 +4,7 @@
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/players/player.h"
+#include "world/players/playerstats.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/statlines.h"
@@ -52,6 +53,38 @@ TEST(OnIce, SetOnIceCountsAShiftOnlyForANewSlotAndNeverLeavesAPlayerInTwoSlots) 
   EXPECT_TRUE(sim.SetOnIce(kHomeSide, kSlotRightWing, extra));
   EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotExtra], nullptr);
   EXPECT_EQ(sim.OnIcePlayers[kHomeSide][kSlotRightWing], extra);
+}
+
+// A shift opens the skater's season line at his game's first credit (counting the game) and then
+// steps his game line alone, with each type of game as it keeps season lines or not.
+TEST(OnIce, AShiftOpensTheSeasonLineOnceAndThenStepsTheGameLine) {
+  for (const CGame::Type type : {CGame::kRegularSeason, CGame::kAllStarGame}) {
+    FixtureWorld world;
+    EngineGame g = world.BuildEngineGame();
+    g.game->type = type;
+    const bool keeps = GameKeepsSeasonLines(*g.game);
+    CSim& sim = *g_CSim;
+    CPlayer* skater = g.home.forwards[9];  // on the bench since the set-up
+    ASSERT_EQ(Shifts(skater), 0);
+    // His season line as it is before the game's first credit opens it again.
+    CSkaterStatLine* season = skater->currentSkaterSeasonLine;
+    ASSERT_NE(season, nullptr);
+    const int played = season->gamesPlayed;
+    skater->currentSkaterSeasonLine = nullptr;
+    const double score = skater->currentSkaterGameLine->gameScore;
+    sim.SetOnIce(kHomeSide, kSlotLeftWing, skater);
+    sim.SetOnIce(kHomeSide, kSlotCentre, skater);
+    sim.SetOnIce(kHomeSide, kSlotRightWing, skater);
+    EXPECT_EQ(Shifts(skater), 3) << type;
+    EXPECT_EQ(skater->currentSkaterGameLine->gameScore, score) << type;
+    EXPECT_EQ(skater->currentSkaterSeasonLine, keeps ? season : nullptr) << type;
+    EXPECT_EQ(season->gamesPlayed, keeps ? played + 1 : played) << type;
+    // The delta is left as the shift's credit: one shift and nothing else.
+    CSkaterGameLine shift;
+    shift.shifts = 1;
+    EXPECT_EQ(sim.StatDelta.shifts, shift.shifts);
+    EXPECT_EQ(sim.StatDelta.goals, shift.goals);
+  }
 }
 
 TEST(OnIce, LookupsVisitTheHomeSideFirstAndRemoveClearsBothSides) {
