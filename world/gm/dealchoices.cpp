@@ -22,6 +22,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/organisationwalk.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -265,32 +266,64 @@ bool PassesAskedPlayerTest(const CPlayer& player, const CTeam& receiving) {
          (potential <= 9.25 && player.supplementaryRole != kFranchisePlayerRole);
 }
 
+namespace {
+
+// Whether the organisation's best player that `wanted` admits, as the team rates him, is rated
+// below `limit` and named in no open offer: the player CTeam::GetBestGoalie, GetBestDefenceman or
+// GetBestPlayerAtPosition names, the first of the highest rating and never one on a tryout
+// contract (`firstLeads`: the first admitted player leads whatever his rating, as in the first
+// two; else a rating above 0 is needed). A player who would not lead needs no tryout test, and
+// the first who would lead at `limit` or more ends the walk: the best is rated at least as high.
+template <typename Wanted>
+bool BestRatedBelow(const CTeam& team, Wanted wanted, bool firstLeads, double limit) {
+  const CPlayer* best = nullptr;
+  double bestValue = 0.0;
+  bool reached = false;
+  VisitOrganisationUntil(team, [&](const CPlayer* player) {
+    if (!wanted(*player)) return true;
+    const double value = player->GetEstimatedAbility(&team);
+    if (!(value > bestValue) && (best || !firstLeads)) return true;
+    if (player->GetTryoutContract()) return true;
+    if (value >= limit) {
+      reached = true;
+      return false;
+    }
+    best = player;
+    bestValue = value;
+    return true;
+  });
+  return !reached && best && !best->IsInOpenTradeOffer() && bestValue < limit;
+}
+
+bool IsGoalie(const CPlayer& player) { return player.position == kPositionGoalie; }
+bool IsDefenceman(const CPlayer& player) { return IsDefencePosition(player.position); }
+
+// The best player at a forward position (CTeam::GetBestPlayerAtPosition) rated below `limit`.
+bool BestForwardBelow(const CTeam& team, int position, double limit) {
+  return BestRatedBelow(
+      team, [position](const CPlayer& p) { return position == -1 || p.GetBestPosition() == position; }, false, limit);
+}
+
+}  // namespace
+
 bool InitiatorNeeds(const CTeam& initiator, TradeKind kind) {
-  const CPlayer* named = nullptr;
-  double limit = 0.0;
   switch (kind.need) {
     case TradeNeed::kStartingGoalie:
-      named = initiator.GetBestGoalie();
-      limit = initiator.GetOutlook() == 2 ? 7.5 : 7.0;
-      break;
-    case TradeNeed::kBackupGoalie:
-      named = initiator.GetSecondGoalie();
-      limit = 6.0;
-      break;
+      return BestRatedBelow(initiator, IsGoalie, true, initiator.GetOutlook() == 2 ? 7.5 : 7.0);
+    case TradeNeed::kBackupGoalie: {
+      const CPlayer* named = initiator.GetSecondGoalie();
+      return named && !named->IsInOpenTradeOffer() && SeenBy(*named, initiator) < 6.0;
+    }
     case TradeNeed::kTopDefence:
-      named = initiator.GetBestDefenceman();
-      limit = 8.0;
-      break;
+      return BestRatedBelow(initiator, IsDefenceman, true, 8.0);
     case TradeNeed::kTopForward:
-      named = initiator.GetBestPlayerAtPosition(kind.position);
-      limit = 7.5;
-      break;
+      return BestForwardBelow(initiator, kind.position, 7.5);
     case TradeNeed::kDefenceDepth:
       return OwnDepth(initiator, kind) < 5;
     case TradeNeed::kForwardDepth:
       return OwnDepth(initiator, kind) < 3;
   }
-  return named && !named->IsInOpenTradeOffer() && SeenBy(*named, initiator) < limit;
+  return false;
 }
 
 CPlayer* ChooseAskedPlayer(CTeam& partner, const CTeam& initiator, TradeKind kind) {
@@ -445,23 +478,15 @@ double ProposalValueBar(const CTeam& proposer, double worth) {
 }
 
 bool BuyerNeeds(const CTeam& buyer, TransferKind kind) {
-  const CPlayer* named = nullptr;
-  double limit = 0.0;
   switch (kind.need) {
     case TransferNeed::kGoalie:
-      named = buyer.GetBestGoalie();
-      limit = 7.5;
-      break;
+      return BestRatedBelow(buyer, IsGoalie, true, 7.5);
     case TransferNeed::kDefence:
-      named = buyer.GetBestDefenceman();
-      limit = 8.5;
-      break;
+      return BestRatedBelow(buyer, IsDefenceman, true, 8.5);
     case TransferNeed::kForward:
-      named = buyer.GetBestPlayerAtPosition(kind.position);
-      limit = 8.0;
-      break;
+      return BestForwardBelow(buyer, kind.position, 8.0);
   }
-  return named && !named->IsInOpenTradeOffer() && SeenBy(*named, buyer) < limit;
+  return false;
 }
 
 bool SellerHasSurplus(CTeam& seller, const CTeam& buyer, TransferKind kind) {
@@ -524,6 +549,14 @@ bool TransferCapRoomMemo::Exceeds(qint64 salary) {
   return salary > nextSeason_;
 }
 
+qint64 TransferCapRoomMemo::PayrollRoom() {
+  if (!roomKnown_) {
+    room_ = buyer_.GetPayrollRoom(true);
+    roomKnown_ = true;
+  }
+  return room_;
+}
+
 qint32 AdjustTransferPrice(const CLeague& drawn, qint32 price, double worth) {
   if (static_cast<qint64>(drawn.GetSalaryGrade(price)) > worth) return price;
   return ClampMoney(static_cast<qint64>(price * 1.1));
@@ -532,17 +565,16 @@ qint32 AdjustTransferPrice(const CLeague& drawn, qint32 price, double worth) {
 bool PassesTransferMoneyTest(const CLeague& home, const CLeague& drawn, const CTeam& buyer, const CPlayer& player,
                              qint32* price, TransferCapRoomMemo* capRoom) {
   if (!buyer.CanPlayerJoinRoster(&player)) return false;
-  const qint64 room = buyer.GetPayrollRoom(true);
+  TransferCapRoomMemo own(buyer);
+  TransferCapRoomMemo& kept = capRoom && &capRoom->Buyer() == &buyer ? *capRoom : own;
+  const qint64 room = kept.PayrollRoom();
   qint32 asked = player.GetTransferValue(&buyer, 0.0);
   if (room < asked) return false;
   asked = AdjustTransferPrice(drawn, asked, SeenBy(player, buyer));
   if (room < asked) return false;
   const qint64 salary = player.CalcSalaryDemand(&home, &buyer, true, false, false);
   if (salary > home.financeValues[CLeague::kSalaryStarSlot]) return false;
-  if (HasSalaryCap(GetLeagueByIndex(buyer.league))) {
-    TransferCapRoomMemo own(buyer);
-    if ((capRoom && &capRoom->Buyer() == &buyer ? *capRoom : own).Exceeds(salary)) return false;
-  }
+  if (HasSalaryCap(GetLeagueByIndex(buyer.league)) && kept.Exceeds(salary)) return false;
   if (room < salary) return false;
   *price = asked;
   return true;

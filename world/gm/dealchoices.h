@@ -73,18 +73,22 @@ CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferK
 qint64 TransferCapRoom(const CTeam& buyer);
 // TransferCapRoom for the sellers one buyer tries: next season's part, a walk of the player list,
 // is worked out at its first need only and kept, since nothing of the buyer's changes until a
-// deal is made.
+// deal is made; so is the buyer's payroll room.
 class TransferCapRoomMemo {
  public:
   explicit TransferCapRoomMemo(const CTeam& buyer) : buyer_(buyer) {}
   // The salary is above TransferCapRoom(buyer).
   bool Exceeds(qint64 salary);
+  // buyer.GetPayrollRoom(true).
+  qint64 PayrollRoom();
   const CTeam& Buyer() const { return buyer_; }
 
  private:
   const CTeam& buyer_;
   bool nextKnown_ = false;
   qint64 nextSeason_ = 0;
+  bool roomKnown_ = false;
+  qint64 room_ = 0;
 };
 // The price, 10 percent higher when the drawn league's salary grade of it is not above `worth`.
 qint32 AdjustTransferPrice(const CLeague& drawn, qint32 price, double worth);

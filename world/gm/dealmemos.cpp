@@ -1,6 +1,7 @@
 #include "world/gm/dealmemos.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "world/teams/team.h"
@@ -26,9 +27,12 @@ std::vector<LeftInOrder>& LeftByTeam() {
 
 void Forget() { ++g_state.epoch; }
 
+// A QList of pointers holds them in one array: the two are compared as memory.
+static_assert(!QTypeInfo<CPlayer*>::isLarge && !QTypeInfo<CPlayer*>::isStatic,
+              "QList<CPlayer*> holds its items in place");
 bool SamePlayers(const std::vector<const CPlayer*>& kept, const QList<CPlayer*>& roster) {
   if (kept.size() != static_cast<size_t>(roster.size())) return false;
-  return std::equal(kept.begin(), kept.end(), roster.cbegin());
+  return kept.empty() || std::memcmp(kept.data(), &roster.at(0), kept.size() * sizeof(const CPlayer*)) == 0;
 }
 
 }  // namespace

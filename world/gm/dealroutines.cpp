@@ -242,31 +242,30 @@ namespace {
 
 struct TradeControl {
   int depth = 0;
-  QVector<qint8> known;  // by team id: 0 not read, 1 the computer trades, -1 the manager does
+  std::vector<qint8> known;  // by team id: 0 not read, 1 the computer trades, -1 the manager does
 };
 
-TradeControl& Control() {
-  static TradeControl control;
-  return control;
-}
+// At namespace scope: the draws read it for every team they walk.
+TradeControl g_control;
 
 // ComputerMakesTrades, inlined into the draws of this file.
 inline bool MakesTrades(const CTeam& team) {
-  TradeControl& control = Control();
+  TradeControl& control = g_control;
   if (control.depth == 0 || team.id < 0) return team.IsAreaHandledByAi(kTradesArea);
-  if (team.id >= control.known.size()) control.known.resize(std::max(team.id + 1, g_TeamList.size()));
-  qint8& known = control.known[team.id];
+  const size_t at = static_cast<size_t>(team.id);
+  if (at >= control.known.size())
+    control.known.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_TeamList.size())));
+  qint8& known = control.known[at];
   if (known == 0) known = team.IsAreaHandledByAi(kTradesArea) ? 1 : -1;
   return known > 0;
 }
 
 }  // namespace
 
-TradeControlScope::TradeControlScope() { ++Control().depth; }
+TradeControlScope::TradeControlScope() { ++g_control.depth; }
 
 TradeControlScope::~TradeControlScope() {
-  TradeControl& control = Control();
-  if (--control.depth == 0) control.known.clear();
+  if (--g_control.depth == 0) g_control.known.clear();
 }
 
 bool ComputerMakesTrades(const CTeam& team) { return MakesTrades(team); }

@@ -16,3 +16,16 @@ void VisitOrganisation(const CTeam& team, Visit visit) {
       if (player && player->team == team.id) visit(player);
   }
 }
+
+// The same walk until `visit` returns false.
+template <typename Visit>
+void VisitOrganisationUntil(const CTeam& team, Visit visit) {
+  for (CPlayer* player : team.franchiseRoster)
+    if (player && !visit(player)) return;
+  for (const qint32 parentIndex : team.parentTeams) {
+    const CTeam* parent = GetTeamByIndex(parentIndex);
+    if (!parent) continue;
+    for (CPlayer* player : parent->franchiseRoster)
+      if (player && player->team == team.id && !visit(player)) return;
+  }
+}

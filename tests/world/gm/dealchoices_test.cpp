@@ -184,6 +184,61 @@ TEST(DealChoices, EachTradeKindFindsItsNeedSurplusAndAskedPlayer) {
   }
 }
 
+// The need tests answer as the organisation's lookups do: the best player (the first of the
+// highest rating, never a tryout player) is rated below the limit and named in no offer. A
+// tryout player above the limit must not end the search, nor a weaker player come first.
+TEST(DealChoices, NeedTestsNameTheBestPlayerAsTheLookupsDo) {
+  const struct {
+    const char* name;
+    std::vector<Seat> seats;
+    int tryout;   // index of a player on a tryout contract, or -1
+    int offered;  // index of a player named in an open offer, or -1
+  } cases[] = {
+      {"none of the position", {{4, 6.0}}, -1, -1},
+      {"weak ones", {{0, 6.5}, {1, 6.9}, {3, 7.0}, {0, 6.0}, {2, 7.1}, {3, 6.2}}, -1, -1},
+      {"a strong one after a weak one", {{0, 6.5}, {0, 8.6}, {1, 7.0}, {1, 8.9}, {3, 7.0}, {3, 8.2}}, -1, -1},
+      {"exactly at the limits", {{0, 7.0}, {0, 7.5}, {1, 8.0}, {2, 8.5}, {3, 7.5}, {3, 8.0}}, -1, -1},
+      {"a strong tryout player", {{0, 6.5}, {0, 9.0}, {1, 7.0}, {3, 7.0}}, 1, -1},
+      {"a strong tryout defenceman", {{1, 7.0}, {1, 9.0}}, 1, -1},
+      {"a strong tryout centre", {{3, 7.0}, {3, 9.0}}, 1, -1},
+      {"a tryout goalie above a weak one", {{0, 6.5}, {0, 6.9}, {1, 6.0}, {3, 6.0}}, 1, -1},
+      {"the best goalie is in an offer", {{0, 6.5}, {0, 6.9}}, -1, 1},
+      {"the best centre is in an offer", {{3, 7.1}, {3, 6.0}}, -1, 0},
+      {"a weaker one is in an offer", {{1, 7.9}, {1, 6.0}, {0, 6.0}, {0, 5.0}}, -1, 1},
+      {"ties: the first is in an offer", {{0, 6.5}, {0, 6.5}, {3, 7.0}, {3, 7.0}}, -1, 0},
+      {"ties: the second is in an offer", {{0, 6.5}, {0, 6.5}, {3, 7.0}, {3, 7.0}}, -1, 3},
+      {"a zero-rated defenceman is still the best", {{1, 0.0}}, -1, -1},
+      {"a zero-rated centre is none", {{3, 0.0}}, -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world;
+    DealGenWorld w = BuildDealGenWorld(world);
+    const QList<CPlayer*> players = AddPlayers(world, w.needy, c.seats);
+    if (c.tryout >= 0)
+      world.AddContract(players.at(c.tryout), w.needy->id, CContract::kCurrent, {100000}).type = CContract::kTryout;
+    if (c.offered >= 0) {
+      CTradeOffer* offer = GetFreeTradeOffer();
+      offer->status = CTradeOffer::kAwaitingHuman;
+      offer->playersTwo = {players.at(c.offered)->id};
+    }
+    const CTeam& team = *w.needy;
+    const auto below = [&team](const CPlayer* named, double limit) {
+      return named && !named->IsInOpenTradeOffer() && named->GetEstimatedAbility(&team) < limit;
+    };
+    for (quint16 outlook : {1, 2}) {
+      w.needy->ownerGoal = GoalFor(outlook);
+      EXPECT_EQ(InitiatorNeeds(team, kStarter), below(team.GetBestGoalie(), outlook == 2 ? 7.5 : 7.0)) << outlook;
+    }
+    EXPECT_EQ(InitiatorNeeds(team, kTopD), below(team.GetBestDefenceman(), 8.0));
+    EXPECT_EQ(InitiatorNeeds(team, kTopC), below(team.GetBestPlayerAtPosition(kPositionCentre), 7.5));
+    EXPECT_EQ(BuyerNeeds(team, {TransferNeed::kGoalie, 0}), below(team.GetBestGoalie(), 7.5));
+    EXPECT_EQ(BuyerNeeds(team, {TransferNeed::kDefence, 0}), below(team.GetBestDefenceman(), 8.5));
+    EXPECT_EQ(BuyerNeeds(team, {TransferNeed::kForward, kPositionCentre}),
+              below(team.GetBestPlayerAtPosition(kPositionCentre), 8.0));
+  }
+}
+
 TEST(DealChoices, PlayersInOpenOffersOrOnTryoutsAreNeitherNamedNorAsked) {
   FixtureWorld world;
   DealGenWorld w = BuildDealGenWorld(world);
