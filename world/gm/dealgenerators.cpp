@@ -27,12 +27,16 @@ void OpenPlanTeams(const QList<CTeam*>& teams, bool humanProposals) {
 // The common course of kinds 1..10.
 bool TryNeedDeal(const QList<CTeam*>& teams, CLeague& league, TradeKind kind) {
   OpenPlanTeams(teams, false);
+  // The choices between the draws only read, sort rosters and draw: the marks set here are all
+  // that changes what the draws test.
+  KeptTeamDraw initiators = KeptTeamDraw::Initiators(teams, false);
   for (int i = 0; i < DrawBound(teams); ++i) {
-    CTeam* initiator = DrawTradeInitiator(teams, false);
+    CTeam* initiator = initiators.Draw();
     if (!initiator) return false;
     if (InitiatorNeeds(*initiator, kind)) {
+      KeptTeamDraw partners = KeptTeamDraw::Partners(teams, initiator);
       for (int j = 0; j < DrawBound(teams); ++j) {
-        CTeam* partner = DrawTradePartner(teams, initiator);
+        CTeam* partner = partners.Draw();
         if (!partner) break;
         CPlayer* asked = nullptr;
         CPlayer* payment = nullptr;
@@ -41,9 +45,11 @@ bool TryNeedDeal(const QList<CTeam*>& teams, CLeague& league, TradeKind kind) {
           return true;
         }
         MarkTradeDone(*partner, true);
+        partners.Drop(partner);
       }
     }
     initiator->tradeOpen = false;
+    initiators.Drop(initiator);
   }
   return false;
 }

@@ -47,16 +47,26 @@ void Trace(const char* message) {
 // The uniform draw of the deal routines: the candidates are listed in order (the tests only
 // read), then the one numbered int(RandUnit x n) is taken; n itself (a draw of exactly 1) finds
 // none.
-template <class List, class Accept>
-auto DrawOne(const List& list, Accept accept) -> std::decay_t<decltype(list.first())> {
-  using Item = std::decay_t<decltype(list.first())>;
-  QVarLengthArray<Item, 64> accepted;
+template <class List, class Accept, class Out>
+void ListAccepted(const List& list, Accept accept, Out& accepted) {
   for (const auto& item : list)
     if (item && accept(item)) accepted.append(item);
+}
+
+template <class Items>
+auto DrawListed(const Items& accepted) -> std::decay_t<decltype(accepted[0])> {
   const int n = accepted.size();
   if (n == 0) return nullptr;
   const int k = static_cast<quint16>(static_cast<int>(RandUnit() * n));
   return k < n ? accepted[k] : nullptr;
+}
+
+template <class List, class Accept>
+auto DrawOne(const List& list, Accept accept) -> std::decay_t<decltype(list.first())> {
+  using Item = std::decay_t<decltype(list.first())>;
+  QVarLengthArray<Item, 64> accepted;
+  ListAccepted(list, accept, accepted);
+  return DrawListed(accepted);
 }
 
 qint32 ToMoney(qint64 amount) {
@@ -308,26 +318,81 @@ bool RulesAllowTransfers(const CLeagueRules& rules) { return rules.transfersInLe
 
 bool LeaguePlayersSignDirectly(const CLeague& league) { return league.juniorType != kProfessionalLeague; }
 
-CTeam* DrawTradeInitiator(const QList<CTeam*>& teams, bool human) {
-  return DrawOne(teams, [human](const CTeam* team) { return team->tradeOpen && team->humanControlled == human; });
+namespace {
+
+// The candidates of the three team draws, in list order.
+auto InitiatorTest(bool human) {
+  return [human](const CTeam* team) { return team->tradeOpen && team->humanControlled == human; };
 }
 
-CTeam* DrawTradePartner(const QList<CTeam*>& teams, const CTeam* initiator) {
-  return DrawOne(
-      teams, [initiator](const CTeam* team) { return !team->tradeDone && team != initiator && MakesTrades(*team); });
+auto PartnerTest(const CTeam* initiator) {
+  return [initiator](const CTeam* team) { return !team->tradeDone && team != initiator && MakesTrades(*team); };
 }
 
-CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league, bool fromPlan,
-                          const CPlayer* player) {
+template <class Out>
+void ListSellers(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league, bool fromPlan,
+                 const CPlayer* player, Out& out) {
   const auto accept = [buyer, player](const CTeam* team) {
     if (!team->active || team->tradeDone || team == buyer) return false;
     if (team->humanControlled && !MakesTrades(*team)) return false;
     return !player || team->CanPlayerJoinRoster(player);
   };
-  if (fromPlan) return DrawOne(teams, accept);
-  if (!league) return nullptr;
+  if (fromPlan) return ListAccepted(teams, accept, out);
+  if (!league) return;
   const qint32 leagueId = league->id;
-  return DrawOne(TeamsOfLeague(leagueId), [&](const CTeam* team) { return team->league == leagueId && accept(team); });
+  ListAccepted(
+      TeamsOfLeague(leagueId), [&](const CTeam* team) { return team->league == leagueId && accept(team); }, out);
+}
+
+}  // namespace
+
+CTeam* DrawTradeInitiator(const QList<CTeam*>& teams, bool human) { return DrawOne(teams, InitiatorTest(human)); }
+
+CTeam* DrawTradePartner(const QList<CTeam*>& teams, const CTeam* initiator) {
+  return DrawOne(teams, PartnerTest(initiator));
+}
+
+CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league, bool fromPlan,
+                          const CPlayer* player) {
+  QVarLengthArray<CTeam*, 64> accepted;
+  ListSellers(teams, buyer, league, fromPlan, player, accepted);
+  return DrawListed(accepted);
+}
+
+void KeptTeamDraw::List(Listed& out) const {
+  out.clear();
+  switch (kind_) {
+    case Kind::kInitiators:
+      return ListAccepted(teams_, InitiatorTest(flag_), out);
+    case Kind::kPartners:
+      return ListAccepted(teams_, PartnerTest(team_), out);
+    case Kind::kSellers:
+      return ListSellers(teams_, team_, league_, flag_, nullptr, out);
+  }
+}
+
+CTeam* KeptTeamDraw::Draw() {
+  if (!listed_) {
+    List(kept_);
+    listed_ = true;
+  } else if (DealMemoVerification()) {
+    Listed now;
+    List(now);
+    if (!std::equal(now.cbegin(), now.cend(), kept_.cbegin(), kept_.cend())) {
+      NoteDealMemoMiss();
+      kept_ = now;
+    }
+  }
+  return DrawListed(kept_);
+}
+
+void KeptTeamDraw::Drop(const CTeam* team) {
+  CTeam** const items = kept_.data();
+  const int n = kept_.size();
+  int left = 0;
+  for (int i = 0; i < n; ++i)
+    if (items[i] != team) items[left++] = items[i];
+  while (kept_.size() > left) kept_.removeLast();  // no reallocation: a team is listed once
 }
 
 CLeague* DrawTransferLeague(const CLeague& home) { return TransferLeagueDraw(home).Draw(); }

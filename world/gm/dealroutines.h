@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include "world/records/store/fwd.h"
@@ -37,6 +38,44 @@ CTeam* DrawTradePartner(const QList<CTeam*>& teams, const CTeam* initiator);
 // A selling team for the buyer: from the plan (fromPlan) or every team of `league`.
 CTeam* DrawTransferSeller(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league, bool fromPlan,
                           const CPlayer* player);
+// The draws of one search kept between them: the first draw lists the candidates as the draw
+// function does, and each team the search closes after a draw (its tradeOpen or tradeDone set)
+// is taken out with Drop, so that every draw takes the team the draw function would take then
+// without a walk of the list. Hold one only over steps that change nothing the draw tests but
+// through those marks. With deal-memo verification on (world/gm/dealmemos.h), every draw lists
+// the candidates again and counts a kept list that differs as a miss.
+class KeptTeamDraw {
+ public:
+  // DrawTradeInitiator(teams, human).
+  static KeptTeamDraw Initiators(const QList<CTeam*>& teams, bool human) {
+    return KeptTeamDraw(Kind::kInitiators, teams, nullptr, nullptr, human);
+  }
+  // DrawTradePartner(teams, initiator).
+  static KeptTeamDraw Partners(const QList<CTeam*>& teams, const CTeam* initiator) {
+    return KeptTeamDraw(Kind::kPartners, teams, initiator, nullptr, false);
+  }
+  // DrawTransferSeller(teams, buyer, league, fromPlan, nullptr).
+  static KeptTeamDraw Sellers(const QList<CTeam*>& teams, const CTeam* buyer, const CLeague* league, bool fromPlan) {
+    return KeptTeamDraw(Kind::kSellers, teams, buyer, league, fromPlan);
+  }
+  CTeam* Draw();
+  void Drop(const CTeam* team);
+
+ private:
+  enum class Kind { kInitiators, kPartners, kSellers };
+  KeptTeamDraw(Kind kind, const QList<CTeam*>& teams, const CTeam* team, const CLeague* league, bool flag)
+      : kind_(kind), teams_(teams), team_(team), league_(league), flag_(flag) {}
+  using Listed = QVarLengthArray<CTeam*, 64>;
+  void List(Listed& out) const;
+
+  Kind kind_;
+  const QList<CTeam*>& teams_;
+  const CTeam* team_;
+  const CLeague* league_;
+  bool flag_;
+  bool listed_ = false;
+  Listed kept_;  // in list order
+};
 // A league to buy from, for clubs of `home`.
 CLeague* DrawTransferLeague(const CLeague& home);
 // DrawTransferLeague for the draws of one transfer attempt: the leagues it may draw, but for

@@ -41,8 +41,11 @@ CLeague* DrawLeagueRound(CLeague& home, TransferLeagueDraw& leagues) {
 bool TryTransfer(const QList<CTeam*>& teams, CLeague& home, TransferKind kind) {
   OpenPlanTeams(teams);
   TransferLeagueDraw leagues(home);
+  // The choices between the draws only read, sort rosters and draw: the marks set here are all
+  // that changes what the draws test.
+  KeptTeamDraw buyers = KeptTeamDraw::Initiators(teams, false);
   for (int i = 0; i < DrawBound(teams); ++i) {
-    CTeam* buyer = DrawTradeInitiator(teams, false);
+    CTeam* buyer = buyers.Draw();
     if (!buyer) return false;
     if (BuyerNeeds(*buyer, kind)) {
       TransferCapRoomMemo capRoom(*buyer);
@@ -51,8 +54,9 @@ bool TryTransfer(const QList<CTeam*>& teams, CLeague& home, TransferKind kind) {
         CLeague* drawn = DrawLeagueRound(home, leagues);
         if (!drawn) break;
         ClearTradeDoneMarks();
+        KeptTeamDraw sellers = KeptTeamDraw::Sellers(teams, buyer, drawn, drawn == &home);
         for (int s = 0; s < kSellersPerLeague; ++s) {
-          CTeam* seller = DrawTransferSeller(teams, buyer, drawn, drawn == &home, nullptr);
+          CTeam* seller = sellers.Draw();
           if (!seller) continue;
           qint32 price = 0;
           if (CPlayer* player = FindTransferDeal(home, *drawn, *buyer, *seller, kind, &price, &capRoom)) {
@@ -60,11 +64,13 @@ bool TryTransfer(const QList<CTeam*>& teams, CLeague& home, TransferKind kind) {
             return true;
           }
           MarkTradeDone(*seller, true);
+          sellers.Drop(seller);
         }
         drawn->scratchDouble1 = -1;
       }
     }
     buyer->tradeOpen = false;
+    buyers.Drop(buyer);
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "fixtures/fixture_world.h"
 #include "world/gm/dealroutines.h"
@@ -70,4 +71,65 @@ TEST(DealDrawMemos, TransferLeagueDrawsReadTheTriedMarksEachTime) {
   EXPECT_EQ(DrawWith(0.0, next), nullptr);
   leagues[1]->scratchDouble1 = 0;
   EXPECT_EQ(DrawWith(0.0, next), leagues[1]);
+}
+
+// A kept draw takes, draw after draw, the team the plain draw takes, while the search closes
+// each drawn team (its tradeOpen or tradeDone mark) and drops it; a draw of exactly 1 finds
+// none and leaves the list as it was.
+TEST(DealDrawMemos, KeptDrawsTakeThePlainDrawsTeams) {
+  enum Kind { kInitiators, kPartners, kHomeSellers, kLeagueSellers };
+  const struct {
+    const char* name;
+    Kind kind;
+    std::vector<double> units;
+  } cases[] = {
+      {"initiators", kInitiators, {0.99, 0.0, 1.0, 0.5, 0.3, 0.0, 0.0}},
+      {"partners", kPartners, {0.4, 0.99, 0.0, 1.0, 0.6, 0.0, 0.0}},
+      {"sellers of the plan", kHomeSellers, {0.0, 0.7, 1.0, 0.99, 0.2, 0.0}},
+      {"sellers of a league", kLeagueSellers, {0.5, 0.5, 0.0, 1.0, 0.0, 0.0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world;
+    TradeEngineWorld w = BuildTradeEngineWorld(world, 7);
+    const QList<CTeam*>& t = w.teams;
+    for (CTeam* team : t) team->tradeOpen = true;
+    t[2]->tradeOpen = false;       // no initiator
+    t[3]->humanControlled = true;  // a human keeps his trades: no partner, no seller
+    t[4]->tradeDone = true;        // no partner, no seller
+    t[5]->active = false;          // no seller
+    const TradeControlScope control;
+    const CTeam* buyer = t[1];
+    const std::function<CTeam*()> plain = [&]() -> CTeam* {
+      switch (c.kind) {
+        case kInitiators:
+          return DrawTradeInitiator(t, false);
+        case kPartners:
+          return DrawTradePartner(t, t[0]);
+        case kHomeSellers:
+          return DrawTransferSeller(t, buyer, w.league, true, nullptr);
+        case kLeagueSellers:
+          return DrawTransferSeller({}, buyer, w.league, false, nullptr);
+      }
+      return nullptr;
+    };
+    KeptTeamDraw kept = c.kind == kInitiators ? KeptTeamDraw::Initiators(t, false)
+                        : c.kind == kPartners ? KeptTeamDraw::Partners(t, t[0])
+                                              : KeptTeamDraw::Sellers(t, buyer, w.league, c.kind == kHomeSellers);
+    int found = 0;
+    for (double u : c.units) {
+      CTeam* expected = DrawWith(u, plain);
+      CTeam* drawn = DrawWith(u, std::function<CTeam*()>([&] { return kept.Draw(); }));
+      ASSERT_EQ(drawn, expected) << u;
+      if (!drawn) continue;
+      ++found;
+      if (c.kind == kInitiators)
+        drawn->tradeOpen = false;
+      else
+        drawn->tradeDone = true;
+      kept.Drop(drawn);
+    }
+    EXPECT_GE(found, 3);
+    EXPECT_EQ(kept.Draw(), nullptr);  // every candidate closed
+  }
 }
