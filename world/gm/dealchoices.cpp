@@ -98,16 +98,20 @@ void SortRoster(CTeam& team, bool (*order)(const CPlayer*, const CPlayer*)) {
     double key;
     CPlayer* player;
   };
-  // One buffer for every sort: the deals sort a roster per partner drawn.
+  // One buffer for every sort: the deals sort a roster per partner drawn. It is written
+  // through a local pointer, which the estimate calls leave in a register.
   static std::vector<Keyed> keyed;
-  keyed.clear();
-  keyed.reserve(static_cast<size_t>(team.franchiseRoster.size()));
-  for (CPlayer* player : qAsConst(team.franchiseRoster)) {
-    const double missing = largerFirst ? 0.0 : 9999.0;
+  const QList<CPlayer*>& roster = team.franchiseRoster;
+  const int n = roster.size();
+  keyed.resize(static_cast<size_t>(n));
+  Keyed* const keys = keyed.data();
+  const double missing = largerFirst ? 0.0 : 9999.0;
+  for (int i = 0; i < n; ++i) {
+    CPlayer* const player = roster.at(i);
     const double key = !player     ? missing
                        : potential ? player->GetEstimatedPotential(nullptr, nullptr)
                                    : player->GetEstimatedAbility(nullptr, nullptr);
-    keyed.push_back({key, player});
+    keys[i] = {key, player};
   }
   const auto before = [largerFirst](const Keyed& a, const Keyed& b) {
     return KeyThenLastName(a.key, b.key, largerFirst, a.player, b.player);
