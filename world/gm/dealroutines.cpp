@@ -387,11 +387,12 @@ CTeam* KeptTeamDraw::Draw() {
 }
 
 void KeptTeamDraw::Drop(const CTeam* team) {
-  CTeam** const items = kept_.data();
-  const int n = kept_.size();
-  int left = 0;
-  for (int i = 0; i < n; ++i)
-    if (items[i] != team) items[left++] = items[i];
+  CTeam** const end = kept_.data() + kept_.size();
+  CTeam** out = std::find(kept_.data(), end, team);
+  if (out == end) return;
+  for (CTeam** in = out + 1; in != end; ++in)
+    if (*in != team) *out++ = *in;
+  const int left = static_cast<int>(out - kept_.data());
   while (kept_.size() > left) kept_.removeLast();  // no reallocation: a team is listed once
 }
 
