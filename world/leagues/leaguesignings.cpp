@@ -165,12 +165,13 @@ int MinimumGroup(const CPlayer& player) {
 
 // The release test reads these fields of every player of the roster, each in another part of the
 // record: they are fetched a few players ahead, so that the waits overlap. Forced inline: a call of
-// a function that only fetches is taken for one without effect and dropped.
+// a function that only fetches is taken for one without effect and dropped. His injury and
+// position are read for the few whose ability is near the release line alone, and are not fetched.
 constexpr int kFetchAhead = 4;
 
 [[gnu::always_inline]] inline void FetchForRelease(const CPlayer* player) {
   if (!player) return;
-  FetchFields(&player->team, &player->injury, &player->ability, &player->position);
+  FetchFields(&player->team, &player->ability);
 }
 
 // Releases the club's weak players, but never below the league's minimum of fit active players
@@ -194,12 +195,16 @@ void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
   // between goalies and skaters only.
   const double goalieTerm = 0.27 * (league.GetPositionStrength(kPositionGoalie) / 25.0);
   const double skaterTerm = 0.27 * (league.GetPositionStrength(kPositionCentre) / 25.0);
+  // A sum only grows with its term: above the line with the smaller term, he is above it with his
+  // own (the terms are finite, from the league's ranking values).
+  const double lowTerm = std::min(goalieTerm, skaterTerm);
   const QList<CPlayer*> roster = team.franchiseRoster;  // a copy: releases change the list
   for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(roster.size())); ++n) FetchForRelease(roster.at(n));
   for (int n = 0; n < roster.size(); ++n) {
     CPlayer* player = roster.at(n);
     if (n + kFetchAhead < roster.size()) FetchForRelease(roster.at(n + kFetchAhead));
-    if (!player || player->team != team.id || player->injury != kNoInjury) continue;
+    if (!player || player->team != team.id || player->ability + lowTerm > kReleaseAbility) continue;
+    if (player->injury != kNoInjury) continue;
     const double adjusted = player->ability + (player->position == kPositionGoalie ? goalieTerm : skaterTerm);
     if (adjusted > kReleaseAbility) continue;
     if (player->IsOutsideFranchiseSystem() || player->GetTryoutContract()) continue;

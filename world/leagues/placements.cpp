@@ -146,6 +146,7 @@ void TrimHeldRights(HeldRightsTrim& trim) {
 
 // Fills the held lists of the trims in one walk of the player list, in list order.
 void CollectHeld(QList<HeldRightsTrim>& trims) {
+  if (trims.isEmpty()) return;  // most days no team asks for a trim
   for (CPlayer* player : qAsConst(g_PlayerList)) {
     if (!player) continue;
     for (HeldRightsTrim& trim : trims)
@@ -269,12 +270,13 @@ const QList<qint32>& ListOf(const CTeam& team, int list) { return team.developme
 constexpr int kListA = 0, kListB = 1, kListC = 2, kListD = 3;
 
 // The junior-league review reads these fields of every player it looks at; each lies in another
-// part of the record. They are fetched a few players ahead, so that the waits overlap.
+// part of the record. They are fetched a few players ahead, so that the waits overlap. His rating
+// and amateur status are read by the rarer branches alone, and are not fetched.
 constexpr int kFetchAhead = 4;
 
 [[gnu::always_inline]] inline void FetchForJuniorReview(const CPlayer* player) {
-  FetchFields(&player->retired, &player->team, &player->franchiseTeamId, &player->overallRating, &player->ability,
-              &player->position, &player->secondSortValue, &player->amateurStatus);
+  FetchFields(&player->retired, &player->team, &player->franchiseTeamId, &player->ability, &player->position,
+              &player->secondSortValue);
 }
 
 // The review's test of `season - birth year > maximumAge`, for most players by their birth day
@@ -515,6 +517,8 @@ void CLeague::UpdateJuniorLeaguePlayers() {
 
   const int season = CurrentSeason();
   const OverAgeTest overAge(season, rules->maximumAge);
+  // Nothing in the review changes the league's trade frequency.
+  const double tradeShare = tradeFrequency / 100.0;
   for (int n = 0; n < std::min(kFetchAhead, static_cast<int>(players.size())); ++n) FetchForJuniorReview(players.at(n));
   for (int n = 0; n < players.size(); ++n) {
     CPlayer* player = players.at(n);
@@ -524,7 +528,8 @@ void CLeague::UpdateJuniorLeaguePlayers() {
     if (!current || current->league != id) continue;
     const bool withFranchise = player->team == player->franchiseTeamId;
     if (!withFranchise && !current->IsParentTeam(player->franchiseTeamId)) continue;
-    const quint16 rating = player->overallRating;
+    // His rating is read where a branch needs it: nothing before that changes it unless he moved.
+    const auto rating = [player] { return player->overallRating; };
     // His age is worked out where a branch needs it; the test of every player is by birth day.
     int knownAge = -1;
     const auto age = [&] { return knownAge >= 0 ? knownAge : (knownAge = season - view.BirthYear(*player)); };
@@ -547,7 +552,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
         if (parent) {
           const CLeague* parentLeague = GetLeagueByIndex(parent->league);
           const bool candidate =
-              parentLeague && parent->CanPlayerJoinRoster(player) && rating > parentLeague->abilityLow;
+              parentLeague && parent->CanPlayerJoinRoster(player) && rating() > parentLeague->abilityLow;
           if (candidate && !parentLeague->isPlayable) {
             MovePlayerToTeam(player, parent);
             moved = true;
@@ -577,7 +582,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
         for (qint32 farmIndex : farmTeams(*franchise)) {
           CTeam* farm = GetTeamByIndex(farmIndex);
           const CLeague* farmLeague = farm ? GetLeagueByIndex(farm->league) : nullptr;
-          if (!farmLeague || !farm->CanPlayerJoinRoster(player) || farmLeague->abilityTop <= rating) continue;
+          if (!farmLeague || !farm->CanPlayerJoinRoster(player) || farmLeague->abilityTop <= rating()) continue;
           if (farmLeague->isPlayable)
             playableFit = true;
           else
@@ -600,7 +605,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
         if (current->parentTeams[slot] >= 0 && current->parentTeams[slot] == player->franchiseTeamId)
           owner = GetTeamByIndex(current->parentTeams[slot]);
       const CLeague* ownerLeague = owner ? GetLeagueByIndex(owner->league) : nullptr;
-      if (owner && ownerLeague && owner->CanPlayerJoinRoster(player) && rating > ownerLeague->abilityLow &&
+      if (owner && ownerLeague && owner->CanPlayerJoinRoster(player) && rating() > ownerLeague->abilityLow &&
           owner->IsAreaHandledByAi(kTransactionsArea)) {
         MovePlayerToTeam(player, owner);
         moved = true;
@@ -621,7 +626,7 @@ void CLeague::UpdateJuniorLeaguePlayers() {
       }
     }
 
-    if (!moved && withFranchise && player->secondSortValue == 0 && RandUnit() < tradeFrequency / 100.0)
+    if (!moved && withFranchise && player->secondSortValue == 0 && RandUnit() < tradeShare)
       placeUnforced(*current, kListD, player);
   }
 }

@@ -37,9 +37,10 @@ template <typename Visit>
 void ForEachHeld(const Rights& rights, Visit visit) {
   for (int n = 0; n < rights.size(); ++n) {
     const CPlayer::RightsEntry& entry = rights.at(n);
+    if (entry.second < 0) continue;  // no team holds them there (or an earlier entry decides)
     bool earlier = false;
     for (int m = 0; m < n && !earlier; ++m) earlier = rights.at(m).first == entry.first;
-    if (!earlier && entry.second >= 0) visit(entry.first, entry.second);
+    if (!earlier) visit(entry.first, entry.second);
   }
 }
 
@@ -50,10 +51,13 @@ constexpr int kFetchAhead = 8;
 // Reads the players appended since the last read; ids grow with the list, so buckets stay sorted.
 void ReadNewPlayers(RightsIndex& index) {
   const int size = g_PlayerList.size();
+  // The list's slots in a local: the buckets' appends store ints, which the compiler must
+  // otherwise take for the list's own fields.
+  const auto players = g_PlayerList.cbegin();
   for (int i = index.builtSize; i < size; ++i) {
     if (i + kFetchAhead < size)
-      if (const CPlayer* ahead = g_PlayerList.at(i + kFetchAhead)) __builtin_prefetch(&ahead->rights);
-    const CPlayer* player = g_PlayerList.at(i);
+      if (const CPlayer* ahead = players[i + kFetchAhead]) __builtin_prefetch(&ahead->rights);
+    const CPlayer* player = players[i];
     if (!player || player->rights.isEmpty()) continue;
     ForEachHeld(player->rights, [&](qint32 league, qint32 holder) { index.buckets[Key(league, holder)].append(i); });
   }

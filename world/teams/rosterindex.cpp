@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "world/leagues/league.h"
@@ -109,33 +110,46 @@ void Build(RosterIndex& index) {
   index.unknown.clear();
   index.moved.clear();
   index.builtSize = g_PlayerList.size();
-  index.isMoved = QVector<bool>(index.builtSize, false);
+  // In locals: the walks below store ints, which the compiler must take for the index's or the
+  // list's own sizes otherwise.
+  const int size = index.builtSize;
+  const auto players = g_PlayerList.cbegin();
+  index.isMoved = QVector<bool>(size, false);
   const int buckets = g_TeamList.size() + 1;
   const QVector<bool> seedsByBucket = SeedsByBucket(PoolFactsByTeam());
   const bool* seeds = seedsByBucket.constData();
-  index.poolSeed.resize(index.builtSize);
+  index.poolSeed.resize(size);
   qint32* seed = index.poolSeed.data();
   int seedCount = 0;
-  QVector<qint32> bucketOf(2 * index.builtSize, -1);
-  qint32* of = bucketOf.data();
+  // Two slots a player, both written by the walk.
+  const std::unique_ptr<qint32[]> bucketOf(new qint32[2 * static_cast<size_t>(size)]);
+  qint32* of = bucketOf.get();
   QVector<int> start(buckets + 1, 0);
   int* counts = start.data();
-  const auto add = [&](int teamId, qint32 playerId, qint32* slot) {
+  // The bucket of a team id, counted; -1 for an id outside the list, whose player is `unknown`.
+  const auto add = [&](int teamId, qint32 playerId) -> qint32 {
     const int bucket = teamId + 1;
     if (bucket >= 0 && bucket < buckets) {
-      *slot = bucket;
       ++counts[bucket + 1];
-    } else {
-      index.unknown.append(playerId);
+      return bucket;
     }
+    index.unknown.append(playerId);
+    return -1;
   };
-  for (int i = 0; i < index.builtSize; ++i) {
-    const CPlayer* player = g_PlayerList.at(i);
-    if (!player) continue;
-    add(player->team, i, of + 2 * i);
-    if (player->franchiseTeamId != player->team) add(player->franchiseTeamId, i, of + 2 * i + 1);
-    const int franchiseBucket = player->franchiseTeamId + 1;
-    if (franchiseBucket < 0 || franchiseBucket >= buckets || seeds[franchiseBucket]) seed[seedCount++] = i;
+  for (int i = 0; i < size; ++i) {
+    const CPlayer* player = players[i];
+    qint32 first = -1;
+    qint32 second = -1;
+    if (player) {
+      const int team = player->team;
+      const int franchise = player->franchiseTeamId;
+      first = add(team, i);
+      if (franchise != team) second = add(franchise, i);
+      const int franchiseBucket = franchise + 1;
+      if (franchiseBucket < 0 || franchiseBucket >= buckets || seeds[franchiseBucket]) seed[seedCount++] = i;
+    }
+    of[2 * i] = first;
+    of[2 * i + 1] = second;
   }
   index.poolSeed.resize(seedCount);
   index.seeded = true;
@@ -146,9 +160,12 @@ void Build(RosterIndex& index) {
   qint32* ids = index.bucketIds.data();
   QVector<int> next = start;
   int* fill = next.data();
-  for (int i = 0; i < index.builtSize; ++i)
-    for (int k = 2 * i; k < 2 * i + 2; ++k)
-      if (of[k] >= 0) ids[fill[of[k]]++] = i;
+  for (int i = 0; i < size; ++i) {
+    const qint32 first = of[2 * i];
+    const qint32 second = of[2 * i + 1];
+    if (first >= 0) ids[fill[first]++] = i;
+    if (second >= 0) ids[fill[second]++] = i;
+  }
   index.bucketStart = start;
 }
 
@@ -682,6 +699,7 @@ void CollectTeamPlayers(const qint32* teamIds, int teamCount, QVector<CPlayer*>&
       if (playsFor(player)) out.append(player);
     return;
   }
+  const auto players = g_PlayerList.cbegin();
   // Every source of the teams' lookups is marked by list position where its player plays for one
   // of the teams, and the marks are read in list order: a bit per position, cleared as read.
   static std::vector<quint64> marks;
@@ -694,7 +712,7 @@ void CollectTeamPlayers(const qint32* teamIds, int teamCount, QVector<CPlayer*>&
   int low = size;
   int high = -1;
   const auto mark = [&](qint32 id) {
-    if (static_cast<unsigned>(id) < static_cast<unsigned>(size) && playsFor(g_PlayerList.at(id)))
+    if (static_cast<unsigned>(id) < static_cast<unsigned>(size) && playsFor(players[id]))
       bits[id >> 6] |= quint64{1} << (id & 63);
   };
   const auto markSorted = [&](const qint32* begin, const qint32* end) {
@@ -714,7 +732,7 @@ void CollectTeamPlayers(const qint32* teamIds, int teamCount, QVector<CPlayer*>&
   // The moved players (in the order noted) and those appended since the build, each on his own.
   const auto markOne = [&](qint32 id) {
     ++sources;
-    if (static_cast<unsigned>(id) >= static_cast<unsigned>(size) || !playsFor(g_PlayerList.at(id))) return;
+    if (static_cast<unsigned>(id) >= static_cast<unsigned>(size) || !playsFor(players[id])) return;
     bits[id >> 6] |= quint64{1} << (id & 63);
     low = std::min(low, id);
     high = std::max(high, id);
@@ -727,8 +745,7 @@ void CollectTeamPlayers(const qint32* teamIds, int teamCount, QVector<CPlayer*>&
   CPlayer** write = out.data();
   for (int word = low >> 6; word <= high >> 6 && high >= 0; ++word) {
     if (!bits[word]) continue;
-    for (quint64 left = bits[word]; left; left &= left - 1)
-      *write++ = g_PlayerList.at(64 * word + __builtin_ctzll(left));
+    for (quint64 left = bits[word]; left; left &= left - 1) *write++ = players[64 * word + __builtin_ctzll(left)];
     bits[word] = 0;
   }
   out.resize(static_cast<int>(write - out.constData()));

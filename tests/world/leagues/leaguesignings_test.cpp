@@ -80,10 +80,13 @@ TEST_F(LeagueSignings, PlayersOfAbilityFourOrLessAreReleased) {
   league->rosterForwards = 0;  // no minimum holds anyone back
   CPlayer* weak = AddMarketPlayer(world, team, 4.0);
   CPlayer* kept = AddMarketPlayer(world, team, 4.01);
+  CPlayer* hurt = AddMarketPlayer(world, team, 2.0);  // weak, but injured players are kept
+  hurt->injury = 5;
   league->SignPlayersForComputerTeams();
   EXPECT_NE(weak->franchiseTeamId, team->id);
   EXPECT_FALSE(team->franchiseRoster.contains(weak));
   EXPECT_EQ(kept->franchiseTeamId, team->id);
+  EXPECT_EQ(hurt->franchiseTeamId, team->id);
 }
 
 TEST_F(LeagueSignings, ReleasesKeepTheLeaguesMinimumsAndLeaveFarmPlayersAlone) {

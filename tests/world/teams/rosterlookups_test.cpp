@@ -71,3 +71,42 @@ TEST(RosterLookups, TeamLookupsAfterMovesKeepListOrderAndEachPlayerOnce) {
   CollectRosterCandidates(team, found);
   EXPECT_TRUE(found.contains(stays) && found.contains(loaned) && found.contains(joins) && found.contains(newcomer));
 }
+
+// The build files a player under his team and, when it is another, under his franchise team; an
+// id outside the team list sends him to every lookup, and an empty slot of the player list is
+// filed nowhere, the players after it keeping their places.
+TEST(RosterLookups, TheBuildFilesPlayersUnderBothTeamsAndSkipsEmptySlots) {
+  FixtureWorld world;
+  world.BuildGeography();
+  OrganisationWorld w = world.BuildOrganisationWorld();
+  const qint32 team = w.team->id;
+  const qint32 rival = w.rival->id;
+  CPlayer* own = world.AddPlayer(team);
+  CPlayer* gone = world.AddPlayer(team);
+  CPlayer* loaned = world.AddPlayer(rival, team);  // the team's own, playing for the rival
+  CPlayer* stray = world.AddPlayer(team, g_TeamList.size() + 3);
+  CPlayer* last = world.AddPlayer(rival);
+  g_PlayerList[gone->id] = nullptr;
+  {
+    const RosterIndexScope scope;
+    SetRosterIndexVerification(true);
+    const qint32 both[] = {team, rival};
+    QVector<CPlayer*> found;
+    CollectTeamPlayers(both, 2, found);
+    QVector<CPlayer*> playing;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+      if (player && (player->team == team || player->team == rival)) playing.append(player);
+    EXPECT_EQ(found, playing);
+    EXPECT_TRUE(found.contains(own) && found.contains(loaned) && found.contains(stray) && found.contains(last));
+    for (const qint32 asked : {team, rival}) {
+      SCOPED_TRACE(asked);
+      CollectRosterCandidates(asked, found);
+      EXPECT_EQ(StillBelonging(found, asked), Belonging(asked));
+      EXPECT_TRUE(found.contains(loaned) && found.contains(stray));
+      EXPECT_TRUE(InListOrderOnce(found));
+    }
+    EXPECT_EQ(RosterIndexMisses(), 0);
+    SetRosterIndexVerification(false);
+  }
+  g_PlayerList[gone->id] = gone;
+}
