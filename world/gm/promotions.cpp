@@ -129,6 +129,17 @@ struct Promotion {
     player.changed = 1;
   }
 
+  // False only when MatchFreeAgent cannot match him now or after any later match: his best
+  // position fits no open need and he is no prospect with a prospect place open (the needs only
+  // go down). Reads only.
+  bool MayMatchFreeAgent(const CPlayer& player) const {
+    const int best = BestPositionOf(player);
+    if ((goalies > 0 && best == kPositionGoalie) || (defence > 0 && IsDefencePosition(best)) ||
+        (forwards > 0 && best >= kPositionLeftWing))
+      return true;
+    return prospects > 0 && team.IsProspect(&player);
+  }
+
   // The free agent matches a positional need or takes a prospect place (goalies too, and
   // without an open place: the prospect need may go below zero).
   bool MatchFreeAgent(const CPlayer& player) {
@@ -371,8 +382,12 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
     if (gathersFreeAgents) pool.Open();
     FreeAgentStream stream(freeAgents, pool, candidates);
     int stillNeeded = std::max(0, goaliesNeeded) + std::max(0, defenceNeeded) + std::max(0, forwardsNeeded);
-    while (CPlayer* player = stream.Next(gathered)) {
-      if (run.NeedsMet() || freePlaces <= 0) break;
+    // A pool player who can match no need is passed over before the dearer gathering tests: the
+    // loop would pass over him too, and the tests read only.
+    const auto wanted = [&](const CPlayer& player) { return run.MayMatchFreeAgent(player) && gathered(player); };
+    while (!run.NeedsMet() && freePlaces > 0) {
+      CPlayer* player = stream.Next(wanted);
+      if (!player) break;
       if (player->GetEstimatedAbility(this) >= kTooGoodToSign) continue;
       const bool prospect = IsProspect(player);
       if (!run.MatchFreeAgent(*player)) continue;

@@ -473,7 +473,8 @@ bool AbilityBefore(double keyA, const CPlayer* a, double keyB, const CPlayer* b)
 
 using KeyedPlayer = FreeAgentPoolReader::Keyed;
 
-void SortKeyed(QVector<KeyedPlayer>& players) {
+template <typename Keyed>
+void SortKeyed(Keyed& players) {
   std::sort(players.begin(), players.end(),
             [](const KeyedPlayer& a, const KeyedPlayer& b) { return AbilityBefore(a.key, a.player, b.key, b.player); });
 }
@@ -502,39 +503,42 @@ bool MovedKeysHold(const RosterIndex& index) {
 // (of an earlier day too) is a hint: its players whose estimate is unchanged keep their order when
 // it still holds, and the others, sorted apart, are merged in. The order is total (ids last): any
 // way to a sorted list gives the list the sort of the whole pool gives.
-QVector<KeyedPlayer> SortedPool(const RosterIndex& index) {
+std::vector<KeyedPlayer> SortedPool(const RosterIndex& index) {
   const int size = g_PlayerList.size();
-  QVector<quint8> state(size, 0);  // 1: in the pool, 2: taken
+  std::vector<quint8> state(size, 0);  // 1: in the pool, 2: taken
   quint8* in = state.data();
   for (qint32 id : qAsConst(index.freeAgents))
     if (RecordAt(g_PlayerList, id)) in[id] = 1;
-  QVector<KeyedPlayer> kept;
-  QVector<KeyedPlayer> rest;
+  std::vector<KeyedPlayer> kept;
+  std::vector<KeyedPlayer> rest;
   kept.reserve(index.freeAgents.size());
+  rest.reserve(index.freeAgents.size());
+  const qint32* hintIds = index.hintIds.constData();
+  const double* hintKeys = index.hintKeys.constData();
   for (int n = 0; n < index.hintIds.size(); ++n) {
-    const qint32 id = index.hintIds.at(n);
+    const qint32 id = hintIds[n];
     if (id < 0 || id >= size || in[id] != 1) continue;
     in[id] = 2;
     CPlayer* player = g_PlayerList.at(id);
     const double key = AbilityKey(player);
-    (key == index.hintKeys.at(n) ? kept : rest).append({key, player});
+    (key == hintKeys[n] ? kept : rest).push_back({key, player});
   }
   for (qint32 id : qAsConst(index.freeAgents))
     if (in[id] == 1) {
       CPlayer* player = g_PlayerList.at(id);
-      rest.append({AbilityKey(player), player});
+      rest.push_back({AbilityKey(player), player});
     }
   const auto before = [](const KeyedPlayer& a, const KeyedPlayer& b) {
     return AbilityBefore(a.key, a.player, b.key, b.player);
   };
-  for (int n = 1; n < kept.size(); ++n)
-    if (!before(kept.at(n - 1), kept.at(n))) {
-      kept += rest;
+  for (size_t n = 1; n < kept.size(); ++n)
+    if (!before(kept[n - 1], kept[n])) {
+      kept.insert(kept.end(), rest.cbegin(), rest.cend());
       SortKeyed(kept);
       return kept;
     }
   SortKeyed(rest);
-  QVector<KeyedPlayer> merged(kept.size() + rest.size());
+  std::vector<KeyedPlayer> merged(kept.size() + rest.size());
   std::merge(kept.cbegin(), kept.cend(), rest.cbegin(), rest.cend(), merged.begin(), before);
   return merged;
 }
@@ -555,7 +559,7 @@ void SortPoolByAbility(RosterIndex& index) {
   }
   index.orderChecked = index.steadyDepth > 0;
   if (valid) return;
-  const QVector<KeyedPlayer> keyed = SortedPool(index);
+  const std::vector<KeyedPlayer> keyed = SortedPool(index);
   if (index.verify) {
     // The whole pool sorted afresh: the hint must have led to the same list.
     QVector<KeyedPlayer> fresh;
@@ -566,14 +570,19 @@ void SortPoolByAbility(RosterIndex& index) {
                                  [](const KeyedPlayer& a, const KeyedPlayer& b) { return a.player == b.player; });
     if (!same) ++index.misses;
   }
-  index.byAbility.clear();
-  index.abilityKeys.clear();
+  const int count = static_cast<int>(keyed.size());
+  index.byAbility.resize(count);
+  index.abilityKeys.resize(count);
   index.poolPosition.fill(-1, g_PlayerList.size());
-  for (const KeyedPlayer& entry : qAsConst(keyed)) {
-    const qint32 id = entry.player->id;
-    if (id >= 0 && id < index.poolPosition.size()) index.poolPosition[id] = index.byAbility.size();
-    index.byAbility.append(entry.player->id);
-    index.abilityKeys.append(entry.key);
+  qint32* ids = index.byAbility.data();
+  double* keys = index.abilityKeys.data();
+  int* position = index.poolPosition.data();
+  const int positions = index.poolPosition.size();
+  for (int n = 0; n < count; ++n) {
+    const qint32 id = keyed[n].player->id;
+    if (id >= 0 && id < positions) position[id] = n;
+    ids[n] = id;
+    keys[n] = keyed[n].key;
   }
   index.byAbilityBuilt = true;
   index.hintIds = index.byAbility;

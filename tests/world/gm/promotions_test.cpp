@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
@@ -11,6 +13,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -172,6 +175,82 @@ TEST(KiPromotePlayers, AFreeAgentEstimatedAtNineIsNeverSigned) {
       EXPECT_EQ(t.CountTryouts(), 1) << ability;
     }
   }
+}
+
+// Inside a roster-index scope the free agents come from the day's pool in ability order, and
+// the pool's players who fit no open need are passed over unread: the signings are those of the
+// same promotion outside a scope (every player of the list walked), also where the fit shows only
+// once a need is met. Prospects are players under 21 (born after 1993-07-01).
+TEST(KiPromotePlayers, ThePoolSignsWhomTheWalkOfTheWholeListSigns) {
+  struct Agent {
+    int position;
+    double ability;
+    int birthYear;
+  };
+  struct Case {
+    const char* name;
+    int needs[4];           // goalies, defencemen, forwards, prospects
+    QVector<Agent> agents;  // free agents, in the list's order
+    QVector<int> signees;   // the agents signed to a contract
+  };
+  const Case cases[] = {
+      {"a goalie past better skaters",
+       {1, 0, 0, 0},
+       {{kPositionCentre, 7.0, 1985}, {kPositionLeftDefence, 6.5, 1985}, {kPositionGoalie, 5.0, 1985}},
+       {2}},
+      {"a prospect place taken by a young goalie",
+       {0, 0, 0, 1},
+       {{kPositionCentre, 7.0, 1985}, {kPositionGoalie, 5.0, 1996}},
+       {1}},
+      {"a defenceman, no prospect place for the young centre",
+       {0, 1, 0, 0},
+       {{kPositionCentre, 7.0, 1996}, {kPositionRightDefence, 5.0, 1985}},
+       {1}},
+      {"the goalie first, then the young centre once the positions are met",
+       {1, 0, 0, 1},
+       {{kPositionGoalie, 6.0, 1985}, {kPositionLeftDefence, 6.5, 1985}, {kPositionCentre, 5.0, 1996}},
+       {0, 2}},
+  };
+  struct Outcome {
+    QVector<qint32> franchise;  // each agent's franchise team, -9 on a tryout
+    int left[4];
+    bool met;
+    bool operator==(const Outcome& o) const {
+      return franchise == o.franchise && std::equal(left, left + 4, o.left) && met == o.met;
+    }
+  };
+  const auto run = [](const Case& c, bool scoped) {
+    RandSeedValue(4242);
+    PromotionWorld t;
+    t.w.rules->prospectAgeLimit = 21;
+    // Full rosters: the roster checks a signing runs (the team's, then its farm's) ask for nobody.
+    t.world.AddCheckRoster(t.w.team);
+    t.world.AddCheckRoster(t.w.farm);
+    QVector<CPlayer*> agents;
+    for (const Agent& a : c.agents) {
+      CPlayer* player = t.world.AddPlayer(-1);
+      player->position = a.position;
+      player->ability = a.ability;
+      player->SetBirthDate(a.birthYear, 1, 1);
+      agents.append(player);
+    }
+    Outcome out{{}, {c.needs[0], c.needs[1], c.needs[2], c.needs[3]}, false};
+    SetRosterIndexVerification(true);
+    {
+      std::optional<RosterIndexScope> scope;
+      if (scoped) scope.emplace();
+      out.met = t.w.team->KiPromotePlayers(out.left[0], out.left[1], out.left[2], out.left[3], kNoCap, kNoFloor, 0,
+                                           true, true, false, false);
+    }
+    EXPECT_EQ(RosterIndexMisses(), 0) << c.name;
+    SetRosterIndexVerification(false);
+    for (const CPlayer* player : qAsConst(agents))
+      out.franchise.append(player->HasTryoutContract() ? -9 : player->franchiseTeamId);
+    for (int n = 0; n < agents.size(); ++n)
+      EXPECT_EQ(out.franchise.at(n), c.signees.contains(n) ? t.w.team->id : kNoIndex) << c.name << ", agent " << n;
+    return out;
+  };
+  for (const Case& c : cases) EXPECT_TRUE(run(c, true) == run(c, false)) << c.name;
 }
 
 TEST(GetInjuredPlayerAwaitingReplacement, TheFirstInjuryListPlayerAwaitingOne) {
