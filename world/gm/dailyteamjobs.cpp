@@ -8,6 +8,7 @@
 #include "world/gm/tradegrading.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
+#include "world/players/clubgames.h"
 #include "world/players/player.h"
 #include "world/records/arena.h"
 #include "world/records/base/prefetch.h"
@@ -17,6 +18,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/lineuproster.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -203,11 +205,13 @@ void CTeam::RecallLoanedPlayers() {
 }
 
 void CTeam::KiPrepareNextGame() {
-  CGame* game = GetNextGame();
   if (lineupMode == 0) {
-    KiSetDressedPlayers(nullptr);
+    // The next game and the club games the dress values read, in one walk of the schedules.
+    CPlayer::ClubGames clubGames;
+    CGame* game = ReadClubGamesAndNextGame(*this, clubGames);
+    SetDressedPlayers(*this, nullptr, clubGames);
     if (HasMinimumPlayers() || !IsHumanControlled()) KiSetLines(game);
-  } else if (lineupMode == 1) {
-    KiSetLines(game);
+    return;
   }
+  if (lineupMode == 1) KiSetLines(GetNextGame());
 }

@@ -39,10 +39,18 @@ QString RoundSuffix(int round) {
 }  // namespace
 
 quint16 CTeam::GetActiveRosterCount() const {
+  // Without the two-way exemption every active player counts against the roster
+  // (CountsAgainstRoster's first tests, asked once).
+  const CLeague* own = GetLeagueByIndex(league);
+  const CLeagueRules* rules = own ? GetRulesByIndex(own->rulesIndex) : nullptr;
+  const bool everyoneCounts = rules && !rules->exemptTwoWayFromRoster;
+  // The walk calls nothing that looks candidates up: one list serves every call.
+  thread_local QVector<CPlayer*> candidates;
+  CollectRosterCandidates(id, candidates);
   quint16 count = 0;
-  for (const CPlayer* player : RosterCandidates(id))
+  for (const CPlayer* player : qAsConst(candidates))
     if (player && !player->retired && player->team == id && player->rosterStatus == kRosterActive &&
-        player->CountsAgainstRoster(this))
+        (everyoneCounts || player->CountsAgainstRoster(this)))
       ++count;
   return count;
 }

@@ -127,24 +127,65 @@ double LastResultBonus(const CTeam& club, const CGame* last, const CPlayer& play
 }
 }  // namespace
 
+namespace {
+
+// ReadClubGames's counts, one game at a time.
+class ClubGamesReader {
+ public:
+  ClubGamesReader() : today_(WorldDate()), since_(today_.addDays(-kRecentDays)) {}
+  // A game of the club.
+  void Visit(const CGame& game) {
+    if (game.date > since_ && game.date < today_) ++count_;
+    if (game.played && (!last_ || game.date > last_->date)) last_ = &game;
+  }
+  void Into(CPlayer::ClubGames& games) const {
+    games.sinceLastWeek = count_;
+    games.lastPlayed = last_;
+  }
+
+ private:
+  QDate today_;
+  QDate since_;
+  quint16 count_ = 0;
+  const CGame* last_ = nullptr;
+};
+
+}  // namespace
+
 void ReadClubGames(const CTeam& club, CPlayer::ClubGames& games) {
   games.club = &club;
   games.sinceLastWeek = 0;
   games.lastPlayed = nullptr;
   const CLeague* own = GetLeagueByIndex(club.league);
   if (!own) return;
-  const QDate today = WorldDate();
-  const QDate since = today.addDays(-kRecentDays);
-  quint16 count = 0;
-  const CGame* last = nullptr;
-  const auto visit = [&](const CGame& game) {
-    if (!game.Involves(club.id)) return;
-    if (game.date > since && game.date < today) ++count;
-    if (game.played && (!last || game.date > last->date)) last = &game;
+  ClubGamesReader reader;
+  VisitLeagueGames(*own, [&](const CGame& game) {
+    if (game.Involves(club.id)) reader.Visit(game);
+  });
+  reader.Into(games);
+}
+
+CGame* ReadClubGamesAndNextGame(const CTeam& club, CPlayer::ClubGames& games) {
+  games.club = &club;
+  games.sinceLastWeek = 0;
+  games.lastPlayed = nullptr;
+  const CLeague* own = GetLeagueByIndex(club.league);
+  ClubGamesReader reader;
+  CGame* next = nullptr;
+  // The league's schedule, then every tournament: the next game is looked for in all of them,
+  // the club games in the league's own.
+  const auto walk = [&](const QList<CGame*>& list, bool clubGames) {
+    for (CGame* game : list) {
+      if (!game || !game->Involves(club.id)) continue;
+      if (clubGames) reader.Visit(*game);
+      if (!game->played && (!next || game->date < next->date)) next = game;
+    }
   };
-  VisitLeagueGames(*own, visit);
-  games.sinceLastWeek = count;
-  games.lastPlayed = last;
+  if (own) walk(own->schedule, true);
+  for (const CTournament* tournament : g_TournamentList)
+    if (tournament) walk(tournament->games, own && tournament->leagueId == own->id);
+  if (own) reader.Into(games);
+  return next;
 }
 
 double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "world/players/player.h"
 #include "world/records/store/fwd.h"
 
 // The players a team's lineup is made from: those of its franchise roster, then of each parent
@@ -16,3 +17,7 @@ int BestDefenceRating(const CPlayer& player);
 // Defencemen a lineup of `skaters` wants: 2 for 5-6 skaters up to 9 for 24; any other count
 // wants 10.
 int DefenceWanted(int skaters);
+
+// CTeam::KiSetDressedPlayers with the club games the dress values read: `clubGames` read
+// already for the team (ReadClubGames), or read at the first dress value that needs them.
+void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames);

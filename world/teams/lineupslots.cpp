@@ -87,13 +87,18 @@ int BestDefenceRating(const CPlayer& player) {
 }
 
 void CTeam::KiSetDressedPlayers(const CGame* game) {
-  const CLeague* own = GetLeagueByIndex(league);
+  CPlayer::ClubGames clubGames;
+  SetDressedPlayers(*this, game, clubGames);
+}
+
+void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames) {
+  const CLeague* own = GetLeagueByIndex(team.league);
   const CLeagueRules* rules = own ? GetRulesByIndex(own->rulesIndex) : nullptr;
   if (!rules) return;
 
   DressList goalieList;
   DressList skaters;
-  VisitLineupRoster(*this, [&](CPlayer& player, bool ownRoster) {
+  VisitLineupRoster(team, [&](CPlayer& player, bool ownRoster) {
     if (!player.IsFitToPlay()) {
       // An unfit player left dressed would reach the line builder, which trusts the flags.
       if (player.dressed && ownRoster) player.changed = 1;
@@ -107,7 +112,7 @@ void CTeam::KiSetDressedPlayers(const CGame* game) {
 
   // Keys: a forward ranks among the defencemen less his best defence rating, a defenceman
   // among the forwards less his best forward rating; a skater of no position both ways.
-  CPlayer::ClubGames clubGames;  // nothing below changes a schedule
+  // Nothing below changes a schedule: the club games are read once.
   for (CPlayer* player : qAsConst(skaters)) {
     const double value = player->CalcDressValue(game, &clubGames);
     const bool forward = player->position >= kPositionLeftWing && player->position <= kPositionRightWing;

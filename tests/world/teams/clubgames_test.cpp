@@ -1,6 +1,7 @@
 // The dress value's one walk of a club's schedule reads what CTeam::CountGamesSince and
 // CTeam::GetLastPlayedGame read: the week's edges, other clubs' games, the league's tournaments
-// (not another league's) and ties of the latest date.
+// (not another league's) and ties of the latest date; the walk that also finds the next game
+// finds CTeam::GetNextGame's, in every tournament.
 #include "world/players/clubgames.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,12 @@ TEST(ClubGames, OneWalkReadsWhatTheTwoTeamQueriesRead) {
     EXPECT_EQ(games.club, club) << stage;
     EXPECT_EQ(games.sinceLastWeek, club->CountGamesSince(today.addDays(-7))) << stage;
     EXPECT_EQ(games.lastPlayed, club->GetLastPlayedGame()) << stage;
+    // The walk that also finds the next game, in every tournament.
+    CPlayer::ClubGames withNext;
+    EXPECT_EQ(ReadClubGamesAndNextGame(*club, withNext), club->GetNextGame()) << stage;
+    EXPECT_EQ(withNext.club, games.club) << stage;
+    EXPECT_EQ(withNext.sinceLastWeek, games.sinceLastWeek) << stage;
+    EXPECT_EQ(withNext.lastPlayed, games.lastPlayed) << stage;
   };
   expectSame("no games");
 
@@ -52,4 +59,13 @@ TEST(ClubGames, OneWalkReadsWhatTheTwoTeamQueriesRead) {
   ReadClubGames(*club, games);
   EXPECT_EQ(games.lastPlayed, first);
   EXPECT_EQ(games.sinceLastWeek, 4) << "the game six days ago, two played on the latest date, the cup game";
+
+  // The next game comes from another league's tournament too; of two on its date the first met
+  // (the league's cup comes first in the tournament list) stays.
+  CGame* foreignNext = world.AddTournamentGame(foreignCup, today.addDays(-9), rival->id, club->id);
+  expectSame("next game abroad");
+  EXPECT_EQ(club->GetNextGame(), foreignNext);
+  CGame* cupNext = world.AddTournamentGame(cup, today.addDays(-9), club->id, third->id);
+  expectSame("next game tied");
+  EXPECT_EQ(club->GetNextGame(), cupNext);
 }
