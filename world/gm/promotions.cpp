@@ -197,6 +197,9 @@ class FreeAgentStream {
   template <typename Gathered>
   CPlayer* Next(Gathered test) {
     if (!poolReady_) AdvancePool(test);
+    // The organisation's players were gathered before the first signing, whose roster check
+    // may sign or move one of them: the next one is tested again at every read.
+    while (g_ < gathered_.size() && !test(*gathered_.at(g_))) ++g_;
     CPlayer* own = g_ < gathered_.size() ? gathered_.at(g_) : nullptr;
     if (own && (!pooled_ || Before(own, pooled_))) {
       ++g_;

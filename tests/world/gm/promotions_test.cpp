@@ -179,8 +179,10 @@ TEST(KiPromotePlayers, AFreeAgentEstimatedAtNineIsNeverSigned) {
 
 // Inside a roster-index scope the free agents come from the day's pool in ability order, and
 // the pool's players who fit no open need are passed over unread: the signings are those of the
-// same promotion outside a scope (every player of the list walked), also where the fit shows only
-// once a need is met. Prospects are players under 21 (born after 1993-07-01).
+// same promotion outside a scope (every player of the list walked, the free agents gathered
+// before the first signing), also where the fit shows only once a need is met, and where a
+// signing's own roster check signs a gathered player first. Prospects are players under 21
+// (born after 1993-07-01).
 TEST(KiPromotePlayers, ThePoolSignsWhomTheWalkOfTheWholeListSigns) {
   struct Agent {
     int position;
@@ -192,6 +194,7 @@ TEST(KiPromotePlayers, ThePoolSignsWhomTheWalkOfTheWholeListSigns) {
     int needs[4];           // goalies, defencemen, forwards, prospects
     QVector<Agent> agents;  // free agents, in the list's order
     QVector<int> signees;   // the agents signed to a contract
+    bool fullRosters = true;
   };
   const Case cases[] = {
       {"a goalie past better skaters",
@@ -210,6 +213,13 @@ TEST(KiPromotePlayers, ThePoolSignsWhomTheWalkOfTheWholeListSigns) {
        {1, 0, 0, 1},
        {{kPositionGoalie, 6.0, 1985}, {kPositionLeftDefence, 6.5, 1985}, {kPositionCentre, 5.0, 1996}},
        {0, 2}},
+      // Empty rosters: the goalie's signing runs the roster check, which signs the other two;
+      // the centre the promotion had gathered is then no free agent to sign again.
+      {"the signing's own roster check signs the rest",
+       {1, 0, 0, 1},
+       {{kPositionGoalie, 6.0, 1985}, {kPositionLeftDefence, 6.5, 1985}, {kPositionCentre, 5.0, 1996}},
+       {0, 1, 2},
+       false},
   };
   struct Outcome {
     QVector<qint32> franchise;  // each agent's franchise team, -9 on a tryout
@@ -224,8 +234,10 @@ TEST(KiPromotePlayers, ThePoolSignsWhomTheWalkOfTheWholeListSigns) {
     PromotionWorld t;
     t.w.rules->prospectAgeLimit = 21;
     // Full rosters: the roster checks a signing runs (the team's, then its farm's) ask for nobody.
-    t.world.AddCheckRoster(t.w.team);
-    t.world.AddCheckRoster(t.w.farm);
+    if (c.fullRosters) {
+      t.world.AddCheckRoster(t.w.team);
+      t.world.AddCheckRoster(t.w.farm);
+    }
     QVector<CPlayer*> agents;
     for (const Agent& a : c.agents) {
       CPlayer* player = t.world.AddPlayer(-1);
