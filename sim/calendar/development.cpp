@@ -377,8 +377,10 @@ template <class Line>
 template <class Line>
 [[gnu::always_inline]] inline void FetchNewestLines(const QList<Line*>& lines) {
   const int size = lines.size();
-  for (int i = std::max(0, size - kNewestLinesFetched); i < size; ++i)
-    FetchFields(static_cast<const CGameLineKey*>(lines.at(i)));
+  for (int i = std::max(0, size - kNewestLinesFetched); i < size; ++i) {
+    const char* line = reinterpret_cast<const char*>(lines.at(i));
+    FetchFields(line, line + 64, line + sizeof(Line) - 1);
+  }
 }
 
 // The record's fields the month reads, and the totals the shortfall sums into, line by line.

@@ -16,6 +16,11 @@ struct Tables {
   QVector<bool> built;
   bool verify = false;
   int misses = 0;
+  // The table found last, for the next walk of the same league: its league, the schedule size it
+  // was built for and its entries.
+  const CLeague* lastLeague = nullptr;
+  int lastSize = 0;
+  const GameFacts* lastEntries = nullptr;
 };
 
 Tables& State() {
@@ -50,6 +55,9 @@ const QVector<GameFacts>* TableOf(Tables& tables, const CLeague& league) {
       facts[i] = {true, game->date.isValid(), game->date.isValid() ? game->date.toJulianDay() : 0, game->type};
     }
   }
+  tables.lastLeague = &league;
+  tables.lastSize = facts.size();
+  tables.lastEntries = facts.constData();
   return &facts;
 }
 
@@ -62,6 +70,8 @@ DevelopmentGamesScope::~DevelopmentGamesScope() {
   if (--tables.depth > 0) return;
   tables.byLeague.clear();
   tables.built.clear();
+  tables.lastLeague = nullptr;
+  tables.lastEntries = nullptr;
 }
 
 bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type,
@@ -96,9 +106,16 @@ LineGameFactsReader::LineGameFactsReader(int league, const QDate& today) : m_lea
   Tables& tables = State();
   const CLeague* own = GetLeagueByIndex(league);
   if (tables.depth <= 0 || tables.verify || !own || !today.isValid()) return;
+  m_julianDay = today.toJulianDay();
+  // The walks of one team's players read one league's table: it stands as built while its
+  // schedule keeps the size it was built for.
+  if (own == tables.lastLeague && own->schedule.size() == tables.lastSize) {
+    m_facts = tables.lastEntries;
+    m_count = tables.lastSize;
+    return;
+  }
   const QVector<GameFacts>* facts = TableOf(tables, *own);
   if (!facts) return;
-  m_julianDay = today.toJulianDay();
   m_facts = facts->constData();
   m_count = facts->size();
 }

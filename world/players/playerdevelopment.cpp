@@ -206,7 +206,10 @@ bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int 
   const LineGameFactsReader facts(league, today);
   bool scheduleSpan = true;
   for (int i = lines.size() - 1; i >= 0; --i) {
-    if (i >= kFetchLineAhead) FetchFields(static_cast<const CGameLineKey*>(lines.at(i - kFetchLineAhead)));
+    if (i >= kFetchLineAhead) {
+      const char* ahead = reinterpret_cast<const char*>(lines.at(i - kFetchLineAhead));
+      FetchFields(ahead, ahead + 64, ahead + sizeof(Line) - 1);
+    }
     const Line& line = *lines.at(i);
     if (line.tournament != -1) scheduleSpan = false;
     qint64 back = 0;

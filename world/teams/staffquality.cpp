@@ -176,9 +176,10 @@ quint16 CTeam::GetDefensiveStaffQuality() const {
 
 quint16 CTeam::GetGoalieStaffQuality() const { return GoalieRating(*this, AssistantsOf(*this), GetAverageAge()); }
 
-TeamStaffQualities GetTeamStaffQualities(const CTeam& team) {
+TeamStaffQualities GetTeamStaffQualities(const CTeam& team) { return GetTeamStaffQualities(team, AssistantsOf(team)); }
+
+TeamStaffQualities GetTeamStaffQualities(const CTeam& team, const Assistants& assistants) {
   const double averageAge = team.GetAverageAge();
-  const Assistants assistants = AssistantsOf(team);
   TeamStaffQualities q;
   q.mental = MentalRating(team, assistants, averageAge);
   q.physical = SkillAreaRating(team, assistants, Area::kPhysical, averageAge);

@@ -179,20 +179,25 @@ void BalanceFarmPair(CTeam& team, const CLeague& ownLeague, const FarmLevel& low
 
 using PlayerRow = std::vector<CPlayer*>;
 
-// Highest key first, equal keys by last name. Keys and names are read once per player.
+// Highest key first, equal keys by last name. Keys are read once per player, names only when keys
+// tie, each at most once.
 template <typename Key>
 void SortHighestFirst(PlayerRow& players, Key key) {
   struct Entry {
     decltype(key(*players.front())) value;
-    const QString* lastName;  // the name table's text: read only when keys tie
+    mutable const QString* lastName;  // the name table's text, looked up at the first tie
     CPlayer* player;
+    const QString& Name() const {
+      if (!lastName) lastName = &player->GetLastName();
+      return *lastName;
+    }
   };
   thread_local std::vector<Entry> entries;
   entries.clear();
-  for (CPlayer* player : players) entries.push_back({key(*player), &player->GetLastName(), player});
+  for (CPlayer* player : players) entries.push_back({key(*player), nullptr, player});
   StableSortShort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.value != b.value) return a.value > b.value;
-    return *a.lastName < *b.lastName;
+    return a.Name() < b.Name();
   });
   for (size_t i = 0; i < players.size(); ++i) players[i] = entries[i].player;
 }
@@ -356,12 +361,16 @@ void CTeam::UpdateTrainingMultipliers(const QList<CPlayer*>& players) {
   int forwardCoaching = 10;
   int defenceCoaching = 10;
   int goalieCoaching = 10;
+  // The assistants, in the walk's order, also make up the staff qualities below.
+  thread_local std::vector<const CPersonal*> assistants;
+  assistants.clear();
   if (playable) {
     forwardCoaching = defenceCoaching = goalieCoaching = 0;
     VisitTeamStaff(id, [&](qint32, const CPersonal& staff) {
       if (staff.team != id) return true;
       if (staff.role != kRoleManagerAndCoach && staff.role != kRoleHeadCoach && staff.role != kRoleAssistantCoach)
         return true;
+      if (staff.role == kRoleAssistantCoach) assistants.push_back(&staff);
       const int lowered = staff.role == kRoleAssistantCoach ? 0 : 2;
       forwardCoaching = std::max(forwardCoaching, staff.offensiveSkills - lowered);
       defenceCoaching = std::max(defenceCoaching, staff.defensiveSkills - lowered);
@@ -373,7 +382,7 @@ void CTeam::UpdateTrainingMultipliers(const QList<CPlayer*>& players) {
   enum { kMentalSkater, kMentalGoalie, kPhysical, kOffence, kDefence, kGoalie, kAreaValues };
   int points[kAreaValues] = {};
   if (playable) {
-    const TeamStaffQualities quality = GetTeamStaffQualities(*this);
+    const TeamStaffQualities quality = GetTeamStaffQualities(*this, assistants);
     points[kMentalSkater] = AreaShare(quality.mental, mentalSkaters);
     points[kMentalGoalie] = mentalGoalies > 0 ? AreaShare(quality.mental, 5) : 0;
     points[kPhysical] = AreaShare(quality.physical, focused[kPhysicalArea]);

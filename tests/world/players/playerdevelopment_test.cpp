@@ -426,6 +426,33 @@ TEST_F(RatingDevelopmentTest, TheShortfallFromTheMonthEndsGameTableIsThatOfTheGa
   SetDevelopmentGamesVerification(false);
 }
 
+// Walks of one league one after another read the table kept from the last one; a game added to the
+// schedule between them is found all the same, and a walk of another league between them changes
+// nothing.
+TEST_F(RatingDevelopmentTest, ConsecutiveWalksOfOneLeagueSeeTheScheduleAsItGrew) {
+  CLeague* league = w.growth.organisation.league;
+  const QDate today = WorldDate();
+  const DevelopmentGamesScope scope;
+  CPlayer* first = world.AddDevelopingPlayer(w.growth, w.computer, kPositionCentre, 22);
+  CPlayer* second = world.AddDevelopingPlayer(w.growth, w.computer, kPositionLeftWing, 22);
+  const auto line = [&](CPlayer* p, CLeague* in, int daysBack) {
+    CGame* game = world.AddScheduleGame(in, today.addDays(-daysBack), w.computer->id, w.human->id);
+    world.AddSkaterGameLine(p, *game, w.computer->id)->evenStrengthTime = 900;
+  };
+  line(first, league, 20);
+  line(second, league, 12);
+  EXPECT_EQ(first->GetGamesPlayedShortfall(), 7);
+  EXPECT_EQ(second->GetGamesPlayedShortfall(), 7);
+  line(second, league, 3);  // the schedule grows between two walks of the league
+  EXPECT_EQ(second->GetGamesPlayedShortfall(), 6);
+  EXPECT_EQ(first->GetGamesPlayedShortfall(), 7);
+  CLeague* other = world.AddLeague(QStringLiteral("Other"));
+  line(first, other, 2);  // his walk reads the other league's table too
+  line(first, league, 1);
+  EXPECT_EQ(first->GetGamesPlayedShortfall(), 6);
+  EXPECT_EQ(second->GetGamesPlayedShortfall(), 6);
+}
+
 TEST_F(RatingDevelopmentTest, TheLeagueFitIsTheDistanceOfTheAdjustedAbilityFromSeven) {
   CPlayer* p = Add(kPositionCentre);
   p->ability = 9.5;
