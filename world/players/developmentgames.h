@@ -37,8 +37,19 @@ class LineGameFactsReader {
 
   LineGameFactsReader(int league, const QDate& today);
   bool Facts(int league, int tournament, int gameId, qint64& daysBack, quint16& type, bool& dated) const {
-    if (!m_facts || league != m_league || tournament != -1)
-      return LineGameFacts(league, tournament, gameId, m_today, daysBack, type, dated);
+    if (!m_facts || league != m_league || tournament != -1) {
+      // Through locals of its own, so that a walk's own values are not taken by address.
+      qint64 back = 0;
+      quint16 kind = 0;
+      bool valid = false;
+      const bool found = LineGameFacts(league, tournament, gameId, m_today, back, kind, valid);
+      if (found) {
+        daysBack = back;
+        type = kind;
+        dated = valid;
+      }
+      return found;
+    }
     if (gameId < 0 || gameId >= m_count || !m_facts[gameId].exists) return false;
     const Entry& game = m_facts[gameId];
     daysBack = game.dated ? m_julianDay - game.julianDay : 0;

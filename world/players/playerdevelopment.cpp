@@ -2,9 +2,9 @@
 // the age factor, the caps above the potentials, the playing-time measures and the weekly
 // growth rates toward the potentials.
 #include <QString>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "world/leagues/league.h"
 #include "world/players/developmentgames.h"
@@ -182,12 +182,12 @@ void CPlayer::CapMentalGrowth(double& growth) const {
 }
 
 namespace {
-void AddLines(CSkaterStatTotals& totals, const std::vector<const CSkaterGameLine*>& lines) {
-  totals.AddGameLines(lines.data(), static_cast<int>(lines.size()));
+void AddLines(CSkaterStatTotals& totals, const CSkaterGameLine* const* lines, int count) {
+  totals.AddGameLines(lines, count);
 }
 
-void AddLines(CGoalieStatTotals& totals, const std::vector<const CGoalieGameLine*>& lines) {
-  for (const CGoalieGameLine* line : lines) totals.AddGameLine(*line);
+void AddLines(CGoalieStatTotals& totals, const CGoalieGameLine* const* lines, int count) {
+  for (int i = 0; i < count; ++i) totals.AddGameLine(*lines[i]);
 }
 
 // The lines are records of their own, far apart: a walk fetches each some lines ahead of its read.
@@ -201,16 +201,18 @@ template <class Line, class Totals>
 bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int league, int days) {
   totals.Clear();
   const QDate today = WorldDate();
-  thread_local std::vector<const Line*> counted;
-  counted.clear();
+  // The walk's pointers stay in registers: the lines in the list's block, the counted ones on the stack.
+  QVarLengthArray<const Line*, 64> counted;
   const LineGameFactsReader facts(league, today);
   bool scheduleSpan = true;
-  for (int i = lines.size() - 1; i >= 0; --i) {
+  const int size = lines.size();
+  Line* const* listed = size > 0 ? &lines.at(0) : nullptr;
+  for (int i = size - 1; i >= 0; --i) {
     if (i >= kFetchLineAhead) {
-      const char* ahead = reinterpret_cast<const char*>(lines.at(i - kFetchLineAhead));
+      const char* ahead = reinterpret_cast<const char*>(listed[i - kFetchLineAhead]);
       FetchFields(ahead, ahead + 64, ahead + sizeof(Line) - 1);
     }
-    const Line& line = *lines.at(i);
+    const Line& line = *listed[i];
     if (line.tournament != -1) scheduleSpan = false;
     qint64 back = 0;
     quint16 type = 0;
@@ -222,9 +224,9 @@ bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int 
       if (line.league == league) scheduleSpan = false;
       continue;
     }
-    counted.push_back(&line);
+    counted.append(&line);
   }
-  AddLines(totals, counted);
+  AddLines(totals, counted.constData(), counted.size());
   return scheduleSpan;
 }
 }  // namespace
