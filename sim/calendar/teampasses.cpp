@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -470,10 +471,11 @@ PlayersByTeam IndexPlayersByTeam() {
 QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable, const PlayersByTeam& byTeam) {
   if (!playable) return byTeam.value(team.id);
   QList<CPlayer*> players;
-  QList<const QList<CPlayer*>*> rosters{&team.franchiseRoster};
-  const QList<CTeam*> parents = team.GetParentTeams();
-  for (const CTeam* parent : parents)
-    if (parent) rosters.append(&parent->franchiseRoster);
+  // The rosters of the team and of its parent teams as GetParentTeams lists them.
+  QVarLengthArray<const QList<CPlayer*>*, 8> rosters;
+  rosters.append(&team.franchiseRoster);
+  for (const qint32 parentIndex : team.parentTeams)
+    if (const CTeam* parent = GetTeamByIndex(parentIndex)) rosters.append(&parent->franchiseRoster);
   int most = 0;
   for (const QList<CPlayer*>* roster : rosters) most += roster->size();
   players.reserve(most);

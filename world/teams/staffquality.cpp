@@ -155,8 +155,9 @@ double CTeam::GetAverageAge() const {
     }
   };
   add(*this);
-  for (const CTeam* parent : ParentTeamsOf(*this))
-    if (parent) add(*parent);
+  // The parent teams as ParentTeamsOf lists them, read in place.
+  for (const qint32 parentIndex : parentTeams)
+    if (const CTeam* parent = GetTeamByIndex(parentIndex)) add(*parent);
   return players > 0 ? double(ageSum) / players : std::numeric_limits<double>::quiet_NaN();
 }
 

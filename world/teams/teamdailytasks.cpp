@@ -318,8 +318,11 @@ void CTeam::KiSetMonthlyTrainingFocus() {
         (player->IsSkater() ? skaters : goalies).push_back(player);
   };
   collect(*this);
-  for (const CTeam* parent : GetParentTeams())
+  // The parent teams as GetParentTeams lists them, read in place.
+  for (const qint32 parentIndex : parentTeams) {
+    const CTeam* parent = GetTeamByIndex(parentIndex);
     if (parent && parent != this) collect(*parent);
+  }
 
   ranked = skaters;
   SortHighestFirst(ranked, [](const CPlayer& p) { return p.GetMentalRating(false); });
