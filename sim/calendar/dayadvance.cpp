@@ -56,6 +56,8 @@ bool IsLastDayOfMonth(const QDate& date) { return date.day() == date.daysInMonth
 constexpr int kFaceFetchAhead = 16;
 // The contract decisions test two parts of every player's record; most players stop there.
 constexpr int kDecisionFetchAhead = 16;
+// The progress display is throttled by time: the contract decisions report before every 64th.
+constexpr int kDecisionProgressStride = 64;
 
 template <typename Person>
 void RollHairGreyingOf(const QList<Person*>& persons) {
@@ -288,6 +290,7 @@ bool CSim::AdvanceWorldDate() {
 
   // Contracts: a decision may add or move records, so the walk re-reads the list's size.
   Step(DayStep::ContractDecisions, today);
+  int decisions = 0;
   for (int i = 0; i < g_PlayerList.size(); ++i) {
     if (i + kDecisionFetchAhead < g_PlayerList.size())
       if (const CPlayer* ahead = g_PlayerList.at(i + kDecisionFetchAhead)) {
@@ -295,7 +298,7 @@ bool CSim::AdvanceWorldDate() {
       }
     CPlayer* player = g_PlayerList.at(i);
     if (!player || !DecidesOnContractOffers(*player)) continue;
-    UpdateProgress(league, false, false, false);
+    if (decisions++ % kDecisionProgressStride == 0) UpdateProgress(league, false, false, false);
     player->DecideOnContractOffers();
   }
 

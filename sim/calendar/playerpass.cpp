@@ -52,10 +52,11 @@ void ReportProgressAt(const DayState& day, int position) {
 
 bool IsLastDayOfMonth(const QDate& date) { return date.isValid() && date.day() == date.daysInMonth(); }
 
-// The daily passes read fields from many parts of every record, and the player pass his first
-// contract too: records are fetched some persons ahead and contracts, whose place the record
-// holds, half as far, so that the waits overlap. The fetches are forced inline: a call of a
-// function that only fetches is taken for one without effect and dropped.
+// The daily passes read fields from the first lines of every record (CPlayer keeps them there),
+// and the player pass his first contract too: records are fetched some persons ahead and
+// contracts, whose place the record holds, half as far, so that the waits overlap. The fetches
+// are forced inline: a call of a function that only fetches is taken for one without effect and
+// dropped.
 constexpr int kFetchRecordAhead = 8;
 constexpr int kFetchContractAhead = 4;
 

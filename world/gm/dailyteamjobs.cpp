@@ -95,7 +95,7 @@ void CTeam::KiRollDailyInjury() {
     chosen.push_back(player);
   };
   const auto collect = [this, wanted, &takeOnce](const QList<CPlayer*>& roster) {
-    // The fields read lie in three parts of the record: they are fetched a few players ahead.
+    // The fields read lie in the record's first lines: they are fetched a few players ahead.
     constexpr int kFetchAhead = 4;
     const auto fetch = [](const CPlayer* player) {
       if (!player) return;

@@ -192,15 +192,33 @@ class CPlayer : public CPerson {
   void CreateFranchiseContract(bool professionalTerms, quint16 length, bool noEntryLevel, bool atLeastOneYear,
                                int demandContext);
 
+  // What the walks of every player each day read (the daily pass, the contract decisions, the
+  // teams' injury rolls), next to the person's own state, so that a walk touches the first few
+  // lines of each record only.
+  qint32 franchiseTeamId = kNoIndex;
+  qint32 rosterStatus = kRosterActive;
+  qint32 position = kPositionNone;
+  qint32 injury = kNoInjury;
+  QVector<CContract> contracts;  // current, next, ended and offers, in creation order
+  QList<quint16> moodEvents;     // (kind, days left) per event
+  QDate transferQuoteDate;
+  qint32 transferValue = 0;  // quoted transfer value
+  qint32 rosterMoveMark = kNoRosterMove;
+  quint16 injuryDaysLeft = 0;
+  quint16 irlDaysLeft = 0;        // days left on the injury reserve list
+  quint16 condition = 100;        // percent
+  quint16 goalieCondition = 100;  // percent; not saved: nothing in a running world moves it from 100
+  quint16 moodEventCount = 0;     // half the length of moodEvents
+  bool playingHurt = false;       // day-to-day: injured but able to play
+  bool careerEndingInjury = false;
+  QList<CScoutingReport*> scoutingReports;  // owned, at most one per team
+
   // Own values that the person base keeps room for: a u16 after the second nation and an
   // integer after the team; stored only.
   quint16 thirdNationality = kNoNation;
   qint32 teamBoundValue = 0;
 
   quint16 preferredJersey = kNoJersey;
-  QVector<CContract> contracts;  // current, next, ended and offers, in creation order
-  QList<quint16> moodEvents;     // (kind, days left) per event
-  quint16 moodEventCount = 0;    // half the length of moodEvents
 
   // Development, per group: mental, physical, offensive, defensive, goaltending.
   double currentDevelopmentRates[kRatingGroupCount] = {};  // monthly growth rates in use
@@ -273,9 +291,7 @@ class CPlayer : public CPerson {
 
   quint16 auxValueE = 0;
   QDate injuryDate;
-  bool playingHurt = false;  // day-to-day: injured but able to play
   quint16 injuryReduction = 0;
-  bool careerEndingInjury = false;
   quint16 injuryProneness = kDefaultInjuryProneness;   // ten times the editor value
   quint16 injuryProneness2 = kDefaultInjuryProneness;  // per body area
   quint16 injuryProneness3 = kDefaultInjuryProneness;
@@ -319,28 +335,23 @@ class CPlayer : public CPerson {
   // Group targets on the composite scale.
   quint16 mentalLevel = 0, physicalLevel = 0, offensiveLevel = 0, defensiveLevel = 0, goalieLevel = 0;
 
-  qint32 position = kPositionNone;
   bool onWaivers = false;
   bool waiversCleared = false;
   QList<qint32> waiverClaims;  // claiming team indexes
   bool answered = false;
   QList<qint32> leagueDemands;  // by league id
-  qint32 transferValue = 0;     // quoted transfer value
-  QDate transferQuoteDate;
   quint16 reputation = 100;
   double offensiveGrowthRate = 0.0;  // weekly growth toward the potentials
   double defensiveGrowthRate = 0.0;
   double goalieGrowthRate = 0.0;
   qint32 primaryTrainingFocus = kNoTrainingFocus;  // -1 none, 0..12
   qint32 auxIndexB = -1;
-  qint32 rosterMoveMark = kNoRosterMove;
   bool rosterMoveFlag = false;
   qint32 rosterMoveValue = 0;
   double ability = 0.0;      // stars 1..11
   double potential = 0.0;    // stars 1..11
   qint32 scoutingError = 0;  // signed percent
   bool traded = false;
-  QList<CScoutingReport*> scoutingReports;  // owned, at most one per team
   quint16 coachingTotals[kCoachingTotalCount] = {};
   quint8 changed = 0;           // roster, lineup, jersey, role, training changes; not saved
   quint8 contractsChanged = 0;  // not saved
@@ -355,8 +366,6 @@ class CPlayer : public CPerson {
   quint16 coachabilityRoll = 0;  // drawn when a new game starts
   bool willingToLeaveClub = true;
   bool inRetiredList = false;
-  quint16 condition = 100;        // percent
-  quint16 goalieCondition = 100;  // percent; not saved: nothing in a running world moves it from 100
   quint16 majorRole = 0;
   quint16 supplementaryRole = 0;
   QString uniqueKey;
@@ -367,22 +376,17 @@ class CPlayer : public CPerson {
   quint16 positionRatingRows = kPositionRatingRows;
   quint16 jersey = kNoJersey;
   bool active = true;
-  qint32 franchiseTeamId = kNoIndex;
-  qint32 rosterStatus = kRosterActive;
   bool dressed = false;
   QList<qint32> draftRecords;  // kDraftRecordFields per row
   quint16 draftRecordRows = 0;
   // Contract years of an initial-draft pick, preset when the manager is asked to confirm it;
   // 0 none. Read and cleared by the pick; not saved.
   quint16 demandedContractLength = 0;
-  quint16 energy = 100;  // percent
-  qint32 injury = kNoInjury;
-  quint16 injuryDaysLeft = 0;
+  quint16 energy = 100;           // percent
   QVector<qint32> injuryHistory;  // kInjuryHistoryFields per entry
   quint16 injuryHistoryCount = 0;
   quint16 auxValueI = 0;
   quint16 auxValueJ = 1;
-  quint16 irlDaysLeft = 0;     // days left on the injury reserve list
   qint32 injuryCapRelief = 0;  // cap relief of a long stay on the injury list; 0 none
   QList<RightsEntry> rights;
   QDate waiverClaimDate;  // day he was placed on waivers

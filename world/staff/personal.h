@@ -180,6 +180,14 @@ class CPersonal : public CPerson {
   // The region, else the league, else the team lies in the scout's scouting state or region.
   bool IsInScoutingArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
 
+  // What the daily staff pass reads of every person, next to the person's own state, so that
+  // the walk touches the first few lines of each record only.
+  qint32 salary = 0;
+  qint32 salaryEarned = 0;
+  QDate lastJobChangeDate;
+  quint16 contractYears = 0;
+  bool humanManager = false;
+
   // An integer the person base keeps room for after the team; stored only.
   qint32 teamBoundValue = 0;
 
@@ -206,11 +214,9 @@ class CPersonal : public CPerson {
 
   // Main team: true = the manager handles the area himself, false = the computer.
   bool controlFlags[kManagementAreaCount] = {true, true, true, true, true, true, true, true};
-  QDate lastJobChangeDate;
   quint16 simulationStop = 0;  // 1 = the user asked the running simulation to stop
   quint16 reputation = 0;
-  quint16 confidence = 0;  // owner: his confidence in his general manager, 0..100
-  quint16 contractYears = 0;
+  quint16 confidence = 0;    // owner: his confidence in his general manager, 0..100
   qint32 offeredSalary = 0;  // owner, in job talks
   quint16 offeredLength = 0;
   quint16 answersLeft = 0;
@@ -222,7 +228,6 @@ class CPersonal : public CPerson {
   qint32 homeRegion = kNoIndex;  // the scout's home area
   qint32 homeState = kNoIndex;
   quint16 financialPatience = 5;
-  qint32 salaryEarned = 0;
   qint32 hiringScore = 0;  // computer hiring work value; not saved
   quint16 unreadMessages = 0;
   bool hasPassword = false;
@@ -236,7 +241,6 @@ class CPersonal : public CPerson {
   qint32 formerPlayerId = kNoIndex;  // retired-list index of the player he was
   bool active = true;
   quint16 spareWord = 0;
-  bool humanManager = false;
   qint32 chosenTeam = kNoIndex;  // team picked at a new game's set-up, -1 = start unemployed; not saved
   bool commissioner = false;
   qint32 newsSubscription = kNewsOwnLeague;
@@ -259,7 +263,6 @@ class CPersonal : public CPerson {
   quint16 scoutPotential = 0;
   quint16 hiddenScoutingValues[2] = {};
   quint16 spareWords[2] = {0, 1000};
-  qint32 salary = 0;
   qint32 salaryReference = 0;
   QVector<CTrainingSchedule> trainingSchedules;
   bool canBeFired = true;
