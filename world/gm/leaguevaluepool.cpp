@@ -12,15 +12,10 @@
 
 namespace {
 
-struct Valued {
-  qint32 value;
-  qint32 at;  // list position
-};
-
 struct Pool {
   int depth = 0;
-  int builtSize = 0;  // the list's size at the first build of the scope
-  QHash<qint32, QVector<Valued>> byLeague;
+  int builtSize = 0;                        // the list's size at the first build of the scope
+  QHash<qint32, QVector<qint32>> byLeague;  // each place's value for the league, in list order
   bool verify = false;
   int misses = 0;
 };
@@ -42,18 +37,16 @@ void AllPlayers(QVector<CPlayer*>& out) {
     if (player) out.append(player);
 }
 
-const QVector<Valued>& ValuesOf(Pool& pool, qint32 league) {
+const QVector<qint32>& ValuesOf(Pool& pool, qint32 league) {
   auto found = pool.byLeague.find(league);
   if (found != pool.byLeague.end()) return *found;
-  QVector<Valued> values;
+  QVector<qint32> values;
   values.reserve(pool.builtSize);
   for (int i = 0; i < pool.builtSize; ++i) {
     // An empty place stays a candidate: a record put there later is read at the lookup.
     const CPlayer* player = g_PlayerList.at(i);
-    values.append({player ? ValueFor(*player, league) : std::numeric_limits<qint32>::min(), i});
+    values.append(player ? ValueFor(*player, league) : std::numeric_limits<qint32>::min());
   }
-  std::sort(values.begin(), values.end(),
-            [](const Valued& a, const Valued& b) { return a.value != b.value ? a.value < b.value : a.at < b.at; });
   return *pool.byLeague.insert(league, values);
 }
 
@@ -76,18 +69,17 @@ void CollectPlayersValuedBelow(const CLeague& league, double starLimit, qint64 m
   out.clear();
   Pool& pool = ThePool();
   if (pool.depth == 0 || g_PlayerList.size() < pool.builtSize) return AllPlayers(out);
-  const QVector<Valued>& values = ValuesOf(pool, league.id);
-  // The test is monotone in the value: the ones below both limits are a prefix.
-  const auto end = std::partition_point(values.cbegin(), values.cend(),
-                                        [&](const Valued& v) { return Below(v.value, starLimit, money); });
-  QVector<qint32> positions;
-  positions.reserve(static_cast<int>(end - values.cbegin()) + g_PlayerList.size() - pool.builtSize);
-  for (auto it = values.cbegin(); it != end; ++it) positions.append(it->at);
-  std::sort(positions.begin(), positions.end());
-  for (int i = pool.builtSize; i < g_PlayerList.size(); ++i) positions.append(i);
-  out.reserve(positions.size());
-  for (qint32 at : qAsConst(positions))
-    if (CPlayer* player = g_PlayerList.at(at)) out.append(player);
+  const QVector<qint32>& values = ValuesOf(pool, league.id);
+  // One read of a compact array per place, in list order: the values are read, not the players.
+  const qint32* value = values.constData();
+  int below = 0;
+  for (int i = 0; i < pool.builtSize; ++i) below += Below(value[i], starLimit, money) ? 1 : 0;
+  out.reserve(below + g_PlayerList.size() - pool.builtSize);
+  for (int i = 0; i < pool.builtSize; ++i)
+    if (Below(value[i], starLimit, money))
+      if (CPlayer* player = g_PlayerList.at(i)) out.append(player);
+  for (int i = pool.builtSize; i < g_PlayerList.size(); ++i)
+    if (CPlayer* player = g_PlayerList.at(i)) out.append(player);
   if (!pool.verify) return;
   const QSet<const CPlayer*> found(out.cbegin(), out.cend());
   for (const CPlayer* player : qAsConst(g_PlayerList))

@@ -3,9 +3,10 @@
 
 #include "world/records/store/fwd.h"
 
-// While a LeagueValuePool is open, the players are kept by their value for a league (what
-// CPlayer::leagueDemands holds for it, 0 without an entry), sorted once per league at its first
-// lookup, so that a club's search for players it can afford reads only those below its limits.
+// While a LeagueValuePool is open, the players' values for a league (what CPlayer::leagueDemands
+// holds for it, 0 without an entry) are kept in one compact array in list order, taken once per
+// league at its first lookup, so that a club's search for players it can afford reads only those
+// below its limits.
 // Open one only over work that runs no contract decisions: there a value may rise (an agreed
 // rival offer) or gain its entry, never fall, so a player at or above a limit at the build still
 // is. Players appended to the list after the build are candidates of every lookup. Scopes nest;

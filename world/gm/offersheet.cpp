@@ -42,6 +42,7 @@ void TakePlayer(Sheet& sheet, const CPlayer& player, OfferSheetEntry& entry) {
     sheet.closedTeams.append(contract.teamId);
     ++entry.closedCount;
   }
+  entry.closedRoom = entry.closedCount;
   entry.franchise = player.franchiseTeamId;
   const CTeam* franchise = GetTeamByIndex(entry.franchise);
   const CLeague* home = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
@@ -70,6 +71,29 @@ bool Same(const Sheet& sheet, const OfferSheetEntry& a, const OfferSheetEntry& b
   for (int i = 0; i < a.closedCount; ++i)
     if (sheet.closedTeams.at(a.closedFrom + i) != sheet.closedTeams.at(b.closedFrom + i)) return false;
   return true;
+}
+
+// Adds a team to the entry's run. A full run not at the end of the pool moves there with room
+// for as many again: a player's talks closed one club after another cost a copy now and then,
+// not one per club.
+void AppendClosed(Sheet& sheet, OfferSheetEntry& entry, qint32 team) {
+  if (entry.closedCount == entry.closedRoom) {
+    if (entry.closedFrom + entry.closedRoom == sheet.closedTeams.size()) {
+      sheet.closedTeams.append(team);
+      ++entry.closedRoom;
+      ++entry.closedCount;
+      return;
+    }
+    const int run = entry.closedFrom;
+    const int room = std::max(2 * entry.closedCount, 4);
+    entry.closedFrom = sheet.closedTeams.size();
+    entry.closedRoom = room;
+    sheet.closedTeams.resize(entry.closedFrom + room);
+    qint32* pool = sheet.closedTeams.data();
+    std::copy(pool + run, pool + run + entry.closedCount, pool + entry.closedFrom);
+  }
+  sheet.closedTeams[entry.closedFrom + entry.closedCount] = team;
+  ++entry.closedCount;
 }
 
 void Mark(Sheet& sheet, qint32 id) {
@@ -152,21 +176,10 @@ void NoteTalksAppended(const CPlayer* player, int from) {
     entry.moved = true;
     return;
   }
-  // His run of closed talks grows at the end of the pool.
-  if (entry.closedFrom + entry.closedCount != sheet.closedTeams.size()) {
-    const int run = entry.closedFrom;
-    entry.closedFrom = sheet.closedTeams.size();
-    for (int i = 0; i < entry.closedCount; ++i) {
-      const qint32 team = sheet.closedTeams.at(run + i);
-      sheet.closedTeams.append(team);
-    }
-  }
   for (int i = from; i < player->contracts.size(); ++i) {
     const CContract& contract = player->contracts.at(i);
     if (contract.status == CContract::kOpenOffer) entry.openOffer = true;
-    if (contract.status != CContract::kClosedByPlayer) continue;
-    sheet.closedTeams.append(contract.teamId);
-    ++entry.closedCount;
+    if (contract.status == CContract::kClosedByPlayer) AppendClosed(sheet, entry, contract.teamId);
   }
   if (entry.league >= 0) TakeLeague(*player, entry.league, entry);  // his demands may have risen
 }

@@ -24,9 +24,11 @@ struct OfferSheetEntry {
   const CPlayer* player = nullptr;
   qint32 league = -1;  // the league the entry was taken for
   bool moved = false;  // noted: read again at the next lookup
-  // The teams whose talks he closed, a run of the scope's pool of team ids.
+  // The teams whose talks he closed, a run of the scope's pool of team ids; the run owns
+  // `closedRoom` places of the pool, so that it grows in place until they are taken.
   qint32 closedFrom = 0;
   qint32 closedCount = 0;
+  qint32 closedRoom = 0;
   bool openOffer = false;       // CPlayer::HasOpenContractOffer
   qint32 franchise = -1;        // his franchise team id
   bool franchiseKnown = false;  // the franchise team id names a team

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "world/gm/rosterjoin.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueteams.h"
@@ -305,6 +306,53 @@ bool CTeam::CanPlayerJoinRoster(const CPlayer* player) const {
   if (rules && own->IsPlayerForeigner(player, this) && rules->maxForeignPlayers < kNoContractLimit)
     return foreignerCount < rules->maxForeignPlayers;
   return true;
+}
+
+RosterJoinCheck::RosterJoinCheck(const CTeam& team) : team_(team) {
+  const CLeague* own = GetLeagueByIndex(team.league);
+  league_ = own != nullptr;
+  if (!own) return;
+  const CLeagueRules* rules = RulesOf(own);
+  if (!rules) return;
+  // As KiCheckPlayerMinMaxAge(id, false, false): no over-age place is counted.
+  ages_ = true;
+  season_ = g_WorldState ? g_WorldState->Season : WorldDate().year();
+  minimumAge_ = rules->minimumAge;
+  maximumAge_ = rules->maximumAge;
+  if (rules->overAgeLimit > 0) --maximumAge_;
+  foreignersFull_ = rules->maxForeignPlayers < kNoContractLimit && !(team.foreignerCount < rules->maxForeignPlayers);
+  // As CLeague::IsPlayerForeigner.
+  foreignersNamed_ = rules->GetMaxForeignPlayers(&team) < CLeagueRules::kNoForeignerLimit;
+  byRegion_ = own->foreignersByRegion;
+  if (byRegion_)
+    region_ = GetRegionById(team.regionId != kNoIndex ? team.regionId : own->regionId);
+  else
+    nation_ = team.GetNation();
+}
+
+bool RosterJoinCheck::Foreigner(const CPlayer& player) const {
+  if (!foreignersNamed_) return false;
+  if (byRegion_)
+    return region_ && !region_->ContainsNation(player.nationality) &&
+           !region_->ContainsNation(player.secondNationality);
+  if (!nation_) return false;
+  const auto isOwn = [this](quint16 nationIndex) {
+    const CNation* nation = GetNationByIndex(nationIndex);
+    return nation && nation->id == nation_->id;
+  };
+  return !isOwn(player.nationality) && !isOwn(player.secondNationality);
+}
+
+bool RosterJoinCheck::operator()(const CPlayer* player) const {
+  if (!league_ || !Counts(player)) return false;
+  if (ages_) {
+    // The age check reads the player his id names.
+    if (const CPlayer* named = GetPlayerByIndex(player->id)) {
+      const int age = season_ - named->GetBirthYear();
+      if (!(minimumAge_ <= age && age <= maximumAge_)) return false;
+    }
+  }
+  return !(foreignersFull_ && Foreigner(*player));
 }
 
 bool CTeam::CanMakeTransferOffer(const CPlayer* player) const {

@@ -6,6 +6,7 @@
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
+#include "world/players/templatefacts.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/rosterindex.h"
@@ -27,28 +28,32 @@ quint16 CTeam::CalcRoleForNewPlayer(const CPlayer* player) const {
   }
   const CPlayerTemplate* archetype = GetTemplateByIndex(player->archetype);
   if (!archetype) return kMajorRoleNone;
-  const QString& t = archetype->name;
-  const auto has = [&t](const char* fragment) { return t.contains(QLatin1String(fragment), Qt::CaseSensitive); };
+  // The words of the template's name, kept by template.
+  const quint8 words = TemplateWordsOf(player->archetype);
+  const quint8 roleWords = TemplateRoleWordsOf(player->archetype);
+  const auto has = [words](TemplateWord word) { return (words & word) != 0; };
   if (player->IsDefenceman()) {
-    if (has("Enf")) return kEnforcer;
-    if (has("Off")) return kOffensiveDefenceman;
-    if (has("Def") && has("Two")) return kTwoWayDefenceman;
-    if (has("Def")) return kDefensiveDefenceman;
+    if (has(kWordEnforcer)) return kEnforcer;
+    if (has(kWordOffensive)) return kOffensiveDefenceman;
+    if (has(kWordDefensive) && has(kWordTwoWay)) return kTwoWayDefenceman;
+    if (has(kWordDefensive)) return kDefensiveDefenceman;
     return kTwoWayDefenceman;
   }
   if (!player->IsForward()) return kMajorRoleNone;
   const quint16 kind = archetype->templateClass;
-  if (has("Enf")) return kEnforcer;
-  if (has("Phy") && !has("Tec") && kind == 0 && own && player->strength > own->GetPhysicalAverageLevel() + 2)
+  if (has(kWordEnforcer)) return kEnforcer;
+  if (has(kWordPhysical) && !has(kWordTechnical) && kind == 0 && own &&
+      player->strength > own->GetPhysicalAverageLevel() + 2)
     return kPowerForward;
-  if (archetype->IsForward() && has("Goa")) return kGoalscorer;
-  if (has("Play")) return kPlaymaker;
-  if (has("Phy") && kind == 0 && own && player->aggression > own->GetMentalAverageLevel() + 4) return kAgitator;
+  if (has(kWordForward) && (roleWords & kWordGoalscoring)) return kGoalscorer;
+  if (roleWords & kWordPlaymaking) return kPlaymaker;
+  if (has(kWordPhysical) && kind == 0 && own && player->aggression > own->GetMentalAverageLevel() + 4) return kAgitator;
   if (kind == 0) return kOffensiveForward;
-  if (has("Phy") && kind == 2 && own && player->aggression > own->GetMentalAverageLevel() + 3) return kAgitator;
-  if (has("Phy") && (has("Def") || has("Two")) && own && player->aggression > own->GetMentalAverageLevel() + 3)
+  if (has(kWordPhysical) && kind == 2 && own && player->aggression > own->GetMentalAverageLevel() + 3) return kAgitator;
+  if (has(kWordPhysical) && (has(kWordDefensive) || has(kWordTwoWay)) && own &&
+      player->aggression > own->GetMentalAverageLevel() + 3)
     return player->GetEstimatedAbility(this, own) < 7.5 ? kGrinder : kPowerForward;
-  return has("Def") ? kCheckingForward : kTwoWayForward;
+  return has(kWordDefensive) ? kCheckingForward : kTwoWayForward;
 }
 
 quint16 CTeam::CalcPlayerRole(const CPlayer* player) const {
@@ -67,9 +72,7 @@ quint16 CTeam::CalcPlayerRole(const CPlayer* player) const {
     if (potential <= 6.0) return kRoleFringeProspect;
     return kRoleProspect;
   }
-  const CPlayerTemplate* archetype = GetTemplateByIndex(player->archetype);
-  const bool tough =
-      archetype && (archetype->name.contains(QLatin1String("Enf")) || archetype->name.contains(QLatin1String("Phy")));
+  const bool tough = (TemplateWordsOf(player->archetype) & (kWordEnforcer | kWordPhysical)) != 0;
   if (player->fighting >= 13 && tough) {
     QList<CPlayer*> fighters;
     for (CPlayer* other : franchiseRoster) {

@@ -8,6 +8,7 @@
 
 #include "world/gm/candidateplaces.h"
 #include "world/gm/leaguevaluepool.h"
+#include "world/gm/rosterjoin.h"
 #include "world/gm/signingavailability.h"
 #include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
@@ -660,7 +661,6 @@ void CTeam::KiFillRoster(bool countsKnown) {
     double score;
     qint32 nameRank;  // -1: none
     CPlayer* player;
-    bool kept;  // goes on the list once sorted
     qint32 at;  // his place in the player list, -1 not known
   };
   const qint32 offered = GetOfferedCapHits();
@@ -686,6 +686,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
   QVector<Scored> candidates;
   candidates.reserve(affordable.size());
   const TeamSigningAvailability available(*this);
+  const RosterJoinCheck canJoin(*this);  // the loop signs nobody
   // A computer club scores from the signing sheet and reads a player only once his score is in
   // range; the tests are all reads, so their order changes no answer. The players left are then
   // read in the same order, fetched ahead.
@@ -742,16 +743,19 @@ void CTeam::KiFillRoster(bool countsKnown) {
     // Whether he goes on the list is asked while he is at hand: nothing until the list is
     // written changes what it reads. The demand is never below the minimum salary: a value
     // within that needs no pricing.
-    bool kept = CanPlayerJoinRoster(player) && !priced(value);
+    bool kept = canJoin(player) && !priced(value);
     if (kept && rules->minimumSalary * 1.15 < value &&
         player->CalcSalaryDemand(own, this, true, false, false) * 1.15 < value)
       kept = false;
+    // The order is strict and weak (a name's rank follows the last names), so the stable sort
+    // of the kept ones alone puts them as they stand in the sort of all of them.
+    if (!kept) continue;
     qint32 nameRank = next.nameRank;
     if (!next.scored) {
       const SigningSheetEntry* sheet = FindSigningSheetEntry(player);
       nameRank = sheet ? sheet->nameRank : -1;
     }
-    candidates.append({score, nameRank, player, kept, next.at});
+    candidates.append({score, nameRank, player, next.at});
   }
   std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
     if (NumberBefore(a.score, b.score)) return false;
@@ -766,7 +770,6 @@ void CTeam::KiFillRoster(bool countsKnown) {
   QVector<qint32> places;
   places.reserve(candidates.size());
   for (const Scored& scored : qAsConst(candidates)) {
-    if (!scored.kept) continue;
     signingCandidates.append(scored.player);
     places.append(scored.at);
   }

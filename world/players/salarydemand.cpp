@@ -214,6 +214,11 @@ struct DemandMemo {
   QVector<MemoEntry> entries;  // by player id
   bool topKnown = false;       // the top full league is found once
   const CLeague* top = nullptr;
+  // What the last team priced for contributes of its own (no games: its history stays).
+  const CTeam* termsTeam = nullptr;
+  qint32 termsTeamId = kNoIndex;
+  double termsSuccess = -1.0;
+  const CNation* termsNation = nullptr;
 };
 
 DemandMemo& Memo() {
@@ -313,6 +318,24 @@ const CLeague* TopFullLeague() {
   return memo.top;
 }
 
+struct TeamTerms {
+  double success;
+  const CNation* nation;
+};
+
+// LastSeasonSuccess and the nation of the team, taken once per team in a row while a memo is open.
+TeamTerms TermsOf(const CTeam& team) {
+  DemandMemo& memo = Memo();
+  if (memo.depth == 0) return {LastSeasonSuccess(team), team.GetNation()};
+  if (memo.termsTeam != &team || memo.termsTeamId != team.id) {
+    memo.termsTeam = &team;
+    memo.termsTeamId = team.id;
+    memo.termsSuccess = LastSeasonSuccess(team);
+    memo.termsNation = team.GetNation();
+  }
+  return {memo.termsSuccess, memo.termsNation};
+}
+
 }  // namespace
 
 void NoteSalaryDemandInputsChanged(qint32 playerId) {
@@ -338,6 +361,7 @@ SalaryDemandMemo::~SalaryDemandMemo() {
   memo.entries.clear();
   memo.topKnown = false;
   memo.top = nullptr;
+  memo.termsTeam = nullptr;
 }
 
 void PrefetchSalaryDemandMemo(qint32 playerId) {
@@ -384,12 +408,13 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
     if (team->id == in.team) h = Truncate(h * (1.1 - in.loyalty / 100.0));
     if (team->id == in.favouriteTeam) h = Truncate(h * 0.95);
     if (team->id == in.dislikedTeam) h = Truncate(h * 1.3);
-    const double success = LastSeasonSuccess(*team);
+    const TeamTerms terms = TermsOf(*team);
+    const double success = terms.success;
     // A share above one (several entries of a season) cannot turn the demand negative.
     if (success >= 0.0) h = Truncate(h * std::max(0.0, 1.0 - success * (in.ambition / 200.0)));
     if (const CPersonal* gm = GetPersonalByIndex(team->GetGeneralManagerIndex()))
       h = Truncate(h * (1.1 - gm->negotiatingSkill / 100.0));
-    if (const CNation* nation = team->GetNation()) {
+    if (const CNation* nation = terms.nation) {
       const qint32 own = nation->index;
       if (own == in.nationality || own == in.secondNationality) {
         h = Truncate(h * 0.9);

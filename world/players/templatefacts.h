@@ -17,3 +17,12 @@ enum TemplateWord : quint8 {
 // again only when the template's name has changed, so that a lineup's players do not search the
 // same name over and over.
 quint8 TemplateWordsOf(int index);
+
+// Two more words the role codes read.
+enum TemplateRoleWord : quint8 {
+  kWordGoalscoring = 1,  // "Goa"
+  kWordPlaymaking = 2,   // "Play"
+};
+
+// The role words of the template at `index`, 0 without one; kept as TemplateWordsOf keeps its words.
+quint8 TemplateRoleWordsOf(int index);

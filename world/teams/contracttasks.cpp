@@ -162,6 +162,32 @@ class CandidateSweep {
   QVector<CPlayer*> players_;
 };
 
+// FindOpenRosterSlot(position, minimum) of a team for every position, kept while its need rows
+// stay as they were when taken: a pass asks it several times for each candidate, and the rows
+// change only in an offer, after which Recheck compares them.
+class OpenRowTable {
+ public:
+  OpenRowTable(const CTeam& team, qint32 minimum) : team_(team), minimum_(minimum) { Take(); }
+  int Find(int position) const {
+    return position >= 0 && position < kPositionNeedCount ? rows_[position]
+                                                          : team_.FindOpenRosterSlot(position, minimum_);
+  }
+  void Recheck() {
+    if (team_.signingNeeds != taken_) Take();
+  }
+
+ private:
+  void Take() {
+    taken_ = team_.signingNeeds;
+    for (int position = 0; position < kPositionNeedCount; ++position)
+      rows_[position] = team_.FindOpenRosterSlot(position, minimum_);
+  }
+  const CTeam& team_;
+  const qint32 minimum_;
+  QList<qint32> taken_;
+  int rows_[kPositionNeedCount];
+};
+
 }  // namespace
 
 QDate CTeam::GetExtensionWindowStart() const {
@@ -488,8 +514,9 @@ void CTeam::KiSignFreeAgents() {
       const qint32 minimum = byWeakest ? 0 : 2;
       // Read of the player only past his sheet: out of the game or without an open row, he is
       // skipped unread.
+      OpenRowTable openRows(*this, minimum);
       const auto skipped = [&](const SigningSheetEntry* sheet) {
-        return sheet && (sheet->gone || FindOpenRosterSlot(sheet->bestPosition, minimum) < 0);
+        return sheet && (sheet->gone || openRows.Find(sheet->bestPosition) < 0);
       };
       bool open = anyOpenRow(minimum);
       bool offeredInPass = false;
@@ -518,7 +545,7 @@ void CTeam::KiSignFreeAgents() {
         if (skipped(sheet)) continue;
         if (!sheet && (candidate->removed || candidate->retired || candidate->careerEndingInjury)) continue;
         const int best = sheet ? sheet->bestPosition : candidate->GetBestPosition();
-        const int row = FindOpenRosterSlot(best, minimum);
+        const int row = openRows.Find(best);
         if (row < 0) continue;
         if (byWeakest) {
           const double estimate =
@@ -533,6 +560,7 @@ void CTeam::KiSignFreeAgents() {
           bool noAmount = false;
           offeredInPass = true;
           const bool made = offerForRow(candidate, row, noAmount);
+          openRows.Recheck();
           if (made) --need;
           leaves = made || noAmount;
           open = anyOpenRow(minimum);

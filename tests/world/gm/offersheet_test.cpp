@@ -174,4 +174,52 @@ TEST_F(OfferSheetTest, AnUnnotedChangeIsCounted) {
   SetOfferSheetVerification(false);
 }
 
+// Two players' talks closed by one club after another in turns, each noted as appended: every
+// club's answer for both stays the walk's while their runs of closed talks grow past each other.
+TEST_F(OfferSheetTest, TalksClosedInTurnsStayTheWalks) {
+  CPlayer* first = FreeAgent();
+  ASSERT_NE(first, nullptr);
+  CPlayer* second = nullptr;
+  for (CPlayer* player : players_)
+    if (player != first && player->franchiseTeamId < 0 && !player->HasOpenContractOffer()) second = player;
+  ASSERT_NE(second, nullptr);
+  QVector<const CTeam*> clubs;
+  for (const CTeam* team : qAsConst(g_TeamList))
+    if (team && clubs.size() < 40) clubs.append(team);
+  ASSERT_EQ(clubs.size(), 40);
+
+  const auto close = [](CPlayer* player, const CTeam* team) {
+    const int from = player->contracts.size();
+    CContract closed;
+    closed.teamId = team->id;
+    closed.status = CContract::kClosedByPlayer;
+    player->contracts.append(closed);
+    NoteTalksAppended(player, from);
+  };
+  const auto expectWalks = [&](const char* when, int step) {
+    for (const CPlayer* player : {first, second})
+      for (const CTeam* team : qAsConst(clubs)) {
+        const OfferSheetEntry* entry = FindOfferSheetEntry(player, club_->league);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->TalksOpenWith(team->id), player->IsNegotiationOpenWithTeam(team->id))
+            << when << " step " << step << " team " << team->id;
+      }
+  };
+
+  const OfferSheetScope sheet;
+  SetOfferSheetVerification(true);
+  expectWalks("taken", 0);
+  // The second player gets two clubs for each of the first's: both runs outgrow their room, and
+  // a club closes the first's talks twice.
+  for (int i = 0; i < 20; ++i) {
+    close(first, clubs.at(i));
+    close(second, clubs.at(39 - i));
+    close(second, clubs.at(i));
+    if (i % 7 == 3) close(first, clubs.at(i));
+    expectWalks("closed", i);
+  }
+  EXPECT_EQ(OfferSheetMisses(), 0);
+  SetOfferSheetVerification(false);
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "world/gm/rosterjoin.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueteams.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/contract.h"
+#include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -380,6 +383,64 @@ TEST(OrganisationRules, SigningAndTransferEligibility) {
   rivalPlayer->removed = true;
   EXPECT_FALSE(w.team->CanPlayerJoinRoster(rivalPlayer));
   EXPECT_FALSE(world.AddTeam(-1)->CanPlayerJoinRoster(freeAgent)) << "no league";
+}
+
+// The check taken once for a team answers as CanPlayerJoinRoster for every player, with the age
+// limits (an over-age quota taking a year off), a full or open foreign-player limit told by nation
+// or by region, and a team without a nation or a league.
+TEST(OrganisationRules, RosterJoinCheckAnswersAsTheTeam) {
+  FixtureWorld world;
+  ContractWorld w = world.BuildPlacedContractWorld();
+  const Geography& g = w.geography;
+  CRegion* northAmerica = world.AddRegion(QStringLiteral("North America"), {g.nations.canada, g.nations.usa});
+  QVector<CPlayer*> players;
+  for (const CNation* nation : {g.nations.canada, g.nations.usa, g.nations.sweden})
+    for (int age : {16, 18, 20, 21, 30})
+      for (CNation* second : {static_cast<CNation*>(nullptr), g.nations.canada}) {
+        CPlayer* player = world.AddNationalPlayer(nullptr, kPositionCentre, nation, age);
+        if (second) player->secondNationality = static_cast<quint16>(second->index);
+        players.append(player);
+      }
+  players.last()->retired = true;
+  CTeam* homeless = world.AddTeam(w.top->id);  // no city: no nation
+  CTeam* leagueless = world.AddTeam(-1);
+
+  const struct {
+    const char* why;
+    qint32 minimumAge, maximumAge;
+    quint16 overAgeLimit, maxForeign, foreigners;
+    bool byRegion;
+  } cases[] = {
+      {"no limits", 0, 99, 0, CLeagueRules::kNoForeignerLimit, 0, false},
+      {"ages 18 to 20", 18, 20, 0, CLeagueRules::kNoForeignerLimit, 0, false},
+      {"ages with an over-age quota", 18, 21, 2, CLeagueRules::kNoForeignerLimit, 0, false},
+      {"foreign places left", 0, 99, 0, 3, 2, false},
+      {"foreign places taken", 0, 99, 0, 3, 3, false},
+      {"foreign places taken, by region", 0, 99, 0, 3, 4, true},
+      {"every limit at once", 18, 21, 1, 2, 2, false},
+  };
+  for (const auto& c : cases) {
+    w.topRules->minimumAge = c.minimumAge;
+    w.topRules->maximumAge = c.maximumAge;
+    w.topRules->overAgeLimit = c.overAgeLimit;
+    w.topRules->maxForeignPlayers = w.topRules->maxForeignPlayersHomeNation = w.topRules->maxForeignPlayersOtherNation =
+        c.maxForeign;
+    w.top->foreignersByRegion = c.byRegion;
+    w.top->regionId = northAmerica->id;
+    for (CTeam* team : {w.topA, w.topB, homeless, leagueless}) {
+      team->foreignerCount = c.foreigners;
+      const RosterJoinCheck check(*team);
+      int joining = 0;
+      for (const CPlayer* player : qAsConst(players)) {
+        EXPECT_EQ(check(player), team->CanPlayerJoinRoster(player))
+            << c.why << ", team " << team->id << ", player " << player->id;
+        joining += team->CanPlayerJoinRoster(player) ? 1 : 0;
+      }
+      if (team == w.topA && c.maxForeign == 3 && c.foreigners >= 3) {
+        EXPECT_LT(joining, players.size() - 1) << c.why;  // foreigners were turned away
+      }
+    }
+  }
 }
 
 TEST(OrganisationRules, PayrollRoomAndPendingPayments) {
