@@ -72,14 +72,15 @@ void CollectPlayersValuedBelow(const CLeague& league, double starLimit, qint64 m
   const QVector<qint32>& values = ValuesOf(pool, league.id);
   // One read of a compact array per place, in list order: the values are read, not the players.
   const qint32* value = values.constData();
-  int below = 0;
-  for (int i = 0; i < pool.builtSize; ++i) below += Below(value[i], starLimit, money) ? 1 : 0;
-  out.reserve(below + g_PlayerList.size() - pool.builtSize);
+  // The list's places are written straight into the result, which is cut to what was written.
+  out.resize(g_PlayerList.size());
+  CPlayer** write = out.data();
   for (int i = 0; i < pool.builtSize; ++i)
     if (Below(value[i], starLimit, money))
-      if (CPlayer* player = g_PlayerList.at(i)) out.append(player);
+      if (CPlayer* player = g_PlayerList.at(i)) *write++ = player;
   for (int i = pool.builtSize; i < g_PlayerList.size(); ++i)
-    if (CPlayer* player = g_PlayerList.at(i)) out.append(player);
+    if (CPlayer* player = g_PlayerList.at(i)) *write++ = player;
+  out.resize(static_cast<int>(write - out.data()));
   if (!pool.verify) return;
   const QSet<const CPlayer*> found(out.cbegin(), out.cend());
   for (const CPlayer* player : qAsConst(g_PlayerList))

@@ -16,13 +16,13 @@ class RosterJoinCheck {
   bool Foreigner(const CPlayer& player) const;
 
   const CTeam& team_;
-  bool league_ = false;           // the team's league exists
-  bool ages_ = false;             // rules: the age limits apply
+  bool league_ = false;  // the team's league exists
+  bool ages_ = false;    // rules: the age limits apply
   int season_ = 0;
   int minimumAge_ = 0;
   int maximumAge_ = 0;
-  bool foreignersFull_ = false;   // a foreigner would go past the rules' limit
-  bool foreignersNamed_ = false;  // the limit of the team's nation is a limit (a foreigner exists)
+  bool foreignersFull_ = false;      // a foreigner would go past the rules' limit
+  bool foreignersNamed_ = false;     // the limit of the team's nation is a limit (a foreigner exists)
   const CRegion* region_ = nullptr;  // foreigners by region: the region; null without one
   bool byRegion_ = false;
   const CNation* nation_ = nullptr;  // otherwise the team's nation; null: nobody is foreign
