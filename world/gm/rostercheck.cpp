@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "world/gm/candidateplaces.h"
@@ -568,6 +569,23 @@ const SigningSheetEntry* NextSheetEntry(const CPlayer* player, int& at) {
   return FindSigningSheetEntryAt(j, player);
 }
 
+// A score as an unsigned integer in NumberBefore's order: a NaN lowest, -0 as 0.
+quint64 OrderedScoreBits(double score) {
+  if (std::isnan(score)) return 0;
+  if (score == 0.0) score = 0.0;
+  quint64 bits = 0;
+  std::memcpy(&bits, &score, sizeof bits);
+  return (bits >> 63) ? ~bits : bits | (quint64{1} << 63);
+}
+
+// The candidates' sort key: the score's bits inverted (larger scores first), then the name's
+// rank and the place before the sort.
+struct SortKey {
+  quint64 score;
+  quint64 rest;
+  bool operator<(const SortKey& o) const { return score != o.score ? score < o.score : rest < o.rest; }
+};
+
 // The players of a club's search lie far apart in memory: the lines the in-range tests read —
 // his person fields and his value for the league — are fetched a few players ahead, so that the
 // waits overlap. (Availability and the sheets keep the rest.)
@@ -757,12 +775,31 @@ void CTeam::KiFillRoster(bool countsKnown) {
     }
     candidates.append({score, nameRank, player, next.at});
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
-    if (NumberBefore(a.score, b.score)) return false;
-    if (NumberBefore(b.score, a.score)) return true;
-    if (a.nameRank >= 0 && b.nameRank >= 0) return a.nameRank < b.nameRank;
-    return LastNameBefore(a.player, b.player);
-  });
+  // With every name ranked, the order is one of plain keys: score, rank, then place (the stable
+  // sort's tie), sorted as integers.
+  const bool ranked =
+      std::all_of(candidates.cbegin(), candidates.cend(), [](const Scored& c) { return c.nameRank >= 0; });
+  if (ranked && candidates.size() > 1) {
+    std::vector<SortKey> keys;
+    keys.reserve(static_cast<std::size_t>(candidates.size()));
+    for (int i = 0; i < candidates.size(); ++i) {
+      const Scored& c = candidates.at(i);
+      keys.push_back({~OrderedScoreBits(c.score),
+                      (static_cast<quint64>(static_cast<quint32>(c.nameRank)) << 32) | static_cast<quint32>(i)});
+    }
+    std::sort(keys.begin(), keys.end());
+    QVector<Scored> sorted;
+    sorted.reserve(candidates.size());
+    for (const SortKey& key : keys) sorted.append(candidates.at(static_cast<int>(key.rest & 0xFFFFFFFFu)));
+    candidates.swap(sorted);
+  } else {
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
+      if (NumberBefore(a.score, b.score)) return false;
+      if (NumberBefore(b.score, a.score)) return true;
+      if (a.nameRank >= 0 && b.nameRank >= 0) return a.nameRank < b.nameRank;
+      return LastNameBefore(a.player, b.player);
+    });
+  }
 
   // Every candidate is available to sign (above), and nothing since has changed what that reads.
   signingCandidates.clear();
