@@ -43,58 +43,64 @@ CapCommitmentIndex& Index() {
 constexpr int kFetchRecordAhead = 8;
 constexpr int kFetchContractAhead = 4;
 
-[[gnu::always_inline]] inline void FetchAhead(int i, int size) {
+template <typename Players>
+[[gnu::always_inline]] inline void FetchAhead(const Players& players, int i, int size) {
   if (i + kFetchRecordAhead < size)
-    if (const CPlayer* player = g_PlayerList.at(i + kFetchRecordAhead)) {
-      FetchFields(&player->retired, &player->contracts);
-    }
+    if (const CPlayer* player = players[i + kFetchRecordAhead]) FetchFields(&player->retired, &player->contracts);
   if (i + kFetchContractAhead < size)
-    if (const CPlayer* player = g_PlayerList.at(i + kFetchContractAhead); player && !player->contracts.isEmpty()) {
+    if (const CPlayer* player = players[i + kFetchContractAhead]; player && !player->contracts.isEmpty()) {
       const CContract* first = player->contracts.constData();
       FetchFields(&first->status, &first->currentYear);
     }
 }
 
 // Files the players by bucket in two steps, a counting sort: the walk notes each player's bucket
-// (-1 none) and counts the buckets, then the positions are placed in list order.
+// (-1 none) and counts the buckets, then the positions are placed in list order. The list's slots
+// and the counts are read through locals: the walk's stores would otherwise be taken for writes
+// to the lists' own fields.
 void Build(CapCommitmentIndex& index) {
   index.built = true;
-  index.builtSize = g_PlayerList.size();
+  const int size = g_PlayerList.size();
+  index.builtSize = size;
   const int buckets = g_TeamList.size() + 1;
   index.unknown.clear();
   index.noted.clear();
-  index.isNoted = QVector<bool>(index.builtSize, false);
-  QVector<qint32> bucketOf(index.builtSize, -1);
+  index.isNoted = QVector<bool>(size, false);
+  QVector<qint32> bucketOf(size, -1);
   QVector<qint32> counts(buckets + 1, 0);
-  for (int i = 0; i < index.builtSize; ++i) {
-    FetchAhead(i, index.builtSize);
-    const CPlayer* player = g_PlayerList.at(i);
+  const auto players = g_PlayerList.cbegin();
+  qint32* const of = bucketOf.data();
+  qint32* const count = counts.data();
+  for (int i = 0; i < size; ++i) {
+    FetchAhead(players, i, size);
+    const CPlayer* player = players[i];
     if (!player) continue;
     const CContract* counted = NextSeasonCountedContract(*player);
     if (!counted) continue;
     const qint64 bucket = static_cast<qint64>(counted->teamId) + 1;
     if (bucket >= 0 && bucket < buckets) {
-      bucketOf[i] = static_cast<qint32>(bucket);
-      ++counts[static_cast<int>(bucket) + 1];
+      of[i] = static_cast<qint32>(bucket);
+      ++count[bucket + 1];
     } else {
       index.unknown.append(i);
     }
   }
-  for (int b = 0; b < buckets; ++b) counts[b + 1] += counts.at(b);
+  for (int b = 0; b < buckets; ++b) count[b + 1] += count[b];
   index.starts = counts;
-  index.filed = QVector<qint32>(counts.at(buckets));
+  index.filed = QVector<qint32>(count[buckets]);
   qint32* filed = index.filed.data();
-  const qint32* of = bucketOf.constData();
-  for (int i = 0; i < index.builtSize; ++i)
-    if (of[i] >= 0) filed[counts[of[i]]++] = i;
+  for (int i = 0; i < size; ++i)
+    if (of[i] >= 0) filed[count[of[i]]++] = i;
 }
 
-// CContract::GetYearsRemaining counted no further than 2.
+// CContract::GetYearsRemaining counted no further than 2: the major figures from the current slot
+// on, two values apart.
 int YearsLeftUpToTwo(const CContract& contract) {
-  const int slotCount = std::min<int>(contract.yearSlots, CContract::kYearSlots);
+  const int end = 2 * std::min<int>(contract.yearSlots, CContract::kYearSlots);
+  const qint32* const salaries = contract.salaries;
   int years = 0;
-  for (int y = contract.currentYear; y < slotCount && years < 2; ++y)
-    if (contract.GetSalary(y, CContract::kMajor) >= 0) ++years;
+  for (int at = 2 * contract.currentYear + CContract::kMajor; at < end; at += 2)
+    if (salaries[at] >= 0 && ++years == 2) break;
   return years;
 }
 
@@ -147,7 +153,7 @@ CapCommitmentIndexScope::~CapCommitmentIndexScope() {
   index.unknown.clear();
   index.noted.clear();
   index.isNoted.clear();
-  index.seen.clear();
+  // The marks stay for the next scope: their stamps only grow.
 }
 
 void NoteCapCommitment(const CPlayer* player) {

@@ -89,18 +89,40 @@ struct Filer {
   }
 };
 
-// Each part is built by one walk of the list at its first lookup of a scope: the teams' staff
-// (most lookups ask for those only), or the teams of the job histories, each once per person.
+// Each part is built at its first lookup of a scope: the teams' staff (most lookups ask for those
+// only), or the teams of the job histories, each once per person.
 void BuildTeams(StaffIndex& index) {
-  index.byTeam.Clear();
-  index.teamsSize = g_PersonalList.size();
+  StaffBuckets& buckets = index.byTeam;
+  buckets.Clear();
+  const int size = g_PersonalList.size();
+  index.teamsSize = size;
   const int count = g_TeamList.size() + 1;
-  std::vector<Filed> teams;
-  teams.reserve(static_cast<size_t>(index.teamsSize));
-  Filer filer{count, teams, index.byTeam.unknown};
-  for (int i = 0; i < index.teamsSize; ++i)
-    if (const CPersonal* staff = g_PersonalList.at(i)) filer.File(staff->team, i);
-  FileBuckets(index.byTeam, count, teams);
+  // A counting sort in two walks: each person's bucket (-1 none) and the counts, then the places.
+  // The list's slots and the counts are read through locals: the stores would otherwise be taken
+  // for writes to the lists' own fields.
+  QVector<qint32> start(count + 1, 0);
+  std::vector<qint32> bucketOf(static_cast<size_t>(size), -1);
+  qint32* const counts = start.data();
+  qint32* const of = bucketOf.data();
+  const auto staffList = g_PersonalList.cbegin();
+  for (int i = 0; i < size; ++i) {
+    const CPersonal* staff = staffList[i];
+    if (!staff) continue;
+    const qint64 bucket = static_cast<qint64>(staff->team) + 1;
+    if (bucket >= 0 && bucket < count) {
+      of[i] = static_cast<qint32>(bucket);
+      ++counts[bucket + 1];
+    } else {
+      buckets.unknown.append(i);
+    }
+  }
+  for (int b = 0; b < count; ++b) counts[b + 1] += counts[b];
+  buckets.ids = QVector<qint32>(counts[count]);
+  qint32* const ids = buckets.ids.data();
+  std::vector<qint32> next(counts, counts + count);
+  for (int i = 0; i < size; ++i)
+    if (of[i] >= 0) ids[next[static_cast<size_t>(of[i])]++] = i;
+  buckets.start = std::move(start);
 }
 
 void BuildHistories(StaffIndex& index) {

@@ -115,3 +115,68 @@ TEST(CapCommitmentIndex, TheDeadlineTradesOfTheShippedWorldMissNoCommitment) {
   EXPECT_GT(checks, 20);
   EXPECT_EQ(misses, 0);
 }
+
+// The counted contract over contract lists whose years run out at the current slot, skip a slot,
+// end at the slot count or sit behind ended contracts and offers; the years are those
+// CContract::GetYearsRemaining counts.
+TEST(CapCommitmentIndex, CountedContractFollowsTheYearsRemaining) {
+  struct Entry {
+    quint16 status;
+    QList<qint32> majors;
+    quint16 currentYear = 0;
+    quint16 yearSlots = CContract::kYearSlots;
+  };
+  struct Case {
+    const char* name;
+    QVector<Entry> contracts;
+    int counted;  // its position in the list; -1 none
+  };
+  const QList<qint32> fourteen = QVector<qint32>(CContract::kYearSlots, 900000).toList();
+  const Case cases[] = {
+      {"two years left", {{CContract::kCurrent, {1, 1}}, {CContract::kNext, {2}}}, 0},
+      {"one year left, next after",
+       {{CContract::kCurrent, {1}}, {CContract::kOpenOffer, {3}}, {CContract::kNext, {2}}},
+       2},
+      {"one year left, next before",
+       {{CContract::kNext, {2}}, {CContract::kEnded, {4}}, {CContract::kCurrent, {1}}},
+       0},
+      {"one year left, only offers after",
+       {{CContract::kCurrent, {1}}, {CContract::kOpenOffer, {2, 2}}, {CContract::kClosedOffer, {3}}},
+       -1},
+      {"a skipped slot", {{CContract::kCurrent, {1, -1, 1}}, {CContract::kNext, {2}}}, 0},
+      {"a skipped slot, one year left", {{CContract::kCurrent, {-1, 1, -1, -1}}, {CContract::kNext, {2}}}, 1},
+      {"past the current slot", {{CContract::kCurrent, {1, 1, 1}, 2}, {CContract::kNext, {2}}}, 1},
+      {"the slot count ends it", {{CContract::kCurrent, {1, 1, 1}, 1, 2}, {CContract::kNext, {2}}}, 1},
+      {"slot count over the table", {{CContract::kCurrent, fourteen, 12, 40}, {CContract::kNext, {2}}}, 0},
+      {"last slot of the table", {{CContract::kCurrent, fourteen, 13, 40}, {CContract::kNext, {2}}}, 1},
+      {"current slot beyond the table", {{CContract::kCurrent, fourteen, 20}, {CContract::kNext, {2}}}, -1},
+      {"no years left", {{CContract::kCurrent, {-1, -1}}, {CContract::kNext, {2}}}, -1},
+      {"ended ones first", {{CContract::kEnded, {5}}, {CContract::kEnded, {5, 5}}, {CContract::kCurrent, {1, 1}}}, 2},
+      {"the first current one",
+       {{CContract::kCurrent, {1}}, {CContract::kCurrent, {1, 1}}, {CContract::kNext, {2}}},
+       2},
+      {"the first next one", {{CContract::kCurrent, {1}}, {CContract::kNext, {2}}, {CContract::kNext, {3}}}, 1},
+      {"no current contract", {{CContract::kNext, {2, 2}}, {CContract::kEnded, {5, 5}}}, -1},
+      {"no contracts", {}, -1},
+  };
+  FixtureWorld world;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPlayer* player = world.AddPlayer();
+    for (const Entry& entry : c.contracts) {
+      CContract& added = world.AddContract(player, 0, entry.status, entry.majors);
+      added.currentYear = entry.currentYear;
+      added.yearSlots = entry.yearSlots;
+    }
+    const CPlayer& read = *player;
+    const CContract* counted = NextSeasonCountedContract(read);
+    EXPECT_EQ(counted ? static_cast<int>(counted - read.contracts.constData()) : -1, c.counted);
+    if (const CContract* current = read.GetContract(false, false)) {
+      const int years = current->GetYearsRemaining();
+      const CContract* expected = years >= 2 ? current : years == 1 ? read.GetContract(true, false) : nullptr;
+      EXPECT_EQ(counted, expected) << years << " years remaining";
+    }
+    player->retired = true;
+    EXPECT_EQ(NextSeasonCountedContract(*player), nullptr) << "retired";
+  }
+}
