@@ -3,6 +3,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "world/players/player.h"
 #include "world/records/base/prefetch.h"
@@ -23,7 +24,9 @@ struct CapCommitmentIndex {
   QVector<qint32> filed;
   QVector<qint32> unknown;
   QVector<qint32> noted;
-  QVector<bool> isNoted;
+  QVector<bool> isNoted;  // sized at the first note after the build
+  // The build's bucket of each position (-1 none), kept from build to build for its room.
+  std::vector<qint32> bucketOf;
   // A lookup's mark on the positions it took, so that each player comes once.
   QVector<quint32> seen;
   quint32 stamp = 0;
@@ -65,14 +68,15 @@ void Build(CapCommitmentIndex& index) {
   const int buckets = g_TeamList.size() + 1;
   index.unknown.clear();
   index.noted.clear();
-  index.isNoted = QVector<bool>(size, false);
-  QVector<qint32> bucketOf(size, -1);
+  index.isNoted.clear();
+  index.bucketOf.resize(static_cast<size_t>(size));
   QVector<qint32> counts(buckets + 1, 0);
   const auto players = g_PlayerList.cbegin();
-  qint32* const of = bucketOf.data();
+  qint32* const of = index.bucketOf.data();
   qint32* const count = counts.data();
   for (int i = 0; i < size; ++i) {
     FetchAhead(players, i, size);
+    of[i] = -1;
     const CPlayer* player = players[i];
     if (!player) continue;
     const CContract* counted = NextSeasonCountedContract(*player);
@@ -161,7 +165,9 @@ void NoteCapCommitment(const CPlayer* player) {
   // Before the build there is nothing to amend: the build reads the contracts as they are then.
   if (!index.built || !player) return;
   const qint32 id = player->id;
-  if (id < 0 || id >= index.builtSize || index.isNoted.at(id)) return;  // appended players are read anyway
+  if (id < 0 || id >= index.builtSize) return;  // appended players are read anyway
+  if (index.isNoted.size() < index.builtSize) index.isNoted.resize(index.builtSize);
+  if (index.isNoted.at(id)) return;
   index.isNoted[id] = true;
   index.noted.append(id);
 }
