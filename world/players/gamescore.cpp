@@ -104,27 +104,40 @@ constexpr int ScoreTenths(quint16 type, int code) {
   return kGeneralTenths[code] + TypeModifier(type, code);
 }
 
-// ScoreTenths() of every major role and code, read in place of the override search.
+// ScoreTenths() of every major role and code as the change it makes, read in place of the
+// override search.
 struct ScoreTable {
-  int tenths[kMajorRoleCount][kCodeCount] = {};
+  double change[kMajorRoleCount][kCodeCount] = {};  // tenths / 10
+  bool moves[kMajorRoleCount][kCodeCount] = {};     // false for kNone
   constexpr ScoreTable() {
     for (quint16 type = 0; type < kMajorRoleCount; ++type)
-      for (int code = 0; code < kCodeCount; ++code) tenths[type][code] = ScoreTenths(type, code);
+      for (int code = 0; code < kCodeCount; ++code) {
+        const int tenths = ScoreTenths(type, code);
+        moves[type][code] = tenths != kNone;
+        change[type][code] = tenths != kNone ? tenths / 10.0 : 0.0;
+      }
   }
 };
 constexpr ScoreTable kScoreTable;
 
 // The change of a code before the end-of-game deductions; false when the code changes nothing.
 bool ScoreChange(quint16 type, int code, double* change) {
-  const bool tabled = type < kMajorRoleCount && code >= 0 && code < kCodeCount;
-  const int tenths = tabled ? kScoreTable.tenths[type][code] : ScoreTenths(type, code);
+  if (type < kMajorRoleCount && code >= 0 && code < kCodeCount) {
+    *change = kScoreTable.change[type][code];
+    return kScoreTable.moves[type][code];
+  }
+  const int tenths = ScoreTenths(type, code);
   if (tenths == kNone) return false;
   *change = tenths / 10.0;
   return true;
 }
 
+constexpr int kFirstDeductionCode = 69;
+constexpr int kLastDeductionCode = 75;
+
 // The end-of-game deduction of codes 69 to 75 for this player.
 double EndOfGameDeduction(const CPlayer& player, int code) {
+  static_assert(kFirstDeductionCode == 69 && kLastDeductionCode == 75, "the cases below");
   const quint16 type = player.majorRole;
   const bool defenceman = player.position == kPositionLeftDefence || player.position == kPositionRightDefence;
   switch (code) {
@@ -196,7 +209,8 @@ void CPlayer::AddGameScore(quint16 code) {
     gameScore += change;
     if (gameScore > kMaxScore) gameScore = kMaxScore;
   }
-  gameScore -= EndOfGameDeduction(*this, code);
+  if (Q_UNLIKELY(code >= kFirstDeductionCode && code <= kLastDeductionCode))
+    gameScore -= EndOfGameDeduction(*this, code);
   if (gameScore < kMinScore) gameScore = kMinScore;
 }
 

@@ -14,10 +14,11 @@ constexpr int kM = 397;
 constexpr quint32 kMatrixA = 0x9908b0dfU;
 constexpr quint32 kUpper = 0x80000000U;
 constexpr quint32 kLower = 0x7fffffffU;
-constexpr double kUnitScale = 1.0 / 4294967295.0;
 
+// The matrix is taken when c is odd: its low bit spread over the word selects it, a form the
+// vectorised loops below need no compare for.
 inline quint32 Twist(quint32 a, quint32 b, quint32 c) {
-  return a ^ (((b & kUpper) | (c & kLower)) >> 1) ^ ((c & 1U) ? kMatrixA : 0U);
+  return a ^ (((b & kUpper) | (c & kLower)) >> 1) ^ ((0U - (c & 1U)) & kMatrixA);
 }
 
 quint32 g_TimeHashCounter = 0;
@@ -37,31 +38,19 @@ void RandReload() {
   g_RandomGenerator.next = 0;
 }
 
-quint32 RandInt() {
-  if (g_RandomGenerator.left == 0) RandReload();
-  --g_RandomGenerator.left;
-  quint32 y = g_RandomGenerator.state[g_RandomGenerator.next++];
-  y ^= y >> 11;
-  y ^= (y << 7) & 0x9d2c5680U;
-  y ^= (y << 15) & 0xefc60000U;
-  y ^= y >> 18;
-  return y;
-}
-
-double RandUnit() {
-  if (Q_UNLIKELY(g_RandScript.next < g_RandScript.count)) return g_RandScript.values[g_RandScript.next++];
-  return static_cast<double>(RandInt()) * kUnitScale;
+double RandScriptedUnit() {
+  if (g_RandScript.next < g_RandScript.count) return g_RandScript.values[g_RandScript.next++];
+  RandClearScript();
+  return RandUnitOf(RandInt());
 }
 
 void RandScriptUnits(const double* values, int count) {
-  g_RandScript.count = std::min(count, kRandScriptRoom);
+  g_RandScript.count = std::clamp(count, 0, kRandScriptRoom);
   g_RandScript.next = 0;
   std::copy(values, values + g_RandScript.count, g_RandScript.values);
 }
 
 void RandClearScript() { g_RandScript.next = g_RandScript.count = 0; }
-
-double RandScaled(double n) { return n * RandUnit(); }
 
 quint32 RandIntMax(quint32 n) {
   quint32 mask = n;
@@ -76,8 +65,6 @@ quint32 RandIntMax(quint32 n) {
   } while (r > n);
   return r;
 }
-
-bool RandChance(int p) { return 1.0 + 100.0 * RandUnit() < p; }
 
 void RandSeedValue(quint32 seed) {
   quint32* s = g_RandomGenerator.state;
@@ -137,15 +124,4 @@ void InitRandomGenerator() {
   clock.start();
   RandSeedValue(RandTimeHash(QDateTime::currentSecsSinceEpoch(), static_cast<quint32>(clock.msecsSinceReference())));
   RandReload();
-}
-
-int RandRange1(int n) {
-  int r = static_cast<int>(1.0 + RandScaled(n));
-  return r > n ? n : r;
-}
-
-int RandIndex(int n) {
-  if (n <= 0) return 0;
-  int r = static_cast<int>(RandScaled(n));
-  return r >= n ? n - 1 : r;
 }

@@ -11,25 +11,26 @@ struct CRandomGenerator {
 };
 extern CRandomGenerator g_RandomGenerator;
 
-quint32 RandInt();
-double RandUnit();              // [0, 1], both ends included; a script's values first
-double RandScaled(double n);    // [0, n]
-quint32 RandIntMax(quint32 n);  // uniform in [0, n]
-bool RandChance(int p);         // true when 1 + 100 * RandUnit() < p
-
 void RandReload();
 void RandSeedValue(quint32 seed);
 void RandSeedArray(const quint32 words[kRandStateSize]);
 quint32 RandTimeHash(qint64 calendarTime, quint32 clock);
 void InitRandomGenerator();
 
-// Integer from 1 to n drawn as truncate(1 + RandScaled(n)), clamped to n: the raw idiom
-// yields n + 1 when the draw is exactly 1.0.
-int RandRange1(int n);
-// Index in [0, n) drawn as truncate(RandScaled(n)), clamped to n - 1 (0 when n <= 0).
-int RandIndex(int n);
-// Percent roll: truncate(1 + RandScaled(100)), 1..101.
-inline int RandPercent() { return static_cast<int>(1.0 + RandScaled(100.0)); }
+// The next tempered word; a new block is made when the current one is spent.
+inline quint32 RandInt() {
+  CRandomGenerator& g = g_RandomGenerator;
+  if (Q_UNLIKELY(g.left == 0)) RandReload();
+  --g.left;
+  quint32 y = g.state[g.next++];
+  y ^= y >> 11;
+  y ^= (y << 7) & 0x9d2c5680U;
+  y ^= (y << 15) & 0xefc60000U;
+  y ^= y >> 18;
+  return y;
+}
+
+quint32 RandIntMax(quint32 n);  // uniform in [0, n]
 
 // A script of exact RandUnit() results for tests: the next draws return these values in order,
 // then the generator takes over again. RandScaled, RandIndex and the other draws built on
@@ -44,3 +45,37 @@ extern CRandScript g_RandScript;
 void RandScriptUnits(const double* values, int count);  // replaces any script left
 void RandClearScript();
 inline int RandScriptLeft() { return g_RandScript.count - g_RandScript.next; }
+
+inline double RandUnitOf(quint32 word) { return static_cast<double>(word) * (1.0 / 4294967295.0); }
+// RandUnit() while a script is set: its next value, or the generator's once it is spent (the
+// script is then cleared, so that the next draws take the common path).
+double RandScriptedUnit();
+
+// [0, 1], both ends included; a script's values first.
+inline double RandUnit() {
+  if (Q_UNLIKELY(g_RandScript.count != 0)) return RandScriptedUnit();
+  return RandUnitOf(RandInt());
+}
+
+inline double RandScaled(double n) { return n * RandUnit(); }  // [0, n]
+
+// True when 1 + 100 * RandUnit() < p.
+inline bool RandChance(int p) { return 1.0 + 100.0 * RandUnit() < p; }
+
+// Integer from 1 to n drawn as truncate(1 + RandScaled(n)), clamped to n: the raw idiom
+// yields n + 1 when the draw is exactly 1.0.
+inline int RandRange1(int n) {
+  const int r = static_cast<int>(1.0 + RandScaled(n));
+  return r > n ? n : r;
+}
+
+// Index in [0, n) drawn as truncate(RandScaled(n)), clamped to n - 1 (0 when n <= 0, without a
+// draw).
+inline int RandIndex(int n) {
+  if (n <= 0) return 0;
+  const int r = static_cast<int>(RandScaled(n));
+  return r >= n ? n - 1 : r;
+}
+
+// Percent roll: truncate(1 + RandScaled(100)), 1..101.
+inline int RandPercent() { return static_cast<int>(1.0 + RandScaled(100.0)); }
