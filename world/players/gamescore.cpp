@@ -204,8 +204,18 @@ double AverageScore(const QList<Line*>& lines, Totals& totals, const CLeague& le
 }  // namespace
 
 void CPlayer::AddGameScore(quint16 code) {
+  const quint16 type = majorRole;
+  if (Q_LIKELY(type < kMajorRoleCount && code < kFirstDeductionCode)) {
+    // The common case: a tabled code without an end-of-game deduction.
+    if (kScoreTable.moves[type][code]) {
+      gameScore += kScoreTable.change[type][code];
+      if (gameScore > kMaxScore) gameScore = kMaxScore;
+    }
+    if (gameScore < kMinScore) gameScore = kMinScore;
+    return;
+  }
   double change = 0.0;
-  if (ScoreChange(majorRole, code, &change)) {
+  if (ScoreChange(type, code, &change)) {
     gameScore += change;
     if (gameScore > kMaxScore) gameScore = kMaxScore;
   }

@@ -207,3 +207,18 @@ TEST(GameScore, AverageGameScoreByKind) {
   EXPECT_DOUBLE_EQ(freeAgent->GetAverageGameScore(0, -1, -1), 0.0);  // no league to ask about
   EXPECT_DOUBLE_EQ(freeAgent->GetAverageGameScore(0, north, -1), 70.0);
 }
+
+TEST(GameScore, TypesBeyondTheTableAndScoresOutOfBounds) {
+  // A type past the known roles takes the general amounts without a modifier.
+  EXPECT_NEAR(Change(kMajorRoleCount, 0), 5.0, 1e-9);
+  EXPECT_NEAR(Change(kMajorRoleCount, 76), -2.0, 1e-9);
+  EXPECT_EQ(Change(kMajorRoleCount, 15), 0.0);
+  EXPECT_EQ(Change(kMajorRoleCount, 69), 0.0);
+  // A code without an amount leaves even a score above the top alone; a code whose amount is 0
+  // brings it back to the top, and any code lifts a score below the bottom to it.
+  EXPECT_EQ(Change(0, 15, 120.0), 0.0);
+  EXPECT_EQ(Change(kMajorRoleCount, 15, 120.0), 0.0);
+  EXPECT_EQ(Change(0, 59, 120.0), -20.0);
+  EXPECT_EQ(Change(0, 15, 0.5), 0.5);
+  EXPECT_EQ(Change(kMajorRoleCount, 200, 0.5), 0.5);
+}
