@@ -144,11 +144,9 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   const bool limitForeigners = rules->maxForeignPlayers < CLeagueRules::kNoForeignerLimit;
   const bool foreigner = !IsDomesticPlayer(player);
   if (limitForeigners && foreigner && foreignPlace <= 0) return false;
-  if (capRoom == 0 || !(IsKnownToJoin(*this, player) || CanPlayerJoinRoster(player)) ||
-      GetIsContractOfferClosed(player))
-    return false;
-
+  if (capRoom == 0 || !(IsKnownToJoin(*this, player) || CanPlayerJoinRoster(player))) return false;
   const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league);  // null: read the player
+  if (sheet ? !sheet->TalksOpenWith(id) : !player->IsNegotiationOpenWithTeam(id)) return false;  // closed talks
   const double room = std::min(budgetRoom, capRoom);
   double offer = room;
   qint64 demand = static_cast<qint64>(player->CalcSalaryDemand(own, this, true, false, false) * 1.07);

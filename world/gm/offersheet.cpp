@@ -29,17 +29,24 @@ Sheet& TheSheet() {
   return sheet;
 }
 
+quint64 ClosedBit(qint32 team) { return quint64{1} << (static_cast<quint32>(team) & 63u); }
+
 // What does not depend on the league.
 void TakePlayer(Sheet& sheet, const CPlayer& player, OfferSheetEntry& entry) {
   entry.player = &player;
   entry.league = -1;
   entry.closedFrom = sheet.closedTeams.size();
   entry.closedCount = 0;
+  entry.closedMask = 0;
+  entry.askedTeam = -1;
+  entry.askedUpTo = 0;
+  entry.askedClosed = false;
   entry.openOffer = false;
   for (const CContract& contract : player.contracts) {
     if (contract.status == CContract::kOpenOffer) entry.openOffer = true;
     if (contract.status != CContract::kClosedByPlayer) continue;
     sheet.closedTeams.append(contract.teamId);
+    entry.closedMask |= ClosedBit(contract.teamId);
     ++entry.closedCount;
   }
   entry.closedRoom = entry.closedCount;
@@ -77,6 +84,7 @@ bool Same(const Sheet& sheet, const OfferSheetEntry& a, const OfferSheetEntry& b
 // for as many again: a player's talks closed one club after another cost a copy now and then,
 // not one per club.
 void AppendClosed(Sheet& sheet, OfferSheetEntry& entry, qint32 team) {
+  entry.closedMask |= ClosedBit(team);
   if (entry.closedCount == entry.closedRoom) {
     if (entry.closedFrom + entry.closedRoom == sheet.closedTeams.size()) {
       sheet.closedTeams.append(team);
@@ -105,9 +113,21 @@ void Mark(Sheet& sheet, qint32 id) {
 }  // namespace
 
 bool OfferSheetEntry::TalksOpenWith(qint32 teamId) const {
+  if ((closedMask & ClosedBit(teamId)) == 0) return true;  // no team of the run shares the bit
+  int from = 0;
+  if (askedTeam == teamId) {
+    if (askedClosed) return false;
+    from = askedUpTo;
+  }
   const qint32* closed = TheSheet().closedTeams.constData() + closedFrom;
-  for (int i = 0; i < closedCount; ++i)
-    if (closed[i] == teamId) return false;
+  askedTeam = teamId;
+  for (int i = from; i < closedCount; ++i)
+    if (closed[i] == teamId) {
+      askedClosed = true;
+      return false;
+    }
+  askedClosed = false;
+  askedUpTo = closedCount;
   return true;
 }
 

@@ -29,6 +29,12 @@ struct OfferSheetEntry {
   qint32 closedFrom = 0;
   qint32 closedCount = 0;
   qint32 closedRoom = 0;
+  quint64 closedMask = 0;  // bit (team id mod 64) of every team in the run
+  // The last team TalksOpenWith walked the run for, and how far: a run only grows at its end
+  // until the entry is taken again, so the next ask of that team walks on from there.
+  mutable qint32 askedTeam = -1;
+  mutable qint32 askedUpTo = 0;
+  mutable bool askedClosed = false;
   bool openOffer = false;       // CPlayer::HasOpenContractOffer
   qint32 franchise = -1;        // his franchise team id
   bool franchiseKnown = false;  // the franchise team id names a team

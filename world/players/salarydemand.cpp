@@ -264,15 +264,6 @@ MemoEntry* MemoFor(const CPlayer& player, const CLeague& league) {
   return &entry;
 }
 
-// What his season lines say for `league`, from his memo entry when there is one.
-bool CareerFor(const CPlayer& player, const CLeague& league, const MemoEntry* entry, CareerRecord& record,
-               bool& experienced) {
-  if (!entry) return WalkCareer(player, league, record, experienced);
-  record = entry->record;
-  experienced = entry->experienced;
-  return entry->hasTemplate;
-}
-
 // Success of the team last season: (wins + 2 x shootout wins + overtime wins) over its games.
 double LastSeasonSuccess(const CTeam& team) {
   const int lastYear = WorldDate().year() - 1;
@@ -378,7 +369,9 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
   const int view = teamView ? 0 : 1;
   const bool memoized = team && !estimateOnly && !moderate;
   MemoEntry* entry = MemoFor(*this, *league);  // no demand is asked below: the entry stays in place
-  const DemandInputs in = entry ? entry->inputs : InputsOf(*this);
+  DemandInputs taken;
+  if (!entry) taken = InputsOf(*this);
+  const DemandInputs& in = entry ? entry->inputs : taken;
   if (entry && memoized) {
     const MemoEntry::Demand& kept = entry->demands[view];
     if (kept.team == team->id && kept.playsFor == in.team && kept.franchise == in.franchise) return kept.value;
@@ -430,10 +423,19 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
   const double c = Tier(*league, CLeague::kSalaryGoodSlot);
   const double star = Tier(*league, CLeague::kSalaryStarSlot);
 
-  CareerRecord record;
+  // The memo's walk is read in place; without a memo the lines are walked here.
+  CareerRecord walked;
   bool experienced = false;
+  bool hasTemplate = false;
+  if (entry) {
+    experienced = entry->experienced;
+    hasTemplate = entry->hasTemplate;
+  } else {
+    hasTemplate = WalkCareer(*this, *league, walked, experienced);
+  }
+  const CareerRecord& record = entry ? entry->record : walked;
   const bool goalie = in.position == kPositionGoalie;
-  if (CareerFor(*this, *league, entry, record, experienced)) {
+  if (hasTemplate) {
     h = Truncate(record.factor * h);
     if (h > 1.15 * star) h = Truncate(1.15 * star);
   }

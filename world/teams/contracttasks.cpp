@@ -2,6 +2,7 @@
 // the re-sign list and the computer's extension attempts, and the computer's off-season
 // signing run with the answers to its offers.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "world/gm/candidateplaces.h"
@@ -40,6 +41,9 @@ constexpr qint32 kRenewedAnswerDays = 7;  // a renewed offer is answered in 7 to
 constexpr int kRenewedAnswerSpread = 5;
 constexpr int kMaxSigningPasses = 3;
 constexpr int kFetchAhead = 8;  // candidates fetched ahead of the one read
+// Places of the lookahead's sheet entries kept: a power of two above 2 x kFetchAhead.
+constexpr std::size_t kAheadSlots = 32;
+static_assert((kAheadSlots & (kAheadSlots - 1)) == 0 && kAheadSlots > 2 * kFetchAhead);
 
 // The offer record keeps the team's withdrawal and hold marks in two of its stored flags, and
 // the player's answer in the accepted flag.
@@ -518,6 +522,19 @@ void CTeam::KiSignFreeAgents() {
       const auto skipped = [&](const SigningSheetEntry* sheet) {
         return sheet && (sheet->gone || openRows.Find(sheet->bestPosition) < 0);
       };
+      // The sheet entries the lookahead found, by place in the list: the entry of a place and
+      // player stays the same through the pass (the places are the pass's, the sheet is fixed).
+      struct Ahead {
+        int at = -1;
+        const CPlayer* player = nullptr;
+        const SigningSheetEntry* sheet = nullptr;
+      };
+      std::array<Ahead, kAheadSlots> ahead{};
+      const auto aheadSheetOf = [&](int i, const CPlayer* candidate) {
+        Ahead& slot = ahead[static_cast<std::size_t>(i) & (kAheadSlots - 1)];
+        if (slot.at != i || slot.player != candidate) slot = {i, candidate, sheetOf(i, candidate)};
+        return slot.sheet;
+      };
       bool open = anyOpenRow(minimum);
       bool offeredInPass = false;
       for (int i = 0; open && i < signingCandidates.size(); ++i) {
@@ -526,10 +543,10 @@ void CTeam::KiSignFreeAgents() {
         // are fetched while this one is, and then what the pricing keeps of them by id.
         if (i + 2 * kFetchAhead < signingCandidates.size())
           if (const CPlayer* later = signingCandidates.at(i + 2 * kFetchAhead))
-            if (!skipped(sheetOf(i + 2 * kFetchAhead, later))) FetchCandidate(later);
+            if (!skipped(aheadSheetOf(i + 2 * kFetchAhead, later))) FetchCandidate(later);
         if (i + kFetchAhead < signingCandidates.size())
           if (const CPlayer* next = signingCandidates.at(i + kFetchAhead)) {
-            const SigningSheetEntry* sheet = sheetOf(i + kFetchAhead, next);
+            const SigningSheetEntry* sheet = aheadSheetOf(i + kFetchAhead, next);
             if (!skipped(sheet)) {
               const qint32 at = i + kFetchAhead < places.size() ? places.at(i + kFetchAhead) : -1;
               const qint32 id = at >= 0 && sheet ? at : next->id;
@@ -541,7 +558,7 @@ void CTeam::KiSignFreeAgents() {
         CPlayer* candidate = signingCandidates.at(i);
         if (!candidate) continue;
         // The sheet also gives the others' best position and how the club sees them.
-        const SigningSheetEntry* sheet = sheetOf(i, candidate);
+        const SigningSheetEntry* sheet = aheadSheetOf(i, candidate);
         if (skipped(sheet)) continue;
         if (!sheet && (candidate->removed || candidate->retired || candidate->careerEndingInjury)) continue;
         const int best = sheet ? sheet->bestPosition : candidate->GetBestPosition();

@@ -222,4 +222,53 @@ TEST_F(OfferSheetTest, TalksClosedInTurnsStayTheWalks) {
   SetOfferSheetVerification(false);
 }
 
+// Clubs whose ids are equal modulo 64 share the run's quick bit: each answer is still the walk,
+// asked again while the run grows and after the entry is taken afresh.
+TEST_F(OfferSheetTest, ClubsSharingABitStayTheWalks) {
+  CPlayer* player = FreeAgent();
+  ASSERT_NE(player, nullptr);
+  const CTeam* a = nullptr;
+  const CTeam* b = nullptr;
+  for (const CTeam* x : qAsConst(g_TeamList))
+    for (const CTeam* y : qAsConst(g_TeamList))
+      if (!a && x && y && x != y && x->id % 64 == y->id % 64) {
+        a = x;
+        b = y;
+      }
+  ASSERT_NE(a, nullptr);
+
+  const OfferSheetScope sheet;
+  SetOfferSheetVerification(true);
+  const auto close = [&](const CTeam* team) {
+    const int from = player->contracts.size();
+    CContract closed;
+    closed.teamId = team->id;
+    closed.status = CContract::kClosedByPlayer;
+    player->contracts.append(closed);
+    NoteTalksAppended(player, from);
+  };
+  const auto expectWalks = [&](const char* when) {
+    for (const CTeam* team : {a, b, b, a}) {
+      const OfferSheetEntry* entry = FindOfferSheetEntry(player, club_->league);
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->TalksOpenWith(team->id), player->IsNegotiationOpenWithTeam(team->id))
+          << when << " team " << team->id;
+    }
+  };
+  expectWalks("taken");
+  close(a);
+  expectWalks("first closed");
+  close(b);
+  expectWalks("both closed");
+  // Talks reopened with both and noted: the entry is taken again and forgets what it was asked.
+  for (CContract& contract : player->contracts)
+    if (contract.teamId == a->id || contract.teamId == b->id) contract.status = CContract::kOpenOffer;
+  NoteTalksChanged(player);
+  expectWalks("reopened");
+  close(b);
+  expectWalks("second closed again");
+  EXPECT_EQ(OfferSheetMisses(), 0);
+  SetOfferSheetVerification(false);
+}
+
 }  // namespace
