@@ -222,19 +222,25 @@ TEST_F(OfferSheetTest, TalksClosedInTurnsStayTheWalks) {
   SetOfferSheetVerification(false);
 }
 
-// Clubs whose ids are equal modulo 64 share the run's quick bit: each answer is still the walk,
-// asked again while the run grows and after the entry is taken afresh.
+// Clubs whose ids are equal modulo 64 share the run's quick bit: with the asking club among the
+// run's ids, each answer is still the walk, asked again while the run grows and after the entry
+// is taken afresh.
 TEST_F(OfferSheetTest, ClubsSharingABitStayTheWalks) {
   CPlayer* player = FreeAgent();
   ASSERT_NE(player, nullptr);
+  // a asks first and last; b above it shares its bit; c lies below it.
   const CTeam* a = nullptr;
   const CTeam* b = nullptr;
+  const CTeam* c = nullptr;
   for (const CTeam* x : qAsConst(g_TeamList))
     for (const CTeam* y : qAsConst(g_TeamList))
-      if (!a && x && y && x != y && x->id % 64 == y->id % 64) {
-        a = x;
-        b = y;
-      }
+      if (!a && x && y && x->id < y->id && x->id % 64 == y->id % 64)
+        for (const CTeam* z : qAsConst(g_TeamList))
+          if (!a && z && z->id < x->id) {
+            a = x;
+            b = y;
+            c = z;
+          }
   ASSERT_NE(a, nullptr);
 
   const OfferSheetScope sheet;
@@ -248,7 +254,7 @@ TEST_F(OfferSheetTest, ClubsSharingABitStayTheWalks) {
     NoteTalksAppended(player, from);
   };
   const auto expectWalks = [&](const char* when) {
-    for (const CTeam* team : {a, b, b, a}) {
+    for (const CTeam* team : {a, b, b, c, a}) {
       const OfferSheetEntry* entry = FindOfferSheetEntry(player, club_->league);
       ASSERT_NE(entry, nullptr);
       EXPECT_EQ(entry->TalksOpenWith(team->id), player->IsNegotiationOpenWithTeam(team->id))
@@ -256,17 +262,20 @@ TEST_F(OfferSheetTest, ClubsSharingABitStayTheWalks) {
     }
   };
   expectWalks("taken");
-  close(a);
-  expectWalks("first closed");
+  close(c);
+  expectWalks("below closed");
   close(b);
-  expectWalks("both closed");
-  // Talks reopened with both and noted: the entry is taken again and forgets what it was asked.
+  expectWalks("bit shared");
+  close(a);
+  expectWalks("all closed");
+  // Talks reopened and noted: the entry is taken again and forgets what it was asked.
   for (CContract& contract : player->contracts)
-    if (contract.teamId == a->id || contract.teamId == b->id) contract.status = CContract::kOpenOffer;
+    if (contract.status == CContract::kClosedByPlayer) contract.status = CContract::kOpenOffer;
   NoteTalksChanged(player);
   expectWalks("reopened");
+  close(c);
   close(b);
-  expectWalks("second closed again");
+  expectWalks("closed again");
   EXPECT_EQ(OfferSheetMisses(), 0);
   SetOfferSheetVerification(false);
 }
