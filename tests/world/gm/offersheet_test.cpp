@@ -174,6 +174,16 @@ TEST_F(OfferSheetTest, AnUnnotedChangeIsCounted) {
   SetOfferSheetVerification(false);
 }
 
+// The player closes talks with the club, as his answer files it, and the sheet is told.
+void CloseTalks(CPlayer* player, const CTeam* team) {
+  const int from = player->contracts.size();
+  CContract closed;
+  closed.teamId = team->id;
+  closed.status = CContract::kClosedByPlayer;
+  player->contracts.append(closed);
+  NoteTalksAppended(player, from);
+}
+
 // Two players' talks closed by one club after another in turns, each noted as appended: every
 // club's answer for both stays the walk's while their runs of closed talks grow past each other.
 TEST_F(OfferSheetTest, TalksClosedInTurnsStayTheWalks) {
@@ -188,14 +198,6 @@ TEST_F(OfferSheetTest, TalksClosedInTurnsStayTheWalks) {
     if (team && clubs.size() < 40) clubs.append(team);
   ASSERT_EQ(clubs.size(), 40);
 
-  const auto close = [](CPlayer* player, const CTeam* team) {
-    const int from = player->contracts.size();
-    CContract closed;
-    closed.teamId = team->id;
-    closed.status = CContract::kClosedByPlayer;
-    player->contracts.append(closed);
-    NoteTalksAppended(player, from);
-  };
   const auto expectWalks = [&](const char* when, int step) {
     for (const CPlayer* player : {first, second})
       for (const CTeam* team : qAsConst(clubs)) {
@@ -212,10 +214,10 @@ TEST_F(OfferSheetTest, TalksClosedInTurnsStayTheWalks) {
   // The second player gets two clubs for each of the first's: both runs outgrow their room, and
   // a club closes the first's talks twice.
   for (int i = 0; i < 20; ++i) {
-    close(first, clubs.at(i));
-    close(second, clubs.at(39 - i));
-    close(second, clubs.at(i));
-    if (i % 7 == 3) close(first, clubs.at(i));
+    CloseTalks(first, clubs.at(i));
+    CloseTalks(second, clubs.at(39 - i));
+    CloseTalks(second, clubs.at(i));
+    if (i % 7 == 3) CloseTalks(first, clubs.at(i));
     expectWalks("closed", i);
   }
   EXPECT_EQ(OfferSheetMisses(), 0);
@@ -245,14 +247,6 @@ TEST_F(OfferSheetTest, ClubsSharingABitStayTheWalks) {
 
   const OfferSheetScope sheet;
   SetOfferSheetVerification(true);
-  const auto close = [&](const CTeam* team) {
-    const int from = player->contracts.size();
-    CContract closed;
-    closed.teamId = team->id;
-    closed.status = CContract::kClosedByPlayer;
-    player->contracts.append(closed);
-    NoteTalksAppended(player, from);
-  };
   const auto expectWalks = [&](const char* when) {
     for (const CTeam* team : {a, b, b, c, a}) {
       const OfferSheetEntry* entry = FindOfferSheetEntry(player, club_->league);
@@ -262,19 +256,19 @@ TEST_F(OfferSheetTest, ClubsSharingABitStayTheWalks) {
     }
   };
   expectWalks("taken");
-  close(c);
+  CloseTalks(player, c);
   expectWalks("below closed");
-  close(b);
+  CloseTalks(player, b);
   expectWalks("bit shared");
-  close(a);
+  CloseTalks(player, a);
   expectWalks("all closed");
   // Talks reopened and noted: the entry is taken again and forgets what it was asked.
   for (CContract& contract : player->contracts)
     if (contract.status == CContract::kClosedByPlayer) contract.status = CContract::kOpenOffer;
   NoteTalksChanged(player);
   expectWalks("reopened");
-  close(c);
-  close(b);
+  CloseTalks(player, c);
+  CloseTalks(player, b);
   expectWalks("closed again");
   EXPECT_EQ(OfferSheetMisses(), 0);
   SetOfferSheetVerification(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QVector>
 
 #include "fixtures/fixture_world.h"
 #include "world/players/player.h"
@@ -41,6 +42,7 @@ constexpr quint16 kOffer = CContract::kOpenOffer;
 }  // namespace
 
 TEST(NextSeasonCountedContract, FollowsTheCurrentAndNextContractsAsDefined) {
+  const QList<qint32> fourteen = QVector<qint32>(CContract::kYearSlots, 900000).toList();
   const QList<Case> cases = {
       {"no contracts", {}, -1},
       {"ended ones only", {{kEnded, {1, 1}}, {kEnded, {2}}}, -1},
@@ -58,6 +60,12 @@ TEST(NextSeasonCountedContract, FollowsTheCurrentAndNextContractsAsDefined) {
       {"no years left", {{kCur, {5, 5}, 2}, {kNext, {7}}}, -1},
       {"the table cut by its slots", {{kCur, {5, 5, 5}, 0, 1}, {kNext, {7}}}, 1},
       {"next only", {{kNext, {7, 7}}}, -1},
+      {"last year, only offers after", {{kCur, {1}}, {kOffer, {2, 2}}, {CContract::kClosedOffer, {3}}}, -1},
+      {"a skipped slot", {{kCur, {1, -1, 1}}, {kNext, {2}}}, 0},
+      {"a skipped slot, one year left", {{kCur, {-1, 1, -1, -1}}, {kNext, {2}}}, 1},
+      {"slot count over the table", {{kCur, fourteen, 12, 40}, {kNext, {2}}}, 0},
+      {"last slot of the table", {{kCur, fourteen, 13, 40}, {kNext, {2}}}, 1},
+      {"current slot beyond the table", {{kCur, fourteen, 20}, {kNext, {2}}}, -1},
   };
   FixtureWorld world;
   for (const Case& c : cases) {
