@@ -77,6 +77,9 @@ void CTeam::KiPromoteFarmPlayers() {
       continue;
     candidates.append(player);
   }
+  // The room is worked out only when someone could be promoted: the payroll walk reads and changes
+  // nothing else.
+  if (candidates.isEmpty()) return;
 
   const qint64 room = static_cast<qint64>(rules->salaryCap) - compensationSchedule.value(0, 0) - GetPayroll(true, true);
   qint64 promotedRelief = 0;
@@ -116,6 +119,7 @@ void CTeam::KiSignCapRightsPlayers() {
     if (player->GetEstimatedPotential(this) > kRightsSigningPotential) candidates.append(player);
   }
   std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByAbilityDesc);
+  if (candidates.isEmpty()) return;  // the room's walks of the roster change nothing
 
   qint64 room = RightsSigningRoom(*this, false);
   // An offer made within the room is signed at once; the room shrinks by its first-year salary.
