@@ -30,17 +30,20 @@ SeasonGameDatesScope::~SeasonGameDatesScope() {
 }
 
 SeasonGameDates WalkSeasonGameDates(const CLeague& league) {
-  SeasonGameDates out{QDate(2999, 1, 1), QDate(1900, 1, 1), QDate()};
+  // Kept in locals during the walk: the games cannot then be read as aliases of the answer.
+  QDate firstRegular(2999, 1, 1);
+  QDate lastRegular(1900, 1, 1);
+  QDate lastScheduled;
   for (const CGame* game : league.schedule) {
     if (!game) continue;
-    const QDate& date = game->date;
+    const QDate date = game->date;
     if (game->type == 0) {
-      if (date < out.firstRegular) out.firstRegular = date;
-      if (date > out.lastRegular) out.lastRegular = date;
+      if (date < firstRegular) firstRegular = date;
+      if (date > lastRegular) lastRegular = date;
     }
-    if (!out.lastScheduled.isValid() || date > out.lastScheduled) out.lastScheduled = date;
+    if (!lastScheduled.isValid() || date > lastScheduled) lastScheduled = date;
   }
-  return out;
+  return {firstRegular, lastRegular, lastScheduled};
 }
 
 SeasonGameDates SeasonGameDatesOf(const CLeague& league) {
