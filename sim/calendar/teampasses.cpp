@@ -223,8 +223,8 @@ void RunOffseasonSignings(CTeam& team, const CLeague& league, const QDate& today
 
 // The contract jobs of a team whose transactions the computer handles.
 void RunComputerContractJobs(CTeam& team, const CLeague& league, const CLeagueRules* rules, const QDate& today,
-                             const LeagueDayFacts& facts) {
-  if (!team.IsAreaHandledByAi(kTransactionsArea)) return;
+                             const LeagueDayFacts& facts, bool aiTransactions) {
+  if (!aiTransactions) return;
   if (rules && rules->waiverCounter > 0 &&
       (league.seasonPhase == kPhaseRegularSeason || league.seasonPhase == kPhasePlayoffs)) {
     NotifyKiJob(KiJob::ClaimWaivers, team);
@@ -365,7 +365,8 @@ void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rul
     team.CloseMonthAccounts();
   }
 
-  if (!team.IsAreaHandledByAi(kTransactionsArea)) {
+  const bool aiTransactions = team.IsAreaHandledByAi(kTransactionsArea);
+  if (!aiTransactions) {
     const QDate& windowStart = facts.extensionWindowStart;
     if (windowStart.isValid() && windowStart == today) team.extensionWindowNotice = true;
     if (rules && rules->offerSheetDeadline.isValid() && rules->offerSheetDeadline == today)
@@ -378,8 +379,12 @@ void RunPlayableLeagueJobs(CTeam& team, CLeague& league, const CLeagueRules* rul
       team.rosterCheckPending = true;
   }
 
+  // Up to the contract jobs only flags are set, and the human jobs run for human teams only: a
+  // computer team's answer still holds there.
+  const bool humanTeam = team.humanControlled;
   RunHumanContractJobs(team, today);
-  RunComputerContractJobs(team, league, rules, today, facts);
+  RunComputerContractJobs(team, league, rules, today, facts,
+                          humanTeam ? team.IsAreaHandledByAi(kTransactionsArea) : aiTransactions);
   RunCapTeamPromotions(team, league, rules);
 
   if (league.seasonPhase != kPhaseOffseason) {
