@@ -179,7 +179,7 @@ void CLeague::SelectPlayersOfTheMonth() {
         bestSkater = player;
       }
     } else {
-      player->CalcGoalieTotalsSince(since, id);
+      if (!TakeMonthGoalieSum(*player, id, since)) player->CalcGoalieTotalsSince(since, id);
       const CGoalieStatTotals& t = player->goalieTotals;
       if (t.gamesPlayed < kMonthMinimumGames) continue;
       const double score = MonthScore(3 * t.shutouts + t.wins, t.gameScoreSum, t.gamesPlayed);

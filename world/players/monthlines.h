@@ -31,6 +31,10 @@ void NoteMonthSkaterSum(const CPlayer& player, int league, const QDate& today, i
 // the totals' line-by-line sum gives them, when a noted sum serves: false otherwise (nothing set).
 bool TakeMonthSkaterSum(CPlayer& player, int league, const QDate& since);
 
+// The same two for a goalie's totals and lines.
+void NoteMonthGoalieSum(const CPlayer& player, int league, const QDate& today, int days, bool exact);
+bool TakeMonthGoalieSum(CPlayer& player, int league, const QDate& since);
+
 // Test seam: with verification on, every sum taken is checked against the walk of the lines and
 // each difference counted.
 void SetMonthLinesVerification(bool on);

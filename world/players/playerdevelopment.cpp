@@ -249,7 +249,8 @@ int CPlayer::GetGamesPlayedShortfall() {
     if (IsForward()) fullGameMinutes = 10.0;
     if (IsDefenceman()) fullGameMinutes = 12.0;
   } else {
-    SumRecentRegularSeasonLines(goalieGameLines, goalieTotals, club->league, kLastDays);
+    const bool scheduleSpan = SumRecentRegularSeasonLines(goalieGameLines, goalieTotals, club->league, kLastDays);
+    NoteMonthGoalieSum(*this, club->league, WorldDate(), kLastDays, scheduleSpan);
     games = goalieTotals.gamesPlayed;
     seconds = goalieTotals.secondsPlayed;
     fullGameMinutes = 45.0;

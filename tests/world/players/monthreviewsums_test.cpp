@@ -54,11 +54,11 @@ TEST(MonthlyReviewDay, FollowsThePhaseTheMonthEndAndTheSeasonsFirstAndLastGames)
   }
 }
 
-// The day advance's scope keeps a skater's month sum only for a league whose review runs today;
+// The day advance's scope keeps a skater's or a goalie's month sum only for a league whose review runs today;
 // the review of a league that keeps none walks the lines and finds the same totals. A scope that
 // keeps every sum (the default) keeps it either way, and an inner scope does not change the
 // outer's choice.
-TEST(MonthReviewSums, OnlyALeagueWhoseReviewRunsKeepsItsSkatersSums) {
+TEST(MonthReviewSums, OnlyALeagueWhoseReviewRunsKeepsItsPlayersSums) {
   const QDate today(2015, 12, 31);
   const QDate since = today.addDays(-30);
   struct Case {
@@ -78,8 +78,16 @@ TEST(MonthReviewSums, OnlyALeagueWhoseReviewRunsKeepsItsSkatersSums) {
     world->SetWorldDate(today);
     CLeague* league = w.growth.organisation.league;
     CPlayer* p = world->AddDevelopingPlayer(w.growth, w.computer, kPositionCentre, 22);
+    CPlayer* g = world->AddDevelopingPlayer(w.growth, w.computer, kPositionGoalie, 24);
     for (int back : c.daysBack) {
       CGame* game = world->AddScheduleGame(league, today.addDays(-back), w.computer->id, w.human->id);
+      CGoalieGameLine* save = world->AddGoalieGameLine(g, *game, w.computer->id);
+      save->gamesPlayed = 1;
+      save->wins = static_cast<quint16>(back % 2);
+      save->shotsAgainst = static_cast<quint16>(20 + back);
+      save->goalsAgainst = static_cast<quint16>(back % 4);
+      save->secondsPlayed = 3600 - back;
+      save->gameScore = 0.25 * back - 1.0;
       CSkaterGameLine* line = world->AddSkaterGameLine(p, *game, w.computer->id);
       line->gamesPlayed = 1;
       line->goals = static_cast<quint16>(back % 3);
@@ -92,6 +100,8 @@ TEST(MonthReviewSums, OnlyALeagueWhoseReviewRunsKeepsItsSkatersSums) {
 
     p->CalcSkaterTotalsSince(since, league->id);
     const CSkaterStatTotals walked = p->skaterTotals;
+    g->CalcGoalieTotalsSince(since, league->id);
+    const CGoalieStatTotals stopped = g->goalieTotals;
     SetMonthLinesVerification(true);
     {
       const MonthLinesScope scope(MonthLinesScope::Keep::kReviewedLeagues);
@@ -105,11 +115,28 @@ TEST(MonthReviewSums, OnlyALeagueWhoseReviewRunsKeepsItsSkatersSums) {
       EXPECT_EQ(p->skaterTotals.goals, walked.goals);
       EXPECT_EQ(p->skaterTotals.gameScoreSum, walked.gameScoreSum);
       EXPECT_EQ(p->skaterTotals.averageTimeOnIce, walked.averageTimeOnIce);
+
+      g->GetGamesPlayedShortfall();
+      g->goalieTotals.Clear();
+      const bool goalieTaken = TakeMonthGoalieSum(*g, league->id, since);
+      EXPECT_EQ(goalieTaken, c.review);
+      EXPECT_FALSE(TakeMonthSkaterSum(*g, league->id, since));  // a goalie's sum is not a skater's
+      if (!goalieTaken) g->CalcGoalieTotalsSince(since, league->id);
+      EXPECT_EQ(g->goalieTotals.gamesPlayed, stopped.gamesPlayed);
+      EXPECT_EQ(g->goalieTotals.wins, stopped.wins);
+      EXPECT_EQ(g->goalieTotals.savePercentage, stopped.savePercentage);
+      EXPECT_EQ(g->goalieTotals.gameScoreSum, stopped.gameScoreSum);
     }
     {
       const MonthLinesScope every;
       p->GetGamesPlayedShortfall();
       EXPECT_TRUE(TakeMonthSkaterSum(*p, league->id, since));
+      g->GetGamesPlayedShortfall();
+      EXPECT_TRUE(TakeMonthGoalieSum(*g, league->id, since));
+      // A game played since the development: the review walks his lines again.
+      CGame* game = world->AddScheduleGame(league, today, w.computer->id, w.human->id);
+      world->AddGoalieGameLine(g, *game, w.computer->id)->gamesPlayed = 1;
+      EXPECT_FALSE(TakeMonthGoalieSum(*g, league->id, since));
     }
     EXPECT_EQ(MonthLinesMisses(), 0);
     SetMonthLinesVerification(false);
