@@ -110,8 +110,7 @@ bool SameKey(const CGameLineKey& a, const CGameLineKey& b) {
 // A month whose review the league skips (its regular season starting in the second half of the
 // month, say) keeps no sum of it. Asked once per league and scope: the answer only saves work, as
 // a league whose review runs after all finds no sum and walks the lines.
-bool KeepsSumsOf(State& memo, int league, const QDate& today) {
-  if (!memo.reviewedOnly) return true;
+bool AskKeepsSumsOf(State& memo, int league, const QDate& today) {
   const CLeague* own = GetLeagueByIndex(league);
   if (!own || league < 0) return false;
   const size_t at = static_cast<size_t>(league);
@@ -119,6 +118,14 @@ bool KeepsSumsOf(State& memo, int league, const QDate& today) {
   signed char& reviewed = memo.reviewed[at];
   if (reviewed < 0) reviewed = IsMonthlyReviewDay(*own, today) ? 1 : 0;
   return reviewed == 1;
+}
+
+// The answer already asked is read in line: this runs for every player of a month end.
+inline bool KeepsSumsOf(State& memo, int league, const QDate& today) {
+  if (!memo.reviewedOnly) return true;
+  const size_t at = static_cast<size_t>(league);
+  if (league >= 0 && at < memo.reviewed.size() && memo.reviewed[at] >= 0) return memo.reviewed[at] == 1;
+  return AskKeepsSumsOf(memo, league, today);
 }
 
 // `roomForAll`: the first sum kept makes room for one of every player at once, so that the list is
