@@ -29,6 +29,8 @@
 // list built at once (slow); it reports what differs as "roster_index_misses".
 // VKR_DAYBENCH_VERIFY_STAFF=1 checks every lookup of the staff index against the walk of the
 // whole staff list and reports the people it missed as "staff_index_misses".
+// VKR_DAYBENCH_VERIFY_CAP=1 checks every lookup of the cap commitments kept from day to day against
+// the walk of the whole list and reports the players it missed as "cap_index_misses".
 // VKR_DAYBENCH_VERIFY_DEALS=1 works out again, at every use, what the computer's deal choices keep
 // between two deals, and reports the answers that differ as "deal_memo_misses".
 #include <benchmark/benchmark.h>
@@ -63,6 +65,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/staffindex.h"
@@ -330,6 +333,7 @@ void RunDays(benchmark::State& state) {
   const bool verifyRoster = EnvInt("VKR_DAYBENCH_VERIFY_ROSTER", 0) != 0;
   const bool verifyDeals = EnvInt("VKR_DAYBENCH_VERIFY_DEALS", 0) != 0;
   const bool verifyStaff = EnvInt("VKR_DAYBENCH_VERIFY_STAFF", 0) != 0;
+  const bool verifyCap = EnvInt("VKR_DAYBENCH_VERIFY_CAP", 0) != 0;
   for (auto _ : state) {
     FixtureWorld world;
     ScaledWorld built;
@@ -355,6 +359,7 @@ void RunDays(benchmark::State& state) {
     if (verifyRoster) SetRosterIndexVerification(true);
     if (verifyDeals) SetDealMemoVerification(true);
     if (verifyStaff) SetStaffIndexVerification(true);
+    if (verifyCap) SetCapCommitmentIndexVerification(true);
     SetKiJobObserver(CountCheck);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
     StepClock clock;
@@ -508,6 +513,11 @@ void RunDays(benchmark::State& state) {
     if (verifyStaff) {
       state.counters["staff_index_misses"] = StaffIndexMisses();
       SetStaffIndexVerification(false);
+    }
+    if (verifyCap) {
+      state.counters["cap_index_checks"] = CapCommitmentIndexChecks();
+      state.counters["cap_index_misses"] = CapCommitmentIndexMisses();
+      SetCapCommitmentIndexVerification(false);
     }
     int checks = 0, unlostChecks = 0;
     for (const Day& day : qAsConst(run)) {

@@ -31,6 +31,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/staffindex.h"
@@ -209,6 +210,8 @@ bool CSim::AdvanceWorldDate() {
   const OverallWeightsScope overallWeights;  // the overall ratings read the templates' divided weights
   // Until the season turn, which makes the new schedules, each league's season dates are walked once.
   std::optional<SeasonGameDatesScope> seasonDates(std::in_place);
+  // And the teams' next-season cap commitments are read by team: the season turn rewrites them.
+  std::optional<CapCommitmentIndexScope> capCommitments(std::in_place);
   const QDate today = Date;
   DayState day;
   day.today = today;
@@ -349,6 +352,7 @@ bool CSim::AdvanceWorldDate() {
   }
 
   seasonDates.reset();
+  capCommitments.reset();
   // Season turn, on the first league's next-season date.
   if (const CLeague* first = GetLeagueByIndex(0); first && first->seasonDate.isValid()) {
     if (today.addDays(1) == first->seasonDate) {

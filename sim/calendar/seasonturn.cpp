@@ -26,6 +26,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/hiringchain.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
@@ -343,6 +344,11 @@ void PostOwnerReviews(const QList<ClosedSeasonGoal>& goals) {
 }  // namespace
 
 void RunSeasonTurn(DayState& day) {
+  // The turn advances and starts the contracts: the kept cap commitments go before and after it.
+  struct DroppedCapCommitments {
+    DroppedCapCommitments() { DropCapCommitmentIndex(); }
+    ~DroppedCapCommitments() { DropCapCommitmentIndex(); }
+  } droppedCapCommitments;
   CWorldState* world = g_WorldState;
   if (!world) return;
   day.progressText = QCoreApplication::translate("CSim", "Process Next Season");

@@ -474,6 +474,7 @@ void CTeam::KiExtendContract(CPlayer* player) {
     if (ShouldShape(m, entry->type == CContract::kEntryLevel, *rules))
       ShapeSalaries(*entry, m, d, static_cast<qint64>(room), rules->minimumSalary);
     entry->status = CContract::kNext;
+    NoteCapCommitment(player);
     entry->type = CContract::kStandard;
     entry->extraAmount = d;
     EmitWorldEvent(ContractExtended{player->id, id, league, entry, false});

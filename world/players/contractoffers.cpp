@@ -12,6 +12,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 
@@ -174,6 +175,7 @@ ContractSubmission SubmitContractOffer(CPlayer& player, CContract& offer, CTeam&
     if (offer.ntcOffered) offer.BuildTeamClauseList(player);
     if (ownFranchise) {
       WithOfferMoney(offer, [&] { offer.status = CContract::kNext; });
+      NoteCapCommitment(&player);
       return ContractSubmission::kNextContract;
     }
     offer.agreed = true;
@@ -232,6 +234,7 @@ bool MatchContractOfferSheet(CPlayer& player, CContract& own, const CContract* s
     own.agreed = true;
     own.status = CContract::kNext;
   });
+  NoteCapCommitment(&player);
   // The matched sheet and any other open offer end here.
   player.CloseContractOffers();
   return true;

@@ -10,6 +10,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -274,6 +275,7 @@ void OfferDecision::SettleExtensionOffers() {
         continue;
       }
       offer.status = CContract::kNext;
+      NoteCapCommitment(&p);
       p.ChangeContentment(kContentmentStep);
       EmitWorldEvent(ContractExtended{p.id, team->id, league, &offer, true});
       if (offer.ntcOffered || offer.nmcOffered) offer.BuildTeamClauseList(p);

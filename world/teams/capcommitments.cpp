@@ -1,6 +1,7 @@
 // The players whose contracts count against a team's cap next season, by team.
 #include "world/teams/capcommitments.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -15,16 +16,23 @@ namespace {
 
 struct CapCommitmentIndex {
   int depth = 0;
-  bool built = false;  // built at the first lookup of a scope
+  bool built = false;  // built at the first lookup of a scope, kept from one scope to the next
   int builtSize = 0;
+  // The list as it was filed: a scope that finds another record in a place builds again.
+  QVector<const CPlayer*> filedPlayers;
   // Bucket t + 1: the list positions of the players whose counted contract named team t at the
   // build, in list order, at filed[starts[t + 1]] up to filed[starts[t + 2]]; ids outside the
   // team list go to `unknown`, which every lookup reads.
   QVector<qint32> starts;
   QVector<qint32> filed;
   QVector<qint32> unknown;
+  // The noted and appended players filed at the end of a scope, by the team of their counted
+  // contract then: a lookup reads its team's run as it reads the build's bucket.
+  QHash<qint32, QVector<qint32>> refiled;
   QVector<qint32> noted;
   QVector<bool> isNoted;  // sized at the first note after the build
+  // A note for a player who is not where his id says: lookups walk the whole list until a build.
+  bool stale = false;
   // The build's bucket of each position (-1 none), kept from build to build for its room.
   std::vector<qint32> bucketOf;
   // A lookup's mark on the positions it took, so that each player comes once.
@@ -63,10 +71,14 @@ template <typename Players>
 // to the lists' own fields.
 void Build(CapCommitmentIndex& index) {
   index.built = true;
+  index.stale = false;
   const int size = g_PlayerList.size();
   index.builtSize = size;
+  index.filedPlayers.resize(size);
+  std::copy(g_PlayerList.cbegin(), g_PlayerList.cend(), index.filedPlayers.begin());
   const int buckets = g_TeamList.size() + 1;
   index.unknown.clear();
+  index.refiled.clear();
   index.noted.clear();
   index.isNoted.clear();
   index.bucketOf.resize(static_cast<size_t>(size));
@@ -90,11 +102,13 @@ void Build(CapCommitmentIndex& index) {
     }
   }
   for (int b = 0; b < buckets; ++b) count[b + 1] += count[b];
-  index.starts = counts;
   index.filed = QVector<qint32>(count[buckets]);
   qint32* filed = index.filed.data();
+  // The places are taken from a copy: `count` writes into the starts' own data.
+  std::vector<qint32> next(count, count + buckets);
   for (int i = 0; i < size; ++i)
-    if (of[i] >= 0) filed[count[of[i]]++] = i;
+    if (of[i] >= 0) filed[next[static_cast<size_t>(of[i])]++] = i;
+  index.starts = std::move(counts);
 }
 
 // CContract::GetYearsRemaining counted no further than 2: the major figures from the current slot
@@ -126,6 +140,59 @@ void Verify(CapCommitmentIndex& index, qint32 teamId, const QVector<const CPlaye
     if (Counts(player, teamId) && !seen.contains(player)) ++index.misses;
 }
 
+void Drop(CapCommitmentIndex& index) {
+  index.built = false;
+  index.stale = false;
+  index.builtSize = 0;
+  index.filedPlayers.clear();
+  index.starts.clear();
+  index.filed.clear();
+  index.unknown.clear();
+  index.refiled.clear();
+  index.noted.clear();
+  index.isNoted.clear();
+  // The marks and the bucket table stay for their room: stamps only grow.
+}
+
+// The kept index still describes the list: the same record in every place filed, none gone.
+bool StillFiled(const CapCommitmentIndex& index) {
+  if (index.stale || g_PlayerList.size() < index.builtSize) return false;
+  const CPlayer* const* filed = index.filedPlayers.constData();
+  const auto players = g_PlayerList.cbegin();
+  for (int i = 0; i < index.builtSize; ++i)
+    if (players[i] != filed[i]) return false;
+  return true;
+}
+
+// Files the player at `at` under the team of his counted contract as it is now.
+void Refile(CapCommitmentIndex& index, qint32 at) {
+  const CPlayer* player = RecordAt(g_PlayerList, at);
+  const CContract* counted = player ? NextSeasonCountedContract(*player) : nullptr;
+  if (!counted) return;
+  const qint64 bucket = static_cast<qint64>(counted->teamId) + 1;
+  if (bucket >= 0 && bucket + 1 < index.starts.size()) {
+    QVector<qint32>& run = index.refiled[counted->teamId];
+    if (!run.contains(at)) run.append(at);
+  } else if (!index.unknown.contains(at)) {
+    index.unknown.append(at);
+  }
+}
+
+// At the end of a scope the noted players and those appended since are filed by their counted
+// contracts, and the list's new places are taken as filed. The list is still filed (StillFiled).
+void Compact(CapCommitmentIndex& index) {
+  for (qint32 at : qAsConst(index.noted)) Refile(index, at);
+  index.noted.clear();
+  index.isNoted.clear();
+  const int size = g_PlayerList.size();
+  index.filedPlayers.reserve(size);
+  for (int i = index.builtSize; i < size; ++i) {
+    Refile(index, i);
+    index.filedPlayers.append(g_PlayerList.at(i));
+  }
+  index.builtSize = size;
+}
+
 }  // namespace
 
 const CContract* NextSeasonCountedContract(const CPlayer& player) {
@@ -146,26 +213,33 @@ const CContract* NextSeasonCountedContract(const CPlayer& player) {
   return next;
 }
 
-CapCommitmentIndexScope::CapCommitmentIndexScope() { ++Index().depth; }
+CapCommitmentIndexScope::CapCommitmentIndexScope() {
+  CapCommitmentIndex& index = Index();
+  if (index.depth++ == 0 && index.built && !StillFiled(index)) Drop(index);
+}
 
 CapCommitmentIndexScope::~CapCommitmentIndexScope() {
   CapCommitmentIndex& index = Index();
-  if (--index.depth > 0) return;
-  index.built = false;
-  index.starts.clear();
-  index.filed.clear();
-  index.unknown.clear();
-  index.noted.clear();
-  index.isNoted.clear();
-  // The marks stay for the next scope: their stamps only grow.
+  if (--index.depth > 0 || !index.built) return;
+  if (StillFiled(index))
+    Compact(index);
+  else
+    Drop(index);
 }
+
+void DropCapCommitmentIndex() { Drop(Index()); }
 
 void NoteCapCommitment(const CPlayer* player) {
   CapCommitmentIndex& index = Index();
   // Before the build there is nothing to amend: the build reads the contracts as they are then.
+  // Between scopes the kept index is amended as within one.
   if (!index.built || !player) return;
   const qint32 id = player->id;
-  if (id < 0 || id >= index.builtSize) return;  // appended players are read anyway
+  if (RecordAt(g_PlayerList, id) != player) {
+    index.stale = true;
+    return;
+  }
+  if (id >= index.builtSize) return;  // appended players are read anyway
   if (index.isNoted.size() < index.builtSize) index.isNoted.resize(index.builtSize);
   if (index.isNoted.at(id)) return;
   index.isNoted[id] = true;
@@ -178,7 +252,7 @@ void CollectCapCommitmentCandidates(qint32 teamId, QVector<const CPlayer*>& out)
   if (index.depth == 0) return AllPlayers(out);
   if (!index.built) Build(index);
   const int size = g_PlayerList.size();
-  if (size < index.builtSize) return AllPlayers(out);
+  if (index.stale || size < index.builtSize) return AllPlayers(out);
   if (index.seen.size() < size) index.seen.resize(size);
   if (++index.stamp == 0) {
     index.seen.fill(0);
@@ -199,6 +273,8 @@ void CollectCapCommitmentCandidates(qint32 teamId, QVector<const CPlayer*>& out)
   if (bucket >= 0 && bucket + 1 < index.starts.size())
     for (int n = index.starts.at(bucket); n < index.starts.at(bucket + 1); ++n)
       take(RecordAt(g_PlayerList, index.filed.at(n)));
+  if (const auto run = index.refiled.constFind(teamId); run != index.refiled.cend())
+    for (qint32 at : run.value()) take(RecordAt(g_PlayerList, at));
   for (qint32 at : qAsConst(index.unknown)) take(RecordAt(g_PlayerList, at));
   for (qint32 at : qAsConst(index.noted)) take(RecordAt(g_PlayerList, at));
   QVector<CPlayer*> members;

@@ -8,14 +8,19 @@
 // without a current contract.
 const CContract* NextSeasonCountedContract(const CPlayer& player);
 
-// While a CapCommitmentIndexScope is open, the players whose contracts may count against a team's
-// cap next season are looked up in an index built at the first lookup instead of walking the
-// whole player list. The build files each player under the team of his counted contract as it is
-// then (one walk of the list); a lookup adds the team's roster candidates (a player signed,
-// traded, claimed or extended by the team is its member or franchise player, noted with
-// NoteRosterMove) and the players appended since the build. A contract that comes to count for a
-// team of which the player is neither a member nor a franchise player must be noted with
-// NoteCapCommitment. Candidates are tested again by the caller.
+// While a CapCommitmentIndexScope is open (the day advance holds one), the players whose
+// contracts may count against a team's cap next season are looked up in an index built at the
+// first lookup instead of walking the whole player list. The build files each player under the
+// team of his counted contract as it is then (one walk of the list); a lookup adds the team's
+// roster candidates (a player signed, traded, claimed or extended by the team is its member or
+// franchise player, noted with NoteRosterMove) and the players appended since the build. A
+// contract that comes to count for a team of which the player is neither a member nor a franchise
+// player (a contract for next season with another club) must be noted with NoteCapCommitment,
+// within a scope or between scopes. Candidates are tested again by the caller.
+// The index is kept from one scope to the next: the outermost scope's end files the noted and
+// appended players by their counted contracts. A scope that finds another record in a place of
+// the list, or a shorter list, builds it again; the season turn, a load, a new world or anything
+// else that rewrites the players' contracts wholesale drops it with DropCapCommitmentIndex.
 class CapCommitmentIndexScope {
  public:
   CapCommitmentIndexScope();
@@ -24,9 +29,12 @@ class CapCommitmentIndexScope {
   CapCommitmentIndexScope& operator=(const CapCommitmentIndexScope&) = delete;
 };
 
-// Records that one of the player's contracts now names another team. Nothing outside a scope or
-// before the build.
+// Records that one of the player's contracts now names another team or has come to count next
+// season. Nothing before the build.
 void NoteCapCommitment(const CPlayer* player);
+
+// Forgets the kept index: the next lookup within a scope builds it from the list.
+void DropCapCommitmentIndex();
 
 // The players whose contracts may count against the team's cap next season, each once, without
 // null entries (in no set order). Outside a scope: every player of the list.

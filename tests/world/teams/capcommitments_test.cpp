@@ -115,3 +115,53 @@ TEST(CapCommitmentIndex, TheDeadlineTradesOfTheShippedWorldMissNoCommitment) {
   EXPECT_GT(checks, 20);
   EXPECT_EQ(misses, 0);
 }
+
+// The index is kept from one scope to the next: a contract for next season with another club
+// noted between scopes and a newcomer appended are filed at the next scope's end and still found
+// by later scopes; a record put in another's place, or a drop after a wholesale rewrite, makes
+// the next scope build again.
+TEST(CapCommitmentIndex, KeptIndexFollowsNotesBetweenScopesAndRebuildsAfterADrop) {
+  FixtureWorld world;
+  TradeWorld w = BuildTradeWorld(world);
+  w.rules->salaryCap = 60000000;
+  w.rules->minimumSalary = 500000;
+  CPlayer* defenceman = w.PlayerOf(w.one, 1);
+  CPlayer* winger = w.PlayerOf(w.one, 2);
+  SetCapCommitmentIndexVerification(true);
+  const auto inScope = [] {
+    const RosterIndexScope rosters;
+    const CapCommitmentIndexScope scope;
+    return CapSpaces();
+  };
+  EXPECT_EQ(inScope(), CapSpaces());  // builds
+
+  // His contract ends this season; he has agreed with the other club for the next.
+  CContract* current = defenceman->GetContract(false, false);
+  current->SetSalary(1, CContract::kMajor, -1);
+  current->SetSalary(1, CContract::kMinor, -1);
+  ASSERT_EQ(current->GetYearsRemaining(), 1);
+  world.AddContract(defenceman, w.two->id, CContract::kNext, {2500000}).currentYear = 0;
+  NoteCapCommitment(defenceman);
+  // A newcomer of no team whose contract names the other club.
+  CPlayer* newcomer = world.AddPlayer(kNoIndex, kNoIndex);
+  world.AddContract(newcomer, w.two->id, CContract::kCurrent, {700000, 700000});
+  const QVector<qint32> walked = CapSpaces();
+  EXPECT_EQ(inScope(), walked);  // reads the notes and the appended player
+  EXPECT_EQ(inScope(), walked);  // reads what the last scope's end filed
+
+  // A record in another's place: the scope builds from the list as it is.
+  CPlayer* stand = world.AddPlayer(kNoIndex, kNoIndex);
+  world.AddContract(stand, w.two->id, CContract::kCurrent, {900000, 900000});
+  g_PlayerList.swapItemsAt(winger->id, stand->id);
+  std::swap(winger->id, stand->id);
+  EXPECT_EQ(inScope(), CapSpaces());
+
+  // A rewrite nobody notes, as the season turn's, and the drop that goes with it.
+  for (CContract& contract : defenceman->contracts)
+    if (contract.status == CContract::kNext) contract.teamId = w.one->id;
+  DropCapCommitmentIndex();
+  EXPECT_EQ(inScope(), CapSpaces());
+  SetCapCommitmentIndexVerification(false);
+  EXPECT_EQ(CapCommitmentIndexMisses(), 0);
+  DropCapCommitmentIndex();
+}

@@ -19,6 +19,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
@@ -70,6 +71,7 @@ bool DATABASE::CloseGame(bool showProgress, QString* error) {
   progress(3, QT_TR_NOOP("Clear Players..."));
   FreeRecords(g_PlayerList);
   DropOpenOfferIndex();
+  DropCapCommitmentIndex();
   progress(4, QT_TR_NOOP("Clear Templates..."));
   FreeRecords(g_TemplateList);
   progress(5, QT_TR_NOOP("Clear Teams..."));
@@ -113,6 +115,7 @@ void ClearAllRecordLists() {
   FreeRecords(g_LeagueList);
   FreeRecords(g_PlayerList);
   DropOpenOfferIndex();
+  DropCapCommitmentIndex();
   FreeRecords(g_RetiredPlayerList);
   FreeRecords(g_PersonalList);
   g_HumanManagerList.clear();

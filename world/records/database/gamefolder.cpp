@@ -37,6 +37,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/personalfile.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamfile.h"
@@ -220,6 +221,7 @@ bool DATABASE::RefuseDuringAdvance(WorldFileAction action, const char* traceName
 bool DATABASE::LoadGame(QString* error) {
   if (IsWorldAdvancing()) return RefuseDuringAdvance(WorldFileAction::kLoad, "Load Game", error);
   DropOpenOfferIndex();  // the players' records are read anew
+  DropCapCommitmentIndex();
   // The files are read one after the other: each takes the memory of the one before.
   struct KeptReadMemory {
     KeptReadMemory() { KeepRecordReadMemory(true); }
