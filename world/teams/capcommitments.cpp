@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "world/players/player.h"
@@ -155,13 +156,12 @@ void Drop(CapCommitmentIndex& index) {
 }
 
 // The kept index still describes the list: the same record in every place filed, none gone.
+// The list's slots are one array: compared as bytes.
 bool StillFiled(const CapCommitmentIndex& index) {
   if (index.stale || g_PlayerList.size() < index.builtSize) return false;
-  const CPlayer* const* filed = index.filedPlayers.constData();
-  const auto players = g_PlayerList.cbegin();
-  for (int i = 0; i < index.builtSize; ++i)
-    if (players[i] != filed[i]) return false;
-  return true;
+  if (index.builtSize == 0) return true;
+  return std::memcmp(&*g_PlayerList.cbegin(), index.filedPlayers.constData(),
+                     sizeof(const CPlayer*) * static_cast<size_t>(index.builtSize)) == 0;
 }
 
 // Files the player at `at` under the team of his counted contract as it is now.
@@ -179,7 +179,8 @@ void Refile(CapCommitmentIndex& index, qint32 at) {
 }
 
 // At the end of a scope the noted players and those appended since are filed by their counted
-// contracts, and the list's new places are taken as filed. The list is still filed (StillFiled).
+// contracts, and the list's new places are taken as filed. A record put in another's place is
+// found by the next scope's StillFiled: the places filed before stay as they were.
 void Compact(CapCommitmentIndex& index) {
   for (qint32 at : qAsConst(index.noted)) Refile(index, at);
   index.noted.clear();
@@ -221,10 +222,10 @@ CapCommitmentIndexScope::CapCommitmentIndexScope() {
 CapCommitmentIndexScope::~CapCommitmentIndexScope() {
   CapCommitmentIndex& index = Index();
   if (--index.depth > 0 || !index.built) return;
-  if (StillFiled(index))
-    Compact(index);
-  else
+  if (index.stale || g_PlayerList.size() < index.builtSize)
     Drop(index);
+  else
+    Compact(index);
 }
 
 void DropCapCommitmentIndex() { Drop(Index()); }
