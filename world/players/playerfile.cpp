@@ -5,6 +5,7 @@
 #include "world/players/playertemplate.h"
 #include "world/players/templatefileversions.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/openofferindex.h"
 
 namespace {
 // No player record of any version is shorter; a count that could not fit is refused.
@@ -44,8 +45,17 @@ bool ReadTemplateList(const QString& folder, QList<CPlayerTemplate*>& out, qint3
 }
 
 bool ReadPlayersFile(const QString& folder, QString* error, const RecordProgress& progress) {
-  return ReplaceRecordList(folder, RecordFiles::Players, g_PlayerList, g_PlayerFileVersion, ReadRecordMember<CPlayer>,
-                           error, kMinPlayerRecordBytes, progress);
+  // The open offers are noted while each record's contracts are at hand, for the load's index.
+  OpenOfferReadNotes offers;
+  const auto readOne = [&offers](QDataStream& in, CPlayer& player, qint32 version) {
+    player.Read(in, version);
+    offers.Note(player);
+  };
+  if (!ReplaceRecordList(folder, RecordFiles::Players, g_PlayerList, g_PlayerFileVersion, readOne, error,
+                         kMinPlayerRecordBytes, progress))
+    return false;
+  offers.Keep(g_PlayerList);
+  return true;
 }
 
 bool WritePlayersFile(const QString& folder, QString* error) {

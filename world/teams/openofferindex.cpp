@@ -31,6 +31,11 @@ struct OpenOfferIndex {
   QVector<bool> isUnfiled;
   // A note for a player who is not where his id says, or a list that shrank: lookups walk it all.
   bool stale = false;
+  // The notes of the player file read last, until the load's end files them; an offer noted
+  // meanwhile discards them.
+  bool readKept = false;
+  QVector<qint32> readHolders;
+  QList<CPlayer*> readList;
   bool verify = false;
   int misses = 0;
   int checks = 0;
@@ -91,7 +96,15 @@ constexpr int kFetchStatusAhead = 4;
       FetchFields(&player->contracts.constFirst().status, &player->contracts.constLast().status);
 }
 
-void Build(OpenOfferIndex& index) {
+void DropReadNotes(OpenOfferIndex& index) {
+  index.readKept = false;
+  index.readHolders.clear();
+  index.readList.clear();
+}
+
+// The index as it stands before the players are filed, for the list as it is now.
+void StartBuild(OpenOfferIndex& index) {
+  DropReadNotes(index);
   index.built = true;
   index.stale = false;
   index.builtSize = g_PlayerList.size();
@@ -101,12 +114,20 @@ void Build(OpenOfferIndex& index) {
   index.unfiled.clear();
   index.isUnfiled = QVector<bool>(index.builtSize, false);
   index.filedPlayers = QVector<const CPlayer*>(g_PlayerList.begin(), g_PlayerList.end());
+}
+
+void FinishBuild(OpenOfferIndex& index) {
+  for (const QVector<qint32>& holders : qAsConst(index.byTeam))
+    for (qint32 at : holders) index.mayHold[at] = true;
+}
+
+void Build(OpenOfferIndex& index) {
+  StartBuild(index);
   for (int i = 0; i < index.builtSize; ++i) {
     FetchAhead(i, index.builtSize);
     FileOffers(index.byTeam, g_PlayerList.at(i), i);
   }
-  for (const QVector<qint32>& holders : qAsConst(index.byTeam))
-    for (qint32 at : holders) index.mayHold[at] = true;
+  FinishBuild(index);
 }
 
 bool AnyHolds(const QVector<qint32>& positions, qint32 teamId) {
@@ -125,6 +146,7 @@ void FileNoted(OpenOfferIndex& index) {
 }
 
 void Drop(OpenOfferIndex& index) {
+  DropReadNotes(index);
   index.built = false;
   index.stale = false;
   index.builtSize = 0;
@@ -213,8 +235,41 @@ OpenOfferIndexScope::~OpenOfferIndexScope() {
 
 void DropOpenOfferIndex() { Drop(Index()); }
 
+void OpenOfferReadNotes::Note(const CPlayer& player) {
+  for (const CContract& contract : player.contracts)
+    if (contract.status == CContract::kOpenOffer) {
+      holders_.append(read_);
+      break;
+    }
+  ++read_;
+}
+
+void OpenOfferReadNotes::Keep(const QList<CPlayer*>& list) {
+  OpenOfferIndex& index = Index();
+  DropReadNotes(index);
+  if (read_ != list.size()) return;
+  index.readKept = true;
+  index.readHolders = holders_;
+  index.readList = list;
+}
+
+void FileLoadedOpenOffers() {
+  OpenOfferIndex& index = Index();
+  if (!index.readKept || index.built || index.readList != g_PlayerList) {
+    DropReadNotes(index);
+    return;
+  }
+  // Only the holders' contracts are read: everyone else's held no open offer when read.
+  const QVector<qint32> holders = std::move(index.readHolders);
+  StartBuild(index);
+  for (qint32 at : holders) FileOffers(index.byTeam, g_PlayerList.at(at), at);
+  FinishBuild(index);
+}
+
 void NoteOpenOffer(const CPlayer* player) {
   OpenOfferIndex& index = Index();
+  // The notes of a load's read describe the contracts as they were read.
+  DropReadNotes(index);
   // Before the build there is nothing to amend: the build reads the contracts as they are then.
   // Between scopes the kept index is amended as within one.
   if (!index.built || !player) return;
@@ -290,3 +345,5 @@ void SetOpenOfferIndexVerification(bool on) {
 int OpenOfferIndexMisses() { return Index().misses; }
 
 int OpenOfferIndexChecks() { return Index().checks; }
+
+bool OpenOfferIndexKept() { return Index().built; }

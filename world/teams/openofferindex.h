@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QVector>
 
 #include "world/records/store/fwd.h"
@@ -29,6 +30,24 @@ void NoteOpenOffer(const CPlayer* player);
 // Forgets the kept index: the next lookup within a scope builds it from the list.
 void DropOpenOfferIndex();
 
+// The open offers of the player file as a load reads it, so that the load files the index without
+// a build reading every player's contracts again: each record is noted as it is read (its
+// contracts are at hand then), and the list read into is kept once the whole file read cleanly.
+class OpenOfferReadNotes {
+ public:
+  void Note(const CPlayer& player);  // the next record of the file
+  void Keep(const QList<CPlayer*>& list);
+
+ private:
+  QVector<qint32> holders_;  // places in the file of the records holding an open offer
+  qint32 read_ = 0;
+};
+
+// At the end of a load: the kept notes make the index a build would make now, when the list is
+// still the one read and no offer was noted since; otherwise the first lookup builds it. The
+// notes are dropped either way.
+void FileLoadedOpenOffers();
+
 // Some player who is neither removed nor retired holds an open offer of the team.
 bool TeamHasOpenOffer(qint32 teamId);
 
@@ -45,3 +64,4 @@ void CollectOpenOfferCandidates(qint32 teamId, QVector<CPlayer*>& out);
 void SetOpenOfferIndexVerification(bool on);
 int OpenOfferIndexMisses();
 int OpenOfferIndexChecks();  // lookups within a scope verified since verification was turned on
+bool OpenOfferIndexKept();   // built or filed, and kept for the next lookup
