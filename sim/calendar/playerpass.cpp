@@ -78,9 +78,30 @@ constexpr int kFetchContractAhead = 4;
   FetchFields(&staff->team, &staff->lastJobChangeDate, &staff->salaryEarned, &staff->humanManager, &staff->salary);
 }
 
+// The month-end reset reads and writes a few fields of every record, and his birth day.
+[[gnu::always_inline]] inline void FetchForMonthEndReset(const CPlayer* player) {
+  if (!player) return;
+  FetchFields(&player->removed, &player->retired, &player->team, &player->trainingFocusFlags,
+              &player->developedThisMonth, &player->improvedPosition, &player->improvedAttribute,
+              &player->franchiseTeamId, &player->birthDate);
+}
+
 [[gnu::always_inline]] inline void FetchAhead(int i, int count) {
   if (i + kFetchRecordAhead < count) FetchForDailyPass(g_PlayerList.at(i + kFetchRecordAhead));
   if (i + kFetchContractAhead < count) FetchContractForDailyPass(g_PlayerList.at(i + kFetchContractAhead));
+}
+
+// On a month end the pass also takes each player's declines: their progress and onsets, his
+// ratings, and what his overall rating and ability update reads and writes, the position ratings'
+// block among them (its place is in the record, so it is fetched half as far ahead).
+[[gnu::always_inline]] inline void FetchDeclinesAhead(int i, int count) {
+  if (i + kFetchRecordAhead < count)
+    if (const CPlayer* p = g_PlayerList.at(i + kFetchRecordAhead))
+      FetchFields(&p->mentalDeclineProgress, &p->skillDeclineOnset, &p->screening, &p->acceleration,
+                  &p->injuryProneness, &p->archetype, &p->ability, &p->positionRatings, &p->overallRating,
+                  &p->improvedAttribute);
+  if (i + kFetchContractAhead < count)
+    if (const CPlayer* p = g_PlayerList.at(i + kFetchContractAhead)) FetchBlockOf(p->positionRatings);
 }
 
 bool IsMonthlyDevelopmentOn() {
@@ -296,6 +317,8 @@ void RunMonthEndPlayerReset(DayState& day) {
   QVector<qint8> computerTrains(g_TeamList.size(), -1);
   const int count = g_PlayerList.size();
   for (int i = 0; i < count && i < g_PlayerList.size(); ++i) {
+    if (i + kFetchRecordAhead < std::min(count, static_cast<int>(g_PlayerList.size())))
+      FetchForMonthEndReset(g_PlayerList.at(i + kFetchRecordAhead));
     CPlayer* player = g_PlayerList.at(i);
     if (!player || player->removed || player->retired) continue;
     ReportProgressAt(day, i);
@@ -326,9 +349,11 @@ void RunDailyPlayerPass(DayState& day) {
   const bool seasonEndDay = today.month() == 6 && today.day() == 30;
   const bool followsRealCareers = IsHistoricalWorld() && g_WorldState->HistoricalDevelopment == 0;
   const int count = g_PlayerList.size();
+  const bool declines = pass.monthEnd && IsMonthlyDevelopmentOn();
   for (int i = 0; i < count && i < g_PlayerList.size(); ++i) {
     ReportProgressAt(day, i);
     FetchAhead(i, std::min(count, static_cast<int>(g_PlayerList.size())));
+    if (declines) FetchDeclinesAhead(i, std::min(count, static_cast<int>(g_PlayerList.size())));
     CPlayer* player = g_PlayerList.at(i);
     if (!player || player->removed) continue;
     CTeam* team = GetTeamByIndex(player->team);
