@@ -170,11 +170,16 @@ struct PassDay {
       : dayOfMonth(today.day()),
         draftRightsExpire(today.month() == 8 && dayOfMonth == 15),
         quarterStart(dayOfMonth == 1 && (today.month() - 1) % 3 == 0),
-        monthEnd(IsLastDayOfMonth(today)) {}
+        monthEnd(IsLastDayOfMonth(today)) {
+    // The salaries are shares of the world date's year, as CPlayer::PayDailySalary() books them.
+    const QDate date = WorldDate();
+    daysInYear = date.isValid() ? date.daysInYear() : 365;
+  }
   int dayOfMonth;
   bool draftRightsExpire;
   bool quarterStart;
   bool monthEnd;
+  int daysInYear;
 };
 
 // A transfer quote lapses 30 days on: quoted.addDays(30) < today. A quote whose day number is more
@@ -227,9 +232,9 @@ void RunActivePlayerDay(DayState& day, const PassDay& pass, CPlayer& player, CTe
     team->rosterMovesPending = true;
   if (readyToReturn && day.managerTeam && player.team == day.managerTeam->id)
     day.managerTeam->injuryReturnPlayer = player.id;
-  if (GetTeamByIndex(player.franchiseTeamId)) {
+  if (CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) {
     Note(PlayerStep::PaySalary, player);
-    player.PayDailySalary();
+    player.PayDailySalary(*franchise, pass.daysInYear);
   }
   if (!player.IsSkater()) {
     Note(PlayerStep::RestGoalie, player);

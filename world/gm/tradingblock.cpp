@@ -50,6 +50,16 @@ qint64 CapHitOf(const CPlayer& player) {
   return contract ? static_cast<qint64>(contract->GetCapHit(&player, true, false)) : 0;
 }
 
+// His current contract; null without one or when he holds a tryout contract. One walk of his list.
+const CContract* CurrentContractWithoutTryout(const CPlayer& player) {
+  const CContract* current = nullptr;
+  for (const CContract& contract : player.contracts) {
+    if (contract.type == CContract::kTryout) return nullptr;
+    if (!current && contract.status == CContract::kCurrent) current = &contract;
+  }
+  return current;
+}
+
 // The 0-based forward line or defence pair of his team that holds him; kNoLine when none.
 int LineIndexOf(const CPlayer& player) {
   const CTeam* team = GetTeamByIndex(player.team);
@@ -191,10 +201,10 @@ void CTeam::KiUpdateTradingBlock() {
   const int lowValue = static_cast<int>(own->abilityAverage) - kLowValueMargin;
   QList<CPlayer*> candidates;
   for (CPlayer* player : RosterCandidates(id)) {
-    if (!player || player->retired || player->franchiseTeamId != id || player->HasTryoutContract()) continue;
+    if (!player || player->retired || player->franchiseTeamId != id) continue;
     if (player->id == captain || player->id == alternateCaptain1 || player->id == alternateCaptain2) continue;
     if (player->traded) continue;
-    const CContract* contract = player->GetContract(false, false);
+    const CContract* contract = CurrentContractWithoutTryout(*player);
     if (!contract) continue;
     const bool settled = contract->signingDate.isValid() && contract->signingDate.daysTo(today) > kSettledContractDays;
     if (settled || player->overallRating < lowValue) candidates.append(player);

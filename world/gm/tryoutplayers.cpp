@@ -230,14 +230,23 @@ void CTeam::ClearFromTradingBlock() {
 quint16 CTeam::GetStandingFifth() const {
   const CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
-  QList<CTeam*> table;
-  for (CTeam* team : TeamsOfLeague(league))
-    if (team && team->active && team->league == league && team->conference == conference) table.append(team);
-  std::stable_sort(table.begin(), table.end(),
-                   rules && rules->RanksByWinPercentage() ? SortTeamsByWinPctDesc : SortTeamsByPointsDesc);
-  const int index = table.indexOf(const_cast<CTeam*>(this));
-  const double place = index >= 0 ? index + 1 : 99;
-  const double n = table.size();
+  const auto before = rules && rules->RanksByWinPercentage() ? SortTeamsByWinPctDesc : SortTeamsByPointsDesc;
+  // His place in the stable sort of the conference's table, counted without sorting: the teams
+  // ranked before him, and the tied ones listed before his first entry.
+  int size = 0;
+  int ahead = 0;
+  bool found = false;
+  for (CTeam* team : TeamsOfLeague(league)) {
+    if (!team || !team->active || team->league != league || team->conference != conference) continue;
+    ++size;
+    if (team == this) {
+      found = true;
+      continue;
+    }
+    if (before(team, this) || (!found && !before(this, team))) ++ahead;
+  }
+  const double place = found ? ahead + 1 : 99;
+  const double n = size;
   if (place < 0.2 * n) return 1;
   if (place < 0.4 * n) return 2;
   if (place < 0.6 * n) return 3;

@@ -816,6 +816,9 @@ class CPlayer : public CPerson {
   // Books one day of his current salary to his franchise team; the team's day payroll (0
   // without a franchise team; unchanged without a contract).
   qint32 PayDailySalary();
+  // The same for his franchise team `franchise`, in a year of `daysInYear` days (the world
+  // date's, 365 without one).
+  qint32 PayDailySalary(CTeam& franchise, int daysInYear);
 
   // Signing wishes asked by the organisation rules (signingwishes.cpp).
   // He would join `team`: true without a team, without a franchise team or when it has no

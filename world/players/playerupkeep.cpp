@@ -421,18 +421,26 @@ int DaysInYear(const QDate& date) {
 
 qint32 CPlayer::PayDailySalary() {
   CTeam* franchise = GetTeamByIndex(franchiseTeamId);
-  const CContract* contract = GetContract(false, false);
-  if (!franchise) return 0;
-  if (!contract) return franchise->todaysPayroll;
+  return franchise ? PayDailySalary(*franchise, DaysInYear(WorldDate())) : 0;
+}
+
+qint32 CPlayer::PayDailySalary(CTeam& franchise, int daysInYear) {
+  // His current contract, found in place: the daily pass asks it of every contracted player.
+  const CContract* contract = nullptr;
+  for (const CContract& each : qAsConst(contracts))
+    if (each.status == CContract::kCurrent) {
+      contract = &each;
+      break;
+    }
+  if (!contract) return franchise.todaysPayroll;
   const int year = contract->currentYear;
-  if (year >= std::min<int>(contract->yearSlots, CContract::kYearSlots)) return franchise->todaysPayroll;
+  if (year >= std::min<int>(contract->yearSlots, CContract::kYearSlots)) return franchise.todaysPayroll;
   const int figure = team == franchiseTeamId ? CContract::kMajor : CContract::kMinor;
   const qint32 salary = std::max(contract->GetSalary(year, figure), 0);  // -1: a year it does not have
-  const int days = DaysInYear(WorldDate());
-  const double share = static_cast<double>(salary) / days;
-  franchise->playerExpensesAccumulator += share;
-  franchise->todaysPayroll = static_cast<qint32>(franchise->todaysPayroll + share);
-  return franchise->todaysPayroll;
+  const double share = static_cast<double>(salary) / daysInYear;
+  franchise.playerExpensesAccumulator += share;
+  franchise.todaysPayroll = static_cast<qint32>(franchise.todaysPayroll + share);
+  return franchise.todaysPayroll;
 }
 
 bool CPlayer::RollMoodCheck() const {

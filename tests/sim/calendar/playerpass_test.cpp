@@ -11,6 +11,7 @@
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
+#include "world/records/contract.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -81,6 +82,30 @@ TEST(PlayerPass, DatedStepsFallOnTheirDays) {
   StepSpy spy;
   RunDailyPlayerPass(day);
   EXPECT_EQ(spy.Count(PlayerStep::CheckIceTime), 0);
+}
+
+TEST(PlayerPass, TheDaysSalaryIsAShareOfTheWorldDatesYear) {
+  const struct {
+    QDate date;
+    qint32 payroll;
+  } cases[] = {{QDate(2015, 10, 7), 2739}, {QDate(2016, 2, 10), 2732}};  // 1,000,000 / 365 and / 366
+  for (const auto& c : cases) {
+    FixtureWorld world;
+    const PlayerDayWorld w = world.BuildPlayerDayWorld();
+    CPlayer* player = world.AddDayPlayer(w.computer->id, kPositionCentre, 25);
+    player->franchiseTeamId = w.computer->id;
+    CContract* contract = player->AppendContract();
+    contract->teamId = w.computer->id;
+    contract->SetSalary(0, CContract::kMajor, 1000000);
+    // An ended contract listed first is not paid.
+    player->contracts.prepend(*contract);
+    player->contracts.first().status = CContract::kEnded;
+    player->contracts.first().SetSalary(0, CContract::kMajor, 9000000);
+    w.computer->todaysPayroll = 0;
+    DayState day = DayOf(world, w, c.date);
+    RunDailyPlayerPass(day);
+    EXPECT_EQ(w.computer->todaysPayroll, c.payroll) << qPrintable(c.date.toString(Qt::ISODate));
+  }
 }
 
 TEST(PlayerPass, HealedPlayerOnTheInjuryListIsReadyToReturn) {

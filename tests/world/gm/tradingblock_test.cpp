@@ -89,7 +89,7 @@ TEST(KiUpdateTradingBlock, SalaryPressureListsTwoDearPlayersThenTheNormalRulesJu
   EXPECT_FALSE(t.OnBlock(third));
 }
 
-TEST(KiUpdateTradingBlock, CaptainsTradedPlayersAndNewContractsAreNotOffered) {
+TEST(KiUpdateTradingBlock, CaptainsTradedPlayersTryoutsAndNewContractsAreNotOffered) {
   BlockClub t;
   CPlayer* captain = t.Add(100);
   t.w.team->captain = captain->id;
@@ -99,6 +99,8 @@ TEST(KiUpdateTradingBlock, CaptainsTradedPlayersAndNewContractsAreNotOffered) {
   fresh->contracts.last().signingDate = WorldDate().addDays(-200);
   CPlayer* cheapFresh = t.Add(10);
   cheapFresh->contracts.last().signingDate = WorldDate();
+  CPlayer* tryout = t.Add(10);  // a tryout contract after his current one
+  tryout->AddTryoutContract(t.w.team->id);
   t.league()->abilityAverage = 500;
   t.w.team->KiUpdateTradingBlock();
   EXPECT_EQ(t.league()->tradingBlock, QList<CPlayer*>{cheapFresh});

@@ -98,6 +98,27 @@ TEST(StandingFifth, PlaceInTheConferenceByFifths) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(table.at(i)->GetStandingFifth(), expected[i]) << i + 1;
 }
 
+TEST(StandingFifth, TiedTeamsKeepTheirListOrderAndOnlyActiveConferenceTeamsCount) {
+  FixtureWorld world;
+  OrganisationWorld w = world.BuildOrganisationWorld();
+  // Points in list order; the four teams on 95 rank among themselves as they are listed.
+  const quint16 points[10] = {90, 100, 95, 95, 95, 80, 95, 70, 60, 50};
+  const quint16 expected[10] = {4, 1, 2, 2, 3, 4, 3, 5, 5, 5};
+  QList<CTeam*> table;
+  for (int i = 0; i < 10; ++i) {
+    CTeam* team = world.AddTeam(w.league->id, 1);
+    team->seasonLine.Counter(kStatPoints) = points[i];
+    table.append(team);
+  }
+  // Neither counts in the table: an inactive team and one of another conference, both on top.
+  CTeam* inactive = world.AddTeam(w.league->id, 1);
+  inactive->seasonLine.Counter(kStatPoints) = 200;
+  inactive->active = false;
+  world.AddTeam(w.league->id, 2)->seasonLine.Counter(kStatPoints) = 200;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(table.at(i)->GetStandingFifth(), expected[i]) << i;
+  EXPECT_EQ(inactive->GetStandingFifth(), 5);  // outside the table: last
+}
+
 TEST(SmallChecks, SurplusTradingBlockAndLeagueLevel) {
   FixtureWorld world;
   OrganisationWorld w = world.BuildOrganisationWorld();
