@@ -87,6 +87,13 @@ void CollectPlayersValuedBelow(const CLeague& league, double starLimit, qint64 m
     if (player && Below(ValueFor(*player, league.id), starLimit, money) && !found.contains(player)) ++pool.misses;
 }
 
+const qint32* LeagueValuesInListOrder(const CLeague& league, int* size) {
+  Pool& pool = ThePool();
+  if (pool.depth == 0 || g_PlayerList.size() < pool.builtSize) return nullptr;
+  *size = pool.builtSize;
+  return ValuesOf(pool, league.id).constData();
+}
+
 void SetLeagueValuePoolVerification(bool on) {
   ThePool().verify = on;
   ThePool().misses = 0;

@@ -24,6 +24,11 @@ class LeagueValuePool {
 // player of the list.
 void CollectPlayersValuedBelow(const CLeague& league, double starLimit, qint64 money, QVector<CPlayer*>& out);
 
+// The values of the list's first `*size` places for the league, as CollectPlayersValuedBelow
+// tests them (an empty place lowest; places past them are candidates of every lookup); null
+// outside a pool or when the list is shorter than at its build.
+const qint32* LeagueValuesInListOrder(const CLeague& league, int* size);
+
 // Test seam: with verification on, every lookup also walks the whole list and counts each
 // player below both limits that the lookup missed.
 void SetLeagueValuePoolVerification(bool on);

@@ -10,6 +10,8 @@
 #include "world/gm/candidateplaces.h"
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/rosterjoin.h"
+#include "world/gm/scoreceiling.h"
+#include "world/gm/scoreceilingpool.h"
 #include "world/gm/signingavailability.h"
 #include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
@@ -468,41 +470,6 @@ int NextForwardPosition(SideCounts& counts) {
   return position;
 }
 
-// The highest sort score a computer club's view can give a player: its ability estimate stays
-// within half a star of his ability, its potential estimate moves by at most the club's share of
-// his error, both add the league's level term, and the score lies between the two (at most the
-// ability estimate past 23); the foreigner discount only lowers it. A human club's report may
-// say anything: no ceiling then.
-class ScoreCeiling {
- public:
-  ScoreCeiling(const CTeam& team, const CLeague& league, bool on) {
-    const double discount = 1.0 - team.foreignPlayerDiscount * 5 / 100.0;
-    active_ = on && !team.humanControlled && discount >= 0.0;
-    const quint16* q = league.rankingValues;
-    const double goalie = 0.2 * q[0] + 0.8 * q[4];
-    const double skater = 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
-    levelTerm_ = std::max(goalie, skater) / 25.0 * 0.4;
-    potentialShare_ = std::abs(40.0 - team.potentialScoutingLevel) / 40.0;
-  }
-  // True only when every score the club can give him is below `floor`.
-  bool Below(const CPlayer& player, double floor) const {
-    return Below(player.ability, player.potential, player.scoutingError, floor);
-  }
-  bool Below(double playerAbility, double playerPotential, qint32 scoutingError, double floor) const {
-    if (!active_) return false;
-    const double ability = playerAbility + 0.5 + levelTerm_;
-    const double potential =
-        playerPotential + std::abs(potentialShare_ * scoutingError * playerPotential / 100.0) + levelTerm_;
-    return std::max(ability, potential) + kMargin < floor;
-  }
-
- private:
-  static constexpr double kMargin = 1e-6;  // rounding of the score's steps
-  bool active_ = false;
-  double levelTerm_ = 0.0;
-  double potentialShare_ = 1.0;
-};
-
 // A computer club's sort score of a player from his signing sheet entry, step for step as
 // CPlayer::GetEstimatedAbility and GetEstimatedPotential work it out for the club and its league;
 // whether a nationality is domestic for the club is asked once. Not for a human club (its
@@ -672,7 +639,8 @@ void CTeam::KiFillRoster(bool countsKnown) {
 
   // Scores outside the wanted range are dropped before the sort: a stable sort keeps the order
   // of the others as it is.
-  const auto outOfRange = [&](double score) { return (score > 10.0 && own->prestige != 1.0) || score < 5.5; };
+  constexpr double kFloor = 5.5;
+  const auto outOfRange = [&](double score) { return (score > 10.0 && own->prestige != 1.0) || score < kFloor; };
   // The order of SortPlayersBySortScoreDesc on the scores as they are taken; the last names
   // compare by their rank on the signing sheet where both players have one.
   struct Scored {
@@ -696,13 +664,28 @@ void CTeam::KiFillRoster(bool countsKnown) {
   // Players the club cannot afford, and players no view of the club can score into the range,
   // are left out before they are scored: neither would become a candidate.
   const ScoreCeiling ceiling(*this, *own, g_fillRosterPruning);
-  QVector<CPlayer*> affordable;
-  if (g_fillRosterPruning)
-    CollectPlayersValuedBelow(*own, 1.5 * star, money, affordable);
-  else
-    affordable = g_PlayerList.toVector();
+  ClubView view(*this, *own);
+  // The players with their places and sheet entries (a computer club's; none for a human club).
+  // The pool leaves out players the loop below leaves out unscored (out of the world or below
+  // the ceiling).
+  std::vector<ScorablePlayer> affordable;
+  if (!g_fillRosterPruning ||
+      !CollectScorablePlayersValuedBelow(*own, ceiling, kFloor, 1.5 * star, money, affordable)) {
+    QVector<CPlayer*> players;
+    if (g_fillRosterPruning)
+      CollectPlayersValuedBelow(*own, 1.5 * star, money, players);
+    else
+      players = g_PlayerList.toVector();
+    affordable.reserve(static_cast<std::size_t>(players.size()));
+    int listAt = 0;
+    for (CPlayer* player : qAsConst(players)) {
+      if (!player) continue;
+      const SigningSheetEntry* entry = view.Active() ? NextSheetEntry(player, listAt) : nullptr;
+      affordable.push_back({player, entry, listAt > 0 ? listAt - 1 : -1});
+    }
+  }
   QVector<Scored> candidates;
-  candidates.reserve(affordable.size());
+  candidates.reserve(static_cast<int>(affordable.size()));
   const TeamSigningAvailability available(*this);
   const RosterJoinCheck canJoin(*this);  // the loop signs nobody
   // A computer club scores from the signing sheet and reads a player only once his score is in
@@ -715,30 +698,29 @@ void CTeam::KiFillRoster(bool countsKnown) {
     bool scored;  // false: no sheet entry, everything is read of the player
     qint32 at;    // his place in the player list, -1 not known
   };
-  QVector<InRange> inRange;
+  std::vector<InRange> inRange;
   inRange.reserve(affordable.size());
-  ClubView view(*this, *own);
-  int listAt = 0;
-  for (CPlayer* player : qAsConst(affordable)) {
-    if (!player) continue;
-    const SigningSheetEntry* entry = view.Active() ? NextSheetEntry(player, listAt) : nullptr;
+  for (const ScorablePlayer& next : affordable) {
+    CPlayer* player = next.player;
+    const SigningSheetEntry* entry = next.entry;
+    const qint32 at = next.place;
     if (!entry) {
-      inRange.append({player, 0.0, -1, false, -1});
+      inRange.push_back({player, 0.0, -1, false, -1});
       continue;
     }
-    const qint32 at = listAt > 0 ? listAt - 1 : -1;
     if (entry->outOfWorld) continue;
-    if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, 5.5)) continue;
+    if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, kFloor)) continue;
     const double score = view.Score(*entry, *player);
-    if (!outOfRange(score)) inRange.append({player, score, entry->nameRank, true, at});
+    if (!outOfRange(score)) inRange.push_back({player, score, entry->nameRank, true, at});
   }
-  for (int i = 0; i < inRange.size(); ++i) {
-    if (i + 2 * kFetchAhead < inRange.size()) FetchForScoring(inRange.at(i + 2 * kFetchAhead).player);
-    if (i + kFetchAhead < inRange.size()) {
-      FetchListsOf(inRange.at(i + kFetchAhead).player);
-      available.Prefetch(inRange.at(i + kFetchAhead).player->id);
+  const int inRangeCount = static_cast<int>(inRange.size());
+  for (int i = 0; i < inRangeCount; ++i) {
+    if (i + 2 * kFetchAhead < inRangeCount) FetchForScoring(inRange[i + 2 * kFetchAhead].player);
+    if (i + kFetchAhead < inRangeCount) {
+      FetchListsOf(inRange[i + kFetchAhead].player);
+      available.Prefetch(inRange[i + kFetchAhead].player->id);
     }
-    const InRange& next = inRange.at(i);
+    const InRange& next = inRange[i];
     CPlayer* player = next.player;
     double score = next.score;
     qint32 value = 0;
@@ -748,7 +730,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
     } else {
       if (player->retired || player->removed) continue;
       value = valueOf(*player);
-      if (g_fillRosterPruning && (priced(value) || ceiling.Below(*player, 5.5))) continue;
+      if (g_fillRosterPruning && (priced(value) || ceiling.Below(*player, kFloor))) continue;
       const double ability = player->GetEstimatedAbility(this);
       score = ability;
       if (player->GetAge() <= 23) score += 0.5 * (player->GetEstimatedPotential(this) - ability);

@@ -3,6 +3,7 @@
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/offersheet.h"
 #include "world/gm/salarymemo.h"
+#include "world/gm/scoreceilingpool.h"
 #include "world/gm/signingavailability.h"
 #include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
@@ -26,6 +27,7 @@ void CLeague::SignRemainingFreeAgents() {
   const SigningAvailabilityMemo availability(SigningAvailabilityMemo::kTrustUntilMoved);  // a signing notes the move
   const LeagueValuePool values;
   const SigningSheetScope sheet;      // no ratings, retirements, injuries or names change meanwhile
+  const ScoreCeilingPool ceilings;    // by the sheet's entries
   const OfferSheetScope offers;       // an offer notes its player, a signing notes the move
   const CandidateChecksScope checks;  // each club's passes follow its own fill
   for (CTeam* team : g_TeamList)

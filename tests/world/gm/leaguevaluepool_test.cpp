@@ -9,6 +9,7 @@
 #include "fixtures/fixture_world.h"
 #include "support/august_signings.h"
 #include "world/gm/rostercheck.h"
+#include "world/gm/scoreceilingpool.h"
 #include "world/gm/signingavailability.h"
 #include "world/leagues/league.h"
 #include "world/order/leagueorder.h"
@@ -85,7 +86,7 @@ TEST(LeagueValuePool, LooksUpThePlayersTheWalkFindsAfterTheValuesChange) {
 
 // The shipped world's end-of-August signings: through the league pass with every club's search
 // cut to what it can afford and score, or club by club scoring every player.
-QStringList RunSignings(bool pruned, int* misses, int* scored) {
+QStringList RunSignings(bool pruned, int* misses, int* ceilingMisses, int* scored) {
   FixtureWorld world;
   const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
   EXPECT_TRUE(shipped.built) << qPrintable(shipped.error);
@@ -95,6 +96,7 @@ QStringList RunSignings(bool pruned, int* misses, int* scored) {
   const RosterIndexScope scope;
   SetFillRosterPruning(pruned);
   SetLeagueValuePoolVerification(pruned);
+  SetScoreCeilingPoolVerification(pruned);
   RandSeedValue(31);
   if (pruned) {
     for (CLeague* league : PlayableLeaguesByQuality()) league->SignRemainingFreeAgents();
@@ -102,21 +104,25 @@ QStringList RunSignings(bool pruned, int* misses, int* scored) {
     SignRemainingClubByClub(PlayableLeaguesByQuality());
   }
   *misses = LeagueValuePoolMisses();
+  *ceilingMisses = ScoreCeilingPoolMisses();
   *scored = static_cast<int>(std::count_if(g_PlayerList.cbegin(), g_PlayerList.cend(),
                                            [&](const CPlayer* p) { return p && p->sortScore != kUnscored; }));
   SetLeagueValuePoolVerification(false);
+  SetScoreCeilingPoolVerification(false);
   SetFillRosterPruning(true);
   return AugustSigningDigest(false);
 }
 
 TEST(LeagueValuePool, TheCutSearchSignsAsScoringEveryPlayer) {
   int misses = -1;
+  int ceilingMisses = -1;
   int cutScored = 0;
   int fullScored = 0;
-  const QStringList cut = RunSignings(true, &misses, &cutScored);
+  const QStringList cut = RunSignings(true, &misses, &ceilingMisses, &cutScored);
   int unchecked = 0;
-  const QStringList full = RunSignings(false, &unchecked, &fullScored);
+  const QStringList full = RunSignings(false, &unchecked, &unchecked, &fullScored);
   EXPECT_EQ(misses, 0);
+  EXPECT_EQ(ceilingMisses, 0);
   EXPECT_LT(cutScored, fullScored);  // the cut left players unscored
   ASSERT_EQ(cut.size(), full.size());
   for (int i = 0; i < cut.size(); ++i) EXPECT_EQ(cut.at(i), full.at(i));
