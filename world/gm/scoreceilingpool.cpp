@@ -27,8 +27,8 @@ struct Marks {
 
 struct Pool {
   int depth = 0;
-  int builtSize = -1;                 // the places the marks cover; -1 not built
-  std::vector<const CPlayer*> built;  // the list's players at the build
+  int builtSize = -1;                             // the places the marks cover; -1 not built
+  std::vector<const CPlayer*> built;              // the list's players at the build
   std::vector<const SigningSheetEntry*> entries;  // theirs at their places
   QHash<qint32, Marks> byLeague;
   bool verify = false;
@@ -44,8 +44,7 @@ bool Below(qint32 value, double starLimit, qint64 money) { return value < starLi
 
 // Whether the fill of a club with this ceiling leaves a player with this entry out unscored.
 bool LeftOut(const ScoreCeiling& ceiling, double floor, const SigningSheetEntry* entry) {
-  return entry &&
-         (entry->outOfWorld || ceiling.Below(entry->ability, entry->potential, entry->scoutingError, floor));
+  return entry && (entry->outOfWorld || ceiling.Below(entry->ability, entry->potential, entry->scoutingError, floor));
 }
 
 const Marks& MarksOf(Pool& pool, const CLeague& league, int size, double floor) {
@@ -75,8 +74,8 @@ const Marks& MarksOf(Pool& pool, const CLeague& league, int size, double floor) 
   return *pool.byLeague.insert(league.id, std::move(marks));
 }
 
-void Verify(Pool& pool, const CLeague& league, const ScoreCeiling& club, double floor, double starLimit,
-            qint64 money, const std::vector<ScorablePlayer>& out) {
+void Verify(Pool& pool, const CLeague& league, const ScoreCeiling& club, double floor, double starLimit, qint64 money,
+            const std::vector<ScorablePlayer>& out) {
   QVector<CPlayer*> all;
   CollectPlayersValuedBelow(league, starLimit, money, all);
   // The pool's answer is a part of the list's, in its order, at the players' places.
@@ -109,8 +108,8 @@ ScoreCeilingPool::~ScoreCeilingPool() {
   pool.byLeague.clear();
 }
 
-bool CollectScorablePlayersValuedBelow(const CLeague& league, const ScoreCeiling& club, double floor,
-                                       double starLimit, qint64 money, std::vector<ScorablePlayer>& out) {
+bool CollectScorablePlayersValuedBelow(const CLeague& league, const ScoreCeiling& club, double floor, double starLimit,
+                                       qint64 money, std::vector<ScorablePlayer>& out) {
   Pool& pool = ThePool();
   if (pool.depth == 0 || !club.Active()) return false;
   int size = 0;

@@ -38,8 +38,8 @@ struct ScorablePlayer {
 // or whose every score for the club is below `floor`; in list order, with places and entries.
 // False, with nothing written, when the pool cannot answer (none open, the club's share is above
 // the league's, its ceiling is off): the caller then collects all of them.
-bool CollectScorablePlayersValuedBelow(const CLeague& league, const ScoreCeiling& club, double floor,
-                                       double starLimit, qint64 money, std::vector<ScorablePlayer>& out);
+bool CollectScorablePlayersValuedBelow(const CLeague& league, const ScoreCeiling& club, double floor, double starLimit,
+                                       qint64 money, std::vector<ScorablePlayer>& out);
 
 // Test seam: with verification on, every lookup also collects as CollectPlayersValuedBelow and
 // counts each player left out that has no such entry for the club, each one added, and each

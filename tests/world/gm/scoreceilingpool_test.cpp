@@ -21,13 +21,13 @@ struct CeilingWorld {
   FixtureWorld world;
   CLeague* league = nullptr;
   CLeague* other = nullptr;
-  CTeam* sharp = nullptr;  // share 0
-  CTeam* loose = nullptr;  // share 0.75, the league's largest
+  CTeam* sharp = nullptr;    // share 0
+  CTeam* loose = nullptr;    // share 0.75, the league's largest
   CTeam* outside = nullptr;  // another league's, share 1
   CPlayer* strong = nullptr;
   CPlayer* weak = nullptr;
-  CPlayer* byError = nullptr;     // reaches the floor only with the share 0.75 of his error
-  CPlayer* byNegative = nullptr;  // the same with the error's sign turned
+  CPlayer* byError = nullptr;      // reaches the floor only with the share 0.75 of his error
+  CPlayer* byNegative = nullptr;   // the same with the error's sign turned
   CPlayer* nearAbility = nullptr;  // 0.04 short of the floor
   CPlayer* atFloor = nullptr;      // on it
   CPlayer* retired = nullptr;
