@@ -165,11 +165,6 @@ class CTeam {
   double GetWeakestAbility(int group) const;
   // The yearly salary this team would offer the player.
   qint32 GetSalaryOfferFor(int playerIndex) const;
-  // Rows (player index, fee, valid > 0) of fees agreed with other teams; not saved.
-  QList<qint32> transferFeeList;
-  // Rows (player index, first counter, second counter) of players the team has agreed terms
-  // with ahead of a signing; not saved, and nothing fills it yet.
-  QList<qint32> preAgreementList;
   // Computer general manager lookups used above (world/gm).
   // Staff index of the general manager: his slot, else the head coach's, else the first of the
   // team's staff in role 0 or 1; -1 when none.
@@ -553,6 +548,25 @@ class CTeam {
   void RecallLoanedPlayers();   // brings back the organisation's players from outside clubs
   // Dressed players and lines for the next game by the lineup mode (0 both, 1 lines only).
   void KiPrepareNextGame();
+  // The fields the day's walks over the teams read (the team passes, the roster checks, the
+  // player pass's look-ups by team) lie together in the record's first cache lines, with the
+  // day's flags and the staff slots after them.
+  qint32 id = kNoIndex;
+  qint32 league = kNoIndex;
+  bool active = true;
+  bool humanControlled = false;
+  bool extensionWindowNotice = false;
+  bool jobOffered = false;
+  quint16 signingNeedsCount = 0;
+  quint16 recentTradesCount = 0;
+  qint32 todaysPayroll = 0;          // not saved
+  qint32 lowWaterMark = -999999999;  // not saved
+  qint32 parentTeams[kParentTeamSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  QList<CPlayer*> franchiseRoster;  // the whole organisation
+  QList<qint32> signingNeeds;       // kSigningNeedFields per row
+  QList<CPlayer*> signingCandidates;
+  QList<CPlayer*> drafteesToSign;
+  QList<qint32> recentTrades;         // kRecentTradeFields per row
   bool rosterCheckPending = false;    // not saved: a later loop of the day checks the roster
   bool lineupRebuildPending = false;  // not saved: a later loop of the day prepares the next game
   quint16 lineupMode = 0;             // not saved: 0 dressed players and lines, 1 lines, else none
@@ -931,6 +945,11 @@ class CTeam {
   qint32 lineBuilderValues[4] = {};  // not saved
   qint32 sourceId = kNoIndex;        // kept right after the team id in the record
   bool staffSearch = false;
+  // Rows (player index, fee, valid > 0) of fees agreed with other teams; not saved.
+  QList<qint32> transferFeeList;
+  // Rows (player index, first counter, second counter) of players the team has agreed terms
+  // with ahead of a signing; not saved, and nothing fills it yet.
+  QList<qint32> preAgreementList;
   QColor helmetColor1 = QColor(0xFF, 0x00, 0x00);
   QColor helmetColor2 = QColor(0xFF, 0xFF, 0xFF);
   QColor jerseyColor1 = QColor(0xFF, 0x00, 0x00);
@@ -947,16 +966,14 @@ class CTeam {
   QString abbreviation3;
   double ticketPrice = 0.0;
   qint32 playerExpenses = 0;  // paid this season
-  qint32 todaysPayroll = 0;   // not saved
   double playerExpensesAccumulator = 0.0;
   qint32 staffExpenses = 0;
   double staffExpensesAccumulator = 0.0;
   qint32 openOfferSalaries = 0;      // salaries of the open contract offers
   bool personalMessageStop = false;  // raised by news posting, read by the day advance; not stored
   bool tradeProposalStop = false;
-  bool beardsAllowed = true;         // beards on the players' portraits
-  qint32 lowWaterMark = -999999999;  // not saved
-  quint16 scoutingLevel = 0;         // ability scouting quality, 0..40
+  bool beardsAllowed = true;  // beards on the players' portraits
+  quint16 scoutingLevel = 0;  // ability scouting quality, 0..40
   quint16 potentialScoutingLevel = 0;
   QString scratchText;                  // not saved
   double scratchAmount = 0.0;           // not saved
@@ -968,10 +985,8 @@ class CTeam {
   QList<CPlayer*> reserveList;
   bool storedFlags[2] = {};
   qint32 storedIds[3] = {-1, -1, -1};
-  bool extensionWindowNotice = false;
   qint32 lastPromotedPlayer = kNoIndex;
   qint32 storedIndices[2] = {-1, -1};
-  QList<CPlayer*> drafteesToSign;
   QList<CPlayer*> draftedPlayers;
   bool injuryFlag = false;
   QColor primaryColor = QColor(0x00, 0x00, 0x00);
@@ -980,17 +995,13 @@ class CTeam {
   bool reservedFlag2 = true;           // not saved
   QList<qint32> compensationSchedule;  // kCompensationYears yearly charges, this season first
   bool reservedFlag3 = false;          // not saved
-  QList<qint32> signingNeeds;          // kSigningNeedFields per row
-  quint16 signingNeedsCount = 0;
-  QList<CPlayer*> signingCandidates;
-  QList<qint32> negotiationList;  // kNegotiationFields per row
+  QList<qint32> negotiationList;       // kNegotiationFields per row
   quint16 negotiationCount = 0;
   bool offerSheetFlag = false;
   QList<CPlayer*> goalies;  // active roster by position
   QList<CPlayer*> defencemen;
   QList<CPlayer*> forwards;
-  QList<CPlayer*> franchiseRoster;  // the whole organisation
-  QList<CPlayer*> roleList;         // not saved
+  QList<CPlayer*> roleList;  // not saved
   qint32 activeCapTotal = 0;
   quint16 prospectCount = 0;
   quint16 foreignerCount = 0;
@@ -999,14 +1010,11 @@ class CTeam {
   quint16 averageOverallRating = 0;
   qint32 regionId = kNoIndex;  // home region
   quint16 homeNation = kNoNation;
-  QList<qint32> recentTrades;  // kRecentTradeFields per row
-  quint16 recentTradesCount = 0;
   bool alwaysNickname = false;
   quint16 ownerGoal = 2;  // 0..4, 0 the highest
   // The club's outlook from its owner's goal: 2 contending (goals 0 and 1), 0 rebuilding (4 and
   // above), else 1 (teamqueries.cpp).
   quint16 GetOutlook() const;
-  bool jobOffered = false;
   bool coachHotSeat = false;
   bool gmHotSeat = false;
   QList<qint32> reSignList;
@@ -1031,25 +1039,20 @@ class CTeam {
   qint32 localTvRevenue = 0;
   quint16 tvContractYears = 1;
   double nationalTvShare = 1.0;
-  bool humanControlled = false;
   bool developmentBonus = false;  // not saved: farm players develop faster
   quint16 developmentLeagueCounts[kDevelopmentLeagueLists] = {10, 10, 10, 10};
   qint32 seasonSalaryCap = 0;
-  qint32 parentTeams[kParentTeamSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
   QList<qint32> fiveSlotList;
   quint16 teamKind = kClubTeam;
   QList<CPlayer*> allStarRoster;  // not saved
   bool lateFlag = false;
   quint16 levelValue = 0;  // team level 1..100; 0 until computed
   qint32 uniformValues[kUniformValueCount] = {};
-  qint32 id = kNoIndex;
   QString abbreviation;
   QString abbreviation2;
-  bool active = true;
   QString name;
   QString nickname;
   bool nicknameFirst = false;
-  qint32 league = kNoIndex;
   qint32 conference = kNoIndex;
   qint32 division = kNoIndex;
   qint32 city = 0;
