@@ -7,6 +7,7 @@
 
 #include "world/gm/candidateplaces.h"
 #include "world/gm/offersheet.h"
+#include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -14,6 +15,7 @@
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/salaryoffer.h"
 #include "world/teams/team.h"
 #include "world/teams/teamtypes.h"
 
@@ -22,6 +24,8 @@ namespace {
 constexpr qint32 kFilledPlace = 98;     // a value of the open-places table at or above it is taken
 constexpr qint32 kPendingWaitDays = 4;  // days a new pending target waits
 constexpr int kAnySkater = -1;
+constexpr qint32 kProvedAskLimit = 1 << 30;  // a floor of the ask is trusted below it
+constexpr double kOfferSlack = 1.0;          // the rounding of the offer's steps stays below it
 
 bool IsForward(const CPlayer* player) { return player->position >= kPositionLeftWing; }
 
@@ -148,18 +152,40 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league);  // null: read the player
   if (sheet ? !sheet->TalksOpenWith(id) : !player->IsNegotiationOpenWithTeam(id)) return false;  // closed talks
   const double room = std::min(budgetRoom, capRoom);
+  const qint32 fee = GetTransferFee(player->id);
+  const qint64 poorAverage = (static_cast<qint64>(own->financeValues[CLeague::kSalaryPoorSlot]) +
+                              own->financeValues[CLeague::kSalaryAverageSlot]) /
+                             2;
+  const bool poorOffer = budgetRoom < static_cast<qint64>(wanted) * poorAverage;
+  const qint32 asked = sheet ? sheet->leagueValue : player->leagueDemands.value(own->id, 0);
+  if (sheet) {
+    // The offer below is at most `most`, whatever the demands; a floor of the ask at or above it
+    // (and 0.7 x the floor at or above it, or no pending target possible) means he is priced for
+    // nothing.
+    const qint32 askFloor = asked > 0
+                                ? RoundMoneyAmount(asked, true)
+                                : RoundMoneyAmount(SalaryOfferForDemand(*this, sheet->bestPosition,
+                                                                        OwnViewSalaryDemandFloor(*player, *own, *this)),
+                                                   true);
+    if (askFloor > 0 && askFloor < kProvedAskLimit) {
+      double most = poorOffer ? static_cast<double>(poorAverage) : room - fee;
+      most += 0.1 * std::max(0.0, room - askFloor);
+      if (sheet->nextType == CContract::kEntryLevel)
+        most = std::max(most, static_cast<double>(own->financeValues[CLeague::kSalaryPoorSlot]));
+      const bool noPending = sheet->openOffer || sheet->franchise < 0 || most + kOfferSlack <= 0.7 * askFloor;
+      if (most + kOfferSlack < askFloor && noPending) {
+        ask = askFloor;
+        return false;
+      }
+    }
+  }
   double offer = room;
   qint64 demand = static_cast<qint64>(player->CalcSalaryDemand(own, this, true, false, false) * 1.07);
   if (limitForeigners && !foreigner) demand = static_cast<qint64>(demand * 1.1);
   offer = std::min(offer, static_cast<double>(demand));
-  offer -= GetTransferFee(player->id);
+  offer -= fee;
+  if (poorOffer) offer = static_cast<double>(poorAverage);
 
-  const qint64 poorAverage = (static_cast<qint64>(own->financeValues[CLeague::kSalaryPoorSlot]) +
-                              own->financeValues[CLeague::kSalaryAverageSlot]) /
-                             2;
-  if (budgetRoom < static_cast<qint64>(wanted) * poorAverage) offer = static_cast<double>(poorAverage);
-
-  const qint32 asked = sheet ? sheet->leagueValue : player->leagueDemands.value(own->id, 0);
   const qint32 ownAsk = RoundMoneyAmount(asked > 0 ? asked : GetSalaryOfferFor(player->id), true);
   ask = ownAsk;
   if (offer < ownAsk) {

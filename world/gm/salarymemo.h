@@ -1,6 +1,8 @@
 #pragma once
 #include <QtGlobal>
 
+#include "world/records/store/fwd.h"
+
 // While a SalaryDemandMemo is open, CPlayer::CalcSalaryDemand keeps what the walk over a
 // player's season lines finds for the league it prices him in, and reuses it for the next
 // demand of the same player in the same league (the computer's signing passes price every
@@ -24,3 +26,10 @@ void PrefetchSalaryDemandMemo(qint32 playerId);
 // The player's fields changed (his talks, or a move carried out): what the memo keeps of him is
 // read again at his next demand.
 void NoteSalaryDemandInputsChanged(qint32 playerId);
+
+// A floor of CPlayer::CalcSalaryDemand(&league, &team, false, false, false), the player's own
+// view of a computer team's demand, from what the open memo keeps of him: every club factor is
+// taken at its least, the ability estimate at its lowest, and the steps after them by a lower,
+// rising form. 0 while no memo is open, for a human team or when none is proved; the league's
+// minimum salary is always one.
+qint32 OwnViewSalaryDemandFloor(const CPlayer& player, const CLeague& league, const CTeam& team);

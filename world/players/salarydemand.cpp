@@ -208,10 +208,26 @@ struct MemoEntry {
   } demands[2];
 };
 
+// What OwnViewSalaryDemandFloor keeps of a player for one league, taken from his memo entry and
+// trusted as long as it (until he is noted as moved or changed).
+struct FloorEntry {
+  qint32 league = kNoIndex;
+  qint32 season = 0;
+  bool valid = false;
+  bool proved = false;          // false: no floor above the minimum salary
+  qint32 start = 0;             // the demand before the club factors
+  qint32 lowered = 0;           // the steps after them, by their lower form, from `start`
+  qint32 team = kNoIndex;       // the club he plays for (its loyalty factor)
+  qint32 favourite = kNoIndex;  // his favourite club (0.95)
+  double loyaltyFactor = 1.0;   // 1.1 - loyalty / 100
+  double ambitionShare = 0.0;   // ambition / 200
+};
+
 struct DemandMemo {
   int depth = 0;
   WorldEventSubscription moves;
   QVector<MemoEntry> entries;  // by player id
+  QVector<FloorEntry> floors;  // by player id
   bool topKnown = false;       // the top full league is found once
   const CLeague* top = nullptr;
   // What the last team priced for contributes of its own (no games: its history stays).
@@ -219,6 +235,16 @@ struct DemandMemo {
   qint32 termsTeamId = kNoIndex;
   double termsSuccess = -1.0;
   const CNation* termsNation = nullptr;
+  // What the last team OwnViewSalaryDemandFloor was asked for contributes: its success and the
+  // product of its general manager's and nation's factors at their least, and the league's
+  // minimum salary; its general manager's index tells a change.
+  const CTeam* floorTeam = nullptr;
+  qint32 floorTeamId = kNoIndex;
+  const CLeague* floorLeague = nullptr;
+  qint32 floorManager = kNoIndex;
+  double floorSuccess = -1.0;
+  double floorClubFactor = 1.0;
+  qint32 floorMinimum = 0;
 };
 
 DemandMemo& Memo() {
@@ -332,6 +358,7 @@ TeamTerms TermsOf(const CTeam& team) {
 void NoteSalaryDemandInputsChanged(qint32 playerId) {
   DemandMemo& memo = Memo();
   if (memo.depth > 0 && playerId >= 0 && playerId < memo.entries.size()) memo.entries[playerId].moved = true;
+  if (memo.depth > 0 && playerId >= 0 && playerId < memo.floors.size()) memo.floors[playerId].valid = false;
 }
 
 SalaryDemandMemo::SalaryDemandMemo() {
@@ -342,6 +369,7 @@ SalaryDemandMemo::SalaryDemandMemo() {
     if (moved.player < 0) return;
     if (moved.player >= open.entries.size()) open.entries.resize(std::max(moved.player + 1, g_PlayerList.size()));
     open.entries[moved.player].moved = true;
+    if (moved.player < open.floors.size()) open.floors[moved.player].valid = false;
   });
 }
 
@@ -350,9 +378,11 @@ SalaryDemandMemo::~SalaryDemandMemo() {
   if (--memo.depth > 0) return;
   memo.moves.Reset();
   memo.entries.clear();
+  memo.floors.clear();
   memo.topKnown = false;
   memo.top = nullptr;
   memo.termsTeam = nullptr;
+  memo.floorTeam = nullptr;
 }
 
 void PrefetchSalaryDemandMemo(qint32 playerId) {
@@ -360,6 +390,7 @@ void PrefetchSalaryDemandMemo(qint32 playerId) {
   if (memo.depth == 0 || playerId < 0 || playerId >= memo.entries.size()) return;
   const char* at = reinterpret_cast<const char*>(memo.entries.constData() + playerId);
   for (std::size_t line = 0; line < sizeof(MemoEntry); line += 64) __builtin_prefetch(at + line);
+  if (playerId < memo.floors.size()) __builtin_prefetch(memo.floors.constData() + playerId);
 }
 
 qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
@@ -489,6 +520,141 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
   const qint32 demand = std::max(h, rules ? rules->minimumSalary : 0);
   if (entry && memoized) entry->demands[view] = {team->id, in.team, in.franchise, demand};
   return demand;
+}
+
+namespace {
+
+// The steps of CalcSalaryDemand after the club factors, each by a lower form that rises with h
+// and keeps m x its value (less a few units of truncation) for 0 <= m <= 1: the raise of a new
+// club's star is left out, a floor that lifts past itself counts as lifting to itself, and the
+// caps of the ability estimate take its lowest value. -1 when a cap below zero breaks that.
+qint32 LoweredSteps(const MemoEntry& entry, const CLeague& league, qint32 h) {
+  const DemandInputs& in = entry.inputs;
+  const CareerRecord& record = entry.record;
+  const double b = Tier(league, CLeague::kSalaryAverageSlot);
+  const double c = Tier(league, CLeague::kSalaryGoodSlot);
+  const double star = Tier(league, CLeague::kSalaryStarSlot);
+  const double a = Tier(league, CLeague::kSalaryPoorSlot);
+  if (a < 0 || b < 0 || c < 0 || star < 0) return -1;
+  const int age = in.age;
+  const bool goalie = in.position == kPositionGoalie;
+  if (entry.hasTemplate) h = std::min(Truncate(record.factor * h), Truncate(1.15 * star));
+  const CLeagueRules* rules = RulesOf(&league);
+  if (entry.experienced && rules) {
+    const int games = rules->regularSeasonGames;
+    if (age < PhysicalPeakAge() || (rules->restrictedFreeAgents && !in.unrestrictedFreeAgent) ||
+        record.games82 < 2 * games) {
+      const double x = std::clamp(record.games82 / (goalie ? 125.0 : 215.0), 0.5, 1.0);
+      h = Truncate(x * h);
+    }
+    qint32 cap = 0;
+    if (record.comparableGames < 0.9 * games) {
+      cap = Truncate((a + b) * 0.4);
+    } else if (record.recentGames < games) {
+      cap = Truncate(b);
+    } else if (record.average > 0) {
+      const double last = record.lastAverage;
+      if (record.average < 68 && last > 0 && last < 68)
+        cap = Truncate((b + c) * 0.45);
+      else if (record.average < 73 && last > 0 && last < 73)
+        cap = Truncate((b + c) * 0.55);
+    }
+    if (cap > 0) h = std::min(h, cap);
+    if (record.leagueGames > games / 2) {
+      // A whole h below F is at most Truncate(F).
+      const double v = record.bestLeagueAverage;
+      if (v >= 85)
+        h = std::max(h, Truncate(1.4 * b));
+      else if (v >= 80)
+        h = std::max(h, Truncate(1.2 * b));
+      else if (v >= 75)
+        h = std::max(h, std::min(Truncate(1.2 * b), Truncate(b)));
+      else if (v >= 70)
+        h = std::max(h, std::min(Truncate(1.2 * b), Truncate(0.8 * b)));
+    }
+  }
+  if (age >= 23 && record.strongLeagueGames >= 100) h = std::max(h, record.strongLeaguePoor);
+  // EstimatedAbility of a computer team is at least its lowest bound.
+  const quint16* q = league.rankingValues;
+  const double term = goalie ? 0.2 * q[0] + 0.8 * q[4] : 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
+  const double lowest = (in.ability - 0.5) + term / 25.0 * 0.4;
+  const qint32 byEstimate = Truncate(lowest / 9.5 * star);
+  if (byEstimate < 0) return -1;
+  h = std::min(h, byEstimate);
+  const qint32 startSeason = g_WorldState ? g_WorldState->StartSeason : 0;
+  if (CurrentSeason() > startSeason && !record.strongSeason) h = std::min(h, Truncate(c));
+  return h;
+}
+
+FloorEntry TakeFloor(const CPlayer& player, const CLeague& league, qint32 season) {
+  FloorEntry floor;
+  floor.league = league.id;
+  floor.season = season;
+  floor.valid = true;
+  const MemoEntry* entry = MemoFor(player, league);
+  if (!entry) return floor;
+  const DemandInputs& in = entry->inputs;
+  // The start of CalcSalaryDemand's own view, which no club changes.
+  double d = 0.0;
+  const CLeague* scale = &league;
+  if (in.ability >= 6.0) {
+    d = in.ability;
+    if (const CLeague* top = TopFullLeague()) scale = top;
+  } else {
+    d = EstimatedAbility(player, in, nullptr, league);
+  }
+  if (in.age <= PhysicalPeakAge()) d += (in.potential - in.ability) * ((25 - in.age) * 0.075);
+  floor.start = Truncate((in.greed / 100.0 + 0.9) * Truncate(SalaryForValue(*scale, d)));
+  if (floor.start <= 0) return floor;
+  floor.lowered = LoweredSteps(*entry, league, floor.start);
+  if (floor.lowered <= 0) return floor;
+  floor.proved = true;
+  floor.team = in.team;
+  floor.favourite = in.favouriteTeam;
+  floor.loyaltyFactor = 1.1 - in.loyalty / 100.0;
+  floor.ambitionShare = in.ambition / 200.0;
+  return floor;
+}
+
+}  // namespace
+
+qint32 OwnViewSalaryDemandFloor(const CPlayer& player, const CLeague& league, const CTeam& team) {
+  // Units the truncations of the club factors (up to 6, each x 1.3 at most after it) and of the
+  // lowered steps can take off.
+  constexpr double kFactorSlack = 32.0;
+  constexpr double kStepSlack = 16.0;
+  DemandMemo& memo = Memo();
+  if (memo.depth == 0 || player.id < 0 || team.humanControlled) return 0;
+  const qint32 manager = team.GetGeneralManagerIndex();
+  if (memo.floorTeam != &team || memo.floorTeamId != team.id || memo.floorLeague != &league ||
+      memo.floorManager != manager) {
+    memo.floorTeam = &team;
+    memo.floorTeamId = team.id;
+    memo.floorLeague = &league;
+    memo.floorManager = manager;
+    const TeamTerms terms = TermsOf(team);
+    memo.floorSuccess = terms.success;
+    // Each club factor at no more than 1 (one above 1 leaves a whole h at least as it was).
+    double factor = 1.0;
+    if (const CPersonal* gm = GetPersonalByIndex(manager)) factor *= std::min(1.0, 1.1 - gm->negotiatingSkill / 100.0);
+    if (terms.nation) factor *= 0.9;
+    memo.floorClubFactor = factor;
+    const CLeagueRules* rules = RulesOf(&league);
+    memo.floorMinimum = std::max(rules ? rules->minimumSalary : 0, 0);
+  }
+  const qint32 minimum = memo.floorMinimum;
+  if (player.id >= memo.floors.size()) memo.floors.resize(std::max(player.id + 1, g_PlayerList.size()));
+  FloorEntry& floor = memo.floors[player.id];
+  const qint32 season = CurrentSeason();
+  if (!floor.valid || floor.league != league.id || floor.season != season) floor = TakeFloor(player, league, season);
+  if (!floor.proved) return minimum;
+  double product = memo.floorClubFactor;
+  if (team.id == floor.team) product *= std::min(1.0, floor.loyaltyFactor);
+  if (team.id == floor.favourite) product *= 0.95;
+  if (memo.floorSuccess >= 0.0) product *= std::min(1.0, std::max(0.0, 1.0 - memo.floorSuccess * floor.ambitionShare));
+  const double share = std::min(1.0, product - kFactorSlack / floor.start);
+  if (!(product > 0.0) || !(share > 0.0)) return minimum;
+  return std::max(minimum, Truncate(share * floor.lowered - kStepSlack));
 }
 
 qint32 CPlayer::GetContractDemand(const CLeague* league, const CTeam* team, bool estimateOnly, bool moderate) const {

@@ -18,6 +18,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/salaryoffer.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -293,22 +294,25 @@ double CTeam::GetWeakestAbility(int group) const {
 qint32 CTeam::GetSalaryOfferFor(int playerIndex) const {
   const CPlayer* player = GetPlayerByIndex(playerIndex);
   if (!player) return 0;
-  const CLeague* own = GetLeagueByIndex(league);
-  double offer = player->CalcSalaryDemand(own, this, false, false, false) * 1.05;
+  const qint32 demand = player->CalcSalaryDemand(GetLeagueByIndex(league), this, false, false, false);
   const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league);
-  const int best = sheet ? sheet->bestPosition : player->GetBestPosition();
+  return SalaryOfferForDemand(*this, sheet ? sheet->bestPosition : player->GetBestPosition(), demand);
+}
+
+qint32 SalaryOfferForDemand(const CTeam& team, int best, qint32 demand) {
+  double offer = demand * 1.05;
   if (best >= 0 && best < kPositionNeedCount) {
-    if (positionNeeds[best] == 0) offer *= 1.05;
-    if (positionNeeds[best] == 2) offer *= 0.95;
+    if (team.positionNeeds[best] == 0) offer *= 1.05;
+    if (team.positionNeeds[best] == 2) offer *= 0.95;
   }
-  const CLeagueRules* rules = RulesOf(own);
+  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(team.league));
   const double cap = rules && rules->salaryCap > 0 ? rules->salaryCap : 0.0;
   if (cap > 0.0) {
-    if (0.75 * cap > payrollBudget)
+    if (0.75 * cap > team.payrollBudget)
       offer *= 0.8;
-    else if (0.8 * cap > payrollBudget)
+    else if (0.8 * cap > team.payrollBudget)
       offer *= 0.9;
-    else if (0.9 * cap > payrollBudget)
+    else if (0.9 * cap > team.payrollBudget)
       offer *= 0.95;
   }
   const double rounded = std::round(offer);

@@ -876,7 +876,8 @@ class CTeam {
   // Computer free-agent offers (world/gm/freeagentoffers.cpp).
   // Prices and makes an offer to the player for the open place `row`; `foreignPlace` (0: no
   // foreigner may join), `budgetRoom` and `capRoom` fall by what is committed; `ask` receives
-  // his ask. True only when an offer was made.
+  // his ask (a floor of it when the floor alone proves him out of reach; left as it was when he
+  // is turned away before pricing). True only when an offer was made.
   bool KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32& budgetRoom, qint32& capRoom, qint32& ask,
                         quint16 wanted);
   // Caps `offer` at 0.65 x cap when a few top cap hits already take a large share of it.

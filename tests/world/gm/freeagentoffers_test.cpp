@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "world/gm/offersheet.h"
+#include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
@@ -202,6 +204,61 @@ TEST(KiOfferFreeAgent, SkipsWithoutCapRoomOrAForeignPlace) {
   EXPECT_EQ(ask, -7);  // skipped before pricing
   EXPECT_EQ(budgetRoom, 50000000);
   EXPECT_EQ(f.team->negotiationCount, 0);
+}
+
+TEST(KiOfferFreeAgent, PricingCutShortBySheetAndMemoEndsAsTheFullPricing) {
+  // No ask of his own in the league: the club's ask is his own-view demand (a Swede: the floor
+  // takes the club's nation factor at its least, 0.9, his demand has none). Each case runs the
+  // full pricing, then again on a fresh world with the sheet and memo open, where a floor of the
+  // ask may cut it short: the outcome, the rooms and the draws stay; only the ask may differ.
+  struct Case {
+    qint32 room;
+    quint16 wanted;
+    bool cut;  // the floor proves him out of reach
+  } cases[] = {
+      {1000000, 1, true},    // the poor-average offer, far below 70 % of the ask
+      {1500000, 0, true},    // the room itself
+      {3000000, 0, false},   // a pending target
+      {50000000, 0, false},  // an offer
+  };
+  for (const Case& c : cases) {
+    struct Outcome {
+      bool made = false;
+      qint32 ask = -1, budgetRoom = 0, capRoom = 0, pending = -1;
+      int offer = -1;
+      quint32 nextDraw = 0;
+    } plain, scoped;
+    for (Outcome* out : {&plain, &scoped}) {
+      FreeAgentWorld f;
+      CPlayer* player = f.AddTarget(f.w.geography.nations.sweden, 0);
+      int foreignPlace = 1;
+      out->budgetRoom = out->capRoom = c.room;
+      if (out == &scoped) {
+        const OfferSheetScope sheet;
+        const SalaryDemandMemo demands;
+        out->made =
+            f.team->KiOfferFreeAgent(player, 0, foreignPlace, out->budgetRoom, out->capRoom, out->ask, c.wanted);
+      } else {
+        out->made =
+            f.team->KiOfferFreeAgent(player, 0, foreignPlace, out->budgetRoom, out->capRoom, out->ask, c.wanted);
+      }
+      out->pending = f.PendingAmount(player);
+      out->offer = f.team->GetContractOffer(player->id);
+      out->nextDraw = RandInt();
+    }
+    EXPECT_EQ(scoped.made, plain.made) << c.room;
+    EXPECT_EQ(scoped.budgetRoom, plain.budgetRoom) << c.room;
+    EXPECT_EQ(scoped.capRoom, plain.capRoom) << c.room;
+    EXPECT_EQ(scoped.pending, plain.pending) << c.room;
+    EXPECT_EQ(scoped.offer, plain.offer) << c.room;
+    EXPECT_EQ(scoped.nextDraw, plain.nextDraw) << c.room;
+    ASSERT_GT(plain.ask, 0);
+    ASSERT_GT(scoped.ask, 0);
+    if (c.cut)
+      EXPECT_LT(scoped.ask, plain.ask) << c.room << ": cut short at the floor";
+    else
+      EXPECT_EQ(scoped.ask, plain.ask) << c.room;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QVector>
 
 #include "fixtures/fixture_world.h"
@@ -9,9 +10,13 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
 
 namespace {
 
@@ -272,6 +277,46 @@ TEST_F(OfferSheetTest, ClubsSharingABitStayTheWalks) {
   expectWalks("closed again");
   EXPECT_EQ(OfferSheetMisses(), 0);
   SetOfferSheetVerification(false);
+}
+
+// The own-view floor is at most the demand of every computer club of the world for every player,
+// with the club factors varied: the club he plays for or his favourite, a winning or a losing
+// last season, a weak or a strong negotiator, a nation or none. It is also no mere minimum.
+TEST_F(OfferSheetTest, OwnViewFloorStaysAtOrBelowTheDemand) {
+  QVector<CTeam*> clubs;  // two of each league
+  QHash<qint32, int> ofLeague;
+  for (CTeam* team : qAsConst(g_TeamList))
+    if (team && team->active && !team->humanControlled && GetLeagueByIndex(team->league) &&
+        ++ofLeague[team->league] <= 2)
+      clubs.append(team);
+  ASSERT_FALSE(clubs.isEmpty());
+  for (int i = 0; i < players_.size(); i += 3) players_.at(i)->favouriteTeam1 = clubs.at(i % clubs.size())->id;
+  for (int i = 0; i < clubs.size(); ++i) {
+    CTeam* club = clubs.at(i);
+    auto* entry = new CTeamHistoryEntry(club->id);
+    entry->season = WorldDate().year() - 1;
+    entry->seasonLine.Counter(kStatWins) = static_cast<quint16>(i % 3 == 0 ? 60 : 10);
+    entry->seasonLine.Counter(kStatShootoutWins) = static_cast<quint16>(i % 3 == 0 ? 15 : 0);
+    entry->seasonLine.Counter(kStatLosses) = static_cast<quint16>(i % 3 == 0 ? 7 : 72);
+    club->history.append(entry);
+    if (CPersonal* gm = GetPersonalByIndex(club->GetGeneralManagerIndex()))
+      gm->negotiatingSkill = static_cast<quint16>(i % 4 == 0 ? 0 : 5 + 10 * (i % 3));
+    if (i % 5 == 0) club->homeNation = kNoNation;
+  }
+  int above = 0, priced = 0;
+  const SalaryDemandMemo demands;
+  for (const CTeam* club : qAsConst(clubs)) {
+    const CLeague* league = GetLeagueByIndex(club->league);
+    const qint32 minimum = RulesOf(league) ? RulesOf(league)->minimumSalary : 0;
+    for (const CPlayer* player : qAsConst(players_)) {
+      const qint32 floor = OwnViewSalaryDemandFloor(*player, *league, *club);
+      const qint32 demand = player->CalcSalaryDemand(league, club, false, false, false);
+      ASSERT_LE(floor, demand) << player->id << " for " << club->id;
+      ++priced;
+      if (floor > minimum) ++above;
+    }
+  }
+  EXPECT_GT(above, priced / 2);
 }
 
 }  // namespace

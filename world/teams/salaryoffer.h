@@ -1,0 +1,8 @@
+#pragma once
+#include <QtGlobal>
+
+#include "world/records/store/fwd.h"
+
+// CTeam::GetSalaryOfferFor from the player's own-view demand for the team (rising with it).
+// `best`: his best position.
+qint32 SalaryOfferForDemand(const CTeam& team, int best, qint32 demand);
