@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "world/leagues/league.h"
@@ -21,10 +22,22 @@ namespace {
 
 constexpr int kNotJuniorSource = -1;
 
+// A list position as the buckets file it: its record and that record's team and franchise team.
+struct Filed {
+  const CPlayer* record;
+  qint32 team;
+  qint32 franchise;
+};
+
 struct RosterIndex {
   int depth = 0;
   bool built = false;  // built at the first lookup of a scope: a day without one costs nothing
+  // The buckets of the last scope are kept: the next scope's first lookup files again only the
+  // positions whose record or fields differ from `filed` (and the appended ones).
+  bool kept = false;
   int builtSize = 0;
+  QVector<Filed> filed;       // by list position, as the buckets hold them
+  std::vector<char> refiled;  // by list position: cleared after each refresh
   // Bucket 0 holds the players without a team, bucket t + 1 those of team t, each in list order:
   // bucket b is bucketIds[bucketStart[b]] up to bucketIds[bucketStart[b + 1]]. Ids outside the
   // team list go to `unknown`, which every lookup reads.
@@ -40,6 +53,10 @@ struct RosterIndex {
   int seedTeams = 0;
   int seedLeagues = 0;
   QVector<qint32> poolSeed;
+  // The last seed filed with the buckets and the teams' facts it was taken by (SeedsByBucket):
+  // while the facts hold, a refresh seeds again only the positions it files again.
+  QVector<qint32> keptSeed;
+  QVector<bool> keptSeedFacts;
   // The pools, built at their first lookup. Players appended or moved since the index build are
   // tested again at each lookup.
   bool poolsBuilt = false;
@@ -107,6 +124,7 @@ QVector<bool> SeedsByBucket(const QVector<TeamPoolFacts>& facts) {
 // seeds the pools.
 void Build(RosterIndex& index) {
   index.built = true;
+  index.kept = true;
   index.unknown.clear();
   index.moved.clear();
   index.builtSize = g_PlayerList.size();
@@ -121,6 +139,8 @@ void Build(RosterIndex& index) {
   index.poolSeed.resize(size);
   qint32* seed = index.poolSeed.data();
   int seedCount = 0;
+  index.filed.resize(size);
+  Filed* filed = index.filed.data();
   // Two slots a player, both written by the walk.
   const std::unique_ptr<qint32[]> bucketOf(new qint32[2 * static_cast<size_t>(size)]);
   qint32* of = bucketOf.get();
@@ -140,9 +160,12 @@ void Build(RosterIndex& index) {
     const CPlayer* player = players[i];
     qint32 first = -1;
     qint32 second = -1;
+    filed[i] = {player, 0, 0};
     if (player) {
       const int team = player->team;
       const int franchise = player->franchiseTeamId;
+      filed[i].team = team;
+      filed[i].franchise = franchise;
       first = add(team, i);
       if (franchise != team) second = add(franchise, i);
       const int franchiseBucket = franchise + 1;
@@ -155,6 +178,8 @@ void Build(RosterIndex& index) {
   index.seeded = true;
   index.seedTeams = g_TeamList.size();
   index.seedLeagues = g_LeagueList.size();
+  index.keptSeed = index.poolSeed;
+  index.keptSeedFacts = seedsByBucket;
   for (int b = 0; b < buckets; ++b) counts[b + 1] += counts[b];
   index.bucketIds = QVector<qint32>(counts[buckets]);
   qint32* ids = index.bucketIds.data();
@@ -167,6 +192,180 @@ void Build(RosterIndex& index) {
     if (second >= 0) ids[fill[second]++] = i;
   }
   index.bucketStart = start;
+}
+
+// The buckets (team id + 1, or -1 for `unknown`) a build files a position under: none for an
+// empty slot, the team's and, when another, the franchise team's. Returns how many.
+int BucketsOf(const Filed& at, int buckets, qint32 under[2]) {
+  if (!at.record) return 0;
+  const auto slot = [buckets](int teamId) { return teamId + 1 >= 0 && teamId + 1 < buckets ? teamId + 1 : -1; };
+  under[0] = slot(at.team);
+  if (at.franchise == at.team) return 1;
+  under[1] = slot(at.franchise);
+  return 2;
+}
+
+// A copy in pieces of 1 KB: the library's copy of a long run switches to a string move, which is
+// no faster here and counts as many instructions as bytes under an instruction counter.
+qint32* CopyIds(const qint32* from, const qint32* to, qint32* write) {
+  constexpr std::ptrdiff_t kPiece = 256;
+  for (; to - from > kPiece; from += kPiece) write = std::copy(from, from + kPiece, write);
+  return std::copy(from, to, write);
+}
+
+// The kept buckets made what Build() would make now: one walk compares every position with what
+// was filed, and only the positions that differ (and the appended ones) are filed again. The
+// pools' seed is patched the same way while the teams' facts are those it was taken by; else the
+// walk seeds every position as the build's walk does. False when there is nothing kept, the team
+// list changed size, the player list shrank or too much changed: the caller builds afresh.
+bool Refresh(RosterIndex& index) {
+  const int size = g_PlayerList.size();
+  const int buckets = g_TeamList.size() + 1;
+  if (!index.kept || index.bucketStart.size() != buckets + 1 || size < index.builtSize) return false;
+  const int kept = index.builtSize;
+  const auto players = g_PlayerList.cbegin();
+  const QVector<bool> seedsByBucket = SeedsByBucket(PoolFactsByTeam());
+  const bool* seeds = seedsByBucket.constData();
+  const auto seeded = [seeds, buckets](const CPlayer* player) {
+    const int franchiseBucket = player->franchiseTeamId + 1;
+    return franchiseBucket < 0 || franchiseBucket >= buckets || seeds[franchiseBucket];
+  };
+  const bool seedHolds = index.keptSeedFacts == seedsByBucket;
+  QVector<qint32> poolSeed;
+  QVector<qint32> changed;
+  const Filed* filed = index.filed.constData();
+  const auto differs = [filed](int i, const CPlayer* player) {
+    return filed[i].record != player ||
+           (player && (filed[i].team != player->team || filed[i].franchise != player->franchiseTeamId));
+  };
+  if (seedHolds) {
+    for (int i = 0; i < kept; ++i)
+      if (differs(i, players[i])) changed.append(i);
+  } else {
+    poolSeed.resize(size);
+    qint32* seed = poolSeed.data();
+    int seedCount = 0;
+    for (int i = 0; i < kept; ++i) {
+      const CPlayer* player = players[i];
+      if (player && seeded(player)) seed[seedCount++] = i;
+      if (differs(i, player)) changed.append(i);
+    }
+    for (int i = kept; i < size; ++i)
+      if (players[i] && seeded(players[i])) seed[seedCount++] = i;
+    poolSeed.resize(seedCount);
+  }
+  for (int i = kept; i < size; ++i) changed.append(i);
+  // Past this share a build is as cheap as the patch.
+  if (changed.size() > size / 8) return false;
+
+  // The changed positions leave the buckets they were filed under and join those they name now.
+  if (index.refiled.size() < static_cast<size_t>(size)) index.refiled.resize(size, 0);
+  char* refiled = index.refiled.data();
+  std::vector<char> touched(buckets, 0);
+  std::vector<std::pair<qint32, qint32>> joins;  // (bucket, position)
+  QVector<qint32> unknownJoins;
+  index.filed.resize(size);
+  Filed* now = index.filed.data();
+  for (qint32 i : qAsConst(changed)) {
+    qint32 under[2];
+    if (i < kept) {
+      refiled[i] = 1;
+      for (int n = BucketsOf(now[i], buckets, under); n-- > 0;)
+        if (under[n] >= 0) touched[under[n]] = 1;
+    }
+    const CPlayer* player = players[i];
+    now[i] = {player, player ? player->team : 0, player ? player->franchiseTeamId : 0};
+    const int count = BucketsOf(now[i], buckets, under);
+    for (int n = 0; n < count; ++n) {
+      if (under[n] < 0) {
+        unknownJoins.append(i);
+      } else {
+        touched[under[n]] = 1;
+        joins.push_back({under[n], i});
+      }
+    }
+  }
+  std::sort(joins.begin(), joins.end());
+  const QVector<qint32>& oldIds = index.bucketIds;
+  const QVector<int>& oldStart = index.bucketStart;
+  // At most the old entries and the joins, cut to size below.
+  QVector<qint32> ids(oldIds.size() + static_cast<int>(joins.size()));
+  qint32* write = ids.data();
+  QVector<int> start(buckets + 1, 0);
+  size_t j = 0;
+  // The untouched buckets between two touched ones are copied as one run, moved by `shift`.
+  const qint32* old = oldIds.constData();
+  int runFrom = 0;
+  int shift = 0;
+  for (int b = 0; b < buckets; ++b) {
+    if (!touched[b]) {
+      start[b] = oldStart.at(b) + shift;
+      continue;
+    }
+    write = CopyIds(old + runFrom, old + oldStart.at(b), write);
+    start[b] = static_cast<int>(write - ids.constData());
+    const qint32* from = old + oldStart.at(b);
+    const qint32* to = old + oldStart.at(b + 1);
+    for (; from != to; ++from) {
+      if (refiled[*from]) continue;
+      for (; j < joins.size() && joins[j].first == b && joins[j].second < *from; ++j) *write++ = joins[j].second;
+      *write++ = *from;
+    }
+    for (; j < joins.size() && joins[j].first == b; ++j) *write++ = joins[j].second;
+    runFrom = oldStart.at(b + 1);
+    shift = static_cast<int>(write - ids.constData()) - runFrom;
+  }
+  write = CopyIds(old + runFrom, old + oldStart.at(buckets), write);
+  start[buckets] = static_cast<int>(write - ids.constData());
+  ids.resize(start[buckets]);
+  QVector<qint32> unknown;
+  unknown.reserve(index.unknown.size() + unknownJoins.size());
+  for (qint32 i : qAsConst(index.unknown))
+    if (i >= kept || !refiled[i]) unknown.append(i);
+  const int before = unknown.size();
+  unknown += unknownJoins;
+  std::inplace_merge(unknown.begin(), unknown.begin() + before, unknown.end());
+  if (seedHolds) {
+    // The kept seed less the positions filed again, merged with those of them seeded now.
+    poolSeed.resize(index.keptSeed.size() + changed.size());
+    qint32* seed = poolSeed.data();
+    int c = 0;
+    const auto seedChanged = [&](qint32 upTo) {
+      for (; c < changed.size() && changed.at(c) < upTo; ++c)
+        if (const CPlayer* player = players[changed.at(c)]; player && seeded(player)) *seed++ = changed.at(c);
+    };
+    for (qint32 i : qAsConst(index.keptSeed)) {
+      seedChanged(i);
+      if (!refiled[i]) *seed++ = i;
+    }
+    seedChanged(size);
+    poolSeed.resize(static_cast<int>(seed - poolSeed.constData()));
+  }
+  for (qint32 i : qAsConst(changed))
+    if (i < kept) refiled[i] = 0;
+
+  index.built = true;
+  index.builtSize = size;
+  index.bucketIds = std::move(ids);
+  index.bucketStart = std::move(start);
+  index.unknown = std::move(unknown);
+  index.moved.clear();
+  index.isMoved = QVector<bool>(size, false);
+  index.poolSeed = std::move(poolSeed);
+  index.keptSeed = index.poolSeed;
+  index.keptSeedFacts = seedsByBucket;
+  index.seeded = true;
+  index.seedTeams = g_TeamList.size();
+  index.seedLeagues = g_LeagueList.size();
+  if (index.verify) {
+    // The buckets and the seed a build would make now.
+    RosterIndex fresh;
+    Build(fresh);
+    if (fresh.bucketIds != index.bucketIds || fresh.bucketStart != index.bucketStart ||
+        fresh.unknown != index.unknown || fresh.poolSeed != index.poolSeed)
+      ++index.misses;
+  }
+  return true;
 }
 
 void DropSeed(RosterIndex& index) {
@@ -274,7 +473,7 @@ void BuildPools(RosterIndex& index) {
 // Builds what a lookup needs; false outside a scope.
 bool Ready(RosterIndex& index, bool pools) {
   if (index.depth == 0) return false;
-  if (!index.built) Build(index);
+  if (!index.built && !Refresh(index)) Build(index);
   // New teams or leagues since the build: the pools no longer describe the world. Edits of a
   // league drop the pools themselves (InvalidateRosterPools).
   if (pools && index.poolsBuilt && (index.poolsTeams != g_TeamList.size() || index.poolsLeagues != g_LeagueList.size()))
@@ -373,10 +572,8 @@ RosterIndexScope::RosterIndexScope() { ++Index().depth; }
 RosterIndexScope::~RosterIndexScope() {
   RosterIndex& index = Index();
   if (--index.depth == 0) {
+    // The buckets stay for the next scope, which files again what changed in between.
     index.built = false;
-    index.bucketIds.clear();
-    index.bucketStart.clear();
-    index.unknown.clear();
     index.moved.clear();
     index.isMoved.clear();
     DropSeed(index);
@@ -463,7 +660,7 @@ double AbilityKey(const CPlayer* player) { return player->GetEstimatedAbility(nu
 
 // SortPlayersByAbilityDesc with list order for its ties (ids are list positions): the larger key
 // first, then the last names as LastNameBefore orders them, each compared once.
-bool AbilityBefore(double keyA, const CPlayer* a, double keyB, const CPlayer* b) {
+[[gnu::always_inline]] inline bool AbilityBefore(double keyA, const CPlayer* a, double keyB, const CPlayer* b) {
   if (NumberBefore(keyB, keyA)) return true;
   if (NumberBefore(keyA, keyB)) return false;
   const int names = a->GetLastName().compare(b->GetLastName());

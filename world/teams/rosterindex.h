@@ -5,7 +5,10 @@
 
 // While a RosterIndexScope is open (the day advance and today's games hold one), the players who
 // belong to a team, by team or by franchise team, are looked up in an index built once, at the
-// first lookup of the outermost scope, instead of walking the whole player list. A player whose
+// first lookup of the outermost scope, instead of walking the whole player list. Its buckets are
+// kept when the scope closes: the next outermost scope's first lookup compares every player's
+// record and teams with those filed and files again only what differs, so changes between scopes
+// need no note. A player whose
 // team or franchise team changes while a scope is open must be noted with NoteRosterMove; noted
 // players and players appended to the list after the build are candidates of the teams their
 // fields name at the lookup. Candidates may include players who have since left: callers test

@@ -110,3 +110,69 @@ TEST(RosterLookups, TheBuildFilesPlayersUnderBothTeamsAndSkipsEmptySlots) {
   }
   g_PlayerList[gone->id] = gone;
 }
+
+// The buckets are kept from one scope to the next: the next scope's first lookup files again the
+// positions whose record or teams changed in between, unnoted (an edit outside the day), and the
+// players appended since. With verification on, that index is also compared with a fresh build.
+TEST(RosterLookups, AKeptIndexFilesAgainWhatChangedBetweenScopes) {
+  FixtureWorld world;
+  world.BuildGeography();
+  OrganisationWorld w = world.BuildOrganisationWorld();
+  const qint32 team = w.team->id;
+  const qint32 rival = w.rival->id;
+  const qint32 outside = g_TeamList.size() + 4;
+  // Enough players that a handful of changes is filed again rather than built afresh.
+  for (int n = 0; n < 120; ++n) world.AddPlayer(n % 2 ? team : rival);
+  CPlayer* leaves = world.AddPlayer(team);
+  CPlayer* joins = world.AddPlayer(rival);
+  CPlayer* loaned = world.AddPlayer(team);
+  CPlayer* stray = world.AddPlayer(team, outside);
+  CPlayer* astray = world.AddPlayer(rival);
+  world.AddPlayer();  // a free agent after him: the pools' seed keeps list order
+  CPlayer* gone = world.AddPlayer(team);
+  SetRosterIndexVerification(true);
+  const qint32 both[] = {team, rival};
+  QVector<CPlayer*> found;
+  const auto expectExact = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (const qint32 asked : {team, rival}) {
+      SCOPED_TRACE(asked);
+      CollectRosterCandidates(asked, found);
+      EXPECT_EQ(StillBelonging(found, asked), Belonging(asked));
+      EXPECT_TRUE(InListOrderOnce(found));
+    }
+    CollectTeamPlayers(both, 2, found);
+    QVector<CPlayer*> playing;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+      if (player && (player->team == team || player->team == rival)) playing.append(player);
+    EXPECT_EQ(found, playing);
+    EXPECT_EQ(RosterIndexMisses(), 0);
+  };
+  {
+    const RosterIndexScope scope;
+    expectExact("built");
+  }
+  leaves->team = leaves->franchiseTeamId = rival;
+  joins->team = joins->franchiseTeamId = team;
+  loaned->team = rival;  // still the team's own
+  stray->franchiseTeamId = team;
+  astray->team = outside;
+  astray->franchiseTeamId = outside + 1;
+  g_PlayerList[gone->id] = nullptr;
+  CPlayer* newcomer = world.AddPlayer(team);
+  {
+    const RosterIndexScope scope;
+    expectExact("filed again");
+    CollectRosterCandidates(rival, found);
+    EXPECT_TRUE(found.contains(astray) && found.contains(leaves) && found.contains(loaned));
+    CollectRosterCandidates(team, found);
+    EXPECT_TRUE(found.contains(astray) && found.contains(joins) && found.contains(newcomer) && !found.contains(leaves));
+  }
+  g_PlayerList[gone->id] = gone;
+  world.AddTeam(w.team->league);  // another bucket count: built afresh
+  {
+    const RosterIndexScope scope;
+    expectExact("after a new team");
+  }
+  SetRosterIndexVerification(false);
+}
