@@ -353,6 +353,19 @@ TeamTerms TermsOf(const CTeam& team) {
   return {memo.termsSuccess, memo.termsNation};
 }
 
+// The cap an experienced player's record puts on his demand (0 none), from the poor, average and
+// good tiers.
+qint32 RecordCap(const CareerRecord& record, int games, double a, double b, double c) {
+  if (record.comparableGames < 0.9 * games) return Truncate((a + b) * 0.4);
+  if (record.recentGames < games) return Truncate(b);
+  if (record.average > 0) {
+    const double last = record.lastAverage;
+    if (record.average < 68 && last > 0 && last < 68) return Truncate((b + c) * 0.45);
+    if (record.average < 73 && last > 0 && last < 73) return Truncate((b + c) * 0.55);
+  }
+  return 0;
+}
+
 }  // namespace
 
 void NoteSalaryDemandInputsChanged(qint32 playerId) {
@@ -481,18 +494,7 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
       const double x = std::clamp(record.games82 / (goalie ? 125.0 : 215.0), 0.5, 1.0);
       h = Truncate(x * h);
     }
-    qint32 cap = 0;
-    if (record.comparableGames < 0.9 * games) {
-      cap = Truncate((a + b) * 0.4);
-    } else if (record.recentGames < games) {
-      cap = Truncate(b);
-    } else if (record.average > 0) {
-      const double last = record.lastAverage;
-      if (record.average < 68 && last > 0 && last < 68)
-        cap = Truncate((b + c) * 0.45);
-      else if (record.average < 73 && last > 0 && last < 73)
-        cap = Truncate((b + c) * 0.55);
-    }
+    const qint32 cap = RecordCap(record, games, a, b, c);
     if (cap > 0 && h > cap) h = cap;
     if (record.leagueGames > games / 2) {
       const double v = record.bestLeagueAverage;
@@ -547,18 +549,7 @@ qint32 LoweredSteps(const MemoEntry& entry, const CLeague& league, qint32 h) {
       const double x = std::clamp(record.games82 / (goalie ? 125.0 : 215.0), 0.5, 1.0);
       h = Truncate(x * h);
     }
-    qint32 cap = 0;
-    if (record.comparableGames < 0.9 * games) {
-      cap = Truncate((a + b) * 0.4);
-    } else if (record.recentGames < games) {
-      cap = Truncate(b);
-    } else if (record.average > 0) {
-      const double last = record.lastAverage;
-      if (record.average < 68 && last > 0 && last < 68)
-        cap = Truncate((b + c) * 0.45);
-      else if (record.average < 73 && last > 0 && last < 73)
-        cap = Truncate((b + c) * 0.55);
-    }
+    const qint32 cap = RecordCap(record, games, a, b, c);
     if (cap > 0) h = std::min(h, cap);
     if (record.leagueGames > games / 2) {
       // A whole h below F is at most Truncate(F).
