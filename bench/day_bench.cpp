@@ -26,8 +26,9 @@
 // walk of the whole list (slow) and reports the answers that differ as "open_offer_misses".
 // VKR_DAYBENCH_VERIFY_ROSTER=1 checks every lookup of the roster index and its pools against the
 // walk of the whole list, every free agent read from the pool in ability order against the list
-// built at once, and the buckets and pool seed kept from the scope before, as filed again, against
-// a fresh build (slow); it reports what differs as "roster_index_misses".
+// built at once, the buckets and pool seed kept from the scope before, as filed again, against a
+// fresh build, and the places of the pool's order kept from one sort to the next against a fresh
+// fill (slow); it reports what differs as "roster_index_misses".
 // VKR_DAYBENCH_VERIFY_STAFF=1 checks every lookup of the staff index against the walk of the
 // whole staff list and reports the people it missed as "staff_index_misses".
 // VKR_DAYBENCH_VERIFY_CAP=1 checks every lookup of the cap commitments kept from day to day against

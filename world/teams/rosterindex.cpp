@@ -373,15 +373,24 @@ void DropSeed(RosterIndex& index) {
   index.poolSeed.clear();
 }
 
+// Sets the places of the pool's order back to -1: poolPosition is kept (at its size) from one
+// order to the next, -1 but for the ids of byAbility, so that a new order writes only its own.
+void ForgetPoolPositions(RosterIndex& index) {
+  int* position = index.poolPosition.data();
+  const int positions = index.poolPosition.size();
+  for (qint32 id : qAsConst(index.byAbility))
+    if (id >= 0 && id < positions) position[id] = -1;
+}
+
 void ClearPools(RosterIndex& index) {
   index.poolsBuilt = false;
   index.freeAgents.clear();
   index.unattached.clear();
   index.juniors.clear();
   index.byAbilityBuilt = false;
+  ForgetPoolPositions(index);
   index.byAbility.clear();
   index.abilityKeys.clear();
-  index.poolPosition.clear();
   index.orderChecked = false;
 }
 
@@ -414,26 +423,42 @@ int JuniorSourceAge(const CPlayer* player) {
   return rules->maximumAge;
 }
 
-// The list positions a pools build tests, ascending: every position, or with a seed that still
-// holds (teams and leagues as at the build, nothing dropped since) the seeded players, the moved
-// ones and those appended since the build. A player outside the seed who has not moved keeps the
-// teams that kept him out, and their facts are unchanged: he is in no pool.
-QVector<qint32> SeededPositions(const RosterIndex& index) {
-  QVector<qint32> extra = index.moved;
-  std::sort(extra.begin(), extra.end());
-  for (int i = index.builtSize; i < g_PlayerList.size(); ++i) extra.append(i);
-  QVector<qint32> positions(index.poolSeed.size() + extra.size());
-  const auto end =
-      std::set_union(index.poolSeed.cbegin(), index.poolSeed.cend(), extra.cbegin(), extra.cend(), positions.begin());
-  positions.resize(static_cast<int>(end - positions.begin()));
-  return positions;
+// The list positions a pools build tests, ascending, each given to `visit`: every position, or
+// with a seed (`poolSeed`) that still holds (teams and leagues as at the build, nothing dropped
+// since) the seeded players, the moved ones and those appended since the build. A player outside
+// the seed who has not moved keeps the teams that kept him out, and their facts are unchanged: he
+// is in no pool.
+template <typename Visit>
+void VisitPoolPositions(const RosterIndex& index, bool seeded, const QVector<qint32>& poolSeed, Visit visit) {
+  const int size = g_PlayerList.size();
+  if (!seeded) {
+    for (int i = 0; i < size; ++i) visit(i);
+    return;
+  }
+  // The seed and the moved players (all before builtSize) merged, each once; then the appended.
+  QVector<qint32> moved = index.moved;
+  std::sort(moved.begin(), moved.end());
+  const qint32* seed = poolSeed.constData();
+  const qint32* seedEnd = seed + poolSeed.size();
+  const qint32* next = moved.constData();
+  const qint32* movedEnd = next + moved.size();
+  while (seed != seedEnd || next != movedEnd) {
+    if (next == movedEnd || (seed != seedEnd && *seed < *next)) {
+      visit(*seed++);
+    } else {
+      if (seed != seedEnd && *seed == *next) ++seed;
+      visit(*next++);
+    }
+  }
+  for (int i = index.builtSize; i < size; ++i) visit(i);
 }
 
 // One walk of the players (or of the seeded positions), each tested as IsFreeAgentCandidate,
 // IsUnattached and JuniorSourceAge test him, with his teams' facts read from the table.
 void BuildPools(RosterIndex& index) {
   const bool seeded = index.seeded && index.seedTeams == g_TeamList.size() && index.seedLeagues == g_LeagueList.size();
-  const QVector<qint32> positions = seeded ? SeededPositions(index) : QVector<qint32>();
+  // Taken before DropSeed, which empties the seed the walk reads.
+  const QVector<qint32> seed = seeded ? index.poolSeed : QVector<qint32>();
   DropSeed(index);
   ClearPools(index);
   index.poolsBuilt = true;
@@ -441,21 +466,38 @@ void BuildPools(RosterIndex& index) {
   index.poolsTeams = g_TeamList.size();
   index.poolsLeagues = g_LeagueList.size();
   const QVector<TeamPoolFacts> facts = PoolFactsByTeam();
-  const auto factsOf = [&facts](qint32 teamId) -> const TeamPoolFacts* {
-    return teamId >= 0 && teamId < facts.size() && g_TeamList.at(teamId) ? &facts.at(teamId) : nullptr;
+  // By team id: the team's facts, null for an empty slot. In locals: the walk's stores would make
+  // the compiler read the lists again for every player otherwise.
+  std::vector<const TeamPoolFacts*> factsByTeam(facts.size(), nullptr);
+  for (int t = 0; t < facts.size(); ++t)
+    if (g_TeamList.at(t)) factsByTeam[t] = &facts.at(t);
+  const TeamPoolFacts* const* teamFacts = factsByTeam.data();
+  const unsigned teamCount = static_cast<unsigned>(factsByTeam.size());
+  const auto factsOf = [teamFacts, teamCount](qint32 teamId) -> const TeamPoolFacts* {
+    return static_cast<unsigned>(teamId) < teamCount ? teamFacts[teamId] : nullptr;
   };
-  // Written in place, then cut to size: the pools are a fraction of the list.
-  const int walked = seeded ? positions.size() : index.poolsSize;
-  index.freeAgents.resize(walked);
-  index.unattached.resize(walked);
-  qint32* freeAgents = index.freeAgents.data();
-  qint32* unattached = index.unattached.data();
+  const auto players = g_PlayerList.cbegin();
+  // Written into buffers kept from one build to the next (the pools are a fraction of the walk),
+  // then copied at their sizes.
+  static std::vector<qint32> freeBuffer;
+  static std::vector<qint32> unattachedBuffer;
+  const size_t most =
+      static_cast<size_t>(seeded ? seed.size() + index.moved.size() : 0) +
+      static_cast<size_t>(std::max(0, seeded ? g_PlayerList.size() - index.builtSize : g_PlayerList.size()));
+  if (freeBuffer.size() < most) freeBuffer.resize(most);
+  if (unattachedBuffer.size() < most) unattachedBuffer.resize(most);
+  qint32* freeAgents = freeBuffer.data();
+  qint32* unattached = unattachedBuffer.data();
   int freeCount = 0;
   int unattachedCount = 0;
-  for (int n = 0; n < walked; ++n) {
-    const int i = seeded ? positions.at(n) : n;
-    const CPlayer* player = g_PlayerList.at(i);
-    if (!player) continue;
+  // The junior-source players by age (a few ages; a club's players come in runs of one age).
+  static std::vector<std::pair<int, std::vector<qint32>>> juniors;
+  for (auto& run : juniors) run.second.clear();
+  int lastAge = kNotJuniorSource;
+  std::vector<qint32>* lastRun = nullptr;
+  const auto visit = [&](int i) __attribute__((always_inline)) {
+    const CPlayer* player = players[i];
+    if (!player) return;
     const TeamPoolFacts* franchise = factsOf(player->franchiseTeamId);
     // The junior-source pool keeps retired and removed players, as JuniorSourceAge does.
     if (!player->retired && !player->removed) {
@@ -463,11 +505,28 @@ void BuildPools(RosterIndex& index) {
       if (player->team == kNoIndex && player->franchiseTeamId == kNoIndex) unattached[unattachedCount++] = i;
     }
     if (franchise && franchise->juniorSourceAge != kNotJuniorSource && player->team >= 0 &&
-        player->team == player->franchiseTeamId)
-      index.juniors[franchise->juniorSourceAge].append(i);
-  }
+        player->team == player->franchiseTeamId) {
+      const int age = franchise->juniorSourceAge;
+      if (!lastRun || age != lastAge) {
+        auto found = std::find_if(juniors.begin(), juniors.end(), [age](const auto& run) { return run.first == age; });
+        if (found == juniors.end()) found = juniors.insert(juniors.end(), {age, std::vector<qint32>()});
+        lastRun = &found->second;
+        lastAge = age;
+      }
+      lastRun->push_back(i);
+    }
+  };
+  VisitPoolPositions(index, seeded, seed, visit);
   index.freeAgents.resize(freeCount);
+  std::copy(freeAgents, freeAgents + freeCount, index.freeAgents.begin());
   index.unattached.resize(unattachedCount);
+  std::copy(unattached, unattached + unattachedCount, index.unattached.begin());
+  for (const auto& run : juniors) {
+    if (run.second.empty()) continue;
+    QVector<qint32>& pool = index.juniors[run.first];
+    pool.resize(static_cast<int>(run.second.size()));
+    std::copy(run.second.cbegin(), run.second.cend(), pool.begin());
+  }
 }
 
 // Builds what a lookup needs; false outside a scope.
@@ -700,10 +759,23 @@ bool MovedKeysHold(const RosterIndex& index) {
 // (of an earlier day too) is a hint: its players whose estimate is unchanged keep their order when
 // it still holds, and the others, sorted apart, are merged in. The order is total (ids last): any
 // way to a sorted list gives the list the sort of the whole pool gives.
-std::vector<KeyedPlayer> SortedPool(const RosterIndex& index) {
+std::vector<KeyedPlayer> SortedPool(RosterIndex& index) {
   const int size = g_PlayerList.size();
-  std::vector<quint8> state(size, 0);  // 1: in the pool, 2: taken
+  // By list position, 1: in the pool, 2: taken; kept at 0 between calls (the pool's ids are
+  // cleared at the end) so that a call writes the pool's entries only.
+  static std::vector<quint8> state;
+  if (state.size() < static_cast<size_t>(size)) state.resize(size, 0);
   quint8* in = state.data();
+  struct Clear {
+    quint8* in;
+    const QVector<qint32>& ids;
+    size_t size;
+    ~Clear() {
+      for (qint32 id : ids)
+        if (static_cast<size_t>(id) < size) in[id] = 0;
+    }
+  } clear{in, index.freeAgents, state.size()};
+  if (index.verify && std::any_of(state.cbegin(), state.cend(), [](quint8 mark) { return mark != 0; })) ++index.misses;
   for (qint32 id : qAsConst(index.freeAgents))
     if (RecordAt(g_PlayerList, id)) in[id] = 1;
   std::vector<KeyedPlayer> kept;
@@ -768,9 +840,15 @@ void SortPoolByAbility(RosterIndex& index) {
     if (!same) ++index.misses;
   }
   const int count = static_cast<int>(keyed.size());
+  ForgetPoolPositions(index);
+  const int size = g_PlayerList.size();
+  if (index.poolPosition.size() < size) {
+    const int from = index.poolPosition.size();
+    index.poolPosition.resize(size);
+    std::fill(index.poolPosition.begin() + from, index.poolPosition.end(), -1);
+  }
   index.byAbility.resize(count);
   index.abilityKeys.resize(count);
-  index.poolPosition.fill(-1, g_PlayerList.size());
   qint32* ids = index.byAbility.data();
   double* keys = index.abilityKeys.data();
   int* position = index.poolPosition.data();
@@ -780,6 +858,13 @@ void SortPoolByAbility(RosterIndex& index) {
     if (id >= 0 && id < positions) position[id] = n;
     ids[n] = id;
     keys[n] = keyed[n].key;
+  }
+  if (index.verify) {
+    // The places as a fill of the whole list would give them.
+    QVector<int> fresh(std::max(positions, size), -1);
+    for (int n = 0; n < count; ++n)
+      if (ids[n] >= 0 && ids[n] < fresh.size()) fresh[ids[n]] = n;
+    if (fresh != index.poolPosition) ++index.misses;
   }
   index.byAbilityBuilt = true;
   index.hintIds = index.byAbility;

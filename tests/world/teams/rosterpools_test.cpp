@@ -166,6 +166,33 @@ TEST(RosterPools, JuniorSourcePlayersByTheirLeaguesMaximumAge) {
   SetRosterIndexVerification(false);
 }
 
+// Players of junior-source leagues of two ages, in turns in the list: each age's lookup holds its
+// own players only, in list order.
+TEST(RosterPools, JuniorSourcePlayersOfTwoAgesInTurns) {
+  PoolWorld p;
+  CLeague* older = nullptr;
+  CLeague* younger = nullptr;
+  CTeam* olderClub = p.AddJuniorClub(older, 20);
+  CTeam* youngerClub = p.AddJuniorClub(younger, 18);
+  QVector<CPlayer*> twenty;
+  QVector<CPlayer*> eighteen;
+  for (int n = 0; n < 3; ++n) {
+    twenty.append(p.AddCentre(olderClub->id, 500));
+    eighteen.append(p.AddCentre(youngerClub->id, 500));
+  }
+  QVector<CPlayer*> found;
+  SetRosterIndexVerification(true);
+  {
+    const RosterIndexScope scope;
+    CollectJuniorSourceCandidates(20, found);
+    EXPECT_EQ(found, twenty);
+    CollectJuniorSourceCandidates(18, found);
+    EXPECT_EQ(found, eighteen);
+  }
+  EXPECT_EQ(RosterIndexMisses(), 0);
+  SetRosterIndexVerification(false);
+}
+
 // The tryout search inside a day's scope chooses as the whole-list walk does: the first of equal
 // ratings in list order, also when the earlier one joined the pool by a move after its build,
 // and never a player signed since.
