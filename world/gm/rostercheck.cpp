@@ -736,6 +736,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
   };
   std::vector<InRange> inRange;
   inRange.reserve(affordable.size());
+  const KnownVerdicts knownNo = available.Known();  // nothing is asked in this loop
   for (const ScorablePlayer& next : affordable) {
     CPlayer* player = next.player;
     const SigningSheetEntry* entry = next.entry;
@@ -747,14 +748,16 @@ void CTeam::KiFillRoster(bool countsKnown) {
     if (entry->outOfWorld) continue;
     if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, kFloor)) continue;
     const double score = view.Score(*entry, *player);
-    if (!outOfRange(score)) inRange.push_back({player, score, entry->nameRank, true, at});
+    // A sheet entry is at its player's id: a verdict the memo holds is asked before his record.
+    if (!outOfRange(score) && !knownNo.No(at)) inRange.push_back({player, score, entry->nameRank, true, at});
   }
   const int inRangeCount = static_cast<int>(inRange.size());
   for (int i = 0; i < inRangeCount; ++i) {
     if (i + 2 * kFetchAhead < inRangeCount) FetchForScoring(inRange[i + 2 * kFetchAhead].player);
     if (i + kFetchAhead < inRangeCount) {
       FetchListsOf(inRange[i + kFetchAhead].player);
-      available.Prefetch(inRange[i + kFetchAhead].player->id);
+      const InRange& ahead = inRange[i + kFetchAhead];
+      available.Prefetch(ahead.scored ? ahead.at : ahead.player->id);
     }
     const InRange& next = inRange[i];
     CPlayer* player = next.player;

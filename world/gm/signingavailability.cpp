@@ -232,6 +232,19 @@ void TeamSigningAvailability::Prefetch(qint32 playerId) const {
   }
 }
 
+KnownVerdicts TeamSigningAvailability::Known() const {
+  const Memo& memo = TheMemo();
+  KnownVerdicts known;
+  if (!answers_ || !memo.trust || memo.verify) return known;
+  known.verdicts_ = answers_->verdicts.constData();
+  known.verdictPrint_ = answers_->verdictPrint.constData();
+  known.printNumbers_ = memo.printNumbers.constData();
+  known.trusted_ = memo.trusted.constData();
+  known.size_ = std::min(answers_->verdicts.size(), memo.printNumbers.size());
+  known.no_ = kNo;
+  return known;
+}
+
 bool AvailableToSign(const CTeam& team, CPlayer* player) { return TeamSigningAvailability(team)(player); }
 
 void SetSigningAvailabilityVerification(bool on) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QtGlobal>
+
 #include "world/records/store/fwd.h"
 
 // While a SigningAvailabilityMemo is open, AvailableToSign answers CTeam::IsPlayerAvailableToSign
@@ -28,6 +30,26 @@ class SigningAvailabilityMemo {
 
 bool AvailableToSign(const CTeam& team, CPlayer* player);
 
+// No(id): the open memo holds a no for the player with that id, given for his trusted print (never
+// with verification on, nor outside a memo that trusts prints). False says nothing: ask him then.
+class KnownVerdicts {
+ public:
+  bool No(qint32 playerId) const {
+    if (playerId < 0 || playerId >= size_) return false;
+    const quint32 number = printNumbers_[playerId];
+    return number != 0 && trusted_[playerId] && verdictPrint_[playerId] == number && verdicts_[playerId] == no_;
+  }
+
+ private:
+  friend class TeamSigningAvailability;
+  const qint8* verdicts_ = nullptr;
+  const quint32* verdictPrint_ = nullptr;
+  const quint32* printNumbers_ = nullptr;
+  const bool* trusted_ = nullptr;
+  int size_ = 0;
+  qint8 no_ = 0;
+};
+
 // The same for one team over many players: what the team contributes is looked up once. Keep it
 // only while the team, its league and the open memo stay as they are.
 class TeamSigningAvailability {
@@ -36,6 +58,9 @@ class TeamSigningAvailability {
   bool operator()(CPlayer* player) const;
   // A hint: fetches what the answer for the player with id `playerId` reads of the memo.
   void Prefetch(qint32 playerId) const;
+  // The no answers the memo would give without reading the players; valid until an answer is next
+  // asked (asking may grow the memo's tables).
+  KnownVerdicts Known() const;
 
  private:
   const CTeam& team_;

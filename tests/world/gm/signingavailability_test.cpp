@@ -317,4 +317,50 @@ TEST_F(TrustedAvailability, AChangeNobodyNotedIsCounted) {
   SetSigningAvailabilityVerification(false);
 }
 
+// A verdict known without reading the player is a no the answer gives too, shared by the clubs
+// of the group; a noted move, verification and a memo that reads prints again all withdraw it.
+TEST_F(TrustedAvailability, AKnownNoIsTheAnswersAndLeavesWithAMove) {
+  const auto knownNos = [](const TeamSigningAvailability& available, const CTeam& team, int* wrong) {
+    QList<CPlayer*> known;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+      if (!player || !available.Known().No(player->id)) continue;
+      known << player;
+      if (team.IsPlayerAvailableToSign(player, true)) ++*wrong;
+    }
+    return known;
+  };
+  {
+    const SigningAvailabilityMemo reread;
+    const TeamSigningAvailability available(*pair_.first);
+    for (CPlayer* player : qAsConst(g_PlayerList)) available(player);
+    int wrong = 0;
+    EXPECT_TRUE(knownNos(available, *pair_.first, &wrong).isEmpty());
+  }
+  const SigningAvailabilityMemo memo(SigningAvailabilityMemo::kTrustUntilMoved);
+  const TeamSigningAvailability first(*pair_.first);
+  const TeamSigningAvailability second(*pair_.second);
+  int wrong = 0;
+  EXPECT_TRUE(knownNos(second, *pair_.second, &wrong).isEmpty());  // nothing asked yet
+  EXPECT_FALSE(first.Known().No(-1));
+  EXPECT_FALSE(first.Known().No(g_PlayerList.size() + 5));
+  for (CPlayer* player : qAsConst(g_PlayerList)) first(player);
+  const QList<CPlayer*> known = knownNos(second, *pair_.second, &wrong);
+  EXPECT_EQ(wrong, 0);
+  ASSERT_FALSE(known.isEmpty());
+  EXPECT_EQ(knownNos(first, *pair_.first, &wrong), known);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_FALSE(first.Known().No(signee_->id));  // a yes is never known
+
+  CPlayer* moved = known.first();
+  NoteRosterMove(moved);
+  EXPECT_FALSE(first.Known().No(moved->id));
+  first(moved);  // asked again: known once more
+  EXPECT_TRUE(first.Known().No(moved->id));
+
+  SetSigningAvailabilityVerification(true);
+  EXPECT_FALSE(first.Known().No(moved->id));
+  SetSigningAvailabilityVerification(false);
+  EXPECT_EQ(SigningAvailabilityMisses(), 0);
+}
+
 }  // namespace
