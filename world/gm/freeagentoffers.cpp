@@ -152,7 +152,8 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league);  // null: read the player
   if (sheet ? !sheet->TalksOpenWith(id) : !player->IsNegotiationOpenWithTeam(id)) return false;  // closed talks
   const double room = std::min(budgetRoom, capRoom);
-  const qint32 fee = GetTransferFee(player->id);
+  const qint32 fee = GetPlayerByIndex(player->id) == player ? TransferFeeWithSheet(*this, player->id, player, sheet)
+                                                            : GetTransferFee(player->id);
   const qint64 poorAverage = (static_cast<qint64>(own->financeValues[CLeague::kSalaryPoorSlot]) +
                               own->financeValues[CLeague::kSalaryAverageSlot]) /
                              2;

@@ -50,6 +50,10 @@ struct OfferSheetEntry {
 // The player's entry for the league at index `league`; null outside a scope.
 const OfferSheetEntry* FindOfferSheetEntry(const CPlayer* player, qint32 league);
 
+// CTeam::GetTransferFee(playerIndex) with `player` the list's player at that index and `sheet` his
+// entry for the team's league as FindOfferSheetEntry gives it (null: none).
+qint32 TransferFeeWithSheet(const CTeam& team, qint32 playerIndex, const CPlayer* player, const OfferSheetEntry* sheet);
+
 // A hint: fetches the entry of the player with id `playerId` into the cache.
 void PrefetchOfferSheetEntry(qint32 playerId);
 

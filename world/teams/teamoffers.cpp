@@ -124,7 +124,12 @@ bool CTeam::IsProspect(const CPlayer* player) const {
 
 qint32 CTeam::GetTransferFee(int playerIndex) const {
   const CPlayer* player = GetPlayerByIndex(playerIndex);
-  if (const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league)) {
+  return TransferFeeWithSheet(*this, playerIndex, player, FindOfferSheetEntry(player, league));
+}
+
+qint32 TransferFeeWithSheet(const CTeam& team, qint32 playerIndex, const CPlayer* player,
+                            const OfferSheetEntry* sheet) {
+  if (sheet) {
     if (!sheet->franchiseKnown) return 0;
     if (sheet->homeFee > 0) return sheet->homeFee;
   } else {
@@ -135,8 +140,9 @@ qint32 CTeam::GetTransferFee(int playerIndex) const {
       if (fee > 0) return fee;
     }
   }
-  for (int row = 0; row + kTransferFeeFields <= transferFeeList.size(); row += kTransferFeeFields)
-    if (transferFeeList.at(row) == playerIndex && transferFeeList.at(row + 2) > 0) return transferFeeList.at(row + 1);
+  const QList<qint32>& fees = team.transferFeeList;
+  for (int row = 0; row + kTransferFeeFields <= fees.size(); row += kTransferFeeFields)
+    if (fees.at(row) == playerIndex && fees.at(row + 2) > 0) return fees.at(row + 1);
   return 0;
 }
 
