@@ -353,6 +353,19 @@ TeamTerms TermsOf(const CTeam& team) {
   return {memo.termsSuccess, memo.termsNation};
 }
 
+// An experienced player's demand scaled by his games of the last three seasons, when he is young,
+// restricted or short of two seasons' games.
+qint32 ScaledByGames(qint32 h, const CareerRecord& record, const DemandInputs& in, const CLeagueRules& rules, int age,
+                     bool goalie) {
+  const int games = rules.regularSeasonGames;
+  if (age < PhysicalPeakAge() || (rules.restrictedFreeAgents && !in.unrestrictedFreeAgent) ||
+      record.games82 < 2 * games) {
+    const double x = std::clamp(record.games82 / (goalie ? 125.0 : 215.0), 0.5, 1.0);
+    return Truncate(x * h);
+  }
+  return h;
+}
+
 // The cap an experienced player's record puts on his demand (0 none), from the poor, average and
 // good tiers.
 qint32 RecordCap(const CareerRecord& record, int games, double a, double b, double c) {
@@ -489,11 +502,7 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
     h = Truncate(0.9 * h);
   } else if (experienced && rules) {
     const int games = rules->regularSeasonGames;
-    if (age < PhysicalPeakAge() || (rules->restrictedFreeAgents && !in.unrestrictedFreeAgent) ||
-        record.games82 < 2 * games) {
-      const double x = std::clamp(record.games82 / (goalie ? 125.0 : 215.0), 0.5, 1.0);
-      h = Truncate(x * h);
-    }
+    h = ScaledByGames(h, record, in, *rules, age, goalie);
     const qint32 cap = RecordCap(record, games, a, b, c);
     if (cap > 0 && h > cap) h = cap;
     if (record.leagueGames > games / 2) {
@@ -544,11 +553,7 @@ qint32 LoweredSteps(const MemoEntry& entry, const CLeague& league, qint32 h) {
   const CLeagueRules* rules = RulesOf(&league);
   if (entry.experienced && rules) {
     const int games = rules->regularSeasonGames;
-    if (age < PhysicalPeakAge() || (rules->restrictedFreeAgents && !in.unrestrictedFreeAgent) ||
-        record.games82 < 2 * games) {
-      const double x = std::clamp(record.games82 / (goalie ? 125.0 : 215.0), 0.5, 1.0);
-      h = Truncate(x * h);
-    }
+    h = ScaledByGames(h, record, in, *rules, age, goalie);
     const qint32 cap = RecordCap(record, games, a, b, c);
     if (cap > 0) h = std::min(h, cap);
     if (record.leagueGames > games / 2) {

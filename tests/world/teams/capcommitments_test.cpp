@@ -29,6 +29,15 @@ QVector<qint32> CapSpaces() {
   return spaces;
 }
 
+// His contract ends this season; he has agreed with `club` for the next, at 2,500,000.
+void AgreeNextSeasonElsewhere(FixtureWorld& world, CPlayer* player, const CTeam& club) {
+  CContract* current = player->GetContract(false, false);
+  current->SetSalary(1, CContract::kMajor, -1);
+  current->SetSalary(1, CContract::kMinor, -1);
+  world.AddContract(player, club.id, CContract::kNext, {2500000}).currentYear = 0;
+  NoteCapCommitment(player);
+}
+
 }  // namespace
 
 // Within the scopes the figures follow a trade, a release, a signing, a contract with another
@@ -66,13 +75,8 @@ TEST(CapCommitmentIndex, CapSpaceFollowsTradesReleasesAndSignings) {
     w.two->ReleasePlayer(goalie, false);
     EXPECT_EQ(w.two->GetNextSeasonCapSpace(false), twoBefore);
 
-    // His contract ends this season; he has agreed with the other club for the next.
-    CContract* current = defenceman->GetContract(false, false);
-    current->SetSalary(1, CContract::kMajor, -1);
-    current->SetSalary(1, CContract::kMinor, -1);
-    ASSERT_EQ(current->GetYearsRemaining(), 1);
-    world.AddContract(defenceman, w.two->id, CContract::kNext, {2500000}).currentYear = 0;
-    NoteCapCommitment(defenceman);
+    AgreeNextSeasonElsewhere(world, defenceman, *w.two);
+    ASSERT_EQ(defenceman->GetContract(false, false)->GetYearsRemaining(), 1);
     EXPECT_EQ(w.two->GetNextSeasonCapSpace(false), twoBefore - 2500000);
 
     w.one->SignPlayerDirectly(freeAgent, -1, -1, false, true);
@@ -135,13 +139,8 @@ TEST(CapCommitmentIndex, KeptIndexFollowsNotesBetweenScopesAndRebuildsAfterADrop
   };
   EXPECT_EQ(inScope(), CapSpaces());  // builds
 
-  // His contract ends this season; he has agreed with the other club for the next.
-  CContract* current = defenceman->GetContract(false, false);
-  current->SetSalary(1, CContract::kMajor, -1);
-  current->SetSalary(1, CContract::kMinor, -1);
-  ASSERT_EQ(current->GetYearsRemaining(), 1);
-  world.AddContract(defenceman, w.two->id, CContract::kNext, {2500000}).currentYear = 0;
-  NoteCapCommitment(defenceman);
+  AgreeNextSeasonElsewhere(world, defenceman, *w.two);
+  ASSERT_EQ(defenceman->GetContract(false, false)->GetYearsRemaining(), 1);
   // A newcomer of no team whose contract names the other club.
   CPlayer* newcomer = world.AddPlayer(kNoIndex, kNoIndex);
   world.AddContract(newcomer, w.two->id, CContract::kCurrent, {700000, 700000});
