@@ -553,42 +553,6 @@ struct SortKey {
   bool operator<(const SortKey& o) const { return score != o.score ? score < o.score : rest < o.rest; }
 };
 
-// Sorts keys that come in ascending order of their places (the low half of `rest`, so no two are
-// equal) as operator< does: a stable sort by score, then rank, one 11-bit digit at a time from
-// the rank's lowest; a digit every key shares is passed over.
-void SortKeysInPlaceOrder(std::vector<SortKey>& keys) {
-  constexpr int kDigitBits = 11;
-  constexpr quint32 kBuckets = quint32{1} << kDigitBits;
-  constexpr int kRankDigits = 3;            // the rank's 32 bits
-  constexpr int kDigits = kRankDigits + 6;  // and the score's 64
-  const auto digitOf = [](const SortKey& key, int d) {
-    const quint64 word = d < kRankDigits ? key.rest >> 32 : key.score;
-    const int shift = (d < kRankDigits ? d : d - kRankDigits) * kDigitBits;
-    return static_cast<quint32>(word >> shift) & (kBuckets - 1);
-  };
-  const std::size_t n = keys.size();
-  if (n < 2) return;
-  std::vector<quint32> counts(static_cast<std::size_t>(kDigits) * kBuckets, 0);
-  for (const SortKey& key : keys)
-    for (int d = 0; d < kDigits; ++d) ++counts[d * kBuckets + digitOf(key, d)];
-  std::vector<SortKey> buffer(n);
-  SortKey* from = keys.data();
-  SortKey* to = buffer.data();
-  for (int d = 0; d < kDigits; ++d) {
-    quint32* count = counts.data() + d * kBuckets;
-    if (count[digitOf(from[0], d)] == n) continue;
-    quint32 sum = 0;
-    for (quint32 b = 0; b < kBuckets; ++b) {
-      const quint32 c = count[b];
-      count[b] = sum;
-      sum += c;
-    }
-    for (std::size_t i = 0; i < n; ++i) to[count[digitOf(from[i], d)]++] = from[i];
-    std::swap(from, to);
-  }
-  if (from != keys.data()) std::copy(from, from + n, keys.data());
-}
-
 // The players of a club's search lie far apart in memory: the lines the in-range tests read —
 // his person fields and his value for the league — are fetched a few players ahead, so that the
 // waits overlap. (Availability and the sheets keep the rest.)
@@ -808,7 +772,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
       keys.push_back({~OrderedScoreBits(c.score),
                       (static_cast<quint64>(static_cast<quint32>(c.nameRank)) << 32) | static_cast<quint32>(i)});
     }
-    SortKeysInPlaceOrder(keys);
+    std::sort(keys.begin(), keys.end());
     QVector<Scored> sorted;
     sorted.reserve(candidates.size());
     for (const SortKey& key : keys) sorted.append(candidates.at(static_cast<int>(key.rest & 0xFFFFFFFFu)));
