@@ -205,14 +205,6 @@ int BucketsOf(const Filed& at, int buckets, qint32 under[2]) {
   return 2;
 }
 
-// A copy in pieces of 1 KB: the library's copy of a long run switches to a string move, which is
-// no faster here and counts as many instructions as bytes under an instruction counter.
-qint32* CopyIds(const qint32* from, const qint32* to, qint32* write) {
-  constexpr std::ptrdiff_t kPiece = 256;
-  for (; to - from > kPiece; from += kPiece) write = std::copy(from, from + kPiece, write);
-  return std::copy(from, to, write);
-}
-
 // The kept buckets made what Build() would make now: one walk compares every position with what
 // was filed, and only the positions that differ (and the appended ones) are filed again. The
 // pools' seed is patched the same way while the teams' facts are those it was taken by; else the
@@ -302,7 +294,7 @@ bool Refresh(RosterIndex& index) {
       start[b] = oldStart.at(b) + shift;
       continue;
     }
-    write = CopyIds(old + runFrom, old + oldStart.at(b), write);
+    write = std::copy(old + runFrom, old + oldStart.at(b), write);
     start[b] = static_cast<int>(write - ids.constData());
     const qint32* from = old + oldStart.at(b);
     const qint32* to = old + oldStart.at(b + 1);
@@ -315,7 +307,7 @@ bool Refresh(RosterIndex& index) {
     runFrom = oldStart.at(b + 1);
     shift = static_cast<int>(write - ids.constData()) - runFrom;
   }
-  write = CopyIds(old + runFrom, old + oldStart.at(buckets), write);
+  write = std::copy(old + runFrom, old + oldStart.at(buckets), write);
   start[buckets] = static_cast<int>(write - ids.constData());
   ids.resize(start[buckets]);
   QVector<qint32> unknown;
