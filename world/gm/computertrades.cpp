@@ -187,9 +187,9 @@ bool AnySet(const bool* flags, int n) {
 }
 
 void RunTrades(CLeague& league, const CLeagueRules& rules, const QDate& today, const QDate& lastRegularGame,
-               const std::function<void()>& progress) {
+               const QList<CTeam*>& activeTeams, const std::function<void()>& progress) {
   CTradeAttempts plan;
-  plan.Plan(league, false, lastRegularGame);
+  plan.Plan(league, false, lastRegularGame, activeTeams);
   bool open[kTradeKinds];
   std::fill(open, open + kTradeKinds, true);
   int done = 0;
@@ -206,7 +206,7 @@ void RunTrades(CLeague& league, const CLeagueRules& rules, const QDate& today, c
     Report(progress);
   }
   if (OnlineLeague() || !Before(today, rules.hasTradingDeadline, rules.tradingDeadline)) return;
-  plan.Plan(league, true, lastRegularGame);
+  plan.Plan(league, true, lastRegularGame, activeTeams);
   for (int i = 0; i < plan.count; ++i) {
     plan.ProposeTradeToHuman(league);
     Report(progress);
@@ -214,9 +214,9 @@ void RunTrades(CLeague& league, const CLeagueRules& rules, const QDate& today, c
 }
 
 void RunTransfers(CLeague& league, const CLeagueRules& rules, const QDate& today, const QDate& lastRegularGame,
-                  const std::function<void()>& progress) {
+                  const QList<CTeam*>& activeTeams, const std::function<void()>& progress) {
   CTransferAttempts plan;
-  plan.Plan(league, false, lastRegularGame);
+  plan.Plan(league, false, lastRegularGame, activeTeams);
   bool open[kTransferKinds];
   std::fill(open, open + kTransferKinds, true);
   int done = 0;
@@ -232,7 +232,7 @@ void RunTransfers(CLeague& league, const CLeagueRules& rules, const QDate& today
   }
   if (OnlineLeague() || !Before(today, rules.hasTransferDeadline, rules.transferDeadline)) return;
   if (!league.CheckTradingBlock()) return;
-  plan.Plan(league, true, lastRegularGame);
+  plan.Plan(league, true, lastRegularGame, activeTeams);
   for (int i = 0; i < plan.count; ++i) {
     plan.ProposeTransferToHuman(league);
     Report(progress);
@@ -260,11 +260,16 @@ void RunComputerTradeDay(CLeague& league, const std::function<void()>& progress)
   const DealMemoScope dealMemos;
   // No deal changes the schedule: its last regular-season date is read once for every plan.
   const QDate lastRegularGame = league.GetLastRegularSeasonGameDate();
-  if (rules->trading && OnOrBefore(today, rules->hasTradingDeadline, rules->tradingDeadline))
-    RunTrades(league, *rules, today, lastRegularGame, progress);
-  if (RulesAllowTransfers(*rules) && OnOrBefore(today, rules->hasTransferDeadline, rules->transferDeadline) &&
-      WorldGameMode() != kHistoricalWorld)
-    RunTransfers(league, *rules, today, lastRegularGame, progress);
+  const bool trades = rules->trading && OnOrBefore(today, rules->hasTradingDeadline, rules->tradingDeadline);
+  const bool transfers = RulesAllowTransfers(*rules) &&
+                         OnOrBefore(today, rules->hasTransferDeadline, rules->transferDeadline) &&
+                         WorldGameMode() != kHistoricalWorld;
+  if (!trades && !transfers) return;
+  // Nor does a deal make a team active or inactive: every plan takes the same list of teams.
+  QList<CTeam*> activeTeams;
+  ActiveTeamsOf(league, activeTeams);
+  if (trades) RunTrades(league, *rules, today, lastRegularGame, activeTeams, progress);
+  if (transfers) RunTransfers(league, *rules, today, lastRegularGame, activeTeams, progress);
 }
 
 bool CTradeAttempts::Plan(CLeague& league, bool forHumans) {
@@ -272,7 +277,14 @@ bool CTradeAttempts::Plan(CLeague& league, bool forHumans) {
 }
 
 bool CTradeAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame) {
-  ActiveTeamsOf(league, teams);
+  QList<CTeam*> active;
+  ActiveTeamsOf(league, active);
+  return Plan(league, forHumans, lastRegularGame, active);
+}
+
+bool CTradeAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame,
+                          const QList<CTeam*>& activeTeams) {
+  teams = activeTeams;
   count = 0;
   const CLeagueRules* rules = RulesOf(&league);
   if (!rules) return true;
@@ -287,7 +299,14 @@ bool CTransferAttempts::Plan(CLeague& league, bool forHumans) {
 }
 
 bool CTransferAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame) {
-  ActiveTeamsOf(league, teams);
+  QList<CTeam*> active;
+  ActiveTeamsOf(league, active);
+  return Plan(league, forHumans, lastRegularGame, active);
+}
+
+bool CTransferAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame,
+                             const QList<CTeam*>& activeTeams) {
+  teams = activeTeams;
   count = 0;
   const CLeagueRules* rules = RulesOf(&league);
   if (!rules) return true;

@@ -9,9 +9,11 @@
 class CTradeAttempts {
  public:
   // Fills teams and sets count; forHumans plans the proposals to human-managed teams. The day's
-  // plans pass the league's last regular-season game date, read once for all of them.
+  // plans pass the league's last regular-season game date, read once for all of them, and its
+  // active teams (CLeague::GetActiveTeams), listed once.
   bool Plan(CLeague& league, bool forHumans);
   bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame);
+  bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame, const QList<CTeam*>& activeTeams);
 
   // One deal of each kind; true when a deal was made.
   bool TryTradingBlockDeal(CLeague& league);
@@ -34,6 +36,7 @@ class CTransferAttempts {
  public:
   bool Plan(CLeague& league, bool forHumans);
   bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame);
+  bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame, const QList<CTeam*>& activeTeams);
 
   bool TryGoalieTransfer(CLeague& home);
   bool TryDefenceTransfer(CLeague& home);
