@@ -157,11 +157,30 @@ int CountAbove(const CTeam& team, const CTeam& viewer, const Rule& rule, double 
 
 constexpr double kDepthLimit = 6.5;
 
+constexpr int kDepthSlots = 4;
+
+// The depth kinds' counts of the team (CountAbove of each kind's position) in one walk of its
+// franchise roster: defence, then the three forward positions.
+std::array<int, kDepthSlots> CountDepths(const CTeam& team) {
+  std::array<int, kDepthSlots> counts{};
+  for (const CPlayer* player : team.franchiseRoster) {
+    if (!player) continue;
+    const bool defence = IsDefencePosition(player->position);
+    const int best = player->GetBestPosition();
+    const int forward = IsForwardPosition(best) ? 1 + best - kPositionLeftWing : -1;
+    if (!defence && forward < 0) continue;
+    if (!(SeenBy(*player, team) > kDepthLimit) || !Dealable(player)) continue;
+    if (defence) ++counts[0];
+    if (forward >= 0) ++counts[static_cast<size_t>(forward)];
+  }
+  return counts;
+}
+
 // The team's dealable players of a depth kind's position it rates above 6.5 (CountAbove of its
 // own roster as it sees it), kept between two deals (world/gm/dealmemos.h): the same count
 // decides whether it needs depth as an initiator and has depth to give as a partner. The count
 // reads no order. By team id, one entry per depth kind: defence, then the three forward
-// positions.
+// positions, all four counted in the walk for the first asked.
 int OwnDepth(const CTeam& team, TradeKind kind) {
   const auto position = [kind](const CPlayer& p) { return MatchesTradePosition(p, kind); };
   const int slot = kind.need == TradeNeed::kDefenceDepth ? 0
@@ -173,17 +192,23 @@ int OwnDepth(const CTeam& team, TradeKind kind) {
   if (slot < 0 || epoch == 0 || team.id < 0) return CountAbove(team, team, position, kDepthLimit);
   struct Kept {
     quint32 epoch = 0;
-    int count = 0;
+    std::array<int, kDepthSlots> counts{};
   };
-  static std::vector<std::array<Kept, 4>> kept;
+  static std::vector<Kept> kept;
   const size_t at = static_cast<size_t>(team.id);
   if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_TeamList.size())));
-  Kept& entry = kept[at][static_cast<size_t>(slot)];
-  if (entry.epoch == epoch && !DealMemoVerification()) return entry.count;
-  const int now = CountAbove(team, team, position, kDepthLimit);
-  if (entry.epoch == epoch && entry.count != now) NoteDealMemoMiss();
-  entry = {epoch, now};
-  return now;
+  Kept& entry = kept[at];
+  if (entry.epoch != epoch) {
+    entry.epoch = epoch;
+    entry.counts = CountDepths(team);
+  }
+  int& count = entry.counts[static_cast<size_t>(slot)];
+  if (DealMemoVerification()) {
+    const int now = CountAbove(team, team, position, kDepthLimit);
+    if (count != now) NoteDealMemoMiss();
+    count = now;
+  }
+  return count;
 }
 
 // A payment's two sorts of the payer's franchise roster: by potential for its three best
