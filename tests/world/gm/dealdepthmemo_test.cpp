@@ -36,6 +36,26 @@ TEST(DealDepthMemo, EachDepthKindCountsItsOwnPosition) {
   EXPECT_FALSE(InitiatorNeeds(*w.deep, ForwardDepth(kPositionCentre)));  // asked again
 }
 
+// The four counts come from one walk: a defenceman who plays best at left wing counts for the
+// defence by his position and for the left wing by his best position, as each count alone has it.
+TEST(DealDepthMemo, ADefencemanBestAtAWingCountsInBothDepths) {
+  FixtureWorld world;
+  DealGenWorld w = BuildDealGenWorld(world);
+  for (double ability : {7.0, 7.2, 7.4})
+    AddDealPlayer(world, w.deep, kPositionLeftDefence, ability)->SetPositionRating(kPositionLeftWing, 20);
+  for (double ability : {7.6, 7.8}) AddDealPlayer(world, w.deep, kPositionLeftDefence, ability);
+
+  SetDealMemoVerification(true);
+  {
+    const DealMemoScope scope;
+    EXPECT_FALSE(InitiatorNeeds(*w.deep, kDefenceDepth));                    // 5 defencemen
+    EXPECT_FALSE(InitiatorNeeds(*w.deep, ForwardDepth(kPositionLeftWing)));  // 3 of them at left wing
+    EXPECT_TRUE(InitiatorNeeds(*w.deep, ForwardDepth(kPositionCentre)));
+  }
+  EXPECT_EQ(DealMemoMisses(), 0);
+  SetDealMemoVerification(false);
+}
+
 // The count that tells whether a team needs depth is the one that tells whether it has depth to
 // give, and a deal makes both read the roster again.
 TEST(DealDepthMemo, ADealCountsTheRosterAgain) {
