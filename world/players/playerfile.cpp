@@ -5,6 +5,7 @@
 #include "world/players/playertemplate.h"
 #include "world/players/templatefileversions.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/capcommitments.h"
 #include "world/teams/openofferindex.h"
 
 namespace {
@@ -45,16 +46,20 @@ bool ReadTemplateList(const QString& folder, QList<CPlayerTemplate*>& out, qint3
 }
 
 bool ReadPlayersFile(const QString& folder, QString* error, const RecordProgress& progress) {
-  // The open offers are noted while each record's contracts are at hand, for the load's index.
+  // The open offers and the counted contracts are noted while each record's contracts are at hand,
+  // for the load's indexes.
   OpenOfferReadNotes offers;
-  const auto readOne = [&offers](QDataStream& in, CPlayer& player, qint32 version) {
+  CapCommitmentReadNotes commitments;
+  const auto readOne = [&offers, &commitments](QDataStream& in, CPlayer& player, qint32 version) {
     player.Read(in, version);
     offers.Note(player);
+    commitments.Note(player);
   };
   if (!ReplaceRecordList(folder, RecordFiles::Players, g_PlayerList, g_PlayerFileVersion, readOne, error,
                          kMinPlayerRecordBytes, progress))
     return false;
   offers.Keep(g_PlayerList);
+  commitments.Keep(g_PlayerList);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "world/players/player.h"
@@ -39,6 +40,11 @@ struct CapCommitmentIndex {
   // A lookup's mark on the positions it took, so that each player comes once.
   QVector<quint32> seen;
   quint32 stamp = 0;
+  // A load's notes of the player file (CapCommitmentReadNotes): each record's bucket as read, and
+  // the list read into.
+  bool readKept = false;
+  std::vector<qint64> readBuckets;
+  QList<CPlayer*> readList;
   bool verify = false;
   int misses = 0;
   int checks = 0;
@@ -66,11 +72,22 @@ template <typename Players>
     }
 }
 
+// The bucket of a player without a counted contract.
+constexpr qint64 kNoBucket = std::numeric_limits<qint64>::min();
+
+// The bucket of the player's counted contract: its team id + 1 (kNoBucket without one).
+qint64 BucketOf(const CPlayer& player) {
+  const CContract* counted = NextSeasonCountedContract(player);
+  return counted ? static_cast<qint64>(counted->teamId) + 1 : kNoBucket;
+}
+
 // Files the players by bucket in two steps, a counting sort: the walk notes each player's bucket
 // (-1 none) and counts the buckets, then the positions are placed in list order. The list's slots
 // and the counts are read through locals: the walk's stores would otherwise be taken for writes
-// to the lists' own fields.
-void Build(CapCommitmentIndex& index) {
+// to the lists' own fields. `bucketAt(i)` gives the bucket of the player at i (kNoBucket none);
+// empty places are passed over before it is asked.
+template <typename BucketAt>
+void File(CapCommitmentIndex& index, BucketAt bucketAt) {
   index.built = true;
   index.stale = false;
   const int size = g_PlayerList.size();
@@ -88,13 +105,10 @@ void Build(CapCommitmentIndex& index) {
   qint32* const of = index.bucketOf.data();
   qint32* const count = counts.data();
   for (int i = 0; i < size; ++i) {
-    FetchAhead(players, i, size);
     of[i] = -1;
-    const CPlayer* player = players[i];
-    if (!player) continue;
-    const CContract* counted = NextSeasonCountedContract(*player);
-    if (!counted) continue;
-    const qint64 bucket = static_cast<qint64>(counted->teamId) + 1;
+    if (!players[i]) continue;
+    const qint64 bucket = bucketAt(i);
+    if (bucket == kNoBucket) continue;
     if (bucket >= 0 && bucket < buckets) {
       of[i] = static_cast<qint32>(bucket);
       ++count[bucket + 1];
@@ -110,6 +124,21 @@ void Build(CapCommitmentIndex& index) {
   for (int i = 0; i < size; ++i)
     if (of[i] >= 0) filed[next[static_cast<size_t>(of[i])]++] = i;
   index.starts = std::move(counts);
+}
+
+void Build(CapCommitmentIndex& index) {
+  const auto players = g_PlayerList.cbegin();
+  const int size = g_PlayerList.size();
+  File(index, [players, size](int i) {
+    FetchAhead(players, i, size);
+    return BucketOf(*players[i]);
+  });
+}
+
+void DropReadNotes(CapCommitmentIndex& index) {
+  index.readKept = false;
+  index.readBuckets = std::vector<qint64>();
+  index.readList.clear();
 }
 
 // CContract::GetYearsRemaining counted no further than 2: the major figures from the current slot
@@ -142,6 +171,7 @@ void Verify(CapCommitmentIndex& index, qint32 teamId, const QVector<const CPlaye
 }
 
 void Drop(CapCommitmentIndex& index) {
+  DropReadNotes(index);
   index.built = false;
   index.stale = false;
   index.builtSize = 0;
@@ -232,6 +262,8 @@ void DropCapCommitmentIndex() { Drop(Index()); }
 
 void NoteCapCommitment(const CPlayer* player) {
   CapCommitmentIndex& index = Index();
+  // The notes of a load's read describe the contracts as they were read.
+  DropReadNotes(index);
   // Before the build there is nothing to amend: the build reads the contracts as they are then.
   // Between scopes the kept index is amended as within one.
   if (!index.built || !player) return;
@@ -284,6 +316,30 @@ void CollectCapCommitmentCandidates(qint32 teamId, QVector<const CPlayer*>& out)
   for (int i = index.builtSize; i < size; ++i) take(g_PlayerList.at(i));
   if (index.verify) Verify(index, teamId, out);
 }
+
+void CapCommitmentReadNotes::Note(const CPlayer& player) { buckets_.push_back(BucketOf(player)); }
+
+void CapCommitmentReadNotes::Keep(const QList<CPlayer*>& list) {
+  CapCommitmentIndex& index = Index();
+  DropReadNotes(index);
+  if (buckets_.size() != static_cast<size_t>(list.size())) return;
+  index.readKept = true;
+  index.readBuckets = std::move(buckets_);
+  index.readList = list;
+}
+
+void FileLoadedCapCommitments() {
+  CapCommitmentIndex& index = Index();
+  if (!index.readKept || index.built || index.readList != g_PlayerList) {
+    DropReadNotes(index);
+    return;
+  }
+  const std::vector<qint64> buckets = std::move(index.readBuckets);
+  DropReadNotes(index);
+  File(index, [&buckets](int i) { return buckets[static_cast<size_t>(i)]; });
+}
+
+bool CapCommitmentIndexKept() { return Index().built; }
 
 void SetCapCommitmentIndexVerification(bool on) {
   Index().verify = on;

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QVector>
+#include <vector>
 
 #include "world/records/store/fwd.h"
 
@@ -36,6 +38,23 @@ void NoteCapCommitment(const CPlayer* player);
 // Forgets the kept index: the next lookup within a scope builds it from the list.
 void DropCapCommitmentIndex();
 
+// The counted contracts of the player file as a load reads it, so that the load files the index
+// without a build reading every player's contracts again: each record is noted as it is read (its
+// contracts are at hand then), and the list read into is kept once the whole file read cleanly.
+class CapCommitmentReadNotes {
+ public:
+  void Note(const CPlayer& player);  // the next record of the file
+  void Keep(const QList<CPlayer*>& list);
+
+ private:
+  std::vector<qint64> buckets_;  // by place in the file: the counted contract's team id + 1
+};
+
+// At the end of a load: the kept notes make the index a build would make now, when the list is
+// still the one read and no commitment was noted since; otherwise the first lookup builds it. The
+// notes are dropped either way.
+void FileLoadedCapCommitments();
+
 // The players whose contracts may count against the team's cap next season, each once, without
 // null entries (in no set order). Outside a scope: every player of the list.
 void CollectCapCommitmentCandidates(qint32 teamId, QVector<const CPlayer*>& out);
@@ -45,3 +64,4 @@ void CollectCapCommitmentCandidates(qint32 teamId, QVector<const CPlayer*>& out)
 void SetCapCommitmentIndexVerification(bool on);
 int CapCommitmentIndexMisses();
 int CapCommitmentIndexChecks();
+bool CapCommitmentIndexKept();  // built or filed, and kept for the next lookup

@@ -164,3 +164,36 @@ TEST(CapCommitmentIndex, KeptIndexFollowsNotesBetweenScopesAndRebuildsAfterADrop
   EXPECT_EQ(CapCommitmentIndexMisses(), 0);
   DropCapCommitmentIndex();
 }
+
+// A load files the index from its read of the players, before any lookup: the figures match the
+// walk, with a contract with another club for next season, a retired holder and a player without
+// a contract among the records; a commitment noted after the load is followed as between scopes.
+TEST(CapCommitmentIndex, ALoadFilesTheIndexFromItsReadOfThePlayers) {
+  FixtureWorld world;
+  TradeWorld w = BuildTradeWorld(world);
+  w.rules->salaryCap = 60000000;
+  w.rules->minimumSalary = 500000;
+  const qint32 two = w.two->id;
+  AgreeNextSeasonElsewhere(world, w.PlayerOf(w.one, 1), *w.two);
+  w.PlayerOf(w.two, 0)->retired = true;
+  CPlayer* later = w.PlayerOf(w.one, 2);
+  const qint32 laterId = later->id;
+  world.AddPlayer(kNoIndex, kNoIndex);
+  QString error;
+  ASSERT_TRUE(world.ReloadGame(&error)) << error.toStdString();
+
+  EXPECT_TRUE(CapCommitmentIndexKept());  // filed by the load, before any lookup
+  const auto inScope = [] {
+    const RosterIndexScope rosters;
+    const CapCommitmentIndexScope scope;
+    return CapSpaces();
+  };
+  SetCapCommitmentIndexVerification(true);
+  EXPECT_EQ(inScope(), CapSpaces());
+  AgreeNextSeasonElsewhere(world, GetPlayerByIndex(laterId), *GetTeamByIndex(two));
+  const QVector<qint32> walked = CapSpaces();
+  EXPECT_EQ(inScope(), walked);
+  SetCapCommitmentIndexVerification(false);
+  EXPECT_EQ(CapCommitmentIndexMisses(), 0);
+  DropCapCommitmentIndex();
+}

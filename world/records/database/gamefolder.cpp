@@ -266,6 +266,7 @@ bool DATABASE::LoadGame(QString* error) {
   if (!FinishLoadVerification(&why)) return fail(why);
   RepairAfterLoad(*this);
   FileLoadedOpenOffers();  // from the notes of the player file's read
+  FileLoadedCapCommitments();
   // The game's own default portraits stand in for people without one.
   LoadGameDefaultPictures();
   if (g_WorldState) g_WorldState->GameStarted = true;
