@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "sim/engine/textlines.h"
+#include "sim/engine/zones.h"
 #include "sim/sim.h"
-#include "world/order/playerorder.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
 #include "world/records/game.h"
@@ -34,19 +34,12 @@ struct Candidate {
   double reach = 0.0;
 };
 
-// The quickest skater of the list (Acceleration + Speed); equal keys by the second sort value,
-// then the earlier slot.
-CPlayer* Quickest(const OnIceList& list) {
-  for (CPlayer* p : list) p->sortValue = p->gameRatings[kGameAcceleration] + p->gameRatings[kGameSpeed];
-  return *std::min_element(list.begin(), list.end(), SortPlayersBySortValueDesc);
-}
-
 Candidate FindCandidate(const CSim& sim, int side) {
-  OnIceList inZone, around;
-  sim.GetPlayersAround(side, sim.PuckZone, inZone, around);
-  if (!inZone.isEmpty()) return {Quickest(inZone), kInZoneReach};
-  if (!around.isEmpty()) return {Quickest(around), kNextZoneReach};
-  return {sim.GetNearestPlayer(side, sim.PuckZone), kFarReach};
+  const RaceCandidate found = FindRaceCandidate(sim, side, sim.PuckZone);
+  const double reach = found.reach == RaceCandidate::kInZone     ? kInZoneReach
+                       : found.reach == RaceCandidate::kNextZone ? kNextZoneReach
+                                                                 : kFarReach;
+  return {found.player, reach};
 }
 
 // Base weights of the side that had the puck and of the other side: a power play helps the side

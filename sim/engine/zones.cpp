@@ -235,6 +235,46 @@ void CSim::GetPlayersAround(int side, int zone, OnIceList& inZone, OnIceList& ar
   for (int i = 0; i < count; ++i) around.append(next[i]);
 }
 
+RaceCandidate FindRaceCandidate(const CSim& sim, int side, int zone) {
+  CPlayer* const* players = sim.OnIcePlayers[side];
+  const quint16* targets = sim.onIceTargetZones[side];
+  const qint8* steps = IsRinkZone(zone) ? kZoneDistances.steps[zone - 1] : nullptr;
+  // The best of the zone in slot order; those next to it with their zones, the best by zone and
+  // then slot.
+  CPlayer* best = nullptr;
+  CPlayer* next[kOnIceSlots];
+  int nextCount = 0;
+  CPlayer* bestNext = nullptr;
+  int bestNextZone = 0;
+  const auto quicker = [](const CPlayer* a, qint32 key, const CPlayer* b, qint32 bestKey) {
+    return key != bestKey ? key > bestKey : a->secondSortValue > b->secondSortValue;
+  };
+  qint32 bestKey = 0, bestNextKey = 0;
+  for (int slot = 0; slot < kOnIceSlots; ++slot) {
+    CPlayer* p = players[slot];
+    if (!p) continue;
+    const int target = targets[slot];
+    const qint32 key = p->gameRatings[kGameAcceleration] + p->gameRatings[kGameSpeed];
+    if (target == zone) {
+      p->sortValue = key;
+      if (!best || quicker(p, key, best, bestKey)) best = p, bestKey = key;
+    } else if (!best && steps && IsRinkZone(target) && steps[target - 1] == 1) {
+      next[nextCount++] = p;
+      // Equal keys: the lower zone comes first in the list, and of one zone the earlier slot.
+      if (!bestNext || quicker(p, key, bestNext, bestNextKey) ||
+          (key == bestNextKey && p->secondSortValue == bestNext->secondSortValue && target < bestNextZone))
+        bestNext = p, bestNextKey = key, bestNextZone = target;
+    }
+  }
+  if (best) return {best, RaceCandidate::kInZone};
+  if (bestNext) {
+    for (int i = 0; i < nextCount; ++i)
+      next[i]->sortValue = next[i]->gameRatings[kGameAcceleration] + next[i]->gameRatings[kGameSpeed];
+    return {bestNext, RaceCandidate::kNextZone};
+  }
+  return {sim.GetNearestPlayer(side, zone), RaceCandidate::kNearest};
+}
+
 void CSim::BuildPassTargets(PassTickets& list, int side, bool useDistance) const {
   const int hand = actingPlayer ? int(actingPlayer->handedness) : int(kHandNotSet);
   for (int slot = 0; slot < kOnIceSlots; ++slot) {

@@ -1,6 +1,9 @@
 #pragma once
 #include "sim/engine/fixedlist.h"
 
+class CPlayer;
+class CSim;
+
 // The rink's 24 zones, counted from the side with the puck: zone z lies in band (z - 1) / 3
 // (0 at that side's own goal, 7 at the far end) and lane (z - 1) % 3; 0 means no zone.
 constexpr int kFirstLane = 0, kMiddleLane = 1, kThirdLane = 2;
@@ -60,3 +63,14 @@ int StoppageFaceoffSpot(int zone, Draw towardLaneTwo) {
       return zone;  // 10, 12, 13, 15 are spots already; anything else stays
   }
 }
+
+// The quickest skater (Acceleration + Speed, then the second sort value) of a side for a race to
+// `zone`: of those whose target is the zone, else of those next to it (GetPlayersAround's lists,
+// the earlier in list order on a tie); each skater of the list he is taken from gets his key as
+// sortValue. Without either, the side's nearest player (GetNearestPlayer).
+struct RaceCandidate {
+  enum Reach { kInZone, kNextZone, kNearest };
+  CPlayer* player = nullptr;
+  Reach reach = kNearest;
+};
+RaceCandidate FindRaceCandidate(const CSim& sim, int side, int zone);

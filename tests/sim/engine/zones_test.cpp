@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "fixtures/fixture_world.h"
@@ -475,4 +477,59 @@ TEST_F(ChallengerDraw, EmptyTicketFallsBackToARandomOpponent) {
   EXPECT_EQ(sim.ChooseDefender(kHomeSide), nullptr);
   EXPECT_EQ(sim.defenceFactor, 0.65);
   EXPECT_EQ(script.Left(), 1);
+}
+
+// The race candidate is the quickest of GetPlayersAround's first non-empty list (min_element by
+// sortValue, then the second sort value, the earlier in list order on a tie), else the nearest
+// player; the skaters of that list, and only they, get their key. Random layouts with few
+// distinct keys, so that ties across zones and slots come up.
+TEST(Zones, RaceCandidateIsTheQuickestOfTheNearestList) {
+  FixtureWorld world;
+  EngineGame g = world.BuildEngineGame();
+  CSim& sim = *g_CSim;
+  CPlayer* const players[kOnIceSlots] = {g.home.forwards[0],   g.home.forwards[1],   g.home.forwards[2],
+                                         g.home.defencemen[0], g.home.defencemen[1], g.home.forwards[3]};
+  std::mt19937 draw(20261228);
+  const auto pick = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 3000; ++round) {
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+      CPlayer* p = pick(8) == 0 ? nullptr : players[slot];
+      sim.OnIcePlayers[kHomeSide][slot] = p;
+      // Mostly rink zones, a few slots without a target or off the rink.
+      const int r = pick(30);
+      sim.onIceTargetZones[kHomeSide][slot] = static_cast<quint16>(r < 25 ? r : r < 28 ? 0 : 25 + r);
+      players[slot]->gameRatings[kGameAcceleration] = static_cast<quint16>(pick(3));
+      players[slot]->gameRatings[kGameSpeed] = static_cast<quint16>(pick(2));
+      players[slot]->secondSortValue = pick(2);
+    }
+    const int zone = pick(27);  // 25 and 26 lie off the rink
+    for (CPlayer* p : players) p->sortValue = -1;
+
+    OnIceList inZone, around;
+    sim.GetPlayersAround(kHomeSide, zone, inZone, around);
+    const OnIceList& list = inZone.isEmpty() ? around : inZone;
+    CPlayer* expected = nullptr;
+    std::vector<qint32> expectedKeys(kOnIceSlots, -1);
+    for (int slot = 0; slot < kOnIceSlots; ++slot)
+      if (list.contains(players[slot]))
+        expectedKeys[slot] = players[slot]->gameRatings[kGameAcceleration] + players[slot]->gameRatings[kGameSpeed];
+    for (CPlayer* p : list) {
+      const qint32 key = p->gameRatings[kGameAcceleration] + p->gameRatings[kGameSpeed];
+      const qint32 bestKey =
+          expected ? expected->gameRatings[kGameAcceleration] + expected->gameRatings[kGameSpeed] : 0;
+      if (!expected || key > bestKey || (key == bestKey && p->secondSortValue > expected->secondSortValue))
+        expected = p;
+    }
+    const RaceCandidate::Reach expectedReach = !inZone.isEmpty()   ? RaceCandidate::kInZone
+                                               : !around.isEmpty() ? RaceCandidate::kNextZone
+                                                                   : RaceCandidate::kNearest;
+    if (!expected) expected = sim.GetNearestPlayer(kHomeSide, zone);
+
+    const RaceCandidate found = FindRaceCandidate(sim, kHomeSide, zone);
+    ASSERT_EQ(found.player, expected) << "round " << round;
+    ASSERT_EQ(found.reach, expectedReach) << "round " << round;
+    std::vector<qint32> keys;
+    for (CPlayer* p : players) keys.push_back(p->sortValue);
+    ASSERT_EQ(keys, expectedKeys) << "round " << round;
+  }
 }
