@@ -95,6 +95,36 @@ inline int ZoneDistance(int a, int b) {
 int GetZoneDistance(int a, int b) { return ZoneDistance(a, b); }
 
 namespace {
+// ZoneDistance and the forehand pass bonus for the values 0..31 of a zone, read by the pass
+// targets in place of the checks.
+constexpr unsigned kTabledZones = 32;
+struct TabledDistances {
+  qint8 steps[kTabledZones][kTabledZones] = {};
+  constexpr TabledDistances() {
+    for (int a = 0; a < int(kTabledZones); ++a)
+      for (int b = 0; b < int(kTabledZones); ++b)
+        steps[a][b] = static_cast<qint8>(a == b                             ? 0
+                                         : !IsRinkZone(a) || !IsRinkZone(b) ? -1
+                                                                            : kZoneDistances.steps[a - 1][b - 1]);
+  }
+};
+constexpr TabledDistances kTabledDistances;
+// By the carrier's hand (not set, right, left): 2 for a zone short of the last band in his
+// forehand lane, the first for a right hand and the third for a left one.
+struct ForehandBonus {
+  quint8 bonus[3][kTabledZones] = {};
+  constexpr ForehandBonus() {
+    for (int zone = 1; zone <= kRinkZones; ++zone) {
+      if (RinkBand(zone) >= 7) continue;
+      if (RinkLane(zone) == kFirstLane) bonus[kHandRight][zone] = 2;
+      if (RinkLane(zone) == kThirdLane) bonus[kHandLeft][zone] = 2;
+    }
+  }
+};
+constexpr ForehandBonus kForehandBonus;
+}  // namespace
+
+namespace {
 // The pass zone tickets of every rink zone, with the puck below zone 15 (1) or not (0): they
 // depend on nothing else.
 struct PassZoneTable {
@@ -276,18 +306,23 @@ RaceCandidate FindRaceCandidate(const CSim& sim, int side, int zone) {
 }
 
 void CSim::BuildPassTargets(PassTickets& list, int side, bool useDistance) const {
-  const int hand = actingPlayer ? int(actingPlayer->handedness) : int(kHandNotSet);
+  const unsigned hand = actingPlayer ? actingPlayer->handedness : unsigned(kHandNotSet);
+  // Passes to the carrier's forehand side, short of the last band, weigh 2 more.
+  const quint8* bonus = kForehandBonus.bonus[hand < 3 ? hand : 0];
+  // The distance walk of a puck zone of the table, or the general one.
+  const bool tabled = static_cast<unsigned>(PuckZone) < kTabledZones;
+  const qint8* distances = kTabledDistances.steps[tabled ? PuckZone : 0];
   for (int slot = 0; slot < kOnIceSlots; ++slot) {
     CPlayer* player = OnIcePlayers[side][slot];
     if (!player || player == actingPlayer) continue;
-    const int target = onIceTargetZones[side][slot];
+    const unsigned target = onIceTargetZones[side][slot];
     int w = player->gameRatings[kGameGettingOpen];
-    if (useDistance) w -= 2 * ZoneDistance(PuckZone, target);
-    // Passes to the carrier's forehand side, short of the last band.
-    const bool belowLastBand = IsRinkZone(target) && RinkBand(target) < 7;
-    if (belowLastBand && ((hand == kHandRight && RinkLane(target) == kFirstLane) ||
-                          (hand == kHandLeft && RinkLane(target) == kThirdLane)))
-      w += 2;
+    if (target < kTabledZones) {
+      if (useDistance) w -= 2 * (tabled ? distances[target] : ZoneDistance(PuckZone, target));
+      w += bonus[target];
+    } else if (useDistance) {
+      w -= 2 * ZoneDistance(PuckZone, target);  // off the rink: no bonus
+    }
     if (w < 1) w = 1;
     if (!list.append(player, w)) return;  // room full
   }
