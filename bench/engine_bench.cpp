@@ -95,9 +95,14 @@ namespace {
 // game's own penalty types, overtime and shootout): 82 games a team, 1,230 games in all, played in the background. The
 // counters are per team-game averages and the shares of regulation, overtime and shootout games;
 // the label is a digest of every game's events and statistics and every player's game lines.
+// VKR_ENGINEBENCH_VERIFY_GOALIES=1 checks every goalie the play step leaves unrestored against his
+// saved ratings and reports those that differ as "goalie_restore_misses".
 void BM_LeagueSeason(benchmark::State& state) {
   constexpr int kTeams = 30;
   constexpr int kRounds = 82;
+  const bool verifyGoalies = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_GOALIES") != 0;
+  CSim::verifyGoalieRestores = verifyGoalies;
+  CSim::goalieRestoreMisses = 0;
   for (auto _ : state) {
     FixtureWorld world;
     world.BuildLargeWorld(1, kTeams, 24, 0, 30);
@@ -185,7 +190,9 @@ void BM_LeagueSeason(benchmark::State& state) {
     state.counters["regulation"] = regulation / games;
     state.counters["overtime"] = overtime / games;
     state.counters["shootout"] = shootout / games;
+    if (verifyGoalies) state.counters["goalie_restore_misses"] = static_cast<double>(CSim::goalieRestoreMisses);
   }
+  CSim::verifyGoalieRestores = false;
 }
 }  // namespace
 

@@ -30,6 +30,9 @@ void EnsureZoneTable(QList<qint32>& table) {
 }
 }  // namespace
 
+bool CSim::verifyGoalieRestores = false;
+qint64 CSim::goalieRestoreMisses = 0;
+
 CSim::CSim() {
   // The first simulation object created holds the world state.
   if (!g_WorldState) g_WorldState = this;

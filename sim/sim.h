@@ -550,6 +550,15 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
 
   // Each side's players of stepRatingsIce in slot order: the choosers' lists of a step on that ice.
   OnIceList stepRatingsLists[kSides];
+  // The goalies (pulled ones, starters, backups) the step's restore last found or made restored
+  // (engine/playstep.cpp). Game ratings change within a step only on the ice, where the restore
+  // visits them, so a goalie restored since the entries were packed (SaveGameRatings clears the
+  // list) needs no restore at a step he spent off it. With verifyGoalieRestores each one left out
+  // is compared with his saved values, and one that differs counted in goalieRestoreMisses.
+  static constexpr int kRestoredGoalies = 6;
+  CPlayer* restoredGoalies[kRestoredGoalies] = {};
+  static bool verifyGoalieRestores;
+  static qint64 goalieRestoreMisses;
 
   // The races for the puck after a missed or blocked shot (engine/shotraces.cpp). Each runs at
   // the PuckZone the caller has set, `side` attacking, and appends its lines to `text`. A side's

@@ -406,6 +406,7 @@ bool CSim::SetupGame() {
 }
 
 void CSim::SaveGameRatings() {
+  std::fill_n(restoredGoalies, kRestoredGoalies, nullptr);
   savedGameRatings.clear();
   savedRatingPlayers.clear();
   savedRatingValues.clear();

@@ -241,9 +241,26 @@ void RestoreGameRatings(CSim& sim, CPlayer* const (&iceAtStart)[kSides][kOnIceSl
     // ice that is still the same has been restored with it.
     if (!std::equal(sim.OnIcePlayers[side], sim.OnIcePlayers[side] + kOnIceSlots, iceAtStart[side]))
       for (CPlayer* p : sim.OnIcePlayers[side]) restore(p);
-    restore(sim.pulledGoalie[side]);
   }
-  for (CPlayer* p : {sim.homeGoalie, sim.awayGoalie, sim.homeBackupGoalie, sim.awayBackupGoalie}) restore(p);
+  // The goalies off the ice: only those not restored since the entries were packed. A goalie who
+  // spent the step on the ice is in the lists above.
+  CPlayer* const goalies[CSim::kRestoredGoalies] = {
+      sim.pulledGoalie[kAwaySide], sim.pulledGoalie[kHomeSide], sim.homeGoalie, sim.awayGoalie,
+      sim.homeBackupGoalie,        sim.awayBackupGoalie};
+  for (int k = 0; k < CSim::kRestoredGoalies; ++k) {
+    CPlayer* p = goalies[k];
+    if (p != sim.restoredGoalies[k]) {
+      restore(p);
+      sim.restoredGoalies[k] = p;
+    } else if (Q_UNLIKELY(CSim::verifyGoalieRestores) && p) {
+      const unsigned i = static_cast<unsigned>(p->savedRatingsIndex);
+      if (i < entryCount && entries[i] == p &&
+          (std::memcmp(p->gameRatings + kGameScreening, values[i].data(), sizeof values[i]) != 0 ||
+           p->gameRatings[kGameTeamplayer] != p->teamplayer ||
+           p->gameRatings[kGamePassShootTendency] != p->passShootTendency))
+        ++CSim::goalieRestoreMisses;
+    }
+  }
 }
 
 // The piece of play never takes more time than the period has left. Crossing ten minutes left

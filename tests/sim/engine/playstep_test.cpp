@@ -416,3 +416,62 @@ TEST_F(PlayStep, TheChoosersListsAreTheIceOfTheStepInSlotOrder) {
     EXPECT_EQ(sorted(seen[1 - puck]), sorted(ice[1 - puck])) << s.name;
   }
 }
+
+// The goalies off the ice are restored once after the entries are packed and then left as they
+// are: their ratings stay the saved ones across the changes that could leave the kept goalies
+// stale, each checked after the step that follows it.
+TEST_F(PlayStep, TheGoaliesOffTheIceHoldTheirSavedRatingsAfterEveryStep) {
+  CPlayer* const starter = sim.homeGoalie;
+  CPlayer* const backup = sim.homeBackupGoalie;
+  ASSERT_TRUE(starter && backup && sim.awayGoalie && sim.awayBackupGoalie);
+  const auto offsetFromSaved = [&](const CPlayer* p) {
+    const auto& values = sim.savedRatingValues[p->savedRatingsIndex];
+    int differ = p->gameRatings[kGameTeamplayer] != p->teamplayer ? 1 : 0;
+    differ += p->gameRatings[kGamePassShootTendency] != p->passShootTendency ? 1 : 0;
+    for (int r = 0; r < kSavedGameRatings; ++r) differ += p->gameRatings[kGameScreening + r] != values[r] ? 1 : 0;
+    return differ;
+  };
+  // What a set-up leaves: the form roll lowers the game copy of Teamplayer below his value.
+  const auto rollForm = [&](CPlayer* p) {
+    p->gameRatings[kGameTeamplayer] = static_cast<quint16>(p->teamplayer > 1 ? p->teamplayer - 1 : 2);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } changes[] = {
+      {"the first step of a game", [] {}},
+      {"a step with the same goalies", [] {}},
+      {"a new game's set-up with the same goalies",
+       [&] {
+         for (CPlayer* p : {starter, backup}) rollForm(p);
+         sim.SaveGameRatings();
+       }},
+      {"the goalies swapped", [&] { std::swap(sim.homeGoalie, sim.homeBackupGoalie); }},
+      {"the backup as extra attacker",
+       [&] {
+         sim.SetOnIce(kHomeSide, kSlotExtra, sim.homeBackupGoalie);
+         sim.homeBackupGoalie->shiftEnergy = 20;  // a fatigue band
+       }},
+      {"the backup off the ice again", [&] { sim.RemoveFromIce(sim.homeBackupGoalie); }},
+      {"a saved entry changed",
+       [&] {
+         for (QList<qint32>& entry : sim.savedGameRatings)
+           if (entry.value(0) == starter->id) entry[1 + kGameGlove - kGameScreening] = 3;
+         sim.savedRatingsChanged = 1;
+       }},
+      {"the starter pulled",
+       [&] {
+         sim.pulledGoalie[kHomeSide] = sim.homeGoalie;
+         sim.homeGoalie = nullptr;
+       }},
+  };
+  for (const auto& c : changes) {
+    c.change();
+    sim.Clock = 600;
+    RandSeedValue(7);
+    sim.PlayStep();
+    for (const CPlayer* p : {starter, backup, sim.awayGoalie, sim.awayBackupGoalie})
+      EXPECT_EQ(offsetFromSaved(p), 0) << c.name << ": " << p->id;
+  }
+  EXPECT_EQ(starter->gameRatings[kGameGlove], 3);
+}
