@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "sim/engine/enginerandom.h"
 #include "sim/sim.h"
@@ -16,12 +20,38 @@ namespace {
 // centre against centre, defence against the opposite wing.
 constexpr int kMatchingSlot[5] = {kSlotRightDefence, kSlotCentre, kSlotLeftDefence, kSlotRightWing, kSlotLeftWing};
 
-// The first slot of the side whose target zone is `zone`; -1 none.
-int FirstSlotInZone(const quint16 (&targets)[kOnIceSlots], int zone) {
-  for (int slot = 0; slot < kOnIceSlots; ++slot)
-    if (targets[slot] == zone) return slot;
-  return -1;
-}
+// A side's target zones, asked for the first slot of several zones: with SSE2 all six slots are
+// compared at once.
+class SlotZones {
+ public:
+  explicit SlotZones(const quint16 (&targets)[kOnIceSlots]) : m_targets(targets) {
+#if defined(__SSE2__)
+    static_assert(kOnIceSlots == 6, "four slots and two");
+    qint32 high;
+    std::memcpy(&high, targets + 4, sizeof high);
+    m_lanes = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(targets)), _mm_cvtsi32_si128(high));
+#endif
+  }
+  // The first slot whose target zone is `zone`; -1 none.
+  int FirstSlotIn(int zone) const {
+#if defined(__SSE2__)
+    if (zone < 0 || zone > 0xFFFF) return -1;
+    // Two mask bits a slot; the two lanes beyond the slots are left out.
+    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(m_lanes, _mm_set1_epi16(static_cast<short>(zone)))) & 0x0FFF;
+    return hits ? __builtin_ctz(static_cast<unsigned>(hits)) / 2 : -1;
+#else
+    for (int slot = 0; slot < kOnIceSlots; ++slot)
+      if (m_targets[slot] == zone) return slot;
+    return -1;
+#endif
+  }
+
+ private:
+  const quint16 (&m_targets)[kOnIceSlots];
+#if defined(__SSE2__)
+  __m128i m_lanes;
+#endif
+};
 
 // Writes `count` tickets of `player` from `n` on; returns the new count.
 int FillChallengeTickets(CPlayer* (&tickets)[kChallengeTickets], int n, int count, CPlayer* player) {
@@ -353,9 +383,9 @@ CPlayer* CSim::ChooseDefender(int side) {
     n = FillChallengeTickets(challengeTickets, n, 10, match);
   }
 
-  const quint16(&targets)[kOnIceSlots] = onIceTargetZones[defending];
+  const SlotZones targets(onIceTargetZones[defending]);
   // The opponent in the puck's zone.
-  const int inZone = FirstSlotInZone(targets, PuckZone);
+  const int inZone = targets.FirstSlotIn(PuckZone);
   if (inZone >= 0 && OnIcePlayers[defending][inZone]) {
     CPlayer* p = OnIcePlayers[defending][inZone];
     n = FillChallengeTickets(challengeTickets, n, PositioningTickets(*p, 4, 8), p);
@@ -363,7 +393,7 @@ CPlayer* CSim::ChooseDefender(int side) {
 
   // The opponent in the first touching zone, in zone order.
   for (int z : NeighboursOf(PuckZone)) {
-    const int slot = FirstSlotInZone(targets, z);
+    const int slot = targets.FirstSlotIn(z);
     if (slot < 0 || !OnIcePlayers[defending][slot]) continue;
     CPlayer* q = OnIcePlayers[defending][slot];
     n = FillChallengeTickets(challengeTickets, n, PositioningTickets(*q, 3, 6), q);
