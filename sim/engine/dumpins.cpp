@@ -74,7 +74,7 @@ QString CSim::DumpInEvent(int side) {
   const bool say = CommentaryEnabled && Game;
 
   const int block = defender ? RoundHalfUp(defender->gameRatings[kGameChecking] * defenceFactor) : 0;
-  const int roll = PercentRoll();
+  const int roll = EngineRandPercent();
   if (roll <= block) {
     EventSeconds += 1;
     carrier->AddGameScore(kDumpBlockedCode);
@@ -88,7 +88,7 @@ QString CSim::DumpInEvent(int side) {
   }
 
   if (roll <= block + kShortDumpWidth) {
-    const int spot = PercentRoll();
+    const int spot = EngineRandPercent();
     RequestChanges(*this, side, false, true, true);
     if (say) text += Game->GetCommentary435(carrier);
     EventSeconds += 1;
@@ -104,7 +104,7 @@ QString CSim::DumpInEvent(int side) {
   }
 
   const int icing = IcingChance(*this, side, carrier->gameRatings[kGameOffensiveRead]);
-  const int deep = PercentRoll();
+  const int deep = EngineRandPercent();
   if (deep <= icing) {
     EventSeconds += 2;
     PuckZone = PuckTowardLaneTwo() ? 6 : 4;
@@ -135,7 +135,7 @@ QString CSim::ClearEvent(int side) {
   const bool say = CommentaryEnabled && Game;
 
   const int read = carrier->gameRatings[kGameDefensiveRead];
-  const int aim = PercentRoll();
+  const int aim = EngineRandPercent();
   const ClearDirection direction = aim <= read + 30
                                        ? ClearDirection::kNear
                                        : (aim <= 2 * read + 50 ? ClearDirection::kFar : ClearDirection::kMiddle);
@@ -163,7 +163,7 @@ QString CSim::ClearEvent(int side) {
   const ClearLine directionLine = kDirectionLines[static_cast<int>(direction)];
   const bool middle = direction == ClearDirection::kMiddle;
 
-  const int roll = PercentRoll();
+  const int roll = EngineRandPercent();
   if (roll <= block) {
     EventSeconds += 1;
     carrier->AddGameScore(kClearBlockedCode);

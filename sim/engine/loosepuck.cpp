@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/engine/enginerandom.h"
 #include "sim/engine/textlines.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
@@ -136,7 +137,7 @@ void CSim::RunLoosePuckRace(QString& text) {
 
   const int otherChance = Chance(otherWeight, other, own);
   const int ownChance = Chance(weight, own, other);
-  const int roll = PercentRoll();
+  const int roll = EngineRandPercent();
   if (roll > otherChance + ownChance) {
     static const QString kStillLoose = QStringLiteral("||The puck is still loose!");
     if (text.isEmpty())

@@ -151,7 +151,7 @@ QString CSim::PassEvent(int side) {
   CPlayer* carrier = actingPlayer;
   CPlayer* defender = secondPlayer;
   EventSeconds += 1;
-  const bool open = IsOpenPass(PuckZone, PercentRoll());
+  const bool open = IsOpenPass(PuckZone, EngineRandPercent());
 
   PassTickets tickets;
   BuildPassTargets(tickets, side, !open);
@@ -161,7 +161,7 @@ QString CSim::PassEvent(int side) {
   const int receiverZone = receiverSlot >= 0 ? OnIceZone(side, receiverSlot) : 0;
   const int distance = GetZoneDistance(PuckZone, receiverZone);
   const int chance = GetPassChance(open, carrier, receiver, defender, defenceFactor, distance, Strength, side);
-  const bool completed = PercentRoll() <= chance || !defender;
+  const bool completed = EngineRandPercent() <= chance || !defender;
 
   if (!completed) {
     if (carrier) carrier->AddGameScore(kPassFailed);
@@ -215,16 +215,16 @@ QString CSim::PassEvent(int side) {
   int goalChance = 100;
   if (goalie) {
     if (ChooseBreakawayShot(receiver, goalie)) {
-      goalChance = GetBreakawayShotChance(receiver, goalie, PercentRoll());
+      goalChance = GetBreakawayShotChance(receiver, goalie, EngineRandPercent());
       if (commentary) AppendTextLine(text, Game->GetCommentary465(receiver, goalie));
     } else {
       deke = true;
-      goalChance = GetBreakawayDekeChance(receiver, goalie, PercentRoll());
+      goalChance = GetBreakawayDekeChance(receiver, goalie, EngineRandPercent());
       if (commentary) AppendTextLine(text, Game->GetCommentary464(receiver, goalie));
     }
   }
 
-  if (PercentRoll() <= goalChance) {
+  if (EngineRandPercent() <= goalChance) {
     text += GoalScored(side, 0, true, deke);
     EventSeconds += 1;
     shotOutcome = ShotResult::kGoal;

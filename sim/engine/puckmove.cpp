@@ -92,7 +92,7 @@ QString CSim::MoveEvent(int side) {
   // Which way he goes. Without a defender he always goes forward, unchallenged.
   Way way = Way::kForward;
   Contest contest;
-  const int wayRoll = PercentRoll();
+  const int wayRoll = EngineRandPercent();
   if (defender) {
     const int forward = Chance(50 + Rating(carrier, kGamePuckHandling) + Rating(carrier, kGameAgility) / 2 +
                                    Rating(carrier, kGameAcceleration) -
@@ -111,7 +111,7 @@ QString CSim::MoveEvent(int side) {
   // The defender strips him or stops him first.
   const WayLines& lines = way == Way::kForward ? kForwardLines : way == Way::kSideways ? kSidewaysLines : kBackLines;
   const int contestSeconds = way == Way::kBack ? 3 : 2;
-  const int contestRoll = PercentRoll();
+  const int contestRoll = EngineRandPercent();
   if (contestRoll <= contest.strip) {
     EventSeconds += contestSeconds;
     if (commentary) text += (Game->*lines.stripped)(carrier);
