@@ -82,6 +82,7 @@ struct CTextToken {
 struct CTextTemplate {
   QString source;  // the text the tokens were found in, sharing its data
   QVector<CTextToken> tokens;
+  qint32 plainSize = 0;  // the characters of the source outside its tokens
   bool ready = false;
 };
 

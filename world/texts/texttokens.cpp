@@ -2,9 +2,9 @@
 // objects. The texts become rich text, so every value taken from a record or a string object
 // is HTML-escaped; links come escaped from their builders.
 #include <QHash>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include "world/leagues/league.h"
@@ -181,6 +181,7 @@ qint32 TeamKeyOf(const QString& key);
 void FindTokens(const QString& text, CTextTemplate& found) {
   found.tokens.clear();
   found.source = text;
+  found.plainSize = text.size();
   found.ready = true;
   int from = 0;
   while (from < text.size()) {
@@ -204,6 +205,7 @@ void FindTokens(const QString& text, CTextTemplate& found) {
       if (token.group == kGroupPerson) token.code = PersonKeyOf(token.key);
     }
     found.tokens.append(token);
+    found.plainSize -= close - open + 1;
     from = close + 1;
   }
 }
@@ -231,30 +233,56 @@ QString TEXT_CATEGORY::TokenValue(const CTextToken& token) const {
   }
 }
 
+namespace {
+// The values of a text's tokens, each built in place in text order: no empty string made first
+// and swapped out. A text holds a handful; longer ones take their room from the heap.
+class TokenValues {
+ public:
+  explicit TokenValues(int count)
+      : m_values(count <= kInline ? reinterpret_cast<QString*>(m_inline)
+                                  : static_cast<QString*>(::operator new(sizeof(QString) * count))) {}
+  ~TokenValues() {
+    for (int i = 0; i < m_size; ++i) m_values[i].~QString();
+    if (m_values != reinterpret_cast<QString*>(m_inline)) ::operator delete(m_values);
+  }
+  TokenValues(const TokenValues&) = delete;
+  TokenValues& operator=(const TokenValues&) = delete;
+
+  // The next value: a blank in place of an empty one.
+  const QString& Add(QString&& value) {
+    QString* slot = new (m_values + m_size++) QString(std::move(value));
+    if (slot->isEmpty()) *slot = kBlank;
+    return *slot;
+  }
+  const QString& AddSame(int earlier) { return *new (m_values + m_size++) QString(m_values[earlier]); }
+  const QString& operator[](int i) const { return m_values[i]; }
+
+ private:
+  static constexpr int kInline = 8;
+  alignas(QString) unsigned char m_inline[sizeof(QString) * kInline];
+  QString* m_values;
+  int m_size = 0;
+};
+}  // namespace
+
 void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const {
-  // A token met again takes the value already drawn for it (a text holds a handful: a short
-  // list, kept on the stack); the values are drawn in text order.
+  // A token met again takes the value already drawn for it; the values are drawn in text order.
   const int count = found.tokens.size();
   if (count == 0) return;
-  QVarLengthArray<QString, 8> values(count);
-  int size = found.source.size();
+  const CTextToken* tokens = found.tokens.constData();
+  TokenValues values(count);
+  int size = found.plainSize;
   for (int i = 0; i < count; ++i) {
-    const CTextToken& token = found.tokens.at(i);
+    const CTextToken& token = tokens[i];
     if (token.sameAs >= 0) {
-      values[i] = values[token.sameAs];
+      size += values.AddSame(token.sameAs).size();
+    } else if (token.group == kGroupPerson && token.code == kPersonLast) {
+      // Most tokens are a last name: taken here as PersonValue gives it.
+      const CPerson* person = PersonOf(token.number);
+      size += values.Add(person ? Esc(person->GetLastName()) : QString(kBlank)).size();
     } else {
-      if (token.group == kGroupPerson && token.code == kPersonLast) {
-        // Most tokens are a last name: taken here as PersonValue gives it.
-        // Swapped in: an assignment of the remembered string is an outside call.
-        const CPerson* person = PersonOf(token.number);
-        QString value = person ? Esc(person->GetLastName()) : kBlank;
-        values[i].swap(value);
-      } else {
-        values[i] = TokenValue(token);
-      }
-      if (values[i].isEmpty()) values[i] = kBlank;
+      size += values.Add(TokenValue(token)).size();
     }
-    size += values[i].size() - (token.close - token.open + 1);
   }
   // One string of the final size, filled piece by piece: `text` itself when nothing else holds
   // its data and it has the room (the library hands out the same few strings in turn), else a
@@ -270,9 +298,10 @@ void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const 
   const QChar* in = found.source.constData();
   int from = 0;
   for (int i = 0; i < count; ++i) {
-    const CTextToken& token = found.tokens.at(i);
+    const CTextToken& token = tokens[i];
+    const QString& value = values[i];
     out = std::copy(in + from, in + token.open, out);
-    out = std::copy(values[i].constData(), values[i].constData() + values[i].size(), out);
+    out = std::copy(value.constData(), value.constData() + value.size(), out);
     from = token.close + 1;
   }
   std::copy(in + from, in + found.source.size(), out);

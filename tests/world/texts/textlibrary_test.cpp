@@ -409,6 +409,21 @@ TEST(TextTokens, KeysAndFallbacks) {
   EXPECT_EQ(CTextLibrary::GetText(1), QStringLiteral(" | |worldyear| | | | |[%open"));
 }
 
+// A text with more tokens than a short one, some met again, is filled whole and in order; an
+// empty value is a blank.
+TEST(TextTokens, ALongTextWithRepeatedTokensIsFilledWhole) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("North League"));
+  CTeam* team = world.AddTeam(league->id);
+  team->name = QStringLiteral("Hawks");
+  TemplateFile file(
+      OneText("[%teamname]1[%leaguename]2[%teamname]3[%leaguexyz]4[%worldyear]5[%teamname#2]6[%leaguename]7"
+              "[%teamnickname]8[%leaguexyz]9[%teamname]"));
+  EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam),
+            QStringLiteral("Hawks1North League2Hawks3 4worldyear5Hawks6North League7Hawks8 9Hawks"));
+  EXPECT_EQ(CTextLibrary::GetText(1), QStringLiteral(" 1 2 3 4worldyear5 6 7 8 9 "));
+}
+
 // Every team key reaches its own value.
 TEST(TextTokens, EachTeamKeyGivesItsValue) {
   FixtureWorld world;
