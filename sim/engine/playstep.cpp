@@ -394,12 +394,17 @@ void CSim::PlayNormalStep(QStringList& lines) {
     previousEventCode = EventCode;
   }
 
-  if (loosePuck) RunLoosePuckRace(text);
+  // The race's text is cut into lines on its own: the lines are those of the event's text and the
+  // race's joined by a '#', without the joined copy.
+  QString raceText;
+  if (loosePuck) RunLoosePuckRace(raceText);
 
   RestoreGameRatings(*this, iceAtStart);
 
+  if (text.isEmpty()) text.swap(raceText);
   // A background game keeps no empty text.
   if (CommentaryEnabled || !text.isEmpty()) AppendTextLines(lines, std::move(text));
+  if (!raceText.isEmpty()) AppendTextLines(lines, std::move(raceText));
 
   if (!IsRinkZone(PuckZone) && g_trace_mode) TraceLog(QStringLiteral("Match Engine - Puck out of zone index!"));
 }
