@@ -1,7 +1,6 @@
 // Play-by-play phrase builders of the game record: each asks the text library for one line of
 // its category, with the game and the people and teams of the moment as the request's objects.
 #include <QCoreApplication>
-#include <initializer_list>
 
 #include "world/players/player.h"
 #include "world/records/game.h"
@@ -46,17 +45,15 @@ const CTeam* OpponentOf(const CGame& game, const CPlayer* person) {
 
 // The request: the game first, then up to five pairs; the rest hold nothing. The text is copied
 // out of the library's result ring.
-QString Ask(const CGame& game, int category, std::initializer_list<Pair> pairs) {
+template <typename... Pairs>
+QString Ask(const CGame& game, int category, const Pairs&... pairs) {
+  static_assert(sizeof...(Pairs) < CTextContext::kRequestSlots, "a request holds the game and five pairs");
   CTextRequest request;
   request.category = category;
   request.objects[0] = &game;
   request.kinds[0] = kTextGame;
   int i = 1;
-  for (const Pair& pair : pairs) {
-    if (i == CTextContext::kRequestSlots) break;
-    request.objects[i] = pair.object;
-    request.kinds[i++] = pair.kind;
-  }
+  ((request.objects[i] = pairs.object, request.kinds[i] = pairs.kind, ++i), ...);
   for (; i < CTextContext::kRequestSlots; ++i) {
     request.objects[i] = nullptr;
     request.kinds[i] = kTextNone;
@@ -66,40 +63,40 @@ QString Ask(const CGame& game, int category, std::initializer_list<Pair> pairs) 
 
 // The patterns the categories share.
 QString TwoAndTheirTeams(const CGame& game, int category, const CPlayer* p1, const CPlayer* p2) {
-  return Ask(game, category, {Player(p1), Player(p2), Team(TeamOf(p1)), Team(TeamOf(p2))});
+  return Ask(game, category, Player(p1), Player(p2), Team(TeamOf(p1)), Team(TeamOf(p2)));
 }
 // A shot line: the goalie's team, or the shooter's when the net is empty; then an empty team.
 QString ShotLine(const CGame& game, int category, const CPlayer* shooter, const CPlayer* goalie) {
   const CTeam* team = goalie ? TeamOf(goalie) : TeamOf(shooter);
-  return Ask(game, category, {Player(shooter), Player(goalie), Team(team), Team(nullptr)});
+  return Ask(game, category, Player(shooter), Player(goalie), Team(team), Team(nullptr));
 }
 QString TwoAndSides(const CGame& game, int category, const CPlayer* p1, const CPlayer* p2) {
-  return Ask(game, category, {Player(p1), Player(p2), Team(TeamOf(p1)), Team(OpponentOf(game, p1))});
+  return Ask(game, category, Player(p1), Player(p2), Team(TeamOf(p1)), Team(OpponentOf(game, p1)));
 }
 QString OneAndSides(const CGame& game, int category, const CPlayer* p1) {
-  return Ask(game, category, {Player(p1), Team(TeamOf(p1)), Team(OpponentOf(game, p1))});
+  return Ask(game, category, Player(p1), Team(TeamOf(p1)), Team(OpponentOf(game, p1)));
 }
 QString OneAndTeam(const CGame& game, int category, const CPlayer* p1) {
-  return Ask(game, category, {Player(p1), Team(TeamOf(p1))});
+  return Ask(game, category, Player(p1), Team(TeamOf(p1)));
 }
 QString TwoPlayers(const CGame& game, int category, const CPlayer* p1, const CPlayer* p2) {
-  return Ask(game, category, {Player(p1), Player(p2)});
+  return Ask(game, category, Player(p1), Player(p2));
 }
 // Where a blocked shot went: nobody is named, the home team stands in the second team pair.
 QString HomeOnly(const CGame& game, int category) {
-  return Ask(game, category, {Player(nullptr), Player(nullptr), Team(nullptr), Team(GameTeam(game, true))});
+  return Ask(game, category, Player(nullptr), Player(nullptr), Team(nullptr), Team(GameTeam(game, true)));
 }
 }  // namespace
 
-QString CGame::GetCommentary1() const { return Ask(*this, 1, {}); }
+QString CGame::GetCommentary1() const { return Ask(*this, 1); }
 QString CGame::GetCommentary447(const CTeam* home, const CTeam* away) const {
-  return Ask(*this, 447, {Team(home), Team(away)});
+  return Ask(*this, 447, Team(home), Team(away));
 }
-QString CGame::GetCommentary448() const { return Ask(*this, 448, {}); }
+QString CGame::GetCommentary448() const { return Ask(*this, 448); }
 QString CGame::GetCommentary449(const CPerson* goalie, const CTeam* team) const {
-  return Ask(*this, 449, {{goalie, kTextPerson}, Team(team)});
+  return Ask(*this, 449, Pair{goalie, kTextPerson}, Team(team));
 }
-QString CGame::GetCommentary450(const CPlayer* goalie) const { return Ask(*this, 450, {Player(goalie)}); }
+QString CGame::GetCommentary450(const CPlayer* goalie) const { return Ask(*this, 450, Player(goalie)); }
 
 QString CGame::GetFaceoffWonText(const CPlayer* winner, const CPlayer* loser) const {
   return FaceoffPrefix() + TwoAndTheirTeams(*this, 244, winner, loser);
@@ -134,7 +131,7 @@ QString CGame::GetCommentary253(const CPlayer* p1, const CPlayer* p2) const {
 }
 
 QString CGame::GetCommentary508(const CPlayer* shooter, const CTeam* team) const {
-  return Ask(*this, 508, {Player(shooter), Team(team)});
+  return Ask(*this, 508, Player(shooter), Team(team));
 }
 QString CGame::GetCommentary464(const CPlayer* p1, const CPlayer* p2) const { return TwoPlayers(*this, 464, p1, p2); }
 QString CGame::GetCommentary465(const CPlayer* p1, const CPlayer* p2) const { return TwoPlayers(*this, 465, p1, p2); }
@@ -155,7 +152,7 @@ QString CGame::GetCommentary487(const CPlayer* p1, const CPlayer* p2) const { re
 QString CGame::GetCommentary488(const CPlayer* p1, const CPlayer* p2) const { return ShotLine(*this, 488, p1, p2); }
 QString CGame::GetCommentary489(const CPlayer* p1, const CPlayer* p2) const { return ShotLine(*this, 489, p1, p2); }
 QString CGame::GetCommentary238(const CPlayer* p1, const CPlayer* p2) const { return ShotLine(*this, 238, p1, p2); }
-QString CGame::GetCommentary509(const CPlayer* deflector) const { return Ask(*this, 509, {Player(deflector)}); }
+QString CGame::GetCommentary509(const CPlayer* deflector) const { return Ask(*this, 509, Player(deflector)); }
 
 // Missed shots, blocked shots and the races after them.
 QString CGame::GetCommentary242(const CPlayer* p1, const CPlayer* p2) const { return ShotLine(*this, 242, p1, p2); }
@@ -323,7 +320,7 @@ QString CGame::GetCommentary424(const CPlayer* p1, const CPlayer* p2) const {
 }
 // The goalie stands first; the team pairs keep the rebound taker's team first.
 QString CGame::GetCommentary426(const CPlayer* gainer, const CPlayer* goalie) const {
-  return Ask(*this, 426, {Player(goalie), Player(gainer), Team(TeamOf(gainer)), Team(TeamOf(goalie))});
+  return Ask(*this, 426, Player(goalie), Player(gainer), Team(TeamOf(gainer)), Team(TeamOf(goalie)));
 }
 QString CGame::GetCommentary427(const CPlayer* p1, const CPlayer* p2) const {
   return TwoAndTheirTeams(*this, 427, p1, p2);
@@ -339,14 +336,14 @@ QString CGame::GetCommentary241(const CPlayer* p1, const CPlayer* p2) const {
 QString CGame::GetCommentary506(const CPlayer* scorer) const { return OneAndTeam(*this, 506, scorer); }
 QString CGame::GetCommentary451(const CPlayer* goalie) const { return OneAndTeam(*this, 451, goalie); }
 QString CGame::GetCommentary453(const CPlayer* goalie, const CPlayer* backup) const {
-  return Ask(*this, 453, {Player(goalie), Player(backup), Team(TeamOf(goalie))});
+  return Ask(*this, 453, Player(goalie), Player(backup), Team(TeamOf(goalie)));
 }
 QString CGame::GetCommentary452(const CPlayer* goalie) const { return OneAndTeam(*this, 452, goalie); }
 
 // Penalties.
 // No player is named: the home team stands in the second team pair.
 QString CGame::GetCommentary504() const {
-  return Ask(*this, 504, {Player(nullptr), Team(nullptr), Team(GameTeam(*this, true))});
+  return Ask(*this, 504, Player(nullptr), Team(nullptr), Team(GameTeam(*this, true)));
 }
 
 // Fights.
@@ -425,23 +422,23 @@ QString CGame::GetCommentary435(const CPlayer* p1) const { return OneAndSides(*t
 QString CGame::GetCommentary436(const CPlayer* p1) const { return OneAndSides(*this, 436, p1); }
 QString CGame::GetCommentary437(const CPlayer* p1) const { return OneAndSides(*this, 437, p1); }
 QString CGame::GetCommentary438(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const {
-  return Ask(*this, 438, {Player(player), Team(clearing), Team(defending)});
+  return Ask(*this, 438, Player(player), Team(clearing), Team(defending));
 }
 QString CGame::GetCommentary439(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const {
-  return Ask(*this, 439, {Player(player), Team(clearing), Team(defending)});
+  return Ask(*this, 439, Player(player), Team(clearing), Team(defending));
 }
 QString CGame::GetCommentary440(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const {
-  return Ask(*this, 440, {Player(player), Team(clearing), Team(defending)});
+  return Ask(*this, 440, Player(player), Team(clearing), Team(defending));
 }
 QString CGame::GetCommentary441(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const {
-  return Ask(*this, 441, {Player(player), Team(clearing), Team(defending)});
+  return Ask(*this, 441, Player(player), Team(clearing), Team(defending));
 }
 QString CGame::GetCommentary442(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const {
-  return Ask(*this, 442, {Player(player), Team(clearing), Team(defending)});
+  return Ask(*this, 442, Player(player), Team(clearing), Team(defending));
 }
 QString CGame::GetCommentary443(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const {
-  return Ask(*this, 443, {Player(player), Team(clearing), Team(defending)});
+  return Ask(*this, 443, Player(player), Team(clearing), Team(defending));
 }
 QString CGame::GetCommentary444(const CPlayer* player, const CTeam* clearing, const CTeam* defending) const {
-  return Ask(*this, 444, {Player(player), Team(clearing), Team(defending)});
+  return Ask(*this, 444, Player(player), Team(clearing), Team(defending));
 }

@@ -102,12 +102,6 @@ void CTextLibrary::ResetForGame() {
   }
 }
 
-TEXT_CATEGORY* CTextLibrary::FindCategory(int categoryId) const {
-  if (categoryId >= 0 && categoryId < kDirectIds)
-    return categoryId < categoryByDirectId.size() ? categoryByDirectId.at(categoryId) : nullptr;
-  return categoryById.value(categoryId, nullptr);
-}
-
 bool CTextLibrary::Load(QString* error) {
   // The custom data folder's "text" folder takes the place of the one the game ships with.
   const QString customFolder = g_FolderList.value(VKR_CUST_DATA);

@@ -222,7 +222,11 @@ class CTextLibrary {
   void ResetForGame();
 
   // The first category (file order) with that id; null when none.
-  TEXT_CATEGORY* FindCategory(int categoryId) const;
+  TEXT_CATEGORY* FindCategory(int categoryId) const {
+    if (categoryId >= 0 && categoryId < kDirectIds)
+      return categoryId < categoryByDirectId.size() ? categoryByDirectId.at(categoryId) : nullptr;
+    return categoryById.value(categoryId, nullptr);
+  }
   const QList<TEXT_CATEGORY*>& Categories() const { return categories; }
   const QString& FileVersion() const { return fileVersion; }
 
