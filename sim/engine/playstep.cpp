@@ -394,17 +394,22 @@ void CSim::PlayNormalStep(QStringList& lines) {
     previousEventCode = EventCode;
   }
 
-  // The race's text is cut into lines on its own: the lines are those of the event's text and the
-  // race's joined by a '#', without the joined copy.
-  QString raceText;
-  if (loosePuck) RunLoosePuckRace(raceText);
+  // With commentary the event's text and the race's are cut into lines apart: the lines of the
+  // two joined by a '#', without the joined copy.
+  bool textCut = false;
+  if (loosePuck) {
+    if (CommentaryEnabled && !text.isEmpty()) {
+      AppendTextLines(lines, std::move(text));
+      text.clear();
+      textCut = true;
+    }
+    RunLoosePuckRace(text);
+  }
 
   RestoreGameRatings(*this, iceAtStart);
 
-  if (text.isEmpty()) text.swap(raceText);
-  // A background game keeps no empty text.
-  if (CommentaryEnabled || !text.isEmpty()) AppendTextLines(lines, std::move(text));
-  if (!raceText.isEmpty()) AppendTextLines(lines, std::move(raceText));
+  // A background game keeps no empty text, nor does a step whose race added none to its lines.
+  if ((CommentaryEnabled && !textCut) || !text.isEmpty()) AppendTextLines(lines, std::move(text));
 
   if (!IsRinkZone(PuckZone) && g_trace_mode) TraceLog(QStringLiteral("Match Engine - Puck out of zone index!"));
 }
