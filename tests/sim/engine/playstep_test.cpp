@@ -13,6 +13,7 @@
 #include "world/records/base/trace.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 
@@ -229,6 +230,48 @@ TEST_F(PlayStep, ALoosePuckIsRacedForInTheStepThatLeftItAndEveryStepAfter) {
   EXPECT_EQ(sim.previousEventCode, 10);
   EXPECT_EQ(sim.EventSeconds, 2);
   EXPECT_EQ(sim.Clock, 498);
+}
+
+// With commentary a race in the step that left the puck loose gives its lines behind the
+// event's, as the two texts joined by a '#' would: no empty line for an empty event text, and none
+// for a race that says nothing.
+TEST_F(PlayStep, ARacesLinesFollowTheEventsLines) {
+  CTextLibrary::SetRequestHandler([](const CTextRequest&) { return QStringLiteral("Won.#Twice"); });
+  const QString marker = QStringLiteral("\u00A7\u00A7");
+  const struct {
+    const char* text;
+    bool nobody;  // the away side has nobody on the ice to send
+    QStringList eventLines;
+  } cases[] = {
+      {"Pass.#Lost.", false, {"Pass.", "Lost."}},
+      {"Lost.", false, {"Lost."}},
+      {"", false, {}},
+      {"Pass.#Lost.", true, {"Pass.", "Lost."}},
+  };
+  sim.CommentaryEnabled = true;
+  for (const auto& c : cases) {
+    script = EventScript();
+    script.code = 3;
+    script.loosensPuck = true;
+    script.texts = QStringList{QString::fromLatin1(c.text)};
+    sim.loosePuck = 0;
+    sim.PuckZone = 11;
+    sim.puckSide = kHomeSide;
+    if (c.nobody) std::fill_n(sim.OnIcePlayers[kAwaySide], kOnIceSlots, nullptr);
+    for (int side : {kAwaySide, kHomeSide}) sim.SetPositionTargets(side, side == sim.puckSide, sim.PuckZone);
+    RandSeedValue(11);
+    const QStringList lines = sim.PlayStep();
+    ASSERT_GE(lines.size(), c.eventLines.size()) << c.text;
+    EXPECT_EQ(lines.mid(0, c.eventLines.size()), c.eventLines) << c.text;
+    const QStringList race = lines.mid(c.eventLines.size());
+    if (c.nobody) {
+      EXPECT_TRUE(race.isEmpty()) << c.text;
+    } else {
+      const QList<QStringList> outcomes = {
+          {"Won.", "Twice"}, {marker + "Won.", "Twice"}, {QStringLiteral("||The puck is still loose!")}};
+      EXPECT_TRUE(outcomes.contains(race)) << c.text << ": " << race.join('|').toStdString();
+    }
+  }
 }
 
 TEST_F(PlayStep, APlayerOutOfPositionPlaysOneStepScaledAndTheNextFromHisSavedRatings) {
