@@ -104,8 +104,13 @@ class CTextEntry {
   // Counts a pick: its uses and both used marks.
   void CountUse();
   bool HasConditions() const { return !conditions.isEmpty(); }
-  // Finds the tokens of the text, unless they were found in this text already.
-  void PrepareTokens();
+  // Finds the tokens of the text, unless they were found in this text already. The text may have
+  // been set again since its tokens were found: then its data is not shared.
+  void PrepareTokens() {
+    if (!tokens.ready || !tokens.source.isSharedWith(text)) FindTextTokens();
+  }
+  // Finds the tokens of the text as it is now.
+  void FindTextTokens();
 
   qint32 id = 0;
   qint32 categoryId = 0;
@@ -163,7 +168,14 @@ class TEXT_CATEGORY {
   void ReplaceTokens(QString& text) const;
   // The entry's text with its tokens replaced, as ReplaceTokens gives it; the tokens are found
   // once per text.
-  void FillEntryTokens(CTextEntry& entry, QString& out) const;
+  void FillEntryTokens(CTextEntry& entry, QString& out) const {
+    entry.PrepareTokens();
+    // With tokens the filled text replaces `out` whole; without, it is the source.
+    if (entry.tokens.tokens.isEmpty())
+      out = entry.tokens.source;
+    else
+      FillTokens(entry.tokens, out);
+  }
   QString get_replacement_team(QString key) const;
   QString get_replacement_person(QString key) const;
   QString get_replacement_league(QString key) const;

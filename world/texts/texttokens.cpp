@@ -314,19 +314,7 @@ void TEXT_CATEGORY::ReplaceTokens(QString& text) const {
   FillTokens(found, text);
 }
 
-void CTextEntry::PrepareTokens() {
-  // The text may have been set again since its tokens were found: then its data is not shared.
-  if (!tokens.ready || !tokens.source.isSharedWith(text)) FindTokens(text, tokens);
-}
-
-void TEXT_CATEGORY::FillEntryTokens(CTextEntry& entry, QString& out) const {
-  entry.PrepareTokens();
-  // With tokens the filled text replaces `out` whole; without, it is the source.
-  if (entry.tokens.tokens.isEmpty())
-    out = entry.tokens.source;
-  else
-    FillTokens(entry.tokens, out);
-}
+void CTextEntry::FindTextTokens() { FindTokens(text, tokens); }
 
 QString TEXT_CATEGORY::get_replacement_team(QString key) const {
   const int n = TakeObjectNumber(key, 3);
