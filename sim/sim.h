@@ -174,6 +174,7 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
     qint32 energy = 0;
     qint32 steps = 0;
     bool seated = false;
+    const CPlayer* player = nullptr;  // the saved entry's player
   };
   QVector<BenchMark> benchMarks;  // parallel to savedRatingPlayers
   qint32 benchSeconds = 0;

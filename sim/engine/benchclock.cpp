@@ -29,17 +29,19 @@ bool IceUnchanged(const CSim& sim) {
   return SamePointers<kSides * kOnIceSlots>(&sim.OnIcePlayers[0][0], &sim.benchSnapshot[0][0]);
 }
 
+// The mark of a saved entry's player; null for anyone else. The marks name their players, so one
+// list is read.
 template <typename Sim>
 auto* MarkOf(Sim& sim, const CPlayer* p) {
   const int i = p ? p->savedRatingsIndex : -1;
-  const bool valid =
-      i >= 0 && i < sim.benchMarks.size() && i < sim.savedRatingPlayers.size() && sim.savedRatingPlayers.at(i) == p;
-  return valid ? &sim.benchMarks[i] : nullptr;
+  auto* mark = i >= 0 && i < sim.benchMarks.size() ? sim.benchMarks.data() + i : nullptr;
+  return mark && mark->player == p ? mark : nullptr;
 }
 }  // namespace
 
 void CSim::ResetBenchClock() {
   benchMarks.fill(BenchMark(), savedRatingPlayers.size());
+  for (int i = 0; i < benchMarks.size(); ++i) benchMarks[i].player = savedRatingPlayers.at(i);
   benchSeconds = benchEnergy = benchSteps = 0;
   benchClockRunning = false;
   std::fill(&benchSnapshot[0][0], &benchSnapshot[0][0] + kSides * kOnIceSlots, nullptr);
@@ -77,7 +79,7 @@ void CSim::StartBenchClock() {
   // The game's first charge was paid in place: from now on every skater off the ice is seated.
   for (int i = 0; i < benchMarks.size() && i < savedRatingPlayers.size(); ++i) {
     CPlayer* p = savedRatingPlayers.at(i);
-    benchMarks[i] = BenchMark{benchSeconds, benchEnergy, benchSteps, p && p->IsSkater() && !OnOwnSide(*this, p)};
+    benchMarks[i] = BenchMark{benchSeconds, benchEnergy, benchSteps, p && p->IsSkater() && !OnOwnSide(*this, p), p};
     if (p && (p->penaltyTimeLeft > 0 || p->misconductTimeLeft >= 0)) WatchPenaltyClock(p);
   }
   benchClockRunning = true;
@@ -97,7 +99,7 @@ void CSim::ChargeBench(int seconds, int recovery) {
     for (const CPlayer* p : benchSnapshot[side]) {
       BenchMark* mark = p && p->IsSkater() && !OnOwnSide(*this, p) ? MarkOf(*this, p) : nullptr;
       if (!mark || mark->seated) continue;
-      *mark = BenchMark{benchSeconds, benchEnergy, benchSteps, true};
+      *mark = BenchMark{benchSeconds, benchEnergy, benchSteps, true, p};
     }
   // Back on the ice: paid up to the last post-step.
   for (int side = 0; side < kSides && !unchanged; ++side)
