@@ -480,6 +480,8 @@ bool ReleaseNow(CSim& sim, int side, CPlayer* boxed, bool& powerPlayNoted) {
 
 // Penalties whose time is up, home side first.
 void RunOutPenalties(CSim& sim) {
+  // Without entries nobody is boxed (the common case).
+  if (sim.penaltyList[kHomeSide].isEmpty() && sim.penaltyList[kAwaySide].isEmpty()) return;
   bool noted[kSides] = {false, false};
   for (int side : {kHomeSide, kAwaySide}) {
     QVector<PenaltyEntry>& list = sim.penaltyList[side];
