@@ -186,16 +186,22 @@ QStringList CSim::PreStep() {
     const int startZone = PreviousPuckZone;
     for (int side : {kHomeSide, kAwaySide}) {
       const bool home = side == kHomeSide;
-      const bool ownPowerPlay = home ? Strength == kHomeFiveOnFour || Strength == kHomeFiveOnThree
-                                     : Strength == kAwayFiveOnFour || Strength == kAwayFiveOnThree;
-      const int threshold = ownPowerPlay ? kTiredEnergyOnPowerPlay : kTiredEnergy;
       quint8& forwardsDue = home ? homeForwardsChangeDue : awayForwardsChangeDue;
       quint8& defenceDue = home ? homeDefenceChangeDue : awayDefenceChangeDue;
+      const bool forcedForwards = forwardsDue != 0;
+      const bool forcedDefence = defenceDue != 0;
+      forwardsDue = 0;
+      defenceDue = 0;
       const bool forwardsWindow =
           home ? startSide == kAwaySide && startZone <= 6 : startSide == kHomeSide && startZone <= 3;
       const bool defenceWindow =
           home ? (startSide == kAwaySide && startZone <= 12) || (startSide == kHomeSide && startZone >= 19)
                : (startSide == kHomeSide && startZone <= 6) || (startSide == kAwaySide && startZone >= 22);
+      // Most steps: no group may change.
+      if (!forcedForwards && !forwardsWindow && !forcedDefence && !defenceWindow) continue;
+      const bool ownPowerPlay = home ? Strength == kHomeFiveOnFour || Strength == kHomeFiveOnThree
+                                     : Strength == kAwayFiveOnFour || Strength == kAwayFiveOnThree;
+      const int threshold = ownPowerPlay ? kTiredEnergyOnPowerPlay : kTiredEnergy;
       // The slots of a group whose players are tired; the challenger stays unless forced.
       const auto tiredSlots = [&](int first, int last, bool forced, bool* want) {
         bool any = false;
@@ -207,12 +213,8 @@ QStringList CSim::PreStep() {
         return any;
       };
       bool want[kSlotExtra] = {};
-      const bool forcedForwards = forwardsDue != 0;
-      forwardsDue = 0;
       if ((forcedForwards || forwardsWindow) && tiredSlots(kSlotLeftWing, kSlotRightWing, forcedForwards, want))
         ChangeShift(side, false, want[kSlotLeftWing], want[kSlotCentre], want[kSlotRightWing], false, false, false);
-      const bool forcedDefence = defenceDue != 0;
-      defenceDue = 0;
       if ((forcedDefence || defenceWindow) && tiredSlots(kSlotLeftDefence, kSlotRightDefence, forcedDefence, want))
         ChangeShift(side, false, false, false, false, want[kSlotLeftDefence], want[kSlotRightDefence], false);
     }
