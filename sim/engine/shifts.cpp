@@ -157,7 +157,7 @@ void CSim::ChangeShift(int side, bool force, bool wantLW, bool wantC, bool wantR
   const bool forwardsReformed = mayReform && ReformGroup(*this, side, forwardLayout, forwardSlots, want, true);
   if (!forwardsReformed &&
       MustChange(situation, true, StateOf(*this, OnIcePlayers[side], forwardSlots), force, fullChange)) {
-    ChooseNextUnit(side, true, fullChange);
+    ChooseNextUnitOf(*this, forwardLayout, side, true, fullChange);
     // At four on four and three on three the whole unit has just changed, the defence with it.
     if (ChangesWholeUnit(situation)) return;
   }
@@ -166,5 +166,5 @@ void CSim::ChangeShift(int side, bool force, bool wantLW, bool wantC, bool wantR
   const SlotList defenceSlots = GroupSlots(defenceLayout, false);
   if (mayReform && ReformGroup(*this, side, defenceLayout, defenceSlots, want, false)) return;
   if (MustChange(situation, false, StateOf(*this, OnIcePlayers[side], defenceSlots), force, fullChange))
-    ChooseNextUnit(side, false, fullChange);
+    ChooseNextUnitOf(*this, defenceLayout, side, false, fullChange);
 }

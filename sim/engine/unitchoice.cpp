@@ -129,8 +129,12 @@ UnitLayout GetUnitLayout(CSim& sim, int side, int strength, bool forwards) {
 }
 
 void BuildUnitChoice(CSim& sim, int side, bool forwards, bool fullChange, UnitChoice& choice) {
+  BuildUnitChoice(sim, GetUnitLayout(sim, side, sim.Strength, forwards), side, forwards, fullChange, choice);
+}
+
+void BuildUnitChoice(CSim& sim, const UnitLayout& layout, int side, bool forwards, bool fullChange,
+                     UnitChoice& choice) {
   choice = UnitChoice();
-  const UnitLayout layout = GetUnitLayout(sim, side, sim.Strength, forwards);
   if (layout.situation == SideSituation::kNone) return;
   choice.situation = layout.situation;
   const bool wholeUnit = ChangesWholeUnit(layout.situation);
@@ -156,19 +160,22 @@ void BuildUnitChoice(CSim& sim, int side, bool forwards, bool fullChange, UnitCh
     }
     bool complete = true;
     bool onIce = false;
-    qint64 energy = 0;
     for (int i = 0; i < n; ++i) {
       if (!members[i]) {
         complete = false;
         break;
       }
       onIce = onIce || sim.IsOnIce(members[i]);
-      energy += sim.ShiftEnergyOf(members[i]);
     }
     choice.complete[unit] = complete;
     if (!complete || onIce) continue;
+    // Energies and times are read only for a complete unit on the bench.
+    qint64 energy = 0;
     qint64 timePlayed = 0;
-    for (int i = 0; i < n; ++i) timePlayed += sim.EvenStrengthTimeOf(members[i]);
+    for (int i = 0; i < n; ++i) {
+      energy += sim.ShiftEnergyOf(members[i]);
+      timePlayed += sim.EvenStrengthTimeOf(members[i]);
+    }
     const qint64 deficit = static_cast<qint64>(target) * 60 * n - timePlayed;
     const double averageEnergy = static_cast<double>(energy) / n;
     if (averageEnergy >= kRestedEnergy && deficit >= 1) choice.weights[unit] = deficit;
@@ -199,8 +206,12 @@ int PickUnit(const UnitChoice& choice, qint64 x) {
 }
 
 void CSim::ChooseNextUnit(int side, bool forwards, bool fullChange) {
+  ChooseNextUnitOf(*this, GetUnitLayout(*this, side, Strength, forwards), side, forwards, fullChange);
+}
+
+void ChooseNextUnitOf(CSim& sim, const UnitLayout& layout, int side, bool forwards, bool fullChange) {
   UnitChoice choice;
-  BuildUnitChoice(*this, side, forwards, fullChange, choice);
+  BuildUnitChoice(sim, layout, side, forwards, fullChange, choice);
   if (choice.unitCount == 0) return;
   qint64 x = static_cast<qint64>(EngineRandUnit() * static_cast<double>(choice.total) + 1.0);
   if (choice.firstUnitForced) x = 0;
@@ -212,34 +223,34 @@ void CSim::ChooseNextUnit(int side, bool forwards, bool fullChange) {
   bool leftGoal = false;
   for (int slot = 0; slot < kSkaterSlots; ++slot) {
     if (pick[slot])
-      leftGoal = SetOnIce(side, slot, pick[slot]) || leftGoal;
+      leftGoal = sim.SetOnIce(side, slot, pick[slot]) || leftGoal;
     else if (wholeUnit || InGroup(slot, forwards))
-      OnIcePlayers[side][slot] = nullptr;
+      sim.OnIcePlayers[side][slot] = nullptr;
   }
-  if (leftGoal) RefillGoalSlot(side);
+  if (leftGoal) sim.RefillGoalSlot(side);
 
   switch (choice.situation) {
     case SideSituation::kEvenStrength:
       if (forwards)
-        currentOffLine[side] = kFirstLineUnit + chosen;
+        sim.currentOffLine[side] = kFirstLineUnit + chosen;
       else
-        currentDefPair[side] = kFirstPairUnit + chosen;
+        sim.currentDefPair[side] = kFirstPairUnit + chosen;
       break;
     case SideSituation::kFourOnFour:
     case SideSituation::kThreeOnThree:
-      currentSpecialUnit[side] = kFirstFourOnFourUnit + chosen;
+      sim.currentSpecialUnit[side] = kFirstFourOnFourUnit + chosen;
       break;
     case SideSituation::kFiveOnFourPowerPlay:
-      if (forwards) currentSpecialUnit[side] = kFirstPowerPlay4Unit + chosen;
+      if (forwards) sim.currentSpecialUnit[side] = kFirstPowerPlay4Unit + chosen;
       break;
     case SideSituation::kFiveOnThreePowerPlay:
-      if (forwards) currentSpecialUnit[side] = kFirstPowerPlay3Unit + chosen;
+      if (forwards) sim.currentSpecialUnit[side] = kFirstPowerPlay3Unit + chosen;
       break;
     case SideSituation::kFourManKill:
-      if (forwards) currentSpecialUnit[side] = kFirstPenaltyKill4Unit + chosen;
+      if (forwards) sim.currentSpecialUnit[side] = kFirstPenaltyKill4Unit + chosen;
       break;
     case SideSituation::kThreeManKill:
-      if (forwards) currentSpecialUnit[side] = kFirstPenaltyKill3Unit + chosen;
+      if (forwards) sim.currentSpecialUnit[side] = kFirstPenaltyKill3Unit + chosen;
       break;
     case SideSituation::kNone:
       break;

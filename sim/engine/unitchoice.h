@@ -53,5 +53,9 @@ struct UnitChoice {
 };
 // The units the side may send out for its forwards (or defence) in the current strength state.
 void BuildUnitChoice(CSim& sim, int side, bool forwards, bool fullChange, UnitChoice& choice);
+// The same for the side's layout of the current strength state (GetUnitLayout).
+void BuildUnitChoice(CSim& sim, const UnitLayout& layout, int side, bool forwards, bool fullChange, UnitChoice& choice);
+// CSim::ChooseNextUnit for the side's layout of the current strength state.
+void ChooseNextUnitOf(CSim& sim, const UnitLayout& layout, int side, bool forwards, bool fullChange);
 // Index of the unit drawn for X (running sum of weights >= X; none: the last unit).
 int PickUnit(const UnitChoice& choice, qint64 x);
