@@ -62,11 +62,18 @@ QStringList CSim::PreStep() {
     return lines;
   }
   const bool faceoff = restartKind == kRestartFaceoff;
-  quint8* netEmpty[kSides] = {&awayNetEmpty, &homeNetEmpty};
-  quint8* pullPending[kSides] = {&awayPullPending, &homePullPending};
-  CPlayer** net[kSides] = {&awayGoalie, &homeGoalie};
-  qint32* activePenalties[kSides] = {&awayActivePenalties, &homeActivePenalties};
-  qint32* activeMajors[kSides] = {&awayActiveMajors, &homeActiveMajors};
+  // The side's fields, found when a path needs them.
+  const auto netEmpty = [this](int side) -> quint8& { return side == kHomeSide ? homeNetEmpty : awayNetEmpty; };
+  const auto pullPending = [this](int side) -> quint8& {
+    return side == kHomeSide ? homePullPending : awayPullPending;
+  };
+  const auto net = [this](int side) -> CPlayer*& { return side == kHomeSide ? homeGoalie : awayGoalie; };
+  const auto activePenalties = [this](int side) -> qint32& {
+    return side == kHomeSide ? homeActivePenalties : awayActivePenalties;
+  };
+  const auto activeMajors = [this](int side) -> qint32& {
+    return side == kHomeSide ? homeActiveMajors : awayActiveMajors;
+  };
 
   // Waiting penalties start while the side has fewer than two running.
   if (penaltyCalled || faceoff) {
@@ -80,10 +87,10 @@ QStringList CSim::PreStep() {
         if (!type) continue;
         qint32* counter = nullptr;
         if (type->situation == kKindMinor || type->situation == kKindDoubleMinor)
-          counter = activePenalties[side];
+          counter = &activePenalties(side);
         else if (type->situation == kKindMajor || type->situation == kKindFighting)
-          counter = activeMajors[side];
-        if (!counter || *activePenalties[side] + *activeMajors[side] >= kMaxRunningPenalties) continue;
+          counter = &activeMajors(side);
+        if (!counter || activePenalties(side) + activeMajors(side) >= kMaxRunningPenalties) continue;
         CPlayer* boxed = DressedPlayer(Game, entry[kPenaltyServer]);
         if (!boxed) {
           if (g_trace_mode) TraceLog(QStringLiteral("Pre Step - Penalty: Player -> NULL "));
@@ -101,7 +108,7 @@ QStringList CSim::PreStep() {
   // Extra attackers withdrawn at this faceoff; their goalies return at the end.
   bool goalieReturns[kSides] = {false, false};
   const auto withdraw = [&](int side) {
-    *netEmpty[side] = 0;
+    netEmpty(side) = 0;
     RemoveExtraSkater(side);
     goalieReturns[side] = true;
   };
@@ -192,13 +199,13 @@ QStringList CSim::PreStep() {
       const bool forcedDefence = defenceDue != 0;
       forwardsDue = 0;
       defenceDue = 0;
-      const bool forwardsWindow =
-          home ? startSide == kAwaySide && startZone <= 6 : startSide == kHomeSide && startZone <= 3;
       const bool defenceWindow =
           home ? (startSide == kAwaySide && startZone <= 12) || (startSide == kHomeSide && startZone >= 19)
                : (startSide == kHomeSide && startZone <= 6) || (startSide == kAwaySide && startZone >= 22);
-      // Most steps: no group may change.
-      if (!forcedForwards && !forwardsWindow && !forcedDefence && !defenceWindow) continue;
+      // Most steps: no group may change (the forwards' window lies inside the defence's).
+      if (!forcedForwards && !forcedDefence && !defenceWindow) continue;
+      const bool forwardsWindow =
+          home ? startSide == kAwaySide && startZone <= 6 : startSide == kHomeSide && startZone <= 3;
       const bool ownPowerPlay = home ? Strength == kHomeFiveOnFour || Strength == kHomeFiveOnThree
                                      : Strength == kAwayFiveOnFour || Strength == kAwayFiveOnThree;
       const int threshold = ownPowerPlay ? kTiredEnergyOnPowerPlay : kTiredEnergy;
@@ -222,12 +229,12 @@ QStringList CSim::PreStep() {
 
   // A pending pull goes ahead only while the side still has the puck.
   for (int side : {kHomeSide, kAwaySide}) {
-    if (!*pullPending[side]) continue;
-    *pullPending[side] = 0;
+    if (!pullPending(side)) continue;
+    pullPending(side) = 0;
     if (puckSide == side) {
-      *netEmpty[side] = 1;
-      if (*net[side]) pulledGoalie[side] = *net[side];
-      *net[side] = nullptr;
+      netEmpty(side) = 1;
+      if (net(side)) pulledGoalie[side] = net(side);
+      net(side) = nullptr;
       AddExtraAttacker(side);
       lines << QStringLiteral("EXTRAATTACKER");
     }
@@ -241,14 +248,14 @@ QStringList CSim::PreStep() {
     const int trailing = homeGoals < awayGoals ? kHomeSide : kAwaySide;
     const int down = std::abs(homeGoals - awayGoals);
     const qint16* seconds = PullGoalieSeconds(trailing);
-    if (!*netEmpty[trailing] && puckSide == trailing &&
+    if (!netEmpty(trailing) && puckSide == trailing &&
         ((down == 1 && Clock <= seconds[0]) || (down == 2 && Clock <= seconds[1])))
-      *pullPending[trailing] = 1;
+      pullPending(trailing) = 1;
   }
 
   for (int side : {kHomeSide, kAwaySide}) {
     if (!goalieReturns[side]) continue;
-    if (!*net[side]) *net[side] = pulledGoalie[side];
+    if (!net(side)) net(side) = pulledGoalie[side];
     pulledGoalie[side] = nullptr;
   }
 
