@@ -12,6 +12,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/lineuproster.h"
+#include "world/teams/lineupsort.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -106,9 +107,11 @@ class Pool {
   void removeHead() {
     if (m_count) removeAt(0);
   }
-  void SortDesc() { std::sort(m_items, m_items + m_count, SortPlayersBySortScoreDesc); }
-  void SortAsc() { std::sort(m_items, m_items + m_count, SortPlayersBySortScoreAsc); }
-  void SortSecondDesc() { std::sort(m_items, m_items + m_count, SortPlayersBySecondSortScoreDesc); }
+  // The orders of SortPlayersBySortScoreDesc and the others with the keys compared in line: the
+  // same answers give the same sort.
+  void SortDesc() { std::sort(m_items, m_items + m_count, lineupsort::BySortScoreDesc()); }
+  void SortAsc() { std::sort(m_items, m_items + m_count, lineupsort::BySortScoreAsc()); }
+  void SortSecondDesc() { std::sort(m_items, m_items + m_count, lineupsort::BySecondSortScoreDesc()); }
 
  private:
   CPlayer* m_items[kMaxSkaters] = {};
