@@ -28,6 +28,11 @@ struct StaticSeeder {
 } g_StaticSeeder;
 }  // namespace
 
+// The twist runs eight words at a time where the processor has AVX2; the words are the same.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void RandReload() {
   quint32* s = g_RandomGenerator.state;
   int i = 0;
