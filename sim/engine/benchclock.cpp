@@ -37,6 +37,47 @@ auto* MarkOf(Sim& sim, const CPlayer* p) {
   auto* mark = i >= 0 && i < sim.benchMarks.size() ? sim.benchMarks.data() + i : nullptr;
   return mark && mark->player == p ? mark : nullptr;
 }
+
+// ChargeBench once the ice changed or the recovery is negative.
+Q_NEVER_INLINE void ChargeBenchAfterChange(CSim& sim, int seconds, int recovery) {
+  const bool unchanged = IceUnchanged(sim);
+  // Sat down since the last post-step: owed from this one on.
+  for (int side = 0; side < kSides && !unchanged; ++side)
+    for (const CPlayer* p : sim.benchSnapshot[side]) {
+      CSim::BenchMark* mark = p && p->IsSkater() && !OnOwnSide(sim, p) ? MarkOf(sim, p) : nullptr;
+      if (!mark || mark->seated) continue;
+      *mark = CSim::BenchMark{sim.benchSeconds, sim.benchEnergy, sim.benchSteps, true, p};
+    }
+  // Back on the ice: paid up to the last post-step.
+  for (int side = 0; side < kSides && !unchanged; ++side)
+    for (CPlayer* p : sim.OnIcePlayers[side]) {
+      if (!p || SideOfPlayer(p) != side) continue;
+      CSim::BenchMark* mark = MarkOf(sim, p);
+      if (!mark || !mark->seated) continue;
+      sim.SettleBench(p);
+      mark->seated = false;
+    }
+  const bool summable = recovery >= 0;
+  if (!summable) sim.SettleWholeBench();
+  sim.benchSeconds += seconds;
+  sim.benchEnergy += recovery;
+  ++sim.benchSteps;
+  if (!summable) sim.SettleWholeBench();
+  if (!unchanged)
+    std::copy(&sim.OnIcePlayers[0][0], &sim.OnIcePlayers[0][0] + kSides * kOnIceSlots, &sim.benchSnapshot[0][0]);
+}
+
+// Every skater on the ice is paid what the bench owes him.
+Q_NEVER_INLINE void SettleIce(CSim& sim) {
+  for (int side = 0; side < kSides; ++side)
+    for (CPlayer* p : sim.OnIcePlayers[side]) sim.SettleBench(p);
+}
+
+// A seated skater's shift energy with what the bench owes him; out of line, so that reading an
+// unseated skater's saves no registers.
+Q_NEVER_INLINE qint32 OwedShiftEnergy(const CSim& sim, const CPlayer& player, const CSim::BenchMark& mark) {
+  return std::min(player.shiftEnergy + (sim.benchEnergy - mark.energy), player.ShiftEnergyCapNow());
+}
 }  // namespace
 
 void CSim::ResetBenchClock() {
@@ -72,7 +113,7 @@ void CSim::SettleWholeBench() {
 qint32 CSim::ShiftEnergyOf(const CPlayer* player) const {
   const BenchMark* mark = MarkOf(*this, player);
   if (!mark || !mark->seated || mark->steps == benchSteps) return player->shiftEnergy;
-  return std::min(player->shiftEnergy + (benchEnergy - mark->energy), player->ShiftEnergyCapNow());
+  return OwedShiftEnergy(*this, *player, *mark);
 }
 
 void CSim::StartBenchClock() {
@@ -88,35 +129,18 @@ void CSim::StartBenchClock() {
 
 void CSim::SettleSentOut() {
   if (!benchClockRunning || IceUnchanged(*this)) return;
-  for (int side = 0; side < kSides; ++side)
-    for (CPlayer* p : OnIcePlayers[side]) SettleBench(p);
+  SettleIce(*this);
 }
 
 void CSim::ChargeBench(int seconds, int recovery) {
-  const bool unchanged = IceUnchanged(*this);
-  // Sat down since the last post-step: owed from this one on.
-  for (int side = 0; side < kSides && !unchanged; ++side)
-    for (const CPlayer* p : benchSnapshot[side]) {
-      BenchMark* mark = p && p->IsSkater() && !OnOwnSide(*this, p) ? MarkOf(*this, p) : nullptr;
-      if (!mark || mark->seated) continue;
-      *mark = BenchMark{benchSeconds, benchEnergy, benchSteps, true, p};
-    }
-  // Back on the ice: paid up to the last post-step.
-  for (int side = 0; side < kSides && !unchanged; ++side)
-    for (CPlayer* p : OnIcePlayers[side]) {
-      if (!p || SideOfPlayer(p) != side) continue;
-      BenchMark* mark = MarkOf(*this, p);
-      if (!mark || !mark->seated) continue;
-      SettleBench(p);
-      mark->seated = false;
-    }
-  const bool summable = recovery >= 0;
-  if (!summable) SettleWholeBench();
-  benchSeconds += seconds;
-  benchEnergy += recovery;
-  ++benchSteps;
-  if (!summable) SettleWholeBench();
-  if (!unchanged) std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &benchSnapshot[0][0]);
+  // The common step: nobody sat down or came back, and the recovery adds to the sums.
+  if (recovery >= 0 && IceUnchanged(*this)) {
+    benchSeconds += seconds;
+    benchEnergy += recovery;
+    ++benchSteps;
+    return;
+  }
+  ChargeBenchAfterChange(*this, seconds, recovery);
 }
 
 void CSim::WatchPenaltyClock(CPlayer* player) {
