@@ -318,6 +318,20 @@ void PayIceMark(CSim& sim, int side, int slot) {
   mark.steps = sim.iceSteps;
 }
 
+// The skater of each slot of the side that changed since the last post-step is paid, the newcomer
+// marked; out of line, so that the common step's ice clock saves no registers.
+Q_NEVER_INLINE void RemarkChangedSlots(CSim& sim, int side) {
+  for (int slot = 0; slot < kOnIceSlots; ++slot) {
+    CPlayer* p = sim.OnIcePlayers[side][slot];
+    if (p == sim.iceMarked[side][slot]) continue;
+    PayIceMark(sim, side, slot);
+    sim.iceMarked[side][slot] = p;
+    // A fixed-size memcpy is inlined; copy of the three would call memmove.
+    std::memcpy(sim.iceMarks[side][slot].seconds, sim.iceSeconds[side], sizeof sim.iceMarks[side][slot].seconds);
+    sim.iceMarks[side][slot].steps = sim.iceSteps;
+  }
+}
+
 // CPlayer::AddGoalieGameStats of a delta that holds only seconds, with its common path in place:
 // once the game's season line is open (or the game keeps none) the seconds go onto the lines,
 // with the delta's zero game score added as the full add has it.
@@ -632,17 +646,7 @@ void CSim::StartIceClock() {
 void CSim::ChargeIceClock(int seconds, int strength) {
   for (int side = 0; side < kSides; ++side) {
     // A side whose ice is as the last post-step found it only adds to its total.
-    if (!SamePointers<kOnIceSlots>(OnIcePlayers[side], iceMarked[side])) {
-      for (int slot = 0; slot < kOnIceSlots; ++slot) {
-        CPlayer* p = OnIcePlayers[side][slot];
-        if (p == iceMarked[side][slot]) continue;
-        PayIceMark(*this, side, slot);
-        iceMarked[side][slot] = p;
-        // A fixed-size memcpy is inlined; copy of the three would call memmove.
-        std::memcpy(iceMarks[side][slot].seconds, iceSeconds[side], sizeof iceMarks[side][slot].seconds);
-        iceMarks[side][slot].steps = iceSteps;
-      }
-    }
+    if (!SamePointers<kOnIceSlots>(OnIcePlayers[side], iceMarked[side])) RemarkChangedSlots(*this, side);
     const int kind = IceTimeKind(side, strength);
     if (kind >= 0) iceSeconds[side][kind] += seconds;
   }
