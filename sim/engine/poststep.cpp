@@ -273,23 +273,37 @@ void ChargeIce(CSim& sim) {
 }
 
 // One on-ice skater's part of ChargeIceByClock: his out-of-position time and his fatigue.
-template <int slot>
-void ChargeSlotByClock(CSim& sim, int side, bool even, int seconds) {
+template <int slot, bool even>
+Q_ALWAYS_INLINE void ChargeSlotByClock(CSim& sim, int side, int seconds) {
   CPlayer* p = sim.OnIcePlayers[side][slot];
   if (!p) return;
-  if constexpr (slot < kSlotExtra) {
+  if constexpr (even && slot < kSlotExtra) {
     constexpr int position = kSlotPosition[slot];
-    if (even && p->position != position)
+    if (p->position != position)
       p->SetPositionRating(position, static_cast<quint16>(p->GetPositionRating(position, 1) + seconds), 1);
   }
-  p->shiftEnergy = qMax(p->shiftEnergy - seconds, kLowestShiftEnergy);
-  p->gameEnergy = static_cast<quint16>(qMax(static_cast<int>(p->gameEnergy) - seconds, 0));
+  // qMax of each, on values read once.
+  const qint32 shift = p->shiftEnergy - seconds;
+  p->shiftEnergy = shift < kLowestShiftEnergy ? kLowestShiftEnergy : shift;
+  const int game = static_cast<int>(p->gameEnergy) - seconds;
+  p->gameEnergy = static_cast<quint16>(game < 0 ? 0 : game);
 }
 
-template <int slot>
-void ChargeSlotsByClock(CSim& sim, bool even, int seconds) {
-  ChargeSlotByClock<slot>(sim, kHomeSide, even, seconds);
-  ChargeSlotByClock<slot>(sim, kAwaySide, even, seconds);
+template <int slot, bool even>
+Q_ALWAYS_INLINE void ChargeSlotsByClock(CSim& sim, int seconds) {
+  ChargeSlotByClock<slot, even>(sim, kHomeSide, seconds);
+  ChargeSlotByClock<slot, even>(sim, kAwaySide, seconds);
+}
+
+template <bool even>
+void ChargeSlotsByClock(CSim& sim, int seconds) {
+  static_assert(kOnIceSlots == 6, "six slots");
+  ChargeSlotsByClock<0, even>(sim, seconds);
+  ChargeSlotsByClock<1, even>(sim, seconds);
+  ChargeSlotsByClock<2, even>(sim, seconds);
+  ChargeSlotsByClock<3, even>(sim, seconds);
+  ChargeSlotsByClock<4, even>(sim, seconds);
+  ChargeSlotsByClock<5, even>(sim, seconds);
 }
 
 // ChargeIce with the ice time left to the ice clock, slot by slot, home before away.
@@ -297,13 +311,10 @@ void ChargeIceByClock(CSim& sim) {
   const int seconds = sim.EventSeconds;
   const bool even = EvenStrength(sim.Strength);
   sim.ChargeIceClock(seconds, sim.Strength);
-  static_assert(kOnIceSlots == 6, "six slots");
-  ChargeSlotsByClock<0>(sim, even, seconds);
-  ChargeSlotsByClock<1>(sim, even, seconds);
-  ChargeSlotsByClock<2>(sim, even, seconds);
-  ChargeSlotsByClock<3>(sim, even, seconds);
-  ChargeSlotsByClock<4>(sim, even, seconds);
-  ChargeSlotsByClock<5>(sim, even, seconds);
+  if (even)
+    ChargeSlotsByClock<true>(sim, seconds);
+  else
+    ChargeSlotsByClock<false>(sim, seconds);
 }
 
 // What the slot's mark owes its skater, credited; the mark then holds the totals of now.
