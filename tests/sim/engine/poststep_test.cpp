@@ -535,3 +535,28 @@ TEST_F(PostStep, TheBenchIsPaidWhenTheSkaterReturnsWhenReadAndAtTheGamesEnd) {
   EXPECT_EQ(Line(relieved).offIceTime, 40);
   EXPECT_EQ(Line(g.home.forwards[8]).offIceTime, 5 * 20);
 }
+
+TEST_F(PostStep, TheNextGamesBenchOwesNothingToASkaterOfTheLastWhoseEntryIsNowAnothers) {
+  // The next game dresses the players without one seated skater of this one: he keeps his old
+  // entry index, which now names another player, and is neither read nor paid as seated.
+  CPlayer* gone = g.home.forwards[7];
+  sim.PostStep();
+  sim.PostStep();
+  const int index = gone->savedRatingsIndex;
+  g.game->dressedPlayers.removeOne(gone);
+  sim.SaveGameRatings();
+  ASSERT_EQ(gone->savedRatingsIndex, index);
+  CPlayer* heir = sim.savedRatingPlayers.at(index);
+  ASSERT_NE(heir, gone);
+  gone->shiftEnergy = -50;
+  const qint32 offIce = Line(gone).offIceTime;
+  const qint32 heirOffIce = Line(heir).offIceTime;
+  for (int step = 0; step < 3; ++step) sim.PostStep();
+  EXPECT_EQ(sim.ShiftEnergyOf(gone), -50);
+  sim.SettleWholeBench();
+  EXPECT_EQ(gone->shiftEnergy, -50);
+  EXPECT_EQ(Line(gone).offIceTime, offIce);
+  // The one who holds the entry now sits on the bench and is paid all three steps.
+  ASSERT_TRUE(heir->IsSkater() && !sim.IsOnIce(heir));
+  EXPECT_EQ(Line(heir).offIceTime, heirOffIce + 3 * 20);
+}
