@@ -386,6 +386,7 @@ bool HasServedPenalty(const CSim& sim, const CPlayer* p) {
 
 // Misconducted players sit until the penalty served for them ends; ejected players leave the game.
 void TakeOutOfLineup(CSim& sim) {
+  if (sim.misconductPlayers.isEmpty() && sim.ejectedPlayers.isEmpty()) return;
   for (CPlayer* p : qAsConst(sim.misconductPlayers)) {
     if (!p) continue;
     // Without a penalty served for him there is nothing to wait for: his ten minutes begin now.
@@ -637,8 +638,8 @@ QStringList CSim::PostStep() {
   EndPenaltyByGoal(*this, kAwaySide);
   RunOutPenalties(*this);
   // Lines are rebuilt from the players on hand, so one rebuild serves every player back.
-  for (int side : {kHomeSide, kAwaySide})
-    if (returning[side]) RebuildLines(side == kHomeSide ? HomeTeam : AwayTeam);
+  if (returning[kHomeSide]) RebuildLines(HomeTeam);
+  if (returning[kAwaySide]) RebuildLines(AwayTeam);
   DrawInjury(*this, lines);
   ReplaceGoalie(*this, kHomeSide);
   ReplaceGoalie(*this, kAwaySide);
