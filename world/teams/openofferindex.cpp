@@ -11,6 +11,8 @@
 #include "world/records/contract.h"
 #include "world/records/store/worldlists.h"
 
+OpenOfferMarks g_OpenOfferMarks;
+
 namespace {
 
 struct OpenOfferIndex {
@@ -44,6 +46,23 @@ struct OpenOfferIndex {
 OpenOfferIndex& Index() {
   static OpenOfferIndex index;
   return index;
+}
+
+// The marks answer while a scope is open on a built index that holds every note filed.
+void Publish(const OpenOfferIndex& index) {
+  const bool answers = index.depth > 0 && index.built && !index.stale && index.unfiled.isEmpty();
+  g_OpenOfferMarks.mayHold = answers ? index.mayHold.constData() : nullptr;
+  g_OpenOfferMarks.size = answers ? index.builtSize : 0;
+  g_OpenOfferMarks.verify = index.verify;
+}
+
+// What the marks answered for the player as they stood: -1 when they do not answer.
+int MarksAnswer(const CPlayer* player) {
+  const OpenOfferMarks& marks = g_OpenOfferMarks;
+  if (!marks.mayHold || !player) return -1;
+  const qint32 id = player->id;
+  if (id < 0 || id >= marks.size || g_PlayerList.size() < marks.size || g_PlayerList.at(id) != player) return -1;
+  return marks.mayHold[id] ? 1 : 0;
 }
 
 bool HoldsOpenOffer(const CPlayer* player, qint32 teamId) {
@@ -104,6 +123,7 @@ void DropReadNotes(OpenOfferIndex& index) {
 
 // The index as it stands before the players are filed, for the list as it is now.
 void StartBuild(OpenOfferIndex& index) {
+  g_OpenOfferMarks = {};  // until FinishBuild: the marks are filled anew
   DropReadNotes(index);
   index.built = true;
   index.stale = false;
@@ -119,6 +139,7 @@ void StartBuild(OpenOfferIndex& index) {
 void FinishBuild(OpenOfferIndex& index) {
   for (const QVector<qint32>& holders : qAsConst(index.byTeam))
     for (qint32 at : holders) index.mayHold[at] = true;
+  Publish(index);
 }
 
 void Build(OpenOfferIndex& index) {
@@ -143,6 +164,7 @@ void FileNoted(OpenOfferIndex& index) {
     FileOffers(index.notedByTeam, RecordAt(g_PlayerList, id), id);
   }
   index.unfiled.clear();
+  Publish(index);
 }
 
 void Drop(OpenOfferIndex& index) {
@@ -156,6 +178,7 @@ void Drop(OpenOfferIndex& index) {
   index.notedByTeam.clear();
   index.unfiled.clear();
   index.isUnfiled.clear();
+  Publish(index);
 }
 
 // The kept index still describes the list: the same record in every place filed, none gone.
@@ -172,6 +195,7 @@ bool StillFiled(const OpenOfferIndex& index) {
 // still filed (StillFiled): only the records appended since are filed as well.
 void Compact(OpenOfferIndex& index) {
   FileNoted(index);
+  g_OpenOfferMarks = {};  // until the end: the marks are filled anew
   QHash<qint32, QVector<qint32>> byTeam;
   auto keep = [&byTeam](const QHash<qint32, QVector<qint32>>& filed) {
     for (auto it = filed.cbegin(); it != filed.cend(); ++it)
@@ -193,6 +217,7 @@ void Compact(OpenOfferIndex& index) {
     for (qint32 at : qAsConst(holders)) index.mayHold[at] = true;
   }
   index.byTeam = std::move(byTeam);
+  Publish(index);
 }
 
 // The index can answer: built, and every change since the build noted in place.
@@ -222,15 +247,18 @@ bool LookUp(OpenOfferIndex& index, qint32 teamId) {
 OpenOfferIndexScope::OpenOfferIndexScope() {
   OpenOfferIndex& index = Index();
   if (index.depth++ == 0 && index.built && !StillFiled(index)) Drop(index);
+  Publish(index);
 }
 
 OpenOfferIndexScope::~OpenOfferIndexScope() {
   OpenOfferIndex& index = Index();
-  if (--index.depth > 0 || !index.built) return;
-  if (StillFiled(index))
-    Compact(index);
-  else
-    Drop(index);
+  if (--index.depth == 0 && index.built) {
+    if (StillFiled(index))
+      Compact(index);
+    else
+      Drop(index);
+  }
+  Publish(index);
 }
 
 void DropOpenOfferIndex() { Drop(Index()); }
@@ -276,7 +304,7 @@ void NoteOpenOffer(const CPlayer* player) {
   const qint32 id = player->id;
   if (RecordAt(g_PlayerList, id) != player) {
     index.stale = true;
-    return;
+    return Publish(index);
   }
   if (id >= index.builtSize) return;  // appended players are read anyway
   index.mayHold[id] = true;
@@ -284,6 +312,7 @@ void NoteOpenOffer(const CPlayer* player) {
     index.isUnfiled[id] = true;
     index.unfiled.append(id);
   }
+  Publish(index);
 }
 
 bool TeamHasOpenOffer(qint32 teamId) {
@@ -296,20 +325,24 @@ bool TeamHasOpenOffer(qint32 teamId) {
   return found;
 }
 
-// Asked for every player of the list in turn: Usable() spelled out, the notes filed only when
-// there are any.
-bool MayHoldOpenOffer(const CPlayer* player) {
+// Usable() spelled out, the notes filed only when there are any.
+bool MayHoldOpenOfferSlow(const CPlayer* player) {
   OpenOfferIndex& index = Index();
-  if (index.depth == 0 || !player) return true;
-  if (!index.built) Build(index);
-  if (index.stale || g_PlayerList.size() < index.builtSize) return true;
-  if (!index.unfiled.isEmpty()) FileNoted(index);
-  const qint32 id = player->id;
-  if (id < 0 || id >= index.builtSize || RecordAt(g_PlayerList, id) != player) return true;
-  const bool may = index.mayHold.at(id);
-  if (index.verify) {
+  const int marked = index.verify ? MarksAnswer(player) : -1;
+  const auto answer = [&index, player] {
+    if (index.depth == 0 || !player) return true;
+    if (!index.built) Build(index);
+    if (index.stale || g_PlayerList.size() < index.builtSize) return true;
+    if (!index.unfiled.isEmpty()) FileNoted(index);
+    const qint32 id = player->id;
+    if (id < 0 || id >= index.builtSize || RecordAt(g_PlayerList, id) != player) return true;
+    return static_cast<bool>(index.mayHold.at(id));
+  };
+  const bool may = answer();
+  if (index.verify && index.depth > 0 && player) {
     ++index.checks;
     if (!may && player->HasOpenContractOffer()) ++index.misses;
+    if (marked >= 0 && (marked == 1) != may) ++index.misses;
   }
   return may;
 }
@@ -340,6 +373,7 @@ void SetOpenOfferIndexVerification(bool on) {
   Index().verify = on;
   Index().misses = 0;
   Index().checks = 0;
+  Publish(Index());
 }
 
 int OpenOfferIndexMisses() { return Index().misses; }

@@ -2,7 +2,9 @@
 #include <QList>
 #include <QVector>
 
+#include "world/players/player.h"
 #include "world/records/store/fwd.h"
+#include "world/records/store/worldlists.h"
 
 // While an OpenOfferIndexScope is open (the team pass of the day advance holds one), the players
 // who may hold an open offer of a team are looked up in an index built at the first lookup,
@@ -51,9 +53,32 @@ void FileLoadedOpenOffers();
 // Some player who is neither removed nor retired holds an open offer of the team.
 bool TeamHasOpenOffer(qint32 teamId);
 
+// What MayHoldOpenOffer answers in line, kept by the index after each of its changes: set while
+// a scope is open on a built index with every note filed, the mark of each place the index files
+// (the build's list size). With verification on, every answer is taken the long way and checked
+// against the marks as well. Not for other use.
+struct OpenOfferMarks {
+  const bool* mayHold = nullptr;
+  qint32 size = 0;
+  bool verify = false;
+};
+extern OpenOfferMarks g_OpenOfferMarks;
+// MayHoldOpenOffer of a player the marks do not answer for.
+bool MayHoldOpenOfferSlow(const CPlayer* player);
+
 // False when the player surely holds no open offer: within a scope, he held none at the build
-// and none was noted for him since. True outside a scope.
-bool MayHoldOpenOffer(const CPlayer* player);
+// and none was noted for him since. True outside a scope. Asked of every player by the day's
+// contract decisions: a player in his id's place is answered from the marks.
+inline bool MayHoldOpenOffer(const CPlayer* player) {
+  const OpenOfferMarks& marks = g_OpenOfferMarks;
+  if (marks.mayHold && player && !marks.verify) {
+    const qint32 id = player->id;
+    if (static_cast<quint32>(id) < static_cast<quint32>(marks.size) && g_PlayerList.size() >= marks.size &&
+        g_PlayerList.at(id) == player)
+      return marks.mayHold[id];
+  }
+  return MayHoldOpenOfferSlow(player);
+}
 
 // The players who may hold an open offer of the team, in player-list order, without null
 // entries and without repeats; callers test their contracts. Outside a scope: every player.

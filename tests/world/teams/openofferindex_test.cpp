@@ -241,4 +241,70 @@ TEST(OpenOfferIndex, TheDaysOfTheShippedWorldAnswerAsTheWalk) {
   SetOpenOfferIndexVerification(false);
 }
 
+// The in-line answers (the marks) against the index's own and every holder of an open offer, for
+// each player of the list.
+void ExpectMarksAsTheIndex(const char* when) {
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    const bool inLine = MayHoldOpenOffer(player);
+    EXPECT_EQ(inLine, MayHoldOpenOfferSlow(player)) << when << ": " << player->id;
+    if (player->HasOpenContractOffer()) {
+      EXPECT_TRUE(inLine) << when << ": " << player->id;
+    }
+  }
+}
+
+// Without verification the answers come from the marks: they stay those of the index across the
+// changes that refill or drop them (a build, a note, the end of a scope, a newcomer, a record in
+// another's place, a load).
+TEST(OpenOfferIndex, TheInLineAnswersStayTheIndexAnswersAcrossChanges) {
+  OfferWorld o;
+  CTeam* a = o.w.topA;
+  CTeam* b = o.w.topB;
+  CPlayer* fresh = o.AddFreeAgent();
+  CPlayer* withdrawn = o.AddFreeAgent();
+  o.AddOffer(withdrawn, a);
+  CPlayer* other = o.AddFreeAgent();
+  ExpectMarksAsTheIndex("outside a scope");
+  {
+    const OpenOfferIndexScope scope;
+    EXPECT_FALSE(MayHoldOpenOffer(fresh)) << "built at the first answer";
+    EXPECT_TRUE(MayHoldOpenOffer(withdrawn));
+    fresh->SetNewContractOfferIni(b->id);
+    EXPECT_TRUE(MayHoldOpenOffer(fresh)) << "noted";
+    withdrawn->contracts[0].status = CContract::kClosedByPlayer;
+    ExpectMarksAsTheIndex("within the scope");
+  }
+  ExpectMarksAsTheIndex("between scopes");
+  {
+    const OpenOfferIndexScope scope;
+    EXPECT_FALSE(MayHoldOpenOffer(withdrawn)) << "the end of the scope dropped the closed offer";
+    CPlayer* newcomer = o.AddFreeAgent();
+    o.AddOffer(newcomer, a);
+    EXPECT_TRUE(MayHoldOpenOffer(newcomer)) << "appended after the build";
+    ExpectMarksAsTheIndex("with a newcomer");
+    {
+      const OpenOfferIndexScope inner;
+      ExpectMarksAsTheIndex("in an inner scope");
+    }
+    ExpectMarksAsTheIndex("after the inner scope");
+  }
+  // A record in a filed player's place: the next scope builds again.
+  const qint32 slot = other->id;
+  CPlayer* replacement = new CPlayer;
+  replacement->id = slot;
+  g_PlayerList[slot] = replacement;
+  o.AddOffer(replacement, b);
+  {
+    const OpenOfferIndexScope scope;
+    EXPECT_TRUE(MayHoldOpenOffer(replacement));
+    ExpectMarksAsTheIndex("after a record took another's place");
+  }
+  g_PlayerList[slot] = other;
+  delete replacement;
+  QString error;
+  ASSERT_TRUE(o.world.ReloadGame(&error)) << error.toStdString();
+  const OpenOfferIndexScope scope;
+  ExpectMarksAsTheIndex("after a load");
+}
+
 }  // namespace
