@@ -26,12 +26,23 @@ LeagueTeams& Table() {
 void Build(LeagueTeams& table) {
   table.built = true;
   table.builtTeams = g_TeamList.size();
-  table.byLeague = QVector<QVector<CTeam*>>(g_LeagueList.size());
+  const int leagues = g_LeagueList.size();
+  table.byLeague = QVector<QVector<CTeam*>>(leagues);
   table.elsewhere.clear();
+  // The teams are counted by league first, so that each league's list is written in place.
+  QVector<int> counts(leagues, 0);
+  for (const CTeam* team : qAsConst(g_TeamList))
+    if (team && team->league >= 0 && team->league < leagues) ++counts[team->league];
+  QVector<CTeam**> write(leagues, nullptr);
+  for (int league = 0; league < leagues; ++league) {
+    if (counts.at(league) == 0) continue;
+    table.byLeague[league].resize(counts.at(league));
+    write[league] = table.byLeague[league].data();
+  }
   for (CTeam* team : qAsConst(g_TeamList)) {
     if (!team) continue;
-    if (team->league >= 0 && team->league < table.byLeague.size())
-      table.byLeague[team->league].append(team);
+    if (team->league >= 0 && team->league < leagues)
+      *write[team->league]++ = team;
     else
       table.elsewhere.append(team);
   }
