@@ -69,7 +69,9 @@ void RollHairGreyingOf(const QList<Person*>& persons) {
     if (i + kFaceFetchAhead < count)
       if (const Person* ahead = persons.at(i + kFaceFetchAhead); ahead && ahead->faceData)
         __builtin_prefetch(&ahead->faceData->fromPhotofit);
-    if (Person* person = persons.at(i)) person->RollHairGreying();
+    // Most persons have no face to grey, or a photofit one: the roll is called for the others only.
+    if (Person* person = persons.at(i); person && person->faceData && !person->faceData->fromPhotofit)
+      person->RollHairGreying();
   }
 }
 
