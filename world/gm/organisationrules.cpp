@@ -418,6 +418,11 @@ bool CTeam::IsAreaHandledByAi(int area) const {
     return !manager->controlFlags[area];
   }
   if (area < 0 || area >= kManagementAreaCount) return true;
+  // Most teams have no parent: every slot then holds a negative id, and the sign bit survives an
+  // AND of them all.
+  qint32 allSlots = -1;
+  for (const qint32 parentIndex : parentTeams) allSlots &= parentIndex;
+  if (allSlots < 0) return true;
   // The parent teams as GetParentTeams lists them, read in place.
   for (const qint32 parentIndex : parentTeams) {
     const CTeam* parent = GetTeamByIndex(parentIndex);

@@ -227,6 +227,11 @@ TEST(OrganisationRules, AreaHandledByTheComputer) {
   manager->farmControl = {static_cast<quint16>(farm->id), 0, 0, 0, 0, 0, 1, 0, 0};
   EXPECT_FALSE(farm->IsAreaHandledByAi(5)) << "the parent's manager keeps the farm team's draft";
   EXPECT_TRUE(farm->IsAreaHandledByAi(4));
+
+  CTeam* lastSlot = world.AddTeam(-1);
+  lastSlot->parentTeams[kParentTeamSlots - 1] = parent->id;
+  manager->farmControl += {static_cast<quint16>(lastSlot->id), 0, 0, 0, 0, 0, 1, 0, 0};
+  EXPECT_FALSE(lastSlot->IsAreaHandledByAi(5)) << "a parent in the last slot counts as well";
 }
 
 TEST(OrganisationRules, StaffIndexes) {
