@@ -258,6 +258,8 @@ void RunDailyStaffPass(DayState& day) {
   // The owners' monthly reviews read the standings of their leagues' teams.
   std::optional<LeagueTeamsScope> leagueTeams;
   if (firstOfMonth) leagueTeams.emplace();
+  // The salaries are shares of the world date's year, found once for the pass.
+  const int salaryDays = g_WorldState ? StaffSalaryDays() : 0;
   const int count = g_PersonalList.size();
   for (int i = 0; i < count && i < g_PersonalList.size(); ++i) {
     ReportProgressAt(day, i);
@@ -269,7 +271,7 @@ void RunDailyStaffPass(DayState& day) {
     CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
     if (team) {
       PostContractNotices(*staff, *team, league, today);
-      staff->PayDailySalary();
+      if (g_WorldState) staff->PayDailySalary(*team, salaryDays);
     }
     if (league && league->isPlayable && staff != day.manager && league->seasonPhase == kPhaseRegularSeason &&
         firstOfMonth && staff->role == kRoleOwner) {

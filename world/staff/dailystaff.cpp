@@ -161,11 +161,17 @@ int DaysInYearOf(const QDate& date) {
 }
 }  // namespace
 
+int StaffSalaryDays() { return DaysInYearOf(g_WorldState->Date); }
+
 void CPersonal::PayDailySalary() {
   CTeam* own = GetTeamByIndex(team);
   if (!own || !g_WorldState) return;
-  const double daily = static_cast<double>(salary) / DaysInYearOf(g_WorldState->Date);
-  own->staffExpensesAccumulator += daily;
+  PayDailySalary(*own, StaffSalaryDays());
+}
+
+void CPersonal::PayDailySalary(CTeam& own, int salaryDays) {
+  const double daily = static_cast<double>(salary) / salaryDays;
+  own.staffExpensesAccumulator += daily;
   salaryEarned = static_cast<qint32>(salaryEarned + daily);
 }
 

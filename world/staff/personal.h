@@ -94,6 +94,8 @@ class CPersonal : public CPerson {
   // Daily staff steps of the day advance (world/staff/dailystaff.cpp).
   // One day of his salary into his team's staff expenses and his salary earned.
   void PayDailySalary();
+  // The same for `own`, his team, with StaffSalaryDays() given: the daily staff pass pays everyone.
+  void PayDailySalary(CTeam& own, int salaryDays);
   // An unemployed human manager is offered a general manager's job: the computer-run team in
   // his prestige band whose owner trusts its general manager least dismisses him.
   void CreateJobOffer();
@@ -268,6 +270,9 @@ class CPersonal : public CPerson {
   bool canBeFired = true;
   QList<quint16> farmControl;  // kFarmControlRowSize entries per row
 };
+
+// The days of the world date's year the daily salaries are shares of; with a world state only.
+int StaffSalaryDays();
 
 // The text itself, or a shared empty text for a null or empty one (never a null text).
 const QString& NonEmptyText(const QString& text);
