@@ -209,7 +209,8 @@ void RunActivePlayerDay(DayState& day, const PassDay& pass, CPlayer& player, CTe
     Note(PlayerStep::RecoverCondition, player);
     player.RecoverConditionDaily();
     Note(PlayerStep::AgeMoodEvents, player);
-    player.AgeMoodEventsDaily();
+    // Most players hold no mood event (a kind and its days): the ageing is called for the others.
+    if (player.moodEvents.size() >= 2) player.AgeMoodEventsDaily();
     const int reviewDay = player.id % 2 == 0 ? 7 : 14;
     if (league->seasonPhase == kPhaseRegularSeason && player.rosterStatus != kRosterInjuryReserve &&
         pass.dayOfMonth == reviewDay) {
