@@ -12,9 +12,11 @@
 #include "world/order/stablesort.h"
 #include "world/order/teamorder.h"
 #include "world/players/player.h"
+#include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/names.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr quint16 kStartingGoalieRole = 13;
 constexpr int kMaxRandomPicks = 10;
 constexpr int kMaxAreaPoints = 20;
+constexpr int kFocusFetchAhead = 4;
 constexpr double kBuyOutThreshold = 3000000.0;
 
 // The training-focus flags and multipliers.
@@ -312,10 +315,23 @@ void CTeam::KiSetMonthlyTrainingFocus() {
   thread_local PlayerRow ranked;
   skaters.clear();
   goalies.clear();
+  // The roster's records lie far apart: the walk fetches a record's first fields some entries
+  // ahead, and a taken player's ratings, flags, sort value and name entry for the rankings below,
+  // which read the names at ties of their keys.
   const auto collect = [&](const CTeam& owner) {
-    for (CPlayer* player : owner.franchiseRoster)
-      if (player && player->team == id && player->rosterStatus == kRosterActive)
+    const int size = owner.franchiseRoster.size();
+    CPlayer* const* roster = size > 0 ? &owner.franchiseRoster.at(0) : nullptr;
+    for (int i = 0; i < size; ++i) {
+      if (i + kFocusFetchAhead < size)
+        if (const CPlayer* ahead = roster[i + kFocusFetchAhead]) FetchFields(&ahead->lastName, &ahead->team);
+      CPlayer* player = roster[i];
+      if (player && player->team == id && player->rosterStatus == kRosterActive) {
+        FetchFields(&player->screening, &player->acceleration, &player->goaliePotential, &player->trainingFocusFlags,
+                    &player->sortValue);
+        if (player->lastName) FetchFields(player->lastName);
         (player->IsSkater() ? skaters : goalies).push_back(player);
+      }
+    }
   };
   collect(*this);
   // The parent teams as GetParentTeams lists them, read in place.
@@ -323,6 +339,10 @@ void CTeam::KiSetMonthlyTrainingFocus() {
     const CTeam* parent = GetTeamByIndex(parentIndex);
     if (parent && parent != this) collect(*parent);
   }
+  // The names' texts, once their entries are at hand.
+  for (const PlayerRow* row : {&skaters, &goalies})
+    for (const CPlayer* player : *row)
+      if (const CPersonName* name = player->lastName) FetchBlockOf(name->text);
 
   ranked = skaters;
   SortHighestFirst(ranked, [](const CPlayer& p) { return p.GetMentalRating(false); });
