@@ -364,14 +364,17 @@ void DevelopGroup(CPlayer& player, const CPlayerTemplate& profile, const GroupSp
 // shortfall): after his record come the list's block, its newest entries and the lines, each found
 // from the one before. The players ahead are fetched a step deeper the nearer they are: four ahead
 // the record's lists, three ahead their blocks, two ahead the newest entries and the rest of the
-// record the month reads, one ahead those lines.
+// record the month reads, one ahead those lines and the position ratings' block (his overall
+// rating reads his best position).
 // Forced inline: a call of a function that only fetches is taken for one without effect.
-constexpr int kNewestLinesFetched = 6;
+constexpr int kNewestLinesFetched = 12;
 
 template <class Line>
 [[gnu::always_inline]] inline void FetchNewestEntries(const QList<Line*>& lines) {
   const int size = lines.size();
-  if (size > 0) FetchFields(&lines.at(size - 1), &lines.at(std::max(0, size - kNewestLinesFetched)));
+  if (size <= 0) return;
+  const int oldest = std::max(0, size - kNewestLinesFetched);
+  FetchFields(&lines.at(size - 1), &lines.at((size - 1 + oldest) / 2), &lines.at(oldest));
 }
 
 template <class Line>
@@ -387,8 +390,8 @@ template <class Line>
 [[gnu::always_inline]] inline void FetchRecord(const CPlayer& player) {
   FetchFields(&player.id, &player.team, &player.currentDevelopmentRates, &player.trainingMultipliers,
               &player.mentalDeclineProgress, &player.goalieDeclineProgress, &player.screening, &player.acceleration,
-              &player.goaliePotential, &player.archetype, &player.position, &player.templateYears,
-              &player.rosterStatus);
+              &player.goaliePotential, &player.archetype, &player.position, &player.templateYears, &player.rosterStatus,
+              &player.ability, &player.positionRatings);
   const char* totals = reinterpret_cast<const char*>(&player.skaterTotals);
   for (size_t at = 0; at < sizeof player.skaterTotals; at += 64) FetchFields(totals + at);
 }
@@ -412,6 +415,7 @@ template <class Line>
     if (const CPlayer* player = players.at(at + 1)) {
       FetchNewestLines(player->skaterGameLines);
       FetchNewestLines(player->goalieGameLines);
+      FetchBlockOf(player->positionRatings);
     }
 }
 
