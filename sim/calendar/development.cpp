@@ -3,8 +3,10 @@
 
 #include <QString>
 #include <algorithm>
+#include <optional>
 
 #include "world/leagues/league.h"
+#include "world/players/developmentgames.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/players/ratingsscope.h"
@@ -273,15 +275,16 @@ int GainsOf(const CPlayer& player, const GroupSpec& spec) {
 struct MonthFactors {
   bool playable = false;
   bool noTeam = false;
-  double mood = 1.0;     // contentment
-  double fit = 1.0;      // league fit
-  double playing = 1.0;  // playing time
+  double mood = 1.0;             // contentment
+  double fit = 1.0;              // league fit
+  double playing = 1.0;          // playing time
+  mutable int ageInMonths = -1;  // GetAgeInMonths(), asked at the first group that grows
 };
 
 // `fitRead`: a group that counts the league fit grows this month (FitFactorsRead); else the fit is
 // not asked for, as no group would read it. The games-played shortfall is taken all the same: its
 // walk leaves his sums of the month in the player's scratch totals, and later readers take them.
-MonthFactors FactorsOf(CPlayer& player, bool playable, bool noTeam, bool fitRead) {
+MonthFactors FactorsOf(CPlayer& player, bool playable, bool noTeam, bool fitRead, const LineGameFactsReader* games) {
   MonthFactors f;
   f.playable = playable;
   f.noTeam = noTeam;
@@ -289,7 +292,8 @@ MonthFactors FactorsOf(CPlayer& player, bool playable, bool noTeam, bool fitRead
   f.mood = (std::max(0, static_cast<int>(player.contentment)) - 50) / 1000.0 + 1.0;
   const bool outside = player.team == kNoIndex || player.rosterStatus == kRosterCapNotCounted;
   if (fitRead) f.fit = outside ? kOutsideLeagueFit : 1.0 - player.GetLeagueFitDistance() / 20.0;
-  f.playing = outside ? 1.0 : 1.0 - player.GetGamesPlayedShortfall() / 10.0;
+  const int shortfall = outside ? 0 : games ? player.GetGamesPlayedShortfall(*games) : player.GetGamesPlayedShortfall();
+  f.playing = outside ? 1.0 : 1.0 - shortfall / 10.0;
   return f;
 }
 
@@ -346,7 +350,8 @@ void DevelopGroup(CPlayer& player, const CPlayerTemplate& profile, const GroupSp
   }
   if (f.noTeam) growth *= kUnattachedGrowth;
   growth *= AgeBoost(spec.boost, age);
-  player.ApplyAgeDevelopmentFactor(growth);
+  if (f.ageInMonths < 0) f.ageInMonths = player.GetAgeInMonths();
+  CPlayer::ApplyAgeDevelopmentFactor(growth, f.ageInMonths, player.developmentPeak);
   CapGrowth(player, spec.group, growth);
 
   double& accumulator = AccumulatorOf(player, spec.area);
@@ -436,6 +441,9 @@ void DevelopPlayersByTemplate(const QList<CPlayer*>& players, CTeam* team) {
   const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
   const bool playable = league && league->isPlayable;
   const bool noTeam = team == nullptr;
+  // The team's players' games are read from its league's table, found once for them all.
+  std::optional<LineGameFactsReader> games;
+  if (playable) games.emplace(team->league, WorldDate());
 
   for (int at = 0; at < players.size(); ++at) {
     if (playable) FetchLinesAhead(players, at);
@@ -452,7 +460,7 @@ void DevelopPlayersByTemplate(const QList<CPlayer*>& players, CTeam* team) {
     const bool goalie = player->position == kPositionGoalie;
     const bool fitRead =
         goalie ? FitFactorsRead(*player, kGoalieGroups, age) : FitFactorsRead(*player, kSkaterGroups, age);
-    const MonthFactors factors = FactorsOf(*player, playable, noTeam, fitRead);
+    const MonthFactors factors = FactorsOf(*player, playable, noTeam, fitRead, games ? &*games : nullptr);
     // The gains change only ratings: his overall rating and ability follow once, after the last.
     const PlayerRatingsScope ratings(*player);
     if (goalie) {

@@ -21,10 +21,10 @@ bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, q
 bool LineGameFacts(int league, int tournament, int gameId, const QDate& today, qint64& daysBack, quint16& type,
                    bool& dated);
 
-// LineGameFacts for the lines of one walk on `today`: the table of `league`'s schedule is found
+// LineGameFacts for the lines of walks on `today`: the table of `league`'s schedule is found
 // once, and a line of one of its schedule games read from it directly; other lines, and every line
-// without a table (no scope open, verification on), take LineGameFacts itself. The walk changes no
-// schedule.
+// without a table (no scope open, verification on), take LineGameFacts itself. No schedule changes
+// while the reader is used.
 class LineGameFactsReader {
  public:
   // A game's facts in the day's table.
@@ -36,6 +36,8 @@ class LineGameFactsReader {
   };
 
   LineGameFactsReader(int league, const QDate& today);
+  int League() const { return m_league; }
+  const QDate& Today() const { return m_today; }
   bool Facts(int league, int tournament, int gameId, qint64& daysBack, quint16& type, bool& dated) const {
     if (!m_facts || league != m_league || tournament != -1) {
       // Through locals of its own, so that a walk's own values are not taken by address.

@@ -12,6 +12,7 @@
 #include "world/records/statlines.h"
 #include "world/records/store/fwd.h"
 
+class LineGameFactsReader;
 class QDir;
 class QPixmap;
 
@@ -167,6 +168,8 @@ class CPlayer : public CPerson {
   // The growth moved by his age in months against his development peak: up within two years
   // of it, down from three years past it.
   void ApplyAgeDevelopmentFactor(double& growth) const;
+  // The same for his age in months as GetAgeInMonths() gives it.
+  static void ApplyAgeDevelopmentFactor(double& growth, int ageInMonths, int developmentPeak);
   // The growth cut while a group stands above its potential.
   void CapDefensiveGrowth(double& growth) const;
   void CapGoalieGrowth(double& growth) const;
@@ -175,6 +178,8 @@ class CPlayer : public CPerson {
   // Games short of 8 (goalies 5) full games in his league's regular season over the last 30
   // days (negative: more than that); 0 without a team or league, or outside the regular season.
   int GetGamesPlayedShortfall();
+  // The same with his games read through `games` when it reads his club's league on the world date.
+  int GetGamesPlayedShortfall(const LineGameFactsReader& games);
   // How far his league-adjusted ability is from 7; 5 without a team or league.
   double GetLeagueFitDistance() const;
   // The weekly growth rates that bring the groups to their potentials by the peak age; the

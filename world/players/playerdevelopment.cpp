@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "world/leagues/league.h"
 #include "world/players/developmentgames.h"
@@ -132,8 +133,10 @@ void CPlayer::RollDevelopmentNoise() {
 }
 
 void CPlayer::ApplyAgeDevelopmentFactor(double& growth) const {
-  const int age = GetAgeInMonths();
-  const int peak = developmentPeak;
+  ApplyAgeDevelopmentFactor(growth, GetAgeInMonths(), developmentPeak);
+}
+
+void CPlayer::ApplyAgeDevelopmentFactor(double& growth, int age, int peak) {
   if (age >= peak - 24 && age <= peak + 24) {
     growth *= 1.05;
     if (age >= peak - 12 && age <= peak + 12) growth *= 1.05;
@@ -198,12 +201,11 @@ constexpr int kFetchLineAhead = 6;
 // first line whose game lies further back. True when the sum is also every line of `league`'s
 // schedule games in that span: no tournament, undated, later or other competition's line of it.
 template <class Line, class Totals>
-bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int league, int days) {
+bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int league, int days,
+                                 const LineGameFactsReader& facts) {
   totals.Clear();
-  const QDate today = WorldDate();
   // The walk's pointers stay in registers: the lines in the list's block, the counted ones on the stack.
   QVarLengthArray<const Line*, 64> counted;
-  const LineGameFactsReader facts(league, today);
   bool scheduleSpan = true;
   const int size = lines.size();
   Line* const* listed = size > 0 ? &lines.at(0) : nullptr;
@@ -229,30 +231,36 @@ bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int 
   AddLines(totals, counted.constData(), counted.size());
   return scheduleSpan;
 }
-}  // namespace
 
-int CPlayer::GetGamesPlayedShortfall() {
-  const CTeam* club = GetTeamByIndex(team);
+// GetGamesPlayedShortfall, his games read through `reader` when it reads his club's league today.
+int ShortfallOf(CPlayer& player, const LineGameFactsReader* reader) {
+  const CTeam* club = GetTeamByIndex(player.team);
   const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
   if (!league || league->seasonPhase != kPhaseRegularSeason) return 0;
+  const QDate today = WorldDate();
+  std::optional<LineGameFactsReader> own;
+  if (!reader || reader->League() != club->league || reader->Today() != today)
+    reader = &own.emplace(club->league, today);
   constexpr int kLastDays = 30;
   int games = 0;
   double seconds = 0.0;
   double fullGameMinutes = 0.0;  // 0: every game counts in full
   int fullMonth = 8;
-  if (IsSkater()) {
-    const bool scheduleSpan = SumRecentRegularSeasonLines(skaterGameLines, skaterTotals, club->league, kLastDays);
-    NoteMonthSkaterSum(*this, club->league, WorldDate(), kLastDays, scheduleSpan);
-    games = skaterTotals.gamesPlayed;
-    seconds =
-        static_cast<double>(skaterTotals.evenStrengthTime) + skaterTotals.powerPlayTime + skaterTotals.shortHandedTime;
-    if (IsForward()) fullGameMinutes = 10.0;
-    if (IsDefenceman()) fullGameMinutes = 12.0;
+  if (player.IsSkater()) {
+    const CSkaterStatTotals& totals = player.skaterTotals;
+    const bool scheduleSpan =
+        SumRecentRegularSeasonLines(player.skaterGameLines, player.skaterTotals, club->league, kLastDays, *reader);
+    NoteMonthSkaterSum(player, club->league, today, kLastDays, scheduleSpan);
+    games = totals.gamesPlayed;
+    seconds = static_cast<double>(totals.evenStrengthTime) + totals.powerPlayTime + totals.shortHandedTime;
+    if (player.IsForward()) fullGameMinutes = 10.0;
+    if (player.IsDefenceman()) fullGameMinutes = 12.0;
   } else {
-    const bool scheduleSpan = SumRecentRegularSeasonLines(goalieGameLines, goalieTotals, club->league, kLastDays);
-    NoteMonthGoalieSum(*this, club->league, WorldDate(), kLastDays, scheduleSpan);
-    games = goalieTotals.gamesPlayed;
-    seconds = goalieTotals.secondsPlayed;
+    const bool scheduleSpan =
+        SumRecentRegularSeasonLines(player.goalieGameLines, player.goalieTotals, club->league, kLastDays, *reader);
+    NoteMonthGoalieSum(player, club->league, today, kLastDays, scheduleSpan);
+    games = player.goalieTotals.gamesPlayed;
+    seconds = player.goalieTotals.secondsPlayed;
     fullGameMinutes = 45.0;
     fullMonth = 5;
   }
@@ -261,6 +269,11 @@ int CPlayer::GetGamesPlayedShortfall() {
   if (minutes < fullGameMinutes) counted = static_cast<int>(minutes / fullGameMinutes * games);
   return fullMonth - counted;
 }
+}  // namespace
+
+int CPlayer::GetGamesPlayedShortfall() { return ShortfallOf(*this, nullptr); }
+
+int CPlayer::GetGamesPlayedShortfall(const LineGameFactsReader& games) { return ShortfallOf(*this, &games); }
 
 double CPlayer::GetLeagueFitDistance() const {
   const CTeam* club = GetTeamByIndex(team);

@@ -453,6 +453,26 @@ TEST_F(RatingDevelopmentTest, ConsecutiveWalksOfOneLeagueSeeTheScheduleAsItGrew)
   EXPECT_EQ(second->GetGamesPlayedShortfall(), 6);
 }
 
+// The month's development reads a team's players' games through one reader of its league: a
+// reader of another league, or one made before the world date moved, answers as the player's own walk.
+TEST_F(RatingDevelopmentTest, AReaderOfAnotherLeagueOrDayGivesTheWalksOwnShortfall) {
+  CLeague* league = w.growth.organisation.league;
+  const QDate today = WorldDate();
+  const DevelopmentGamesScope scope;
+  CPlayer* p = world.AddDevelopingPlayer(w.growth, w.computer, kPositionCentre, 22);
+  for (int back : {30, 10}) {
+    CGame* game = world.AddScheduleGame(league, today.addDays(-back), w.computer->id, w.human->id);
+    world.AddSkaterGameLine(p, *game, w.computer->id)->evenStrengthTime = 900;
+  }
+  const LineGameFactsReader own(league->id, today);
+  const LineGameFactsReader other(world.AddLeague(QStringLiteral("Other"))->id, today);
+  EXPECT_EQ(p->GetGamesPlayedShortfall(own), 6);
+  EXPECT_EQ(p->GetGamesPlayedShortfall(other), 6);
+  world.SetWorldDate(today.addDays(1));  // the game 30 days back leaves the window
+  EXPECT_EQ(p->GetGamesPlayedShortfall(), 7);
+  EXPECT_EQ(p->GetGamesPlayedShortfall(own), 7);
+}
+
 TEST_F(RatingDevelopmentTest, TheLeagueFitIsTheDistanceOfTheAdjustedAbilityFromSeven) {
   CPlayer* p = Add(kPositionCentre);
   p->ability = 9.5;
