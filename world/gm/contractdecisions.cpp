@@ -214,8 +214,19 @@ bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
     d += DemandAddOn(d);
   }
 
-  const quint16 major = CalcRoleForNewPlayer(player);
-  const quint16 r = CalcPlayerRole(player);
+  // The role codes read nothing the offer's set-up writes, and an offer that ends before its
+  // clauses needs neither: they are worked out where first read, at once where the demand takes
+  // them or the supplementary role writes the fighters' sort values.
+  quint16 major = 0;
+  quint16 r = 0;
+  bool rolesTaken = false;
+  const auto takeRoles = [&]() {
+    if (rolesTaken) return;
+    major = CalcRoleForNewPlayer(player);
+    r = CalcPlayerRole(player);
+    rolesTaken = true;
+  };
+  if (decide || PlayerRoleRanksFighters(*player)) takeRoles();
   if (decide) {
     const qint64 share = d / 100;
     if (r == 0) d += share * 3;
@@ -240,6 +251,7 @@ bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
   if (offer->status == CContract::kClosedByPlayer) return false;
   if (otherLeague >= 0 && otherLeague != league) offer->terminationClauseLeague = otherLeague;
 
+  if (offer->ntcDemand || offer->nmcDemand) takeRoles();
   const double clauseChance = ClauseChanceByRole(r);
   offer->ntcOffered = false;
   offer->nmcOffered = false;
@@ -259,6 +271,7 @@ bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
     player->contracts.removeLast();  // no offer: the entry goes again
     return false;
   }
+  takeRoles();
 
   qint64 salary = wanted;
   const qint64 share = wanted / 100;

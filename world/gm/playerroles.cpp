@@ -72,8 +72,7 @@ quint16 CTeam::CalcPlayerRole(const CPlayer* player) const {
     if (potential <= 6.0) return kRoleFringeProspect;
     return kRoleProspect;
   }
-  const bool tough = (TemplateWordsOf(player->archetype) & (kWordEnforcer | kWordPhysical)) != 0;
-  if (player->fighting >= 13 && tough) {
+  if (PlayerRoleRanksFighters(*player)) {
     QList<CPlayer*> fighters;
     for (CPlayer* other : franchiseRoster) {
       if (!other) continue;
@@ -85,6 +84,11 @@ quint16 CTeam::CalcPlayerRole(const CPlayer* player) const {
     return place >= 0 && place < 3 ? kRolePoliceman : kRoleNone;
   }
   return kRoleNone;
+}
+
+bool CTeam::PlayerRoleRanksFighters(const CPlayer& player) {
+  if (player.position == kPositionGoalie || player.fighting < 13) return false;
+  return (TemplateWordsOf(player.archetype) & (kWordEnforcer | kWordPhysical)) != 0;
 }
 
 void CTeam::KiAssignGoalieRoles() {

@@ -526,6 +526,9 @@ class CTeam {
   // supplementary role (0..8) he has on it. Not worked out yet: 0 ("None").
   quint16 CalcRoleForNewPlayer(const CPlayer* player) const;
   quint16 CalcPlayerRole(const CPlayer* player) const;
+  // Whether CalcPlayerRole(player) may rank the roster's fighters, writing their sortValue; when
+  // not, both role codes only read.
+  static bool PlayerRoleRanksFighters(const CPlayer& player);
   // Before a season: "Starting Goalie" for the best goalie playing for the team, "Backup
   // Goalie" for the others; the supplementary roles of the organisation's players.
   void KiAssignGoalieRoles();

@@ -3,6 +3,7 @@
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/geography.h"
@@ -89,6 +90,56 @@ TEST(KiMakeContractOffer, OutOfRangePlayerOrNoRulesMakesNoOffer) {
   EXPECT_FALSE(d.team->KiMakeContractOffer(99999, -1));
   d.team->league = kNoIndex;
   EXPECT_FALSE(d.team->KiMakeContractOffer(d.w.player->id, -1));
+}
+
+// The offer's role codes are the team's view of him before the offer, whether the demand is
+// decided or given; an offer he refuses by his league demand leaves its closed entry and no role.
+TEST(KiMakeContractOffer, OfferCarriesTheRolesOfTheTeamsViewARefusedOneStaysClosed) {
+  struct Case {
+    const char* label;
+    qint32 amount;    // -1: the team decides the demand
+    qint32 remember;  // his remembered league demand; 0: none
+    bool made;
+  } cases[] = {
+      {"decided", -1, 0, true},
+      {"given", 6000000, 0, true},
+      {"refused", 6000000, -99, false},
+  };
+  for (const Case& c : cases) {
+    DecisionWorld d;
+    d.world.SetWorldDate(QDate(2014, 7, 10));
+    d.w.top->seasonPhase = kPhaseOffseason;
+    CPlayer* member = d.AddOwnPlayer(900000, false, 7.0);  // a teammate the roles compare with
+    member->ability = 8.0;
+    CPlayer* player = d.world.AddPlayer(kNoIndex, kNoIndex);
+    player->position = kPositionCentre;
+    player->birthDate = QDate(1988, 1, 1);
+    player->nationality = static_cast<quint16>(d.w.geography.nations.canada->index);
+    player->ability = 8.2;
+    player->potential = 8.4;
+    d.world.AddPlayerTemplate(QStringLiteral("Playmaking Forward"));
+    player->archetype = g_TemplateList.size() - 1;
+    while (player->leagueDemands.size() <= d.w.top->id) player->leagueDemands.append(0);
+    player->leagueDemands[d.w.top->id] = c.remember != 0 ? c.remember : 1500000;
+    const quint16 major = d.team->CalcRoleForNewPlayer(player);
+    const quint16 role = d.team->CalcPlayerRole(player);
+    ASSERT_NE(major, kMajorRoleNone);
+    ASSERT_NE(role, kRoleNone);
+    const int entries = player->contracts.size();
+
+    EXPECT_EQ(d.team->KiMakeContractOffer(player->id, c.amount), c.made) << c.label;
+    ASSERT_EQ(player->contracts.size(), entries + 1) << c.label;
+    const CContract& offer = player->contracts.last();
+    EXPECT_EQ(offer.teamId, d.team->id) << c.label;
+    if (c.made) {
+      EXPECT_EQ(offer.status, CContract::kOpenOffer) << c.label;
+      EXPECT_EQ(offer.roleOffered, major) << c.label;
+      EXPECT_EQ(offer.supplementaryRoleOffered, role) << c.label;
+    } else {
+      EXPECT_EQ(offer.status, CContract::kClosedByPlayer) << c.label;
+      EXPECT_EQ(d.team->openOfferSalaries, 0) << c.label;
+    }
+  }
 }
 
 // Next season's cap space brought to 1,000,000: the room is 0.9 x that.
