@@ -18,6 +18,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/unattachedplayers.h"
+#include "world/teams/staffindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -82,6 +83,7 @@ void RunEndOfAugustSignings(DayState& day) {
   std::stable_sort(leagues.begin(), leagues.end(), SortLeaguesByQualityDesc);
   const OfferSheetScope offers;   // kept over the leagues: their signings note what they change
   const SigningSheetScope sheet;  // and change no ratings, retirements, injuries or names
+  const StaffIndexScope staff;    // each club's passes ask for its general manager
   for (CLeague* league : leagues) {
     ShowProgress(day);
     league->SignRemainingFreeAgents();
