@@ -79,10 +79,10 @@ void CPlayer::SetContractDemands(int index, bool allowWeakLeague, bool passOn) {
   const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
   if (!team || !league || !rules) return;
 
-  const quint16 maxLength = team->GetMaxContractLength(this, false, false);
-  // A star asks a weaker league for one year only.
+  // A star asks a weaker league for one year only. The team's longest contract is read only
+  // where a length is asked (a demand that closes the talks asks none).
   auto limitLength = [&](int years) {
-    const int capped = std::min<int>(years, maxLength);
+    const int capped = std::min<int>(years, team->GetMaxContractLength(this, false, false));
     return static_cast<quint16>(league->prestige < 1.0 && ability > 8.5 ? 1 : std::max(capped, 0));
   };
   const bool remembers = league->id < leagueDemands.size();
