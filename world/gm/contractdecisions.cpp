@@ -557,6 +557,7 @@ qint32 CTeam::SignPlayerDirectly(CPlayer* player, qint32 highest, qint32 lowest,
   contract.terminationClauseLeague = kNoIndex;
   contract.type = professional ? CContract::kStandard : CContract::kJunior;
   contract.status = CContract::kOpenOffer;
+  NoteOpenOffer(player);  // the demands may have closed it
   openOfferSalaries = ToMoney(static_cast<qint64>(openOfferSalaries) + salary);
   if (countAsProspect) ++prospectCount;
   if (!IsDomesticPlayer(player)) ++foreignerCount;

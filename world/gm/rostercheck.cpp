@@ -26,6 +26,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/staffmemo.h"
 #include "world/teams/team.h"
@@ -842,6 +843,7 @@ void CTeam::KiSignPlayer(CPlayer* player) {
     offer.supplementaryRoleOffered = CalcPlayerRole(player);
     offer.roleDemand = GetExpectedRole(player->id);
     offer.SetStatus(CContract::kOpenOffer);
+    NoteOpenOffer(player);  // the demands may have closed it
     offer.SetType(entryLevel ? CContract::kEntryLevel : CContract::kStandard);
     offer.SetTeamId(id);
     openOfferSalaries += salary;

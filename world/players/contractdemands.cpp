@@ -66,8 +66,10 @@ void CPlayer::SetNewContractOfferIni(int teamIndex) {
   offer.type = GetContractNextTyp(offering->league);
   offer.SetSalary(0, CContract::kMajor, 0);
   contracts.append(offer);
-  NoteOpenOffer(this);
-  SetContractDemands(contracts.size() - 1, false, false);
+  const int index = contracts.size() - 1;
+  SetContractDemands(index, false, false);
+  // Noted once its demands are set (they ask no team's open offers): one he closes at once is none.
+  if (index < contracts.size() && contracts.at(index).status == CContract::kOpenOffer) NoteOpenOffer(this);
 }
 
 void CPlayer::SetContractDemands(int index, bool allowWeakLeague, bool passOn) {
