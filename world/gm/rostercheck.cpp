@@ -699,24 +699,26 @@ void CTeam::KiFillRoster(bool countsKnown) {
     bool scored;  // false: no sheet entry, everything is read of the player
     qint32 at;    // his place in the player list, -1 not known
   };
-  std::vector<InRange> inRange;
-  inRange.reserve(affordable.size());
+  // Written in place into a buffer kept from fill to fill (no call in the loops fills again).
+  static thread_local std::vector<InRange> inRangeBuffer;
+  if (inRangeBuffer.size() < affordable.size()) inRangeBuffer.resize(affordable.size());
+  InRange* const inRange = inRangeBuffer.data();
+  int inRangeCount = 0;
   const KnownVerdicts knownNo = available.Known();  // nothing is asked in this loop
   for (const ScorablePlayer& next : affordable) {
     CPlayer* player = next.player;
     const SigningSheetEntry* entry = next.entry;
     const qint32 at = next.place;
     if (!entry) {
-      inRange.push_back({player, 0.0, -1, false, -1});
+      inRange[inRangeCount++] = {player, 0.0, -1, false, -1};
       continue;
     }
     if (entry->outOfWorld) continue;
     if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, kFloor)) continue;
     const double score = view.Score(*entry, *player);
     // A sheet entry is at its player's id: a verdict the memo holds is asked before his record.
-    if (!outOfRange(score) && !knownNo.No(at)) inRange.push_back({player, score, entry->nameRank, true, at});
+    if (!outOfRange(score) && !knownNo.No(at)) inRange[inRangeCount++] = {player, score, entry->nameRank, true, at};
   }
-  const int inRangeCount = static_cast<int>(inRange.size());
   for (int i = 0; i < inRangeCount; ++i) {
     if (i + 2 * kFetchAhead < inRangeCount) FetchForScoring(inRange[i + 2 * kFetchAhead].player);
     if (i + kFetchAhead < inRangeCount) {
