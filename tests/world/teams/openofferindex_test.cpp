@@ -6,6 +6,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "world/leagues/league.h"
 #include "world/players/contractoffers.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -114,6 +115,34 @@ TEST(OpenOfferIndex, ANotedPlayerIsFiledUnderTheTeamsOfHisOffers) {
     QVector<CPlayer*> holders;
     CollectOpenOfferCandidates(b->id, holders);
     EXPECT_EQ(holders.count(player), 1);
+  }
+  EXPECT_EQ(OpenOfferIndexMisses(), 0);
+  SetOpenOfferIndexVerification(false);
+}
+
+// An offer the player closes as it is set up (he refuses the league) is no open offer and leaves
+// him unnoted; a computer signing that opens it again is found.
+TEST(OpenOfferIndex, AnOfferClosedAtOnceIsNotNotedOneOpenedAgainIs) {
+  OfferWorld o;
+  CTeam* b = o.w.topB;
+  o.world.SetWorldDate(QDate(2014, 7, 10));
+  o.w.top->seasonPhase = kPhaseOffseason;
+  CPlayer* refusing = o.AddFreeAgent();
+  while (refusing->leagueDemands.size() <= o.w.top->id) refusing->leagueDemands.append(0);
+  refusing->leagueDemands[o.w.top->id] = -99;  // he refuses the league's offers
+  SetOpenOfferIndexVerification(true);
+  {
+    const OpenOfferIndexScope scope;
+    EXPECT_FALSE(b->HasOpenContractOffers());
+    refusing->SetNewContractOfferIni(b->id);
+    ASSERT_EQ(refusing->contracts.last().status, CContract::kClosedByPlayer);
+    EXPECT_FALSE(MayHoldOpenOffer(refusing));
+    EXPECT_FALSE(b->HasOpenContractOffers());
+
+    b->KiSignPlayer(refusing);  // opens the closed entry again
+    ASSERT_EQ(refusing->contracts.last().status, CContract::kOpenOffer);
+    EXPECT_TRUE(MayHoldOpenOffer(refusing));
+    EXPECT_TRUE(b->HasOpenContractOffers());
   }
   EXPECT_EQ(OpenOfferIndexMisses(), 0);
   SetOpenOfferIndexVerification(false);
