@@ -142,7 +142,8 @@ bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
   const CLeagueRules* rules = RulesOf(own);
   if (!player || !own || !rules) return false;
 
-  const int existing = GetContractOffer(playerIndex);
+  // One the open-offer index knows to hold no open offer holds none of this team either.
+  const int existing = MayHoldOpenOffer(player) ? GetContractOffer(playerIndex) : -1;
   if (existing >= 0) {
     CContract& offer = player->contracts[existing];
     if (offer.salaryDemand >= offer.extraAmount) {

@@ -65,14 +65,19 @@ void CPlayer::SetNewContractOfferIni(int teamIndex) {
   offer.teamId = teamIndex;
   offer.type = GetContractNextTyp(offering->league);
   offer.SetSalary(0, CContract::kMajor, 0);
+  const bool othersMayBeOpen = MayHoldOpenOffer(this);  // asked before the new one is there
   contracts.append(offer);
   const int index = contracts.size() - 1;
-  SetContractDemands(index, false, false);
+  SetContractDemands(index, false, false, othersMayBeOpen);
   // Noted once its demands are set (they ask no team's open offers): one he closes at once is none.
   if (index < contracts.size() && contracts.at(index).status == CContract::kOpenOffer) NoteOpenOffer(this);
 }
 
 void CPlayer::SetContractDemands(int index, bool allowWeakLeague, bool passOn) {
+  SetContractDemands(index, allowWeakLeague, passOn, true);
+}
+
+void CPlayer::SetContractDemands(int index, bool allowWeakLeague, bool passOn, bool othersMayBeOpen) {
   if (index < 0 || index >= contracts.size()) return;
   CContract& offer = contracts[index];
   if (majorRole != kBackupGoalie) offer.roleDemand = majorRole;
@@ -92,11 +97,15 @@ void CPlayer::SetContractDemands(int index, bool allowWeakLeague, bool passOn) {
 
   const CContract* preferred = nullptr;
   const CContract* pending = nullptr;
-  for (const CContract& c : contracts) {
-    if (c.status != CContract::kOpenOffer) continue;
+  const auto look = [&](const CContract& c) {
+    if (c.status != CContract::kOpenOffer) return;
     if (!preferred && c.preferredOffer && c.agreed) preferred = &c;
     if (!pending && c.answerPending && c.salaryDemand > 0 && c.lengthDemand > 0) pending = &c;
-  }
+  };
+  if (othersMayBeOpen)
+    for (const CContract& c : contracts) look(c);
+  else
+    look(offer);
 
   if (preferred) {
     const CLeague* preferredLeague = LeagueOf(GetTeamByIndex(preferred->teamId));

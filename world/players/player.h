@@ -657,6 +657,8 @@ class CPlayer : public CPerson {
   // (salary, length by age and potential, clauses, two-way acceptance, a bridge contract,
   // roles). `allowWeakLeague` lets him consider a league far below his level.
   void SetContractDemands(int index, bool allowWeakLeague, bool passOn);
+  // The same, told whether he may hold another open offer (false: none besides the one at `index`).
+  void SetContractDemands(int index, bool allowWeakLeague, bool passOn, bool othersMayBeOpen);
   // Appends his offseason demand for league `leagueIndex` to leagueDemands: 0 for a league that
   // is not playable; otherwise his demand there, or half his last average salary when he earned
   // above average in a top league and the league is a weaker one abroad.

@@ -6,6 +6,7 @@
 #include "world/players/player.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -106,6 +107,30 @@ TEST_F(ContractDemands, ANewBidderMustBeatTheChosenOffer) {
 
   p->contracts[1].teamId = w.topB->id;  // chosen in the top league: a weaker league is refused
   EXPECT_EQ(Offer(w.euro, {}).status, CContract::kClosedByPlayer);
+}
+
+// Within the open-offer index, a new offer looks for the chosen one only where the index says
+// he may hold an open offer: an offer made after the index was built is found and beaten, and a
+// player the index knows to hold none asks afresh.
+TEST_F(ContractDemands, ANewBidderMustBeatAnOfferChosenAfterTheOpenOfferIndexWasBuilt) {
+  SetOpenOfferIndexVerification(true);
+  {
+    const OpenOfferIndexScope scope;
+    for (CContract& contract : p->contracts) contract.status = CContract::kEnded;  // no open offer
+    EXPECT_FALSE(MayHoldOpenOffer(p));                                             // built now
+    Remember(650000);
+    EXPECT_EQ(Offer(w.topB, {0.5, 0.5}).salaryDemand, 650000);  // nothing chosen: his memory
+    CContract& chosen = p->contracts.last();
+    chosen.preferredOffer = true;
+    chosen.agreed = true;
+    chosen.SetSalary(0, CContract::kMajor, 2000000);
+    chosen.SetSalary(1, CContract::kMajor, 2000000);
+    chosen.SetSalary(2, CContract::kMajor, -1);
+    EXPECT_TRUE(MayHoldOpenOffer(p));
+    EXPECT_EQ(Offer(w.topA, {}).salaryDemand, 2200000);
+  }
+  EXPECT_EQ(OpenOfferIndexMisses(), 0);
+  SetOpenOfferIndexVerification(false);
 }
 
 TEST_F(ContractDemands, ClausesOnlyForHumanTeams) {
