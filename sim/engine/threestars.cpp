@@ -1,5 +1,5 @@
 // The three stars of a game.
-#include <QVector>
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "sim/sim.h"
@@ -13,7 +13,7 @@ constexpr int kStarCount = 3;
 constexpr int kWideMargin = 2;         // a margin above this keeps the later stars on the winning side
 constexpr int kLongShiftMinutes = 18;  // whole minutes of ice time above this qualify for a ranking
 
-// A skater's figures of this game.
+// A skater's figures of this game, and the ranking keys last written to his record.
 struct Candidate {
   CPlayer* player;
   int goals;
@@ -21,6 +21,8 @@ struct Candidate {
   int points;
   int plusMinus;
   int minutes;  // whole minutes of ice time
+  int rank;
+  int secondRank;
 };
 
 // A decision goalie's figures of this game; `player` null when he is not set or has no line.
@@ -45,49 +47,69 @@ GoalieFigures FiguresOf(CPlayer* goalie) {
 
 bool ByGoals(const Candidate& a, const Candidate& b) { return a.goals > b.goals; }
 bool ByPoints(const Candidate& a, const Candidate& b) { return a.points > b.points; }
+// The players' sortValue, then secondSortValue, as Rank wrote them.
 bool ByRanking(const Candidate& a, const Candidate& b) {
-  if (a.player->sortValue != b.player->sortValue) return a.player->sortValue > b.player->sortValue;
-  return a.player->secondSortValue > b.player->secondSortValue;
+  if (a.rank != b.rank) return a.rank > b.rank;
+  return a.secondRank > b.secondRank;
 }
 
 // The candidates not named yet, in the game's order.
 class StarPool {
  public:
   explicit StarPool(const CGame& game) {
-    m_pool.reserve(game.dressedPlayers.size());
     for (CPlayer* p : game.dressedPlayers) {
       if (!p || !p->currentSkaterGameLine) continue;
       const CSkaterGameLine& line = *p->currentSkaterGameLine;
       const int seconds = line.evenStrengthTime + line.powerPlayTime + line.shortHandedTime;
-      m_pool.append({p, line.goals, line.assists, line.goals + line.assists, line.plusMinus, seconds / 60});
+      m_pool.append({p, line.goals, line.assists, line.goals + line.assists, line.plusMinus, seconds / 60, 0, 0});
     }
   }
 
   // Ranking A (second key twice the goals, `goalTiebreak`) or B (second key the points).
   void Rank(bool goalTiebreak) {
-    for (const Candidate& c : m_pool) {
-      c.player->sortValue = c.goals + c.assists + c.plusMinus;
-      c.player->secondSortValue = goalTiebreak ? 2 * c.goals : c.points;
+    for (Candidate& c : m_pool) {
+      c.rank = c.goals + c.assists + c.plusMinus;
+      c.secondRank = goalTiebreak ? 2 * c.goals : c.points;
+      c.player->sortValue = c.rank;
+      c.player->secondSortValue = c.secondRank;
     }
   }
 
-  // The first candidate in `order` of the team (null: of either side) who meets `test`.
+  // The first candidate in `order` of the team (null: of either side) who meets `test`. The pool
+  // is left in that order, equal ones as they stood: the next order's ties keep it.
   template <class Order, class Test>
   CPlayer* First(Order order, const CTeam* team, Test test) {
-    std::stable_sort(m_pool.begin(), m_pool.end(), order);
-    for (const Candidate& c : qAsConst(m_pool))
+    SortStably(order);
+    for (const Candidate& c : m_pool)
       if ((!team || c.player->team == team->id) && test(c)) return c.player;
     return nullptr;
   }
 
   void Remove(const CPlayer* player) {
     if (!player) return;
-    m_pool.erase(std::remove_if(m_pool.begin(), m_pool.end(), [&](const Candidate& c) { return c.player == player; }),
-                 m_pool.end());
+    Candidate* end =
+        std::remove_if(m_pool.begin(), m_pool.end(), [&](const Candidate& c) { return c.player == player; });
+    m_pool.resize(static_cast<int>(end - m_pool.begin()));
   }
 
  private:
-  QVector<Candidate> m_pool;
+  // An insertion sort: stable, in place, and quick on a pool that the last order left nearly
+  // sorted.
+  template <class Order>
+  void SortStably(Order order) {
+    Candidate* const begin = m_pool.begin();
+    const int size = m_pool.size();
+    for (int i = 1; i < size; ++i) {
+      if (!order(begin[i], begin[i - 1])) continue;
+      const Candidate moving = begin[i];
+      int j = i;
+      for (; j > 0 && order(moving, begin[j - 1]); --j) begin[j] = begin[j - 1];
+      begin[j] = moving;
+    }
+  }
+
+  // Both sides' dressed skaters fit without an allocation.
+  QVarLengthArray<Candidate, 48> m_pool;
 };
 }  // namespace
 
@@ -160,9 +182,8 @@ void CSim::SelectThreeStars() {
   if (!star) star = pool.First(ByPoints, third, [](const Candidate& c) { return c.points > 3; });
   if (!star) {
     pool.Rank(true);
-    star = pool.First(ByRanking, third, [](const Candidate& c) {
-      return c.player->secondSortValue > 0 || c.minutes > kLongShiftMinutes;
-    });
+    star = pool.First(ByRanking, third,
+                      [](const Candidate& c) { return c.secondRank > 0 || c.minutes > kLongShiftMinutes; });
     if (!star) star = pool.First(ByRanking, nullptr, anyone);
   }
   name(2, star);

@@ -135,3 +135,21 @@ TEST_F(ThreeStars, WinnerWithoutCandidatesGetsNoFirstStarAndTheRestIgnoreSides) 
   sim.SelectThreeStars();
   ExpectStars(nullptr, g.away.forwards[0], g.away.forwards[1]);
 }
+
+TEST_F(ThreeStars, RankingTieKeepsTheOrderTheEarlierSearchesLeft) {
+  // 2-1 without a goalie or scoring star: the winner's first star is the top of the ranking, where
+  // both winners tie (2 and twice one goal). The earlier searches sorted the pool by points last,
+  // so the skater with more points stands first, though the other is dressed before him.
+  Score(2, 1);
+  Goalie(g.home.goalies[0], 20, 1);
+  Goalie(g.away.goalies[0], 20, 2);
+  Skater(g.home.forwards[0], 1, 0, 1);
+  Skater(g.home.forwards[1], 1, 1, 0);
+  Skater(g.away.forwards[0], 1, 0, -1);
+  ASSERT_LT(g.game->dressedPlayers.indexOf(g.home.forwards[0]), g.game->dressedPlayers.indexOf(g.home.forwards[1]));
+  sim.SelectThreeStars();
+  ExpectStars(g.home.forwards[1], g.away.forwards[0], g.home.forwards[0]);
+  // The ranking written last (for the third star) stays on the records.
+  EXPECT_EQ(g.home.forwards[0]->sortValue, 2);
+  EXPECT_EQ(g.home.forwards[0]->secondSortValue, 2);
+}
