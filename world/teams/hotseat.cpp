@@ -26,9 +26,8 @@ Outcome OutcomeFor(const CGame& game, int teamId) {
   return (game.homeTeam == teamId) == homeWon ? Outcome::Win : Outcome::Loss;
 }
 
-// The team's current run of `kind` results, read back from the last game of the schedule;
-// `since` (when valid) counts only the games dated after it.
-int CurrentStreak(const CLeague& league, int teamId, Outcome kind, const QDate& since = QDate()) {
+// The team's current run of `kind` results, read back from the last game of the schedule.
+int CurrentStreak(const CLeague& league, int teamId, Outcome kind) {
   int streak = 0;
   for (int i = league.schedule.size() - 1; i >= 0; --i) {
     const CGame* game = league.schedule.at(i);
@@ -36,16 +35,33 @@ int CurrentStreak(const CLeague& league, int teamId, Outcome kind, const QDate& 
     const Outcome outcome = OutcomeFor(*game, teamId);
     if (outcome == Outcome::NotPlayed) continue;
     if (outcome != kind) break;
-    if (!since.isValid() || game->date > since) ++streak;
+    ++streak;
   }
   return streak;
 }
 
-int LossesSince(const CLeague& league, int teamId, const QDate& since) {
+// The team's losses dated after `since`, and its current run of losses counting only the games
+// dated after it (CurrentStreak's answer), from one walk of the schedule: a result other than a
+// loss ends the run so far.
+struct LossRecord {
   int losses = 0;
-  for (const CGame* game : league.schedule)
-    if (game && game->date > since && OutcomeFor(*game, teamId) == Outcome::Loss) ++losses;
-  return losses;
+  int streak = 0;
+};
+
+LossRecord LossesSince(const CLeague& league, int teamId, const QDate& since) {
+  LossRecord record;
+  for (const CGame* game : league.schedule) {
+    if (!game) continue;
+    const Outcome outcome = OutcomeFor(*game, teamId);
+    if (outcome == Outcome::NotPlayed) continue;
+    if (outcome != Outcome::Loss) {
+      record.streak = 0;
+    } else if (game->date > since) {
+      ++record.losses;
+      ++record.streak;
+    }
+  }
+  return record;
 }
 
 int PlayedGames(const CLeague& league) {
@@ -89,11 +105,12 @@ bool ChangedThisSeason(const CTeam& team, bool generalManager) {
 }
 
 // Says what happened; a subscriber may act on the staff (a human manager's answer), so the
-// staff indexes are rebuilt afterwards.
+// staff indexes are rebuilt afterwards and `staffTouched` is set.
 template <typename Event>
-void Announce(const Event& event) {
+void Announce(const Event& event, bool& staffTouched) {
   EmitWorldEvent(event);
   InvalidateStaffIndex();
+  staffTouched = true;
 }
 
 int SeasonGamesPlayed(const CTeam& team) {
@@ -169,6 +186,7 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
     view.wouldQualify = playoffs && playoffs->IsTeamInQualifyingPosition(this);
   }
   CPersonal* owner = GetPersonalByIndex(FindTeamOwnerIndex(*this));
+  bool staffTouched = false;
 
   // The general manager.
   CPersonal* gm = GetPersonalByIndex(GetGmIndex());
@@ -182,20 +200,21 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
       int score = view.gmChanged ? -32 : -2;
       if (view.coachChanged) score -= 10;
       const QDate start = LastJobStart(*gm);
-      const int losses = start.isValid() ? LossesSince(*own, id, start) : 0;
-      const int streak = start.isValid() ? CurrentStreak(*own, id, Outcome::Loss, start) : 0;
+      const LossRecord record = start.isValid() ? LossesSince(*own, id, start) : LossRecord();
+      const int losses = record.losses;
+      const int streak = record.streak;
       if (!view.gmChanged) {
         score += streak;
         if (gm->humanManager && gm->role == kRoleGeneralManager && coachHotSeat) {
           score += streak;
-          if (streak == 5) Announce(CoachLosingRun{id, headCoach, gm->id});
+          if (streak == 5) Announce(CoachLosingRun{id, headCoach, gm->id}, staffTouched);
         }
       }
       score += SeasonTerms(*this, view, losses);
       if (owner) owner->confidence = ConfidenceForScore(score);
       if (RollPasses(*this, score)) {
         gmHotSeat = true;
-        Announce(StaffOnHotSeat{id, gm->id, true});
+        Announce(StaffOnHotSeat{id, gm->id, true}, staffTouched);
       }
     } else {
       if (owner) owner->confidence = 0;
@@ -204,6 +223,7 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
       score += DismissalTerms(*this, view, *gm, true);
       if (RollPasses(*this, score)) {
         DismissGeneralManager();
+        staffTouched = true;
         InvalidateStaffIndex();
         gmHotSeat = false;
       }
@@ -213,19 +233,21 @@ void CTeam::UpdateHotSeatAfterGame(bool won) {
   // The head coach, unless the general manager coaches himself.
   CPersonal* coach = GetPersonalByIndex(headCoach);
   if (!coach || coach->role == kRoleManagerAndCoach) return;
-  // A general manager dismissed above who also coached has changed the bench too.
-  if (!won) view.coachChanged = ChangedThisSeason(*this, false);
+  // A general manager dismissed above who also coached has changed the bench too; without a
+  // dismissal or an announcement nobody's job history has changed since the view was taken.
+  if (!won && staffTouched) view.coachChanged = ChangedThisSeason(*this, false);
   if (won) {
     if (coachHotSeat && CurrentStreak(*own, id, Outcome::Win) >= 2) coachHotSeat = false;
   } else if (!coachHotSeat) {
     int score = view.coachChanged ? -8 : 2;
     const QDate start = LastJobStart(*coach);
-    const int losses = start.isValid() ? LossesSince(*own, id, start) : 0;
-    if (!view.coachChanged && start.isValid()) score += CurrentStreak(*own, id, Outcome::Loss, start);
+    const LossRecord record = start.isValid() ? LossesSince(*own, id, start) : LossRecord();
+    const int losses = record.losses;
+    if (!view.coachChanged && start.isValid()) score += record.streak;
     score += SeasonTerms(*this, view, losses);
     if (RollPasses(*this, score)) {
       coachHotSeat = true;
-      Announce(StaffOnHotSeat{id, coach->id, false});
+      Announce(StaffOnHotSeat{id, coach->id, false}, staffTouched);
     }
   } else if (!humanControlled) {
     int score = view.coachChanged ? 3 : 23;
