@@ -308,10 +308,11 @@ void CPlayer::RollCoachingProgress(const CPersonal* coach, qint32 seconds, qint3
     bonus = adjusted < 7.0 ? 25 : adjusted > 9.0 ? -50 : 0;
   }
 
+  const int age = GetAge();
   int values[kCoachingTotalCount];
   if (coach) {
     int skill = goalie ? coach->coachGoalies : defenceman ? coach->coachDefence : coach->coachOffence;
-    if (GetAge() < 23) skill = std::max<int>(skill, coach->coachProspects);
+    if (age < 23) skill = std::max<int>(skill, coach->coachProspects);
     const double weight = (coachability / 20.0 + skill / 20.0) * 0.5;
     for (int& v : values) v = static_cast<int>(bonus + weight * (RawUnit() * 100.0 + 1.0));
   } else {
@@ -345,7 +346,7 @@ void CPlayer::RollCoachingProgress(const CPersonal* coach, qint32 seconds, qint3
     credit(5, 130, 225);
   }
   const int physicalPeak = g_WorldState ? g_WorldState->PhysicalPeakAge : 0;
-  if (GetAge() < aging + physicalPeak - 5) {
+  if (age < aging + physicalPeak - 5) {
     credit(6, 130, 215);
     credit(7, 122, 225);
   }
