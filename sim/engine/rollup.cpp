@@ -25,7 +25,7 @@ constexpr quint16 kScoreFaceoffsLost = 75;
 constexpr quint16 kScoreGoalieLost = 76;
 
 // Coach groups of CTeam::GetBestCoach.
-constexpr int kGoalieCoach = 0, kDefenceCoach = 1, kOffenceCoach = 2, kCoachGroups = 3;
+constexpr int kGoalieCoach = 0, kDefenceCoach = 1, kOffenceCoach = 2, kCoachGroups = CTeam::kCoachGroupCount;
 constexpr int kScoutSkill = 1;
 
 // Playing time of a regular-season game: below these a player adds to his counter.
@@ -186,7 +186,7 @@ void CSim::RollUpGameStatistics() {
   CPersonal* coaches[kSides][kCoachGroups] = {};
   for (int side : {kHomeSide, kAwaySide}) {
     const CTeam* club = side == kHomeSide ? HomeTeam : AwayTeam;
-    for (int group = 0; group < kCoachGroups; ++group) coaches[side][group] = club->GetBestCoach(group);
+    club->GetBestCoaches(coaches[side]);
   }
 
   // The scouting club and the person who watches for it.

@@ -279,6 +279,9 @@ class CTeam {
   // group (0 goalies, 1 defence, 2 forwards), the first of equals; null when all are 0 or for
   // another group.
   CPersonal* GetBestCoach(quint16 group) const;
+  // GetBestCoach's answer for each of the three groups, from one walk of the staff.
+  static constexpr int kCoachGroupCount = 3;
+  void GetBestCoaches(CPersonal* (&best)[kCoachGroupCount]) const;
   // Personnel index of the first active staff member of this team in role 0 or 1; -1 when
   // none, and always while the job is offered to a manager.
   qint32 GetGeneralManagerIndex() const;

@@ -48,6 +48,23 @@ CPersonal* CTeam::GetBestCoach(quint16 group) const {
   return best;
 }
 
+void CTeam::GetBestCoaches(CPersonal* (&best)[kCoachGroupCount]) const {
+  static constexpr quint16 CPersonal::*kValues[kCoachGroupCount] = {&CPersonal::coachGoalies, &CPersonal::coachDefence,
+                                                                    &CPersonal::coachOffence};
+  quint16 bestValues[kCoachGroupCount] = {};
+  for (CPersonal*& coach : best) coach = nullptr;
+  VisitTeamStaff(id, [&](qint32, CPersonal& staff) {
+    if (staff.team != id) return true;
+    for (int group = 0; group < kCoachGroupCount; ++group) {
+      if (staff.*kValues[group] > bestValues[group]) {
+        best[group] = &staff;
+        bestValues[group] = staff.*kValues[group];
+      }
+    }
+    return true;
+  });
+}
+
 qint32 CTeam::GetGeneralManagerIndex() const {
   if (g_memoTeam == this) return g_memoIndex;
   if (jobOffered) return kNoIndex;

@@ -42,6 +42,16 @@ TEST_F(TeamStaffTest, BestCoachByGroupWhateverTheRole) {
   EXPECT_EQ(team->GetBestCoach(0), assistant);
   EXPECT_EQ(team->GetBestCoach(3), nullptr);
   EXPECT_EQ(other->GetBestCoach(1), nullptr) << "nobody above 0";
+  // All three groups from one walk: the same answers, the earlier of equals included.
+  CPersonal* best[CTeam::kCoachGroupCount];
+  team->GetBestCoaches(best);
+  EXPECT_EQ(best[0], assistant);
+  EXPECT_EQ(best[1], headCoach);
+  EXPECT_EQ(best[2], scout);
+  other->GetBestCoaches(best);
+  EXPECT_EQ(best[0], nullptr);
+  EXPECT_EQ(best[1], nullptr);
+  EXPECT_EQ(best[2], stranger);
 }
 
 TEST_F(TeamStaffTest, GeneralManagerIsTheFirstActiveManager) {
