@@ -1,4 +1,5 @@
 // Series points, the round format and the round changes of a running tournament.
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "world/leagues/award.h"
@@ -206,8 +207,9 @@ bool CTournament::IsTeamInQualifyingPosition(const CTeam* team) const {
   // The tables below are placed from one read of the league's teams: placing changes no team's
   // league, conference or division.
   const QList<CTeam*> leagueTeams = ActiveTeamsOfLeague(*league);
+  using Teams = QVarLengthArray<CTeam*, 64>;
   const auto byPlace = [&leagueTeams](int conference, int division) {
-    QList<CTeam*> teams;
+    Teams teams;
     for (CTeam* t : leagueTeams)
       if ((conference == -1 || t->conference == conference) && (division == -1 || t->division == division))
         teams.append(t);
@@ -217,11 +219,11 @@ bool CTournament::IsTeamInQualifyingPosition(const CTeam* team) const {
   const auto place = [&](int conference, int division, int leadersFirst) {
     CalculateStandingsOf(*league, leagueTeams, conference, division, leadersFirst, false);
   };
-  QList<CTeam*> qualifiers;
-  const auto takeFirst = [&](const QList<CTeam*>& teams, int count) {
+  Teams qualifiers;
+  const auto takeFirst = [&](const Teams& teams, int count) {
     for (CTeam* t : teams) {
       if (count <= 0) break;
-      if (qualifiers.contains(t)) continue;
+      if (std::find(qualifiers.cbegin(), qualifiers.cend(), t) != qualifiers.cend()) continue;
       qualifiers.append(t);
       --count;
     }
@@ -256,7 +258,7 @@ bool CTournament::IsTeamInQualifyingPosition(const CTeam* team) const {
     place(-1, -1, numDivLeaderSeededParticipants);
     takeFirst(byPlace(-1, -1), n);
   }
-  return qualifiers.contains(const_cast<CTeam*>(team));
+  return std::find(qualifiers.cbegin(), qualifiers.cend(), team) != qualifiers.cend();
 }
 
 QList<qint32> CTournament::GetRoundSeries(int round) const {
