@@ -214,22 +214,19 @@ SigningAvailabilityMemo::~SigningAvailabilityMemo() {
 TeamSigningAvailability::TeamSigningAvailability(const CTeam& team) : team_(team) {
   Memo& memo = TheMemo();
   league_ = GetLeagueByIndex(team.league);
-  if (memo.depth > 0 && league_ && IsPlainTeam(team)) answers_ = &GroupOf(memo, league_->id, team.GetNation());
+  if (memo.depth > 0 && league_ && IsPlainTeam(team)) {
+    answers_ = &GroupOf(memo, league_->id, team.GetNation());
+    verdicts_ = &answers_->verdicts;
+    verdictPrint_ = &answers_->verdictPrint;
+    printNumbers_ = &memo.printNumbers;
+    trusted_ = &memo.trusted;
+  }
 }
 
 bool TeamSigningAvailability::operator()(CPlayer* player) const {
   if (!player) return false;
   if (!answers_ || player->id < 0) return team_.IsPlayerAvailableToSign(player, true);
   return Answer(TheMemo(), *answers_, team_, *league_, player);
-}
-
-void TeamSigningAvailability::Prefetch(qint32 playerId) const {
-  if (!answers_ || playerId < 0 || playerId >= answers_->verdicts.size()) return;
-  const Memo& memo = TheMemo();
-  FetchFields(answers_->verdicts.constData() + playerId, answers_->verdictPrint.constData() + playerId);
-  if (playerId < memo.printNumbers.size()) {
-    FetchFields(memo.printNumbers.constData() + playerId, memo.trusted.constData() + playerId);
-  }
 }
 
 KnownVerdicts TeamSigningAvailability::Known() const {

@@ -1,6 +1,8 @@
 #pragma once
+#include <QVector>
 #include <QtGlobal>
 
+#include "world/records/base/prefetch.h"
 #include "world/records/store/fwd.h"
 
 // While a SigningAvailabilityMemo is open, AvailableToSign answers CTeam::IsPlayerAvailableToSign
@@ -57,7 +59,12 @@ class TeamSigningAvailability {
   explicit TeamSigningAvailability(const CTeam& team);
   bool operator()(CPlayer* player) const;
   // A hint: fetches what the answer for the player with id `playerId` reads of the memo.
-  void Prefetch(qint32 playerId) const;
+  void Prefetch(qint32 playerId) const {
+    if (!verdicts_ || playerId < 0 || playerId >= verdicts_->size()) return;
+    FetchFields(verdicts_->constData() + playerId, verdictPrint_->constData() + playerId);
+    if (playerId < printNumbers_->size())
+      FetchFields(printNumbers_->constData() + playerId, trusted_->constData() + playerId);
+  }
   // The no answers the memo would give without reading the players; valid until an answer is next
   // asked (asking may grow the memo's tables).
   KnownVerdicts Known() const;
@@ -66,6 +73,12 @@ class TeamSigningAvailability {
   const CTeam& team_;
   const CLeague* league_ = nullptr;
   SigningAvailabilityAnswers* answers_ = nullptr;  // the memo's, for its league and nation; null: ask the team
+  // The tables of answers_ and of the memo (null without answers_): their blocks may move as they
+  // grow, the containers stay.
+  const QVector<qint8>* verdicts_ = nullptr;
+  const QVector<quint32>* verdictPrint_ = nullptr;
+  const QVector<quint32>* printNumbers_ = nullptr;
+  const QVector<bool>* trusted_ = nullptr;
 };
 
 // Test seam: with verification on, every answer from the memo is also asked of the team, a
