@@ -790,12 +790,16 @@ void CTeam::KiFillRoster(bool countsKnown) {
   }
 
   // Every candidate is available to sign (above), and nothing since has changed what that reads.
-  signingCandidates.clear();
-  signingCandidates.reserve(candidates.size());
+  // The list is taken at its length from a kept one of nulls in one copy and then written in
+  // place, instead of growing by one append a candidate.
+  static thread_local QList<CPlayer*> nulls;
+  while (nulls.size() < candidates.size()) nulls.append(nullptr);
+  signingCandidates = nulls.mid(0, candidates.size());
   QVector<qint32> places;
   places.reserve(candidates.size());
+  auto out = signingCandidates.begin();
   for (const Scored& scored : qAsConst(candidates)) {
-    signingCandidates.append(scored.player);
+    *out++ = scored.player;
     places.append(scored.at);
   }
   KeepCandidatePlaces(*this, std::move(places));
