@@ -163,11 +163,11 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
     // The offer below is at most `most`, whatever the demands; a floor of the ask at or above it
     // (and 0.7 x the floor at or above it, or no pending target possible) means he is priced for
     // nothing.
-    const qint32 askFloor = asked > 0
-                                ? RoundMoneyAmount(asked, true)
-                                : RoundMoneyAmount(SalaryOfferForDemand(*this, sheet->bestPosition,
-                                                                        OwnViewSalaryDemandFloor(*player, *own, *this)),
-                                                   true);
+    const qint32 askFloor =
+        asked > 0 ? RoundMoneyAmount(asked, true)
+                  : RoundMoneyAmount(SalaryOfferForDemand(*this, sheet->bestPosition,
+                                                          OwnViewSalaryDemandFloor(*player, *own, *this), rules),
+                                     true);
     if (askFloor > 0 && askFloor < kProvedAskLimit) {
       double most = poorOffer ? static_cast<double>(poorAverage) : room - fee;
       most += 0.1 * std::max(0.0, room - askFloor);

@@ -300,12 +300,15 @@ qint32 CTeam::GetSalaryOfferFor(int playerIndex) const {
 }
 
 qint32 SalaryOfferForDemand(const CTeam& team, int best, qint32 demand) {
+  return SalaryOfferForDemand(team, best, demand, RulesOf(GetLeagueByIndex(team.league)));
+}
+
+qint32 SalaryOfferForDemand(const CTeam& team, int best, qint32 demand, const CLeagueRules* rules) {
   double offer = demand * 1.05;
   if (best >= 0 && best < kPositionNeedCount) {
     if (team.positionNeeds[best] == 0) offer *= 1.05;
     if (team.positionNeeds[best] == 2) offer *= 0.95;
   }
-  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(team.league));
   const double cap = rules && rules->salaryCap > 0 ? rules->salaryCap : 0.0;
   if (cap > 0.0) {
     if (0.75 * cap > team.payrollBudget)
