@@ -170,12 +170,7 @@ const OfferSheetEntry* FindOfferSheetEntry(const CPlayer* player, qint32 league)
   return &entry;
 }
 
-void PrefetchOfferSheetEntry(qint32 playerId) {
-  const Sheet& sheet = TheSheet();
-  if (sheet.depth == 0 || playerId < 0 || playerId >= sheet.entries.size()) return;
-  const char* at = reinterpret_cast<const char*>(sheet.entries.constData() + playerId);
-  FetchFields(at, at + sizeof(OfferSheetEntry) - 1);
-}
+OfferSheetPrefetch::OfferSheetPrefetch() : entries_(&TheSheet().entries) {}
 
 void NoteTalksChanged(const CPlayer* player) {
   Sheet& sheet = TheSheet();

@@ -1,6 +1,8 @@
 #pragma once
+#include <QVector>
 #include <QtGlobal>
 
+#include "world/records/base/prefetch.h"
 #include "world/records/store/fwd.h"
 
 // While an OfferSheetScope is open, what the computer's free-agent pricing reads of a player's
@@ -54,8 +56,20 @@ const OfferSheetEntry* FindOfferSheetEntry(const CPlayer* player, qint32 league)
 // entry for the team's league as FindOfferSheetEntry gives it (null: none).
 qint32 TransferFeeWithSheet(const CTeam& team, qint32 playerIndex, const CPlayer* player, const OfferSheetEntry* sheet);
 
-// A hint: fetches the entry of the player with id `playerId` into the cache.
-void PrefetchOfferSheetEntry(qint32 playerId);
+// A hint: fetches the entry of the player with id `playerId` into the cache. It keeps the scopes'
+// table at hand (empty while no scope is open; its block may move as it grows).
+class OfferSheetPrefetch {
+ public:
+  OfferSheetPrefetch();
+  void operator()(qint32 playerId) const {
+    if (playerId < 0 || playerId >= entries_->size()) return;
+    const char* at = reinterpret_cast<const char*>(entries_->constData() + playerId);
+    FetchFields(at, at + sizeof(OfferSheetEntry) - 1);
+  }
+
+ private:
+  const QVector<OfferSheetEntry>* entries_;
+};
 
 // Said after a player's contracts changed (an offer made, raised or closed): his entry here and
 // what the salary demand memo keeps of him are read again at the next lookup.

@@ -519,6 +519,7 @@ void CTeam::KiSignFreeAgents() {
       // Read of the player only past his sheet: out of the game or without an open row, he is
       // skipped unread.
       OpenRowTable openRows(*this, minimum);
+      const OfferSheetPrefetch prefetchSheet;
       const auto skipped = [&](const SigningSheetEntry* sheet) {
         return sheet && (sheet->gone || openRows.Find(sheet->bestPosition) < 0);
       };
@@ -550,7 +551,7 @@ void CTeam::KiSignFreeAgents() {
             if (!skipped(sheet)) {
               const qint32 at = i + kFetchAhead < places.size() ? places.at(i + kFetchAhead) : -1;
               const qint32 id = at >= 0 && sheet ? at : next->id;
-              PrefetchOfferSheetEntry(id);
+              prefetchSheet(id);
               PrefetchSalaryDemandMemo(id);
               if (!checkedByFill) available.Prefetch(id);
             }
