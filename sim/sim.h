@@ -399,6 +399,10 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   QStringList PreStep();
   QStringList PlayStep();
   QStringList PostStep();
+  // The same steps, adding their lines to `lines` (a background game drops them unread).
+  void RunPreStep(QStringList& lines);
+  void RunPlayStep(QStringList& lines);
+  void RunPostStep(QStringList& lines);
   // End-of-game bookkeeping; live: the live game screen finishes the game.
   void EndGame(bool live);
   // The three stars of the game (engine/threestars.cpp), into the game record.

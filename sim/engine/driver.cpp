@@ -82,11 +82,32 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
   bool over = false;
   iceTimeLazy = true;
   iceClockRunning = false;
+  // Each step starts on an empty list, as a returned list does.
+  QStringList dropped;
+  const auto drop = [&dropped] {
+    if (!dropped.isEmpty()) dropped.clear();
+  };
   for (int step = 0; step < kMaxGameSteps && !over; ++step) {
-    stepOverrides.preStep ? stepOverrides.preStep(*this) : PreStep();
-    stepOverrides.playStep ? stepOverrides.playStep(*this) : PlayStep();
+    if (stepOverrides.preStep) {
+      stepOverrides.preStep(*this);
+    } else {
+      RunPreStep(dropped);
+      drop();
+    }
+    if (stepOverrides.playStep) {
+      stepOverrides.playStep(*this);
+    } else {
+      RunPlayStep(dropped);
+      drop();
+    }
     over = Clock == -1;
-    if (!over) stepOverrides.postStep ? stepOverrides.postStep(*this) : PostStep();
+    if (over) break;
+    if (stepOverrides.postStep) {
+      stepOverrides.postStep(*this);
+    } else {
+      RunPostStep(dropped);
+      drop();
+    }
   }
   StopIceClock();
   iceTimeLazy = false;

@@ -294,10 +294,15 @@ QStringList HandedOut(const QStringList& lines) { return lines.isEmpty() ? QStri
 
 QStringList CSim::PlayStep() {
   QStringList& lines = EmptiedStepLines(playStepLines);
+  RunPlayStep(lines);
+  return HandedOut(lines);
+}
+
+void CSim::RunPlayStep(QStringList& lines) {
   shotOutcome = -1;
   if (Clock == 0) {
     EndPeriod(lines);
-    return HandedOut(lines);
+    return;
   }
   switch (restartKind) {
     case kRestartOpenPeriod:
@@ -318,7 +323,6 @@ QStringList CSim::PlayStep() {
       break;
   }
   AccountClock(*this);
-  return HandedOut(lines);
 }
 
 void CSim::PlayNormalStep(QStringList& lines) {

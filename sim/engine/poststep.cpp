@@ -612,7 +612,12 @@ void ReplaceGoalie(CSim& sim, int side) {
 
 QStringList CSim::PostStep() {
   QStringList lines;
-  if (restartKind == kRestartShootoutAttempt || restartKind == kRestartShootoutDecided || !Game) return lines;
+  RunPostStep(lines);
+  return lines;
+}
+
+void CSim::RunPostStep(QStringList& lines) {
+  if (restartKind == kRestartShootoutAttempt || restartKind == kRestartShootoutDecided || !Game) return;
 
   bool returning[kSides] = {false, false};
   const bool usable = BenchClockUsable(*this);
@@ -643,7 +648,6 @@ QStringList CSim::PostStep() {
   DrawInjury(*this, lines);
   ReplaceGoalie(*this, kHomeSide);
   ReplaceGoalie(*this, kAwaySide);
-  return lines;
 }
 
 void CSim::StartIceClock() {

@@ -55,11 +55,16 @@ int RatingOf(const CPlayer* p, int rating) { return p ? p->gameRatings[rating] :
 
 QStringList CSim::PreStep() {
   QStringList lines;
+  RunPreStep(lines);
+  return lines;
+}
+
+void CSim::RunPreStep(QStringList& lines) {
   EventSeconds = 0;
   if (restartKind == kRestartSuddenDeathGoal || restartKind == kRestartShootoutAttempt ||
       restartKind == kRestartShootoutDecided) {
     shotOnGoalThisStep = 0;
-    return lines;
+    return;
   }
   const bool faceoff = restartKind == kRestartFaceoff;
   // The side's fields, found when a path needs them.
@@ -261,7 +266,6 @@ QStringList CSim::PreStep() {
 
   penaltyCalled = 0;
   shotOnGoalThisStep = 0;
-  return lines;
 }
 
 void CSim::RemoveExtraSkater(int side) {
