@@ -416,17 +416,23 @@ void CSim::SaveGameRatings() {
   savedGameRatings.reserve(Game->dressedPlayers.size());
   savedRatingPlayers.reserve(Game->dressedPlayers.size());
   savedRatingValues.reserve(Game->dressedPlayers.size());
+  static const QList<qint32> blank = [] {
+    QList<qint32> list;
+    list.reserve(kSavedGameRatings + 1);
+    for (int i = 0; i <= kSavedGameRatings; ++i) list.append(0);
+    return list;
+  }();
   for (CPlayer* p : qAsConst(Game->dressedPlayers)) {
     p->savedRatingsIndex = savedRatingPlayers.size();
     savedRatingPlayers.append(p);
     std::array<quint16, kSavedGameRatings> values;
     std::copy_n(p->gameRatings + kGameScreening, kSavedGameRatings, values.begin());
     savedRatingValues.append(values);
-    QList<qint32> entry;
-    entry.reserve(kSavedGameRatings + 1);
-    entry.append(p->id);
-    for (int r = 0; r < kSavedGameRatings; ++r) entry.append(p->gameRatings[kGameScreening + r]);
-    savedGameRatings.append(entry);
+    // The entry is a copy of a blank one of its size, filled in place after its one detach.
+    savedGameRatings.append(blank);
+    QList<qint32>::iterator at = savedGameRatings.last().begin();
+    *at = p->id;
+    for (int r = 0; r < kSavedGameRatings; ++r) *++at = p->gameRatings[kGameScreening + r];
   }
   ResetBenchClock();
 }
