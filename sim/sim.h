@@ -159,6 +159,9 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   CPlayer* ExtraAttackers[kSides][kExtraAttackerSlots] = {};
   quint8 puckSide = 1;  // 1 home, 0 away
   quint8 loosePuck = 0;
+  // Whether the game's players keep season lines (GameKeepsSeasonLines), set at the game's
+  // set-up: a game's type does not change while it is played.
+  bool gameKeepsSeasonLines = false;
   QList<QList<qint32>> savedGameRatings;
   // The players of savedGameRatings' entries, in entry order (SaveGameRatings); a saved entry
   // changed during a step (savedRatingsChanged) makes the step's restore visit everyone.

@@ -94,7 +94,7 @@ void CSim::SettleBench(CPlayer* player) {
   if (!mark || !mark->seated) return;
   if (mark->steps != benchSteps) {
     const qint32 seconds = benchSeconds - mark->seconds;
-    if (Game && !player->currentSkaterSeasonLine && GameKeepsSeasonLines(*Game))
+    if (Game && !player->currentSkaterSeasonLine && gameKeepsSeasonLines)
       player->AddSkaterGameTimes(*Game, 0, 0, 0, seconds);
     else if (player->currentSkaterGameLine)
       player->currentSkaterGameLine->offIceTime += seconds;

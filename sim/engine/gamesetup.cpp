@@ -10,6 +10,7 @@
 #include "world/leagues/league.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
+#include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
@@ -241,6 +242,7 @@ bool CSim::SetupGame() {
   if (g_TextLibrary) g_TextLibrary->ResetForGame();
   g_TextGameState = this;  // the text templates read this game; the destructor withdraws it
   ResetMatchState(*this);
+  gameKeepsSeasonLines = GameKeepsSeasonLines(game);
 
   game.league = League->id;
   if (game.type == CGame::kRegularSeason || game.type == CGame::kPreSeason)

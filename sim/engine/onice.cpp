@@ -29,7 +29,7 @@ bool CSim::SetOnIce(int side, int slot, CPlayer* player) {
     // The add of this delta in place once his season line is open (or the game keeps none): the
     // shift on the game line and the delta's zero game score on both lines. The game's first
     // credit opens the season line through the full add.
-    const bool keepsSeasonLines = GameKeepsSeasonLines(*Game);
+    const bool keepsSeasonLines = gameKeepsSeasonLines;
     if (keepsSeasonLines && !player->currentSkaterSeasonLine) {
       player->AddSkaterGameStats(StatDelta, *Game);
     } else {

@@ -146,7 +146,7 @@ void ChargeDressedPlayers(CSim& sim, bool returning[kSides]) {
   const bool stoppage = sim.restartKind == kRestartFaceoff;
   const int rest = sim.penaltyCalled ? kPenaltyStoppageRest : kStoppageRest;
   const int seconds = sim.EventSeconds;
-  const bool keepsSeasonLines = GameKeepsSeasonLines(*sim.Game);
+  const bool keepsSeasonLines = sim.gameKeepsSeasonLines;
   for (CPlayer* p : qAsConst(sim.Game->dressedPlayers)) {
     if (!p) continue;
     RunPenaltyClock(sim, p, regularSeason, returning);
@@ -262,7 +262,7 @@ void ChargeIce(CSim& sim) {
   const int seconds = sim.EventSeconds;
   int kinds[kSides];
   for (int side : {kHomeSide, kAwaySide}) kinds[side] = IceTimeKind(side, sim.Strength);
-  const bool keepsSeasonLines = GameKeepsSeasonLines(*sim.Game);
+  const bool keepsSeasonLines = sim.gameKeepsSeasonLines;
   static_assert(kOnIceSlots == 6, "six slots");
   ChargeSlotsEagerly<0>(sim, kinds, seconds, keepsSeasonLines);
   ChargeSlotsEagerly<1>(sim, kinds, seconds, keepsSeasonLines);
@@ -323,7 +323,7 @@ void PayIceMark(CSim& sim, int side, int slot) {
   CSim::IceMark& mark = sim.iceMarks[side][slot];
   if (!p || mark.steps == sim.iceSteps) return;
   const qint32* now = sim.iceSeconds[side];
-  CreditSkaterTimes(p, *sim.Game, GameKeepsSeasonLines(*sim.Game), now[0] - mark.seconds[0], now[1] - mark.seconds[1],
+  CreditSkaterTimes(p, *sim.Game, sim.gameKeepsSeasonLines, now[0] - mark.seconds[0], now[1] - mark.seconds[1],
                     now[2] - mark.seconds[2], 0);
   std::memcpy(mark.seconds, now, sizeof mark.seconds);
   mark.steps = sim.iceSteps;
@@ -364,7 +364,7 @@ void CreditGoalieSeconds(CPlayer* goalie, const CGoalieGameLine& delta, const CG
 // Each goalie's delta holds only the step's seconds. The in-place credit leaves the delta as it
 // is, so a second goalie's delta is made afresh only after a full add.
 void ChargeGoalies(CSim& sim) {
-  const bool keepsSeasonLines = GameKeepsSeasonLines(*sim.Game);
+  const bool keepsSeasonLines = sim.gameKeepsSeasonLines;
   bool fresh = false;
   for (CPlayer* goalie : {sim.homeGoalie, sim.awayGoalie}) {
     if (!goalie) continue;

@@ -225,7 +225,7 @@ void CSim::StartOffIceCounters() {
   // Each dressed player once, found at his saved index, and every skater's season line open (the
   // eager credit opens it through the full add): then an off-ice credit only steps his counter.
   const QList<CPlayer*>& dressed = Game->dressedPlayers;
-  const bool keepsSeasonLines = GameKeepsSeasonLines(*Game);
+  const bool keepsSeasonLines = gameKeepsSeasonLines;
   for (int i = 0; i < dressed.size(); ++i) {
     const CPlayer* p = dressed.at(i);
     if (p && (p->savedRatingsIndex != i || (keepsSeasonLines && p->IsSkater() && !p->currentSkaterSeasonLine))) return;
@@ -260,7 +260,7 @@ void CSim::SettleOffIceCounters() {
 void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce) {
   if (!Game || side < 0 || side >= kSides) return;
   const bool inPlace = IsIceCounter(onIce) && IsIceCounter(offIce);
-  const bool keepsSeasonLines = GameKeepsSeasonLines(*Game);
+  const bool keepsSeasonLines = gameKeepsSeasonLines;
   const int lazyCounter = offIceLazy && inPlace ? OffIceCounterIndex(offIce) : -1;
   if (lazyCounter >= 0) {
     // The on-ice credits as below; the side's event is counted, and for each of its dressed

@@ -515,3 +515,16 @@ TEST(GameSetup, AGameWithoutLeagueRulesOrTeamIsTracedAndChangesNothing) {
   EXPECT_FALSE(w.sim.SetupGame());
   EXPECT_TRUE(TracePendingBuffer().isEmpty());
 }
+
+// The set-up takes the game's season-line answer afresh: a sim that played a game of one kind
+// answers for the next game's kind.
+TEST(GameSetup, TakesWhetherTheGameKeepsSeasonLinesAfresh) {
+  SetupWorld w;
+  const quint16 kinds[] = {CGame::kRegularSeason, 2, CGame::kPlayoffs, 2};
+  for (const quint16 kind : kinds) {
+    SCOPED_TRACE(kind);
+    w.g.game->type = kind;
+    ASSERT_TRUE(w.sim.SetupGame());
+    EXPECT_EQ(w.sim.gameKeepsSeasonLines, kind != 2);
+  }
+}

@@ -64,6 +64,7 @@ TEST(OnIce, AShiftOpensTheSeasonLineOnceAndThenStepsTheGameLine) {
     g.game->type = type;
     const bool keeps = GameKeepsSeasonLines(*g.game);
     CSim& sim = *g_CSim;
+    sim.gameKeepsSeasonLines = keeps;      // as the game's set-up takes it
     CPlayer* skater = g.home.forwards[9];  // on the bench since the set-up
     ASSERT_EQ(Shifts(skater), 0);
     // His season line as it is before the game's first credit opens it again.
