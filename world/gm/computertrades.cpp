@@ -273,13 +273,9 @@ void RunComputerTradeDay(CLeague& league, const std::function<void()>& progress)
 }
 
 bool CTradeAttempts::Plan(CLeague& league, bool forHumans) {
-  return Plan(league, forHumans, league.GetLastRegularSeasonGameDate());
-}
-
-bool CTradeAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame) {
   QList<CTeam*> active;
   ActiveTeamsOf(league, active);
-  return Plan(league, forHumans, lastRegularGame, active);
+  return Plan(league, forHumans, league.GetLastRegularSeasonGameDate(), active);
 }
 
 bool CTradeAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame,
@@ -295,13 +291,9 @@ bool CTradeAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegu
 }
 
 bool CTransferAttempts::Plan(CLeague& league, bool forHumans) {
-  return Plan(league, forHumans, league.GetLastRegularSeasonGameDate());
-}
-
-bool CTransferAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame) {
   QList<CTeam*> active;
   ActiveTeamsOf(league, active);
-  return Plan(league, forHumans, lastRegularGame, active);
+  return Plan(league, forHumans, league.GetLastRegularSeasonGameDate(), active);
 }
 
 bool CTransferAttempts::Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame,

@@ -12,7 +12,6 @@ class CTradeAttempts {
   // plans pass the league's last regular-season game date, read once for all of them, and its
   // active teams (CLeague::GetActiveTeams), listed once.
   bool Plan(CLeague& league, bool forHumans);
-  bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame);
   bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame, const QList<CTeam*>& activeTeams);
 
   // One deal of each kind; true when a deal was made.
@@ -35,7 +34,6 @@ class CTradeAttempts {
 class CTransferAttempts {
  public:
   bool Plan(CLeague& league, bool forHumans);
-  bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame);
   bool Plan(CLeague& league, bool forHumans, const QDate& lastRegularGame, const QList<CTeam*>& activeTeams);
 
   bool TryGoalieTransfer(CLeague& home);
