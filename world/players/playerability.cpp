@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "world/leagues/league.h"
+#include "world/players/composites.h"
 #include "world/players/overallweights.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
@@ -133,8 +134,17 @@ int RatingSumOf(const CPlayer& player) {
 // A composite value kept on its 0..1000 scale.
 quint16 Saturated(double value) { return static_cast<quint16>(qBound(0.0, value, kCompositeTop)); }
 
-quint16 CompositeOfSum(int sum, double divisor) {
+quint16 ComputeComposite(int sum, double divisor) {
   return sum == 0 ? 0 : Saturated(RoundHalfUp(sum / divisor * 1000.0));
+}
+
+// ComputeComposite, read from the table of the group's divisor where it holds the sum.
+quint16 CompositeOfSum(int sum, double divisor) {
+  if (sum >= 0 && sum < kCompositeTableSize) {
+    if (divisor == 140.0) return kSevenRatingComposites.values[sum];
+    if (divisor == 220.0) return kElevenRatingComposites.values[sum];
+  }
+  return ComputeComposite(sum, divisor);
 }
 
 quint16 Composite(const CPlayer& player, const RatingGroup& group) {

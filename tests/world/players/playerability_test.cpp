@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -95,6 +96,21 @@ TEST_F(PlayerAbilityTest, CompositesRoundAndTheMentalSetFollowsThePosition) {
   EXPECT_EQ(p->GetMentalRating(false), 500);
   p->position = kPositionGoalie;              // bravery and temperament give way to stamina and toughness
   EXPECT_EQ(p->GetMentalRating(false), 643);  // 5 x 10 + 20 + 20 = 90
+}
+
+// Every group sum, on the scale and well past it, rounds half up and stops at 1000.
+TEST_F(PlayerAbilityTest, CompositesOfEverySumFollowTheRoundedShare) {
+  CPlayer* p = Add(kPositionLeftWing);
+  const auto expected = [](int sum, double divisor) {
+    return static_cast<int>(std::min(1000.0, std::floor(sum / divisor * 1000.0 + 0.5)));
+  };
+  for (int sum = 0; sum <= 400; ++sum) {
+    SCOPED_TRACE(sum);
+    SetSum(*p, kOffence, sum);
+    SetSum(*p, kGoaltending, sum);
+    EXPECT_EQ(p->GetOffensiveRating(false), expected(sum, 140.0));
+    EXPECT_EQ(p->GetGoalieRating(), expected(sum, 220.0));
+  }
 }
 
 TEST_F(PlayerAbilityTest, OffensivePotentialMultiplierByAge) {
