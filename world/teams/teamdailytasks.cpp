@@ -11,6 +11,7 @@
 #include "world/order/playerorder.h"
 #include "world/order/stablesort.h"
 #include "world/order/teamorder.h"
+#include "world/players/composites.h"
 #include "world/players/player.h"
 #include "world/records/base/prefetch.h"
 #include "world/records/base/random.h"
@@ -238,7 +239,10 @@ void FlagMostRoom(const PlayerRow& skaters, TrainingArea area) {
     const bool offence = area == kOffenceArea;
     const int sum = offence ? player->SumOffensiveRatings() : player->SumDefensiveRatings();
     const qint32 potential = offence ? player->offensivePotential : player->defensivePotential;
-    player->sortValue = potential - static_cast<qint32>(std::floor(sum / 140.0 * 1000.0 + 0.5));
+    // Up to the largest sum of seven ratings the rounded share is the group's composite.
+    const qint32 share =
+        sum <= 140 ? kSevenRatingComposites.values[sum] : static_cast<qint32>(std::floor(sum / 140.0 * 1000.0 + 0.5));
+    player->sortValue = potential - share;
   }
   StableSortShort(ranked.begin(), ranked.end(),
                   [](const CPlayer* a, const CPlayer* b) { return a->sortValue > b->sortValue; });

@@ -49,4 +49,37 @@ TEST(TrainingFocusRanking, TiesGoByNameThenByRosterOrder) {
   }
 }
 
+// The offence ranking by room to grow (potential less the share of the rating sum): a sum past
+// the scale's largest keeps its full share, so a skater above the scale has little room left.
+// Every draw is 0: the random pool after the three best gives one pick, the fourth of the ranking.
+TEST(TrainingFocusRanking, RoomToGrowCountsTheFullShareOfRatingsAboveTheScale) {
+  FixtureWorld world;
+  TeamDayWorld w = world.BuildTeamDayWorld();
+  constexpr int kOffenceFlag = 2;
+  using Rating = quint16 CPlayer::*;
+  const Rating offence[] = {&CPlayer::screening,    &CPlayer::gettingOpen,      &CPlayer::passing,
+                            &CPlayer::puckHandling, &CPlayer::shootingAccuracy, &CPlayer::shootingRange,
+                            &CPlayer::offensiveRead};
+  std::vector<CPlayer*> byRoom;  // rooms 60, 50, 40, 30, 20
+  for (int i = 0; i < 5; ++i) {
+    CPlayer* skater = world.AddFarmPlayer(w.team, w.lowFarm, kPositionLeftWing, 5.0, 25);
+    for (const Rating r : offence) skater->*r = 10;  // sum 70: share 500
+    skater->offensivePotential = 560 - 10 * i;
+    byRoom.push_back(skater);
+  }
+  CPlayer* above = world.AddFarmPlayer(w.team, w.lowFarm, kPositionLeftWing, 5.0, 25);
+  for (const Rating r : offence) above->*r = 21;
+  above->screening = above->gettingOpen = above->passing = 22;  // sum 150: share 1071, room 4
+  above->offensivePotential = 1075;
+  const double units[] = {0, 0, 0, 0, 0, 0, 0, 0};
+  RandScriptUnits(units, 8);
+
+  w.lowFarm->KiSetMonthlyTrainingFocus();
+
+  EXPECT_EQ(RandScriptLeft(), 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(byRoom[static_cast<size_t>(i)]->trainingFocusFlags[kOffenceFlag], i < 4) << i;
+  EXPECT_FALSE(above->trainingFocusFlags[kOffenceFlag]);
+  RandClearScript();
+}
+
 }  // namespace
