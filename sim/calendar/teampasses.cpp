@@ -475,7 +475,6 @@ PlayersByTeam IndexPlayersByTeam() {
 
 QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable, const PlayersByTeam& byTeam) {
   if (!playable) return byTeam.value(team.id);
-  QList<CPlayer*> players;
   // The rosters of the team and of its parent teams as GetParentTeams lists them.
   QVarLengthArray<const QList<CPlayer*>*, 8> rosters;
   rosters.append(&team.franchiseRoster);
@@ -483,9 +482,11 @@ QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable, const P
     if (const CTeam* parent = GetTeamByIndex(parentIndex)) rosters.append(&parent->franchiseRoster);
   int most = 0;
   for (const QList<CPlayer*>* roster : rosters) most += roster->size();
-  players.reserve(most);
+  thread_local std::vector<CPlayer*> picked;
+  picked.clear();
+  picked.reserve(static_cast<size_t>(most));
   // Each player once: one taken at his own place in the player list is marked there, any other
-  // is looked for in the list built so far.
+  // is looked for among those picked so far.
   thread_local std::vector<quint32> marks;
   thread_local quint32 stamp = 0;
   const int listed = g_PlayerList.size();
@@ -496,7 +497,8 @@ QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable, const P
   }
   const auto taken = [&](CPlayer* player) {
     const qint32 at = player->id;
-    if (at < 0 || at >= listed || g_PlayerList.at(at) != player) return players.contains(player);
+    if (at < 0 || at >= listed || g_PlayerList.at(at) != player)
+      return std::find(picked.begin(), picked.end(), player) != picked.end();
     quint32& mark = marks[static_cast<size_t>(at)];
     if (mark == stamp) return true;
     mark = stamp;
@@ -504,7 +506,14 @@ QList<CPlayer*> MonthlyTrainingPlayers(const CTeam& team, bool playable, const P
   };
   for (const QList<CPlayer*>* roster : rosters)
     for (CPlayer* player : *roster)
-      if (player && player->team == team.id && !taken(player)) players.append(player);
+      if (player && player->team == team.id && !taken(player)) picked.push_back(player);
+  // The list is taken at its length from a kept one of nulls in one copy and then written in
+  // place, instead of growing by one append a player.
+  thread_local QList<CPlayer*> nulls;
+  const int count = static_cast<int>(picked.size());
+  while (nulls.size() < count) nulls.append(nullptr);
+  QList<CPlayer*> players = nulls.mid(0, count);
+  std::copy(picked.begin(), picked.end(), players.begin());
   return players;
 }
 
