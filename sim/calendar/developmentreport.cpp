@@ -61,20 +61,24 @@ void AddDevelopmentReportLines(DayState& day, CPlayer& player) {
   const double months = 12.0 * player.GetAge();
   const double aging = 11.5 * player.aging;
   const bool skater = player.IsSkater();
+  // The steps change neither his age, onsets, aging nor position: which are due is known at once.
+  const bool skillDue = months > 0.6 * player.skillDeclineOnset + aging;
+  const bool physicalDue = skater && 0.9 * months > 0.6 * player.physicalDeclineOnset + aging;
+  const double peak = skater ? player.mentalDeclineOnset : 0.6 * player.mentalDeclineOnset;
+  const bool mentalDue = months > peak + aging;
   QString declines;
-  {
+  if (skillDue || physicalDue || mentalDue) {
     // The steps change only ratings: his overall rating and ability follow once, after the last.
     const PlayerRatingsScope ratings(player);
-    if (months > 0.6 * player.skillDeclineOnset + aging) {
+    if (skillDue) {
       NotePlayerStep(PlayerStep::SkillDecline, player);
       AppendDecline(declines, player.ApplySkillDecline(report), report);
     }
-    if (skater && 0.9 * months > 0.6 * player.physicalDeclineOnset + aging) {
+    if (physicalDue) {
       NotePlayerStep(PlayerStep::PhysicalDecline, player);
       AppendDecline(declines, player.ApplyPhysicalDecline(report), report);
     }
-    const double peak = skater ? player.mentalDeclineOnset : 0.6 * player.mentalDeclineOnset;
-    if (months > peak + aging) {
+    if (mentalDue) {
       NotePlayerStep(PlayerStep::MentalDecline, player);
       AppendDecline(declines, player.ApplyMentalDecline(report), report);
     }
