@@ -247,6 +247,8 @@ void RestoreGameRatings(CSim& sim, CPlayer* const (&iceAtStart)[kSides][kOnIceSl
   CPlayer* const goalies[CSim::kRestoredGoalies] = {
       sim.pulledGoalie[kAwaySide], sim.pulledGoalie[kHomeSide], sim.homeGoalie, sim.awayGoalie,
       sim.homeBackupGoalie,        sim.awayBackupGoalie};
+  // The common step: the same goalies as at the step before, all restored then.
+  if (SamePointers<CSim::kRestoredGoalies>(goalies, sim.restoredGoalies) && !CSim::verifyGoalieRestores) return;
   for (int k = 0; k < CSim::kRestoredGoalies; ++k) {
     CPlayer* p = goalies[k];
     if (p != sim.restoredGoalies[k]) {
