@@ -218,6 +218,10 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   StepRatings stepRatings[kSides][kOnIceSlots];
   CPlayer* stepRatingsIce[kSides][kOnIceSlots] = {};  // the ice the flag below was found for
   bool stepRatingsApart = false;                      // each skater of that ice in one slot only
+  // Per saved entry (savedRatingsIndex) and fatigue row, the changes last made for that entry's
+  // player in that row, asked when his slot's memory above holds another player or row.
+  static constexpr int kFatigueRows = 10;
+  QVector<std::array<StepRatings, kFatigueRows>> playerStepRatings;
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;                                                  // 0..14
   quint8 ActiveZones[kSimZoneSituations][kRinkZones][kOnIceSlots] = {};  // target zone 1..24, 0 unused

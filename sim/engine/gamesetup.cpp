@@ -436,6 +436,9 @@ void CSim::SaveGameRatings() {
     *at = p->id;
     for (int r = 0; r < kSavedGameRatings; ++r) *++at = p->gameRatings[kGameScreening + r];
   }
+  // A kept memory holds its inputs with it, and is taken only for the same: those left by
+  // another game's players need no clearing, the room is only sized.
+  playerStepRatings.resize(savedRatingPlayers.size());
   ResetBenchClock();
 }
 

@@ -87,6 +87,9 @@ void SwapShooting(CPlayer& p, bool forwardSlot) {
 static_assert(kGameDefensiveRead < 16 && kGameAcceleration >= 24 && kGameStrength < 32 && kSavedGameRatings == 32,
               "the changed slots lie in three eights");
 constexpr int kKeptEights[] = {0, 8, 24};
+// A memory's key: the slot's scale (0..20) in bits 0..4, the shooting swap in bits 5..6, the
+// fatigue row (0..9) from bit 7 on.
+constexpr int kStepRatingsRowShift = 7;
 
 bool SameRatings(const quint16* a, const quint16* b) {
 #if defined(__SSE2__)
@@ -109,9 +112,42 @@ void CopyRatings(quint16* to, const quint16* from) {
 // The step's slot scaling, shooting swap and fatigue penalty of the skater in `slot`, in that
 // order, as the step applies them one after the other: they read only his ratings of the
 // moment, his slot's position rating, his position and his energies, so the same ratings under
-// the same key give the same result, which `memo` keeps.
+// the same key give the same result, which a memory keeps. The slot's memory is of the skater
+// and fatigue row of its last step; when it holds others, the skater's own memory of the row
+// (kept by his saved entry) is asked before the changes are made again, and both keep them.
 template <int slot>
-void ApplyStepRatings(CSim::StepRatings& memo, CPlayer& p) {
+Q_NEVER_INLINE void MakeStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer& p, int key) {
+  quint16* ratings = p.gameRatings + kGameScreening;
+  const quint16 teamplayer = p.gameRatings[kGameTeamplayer];
+  const unsigned entry = static_cast<unsigned>(p.savedRatingsIndex);
+  CSim::StepRatings* kept = entry < static_cast<unsigned>(sim.playerStepRatings.size())
+                                ? &sim.playerStepRatings.data()[entry][key >> kStepRatingsRowShift]
+                                : nullptr;
+  CopyRatings(memo.in, ratings);
+  if (kept && kept->key == key && kept->teamplayerIn == teamplayer && SameRatings(kept->in, ratings)) {
+    CopyRatings(ratings, kept->out);
+    p.gameRatings[kGameTeamplayer] = kept->teamplayerOut;
+  } else {
+    if constexpr (slot != kSlotExtra) ScaleOutOfPosition(p, slot);
+    constexpr bool forwardSlot = slot != kSlotLeftDefence && slot != kSlotRightDefence;
+    SwapShooting(p, forwardSlot);
+    p.ApplyFatiguePenalty();
+    if (kept) {
+      CopyRatings(kept->in, memo.in);
+      CopyRatings(kept->out, ratings);
+      kept->teamplayerIn = teamplayer;
+      kept->teamplayerOut = p.gameRatings[kGameTeamplayer];
+      kept->key = key;
+    }
+  }
+  CopyRatings(memo.out, ratings);
+  memo.teamplayerIn = teamplayer;
+  memo.teamplayerOut = p.gameRatings[kGameTeamplayer];
+  memo.key = key;
+}
+
+template <int slot>
+void ApplyStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer& p) {
   int scale = kFullPositionRating;
   if constexpr (slot != kSlotExtra) {
     constexpr int index = 2 * kSlotPosition[slot];
@@ -121,21 +157,14 @@ void ApplyStepRatings(CSim::StepRatings& memo, CPlayer& p) {
   constexpr bool forwardSlot = slot != kSlotLeftDefence && slot != kSlotRightDefence;
   const bool forward = p.position >= kPositionLeftWing;
   const int swap = forwardSlot == forward ? 0 : forwardSlot ? 1 : 2;
-  const int key = scale | swap << 5 | FatiguePenaltyRow(p.shiftEnergy, p.gameEnergy) << 7;
+  const int key = scale | swap << 5 | FatiguePenaltyRow(p.shiftEnergy, p.gameEnergy) << kStepRatingsRowShift;
   quint16* ratings = p.gameRatings + kGameScreening;
   if (memo.key == key && memo.teamplayerIn == p.gameRatings[kGameTeamplayer] && SameRatings(memo.in, ratings)) {
     CopyRatings(ratings, memo.out);
     p.gameRatings[kGameTeamplayer] = memo.teamplayerOut;
     return;
   }
-  CopyRatings(memo.in, ratings);
-  memo.teamplayerIn = p.gameRatings[kGameTeamplayer];
-  if constexpr (slot != kSlotExtra) ScaleOutOfPosition(p, slot);
-  SwapShooting(p, forwardSlot);
-  p.ApplyFatiguePenalty();
-  CopyRatings(memo.out, ratings);
-  memo.teamplayerOut = p.gameRatings[kGameTeamplayer];
-  memo.key = key;
+  MakeStepRatings<slot>(sim, memo, p, key);
 }
 
 // Whether each skater on the ice stands in one slot only: then his step changes can be applied
@@ -346,13 +375,14 @@ void CSim::PlayNormalStep(QStringList& lines) {
     for (int s : {kHomeSide, kAwaySide}) {
       CPlayer* const* ice = OnIcePlayers[s];
       CSim::StepRatings* memos = stepRatings[s];
-      if (ice[kSlotLeftWing]) ApplyStepRatings<kSlotLeftWing>(memos[kSlotLeftWing], *ice[kSlotLeftWing]);
-      if (ice[kSlotCentre]) ApplyStepRatings<kSlotCentre>(memos[kSlotCentre], *ice[kSlotCentre]);
-      if (ice[kSlotRightWing]) ApplyStepRatings<kSlotRightWing>(memos[kSlotRightWing], *ice[kSlotRightWing]);
-      if (ice[kSlotLeftDefence]) ApplyStepRatings<kSlotLeftDefence>(memos[kSlotLeftDefence], *ice[kSlotLeftDefence]);
+      if (ice[kSlotLeftWing]) ApplyStepRatings<kSlotLeftWing>(*this, memos[kSlotLeftWing], *ice[kSlotLeftWing]);
+      if (ice[kSlotCentre]) ApplyStepRatings<kSlotCentre>(*this, memos[kSlotCentre], *ice[kSlotCentre]);
+      if (ice[kSlotRightWing]) ApplyStepRatings<kSlotRightWing>(*this, memos[kSlotRightWing], *ice[kSlotRightWing]);
+      if (ice[kSlotLeftDefence])
+        ApplyStepRatings<kSlotLeftDefence>(*this, memos[kSlotLeftDefence], *ice[kSlotLeftDefence]);
       if (ice[kSlotRightDefence])
-        ApplyStepRatings<kSlotRightDefence>(memos[kSlotRightDefence], *ice[kSlotRightDefence]);
-      if (ice[kSlotExtra]) ApplyStepRatings<kSlotExtra>(memos[kSlotExtra], *ice[kSlotExtra]);
+        ApplyStepRatings<kSlotRightDefence>(*this, memos[kSlotRightDefence], *ice[kSlotRightDefence]);
+      if (ice[kSlotExtra]) ApplyStepRatings<kSlotExtra>(*this, memos[kSlotExtra], *ice[kSlotExtra]);
     }
   } else {
     // The out-of-position scaling, slot by slot, home before away; the shooting swap, forward

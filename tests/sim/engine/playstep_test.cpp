@@ -375,6 +375,8 @@ TEST_F(PlayStep, AStepsRatingsFollowEveryChangeOfTheirInputs) {
   const auto forgotten = [&] {
     for (auto& side : sim.stepRatings)
       for (CSim::StepRatings& memo : side) memo.key = -1;
+    for (auto& rows : sim.playerStepRatings)
+      for (CSim::StepRatings& memo : rows) memo.key = -1;
     return step();
   };
   const struct {
@@ -407,6 +409,85 @@ TEST_F(PlayStep, AStepsRatingsFollowEveryChangeOfTheirInputs) {
     EXPECT_EQ(remembered, forgotten()) << c.name;
     EXPECT_NE(remembered, before) << c.name;
     before = remembered;
+  }
+}
+
+// A skater back in his slot after another one played there finds the changes he had in his own
+// memory; whatever input changed meanwhile, or whoever holds his entry now, the step sees the
+// ratings it would see without any memory.
+TEST_F(PlayStep, AReturningSkatersRatingsFollowEveryChangeOfTheirInputs) {
+  CPlayer* skater = g.home.defencemen[2];  // a left defenceman at left wing
+  CPlayer* other = g.home.defencemen[4];   // the third pair's, off the ice: the same key there
+  sim.RemoveFromIce(other);
+  sim.SetOnIce(kHomeSide, kSlotLeftWing, skater);
+  for (CPlayer* p : {skater, other}) {
+    for (quint16& r : p->gameRatings) r = 12;
+    p->shiftEnergy = 75;  // no fatigue band
+    p->gameEnergy = 1000;
+  }
+  for (CPlayer* p : {skater, other}) p->SetPositionRating(kPositionLeftWing, 10);
+  QVector<quint16> seen;
+  CPlayer* watched = skater;
+  script.onChoose = [&](CSim&) {
+    seen = QVector<quint16>(std::begin(watched->gameRatings), std::end(watched->gameRatings));
+  };
+  const auto step = [&] {
+    RandSeedValue(3);
+    sim.PlayStep();
+    return seen;
+  };
+  const auto inSlot = [&](CPlayer* p) {
+    sim.RemoveFromIce(skater);
+    sim.RemoveFromIce(other);
+    sim.SetOnIce(kHomeSide, kSlotLeftWing, p);
+    watched = p;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool otherReturns;  // the other skater comes back instead, with the entry the change gave him
+  } changes[] = {
+      {"nothing", [] {}, false},
+      {"a rating changed in place", [&] { skater->gameRatings[kGamePassing] = 17; }, false},
+      {"his teamplayer value", [&] { skater->gameRatings[kGameTeamplayer] = skater->teamplayer = 3; }, false},
+      {"his slot's position rating", [&] { skater->SetPositionRating(kPositionLeftWing, 5); }, false},
+      {"a fatigue band", [&] { skater->shiftEnergy = 20; }, false},
+      {"his game energy spent", [&] { skater->gameEnergy = 0; }, false},
+      {"his saved entry",
+       [&] {
+         skater->gameRatings[kGameChecking] = 4;
+         sim.SaveGameRatings();
+       },
+       false},
+      {"his entry held by another player with other ratings",
+       [&] {
+         // Not his entry: the step's end leaves his ratings as the step made them.
+         other->savedRatingsIndex = skater->savedRatingsIndex;
+         for (quint16& r : other->gameRatings) r = 12;
+         other->gameRatings[kGamePassing] = 15;
+       },
+       true},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    sim.SaveGameRatings();
+    inSlot(skater);
+    step();
+    inSlot(other);
+    step();
+    c.change();
+    CPlayer* const returning = c.otherReturns ? other : skater;
+    inSlot(returning);
+    const QVector<quint16> remembered = step();
+    // A change in place lasts only until the step's end: it is made again for the step that
+    // forgets.
+    c.change();
+    for (auto& side : sim.stepRatings)
+      for (CSim::StepRatings& memo : side) memo.key = -1;
+    for (auto& rows : sim.playerStepRatings)
+      for (CSim::StepRatings& memo : rows) memo.key = -1;
+    EXPECT_EQ(remembered, step());
+    other->savedRatingsIndex = -1;
   }
 }
 
