@@ -41,17 +41,22 @@ auto* MarkOf(Sim& sim, const CPlayer* p) {
 // ChargeBench once the ice changed or the recovery is negative.
 Q_NEVER_INLINE void ChargeBenchAfterChange(CSim& sim, int seconds, int recovery) {
   const bool unchanged = IceUnchanged(sim);
+  // Only a slot whose skater changed can hold someone who sat down or came back: a skater of the
+  // side who stays in his slot is on the ice and unseated since the last post-step.
   // Sat down since the last post-step: owed from this one on.
   for (int side = 0; side < kSides && !unchanged; ++side)
-    for (const CPlayer* p : sim.benchSnapshot[side]) {
-      CSim::BenchMark* mark = p && p->IsSkater() && !OnOwnSide(sim, p) ? MarkOf(sim, p) : nullptr;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+      const CPlayer* p = sim.benchSnapshot[side][slot];
+      if (!p || (p == sim.OnIcePlayers[side][slot] && SideOfPlayer(p) == side)) continue;
+      CSim::BenchMark* mark = p->IsSkater() && !OnOwnSide(sim, p) ? MarkOf(sim, p) : nullptr;
       if (!mark || mark->seated) continue;
       *mark = CSim::BenchMark{sim.benchSeconds, sim.benchEnergy, sim.benchSteps, true, p};
     }
   // Back on the ice: paid up to the last post-step.
   for (int side = 0; side < kSides && !unchanged; ++side)
-    for (CPlayer* p : sim.OnIcePlayers[side]) {
-      if (!p || SideOfPlayer(p) != side) continue;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+      CPlayer* p = sim.OnIcePlayers[side][slot];
+      if (!p || p == sim.benchSnapshot[side][slot] || SideOfPlayer(p) != side) continue;
       CSim::BenchMark* mark = MarkOf(sim, p);
       if (!mark || !mark->seated) continue;
       sim.SettleBench(p);
@@ -67,10 +72,14 @@ Q_NEVER_INLINE void ChargeBenchAfterChange(CSim& sim, int seconds, int recovery)
     std::copy(&sim.OnIcePlayers[0][0], &sim.OnIcePlayers[0][0] + kSides * kOnIceSlots, &sim.benchSnapshot[0][0]);
 }
 
-// Every skater on the ice is paid what the bench owes him.
+// Every skater on the ice is paid what the bench owes him. A skater of the side in the slot the
+// last post-step found him in is unseated: only the other slots are settled.
 Q_NEVER_INLINE void SettleIce(CSim& sim) {
   for (int side = 0; side < kSides; ++side)
-    for (CPlayer* p : sim.OnIcePlayers[side]) sim.SettleBench(p);
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+      CPlayer* p = sim.OnIcePlayers[side][slot];
+      if (p && (p != sim.benchSnapshot[side][slot] || SideOfPlayer(p) != side)) sim.SettleBench(p);
+    }
 }
 
 // A seated skater's shift energy with what the bench owes him; out of line, so that reading an
