@@ -202,6 +202,11 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   IceMark iceMarks[kSides][kOnIceSlots];
   qint32 iceSeconds[kSides][kIceTimeKinds] = {};
   qint32 iceSteps = 0;
+  // The goalie seconds of a running ice clock: per side the goalie the last post-step found in
+  // the net, with the seconds he is owed since (paid when a post-step finds another, or at the
+  // clock's stop).
+  CPlayer* goalieMarked[kSides] = {};
+  qint32 goalieOwed[kSides] = {};
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
   // The play step's lines are built here and handed out as a copy of the list: once the caller
   // has let go of it, the next step reuses its room (engine/playstep.cpp).

@@ -377,6 +377,41 @@ void ChargeGoalies(CSim& sim) {
   }
 }
 
+// What the side's marked goalie is owed, credited as CreditGoalieSeconds would have: his season
+// line was open (or the game keeps none) when the seconds were owed, and the delta's zero game
+// score leaves the lines' sums as they are.
+void PayGoalieMark(CSim& sim, int side) {
+  CPlayer* goalie = sim.goalieMarked[side];
+  const qint32 owed = sim.goalieOwed[side];
+  sim.goalieOwed[side] = 0;
+  if (!goalie || owed == 0) return;
+  if (sim.gameKeepsSeasonLines && goalie->currentGoalieSeasonLine)
+    goalie->currentGoalieSeasonLine->secondsPlayed += owed;
+  if (CGoalieGameLine* line = goalie->currentGoalieGameLine) line->secondsPlayed += owed;
+}
+
+// ChargeGoalies once the ice clock runs: the seconds are owed to each side's goalie, and only a
+// goalie whose season line is still to open is credited at once, through the full add.
+void ChargeGoaliesByClock(CSim& sim) {
+  const bool keepsSeasonLines = sim.gameKeepsSeasonLines;
+  CPlayer* const nets[kSides] = {sim.homeGoalie, sim.awayGoalie};
+  for (int side : {kHomeSide, kAwaySide}) {
+    CPlayer* goalie = nets[side];
+    if (goalie != sim.goalieMarked[side]) {
+      PayGoalieMark(sim, side);
+      sim.goalieMarked[side] = goalie;
+    }
+    if (!goalie) continue;
+    if (keepsSeasonLines && !goalie->currentGoalieSeasonLine) {
+      sim.GoalieDelta = CGoalieGameLine();
+      sim.GoalieDelta.secondsPlayed = sim.EventSeconds;
+      goalie->AddGoalieGameStats(sim.GoalieDelta, *sim.Game, true);
+    } else {
+      sim.goalieOwed[side] += sim.EventSeconds;
+    }
+  }
+}
+
 // True when an entry of the player's side names him as the player a teammate serves for.
 bool HasServedPenalty(const CSim& sim, const CPlayer* p) {
   for (const PenaltyEntry& entry : sim.penaltyList[SideOfPlayer(p)])
@@ -637,7 +672,10 @@ void CSim::RunPostStep(QStringList& lines) {
     ChargeIce(*this);
     if (iceTimeLazy) StartIceClock();
   }
-  ChargeGoalies(*this);
+  if (iceTimeLazy && iceClockRunning)
+    ChargeGoaliesByClock(*this);
+  else
+    ChargeGoalies(*this);
   TakeOutOfLineup(*this);
   EndPenaltyByGoal(*this, kHomeSide);
   EndPenaltyByGoal(*this, kAwaySide);
@@ -655,6 +693,8 @@ void CSim::StartIceClock() {
   iceSteps = 0;
   std::copy(&OnIcePlayers[0][0], &OnIcePlayers[0][0] + kSides * kOnIceSlots, &iceMarked[0][0]);
   std::fill(&iceMarks[0][0], &iceMarks[0][0] + kSides * kOnIceSlots, IceMark());
+  std::fill(goalieMarked, goalieMarked + kSides, nullptr);
+  std::fill(goalieOwed, goalieOwed + kSides, 0);
   iceClockRunning = true;
   StartOffIceCounters();
 }
@@ -673,6 +713,10 @@ void CSim::StopIceClock() {
   if (iceClockRunning && Game)
     for (int side = 0; side < kSides; ++side)
       for (int slot = 0; slot < kOnIceSlots; ++slot) PayIceMark(*this, side, slot);
+  if (iceClockRunning && Game)
+    for (int side = 0; side < kSides; ++side) PayGoalieMark(*this, side);
+  std::fill(goalieMarked, goalieMarked + kSides, nullptr);
+  std::fill(goalieOwed, goalieOwed + kSides, 0);
   iceClockRunning = false;
   SettleOffIceCounters();
 }

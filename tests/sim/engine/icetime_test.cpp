@@ -30,6 +30,18 @@ void Read(const CSim& sim) {
       for (const CPlayer* p : *group) g_readings << sim.EvenStrengthTimeOf(p);
 }
 
+// A post-step found a net other than at the one before: a pull, a return or a change of goalie.
+bool g_netChanged = false;
+const CPlayer* g_nets[kSides] = {};
+
+void NoteNets(const CSim& sim) {
+  const CPlayer* nets[kSides] = {sim.homeGoalie, sim.awayGoalie};
+  for (int side : {kHomeSide, kAwaySide}) {
+    if (g_nets[side] && nets[side] != g_nets[side]) g_netChanged = true;
+    g_nets[side] = nets[side];
+  }
+}
+
 QStringList ReadingPreStep(CSim& sim) {
   QStringList lines = sim.PreStep();
   Read(sim);
@@ -38,6 +50,7 @@ QStringList ReadingPreStep(CSim& sim) {
 QStringList ReadingPostStep(CSim& sim) {
   QStringList lines = sim.PostStep();
   g_offIceLazy = g_offIceLazy || sim.offIceLazy;
+  NoteNets(sim);
   Read(sim);
   return lines;
 }
@@ -71,9 +84,23 @@ QVector<qint32> IceCounters(const EngineGame& g) {
   return counters;
 }
 
+// Every goalie's game and season lines: seconds, games and game score.
+QVector<double> GoalieTimes(const EngineGame& g) {
+  QVector<double> times;
+  for (const EngineGame::Club* club : {&g.away, &g.home})
+    for (const CPlayer* p : club->goalies) {
+      for (const CGoalieGameLine* line : p->goalieGameLines)
+        times << line->secondsPlayed << line->gamesPlayed << line->gameScore;
+      for (const CGoalieStatLine* line : p->goalieSeasonLines)
+        times << line->secondsPlayed << line->gamesPlayed << line->gameScoreSum;
+    }
+  return times;
+}
+
 struct Played {
   QVector<qint32> readings;
   QVector<qint32> times;
+  QVector<double> goalieTimes;
   QVector<qint32> counters;
   int goals = 0;
   bool offIceLazy = false;
@@ -93,6 +120,7 @@ Played PlayGame(quint32 seed, bool background) {
   g_game = &g;
   g_readings.clear();
   g_offIceLazy = false;
+  g_nets[kHomeSide] = g_nets[kAwaySide] = nullptr;
   RandSeedValue(seed);
   if (background) {
     sim.stepOverrides.preStep = ReadingPreStep;
@@ -113,7 +141,7 @@ Played PlayGame(quint32 seed, bool background) {
   EXPECT_FALSE(sim.iceClockRunning);
   g_game = nullptr;
   EXPECT_FALSE(sim.offIceLazy);
-  return {g_readings, IceTimes(g), IceCounters(g), g.game->homeGoals + g.game->awayGoals, g_offIceLazy};
+  return {g_readings, IceTimes(g), GoalieTimes(g), IceCounters(g), g.game->homeGoals + g.game->awayGoals, g_offIceLazy};
 }
 }  // namespace
 
@@ -142,4 +170,17 @@ TEST(IceClock, ABackgroundGameCreditsTheOffIceCountersOfTheLiveStepCalls) {
     EXPECT_GT(std::accumulate(live.counters.begin(), live.counters.end(), 0), 0);
     EXPECT_EQ(background.counters, live.counters);
   }
+}
+
+TEST(IceClock, ABackgroundGameCreditsTheGoalieSecondsOfTheLiveStepCalls) {
+  g_netChanged = false;
+  for (quint32 seed : {7u, 2014u, 31337u, 4u, 99u}) {
+    SCOPED_TRACE(seed);
+    const Played live = PlayGame(seed, false);
+    const Played background = PlayGame(seed, true);
+    ASSERT_FALSE(live.goalieTimes.isEmpty());
+    EXPECT_EQ(background.goalieTimes, live.goalieTimes);
+  }
+  // The seconds owed to a goalie who left the net were paid to him, not to the one who came.
+  EXPECT_TRUE(g_netChanged);
 }
