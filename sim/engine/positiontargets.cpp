@@ -1,5 +1,4 @@
 // Target zones of the players on the ice and the puck's lane changes.
-#include <algorithm>
 
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
@@ -40,29 +39,29 @@ int LaneOf(int zone) { return IsRinkZone(zone) ? RinkLane(zone) : kMiddleLane; }
 }  // namespace
 
 void CSim::SetPositionTargets(int side, bool hasPuck, int puckZone) {
-  quint16(&targets)[kOnIceSlots] = onIceTargetZones[side];
-  std::fill_n(targets, kOnIceSlots, quint16(0));
-  if (!IsRinkZone(puckZone)) return;
-  const int row = puckZone - 1;
-
-  if (Strength == kFiveOnFive) {
-    const int line = currentOffLine[side];
-    if (line >= 0 && line < 4) {
-      const quint8* entries = ZoneAssignments(side, hasPuck ? line : kSituationWithoutPuck + line)[row];
-      for (int slot : {kSlotLeftWing, kSlotCentre, kSlotRightWing, kSlotExtra}) targets[slot] = entries[slot];
+  // The row the forwards' slots (0-2 and the extra attacker) and the one the defence's slots read;
+  // a row of zeros where the side has no assignment.
+  static constexpr quint8 kNoRow[kOnIceSlots] = {};
+  const quint8* forwards = kNoRow;
+  const quint8* defence = kNoRow;
+  if (IsRinkZone(puckZone)) {
+    const int row = puckZone - 1;
+    if (Strength == kFiveOnFive) {
+      const int line = currentOffLine[side];
+      if (line >= 0 && line < 4) forwards = ZoneAssignments(side, hasPuck ? line : kSituationWithoutPuck + line)[row];
+      const int pair = currentDefPair[side] - kFirstPairUnit;
+      if (pair >= 0 && pair < 4) defence = ZoneAssignments(side, hasPuck ? pair : kSituationWithoutPuck + pair)[row];
+    } else if (const int situation = SpecialSituation(Strength, side); situation >= 0) {
+      forwards = defence = ZoneAssignments(side, hasPuck ? situation : situation + 1)[row];
     }
-    const int pair = currentDefPair[side] - kFirstPairUnit;
-    if (pair >= 0 && pair < 4) {
-      const quint8* entries = ZoneAssignments(side, hasPuck ? pair : kSituationWithoutPuck + pair)[row];
-      for (int slot : {kSlotLeftDefence, kSlotRightDefence}) targets[slot] = entries[slot];
-    }
-    return;
   }
-
-  const int situation = SpecialSituation(Strength, side);
-  if (situation < 0) return;
-  const quint8* entries = ZoneAssignments(side, hasPuck ? situation : situation + 1)[row];
-  for (int slot = 0; slot < kOnIceSlots; ++slot) targets[slot] = entries[slot];
+  quint16* targets = onIceTargetZones[side];
+  targets[kSlotLeftWing] = forwards[kSlotLeftWing];
+  targets[kSlotCentre] = forwards[kSlotCentre];
+  targets[kSlotRightWing] = forwards[kSlotRightWing];
+  targets[kSlotLeftDefence] = defence[kSlotLeftDefence];
+  targets[kSlotRightDefence] = defence[kSlotRightDefence];
+  targets[kSlotExtra] = forwards[kSlotExtra];
 }
 
 bool CSim::PuckEnteredMiddleLane() const {
