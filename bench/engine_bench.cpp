@@ -97,12 +97,18 @@ namespace {
 // the label is a digest of every game's events and statistics and every player's game lines.
 // VKR_ENGINEBENCH_VERIFY_GOALIES=1 checks every goalie the play step leaves unrestored against his
 // saved ratings and reports those that differ as "goalie_restore_misses".
+// VKR_ENGINEBENCH_VERIFY_ICEMARKS=1 compares the ice with the ice clock's marks at every post-step
+// that takes them as unchanged from the bench charge, and reports the sides that differ as
+// "ice_mark_misses".
 void BM_LeagueSeason(benchmark::State& state) {
   constexpr int kTeams = 30;
   constexpr int kRounds = 82;
   const bool verifyGoalies = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_GOALIES") != 0;
   CSim::verifyGoalieRestores = verifyGoalies;
   CSim::goalieRestoreMisses = 0;
+  const bool verifyIceMarks = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_ICEMARKS") != 0;
+  CSim::verifyIceMarks = verifyIceMarks;
+  CSim::iceMarkMisses = 0;
   for (auto _ : state) {
     FixtureWorld world;
     world.BuildLargeWorld(1, kTeams, 24, 0, 30);
@@ -191,8 +197,10 @@ void BM_LeagueSeason(benchmark::State& state) {
     state.counters["overtime"] = overtime / games;
     state.counters["shootout"] = shootout / games;
     if (verifyGoalies) state.counters["goalie_restore_misses"] = static_cast<double>(CSim::goalieRestoreMisses);
+    if (verifyIceMarks) state.counters["ice_mark_misses"] = static_cast<double>(CSim::iceMarkMisses);
   }
   CSim::verifyGoalieRestores = false;
+  CSim::verifyIceMarks = false;
 }
 }  // namespace
 

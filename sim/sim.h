@@ -207,6 +207,14 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // clock's stop).
   CPlayer* goalieMarked[kSides] = {};
   qint32 goalieOwed[kSides] = {};
+  // Whether the ice marks and the bench's snapshot hold the same ice, both taken at the last
+  // post-step (iceMarksAsBench), and whether this post-step's bench charge found that ice
+  // unchanged (benchFoundIceSame): then the ice clock has no slot to compare. With
+  // verifyIceMarks each such step compares them and counts a slot that changed in iceMarkMisses.
+  bool iceMarksAsBench = false;
+  bool benchFoundIceSame = false;
+  static bool verifyIceMarks;
+  static qint64 iceMarkMisses;
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
   // The play step's lines are built here and handed out as a copy of the list: once the caller
   // has let go of it, the next step reuses its room (engine/playstep.cpp).

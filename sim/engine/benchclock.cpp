@@ -147,8 +147,10 @@ void CSim::ChargeBench(int seconds, int recovery) {
     benchSeconds += seconds;
     benchEnergy += recovery;
     ++benchSteps;
+    benchFoundIceSame = true;
     return;
   }
+  benchFoundIceSame = false;
   ChargeBenchAfterChange(*this, seconds, recovery);
 }
 

@@ -222,6 +222,18 @@ int IceTimeKind(int side, int strength) {
   return -1;
 }
 
+// ChargeIceClock of an ice known to be as the last post-step found it: the totals only.
+void AddToIceClock(CSim& sim, int seconds, int strength) {
+  if (Q_UNLIKELY(CSim::verifyIceMarks))
+    for (int side = 0; side < kSides; ++side)
+      if (!SamePointers<kOnIceSlots>(sim.OnIcePlayers[side], sim.iceMarked[side])) ++CSim::iceMarkMisses;
+  for (int side = 0; side < kSides; ++side) {
+    const int kind = IceTimeKind(side, strength);
+    if (kind >= 0) sim.iceSeconds[side][kind] += seconds;
+  }
+  ++sim.iceSteps;
+}
+
 // One on-ice skater's part of ChargeIce: his ice time of the side's kind (IceTimeKind), his
 // out-of-position time and his fatigue.
 template <int slot>
@@ -306,11 +318,15 @@ void ChargeSlotsByClock(CSim& sim, int seconds) {
   ChargeSlotsByClock<5, even>(sim, seconds);
 }
 
-// ChargeIce with the ice time left to the ice clock, slot by slot, home before away.
-void ChargeIceByClock(CSim& sim) {
+// ChargeIce with the ice time left to the ice clock, slot by slot, home before away; with
+// `iceSame` the ice is known to be the marks' own.
+void ChargeIceByClock(CSim& sim, bool iceSame) {
   const int seconds = sim.EventSeconds;
   const bool even = EvenStrength(sim.Strength);
-  sim.ChargeIceClock(seconds, sim.Strength);
+  if (iceSame)
+    AddToIceClock(sim, seconds, sim.Strength);
+  else
+    sim.ChargeIceClock(seconds, sim.Strength);
   if (even)
     ChargeSlotsByClock<true>(sim, seconds);
   else
@@ -645,6 +661,9 @@ void ReplaceGoalie(CSim& sim, int side) {
 }
 }  // namespace
 
+bool CSim::verifyIceMarks = false;
+qint64 CSim::iceMarkMisses = 0;
+
 QStringList CSim::PostStep() {
   QStringList lines;
   RunPostStep(lines);
@@ -656,7 +675,8 @@ void CSim::RunPostStep(QStringList& lines) {
 
   bool returning[kSides] = {false, false};
   const bool usable = BenchClockUsable(*this);
-  if (benchClockRunning && usable) {
+  const bool benchCharged = benchClockRunning && usable;
+  if (benchCharged) {
     ChargeWatchedAndBench(*this, returning);
   } else {
     if (benchClockRunning) {
@@ -667,10 +687,15 @@ void CSim::RunPostStep(QStringList& lines) {
     if (usable) StartBenchClock();
   }
   if (iceTimeLazy && iceClockRunning) {
-    ChargeIceByClock(*this);
+    // The bench charge compared the ice with its snapshot; the marks hold the same ice when both
+    // clocks ran at the last post-step.
+    const bool iceSame = benchCharged && benchFoundIceSame && iceMarksAsBench;
+    ChargeIceByClock(*this, iceSame);
+    iceMarksAsBench = benchCharged;
   } else {
     ChargeIce(*this);
     if (iceTimeLazy) StartIceClock();
+    iceMarksAsBench = false;
   }
   if (iceTimeLazy && iceClockRunning)
     ChargeGoaliesByClock(*this);

@@ -125,7 +125,12 @@ Played PlayGame(quint32 seed, bool background) {
   if (background) {
     sim.stepOverrides.preStep = ReadingPreStep;
     sim.stepOverrides.postStep = ReadingPostStep;
+    // Every post-step that takes the ice as the marks hold it from the bench charge is checked.
+    CSim::verifyIceMarks = true;
+    CSim::iceMarkMisses = 0;
     EXPECT_TRUE(sim.SimGame(g.league, g.game, nullptr));
+    CSim::verifyIceMarks = false;
+    EXPECT_EQ(CSim::iceMarkMisses, 0);
     sim.stepOverrides = CSim::StepOverrides();
   } else {
     EXPECT_TRUE(sim.StartGame(g.league, g.game, nullptr));
