@@ -351,12 +351,69 @@ CSkaterStatTotals& CSkaterStatTotals::AddGameLine(const CSkaterGameLine& line) {
   return *this;
 }
 
+namespace {
+
+// A game line declares its counters from gamesPlayed to plusMinus as one run of 16-bit fields:
+// the season counters, missedShots and shifts, the ice counters, plusMinus.
+constexpr int kLineCounters = kSeasonCounters + 2 + kIceCounters + 1;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(CSkaterGameLine, missedShots) == kLineSeason + kSeasonCounters * sizeof(quint16) &&
+              offsetof(CSkaterGameLine, shifts) == offsetof(CSkaterGameLine, missedShots) + sizeof(quint16) &&
+              kLineIce == offsetof(CSkaterGameLine, shifts) + sizeof(quint16) &&
+              offsetof(CSkaterGameLine, plusMinus) == kLineIce + kIceCounters * sizeof(quint16));
+#pragma GCC diagnostic pop
+
+// The counters and times of a run of game lines, each wrapping like a field of the totals: a
+// field's sum added to the totals once gives what the lines' adds one by one give. The counters
+// are summed eight at a time, the last four apart, the times four at a time.
+using CounterLanes = quint16 __attribute__((vector_size(16)));
+using LastCounterLanes = quint16 __attribute__((vector_size(8)));
+using TimeLanes = quint32 __attribute__((vector_size(16)));
+constexpr int kCounterVectors = kLineCounters / 8;
+static_assert(kLineCounters == 8 * kCounterVectors + 4 && kTimes == 4);
+
+struct GameLineSums {
+  CounterLanes counters[kCounterVectors] = {};
+  LastCounterLanes lastCounters = {};
+  TimeLanes times = {};
+  TimeLanes timeBits = {};  // the times' bits or-ed: a sign bit set where a line's time is below 0
+
+  void Add(const CSkaterGameLine& line) {
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(&line) + kLineSeason;
+    for (int i = 0; i < kCounterVectors; ++i) {
+      CounterLanes lanes;
+      std::memcpy(&lanes, from + i * sizeof lanes, sizeof lanes);
+      counters[i] += lanes;
+    }
+    LastCounterLanes last;
+    std::memcpy(&last, from + kCounterVectors * sizeof(CounterLanes), sizeof last);
+    lastCounters += last;
+    TimeLanes lineTimes;
+    std::memcpy(&lineTimes, reinterpret_cast<const unsigned char*>(&line) + kLineTimes, sizeof lineTimes);
+    times += lineTimes;
+    timeBits |= lineTimes;
+  }
+
+  // The sums as the counters and times of one line (its key and game score left as they are).
+  void WriteTo(CSkaterGameLine& line) const {
+    unsigned char* to = reinterpret_cast<unsigned char*>(&line) + kLineSeason;
+    std::memcpy(to, counters, sizeof counters);
+    std::memcpy(to + sizeof counters, &lastCounters, sizeof lastCounters);
+    std::memcpy(reinterpret_cast<unsigned char*>(&line) + kLineTimes, &times, sizeof times);
+  }
+};
+
+}  // namespace
+
 CSkaterStatTotals& CSkaterStatTotals::AddGameLines(const CSkaterGameLine* const* lines, int count) {
   if (!lines || count <= 0) return *this;
   // One recompute equals one per line while no divisor drops back: a negative time or a 16-bit
-  // counter that wraps takes the line-by-line adds.
+  // counter that wraps takes the line-by-line adds. Other lines are summed apart in one walk and
+  // added as one line; their game scores are added in turn, as each line's add adds them.
   qint64 divisors[5] = {onIceShotsFor, onIceShotsAgainst, faceoffs, gamesPlayed, shots};
-  bool monotone = true;
+  GameLineSums sums;
+  double scores = gameScoreSum;
   for (int i = 0; i < count; ++i) {
     const CSkaterGameLine& line = *lines[i];
     divisors[0] += line.onIceShotsFor;
@@ -364,15 +421,21 @@ CSkaterStatTotals& CSkaterStatTotals::AddGameLines(const CSkaterGameLine* const*
     divisors[2] += line.faceoffs;
     divisors[3] += line.gamesPlayed;
     divisors[4] += line.shots;
-    if (line.evenStrengthTime < 0 || line.offIceTime < 0) monotone = false;
+    sums.Add(line);
+    scores += line.gameScore;
   }
+  // The even-strength and off-ice times are the first and the last of the four.
+  bool monotone = !(sums.timeBits[0] & 0x80000000u) && !(sums.timeBits[kTimes - 1] & 0x80000000u);
   for (const qint64 sum : divisors)
     if (sum > 0xFFFF) monotone = false;
   if (!monotone) {
     for (int i = 0; i < count; ++i) AddGameLine(*lines[i]);
     return *this;
   }
-  for (int i = 0; i < count; ++i) SumGameLine(*lines[i]);
+  CSkaterGameLine sum;
+  sums.WriteTo(sum);
+  SumGameLine(sum);
+  gameScoreSum = scores;
   CopyGameKey(*this, *lines[count - 1]);
   Recompute(false);
   return *this;

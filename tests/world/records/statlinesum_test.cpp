@@ -49,6 +49,9 @@ TEST(StatLinesSum, EachGameLineFieldAddsToItsOwnTotal) {
   EXPECT_EQ(one.plusMinus, -1);
   EXPECT_EQ(one.offIceTime, 52400);
   EXPECT_EQ(one.gameScoreSum, 4.75);
+  EXPECT_EQ(batch.missedShots, 1);
+  EXPECT_EQ(batch.shifts, 342);
   EXPECT_EQ(batch.plusMinus, -4);
   EXPECT_EQ(batch.offIceTime, 54800);
+  EXPECT_EQ(batch.gameScoreSum, 6.0);
 }
