@@ -2,7 +2,6 @@
 // the age factor, the caps above the potentials, the playing-time measures and the weekly
 // growth rates toward the potentials.
 #include <QString>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -204,8 +203,11 @@ template <class Line, class Totals>
 bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int league, int days,
                                  const LineGameFactsReader& facts) {
   totals.Clear();
-  // The walk's pointers stay in registers: the lines in the list's block, the counted ones on the stack.
-  QVarLengthArray<const Line*, 64> counted;
+  // The walk's pointers stay in registers: the lines in the list's block, the counted ones on the
+  // stack. A full buffer is added and taken again: lines added in runs add as they do all at once.
+  constexpr int kBuffered = 32;
+  const Line* counted[kBuffered];
+  int countedSize = 0;
   bool scheduleSpan = true;
   const int size = lines.size();
   Line* const* listed = size > 0 ? &lines.at(0) : nullptr;
@@ -226,9 +228,13 @@ bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int 
       if (line.league == league) scheduleSpan = false;
       continue;
     }
-    counted.append(&line);
+    if (countedSize == kBuffered) {
+      AddLines(totals, counted, countedSize);
+      countedSize = 0;
+    }
+    counted[countedSize++] = &line;
   }
-  AddLines(totals, counted.constData(), counted.size());
+  AddLines(totals, counted, countedSize);
   return scheduleSpan;
 }
 

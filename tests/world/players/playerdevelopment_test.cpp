@@ -2,6 +2,7 @@
 
 #include <QVector>
 #include <optional>
+#include <vector>
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
@@ -11,6 +12,7 @@
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
+#include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -471,6 +473,50 @@ TEST_F(RatingDevelopmentTest, AReaderOfAnotherLeagueOrDayGivesTheWalksOwnShortfa
   world.SetWorldDate(today.addDays(1));  // the game 30 days back leaves the window
   EXPECT_EQ(p->GetGamesPlayedShortfall(), 7);
   EXPECT_EQ(p->GetGamesPlayedShortfall(own), 7);
+}
+
+// A window of more lines than the walk holds at once (three games a day): the scratch totals it
+// leaves are those of the counted lines added one by one, newest first, also where a line's
+// negative time takes the adds one by one.
+TEST_F(RatingDevelopmentTest, AWindowOfManyLinesLeavesTheTotalsOfTheAddsOneByOne) {
+  CLeague* league = w.growth.organisation.league;
+  const QDate today = WorldDate();
+  for (const int negativeAt : {-1, 4, 40}) {
+    SCOPED_TRACE(negativeAt);
+    CPlayer* p = world.AddDevelopingPlayer(w.growth, w.computer, kPositionCentre, 22);
+    std::vector<const CSkaterGameLine*> lines;
+    for (int g = 0; g < 75; ++g) {
+      CGame* game = world.AddScheduleGame(league, today.addDays(-25 + g / 3), w.computer->id, w.human->id);
+      CSkaterGameLine* line = world.AddSkaterGameLine(p, *game, w.computer->id);
+      line->gamesPlayed = 1;
+      line->goals = static_cast<quint16>(g % 2);
+      line->shots = static_cast<quint16>(g % 4);
+      line->faceoffs = static_cast<quint16>(g % 5);
+      line->onIceShotsFor = static_cast<quint16>(1 + g % 3);
+      line->onIceShotsAgainst = static_cast<quint16>(g % 2);
+      line->onIceGoalsFor = static_cast<quint16>(g % 7 == 0);
+      line->shifts = static_cast<quint16>(20 + g % 6);
+      line->plusMinus = static_cast<qint16>(g % 3 - 1);
+      line->evenStrengthTime = g == negativeAt ? -300 : 600 + g;
+      line->offIceTime = 2000 + g;
+      line->gameScore = 0.1 * g - 1.3;
+      lines.push_back(line);
+    }
+    CSkaterStatTotals expected;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) expected.AddGameLine(**it);
+    p->GetGamesPlayedShortfall();
+    const CSkaterStatTotals& got = p->skaterTotals;
+#define VKR_EXPECT_FIELD(name) EXPECT_EQ(got.name, expected.name) << #name;
+    VKR_SKATER_SEASON_COUNTERS(VKR_EXPECT_FIELD)
+    VKR_SKATER_ICE_COUNTERS(VKR_EXPECT_FIELD)
+    VKR_SKATER_SEASON_TIMES(VKR_EXPECT_FIELD)
+    VKR_SKATER_DERIVED_VALUES(VKR_EXPECT_FIELD)
+    VKR_EXPECT_FIELD(gameId)
+    VKR_EXPECT_FIELD(plusMinus)
+    VKR_EXPECT_FIELD(offIceTime)
+    VKR_EXPECT_FIELD(shifts)
+#undef VKR_EXPECT_FIELD
+  }
 }
 
 TEST_F(RatingDevelopmentTest, TheLeagueFitIsTheDistanceOfTheAdjustedAbilityFromSeven) {
