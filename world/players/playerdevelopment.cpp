@@ -4,7 +4,9 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "world/leagues/league.h"
 #include "world/players/developmentgames.h"
@@ -202,7 +204,9 @@ constexpr int kFetchLineAhead = 6;
 template <class Line, class Totals>
 bool SumRecentRegularSeasonLines(const QList<Line*>& lines, Totals& totals, int league, int days,
                                  const LineGameFactsReader& facts) {
-  totals.Clear();
+  // Cleared as plain bytes: every field of cleared totals is 0.
+  static_assert(std::is_trivially_copyable_v<Totals>);
+  std::memset(static_cast<void*>(&totals), 0, sizeof totals);
   // The walk's pointers stay in registers: the lines in the list's block, the counted ones on the
   // stack. A full buffer is added and taken again: lines added in runs add as they do all at once.
   constexpr int kBuffered = 32;
