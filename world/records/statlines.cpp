@@ -315,6 +315,9 @@ constexpr size_t kLineTimes = offsetof(CSkaterGameLine, evenStrengthTime);
 constexpr size_t kTotalsSeason = offsetof(CSkaterStatTotals, gamesPlayed);
 constexpr size_t kTotalsIce = offsetof(CSkaterStatTotals, onIceShotsFor);
 constexpr size_t kTotalsTimes = offsetof(CSkaterStatTotals, evenStrengthTime);
+constexpr size_t kTotalsMissedShots = offsetof(CSkaterStatTotals, missedShots);
+constexpr size_t kTotalsShifts = offsetof(CSkaterStatTotals, shifts);
+constexpr size_t kTotalsPlusMinus = offsetof(CSkaterStatTotals, plusMinus);
 #pragma GCC diagnostic pop
 
 // The run of N fields of type T at `toOffset` in `to` plus the run at `fromOffset` in `from`,
@@ -395,12 +398,15 @@ struct GameLineSums {
     timeBits |= lineTimes;
   }
 
-  // The sums as the counters and times of one line (its key and game score left as they are).
-  void WriteTo(CSkaterGameLine& line) const {
-    unsigned char* to = reinterpret_cast<unsigned char*>(&line) + kLineSeason;
-    std::memcpy(to, counters, sizeof counters);
-    std::memcpy(to + sizeof counters, &lastCounters, sizeof lastCounters);
-    std::memcpy(reinterpret_cast<unsigned char*>(&line) + kLineTimes, &times, sizeof times);
+  // The sums, in a line's order: its counters, then its times.
+  struct Image {
+    quint16 counters[kLineCounters];
+    qint32 times[kTimes];
+  };
+  void WriteTo(Image& image) const {
+    std::memcpy(image.counters, counters, sizeof counters);
+    std::memcpy(image.counters + 8 * kCounterVectors, &lastCounters, sizeof lastCounters);
+    std::memcpy(image.times, &times, sizeof times);
   }
 };
 
@@ -410,7 +416,7 @@ CSkaterStatTotals& CSkaterStatTotals::AddGameLines(const CSkaterGameLine* const*
   if (!lines || count <= 0) return *this;
   // One recompute equals one per line while no divisor drops back: a negative time or a 16-bit
   // counter that wraps takes the line-by-line adds. Other lines are summed apart in one walk and
-  // added as one line; their game scores are added in turn, as each line's add adds them.
+  // the sums added once; the game scores are added in turn, as each line's add adds them.
   qint64 divisors[5] = {onIceShotsFor, onIceShotsAgainst, faceoffs, gamesPlayed, shots};
   GameLineSums sums;
   double scores = gameScoreSum;
@@ -432,9 +438,16 @@ CSkaterStatTotals& CSkaterStatTotals::AddGameLines(const CSkaterGameLine* const*
     for (int i = 0; i < count; ++i) AddGameLine(*lines[i]);
     return *this;
   }
-  CSkaterGameLine sum;
-  sums.WriteTo(sum);
-  SumGameLine(sum);
+  GameLineSums::Image image;
+  sums.WriteTo(image);
+  constexpr size_t kCounter = sizeof(quint16);
+  constexpr size_t kImageTimes = offsetof(GameLineSums::Image, times);
+  AddRun<quint16, kSeasonCounters>(*this, kTotalsSeason, image, 0);
+  AddRun<quint16, 1>(*this, kTotalsMissedShots, image, kSeasonCounters * kCounter);
+  AddRun<quint16, 1>(*this, kTotalsShifts, image, (kSeasonCounters + 1) * kCounter);
+  AddRun<quint16, kIceCounters>(*this, kTotalsIce, image, (kSeasonCounters + 2) * kCounter);
+  AddRun<qint16, 1>(*this, kTotalsPlusMinus, image, (kLineCounters - 1) * kCounter);
+  AddRun<qint32, kTimes>(*this, kTotalsTimes, image, kImageTimes);
   gameScoreSum = scores;
   CopyGameKey(*this, *lines[count - 1]);
   Recompute(false);
