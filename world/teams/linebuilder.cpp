@@ -529,14 +529,13 @@ void LineBuild::BuildPowerPlay() {
     return HoldsPlayer(places, player, fewPlayers ? kPowerPlayUnit2 : 0);
   };
 
-  // The second unit's point and fifth skater.
+  // The second unit's point and fifth skater; `fifth` stands sorted by score from above.
   for (CPlayer* player : qAsConst(pointMen)) {
     if (pp54.at(kSecondPointSlot) != kNoPlayerSlot && pp53.at(kSecondPointSlot) != kNoPlayerSlot) break;
     const bool free54 = !used(pp54, player), free53 = !used(pp53, player);
     if (free54) pp54[kSecondPointSlot] = player->id;
     if (free53) pp53[kSecondPointSlot] = player->id;
   }
-  SortByScore(fifth);
   for (const CPlayer* player : qAsConst(fifth))
     if (!used(pp54, player)) {
       pp54[kSecondFifthSlot] = player->id;
@@ -604,11 +603,12 @@ void LineBuild::BuildPenaltyKill() {
       }
   };
 
+  // The forwards are sorted once: the units below change only the defencemen's scores.
+  SortByScore(forwards);
   for (int unit = 0; unit < kPenaltyKill45Units; ++unit) {
     const auto usable = [&](const CPlayer* p) {
       return UsableForUnit(pk45, p, unit, kPenaltyKill45UnitSize, forwardPool, kDistinctForwards);
     };
-    SortByScore(forwards);
     bool found = false;
     for (int centre = kTopRating; centre >= 1 && !found; --centre)
       for (CPlayer* player : qAsConst(forwards))
@@ -617,7 +617,6 @@ void LineBuild::BuildPenaltyKill() {
           found = true;
           break;
         }
-    SortByScore(forwards);
     for (CPlayer* player : qAsConst(forwards))
       if (usable(player)) {
         pk45[kPenaltyKill45UnitSize * unit + 1] = player->id;

@@ -40,9 +40,9 @@ bool IsSkaterPosition(int position) { return position >= kPositionLeftDefence &&
 // A lineup's lists hold a few dozen players: they live on the stack.
 using DressList = QVarLengthArray<CPlayer*, 64>;
 
-void SortDressLists(DressList& forwardList, DressList& defenceList) {
-  StableSortShort(forwardList.begin(), forwardList.end(), lineupsort::BySortScoreDesc());
-  StableSortShort(defenceList.begin(), defenceList.end(), lineupsort::BySecondSortScoreDesc());
+void SortDressLists(DressList& forwardList, DressList& defenceList, bool forwards = true, bool defence = true) {
+  if (forwards) StableSortShort(forwardList.begin(), forwardList.end(), lineupsort::BySortScoreDesc());
+  if (defence) StableSortShort(defenceList.begin(), defenceList.end(), lineupsort::BySecondSortScoreDesc());
 }
 
 // Dresses the first undressed player of the list and counts him at his best position.
@@ -153,7 +153,12 @@ void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubG
         player->sortScore -= kPositionMarkPenalty;
         player->secondSortScore -= kPositionMarkPenalty;
       }
-      SortDressLists(forwardList, defenceList);
+      // A list a later pick reads no more stays as it is: the counts only grow.
+      const bool later = pick + 1 < picks;
+      const int forwardsNow = dressedAt[kPositionLeftWing] + dressedAt[kPositionCentre] + dressedAt[kPositionRightWing];
+      const int defenceNow = dressedAt[kPositionLeftDefence] + dressedAt[kPositionRightDefence];
+      SortDressLists(forwardList, defenceList, later && forwardsNow < targets.forwards,
+                     later && defenceNow < targets.defencemen);
       marked[position] = true;
     }
   }
