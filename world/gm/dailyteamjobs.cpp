@@ -209,8 +209,11 @@ void CTeam::KiPrepareNextGame() {
     // The next game and the club games the dress values read, in one walk of the schedules.
     CPlayer::ClubGames clubGames;
     CGame* game = ReadClubGamesAndNextGame(*this, clubGames);
-    SetDressedPlayers(*this, nullptr, clubGames);
-    if (HasMinimumPlayers() || !IsHumanControlled()) KiSetLines(game);
+    // The lineup roster serves the dressing and the lines: neither changes a roster.
+    LineupRoster roster;
+    ReadLineupRoster(*this, roster);
+    SetDressedPlayers(*this, nullptr, clubGames, roster);
+    if (!IsHumanControlled() || HasMinimumPlayers()) SetLines(*this, game, roster);
     return;
   }
   if (lineupMode == 1) KiSetLines(GetNextGame());

@@ -166,8 +166,10 @@ int SecondPickSlot(const CPlayer& player, int best, const ForwardUnit& unit) {
 // player's game value computed once.
 class LineBuild {
  public:
-  LineBuild(CTeam& team, const CGame* game)
+  // `roster`: the club team's lineup roster read already, or null to read it here.
+  LineBuild(CTeam& team, const CGame* game, const LineupRoster* roster)
       : m_team(team),
+        m_roster(roster),
         m_league(GetLeagueByIndex(team.league)),
         m_gameType(game ? game->type : 0),
         m_coach(FindCoach(team)),
@@ -251,6 +253,7 @@ class LineBuild {
   void BuildExtraAttackersAndShootout();
 
   CTeam& m_team;
+  const LineupRoster* m_roster;
   const CLeague* m_league;
   quint16 m_gameType;
   const CPersonal* m_coach;
@@ -275,9 +278,10 @@ void LineBuild::GatherPlayers(PlayerList& goalieList, PlayerList& skaters) {
     }
   };
   if (team.teamKind == kClubTeam) {
-    VisitLineupRoster(team, [&](CPlayer& player, bool) {
-      if (player.dressed) take(player);
-    });
+    LineupRoster read;
+    if (!m_roster) ReadLineupRoster(team, read);
+    for (const LineupCandidate& candidate : m_roster ? *m_roster : read)
+      if (candidate.player->dressed) take(*candidate.player);
   } else if (team.teamKind == kAllStarTeam) {
     QSet<const CPlayer*> seen;
     for (CPlayer* player : team.allStarRoster) {
@@ -672,20 +676,28 @@ void LineBuild::Run() {
 
 }  // namespace
 
-void CTeam::KiSetLines(const CGame* game) {
+namespace {
+
+void BuildLines(CTeam& team, const CGame* game, const LineupRoster* roster) {
   // Every vector emptied at its fixed size, so the slot writes below stay inside it.
-  forwardLines.fill(kNoPlayerSlot, kForwardLineSlots);
-  defencePairs.fill(kNoPlayerSlot, kDefencePairSlots);
-  powerPlay54.fill(kNoPlayerSlot, kPowerPlay54Slots);
-  powerPlay53.fill(kNoPlayerSlot, kPowerPlay53Slots);
-  penaltyKill45.fill(kNoPlayerSlot, kPenaltyKill45Slots);
-  penaltyKill35.fill(kNoPlayerSlot, kPenaltyKill35Slots);
-  fourOnFour.fill(kNoPlayerSlot, kFourOnFourSlots);
-  extraAttackers.fill(kNoPlayerSlot, kExtraAttackerSlots);
-  shootoutShooters.fill(kNoPlayerSlot, kShootoutShooterSlots);
-  lineupGoalies.fill(kNoPlayerSlot, kLineupGoalieSlots);
-  LineBuild(*this, game).Run();
+  team.forwardLines.fill(kNoPlayerSlot, kForwardLineSlots);
+  team.defencePairs.fill(kNoPlayerSlot, kDefencePairSlots);
+  team.powerPlay54.fill(kNoPlayerSlot, kPowerPlay54Slots);
+  team.powerPlay53.fill(kNoPlayerSlot, kPowerPlay53Slots);
+  team.penaltyKill45.fill(kNoPlayerSlot, kPenaltyKill45Slots);
+  team.penaltyKill35.fill(kNoPlayerSlot, kPenaltyKill35Slots);
+  team.fourOnFour.fill(kNoPlayerSlot, kFourOnFourSlots);
+  team.extraAttackers.fill(kNoPlayerSlot, kExtraAttackerSlots);
+  team.shootoutShooters.fill(kNoPlayerSlot, kShootoutShooterSlots);
+  team.lineupGoalies.fill(kNoPlayerSlot, kLineupGoalieSlots);
+  LineBuild(team, game, roster).Run();
 }
+
+}  // namespace
+
+void CTeam::KiSetLines(const CGame* game) { BuildLines(*this, game, nullptr); }
+
+void SetLines(CTeam& team, const CGame* game, const LineupRoster& roster) { BuildLines(team, game, &roster); }
 
 int DefenceWanted(int skaters) {
   constexpr int kFirstWantedRow = 5;

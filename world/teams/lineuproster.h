@@ -1,14 +1,22 @@
 #pragma once
-#include <functional>
+#include <QVarLengthArray>
 
 #include "world/players/player.h"
 #include "world/records/store/fwd.h"
 
-// The players a team's lineup is made from: those of its franchise roster, then of each parent
-// team's franchise roster (slot order), who play for the team with active roster status. Each
-// player is visited once, the first time he is met; `ownRoster` tells that he came from the
-// team's own franchise roster.
-void VisitLineupRoster(const CTeam& team, const std::function<void(CPlayer& player, bool ownRoster)>& visit);
+// A player of a team's lineup roster; `ownRoster` tells that he came from the team's own
+// franchise roster.
+struct LineupCandidate {
+  CPlayer* player;
+  bool ownRoster;
+};
+// A lineup roster holds a few dozen players: it lives on the stack.
+using LineupRoster = QVarLengthArray<LineupCandidate, 64>;
+
+// The players a team's lineup is made from, into `roster`: those of its franchise roster, then
+// of each parent team's franchise roster (slot order), who play for the team with active roster
+// status. Each player is listed once, where he is first met.
+void ReadLineupRoster(const CTeam& team, LineupRoster& roster);
 
 // The best of his forward (LW, C, RW) and of his defence (LD, RD) position ratings.
 int BestForwardRating(const CPlayer& player);
@@ -19,5 +27,10 @@ int BestDefenceRating(const CPlayer& player);
 int DefenceWanted(int skaters);
 
 // CTeam::KiSetDressedPlayers with the club games the dress values read: `clubGames` read
-// already for the team (ReadClubGames), or read at the first dress value that needs them.
-void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames);
+// already for the team (ReadClubGames), or read at the first dress value that needs them; and
+// the team's lineup roster read already (ReadLineupRoster).
+void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames, const LineupRoster& roster);
+
+// CTeam::KiSetLines with the team's lineup roster read already (ReadLineupRoster): dressing
+// changes no roster, so the roster read for SetDressedPlayers serves here too.
+void SetLines(CTeam& team, const CGame* game, const LineupRoster& roster);

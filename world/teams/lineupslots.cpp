@@ -58,15 +58,16 @@ void DressFirstUndressed(const DressList& list, int (&dressedAt)[kPositionCount]
 
 }  // namespace
 
-void VisitLineupRoster(const CTeam& team, const std::function<void(CPlayer&, bool)>& visit) {
+void ReadLineupRoster(const CTeam& team, LineupRoster& roster) {
+  roster.clear();
   // A lineup holds a few dozen players: a look along the ones met is quicker than a hash set.
-  QVarLengthArray<const CPlayer*, 64> seen;
-  const auto walk = [&](const QList<CPlayer*>& roster, bool ownRoster) {
-    for (CPlayer* player : roster) {
+  const auto walk = [&](const QList<CPlayer*>& list, bool ownRoster) {
+    for (CPlayer* player : list) {
       if (!player || player->team != team.id || player->rosterStatus != kRosterActive) continue;
-      if (std::find(seen.cbegin(), seen.cend(), player) != seen.cend()) continue;
-      seen.append(player);
-      visit(*player, ownRoster);
+      if (std::any_of(roster.cbegin(), roster.cend(),
+                      [player](const LineupCandidate& met) { return met.player == player; }))
+        continue;
+      roster.append({player, ownRoster});
     }
   };
   walk(team.franchiseRoster, true);
@@ -88,27 +89,30 @@ int BestDefenceRating(const CPlayer& player) {
 
 void CTeam::KiSetDressedPlayers(const CGame* game) {
   CPlayer::ClubGames clubGames;
-  SetDressedPlayers(*this, game, clubGames);
+  LineupRoster roster;
+  ReadLineupRoster(*this, roster);
+  SetDressedPlayers(*this, game, clubGames, roster);
 }
 
-void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames) {
+void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames, const LineupRoster& roster) {
   const CLeague* own = GetLeagueByIndex(team.league);
   const CLeagueRules* rules = own ? GetRulesByIndex(own->rulesIndex) : nullptr;
   if (!rules) return;
 
   DressList goalieList;
   DressList skaters;
-  VisitLineupRoster(team, [&](CPlayer& player, bool ownRoster) {
+  for (const LineupCandidate& candidate : roster) {
+    CPlayer& player = *candidate.player;
     if (!player.IsFitToPlay()) {
       // An unfit player left dressed would reach the line builder, which trusts the flags.
-      if (player.dressed && ownRoster) player.changed = 1;
+      if (player.dressed && candidate.ownRoster) player.changed = 1;
       player.dressed = false;
-      return;
+      continue;
     }
     player.dressed = false;
-    if (ownRoster) player.changed = 1;
+    if (candidate.ownRoster) player.changed = 1;
     (player.position == kPositionGoalie ? goalieList : skaters).append(&player);
-  });
+  }
 
   // Keys: a forward ranks among the defencemen less his best defence rating, a defenceman
   // among the forwards less his best forward rating; a skater of no position both ways.
