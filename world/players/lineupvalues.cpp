@@ -5,6 +5,7 @@
 #include "world/leagues/leaguegames.h"
 #include "world/leagues/tournament.h"
 #include "world/players/clubgames.h"
+#include "world/players/estimates.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertemplate.h"
@@ -200,8 +201,10 @@ double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {
     if (gameType == CGame::kPlayoffs || gameType == CGame::kRelegation) factor *= 0.5;
     factor = std::min(factor, 1.0);
   }
+  // The ability estimate and the age are each asked once, for the potential estimate too.
   const double estimated = GetEstimatedAbility(club);
-  double growth = std::max(0.0, (GetEstimatedPotential(club) - estimated) * factor);
+  int age = -1;
+  double growth = std::max(0.0, (EstimatedPotentialGiven(*this, club, estimated, age) - estimated) * factor);
 
   // Age limit: half a step per year he has left in the league (negative past its age).
   // Without a retirement-age roll there is no allowance at all.
@@ -209,7 +212,10 @@ double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {
     growth = 0.0;
   } else {
     const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
-    if (rules && rules->maximumAge > 0) growth = std::min(growth, (rules->maximumAge - GetAge() + 1) * 0.5);
+    if (rules && rules->maximumAge > 0) {
+      if (age < 0) age = GetAge();
+      growth = std::min(growth, (rules->maximumAge - age + 1) * 0.5);
+    }
   }
   return estimated + growth + limitedIceTimeCount / 100.0;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/players/estimates.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/store/worldlists.h"
@@ -109,12 +110,35 @@ double CPlayer::GetEstimatedAbility(const CTeam* team, const CLeague* league) co
   return estimate + LeagueLevelTerm(*this, league) / 25.0 * 0.4;
 }
 
+namespace {
+
+// GetEstimatedPotential for the viewing league, the ability estimate given by `abilityEstimate`
+// (asked only past the report) and the age by `age` (asked only where it decides).
+template <class AbilityEstimate, class Age>
+double PotentialEstimate(const CPlayer& player, const CTeam* team, const CLeague* league,
+                         AbilityEstimate abilityEstimate, Age age) {
+  if (team && team->humanControlled)
+    if (const CScoutingReport* report = team->FindScoutingReport(&player)) return report->potentialEstimate;
+  const double error = ViewError(player, team, team ? team->potentialScoutingLevel : 0);
+  const double estimate =
+      player.potential + error * player.potential / 100.0 + LeagueLevelTerm(player, league) / 25.0 * 0.4;
+  const double ability = abilityEstimate();
+  return ability > estimate || age() >= player.aging + 15 ? ability : estimate;
+}
+
+}  // namespace
+
 double CPlayer::GetEstimatedPotential(const CTeam* team, const CLeague* league) const {
   league = ViewingLeague(team, league);
-  if (team && team->humanControlled)
-    if (const CScoutingReport* report = team->FindScoutingReport(this)) return report->potentialEstimate;
-  const double error = ViewError(*this, team, team ? team->potentialScoutingLevel : 0);
-  const double estimate = potential + error * potential / 100.0 + LeagueLevelTerm(*this, league) / 25.0 * 0.4;
-  const double abilityEstimate = GetEstimatedAbility(team, league);
-  return abilityEstimate > estimate || GetAge() >= aging + 15 ? abilityEstimate : estimate;
+  return PotentialEstimate(
+      *this, team, league, [&] { return GetEstimatedAbility(team, league); }, [this] { return GetAge(); });
+}
+
+double EstimatedPotentialGiven(const CPlayer& player, const CTeam* team, double abilityEstimate, int& age) {
+  return PotentialEstimate(
+      player, team, ViewingLeague(team, nullptr), [abilityEstimate] { return abilityEstimate; },
+      [&] {
+        if (age < 0) age = player.GetAge();
+        return age;
+      });
 }
