@@ -8,3 +8,15 @@
 void ReadClubGames(const CTeam& club, CPlayer::ClubGames& games);
 // The same, together with the club's next game as CTeam::GetNextGame finds it, in one walk.
 CGame* ReadClubGamesAndNextGame(const CTeam& club, CPlayer::ClubGames& games);
+
+// What a dress value reads of the club of the team index `team` and of the coming game (null:
+// none), the same for each player of that team.
+struct DressView {
+  const CTeam* club = nullptr;
+  const CLeague* league = nullptr;           // the club's
+  const CPersonal* coach = nullptr;          // the club's head coach
+  const CPersonal* opponentCoach = nullptr;  // the head coach of the game's other side
+};
+DressView DressViewOf(int team, const CGame* game);
+// CPlayer::CalcDressValue for a player of the team `view` was read for.
+double DressValue(const CPlayer& player, const CGame* game, const DressView& view, CPlayer::ClubGames* clubGames);

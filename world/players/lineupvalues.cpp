@@ -220,39 +220,56 @@ double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {
   return estimated + growth + limitedIceTimeCount / 100.0;
 }
 
-double CPlayer::CalcDressValue(const CGame* game, ClubGames* clubGames) const {
-  const CTeam* club = GetTeamByIndex(team);
-  const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
-  const CPlayerTemplate* archetypeTemplate = GetTemplateByIndex(archetype);
-  const quint8 style = TemplateWordsOf(archetype);
-  double value = GetEstimatedAbility(club);
-
-  if (archetypeTemplate && club)
-    if (const CPersonal* coach = GetPersonalByIndex(club->headCoach))
-      value += CoachFit(style, coach->tactic, coach->playerPreference);
-  if (archetypeTemplate && game) {
+DressView DressViewOf(int team, const CGame* game) {
+  DressView view;
+  view.club = GetTeamByIndex(team);
+  if (view.club) {
+    view.league = GetLeagueByIndex(view.club->league);
+    view.coach = GetPersonalByIndex(view.club->headCoach);
+  }
+  if (game) {
     const int opponent = team == game->homeTeam ? game->awayTeam : game->homeTeam;
     const CTeam* opponentTeam = GetTeamByIndex(opponent);
-    if (const CPersonal* coach = opponentTeam ? GetPersonalByIndex(opponentTeam->headCoach) : nullptr)
-      value += OpponentFit(style, coach->playerPreference);
+    view.opponentCoach = opponentTeam ? GetPersonalByIndex(opponentTeam->headCoach) : nullptr;
   }
+  return view;
+}
+
+double CPlayer::CalcDressValue(const CGame* game, ClubGames* clubGames) const {
+  return DressValue(*this, game, DressViewOf(team, game), clubGames);
+}
+
+double DressValue(const CPlayer& player, const CGame* game, const DressView& view, CPlayer::ClubGames* clubGames) {
+  using ClubGames = CPlayer::ClubGames;
+  const CTeam* club = view.club;
+  const CLeague* league = view.league;
+  const CPlayerTemplate* archetypeTemplate = GetTemplateByIndex(player.archetype);
+  const quint8 style = TemplateWordsOf(player.archetype);
+  double value = player.GetEstimatedAbility(club);
+
+  if (archetypeTemplate && club)
+    if (const CPersonal* coach = view.coach) value += CoachFit(style, coach->tactic, coach->playerPreference);
+  if (archetypeTemplate && game)
+    if (const CPersonal* coach = view.opponentCoach) value += OpponentFit(style, coach->playerPreference);
+  const quint16 supplementaryRole = player.supplementaryRole;
+  const qint32 injury = player.injury;
   value += RoleBonus(supplementaryRole, league);
   if (league && league->fightsPerGame >= 0.3 && (style & kPhysicalWords)) value += 0.25;
   if (injury != kNoInjury) value -= 0.5;
 
   if (league) {
-    const CContract* contract = GetContract(false, false);
-    const double capHit = contract ? contract->GetCapHit(this, true, false) : 0.0;
+    const CContract* contract = player.GetContract(false, false);
+    const double capHit = contract ? contract->GetCapHit(&player, true, false) : 0.0;
     if (capHit >= league->financeValues[CLeague::kSalaryGoodSlot]) {
       value += 0.25;
       if (capHit >= league->financeValues[CLeague::kSalaryStarSlot]) value += 0.5;
     }
   }
-  value += MoodBonus(mood);
+  value += MoodBonus(player.mood);
   if (game && club && club->coachReleaseAllowed) value += (1.0 + 10.0 * RandUnit()) / 20.0;
 
-  const RecentGames recent =
-      position != kPositionGoalie ? WalkRecentGames(skaterGameLines) : WalkRecentGames(goalieGameLines);
+  const RecentGames recent = player.position != kPositionGoalie ? WalkRecentGames(player.skaterGameLines)
+                                                                : WalkRecentGames(player.goalieGameLines);
   if (recent.lines > 0) {
     const double average = recent.scoreSum / recent.lines;
     if (average > 85.0)
@@ -260,7 +277,7 @@ double CPlayer::CalcDressValue(const CGame* game, ClubGames* clubGames) const {
     else if (average > 75.0)
       value += 0.25;
   }
-  if (game && (game->type == CGame::kPlayoffs || game->type == CGame::kRelegation)) value += bigGames / 20.0;
+  if (game && (game->type == CGame::kPlayoffs || game->type == CGame::kRelegation)) value += player.bigGames / 20.0;
 
   if (club) {
     // Rest: the club's games of the last week that he sat out.
@@ -269,7 +286,7 @@ double CPlayer::CalcDressValue(const CGame* game, ClubGames* clubGames) const {
     if (games.club != club) ReadClubGames(*club, games);
     const int rested = games.sinceLastWeek - recent.lastWeek;
     if (rested > 0) value += 0.25 * rested;
-    value += LastResultBonus(*club, games.lastPlayed, *this);
+    value += LastResultBonus(*club, games.lastPlayed, player);
   }
   return value;
 }

@@ -4,6 +4,7 @@
 
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
+#include "world/players/clubgames.h"
 #include "world/players/player.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -117,8 +118,10 @@ void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubG
   // Keys: a forward ranks among the defencemen less his best defence rating, a defenceman
   // among the forwards less his best forward rating; a skater of no position both ways.
   // Nothing below changes a schedule: the club games are read once.
+  // Every candidate plays for the team: what the values read of it and the game is read once.
+  const DressView view = DressViewOf(team.id, game);
   for (CPlayer* player : qAsConst(skaters)) {
-    const double value = player->CalcDressValue(game, &clubGames);
+    const double value = DressValue(*player, game, view, &clubGames);
     const bool forward = player->position >= kPositionLeftWing && player->position <= kPositionRightWing;
     player->sortScore = forward ? value : value - BestForwardRating(*player);
     player->secondSortScore = player->IsDefenceman() ? value : value - BestDefenceRating(*player);
