@@ -1,7 +1,20 @@
 #pragma once
 #include "world/players/player.h"
 
-// CPlayer::GetEstimatedPotential(team) for a caller that has worked out
-// CPlayer::GetEstimatedAbility(team) already (`abilityEstimate`). `age` carries his GetAge()
-// between the caller and this: -1 until asked, then the age.
-double EstimatedPotentialGiven(const CPlayer& player, const CTeam* team, double abilityEstimate, int& age);
+// CPlayer::GetEstimatedPotential(team, league) for a caller that has worked out
+// CPlayer::GetEstimatedAbility(team, league) already (`abilityEstimate`). `age` carries his
+// GetAge() between the caller and this: -1 until asked, then the age.
+double EstimatedPotentialGiven(const CPlayer& player, const CTeam* team, const CLeague* league, double abilityEstimate,
+                               int& age);
+
+// What CPlayer::CalcGameDevelopmentAmount(gameType) reads of the club of the team index `team`,
+// the same for each player of that team.
+struct GameValueView {
+  const CTeam* club = nullptr;
+  const CLeague* league = nullptr;      // the club's
+  const CLeagueRules* rules = nullptr;  // the league's
+  double factor = 0.0;                  // the share of his growth room the game grants
+};
+GameValueView GameValueViewOf(int team, quint16 gameType);
+// CPlayer::CalcGameDevelopmentAmount for a player of the team `view` was read for.
+double GameValue(const CPlayer& player, const GameValueView& view);

@@ -189,35 +189,46 @@ CGame* ReadClubGamesAndNextGame(const CTeam& club, CPlayer::ClubGames& games) {
   return next;
 }
 
-double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {
-  const CTeam* club = GetTeamByIndex(team);
-  const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
-  double factor = 0.0;
-  if (league) {
-    factor = LeagueDevelopmentFactor(league->juniorType);
+GameValueView GameValueViewOf(int team, quint16 gameType) {
+  GameValueView view;
+  view.club = GetTeamByIndex(team);
+  view.league = view.club ? GetLeagueByIndex(view.club->league) : nullptr;
+  if (const CLeague* league = view.league) {
+    const CTeam* club = view.club;
+    double factor = LeagueDevelopmentFactor(league->juniorType);
     if (gameType == CGame::kPreSeason) factor += 0.3;
     if (club->HasParentTeam()) factor += 0.2;
     if (club->developmentBonus) factor += 0.2;
     if (gameType == CGame::kPlayoffs || gameType == CGame::kRelegation) factor *= 0.5;
-    factor = std::min(factor, 1.0);
+    view.factor = std::min(factor, 1.0);
+    view.rules = GetRulesByIndex(league->rulesIndex);
   }
+  return view;
+}
+
+double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {
+  return GameValue(*this, GameValueViewOf(team, gameType));
+}
+
+double GameValue(const CPlayer& player, const GameValueView& view) {
   // The ability estimate and the age are each asked once, for the potential estimate too.
-  const double estimated = GetEstimatedAbility(club);
+  const double estimated = player.GetEstimatedAbility(view.club, view.league);
   int age = -1;
-  double growth = std::max(0.0, (EstimatedPotentialGiven(*this, club, estimated, age) - estimated) * factor);
+  double growth = std::max(
+      0.0, (EstimatedPotentialGiven(player, view.club, view.league, estimated, age) - estimated) * view.factor);
 
   // Age limit: half a step per year he has left in the league (negative past its age).
   // Without a retirement-age roll there is no allowance at all.
-  if (physicalDeclineOnset == 0) {
+  if (player.physicalDeclineOnset == 0) {
     growth = 0.0;
   } else {
-    const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+    const CLeagueRules* rules = view.rules;
     if (rules && rules->maximumAge > 0) {
-      if (age < 0) age = GetAge();
+      if (age < 0) age = player.GetAge();
       growth = std::min(growth, (rules->maximumAge - age + 1) * 0.5);
     }
   }
-  return estimated + growth + limitedIceTimeCount / 100.0;
+  return estimated + growth + player.limitedIceTimeCount / 100.0;
 }
 
 DressView DressViewOf(int team, const CGame* game) {

@@ -134,9 +134,10 @@ double CPlayer::GetEstimatedPotential(const CTeam* team, const CLeague* league) 
       *this, team, league, [&] { return GetEstimatedAbility(team, league); }, [this] { return GetAge(); });
 }
 
-double EstimatedPotentialGiven(const CPlayer& player, const CTeam* team, double abilityEstimate, int& age) {
+double EstimatedPotentialGiven(const CPlayer& player, const CTeam* team, const CLeague* league, double abilityEstimate,
+                               int& age) {
   return PotentialEstimate(
-      player, team, ViewingLeague(team, nullptr), [abilityEstimate] { return abilityEstimate; },
+      player, team, ViewingLeague(team, league), [abilityEstimate] { return abilityEstimate; },
       [&] {
         if (age < 0) age = player.GetAge();
         return age;

@@ -10,6 +10,7 @@
 
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
+#include "world/players/estimates.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/players/templatefacts.h"
@@ -172,6 +173,7 @@ class LineBuild {
         m_roster(roster),
         m_league(GetLeagueByIndex(team.league)),
         m_gameType(game ? game->type : 0),
+        m_valueView(GameValueViewOf(team.id, m_gameType)),
         m_coach(FindCoach(team)),
         m_approach(team.GetGameApproach(game)) {}
 
@@ -216,7 +218,8 @@ class LineBuild {
   double Value(const CPlayer& player) {
     Facts& facts = FactsOf(player);
     if (!facts.valued) {
-      facts.value = player.CalcGameDevelopmentAmount(m_gameType);
+      facts.value =
+          player.team == m_team.id ? GameValue(player, m_valueView) : player.CalcGameDevelopmentAmount(m_gameType);
       facts.valued = true;
     }
     return facts.value;
@@ -256,6 +259,7 @@ class LineBuild {
   const LineupRoster* m_roster;
   const CLeague* m_league;
   quint16 m_gameType;
+  GameValueView m_valueView;  // for the team's own players
   const CPersonal* m_coach;
   int m_approach;
   static constexpr unsigned kFactSlots = 128;  // the hash above keeps 7 bits
