@@ -79,12 +79,21 @@ void ReadLineupRoster(const CTeam& team, LineupRoster& roster) {
   }
 }
 
+// A full table of position ratings is read in place; a short one through GetPositionRating.
 int BestForwardRating(const CPlayer& player) {
+  if (player.positionRatings.size() >= 2 * kPositionRatingRows) {
+    const quint16* rows = player.positionRatings.constData();
+    return std::max({rows[2 * kPositionLeftWing], rows[2 * kPositionCentre], rows[2 * kPositionRightWing]});
+  }
   return std::max({player.GetPositionRating(kPositionLeftWing), player.GetPositionRating(kPositionCentre),
                    player.GetPositionRating(kPositionRightWing)});
 }
 
 int BestDefenceRating(const CPlayer& player) {
+  if (player.positionRatings.size() >= 2 * kPositionRatingRows) {
+    const quint16* rows = player.positionRatings.constData();
+    return std::max(rows[2 * kPositionLeftDefence], rows[2 * kPositionRightDefence]);
+  }
   return std::max(player.GetPositionRating(kPositionLeftDefence), player.GetPositionRating(kPositionRightDefence));
 }
 
