@@ -41,10 +41,11 @@ extern QList<CLeagueEvent*> g_LeagueEventList;  // the calendar of the open game
 // Five face-type weights (thousandths, face types 1 to 5) per ethnicity; the index is the ethnicity id.
 extern QList<std::array<quint16, 5>> g_EthnicityFaceTable;
 
-// Index lookup shared by every list: null when the index is negative or not below the size.
+// Index lookup shared by every list: null when the index is negative or not below the size (one
+// unsigned comparison tests both: a negative index is taken for one above every size).
 template <class T>
 inline T* RecordAt(const QList<T*>& list, int index) {
-  return (index >= 0 && index < list.size()) ? list.at(index) : nullptr;
+  return static_cast<unsigned>(index) < static_cast<unsigned>(list.size()) ? list.at(index) : nullptr;
 }
 
 // Deletes every record of an owning list and empties it.

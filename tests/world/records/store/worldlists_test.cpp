@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "fixtures/fixture_world.h"
 #include "world/gm/tradehistory.h"
@@ -70,6 +71,7 @@ TEST(WorldLists, EveryLookupIsNullOutsideItsList) {
     EXPECT_EQ(c.lookup(0), nullptr) << "empty list";
     c.addTwo();
     EXPECT_EQ(c.lookup(-1), nullptr);
+    EXPECT_EQ(c.lookup(std::numeric_limits<int>::min()), nullptr) << "most negative index";
     EXPECT_EQ(c.lookup(0), c.at(0));
     EXPECT_EQ(c.lookup(1), c.at(1));
     EXPECT_EQ(c.lookup(2), nullptr) << "index equal to the list size";
