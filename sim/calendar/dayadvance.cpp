@@ -60,17 +60,20 @@ constexpr int kDecisionFetchAhead = 16;
 // The progress display is throttled by time: the contract decisions report before every 64th.
 constexpr int kDecisionProgressStride = 64;
 
+// A roll edits the person's face only: the list keeps its records, and its slots stay where they
+// are for the walk, which reads them through one iterator.
 template <typename Person>
 void RollHairGreyingOf(const QList<Person*>& persons) {
   const int count = persons.size();
+  const auto entries = persons.cbegin();
   for (int i = 0; i < count; ++i) {
     if (i + 2 * kFaceFetchAhead < count)
-      if (const Person* ahead = persons.at(i + 2 * kFaceFetchAhead)) __builtin_prefetch(&ahead->faceData);
+      if (const Person* ahead = entries[i + 2 * kFaceFetchAhead]) __builtin_prefetch(&ahead->faceData);
     if (i + kFaceFetchAhead < count)
-      if (const Person* ahead = persons.at(i + kFaceFetchAhead); ahead && ahead->faceData)
+      if (const Person* ahead = entries[i + kFaceFetchAhead]; ahead && ahead->faceData)
         __builtin_prefetch(&ahead->faceData->fromPhotofit);
     // Most persons have no face to grey, or a photofit one: the roll is called for the others only.
-    if (Person* person = persons.at(i); person && person->faceData && !person->faceData->fromPhotofit)
+    if (Person* person = entries[i]; person && person->faceData && !person->faceData->fromPhotofit)
       person->RollHairGreying();
   }
 }
