@@ -12,6 +12,7 @@
 #include "world/leagues/league.h"
 #include "world/order/ordering.h"
 #include "world/order/playerorder.h"
+#include "world/players/abilityview.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/players/rightsindex.h"
@@ -106,11 +107,12 @@ void SortRoster(CTeam& team, bool (*order)(const CPlayer*, const CPlayer*)) {
   keyed.resize(static_cast<size_t>(n));
   Keyed* const keys = keyed.data();
   const double missing = largerFirst ? 0.0 : 9999.0;
+  const AbilityView unseen(nullptr);
   for (int i = 0; i < n; ++i) {
     CPlayer* const player = roster.at(i);
     const double key = !player     ? missing
                        : potential ? player->GetEstimatedPotential(nullptr, nullptr)
-                                   : player->GetEstimatedAbility(nullptr, nullptr);
+                                   : unseen.Of(*player);
     keys[i] = {key, player};
   }
   const auto before = [largerFirst](const Keyed& a, const Keyed& b) {
@@ -132,14 +134,15 @@ void FirstTwo(const CTeam& team, const CTeam& viewer, const Rule& rule, const CP
   *a1 = 0.0;
   *a2 = 0.0;
   int found = 0;
+  const AbilityView seen(&viewer);
   for (const CPlayer* player : team.franchiseRoster) {
     // The rule reads the player's position only: it goes before the walk of his contracts.
     if (!player || !rule(*player) || !Dealable(player)) continue;
     if (found == 0) {
       *first = player;
-      *a1 = SeenBy(*player, viewer);
+      *a1 = seen.Of(*player);
     } else {
-      *a2 = SeenBy(*player, viewer);
+      *a2 = seen.Of(*player);
     }
     if (++found == 2) return;
   }
@@ -150,8 +153,9 @@ void FirstTwo(const CTeam& team, const CTeam& viewer, const Rule& rule, const CP
 template <typename Rule>
 int CountAbove(const CTeam& team, const CTeam& viewer, const Rule& rule, double limit) {
   int count = 0;
+  const AbilityView seen(&viewer);
   for (const CPlayer* player : team.franchiseRoster)
-    if (player && rule(*player) && SeenBy(*player, viewer) > limit && Dealable(player)) ++count;
+    if (player && rule(*player) && seen.Of(*player) > limit && Dealable(player)) ++count;
   return count;
 }
 
@@ -163,13 +167,14 @@ constexpr int kDepthSlots = 4;
 // franchise roster: defence, then the three forward positions.
 std::array<int, kDepthSlots> CountDepths(const CTeam& team) {
   std::array<int, kDepthSlots> counts{};
+  const AbilityView seen(&team);
   for (const CPlayer* player : team.franchiseRoster) {
     if (!player) continue;
     const bool defence = IsDefencePosition(player->position);
     const int best = player->GetBestPosition();
     const int forward = IsForwardPosition(best) ? 1 + best - kPositionLeftWing : -1;
     if (!defence && forward < 0) continue;
-    if (!(SeenBy(*player, team) > kDepthLimit) || !Dealable(player)) continue;
+    if (!(seen.Of(*player) > kDepthLimit) || !Dealable(player)) continue;
     if (defence) ++counts[0];
     if (forward >= 0) ++counts[static_cast<size_t>(forward)];
   }
@@ -308,9 +313,10 @@ bool BestRatedBelow(const CTeam& team, Wanted wanted, bool firstLeads, double li
   const CPlayer* best = nullptr;
   double bestValue = 0.0;
   bool reached = false;
+  const AbilityView seen(&team);
   VisitOrganisationUntil(team, [&](const CPlayer* player) {
     if (!wanted(*player)) return true;
-    const double value = player->GetEstimatedAbility(&team);
+    const double value = seen.Of(*player);
     if (!(value > bestValue) && (best || !firstLeads)) return true;
     if (player->GetTryoutContract()) return true;
     if (value >= limit) {
@@ -394,10 +400,11 @@ CPlayer* ChooseAskedPlayer(CTeam& partner, const CTeam& initiator, TradeKind kin
   }
   CPlayer* chosen = nullptr;
   double chosenValue = 0.0;
+  const AbilityView seen(&initiator);
   for (CPlayer* player : partner.franchiseRoster) {
     // The tests only read: the cheap ones go first.
     if (!player || !position(*player)) continue;
-    const double value = SeenBy(*player, initiator);
+    const double value = seen.Of(*player);
     if (value <= low || value > high) continue;
     if (!Dealable(player) || (ageRule && !IsAgeEligibleFor(initiator, *player))) continue;
     if (!chosen || value < chosenValue || (tiesLater && value == chosenValue)) {
@@ -428,10 +435,11 @@ CPlayer* ChooseTradePayment(CTeam& initiator, const CTeam& partner, const CLeagu
   }
   const QList<CPlayer*> bestProspects = SortForPayment(initiator);
   const int keep = topKind ? 3 : 10;
+  const AbilityView seen(&initiator);
   for (int i = 0; i < initiator.franchiseRoster.size() - keep; ++i) {
     CPlayer* player = initiator.franchiseRoster.at(i);
     if (!player || bestProspects.contains(player)) continue;
-    if (SeenBy(*player, initiator) <= askedValue + 0.25 || !position(*player) || !Dealable(player)) continue;
+    if (seen.Of(*player) <= askedValue + 0.25 || !position(*player) || !Dealable(player)) continue;
     if (rosterAgeRule && !IsAgeEligibleFor(initiator, *player)) continue;
     return player;
   }
@@ -532,6 +540,7 @@ CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferK
   const double limit = kind.need == TransferNeed::kGoalie ? 7.5 : 7.0;
   CPlayer* chosen = nullptr;
   double chosenValue = 0.0;
+  const AbilityView seen(&buyer);
   for (CPlayer* player : seller.franchiseRoster) {
     if (!Dealable(player)) continue;
     const bool fits = kind.need == TransferNeed::kGoalie    ? player->position == kPositionGoalie
@@ -543,7 +552,7 @@ CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferK
     if (player->dislikedTeam == buyer.id || player->traded) continue;
     const CContract* contract = player->GetContract(false, false);
     if (!contract || contract->ntcOffered || contract->nmcOffered) continue;
-    const double value = SeenBy(*player, buyer);
+    const double value = seen.Of(*player);
     if (value > limit && (!chosen || value < chosenValue)) {
       chosen = player;
       chosenValue = value;

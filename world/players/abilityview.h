@@ -1,0 +1,42 @@
+#pragma once
+#include <QtGlobal>
+
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+// CPlayer::GetEstimatedAbility(team) of many players, worked out in line step for step as it
+// does, with what it reads of the team and its league found once. A human team's view goes
+// through the player: its scouting reports decide. The team's scouting level and league must
+// not change while the view is used.
+class AbilityView {
+ public:
+  explicit AbilityView(const CTeam* team) : team_(team) {
+    human_ = team && team->humanControlled;
+    computer_ = team && !team->humanControlled;
+    if (computer_) errorScale_ = 40.0 - team->scoutingLevel;
+    const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
+    if (!league) return;
+    const quint16* q = league->rankingValues;
+    goalieTerm_ = (0.2 * q[0] + 0.8 * q[4]) / 25.0 * 0.4;
+    skaterTerm_ = (0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3]) / 25.0 * 0.4;
+  }
+
+  double Of(const CPlayer& player) const {
+    if (human_) return player.GetEstimatedAbility(team_);
+    const double error = computer_ ? errorScale_ * player.scoutingError / 40.0 : player.scoutingError;
+    const double a = player.ability;
+    const double estimate = qBound(a - 0.5, a + error * a / 100.0, a + 0.5);
+    return estimate + (player.position == kPositionGoalie ? goalieTerm_ : skaterTerm_);
+  }
+
+ private:
+  const CTeam* team_;
+  bool human_ = false;
+  bool computer_ = false;
+  double errorScale_ = 0.0;
+  double goalieTerm_ = 0.0;  // the league level term over 25 times 0.4; 0 without a league
+  double skaterTerm_ = 0.0;
+};
