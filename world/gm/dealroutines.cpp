@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <type_traits>
@@ -386,14 +387,13 @@ CTeam* KeptTeamDraw::Draw() {
   return DrawListed(kept_);
 }
 
+// A team is listed once: the ones after it move up one place.
 void KeptTeamDraw::Drop(const CTeam* team) {
   CTeam** const end = kept_.data() + kept_.size();
-  CTeam** out = std::find(kept_.data(), end, team);
-  if (out == end) return;
-  for (CTeam** in = out + 1; in != end; ++in)
-    if (*in != team) *out++ = *in;
-  const int left = static_cast<int>(out - kept_.data());
-  while (kept_.size() > left) kept_.removeLast();  // no reallocation: a team is listed once
+  CTeam** const at = std::find(kept_.data(), end, team);
+  if (at == end) return;
+  std::memmove(at, at + 1, static_cast<size_t>(end - at - 1) * sizeof(CTeam*));
+  kept_.removeLast();
 }
 
 CLeague* DrawTransferLeague(const CLeague& home) { return TransferLeagueDraw(home).Draw(); }
