@@ -169,12 +169,12 @@ std::array<int, kDepthSlots> CountDepths(const CTeam& team) {
   std::array<int, kDepthSlots> counts{};
   const AbilityView seen(&team);
   for (const CPlayer* player : team.franchiseRoster) {
-    if (!player) continue;
+    // The tests only read: the rating goes before the walk of his position ratings.
+    if (!player || !(seen.Of(*player) > kDepthLimit)) continue;
     const bool defence = IsDefencePosition(player->position);
     const int best = player->GetBestPosition();
     const int forward = IsForwardPosition(best) ? 1 + best - kPositionLeftWing : -1;
-    if (!defence && forward < 0) continue;
-    if (!(seen.Of(*player) > kDepthLimit) || !Dealable(player)) continue;
+    if ((!defence && forward < 0) || !Dealable(player)) continue;
     if (defence) ++counts[0];
     if (forward >= 0) ++counts[static_cast<size_t>(forward)];
   }
@@ -308,6 +308,8 @@ namespace {
 // contract (`firstLeads`: the first admitted player leads whatever his rating, as in the first
 // two; else a rating above 0 is needed). A player who would not lead needs no tryout test, and
 // the first who would lead at `limit` or more ends the walk: the best is rated at least as high.
+// The tests only read: where no player leads without a rating above the best's, the rating goes
+// before `wanted`.
 template <typename Wanted>
 bool BestRatedBelow(const CTeam& team, Wanted wanted, bool firstLeads, double limit) {
   const CPlayer* best = nullptr;
@@ -315,9 +317,15 @@ bool BestRatedBelow(const CTeam& team, Wanted wanted, bool firstLeads, double li
   bool reached = false;
   const AbilityView seen(&team);
   VisitOrganisationUntil(team, [&](const CPlayer* player) {
-    if (!wanted(*player)) return true;
-    const double value = seen.Of(*player);
-    if (!(value > bestValue) && (best || !firstLeads)) return true;
+    double value = 0.0;
+    if (firstLeads) {
+      if (!wanted(*player)) return true;
+      value = seen.Of(*player);
+      if (!(value > bestValue) && best) return true;
+    } else {
+      value = seen.Of(*player);
+      if (!(value > bestValue) || !wanted(*player)) return true;
+    }
     if (player->GetTryoutContract()) return true;
     if (value >= limit) {
       reached = true;
