@@ -110,9 +110,7 @@ void SortRoster(CTeam& team, bool (*order)(const CPlayer*, const CPlayer*)) {
   const AbilityView unseen(nullptr);
   for (int i = 0; i < n; ++i) {
     CPlayer* const player = roster.at(i);
-    const double key = !player     ? missing
-                       : potential ? player->GetEstimatedPotential(nullptr, nullptr)
-                                   : unseen.Of(*player);
+    const double key = !player ? missing : potential ? unseen.PotentialOf(*player) : unseen.Of(*player);
     keys[i] = {key, player};
   }
   const auto before = [largerFirst](const Keyed& a, const Keyed& b) {
