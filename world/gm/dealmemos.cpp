@@ -71,7 +71,9 @@ void NoteRosterInOrder(const CTeam& team, RosterOrder order) {
   LeftInOrder& left = byTeam[at];
   left.epoch = epoch;
   left.order = order;
-  left.players.assign(team.franchiseRoster.cbegin(), team.franchiseRoster.cend());
+  const QList<CPlayer*>& roster = team.franchiseRoster;
+  left.players.resize(static_cast<size_t>(roster.size()));
+  if (!roster.isEmpty()) std::memcpy(left.players.data(), &roster.at(0), left.players.size() * sizeof(const CPlayer*));
 }
 
 void SetDealMemoVerification(bool on) {
