@@ -548,7 +548,9 @@ CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferK
   double chosenValue = 0.0;
   const AbilityView seen(&buyer);
   for (CPlayer* player : seller.franchiseRoster) {
-    if (!Dealable(player)) continue;
+    // The tests only read: a player who would not be chosen needs no walk of his contracts or
+    // of the offers.
+    if (!player) continue;
     const bool fits = kind.need == TransferNeed::kGoalie    ? player->position == kPositionGoalie
                       : kind.need == TransferNeed::kDefence ? IsDefencePosition(player->position)
                                                             : player->position != kPositionGoalie;
@@ -556,13 +558,12 @@ CPlayer* ChooseTransferPlayer(const CTeam& seller, const CTeam& buyer, TransferK
     if (player->franchiseTeamId == player->favouriteTeam1 || player->franchiseTeamId == player->favouriteTeam2)
       continue;
     if (player->dislikedTeam == buyer.id || player->traded) continue;
-    const CContract* contract = player->GetContract(false, false);
-    if (!contract || contract->ntcOffered || contract->nmcOffered) continue;
     const double value = seen.Of(*player);
-    if (value > limit && (!chosen || value < chosenValue)) {
-      chosen = player;
-      chosenValue = value;
-    }
+    if (!(value > limit && (!chosen || value < chosenValue))) continue;
+    const CContract* contract = player->GetContract(false, false);
+    if (!contract || contract->ntcOffered || contract->nmcOffered || !Dealable(player)) continue;
+    chosen = player;
+    chosenValue = value;
   }
   return chosen;
 }

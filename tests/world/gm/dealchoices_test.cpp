@@ -417,6 +417,13 @@ TEST(DealChoices, TransferBuyersSellersAndPlayers) {
     const char* name;
     void (*change)(CPlayer&, const CTeam& buyer);
   } bars[] = {
+      {"on a tryout", [](CPlayer& p, const CTeam&) { p.GetContract(false, false)->type = CContract::kTryout; }},
+      {"named in an open offer",
+       [](CPlayer& p, const CTeam&) {
+         CTradeOffer* offer = GetFreeTradeOffer();
+         offer->status = CTradeOffer::kAwaitingHuman;
+         offer->playersTwo = {p.id};
+       }},
       {"no-trade clause", [](CPlayer& p, const CTeam&) { p.GetContract(false, false)->ntcOffered = true; }},
       {"no current contract",
        [](CPlayer& p, const CTeam&) { p.GetContract(false, false)->status = CContract::kEnded; }},
@@ -432,8 +439,12 @@ TEST(DealChoices, TransferBuyersSellersAndPlayers) {
     AddDealPlayer(fresh, f.deep, kPositionCentre, 7.0);  // not above the limit
     CPlayer* cheapest = AddDealPlayer(fresh, f.deep, kPositionLeftDefence, 7.2);
     CPlayer* next = AddDealPlayer(fresh, f.deep, kPositionLeftWing, 7.4);
+    AddDealPlayer(fresh, f.deep, kPositionRightWing, 7.6);  // dearer: never the choice
     EXPECT_EQ(ChooseTransferPlayer(*f.deep, *f.needy, centres), cheapest);
     bar.change(*cheapest, *f.needy);
+    EXPECT_EQ(ChooseTransferPlayer(*f.deep, *f.needy, centres), next);
+    // Barred after a dearer one was seen, he still leaves that one the choice.
+    bar.change(*AddDealPlayer(fresh, f.deep, kPositionCentre, 7.1), *f.needy);
     EXPECT_EQ(ChooseTransferPlayer(*f.deep, *f.needy, centres), next);
   }
 }
