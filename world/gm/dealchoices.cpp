@@ -34,6 +34,30 @@ constexpr double kNoCapMoney = 99999999.0;
 
 double SeenBy(const CPlayer& player, const CTeam& team) { return player.GetEstimatedAbility(&team); }
 
+bool OfferNamesSomeone(const CTradeOffer& offer) {
+  return !offer.playersOne.isEmpty() || !offer.playersTwo.isEmpty() || !offer.rightsOne.isEmpty() ||
+         !offer.rightsTwo.isEmpty();
+}
+
+// Whether some open offer names a player (else CPlayer::IsInOpenTradeOffer is false for all),
+// kept between two deals (world/gm/dealmemos.h) for the epoch given.
+bool SomeOpenOfferNamesAPlayer(quint32 epoch) {
+  static quint32 keptEpoch = 0;
+  static bool kept = false;
+  if (keptEpoch == epoch && !DealMemoVerification()) return kept;
+  bool now = false;
+  for (const CTradeOffer* offer : g_TradeOfferList)
+    if (offer && offer->status != CTradeOffer::kClosed && offer->status != CTradeOffer::kRejected &&
+        OfferNamesSomeone(*offer)) {
+      now = true;
+      break;
+    }
+  if (keptEpoch == epoch && now != kept) NoteDealMemoMiss();
+  keptEpoch = epoch;
+  kept = now;
+  return now;
+}
+
 // IsDealable, kept between two deals (world/gm/dealmemos.h): by player id, the epoch shifted left
 // by one with the answer in the lowest bit; an entry of another epoch is unknown.
 bool Dealable(const CPlayer* player) {
@@ -44,7 +68,12 @@ bool Dealable(const CPlayer* player) {
   if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_PlayerList.size())), 0);
   quint32& entry = kept[at];
   if (entry >> 1 == epoch && !DealMemoVerification()) return (entry & 1) != 0;
-  const bool now = IsDealable(player);
+  bool now = !player->GetTryoutContract() && !(SomeOpenOfferNamesAPlayer(epoch) && player->IsInOpenTradeOffer());
+  if (DealMemoVerification()) {
+    const bool plain = IsDealable(player);
+    if (plain != now) NoteDealMemoMiss();
+    now = plain;
+  }
   if (entry >> 1 == epoch && now != ((entry & 1) != 0)) NoteDealMemoMiss();
   entry = epoch << 1 | (now ? 1 : 0);
   return now;

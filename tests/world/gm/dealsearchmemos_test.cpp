@@ -117,4 +117,19 @@ TEST(DealSearchMemos, DealabilityIsReadAgainAfterADeal) {
     offer->status = CTradeOffer::kClosed;
   }
   EXPECT_TRUE(SellerHasSurplus(*w.deep, *w.needy, kCentres));
+  // An open offer of picks only names nobody; one that names him among the rights does.
+  {
+    const DealInProgress deal;
+    CTradeOffer* picks = GetFreeTradeOffer();
+    picks->status = CTradeOffer::kAwaitingHuman;
+    picks->picksOne = {0, w.needy->id};
+  }
+  EXPECT_TRUE(SellerHasSurplus(*w.deep, *w.needy, kCentres));
+  {
+    const DealInProgress deal;
+    CTradeOffer* rights = GetFreeTradeOffer();
+    rights->status = CTradeOffer::kAwaitingHuman;
+    rights->rightsOne = {second->id};
+  }
+  EXPECT_FALSE(SellerHasSurplus(*w.deep, *w.needy, kCentres));
 }
