@@ -30,13 +30,15 @@ bool TryNeedDeal(const QList<CTeam*>& teams, CLeague& league, TradeKind kind) {
   // The choices between the draws only read, sort rosters and draw: the marks set here are all
   // that changes what the draws test.
   KeptTeamDraw initiators = KeptTeamDraw::Initiators(teams, false);
+  // Every initiator's partners: the teams not done whose trades the computer makes, but him. An
+  // initiator's end sets no team done.
+  KeptTeamDraw partners = KeptTeamDraw::Partners(teams, nullptr);
   for (int i = 0; i < DrawBound(teams); ++i) {
     CTeam* initiator = initiators.Draw();
     if (!initiator) return false;
     if (InitiatorNeeds(*initiator, kind)) {
-      KeptTeamDraw partners = KeptTeamDraw::Partners(teams, initiator);
       for (int j = 0; j < DrawBound(teams); ++j) {
-        CTeam* partner = partners.Draw();
+        CTeam* partner = partners.DrawExcept(initiator);
         if (!partner) break;
         CPlayer* asked = nullptr;
         CPlayer* payment = nullptr;

@@ -372,7 +372,7 @@ void KeptTeamDraw::List(Listed& out) const {
   }
 }
 
-CTeam* KeptTeamDraw::Draw() {
+void KeptTeamDraw::Refresh() {
   if (!listed_) {
     List(kept_);
     listed_ = true;
@@ -384,7 +384,24 @@ CTeam* KeptTeamDraw::Draw() {
       kept_ = now;
     }
   }
+}
+
+CTeam* KeptTeamDraw::Draw() {
+  Refresh();
   return DrawListed(kept_);
+}
+
+// DrawListed of the list without `left`, numbered in place.
+CTeam* KeptTeamDraw::DrawExcept(const CTeam* left) {
+  Refresh();
+  CTeam* const* const begin = kept_.constData();
+  const int n = kept_.size();
+  const int at = static_cast<int>(std::find(begin, begin + n, left) - begin);
+  const int m = at < n ? n - 1 : n;
+  if (m == 0) return nullptr;
+  const int k = static_cast<quint16>(static_cast<int>(RandUnit() * m));
+  if (k >= m) return nullptr;
+  return begin[k < at ? k : k + 1];
 }
 
 // A team is listed once: the ones after it move up one place.

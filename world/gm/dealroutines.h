@@ -59,6 +59,9 @@ class KeptTeamDraw {
     return KeptTeamDraw(Kind::kSellers, teams, buyer, league, fromPlan);
   }
   CTeam* Draw();
+  // Draw() from the list without `left`: with Partners(teams, nullptr), the draw of
+  // DrawTradePartner(teams, left), so that one list serves every initiator of a search.
+  CTeam* DrawExcept(const CTeam* left);
   void Drop(const CTeam* team);
 
  private:
@@ -67,6 +70,7 @@ class KeptTeamDraw {
       : kind_(kind), teams_(teams), team_(team), league_(league), flag_(flag) {}
   using Listed = QVarLengthArray<CTeam*, 64>;
   void List(Listed& out) const;
+  void Refresh();
 
   Kind kind_;
   const QList<CTeam*>& teams_;

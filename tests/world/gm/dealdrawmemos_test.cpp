@@ -133,3 +133,32 @@ TEST(DealDrawMemos, KeptDrawsTakeThePlainDrawsTeams) {
     EXPECT_EQ(kept.Draw(), nullptr);  // every candidate closed
   }
 }
+
+// One kept list of partners serves initiator after initiator: each draw without the initiator
+// takes the team the plain partner draw takes for him, the initiators themselves included.
+TEST(DealDrawMemos, OneKeptPartnerListServesEveryInitiator) {
+  FixtureWorld world;
+  TradeEngineWorld w = BuildTradeEngineWorld(world, 7);
+  const QList<CTeam*>& t = w.teams;
+  t[3]->humanControlled = true;  // a human keeps his trades: no partner
+  t[4]->tradeDone = true;
+  const TradeControlScope control;
+  KeptTeamDraw kept = KeptTeamDraw::Partners(t, nullptr);
+  const struct {
+    int initiator;
+    double unit;
+  } draws[] = {{0, 0.0}, {0, 0.99}, {5, 0.0}, {5, 1.0}, {1, 0.5}, {6, 0.99}, {1, 0.0}, {2, 0.0}, {2, 0.0}};
+  int found = 0;
+  for (const auto& d : draws) {
+    const CTeam* initiator = t[d.initiator];
+    CTeam* expected = DrawWith(d.unit, std::function<CTeam*()>([&] { return DrawTradePartner(t, initiator); }));
+    CTeam* drawn = DrawWith(d.unit, std::function<CTeam*()>([&] { return kept.DrawExcept(initiator); }));
+    ASSERT_EQ(drawn, expected) << d.initiator << " " << d.unit;
+    if (!drawn) continue;
+    ++found;
+    drawn->tradeDone = true;
+    kept.Drop(drawn);
+  }
+  EXPECT_GE(found, 4);
+  EXPECT_EQ(kept.DrawExcept(t[0]), nullptr);
+}
