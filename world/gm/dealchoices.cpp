@@ -368,10 +368,66 @@ bool BestRatedBelow(const CTeam& team, Wanted wanted, bool firstLeads, double li
 bool IsGoalie(const CPlayer& player) { return player.position == kPositionGoalie; }
 bool IsDefenceman(const CPlayer& player) { return IsDefencePosition(player.position); }
 
-// The best player at a forward position (CTeam::GetBestPlayerAtPosition) rated below `limit`.
-bool BestForwardBelow(const CTeam& team, int position, double limit) {
+// The best player at a forward position (CTeam::GetBestPlayerAtPosition; -1: any) rated below
+// `limit`, walked.
+bool BestForwardBelowWalked(const CTeam& team, int position, double limit) {
   return BestRatedBelow(
       team, [position](const CPlayer& p) { return position == -1 || p.GetBestPosition() == position; }, false, limit);
+}
+
+constexpr int kForwardSlots = 3;
+
+// The leader of each forward position in the team's organisation, as BestRatedBelow without a
+// first leader finds him: the first player not on a tryout of the highest rating above 0 whose
+// best position it is. The walk ends at no limit, so that one walk serves every position and limit.
+struct ForwardLeaders {
+  std::array<const CPlayer*, kForwardSlots> leader{};
+  std::array<double, kForwardSlots> value{};
+};
+
+ForwardLeaders FindForwardLeaders(const CTeam& team) {
+  ForwardLeaders found;
+  const AbilityView seen(&team);
+  VisitOrganisation(team, [&](const CPlayer* player) {
+    // The tests only read: a rating above no leader's rules the player out first.
+    const double value = seen.Of(*player);
+    if (!(value > found.value[0]) && !(value > found.value[1]) && !(value > found.value[2])) return;
+    const int best = player->GetBestPosition();
+    if (!IsForwardPosition(best)) return;
+    const size_t slot = static_cast<size_t>(best - kPositionLeftWing);
+    if (!(value > found.value[slot]) || player->GetTryoutContract()) return;
+    found.leader[slot] = player;
+    found.value[slot] = value;
+  });
+  return found;
+}
+
+// The best player at a forward position (CTeam::GetBestPlayerAtPosition) rated below `limit`: he
+// leads whatever the limit (a leader at the limit or above is what ends the walk there), so the
+// leaders are kept between two deals (world/gm/dealmemos.h) by team id, found in one walk for the
+// three positions at the first asked.
+bool BestForwardBelow(const CTeam& team, int position, double limit) {
+  const quint32 epoch = DealMemoEpoch();
+  if (!IsForwardPosition(position) || epoch == 0 || team.id < 0) return BestForwardBelowWalked(team, position, limit);
+  struct Kept {
+    quint32 epoch = 0;
+    ForwardLeaders leaders;
+  };
+  static std::vector<Kept> kept;
+  const size_t at = static_cast<size_t>(team.id);
+  if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_TeamList.size())));
+  Kept& entry = kept[at];
+  if (entry.epoch != epoch) {
+    entry.epoch = epoch;
+    entry.leaders = FindForwardLeaders(team);
+  }
+  const size_t slot = static_cast<size_t>(position - kPositionLeftWing);
+  const CPlayer* leader = entry.leaders.leader[slot];
+  const bool below = leader && entry.leaders.value[slot] < limit && !leader->IsInOpenTradeOffer();
+  if (!DealMemoVerification()) return below;
+  const bool walked = BestForwardBelowWalked(team, position, limit);
+  if (walked != below) NoteDealMemoMiss();
+  return walked;
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 #include "world/records/store/fwd.h"
 
 // What the computer's deal choices read between two deals (world/gm/dealchoices.cpp: the orders
-// they left franchise rosters in, who may be put into a deal and each team's depth counts;
+// they left franchise rosters in, who may be put into a deal, whether an open offer names anyone,
+// each team's depth counts and its leaders at the forward positions;
 // world/gm/dealroutines.cpp: who has room for a contract), kept while a DealMemoScope is
 // open (one league's trades and transfers of the day). Between two deals the attempts only read
 // players, contracts and offers, and reorder franchise rosters: no estimate, name, contract or

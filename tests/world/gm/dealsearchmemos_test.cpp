@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <vector>
 
 #include "fixtures/fixture_world.h"
 #include "world/gm/dealchoices.h"
@@ -132,4 +133,44 @@ TEST(DealSearchMemos, DealabilityIsReadAgainAfterADeal) {
     rights->rightsOne = {second->id};
   }
   EXPECT_FALSE(SellerHasSurplus(*w.deep, *w.needy, kCentres));
+}
+
+// The forward leaders found once for all three positions answer every position and limit as the
+// walk does, and are found again once a deal has changed the organisation or the offers.
+TEST(DealSearchMemos, ForwardLeadersAnswerEachPositionAndAreFoundAgainAfterADeal) {
+  FixtureWorld world;
+  DealGenWorld w = BuildDealGenWorld(world);
+  CTeam& team = *w.needy;
+  AddDealPlayer(world, &team, kPositionCentre, 7.0);
+  AddDealPlayer(world, &team, kPositionCentre, 7.2);
+  AddDealPlayer(world, &team, kPositionLeftWing, 7.6);
+  CPlayer* tryout = AddDealPlayer(world, &team, kPositionRightWing, 9.0);
+  world.AddContract(tryout, team.id, CContract::kCurrent, {100000}).type = CContract::kTryout;
+  AddDealPlayer(world, &team, kPositionRightWing, 6.9);
+  const TradeKind topLw{TradeNeed::kTopForward, kPositionLeftWing};
+  const TradeKind topC{TradeNeed::kTopForward, kPositionCentre};
+  const TradeKind topRw{TradeNeed::kTopForward, kPositionRightWing};
+  const TransferKind buyLw{TransferNeed::kForward, kPositionLeftWing};
+  const auto answers = [&] {
+    return std::vector<bool>{InitiatorNeeds(team, topLw), InitiatorNeeds(team, topC), InitiatorNeeds(team, topRw),
+                             BuyerNeeds(team, buyLw), BuyerNeeds(team, kCentres)};
+  };
+  // Without a scope every answer is walked: the tryout's 9.0 leads no position.
+  const std::vector<bool> walked = answers();
+  EXPECT_EQ(walked, (std::vector<bool>{false, true, true, true, true}));
+  const DealMemoScope scope;
+  EXPECT_EQ(answers(), walked);
+  CPlayer* star = nullptr;
+  {
+    const DealInProgress deal;
+    star = AddDealPlayer(world, &team, kPositionCentre, 7.9);
+  }
+  EXPECT_EQ(answers(), (std::vector<bool>{false, false, true, true, true}));  // 7.9 is no 8.0
+  {
+    const DealInProgress deal;
+    CTradeOffer* offer = GetFreeTradeOffer();
+    offer->status = CTradeOffer::kAwaitingHuman;
+    offer->playersTwo = {star->id};
+  }
+  EXPECT_EQ(answers(), (std::vector<bool>{false, false, true, true, false}));  // a named leader
 }
