@@ -25,6 +25,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/cappayroll.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
@@ -123,23 +124,18 @@ qint32 CTeam::GetPayroll(bool capHits, bool capMode) const {
     const bool own = player->franchiseTeamId == id;
     if (!own && player->team != id) continue;
     if (!Counts(player)) continue;
-    // His current contract, in the one walk that also looks for a tryout contract.
-    const CContract* current = nullptr;
-    bool tryout = false;
-    for (const CContract& contract : player->contracts) {
-      if (contract.type == CContract::kTryout) {
-        tryout = true;
-        break;
-      }
-      if (!current && contract.status == CContract::kCurrent) current = &contract;
-    }
-    if (tryout || !current) continue;
+    const CContract* current = CapPayrollContract(*player);
+    if (!current) continue;
     const double hit = current->GetCapHit(player, own, false);
     if (player->rosterStatus == kRosterActive || player->rosterStatus == kRosterLoaned)
       roster += hit;
     else if (player->rosterStatus == kRosterInjuryReserve)
       injured += hit;
   }
+  return CapPayrollOf(roster, injured);
+}
+
+qint32 CTeam::CapPayrollOf(double roster, double injured) const {
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   const double floor = rules ? rules->salaryFloor : 0.0;
   const double charged = compensationSchedule.isEmpty() ? 0.0 : compensationSchedule.first();

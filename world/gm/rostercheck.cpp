@@ -230,7 +230,7 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
   if (!own || !rules) return;
   running.append(id);
 
-  UpdateRosterCounts(true);
+  const qint32 countedPayroll = UpdateRosterCountsAndCapPayroll(true);
   OutCounts out = CountOut(*this);
   const quint16 maxForeign = rules->GetMaxForeignPlayers(this);
 
@@ -259,7 +259,8 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
     capRoom = cap > 0 ? cap - offered - activeCapTotal : kNoCapRoom;
     floorGap = rules->salaryFloor > 0 ? rules->salaryFloor - offered - activeCapTotal : -kNoCapRoom;
   };
-  activeCapTotal = GetPayroll(true, true);
+  // The counts' payroll stands while the foreigners' removal has moved no one.
+  activeCapTotal = changed ? GetPayroll(true, true) : countedPayroll;
   qint32 capRoom = 0;
   qint32 floorGap = 0;
   roomAndGap(capRoom, floorGap);
@@ -343,10 +344,9 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
   }
 
   if (sentDown) {
-    UpdateRosterCounts(true);
+    activeCapTotal = UpdateRosterCountsAndCapPayroll(true);
     out = CountOut(*this);
     needs = ComputeNeeds(*this, *own, *rules, out, 0, 0);
-    activeCapTotal = GetPayroll(true, true);
     roomAndGap(capRoom, floorGap);
     if (needs.Any()) {
       const bool tightCap = capSendDown || capRoom < rules->minimumSalary;

@@ -1,15 +1,18 @@
 // The team's roster counts and pre-agreements.
 #include <QVector>
 #include <cmath>
+#include <utility>
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/trace.h"
 #include "world/records/contract.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/cappayroll.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -48,7 +51,18 @@ qint32 CapCharge(const CPlayer& player) {
 
 }  // namespace
 
-void CTeam::UpdateRosterCounts(bool moveInjured) {
+void CTeam::UpdateRosterCounts(bool moveInjured) { CountRoster(moveInjured, false); }
+
+qint32 CTeam::UpdateRosterCountsAndCapPayroll(bool moveInjured) {
+  // A trace logs the cap hits asked in the order the two walks ask them.
+  if (g_trace_mode) {
+    CountRoster(moveInjured, false);
+    return GetPayroll(true, true);
+  }
+  return CountRoster(moveInjured, true);
+}
+
+qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll) {
   CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
   if (own && own->rosterDefencemen < 2 * own->defencePairs)
@@ -84,10 +98,24 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
   const bool foreignersCounted = own && rules && rules->GetMaxForeignPlayers(this) < CLeagueRules::kNoForeignerLimit;
   // The walk calls nothing that looks candidates up: one list serves every count.
   thread_local QVector<CPlayer*> candidates;
+  // The cap payroll's players with their cap hits; the sums wait for the injury list's moves.
+  thread_local QVector<std::pair<const CPlayer*, double>> payroll;
+  payroll.clear();
   CollectRosterCandidates(id, candidates);
   for (CPlayer* player : qAsConst(candidates)) {
     if (player->removed || player->retired) continue;
-    if (player->franchiseTeamId == id) ++organisation;
+    const bool ownPlayer = player->franchiseTeamId == id;
+    if (ownPlayer) ++organisation;
+    // GetPayroll(true, true)'s hit: with the current flag for his own players, without loans.
+    const CContract* payrollContract = nullptr;
+    double payrollHit = 0.0;
+    if (withCapPayroll && (ownPlayer || player->team == id)) {
+      payrollContract = CapPayrollContract(*player);
+      if (payrollContract) {
+        payrollHit = payrollContract->GetCapHit(player, ownPlayer, false);
+        payroll.append({player, payrollHit});
+      }
+    }
     if (player->team != id || player->rosterStatus != kRosterActive) continue;
     const bool healthy = IsHealthy(*player);
     if (!healthy) {
@@ -100,7 +128,12 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
     if (foreignersCounted && own->IsPlayerForeigner(player, this)) ++foreignerCount;
     ratingSum += player->overallRating;
     ++counted;
-    activeCapTotal += CapCharge(*player);
+    // An active player's charge is his current contract's hit with the current and loan flags:
+    // the payroll's hit where that asked the same contract with the current flag.
+    if (payrollContract && ownPlayer)
+      activeCapTotal += static_cast<qint32>(payrollHit);
+    else
+      activeCapTotal += CapCharge(*player);
     if (!healthy && group != kNoGroup) ++injuredInGroup[group];
   }
 
@@ -132,6 +165,17 @@ void CTeam::UpdateRosterCounts(bool moveInjured) {
   offerAllowance = contractLimit < kNoContractLimit ? contractLimit - organisation : kUnlimitedOffers;
   if (counted > 0) averageOverallRating = static_cast<quint16>(ratingSum / counted);
   UpdatePositionMarks();
+  if (!withCapPayroll) return 0;
+  // The moves changed no hit (an active player's is the same on the injury list), only its sum.
+  double rosterHits = 0.0;
+  double injuryListHits = 0.0;
+  for (const auto& [player, hit] : qAsConst(payroll)) {
+    if (player->rosterStatus == kRosterActive || player->rosterStatus == kRosterLoaned)
+      rosterHits += hit;
+    else if (player->rosterStatus == kRosterInjuryReserve)
+      injuryListHits += hit;
+  }
+  return CapPayrollOf(rosterHits, injuryListHits);
 }
 
 bool CTeam::HasPreAgreement(const CPlayer* player) const {

@@ -457,6 +457,14 @@ class CTeam {
   // position marks. With `moveInjured` the injured leave the lines, and the long-injured (and
   // those of a group short of healthy players) go to the injury list.
   void UpdateRosterCounts(bool moveInjured);
+  // UpdateRosterCounts(moveInjured) that also sums, in the same walk, the cap payroll
+  // GetPayroll(true, true) gives once the counts have moved the injured; returns it.
+  qint32 UpdateRosterCountsAndCapPayroll(bool moveInjured);
+  // GetPayroll(true, true) from the cap hits of the active and loaned players and of the
+  // injury list: the injured count up to the salary floor.
+  qint32 CapPayrollOf(double roster, double injured) const;
+  // The body of the two above; the cap payroll (0 without `withCapPayroll`).
+  qint32 CountRoster(bool moveInjured, bool withCapPayroll);
 
   // Team upkeep (teamupkeep.cpp).
   // The payroll budget from this season's payroll: a raise by payroll band and market size,

@@ -171,6 +171,41 @@ TEST(RosterCheck, ForeignerOverTheLimitWithoutFarmGoesToTheReserveList) {
   EXPECT_TRUE(club->goalies.contains(goalie));
 }
 
+// The room the check works with is the cap payroll as the foreigners' removal leaves it: the
+// foreigner sent to the reserve list no longer counts.
+TEST(RosterCheck, TheRoomCountsThePayrollAfterTheForeignersLeave) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  w.farms.first()->parentTeams[0] = -1;
+  w.rules->maxForeignPlayers = 2;
+  w.rules->salaryCap = 60000000;
+  club->seasonSalaryCap = 60000000;
+  CPlayer* weaker = club->forwards.at(0);
+  for (CPlayer* player : {club->goalies.first(), weaker, club->forwards.at(5)}) player->nationality = 7;
+  for (QList<CPlayer*>* list : {&club->goalies, &club->defencemen, &club->forwards})
+    for (CPlayer* player : *list) world.AddContract(player, club->id, CContract::kCurrent, {1500000, 1500000});
+
+  static const CPlayer* sentAway = nullptr;
+  static QList<qint32> rooms;
+  static QList<qint32> expectedRooms;
+  static QList<bool> onReserve;
+  sentAway = weaker;
+  rooms.clear();
+  expectedRooms.clear();
+  onReserve.clear();
+  SetPromotionObserver([](const CTeam& team, const PromotionRequest& request) {
+    expectedRooms.append(team.GetSalaryCap(true, true) - team.GetOfferedCapHits() - team.GetPayroll(true, true));
+    rooms.append(request.capSpace);
+    onReserve.append(sentAway->rosterStatus == kRosterCapNotCounted);
+  });
+  club->KiCheckRoster(true);
+  SetPromotionObserver(nullptr);
+  ASSERT_FALSE(rooms.isEmpty()) << "the forward sent away is asked for";
+  EXPECT_TRUE(onReserve.first());
+  EXPECT_EQ(rooms.first(), expectedRooms.first());
+}
+
 // A played league's off-season: a club that lost its second goalie, with a free-agent goalie
 // and a free-agent centre on the market.
 struct OffseasonLoss {

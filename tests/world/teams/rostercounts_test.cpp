@@ -99,6 +99,59 @@ TEST(RosterCounts, InjuredPlayersGoToTheInjuryListByDaysOrByShortage) {
   }
 }
 
+// The cap payroll summed in the counts' walk is the one GetPayroll(true, true) finds after the
+// counts: a long-injured player the counts move to the injury list leaves the roster's sum for
+// the injury list's, whatever the floor; own players elsewhere, players of other organisations,
+// loans and tryouts count as GetPayroll counts them.
+TEST(RosterCounts, TheCountsCapPayrollIsTheOneTheyLeave) {
+  struct Case {
+    bool moveInjured;
+    qint32 floor;
+  } cases[] = {{true, 0}, {true, 40000000}, {false, 0}, {false, 40000000}};
+  for (const Case& c : cases) {
+    qint32 payroll[2] = {};
+    qint32 activeCap[2] = {};
+    quint16 injuredStatus[2] = {};
+    for (int fused = 0; fused < 2; ++fused) {
+      CountWorld w;
+      w.rules->salaryFloor = c.floor;
+      CTeam* other = w.world.AddTeam(w.league->id);
+      qint32 salary = 1000000;
+      for (QList<CPlayer*>* list : {&w.goalies, &w.defencemen, &w.forwards})
+        for (CPlayer* player : *list) w.world.AddContract(player, w.team->id, CContract::kCurrent, {salary += 100000});
+      CPlayer* injured = w.forwards.first();
+      injured->injury = 2;
+      injured->injuryDaysLeft = 30;
+      CPlayer* loaned = w.Add(kPositionCentre, 650);
+      loaned->rosterStatus = kRosterLoaned;
+      w.world.AddContract(loaned, w.team->id, CContract::kCurrent, {2500000});
+      CPlayer* tryout = w.Add(kPositionLeftWing, 640);
+      w.world.AddContract(tryout, w.team->id, CContract::kCurrent, {700000});
+      w.world.AddContract(tryout, w.team->id, CContract::kCurrent, {700000}).type = CContract::kTryout;
+      CPlayer* away = w.world.AddPlayer(other->id, w.team->id);  // his organisation's, on another team
+      away->position = kPositionCentre;
+      w.world.AddContract(away, w.team->id, CContract::kCurrent, {3000000, 3000000});
+      CPlayer* guest = w.world.AddPlayer(w.team->id, other->id);  // another organisation's, on the team
+      guest->position = kPositionRightWing;
+      w.world.AddContract(guest, other->id, CContract::kCurrent, {1800000, 2200000});
+
+      if (fused) {
+        payroll[fused] = w.team->UpdateRosterCountsAndCapPayroll(c.moveInjured);
+      } else {
+        w.team->UpdateRosterCounts(c.moveInjured);
+        payroll[fused] = w.team->GetPayroll(true, true);
+      }
+      activeCap[fused] = w.team->activeCapTotal;
+      injuredStatus[fused] = injured->rosterStatus;
+    }
+    const QString label = QStringLiteral("move %1, floor %2").arg(c.moveInjured).arg(c.floor);
+    EXPECT_EQ(injuredStatus[0], c.moveInjured ? kRosterInjuryReserve : kRosterActive) << label.toStdString();
+    EXPECT_EQ(payroll[1], payroll[0]) << label.toStdString();
+    EXPECT_EQ(activeCap[1], activeCap[0]) << label.toStdString();
+    EXPECT_EQ(injuredStatus[1], injuredStatus[0]) << label.toStdString();
+  }
+}
+
 TEST(RosterCounts, NobodyCountedLeavesTheAverageAtZeroAndRaisesTheDefenceMinimum) {
   FixtureWorld world;
   CLeague* league = world.AddLeague(QStringLiteral("Empty"));
