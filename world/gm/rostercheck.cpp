@@ -230,7 +230,8 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
   if (!own || !rules) return;
   running.append(id);
 
-  const qint32 countedPayroll = UpdateRosterCountsAndCapPayroll(true);
+  int countedActive = -1;
+  const qint32 countedPayroll = UpdateRosterCountsAndCapPayroll(true, &countedActive);
   OutCounts out = CountOut(*this);
   const quint16 maxForeign = rules->GetMaxForeignPlayers(this);
 
@@ -265,7 +266,10 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
   qint32 floorGap = 0;
   roomAndGap(capRoom, floorGap);
 
+  // Whether anything may have moved a player since the counts.
+  bool movedSinceCounts = changed;
   if (capRoom < 0 && allowCapReduction) {
+    movedSinceCounts = true;
     const qint32 before = capRoom;
     capRoom = KiReduceCapHit(capRoom);
     if (capRoom != before) changed = true;
@@ -297,11 +301,14 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
     signForOpenPositions(emergency, tightCap);
   };
 
-  if (needs.Any()) promoteForNeeds(!(own->isPlayable && phase23));
+  if (needs.Any()) {
+    movedSinceCounts = true;
+    promoteForNeeds(!(own->isPlayable && phase23));
+  }
 
   bool sentDown = false;
   bool capSendDown = false;
-  const int activeNow = GetActiveRosterCount();
+  const int activeNow = !movedSinceCounts && countedActive >= 0 ? countedActive : GetActiveRosterCount();
   if (limit > 0 && activeNow > limit) {
     const quint16 excess = static_cast<quint16>(activeNow - limit);
     if (capRoom < 0) {

@@ -51,18 +51,19 @@ qint32 CapCharge(const CPlayer& player) {
 
 }  // namespace
 
-void CTeam::UpdateRosterCounts(bool moveInjured) { CountRoster(moveInjured, false); }
+void CTeam::UpdateRosterCounts(bool moveInjured) { CountRoster(moveInjured, false, nullptr); }
 
-qint32 CTeam::UpdateRosterCountsAndCapPayroll(bool moveInjured) {
+qint32 CTeam::UpdateRosterCountsAndCapPayroll(bool moveInjured, int* activeRosterCount) {
   // A trace logs the cap hits asked in the order the two walks ask them.
   if (g_trace_mode) {
-    CountRoster(moveInjured, false);
+    if (activeRosterCount) *activeRosterCount = -1;
+    CountRoster(moveInjured, false, nullptr);
     return GetPayroll(true, true);
   }
-  return CountRoster(moveInjured, true);
+  return CountRoster(moveInjured, true, activeRosterCount);
 }
 
-qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll) {
+qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll, int* activeRosterCount) {
   CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
   if (own && own->rosterDefencemen < 2 * own->defencePairs)
@@ -101,8 +102,13 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll) {
   // The cap payroll's players with their cap hits; the sums wait for the injury list's moves.
   thread_local QVector<std::pair<const CPlayer*, double>> payroll;
   payroll.clear();
+  // GetActiveRosterCount()'s count, where every active player counts against the roster. It
+  // counts removed players too; those the counts move to the injury list come off below.
+  const bool countActive = activeRosterCount && rules && !rules->exemptTwoWayFromRoster;
+  int activeCount = 0;
   CollectRosterCandidates(id, candidates);
   for (CPlayer* player : qAsConst(candidates)) {
+    if (countActive && !player->retired && player->team == id && player->rosterStatus == kRosterActive) ++activeCount;
     if (player->removed || player->retired) continue;
     const bool ownPlayer = player->franchiseTeamId == id;
     if (ownPlayer) ++organisation;
@@ -149,6 +155,7 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll) {
       player->dressed = false;
       if (listByDays && player->injuryDaysLeft >= longInjury) {
         MoveToInjuryList(player);
+        --activeCount;
         continue;
       }
       const Group group = GroupOf(*player);
@@ -158,6 +165,7 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll) {
       if (own && own->IsPlayerForeigner(player, this) && foreignerCount > 0) --foreignerCount;
       activeCapTotal -= CapCharge(*player);
       MoveToInjuryList(player);
+      --activeCount;
     }
   }
 
@@ -165,6 +173,7 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll) {
   offerAllowance = contractLimit < kNoContractLimit ? contractLimit - organisation : kUnlimitedOffers;
   if (counted > 0) averageOverallRating = static_cast<quint16>(ratingSum / counted);
   UpdatePositionMarks();
+  if (activeRosterCount) *activeRosterCount = countActive ? activeCount : -1;
   if (!withCapPayroll) return 0;
   // The moves changed no hit (an active player's is the same on the injury list), only its sum.
   double rosterHits = 0.0;

@@ -458,13 +458,15 @@ class CTeam {
   // those of a group short of healthy players) go to the injury list.
   void UpdateRosterCounts(bool moveInjured);
   // UpdateRosterCounts(moveInjured) that also sums, in the same walk, the cap payroll
-  // GetPayroll(true, true) gives once the counts have moved the injured; returns it.
-  qint32 UpdateRosterCountsAndCapPayroll(bool moveInjured);
+  // GetPayroll(true, true) gives once the counts have moved the injured; returns it. With
+  // `activeRosterCount`, GetActiveRosterCount() as the counts leave it, or -1 where the walk does
+  // not know it (the two-way exemption, a trace).
+  qint32 UpdateRosterCountsAndCapPayroll(bool moveInjured, int* activeRosterCount = nullptr);
   // GetPayroll(true, true) from the cap hits of the active and loaned players and of the
   // injury list: the injured count up to the salary floor.
   qint32 CapPayrollOf(double roster, double injured) const;
   // The body of the two above; the cap payroll (0 without `withCapPayroll`).
-  qint32 CountRoster(bool moveInjured, bool withCapPayroll);
+  qint32 CountRoster(bool moveInjured, bool withCapPayroll, int* activeRosterCount);
 
   // Team upkeep (teamupkeep.cpp).
   // The payroll budget from this season's payroll: a raise by payroll band and market size,

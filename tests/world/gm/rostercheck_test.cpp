@@ -206,6 +206,31 @@ TEST(RosterCheck, TheRoomCountsThePayrollAfterTheForeignersLeave) {
   EXPECT_EQ(rooms.first(), expectedRooms.first());
 }
 
+// The roster limit is held against the roster as the counts leave it: a long-injured player
+// they move to the injury list makes the room, so nobody is sent down and the tryout stays.
+TEST(RosterCheck, APlayerTheCountsListAsInjuredMakesRoomUnderTheLimit) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 23);
+  CTeam* club = w.clubs.first();
+  world.AddOrganisationPlayer(club, kPositionCentre, 6.5, 25);
+  CPlayer* tryout = world.AddOrganisationPlayer(club, kPositionCentre, 6.6, 25);
+  world.AddContract(tryout, club->id, CContract::kCurrent, {500000}).type = CContract::kTryout;
+  ASSERT_TRUE(tryout->HasTryoutContract());
+  CPlayer* injured = club->forwards.at(3);
+  injured->injury = 2;
+  injured->injuryDaysLeft = 30;
+  ASSERT_EQ(club->GetActiveRosterCount(), 24);
+
+  club->KiCheckRoster(true);
+  EXPECT_EQ(injured->rosterStatus, kRosterInjuryReserve);
+  EXPECT_EQ(club->GetActiveRosterCount(), 23);
+  EXPECT_TRUE(tryout->HasTryoutContract());
+  for (CPlayer* player : club->franchiseRoster) {
+    if (player == injured) continue;
+    EXPECT_EQ(player->team, club->id) << "nobody sent down";
+  }
+}
+
 // A played league's off-season: a club that lost its second goalie, with a free-agent goalie
 // and a free-agent centre on the market.
 struct OffseasonLoss {
