@@ -23,7 +23,9 @@
 // "random.state") before that day runs, and ends the run there; VKR_DAYBENCH_LOAD=<dir> loads such
 // a snapshot in place of building the world and goes on from its date.
 // VKR_DAYBENCH_VERIFY=1 checks every lookup of the open offers kept from day to day against the
-// walk of the whole list (slow) and reports the answers that differ as "open_offer_misses".
+// walk of the whole list (slow) and reports the answers that differ as "open_offer_misses"; it also
+// checks every answer of the tryout marks kept with them against the player's contracts and
+// reports the holders they missed as "tryout_misses".
 // VKR_DAYBENCH_VERIFY_ROSTER=1 checks every lookup of the roster index and its pools against the
 // walk of the whole list, every free agent read from the pool in ability order against the list
 // built at once, the buckets and pool seed kept from the scope before, as filed again, against a
@@ -502,6 +504,8 @@ void RunDays(benchmark::State& state) {
     if (verify) {
       state.counters["open_offer_checks"] = OpenOfferIndexChecks();
       state.counters["open_offer_misses"] = OpenOfferIndexMisses();
+      state.counters["tryout_checks"] = TryoutMarkChecks();
+      state.counters["tryout_misses"] = TryoutMarkMisses();
       SetOpenOfferIndexVerification(false);
     }
     if (verifyRoster) {

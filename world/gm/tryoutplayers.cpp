@@ -12,6 +12,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -163,6 +164,7 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
   if (released) {
     released->teamId = id;
     released->type = CContract::kTryout;
+    NoteTryoutContract(signee);
     released->signingDate = WorldDate();
   } else {
     signee->AddTryoutContract(id);

@@ -7,6 +7,7 @@
 #include "world/players/scoutingreport.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -74,6 +75,7 @@ void CPlayer::ClearTransactionHistory() {
 }
 
 const CContract* CPlayer::GetTryoutContract() const {
+  if (!MayHoldTryout(this)) return nullptr;
   for (const CContract& contract : contracts)
     if (contract.type == CContract::kTryout) return &contract;
   return nullptr;

@@ -159,7 +159,8 @@ void MergeContracts(CPlayer& player, qint32 keyTeam, const QVector<CContract>& i
     }
     player.contracts[at].index = at;
   }
-  NoteOpenOffer(&player);  // an imported contract may be an open offer
+  NoteOpenOffer(&player);       // an imported contract may be an open offer
+  NoteTryoutContract(&player);  // or a tryout
 }
 
 }  // namespace

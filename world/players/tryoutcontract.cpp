@@ -1,5 +1,6 @@
 #include "world/players/player.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/openofferindex.h"
 
 namespace {
 constexpr quint16 kTryoutContractStatus = 7;
@@ -15,5 +16,6 @@ CContract& CPlayer::AddTryoutContract(qint32 teamId) {
   contract.SetSalary(0, CContract::kMinor, 0);
   contract.signingDate = WorldDate();
   contracts.append(contract);
+  NoteTryoutContract(this);
   return contracts.last();
 }

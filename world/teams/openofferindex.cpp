@@ -12,6 +12,7 @@
 #include "world/records/store/worldlists.h"
 
 OpenOfferMarks g_OpenOfferMarks;
+TryoutMarks g_TryoutMarks;
 
 namespace {
 
@@ -24,7 +25,9 @@ struct OpenOfferIndex {
   // The list positions of the players who held an open offer of the team at the build, whatever
   // their state then: a lookup tests them again.
   QHash<qint32, QVector<qint32>> byTeam;
-  QVector<bool> mayHold;  // held an open offer of some team at the build, or noted since
+  QVector<bool> mayHold;         // held an open offer of some team at the build, or noted since
+  QVector<bool> mayHoldTryout;   // held a tryout contract at the build, or noted since
+  QVector<qint32> tryoutMarked;  // the places marked there, each once
   // The noted players by the teams of their open offers, as the records are at the first lookup
   // after the note (a note may come before the offer's team is set). A player noted again is
   // filed again; a team's run may repeat and is unsorted.
@@ -37,10 +40,13 @@ struct OpenOfferIndex {
   // meanwhile discards them.
   bool readKept = false;
   QVector<qint32> readHolders;
+  QVector<qint32> readTryouts;
   QList<CPlayer*> readList;
   bool verify = false;
   int misses = 0;
   int checks = 0;
+  int tryoutMisses = 0;
+  int tryoutChecks = 0;
 };
 
 OpenOfferIndex& Index() {
@@ -54,6 +60,24 @@ void Publish(const OpenOfferIndex& index) {
   g_OpenOfferMarks.mayHold = answers ? index.mayHold.constData() : nullptr;
   g_OpenOfferMarks.size = answers ? index.builtSize : 0;
   g_OpenOfferMarks.verify = index.verify;
+  const bool tryouts = index.depth > 0 && index.built;
+  g_TryoutMarks.mayHold = tryouts ? index.mayHoldTryout.constData() : nullptr;
+  g_TryoutMarks.filed = tryouts ? index.filedPlayers.constData() : nullptr;
+  g_TryoutMarks.size = tryouts ? index.builtSize : 0;
+  g_TryoutMarks.verify = index.verify;
+}
+
+bool HoldsTryout(const CPlayer* player) {
+  if (!player) return false;
+  for (const CContract& contract : player->contracts)
+    if (contract.type == CContract::kTryout) return true;
+  return false;
+}
+
+void MarkTryout(OpenOfferIndex& index, qint32 at) {
+  if (index.mayHoldTryout.at(at)) return;
+  index.mayHoldTryout[at] = true;
+  index.tryoutMarked.append(at);
 }
 
 // What the marks answered for the player as they stood: -1 when they do not answer.
@@ -78,14 +102,18 @@ bool WalkForOpenOffer(qint32 teamId) {
   return false;
 }
 
-// Files the player at `at` under the teams of his open offers, whatever his state.
-void FileOffers(QHash<qint32, QVector<qint32>>& byTeam, const CPlayer* player, qint32 at) {
-  if (!player) return;
+// Files the player at `at` under the teams of his open offers, whatever his state; answers
+// whether one of his contracts is of the tryout type.
+bool FileOffers(QHash<qint32, QVector<qint32>>& byTeam, const CPlayer* player, qint32 at) {
+  if (!player) return false;
+  bool tryout = false;
   for (const CContract& contract : player->contracts) {
+    tryout |= contract.type == CContract::kTryout;
     if (contract.status != CContract::kOpenOffer) continue;
     QVector<qint32>& filed = byTeam[contract.teamId];
     if (filed.isEmpty() || filed.last() != at) filed.append(at);
   }
+  return tryout;
 }
 
 bool HoldsOpenOfferOf(const CPlayer* player, qint32 teamId) {
@@ -118,18 +146,22 @@ constexpr int kFetchStatusAhead = 4;
 void DropReadNotes(OpenOfferIndex& index) {
   index.readKept = false;
   index.readHolders.clear();
+  index.readTryouts.clear();
   index.readList.clear();
 }
 
 // The index as it stands before the players are filed, for the list as it is now.
 void StartBuild(OpenOfferIndex& index) {
   g_OpenOfferMarks = {};  // until FinishBuild: the marks are filled anew
+  g_TryoutMarks = {};
   DropReadNotes(index);
   index.built = true;
   index.stale = false;
   index.builtSize = g_PlayerList.size();
   index.byTeam.clear();
   index.mayHold = QVector<bool>(index.builtSize, false);
+  index.mayHoldTryout = QVector<bool>(index.builtSize, false);
+  index.tryoutMarked.clear();
   index.notedByTeam.clear();
   index.unfiled.clear();
   index.isUnfiled = QVector<bool>(index.builtSize, false);
@@ -146,7 +178,7 @@ void Build(OpenOfferIndex& index) {
   StartBuild(index);
   for (int i = 0; i < index.builtSize; ++i) {
     FetchAhead(i, index.builtSize);
-    FileOffers(index.byTeam, g_PlayerList.at(i), i);
+    if (FileOffers(index.byTeam, g_PlayerList.at(i), i)) MarkTryout(index, i);
   }
   FinishBuild(index);
 }
@@ -175,6 +207,8 @@ void Drop(OpenOfferIndex& index) {
   index.filedPlayers.clear();
   index.byTeam.clear();
   index.mayHold.clear();
+  index.mayHoldTryout.clear();
+  index.tryoutMarked.clear();
   index.notedByTeam.clear();
   index.unfiled.clear();
   index.isUnfiled.clear();
@@ -196,6 +230,17 @@ bool StillFiled(const OpenOfferIndex& index) {
 void Compact(OpenOfferIndex& index) {
   FileNoted(index);
   g_OpenOfferMarks = {};  // until the end: the marks are filled anew
+  g_TryoutMarks = {};
+  // The marked players who still hold a tryout contract stay marked.
+  int kept = 0;
+  for (int i = 0; i < index.tryoutMarked.size(); ++i) {
+    const qint32 at = index.tryoutMarked.at(i);
+    if (HoldsTryout(g_PlayerList.at(at)))
+      index.tryoutMarked[kept++] = at;
+    else
+      index.mayHoldTryout[at] = false;
+  }
+  index.tryoutMarked.resize(kept);
   QHash<qint32, QVector<qint32>> byTeam;
   auto keep = [&byTeam](const QHash<qint32, QVector<qint32>>& filed) {
     for (auto it = filed.cbegin(); it != filed.cend(); ++it)
@@ -204,7 +249,9 @@ void Compact(OpenOfferIndex& index) {
   };
   keep(index.byTeam);
   keep(index.notedByTeam);
-  for (int i = index.builtSize; i < g_PlayerList.size(); ++i) FileOffers(byTeam, g_PlayerList.at(i), i);
+  index.mayHoldTryout.resize(g_PlayerList.size());
+  for (int i = index.builtSize; i < g_PlayerList.size(); ++i)
+    if (FileOffers(byTeam, g_PlayerList.at(i), i)) MarkTryout(index, i);
   index.builtSize = g_PlayerList.size();
   index.filedPlayers.reserve(index.builtSize);
   for (int i = index.filedPlayers.size(); i < index.builtSize; ++i) index.filedPlayers.append(g_PlayerList.at(i));
@@ -269,6 +316,7 @@ void OpenOfferReadNotes::Note(const CPlayer& player) {
       holders_.append(read_);
       break;
     }
+  if (HoldsTryout(&player)) tryouts_.append(read_);
   ++read_;
 }
 
@@ -278,6 +326,7 @@ void OpenOfferReadNotes::Keep(const QList<CPlayer*>& list) {
   if (read_ != list.size()) return;
   index.readKept = true;
   index.readHolders = holders_;
+  index.readTryouts = tryouts_;
   index.readList = list;
 }
 
@@ -289,8 +338,10 @@ void FileLoadedOpenOffers() {
   }
   // Only the holders' contracts are read: everyone else's held no open offer when read.
   const QVector<qint32> holders = std::move(index.readHolders);
+  const QVector<qint32> tryouts = std::move(index.readTryouts);
   StartBuild(index);
   for (qint32 at : holders) FileOffers(index.byTeam, g_PlayerList.at(at), at);
+  for (qint32 at : tryouts) MarkTryout(index, at);
   FinishBuild(index);
 }
 
@@ -313,6 +364,28 @@ void NoteOpenOffer(const CPlayer* player) {
     index.unfiled.append(id);
   }
   Publish(index);
+}
+
+void NoteTryoutContract(const CPlayer* player) {
+  OpenOfferIndex& index = Index();
+  DropReadNotes(index);
+  if (!index.built || !player) return;
+  // The marks answer for the records filed in their places only: any other is read anyway.
+  const qint32 id = player->id;
+  if (id >= 0 && id < index.builtSize && index.filedPlayers.at(id) == player) MarkTryout(index, id);
+}
+
+bool MayHoldTryoutSlow(const CPlayer* player) {
+  OpenOfferIndex& index = Index();
+  if (index.depth == 0 || !player) return true;
+  if (!index.built) Build(index);
+  const qint32 id = player->id;
+  const bool may = id < 0 || id >= index.builtSize || index.filedPlayers.at(id) != player || index.mayHoldTryout.at(id);
+  if (index.verify) {
+    ++index.tryoutChecks;
+    if (!may && HoldsTryout(player)) ++index.tryoutMisses;
+  }
+  return may;
 }
 
 bool TeamHasOpenOffer(qint32 teamId) {
@@ -373,6 +446,8 @@ void SetOpenOfferIndexVerification(bool on) {
   Index().verify = on;
   Index().misses = 0;
   Index().checks = 0;
+  Index().tryoutMisses = 0;
+  Index().tryoutChecks = 0;
   Publish(Index());
 }
 
@@ -381,3 +456,7 @@ int OpenOfferIndexMisses() { return Index().misses; }
 int OpenOfferIndexChecks() { return Index().checks; }
 
 bool OpenOfferIndexKept() { return Index().built; }
+
+int TryoutMarkMisses() { return Index().tryoutMisses; }
+
+int TryoutMarkChecks() { return Index().tryoutChecks; }

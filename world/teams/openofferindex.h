@@ -42,6 +42,7 @@ class OpenOfferReadNotes {
 
  private:
   QVector<qint32> holders_;  // places in the file of the records holding an open offer
+  QVector<qint32> tryouts_;  // and of those holding a contract of the tryout type
   qint32 read_ = 0;
 };
 
@@ -80,6 +81,35 @@ inline bool MayHoldOpenOffer(const CPlayer* player) {
   return MayHoldOpenOfferSlow(player);
 }
 
+// The index also marks, for each record it filed, whether he may hold a contract of the tryout
+// type: set at the build (or from a load's read) for every holder, set by NoteTryoutContract, and
+// cleared at the outermost scope's end for the marked players who hold none any more. A contract
+// made a tryout (or brought in from elsewhere) must be noted. The marks answer, within a scope,
+// for the record filed in his id's place only; with verification on, every answer is checked
+// against the player's contracts.
+void NoteTryoutContract(const CPlayer* player);
+
+struct TryoutMarks {
+  const bool* mayHold = nullptr;
+  const CPlayer* const* filed = nullptr;  // the records the marks were filed for
+  qint32 size = 0;
+  bool verify = false;
+};
+extern TryoutMarks g_TryoutMarks;
+bool MayHoldTryoutSlow(const CPlayer* player);
+
+// False when the player surely holds no contract of the tryout type. True outside a scope.
+inline bool MayHoldTryout(const CPlayer* player) {
+  const TryoutMarks& marks = g_TryoutMarks;
+  if (marks.mayHold && !marks.verify) {
+    const qint32 id = player->id;
+    if (static_cast<quint32>(id) < static_cast<quint32>(marks.size) && marks.filed[id] == player)
+      return marks.mayHold[id];
+    return true;
+  }
+  return MayHoldTryoutSlow(player);
+}
+
 // The players who may hold an open offer of the team, in player-list order, without null
 // entries and without repeats; callers test their contracts. Outside a scope: every player.
 void CollectOpenOfferCandidates(qint32 teamId, QVector<CPlayer*>& out);
@@ -90,3 +120,5 @@ void SetOpenOfferIndexVerification(bool on);
 int OpenOfferIndexMisses();
 int OpenOfferIndexChecks();  // lookups within a scope verified since verification was turned on
 bool OpenOfferIndexKept();   // built or filed, and kept for the next lookup
+int TryoutMarkMisses();      // tryout holders the marks answered for as holding none
+int TryoutMarkChecks();
