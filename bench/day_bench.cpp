@@ -35,6 +35,8 @@
 // whole staff list and reports the people it missed as "staff_index_misses".
 // VKR_DAYBENCH_VERIFY_CAP=1 checks every lookup of the cap commitments kept from day to day against
 // the walk of the whole list and reports the players it missed as "cap_index_misses".
+// VKR_DAYBENCH_VERIFY_CLUBGAMES=1 checks every read of the clubs' games within the roster-check
+// pass against the walk of the schedules and reports the answers that differ as "club_games_misses".
 // VKR_DAYBENCH_VERIFY_DEALS=1 works out again, at every use, what the computer's deal choices keep
 // between two deals, and reports the answers that differ as "deal_memo_misses".
 #include <benchmark/benchmark.h>
@@ -60,6 +62,7 @@
 #include "world/gm/rostercheck.h"
 #include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
+#include "world/players/clubgames.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/folders.h"
@@ -338,6 +341,7 @@ void RunDays(benchmark::State& state) {
   const bool verifyDeals = EnvInt("VKR_DAYBENCH_VERIFY_DEALS", 0) != 0;
   const bool verifyStaff = EnvInt("VKR_DAYBENCH_VERIFY_STAFF", 0) != 0;
   const bool verifyCap = EnvInt("VKR_DAYBENCH_VERIFY_CAP", 0) != 0;
+  const bool verifyClubGames = EnvInt("VKR_DAYBENCH_VERIFY_CLUBGAMES", 0) != 0;
   for (auto _ : state) {
     FixtureWorld world;
     ScaledWorld built;
@@ -363,6 +367,7 @@ void RunDays(benchmark::State& state) {
     if (verifyRoster) SetRosterIndexVerification(true);
     if (verifyDeals) SetDealMemoVerification(true);
     if (verifyStaff) SetStaffIndexVerification(true);
+    if (verifyClubGames) SetClubGamesVerification(true);
     if (verifyCap) SetCapCommitmentIndexVerification(true);
     SetKiJobObserver(CountCheck);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
@@ -519,6 +524,10 @@ void RunDays(benchmark::State& state) {
     if (verifyStaff) {
       state.counters["staff_index_misses"] = StaffIndexMisses();
       SetStaffIndexVerification(false);
+    }
+    if (verifyClubGames) {
+      state.counters["club_games_misses"] = ClubGamesMisses();
+      SetClubGamesVerification(false);
     }
     if (verifyCap) {
       state.counters["cap_index_checks"] = CapCommitmentIndexChecks();

@@ -22,6 +22,7 @@
 #include "world/leagues/seasongamedates.h"
 #include "world/lookups/worldlookups.h"
 #include "world/order/playerorder.h"
+#include "world/players/clubgames.h"
 #include "world/players/player.h"
 #include "world/players/rightsindex.h"
 #include "world/records/base/random.h"
@@ -667,6 +668,8 @@ void RunTeamSecondPass() {
 void RunRosterCheckPass() {
   // The roster repairs read the teams of a league and farm teams; none moves a team.
   const LeagueTeamsScope leagueTeams;
+  // The next games and the dress values read each club's games; no roster job adds or pairs a game.
+  const ClubGamesScope clubGames;
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);
     if (!team || !team->active) continue;

@@ -9,6 +9,23 @@ void ReadClubGames(const CTeam& club, CPlayer::ClubGames& games);
 // The same, together with the club's next game as CTeam::GetNextGame finds it, in one walk.
 CGame* ReadClubGamesAndNextGame(const CTeam& club, CPlayer::ClubGames& games);
 
+// While a ClubGamesScope is open, the two reads above find a club's games in a table of which
+// games name each team, in the walks' order, built at the first read of a league (one walk of its
+// schedule) and of the tournaments (one walk of them all); dates and results are read from the
+// games at each read. A scope must not span the adding, removing or re-pairing of games.
+class ClubGamesScope {
+ public:
+  ClubGamesScope();
+  ~ClubGamesScope();
+  ClubGamesScope(const ClubGamesScope&) = delete;
+  ClubGamesScope& operator=(const ClubGamesScope&) = delete;
+};
+
+// Test seam: with verification on, every read within a scope also walks the schedules and counts
+// each answer that differs.
+void SetClubGamesVerification(bool on);
+int ClubGamesMisses();
+
 // What a dress value reads of the club of the team index `team` and of the coming game (null:
 // none), the same for each player of that team.
 struct DressView {

@@ -1,5 +1,7 @@
 #include <QDate>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "world/leagues/league.h"
 #include "world/leagues/leaguegames.h"
@@ -153,24 +155,141 @@ class ClubGamesReader {
 
 }  // namespace
 
-void ReadClubGames(const CTeam& club, CPlayer::ClubGames& games) {
+namespace {
+
+// One game of a team, with the league id of its tournament (schedule games: unused).
+struct GameOfTeam {
+  CGame* game;
+  qint32 leagueId;
+};
+
+// A run of a team's games in a TeamGames table.
+struct GameSpan {
+  const GameOfTeam* begin = nullptr;
+  const GameOfTeam* end = nullptr;
+};
+
+// The games of one walk by the ids of the teams they name, each team's in walk order: the walk
+// adds its games, then Seal files them in one flat list.
+class TeamGames {
+ public:
+  explicit TeamGames(size_t games) { pending_.reserve(2 * games); }
+  void AddGame(CGame* game, qint32 leagueId) {
+    const quint16 home = game->homeTeam;
+    const quint16 away = game->awayTeam;
+    Add(home, {game, leagueId});
+    if (away != home) Add(away, {game, leagueId});
+  }
+  void Seal() {
+    // begin_ holds each team's count: it becomes where its games start, then one past the end.
+    int start = 0;
+    for (int& count : begin_) {
+      const int size = count;
+      count = start;
+      start += size;
+    }
+    begin_.push_back(start);
+    entries_.resize(pending_.size());
+    std::vector<int> next(begin_.begin(), begin_.end() - 1);
+    for (const Pending& pending : pending_) entries_[static_cast<size_t>(next[pending.slot]++)] = pending.entry;
+    std::vector<Pending>().swap(pending_);
+  }
+  GameSpan Of(qint32 id) const {
+    if (id < 0 || id >= static_cast<qint32>(slotById_.size())) return {};
+    const int slot = slotById_[static_cast<size_t>(id)];
+    if (slot < 0) return {};
+    const GameOfTeam* first = entries_.data();
+    return {first + begin_[static_cast<size_t>(slot)], first + begin_[static_cast<size_t>(slot) + 1]};
+  }
+
+ private:
+  struct Pending {
+    size_t slot;
+    GameOfTeam entry;
+  };
+  void Add(quint16 id, GameOfTeam entry) {
+    if (id >= slotById_.size()) slotById_.resize(id + 1u, -1);
+    int& slot = slotById_[id];
+    if (slot < 0) {
+      slot = static_cast<int>(begin_.size());
+      begin_.push_back(0);
+    }
+    ++begin_[static_cast<size_t>(slot)];
+    pending_.push_back({static_cast<size_t>(slot), entry});
+  }
+
+  std::vector<int> slotById_;
+  std::vector<int> begin_;  // sealed: by slot, where its games start, and the end after the last
+  std::vector<GameOfTeam> entries_;
+  std::vector<Pending> pending_;
+};
+
+struct ClubGamesTable {
+  int depth = 0;
+  std::vector<std::unique_ptr<TeamGames>> byLeague;  // by league index, built at its first read
+  std::unique_ptr<TeamGames> tournaments;            // every tournament's, built at the first read
+  bool verify = false;
+  int misses = 0;
+};
+
+ClubGamesTable& Table() {
+  static ClubGamesTable table;
+  return table;
+}
+
+// The walks' games of the club from the scope's table: its league's schedule, then every
+// tournament's.
+struct IndexedClubGames {
+  GameSpan schedule;
+  GameSpan tournaments;
+};
+
+IndexedClubGames IndexedGamesOf(const CTeam& club, const CLeague* own) {
+  ClubGamesTable& table = Table();
+  IndexedClubGames lists;
+  if (own) {
+    const size_t index = static_cast<size_t>(club.league);
+    if (index >= table.byLeague.size()) table.byLeague.resize(index + 1);
+    std::unique_ptr<TeamGames>& games = table.byLeague[index];
+    if (!games) {
+      games = std::make_unique<TeamGames>(static_cast<size_t>(own->schedule.size()));
+      for (CGame* game : own->schedule)
+        if (game) games->AddGame(game, own->id);
+      games->Seal();
+    }
+    lists.schedule = games->Of(club.id);
+  }
+  if (!table.tournaments) {
+    size_t games = 0;
+    for (const CTournament* tournament : g_TournamentList)
+      if (tournament) games += static_cast<size_t>(tournament->games.size());
+    table.tournaments = std::make_unique<TeamGames>(games);
+    for (const CTournament* tournament : g_TournamentList) {
+      if (!tournament) continue;
+      for (CGame* game : tournament->games)
+        if (game) table.tournaments->AddGame(game, tournament->leagueId);
+    }
+    table.tournaments->Seal();
+  }
+  lists.tournaments = table.tournaments->Of(club.id);
+  return lists;
+}
+
+void ResetClubGames(CPlayer::ClubGames& games, const CTeam& club) {
   games.club = &club;
   games.sinceLastWeek = 0;
   games.lastPlayed = nullptr;
-  const CLeague* own = GetLeagueByIndex(club.league);
-  if (!own) return;
+}
+
+void WalkClubGames(const CTeam& club, const CLeague& own, CPlayer::ClubGames& games) {
   ClubGamesReader reader;
-  VisitLeagueGames(*own, [&](const CGame& game) {
+  VisitLeagueGames(own, [&](const CGame& game) {
     if (game.Involves(club.id)) reader.Visit(game);
   });
   reader.Into(games);
 }
 
-CGame* ReadClubGamesAndNextGame(const CTeam& club, CPlayer::ClubGames& games) {
-  games.club = &club;
-  games.sinceLastWeek = 0;
-  games.lastPlayed = nullptr;
-  const CLeague* own = GetLeagueByIndex(club.league);
+CGame* WalkClubGamesAndNextGame(const CTeam& club, const CLeague* own, CPlayer::ClubGames& games) {
   ClubGamesReader reader;
   CGame* next = nullptr;
   // The league's schedule, then every tournament: the next game is looked for in all of them,
@@ -186,6 +305,80 @@ CGame* ReadClubGamesAndNextGame(const CTeam& club, CPlayer::ClubGames& games) {
   for (const CTournament* tournament : g_TournamentList)
     if (tournament) walk(tournament->games, own && tournament->leagueId == own->id);
   if (own) reader.Into(games);
+  return next;
+}
+
+CGame* IndexedClubGamesAndNextGame(const CTeam& club, const CLeague* own, CPlayer::ClubGames& games) {
+  const IndexedClubGames lists = IndexedGamesOf(club, own);
+  ClubGamesReader reader;
+  CGame* next = nullptr;
+  const auto visit = [&](CGame* game, bool clubGames) {
+    if (clubGames) reader.Visit(*game);
+    if (!game->played && (!next || game->date < next->date)) next = game;
+  };
+  for (const GameOfTeam* entry = lists.schedule.begin; entry != lists.schedule.end; ++entry) visit(entry->game, true);
+  for (const GameOfTeam* entry = lists.tournaments.begin; entry != lists.tournaments.end; ++entry)
+    visit(entry->game, own && entry->leagueId == own->id);
+  if (own) reader.Into(games);
+  return next;
+}
+
+bool SameClubGames(const CPlayer::ClubGames& one, const CPlayer::ClubGames& other) {
+  return one.club == other.club && one.sinceLastWeek == other.sinceLastWeek && one.lastPlayed == other.lastPlayed;
+}
+
+}  // namespace
+
+ClubGamesScope::ClubGamesScope() { ++Table().depth; }
+
+ClubGamesScope::~ClubGamesScope() {
+  ClubGamesTable& table = Table();
+  if (--table.depth > 0) return;
+  table.byLeague.clear();
+  table.tournaments.reset();
+}
+
+void SetClubGamesVerification(bool on) {
+  Table().verify = on;
+  Table().misses = 0;
+}
+
+int ClubGamesMisses() { return Table().misses; }
+
+void ReadClubGames(const CTeam& club, CPlayer::ClubGames& games) {
+  ResetClubGames(games, club);
+  const CLeague* own = GetLeagueByIndex(club.league);
+  if (!own) return;
+  ClubGamesTable& table = Table();
+  if (table.depth == 0) {
+    WalkClubGames(club, *own, games);
+    return;
+  }
+  const IndexedClubGames lists = IndexedGamesOf(club, own);
+  ClubGamesReader reader;
+  for (const GameOfTeam* entry = lists.schedule.begin; entry != lists.schedule.end; ++entry) reader.Visit(*entry->game);
+  for (const GameOfTeam* entry = lists.tournaments.begin; entry != lists.tournaments.end; ++entry)
+    if (entry->leagueId == own->id) reader.Visit(*entry->game);
+  reader.Into(games);
+  if (table.verify) {
+    CPlayer::ClubGames walked;
+    ResetClubGames(walked, club);
+    WalkClubGames(club, *own, walked);
+    if (!SameClubGames(walked, games)) ++table.misses;
+  }
+}
+
+CGame* ReadClubGamesAndNextGame(const CTeam& club, CPlayer::ClubGames& games) {
+  ResetClubGames(games, club);
+  const CLeague* own = GetLeagueByIndex(club.league);
+  ClubGamesTable& table = Table();
+  if (table.depth == 0) return WalkClubGamesAndNextGame(club, own, games);
+  CGame* next = IndexedClubGamesAndNextGame(club, own, games);
+  if (table.verify) {
+    CPlayer::ClubGames walked;
+    ResetClubGames(walked, club);
+    if (WalkClubGamesAndNextGame(club, own, walked) != next || !SameClubGames(walked, games)) ++table.misses;
+  }
   return next;
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -26,7 +28,7 @@ TEST(ClubGames, OneWalkReadsWhatTheTwoTeamQueriesRead) {
   CTournament* foreignCup = world.AddTournament();
   foreignCup->leagueId = elsewhere->id;
 
-  const auto expectSame = [&](const char* stage) {
+  const auto expectSameOnce = [&](const char* stage) {
     CPlayer::ClubGames games;
     ReadClubGames(*club, games);
     EXPECT_EQ(games.club, club) << stage;
@@ -38,6 +40,14 @@ TEST(ClubGames, OneWalkReadsWhatTheTwoTeamQueriesRead) {
     EXPECT_EQ(withNext.club, games.club) << stage;
     EXPECT_EQ(withNext.sinceLastWeek, games.sinceLastWeek) << stage;
     EXPECT_EQ(withNext.lastPlayed, games.lastPlayed) << stage;
+  };
+  const auto expectSame = [&](const char* stage) {
+    // Outside a scope the schedules are walked; inside, the table built for the stage is read.
+    for (const bool scoped : {false, true}) {
+      SCOPED_TRACE(scoped ? "in a scope" : "walked");
+      std::unique_ptr<ClubGamesScope> scope(scoped ? new ClubGamesScope : nullptr);
+      expectSameOnce(stage);
+    }
   };
   expectSame("no games");
 
@@ -68,4 +78,57 @@ TEST(ClubGames, OneWalkReadsWhatTheTwoTeamQueriesRead) {
   CGame* cupNext = world.AddTournamentGame(cup, today.addDays(-9), club->id, third->id);
   expectSame("next game tied");
   EXPECT_EQ(club->GetNextGame(), cupNext);
+}
+
+// A scope's table holds which games name a club; what the games hold is read at each read. A
+// game played, moved or rescheduled within the scope, a club without a league and a second club
+// of the same league are answered as the team queries answer them, and as the walk does.
+TEST(ClubGames, AScopeReadsTheGamesAsTheyStandAtEachRead) {
+  FixtureWorld world;
+  const QDate today(2015, 10, 20);
+  world.SetWorldDate(today);
+  CLeague* league = world.AddLeague(QStringLiteral("Club Games League"));
+  CTeam* club = world.AddTeam(league->id);
+  CTeam* rival = world.AddTeam(league->id);
+  CTeam* loose = world.AddTeam(-1);
+  CTournament* cup = world.AddTournament();
+  cup->leagueId = league->id;
+  CGame* recent = world.AddScheduleGame(league, today.addDays(-2), club->id, rival->id);
+  CGame* soon = world.AddScheduleGame(league, today.addDays(1), rival->id, club->id);
+  CGame* later = world.AddScheduleGame(league, today.addDays(3), club->id, rival->id);
+  CGame* cupGame = world.AddTournamentGame(cup, today.addDays(2), loose->id, club->id);
+
+  SetClubGamesVerification(true);
+  const ClubGamesScope scope;
+  const auto expectAsTheQueries = [&](CTeam* team, const char* stage) {
+    CPlayer::ClubGames games;
+    EXPECT_EQ(ReadClubGamesAndNextGame(*team, games), team->GetNextGame()) << stage;
+    EXPECT_EQ(games.sinceLastWeek, team->CountGamesSince(today.addDays(-7))) << stage;
+    EXPECT_EQ(games.lastPlayed, team->GetLastPlayedGame()) << stage;
+    CPlayer::ClubGames plain;
+    ReadClubGames(*team, plain);
+    EXPECT_EQ(plain.sinceLastWeek, games.sinceLastWeek) << stage;
+    EXPECT_EQ(plain.lastPlayed, games.lastPlayed) << stage;
+  };
+  CPlayer::ClubGames games;
+  expectAsTheQueries(club, "first read");
+  EXPECT_EQ(ReadClubGamesAndNextGame(*club, games), recent) << "not played yet: the earliest open game";
+
+  recent->played = true;
+  soon->played = true;  // played: the next game is the cup's
+  expectAsTheQueries(club, "played");
+  EXPECT_EQ(ReadClubGamesAndNextGame(*club, games), cupGame);
+  EXPECT_EQ(games.lastPlayed, soon);
+
+  later->date = today.addDays(-1);  // moved into the last week, before the cup game
+  cupGame->date = today.addDays(5);
+  expectAsTheQueries(club, "moved");
+  EXPECT_EQ(ReadClubGamesAndNextGame(*club, games), later);
+  EXPECT_EQ(games.sinceLastWeek, 2);
+
+  expectAsTheQueries(rival, "the league's second club");
+  expectAsTheQueries(loose, "a club without a league");
+  EXPECT_EQ(ReadClubGamesAndNextGame(*loose, games), cupGame);
+  EXPECT_EQ(ClubGamesMisses(), 0);
+  SetClubGamesVerification(false);
 }
