@@ -284,8 +284,13 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // The best available bench player of the side for a position (0 G .. 5 RW), none excepted.
   CPlayer* FindSubstitute(int side, int position, const CPlayer* excluded1, const CPlayer* excluded2,
                           const CPlayer* excluded3);
-  bool IsOnIce(const CPlayer* player) const;
-  int GetOnIceSlot(const CPlayer* player) const;  // 0..5, home side first; -1 when not on the ice
+  bool IsOnIce(const CPlayer* player) const { return player && GetOnIceSlot(player) >= 0; }
+  int GetOnIceSlot(const CPlayer* player) const {  // 0..5, home side first; -1 when not on the ice
+    for (int side : {kHomeSide, kAwaySide})
+      for (int slot = 0; slot < kOnIceSlots; ++slot)
+        if (OnIcePlayers[side][slot] == player) return slot;
+    return -1;
+  }
   CPlayer* GetOnIcePlayer(int side, int slot) const { return OnIcePlayers[side][slot]; }
   // Refills the side's extra-attacker slot after a skater left it, only while the side's net is
   // empty: an available skater, the designated extra attackers first.

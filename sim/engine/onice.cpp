@@ -50,15 +50,6 @@ void CSim::RemoveFromIce(const CPlayer* player) {
       if (OnIcePlayers[side][slot] == player) OnIcePlayers[side][slot] = nullptr;
 }
 
-bool CSim::IsOnIce(const CPlayer* player) const { return player && GetOnIceSlot(player) >= 0; }
-
-int CSim::GetOnIceSlot(const CPlayer* player) const {
-  for (int side : {kHomeSide, kAwaySide})
-    for (int slot = 0; slot < kOnIceSlots; ++slot)
-      if (OnIcePlayers[side][slot] == player) return slot;
-  return -1;
-}
-
 CSim::UnitList CSim::GetUnitList(int side, int strength, bool forwards) {
   const bool home = side == kHomeSide;
   switch (strength) {
