@@ -78,13 +78,6 @@ bool IsSpecialTeams(SideSituation s) {
 
 bool ChangesWholeUnit(SideSituation s) { return s == SideSituation::kFourOnFour || s == SideSituation::kThreeOnThree; }
 
-int UnitLayout::UnitOf(const CPlayer* player) const {
-  if (!player) return -1;
-  for (int i = 0; i < unitSize * unitCount; ++i)
-    if (players[i] == player) return i / unitSize;
-  return -1;
-}
-
 UnitLayout GetUnitLayout(CSim& sim, int side, int strength, bool forwards) {
   UnitLayout layout;
   layout.situation = SideSituationOf(side, strength);

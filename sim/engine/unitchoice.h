@@ -31,7 +31,12 @@ struct UnitLayout {
   int unitCount = 0;
   int offsetOfSlot[kSkaterSlots] = {-1, -1, -1, -1, -1};  // member offset inside a unit; -1 not filled
   CPlayer* Member(int unit, int slot) const { return players[unit * unitSize + offsetOfSlot[slot]]; }
-  int UnitOf(const CPlayer* player) const;  // first unit holding him; -1 none
+  int UnitOf(const CPlayer* player) const {  // first unit holding him; -1 none
+    if (!player) return -1;
+    for (int i = 0; i < unitSize * unitCount; ++i)
+      if (players[i] == player) return i / unitSize;
+    return -1;
+  }
 };
 UnitLayout GetUnitLayout(CSim& sim, int side, int strength, bool forwards);
 
