@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "world/gm/dealmemos.h"
@@ -208,6 +209,24 @@ std::array<int, kDepthSlots> CountDepths(const CTeam& team) {
   return counts;
 }
 
+// Values kept by team id between two deals (world/gm/dealmemos.h), each with the epoch it was
+// found in.
+template <class Value>
+using KeptByTeam = std::vector<std::pair<quint32, Value>>;
+
+// The team's kept value, found again by `find` when it is of an earlier epoch (never 0).
+template <class Value, class Find>
+Value& KeptFor(KeptByTeam<Value>& kept, const CTeam& team, quint32 epoch, Find find) {
+  const size_t at = static_cast<size_t>(team.id);
+  if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_TeamList.size())));
+  std::pair<quint32, Value>& entry = kept[at];
+  if (entry.first != epoch) {
+    entry.first = epoch;
+    entry.second = find();
+  }
+  return entry.second;
+}
+
 // The team's dealable players of a depth kind's position it rates above 6.5 (CountAbove of its
 // own roster as it sees it), kept between two deals (world/gm/dealmemos.h): the same count
 // decides whether it needs depth as an initiator and has depth to give as a partner. The count
@@ -222,19 +241,8 @@ int OwnDepth(const CTeam& team, TradeKind kind) {
                        : -1;
   const quint32 epoch = DealMemoEpoch();
   if (slot < 0 || epoch == 0 || team.id < 0) return CountAbove(team, team, position, kDepthLimit);
-  struct Kept {
-    quint32 epoch = 0;
-    std::array<int, kDepthSlots> counts{};
-  };
-  static std::vector<Kept> kept;
-  const size_t at = static_cast<size_t>(team.id);
-  if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_TeamList.size())));
-  Kept& entry = kept[at];
-  if (entry.epoch != epoch) {
-    entry.epoch = epoch;
-    entry.counts = CountDepths(team);
-  }
-  int& count = entry.counts[static_cast<size_t>(slot)];
+  static KeptByTeam<std::array<int, kDepthSlots>> kept;
+  int& count = KeptFor(kept, team, epoch, [&team] { return CountDepths(team); })[static_cast<size_t>(slot)];
   if (DealMemoVerification()) {
     const int now = CountAbove(team, team, position, kDepthLimit);
     if (count != now) NoteDealMemoMiss();
@@ -409,21 +417,11 @@ ForwardLeaders FindForwardLeaders(const CTeam& team) {
 bool BestForwardBelow(const CTeam& team, int position, double limit) {
   const quint32 epoch = DealMemoEpoch();
   if (!IsForwardPosition(position) || epoch == 0 || team.id < 0) return BestForwardBelowWalked(team, position, limit);
-  struct Kept {
-    quint32 epoch = 0;
-    ForwardLeaders leaders;
-  };
-  static std::vector<Kept> kept;
-  const size_t at = static_cast<size_t>(team.id);
-  if (at >= kept.size()) kept.resize(std::max<size_t>(at + 1, static_cast<size_t>(g_TeamList.size())));
-  Kept& entry = kept[at];
-  if (entry.epoch != epoch) {
-    entry.epoch = epoch;
-    entry.leaders = FindForwardLeaders(team);
-  }
+  static KeptByTeam<ForwardLeaders> kept;
+  const ForwardLeaders& leaders = KeptFor(kept, team, epoch, [&team] { return FindForwardLeaders(team); });
   const size_t slot = static_cast<size_t>(position - kPositionLeftWing);
-  const CPlayer* leader = entry.leaders.leader[slot];
-  const bool below = leader && entry.leaders.value[slot] < limit && !leader->IsInOpenTradeOffer();
+  const CPlayer* leader = leaders.leader[slot];
+  const bool below = leader && leaders.value[slot] < limit && !leader->IsInOpenTradeOffer();
   if (!DealMemoVerification()) return below;
   const bool walked = BestForwardBelowWalked(team, position, limit);
   if (walked != below) NoteDealMemoMiss();

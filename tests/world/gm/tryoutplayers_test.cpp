@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/tryout_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
@@ -10,28 +11,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-struct TryoutWorld {
-  FixtureWorld world;
-  Geography geography;
-  OrganisationWorld w;
-  TryoutWorld() {
-    geography = world.BuildGeography();
-    w = world.BuildOrganisationWorld();
-    w.team->city = g_CityList.indexOf(geography.cities.toronto);
-    w.team->homeNation = static_cast<quint16>(g_NationList.indexOf(geography.nations.canada));
-  }
-  // An unsigned centre of that nation and birth city.
-  CPlayer* AddFreeAgent(CNation* nation, CCity* birthplace, quint16 overall) {
-    CPlayer* player = world.AddPlayer(-1);
-    player->position = kPositionCentre;
-    player->ability = 5.0;
-    player->overallRating = overall;
-    player->nationality = static_cast<quint16>(g_NationList.indexOf(nation));
-    player->birthCity = g_CityList.indexOf(birthplace);
-    return player;
-  }
-};
 
 TEST(TryoutPlayer, TheTeamsNationFirstThenItsHomeStateThenTheBest) {
   TryoutWorld t;

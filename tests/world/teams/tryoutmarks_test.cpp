@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/tryout_world.h"
 #include "sim/calendar/seasonturn.h"
 #include "support/day_state.h"
 #include "world/players/player.h"
@@ -31,25 +32,6 @@ void ExpectMarksAsContracts(const char* step) {
       EXPECT_EQ(p->HasTryoutContract(), HoldsTryout(p)) << p->id;
     }
 }
-
-struct TryoutWorld {
-  FixtureWorld world;
-  Geography geography = world.BuildGeography();
-  OrganisationWorld w = world.BuildOrganisationWorld();
-  TryoutWorld() {
-    w.team->city = g_CityList.indexOf(geography.cities.toronto);
-    w.team->homeNation = static_cast<quint16>(g_NationList.indexOf(geography.nations.canada));
-  }
-  CPlayer* AddFreeAgent(CNation* nation, CCity* birthplace, quint16 overall) {
-    CPlayer* player = world.AddPlayer(-1);
-    player->position = kPositionCentre;
-    player->ability = 5.0;
-    player->overallRating = overall;
-    player->nationality = static_cast<quint16>(g_NationList.indexOf(nation));
-    player->birthCity = g_CityList.indexOf(birthplace);
-    return player;
-  }
-};
 
 TEST(TryoutMarks, FollowTheSigningsAndReleasesOfTryoutPlayersFromScopeToScope) {
   TryoutWorld t;
