@@ -17,6 +17,7 @@
 #include "world/leagues/league.h"
 #include "world/order/ordering.h"
 #include "world/order/playerorder.h"
+#include "world/players/estimates.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
 #include "world/records/base/prefetch.h"
@@ -486,9 +487,9 @@ class ClubView {
  public:
   ClubView(const CTeam& team, const CLeague& league) : team_(team) {
     active_ = !team.humanControlled;
-    const quint16* q = league.rankingValues;
-    goalieTerm_ = (0.2 * q[0] + 0.8 * q[4]) / 25.0 * 0.4;
-    skaterTerm_ = (0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3]) / 25.0 * 0.4;
+    const EstimateLevelTerms terms = EstimateLevelTermsOf(league);
+    goalieTerm_ = terms.goalie;
+    skaterTerm_ = terms.skater;
   }
   bool Active() const { return active_; }
 

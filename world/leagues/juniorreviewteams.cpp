@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/players/estimates.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/teamtypes.h"
@@ -47,10 +48,9 @@ JuniorReviewTeams::JuniorReviewTeams(const CLeague& league, const QVector<qint32
     }
     byTeam[teamId] = {stamp_, mask};
   }
-  // CPlayer::GetEstimatedAbility's league term, in its order of operations.
-  const quint16* q = league.rankingValues;
-  skaterTerm_ = (0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3]) / 25.0 * 0.4;
-  goalieTerm_ = (0.2 * q[0] + 0.8 * q[4]) / 25.0 * 0.4;
+  const EstimateLevelTerms terms = EstimateLevelTermsOf(league);
+  skaterTerm_ = terms.skater;
+  goalieTerm_ = terms.goalie;
   // Birth years of the players of a junior league, and far more; the table depends on the
   // season alone and is kept for the next view of the same season.
   static int tableSeason = 0;

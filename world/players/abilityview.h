@@ -2,6 +2,7 @@
 #include <QtGlobal>
 
 #include "world/leagues/league.h"
+#include "world/players/estimates.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/store/worldlists.h"
@@ -22,9 +23,9 @@ class AbilityView {
     }
     const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
     if (!league) return;
-    const quint16* q = league->rankingValues;
-    goalieTerm_ = (0.2 * q[0] + 0.8 * q[4]) / 25.0 * 0.4;
-    skaterTerm_ = (0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3]) / 25.0 * 0.4;
+    const EstimateLevelTerms terms = EstimateLevelTermsOf(*league);
+    goalieTerm_ = terms.goalie;
+    skaterTerm_ = terms.skater;
   }
 
   double Of(const CPlayer& player) const {

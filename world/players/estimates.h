@@ -1,5 +1,18 @@
 #pragma once
+#include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
+
+// The league's level term of CPlayer::GetEstimatedAbility and GetEstimatedPotential, in their
+// order of operations, for a goalie and for a skater.
+struct EstimateLevelTerms {
+  double goalie = 0.0;
+  double skater = 0.0;
+};
+inline EstimateLevelTerms EstimateLevelTermsOf(const CLeague& league) {
+  return {league.GetPositionStrength(kPositionGoalie) / 25.0 * 0.4,
+          league.GetPositionStrength(kPositionCentre) / 25.0 * 0.4};
+}
 
 // CPlayer::GetEstimatedPotential(team, league) for a caller that has worked out
 // CPlayer::GetEstimatedAbility(team, league) already (`abilityEstimate`). `age` carries his

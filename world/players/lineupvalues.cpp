@@ -354,12 +354,7 @@ void ReadClubGames(const CTeam& club, CPlayer::ClubGames& games) {
     WalkClubGames(club, *own, games);
     return;
   }
-  const IndexedClubGames lists = IndexedGamesOf(club, own);
-  ClubGamesReader reader;
-  for (const GameOfTeam* entry = lists.schedule.begin; entry != lists.schedule.end; ++entry) reader.Visit(*entry->game);
-  for (const GameOfTeam* entry = lists.tournaments.begin; entry != lists.tournaments.end; ++entry)
-    if (entry->leagueId == own->id) reader.Visit(*entry->game);
-  reader.Into(games);
+  IndexedClubGamesAndNextGame(club, own, games);  // the next game is not asked
   if (table.verify) {
     CPlayer::ClubGames walked;
     ResetClubGames(walked, club);
