@@ -38,9 +38,8 @@ auto* MarkOf(Sim& sim, const CPlayer* p) {
   return mark && mark->player == p ? mark : nullptr;
 }
 
-// ChargeBench once the ice changed or the recovery is negative.
-Q_NEVER_INLINE void ChargeBenchAfterChange(CSim& sim, int seconds, int recovery) {
-  const bool unchanged = IceUnchanged(sim);
+// ChargeBench once the ice changed or the recovery is negative; `unchanged`: IceUnchanged of now.
+Q_NEVER_INLINE void ChargeBenchAfterChange(CSim& sim, int seconds, int recovery, bool unchanged) {
   // Only a slot whose skater changed can hold someone who sat down or came back: a skater of the
   // side who stays in his slot is on the ice and unseated since the last post-step.
   // Sat down since the last post-step: owed from this one on.
@@ -143,7 +142,8 @@ void CSim::SettleSentOut() {
 
 void CSim::ChargeBench(int seconds, int recovery) {
   // The common step: nobody sat down or came back, and the recovery adds to the sums.
-  if (recovery >= 0 && IceUnchanged(*this)) {
+  const bool unchanged = IceUnchanged(*this);
+  if (recovery >= 0 && unchanged) {
     benchSeconds += seconds;
     benchEnergy += recovery;
     ++benchSteps;
@@ -151,7 +151,7 @@ void CSim::ChargeBench(int seconds, int recovery) {
     return;
   }
   benchFoundIceSame = false;
-  ChargeBenchAfterChange(*this, seconds, recovery);
+  ChargeBenchAfterChange(*this, seconds, recovery, unchanged);
 }
 
 void CSim::WatchPenaltyClock(CPlayer* player) {
