@@ -22,10 +22,12 @@ bool g_TextEntryTags = false;
 const CTextGameState* g_TextGameState = nullptr;
 
 namespace {
-TextRequestHandler& RequestHandler() {
-  static TextRequestHandler handler;
-  return handler;
-}
+// The test handler and the results handed out in turn. Nothing asks for a text before main, so
+// both are plain globals, read without the guard of a function's static.
+TextRequestHandler g_requestHandler;
+TextRing<10> g_results;
+
+TextRequestHandler& RequestHandler() { return g_requestHandler; }
 
 constexpr int kMaxRounds = 9998;
 
@@ -78,8 +80,7 @@ const QString& CTextLibrary::GetText(int category, CTextObject object1, int kind
 }
 
 const QString& CTextLibrary::GetText(const CTextRequest& request) {
-  static TextRing<10> results;
-  QString& out = results.Next();
+  QString& out = g_results.Next();
 
   if (const TextRequestHandler& handler = RequestHandler()) {
     out = handler(request);
