@@ -4,6 +4,8 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -265,6 +267,35 @@ class TokenValues {
 };
 }  // namespace
 
+namespace {
+// Copies n characters and gives the end of the copy. The pieces of a filled text are mostly a few
+// characters: they are moved as two overlapping words, longer ones by memcpy.
+inline QChar* CopyChars(QChar* out, const QChar* in, int n) {
+  const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(QChar);
+  auto* to = reinterpret_cast<unsigned char*>(out);
+  const auto* from = reinterpret_cast<const unsigned char*>(in);
+  const auto move = [&](auto word) {
+    constexpr std::size_t size = sizeof word;
+    decltype(word) first;
+    decltype(word) last;
+    std::memcpy(&first, from, size);
+    std::memcpy(&last, from + bytes - size, size);
+    std::memcpy(to, &first, size);
+    std::memcpy(to + bytes - size, &last, size);
+  };
+  if (bytes > 16) {
+    std::memcpy(to, from, bytes);
+  } else if (bytes > 8) {
+    move(std::uint64_t());
+  } else if (bytes >= 4) {
+    move(std::uint32_t());
+  } else if (bytes == 2) {
+    *out = *in;
+  }
+  return out + n;
+}
+}  // namespace
+
 void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const {
   // A token met again takes the value already drawn for it; the values are drawn in text order.
   const int count = found.tokens.size();
@@ -300,11 +331,11 @@ void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const 
   for (int i = 0; i < count; ++i) {
     const CTextToken& token = tokens[i];
     const QString& value = values[i];
-    out = std::copy(in + from, in + token.open, out);
-    out = std::copy(value.constData(), value.constData() + value.size(), out);
+    out = CopyChars(out, in + from, token.open - from);
+    out = CopyChars(out, value.constData(), value.size());
     from = token.close + 1;
   }
-  std::copy(in + from, in + found.source.size(), out);
+  CopyChars(out, in + from, found.source.size() - from);
   if (!inPlace) text = std::move(result);
 }
 

@@ -534,6 +534,20 @@ TEST(TextTokens, EscapedValuesFollowTheirText) {
   EXPECT_EQ(CTextLibrary::GetText(1, team, kTextTeam, &rawText, kTextString), QStringLiteral("&lt;awks|&amp;b"));
 }
 
+// A filled text is copied piece by piece, text and values alike: pieces of every length up to
+// beyond the longest short one come out whole and in place, at the start, between and at the end.
+TEST(TextTokens, PiecesOfEveryLengthAreCopiedWhole) {
+  const QByteArray letters = "abcdefghijklmnopqrstuvwxyz";
+  for (int n = 0; n <= 20; ++n) {
+    const QByteArray plain = letters.left(n);
+    const QString value = QString::fromLatin1(letters.mid(26 - n));
+    TemplateFile file(OneText((plain + "[%string]" + plain + "[%string]" + plain).constData()));
+    const QString p = QString::fromLatin1(plain);
+    EXPECT_EQ(CTextLibrary::GetText(1, &value, kTextString), n == 0 ? QStringLiteral("  ") : p + value + p + value + p)
+        << n;
+  }
+}
+
 // The tokens of a text are found once; a text set again is filled from its own tokens, and a
 // tagged text (tag in front) gives the same values behind its tag.
 TEST(TextTokens, ATextSetAgainOrTaggedIsFilledFromItsOwnTokens) {
