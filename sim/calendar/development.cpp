@@ -444,6 +444,7 @@ void DevelopPlayersByTemplate(const QList<CPlayer*>& players, CTeam* team) {
   // The team's players' games are read from its league's table, found once for them all.
   std::optional<LineGameFactsReader> games;
   if (playable) games.emplace(team->league, WorldDate());
+  const WorldDateAges ages;
 
   for (int at = 0; at < players.size(); ++at) {
     if (playable) FetchLinesAhead(players, at);
@@ -454,7 +455,7 @@ void DevelopPlayersByTemplate(const QList<CPlayer*>& players, CTeam* team) {
       if (g_trace_mode) TraceLog(QStringLiteral("Development: %1 has no template").arg(player->GetFullName()));
       continue;
     }
-    const int age = player->GetAge();
+    const int age = ages.Of(*player);
     // The league fit is read only when a group that counts it grows: past his skill decline onset
     // a skater's do not.
     const bool goalie = player->position == kPositionGoalie;

@@ -52,13 +52,17 @@ void AppendDecline(QString& text, const QString& part, bool report) {
 }  // namespace
 
 void AddDevelopmentReportLines(DayState& day, CPlayer& player) {
+  AddDevelopmentReportLines(day, player, WorldDateAges());
+}
+
+void AddDevelopmentReportLines(DayState& day, CPlayer& player, const WorldDateAges& ages) {
   const bool report = ReportsOn(day, player);
   if (report) {
     const QString items = ImprovementItems(player);
     if (!items.isEmpty()) day.improvements.append(PlayerHeader(player) + QStringLiteral(": ") + items);
   }
 
-  const double months = 12.0 * player.GetAge();
+  const double months = 12.0 * ages.Of(player);
   const double aging = 11.5 * player.aging;
   const bool skater = player.IsSkater();
   // The steps change neither his age, onsets, aging nor position: which are due is known at once.

@@ -180,6 +180,7 @@ struct PassDay {
   bool quarterStart;
   bool monthEnd;
   int daysInYear;
+  WorldDateAges ages;
 };
 
 // A transfer quote lapses 30 days on: quoted.addDays(30) < today. A quote whose day number is more
@@ -220,7 +221,7 @@ void RunActivePlayerDay(DayState& day, const PassDay& pass, CPlayer& player, CTe
   }
   if (pass.monthEnd && IsMonthlyDevelopmentOn() && (IsHistoricalWorld() || league)) {
     Note(PlayerStep::DevelopmentReport, player);
-    AddDevelopmentReportLines(day, player);
+    AddDevelopmentReportLines(day, player, pass.ages);
   }
   if (player.injuryDaysLeft > 0 && !player.careerEndingInjury) {
     Note(PlayerStep::AdvanceInjury, player);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -298,6 +299,13 @@ int AgeFromRows(const ReferenceDate& reference, qint64 born) {
 }
 
 }  // namespace
+
+WorldDateAges::WorldDateAges() {
+  if (!g_WorldState || !g_WorldState->Date.isValid()) return;
+  const ReferenceDate& reference = ReferenceDateOf(g_WorldState->Date);
+  m_rows = std::min(reference.rows, kRows);
+  std::copy(reference.notYet, reference.notYet + m_rows, m_notYet);
+}
 
 quint16 CPerson::GetAgeAtDate(const QDate& date) const {
   if (!date.isValid() || !birthDate.isValid()) return 0;

@@ -124,6 +124,36 @@ class CPerson {
   qint32 faceType = 4;       // 1..5, 0 none
 };
 
+// The ages that GetAge() gives at the world date, for a walk that asks many while the date stays:
+// the date's birthday cut-offs are copied once, and an age is found among them in line. A birth
+// before the copied rows, or none, asks GetAge() itself.
+class WorldDateAges {
+ public:
+  WorldDateAges();
+  quint16 Of(const CPerson& person) const {
+    const QDate& birth = person.birthDate;
+    if (m_rows > 0 && birth.isValid()) {
+      const qint64 born = birth.toJulianDay();
+      if (born >= m_notYet[0]) return 0;
+      if (born >= m_notYet[m_rows - 1]) {
+        // The age is the last row whose cut-off lies after the birth; the estimate by the mean
+        // year is that row or one of its neighbours.
+        int age = static_cast<int>((m_notYet[0] - 1 - born) * 4 / 1461);
+        if (age > m_rows - 1) age = m_rows - 1;
+        while (age > 0 && born >= m_notYet[age]) --age;
+        while (age + 1 < m_rows && born < m_notYet[age + 1]) ++age;
+        return static_cast<quint16>(age);
+      }
+    }
+    return person.GetAge();
+  }
+
+ private:
+  static constexpr int kRows = 64;
+  int m_rows = 0;
+  qint64 m_notYet[kRows];
+};
+
 // Mood words and icon names by mood value (0..100) for the player record's mood accessors.
 QString GetMoodTextForMood(int mood);
 QString GetMoodIconNameForMood(int mood);

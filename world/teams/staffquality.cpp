@@ -147,10 +147,11 @@ quint16 GoalieRating(const CTeam& team, const Assistants& assistants, double ave
 double CTeam::GetAverageAge() const {
   int ageSum = 0;
   int players = 0;
+  const WorldDateAges ages;
   const auto add = [&](const CTeam& owner) {
     for (const CPlayer* player : owner.franchiseRoster) {
       if (!player || player->team != id || player->rosterStatus != kRosterActive) continue;
-      ageSum += player->GetAge();
+      ageSum += ages.Of(*player);
       ++players;
     }
   };

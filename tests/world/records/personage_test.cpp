@@ -3,7 +3,10 @@
 #include <QDate>
 #include <algorithm>
 
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
 #include "world/players/player.h"
+#include "world/records/store/worldstate.h"
 
 namespace {
 
@@ -45,4 +48,34 @@ TEST(PersonAge, AlternatingDatesKeepTheirOwnAges) {
   }
   person.birthDate = QDate(1850, 1, 1);  // older than the rows reach
   EXPECT_EQ(person.GetAgeAtDate(QDate(2015, 9, 30)), 165);
+}
+
+// The ages read from a copy of the world date's rows are GetAge()'s: for every birth day from
+// 120 years back (past the copied rows) to a few days ahead, at world dates around 29 February and
+// near the year 1, and for a birth without a date or a world without a date.
+TEST(PersonAge, WorldDateAgesAgreeWithGetAge) {
+  FixtureWorld world;
+  CPlayer person;
+  for (const QDate& at : {QDate(2015, 9, 30), QDate(2016, 2, 29), QDate(2015, 3, 1), QDate(30, 6, 1)}) {
+    world.Sim().Date = at;
+    const WorldDateAges ages;
+    int wrong = 0;
+    for (QDate birth = at.addYears(-120); birth <= at.addDays(3); birth = birth.addDays(1)) {
+      person.birthDate = birth;
+      if (ages.Of(person) != person.GetAge() && ++wrong <= 3)
+        ADD_FAILURE() << qPrintable(birth.toString(Qt::ISODate)) << " at " << qPrintable(at.toString(Qt::ISODate))
+                      << ": " << ages.Of(person) << ", GetAge " << person.GetAge();
+    }
+    EXPECT_EQ(wrong, 0) << qPrintable(at.toString(Qt::ISODate));
+    // Another date asked meanwhile leaves the copied rows as they were.
+    person.birthDate = at.addYears(-20);
+    EXPECT_EQ(person.GetAgeAtDate(at.addYears(5)), CalendarAge(person.birthDate, at.addYears(5)));
+    EXPECT_EQ(ages.Of(person), 20);
+    person.birthDate = QDate();
+    EXPECT_EQ(ages.Of(person), 0);
+  }
+  world.Sim().Date = QDate();
+  const WorldDateAges undated;
+  person.birthDate = QDate(1990, 1, 1);
+  EXPECT_EQ(undated.Of(person), person.GetAge());
 }
