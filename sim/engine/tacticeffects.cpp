@@ -38,20 +38,13 @@ void CSim::ApplyTacticEffects(bool home) {
   const int side = home ? kHomeSide : kAwaySide;
   const int unit = Strength == kFiveOnFive ? currentOffLine[side] : currentSpecialUnit[side];
   if (unit < 0 || unit >= kUnitCount) return;
-  const auto setting = [this, side, unit](LineTacticSetting s) { return LineTactic(side, s, unit); };
+  // The unit's settings lie kLineTacticSlots apart from its zone entry on.
+  const qint16* settings = &LineTactic(side, kTacticZoneEntry, unit);
+  const auto setting = [settings](LineTacticSetting s) { return settings[s * kLineTacticSlots]; };
 
-  int aggression = 0, hitting = 0, fighting = 0;
-  switch (setting(kTacticPhysicalPlay)) {
-    case 0:  // avoid penalties
-      aggression = -2, hitting = -1, fighting = -2;
-      break;
-    case 2:  // physical play
-      aggression = 1, hitting = 2;
-      break;
-    default:
-      break;
-  }
-
+  // Only avoiding penalties (0), physical play (2) and a risk taking of 3 or more nudge ratings.
+  const int physical = setting(kTacticPhysicalPlay);
+  bool riskyFights = false;
   if (puckSide == side) {
     switch (setting(kTacticShotPass)) {
       case 0:
@@ -83,7 +76,7 @@ void CSim::ApplyTacticEffects(bool home) {
       EngineMultipliers[kMultiplierRiskGiveaway] = kRiskFactors[risk].first;
       EngineMultipliers[kMultiplierRiskTakeaway] = kRiskFactors[risk].second;
       EngineMultipliers[kMultiplierRiskShot] = kRiskFactors[risk].third;
-      if (risk >= 3) --fighting;
+      riskyFights = risk >= 3;
     }
   } else {
     const int checking = setting(kTacticCheckingEffort);
@@ -95,6 +88,13 @@ void CSim::ApplyTacticEffects(bool home) {
   }
 
   // The balanced physical play nudges nothing.
+  if (physical != 0 && physical != 2 && !riskyFights) return;
+  int aggression = 0, hitting = 0, fighting = 0;
+  if (physical == 0)  // avoid penalties
+    aggression = -2, hitting = -1, fighting = -2;
+  else if (physical == 2)  // physical play
+    aggression = 1, hitting = 2;
+  if (riskyFights) --fighting;
   if (aggression == 0 && hitting == 0 && fighting == 0) return;
   for (CPlayer* p : OnIcePlayers[side]) {
     if (!p) continue;
