@@ -232,7 +232,8 @@ void RestoreBaseValues(CPlayer& p) {
 // goalies are changed within a step, so only they are visited, from the packed copy of the
 // entries, unless a saved entry itself changed (or the entries were set without their players):
 // then every entry is read, and packed again.
-void RestoreGameRatings(CSim& sim, CPlayer* const (&iceAtStart)[kSides][kOnIceSlots]) {
+// The ice of the step's start is the one StepRatingsApart found, kept in stepRatingsIce.
+void RestoreGameRatings(CSim& sim) {
   const QList<QList<qint32>>& saved = sim.savedGameRatings;
   const QVector<CPlayer*>& players = sim.savedRatingPlayers;
   const bool packed = players.size() == saved.size() && sim.savedRatingValues.size() == saved.size();
@@ -256,21 +257,26 @@ void RestoreGameRatings(CSim& sim, CPlayer* const (&iceAtStart)[kSides][kOnIceSl
   CPlayer* const* entries = players.constData();
   const unsigned entryCount = static_cast<unsigned>(players.size());
   const std::array<quint16, kSavedGameRatings>* values = std::as_const(sim.savedRatingValues).constData();
-  const auto restore = [&](CPlayer* p) {
-    if (!p) return;
-    const unsigned i = static_cast<unsigned>(p->savedRatingsIndex);
-    if (i >= entryCount || entries[i] != p) return;
+  const auto restorePlayer = [&](CPlayer& p) {
+    const unsigned i = static_cast<unsigned>(p.savedRatingsIndex);
+    if (i >= entryCount || entries[i] != &p) return;
     // A memcpy of the fixed size is inlined; copy_n would call memmove.
-    std::memcpy(p->gameRatings + kGameScreening, values[i].data(), sizeof values[i]);
-    RestoreBaseValues(*p);
+    std::memcpy(p.gameRatings + kGameScreening, values[i].data(), sizeof values[i]);
+    RestoreBaseValues(p);
   };
-  for (int side = 0; side < kSides; ++side) {
-    for (CPlayer* p : sim.choiceLists[side]) restore(p);
-    // The choosers' list holds the side's ice of the step's start (events only reorder it): an
-    // ice that is still the same has been restored with it.
-    if (!std::equal(sim.OnIcePlayers[side], sim.OnIcePlayers[side] + kOnIceSlots, iceAtStart[side]))
-      for (CPlayer* p : sim.OnIcePlayers[side]) restore(p);
-  }
+  const auto restore = [&](CPlayer* p) {
+    if (p) restorePlayer(*p);
+  };
+  // The choosers' lists hold no empty slot.
+  for (const OnIceList& list : sim.choiceLists)
+    for (CPlayer* p : list) restorePlayer(*p);
+  // The choosers' lists hold each side's ice of the step's start (events only reorder them): an
+  // ice that is still the same has been restored with them.
+  CPlayer* const(&iceAtStart)[kSides][kOnIceSlots] = sim.stepRatingsIce;
+  if (!SamePointers<kSides * kOnIceSlots>(&sim.OnIcePlayers[0][0], &iceAtStart[0][0]))
+    for (int side = 0; side < kSides; ++side)
+      if (!SamePointers<kOnIceSlots>(sim.OnIcePlayers[side], iceAtStart[side]))
+        for (CPlayer* p : sim.OnIcePlayers[side]) restore(p);
   // The goalies off the ice: only those not restored since the entries were packed. A goalie who
   // spent the step on the ice is in the lists above.
   CPlayer* const goalies[CSim::kRestoredGoalies] = {
@@ -362,9 +368,6 @@ void CSim::PlayNormalStep(QStringList& lines) {
   PreviousPuckZone = PuckZone;
   QString text;
 
-  CPlayer* iceAtStart[kSides][kOnIceSlots];
-  // Side by side: a fixed copy of one side's slots is inlined, of the whole ice a library call.
-  for (int s : {kHomeSide, kAwaySide}) std::memcpy(iceAtStart[s], OnIcePlayers[s], sizeof iceAtStart[s]);
   // The choosers' lists: each side's players in slot order, kept with the ice they were made for.
   const bool apart = StepRatingsApart(*this);
   choiceLists[kHomeSide] = stepRatingsLists[kHomeSide];
@@ -442,7 +445,7 @@ void CSim::PlayNormalStep(QStringList& lines) {
     RunLoosePuckRace(text);
   }
 
-  RestoreGameRatings(*this, iceAtStart);
+  RestoreGameRatings(*this);
 
   // A background game keeps no empty text, nor does a step whose race added none to its lines.
   if ((CommentaryEnabled && !textCut) || !text.isEmpty()) AppendTextLines(lines, std::move(text));
