@@ -178,6 +178,8 @@ TEST(TacticEffects, PhysicalAndRiskNudgeTheRatingsOfThePlayersOnIce) {
       {"risk counts only on the puck", 1, 4, false, 0, 0, 0},
       {"avoid penalties and high risk", 0, 3, true, -2, -1, -3},
       {"physical play without the puck", 2, 2, false, 1, 2, 0},
+      {"physical play and high risk", 2, 3, true, 1, 2, -1},
+      {"an unknown physical play with high risk", 3, 4, true, 0, 0, -1},
   };
   for (const auto& c : cases) {
     FixtureWorld world;
