@@ -406,10 +406,12 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   void SetExtraAttacker(int playerIndex, int slot, bool home);
 
   // --- Tactic effects (engine/tacticeffects.cpp) ---
-  // Neutral factors, biases and tempo; the play step calls it once per step before the two
-  // ApplyTacticEffects calls.
+  // Neutral factors, biases and tempo; the play step's ApplyStepTacticEffects sets them before
+  // both sides' effects.
   void ResetTacticEffects();
   void ApplyTacticEffects(bool home);
+  // The play step's tactic effects: the reset, then the home side's and the away side's.
+  void ApplyStepTacticEffects();
 
   // --- Game driver (engine/driver.cpp) ---
   // Plays one whole game in the background: repairs open lineup spots, sets the game up and
@@ -658,4 +660,6 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
  private:
   void ResetLineLists();
   void ResetLineTactics();
+  // One side's tactic effects (engine/tacticeffects.cpp, inline there).
+  void ApplySideTacticEffects(int side);
 };

@@ -407,9 +407,7 @@ void CSim::PlayNormalStep(QStringList& lines) {
         if (p) p->ApplyFatiguePenalty();
   }
 
-  ResetTacticEffects();
-  ApplyTacticEffects(true);
-  ApplyTacticEffects(false);
+  ApplyStepTacticEffects();
 
   // A step that begins with the puck loose chooses no event: the race alone is played.
   if (!loosePuck) {

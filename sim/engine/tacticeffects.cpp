@@ -34,8 +34,8 @@ void CSim::ResetTacticEffects() {
   std::fill_n(EngineMultipliers, kEngineMultipliers, 1.0);
 }
 
-void CSim::ApplyTacticEffects(bool home) {
-  const int side = home ? kHomeSide : kAwaySide;
+// One side's tactic effects, inlined into ApplyTacticEffects and ApplyStepTacticEffects.
+inline void CSim::ApplySideTacticEffects(int side) {
   const int unit = Strength == kFiveOnFive ? currentOffLine[side] : currentSpecialUnit[side];
   if (unit < 0 || unit >= kUnitCount) return;
   // The unit's settings lie kLineTacticSlots apart from its zone entry on.
@@ -102,4 +102,12 @@ void CSim::ApplyTacticEffects(bool home) {
     Nudge(p->gameRatings[kGameHitting], hitting);
     Nudge(p->gameRatings[kGameFighting], fighting);
   }
+}
+
+void CSim::ApplyTacticEffects(bool home) { ApplySideTacticEffects(home ? kHomeSide : kAwaySide); }
+
+void CSim::ApplyStepTacticEffects() {
+  ResetTacticEffects();
+  ApplySideTacticEffects(kHomeSide);
+  ApplySideTacticEffects(kAwaySide);
 }
