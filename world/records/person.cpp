@@ -307,6 +307,17 @@ WorldDateAges::WorldDateAges() {
   std::copy(reference.notYet, reference.notYet + m_rows, m_notYet);
 }
 
+AgeBelowAt::AgeBelowAt(const QDate& date, int limit) : date_(date), limit_(limit) {
+  if (!date.isValid() || limit < 1) return;
+  const ReferenceDate& reference = ReferenceDateOf(date);
+  if (limit >= reference.rows) return;
+  // Born on or after row k's day, a person is younger than k years; the rows answer any birth
+  // from the last row's day on.
+  cut_ = reference.notYet[limit];
+  oldest_ = reference.notYet[reference.rows - 1];
+  cutKnown_ = true;
+}
+
 quint16 CPerson::GetAgeAtDate(const QDate& date) const {
   if (!date.isValid() || !birthDate.isValid()) return 0;
   const ReferenceDate& reference = ReferenceDateOf(date);

@@ -154,6 +154,29 @@ class WorldDateAges {
   qint64 m_notYet[kRows];
 };
 
+// GetAgeAtDate(date) < limit for many persons at one date: told by the birth day against the
+// date's birthday cut-off for `limit` years, where the age table has it; otherwise asked. A
+// limit below 1 holds nobody.
+class AgeBelowAt {
+ public:
+  AgeBelowAt(const QDate& date, int limit);
+  bool operator()(const CPerson& person) const {
+    if (limit_ < 1) return false;  // no age is below 0
+    if (!cutKnown_) return person.GetAgeAtDate(date_) < limit_;
+    if (!person.birthDate.isValid()) return limit_ > 0;
+    const qint64 born = person.birthDate.toJulianDay();
+    if (born < oldest_) return person.GetAgeAtDate(date_) < limit_;
+    return born >= cut_;
+  }
+
+ private:
+  QDate date_;
+  int limit_;
+  bool cutKnown_ = false;
+  qint64 cut_ = 0;     // born on or after it: younger than the limit
+  qint64 oldest_ = 0;  // born before it: the age is asked
+};
+
 // Mood words and icon names by mood value (0..100) for the player record's mood accessors.
 QString GetMoodTextForMood(int mood);
 QString GetMoodIconNameForMood(int mood);

@@ -90,9 +90,8 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll, int* activeRost
   // IsProspect's date, found once: the league's first game, else today.
   QDate prospectDate = WorldDate();
   if (const CGame* first = own ? own->GetScheduleGame(0) : nullptr) prospectDate = first->date;
-  const auto isProspect = [&](const CPlayer& player) {
-    return rules && player.GetAgeAtDate(prospectDate) < rules->prospectAgeLimit;
-  };
+  const AgeBelowAt youngerThanLimit(prospectDate, rules ? rules->prospectAgeLimit : 0);
+  const auto isProspect = [&](const CPlayer& player) { return rules && youngerThanLimit(player); };
 
   // Without a foreigner limit for the club no player is a foreigner (IsPlayerForeigner's first
   // test, asked once).

@@ -79,3 +79,29 @@ TEST(PersonAge, WorldDateAgesAgreeWithGetAge) {
   person.birthDate = QDate(1990, 1, 1);
   EXPECT_EQ(undated.Of(person), person.GetAge());
 }
+
+// The test of an age below a limit agrees with the age for every birth day and limit, births
+// before the kept rows and without a date included, at dates around the ends of February and
+// near the year 1.
+TEST(PersonAge, AgeBelowALimitAgreesWithTheAge) {
+  const QDate dates[] = {{2015, 9, 30}, {2016, 2, 29}, {2015, 3, 1}, {2015, 1, 1}, {60, 7, 4}, {1, 1, 1}, QDate()};
+  const int limits[] = {-1, 0, 1, 2, 18, 21, 60, 127, 128, 200};
+  CPlayer person;
+  for (const QDate& at : dates) {
+    for (const int limit : limits) {
+      const AgeBelowAt below(at, limit);
+      int wrong = 0;
+      const QDate from = at.isValid() ? at.addYears(-140) : QDate(1900, 1, 1);
+      const QDate to = at.isValid() ? at.addDays(3) : QDate(1901, 1, 1);
+      for (QDate birth = from; birth <= to; birth = birth.addDays(1)) {
+        person.birthDate = birth;
+        if (below(person) != (person.GetAgeAtDate(at) < limit) && ++wrong <= 3)
+          ADD_FAILURE() << qPrintable(birth.toString(Qt::ISODate)) << " at " << qPrintable(at.toString(Qt::ISODate))
+                        << ", limit " << limit;
+      }
+      person.birthDate = QDate();
+      EXPECT_EQ(below(person), person.GetAgeAtDate(at) < limit) << "no birth date, limit " << limit;
+      EXPECT_EQ(wrong, 0) << qPrintable(at.toString(Qt::ISODate)) << ", limit " << limit;
+    }
+  }
+}
