@@ -69,13 +69,6 @@ bool CTeam::IsPlayerProtected(const CPlayer* player) const {
   return player && protectionList.contains(const_cast<CPlayer*>(player));
 }
 
-bool IsParentTeamOf(const CTeam& team, int teamId) {
-  if (teamId == kNoIndex) return false;
-  for (qint32 parent : team.parentTeams)
-    if (parent == teamId) return true;
-  return false;
-}
-
 QList<CTeam*> ParentTeamsOf(const CTeam& team) {
   QList<CTeam*> parents;
   for (qint32 parent : team.parentTeams)

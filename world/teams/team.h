@@ -1151,8 +1151,14 @@ double GetWaiverClaimValue(const CPlayer& claimed, const CPlayer& weakest, const
 // assistant to the hire hiring in turn until a human-run team is reached. Managers, head
 // coaches and owners have their own hiring (staffhires.cpp).
 void KiReplaceRetiredStaff(CTeam* team, qint32 role);
-// `teamId` (not -1) is one of the team's parent teams.
-bool IsParentTeamOf(const CTeam& team, int teamId);
+// `teamId` (not -1) is one of the team's parent teams. In line: the cap hit asks it of nearly
+// every rostered player each day.
+inline bool IsParentTeamOf(const CTeam& team, int teamId) {
+  if (teamId == kNoIndex) return false;
+  for (const qint32 parent : team.parentTeams)
+    if (parent == teamId) return true;
+  return false;
+}
 // The team's parent teams in slot order.
 QList<CTeam*> ParentTeamsOf(const CTeam& team);
 // The id of the n-th team (from 1) that names `team` as a parent; -1 none.
