@@ -35,5 +35,13 @@ struct DressView {
   const CPersonal* opponentCoach = nullptr;  // the head coach of the game's other side
 };
 DressView DressViewOf(int team, const CGame* game);
-// CPlayer::CalcDressValue for a player of the team `view` was read for.
-double DressValue(const CPlayer& player, const CGame* game, const DressView& view, CPlayer::ClubGames* clubGames);
+// What a dress value worked out of the player on the way: his GetEstimatedAbility(view.club,
+// view.league) and his template's words (TemplateWordsOf).
+struct DressFacts {
+  double estimated = 0.0;
+  quint8 words = 0;
+};
+// CPlayer::CalcDressValue for a player of the team `view` was read for; `facts`, when given,
+// receives what it read on the way.
+double DressValue(const CPlayer& player, const CGame* game, const DressView& view, CPlayer::ClubGames* clubGames,
+                  DressFacts* facts = nullptr);

@@ -31,3 +31,5 @@ struct GameValueView {
 GameValueView GameValueViewOf(int team, quint16 gameType);
 // CPlayer::CalcGameDevelopmentAmount for a player of the team `view` was read for.
 double GameValue(const CPlayer& player, const GameValueView& view);
+// The same, given his GetEstimatedAbility(view.club, view.league) worked out already.
+double GameValueGiven(const CPlayer& player, const GameValueView& view, double estimated);

@@ -399,8 +399,11 @@ double CPlayer::CalcGameDevelopmentAmount(quint16 gameType) const {
 }
 
 double GameValue(const CPlayer& player, const GameValueView& view) {
+  return GameValueGiven(player, view, player.GetEstimatedAbility(view.club, view.league));
+}
+
+double GameValueGiven(const CPlayer& player, const GameValueView& view, double estimated) {
   // The ability estimate and the age are each asked once, for the potential estimate too.
-  const double estimated = player.GetEstimatedAbility(view.club, view.league);
   int age = -1;
   double growth = std::max(
       0.0, (EstimatedPotentialGiven(player, view.club, view.league, estimated, age) - estimated) * view.factor);
@@ -438,13 +441,20 @@ double CPlayer::CalcDressValue(const CGame* game, ClubGames* clubGames) const {
   return DressValue(*this, game, DressViewOf(team, game), clubGames);
 }
 
-double DressValue(const CPlayer& player, const CGame* game, const DressView& view, CPlayer::ClubGames* clubGames) {
+double DressValue(const CPlayer& player, const CGame* game, const DressView& view, CPlayer::ClubGames* clubGames,
+                  DressFacts* facts) {
   using ClubGames = CPlayer::ClubGames;
   const CTeam* club = view.club;
   const CLeague* league = view.league;
   const CPlayerTemplate* archetypeTemplate = GetTemplateByIndex(player.archetype);
   const quint8 style = TemplateWordsOf(player.archetype);
-  double value = player.GetEstimatedAbility(club);
+  // view.league is the club's, the league the estimate views him from.
+  const double estimated = player.GetEstimatedAbility(club, league);
+  if (facts) {
+    facts->estimated = estimated;
+    facts->words = style;
+  }
+  double value = estimated;
 
   if (archetypeTemplate && club)
     if (const CPersonal* coach = view.coach) value += CoachFit(style, coach->tactic, coach->playerPreference);

@@ -190,9 +190,10 @@ class LineBuild {
   struct Facts {
     const CPlayer* player = nullptr;
     bool valued = false;
-    double value = 0.0;  // his game value
-    int best = -2;       // his best position; -2 not read yet
-    int words = -1;      // the words of his template's name (TemplateWordsOf); -1 not read yet
+    bool estimated = false;  // his ability estimate is known (from the dressing)
+    double value = 0.0;      // his game value; before it, his ability estimate when known
+    int best = -2;           // his best position; -2 not read yet
+    int words = -1;          // the words of his template's name (TemplateWordsOf); -1 not read yet
   };
   Facts& FactsOf(const CPlayer& player) {
     // Looked up by address in a small open table; past half full the rest go to a list.
@@ -218,8 +219,12 @@ class LineBuild {
   double Value(const CPlayer& player) {
     Facts& facts = FactsOf(player);
     if (!facts.valued) {
-      facts.value =
-          player.team == m_team.id ? GameValue(player, m_valueView) : player.CalcGameDevelopmentAmount(m_gameType);
+      if (player.team != m_team.id)
+        facts.value = player.CalcGameDevelopmentAmount(m_gameType);
+      else if (facts.estimated)
+        facts.value = GameValueGiven(player, m_valueView, facts.value);
+      else
+        facts.value = GameValue(player, m_valueView);
       facts.valued = true;
     }
     return facts.value;
@@ -284,8 +289,18 @@ void LineBuild::GatherPlayers(PlayerList& goalieList, PlayerList& skaters) {
   if (team.teamKind == kClubTeam) {
     LineupRoster read;
     if (!m_roster) ReadLineupRoster(team, read);
-    for (const LineupCandidate& candidate : m_roster ? *m_roster : read)
-      if (candidate.player->dressed) take(*candidate.player);
+    for (const LineupCandidate& candidate : m_roster ? *m_roster : read) {
+      if (!candidate.player->dressed) continue;
+      if (candidate.valued) {
+        // What the dressing read of him: the estimate is the one the game value asks for.
+        Facts& facts = FactsOf(*candidate.player);
+        facts.estimated = true;
+        facts.value = candidate.estimated;
+        facts.best = candidate.best;
+        facts.words = candidate.words;
+      }
+      take(*candidate.player);
+    }
   } else if (team.teamKind == kAllStarTeam) {
     QSet<const CPlayer*> seen;
     for (CPlayer* player : team.allStarRoster) {

@@ -5,10 +5,16 @@
 #include "world/records/store/fwd.h"
 
 // A player of a team's lineup roster; `ownRoster` tells that he came from the team's own
-// franchise roster.
+// franchise roster. The dressing notes what it read of a skater it valued (`valued`) for the
+// line builder that follows it: his ability estimate as his team views him, his template's
+// words and his best position.
 struct LineupCandidate {
   CPlayer* player;
   bool ownRoster;
+  bool valued = false;
+  quint8 words = 0;
+  int best = -1;
+  double estimated = 0.0;
 };
 // A lineup roster holds a few dozen players: it lives on the stack.
 using LineupRoster = QVarLengthArray<LineupCandidate, 64>;
@@ -28,9 +34,11 @@ int DefenceWanted(int skaters);
 
 // CTeam::KiSetDressedPlayers with the club games the dress values read: `clubGames` read
 // already for the team (ReadClubGames), or read at the first dress value that needs them; and
-// the team's lineup roster read already (ReadLineupRoster).
-void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames, const LineupRoster& roster);
+// the team's lineup roster read already (ReadLineupRoster), whose valued skaters it notes.
+void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames, LineupRoster& roster);
 
 // CTeam::KiSetLines with the team's lineup roster read already (ReadLineupRoster): dressing
-// changes no roster, so the roster read for SetDressedPlayers serves here too.
+// changes no roster, so the roster read for SetDressedPlayers serves here too, with the notes it
+// made of its skaters; nothing between the two may change a player's ratings, template, roles,
+// scouting report or the team's league.
 void SetLines(CTeam& team, const CGame* game, const LineupRoster& roster);

@@ -104,14 +104,16 @@ void CTeam::KiSetDressedPlayers(const CGame* game) {
   SetDressedPlayers(*this, game, clubGames, roster);
 }
 
-void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames, const LineupRoster& roster) {
+void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubGames, LineupRoster& roster) {
   const CLeague* own = GetLeagueByIndex(team.league);
   const CLeagueRules* rules = own ? GetRulesByIndex(own->rulesIndex) : nullptr;
   if (!rules) return;
 
   DressList goalieList;
   DressList skaters;
-  for (const LineupCandidate& candidate : roster) {
+  QVarLengthArray<LineupCandidate*, 64> skaterCandidates;  // in skater order
+  for (LineupCandidate& candidate : roster) {
+    candidate.valued = false;
     CPlayer& player = *candidate.player;
     if (!player.IsFitToPlay()) {
       // An unfit player left dressed would reach the line builder, which trusts the flags.
@@ -121,7 +123,12 @@ void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubG
     }
     player.dressed = false;
     if (candidate.ownRoster) player.changed = 1;
-    (player.position == kPositionGoalie ? goalieList : skaters).append(&player);
+    if (player.position == kPositionGoalie) {
+      goalieList.append(&player);
+    } else {
+      skaters.append(&player);
+      skaterCandidates.append(&candidate);
+    }
   }
 
   // Keys: a forward ranks among the defencemen less his best defence rating, a defenceman
@@ -129,8 +136,13 @@ void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubG
   // Nothing below changes a schedule: the club games are read once.
   // Every candidate plays for the team: what the values read of it and the game is read once.
   const DressView view = DressViewOf(team.id, game);
-  for (CPlayer* player : qAsConst(skaters)) {
-    const double value = DressValue(*player, game, view, &clubGames);
+  for (int i = 0; i < skaters.size(); ++i) {
+    CPlayer* player = skaters.at(i);
+    DressFacts facts;
+    const double value = DressValue(*player, game, view, &clubGames, &facts);
+    LineupCandidate& candidate = *skaterCandidates.at(i);
+    candidate.estimated = facts.estimated;
+    candidate.words = facts.words;
     const bool forward = player->position >= kPositionLeftWing && player->position <= kPositionRightWing;
     player->sortScore = forward ? value : value - BestForwardRating(*player);
     player->secondSortScore = player->IsDefenceman() ? value : value - BestDefenceRating(*player);
@@ -140,7 +152,12 @@ void SetDressedPlayers(CTeam& team, const CGame* game, CPlayer::ClubGames& clubG
   SortDressLists(forwardList, defenceList);
   // The skaters' best positions, in skater order: nothing below changes a rating.
   QVarLengthArray<int, 64> bestOf;
-  for (const CPlayer* player : qAsConst(skaters)) bestOf.append(player->GetBestPosition());
+  for (int i = 0; i < skaters.size(); ++i) {
+    const int best = skaters.at(i)->GetBestPosition();
+    bestOf.append(best);
+    skaterCandidates.at(i)->best = best;
+    skaterCandidates.at(i)->valued = true;
+  }
 
   int goaliesDressed = 0;
   for (CPlayer* goalie : goalieList) {

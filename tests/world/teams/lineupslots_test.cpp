@@ -5,6 +5,7 @@
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -110,47 +111,59 @@ TEST(LineupSlots, CandidatesComeFromTheOrganisationPlayingForTheTeam) {
   EXPECT_TRUE(club.Numbered(22)->dressed);
 }
 
-// Preparing the next game reads the lineup roster once for the dressing and the lines: it
-// dresses and lines up the organisation's players as the two steps do, each reading the roster
-// itself, also where a parent's players and an unfit own player change the candidates.
+// Preparing the next game reads the lineup roster once for the dressing and the lines, and the
+// lines take what the dressing read of each skater: it dresses and lines up the organisation's
+// players as the two steps do, each reading the roster and the players itself, also where a
+// parent's players and an unfit own player change the candidates, and where the club sees its
+// players through scouting reports that reverse their order and through templates' words.
 TEST(LineupSlots, PreparingTheNextGameMatchesDressingThenLiningUp) {
-  FixtureWorld world;
-  const LineupClub club = world.BuildLineupClub();
-  CTeam& team = *club.team;
-  CTeam* parent = world.AddTeam(club.league->id);
-  team.parentTeams[1] = parent->id;
-  for (double ability : {9.6, 7.1}) {
-    CPlayer* loaned = world.AddPlayer(team.id, parent->id);
-    loaned->position = 4;  // C
-    loaned->positionRatings[2 * 4] = 20;
-    loaned->ability = ability;
-    parent->franchiseRoster << loaned;
-  }
-  parent->franchiseRoster << club.Numbered(3);  // met again: counted once
-  club.Numbered(11)->injury = 2;
-  club.Numbered(11)->dressed = true;
+  for (const bool scouted : {false, true}) {
+    SCOPED_TRACE(scouted ? "scouted" : "computer view");
+    FixtureWorld world;
+    const LineupClub club = world.BuildLineupClub();
+    CTeam& team = *club.team;
+    CTeam* parent = world.AddTeam(club.league->id);
+    team.parentTeams[1] = parent->id;
+    for (double ability : {9.6, 7.1}) {
+      CPlayer* loaned = world.AddPlayer(team.id, parent->id);
+      loaned->position = 4;  // C
+      loaned->positionRatings[2 * 4] = 20;
+      loaned->ability = ability;
+      parent->franchiseRoster << loaned;
+    }
+    parent->franchiseRoster << club.Numbered(3);  // met again: counted once
+    club.Numbered(11)->injury = 2;
+    club.Numbered(11)->dressed = true;
+    if (scouted) {
+      team.humanControlled = true;
+      for (int n = 3; n <= 22; ++n) world.AddTeamView(club.Numbered(n), &team, 4.0 + 0.25 * n, 4.0 + 0.25 * n);
+      const int off = g_TemplateList.indexOf(world.AddPlayerTemplate(QStringLiteral("Off Winger")));
+      club.Numbered(13)->archetype = off;
+      club.Numbered(7)->archetype = off;
+    }
 
-  const auto lineup = [&] {
-    QList<QVector<qint32>> vectors = {team.forwardLines,     team.defencePairs,  team.powerPlay54, team.powerPlay53,
-                                      team.penaltyKill45,    team.penaltyKill35, team.fourOnFour,  team.extraAttackers,
-                                      team.shootoutShooters, team.lineupGoalies};
-    QVector<qint32> dressed;
-    for (const CPlayer* player : club.roster + parent->franchiseRoster)
-      if (player->dressed) dressed << player->id;
-    vectors << dressed;
-    return vectors;
-  };
-  team.lineupMode = 0;
-  RandSeedValue(11);
-  team.KiSetDressedPlayers();
-  team.KiSetLines(team.GetNextGame());
-  const auto twoSteps = lineup();
-  for (CPlayer* player : club.roster) player->dressed = false;
-  RandSeedValue(11);
-  team.KiPrepareNextGame();
-  EXPECT_EQ(lineup(), twoSteps);
-  EXPECT_FALSE(club.Numbered(11)->dressed);
-  EXPECT_TRUE(parent->franchiseRoster.at(0)->dressed);
+    const auto lineup = [&] {
+      QList<QVector<qint32>> vectors = {
+          team.forwardLines,  team.defencePairs, team.powerPlay54,    team.powerPlay53,      team.penaltyKill45,
+          team.penaltyKill35, team.fourOnFour,   team.extraAttackers, team.shootoutShooters, team.lineupGoalies};
+      QVector<qint32> dressed;
+      for (const CPlayer* player : club.roster + parent->franchiseRoster)
+        if (player->dressed) dressed << player->id;
+      vectors << dressed;
+      return vectors;
+    };
+    team.lineupMode = 0;
+    RandSeedValue(11);
+    team.KiSetDressedPlayers();
+    team.KiSetLines(team.GetNextGame());
+    const auto twoSteps = lineup();
+    for (CPlayer* player : club.roster) player->dressed = false;
+    RandSeedValue(11);
+    team.KiPrepareNextGame();
+    EXPECT_EQ(lineup(), twoSteps);
+    EXPECT_FALSE(club.Numbered(11)->dressed);
+    EXPECT_TRUE(parent->franchiseRoster.at(0)->dressed);
+  }
 }
 
 TEST(LineupSlots, SkatersDressedAreCappedByTheRulesAndTheCandidates) {
