@@ -61,13 +61,20 @@ void DressFirstUndressed(const DressList& list, int (&dressedAt)[kPositionCount]
 
 void ReadLineupRoster(const CTeam& team, LineupRoster& roster) {
   roster.clear();
-  // A lineup holds a few dozen players: a look along the ones met is quicker than a hash set.
+  // A lineup holds a few dozen players: a look along the ones met is quicker than a hash set,
+  // and is taken only where a mark of 256 bits by address says he may have been met.
+  quint64 metMarks[4] = {};
   const auto walk = [&](const QList<CPlayer*>& list, bool ownRoster) {
     for (CPlayer* player : list) {
       if (!player || player->team != team.id || player->rosterStatus != kRosterActive) continue;
-      if (std::any_of(roster.cbegin(), roster.cend(),
-                      [player](const LineupCandidate& met) { return met.player == player; }))
+      const unsigned mark = static_cast<unsigned>(
+          (static_cast<quint64>(reinterpret_cast<quintptr>(player) >> 4) * 0x9E3779B97F4A7C15ull) >> 56);
+      quint64& word = metMarks[mark >> 6];
+      const quint64 bit = quint64{1} << (mark & 63);
+      if ((word & bit) && std::any_of(roster.cbegin(), roster.cend(),
+                                      [player](const LineupCandidate& met) { return met.player == player; }))
         continue;
+      word |= bit;
       roster.append({player, ownRoster});
     }
   };
