@@ -131,7 +131,14 @@ int SlotPosition(int slot) { return kPositionLeftWing + slot; }
 int PositionSlot(int position) { return position - kPositionLeftWing; }
 
 // His rating at a unit slot.
-int SlotRating(const CPlayer& player, int slot) { return player.GetPositionRating(SlotPosition(slot)); }
+// His rating at a row of the position table, as GetPositionRating(position) reads it, in line:
+// every caller names a row (LD .. RW).
+quint16 RatingAt(const CPlayer& player, int position) {
+  const int index = 2 * position;
+  return index < player.positionRatings.size() ? player.positionRatings.constData()[index] : quint16{0};
+}
+
+int SlotRating(const CPlayer& player, int slot) { return RatingAt(player, SlotPosition(slot)); }
 
 // The first pick's slot: his own when his best position is a forward one, else where he is
 // rated highest (LW, then C, on equal ratings).
@@ -426,7 +433,7 @@ void LineBuild::BuildDefencePairs() {
       const int open = 1 - side;
       const int openPosition = open == 0 ? kPositionLeftDefence : kPositionRightDefence;
       for (CPlayer* player : qAsConst(pool)) {
-        player->sortScore = Value(*player) - (kTopRating - player->GetPositionRating(openPosition)) * 0.5;
+        player->sortScore = Value(*player) - (kTopRating - RatingAt(*player, openPosition)) * 0.5;
         if (player->IsOffensiveType() && first->IsOffensiveType()) player->sortScore -= 1.0;
       }
       SortByScore(pool);
@@ -461,8 +468,7 @@ void LineBuild::BuildFourOnFour() {
     if (complete) {
       double score[kForwardUnitSize];
       for (int slot = 0; slot < kForwardUnitSize; ++slot) {
-        score[slot] =
-            Value(*line[slot]) + (line[slot]->GetPositionRating(kPositionCentre) >= kFourOnFourCentre ? 1.0 : 0.0);
+        score[slot] = Value(*line[slot]) + (RatingAt(*line[slot], kPositionCentre) >= kFourOnFourCentre ? 1.0 : 0.0);
         line[slot]->sortScore = score[slot];
       }
       int left = 2;
@@ -618,7 +624,7 @@ void LineBuild::BuildPenaltyKill() {
     if (open < 0) return;
     const int openPosition = open == 0 ? kPositionLeftDefence : kPositionRightDefence;
     for (CPlayer* player : qAsConst(defence))
-      if (usable(player)) player->sortScore -= kTopRating - player->GetPositionRating(openPosition);
+      if (usable(player)) player->sortScore -= kTopRating - RatingAt(*player, openPosition);
     for (CPlayer* player : qAsConst(defence))
       if (usable(player)) {
         places[leftSlot + open] = player->id;
@@ -635,7 +641,7 @@ void LineBuild::BuildPenaltyKill() {
     bool found = false;
     for (int centre = kTopRating; centre >= 1 && !found; --centre)
       for (CPlayer* player : qAsConst(forwards))
-        if (usable(player) && player->GetPositionRating(kPositionCentre) == centre) {
+        if (usable(player) && RatingAt(*player, kPositionCentre) == centre) {
           pk45[kPenaltyKill45UnitSize * unit] = player->id;
           found = true;
           break;
