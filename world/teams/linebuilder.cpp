@@ -635,8 +635,16 @@ void LineBuild::BuildPenaltyKill() {
   // The forwards are sorted once: the units below change only the defencemen's scores.
   SortByScore(forwards);
   for (int unit = 0; unit < kPenaltyKill45Units; ++unit) {
+    // The units after this one are still empty: a distinct unit looks for a player up to its own.
+    const int filled = kPenaltyKill45UnitSize * (unit + 1);
+    const bool distinct = forwardPool >= kDistinctForwards[unit];
     const auto usable = [&](const CPlayer* p) {
-      return UsableForUnit(pk45, p, unit, kPenaltyKill45UnitSize, forwardPool, kDistinctForwards);
+      if (!distinct || p->id == kNoPlayerSlot)
+        return UsableForUnit(pk45, p, unit, kPenaltyKill45UnitSize, forwardPool, kDistinctForwards);
+      const qint32* held = pk45.constData();
+      for (int i = 0; i < filled; ++i)
+        if (held[i] == p->id) return false;
+      return true;
     };
     bool found = false;
     for (int centre = kTopRating; centre >= 1 && !found; --centre)

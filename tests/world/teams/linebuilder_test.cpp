@@ -279,6 +279,7 @@ TEST(LineBuilder, PenaltyKillUnitsStartWithTheBestCentreByRating) {
   EXPECT_EQ(pk45.at(0), 17);
   EXPECT_EQ(pk45.at(1), 10);  // then the best penalty-kill score
   EXPECT_EQ(pk45.at(4), 11);  // the next unit: the better of the centres rated 18
+  EXPECT_EQ(pk45.at(5), 12);  // the best score left, not the centre just placed
   EXPECT_EQ(pk45.at(2), 3);   // the best defenceman at his side
   EXPECT_EQ(pk45.at(3), 4);
 }
