@@ -100,6 +100,8 @@ namespace {
 // VKR_ENGINEBENCH_VERIFY_ICEMARKS=1 compares the ice with the ice clock's marks at every post-step
 // that takes them as unchanged from the bench charge, and reports the sides that differ as
 // "ice_mark_misses".
+// VKR_ENGINEBENCH_VERIFY_EVENTTERMS=1 makes the event chooser's league terms anew at every use and
+// reports the uses whose kept terms differ as "event_term_misses".
 void BM_LeagueSeason(benchmark::State& state) {
   constexpr int kTeams = 30;
   constexpr int kRounds = 82;
@@ -109,6 +111,9 @@ void BM_LeagueSeason(benchmark::State& state) {
   const bool verifyIceMarks = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_ICEMARKS") != 0;
   CSim::verifyIceMarks = verifyIceMarks;
   CSim::iceMarkMisses = 0;
+  const bool verifyEventTerms = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_EVENTTERMS") != 0;
+  CSim::verifyEventTerms = verifyEventTerms;
+  CSim::eventTermMisses = 0;
   for (auto _ : state) {
     FixtureWorld world;
     world.BuildLargeWorld(1, kTeams, 24, 0, 30);
@@ -198,9 +203,11 @@ void BM_LeagueSeason(benchmark::State& state) {
     state.counters["shootout"] = shootout / games;
     if (verifyGoalies) state.counters["goalie_restore_misses"] = static_cast<double>(CSim::goalieRestoreMisses);
     if (verifyIceMarks) state.counters["ice_mark_misses"] = static_cast<double>(CSim::iceMarkMisses);
+    if (verifyEventTerms) state.counters["event_term_misses"] = static_cast<double>(CSim::eventTermMisses);
   }
   CSim::verifyGoalieRestores = false;
   CSim::verifyIceMarks = false;
+  CSim::verifyEventTerms = false;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "sim/engine/eventchooser.h"
 #include "sim/engine/fixedlist.h"
 #include "sim/simstate.h"
 #include "world/records/statlines.h"
@@ -216,6 +217,12 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   static bool verifyIceMarks;
   static qint64 iceMarkMisses;
   OnIceList choiceLists[kSides];  // the side's players on the ice in this step
+  // The league's terms of the event weights with the values they were made from
+  // (engine/eventchooser.cpp). With verifyEventTerms each use makes them anew and counts one that
+  // differs in eventTermMisses.
+  mutable LeagueEventTerms eventTerms;
+  static bool verifyEventTerms;
+  static qint64 eventTermMisses;
   // The play step's lines are built here and handed out as a copy of the list: once the caller
   // has let go of it, the next step reuses its room (engine/playstep.cpp).
   QStringList playStepLines;

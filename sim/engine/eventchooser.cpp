@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "sim/engine/enginerandom.h"
 #include "sim/engine/zones.h"
@@ -138,14 +139,91 @@ double HighestFighting(const CSim& sim, int side) {
 
 }  // namespace
 
-double GetFightFactor(const CSim& sim, const CLeague& league) {
+namespace {
+// The divisor of the fighters' ratios: the league's physical level less its fight threat and 2.
+double FightDivisor(const CLeague& league) {
   const double threat = std::clamp((league.fightsPerGame - 0.32) * 7.0, 0.0, 0.25);
-  const double divisor = league.GetPhysicalAverageLevel() - threat - 2.0;
+  return league.GetPhysicalAverageLevel() - threat - 2.0;
+}
+
+double FightFactorOf(const CSim& sim, double divisor) {
   if (!(divisor > 0.0)) return kBaseFightFactor;  // no fighter terms without a positive divisor
   const double home = std::min(HighestFighting(sim, kHomeSide) / divisor, kMaxFightRatio);
   const double away = std::min(HighestFighting(sim, kAwaySide) / divisor, kMaxFightRatio);
   return std::max(kBaseFightFactor + 30.0 * (home - 1.0) + 30.0 * (away - 1.0), kMinFightFactor);
 }
+
+quint64 Bits(double value) {
+  quint64 bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+bool MadeFrom(const LeagueEventTerms& t, const CLeague& league) {
+  const LeagueEventTerms::Source& s = t.source;
+  const quint64 counts =
+      (Bits(s.eventRateBase) ^ Bits(league.eventRateBase)) |
+      (Bits(s.penaltiesPerGame) ^ Bits(league.penaltiesPerGame)) |
+      (Bits(s.fightsPerGame) ^ Bits(league.fightsPerGame)) | (Bits(s.eventRate2) ^ Bits(league.eventRate2)) |
+      (Bits(s.eventRate3) ^ Bits(league.eventRate3)) | (Bits(s.eventRate4) ^ Bits(league.eventRate4)) |
+      (Bits(s.eventRate5) ^ Bits(league.eventRate5));
+  static_assert(sizeof s.ratingLevels == sizeof league.ratingLevels, "the stored levels");
+  return t.made && counts == 0 && std::memcmp(s.ratingLevels, league.ratingLevels, sizeof s.ratingLevels) == 0;
+}
+
+void MakeTerms(LeagueEventTerms& t, const CLeague& league) {
+  LeagueEventTerms::Source& s = t.source;
+  s.eventRateBase = league.eventRateBase;
+  s.penaltiesPerGame = league.penaltiesPerGame;
+  s.fightsPerGame = league.fightsPerGame;
+  s.eventRate2 = league.eventRate2;
+  s.eventRate3 = league.eventRate3;
+  s.eventRate4 = league.eventRate4;
+  s.eventRate5 = league.eventRate5;
+  std::memcpy(s.ratingLevels, league.ratingLevels, sizeof s.ratingLevels);
+  t.made = true;
+  t.shot = EventRatePerStep(league.eventRateBase);
+  t.penalty = EventRatePerStep(league.penaltiesPerGame);
+  t.fight = EventRatePerStep(std::min(league.fightsPerGame, kMaxFightRate));
+  t.giveaway = EventRatePerStep(league.eventRate2);
+  t.takeaway = EventRatePerStep(league.eventRate3);
+  t.hit = EventRatePerStep(league.eventRate4);
+  t.stoppage = EventRatePerStep(league.eventRate5);
+  t.fightDivisor = FightDivisor(league);
+  t.offense = league.GetOffenseAverageLevel();
+  t.defense = league.GetDefenseAverageLevel();
+}
+
+bool SameTerms(const LeagueEventTerms& a, const LeagueEventTerms& b) {
+  const double LeagueEventTerms::*rates[] = {&LeagueEventTerms::shot,     &LeagueEventTerms::penalty,
+                                             &LeagueEventTerms::fight,    &LeagueEventTerms::giveaway,
+                                             &LeagueEventTerms::takeaway, &LeagueEventTerms::hit,
+                                             &LeagueEventTerms::stoppage, &LeagueEventTerms::fightDivisor};
+  for (const double LeagueEventTerms::*rate : rates)
+    if (Bits(a.*rate) != Bits(b.*rate)) return false;
+  return a.offense == b.offense && a.defense == b.defense;
+}
+
+Q_NEVER_INLINE void RemakeTerms(const CSim& sim, const CLeague& league) { MakeTerms(sim.eventTerms, league); }
+
+Q_NEVER_INLINE void VerifyTerms(const CSim& sim, const CLeague& league) {
+  LeagueEventTerms fresh;
+  MakeTerms(fresh, league);
+  if (!SameTerms(fresh, sim.eventTerms)) ++CSim::eventTermMisses;
+}
+
+// The sim's terms of the league, made again when a league value they were made from changed.
+const LeagueEventTerms& TermsOf(const CSim& sim, const CLeague& league) {
+  if (!MadeFrom(sim.eventTerms, league)) RemakeTerms(sim, league);
+  if (Q_UNLIKELY(CSim::verifyEventTerms)) VerifyTerms(sim, league);
+  return sim.eventTerms;
+}
+}  // namespace
+
+bool CSim::verifyEventTerms = false;
+qint64 CSim::eventTermMisses = 0;
+
+double GetFightFactor(const CSim& sim, const CLeague& league) { return FightFactorOf(sim, FightDivisor(league)); }
 
 DuelFactors GetDuelFactors(const CPlayer& c, const CPlayer& d, double f, int offense, int defense) {
   DuelFactors duel;
@@ -170,7 +248,7 @@ DuelFactors GetDuelFactors(const CPlayer& c, const CPlayer& d, double f, int off
 
 namespace {
 // The incident weights of a zone on the rink.
-void WeighIncidents(const CSim& sim, const CLeague& league, int side, int zone, const CPlayer* carrier,
+void WeighIncidents(const CSim& sim, const LeagueEventTerms& t, int side, int zone, const CPlayer* carrier,
                     const CPlayer* defender, double (&w)[kIncidentKinds]) {
   const ZoneRow& row = kZoneRows[zone - 1];
   const Situation situation = SituationOf(side, sim.Strength);
@@ -181,30 +259,27 @@ void WeighIncidents(const CSim& sim, const CLeague& league, int side, int zone, 
 
   if (carrier) {
     const double dm = (20.0 - Rating(*carrier, kGamePassShootTendency)) / 85.0 + 0.38;
-    w[kIncidentShot] = EventRatePerStep(league.eventRateBase) * o.shot * ShotZoneTerm(zone, off, dm, lean) * pressure;
+    w[kIncidentShot] = t.shot * o.shot * ShotZoneTerm(zone, off, dm, lean) * pressure;
   }
   if (defender) {
     const double np =
         ((20.0 - Rating(*defender, kGameTemperament)) * 0.5 + Rating(*defender, kGameAggression) - 15.0) / 100.0 + 1.0;
-    double penalty =
-        EventRatePerStep(league.penaltiesPerGame) * o.penalty * np * (zone >= 13 && zone <= 15 ? 0.85 : 0.95);
+    double penalty = t.penalty * o.penalty * np * (zone >= 13 && zone <= 15 ? 0.85 : 0.95);
     if (zone == 22 || zone == 24) penalty *= pressure;
     w[kIncidentPenalty] = penalty;
   }
-  w[kIncidentFight] =
-      EventRatePerStep(std::min(league.fightsPerGame, kMaxFightRate)) * o.fight * GetFightFactor(sim, league);
+  w[kIncidentFight] = t.fight * o.fight * FightFactorOf(sim, t.fightDivisor);
   if (carrier && defender) {
-    const DuelFactors duel = GetDuelFactors(*carrier, *defender, sim.defenceFactor, league.GetOffenseAverageLevel(),
-                                            league.GetDefenseAverageLevel());
-    w[kIncidentGiveaway] = EventRatePerStep(league.eventRate2) * o.giveaway * (off.a + row.giveaway) * duel.giveaway *
+    const DuelFactors duel = GetDuelFactors(*carrier, *defender, sim.defenceFactor, t.offense, t.defense);
+    w[kIncidentGiveaway] = t.giveaway * o.giveaway * (off.a + row.giveaway) * duel.giveaway *
                            sim.EngineMultipliers[kMultiplierCheckingGiveaway] *
                            sim.EngineMultipliers[kMultiplierRiskGiveaway];
-    w[kIncidentTakeaway] = EventRatePerStep(league.eventRate3) * o.takeaway * (off.a + row.takeaway) * duel.takeaway *
+    w[kIncidentTakeaway] = t.takeaway * o.takeaway * (off.a + row.takeaway) * duel.takeaway *
                            sim.EngineMultipliers[kMultiplierCheckingTakeaway] *
                            sim.EngineMultipliers[kMultiplierRiskTakeaway];
-    w[kIncidentHit] = EventRatePerStep(league.eventRate4) * o.hit * (off.a + row.hit) * duel.hit;
+    w[kIncidentHit] = t.hit * o.hit * (off.a + row.hit) * duel.hit;
   }
-  w[kIncidentStoppage] = EventRatePerStep(league.eventRate5) * row.stoppage;
+  w[kIncidentStoppage] = t.stoppage * row.stoppage;
 
   // A weight below 0 counts 0 (and so does one that is not a number), without a branch.
   for (double& value : w) value = value > 0.0 ? value : 0.0;
@@ -237,7 +312,7 @@ EventWeights GetEventWeights(const CSim& sim, int side, const CPlayer* carrier, 
   if (!IsRinkZone(zone)) return w;
   w.onRink = true;
   const ZoneRow& row = kZoneRows[zone - 1];
-  if (sim.League) WeighIncidents(sim, *sim.League, side, zone, carrier, defender, w.incident);
+  if (sim.League) WeighIncidents(sim, TermsOf(sim, *sim.League), side, zone, carrier, defender, w.incident);
 
   const StrengthFactors& o = kStrengthFactors[SituationOf(side, sim.Strength)];
   const bool entry = IsEntryZone(zone);

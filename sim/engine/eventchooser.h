@@ -30,6 +30,22 @@ struct EventWeights {
   int offside = 0, overGlass = 0, frozen = 0, icing = 0;
 };
 
+// The league's terms of the event weights: the per-step rates of its per-game counts, the
+// fight factor's divisor and the offense and defense levels of the duels. A sim keeps them with
+// the league values they were made from (compared bit for bit) and makes them again when one of
+// those differs.
+struct LeagueEventTerms {
+  // The league values: its per-game counts and its stored rating levels.
+  struct Source {
+    double eventRateBase, penaltiesPerGame, fightsPerGame, eventRate2, eventRate3, eventRate4, eventRate5;
+    quint16 ratingLevels[20];
+  } source = {};
+  bool made = false;
+  double shot = 0.0, penalty = 0.0, fight = 0.0, giveaway = 0.0, takeaway = 0.0, hit = 0.0, stoppage = 0.0;
+  double fightDivisor = 0.0;  // no fighter terms unless above 0
+  int offense = 0, defense = 0;
+};
+
 // The fight factor from the best fighters on the ice of both sides; the base factor 0.35 when
 // the league's physical level leaves no positive divisor.
 double GetFightFactor(const CSim& sim, const CLeague& league);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -328,6 +331,67 @@ TEST_F(EventChooser, TacticEffectsReachTheirWeights) {
     EXPECT_EQ(w.move, e.move) << e.zone;
     EXPECT_EQ(w.dumpIn, e.dumpIn) << e.zone;
   }
+}
+
+// The league's terms are kept with the sim: a change of any league value they come from, or
+// another league, gives the weights of terms made afresh, and the verify switch counts kept terms
+// that differ from fresh ones.
+TEST_F(EventChooser, KeptLeagueTermsFollowEveryLeagueValue) {
+  // Carrier ratings that leave no duel factor at 1, so that the offense and defense levels count.
+  SetRatings(carrier, {kGamePassing}, 14);
+  SetRatings(carrier, {kGamePuckHandling, kGameHitting}, 12);
+  const auto same = [](const EventWeights& a, const EventWeights& b) {
+    for (int k = 0; k < kIncidentKinds; ++k)
+      if (std::memcmp(&a.incident[k], &b.incident[k], sizeof(double)) != 0) return false;
+    return true;
+  };
+  CLeague other;
+  const struct {
+    const char* name;
+    std::function<void(CLeague&)> change;
+  } cases[] = {
+      {"shots", [](CLeague& l) { l.eventRateBase *= 1.5; }},
+      {"penalties", [](CLeague& l) { l.penaltiesPerGame += 2.0; }},
+      {"fights", [](CLeague& l) { l.fightsPerGame = 0.2; }},
+      {"giveaways", [](CLeague& l) { l.eventRate2 += 1.0; }},
+      {"takeaways", [](CLeague& l) { l.eventRate3 += 1.0; }},
+      {"hits", [](CLeague& l) { l.eventRate4 += 1.0; }},
+      {"stoppages", [](CLeague& l) { l.eventRate5 += 1.0; }},
+      {"physical level", [](CLeague& l) { l.ratingLevels[kPhysicalAverage] = 50 * 12; }},
+      {"offense level", [](CLeague& l) { l.ratingLevels[kOffenseAverage] = 50 * 14; }},
+      {"defense level", [](CLeague& l) { l.ratingLevels[kDefenseAverage] = 50 * 12; }},
+      {"another league",
+       [&](CLeague& l) {
+         other.eventRate4 = 30.0;
+         std::copy(std::begin(l.ratingLevels), std::end(l.ratingLevels), other.ratingLevels);
+         sim->League = &other;
+       }},
+  };
+  const CLeague& l = *g.league;
+  const double counts[] = {l.eventRateBase, l.penaltiesPerGame, l.fightsPerGame, l.eventRate2,
+                           l.eventRate3,    l.eventRate4,       l.eventRate5};
+  CSim::verifyEventTerms = true;
+  CSim::eventTermMisses = 0;
+  for (const auto& c : cases) {
+    sim->League = g.league;
+    std::tie(g.league->eventRateBase, g.league->penaltiesPerGame, g.league->fightsPerGame, g.league->eventRate2,
+             g.league->eventRate3, g.league->eventRate4, g.league->eventRate5) =
+        std::tie(counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], counts[6]);
+    SetLevels(10, 10, 10);
+    const EventWeights before = Weights(20);
+    c.change(*g.league);
+    const EventWeights kept = Weights(20);
+    sim->eventTerms = LeagueEventTerms();
+    const EventWeights fresh = Weights(20);
+    EXPECT_FALSE(same(before, fresh)) << c.name;
+    EXPECT_TRUE(same(kept, fresh)) << c.name;
+  }
+  EXPECT_EQ(CSim::eventTermMisses, 0);
+  // Kept terms that no longer match their league values are counted.
+  sim->eventTerms.hit *= 2.0;
+  Weights(20);
+  EXPECT_EQ(CSim::eventTermMisses, 1);
+  CSim::verifyEventTerms = false;
 }
 
 TEST_F(EventChooser, NoZoneNoLeagueOrNoPlayer) {
