@@ -13,13 +13,13 @@
 
 namespace {
 // Player types (majorRole) the score tells apart.
-constexpr double kMaxScore = 100.0;
-constexpr double kMinScore = 1.0;
+constexpr double kMaxScore = GameScoreTable::kMax;
+constexpr double kMinScore = GameScoreTable::kMin;
 constexpr int kRecentScores = 5;
 
 // General amount of each action code in tenths of a point; kNone changes nothing at all.
 constexpr int kNone = std::numeric_limits<int>::min();
-constexpr int kCodeCount = 77;
+constexpr int kCodeCount = GameScoreTable::kCodes;
 constexpr int kGeneralTenths[kCodeCount] = {
     50,    40,    10,    5,     2,   2,     20,    3,      // 0-7
     5,     1,     1,     50,    10,  10,    2,     kNone,  // 8-15
@@ -106,19 +106,22 @@ constexpr int ScoreTenths(quint16 type, int code) {
 
 // ScoreTenths() of every major role and code as the change it makes, read in place of the
 // override search.
-struct ScoreTable {
-  double change[kMajorRoleCount][kCodeCount] = {};  // tenths / 10
-  bool moves[kMajorRoleCount][kCodeCount] = {};     // false for kNone
-  constexpr ScoreTable() {
-    for (quint16 type = 0; type < kMajorRoleCount; ++type)
-      for (int code = 0; code < kCodeCount; ++code) {
-        const int tenths = ScoreTenths(type, code);
-        moves[type][code] = tenths != kNone;
-        change[type][code] = tenths != kNone ? tenths / 10.0 : 0.0;
-      }
-  }
-};
-constexpr ScoreTable kScoreTable;
+constexpr GameScoreTable MakeScoreTable() {
+  GameScoreTable table = {};
+  for (quint16 type = 0; type < kMajorRoleCount; ++type)
+    for (int code = 0; code < kCodeCount; ++code) {
+      const int tenths = ScoreTenths(type, code);
+      table.moves[type][code] = tenths != kNone;
+      table.change[type][code] = tenths != kNone ? tenths / 10.0 : 0.0;
+    }
+  return table;
+}
+}  // namespace
+
+constexpr GameScoreTable kGameScoreTable = MakeScoreTable();
+
+namespace {
+constexpr const GameScoreTable& kScoreTable = kGameScoreTable;
 
 // The change of a code before the end-of-game deductions; false when the code changes nothing.
 bool ScoreChange(quint16 type, int code, double* change) {
@@ -132,7 +135,7 @@ bool ScoreChange(quint16 type, int code, double* change) {
   return true;
 }
 
-constexpr int kFirstDeductionCode = 69;
+constexpr int kFirstDeductionCode = GameScoreTable::kFirstDeduction;
 constexpr int kLastDeductionCode = 75;
 
 // The end-of-game deduction of codes 69 to 75 for this player.
@@ -203,17 +206,8 @@ double AverageScore(const QList<Line*>& lines, Totals& totals, const CLeague& le
 }
 }  // namespace
 
-void CPlayer::AddGameScore(quint16 code) {
+void CPlayer::AddOtherGameScore(quint16 code) {
   const quint16 type = majorRole;
-  if (Q_LIKELY(type < kMajorRoleCount && code < kFirstDeductionCode)) {
-    // The common case: a tabled code without an end-of-game deduction.
-    if (kScoreTable.moves[type][code]) {
-      gameScore += kScoreTable.change[type][code];
-      if (gameScore > kMaxScore) gameScore = kMaxScore;
-    }
-    if (gameScore < kMinScore) gameScore = kMinScore;
-    return;
-  }
   double change = 0.0;
   if (ScoreChange(type, code, &change)) {
     gameScore += change;

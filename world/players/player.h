@@ -51,6 +51,17 @@ class CPlayerTransaction {
 // A hockey player, skater or goalie, active or retired. His person id is his index in the
 // player list (retired players: in the retired list). Teams, leagues, templates and drafts are
 // referred to by index. Fields marked "not saved" are work values no save record carries.
+// The game score's change of each major role and action code (gamescore.cpp): a code below
+// kFirstDeduction that moves the score adds its change, kept in kMin..kMax.
+struct GameScoreTable {
+  static constexpr int kCodes = 77;
+  static constexpr int kFirstDeduction = 69;  // codes 69..75 take an end-of-game deduction as well
+  static constexpr double kMax = 100.0, kMin = 1.0;
+  double change[kMajorRoleCount][kCodes];  // tenths / 10
+  bool moves[kMajorRoleCount][kCodes];     // false for a code that changes nothing
+};
+extern const GameScoreTable kGameScoreTable;
+
 class CPlayer : public CPerson {
  public:
   // A (league, team) pair: the team that holds his rights in that league.
@@ -1016,7 +1027,21 @@ class CPlayer : public CPerson {
   // Game performance score (gamescore.cpp).
   // Moves gameScore by the action code (0..76), his player type shading the amount; kept in
   // 1..100. Codes 68 to 76 are the end-of-game ones.
-  void AddGameScore(quint16 code);
+  void AddGameScore(quint16 code) {
+    const quint16 type = majorRole;
+    if (Q_LIKELY(type < kMajorRoleCount && code < GameScoreTable::kFirstDeduction)) {
+      // The common case: a tabled code without an end-of-game deduction.
+      if (kGameScoreTable.moves[type][code]) {
+        gameScore += kGameScoreTable.change[type][code];
+        if (gameScore > GameScoreTable::kMax) gameScore = GameScoreTable::kMax;
+      }
+      if (gameScore < GameScoreTable::kMin) gameScore = GameScoreTable::kMin;
+      return;
+    }
+    AddOtherGameScore(code);
+  }
+  // AddGameScore of another major role or code.
+  void AddOtherGameScore(quint16 code);
   // The last five stored game scores, oldest first: "-/-/70/65/80".
   QString GetRecentScoresText() const;
   // Mean stored game score of his game lines of the league (leagueIndex, or his team's): kind 0
