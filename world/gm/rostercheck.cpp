@@ -712,7 +712,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
   if (inRangeBuffer.size() < affordable.size()) inRangeBuffer.resize(affordable.size());
   InRange* const inRange = inRangeBuffer.data();
   int inRangeCount = 0;
-  const KnownVerdicts knownNo = available.Known();  // nothing is asked in this loop
+  KnownVerdicts known = available.Known();  // nothing is asked in this loop
   for (const ScorablePlayer& next : affordable) {
     CPlayer* player = next.player;
     const SigningSheetEntry* entry = next.entry;
@@ -725,7 +725,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
     if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, kFloor)) continue;
     const double score = view.Score(*entry, *player);
     // A sheet entry is at its player's id: a verdict the memo holds is asked before his record.
-    if (!outOfRange(score) && !knownNo.No(at)) inRange[inRangeCount++] = {player, score, entry->nameRank, true, at};
+    if (!outOfRange(score) && !known.No(at)) inRange[inRangeCount++] = {player, score, entry->nameRank, true, at};
   }
   for (int i = 0; i < inRangeCount; ++i) {
     if (i + 2 * kFetchAhead < inRangeCount) FetchForScoring(inRange[i + 2 * kFetchAhead].player);
@@ -752,7 +752,15 @@ void CTeam::KiFillRoster(bool countsKnown) {
       if (outOfRange(score)) continue;
     }
     // The score reads nothing the availability does: the dearer availability is asked in range.
-    if (!available(player)) continue;
+    // An answer the memo holds is read in line; asking may grow its tables, so they are taken again.
+    const KnownVerdicts::Answer knownAnswer = known.Of(player->id);
+    if (knownAnswer == KnownVerdicts::kNotKnown) {
+      const bool yes = available(player);
+      known = available.Known();
+      if (!yes) continue;
+    } else if (knownAnswer == KnownVerdicts::kKnownNo) {
+      continue;
+    }
     player->sortScore = score;
     // Whether he goes on the list is asked while he is at hand: nothing until the list is
     // written changes what it reads. The demand is never below the minimum salary: a value

@@ -239,6 +239,7 @@ KnownVerdicts TeamSigningAvailability::Known() const {
   known.trusted_ = memo.trusted.constData();
   known.size_ = std::min(answers_->verdicts.size(), memo.printNumbers.size());
   known.no_ = kNo;
+  known.yes_ = kYes;
   return known;
 }
 

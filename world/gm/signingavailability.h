@@ -34,12 +34,17 @@ bool AvailableToSign(const CTeam& team, CPlayer* player);
 
 // No(id): the open memo holds a no for the player with that id, given for his trusted print (never
 // with verification on, nor outside a memo that trusts prints). False says nothing: ask him then.
+// Of(id) is the answer the memo holds for him the same way, yes or no: kNotKnown says nothing.
 class KnownVerdicts {
  public:
-  bool No(qint32 playerId) const {
-    if (playerId < 0 || playerId >= size_) return false;
+  enum Answer : qint8 { kNotKnown = -1, kKnownNo = 0, kKnownYes = 1 };
+  bool No(qint32 playerId) const { return Of(playerId) == kKnownNo; }
+  Answer Of(qint32 playerId) const {
+    if (playerId < 0 || playerId >= size_) return kNotKnown;
     const quint32 number = printNumbers_[playerId];
-    return number != 0 && trusted_[playerId] && verdictPrint_[playerId] == number && verdicts_[playerId] == no_;
+    if (number == 0 || !trusted_[playerId] || verdictPrint_[playerId] != number) return kNotKnown;
+    const qint8 verdict = verdicts_[playerId];
+    return verdict == no_ ? kKnownNo : verdict == yes_ ? kKnownYes : kNotKnown;
   }
 
  private:
@@ -50,6 +55,7 @@ class KnownVerdicts {
   const bool* trusted_ = nullptr;
   int size_ = 0;
   qint8 no_ = 0;
+  qint8 yes_ = 0;
 };
 
 // The same for one team over many players: what the team contributes is looked up once. Keep it
@@ -65,7 +71,7 @@ class TeamSigningAvailability {
     if (playerId < printNumbers_->size())
       FetchFields(printNumbers_->constData() + playerId, trusted_->constData() + playerId);
   }
-  // The no answers the memo would give without reading the players; valid until an answer is next
+  // The answers the memo would give without reading the players; valid until an answer is next
   // asked (asking may grow the memo's tables).
   KnownVerdicts Known() const;
 

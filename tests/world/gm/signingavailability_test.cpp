@@ -363,4 +363,33 @@ TEST_F(TrustedAvailability, AKnownNoIsTheAnswersAndLeavesWithAMove) {
   EXPECT_EQ(SigningAvailabilityMisses(), 0);
 }
 
+// Every answer known without reading the player, yes or no, is the team's; a signed player's yes
+// is withdrawn by the move, and a new ask gives the no that follows.
+TEST_F(TrustedAvailability, AKnownAnswerIsTheTeamsAndLeavesWithAMove) {
+  const SigningAvailabilityMemo memo(SigningAvailabilityMemo::kTrustUntilMoved);
+  const TeamSigningAvailability first(*pair_.first);
+  const TeamSigningAvailability second(*pair_.second);
+  EXPECT_EQ(second.Known().Of(signee_->id), KnownVerdicts::kNotKnown);  // nothing asked yet
+  for (CPlayer* player : qAsConst(g_PlayerList)) first(player);
+  int yes = 0, no = 0;
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player) continue;
+    const KnownVerdicts::Answer known = second.Known().Of(player->id);
+    if (known == KnownVerdicts::kNotKnown) continue;
+    EXPECT_EQ(known == KnownVerdicts::kKnownYes, pair_.second->IsPlayerAvailableToSign(player, true)) << player->id;
+    ++(known == KnownVerdicts::kKnownYes ? yes : no);
+  }
+  EXPECT_GT(yes, 0);
+  EXPECT_GT(no, 0);
+  ASSERT_EQ(first.Known().Of(signee_->id), KnownVerdicts::kKnownYes);
+
+  SignForRival(true);
+  EXPECT_EQ(first.Known().Of(signee_->id), KnownVerdicts::kNotKnown);
+  EXPECT_FALSE(first(signee_));
+  EXPECT_NE(first.Known().Of(signee_->id), KnownVerdicts::kKnownYes);
+  SetSigningAvailabilityVerification(true);
+  EXPECT_EQ(first.Known().Of(signee_->id), KnownVerdicts::kNotKnown);
+  SetSigningAvailabilityVerification(false);
+}
+
 }  // namespace
