@@ -304,6 +304,10 @@ bool CTeam::CanPlayerJoinRoster(const CPlayer* player) const {
   return true;
 }
 
+namespace {
+constexpr qint64 kFirstJulianDayOfYearOne = 1721426;  // 1 January of the year 1
+}  // namespace
+
 RosterJoinCheck::RosterJoinCheck(const CTeam& team) : team_(team) {
   const CLeague* own = GetLeagueByIndex(team.league);
   league_ = own != nullptr;
@@ -316,6 +320,16 @@ RosterJoinCheck::RosterJoinCheck(const CTeam& team) : team_(team) {
   minimumAge_ = rules->minimumAge;
   maximumAge_ = rules->maximumAge;
   if (rules->overAgeLimit > 0) --maximumAge_;
+  // minimumAge_ <= season_ - year <= maximumAge_: born from 1 January of season_ - maximumAge_ to
+  // before 1 January of season_ - minimumAge_ + 1.
+  const qint64 firstYear = static_cast<qint64>(season_) - maximumAge_;
+  const qint64 afterYear = static_cast<qint64>(season_) - minimumAge_ + 1;
+  constexpr qint64 kLastYear = 1000000;
+  if (firstYear >= 1 && afterYear >= 1 && firstYear <= kLastYear && afterYear <= kLastYear) {
+    byDay_ = true;
+    bornFrom_ = QDate(static_cast<int>(firstYear), 1, 1).toJulianDay();
+    bornBefore_ = QDate(static_cast<int>(afterYear), 1, 1).toJulianDay();
+  }
   foreignersFull_ = rules->maxForeignPlayers < kNoContractLimit && !(team.foreignerCount < rules->maxForeignPlayers);
   // As CLeague::IsPlayerForeigner.
   foreignersNamed_ = rules->GetMaxForeignPlayers(&team) < CLeagueRules::kNoForeignerLimit;
@@ -344,8 +358,13 @@ bool RosterJoinCheck::operator()(const CPlayer* player) const {
   if (ages_) {
     // The age check reads the player his id names.
     if (const CPlayer* named = GetPlayerByIndex(player->id)) {
-      const int age = season_ - named->GetBirthYear();
-      if (!(minimumAge_ <= age && age <= maximumAge_)) return false;
+      const qint64 born = named->birthDate.toJulianDay();
+      if (byDay_ && born >= kFirstJulianDayOfYearOne) {
+        if (!(bornFrom_ <= born && born < bornBefore_)) return false;
+      } else {
+        const int age = season_ - named->GetBirthYear();
+        if (!(minimumAge_ <= age && age <= maximumAge_)) return false;
+      }
     }
   }
   return !(foreignersFull_ && Foreigner(*player));

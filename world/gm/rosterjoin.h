@@ -21,6 +21,11 @@ class RosterJoinCheck {
   int season_ = 0;
   int minimumAge_ = 0;
   int maximumAge_ = 0;
+  // The ages as Julian days of births: born on or after the first, before the second (from the
+  // first of January of each year). False: the years reach before the year 1, ask the year.
+  bool byDay_ = false;
+  qint64 bornFrom_ = 0;
+  qint64 bornBefore_ = 0;
   bool foreignersFull_ = false;      // a foreigner would go past the rules' limit
   bool foreignersNamed_ = false;     // the limit of the team's nation is a limit (a foreigner exists)
   const CRegion* region_ = nullptr;  // foreigners by region: the region; null without one

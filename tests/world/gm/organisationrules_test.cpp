@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <utility>
+
 #include "fixtures/fixture_world.h"
 #include "world/gm/rosterjoin.h"
 #include "world/leagues/draft.h"
@@ -391,8 +394,9 @@ TEST(OrganisationRules, SigningAndTransferEligibility) {
 }
 
 // The check taken once for a team answers as CanPlayerJoinRoster for every player, with the age
-// limits (an over-age quota taking a year off), a full or open foreign-player limit told by nation
-// or by region, and a team without a nation or a league.
+// limits (an over-age quota taking a year off; births on the first and last day of the years at
+// the limits; limits that reach before the year 1), a full or open foreign-player limit told by
+// nation or by region, and a team without a nation or a league.
 TEST(OrganisationRules, RosterJoinCheckAnswersAsTheTeam) {
   FixtureWorld world;
   ContractWorld w = world.BuildPlacedContractWorld();
@@ -407,6 +411,13 @@ TEST(OrganisationRules, RosterJoinCheckAnswersAsTheTeam) {
         players.append(player);
       }
   players.last()->retired = true;
+  const int season = g_WorldState ? g_WorldState->Season : WorldDate().year();
+  for (int age : {17, 18, 20, 21, 22})
+    for (const auto& [month, day] : {std::pair<int, int>{1, 1}, {12, 31}}) {
+      CPlayer* player = world.AddNationalPlayer(nullptr, kPositionCentre, g.nations.canada, age);
+      player->birthDate = QDate(season - age, month, day);
+      players.append(player);
+    }
   CTeam* homeless = world.AddTeam(w.top->id);  // no city: no nation
   CTeam* leagueless = world.AddTeam(-1);
 
@@ -423,6 +434,8 @@ TEST(OrganisationRules, RosterJoinCheckAnswersAsTheTeam) {
       {"foreign places taken", 0, 99, 0, 3, 3, false},
       {"foreign places taken, by region", 0, 99, 0, 3, 4, true},
       {"every limit at once", 18, 21, 1, 2, 2, false},
+      {"ages past the year 1", 18, 5000, 0, CLeagueRules::kNoForeignerLimit, 0, false},
+      {"no age allowed", 21, 18, 0, CLeagueRules::kNoForeignerLimit, 0, false},
   };
   for (const auto& c : cases) {
     w.topRules->minimumAge = c.minimumAge;
