@@ -37,6 +37,9 @@
 // the walk of the whole list and reports the players it missed as "cap_index_misses".
 // VKR_DAYBENCH_VERIFY_CLUBGAMES=1 checks every read of the clubs' games within the roster-check
 // pass against the walk of the schedules and reports the answers that differ as "club_games_misses".
+// VKR_DAYBENCH_VERIFY_FILLORDER=1 sorts every roster fill's candidates that the order shared by
+// clubs that score alike places, and reports those fills and the ones whose orders differ as
+// "fill_order_uses" and "fill_order_misses".
 // VKR_DAYBENCH_VERIFY_DEALS=1 works out again, at every use, what the computer's deal choices keep
 // between two deals, and reports the answers that differ as "deal_memo_misses".
 #include <benchmark/benchmark.h>
@@ -59,6 +62,7 @@
 #include "support/test_paths.h"
 #include "world/gm/dailyteamjobs.h"
 #include "world/gm/dealmemos.h"
+#include "world/gm/fillorder.h"
 #include "world/gm/rostercheck.h"
 #include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
@@ -341,6 +345,7 @@ void RunDays(benchmark::State& state) {
   const bool verifyDeals = EnvInt("VKR_DAYBENCH_VERIFY_DEALS", 0) != 0;
   const bool verifyStaff = EnvInt("VKR_DAYBENCH_VERIFY_STAFF", 0) != 0;
   const bool verifyCap = EnvInt("VKR_DAYBENCH_VERIFY_CAP", 0) != 0;
+  const bool verifyFillOrder = EnvInt("VKR_DAYBENCH_VERIFY_FILLORDER", 0) != 0;
   const bool verifyClubGames = EnvInt("VKR_DAYBENCH_VERIFY_CLUBGAMES", 0) != 0;
   for (auto _ : state) {
     FixtureWorld world;
@@ -369,6 +374,7 @@ void RunDays(benchmark::State& state) {
     if (verifyStaff) SetStaffIndexVerification(true);
     if (verifyClubGames) SetClubGamesVerification(true);
     if (verifyCap) SetCapCommitmentIndexVerification(true);
+    if (verifyFillOrder) SetFillOrderVerification(true);
     SetKiJobObserver(CountCheck);
     const int stepsAtLeast = EnvInt("VKR_DAYBENCH_STEPS", -1);
     StepClock clock;
@@ -533,6 +539,11 @@ void RunDays(benchmark::State& state) {
       state.counters["cap_index_checks"] = CapCommitmentIndexChecks();
       state.counters["cap_index_misses"] = CapCommitmentIndexMisses();
       SetCapCommitmentIndexVerification(false);
+    }
+    if (verifyFillOrder) {
+      state.counters["fill_order_uses"] = FillOrderUses();
+      state.counters["fill_order_misses"] = FillOrderMisses();
+      SetFillOrderVerification(false);
     }
     int checks = 0, unlostChecks = 0;
     for (const Day& day : qAsConst(run)) {

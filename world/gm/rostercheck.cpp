@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/gm/candidateplaces.h"
+#include "world/gm/fillorder.h"
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/rosterjoin.h"
 #include "world/gm/scoreceiling.h"
@@ -492,6 +493,8 @@ class ClubView {
     skaterTerm_ = terms.skater;
   }
   bool Active() const { return active_; }
+  double GoalieTerm() const { return goalieTerm_; }
+  double SkaterTerm() const { return skaterTerm_; }
 
   double Score(const SigningSheetEntry& entry, const CPlayer& player) {
     const double term = entry.goalie ? goalieTerm_ : skaterTerm_;
@@ -783,7 +786,68 @@ void CTeam::KiFillRoster(bool countsKnown) {
   // sort's tie), sorted as integers.
   const bool ranked =
       std::all_of(candidates.cbegin(), candidates.cend(), [](const Scored& c) { return c.nameRank >= 0; });
-  if (ranked && candidates.size() > 1) {
+  // Clubs that score alike place their candidates by rank in the order they share. Its ties go
+  // by list place: that is the order of the candidates here when all were scored from the sheet
+  // (their places rise), so the ranks give the sort's order.
+  FillOrder* shared = nullptr;
+  if (ranked && candidates.size() > 1 && view.Active() && foreignPlayerDiscount == 0) {
+    bool risingPlaces = true;
+    for (int i = 0; i < candidates.size() && risingPlaces; ++i)
+      risingPlaces = candidates.at(i).at >= 0 && (i == 0 || candidates.at(i - 1).at < candidates.at(i).at);
+    if (risingPlaces)
+      shared = FindFillOrder(
+          {own->id, scoutingLevel, potentialScoutingLevel, view.GoalieTerm(), view.SkaterTerm(), own->prestige == 1.0});
+  }
+  QVector<Scored> byRank;
+  bool placed = false;
+  if (shared) {
+    if (!shared->built) {
+      // Every player in the list with a sheet entry in the world, a last-name rank and a score in
+      // range (a score the foreign discount could still change is left out).
+      const int size = g_PlayerList.size();
+      shared->ranks.assign(static_cast<std::size_t>(size), FillOrder::kNoRank);
+      std::vector<SortKey> all;
+      for (int j = 0; j < size; ++j) {
+        const CPlayer* player = g_PlayerList.at(j);
+        const SigningSheetEntry* entry = player ? FindSigningSheetEntryAt(j, player) : nullptr;
+        if (!entry || entry->outOfWorld || entry->nameRank < 0) continue;
+        const double score = view.Score(*entry, *player);
+        if (!std::isfinite(score) || outOfRange(score)) continue;
+        all.push_back({~OrderedScoreBits(score),
+                       (static_cast<quint64>(static_cast<quint32>(entry->nameRank)) << 32) | static_cast<quint32>(j)});
+      }
+      std::sort(all.begin(), all.end());
+      for (std::size_t k = 0; k < all.size(); ++k) shared->ranks[all[k].rest & 0xFFFFFFFFu] = static_cast<quint32>(k);
+      shared->size = static_cast<quint32>(all.size());
+      shared->built = true;
+    }
+    // Slots by rank, empty between fills: each candidate's index + 1.
+    static thread_local std::vector<qint32> rankSlots;
+    if (rankSlots.size() < shared->size) rankSlots.resize(shared->size, 0);
+    quint32 first = FillOrder::kNoRank, last = 0;
+    placed = true;
+    for (int i = 0; i < candidates.size(); ++i) {
+      const auto at = static_cast<std::size_t>(candidates.at(i).at);
+      const quint32 rank = at < shared->ranks.size() ? shared->ranks[at] : FillOrder::kNoRank;
+      if (rank == FillOrder::kNoRank) {
+        placed = false;
+        break;
+      }
+      rankSlots[rank] = i + 1;
+      first = std::min(first, rank);
+      last = std::max(last, rank);
+    }
+    if (placed) byRank.reserve(candidates.size());
+    for (quint32 rank = first; first != FillOrder::kNoRank && rank <= last; ++rank) {
+      if (rankSlots[rank] == 0) continue;
+      if (placed) byRank.append(candidates.at(rankSlots[rank] - 1));
+      rankSlots[rank] = 0;
+    }
+  }
+  if (placed && !FillOrderVerification()) {
+    CountFillOrderUse(false);
+    candidates.swap(byRank);
+  } else if (ranked && candidates.size() > 1) {
     std::vector<SortKey> keys;
     keys.reserve(static_cast<std::size_t>(candidates.size()));
     for (int i = 0; i < candidates.size(); ++i) {
@@ -795,6 +859,11 @@ void CTeam::KiFillRoster(bool countsKnown) {
     QVector<Scored> sorted;
     sorted.reserve(candidates.size());
     for (const SortKey& key : keys) sorted.append(candidates.at(static_cast<int>(key.rest & 0xFFFFFFFFu)));
+    if (placed) {
+      bool same = true;
+      for (int i = 0; i < sorted.size() && same; ++i) same = sorted.at(i).player == byRank.at(i).player;
+      CountFillOrderUse(!same);
+    }
     candidates.swap(sorted);
   } else {
     std::stable_sort(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {

@@ -1,5 +1,6 @@
 // Placements in the leagues that are not played in detail.
 #include "world/gm/candidateplaces.h"
+#include "world/gm/fillorder.h"
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/offersheet.h"
 #include "world/gm/salarymemo.h"
@@ -30,6 +31,7 @@ void CLeague::SignRemainingFreeAgents() {
   const ScoreCeilingPool ceilings;    // by the sheet's entries
   const OfferSheetScope offers;       // an offer notes its player, a signing notes the move
   const CandidateChecksScope checks;  // each club's passes follow its own fill
+  const FillOrderScope orders;        // by the sheet's entries and the league's level terms
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
       team->KiFillRoster(false);

@@ -1,0 +1,84 @@
+#include "world/gm/fillorder.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+
+#include "fixtures/fixture_world.h"
+#include "world/gm/signingsheet.h"
+#include "world/leagues/league.h"
+#include "world/records/base/random.h"
+#include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
+
+namespace {
+
+// Two computer clubs of one playable league that fill from the signing sheet alike.
+bool FindAlikePair(CTeam*& first, CTeam*& second) {
+  for (CTeam* a : qAsConst(g_TeamList)) {
+    if (!a || !a->active || a->humanControlled || a->foreignPlayerDiscount != 0) continue;
+    const CLeague* league = GetLeagueByIndex(a->league);
+    if (!league || !league->isPlayable) continue;
+    for (CTeam* b : qAsConst(g_TeamList))
+      if (b && b != a && b->active && b->league == a->league && !b->humanControlled &&
+          b->foreignPlayerDiscount == 0 && b->scoutingLevel == a->scoutingLevel &&
+          b->potentialScoutingLevel == a->potentialScoutingLevel) {
+        first = a;
+        second = b;
+        return true;
+      }
+  }
+  return false;
+}
+
+QList<CPlayer*> Fill(CTeam& team) {
+  RandSeedValue(7);
+  team.KiFillRoster(false);
+  return team.signingCandidates;
+}
+
+// The fills of clubs that score alike place their candidates by the order they share, in the
+// order their own sort gives; a change of the league's level terms or of a club's scouting
+// between the fills makes another order, not a stale one.
+TEST(FillOrder, SharedOrdersPlaceTheCandidatesAsTheSortAndFollowTheView) {
+  FixtureWorld world;
+  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
+  ASSERT_TRUE(shipped.built) << qPrintable(shipped.error);
+  CTeam* first = nullptr;
+  CTeam* second = nullptr;
+  ASSERT_TRUE(FindAlikePair(first, second));
+  CLeague* league = GetLeagueByIndex(first->league);
+  const SigningSheetScope sheet;
+  SetFillOrderVerification(false);  // counts from 0
+
+  const auto compare = [&](const char* why) {
+    const QList<CPlayer*> sortedFirst = Fill(*first);
+    const QList<CPlayer*> sortedSecond = Fill(*second);
+    ASSERT_GT(sortedFirst.size(), 1) << why;
+    const int usesBefore = FillOrderUses();
+    const FillOrderScope orders;
+    EXPECT_EQ(Fill(*first), sortedFirst) << why;
+    EXPECT_EQ(Fill(*second), sortedSecond) << why;
+    EXPECT_EQ(FillOrderUses(), usesBefore + 2) << why;  // both placed by rank
+  };
+  compare("as built");
+
+  {
+    const FillOrderScope orders;
+    const QList<CPlayer*> before = Fill(*first);
+    league->rankingValues[0] = static_cast<quint16>(league->rankingValues[0] + 40);
+    league->rankingValues[2] = static_cast<quint16>(league->rankingValues[2] / 2);
+    second->scoutingLevel = first->scoutingLevel + 7;
+    SetFillOrderVerification(true);
+    const QList<CPlayer*> changedFirst = Fill(*first);
+    const QList<CPlayer*> changedSecond = Fill(*second);
+    EXPECT_EQ(FillOrderUses(), 2);
+    EXPECT_EQ(FillOrderMisses(), 0);
+    SetFillOrderVerification(false);
+    EXPECT_NE(changedFirst, before);  // the terms reorder the candidates
+    Q_UNUSED(changedSecond);
+  }
+  compare("with new terms and scouting");
+}
+
+}  // namespace
