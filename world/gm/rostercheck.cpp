@@ -837,10 +837,13 @@ void CTeam::KiFillRoster(bool countsKnown) {
       first = std::min(first, rank);
       last = std::max(last, rank);
     }
-    if (placed) byRank.reserve(candidates.size());
+    // Written in place: every candidate has a slot of its own.
+    if (placed) byRank.resize(candidates.size());
+    Scored* out = placed ? byRank.data() : nullptr;
+    const Scored* in = candidates.constData();
     for (quint32 rank = first; first != FillOrder::kNoRank && rank <= last; ++rank) {
       if (rankSlots[rank] == 0) continue;
-      if (placed) byRank.append(candidates.at(rankSlots[rank] - 1));
+      if (out) *out++ = in[rankSlots[rank] - 1];
       rankSlots[rank] = 0;
     }
   }
