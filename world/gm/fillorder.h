@@ -29,8 +29,9 @@ struct FillView {
   double skaterTerm = 0.0;
   bool topPrestige = false;  // the league's prestige is 1 (no upper bound of the range)
   bool operator==(const FillView& o) const {
-    return league == o.league && scoutingLevel == o.scoutingLevel && potentialScoutingLevel == o.potentialScoutingLevel &&
-           goalieTerm == o.goalieTerm && skaterTerm == o.skaterTerm && topPrestige == o.topPrestige;
+    return league == o.league && scoutingLevel == o.scoutingLevel &&
+           potentialScoutingLevel == o.potentialScoutingLevel && goalieTerm == o.goalieTerm &&
+           skaterTerm == o.skaterTerm && topPrestige == o.topPrestige;
   }
 };
 
@@ -38,8 +39,8 @@ struct FillOrder {
   static constexpr quint32 kNoRank = 0xFFFFFFFFu;
   FillView view;
   bool built = false;
-  quint32 size = 0;             // players ranked
-  std::vector<quint32> ranks;   // by list place; kNoRank: not in the order
+  quint32 size = 0;            // players ranked
+  std::vector<quint32> ranks;  // by list place; kNoRank: not in the order
 };
 
 // The order of the view, unbuilt the first time it is asked for; null outside a scope.

@@ -19,6 +19,8 @@ struct Sheet {
   int depth = 0;
   QVector<OfferSheetEntry> entries;  // by player id
   QVector<qint32> closedTeams;       // the entries' runs of teams with closed talks
+  QVector<quint64> closedSets;       // the long runs' sets of bits, setWords words each
+  int setWords = 0;                  // taken at the first set: the team list's size in words
   WorldEventSubscription moves;
   bool verify = false;
   int misses = 0;
@@ -30,6 +32,29 @@ Sheet& TheSheet() {
 }
 
 quint64 ClosedBit(qint32 team) { return quint64{1} << (static_cast<quint32>(team) & 63u); }
+
+// A run of at least this many teams is kept as a set too: a player whose talks many clubs closed
+// is asked by the next club without a walk of them all.
+constexpr qint32 kSetFromCount = 16;
+
+// Makes the entry's set from its run; none when a team id lies past the set's range.
+void BuildSet(Sheet& sheet, OfferSheetEntry& entry) {
+  entry.closedSet = -1;
+  if (sheet.setWords == 0) sheet.setWords = (g_TeamList.size() + 63) / 64;
+  const auto range = static_cast<quint32>(sheet.setWords) * 64u;
+  const qint32* run = sheet.closedTeams.constData() + entry.closedFrom;
+  for (int i = 0; i < entry.closedCount; ++i)
+    if (static_cast<quint32>(run[i]) >= range) return;
+  const int at = sheet.closedSets.size();
+  sheet.closedSets.resize(at + sheet.setWords);
+  quint64* set = sheet.closedSets.data() + at;
+  std::fill(set, set + sheet.setWords, quint64{0});
+  for (int i = 0; i < entry.closedCount; ++i) {
+    const auto team = static_cast<quint32>(run[i]);
+    set[team / 64] |= quint64{1} << (team % 64);
+  }
+  entry.closedSet = at;
+}
 
 // What does not depend on the league.
 void TakePlayer(Sheet& sheet, const CPlayer& player, OfferSheetEntry& entry) {
@@ -50,6 +75,8 @@ void TakePlayer(Sheet& sheet, const CPlayer& player, OfferSheetEntry& entry) {
     ++entry.closedCount;
   }
   entry.closedRoom = entry.closedCount;
+  entry.closedSet = -1;
+  if (entry.closedCount >= kSetFromCount) BuildSet(sheet, entry);
   entry.franchise = player.franchiseTeamId;
   const CTeam* franchise = GetTeamByIndex(entry.franchise);
   const CLeague* home = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
@@ -80,6 +107,20 @@ bool Same(const Sheet& sheet, const OfferSheetEntry& a, const OfferSheetEntry& b
   return true;
 }
 
+// The set follows a team just added to the run; a run grown long gets one.
+void AddToSet(Sheet& sheet, OfferSheetEntry& entry, qint32 team) {
+  if (entry.closedSet < 0) {
+    if (entry.closedCount >= kSetFromCount) BuildSet(sheet, entry);
+    return;
+  }
+  const auto bit = static_cast<quint32>(team);
+  if (bit >= static_cast<quint32>(sheet.setWords) * 64u) {
+    entry.closedSet = -1;
+    return;
+  }
+  sheet.closedSets[entry.closedSet + static_cast<int>(bit / 64)] |= quint64{1} << (bit % 64);
+}
+
 // Adds a team to the entry's run. A full run not at the end of the pool moves there with room
 // for as many again: a player's talks closed one club after another cost a copy now and then,
 // not one per club.
@@ -90,6 +131,7 @@ void AppendClosed(Sheet& sheet, OfferSheetEntry& entry, qint32 team) {
       sheet.closedTeams.append(team);
       ++entry.closedRoom;
       ++entry.closedCount;
+      AddToSet(sheet, entry, team);
       return;
     }
     const int run = entry.closedFrom;
@@ -102,6 +144,7 @@ void AppendClosed(Sheet& sheet, OfferSheetEntry& entry, qint32 team) {
   }
   sheet.closedTeams[entry.closedFrom + entry.closedCount] = team;
   ++entry.closedCount;
+  AddToSet(sheet, entry, team);
 }
 
 void Mark(Sheet& sheet, qint32 id) {
@@ -114,6 +157,18 @@ void Mark(Sheet& sheet, qint32 id) {
 
 bool OfferSheetEntry::TalksOpenWith(qint32 teamId) const {
   if ((closedMask & ClosedBit(teamId)) == 0) return true;  // no team of the run shares the bit
+  if (closedSet >= 0) {
+    Sheet& sheet = TheSheet();
+    const auto bit = static_cast<quint32>(teamId);
+    // Every team of the run lies in the set's range.
+    const bool open = bit >= static_cast<quint32>(sheet.setWords) * 64u ||
+                      ((sheet.closedSets.at(closedSet + static_cast<int>(bit / 64)) >> (bit % 64)) & 1u) == 0;
+    if (sheet.verify) {
+      const qint32* closed = sheet.closedTeams.constData() + closedFrom;
+      if (open != (std::find(closed, closed + closedCount, teamId) == closed + closedCount)) ++sheet.misses;
+    }
+    return open;
+  }
   int from = 0;
   if (askedTeam == teamId) {
     if (askedClosed) return false;
@@ -144,6 +199,8 @@ OfferSheetScope::~OfferSheetScope() {
   sheet.moves.Reset();
   sheet.entries.clear();
   sheet.closedTeams.clear();
+  sheet.closedSets.clear();
+  sheet.setWords = 0;
 }
 
 const OfferSheetEntry* FindOfferSheetEntry(const CPlayer* player, qint32 league) {
@@ -159,12 +216,14 @@ const OfferSheetEntry* FindOfferSheetEntry(const CPlayer* player, qint32 league)
     TakeLeague(*player, league, entry);
   } else if (sheet.verify) {
     OfferSheetEntry now;
+    const int sets = sheet.closedSets.size();
     Take(sheet, *player, league, now);
     if (!Same(sheet, entry, now)) {
       ++sheet.misses;
       Take(sheet, *player, league, entry);
     } else {
-      sheet.closedTeams.resize(now.closedFrom);  // the run just read again goes
+      sheet.closedTeams.resize(now.closedFrom);  // the run and set just read again go
+      sheet.closedSets.resize(sets);
     }
   }
   return &entry;

@@ -32,6 +32,9 @@ struct OfferSheetEntry {
   qint32 closedCount = 0;
   qint32 closedRoom = 0;
   quint64 closedMask = 0;  // bit (team id mod 64) of every team in the run
+  // A long run is also kept as a set of bits by team id in the scope's pool, from this word on;
+  // -1: none (a short run, or a team id past the set's range).
+  qint32 closedSet = -1;
   // The last team TalksOpenWith walked the run for, and how far: a run only grows at its end
   // until the entry is taken again, so the next ask of that team walks on from there.
   mutable qint32 askedTeam = -1;

@@ -20,9 +20,8 @@ bool FindAlikePair(CTeam*& first, CTeam*& second) {
     const CLeague* league = GetLeagueByIndex(a->league);
     if (!league || !league->isPlayable) continue;
     for (CTeam* b : qAsConst(g_TeamList))
-      if (b && b != a && b->active && b->league == a->league && !b->humanControlled &&
-          b->foreignPlayerDiscount == 0 && b->scoutingLevel == a->scoutingLevel &&
-          b->potentialScoutingLevel == a->potentialScoutingLevel) {
+      if (b && b != a && b->active && b->league == a->league && !b->humanControlled && b->foreignPlayerDiscount == 0 &&
+          b->scoutingLevel == a->scoutingLevel && b->potentialScoutingLevel == a->potentialScoutingLevel) {
         first = a;
         second = b;
         return true;

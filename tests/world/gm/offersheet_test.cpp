@@ -279,6 +279,52 @@ TEST_F(OfferSheetTest, ClubsSharingABitStayTheWalks) {
   SetOfferSheetVerification(false);
 }
 
+// A run long enough to be kept as a set of clubs: closed by every other club of the world in turn
+// (so that the asking clubs share quick bits with closed ones), then by an id past the team list,
+// and taken afresh while long, every club's answer stays the walk's.
+TEST_F(OfferSheetTest, LongRunsOfClosedTalksStayTheWalks) {
+  CPlayer* player = FreeAgent();
+  ASSERT_NE(player, nullptr);
+  QVector<qint32> ids;
+  for (const CTeam* team : qAsConst(g_TeamList))
+    if (team) ids.append(team->id);
+  ASSERT_GT(ids.size(), 80);
+  const qint32 pastTheList = g_TeamList.size() + 70;
+  ids.append(pastTheList);
+
+  const OfferSheetScope sheet;
+  SetOfferSheetVerification(true);
+  const auto expectWalks = [&](const char* when, int step) {
+    for (qint32 id : qAsConst(ids)) {
+      const OfferSheetEntry* entry = FindOfferSheetEntry(player, club_->league);
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->TalksOpenWith(id), player->IsNegotiationOpenWithTeam(id))
+          << when << " step " << step << " team " << id;
+    }
+  };
+  expectWalks("taken", 0);
+  for (int i = 0; i + 1 < ids.size(); i += 2) {
+    CloseTalks(player, GetTeamByIndex(ids.at(i)));
+    if (i % 8 == 0 || i / 2 == 16) expectWalks("closed", i);
+  }
+  expectWalks("every other closed", 0);
+  NoteTalksChanged(player);  // taken afresh with a long run
+  expectWalks("taken again", 0);
+  const int from = player->contracts.size();
+  CContract past;
+  past.teamId = pastTheList;
+  past.status = CContract::kClosedByPlayer;
+  player->contracts.append(past);
+  NoteTalksAppended(player, from);
+  expectWalks("closed past the list", 0);
+  CloseTalks(player, GetTeamByIndex(ids.at(1)));
+  expectWalks("closed after that", 0);
+  NoteTalksChanged(player);
+  expectWalks("taken again with it", 0);
+  EXPECT_EQ(OfferSheetMisses(), 0);
+  SetOfferSheetVerification(false);
+}
+
 // The own-view floor is at most the demand of every computer club of the world for every player,
 // with the club factors varied: the club he plays for or his favourite, a winning or a losing
 // last season, a weak or a strong negotiator, a nation or none. It is also no mere minimum.
