@@ -39,8 +39,10 @@ QString GetCurrencyPrefix() {
   }
 }
 
-int RoundMoneyAmount(int amount, bool up) {
-  const int step = amount < 10000 ? 100 : amount < 100000 ? 500 : amount < 1000000 ? 5000 : 10000;
+namespace {
+// The step as a constant: its remainders take no division.
+template <int step>
+int RoundToStep(int amount, bool up) {
   // Floor remainder in [0, step), also for negative amounts.
   const int rest = ((amount % step) + step) % step;
   if (rest == 0) return amount;
@@ -50,6 +52,14 @@ int RoundMoneyAmount(int amount, bool up) {
   if (moved > std::numeric_limits<int>::max()) return static_cast<int>(lowered);
   if (moved < std::numeric_limits<int>::min()) return static_cast<int>(lowered + step);
   return static_cast<int>(moved);
+}
+}  // namespace
+
+int RoundMoneyAmount(int amount, bool up) {
+  if (amount < 10000) return RoundToStep<100>(amount, up);
+  if (amount < 100000) return RoundToStep<500>(amount, up);
+  if (amount < 1000000) return RoundToStep<5000>(amount, up);
+  return RoundToStep<10000>(amount, up);
 }
 
 qint32 ToMoney(double amount) {

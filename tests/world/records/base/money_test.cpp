@@ -71,6 +71,10 @@ TEST(Money, RoundMoneyAmountMovesToTheBandStep) {
       {15820, true, 16000},
       {9999, true, 10000},  // a draft signing's demand: up to the next step of its band
       {1000001, true, 1010000},
+      {99999, true, 100000},
+      {100250, true, 105000},
+      {999999, false, 995000},
+      {-1, true, 0},
       {0, true, 0},
       {-150, false, -200},
       {-150, true, -100},
