@@ -318,6 +318,9 @@ qint32 SalaryOfferForDemand(const CTeam& team, int best, qint32 demand, const CL
     else if (0.9 * cap > team.payrollBudget)
       offer *= 0.95;
   }
-  const double rounded = std::round(offer);
+  // std::round in line: the demand is a whole qint32 and the factors are at most 1.1025, so the
+  // offer's whole part fits a qint64 and its fraction is exact.
+  const double whole = static_cast<double>(static_cast<qint64>(offer));
+  const double rounded = std::fabs(offer - whole) >= 0.5 ? whole + (offer < 0.0 ? -1.0 : 1.0) : whole;
   return static_cast<qint32>(std::clamp(rounded, 0.0, static_cast<double>(std::numeric_limits<qint32>::max())));
 }

@@ -13,6 +13,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
+#include "world/teams/salaryoffer.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -284,6 +285,23 @@ TEST(OfferEligibility, SalaryOfferOfAnUnknownPlayerIsNothing) {
   EligibilityWorld e;
   EXPECT_EQ(e.w.topA->GetSalaryOfferFor(-1), 0);
   EXPECT_EQ(e.w.topA->GetSalaryOfferFor(9999), 0);
+}
+
+// The demand's offer rounds half away from zero, before the rules' cap factors end it at 0 or
+// more: 10 x 1.05 is 10.5 and 50 x 1.05 a little above 52.5.
+TEST(OfferEligibility, SalaryOfferForADemandRoundsHalfAwayFromZero) {
+  EligibilityWorld e;
+  CTeam& club = *e.w.topA;
+  e.w.topRules->salaryCap = 0;
+  const int best = kPositionCentre;
+  club.positionNeeds[best] = 1;  // neither factor
+  const struct {
+    qint32 demand;
+    qint32 offer;
+  } cases[] = {{10, 11}, {50, 53}, {30, 32}, {7, 7}, {9, 9}, {-10, 0}, {0, 0}, {2000000000, 2100000000}};
+  for (const auto& c : cases) EXPECT_EQ(SalaryOfferForDemand(club, best, c.demand, e.w.topRules), c.offer) << c.demand;
+  club.positionNeeds[best] = 0;  // x 1.05 again: 11.025
+  EXPECT_EQ(SalaryOfferForDemand(club, best, 10, e.w.topRules), 11);
 }
 
 }  // namespace
