@@ -312,5 +312,3 @@ double CLeague::GetPositionStrength(int position) const {
   if (position == kPositionGoalie) return 0.2 * q[0] + 0.8 * q[4];
   return 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
 }
-
-const CLeagueRules* RulesOf(const CLeague* league) { return league ? GetRulesByIndex(league->rulesIndex) : nullptr; }

@@ -8,6 +8,7 @@
 
 #include "world/records/base/intlists.h"
 #include "world/records/store/fwd.h"
+#include "world/records/store/worldlists.h"
 
 class QPixmap;
 struct CGameEvent;
@@ -637,7 +638,9 @@ QString GetNotablePlayersText();
 CGame* GetGameByIndex(int league, int tournament, int game);
 
 // The league's rules; null without a league or when its rules index names no rules.
-const CLeagueRules* RulesOf(const CLeague* league);
+inline const CLeagueRules* RulesOf(const CLeague* league) {
+  return league ? GetRulesByIndex(league->rulesIndex) : nullptr;
+}
 
 // The season-turn upkeep of the teams of age-limited leagues that are not played
 // (lowerleagueturn.cpp): their computer-run teams release the players above the age limit this
