@@ -47,6 +47,38 @@ int TargetMinutes(CSim& sim, int side, SideSituation situation, bool forwards, i
   return 0;
 }
 
+// CSim::EvenStrengthTimeOf of skaters off the ice. A mark of the ice clock whose slot still holds
+// its skater names someone on the ice, so only the marks of changed slots are kept, read once.
+class BenchEvenStrengthTimes {
+ public:
+  explicit BenchEvenStrengthTimes(const CSim& sim) : clockRunning_(sim.iceClockRunning) {
+    if (!clockRunning_) return;
+    for (int side = 0; side < kSides; ++side)
+      for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        const CPlayer* marked = sim.iceMarked[side][slot];
+        if (!marked || marked == sim.OnIcePlayers[side][slot]) continue;
+        players_[count_] = marked;
+        seconds_[count_] = sim.iceSeconds[side][0] - sim.iceMarks[side][slot].seconds[0];
+        ++count_;
+      }
+  }
+  // The player is on no slot of the ice.
+  qint32 Of(const CPlayer* player) const {
+    const CSkaterGameLine* line = player->currentSkaterGameLine;
+    qint32 seconds = line ? line->evenStrengthTime : 0;
+    if (!clockRunning_ || !line) return seconds;
+    for (int i = 0; i < count_; ++i)
+      if (players_[i] == player) seconds += seconds_[i];
+    return seconds;
+  }
+
+ private:
+  bool clockRunning_;
+  int count_ = 0;
+  const CPlayer* players_[kSides * kOnIceSlots];
+  qint32 seconds_[kSides * kOnIceSlots];
+};
+
 }  // namespace
 
 SideSituation SideSituationOf(int side, int strength) {
@@ -136,6 +168,7 @@ void BuildUnitChoice(CSim& sim, const UnitLayout& layout, int side, bool forward
       choice.pickSlots[choice.memberCount++] = slot;
   const int n = choice.memberCount;
   choice.unitCount = std::min(layout.unitCount, kMaxChoiceUnits);
+  const BenchEvenStrengthTimes benchTimes(sim);
 
   for (int unit = 0; unit < choice.unitCount; ++unit) {
     const int target = TargetMinutes(sim, side, layout.situation, forwards, unit);
@@ -167,7 +200,7 @@ void BuildUnitChoice(CSim& sim, const UnitLayout& layout, int side, bool forward
     qint64 timePlayed = 0;
     for (int i = 0; i < n; ++i) {
       energy += sim.ShiftEnergyOf(members[i]);
-      timePlayed += sim.EvenStrengthTimeOf(members[i]);
+      timePlayed += benchTimes.Of(members[i]);
     }
     const qint64 deficit = static_cast<qint64>(target) * 60 * n - timePlayed;
     const double averageEnergy = static_cast<double>(energy) / n;

@@ -75,6 +75,31 @@ TEST(UnitChoice, OnlyRestedUnitsBehindTheirTargetWeigh) {
   ExpectWeights(choice, {0, 3420, 0, 890});
 }
 
+TEST(UnitChoice, ALineJustSentOffCountsTheIceTimeTheIceClockStillOwesIt) {
+  // The ice clock of a background game: line 2 plays one post-step paid at once, then two owed
+  // to its marks; line 3 relieves it before the next post-step, so line 2 sits on the bench with
+  // its marks still standing in the slots line 3 now holds.
+  FixtureWorld world;
+  EngineGame g = world.BuildEngineGame();
+  CSim& sim = *g_CSim;
+  const QList<CPlayer*>& f = g.home.forwards;
+  sim.InjuriesEnabled = false;
+  sim.iceTimeLazy = true;
+  sim.restartKind = kRestartPlay;
+  sim.EventSeconds = 20;
+  for (int slot = 0; slot < 3; ++slot) sim.SetOnIce(kHomeSide, slot, f[3 + slot]);
+  for (int step = 0; step < 3; ++step) sim.PostStep();
+  ASSERT_TRUE(sim.iceClockRunning);
+  ASSERT_EQ(f[3]->currentSkaterGameLine->evenStrengthTime, 20);
+  for (int slot = 0; slot < 3; ++slot) sim.SetOnIce(kHomeSide, slot, f[6 + slot]);
+  SetEnergies({f[0], f[1], f[2], f[3], f[4], f[5]}, {60, 60, 60, 60, 60, 60});
+  UnitChoice choice;
+  BuildUnitChoice(sim, kHomeSide, true, false, choice);
+  // Line 1: 22 minutes, none played; line 2: 19 minutes less its 60 seconds each; line 3 is on.
+  ExpectWeights(choice, {22 * 180, 19 * 180 - 3 * 60, 0, 900});
+  for (int i = 3; i < 6; ++i) EXPECT_EQ(sim.EvenStrengthTimeOf(f[i]), 60);
+}
+
 TEST(UnitChoice, WithEveryLineTiredOrOnTheIceTheTargetsSquaredDecide) {
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
