@@ -442,78 +442,21 @@ CPlayer* PickTradingBlockPlayer(const CTeam* team) {
   });
 }
 
-void CompleteComputerTrade(CPlayer* asked, CPlayer* offered, CTeam* initiator, CTeam* partner, CLeague* league) {
-  if (!asked || !offered || !initiator || !partner || !league) {
-    Trace("Complete Computer Trade - Player, Team or League -> NULL");
-    return;
-  }
-  const DealInProgress deal;
-  const double vA = TradeValue(asked, partner, initiator);
-  const double vO = TradeValue(offered, initiator, partner);
-  double h = vA - vO;
+namespace {
 
-  CTradeOffer* offer = GetFreeTradeOffer();
-  offer->date = WorldDate();
-  offer->isTrade = true;
-  offer->teamOne = initiator->id;
-  offer->teamTwo = partner->id;
-  (offered->franchiseTeamId == initiator->id ? offer->playersOne : offer->rightsOne).append(offered->id);
-  if (asked->franchiseTeamId == partner->id) {
-    offer->playersTwo.append(asked->id);
-    offer->player = asked->id;
-  } else {
-    offer->rightsTwo.append(asked->id);
-  }
-  offer->status = CTradeOffer::kAwaitingHuman;
+// A giving side's balancing candidates and their trade values to the other side, found at the
+// first round that asks and kept for all the balancing rounds of one trade: a round adds players
+// and picks to the offer only, which neither the candidates nor a value reads.
+struct BalancingSide {
+  bool listed = false;
+  QVector<CPlayer*> candidates;
+  std::vector<double> values;
+  std::vector<bool> known;
+};
 
-  int roomOne = initiator->GetFreeContractSlots(true);
-  int roomTwo = partner->GetFreeContractSlots(true);
-  const bool hasDraft = GetDraftByIndex(league->draftIndex) != nullptr;
-  if (std::fabs(h) > kBalancedMargin) {
-    // Above 0 the initiator still owes value, below 0 the partner does; the tolerance grows
-    // each round, so the loop ends.
-    double tolerance = kFirstTolerance;
-    do {
-      const bool partnerGives = h < 0;
-      CTeam* giving = partnerGives ? partner : initiator;
-      double x = partnerGives ? -h : h;
-      const bool noRoom = (partnerGives ? roomOne : roomTwo) <= 0;
-      bool addPlayer = true;
-      if (hasDraft) {
-        const double chance = 0.25 * (giving->GetOutlook() + 1);
-        addPlayer = !noRoom && RandUnit() < chance;
-      }
-      if (!addPlayer) {
-        x = AddBalancingPick(offer, giving, x);
-      } else if (noRoom) {
-        offer->status = CTradeOffer::kClosed;
-        return;
-      } else if (partnerGives) {
-        x = AddBalancingPlayer(offer, partner, initiator, x, vO - 2.0);
-        --roomOne;
-      } else {
-        x = AddBalancingPlayer(offer, initiator, partner, x, vA - 2.0);
-        --roomTwo;
-      }
-      h = partnerGives ? -x : x;
-      tolerance += kToleranceStep;
-    } while (h < -tolerance || h > tolerance);
-  }
-
-  const CLeagueRules* rules = RulesOf(league);
-  if (rules && rules->salaryFloor > 0 && !PassesSalaryFloor(*offer, *initiator, *partner, rules->salaryFloor)) {
-    offer->status = CTradeOffer::kRejected;
-    return;
-  }
-  if (rules && rules->salaryCap > 0 && !SettleSalaryCap(*offer, *initiator, *partner, asked, offered)) {
-    offer->status = CTradeOffer::kRejected;
-    return;
-  }
-  offer->status = CTradeOffer::kFinalWord;
-  offer->Execute();
-}
-
-double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, double difference, double cap) {
+// AddBalancingPlayer, with the giving side's candidates and values kept in `side`.
+double BalanceWithPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, double difference, double cap,
+                         BalancingSide& side) {
   if (!offer || !giving) return difference;
   const bool sideOne = offer->teamOne == giving->id;
   const QList<qint32>& ownPlayers = sideOne ? offer->playersOne : offer->playersTwo;
@@ -525,9 +468,16 @@ double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, doubl
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(giving->league));
   const bool keepsRights = rules && rules->leagueRights;
 
+  if (!side.listed) {
+    side.candidates = BalancingCandidates(*giving, keepsRights);
+    side.values.assign(static_cast<size_t>(side.candidates.size()), 0.0);
+    side.known.assign(static_cast<size_t>(side.candidates.size()), false);
+    side.listed = true;
+  }
   CPlayer* chosen = nullptr;
   double best = 0.0;
-  for (CPlayer* player : BalancingCandidates(*giving, keepsRights)) {
+  for (int i = 0; i < side.candidates.size(); ++i) {
+    CPlayer* player = side.candidates.at(i);
     if (!player || player->retired) continue;
     const bool own = player->franchiseTeamId == giving->id;
     if (!own && !(keepsRights && player->GetRightsTeam(giving->league) == giving->id)) continue;
@@ -535,7 +485,12 @@ double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, doubl
     if (!giving->KiCheckPlayerMinMaxAge(player->id, false, false)) continue;
     if (ownPlayers.contains(player->id) || ownRights.contains(player->id)) continue;
     if (player->position == kPositionGoalie && !goalieAllowed) continue;
-    const double v = TradeValue(player, giving, other);
+    const size_t at = static_cast<size_t>(i);
+    if (!side.known[at]) {
+      side.values[at] = TradeValue(player, giving, other);
+      side.known[at] = true;
+    }
+    const double v = side.values[at];
     if (v > cap || (chosen && v <= best)) continue;
     chosen = player;
     best = v;
@@ -561,6 +516,86 @@ double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, doubl
     }
   }
   return difference;
+}
+
+}  // namespace
+
+void CompleteComputerTrade(CPlayer* asked, CPlayer* offered, CTeam* initiator, CTeam* partner, CLeague* league) {
+  if (!asked || !offered || !initiator || !partner || !league) {
+    Trace("Complete Computer Trade - Player, Team or League -> NULL");
+    return;
+  }
+  const DealInProgress deal;
+  const double vA = TradeValue(asked, partner, initiator);
+  const double vO = TradeValue(offered, initiator, partner);
+  double h = vA - vO;
+
+  CTradeOffer* offer = GetFreeTradeOffer();
+  offer->date = WorldDate();
+  offer->isTrade = true;
+  offer->teamOne = initiator->id;
+  offer->teamTwo = partner->id;
+  (offered->franchiseTeamId == initiator->id ? offer->playersOne : offer->rightsOne).append(offered->id);
+  if (asked->franchiseTeamId == partner->id) {
+    offer->playersTwo.append(asked->id);
+    offer->player = asked->id;
+  } else {
+    offer->rightsTwo.append(asked->id);
+  }
+  offer->status = CTradeOffer::kAwaitingHuman;
+
+  BalancingSide partnerSide;
+  BalancingSide initiatorSide;
+  int roomOne = initiator->GetFreeContractSlots(true);
+  int roomTwo = partner->GetFreeContractSlots(true);
+  const bool hasDraft = GetDraftByIndex(league->draftIndex) != nullptr;
+  if (std::fabs(h) > kBalancedMargin) {
+    // Above 0 the initiator still owes value, below 0 the partner does; the tolerance grows
+    // each round, so the loop ends.
+    double tolerance = kFirstTolerance;
+    do {
+      const bool partnerGives = h < 0;
+      CTeam* giving = partnerGives ? partner : initiator;
+      double x = partnerGives ? -h : h;
+      const bool noRoom = (partnerGives ? roomOne : roomTwo) <= 0;
+      bool addPlayer = true;
+      if (hasDraft) {
+        const double chance = 0.25 * (giving->GetOutlook() + 1);
+        addPlayer = !noRoom && RandUnit() < chance;
+      }
+      if (!addPlayer) {
+        x = AddBalancingPick(offer, giving, x);
+      } else if (noRoom) {
+        offer->status = CTradeOffer::kClosed;
+        return;
+      } else if (partnerGives) {
+        x = BalanceWithPlayer(offer, partner, initiator, x, vO - 2.0, partnerSide);
+        --roomOne;
+      } else {
+        x = BalanceWithPlayer(offer, initiator, partner, x, vA - 2.0, initiatorSide);
+        --roomTwo;
+      }
+      h = partnerGives ? -x : x;
+      tolerance += kToleranceStep;
+    } while (h < -tolerance || h > tolerance);
+  }
+
+  const CLeagueRules* rules = RulesOf(league);
+  if (rules && rules->salaryFloor > 0 && !PassesSalaryFloor(*offer, *initiator, *partner, rules->salaryFloor)) {
+    offer->status = CTradeOffer::kRejected;
+    return;
+  }
+  if (rules && rules->salaryCap > 0 && !SettleSalaryCap(*offer, *initiator, *partner, asked, offered)) {
+    offer->status = CTradeOffer::kRejected;
+    return;
+  }
+  offer->status = CTradeOffer::kFinalWord;
+  offer->Execute();
+}
+
+double AddBalancingPlayer(CTradeOffer* offer, CTeam* giving, CTeam* other, double difference, double cap) {
+  BalancingSide side;
+  return BalanceWithPlayer(offer, giving, other, difference, cap, side);
 }
 
 double AddBalancingPick(CTradeOffer* offer, CTeam* giving, double difference) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -180,6 +181,26 @@ TEST_P(ComputerTradeGap, OnlyAGapAboveThreeTenthsIsBalanced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, ComputerTradeGap, ::testing::Values(0.25, 0.6));
+
+// A wide gap takes several balancing rounds: each adds the most valuable player not named yet,
+// the values kept from the first round answering the later ones.
+TEST_F(ComputerTradeCompletion, EachBalancingRoundAddsTheNextMostValuablePlayer) {
+  offered = AddTradePlayer(world, initiator, kPositionCentre, 6.0);
+  CPlayer* low = AddTradePlayer(world, initiator, kPositionRightWing, 0.8, 0, 1, 30);
+  CPlayer* best = AddTradePlayer(world, initiator, kPositionLeftWing, 2.4, 0, 1, 30);
+  CPlayer* next = AddTradePlayer(world, initiator, kPositionLeftDefence, 1.6, 0, 1, 30);
+  asked = AddTradePlayer(world, partner, kPositionCentre, 9.0);
+  ASSERT_GT(best->GetTeamValue(initiator, partner), next->GetTeamValue(initiator, partner));
+  ASSERT_GT(next->GetTeamValue(initiator, partner), low->GetTeamValue(initiator, partner));
+  Complete();
+  const CTradeOffer* offer = LastOffer();
+  ASSERT_TRUE(offer);
+  EXPECT_TRUE(WentAhead(*offer));
+  ASSERT_GE(offer->playersOne.size(), 3);
+  EXPECT_EQ(offer->playersOne.mid(0, 3), (QList<qint32>{offered->id, best->id, next->id}));
+  const QSet<qint32> named(offer->playersOne.begin(), offer->playersOne.end());
+  EXPECT_EQ(named.size(), offer->playersOne.size());
+}
 
 TEST_F(ComputerTradeCompletion, ARestrictedExtraPlayerAddsNothingWithoutADraft) {
   offered = AddTradePlayer(world, initiator, kPositionCentre, 6.0);
