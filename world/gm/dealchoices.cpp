@@ -251,6 +251,77 @@ int OwnDepth(const CTeam& team, TradeKind kind) {
   return count;
 }
 
+// The two sorts of a payment as SortRoster does them: by potential, whose first three are the
+// best prospects, then by ability from the low end. The second sort's ties (equal estimate and
+// last name) keep the order the first left them in; without such a tie the second sort alone
+// gives the same arrangement from any order, so the roster is sorted by ability once and the
+// prospects are picked as the first sort would place them (by potential, then last name, then
+// place). With a tie both sorts are done. Gives the prospects.
+QList<CPlayer*> SortProspectsThenAbility(CTeam& payer) {
+  QList<CPlayer*>& roster = payer.franchiseRoster;
+  const auto twoSorts = [&payer, &roster] {
+    SortRoster(payer, SortPlayersByPotentialDesc);
+    const QList<CPlayer*> prospects = roster.mid(0, 3);
+    SortRoster(payer, SortPlayersByAbilityAsc);
+    return prospects;
+  };
+  struct Keyed {
+    double ability;
+    double potential;
+    int at;
+    CPlayer* player;
+  };
+  static std::vector<Keyed> keyed;
+  const int n = roster.size();
+  keyed.resize(static_cast<size_t>(n));
+  const AbilityView unseen(nullptr);
+  for (int i = 0; i < n; ++i) {
+    CPlayer* const player = roster.at(i);
+    // Missing players count 9999 by ability from the low end and 0 by potential, as in SortRoster.
+    keyed[static_cast<size_t>(i)] = {player ? unseen.Of(*player) : 9999.0, player ? unseen.PotentialOf(*player) : 0.0,
+                                     i, player};
+  }
+  const auto potentialBefore = [](const Keyed& a, const Keyed& b) {
+    if (KeyThenLastName(a.potential, b.potential, true, a.player, b.player)) return true;
+    if (KeyThenLastName(b.potential, a.potential, true, b.player, a.player)) return false;
+    return a.at < b.at;
+  };
+  const auto abilityBefore = [](const Keyed& a, const Keyed& b) {
+    return KeyThenLastName(a.ability, b.ability, false, a.player, b.player);
+  };
+  QList<CPlayer*> prospects;
+  std::array<int, 3> picked{-1, -1, -1};
+  for (size_t k = 0; k < picked.size() && static_cast<int>(k) < n; ++k) {
+    int first = -1;
+    for (int i = 0; i < n; ++i) {
+      if (std::find(picked.begin(), picked.begin() + static_cast<std::ptrdiff_t>(k), i) !=
+          picked.begin() + static_cast<std::ptrdiff_t>(k))
+        continue;
+      if (first < 0 || potentialBefore(keyed[static_cast<size_t>(i)], keyed[static_cast<size_t>(first)])) first = i;
+    }
+    picked[k] = first;
+    prospects.append(keyed[static_cast<size_t>(first)].player);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), abilityBefore);
+  for (size_t i = 1; i < keyed.size(); ++i)
+    if (!abilityBefore(keyed[i - 1], keyed[i])) return twoSorts();
+  QList<CPlayer*> before;
+  if (DealMemoVerification()) before = roster;
+  for (int i = 0; i < n; ++i) {
+    CPlayer* const player = keyed[static_cast<size_t>(i)].player;
+    if (roster.at(i) != player) roster[i] = player;
+  }
+  if (DealMemoVerification()) {
+    const QList<CPlayer*> once = roster;
+    roster = before;
+    const QList<CPlayer*> exact = twoSorts();
+    if (exact != prospects || roster != once) NoteDealMemoMiss();
+    return exact;
+  }
+  NoteRosterInOrder(payer, SortPlayersByAbilityAsc);
+  return prospects;
+}
+
 // A payment's two sorts of the payer's franchise roster: by potential for its three best
 // prospects, then by ability from the low end. The sorts read the roster's arrangement and the
 // estimates only: between two deals the same arrangement gives the same prospects and the same
@@ -286,9 +357,7 @@ QList<CPlayer*> SortForPayment(CTeam& payer) {
     return entry->prospects;
   }
   const std::vector<const CPlayer*> from(roster.cbegin(), roster.cend());
-  SortRoster(payer, SortPlayersByPotentialDesc);
-  const QList<CPlayer*> prospects = roster.mid(0, 3);
-  SortRoster(payer, SortPlayersByAbilityAsc);
+  const QList<CPlayer*> prospects = SortProspectsThenAbility(payer);
   if (known && (prospects != entry->prospects || !same(entry->to))) NoteDealMemoMiss();
   if (entry) {
     entry->epoch = epoch;
