@@ -302,7 +302,14 @@ QList<CPlayer*> SortProspectsThenAbility(CTeam& payer) {
     picked[k] = first;
     prospects.append(keyed[static_cast<size_t>(first)].player);
   }
-  std::stable_sort(keyed.begin(), keyed.end(), abilityBefore);
+  // A roster left by ability from the top (a partner's sort) with no two estimates equal is that
+  // order turned round: the only order of the sort.
+  bool falling = true;
+  for (size_t i = 1; i < keyed.size() && falling; ++i) falling = NumberBefore(keyed[i].ability, keyed[i - 1].ability);
+  if (falling)
+    std::reverse(keyed.begin(), keyed.end());
+  else
+    std::stable_sort(keyed.begin(), keyed.end(), abilityBefore);
   for (size_t i = 1; i < keyed.size(); ++i)
     if (!abilityBefore(keyed[i - 1], keyed[i])) return twoSorts();
   QList<CPlayer*> before;

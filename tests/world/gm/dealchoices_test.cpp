@@ -567,35 +567,43 @@ TEST(DealChoices, RosterSortsKeepThePlainSortsOrder) {
   EXPECT_EQ(roster.last(), nullptr);
 }
 
-// A payment's two sorts of the payer's roster leave the plain sorts' order, also where two
-// players tie on ability and last name but not on potential, so that the first sort decides them.
+// A payment's two sorts of the payer's roster leave the plain sorts' order: where two players tie
+// on ability and last name but not on potential, so that the first sort decides them; without
+// such a tie; and for a roster left by ability from the top, with and without equal estimates.
 TEST(DealChoices, PaymentSortsKeepThePlainSortsOrder) {
   struct Seat {
     double ability;
     double potential;
     const char* last;
   };
-  const std::vector<std::vector<Seat>> rosters = {
-      {{6.0, 7.0, "Berg"}, {7.5, 7.5, "Cole"}, {6.0, 8.5, "Berg"}, {5.0, 9.0, "Dahl"}, {7.0, 6.5, "Aho"}},
-      {{6.0, 7.0, "Berg"}, {7.5, 7.5, "Cole"}, {6.0, 8.5, "Eide"}, {5.0, 9.0, "Dahl"}, {7.0, 6.5, "Aho"}}};
-  for (const std::vector<Seat>& seats : rosters) {
+  const struct {
+    std::vector<Seat> seats;
+    bool gap;  // a missing entry in the third place
+  } cases[] = {
+      {{{6.0, 7.0, "Berg"}, {7.5, 7.5, "Cole"}, {6.0, 8.5, "Berg"}, {5.0, 9.0, "Dahl"}, {7.0, 6.5, "Aho"}}, true},
+      {{{6.0, 7.0, "Berg"}, {7.5, 7.5, "Cole"}, {6.0, 8.5, "Eide"}, {5.0, 9.0, "Dahl"}, {7.0, 6.5, "Aho"}}, true},
+      {{{7.5, 7.5, "Cole"}, {7.0, 6.5, "Aho"}, {6.0, 8.5, "Eide"}, {5.0, 9.0, "Dahl"}}, false},
+      {{{7.5, 7.5, "Cole"}, {7.0, 6.5, "Aho"}, {7.0, 8.5, "Eide"}, {5.0, 9.0, "Dahl"}}, false},
+  };
+  int at = 0;
+  for (const auto& c : cases) {
     FixtureWorld world;
     DealGenWorld w = BuildDealGenWorld(world);
     QList<CPlayer*>& roster = w.deep->franchiseRoster;
     roster.clear();
-    for (const Seat& seat : seats) {
+    for (const Seat& seat : c.seats) {
       CPlayer* player = AddDealPlayer(world, w.deep, kPositionCentre, seat.ability);
       player->potential = seat.potential;
       player->lastName = AddLastName(QString::fromLatin1(seat.last));
       if (!roster.contains(player)) roster.append(player);
     }
-    roster.insert(2, nullptr);
+    if (c.gap) roster.insert(2, nullptr);
     QList<CPlayer*> expected = roster;
     std::stable_sort(expected.begin(), expected.end(), SortPlayersByPotentialDesc);
     std::stable_sort(expected.begin(), expected.end(), SortPlayersByAbilityAsc);
     EXPECT_EQ(ChooseTradePayment(*w.deep, *w.needy, *w.org.league, {TradeNeed::kTopForward, kPositionCentre}, 99.0),
               nullptr);
-    EXPECT_EQ(roster, expected) << seats[2].last;
+    EXPECT_EQ(roster, expected) << "case " << at++;
   }
 }
 
