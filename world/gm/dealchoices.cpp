@@ -149,7 +149,15 @@ void SortRoster(CTeam& team, bool (*order)(const CPlayer*, const CPlayer*)) {
   // A roster in order already (a partner drawn again) is what the stable sort would leave.
   if (!std::is_sorted(keyed.begin(), keyed.end(), before)) {
     if (known) NoteDealMemoMiss();
-    std::stable_sort(keyed.begin(), keyed.end(), before);
+    // A roster in the other direction with no two keys equal (sorted the other way for a payment)
+    // is that order turned round: the only order of the sort.
+    bool turned = true;
+    for (int i = 1; i < n && turned; ++i)
+      turned = largerFirst ? NumberBefore(keys[i - 1].key, keys[i].key) : NumberBefore(keys[i].key, keys[i - 1].key);
+    if (turned)
+      std::reverse(keyed.begin(), keyed.end());
+    else
+      std::stable_sort(keyed.begin(), keyed.end(), before);
     for (size_t i = 0; i < keyed.size(); ++i) team.franchiseRoster[static_cast<int>(i)] = keyed[i].player;
   }
   NoteRosterInOrder(team, order);

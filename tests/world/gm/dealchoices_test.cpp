@@ -565,6 +565,27 @@ TEST(DealChoices, RosterSortsKeepThePlainSortsOrder) {
   ChooseBlockDealReturn(*w.deep, *w.needy, 99.0);
   EXPECT_EQ(roster, expected);
   EXPECT_EQ(roster.last(), nullptr);
+
+  // Without ties and missing entries a roster in one direction is sorted into the other.
+  roster.removeAll(nullptr);
+  QList<CPlayer*> distinct;
+  for (CPlayer* player : roster)
+    if (std::none_of(distinct.begin(), distinct.end(),
+                     [player](const CPlayer* p) { return p->ability == player->ability; }))
+      distinct.append(player);
+  roster = distinct;
+  ASSERT_GE(roster.size(), 3);
+  expected = roster;
+  std::stable_sort(expected.begin(), expected.end(), SortPlayersByAbilityDesc);
+  SellerHasSurplus(*w.deep, *w.needy, TransferKind{TransferNeed::kForward, kPositionCentre});
+  EXPECT_EQ(roster, expected);
+  std::stable_sort(expected.begin(), expected.end(), SortPlayersByPotentialDesc);
+  std::stable_sort(expected.begin(), expected.end(), SortPlayersByAbilityAsc);
+  ChooseBlockDealReturn(*w.deep, *w.needy, 99.0);
+  EXPECT_EQ(roster, expected);
+  std::stable_sort(expected.begin(), expected.end(), SortPlayersByAbilityDesc);
+  SellerHasSurplus(*w.deep, *w.needy, TransferKind{TransferNeed::kForward, kPositionCentre});
+  EXPECT_EQ(roster, expected);
 }
 
 // A payment's two sorts of the payer's roster leave the plain sorts' order: where two players tie
