@@ -456,12 +456,19 @@ double CContract::GetCapHit(const CPlayer* player, bool current, bool loan) cons
       if (buried > 0) ++count;
     }
   } else {
-    for (int y = 0; y < slotCount; ++y) {
-      const qint32 salary = GetSalary(y, kMajor);
-      if (salary < 0) continue;
-      sum += salary;
-      ++count;
-    }
+    // The full table, the usual case, as a loop of fixed length.
+    const auto add = [&](int length) {
+      for (int y = 0; y < length; ++y) {
+        const qint32 salary = GetSalary(y, kMajor);
+        if (salary < 0) continue;
+        sum += salary;
+        ++count;
+      }
+    };
+    if (slotCount == kYearSlots)
+      add(kYearSlots);
+    else
+      add(slotCount);
   }
   return count == 0 ? static_cast<double>(sum) : RoundHalfUp(static_cast<float>(sum) / count);
 }

@@ -161,6 +161,22 @@ TEST_F(CapHitTest, NoContractTeamCountsTheSalaries) {
   EXPECT_DOUBLE_EQ(c.GetCapHit(nullptr, true, false), 0);
 }
 
+TEST_F(CapHitTest, AverageSkipsGapsAndSlotsPastTheContractsYears) {
+  CPlayer player;
+  player.team = contractTeam->id;
+  player.franchiseTeamId = contractTeam->id;
+  CContract c = WithMajorSalaries({1000000, -1, 2000000, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 6000000});
+  c.teamId = contractTeam->id;
+  const struct {
+    quint16 yearSlots;
+    double expected;
+  } cases[] = {{CContract::kYearSlots, 3000000}, {13, 1500000}, {2, 1000000}, {200, 3000000}};
+  for (const auto& k : cases) {
+    c.yearSlots = k.yearSlots;
+    EXPECT_DOUBLE_EQ(c.GetCapHit(&player, true, false), k.expected) << k.yearSlots;
+  }
+}
+
 TEST(Contract, TypeDescription) {
   FixtureWorld world;
   CLeague* top = world.AddLeague(QStringLiteral("Top"));
