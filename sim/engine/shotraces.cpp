@@ -266,7 +266,11 @@ void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16
     // The on-ice credits as below; the side's event is counted, and for each of its dressed
     // skaters on the ice (once each) that it found him there. The dressed walk would credit the
     // others, if any, off the ice, and the delta would be left as that credit left it.
+    // The counts and the dressed list are taken once: crediting a player changes neither.
     const OnIceList& onList = choiceLists[side];
+    std::array<quint16, kOffIceCounters>* const onEvents = offIceOnEvents.data();
+    const int onEventCount = offIceOnEvents.size();
+    const QList<CPlayer*>::const_iterator dressed = Game->dressedPlayers.constBegin();
     const CPlayer* seen[OnIceList::kCapacity];
     int seenCount = 0;
     int dressedOn = 0;
@@ -278,8 +282,8 @@ void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16
       if (std::find(seen, seen + seenCount, p) != seen + seenCount) continue;
       seen[seenCount++] = p;
       const int i = p->savedRatingsIndex;
-      if (!CountsOffIce(p, side) || i < 0 || i >= offIceOnEvents.size() || Game->dressedPlayers.at(i) != p) continue;
-      ++offIceOnEvents[i][lazyCounter];
+      if (!CountsOffIce(p, side) || i < 0 || i >= onEventCount || dressed[i] != p) continue;
+      ++onEvents[i][lazyCounter];
       ++dressedOn;
     }
     ++offIceEvents[side][lazyCounter];
