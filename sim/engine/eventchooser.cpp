@@ -247,7 +247,7 @@ DuelFactors GetDuelFactors(const CPlayer& c, const CPlayer& d, double f, int off
 }
 
 namespace {
-// The incident weights of a zone on the rink.
+// The incident weights of a zone on the rink, every one of them written.
 void WeighIncidents(const CSim& sim, const LeagueEventTerms& t, int side, int zone, const CPlayer* carrier,
                     const CPlayer* defender, double (&w)[kIncidentKinds]) {
   const ZoneRow& row = kZoneRows[zone - 1];
@@ -257,10 +257,12 @@ void WeighIncidents(const CSim& sim, const LeagueEventTerms& t, int side, int zo
   const double lean = sim.shotPassBias == -1 ? 1.05 : sim.shotPassBias == 1 ? 0.95 : 1.0;
   const double pressure = sim.EngineMultipliers[kMultiplierCheckingShot] * sim.EngineMultipliers[kMultiplierRiskShot];
 
+  w[kIncidentShot] = 0.0;
   if (carrier) {
     const double dm = (20.0 - Rating(*carrier, kGamePassShootTendency)) / 85.0 + 0.38;
     w[kIncidentShot] = t.shot * o.shot * ShotZoneTerm(zone, off, dm, lean) * pressure;
   }
+  w[kIncidentPenalty] = 0.0;
   if (defender) {
     const double np =
         ((20.0 - Rating(*defender, kGameTemperament)) * 0.5 + Rating(*defender, kGameAggression) - 15.0) / 100.0 + 1.0;
@@ -269,6 +271,9 @@ void WeighIncidents(const CSim& sim, const LeagueEventTerms& t, int side, int zo
     w[kIncidentPenalty] = penalty;
   }
   w[kIncidentFight] = t.fight * o.fight * FightFactorOf(sim, t.fightDivisor);
+  w[kIncidentGiveaway] = 0.0;
+  w[kIncidentTakeaway] = 0.0;
+  w[kIncidentHit] = 0.0;
   if (carrier && defender) {
     const DuelFactors duel = GetDuelFactors(*carrier, *defender, sim.defenceFactor, t.offense, t.defense);
     w[kIncidentGiveaway] = t.giveaway * o.giveaway * (off.a + row.giveaway) * duel.giveaway *
@@ -307,12 +312,20 @@ int PossessionKind(const EventWeights& w, int k) {
 double EventRatePerStep(double perGame) { return perGame / kStepsPerGame * 100.0; }
 
 EventWeights GetEventWeights(const CSim& sim, int side, const CPlayer* carrier, const CPlayer* defender) {
+  // Every member is written below, so nothing is cleared first. The one object is returned on
+  // every path, so that it is built in the caller's place.
   EventWeights w;
   const int zone = sim.PuckZone;
-  if (!IsRinkZone(zone)) return w;
+  if (!IsRinkZone(zone)) {
+    w = EventWeights();
+    return w;
+  }
   w.onRink = true;
   const ZoneRow& row = kZoneRows[zone - 1];
-  if (sim.League) WeighIncidents(sim, TermsOf(sim, *sim.League), side, zone, carrier, defender, w.incident);
+  if (sim.League)
+    WeighIncidents(sim, TermsOf(sim, *sim.League), side, zone, carrier, defender, w.incident);
+  else
+    std::fill(std::begin(w.incident), std::end(w.incident), 0.0);
 
   const StrengthFactors& o = kStrengthFactors[SituationOf(side, sim.Strength)];
   const bool entry = IsEntryZone(zone);

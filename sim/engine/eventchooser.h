@@ -20,14 +20,15 @@ enum IncidentKind : int {
   kIncidentKinds
 };
 
-// What the chooser weighs in one step.
+// What the chooser weighs in one step. The members have no initialisers, so that the chooser
+// writes each once: EventWeights() is all 0, and a plain declaration holds no values.
 struct EventWeights {
-  bool onRink = false;                   // the puck zone is one of 1..24; otherwise all is 0
-  double incident[kIncidentKinds] = {};  // chances in percent for this step, never below 0
+  bool onRink;                      // the puck zone is one of 1..24; otherwise all is 0
+  double incident[kIncidentKinds];  // chances in percent for this step, never below 0
   // Weights of the possession events; the possession draw covers 1 to their sum, at most 100.
-  int pass = 0, move = 0, dumpIn = 0, clear = 0;
+  int pass, move, dumpIn, clear;
   // How a stoppage splits, in percent.
-  int offside = 0, overGlass = 0, frozen = 0, icing = 0;
+  int offside, overGlass, frozen, icing;
 };
 
 // The league's terms of the event weights: the per-step rates of its per-game counts, the

@@ -401,6 +401,11 @@ TEST_F(EventChooser, NoZoneNoLeagueOrNoPlayer) {
     ScopedRandScript script({0.5, 0.5});
     EXPECT_EQ(sim->ChooseEvent(kHomeSide, carrier, defender), kEventNoPlay) << zone;
     EXPECT_EQ(script.Left(), 2) << zone;
+    const EventWeights w = GetEventWeights(*sim, kHomeSide, carrier, defender);
+    EXPECT_FALSE(w.onRink) << zone;
+    for (double value : w.incident) EXPECT_EQ(value, 0.0) << zone;
+    for (int value : {w.pass, w.move, w.dumpIn, w.clear, w.offside, w.overGlass, w.frozen, w.icing})
+      EXPECT_EQ(value, 0) << zone;
   }
   // A missing player leaves out the incidents that need him.
   sim->PuckZone = 20;
