@@ -34,7 +34,7 @@ struct GroupState {
 
 GroupState StateOf(const CSim& sim, CPlayer* const* onIce, const SlotList& group) {
   GroupState state;
-  double sum = 0.0;
+  qint64 sum = 0;
   for (int slot : group) {
     const CPlayer* p = onIce[slot];
     if (!p) {
@@ -46,7 +46,9 @@ GroupState StateOf(const CSim& sim, CPlayer* const* onIce, const SlotList& group
     state.anySpent = state.anySpent || energy < kSpentEnergy;
     state.allBelowZero = state.allBelowZero && energy < 0;
   }
-  state.tired = !group.isEmpty() && sum / group.size() < kTiredAverage;
+  // The average below 35, compared in integers: for an integer sum, sum / size < 35 holds just
+  // when sum < 35 * size.
+  state.tired = !group.isEmpty() && sum < qint64{kTiredAverage} * group.size();
   return state;
 }
 
