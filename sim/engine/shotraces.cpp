@@ -259,9 +259,11 @@ void CSim::SettleOffIceCounters() {
 
 void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce) {
   if (!Game || side < 0 || side >= kSides) return;
-  const bool inPlace = IsIceCounter(onIce) && IsIceCounter(offIce);
+  // A lazily kept off-ice counter is an ice counter: the longer test of offIce is then left out.
+  const int offIceIndex = offIceLazy ? OffIceCounterIndex(offIce) : -1;
+  const bool inPlace = IsIceCounter(onIce) && (offIceIndex >= 0 || IsIceCounter(offIce));
   const bool keepsSeasonLines = gameKeepsSeasonLines;
-  const int lazyCounter = offIceLazy && inPlace ? OffIceCounterIndex(offIce) : -1;
+  const int lazyCounter = inPlace ? offIceIndex : -1;
   if (lazyCounter >= 0) {
     // The on-ice credits as below; the side's event is counted, and for each of its dressed
     // skaters on the ice (once each) that it found him there. The dressed walk would credit the
