@@ -23,6 +23,7 @@
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/records/store/ymddates.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/cappayroll.h"
@@ -34,8 +35,9 @@ namespace {
 
 // The summer window, 23 June to 31 August, in which a player may move under a league agreement.
 bool InSigningWindow(const QDate& today) {
-  const int month = today.month();
-  return (month == 6 && today.day() >= 23) || month == 7 || month == 8;
+  int year = 0, month = 0, day = 0;
+  YmdDates::Split(today, &year, &month, &day);  // by arithmetic, not the calendar's general code
+  return (month == 6 && day >= 23) || month == 7 || month == 8;
 }
 constexpr int kNoContractLimit = 99;
 constexpr int kNoAgeLimit = 99;

@@ -393,6 +393,34 @@ TEST(OrganisationRules, SigningAndTransferEligibility) {
   EXPECT_FALSE(world.AddTeam(-1)->CanPlayerJoinRoster(freeAgent)) << "no league";
 }
 
+// A player held by a club of another league whose agreement opens only the summer window is
+// available from 23 June to 31 August, both days included, in any year.
+TEST(OrganisationRules, AgreementInTheSummerWindowOpensAnotherLeaguesPlayer) {
+  FixtureWorld world;
+  CapLeague w = BuildCapLeague(world, 0);
+  CLeague* abroad = world.AddLeague(QStringLiteral("Abroad"));
+  abroad->rulesIndex = static_cast<quint16>(world.AddRules()->id);
+  CPlayer* held = world.AddPlayer(world.AddTeam(abroad->id)->id);
+  held->signingLock = 0;  // not signable the plain way: only the agreement can open him
+  while (w.league->perLeagueValues.size() <= abroad->id) w.league->perLeagueValues << 0;
+  w.league->perLeagueValues[abroad->id] = -2;  // in the summer window
+  const struct {
+    QDate date;
+    bool open;
+  } cases[] = {
+      {QDate(2014, 6, 22), false}, {QDate(2014, 6, 23), true}, {QDate(2014, 7, 1), true},   {QDate(2014, 8, 31), true},
+      {QDate(2014, 9, 1), false},  {QDate(2015, 1, 1), false}, {QDate(2016, 2, 29), false}, {QDate(2016, 6, 23), true},
+      {QDate(2016, 5, 31), false}, {QDate(2400, 8, 31), true}, {QDate(1900, 6, 22), false}, {QDate(1900, 6, 30), true},
+  };
+  for (const auto& c : cases) {
+    world.SetWorldDate(c.date);
+    EXPECT_EQ(w.team->IsPlayerAvailableToSign(held, false), c.open) << c.date.toString(Qt::ISODate).toStdString();
+  }
+  w.league->perLeagueValues[abroad->id] = 0;  // no agreement: never
+  world.SetWorldDate(QDate(2014, 7, 1));
+  EXPECT_FALSE(w.team->IsPlayerAvailableToSign(held, false));
+}
+
 // The check taken once for a team answers as CanPlayerJoinRoster for every player, with the age
 // limits (an over-age quota taking a year off; births on the first and last day of the years at
 // the limits; limits that reach before the year 1), a full or open foreign-player limit told by
