@@ -146,8 +146,9 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   if (!player || !own || !rules) return false;
   if (rules->minProspects > 4 && !ParentTeamsOf(*this).isEmpty() && !IsProspect(player)) return false;
   const bool limitForeigners = rules->maxForeignPlayers < CLeagueRules::kNoForeignerLimit;
-  const bool foreigner = !IsDomesticPlayer(player);
-  if (limitForeigners && foreigner && foreignPlace <= 0) return false;
+  // Whether he is a foreigner matters here only under a limit; else it is read once an offer is made.
+  const bool foreigner = limitForeigners && !IsDomesticPlayer(player);
+  if (foreigner && foreignPlace <= 0) return false;
   if (capRoom == 0 || !(IsKnownToJoin(*this, player) || CanPlayerJoinRoster(player))) return false;
   const OfferSheetEntry* sheet = FindOfferSheetEntry(player, league);  // null: read the player
   if (sheet ? !sheet->TalksOpenWith(id) : !player->IsNegotiationOpenWithTeam(id)) return false;  // closed talks
@@ -207,7 +208,7 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   if (offer >= ownAsk && ownAsk >= 0) {
     if (!KiMakeContractOffer(player->id, ToMoney(offer))) return false;
     SetPairTableValue(row, 1, GetPairTableValue(row, 1) + kFilledPlace);
-    if (foreigner) foreignPlace = 0;
+    if (limitForeigners ? foreigner : !IsDomesticPlayer(player)) foreignPlace = 0;
     if (offerAllowance > 0) --offerAllowance;
     const int index = GetContractOffer(player->id);
     const qint32 firstYear = index >= 0 ? std::max(player->contracts.at(index).GetSalary(0, CContract::kMajor), 0) : 0;

@@ -191,6 +191,33 @@ TEST(KiOfferFreeAgent, OfferMadeStaysWithinFifteenPercentOfTheBudgetAndTakesTheP
   EXPECT_EQ(f.team->FindOpenRosterSlot(kPositionCentre, 0), -1);
 }
 
+// An offer to a foreigner takes the foreign place, whether the league limits foreigners or not;
+// one to a domestic player leaves it.
+TEST(KiOfferFreeAgent, OfferToAForeignerTakesTheForeignPlace) {
+  const struct {
+    bool swede;
+    qint32 maxForeign;  // kNoForeignerLimit: none
+    int placeAfter;
+  } cases[] = {
+      {true, 5, 0},
+      {true, CLeagueRules::kNoForeignerLimit, 0},
+      {false, 5, 1},
+      {false, CLeagueRules::kNoForeignerLimit, 1},
+  };
+  for (const auto& c : cases) {
+    FreeAgentWorld f;
+    f.w.topRules->maxForeignPlayers = c.maxForeign;
+    CPlayer* player = f.AddTarget(c.swede ? f.w.geography.nations.sweden : f.w.geography.nations.canada, 600000);
+    player->franchiseTeamId = kNoIndex;
+    f.team->payrollBudget = 20000000;
+    int foreignPlace = 1;
+    qint32 budgetRoom = 50000000, capRoom = 50000000, ask = 0;
+    ASSERT_TRUE(f.team->KiOfferFreeAgent(player, 0, foreignPlace, budgetRoom, capRoom, ask, 0))
+        << c.swede << " " << c.maxForeign;
+    EXPECT_EQ(foreignPlace, c.placeAfter) << c.swede << " " << c.maxForeign;
+  }
+}
+
 TEST(KiOfferFreeAgent, SkipsWithoutCapRoomOrAForeignPlace) {
   FreeAgentWorld f;
   f.w.topRules->maxForeignPlayers = 5;
