@@ -34,10 +34,17 @@
 namespace {
 
 // The summer window, 23 June to 31 August, in which a player may move under a league agreement.
+// The answer for the last day asked is kept per thread (a day's signings ask it millions of times).
 bool InSigningWindow(const QDate& today) {
+  thread_local qint64 lastDay = std::numeric_limits<qint64>::min();
+  thread_local bool lastIn = false;
+  const qint64 jd = today.isValid() ? today.toJulianDay() : std::numeric_limits<qint64>::min();
+  if (jd == lastDay) return lastIn;
   int year = 0, month = 0, day = 0;
   YmdDates::Split(today, &year, &month, &day);  // by arithmetic, not the calendar's general code
-  return (month == 6 && day >= 23) || month == 7 || month == 8;
+  lastDay = jd;
+  lastIn = (month == 6 && day >= 23) || month == 7 || month == 8;
+  return lastIn;
 }
 constexpr int kNoContractLimit = 99;
 constexpr int kNoAgeLimit = 99;
