@@ -15,6 +15,7 @@
 #include "world/texts/textgamestate.h"
 
 class CSim;
+class CEventText;
 // The one simulation object; it lives from start-up to exit.
 extern CSim* g_CSim;
 
@@ -539,6 +540,7 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   void TakeFaceoff(QStringList& lines);     // restartKind 10
   void PlayNormalStep(QStringList& lines);  // restartKind 11
   void RunLoosePuckRace(QString& text);     // appends the race's text; adds its seconds
+  void RunLoosePuckRace(CEventText& text);
   // Test seam: functions normal play calls in place of the event chooser and the event handlers.
   struct PlayOverrides {
     int (*chooseEvent)(CSim&, int side) = nullptr;
@@ -550,6 +552,7 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // puckmove.cpp, dumpins.cpp; the shot in shot.cpp); each returns its text, "#" starting a
   // new line ---
   QString ShotEvent(int side, bool rebound);
+  void ShotEvent(int side, bool rebound, CEventText& text);
   QString PenaltyEvent(int side);
   QString FightEvent();
   QString GiveawayEvent();
@@ -559,6 +562,7 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   QString FrozenPuckEvent();
   QString PuckOverGlassEvent();
   QString PassEvent(int side);
+  void PassEvent(int side, CEventText& text);
   QString MoveEvent(int side);
   QString DumpInEvent(int side);
   QString ClearEvent(int side);
@@ -568,8 +572,10 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // save.cpp, goal.cpp, goalcommentary.cpp, goalieaftergoal.cpp); each returns its text ---
   // The shot missed the net: the puck goes wide or off the boards and the races for it follow.
   QString MissedShot(int side);
+  void MissedShot(int side, CEventText& text);
   // A skater of the defending side blocked the shot; the races for the puck follow.
   QString BlockedShot(int side);
+  void BlockedShot(int side, CEventText& text);
   // One event counter for the player: the delta cleared, the counter set to 1 and added to his
   // lines. Nothing for a missing player or game.
   void CreditSkaterCounter(CPlayer* player, quint16 CSkaterGameLine::*counter);
@@ -638,11 +644,15 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   };
   void RunTwoWayRace(int side, const TwoWayRace& race, QString& text);
   void RunThreeWayRace(int side, const ThreeWayRace& race, QString& text);
+  void RunTwoWayRace(int side, const TwoWayRace& race, CEventText& text);
+  void RunThreeWayRace(int side, const ThreeWayRace& race, CEventText& text);
   // The goalie saved: he freezes the puck, or it rebounds (breakaway 1 from the breakaway
   // handler, deke 1 for a saved breakaway deke).
   QString SavedShot(int side, quint16 shotKind, bool breakaway, bool deke);
+  void SavedShot(int side, quint16 shotKind, bool breakaway, bool deke, CEventText& text);
   // The shot went in: scorer, assists, plus/minus, the goal's commentary and the goalies.
   QString GoalScored(int side, quint16 shotKind, bool breakaway, bool deke);
+  void GoalScored(int side, quint16 shotKind, bool breakaway, bool deke, CEventText& text);
   // The goal's lines: the goal itself, the scorer's goals of the night and of the season, the
   // assists, the new score and the faceoff. Counts are read before the goal is credited.
   QString GetGoalCommentary(int side, const CPlayer* scorer, const CPlayer* assist1, const CPlayer* assist2,

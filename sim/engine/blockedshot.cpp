@@ -36,15 +36,14 @@ const DeflectionLines kDeflectionLines[3] = {
      &CGame::GetCommentary367},
 };
 
-void StopAfterBlock(CSim& sim, QString& text) {
+void StopAfterBlock(CSim& sim, CEventText& text) {
   sim.PuckZone = sim.PuckTowardLaneTwo() ? 21 : 19;
-  if (sim.CommentaryEnabled && sim.Game)
-    AppendTextLine(text, sim.Game->GetCommentary349(sim.actingPlayer, sim.secondPlayer));
+  if (sim.CommentaryEnabled && sim.Game) text.AddLine(sim.Game->GetCommentary349(sim.actingPlayer, sim.secondPlayer));
   sim.lastPasser = sim.secondLastPasser = sim.actingPlayer = nullptr;
   sim.restartKind = kRestartFaceoff;
 }
 
-void ScrambleBehindNet(CSim& sim, int side, QString& text) {
+void ScrambleBehindNet(CSim& sim, int side, CEventText& text) {
   sim.EventSeconds += 2;
   const int spot = CSim::PercentRoll();
   CSim::ThreeWayRace race = DeepScramble();
@@ -70,7 +69,7 @@ void ScrambleBehindNet(CSim& sim, int side, QString& text) {
 }
 
 // `branchRoll` is the roll that chose the branch (41..80).
-void ScrambleHigh(CSim& sim, int side, int branchRoll, QString& text) {
+void ScrambleHigh(CSim& sim, int side, int branchRoll, CEventText& text) {
   sim.EventSeconds += 2;
   const int first = CSim::PercentRoll();
   const int second = CSim::PercentRoll();
@@ -112,7 +111,7 @@ void ScrambleHigh(CSim& sim, int side, int branchRoll, QString& text) {
   sim.RunThreeWayRace(side, race, text);
 }
 
-void DeflectOutOfZone(CSim& sim, int side, QString& text) {
+void DeflectOutOfZone(CSim& sim, int side, CEventText& text) {
   const int laneRoll = CSim::PercentRoll();
   const int band = OutOfZoneBand(CSim::PercentRoll());
   const PuckLane lane = laneRoll > 60 ? PuckLane::kSame : (laneRoll > 30 ? PuckLane::kCentre : PuckLane::kOpposite);
@@ -128,7 +127,10 @@ void DeflectOutOfZone(CSim& sim, int side, QString& text) {
 }  // namespace
 
 QString CSim::BlockedShot(int side) {
-  QString text;
+  return EventTextOf([&](CEventText& text) { BlockedShot(side, text); });
+}
+
+void CSim::BlockedShot(int side, CEventText& text) {
   CPlayer* blocker = secondPlayer;
   if (blocker) {
     blocker->AddGameScore(kShotBlockedCode);
@@ -151,5 +153,4 @@ QString CSim::BlockedShot(int side) {
     ScrambleHigh(*this, side, branch, text);
   else
     DeflectOutOfZone(*this, side, text);
-  return text;
 }

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "sim/engine/tactics.h"
+#include "sim/engine/textlines.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
@@ -57,9 +58,12 @@ void Bump(quint16& counter) { counter = static_cast<quint16>(counter + 1); }
 }  // namespace
 
 QString CSim::GoalScored(int side, quint16 shotKind, bool breakaway, bool deke) {
-  QString text;
+  return EventTextOf([&](CEventText& text) { GoalScored(side, shotKind, breakaway, deke, text); });
+}
+
+void CSim::GoalScored(int side, quint16 shotKind, bool breakaway, bool deke, CEventText& text) {
   shotOnGoalThisStep = 1;
-  if (!Game) return text;
+  if (!Game) return;
   CGame& game = *Game;
   ApplyTacticsToBothTeams();
 
@@ -235,5 +239,4 @@ QString CSim::GoalScored(int side, quint16 shotKind, bool breakaway, bool deke) 
     restartKind = kRestartFaceoff;
     PuckZone = kCentreFaceoffZone;
   }
-  return text;
 }

@@ -98,33 +98,48 @@ QString RecoveryText(const CSim& sim, const CPlayer* winner, const CPlayer* lose
   return game.GetCommentary253(winner, loser);
 }
 
-// The recovery line appended to the step's text (behind a '#' when the text holds lines). The
-// general text carries the marker of a changed possession, and is cut after its second line; its
-// pieces are put in place rather than joined first.
-void AppendRecoveryText(const CSim& sim, QString& text, const CPlayer* winner, const CPlayer* loser,
+// The recovery line added to the step's text (behind a '#' when the text holds lines). The
+// general text carries the marker of a changed possession, and is cut after its second line.
+void AppendRecoveryText(const CSim& sim, CEventText& text, const CPlayer* winner, const CPlayer* loser,
                         bool otherSideTook) {
   bool general = false;
   const QString line = RecoveryText(sim, winner, loser, &general);
   const int first = general ? line.indexOf(QLatin1Char('#')) : -1;
-  // One allocation for every piece, unless the line alone becomes the text (and shares its data).
-  const bool marked = first >= 0 || (general && otherSideTook);
-  if (!text.isEmpty() || marked) text.reserve(text.size() + 1 + SectionMarker().size() + line.size());
-  if (!text.isEmpty()) text += QLatin1Char('#');
   if (first < 0) {
-    if (general && otherSideTook) text += SectionMarker();
-    text += line;
+    const bool marked = general && otherSideTook;
+    if (!text.isEmpty()) {
+      if (marked)
+        text.AddLine(SectionMarker(), line);
+      else
+        text.AddLine(line);
+    } else if (marked) {
+      // A general line without a '#'.
+      QString lead;
+      lead.reserve(SectionMarker().size() + line.size());
+      lead += SectionMarker();
+      lead += line;
+      text.PutLine(lead);
+    } else {
+      text += line;
+    }
     return;
   }
   const int second = line.indexOf(QLatin1Char('#'), first + 1);
   const int secondLength = second < 0 ? -1 : second - first - 1;
-  text += SectionMarker();
-  text += line.midRef(0, first);
-  text += QLatin1Char('#');
-  text += line.midRef(first + 1, secondLength);
+  QString lead;
+  lead.reserve(SectionMarker().size() + first);
+  lead += SectionMarker();
+  lead.append(line.constData(), first);
+  text.PutLine(lead);
+  text.PutLine(line.mid(first + 1, secondLength));
 }
 }  // namespace
 
 void CSim::RunLoosePuckRace(QString& text) {
+  AppendEventText(text, [&](CEventText& lines) { RunLoosePuckRace(lines); });
+}
+
+void CSim::RunLoosePuckRace(CEventText& text) {
   EventSeconds += kRaceSeconds;
   const int side = puckSideAtStepStart;
   const int otherSide = 1 - side;
@@ -140,10 +155,7 @@ void CSim::RunLoosePuckRace(QString& text) {
   const int roll = EngineRandPercent();
   if (roll > otherChance + ownChance) {
     static const QString kStillLoose = QStringLiteral("||The puck is still loose!");
-    if (text.isEmpty())
-      text = kStillLoose;
-    else
-      AppendTextLine(text, kStillLoose);
+    text.PutLine(kStillLoose);
     return;
   }
 

@@ -2,6 +2,7 @@
 // attacking zone, and both sides race for it.
 #include "sim/engine/enginerandom.h"
 #include "sim/engine/shotraces.h"
+#include "sim/engine/textlines.h"
 #include "sim/sim.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
@@ -35,7 +36,7 @@ const OutLines kOutLines[3] = {
      &CGame::GetCommentary403},
 };
 
-void MissDeep(CSim& sim, int side, int laneRoll, QString& text) {
+void MissDeep(CSim& sim, int side, int laneRoll, CEventText& text) {
   CSim::ThreeWayRace race = DeepScramble();
   const int shotZone = sim.PuckZone;
   if (laneRoll <= 50) {
@@ -59,7 +60,7 @@ void MissDeep(CSim& sim, int side, int laneRoll, QString& text) {
   sim.RunThreeWayRace(side, race, text);
 }
 
-void MissHigh(CSim& sim, int side, int laneRoll, QString& text) {
+void MissHigh(CSim& sim, int side, int laneRoll, CEventText& text) {
   const int spot = CSim::PercentRoll();
   sim.EventSeconds += 1;
   CSim::RaceLine situation = &CGame::GetCommentary392;
@@ -83,7 +84,7 @@ void MissHigh(CSim& sim, int side, int laneRoll, QString& text) {
   sim.RunThreeWayRace(side, race, text);
 }
 
-void MissOut(CSim& sim, int side, int laneRoll, QString& text) {
+void MissOut(CSim& sim, int side, int laneRoll, CEventText& text) {
   const PuckLane lane = laneRoll > 95 ? PuckLane::kSame : (laneRoll > 75 ? PuckLane::kCentre : PuckLane::kOpposite);
   const int band = OutOfZoneBand(CSim::PercentRoll());
   sim.EventSeconds += kOutEntrySeconds[band - 1];
@@ -98,7 +99,10 @@ void MissOut(CSim& sim, int side, int laneRoll, QString& text) {
 }  // namespace
 
 QString CSim::MissedShot(int side) {
-  QString text;
+  return EventTextOf([&](CEventText& text) { MissedShot(side, text); });
+}
+
+void CSim::MissedShot(int side, CEventText& text) {
   EventSeconds += 1;
   CPlayer* shooter = actingPlayer;
   if (shooter) {
@@ -129,5 +133,4 @@ QString CSim::MissedShot(int side) {
     MissHigh(*this, side, laneRoll, text);
   else
     MissOut(*this, side, laneRoll, text);
-  return text;
 }

@@ -146,7 +146,10 @@ int GetBreakawayDekeChance(const CPlayer* skater, const CPlayer* goalie, int r) 
 }
 
 QString CSim::PassEvent(int side) {
-  QString text;
+  return EventTextOf([&](CEventText& text) { PassEvent(side, text); });
+}
+
+void CSim::PassEvent(int side, CEventText& text) {
   const bool commentary = CommentaryEnabled && Game;
   CPlayer* carrier = actingPlayer;
   CPlayer* defender = secondPlayer;
@@ -155,7 +158,7 @@ QString CSim::PassEvent(int side) {
 
   PassTickets tickets;
   BuildPassTargets(tickets, side, !open);
-  if (tickets.isEmpty()) return text;  // nobody to pass to: the carrier keeps the puck
+  if (tickets.isEmpty()) return;  // nobody to pass to: the carrier keeps the puck
   CPlayer* receiver = tickets[EngineRandIndex(tickets.size())];
   const int receiverSlot = GetOnIceSlot(receiver);
   const int receiverZone = receiverSlot >= 0 ? OnIceZone(side, receiverSlot) : 0;
@@ -172,11 +175,11 @@ QString CSim::PassEvent(int side) {
     if (commentary) {
       text += PassLine(*Game, GetPassLineCategory(open, PuckZone, shotKind, PreviousPuckZone, receiverSlot), carrier,
                        receiver);
-      AppendTextLine(text, SectionMarker(),
-                     open ? Game->GetCommentary347(carrier, receiver) : Game->GetCommentary343(carrier, receiver));
+      text.AddLine(SectionMarker(),
+                   open ? Game->GetCommentary347(carrier, receiver) : Game->GetCommentary343(carrier, receiver));
     }
     LoosenPuck();
-    return text;
+    return;
   }
 
   EventSeconds += 1;
@@ -191,7 +194,7 @@ QString CSim::PassEvent(int side) {
                        receiver);
     RecordCompletedPass(carrier, receiver);
     EventSeconds += 1;
-    return text;
+    return;
   }
 
   // The receiver goes in alone on the goalie.
@@ -216,27 +219,27 @@ QString CSim::PassEvent(int side) {
   if (goalie) {
     if (ChooseBreakawayShot(receiver, goalie)) {
       goalChance = GetBreakawayShotChance(receiver, goalie, EngineRandPercent());
-      if (commentary) AppendTextLine(text, Game->GetCommentary465(receiver, goalie));
+      if (commentary) text.AddLine(Game->GetCommentary465(receiver, goalie));
     } else {
       deke = true;
       goalChance = GetBreakawayDekeChance(receiver, goalie, EngineRandPercent());
-      if (commentary) AppendTextLine(text, Game->GetCommentary464(receiver, goalie));
+      if (commentary) text.AddLine(Game->GetCommentary464(receiver, goalie));
     }
   }
 
   if (EngineRandPercent() <= goalChance) {
-    text += GoalScored(side, 0, true, deke);
+    GoalScored(side, 0, true, deke, text);
     EventSeconds += 1;
     shotOutcome = ShotResult::kGoal;
-    return text;
+    return;
   }
   receiver->AddGameScore(kBreakawayStopped);
   if (!open && goalie) goalie->AddGameScore(kBreakawayNearPassSave);
   if (!goalie && g_trace_mode)
     TraceLog(open ? QStringLiteral("Breakaway Goal without Goalie!")
                   : QStringLiteral("Breakaway Save without Goalie!"));
-  text += SavedShot(side, 0, true, deke);
+  SavedShot(side, 0, true, deke, text);
   shotOutcome = ShotResult::kSaved;
   EventSeconds += 1;
-  return text;
+  return;
 }

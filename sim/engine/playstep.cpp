@@ -184,41 +184,59 @@ bool StepRatingsApart(CSim& sim) {
   return apart;
 }
 
-QString RunEvent(CSim& sim, int code, int side, bool rebound) {
+// Writes the event's text into `text`.
+void RunEvent(CSim& sim, int code, int side, bool rebound, CEventText& text) {
   // No event, or a code without a handler: the step only spends its time.
-  if (code < kEventShot || code > kEventIcing || code == kEventNone) return QString();
-  if (sim.playOverrides.runEvent) return sim.playOverrides.runEvent(sim, code, side, rebound);
+  if (code < kEventShot || code > kEventIcing || code == kEventNone) return;
+  if (sim.playOverrides.runEvent) {
+    text += sim.playOverrides.runEvent(sim, code, side, rebound);
+    return;
+  }
   switch (code) {
     case kEventShot:
-      return sim.ShotEvent(side, rebound);
+      sim.ShotEvent(side, rebound, text);
+      break;
     case kEventPenalty:
-      return sim.PenaltyEvent(side);
+      text += sim.PenaltyEvent(side);
+      break;
     case kEventFight:
-      return sim.FightEvent();
+      text += sim.FightEvent();
+      break;
     case kEventGiveaway:
-      return sim.GiveawayEvent();
+      text += sim.GiveawayEvent();
+      break;
     case kEventTakeaway:
-      return sim.TakeawayEvent();
+      text += sim.TakeawayEvent();
+      break;
     case kEventHit:
-      return sim.HitEvent(side);
+      text += sim.HitEvent(side);
+      break;
     case kEventOffside:
-      return sim.OffsideEvent();
+      text += sim.OffsideEvent();
+      break;
     case kEventFrozenPuck:
-      return sim.FrozenPuckEvent();
+      text += sim.FrozenPuckEvent();
+      break;
     case kEventPuckOverGlass:
-      return sim.PuckOverGlassEvent();
+      text += sim.PuckOverGlassEvent();
+      break;
     case kEventPass:
-      return sim.PassEvent(side);
+      sim.PassEvent(side, text);
+      break;
     case kEventMove:
-      return sim.MoveEvent(side);
+      text += sim.MoveEvent(side);
+      break;
     case kEventDumpIn:
-      return sim.DumpInEvent(side);
+      text += sim.DumpInEvent(side);
+      break;
     case kEventClear:
-      return sim.ClearEvent(side);
+      text += sim.ClearEvent(side);
+      break;
     case kEventIcing:
-      return sim.IcingEvent();
+      text += sim.IcingEvent();
+      break;
     default:
-      return QString();
+      break;
   }
 }
 
@@ -366,7 +384,8 @@ void CSim::PlayNormalStep(QStringList& lines) {
   const int side = puckSide;
   puckSideAtStepStart = side;
   PreviousPuckZone = PuckZone;
-  QString text;
+  // The step's text goes straight into its lines.
+  CEventText text(lines);
 
   // The choosers' lists: each side's players in slot order, kept with the ice they were made for.
   const bool apart = StepRatingsApart(*this);
@@ -420,24 +439,23 @@ void CSim::PlayNormalStep(QStringList& lines) {
     if (EventCode == kEventShot) {
       reboundState = 0;
       for (int shot = 0; shot < kMaxShotsPerEvent; ++shot) {
-        text += RunEvent(*this, kEventShot, side, reboundState == kReboundFollows);
+        RunEvent(*this, kEventShot, side, reboundState == kReboundFollows, text);
         if (reboundState == kReboundFollows) continue;
         if (reboundState == 0) reboundState = kShotsOver;
         break;
       }
     } else {
-      text = RunEvent(*this, EventCode, side, false);
+      RunEvent(*this, EventCode, side, false, text);
     }
     previousEventCode = EventCode;
   }
 
-  // With commentary the event's text and the race's are cut into lines apart: the lines of the
-  // two joined by a '#', without the joined copy.
+  // With commentary the event's lines and the race's are kept apart: the race's text begins
+  // lines of its own.
   bool textCut = false;
   if (loosePuck) {
     if (CommentaryEnabled && !text.isEmpty()) {
-      AppendTextLines(lines, std::move(text));
-      text.clear();
+      text.Restart();
       textCut = true;
     }
     RunLoosePuckRace(text);
@@ -445,8 +463,9 @@ void CSim::PlayNormalStep(QStringList& lines) {
 
   RestoreGameRatings(*this);
 
-  // A background game keeps no empty text, nor does a step whose race added none to its lines.
-  if ((CommentaryEnabled && !textCut) || !text.isEmpty()) AppendTextLines(lines, std::move(text));
+  // A commentary step with an empty text keeps one empty line, unless its event's lines were
+  // kept apart from the race's; a background game keeps none.
+  if (CommentaryEnabled && !textCut && text.isEmpty()) lines.append(text.EmptyText());
 
   if (!IsRinkZone(PuckZone) && g_trace_mode) TraceLog(QStringLiteral("Match Engine - Puck out of zone index!"));
 }

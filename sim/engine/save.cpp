@@ -149,7 +149,10 @@ void RecordShotOnGoal(CSim& sim, int side, quint16 shotKind, bool breakaway) {
 }
 
 QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
-  QString text;
+  return EventTextOf([&](CEventText& text) { ResolveSave(sim, side, breakaway, deke, text); });
+}
+
+void ResolveSave(CSim& sim, int side, bool breakaway, bool deke, CEventText& text) {
   const bool commentary = sim.CommentaryEnabled && sim.Game;
   CPlayer* shooter = sim.actingPlayer;
   CPlayer* goalie = GoalieFacing(sim, side);
@@ -175,12 +178,11 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
     sim.PuckZone = lane ? 21 : 19;
     if (commentary) {
       const CGame& game = *sim.Game;
-      AppendTextLine(text, SaveLine(game, breakaway, deke, shooter, goalie));
-      AppendTextLine(text,
-                     quickCover ? game.GetCommentary423(shooter, goalie) : game.GetCommentary424(shooter, goalie));
-      AppendTextLine(text, SectionMarker(), QStringLiteral("And we'll have a faceoff."));
+      text.AddLine(SaveLine(game, breakaway, deke, shooter, goalie));
+      text.AddLine(quickCover ? game.GetCommentary423(shooter, goalie) : game.GetCommentary424(shooter, goalie));
+      text.AddLine(SectionMarker(), QStringLiteral("And we'll have a faceoff."));
     }
-    return text;
+    return;
   }
 
   double b1 = 40.0, b2 = 60.0;
@@ -213,7 +215,7 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
   const int d = ContestValue(sums.defence);
   const int a = ContestValue(sums.attack);
 
-  if (commentary) AppendTextLine(text, SaveLine(*sim.Game, breakaway, deke, shooter, goalie));
+  if (commentary) text.AddLine(SaveLine(*sim.Game, breakaway, deke, shooter, goalie));
   const int r = CSim::PercentRoll();
   sim.EventSeconds += 1;
 
@@ -226,7 +228,7 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
     sim.FlipPuckZone();
     sim.puckSide = static_cast<quint8>(1 - sim.puckSide);
     if (carrier) carrier->AddGameScore(GainCode(sim.PuckZone));
-    if (commentary) AppendTextLine(text, sim.Game->GetCommentary426(carrier, goalie));
+    if (commentary) text.AddLine(sim.Game->GetCommentary426(carrier, goalie));
   } else if (r <= d + a) {
     // The shooting side keeps it and may shoot again at once.
     sim.shotOutcome = ShotResult::kReboundRegained;
@@ -238,7 +240,7 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
       chance = -1.0;
       if (sim.reboundState == 2) sim.reboundState = 3;
     }
-    if (commentary) AppendTextLine(text, sim.Game->GetCommentary427(shooter, goalie));
+    if (commentary) text.AddLine(sim.Game->GetCommentary427(shooter, goalie));
     if (keeper && keeper != shooter) sim.RecordCompletedPass(shooter, keeper);
     if (u <= chance) {
       sim.EventSeconds += 1;
@@ -247,13 +249,16 @@ QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke) {
   } else {
     // Nobody controls it.
     sim.LoosenPuck();
-    if (commentary) AppendTextLine(text, SectionMarker(), sim.Game->GetCommentary428(nullptr, goalie));
+    if (commentary) text.AddLine(SectionMarker(), sim.Game->GetCommentary428(nullptr, goalie));
   }
-  return text;
 }
 
 QString CSim::SavedShot(int side, quint16 shotKind, bool breakaway, bool deke) {
+  return EventTextOf([&](CEventText& text) { SavedShot(side, shotKind, breakaway, deke, text); });
+}
+
+void CSim::SavedShot(int side, quint16 shotKind, bool breakaway, bool deke, CEventText& text) {
   shotOnGoalThisStep = 1;
   RecordShotOnGoal(*this, side, shotKind, breakaway);
-  return ResolveSave(*this, side, breakaway, deke);
+  ResolveSave(*this, side, breakaway, deke, text);
 }

@@ -73,10 +73,8 @@ void DrawShotDistance(int kind, int& distance, double& factor) {
   }
 }
 
-QString FirstShotLine(const CGame& game, int category, const CPlayer* shooter, const CPlayer* goalie) {
+QString ShotLine(const CGame& game, int category, const CPlayer* shooter, const CPlayer* goalie) {
   switch (category) {
-    case 505:
-      return QStringLiteral("#") + game.GetCommentary505(shooter, goalie);
     case 483:
       return game.GetCommentary483(shooter, goalie);
     case 490:
@@ -98,6 +96,16 @@ QString FirstShotLine(const CGame& game, int category, const CPlayer* shooter, c
     default:
       return game.GetCommentary238(shooter, goalie);
   }
+}
+
+// The shot's first line, added to the text; 505 begins a line of its own.
+void AddFirstShotLine(CEventText& text, const CGame& game, int category, const CPlayer* shooter,
+                      const CPlayer* goalie) {
+  if (category == 505) {
+    text.AddLine(game.GetCommentary505(shooter, goalie));
+    return;
+  }
+  text += ShotLine(game, category, shooter, goalie);
 }
 }  // namespace
 
@@ -277,7 +285,10 @@ void PrepareGoalCredits(CSim& sim, int side, CPlayer* shooter, CPlayer* deflecto
 }
 
 QString CSim::ShotEvent(int side, bool rebound) {
-  QString text;
+  return EventTextOf([&](CEventText& text) { ShotEvent(side, rebound, text); });
+}
+
+void CSim::ShotEvent(int side, bool rebound, CEventText& text) {
   CPlayer* shooter = actingPlayer;
   CPlayer* goalie = GoalieFacing(*this, side);
   const bool emptyNet = NetEmptyFor(*this, side);
@@ -292,18 +303,22 @@ QString CSim::ShotEvent(int side, bool rebound) {
 
   // The draw for the pass line is made with or without commentary, so that both play alike.
   const int category = ChooseShotLineCategory(PuckZone, kind, rebound, previousEventCode);
-  if (CommentaryEnabled && Game) text += FirstShotLine(*Game, category, shooter, goalie);
+  if (CommentaryEnabled && Game) AddFirstShotLine(text, *Game, category, shooter, goalie);
 
   const int result = DrawShotOutcome(*this, side, kind, rebound, shooter, weights);
   if (result == ShotResult::kMissed || result == ShotResult::kBlocked) {
-    QString path;
-    if (result == ShotResult::kMissed) {
-      path = MissedShot(side);
+    if (result == ShotResult::kBlocked) secondPlayer = ChooseShotBlocker(1 - side, secondPlayer);
+    if (CommentaryEnabled) {
+      // The path's text behind a '#' of its own.
+      text += QLatin1Char('#');
+      if (result == ShotResult::kMissed)
+        MissedShot(side, text);
+      else
+        BlockedShot(side, text);
     } else {
-      secondPlayer = ChooseShotBlocker(1 - side, secondPlayer);
-      path = BlockedShot(side);
+      const QString path = result == ShotResult::kMissed ? MissedShot(side) : BlockedShot(side);
+      if (!path.isEmpty()) text.AddLine(path);
     }
-    if (CommentaryEnabled || !path.isEmpty()) AppendTextLine(text, path);
     shotOutcome = result;
   } else {
     CPlayer* deflector = nullptr;
@@ -312,21 +327,20 @@ QString CSim::ShotEvent(int side, bool rebound) {
       // The shooter cannot deflect his own shot.
       if (deflector == shooter) deflector = nullptr;
       if (!deflector && g_trace_mode) TraceLog(QStringLiteral("Match Engine - No deflection player available!"));
-      if (CommentaryEnabled && Game) AppendTextLine(text, Game->GetCommentary509(deflector));
+      if (CommentaryEnabled && Game) text.AddLine(Game->GetCommentary509(deflector));
     }
     if (result == ShotResult::kGoal) {
       // A goal without a deflector found counts as the shooter's own.
       PrepareGoalCredits(*this, side, shooter, deflector, emptyNet);
-      text += GoalScored(side, static_cast<quint16>(shotKind), false, false);
+      GoalScored(side, static_cast<quint16>(shotKind), false, false, text);
       shotOutcome = ShotResult::kGoal;
     } else {
       // A deflected save changes nothing but the text.
       shotOutcome = ShotResult::kSaved;
-      text += SavedShot(side, static_cast<quint16>(kind), false, false);
+      SavedShot(side, static_cast<quint16>(kind), false, false, text);
     }
   }
 
   EventSeconds += 1;
   shotKind = -1;
-  return text;
 }

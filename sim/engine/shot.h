@@ -5,6 +5,7 @@
 class CLeague;
 class CPlayer;
 class CSim;
+class CEventText;
 
 // What became of a shot, as CSim::shotOutcome keeps it.
 namespace ShotResult {
@@ -64,3 +65,4 @@ void RecordShotOnGoal(CSim& sim, int side, quint16 shotKind, bool breakaway);
 // What the goalie does with a saved shot: freeze it for a faceoff, or leave it in front of the
 // net for both sides to fight for. Returns the commentary, every line starting with "#".
 QString ResolveSave(CSim& sim, int side, bool breakaway, bool deke);
+void ResolveSave(CSim& sim, int side, bool breakaway, bool deke, CEventText& text);

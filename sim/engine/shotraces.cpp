@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "sim/engine/textlines.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
@@ -13,8 +14,9 @@
 #include "world/records/game.h"
 
 namespace {
-const QString kWhereMarker = QStringLiteral("#") + QString(2, QChar(0xA7));
-const QString kPossessionMarker = QStringLiteral("#$$");
+// The markers behind the '#' of a situation line and of a changed possession.
+const QString kWhereTail = QString(2, QChar(0xA7));
+const QString kPossessionTail = QStringLiteral("$$");
 
 // The players of both sides in the race zone and next to it; a side with nobody there has its
 // nearest player instead.
@@ -55,28 +57,32 @@ int TruncatedWithin(double value, int low, int high) {
 // Action code for the player who gains or keeps the puck in the zone.
 quint16 PuckGainCode(int zone) { return zone <= 9 ? 18 : (zone <= 15 ? 19 : 8); }
 
-void AddLine(const CSim& sim, QString& text, const QString& marker, CSim::RaceLine line, const CPlayer* first) {
+// The race's line behind a '#' and the marker `tail`.
+void AddLine(const CSim& sim, CEventText& text, const QString& tail, CSim::RaceLine line, const CPlayer* first) {
   if (!sim.CommentaryEnabled || !line || !sim.Game) return;
-  text += marker;
-  text += (sim.Game->*line)(first, sim.secondPlayer);
+  if (tail.isEmpty())
+    text.AddLine((sim.Game->*line)(first, sim.secondPlayer));
+  else
+    text.AddLine(tail, (sim.Game->*line)(first, sim.secondPlayer));
 }
 
-void AddSituationLine(const CSim& sim, QString& text, CSim::RaceLine line, CSim::RaceHeadline headline) {
+void AddSituationLine(const CSim& sim, CEventText& text, CSim::RaceLine line, CSim::RaceHeadline headline) {
   if (!sim.CommentaryEnabled || !sim.Game) return;
-  text += kWhereMarker;
   if (line)
-    text += (sim.Game->*line)(sim.actingPlayer, sim.secondPlayer);
+    text.AddLine(kWhereTail, (sim.Game->*line)(sim.actingPlayer, sim.secondPlayer));
   else if (headline)
-    text += (sim.Game->*headline)();
+    text.AddLine(kWhereTail, (sim.Game->*headline)());
+  else
+    text.AddLine(kWhereTail);
 }
 
 // Nobody of the side can take the puck: it stays loose.
-void LeaveLoose(CSim& sim, QString& text, CSim::RaceLine line) {
+void LeaveLoose(CSim& sim, CEventText& text, CSim::RaceLine line) {
   sim.LoosenPuck();
-  AddLine(sim, text, QStringLiteral("#"), line, nullptr);
+  AddLine(sim, text, QString(), line, nullptr);
 }
 
-void AttackingRecovery(CSim& sim, const RaceField& field, CSim::RaceLine line, QString& text) {
+void AttackingRecovery(CSim& sim, const RaceField& field, CSim::RaceLine line, CEventText& text) {
   CPlayer* recoverer = field.nearestAttacker ? field.nearestAttacker
                                              : sim.ChooseByReadTickets(field.attackersAt, field.attackersNext, true);
   if (!recoverer) {
@@ -89,10 +95,10 @@ void AttackingRecovery(CSim& sim, const RaceField& field, CSim::RaceLine line, Q
     if (!previous) sim.lastPasser = sim.ChoosePasser(sim.puckSide);
   }
   recoverer->AddGameScore(PuckGainCode(sim.PuckZone));
-  AddLine(sim, text, kPossessionMarker, line, sim.actingPlayer);
+  AddLine(sim, text, kPossessionTail, line, sim.actingPlayer);
 }
 
-void DefendingRecovery(CSim& sim, const RaceField& field, CSim::RaceLine line, QString& text) {
+void DefendingRecovery(CSim& sim, const RaceField& field, CSim::RaceLine line, CEventText& text) {
   // Chosen from the players gathered before the zone is seen from the other end.
   CPlayer* recoverer = field.nearestDefender ? field.nearestDefender
                                              : sim.ChooseByReadTickets(field.defendersAt, field.defendersNext, false);
@@ -106,7 +112,7 @@ void DefendingRecovery(CSim& sim, const RaceField& field, CSim::RaceLine line, Q
   sim.actingPlayer = recoverer;
   recoverer->AddGameScore(PuckGainCode(sim.PuckZone));
   sim.lastPasser = sim.ChoosePasser(sim.puckSide);
-  AddLine(sim, text, kPossessionMarker, line, sim.actingPlayer);
+  AddLine(sim, text, kPossessionTail, line, sim.actingPlayer);
 }
 }  // namespace
 
@@ -326,6 +332,14 @@ void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16
 }
 
 void CSim::RunTwoWayRace(int side, const TwoWayRace& race, QString& text) {
+  AppendEventText(text, [&](CEventText& lines) { RunTwoWayRace(side, race, lines); });
+}
+
+void CSim::RunThreeWayRace(int side, const ThreeWayRace& race, QString& text) {
+  AppendEventText(text, [&](CEventText& lines) { RunThreeWayRace(side, race, lines); });
+}
+
+void CSim::RunTwoWayRace(int side, const TwoWayRace& race, CEventText& text) {
   RaceField field;
   GatherRaceField(*this, side, field);
   const RaceTerm skating = {{kGameAcceleration, kGameSpeed, kGameSpeed}, {race.k, 1.0, 0.0}};
@@ -342,7 +356,7 @@ void CSim::RunTwoWayRace(int side, const TwoWayRace& race, QString& text) {
   }
 }
 
-void CSim::RunThreeWayRace(int side, const ThreeWayRace& race, QString& text) {
+void CSim::RunThreeWayRace(int side, const ThreeWayRace& race, CEventText& text) {
   RaceField field;
   GatherRaceField(*this, side, field);
   const int d =

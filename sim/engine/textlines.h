@@ -55,3 +55,141 @@ inline void AppendTextLine(QString& text, const QString& marker, const QString& 
   text += marker;
   text += line;
 }
+
+// An event's text written straight into its commentary lines: each piece lands as if appended to
+// one text that is then cut into lines as AppendTextLines cuts it (each '#' starts a line, empty
+// lines kept and not null). A line that arrives whole shares its data. The lines begin at the
+// list's end as the text is made; a text without lines is empty.
+class CEventText {
+ public:
+  explicit CEventText(QStringList& lines) : lines_(lines), first_(lines.size()) {}
+
+  bool isEmpty() const { return lines_.size() == first_; }
+  // The text that follows begins lines of its own.
+  void Restart() {
+    first_ = lines_.size();
+    emptyNotNull_ = false;
+  }
+  // The text while it has no lines: null unless an empty piece that is not null was added.
+  QString EmptyText() const { return emptyNotNull_ ? EmptyLine() : QString(); }
+
+  // As text += piece.
+  CEventText& operator+=(const QString& piece) {
+    if (piece.isEmpty()) {
+      if (!piece.isNull()) emptyNotNull_ = true;
+      return *this;
+    }
+    const QChar* begin = piece.constData();
+    const QChar* end = begin + piece.size();
+    const QChar* mark = NextMark(begin, end);
+    if (mark == end) {
+      if (isEmpty()) {
+        lines_.append(piece);
+      } else {
+        // A piece behind a mark shares its data.
+        QString& last = lines_.last();
+        if (last.isEmpty())
+          last = piece;
+        else
+          last += piece;
+      }
+      return *this;
+    }
+    if (isEmpty())
+      lines_.append(QString(begin, static_cast<int>(mark - begin)));
+    else if (mark != begin)
+      lines_.last().append(begin, static_cast<int>(mark - begin));
+    AppendCut(mark + 1, end);
+    return *this;
+  }
+  // As text += c.
+  CEventText& operator+=(QLatin1Char c) {
+    if (c.unicode() == '#') {
+      if (isEmpty()) lines_.append(EmptyLine());
+      lines_.append(EmptyLine());
+    } else if (isEmpty()) {
+      lines_.append(QString(QChar(c)));
+    } else {
+      lines_.last() += c;
+    }
+    return *this;
+  }
+  // As text += "#" + line.
+  void AddLine(const QString& line) {
+    if (isEmpty()) lines_.append(EmptyLine());
+    const QChar* begin = line.constData();
+    const QChar* end = begin + line.size();
+    const QChar* mark = NextMark(begin, end);
+    if (mark == end) {
+      lines_.append(begin == end ? EmptyLine() : line);
+      return;
+    }
+    AppendCut(begin, end);
+  }
+  // As text += "#" + marker + line, for a marker without a '#'.
+  void AddLine(const QString& marker, const QString& line) {
+    QString joined;
+    joined.reserve(marker.size() + line.size());
+    joined += marker;
+    joined += line;
+    AddLine(joined);
+  }
+  // A line without a '#', behind a '#' when the text has lines, else the text's first line.
+  void PutLine(const QString& line) {
+    if (!isEmpty())
+      lines_.append(line.isEmpty() ? EmptyLine() : line);
+    else if (!line.isEmpty())
+      lines_.append(line);
+    else if (!line.isNull())
+      emptyNotNull_ = true;
+  }
+
+  // The text as one string, its lines joined by '#'.
+  QString Joined() const {
+    if (isEmpty()) return EmptyText();
+    if (lines_.size() == first_ + 1) return lines_.last();
+    QString text = lines_.at(first_);
+    for (int i = first_ + 1; i < lines_.size(); ++i) {
+      text += QLatin1Char('#');
+      text += lines_.at(i);
+    }
+    return text;
+  }
+
+ private:
+  static const QChar* NextMark(const QChar* from, const QChar* end) {
+    return reinterpret_cast<const QChar*>(QtPrivate::qustrchr(QStringView(from, end - from), '#'));
+  }
+  static QString EmptyLine() { return QString(QLatin1String("")); }
+  // Each piece of [from, end) between marks as a line of its own.
+  void AppendCut(const QChar* from, const QChar* end) {
+    for (;;) {
+      const QChar* at = NextMark(from, end);
+      lines_.append(QString(from, static_cast<int>(at - from)));
+      if (at == end) break;
+      from = at + 1;
+    }
+  }
+
+  QStringList& lines_;
+  int first_;
+  bool emptyNotNull_ = false;
+};
+
+// What a writer of an event text gives, as one string.
+template <class Write>
+QString EventTextOf(Write&& write) {
+  QStringList lines;
+  CEventText text(lines);
+  write(text);
+  return text.Joined();
+}
+// A writer of an event text appending to a text held as one string.
+template <class Write>
+void AppendEventText(QString& text, Write&& write) {
+  QStringList lines;
+  CEventText sink(lines);
+  sink += text;
+  write(sink);
+  if (!sink.isEmpty()) text = sink.Joined();
+}
