@@ -516,6 +516,7 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // Play stops for a faceoff at the PuckZone the caller has set; with commentary on the
   // event's text gains the faceoff line.
   void StopPlayForFaceoff(QString& text);
+  void StopPlayForFaceoff(CEventText& text);
 
   // --- Pre-step (engine/prestep.cpp) ---
   void RemoveExtraSkater(int side);  // the extra attacker leaves slot 5 of the side
@@ -566,6 +567,7 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   QString MoveEvent(int side);
   QString DumpInEvent(int side);
   QString ClearEvent(int side);
+  void ClearEvent(int side, CEventText& text);
   QString IcingEvent();
 
   // --- Shots and goals (engine/shot.cpp, missedshot.cpp, blockedshot.cpp, shotraces.cpp,

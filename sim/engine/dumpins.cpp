@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "sim/engine/enginerandom.h"
+#include "sim/engine/textlines.h"
 #include "sim/sim.h"
 #include "world/players/gameratings.h"
 #include "world/players/player.h"
@@ -128,8 +129,11 @@ QString CSim::DumpInEvent(int side) {
 }
 
 QString CSim::ClearEvent(int side) {
-  QString text;
-  if (MissingCarrier(*this)) return text;
+  return EventTextOf([&](CEventText& text) { ClearEvent(side, text); });
+}
+
+void CSim::ClearEvent(int side, CEventText& text) {
+  if (MissingCarrier(*this)) return;
   CPlayer* carrier = actingPlayer;
   CPlayer* defender = secondPlayer;
   const bool say = CommentaryEnabled && Game;
@@ -177,7 +181,7 @@ QString CSim::ClearEvent(int side) {
       text += Game->GetCommentary441(middle ? defender : carrier, clearingTeam, defenderTeam);
     }
     LoosenPuck();
-    return text;
+    return;
   }
 
   if (roll <= block + icing) {
@@ -194,7 +198,7 @@ QString CSim::ClearEvent(int side) {
       text += Game->GetCommentary442(carrier, clearingTeam, defenderTeam);
     }
     StopPlayForFaceoff(text);
-    return text;
+    return;
   }
 
   const int neutralWidth = IsShortHanded(Strength, side) ? 25 : 50;
@@ -216,7 +220,6 @@ QString CSim::ClearEvent(int side) {
     if (say) text += Game->GetCommentary444(carrier, clearingTeam, defenderTeam);
   }
   LoosenPuck();
-  return text;
 }
 
 QString CSim::IcingEvent() {

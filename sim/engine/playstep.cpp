@@ -230,7 +230,7 @@ void RunEvent(CSim& sim, int code, int side, bool rebound, CEventText& text) {
       text += sim.DumpInEvent(side);
       break;
     case kEventClear:
-      text += sim.ClearEvent(side);
+      sim.ClearEvent(side, text);
       break;
     case kEventIcing:
       text += sim.IcingEvent();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sim/engine/enginerandom.h"
+#include "sim/engine/textlines.h"
 #include "sim/engine/zones.h"
 #include "sim/sim.h"
 
@@ -85,4 +86,11 @@ void CSim::StopPlayForFaceoff(QString& text) {
   actingPlayer = nullptr;
   restartKind = kRestartFaceoff;
   if (CommentaryEnabled) text += QStringLiteral("#The game will continue with a faceoff.");
+}
+
+void CSim::StopPlayForFaceoff(CEventText& text) {
+  lastPasser = secondLastPasser = nullptr;
+  actingPlayer = nullptr;
+  restartKind = kRestartFaceoff;
+  if (CommentaryEnabled) text.AddLine(QStringLiteral("The game will continue with a faceoff."));
 }
