@@ -23,7 +23,6 @@
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
-#include "world/records/store/ymddates.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/cappayroll.h"
@@ -40,10 +39,9 @@ bool InSigningWindow(const QDate& today) {
   thread_local bool lastIn = false;
   const qint64 jd = today.isValid() ? today.toJulianDay() : std::numeric_limits<qint64>::min();
   if (jd == lastDay) return lastIn;
-  int year = 0, month = 0, day = 0;
-  YmdDates::Split(today, &year, &month, &day);  // by arithmetic, not the calendar's general code
+  const int month = today.month();
   lastDay = jd;
-  lastIn = (month == 6 && day >= 23) || month == 7 || month == 8;
+  lastIn = (month == 6 && today.day() >= 23) || month == 7 || month == 8;
   return lastIn;
 }
 constexpr int kNoContractLimit = 99;
