@@ -130,6 +130,9 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
     for (CPlayer* player : qAsConst(juniors)) {
       if (!player || player->retired || player->removed || player->team < 0 || player->team != player->franchiseTeamId)
         continue;
+      // Not one of the club's own, nor one trying out already: his second tryout contract would
+      // outlive either club's release of him.
+      if (player->team == id || player->HasTryoutContract()) continue;
       const CTeam* club = GetTeamByIndex(player->team);
       const CLeague* clubLeague = club ? GetLeagueByIndex(club->league) : nullptr;
       const CLeagueRules* clubRules = RulesOf(clubLeague);

@@ -8,6 +8,7 @@
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -182,4 +183,47 @@ TEST(TryoutPlayer, WithoutFreeAgentsAJuniorComesFromAJuniorSourceOfTheRoundsAge)
   CPlayer* prospect = member(junior, 500);
   EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), prospect->id);
   EXPECT_EQ(prospect->franchiseTeamId, t.w.team->id);
+}
+
+// The club's league and another are junior sources of the first round's age: neither the club's
+// own junior nor one trying out at the other club is taken, so that nobody holds two tryout
+// contracts; nobody left, a player is created. Released, the other's junior is taken again.
+TEST(TryoutPlayer, NoJuniorOfTheClubItselfOrAlreadyOnATryout) {
+  TryoutWorld t;
+  t.w.league->juniorType = 0;
+  t.w.rules->maximumAge = 20;
+  CLeague* league = t.world.AddLeague(QStringLiteral("Junior"));
+  league->juniorType = 0;
+  CLeagueRules* rules = t.world.AddRules();
+  rules->maximumAge = 20;
+  league->rulesIndex = static_cast<quint16>(rules->id);
+  CTeam* caller = t.w.team;
+  CTeam* other = t.world.AddTeam(league->id);
+  const auto member = [&t](CTeam* team) {
+    CPlayer* player = t.world.AddPlayer(team->id, team->id);
+    player->position = kPositionCentre;
+    player->ability = 5.0;
+    player->overallRating = 500;
+    player->birthDate = WorldDate().addYears(-18);
+    return player;
+  };
+  CPlayer* tryingOut = member(other);
+  tryingOut->AddTryoutContract(other->id);
+  qint32 taken = caller->GetTryoutPlayer(kPositionCentre, false);
+  EXPECT_EQ(taken, g_PlayerList.last()->id);  // created
+  EXPECT_EQ(tryingOut->contracts.size(), 1);
+  EXPECT_EQ(tryingOut->team, other->id);
+  CPlayer* own = member(caller);
+  taken = caller->GetTryoutPlayer(kPositionCentre, false);
+  EXPECT_EQ(taken, g_PlayerList.last()->id);
+  EXPECT_NE(taken, own->id);
+  EXPECT_EQ(own->contracts.size(), 0);
+
+  other->RemoveTryoutPlayer(tryingOut);
+  tryingOut->team = tryingOut->franchiseTeamId = other->id;
+  other->franchiseRoster.append(tryingOut);
+  EXPECT_EQ(caller->GetTryoutPlayer(kPositionCentre, false), tryingOut->id);
+  ASSERT_EQ(tryingOut->contracts.size(), 1);
+  EXPECT_EQ(tryingOut->contracts.at(0).type, CContract::kTryout);
+  EXPECT_EQ(tryingOut->contracts.at(0).teamId, caller->id);
 }
