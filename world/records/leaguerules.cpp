@@ -55,6 +55,18 @@ void ApplyEnginePreset(CLeagueRules& rules, CLeague* league, double goals, doubl
   league->fightsPerGame = rules.fightsPerGame;
 }
 
+// The roster rules of a new league of level 0, 1 or 2, as its rules page starts them: 20 players
+// dressed (18 skaters, 2 goalies) from an active roster of 23, 50 contracts and 99 protected
+// players. A minor or junior league takes these from the main league.
+void SetRosterDefaults(CLeagueRules& rules) {
+  rules.playersDressed = 20;
+  rules.eligibleSkaters = 18;
+  rules.eligibleGoalies = 2;
+  rules.activeRoster = 23;
+  rules.contractMaximum = 50;
+  rules.playerProtectedList = 99;
+}
+
 void ClearExemptionTables(CLeagueRules& rules) {
   rules.exemptionSeasons.clear();
   rules.exemptionSeasonRows = 0;
@@ -275,6 +287,7 @@ void CLeagueRules::ApplyPreset(quint16 level, CLeague* league) {
   overtimeSkatersPlayoffs = 5;
   overtimeSkaters = 4;
   injuryCounter = 14;
+  if (level <= 2) SetRosterDefaults(*this);
 
   switch (level) {
     case 0: {

@@ -22,7 +22,8 @@ class CLeagueRules {
   void ClampSalaryValues();
   void Write(QDataStream& out) const;
 
-  // Fictional-world defaults for a new league of level 0 (main), 1 (minor) or 2 (junior).
+  // Fictional-world defaults for a new league of level 0 (main), 1 (minor) or 2 (junior), its
+  // roster sizes included; another level gets only the values common to all.
   void ApplyPreset(quint16 level, CLeague* league);
 
   void AddEntryLevelLength(quint16 age, quint16 years);

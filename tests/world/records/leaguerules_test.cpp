@@ -433,6 +433,30 @@ TEST(LeagueRules, PresetsByLeagueLevel) {
   EXPECT_EQ(none.goalsPerGame, 5.56);
 }
 
+// Every league level gets the roster rules a club can be run by: none of them is left at 0,
+// which the roster code reads as no limit, and the dressed players fit on the active roster.
+TEST(LeagueRules, PresetsGiveRosterLimits) {
+  FixtureWorld world;
+  for (quint16 level : {0, 1, 2}) {
+    CLeague league;
+    CLeagueRules r;
+    r.ApplyPreset(level, &league);
+    EXPECT_EQ(r.activeRoster, 23) << level;
+    EXPECT_EQ(r.playersDressed, 20) << level;
+    EXPECT_EQ(r.eligibleSkaters + r.eligibleGoalies, r.playersDressed) << level;
+    EXPECT_EQ(r.eligibleGoalies, 2) << level;
+    EXPECT_EQ(r.contractMaximum, 50) << level;
+    EXPECT_EQ(r.playerProtectedList, 99) << level;
+    EXPECT_LE(league.rosterGoalies + league.rosterDefencemen + league.rosterForwards, r.activeRoster) << level;
+  }
+  // Another level keeps the record's own roster rules.
+  CLeagueRules other;
+  other.activeRoster = 30;
+  other.ApplyPreset(3, nullptr);
+  EXPECT_EQ(other.activeRoster, 30);
+  EXPECT_EQ(other.playersDressed, 0);
+}
+
 TEST(LeagueRules, PlayoffsNeedAPlayoffIndex) {
   CLeagueRules r;
   EXPECT_FALSE(r.HasPlayoffs());
