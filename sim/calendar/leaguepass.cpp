@@ -190,7 +190,8 @@ void RunLeagueComputerMoves(DayState& day) {
 void RunUnplayedLeagueProgress(DayState& day) {
   if (!IsUnplayedSeasonMonth(day.today)) return;
   for (CLeague* league : g_LeagueList) {
-    if (!league || !league->isFullLeague || league->isPlayable) continue;
+    // A league with a schedule plays its games; only one without is played on paper.
+    if (!league || !league->isFullLeague || league->isPlayable || !league->schedule.isEmpty()) continue;
     const CLeagueRules* rules = GetRulesByIndex(league->rulesIndex);
     if (!rules || league->gameDayNumber >= rules->regularSeasonGames) continue;
     ShowProgress(day);

@@ -231,7 +231,9 @@ void CLeague::SetOwnerGoals() {
 
 void CLeague::RollOverSchedule() {
   CLeagueRules* rules = GetRulesByIndex(rulesIndex);
-  if (isPlayable) {
+  // A league that is not played by managers but had a schedule has its games played all the
+  // same, so it gets the next season's schedule too.
+  if (isPlayable || !schedule.isEmpty()) {
     CountConferenceGames();
     CountDivisionGames();
     ComputeMaxGamesPerWeek();
@@ -240,8 +242,6 @@ void CLeague::RollOverSchedule() {
     if (firstGameDate == kNoFirstGameDate) firstGameDate = QDate();
     FreeSchedule();
     CreateSchedule(false, false);
-  } else {
-    FreeSchedule();
   }
 
   gameDayAccumulator = 0.0;

@@ -158,6 +158,15 @@ TEST(LeaguePass, ABackgroundLeaguePlaysItsRoundsFromOctoberToApril) {
   EXPECT_DOUBLE_EQ(w.org.league->gameDayAccumulator, 0.0);
 }
 
+TEST(LeaguePass, ABackgroundLeagueWithAScheduleIsNotPlayedOnPaperToo) {
+  FixtureWorld world;
+  LeagueCalendarWorld w = world.BuildLeagueCalendarWorld();
+  world.AddScheduleGame(w.background, QDate(2014, 12, 1), 0, 1);
+  for (QDate day(2014, 10, 1); day <= QDate(2014, 10, 10); day = day.addDays(1)) RunLeagueDay(world, day);
+  EXPECT_EQ(w.background->gameDayNumber, 0);
+  EXPECT_DOUBLE_EQ(w.background->gameDayAccumulator, 0.0);
+}
+
 TEST(LeaguePass, ARoundDueAtTheEndOfAprilWaitsForOctober) {
   FixtureWorld world;
   LeagueCalendarWorld w = world.BuildLeagueCalendarWorld();

@@ -197,7 +197,6 @@ TEST(Rollover, ALeagueNotPlayedMovesItsDatesAndEventsOnWithoutASchedule) {
   league->seasonDate = QDate(2015, 6, 30);
   league->gameDayAccumulator = 0.7;
   league->gameDayNumber = 59;
-  world.AddScheduleGame(league, QDate(2015, 1, 3), 0, 1);
   CDraft* entryDraft = world.AddDraft();
   entryDraft->isConcluded = true;
   CDraft* initialDraft = world.AddDraft();
@@ -291,4 +290,30 @@ TEST(Rollover, APlayableLeagueGetsANewScheduleDatedFromItsFirstGame) {
   EXPECT_EQ(start->date, first);
   EXPECT_EQ(preseasonStart->date, first.addDays(-14));
   EXPECT_EQ(w.rules->extraDate1, first.addDays(-12));
+}
+
+TEST(Rollover, ALeagueNotPlayedThatHadAScheduleGetsTheNextOneWithoutPreseason) {
+  FixtureWorld world;
+  world.OpenGame();
+  const SeasonLeagueWorld w = BuildSeasonLeagueWorld(world, 4, 12);
+  w.league->isPlayable = false;
+  world.SetWorldDate(QDate(2015, 6, 30));
+  RandSeedValue(35);
+  CGame* last = world.AddScheduleGame(w.league, QDate(2014, 10, 4), w.teams[0]->id, w.teams[1]->id);
+  last->played = true;
+
+  w.league->ProcessNextSeason();
+  int regular = 0;
+  for (const CGame* game : w.league->schedule) {
+    EXPECT_EQ(game->type, CGame::kRegularSeason);
+    EXPECT_FALSE(game->played);
+    EXPECT_GT(game->date, QDate(2015, 6, 30));
+    ++regular;
+  }
+  EXPECT_EQ(regular, 4 * 12 / 2);
+  // Each season again.
+  world.SetWorldDate(QDate(2016, 6, 30));
+  w.league->ProcessNextSeason();
+  EXPECT_EQ(w.league->schedule.size(), 4 * 12 / 2);
+  EXPECT_GT(w.league->GetFirstRegularSeasonGameDate(), QDate(2016, 6, 30));
 }
