@@ -46,6 +46,15 @@ quint16 ListNameIndex(QStringList& history, const QString& name) {
 
 int SeasonYear() { return g_WorldState ? g_WorldState->Season : WorldDate().year() - 1; }
 
+// Whether any of the teams has a result of the season: a league that played no game has no
+// standings to take a champion from.
+bool AnyResult(const QList<CTeam*>& teams) {
+  for (const CTeam* team : teams)
+    for (int counter = kStatWins; counter <= kStatTies; ++counter)
+      if (team->seasonLine.Counter(counter) > 0) return true;
+  return false;
+}
+
 }  // namespace
 
 void CLeague::RecordSeasonHistory() {
@@ -105,8 +114,8 @@ void CLeague::RecordSeasonHistory() {
     team->history.append(entry);
   }
 
-  // Without a decided final the title goes to the first of the standings.
-  if (!championFound && !teams.isEmpty()) {
+  // Without a decided final the title goes to the first of the standings, when games were played.
+  if (!championFound && AnyResult(teams)) {
     const CLeagueRules* rules = RulesOf(this);
     QList<CTeam*> ranked = teams;
     std::stable_sort(ranked.begin(), ranked.end(),

@@ -107,21 +107,30 @@ TEST(SeasonHistory, EachTeamGetsOneEntryOfItsSeasonAndItsCountersStartAgain) {
 }
 
 TEST(SeasonHistory, WithoutADecidedFinalTheStandingsLeaderIsChampion) {
+  enum Results { kSeason, kNoGame, kOneTie };
   struct Case {
     const char* name;
     bool playoffs;    // an undecided final (2-2) between teams 0 and 1
     bool byWinShare;  // the rules rank by winning percentage
-    int champion;
+    Results results;
+    int champion;  // -1: nobody
   };
-  // Team 0 has the most points, team 2 the best share of wins.
-  for (const Case& c : {Case{"no playoffs", false, false, 0}, Case{"undecided final", true, false, 0},
-                        Case{"by winning percentage", false, true, 2}}) {
+  // In the season team 0 has the most points, team 2 the best share of wins. A season without a
+  // game leaves all teams equal and crowns nobody; one tie between teams 1 and 2 is a game.
+  for (const Case& c :
+       {Case{"no playoffs", false, false, kSeason, 0}, Case{"undecided final", true, false, kSeason, 0},
+        Case{"by winning percentage", false, true, kSeason, 2}, Case{"no game played", false, false, kNoGame, -1},
+        Case{"one tie played", false, false, kOneTie, 1}}) {
     FixtureWorld world;
     const SeasonLeagueWorld w = BuildSeasonLeagueWorld(world, 3);
     w.rules->extraFlag13 = c.byWinShare;
-    SetResults(w.teams[0], 20, 20, 50, 0);
-    SetResults(w.teams[1], 15, 25, 40, 0);
-    SetResults(w.teams[2], 15, 5, 30, 0);
+    if (c.results == kSeason) {
+      SetResults(w.teams[0], 20, 20, 50, 0);
+      SetResults(w.teams[1], 15, 25, 40, 0);
+      SetResults(w.teams[2], 15, 5, 30, 0);
+    } else if (c.results == kOneTie) {
+      for (int t : {1, 2}) w.teams[t]->seasonLine.Counter(kStatTies) = w.teams[t]->seasonLine.Counter(kStatPoints) = 1;
+    }
     if (c.playoffs) AddSeasonPlayoffs(world, w, w.teams[0], w.teams[1], 2, 2);
     w.league->RecordSeasonHistory();
     for (int t = 0; t < 3; ++t) {
