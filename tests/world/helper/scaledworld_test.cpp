@@ -27,7 +27,7 @@ void ExpectClubsInOwnCities(int expectedClubs) {
   EXPECT_EQ(clubs, expectedClubs);
 }
 
-TEST(ScaledWorld, ShippedPlanAsItIsAndScaledByEuropeanCopies) {
+TEST(ScaledWorld, ShippedPlanAsItIsScaledByEuropeanCopiesAndCut) {
   {
     FixtureWorld world;
     const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
@@ -58,6 +58,30 @@ TEST(ScaledWorld, ShippedPlanAsItIsAndScaledByEuropeanCopies) {
   for (const CCity* city : qAsConst(g_CityList))
     if (city && city->name.contains(QLatin1String(" Town "))) ++towns;
   EXPECT_GT(towns, 0);
+}
+
+// Below the main, farm and junior leagues' 80 clubs their divisions shrink to their share, at
+// least two clubs each; every main club keeps a farm club.
+TEST(ScaledWorld, FewerClubsCutTheFirstThreeLeagues) {
+  FixtureWorld world;
+  const ScaledWorld small = BuildScaledWorld(world, 30, 1);
+  ASSERT_TRUE(small.built) << qPrintable(small.error);
+  EXPECT_EQ(small.teams, 32);
+  ASSERT_EQ(g_LeagueList.size(), 3);
+  ExpectClubsInOwnCities(small.teams);
+  for (const CLeague* league : qAsConst(g_LeagueList))
+    for (int d = 0; d < CLeague::kDivisionSlots; ++d) {
+      const int clubs = league->GetTeamCount(-1, d);
+      if (clubs > 0) {
+        EXPECT_GE(clubs, 2) << qPrintable(league->name) << " division " << d;
+      }
+    }
+  EXPECT_EQ(GetLeagueByIndex(0)->GetTeamCount(-1, -1), 12);
+  for (const CTeam* team : qAsConst(g_TeamList)) {
+    if (team->league == 0) {
+      EXPECT_NE(team->GetFarmTeamIndex(1), -1) << qPrintable(team->name);
+    }
+  }
 }
 
 }  // namespace
