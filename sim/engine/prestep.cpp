@@ -162,17 +162,17 @@ void CSim::RunPreStep(QStringList& lines) {
       Strength = a == 1 ? kFourOnFour : kThreeOnThree;
     }
 
-    // A faceoff in the own half of the side in possession ends one pull, pending ones first.
-    if (PuckZone <= kLastOwnHalfZone) {
-      if (homePullPending)
-        homePullPending = 0;
-      else if (awayPullPending)
-        awayPullPending = 0;
-      else if (homeNetEmpty)
-        withdraw(kHomeSide);
-      else if (awayNetEmpty)
-        withdraw(kAwaySide);
-    }
+    // A faceoff in a pulling side's own half ends its pull, pending ones first; the zone counts
+    // from the side in possession, so the other side's own half is the attacking one.
+    const auto ownHalf = [this](int side) { return (PuckZone <= kLastOwnHalfZone) == (puckSide == side); };
+    if (homePullPending && ownHalf(kHomeSide))
+      homePullPending = 0;
+    else if (awayPullPending && ownHalf(kAwaySide))
+      awayPullPending = 0;
+    else if (homeNetEmpty && ownHalf(kHomeSide))
+      withdraw(kHomeSide);
+    else if (awayNetEmpty && ownHalf(kAwaySide))
+      withdraw(kAwaySide);
 
     for (int side : {kHomeSide, kAwaySide})
       for (int slot = 0; slot < kOnIceSlots; ++slot) {

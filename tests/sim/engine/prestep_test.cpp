@@ -271,8 +271,8 @@ TEST(PreStep, EachWithdrawnGoalieReturnsToHisOwnNet) {
   sim.homeNetEmpty = sim.awayNetEmpty = 1;
   sim.Period = 2;
   sim.Clock = 40;
-  sim.puckSide = kAwaySide;
-  sim.PuckZone = 8;  // a faceoff in the own half of the side with the puck withdraws one pull
+  sim.puckSide = kHomeSide;
+  sim.PuckZone = 8;  // a faceoff in the home side's own half withdraws its pull
   sim.restartKind = kRestartFaceoff;
   sim.PreStep();
   EXPECT_EQ(sim.homeGoalie, g.home.goalies[0]);
@@ -304,12 +304,45 @@ TEST(PreStep, AFaceoffInTheOwnHalfCancelsAPendingPullFirst) {
   sim.homeNetEmpty = 1;
   sim.pulledGoalie[kHomeSide] = g.home.goalies[0];
   sim.homeGoalie = nullptr;
+  sim.puckSide = kAwaySide;
   sim.PuckZone = 12;
   sim.restartKind = kRestartFaceoff;
   sim.PreStep();
   EXPECT_EQ(sim.awayPullPending, 0);
   EXPECT_EQ(sim.homeNetEmpty, 1);
   EXPECT_EQ(sim.homeGoalie, nullptr);
+}
+
+// The zone counts from the side with the puck: a faceoff in the pulling side's attacking half
+// keeps its net empty, whichever side the puck is given to.
+TEST(PreStep, OnlyAFaceoffInThePullingSidesOwnHalfReturnsItsGoalie) {
+  struct Case {
+    int puckSide;
+    int zone;
+    bool returns;
+  };
+  const Case cases[] = {{kHomeSide, 8, true}, {kHomeSide, 20, false}, {kAwaySide, 8, false}, {kAwaySide, 20, true}};
+  for (const Case& c : cases) {
+    FixtureWorld world;
+    EngineGame g = world.BuildEngineGame();
+    CSim& sim = *g_CSim;
+    RandSeedValue(5);
+    g.game->homeGoals = 1;
+    g.game->awayGoals = 2;
+    sim.pulledGoalie[kHomeSide] = g.home.goalies[0];
+    sim.OnIcePlayers[kHomeSide][kSlotExtra] = g.home.forwards[3];
+    sim.homeGoalie = nullptr;
+    sim.homeNetEmpty = 1;
+    sim.Period = 2;
+    sim.Clock = 40;
+    sim.puckSide = static_cast<quint8>(c.puckSide);
+    sim.PuckZone = c.zone;
+    sim.restartKind = kRestartFaceoff;
+    sim.PreStep();
+    const QString label = QStringLiteral("puck side %1, zone %2").arg(c.puckSide).arg(c.zone);
+    EXPECT_EQ(sim.homeNetEmpty, c.returns ? 0 : 1) << qPrintable(label);
+    EXPECT_EQ(sim.homeGoalie, c.returns ? g.home.goalies[0] : nullptr) << qPrintable(label);
+  }
 }
 
 TEST(PreStep, PlayersMarkedToLeaveAreTakenOffAtTheFaceoff) {
