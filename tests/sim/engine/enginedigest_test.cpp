@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kDigestGames = 200;
-constexpr char kEngineDigest[] = "358d8f020f52f493e0f5b0f26dc375ab";
+constexpr char kEngineDigest[] = "2f6560383b36729f7c2b30ea771975dd";
 
 void WriteClubState(QDataStream& out, const EngineGame::Club& club) {
   QList<CPlayer*> players = club.goalies + club.defencemen + club.forwards;
