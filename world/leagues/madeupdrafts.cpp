@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kDrafteesPerTeam = 8;
+// A world with many clubs outside the top league gets at least this many draftees per club of its
+// playable leagues: eight per top-league club alone leave their rosters to thin season by season.
+constexpr double kDrafteesPerWorldClub = 3.0;
 constexpr int kDrafteeAge = 17;
 constexpr int kFromTeamNations = 67;  // chance in percent that a draftee comes from a club's nation
 constexpr int kFromLargeNations = 90;
@@ -63,6 +66,16 @@ int DrawWorldNation(double low, double high) {
     if (sum > x) return nation->index;
   }
   return -1;
+}
+
+// The active clubs of the playable full leagues.
+int CountPlayableClubs() {
+  int clubs = 0;
+  for (const CTeam* team : g_TeamList) {
+    const CLeague* league = team && team->active ? GetLeagueByIndex(team->league) : nullptr;
+    if (league && league->isFullLeague && league->isPlayable) ++clubs;
+  }
+  return clubs;
 }
 
 }  // namespace
@@ -136,7 +149,7 @@ void CLeague::CreateFictionalProspects() {
   }
 
   const CDraft* draft = GetDraftByIndex(draftIndex);
-  const int count = teams * kDrafteesPerTeam;
+  const int count = std::max(teams * kDrafteesPerTeam, static_cast<int>(kDrafteesPerWorldClub * CountPlayableClubs()));
   for (int i = 0; i < count; ++i) {
     int nation = -1;
     if (RandIndex(100) >= kFromTeamNations && RandScaled(100.0) >= importShare) {

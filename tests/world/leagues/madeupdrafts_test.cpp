@@ -58,3 +58,30 @@ TEST(MadeUpDrafts, OtherLeaguesAndWorldsGetNone) {
   draft->GenerateDraftClass(g.pro, nullptr, nullptr);
   EXPECT_EQ(g_PlayerList.size(), before) << "only a made-up world has made-up draftees";
 }
+
+TEST(MadeUpDrafts, AWorldOfManyClubsGetsThreeDrafteesPerPlayableClub) {
+  FixtureWorld world;
+  PlayerGenWorld g = BuildPlayerGenWorld(world);
+  RandSeedValue(31);
+  world.Sim().GameMode = kFictionalWorld;
+  while (g.pro->GetTeamCount(-1, -1) < 30) world.AddTeam(g.pro->id)->city = g.proTeam->city;
+  CLeague* abroad = world.AddLeague(QStringLiteral("Abroad League"));
+  abroad->isPlayable = true;
+  for (int i = 0; i < 90; ++i) world.AddTeam(abroad->id);
+  world.AddTeam(abroad->id)->active = false;
+  CLeague* unplayed = world.AddLeague(QStringLiteral("Unplayed League"));
+  for (int i = 0; i < 40; ++i) world.AddTeam(unplayed->id);
+  CDraft* draft = world.AddDraft();
+  draft->rounds = 7;
+  draft->date = QDate(2015, 6, 27);
+  draft->minAgeOne = 18;
+  draft->maxAgeOne = 18;
+  g.pro->draftIndex = draft->id;
+
+  const int before = g_PlayerList.size();
+  draft->GenerateDraftClass(g.pro, nullptr, nullptr);
+  // 30 + 90 active clubs of playable leagues: 360 draftees, more than eight per top-league club.
+  EXPECT_EQ(g_PlayerList.size() - before, 360);
+  for (int i = before; i < g_PlayerList.size(); ++i)
+    EXPECT_TRUE(draft->IsPlayerOfDraftAge(g_PlayerList.at(i), false)) << i;
+}
