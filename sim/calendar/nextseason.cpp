@@ -269,7 +269,9 @@ void WithdrawComputerOffers(CPlayer& p) {
   }
 }
 
-void SettleSeasonEnd(CPlayer& p, bool leftJuniorOverAge) {
+// `retiredBefore`: he had retired before the season turn reached him; his record now leaves the
+// active list for the retired players' list.
+void SettleSeasonEnd(CPlayer& p, bool leftJuniorOverAge, bool retiredBefore) {
   p.CalcOverallRating(false);
   p.CalcAbility(false, false);
   qDeleteAll(p.skaterGameLines);
@@ -282,6 +284,7 @@ void SettleSeasonEnd(CPlayer& p, bool leftJuniorOverAge) {
     if (leftJuniorOverAge && !HoldsAnyRights(p)) p.Retire();
     if (!p.removed && !p.retired && p.careerEndingInjury) p.Retire();
   }
+  if (retiredBefore) p.MoveToRetiredList(nullptr, false);
   p.ClearOpenOffers();
   if (!p.removed && !p.retired) {
     p.ExpireDraftRights(false);
@@ -299,6 +302,7 @@ void SetPlayersNextSeason() {
     CPlayer* player = g_PlayerList.at(i);
     if (!player) continue;
     CPlayer& p = *player;
+    const bool retiredBefore = p.retired && !p.removed;
     p.ReduceScoutingError();
     p.RollDevelopmentNoise();
 
@@ -315,6 +319,6 @@ void SetPlayersNextSeason() {
     } else if (p.signingLock >= 0) {
       PlaceNewEntrant(p);
     }
-    SettleSeasonEnd(p, leftJuniorOverAge);
+    SettleSeasonEnd(p, leftJuniorOverAge, retiredBefore);
   }
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -122,3 +125,34 @@ TEST_F(NextSeason, FromThirtyAmbitionAndGreedDriftDownAgainstProfessionalism) {
 }
 
 }  // namespace
+
+// A player retired earlier in the season leaves the active list for the retired players' list at the
+// turn, a placeholder keeping his slot; one who retires during the turn itself waits for the next.
+TEST_F(NextSeason, PlayersRetiredBeforeTheTurnMoveToTheRetiredList) {
+  world.Sim().GameMode = kFictionalWorld;
+  CPlayer* earlier = Skater(36, CContract::kStandard, 2);
+  earlier->Retire();
+  ASSERT_TRUE(earlier->retired);
+  ASSERT_FALSE(earlier->inRetiredList);
+  CPlayer* now = Skater(30, CContract::kStandard, 2);
+  now->careerEndingInjury = true;
+  const qint32 slot = earlier->id;
+  const int retiredBefore = g_RetiredPlayerList.size();
+
+  SetPlayersNextSeason();
+
+  ASSERT_EQ(g_RetiredPlayerList.size(), retiredBefore + 1);
+  EXPECT_EQ(g_RetiredPlayerList.last(), earlier);
+  EXPECT_TRUE(earlier->inRetiredList);
+  EXPECT_EQ(earlier->activeId, slot);
+  const CPlayer* placeholder = g_PlayerList.at(slot);
+  ASSERT_NE(placeholder, earlier);
+  EXPECT_TRUE(placeholder->removed && placeholder->retired) << "the freed slot can be reused";
+  EXPECT_TRUE(now->retired);
+  EXPECT_FALSE(now->inRetiredList);
+  EXPECT_EQ(g_PlayerList.at(now->id), now);
+
+  SetPlayersNextSeason();
+  EXPECT_TRUE(now->inRetiredList);
+  EXPECT_EQ(g_RetiredPlayerList.size(), retiredBefore + 2) << "a moved record is not moved again";
+}
