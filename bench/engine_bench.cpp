@@ -7,6 +7,7 @@
 #include <QDataStream>
 
 #include "fixtures/fixture_world.h"
+#include "leaguefigures.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -164,17 +165,7 @@ void BM_LeagueSeason(benchmark::State& state) {
       else
         ++regulation;
     }
-    double shots = 0, missed = 0, blocked = 0, ppo = 0, ppg = 0, pim = 0, against = 0;
-    for (const CTeam* team : qAsConst(g_TeamList)) {
-      const CTeamStatLine& line = team->seasonLine;
-      shots += line.Counter(kStatShots);
-      missed += line.Counter(kStatMissedShots);
-      blocked += line.Counter(kStatShotsBlocked);
-      ppo += line.Counter(kStatPowerPlayChances);
-      ppg += line.Counter(kStatPowerPlayGoals);
-      pim += line.Counter(kStatPenaltyMinutes);
-      against += line.Counter(kStatGoalsAgainst);
-    }
+    const TeamLineTotals totals = SumTeamLines(g_TeamList, [](const CTeam&) { return true; });
     QCryptographicHash digest(QCryptographicHash::Md5);
     {
       QByteArray bytes;
@@ -192,12 +183,12 @@ void BM_LeagueSeason(benchmark::State& state) {
     const double teamGames = 2.0 * league->schedule.size();
     const double games = league->schedule.size();
     state.counters["goals"] = goals / teamGames;
-    state.counters["shotsOnGoal"] = shots / teamGames;
-    state.counters["shotAttempts"] = (shots + missed + blocked) / teamGames;
-    state.counters["savePct"] = shots > 0 ? 1.0 - against / shots : 0.0;
-    state.counters["powerPlays"] = ppo / teamGames;
-    state.counters["ppPct"] = ppo > 0 ? ppg / ppo : 0.0;
-    state.counters["pim"] = pim / teamGames;
+    state.counters["shotsOnGoal"] = totals.ShotsPerTeamGame(teamGames);
+    state.counters["shotAttempts"] = totals.AttemptsPerTeamGame(teamGames);
+    state.counters["savePct"] = totals.SavePct();
+    state.counters["powerPlays"] = totals.ppo / teamGames;
+    state.counters["ppPct"] = totals.PowerPlayPct();
+    state.counters["pim"] = totals.pim / teamGames;
     state.counters["regulation"] = regulation / games;
     state.counters["overtime"] = overtime / games;
     state.counters["shootout"] = shootout / games;
