@@ -1,0 +1,239 @@
+#include "bench/seasons/continuecheck.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTextStream>
+#include <algorithm>
+
+#include "sim/sim.h"
+#include "world/helper/foldercopy.h"
+#include "world/leagues/league.h"
+#include "world/records/game.h"
+#include "world/records/base/folders.h"
+#include "world/records/base/random.h"
+#include "world/records/database/database.h"
+#include "world/records/injury.h"
+#include "world/records/store/worldlists.h"
+#include "world/texts/textlibrary.h"
+
+namespace {
+QString RandomStateFile(const QString& gameFolder) { return QDir::cleanPath(gameFolder) + QStringLiteral(".rng"); }
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool SaveOpenGame(QString* error) {
+  if (!g_Database) {
+    *error = QStringLiteral("no game is open");
+    return false;
+  }
+  QString why;
+  if (g_Database->SaveGame(&why)) return true;
+  *error = QStringLiteral("the save failed: ") + why;
+  return false;
+}
+}  // namespace
+
+QByteArray RandomStateBytes() {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  for (quint32 word : g_RandomGenerator.state) out << word;
+  out << qint32(g_RandomGenerator.next) << qint32(g_RandomGenerator.left);
+  return bytes;
+}
+
+bool RestoreRandomState(const QByteArray& bytes) {
+  QDataStream in(bytes);
+  CRandomGenerator g;
+  for (quint32& word : g.state) in >> word;
+  qint32 next = 0, left = 0;
+  in >> next >> left;
+  if (in.status() != QDataStream::Ok || !in.atEnd() || next < 0 || left < 0 || next + left > kRandStateSize)
+    return false;
+  g.next = next;
+  g.left = left;
+  g_RandomGenerator = g;
+  return true;
+}
+
+QByteArray GameDigest(const QString& gameFolder) {
+  const QDir root(gameFolder);
+  QStringList files;
+  QDirIterator it(gameFolder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << root.relativeFilePath(it.next());
+  std::sort(files.begin(), files.end());
+  QByteArray digest;
+  for (const QString& name : qAsConst(files)) {
+    QFile file(root.filePath(name));
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
+      digest += "unreadable " + name.toUtf8() + "\n";
+      continue;
+    }
+    digest += hash.result().toHex() + " " + name.toUtf8() + "\n";
+  }
+  // The schedules' games one by one, so that a difference in the leagues' file names its games.
+  for (const CLeague* league : qAsConst(g_LeagueList)) {
+    if (!league) continue;
+    for (int i = 0; i < league->schedule.size(); ++i) {
+      QByteArray bytes;
+      QDataStream out(&bytes, QIODevice::WriteOnly);
+      if (const CGame* game = league->schedule.at(i)) game->Write(out);
+      digest += QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() +
+                QStringLiteral(" <league %1 game %2>\n").arg(league->id).arg(i).toUtf8();
+    }
+  }
+  digest += QCryptographicHash::hash(RandomStateBytes(), QCryptographicHash::Md5).toHex() + " <random state>\n";
+  return digest;
+}
+
+QString DigestDifference(const QByteArray& a, const QByteArray& b) {
+  const QList<QByteArray> left = a.split('\n');
+  const QList<QByteArray> right = b.split('\n');
+  const QSet<QByteArray> leftSet(left.cbegin(), left.cend());
+  const QSet<QByteArray> rightSet(right.cbegin(), right.cend());
+  QStringList differ;
+  QSet<QString> named;
+  const auto note = [&](const QByteArray& line) {
+    const QString name = QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
+    if (!line.isEmpty() && !named.contains(name)) {
+      named.insert(name);
+      differ << name;
+    }
+  };
+  for (const QByteArray& line : left)
+    if (!rightSet.contains(line)) note(line);
+  for (const QByteArray& line : right)
+    if (!leftSet.contains(line)) note(line);
+  const int shown = 6;
+  QString text = differ.mid(0, shown).join(QStringLiteral(", "));
+  if (differ.size() > shown) text += QStringLiteral(" and %1 more").arg(differ.size() - shown);
+  return text;
+}
+
+bool ContinueCheck::Start(const QString& program, const QString& outFolder, const QString& workFolder, int days,
+                          QString* error) {
+  if (!SaveOpenGame(error)) return false;
+  const QString source = g_Database->GameFolderPath();
+  const QString copy = QDir(workFolder).filePath(QFileInfo(source).fileName());
+  QDir(copy).removeRecursively();
+  int fileErrors = 0, folderErrors = 0;
+  if (!QDir().mkpath(copy) ||
+      !CopyFolderContents(QDir(source), QDir(copy), nullptr, &fileErrors, nullptr, &folderErrors, true) ||
+      fileErrors || folderErrors || !WriteFile(RandomStateFile(copy), RandomStateBytes())) {
+    *error = QStringLiteral("the save could not be copied to ") + copy;
+    return false;
+  }
+  m_workFolder = workFolder;
+  m_digestFile = QDir(workFolder).filePath(QStringLiteral("child.digest"));
+  QFile::remove(m_digestFile);
+  m_process = std::make_unique<QProcess>();
+  m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  m_process->setStandardOutputFile(QDir(workFolder).filePath(QStringLiteral("child.out")));
+  m_process->start(program, {QStringLiteral("--out"), outFolder, QStringLiteral("--continue"), copy,
+                             QStringLiteral("--days"), QString::number(days), QStringLiteral("--digest-out"),
+                             m_digestFile});
+  if (!m_process->waitForStarted(30000)) {
+    *error = QStringLiteral("the child did not start: ") + m_process->errorString();
+    m_process.reset();
+    return false;
+  }
+  return true;
+}
+
+bool ContinueCheck::Finish(int waitMs, QString* note) {
+  std::unique_ptr<QProcess> child = std::move(m_process);
+  QString error;
+  if (!SaveOpenGame(&error)) {
+    *note = error;
+    if (child) child->kill();
+    return false;
+  }
+  const QByteArray mine = GameDigest(g_Database->GameFolderPath());
+  WriteFile(QDir(m_workFolder).filePath(QStringLiteral("parent.digest")), mine);
+  if (!child) {
+    *note = QStringLiteral("no child ran");
+    return false;
+  }
+  // waitForFinished is false for a child that has ended already.
+  if (child->state() != QProcess::NotRunning && !child->waitForFinished(waitMs)) {
+    child->kill();
+    child->waitForFinished(5000);
+    *note = QStringLiteral("the child did not finish in %1 s").arg(waitMs / 1000);
+    return false;
+  }
+  if (child->exitStatus() != QProcess::NormalExit || child->exitCode() != 0) {
+    *note = QStringLiteral("the child failed (exit code %1)").arg(child->exitCode());
+    return false;
+  }
+  QFile file(m_digestFile);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *note = QStringLiteral("the child wrote no digest");
+    return false;
+  }
+  const QByteArray theirs = file.readAll();
+  const QString childGame = QDir(m_workFolder).filePath(QFileInfo(g_Database->GameFolderPath()).fileName());
+  if (theirs == mine) {
+    QDir(childGame).removeRecursively();
+    return true;
+  }
+  *note = QStringLiteral("differs in ") + DigestDifference(mine, theirs);
+  // The first differing pair is kept for a look at the files; later ones would fill the disk.
+  const QString parentCopy = QDir(m_workFolder).filePath(QStringLiteral("parent"));
+  if (keepDifferingSaves) {
+    keepDifferingSaves = false;
+    QDir().mkpath(parentCopy);
+    CopyFolderContents(QDir(g_Database->GameFolderPath()), QDir(parentCopy), nullptr, nullptr, nullptr, nullptr, true);
+  } else {
+    QDir(childGame).removeRecursively();
+  }
+  return false;
+}
+
+int RunContinueMode(const QString& gameFolder, int days, const QString& digestOut) {
+  QTextStream err(stderr);
+  const QFileInfo folder(gameFolder);
+  QFile rng(RandomStateFile(folder.absoluteFilePath()));
+  if (!folder.isDir() || !rng.open(QIODevice::ReadOnly)) {
+    err << "continue: no saved game with its generator state at " << gameFolder << "\n";
+    return 1;
+  }
+  // The program's load of a saved game: injuries, the text library, then the folder.
+  g_FolderList[VKR_SAVEDGAMES] = folder.absolutePath();
+  LoadInjuryTypes(InjuryTypesPath());
+  delete g_TextLibrary;
+  g_TextLibrary = new CTextLibrary();
+  g_TextLibrary->Load();
+  auto* database = new DATABASE(folder.fileName());
+  g_Database = database;
+  QString why;
+  if (!database->CreateGameFolders() || !database->LoadGame(&why)) {
+    err << "continue: the game could not be loaded: " << why << "\n";
+    return 1;
+  }
+  g_CurrentManager = kNoManager;
+  if (!RestoreRandomState(rng.readAll())) {
+    err << "continue: the generator state is damaged\n";
+    return 1;
+  }
+  for (int day = 0; day < days; ++day) {
+    g_CSim->SimTodaysGames();
+    g_CSim->AdvanceWorldDate();
+  }
+  if (!database->SaveGame(&why)) {
+    err << "continue: the save failed: " << why << "\n";
+    return 1;
+  }
+  if (!WriteFile(digestOut, GameDigest(database->GameFolderPath()))) {
+    err << "continue: cannot write " << digestOut << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The save-and-continue check: the open game is saved and a child process loads the save and
+// plays on, while this process plays the same days from memory; both digests must agree.
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+// The digest of a saved game: one line per file of its folder (md5 and the path inside it),
+// then the random generator's state.
+QByteArray GameDigest(const QString& gameFolder);
+
+// The random generator's state as bytes, and back; false when the bytes are not a state.
+QByteArray RandomStateBytes();
+bool RestoreRandomState(const QByteArray& bytes);
+
+// The file names of the lines that differ between two digests (at most a few).
+QString DigestDifference(const QByteArray& a, const QByteArray& b);
+
+class ContinueCheck {
+ public:
+  // Saves the open game, copies it below `workFolder` with the generator's state and starts
+  // `program` with the hidden continue mode for `days` days. False with *error when it cannot.
+  bool Start(const QString& program, const QString& outFolder, const QString& workFolder, int days, QString* error);
+  bool Running() const { return m_process != nullptr; }
+  // Saves the game again, takes its digest and waits (at most `waitMs`) for the child's.
+  // True when they agree; *note says why not.
+  // The saves of the first check that differs stay in its work folder (the child's copy and
+  // "parent"); the others are removed.
+  bool Finish(int waitMs, QString* note);
+  bool keepDifferingSaves = true;
+
+ private:
+  std::unique_ptr<QProcess> m_process;
+  QString m_digestFile;
+  QString m_workFolder;
+};
+
+// The hidden mode: loads the saved game of `gameFolder` (its generator state beside it), plays
+// `days` days, saves it and writes its digest to `digestOut`. The exit code is 0 on success.
+int RunContinueMode(const QString& gameFolder, int days, const QString& digestOut);

@@ -1,0 +1,150 @@
+#include "bench/seasons/seasonfigures.h"
+
+#include <QHash>
+#include <algorithm>
+
+#include "bench/leaguefigures.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/contract.h"
+#include "world/records/database/database.h"
+#include "world/records/game.h"
+#include "world/records/statlines.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+constexpr quint16 kRegularSeasonLines = 1;  // the season lines' competition of the regular season
+
+double Median(QVector<int> values) {
+  if (values.isEmpty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const int n = values.size();
+  return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
+}
+
+// A current contract without a salary year from its current year on.
+bool PastItsEnd(const CContract& c) { return c.status == CContract::kCurrent && c.GetYearsRemaining() == 0; }
+
+bool LeagueLine(const CSeasonLineKey& key, const CLeague& league, int season) {
+  return key.season == season && key.league == league.id && key.competition == kRegularSeasonLines;
+}
+
+// Per player: points, fights, goalie games and empty-net goals of the league's regular season.
+struct PlayerSeasonSums {
+  int topPoints = 0, busiestGoalie = 0;
+  double fights = 0, emptyNetGoals = 0;
+};
+
+PlayerSeasonSums SumPlayerLines(const CLeague& league, int season) {
+  PlayerSeasonSums sums;
+  for (const CPlayer* p : qAsConst(g_PlayerList)) {
+    if (!p) continue;
+    int points = 0, games = 0;
+    for (const CSkaterStatLine* line : p->skaterSeasonLines)
+      if (line && LeagueLine(*line, league, season)) {
+        points += line->goals + line->assists;
+        sums.fights += line->fights;
+      }
+    for (const CGoalieStatLine* line : p->goalieSeasonLines)
+      if (line && LeagueLine(*line, league, season)) {
+        games += line->gamesPlayed;
+        sums.emptyNetGoals += line->emptyNetGoalsAgainst;
+      }
+    sums.topPoints = std::max(sums.topPoints, points);
+    sums.busiestGoalie = std::max(sums.busiestGoalie, games);
+  }
+  sums.fights /= 2.0;  // both fighters count the fight
+  return sums;
+}
+
+double AttemptsSetting(const CLeague& l) {
+  double sum = l.GetShotsPerGame() + l.reboundMisses;
+  for (int k = 0; k < 3; ++k) sum += l.shotMisses[k] + l.shotBlocks[k];
+  return sum;
+}
+
+bool ShootoutEvent(const CGame& g) {
+  for (const CGameEvent* e : g.events)
+    if (e && e->period == 5) return true;
+  return false;
+}
+}  // namespace
+
+void TakePopulation(SeasonRow& row) {
+  row.players = row.freeAgents = row.contractsPastEnd = 0;
+  for (const CPlayer* p : qAsConst(g_PlayerList)) {
+    if (!p || p->removed || p->retired) continue;
+    ++row.players;
+    if (p->team == kNoIndex) ++row.freeAgents;
+    for (const CContract& c : p->contracts)
+      if (PastItsEnd(c)) ++row.contractsPastEnd;
+  }
+  row.retired = 0;
+  for (const CPlayer* p : qAsConst(g_RetiredPlayerList))
+    if (p) ++row.retired;
+  row.staff = 0;
+  for (const CPersonal* s : qAsConst(g_PersonalList))
+    if (s && !s->removed) ++row.staff;
+  row.newsItems = 0;
+  if (g_Database)
+    for (const CMessage* m : qAsConst(g_Database->news))
+      if (m) ++row.newsItems;
+  QVector<int> ages;
+  for (const CTeam* t : qAsConst(g_TeamList)) {
+    if (!t || !t->active) continue;
+    for (const QList<CPlayer*>* list : {&t->goalies, &t->defencemen, &t->forwards})
+      for (const CPlayer* p : *list)
+        if (p) ages << p->GetAge();
+  }
+  row.medianRosterAge = Median(ages);
+}
+
+RealismRow LeagueRealism(const CLeague& league, int season) {
+  RealismRow r;
+  int games = 0, pastRegulation = 0, decidedInOvertime = 0;
+  for (const CGame* g : league.schedule) {
+    if (!g || !g->played || g->type != CGame::kRegularSeason) continue;
+    ++games;
+    if (!g->WentToOvertime()) continue;
+    ++pastRegulation;
+    if (!ShootoutEvent(*g) && g->homeGoals != g->awayGoals) ++decidedInOvertime;
+  }
+  r.games = games;
+  if (games == 0) return r;
+  r.taken = true;
+  const TeamLineTotals totals =
+      SumTeamLines(g_TeamList, [&league](const CTeam& t) { return t.active && t.league == league.id; });
+  const PlayerSeasonSums players = SumPlayerLines(league, season);
+  const double teamGames = 2.0 * games;
+  const auto ratio = TeamLineTotals::Ratio;
+  r.goalsPerTeamGame = ratio(totals.goals, teamGames);
+  r.shotsPerTeamGame = totals.ShotsPerTeamGame(teamGames);
+  r.savePct = totals.SavePct();
+  r.powerPlaysPerTeamGame = ratio(totals.ppo, teamGames);
+  r.powerPlayPct = totals.PowerPlayPct();
+  r.pimPerTeamGame = ratio(totals.pim, teamGames);
+  r.pastRegulationPct = ratio(pastRegulation, games);
+  r.decidedInOvertimePct = ratio(decidedInOvertime, pastRegulation);
+  r.emptyNetGoalsPerGame = ratio(players.emptyNetGoals, games);
+  r.topScorerPoints = players.topPoints;
+  r.busiestGoalieGames = players.busiestGoalie;
+  // The engine settings are figures of a game, both sides together.
+  r.goalsVsSetting = ratio(totals.goals / games, league.GetGoalsPerGame());
+  r.penaltiesVsSetting = ratio(totals.penalties / games, league.GetPenaltiesPerGame());
+  r.assistsVsSetting = ratio(ratio(totals.assists, totals.goals), league.GetAssistsPerGoal());
+  r.fightsVsSetting = ratio(players.fights / games, league.fightsPerGame);
+  r.attemptsVsSetting = ratio(totals.AttemptsPerTeamGame(games), AttemptsSetting(league));
+  return r;
+}
+
+bool RegularSeasonDone(const CLeague& league) {
+  bool any = false;
+  for (const CGame* g : league.schedule) {
+    if (!g || g->type != CGame::kRegularSeason) continue;
+    if (!g->played) return false;
+    any = true;
+  }
+  return any;
+}

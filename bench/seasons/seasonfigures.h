@@ -1,0 +1,16 @@
+#pragma once
+// The season row's figures read from the open world.
+#include "bench/seasons/seasonreport.h"
+
+class CLeague;
+
+// Players, free agents, retired, staff, contracts past their end, news items and the median
+// age of the clubs' active rosters.
+void TakePopulation(SeasonRow& row);
+
+// The league's regular season of `season` from its played games, its teams' season lines and
+// its players' season lines, beside the league's engine settings.
+RealismRow LeagueRealism(const CLeague& league, int season);
+
+// Every regular-season game of the league's schedule is played, and there is one.
+bool RegularSeasonDone(const CLeague& league);

@@ -1,0 +1,59 @@
+#pragma once
+// A season's row of the seasons run and the files that report the run: seasons.json and
+// seasons.md, beside the reference figures of a real league.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// League 0's figures of the regular season.
+struct RealismRow {
+  bool taken = false;  // false while no regular-season game was played
+  double goalsVsSetting = 0, penaltiesVsSetting = 0, assistsVsSetting = 0, fightsVsSetting = 0, attemptsVsSetting = 0;
+  double goalsPerTeamGame = 0, shotsPerTeamGame = 0, savePct = 0, powerPlaysPerTeamGame = 0, powerPlayPct = 0;
+  double pimPerTeamGame = 0, pastRegulationPct = 0, decidedInOvertimePct = 0, emptyNetGoalsPerGame = 0;
+  double topScorerPoints = 0, busiestGoalieGames = 0;
+  int games = 0;
+};
+
+// One realism figure: its key, its member and the reference file's figure name ("" none).
+struct RealismField {
+  const char* key;
+  double RealismRow::*value;
+  const char* reference;
+  int decimals;
+};
+const QList<RealismField>& RealismFields();
+
+struct SeasonRow {
+  int season = 0;
+  int invariantBreaks = 0;
+  QMap<QString, int> breaksByKind;
+  int sidesDressedShort = 0;
+  int sidesWithoutTwoGoalies = 0;
+  int shortestActiveRoster = -1;
+  int players = 0, freeAgents = 0, retired = 0, staff = 0, contractsPastEnd = 0, newsItems = 0;
+  double medianRosterAge = 0;
+  int busiestGoalieGames = 0;
+  int topScorerPoints = 0;
+  double wallSeconds = 0, peakMB = 0;
+  bool continueRun = false;  // the save-and-continue check ran this season
+  bool continueIdentical = false;
+  QString continueNote;  // why it failed, when it did
+  RealismRow realism;
+};
+
+struct ReferenceFigure {
+  QString figure;
+  double value = 0;
+  QString source;
+};
+
+// "figure,value,source" lines after a header line; '#' lines and blank lines skipped. False with
+// *error (file and line) on a line that is not three fields with a number in the second.
+bool ReadReferenceFigures(const QByteArray& text, QList<ReferenceFigure>* out, QString* error);
+bool ReadReferenceFile(const QString& path, QList<ReferenceFigure>* out, QString* error);
+
+QByteArray SeasonsJson(const QString& world, quint32 seed, const QList<SeasonRow>& rows);
+QByteArray SeasonsMarkdown(const QString& world, quint32 seed, const QList<SeasonRow>& rows,
+                           const QList<ReferenceFigure>& reference);

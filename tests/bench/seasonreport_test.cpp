@@ -1,0 +1,134 @@
+// The seasons bench's pure pieces: the reference file reader, the JSON rows and a league's
+// realism figures from a small played schedule.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "bench/seasons/seasonfigures.h"
+#include "bench/seasons/seasonreport.h"
+#include "fixtures/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/records/game.h"
+#include "world/records/statlines.h"
+#include "world/teams/team.h"
+#include "world/teams/teamstatline.h"
+
+TEST(SeasonReport, ReferenceFiguresReadGoodLinesAndNameTheBadOne) {
+  QList<ReferenceFigure> figures;
+  QString error;
+  ASSERT_TRUE(ReadReferenceFigures("# comment\nfigure,value,source\n\nsavePct, 0.915 ,NHL\ngoalsPerTeamGame,2.73,x\n",
+                                   &figures, &error))
+      << qPrintable(error);
+  ASSERT_EQ(figures.size(), 2);
+  EXPECT_EQ(figures.at(0).figure, QStringLiteral("savePct"));
+  EXPECT_DOUBLE_EQ(figures.at(0).value, 0.915);
+  EXPECT_EQ(figures.at(0).source, QStringLiteral("NHL"));
+
+  struct Case {
+    const char* text;
+    const char* line;
+  };
+  for (const Case& c : {Case{"figure,value,source\nsavePct,high,x\n", "line 2"},
+                        Case{"figure,value,source\nsavePct,0.9\n", "line 2"},
+                        Case{"h\n#c\nsavePct,0.9,x,y\n", "line 3"}, Case{"h\n,0.9,x\n", "line 2"}}) {
+    EXPECT_FALSE(ReadReferenceFigures(c.text, &figures, &error)) << c.text;
+    EXPECT_TRUE(error.contains(QLatin1String(c.line))) << qPrintable(error);
+  }
+}
+
+TEST(SeasonReport, JsonRowsCarryEveryFigureAndNullForASeasonWithoutTheContinueCheck) {
+  SeasonRow checked;
+  checked.season = 2015;
+  checked.continueRun = true;
+  checked.continueIdentical = true;
+  checked.realism.taken = true;
+  checked.realism.savePct = 0.9125;
+  SeasonRow unchecked;
+  unchecked.season = 2016;
+  const QJsonObject root = QJsonDocument::fromJson(SeasonsJson(QStringLiteral("W.quick"), 7, {checked, unchecked})).object();
+  EXPECT_EQ(root.value(QStringLiteral("world")).toString(), QStringLiteral("W.quick"));
+  EXPECT_EQ(root.value(QStringLiteral("seed")).toInt(), 7);
+  const QJsonArray seasons = root.value(QStringLiteral("seasons")).toArray();
+  ASSERT_EQ(seasons.size(), 2);
+  const QJsonObject first = seasons.at(0).toObject();
+  for (const char* key : {"season", "invariantBreaks", "sidesDressedShort", "shortestActiveRoster", "players",
+                          "medianRosterAge", "wallSeconds", "peakMB", "continueIdentical", "realism"})
+    EXPECT_TRUE(first.contains(QLatin1String(key))) << key;
+  const QJsonObject realism = first.value(QStringLiteral("realism")).toObject();
+  for (const RealismField& f : RealismFields()) EXPECT_TRUE(realism.contains(QLatin1String(f.key))) << f.key;
+  EXPECT_DOUBLE_EQ(realism.value(QStringLiteral("savePct")).toDouble(), 0.9125);
+  EXPECT_TRUE(first.value(QStringLiteral("continueIdentical")).toBool());
+  EXPECT_TRUE(seasons.at(1).toObject().value(QStringLiteral("continueIdentical")).isNull());
+}
+
+namespace {
+void AddEvent(CGame* game, int period) {
+  CGameEvent event;
+  event.kind = 2;
+  event.period = static_cast<quint16>(period);
+  game->AddEvent(event);
+}
+
+void AddSkaterLine(CPlayer* p, const CLeague& league, int season, int goals, int assists, int fights) {
+  auto* line = new CSkaterStatLine();
+  line->season = static_cast<quint16>(season);
+  line->league = static_cast<quint16>(league.id);
+  line->competition = 1;
+  line->goals = static_cast<quint16>(goals);
+  line->assists = static_cast<quint16>(assists);
+  line->fights = static_cast<quint16>(fights);
+  p->skaterSeasonLines << line;
+}
+}  // namespace
+
+// Two played games (one in regulation, one won in overtime) and one unplayed: figures per
+// team-game of the played ones, past regulation and overtime from the games' events, points and
+// fights from the players' lines of this season and league only.
+TEST(SeasonFigures, LeagueRealismCountsThePlayedRegularSeasonGames) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("L"));
+  CTeam* a = world.AddTeam(league->id);
+  CTeam* b = world.AddTeam(league->id);
+  CLeague* other = world.AddLeague(QStringLiteral("Other"));
+  CTeam* c = world.AddTeam(other->id);
+  for (CTeam* t : {a, b, c}) t->active = true;
+  CGame* regulation = world.AddScheduleGame(league, QDate(2015, 10, 1), a->id, b->id);
+  CGame* overtime = world.AddScheduleGame(league, QDate(2015, 10, 2), b->id, a->id);
+  world.AddScheduleGame(league, QDate(2015, 10, 3), a->id, b->id);
+  regulation->played = overtime->played = true;
+  regulation->homeGoals = 3;
+  overtime->homeGoals = 2;
+  overtime->awayGoals = 1;
+  AddEvent(regulation, 2);
+  AddEvent(overtime, 4);
+  // Six goals on 60 shots over four team-games; the other league's team counts nothing.
+  for (CTeam* t : {a, b, c}) {
+    t->seasonLine.Counter(kStatGoalsFor) = t->seasonLine.Counter(kStatGoalsAgainst) = 3;
+    t->seasonLine.Counter(kStatShots) = 30;
+    t->seasonLine.Counter(kStatPowerPlayChances) = 4;
+    t->seasonLine.Counter(kStatPowerPlayGoals) = 1;
+  }
+  CPlayer* scorer = world.AddPlayer(a->id);
+  AddSkaterLine(scorer, *league, 2015, 2, 1, 1);
+  AddSkaterLine(scorer, *league, 2014, 9, 9, 0);  // last season
+  AddSkaterLine(world.AddPlayer(b->id), *league, 2015, 0, 1, 1);
+  AddSkaterLine(world.AddPlayer(c->id), *other, 2015, 9, 9, 0);
+
+  const RealismRow r = LeagueRealism(*league, 2015);
+  ASSERT_TRUE(r.taken);
+  EXPECT_EQ(r.games, 2);
+  EXPECT_DOUBLE_EQ(r.goalsPerTeamGame, 1.5);
+  EXPECT_DOUBLE_EQ(r.shotsPerTeamGame, 15.0);
+  EXPECT_DOUBLE_EQ(r.savePct, 0.9);
+  EXPECT_DOUBLE_EQ(r.powerPlaysPerTeamGame, 2.0);
+  EXPECT_DOUBLE_EQ(r.powerPlayPct, 0.25);
+  EXPECT_DOUBLE_EQ(r.pastRegulationPct, 0.5);
+  EXPECT_DOUBLE_EQ(r.decidedInOvertimePct, 1.0);
+  EXPECT_DOUBLE_EQ(r.topScorerPoints, 3.0);
+  EXPECT_DOUBLE_EQ(r.fightsVsSetting, 0.5 / league->fightsPerGame);  // one fight, both fighters' lines
+  EXPECT_DOUBLE_EQ(r.goalsVsSetting, 3.0 / league->GetGoalsPerGame());
+  EXPECT_FALSE(RegularSeasonDone(*league));
+}
