@@ -13,20 +13,34 @@
 #include "sim/sim.h"
 #include "world/helper/foldercopy.h"
 #include "world/leagues/league.h"
-#include "world/records/game.h"
+#include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
+#include "world/records/game.h"
 #include "world/records/injury.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 #include "world/texts/textlibrary.h"
 
 namespace {
+constexpr quint32 kTextSeed = 20141115;
+
 QString RandomStateFile(const QString& gameFolder) { return QDir::cleanPath(gameFolder) + QStringLiteral(".rng"); }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The text library's choices (its categories' order and their entries' uses) are not part of a
+// save, and a loaded game starts them from the files. Both sides of the check start them afresh
+// from the same draw, so that what follows depends on the save and the generator only.
+void RestartTexts() {
+  const QByteArray state = RandomStateBytes();
+  RandSeedValue(kTextSeed);
+  CTextLibrary::CreateForGame();
+  RestoreRandomState(state);
 }
 
 bool SaveOpenGame(QString* error) {
@@ -79,17 +93,29 @@ QByteArray GameDigest(const QString& gameFolder) {
     }
     digest += hash.result().toHex() + " " + name.toUtf8() + "\n";
   }
-  // The schedules' games one by one, so that a difference in the leagues' file names its games.
+  // The records one by one, so that a difference in a file names its records.
+  const auto add = [&digest](const QString& name, const auto& write) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    write(out);
+    digest += QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() + " <" + name.toUtf8() + ">\n";
+  };
   for (const CLeague* league : qAsConst(g_LeagueList)) {
     if (!league) continue;
-    for (int i = 0; i < league->schedule.size(); ++i) {
-      QByteArray bytes;
-      QDataStream out(&bytes, QIODevice::WriteOnly);
-      if (const CGame* game = league->schedule.at(i)) game->Write(out);
-      digest += QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() +
-                QStringLiteral(" <league %1 game %2>\n").arg(league->id).arg(i).toUtf8();
-    }
+    for (int i = 0; i < league->schedule.size(); ++i)
+      if (const CGame* game = league->schedule.at(i))
+        add(QStringLiteral("league %1 game %2 on %3, teams %4 and %5")
+                .arg(league->id)
+                .arg(i)
+                .arg(game->date.toString(Qt::ISODate))
+                .arg(game->homeTeam)
+                .arg(game->awayTeam),
+            [game](QDataStream& out) { game->Write(out); });
   }
+  for (const CTeam* team : qAsConst(g_TeamList))
+    if (team) add(QStringLiteral("team %1").arg(team->id), [team](QDataStream& out) { team->Write(out); });
+  for (const CPlayer* player : qAsConst(g_PlayerList))
+    if (player) add(QStringLiteral("player %1").arg(player->id), [player](QDataStream& out) { player->Write(out); });
   digest += QCryptographicHash::hash(RandomStateBytes(), QCryptographicHash::Md5).toHex() + " <random state>\n";
   return digest;
 }
@@ -126,20 +152,21 @@ bool ContinueCheck::Start(const QString& program, const QString& outFolder, cons
   QDir(copy).removeRecursively();
   int fileErrors = 0, folderErrors = 0;
   if (!QDir().mkpath(copy) ||
-      !CopyFolderContents(QDir(source), QDir(copy), nullptr, &fileErrors, nullptr, &folderErrors, true) ||
-      fileErrors || folderErrors || !WriteFile(RandomStateFile(copy), RandomStateBytes())) {
+      !CopyFolderContents(QDir(source), QDir(copy), nullptr, &fileErrors, nullptr, &folderErrors, true) || fileErrors ||
+      folderErrors || !WriteFile(RandomStateFile(copy), RandomStateBytes())) {
     *error = QStringLiteral("the save could not be copied to ") + copy;
     return false;
   }
+  RestartTexts();
   m_workFolder = workFolder;
   m_digestFile = QDir(workFolder).filePath(QStringLiteral("child.digest"));
   QFile::remove(m_digestFile);
   m_process = std::make_unique<QProcess>();
   m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   m_process->setStandardOutputFile(QDir(workFolder).filePath(QStringLiteral("child.out")));
-  m_process->start(program, {QStringLiteral("--out"), outFolder, QStringLiteral("--continue"), copy,
-                             QStringLiteral("--days"), QString::number(days), QStringLiteral("--digest-out"),
-                             m_digestFile});
+  m_process->start(program,
+                   {QStringLiteral("--out"), outFolder, QStringLiteral("--continue"), copy, QStringLiteral("--days"),
+                    QString::number(days), QStringLiteral("--digest-out"), m_digestFile});
   if (!m_process->waitForStarted(30000)) {
     *error = QStringLiteral("the child did not start: ") + m_process->errorString();
     m_process.reset();
@@ -223,6 +250,7 @@ int RunContinueMode(const QString& gameFolder, int days, const QString& digestOu
     err << "continue: the generator state is damaged\n";
     return 1;
   }
+  RestartTexts();
   for (int day = 0; day < days; ++day) {
     g_CSim->SimTodaysGames();
     g_CSim->AdvanceWorldDate();

@@ -5,11 +5,11 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include "bench/seasons/continuecheck.h"
@@ -45,6 +45,8 @@ struct Options {
   QString continueFolder;
   int days = kContinueDays;
   QString digestOut;
+  // The days of the seasons run's continue check (a shorter one finds where a difference starts).
+  int checkDays = kContinueDays;
 };
 
 bool ParseOptions(const QStringList& args, Options* o, QString* error) {
@@ -70,6 +72,9 @@ bool ParseOptions(const QStringList& args, Options* o, QString* error) {
     } else if (key == QLatin1String("--days")) {
       o->days = value.toInt(&ok);
       ok = ok && o->days >= 0 && o->days <= 400;
+    } else if (key == QLatin1String("--check-days")) {
+      o->checkDays = value.toInt(&ok);
+      ok = ok && o->checkDays >= 0 && o->checkDays <= 400;
     } else if (key == QLatin1String("--digest-out")) {
       o->digestOut = value;
     } else {
@@ -182,13 +187,17 @@ class SeasonsRun {
         err.flush();
       }
       if (today.month() == 11 && today.day() == 15 && !m_check.Running()) StartContinueCheck();
+      m_simClock.start();
       sim.SimTodaysGames();
+      m_simNs += m_simClock.nsecsElapsed();
       CheckGameDay(today, m_log, m_figures);
       if (!m_realismDone && LeaguePlayedToday(*league, today)) {
         m_row.realism = LeagueRealism(*league, sim.Season);
         m_realismDone = RegularSeasonDone(*league);
       }
+      m_simClock.start();
       sim.AdvanceWorldDate();
+      m_simNs += m_simClock.nsecsElapsed();
       CheckWorld(today, m_log);
       if (m_check.Running() && --m_checkDaysLeft == 0) FinishContinueCheck();
       if (sim.Season != m_row.season) {
@@ -214,6 +223,7 @@ class SeasonsRun {
     m_log.Clear();
     m_figures = GameDayFigures();
     m_realismDone = false;
+    m_simNs = 0;
     m_timer.start();
   }
 
@@ -222,12 +232,13 @@ class SeasonsRun {
     const QString work = QDir(m_o.out).filePath(QStringLiteral("continue/%1").arg(m_row.season));
     m_row.continueRun = true;
     if (!QDir().mkpath(work) ||
-        !m_check.Start(QCoreApplication::applicationFilePath(), m_o.out, work, kContinueDays, &error)) {
+        !m_check.Start(QCoreApplication::applicationFilePath(), m_o.out, work, m_o.checkDays, &error)) {
       m_row.continueIdentical = false;
       m_row.continueNote = error;
       return;
     }
-    m_checkDaysLeft = kContinueDays;
+    m_checkDaysLeft = m_o.checkDays;
+    if (m_checkDaysLeft == 0) FinishContinueCheck();
   }
 
   void FinishContinueCheck() {
@@ -248,17 +259,18 @@ class SeasonsRun {
     m_row.topScorerPoints = static_cast<int>(m_row.realism.topScorerPoints);
     m_row.busiestGoalieGames = static_cast<int>(m_row.realism.busiestGoalieGames);
     m_row.wallSeconds = m_timer.elapsed() / 1000.0;
+    m_row.simSeconds = m_simNs / 1e9;
     m_row.peakMB = PeakMB();
     m_rows << m_row;
     QTextStream(stdout) << "season " << m_row.season << ": " << QString::number(m_row.wallSeconds, 'f', 1)
-                        << " s wall, " << m_row.invariantBreaks << " breaks, " << m_row.players << " players\n";
+                        << " s wall, " << QString::number(m_row.simSeconds, 'f', 1) << " s of it in the day advance, "
+                        << m_row.invariantBreaks << " breaks, " << m_row.players << " players\n";
   }
 
   bool WriteReports() {
     const QDir out(m_o.out);
     if (WriteOut(out.filePath(QStringLiteral("seasons.json")), SeasonsJson(m_o.world, m_o.seed, m_rows)) &&
-        WriteOut(out.filePath(QStringLiteral("seasons.md")),
-                 SeasonsMarkdown(m_o.world, m_o.seed, m_rows, m_reference)))
+        WriteOut(out.filePath(QStringLiteral("seasons.md")), SeasonsMarkdown(m_o.world, m_o.seed, m_rows, m_reference)))
       return true;
     QTextStream(stderr) << "cannot write the reports into " << m_o.out << "\n";
     return false;
@@ -272,6 +284,8 @@ class SeasonsRun {
   GameDayFigures m_figures;
   bool m_realismDone = false;
   QElapsedTimer m_timer;
+  QElapsedTimer m_simClock;
+  qint64 m_simNs = 0;  // the season's time in today's games and the day advance
   ContinueCheck m_check;
   int m_checkDaysLeft = 0;
 };
@@ -289,15 +303,15 @@ int RunSeasons(const Options& o) {
   QDir(QDir(o.out).filePath(QStringLiteral("continue"))).removeRecursively();
   QElapsedTimer load;
   load.start();
+  RandSeedValue(o.seed);  // before the load: it shuffles the text library's entries
   if (StartQuickstartGame(QLatin1String(kGameName), o.world, 0, {}, &error) != QuickstartFailure::kNone) {
     err << "the quick start " << o.world << " did not start: " << error << "\n";
     return 1;
   }
   g_CurrentManager = kNoManager;  // nobody has the turn: every club is the computer's
-  RandSeedValue(o.seed);
-  err << o.world << " loaded in " << QString::number(load.elapsed() / 1000.0, 'f', 1) << " s: "
-      << g_PlayerList.size() << " players, " << g_TeamList.size() << " teams, season " << g_CSim->Season
-      << ", " << g_CSim->Date.toString(Qt::ISODate) << "\n";
+  err << o.world << " loaded in " << QString::number(load.elapsed() / 1000.0, 'f', 1) << " s: " << g_PlayerList.size()
+      << " players, " << g_TeamList.size() << " teams, season " << g_CSim->Season << ", "
+      << g_CSim->Date.toString(Qt::ISODate) << "\n";
   err.flush();
   return SeasonsRun(o, reference).Run();
 }
@@ -322,7 +336,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   SetUpProgram();
-  const int result = o.continueFolder.isEmpty() ? RunSeasons(o) : RunContinueMode(o.continueFolder, o.days, o.digestOut);
+  const int result =
+      o.continueFolder.isEmpty() ? RunSeasons(o) : RunContinueMode(o.continueFolder, o.days, o.digestOut);
   if (g_Database) {
     g_Database->CloseGame(false);
     delete g_Database;

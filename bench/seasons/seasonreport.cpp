@@ -90,6 +90,7 @@ QJsonObject SeasonJson(const SeasonRow& row) {
   o.insert(QStringLiteral("busiestGoalieGames"), row.busiestGoalieGames);
   o.insert(QStringLiteral("topScorerPoints"), row.topScorerPoints);
   o.insert(QStringLiteral("wallSeconds"), row.wallSeconds);
+  o.insert(QStringLiteral("simSeconds"), row.simSeconds);
   o.insert(QStringLiteral("peakMB"), row.peakMB);
   // A season without a check (no 15 November) has nothing to compare: null.
   o.insert(QStringLiteral("continueIdentical"), row.continueRun ? QJsonValue(row.continueIdentical) : QJsonValue());
@@ -122,21 +123,23 @@ QByteArray SeasonsMarkdown(const QString& world, quint32 seed, const QList<Seaso
   QTextStream out(&text);
   out << "# Seasons of " << world << " (seed " << seed << ")\n\n";
   out << "| season | breaks | dressed short | no 2 goalies | shortest roster | players | free agents | retired | "
-         "staff | contracts past end | news | median age | busiest goalie | top scorer | wall s | peak MB | "
-         "continue identical |\n";
-  out << "|" << QString(QStringLiteral("---|")).repeated(17) << "\n";
+         "staff | contracts past end | news | median age | busiest goalie | top scorer | wall s | day advance s | "
+         "peak MB | continue identical |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(18) << "\n";
   for (const SeasonRow& r : rows)
     out << "| " << r.season << " | " << r.invariantBreaks << " | " << r.sidesDressedShort << " | "
         << r.sidesWithoutTwoGoalies << " | " << r.shortestActiveRoster << " | " << r.players << " | " << r.freeAgents
         << " | " << r.retired << " | " << r.staff << " | " << r.contractsPastEnd << " | " << r.newsItems << " | "
         << Fixed(r.medianRosterAge, 1) << " | " << r.busiestGoalieGames << " | " << r.topScorerPoints << " | "
-        << Fixed(r.wallSeconds, 1) << " | " << Fixed(r.peakMB, 0) << " | " << ContinueCell(r) << " |\n";
+        << Fixed(r.wallSeconds, 1) << " | " << Fixed(r.simSeconds, 1) << " | " << Fixed(r.peakMB, 0) << " | "
+        << ContinueCell(r) << " |\n";
 
   out << "\n## Breaks by kind\n\n";
   for (const SeasonRow& r : rows) {
     out << "- " << r.season << ":";
     if (r.breaksByKind.isEmpty()) out << " none";
-    for (auto it = r.breaksByKind.cbegin(); it != r.breaksByKind.cend(); ++it) out << " " << it.key() << " " << it.value();
+    for (auto it = r.breaksByKind.cbegin(); it != r.breaksByKind.cend(); ++it)
+      out << " " << it.key() << " " << it.value();
     if (!r.continueNote.isEmpty()) out << " (continue: " << r.continueNote << ")";
     out << "\n";
   }
@@ -149,7 +152,8 @@ QByteArray SeasonsMarkdown(const QString& world, quint32 seed, const QList<Seaso
     for (const ReferenceFigure& figure : reference)
       if (figure.figure == QLatin1String(f.reference)) ref = Fixed(figure.value, f.decimals);
     out << "| " << f.key << " | " << ref << " |";
-    for (const SeasonRow& r : rows) out << " " << (r.realism.taken ? Fixed(r.realism.*f.value, f.decimals) : "-") << " |";
+    for (const SeasonRow& r : rows)
+      out << " " << (r.realism.taken ? Fixed(r.realism.*f.value, f.decimals) : "-") << " |";
     out << "\n";
   }
   if (!reference.isEmpty()) {

@@ -37,6 +37,7 @@ struct SeasonRow {
   int busiestGoalieGames = 0;
   int topScorerPoints = 0;
   double wallSeconds = 0, peakMB = 0;
+  double simSeconds = 0;     // of the wall time: today's games and the day advance, no checks
   bool continueRun = false;  // the save-and-continue check ran this season
   bool continueIdentical = false;
   QString continueNote;  // why it failed, when it did

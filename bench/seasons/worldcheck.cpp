@@ -88,7 +88,10 @@ void CheckRosters(const QDate& date, BreakLog& log) {
         active.insert(p, t->id);
         if (p->team != t->id)
           log.Add("ownLists", date,
-                  QStringLiteral("player %1 on %2's active roster plays for team %3").arg(p->id).arg(Club(*t)).arg(p->team));
+                  QStringLiteral("player %1 on %2's active roster plays for team %3")
+                      .arg(p->id)
+                      .arg(Club(*t))
+                      .arg(p->team));
       }
     for (const CPlayer* p : t->franchiseRoster) {
       if (!LivePlayer(p)) {
@@ -111,7 +114,8 @@ void CheckRosters(const QDate& date, BreakLog& log) {
                     .arg(p->franchiseTeamId));
     }
     if (t->active) {
-      if (!GetLeagueByIndex(t->league)) log.Add("link", date, QStringLiteral("%1: league %2").arg(Club(*t)).arg(t->league));
+      if (!GetLeagueByIndex(t->league))
+        log.Add("link", date, QStringLiteral("%1: league %2").arg(Club(*t)).arg(t->league));
       CheckLines(*t, date, log);
     }
   }
@@ -146,7 +150,11 @@ void CheckStandings(const QDate& date, BreakLog& log) {
     }
     if (goalsFor != goalsAgainst)
       log.Add("goalBalance", date,
-              QStringLiteral("league %1 (%2): %3 goals for, %4 against").arg(l->id).arg(l->name).arg(goalsFor).arg(goalsAgainst));
+              QStringLiteral("league %1 (%2): %3 goals for, %4 against")
+                  .arg(l->id)
+                  .arg(l->name)
+                  .arg(goalsFor)
+                  .arg(goalsAgainst));
   }
 }
 
@@ -156,19 +164,22 @@ void CheckRosterLimits(const CTeam& t, const CLeagueRules& rules, const QDate& d
   if (figures.shortestActiveRoster < 0 || count < figures.shortestActiveRoster) figures.shortestActiveRoster = count;
   const int dressed = rules.playersDressed > 0 ? rules.playersDressed : kDressedByDefault;
   if (rules.activeRoster > 0 && rules.activeRoster < kNoLimit && count > rules.activeRoster)
-    log.Add("rosterLimits", date,
-            QStringLiteral("%1: %2 on the active roster, the limit is %3").arg(Club(t)).arg(count).arg(rules.activeRoster));
+    log.Add(
+        "rosterLimits", date,
+        QStringLiteral("%1: %2 on the active roster, the limit is %3").arg(Club(t)).arg(count).arg(rules.activeRoster));
   if (count < dressed)
     log.Add("rosterLimits", date,
             QStringLiteral("%1: %2 on the active roster, %3 dress").arg(Club(t)).arg(count).arg(dressed));
   if (t.goalies.size() < kGoaliesDressed)
-    log.Add("rosterLimits", date, QStringLiteral("%1: %2 goalies on the active roster").arg(Club(t)).arg(t.goalies.size()));
+    log.Add("rosterLimits", date,
+            QStringLiteral("%1: %2 goalies on the active roster").arg(Club(t)).arg(t.goalies.size()));
 }
 
 void CheckDressedSides(const CGame& g, const CLeagueRules& rules, const QDate& date, BreakLog& log,
                        GameDayFigures& figures) {
   const int wanted = rules.playersDressed > 0 ? rules.playersDressed : kDressedByDefault;
-  const int wantedGoalies = rules.eligibleGoalies > 0 ? std::min<int>(rules.eligibleGoalies, kGoaliesDressed) : kGoaliesDressed;
+  const int wantedGoalies =
+      rules.eligibleGoalies > 0 ? std::min<int>(rules.eligibleGoalies, kGoaliesDressed) : kGoaliesDressed;
   for (const quint16 side : {g.homeTeam, g.awayTeam}) {
     int dressed = 0, goalies = 0;
     for (const CPlayer* p : g.dressedPlayers)

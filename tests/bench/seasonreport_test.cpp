@@ -1,5 +1,7 @@
 // The seasons bench's pure pieces: the reference file reader, the JSON rows and a league's
 // realism figures from a small played schedule.
+#include "bench/seasons/seasonreport.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -7,7 +9,6 @@
 #include <QJsonObject>
 
 #include "bench/seasons/seasonfigures.h"
-#include "bench/seasons/seasonreport.h"
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -31,9 +32,9 @@ TEST(SeasonReport, ReferenceFiguresReadGoodLinesAndNameTheBadOne) {
     const char* text;
     const char* line;
   };
-  for (const Case& c : {Case{"figure,value,source\nsavePct,high,x\n", "line 2"},
-                        Case{"figure,value,source\nsavePct,0.9\n", "line 2"},
-                        Case{"h\n#c\nsavePct,0.9,x,y\n", "line 3"}, Case{"h\n,0.9,x\n", "line 2"}}) {
+  for (const Case& c :
+       {Case{"figure,value,source\nsavePct,high,x\n", "line 2"}, Case{"figure,value,source\nsavePct,0.9\n", "line 2"},
+        Case{"h\n#c\nsavePct,0.9,x,y\n", "line 3"}, Case{"h\n,0.9,x\n", "line 2"}}) {
     EXPECT_FALSE(ReadReferenceFigures(c.text, &figures, &error)) << c.text;
     EXPECT_TRUE(error.contains(QLatin1String(c.line))) << qPrintable(error);
   }
@@ -48,7 +49,8 @@ TEST(SeasonReport, JsonRowsCarryEveryFigureAndNullForASeasonWithoutTheContinueCh
   checked.realism.savePct = 0.9125;
   SeasonRow unchecked;
   unchecked.season = 2016;
-  const QJsonObject root = QJsonDocument::fromJson(SeasonsJson(QStringLiteral("W.quick"), 7, {checked, unchecked})).object();
+  const QJsonObject root =
+      QJsonDocument::fromJson(SeasonsJson(QStringLiteral("W.quick"), 7, {checked, unchecked})).object();
   EXPECT_EQ(root.value(QStringLiteral("world")).toString(), QStringLiteral("W.quick"));
   EXPECT_EQ(root.value(QStringLiteral("seed")).toInt(), 7);
   const QJsonArray seasons = root.value(QStringLiteral("seasons")).toArray();
