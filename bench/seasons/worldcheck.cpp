@@ -165,13 +165,13 @@ void CheckRosterLimits(const CTeam& t, const CLeagueRules& rules, const QDate& d
   const int dressed = rules.playersDressed > 0 ? rules.playersDressed : kDressedByDefault;
   if (rules.activeRoster > 0 && rules.activeRoster < kNoLimit && count > rules.activeRoster)
     log.Add(
-        "rosterLimits", date,
+        "rosterOverLimit", date,
         QStringLiteral("%1: %2 on the active roster, the limit is %3").arg(Club(t)).arg(count).arg(rules.activeRoster));
   if (count < dressed)
-    log.Add("rosterLimits", date,
+    log.Add("rosterUnderDressed", date,
             QStringLiteral("%1: %2 on the active roster, %3 dress").arg(Club(t)).arg(count).arg(dressed));
   if (t.goalies.size() < kGoaliesDressed)
-    log.Add("rosterLimits", date,
+    log.Add("rosterGoalies", date,
             QStringLiteral("%1: %2 goalies on the active roster").arg(Club(t)).arg(t.goalies.size()));
 }
 
@@ -195,7 +195,7 @@ void CheckDressedSides(const CGame& g, const CLeagueRules& rules, const QDate& d
     }
     if (goalies < wantedGoalies) {
       ++figures.sidesWithoutTwoGoalies;
-      log.Add("dressedShort", date, QStringLiteral("%1 dressed %2 goalies").arg(club).arg(goalies));
+      log.Add("dressedGoalies", date, QStringLiteral("%1 dressed %2 goalies").arg(club).arg(goalies));
     }
   }
 }
@@ -204,8 +204,8 @@ void CheckDressedSides(const CGame& g, const CLeagueRules& rules, const QDate& d
 void BreakLog::Add(const char* kind, const QDate& date, const QString& what) {
   const QString key = QLatin1String(kind);
   ++m_counts[key];
-  int& printed = m_everPrinted[key];
-  if (printed >= m_printed) return;
+  int& printed = m_printed[key];
+  if (printed >= m_printedPerKind) return;
   ++printed;
   QTextStream(stderr) << date.toString(Qt::ISODate) << " " << key << ": " << what << "\n";
 }
