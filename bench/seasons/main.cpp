@@ -145,6 +145,26 @@ void SetUpProgram() {
   g_CurrentManager = kNoManager;
 }
 
+QString FailureText(QuickstartFailure failure, const QString& reason) {
+  switch (failure) {
+    case QuickstartFailure::kNone:
+      return QString();
+    case QuickstartFailure::kInvalidName:
+      return QStringLiteral("invalid game name");
+    case QuickstartFailure::kQuickstartNotFound:
+      return QStringLiteral("no such folder in %1/quickstart_games").arg(g_FolderList.at(VKR_CUST_DATA));
+    case QuickstartFailure::kNameExists:
+      return QStringLiteral("the game folder exists");
+    case QuickstartFailure::kCannotCreateFolder:
+    case QuickstartFailure::kCannotOpenFolder:
+      return QStringLiteral("cannot make the game folder in %1").arg(g_FolderList.at(VKR_SAVEDGAMES));
+    case QuickstartFailure::kInvalidVersion:
+    case QuickstartFailure::kCannotLoad:
+      return reason;
+  }
+  return reason;
+}
+
 double PeakMB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -304,8 +324,9 @@ int RunSeasons(const Options& o) {
   QElapsedTimer load;
   load.start();
   RandSeedValue(o.seed);  // before the load: it shuffles the text library's entries
-  if (StartQuickstartGame(QLatin1String(kGameName), o.world, 0, {}, &error) != QuickstartFailure::kNone) {
-    err << "the quick start " << o.world << " did not start: " << error << "\n";
+  const QuickstartFailure failure = StartQuickstartGame(QLatin1String(kGameName), o.world, 0, {}, &error);
+  if (failure != QuickstartFailure::kNone) {
+    err << "the quick start " << o.world << " did not start: " << FailureText(failure, error) << "\n";
     return 1;
   }
   g_CurrentManager = kNoManager;  // nobody has the turn: every club is the computer's
