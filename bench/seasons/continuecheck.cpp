@@ -146,6 +146,8 @@ QString DigestDifference(const QByteArray& a, const QByteArray& b) {
 
 bool ContinueCheck::Start(const QString& program, const QString& outFolder, const QString& workFolder, int days,
                           QString* error) {
+  // First, so that the run goes on the same way whether the check can start or not.
+  RestartTexts();
   if (!SaveOpenGame(error)) return false;
   const QString source = g_Database->GameFolderPath();
   const QString copy = QDir(workFolder).filePath(QFileInfo(source).fileName());
@@ -155,9 +157,9 @@ bool ContinueCheck::Start(const QString& program, const QString& outFolder, cons
       !CopyFolderContents(QDir(source), QDir(copy), nullptr, &fileErrors, nullptr, &folderErrors, true) || fileErrors ||
       folderErrors || !WriteFile(RandomStateFile(copy), RandomStateBytes())) {
     *error = QStringLiteral("the save could not be copied to ") + copy;
+    QDir(copy).removeRecursively();
     return false;
   }
-  RestartTexts();
   m_workFolder = workFolder;
   m_digestFile = QDir(workFolder).filePath(QStringLiteral("child.digest"));
   QFile::remove(m_digestFile);

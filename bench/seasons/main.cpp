@@ -251,8 +251,7 @@ class SeasonsRun {
     QString error;
     const QString work = QDir(m_o.out).filePath(QStringLiteral("continue/%1").arg(m_row.season));
     m_row.continueRun = true;
-    if (!QDir().mkpath(work) ||
-        !m_check.Start(QCoreApplication::applicationFilePath(), m_o.out, work, m_o.checkDays, &error)) {
+    if (!m_check.Start(QCoreApplication::applicationFilePath(), m_o.out, work, m_o.checkDays, &error)) {
       m_row.continueIdentical = false;
       m_row.continueNote = error;
       return;
