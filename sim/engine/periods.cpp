@@ -9,6 +9,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/statlines.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -313,13 +314,20 @@ void CSim::TakeShootoutAttempt(QStringList& lines) {
   restartKind = kRestartShootoutDecided;
 }
 
+namespace {
+// The shots of the season line the game credits: saved with the world, so that a loaded game picks
+// the shooters the running one would have (the display totals are scratch sums, filled by whatever
+// screen or pass summed last).
+int SeasonShots(const CPlayer& p) { return p.currentSkaterSeasonLine ? p.currentSkaterSeasonLine->shots : 0; }
+}  // namespace
+
 CPlayer* CSim::ChooseShootoutShooter(int side) {
   if (!Game) return nullptr;
   CPlayer* best = nullptr;
   for (CPlayer* p : Game->dressedPlayers) {
     if (!p || !p->IsSkater() || p->hasShotInShootout || p->gameSide != side) continue;
-    if (!best || p->skaterTotals.shots > best->skaterTotals.shots ||
-        (p->skaterTotals.shots == best->skaterTotals.shots && p->GetLastName() < best->GetLastName()))
+    if (!best || SeasonShots(*p) > SeasonShots(*best) ||
+        (SeasonShots(*p) == SeasonShots(*best) && p->GetLastName() < best->GetLastName()))
       best = p;
   }
   return best;

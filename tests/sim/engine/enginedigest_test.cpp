@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kDigestGames = 200;
-constexpr char kEngineDigest[] = "2f6560383b36729f7c2b30ea771975dd";
+constexpr char kEngineDigest[] = "9ab19529c106955e7bc11cbcddd94d9f";
 
 void WriteClubState(QDataStream& out, const EngineGame::Club& club) {
   QList<CPlayer*> players = club.goalies + club.defencemen + club.forwards;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -320,15 +321,22 @@ TEST(PeriodOpening, OvertimeStrengthFollowsTheOvertimeSkaters) {
   EXPECT_TRUE(lines.isEmpty());
 }
 
-TEST(Shootout, ShooterChoiceByShotsThenLastName) {
+// The shooters go by the shots of the season lines the game credits, which a save keeps; the
+// display totals are scratch sums that a loaded game does not have.
+TEST(Shootout, ShooterChoiceBySeasonShotsThenLastName) {
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
   CSim& sim = world.Sim();
-  for (CPlayer* p : g.game->dressedPlayers) p->skaterTotals.shots = 10;
+  std::map<CPlayer*, CSkaterStatLine> lines;
+  for (CPlayer* p : g.game->dressedPlayers) {
+    lines[p].shots = 10;
+    p->currentSkaterSeasonLine = &lines[p];
+  }
   CPlayer* most = g.home.defencemen[3];
-  most->skaterTotals.shots = 90;
-  g.home.goalies[1]->skaterTotals.shots = 200;   // goalies never shoot
-  g.away.forwards[0]->skaterTotals.shots = 300;  // nor does the other side
+  lines[most].shots = 90;
+  g.home.forwards[0]->skaterTotals.shots = 500;  // a display's sum plays no part
+  lines[g.home.goalies[1]].shots = 200;          // goalies never shoot
+  lines[g.away.forwards[0]].shots = 300;         // nor does the other side
   EXPECT_EQ(sim.ChooseShootoutShooter(kHomeSide), most);
   most->hasShotInShootout = 1;
   // Level counts: the first last name (Skater03 is the home side's first defenceman).
@@ -337,6 +345,7 @@ TEST(Shootout, ShooterChoiceByShotsThenLastName) {
   for (CPlayer* p : g.game->dressedPlayers)
     if (p->gameSide == kAwaySide) p->hasShotInShootout = 1;
   EXPECT_EQ(sim.ChooseShootoutShooter(kAwaySide), nullptr);
+  for (CPlayer* p : g.game->dressedPlayers) p->currentSkaterSeasonLine = nullptr;
 }
 
 TEST(Shootout, TheHomeSideWinsOnceTheAwaySideCannotCatchUp) {
@@ -432,7 +441,9 @@ TEST(Shootout, LaterShootersAreChosenAndEverySkaterShootsBeforeAnyoneTwice) {
   StartShootout(g, sim, 3, {}, {});
   for (CPlayer* p : g.game->dressedPlayers) MakeShooter(p, false);
   CPlayer* most = g.home.defencemen[5];
-  most->skaterTotals.shots = 50;
+  CSkaterStatLine mostLine;
+  mostLine.shots = 50;
+  most->currentSkaterSeasonLine = &mostLine;
   ScopedTrace trace;
 
   std::set<CPlayer*> homeShooters;
@@ -457,6 +468,7 @@ TEST(Shootout, LaterShootersAreChosenAndEverySkaterShootsBeforeAnyoneTwice) {
   EXPECT_TRUE(TracePendingBuffer().contains(QLatin1String("Sim Game - missing SO player")));
   EXPECT_EQ(GetPlayerByIndex(LastEvent(sim).person1), most);
   EXPECT_EQ(sim.homeShootoutShots, 19);
+  most->currentSkaterSeasonLine = nullptr;
 }
 
 TEST(Shootout, AnEmptyNetIsNoObstacle) {
