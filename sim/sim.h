@@ -261,9 +261,10 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   quint8 awayTakerBarred = 0;
   QList<QList<CPlayer*>> ShootoutShooters;
   qint16 shootoutMarkers[6] = {99, 99, 99, 99, 99, 99};
-  CPlayer* pulledGoalie[kSides] = {};  // each side's goalie taken out of his net for an extra attacker
-  CPlayer* actingPlayer = nullptr;     // the puck carrier
-  CPlayer* secondPlayer = nullptr;     // the opponent who challenges him
+  CPlayer* pulledGoalie[kSides] = {};          // each side's goalie taken out of his net for an extra attacker
+  quint16 unguardedGoalsAgainst[kSides] = {};  // conceded with no goalie in net or pulled from it
+  CPlayer* actingPlayer = nullptr;             // the puck carrier
+  CPlayer* secondPlayer = nullptr;             // the opponent who challenges him
   quint8 penaltyCalled = 0;
   quint8 shootoutPlayed = 0;
 

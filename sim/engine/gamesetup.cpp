@@ -192,6 +192,7 @@ void ResetMatchState(CSim& s) {
   s.defenceFactor = 1.0;
   std::fill_n(s.challengeTickets, kChallengeTickets, nullptr);
   std::fill_n(s.pulledGoalie, kSides, nullptr);
+  std::fill_n(s.unguardedGoalsAgainst, kSides, quint16(0));
   s.actingPlayer = s.secondPlayer = s.lastPasser = s.secondLastPasser = nullptr;
   s.homeFaceoffTaker = s.awayFaceoffTaker = nullptr;
   s.homeTakerBarred = s.awayTakerBarred = 0;

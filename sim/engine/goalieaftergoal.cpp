@@ -45,6 +45,9 @@ QString CSim::ChargeGoalAgainst(int side, bool powerPlayGoal, bool shortHandedGo
       GoalieDelta = CGoalieGameLine();
       GoalieDelta.emptyNetGoalsAgainst = 1;
       pulled->AddGoalieGameStats(GoalieDelta, *Game, true);
+    } else {
+      // No goalie line holds it: the roll-up charges it to the club.
+      ++unguardedGoalsAgainst[side];
     }
     return text;
   }

@@ -246,6 +246,12 @@ void CSim::RollUpGameStatistics() {
         AddSkaterLineToSeasonRecord(*club, opponent, *line);
       else
         club->AddSkaterLineToCompetition(*line, game.type, game.tournament);
+    } else if (const CSkaterGameLine* credits = p->FindSkaterCreditLine(game)) {
+      // A goalie's shots, goals, assists and hits as a skater count for his club as well.
+      if (regularSeason)
+        AddSkaterLineToSeasonRecord(*club, opponent, *credits);
+      else
+        club->AddSkaterLineToCompetition(*credits, game.type, game.tournament);
     }
 
     if (const CGoalieGameLine* line = p->currentGoalieGameLine) {
@@ -284,6 +290,19 @@ void CSim::RollUpGameStatistics() {
       const quint16 position = slot % 2 == 0 ? kPositionLeftDefence : kPositionRightDefence;
       if (DefenceLines[lineSide][slot] == p && position != p->GetBestPosition()) p->PracticePosition(position);
     }
+  }
+
+  // Goals into a net nobody guarded count against the club as if a goalie's line held them.
+  for (int side : {kHomeSide, kAwaySide}) {
+    if (unguardedGoalsAgainst[side] == 0) continue;
+    CTeam& club = side == kHomeSide ? *HomeTeam : *AwayTeam;
+    CGoalieGameLine unguarded;
+    unguarded.goalsAgainst = unguardedGoalsAgainst[side];
+    if (regularSeason)
+      AddGoalieLineToSeasonRecord(club, unguarded);
+    else
+      club.AddGoalieLineToCompetition(unguarded, game.type, game.tournament);
+    unguardedGoalsAgainst[side] = 0;
   }
 
   for (QVector<PenaltyEntry>& box : penaltyList) box.clear();

@@ -1110,9 +1110,15 @@ class CPlayer : public CPerson {
   CSkaterStatLine* FindOrMakeSkaterSeasonLine(const CGame& game);
   CGoalieStatLine* FindOrMakeGoalieSeasonLine(const CGame& game);
   // Adds one event's figures to his current lines. Without a current season line the season
-  // line is found or made here and counts the game (a goalie's only with creditGame); without
-  // a current game line only the season line gets the figures.
+  // line is found or made here and counts the game (a goalie's only with creditGame). Without a
+  // current game line, a player dressed for `game` (a goalie credited as a skater) has the
+  // figures on his skater line of this game, made on the first credit and never made current;
+  // anybody else has them on the season line only.
   void AddSkaterGameStats(const CSkaterGameLine& delta, const CGame& game);
+  // The skater line of `game` that AddSkaterGameStats made for him without a current game line;
+  // null when it made none. The open form makes it (counting the game) when missing.
+  CSkaterGameLine* FindSkaterCreditLine(const CGame& game) const;
+  CSkaterGameLine* OpenSkaterCreditLine(const CGame& game);
   // The same for a delta that holds only seconds (even strength, power play, short-handed, off
   // the ice), without summing the other counters.
   void AddSkaterGameTimes(const CGame& game, qint32 evenStrength, qint32 powerPlay, qint32 shortHanded, qint32 offIce);

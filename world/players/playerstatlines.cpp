@@ -34,7 +34,13 @@ void CPlayer::AddSkaterGameStats(const CSkaterGameLine& delta, const CGame& game
     currentSkaterSeasonLine->AddGameLine(delta);
     if (openedNow) ++currentSkaterSeasonLine->gamesPlayed;
   }
-  if (currentSkaterGameLine) currentSkaterGameLine->Add(delta);
+  if (currentSkaterGameLine) {
+    currentSkaterGameLine->Add(delta);
+  } else if (currentGame == &game) {
+    // The engine reads a current line as his skater ice time; this one only keeps the figures
+    // that the roll-up credits to his club.
+    OpenSkaterCreditLine(game)->Add(delta);
+  }
 }
 
 void CPlayer::AddSkaterGameTimes(const CGame& game, qint32 evenStrength, qint32 powerPlay, qint32 shortHanded,

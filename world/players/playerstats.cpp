@@ -342,6 +342,24 @@ void CPlayer::StartSkaterGameStats(const CGame& game) {
   currentSkaterGameLine->gamesPlayed = 1;
 }
 
+CSkaterGameLine* CPlayer::FindSkaterCreditLine(const CGame& game) const {
+  // Made during the game and never made current: his newest skater line when it is one.
+  if (skaterGameLines.isEmpty()) return nullptr;
+  CSkaterGameLine* line = skaterGameLines.last();
+  const GameStatKeys keys = GetGameStatKeys(game);
+  const bool same = line->season == static_cast<quint16>(CurrentSeason()) && line->team == static_cast<quint16>(team) &&
+                    line->gameId == static_cast<quint16>(game.id) && line->league == keys.league &&
+                    line->tournament == keys.tournament && line->competition == keys.competition;
+  return same ? line : nullptr;
+}
+
+CSkaterGameLine* CPlayer::OpenSkaterCreditLine(const CGame& game) {
+  if (CSkaterGameLine* line = FindSkaterCreditLine(game)) return line;
+  CSkaterGameLine* line = AppendGameLine(*this, skaterGameLines, game, GetGameStatKeys(game));
+  line->gamesPlayed = 1;
+  return line;
+}
+
 void CPlayer::StartGoalieGameStats(const CGame& game, bool started) {
   const GameStatKeys keys = GetGameStatKeys(game);
   if (keys.seasonLine) {

@@ -213,11 +213,14 @@ TEST_F(GoalieAfterGoal, EmptyNetGoalGoesToThePulledGoalieOnly) {
   EXPECT_EQ(Line(goalie).goalsAgainst, 0);
   EXPECT_EQ(Line(goalie).shotsAgainst, 0);
   EXPECT_EQ(sim.homeGoalieGoalsThisPeriod, 0);
+  EXPECT_EQ(sim.unguardedGoalsAgainst[kHomeSide], 0);
 
-  // Nobody pulled: nobody is charged.
+  // Nobody pulled: no goalie is charged; the goal is kept for the club.
   sim.pulledGoalie[kHomeSide] = nullptr;
   sim.ChargeGoalAgainst(kHomeSide, false, false);
   EXPECT_EQ(Line(goalie).emptyNetGoalsAgainst, 1);
   EXPECT_EQ(Line(g.home.goalies[1]).emptyNetGoalsAgainst, 0);
   EXPECT_EQ(Line(g.away.goalies[0]).emptyNetGoalsAgainst, 0);
+  EXPECT_EQ(sim.unguardedGoalsAgainst[kHomeSide], 1);
+  EXPECT_EQ(sim.unguardedGoalsAgainst[kAwaySide], 0);
 }

@@ -269,3 +269,77 @@ TEST(RollUp, ChoosesOpenStarsAndLeavesNoGameStateBehind) {
     for (int side : {kAwaySide, kHomeSide}) EXPECT_TRUE(f.sim.penaltyList[side].isEmpty());
   }
 }
+
+TEST(RollUp, AGoaliesSkaterCreditsAndUnguardedGoalsCountForTheClubs) {
+  for (quint16 type : {quint16(CGame::kRegularSeason), quint16(CGame::kPreSeason)}) {
+    FinishedGame f;
+    f.g.game->type = type;
+    CPlayer* goalie = f.g.home.goalies[0];
+    CSkaterGameLine shot;
+    shot.shots = shot.goals = 1;
+    CSkaterGameLine assist;
+    assist.assists = 1;
+    goalie->AddSkaterGameStats(shot, *f.g.game);
+    goalie->AddSkaterGameStats(assist, *f.g.game);
+    // The engine keeps reading no skater line of his.
+    EXPECT_EQ(goalie->currentSkaterGameLine, nullptr);
+    f.sim.unguardedGoalsAgainst[kAwaySide] = 2;
+    CTeam& home = *f.g.home.team;
+    CTeam& away = *f.g.away.team;
+    const CTeamStatLine homeBefore = home.seasonLine;
+    const CTeamStatLine awayBefore = away.seasonLine;
+
+    f.sim.RollUpGameStatistics();
+
+    EXPECT_EQ(f.sim.unguardedGoalsAgainst[kAwaySide], 0);
+    if (type == CGame::kRegularSeason) {
+      EXPECT_EQ(home.seasonLine.Counter(kStatGoalsFor), homeBefore.Counter(kStatGoalsFor) + 1);
+      EXPECT_EQ(home.seasonLine.Counter(kStatAssists), homeBefore.Counter(kStatAssists) + 1);
+      EXPECT_EQ(home.seasonLine.Counter(kStatShots), homeBefore.Counter(kStatShots) + 1);
+      EXPECT_EQ(away.seasonLine.Counter(kStatShotsAgainst), awayBefore.Counter(kStatShotsAgainst) + 1);
+      EXPECT_EQ(away.seasonLine.Counter(kStatGoalsAgainst), awayBefore.Counter(kStatGoalsAgainst) + 2);
+    } else {
+      ASSERT_FALSE(home.competitionRecords.isEmpty());
+      ASSERT_FALSE(away.competitionRecords.isEmpty());
+      EXPECT_EQ(home.competitionRecords.first()->Counter(kStatGoalsFor), 1);
+      EXPECT_EQ(home.competitionRecords.first()->Counter(kStatShots), 1);
+      EXPECT_EQ(away.competitionRecords.first()->Counter(kStatGoalsAgainst), 2);
+    }
+  }
+}
+
+// Whatever the engine credits to whom, a played game leaves each club's record with its goals
+// and shots on goal in play, and the other club's goals and shots against: also with a net that
+// nobody guards.
+TEST(RollUp, PlayedGamesLeaveTheClubRecordsWithTheirGoalsAndShots) {
+  int unguarded = 0;  // goals into the net nobody guards
+  for (int seed : {3, 11, 29}) {
+    for (bool homeGoalies : {true, false}) {
+      FixtureWorld world;
+      const EngineGame g = PlayEngineGame(world, seed, homeGoalies);
+      const CGame& game = *g.game;
+      for (const EngineGame::Club* club : {&g.home, &g.away}) {
+        const CTeam& team = *club->team;
+        const CTeam& other = club == &g.home ? *g.away.team : *g.home.team;
+        int goals = 0, shots = 0, lineShots = 0;
+        for (const CGameEvent* e : game.events)
+          if ((e->kind == 1 || e->kind == 2) && e->period <= 4 && e->team == team.id) {
+            ++shots;
+            if (e->kind == 2) ++goals;
+          }
+        for (const CPlayer* p : game.dressedPlayers)
+          if (const CSkaterGameLine* line = p->FindSkaterGameLine(game.league, -1, game.id))
+            if (line->team == team.id) lineShots += line->shots;
+        const QString what =
+            QStringLiteral("seed %1, home goalies %2, team %3").arg(seed).arg(homeGoalies).arg(team.id);
+        EXPECT_EQ(team.seasonLine.Counter(kStatGoalsFor), goals) << qPrintable(what);
+        EXPECT_EQ(other.seasonLine.Counter(kStatGoalsAgainst), goals) << qPrintable(what);
+        EXPECT_EQ(team.seasonLine.Counter(kStatShots), shots) << qPrintable(what);
+        EXPECT_EQ(other.seasonLine.Counter(kStatShotsAgainst), shots) << qPrintable(what);
+        EXPECT_EQ(lineShots, shots) << qPrintable(what);
+      }
+      if (!homeGoalies) unguarded += g.away.team->seasonLine.Counter(kStatGoalsFor);
+    }
+  }
+  EXPECT_GT(unguarded, 0);
+}

@@ -75,6 +75,36 @@ TEST(PlayerStatLines, EventFiguresGoToTheOpenLines) {
   EXPECT_EQ(p->skaterGameLines.size(), 2);
 }
 
+TEST(PlayerStatLines, AGoaliesSkaterFiguresKeepALineOfTheGameOutOfSight) {
+  LinesWorld w;
+  CPlayer* goalie = w.AddPlayer(w.northA, kPositionGoalie);
+  goalie->currentGame = &w.opener;
+  goalie->StartGoalieGameStats(w.opener, true);
+  goalie->AddSkaterGameStats(SkaterDelta(1, 2, 0.5), w.opener);
+  goalie->AddSkaterGameStats(SkaterDelta(0, 1, 0.0), w.opener);
+  EXPECT_EQ(goalie->currentSkaterGameLine, nullptr);
+  ASSERT_EQ(goalie->skaterGameLines.size(), 1);
+  const CSkaterGameLine* line = goalie->FindSkaterCreditLine(w.opener);
+  ASSERT_EQ(line, goalie->skaterGameLines.at(0));
+  EXPECT_EQ(line->goals, 1);
+  EXPECT_EQ(line->missedShots, 3);
+  EXPECT_EQ(line->gamesPlayed, 1);
+  EXPECT_EQ(line->gameId, w.opener.id);
+  EXPECT_EQ(line->team, w.northA);
+  ASSERT_EQ(goalie->skaterSeasonLines.size(), 1);
+  EXPECT_EQ(goalie->skaterSeasonLines.at(0)->goals, 1);
+
+  // Another game, or the same game number in another season, makes a line of its own.
+  w.world.Sim().Season = 2015;
+  EXPECT_EQ(goalie->FindSkaterCreditLine(w.opener), nullptr);
+  goalie->AddSkaterGameStats(SkaterDelta(1, 0, 0.0), w.opener);
+  EXPECT_EQ(goalie->skaterGameLines.size(), 2);
+  // Outside a game he is dressed for, no game line is made.
+  goalie->currentGame = nullptr;
+  goalie->AddSkaterGameStats(SkaterDelta(1, 0, 0.0), w.opener);
+  EXPECT_EQ(goalie->skaterGameLines.size(), 2);
+}
+
 TEST(PlayerStatLines, FiguresWithoutOpenLines) {
   LinesWorld w;
   // Never set up: the season line is made and counts the game; there is no game line.
