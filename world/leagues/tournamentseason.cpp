@@ -9,6 +9,7 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -46,6 +47,13 @@ void HireUpTo(CTeam& team, quint16 role, quint16 target) {
     if (now <= have) return;
     have = now;
   }
+}
+
+// The season's salary cap was stored at the season end from the old league's rules: the team
+// takes the cap of the league it now plays in (0 without one).
+void TakeLeagueSalaryCap(CTeam& team) {
+  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(team.league));
+  team.seasonSalaryCap = rules && rules->salaryCap > 0 ? rules->salaryCap : 0;
 }
 
 void ReplaceTeamInSchedule(CLeague* league, qint32 from, qint32 to) {
@@ -144,6 +152,7 @@ void CTournament::CarryOutPromotionAndRelegation() {
     down->payrollBudget = RaiseBudget(static_cast<qint32>(down->payrollBudget * 0.5), 10);
     down->ownerGoal = kGoalChampionship;
     down->SetChangesLeague(false);
+    TakeLeagueSalaryCap(*down);
     if (down->humanControlled && lower && !lower->isPlayable) down->DismissGeneralManager();
 
     qint32 smallest = kNoSmallestBudget;
@@ -157,6 +166,7 @@ void CTournament::CarryOutPromotionAndRelegation() {
     up->division = division;
     up->payrollBudget = RaiseBudget(std::max(static_cast<qint32>(up->payrollBudget * 1.5), smallest), 5);
     up->SetChangesLeague(false);
+    TakeLeagueSalaryCap(*up);
     up->ownerGoal = kGoalStayInLeague;
     InvalidateRosterPools();  // two clubs changed league
     HireUpTo(*up, kScoutRole, kPromotedScouts);

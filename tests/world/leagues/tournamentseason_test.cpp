@@ -81,6 +81,30 @@ TEST(TournamentRelegation, TheLowerLeaguesWinnerSwapsLeaguesWithTheUpperLeaguesL
   }
 }
 
+// The season's cap was stored at the season end from the old league: after the swap each team
+// plays the regular season under its new league's cap.
+TEST(TournamentRelegation, TheSwappedTeamsTakeTheSalaryCapOfTheirNewLeague) {
+  FixtureWorld world;
+  RelegationWorld w = BuildRelegationWorld(world);
+  CTournament& t = *w.relegation;
+  w.upper.rules->salaryCap = 60000000;
+  w.lower.rules->salaryCap = -1;
+  w.down->seasonSalaryCap = 60000000;
+  w.up->seasonSalaryCap = 0;
+  world.SetWorldDate(t.startDate);
+  t.Start();
+  PlayScriptedTournament(t, &AwayWins);
+  RandSeedValue(11);
+  t.ResetForNewSeason();
+  ASSERT_EQ(w.up->league, w.upper.league->id);
+  ASSERT_EQ(w.down->league, w.lower.league->id);
+  EXPECT_EQ(w.up->seasonSalaryCap, 60000000);
+  EXPECT_EQ(w.down->seasonSalaryCap, 0);
+  w.upper.league->seasonPhase = kPhaseRegularSeason;
+  EXPECT_EQ(w.up->GetSalaryCap(true, true), 60000000);
+  EXPECT_GT(w.up->GetCapSpace(false), 0);
+}
+
 TEST(TournamentRelegation, ARoundRobinSendsDownAsManyOwnerTeamsAsOutsidersFinishInThePlaces) {
   FixtureWorld world;
   RelegationWorld w = BuildRelegationWorld(world);
