@@ -130,13 +130,16 @@ qint32 CTeam::GetTryoutPlayer(int position, bool prospect) {
     for (CPlayer* player : qAsConst(juniors)) {
       if (!player || player->retired || player->removed || player->team < 0 || player->team != player->franchiseTeamId)
         continue;
-      // Not one of the club's own, nor one trying out already: his second tryout contract would
-      // outlive either club's release of him.
+      // Not one of the club's own (they fill none of its holes), nor one trying out already: his
+      // second tryout contract would outlive either club's release of him.
       if (player->team == id || player->HasTryoutContract()) continue;
       const CTeam* club = GetTeamByIndex(player->team);
       const CLeague* clubLeague = club ? GetLeagueByIndex(club->league) : nullptr;
       const CLeagueRules* clubRules = RulesOf(clubLeague);
       if (!clubLeague || !clubLeague->IsJuniorSource() || !clubRules || clubRules->maximumAge != 21 - round) continue;
+      // A club of a played league keeps its players: taking one would open the hole it fills
+      // here on that club's roster.
+      if (clubLeague->isPlayable) continue;
       if (!AbilityFitsLeague(*player, *own) || !JuniorStatusFits(player->amateurStatus, own->juniorType)) continue;
       if (qualifies(*player)) KeepBest(signee, player);
     }

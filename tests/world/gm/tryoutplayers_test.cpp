@@ -227,3 +227,38 @@ TEST(TryoutPlayer, NoJuniorOfTheClubItselfOrAlreadyOnATryout) {
   EXPECT_EQ(tryingOut->contracts.at(0).type, CContract::kTryout);
   EXPECT_EQ(tryingOut->contracts.at(0).teamId, caller->id);
 }
+
+// Among the junior sources a club passes over its own players, who fill none of its holes, and
+// the clubs of played leagues, whose rosters would lose what it gains: the junior of a league
+// played in the background comes, and when none is left a new player is made.
+TEST(TryoutPlayer, AJuniorComesFromNeitherTheTeamItselfNorAPlayedLeague) {
+  TryoutWorld t;
+  t.w.league->juniorType = 0;  // the team's own league is a played junior source
+  t.w.rules->maximumAge = 20;
+  CLeague* background = t.world.AddLeague(QStringLiteral("Background Juniors"));
+  background->juniorType = 0;
+  CLeagueRules* backgroundRules = t.world.AddRules();
+  backgroundRules->maximumAge = 20;
+  background->rulesIndex = static_cast<quint16>(backgroundRules->id);
+  CTeam* source = t.world.AddTeam(background->id);
+  const auto member = [&t](CTeam* team, quint16 overall) {
+    CPlayer* player = t.world.AddPlayer(team->id, team->id);
+    player->position = kPositionCentre;
+    player->ability = 5.0;
+    player->overallRating = overall;
+    player->birthDate = QDate(1996, 1, 1);
+    return player;
+  };
+  CPlayer* own = member(t.w.team, 900);
+  CPlayer* rivals = member(t.w.rival, 800);
+  CPlayer* junior = member(source, 500);
+  EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), junior->id);
+  EXPECT_EQ(junior->team, t.w.team->id);
+  EXPECT_EQ(own->GetTryoutContract(), nullptr);
+  EXPECT_EQ(rivals->team, t.w.rival->id);
+
+  const int newcomer = g_PlayerList.size();
+  EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), newcomer);
+  EXPECT_EQ(g_PlayerList.size(), newcomer + 1);
+  EXPECT_EQ(rivals->team, t.w.rival->id);
+}
