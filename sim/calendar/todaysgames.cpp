@@ -40,25 +40,32 @@ bool HasBothTeams(const CGame& game, const QDate& today) {
   return false;
 }
 
+// The dressed list is short and the roster check is the repair: the lineup has an open spot, or
+// the computer runs the roster, whose lines may hide the holes the injured leave.
+bool NeedsRosterCheck(const CTeam& team, bool lineupProblem) {
+  return (lineupProblem || team.IsAreaHandledByAi(kRosterMovesArea)) && !team.IsDressedListComplete();
+}
+
 // A league game: the computer-run lineup is dressed and lined up for this game; a team short of
 // dressed players has its roster checked instead.
 void PrepareLeagueSide(CTeam& team, const CGame* dressFor, const CGame& game) {
   const bool computerLineup = team.IsAreaHandledByAi(kLineupArea);
   if (computerLineup) team.KiSetDressedPlayers(dressFor);
-  if (team.CheckLineup(false) && !team.IsDressedListComplete())
+  if (NeedsRosterCheck(team, team.CheckLineup(false)))
     team.KiCheckRoster(true);
   else if (computerLineup)
     team.KiSetLines(&game);
 }
 
-// A tournament game: only a lineup with an open spot is repaired, for the team's next game.
+// A tournament game: a lineup with an open spot, or a computer-run roster short of dressed
+// players, is repaired for the team's next game.
 void PrepareTournamentSide(CTeam& team) {
-  if (!team.CheckLineup(false)) return;
-  if (!team.IsDressedListComplete()) {
+  const bool lineupProblem = team.CheckLineup(false);
+  if (NeedsRosterCheck(team, lineupProblem)) {
     team.KiCheckRoster(true);
     return;
   }
-  DressAndLineUpForNextGame(team);
+  if (lineupProblem) DressAndLineUpForNextGame(team);
 }
 
 // The played flag follows the engine: a game it refused stays unplayed.

@@ -7,6 +7,7 @@
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
+#include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
@@ -106,6 +107,51 @@ TEST_F(TodaysGamesTest, TodaysGamesArePlayedOnceAndTomorrowsWait) {
   EXPECT_EQ(sim.SimTodaysGames(), -1);
   EXPECT_TRUE(g_finished.games.isEmpty());
   EXPECT_FALSE(w.tomorrow->played);
+}
+
+// A computer-run club whose lines are whole but which has a forward out dresses one short,
+// unless its roster check brings up a replacement before the game: in the league's schedule
+// and in its playoffs.
+TEST(TodaysGames, AnInjuredForwardIsReplacedBeforeTheGameWhenTheLinesHideTheHole) {
+  for (const bool playoffs : {false, true}) {
+    QuietProgress quiet;
+    FixtureWorld fresh;
+    TodaysGamesWorld g = fresh.BuildTodaysGamesWorld();
+    CSim& sim = fresh.Sim();
+    ScriptGames(sim);
+    sim.stepOverrides.setupGame = nullptr;  // the real set-up dresses the sides
+    g.engine.league->rosterDefencemen = 6;
+    g.engine.league->rosterForwards = 12;
+    const EngineGame::Club& home = g.engine.home;
+    CGame* game = g.engine.game;
+    if (playoffs) {
+      for (CGame* today : g.today) today->played = true;
+      CTournament* t = fresh.AddTournament();
+      t->leagueId = g.engine.league->id;
+      t->startDate = game->date.addDays(-1);
+      t->isRunning = true;
+      game = fresh.AddTournamentGame(t, game->date, home.team->id, g.engine.away.team->id);
+    }
+    CPlayer* hurt = home.forwards.at(4);
+    hurt->injury = 0;
+    hurt->injuryDaysLeft = 3;
+    hurt->dressed = false;  // as the day's upkeep leaves an unfit player
+    CPlayer* reserve = fresh.AddPlayer(home.team->id);
+    reserve->position = kPositionCentre;
+    reserve->ability = reserve->potential = 6.0;
+    GiveLineupRatings(*reserve);
+    reserve->rosterStatus = kRosterCapNotCounted;
+    home.team->franchiseRoster << reserve;
+
+    sim.SimTodaysGames();
+    QList<CPlayer*> dressed;
+    for (CPlayer* p : game->dressedPlayers)
+      if (p->team == home.team->id) dressed << p;
+    EXPECT_EQ(dressed.size(), 20) << playoffs;
+    EXPECT_TRUE(dressed.contains(reserve)) << playoffs;
+    EXPECT_FALSE(dressed.contains(hurt)) << playoffs;
+    EXPECT_EQ(reserve->rosterStatus, kRosterActive) << playoffs;
+  }
 }
 
 TEST_F(TodaysGamesTest, ADayReportsToTheProgressBarOrTheSimulationScreen) {
