@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kDigestGames = 200;
-constexpr char kEngineDigest[] = "9ab19529c106955e7bc11cbcddd94d9f";
+constexpr char kEngineDigest[] = "99751c8a0c6bb28e7a94cb7481b268a6";
 
 void WriteClubState(QDataStream& out, const EngineGame::Club& club) {
   QList<CPlayer*> players = club.goalies + club.defencemen + club.forwards;
