@@ -216,6 +216,11 @@ void CTeam::RemoveTryoutPlayer(CPlayer* player) {
   NoteRosterMove(player);
   player->team = next;
   player->franchiseTeamId = next;
+  // Back with the team of his contract, he is on its franchise roster again: its lineups and
+  // counts read that list.
+  CTeam* home = GetTeamByIndex(next);
+  const CLeague* homeLeague = home ? GetLeagueByIndex(home->league) : nullptr;
+  if (homeLeague && homeLeague->isPlayable) home->AddToFranchiseRoster(player);
   if (g_trace_mode)
     TraceLog(QStringLiteral("%1 Remove Tryout Player: %2 (%3)").arg(Today(), player->GetFullName(), GetFullName()));
 }

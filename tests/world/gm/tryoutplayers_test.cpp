@@ -9,6 +9,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -261,4 +262,27 @@ TEST(TryoutPlayer, AJuniorComesFromNeitherTheTeamItselfNorAPlayedLeague) {
   EXPECT_EQ(t.w.team->GetTryoutPlayer(kPositionCentre, false), newcomer);
   EXPECT_EQ(g_PlayerList.size(), newcomer + 1);
   EXPECT_EQ(rivals->team, t.w.rival->id);
+}
+
+// A tryout who leaves goes back to the team of his contract and onto its franchise roster, from
+// which its lineups are dressed; without a contract he is a free agent.
+TEST(TryoutPlayer, AReleasedTryoutRejoinsTheFranchiseRosterOfHisContractsTeam) {
+  TryoutWorld t;
+  CPlayer* junior = t.world.AddPlayer(t.w.rival->id, t.w.rival->id);
+  t.world.AddContract(junior, t.w.rival->id, CContract::kCurrent, {500000});
+  CPlayer* freeAgent = t.AddFreeAgent(t.geography.nations.canada, t.geography.cities.ottawa, 500);
+  for (CPlayer* player : {junior, freeAgent}) {
+    t.w.rival->franchiseRoster.removeAll(player);
+    NoteRosterMove(player);
+    player->team = player->franchiseTeamId = t.w.team->id;
+    player->AddTryoutContract(t.w.team->id);
+    t.w.team->AddToFranchiseRoster(player);
+    t.w.team->RemoveTryoutPlayer(player);
+    EXPECT_FALSE(t.w.team->franchiseRoster.contains(player));
+  }
+  EXPECT_EQ(junior->team, t.w.rival->id);
+  EXPECT_EQ(junior->franchiseTeamId, t.w.rival->id);
+  EXPECT_EQ(t.w.rival->franchiseRoster.count(junior), 1);
+  EXPECT_EQ(freeAgent->team, -1);
+  EXPECT_EQ(freeAgent->franchiseTeamId, -1);
 }
