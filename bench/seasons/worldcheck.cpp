@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <algorithm>
 
+#include "support/rosterbreaks.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"
@@ -66,58 +67,19 @@ void CheckLines(const CTeam& t, const QDate& date, BreakLog& log) {
         log.Add("link", date, QStringLiteral("%1: a line names player %2").arg(Club(t)).arg(id));
 }
 
-// The position lists hold the team's own live players, each once in the world; the franchise
-// roster its franchise or playing players, each once.
+// The roster lists (CheckRosterLists), and each active club's league and lines.
 void CheckRosters(const QDate& date, BreakLog& log) {
-  QHash<const CPlayer*, int> active;
-  QHash<const CPlayer*, int> organisation;
+  CheckRosterLists(LivePlayer, [&](const RosterBreak& b) {
+    const char* kind = b.kind == RosterBreakKind::kDead        ? "dead"
+                       : b.kind == RosterBreakKind::kDuplicate ? "duplicate"
+                                                               : "ownLists";
+    log.Add(kind, date, b.text);
+  });
   for (const CTeam* t : qAsConst(g_TeamList)) {
-    if (!t) continue;
-    for (const QList<CPlayer*>* list : {&t->goalies, &t->defencemen, &t->forwards})
-      for (const CPlayer* p : *list) {
-        if (!LivePlayer(p) || p->retired) {
-          log.Add("dead", date, QStringLiteral("%1: a removed or retired player on the active roster").arg(Club(*t)));
-          continue;
-        }
-        if (active.contains(p))
-          log.Add("duplicate", date,
-                  QStringLiteral("player %1 on the active rosters of teams %2 and %3")
-                      .arg(p->id)
-                      .arg(active.value(p))
-                      .arg(t->id));
-        active.insert(p, t->id);
-        if (p->team != t->id)
-          log.Add("ownLists", date,
-                  QStringLiteral("player %1 on %2's active roster plays for team %3")
-                      .arg(p->id)
-                      .arg(Club(*t))
-                      .arg(p->team));
-      }
-    for (const CPlayer* p : t->franchiseRoster) {
-      if (!LivePlayer(p)) {
-        log.Add("dead", date, QStringLiteral("%1: a removed player on the franchise roster").arg(Club(*t)));
-        continue;
-      }
-      if (organisation.contains(p))
-        log.Add("duplicate", date,
-                QStringLiteral("player %1 on the franchise rosters of teams %2 and %3")
-                    .arg(p->id)
-                    .arg(organisation.value(p))
-                    .arg(t->id));
-      organisation.insert(p, t->id);
-      if (p->franchiseTeamId != t->id && p->team != t->id)
-        log.Add("ownLists", date,
-                QStringLiteral("player %1 on %2's franchise roster belongs to team %3 (franchise %4)")
-                    .arg(p->id)
-                    .arg(Club(*t))
-                    .arg(p->team)
-                    .arg(p->franchiseTeamId));
-    }
-    if (t->active) {
-      if (!GetLeagueByIndex(t->league))
-        log.Add("link", date, QStringLiteral("%1: league %2").arg(Club(*t)).arg(t->league));
-      CheckLines(*t, date, log);
-    }
+    if (!t || !t->active) continue;
+    if (!GetLeagueByIndex(t->league))
+      log.Add("link", date, QStringLiteral("%1: league %2").arg(Club(*t)).arg(t->league));
+    CheckLines(*t, date, log);
   }
 }
 

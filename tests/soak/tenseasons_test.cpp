@@ -15,6 +15,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/instrumented.h"
+#include "support/rosterbreaks.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -92,35 +93,8 @@ class WorldCheck {
   // No player on two rosters: every roster entry is a live player, once, on one team; the active
   // lists hold the team's own players, the organisation its franchise or playing players.
   void Rosters() {
-    QHash<const CPlayer*, int> active;
-    QHash<const CPlayer*, int> organisation;
-    for (const CTeam* t : qAsConst(g_TeamList)) {
-      if (!t) continue;
-      for (const QList<CPlayer*>* list : {&t->goalies, &t->defencemen, &t->forwards})
-        for (const CPlayer* p : *list) {
-          if (!m_live.contains(p)) {
-            Fail("team %1 (%2): a dead player pointer on the active roster", t->id, t->name);
-            continue;
-          }
-          if (active.contains(p))
-            Fail("player %1 on the active rosters of teams %2 and %3", p->id, active.value(p), t->id);
-          active.insert(p, t->id);
-          if (p->team != t->id) Fail("player %1 on team %2's active roster plays for team %3", p->id, t->id, p->team);
-          if (p->retired || p->removed) Fail("player %1, retired or removed, on team %2's active roster", p->id, t->id);
-        }
-      for (const CPlayer* p : t->franchiseRoster) {
-        if (!m_live.contains(p)) {
-          Fail("team %1 (%2): a dead player pointer on the franchise roster", t->id, t->name);
-          continue;
-        }
-        if (organisation.contains(p))
-          Fail("player %1 on the franchise rosters of teams %2 and %3", p->id, organisation.value(p), t->id);
-        organisation.insert(p, t->id);
-        if (p->franchiseTeamId != t->id && p->team != t->id)
-          Fail("player %1 on team %2's franchise roster belongs to team %3 (franchise %4)", p->id, t->id, p->team,
-               p->franchiseTeamId);
-      }
-    }
+    CheckRosterLists([this](const CPlayer* p) { return m_live.contains(p); },
+                     [this](const RosterBreak& b) { m_out << b.text; });
   }
 
   // A player holds one tryout contract at most, with the team he plays for.
