@@ -122,8 +122,7 @@ void CTeam::KiRollDailyInjury() {
 void CTeam::UpdateAverageAttendance() {
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   const double threshold = rules && rules->overtimeDraw ? 0.5 : 0.56;
-  int games = 0;
-  for (int counter = kStatWins; counter <= kStatTies; ++counter) games += seasonLine.Counter(counter);
+  const int games = seasonLine.Games();
   const double share = games > 0 ? static_cast<double>(seasonLine.Counter(kStatWins)) / games : 0.0;
   qint64 attendance = static_cast<qint64>(averageAttendance + (share - threshold) * 1000.0);
   attendance = std::max<qint64>(attendance, 0);

@@ -114,7 +114,7 @@ void CTeam::ProcessSeasonEnd() {
   transferFeesReceived = 0;
   transferFeesPaid = 0;
   const CLeagueRules* rules = RulesOf(own);
-  seasonSalaryCap = rules && rules->salaryCap > 0 ? rules->salaryCap : 0;
+  seasonSalaryCap = SeasonSalaryCap(rules);
   if (seasonSalaryCap > 0 && playable && IsAreaHandledByAi(kRosterMovesArea)) KiCheckRoster(true);
 
   // 8. The re-sign list, scouting, the owner and the over-age players.

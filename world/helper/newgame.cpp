@@ -549,8 +549,7 @@ void InitializeNewGame(int editedManager, const NewGameCallbacks& callbacks) {
       team->budgetMode = 1;
     }
     if (i % teamTick == 0) progress.Update(step++, preparingTeams);
-    const CLeagueRules* rules = RulesOf(league);
-    team->seasonSalaryCap = rules && rules->salaryCap > 0 ? rules->salaryCap : 0;
+    team->seasonSalaryCap = SeasonSalaryCap(RulesOf(league));
     if (!team->humanControlled) team->ReleaseExcessContracts();
     team->KiSetDressedPlayers();
     team->KiSetLines();

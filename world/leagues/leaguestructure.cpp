@@ -29,11 +29,7 @@ void DissolveTeam(CTeam* team) {
 }
 
 // Games played this season: the seven results of the season line.
-int SeasonGamesPlayed(const CTeam& team) {
-  int games = 0;
-  for (int n = kStatWins; n <= kStatTies; ++n) games += team.seasonLine.Counter(n);
-  return games;
-}
+int SeasonGamesPlayed(const CTeam& team) { return team.seasonLine.Games(); }
 
 // The tournament is over: a round robin once its last game is played (one without games once
 // its start date is reached), a bracket once a final slot with a team has the wins needed.

@@ -50,8 +50,7 @@ int SeasonYear() { return g_WorldState ? g_WorldState->Season : WorldDate().year
 // standings to take a champion from.
 bool AnyResult(const QList<CTeam*>& teams) {
   for (const CTeam* team : teams)
-    for (int counter = kStatWins; counter <= kStatTies; ++counter)
-      if (team->seasonLine.Counter(counter) > 0) return true;
+    if (team->seasonLine.Games() > 0) return true;
   return false;
 }
 

@@ -63,11 +63,7 @@ QString Translated(const char* text) { return QCoreApplication::translate("CLeag
 QString Translated(const QString& text) { return Translated(text.toUtf8().constData()); }
 
 // A team's games: the seven result counters summed in 16 bits.
-quint16 GamesPlayed(const CTeam& team) {
-  quint16 games = 0;
-  for (int c = kStatWins; c <= kStatTies; ++c) games = static_cast<quint16>(games + team.seasonLine.Counter(c));
-  return games;
-}
+quint16 GamesPlayed(const CTeam& team) { return static_cast<quint16>(team.seasonLine.Games()); }
 
 // a / b, or 0 when b is 0.
 double Ratio(double a, double b) { return b == 0.0 ? 0.0 : a / b; }

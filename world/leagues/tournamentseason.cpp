@@ -50,10 +50,9 @@ void HireUpTo(CTeam& team, quint16 role, quint16 target) {
 }
 
 // The season's salary cap was stored at the season end from the old league's rules: the team
-// takes the cap of the league it now plays in (0 without one).
+// takes the cap of the league it now plays in.
 void TakeLeagueSalaryCap(CTeam& team) {
-  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(team.league));
-  team.seasonSalaryCap = rules && rules->salaryCap > 0 ? rules->salaryCap : 0;
+  team.seasonSalaryCap = SeasonSalaryCap(RulesOf(GetLeagueByIndex(team.league)));
 }
 
 void ReplaceTeamInSchedule(CLeague* league, qint32 from, qint32 to) {

@@ -28,7 +28,7 @@ SeasonResults CurrentResults(const CTeam& team) {
   SeasonResults r;
   r.wins = line.Counter(kStatWins);
   r.allWins = line.Counter(kStatWins) + line.Counter(kStatOvertimeWins) + line.Counter(kStatShootoutWins);
-  for (int c = kStatWins; c <= kStatTies; ++c) r.games = static_cast<quint16>(r.games + line.Counter(c));
+  r.games = static_cast<quint16>(line.Games());
   r.points = line.Counter(kStatPoints);
   return r;
 }

@@ -151,11 +151,7 @@ bool IsRecoveringFromInjury(const CPlayer& player, const QDate& today) {
   return false;
 }
 
-int TeamGamesPlayed(const CTeam& team) {
-  int games = 0;
-  for (int counter = kStatWins; counter <= kStatTies; ++counter) games += team.seasonLine.Counter(counter);
-  return games;
-}
+int TeamGamesPlayed(const CTeam& team) { return team.seasonLine.Games(); }
 
 // The start share a goalie expects by his major role.
 double ExpectedStartShare(quint16 majorRole) {

@@ -138,7 +138,7 @@ class CLeagueRules {
   quint16 penaltyShotsPlayoffs = 0;
   bool suddenDeathPlayoffs = false;
   quint16 periodLengthPlayoffs = 5;
-  qint32 salaryCap = -1;
+  qint32 salaryCap = -1;  // 0 or less: none (SeasonSalaryCap)
   qint32 salaryFloor = -1;
   bool entryLevelContracts = false;
   qint32 entryLevelMax = -1;
@@ -196,6 +196,11 @@ class CLeagueRules {
   // How many players one year over the maximum age a team may keep; 0 none.
   quint16 overAgeLimit = 0;
 };
+
+// A team's season salary cap under these rules: their cap, or 0 (none) without rules or a cap.
+inline qint32 SeasonSalaryCap(const CLeagueRules* rules) {
+  return rules && rules->salaryCap > 0 ? rules->salaryCap : 0;
+}
 
 // "rules.dat" of a game folder into and from g_RulesList. On a damaged or truncated file the
 // list stays as it was and `error` tells why; a missing file reads as an empty list.

@@ -30,8 +30,7 @@ constexpr double kTitlePrestige = 0.65;
 }  // namespace
 
 double CTeam::GetWinPercentage() const {
-  quint16 games = 0;
-  for (int c = kStatWins; c <= kStatTies; ++c) games = static_cast<quint16>(games + seasonLine.Counter(c));
+  const quint16 games = static_cast<quint16>(seasonLine.Games());
   if (games == 0) return 0.0;
   const int wins =
       seasonLine.Counter(kStatWins) + seasonLine.Counter(kStatOvertimeWins) + seasonLine.Counter(kStatShootoutWins);

@@ -11,6 +11,12 @@ constexpr int kStreamOrder[kTeamStatCounters] = {1,  2,  3,  4,  5,  6,  7,  8, 
                                                  28, 36, 37, 21, 29, 23, 31, 25, 33, 27, 35};
 }  // namespace
 
+int CTeamStatLine::Games() const {
+  int games = 0;
+  for (int c = kStatWins; c <= kStatTies; ++c) games += Counter(c);
+  return games;
+}
+
 void CTeamStatLine::Clear() {
   for (quint16& c : counters) c = 0;
 }

@@ -12,6 +12,8 @@ class CTeamStatLine {
 
   quint16& Counter(int number) { return counters[number - 1]; }
   quint16 Counter(int number) const { return counters[number - 1]; }
+  // Games played: the seven result counters (wins to ties) summed.
+  int Games() const;
 
   // Zeroes the counters; the keys stay.
   void Clear();
