@@ -114,6 +114,16 @@ inline void CreditSkaterTimes(CPlayer* p, const CGame& game, bool keepsSeasonLin
   }
 }
 
+// Whether the player sits out a started double minor.
+bool ServesDoubleMinor(const CSim& sim, const CPlayer* p) {
+  for (const PenaltyEntry& entry : sim.penaltyList[SideOfPlayer(p)]) {
+    if (entry[kPenaltyStarted] != 1 || entry[kPenaltyServer] != p->id) continue;
+    const CPenaltyType* type = PenaltyTypeAt(sim.League, entry[kPenaltyType]);
+    if (type && type->situation == kKindDoubleMinor) return true;
+  }
+  return false;
+}
+
 // One player's penalty clocks; a misconduct that runs out is marked in `returning` (per side)
 // for the line rebuild at the end of the step.
 inline void RunPenaltyClock(CSim& sim, CPlayer* p, bool regularSeason, bool returning[kSides]) {
@@ -121,8 +131,10 @@ inline void RunPenaltyClock(CSim& sim, CPlayer* p, bool regularSeason, bool retu
   if (p->penaltyTimeLeft <= 0 && (p->misconductTimeLeft == kNoPenalty || p->misconductTimeLeft == kMisconductHeld))
     return;
   const int seconds = sim.EventSeconds;
-  // The second half of a long penalty begins: a new power play for the other side.
-  if (regularSeason && p->penaltyTimeLeft > kDoubleMinorHalf && p->penaltyTimeLeft - seconds <= kDoubleMinorHalf) {
+  // The second half of a double minor begins: a new power play for the other side. A major's
+  // clock passing two minutes starts nothing.
+  if (regularSeason && p->penaltyTimeLeft > kDoubleMinorHalf && p->penaltyTimeLeft - seconds <= kDoubleMinorHalf &&
+      ServesDoubleMinor(sim, p)) {
     if (p->gameSide == kHomeSide && AwayPowerPlay(sim.Strength))
       CountPowerPlay(sim.AwayTeam, sim.HomeTeam);
     else if (p->gameSide != kHomeSide && HomePowerPlay(sim.Strength))

@@ -49,6 +49,15 @@ void CountPowerPlay(CTeam* powerPlay, CTeam* shortHanded) {
   }
 }
 
+// Whether a side now on the power play (`byOne` or `byTwo`) gained a man over the strength
+// before: from even strength, or from one man up to two. A call that leaves its advantage as it
+// was (a fight, a roughing pair, a third penalty that waits, a call against the side itself) is
+// no new opportunity; nor is one that starts during the other side's power play.
+bool GainsAdvantage(int previous, int now, int byOne, int byTwo) {
+  const bool even = previous == kFiveOnFive || previous == kFourOnFour || previous == kThreeOnThree;
+  return even || (previous == byOne && now == byTwo);
+}
+
 // A game rating of a player; 0 without one (an empty net).
 int RatingOf(const CPlayer* p, int rating) { return p ? p->gameRatings[rating] : 0; }
 }  // namespace
@@ -140,7 +149,8 @@ void CSim::RunPreStep(QStringList& lines) {
       }
     } else if (a < b) {
       Strength = b == a + 1 ? kHomeFiveOnFour : kHomeFiveOnThree;
-      if (counted && previous >= kFiveOnFive && previous <= kHomeFiveOnThree) CountPowerPlay(HomeTeam, AwayTeam);
+      if (counted && GainsAdvantage(previous, Strength, kHomeFiveOnFour, kHomeFiveOnThree))
+        CountPowerPlay(HomeTeam, AwayTeam);
       if ((awayNetEmpty || awayPullPending) && awayGoals < homeGoals) {
         if (awayPullPending)
           awayPullPending = 0;
@@ -149,8 +159,7 @@ void CSim::RunPreStep(QStringList& lines) {
       }
     } else if (a > b) {
       Strength = a == b + 1 ? kAwayFiveOnFour : kAwayFiveOnThree;
-      if (counted && (previous == kFiveOnFive || previous == kFourOnFour || previous == kThreeOnThree ||
-                      previous == kAwayFiveOnFour || previous == kAwayFiveOnThree))
+      if (counted && GainsAdvantage(previous, Strength, kAwayFiveOnFour, kAwayFiveOnThree))
         CountPowerPlay(AwayTeam, HomeTeam);
       if ((homeNetEmpty || homePullPending) && homeGoals < awayGoals) {
         if (homePullPending)

@@ -199,20 +199,25 @@ TEST(PostStepEnergy, SkatersTireOnTheIceAndRecoverOnTheBenchAndAtStoppages) {
   }
 }
 
-TEST(PostStepPowerPlays, TheSecondHalfOfALongPenaltyIsAnotherOpportunityInTheRegularSeasonOnly) {
+TEST(PostStepPowerPlays, TheSecondHalfOfADoubleMinorIsAnotherOpportunityInTheRegularSeasonOnly) {
   struct Case {
     const char* label;
     quint16 type;
     int penalizedSide;
     int strength;
     int opportunities;
+    qint32 kind;
   };
   const Case cases[] = {
-      {"regular season, on the power play", CGame::kRegularSeason, kHomeSide, kAwayFiveOnFour, 1},
-      {"regular season, five on three", CGame::kRegularSeason, kHomeSide, kAwayFiveOnThree, 1},
-      {"away penalty", CGame::kRegularSeason, kAwaySide, kHomeFiveOnFour, 1},
-      {"playoffs", CGame::kPlayoffs, kHomeSide, kAwayFiveOnFour, 0},
-      {"even strength", CGame::kRegularSeason, kHomeSide, kFiveOnFive, 0},
+      {"regular season, on the power play", CGame::kRegularSeason, kHomeSide, kAwayFiveOnFour, 1, kDoubleMinor},
+      {"regular season, five on three", CGame::kRegularSeason, kHomeSide, kAwayFiveOnThree, 1, kDoubleMinor},
+      {"away penalty", CGame::kRegularSeason, kAwaySide, kHomeFiveOnFour, 1, kDoubleMinor},
+      {"playoffs", CGame::kPlayoffs, kHomeSide, kAwayFiveOnFour, 0, kDoubleMinor},
+      {"even strength", CGame::kRegularSeason, kHomeSide, kFiveOnFive, 0, kDoubleMinor},
+      // A major or a fight's clock passing two minutes while a minor gives the other side a
+      // power play starts nothing new.
+      {"major", CGame::kRegularSeason, kHomeSide, kAwayFiveOnFour, 0, kMajor},
+      {"fighting major", CGame::kRegularSeason, kAwaySide, kHomeFiveOnFour, 0, kFighting},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -220,7 +225,7 @@ TEST(PostStepPowerPlays, TheSecondHalfOfALongPenaltyIsAnotherOpportunityInTheReg
     t.g.game->type = c.type;
     t.sim.Strength = c.strength;
     CPlayer* boxed = t.g.ClubOf(c.penalizedSide).forwards[0];
-    t.Serve(c.penalizedSide, boxed, kDoubleMinor, 130);
+    t.Serve(c.penalizedSide, boxed, c.kind, 130);
     const CTeam* powerPlay = t.g.ClubOf(1 - c.penalizedSide).team;
     const CTeam* shortHanded = t.g.ClubOf(c.penalizedSide).team;
     t.sim.PostStep();

@@ -191,6 +191,44 @@ TEST(PreStep, NewPowerPlaysAreCountedInRegularSeasonGames) {
   }
 }
 
+TEST(PreStep, ACallThatLeavesTheAdvantageAsItWasCountsNoPowerPlay) {
+  struct Case {
+    const char* label;
+    int previous;
+    int homeRunning, awayRunning;  // minors already served
+    qint32 homeCall, awayCall;     // -1 none
+    int expected;
+  };
+  const Case cases[] = {
+      {"a fight during a home power play", kHomeFiveOnFour, 0, 1, kFighting, kFighting, kHomeFiveOnFour},
+      {"a roughing pair during a home power play", kHomeFiveOnFour, 0, 1, kMinor, kMinor, kHomeFiveOnFour},
+      {"a third minor waits at five on three", kHomeFiveOnThree, 0, 2, -1, kMinor, kHomeFiveOnThree},
+      {"the side two men up takes a minor", kHomeFiveOnThree, 0, 2, kMinor, -1, kHomeFiveOnFour},
+      {"a fight during an away power play", kAwayFiveOnFour, 1, 0, kFighting, kFighting, kAwayFiveOnFour},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    FixtureWorld world;
+    EngineGame g = world.BuildEngineGame();
+    AddPenaltyKinds(world, g);
+    CSim& sim = *g_CSim;
+    RandSeedValue(12);
+    sim.homeActivePenalties = c.homeRunning;
+    sim.awayActivePenalties = c.awayRunning;
+    if (c.homeCall >= 0) CallPenalty(sim, kHomeSide, g.home.forwards[0], c.homeCall);
+    if (c.awayCall >= 0) CallPenalty(sim, kAwaySide, g.away.forwards[0], c.awayCall);
+    sim.Strength = c.previous;
+    sim.penaltyCalled = 1;
+    sim.restartKind = kRestartFaceoff;
+    sim.PreStep();
+    EXPECT_EQ(sim.Strength, c.expected);
+    for (const CTeam* team : {g.home.team, g.away.team}) {
+      EXPECT_EQ(team->seasonLine.Counter(kStatPowerPlayChances), 0);
+      EXPECT_EQ(team->seasonLine.Counter(kStatTimesShortHanded), 0);
+    }
+  }
+}
+
 TEST(PreStep, ATrailingSideWithThePuckLateInTheThirdPullsItsGoalieAtTheNextStep) {
   struct Case {
     int homeGoals, awayGoals;
