@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kDigestGames = 200;
-constexpr char kEngineDigest[] = "99751c8a0c6bb28e7a94cb7481b268a6";
+constexpr char kEngineDigest[] = "dcb4937971f8dd87e9c45e44797ddf58";
 
 void WriteClubState(QDataStream& out, const EngineGame::Club& club) {
   QList<CPlayer*> players = club.goalies + club.defencemen + club.forwards;
