@@ -9,6 +9,7 @@
 #include "world/records/contract.h"
 #include "world/records/database/database.h"
 #include "world/records/game.h"
+#include "world/records/penaltytype.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -65,6 +66,36 @@ double AttemptsSetting(const CLeague& l) {
   return sum;
 }
 
+// The penalties the game's penalty calls gave, the figure the league's penalties-per-game setting
+// drives: minors, double minors and majors. A misconduct added to a call, the fighting majors and
+// the roughing pair of a scuffle (two minors of one type, one to each side at one moment) come
+// from other rates and are left out.
+int PenaltyCalls(const CGame& g, const CLeague& league) {
+  constexpr quint16 kPenaltyEvent = 3;
+  constexpr quint16 kMinor = 0, kMajor = 1, kDoubleMinor = 5;
+  const auto kindOf = [&league](const CGameEvent& e) -> int {
+    const CPenaltyType* t = e.value < league.penaltyTypes.size() ? league.penaltyTypes.at(e.value) : nullptr;
+    return t ? t->situation : -1;
+  };
+  const auto scufflePair = [&kindOf](const CGameEvent& a, const CGameEvent& b) {
+    return a.kind == kPenaltyEvent && b.kind == kPenaltyEvent && kindOf(a) == kMinor && a.value == b.value &&
+           a.period == b.period && a.overtime == b.overtime && a.time == b.time && a.team != b.team;
+  };
+  int calls = 0;
+  const QList<CGameEvent*>& events = g.events;
+  for (int i = 0; i < events.size(); ++i) {
+    const CGameEvent* e = events.at(i);
+    if (!e || e->kind != kPenaltyEvent) continue;
+    if (i + 1 < events.size() && events.at(i + 1) && scufflePair(*e, *events.at(i + 1))) {
+      ++i;
+      continue;
+    }
+    const int kind = kindOf(*e);
+    if (kind == kMinor || kind == kDoubleMinor || kind == kMajor) ++calls;
+  }
+  return calls;
+}
+
 bool ShootoutEvent(const CGame& g) {
   for (const CGameEvent* e : g.events)
     if (e && e->period == 5) return true;
@@ -103,10 +134,11 @@ void TakePopulation(SeasonRow& row) {
 
 RealismRow LeagueRealism(const CLeague& league, int season) {
   RealismRow r;
-  int games = 0, pastRegulation = 0, decidedInOvertime = 0;
+  int games = 0, pastRegulation = 0, decidedInOvertime = 0, penaltyCalls = 0;
   for (const CGame* g : league.schedule) {
     if (!g || !g->played || g->type != CGame::kRegularSeason) continue;
     ++games;
+    penaltyCalls += PenaltyCalls(*g, league);
     if (!g->WentToOvertime()) continue;
     ++pastRegulation;
     if (!ShootoutEvent(*g) && g->homeGoals != g->awayGoals) ++decidedInOvertime;
@@ -132,7 +164,7 @@ RealismRow LeagueRealism(const CLeague& league, int season) {
   r.busiestGoalieGames = players.busiestGoalie;
   // The engine settings are figures of a game, both sides together.
   r.goalsVsSetting = ratio(totals.goals / games, league.GetGoalsPerGame());
-  r.penaltiesVsSetting = ratio(totals.penalties / games, league.GetPenaltiesPerGame());
+  r.penaltiesVsSetting = ratio(ratio(penaltyCalls, games), league.GetPenaltiesPerGame());
   r.assistsVsSetting = ratio(ratio(totals.assists, totals.goals), league.GetAssistsPerGoal());
   r.fightsVsSetting = ratio(players.fights / games, league.fightsPerGame);
   r.attemptsVsSetting = ratio(totals.AttemptsPerTeamGame(games), AttemptsSetting(league));

@@ -13,6 +13,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/game.h"
+#include "world/records/penaltytype.h"
 #include "world/records/statlines.h"
 #include "world/teams/team.h"
 #include "world/teams/teamstatline.h"
@@ -133,4 +134,50 @@ TEST(SeasonFigures, LeagueRealismCountsThePlayedRegularSeasonGames) {
   EXPECT_DOUBLE_EQ(r.fightsVsSetting, 0.5 / league->fightsPerGame);  // one fight, both fighters' lines
   EXPECT_DOUBLE_EQ(r.goalsVsSetting, 3.0 / league->GetGoalsPerGame());
   EXPECT_FALSE(RegularSeasonDone(*league));
+}
+
+// The penalties set against the league's setting are those its penalty calls gave: a misconduct
+// added to a call, fighting majors and a scuffle's roughing pair come from other rates.
+TEST(SeasonFigures, PenaltiesAgainstTheSettingCountThePenaltyCalls) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("L"));
+  CTeam* a = world.AddTeam(league->id);
+  CTeam* b = world.AddTeam(league->id);
+  for (CTeam* t : {a, b}) t->active = true;
+  const auto addType = [&](const char* name, quint16 kind, quint16 minutes) {
+    CPenaltyType* t = world.AddPenaltyType(league, QLatin1String(name), minutes);
+    t->situation = kind;
+    return static_cast<quint16>(t->id);
+  };
+  const quint16 roughing = addType("Roughing", 0, 2), hooking = addType("Hooking", 0, 2);
+  const quint16 major = addType("Boarding", 1, 5), misconduct = addType("Misconduct", 2, 10);
+  const quint16 fighting = addType("Fighting", 4, 5), doubleMinor = addType("Spearing", 5, 4);
+  const auto penalty = [](CGame* g, quint16 type, const CTeam* team, quint16 time) {
+    CGameEvent e;
+    e.kind = 3;
+    e.value = type;
+    e.period = 1;
+    e.time = time;
+    e.team = static_cast<quint16>(team->id);
+    g->AddEvent(e);
+  };
+  CGame* first = world.AddScheduleGame(league, QDate(2015, 10, 1), a->id, b->id);
+  CGame* second = world.AddScheduleGame(league, QDate(2015, 10, 2), b->id, a->id);
+  first->played = second->played = true;
+  penalty(first, hooking, a, 100);
+  penalty(first, roughing, a, 200);  // a scuffle's pair
+  penalty(first, roughing, b, 200);
+  penalty(first, roughing, b, 300);  // a called roughing minor, then one against the other side
+  penalty(first, roughing, a, 301);
+  penalty(first, fighting, a, 400);
+  penalty(first, fighting, b, 400);
+  penalty(second, major, b, 100);
+  penalty(second, misconduct, b, 100);
+  penalty(second, doubleMinor, a, 200);
+  penalty(second, hooking, a, 300);  // one side's two calls at one moment are two calls
+  penalty(second, hooking, a, 300);
+
+  const RealismRow r = LeagueRealism(*league, 2015);
+  ASSERT_TRUE(r.taken);
+  EXPECT_DOUBLE_EQ(r.penaltiesVsSetting, 3.5 / league->GetPenaltiesPerGame());  // 7 calls in 2 games
 }
