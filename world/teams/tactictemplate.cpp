@@ -122,8 +122,8 @@ void FillCommonTacticDefaults(TacticSettings& s) {
   s[0] = 0;  // shot targeting: Variable
   s[1] = 0;
   s[2] = 2;                                // five-step team setting
-  s[3] = 60;                               // pull goalie, down by one: Normal
-  s[4] = 90;                               // pull goalie, down by two: Normal
+  s[3] = 90;                               // pull goalie, down by one: Fast
+  s[4] = 150;                              // pull goalie, down by two: Very Fast
   s[13] = 75, s[14] = 25;                  // PP 5-4 forwards
   s[17] = 75, s[18] = 25;                  // PP 5-3 forwards
   s[21] = 45, s[22] = 35, s[23] = 20;      // PK 4-5 forwards

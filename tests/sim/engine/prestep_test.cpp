@@ -253,6 +253,10 @@ TEST(PreStep, ATrailingSideWithThePuckLateInTheThirdPullsItsGoalieAtTheNextStep)
     EngineGame g = world.BuildEngineGame();
     CSim& sim = *g_CSim;
     RandSeedValue(5);
+    for (int side : {kAwaySide, kHomeSide}) {  // the times the cases are measured against
+      sim.PullGoalieSeconds(side)[0] = 60;
+      sim.PullGoalieSeconds(side)[1] = 90;
+    }
     g.game->homeGoals = static_cast<quint16>(c.homeGoals);
     g.game->awayGoals = static_cast<quint16>(c.awayGoals);
     sim.Clock = c.clock;

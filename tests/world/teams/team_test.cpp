@@ -57,8 +57,8 @@ TEST(TeamRecord, TacticDefaultsDifferFromTheTemplatesOnlyInIceTimeAndShares) {
   for (int i = 0; i < kTacticSettingCount; ++i) same += team.tacticSettings[i] == tmpl.settings[i];
   EXPECT_EQ(same, kTacticSettingCount - int(sizeof(differing) / sizeof(differing[0])));
   EXPECT_EQ(team.tacticSettings[2], 2);
-  EXPECT_EQ(team.tacticSettings[3], 60);
-  EXPECT_EQ(team.tacticSettings[4], 90);
+  EXPECT_EQ(team.tacticSettings[3], 90);   // pull goalie, down by one: Fast
+  EXPECT_EQ(team.tacticSettings[4], 150);  // down by two: Very Fast
   EXPECT_EQ(team.tacticSettings[33], 1);   // zone entry, first unit: Skate
   EXPECT_EQ(team.tacticSettings[62], 2);   // checking, last unit: Normal
   EXPECT_EQ(team.tacticSettings[122], 2);  // tempo, last unit: Normal

@@ -301,8 +301,8 @@ TEST_F(TacticsScreenTest, WhoMayEdit) {
   Show(farm);
   EXPECT_EQ(menu.value(0, false), true);
   EXPECT_TRUE(NoInfo(1)->isHidden());
-  Choose(editor->TeamSelector(0), 1);
-  EXPECT_EQ(farm->tacticSettings[kSettingPullGoalieDownOne], 90);
+  Choose(editor->TeamSelector(0), 3);  // "Slow"
+  EXPECT_EQ(farm->tacticSettings[kSettingPullGoalieDownOne], 45);
 }
 
 TEST_F(TacticsScreenTest, TemplateAppliesInFullAndRedrawsZoneZero) {
