@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kDigestGames = 200;
-constexpr char kEngineDigest[] = "dcb4937971f8dd87e9c45e44797ddf58";
+constexpr char kEngineDigest[] = "4a16c81808d604548f1d54015aeb53a1";
 
 void WriteClubState(QDataStream& out, const EngineGame::Club& club) {
   QList<CPlayer*> players = club.goalies + club.defencemen + club.forwards;
