@@ -42,13 +42,16 @@ void ReleaseOffer(const CContract& offer) {
 }
 
 // A computer bidder takes a set-aside offer back, except in its league's offseason from June on.
+// An offer kept open stays in its team's total: the team may still raise it, close it or see it
+// signed, and each of those takes its first year off again.
 void WithdrawComputerOffer(CContract& offer) {
   const CTeam* team = TeamOf(offer);
   if (!team || !team->IsAreaHandledByAi(kTransactionsArea)) return;
-  ReleaseOffer(offer);
   const CLeague* league = LeagueOf(team);
   const bool keepOpen = league && league->seasonPhase == kPhaseOffseason && WorldDate().month() >= 6;
-  if (!keepOpen) offer.status = CContract::kClosedByPlayer;
+  if (keepOpen) return;
+  ReleaseOffer(offer);
+  offer.status = CContract::kClosedByPlayer;
 }
 
 // A day on which a prestige-1.0 league's above-average offer, or a lesser league's offer at or

@@ -167,18 +167,22 @@ TEST_F(OfferDecisions, SignNowDaysOfJuly) {
   }
 }
 
+// A withdrawn bid leaves its team's total; one kept open stays in it until it is closed or
+// signed, so that the total never holds less than the team's open offers.
 TEST_F(OfferDecisions, SetAsideComputerBidIsWithdrawnOutsideTheSummerOffseason) {
   struct Case {
     QDate date;
     quint16 phase;
     quint16 status;
+    qint32 total;  // topB's total after the decision
   };
   const Case cases[] = {
-      {QDate(2014, 10, 20), kPhaseRegularSeason, CContract::kClosedByPlayer},
-      {QDate(2014, 5, 30), kPhaseOffseason, CContract::kClosedByPlayer},
-      {QDate(2014, 7, 1), kPhaseOffseason, CContract::kOpenOffer},
+      {QDate(2014, 10, 20), kPhaseRegularSeason, CContract::kClosedByPlayer, 300000},
+      {QDate(2014, 5, 30), kPhaseOffseason, CContract::kClosedByPlayer, 300000},
+      {QDate(2014, 7, 1), kPhaseOffseason, CContract::kOpenOffer, 1800000},
   };
   for (const Case& c : cases) {
+    const std::string label = c.date.toString(Qt::ISODate).toStdString();
     p->contracts.clear();
     world.SetWorldDate(c.date);
     w.top->seasonPhase = c.phase;
@@ -186,9 +190,13 @@ TEST_F(OfferDecisions, SetAsideComputerBidIsWithdrawnOutsideTheSummerOffseason) 
     Offer(w.topA, 1500000, 30);
     Offer(w.topB, 1500000, 30);
     p->DecideOnContractOffers();
-    EXPECT_EQ(p->contracts.at(1).status, c.status) << c.date.toString(Qt::ISODate).toStdString();
-    EXPECT_FALSE(p->contracts.at(1).agreed) << c.date.toString(Qt::ISODate).toStdString();
-    EXPECT_EQ(w.topB->openOfferSalaries, 300000) << c.date.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(p->contracts.at(1).status, c.status) << label;
+    EXPECT_FALSE(p->contracts.at(1).agreed) << label;
+    EXPECT_EQ(w.topB->openOfferSalaries, c.total) << label;
+    if (c.status != CContract::kOpenOffer) continue;
+    // Signed later, the kept offer leaves the total once: the other offers' 300,000 remain.
+    p->SignContract(&p->contracts[1], false, false);
+    EXPECT_EQ(w.topB->openOfferSalaries, 300000) << label;
   }
 }
 
