@@ -193,8 +193,7 @@ void CPlayer::CloseOpenOffers() {
   for (CContract& contract : contracts) {
     if (contract.status != CContract::kOpenOffer) continue;
     contract.status = CContract::kClosedByPlayer;
-    CTeam* offering = GetTeamByIndex(contract.teamId);
-    if (offering && (!offering->IsAreaHandledByAi(kTransactionsArea) || contract.agreed))
+    if (CTeam* offering = GetTeamByIndex(contract.teamId))
       offering->openOfferSalaries -= std::max(contract.GetSalary(0, CContract::kMajor), 0);
   }
 }

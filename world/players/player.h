@@ -687,8 +687,8 @@ class CPlayer : public CPerson {
   QString GetNegotiationText(int index);
   // No entry of his contracts with that team was closed by him (status 5).
   bool IsNegotiationOpenWithTeam(qint32 teamId) const;
-  // Closes every open offer by him (status 5); a human-run team's, or an agreed, offer's
-  // first-year salary leaves the team's open-offer sum.
+  // Closes every open offer by him (status 5); each offer's first-year salary leaves its team's
+  // open-offer sum, a computer-run team's as a human-run team's.
   void CloseOpenOffers();
 
   // Negotiation exchanges (negotiation.cpp)

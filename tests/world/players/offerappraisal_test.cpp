@@ -157,7 +157,7 @@ TEST_F(OfferAppraisal, OpenTalksAndClosingOffers) {
   EXPECT_EQ(p->contracts[0].status, CContract::kCurrent);
   for (int i = 1; i < p->contracts.size(); ++i) EXPECT_EQ(p->contracts[i].status, CContract::kClosedByPlayer);
   EXPECT_EQ(w.topA->openOfferSalaries, 4000000);
-  EXPECT_EQ(w.topB->openOfferSalaries, 5000000);  // the computer's own offer book keeps it
+  EXPECT_EQ(w.topB->openOfferSalaries, 3000000);  // a computer-run team's unagreed offer leaves too
   EXPECT_EQ(w.euro->openOfferSalaries, 2000000);
   EXPECT_FALSE(p->IsNegotiationOpenWithTeam(w.topB->id));
   EXPECT_TRUE(p->IsNegotiationOpenWithTeam(w.farm->id));
