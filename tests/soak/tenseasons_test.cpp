@@ -48,6 +48,8 @@ class WorldCheck {
       if (t) m_offsets[t->id] = PlayedGames(*t) - Results(*t);
   }
   void DropFixtureOffsets() { m_offsets.clear(); }
+  // Each team's open-offer total less the first years of its open offers, as the world starts.
+  void TakeOfferGaps() { m_offerGaps = OfferGaps(); }
 
   QStringList Run() {
     m_out.clear();
@@ -58,6 +60,7 @@ class WorldCheck {
     Indexes();
     Standings();
     Money();
+    OfferTotals();
     return m_out;
   }
 
@@ -253,8 +256,35 @@ class WorldCheck {
     }
   }
 
+  static QHash<int, qint64> OfferGaps() {
+    QHash<int, qint64> gaps;
+    for (const CTeam* t : qAsConst(g_TeamList))
+      if (t) gaps[t->id] = t->openOfferSalaries;
+    for (const CPlayer* p : qAsConst(g_PlayerList)) {
+      if (!p) continue;
+      for (const CContract& c : p->contracts)
+        if (c.status == CContract::kOpenOffer && gaps.contains(c.GetTeamId()))
+          gaps[c.GetTeamId()] -= std::max(c.GetSalary(0, CContract::kMajor), 0);
+    }
+    return gaps;
+  }
+
+  // A team's open-offer total moves with its open offers' first years: every path that opens,
+  // raises or closes an offer moves the total by the same amount.
+  void OfferTotals() {
+    const QHash<int, qint64> gaps = OfferGaps();
+    for (auto it = gaps.cbegin(); it != gaps.cend(); ++it) {
+      const qint64 drift = it.value() - m_offerGaps.value(it.key());
+      if (drift == 0) continue;
+      const CTeam* t = GetTeamByIndex(it.key());
+      Fail("team %1 (%2): open offer salaries %3 drifted by %4 from its open offers", t->id, t->name,
+           t->openOfferSalaries, drift);
+    }
+  }
+
   QSet<const CPlayer*> m_live;
   QHash<int, int> m_offsets;
+  QHash<int, qint64> m_offerGaps;
   QStringList m_out;
 };
 }  // namespace
@@ -311,6 +341,7 @@ void PlaySeasons(CSim& sim, int seasons, OnBreak onBreak = OnBreak::kStop) {
 
   WorldCheck check;
   check.TakeFixtureOffsets();
+  check.TakeOfferGaps();
   QHash<int, int> gamesBySeason;
   QHash<QString, BreakSpan> breaks;
   int brokenDays = 0;
