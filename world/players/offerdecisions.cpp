@@ -43,12 +43,13 @@ void ReleaseOffer(const CContract& offer) {
 
 // A computer bidder takes a set-aside offer back, except in its league's offseason from June on.
 // An offer kept open stays in its team's total: the team may still raise it, close it or see it
-// signed, and each of those takes its first year off again.
+// signed, and each of those takes its first year off again. One his new demands closed is taken
+// back in any case.
 void WithdrawComputerOffer(CContract& offer) {
   const CTeam* team = TeamOf(offer);
   if (!team || !team->IsAreaHandledByAi(kTransactionsArea)) return;
   const CLeague* league = LeagueOf(team);
-  const bool keepOpen = league && league->seasonPhase == kPhaseOffseason && WorldDate().month() >= 6;
+  const bool keepOpen = IsOpen(offer) && league && league->seasonPhase == kPhaseOffseason && WorldDate().month() >= 6;
   if (keepOpen) return;
   ReleaseOffer(offer);
   offer.status = CContract::kClosedByPlayer;

@@ -200,6 +200,20 @@ TEST_F(OfferDecisions, SetAsideComputerBidIsWithdrawnOutsideTheSummerOffseason) 
   }
 }
 
+// In the summer offseason too, a bid that his new demands close (he prefers the offer of a
+// stronger league) leaves its team's total.
+TEST_F(OfferDecisions, SetAsideBidClosedByHisNewDemandsLeavesTheTotal) {
+  world.SetWorldDate(QDate(2014, 7, 1));
+  w.europe->seasonPhase = kPhaseOffseason;
+  w.euro->openOfferSalaries = 1300000;
+  Offer(w.topB, 1500000, 30);
+  Offer(w.euro, 1000000, 30);
+  p->DecideOnContractOffers();
+  ASSERT_TRUE(p->contracts.at(0).preferredOffer);
+  EXPECT_EQ(p->contracts.at(1).status, CContract::kClosedByPlayer);
+  EXPECT_EQ(w.euro->openOfferSalaries, 300000);
+}
+
 TEST_F(OfferDecisions, OfferSheetGoesToAHumanRightsHolder) {
   p->SetRightsTeam(w.top->id, w.topA->id);
   p->rightsLeague = w.top->id;
