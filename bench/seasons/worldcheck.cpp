@@ -8,6 +8,7 @@
 #include "support/rosterbreaks.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/contract.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
@@ -120,7 +121,19 @@ void CheckStandings(const QDate& date, BreakLog& log) {
   }
 }
 
-void CheckRosterLimits(const CTeam& t, const CLeagueRules& rules, const QDate& date, BreakLog& log,
+// The goalies on each club's active roster (live, not retired, active roster status, stored
+// position goalie), counted from the players: the clubs' goalie lists are counts a signing or a
+// promotion leaves as they were until the club's roster is next counted.
+QHash<qint32, int> ActiveGoaliesByClub() {
+  QHash<qint32, int> goalies;
+  for (const CPlayer* p : qAsConst(g_PlayerList))
+    if (LivePlayer(p) && !p->retired && p->team != kNoIndex && p->rosterStatus == kRosterActive &&
+        p->position == kPositionGoalie)
+      ++goalies[p->team];
+  return goalies;
+}
+
+void CheckRosterLimits(const CTeam& t, const CLeagueRules& rules, int goalies, const QDate& date, BreakLog& log,
                        GameDayFigures& figures) {
   const int count = t.GetActiveRosterCount();
   if (figures.shortestActiveRoster < 0 || count < figures.shortestActiveRoster) figures.shortestActiveRoster = count;
@@ -132,9 +145,8 @@ void CheckRosterLimits(const CTeam& t, const CLeagueRules& rules, const QDate& d
   if (count < dressed)
     log.Add("rosterUnderDressed", date,
             QStringLiteral("%1: %2 on the active roster, %3 dress").arg(Club(t)).arg(count).arg(dressed));
-  if (t.goalies.size() < kGoaliesDressed)
-    log.Add("rosterGoalies", date,
-            QStringLiteral("%1: %2 goalies on the active roster").arg(Club(t)).arg(t.goalies.size()));
+  if (goalies < kGoaliesDressed)
+    log.Add("rosterGoalies", date, QStringLiteral("%1: %2 goalies on the active roster").arg(Club(t)).arg(goalies));
 }
 
 void CheckDressedSides(const CGame& g, const CLeagueRules& rules, const QDate& date, BreakLog& log,
@@ -200,9 +212,11 @@ void CheckGameDay(const QDate& date, BreakLog& log, GameDayFigures& figures) {
       played << g->homeTeam << g->awayTeam;
     }
   }
+  if (played.isEmpty()) return;
+  const QHash<qint32, int> goalies = ActiveGoaliesByClub();
   for (int id : qAsConst(played)) {
     const CTeam* t = GetTeamByIndex(id);
     const CLeagueRules* rules = t ? PlayableRules(*t) : nullptr;
-    if (rules) CheckRosterLimits(*t, *rules, date, log, figures);
+    if (rules) CheckRosterLimits(*t, *rules, goalies.value(id), date, log, figures);
   }
 }
