@@ -84,7 +84,9 @@ void CTeam::KiPromoteFarmPlayers() {
   const qint64 room = static_cast<qint64>(rules->salaryCap) - compensationSchedule.value(0, 0) - GetPayroll(true, true);
   qint64 promotedRelief = 0;
   for (CPlayer* player : candidates.mid(0, kPromotionCandidates)) {
-    if (player->IsSubjectToWaivers(true, false)) continue;
+    // Waivers as for sending him down (an assignment): the roster check sends the surplus down,
+    // and a waived player keeps his place on the roster until the wire resolves.
+    if (player->IsSubjectToWaivers(true, true)) continue;
     if (player->GetMinorsCapRelief(true, false) + promotedRelief >= room) continue;
     CTeam* from = GetTeamByIndex(player->team);
     if (!from) continue;

@@ -13,6 +13,7 @@
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -83,6 +84,27 @@ TEST(FarmPromotion, ReliefThatWouldReachTheRoomIsSkippedForALaterSmallerOne) {
   EXPECT_TRUE(Promoted(first, team));
   EXPECT_FALSE(Promoted(second, team)) << "relief plus the sum equals the room";
   EXPECT_TRUE(Promoted(third, team));
+}
+
+// A farm player who would need waivers to be sent down again stays down; one still exempt
+// moves up.
+TEST(FarmPromotion, APlayerWhoWouldNeedWaiversToGoBackStaysOnTheFarm) {
+  FixtureWorld world;
+  UpkeepWorld w = BuildUpkeepWorld(world);
+  w.org.rules->exemptionRules = true;
+  w.org.rules->waiverCounter = 1;
+  w.org.rules->exemptionSeasonsActive = true;
+  CTeam* team = w.org.team;
+  CPlayer* veteran = AddRatedPlayer(world, team, w.org.farm->id, kPositionCentre, 600);
+  world.AddContract(veteran, team->id, CContract::kCurrent, {900000}).signingDate = QDate(2012, 7, 1);
+  CPlayer* exempt = AddRatedPlayer(world, team, w.org.farm->id, kPositionCentre, 600);
+  world.AddContract(exempt, team->id, CContract::kCurrent, {900000}).signingDate = WorldDate();
+  ASSERT_TRUE(veteran->IsSubjectToWaivers(true, true));
+  ASSERT_FALSE(exempt->IsSubjectToWaivers(true, true));
+
+  team->KiPromoteFarmPlayers();
+  EXPECT_EQ(veteran->team, w.org.farm->id);
+  EXPECT_TRUE(Promoted(exempt, team));
 }
 
 // A player without franchise whose rights the team holds, seen at potential `potential`.
