@@ -76,6 +76,10 @@ struct SendDown {
   qint64 leftRelief = 0;  // cap hit over value of the player waived or released without a farm team
 
   bool HasFarm() const { return farms[0] || farms[1]; }
+  bool StillOnActiveRoster(const CPlayer& player) const {
+    return !player.retired && player.team == team.id && player.rosterStatus == kRosterActive &&
+           player.CountsAgainstRoster(&team);
+  }
   bool IsForeigner(const CPlayer& player) const { return league && league->IsPlayerForeigner(&player, &team); }
   int ForeignerLimit() const { return rules ? rules->maxForeignPlayers : CLeagueRules::kNoForeignerLimit; }
   bool OverForeignerLimit() const {
@@ -331,10 +335,15 @@ struct SendDown {
   void MoveChosen(int excess, bool beganOverCap) {
     int toMove = excess > 0 ? excess : (over > 0 ? 1 : 0);
     int moved = 0;
+    int waivedPlaces = 0;  // places of players left on the wire, taken by further moves
     for (int i = 0; i < chosen.size() && moved < toMove; ++i) {
       CPlayer* player = chosen.at(i);
       if (player->HasTryoutContract()) break;
       if (OverForeignerLimit() && !IsForeigner(*player)) continue;
+      // The place of a waived player is cleared by one who leaves at once, not by another waiver
+      // (while the cap asks for no more relief).
+      if (waivedPlaces > 0 && moved >= excess && !(beganOverCap && over > 0) && player->IsSubjectToWaivers(true, false))
+        continue;
       CPlayer* left = player;
       Outcome outcome = Outcome::Stayed;
       const qint64 relief = player->GetMinorsCapRelief(true, false);
@@ -353,6 +362,12 @@ struct SendDown {
       ++moved;
       AfterLeaving(*left, outcome, outcome == Outcome::LeftWithoutFarm ? leftRelief : relief);
       if (beganOverCap && over > 0) ++toMove;
+      // A player put on the waiver wire stays on the active roster until the wire resolves (the
+      // next day's league pass, after its games): his place takes one more move.
+      if (excess > 0 && StillOnActiveRoster(*left)) {
+        ++toMove;
+        ++waivedPlaces;
+      }
     }
   }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
@@ -105,6 +106,47 @@ TEST(KiSendDownPlayers, AProspectStaysWhileTheProspectCountIsAtTheMinimum) {
   EXPECT_EQ(prospect->rosterStatus, kRosterActive);
   EXPECT_EQ(veteran->rosterStatus, kRosterCapNotCounted);
   EXPECT_EQ(club->prospectCount, 1);
+}
+
+// A player who must clear waivers to go down stays on the active roster until the wire
+// resolves, so his place is cleared by the next chosen player who can go down at once; one
+// who needs waivers as well is not waived with him.
+bool OnTheWire(const CLeague& league, qint32 player) {
+  for (int i = 0; i + 1 < league.waiverSlots.size(); i += 2)  // pairs of player and days
+    if (league.waiverSlots.at(i) == player) return true;
+  return false;
+}
+
+TEST(KiSendDownPlayers, AWaivedPlayersPlaceGoesToTheNextPlayerWhoLeavesAtOnce) {
+  struct Case {
+    bool weakestWaived;
+    bool nextWaived;
+    bool nextGoes;
+    int activeAfter;  // the waived player counts until he clears
+  };
+  for (const Case& c : {Case{false, false, false, 3}, Case{true, false, true, 3}, Case{true, true, false, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.weakestWaived << c.nextWaived);
+    SendDownWorld t;
+    t.w.rules->exemptionRules = true;
+    t.w.rules->waiverCounter = 1;
+    t.w.rules->exemptionSeasonsActive = true;
+    CTeam* club = t.w.team;
+    CPlayer* weakest = t.AddForward(club, 4.0);
+    CPlayer* next = t.AddForward(club, 6.0);
+    t.AddForward(club, 7.0);
+    t.AddForward(club, 8.0);
+    for (const auto& [player, waived] : {std::pair{weakest, c.weakestWaived}, std::pair{next, c.nextWaived}}) {
+      if (waived) player->contracts.last().signingDate = QDate(2012, 7, 1);
+      ASSERT_EQ(player->IsSubjectToWaivers(true, false), waived);
+    }
+
+    club->KiSendDownPlayers(1, 0, true);
+    EXPECT_EQ(weakest->team, c.weakestWaived ? club->id : t.w.farm->id);
+    EXPECT_EQ(OnTheWire(*t.w.league, weakest->id), c.weakestWaived);
+    EXPECT_EQ(next->team, c.nextGoes ? t.w.farm->id : club->id);
+    EXPECT_FALSE(OnTheWire(*t.w.league, next->id));
+    EXPECT_EQ(club->GetActiveRosterCount(), c.activeAfter);
+  }
 }
 
 TEST(KiRemoveTryoutPlayers, TryoutsAbsorbTheSurplusAndNoMore) {
