@@ -620,6 +620,8 @@ void VisitFields(V& v, CPlayer& r) {
   VKR_FIELD(irlDaysLeft)
   VKR_FIELD(injuryCapRelief)
   VKR_FIELD(replacementId)
+  VKR_FIELD(waiverDestination)
+  VKR_FIELD(waiverStatus)
   VKR_FIELD(rights)
   VKR_FIELD(waiverClaimDate)
   VKR_FIELD(loanTeam)

@@ -769,8 +769,8 @@ class CPlayer : public CPerson {
   // On an injured player: -2 awaiting a replacement, -1 none, else the id called up for him;
   // the return from the injury list sends that player down again.
   qint32 replacementId = kNoIndex;
-  qint32 waiverDestination = kNoIndex;  // not saved: the team he joins on clearing waivers; -2 none
-  // Not saved: 0 none, 2 on the waiver wire, 3 sent to the reserve list after clearing waivers.
+  qint32 waiverDestination = kNoIndex;  // the team he joins on clearing waivers; -2 released
+  // 0 none, 2 on the waiver wire, 3 sent to the reserve list after clearing waivers.
   qint32 waiverStatus = 0;
   bool noClaimsLeft = false;  // not saved: every claim on him has been tried
 

@@ -59,5 +59,6 @@ constexpr qint32 kWithInjuryCapRelief = 43;
 constexpr qint32 kWithOfferTerms = 43;  // a contract's minor option ... draft position
 constexpr qint32 kWithReplacementLink = 44;
 constexpr qint32 kWithNewGameValues = 45;  // the veteran value and the coachability roll
-constexpr qint32 kCurrent = kWithNewGameValues;
+constexpr qint32 kWithWaiverState = 46;    // the waiver destination and status
+constexpr qint32 kCurrent = kWithWaiverState;
 }  // namespace PlayerFileVersion

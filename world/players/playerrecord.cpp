@@ -405,6 +405,8 @@ void TransferPlayer(Io& io, P& p) {
   io(kWithReplacementLink, p.replacementId);
   io(kWithNewGameValues, p.veteranValue);
   io(kWithNewGameValues, p.coachabilityRoll);
+  io(kWithWaiverState, p.waiverDestination);
+  io(kWithWaiverState, p.waiverStatus);
 }
 
 template <class Io, class T>

@@ -117,6 +117,38 @@ TEST_F(WaiverWire, UnclaimedHeGoesToTheReserveListOrIsReleased) {
   EXPECT_FALSE(owner->franchiseRoster.contains(released));
 }
 
+// Where an unclaimed player goes is kept by a save and load made while he is on the wire.
+TEST_F(WaiverWire, AnUnclaimedPlayerGoesWhereHeWasSentAfterASaveAndLoad) {
+  const struct {
+    const char* what;
+    qint32 destination;
+    qint32 team;
+    qint32 franchise;
+  } cases[] = {
+      {"to the farm", w.org.farm->id, w.org.farm->id, owner->id},
+      {"released", -2, -1, -1},
+  };
+  const qint32 ownerId = owner->id;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    owner = GetTeamByIndex(ownerId);
+    CPlayer* waived = AddMarketPlayer(world, owner, 6.0);
+    waived->waiverDestination = c.destination;
+    league->MoveOnWaiver(waived->id, 2);
+    const qint32 id = waived->id, leagueId = league->id;
+    QString error;
+    ASSERT_TRUE(world.ReloadGame(&error)) << error.toStdString();
+    waived = GetPlayerByIndex(id);
+    league = GetLeagueByIndex(leagueId);
+    ASSERT_TRUE(waived && league);
+    EXPECT_EQ(waived->waiverStatus, 2);
+    league->ResolveWaiverClaims(id);
+    EXPECT_EQ(waived->team, c.team);
+    EXPECT_EQ(waived->franchiseTeamId, c.franchise);
+    EXPECT_FALSE(HasTransaction(*waived, QStringLiteral("Sent To Reserve")));
+  }
+}
+
 TEST_F(WaiverWire, AHumanTeamDecidesOnAnUnclaimedReleaseAndMarksItsLoss) {
   MakeHuman(owner);
   player->waiverDestination = -2;

@@ -136,6 +136,7 @@ void WriteLegacyPlayer(QDataStream& o, qint32 v, const LegacyRecord& r) {
   if (v >= PlayerFileVersion::kWithInjuryCapRelief) o << qint32(125000);
   if (v >= PlayerFileVersion::kWithReplacementLink) o << qint32(8);
   if (v >= PlayerFileVersion::kWithNewGameValues) o << quint16(0) << quint16(0);
+  if (v >= PlayerFileVersion::kWithWaiverState) o << qint32(-2) << qint32(2);
 }
 
 // A players file of `version` with `count` copies of the record, in the stream format of
@@ -243,6 +244,9 @@ TEST(PlayerRecord, OldFilesReadWithTheDefaultsOfLaterItems) {
       EXPECT_DOUBLE_EQ(p->currentDevelopmentRates[4], v >= 37 ? 1.5 : p->developmentRates[4]);
       EXPECT_EQ(p->injuryCapRelief, v >= PlayerFileVersion::kWithInjuryCapRelief ? 125000 : 0);
       EXPECT_EQ(p->replacementId, v >= PlayerFileVersion::kWithReplacementLink ? 8 : -1);
+      // Before their item, nobody is on the wire and his destination is none.
+      EXPECT_EQ(p->waiverDestination, v >= PlayerFileVersion::kWithWaiverState ? -2 : -1);
+      EXPECT_EQ(p->waiverStatus, v >= PlayerFileVersion::kWithWaiverState ? 2 : 0);
     }
   }
 }
