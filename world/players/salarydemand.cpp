@@ -290,18 +290,19 @@ MemoEntry* MemoFor(const CPlayer& player, const CLeague& league) {
   return &entry;
 }
 
-// Success of the team last season: (wins + 2 x shootout wins + overtime wins) over its games.
+// Success of the team last season: (wins + 2 x shootout wins + overtime wins) over its games,
+// from the results the history entry keeps (its season line is kept only in part).
 double LastSeasonSuccess(const CTeam& team) {
   const int lastYear = WorldDate().year() - 1;
   int points = 0;
   quint16 games = 0;
   for (const CTeamHistoryEntry* entry : team.history) {
     if (!entry || (entry->season & 0xFFFF) != lastYear) continue;
-    const CTeamStatLine& line = entry->seasonLine;
-    points += line.Counter(kStatWins) + 2 * line.Counter(kStatShootoutWins) + line.Counter(kStatOvertimeWins);
-    games = static_cast<quint16>(line.Counter(kStatWins) + line.Counter(kStatLosses) + line.Counter(kStatTies) +
-                                 line.Counter(kStatOvertimeWins) + line.Counter(kStatOvertimeLosses) +
-                                 line.Counter(kStatShootoutWins) + line.Counter(kStatShootoutLosses));
+    quint16 results[7] = {};  // wins, losses, ties, overtime wins and losses, shootout wins and losses
+    std::copy(entry->seasonCounters + 1, entry->seasonCounters + 8, results);
+    const auto [wins, losses, ties, overtimeWins, overtimeLosses, shootoutWins, shootoutLosses] = results;
+    points += wins + 2 * shootoutWins + overtimeWins;
+    games = static_cast<quint16>(wins + losses + ties + overtimeWins + overtimeLosses + shootoutWins + shootoutLosses);
   }
   return games > 0 ? static_cast<double>(points) / games : -1.0;
 }

@@ -12,6 +12,8 @@
 #include "world/records/leaguerules.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
+#include "world/teams/teamtypes.h"
 
 namespace {
 class SalaryDemand : public ::testing::Test {
@@ -125,5 +127,40 @@ TEST_F(SalaryDemand, TheYouthLiftEndsAfterThePhysicalPeakAge) {
   const qint32 past = young->CalcSalaryDemand(w.top, nullptr, false, false, false);
   EXPECT_GT(atPeak, past);
   EXPECT_EQ(past, static_cast<qint32>(0.9 * 600000));
+}
+
+// The club's last season, as its history entry keeps it, lowers an ambitious player's demand; a
+// saved and loaded game asks the same.
+TEST_F(SalaryDemand, TheClubsLastSeasonCountsAlikeBeforeAndAfterASaveAndLoad) {
+  CPlayer* agent = world.AddPlayer(-1);
+  agent->position = kPositionCentre;
+  agent->birthDate = QDate(1984, 1, 1);
+  agent->ability = 7.0;
+  agent->potential = 7.0;
+  agent->greed = 15;
+  agent->ambition = 20;
+  const qint32 noHistory = agent->CalcSalaryDemand(w.top, w.topB, false, false, false);
+
+  // As the season close writes it: the results in the entry's counters and its whole season line.
+  auto* entry = new CTeamHistoryEntry(w.topB->id);
+  entry->season = WorldDate().year() - 1;
+  entry->seasonLeague = w.top->id;
+  const int line[] = {kStatPlace,          kStatWins,         kStatLosses,         kStatTies,  kStatOvertimeWins,
+                      kStatOvertimeLosses, kStatShootoutWins, kStatShootoutLosses, kStatPoints};
+  const quint16 results[] = {1, 50, 20, 0, 6, 6, 4, 2, 118};
+  for (int i = 0; i < 9; ++i) {
+    entry->seasonCounters[i] = results[i];
+    entry->seasonLine.Counter(line[i]) = results[i];
+  }
+  w.topB->history.append(entry);
+  const qint32 running = agent->CalcSalaryDemand(w.top, w.topB, false, false, false);
+  EXPECT_LT(running, noHistory);
+
+  const qint32 agentId = agent->id, clubId = w.topB->id, leagueId = w.top->id;
+  QString error;
+  ASSERT_TRUE(world.ReloadGame(&error)) << error.toStdString();
+  agent = GetPlayerByIndex(agentId);
+  ASSERT_TRUE(agent && GetTeamByIndex(clubId) && GetLeagueByIndex(leagueId));
+  EXPECT_EQ(agent->CalcSalaryDemand(GetLeagueByIndex(leagueId), GetTeamByIndex(clubId), false, false, false), running);
 }
 }  // namespace
