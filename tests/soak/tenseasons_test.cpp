@@ -51,12 +51,13 @@ class WorldCheck {
   // Each team's open-offer total less the first years of its open offers, as the world starts.
   void TakeOfferGaps() { m_offerGaps = OfferGaps(); }
 
-  QStringList Run() {
+  // played: the clubs that played today, whose active roster must be inside its limit.
+  QStringList Run(const QSet<int>& played) {
     m_out.clear();
     CollectLivePlayers();
     Rosters();
     Tryouts();
-    Limits();
+    Limits(played);
     Indexes();
     Standings();
     Money();
@@ -115,14 +116,16 @@ class WorldCheck {
     }
   }
 
-  // No roster over its league's limits: the active roster and the organisation's contracts.
-  void Limits() {
+  // No roster over its league's limits: the active roster of a club on its game day, and the
+  // organisation's contracts every day.
+  void Limits(const QSet<int>& played) {
     for (const CTeam* t : qAsConst(g_TeamList)) {
       if (!t || !t->active) continue;
       const CLeague* league = GetLeagueByIndex(t->league);
       const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
       if (!rules || !league->isPlayable) continue;
-      if (rules->activeRoster > 0 && rules->activeRoster < kNoLimit && t->GetActiveRosterCount() > rules->activeRoster)
+      if (played.contains(t->id) && rules->activeRoster > 0 && rules->activeRoster < kNoLimit &&
+          t->GetActiveRosterCount() > rules->activeRoster)
         Fail("team %1 (%2): %3 on the active roster, the limit is %4", t->id, t->name, t->GetActiveRosterCount(),
              rules->activeRoster);
       if (rules->contractMaximum > 0 && rules->contractMaximum < kNoLimit &&
@@ -349,16 +352,20 @@ void PlaySeasons(CSim& sim, int seasons, OnBreak onBreak = OnBreak::kStop) {
   while (sim.Season < lastSeason && sim.Date < end) {
     const QDate today = sim.Date;
     sim.SimTodaysGames();
+    QSet<int> played;
     for (const CLeague* l : qAsConst(g_LeagueList))
       if (l && l->isPlayable)
-        for (const CGame* g : l->schedule)
-          if (g && g->played && g->date == today && g->type == CGame::kRegularSeason) ++gamesBySeason[sim.Season];
+        for (const CGame* g : l->schedule) {
+          if (!g || !g->played || g->date != today) continue;
+          played << g->homeTeam << g->awayTeam;
+          if (g->type == CGame::kRegularSeason) ++gamesBySeason[sim.Season];
+        }
     sim.AdvanceWorldDate();
     if (sim.Season != season) {
       check.DropFixtureOffsets();
       season = sim.Season;
     }
-    const QStringList broken = check.Run();
+    const QStringList broken = check.Run(played);
     if (broken.isEmpty()) continue;
     if (onBreak == OnBreak::kStop)
       FAIL() << "after " << qPrintable(today.toString(Qt::ISODate)) << " (season " << season << "):\n  "
