@@ -118,6 +118,18 @@ CPlayer* FindReusablePlayer(int& from) {
   return nullptr;
 }
 
+// A freed record from `from` on, or a new one appended once none is left (`reusable` then stays
+// false for the rest of the pass).
+CPlayer* TakePlayerRecord(int& from, bool& reusable) {
+  CPlayer* player = reusable ? FindReusablePlayer(from) : nullptr;
+  if (player) return player;
+  reusable = false;
+  player = new CPlayer();
+  player->id = g_PlayerList.size();
+  g_PlayerList.append(player);
+  return player;
+}
+
 // The youth teams of the junior leagues are filled up to their rules' active roster size with
 // 14-year-olds, in freed records first.
 void FillYouthTeams() {
@@ -135,16 +147,48 @@ void FillYouthTeams() {
     for (const CPlayer* player : RosterCandidates(team->id))
       if (player->team == team->id && !player->retired) ++count;
     for (int missing = rules->activeRoster - count; missing > 0; --missing) {
-      CPlayer* player = reusable ? FindReusablePlayer(reuseFrom) : nullptr;
-      if (!player) {
-        reusable = false;
-        player = new CPlayer();
-        player->id = g_PlayerList.size();
-        g_PlayerList.append(player);
-      }
+      CPlayer* player = TakePlayerRecord(reuseFrom, reusable);
       NoteRosterMove(player);
       player->GenerateFictionalPlayer(team->id, kYouthMaximumAge);
       player->PlaceWithRegionalTeam();
+      NoteRosterMove(player);
+    }
+  }
+}
+
+// Whether some active team plays in a youth league, whose fill brings the world's young players.
+bool HasYouthTeams() {
+  for (const CTeam* team : qAsConst(g_TeamList)) {
+    const CLeague* league = team && team->active ? GetLeagueByIndex(team->league) : nullptr;
+    if (league && league->juniorType >= 0 && IsYouthLeague(*league)) return true;
+  }
+  return false;
+}
+
+// A world without youth teams makes no player younger than its draft classes, so the teams of
+// its played junior leagues are filled up to their rules' active roster size with players of
+// the rules' minimum age, in freed records first.
+void FillJuniorTeams() {
+  if (HasYouthTeams()) return;
+  int reuseFrom = 0;
+  bool reusable = true;
+  const int teams = g_TeamList.size();
+  for (int t = 0; t < teams; ++t) {
+    CTeam* team = g_TeamList.at(t);
+    if (!team || !team->active) continue;
+    const CLeague* league = GetLeagueByIndex(team->league);
+    if (!league || !league->isPlayable || league->juniorType < 0) continue;
+    const CLeagueRules* rules = RulesOf(league);
+    if (!rules || rules->activeRoster >= kNoRosterLimit || rules->maximumAge <= kYouthMaximumAge) continue;
+    int count = 0;
+    for (const CPlayer* player : RosterCandidates(team->id))
+      if (player->team == team->id && !player->retired) ++count;
+    for (int missing = rules->activeRoster - count; missing > 0; --missing) {
+      CPlayer* player = TakePlayerRecord(reuseFrom, reusable);
+      NoteRosterMove(player);
+      player->GenerateFictionalPlayer(team->id, rules->minimumAge);
+      if (rules->leagueRights) player->SetRightsTeam(league->id, team->id);
+      team->AddToFranchiseRoster(player);
       NoteRosterMove(player);
     }
   }
@@ -423,6 +467,7 @@ void RunSeasonTurn(DayState& day) {
 
   if (!historical) {
     FillYouthTeams();
+    FillJuniorTeams();
     GenerateDraftClasses(day, fullLeagues);
   }
   RenewLeagueInterest(day);

@@ -12,6 +12,7 @@
 #include "world/leagues/leagueevent.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
+#include "world/records/contract.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/message.h"
@@ -287,6 +288,55 @@ TEST(SeasonTurn, TheOwnerReviewsTheClosedSeasonOfAHumanTeamAgainstItsOldObjectiv
   // owner's confidence.
   EXPECT_TRUE(body.contains(QStringLiteral("is very unhappy about your work"))) << body.toStdString();
   EXPECT_EQ(owner->confidence, 100);
+}
+
+// The players of the team who are neither removed nor retired.
+QList<CPlayer*> TeamPlayers(const CTeam* team) {
+  QList<CPlayer*> players;
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player && player->team == team->id && !player->removed && !player->retired) players << player;
+  return players;
+}
+
+TEST(SeasonTurn, AWorldWithoutYouthTeamsFillsItsPlayedJuniorTeamsWithTheYoungestAge) {
+  FixtureWorld world;
+  RandSeedValue(2015);
+  PlayerGenWorld w = BuildPlayerGenWorld(world);
+  w.majorJunior->isPlayable = true;
+  w.juniorRules->activeRoster = 4;
+  // Human teams: no roster check tops them up with tryouts, and the lower leagues' pass leaves them.
+  for (CTeam* team : {w.majorJuniorTeam, w.juniorATeam}) team->humanControlled = true;
+  w.juniorARules->activeRoster = 4;  // a junior league that is not played
+  CPlayer* stays = world.AddPlayer(w.majorJuniorTeam->id, w.majorJuniorTeam->id);
+  stays->SetBirthDate(1998, 1, 1);
+  CPlayer* freed = world.AddPlayer(-1, -1);
+  freed->removed = freed->retired = true;
+  DayState day = DayOn(world, kTurnDay);
+
+  // With youth teams in the world the junior teams are left to the players they bring.
+  w.under14->isPlayable = true;  // its teams are filled in play, not by the lower leagues' pass
+  RunSeasonTurn(day);
+  EXPECT_EQ(TeamPlayers(w.majorJuniorTeam).size(), 1);
+
+  for (CTeam* team : {w.under14Ottawa, w.under14Quebec}) team->active = false;
+  day = DayOn(world, kTurnDay.addYears(1));
+  RunSeasonTurn(day);
+
+  const QList<CPlayer*> players = TeamPlayers(w.majorJuniorTeam);
+  ASSERT_EQ(players.size(), 4);
+  EXPECT_TRUE(players.contains(stays));
+  EXPECT_FALSE(freed->removed);  // the freed record is taken first
+  for (CPlayer* player : players) {
+    if (player == stays) continue;
+    EXPECT_EQ(player->GetAgeInSeason(-1), w.juniorRules->minimumAge);
+    EXPECT_EQ(player->franchiseTeamId, w.majorJuniorTeam->id);
+    EXPECT_TRUE(w.majorJuniorTeam->franchiseRoster.contains(player));
+    const CContract* contract = player->GetContract(false, false);
+    ASSERT_NE(contract, nullptr);
+    EXPECT_EQ(contract->type, CContract::kJunior);
+    EXPECT_EQ(contract->teamId, w.majorJuniorTeam->id);
+  }
+  EXPECT_TRUE(TeamPlayers(w.juniorATeam).isEmpty());
 }
 
 }  // namespace
