@@ -51,9 +51,11 @@ void CPlayer::GenerateRequestedPlayer(const CLeague* league, const CNation* nati
 
   int age = 0;
   if (professional) {
-    const double a = 7.0 * RandUnit();
-    const double b = 7.0 * RandUnit();
-    const double c = 8.0 * RandUnit();
+    // 18 to 35, 27 on average: an older spread leaves a made-up world almost no professionals of
+    // 19 to 23 beside its juniors, and its rosters a missing generation for years.
+    const double a = 6.0 * RandUnit();
+    const double b = 6.0 * RandUnit();
+    const double c = 6.0 * RandUnit();
     age = Trunc(18.0 + a + b + c);
   } else {
     age = Trunc(RandUnit() * (rules->maximumAge - rules->minimumAge) + 16.0);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QVector>
+#include <algorithm>
+
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -76,16 +79,25 @@ TEST_F(RequestedPlayers, TypedNamesAreKeptToBoundedPrintableText) {
 
 TEST_F(RequestedPlayers, AgesByTheLeague) {
   RandSeedValue(47);
+  QVector<int> proAges;
   for (int i = 0; i < 300; ++i) {
     CPlayer* junior = Request(w.juniorA, kPositionRightDefence, 2);  // ages 16 to 21
     ASSERT_GE(junior->GetAge(), 16);
     ASSERT_LE(junior->GetAge(), 21);
     CPlayer* pro = Request(w.pro, kPositionGoalie, 4);
     ASSERT_GE(2014 - pro->GetBirthYear(), 18);
-    ASSERT_LE(2014 - pro->GetBirthYear(), 41);  // drawn 18..40, a year earlier below the maximum age
+    ASSERT_LE(2014 - pro->GetBirthYear(), 37);  // drawn 18..36, a year earlier below the maximum age
     ASSERT_GT(pro->goaliePotential, 0);
     ASSERT_GT(pro->goalieLevel, 0);
+    proAges << 2014 - pro->GetBirthYear();
   }
+  // Enough young professionals that a world built from these players has no missing generation
+  // between its juniors and its players in their prime.
+  std::sort(proAges.begin(), proAges.end());
+  const int young = static_cast<int>(std::count_if(proAges.begin(), proAges.end(), [](int a) { return a <= 23; }));
+  EXPECT_GE(young, 33);  // 11 %
+  EXPECT_GE(proAges.at(150), 26);
+  EXPECT_LE(proAges.at(150), 29);
 }
 
 TEST_F(RequestedPlayers, NothingWithoutLeagueOrNation) {
