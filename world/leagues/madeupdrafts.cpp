@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kDrafteesPerTeam = 8;
 // A world with many clubs outside the top league gets at least this many draftees per club of its
-// playable leagues: eight per top-league club alone leave their rosters to thin season by season.
-constexpr double kDrafteesPerWorldClub = 3.0;
+// playable leagues: eight per top-league club alone leave their rosters to thin season by season,
+// while more, beside the junior clubs' yearly fill, grow the world's players without end.
+constexpr double kDrafteesPerWorldClub = 1.5;
 constexpr int kDrafteeAge = 17;
 constexpr int kFromTeamNations = 67;  // chance in percent that a draftee comes from a club's nation
 constexpr int kFromLargeNations = 90;

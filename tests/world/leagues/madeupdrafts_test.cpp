@@ -59,7 +59,7 @@ TEST(MadeUpDrafts, OtherLeaguesAndWorldsGetNone) {
   EXPECT_EQ(g_PlayerList.size(), before) << "only a made-up world has made-up draftees";
 }
 
-TEST(MadeUpDrafts, AWorldOfManyClubsGetsThreeDrafteesPerPlayableClub) {
+TEST(MadeUpDrafts, AWorldOfManyClubsGetsThreeDrafteesForEveryTwoPlayableClubs) {
   FixtureWorld world;
   PlayerGenWorld g = BuildPlayerGenWorld(world);
   RandSeedValue(31);
@@ -67,7 +67,7 @@ TEST(MadeUpDrafts, AWorldOfManyClubsGetsThreeDrafteesPerPlayableClub) {
   while (g.pro->GetTeamCount(-1, -1) < 30) world.AddTeam(g.pro->id)->city = g.proTeam->city;
   CLeague* abroad = world.AddLeague(QStringLiteral("Abroad League"));
   abroad->isPlayable = true;
-  for (int i = 0; i < 90; ++i) world.AddTeam(abroad->id);
+  for (int i = 0; i < 210; ++i) world.AddTeam(abroad->id);
   world.AddTeam(abroad->id)->active = false;
   CLeague* unplayed = world.AddLeague(QStringLiteral("Unplayed League"));
   for (int i = 0; i < 40; ++i) world.AddTeam(unplayed->id);
@@ -80,7 +80,7 @@ TEST(MadeUpDrafts, AWorldOfManyClubsGetsThreeDrafteesPerPlayableClub) {
 
   const int before = g_PlayerList.size();
   draft->GenerateDraftClass(g.pro, nullptr, nullptr);
-  // 30 + 90 active clubs of playable leagues: 360 draftees, more than eight per top-league club.
+  // 30 + 210 active clubs of playable leagues: 360 draftees, more than eight per top-league club.
   EXPECT_EQ(g_PlayerList.size() - before, 360);
   for (int i = before; i < g_PlayerList.size(); ++i)
     EXPECT_TRUE(draft->IsPlayerOfDraftAge(g_PlayerList.at(i), false)) << i;
