@@ -130,6 +130,21 @@ CPlayer* TakePlayerRecord(int& from, bool& reusable) {
   return player;
 }
 
+// Adds new players to `team` until its lists hold `size` unretired players of its own; `make`
+// fills each record taken.
+template <class MakePlayer>
+void FillTeamTo(const CTeam& team, int size, int& reuseFrom, bool& reusable, MakePlayer make) {
+  int count = 0;
+  for (const CPlayer* player : RosterCandidates(team.id))
+    if (player->team == team.id && !player->retired) ++count;
+  for (int missing = size - count; missing > 0; --missing) {
+    CPlayer* player = TakePlayerRecord(reuseFrom, reusable);
+    NoteRosterMove(player);
+    make(*player);
+    NoteRosterMove(player);
+  }
+}
+
 // The youth teams of the junior leagues are filled up to their rules' active roster size with
 // 14-year-olds, in freed records first.
 void FillYouthTeams() {
@@ -143,16 +158,10 @@ void FillYouthTeams() {
     if (!league || league->juniorType < 0 || !IsYouthLeague(*league)) continue;
     const CLeagueRules* rules = RulesOf(league);
     if (!rules || rules->activeRoster >= kNoRosterLimit) continue;
-    int count = 0;
-    for (const CPlayer* player : RosterCandidates(team->id))
-      if (player->team == team->id && !player->retired) ++count;
-    for (int missing = rules->activeRoster - count; missing > 0; --missing) {
-      CPlayer* player = TakePlayerRecord(reuseFrom, reusable);
-      NoteRosterMove(player);
-      player->GenerateFictionalPlayer(team->id, kYouthMaximumAge);
-      player->PlaceWithRegionalTeam();
-      NoteRosterMove(player);
-    }
+    FillTeamTo(*team, rules->activeRoster, reuseFrom, reusable, [team](CPlayer& player) {
+      player.GenerateFictionalPlayer(team->id, kYouthMaximumAge);
+      player.PlaceWithRegionalTeam();
+    });
   }
 }
 
@@ -180,17 +189,11 @@ void FillJuniorTeams() {
     if (!league || !league->isPlayable || league->juniorType < 0) continue;
     const CLeagueRules* rules = RulesOf(league);
     if (!rules || rules->activeRoster >= kNoRosterLimit || rules->maximumAge <= kYouthMaximumAge) continue;
-    int count = 0;
-    for (const CPlayer* player : RosterCandidates(team->id))
-      if (player->team == team->id && !player->retired) ++count;
-    for (int missing = rules->activeRoster - count; missing > 0; --missing) {
-      CPlayer* player = TakePlayerRecord(reuseFrom, reusable);
-      NoteRosterMove(player);
-      player->GenerateFictionalPlayer(team->id, rules->minimumAge);
-      if (rules->leagueRights) player->SetRightsTeam(league->id, team->id);
-      team->AddToFranchiseRoster(player);
-      NoteRosterMove(player);
-    }
+    FillTeamTo(*team, rules->activeRoster, reuseFrom, reusable, [team, league, rules](CPlayer& player) {
+      player.GenerateFictionalPlayer(team->id, rules->minimumAge);
+      if (rules->leagueRights) player.SetRightsTeam(league->id, team->id);
+      team->AddToFranchiseRoster(&player);
+    });
   }
 }
 
