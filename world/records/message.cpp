@@ -161,28 +161,41 @@ void CMessage::LoadText() {
   changed = false;
 }
 
-bool CMessage::SaveText(const QString& folder) {
-  if (folder.isEmpty()) return false;
+QByteArray CMessage::TextFileBytes() {
   const bool wasChanged = changed;
   EnsureText();
   changed = wasChanged;
-  QSaveFile file(TextFileIn(folder, messageId));
-  if (!file.open(QIODevice::WriteOnly)) return false;
   // The reader drops a byte order mark at the start of the file, so a subject that starts with
   // U+FEFF gets one of its own in front.
   const QByteArray mark = subject->startsWith(QChar(0xFEFF)) ? kUtf8Bom : QByteArray();
-  const QByteArray bytes = mark + EscapeSubject(*subject).toUtf8() + '\n' + body->toUtf8();
+  return mark + EscapeSubject(*subject).toUtf8() + '\n' + body->toUtf8();
+}
+
+bool CMessage::SaveText(const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const QByteArray bytes = TextFileBytes();
+  // A plain write: the stage is synced and committed as a whole, so a text of a save that fails
+  // never takes a committed one's place, and a sync per file only waits on the disk.
+  QFile file(TextFileIn(folder, messageId));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const bool written = file.write(bytes) == bytes.size() && file.flush();
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
+}
+
+bool CMessage::SaveText() {
+  const QDir* folder = MessagesFolder();
+  if (!folder) return false;
+  // In place the old text stays whole until the new one is complete.
+  const QByteArray bytes = TextFileBytes();
+  QSaveFile file(TextFileIn(folder->path(), messageId));
+  if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     file.commit();
     return false;
   }
-  return file.commit();
-}
-
-bool CMessage::SaveText() {
-  const QDir* folder = MessagesFolder();
-  if (!folder || !SaveText(folder->path())) return false;
+  if (!file.commit()) return false;
   changed = false;
   return true;
 }

@@ -60,9 +60,10 @@ class CMessage {
   // without those pairs) reads as before, except that the body gains no line feed. LoadText
   // reads from the open messages folder and keeps the strings when the file cannot be read.
   // SaveText(folder) writes "<folder>/message<id>.txt" (texts not loaded yet are read from the
-  // open messages folder first) and leaves changed as it is; SaveText() writes into the open
-  // messages folder and clears changed on success. Both return false when there is no folder or
-  // the file cannot be written.
+  // open messages folder first) and leaves changed as it is: a plain write, for the save's stage,
+  // which is synced and committed as a whole. SaveText() replaces the file in the open messages
+  // folder in one step and clears changed on success. Both return false when there is no folder
+  // or the file cannot be written.
   void LoadText();
   bool SaveText();
   bool SaveText(const QString& folder);
@@ -91,6 +92,7 @@ class CMessage {
 
  private:
   void EnsureText();
+  QByteArray TextFileBytes();  // the text file's bytes, the texts loaded first
 
   std::unique_ptr<QString> subject;
   std::unique_ptr<QString> body;

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "world/records/store/filehash.h"
 #include "world/records/store/recordfile.h"
@@ -189,11 +191,15 @@ bool TextEntries(const QDir& game, const QDir& stage, const QList<ManifestEntry>
   const QDir placed(game.filePath(kMessagesFolder));
   const QStringList stagedList = TextFiles(staged);
   const QSet<QString> stagedNames(stagedList.begin(), stagedList.end());
-  QStringList names = stagedList + TextFiles(placed);
-  const auto number = [](const QString& name) { return name.mid(7, name.size() - 11).toLongLong(); };
-  std::sort(names.begin(), names.end(),
-            [&](const QString& a, const QString& b) { return number(a) != number(b) ? number(a) < number(b) : a < b; });
-  names.erase(std::unique(names.begin(), names.end()), names.end());
+  // By message number, then name; each name's number is read once.
+  std::vector<std::pair<qint64, QString>> numbered;
+  for (const QStringList& list : {stagedList, TextFiles(placed)})
+    for (const QString& name : list) numbered.emplace_back(name.mid(7, name.size() - 11).toLongLong(), name);
+  std::sort(numbered.begin(), numbered.end());
+  QStringList names;
+  names.reserve(static_cast<int>(numbered.size()));
+  for (const auto& entry : numbered)
+    if (names.isEmpty() || names.constLast() != entry.second) names << entry.second;
   QHash<QString, const ManifestEntry*> known;
   for (const ManifestEntry& e : current)
     if (IsText(e)) known.insert(e.name, &e);
@@ -239,8 +245,17 @@ bool RollForward(const QString& gameFolder, QString* why) {
   QList<ManifestEntry> entries;
   bool damaged = false;
   if (ReadManifest(commit.filePath(kManifestFile), &entries, &damaged)) {
+    // The manifest names every text of the save, most of them in place already: only what the
+    // commit folder lists is looked at.
+    const QDir::Filters listed = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QSet<QString> present;
+    for (const QString& name : commit.entryList(listed, QDir::NoSort)) present.insert(name);
+    if (texts.exists())
+      for (const QString& name : texts.entryList(listed, QDir::NoSort))
+        present.insert(kMessagesFolder + QLatin1Char('/') + name);
     for (const ManifestEntry& e : qAsConst(entries)) {
-      if (!commit.exists(e.name)) continue;  // moved before the save was cut off, or kept
+      // Moved before the save was cut off, or kept.
+      if (!present.contains(e.name) || !commit.exists(e.name)) continue;
       if (!Move(commit.filePath(e.name), game.filePath(e.name)))
         return Fail(why, QStringLiteral("\"%1\" could not be put in place").arg(e.name));
       Placed(e.name);
