@@ -4,6 +4,7 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/draft.h"
@@ -196,17 +197,28 @@ qint64 FirstCompensation(const CTeam& team) {
   return team.compensationSchedule.isEmpty() ? 0 : team.compensationSchedule.first();
 }
 
+// A partner's contract places and cap and budget room, read from its roster: only a trade
+// changes them, so they are read once until the next trade is tried.
+struct PartnerRoom {
+  bool known = false;
+  bool contractPlace = false;
+  qint64 capRoom = 0;
+  qint64 budgetRoom = 0;
+};
+
 // The partner still owns the pick, has a contract place, and cap and budget room for the player.
-bool CanTakeForPick(const CTeam& partner, int pick, qint64 capHit, qint64 firstSalary) {
+bool CanTakeForPick(const CTeam& partner, PartnerRoom& room, int pick, qint64 capHit, qint64 firstSalary) {
   if (partner.draftPickCount <= 2 || partner.GetDraftPicks(pick, 2) != partner.id) return false;
-  if (partner.GetFreeContractSlots(true) == 0) return false;
-  const qint64 capRoom = static_cast<qint64>(partner.GetSalaryCap(true, true)) - partner.GetPayroll(true, true) -
-                         FirstCompensation(partner);
-  if (capRoom <= capHit) return false;
-  const qint64 budgetRoom = static_cast<qint64>(partner.payrollBudget) + partner.transferFeesReceived -
-                            partner.GetRemainingPayrollCost(true) - FirstCompensation(partner) -
-                            partner.transferFeesPaid - partner.playerExpenses - partner.openOfferSalaries;
-  return budgetRoom > firstSalary;
+  if (!room.known) {
+    room.known = true;
+    room.contractPlace = partner.GetFreeContractSlots(true) != 0;
+    room.capRoom = static_cast<qint64>(partner.GetSalaryCap(true, true)) - partner.GetPayroll(true, true) -
+                   FirstCompensation(partner);
+    room.budgetRoom = static_cast<qint64>(partner.payrollBudget) + partner.transferFeesReceived -
+                      partner.GetRemainingPayrollCost(true) - FirstCompensation(partner) - partner.transferFeesPaid -
+                      partner.playerExpenses - partner.openOfferSalaries;
+  }
+  return room.contractPlace && room.capRoom > capHit && room.budgetRoom > firstSalary;
 }
 
 }  // namespace
@@ -272,6 +284,7 @@ qint32 CTeam::KiReduceCapHit(qint32& capSpace, CPlayer* reference) {
                          (!rules->hasTradingDeadline || today <= rules->tradingDeadline);
   if (over > stopLevel && pickDumps) {
     const QList<CTeam*> partners = PickDumpPartners(*this, *own);
+    std::vector<PartnerRoom> rooms(static_cast<size_t>(partners.size()));
     for (CPlayer* player : ranked) {
       if (over < stopLevel) break;
       if (player->franchiseTeamId != id || player->HasTryoutContract() ||
@@ -283,12 +296,12 @@ qint32 CTeam::KiReduceCapHit(qint32& capSpace, CPlayer* reference) {
       const qint64 firstSalary = contract->salaries[0];
       bool traded = false;
       for (int pick = kFirstDumpPick; pick < draft->rounds && !traded; ++pick) {
-        for (CTeam* partner : partners) {
-          if (!CanTakeForPick(*partner, pick, capHit, firstSalary)) continue;
-          if (KiDumpPlayerForPick(player, partner, pick)) {
-            traded = true;
-            break;
-          }
+        for (int n = 0; n < partners.size(); ++n) {
+          CTeam* partner = partners.at(n);
+          if (!CanTakeForPick(*partner, rooms[static_cast<size_t>(n)], pick, capHit, firstSalary)) continue;
+          traded = KiDumpPlayerForPick(player, partner, pick);
+          std::fill(rooms.begin(), rooms.end(), PartnerRoom());
+          if (traded) break;
         }
       }
       if (traded) BookLeaving(*this, *player, capHit, over);
