@@ -607,7 +607,8 @@ void CTeam::KiCheckOfferAnswers() {
   bool closedAny = false;
   for (CPlayer* player : players) {
     if (!player) continue;
-    const int index = GetContractOffer(player->id);
+    // Most free agents hold no open offer at all: the index says so without a walk of contracts.
+    const int index = MayHoldOpenOffer(player) ? GetContractOffer(player->id) : -1;
     if (index < 0) continue;
     if (GetIsContractOfferClosed(player) || player->contracts.at(index).offerSheet) continue;
     if (!player->CanBeSignedByTeam(id, league)) {
