@@ -601,13 +601,17 @@ void CTeam::KiSignFreeAgents() {
 void CTeam::KiCheckOfferAnswers() {
   CLeague* own = GetLeagueByIndex(league);
   if (!own) return;
-  // Taken over at once: the offers below may rebuild the shared work list.
-  GetPlayerListByKind(kListFreeAgents, id, 0, nullptr);
-  const QList<CPlayer*> players = g_PlayerWorkList;
+  // The free agents as they are now who may hold an open offer of the club, in list order: the
+  // others hold none to answer.
+  QVector<CPlayer*> players;
+  CollectOpenOfferCandidates(id, players);
+  players.erase(
+      std::remove_if(players.begin(), players.end(),
+                     [](const CPlayer* p) { return !p || p->removed || p->retired || p->franchiseTeamId >= 0; }),
+      players.end());
   bool closedAny = false;
-  for (CPlayer* player : players) {
-    if (!player) continue;
-    // Most free agents hold no open offer at all: the index says so without a walk of contracts.
+  for (CPlayer* player : qAsConst(players)) {
+    // A candidate whose offer closed since is told apart without a walk of his contracts.
     const int index = MayHoldOpenOffer(player) ? GetContractOffer(player->id) : -1;
     if (index < 0) continue;
     if (GetIsContractOfferClosed(player) || player->contracts.at(index).offerSheet) continue;
