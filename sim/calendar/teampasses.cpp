@@ -14,6 +14,7 @@
 #include "sim/sim.h"
 #include "world/gm/dailyteamjobs.h"
 #include "world/gm/rosterlegality.h"
+#include "world/gm/salarymemo.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -651,6 +652,8 @@ void RunTeamSecondPass() {
   const LeagueTeamsScope leagueTeams;
   // The facts and the cap accrual read each league's season dates; no team job touches a schedule.
   const SeasonGameDatesScope seasonDates;
+  // The free-agent offers price the same players club after club; no games are played here.
+  const CareerWalkMemo careerWalks;
   LeagueDayFactsCache leagueFacts;
   for (int index = 0; index < g_TeamList.size(); ++index) {
     CTeam* team = g_TeamList.at(index);

@@ -20,6 +20,19 @@ class SalaryDemandMemo {
   SalaryDemandMemo& operator=(const SalaryDemandMemo&) = delete;
 };
 
+// While a CareerWalkMemo is open (and no SalaryDemandMemo), CPlayer::CalcSalaryDemand keeps the
+// walk over a player's season lines for the league it prices him in and walks them again only
+// once his lines, position or template, the league or the season differ; all else it reads anew.
+// Open one only over work that plays no games (the figures of a season line stay), deletes no
+// season line and changes no league's prestige, rules or salary tiers. Scopes nest; the outermost one drops the walks.
+class CareerWalkMemo {
+ public:
+  CareerWalkMemo();
+  ~CareerWalkMemo();
+  CareerWalkMemo(const CareerWalkMemo&) = delete;
+  CareerWalkMemo& operator=(const CareerWalkMemo&) = delete;
+};
+
 // A hint: fetches the memo's entry of the player with id `playerId` into the cache.
 void PrefetchSalaryDemandMemo(qint32 playerId);
 

@@ -266,6 +266,67 @@ bool WalkCareer(const CPlayer& player, const CLeague& league, CareerRecord& reco
   return true;
 }
 
+// The walks a CareerWalkMemo keeps, by player id, with what each was walked for.
+struct WalkEntry {
+  qint32 league = kNoIndex;
+  qint32 season = 0;
+  qint32 archetype = kNoIndex;
+  int skaterLines = -1;
+  int goalieLines = -1;
+  const void* firstLine = nullptr;
+  const void* lastLine = nullptr;
+  bool goalie = false;
+  bool hasTemplate = false;
+  bool experienced = false;
+  CareerRecord record;
+};
+
+struct WalkMemo {
+  int depth = 0;
+  QVector<WalkEntry> entries;
+};
+
+WalkMemo& Walks() {
+  static WalkMemo memo;
+  return memo;
+}
+
+// The first and last of the season lines WalkCareer walks for him.
+template <class Line>
+std::pair<const void*, const void*> EndsOf(const QList<Line*>& lines) {
+  if (lines.isEmpty()) return {nullptr, nullptr};
+  return {lines.first(), lines.last()};
+}
+
+// WalkCareer through the open CareerWalkMemo: its kept walk while nothing the walk reads of him,
+// the league or the season differs; walked into `record` without one.
+bool KeptWalkCareer(const CPlayer& player, const CLeague& league, CareerRecord& record, bool& experienced) {
+  WalkMemo& memo = Walks();
+  if (memo.depth == 0 || player.id < 0) return WalkCareer(player, league, record, experienced);
+  if (player.id >= memo.entries.size()) memo.entries.resize(std::max(player.id + 1, g_PlayerList.size()));
+  WalkEntry& entry = memo.entries[player.id];
+  const bool goalie = player.position == kPositionGoalie;
+  const auto ends = goalie ? EndsOf(player.goalieSeasonLines) : EndsOf(player.skaterSeasonLines);
+  const qint32 season = CurrentSeason();
+  if (entry.league != league.id || entry.season != season || entry.archetype != player.archetype ||
+      entry.skaterLines != player.skaterSeasonLines.size() || entry.goalieLines != player.goalieSeasonLines.size() ||
+      entry.firstLine != ends.first || entry.lastLine != ends.second || entry.goalie != goalie) {
+    entry = WalkEntry();
+    entry.hasTemplate = WalkCareer(player, league, entry.record, entry.experienced);
+    entry.league = league.id;
+    entry.season = season;
+    entry.archetype = player.archetype;
+    entry.skaterLines = player.skaterSeasonLines.size();
+    entry.goalieLines = player.goalieSeasonLines.size();
+    entry.firstLine = ends.first;
+    entry.lastLine = ends.second;
+    entry.goalie = goalie;
+  }
+  record = entry.record;
+  experienced = entry.experienced;
+  return entry.hasTemplate;
+}
+
 // His memo entry for `league`, walked when it is stale (another league or season, or season lines
 // added); null while no memo is open. What he is read for is trusted until he is noted as moved.
 MemoEntry* MemoFor(const CPlayer& player, const CLeague& league) {
@@ -412,6 +473,13 @@ SalaryDemandMemo::~SalaryDemandMemo() {
   memo.floorTeam = nullptr;
 }
 
+CareerWalkMemo::CareerWalkMemo() { ++Walks().depth; }
+
+CareerWalkMemo::~CareerWalkMemo() {
+  WalkMemo& memo = Walks();
+  if (--memo.depth == 0) memo.entries.clear();
+}
+
 void PrefetchSalaryDemandMemo(qint32 playerId) {
   const DemandMemo& memo = Memo();
   if (memo.depth == 0 || playerId < 0 || playerId >= memo.entries.size()) return;
@@ -489,7 +557,7 @@ qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool 
     experienced = entry->experienced;
     hasTemplate = entry->hasTemplate;
   } else {
-    hasTemplate = WalkCareer(*this, *league, walked, experienced);
+    hasTemplate = KeptWalkCareer(*this, *league, walked, experienced);
   }
   const CareerRecord& record = entry ? entry->record : walked;
   const bool goalie = in.position == kPositionGoalie;

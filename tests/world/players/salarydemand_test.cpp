@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playertemplate.h"
 #include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/statlines.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
@@ -162,5 +169,64 @@ TEST_F(SalaryDemand, TheClubsLastSeasonCountsAlikeBeforeAndAfterASaveAndLoad) {
   agent = GetPlayerByIndex(agentId);
   ASSERT_TRUE(agent && GetTeamByIndex(clubId) && GetLeagueByIndex(leagueId));
   EXPECT_EQ(agent->CalcSalaryDemand(GetLeagueByIndex(leagueId), GetTeamByIndex(clubId), false, false, false), running);
+}
+
+// A kept career walk stands for a fresh one: what changes the walk while the memo is open (a
+// season line added, another template, a move to goal) is walked again at once.
+TEST_F(SalaryDemand, AKeptCareerWalkFollowsWhatTheWalkReads) {
+  world.AddPlayerTemplate(QStringLiteral("Sniper"))->templateClass = 0;
+  world.AddPlayerTemplate(QStringLiteral("Grinder"))->templateClass = 1;
+  const auto season = [&](int back, quint16 games, quint16 points) {
+    auto* line = new CSkaterStatLine();
+    line->league = static_cast<quint16>(w.top->id);
+    line->season = static_cast<quint16>(g_WorldState->Season - back);
+    line->competition = 1;
+    line->tournament = -1;
+    line->gamesPlayed = games;
+    line->goals = points / 2;
+    line->assists = points - points / 2;
+    line->gameScoreSum = games * 80.0;
+    return line;
+  };
+  CPlayer* agent = world.AddPlayer(-1);
+  agent->position = kPositionCentre;
+  agent->birthDate = QDate(1986, 1, 1);
+  agent->ability = 7.5;
+  agent->potential = 7.5;
+  const auto reset = [&]() {
+    qDeleteAll(agent->skaterSeasonLines);
+    agent->skaterSeasonLines.clear();
+    agent->skaterSeasonLines << season(3, 40, 10) << season(2, 60, 20) << season(1, 70, 60);
+    agent->archetype = 0;
+    agent->position = kPositionCentre;
+  };
+  const auto demand = [&]() { return agent->CalcSalaryDemand(w.top, w.topB, true, false, false); };
+
+  struct Edit {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Edit> edits = {
+      {"a season added", [&]() { agent->skaterSeasonLines << season(1, 82, 100); }},
+      {"another template", [&]() { agent->archetype = 1; }},
+      {"a move to goal", [&]() { agent->position = kPositionGoalie; }},
+  };
+  const CareerWalkMemo walks;
+  EXPECT_EQ(demand(), demand());
+  for (const Edit& edit : edits) {
+    reset();
+    const qint32 kept = demand();
+    edit.apply();
+    qint32 fresh = 0;
+    {
+      // The same demand walked anew: a memo of demands of its own walks once and is dropped.
+      const SalaryDemandMemo own;
+      fresh = demand();
+    }
+    EXPECT_EQ(demand(), fresh) << edit.what;
+    EXPECT_NE(fresh, kept) << edit.what << ": the edit must change the walk's outcome";
+  }
+  qDeleteAll(agent->skaterSeasonLines);
+  agent->skaterSeasonLines.clear();
 }
 }  // namespace
