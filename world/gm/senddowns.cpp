@@ -332,6 +332,36 @@ struct SendDown {
     over -= relief;
   }
 
+  // The weakest player who would go down to a farm team without waivers, among the chosen after
+  // `from` and the players not chosen: of the waived player's group, else of a group above its
+  // target, so that no position falls short. A chosen one found leaves the chosen list.
+  CPlayer* ExemptInstead(const CPlayer& waived, int from) {
+    if (!waived.IsJuniorAgeEligible() || !FarmThatTakes(waived)) return nullptr;
+    const int own = GroupOf(waived);
+    for (bool ownGroup : {true, false}) {
+      QList<CPlayer*> others;
+      for (int group = 0; group < kGroups; ++group) {
+        if (ownGroup != (group == own) || (!ownGroup && !AboveTarget(group))) continue;
+        for (CPlayer* player : qAsConst(*lists[group])) {
+          const int at = chosen.indexOf(player);
+          if ((at < 0 || at > from) && !Untouchable(player) && IsCandidate(*player) && RightsInOrganisation(*player) &&
+              player->IsJuniorAgeEligible() && !player->IsSubjectToWaivers(true, false) &&
+              !player->IsTopLeagueVeteran() && (!OverForeignerLimit() || IsForeigner(*player)) &&
+              FarmThatTakes(*player))
+            others.append(player);
+        }
+      }
+      SortByScore(others, false);
+      for (CPlayer* player : qAsConst(others)) {
+        const int at = chosen.indexOf(player);
+        if (at < 0 && !TakeProspect(*player, true)) continue;
+        if (at >= 0) chosen.removeAt(at);
+        return player;
+      }
+    }
+    return nullptr;
+  }
+
   void MoveChosen(int excess, bool beganOverCap) {
     int toMove = excess > 0 ? excess : (over > 0 ? 1 : 0);
     int moved = 0;
@@ -344,6 +374,10 @@ struct SendDown {
       // (while the cap asks for no more relief).
       if (waivedPlaces > 0 && moved >= excess && !(beganOverCap && over > 0) && player->IsSubjectToWaivers(true, false))
         continue;
+      // A waived player would keep his place until the wire resolves; for a roster excess one who
+      // can go down at once goes instead (ExemptInstead).
+      if (excess > 0 && !(beganOverCap && over > 0) && player->IsSubjectToWaivers(true, false))
+        if (CPlayer* exempt = ExemptInstead(*player, i)) player = exempt;
       CPlayer* left = player;
       Outcome outcome = Outcome::Stayed;
       const qint64 relief = player->GetMinorsCapRelief(true, false);

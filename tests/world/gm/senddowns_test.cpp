@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -109,43 +110,77 @@ TEST(KiSendDownPlayers, AProspectStaysWhileTheProspectCountIsAtTheMinimum) {
 }
 
 // A player who must clear waivers to go down stays on the active roster until the wire
-// resolves, so his place is cleared by the next chosen player who can go down at once; one
-// who needs waivers as well is not waived with him.
+// resolves, so for a roster excess the weakest of his group who can go down at once goes
+// instead; only when there is none is he waived, and nobody is waived with him.
 bool OnTheWire(const CLeague& league, qint32 player) {
   for (int i = 0; i + 1 < league.waiverSlots.size(); i += 2)  // pairs of player and days
     if (league.waiverSlots.at(i) == player) return true;
   return false;
 }
 
-TEST(KiSendDownPlayers, AWaivedPlayersPlaceGoesToTheNextPlayerWhoLeavesAtOnce) {
+TEST(KiSendDownPlayers, ForAnExcessThePlayerWhoLeavesAtOnceGoesBeforeOneWhoNeedsWaivers) {
   struct Case {
-    bool weakestWaived;
-    bool nextWaived;
-    bool nextGoes;
-    int activeAfter;  // the waived player counts until he clears
+    std::array<bool, 4> waived;  // forwards weakest first; the two weakest are the chosen
+    int goes;                    // the one sent down, -1 for nobody
+    int onWire;                  // the one waived, -1 for nobody
+    int activeAfter;             // the waived player counts until he clears
   };
-  for (const Case& c : {Case{false, false, false, 3}, Case{true, false, true, 3}, Case{true, true, false, 4}}) {
-    SCOPED_TRACE(testing::Message() << c.weakestWaived << c.nextWaived);
+  for (const Case& c : {Case{{false, false, false, false}, 0, -1, 3}, Case{{true, false, false, false}, 1, -1, 3},
+                        Case{{true, true, false, false}, 2, -1, 3}, Case{{true, true, true, false}, 3, -1, 3},
+                        Case{{true, true, true, true}, -1, 0, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.waived[0] << c.waived[1] << c.waived[2] << c.waived[3]);
     SendDownWorld t;
     t.w.rules->exemptionRules = true;
     t.w.rules->waiverCounter = 1;
     t.w.rules->exemptionSeasonsActive = true;
     CTeam* club = t.w.team;
-    CPlayer* weakest = t.AddForward(club, 4.0);
-    CPlayer* next = t.AddForward(club, 6.0);
-    t.AddForward(club, 7.0);
-    t.AddForward(club, 8.0);
-    for (const auto& [player, waived] : {std::pair{weakest, c.weakestWaived}, std::pair{next, c.nextWaived}}) {
-      if (waived) player->contracts.last().signingDate = QDate(2012, 7, 1);
-      ASSERT_EQ(player->IsSubjectToWaivers(true, false), waived);
+    QList<CPlayer*> forwards;
+    for (int i = 0; i < 4; ++i) {
+      CPlayer* player = t.AddForward(club, 4.0 + i);
+      if (c.waived[i]) player->contracts.last().signingDate = QDate(2012, 7, 1);
+      ASSERT_EQ(player->IsSubjectToWaivers(true, false), c.waived[i]);
+      forwards << player;
     }
 
     club->KiSendDownPlayers(1, 0, true);
-    EXPECT_EQ(weakest->team, c.weakestWaived ? club->id : t.w.farm->id);
-    EXPECT_EQ(OnTheWire(*t.w.league, weakest->id), c.weakestWaived);
-    EXPECT_EQ(next->team, c.nextGoes ? t.w.farm->id : club->id);
-    EXPECT_FALSE(OnTheWire(*t.w.league, next->id));
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(forwards[i]->team, i == c.goes ? t.w.farm->id : club->id);
+      EXPECT_EQ(OnTheWire(*t.w.league, forwards[i]->id), i == c.onWire);
+    }
     EXPECT_EQ(club->GetActiveRosterCount(), c.activeAfter);
+  }
+}
+
+// When the waived player's group has nobody who leaves at once, a group above its target gives
+// one; a group at its target gives nobody.
+TEST(KiSendDownPlayers, AnotherGroupAboveItsTargetGivesThePlayerWhoLeavesAtOnce) {
+  for (const int defenceTarget : {1, 2}) {
+    SCOPED_TRACE(defenceTarget);
+    SendDownWorld t;
+    t.w.rules->exemptionRules = true;
+    t.w.rules->waiverCounter = 1;
+    t.w.rules->exemptionSeasonsActive = true;
+    t.w.league->rosterDefencemen = defenceTarget;
+    CTeam* club = t.w.team;
+    QList<CPlayer*> forwards;
+    for (int i = 0; i < 3; ++i) {
+      forwards << t.AddForward(club, 4.0 + i);
+      forwards.last()->contracts.last().signingDate = QDate(2012, 7, 1);
+    }
+    CPlayer* defenceman = nullptr;
+    for (double ability : {5.0, 8.0}) {
+      defenceman = t.world.AddOrganisationPlayer(club, kPositionLeftDefence, ability, 26);
+      t.world.AddContract(defenceman, club->id, CContract::kCurrent, {1000000, 1000000});
+    }
+    CPlayer* weakDefenceman = club->defencemen.first();
+    ASSERT_FALSE(weakDefenceman->IsSubjectToWaivers(true, false));
+
+    club->KiSendDownPlayers(1, 0, true);
+    const bool defenceGives = defenceTarget == 1;
+    EXPECT_EQ(weakDefenceman->team, defenceGives ? t.w.farm->id : club->id);
+    EXPECT_EQ(OnTheWire(*t.w.league, forwards[0]->id), !defenceGives);
+    EXPECT_EQ(club->GetActiveRosterCount(), defenceGives ? 4 : 5);
   }
 }
 
