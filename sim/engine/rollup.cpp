@@ -95,6 +95,22 @@ void AddGoalieLineToSeasonRecord(CTeam& club, const CGoalieGameLine& line) {
   AddTo(r.Counter(kStatPenaltyMinutes), line.penaltyMinutes);
 }
 
+// A game line into the club's figures: its season record in the regular season, else its line of
+// the game's competition.
+void CreditClub(CTeam& club, CTeam* opponent, const CSkaterGameLine& line, const CGame& game, bool regularSeason) {
+  if (regularSeason)
+    AddSkaterLineToSeasonRecord(club, opponent, line);
+  else
+    club.AddSkaterLineToCompetition(line, game.type, game.tournament);
+}
+
+void CreditClub(CTeam& club, const CGoalieGameLine& line, const CGame& game, bool regularSeason) {
+  if (regularSeason)
+    AddGoalieLineToSeasonRecord(club, line);
+  else
+    club.AddGoalieLineToCompetition(line, game.type, game.tournament);
+}
+
 // A goalie's condition after his time in net: half the seconds (rounded up) less a rest
 // allowance, at most 40; a few seconds in net even refresh him a little. His game-day
 // freshness (`goalieCondition`) is not charged here.
@@ -242,16 +258,10 @@ void CSim::RollUpGameStatistics() {
         coach = coaches[side][kOffenceCoach];
       if (coach) p->RollCoachingProgress(coach, -1, -1, nullptr);
 
-      if (regularSeason)
-        AddSkaterLineToSeasonRecord(*club, opponent, *line);
-      else
-        club->AddSkaterLineToCompetition(*line, game.type, game.tournament);
+      CreditClub(*club, opponent, *line, game, regularSeason);
     } else if (const CSkaterGameLine* credits = p->FindSkaterCreditLine(game)) {
       // A goalie's shots, goals, assists and hits as a skater count for his club as well.
-      if (regularSeason)
-        AddSkaterLineToSeasonRecord(*club, opponent, *credits);
-      else
-        club->AddSkaterLineToCompetition(*credits, game.type, game.tournament);
+      CreditClub(*club, opponent, *credits, game, regularSeason);
     }
 
     if (const CGoalieGameLine* line = p->currentGoalieGameLine) {
@@ -269,10 +279,7 @@ void CSim::RollUpGameStatistics() {
 
       if (const CPersonal* coach = coaches[side][kGoalieCoach]) p->RollCoachingProgress(coach, -1, -1, nullptr);
 
-      if (regularSeason)
-        AddGoalieLineToSeasonRecord(*club, *line);
-      else
-        club->AddGoalieLineToCompetition(*line, game.type, game.tournament);
+      CreditClub(*club, *line, game, regularSeason);
 
       ChargeGoalieCondition(*p, seconds);
     }
@@ -298,10 +305,7 @@ void CSim::RollUpGameStatistics() {
     CTeam& club = side == kHomeSide ? *HomeTeam : *AwayTeam;
     CGoalieGameLine unguarded;
     unguarded.goalsAgainst = unguardedGoalsAgainst[side];
-    if (regularSeason)
-      AddGoalieLineToSeasonRecord(club, unguarded);
-    else
-      club.AddGoalieLineToCompetition(unguarded, game.type, game.tournament);
+    CreditClub(club, unguarded, game, regularSeason);
     unguardedGoalsAgainst[side] = 0;
   }
 

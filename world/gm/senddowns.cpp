@@ -370,14 +370,13 @@ struct SendDown {
       CPlayer* player = chosen.at(i);
       if (player->HasTryoutContract()) break;
       if (OverForeignerLimit() && !IsForeigner(*player)) continue;
-      // The place of a waived player is cleared by one who leaves at once, not by another waiver
-      // (while the cap asks for no more relief).
-      if (waivedPlaces > 0 && moved >= excess && !(beganOverCap && over > 0) && player->IsSubjectToWaivers(true, false))
-        continue;
-      // A waived player would keep his place until the wire resolves; for a roster excess one who
-      // can go down at once goes instead (ExemptInstead).
-      if (excess > 0 && !(beganOverCap && over > 0) && player->IsSubjectToWaivers(true, false))
+      // A waived player would keep his place until the wire resolves. For a roster excess (while
+      // the cap asks for no more relief) a waived place is cleared by one who leaves at once, not
+      // by another waiver, and one who can go down at once goes in his stead (ExemptInstead).
+      if (excess > 0 && !(beganOverCap && over > 0) && player->IsSubjectToWaivers(true, false)) {
+        if (waivedPlaces > 0 && moved >= excess) continue;
         if (CPlayer* exempt = ExemptInstead(*player, i)) player = exempt;
+      }
       CPlayer* left = player;
       Outcome outcome = Outcome::Stayed;
       const qint64 relief = player->GetMinorsCapRelief(true, false);
