@@ -45,17 +45,17 @@ void CheckIds(const QList<T*>& list, const char* what, const QDate& date, BreakL
 void CheckPlayerLinks(const QDate& date, BreakLog& log) {
   for (const CPlayer* p : qAsConst(g_PlayerList)) {
     if (!p) continue;
-    const QString who = QStringLiteral("player %1").arg(p->id);
-    if (!TeamOrNone(p->team)) log.Add("link", date, QStringLiteral("%1: team %2").arg(who).arg(p->team));
+    const auto who = [p] { return QStringLiteral("player %1").arg(p->id); };
+    if (!TeamOrNone(p->team)) log.Add("link", date, QStringLiteral("%1: team %2").arg(who()).arg(p->team));
     if (!TeamOrNone(p->franchiseTeamId))
-      log.Add("link", date, QStringLiteral("%1: franchise team %2").arg(who).arg(p->franchiseTeamId));
+      log.Add("link", date, QStringLiteral("%1: franchise team %2").arg(who()).arg(p->franchiseTeamId));
     int current = 0;
     for (const CContract& c : p->contracts) {
       if (!TeamOrNone(c.GetTeamId()))
-        log.Add("link", date, QStringLiteral("%1: a contract with team %2").arg(who).arg(c.GetTeamId()));
+        log.Add("link", date, QStringLiteral("%1: a contract with team %2").arg(who()).arg(c.GetTeamId()));
       if (c.status == CContract::kCurrent) ++current;
     }
-    if (current > 1) log.Add("contracts", date, QStringLiteral("%1: %2 current contracts").arg(who).arg(current));
+    if (current > 1) log.Add("contracts", date, QStringLiteral("%1: %2 current contracts").arg(who()).arg(current));
   }
 }
 
@@ -84,10 +84,14 @@ void CheckRosters(const QDate& date, BreakLog& log) {
   }
 }
 
-int RegularSeasonGamesPlayed(const CLeague& league, const CTeam& t) {
-  int played = 0;
+// Each club's played regular-season games in the league's schedule.
+QHash<quint16, int> RegularSeasonGamesPlayed(const CLeague& league) {
+  QHash<quint16, int> played;
   for (const CGame* g : league.schedule)
-    if (g && g->played && g->type == CGame::kRegularSeason && g->Involves(t.id)) ++played;
+    if (g && g->played && g->type == CGame::kRegularSeason) {
+      ++played[g->homeTeam];
+      ++played[g->awayTeam];
+    }
   return played;
 }
 
@@ -100,13 +104,14 @@ void CheckStandings(const QDate& date, BreakLog& log) {
   for (const CLeague* l : qAsConst(g_LeagueList)) {
     if (!l) continue;
     qint64 goalsFor = 0, goalsAgainst = 0;
+    const QHash<quint16, int> playedBy = l->isPlayable ? RegularSeasonGamesPlayed(*l) : QHash<quint16, int>();
     for (const CTeam* t : byLeague.value(l->id)) {
       goalsFor += t->seasonLine.Counter(kStatGoalsFor);
       goalsAgainst += t->seasonLine.Counter(kStatGoalsAgainst);
       if (!l->isPlayable) continue;
       int results = 0;
       for (int c = kStatWins; c <= kStatTies; ++c) results += t->seasonLine.Counter(c);
-      const int played = RegularSeasonGamesPlayed(*l, *t);
+      const int played = playedBy.value(quint16(t->id));
       if (results != played)
         log.Add("standings", date,
                 QStringLiteral("%1: %2 results for %3 played games").arg(Club(*t)).arg(results).arg(played));

@@ -10,6 +10,7 @@
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/teams/team.h"
+#include "world/teams/teamtypes.h"
 
 namespace {
 CPlayer* AddGoalie(FixtureWorld& world, CTeam* team, bool listed, qint32 status = kRosterActive) {
@@ -55,4 +56,33 @@ TEST(WorldCheck, GoaliesOnTheActiveRosterAreCountedFromThePlayers) {
   EXPECT_EQ(log.ByKind().value(QStringLiteral("rosterGoalies")), 0) << "two goalies, one not listed yet";
   CheckGameDay(second, log, figures);
   EXPECT_EQ(log.ByKind().value(QStringLiteral("rosterGoalies")), 1) << "one active goalie, three listed";
+}
+
+// Standings count each club's played regular-season games, home or away; an unplayed or
+// playoff game counts for nobody.
+TEST(WorldCheck, StandingsEqualEachClubsPlayedRegularSeasonGames) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("L"));
+  league->isPlayable = true;
+  CTeam* a = world.AddTeam(league->id);
+  CTeam* b = world.AddTeam(league->id);
+  CTeam* c = world.AddTeam(league->id);
+  for (CTeam* t : {a, b, c}) t->active = true;
+  const QDate day(2015, 10, 1);
+  world.AddScheduleGame(league, day, a->id, b->id)->played = true;
+  world.AddScheduleGame(league, day.addDays(1), c->id, a->id)->played = true;
+  world.AddScheduleGame(league, day.addDays(2), b->id, c->id);
+  CGame* playoff = world.AddScheduleGame(league, day.addDays(3), a->id, c->id);
+  playoff->played = true;
+  playoff->type = CGame::kPlayoffs;
+  a->seasonLine.Counter(kStatWins) = 2;
+  b->seasonLine.Counter(kStatLosses) = 1;
+  c->seasonLine.Counter(kStatOvertimeLosses) = 1;
+
+  BreakLog log(0);
+  CheckWorld(day, log);
+  EXPECT_EQ(log.ByKind().value(QStringLiteral("standings")), 0);
+  c->seasonLine.Counter(kStatTies) = 1;
+  CheckWorld(day, log);
+  EXPECT_EQ(log.ByKind().value(QStringLiteral("standings")), 1) << "two results for one game";
 }
