@@ -3,6 +3,7 @@
 // each 15 November and a row of figures per season (seasons.md and seasons.json in --out).
 //   seasons_bench [--world Majors.quick] [--out seasons-out] [--seasons 1] [--seed 1]
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -182,6 +183,14 @@ bool LeaguePlayedToday(const CLeague& league, const QDate& today) {
   return false;
 }
 
+// This process's CPU time: the continue check's child shares the pinned core, and the wall
+// clock would charge its run to the day advance.
+qint64 CpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 class SeasonsRun {
  public:
   SeasonsRun(const Options& o, const QList<ReferenceFigure>& reference) : m_o(o), m_reference(reference) {}
@@ -208,16 +217,20 @@ class SeasonsRun {
       }
       if (today.month() == 11 && today.day() == 15 && !m_check.Running()) StartContinueCheck();
       m_simClock.start();
+      qint64 cpu = CpuNs();
       sim.SimTodaysGames();
       m_simNs += m_simClock.nsecsElapsed();
+      m_simCpuNs += CpuNs() - cpu;
       CheckGameDay(today, m_log, m_figures);
       if (!m_realismDone && LeaguePlayedToday(*league, today)) {
         m_row.realism = LeagueRealism(*league, sim.Season);
         m_realismDone = RegularSeasonDone(*league);
       }
       m_simClock.start();
+      cpu = CpuNs();
       sim.AdvanceWorldDate();
       m_simNs += m_simClock.nsecsElapsed();
+      m_simCpuNs += CpuNs() - cpu;
       CheckWorld(today, m_log);
       if (m_check.Running() && --m_checkDaysLeft == 0) FinishContinueCheck();
       if (sim.Season != m_row.season) {
@@ -244,6 +257,7 @@ class SeasonsRun {
     m_figures = GameDayFigures();
     m_realismDone = false;
     m_simNs = 0;
+    m_simCpuNs = 0;
     m_timer.start();
   }
 
@@ -279,11 +293,13 @@ class SeasonsRun {
     m_row.busiestGoalieGames = static_cast<int>(m_row.realism.busiestGoalieGames);
     m_row.wallSeconds = m_timer.elapsed() / 1000.0;
     m_row.simSeconds = m_simNs / 1e9;
+    m_row.simCpuSeconds = m_simCpuNs / 1e9;
     m_row.peakMB = PeakMB();
     m_rows << m_row;
     QTextStream(stdout) << "season " << m_row.season << ": " << QString::number(m_row.wallSeconds, 'f', 1)
-                        << " s wall, " << QString::number(m_row.simSeconds, 'f', 1) << " s of it in the day advance, "
-                        << m_row.invariantBreaks << " breaks, " << m_row.players << " players\n";
+                        << " s wall, " << QString::number(m_row.simSeconds, 'f', 1) << " s of it in the day advance ("
+                        << QString::number(m_row.simCpuSeconds, 'f', 1) << " s CPU), " << m_row.invariantBreaks
+                        << " breaks, " << m_row.players << " players\n";
   }
 
   bool WriteReports() {
@@ -305,6 +321,7 @@ class SeasonsRun {
   QElapsedTimer m_timer;
   QElapsedTimer m_simClock;
   qint64 m_simNs = 0;  // the season's time in today's games and the day advance
+  qint64 m_simCpuNs = 0;
   ContinueCheck m_check;
   int m_checkDaysLeft = 0;
 };

@@ -91,6 +91,7 @@ QJsonObject SeasonJson(const SeasonRow& row) {
   o.insert(QStringLiteral("topScorerPoints"), row.topScorerPoints);
   o.insert(QStringLiteral("wallSeconds"), row.wallSeconds);
   o.insert(QStringLiteral("simSeconds"), row.simSeconds);
+  o.insert(QStringLiteral("simCpuSeconds"), row.simCpuSeconds);
   o.insert(QStringLiteral("peakMB"), row.peakMB);
   // A season without a check (no 15 November) has nothing to compare: null.
   o.insert(QStringLiteral("continueIdentical"), row.continueRun ? QJsonValue(row.continueIdentical) : QJsonValue());
@@ -124,15 +125,15 @@ QByteArray SeasonsMarkdown(const QString& world, quint32 seed, const QList<Seaso
   out << "# Seasons of " << world << " (seed " << seed << ")\n\n";
   out << "| season | breaks | dressed short | no 2 goalies | shortest roster | players | free agents | retired | "
          "staff | contracts past end | news | median age | busiest goalie | top scorer | wall s | day advance s | "
-         "peak MB | continue identical |\n";
-  out << "|" << QString(QStringLiteral("---|")).repeated(18) << "\n";
+         "day advance CPU s | peak MB | continue identical |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(19) << "\n";
   for (const SeasonRow& r : rows)
     out << "| " << r.season << " | " << r.invariantBreaks << " | " << r.sidesDressedShort << " | "
         << r.sidesWithoutTwoGoalies << " | " << r.shortestActiveRoster << " | " << r.players << " | " << r.freeAgents
         << " | " << r.retired << " | " << r.staff << " | " << r.contractsPastEnd << " | " << r.newsItems << " | "
         << Fixed(r.medianRosterAge, 1) << " | " << r.busiestGoalieGames << " | " << r.topScorerPoints << " | "
-        << Fixed(r.wallSeconds, 1) << " | " << Fixed(r.simSeconds, 1) << " | " << Fixed(r.peakMB, 0) << " | "
-        << ContinueCell(r) << " |\n";
+        << Fixed(r.wallSeconds, 1) << " | " << Fixed(r.simSeconds, 1) << " | " << Fixed(r.simCpuSeconds, 1) << " | "
+        << Fixed(r.peakMB, 0) << " | " << ContinueCell(r) << " |\n";
 
   out << "\n## Breaks by kind\n\n";
   for (const SeasonRow& r : rows) {

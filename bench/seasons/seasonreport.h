@@ -38,6 +38,7 @@ struct SeasonRow {
   int topScorerPoints = 0;
   double wallSeconds = 0, peakMB = 0;
   double simSeconds = 0;     // of the wall time: today's games and the day advance, no checks
+  double simCpuSeconds = 0;  // the same work in this process's CPU time: a child's run on the core is not in it
   bool continueRun = false;  // the save-and-continue check ran this season
   bool continueIdentical = false;
   QString continueNote;  // why it failed, when it did
