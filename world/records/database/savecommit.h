@@ -1,8 +1,9 @@
 #pragma once
 // All-or-nothing saves of a game folder.
 //
-// A save writes every file into the staging folder ".saving" of the game folder, message texts
-// into its "messages" folder, and last the manifest: one line per record file and per message
+// A save writes every file into the staging folder ".saving" of the game folder (but a record
+// file whose bytes are those of the file in place, which stays: see RecordFileWriter), message
+// texts into its "messages" folder, and last the manifest: one line per record file and per message
 // text of the save ("messages/message<id>.txt") with its size and hash, and a last line with
 // the hash of the manifest itself. Renaming ".saving" to ".commit" is the commit: from then on the new save is the
 // game, and its files are moved into place (message texts first, the manifest last) before ".commit" is removed. A save

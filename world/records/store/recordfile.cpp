@@ -171,10 +171,13 @@ namespace {
 // made, hashed and copied to the file.
 constexpr qint64 kWritePiece = 256 * 1024;
 
+// A staged file's size and hash; for a file kept in place, the size and modification time of the
+// file in place, which must still hold at the commit.
 struct StagedFile {
   qint64 size = 0;
   QDateTime modified;
   QByteArray hash;
+  QString keptAt;  // the file in place, when no staged file was written
 };
 QString g_stagingFolder;
 QHash<QString, StagedFile> g_stagedFiles;
@@ -189,11 +192,23 @@ void SetStagingFolder(const QString& stage) {
 bool StagedFileDigest(const QString& path, qint64* size, QByteArray* hash) {
   const auto it = g_stagedFiles.constFind(CleanAbsolute(path));
   if (it == g_stagedFiles.constEnd()) return false;
-  const QFileInfo info(path);
-  if (!info.isFile() || info.size() != it->size || info.lastModified() != it->modified) return false;
+  if (it->keptAt.isEmpty()) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != it->size || info.lastModified() != it->modified) return false;
+  } else {
+    const QFileInfo kept(it->keptAt);
+    if (QFileInfo::exists(path) || !kept.isFile() || kept.isSymLink() || kept.size() != it->size ||
+        kept.lastModified() != it->modified)
+      return false;
+  }
   *size = it->size;
   *hash = it->hash;
   return true;
+}
+
+bool StagedFileKept(const QString& path) {
+  const auto it = g_stagedFiles.constFind(CleanAbsolute(path));
+  return it != g_stagedFiles.constEnd() && !it->keptAt.isEmpty();
 }
 
 bool RecordFileWriter::OpenRaw(const QString& path) {
@@ -203,7 +218,20 @@ bool RecordFileWriter::OpenRaw(const QString& path) {
     m_file = std::make_unique<QFile>(path);
   else
     m_file = std::make_unique<QSaveFile>(path);
-  if (!m_file->open(QIODevice::WriteOnly)) {
+  // A staged file is compared with the file of the game folder it replaces, and made only once
+  // its bytes differ.
+  if (m_staged) {
+    const QFileInfo inPlace(QDir(QFileInfo(g_stagingFolder).path()).filePath(m_fileName));
+    if (inPlace.isFile() && !inPlace.isSymLink()) {
+      auto file = std::make_unique<QFile>(inPlace.filePath());
+      if (file->open(QIODevice::ReadOnly)) {
+        m_inPlace = std::move(file);
+        m_inPlaceSize = inPlace.size();
+        m_inPlaceModified = inPlace.lastModified();
+      }
+    }
+  }
+  if (!m_inPlace && !m_file->open(QIODevice::WriteOnly)) {
     m_error = QStringLiteral("\"%1\" cannot be written: %2").arg(m_fileName, m_file->errorString());
     return false;
   }
@@ -220,7 +248,47 @@ bool RecordFileWriter::Open(const QString& folder, const RecordFileInfo& info) {
   return true;
 }
 
+bool RecordFileWriter::MatchesInPlace(const char* bytes, qint64 n) {
+  if (m_matched + n > m_inPlaceSize) return false;
+  if (m_compare.size() < n) m_compare.resize(int(std::max(n, kWritePiece)));
+  return m_inPlace->read(m_compare.data(), n) == n && memcmp(m_compare.constData(), bytes, size_t(n)) == 0;
+}
+
+bool RecordFileWriter::StopMatching() {
+  const qint64 matched = m_matched;
+  std::unique_ptr<QFile> inPlace = std::move(m_inPlace);
+  m_matched = 0;
+  if (!m_file->open(QIODevice::WriteOnly)) {
+    m_error = QStringLiteral("\"%1\" cannot be written: %2").arg(m_fileName, m_file->errorString());
+    m_pieceFailed = true;
+    return false;
+  }
+  if (matched == 0) return true;
+  // The bytes that matched are taken from the file in place; they must still be those written.
+  Xxh64 copied;
+  if (m_compare.size() < kWritePiece) m_compare.resize(int(kWritePiece));
+  bool ok = inPlace->seek(0);
+  for (qint64 left = matched; ok && left > 0;) {
+    const qint64 n = inPlace->read(m_compare.data(), std::min<qint64>(left, m_compare.size()));
+    ok = n > 0 && m_file->write(m_compare.constData(), n) == n;
+    if (ok) copied.Add(reinterpret_cast<const uchar*>(m_compare.constData()), n);
+    left -= n;
+  }
+  if (ok && copied.Result() == m_digest.Result()) return true;
+  if (ok) m_error = QStringLiteral("\"%1\" was changed in the game folder while it was saved").arg(m_fileName);
+  m_pieceFailed = true;
+  return false;
+}
+
 bool RecordFileWriter::WritePiece(const char* bytes, qint64 n) {
+  if (m_inPlace) {
+    if (MatchesInPlace(bytes, n)) {
+      m_matched += n;
+      m_digest.Add(reinterpret_cast<const uchar*>(bytes), n);
+      return true;
+    }
+    if (!StopMatching()) return false;
+  }
   if (m_file->write(bytes, n) != n) {
     m_pieceFailed = true;
     return false;
@@ -236,13 +304,15 @@ bool RecordFileWriter::Commit() {
     if (saveFile) {
       saveFile->cancelWriting();
       saveFile->commit();
-    } else {
+    } else if (m_file->isOpen()) {
       m_file->close();
       QFile::remove(m_file->fileName());
     }
     m_file.reset();
+    m_inPlace.reset();
   };
   const auto refused = [&] {
+    if (!m_error.isEmpty()) return m_error;
     return QStringLiteral("\"%1\" could not be saved: %2").arg(m_fileName, m_file->errorString());
   };
   if (m_stream.status() != QDataStream::Ok || m_buffer.Failed()) {
@@ -253,6 +323,18 @@ bool RecordFileWriter::Commit() {
   m_stream.setDevice(nullptr);
   bool written = m_buffer.Drain();
   const qint64 size = m_buffer.size();
+  if (written && m_inPlace) {
+    // Every byte matched the file in place: it stays, and no file is staged.
+    if (m_matched == m_inPlaceSize) {
+      g_stagedFiles.insert(
+          CleanAbsolute(m_file->fileName()),
+          StagedFile{size, m_inPlaceModified, Xxh64::Hex(m_digest.Result()), CleanAbsolute(m_inPlace->fileName())});
+      m_file.reset();
+      m_inPlace.reset();
+      return true;
+    }
+    written = StopMatching();
+  }
   if (saveFile) {
     written = written && saveFile->commit();
   } else {
@@ -269,12 +351,13 @@ bool RecordFileWriter::Commit() {
     m_error = refused();
     if (!saveFile) QFile::remove(m_file->fileName());
     m_file.reset();
+    m_inPlace.reset();
     return false;
   }
   if (m_staged) {
     const QFileInfo info(m_file->fileName());
     g_stagedFiles.insert(CleanAbsolute(m_file->fileName()),
-                         StagedFile{size, info.lastModified(), Xxh64::Hex(m_digest.Result())});
+                         StagedFile{size, info.lastModified(), Xxh64::Hex(m_digest.Result()), QString()});
   }
   m_file.reset();
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QDataStream>
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -121,7 +122,9 @@ class RecordFileReader {
 // by piece as it fills: through QSaveFile, so that the old file stays until Commit succeeds, or,
 // inside the staging folder of a save, straight into the folder, since the save commits or throws
 // away the whole folder and makes it durable in one step (see SetStagingFolder). A staged file is
-// hashed as it is written.
+// hashed as it is written, and compared piece by piece with the file of the same name in the game
+// folder (the stage's parent): it is made only once the bytes differ, and not at all when they
+// are those of the file in place, which the save then keeps.
 class RecordFileWriter {
  public:
   RecordFileWriter() = default;
@@ -140,10 +143,21 @@ class RecordFileWriter {
  private:
   // Writes the next piece of the file (and hashes it when staged).
   bool WritePiece(const char* bytes, qint64 n);
+  // Whether the next piece is that of the file in place.
+  bool MatchesInPlace(const char* bytes, qint64 n);
+  // Makes the staged file with the bytes that matched so far, and ends the comparison.
+  bool StopMatching();
 
   std::unique_ptr<QFileDevice> m_file;  // a QSaveFile, or a QFile in the staging folder
   bool m_staged = false;
   bool m_pieceFailed = false;  // the file refused a piece
+  // While the bytes written are those of the file in place: that file, its size and time, and
+  // how many bytes matched (none of them written yet).
+  std::unique_ptr<QFile> m_inPlace;
+  qint64 m_inPlaceSize = 0;
+  QDateTime m_inPlaceModified;
+  qint64 m_matched = 0;
+  QByteArray m_compare;
   Xxh64 m_digest;
   RecordWriteBuffer m_buffer;
   QDataStream m_stream;
@@ -157,7 +171,10 @@ class RecordFileWriter {
 void SetStagingFolder(const QString& stage);
 // The size and hash (16 hex digits) of the record file last written at `path` in the staging
 // folder, while the file on disk still has that size and modification time; false otherwise.
+// For a file kept in place (no file at `path`), while the file in place has them.
 bool StagedFileDigest(const QString& path, qint64* size, QByteArray* hash);
+// Whether the record file last written at `path` in the staging folder was kept in place.
+bool StagedFileKept(const QString& path);
 
 // While a file is expected, the reader that opens it checks the bytes it read (a file read in
 // pieces: once read, in Finish) and refuses the file as changed or damaged when they differ, so

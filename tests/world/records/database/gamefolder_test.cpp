@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,11 @@
 #include "world/teams/team.h"
 
 namespace {
+ino_t InodeOf(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 // Every file below the game folder with its bytes, by relative path.
 QMap<QString, QByteArray> FolderBytes(const QString& folder) {
   QMap<QString, QByteArray> files;
@@ -106,6 +112,38 @@ TEST(GameFolder, SaveLoadSaveIsByteIdentical) {
   EXPECT_EQ(second.keys(), first.keys());
   for (auto it = first.constBegin(); it != first.constEnd(); ++it)
     EXPECT_TRUE(second.value(it.key()) == it.value()) << it.key().toStdString() << " differs";
+}
+
+// A save puts in place only the files whose bytes changed; the others stay as they are, and the
+// game loads with the change.
+TEST(GameFolder, ASaveReplacesOnlyTheFilesThatChanged) {
+  SavedWorld w;
+  const QMap<QString, QByteArray> first = FolderBytes(w.folder);
+  QMap<QString, ino_t> inodes;
+  for (const QString& name : first.keys()) inodes.insert(name, InodeOf(QDir(w.folder).filePath(name)));
+  CPlayer* player = g_PlayerList.first();
+  const qint32 id = player->id;
+  player->height = player->height == 80 ? 81 : 80;
+  const quint16 height = player->height;
+  QString error;
+  ASSERT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
+  const QMap<QString, QByteArray> second = FolderBytes(w.folder);
+  EXPECT_EQ(second.keys(), first.keys());
+  EXPECT_FALSE(second.value(QStringLiteral("players.dat")) == first.value(QStringLiteral("players.dat")));
+  int kept = 0;
+  for (const QString& name : first.keys()) {
+    if (!name.endsWith(QLatin1String(".dat")) || name == QLatin1String("info.dat")) continue;
+    const bool same = second.value(name) == first.value(name);
+    kept += same;
+    EXPECT_EQ(InodeOf(QDir(w.folder).filePath(name)) == inodes.value(name), same) << name.toStdString();
+  }
+  EXPECT_GT(kept, 10);
+
+  w.Reopen();
+  ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+  const CPlayer* loaded = GetPlayerByIndex(id);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->height, height);
 }
 
 TEST(GameFolder, DamagedFoldersAreRefusedWithAReason) {

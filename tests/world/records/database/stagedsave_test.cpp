@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,11 @@
 
 namespace {
 const RecordFileInfo kValues{"values.dat", 1, 0, false};
+
+ino_t InodeOf(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
 
 bool WriteValues(const QString& folder, const QList<qint32>& values) {
   QList<qint32*> list;
@@ -116,6 +122,97 @@ TEST(StagedSave, LargeFilesAreWrittenAndHashedPieceByPiece) {
   EXPECT_EQ(size, expected.size());
   EXPECT_EQ(hash, Xxh64::HexOf(expected.constData(), expected.size()));
   AbandonSave(dir.path());
+}
+
+// A staged file whose bytes are those of the file in place is not written: the save keeps the
+// file, and the manifest names it as before. One changed by other hands after the comparison is
+// not committed under the old hash.
+TEST(StagedSave, AFileTheSaveWouldNotChangeIsKeptInPlace) {
+  QTemporaryDir dir;
+  QString stage, why;
+  const QString name = QStringLiteral("values.dat");
+  const QString inPlace = QDir(dir.path()).filePath(name);
+  ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+  ASSERT_TRUE(WriteValues(stage, {1, 2, 3}));
+  ASSERT_TRUE(CommitSave(dir.path(), {name}, false, &why)) << why.toStdString();
+  const QByteArray bytes = ReadFileBytes(inPlace);
+  const QByteArray manifest = ReadFileBytes(QDir(dir.path()).filePath(SaveCommit::kManifestFile));
+  const ino_t inode = InodeOf(inPlace);
+
+  ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+  ASSERT_TRUE(WriteValues(stage, {1, 2, 3}));
+  EXPECT_TRUE(FilesBelow(stage).isEmpty());
+  const QString staged = QDir(stage).filePath(name);
+  EXPECT_TRUE(StagedFileKept(staged));
+  qint64 size = 0;
+  QByteArray hash;
+  ASSERT_TRUE(StagedFileDigest(staged, &size, &hash));
+  EXPECT_EQ(size, bytes.size());
+  EXPECT_EQ(hash, Xxh64::HexOf(bytes.constData(), bytes.size()));
+  ASSERT_TRUE(CommitSave(dir.path(), {name}, false, &why)) << why.toStdString();
+  EXPECT_EQ(InodeOf(inPlace), inode);
+  EXPECT_EQ(ReadFileBytes(inPlace), bytes);
+  EXPECT_EQ(ReadFileBytes(QDir(dir.path()).filePath(SaveCommit::kManifestFile)), manifest);
+  EXPECT_TRUE(VerifySavedFiles(dir.path(), &why, {name})) << why.toStdString();
+
+  ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+  ASSERT_TRUE(WriteValues(stage, {1, 2, 3}));
+  ASSERT_TRUE(WriteFileBytes(inPlace, QByteArray::fromHex("00000001000000010000000a")));
+  EXPECT_FALSE(StagedFileDigest(staged, &size, &hash));
+  EXPECT_FALSE(CommitSave(dir.path(), {name}, false, &why));
+  AbandonSave(dir.path());
+  EXPECT_FALSE(VerifySavedFiles(dir.path(), &why, {name}));
+}
+
+// A file of several pieces that differs from the one in place, wherever it differs, is staged
+// with the bytes a write without a file in place gives.
+TEST(StagedSave, AChangedFileIsStagedWholeWhereverItDiffers) {
+  QList<qint32> old;
+  for (int i = 0; i < 200000; ++i) old << i * 13 - 7;  // about three pieces
+  const auto write = [](const QString& folder, const QList<qint32>& values, qint8 last) {
+    RecordFileWriter writer;
+    if (!writer.Open(folder, kValues)) return false;
+    for (qint32 v : values) writer.Stream() << v;
+    writer.Stream() << last;
+    return writer.Commit();
+  };
+  const auto changed = [&](int at) {
+    QList<qint32> values = old;
+    values[at] += 1;
+    return values;
+  };
+  const struct {
+    const char* what;
+    QList<qint32> values;
+    qint8 last;
+  } cases[] = {
+      {"in the first piece", changed(3), 1}, {"in a later piece", changed(150000), 1},    {"in the last byte", old, 2},
+      {"shorter", old.mid(0, 120000), 1},    {"longer", old + QList<qint32>{5, 6, 7}, 1},
+  };
+  const QString name = QStringLiteral("values.dat");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir, plain;
+    QString stage, why;
+    ASSERT_TRUE(write(plain.path(), c.values, c.last));
+    const QByteArray expected = ReadFileBytes(QDir(plain.path()).filePath(name));
+    ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+    ASSERT_TRUE(write(stage, old, 1));
+    ASSERT_TRUE(CommitSave(dir.path(), {name}, false, &why)) << why.toStdString();
+
+    ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+    ASSERT_TRUE(write(stage, c.values, c.last));
+    const QString staged = QDir(stage).filePath(name);
+    EXPECT_FALSE(StagedFileKept(staged));
+    EXPECT_TRUE(ReadFileBytes(staged) == expected);
+    qint64 size = 0;
+    QByteArray hash;
+    ASSERT_TRUE(StagedFileDigest(staged, &size, &hash));
+    EXPECT_EQ(hash, Xxh64::HexOf(expected.constData(), expected.size()));
+    ASSERT_TRUE(CommitSave(dir.path(), {name}, false, &why)) << why.toStdString();
+    EXPECT_TRUE(ReadFileBytes(QDir(dir.path()).filePath(name)) == expected);
+    EXPECT_TRUE(VerifySavedFiles(dir.path(), &why, {name})) << why.toStdString();
+  }
 }
 
 // A load checks each record file against the manifest as its reader reads it, and after the
