@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
 #include <algorithm>
@@ -38,12 +37,56 @@ namespace {
 const QByteArray kFirstManifestHeader = QByteArrayLiteral("velkora2-save-manifest 1");
 const QByteArray kManifestHeader = QByteArrayLiteral("velkora2-save-manifest 2");
 const QByteArray kManifestEnd = QByteArrayLiteral("end\t");
-// Record files have plain names and texts lie in the messages folder; a manifest line naming
-// anything else is damage.
-const QRegularExpression kPlainName(QStringLiteral("^[A-Za-z0-9_]+\\.dat$"));
-const QRegularExpression kMessageText(QStringLiteral("^message[0-9]+\\.txt$"));
-const QRegularExpression kTextEntry(QStringLiteral("^messages/message[0-9]+\\.txt$"));
-const QRegularExpression kHexHash(QStringLiteral("^[0-9a-f]{16}$"));
+// Record files have plain names ("[A-Za-z0-9_]+.dat") and texts lie in the messages folder
+// ("message[0-9]+.txt"); a manifest line naming anything else is damage. The names are checked
+// by hand: a manifest and a messages folder hold one per message.
+bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool EndsWithSuffix(QStringView name, QLatin1String suffix) { return name.endsWith(suffix, Qt::CaseSensitive); }
+
+bool IsPlainName(QStringView name) {
+  const QLatin1String suffix(".dat");
+  if (name.size() <= suffix.size() || !EndsWithSuffix(name, suffix)) return false;
+  for (QChar c : name.left(name.size() - suffix.size()))
+    if (!IsAsciiDigit(c) && c != QLatin1Char('_') && !(c >= QLatin1Char('a') && c <= QLatin1Char('z')) &&
+        !(c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+      return false;
+  return true;
+}
+
+bool IsMessageText(QStringView name) {
+  const QLatin1String prefix("message"), suffix(".txt");
+  if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix, Qt::CaseSensitive) ||
+      !EndsWithSuffix(name, suffix))
+    return false;
+  for (QChar c : name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()))
+    if (!IsAsciiDigit(c)) return false;
+  return true;
+}
+
+bool IsTextEntry(QStringView name) {
+  const QLatin1String folder("messages/");
+  return name.startsWith(folder, Qt::CaseSensitive) && IsMessageText(name.mid(folder.size()));
+}
+
+bool IsHexHash(const QByteArray& hash) {
+  if (hash.size() != 16) return false;
+  for (char c : hash)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// The names of the files in `folder` (hidden ones too), in no order: the messages folder holds
+// one per message, and a sorted listing costs several times as much.
+QStringList FileNames(const QString& folder) {
+  QStringList names;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden);
+  while (it.hasNext()) {
+    it.next();
+    names << it.fileName();
+  }
+  return names;
+}
 
 SavePlacementObserver g_observer = nullptr;
 
@@ -110,9 +153,8 @@ bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* dama
       entry.hash = parts.at(1);
       entry.name = QString::fromUtf8(parts.at(2));
     }
-    const bool named = kPlainName.match(entry.name).hasMatch() || (checked && kTextEntry.match(entry.name).hasMatch());
-    if (!sizeOk || entry.size < 0 || !kHexHash.match(QString::fromLatin1(entry.hash)).hasMatch() || !named)
-      return false;
+    const bool named = IsPlainName(entry.name) || (checked && IsTextEntry(entry.name));
+    if (!sizeOk || entry.size < 0 || !IsHexHash(entry.hash) || !named) return false;
     read.append(entry);
   }
   *damaged = false;
@@ -174,11 +216,11 @@ void SyncFolder(const QString& folder) {
 
 bool IsText(const ManifestEntry& e) { return e.name.startsWith(kMessagesFolder + QLatin1Char('/')); }
 
-// The text files of a messages folder, by message number.
+// The text files of a messages folder, in no order.
 QStringList TextFiles(const QDir& folder) {
   QStringList names;
-  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-    if (kMessageText.match(name).hasMatch()) names << name;
+  for (const QString& name : FileNames(folder.path()))
+    if (IsMessageText(name)) names << name;
   return names;
 }
 
@@ -277,8 +319,8 @@ bool RollForward(const QString& gameFolder, QString* why) {
 void RemoveStrayTexts(const QString& gameFolder) {
   const QDir texts(QDir(gameFolder).filePath(kMessagesFolder));
   if (!texts.exists()) return;
-  for (const QString& name : texts.entryList(QDir::Files | QDir::Hidden))
-    if (!kMessageText.match(name).hasMatch()) QFile::remove(texts.filePath(name));
+  for (const QString& name : FileNames(texts.path()))
+    if (!IsMessageText(name)) QFile::remove(texts.filePath(name));
 }
 }  // namespace
 
@@ -330,7 +372,7 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
     // Record files in place that the current manifest does not name (there may be none) go in
     // as they are, so that the load finds every file it reads named.
     for (const QString& name : game.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-      if (!kPlainName.match(name).hasMatch() || named.contains(name)) continue;
+      if (!IsPlainName(name) || named.contains(name)) continue;
       ManifestEntry e;
       e.name = name;
       if (!FileDigest(game.filePath(name), &e.size, &e.hash))

@@ -23,6 +23,7 @@
 #include "world/records/database/database.h"
 #include "world/records/database/newsstore.h"
 #include "world/records/message.h"
+#include "world/records/store/filehash.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -336,6 +337,43 @@ TEST_F(SaveCommitFolder, RecoveryRollsBackAStageAndForwardACommit) {
                                                  QStringLiteral("players.dat"), QStringLiteral("teams.dat")}));
   EXPECT_EQ(ReadFileBytes(File(QStringLiteral("players.dat"))), QByteArray("new players"));
   EXPECT_TRUE(VerifySavedFiles(dir.path(), &why)) << why.toStdString();
+}
+
+// A manifest line names a record file of the game folder or a text of its messages folder, with
+// a hash of 16 lower-case hex digits; any other line is damage. A line that passes leaves the
+// file to be looked for.
+TEST_F(SaveCommitFolder, AManifestNamesOnlyRecordFilesAndTexts) {
+  const struct {
+    const char* name;
+    const char* hash;
+    bool named;
+  } cases[] = {
+      {"players.dat", "0123456789abcdef", true},
+      {"a_B9.dat", "0123456789abcdef", true},
+      {"messages/message12.txt", "0123456789abcdef", true},
+      {".dat", "0123456789abcdef", false},
+      {"pl-ayers.dat", "0123456789abcdef", false},
+      {"players.dat.bak", "0123456789abcdef", false},
+      {"../players.dat", "0123456789abcdef", false},
+      {"players.DAT", "0123456789abcdef", false},
+      {"messages/message.txt", "0123456789abcdef", false},
+      {"messages/message1a.txt", "0123456789abcdef", false},
+      {"messages/x/message1.txt", "0123456789abcdef", false},
+      {"message1.txt", "0123456789abcdef", false},
+      {"players.dat", "0123456789ABCDEF", false},
+      {"players.dat", "0123456789abcde", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray text = "velkora2-save-manifest 2\n5\t" + QByteArray(c.hash) + '\t' + QByteArray(c.name) + '\n';
+    text += "end\t" + Xxh64::HexOf(text.constData(), text.size()) + '\n';
+    ASSERT_TRUE(WriteFileBytes(File(SaveCommit::kManifestFile), text));
+    EXPECT_FALSE(VerifySavedFiles(dir.path(), &why));
+    EXPECT_EQ(why.contains(QLatin1String("damaged")), !c.named) << why.toStdString();
+    if (c.named) {
+      EXPECT_TRUE(why.contains(QLatin1String("is missing"))) << why.toStdString();
+    }
+  }
 }
 
 }  // namespace
