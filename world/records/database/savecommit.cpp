@@ -17,7 +17,9 @@
 #include "world/records/store/recordfile.h"
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -80,11 +82,29 @@ bool IsHexHash(const QByteArray& hash) {
 // one per message, and a sorted listing costs several times as much.
 QStringList FileNames(const QString& folder) {
   QStringList names;
+#ifdef Q_OS_UNIX
+  // As QDir::Files lists them: regular files and links to them. The entries tell most types.
+  const QByteArray path = QFile::encodeName(folder) + '/';
+  DIR* dir = ::opendir(path.constData());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const char* name = entry->d_name;
+    if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+    bool file = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat info {};
+      file = ::stat((path + name).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    }
+    if (file) names << QFile::decodeName(name);
+  }
+  ::closedir(dir);
+#else
   QDirIterator it(folder, QDir::Files | QDir::Hidden);
   while (it.hasNext()) {
     it.next();
     names << it.fileName();
   }
+#endif
   return names;
 }
 
@@ -141,18 +161,26 @@ bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* dama
     if (end < 0 || bytes.mid(end + 1) != kManifestEnd + BytesDigest(bytes.left(end + 1)) + '\n') return false;
     bytes.truncate(end + 1);
   }
-  const QList<QByteArray> lines = bytes.split('\n');
+  // The lines after the header, each "size<tab>hash<tab>name"; empty ones are skipped. A manifest
+  // holds a line per message text: the fields are taken from the bytes in place.
   QList<ManifestEntry> read;
-  for (int i = 1; i < lines.size(); ++i) {
-    if (lines.at(i).isEmpty()) continue;
-    const QList<QByteArray> parts = lines.at(i).split('\t');
+  const char* const text = bytes.constData();
+  const int length = bytes.size();
+  for (int at = bytes.indexOf('\n') + 1; at < length;) {
+    int end = bytes.indexOf('\n', at);
+    if (end < 0) end = length;
+    const int line = at;
+    at = end + 1;
+    if (end == line) continue;
+    const char* const first = static_cast<const char*>(memchr(text + line, '\t', size_t(end - line)));
+    const char* const second =
+        first ? static_cast<const char*>(memchr(first + 1, '\t', size_t(text + end - first - 1))) : nullptr;
+    if (!second || memchr(second + 1, '\t', size_t(text + end - second - 1))) return false;
     bool sizeOk = false;
     ManifestEntry entry;
-    if (parts.size() == 3) {
-      entry.size = parts.at(0).toLongLong(&sizeOk);
-      entry.hash = parts.at(1);
-      entry.name = QString::fromUtf8(parts.at(2));
-    }
+    entry.size = QByteArray(text + line, int(first - text - line)).toLongLong(&sizeOk);
+    entry.hash = QByteArray(first + 1, int(second - first - 1));
+    entry.name = QString::fromUtf8(second + 1, int(text + end - second - 1));
     const bool named = IsPlainName(entry.name) || (checked && IsTextEntry(entry.name));
     if (!sizeOk || entry.size < 0 || !IsHexHash(entry.hash) || !named) return false;
     read.append(entry);
@@ -243,14 +271,17 @@ bool TextEntries(const QDir& game, const QDir& stage, const QList<ManifestEntry>
   for (const auto& entry : numbered)
     if (names.isEmpty() || names.constLast() != entry.second) names << entry.second;
   QHash<QString, const ManifestEntry*> known;
+  known.reserve(current.size());
   for (const ManifestEntry& e : current)
     if (IsText(e)) known.insert(e.name, &e);
+  entries->reserve(entries->size() + names.size());
   for (const QString& name : qAsConst(names)) {
     ManifestEntry e;
     e.name = kMessagesFolder + QLatin1Char('/') + name;
     const bool isStaged = stagedNames.contains(name);
-    if (!isStaged && known.contains(e.name)) {
-      e = *known.value(e.name);
+    const auto inPlace = isStaged ? known.constEnd() : known.constFind(e.name);
+    if (inPlace != known.constEnd()) {
+      e = **inPlace;
     } else if (!FileDigest((isStaged ? staged : placed).filePath(name), &e.size, &e.hash)) {
       *failed = e.name;
       return false;
@@ -270,7 +301,9 @@ void Placed(const QString& name) {
 }
 
 // Moves the files of the committed save into place: message texts, record files, the manifest.
-bool RollForward(const QString& gameFolder, QString* why) {
+// `written` holds the entries of the commit's manifest when the commit just wrote it; otherwise
+// the manifest is read.
+bool RollForward(const QString& gameFolder, QString* why, const QList<ManifestEntry>* written = nullptr) {
   const QDir game(gameFolder);
   const QDir commit(game.filePath(kCommitFolder));
   const QDir texts(commit.filePath(kMessagesFolder));
@@ -284,9 +317,11 @@ bool RollForward(const QString& gameFolder, QString* why) {
       Placed(kMessagesFolder + QLatin1Char('/') + name);
     }
   }
-  QList<ManifestEntry> entries;
+  QList<ManifestEntry> read;
   bool damaged = false;
-  if (ReadManifest(commit.filePath(kManifestFile), &entries, &damaged)) {
+  const bool haveManifest = written || ReadManifest(commit.filePath(kManifestFile), &read, &damaged);
+  const QList<ManifestEntry>& entries = written ? *written : read;
+  if (haveManifest) {
     // The manifest names every text of the save, most of them in place already: only what the
     // commit folder lists is looked at.
     const QDir::Filters listed = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
@@ -392,7 +427,7 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
   SetStagingFolder(QString());
   // The commit stands once renamed; the sync only makes it last through a crash.
   SyncFolder(gameFolder);
-  return RollForward(gameFolder, why);
+  return RollForward(gameFolder, why, &entries);
 }
 
 void AbandonSave(const QString& gameFolder) {
