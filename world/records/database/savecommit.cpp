@@ -261,28 +261,39 @@ bool TextEntries(const QDir& game, const QDir& stage, const QList<ManifestEntry>
   const QDir placed(game.filePath(kMessagesFolder));
   const QStringList stagedList = TextFiles(staged);
   const QSet<QString> stagedNames(stagedList.begin(), stagedList.end());
-  // By message number, then name; each name's number is read once.
+  // By message number, then name. A number of up to 18 digits is read in place; a longer one as
+  // QString::toLongLong reads it (0 when it does not fit).
+  const auto number = [](const QString& name) {
+    const int digits = name.size() - 11;  // "message" and ".txt"
+    if (digits > 18) return name.mid(7, digits).toLongLong();
+    qint64 n = 0;
+    for (int i = 7; i < 7 + digits; ++i) n = n * 10 + (name.at(i).unicode() - u'0');
+    return n;
+  };
   std::vector<std::pair<qint64, QString>> numbered;
   for (const QStringList& list : {stagedList, TextFiles(placed)})
-    for (const QString& name : list) numbered.emplace_back(name.mid(7, name.size() - 11).toLongLong(), name);
+    for (const QString& name : list) numbered.emplace_back(number(name), name);
   std::sort(numbered.begin(), numbered.end());
-  QStringList names;
-  names.reserve(static_cast<int>(numbered.size()));
-  for (const auto& entry : numbered)
-    if (names.isEmpty() || names.constLast() != entry.second) names << entry.second;
-  QHash<QString, const ManifestEntry*> known;
+  // The entries of the current manifest by text name (without the folder).
+  QHash<QStringView, const ManifestEntry*> known;
   known.reserve(current.size());
   for (const ManifestEntry& e : current)
-    if (IsText(e)) known.insert(e.name, &e);
-  entries->reserve(entries->size() + names.size());
-  for (const QString& name : qAsConst(names)) {
+    if (IsText(e)) known.insert(QStringView(e.name).mid(kMessagesFolder.size() + 1), &e);
+  entries->reserve(entries->size() + int(numbered.size()));
+  const QString* last = nullptr;
+  for (const auto& item : numbered) {
+    const QString& name = item.second;
+    if (last && *last == name) continue;
+    last = &name;
+    const bool isStaged = stagedNames.contains(name);
+    const auto inPlace = isStaged ? known.constEnd() : known.constFind(QStringView(name));
+    if (inPlace != known.constEnd()) {
+      entries->append(**inPlace);
+      continue;
+    }
     ManifestEntry e;
     e.name = kMessagesFolder + QLatin1Char('/') + name;
-    const bool isStaged = stagedNames.contains(name);
-    const auto inPlace = isStaged ? known.constEnd() : known.constFind(e.name);
-    if (inPlace != known.constEnd()) {
-      e = **inPlace;
-    } else if (!FileDigest((isStaged ? staged : placed).filePath(name), &e.size, &e.hash)) {
+    if (!FileDigest((isStaged ? staged : placed).filePath(name), &e.size, &e.hash)) {
       *failed = e.name;
       return false;
     }
