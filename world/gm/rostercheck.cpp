@@ -38,7 +38,7 @@ namespace {
 constexpr qint32 kNoCapRoom = 99999999;
 constexpr int kFullRoster = 23;
 constexpr quint16 kNoForeignLimit = 99;
-constexpr qint32 kUnconditionalClaim = -2;
+constexpr qint32 kUnconditionalWaivers = -2;
 constexpr int kMaxNeedEntries = 64;
 
 PromotionObserver g_promotionObserver = nullptr;
@@ -115,13 +115,11 @@ void TakeOffTeam(CTeam& team, CPlayer& player) {
   team.RemoveFromPositionLists(&player);
 }
 
-// Puts the player on the league's waiver wire for the rules' waiver days.
-void PlaceOnWaivers(CLeague& league, const CLeagueRules& rules, CPlayer& player, qint32 claimTeam) {
-  league.AddWaiverEntry(player.id, rules.waiverCounter);
-  player.onWaivers = true;
-  player.waiverClaimDate = WorldDate();
-  player.waiverClaims.clear();
-  player.waiverClaims.append(claimTeam);
+// Puts the player on the league's waiver wire for the rules' waiver days; he joins `destination`
+// when he clears (-2: he is released).
+void PlaceOnWaivers(CLeague& league, const CLeagueRules& rules, CPlayer& player, qint32 destination) {
+  league.MoveOnWaiver(player.id, rules.waiverCounter);
+  player.waiverDestination = destination;
 }
 
 }  // namespace
@@ -200,7 +198,7 @@ bool RemoveForeignExcess(CTeam& team, CLeague& league, const CLeagueRules& rules
         if (!team.IsAreaHandledByAi(kTransactionsArea) || !(IsOffseason(league) || rules.buyoutRegularSeason)) continue;
         TakeOffTeam(team, *player);
         if (rules.waiverCounter > 0 && rules.unconditionalWaivers)
-          PlaceOnWaivers(league, rules, *player, kUnconditionalClaim);
+          PlaceOnWaivers(league, rules, *player, kUnconditionalWaivers);
         else
           team.ReleasePlayer(player, true);
       } else if (player->IsSubjectToWaivers(true, true)) {

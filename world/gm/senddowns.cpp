@@ -249,7 +249,7 @@ struct SendDown {
     Outcome outcome = Outcome::Moved;
     if (player.IsSubjectToWaivers(true, false)) {
       if (player.IsTopLeagueVeteran()) return RetireVeteran(player);
-      if (league && rules) league->AddWaiverEntry(player.id, rules->waiverCounter);
+      if (league && rules) league->MoveOnWaiver(player.id, rules->waiverCounter);
       player.waiverDestination = farm.id;
       outcome = Outcome::WaivedToFarm;
     } else {
@@ -284,7 +284,7 @@ struct SendDown {
     left = &player;
     leftRelief = player.GetCapHitOverValue();
     if (rules && rules->unconditionalWaivers && rules->waiverCounter > 0) {
-      if (league) league->AddWaiverEntry(player.id, rules->waiverCounter);
+      if (league) league->MoveOnWaiver(player.id, rules->waiverCounter);
       player.waiverDestination = kUnconditionalWaivers;
     } else {
       CPlayer* weakest = nullptr;

@@ -171,6 +171,37 @@ TEST(RosterCheck, ForeignerOverTheLimitWithoutFarmGoesToTheReserveList) {
   EXPECT_TRUE(club->goalies.contains(goalie));
 }
 
+// A foreigner over the limit who needs waivers to go down goes on the wire toward the farm team,
+// with his waiver status, and joins the farm team when he clears.
+TEST(RosterCheck, AForeignerWaivedForTheLimitJoinsTheFarmTeamWhenHeClears) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  CTeam* farm = w.farms.first();
+  w.rules->maxForeignPlayers = 1;
+  w.rules->exemptionRules = true;
+  w.rules->waiverCounter = 1;
+  w.rules->exemptionSeasonsActive = true;
+  CPlayer* weaker = club->forwards.at(0);
+  CPlayer* stronger = club->forwards.at(5);
+  for (CPlayer* player : {weaker, stronger}) player->nationality = 7;
+  world.AddContract(weaker, club->id, CContract::kCurrent, {1000000, 1000000});
+  weaker->contracts.last().signingDate = QDate(2010, 7, 1);
+  ASSERT_TRUE(weaker->IsSubjectToWaivers(true, true));
+
+  club->KiCheckRoster(true);
+  ASSERT_TRUE(weaker->IsOnFranchiseLeagueList());
+  EXPECT_EQ(weaker->waiverStatus, 2);
+  EXPECT_EQ(weaker->waiverDestination, farm->id);
+  EXPECT_FALSE(club->forwards.contains(weaker));
+
+  w.league->ResolveWaiverClaims(weaker->id);
+  EXPECT_EQ(weaker->team, farm->id);
+  EXPECT_EQ(weaker->rosterStatus, kRosterActive);
+  EXPECT_FALSE(weaker->IsOnFranchiseLeagueList());
+  EXPECT_EQ(stronger->team, club->id);
+}
+
 // The room the check works with is the cap payroll as the foreigners' removal leaves it: the
 // foreigner sent to the reserve list no longer counts.
 TEST(RosterCheck, TheRoomCountsThePayrollAfterTheForeignersLeave) {

@@ -9,6 +9,7 @@
 #include "world/players/player.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
@@ -150,6 +151,36 @@ TEST(KiSendDownPlayers, ForAnExcessThePlayerWhoLeavesAtOnceGoesBeforeOneWhoNeeds
     }
     EXPECT_EQ(club->GetActiveRosterCount(), c.activeAfter);
   }
+}
+
+// A player the send-down waives goes on the wire as every waiver path puts him there: his waiver
+// status, the news of his placement, and the farm team he joins when he clears.
+TEST(KiSendDownPlayers, AWaivedPlayerIsPlacedOnTheWireWithHisStatusNewsAndDestination) {
+  SendDownWorld t;
+  t.w.rules->exemptionRules = true;
+  t.w.rules->waiverCounter = 1;
+  t.w.rules->exemptionSeasonsActive = true;
+  CTeam* club = t.w.team;
+  QList<CPlayer*> forwards;
+  for (int i = 0; i < 3; ++i) {
+    forwards << t.AddForward(club, 4.0 + i);
+    forwards.last()->contracts.last().signingDate = QDate(2012, 7, 1);
+  }
+  CPlayer* weakest = forwards.first();
+  static QList<qint32> placed;
+  placed.clear();
+  const WorldEventSubscription news = SubscribeWorldEvent<PlayerPlacedOnWaivers>(
+      WorldSubscriberRank::kObserver, [](const PlayerPlacedOnWaivers& e) { placed.append(e.player); });
+
+  club->KiSendDownPlayers(1, 0, true);
+  ASSERT_TRUE(OnTheWire(*t.w.league, weakest->id));
+  EXPECT_EQ(weakest->waiverStatus, 2);
+  EXPECT_EQ(weakest->waiverDestination, t.w.farm->id);
+  EXPECT_EQ(placed, QList<qint32>{weakest->id});
+
+  t.w.league->ResolveWaiverClaims(weakest->id);
+  EXPECT_EQ(weakest->team, t.w.farm->id);
+  EXPECT_FALSE(OnTheWire(*t.w.league, weakest->id));
 }
 
 // When the waived player's group has nobody who leaves at once, a group above its target gives
