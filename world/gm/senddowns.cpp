@@ -92,6 +92,7 @@ struct SendDown {
     return true;
   }
   bool AboveTarget(int group) const { return lists[group]->size() > targets[group] + injured[group]; }
+  bool AtTarget(int group) const { return lists[group]->size() >= targets[group] + injured[group]; }
 
   double Score(const CPlayer& player, bool respectPause) const {
     if (team.HasParentTeam()) {
@@ -334,14 +335,19 @@ struct SendDown {
 
   // The weakest player who would go down to a farm team without waivers, among the chosen after
   // `from` and the players not chosen: of the waived player's group, else of a group above its
-  // target, so that no position falls short. A chosen one found leaves the chosen list.
+  // target, so that no position falls short, else of a skater group at its target (the needs
+  // call one up again, but the roster keeps its limit). A chosen one found leaves the chosen list.
   CPlayer* ExemptInstead(const CPlayer& waived, int from) {
     if (!waived.IsJuniorAgeEligible() || !FarmThatTakes(waived)) return nullptr;
     const int own = GroupOf(waived);
-    for (bool ownGroup : {true, false}) {
+    enum Pass { kOwnGroup, kAboveTarget, kSkatersAtTarget };
+    for (Pass pass : {kOwnGroup, kAboveTarget, kSkatersAtTarget}) {
       QList<CPlayer*> others;
       for (int group = 0; group < kGroups; ++group) {
-        if (ownGroup != (group == own) || (!ownGroup && !AboveTarget(group))) continue;
+        const bool fits = pass == kOwnGroup      ? group == own
+                          : pass == kAboveTarget ? group != own && AboveTarget(group)
+                                                 : group != own && group != 0 && !AboveTarget(group) && AtTarget(group);
+        if (!fits) continue;
         for (CPlayer* player : qAsConst(*lists[group])) {
           const int at = chosen.indexOf(player);
           if ((at < 0 || at > from) && !Untouchable(player) && IsCandidate(*player) && RightsInOrganisation(*player) &&

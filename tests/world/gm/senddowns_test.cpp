@@ -183,10 +183,10 @@ TEST(KiSendDownPlayers, AWaivedPlayerIsPlacedOnTheWireWithHisStatusNewsAndDestin
   EXPECT_FALSE(OnTheWire(*t.w.league, weakest->id));
 }
 
-// When the waived player's group has nobody who leaves at once, a group above its target gives
-// one; a group at its target gives nobody.
-TEST(KiSendDownPlayers, AnotherGroupAboveItsTargetGivesThePlayerWhoLeavesAtOnce) {
-  for (const int defenceTarget : {1, 2}) {
+// When the waived player's group has nobody who leaves at once, a skater group above or at its
+// target gives one; a group below its target gives nobody.
+TEST(KiSendDownPlayers, AnotherGroupAboveOrAtItsTargetGivesThePlayerWhoLeavesAtOnce) {
+  for (const int defenceTarget : {1, 2, 3}) {
     SCOPED_TRACE(defenceTarget);
     SendDownWorld t;
     t.w.rules->exemptionRules = true;
@@ -208,7 +208,7 @@ TEST(KiSendDownPlayers, AnotherGroupAboveItsTargetGivesThePlayerWhoLeavesAtOnce)
     ASSERT_FALSE(weakDefenceman->IsSubjectToWaivers(true, false));
 
     club->KiSendDownPlayers(1, 0, true);
-    const bool defenceGives = defenceTarget == 1;
+    const bool defenceGives = defenceTarget <= 2;
     EXPECT_EQ(weakDefenceman->team, defenceGives ? t.w.farm->id : club->id);
     EXPECT_EQ(OnTheWire(*t.w.league, forwards[0]->id), !defenceGives);
     EXPECT_EQ(club->GetActiveRosterCount(), defenceGives ? 4 : 5);
