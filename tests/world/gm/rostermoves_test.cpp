@@ -45,6 +45,43 @@ TEST(RosterMoves, HealedPlayerReturnsAndHisReplacementGoesDown) {
   EXPECT_EQ(stillHurt->rosterStatus, kRosterInjuryReserve) << "an injury that is not over keeps him there";
 }
 
+// A healed player back on a full roster whose only way to a place is a waiver waits on the injury
+// list while the waived player holds the place, and comes back once the wire has cleared it.
+TEST(RosterMoves, AHealedPlayerWaitsWhileHisPlaceIsOnTheWaiverWire) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 22);
+  CTeam* club = w.clubs.first();
+  CTeam* farm = w.farms.first();
+  w.farmRules->activeRoster = 0;
+  w.rules->exemptionRules = true;
+  w.rules->waiverCounter = 1;
+  w.rules->exemptionSeasonsActive = true;
+  CPlayer* healed = world.AddOrganisationPlayer(club, kPositionCentre, 7.5, 25);
+  club->forwards.removeAll(healed);
+  healed->rosterStatus = kRosterInjuryReserve;
+  for (QList<CPlayer*>* list : {&club->goalies, &club->defencemen, &club->forwards})
+    for (CPlayer* player : *list) {
+      world.AddContract(player, club->id, CContract::kCurrent, {1000000, 1000000});
+      player->contracts.last().signingDate = QDate(2010, 7, 1);
+      ASSERT_TRUE(player->IsSubjectToWaivers(true, false));
+    }
+  CPlayer* weakest = club->forwards.first();  // ability 6.9, the weakest forward
+  ASSERT_EQ(club->GetActiveRosterCount(), 22);
+
+  club->KiResolveRosterMoves(false);
+  ASSERT_TRUE(weakest->IsOnFranchiseLeagueList());
+  EXPECT_EQ(weakest->team, club->id);
+  EXPECT_EQ(healed->rosterStatus, kRosterInjuryReserve);
+  EXPECT_FALSE(club->forwards.contains(healed));
+  EXPECT_EQ(club->GetActiveRosterCount(), 22);
+
+  w.league->ResolveWaiverClaims(weakest->id);
+  ASSERT_EQ(weakest->team, farm->id);
+  club->KiResolveRosterMoves(false);
+  EXPECT_EQ(healed->rosterStatus, kRosterActive);
+  EXPECT_EQ(club->GetActiveRosterCount(), 22);
+}
+
 // An emergency call-up for an injured player links the player called up; the injured player's
 // return sends that player down again, also when the game was saved and loaded in between.
 TEST(RosterMoves, EmergencyCallUpGoesDownWhenTheInjuredPlayerReturns) {
