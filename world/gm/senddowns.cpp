@@ -113,9 +113,27 @@ struct SendDown {
       std::stable_sort(players.begin(), players.end(), SortPlayersByAbilityAsc);
   }
 
+  // On this league's waiver wire: he keeps his place until the wire resolves, and moving him
+  // again frees none. (For the cap he may be chosen: a count of the payroll has his hit again.)
+  bool OnWire(const CPlayer& player) const {
+    if (!league) return false;
+    for (int i = 0; i + 1 < league->waiverSlots.size(); i += 2)
+      if (league->waiverSlots.at(i) == player.id) return true;
+    return false;
+  }
+  // The team's players on the wire who still hold active places.
+  int WaivedStillActive() const {
+    int count = 0;
+    if (!league) return 0;
+    for (int i = 0; i + 1 < league->waiverSlots.size(); i += 2) {
+      const CPlayer* player = GetPlayerByIndex(league->waiverSlots.at(i));
+      if (player && StillOnActiveRoster(*player)) ++count;
+    }
+    return count;
+  }
   bool IsCandidate(const CPlayer& player) const {
     return !player.HasTryoutContract() && !HasNoMovementClause(player) &&
-           (over > 0 || player.CountsAgainstRoster(&team));
+           (over > 0 || (player.CountsAgainstRoster(&team) && !OnWire(player)));
   }
   // A prospect goes only while the prospect count exceeds the minimum.
   bool TakeProspect(const CPlayer& player, bool prospectRule) {
@@ -371,7 +389,10 @@ struct SendDown {
   void MoveChosen(int excess, bool beganOverCap) {
     int toMove = excess > 0 ? excess : (over > 0 ? 1 : 0);
     int moved = 0;
-    int waivedPlaces = 0;  // places of players left on the wire, taken by further moves
+    // Places of players left on the wire, taken by further moves; those on it before this run
+    // are part of the excess, and their places are cleared only by players who leave at once.
+    const int waivedBefore = excess > 0 ? WaivedStillActive() : 0;
+    int waivedPlaces = waivedBefore;
     for (int i = 0; i < chosen.size() && moved < toMove; ++i) {
       CPlayer* player = chosen.at(i);
       if (player->HasTryoutContract()) break;
@@ -380,8 +401,11 @@ struct SendDown {
       // the cap asks for no more relief) a waived place is cleared by one who leaves at once, not
       // by another waiver, and one who can go down at once goes in his stead (ExemptInstead).
       if (excess > 0 && !(beganOverCap && over > 0) && player->IsSubjectToWaivers(true, false)) {
-        if (waivedPlaces > 0 && moved >= excess) continue;
-        if (CPlayer* exempt = ExemptInstead(*player, i)) player = exempt;
+        if (waivedPlaces > waivedBefore && moved >= excess) continue;
+        if (CPlayer* exempt = ExemptInstead(*player, i))
+          player = exempt;
+        else if (moved >= excess - waivedBefore)
+          continue;
       }
       CPlayer* left = player;
       Outcome outcome = Outcome::Stayed;

@@ -183,6 +183,45 @@ TEST(KiSendDownPlayers, AWaivedPlayerIsPlacedOnTheWireWithHisStatusNewsAndDestin
   EXPECT_FALSE(OnTheWire(*t.w.league, weakest->id));
 }
 
+// A player already on the wire is part of the excess, but moving him again frees no place: his
+// place goes to one who leaves at once, and without one nobody moves and no second player is
+// waived; he stays on his position list, and the cap total is as the moves leave it.
+TEST(KiSendDownPlayers, APlayerAlreadyOnTheWireIsNotMovedAgain) {
+  for (const bool withExempt : {false, true}) {
+    SCOPED_TRACE(withExempt);
+    SendDownWorld t;
+    t.w.rules->exemptionRules = true;
+    t.w.rules->waiverCounter = 1;
+    t.w.rules->exemptionSeasonsActive = true;
+    CTeam* club = t.w.team;
+    QList<CPlayer*> forwards;
+    for (int i = 0; i < 3; ++i) {
+      forwards << t.AddForward(club, 4.0 + i);
+      forwards.last()->contracts.last().signingDate = QDate(2012, 7, 1);
+    }
+    CPlayer* exempt = withExempt ? t.AddForward(club, 8.0) : nullptr;
+    if (exempt) t.w.league->rosterForwards = 3;
+    CPlayer* onWire = forwards.first();
+    t.w.league->MoveOnWaiver(onWire->id, 1);
+    onWire->waiverDestination = t.w.farm->id;
+    const int activeBefore = club->GetActiveRosterCount();
+    club->activeCapTotal = club->GetPayroll(true, true);
+    const qint32 capTotalBefore = club->activeCapTotal;
+
+    club->KiSendDownPlayers(1, 0, true);
+    EXPECT_EQ(t.w.league->waiverSlots.size(), 2) << "nobody else is waived";
+    EXPECT_EQ(onWire->team, club->id);
+    EXPECT_TRUE(club->forwards.contains(onWire)) << "he still holds his place";
+    if (exempt) {
+      EXPECT_EQ(exempt->team, t.w.farm->id);
+      EXPECT_EQ(club->GetActiveRosterCount(), activeBefore - 1);
+    } else {
+      EXPECT_EQ(club->GetActiveRosterCount(), activeBefore);
+      EXPECT_EQ(club->activeCapTotal, capTotalBefore);
+    }
+  }
+}
+
 // When the waived player's group has nobody who leaves at once, a skater group above or at its
 // target gives one; a group below its target gives nobody.
 TEST(KiSendDownPlayers, AnotherGroupAboveOrAtItsTargetGivesThePlayerWhoLeavesAtOnce) {
