@@ -215,7 +215,12 @@ class SeasonsRun {
             << QString::number(m_timer.elapsed() / 1000.0, 'f', 1) << " s, " << m_log.Total() << " breaks\n";
         err.flush();
       }
-      if (today.month() == 11 && today.day() == 15 && !m_check.Running()) StartContinueCheck();
+      if (today.month() == 11 && today.day() == 15) {
+        // The season's rosters: by then the clubs have signed theirs and the camps are over.
+        m_row.medianRosterAge = MedianRosteredAge();
+        m_medianTaken = true;
+        if (!m_check.Running()) StartContinueCheck();
+      }
       m_simClock.start();
       qint64 cpu = CpuNs();
       sim.SimTodaysGames();
@@ -256,6 +261,7 @@ class SeasonsRun {
     m_log.Clear();
     m_figures = GameDayFigures();
     m_realismDone = false;
+    m_medianTaken = false;
     m_simNs = 0;
     m_simCpuNs = 0;
     m_timer.start();
@@ -284,6 +290,7 @@ class SeasonsRun {
   void FinishSeason() {
     if (m_check.Running()) FinishContinueCheck();
     TakePopulation(m_row);
+    if (!m_medianTaken) m_row.medianRosterAge = MedianRosteredAge();
     m_row.breaksByKind = m_log.ByKind();
     m_row.invariantBreaks = m_log.Total();
     m_row.sidesDressedShort = m_figures.sidesDressedShort;
@@ -318,6 +325,7 @@ class SeasonsRun {
   BreakLog m_log;
   GameDayFigures m_figures;
   bool m_realismDone = false;
+  bool m_medianTaken = false;  // on 15 November
   QElapsedTimer m_timer;
   QElapsedTimer m_simClock;
   qint64 m_simNs = 0;  // the season's time in today's games and the day advance

@@ -96,6 +96,17 @@ int PenaltyCalls(const CGame& g, const CLeague& league) {
   return calls;
 }
 
+// A player under contract with a club of a played league or of a junior league, whatever his
+// roster status; a tryout is no contract. The clubs' position lists are not read: they hold what
+// the last roster count found, and a junior club is not counted again between its last game and
+// its next.
+bool Rostered(const CPlayer& p) {
+  if (p.removed || p.retired || p.team == kNoIndex || !p.GetContract(false, false)) return false;
+  const CTeam* team = GetTeamByIndex(p.team);
+  const CLeague* league = team && team->active ? GetLeagueByIndex(team->league) : nullptr;
+  return league && (league->isPlayable || league->juniorType != kProfessionalLeague);
+}
+
 bool ShootoutEvent(const CGame& g) {
   for (const CGameEvent* e : g.events)
     if (e && e->period == 5) return true;
@@ -122,14 +133,13 @@ void TakePopulation(SeasonRow& row) {
   if (g_Database)
     for (const CMessage* m : qAsConst(g_Database->news))
       if (m) ++row.newsItems;
+}
+
+double MedianRosteredAge() {
   QVector<int> ages;
-  for (const CTeam* t : qAsConst(g_TeamList)) {
-    if (!t || !t->active) continue;
-    for (const QList<CPlayer*>* list : {&t->goalies, &t->defencemen, &t->forwards})
-      for (const CPlayer* p : *list)
-        if (p) ages << p->GetAge();
-  }
-  row.medianRosterAge = Median(ages);
+  for (const CPlayer* p : qAsConst(g_PlayerList))
+    if (p && Rostered(*p)) ages << p->GetAge();
+  return Median(ages);
 }
 
 RealismRow LeagueRealism(const CLeague& league, int season) {

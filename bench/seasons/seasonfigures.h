@@ -4,9 +4,12 @@
 
 class CLeague;
 
-// Players, free agents, retired, staff, contracts past their end, news items and the median
-// age of the clubs' active rosters.
+// Players, free agents, retired, staff, contracts past their end and news items.
 void TakePopulation(SeasonRow& row);
+
+// The median age of the players under contract with a club of a played league or of a junior
+// league.
+double MedianRosteredAge();
 
 // The league's regular season of `season` from its played games, its teams' season lines and
 // its players' season lines, beside the league's engine settings.

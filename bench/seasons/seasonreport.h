@@ -33,7 +33,7 @@ struct SeasonRow {
   int sidesWithoutTwoGoalies = 0;
   int shortestActiveRoster = -1;
   int players = 0, freeAgents = 0, retired = 0, staff = 0, contractsPastEnd = 0, newsItems = 0;
-  double medianRosterAge = 0;
+  double medianRosterAge = 0;  // of the clubs' players on 15 November, else at the season's end
   int busiestGoalieGames = 0;
   int topScorerPoints = 0;
   double wallSeconds = 0, peakMB = 0;

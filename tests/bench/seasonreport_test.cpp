@@ -12,6 +12,7 @@
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/contract.h"
 #include "world/records/game.h"
 #include "world/records/penaltytype.h"
 #include "world/records/statlines.h"
@@ -180,4 +181,40 @@ TEST(SeasonFigures, PenaltiesAgainstTheSettingCountThePenaltyCalls) {
   const RealismRow r = LeagueRealism(*league, 2015);
   ASSERT_TRUE(r.taken);
   EXPECT_DOUBLE_EQ(r.penaltiesVsSetting, 3.5 / league->GetPenaltiesPerGame());  // 7 calls in 2 games
+}
+
+// The median age is that of every player under contract with a club of a played league or of a
+// junior league, read from the players: a club's position lists keep what its last roster count
+// found, so a junior club between its seasons lists only a few of its players.
+TEST(SeasonFigures, MedianAgeCountsThePlayersOfPlayedAndJuniorClubs) {
+  FixtureWorld world;
+  world.SetWorldDate(QDate(2015, 11, 15));
+  CLeague* played = world.AddLeague(QStringLiteral("Played"));
+  played->isPlayable = true;
+  CLeague* junior = world.AddLeague(QStringLiteral("Junior"));
+  junior->juniorType = kMajorJuniorLeague;
+  CLeague* unplayed = world.AddLeague(QStringLiteral("Unplayed"));
+  CTeam* pro = world.AddTeam(played->id);
+  CTeam* juniorClub = world.AddTeam(junior->id);
+  CTeam* other = world.AddTeam(unplayed->id);
+  CTeam* gone = world.AddTeam(played->id);
+  for (CTeam* t : {pro, juniorClub, other}) t->active = true;
+  gone->active = false;
+  const auto add = [&world](CTeam* team, int age, quint16 status) {
+    CPlayer* p = world.AddPlayer(team ? team->id : -1);
+    p->birthDate = QDate(2015 - age, 1, 1);
+    if (team) world.AddContract(p, team->id, status, {1000});
+    return p;
+  };
+  for (int age : {30, 32}) add(pro, age, CContract::kCurrent);
+  for (int age : {17, 18}) add(juniorClub, age, CContract::kCurrent);
+  world.AddPlayer(juniorClub->id)->AddTryoutContract(juniorClub->id);  // on a tryout, born 1975
+  add(pro, 45, CContract::kEnded);                                     // on the club, his contract over
+  add(juniorClub, 46, CContract::kNext);                               // signed for next season only
+  add(other, 40, CContract::kCurrent);                                 // a club of a league nobody plays
+  add(gone, 41, CContract::kCurrent);                                  // a club no longer in the world
+  add(pro, 42, CContract::kCurrent)->retired = true;                   // retired
+  pro->goalies << add(nullptr, 50, CContract::kCurrent);               // a free agent the lists still hold
+
+  EXPECT_DOUBLE_EQ(MedianRosteredAge(), 24.0);  // 17, 18, 30 and 32
 }
