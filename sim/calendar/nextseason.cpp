@@ -182,17 +182,12 @@ bool AdvanceContract(CPlayer& p, CTeam& franchise, const CLeague& league, const 
   return false;
 }
 
-quint16 ContractLength(const CTeam& team, const CLeague& league, const CPlayer& p) {
-  if (league.juniorType == kEuropeanJuniorLeague) return kEuropeanJuniorContractYears;
-  return team.GetMaxContractLength(&p, false, false);
-}
-
 void JoinAmateurTeam(CPlayer& p, CTeam& team, const char* text, bool alwaysJunior) {
   CLeague* league = GetLeagueByIndex(team.league);
   p.team = team.id;
   p.franchiseTeamId = team.id;
   if (league && league->isPlayable) team.AddToFranchiseRoster(&p);
-  const quint16 length = league ? ContractLength(team, *league, p) : 0;
+  const quint16 length = league ? AmateurContractLength(team, *league, p) : 0;
   CContract* contract = p.AppendContract();
   if (length > 0 || alwaysJunior) contract->MakeJuniorContract(team.id, length);
   p.AddTransactionHistoryEntry(p.id, team.id, CPlayerTransaction::kSigning, kNoIndex, QLatin1String(text));
@@ -294,6 +289,11 @@ void SettleSeasonEnd(CPlayer& p, bool leftJuniorOverAge, bool retiredBefore) {
 }
 
 }  // namespace
+
+quint16 AmateurContractLength(const CTeam& team, const CLeague& league, const CPlayer& p) {
+  if (league.juniorType == kEuropeanJuniorLeague) return kEuropeanJuniorContractYears;
+  return team.GetMaxContractLength(&p, false, false);
+}
 
 void SetPlayersNextSeason() {
   if (!g_WorldState) return;

@@ -21,6 +21,7 @@
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
+#include "world/records/contract.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -174,6 +175,17 @@ bool HasYouthTeams() {
   return false;
 }
 
+// A new player's contract runs for the years an amateur team signs a joining player to, where the
+// youth fill's contract lasts one season: he stays with his junior club until he outgrows it.
+void ExtendToJuniorYears(CPlayer& player, const CTeam& team, const CLeague& league) {
+  CContract* contract = player.GetContract(false, false);
+  if (!contract) return;
+  const int years = std::min<int>(AmateurContractLength(team, league, player), CContract::kYearSlots);
+  for (int year = 1; year < years; ++year)
+    for (auto kind : {CContract::kMajor, CContract::kMinor})
+      contract->SetSalary(year, kind, contract->GetSalary(0, kind));
+}
+
 // A world without youth teams makes no player younger than its draft classes, so the teams of
 // its played junior leagues are filled up to their rules' active roster size with players of
 // the rules' minimum age, in freed records first.
@@ -191,6 +203,7 @@ void FillJuniorTeams() {
     if (!rules || rules->activeRoster >= kNoRosterLimit || rules->maximumAge <= kYouthMaximumAge) continue;
     FillTeamTo(*team, rules->activeRoster, reuseFrom, reusable, [team, league, rules](CPlayer& player) {
       player.GenerateFictionalPlayer(team->id, rules->minimumAge);
+      ExtendToJuniorYears(player, *team, *league);
       if (rules->leagueRights) player.SetRightsTeam(league->id, team->id);
       team->AddToFranchiseRoster(&player);
     });

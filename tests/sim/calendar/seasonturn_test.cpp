@@ -335,6 +335,10 @@ TEST(SeasonTurn, AWorldWithoutYouthTeamsFillsItsPlayedJuniorTeamsWithTheYoungest
     ASSERT_NE(contract, nullptr);
     EXPECT_EQ(contract->type, CContract::kJunior);
     EXPECT_EQ(contract->teamId, w.majorJuniorTeam->id);
+    // Signed through the season he turns the junior league's maximum age.
+    EXPECT_EQ(contract->GetYearsRemaining(), w.juniorRules->maximumAge - player->GetAgeInSeason(-1) + 1);
+    EXPECT_EQ(contract->GetSalary(contract->GetYearsRemaining() - 1, CContract::kMajor),
+              contract->GetSalary(0, CContract::kMajor));
   }
   EXPECT_TRUE(TeamPlayers(w.juniorATeam).isEmpty());
 }
