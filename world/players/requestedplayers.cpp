@@ -15,6 +15,7 @@
 namespace {
 
 int Trunc(double value) { return static_cast<int>(value); }
+constexpr int kAmateurBaseAge = 16;
 
 // A typed name as the name table keeps it: printable characters only, blanks collapsed, at
 // most kMaxTypedNameLength characters; empty when nothing printable is left.
@@ -58,7 +59,10 @@ void CPlayer::GenerateRequestedPlayer(const CLeague* league, const CNation* nati
     const double c = 6.0 * RandUnit();
     age = Trunc(18.0 + a + b + c);
   } else {
-    age = Trunc(RandUnit() * (rules->maximumAge - rules->minimumAge) + 16.0);
+    // Over the span of the rules' ages from their youngest (16 without one): from a fixed 16 a
+    // league whose youngest are 15 draws a year past the cut below, which then holds half of them.
+    const int youngest = rules->minimumAge > 0 ? rules->minimumAge : kAmateurBaseAge;
+    age = Trunc(RandUnit() * (rules->maximumAge - rules->minimumAge) + youngest);
   }
   age = std::max(std::min(age, rules->maximumAge - 1), rules->minimumAge);
   RandomizeBirthDate(age);

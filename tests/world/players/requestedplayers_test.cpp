@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QVector>
 #include <algorithm>
 
@@ -98,6 +99,15 @@ TEST_F(RequestedPlayers, AgesByTheLeague) {
   EXPECT_GE(young, 33);  // 11 %
   EXPECT_GE(proAges.at(150), 26);
   EXPECT_LE(proAges.at(150), 29);
+
+  // Juniors of rules from 15 to 19 spread over those ages, none piled at the oldest drawn.
+  w.juniorRules->minimumAge = 15;
+  w.juniorRules->maximumAge = 19;
+  QMap<int, int> byAge;
+  for (int i = 0; i < 400; ++i) ++byAge[Request(w.majorJunior, kPositionCentre, 2)->GetAge()];
+  EXPECT_EQ(byAge.firstKey(), 15);
+  EXPECT_EQ(byAge.lastKey(), 19);
+  for (auto it = byAge.cbegin(); it != byAge.cend(); ++it) EXPECT_LE(it.value(), 140) << it.key();
 }
 
 TEST_F(RequestedPlayers, NothingWithoutLeagueOrNation) {
