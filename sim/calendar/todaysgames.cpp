@@ -12,6 +12,7 @@
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/staffindex.h"
 #include "world/teams/team.h"
@@ -98,8 +99,9 @@ void StartOnItsDay(CTournament& tournament, CLeague* league) {
 
 qint32 CSim::SimTodaysGames() {
   const WorldAdvanceGuard advancing;
-  const RosterIndexScope rosterIndex;  // the day's roster counts read the players by team
-  const StaffIndexScope staffIndex;    // each game's bookkeeping reads both clubs' staff
+  const RosterIndexScope rosterIndex;    // the day's roster counts read the players by team
+  const StaffIndexScope staffIndex;      // each game's bookkeeping reads both clubs' staff
+  const OpenOfferIndexScope openOffers;  // the roster checks before a game read the open offers by team
   const QDate today = Date;
   const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
   const CTeam* managerTeam = manager ? GetTeamByIndex(manager->team) : nullptr;
