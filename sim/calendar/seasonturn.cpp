@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <optional>
 
 #include "news/managernotices.h"
 #include "news/staffnews.h"
@@ -435,19 +436,26 @@ void RunSeasonTurn(DayState& day) {
   if (historical) ApplyHistoricalLeagueChanges(day);
   SetPlayersNextSeason();
 
-  // The leagues roll over into the new season.
+  // The leagues roll over into the new season. The contracts have moved on: the clubs' roster
+  // checks read their next-season cap commitments from an index built anew, dropped after them
+  // (not in a historical world, whose drafts and rookies of the turn come in between).
   QList<CLeague*> fullLeagues;
-  for (CLeague* league : qAsConst(g_LeagueList)) {
-    if (!league || !league->isFullLeague) continue;
-    ShowProgress(day);
-    fullLeagues.append(league);
-    MoveDraftsToNextYear(*league);
-    if (historical) ApplyHistoricalDraftsOrRookies(day, *league);
-    const QList<ClosedSeasonGoal> reviews = HumanTeamGoals(*league);
-    league->ProcessNextSeason();
-    PostOwnerReviews(reviews);
-    ShowProgress(day);
+  {
+    std::optional<CapCommitmentIndexScope> capCommitments;
+    if (!historical) capCommitments.emplace();
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+      if (!league || !league->isFullLeague) continue;
+      ShowProgress(day);
+      fullLeagues.append(league);
+      MoveDraftsToNextYear(*league);
+      if (historical) ApplyHistoricalDraftsOrRookies(day, *league);
+      const QList<ClosedSeasonGoal> reviews = HumanTeamGoals(*league);
+      league->ProcessNextSeason();
+      PostOwnerReviews(reviews);
+      ShowProgress(day);
+    }
   }
+  DropCapCommitmentIndex();
   for (CLeague* league : qAsConst(g_LeagueList)) {
     if (!league || !league->isFullLeague || !league->isPlayable) continue;
     ShowProgress(day);
@@ -487,7 +495,12 @@ void RunSeasonTurn(DayState& day) {
     GenerateDraftClasses(day, fullLeagues);
   }
   RenewLeagueInterest(day);
-  SettleComputerRosters(day);
+  {
+    // Their settling reads the cap commitments from an index built anew, dropped with the turn.
+    std::optional<CapCommitmentIndexScope> capCommitments;
+    if (!historical) capCommitments.emplace();
+    SettleComputerRosters(day);
+  }
   RunStaffSeasonTurn(day);
 
   if (historical) {
