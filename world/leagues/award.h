@@ -43,6 +43,9 @@ class CAward {
   // recorded without a candidate, without a score above 0 where the kind asks for one, or when
   // the kind needs the rules' regular-season game count and it is 0 (seasonawards.cpp).
   void SelectWinner(CLeague& league);
+  // SelectWinner of each enabled award of the list, in list order. The players with a season line
+  // in the league this season are gathered once for them all: a choice adds no season line.
+  static void SelectWinners(CLeague& league, QList<CAward*> awards);
 
   // Four values per award given, oldest first.
   static constexpr int kWinnerEntrySize = 4;

@@ -1,5 +1,6 @@
 // The choice of a season award's winner when the league's playoffs end.
 #include <algorithm>
+#include <utility>
 
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
@@ -42,12 +43,29 @@ int CurrentSeason() { return g_WorldState ? g_WorldState->Season : WorldDate().y
 bool IsGoalie(const CPlayer& p) { return p.position == kPositionGoalie; }
 bool IsForwardPosition(const CPlayer& p) { return p.position >= kPositionLeftWing && p.position <= kPositionRightWing; }
 
+// While CAward::SelectWinners runs: its league and season, and their season players once gathered.
+struct KeptSeasonPlayers {
+  bool open = false;
+  qint32 league = -1;
+  int season = 0;
+  bool gathered = false;
+  QList<CPlayer*> players;
+};
+KeptSeasonPlayers g_keptSeasonPlayers;
+
 // The players with a season line in the league this season, in player-list order.
 QList<CPlayer*> SeasonPlayers(const CLeague& league) {
-  QList<CPlayer*> out;
   const int season = CurrentSeason();
+  KeptSeasonPlayers& kept = g_keptSeasonPlayers;
+  const bool keep = kept.open && kept.league == league.id && kept.season == season;
+  if (keep && kept.gathered) return kept.players;
+  QList<CPlayer*> out;
   for (CPlayer* p : g_PlayerList)
     if (p && p->HasSeasonLine(league.id, season)) out.append(p);
+  if (keep) {
+    kept.players = out;
+    kept.gathered = true;
+  }
   return out;
 }
 
@@ -258,6 +276,21 @@ CPlayer* SelectFewestGoalsAgainst(const CLeague& league) {
   return FirstBySortValue(goalies);
 }
 }  // namespace
+
+void CAward::SelectWinners(CLeague& league, QList<CAward*> awards) {
+  struct Keep {
+    KeptSeasonPlayers before = std::move(g_keptSeasonPlayers);
+    Keep(const CLeague& league) {
+      g_keptSeasonPlayers = KeptSeasonPlayers();
+      g_keptSeasonPlayers.open = true;
+      g_keptSeasonPlayers.league = league.id;
+      g_keptSeasonPlayers.season = CurrentSeason();
+    }
+    ~Keep() { g_keptSeasonPlayers = std::move(before); }
+  } keep(league);
+  for (CAward* award : qAsConst(awards))
+    if (award && award->isEnabled) award->SelectWinner(league);
+}
 
 void CAward::SelectWinner(CLeague& league) {
   if (!isEnabled) return;

@@ -177,9 +177,7 @@ void CTournament::ApplyChampionEffects(CTeam& champion, const QString& score, CG
     if (rules->transferDeadline.isValid()) rules->transferDeadline = rules->transferDeadline.addYears(1);
   }
   // A winner's choice may post news and touch the players; the award list itself stays.
-  const QList<CAward*> awards = owner->awards;
-  for (CAward* award : awards)
-    if (award && award->isEnabled) award->SelectWinner(*owner);
+  CAward::SelectWinners(*owner, owner->awards);
 }
 
 void CTournament::SettleRelegationFinal(const CTeam& champion) {

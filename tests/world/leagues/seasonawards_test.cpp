@@ -210,6 +210,30 @@ TEST_F(SeasonAwards, BestDefencemanByPlusMinusPointsAndDefensiveRatings) {
   EXPECT_EQ(stopper->sortValue, 5);
 }
 
+// The league's awards chosen together go as each chosen alone; a disabled one is passed over, and
+// the season's players gathered for them are not kept past the call.
+TEST_F(SeasonAwards, AwardsChosenTogetherGoAsEachAlone) {
+  CAward* mvp = Award(kAwardMvp);
+  CAward* disabled = Award(kAwardMvp);
+  disabled->isEnabled = false;
+  CAward* defence = Award(kAwardBestDefenceman);
+  CPlayer* centre = Player(0, kPositionCentre, "Centre");
+  Scores(centre, 3, 2);
+  CPlayer* stopper = Player(1, kPositionRightDefence, "Stopper");
+  Scores(stopper, 0, 1)->plusMinus = 2;
+  CAward::SelectWinners(*w.league, w.league->awards);
+  EXPECT_EQ(mvp->winners, QList<qint32>({-1, 2014, centre->id, 0}));
+  EXPECT_EQ(defence->winners, QList<qint32>({-1, 2014, stopper->id, 0}));
+  EXPECT_TRUE(disabled->winners.isEmpty());
+  EXPECT_EQ(g_news.size(), 2);
+
+  CPlayer* late = Player(0, kPositionCentre, "Late");
+  Scores(late, 9, 9);
+  CAward* again = Award(kAwardMvp);
+  again->SelectWinner(*w.league);
+  EXPECT_EQ(again->winners, QList<qint32>({-1, 2014, late->id, 0})) << "a player of the season since the last call";
+}
+
 TEST_F(SeasonAwards, BestRookieSkipsPlayersWithAnEarlierFullSeason) {
   CAward* award = Award(kAwardBestRookie);
   CPlayer* veteran = Player(0, kPositionCentre, "Veteran", 8.0);
