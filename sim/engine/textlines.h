@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <utility>
 
 // An event's text as commentary lines: each '#' starts a new line, empty lines kept, as
 // QString::split gives them, without its intermediate list. A text without a '#' is one line
@@ -73,35 +74,9 @@ class CEventText {
   // The text while it has no lines: null unless an empty piece that is not null was added.
   QString EmptyText() const { return emptyNotNull_ ? EmptyLine() : QString(); }
 
-  // As text += piece.
-  CEventText& operator+=(const QString& piece) {
-    if (piece.isEmpty()) {
-      if (!piece.isNull()) emptyNotNull_ = true;
-      return *this;
-    }
-    const QChar* begin = piece.constData();
-    const QChar* end = begin + piece.size();
-    const QChar* mark = NextMark(begin, end);
-    if (mark == end) {
-      if (isEmpty()) {
-        lines_.append(piece);
-      } else {
-        // A piece behind a mark shares its data.
-        QString& last = lines_.last();
-        if (last.isEmpty())
-          last = piece;
-        else
-          last += piece;
-      }
-      return *this;
-    }
-    if (isEmpty())
-      lines_.append(QString(begin, static_cast<int>(mark - begin)));
-    else if (mark != begin)
-      lines_.last().append(begin, static_cast<int>(mark - begin));
-    AppendCut(mark + 1, end);
-    return *this;
-  }
+  // As text += piece. A piece handed over whole is moved into the lines, not shared.
+  CEventText& operator+=(const QString& piece) { return AddPiece(piece, nullptr); }
+  CEventText& operator+=(QString&& piece) { return AddPiece(piece, &piece); }
   // As text += c.
   CEventText& operator+=(QLatin1Char c) {
     if (c.unicode() == '#') {
@@ -115,34 +90,19 @@ class CEventText {
     return *this;
   }
   // As text += "#" + line.
-  void AddLine(const QString& line) {
-    if (isEmpty()) lines_.append(EmptyLine());
-    const QChar* begin = line.constData();
-    const QChar* end = begin + line.size();
-    const QChar* mark = NextMark(begin, end);
-    if (mark == end) {
-      lines_.append(begin == end ? EmptyLine() : line);
-      return;
-    }
-    AppendCut(begin, end);
-  }
+  void AddLine(const QString& line) { AddLineOf(line, nullptr); }
+  void AddLine(QString&& line) { AddLineOf(line, &line); }
   // As text += "#" + marker + line, for a marker without a '#'.
   void AddLine(const QString& marker, const QString& line) {
     QString joined;
     joined.reserve(marker.size() + line.size());
     joined += marker;
     joined += line;
-    AddLine(joined);
+    AddLine(std::move(joined));
   }
   // A line without a '#', behind a '#' when the text has lines, else the text's first line.
-  void PutLine(const QString& line) {
-    if (!isEmpty())
-      lines_.append(line.isEmpty() ? EmptyLine() : line);
-    else if (!line.isEmpty())
-      lines_.append(line);
-    else if (!line.isNull())
-      emptyNotNull_ = true;
-  }
+  void PutLine(const QString& line) { PutLineOf(line, nullptr); }
+  void PutLine(QString&& line) { PutLineOf(line, &line); }
 
   // The text as one string, its lines joined by '#'.
   QString Joined() const {
@@ -161,11 +121,78 @@ class CEventText {
     return reinterpret_cast<const QChar*>(QtPrivate::qustrchr(QStringView(from, end - from), '#'));
   }
   static QString EmptyLine() { return QString(QLatin1String("")); }
+  // Appends a line: `movable`, when given, is `line` itself and gives its data up (a list's
+  // append copies, which costs a reference count up and one down).
+  void Push(const QString& line, QString* movable) {
+    if (!movable) {
+      lines_.append(line);
+      return;
+    }
+    lines_.append(QString());
+    lines_.last().swap(*movable);
+  }
+  void Push(QString&& line) { Push(line, &line); }
+  CEventText& AddPiece(const QString& piece, QString* movable) {
+    if (piece.isEmpty()) {
+      if (!piece.isNull()) emptyNotNull_ = true;
+      return *this;
+    }
+    const QChar* begin = piece.constData();
+    const QChar* end = begin + piece.size();
+    const QChar* mark = NextMark(begin, end);
+    if (mark == end) {
+      if (isEmpty()) {
+        Push(piece, movable);
+      } else {
+        // A piece behind a mark shares its data.
+        QString& last = lines_.last();
+        if (!last.isEmpty())
+          last += piece;
+        else if (movable)
+          last.swap(*movable);
+        else
+          last = piece;
+      }
+      return *this;
+    }
+    if (isEmpty())
+      Push(QString(begin, static_cast<int>(mark - begin)));
+    else if (mark != begin)
+      lines_.last().append(begin, static_cast<int>(mark - begin));
+    AppendCut(mark + 1, end);
+    return *this;
+  }
+  void AddLineOf(const QString& line, QString* movable) {
+    if (isEmpty()) lines_.append(EmptyLine());
+    const QChar* begin = line.constData();
+    const QChar* end = begin + line.size();
+    const QChar* mark = NextMark(begin, end);
+    if (mark == end) {
+      if (begin == end)
+        lines_.append(EmptyLine());
+      else
+        Push(line, movable);
+      return;
+    }
+    AppendCut(begin, end);
+  }
+  void PutLineOf(const QString& line, QString* movable) {
+    if (!isEmpty()) {
+      if (line.isEmpty())
+        lines_.append(EmptyLine());
+      else
+        Push(line, movable);
+    } else if (!line.isEmpty()) {
+      Push(line, movable);
+    } else if (!line.isNull()) {
+      emptyNotNull_ = true;
+    }
+  }
   // Each piece of [from, end) between marks as a line of its own.
   void AppendCut(const QChar* from, const QChar* end) {
     for (;;) {
       const QChar* at = NextMark(from, end);
-      lines_.append(QString(from, static_cast<int>(at - from)));
+      Push(QString(from, static_cast<int>(at - from)));
       if (at == end) break;
       from = at + 1;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,19 +37,31 @@ struct TextWrite {
   QString piece;
   QString marker;
 
-  void To(CEventText& text) const {
+  // `handOver`: the piece is a string of its own moved in, as a text request's result is.
+  void To(CEventText& text, bool handOver) const {
+    QString own = piece;
+    if (!own.isEmpty()) own.detach();  // a null or empty piece stays as it is
     switch (kind) {
       case kPiece:
-        text += piece;
+        if (handOver)
+          text += std::move(own);
+        else
+          text += piece;
         break;
       case kLine:
-        text.AddLine(piece);
+        if (handOver)
+          text.AddLine(std::move(own));
+        else
+          text.AddLine(piece);
         break;
       case kMarkedLine:
         text.AddLine(marker, piece);
         break;
       case kPutLine:
-        text.PutLine(piece);
+        if (handOver)
+          text.PutLine(std::move(own));
+        else
+          text.PutLine(piece);
         break;
       case kMark:
         text += QLatin1Char('#');
@@ -91,7 +104,7 @@ void ExpectSameLines(const QStringList& got, const QStringList& expected, const 
 
 // Written straight into lines, an event text gives the lines (null or not) that the same writes
 // to one string give when it is cut, behind the lines already there; an empty text gives none
-// and is null or not as the string; the joined text is the string.
+// and is null or not as the string; the joined text is the string. Pieces moved in give the same.
 TEST(TextLines, EventTextWritesTheLinesOfTheJoinedText) {
   using W = TextWrite;
   const QString empty = QLatin1String("");
@@ -135,16 +148,19 @@ TEST(TextLines, EventTextWritesTheLinesOfTheJoinedText) {
     QStringList expected{QStringLiteral("before")};
     if (!joined.isEmpty()) AppendTextLines(expected, joined);
 
-    QStringList lines{QStringLiteral("before")};
-    CEventText text(lines);
-    for (const TextWrite& w : c.writes) w.To(text);
-    ExpectSameLines(lines, expected, c.name);
-    EXPECT_EQ(text.isEmpty(), joined.isEmpty()) << c.name;
-    if (text.isEmpty()) {
-      EXPECT_EQ(text.EmptyText().isNull(), joined.isNull()) << c.name;
+    for (bool handOver : {false, true}) {
+      SCOPED_TRACE(handOver ? "moved in" : "shared");
+      QStringList lines{QStringLiteral("before")};
+      CEventText text(lines);
+      for (const TextWrite& w : c.writes) w.To(text, handOver);
+      ExpectSameLines(lines, expected, c.name);
+      EXPECT_EQ(text.isEmpty(), joined.isEmpty()) << c.name;
+      if (text.isEmpty()) {
+        EXPECT_EQ(text.EmptyText().isNull(), joined.isNull()) << c.name;
+      }
+      EXPECT_EQ(text.Joined(), joined) << c.name;
+      EXPECT_EQ(text.Joined().isNull(), joined.isNull()) << c.name;
     }
-    EXPECT_EQ(text.Joined(), joined) << c.name;
-    EXPECT_EQ(text.Joined().isNull(), joined.isNull()) << c.name;
   }
 }
 
