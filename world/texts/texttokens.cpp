@@ -236,35 +236,70 @@ QString TEXT_CATEGORY::TokenValue(const CTextToken& token) const {
 }
 
 namespace {
-// The values of a text's tokens, each built in place in text order: no empty string made first
-// and swapped out. A text holds a handful; longer ones take their room from the heap.
+// The values of a text's tokens in text order, each held as its characters: a value that outlives
+// the fill (a name of the person, the blank) is only pointed at, with no count on its data; one
+// made for the fill is kept here, built in place. A text holds a handful; longer ones take their
+// room from the heap.
 class TokenValues {
  public:
   explicit TokenValues(int count)
-      : m_values(count <= kInline ? reinterpret_cast<QString*>(m_inline)
-                                  : static_cast<QString*>(::operator new(sizeof(QString) * count))) {}
+      : m_views(count <= kInline ? m_inlineViews : new View[count]),
+        m_owned(count <= kInline ? reinterpret_cast<QString*>(m_inlineOwned)
+                                 : static_cast<QString*>(::operator new(sizeof(QString) * count))) {}
   ~TokenValues() {
-    for (int i = 0; i < m_size; ++i) m_values[i].~QString();
-    if (m_values != reinterpret_cast<QString*>(m_inline)) ::operator delete(m_values);
+    for (int i = 0; i < m_ownedSize; ++i) m_owned[i].~QString();
+    if (m_views != m_inlineViews) {
+      delete[] m_views;
+      ::operator delete(m_owned);
+    }
   }
   TokenValues(const TokenValues&) = delete;
   TokenValues& operator=(const TokenValues&) = delete;
 
-  // The next value: a blank in place of an empty one.
-  const QString& Add(QString&& value) {
-    QString* slot = new (m_values + m_size++) QString(std::move(value));
-    if (slot->isEmpty()) *slot = kBlank;
-    return *slot;
+  // The next value, kept: a blank in place of an empty one. Gives its size.
+  int Add(QString&& value) {
+    if (value.isEmpty()) return Borrow(kBlank);
+    const QString* slot = new (m_owned + m_ownedSize++) QString(std::move(value));
+    return Put(slot->constData(), slot->size());
   }
-  const QString& AddSame(int earlier) { return *new (m_values + m_size++) QString(m_values[earlier]); }
-  const QString& operator[](int i) const { return m_values[i]; }
+  // The next value, pointed at: it outlives the fill. A blank in place of an empty one.
+  int Borrow(const QString& value) {
+    const QString& shown = value.isEmpty() ? kBlank : value;
+    return Put(shown.constData(), shown.size());
+  }
+  int AddSame(int earlier) { return Put(m_views[earlier].data, m_views[earlier].size); }
+  const QChar* Data(int i) const { return m_views[i].data; }
+  int Size(int i) const { return m_views[i].size; }
 
  private:
+  struct View {
+    const QChar* data;
+    int size;
+  };
+  int Put(const QChar* data, int size) {
+    m_views[m_size++] = View{data, size};
+    return size;
+  }
   static constexpr int kInline = 8;
-  alignas(QString) unsigned char m_inline[sizeof(QString) * kInline];
-  QString* m_values;
+  View m_inlineViews[kInline];
+  alignas(QString) unsigned char m_inlineOwned[sizeof(QString) * kInline];
+  View* m_views;
+  QString* m_owned;
   int m_size = 0;
+  int m_ownedSize = 0;
 };
+
+// A name's value as Esc gives it, pointed at when it needs no escape (the name itself outlives the
+// fill), else kept.
+inline int AddName(TokenValues& values, const QString& name) {
+  const QString::DataPtr data = const_cast<QString&>(name).data_ptr();
+  if (data->alloc != 0) {
+    const int slot = static_cast<int>((reinterpret_cast<quintptr>(data) >> 4) % EscapeMemo::kSlots);
+    if (!memo.source[slot].isSharedWith(name)) Remember(name, slot);
+    if (memo.escaped[slot].isSharedWith(name)) return values.Borrow(name);
+  }
+  return values.Add(Esc(name));
+}
 }  // namespace
 
 namespace {
@@ -306,13 +341,13 @@ void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const 
   for (int i = 0; i < count; ++i) {
     const CTextToken& token = tokens[i];
     if (token.sameAs >= 0) {
-      size += values.AddSame(token.sameAs).size();
+      size += values.AddSame(token.sameAs);
     } else if (token.group == kGroupPerson && token.code == kPersonLast) {
       // Most tokens are a last name: taken here as PersonValue gives it.
       const CPerson* person = PersonOf(token.number);
-      size += values.Add(person ? Esc(person->GetLastName()) : QString(kBlank)).size();
+      size += person ? AddName(values, person->GetLastName()) : values.Borrow(kBlank);
     } else {
-      size += values.Add(TokenValue(token)).size();
+      size += values.Add(TokenValue(token));
     }
   }
   // One string of the final size, filled piece by piece: `text` itself when nothing else holds
@@ -330,9 +365,8 @@ void TEXT_CATEGORY::FillTokens(const CTextTemplate& found, QString& text) const 
   int from = 0;
   for (int i = 0; i < count; ++i) {
     const CTextToken& token = tokens[i];
-    const QString& value = values[i];
     out = CopyChars(out, in + from, token.open - from);
-    out = CopyChars(out, value.constData(), value.size());
+    out = CopyChars(out, values.Data(i), values.Size(i));
     from = token.close + 1;
   }
   CopyChars(out, in + from, found.source.size() - from);

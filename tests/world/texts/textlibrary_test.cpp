@@ -472,6 +472,35 @@ TEST(TextTokens, InsertedValuesAreEscapedAndNeverScanned) {
             QStringLiteral("A[%teamname]B Smith of &lt;b&gt;Hawks &amp; Co&lt;/b&gt;; Jon Berg, Smith"));
 }
 
+// Last names, the most common token, are escaped where they need it, a token met again repeats
+// its name, an empty name is a blank.
+TEST(TextTokens, LastNamesAreEscapedWhereTheyNeedIt) {
+  FixtureWorld world;
+  CLeague* league = world.AddLeague(QStringLiteral("League"));
+  CTeam* team = world.AddTeam(league->id);
+  // Names read from a file own their characters, as these do.
+  CPlayer* plain = NamedPlayer(world, team->id, QStringLiteral("Al"), QString::fromLatin1("O'Hara"));
+  CPlayer* amp = NamedPlayer(world, team->id, QStringLiteral("Bo"), QString::fromLatin1("Smith & Sons"));
+  CPlayer* tag = NamedPlayer(world, team->id, QStringLiteral("Cy"), QString::fromLatin1("<i>Lee</i>"));
+  CPlayer* none = NamedPlayer(world, team->id, QStringLiteral("Di"), QString());
+  TemplateFile file(
+      OneText("[%personname l]|[%personname l#2]|[%personname l]|[%personname l#3]|[%personname l#2]|"
+              "[%personname l#4]."));
+  const QString expected = QStringLiteral("O'Hara|Smith &amp; Sons|O'Hara|&lt;i&gt;Lee&lt;/i&gt;|Smith &amp; Sons| .");
+  CTextRequest request;
+  request.category = 1;
+  const CPlayer* players[CTextContext::kRequestSlots] = {plain, amp, tag, none, nullptr, nullptr};
+  for (int i = 0; i < CTextContext::kRequestSlots; ++i) {
+    request.objects[i] = players[i];
+    request.kinds[i] = players[i] ? kTextPlayer : kTextNone;
+  }
+  for (int round = 0; round < 2; ++round) {  // the second round finds the escaped names remembered
+    EXPECT_EQ(CTextLibrary::GetText(request), expected) << round;
+  }
+  EXPECT_EQ(plain->GetLastName(), QStringLiteral("O'Hara"));
+  EXPECT_EQ(amp->GetLastName(), QStringLiteral("Smith & Sons"));
+}
+
 // A person token takes the request's person objects first, then its players and kinds 13 to 15
 // in order; a number beyond them falls back to the first.
 TEST(TextTokens, PersonObjectsComeBeforePlayers) {
