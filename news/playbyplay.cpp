@@ -43,8 +43,8 @@ const CTeam* OpponentOf(const CGame& game, const CPlayer* person) {
   return GameTeam(game, !homeSide);
 }
 
-// The request: the game first, then up to five pairs; the rest hold nothing. The text is copied
-// out of the library's result ring.
+// The request: the game first, then up to five pairs; the rest hold nothing. The text is the
+// caller's own, made outside the library's result ring.
 template <typename... Pairs>
 QString Ask(const CGame& game, int category, const Pairs&... pairs) {
   static_assert(sizeof...(Pairs) < CTextContext::kRequestSlots, "a request holds the game and five pairs");
@@ -58,7 +58,7 @@ QString Ask(const CGame& game, int category, const Pairs&... pairs) {
     request.objects[i] = nullptr;
     request.kinds[i] = kTextNone;
   }
-  return CTextLibrary::GetText(request);
+  return CTextLibrary::TakeText(request);
 }
 
 // The patterns the categories share.

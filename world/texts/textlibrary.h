@@ -251,6 +251,9 @@ class CTextLibrary {
                                 int kind5 = kTextNone, CTextObject object6 = {}, int kind6 = kTextNone);
   // The same for a request laid out as its six pairs.
   static const QString& GetText(const CTextRequest& request);
+  // The same text as a string of the caller's own, outside the ring: for a caller that keeps it,
+  // a copy out of the ring would share the data and leave the ring nothing to refill in place.
+  static QString TakeText(const CTextRequest& request);
   // Tests: routes every request to `handler` instead (an empty handler restores the library).
   static void SetRequestHandler(TextRequestHandler handler);
 
@@ -261,6 +264,9 @@ class CTextLibrary {
   static void Destroy();
 
  private:
+  // Fills `out` with the request's text (the handler's when one is set).
+  static void FillText(const CTextRequest& request, QString& out);
+
   QString fileVersion;
   QList<TEXT_CATEGORY*> categories;  // owned, file order
   // The first category of each id: those below kDirectIds in a table by id (a request's category

@@ -81,17 +81,27 @@ const QString& CTextLibrary::GetText(int category, CTextObject object1, int kind
 
 const QString& CTextLibrary::GetText(const CTextRequest& request) {
   QString& out = g_results.Next();
+  FillText(request, out);
+  return out;
+}
 
+QString CTextLibrary::TakeText(const CTextRequest& request) {
+  QString out;
+  FillText(request, out);
+  return out;
+}
+
+void CTextLibrary::FillText(const CTextRequest& request, QString& out) {
   if (const TextRequestHandler& handler = RequestHandler()) {
     out = handler(request);
-    return out;
+    return;
   }
 
   CTextLibrary* library = g_TextLibrary;
   TEXT_CATEGORY* found = library ? library->FindCategory(request.category) : nullptr;
   if (!found) {
     out = QStringLiteral("#Error: category not found");
-    return out;
+    return;
   }
   // The request's pairs; the slots behind them stay empty as the library's Reset left them
   // (nothing else writes its context).
@@ -101,7 +111,6 @@ const QString& CTextLibrary::GetText(const CTextRequest& request) {
   std::memcpy(context.objects, request.objects, sizeof request.objects);
   std::memcpy(context.kinds, request.kinds, sizeof request.kinds);
   found->get_text(context, out);
-  return out;
 }
 
 void CTextEntry::CountUse() {

@@ -473,7 +473,7 @@ TEST(TextTokens, InsertedValuesAreEscapedAndNeverScanned) {
 }
 
 // Last names, the most common token, are escaped where they need it, a token met again repeats
-// its name, an empty name is a blank.
+// its name, an empty name is a blank; a text taken outside the result ring is the same text.
 TEST(TextTokens, LastNamesAreEscapedWhereTheyNeedIt) {
   FixtureWorld world;
   CLeague* league = world.AddLeague(QStringLiteral("League"));
@@ -496,6 +496,9 @@ TEST(TextTokens, LastNamesAreEscapedWhereTheyNeedIt) {
   }
   for (int round = 0; round < 2; ++round) {  // the second round finds the escaped names remembered
     EXPECT_EQ(CTextLibrary::GetText(request), expected) << round;
+    const QString taken = CTextLibrary::TakeText(request);
+    EXPECT_EQ(taken, expected) << round;
+    EXPECT_TRUE(taken.isDetached()) << "a taken text is the caller's own";
   }
   EXPECT_EQ(plain->GetLastName(), QStringLiteral("O'Hara"));
   EXPECT_EQ(amp->GetLastName(), QStringLiteral("Smith & Sons"));
