@@ -132,8 +132,13 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // Event weight multipliers of the units on the ice, by EngineMultiplier; 1.0 until a game's
   // tactics set them, and kept when the world is reset.
   double EngineMultipliers[kEngineMultipliers] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-  double defenceFactor = 1.0;                         // 1.0, or 0.65 after a random challenger
-  CPlayer* challengeTickets[kChallengeTickets] = {};  // the last challenger draw
+  double defenceFactor = 1.0;  // 1.0, or 0.65 after a random challenger
+  // The last challenger draw's tickets as runs of one player each, in ticket order: run k holds
+  // the tickets up to challengeEnds[k]; the tickets after the last run are empty.
+  static constexpr int kChallengeRuns = 4;
+  CPlayer* challengeRunPlayers[kChallengeRuns] = {};
+  qint8 challengeEnds[kChallengeRuns] = {};
+  qint8 challengeRuns = 0;
   quint8 homeForwardsChangeDue = 0;
   quint8 homeDefenceChangeDue = 0;
   quint8 awayForwardsChangeDue = 0;
@@ -365,6 +370,12 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   int ChoosePassZone(const CPlayer* receiver, int side, int previousPuckZone) const;
   // Draws the opponent who challenges the carrier of side `side`; sets defenceFactor.
   CPlayer* ChooseDefender(int side);
+  // Ticket `ticket` (0 .. kChallengeTickets - 1) of the last challenger draw; null when empty.
+  CPlayer* ChallengeTicket(int ticket) const {
+    for (int k = 0; k < challengeRuns; ++k)
+      if (ticket < challengeEnds[k]) return challengeRunPlayers[k];
+    return nullptr;
+  }
 
   // --- Acting players (engine/actors.cpp) ---
   CPlayer* ChoosePenaltyServer(int side, const CPlayer* excluded);

@@ -193,7 +193,7 @@ void ResetMatchState(CSim& s) {
   s.homeForwardsChangeDue = s.homeDefenceChangeDue = s.awayForwardsChangeDue = s.awayDefenceChangeDue = 0;
   s.ResetTacticEffects();
   s.defenceFactor = 1.0;
-  std::fill_n(s.challengeTickets, kChallengeTickets, nullptr);
+  s.challengeRuns = 0;
   std::fill_n(s.pulledGoalie, kSides, nullptr);
   std::fill_n(s.unguardedGoalsAgainst, kSides, quint16(0));
   s.actingPlayer = s.secondPlayer = s.lastPasser = s.secondLastPasser = nullptr;

@@ -53,10 +53,14 @@ class SlotZones {
 #endif
 };
 
-// Writes `count` tickets of `player` from `n` on; returns the new count.
-int FillChallengeTickets(CPlayer* (&tickets)[kChallengeTickets], int n, int count, CPlayer* player) {
+// Adds a run of `count` tickets of `player` after the `n` tickets so far, as far as there is room;
+// returns the new count.
+int FillChallengeTickets(CSim& sim, int n, int count, CPlayer* player) {
   const int end = std::min(n + count, kChallengeTickets);
-  for (int i = n; i < end; ++i) tickets[i] = player;
+  if (end > n) {
+    sim.challengeRunPlayers[sim.challengeRuns] = player;
+    sim.challengeEnds[sim.challengeRuns++] = static_cast<qint8>(end);
+  }
   return end;
 }
 
@@ -374,13 +378,14 @@ int CSim::ChoosePassZone(const CPlayer* receiver, int side, int previousPuckZone
 CPlayer* CSim::ChooseDefender(int side) {
   const int defending = 1 - side;
   defenceFactor = 1.0;
+  challengeRuns = 0;
   int n = 0;
 
   // The opponent who meets the carrier's slot.
   const int carrierSlot = actingPlayer ? GetOnIceSlot(actingPlayer) : -1;
   if (carrierSlot >= 0) {
     CPlayer* match = carrierSlot < kSlotExtra ? OnIcePlayers[defending][kMatchingSlot[carrierSlot]] : nullptr;
-    n = FillChallengeTickets(challengeTickets, n, 10, match);
+    n = FillChallengeTickets(*this, n, 10, match);
   }
 
   const SlotZones targets(onIceTargetZones[defending]);
@@ -388,7 +393,7 @@ CPlayer* CSim::ChooseDefender(int side) {
   const int inZone = targets.FirstSlotIn(PuckZone);
   if (inZone >= 0 && OnIcePlayers[defending][inZone]) {
     CPlayer* p = OnIcePlayers[defending][inZone];
-    n = FillChallengeTickets(challengeTickets, n, PositioningTickets(*p, 4, 8), p);
+    n = FillChallengeTickets(*this, n, PositioningTickets(*p, 4, 8), p);
   }
 
   // The opponent in the first touching zone, in zone order.
@@ -396,7 +401,7 @@ CPlayer* CSim::ChooseDefender(int side) {
     const int slot = targets.FirstSlotIn(z);
     if (slot < 0 || !OnIcePlayers[defending][slot]) continue;
     CPlayer* q = OnIcePlayers[defending][slot];
-    n = FillChallengeTickets(challengeTickets, n, PositioningTickets(*q, 3, 6), q);
+    n = FillChallengeTickets(*this, n, PositioningTickets(*q, 3, 6), q);
     break;
   }
 
@@ -409,12 +414,11 @@ CPlayer* CSim::ChooseDefender(int side) {
   if (!players.isEmpty() && n < kChallengeTickets) {
     CPlayer* reader = players[0];
     const int read = reader->gameRatings[kGameDefensiveRead];
-    n = FillChallengeTickets(challengeTickets, n, read <= 20 ? 1 : read - 20, reader);
+    n = FillChallengeTickets(*this, n, read <= 20 ? 1 : read - 20, reader);
   }
 
-  // The tickets left over stay empty (the ones before are all written above).
-  for (int i = n; i < kChallengeTickets; ++i) challengeTickets[i] = nullptr;
-  CPlayer* drawn = challengeTickets[EngineRandIndex(kChallengeTickets)];
+  // The tickets after the runs are empty.
+  CPlayer* drawn = ChallengeTicket(EngineRandIndex(kChallengeTickets));
   if (drawn) return drawn;
 
   // An empty ticket: any opponent, a weaker challenge unless the defenders are short-handed.

@@ -340,7 +340,8 @@ class ChallengerDraw : public ::testing::Test {
   // The tickets as runs of (player, count).
   std::vector<std::pair<CPlayer*, int>> Runs() const {
     std::vector<std::pair<CPlayer*, int>> runs;
-    for (CPlayer* p : sim.challengeTickets) {
+    for (int ticket = 0; ticket < kChallengeTickets; ++ticket) {
+      CPlayer* p = sim.ChallengeTicket(ticket);
       if (runs.empty() || runs.back().first != p)
         runs.emplace_back(p, 1);
       else
@@ -429,6 +430,19 @@ TEST_F(ChallengerDraw, BestReaderAboveTwentyGetsTheExcess) {
     EXPECT_EQ(Runs(), (std::vector<std::pair<CPlayer*, int>>{
                           {away(kSlotCentre), 10}, {away(kSlotRightDefence), 5}, {nullptr, 5}}));
     EXPECT_EQ(sim.choiceLists[kAwaySide][0], away(kSlotRightDefence));
+  }
+  // The draws at the edges of those runs: tickets 9, 10, 14, and 15, the first empty one.
+  const std::pair<double, CPlayer*> edges[] = {
+      {0.475, away(kSlotCentre)}, {0.5, away(kSlotRightDefence)}, {0.725, away(kSlotRightDefence)}};
+  for (const auto& [u, expected] : edges) {
+    ScopedRandScript script({u});
+    EXPECT_EQ(sim.ChooseDefender(kHomeSide), expected) << u;
+  }
+  {
+    ScopedRandScript script({0.775, 0.0});
+    EXPECT_EQ(sim.ChooseDefender(kHomeSide), away(kSlotRightDefence));  // the list's first, not a ticket
+    EXPECT_EQ(sim.defenceFactor, 0.65);
+    EXPECT_EQ(script.Left(), 0);
   }
   // Nearly full: 10 matching, 4 in zone, 3 around leave room for three; a draw of 1.0 takes
   // ticket 19.
