@@ -103,6 +103,9 @@ namespace {
 // "ice_mark_misses".
 // VKR_ENGINEBENCH_VERIFY_EVENTTERMS=1 makes the event chooser's league terms anew at every use and
 // reports the uses whose kept terms differ as "event_term_misses".
+// VKR_ENGINEBENCH_VERIFY_INCIDENTBOUND=1 weighs the incidents also in the steps whose roll passes
+// them by their bound and reports the rolls that one of their sums reaches as
+// "incident_bound_misses".
 void BM_LeagueSeason(benchmark::State& state) {
   constexpr int kTeams = 30;
   constexpr int kRounds = 82;
@@ -115,6 +118,9 @@ void BM_LeagueSeason(benchmark::State& state) {
   const bool verifyEventTerms = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_EVENTTERMS") != 0;
   CSim::verifyEventTerms = verifyEventTerms;
   CSim::eventTermMisses = 0;
+  const bool verifyIncidentBound = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_INCIDENTBOUND") != 0;
+  CSim::verifyIncidentBound = verifyIncidentBound;
+  CSim::incidentBoundMisses = 0;
   for (auto _ : state) {
     FixtureWorld world;
     world.BuildLargeWorld(1, kTeams, 24, 0, 30);
@@ -195,10 +201,12 @@ void BM_LeagueSeason(benchmark::State& state) {
     if (verifyGoalies) state.counters["goalie_restore_misses"] = static_cast<double>(CSim::goalieRestoreMisses);
     if (verifyIceMarks) state.counters["ice_mark_misses"] = static_cast<double>(CSim::iceMarkMisses);
     if (verifyEventTerms) state.counters["event_term_misses"] = static_cast<double>(CSim::eventTermMisses);
+    if (verifyIncidentBound) state.counters["incident_bound_misses"] = static_cast<double>(CSim::incidentBoundMisses);
   }
   CSim::verifyGoalieRestores = false;
   CSim::verifyIceMarks = false;
   CSim::verifyEventTerms = false;
+  CSim::verifyIncidentBound = false;
 }
 }  // namespace
 

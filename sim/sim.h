@@ -229,6 +229,11 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   mutable LeagueEventTerms eventTerms;
   static bool verifyEventTerms;
   static qint64 eventTermMisses;
+  // The event chooser passes the incidents without weighing them when its roll lies above a bound
+  // of their sum; with verifyIncidentBound each such step weighs them too and counts a roll that
+  // one of their sums reaches in incidentBoundMisses.
+  static bool verifyIncidentBound;
+  static qint64 incidentBoundMisses;
   // The play step's lines are built here and handed out as a copy of the list: once the caller
   // has let go of it, the next step reuses its room (engine/playstep.cpp).
   QStringList playStepLines;

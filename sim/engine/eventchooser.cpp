@@ -171,6 +171,29 @@ bool MadeFrom(const LeagueEventTerms& t, const CLeague& league) {
   return t.made && counts == 0 && std::memcmp(s.ratingLevels, league.ratingLevels, sizeof s.ratingLevels) == 0;
 }
 
+// The league's parts of IncidentBound: FightFactorOf at both ratios' cap and each duel factor at
+// the largest its clamp allows, taken in size, so that no sign of a league value can make a
+// weight larger than its part.
+void MakeIncidentBounds(LeagueEventTerms& t) {
+  static_assert(LeagueEventTerms::kSituations == kSituations, "a bound per situation");
+  const double fight = t.fightDivisor > 0.0 ? kBaseFightFactor + 60.0 * (kMaxFightRatio - 1.0) : kBaseFightFactor;
+  const double giveaway = t.offense > 0 ? std::max(20.0 / t.offense, 0.26) : 1.0;
+  const double takeaway = t.defense > 0 ? std::max(20.0 / t.defense, 0.26) : 1.0;
+  const double hit = t.defense > 0 ? 1.15 : 1.0;
+  for (int s = 0; s < kSituations; ++s) {
+    const StrengthFactors& o = kStrengthFactors[s];
+    const ShortOffsets& off = kShortOffsets[s];
+    for (int zone = 1; zone <= kRinkZones; ++zone) {
+      const ZoneRow& row = kZoneRows[zone - 1];
+      LeagueEventTerms::IncidentBound& b = t.bounds[s][zone - 1];
+      b.fixed = std::fabs(t.fight * o.fight * fight) + std::fabs(t.hit * o.hit * (off.a + row.hit) * hit) +
+                std::fabs(t.stoppage * row.stoppage);
+      b.giveaway = std::fabs(t.giveaway * o.giveaway * (off.a + row.giveaway) * giveaway);
+      b.takeaway = std::fabs(t.takeaway * o.takeaway * (off.a + row.takeaway) * takeaway);
+    }
+  }
+}
+
 void MakeTerms(LeagueEventTerms& t, const CLeague& league) {
   LeagueEventTerms::Source& s = t.source;
   s.eventRateBase = league.eventRateBase;
@@ -192,6 +215,7 @@ void MakeTerms(LeagueEventTerms& t, const CLeague& league) {
   t.fightDivisor = FightDivisor(league);
   t.offense = league.GetOffenseAverageLevel();
   t.defense = league.GetDefenseAverageLevel();
+  MakeIncidentBounds(t);
 }
 
 bool SameTerms(const LeagueEventTerms& a, const LeagueEventTerms& b) {
@@ -213,7 +237,7 @@ Q_NEVER_INLINE void VerifyTerms(const CSim& sim, const CLeague& league) {
 }
 
 // The sim's terms of the league, made again when a league value they were made from changed.
-const LeagueEventTerms& TermsOf(const CSim& sim, const CLeague& league) {
+Q_ALWAYS_INLINE const LeagueEventTerms& TermsOf(const CSim& sim, const CLeague& league) {
   if (!MadeFrom(sim.eventTerms, league)) RemakeTerms(sim, league);
   if (Q_UNLIKELY(CSim::verifyEventTerms)) VerifyTerms(sim, league);
   return sim.eventTerms;
@@ -222,6 +246,8 @@ const LeagueEventTerms& TermsOf(const CSim& sim, const CLeague& league) {
 
 bool CSim::verifyEventTerms = false;
 qint64 CSim::eventTermMisses = 0;
+bool CSim::verifyIncidentBound = false;
+qint64 CSim::incidentBoundMisses = 0;
 
 double GetFightFactor(const CSim& sim, const CLeague& league) { return FightFactorOf(sim, FightDivisor(league)); }
 
@@ -290,6 +316,50 @@ void WeighIncidents(const CSim& sim, const LeagueEventTerms& t, int side, int zo
   for (double& value : w) value = value > 0.0 ? value : 0.0;
 }
 
+// No less than the sum of the incident weights WeighIncidents gives for a zone on the rink: the
+// shot and penalty weights as it makes them, the others from the league's parts (LeagueEventTerms
+// bounds) and the tactic multipliers in size. A weight below 0, or not a number, counts 0 there and
+// here; the margin covers the rounding of the products and of the sum.
+double IncidentBound(const CSim& sim, const LeagueEventTerms& t, Situation situation, int zone, const CPlayer* carrier,
+                     const CPlayer* defender) {
+  const StrengthFactors& o = kStrengthFactors[situation];
+  const ShortOffsets& off = kShortOffsets[situation];
+  const LeagueEventTerms::IncidentBound& b = t.bounds[situation][zone - 1];
+  const double* m = sim.EngineMultipliers;
+  const double pressure = m[kMultiplierCheckingShot] * m[kMultiplierRiskShot];
+  double shot = 0.0, penalty = 0.0;
+  if (carrier) {
+    const double lean = sim.shotPassBias == -1 ? 1.05 : sim.shotPassBias == 1 ? 0.95 : 1.0;
+    const double dm = (20.0 - Rating(*carrier, kGamePassShootTendency)) / 85.0 + 0.38;
+    shot = t.shot * o.shot * ShotZoneTerm(zone, off, dm, lean) * pressure;
+  }
+  if (defender) {
+    const double np =
+        ((20.0 - Rating(*defender, kGameTemperament)) * 0.5 + Rating(*defender, kGameAggression) - 15.0) / 100.0 + 1.0;
+    penalty = t.penalty * o.penalty * np * (zone >= 13 && zone <= 15 ? 0.85 : 0.95);
+    if (zone == 22 || zone == 24) penalty *= pressure;
+  }
+  const double bound = (shot > 0.0 ? shot : 0.0) + (penalty > 0.0 ? penalty : 0.0) + b.fixed +
+                       b.giveaway * std::fabs(m[kMultiplierCheckingGiveaway] * m[kMultiplierRiskGiveaway]) +
+                       b.takeaway * std::fabs(m[kMultiplierCheckingTakeaway] * m[kMultiplierRiskTakeaway]);
+  return bound * (1.0 + 1e-9);
+}
+
+// The possession and stoppage splits of a zone on the rink.
+void WeighPossession(const CSim& sim, int side, int zone, EventWeights& w) {
+  const ZoneRow& row = kZoneRows[zone - 1];
+  const StrengthFactors& o = kStrengthFactors[SituationOf(side, sim.Strength)];
+  const bool entry = IsEntryZone(zone);
+  w.pass = static_cast<int>(row.pass * o.pass);
+  w.move = static_cast<int>((row.move + (entry ? sim.zoneEntrySkateBias : 0)) * o.move);
+  w.dumpIn = row.dumpIn + (entry ? sim.zoneEntryDumpBias : 0);
+  w.clear = row.clear;
+  w.offside = row.offside;
+  w.overGlass = row.overGlass;
+  w.frozen = row.frozen;
+  w.icing = row.icing;
+}
+
 // The stoppage kind for a draw k of 1..101.
 int StoppageKind(const EventWeights& w, int k) {
   if (k <= w.offside) return kEventOffside;
@@ -321,30 +391,56 @@ EventWeights GetEventWeights(const CSim& sim, int side, const CPlayer* carrier, 
     return w;
   }
   w.onRink = true;
-  const ZoneRow& row = kZoneRows[zone - 1];
   if (sim.League)
     WeighIncidents(sim, TermsOf(sim, *sim.League), side, zone, carrier, defender, w.incident);
   else
     std::fill(std::begin(w.incident), std::end(w.incident), 0.0);
-
-  const StrengthFactors& o = kStrengthFactors[SituationOf(side, sim.Strength)];
-  const bool entry = IsEntryZone(zone);
-  w.pass = static_cast<int>(row.pass * o.pass);
-  w.move = static_cast<int>((row.move + (entry ? sim.zoneEntrySkateBias : 0)) * o.move);
-  w.dumpIn = row.dumpIn + (entry ? sim.zoneEntryDumpBias : 0);
-  w.clear = row.clear;
-  w.offside = row.offside;
-  w.overGlass = row.overGlass;
-  w.frozen = row.frozen;
-  w.icing = row.icing;
+  WeighPossession(sim, side, zone, w);
   return w;
 }
 
-int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender) {
-  const EventWeights w = GetEventWeights(*this, side, carrier, defender);
-  if (!w.onRink) return kEventNoPlay;
+namespace {
+// Whether the weights' own sums pass every incident for this roll, as their bound said.
+Q_NEVER_INLINE void VerifyIncidentBound(const CSim& sim, int side, const CPlayer* carrier, const CPlayer* defender,
+                                        double roll) {
+  const EventWeights w = GetEventWeights(sim, side, carrier, defender);
+  double sum = 0.0;
+  for (double weight : w.incident) {
+    sum += weight;
+    if (sum >= roll) {
+      ++CSim::incidentBoundMisses;
+      return;
+    }
+  }
+}
+}  // namespace
 
+int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender) {
+  const int zone = PuckZone;
+  if (!IsRinkZone(zone)) return kEventNoPlay;
+
+  // The weights make no draw, so the roll may come first. A roll above a bound of the incidents'
+  // sum passes every incident, as the weights' own sums would: only the possession split is made.
   const double roll = EngineRandUnit() * 100.0;
+  const Situation situation = SituationOf(side, Strength);
+  const double bound = League ? IncidentBound(*this, TermsOf(*this, *League), situation, zone, carrier, defender) : 0.0;
+  if (roll > bound) {
+    if (Q_UNLIKELY(verifyIncidentBound)) VerifyIncidentBound(*this, side, carrier, defender, roll);
+    // WeighPossession's members that the possession draw reads.
+    const ZoneRow& row = kZoneRows[zone - 1];
+    const StrengthFactors& o = kStrengthFactors[situation];
+    const bool entry = IsEntryZone(zone);
+    EventWeights possession;
+    possession.pass = static_cast<int>(row.pass * o.pass);
+    possession.move = static_cast<int>((row.move + (entry ? zoneEntrySkateBias : 0)) * o.move);
+    possession.dumpIn = row.dumpIn + (entry ? zoneEntryDumpBias : 0);
+    possession.clear = row.clear;
+    const int total = possession.pass + possession.move + possession.dumpIn + possession.clear;
+    const int k = static_cast<int>(1.0 + EngineRandUnit() * (total < 100 ? total : 100));
+    return PossessionKind(possession, k);
+  }
+
+  const EventWeights w = GetEventWeights(*this, side, carrier, defender);
   double sum = 0.0;
   for (int kind = 0; kind < kIncidentKinds; ++kind) {
     sum += w.incident[kind];

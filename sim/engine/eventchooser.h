@@ -45,6 +45,15 @@ struct LeagueEventTerms {
   double shot = 0.0, penalty = 0.0, fight = 0.0, giveaway = 0.0, takeaway = 0.0, hit = 0.0, stoppage = 0.0;
   double fightDivisor = 0.0;  // no fighter terms unless above 0
   int offense = 0, defense = 0;
+  // Per strength situation of the side with the puck (even, power play by one or two, short by
+  // one or two) and rink zone, the league's part of a bound of the incident weights' sum: the
+  // fight, hit and stoppage weights at their largest, and the giveaway and takeaway weights at
+  // their largest before the tactic multipliers.
+  static constexpr int kSituations = 5;
+  struct IncidentBound {
+    double fixed, giveaway, takeaway;
+  };
+  IncidentBound bounds[kSituations][kRinkZones] = {};
 };
 
 // The fight factor from the best fighters on the ice of both sides; the base factor 0.35 when

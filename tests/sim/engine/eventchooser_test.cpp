@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -421,4 +422,68 @@ TEST_F(EventChooser, NoZoneNoLeagueOrNoPlayer) {
   w = Weights(1);
   for (double value : w.incident) EXPECT_EQ(value, 0.0);
   EXPECT_EQ(Choose(1, {0.5, DrawFor(44)}), kEventMove);
+}
+
+// A roll above the bound of the incidents' sum skips their weights: over states that take every
+// input of the weights to its edges (ratings beyond 20, negative and zero multipliers and league
+// values, a positive fight divisor, missing players), rolls at and around each of their running
+// sums pick as those sums do, which the verify switch checks, and the chooser draws the same.
+TEST_F(EventChooser, ARollAboveTheIncidentsBoundPicksAsTheirSums) {
+  std::mt19937 gen(20);
+  const auto pick = [&gen](std::initializer_list<double> values) { return *(values.begin() + gen() % values.size()); };
+  const GameRating ratings[] = {kGamePassShootTendency, kGameTemperament,   kGameAggression,    kGamePassing,
+                                kGamePuckHandling,      kGameOffensiveRead, kGameDefensiveRead, kGameChecking,
+                                kGameStickchecking,     kGameStrength,      kGameBalance,       kGameHitting,
+                                kGameFighting};
+  CSim::verifyIncidentBound = true;
+  CSim::incidentBoundMisses = 0;
+  int skipped = 0, weighed = 0;
+  for (int state = 0; state < 4000; ++state) {
+    SetLevels(static_cast<int>(pick({0, 1, 10, 20})), static_cast<int>(pick({0, 1, 10, 20})),
+              static_cast<int>(pick({0, 1, 10, 20})));
+    CLeague& l = *g.league;
+    for (double* rate : {&l.eventRateBase, &l.penaltiesPerGame, &l.fightsPerGame, &l.eventRate2, &l.eventRate3,
+                         &l.eventRate4, &l.eventRate5})
+      *rate = pick({0.0, 0.3, 7.0, 45.0, 400.0, -20.0});
+    sim->Strength = static_cast<int>(pick({kFiveOnFive, kFourOnFour, kThreeOnThree, kHomeFiveOnFour, kHomeFiveOnThree,
+                                           kAwayFiveOnFour, kAwayFiveOnThree}));
+    sim->shotPassBias = static_cast<int>(pick({-1, 0, 1}));
+    sim->defenceFactor = pick({1.0, 0.65, 4.0, -2.0});
+    for (double& m : sim->EngineMultipliers) m = pick({1.0, 0.8, 1.4, 0.0, -1.5, 6.0});
+    for (int side : {kHomeSide, kAwaySide})
+      for (CPlayer* p : sim->OnIcePlayers[side])
+        if (p)
+          for (GameRating r : ratings) p->gameRatings[r] = static_cast<quint16>(pick({0, 1, 10, 20, 45, 65535}));
+    const int side = gen() % 2 ? kHomeSide : kAwaySide;
+    const CPlayer* c = gen() % 8 ? carrier : nullptr;
+    const CPlayer* d = gen() % 8 ? defender : nullptr;
+    sim->PuckZone = 1 + static_cast<int>(gen() % 24);
+    const EventWeights w = GetEventWeights(*sim, side, c, d);
+    double sums[kIncidentKinds];
+    double sum = 0.0;
+    for (int k = 0; k < kIncidentKinds; ++k) sums[k] = sum += w.incident[k];
+    for (int k = 0; k < kIncidentKinds; ++k) {
+      const double u = std::min(sums[k] / 100.0, 1.0);
+      for (double roll : {u, std::nextafter(u, 0.0), std::nextafter(u, 1.0), u * 1.5, u + 0.02}) {
+        const double unit = std::min(roll, 1.0);
+        // The chooser's own pick with its weights, and the draws it makes for it.
+        int expected = -1;
+        for (int kind = 0; kind < kIncidentKinds && expected < 0; ++kind)
+          if (sums[kind] >= unit * 100.0) expected = kind;
+        ScopedRandScript script({unit, 0.37});
+        const int code = sim->ChooseEvent(side, c, d);
+        if (expected >= 0 && expected != kIncidentStoppage) {
+          EXPECT_EQ(code, expected) << state;
+          EXPECT_EQ(script.Left(), 1) << state;
+        } else {
+          EXPECT_EQ(script.Left(), 0) << state;
+        }
+        ++(expected < 0 ? skipped : weighed);
+      }
+    }
+  }
+  CSim::verifyIncidentBound = false;
+  EXPECT_EQ(CSim::incidentBoundMisses, 0);
+  EXPECT_GT(skipped, 1000);
+  EXPECT_GT(weighed, 1000);
 }
