@@ -423,7 +423,8 @@ int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender)
   // sum passes every incident, as the weights' own sums would: only the possession split is made.
   const double roll = EngineRandUnit() * 100.0;
   const Situation situation = SituationOf(side, Strength);
-  const double bound = League ? IncidentBound(*this, TermsOf(*this, *League), situation, zone, carrier, defender) : 0.0;
+  const LeagueEventTerms* terms = League ? &TermsOf(*this, *League) : nullptr;
+  const double bound = terms ? IncidentBound(*this, *terms, situation, zone, carrier, defender) : 0.0;
   if (roll > bound) {
     if (Q_UNLIKELY(verifyIncidentBound)) VerifyIncidentBound(*this, side, carrier, defender, roll);
     // WeighPossession's members that the possession draw reads.
@@ -440,7 +441,13 @@ int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender)
     return PossessionKind(possession, k);
   }
 
-  const EventWeights w = GetEventWeights(*this, side, carrier, defender);
+  // GetEventWeights with the terms found above.
+  EventWeights w;
+  if (terms)
+    WeighIncidents(*this, *terms, side, zone, carrier, defender, w.incident);
+  else
+    std::fill(std::begin(w.incident), std::end(w.incident), 0.0);
+  WeighPossession(*this, side, zone, w);
   double sum = 0.0;
   for (int kind = 0; kind < kIncidentKinds; ++kind) {
     sum += w.incident[kind];
