@@ -29,6 +29,21 @@ struct SendDownWorld {
     world.AddContract(player, team->id, CContract::kCurrent, {1000000, 1000000});
     return player;
   }
+  // Waiver rules with a wire of one day.
+  void UseWaivers() {
+    w.rules->exemptionRules = true;
+    w.rules->waiverCounter = 1;
+    w.rules->exemptionSeasonsActive = true;
+  }
+  // `count` forwards of abilities 4, 5, ... whose contracts are old enough to need waivers.
+  QList<CPlayer*> AddWaivedForwards(CTeam* team, int count) {
+    QList<CPlayer*> forwards;
+    for (int i = 0; i < count; ++i) {
+      forwards << AddForward(team, 4.0 + i);
+      forwards.last()->contracts.last().signingDate = QDate(2012, 7, 1);
+    }
+    return forwards;
+  }
 };
 
 TEST(KiSendDownPlayers, WithoutAFarmTeamTheWeakestSkaterGoesToTheReserveList) {
@@ -131,9 +146,7 @@ TEST(KiSendDownPlayers, ForAnExcessThePlayerWhoLeavesAtOnceGoesBeforeOneWhoNeeds
                         Case{{true, true, true, true}, -1, 0, 4}}) {
     SCOPED_TRACE(testing::Message() << c.waived[0] << c.waived[1] << c.waived[2] << c.waived[3]);
     SendDownWorld t;
-    t.w.rules->exemptionRules = true;
-    t.w.rules->waiverCounter = 1;
-    t.w.rules->exemptionSeasonsActive = true;
+    t.UseWaivers();
     CTeam* club = t.w.team;
     QList<CPlayer*> forwards;
     for (int i = 0; i < 4; ++i) {
@@ -157,15 +170,9 @@ TEST(KiSendDownPlayers, ForAnExcessThePlayerWhoLeavesAtOnceGoesBeforeOneWhoNeeds
 // status, the news of his placement, and the farm team he joins when he clears.
 TEST(KiSendDownPlayers, AWaivedPlayerIsPlacedOnTheWireWithHisStatusNewsAndDestination) {
   SendDownWorld t;
-  t.w.rules->exemptionRules = true;
-  t.w.rules->waiverCounter = 1;
-  t.w.rules->exemptionSeasonsActive = true;
+  t.UseWaivers();
   CTeam* club = t.w.team;
-  QList<CPlayer*> forwards;
-  for (int i = 0; i < 3; ++i) {
-    forwards << t.AddForward(club, 4.0 + i);
-    forwards.last()->contracts.last().signingDate = QDate(2012, 7, 1);
-  }
+  const QList<CPlayer*> forwards = t.AddWaivedForwards(club, 3);
   CPlayer* weakest = forwards.first();
   static QList<qint32> placed;
   placed.clear();
@@ -190,15 +197,9 @@ TEST(KiSendDownPlayers, APlayerAlreadyOnTheWireIsNotMovedAgain) {
   for (const bool withExempt : {false, true}) {
     SCOPED_TRACE(withExempt);
     SendDownWorld t;
-    t.w.rules->exemptionRules = true;
-    t.w.rules->waiverCounter = 1;
-    t.w.rules->exemptionSeasonsActive = true;
+    t.UseWaivers();
     CTeam* club = t.w.team;
-    QList<CPlayer*> forwards;
-    for (int i = 0; i < 3; ++i) {
-      forwards << t.AddForward(club, 4.0 + i);
-      forwards.last()->contracts.last().signingDate = QDate(2012, 7, 1);
-    }
+    const QList<CPlayer*> forwards = t.AddWaivedForwards(club, 3);
     CPlayer* exempt = withExempt ? t.AddForward(club, 8.0) : nullptr;
     if (exempt) t.w.league->rosterForwards = 3;
     CPlayer* onWire = forwards.first();
@@ -228,16 +229,10 @@ TEST(KiSendDownPlayers, AnotherGroupAboveOrAtItsTargetGivesThePlayerWhoLeavesAtO
   for (const int defenceTarget : {1, 2, 3}) {
     SCOPED_TRACE(defenceTarget);
     SendDownWorld t;
-    t.w.rules->exemptionRules = true;
-    t.w.rules->waiverCounter = 1;
-    t.w.rules->exemptionSeasonsActive = true;
+    t.UseWaivers();
     t.w.league->rosterDefencemen = defenceTarget;
     CTeam* club = t.w.team;
-    QList<CPlayer*> forwards;
-    for (int i = 0; i < 3; ++i) {
-      forwards << t.AddForward(club, 4.0 + i);
-      forwards.last()->contracts.last().signingDate = QDate(2012, 7, 1);
-    }
+    const QList<CPlayer*> forwards = t.AddWaivedForwards(club, 3);
     CPlayer* defenceman = nullptr;
     for (double ability : {5.0, 8.0}) {
       defenceman = t.world.AddOrganisationPlayer(club, kPositionLeftDefence, ability, 26);
