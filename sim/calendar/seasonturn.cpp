@@ -147,9 +147,11 @@ void FillTeamTo(const CTeam& team, int size, int& reuseFrom, bool& reusable, Mak
   }
 }
 
-// The youth teams of the junior leagues are filled up to their rules' active roster size with
-// 14-year-olds, in freed records first.
-void FillYouthTeams() {
+// Fills each active team whose league and rules `fits` accepts, and whose rules limit the active
+// roster, up to that size (FillTeamTo), in freed records first; `make(team, league, rules, player)`
+// fills each record taken.
+template <class Fits, class MakePlayer>
+void FillLeagueTeams(Fits fits, MakePlayer make) {
   int reuseFrom = 0;
   bool reusable = true;
   const int teams = g_TeamList.size();
@@ -157,14 +159,22 @@ void FillYouthTeams() {
     CTeam* team = g_TeamList.at(t);
     if (!team || !team->active) continue;
     const CLeague* league = GetLeagueByIndex(team->league);
-    if (!league || league->juniorType < 0 || !IsYouthLeague(*league)) continue;
-    const CLeagueRules* rules = RulesOf(league);
-    if (!rules || rules->activeRoster >= kNoRosterLimit) continue;
-    FillTeamTo(*team, rules->activeRoster, reuseFrom, reusable, [team](CPlayer& player) {
-      player.GenerateFictionalPlayer(team->id, kYouthMaximumAge);
-      player.PlaceWithRegionalTeam();
-    });
+    const CLeagueRules* rules = league ? RulesOf(league) : nullptr;
+    if (!league || !rules || rules->activeRoster >= kNoRosterLimit || !fits(*league, *rules)) continue;
+    FillTeamTo(*team, rules->activeRoster, reuseFrom, reusable,
+               [&](CPlayer& player) { make(*team, *league, *rules, player); });
   }
+}
+
+// The youth teams of the junior leagues are filled up to their rules' active roster size with
+// 14-year-olds, in freed records first.
+void FillYouthTeams() {
+  FillLeagueTeams(
+      [](const CLeague& league, const CLeagueRules&) { return league.juniorType >= 0 && IsYouthLeague(league); },
+      [](CTeam& team, const CLeague&, const CLeagueRules&, CPlayer& player) {
+        player.GenerateFictionalPlayer(team.id, kYouthMaximumAge);
+        player.PlaceWithRegionalTeam();
+      });
 }
 
 // Whether some active team plays in a youth league, whose fill brings the world's young players.
@@ -192,23 +202,16 @@ void ExtendToJuniorYears(CPlayer& player, const CTeam& team, const CLeague& leag
 // the rules' minimum age, in freed records first.
 void FillJuniorTeams() {
   if (HasYouthTeams()) return;
-  int reuseFrom = 0;
-  bool reusable = true;
-  const int teams = g_TeamList.size();
-  for (int t = 0; t < teams; ++t) {
-    CTeam* team = g_TeamList.at(t);
-    if (!team || !team->active) continue;
-    const CLeague* league = GetLeagueByIndex(team->league);
-    if (!league || !league->isPlayable || league->juniorType < 0) continue;
-    const CLeagueRules* rules = RulesOf(league);
-    if (!rules || rules->activeRoster >= kNoRosterLimit || rules->maximumAge <= kYouthMaximumAge) continue;
-    FillTeamTo(*team, rules->activeRoster, reuseFrom, reusable, [team, league, rules](CPlayer& player) {
-      player.GenerateFictionalPlayer(team->id, rules->minimumAge);
-      ExtendToJuniorYears(player, *team, *league);
-      if (rules->leagueRights) player.SetRightsTeam(league->id, team->id);
-      team->AddToFranchiseRoster(&player);
-    });
-  }
+  FillLeagueTeams(
+      [](const CLeague& league, const CLeagueRules& rules) {
+        return league.isPlayable && league.juniorType >= 0 && rules.maximumAge > kYouthMaximumAge;
+      },
+      [](CTeam& team, const CLeague& league, const CLeagueRules& rules, CPlayer& player) {
+        player.GenerateFictionalPlayer(team.id, rules.minimumAge);
+        ExtendToJuniorYears(player, team, league);
+        if (rules.leagueRights) player.SetRightsTeam(league.id, team.id);
+        team.AddToFranchiseRoster(&player);
+      });
 }
 
 // Every full league without its draft classes gets them made, once per shared draft.
