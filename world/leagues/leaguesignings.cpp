@@ -174,10 +174,18 @@ constexpr int kFetchAhead = 4;
   FetchFields(&player->team, &player->ability);
 }
 
+bool HoldsJuniorContract(const CPlayer& player) {
+  const CContract* contract = player.GetContract(false, false);
+  return contract && contract->type == CContract::kJunior;
+}
+
 // Releases the club's weak players, but never below the league's minimum of fit active players
 // in a position group: nothing refills a roster before the season, and a farm club's players
 // stay its own business.
 void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
+  // A junior club's juniors are weak by the measure of men: one under a junior contract stays
+  // through the junior years it runs, as the club signed him.
+  const bool juniorLeague = league.juniorType > kProfessionalLeague;
   // The fit players are counted at the first weak one: most clubs have none.
   int fit[3] = {};
   bool fitCounted = false;
@@ -208,6 +216,7 @@ void ReleaseWeakPlayers(const CLeague& league, CTeam& team) {
     const double adjusted = player->ability + (player->position == kPositionGoalie ? goalieTerm : skaterTerm);
     if (adjusted > kReleaseAbility) continue;
     if (player->IsOutsideFranchiseSystem() || player->GetTryoutContract()) continue;
+    if (juniorLeague && HoldsJuniorContract(*player)) continue;
     if (!fitCounted) countFit();
     const int group = MinimumGroup(*player);
     const bool counted = group >= 0 && player->rosterStatus == kRosterActive && player->IsFitToPlay();

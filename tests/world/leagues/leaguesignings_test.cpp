@@ -89,6 +89,28 @@ TEST_F(LeagueSignings, PlayersOfAbilityFourOrLessAreReleased) {
   EXPECT_EQ(hurt->franchiseTeamId, team->id);
 }
 
+// A junior club keeps a weak junior through his junior contract; any other contract, or a
+// professional club, lets him go.
+TEST_F(LeagueSignings, AJuniorClubKeepsItsWeakJuniors) {
+  struct Case {
+    qint32 kind;
+    quint16 type;
+    bool released;
+  };
+  league->rosterForwards = 0;  // no minimum holds anyone back
+  for (const Case& c :
+       {Case{kMajorJuniorLeague, CContract::kJunior, false}, Case{kMajorJuniorLeague, CContract::kStandard, true},
+        Case{kProfessionalLeague, CContract::kJunior, true}}) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.type);
+    league->juniorType = c.kind;
+    CPlayer* junior = AddMarketPlayer(world, team, 2.0, 16);
+    junior->GetContract(false, false)->type = c.type;
+    league->SignPlayersForComputerTeams();
+    EXPECT_EQ(junior->franchiseTeamId != team->id, c.released);
+    EXPECT_EQ(team->franchiseRoster.contains(junior), !c.released);
+  }
+}
+
 TEST_F(LeagueSignings, ReleasesKeepTheLeaguesMinimumsAndLeaveFarmPlayersAlone) {
   CPlayer* first = AddMarketPlayer(world, team, 3.9);
   CPlayer* second = AddMarketPlayer(world, team, 3.0);
