@@ -7,6 +7,7 @@
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
+#include "world/players/rightsindex.h"
 #include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
@@ -156,8 +157,10 @@ void CTeam::RemoveRightsMaxAge(bool byAge, bool nextSeason) {
   const CLeagueRules* rules = RulesOf(own);
   if (!rules) return;
   const int year = WorldDate().year() + (nextSeason ? 1 : 0);
-  const QList<CPlayer*> players = g_PlayerList;  // a release may change the list's players
-  for (CPlayer* player : players) {
+  // The holders taken before any release; a release gives no other player these rights.
+  QVector<CPlayer*> players;
+  CollectRightsCandidates(league, id, players);
+  for (CPlayer* player : qAsConst(players)) {
     if (!IsInWorld(player) || player->GetRightsTeam(league) != id) continue;
     const int age = byAge ? player->GetAge() : year - player->GetBirthYear();
     if (age <= rules->maximumAge) continue;
@@ -178,9 +181,11 @@ void CTeam::KiClearPlayerProtectedList() {
   const CLeagueRules* rules = RulesOf(own);
   const int size = rules ? rules->playerProtectedList : 0;
   if (size <= 0) return;
+  QVector<CPlayer*> holders;
+  CollectRightsCandidates(league, id, holders);
   QList<CPlayer*> held;
-  for (CPlayer* player : g_PlayerList)
-    if (IsInWorld(player) && player->GetRightsTeam(league) == id) held.append(player);
+  for (CPlayer* player : qAsConst(holders))
+    if (IsInWorld(player)) held.append(player);
   if (held.size() <= size) return;
   std::stable_sort(held.begin(), held.end(), SortPlayersByPotentialRatingAsc);
   for (int i = 0; i < held.size() && held.size() > size;) {

@@ -316,8 +316,19 @@ void CTeam::KiSignUndraftedPlayers() {
                : weakestOf(forwards),
   };
 
+  // Only players of a club whose league signs directly can be candidates: those clubs' players,
+  // in list order, instead of the whole list.
+  QVector<qint32> homeClubs;
+  for (int index = 0; index < g_TeamList.size(); ++index) {
+    const CTeam* club = g_TeamList.at(index);
+    const CLeague* home = club ? GetLeagueByIndex(club->league) : nullptr;
+    if (home && home->juniorType != kProfessionalLeague && LeaguePlayersSignDirectly(*home)) homeClubs << index;
+  }
+  QVector<CPlayer*> pool;
+  CollectOrganisationCandidates(homeClubs.constData(), homeClubs.size(), false, pool);
+
   QList<CPlayer*> candidates;
-  for (CPlayer* player : qAsConst(g_PlayerList)) {
+  for (CPlayer* player : qAsConst(pool)) {
     if (Untouchable(player) || player->franchiseTeamId == id) continue;
     const CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
     const CLeague* home = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
