@@ -217,8 +217,7 @@ class SeasonsRun {
       }
       if (today.month() == 11 && today.day() == 15) {
         // The season's rosters: by then the clubs have signed theirs and the camps are over.
-        m_row.medianRosterAge = MedianRosteredAge();
-        m_medianTaken = true;
+        TakeMedianAges();
         if (!m_check.Running()) StartContinueCheck();
       }
       m_simClock.start();
@@ -267,6 +266,13 @@ class SeasonsRun {
     m_timer.start();
   }
 
+  void TakeMedianAges() {
+    const RosteredAges ages = MedianRosteredAges();
+    m_row.medianRosterAge = ages.professional;
+    m_row.medianAgeWithJuniors = ages.withJuniors;
+    m_medianTaken = true;
+  }
+
   void StartContinueCheck() {
     QString error;
     const QString work = QDir(m_o.out).filePath(QStringLiteral("continue/%1").arg(m_row.season));
@@ -290,7 +296,7 @@ class SeasonsRun {
   void FinishSeason() {
     if (m_check.Running()) FinishContinueCheck();
     TakePopulation(m_row);
-    if (!m_medianTaken) m_row.medianRosterAge = MedianRosteredAge();
+    if (!m_medianTaken) TakeMedianAges();
     m_row.breaksByKind = m_log.ByKind();
     m_row.invariantBreaks = m_log.Total();
     m_row.sidesDressedShort = m_figures.sidesDressedShort;

@@ -96,15 +96,13 @@ int PenaltyCalls(const CGame& g, const CLeague& league) {
   return calls;
 }
 
-// A player under contract with a club of a played league or of a junior league, whatever his
-// roster status; a tryout is no contract. The clubs' position lists are not read: they hold what
-// the last roster count found, and a junior club is not counted again between its last game and
-// its next.
-bool Rostered(const CPlayer& p) {
-  if (p.removed || p.retired || p.team == kNoIndex || !p.GetContract(false, false)) return false;
+// The league of the club a player is under contract with, whatever his roster status; a tryout
+// is no contract. The clubs' position lists are not read: they hold what the last roster count
+// found, and a junior club is not counted again between its last game and its next.
+const CLeague* ContractedLeague(const CPlayer& p) {
+  if (p.removed || p.retired || p.team == kNoIndex || !p.GetContract(false, false)) return nullptr;
   const CTeam* team = GetTeamByIndex(p.team);
-  const CLeague* league = team && team->active ? GetLeagueByIndex(team->league) : nullptr;
-  return league && (league->isPlayable || league->juniorType != kProfessionalLeague);
+  return team && team->active ? GetLeagueByIndex(team->league) : nullptr;
 }
 
 bool ShootoutEvent(const CGame& g) {
@@ -135,11 +133,20 @@ void TakePopulation(SeasonRow& row) {
       if (m) ++row.newsItems;
 }
 
-double MedianRosteredAge() {
-  QVector<int> ages;
-  for (const CPlayer* p : qAsConst(g_PlayerList))
-    if (p && Rostered(*p)) ages << p->GetAge();
-  return Median(ages);
+RosteredAges MedianRosteredAges() {
+  QVector<int> professional, juniors;
+  for (const CPlayer* p : qAsConst(g_PlayerList)) {
+    const CLeague* league = p ? ContractedLeague(*p) : nullptr;
+    if (!league) continue;
+    if (league->juniorType != kProfessionalLeague)
+      juniors << p->GetAge();
+    else if (league->isPlayable)
+      professional << p->GetAge();
+  }
+  RosteredAges ages;
+  ages.professional = Median(professional);
+  ages.withJuniors = Median(professional + juniors);
+  return ages;
 }
 
 RealismRow LeagueRealism(const CLeague& league, int season) {

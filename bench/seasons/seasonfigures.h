@@ -7,9 +7,13 @@ class CLeague;
 // Players, free agents, retired, staff, contracts past their end and news items.
 void TakePopulation(SeasonRow& row);
 
-// The median age of the players under contract with a club of a played league or of a junior
-// league.
-double MedianRosteredAge();
+// The median age of the players under contract with a club of a played professional league,
+// and with the junior leagues' clubs too.
+struct RosteredAges {
+  double professional = 0;
+  double withJuniors = 0;
+};
+RosteredAges MedianRosteredAges();
 
 // The league's regular season of `season` from its played games, its teams' season lines and
 // its players' season lines, beside the league's engine settings.

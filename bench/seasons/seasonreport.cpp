@@ -87,6 +87,7 @@ QJsonObject SeasonJson(const SeasonRow& row) {
   o.insert(QStringLiteral("contractsPastEnd"), row.contractsPastEnd);
   o.insert(QStringLiteral("newsItems"), row.newsItems);
   o.insert(QStringLiteral("medianRosterAge"), row.medianRosterAge);
+  o.insert(QStringLiteral("medianAgeWithJuniors"), row.medianAgeWithJuniors);
   o.insert(QStringLiteral("busiestGoalieGames"), row.busiestGoalieGames);
   o.insert(QStringLiteral("topScorerPoints"), row.topScorerPoints);
   o.insert(QStringLiteral("wallSeconds"), row.wallSeconds);
@@ -124,16 +125,17 @@ QByteArray SeasonsMarkdown(const QString& world, quint32 seed, const QList<Seaso
   QTextStream out(&text);
   out << "# Seasons of " << world << " (seed " << seed << ")\n\n";
   out << "| season | breaks | dressed short | no 2 goalies | shortest roster | players | free agents | retired | "
-         "staff | contracts past end | news | median age | busiest goalie | top scorer | wall s | day advance s | "
+         "staff | contracts past end | news | median age | with juniors | busiest goalie | top scorer | wall s | day "
+         "advance s | "
          "day advance CPU s | peak MB | continue identical |\n";
-  out << "|" << QString(QStringLiteral("---|")).repeated(19) << "\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(20) << "\n";
   for (const SeasonRow& r : rows)
     out << "| " << r.season << " | " << r.invariantBreaks << " | " << r.sidesDressedShort << " | "
         << r.sidesWithoutTwoGoalies << " | " << r.shortestActiveRoster << " | " << r.players << " | " << r.freeAgents
         << " | " << r.retired << " | " << r.staff << " | " << r.contractsPastEnd << " | " << r.newsItems << " | "
-        << Fixed(r.medianRosterAge, 1) << " | " << r.busiestGoalieGames << " | " << r.topScorerPoints << " | "
-        << Fixed(r.wallSeconds, 1) << " | " << Fixed(r.simSeconds, 1) << " | " << Fixed(r.simCpuSeconds, 1) << " | "
-        << Fixed(r.peakMB, 0) << " | " << ContinueCell(r) << " |\n";
+        << Fixed(r.medianRosterAge, 1) << " | " << Fixed(r.medianAgeWithJuniors, 1) << " | " << r.busiestGoalieGames
+        << " | " << r.topScorerPoints << " | " << Fixed(r.wallSeconds, 1) << " | " << Fixed(r.simSeconds, 1) << " | "
+        << Fixed(r.simCpuSeconds, 1) << " | " << Fixed(r.peakMB, 0) << " | " << ContinueCell(r) << " |\n";
 
   out << "\n## Breaks by kind\n\n";
   for (const SeasonRow& r : rows) {

@@ -33,7 +33,9 @@ struct SeasonRow {
   int sidesWithoutTwoGoalies = 0;
   int shortestActiveRoster = -1;
   int players = 0, freeAgents = 0, retired = 0, staff = 0, contractsPastEnd = 0, newsItems = 0;
-  double medianRosterAge = 0;  // of the clubs' players on 15 November, else at the season's end
+  // Of the played professional leagues' clubs' players on 15 November, else at the season's end;
+  // and with the junior leagues' players too.
+  double medianRosterAge = 0, medianAgeWithJuniors = 0;
   int busiestGoalieGames = 0;
   int topScorerPoints = 0;
   double wallSeconds = 0, peakMB = 0;

@@ -183,9 +183,10 @@ TEST(SeasonFigures, PenaltiesAgainstTheSettingCountThePenaltyCalls) {
   EXPECT_DOUBLE_EQ(r.penaltiesVsSetting, 3.5 / league->GetPenaltiesPerGame());  // 7 calls in 2 games
 }
 
-// The median age is that of every player under contract with a club of a played league or of a
-// junior league, read from the players: a club's position lists keep what its last roster count
-// found, so a junior club between its seasons lists only a few of its players.
+// The median age is that of every player under contract with a club of a played professional
+// league, and beside it with the junior leagues' clubs too, read from the players: a club's
+// position lists keep what its last roster count found, so a junior club between its seasons
+// lists only a few of its players.
 TEST(SeasonFigures, MedianAgeCountsThePlayersOfPlayedAndJuniorClubs) {
   FixtureWorld world;
   world.SetWorldDate(QDate(2015, 11, 15));
@@ -206,7 +207,7 @@ TEST(SeasonFigures, MedianAgeCountsThePlayersOfPlayedAndJuniorClubs) {
     if (team) world.AddContract(p, team->id, status, {1000});
     return p;
   };
-  for (int age : {30, 32}) add(pro, age, CContract::kCurrent);
+  for (int age : {27, 30, 32}) add(pro, age, CContract::kCurrent);
   for (int age : {17, 18}) add(juniorClub, age, CContract::kCurrent);
   world.AddPlayer(juniorClub->id)->AddTryoutContract(juniorClub->id);  // on a tryout, born 1975
   add(pro, 45, CContract::kEnded);                                     // on the club, his contract over
@@ -216,5 +217,7 @@ TEST(SeasonFigures, MedianAgeCountsThePlayersOfPlayedAndJuniorClubs) {
   add(pro, 42, CContract::kCurrent)->retired = true;                   // retired
   pro->goalies << add(nullptr, 50, CContract::kCurrent);               // a free agent the lists still hold
 
-  EXPECT_DOUBLE_EQ(MedianRosteredAge(), 24.0);  // 17, 18, 30 and 32
+  const RosteredAges ages = MedianRosteredAges();
+  EXPECT_DOUBLE_EQ(ages.professional, 30.0);  // 27, 30 and 32
+  EXPECT_DOUBLE_EQ(ages.withJuniors, 27.0);   // 17, 18, 27, 30 and 32
 }
