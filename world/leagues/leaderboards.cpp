@@ -1,6 +1,7 @@
 // Leaderboards of a league's players by a statistic of one season or of their careers.
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueplayers.h"
 #include "world/order/statorder.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
@@ -24,11 +25,29 @@ int CLeague::GetLeaderboardMinimumGames() const {
   return perTeam <= 30 ? perTeam / 3 : 25;
 }
 
-void CLeague::GetLeaderboard(QList<CPlayer*>& out, int code, int season) const {
+namespace {
+// The candidates with more regular-season games than the minimum in `season`, ordered by `code`.
+void GatherSeasonLeaders(const CLeague& league, QList<CPlayer*>& out, int code, int season,
+                         const QList<CPlayer*>& candidates, bool linesChecked) {
   out.clear();
+  const int minimum = league.GetLeaderboardMinimumGames();
+  for (CPlayer* p : candidates) {
+    if (!linesChecked && !p->HasSeasonLine(league.id, season)) continue;
+    if (code <= kLastSkaterCode) {
+      p->CalcSkaterSeasonTotals(season, league.id, -1, kStatRegularSeason, -1);
+      if (p->skaterTotals.gamesPlayed > minimum) out.append(p);
+    } else if (code >= kFirstGoalieCode) {
+      p->CalcGoalieSeasonTotals(season, league.id, -1, kStatRegularSeason, -1);
+      if (p->goalieTotals.gamesPlayed > minimum) out.append(p);
+    }
+  }
+  SortByLeaderboardCode(out, code);
+}
+}  // namespace
+
+void CLeague::GetLeaderboard(QList<CPlayer*>& out, int code, int season) const {
   const int current = CurrentSeason();
   if (season == 0) season = current;
-  const int minimum = GetLeaderboardMinimumGames();
   QList<CPlayer*> candidates;
   if (season == current) {
     for (CPlayer* p : g_PlayerList)
@@ -36,17 +55,11 @@ void CLeague::GetLeaderboard(QList<CPlayer*>& out, int code, int season) const {
   } else {
     candidates = ActiveAndRetiredPlayers();
   }
-  for (CPlayer* p : candidates) {
-    if (!p->HasSeasonLine(id, season)) continue;
-    if (code <= kLastSkaterCode) {
-      p->CalcSkaterSeasonTotals(season, id, -1, kStatRegularSeason, -1);
-      if (p->skaterTotals.gamesPlayed > minimum) out.append(p);
-    } else if (code >= kFirstGoalieCode) {
-      p->CalcGoalieSeasonTotals(season, id, -1, kStatRegularSeason, -1);
-      if (p->goalieTotals.gamesPlayed > minimum) out.append(p);
-    }
-  }
-  SortByLeaderboardCode(out, code);
+  GatherSeasonLeaders(*this, out, code, season, candidates, false);
+}
+
+void SeasonLeaderboard(const CLeague& league, QList<CPlayer*>& out, int code, const QList<CPlayer*>& seasonPlayers) {
+  GatherSeasonLeaders(league, out, code, CurrentSeason(), seasonPlayers, true);
 }
 
 void CLeague::GetCareerLeaderboard(QList<CPlayer*>& out, int code) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QVector>
 
 #include "world/records/store/fwd.h"
@@ -7,3 +8,7 @@
 // RosterIndexScope the candidates of the league's teams (players who have left may be among
 // them: callers test the player's team), outside one every player of the list.
 QVector<CPlayer*> LeaguePlayerCandidates(int leagueId);
+
+// The leaderboard of `code` this season, as league.GetLeaderboard(out, code, 0), over
+// `seasonPlayers`: the players with a line in the league this season, in player-list order.
+void SeasonLeaderboard(const CLeague& league, QList<CPlayer*>& out, int code, const QList<CPlayer*>& seasonPlayers);

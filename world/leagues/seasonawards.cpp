@@ -4,6 +4,7 @@
 
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueplayers.h"
 #include "world/leagues/tournament.h"
 #include "world/order/playerorder.h"
 #include "world/order/statorder.h"
@@ -254,7 +255,11 @@ CPlayer* SelectBestDefensiveForward(const CLeague& league, double seasonGames) {
 
 CPlayer* SelectLeader(const CLeague& league, int code) {
   QList<CPlayer*> board;
-  league.GetLeaderboard(board, code, 0);
+  // Without a world state the board's season 0 is not the year SeasonPlayers takes.
+  if (g_WorldState)
+    SeasonLeaderboard(league, board, code, SeasonPlayers(league));
+  else
+    league.GetLeaderboard(board, code, 0);
   if (code == kGoalieBoardCode) std::stable_sort(board.begin(), board.end(), SortGoaliesBySavePctDesc);
   return board.isEmpty() ? nullptr : board.first();
 }

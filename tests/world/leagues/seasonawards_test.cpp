@@ -234,6 +234,25 @@ TEST_F(SeasonAwards, AwardsChosenTogetherGoAsEachAlone) {
   EXPECT_EQ(again->winners, QList<qint32>({-1, 2014, late->id, 0})) << "a player of the season since the last call";
 }
 
+TEST_F(SeasonAwards, LeaderboardAwardsChosenTogetherKeepToTheLeague) {
+  CPlayer* sniper = Player(0, kPositionRightWing, "Sniper");
+  SeasonLine(sniper, 10).goals = 12;
+  CPlayer* passer = Player(1, kPositionCentre, "Passer");
+  SeasonLine(passer, 10).assists = 30;
+  // The best scorer of the season, but in another league only.
+  CPlayer* visitor = AddSeasonLeaguePlayer(world, w, w.teams.at(0), kPositionCentre, "Visitor", 5.0, false);
+  CSkaterStatLine* away =
+      world.AddSkaterSeasonLine(visitor, w.teams.at(0)->id, w.league->id + 1, kStatRegularSeason, 10);
+  away->goals = 40;
+  away->assists = 40;
+  CAward* goals = Award(kAwardMostGoals);
+  CAward* mvp = Award(kAwardMvp);
+  CAward* points = Award(kAwardMostPoints);
+  CAward::SelectWinners(*w.league, {goals, mvp, points});
+  EXPECT_EQ(goals->winners, QList<qint32>({-1, 2014, sniper->id, 0}));
+  EXPECT_EQ(points->winners, QList<qint32>({-1, 2014, passer->id, 0}));
+}
+
 TEST_F(SeasonAwards, BestRookieSkipsPlayersWithAnEarlierFullSeason) {
   CAward* award = Award(kAwardBestRookie);
   CPlayer* veteran = Player(0, kPositionCentre, "Veteran", 8.0);
