@@ -259,41 +259,79 @@ bool TextEntries(const QDir& game, const QDir& stage, const QList<ManifestEntry>
                  QList<ManifestEntry>* entries, QString* failed) {
   const QDir staged(stage.filePath(kMessagesFolder));
   const QDir placed(game.filePath(kMessagesFolder));
-  const QStringList stagedList = TextFiles(staged);
-  const QSet<QString> stagedNames(stagedList.begin(), stagedList.end());
   // By message number, then name. A number of up to 18 digits is read in place; a longer one as
   // QString::toLongLong reads it (0 when it does not fit).
-  const auto number = [](const QString& name) {
-    const int digits = name.size() - 11;  // "message" and ".txt"
-    if (digits > 18) return name.mid(7, digits).toLongLong();
+  const auto number = [](QStringView name) {
+    const int digits = int(name.size()) - 11;  // "message" and ".txt"
+    if (digits > 18) return name.mid(7, digits).toString().toLongLong();
     qint64 n = 0;
     for (int i = 7; i < 7 + digits; ++i) n = n * 10 + (name.at(i).unicode() - u'0');
     return n;
   };
-  std::vector<std::pair<qint64, QString>> numbered;
-  for (const QStringList& list : {stagedList, TextFiles(placed)})
-    for (const QString& name : list) numbered.emplace_back(number(name), name);
-  std::sort(numbered.begin(), numbered.end());
-  // The entries of the current manifest by text name (without the folder).
-  QHash<QStringView, const ManifestEntry*> known;
-  known.reserve(current.size());
-  for (const ManifestEntry& e : current)
-    if (IsText(e)) known.insert(QStringView(e.name).mid(kMessagesFolder.size() + 1), &e);
+  struct Text {
+    qint64 number;
+    QString name;
+    bool placed;  // a staged text goes before one of the same name in place
+  };
+  std::vector<Text> numbered;
+  const QStringList stagedList = TextFiles(staged);
+  const QStringList placedList = TextFiles(placed);
+  numbered.reserve(size_t(stagedList.size()) + size_t(placedList.size()));
+  for (const QString& name : stagedList) numbered.push_back({number(name), name, false});
+  for (const QString& name : placedList) numbered.push_back({number(name), name, true});
+  std::sort(numbered.begin(), numbered.end(), [](const Text& a, const Text& b) {
+    if (a.number != b.number) return a.number < b.number;
+    if (const int c = QStringView(a.name).compare(QStringView(b.name))) return c < 0;
+    return a.placed < b.placed;
+  });
+  // The texts of the current manifest (names without the folder) in the same order, where one
+  // named twice counts with its last entry. A commit writes them in that order already.
+  struct Known {
+    qint64 number;
+    QStringView name;
+    const ManifestEntry* entry;
+  };
+  const auto before = [](qint64 number, QStringView name, const Known& k) {
+    return number != k.number ? number < k.number : name.compare(k.name) < 0;
+  };
+  std::vector<Known> known;
+  bool inOrder = true;
+  for (const ManifestEntry& e : current) {
+    if (!IsText(e)) continue;
+    const QStringView name = QStringView(e.name).mid(kMessagesFolder.size() + 1);
+    const Known k{number(name), name, &e};
+    if (!known.empty() && !before(known.back().number, known.back().name, k)) inOrder = false;
+    known.push_back(k);
+  }
+  if (!inOrder) {
+    std::stable_sort(known.begin(), known.end(),
+                     [&](const Known& a, const Known& b) { return before(a.number, a.name, b); });
+    std::vector<Known> last;
+    for (const Known& k : known) {
+      if (!last.empty() && last.back().number == k.number && last.back().name == k.name)
+        last.back() = k;
+      else
+        last.push_back(k);
+    }
+    known.swap(last);
+  }
   entries->reserve(entries->size() + int(numbered.size()));
   const QString* last = nullptr;
-  for (const auto& item : numbered) {
-    const QString& name = item.second;
+  size_t at = 0;  // the first known text not before the one looked at
+  for (const Text& text : numbered) {
+    const QString& name = text.name;
     if (last && *last == name) continue;
     last = &name;
-    const bool isStaged = stagedNames.contains(name);
-    const auto inPlace = isStaged ? known.constEnd() : known.constFind(QStringView(name));
-    if (inPlace != known.constEnd()) {
-      entries->append(**inPlace);
-      continue;
+    if (text.placed) {
+      while (at < known.size() && before(known[at].number, known[at].name, Known{text.number, name, nullptr})) ++at;
+      if (at < known.size() && known[at].number == text.number && known[at].name == name) {
+        entries->append(*known[at].entry);
+        continue;
+      }
     }
     ManifestEntry e;
     e.name = kMessagesFolder + QLatin1Char('/') + name;
-    if (!FileDigest((isStaged ? staged : placed).filePath(name), &e.size, &e.hash)) {
+    if (!FileDigest((text.placed ? placed : staged).filePath(name), &e.size, &e.hash)) {
       *failed = e.name;
       return false;
     }

@@ -339,6 +339,47 @@ TEST_F(SaveCommitFolder, RecoveryRollsBackAStageAndForwardACommit) {
   EXPECT_TRUE(VerifySavedFiles(dir.path(), &why)) << why.toStdString();
 }
 
+// A commit lists every text by number: one in place with the entry the current manifest gives it
+// (its last, in whatever order the manifest names them), one the manifest does not name or one
+// staged anew hashed from its bytes.
+TEST_F(SaveCommitFolder, CommitListsTheTextsByNumberWithTheirKnownEntries) {
+  QDir(dir.path()).mkpath(QStringLiteral("messages"));
+  for (const char* name : {"message2.txt", "message7.txt", "message10.txt"})
+    ASSERT_TRUE(WriteFileBytes(File(QStringLiteral("messages/") + QLatin1String(name)), name));
+  QByteArray text = "velkora2-save-manifest 2\n";
+  text += "9\t00000000000000aa\tmessages/message10.txt\n";
+  text += "9\t00000000000002aa\tmessages/message2.txt\n";
+  text += "9\t00000000000002bb\tmessages/message2.txt\n";
+  text += "end\t" + Xxh64::HexOf(text.constData(), text.size()) + '\n';
+  ASSERT_TRUE(WriteFileBytes(File(SaveCommit::kManifestFile), text));
+  const auto hashOf = [](const QByteArray& bytes) {
+    return QString::fromLatin1(Xxh64::HexOf(bytes.constData(), bytes.size()));
+  };
+  const auto textLines = [&] {
+    QStringList lines;
+    for (const QByteArray& line : ReadFileBytes(File(SaveCommit::kManifestFile)).split('\n'))
+      if (line.contains("messages/")) lines << QString::fromLatin1(line);
+    return lines;
+  };
+
+  ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+  Stage(QStringLiteral("messages/message3.txt"), "new");
+  Stage(QStringLiteral("messages/message10.txt"), "replaced");
+  ASSERT_TRUE(CommitSave(dir.path(), {}, true, &why)) << why.toStdString();
+  const QStringList expected = {
+      QStringLiteral("9\t00000000000002bb\tmessages/message2.txt"),
+      QStringLiteral("3\t") + hashOf("new") + QStringLiteral("\tmessages/message3.txt"),
+      QStringLiteral("12\t") + hashOf("message7.txt") + QStringLiteral("\tmessages/message7.txt"),
+      QStringLiteral("8\t") + hashOf("replaced") + QStringLiteral("\tmessages/message10.txt"),
+  };
+  EXPECT_EQ(textLines(), expected);
+
+  // The next commit finds them in order and keeps them.
+  ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+  ASSERT_TRUE(CommitSave(dir.path(), {}, true, &why)) << why.toStdString();
+  EXPECT_EQ(textLines(), expected);
+}
+
 // A manifest line names a record file of the game folder or a text of its messages folder, with
 // a hash of 16 lower-case hex digits; any other line is damage. A line that passes leaves the
 // file to be looked for.
