@@ -59,7 +59,8 @@ QByteArray RandomStateBytes() {
   QByteArray bytes;
   QDataStream out(&bytes, QIODevice::WriteOnly);
   for (quint32 word : g_RandomGenerator.state) out << word;
-  out << qint32(g_RandomGenerator.next) << qint32(g_RandomGenerator.left);
+  // The words left in the block are written too, as the file has always held them.
+  out << qint32(g_RandomGenerator.next) << qint32(kRandStateSize - g_RandomGenerator.next);
   return bytes;
 }
 
@@ -71,9 +72,10 @@ bool RestoreRandomState(const QByteArray& bytes) {
   in >> next >> left;
   if (in.status() != QDataStream::Ok || !in.atEnd() || next < 0 || left < 0 || next + left > kRandStateSize)
     return false;
-  g.next = next;
-  g.left = left;
+  // No word left: a new block is due (a fresh seed wrote 0 for both).
+  g.next = left == 0 ? kRandStateSize : next;
   g_RandomGenerator = g;
+  RandMakeUnits();
   return true;
 }
 

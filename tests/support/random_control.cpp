@@ -23,11 +23,15 @@ int Restart() {
 }
 }  // namespace
 
-void ForceNextRandInt(quint32 tempered) { g_RandomGenerator.state[Restart()] = Untemper(tempered); }
+void ForceNextRandInt(quint32 tempered) {
+  g_RandomGenerator.state[Restart()] = Untemper(tempered);
+  RandMakeUnits();
+}
 
 void ForceNextRandUnits(std::initializer_list<double> units) {
   int i = Restart();
   for (double u : units) g_RandomGenerator.state[i++] = Untemper(static_cast<quint32>(u * 4294967295.0 + 0.5));
+  RandMakeUnits();
 }
 
 ScopedRandScript::ScopedRandScript(std::initializer_list<double> units) {

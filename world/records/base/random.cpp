@@ -39,8 +39,23 @@ void RandReload() {
   for (; i < kN - kM; ++i) s[i] = Twist(s[i + kM], s[i], s[i + 1]);
   for (; i < kN - 1; ++i) s[i] = Twist(s[i + kM - kN], s[i], s[i + 1]);
   s[kN - 1] = Twist(s[kM - 1], s[kN - 1], s[0]);
-  g_RandomGenerator.left = kN;
+  RandMakeUnits();
   g_RandomGenerator.next = 0;
+}
+
+// A word less 2^31 is a signed one, converted as the processor converts eight at a time; 2^31
+// added back gives the word's own value, exactly, before the one scaling RandUnitOf makes.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void RandMakeUnits() {
+  const quint32* s = g_RandomGenerator.state;
+  double* units = g_RandomGenerator.units;
+  for (int i = 0; i < kN; ++i) {
+    const double word = static_cast<double>(static_cast<qint32>(RandTemper(s[i]) ^ kUpper)) + 2147483648.0;
+    units[i] = word * (1.0 / 4294967295.0);
+  }
 }
 
 double RandScriptedUnit() {
@@ -76,8 +91,7 @@ void RandSeedValue(quint32 seed) {
   s[0] = seed;
   for (int i = 1; i < kN; ++i) s[i] = 1812433253U * (s[i - 1] ^ (s[i - 1] >> 30)) + static_cast<quint32>(i);
   // The block is regenerated before the next draw.
-  g_RandomGenerator.left = 0;
-  g_RandomGenerator.next = 0;
+  g_RandomGenerator.next = kN;
 }
 
 void RandSeedArray(const quint32 words[kRandStateSize]) {

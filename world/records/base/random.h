@@ -6,28 +6,33 @@ constexpr int kRandStateSize = 624;
 
 struct CRandomGenerator {
   quint32 state[kRandStateSize];
-  int next = 0;  // position of the next state word to temper
-  int left = 0;  // words of the current block not yet returned
+  int next = kRandStateSize;  // position of the next state word to temper; at the end a new block is due
+  // Each word of the block tempered and scaled to [0, 1] (RandUnitOf), made with the block.
+  double units[kRandStateSize];
 };
 extern CRandomGenerator g_RandomGenerator;
 
 void RandReload();
+// Makes the block's units from its words: whoever writes words in place calls it after.
+void RandMakeUnits();
 void RandSeedValue(quint32 seed);
 void RandSeedArray(const quint32 words[kRandStateSize]);
 quint32 RandTimeHash(qint64 calendarTime, quint32 clock);
 void InitRandomGenerator();
 
-// The next tempered word; a new block is made when the current one is spent.
-inline quint32 RandInt() {
-  CRandomGenerator& g = g_RandomGenerator;
-  if (Q_UNLIKELY(g.left == 0)) RandReload();
-  --g.left;
-  quint32 y = g.state[g.next++];
+inline quint32 RandTemper(quint32 y) {
   y ^= y >> 11;
   y ^= (y << 7) & 0x9d2c5680U;
   y ^= (y << 15) & 0xefc60000U;
   y ^= y >> 18;
   return y;
+}
+
+// The next tempered word; a new block is made when the current one is spent.
+inline quint32 RandInt() {
+  CRandomGenerator& g = g_RandomGenerator;
+  if (Q_UNLIKELY(g.next >= kRandStateSize)) RandReload();
+  return RandTemper(g.state[g.next++]);
 }
 
 quint32 RandIntMax(quint32 n);  // uniform in [0, n]
@@ -51,10 +56,12 @@ inline double RandUnitOf(quint32 word) { return static_cast<double>(word) * (1.0
 // script is then cleared, so that the next draws take the common path).
 double RandScriptedUnit();
 
-// [0, 1], both ends included; a script's values first.
+// [0, 1], both ends included; a script's values first. The word's unit is made with its block.
 inline double RandUnit() {
   if (Q_UNLIKELY(g_RandScript.count != 0)) return RandScriptedUnit();
-  return RandUnitOf(RandInt());
+  CRandomGenerator& g = g_RandomGenerator;
+  if (Q_UNLIKELY(g.next >= kRandStateSize)) RandReload();
+  return g.units[g.next++];
 }
 
 inline double RandScaled(double n) { return n * RandUnit(); }  // [0, n]

@@ -114,9 +114,9 @@ TEST(Random, DrawIdiomEdges) {
 
 TEST(Random, IntMaxMasksAndRedraws) {
   RandSeedValue(42);
-  const int before = g_RandomGenerator.left;
+  const int before = g_RandomGenerator.next;
   EXPECT_EQ(RandIntMax(0), 0U);
-  EXPECT_EQ(g_RandomGenerator.left, (before == 0 ? kRandStateSize : before) - 1);
+  EXPECT_EQ(g_RandomGenerator.next, (before == kRandStateSize ? 0 : before) + 1);
   RandSeedValue(7);
   for (int i = 0; i < 2000; ++i) ASSERT_LE(RandIntMax(5), 5U);
 }
