@@ -21,6 +21,14 @@ inline quint32 Twist(quint32 a, quint32 b, quint32 c) {
   return a ^ (((b & kUpper) | (c & kLower)) >> 1) ^ ((0U - (c & 1U)) & kMatrixA);
 }
 
+// RandUnitOf(RandTemper(word)). A word less 2^31 is a signed one, converted as the processor
+// converts eight at a time; 2^31 added back gives the word's own value, exactly, before the one
+// scaling RandUnitOf makes.
+inline double UnitOfState(quint32 word) {
+  const double value = static_cast<double>(static_cast<qint32>(RandTemper(word) ^ kUpper)) + 2147483648.0;
+  return value * (1.0 / 4294967295.0);
+}
+
 quint32 g_TimeHashCounter = 0;
 
 struct StaticSeeder {
@@ -28,23 +36,21 @@ struct StaticSeeder {
 } g_StaticSeeder;
 }  // namespace
 
-// The twist runs eight words at a time where the processor has AVX2; the words are the same.
+// The twist and the units run eight words at a time where the processor has AVX2; they are the same.
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__) && !defined(__clang__) && \
     !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void RandReload() {
   quint32* s = g_RandomGenerator.state;
+  double* units = g_RandomGenerator.units;
   int i = 0;
-  for (; i < kN - kM; ++i) s[i] = Twist(s[i + kM], s[i], s[i + 1]);
-  for (; i < kN - 1; ++i) s[i] = Twist(s[i + kM - kN], s[i], s[i + 1]);
-  s[kN - 1] = Twist(s[kM - 1], s[kN - 1], s[0]);
-  RandMakeUnits();
+  for (; i < kN - kM; ++i) units[i] = UnitOfState(s[i] = Twist(s[i + kM], s[i], s[i + 1]));
+  for (; i < kN - 1; ++i) units[i] = UnitOfState(s[i] = Twist(s[i + kM - kN], s[i], s[i + 1]));
+  units[kN - 1] = UnitOfState(s[kN - 1] = Twist(s[kM - 1], s[kN - 1], s[0]));
   g_RandomGenerator.next = 0;
 }
 
-// A word less 2^31 is a signed one, converted as the processor converts eight at a time; 2^31
-// added back gives the word's own value, exactly, before the one scaling RandUnitOf makes.
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__) && !defined(__clang__) && \
     !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
@@ -52,10 +58,7 @@ __attribute__((target_clones("avx2", "default")))
 void RandMakeUnits() {
   const quint32* s = g_RandomGenerator.state;
   double* units = g_RandomGenerator.units;
-  for (int i = 0; i < kN; ++i) {
-    const double word = static_cast<double>(static_cast<qint32>(RandTemper(s[i]) ^ kUpper)) + 2147483648.0;
-    units[i] = word * (1.0 / 4294967295.0);
-  }
+  for (int i = 0; i < kN; ++i) units[i] = UnitOfState(s[i]);
 }
 
 double RandScriptedUnit() {
