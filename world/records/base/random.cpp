@@ -67,13 +67,23 @@ double RandScriptedUnit() {
   return RandUnitOf(RandInt());
 }
 
+double RandUnitOffPath() {
+  if (g_RandScript.count != 0) return RandScriptedUnit();
+  RandReload();
+  return g_RandomGenerator.units[g_RandomGenerator.next++];
+}
+
 void RandScriptUnits(const double* values, int count) {
   g_RandScript.count = std::clamp(count, 0, kRandScriptRoom);
   g_RandScript.next = 0;
+  g_RandScript.unitEnd = g_RandScript.count != 0 ? 0 : kN;
   std::copy(values, values + g_RandScript.count, g_RandScript.values);
 }
 
-void RandClearScript() { g_RandScript.next = g_RandScript.count = 0; }
+void RandClearScript() {
+  g_RandScript.next = g_RandScript.count = 0;
+  g_RandScript.unitEnd = kN;
+}
 
 quint32 RandIntMax(quint32 n) {
   quint32 mask = n;

@@ -45,6 +45,8 @@ struct CRandScript {
   double values[kRandScriptRoom] = {};
   int next = 0;
   int count = 0;
+  // The block's end while no script is set, else 0: a unit draw's one test of the common path.
+  int unitEnd = kRandStateSize;
 };
 extern CRandScript g_RandScript;
 void RandScriptUnits(const double* values, int count);  // replaces any script left
@@ -56,12 +58,14 @@ inline double RandUnitOf(quint32 word) { return static_cast<double>(word) * (1.0
 // script is then cleared, so that the next draws take the common path).
 double RandScriptedUnit();
 
+// RandUnit() with a script set or a new block due.
+double RandUnitOffPath();
+
 // [0, 1], both ends included; a script's values first. The word's unit is made with its block.
 inline double RandUnit() {
-  if (Q_UNLIKELY(g_RandScript.count != 0)) return RandScriptedUnit();
   CRandomGenerator& g = g_RandomGenerator;
-  if (Q_UNLIKELY(g.next >= kRandStateSize)) RandReload();
-  return g.units[g.next++];
+  if (Q_LIKELY(g.next < g_RandScript.unitEnd)) return g.units[g.next++];
+  return RandUnitOffPath();
 }
 
 inline double RandScaled(double n) { return n * RandUnit(); }  // [0, n]
