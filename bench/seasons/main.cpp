@@ -2,6 +2,8 @@
 // day advance plays them, with the world's checks after every day, a save-and-continue check
 // each 15 November and a row of figures per season (seasons.md and seasons.json in --out).
 //   seasons_bench [--world Majors.quick] [--out seasons-out] [--seasons 1] [--seed 1]
+// --verify-contract-places 1 checks every look-up of a player's kept current or next contract
+// place against the walk of his list, and fails the run when one differed.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -22,6 +24,7 @@
 #include "world/helper/foldercopy.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
+#include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/heappages.h"
 #include "world/records/base/random.h"
@@ -48,6 +51,7 @@ struct Options {
   QString digestOut;
   // The days of the seasons run's continue check (a shorter one finds where a difference starts).
   int checkDays = kContinueDays;
+  bool verifyContractPlaces = false;
 };
 
 bool ParseOptions(const QStringList& args, Options* o, QString* error) {
@@ -78,6 +82,8 @@ bool ParseOptions(const QStringList& args, Options* o, QString* error) {
       ok = ok && o->checkDays >= 0 && o->checkDays <= 400;
     } else if (key == QLatin1String("--digest-out")) {
       o->digestOut = value;
+    } else if (key == QLatin1String("--verify-contract-places")) {
+      o->verifyContractPlaces = value.toInt(&ok) != 0;
     } else {
       *error = QStringLiteral("unknown option %1").arg(key);
       return false;
@@ -387,8 +393,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   SetUpProgram();
-  const int result =
-      o.continueFolder.isEmpty() ? RunSeasons(o) : RunContinueMode(o.continueFolder, o.days, o.digestOut);
+  g_ContractPlaceChecks.verify = o.verifyContractPlaces;
+  int result = o.continueFolder.isEmpty() ? RunSeasons(o) : RunContinueMode(o.continueFolder, o.days, o.digestOut);
+  if (o.verifyContractPlaces) {
+    const ContractPlaceChecks& checks = g_ContractPlaceChecks;
+    err << "contract places: " << checks.checks << " look-ups checked, " << checks.misses << " misses\n";
+    if (checks.misses > 0 && result == 0) result = 1;
+  }
   if (g_Database) {
     g_Database->CloseGame(false);
     delete g_Database;

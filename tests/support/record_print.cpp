@@ -14,7 +14,7 @@
 #if defined(__x86_64__) && defined(__linux__)
 #define VKR_RECORD_SIZE(Type, bytes) static_assert(sizeof(Type) == (bytes), "update VisitFields(" #Type ")");
 VKR_RECORD_SIZE(CPerson, 112)
-VKR_RECORD_SIZE(CPlayer, 1632)
+VKR_RECORD_SIZE(CPlayer, 1640)
 VKR_RECORD_SIZE(CPlayerTransaction, 40)
 VKR_RECORD_SIZE(CScoutingReport, 120)
 VKR_RECORD_SIZE(CPlayerTemplate, 120)

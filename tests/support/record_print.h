@@ -582,6 +582,7 @@ void VisitFields(V& v, CPlayer& r) {
   VKR_FIELD(coachingTotals)
   VKR_FIELD(changed)
   VKR_FIELD(contractsChanged)
+  VKR_FIELD(contractPlaces)
   VKR_FIELD(activeId)
   VKR_FIELD(pairList)
   VKR_FIELD(pairListCount)

@@ -488,6 +488,7 @@ void CTeam::KiExtendContract(CPlayer* player) {
     if (ShouldShape(m, entry->type == CContract::kEntryLevel, *rules))
       ShapeSalaries(*entry, m, d, static_cast<qint64>(room), rules->minimumSalary);
     entry->status = CContract::kNext;
+    player->ForgetContractPlaces();
     NoteCapCommitment(player);
     entry->type = CContract::kStandard;
     entry->extraAmount = d;

@@ -53,6 +53,7 @@ void CPlayer::RemoveContract(const CContract* contract) {
   for (int i = 0; i < contracts.size(); ++i) {
     if (&contracts.at(i) == contract) {
       contracts.remove(i);
+      ForgetContractPlaces();
       return;
     }
   }
@@ -213,6 +214,7 @@ void CPlayer::RemoveNextContract() {
   for (int i = 0; i < contracts.size(); ++i) {
     if (contracts.at(i).status == CContract::kNext) {
       contracts.remove(i);
+      ForgetContractPlaces();
       return;
     }
   }

@@ -175,6 +175,7 @@ ContractSubmission SubmitContractOffer(CPlayer& player, CContract& offer, CTeam&
     if (offer.ntcOffered) offer.BuildTeamClauseList(player);
     if (ownFranchise) {
       WithOfferMoney(offer, [&] { offer.status = CContract::kNext; });
+      player.ForgetContractPlaces();
       NoteCapCommitment(&player);
       return ContractSubmission::kNextContract;
     }
@@ -234,6 +235,7 @@ bool MatchContractOfferSheet(CPlayer& player, CContract& own, const CContract* s
     own.agreed = true;
     own.status = CContract::kNext;
   });
+  player.ForgetContractPlaces();
   NoteCapCommitment(&player);
   // The matched sheet and any other open offer end here.
   player.CloseContractOffers();

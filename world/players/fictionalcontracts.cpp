@@ -111,6 +111,7 @@ void CPlayer::ClearOpenOffers() {
       ++i;
   }
   RenumberContracts(contracts);
+  ForgetContractPlaces();
 }
 
 void CPlayer::PurgeOldContracts() {
@@ -121,4 +122,5 @@ void CPlayer::PurgeOldContracts() {
                                  }),
                   contracts.end());
   RenumberContracts(contracts);
+  ForgetContractPlaces();
 }

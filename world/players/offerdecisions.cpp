@@ -279,6 +279,7 @@ void OfferDecision::SettleExtensionOffers() {
         continue;
       }
       offer.status = CContract::kNext;
+      p.ForgetContractPlaces();
       NoteCapCommitment(&p);
       p.ChangeContentment(kContentmentStep);
       EmitWorldEvent(ContractExtended{p.id, team->id, league, &offer, true});

@@ -88,10 +88,30 @@ CContract* CPlayer::GetTryoutContract() {
 const CContract* CPlayer::GetContract(bool next, bool withTryout) const {
   if (!next && withTryout)
     if (const CContract* tryout = GetTryoutContract()) return tryout;
-  const quint16 status = next ? CContract::kNext : CContract::kCurrent;
+  return FirstContractOf(next ? CContract::kNext : CContract::kCurrent);
+}
+
+ContractPlaceChecks g_ContractPlaceChecks;
+
+const CContract* CPlayer::FindFirstContractOf(quint16 status) const {
+  qint32& place = contractPlaces[status];
+  const CContract* kept = nullptr;
+  if (place >= 0 && place < contracts.size()) {
+    const CContract& contract = contracts.constData()[place];
+    if (contract.status == status && contract.index == place) kept = &contract;
+  }
+  const CContract* found = nullptr;
   for (const CContract& contract : contracts)
-    if (contract.status == status) return &contract;
-  return nullptr;
+    if (contract.status == status) {
+      found = &contract;
+      break;
+    }
+  if (kept) {
+    ++g_ContractPlaceChecks.checks;
+    if (kept != found) ++g_ContractPlaceChecks.misses;
+  }
+  place = found ? static_cast<qint32>(found - contracts.constData()) : kNoIndex;
+  return found;
 }
 
 CContract* CPlayer::GetContract(bool next, bool withTryout) {

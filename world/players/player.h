@@ -62,6 +62,15 @@ struct GameScoreTable {
 };
 extern const GameScoreTable kGameScoreTable;
 
+// The kept places of the players' first current and next contracts. With verification on,
+// every look-up also walks the list and counts each kept place that differs from the walk's.
+struct ContractPlaceChecks {
+  bool verify = false;
+  qint64 checks = 0;  // look-ups a kept place answered for
+  qint64 misses = 0;  // of them, those whose place was not the walk's
+};
+extern ContractPlaceChecks g_ContractPlaceChecks;
+
 class CPlayer : public CPerson {
  public:
   // A (league, team) pair: the team that holds his rights in that league.
@@ -111,7 +120,10 @@ class CPlayer : public CPerson {
   void RemoveLastContract() {
     if (!contracts.isEmpty()) contracts.removeLast();
   }
-  void ClearContracts() { contracts.clear(); }
+  void ClearContracts() {
+    contracts.clear();
+    ForgetContractPlaces();
+  }
 
   // Statistics totals and history (playerstats.cpp). Filters of -1 (season 0) match
   // everything; kinds are the season-line kinds of playerstats.h. The totals operations
@@ -216,7 +228,10 @@ class CPlayer : public CPerson {
   qint32 position = kPositionNone;
   qint32 injury = kNoInjury;
   QVector<CContract> contracts;  // current, next, ended and offers, in creation order
-  QList<quint16> moodEvents;     // (kind, days left) per event
+  // Where the look-ups last found his first current and first next contract (FirstContractOf);
+  // kNoIndex when not known. Not saved.
+  mutable qint32 contractPlaces[2] = {kNoIndex, kNoIndex};
+  QList<quint16> moodEvents;  // (kind, days left) per event
   QDate transferQuoteDate;
   qint32 transferValue = 0;  // quoted transfer value
   qint32 rosterMoveMark = kNoRosterMove;
@@ -436,6 +451,23 @@ class CPlayer : public CPerson {
   // `withTryout` is set and he has one, else his current contract (status 0). Null when none.
   CContract* GetContract(bool next, bool withTryout);
   const CContract* GetContract(bool next, bool withTryout) const;
+  // His first contract of that status (kCurrent or kNext only), as a walk of his list from the start
+  // finds it; null when none. Its place is kept from the last look-up and checked (still that
+  // status, still that index) before it is taken, so that his ended contracts are not walked
+  // each time.
+  const CContract* FirstContractOf(quint16 status) const {
+    const qint32 at = contractPlaces[status];
+    if (at >= 0 && at < contracts.size() && !g_ContractPlaceChecks.verify) {
+      const CContract& contract = contracts.constData()[at];
+      if (contract.status == status && contract.index == at) return &contract;
+    }
+    return FindFirstContractOf(status);
+  }
+  // Said after his list lost or reordered entries, or an entry was made current or next in
+  // place: the next look-ups walk his list again.
+  void ForgetContractPlaces() const { contractPlaces[0] = contractPlaces[1] = kNoIndex; }
+  // The walk behind FirstContractOf, which keeps the place it finds.
+  const CContract* FindFirstContractOf(quint16 status) const;
   CContract* GetTryoutContract();  // his contract of type tryout, or null
   const CContract* GetTryoutContract() const;
   bool HasTryoutContract() const { return GetTryoutContract() != nullptr; }

@@ -240,6 +240,7 @@ bool CPlayer::SignContract(CContract* contract, bool keepTeam, bool withNews) {
   }
 
   signing().status = CContract::kCurrent;
+  ForgetContractPlaces();
   signing().signingDate = today;
   signingLock = kNoSigningBlock;
   NoteRosterMove(this);

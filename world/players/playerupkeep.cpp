@@ -426,13 +426,7 @@ qint32 CPlayer::PayDailySalary() {
 }
 
 qint32 CPlayer::PayDailySalary(CTeam& franchise, int daysInYear) {
-  // His current contract, found in place: the daily pass asks it of every contracted player.
-  const CContract* contract = nullptr;
-  for (const CContract& each : qAsConst(contracts))
-    if (each.status == CContract::kCurrent) {
-      contract = &each;
-      break;
-    }
+  const CContract* contract = FirstContractOf(CContract::kCurrent);
   if (!contract) return franchise.todaysPayroll;
   const int year = contract->currentYear;
   if (year >= std::min<int>(contract->yearSlots, CContract::kYearSlots)) return franchise.todaysPayroll;

@@ -159,6 +159,7 @@ void MergeContracts(CPlayer& player, qint32 keyTeam, const QVector<CContract>& i
     }
     player.contracts[at].index = at;
   }
+  player.ForgetContractPlaces();
   NoteOpenOffer(&player);       // an imported contract may be an open offer
   NoteTryoutContract(&player);  // or a tryout
 }

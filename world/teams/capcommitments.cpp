@@ -228,20 +228,11 @@ void Compact(CapCommitmentIndex& index) {
 
 const CContract* NextSeasonCountedContract(const CPlayer& player) {
   if (player.retired) return nullptr;
-  // The first current contract and the first next one, as CPlayer::GetContract finds them, in
-  // one walk of the list (his ended contracts mostly come first).
-  const CContract* at = player.contracts.constBegin();
-  const CContract* const end = player.contracts.constEnd();
-  const CContract* next = nullptr;
-  for (; at != end && at->status != CContract::kCurrent; ++at)
-    if (!next && at->status == CContract::kNext) next = at;
-  if (at == end) return nullptr;
-  const CContract* current = at;
+  const CContract* current = player.FirstContractOf(CContract::kCurrent);
+  if (!current) return nullptr;
   const int left = YearsLeftUpToTwo(*current);
   if (left != 1) return left > 1 ? current : nullptr;
-  for (++at; !next && at != end; ++at)
-    if (at->status == CContract::kNext) next = at;
-  return next;
+  return player.FirstContractOf(CContract::kNext);
 }
 
 CapCommitmentIndexScope::CapCommitmentIndexScope() {

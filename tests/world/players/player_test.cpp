@@ -72,6 +72,86 @@ TEST(PlayerRecord, ContractAccessorsStayInsideTheList) {
   EXPECT_FALSE(p->HasTryoutContract());
 }
 
+// The kept places of the first current and next contract answer as a walk of the list from its
+// start does, through the changes that end, add, remove or renumber contracts.
+TEST(PlayerRecord, FirstContractLookupsAnswerAsTheWalk) {
+  FixtureWorld world;
+  CPlayer* p = world.AddPlayer();
+  auto add = [p](quint16 status) { p->AppendContract()->status = status; };
+  auto walk = [p](quint16 status) -> const CContract* {
+    for (const CContract& c : p->contracts)
+      if (c.status == status) return &c;
+    return nullptr;
+  };
+  auto expectWalk = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const CPlayer& held = *p;
+    EXPECT_EQ(held.GetContract(false, false), walk(CContract::kCurrent));
+    EXPECT_EQ(held.GetContract(true, false), walk(CContract::kNext));
+    EXPECT_EQ(held.FirstContractOf(CContract::kCurrent), walk(CContract::kCurrent));
+  };
+  expectWalk("no contracts");
+  add(CContract::kEnded);
+  add(CContract::kClosedOffer);
+  add(CContract::kCurrent);
+  add(CContract::kOpenOffer);
+  expectWalk("ended entries before the current one");
+  EXPECT_EQ(p->GetContract(false, false), &p->contracts[2]);
+
+  add(CContract::kCurrent);
+  expectWalk("a second current contract: still the first");
+  p->contracts[2].status = CContract::kEnded;
+  expectWalk("the kept one ended: the next current one");
+  EXPECT_EQ(p->GetContract(false, false), &p->contracts[4]);
+  p->contracts[3].status = CContract::kNext;
+  expectWalk("an offer made next in place");
+
+  p->RemoveContract(&p->contracts[0]);  // the entries after it move up, their indexes stay
+  expectWalk("an entry before them removed");
+  p->ClearOpenOffers();  // closed entries go, the rest renumbered
+  expectWalk("closed entries cleared and the list renumbered");
+  EXPECT_EQ(p->GetContract(false, false), &p->contracts[2]);
+
+  p->RemoveLastContract();
+  expectWalk("the kept current contract removed");
+  add(CContract::kCurrent);
+  expectWalk("another appended in its place");
+  p->RemoveNextContract();
+  expectWalk("the next contract removed");
+  p->ClearContracts();
+  expectWalk("the list cleared");
+
+  // Cleared closed entries move the rest up and renumber them: the kept place of the first
+  // current contract would name the second one.
+  add(CContract::kClosedByPlayer);
+  add(CContract::kCurrent);
+  add(CContract::kCurrent);
+  ASSERT_EQ(p->GetContract(false, false), &p->contracts[1]);
+  p->ClearOpenOffers();
+  EXPECT_EQ(p->GetContract(false, false), &p->contracts[0]);
+}
+
+// With verification on, every look-up is also walked; a kept place that is not the walk's
+// (an earlier entry made current in place, unannounced) counts as a miss and the walk's answer
+// is given.
+TEST(PlayerRecord, ContractPlaceVerificationCountsAMiss) {
+  FixtureWorld world;
+  CPlayer* p = world.AddPlayer();
+  p->AppendContract()->status = CContract::kEnded;
+  p->AppendContract()->status = CContract::kCurrent;
+  ASSERT_EQ(p->GetContract(false, false), &p->contracts[1]);
+
+  const ContractPlaceChecks saved = g_ContractPlaceChecks;
+  g_ContractPlaceChecks = ContractPlaceChecks{true, 0, 0};
+  EXPECT_EQ(p->GetContract(false, false), &p->contracts[1]);
+  p->contracts[0].status = CContract::kCurrent;
+  EXPECT_EQ(p->GetContract(false, false), &p->contracts[0]);
+  const ContractPlaceChecks counted = g_ContractPlaceChecks;
+  g_ContractPlaceChecks = saved;
+  EXPECT_EQ(counted.checks, 2);
+  EXPECT_EQ(counted.misses, 1);
+}
+
 TEST(PlayerRecord, AmateurStatusDecidesTheLeagueKinds) {
   FixtureWorld world;
   CLeague* league = world.AddLeague(QStringLiteral("Any"));

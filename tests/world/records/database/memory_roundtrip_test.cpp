@@ -59,10 +59,10 @@ const QStringList kPlayerWorkValues = {
     // Scratch totals, sort keys and change marks of the screens.
     QStringLiteral("skaterTotals"), QStringLiteral("goalieTotals"), QStringLiteral("sortValue"),
     QStringLiteral("lastCareerSeason"), QStringLiteral("sortScore"), QStringLiteral("secondSortScore"),
-    QStringLiteral("changed"), QStringLiteral("contractsChanged"), QStringLiteral("goalieCondition"),
-    QStringLiteral("engineFlag"), QStringLiteral("engineValues"), QStringLiteral("engineTables"),
-    QStringLiteral("contracts[].roleUnhappy"), QStringLiteral("contracts[].supplementaryRoleUnhappy"),
-    QStringLiteral("goalieGameLines[].powerPlayGoalsAgainst"),
+    QStringLiteral("changed"), QStringLiteral("contractsChanged"), QStringLiteral("contractPlaces"),
+    QStringLiteral("goalieCondition"), QStringLiteral("engineFlag"), QStringLiteral("engineValues"),
+    QStringLiteral("engineTables"), QStringLiteral("contracts[].roleUnhappy"),
+    QStringLiteral("contracts[].supplementaryRoleUnhappy"), QStringLiteral("goalieGameLines[].powerPlayGoalsAgainst"),
     QStringLiteral("goalieGameLines[].shortHandedGoalsAgainst"), QStringLiteral("transactionHistory[].workValue"),
     // The second sort key, cleared at the start of each day's games.
     QStringLiteral("secondSortValue"),
