@@ -39,7 +39,6 @@ constexpr int kLastHistoricalSeason = 2014;
 constexpr int kNewEntryDraftMonth = 6;
 constexpr int kNewEntryDraftDay = 20;
 constexpr int kYouthMaximumAge = 14;
-constexpr quint16 kNoRosterLimit = 99;
 constexpr int kManagerAgeLimit = 65;  // general managers and scouts
 constexpr int kCoachAgeLimit = 60;    // head and assistant coaches
 constexpr int kOwnerBaseAge = 65;
@@ -160,7 +159,7 @@ void FillLeagueTeams(Fits fits, MakePlayer make) {
     if (!team || !team->active) continue;
     const CLeague* league = GetLeagueByIndex(team->league);
     const CLeagueRules* rules = league ? RulesOf(league) : nullptr;
-    if (!league || !rules || rules->activeRoster >= kNoRosterLimit || !fits(*league, *rules)) continue;
+    if (!league || !rules || rules->activeRoster >= CLeagueRules::kNoRosterLimit || !fits(*league, *rules)) continue;
     FillTeamTo(*team, rules->activeRoster, reuseFrom, reusable,
                [&](CPlayer& player) { make(*team, *league, *rules, player); });
   }

@@ -16,17 +16,11 @@
 
 namespace {
 
-constexpr quint16 kNoRosterLimit = 99;
 constexpr int kExtraRosterPlaces = 5;
 constexpr double kSwapMargin = 0.25;
 constexpr qint32 kUnconditionalWaivers = -2;
 
 bool Untouchable(const CPlayer* player) { return !player || player->retired || player->removed; }
-
-int GroupOf(const CPlayer& player) {
-  if (player.position == kPositionGoalie) return 0;
-  return IsDefencePosition(player.position) ? 1 : 2;
-}
 
 int PeakAge() { return g_WorldState ? g_WorldState->PlayerPeakAge : 24; }
 
@@ -36,7 +30,7 @@ bool IsPlayable(const CTeam* team) {
 }
 
 QList<CPlayer*>& PositionListOf(CTeam& team, const CPlayer& player) {
-  const int group = GroupOf(player);
+  const int group = RosterGroupOf(player.position);
   return group == 0 ? team.goalies : group == 1 ? team.defencemen : team.forwards;
 }
 
@@ -62,7 +56,7 @@ struct CallUp {
   // Open places on the active roster; 0 or less when it is full.
   int OpenPlaces() const {
     const quint16 size = rules ? rules->activeRoster : 0;
-    if (size > 0 && size < kNoRosterLimit) return size - roster.size();
+    if (size > 0 && size < CLeagueRules::kNoRosterLimit) return size - roster.size();
     const int targets = league ? league->rosterGoalies + league->rosterDefencemen + league->rosterForwards : 22;
     return roster.size() < targets + kExtraRosterPlaces ? 1 : 0;
   }
@@ -234,7 +228,7 @@ void CTeam::KiCallUpPlayers() {
     // No open place for him: at most one swap with the weakest of his group, then the walk ends.
     CPlayer* weakest = nullptr;
     for (CPlayer* member : qAsConst(run.roster))
-      if (GroupOf(*member) == GroupOf(*candidate)) {
+      if (RosterGroupOf(member->position) == RosterGroupOf(candidate->position)) {
         weakest = member;
         break;
       }

@@ -32,8 +32,6 @@ bool FarmCanTake(const CTeam* farm, const CPlayer& player) {
   return farmLeague && player.overallRating >= farmLeague->GetMinRatingForPosition(BestPositionOf(player));
 }
 
-constexpr quint16 kNoRosterLimit = 99;
-
 // The team's players on its league's waiver wire who keep their active places until the wire
 // resolves.
 int WaivedStillActive(const CTeam& team, const CLeague& league) {
@@ -43,11 +41,6 @@ int WaivedStillActive(const CTeam& team, const CLeague& league) {
     if (player && !player->retired && player->team == team.id && player->rosterStatus == kRosterActive) ++count;
   }
   return count;
-}
-
-int GroupOf(int position) {
-  if (position == kPositionGoalie) return 0;
-  return IsDefencePosition(position) ? 1 : 2;
 }
 
 void Join(CTeam& team, CPlayer& player, const CLeague* own) {
@@ -64,18 +57,18 @@ void Join(CTeam& team, CPlayer& player, const CLeague* own) {
 void HoldHealedForWaivedPlaces(CTeam& team, const QList<CPlayer*>& healed) {
   const CLeague* own = GetLeagueByIndex(team.league);
   const CLeagueRules* rules = RulesOf(own);
-  if (!own || !rules || rules->activeRoster == 0 || rules->activeRoster >= kNoRosterLimit) return;
+  if (!own || !rules || rules->activeRoster == 0 || rules->activeRoster >= CLeagueRules::kNoRosterLimit) return;
   int hold = std::min(team.GetActiveRosterCount() - rules->activeRoster, WaivedStillActive(team, *own));
   const int targets[] = {own->rosterGoalies, own->rosterDefencemen, own->rosterForwards};
   int present[] = {0, 0, 0};
   for (CPlayer* player : RosterCandidates(team.id))
     if (player && !player->retired && player->team == team.id && player->rosterStatus == kRosterActive &&
         player->IsFitToPlay())
-      ++present[GroupOf(player->position)];
+      ++present[RosterGroupOf(player->position)];
   for (int i = healed.size() - 1; i >= 0 && hold > 0; --i) {
     CPlayer* player = healed.at(i);
     if (!player || player->team != team.id || player->rosterStatus != kRosterActive || !player->IsFitToPlay()) continue;
-    const int group = GroupOf(player->position);
+    const int group = RosterGroupOf(player->position);
     if (present[group] - 1 < targets[group]) continue;
     --present[group];
     --hold;

@@ -39,11 +39,6 @@ bool HasNoMovementClause(const CPlayer& player) {
   return contract && contract->nmcOffered;
 }
 
-int GroupOf(const CPlayer& player) {
-  if (player.position == kPositionGoalie) return 0;
-  return IsDefencePosition(player.position) ? 1 : 2;
-}
-
 void Lower(quint16& counter) {
   if (counter > 0) --counter;
 }
@@ -185,7 +180,7 @@ struct SendDown {
       if (player->franchiseTeamId != team.id || !IsCandidate(*player) || !TakeProspect(*player, true)) continue;
       Choose(player);
       --foreignExcess;
-      ++chosenFrom[GroupOf(*player)];
+      ++chosenFrom[RosterGroupOf(player->position)];
     }
   }
 
@@ -235,7 +230,8 @@ struct SendDown {
       if (relief <= rest) continue;
       for (int i = 0; i < chosen.size(); ++i) {
         CPlayer* held = chosen.at(i);
-        if (GroupOf(*held) == GroupOf(*other) && held->GetCurrentSalary(0, false) < relief - rest) {
+        if (RosterGroupOf(held->position) == RosterGroupOf(other->position) &&
+            held->GetCurrentSalary(0, false) < relief - rest) {
           chosenRelief += relief - held->GetMinorsCapRelief(true, false);
           chosen[i] = other;
           return;
@@ -357,7 +353,7 @@ struct SendDown {
   // call one up again, but the roster keeps its limit). A chosen one found leaves the chosen list.
   CPlayer* ExemptInstead(const CPlayer& waived, int from) {
     if (!waived.IsJuniorAgeEligible() || !FarmThatTakes(waived)) return nullptr;
-    const int own = GroupOf(waived);
+    const int own = RosterGroupOf(waived.position);
     enum Pass { kOwnGroup, kAboveTarget, kSkatersAtTarget };
     for (Pass pass : {kOwnGroup, kAboveTarget, kSkatersAtTarget}) {
       QList<CPlayer*> others;
@@ -467,7 +463,7 @@ void CTeam::KiSendDownPlayers(quint16 excess, qint32 capSpace, bool keepMinimum)
     std::stable_sort(tryouts.begin(), tryouts.end(), SortPlayersByAbilityAsc);
     for (CPlayer* player : qAsConst(tryouts)) {
       if (remaining <= 0) break;
-      const int group = GroupOf(*player);
+      const int group = RosterGroupOf(player->position);
       if (keepMinimum && !run.AboveTarget(group)) continue;
       if (!run.TakeProspect(*player, true)) continue;
       RemoveTryoutPlayer(player);
@@ -493,7 +489,7 @@ void CTeam::KiSendDownPlayers(quint16 excess, qint32 capSpace, bool keepMinimum)
   // The long-injured to the injury list.
   for (CPlayer* player : qAsConst(injuredPlayers)) {
     if (remaining <= 0 || (run.injured[0] <= 0 && run.injured[1] <= 0 && run.injured[2] <= 0)) break;
-    const int group = GroupOf(*player);
+    const int group = RosterGroupOf(player->position);
     if (player->CountsAgainstRoster(this) && !player->HasTryoutContract() && run.TakeProspect(*player, true)) {
       MoveToInjuryList(player);
       RemoveFromLines(player->id);
@@ -547,7 +543,7 @@ bool CTeam::KiRemoveTryoutPlayers(int& goaliesNeeded, int& defenceNeeded, int& f
     if (done()) break;
     if (Untouchable(player) || player->team != id || !player->HasTryoutContract() || player->position == kPositionNone)
       continue;
-    const int group = GroupOf(*player);
+    const int group = RosterGroupOf(player->position);
     if (surplus[group] <= 0) continue;
     const bool prospect = IsProspect(player);
     if (prospect && prospectSurplus <= 0) continue;

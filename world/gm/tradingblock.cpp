@@ -40,11 +40,6 @@ int BestPositionOf(const CPlayer& player) {
   return best >= 0 ? best : player.position;
 }
 
-int GroupOfPosition(int position) {
-  if (position == kPositionGoalie) return 0;
-  return IsDefencePosition(position) ? 1 : 2;
-}
-
 qint64 CapHitOf(const CPlayer& player) {
   const CContract* contract = player.GetContract(false, false);
   return contract ? static_cast<qint64>(contract->GetCapHit(&player, true, false)) : 0;
@@ -336,7 +331,7 @@ void CTeam::KiSignUndraftedPlayers() {
     if (player->GetRightsTeam(own->id) != kNoRightsInLeague || player->injury != kNoInjury) continue;
     if (!IsPlayerAvailableToSign(player, false) || !CanPlayerJoinRoster(player) || !player->CanPlayInLeague(home))
       continue;
-    if (player->GetEstimatedAbility(this) > threshold[GroupOfPosition(BestPositionOf(*player))])
+    if (player->GetEstimatedAbility(this) > threshold[RosterGroupOf(BestPositionOf(*player))])
       candidates.append(player);
   }
   std::stable_sort(candidates.begin(), candidates.end(), SortPlayersByAbilityDesc);

@@ -21,6 +21,11 @@ constexpr bool IsForwardPosition(int position) {
 constexpr bool IsDefencePosition(int position) {
   return position == kPositionLeftDefence || position == kPositionRightDefence;
 }
+// The roster group of a position: 0 goalies, 1 defencemen, 2 forwards (any other position).
+constexpr int RosterGroupOf(int position) {
+  if (position == kPositionGoalie) return 0;
+  return IsDefencePosition(position) ? 1 : 2;
+}
 
 // Roster status of a player on his franchise team.
 enum RosterStatus : qint32 {

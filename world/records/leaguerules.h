@@ -151,6 +151,7 @@ class CLeagueRules {
   quint16 eligibleSkaters = 0;
   quint16 eligibleGoalies = 0;
   quint16 playersDressed = 0;
+  static constexpr quint16 kNoRosterLimit = 99;  // an active-roster size this high (or 0) limits nothing
   quint16 activeRoster = 0;
   quint16 contractMaximum = 0;
   quint16 extraValue13 = 0;

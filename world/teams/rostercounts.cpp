@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr quint16 kNoRosterLimit = 99;
 constexpr quint16 kNoContractLimit = 99;
 constexpr qint32 kUnlimitedOffers = 999;
 constexpr quint16 kHealthyWhileHurtReduction = 20;
@@ -79,7 +78,7 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll, int* activeRost
   averageOverallRating = 0;
 
   const quint16 activeLimit = rules ? rules->activeRoster : 0;
-  const bool limited = activeLimit != 0 && activeLimit != kNoRosterLimit;
+  const bool limited = activeLimit != 0 && activeLimit != CLeagueRules::kNoRosterLimit;
   const qint32 longInjury = rules ? rules->injuryCounter / 2 : 0;
   int organisation = 0;
   qint64 ratingSum = 0;
@@ -148,7 +147,7 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll, int* activeRost
   for (int g = 0; g < kNoGroup; ++g) shortage[g] = minimum[g] - lists[g]->size() + injuredInGroup[g];
 
   if (moveInjured) {
-    const bool listByDays = activeLimit >= 1 && activeLimit <= kNoRosterLimit - 1;
+    const bool listByDays = activeLimit >= 1 && activeLimit <= CLeagueRules::kNoRosterLimit - 1;
     for (CPlayer* player : qAsConst(injured)) {
       RemoveFromLines(player->id);
       player->dressed = false;
