@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "support/rosterbreaks.h"
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -133,7 +134,7 @@ QHash<qint32, int> ActiveGoaliesByClub() {
   QHash<qint32, int> goalies;
   for (const CPlayer* p : qAsConst(g_PlayerList))
     if (LivePlayer(p) && !p->retired && p->team != kNoIndex && p->rosterStatus == kRosterActive &&
-        p->position == kPositionGoalie)
+        p->position == kPositionGoalie && !IsWaivedToLeave(*p))
       ++goalies[p->team];
   return goalies;
 }

@@ -12,10 +12,23 @@
 namespace {
 
 bool IsActiveFor(const CPlayer& player, qint32 teamId) {
-  return !player.retired && !player.removed && player.team == teamId && player.rosterStatus == kRosterActive;
+  return !player.retired && !player.removed && player.team == teamId && player.rosterStatus == kRosterActive &&
+         !IsWaivedToLeave(player);
 }
 
+constexpr qint32 kOnTheWire = 2;  // CPlayer::waiverStatus while he is on a wire
+
 }  // namespace
+
+bool IsWaivedToLeave(const CPlayer& player) {
+  if (player.waiverStatus != kOnTheWire || player.waiverDestination == player.team) return false;
+  const CTeam* current = GetTeamByIndex(player.team);
+  const CLeague* league = current ? GetLeagueByIndex(current->league) : nullptr;
+  if (!league) return false;
+  for (int i = 0; i + 1 < league->waiverSlots.size(); i += 2)
+    if (league->waiverSlots.at(i) == player.id) return true;
+  return false;
+}
 
 RosterLegality CheckRosterLegality(const CTeam& team) {
   RosterLegality legality;

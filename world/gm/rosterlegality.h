@@ -3,7 +3,14 @@
 #include <QVector>
 #include <QtGlobal>
 
+class CPlayer;
 class CTeam;
+
+// He is on the waiver wire of his team's league and goes elsewhere when he clears (a farm team,
+// the reserve list or a release): meanwhile he holds no place on that team's active roster and
+// does not dress for it. False for a player waived to stay where he is, and once he is off the
+// wire.
+bool IsWaivedToLeave(const CPlayer& player);
 
 // A club's active roster against the limits its roster check keeps: the league's minimum
 // goalies, defencemen and forwards (by stored position, active roster status) and the rules'

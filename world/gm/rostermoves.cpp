@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "world/gm/rostercheck.h"
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -32,53 +33,12 @@ bool FarmCanTake(const CTeam* farm, const CPlayer& player) {
   return farmLeague && player.overallRating >= farmLeague->GetMinRatingForPosition(BestPositionOf(player));
 }
 
-// The team's players on its league's waiver wire who keep their active places until the wire
-// resolves.
-int WaivedStillActive(const CTeam& team, const CLeague& league) {
-  int count = 0;
-  for (int i = 0; i + 1 < league.waiverSlots.size(); i += 2) {
-    const CPlayer* player = GetPlayerByIndex(league.waiverSlots.at(i));
-    if (player && !player->retired && player->team == team.id && player->rosterStatus == kRosterActive) ++count;
-  }
-  return count;
-}
-
 void Join(CTeam& team, CPlayer& player, const CLeague* own) {
   NoteRosterMove(&player);
   player.team = team.id;
   player.rosterStatus = kRosterActive;
   player.AssignJerseyNumber(false);
   if (!IsOffseason(own)) team.rosterChanged = true;
-}
-
-// A healed player back on a full roster waits on the injury list while the place made for him is
-// held by a player on the waiver wire, who keeps it until the wire resolves after the next day's
-// games: the day pass brings him back once it is free. His position keeps its target without him.
-void HoldHealedForWaivedPlaces(CTeam& team, const QList<CPlayer*>& healed) {
-  const CLeague* own = GetLeagueByIndex(team.league);
-  const CLeagueRules* rules = RulesOf(own);
-  if (!own || !rules || rules->activeRoster == 0 || rules->activeRoster >= CLeagueRules::kNoRosterLimit) return;
-  int hold = std::min(team.GetActiveRosterCount() - rules->activeRoster, WaivedStillActive(team, *own));
-  const int targets[] = {own->rosterGoalies, own->rosterDefencemen, own->rosterForwards};
-  int present[] = {0, 0, 0};
-  for (CPlayer* player : RosterCandidates(team.id))
-    if (player && !player->retired && player->team == team.id && player->rosterStatus == kRosterActive &&
-        player->IsFitToPlay())
-      ++present[RosterGroupOf(player->position)];
-  for (int i = healed.size() - 1; i >= 0 && hold > 0; --i) {
-    CPlayer* player = healed.at(i);
-    if (!player || player->team != team.id || player->rosterStatus != kRosterActive || !player->IsFitToPlay()) continue;
-    const int group = RosterGroupOf(player->position);
-    if (present[group] - 1 < targets[group]) continue;
-    --present[group];
-    --hold;
-    player->rosterStatus = kRosterInjuryReserve;
-    player->dressed = false;
-    team.RemoveFromLines(player->id);
-    team.RemoveFromCaptaincy(player->id);
-    team.RemoveFromPositionLists(player);
-    team.rosterChanged = true;
-  }
 }
 
 }  // namespace
@@ -174,6 +134,5 @@ bool CTeam::KiResolveRosterMoves(bool newPlayers) {
     if (player->primaryTrainingFocus == kNoTrainingFocus) AssignTrainingFocus(player);
   }
   KiCheckRoster(true);
-  if (!newPlayers) HoldHealedForWaivedPlaces(*this, candidates);
   return !candidates.isEmpty();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
@@ -71,10 +72,6 @@ struct SendDown {
   qint64 leftRelief = 0;  // cap hit over value of the player waived or released without a farm team
 
   bool HasFarm() const { return farms[0] || farms[1]; }
-  bool StillOnActiveRoster(const CPlayer& player) const {
-    return !player.retired && player.team == team.id && player.rosterStatus == kRosterActive &&
-           player.CountsAgainstRoster(&team);
-  }
   bool IsForeigner(const CPlayer& player) const { return league && league->IsPlayerForeigner(&player, &team); }
   int ForeignerLimit() const { return rules ? rules->maxForeignPlayers : CLeagueRules::kNoForeignerLimit; }
   bool OverForeignerLimit() const {
@@ -108,21 +105,23 @@ struct SendDown {
       std::stable_sort(players.begin(), players.end(), SortPlayersByAbilityAsc);
   }
 
-  // On this league's waiver wire: he keeps his place until the wire resolves, and moving him
-  // again frees none. (For the cap he may be chosen: a count of the payroll has his hit again.)
+  // On this league's waiver wire: moving him again frees no place. (For the cap he may be
+  // chosen: a count of the payroll has his hit again.)
   bool OnWire(const CPlayer& player) const {
     if (!league) return false;
     for (int i = 0; i + 1 < league->waiverSlots.size(); i += 2)
       if (league->waiverSlots.at(i) == player.id) return true;
     return false;
   }
-  // The team's players on the wire who still hold active places.
+  // The team's players on the wire who keep their places: those waived to stay.
   int WaivedStillActive() const {
     int count = 0;
     if (!league) return 0;
     for (int i = 0; i + 1 < league->waiverSlots.size(); i += 2) {
       const CPlayer* player = GetPlayerByIndex(league->waiverSlots.at(i));
-      if (player && StillOnActiveRoster(*player)) ++count;
+      if (player && !player->retired && player->team == team.id && player->rosterStatus == kRosterActive &&
+          player->CountsAgainstRoster(&team) && !IsWaivedToLeave(*player))
+        ++count;
     }
     return count;
   }
@@ -385,19 +384,16 @@ struct SendDown {
   void MoveChosen(int excess, bool beganOverCap) {
     int toMove = excess > 0 ? excess : (over > 0 ? 1 : 0);
     int moved = 0;
-    // Places of players left on the wire, taken by further moves; those on it before this run
-    // are part of the excess, and their places are cleared only by players who leave at once.
+    // Players on the wire who keep their places (waived to stay) are part of the excess; their
+    // places are cleared only by players who leave at once.
     const int waivedBefore = excess > 0 ? WaivedStillActive() : 0;
-    int waivedPlaces = waivedBefore;
     for (int i = 0; i < chosen.size() && moved < toMove; ++i) {
       CPlayer* player = chosen.at(i);
       if (player->HasTryoutContract()) break;
       if (OverForeignerLimit() && !IsForeigner(*player)) continue;
-      // A waived player would keep his place until the wire resolves. For a roster excess (while
-      // the cap asks for no more relief) a waived place is cleared by one who leaves at once, not
-      // by another waiver, and one who can go down at once goes in his stead (ExemptInstead).
+      // For a roster excess (while the cap asks for no more relief) one who can go down at once
+      // goes before a player who needs waivers (ExemptInstead).
       if (excess > 0 && !(beganOverCap && over > 0) && player->IsSubjectToWaivers(true, false)) {
-        if (waivedPlaces > waivedBefore && moved >= excess) continue;
         if (CPlayer* exempt = ExemptInstead(*player, i))
           player = exempt;
         else if (moved >= excess - waivedBefore)
@@ -421,12 +417,6 @@ struct SendDown {
       ++moved;
       AfterLeaving(*left, outcome, outcome == Outcome::LeftWithoutFarm ? leftRelief : relief);
       if (beganOverCap && over > 0) ++toMove;
-      // A player put on the waiver wire stays on the active roster until the wire resolves (the
-      // next day's league pass, after its games): his place takes one more move.
-      if (excess > 0 && StillOnActiveRoster(*left)) {
-        ++toMove;
-        ++waivedPlaces;
-      }
     }
   }
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
@@ -50,7 +51,7 @@ quint16 CTeam::GetActiveRosterCount() const {
   quint16 count = 0;
   for (const CPlayer* player : qAsConst(candidates))
     if (player && !player->retired && player->team == id && player->rosterStatus == kRosterActive &&
-        (everyoneCounts || player->CountsAgainstRoster(this)))
+        (everyoneCounts || player->CountsAgainstRoster(this)) && !IsWaivedToLeave(*player))
       ++count;
   return count;
 }

@@ -2,6 +2,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
 #include "world/players/clubgames.h"
@@ -67,6 +68,10 @@ void ReadLineupRoster(const CTeam& team, LineupRoster& roster) {
   const auto walk = [&](const QList<CPlayer*>& list, bool ownRoster) {
     for (CPlayer* player : list) {
       if (!player || player->team != team.id || player->rosterStatus != kRosterActive) continue;
+      if (IsWaivedToLeave(*player)) {
+        player->dressed = false;
+        continue;
+      }
       const unsigned mark = static_cast<unsigned>(
           (static_cast<quint64>(reinterpret_cast<quintptr>(player) >> 4) * 0x9E3779B97F4A7C15ull) >> 56);
       quint64& word = metMarks[mark >> 6];

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -106,7 +107,10 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll, int* activeRost
   int activeCount = 0;
   CollectRosterCandidates(id, candidates);
   for (CPlayer* player : qAsConst(candidates)) {
-    if (countActive && !player->retired && player->team == id && player->rosterStatus == kRosterActive) ++activeCount;
+    const bool waivedToLeave = IsWaivedToLeave(*player);
+    if (countActive && !player->retired && player->team == id && player->rosterStatus == kRosterActive &&
+        !waivedToLeave)
+      ++activeCount;
     if (player->removed || player->retired) continue;
     const bool ownPlayer = player->franchiseTeamId == id;
     if (ownPlayer) ++organisation;
@@ -120,7 +124,7 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll, int* activeRost
         payroll.append({player, payrollHit});
       }
     }
-    if (player->team != id || player->rosterStatus != kRosterActive) continue;
+    if (player->team != id || player->rosterStatus != kRosterActive || waivedToLeave) continue;
     const bool healthy = IsHealthy(*player);
     if (!healthy) {
       injured.append(player);

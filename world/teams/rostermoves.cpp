@@ -44,6 +44,7 @@ bool UnconditionalWaivers(const CLeagueRules* rules) {
 }
 
 void LeaveLines(CPlayer& player) {
+  player.dressed = false;
   if (CTeam* team = GetTeamByIndex(player.team)) {
     team->RemoveFromLines(player.id);
     team->RemoveFromCaptaincy(player.id);

@@ -60,6 +60,46 @@ TEST(RosterLegality, MovesInsideADayScopeGiveThePlainWalksAnswer) {
   EXPECT_EQ(CheckRosterLegality(*farm).belowMinimum, inScope.farmShort);
 }
 
+// A player waived to go elsewhere when he clears holds no active place while he is on the wire:
+// the roster count, the position lists and the legality check leave him out, and the computer
+// does not dress him. One waived to stay where he is, or taken off the wire, still counts.
+TEST(RosterLegality, APlayerWaivedToLeaveHoldsNoActivePlace) {
+  enum Destination { kFarm, kRelease, kOwnClub };
+  struct Case {
+    const char* name;
+    Destination destination;
+    bool onWire;
+    bool leaves;
+  };
+  for (const Case& c : {Case{"to the farm", kFarm, true, true}, Case{"released on clearing", kRelease, true, true},
+                        Case{"to stay", kOwnClub, true, false}, Case{"off the wire", kFarm, false, false}}) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world;
+    RosterCheckWorld w = world.BuildRosterCheckWorld(1, 23);
+    CTeam* club = w.clubs.first();
+    world.AddOrganisationPlayer(club, kPositionCentre, 6.5, 25);
+    CPlayer* waived = world.AddOrganisationPlayer(club, kPositionCentre, 9.0, 25);  // 24 of 23, the best forward
+    w.league->MoveOnWaiver(waived->id, 1);
+    waived->waiverDestination = c.destination == kFarm      ? w.farms.first()->id
+                                : c.destination == kRelease ? -2
+                                                            : club->id;
+    if (!c.onWire) w.league->RemoveFromWaivers(waived->id);  // his waiver status stays as it was
+    waived->dressed = true;
+
+    EXPECT_EQ(IsWaivedToLeave(*waived), c.leaves);
+    EXPECT_EQ(club->GetActiveRosterCount(), c.leaves ? 23 : 24);
+    EXPECT_EQ(CheckRosterLegality(*club).overLimit, !c.leaves);
+    int counted = -1;
+    club->UpdateRosterCountsAndCapPayroll(false, &counted);
+    EXPECT_EQ(counted, club->GetActiveRosterCount());
+    EXPECT_EQ(club->forwards.contains(waived), !c.leaves);
+    club->KiSetDressedPlayers(nullptr);
+    if (c.leaves) {
+      EXPECT_FALSE(waived->dressed);
+    }
+  }
+}
+
 TEST(RosterLegality, WithoutARosterLimitOnlyTheMinimumsCount) {
   FixtureWorld world;
   RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);

@@ -45,9 +45,9 @@ TEST(RosterMoves, HealedPlayerReturnsAndHisReplacementGoesDown) {
   EXPECT_EQ(stillHurt->rosterStatus, kRosterInjuryReserve) << "an injury that is not over keeps him there";
 }
 
-// A healed player back on a full roster whose only way to a place is a waiver waits on the injury
-// list while the waived player holds the place, and comes back once the wire has cleared it.
-TEST(RosterMoves, AHealedPlayerWaitsWhileHisPlaceIsOnTheWaiverWire) {
+// A healed player back on a full roster whose only way to a place is a waiver takes it at once:
+// the waived player leaves the active roster while he is on the wire, and the farm on clearing.
+TEST(RosterMoves, AHealedPlayerReturnsWhileTheWaivedPlayerIsOnTheWire) {
   FixtureWorld world;
   RosterCheckWorld w = world.BuildRosterCheckWorld(1, 22);
   CTeam* club = w.clubs.first();
@@ -71,14 +71,14 @@ TEST(RosterMoves, AHealedPlayerWaitsWhileHisPlaceIsOnTheWaiverWire) {
   club->KiResolveRosterMoves(false);
   ASSERT_TRUE(weakest->IsOnFranchiseLeagueList());
   EXPECT_EQ(weakest->team, club->id);
-  EXPECT_EQ(healed->rosterStatus, kRosterInjuryReserve);
-  EXPECT_FALSE(club->forwards.contains(healed));
+  EXPECT_EQ(healed->rosterStatus, kRosterActive);
   EXPECT_EQ(club->GetActiveRosterCount(), 22);
+  club->UpdateRosterCounts(false);
+  EXPECT_TRUE(club->forwards.contains(healed));
+  EXPECT_FALSE(club->forwards.contains(weakest));
 
   w.league->ResolveWaiverClaims(weakest->id);
-  ASSERT_EQ(weakest->team, farm->id);
-  club->KiResolveRosterMoves(false);
-  EXPECT_EQ(healed->rosterStatus, kRosterActive);
+  EXPECT_EQ(weakest->team, farm->id);
   EXPECT_EQ(club->GetActiveRosterCount(), 22);
 }
 

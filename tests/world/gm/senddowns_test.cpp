@@ -125,9 +125,9 @@ TEST(KiSendDownPlayers, AProspectStaysWhileTheProspectCountIsAtTheMinimum) {
   EXPECT_EQ(club->prospectCount, 1);
 }
 
-// A player who must clear waivers to go down stays on the active roster until the wire
-// resolves, so for a roster excess the weakest of his group who can go down at once goes
-// instead; only when there is none is he waived, and nobody is waived with him.
+// For a roster excess the weakest of the group who can go down at once goes before a player who
+// must clear waivers; only when there is none is he waived, and nobody is waived with him. The
+// waived player leaves the active roster at once.
 bool OnTheWire(const CLeague& league, qint32 player) {
   for (int i = 0; i + 1 < league.waiverSlots.size(); i += 2)  // pairs of player and days
     if (league.waiverSlots.at(i) == player) return true;
@@ -139,11 +139,11 @@ TEST(KiSendDownPlayers, ForAnExcessThePlayerWhoLeavesAtOnceGoesBeforeOneWhoNeeds
     std::array<bool, 4> waived;  // forwards weakest first; the two weakest are the chosen
     int goes;                    // the one sent down, -1 for nobody
     int onWire;                  // the one waived, -1 for nobody
-    int activeAfter;             // the waived player counts until he clears
+    int activeAfter;
   };
   for (const Case& c : {Case{{false, false, false, false}, 0, -1, 3}, Case{{true, false, false, false}, 1, -1, 3},
                         Case{{true, true, false, false}, 2, -1, 3}, Case{{true, true, true, false}, 3, -1, 3},
-                        Case{{true, true, true, true}, -1, 0, 4}}) {
+                        Case{{true, true, true, true}, -1, 0, 3}}) {
     SCOPED_TRACE(testing::Message() << c.waived[0] << c.waived[1] << c.waived[2] << c.waived[3]);
     SendDownWorld t;
     t.UseWaivers();
@@ -190,9 +190,8 @@ TEST(KiSendDownPlayers, AWaivedPlayerIsPlacedOnTheWireWithHisStatusNewsAndDestin
   EXPECT_FALSE(OnTheWire(*t.w.league, weakest->id));
 }
 
-// A player already on the wire is part of the excess, but moving him again frees no place: his
-// place goes to one who leaves at once, and without one nobody moves and no second player is
-// waived; he stays on his position list, and the cap total is as the moves leave it.
+// A player already on the wire is not chosen again (a second placement would be a no-op): the
+// excess goes to one who leaves at once, and without one to the next player who needs waivers.
 TEST(KiSendDownPlayers, APlayerAlreadyOnTheWireIsNotMovedAgain) {
   for (const bool withExempt : {false, true}) {
     SCOPED_TRACE(withExempt);
@@ -206,20 +205,18 @@ TEST(KiSendDownPlayers, APlayerAlreadyOnTheWireIsNotMovedAgain) {
     t.w.league->MoveOnWaiver(onWire->id, 1);
     onWire->waiverDestination = t.w.farm->id;
     const int activeBefore = club->GetActiveRosterCount();
-    club->activeCapTotal = club->GetPayroll(true, true);
-    const qint32 capTotalBefore = club->activeCapTotal;
 
     club->KiSendDownPlayers(1, 0, true);
-    EXPECT_EQ(t.w.league->waiverSlots.size(), 2) << "nobody else is waived";
     EXPECT_EQ(onWire->team, club->id);
-    EXPECT_TRUE(club->forwards.contains(onWire)) << "he still holds his place";
+    EXPECT_EQ(onWire->waiverDestination, t.w.farm->id);
     if (exempt) {
+      EXPECT_EQ(t.w.league->waiverSlots.size(), 2) << "nobody else is waived";
       EXPECT_EQ(exempt->team, t.w.farm->id);
-      EXPECT_EQ(club->GetActiveRosterCount(), activeBefore - 1);
     } else {
-      EXPECT_EQ(club->GetActiveRosterCount(), activeBefore);
-      EXPECT_EQ(club->activeCapTotal, capTotalBefore);
+      ASSERT_EQ(t.w.league->waiverSlots.size(), 4);
+      EXPECT_EQ(t.w.league->waiverSlots.at(2), forwards.at(1)->id) << "the next weakest is waived";
     }
+    EXPECT_EQ(club->GetActiveRosterCount(), activeBefore - 1);
   }
 }
 
@@ -245,7 +242,7 @@ TEST(KiSendDownPlayers, AnotherGroupAboveOrAtItsTargetGivesThePlayerWhoLeavesAtO
     const bool defenceGives = defenceTarget <= 2;
     EXPECT_EQ(weakDefenceman->team, defenceGives ? t.w.farm->id : club->id);
     EXPECT_EQ(OnTheWire(*t.w.league, forwards[0]->id), !defenceGives);
-    EXPECT_EQ(club->GetActiveRosterCount(), defenceGives ? 4 : 5);
+    EXPECT_EQ(club->GetActiveRosterCount(), 4);
   }
 }
 

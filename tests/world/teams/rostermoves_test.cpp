@@ -251,6 +251,7 @@ TEST(RosterMoveApply, ReleaseAsksAndActsUnderOneRule) {
     EXPECT_EQ(m.player->franchiseTeamId != m.w.topA->id, c.released);
     EXPECT_EQ(m.player->waiverStatus == 2, c.onWire);
     EXPECT_EQ(outcome.waiverWireChanged, c.onWire);
+    EXPECT_EQ(m.player->dressed, !c.released && !c.onWire);
     if (c.onWire) {
       EXPECT_EQ(m.player->waiverDestination, -2);
     }
@@ -301,6 +302,7 @@ TEST(RosterMoveApply, OffWaiversGoesToTheTeamAskedAbout) {
   EXPECT_TRUE(placed.waiverWireChanged);
   EXPECT_EQ(m.player->waiverStatus, 2);
   EXPECT_EQ(m.player->waiverDestination, -1);
+  EXPECT_FALSE(m.player->dressed) << "the dressed list cannot be changed for a player on waivers";
   // The stored destination -1 is no team: the move goes to the given team or does nothing.
   EXPECT_FALSE(ApplyRosterMove(6, m.player, -1, w.topA).changed);
   EXPECT_EQ(m.player->team, w.topA->id);
