@@ -420,10 +420,6 @@ TEST(Soak, TenSeasonsOfTheSeasonYearWorldKeepTheWorldWhole) {
 // the shipped player templates and penalty types, five seasons from its creation (three under the
 // sanitizer, which plays a season in some 15 s).
 TEST(Soak, FiveSeasonsOfAGeneratedWorldKeepTheWorldWhole) {
-  // Its breaks are listed and the case skipped; kStop makes them fail as for the other worlds.
-  // Left: a club whose every player needs waivers clears a roster excess by a waiver, and the
-  // waived player keeps his place through the next day's games.
-  constexpr OnBreak kOnBreak = OnBreak::kReport;
   FixtureWorld world;
   const ScaledWorld built = BuildScaledWorld(world, 30, 1);
   ASSERT_TRUE(built.built) << qPrintable(built.error);
@@ -432,5 +428,5 @@ TEST(Soak, FiveSeasonsOfAGeneratedWorldKeepTheWorldWhole) {
     ASSERT_TRUE(league->isPlayable) << qPrintable(league->name);
     ASSERT_FALSE(league->penaltyTypes.isEmpty()) << qPrintable(league->name);
   }
-  PlaySeasons(world.Sim(), kInstrumented ? 3 : 5, kOnBreak);
+  PlaySeasons(world.Sim(), kInstrumented ? 3 : 5);
 }
