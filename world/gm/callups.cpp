@@ -108,6 +108,7 @@ struct CallUp {
 
   void ToFarm(CPlayer& player) {
     if (player.IsSubjectToWaivers(true, false)) {
+      LeaveTeam(player);
       if (league) league->MoveOnWaiver(player.id, rules ? rules->waiverCounter : 0);
       player.waiverDestination = farm->id;
       return;

@@ -134,6 +134,7 @@ struct BlockWalk {
 // Unconditional waivers where the rules have them, else a release with compensation.
 void LetGo(CTeam& team, CLeague& league, const CLeagueRules& rules, CPlayer* player) {
   if (rules.unconditionalWaivers && rules.waiverCounter > 0) {
+    player->dressed = false;
     team.RemoveFromLines(player->id);
     team.RemoveFromCaptaincy(player->id);
     league.MoveOnWaiver(player->id, rules.waiverCounter);

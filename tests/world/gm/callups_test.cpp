@@ -60,6 +60,30 @@ TEST(KiCallUpPlayers, SwapNeedsAQuarterStarMargin) {
   }
 }
 
+// The roster player a swap replaces who needs waivers to go down leaves the active roster at once:
+// off the dressed list and the position list while he is on the wire.
+TEST(KiCallUpPlayers, ASwappedPlayerWhoNeedsWaiversLeavesTheActiveRosterAtOnce) {
+  FixtureWorld fresh;
+  CallUpWorld t = BuildCallUpWorld(fresh);
+  t.org.rules->activeRoster = 1;
+  t.org.rules->exemptionRules = true;
+  t.org.rules->waiverCounter = 1;
+  t.org.rules->exemptionSeasonsActive = true;
+  CPlayer* weakest = AddContractedPlayer(fresh, t.team, kPositionLeftWing, 7.0, 26);
+  weakest->contracts.last().signingDate = QDate(2010, 7, 1);
+  ASSERT_TRUE(weakest->IsSubjectToWaivers(true, false));
+  weakest->dressed = true;
+  CPlayer* candidate = fresh.AddFarmPlayer(t.team, t.farm, kPositionCentre, 8.2, 20);
+
+  t.team->KiCallUpPlayers();
+  EXPECT_EQ(candidate->team, t.team->id);
+  ASSERT_TRUE(weakest->IsOnFranchiseLeagueList());
+  EXPECT_EQ(weakest->waiverDestination, t.farm->id);
+  EXPECT_FALSE(weakest->dressed);
+  EXPECT_FALSE(t.team->forwards.contains(weakest));
+  EXPECT_EQ(t.team->GetActiveRosterCount(), 1);
+}
+
 TEST_F(FarmMoves, OpenPlacesTakeFarmAndReservePlayersWithTheirTexts) {
   rules()->activeRoster = 3;
   AddContractedPlayer(world, w.team, kPositionGoalie, 6.0, 26);
