@@ -297,8 +297,10 @@ void ChargeIce(CSim& sim) {
 }
 
 // One on-ice skater's part of ChargeIceByClock: his out-of-position time and his fatigue.
+// `shiftFloor` is kLowestShiftEnergy + seconds: max(e - s, low) is max(e, low + s) - s, a compare
+// with a value held for all slots.
 template <int slot, bool even>
-Q_ALWAYS_INLINE void ChargeSlotByClock(CSim& sim, int side, int seconds) {
+Q_ALWAYS_INLINE void ChargeSlotByClock(CSim& sim, int side, int seconds, qint32 shiftFloor) {
   CPlayer* p = sim.OnIcePlayers[side][slot];
   if (!p) return;
   if constexpr (even && slot < kSlotExtra) {
@@ -306,28 +308,28 @@ Q_ALWAYS_INLINE void ChargeSlotByClock(CSim& sim, int side, int seconds) {
     if (p->position != position)
       p->SetPositionRating(position, static_cast<quint16>(p->GetPositionRating(position, 1) + seconds), 1);
   }
-  // qMax of each, on values read once.
-  const qint32 shift = p->shiftEnergy - seconds;
-  p->shiftEnergy = shift < kLowestShiftEnergy ? kLowestShiftEnergy : shift;
+  const qint32 shift = p->shiftEnergy;
+  p->shiftEnergy = (shift < shiftFloor ? shiftFloor : shift) - seconds;
   const int game = static_cast<int>(p->gameEnergy) - seconds;
   p->gameEnergy = static_cast<quint16>(game < 0 ? 0 : game);
 }
 
 template <int slot, bool even>
-Q_ALWAYS_INLINE void ChargeSlotsByClock(CSim& sim, int seconds) {
-  ChargeSlotByClock<slot, even>(sim, kHomeSide, seconds);
-  ChargeSlotByClock<slot, even>(sim, kAwaySide, seconds);
+Q_ALWAYS_INLINE void ChargeSlotsByClock(CSim& sim, int seconds, qint32 shiftFloor) {
+  ChargeSlotByClock<slot, even>(sim, kHomeSide, seconds, shiftFloor);
+  ChargeSlotByClock<slot, even>(sim, kAwaySide, seconds, shiftFloor);
 }
 
 template <bool even>
 void ChargeSlotsByClock(CSim& sim, int seconds) {
   static_assert(kOnIceSlots == 6, "six slots");
-  ChargeSlotsByClock<0, even>(sim, seconds);
-  ChargeSlotsByClock<1, even>(sim, seconds);
-  ChargeSlotsByClock<2, even>(sim, seconds);
-  ChargeSlotsByClock<3, even>(sim, seconds);
-  ChargeSlotsByClock<4, even>(sim, seconds);
-  ChargeSlotsByClock<5, even>(sim, seconds);
+  const qint32 shiftFloor = kLowestShiftEnergy + seconds;
+  ChargeSlotsByClock<0, even>(sim, seconds, shiftFloor);
+  ChargeSlotsByClock<1, even>(sim, seconds, shiftFloor);
+  ChargeSlotsByClock<2, even>(sim, seconds, shiftFloor);
+  ChargeSlotsByClock<3, even>(sim, seconds, shiftFloor);
+  ChargeSlotsByClock<4, even>(sim, seconds, shiftFloor);
+  ChargeSlotsByClock<5, even>(sim, seconds, shiftFloor);
 }
 
 // ChargeIce with the ice time left to the ice clock, slot by slot, home before away; with
