@@ -99,7 +99,7 @@ Situation SituationOf(int side, int strength) {
 double Rating(const CPlayer& p, GameRating rating) { return p.gameRatings[rating]; }
 
 // The zone term of the shot weight for a carrier with shooting drive dm.
-double ShotZoneTerm(int zone, const ShortOffsets& off, double dm, double lean) {
+Q_ALWAYS_INLINE double ShotZoneTerm(int zone, const ShortOffsets& off, double dm, double lean) {
   switch (zone) {
     case 10:
     case 11:
@@ -159,6 +159,10 @@ quint64 Bits(double value) {
   return bits;
 }
 
+// The slots of ratingLevels that GetPhysicalAverageLevel, GetOffenseAverageLevel and
+// GetDefenseAverageLevel read (group x 4 + 1).
+constexpr int kPhysicalAverageSlot = 5, kOffenseAverageSlot = 9, kDefenseAverageSlot = 13;
+
 bool MadeFrom(const LeagueEventTerms& t, const CLeague& league) {
   const LeagueEventTerms::Source& s = t.source;
   const quint64 counts =
@@ -167,8 +171,9 @@ bool MadeFrom(const LeagueEventTerms& t, const CLeague& league) {
       (Bits(s.fightsPerGame) ^ Bits(league.fightsPerGame)) | (Bits(s.eventRate2) ^ Bits(league.eventRate2)) |
       (Bits(s.eventRate3) ^ Bits(league.eventRate3)) | (Bits(s.eventRate4) ^ Bits(league.eventRate4)) |
       (Bits(s.eventRate5) ^ Bits(league.eventRate5));
-  static_assert(sizeof s.ratingLevels == sizeof league.ratingLevels, "the stored levels");
-  return t.made && counts == 0 && std::memcmp(s.ratingLevels, league.ratingLevels, sizeof s.ratingLevels) == 0;
+  return counts == 0 && s.physicalLevel == league.ratingLevels[kPhysicalAverageSlot] &&
+         s.offenseLevel == league.ratingLevels[kOffenseAverageSlot] &&
+         s.defenseLevel == league.ratingLevels[kDefenseAverageSlot];
 }
 
 // The league's parts of IncidentBound: FightFactorOf at both ratios' cap and each duel factor at
@@ -203,8 +208,9 @@ void MakeTerms(LeagueEventTerms& t, const CLeague& league) {
   s.eventRate3 = league.eventRate3;
   s.eventRate4 = league.eventRate4;
   s.eventRate5 = league.eventRate5;
-  std::memcpy(s.ratingLevels, league.ratingLevels, sizeof s.ratingLevels);
-  t.made = true;
+  s.physicalLevel = league.ratingLevels[kPhysicalAverageSlot];
+  s.offenseLevel = league.ratingLevels[kOffenseAverageSlot];
+  s.defenseLevel = league.ratingLevels[kDefenseAverageSlot];
   t.shot = EventRatePerStep(league.eventRateBase);
   t.penalty = EventRatePerStep(league.penaltiesPerGame);
   t.fight = EventRatePerStep(std::min(league.fightsPerGame, kMaxFightRate));

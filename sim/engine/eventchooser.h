@@ -36,12 +36,13 @@ struct EventWeights {
 // the league values they were made from (compared bit for bit) and makes them again when one of
 // those differs.
 struct LeagueEventTerms {
-  // The league values: its per-game counts and its stored rating levels.
+  // The league values: its per-game counts and the stored physical, offense and defense average
+  // levels, the only ones the terms read; -1 (no stored level) until the terms are made.
   struct Source {
-    double eventRateBase, penaltiesPerGame, fightsPerGame, eventRate2, eventRate3, eventRate4, eventRate5;
-    quint16 ratingLevels[20];
-  } source = {};
-  bool made = false;
+    double eventRateBase = 0.0, penaltiesPerGame = 0.0, fightsPerGame = 0.0, eventRate2 = 0.0, eventRate3 = 0.0,
+           eventRate4 = 0.0, eventRate5 = 0.0;
+    qint32 physicalLevel = -1, offenseLevel = -1, defenseLevel = -1;
+  } source;
   double shot = 0.0, penalty = 0.0, fight = 0.0, giveaway = 0.0, takeaway = 0.0, hit = 0.0, stoppage = 0.0;
   double fightDivisor = 0.0;  // no fighter terms unless above 0
   int offense = 0, defense = 0;
