@@ -1,9 +1,12 @@
 #include "bench/seasons/continuecheck.h"
 
+#include <time.h>
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -228,7 +231,7 @@ bool ContinueCheck::Finish(int waitMs, QString* note) {
   return false;
 }
 
-int RunContinueMode(const QString& gameFolder, int days, const QString& digestOut) {
+int RunContinueMode(const QString& gameFolder, int days, const QString& digestOut, int saveRepeats) {
   QTextStream err(stderr);
   const QFileInfo folder(gameFolder);
   QFile rng(RandomStateFile(folder.absoluteFilePath()));
@@ -266,6 +269,23 @@ int RunContinueMode(const QString& gameFolder, int days, const QString& digestOu
   if (!WriteFile(digestOut, GameDigest(database->GameFolderPath()))) {
     err << "continue: cannot write " << digestOut << "\n";
     return 1;
+  }
+  // Saves of the same world again, each with its thread CPU and wall time.
+  for (int i = 0; i < saveRepeats; ++i) {
+    const auto cpuMs = [] {
+      timespec t{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu = cpuMs();
+    if (!database->SaveGame(&why)) {
+      err << "continue: a repeated save failed: " << why << "\n";
+      return 1;
+    }
+    err << "save " << i + 1 << ": " << QString::number(cpuMs() - cpu, 'f', 1) << " ms CPU, " << wall.elapsed()
+        << " ms wall\n";
   }
   return 0;
 }

@@ -38,4 +38,4 @@ class ContinueCheck {
 
 // The hidden mode: loads the saved game of `gameFolder` (its generator state beside it), plays
 // `days` days, saves it and writes its digest to `digestOut`. The exit code is 0 on success.
-int RunContinueMode(const QString& gameFolder, int days, const QString& digestOut);
+int RunContinueMode(const QString& gameFolder, int days, const QString& digestOut, int saveRepeats = 0);

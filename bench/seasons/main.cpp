@@ -2,6 +2,8 @@
 // day advance plays them, with the world's checks after every day, a save-and-continue check
 // each 15 November and a row of figures per season (seasons.md and seasons.json in --out).
 //   seasons_bench [--world Majors.quick] [--out seasons-out] [--seasons 1] [--seed 1]
+// --save-repeats N (continue mode) saves the world N more times after its digest and prints each
+// save's CPU and wall time.
 // --verify-contract-places 1 checks every look-up of a player's kept current or next contract
 // place against the walk of his list, and fails the run when one differed.
 #include <sys/resource.h>
@@ -52,6 +54,8 @@ struct Options {
   // The days of the seasons run's continue check (a shorter one finds where a difference starts).
   int checkDays = kContinueDays;
   bool verifyContractPlaces = false;
+  // The continue mode's saves after its digest, each timed.
+  int saveRepeats = 0;
 };
 
 bool ParseOptions(const QStringList& args, Options* o, QString* error) {
@@ -82,6 +86,9 @@ bool ParseOptions(const QStringList& args, Options* o, QString* error) {
       ok = ok && o->checkDays >= 0 && o->checkDays <= 400;
     } else if (key == QLatin1String("--digest-out")) {
       o->digestOut = value;
+    } else if (key == QLatin1String("--save-repeats")) {
+      o->saveRepeats = value.toInt(&ok);
+      ok = ok && o->saveRepeats >= 0 && o->saveRepeats <= 100;
     } else if (key == QLatin1String("--verify-contract-places")) {
       o->verifyContractPlaces = value.toInt(&ok) != 0;
     } else {
@@ -394,7 +401,8 @@ int main(int argc, char** argv) {
   }
   SetUpProgram();
   g_ContractPlaceChecks.verify = o.verifyContractPlaces;
-  int result = o.continueFolder.isEmpty() ? RunSeasons(o) : RunContinueMode(o.continueFolder, o.days, o.digestOut);
+  int result = o.continueFolder.isEmpty() ? RunSeasons(o)
+                                          : RunContinueMode(o.continueFolder, o.days, o.digestOut, o.saveRepeats);
   if (o.verifyContractPlaces) {
     const ContractPlaceChecks& checks = g_ContractPlaceChecks;
     err << "contract places: " << checks.checks << " look-ups checked, " << checks.misses << " misses\n";
