@@ -116,6 +116,51 @@ struct ManifestEntry {
   QByteArray hash;  // hex
 };
 
+// What tells one file from another at a path: any write, rename over it or replacement changes
+// one of these.
+struct FileStamp {
+  bool valid = false;
+  qint64 device = 0, inode = 0, size = 0, modified = 0, changed = 0;  // times in ns
+  bool operator==(const FileStamp& o) const {
+    return valid && o.valid && device == o.device && inode == o.inode && size == o.size && modified == o.modified &&
+           changed == o.changed;
+  }
+};
+
+FileStamp StampOf(const QString& path) {
+  FileStamp stamp;
+#ifdef Q_OS_LINUX
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
+  stamp.device = qint64(info.st_dev);
+  stamp.inode = qint64(info.st_ino);
+  stamp.size = qint64(info.st_size);
+  stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+  stamp.valid = true;
+#else
+  Q_UNUSED(path);  // read every time
+#endif
+  return stamp;
+}
+
+// The entries of the manifest this process last put in place, while the file there is still
+// the one it put: the next commit takes them instead of reading the manifest back.
+struct KnownManifest {
+  QString path;
+  FileStamp stamp;
+  QList<ManifestEntry> entries;
+};
+KnownManifest g_knownManifest;
+
+// The message texts in place, as BeginSave listed them; the commit that follows takes them.
+struct PlacedTexts {
+  QString folder;
+  QStringList names;
+  bool valid = false;
+};
+PlacedTexts g_placedTexts;
+
 bool Fail(QString* why, const QString& text) {
   if (why) *why = text;
   return false;
@@ -147,7 +192,7 @@ bool FileDigest(const QString& path, qint64* size, QByteArray* hash) {
 // False on a missing file, and with *damaged set on a file that exists but cannot be used:
 // unreadable, of neither kind, with a line that is not an entry, or (second kind) without its
 // check line or with one that does not match.
-bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* damaged) {
+bool ReadManifestFile(const QString& path, QList<ManifestEntry>* entries, bool* damaged) {
   *damaged = false;
   QFile file(path);
   if (!file.exists()) return false;
@@ -188,6 +233,31 @@ bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* dama
   *damaged = false;
   entries->append(read);
   return true;
+}
+
+bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* damaged) {
+  if (!g_knownManifest.path.isEmpty() && g_knownManifest.path == path && g_knownManifest.stamp == StampOf(path)) {
+    *damaged = false;
+    entries->append(g_knownManifest.entries);
+    return true;
+  }
+  return ReadManifestFile(path, entries, damaged);
+}
+
+// Whether ReadManifestFile takes the entries back as they are written.
+bool ReadableEntries(const QList<ManifestEntry>& entries) {
+  for (const ManifestEntry& e : entries)
+    if (e.size < 0 || !IsHexHash(e.hash) || !(IsPlainName(e.name) || IsTextEntry(e.name))) return false;
+  return true;
+}
+
+void KeepManifest(const QString& path, const QList<ManifestEntry>& entries) {
+  g_knownManifest = KnownManifest();
+  const FileStamp stamp = StampOf(path);
+  if (!stamp.valid || !ReadableEntries(entries)) return;
+  g_knownManifest.path = path;
+  g_knownManifest.stamp = stamp;
+  g_knownManifest.entries = entries;
 }
 
 // Written into the stage like its record files: the commit makes it durable with them.
@@ -255,7 +325,8 @@ QStringList TextFiles(const QDir& folder) {
 // The manifest entries of every text the committed save holds: those staged, hashed in the
 // stage, and those already in place, with their entry of the current manifest or, for texts it
 // does not name (a save from before manifests listed texts), hashed where they lie.
-bool TextEntries(const QDir& game, const QDir& stage, const QList<ManifestEntry>& current,
+// `listed` holds the texts in place when they were listed already.
+bool TextEntries(const QDir& game, const QDir& stage, const QList<ManifestEntry>& current, const QStringList* listed,
                  QList<ManifestEntry>* entries, QString* failed) {
   const QDir staged(stage.filePath(kMessagesFolder));
   const QDir placed(game.filePath(kMessagesFolder));
@@ -275,7 +346,7 @@ bool TextEntries(const QDir& game, const QDir& stage, const QList<ManifestEntry>
   };
   std::vector<Text> numbered;
   const QStringList stagedList = TextFiles(staged);
-  const QStringList placedList = TextFiles(placed);
+  const QStringList placedList = listed ? *listed : TextFiles(placed);
   numbered.reserve(size_t(stagedList.size()) + size_t(placedList.size()));
   for (const QString& name : stagedList) numbered.push_back({number(name), name, false});
   for (const QString& name : placedList) numbered.push_back({number(name), name, true});
@@ -400,36 +471,55 @@ bool RollForward(const QString& gameFolder, QString* why, const QList<ManifestEn
 
 // Texts are only ever renamed into the messages folder; anything else there was left by a
 // program that wrote into it directly and was stopped.
-void RemoveStrayTexts(const QString& gameFolder) {
+// Returns the texts left there.
+QStringList RemoveStrayTexts(const QString& gameFolder) {
+  QStringList kept;
   const QDir texts(QDir(gameFolder).filePath(kMessagesFolder));
-  if (!texts.exists()) return;
-  for (const QString& name : FileNames(texts.path()))
-    if (!IsMessageText(name)) QFile::remove(texts.filePath(name));
+  if (!texts.exists()) return kept;
+  for (const QString& name : FileNames(texts.path())) {
+    if (IsMessageText(name))
+      kept << name;
+    else
+      QFile::remove(texts.filePath(name));
+  }
+  return kept;
+}
+
+bool Recover(const QString& gameFolder, QString* why, QStringList* texts) {
+  const QDir game(gameFolder);
+  if (game.exists(kCommitFolder) && !RollForward(gameFolder, why)) return false;
+  if (game.exists(kStagingFolder) && !QDir(game.filePath(kStagingFolder)).removeRecursively())
+    return Fail(why, QStringLiteral("\"%1\" cannot be removed").arg(kStagingFolder));
+  *texts = RemoveStrayTexts(gameFolder);
+  return true;
 }
 }  // namespace
 
 void SetSavePlacementObserver(SavePlacementObserver observer) { g_observer = observer; }
 
 bool RecoverInterruptedSave(const QString& gameFolder, QString* why) {
-  const QDir game(gameFolder);
-  if (game.exists(kCommitFolder) && !RollForward(gameFolder, why)) return false;
-  if (game.exists(kStagingFolder) && !QDir(game.filePath(kStagingFolder)).removeRecursively())
-    return Fail(why, QStringLiteral("\"%1\" cannot be removed").arg(kStagingFolder));
-  RemoveStrayTexts(gameFolder);
-  return true;
+  QStringList texts;
+  return Recover(gameFolder, why, &texts);
 }
 
 bool BeginSave(const QString& gameFolder, QString* stage, QString* why) {
-  if (!RecoverInterruptedSave(gameFolder, why)) return false;
+  g_placedTexts = PlacedTexts();
+  QStringList texts;
+  if (!Recover(gameFolder, why, &texts)) return false;
   QDir game(gameFolder);
   if (!game.mkdir(kStagingFolder) || !game.mkdir(kStagingFolder + QLatin1Char('/') + kMessagesFolder))
     return Fail(why, QStringLiteral("the game folder cannot be written"));
   *stage = game.filePath(kStagingFolder);
   SetStagingFolder(*stage);
+  // Only the commit renames texts into place: the listing holds until it.
+  g_placedTexts.folder = QDir(game.filePath(kMessagesFolder)).path();
+  g_placedTexts.names = texts;
+  g_placedTexts.valid = true;
   return true;
 }
 
 bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOthers, QString* why) {
+  const PlacedTexts placedTexts = std::exchange(g_placedTexts, PlacedTexts());
   const QDir game(gameFolder);
   const QDir stage(game.filePath(kStagingFolder));
   QList<ManifestEntry> entries;
@@ -465,7 +555,8 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
     }
   }
   QString failed;
-  if (!TextEntries(game, stage, current, &entries, &failed))
+  const bool listed = placedTexts.valid && placedTexts.folder == QDir(game.filePath(kMessagesFolder)).path();
+  if (!TextEntries(game, stage, current, listed ? &placedTexts.names : nullptr, &entries, &failed))
     return Fail(why, QStringLiteral("\"%1\" cannot be read").arg(failed));
   if (!WriteManifest(stage.filePath(kManifestFile), entries))
     return Fail(why, QStringLiteral("the manifest could not be written"));
@@ -476,10 +567,13 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
   SetStagingFolder(QString());
   // The commit stands once renamed; the sync only makes it last through a crash.
   SyncFolder(gameFolder);
-  return RollForward(gameFolder, why, &entries);
+  if (!RollForward(gameFolder, why, &entries)) return false;
+  KeepManifest(game.filePath(kManifestFile), entries);
+  return true;
 }
 
 void AbandonSave(const QString& gameFolder) {
+  g_placedTexts = PlacedTexts();
   SetStagingFolder(QString());
   QDir(QDir(gameFolder).filePath(kStagingFolder)).removeRecursively();
 }

@@ -380,6 +380,47 @@ TEST_F(SaveCommitFolder, CommitListsTheTextsByNumberWithTheirKnownEntries) {
   EXPECT_EQ(textLines(), expected);
 }
 
+// A commit keeps the entries of the manifest it put in place for the next one, but a manifest
+// changed since is read again: its entries count, and its damage is found.
+TEST_F(SaveCommitFolder, AManifestChangedAfterTheCommitIsReadAgain) {
+  const auto manifestOf = [](const QByteArray& lines) {
+    QByteArray text = "velkora2-save-manifest 2\n" + lines;
+    return text + "end\t" + Xxh64::HexOf(text.constData(), text.size()) + '\n';
+  };
+  const struct {
+    const char* what;
+    QByteArray manifest;
+    bool committed;
+    const char* line;  // the players.dat line of the manifest after the next commit
+  } cases[] = {
+      {"unchanged", QByteArray(), true, "\tplayers.dat"},
+      {"rewritten", manifestOf("7\t0123456789abcdef\tplayers.dat\n"), true, "7\t0123456789abcdef\tplayers.dat"},
+      {"damaged", "garbage", false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+    Stage(QStringLiteral("teams.dat"), "teams");
+    Stage(QStringLiteral("players.dat"), "players");
+    ASSERT_TRUE(CommitSave(dir.path(), {QStringLiteral("teams.dat"), QStringLiteral("players.dat")}, false, &why));
+    if (!c.manifest.isEmpty()) {
+      ASSERT_TRUE(WriteFileBytes(File(SaveCommit::kManifestFile), c.manifest));
+    }
+
+    ASSERT_TRUE(BeginSave(dir.path(), &stage, &why)) << why.toStdString();
+    Stage(QStringLiteral("teams.dat"), "teams again");
+    EXPECT_EQ(CommitSave(dir.path(), {QStringLiteral("teams.dat")}, true, &why), c.committed);
+    if (!c.committed) {
+      EXPECT_TRUE(why.contains(QLatin1String("damaged"))) << why.toStdString();
+      AbandonSave(dir.path());
+      continue;
+    }
+    const QByteArray after = ReadFileBytes(File(SaveCommit::kManifestFile));
+    EXPECT_TRUE(after.contains(c.line)) << after.toStdString();
+    EXPECT_TRUE(after.contains("11\t")) << after.toStdString();  // the new teams.dat
+  }
+}
+
 // A manifest line names a record file of the game folder or a text of its messages folder, with
 // a hash of 16 lower-case hex digits; any other line is damage. A line that passes leaves the
 // file to be looked for.
