@@ -209,9 +209,7 @@ TEST(LeaguePass, ThreeDaysBeforeTheSeasonFarmPlayersWhoNeedWaiversGoOnThem) {
   LeagueCalendarWorld w = world.BuildLeagueCalendarWorld();
   CLeague* league = w.org.league;
   CLeagueRules* rules = w.org.rules;
-  rules->exemptionRules = true;
-  rules->waiverCounter = 2;
-  rules->exemptionSeasonsActive = true;
+  UseWaiverRules(rules, 2);
   for (quint16 age = 18; age <= 25; ++age) rules->AddExemptionSeasons(age, 3, 4);
   league->waiversSuspended = true;
   // Nine seasons in the league since he was 20: he needs waivers to stay down.

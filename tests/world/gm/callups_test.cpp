@@ -66,9 +66,7 @@ TEST(KiCallUpPlayers, ASwappedPlayerWhoNeedsWaiversLeavesTheActiveRosterAtOnce) 
   FixtureWorld fresh;
   CallUpWorld t = BuildCallUpWorld(fresh);
   t.org.rules->activeRoster = 1;
-  t.org.rules->exemptionRules = true;
-  t.org.rules->waiverCounter = 1;
-  t.org.rules->exemptionSeasonsActive = true;
+  UseWaiverRules(t.org.rules);
   CPlayer* weakest = AddContractedPlayer(fresh, t.team, kPositionLeftWing, 7.0, 26);
   weakest->contracts.last().signingDate = QDate(2010, 7, 1);
   ASSERT_TRUE(weakest->IsSubjectToWaivers(true, false));

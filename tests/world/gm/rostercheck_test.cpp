@@ -179,9 +179,7 @@ TEST(RosterCheck, AForeignerWaivedForTheLimitJoinsTheFarmTeamWhenHeClears) {
   CTeam* club = w.clubs.first();
   CTeam* farm = w.farms.first();
   w.rules->maxForeignPlayers = 1;
-  w.rules->exemptionRules = true;
-  w.rules->waiverCounter = 1;
-  w.rules->exemptionSeasonsActive = true;
+  UseWaiverRules(w.rules);
   CPlayer* weaker = club->forwards.at(0);
   CPlayer* stronger = club->forwards.at(5);
   for (CPlayer* player : {weaker, stronger}) player->nationality = 7;

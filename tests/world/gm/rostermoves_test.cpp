@@ -53,9 +53,7 @@ TEST(RosterMoves, AHealedPlayerReturnsWhileTheWaivedPlayerIsOnTheWire) {
   CTeam* club = w.clubs.first();
   CTeam* farm = w.farms.first();
   w.farmRules->activeRoster = 0;
-  w.rules->exemptionRules = true;
-  w.rules->waiverCounter = 1;
-  w.rules->exemptionSeasonsActive = true;
+  UseWaiverRules(w.rules);
   CPlayer* healed = world.AddOrganisationPlayer(club, kPositionCentre, 7.5, 25);
   club->forwards.removeAll(healed);
   healed->rosterStatus = kRosterInjuryReserve;
@@ -90,9 +88,7 @@ TEST(RosterMoves, EmergencyCallUpGoesDownWhenTheInjuredPlayerReturns) {
     FixtureWorld world;
     OrganisationWorld w = world.BuildOrganisationWorld();
     // Waivers by years: anyone signed a year ago or more would need them to go down.
-    w.rules->exemptionRules = true;
-    w.rules->waiverCounter = 1;
-    w.rules->exemptionSeasonsActive = true;
+    UseWaiverRules(w.rules);
     CPlayer* injured = world.AddOrganisationPlayer(w.team, kPositionCentre, 7.0, 27);
     w.team->forwards.removeAll(injured);
     injured->rosterStatus = kRosterInjuryReserve;

@@ -29,12 +29,6 @@ struct SendDownWorld {
     world.AddContract(player, team->id, CContract::kCurrent, {1000000, 1000000});
     return player;
   }
-  // Waiver rules with a wire of one day.
-  void UseWaivers() {
-    w.rules->exemptionRules = true;
-    w.rules->waiverCounter = 1;
-    w.rules->exemptionSeasonsActive = true;
-  }
   // `count` forwards of abilities 4, 5, ... whose contracts are old enough to need waivers.
   QList<CPlayer*> AddWaivedForwards(CTeam* team, int count) {
     QList<CPlayer*> forwards;
@@ -146,7 +140,7 @@ TEST(KiSendDownPlayers, ForAnExcessThePlayerWhoLeavesAtOnceGoesBeforeOneWhoNeeds
                         Case{{true, true, true, true}, -1, 0, 3}}) {
     SCOPED_TRACE(testing::Message() << c.waived[0] << c.waived[1] << c.waived[2] << c.waived[3]);
     SendDownWorld t;
-    t.UseWaivers();
+    UseWaiverRules(t.w.rules);
     CTeam* club = t.w.team;
     QList<CPlayer*> forwards;
     for (int i = 0; i < 4; ++i) {
@@ -170,7 +164,7 @@ TEST(KiSendDownPlayers, ForAnExcessThePlayerWhoLeavesAtOnceGoesBeforeOneWhoNeeds
 // status, the news of his placement, and the farm team he joins when he clears.
 TEST(KiSendDownPlayers, AWaivedPlayerIsPlacedOnTheWireWithHisStatusNewsAndDestination) {
   SendDownWorld t;
-  t.UseWaivers();
+  UseWaiverRules(t.w.rules);
   CTeam* club = t.w.team;
   const QList<CPlayer*> forwards = t.AddWaivedForwards(club, 3);
   CPlayer* weakest = forwards.first();
@@ -196,7 +190,7 @@ TEST(KiSendDownPlayers, APlayerAlreadyOnTheWireIsNotMovedAgain) {
   for (const bool withExempt : {false, true}) {
     SCOPED_TRACE(withExempt);
     SendDownWorld t;
-    t.UseWaivers();
+    UseWaiverRules(t.w.rules);
     CTeam* club = t.w.team;
     const QList<CPlayer*> forwards = t.AddWaivedForwards(club, 3);
     CPlayer* exempt = withExempt ? t.AddForward(club, 8.0) : nullptr;
@@ -226,7 +220,7 @@ TEST(KiSendDownPlayers, AnotherGroupAboveOrAtItsTargetGivesThePlayerWhoLeavesAtO
   for (const int defenceTarget : {1, 2, 3}) {
     SCOPED_TRACE(defenceTarget);
     SendDownWorld t;
-    t.UseWaivers();
+    UseWaiverRules(t.w.rules);
     t.w.league->rosterDefencemen = defenceTarget;
     CTeam* club = t.w.team;
     const QList<CPlayer*> forwards = t.AddWaivedForwards(club, 3);

@@ -21,9 +21,7 @@ class PlayerRights : public ::testing::Test {
 
   // Waivers in the top league with the exemption tables of a main league.
   void UseWaiverTables() {
-    rules->exemptionRules = true;
-    rules->waiverCounter = 1;
-    rules->exemptionSeasonsActive = true;
+    UseWaiverRules(rules);
     for (quint16 age = 18; age <= 25; ++age)
       rules->AddExemptionSeasons(age, static_cast<quint16>(age < 24 ? 3 : 2), static_cast<quint16>(age < 24 ? 4 : 2));
   }

@@ -91,9 +91,7 @@ TEST(FarmPromotion, ReliefThatWouldReachTheRoomIsSkippedForALaterSmallerOne) {
 TEST(FarmPromotion, APlayerWhoWouldNeedWaiversToGoBackStaysOnTheFarm) {
   FixtureWorld world;
   UpkeepWorld w = BuildUpkeepWorld(world);
-  w.org.rules->exemptionRules = true;
-  w.org.rules->waiverCounter = 1;
-  w.org.rules->exemptionSeasonsActive = true;
+  UseWaiverRules(w.org.rules);
   CTeam* team = w.org.team;
   CPlayer* veteran = AddRatedPlayer(world, team, w.org.farm->id, kPositionCentre, 600);
   world.AddContract(veteran, team->id, CContract::kCurrent, {900000}).signingDate = QDate(2012, 7, 1);

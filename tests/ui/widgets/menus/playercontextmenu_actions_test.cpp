@@ -289,9 +289,7 @@ TEST_F(PlayerMenuActions, RosterMovesAskTheDialogWithTheirCodeAndTeam) {
   const QDate today(2014, 10, 20);
   // Waivers apply to him: the league's exemption rules, signed two years ago.
   const auto subjectToWaivers = [&] {
-    w.rules->exemptionRules = true;
-    w.rules->waiverCounter = 1;
-    w.rules->exemptionSeasonsActive = true;
+    UseWaiverRules(w.rules);
     contract->signingDate = QDate(2012, 7, 1);
   };
   struct Case {
