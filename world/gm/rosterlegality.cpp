@@ -2,6 +2,7 @@
 #include "world/gm/rosterlegality.h"
 
 #include "world/leagues/league.h"
+#include "world/leagues/leagueplayers.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/leaguerules.h"
@@ -24,10 +25,7 @@ bool IsWaivedToLeave(const CPlayer& player) {
   if (player.waiverStatus != kOnTheWire || player.waiverDestination == player.team) return false;
   const CTeam* current = GetTeamByIndex(player.team);
   const CLeague* league = current ? GetLeagueByIndex(current->league) : nullptr;
-  if (!league) return false;
-  for (int i = 0; i + 1 < league->waiverSlots.size(); i += 2)
-    if (league->waiverSlots.at(i) == player.id) return true;
-  return false;
+  return league && IsOnWaiverWire(*league, player.id);
 }
 
 RosterLegality CheckRosterLegality(const CTeam& team) {

@@ -7,6 +7,7 @@
 
 #include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueplayers.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/records/base/trace.h"
@@ -107,12 +108,7 @@ struct SendDown {
 
   // On this league's waiver wire: moving him again frees no place. (For the cap he may be
   // chosen: a count of the payroll has his hit again.)
-  bool OnWire(const CPlayer& player) const {
-    if (!league) return false;
-    for (int i = 0; i + 1 < league->waiverSlots.size(); i += 2)
-      if (league->waiverSlots.at(i) == player.id) return true;
-    return false;
-  }
+  bool OnWire(const CPlayer& player) const { return league && IsOnWaiverWire(*league, player.id); }
   // The team's players on the wire who keep their places: those waived to stay.
   int WaivedStillActive() const {
     int count = 0;

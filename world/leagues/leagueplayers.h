@@ -9,6 +9,9 @@
 // them: callers test the player's team), outside one every player of the list.
 QVector<CPlayer*> LeaguePlayerCandidates(int leagueId);
 
+// The player of that index holds a pair on the league's waiver wire.
+bool IsOnWaiverWire(const CLeague& league, qint32 playerIndex);
+
 // The leaderboard of `code` this season, as league.GetLeaderboard(out, code, 0), over
 // `seasonPlayers`: the players with a line in the league this season, in player-list order.
 void SeasonLeaderboard(const CLeague& league, QList<CPlayer*>& out, int code, const QList<CPlayer*>& seasonPlayers);

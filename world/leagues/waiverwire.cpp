@@ -1,6 +1,7 @@
 // The league's waiver wire: putting players on it, resolving their claims when the days have run
 // out, and handing a player on to the next claimant.
 #include "world/leagues/league.h"
+#include "world/leagues/leagueplayers.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/dateformat.h"
@@ -55,14 +56,19 @@ bool IsCurrentManagersTeam(const CTeam& team) {
 
 }  // namespace
 
+bool IsOnWaiverWire(const CLeague& league, qint32 playerIndex) {
+  for (int i = 0; i + 1 < league.waiverSlots.size(); i += 2)
+    if (league.waiverSlots.at(i) == playerIndex) return true;
+  return false;
+}
+
 void CLeague::MoveOnWaiver(qint32 playerIndex, qint32 days) {
   CPlayer* player = GetPlayerByIndex(playerIndex);
   if (!player) {
     if (g_trace_mode) TraceLog(QStringLiteral("Move On Waiver - Player -> NULL "));
     return;
   }
-  for (int i = 0; i + 1 < waiverSlots.size(); i += 2) {
-    if (waiverSlots.at(i) != playerIndex) continue;
+  if (IsOnWaiverWire(*this, playerIndex)) {
     // A second pair would resolve him twice; the first one stands.
     if (g_trace_mode)
       TraceLog(QStringLiteral("Waiver: Player Duplicate (%1 / %2)")

@@ -1,5 +1,6 @@
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueplayers.h"
 #include "world/players/player.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -35,10 +36,7 @@ void CPlayer::CancelTradeOffers() {
 bool CPlayer::IsOnFranchiseLeagueList() const {
   const CTeam* franchise = GetTeamByIndex(franchiseTeamId);
   const CLeague* league = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
-  if (!league) return false;
-  for (int i = 0; i + 1 < league->waiverSlots.size(); i += 2)
-    if (league->waiverSlots.at(i) == id) return true;
-  return false;
+  return league && IsOnWaiverWire(*league, id);
 }
 
 quint16 CPlayer::GetLineNumber() const {
