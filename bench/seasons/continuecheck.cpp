@@ -165,6 +165,18 @@ bool ContinueCheck::Start(const QString& program, const QString& outFolder, cons
     QDir(copy).removeRecursively();
     return false;
   }
+  if (keepSaves) {
+    const QString kept = QDir(workFolder).filePath(QStringLiteral("kept/") + QFileInfo(source).fileName());
+    QDir(kept).removeRecursively();
+    fileErrors = folderErrors = 0;
+    if (!QDir().mkpath(kept) ||
+        !CopyFolderContents(QDir(copy), QDir(kept), nullptr, &fileErrors, nullptr, &folderErrors, true) || fileErrors ||
+        folderErrors) {
+      *error = QStringLiteral("the save could not be kept in ") + kept;
+      QDir(copy).removeRecursively();
+      return false;
+    }
+  }
   m_workFolder = workFolder;
   m_digestFile = QDir(workFolder).filePath(QStringLiteral("child.digest"));
   QFile::remove(m_digestFile);

@@ -29,6 +29,9 @@ class ContinueCheck {
   // "parent"); the others are removed.
   bool Finish(int waitMs, QString* note);
   bool keepDifferingSaves = true;
+  // A second copy of each save (with its generator state) stays in "kept" below the work folder,
+  // for later runs with --continue.
+  bool keepSaves = false;
 
  private:
   std::unique_ptr<QProcess> m_process;

@@ -6,6 +6,8 @@
 // save's CPU and wall time.
 // --verify-contract-places 1 checks every look-up of a player's kept current or next contract
 // place against the walk of his list, and fails the run when one differed.
+// --keep-saves 1 keeps each 15 November save in continue/<season>/kept/, to be played on later
+// with --continue.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -54,6 +56,7 @@ struct Options {
   // The days of the seasons run's continue check (a shorter one finds where a difference starts).
   int checkDays = kContinueDays;
   bool verifyContractPlaces = false;
+  bool keepSaves = false;
   // The continue mode's saves after its digest, each timed.
   int saveRepeats = 0;
 };
@@ -91,6 +94,8 @@ bool ParseOptions(const QStringList& args, Options* o, QString* error) {
       ok = ok && o->saveRepeats >= 0 && o->saveRepeats <= 100;
     } else if (key == QLatin1String("--verify-contract-places")) {
       o->verifyContractPlaces = value.toInt(&ok) != 0;
+    } else if (key == QLatin1String("--keep-saves")) {
+      o->keepSaves = value.toInt(&ok) != 0;
     } else {
       *error = QStringLiteral("unknown option %1").arg(key);
       return false;
@@ -206,7 +211,9 @@ qint64 CpuNs() {
 
 class SeasonsRun {
  public:
-  SeasonsRun(const Options& o, const QList<ReferenceFigure>& reference) : m_o(o), m_reference(reference) {}
+  SeasonsRun(const Options& o, const QList<ReferenceFigure>& reference) : m_o(o), m_reference(reference) {
+    m_check.keepSaves = o.keepSaves;
+  }
 
   int Run() {
     QTextStream err(stderr);
