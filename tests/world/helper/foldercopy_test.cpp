@@ -185,11 +185,13 @@ TEST(FolderCopy, ReportsChangedProgressAtMostEvery250Milliseconds) {
     timer.start();
     QThread::msleep(260);  // the first file finds the interval over, the next ones within the new one
     int copied = 0, fileErrors = 0, foldersCopied = 0, folderErrors = 0, last = c.lastReported;
+    QElapsedTimer copyTime;  // the copy restarts `timer` after each round of events
+    copyTime.start();
     EXPECT_TRUE(helper.helper.CopyFolderRecursive(QDir(source.path()), QDir(target.path()), &copied, &fileErrors,
                                                   &foldersCopied, &folderErrors, &last, &timer, true, c.report));
     // On a loaded machine the copy itself may outlast the next interval: then a later file may
     // report again, and only the reports up to the first file are known.
-    const bool withinInterval = timer.elapsed() < 260 + 250;
+    const bool withinInterval = copyTime.elapsed() <= 250;
     EXPECT_EQ(copied, 3);
     QVector<int> values;
     for (const auto& r : helper.reports) {
