@@ -26,9 +26,10 @@ namespace {
 constexpr int kFirstFreeGoalieYear = 1963;  // before it the goalie order always holds
 constexpr quint16 kFullCondition = 100;
 // Goalie rolls up to this try the first goalie first. Nothing lowers a goalie's game-day
-// freshness below full, so this share (with the rolls above the second's) is the starter's: 80
-// per cent, about 66 of 82 games, the busiest near 72.
-constexpr int kFirstGoalieTriedUpTo = 76;
+// freshness below full, so this share (with the rolls above the second's) is the starter's: 74
+// per cent, about 61 of 82 games, the busiest of 30 clubs near 69 and over 75 in about one
+// season in 500.
+constexpr int kFirstGoalieTriedUpTo = 70;
 constexpr int kSecondGoalieTriedUpTo = 96;  // up to this the second; above, the goalie order
 constexpr int kMaxPractisedRating = 18;     // higher position ratings never rise in a line slot
 constexpr int kPractiseChanceBase = 21;     // percent chance 21 - rating

@@ -136,6 +136,8 @@ void CTeam::KiSignCapRightsPlayers() {
     return true;
   };
   for (CPlayer* player : qAsConst(candidates)) {
+    // A signing never takes the organisation past the contract maximum.
+    if (!HasContractRoom(1, true)) break;
     if (offerAndSign(player)) continue;
     // Cap room is cleared for what he asks, then the offer is tried once more.
     const qint64 asked = player->CalcSalaryDemand(own, this, true, false, false);

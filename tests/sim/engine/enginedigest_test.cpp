@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kDigestGames = 200;
-constexpr char kEngineDigest[] = "4a16c81808d604548f1d54015aeb53a1";
+constexpr char kEngineDigest[] = "a809da52f0f086bd09032261918025e5";
 
 void WriteClubState(QDataStream& out, const EngineGame::Club& club) {
   QList<CPlayer*> players = club.goalies + club.defencemen + club.forwards;

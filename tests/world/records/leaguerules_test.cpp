@@ -396,6 +396,7 @@ TEST(LeagueRules, PresetsByLeagueLevel) {
   EXPECT_NEAR(main.shotGoals[1] / main.shotGoals[0], 1.47 / 2.7, 1e-12);
   EXPECT_EQ(main.penaltiesPerGame, 6.64);
   EXPECT_EQ(main.fightsPerGame, 0.24);
+  EXPECT_EQ(main.eventRateBase, 113.9);  // more shot events: the shot handler lets fewer in
 
   CLeague minor;
   CLeagueRules second;
@@ -404,6 +405,7 @@ TEST(LeagueRules, PresetsByLeagueLevel) {
   second.ApplyPreset(1, &minor);
   EXPECT_EQ(second.goalsPerGame, 5.56);
   EXPECT_EQ(minor.penaltiesPerGame, 8.68);
+  EXPECT_EQ(minor.eventRateBase, 109.52);
   EXPECT_FALSE(second.restrictedFreeAgents || second.entryLevelContracts || second.exemptionRules);
   EXPECT_EQ(second.maximumAge, 99);
 

@@ -133,6 +133,27 @@ TEST(RightsSigning, OnlyEstimatedPotentialAboveEightIsSignedAtOnce) {
   EXPECT_NE(promising->GetContract(false, false), nullptr);
 }
 
+TEST(RightsSigning, StopsAtTheContractMaximum) {
+  FixtureWorld world;
+  UpkeepWorld w = BuildUpkeepWorld(world);
+  RandSeedValue(11);
+  CLeagueRules* rules = GetRulesByIndex(w.org.league->rulesIndex);
+  ASSERT_NE(rules, nullptr);
+  CPlayer* promising = AddRightsPlayer(world, w, 8.9);
+  // The organisation is full, counting the players who play for other clubs.
+  const int held = w.org.team->CountContractsForMaximum(true);
+  ASSERT_GT(held, 0);
+  rules->contractMaximum = held;
+  w.org.team->KiSignCapRightsPlayers();
+  EXPECT_EQ(promising->franchiseTeamId, kNoIndex);
+  EXPECT_TRUE(promising->contracts.isEmpty());
+  EXPECT_EQ(w.org.team->CountContractsForMaximum(true), held);
+  // One place: he is signed.
+  rules->contractMaximum = held + 1;
+  w.org.team->KiSignCapRightsPlayers();
+  EXPECT_EQ(promising->franchiseTeamId, w.org.team->id);
+}
+
 TEST(RightsSigning, RunsDailyOnlyForComputerCapTeamsWithRestrictedFreeAgents) {
   struct Case {
     qint32 cap;
