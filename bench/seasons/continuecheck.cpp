@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <algorithm>
 
+#include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "world/helper/foldercopy.h"
 #include "world/leagues/league.h"
@@ -243,6 +244,42 @@ bool ContinueCheck::Finish(int waitMs, QString* note) {
   return false;
 }
 
+namespace {
+qint64 ProcessCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+qint64 WallNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+}  // namespace
+
+AutosaveClock::AutosaveClock() {
+  SetDayStepObserver([this](DayStep step, const QDate&) {
+    if (step != DayStep::Autosave) return;
+    m_saving = true;
+    m_startWallNs = WallNs();
+    m_startCpuNs = ProcessCpuNs();
+  });
+}
+
+AutosaveClock::~AutosaveClock() { SetDayStepObserver(nullptr); }
+
+bool AutosaveClock::DayAdvanced() {
+  if (!m_saving) return false;
+  m_saving = false;
+  lastWallNs = WallNs() - m_startWallNs;
+  lastCpuNs = ProcessCpuNs() - m_startCpuNs;
+  wallNs += lastWallNs;
+  cpuNs += lastCpuNs;
+  ++saves;
+  return true;
+}
+
 int RunContinueMode(const QString& gameFolder, int days, const QString& digestOut, int saveRepeats) {
   QTextStream err(stderr);
   const QFileInfo folder(gameFolder);
@@ -270,9 +307,17 @@ int RunContinueMode(const QString& gameFolder, int days, const QString& digestOu
     return 1;
   }
   RestartTexts();
-  for (int day = 0; day < days; ++day) {
-    g_CSim->SimTodaysGames();
-    g_CSim->AdvanceWorldDate();
+  {
+    AutosaveClock autosaves;
+    for (int day = 0; day < days; ++day) {
+      const QDate today = g_CSim->Date;
+      g_CSim->SimTodaysGames();
+      g_CSim->AdvanceWorldDate();
+      if (autosaves.DayAdvanced())
+        err << "autosave after " << today.toString(Qt::ISODate) << ": "
+            << QString::number(autosaves.lastCpuNs / 1e6, 'f', 1) << " ms CPU, "
+            << QString::number(autosaves.lastWallNs / 1e6, 'f', 1) << " ms wall\n";
+    }
   }
   if (!database->SaveGame(&why)) {
     err << "continue: the save failed: " << why << "\n";

@@ -39,6 +39,25 @@ class ContinueCheck {
   QString m_workFolder;
 };
 
+// The time the day advance spends in its own saves: the autosave is the day's last step, so a
+// save that started ends with the day's advance. Installs the day-step observer while it lives.
+class AutosaveClock {
+ public:
+  AutosaveClock();
+  ~AutosaveClock();
+  AutosaveClock(const AutosaveClock&) = delete;
+  AutosaveClock& operator=(const AutosaveClock&) = delete;
+  // After each AdvanceWorldDate: adds the day's save, when it ran one, and says whether it did.
+  bool DayAdvanced();
+  int saves = 0;
+  qint64 wallNs = 0, cpuNs = 0;  // this process's CPU time
+  qint64 lastWallNs = 0, lastCpuNs = 0;
+
+ private:
+  bool m_saving = false;
+  qint64 m_startWallNs = 0, m_startCpuNs = 0;
+};
+
 // The hidden mode: loads the saved game of `gameFolder` (its generator state beside it), plays
 // `days` days, saves it and writes its digest to `digestOut`. The exit code is 0 on success.
 int RunContinueMode(const QString& gameFolder, int days, const QString& digestOut, int saveRepeats = 0);

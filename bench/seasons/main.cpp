@@ -255,6 +255,7 @@ class SeasonsRun {
       sim.AdvanceWorldDate();
       m_simNs += m_simClock.nsecsElapsed();
       m_simCpuNs += CpuNs() - cpu;
+      m_autosaves.DayAdvanced();
       CheckWorld(today, m_log);
       if (m_check.Running() && --m_checkDaysLeft == 0) FinishContinueCheck();
       if (sim.Season != m_row.season) {
@@ -283,6 +284,8 @@ class SeasonsRun {
     m_medianTaken = false;
     m_simNs = 0;
     m_simCpuNs = 0;
+    m_autosaves.saves = 0;
+    m_autosaves.wallNs = m_autosaves.cpuNs = 0;
     m_timer.start();
   }
 
@@ -327,11 +330,16 @@ class SeasonsRun {
     m_row.wallSeconds = m_timer.elapsed() / 1000.0;
     m_row.simSeconds = m_simNs / 1e9;
     m_row.simCpuSeconds = m_simCpuNs / 1e9;
+    m_row.autosaves = m_autosaves.saves;
+    m_row.autosaveSeconds = m_autosaves.wallNs / 1e9;
+    m_row.autosaveCpuSeconds = m_autosaves.cpuNs / 1e9;
     m_row.peakMB = PeakMB();
     m_rows << m_row;
     QTextStream(stdout) << "season " << m_row.season << ": " << QString::number(m_row.wallSeconds, 'f', 1)
                         << " s wall, " << QString::number(m_row.simSeconds, 'f', 1) << " s of it in the day advance ("
-                        << QString::number(m_row.simCpuSeconds, 'f', 1) << " s CPU), " << m_row.invariantBreaks
+                        << QString::number(m_row.simCpuSeconds, 'f', 1) << " s CPU; " << m_row.autosaves
+                        << " autosaves " << QString::number(m_row.autosaveSeconds, 'f', 1) << " s, "
+                        << QString::number(m_row.autosaveCpuSeconds, 'f', 1) << " s CPU), " << m_row.invariantBreaks
                         << " breaks, " << m_row.players << " players\n";
   }
 
@@ -356,6 +364,7 @@ class SeasonsRun {
   QElapsedTimer m_simClock;
   qint64 m_simNs = 0;  // the season's time in today's games and the day advance
   qint64 m_simCpuNs = 0;
+  AutosaveClock m_autosaves;  // of the day advance, within m_simNs
   ContinueCheck m_check;
   int m_checkDaysLeft = 0;
 };

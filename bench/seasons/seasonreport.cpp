@@ -93,6 +93,9 @@ QJsonObject SeasonJson(const SeasonRow& row) {
   o.insert(QStringLiteral("wallSeconds"), row.wallSeconds);
   o.insert(QStringLiteral("simSeconds"), row.simSeconds);
   o.insert(QStringLiteral("simCpuSeconds"), row.simCpuSeconds);
+  o.insert(QStringLiteral("autosaves"), row.autosaves);
+  o.insert(QStringLiteral("autosaveSeconds"), row.autosaveSeconds);
+  o.insert(QStringLiteral("autosaveCpuSeconds"), row.autosaveCpuSeconds);
   o.insert(QStringLiteral("peakMB"), row.peakMB);
   // A season without a check (no 15 November) has nothing to compare: null.
   o.insert(QStringLiteral("continueIdentical"), row.continueRun ? QJsonValue(row.continueIdentical) : QJsonValue());

@@ -41,6 +41,8 @@ struct SeasonRow {
   double wallSeconds = 0, peakMB = 0;
   double simSeconds = 0;     // of the wall time: today's games and the day advance, no checks
   double simCpuSeconds = 0;  // the same work in this process's CPU time: a child's run on the core is not in it
+  int autosaves = 0;         // of the day advance: its own saves, in both clocks
+  double autosaveSeconds = 0, autosaveCpuSeconds = 0;
   bool continueRun = false;  // the save-and-continue check ran this season
   bool continueIdentical = false;
   QString continueNote;  // why it failed, when it did
