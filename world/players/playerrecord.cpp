@@ -429,8 +429,8 @@ void CPlayerTransaction::Read(QDataStream& in, qint32 version) {
 }
 
 void CPlayerTransaction::Write(QDataStream& out) const {
-  VersionedStreamWriter writer(out);
-  TransferTransaction(writer, *this);
+  WriteRecordInRuns<RecordRunIo, VersionedStreamWriter>(
+      out, *this, [](auto& io, const CPlayerTransaction& record) { TransferTransaction(io, record); });
 }
 
 void CPlayer::Read(QDataStream& in, qint32 version) {

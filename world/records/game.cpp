@@ -131,12 +131,14 @@ void CGameEvent::Read(QDataStream& stream) {
   in(0, extra2);
 }
 
+// Every value of an event has a fixed size: into a record buffer they go in one run.
 void CGameEvent::Write(QDataStream& stream) const {
-  VersionedStreamWriter out(stream);
-  for (quint16 v : {kind, value, time, period, overtime, team}) out(0, v);
-  for (qint32 v : {person1, person2, person3, person4}) out(0, v);
-  out(0, extra1);
-  out(0, extra2);
+  WriteRecordInRuns<RecordRunIo, VersionedStreamWriter>(stream, *this, [](auto& out, const CGameEvent& e) {
+    for (quint16 v : {e.kind, e.value, e.time, e.period, e.overtime, e.team}) out(0, v);
+    for (qint32 v : {e.person1, e.person2, e.person3, e.person4}) out(0, v);
+    out(0, e.extra1);
+    out(0, e.extra2);
+  });
 }
 
 CGame::~CGame() { qDeleteAll(events); }

@@ -200,13 +200,20 @@ bool CMessage::SaveText() {
   return true;
 }
 
+// Every value of the record has a fixed size: into a record buffer they go in one run.
 void CMessage::Write(QDataStream& out) const {
-  out << messageId;
-  WriteArray(out, playerSlots);
-  WriteArray(out, teamSlots);
-  WriteArray(out, leagueSlots);
-  out << delivery << category << subjectKind << subjectId << recipientId << actionCode << date << deleted << changed
-      << typeByte << reserved;
+  WriteRecordInRuns<RecordRunIo, VersionedStreamWriter>(out, *this, [](auto& io, const CMessage& m) {
+    io(0, m.messageId);
+    io(0, m.playerSlots);
+    io(0, m.teamSlots);
+    io(0, m.leagueSlots);
+    for (qint32 v : {m.delivery, m.category, m.subjectKind, m.subjectId, m.recipientId, m.actionCode}) io(0, v);
+    io(0, m.date);
+    io(0, m.deleted);
+    io(0, m.changed);
+    io(0, m.typeByte);
+    io(0, m.reserved);
+  });
 }
 
 void CMessage::Read(QDataStream& in, qint32 /*version*/) {

@@ -169,6 +169,13 @@ void TransferGoalieSeasonLine(Io& io, Line& l) {
 
 #undef VKR_TRANSFER
 
+// A line's values are all of a fixed size: into a record buffer they go in one run, with room
+// made once for the whole line (see RecordRunIo), else through the stream.
+template <class Line, class Transfer>
+void WriteLineInRuns(QDataStream& out, const Line& line, const Transfer& transfer) {
+  WriteRecordInRuns<RecordRunIo, VersionedStreamWriter>(out, line, transfer);
+}
+
 // A rate per 60 minutes of `seconds`.
 double Per60(double amount, qint32 seconds) { return amount / (seconds / 60.0) * 60.0; }
 }  // namespace
@@ -188,8 +195,7 @@ CSkaterGameLine& CSkaterGameLine::Add(const CSkaterGameLine& other) {
 }
 
 void CSkaterGameLine::Write(QDataStream& out) const {
-  VersionedStreamWriter writer(out);
-  TransferSkaterGameLine(writer, *this);
+  WriteLineInRuns(out, *this, [](auto& io, const CSkaterGameLine& line) { TransferSkaterGameLine(io, line); });
 }
 
 void CSkaterGameLine::Read(QDataStream& in, qint32 version) {
@@ -218,8 +224,7 @@ CSkaterStatLine& CSkaterStatLine::AddGameLine(const CSkaterGameLine& line) {
 }
 
 void CSkaterStatLine::Write(QDataStream& out) const {
-  VersionedStreamWriter writer(out);
-  TransferSkaterSeasonLine(writer, *this);
+  WriteLineInRuns(out, *this, [](auto& io, const CSkaterStatLine& line) { TransferSkaterSeasonLine(io, line); });
 }
 
 void CSkaterStatLine::Read(QDataStream& in, qint32 version) {
@@ -240,8 +245,7 @@ CGoalieGameLine& CGoalieGameLine::Add(const CGoalieGameLine& other) {
 }
 
 void CGoalieGameLine::Write(QDataStream& out) const {
-  VersionedStreamWriter writer(out);
-  TransferGoalieGameLine(writer, *this);
+  WriteLineInRuns(out, *this, [](auto& io, const CGoalieGameLine& line) { TransferGoalieGameLine(io, line); });
 }
 
 void CGoalieGameLine::Read(QDataStream& in, qint32 version) {
@@ -267,8 +271,7 @@ CGoalieStatLine& CGoalieStatLine::AddGameLine(const CGoalieGameLine& line) {
 }
 
 void CGoalieStatLine::Write(QDataStream& out) const {
-  VersionedStreamWriter writer(out);
-  TransferGoalieSeasonLine(writer, *this);
+  WriteLineInRuns(out, *this, [](auto& io, const CGoalieStatLine& line) { TransferGoalieSeasonLine(io, line); });
 }
 
 void CGoalieStatLine::Read(QDataStream& in, qint32 version) {
