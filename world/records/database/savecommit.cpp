@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QVector>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -56,13 +58,20 @@ bool IsPlainName(QStringView name) {
   return true;
 }
 
+// Compared unit by unit: a save checks a name per text several times.
 bool IsMessageText(QStringView name) {
-  const QLatin1String prefix("message"), suffix(".txt");
-  if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix, Qt::CaseSensitive) ||
-      !EndsWithSuffix(name, suffix))
-    return false;
-  for (QChar c : name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()))
-    if (!IsAsciiDigit(c)) return false;
+  static constexpr char kPrefix[] = "message";
+  static constexpr char kSuffix[] = ".txt";
+  constexpr qsizetype kPrefixSize = sizeof kPrefix - 1, kSuffixSize = sizeof kSuffix - 1;
+  const qsizetype size = name.size();
+  if (size <= kPrefixSize + kSuffixSize) return false;
+  const QChar* c = name.data();
+  for (qsizetype i = 0; i < kPrefixSize; ++i)
+    if (c[i].unicode() != char16_t(kPrefix[i])) return false;
+  for (qsizetype i = 0; i < kSuffixSize; ++i)
+    if (c[size - kSuffixSize + i].unicode() != char16_t(kSuffix[i])) return false;
+  for (qsizetype i = kPrefixSize; i < size - kSuffixSize; ++i)
+    if (!IsAsciiDigit(c[i])) return false;
   return true;
 }
 
@@ -77,6 +86,17 @@ bool IsHexHash(const QByteArray& hash) {
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
   return true;
 }
+
+#ifdef Q_OS_UNIX
+// A name as QFile::decodeName gives it; one of ASCII bytes (as every text's is) reads the same in
+// any locale's encoding and takes the short way.
+QString DecodedName(const char* name) {
+  const size_t size = strlen(name);
+  for (size_t i = 0; i < size; ++i)
+    if (static_cast<unsigned char>(name[i]) >= 0x80) return QFile::decodeName(name);
+  return QString::fromLatin1(name, int(size));
+}
+#endif
 
 // The names of the files in `folder` (hidden ones too), in no order: the messages folder holds
 // one per message, and a sorted listing costs several times as much.
@@ -95,7 +115,7 @@ QStringList FileNames(const QString& folder) {
       struct stat info {};
       file = ::stat((path + name).constData(), &info) == 0 && S_ISREG(info.st_mode);
     }
-    if (file) names << QFile::decodeName(name);
+    if (file) names << DecodedName(name);
   }
   ::closedir(dir);
 #else
@@ -115,6 +135,10 @@ struct ManifestEntry {
   qint64 size = 0;
   QByteArray hash;  // hex
 };
+}  // namespace
+// Kept in a vector by value: a manifest holds an entry per text.
+Q_DECLARE_TYPEINFO(ManifestEntry, Q_MOVABLE_TYPE);
+namespace {
 
 // What tells one file from another at a path: any write, rename over it or replacement changes
 // one of these.
@@ -149,7 +173,7 @@ FileStamp StampOf(const QString& path) {
 struct KnownManifest {
   QString path;
   FileStamp stamp;
-  QList<ManifestEntry> entries;
+  QVector<ManifestEntry> entries;
 };
 KnownManifest g_knownManifest;
 
@@ -192,7 +216,7 @@ bool FileDigest(const QString& path, qint64* size, QByteArray* hash) {
 // False on a missing file, and with *damaged set on a file that exists but cannot be used:
 // unreadable, of neither kind, with a line that is not an entry, or (second kind) without its
 // check line or with one that does not match.
-bool ReadManifestFile(const QString& path, QList<ManifestEntry>* entries, bool* damaged) {
+bool ReadManifestFile(const QString& path, QVector<ManifestEntry>* entries, bool* damaged) {
   *damaged = false;
   QFile file(path);
   if (!file.exists()) return false;
@@ -208,7 +232,7 @@ bool ReadManifestFile(const QString& path, QList<ManifestEntry>* entries, bool* 
   }
   // The lines after the header, each "size<tab>hash<tab>name"; empty ones are skipped. A manifest
   // holds a line per message text: the fields are taken from the bytes in place.
-  QList<ManifestEntry> read;
+  QVector<ManifestEntry> read;
   const char* const text = bytes.constData();
   const int length = bytes.size();
   for (int at = bytes.indexOf('\n') + 1; at < length;) {
@@ -235,7 +259,7 @@ bool ReadManifestFile(const QString& path, QList<ManifestEntry>* entries, bool* 
   return true;
 }
 
-bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* damaged) {
+bool ReadManifest(const QString& path, QVector<ManifestEntry>* entries, bool* damaged) {
   if (!g_knownManifest.path.isEmpty() && g_knownManifest.path == path && g_knownManifest.stamp == StampOf(path)) {
     *damaged = false;
     entries->append(g_knownManifest.entries);
@@ -245,13 +269,13 @@ bool ReadManifest(const QString& path, QList<ManifestEntry>* entries, bool* dama
 }
 
 // Whether ReadManifestFile takes the entries back as they are written.
-bool ReadableEntries(const QList<ManifestEntry>& entries) {
+bool ReadableEntries(const QVector<ManifestEntry>& entries) {
   for (const ManifestEntry& e : entries)
     if (e.size < 0 || !IsHexHash(e.hash) || !(IsPlainName(e.name) || IsTextEntry(e.name))) return false;
   return true;
 }
 
-void KeepManifest(const QString& path, const QList<ManifestEntry>& entries) {
+void KeepManifest(const QString& path, const QVector<ManifestEntry>& entries) {
   g_knownManifest = KnownManifest();
   const FileStamp stamp = StampOf(path);
   if (!stamp.valid || !ReadableEntries(entries)) return;
@@ -260,13 +284,62 @@ void KeepManifest(const QString& path, const QList<ManifestEntry>& entries) {
   g_knownManifest.entries = entries;
 }
 
-// Written into the stage like its record files: the commit makes it durable with them.
-bool WriteManifest(const QString& path, const QList<ManifestEntry>& entries) {
+// `value` in decimal, as QByteArray::number writes it; returns the end.
+char* PutNumber(char* at, qint64 value) {
+  quint64 magnitude = quint64(value);
+  if (value < 0) {
+    *at++ = '-';
+    magnitude = 0 - magnitude;
+  }
+  char digits[20];
+  int n = 0;
+  do {
+    digits[n++] = char('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  while (n > 0) *at++ = digits[--n];
+  return at;
+}
+
+// `name` in UTF-8; returns the end. Room for three bytes a unit is there.
+char* PutName(char* at, const QString& name) {
+  const QChar* c = name.constData();
+  const int size = name.size();
+  for (int i = 0; i < size; ++i) {
+    if (c[i].unicode() >= 0x80) {
+      const QByteArray utf8 = name.toUtf8();
+      memcpy(at, utf8.constData(), size_t(utf8.size()));
+      return at + utf8.size();
+    }
+  }
+  for (int i = 0; i < size; ++i) *at++ = char(c[i].unicode());
+  return at;
+}
+
+// Written into the stage like its record files: the commit makes it durable with them. The lines
+// are put into room made for all of them: a manifest holds a line per text.
+bool WriteManifest(const QString& path, const QVector<ManifestEntry>& entries) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  QByteArray text = kManifestHeader + '\n';
-  for (const ManifestEntry& e : entries)
-    text += QByteArray::number(e.size) + '\t' + e.hash + '\t' + e.name.toUtf8() + '\n';
+  qint64 room = kManifestHeader.size() + 1;
+  for (const ManifestEntry& e : entries) room += 20 + 1 + e.hash.size() + 1 + 3 * qint64(e.name.size()) + 1;
+  if (room > std::numeric_limits<int>::max()) return false;
+  QByteArray text(int(room), Qt::Uninitialized);
+  char* const start = text.data();
+  char* at = start;
+  memcpy(at, kManifestHeader.constData(), size_t(kManifestHeader.size()));
+  at += kManifestHeader.size();
+  *at++ = '\n';
+  for (const ManifestEntry& e : entries) {
+    at = PutNumber(at, e.size);
+    *at++ = '\t';
+    memcpy(at, e.hash.constData(), size_t(e.hash.size()));
+    at += e.hash.size();
+    *at++ = '\t';
+    at = PutName(at, e.name);
+    *at++ = '\n';
+  }
+  text.truncate(int(at - start));
   text += kManifestEnd + BytesDigest(text) + '\n';
   const bool written = file.write(text) == text.size() && file.flush();
   file.close();
@@ -312,7 +385,7 @@ void SyncFolder(const QString& folder) {
 #endif
 }
 
-bool IsText(const ManifestEntry& e) { return e.name.startsWith(kMessagesFolder + QLatin1Char('/')); }
+bool IsText(const ManifestEntry& e) { return QStringView(e.name).startsWith(QLatin1String("messages/")); }
 
 // The text files of a messages folder, in no order.
 QStringList TextFiles(const QDir& folder) {
@@ -326,8 +399,8 @@ QStringList TextFiles(const QDir& folder) {
 // stage, and those already in place, with their entry of the current manifest or, for texts it
 // does not name (a save from before manifests listed texts), hashed where they lie.
 // `listed` holds the texts in place when they were listed already.
-bool TextEntries(const QDir& game, const QDir& stage, const QList<ManifestEntry>& current, const QStringList* listed,
-                 QList<ManifestEntry>* entries, QString* failed) {
+bool TextEntries(const QDir& game, const QDir& stage, const QVector<ManifestEntry>& current, const QStringList* listed,
+                 QVector<ManifestEntry>* entries, QString* failed) {
   const QDir staged(stage.filePath(kMessagesFolder));
   const QDir placed(game.filePath(kMessagesFolder));
   // By message number, then name. A number of up to 18 digits is read in place; a longer one as
@@ -423,7 +496,7 @@ void Placed(const QString& name) {
 // Moves the files of the committed save into place: message texts, record files, the manifest.
 // `written` holds the entries of the commit's manifest when the commit just wrote it; otherwise
 // the manifest is read.
-bool RollForward(const QString& gameFolder, QString* why, const QList<ManifestEntry>* written = nullptr) {
+bool RollForward(const QString& gameFolder, QString* why, const QVector<ManifestEntry>* written = nullptr) {
   const QDir game(gameFolder);
   const QDir commit(game.filePath(kCommitFolder));
   const QDir texts(commit.filePath(kMessagesFolder));
@@ -437,22 +510,25 @@ bool RollForward(const QString& gameFolder, QString* why, const QList<ManifestEn
       Placed(kMessagesFolder + QLatin1Char('/') + name);
     }
   }
-  QList<ManifestEntry> read;
+  QVector<ManifestEntry> read;
   bool damaged = false;
   const bool haveManifest = written || ReadManifest(commit.filePath(kManifestFile), &read, &damaged);
-  const QList<ManifestEntry>& entries = written ? *written : read;
+  const QVector<ManifestEntry>& entries = written ? *written : read;
   if (haveManifest) {
     // The manifest names every text of the save, most of them in place already: only what the
     // commit folder lists is looked at.
     const QDir::Filters listed = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     QSet<QString> present;
     for (const QString& name : commit.entryList(listed, QDir::NoSort)) present.insert(name);
+    bool textsPresent = false;  // left in the commit's messages folder: the texts are looked up
     if (texts.exists())
-      for (const QString& name : texts.entryList(listed, QDir::NoSort))
+      for (const QString& name : texts.entryList(listed, QDir::NoSort)) {
         present.insert(kMessagesFolder + QLatin1Char('/') + name);
+        textsPresent = true;
+      }
     for (const ManifestEntry& e : qAsConst(entries)) {
       // Moved before the save was cut off, or kept.
-      if (!present.contains(e.name) || !commit.exists(e.name)) continue;
+      if ((!textsPresent && IsText(e)) || !present.contains(e.name) || !commit.exists(e.name)) continue;
       if (!Move(commit.filePath(e.name), game.filePath(e.name)))
         return Fail(why, QStringLiteral("\"%1\" could not be put in place").arg(e.name));
       Placed(e.name);
@@ -522,7 +598,7 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
   const PlacedTexts placedTexts = std::exchange(g_placedTexts, PlacedTexts());
   const QDir game(gameFolder);
   const QDir stage(game.filePath(kStagingFolder));
-  QList<ManifestEntry> entries;
+  QVector<ManifestEntry> entries;
   for (const QString& name : files) {
     ManifestEntry e;
     e.name = name;
@@ -532,7 +608,7 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
       return Fail(why, QStringLiteral("\"%1\" was not written").arg(name));
     entries.append(e);
   }
-  QList<ManifestEntry> current;
+  QVector<ManifestEntry> current;
   bool damaged = false;
   ReadManifest(game.filePath(kManifestFile), &current, &damaged);
   if (keepOthers && damaged) return Fail(why, QStringLiteral("the manifest of the saved game is damaged"));
@@ -586,7 +662,7 @@ const QString kChanged = QStringLiteral("\"%1\" does not match the saved game: i
 bool Verify(const QString& gameFolder, QString* why, const QStringList& readFiles,
             QHash<QString, ExpectedRecordFile>* expected) {
   const QDir game(gameFolder);
-  QList<ManifestEntry> entries;
+  QVector<ManifestEntry> entries;
   bool damaged = false;
   if (!ReadManifest(game.filePath(kManifestFile), &entries, &damaged)) {
     if (damaged) return Fail(why, QStringLiteral("the manifest of the saved game is damaged"));
