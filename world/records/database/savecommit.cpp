@@ -412,20 +412,21 @@ bool TextEntries(const QDir& game, const QDir& stage, const QVector<ManifestEntr
     for (int i = 7; i < 7 + digits; ++i) n = n * 10 + (name.at(i).unicode() - u'0');
     return n;
   };
+  // The names stay in the two lists: the sort moves plain values.
   struct Text {
     qint64 number;
-    QString name;
+    const QString* name;
     bool placed;  // a staged text goes before one of the same name in place
   };
   std::vector<Text> numbered;
   const QStringList stagedList = TextFiles(staged);
   const QStringList placedList = listed ? *listed : TextFiles(placed);
   numbered.reserve(size_t(stagedList.size()) + size_t(placedList.size()));
-  for (const QString& name : stagedList) numbered.push_back({number(name), name, false});
-  for (const QString& name : placedList) numbered.push_back({number(name), name, true});
+  for (const QString& name : stagedList) numbered.push_back({number(name), &name, false});
+  for (const QString& name : placedList) numbered.push_back({number(name), &name, true});
   std::sort(numbered.begin(), numbered.end(), [](const Text& a, const Text& b) {
     if (a.number != b.number) return a.number < b.number;
-    if (const int c = QStringView(a.name).compare(QStringView(b.name))) return c < 0;
+    if (const int c = QStringView(*a.name).compare(QStringView(*b.name))) return c < 0;
     return a.placed < b.placed;
   });
   // The texts of the current manifest (names without the folder) in the same order, where one
@@ -463,7 +464,7 @@ bool TextEntries(const QDir& game, const QDir& stage, const QVector<ManifestEntr
   const QString* last = nullptr;
   size_t at = 0;  // the first known text not before the one looked at
   for (const Text& text : numbered) {
-    const QString& name = text.name;
+    const QString& name = *text.name;
     if (last && *last == name) continue;
     last = &name;
     if (text.placed) {
