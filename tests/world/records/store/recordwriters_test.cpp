@@ -12,6 +12,8 @@
 #include "support/stream_bytes.h"
 #include "world/players/player.h"
 #include "world/records/game.h"
+#include "world/records/message.h"
+#include "world/records/statlines.h"
 #include "world/records/store/recordbuffer.h"
 #include "world/records/store/recordfile.h"
 #include "world/staff/coachrecordline.h"
@@ -97,11 +99,28 @@ TEST(RecordWriters, StraightWritesGiveTheStreamsBytes) {
   entry.seasonLine.key = 2014;
   entry.seasonLine.Counter(1) = 50;
   ExpectSameBytes(entry, "team history entry");
+
+  // A news record has no versioned reader: only its bytes are compared, with a date and without.
+  CMessage message;
+  message.messageId = 31;
+  message.playerSlots[4] = 9;
+  message.leagueSlots[1] = 2;
+  message.recipientId = -1;
+  message.deleted = true;
+  message.typeByte = 200;
+  for (const QDate& date : {QDate(), QDate(2016, 3, 1)}) {
+    SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+    message.date = date;
+    const QByteArray expected = WriteBytes(message);
+    ASSERT_FALSE(expected.isEmpty());
+    for (qint64 piece : {3, 1 << 20})
+      EXPECT_EQ(WriteInPieces(piece, [&](QDataStream& out) { message.Write(out); }), expected);
+  }
 }
 
-// Player and staff records are written into a record buffer in runs of values put without a
-// check, behind room made for a whole run: the bytes are the stream's in pieces of any size, and
-// a sink that refuses a piece fails the buffer without a write leaving its room.
+// Player and staff records, and the stat lines and transactions of a player, are written into a
+// record buffer in runs of values put without a check, behind room made for a whole run: the bytes are the stream's in
+// pieces of any size, and a sink that refuses a piece fails the buffer without a write leaving its room.
 TEST(RecordWriters, PlayerAndStaffRunsGiveTheStreamsBytes) {
   FixtureWorld world;
   CPlayer* player = world.AddPlayer(kNoIndex);
@@ -112,7 +131,29 @@ TEST(RecordWriters, PlayerAndStaffRunsGiveTheStreamsBytes) {
   player->rights = {{0, 7}, {3, -1}};
   player->injuryHistory = {4, 5, 6};
   player->moodEvents = {1, 30};
-  player->skaterSeasonLines.append(new CSkaterStatLine());
+  auto* seasonLine = new CSkaterStatLine();
+  seasonLine->tournament = -1;
+  seasonLine->plusMinus = -4;
+  seasonLine->storedValues[2] = 0.25;
+  seasonLine->shots = 65535;
+  player->skaterSeasonLines.append(seasonLine);
+  auto* gameLine = new CSkaterGameLine();
+  gameLine->gameId = 812;
+  gameLine->goals = 2;
+  gameLine->plusMinus = -3;
+  gameLine->offIceGoalsAgainst = 65535;
+  gameLine->offIceTime = 1234;
+  gameLine->gameScore = 1.75;
+  player->skaterGameLines.append(gameLine);
+  auto* goalieLine = new CGoalieGameLine();
+  goalieLine->secondsPlayed = 3600;
+  goalieLine->extraCounts[1] = 7;
+  goalieLine->gameScore = -0.5;
+  player->goalieGameLines.append(goalieLine);
+  auto* goalieSeason = new CGoalieStatLine();
+  goalieSeason->gamesStarted = 60;
+  goalieSeason->gameScoreSum = 12.5;
+  player->goalieSeasonLines.append(goalieSeason);
   auto* transaction = new CPlayerTransaction();
   transaction->text = QStringLiteral("Signed");
   player->transactionHistory.append(transaction);
