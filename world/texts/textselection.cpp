@@ -133,27 +133,26 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
     return;
   }
   int minUse = INT_MAX;
-  int maxUse = INT_MIN;
   if (selectionPrepared && !hasChecked) {
     // A plain entry's check always passes: its state of an earlier lookup stands.
-    for (const CTextEntry* entry : qAsConst(entries)) {
-      minUse = std::min(minUse, entry->uses);
-      maxUse = std::max(maxUse, entry->uses);
-    }
+    for (const CTextEntry* entry : qAsConst(entries)) minUse = std::min(minUse, entry->uses);
   } else {
     for (CTextEntry* entry : qAsConst(entries)) {
       minUse = std::min(minUse, entry->uses);
-      maxUse = std::max(maxUse, entry->uses);
       entry->conditionState = -1;
     }
   }
+  // The most uses are needed only once the walk comes round: most lookups pick before. No use
+  // is above them, so the next use met before is the same as when it starts from them.
+  int maxUse = INT_MIN;
+  bool maxFound = false;
 
   int start = index + 1;
   if (start < 0 || start >= count) start = 0;
   index = start;
   int relax = -1;
   int pass = hasConditional ? 1 : 2;
-  int nextUse = maxUse;
+  int nextUse = INT_MAX;
   bool hope = false;
 
   CTextEntry* picked = nullptr;
@@ -190,6 +189,11 @@ void TEXT_CATEGORY::get_text(CTextContext& callContext, QString& out) {
     index = index + 1 >= count ? 0 : index + 1;
     if (e.enabled && e.conditionState != 0) hope = true;
     if (index == start) {
+      if (!maxFound) {
+        for (const CTextEntry* entry : qAsConst(entries)) maxUse = std::max(maxUse, entry->uses);
+        maxFound = true;
+        nextUse = std::min(nextUse, maxUse);
+      }
       ++pass;
       if (relax >= 0)
         ++relax;
