@@ -408,6 +408,19 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
 
   // --- In-game line builder (engine/linebuilder.cpp) ---
   void RebuildLines(CTeam* team);
+  // What the line builder reads of each dressed skater that no step of the game changes: his
+  // game value (his ability and potential estimates, age, club, league and the game's type) and
+  // his template's marks. Kept by dressed index while lineFactsKept (SimGame's step loop, where
+  // nothing but the engine runs between steps); a live game makes them at every rebuild.
+  struct LineFacts {
+    const CPlayer* player = nullptr;
+    double value = 0.0;
+    bool enforcerTemplate = false;
+    bool offensiveTemplate = false;
+    bool forwardTemplate = false;
+  };
+  bool lineFactsKept = false;
+  QVector<LineFacts> lineFacts;
 
   // --- Live-game lineup support (engine/livelineup.cpp) ---
   // The in-game lineup editor works on the lists above. True while the side's lineup has an

@@ -82,6 +82,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
   bool over = false;
   iceTimeLazy = true;
   iceClockRunning = false;
+  lineFactsKept = true;
+  lineFacts.clear();
   // Each step starts on an empty list, as a returned list does.
   QStringList dropped;
   const auto drop = [&dropped] {
@@ -111,6 +113,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
   }
   StopIceClock();
   iceTimeLazy = false;
+  lineFactsKept = false;
+  lineFacts.clear();
   if (!over) {
     if (g_trace_mode)
       TraceLog(

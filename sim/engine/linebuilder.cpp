@@ -62,8 +62,11 @@ int SlotPosition(int slot) { return kPositionLeftWing + slot; }
 int Rating(const CPlayer* p, int position) { return p->GetPositionRating(position, 0); }
 int SlotRating(const CPlayer* p, int slot) { return Rating(p, SlotPosition(slot)); }
 
+// A plain loop over the few places: std::find's unrolled search is a call of its own.
 bool Holds(CPlayer* const* places, int count, const CPlayer* p) {
-  return std::find(places, places + count, p) != places + count;
+  for (int i = 0; i < count; ++i)
+    if (places[i] == p) return true;
+  return false;
 }
 int CountRole(CPlayer* const* unit, quint16 role) {
   return static_cast<int>(
@@ -96,7 +99,7 @@ class Pool {
   CPlayer* head() const { return m_count ? m_items[0] : nullptr; }
   CPlayer* const* begin() const { return m_items; }
   CPlayer* const* end() const { return m_items + m_count; }
-  bool contains(const CPlayer* p) const { return std::find(begin(), end(), p) != end(); }
+  bool contains(const CPlayer* p) const { return Holds(m_items, m_count, p); }
   void append(CPlayer* p) {
     if (m_count < kMaxSkaters) m_items[m_count++] = p;
   }
@@ -160,6 +163,23 @@ class LineBuild {
       if (m_facts[i].player == p) return m_facts[i];
     return kNone;
   }
+  // The game's kept facts of the dressed player at index i, while the game keeps them and they
+  // are his; null otherwise.
+  const CSim::LineFacts* KeptFacts(int i, const CPlayer* p) const {
+    if (!m_sim.lineFactsKept || i >= m_sim.lineFacts.size()) return nullptr;
+    const CSim::LineFacts& kept = m_sim.lineFacts.at(i);
+    return kept.player == p ? &kept : nullptr;
+  }
+  // Keeps `made` for the dressed index i when the game keeps facts; what the caller reads.
+  const CSim::LineFacts* Keep(int i, const CSim::LineFacts& made) {
+    if (!m_sim.lineFactsKept) {
+      m_made = made;
+      return &m_made;
+    }
+    if (i >= m_sim.lineFacts.size()) m_sim.lineFacts.resize(i + 1);
+    m_sim.lineFacts[i] = made;
+    return &m_sim.lineFacts.at(i);
+  }
   double Value(const CPlayer* p) const { return FactsOf(p).value; }
   bool EnforcerMark(const CPlayer* p) const { return FactsOf(p).enforcerMark; }
   bool OffensiveTemplate(const CPlayer* p) const { return FactsOf(p).offensiveTemplate; }
@@ -187,6 +207,7 @@ class LineBuild {
   int m_skaterCount = 0;
   static constexpr unsigned kIndexedDressed = 64;
   qint8 m_factsOfDressed[kIndexedDressed];  // per dressed index his entry of m_facts; -1 none
+  CSim::LineFacts m_made;                   // the facts last made without keeping them
   Pool m_forwards;                          // F
   Pool m_defence;                           // D
 };
@@ -205,12 +226,22 @@ void LineBuild::GatherSkaters() {
     if (static_cast<unsigned>(i) < kIndexedDressed) m_factsOfDressed[i] = static_cast<qint8>(m_skaterCount);
     Facts& facts = m_facts[m_skaterCount++];
     facts.player = p;
-    facts.value = p->CalcGameDevelopmentAmount(game.type);
-    if (const CPlayerTemplate* archetype = GetTemplateByIndex(p->archetype)) {
-      facts.enforcerMark = marksEnforcers && archetype->name.contains(enforcer);
-      facts.offensiveTemplate = archetype->name.contains(offensive);
-      facts.forwardTemplate = archetype->IsForward();
+    const CSim::LineFacts* kept = KeptFacts(i, p);
+    CSim::LineFacts made;
+    if (!kept) {
+      made.player = p;
+      made.value = p->CalcGameDevelopmentAmount(game.type);
+      if (const CPlayerTemplate* archetype = GetTemplateByIndex(p->archetype)) {
+        made.enforcerTemplate = archetype->name.contains(enforcer);
+        made.offensiveTemplate = archetype->name.contains(offensive);
+        made.forwardTemplate = archetype->IsForward();
+      }
+      kept = Keep(i, made);
     }
+    facts.value = kept->value;
+    facts.enforcerMark = marksEnforcers && kept->enforcerTemplate;
+    facts.offensiveTemplate = kept->offensiveTemplate;
+    facts.forwardTemplate = kept->forwardTemplate;
     if (IsDefencePosition(p->position))
       m_defence.append(p);
     else if (IsForwardPosition(p->position))
