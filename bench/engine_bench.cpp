@@ -98,6 +98,9 @@ namespace {
 // the label is a digest of every game's events and statistics and every player's game lines.
 // VKR_ENGINEBENCH_VERIFY_GOALIES=1 checks every goalie the play step leaves unrestored against his
 // saved ratings and reports those that differ as "goalie_restore_misses".
+// VKR_ENGINEBENCH_VERIFY_HELDRATINGS=1 compares every skater whose held step ratings a step keeps
+// with his restored ratings under the step's changes made anew, and reports those that differ as
+// "held_rating_misses".
 // VKR_ENGINEBENCH_VERIFY_ICEMARKS=1 compares the ice with the ice clock's marks at every post-step
 // that takes them as unchanged from the bench charge, and reports the sides that differ as
 // "ice_mark_misses".
@@ -112,6 +115,9 @@ void BM_LeagueSeason(benchmark::State& state) {
   const bool verifyGoalies = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_GOALIES") != 0;
   CSim::verifyGoalieRestores = verifyGoalies;
   CSim::goalieRestoreMisses = 0;
+  const bool verifyHeld = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_HELDRATINGS") != 0;
+  CSim::verifyHeldRatings = verifyHeld;
+  CSim::heldRatingMisses = 0;
   const bool verifyIceMarks = qEnvironmentVariableIntValue("VKR_ENGINEBENCH_VERIFY_ICEMARKS") != 0;
   CSim::verifyIceMarks = verifyIceMarks;
   CSim::iceMarkMisses = 0;
@@ -199,11 +205,13 @@ void BM_LeagueSeason(benchmark::State& state) {
     state.counters["overtime"] = overtime / games;
     state.counters["shootout"] = shootout / games;
     if (verifyGoalies) state.counters["goalie_restore_misses"] = static_cast<double>(CSim::goalieRestoreMisses);
+    if (verifyHeld) state.counters["held_rating_misses"] = static_cast<double>(CSim::heldRatingMisses);
     if (verifyIceMarks) state.counters["ice_mark_misses"] = static_cast<double>(CSim::iceMarkMisses);
     if (verifyEventTerms) state.counters["event_term_misses"] = static_cast<double>(CSim::eventTermMisses);
     if (verifyIncidentBound) state.counters["incident_bound_misses"] = static_cast<double>(CSim::incidentBoundMisses);
   }
   CSim::verifyGoalieRestores = false;
+  CSim::verifyHeldRatings = false;
   CSim::verifyIceMarks = false;
   CSim::verifyEventTerms = false;
   CSim::verifyIncidentBound = false;

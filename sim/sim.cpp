@@ -32,6 +32,9 @@ void EnsureZoneTable(QList<qint32>& table) {
 
 bool CSim::verifyGoalieRestores = false;
 qint64 CSim::goalieRestoreMisses = 0;
+bool CSim::verifyHeldRatings = false;
+qint64 CSim::heldRatingMisses = 0;
+qint64 CSim::heldRatingChecks = 0;
 
 CSim::CSim() {
   // The first simulation object created holds the world state.

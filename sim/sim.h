@@ -245,6 +245,10 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
     quint16 out[kSavedGameRatings] = {};
     quint16 teamplayerIn = 0, teamplayerOut = 0;
     qint32 key = -1;
+    // The player whose packed saved ratings `in` was found equal to, at savedRatingsGeneration
+    // savedAt; none since `in` last changed.
+    const CPlayer* savedFor = nullptr;
+    quint32 savedAt = 0;
   };
   StepRatings stepRatings[kSides][kOnIceSlots];
   CPlayer* stepRatingsIce[kSides][kOnIceSlots] = {};  // the ice the flag below was found for
@@ -253,6 +257,28 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // player in that row, asked when his slot's memory above holds another player or row.
   static constexpr int kFatigueRows = 10;
   QVector<std::array<StepRatings, kFatigueRows>> playerStepRatings;
+  // In SimGame's step loop without pre- or post-step overrides (ratingsHoldable), a normal step
+  // that ends on the ice it began with, with every skater in one slot, the goalies and the saved
+  // entries unchanged, leaves the skaters of each side whose ratings its tactic effects did not
+  // nudge (sideNudged) with the ratings its changes gave them (ratingsHeld): within a game only
+  // the play step writes a skater's game ratings, and neither the post- nor the pre-step reads
+  // those the changes touch. The next normal step keeps a held skater's ratings when he is in
+  // the same slot and his slot's memory was made from his saved ratings and teamplayer value
+  // under the key he has now, and restores them otherwise; a skater who left his slot, any other
+  // start of a step, or the loop's end restores him first (SettleHeldRatings). With
+  // verifyHeldRatings each kept skater is compared with his restored ratings under the changes
+  // made anew and counted in heldRatingChecks, and one that differs in heldRatingMisses.
+  bool ratingsHoldable = false;
+  quint8 ratingsHeld[kSides] = {};     // per side the held slots, a bit each
+  quint32 savedRatingsGeneration = 0;  // counts the packings of savedRatingValues
+  bool sideNudged[kSides] = {};
+  void SettleHeldRatings() {
+    if (ratingsHeld[kHomeSide] | ratingsHeld[kAwaySide]) SettleAllHeld();
+  }
+  void SettleAllHeld();
+  static bool verifyHeldRatings;
+  static qint64 heldRatingMisses;
+  static qint64 heldRatingChecks;
   QList<qint32> ZoneCounters;
   qint32 EventCode = 0;                                                  // 0..14
   quint8 ActiveZones[kSimZoneSituations][kRinkZones][kOnIceSlots] = {};  // target zone 1..24, 0 unused

@@ -84,6 +84,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
   iceClockRunning = false;
   lineFactsKept = true;
   lineFacts.clear();
+  ratingsHoldable = !stepOverrides.preStep && !stepOverrides.postStep;
+  ratingsHeld[kHomeSide] = ratingsHeld[kAwaySide] = false;
   // Each step starts on an empty list, as a returned list does.
   QStringList dropped;
   const auto drop = [&dropped] {
@@ -111,6 +113,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
       drop();
     }
   }
+  SettleHeldRatings();
+  ratingsHoldable = false;
   StopIceClock();
   iceTimeLazy = false;
   lineFactsKept = false;

@@ -417,6 +417,7 @@ void CSim::SaveGameRatings() {
   savedGameRatings.clear();
   savedRatingPlayers.clear();
   savedRatingValues.clear();
+  ++savedRatingsGeneration;
   savedRatingsChanged = 0;
   ResetBenchClock();
   if (!Game) return;

@@ -124,6 +124,7 @@ Q_NEVER_INLINE void MakeStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer&
                                 ? &sim.playerStepRatings.data()[entry][key >> kStepRatingsRowShift]
                                 : nullptr;
   CopyRatings(memo.in, ratings);
+  memo.savedFor = nullptr;
   if (kept && kept->key == key && kept->teamplayerIn == teamplayer && SameRatings(kept->in, ratings)) {
     CopyRatings(ratings, kept->out);
     p.gameRatings[kGameTeamplayer] = kept->teamplayerOut;
@@ -134,6 +135,7 @@ Q_NEVER_INLINE void MakeStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer&
     p.ApplyFatiguePenalty();
     if (kept) {
       CopyRatings(kept->in, memo.in);
+      kept->savedFor = nullptr;
       CopyRatings(kept->out, ratings);
       kept->teamplayerIn = teamplayer;
       kept->teamplayerOut = p.gameRatings[kGameTeamplayer];
@@ -146,8 +148,64 @@ Q_NEVER_INLINE void MakeStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer&
   memo.key = key;
 }
 
+void RestoreBaseValues(CPlayer& p) {
+  p.gameRatings[kGameTeamplayer] = p.teamplayer;
+  p.gameRatings[kGamePassShootTendency] = p.passShootTendency;
+}
+
+// The skater's packed saved ratings, or null when no saved entry is his.
+const quint16* PackedRatingsOf(const CSim& sim, const CPlayer& p) {
+  const unsigned i = static_cast<unsigned>(p.savedRatingsIndex);
+  const unsigned count = static_cast<unsigned>(sim.savedRatingPlayers.size());
+  if (i >= count || sim.savedRatingPlayers.constData()[i] != &p ||
+      static_cast<unsigned>(sim.savedRatingValues.size()) != count)
+    return nullptr;
+  return sim.savedRatingValues.constData()[i].data();
+}
+
+// The step's restore of one skater from the packed entries; nothing for a skater without one.
+void RestoreFromPacked(const CSim& sim, CPlayer& p) {
+  const quint16* values = PackedRatingsOf(sim, p);
+  if (!values) return;
+  std::memcpy(p.gameRatings + kGameScreening, values, kSavedGameRatings * sizeof(quint16));
+  RestoreBaseValues(p);
+}
+
+// Whether the memory's `in` is the skater's packed saved ratings; found once per memory, player
+// and packing.
+Q_NEVER_INLINE bool FindMadeFromSaved(const CSim& sim, CSim::StepRatings& memo, const CPlayer& p) {
+  const quint16* saved = PackedRatingsOf(sim, p);
+  if (!saved || !SameRatings(memo.in, saved)) return false;
+  memo.savedFor = &p;
+  memo.savedAt = sim.savedRatingsGeneration;
+  return true;
+}
+
+inline bool MadeFromSaved(const CSim& sim, CSim::StepRatings& memo, const CPlayer& p) {
+  return (memo.savedFor == &p && memo.savedAt == sim.savedRatingsGeneration) || FindMadeFromSaved(sim, memo, p);
+}
+
+// verifyHeldRatings: the held skater's ratings against his restored ones under the changes made
+// anew, which he keeps.
 template <int slot>
-void ApplyStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer& p) {
+Q_NEVER_INLINE void VerifyHeldRatings(CSim& sim, CPlayer& p) {
+  quint16 held[kGameRatingCount];
+  std::memcpy(held, p.gameRatings, sizeof held);
+  RestoreFromPacked(sim, p);
+  if constexpr (slot != kSlotExtra) ScaleOutOfPosition(p, slot);
+  constexpr bool forwardSlot = slot != kSlotLeftDefence && slot != kSlotRightDefence;
+  SwapShooting(p, forwardSlot);
+  p.ApplyFatiguePenalty();
+  ++CSim::heldRatingChecks;
+  if (std::memcmp(held, p.gameRatings, sizeof held) != 0) ++CSim::heldRatingMisses;
+}
+
+// The skater's changes for the step. A held skater (his side's ratings held since the last step,
+// on the same ice) keeps his ratings when his slot's memory was made from his saved ratings and
+// teamplayer value under his key: they are that memory's result, which the changes would give
+// again. Otherwise he is restored first, as the last step's end would have done.
+template <int slot>
+void ApplyStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer& p, bool held) {
   int scale = kFullPositionRating;
   if constexpr (slot != kSlotExtra) {
     constexpr int index = 2 * kSlotPosition[slot];
@@ -158,6 +216,13 @@ void ApplyStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer& p) {
   const bool forward = p.position >= kPositionLeftWing;
   const int swap = forwardSlot == forward ? 0 : forwardSlot ? 1 : 2;
   const int key = scale | swap << 5 | FatiguePenaltyRow(p.shiftEnergy, p.gameEnergy) << kStepRatingsRowShift;
+  if (held) {
+    if (memo.key == key && memo.teamplayerIn == p.teamplayer && MadeFromSaved(sim, memo, p)) {
+      if (Q_UNLIKELY(CSim::verifyHeldRatings)) VerifyHeldRatings<slot>(sim, p);
+      return;
+    }
+    RestoreFromPacked(sim, p);
+  }
   quint16* ratings = p.gameRatings + kGameScreening;
   if (memo.key == key && memo.teamplayerIn == p.gameRatings[kGameTeamplayer] && SameRatings(memo.in, ratings)) {
     CopyRatings(ratings, memo.out);
@@ -167,14 +232,28 @@ void ApplyStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer& p) {
   MakeStepRatings<slot>(sim, memo, p, key);
 }
 
+// A held skater no longer in his slot is restored, and his slot is held no more: the ice the
+// step begins on differs from the one the last step held.
+void SettleLeftSlots(CSim& sim) {
+  for (int side = 0; side < kSides; ++side) {
+    if (!sim.ratingsHeld[side]) continue;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+      CPlayer* p = sim.stepRatingsIce[side][slot];
+      if (p == sim.OnIcePlayers[side][slot] || !(sim.ratingsHeld[side] >> slot & 1)) continue;
+      if (p) RestoreFromPacked(sim, *p);
+      sim.ratingsHeld[side] = static_cast<quint8>(sim.ratingsHeld[side] & ~(1u << slot));
+    }
+  }
+}
+
 // Whether each skater on the ice stands in one slot only: then his step changes can be applied
 // player by player (ApplyStepRatings). Found again when the ice changed, with each side's list of
 // its players in slot order.
-bool StepRatingsApart(CSim& sim) {
+bool StepRatingsApart(CSim& sim, bool sameIce) {
   CPlayer* const* ice = &sim.OnIcePlayers[0][0];
   CPlayer** known = &sim.stepRatingsIce[0][0];
   constexpr int kSlots = kSides * kOnIceSlots;
-  if (SamePointers<kSlots>(ice, known)) return sim.stepRatingsApart;
+  if (sameIce) return sim.stepRatingsApart;
   std::copy(ice, ice + kSlots, known);
   for (int s : {kHomeSide, kAwaySide}) sim.stepRatingsLists[s].assignSet(sim.OnIcePlayers[s]);
   bool apart = true;
@@ -240,11 +319,6 @@ void RunEvent(CSim& sim, int code, int side, bool rebound, CEventText& text) {
   }
 }
 
-void RestoreBaseValues(CPlayer& p) {
-  p.gameRatings[kGameTeamplayer] = p.teamplayer;
-  p.gameRatings[kGamePassShootTendency] = p.passShootTendency;
-}
-
 // Every dressed player's game copies back as the set-up saved them: what the step's slot, fatigue
 // and tactic changes and the events did lasts one step. Only the players on the ice and the
 // goalies are changed within a step, so only they are visited, from the packed copy of the
@@ -268,6 +342,7 @@ void RestoreGameRatings(CSim& sim) {
       if (packed) std::copy_n(p->gameRatings + kGameScreening, kSavedGameRatings, sim.savedRatingValues[i].begin());
     }
     sim.savedRatingsChanged = 0;
+    if (packed) ++sim.savedRatingsGeneration;
     return;
   }
   // The lists are read through pointers taken once: the copies below cannot change them, but the
@@ -285,23 +360,32 @@ void RestoreGameRatings(CSim& sim) {
   const auto restore = [&](CPlayer* p) {
     if (p) restorePlayer(*p);
   };
+  CPlayer* const(&iceAtStart)[kSides][kOnIceSlots] = sim.stepRatingsIce;
+  const bool iceSame = SamePointers<kSides * kOnIceSlots>(&sim.OnIcePlayers[0][0], &iceAtStart[0][0]);
+  CPlayer* const goalies[CSim::kRestoredGoalies] = {
+      sim.pulledGoalie[kAwaySide], sim.pulledGoalie[kHomeSide], sim.homeGoalie, sim.awayGoalie,
+      sim.homeBackupGoalie,        sim.awayBackupGoalie};
+  const bool goaliesSame =
+      SamePointers<CSim::kRestoredGoalies>(goalies, sim.restoredGoalies) && !CSim::verifyGoalieRestores;
+  // A side's skaters are held, not restored, when only the lists below would restore them.
+  const bool holdable = sim.ratingsHoldable && sim.stepRatingsApart && iceSame && goaliesSame;
   // The choosers' lists hold no empty slot.
-  for (const OnIceList& list : sim.choiceLists)
-    for (CPlayer* p : list) restorePlayer(*p);
+  for (int side = 0; side < kSides; ++side) {
+    const bool held = holdable && !sim.sideNudged[side];
+    sim.ratingsHeld[side] = held ? (1 << kOnIceSlots) - 1 : 0;
+    if (!held)
+      for (CPlayer* p : sim.choiceLists[side]) restorePlayer(*p);
+  }
   // The choosers' lists hold each side's ice of the step's start (events only reorder them): an
   // ice that is still the same has been restored with them.
-  CPlayer* const(&iceAtStart)[kSides][kOnIceSlots] = sim.stepRatingsIce;
-  if (!SamePointers<kSides * kOnIceSlots>(&sim.OnIcePlayers[0][0], &iceAtStart[0][0]))
+  if (!iceSame)
     for (int side = 0; side < kSides; ++side)
       if (!SamePointers<kOnIceSlots>(sim.OnIcePlayers[side], iceAtStart[side]))
         for (CPlayer* p : sim.OnIcePlayers[side]) restore(p);
   // The goalies off the ice: only those not restored since the entries were packed. A goalie who
   // spent the step on the ice is in the lists above.
-  CPlayer* const goalies[CSim::kRestoredGoalies] = {
-      sim.pulledGoalie[kAwaySide], sim.pulledGoalie[kHomeSide], sim.homeGoalie, sim.awayGoalie,
-      sim.homeBackupGoalie,        sim.awayBackupGoalie};
   // The common step: the same goalies as at the step before, all restored then.
-  if (SamePointers<CSim::kRestoredGoalies>(goalies, sim.restoredGoalies) && !CSim::verifyGoalieRestores) return;
+  if (goaliesSame) return;
   for (int k = 0; k < CSim::kRestoredGoalies; ++k) {
     CPlayer* p = goalies[k];
     if (p != sim.restoredGoalies[k]) {
@@ -353,8 +437,18 @@ QStringList CSim::PlayStep() {
   return HandedOut(lines);
 }
 
+Q_NEVER_INLINE void CSim::SettleAllHeld() {
+  for (int side = 0; side < kSides; ++side) {
+    if (!ratingsHeld[side]) continue;
+    for (int slot = 0; slot < kOnIceSlots; ++slot)
+      if (CPlayer* p = stepRatingsIce[side][slot]; p && (ratingsHeld[side] >> slot & 1)) RestoreFromPacked(*this, *p);
+    ratingsHeld[side] = 0;
+  }
+}
+
 void CSim::RunPlayStep(QStringList& lines) {
   shotOutcome = -1;
+  if (Clock == 0 || restartKind != kRestartPlay) SettleHeldRatings();
   if (Clock == 0) {
     EndPeriod(lines);
     return;
@@ -387,8 +481,12 @@ void CSim::PlayNormalStep(QStringList& lines) {
   // The step's text goes straight into its lines.
   CEventText text(lines);
 
+  // Held ratings are kept only on the ice they were held on and over unchanged saved entries.
+  const bool sameIce = SamePointers<kSides * kOnIceSlots>(&OnIcePlayers[0][0], &stepRatingsIce[0][0]);
+  if (!sameIce) SettleLeftSlots(*this);
+  if (savedRatingsChanged) SettleHeldRatings();
   // The choosers' lists: each side's players in slot order, kept with the ice they were made for.
-  const bool apart = StepRatingsApart(*this);
+  const bool apart = StepRatingsApart(*this, sameIce);
   choiceLists[kHomeSide] = stepRatingsLists[kHomeSide];
   choiceLists[kAwaySide] = stepRatingsLists[kAwaySide];
   if (apart) {
@@ -397,16 +495,25 @@ void CSim::PlayNormalStep(QStringList& lines) {
     for (int s : {kHomeSide, kAwaySide}) {
       CPlayer* const* ice = OnIcePlayers[s];
       CSim::StepRatings* memos = stepRatings[s];
-      if (ice[kSlotLeftWing]) ApplyStepRatings<kSlotLeftWing>(*this, memos[kSlotLeftWing], *ice[kSlotLeftWing]);
-      if (ice[kSlotCentre]) ApplyStepRatings<kSlotCentre>(*this, memos[kSlotCentre], *ice[kSlotCentre]);
-      if (ice[kSlotRightWing]) ApplyStepRatings<kSlotRightWing>(*this, memos[kSlotRightWing], *ice[kSlotRightWing]);
+      const unsigned held = ratingsHeld[s];
+      ratingsHeld[s] = 0;
+      const auto heldIn = [held](int slot) { return (held >> slot & 1) != 0; };
+      if (ice[kSlotLeftWing])
+        ApplyStepRatings<kSlotLeftWing>(*this, memos[kSlotLeftWing], *ice[kSlotLeftWing], heldIn(kSlotLeftWing));
+      if (ice[kSlotCentre])
+        ApplyStepRatings<kSlotCentre>(*this, memos[kSlotCentre], *ice[kSlotCentre], heldIn(kSlotCentre));
+      if (ice[kSlotRightWing])
+        ApplyStepRatings<kSlotRightWing>(*this, memos[kSlotRightWing], *ice[kSlotRightWing], heldIn(kSlotRightWing));
       if (ice[kSlotLeftDefence])
-        ApplyStepRatings<kSlotLeftDefence>(*this, memos[kSlotLeftDefence], *ice[kSlotLeftDefence]);
+        ApplyStepRatings<kSlotLeftDefence>(*this, memos[kSlotLeftDefence], *ice[kSlotLeftDefence],
+                                           heldIn(kSlotLeftDefence));
       if (ice[kSlotRightDefence])
-        ApplyStepRatings<kSlotRightDefence>(*this, memos[kSlotRightDefence], *ice[kSlotRightDefence]);
-      if (ice[kSlotExtra]) ApplyStepRatings<kSlotExtra>(*this, memos[kSlotExtra], *ice[kSlotExtra]);
+        ApplyStepRatings<kSlotRightDefence>(*this, memos[kSlotRightDefence], *ice[kSlotRightDefence],
+                                            heldIn(kSlotRightDefence));
+      if (ice[kSlotExtra]) ApplyStepRatings<kSlotExtra>(*this, memos[kSlotExtra], *ice[kSlotExtra], heldIn(kSlotExtra));
     }
   } else {
+    SettleHeldRatings();
     // The out-of-position scaling, slot by slot, home before away; the shooting swap, forward
     // slots first; the fatigue penalty.
     for (int slot = 0; slot < kSlotExtra; ++slot)

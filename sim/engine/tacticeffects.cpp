@@ -96,6 +96,7 @@ inline void CSim::ApplySideTacticEffects(int side) {
     aggression = 1, hitting = 2;
   if (riskyFights) --fighting;
   if (aggression == 0 && hitting == 0 && fighting == 0) return;
+  sideNudged[side] = true;
   for (CPlayer* p : OnIcePlayers[side]) {
     if (!p) continue;
     Nudge(p->gameRatings[kGameAggression], aggression);
@@ -108,6 +109,7 @@ void CSim::ApplyTacticEffects(bool home) { ApplySideTacticEffects(home ? kHomeSi
 
 void CSim::ApplyStepTacticEffects() {
   ResetTacticEffects();
+  sideNudged[kHomeSide] = sideNudged[kAwaySide] = false;
   ApplySideTacticEffects(kHomeSide);
   ApplySideTacticEffects(kAwaySide);
 }
