@@ -15,6 +15,7 @@
 #include "sim/calendar/seasonturn.h"
 #include "sim/calendar/teampasses.h"
 #include "sim/sim.h"
+#include "world/gm/tradehistory.h"
 #include "world/leagues/league.h"
 #include "world/leagues/seasongamedates.h"
 #include "world/players/developmentgames.h"
@@ -213,6 +214,8 @@ bool CSim::AdvanceWorldDate() {
   const OpenOfferIndexScope openOffers;      // and the teams' open offers by team
   const RightsIndexScope rightsIndex;        // and the players whose rights a team holds, by league and team
   const OverallWeightsScope overallWeights;  // the overall ratings read the templates' divided weights
+  // A retiree's trades are found by player: the day only appends to the trade history.
+  const TradeHistoryRetirementScope tradeHistory;
   // Until the season turn, which makes the new schedules, each league's season dates are walked once.
   std::optional<SeasonGameDatesScope> seasonDates(std::in_place);
   // And the teams' next-season cap commitments are read by team: the season turn rewrites them.

@@ -1,7 +1,9 @@
 #include "world/gm/tradehistory.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QStringList>
+#include <QVector>
 
 #include "world/gm/tradehistoryfileversions.h"
 #include "world/gm/tradeoffer.h"
@@ -158,6 +160,90 @@ void CTradeHistoryEntry::MoveToRetired(qint32 activeId, qint32 retiredId) {
 
 void CTradeHistoryEntry::MovePlayerToRetired(qint32 playerId, qint32 retiredIndex) {
   MoveToRetired(playerId, retiredIndex);
+}
+
+namespace {
+
+struct RetirementIndex {
+  int depth = 0;
+  bool built = false;
+  int indexedSize = 0;                          // the entries indexed: the list's first ones
+  QHash<qint32, QVector<int>> entriesByPlayer;  // list positions, ascending, each once per player
+  bool verify = false;
+  int misses = 0;
+};
+
+RetirementIndex& Retirements() {
+  static RetirementIndex index;
+  return index;
+}
+
+bool NamesActive(const CTradeHistoryEntry& entry, qint32 playerId) {
+  return entry.playersOne.contains(playerId) || entry.playersTwo.contains(playerId) ||
+         entry.rightsOne.contains(playerId) || entry.rightsTwo.contains(playerId);
+}
+
+void IndexFrom(RetirementIndex& index, int from) {
+  for (int at = from; at < g_TradeHistoryList.size(); ++at) {
+    const CTradeHistoryEntry* entry = g_TradeHistoryList.at(at);
+    if (!entry) continue;
+    for (const QList<qint32>* list : {&entry->playersOne, &entry->playersTwo, &entry->rightsOne, &entry->rightsTwo})
+      for (qint32 id : *list) {
+        QVector<int>& positions = index.entriesByPlayer[id];
+        if (positions.isEmpty() || positions.last() != at) positions.append(at);
+      }
+  }
+  index.indexedSize = g_TradeHistoryList.size();
+}
+
+}  // namespace
+
+TradeHistoryRetirementScope::TradeHistoryRetirementScope() { ++Retirements().depth; }
+
+TradeHistoryRetirementScope::~TradeHistoryRetirementScope() {
+  RetirementIndex& index = Retirements();
+  if (--index.depth > 0) return;
+  index.built = false;
+  index.indexedSize = 0;
+  index.entriesByPlayer.clear();
+}
+
+void SetTradeHistoryIndexVerification(bool on) {
+  Retirements().verify = on;
+  Retirements().misses = 0;
+}
+
+int TradeHistoryIndexMisses() { return Retirements().misses; }
+
+void MoveTradeHistoryToRetired(qint32 playerId, qint32 retiredIndex) {
+  RetirementIndex& index = Retirements();
+  if (index.depth == 0) {
+    for (CTradeHistoryEntry* entry : qAsConst(g_TradeHistoryList))
+      if (entry) entry->MovePlayerToRetired(playerId, retiredIndex);
+    return;
+  }
+  // Entries are only appended inside a scope; a shorter list is another history.
+  if (!index.built || g_TradeHistoryList.size() < index.indexedSize) {
+    index.entriesByPlayer.clear();
+    IndexFrom(index, 0);
+    index.built = true;
+  } else if (index.indexedSize < g_TradeHistoryList.size()) {
+    IndexFrom(index, index.indexedSize);
+  }
+  // An entry that does not name him now never did since the build: a move only takes ids out.
+  const QVector<int> positions = index.entriesByPlayer.value(playerId);
+  for (int at : positions)
+    if (CTradeHistoryEntry* entry = g_TradeHistoryList.at(at)) entry->MovePlayerToRetired(playerId, retiredIndex);
+  if (!index.verify) return;
+  int next = 0;
+  for (int at = 0; at < g_TradeHistoryList.size(); ++at) {
+    if (next < positions.size() && positions.at(next) == at) {
+      ++next;
+      continue;
+    }
+    const CTradeHistoryEntry* entry = g_TradeHistoryList.at(at);
+    if (entry && NamesActive(*entry, playerId)) ++index.misses;
+  }
 }
 
 void CTradeHistoryEntry::Write(QDataStream& out) const {

@@ -63,6 +63,27 @@ class CTradeHistoryEntry {
   bool isTransfer = false;
 };
 
+// Moves a player whose record moves to the retired list in every entry of g_TradeHistoryList that
+// names him (MovePlayerToRetired), in list order.
+void MoveTradeHistoryToRetired(qint32 playerId, qint32 retiredIndex);
+
+// While a TradeHistoryRetirementScope is open, MoveTradeHistoryToRetired finds the entries naming
+// a player in an index of their active lists, built at its first call in the outermost scope and
+// extended by the entries appended since, instead of walking the whole history. Inside a scope the
+// history changes only by appended, filled entries (FinishDeal) and by MoveTradeHistoryToRetired.
+class TradeHistoryRetirementScope {
+ public:
+  TradeHistoryRetirementScope();
+  ~TradeHistoryRetirementScope();
+  TradeHistoryRetirementScope(const TradeHistoryRetirementScope&) = delete;
+  TradeHistoryRetirementScope& operator=(const TradeHistoryRetirementScope&) = delete;
+};
+
+// Test seam: with verification on, every indexed move also walks the entries left out and counts
+// each that still names the player as a miss.
+void SetTradeHistoryIndexVerification(bool on);
+int TradeHistoryIndexMisses();
+
 // "trade_history.dat" in the game folder: g_TradeHistoryList (read into an empty list; nothing
 // is added when the file is refused). A missing file reads as an empty history.
 bool ReadTradeHistory(const QString& folder, QString* error = nullptr);

@@ -419,8 +419,7 @@ void CPlayer::MoveToRetiredList(CTeam* fromTeam, bool withEntry) {
   g_RetiredPlayerList.append(this);
   if (!fromTeam) fromTeam = LatestSeasonLineTeam(*this);
   CPlayer* placeholder = MakePlaceholder(*this);
-  for (CTradeHistoryEntry* entry : qAsConst(g_TradeHistoryList))
-    if (entry) entry->MovePlayerToRetired(oldId, retiredIndex);
+  MoveTradeHistoryToRetired(oldId, retiredIndex);
   activeId = oldId;
   id = retiredIndex;
   retired = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
@@ -232,6 +234,49 @@ TEST_F(RetirementOn30June, RecordMovesAndTheTradeHistoryFollows) {
   EXPECT_FALSE(r.scout->shortList.contains(p));
   EXPECT_FALSE(topA->forwards.contains(p));
   EXPECT_FALSE(topA->reSignList.contains(oldId));
+}
+
+// The trade history's lists after a retirement in a day advance's index scope are those of the
+// walk, for entries indexed at the scope's first move and for an entry appended after it.
+TEST(RetirementTradeIndex, InsideTheScopeTheMovesAreThoseOfTheWalk) {
+  struct Outcome {
+    QList<QList<qint32>> lists;
+    qint32 oldId, teammateId, retiredIndex;
+  };
+  const auto run = [](bool scoped) {
+    FixtureWorld world;
+    RetirementWorld r = world.BuildRetirementWorld();
+    world.SetWorldDate(QDate(2015, 6, 30));
+    ScopedRandScript noStaffCareer{{1.0}};
+    CPlayer* p = r.contracts.player;
+    Outcome out{{}, p->id, r.teammate->id, kNoIndex};
+    std::optional<TradeHistoryRetirementScope> scope;
+    if (scoped) scope.emplace();
+    MoveTradeHistoryToRetired(r.teammate->id, 40);  // builds the index inside the scope
+    auto* late = new CTradeHistoryEntry();
+    late->id = g_TradeHistoryList.size();
+    late->playersTwo = {p->id, r.teammate->id};
+    late->rightsOne = {p->id};
+    g_TradeHistoryList.append(late);
+    p->Retire();
+    out.retiredIndex = p->id;
+    for (const CTradeHistoryEntry* e : qAsConst(g_TradeHistoryList))
+      out.lists << e->playersOne << e->playersTwo << e->retiredPlayersOne << e->retiredPlayersTwo << e->rightsOne
+                << e->rightsTwo << e->retiredRightsOne << e->retiredRightsTwo;
+    return out;
+  };
+  SetTradeHistoryIndexVerification(true);
+  const Outcome walked = run(false);
+  const Outcome indexed = run(true);
+  EXPECT_EQ(TradeHistoryIndexMisses(), 0);
+  SetTradeHistoryIndexVerification(false);
+  EXPECT_EQ(indexed.lists, walked.lists);
+  // The appended entry gives him up from its first list naming him only.
+  ASSERT_EQ(walked.lists.size(), 5 * 8);
+  const auto late = [&walked](int list) { return walked.lists.at(4 * 8 + list); };
+  EXPECT_EQ(late(1), QList<qint32>{walked.teammateId});
+  EXPECT_EQ(late(3), QList<qint32>{walked.retiredIndex});
+  EXPECT_EQ(late(4), QList<qint32>{walked.oldId});
 }
 
 TEST(RetirementNews, ANotableRetireeIsNewsForTheTeamOfHisLatestLineEvenAPlayoffLine) {
