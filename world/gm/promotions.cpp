@@ -291,8 +291,10 @@ bool CTeam::KiPromotePlayers(int& goaliesNeeded, int& defenceNeeded, int& forwar
   CollectOrganisationCandidates(searched, 3, false, candidates);
   const auto gathered = [&](const CPlayer& player) {
     if (Untouchable(&player) || player.HasTryoutContract()) return false;
-    const CContract* contract = player.GetContract(false, false);
-    if (twoWayOnly && contract && !(rules && rules->exemptTwoWayFromRoster && contract->IsTwoWay())) return false;
+    if (twoWayOnly) {
+      const CContract* contract = player.GetContract(false, false);
+      if (contract && !(rules && rules->exemptTwoWayFromRoster && contract->IsTwoWay())) return false;
+    }
     return FreeAgentGathered(*this, own, rules, player, totalNeed);
   };
   for (CPlayer* player : qAsConst(candidates)) {
