@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "world/gm/offersheet.h"
+#include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
@@ -137,6 +138,7 @@ bool CTeam::CanPayOfferSheetCompensation(const CPlayer* player, qint32 salary) c
 }
 
 bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
+  DropSalaryStructureMemo();  // an offer may move the rooms, the contracts and the sort values it priced
   CPlayer* player = GetPlayerByIndex(playerIndex);
   CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);

@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "world/gm/candidateplaces.h"
@@ -64,6 +65,60 @@ bool TopShareExceeded(const QVarLengthArray<PricedMember, 64>& members, SalaryGr
   return sum > share * cap;
 }
 
+// The top shares of the salary structure: the `count` largest cap hits of a group (kNoSalaryGroup:
+// of every member) may sum to at most `share` of the cap. By group.
+struct TopShare {
+  int count;
+  double share;
+};
+constexpr TopShare kTopShares[] = {{5, 0.4}, {3, 0.3}, {2, 0.2}, {1, 0.1}};
+
+// The members with a current contract, each one's sort value set to his cap hit.
+void PriceMembers(const CTeam& team, QVarLengthArray<PricedMember, 64>& members) {
+  for (CPlayer* member : team.franchiseRoster) {
+    const CContract* contract = member ? member->GetContract(false, false) : nullptr;
+    if (!contract) continue;
+    member->sortValue = ToMoney(contract->GetCapHit(member, true, false));
+    members.append({member, SalaryGroupOf(member)});
+  }
+}
+
+// What an open SalaryStructureMemo keeps of one team.
+struct StructureMemo {
+  int depth = 0;
+  const CTeam* team = nullptr;  // null: nothing kept
+  QList<CPlayer*> roster;       // the franchise roster the members were priced from
+  QVarLengthArray<PricedMember, 64> members;
+  QVarLengthArray<qint32, 64> values;  // each member's sort value as priced
+  // By group: the sum TopShareExceeded reaches for a player who is not a member, its largest
+  // values in falling order (the order of the picks; equal values add the same).
+  double topSums[4] = {};
+};
+
+StructureMemo& Structures() {
+  static StructureMemo memo;
+  return memo;
+}
+
+void KeepStructure(StructureMemo& memo, const CTeam& team) {
+  memo.team = &team;
+  memo.roster = team.franchiseRoster;
+  memo.members.clear();
+  PriceMembers(team, memo.members);
+  memo.values.clear();
+  for (const PricedMember& m : qAsConst(memo.members)) memo.values.append(m.player->sortValue);
+  for (int group = kNoSalaryGroup; group <= kGoalieGroup; ++group) {
+    QVarLengthArray<qint32, 64> values;
+    for (int i = 0; i < memo.members.size(); ++i)
+      if (group == kNoSalaryGroup || memo.members.at(i).group == group) values.append(memo.values.at(i));
+    const int n = std::min(kTopShares[group].count, static_cast<int>(values.size()));
+    std::partial_sort(values.begin(), values.begin() + n, values.end(), std::greater<qint32>());
+    double sum = 0.0;
+    for (int k = 0; k < n; ++k) sum += values.at(k);
+    memo.topSums[group] = sum;
+  }
+}
+
 }  // namespace
 
 qint32 CTeam::GetPairTableValue(int row, int column) const {
@@ -114,29 +169,56 @@ void CTeam::LimitOfferBySalaryStructure(double& offer, const CPlayer* player) co
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   if (!player || !rules || rules->salaryCap <= 0) return;
   const double cap = rules->salaryCap;
-  QVarLengthArray<PricedMember, 64> members;
-  for (CPlayer* member : franchiseRoster) {
-    const CContract* contract = member ? member->GetContract(false, false) : nullptr;
-    if (!contract) continue;
-    member->sortValue = ToMoney(contract->GetCapHit(member, true, false));
-    members.append({member, SalaryGroupOf(member)});
+  const SalaryGroup group = SalaryGroupOf(player);
+  StructureMemo& memo = Structures();
+  QVarLengthArray<PricedMember, 64> priced;
+  const QVarLengthArray<PricedMember, 64>* members = &priced;
+  if (memo.depth > 0) {
+    bool member = false;
+    if (memo.team != this || memo.roster != franchiseRoster) {
+      KeepStructure(memo, *this);
+      for (const PricedMember& m : qAsConst(memo.members)) member = member || m.player == player;
+    } else {
+      // The members' sort values as the pricing leaves them, whatever was sorted since.
+      for (int i = 0; i < memo.members.size(); ++i) {
+        CPlayer* m = memo.members.at(i).player;
+        m->sortValue = memo.values.at(i);
+        member = member || m == player;
+      }
+    }
+    if (!member) {
+      // Not one of the members: the top shares alone decide.
+      bool limited = memo.topSums[kNoSalaryGroup] > kTopShares[kNoSalaryGroup].share * cap;
+      if (group != kNoSalaryGroup) limited = limited || memo.topSums[group] > kTopShares[group].share * cap;
+      if (limited) offer = std::min(offer, 0.65 * cap);
+      return;
+    }
+    members = &memo.members;
+  } else {
+    PriceMembers(*this, priced);
   }
 
-  bool limited = TopShareExceeded(members, kNoSalaryGroup, 5, 0.4, cap, player);
-  switch (SalaryGroupOf(player)) {
-    case kForwardGroup:
-      limited = limited || TopShareExceeded(members, kForwardGroup, 3, 0.3, cap, player);
-      break;
-    case kDefenceGroup:
-      limited = limited || TopShareExceeded(members, kDefenceGroup, 2, 0.2, cap, player);
-      break;
-    case kGoalieGroup:
-      limited = limited || TopShareExceeded(members, kGoalieGroup, 1, 0.1, cap, player);
-      break;
-    case kNoSalaryGroup:
-      break;
-  }
+  bool limited = TopShareExceeded(*members, kNoSalaryGroup, kTopShares[kNoSalaryGroup].count,
+                                  kTopShares[kNoSalaryGroup].share, cap, player);
+  if (group != kNoSalaryGroup)
+    limited =
+        limited || TopShareExceeded(*members, group, kTopShares[group].count, kTopShares[group].share, cap, player);
   if (limited) offer = std::min(offer, 0.65 * cap);
+}
+
+SalaryStructureMemo::SalaryStructureMemo() { ++Structures().depth; }
+
+SalaryStructureMemo::~SalaryStructureMemo() {
+  StructureMemo& memo = Structures();
+  if (--memo.depth == 0) DropSalaryStructureMemo();
+}
+
+void DropSalaryStructureMemo() {
+  StructureMemo& memo = Structures();
+  memo.team = nullptr;
+  memo.roster.clear();
+  memo.members.clear();
+  memo.values.clear();
 }
 
 bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32& budgetRoom, qint32& capRoom,

@@ -46,3 +46,22 @@ void NoteSalaryDemandInputsChanged(qint32 playerId);
 // rising form. 0 while no memo is open, for a human team or when none is proved; the league's
 // minimum salary is always one.
 qint32 OwnViewSalaryDemandFloor(const CPlayer& player, const CLeague& league, const CTeam& team);
+
+// While a SalaryStructureMemo is open, CTeam::LimitOfferBySalaryStructure keeps the cap hits of
+// the first team it prices for (its franchise roster's current contracts) and the top shares they
+// sum to, and prices every later candidate of that team from them; the computer's signing pass
+// prices hundreds of free agents against one roster. The memo is read again once the franchise
+// roster is another list, and dropped by every contract offer (CTeam::KiMakeContractOffer), the
+// one move of a signing pass. Open one only over work that changes no contract, cap hit or
+// position of a rostered player other than by an offer. Scopes nest; the outermost one drops it
+// (world/gm/freeagentoffers.cpp).
+class SalaryStructureMemo {
+ public:
+  SalaryStructureMemo();
+  ~SalaryStructureMemo();
+  SalaryStructureMemo(const SalaryStructureMemo&) = delete;
+  SalaryStructureMemo& operator=(const SalaryStructureMemo&) = delete;
+};
+
+// A contract offer is made or changed: what the open SalaryStructureMemo keeps is priced again.
+void DropSalaryStructureMemo();

@@ -355,6 +355,7 @@ bool CTeam::HasOpenContractOffers() const { return TeamHasOpenOffer(id); }
 
 void CTeam::KiSignFreeAgents() {
   const GeneralManagerMemo manager(*this);  // no staff change in the pass
+  const SalaryStructureMemo structure;      // the candidates are priced against one roster
   const CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
   if (!own || !rules) return;

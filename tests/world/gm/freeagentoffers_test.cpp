@@ -129,6 +129,76 @@ TEST(SalaryStructure, CapsAtSixtyFivePercentWhenTheTopFiveTakeMoreThanFortyPerce
   EXPECT_DOUBLE_EQ(offer, 50000000.0) << "the fifth is one of the five";
 }
 
+// An open memo prices each candidate as the walk of the roster does, and reads the roster again
+// once it is another list or an offer was made.
+TEST(SalaryStructure, AnOpenMemoAnswersAsTheRosterWalkUntilTheRosterOrAnOfferChanges) {
+  FixtureWorld world;
+  ContractWorld w = world.BuildContractWorld();
+  CTeam* team = w.topB;
+  const auto addMember = [&](int position, qint32 salary) {
+    CPlayer* member = world.AddPlayer(team->id);
+    member->position = position;
+    world.AddContract(member, team->id, CContract::kCurrent, {salary, salary});
+    team->franchiseRoster.append(member);
+    return member;
+  };
+  // Cap 60M: the forwards' top three 19M (> 18M), the five of all 24M (= 24M, not above).
+  QList<CPlayer*> members = {addMember(kPositionCentre, 7000000),    addMember(kPositionLeftWing, 6000000),
+                             addMember(kPositionRightWing, 6000000), addMember(kPositionLeftDefence, 2500000),
+                             addMember(kPositionGoalie, 2500000),    addMember(kPositionGoalie, 2500000)};
+  const auto candidate = [&](int position) {
+    CPlayer* p = world.AddPlayer(kNoIndex);
+    p->position = position;
+    return p;
+  };
+  const QList<CPlayer*> candidates = {candidate(kPositionCentre),
+                                      candidate(kPositionLeftDefence),
+                                      candidate(kPositionGoalie),
+                                      members.at(0),
+                                      members.at(4),
+                                      members.at(5)};
+  const auto offers = [&]() {
+    QList<double> out;
+    for (const CPlayer* p : candidates) {
+      double offer = 50000000.0;
+      team->LimitOfferBySalaryStructure(offer, p);
+      out.append(offer);
+    }
+    return out;
+  };
+  const auto sortValues = [&]() {
+    QList<qint32> out;
+    for (const CPlayer* p : qAsConst(team->franchiseRoster)) out.append(p->sortValue);
+    return out;
+  };
+  const QList<double> walked = offers();
+  const QList<qint32> walkedValues = sortValues();
+  EXPECT_EQ(walked.at(0), 0.65 * 60000000) << "a forward meets the forwards' share";
+  EXPECT_EQ(walked.at(1), 50000000.0);
+  EXPECT_EQ(walked.at(3), 50000000.0) << "a member among the top three is not capped by them";
+
+  const SalaryStructureMemo memo;
+  EXPECT_EQ(offers(), walked);
+  for (CPlayer* p : members) p->sortValue = 0;  // sorted by something else in between
+  EXPECT_EQ(offers(), walked);
+  EXPECT_EQ(sortValues(), walkedValues) << "the members keep the sort values the pricing gives them";
+
+  // A new member with a large cap hit: the five of all take 30.5M. The centre is one of them; of
+  // the equal 2.5M the defenceman, listed first, is the fifth, and the goalies are not.
+  addMember(kPositionLeftDefence, 9000000);
+  const double capped = 0.65 * 60000000;
+  EXPECT_EQ(offers(), QList<double>({capped, capped, capped, 50000000.0, capped, capped}));
+
+  team->franchiseRoster.removeLast();
+  EXPECT_EQ(offers(), walked);
+
+  // A pay cut in place is read once an offer was made: the offer drops the memo.
+  members.at(0)->contracts.first().SetSalary(0, CContract::kMajor, 100000);
+  members.at(0)->contracts.first().SetSalary(1, CContract::kMajor, 100000);
+  team->KiMakeContractOffer(candidates.at(1)->id, 1000000);
+  EXPECT_EQ(offers().at(0), 50000000.0) << "the forwards' top three are below their share now";
+}
+
 TEST(KiOfferFreeAgent, DomesticPlayerIsPricedTenPercentAboveAForeigner) {
   FreeAgentWorld f;
   f.w.topRules->maxForeignPlayers = 5;
