@@ -141,6 +141,31 @@ bool MakeRightsRoom(CTeam& team, const CLeague& league, const CLeagueRules& rule
   return dropped;
 }
 
+// The team's GetDraftPositionFactor of each best position (-1, none, to the last row), counted
+// once for a pick: scoring the prospects changes neither the drafted players nor their ratings.
+class PositionFactors {
+ public:
+  explicit PositionFactors(const CTeam& team) : team_(team) {
+    for (int position = -1; position < kPositionRatingRows; ++position)
+      factors_[position + 1] = team.GetDraftPositionFactor(position);
+  }
+  double operator()(int position) const {
+    return position >= -1 && position < kPositionRatingRows ? factors_[position + 1]
+                                                            : team_.GetDraftPositionFactor(position);
+  }
+
+ private:
+  const CTeam& team_;
+  double factors_[kPositionRatingRows + 1] = {};
+};
+
+double EntryDraftScore(const CTeam& team, const CPlayer& player, double positionFactor) {
+  double score = player.GetEstimatedPotential(&team) * positionFactor;
+  const int penalty = team.foreignPlayerDiscount;
+  if (penalty != 0 && !team.IsDomesticPlayer(&player)) score -= score * 5.0 * penalty / 100.0;
+  return score;
+}
+
 void MakeEntryDraftPick(CTeam& team, CDraft& draft, CLeague& league) {
   const int needGoalies = league.rosterGoalies - team.goalies.size();
   const int needDefence = league.rosterDefencemen - team.defencemen.size();
@@ -149,9 +174,10 @@ void MakeEntryDraftPick(CTeam& team, CDraft& draft, CLeague& league) {
   if (amateur) team.UpdateRosterCounts(true);
 
   QList<CPlayer*> pool;
+  const PositionFactors factors(team);
   for (CPlayer* player : draft.prospects) {
     if (!player) continue;
-    player->sortScore = GetEntryDraftScore(team, *player);
+    player->sortScore = EntryDraftScore(team, *player, factors(player->GetBestPosition()));
     pool << player;
   }
   std::stable_sort(pool.begin(), pool.end(), SortPlayersBySortScoreDesc);
@@ -531,10 +557,7 @@ int DrawnContractYears(const CLeague& league, qint32 salary) {
 }
 
 double GetEntryDraftScore(const CTeam& team, const CPlayer& player) {
-  double score = player.GetEstimatedPotential(&team) * team.GetDraftPositionFactor(player.GetBestPosition());
-  const int penalty = team.foreignPlayerDiscount;
-  if (penalty != 0 && !team.IsDomesticPlayer(&player)) score -= score * 5.0 * penalty / 100.0;
-  return score;
+  return EntryDraftScore(team, player, team.GetDraftPositionFactor(player.GetBestPosition()));
 }
 
 qint32 RoundInitialDraftSalary(qint32 salary) {
