@@ -219,6 +219,13 @@ void OfferDecision::SignFreeAgentOffer(int best) {
   if (Waits(offer)) return;
   CTeam* team = TeamOf(offer);
   if (!team) return;
+  // A computer club whose contracts reached the maximum since it made the offer cannot sign him:
+  // the offer lapses, as one he turned down.
+  if (team->IsAreaHandledByAi(kTransactionsArea) && !team->HasContractRoom(1, true)) {
+    ReleaseOffer(offer);
+    offer.status = CContract::kClosedByPlayer;
+    return;
+  }
   CLeague* league = LeagueOf(team);
   const CLeagueRules* rules = league ? GetRulesByIndex(league->rulesIndex) : nullptr;
 

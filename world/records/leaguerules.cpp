@@ -41,7 +41,7 @@ void SetLeagueGoalsPerGame(CLeague& league, double value) {
   }
 }
 
-constexpr double kMajorLeagueShotEvents = 113.9;  // 1.04 x the default 109.52
+constexpr double kMajorLeagueShotEvents = 111.71;  // 1.02 x the default 109.52
 
 void ApplyEnginePreset(CLeagueRules& rules, CLeague* league, double goals, double penalties) {
   rules.goalsPerGame = goals;
@@ -295,8 +295,8 @@ void CLeagueRules::ApplyPreset(quint16 level, CLeague* league) {
     case 0: {
       ApplyEnginePreset(*this, league, 5.44, 6.64);
       // The shot handler's goal terms (range, shooter against goalie, the away side) let about
-      // 0.97 of the goals setting in at the league's default shot rate; 4 per cent more shot
-      // events bring a season's goals to the setting.
+      // 0.98 of the goals setting in at the league's default shot rate over twenty seasons; 2 per
+      // cent more shot events bring a season's goals to the setting.
       if (league) league->eventRateBase = kMajorLeagueShotEvents;
       waiverCounter = 1;
       exemptionRules = true;

@@ -82,6 +82,25 @@ TEST_F(OfferDecisions, EqualScoresKeepTheEarlierOfferAndSignItWhenTheWaitEnds) {
   EXPECT_EQ(g_Seen.signedOffers, QList<int>{0});
 }
 
+TEST_F(OfferDecisions, AComputerClubAtTheContractMaximumCannotSign) {
+  CLeagueRules* rules = w.topRules;
+  CPlayer* holder = world.AddPlayer(w.topB->id);
+  world.AddContract(holder, w.topB->id, CContract::kCurrent, {900000});
+  rules->contractMaximum = w.topB->CountContractsForMaximum(true);
+  ASSERT_GT(rules->contractMaximum, 0);
+  Offer(w.topB, 1500000, 1);
+  p->DecideOnContractOffers();
+  p->DecideOnContractOffers();
+  EXPECT_TRUE(g_Seen.signedOffers.isEmpty());
+  EXPECT_EQ(p->contracts.at(0).status, CContract::kClosedByPlayer);
+  EXPECT_EQ(p->franchiseTeamId, -1);
+  // With a place free he signs.
+  ++rules->contractMaximum;
+  Offer(w.topB, 1500000, 0);
+  p->DecideOnContractOffers();
+  EXPECT_EQ(g_Seen.signedOffers, QList<int>{1});
+}
+
 TEST_F(OfferDecisions, OfferOfTheCurrentManagersTeamIsAnnouncedAsChosen) {
   CPersonal* manager = world.AddHumanManager(w.topA->id);
   g_CurrentManager = static_cast<quint16>(manager->id);

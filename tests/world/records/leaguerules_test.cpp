@@ -396,7 +396,7 @@ TEST(LeagueRules, PresetsByLeagueLevel) {
   EXPECT_NEAR(main.shotGoals[1] / main.shotGoals[0], 1.47 / 2.7, 1e-12);
   EXPECT_EQ(main.penaltiesPerGame, 6.64);
   EXPECT_EQ(main.fightsPerGame, 0.24);
-  EXPECT_EQ(main.eventRateBase, 113.9);  // more shot events: the shot handler lets fewer in
+  EXPECT_EQ(main.eventRateBase, 111.71);  // more shot events: the shot handler lets fewer in
 
   CLeague minor;
   CLeagueRules second;
