@@ -194,16 +194,16 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   CPlayer* benchSnapshot[kSides][kOnIceSlots] = {};  // the ice at the last post-step
   // The players whose penalty or misconduct clock may be running (WatchPenaltyClock).
   QVector<CPlayer*> clockedPlayers;
-  // Ice time by strength, credited lazily in a background game (engine/poststep.cpp): the
+  // Ice time by strength, credited lazily in a game's step loop (engine/poststep.cpp): the
   // running totals of each side's even-strength, power-play and short-handed seconds, and per
   // on-ice slot the skater the last post-step found there with the totals of when he came. His
-  // time is credited when a post-step finds him gone, or when the clock stops.
+  // time is credited when a post-step finds him gone, at SettleGameTimes or when the clock stops.
   static constexpr int kIceTimeKinds = 3;  // even strength, power play, short-handed
   struct IceMark {
     qint32 seconds[kIceTimeKinds] = {};
     qint32 steps = 0;
   };
-  bool iceTimeLazy = false;  // SimGame's step loop: nothing reads the times between steps
+  bool iceTimeLazy = false;  // a game's step loop: readers between steps settle first
   bool iceClockRunning = false;
   CPlayer* iceMarked[kSides][kOnIceSlots] = {};  // the marks' skaters
   IceMark iceMarks[kSides][kOnIceSlots];
@@ -372,6 +372,10 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   void ChargeIceClock(int seconds, int strength);
   // Pays every marked skater, stops the clock and settles the off-ice counters.
   void StopIceClock();
+  // Pays everything the ice clock, the off-ice counters and the bench owe, the clocks running
+  // on: the lines and energies then read as the in-place charge leaves them. A reader between
+  // the steps of a live game calls it first.
+  void SettleGameTimes();
   // His game line's even-strength seconds with what the ice clock owes him.
   qint32 EvenStrengthTimeOf(const CPlayer* player) const;
 
@@ -640,7 +644,7 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // The counter pair for a side: `onIce` to each of its players in choiceLists, `offIce` to each
   // of its dressed skaters who is not there.
   void CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce);
-  // The off-ice counters of a background game, credited lazily (engine/shotraces.cpp): per side
+  // The off-ice counters, credited lazily while the ice clock runs (engine/shotraces.cpp): per side
   // the events of each counter, and per dressed player those of his side that found him on the
   // ice; the rest is his when the ice clock stops (SettleOffIceCounters).
   static constexpr int kOffIceCounters = 8;
@@ -650,6 +654,7 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   QVector<std::array<quint16, kOffIceCounters>> offIceOnEvents;  // parallel to the dressed players
   void StartOffIceCounters();
   void SettleOffIceCounters();
+  void PayOffIceCounters();  // what the counters owe, credited; they stay lazy
 
   // Each side's players of stepRatingsIce in slot order: the choosers' lists of a step on that ice.
   OnIceList stepRatingsLists[kSides];

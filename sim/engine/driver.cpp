@@ -140,5 +140,9 @@ bool CSim::StartGame(CLeague* league, CGame* game, CTournament* tournament) {
   Rules = LeagueRules(League);
   g_PlayByPlayLog.clear();
   if (game) game->highlights.clear();
+  // The live step calls credit ice times lazily too; a reader between steps settles them first
+  // (SettleGameTimes), and EndGame stops the clock.
+  iceTimeLazy = true;
+  iceClockRunning = false;
   return stepOverrides.setupGame ? stepOverrides.setupGame(*this) : SetupGame();
 }

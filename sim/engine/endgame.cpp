@@ -291,6 +291,7 @@ int GetResultStaff(const CTeam& team, CPersonal* staff[2]) {
 void CSim::EndGame(bool live) {
   SettleWholeBench();
   StopIceClock();
+  iceTimeLazy = false;
   GameFinished finished;
   if (Game && HomeTeam && AwayTeam) {
     finished = GameFinished{Game, Game->league, Game->homeTeam, Game->awayTeam, Game->homeGoals, Game->awayGoals, live};

@@ -760,6 +760,16 @@ void CSim::StopIceClock() {
   SettleOffIceCounters();
 }
 
+void CSim::SettleGameTimes() {
+  if (iceClockRunning && Game) {
+    for (int side = 0; side < kSides; ++side)
+      for (int slot = 0; slot < kOnIceSlots; ++slot) PayIceMark(*this, side, slot);
+    for (int side = 0; side < kSides; ++side) PayGoalieMark(*this, side);
+    PayOffIceCounters();
+  }
+  if (benchClockRunning) SettleWholeBench();
+}
+
 qint32 CSim::EvenStrengthTimeOf(const CPlayer* player) const {
   qint32 seconds = player && player->currentSkaterGameLine ? player->currentSkaterGameLine->evenStrengthTime : 0;
   if (!iceClockRunning || !player || !player->currentSkaterGameLine) return seconds;

@@ -246,8 +246,16 @@ void CSim::StartOffIceCounters() {
 
 void CSim::SettleOffIceCounters() {
   if (!offIceLazy) return;
+  PayOffIceCounters();
   offIceLazy = false;
-  if (!Game) return;
+}
+
+void CSim::PayOffIceCounters() {
+  if (!offIceLazy || !Game) return;
+  // Without an event since the last payment nobody is owed anything.
+  if (std::all_of(&offIceEvents[0][0], &offIceEvents[0][0] + kSides * kOffIceCounters,
+                  [](quint16 n) { return n == 0; }))
+    return;
   const QList<CPlayer*>& dressed = Game->dressedPlayers;
   for (int i = 0; i < dressed.size() && i < offIceOnEvents.size(); ++i) {
     CPlayer* p = dressed.at(i);
@@ -261,6 +269,8 @@ void CSim::SettleOffIceCounters() {
       line->*counter = static_cast<quint16>(line->*counter + events[k] - on[k]);
     }
   }
+  std::fill(&offIceEvents[0][0], &offIceEvents[0][0] + kSides * kOffIceCounters, 0);
+  offIceOnEvents.fill({});
 }
 
 void CSim::CreditSideCounters(int side, quint16 CSkaterGameLine::*onIce, quint16 CSkaterGameLine::*offIce) {

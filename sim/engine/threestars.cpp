@@ -115,6 +115,7 @@ class StarPool {
 
 void CSim::SelectThreeStars() {
   if (!Game || !HomeTeam || !AwayTeam) return;
+  SettleGameTimes();  // a live game's stars are picked before EndGame stops the clocks
   CGame& game = *Game;
   const bool awayWon = game.awayGoals > game.homeGoals;
   const CTeam* winner = awayWon ? AwayTeam : HomeTeam;

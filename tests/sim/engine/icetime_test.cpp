@@ -1,6 +1,6 @@
-// A background game credits its skaters' ice time by the ice clock and their off-ice counters
-// when the clock stops, the live step calls in place after every post-step and every shot: both
-// give the same lines, and every reader during the game sees the same seconds.
+// A game credits its skaters' ice time by the ice clock and their off-ice counters when the clock
+// stops or a reader settles them; the reference charges them in place after every post-step and
+// every shot: both give the same lines, and every reader during the game sees the same seconds.
 #include <gtest/gtest.h>
 
 #include <QVector>
@@ -97,6 +97,19 @@ QVector<double> GoalieTimes(const EngineGame& g) {
   return times;
 }
 
+// What a reader between steps sees: the times, counters and goalie seconds above, with every
+// skater's energies.
+QVector<double> Snapshot(const EngineGame& g) {
+  QVector<double> values;
+  for (qint32 v : IceTimes(g)) values << v;
+  for (qint32 v : IceCounters(g)) values << v;
+  values << GoalieTimes(g);
+  for (const EngineGame::Club* club : {&g.away, &g.home})
+    for (const QList<CPlayer*>* group : {&club->defencemen, &club->forwards})
+      for (const CPlayer* p : *group) values << p->shiftEnergy << p->gameEnergy;
+  return values;
+}
+
 struct Played {
   QVector<qint32> readings;
   QVector<qint32> times;
@@ -104,11 +117,23 @@ struct Played {
   QVector<qint32> counters;
   int goals = 0;
   bool offIceLazy = false;
+  // The live modes: the snapshots of the reads between steps, the stars, and whether a read found
+  // something owed that the settle paid.
+  QVector<QVector<double>> snapshots;
+  QVector<qint32> stars;
+  bool owedAtRead = false;
 };
 
-// One seeded game of the engine clubs with the game's penalty types, in the background or
-// through the live screen's three step calls, commentary off in both.
-Played PlayGame(quint32 seed, bool background) {
+// The background game; the live screen's step calls with the ice time charged in place at every
+// post-step, as the reference; the live step calls as they run.
+enum class Mode { kBackground, kLiveInPlace, kLive };
+
+// One seeded game of the engine clubs with the game's penalty types, in `mode`, commentary off
+// unless asked for. A live game is read after every `readEvery`-th post-step and at its end, as
+// the game screen reads it: the times settled first.
+Played PlayGame(quint32 seed, Mode mode, bool commentary = false, int readEvery = 0) {
+  const bool background = mode == Mode::kBackground;
+  Played played;
   FixtureWorld world;
   EngineGame g = world.BuildEngineGame();
   GiveEngineClubsTeamLines(g);
@@ -134,11 +159,25 @@ Played PlayGame(quint32 seed, bool background) {
     sim.stepOverrides = CSim::StepOverrides();
   } else {
     EXPECT_TRUE(sim.StartGame(g.league, g.game, nullptr));
-    sim.CommentaryEnabled = false;
+    if (mode == Mode::kLiveInPlace) sim.iceTimeLazy = false;
+    sim.CommentaryEnabled = commentary;
+    const auto read = [&] {
+      const QVector<double> before = Snapshot(g);
+      sim.SettleGameTimes();
+      played.snapshots << Snapshot(g);
+      played.owedAtRead = played.owedAtRead || before != played.snapshots.last();
+    };
     for (int step = 0; step < CSim::kMaxGameSteps && sim.Clock != -1; ++step) {
       ReadingPreStep(sim);
       sim.PlayStep();
       if (sim.Clock != -1) ReadingPostStep(sim);
+      if (readEvery > 0 && step % readEvery == readEvery - 1) read();
+    }
+    if (readEvery > 0) {
+      // The game screen picks the stars of a finished game before it books it.
+      sim.SelectThreeStars();
+      for (qint32 star : g.game->stars) played.stars << star;
+      read();
     }
     sim.EndGame(false);
     sim.CommentaryEnabled = true;
@@ -146,15 +185,21 @@ Played PlayGame(quint32 seed, bool background) {
   EXPECT_FALSE(sim.iceClockRunning);
   g_game = nullptr;
   EXPECT_FALSE(sim.offIceLazy);
-  return {g_readings, IceTimes(g), GoalieTimes(g), IceCounters(g), g.game->homeGoals + g.game->awayGoals, g_offIceLazy};
+  played.readings = g_readings;
+  played.times = IceTimes(g);
+  played.goalieTimes = GoalieTimes(g);
+  played.counters = IceCounters(g);
+  played.goals = g.game->homeGoals + g.game->awayGoals;
+  played.offIceLazy = g_offIceLazy;
+  return played;
 }
 }  // namespace
 
 TEST(IceClock, ABackgroundGameCreditsTheIceTimesOfTheLiveStepCalls) {
   for (quint32 seed : {7u, 2014u, 31337u}) {
     SCOPED_TRACE(seed);
-    const Played live = PlayGame(seed, false);
-    const Played background = PlayGame(seed, true);
+    const Played live = PlayGame(seed, Mode::kLiveInPlace);
+    const Played background = PlayGame(seed, Mode::kBackground);
     ASSERT_FALSE(live.readings.isEmpty());
     EXPECT_GT(live.times.size(), 40 * 5);
     EXPECT_EQ(background.goals, live.goals);
@@ -166,8 +211,8 @@ TEST(IceClock, ABackgroundGameCreditsTheIceTimesOfTheLiveStepCalls) {
 TEST(IceClock, ABackgroundGameCreditsTheOffIceCountersOfTheLiveStepCalls) {
   for (quint32 seed : {7u, 2014u, 31337u}) {
     SCOPED_TRACE(seed);
-    const Played live = PlayGame(seed, false);
-    const Played background = PlayGame(seed, true);
+    const Played live = PlayGame(seed, Mode::kLiveInPlace);
+    const Played background = PlayGame(seed, Mode::kBackground);
     EXPECT_FALSE(live.offIceLazy);
     EXPECT_TRUE(background.offIceLazy);
     ASSERT_EQ(background.counters.size(), live.counters.size());
@@ -181,11 +226,37 @@ TEST(IceClock, ABackgroundGameCreditsTheGoalieSecondsOfTheLiveStepCalls) {
   g_netChanged = false;
   for (quint32 seed : {7u, 2014u, 31337u, 4u, 99u}) {
     SCOPED_TRACE(seed);
-    const Played live = PlayGame(seed, false);
-    const Played background = PlayGame(seed, true);
+    const Played live = PlayGame(seed, Mode::kLiveInPlace);
+    const Played background = PlayGame(seed, Mode::kBackground);
     ASSERT_FALSE(live.goalieTimes.isEmpty());
     EXPECT_EQ(background.goalieTimes, live.goalieTimes);
   }
   // The seconds owed to a goalie who left the net were paid to him, not to the one who came.
   EXPECT_TRUE(g_netChanged);
+}
+
+TEST(IceClock, ALiveGameReadBetweenStepsShowsTheTimesOfTheChargeInPlace) {
+  // Reads every step, at steps apart, and with commentary; each read settles what the clocks owe.
+  const struct {
+    quint32 seed;
+    bool commentary;
+    int readEvery;
+  } cases[] = {{7u, false, 1}, {2014u, false, 53}, {31337u, true, 97}, {4u, true, 211}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.seed << " every " << c.readEvery);
+    const Played inPlace = PlayGame(c.seed, Mode::kLiveInPlace, c.commentary, c.readEvery);
+    const Played live = PlayGame(c.seed, Mode::kLive, c.commentary, c.readEvery);
+    EXPECT_FALSE(inPlace.offIceLazy);
+    EXPECT_TRUE(live.offIceLazy);
+    EXPECT_TRUE(live.owedAtRead);
+    EXPECT_EQ(live.goals, inPlace.goals);
+    ASSERT_GT(live.snapshots.size(), 1);
+    ASSERT_EQ(live.snapshots.size(), inPlace.snapshots.size());
+    for (int i = 0; i < live.snapshots.size(); ++i) EXPECT_EQ(live.snapshots[i], inPlace.snapshots[i]) << "read " << i;
+    EXPECT_EQ(live.stars, inPlace.stars);
+    EXPECT_EQ(live.readings, inPlace.readings);
+    EXPECT_EQ(live.times, inPlace.times);
+    EXPECT_EQ(live.goalieTimes, inPlace.goalieTimes);
+    EXPECT_EQ(live.counters, inPlace.counters);
+  }
 }

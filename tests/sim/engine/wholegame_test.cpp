@@ -190,6 +190,7 @@ TEST(WholeGame, EverySkatersIceAndBenchTimeAddsUpToTheSecondsThePostStepsCharged
       sim.PostStep();
     }
     ASSERT_EQ(sim.Clock, -1);
+    sim.SettleGameTimes();  // read as the game screen reads a finished game
     EXPECT_GE(charged, 3 * 20 * 60);
     for (const EngineGame::Club* club : {&g.home, &g.away}) {
       for (const QList<CPlayer*>* group : {&club->defencemen, &club->forwards})

@@ -397,6 +397,8 @@ void GameScreen::simStep() {
   stepLines << sim.PlayStep();
   // No post-step on a finished game: it would still run penalty clocks, ice time and injuries.
   if (sim.Clock != -1) stepLines << sim.PostStep();
+  // Every screen of the game may read the players' times and energies until the next step.
+  sim.SettleGameTimes();
   if (watchMode != 0) {
     for (const QString& line : qAsConst(stepLines)) {
       if (line.contains(QLatin1String("**"))) {
@@ -482,6 +484,7 @@ void GameScreen::simToEnd() {
       TraceLog(QStringLiteral("Game Screen - game still running after %1 steps: ended").arg(CSim::kMaxGameSteps));
     sim.Clock = -1;
   }
+  sim.SettleGameTimes();
   shownClock = sim.Clock;
   if (panels.boxScore) panels.boxScore->SetBoxScore();
   if (panels.textSmall) {
