@@ -26,6 +26,7 @@
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/game.h"
+#include "world/records/statlines.h"
 #include "world/records/store/fwd.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -104,6 +105,23 @@ bool PlayFast(GameScreen& screen) {
 QVector<int> PenaltyAndCondition(const CGame& game) {
   QVector<int> values;
   for (const CPlayer* p : game.dressedPlayers) values << p->penaltyTimeLeft << p->condition;
+  return values;
+}
+
+// What a screen of the game reads of every dressed player: his game line's times and on- and
+// off-ice counters, a goalie's seconds, and his energies.
+QVector<int> TimesAndEnergies(const CGame& game) {
+  QVector<int> values;
+  for (const CPlayer* p : game.dressedPlayers) {
+    if (const CSkaterGameLine* l = p->currentSkaterGameLine) {
+      values << l->evenStrengthTime << l->powerPlayTime << l->shortHandedTime << l->offIceTime;
+#define VKR_READ_COUNTER(name) values << l->name;
+      VKR_SKATER_ICE_COUNTERS(VKR_READ_COUNTER)
+#undef VKR_READ_COUNTER
+    }
+    if (const CGoalieGameLine* l = p->currentGoalieGameLine) values << l->secondsPlayed;
+    values << p->shiftEnergy << p->gameEnergy;
+  }
   return values;
 }
 
@@ -400,6 +418,30 @@ TEST(GameScreenPlay, NoPostStepAfterTheFinalWhistle) {
     values << live.g.game->homeGoals << live.g.game->awayGoals;
     EXPECT_EQ(values, reference);
   }
+}
+
+TEST(GameScreenPlay, BetweenStepsEveryTimeReadsAsTheChargeInPlaceLeavesIt) {
+  // The same game twice from one seed, step by step on the screen and then SIM END: with the ice
+  // time charged in place at every post-step, and as the engine runs it, by the ice clock.
+  QVector<QVector<int>> reads[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    LiveGame live;
+    LiveGameWindow window(1280, 768, live.HomeManager());
+    RandSeedValue(31337);
+    ASSERT_TRUE(live.Start());
+    if (run == 0) g_CSim->iceTimeLazy = false;
+    GameScreen screen(nullptr);
+    for (int step = 1; step <= 900 && g_CSim->Clock != -1; ++step) {
+      screen.simStep();
+      if (step % 150 == 0) reads[run] << TimesAndEnergies(*live.g.game);
+    }
+    screen.simToEnd();
+    reads[run] << TimesAndEnergies(*live.g.game);
+  }
+  ASSERT_EQ(reads[1].size(), 7);
+  ASSERT_EQ(reads[1].size(), reads[0].size());
+  for (int i = 0; i < reads[0].size(); ++i) EXPECT_EQ(reads[1][i], reads[0][i]) << "read " << i;
 }
 
 TEST(GameScreenPlay, SimEndShowsTheLastLineAndLeavesOnlyEndGame) {
