@@ -35,11 +35,8 @@ void WriteClubState(QDataStream& out, const EngineGame::Club& club) {
 
 TEST(EngineDigest, TwoHundredCommentaryGamesEndOnTheKeptDigest) {
   FixtureWorld world;
-  EngineGame g = world.BuildEngineGame();
-  GiveEngineClubsTeamLines(g);
-  UseDecidingRules(*g.rules);
-  QString error;
-  ASSERT_TRUE(ReadPenaltyTypesCsv(PenaltyTypesCsvPath(), g.league->penaltyTypes, &error)) << error.toStdString();
+  EngineGame g = BuildLeagueEngineGame(world);
+  ASSERT_FALSE(g.league->penaltyTypes.isEmpty());
   // Loading shuffles the templates, and every game shuffles on from that order.
   RandSeedValue(999);
   ShippedTextLibrary texts;

@@ -31,11 +31,7 @@ void WriteClub(QDataStream& out, const EngineGame::Club& club) {
 // override (which calls the real pre-step) keeps the ratings from being held.
 QByteArray PlayGame(quint32 seed, bool holding) {
   FixtureWorld world;
-  EngineGame g = world.BuildEngineGame();
-  GiveEngineClubsTeamLines(g);
-  UseDecidingRules(*g.rules);
-  QString error;
-  EXPECT_TRUE(ReadPenaltyTypesCsv(PenaltyTypesCsvPath(), g.league->penaltyTypes, &error)) << error.toStdString();
+  EngineGame g = BuildLeagueEngineGame(world);
   CSim& sim = world.Sim();
   if (!holding) sim.stepOverrides.preStep = [](CSim& s) { return s.PreStep(); };
   sim.stepOverrides.playStep = [](CSim& s) {

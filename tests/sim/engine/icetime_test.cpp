@@ -135,11 +135,7 @@ Played PlayGame(quint32 seed, Mode mode, bool commentary = false, int readEvery 
   const bool background = mode == Mode::kBackground;
   Played played;
   FixtureWorld world;
-  EngineGame g = world.BuildEngineGame();
-  GiveEngineClubsTeamLines(g);
-  UseDecidingRules(*g.rules);
-  QString error;
-  EXPECT_TRUE(ReadPenaltyTypesCsv(PenaltyTypesCsvPath(), g.league->penaltyTypes, &error)) << error.toStdString();
+  EngineGame g = BuildLeagueEngineGame(world);
   for (int side : {kAwaySide, kHomeSide}) EXPECT_FALSE(g.ClubOf(side).team->CheckLineup(false));
   CSim& sim = world.Sim();
   g_game = &g;
