@@ -172,7 +172,7 @@ bool ContinueCheck::Start(const QString& program, const QString& outFolder, cons
     fileErrors = folderErrors = 0;
     if (!QDir().mkpath(kept) ||
         !CopyFolderContents(QDir(copy), QDir(kept), nullptr, &fileErrors, nullptr, &folderErrors, true) || fileErrors ||
-        folderErrors) {
+        folderErrors || !WriteFile(RandomStateFile(kept), RandomStateBytes())) {
       *error = QStringLiteral("the save could not be kept in ") + kept;
       QDir(copy).removeRecursively();
       return false;
