@@ -137,13 +137,7 @@ class LineBuild {
  private:
   // What the build reads of a skater, fixed while it runs: his value (from his own records, his
   // club, its league and the date, none of which the build writes) and the marks of his template.
-  struct Facts {
-    const CPlayer* player = nullptr;
-    double value = 0.0;
-    bool enforcerMark = false;
-    bool offensiveTemplate = false;
-    bool forwardTemplate = false;
-  };
+  using Facts = CSim::LineFacts;
 
   static const CPersonal* FindCoach(const CTeam& team) {
     if (const CPersonal* coach = GetPersonalByIndex(team.headCoach)) return coach;
@@ -165,23 +159,13 @@ class LineBuild {
   }
   // The game's kept facts of the dressed player at index i, while the game keeps them and they
   // are his; null otherwise.
-  const CSim::LineFacts* KeptFacts(int i, const CPlayer* p) const {
+  const Facts* KeptFacts(int i, const CPlayer* p) const {
     if (!m_sim.lineFactsKept || i >= m_sim.lineFacts.size()) return nullptr;
-    const CSim::LineFacts& kept = m_sim.lineFacts.at(i);
+    const Facts& kept = m_sim.lineFacts.at(i);
     return kept.player == p ? &kept : nullptr;
   }
-  // Keeps `made` for the dressed index i when the game keeps facts; what the caller reads.
-  const CSim::LineFacts* Keep(int i, const CSim::LineFacts& made) {
-    if (!m_sim.lineFactsKept) {
-      m_made = made;
-      return &m_made;
-    }
-    if (i >= m_sim.lineFacts.size()) m_sim.lineFacts.resize(i + 1);
-    m_sim.lineFacts[i] = made;
-    return &m_sim.lineFacts.at(i);
-  }
   double Value(const CPlayer* p) const { return FactsOf(p).value; }
-  bool EnforcerMark(const CPlayer* p) const { return FactsOf(p).enforcerMark; }
+  bool EnforcerMark(const CPlayer* p) const { return m_marksEnforcers && FactsOf(p).enforcerTemplate; }
   bool OffensiveTemplate(const CPlayer* p) const { return FactsOf(p).offensiveTemplate; }
 
   void GatherSkaters();
@@ -207,7 +191,7 @@ class LineBuild {
   int m_skaterCount = 0;
   static constexpr unsigned kIndexedDressed = 64;
   qint8 m_factsOfDressed[kIndexedDressed];  // per dressed index his entry of m_facts; -1 none
-  CSim::LineFacts m_made;                   // the facts last made without keeping them
+  bool m_marksEnforcers = false;            // the coach minds enforcers' templates
   Pool m_forwards;                          // F
   Pool m_defence;                           // D
 };
@@ -216,7 +200,7 @@ void LineBuild::GatherSkaters() {
   const CGame& game = *m_sim.Game;
   const QLatin1String enforcer("Enf");
   const QLatin1String offensive("Off");
-  const bool marksEnforcers = m_coach && m_coach->playerPreference != kVeryPhysicalCoach;
+  m_marksEnforcers = m_coach && m_coach->playerPreference != kVeryPhysicalCoach;
   const int dressed = game.dressedPlayers.size();
   std::fill_n(m_factsOfDressed, kIndexedDressed, qint8(-1));
   for (int i = 0; i < dressed && m_skaterCount < kMaxSkaters; ++i) {
@@ -225,23 +209,22 @@ void LineBuild::GatherSkaters() {
       continue;
     if (static_cast<unsigned>(i) < kIndexedDressed) m_factsOfDressed[i] = static_cast<qint8>(m_skaterCount);
     Facts& facts = m_facts[m_skaterCount++];
-    facts.player = p;
-    const CSim::LineFacts* kept = KeptFacts(i, p);
-    CSim::LineFacts made;
-    if (!kept) {
-      made.player = p;
-      made.value = p->CalcGameDevelopmentAmount(game.type);
+    if (const Facts* kept = KeptFacts(i, p)) {
+      facts = *kept;
+    } else {
+      facts = Facts();
+      facts.player = p;
+      facts.value = p->CalcGameDevelopmentAmount(game.type);
       if (const CPlayerTemplate* archetype = GetTemplateByIndex(p->archetype)) {
-        made.enforcerTemplate = archetype->name.contains(enforcer);
-        made.offensiveTemplate = archetype->name.contains(offensive);
-        made.forwardTemplate = archetype->IsForward();
+        facts.enforcerTemplate = archetype->name.contains(enforcer);
+        facts.offensiveTemplate = archetype->name.contains(offensive);
+        facts.forwardTemplate = archetype->IsForward();
       }
-      kept = Keep(i, made);
+      if (m_sim.lineFactsKept) {
+        if (i >= m_sim.lineFacts.size()) m_sim.lineFacts.resize(i + 1);
+        m_sim.lineFacts[i] = facts;
+      }
     }
-    facts.value = kept->value;
-    facts.enforcerMark = marksEnforcers && kept->enforcerTemplate;
-    facts.offensiveTemplate = kept->offensiveTemplate;
-    facts.forwardTemplate = kept->forwardTemplate;
     if (IsDefencePosition(p->position))
       m_defence.append(p);
     else if (IsForwardPosition(p->position))
