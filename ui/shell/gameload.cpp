@@ -110,6 +110,10 @@ void BaseScreen::loadGame(QString name) {
 void BaseScreen::closeLoadGameDialog(QString name) { loadGame(name); }
 
 void BaseScreen::createGame() {
+  // The game's own saves (the game menu's, the day advance's) report to the progress dialog, as a
+  // loaded game's do, however the game was made.
+  if (g_Database)
+    connect(g_Database, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog, Qt::UniqueConnection);
   ReserveUpperArea(true);
   if (!upperArea) g_UpperAreaHeight = 0;  // no bar: the screens take the whole window
   UpdateContentArea();

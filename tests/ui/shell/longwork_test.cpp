@@ -1,0 +1,130 @@
+// The long work a player waits on through the shell: the save from the game menu, the load and
+// the day advance keep the window served and their progress bars moving.
+#include <gtest/gtest.h>
+
+#include <QChildEvent>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
+
+#include "fixtures/fixture_world.h"
+#include "sim/sim.h"
+#include "support/scoped_settings.h"
+#include "ui/screens/manager/homescreen.h"
+#include "ui/screens/simulation/progressdialog.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenstate.h"
+#include "ui/shell/shell_harness.h"
+#include "ui/upperarea/gamemenu.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+
+namespace {
+
+// The values each progress dialog of the shell showed, one list per dialog, in order.
+class ProgressBars : public QObject {
+ public:
+  explicit ProgressBars(QObject* shell) { shell->installEventFilter(this); }
+  struct Bar {
+    int maximum = 0;
+    std::vector<int> values;
+  };
+  std::vector<Bar> bars;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ChildPolished) return false;
+    auto* dialog = qobject_cast<ProgressDialog*>(static_cast<QChildEvent*>(event)->child());
+    if (!dialog || dialog->property("watched").toBool()) return false;
+    dialog->setProperty("watched", true);
+    const size_t index = bars.size();
+    bars.push_back({dialog->bar->maximum(), {}});
+    connect(dialog->bar, &QProgressBar::valueChanged, this, [this, index](int v) { bars[index].values.push_back(v); });
+    return false;
+  }
+};
+
+// Turns of the event loop: a zero-time timer fires once a turn while it runs.
+struct LoopTurns {
+  LoopTurns() {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] { ++turns; });
+    timer.start();
+  }
+  QTimer timer;
+  int turns = 0;
+};
+
+// A bar that moved step by step up to its end: ascending values, at least `distinct` of them,
+// the last one the maximum.
+void ExpectMovedToTheEnd(const ProgressBars::Bar& bar, size_t distinct, const char* what) {
+  SCOPED_TRACE(what);
+  EXPECT_TRUE(std::is_sorted(bar.values.begin(), bar.values.end()));
+  EXPECT_GE(bar.values.size(), distinct);  // valueChanged reports only new values
+  ASSERT_FALSE(bar.values.empty());
+  EXPECT_EQ(bar.values.back(), bar.maximum);
+}
+
+class LongWork : public ::testing::Test {
+ protected:
+  LongWork() : w(world.BuildStandardWorld()) { world.OpenGame(); }
+  ~LongWork() override { SetSimScreenMode(false); }
+  ScopedSettings settings;
+  FixtureWorld world;
+  StandardWorld w;
+};
+
+}  // namespace
+
+// A game made in this session (no load has run) saves from the game menu with its bar moving
+// through the save's steps while the window is served between them; the load from the start page
+// moves its own bar to the end.
+TEST_F(LongWork, TheSaveAndTheLoadMoveTheirBarsAndLetTheWindowRun) {
+  ShellHarness shell;
+  shell.EnterGame();
+  ASSERT_TRUE(g_Database);
+  const QString name = g_Database->GetGameName();
+  ProgressBars progress(shell.manager);
+
+  shell.bar->OpenGameMenu();
+  auto* menu = qobject_cast<GameMenu*>(shell.bar->openPopup.data());
+  ASSERT_TRUE(menu);
+  {
+    LoopTurns loop;
+    menu->saveButton->click();
+    EXPECT_GE(loop.turns, 10);  // the save's steps each let the window run
+  }
+  ASSERT_EQ(progress.bars.size(), 1u);
+  EXPECT_EQ(progress.bars[0].maximum, 15);
+  ExpectMovedToTheEnd(progress.bars[0], 10, "save");
+
+  g_Database->CloseGame(false);
+  delete g_Database;
+  g_Database = nullptr;
+  shell.manager->openStartScreen(false);
+  progress.bars.clear();
+  {
+    LoopTurns loop;
+    shell.manager->loadGame(name);
+    EXPECT_GE(loop.turns, 20);
+  }
+  ASSERT_TRUE(g_Database);
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+  ASSERT_EQ(progress.bars.size(), 1u);
+  EXPECT_EQ(progress.bars[0].maximum, 62);
+  ExpectMovedToTheEnd(progress.bars[0], 20, "load");
+}
+
+// A week through the top bar serves the window between its days, on the simulation screen.
+TEST_F(LongWork, AWeekLetsTheWindowRunBetweenItsDays) {
+  MakeDaysQuiet(world, w);
+  world.SetWorldDate(QDate(2014, 10, 20));  // a Monday of the regular season
+  ShellHarness shell;
+  shell.EnterGame();
+  LoopTurns loop;
+  emit shell.bar->progressWorld(-2);
+  EXPECT_EQ(g_CSim->Date, QDate(2014, 10, 27));
+  EXPECT_GE(loop.turns, 6);  // at least once between two days
+}
