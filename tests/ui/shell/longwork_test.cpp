@@ -2,18 +2,22 @@
 // the day advance keep the window served and their progress bars moving.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "fixtures/fixture_world.h"
+#include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/manager/homescreen.h"
 #include "ui/screens/simulation/progressdialog.h"
+#include "ui/screens/simulation/simscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/shell_harness.h"
@@ -44,6 +48,30 @@ class ProgressBars : public QObject {
     connect(dialog->bar, &QProgressBar::valueChanged, this, [this, index](int v) { bars[index].values.push_back(v); });
     return false;
   }
+};
+
+// Runs `hook` at every step of the world's day while alive.
+struct DayHook {
+  explicit DayHook(std::function<void(DayStep, const QDate&)> hook) { SetDayStepObserver(std::move(hook)); }
+  ~DayHook() { SetDayStepObserver(nullptr); }
+};
+
+// The paint events of a window's widgets while alive.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+  ~PaintCount() override { qApp->removeEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
+    if (widget && widget->window() == m_window) ++paints;
+    return false;
+  }
+
+ private:
+  QWidget* m_window;
 };
 
 // Turns of the event loop: a zero-time timer fires once a turn while it runs.
@@ -117,14 +145,24 @@ TEST_F(LongWork, TheSaveAndTheLoadMoveTheirBarsAndLetTheWindowRun) {
   ExpectMovedToTheEnd(progress.bars[0], 20, "load");
 }
 
-// A week through the top bar serves the window between its days, on the simulation screen.
-TEST_F(LongWork, AWeekLetsTheWindowRunBetweenItsDays) {
+// A week through the top bar shows the simulation screen before its first day and serves and
+// repaints the window between its days.
+TEST_F(LongWork, AWeekShowsItsScreenAtOnceAndLetsTheWindowRunBetweenItsDays) {
   MakeDaysQuiet(world, w);
   world.SetWorldDate(QDate(2014, 10, 20));  // a Monday of the regular season
   ShellHarness shell;
+  shell.manager->show();
   shell.EnterGame();
+  QCoreApplication::processEvents();
+  std::vector<int> screenAtDayStart;
+  const DayHook hook([&](DayStep step, const QDate&) {
+    if (step == DayStep::Opening) screenAtDayStart.push_back(shell.CurrentId());
+  });
+  PaintCount paints(shell.manager);
   LoopTurns loop;
   emit shell.bar->progressWorld(-2);
   EXPECT_EQ(g_CSim->Date, QDate(2014, 10, 27));
+  EXPECT_EQ(screenAtDayStart, std::vector<int>(7, SimScreen::kScreenId));
   EXPECT_GE(loop.turns, 6);  // at least once between two days
+  EXPECT_GE(paints.paints, 6);
 }
