@@ -138,4 +138,18 @@ void BaseScreen::ConnectUpperArea() {
   connect(this, &BaseScreen::BackSlotClicked, bar, &UpperArea::BackSlot);
   connect(this, &BaseScreen::NextSlotClicked, bar, &UpperArea::NextSlot);
   connect(bar, &UpperArea::progressWorld, bar, &UpperArea::ProgressWorld);
+  // Commands for the current screen, relayed as the manager's signals of the same names, to which
+  // the screens connect when they open.
+  connect(bar, &UpperArea::updateOfficeScreen, this, &BaseScreen::updateOfficeScreen);
+  connect(bar, &UpperArea::updateSimMenu, this, &BaseScreen::updateSimMenu);
+  connect(bar, &UpperArea::openSaveTacticsDialog, this, &BaseScreen::openSaveTacticsDialog);
+  connect(bar, &UpperArea::openExportTacticsDialog, this, &BaseScreen::openExportTacticsDialog);
+  connect(bar, &UpperArea::setTeamControlToHuman, this, &BaseScreen::setTeamControlToHuman);
+  connect(bar, &UpperArea::clearLines, this, &BaseScreen::clearLines);
+  connect(bar, &UpperArea::askAssistant, this, &BaseScreen::askAssistant);
+  connect(bar, &UpperArea::setupOrg, this, &BaseScreen::setupOrg);
+  connect(bar, &UpperArea::deleteNews, this, &BaseScreen::deleteNews);
+  connect(bar, &UpperArea::nextNews, this, &BaseScreen::nextNews);
+  connect(bar, &UpperArea::prevNews, this, &BaseScreen::prevNews);
+  connect(bar, &UpperArea::SelectTacticTemplate, this, &BaseScreen::SelectTacticTemplate);
 }

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <functional>
 
 #include "ui/shell/screenstate.h"
+#include "ui/shell/shell_harness.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/playerpopuplabel.h"
@@ -134,4 +136,43 @@ TEST(ScreenManager, NoPopupWithoutAPlayer) {
   m.manager.OpenPlayerPopup(7, false);
   m.manager.OpenPlayerPopup(-1, true);
   EXPECT_FALSE(m.manager.playerPopup);
+}
+
+// The top bar's commands for the current screen (the ACTION menu's entries) reach the screen
+// manager's signals of the same names, which the screens listen to.
+TEST(ScreenManager, TheTopBarsScreenCommandsAreRelayed) {
+  ShellHarness shell;
+  UpperArea* bar = shell.bar;
+  BaseScreen* m = shell.manager;
+  struct Relay {
+    const char* name;
+    std::function<void()> emitOnBar;
+    std::function<QMetaObject::Connection(std::function<void()>)> listen;
+  };
+  auto on = [m](auto signal) {
+    return [m, signal](std::function<void()> count) { return QObject::connect(m, signal, [count] { count(); }); };
+  };
+  const Relay relays[] = {
+      {"updateOfficeScreen", [bar] { emit bar->updateOfficeScreen(); }, on(&BaseScreen::updateOfficeScreen)},
+      {"updateSimMenu", [bar] { emit bar->updateSimMenu(); }, on(&BaseScreen::updateSimMenu)},
+      {"openSaveTacticsDialog", [bar] { emit bar->openSaveTacticsDialog(); }, on(&BaseScreen::openSaveTacticsDialog)},
+      {"openExportTacticsDialog", [bar] { emit bar->openExportTacticsDialog(); },
+       on(&BaseScreen::openExportTacticsDialog)},
+      {"setTeamControlToHuman", [bar] { emit bar->setTeamControlToHuman(true); },
+       on(&BaseScreen::setTeamControlToHuman)},
+      {"clearLines", [bar] { emit bar->clearLines(); }, on(&BaseScreen::clearLines)},
+      {"askAssistant", [bar] { emit bar->askAssistant(); }, on(&BaseScreen::askAssistant)},
+      {"setupOrg", [bar] { emit bar->setupOrg(); }, on(&BaseScreen::setupOrg)},
+      {"deleteNews", [bar] { emit bar->deleteNews(); }, on(&BaseScreen::deleteNews)},
+      {"nextNews", [bar] { emit bar->nextNews(); }, on(&BaseScreen::nextNews)},
+      {"prevNews", [bar] { emit bar->prevNews(); }, on(&BaseScreen::prevNews)},
+      {"SelectTacticTemplate", [bar] { emit bar->SelectTacticTemplate(3); }, on(&BaseScreen::SelectTacticTemplate)},
+  };
+  for (const Relay& relay : relays) {
+    int received = 0;
+    const QMetaObject::Connection listening = relay.listen([&received] { ++received; });
+    relay.emitOnBar();
+    QObject::disconnect(listening);
+    EXPECT_EQ(received, 1) << relay.name;
+  }
 }
