@@ -607,11 +607,19 @@ void LineBuild::BuildPenaltyKill() {
   const int bothPools = forwards.size() + defence.size();
 
   // The two defencemen of a unit from the defence pool in its present order: the first to his
-  // side, the others marked down for the side left open.
+  // side, the others marked down for the side left open. Distinct units are judged by both pools;
+  // when the defence pool alone runs out of distinct men, a unit takes one not in it yet.
   const auto pickDefence = [&](QVector<qint32>& places, int unit, int unitSize) {
-    const auto usable = [&](const CPlayer* p) {
-      return UsableForUnit(places, p, unit, unitSize, bothPools, kDistinctSkaters);
+    const auto usableOf = [&](int pool) {
+      return [&places, unit, unitSize, pool](const CPlayer* p) {
+        return UsableForUnit(places, p, unit, unitSize, pool, kDistinctSkaters);
+      };
     };
+    int pool = bothPools;
+    const int distinctMen = static_cast<int>(
+        std::count_if(defence.cbegin(), defence.cend(), [&](const CPlayer* p) { return usableOf(pool)(p); }));
+    if (distinctMen < 2) pool = 0;
+    const auto usable = usableOf(pool);
     const int leftSlot = unit * unitSize + unitSize - 2;
     int open = -1;
     for (CPlayer* player : qAsConst(defence)) {

@@ -284,6 +284,27 @@ TEST(LineBuilder, PenaltyKillUnitsStartWithTheBestCentreByRating) {
   EXPECT_EQ(pk45.at(3), 4);
 }
 
+// The fewest players a human club may play with (two goalies, nine forwards) and five
+// defencemen: the last 4-on-5 unit repeats a defenceman of another unit rather than leave his
+// slot open, so that the assistant's lineup passes the lineup check.
+TEST(LineBuilder, FiveDefencemenFillEveryPenaltyKillSlot) {
+  FixtureWorld world;
+  const LineupClub club = world.BuildLineupClub();
+  CTeam& team = *club.team;
+  club.DressExactly(kTwoGoalies + Slice(kSixDefencemen, 0, 5) + Slice(kTwelveForwards, 0, 9));
+  ASSERT_TRUE(team.HasMinimumPlayers());
+  team.KiSetLines();
+  const QList<int> pk45 = club.NumbersIn(team.penaltyKill45);
+  const QList<int> pk35 = club.NumbersIn(team.penaltyKill35);
+  EXPECT_FALSE(pk45.contains(0)) << testing::PrintToString(pk45);
+  EXPECT_FALSE(pk35.contains(0)) << testing::PrintToString(pk35);
+  for (int unit = 0; unit < 3; ++unit) {
+    const QList<int> members = pk45.mid(4 * unit, 4);
+    EXPECT_EQ(QSet<int>(members.begin(), members.end()).size(), 4) << unit;
+  }
+  EXPECT_FALSE(team.CheckLineup(false));
+}
+
 TEST(LineBuilder, AllStarTeamUsesItsRosterAndOtherKindsGetAnEmptyLineup) {
   FixtureWorld world;
   const LineupClub club = world.BuildLineupClub();
