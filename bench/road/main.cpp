@@ -311,8 +311,8 @@ class Road {
       shell.bar->finishTodayButton->click();
     const qint64 wall = meter.Stop();
     Settle();
-    std::printf("  a day (%s): %lld ms, longest gap %lld ms, %d turns, %d paints, %d autosaves, to %s\n", when, wall,
-                meter.longest, meter.turns, meter.paints, CountAutosaves(progress),
+    std::printf("  a day (%s): %lld ms, longest gap %lld ms from %lld ms, %d turns, %d paints, %d autosaves, to %s\n",
+                when, wall, meter.longest, meter.longestFrom, meter.turns, meter.paints, CountAutosaves(progress),
                 qPrintable(g_CSim->Date.toString(Qt::ISODate)));
     if (g_CSim->Date == before) {
       std::printf("  (the day did not advance)\n");
