@@ -15,6 +15,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "sim/simstate.h"
+#include "support/live_game_drive.h"
 #include "support/run_events.h"
 #include "support/scoped_settings.h"
 #include "support/shipped_texts.h"
@@ -78,19 +79,6 @@ struct LiveGame {
   EngineGame g;
   ScopedSettings scoped;
 };
-
-// Plays the screen's game to the final whistle as a user would: PLAY at every break, then SIM
-// PERIOD END once the period's first step has run.
-bool PlayGameScreenToTheEnd(GameScreen& screen) {
-  for (int breaks = 0; breaks < 12 && g_CSim->Clock != -1; ++breaks) {
-    const int before = screen.LineRecords().size();
-    screen.Panels().menu->PlayButton()->click();
-    if (!RunEventsUntil([&] { return screen.LineRecords().size() > before || !screen.IsRunning(); })) return false;
-    if (screen.IsRunning()) screen.Panels().menu->SimPeriodEndButton()->click();
-    if (!RunEventsUntil([&] { return !screen.IsRunning(); }, 60000)) return false;
-  }
-  return g_CSim->Clock == -1 && screen.Panels().menu->EndGameButton()->isVisibleTo(screen.Panels().menu);
-}
 
 // PLAY, and once the first step has set the intervals, SIM PERIOD END: the rest of the period
 // runs on timers of 0 ms.
