@@ -46,8 +46,7 @@ QString Md5(const QByteArray& bytes) {
 
 // Every file of the game folder by its path, and the generator's state.
 QMap<QString, QString> FolderDigest(const QString& folder) {
-  QMap<QString, QString> digest;
-  for (const QString& name : FilesBelow(folder)) digest.insert(name, Md5(ReadFileBytes(QDir(folder).filePath(name))));
+  QMap<QString, QString> digest = FolderFileDigests(folder);
   digest.insert(QStringLiteral("(generator)"),
                 Md5(QByteArray(reinterpret_cast<const char*>(&g_RandomGenerator), sizeof g_RandomGenerator)));
   return digest;

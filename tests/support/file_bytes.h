@@ -1,8 +1,10 @@
 #pragma once
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -24,4 +26,15 @@ inline QStringList FilesBelow(const QString& folder) {
   while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
   files.sort();
   return files;
+}
+
+// Every file below `folder` by its relative path, with the MD5 of its bytes in hex.
+inline QMap<QString, QString> FolderFileDigests(const QString& folder) {
+  QMap<QString, QString> digest;
+  for (const QString& name : FilesBelow(folder))
+    digest.insert(
+        name,
+        QString::fromLatin1(
+            QCryptographicHash::hash(ReadFileBytes(QDir(folder).filePath(name)), QCryptographicHash::Md5).toHex()));
+  return digest;
 }

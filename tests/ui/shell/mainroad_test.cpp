@@ -5,7 +5,6 @@
 // Each screen's opening is timed on the shipped world and printed as "[road] ... opens in N ms".
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -96,17 +95,6 @@ void ClickHeader(QHeaderView* header, int section) {
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(header->viewport(), &event);
   }
-}
-
-// Each file of the folder with the MD5 of its bytes.
-QMap<QString, QString> FolderDigest(const QString& folder) {
-  QMap<QString, QString> digest;
-  for (const QString& name : FilesBelow(folder))
-    digest.insert(
-        name,
-        QString::fromLatin1(
-            QCryptographicHash::hash(ReadFileBytes(QDir(folder).filePath(name)), QCryptographicHash::Md5).toHex()));
-  return digest;
 }
 
 class MainRoad : public ::testing::Test {
@@ -618,7 +606,7 @@ TEST_F(MainRoad, ANewUserPlaysThroughTheInterface) {
   Settle();
   std::printf("[road] the save takes %lld ms\n", static_cast<long long>(saveClock.elapsed()));
   EXPECT_TRUE(shell->manager->OpenDialogs().isEmpty()) << qPrintable(OpenDialogTitles());
-  const QMap<QString, QString> saved = FolderDigest(folder);
+  const QMap<QString, QString> saved = FolderFileDigests(folder);
   ASSERT_FALSE(saved.isEmpty());
   shell->bar->gameButton->click();
   gameMenu = Popup<GameMenu>();
@@ -631,7 +619,7 @@ TEST_F(MainRoad, ANewUserPlaysThroughTheInterface) {
   quit->okButton->click();
   EXPECT_TRUE(g_ExitConfirmed);
   g_ExitConfirmed = false;
-  EXPECT_EQ(FolderDigest(folder), saved) << "the quit's save changed the saved game";
+  EXPECT_EQ(FolderFileDigests(folder), saved) << "the quit's save changed the saved game";
   const QDate savedDate = Today();
   CloseProgram();
 
@@ -658,7 +646,7 @@ TEST_F(MainRoad, ANewUserPlaysThroughTheInterface) {
   {
     QString error;
     ASSERT_TRUE(g_Database->SaveGame(&error)) << qPrintable(error);
-    EXPECT_EQ(FolderDigest(folder), saved);
+    EXPECT_EQ(FolderFileDigests(folder), saved);
   }
   club = Club();
   const CLeague* league = GetLeagueByIndex(club->league);
