@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "support/scoped_settings.h"
+#include "support/shipped_game_folders.h"
 #include "support/test_paths.h"
 #include "ui/screens/simulation/loadquickstartdialog.h"
 #include "ui/screens/start/addmanagerdialog.h"
@@ -31,19 +32,8 @@
 
 class RoadStart {
  public:
-  RoadStart() : m_prefs(g_FolderList.value(VKR_PREF_DATA)), m_custom(g_FolderList.value(VKR_CUST_DATA)) {
-    g_FolderList[VKR_PREF_DATA] = m_prefsDir.path();
-    g_FolderList[VKR_CUST_DATA] = QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath();
-  }
-  ~RoadStart() {
-    if (g_Database) {
-      g_Database->CloseGame(false);
-      delete g_Database;
-      g_Database = nullptr;
-    }
-    g_FolderList[VKR_PREF_DATA] = m_prefs;
-    g_FolderList[VKR_CUST_DATA] = m_custom;
-  }
+  RoadStart() = default;
+  ~RoadStart() { m_folders.Close(); }
   RoadStart(const RoadStart&) = delete;
   RoadStart& operator=(const RoadStart&) = delete;
 
@@ -110,7 +100,5 @@ class RoadStart {
   ScopedSettings settings;
 
  private:
-  QTemporaryDir m_prefsDir;
-  QString m_prefs;
-  QString m_custom;
+  ShippedGameFolders m_folders;
 };

@@ -29,6 +29,7 @@
 #include "support/popup_answer.h"
 #include "support/run_events.h"
 #include "support/scoped_settings.h"
+#include "support/shipped_game_folders.h"
 #include "support/test_paths.h"
 #include "ui/screens/game/gamecontrols.h"
 #include "ui/screens/game/gamepanels.h"
@@ -99,23 +100,14 @@ void ClickHeader(QHeaderView* header, int section) {
 
 class MainRoad : public ::testing::Test {
  protected:
-  MainRoad()
-      : m_prefs(g_FolderList[VKR_PREF_DATA]), m_custom(g_FolderList[VKR_CUST_DATA]), m_savedCatalogue(g_SavedGames) {
+  MainRoad() : m_savedCatalogue(g_SavedGames) {
     g_SavedGames = &m_catalogue;
-    g_FolderList[VKR_PREF_DATA] = m_prefsDir.path();
-    g_FolderList[VKR_CUST_DATA] = QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath();
     skin.emplace();
     ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
   }
   ~MainRoad() override {
     shell.reset();
-    if (g_Database) {
-      g_Database->CloseGame(false);
-      delete g_Database;
-      g_Database = nullptr;
-    }
-    g_FolderList[VKR_PREF_DATA] = m_prefs;
-    g_FolderList[VKR_CUST_DATA] = m_custom;
+    m_folders.Close();
     ClearSavedGames(m_catalogue);
     g_SavedGames = m_savedCatalogue;
     g_ExitConfirmed = false;
@@ -247,9 +239,7 @@ class MainRoad : public ::testing::Test {
   std::optional<BuiltSkin> skin;
 
  private:
-  QTemporaryDir m_prefsDir;
-  QString m_prefs;
-  QString m_custom;
+  ShippedGameFolders m_folders;
   QList<CSavedGameEntry*> m_catalogue;
   QList<CSavedGameEntry*>* m_savedCatalogue = nullptr;
   QElapsedTimer m_road = [] {

@@ -9,6 +9,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "support/shipped_game_folders.h"
 #include "support/test_paths.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
@@ -29,8 +30,7 @@
 // folders are put back at the end.
 class ShippedWeekGallery {
  public:
-  ShippedWeekGallery() : m_prefs(g_FolderList[VKR_PREF_DATA]), m_custom(g_FolderList[VKR_CUST_DATA]) {
-    g_FolderList[VKR_PREF_DATA] = m_prefsDir.path();
+  ShippedWeekGallery() {
     week = BuildShippedWeekWorld(world, 7, true);
     if (!week.error.isEmpty()) return;
     skin.emplace();
@@ -39,15 +39,7 @@ class ShippedWeekGallery {
     m_league = g_CurrentLeague;
     m_team = g_SelectedTeam;
   }
-  ~ShippedWeekGallery() {
-    if (g_Database) {
-      g_Database->CloseGame(false);
-      delete g_Database;
-      g_Database = nullptr;
-    }
-    g_FolderList[VKR_PREF_DATA] = m_prefs;
-    g_FolderList[VKR_CUST_DATA] = m_custom;
-  }
+  ~ShippedWeekGallery() { m_folders.Close(); }
   ShippedWeekGallery(const ShippedWeekGallery&) = delete;
   ShippedWeekGallery& operator=(const ShippedWeekGallery&) = delete;
 
@@ -78,9 +70,7 @@ class ShippedWeekGallery {
   }
 
  private:
-  QTemporaryDir m_prefsDir;
-  QString m_prefs;
-  QString m_custom;
+  ShippedGameFolders m_folders{false};
   quint16 m_manager = 0;
   quint16 m_league = 0;
   qint32 m_team = -1;
