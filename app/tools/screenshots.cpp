@@ -1,10 +1,13 @@
 // Writes one picture per screen of the catalogue: the program starts as usual in a window of
 // the given size, enters a game on the world it has (none: an empty one) and opens every screen
-// through its slot. Usage: vkr_screenshots WIDTH HEIGHT OUTPUT_FOLDER
+// through its slot. With "road", it walks the main road a new user takes instead (quick start of
+// the shipped world to a live game, a save and a load), one picture a step.
+// Usage: vkr_screenshots WIDTH HEIGHT OUTPUT_FOLDER [road]
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
 
+#include "app/tools/screenshots_road.h"
 #include "news/newsservices.h"
 #include "ui/screens/game/gamescreen.h"
 #include "ui/screens/start/startscreen.h"
@@ -26,6 +29,41 @@ bool Shoot(QWidget& window, const QString& folder, const QString& name) {
   Settle();
   return window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
+
+// Every screen of the catalogue over the world the program has (none: an empty game).
+int WalkCatalogue(QWidget& window, BaseScreen& manager, const QString& folder) {
+  int failures = 0;
+  if (!Shoot(window, folder, QStringLiteral("start"))) ++failures;
+  if (manager.startScreen) {
+    manager.startScreen->StartModernGame();  // the name dialog over the start page
+    if (!Shoot(window, folder, QStringLiteral("start_enter_game_name"))) ++failures;
+    manager.closeDialog();
+  }
+
+  manager.createGame();
+  manager.closeDialog();  // the manager selection of a world without managers
+  for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
+    if (IsGameDayScreen(row->id) || row->id == 14) {
+      if (row->id != 22 && row->id != 59) manager.openGameScreen();
+    }
+    row->open(manager, false);
+    const QString name =
+        QStringLiteral("%1_%2").arg(row->id, 2, 10, QLatin1Char('0')).arg(QLatin1String(row->className));
+    if (!Shoot(window, folder, name)) ++failures;
+    if (manager.gameScreen || IsGameDayScreen(row->id) || row->id == 14) manager.closeGameScreen();
+    // The credits, like the start screen, lead back into the game only through the start screen.
+    if (!manager.currentScreen || row->id == 63) {
+      manager.openStartScreen(false);
+      manager.createGame();
+    }
+    manager.closeDialog();
+  }
+  manager.openMessageDialog(QStringLiteral("A message"), QStringLiteral("The text of a message dialog."),
+                            QStringLiteral("OK"), QString(), QString());
+  if (!Shoot(window, folder, QStringLiteral("message_dialog"))) ++failures;
+  manager.closeDialog();
+  return failures;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -33,8 +71,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Velkora 2"));
   QApplication::setOrganizationName(QStringLiteral("Quarnholt"));
   const QStringList args = QApplication::arguments();
-  if (args.size() != 4) {
-    fprintf(stderr, "usage: vkr_screenshots WIDTH HEIGHT OUTPUT_FOLDER\n");
+  const bool road = args.size() == 5 && args.at(4) == QLatin1String("road");
+  if (args.size() != 4 && !road) {
+    fprintf(stderr, "usage: vkr_screenshots WIDTH HEIGHT OUTPUT_FOLDER [road]\n");
     return 2;
   }
   const int width = args.at(1).toInt();
@@ -65,37 +104,13 @@ int main(int argc, char* argv[]) {
     manager.setGeometry(0, 0, width, height);
     if (manager.upperArea) manager.upperArea->setGeometry(0, 0, width, kUpperAreaHeight);
     manager.closeDialog();
-    if (!Shoot(window, folder, QStringLiteral("start"))) ++failures;
-    if (manager.startScreen) {
-      manager.startScreen->StartModernGame();  // the name dialog over the start page
-      if (!Shoot(window, folder, QStringLiteral("start_enter_game_name"))) ++failures;
-      manager.closeDialog();
+    if (road) {
+      failures = WalkMainRoad(window, manager, folder);
+    } else {
+      failures = WalkCatalogue(window, manager, folder);
     }
-
-    manager.createGame();
-    manager.closeDialog();  // the manager selection of a world without managers
-    for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
-      if (IsGameDayScreen(row->id) || row->id == 14) {
-        if (row->id != 22 && row->id != 59) manager.openGameScreen();
-      }
-      row->open(manager, false);
-      const QString name =
-          QStringLiteral("%1_%2").arg(row->id, 2, 10, QLatin1Char('0')).arg(QLatin1String(row->className));
-      if (!Shoot(window, folder, name)) ++failures;
-      if (manager.gameScreen || IsGameDayScreen(row->id) || row->id == 14) manager.closeGameScreen();
-      // The credits, like the start screen, lead back into the game only through the start screen.
-      if (!manager.currentScreen || row->id == 63) {
-        manager.openStartScreen(false);
-        manager.createGame();
-      }
-      manager.closeDialog();
-    }
-    manager.openMessageDialog(QStringLiteral("A message"), QStringLiteral("The text of a message dialog."),
-                              QStringLiteral("OK"), QString(), QString());
-    if (!Shoot(window, folder, QStringLiteral("message_dialog"))) ++failures;
-    manager.closeDialog();
   }
   ReleaseProgramObjects();
-  if (failures) fprintf(stderr, "vkr_screenshots: %d pictures could not be written\n", failures);
+  if (failures) fprintf(stderr, "vkr_screenshots: %d pictures or steps failed\n", failures);
   return failures ? 1 : 0;
 }
