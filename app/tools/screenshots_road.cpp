@@ -33,6 +33,7 @@
 #include "ui/shell/selection.h"
 #include "ui/upperarea/gamemenu.h"
 #include "ui/upperarea/simmenu.h"
+#include "ui/upperarea/teamleaguemenu.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/tables/playertable.h"
@@ -110,6 +111,25 @@ class RoadWalk {
     const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
     return manager ? GetTeamByIndex(manager->GetTeamIndex()) : nullptr;
   }
+  // The top bar's TEAM + LEAGUE popup, opened by its button when another one shows.
+  TeamLeagueMenu* TeamMenu() {
+    auto* menu = qobject_cast<TeamLeagueMenu*>(Bar()->openPopup.data());
+    if (!menu) {
+      Bar()->leagueButton->click();
+      Settle();
+      menu = qobject_cast<TeamLeagueMenu*>(Bar()->openPopup.data());
+    }
+    return menu;
+  }
+  // Clicks the team menu's button of that object name; false without one.
+  bool ClickBarButton(const QString& name) {
+    TeamLeagueMenu* menu = TeamMenu();
+    QPushButton* button = menu ? menu->findChild<QPushButton*>(name) : nullptr;
+    if (!button || !button->isEnabled()) return false;
+    button->click();
+    Settle();
+    return true;
+  }
   // Triggers the action menu's entry of that text, when it is enabled.
   bool TriggerAction(const QString& text) {
     QAction* action = Bar() ? ActionNamed(Bar()->actionMenu, text) : nullptr;
@@ -152,8 +172,8 @@ bool RoadWalk::QuickStart() {
 
   // One picture of the progress halfway through the load.
   bool shot = false;
-  const QMetaObject::Connection progress = QObject::connect(
-      m_manager.startScreen, &StartScreen::UpdateProgressBar, [this, &shot](int step, const QString&) {
+  const QMetaObject::Connection progress =
+      QObject::connect(m_manager.startScreen, &StartScreen::UpdateProgressBar, [this, &shot](int step, const QString&) {
         if (shot || step < 30 || !m_manager.progressDialog) return;
         shot = true;
         Shoot(QStringLiteral("quickstart-progress"), false);
@@ -204,7 +224,7 @@ bool RoadWalk::QuickStart() {
 void RoadWalk::TeamScreens() {
   CTeam* club = OwnClub();
   g_SelectedTeam = club->id;
-  m_manager.openRosterScreen(false, -1);
+  if (!ClickBarButton(QStringLiteral("roster_button"))) Fail(QStringLiteral("roster"), "no roster button");
   auto* roster = qobject_cast<RosterScreen*>(m_manager.currentScreen.data());
   if (!roster) {
     Fail(QStringLiteral("roster"), "the roster does not open");
@@ -226,16 +246,17 @@ void RoadWalk::TeamScreens() {
       Shoot(QLatin1String(view.step));
     }
   }
-  m_manager.openLineupScreen(false);
+  if (!ClickBarButton(QStringLiteral("lines_button"))) Fail(QStringLiteral("lineup"), "no lines button");
   Shoot(QStringLiteral("lineup"));
-  m_manager.openTacticScreen(false);
+  if (!ClickBarButton(QStringLiteral("tactic_button"))) Fail(QStringLiteral("tactics"), "no tactics button");
   Shoot(QStringLiteral("tactics"));
 }
 
 void RoadWalk::Offers() {
   // A free agent of the league list, grown up, opened as a click on his row opens him; then the
   // offer.
-  m_manager.openLeagueRosterScreen(false, kListFreeAgents);
+  Bar()->openLeagueRosterScreenSlot(false, kListFreeAgents);
+  Settle();
   auto* agents = qobject_cast<LeagueRosterScreen*>(m_manager.currentScreen.data());
   QTreeWidgetItem* agent = nullptr;
   for (int i = 0; agents && agents->table && !agent && i < agents->table->topLevelItemCount(); ++i) {
@@ -249,7 +270,7 @@ void RoadWalk::Offers() {
     Shoot(QStringLiteral("free-agents"));
     agents->OpenPlayerSlot(agent, 0);
     Settle();
-    m_manager.openContractOfferScreen(false);
+    Bar()->openContractOfferScreenSlot(false);
     Settle();
     if (!qobject_cast<ContractOfferScreen*>(m_manager.currentScreen.data())) {
       Fail(QStringLiteral("contract"), "the contract offer does not open");
@@ -262,8 +283,12 @@ void RoadWalk::Offers() {
   }
 
   // A trade: his first player for the partner's first.
-  g_SelectedTeam = OwnClub()->id;
-  m_manager.openTradeOfferScreen(false);
+  Bar()->homeButton->click();
+  Settle();
+  if (TeamLeagueMenu* menu = TeamMenu()) {
+    menu->tradeOfferButton->click();
+    Settle();
+  }
   auto* trade = qobject_cast<TradeOfferScreen*>(m_manager.currentScreen.data());
   if (!trade) {
     Fail(QStringLiteral("trade"), "the trade offer does not open");
