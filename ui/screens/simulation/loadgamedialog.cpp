@@ -39,14 +39,17 @@ LoadGameDialog::LoadGameDialog(QWidget* parent, int height, const QString& heade
   list->setHeaderStyle();
   connect(list, &QTreeWidget::itemClicked, this, &LoadGameDialog::SelectSave);
 
+  // The chosen row's league and date beside the list, as wide as the panel leaves them: a league
+  // name such as "Transcontinental Hockey League" needs more than the list's 150 pixels.
+  const int sideWidth = qMax(150, w - listWidth - 30);
   leagueLabel = new QLabel(panel);
   leagueLabel->setObjectName(QStringLiteral("_League"));
   leagueLabel->setTextFormat(Qt::PlainText);
-  leagueLabel->setGeometry(listWidth + 20, 200, 150, 20);
+  leagueLabel->setGeometry(listWidth + 20, 200, sideWidth, 20);
   dateLabel = new QLabel(panel);
   dateLabel->setObjectName(QStringLiteral("_Date"));
   dateLabel->setTextFormat(Qt::PlainText);
-  dateLabel->setGeometry(listWidth + 20, 220, 150, 20);
+  dateLabel->setGeometry(listWidth + 20, 220, sideWidth, 20);
 
   deleteButton = new QPushButton(tr("DELETE"), panel);
   deleteButton->setObjectName(QStringLiteral("dialog_button_delete"));
@@ -92,7 +95,11 @@ void LoadGameDialog::SelectSave(QTreeWidgetItem* item, int) {
     const QColor colour = row->data(kRowColumn, Qt::DisplayRole).toInt() == chosen ? kChosenColour : kOtherColour;
     for (int column = 0; column < 3; ++column) row->setForeground(column, colour);
     if (row->data(kRowColumn, Qt::DisplayRole).toInt() == chosen) {
-      leagueLabel->setText(row->text(1));
+      // A name longer than the room is cut with an ellipsis and shows whole in the tool tip.
+      const QString league = row->text(1);
+      const QString shown = leagueLabel->fontMetrics().elidedText(league, Qt::ElideRight, leagueLabel->width());
+      leagueLabel->setText(shown);
+      leagueLabel->setToolTip(shown == league ? QString() : QStringLiteral("<p>%1</p>").arg(league.toHtmlEscaped()));
       dateLabel->setText(row->text(2));
     }
   }

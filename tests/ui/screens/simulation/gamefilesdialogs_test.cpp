@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <functional>
@@ -334,6 +335,39 @@ TEST(GameFilesLoadDialog, AClickMarksTheRowAndOkHandsOverItsFolder) {
   EXPECT_TRUE(dialog.deleteButton->isEnabled());
   dialog.okButton->click();
   EXPECT_EQ(loaded, QStringList{QStringLiteral("Gamma.lg")});
+}
+
+// The chosen row's league fits beside the list, in the room the panel leaves it (more than the
+// list's 150 pixels, which cut the shipped world's top league); a name longer than that is cut
+// with an ellipsis and shows whole in the tool tip.
+TEST(GameFilesLoadDialog, TheChosenLeagueFitsBesideTheList) {
+  FixtureWorld world;
+  ScopedCatalogue catalogue;
+  AddThreeSavedGames(world.SavedGamesFolder(), catalogue.list);
+  const QString shipped = QStringLiteral("Transcontinental Hockey League");
+  const QString longer = QStringLiteral("The Very Long And Winding Transcontinental <Hockey> & Ice League");
+  catalogue.list[0]->league = shipped;
+  catalogue.list[2]->league = longer;
+  QWidget parent;
+  parent.resize(1024, 768);
+  LoadGameDialog dialog(&parent, 532, QStringLiteral("Load Game"), QString(), QStringLiteral("OK"),
+                        QStringLiteral("CANCEL"), QString());
+  QLabel* league = dialog.leagueLabel;
+  EXPECT_GT(league->width(), 200);
+  EXPECT_LE(league->geometry().right(), dialog.panel->width() - 10) << "the label stays inside the panel";
+  EXPECT_EQ(dialog.dateLabel->width(), league->width());
+
+  for (const QString& name : {shipped, longer}) {
+    ClickCell(dialog.list, name == shipped ? 0 : 2, 0);
+    EXPECT_LE(league->fontMetrics().horizontalAdvance(league->text()), league->width()) << qPrintable(name);
+    if (league->text() == name) {
+      EXPECT_TRUE(league->toolTip().isEmpty());
+    } else {
+      EXPECT_TRUE(league->text().endsWith(QChar(0x2026))) << qPrintable(league->text());
+      EXPECT_EQ(league->toolTip(), QStringLiteral("<p>%1</p>").arg(name.toHtmlEscaped()));
+    }
+  }
+  EXPECT_NE(league->text(), longer);
 }
 
 TEST(GameFilesLoadDialog, DeletingAfterYesRemovesTheFolderButNotTheOpenGame) {
