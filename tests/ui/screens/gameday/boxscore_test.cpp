@@ -286,6 +286,31 @@ TEST_F(ScriptedBoxscore, ClubTextsArePlain) {
   EXPECT_TRUE(label->text().startsWith("<b>H</b>: "));
 }
 
+// The FINAL box names each club in its cell: at 1024 pixels a long full name gives way to the
+// club's name alone, the full name in the tool tip; a short one stays whole.
+TEST(BoxscoreBuilder, FinalNamesFitTheirCells) {
+  ContentArea area(1024, 533);
+  FixtureWorld world;
+  EngineGame g = PlayEngineGame(world, 11);
+  ASSERT_TRUE(g.game->played);
+  g.away.team->name = QStringLiteral("Québec City");
+  g.away.team->nickname = QStringLiteral("Roughnecks & Co");
+  g.home.team->name = QStringLiteral("Bern");
+  g.home.team->nickname = QStringLiteral("Bears");
+  Built b(*g.game, g.league->id);
+  QList<QLabel*> names;
+  for (QLabel* label : b.box.finalBox->findChildren<QLabel*>())
+    if (label->text().contains(QLatin1String("<a href"))) names << label;
+  ASSERT_EQ(names.size(), 2);
+  std::sort(names.begin(), names.end(), [](QLabel* a, QLabel* c) { return a->x() < c->x(); });
+  for (QLabel* name : names) EXPECT_LE(name->sizeHint().width(), name->width()) << qPrintable(name->text());
+  EXPECT_FALSE(names[0]->text().contains(QLatin1String("Roughnecks")));
+  EXPECT_TRUE(names[0]->text().contains(QStringLiteral("Québec City"))) << qPrintable(names[0]->text());
+  EXPECT_EQ(names[0]->toolTip(), QStringLiteral("<p>Québec City Roughnecks &amp; Co</p>"));
+  EXPECT_TRUE(names[1]->text().contains(QLatin1String("Bern Bears")));
+  EXPECT_TRUE(names[1]->toolTip().isEmpty());
+}
+
 // Game A, then B through the schedule, then back to A: A again, scrolled where it was left.
 TEST(BoxscoreScreen, BackReturnsToTheGameAndItsScroll) {
   FixtureWorld world;
