@@ -233,6 +233,7 @@ void TacticsScreen::FillSelectedLine(const CTeam* team) {
   const UnitColumns columns = ColumnsOf(*team, unit);
   const QString placeholders[kLineColumns] = {QStringLiteral("LW"), QStringLiteral("C"), QStringLiteral("RW"),
                                               QStringLiteral("LD"), QStringLiteral("RD")};
+  const bool smallType = lineRatings[0]->width() < 220;
   for (int c = 0; c < kLineColumns; ++c) {
     const int slot = columns.slot[c];
     if (slot < 0) continue;
@@ -245,11 +246,11 @@ void TacticsScreen::FillSelectedLine(const CTeam* team) {
               .arg(player->GetFullName().toHtmlEscaped());
       if (player->jersey != kNoJersey) text += QStringLiteral(" #%1").arg(player->jersey);
       lineLinks[c]->setText(text + QStringLiteral("</a>"));
-      // Narrow columns take the ratings in a smaller type so the four groups fit on one line.
+      // Narrow columns take the ratings in a smaller type so the four groups fit on one line; the
+      // forwards' columns are the narrowest, and the defence takes the same type beside them.
       const QString ratings = player->GetRatingsSummaryHtml();
-      lineRatings[c]->setText(lineRatings[c]->width() < 220
-                                  ? QStringLiteral("<span style=\"font-size:10px\">%1</span>").arg(ratings)
-                                  : ratings);
+      lineRatings[c]->setText(smallType ? QStringLiteral("<span style=\"font-size:10px\">%1</span>").arg(ratings)
+                                        : ratings);
     } else {
       lineLinks[c]->setText(c < 3 && unit >= 8 ? QStringLiteral("F") : placeholders[c]);
       lineRatings[c]->clear();

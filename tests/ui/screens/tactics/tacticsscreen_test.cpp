@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <cstring>
 
 #include "fixtures/fixture_world.h"
@@ -199,6 +201,22 @@ TEST_F(TacticsScreenTest, FourOnFourHasOneShareInTheDisabledDefenceBox) {
   EXPECT_EQ(Snapshot(), before);
   ChooseUnit(12);
   EXPECT_TRUE(editor->DefenceBox()->isEnabled());
+}
+
+// Where the forwards' columns are too narrow for the ratings in the usual type (1024 pixels),
+// all five players' ratings take the smaller one, the defence pair's too.
+TEST_F(TacticsScreenTest, SelectedLineRatingsShareOneType) {
+  for (const int width : {1280, 1024}) {
+    const QSize before = screen->size();
+    screen->resize(width, screen->height());
+    QResizeEvent resized(screen->size(), before);  // the shell is not shown: no resize event comes
+    QCoreApplication::sendEvent(screen, &resized);
+    screen->updateScreen();
+    const bool small = width == 1024;
+    ASSERT_EQ(screen->LineRatings(0)->width() < 220, small) << width;
+    for (int c = 0; c < 5; ++c)
+      EXPECT_EQ(screen->LineRatings(c)->text().contains(QLatin1String("font-size:10px")), small) << width << " " << c;
+  }
 }
 
 TEST_F(TacticsScreenTest, SelectedLinePanelFollowsTheUnit) {
