@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -91,13 +92,55 @@ class RoadWalk {
   int Walk();
 
  private:
-  // Writes the window as the next picture; `settle` runs the pending events first.
+  // Writes the window as the picture of `step`; `settle` runs the pending events first. Each step
+  // keeps its number whether or not the stops before it showed; a step shown again (a second stop)
+  // gets "-2", "-3" after its name.
   void Shoot(const QString& step, bool settle = true) {
     if (settle) Settle();
-    ++m_step;
-    const QString name = QStringLiteral("road-%1-%2-%3x%4.png")
-                             .arg(m_step, 2, 10, QLatin1Char('0'))
+    static const char* const kSteps[] = {"start",
+                                         "quickstart-name",
+                                         "quickstart-progress",
+                                         "leagues",
+                                         "manager",
+                                         "home",
+                                         "roster-general",
+                                         "roster-ratings",
+                                         "roster-statistics",
+                                         "lineup",
+                                         "tactics",
+                                         "free-agents",
+                                         "contract-offer",
+                                         "contract-submitted",
+                                         "trade-offer",
+                                         "trade-offered",
+                                         "day-stop",
+                                         "day",
+                                         "week-stop",
+                                         "week-running",
+                                         "week-done",
+                                         "game-day-stop",
+                                         "game-day-menu",
+                                         "game-preview",
+                                         "game-early",
+                                         "game-end",
+                                         "game-after",
+                                         "boxscore",
+                                         "week-in-season-stop",
+                                         "week-in-season-running",
+                                         "week-in-season-done",
+                                         "save-progress",
+                                         "start-after-close",
+                                         "load",
+                                         "load-notice",
+                                         "home-after-load"};
+    int number = 99;
+    for (int i = 0; i < int(sizeof(kSteps) / sizeof(kSteps[0])); ++i)
+      if (step == QLatin1String(kSteps[i])) number = i + 1;
+    const int shown = ++m_shown[step];
+    const QString name = QStringLiteral("road-%1-%2%3-%4x%5.png")
+                             .arg(number, 2, 10, QLatin1Char('0'))
                              .arg(step)
+                             .arg(shown > 1 ? QStringLiteral("-%1").arg(shown) : QString())
                              .arg(m_window.width())
                              .arg(m_window.height());
     if (!m_window.grab().save(QDir(m_folder).filePath(name))) Fail(step, "the picture could not be written");
@@ -150,7 +193,7 @@ class RoadWalk {
   QWidget& m_window;
   BaseScreen& m_manager;
   QString m_folder;
-  int m_step = 0;
+  QMap<QString, int> m_shown;  // pictures written by step
   int m_failures = 0;
 };
 
