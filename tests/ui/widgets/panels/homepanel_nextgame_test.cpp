@@ -133,6 +133,26 @@ TEST_F(HomePanelNextGameTest, ScheduleListsTheFirstTenUnplayedGamesInDateOrder) 
   }
 }
 
+// A club whose full name is wider than its label is named without its nickname, the full name in
+// the tool tip; a short full name stays whole.
+TEST_F(HomePanelNextGameTest, ClubNamesFitTheGameBlock) {
+  northB->name = QStringLiteral("New York City");
+  northB->nickname = QStringLiteral("Thunder & Lightning");
+  northA->name = QStringLiteral("Bern");
+  northA->nickname = QStringLiteral("Bears");
+  world.AddScheduleGame(north, today.addDays(1), northA->id, northB->id);
+  const auto panel = MakePanel(420, 300);
+  QLabel* longName = LabelWithText(*panel, QStringLiteral("team#%1").arg(northB->id));
+  QLabel* shortName = LabelWithText(*panel, QStringLiteral("team#%1").arg(northA->id));
+  ASSERT_TRUE(longName && shortName);
+  EXPECT_LE(shortName->sizeHint().width(), shortName->width()) << qPrintable(shortName->text());
+  EXPECT_TRUE(longName->text().contains(QStringLiteral("New York City"))) << qPrintable(longName->text());
+  EXPECT_FALSE(longName->text().contains(QStringLiteral("Thunder")));
+  EXPECT_EQ(longName->toolTip(), QStringLiteral("<p>New York City Thunder &amp; Lightning</p>"));
+  EXPECT_TRUE(shortName->text().contains(QStringLiteral("Bern Bears"))) << qPrintable(shortName->text());
+  EXPECT_TRUE(shortName->toolTip().isEmpty());
+}
+
 TEST_F(HomePanelNextGameTest, AwayGameShowsTheHomeTeamAsOpponent) {
   world.AddScheduleGame(north, today.addDays(1), northB->id, northA->id);
   const auto panel = MakePanel();
