@@ -17,7 +17,8 @@ class ShippedGameFolders {
       : m_prefs(g_FolderList.value(VKR_PREF_DATA)), m_custom(g_FolderList.value(VKR_CUST_DATA)) {
     g_FolderList[VKR_PREF_DATA] = m_prefsDir.path();
     if (builtQuickstarts)
-      g_FolderList[VKR_CUST_DATA] = QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath();
+      g_FolderList[VKR_CUST_DATA] =
+          QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath();
   }
   ~ShippedGameFolders() { Close(); }
   ShippedGameFolders(const ShippedGameFolders&) = delete;

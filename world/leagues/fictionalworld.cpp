@@ -10,6 +10,7 @@
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"
 #include "world/lookups/worldlookups.h"
+#include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
 #include "world/records/arena.h"
@@ -361,6 +362,7 @@ void SettleFictionalWorld(const FictionalProgress& progress) {
   }
   progress.Close();
 
+  AssignWorldJerseyNumbers();
   const QString prepareText = Tr("Prepare Teams ...");
   progress.Open(g_TeamList.size());
   int value = 0;
@@ -378,6 +380,18 @@ void SettleFictionalWorld(const FictionalProgress& progress) {
   progress.Close();
   MarkFictionalLeagueAgreements();
   if (g_MoodEventKindList.isEmpty()) BuildMoodEventKinds();
+}
+
+void AssignWorldJerseyNumbers() {
+  QVector<QVector<CPlayer*>> byTeam(g_TeamList.size());
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player && !player->removed && !player->retired && player->team >= 0 && player->team < byTeam.size())
+      byTeam[player->team] << player;
+  for (QVector<CPlayer*>& players : byTeam) {
+    for (CPlayer* player : qAsConst(players)) player->jersey = 0;
+    std::sort(players.begin(), players.end(), SortPlayersByAgeDesc);
+    for (CPlayer* player : qAsConst(players)) player->AssignJerseyNumber(true);
+  }
 }
 
 void MarkFictionalLeagueAgreements() {

@@ -30,10 +30,15 @@ void CreateFictionalWorld(bool initialDraft);
 // budgets and calendars, and the initial draft (a display of 4: "Create Drafts ...", "Prepare
 // Teams ...", "Create Events ...", "Create Initial Draft ..."), left open.
 void PopulateFictionalWorld(bool initialDraft, const FictionalProgress& progress);
-// The second part: full leagues enter the off-season ("Import League Logos ..."), the main
-// league's clubs fit their payrolls and roles and every player gets his type ("Prepare Teams ..."
+// The second part: full leagues enter the off-season ("Import League Logos ..."), every club's
+// players get their jersey numbers, the main league's clubs fit their payrolls and roles and every
+// player gets his type ("Prepare Teams ..."
 // per club), then MarkFictionalLeagueAgreements and the mood-event kinds.
 void SettleFictionalWorld(const FictionalProgress& progress);
+// Every club's players (those whose team is the club) lose their numbers and choose anew, oldest
+// first (ties by last name), so that a new world has no player without a number and no number
+// twice in an organisation.
+void AssignWorldJerseyNumbers();
 // The main league's transfer-money entries of the farm (1) and junior (2) league become -2 when
 // those leagues exist; a list too short is traced and left.
 void MarkFictionalLeagueAgreements();

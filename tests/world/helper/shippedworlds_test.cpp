@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -167,6 +168,15 @@ TEST(FictionalWorld, SmallPlanMakesAPlayableLeague) {
     ASSERT_TRUE(GetArenaByIndex(team->arena));
   }
   EXPECT_EQ(cities.size(), 6);  // every club in a city of its own, all in the region's provinces
+  // Every player of a club wears a number of his own there.
+  QMap<int, QSet<int>> numbers;
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player || player->team < 0) continue;
+    EXPECT_NE(player->jersey, 0) << qPrintable(player->GetNameWithNumber());
+    EXPECT_FALSE(numbers[player->team].contains(player->jersey)) << qPrintable(player->GetNameWithNumber());
+    numbers[player->team].insert(player->jersey);
+  }
+  EXPECT_EQ(numbers.size(), 6);
   int owners = 0, freeStaff = 0;
   for (const CPersonal* staff : qAsConst(g_PersonalList)) {
     if (staff->role == 3 && staff->team >= 0) ++owners;
