@@ -23,7 +23,10 @@
 
 namespace {
 constexpr int kPageRows = 100;
-constexpr int kEagerWidgetRows = 120;  // a table up to this long makes its cell widgets at once
+// A table up to this long (about two views of rows) makes its cell widgets at once; a longer one,
+// a page of 100 among them, makes them as its rows come into view: each widget costs a style
+// sheet polish, and a hundred rows of them took most of a refill.
+constexpr int kEagerWidgetRows = 40;
 const QColor kRightsColor(0, 150, 0);
 
 void WriteHiddenColumns(const PlayerKind& kind, QTreeWidgetItem& item, const CPlayer& player) {

@@ -15,6 +15,7 @@
 #include "world/players/player.h"
 #include "world/records/base/money.h"
 #include "world/records/base/navhistory.h"
+#include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/names.h"
 #include "world/records/statlines.h"
@@ -228,6 +229,52 @@ TEST_F(PlayerTableTest, ALongTableMakesCellWidgetsForTheRowsInView) {
   table->EnsureCellWidgets();
   EXPECT_FALSE(table->itemWidget(gone, 3));
   g_PlayerList[many.at(249)->id] = many.at(249);
+}
+
+// A page of a hundred free agents, as the free agent centre shows it: re-sorted by age, the rows
+// in view carry their widgets, the others get theirs as they come into view, and every row's flag
+// is its own player's after the sort moved the rows.
+TEST_F(PlayerTableTest, APageSortedByAgeGivesEachRowItsOwnWidgetsAsItComesIntoView) {
+  const QList<CNation*> nations = {world.AddNation(QStringLiteral("Arland"), QStringLiteral("ARL"), 1000),
+                                   world.AddNation(QStringLiteral("Borland"), QStringLiteral("BOR"), 1000),
+                                   world.AddNation(QStringLiteral("Corland"), QStringLiteral("COR"), 1000)};
+  QList<CPlayer*> agents;
+  for (int i = 0; i < 130; ++i)
+    agents << world.AddNationalPlayer(nullptr, 1 + i % 5, nations.at(i % 3), 18 + (i * 7) % 19);
+  auto table = ScreenTable(agents, 0, 19);
+  table->page = 0;
+  table->FillTable(0, 0);
+  table->grab();
+  ClickHeader(table.get(), 6);  // youngest first, then oldest first
+  ClickHeader(table.get(), 6);
+  ASSERT_EQ(table->topLevelItemCount(), 100);
+  QList<int> ages;
+  for (int i = 0; i < 100; ++i) ages << table->topLevelItem(i)->data(6, Qt::DisplayRole).toInt();
+  EXPECT_TRUE(std::is_sorted(ages.rbegin(), ages.rend()));
+  EXPECT_EQ(ages.first(), 36);
+
+  QTreeWidgetItem* first = table->topLevelItem(0);
+  QTreeWidgetItem* last = table->topLevelItem(99);
+  table->grab();
+  EXPECT_TRUE(table->itemWidget(first, 4));
+  EXPECT_FALSE(table->itemWidget(last, 4));
+  table->scrollToItem(last);
+  table->grab();
+  EXPECT_TRUE(table->itemWidget(last, 4));
+  table->EnsureCellWidgets();
+  for (int i = 0; i < table->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = table->topLevelItem(i);
+    const CPlayer* player = GetPlayerByIndex(row->text(19).toInt());
+    ASSERT_NE(player, nullptr) << i;
+    const CNation* nation = GetNationByIndex(player->GetNationIndex());
+    auto* flag = qobject_cast<QLabel*>(table->itemWidget(row, 4));
+    ASSERT_TRUE(nation && flag) << i;
+    EXPECT_EQ(flag->toolTip(), PlainToolTip(nation->GetName())) << i;
+    for (int column : {15, 16}) {
+      QWidget* stars = table->itemWidget(row, column);
+      EXPECT_TRUE(stars && stars->inherits("StarLabel")) << i << " " << column;
+    }
+  }
 }
 
 TEST_F(PlayerTableTest, FillFrameEdges) {
