@@ -237,13 +237,9 @@ void ScrollBoxLabel::SetBoxscore() {
       if (b.club[side]) LogoCell(finalBox, x, 35, b.club[side]);
       auto* name = new BoxAlternateRowLabel(finalBox);
       name->setTextFormat(Qt::RichText);
-      name->setText(b.Link(side));
       // A full name wider than its cell ("Québec City Roughnecks" at 1024 pixels) shows the
-      // club's name without the nickname, the full name in the tool tip.
-      if (b.club[side] && name->sizeHint().width() > h) {
-        name->setText(b.club[side]->GetHtmlLink(false, false, false));
-        name->setToolTip(QStringLiteral("<p>%1</p>").arg(b.club[side]->GetFullName().toHtmlEscaped()));
-      }
+      // club's name without the nickname.
+      if (b.club[side]) SetClubLinkToFit(name, *b.club[side], h);
       name->setGeometry(x + 55, 35, qMax(0, h), kRowHeight);
       connect(name, &QLabel::linkActivated, this, &ScrollBoxLabel::openLabelLink);
       auto* score = new BoxAlternateRowLabel(finalBox);

@@ -513,6 +513,15 @@ void AwardsLabel::SetAwards(const CPlayer* person, bool retired) {
   }
 }
 
+void SetClubLinkToFit(QLabel* label, const CTeam& club, int width) {
+  if (!label) return;
+  label->setText(club.GetHtmlLink(true, false, false));
+  label->setToolTip(QString());
+  if (label->sizeHint().width() <= width) return;
+  label->setText(club.GetHtmlLink(false, false, false));
+  label->setToolTip(QStringLiteral("<p>%1</p>").arg(club.GetFullName().toHtmlEscaped()));
+}
+
 void SetFadedPixmap(QLabel* label, const QPixmap& pixmap) {
   if (!label) return;
   QPixmap faded(pixmap.size());

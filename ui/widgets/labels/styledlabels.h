@@ -374,3 +374,7 @@ class AwardsLabel : public QLabel {
 
 // Shows `pixmap` on `label` at 15 % opacity.
 void SetFadedPixmap(QLabel* label, const QPixmap& pixmap);
+
+// Sets `label` to the club's link by its full name; when that is wider than `width`, to the link by
+// its name without the nickname, with the full name in the tool tip.
+void SetClubLinkToFit(QLabel* label, const CTeam& club, int width);

@@ -200,24 +200,17 @@ void HomescreenLabel::FillNextGame() {
   // The game block.
   QLabel* const blockLabels[] = {logoAway, logoHome, bold, m_awayLink, m_homeLink, m_awayRecord, m_homeRecord};
   // A club's full name wider than its label ("New York City Thunder" at 1024 pixels) shows its
-  // name without the nickname, the full name in the tool tip.
-  const auto showClub = [](QLabel* label, const CTeam& club) {
-    label->setText(club.GetHtmlLink(true, false, false));
-    label->setToolTip(QString());
-    if (label->sizeHint().width() <= label->width()) return;
-    label->setText(club.GetHtmlLink(false, false, false));
-    label->setToolTip(QStringLiteral("<p>%1</p>").arg(club.GetFullName().toHtmlEscaped()));
-  };
+  // name without the nickname.
   if (game) {
     const QDate today = g_CSim ? g_CSim->Date : QDate();
     m_title->setText(QStringLiteral("NEXT GAME: %1 (%2)")
                          .arg(ConvertDateToLongString(game->date, true).toUpper(), DayWord(game->date, today)));
     m_upperGameHeader->setText(game->GetTypeName());
     logoAway->setPixmap(away->GetLogoPixmap());
-    showClub(m_awayLink, *away);
+    SetClubLinkToFit(m_awayLink, *away, m_awayLink->width());
     m_awayRecord->setText(RecordLine(*away, m_ctx.league));
     logoHome->setPixmap(home->GetLogoPixmap());
-    showClub(m_homeLink, *home);
+    SetClubLinkToFit(m_homeLink, *home, m_homeLink->width());
     m_homeRecord->setText(RecordLine(*home, m_ctx.league));
     bold->setText(tr("AT"));
     for (QLabel* label : blockLabels) label->show();
