@@ -29,6 +29,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/progress.h"
 #include "sim/sim.h"
+#include "support/progress_watch.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/screens/simulation/progressdialog.h"
@@ -118,20 +119,33 @@ class LoopMeter : public QObject {
   qint64 m_last = 0;
 };
 
-// The values every progress dialog of the shell showed, with the meter's clock at each.
-class ProgressWatch : public QObject {
+// The values every progress dialog of the shell showed since the last Clear, one after the other,
+// with the meter's clock at each.
+class ProgressWatch : public ProgressDialogWatch {
  public:
-  ProgressWatch(QObject* shell, const LoopMeter& meter) : m_meter(meter) { shell->installEventFilter(this); }
-  void Clear() {
-    values.clear();
-    times.clear();
-    maxima.clear();
+  ProgressWatch(QObject* shell, const LoopMeter& meter)
+      : ProgressDialogWatch(shell, [&meter] { return meter.Elapsed(); }) {}
+  void Clear() { bars.clear(); }
+  std::vector<int> Values() const { return Joined(&Bar::values); }
+  std::vector<qint64> Times() const { return Joined(&Bar::times); }
+  std::vector<int> Maxima() const {
+    std::vector<int> maxima;
+    for (const Bar& bar : bars) maxima.push_back(bar.maximum);
+    return maxima;
   }
-  int Distinct() const { return int(std::set<int>(values.begin(), values.end()).size()); }
-  bool Ascending() const { return std::is_sorted(values.begin(), values.end()); }
+  int Distinct() const {
+    const std::vector<int> values = Values();
+    return int(std::set<int>(values.begin(), values.end()).size());
+  }
+  bool Ascending() const {
+    const std::vector<int> values = Values();
+    return std::is_sorted(values.begin(), values.end());
+  }
   // The longest stretch the bar stood still, from its opening to the end of the work, and the
   // value it stood at (0 before the first move).
   qint64 LongestStill(qint64 wall, int* at) const {
+    const std::vector<int> values = Values();
+    const std::vector<qint64> times = Times();
     qint64 longest = 0, last = 0;
     int value = 0;
     *at = 0;
@@ -147,26 +161,13 @@ class ProgressWatch : public QObject {
     return longest;
   }
 
-  std::vector<int> values;
-  std::vector<qint64> times;
-  std::vector<int> maxima;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::ChildPolished) return false;
-    auto* dialog = qobject_cast<ProgressDialog*>(static_cast<QChildEvent*>(event)->child());
-    if (!dialog || !dialog->bar || dialog->property("watched").toBool()) return false;
-    dialog->setProperty("watched", true);
-    maxima.push_back(dialog->bar->maximum());
-    connect(dialog->bar, &QProgressBar::valueChanged, this, [this](int value) {
-      values.push_back(value);
-      times.push_back(m_meter.Elapsed());
-    });
-    return false;
-  }
-
  private:
-  const LoopMeter& m_meter;
+  template <class T>
+  std::vector<T> Joined(std::vector<T> Bar::*field) const {
+    std::vector<T> all;
+    for (const Bar& bar : bars) all.insert(all.end(), (bar.*field).begin(), (bar.*field).end());
+    return all;
+  }
 };
 
 struct Figures {
@@ -296,7 +297,8 @@ class Road {
 
   // The autosaves of a run: the simulation opens a progress of 15 steps for each.
   static int CountAutosaves(const ProgressWatch& progress) {
-    return int(std::count(progress.maxima.begin(), progress.maxima.end(), 15));
+    const std::vector<int> maxima = progress.Maxima();
+    return int(std::count(maxima.begin(), maxima.end(), 15));
   }
 
   void Day(ShellHarness& shell, LoopMeter& meter, ProgressWatch& progress, const char* when, bool again = true) {
@@ -416,19 +418,20 @@ class Road {
   void Report(const char* what, const std::string& key, qint64 wall, const LoopMeter& meter,
               const ProgressWatch& progress) {
     QString values;
-    for (size_t i = 0; i < progress.values.size(); ++i)
-      values += QStringLiteral("%1@%2 ").arg(progress.values[i]).arg(progress.times[i]);
+    const std::vector<int> shown = progress.Values();
+    const std::vector<qint64> times = progress.Times();
+    for (size_t i = 0; i < shown.size(); ++i) values += QStringLiteral("%1@%2 ").arg(shown[i]).arg(times[i]);
     int stillAt = 0;
     const qint64 still = progress.LongestStill(wall, &stillAt);
     QString maxima;
-    for (int m : progress.maxima) maxima += QString::number(m) + QLatin1Char(' ');
+    for (int m : progress.Maxima()) maxima += QString::number(m) + QLatin1Char(' ');
     std::printf(
         "  %s: %lld ms, longest gap %lld ms from %lld ms, %d turns, %d paints; progress of maximum %s: %d values, %d "
         "distinct, "
         "%s, bar still at most %lld ms (at %d)\n    values (at ms): %s\n",
         what, wall, meter.longest, meter.longestFrom, meter.turns, meter.paints, qPrintable(maxima.trimmed()),
-        int(progress.values.size()), progress.Distinct(), progress.Ascending() ? "ascending" : "not ascending", still,
-        stillAt, qPrintable(values.trimmed()));
+        int(shown.size()), progress.Distinct(), progress.Ascending() ? "ascending" : "not ascending", still, stillAt,
+        qPrintable(values.trimmed()));
     m_figures.Add(key + ": wall ms", double(wall));
     m_figures.Add(key + ": longest gap ms", double(meter.longest));
     m_figures.Add(key + ": distinct bar values", double(progress.Distinct()));

@@ -14,6 +14,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
+#include "support/progress_watch.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/manager/homescreen.h"
 #include "ui/screens/simulation/progressdialog.h"
@@ -26,29 +27,6 @@
 #include "world/records/store/worldlists.h"
 
 namespace {
-
-// The values each progress dialog of the shell showed, one list per dialog, in order.
-class ProgressBars : public QObject {
- public:
-  explicit ProgressBars(QObject* shell) { shell->installEventFilter(this); }
-  struct Bar {
-    int maximum = 0;
-    std::vector<int> values;
-  };
-  std::vector<Bar> bars;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::ChildPolished) return false;
-    auto* dialog = qobject_cast<ProgressDialog*>(static_cast<QChildEvent*>(event)->child());
-    if (!dialog || dialog->property("watched").toBool()) return false;
-    dialog->setProperty("watched", true);
-    const size_t index = bars.size();
-    bars.push_back({dialog->bar->maximum(), {}});
-    connect(dialog->bar, &QProgressBar::valueChanged, this, [this, index](int v) { bars[index].values.push_back(v); });
-    return false;
-  }
-};
 
 // Runs `hook` at every step of the world's day while alive.
 struct DayHook {
@@ -87,7 +65,7 @@ struct LoopTurns {
 
 // A bar that moved step by step up to its end: ascending values, at least `distinct` of them,
 // the last one the maximum.
-void ExpectMovedToTheEnd(const ProgressBars::Bar& bar, size_t distinct, const char* what) {
+void ExpectMovedToTheEnd(const ProgressDialogWatch::Bar& bar, size_t distinct, const char* what) {
   SCOPED_TRACE(what);
   EXPECT_TRUE(std::is_sorted(bar.values.begin(), bar.values.end()));
   EXPECT_GE(bar.values.size(), distinct);  // valueChanged reports only new values
@@ -114,7 +92,7 @@ TEST_F(LongWork, TheSaveAndTheLoadMoveTheirBarsAndLetTheWindowRun) {
   shell.EnterGame();
   ASSERT_TRUE(g_Database);
   const QString name = g_Database->GetGameName();
-  ProgressBars progress(shell.manager);
+  ProgressDialogWatch progress(shell.manager);
 
   shell.bar->OpenGameMenu();
   auto* menu = qobject_cast<GameMenu*>(shell.bar->openPopup.data());
