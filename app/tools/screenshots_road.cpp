@@ -182,6 +182,15 @@ class RoadWalk {
     return true;
   }
 
+  // Answers the dialogs open on the way, each pictured as `step` (only the first with `firstOnly`).
+  void AnswerDialogs(const QString& step, bool firstOnly = false) {
+    for (bool first = true; !m_manager.OpenDialogs().isEmpty(); first = false) {
+      if (first || !firstOnly) Shoot(step);
+      m_manager.closeDialog();
+      Settle();
+    }
+  }
+
   bool QuickStart();
   void TeamScreens();
   void Offers();
@@ -367,11 +376,7 @@ void RoadWalk::Week() {
   if (!OwnClub()->HasUnplayedGameToday()) {
     bar->finishTodayButton->click();
     Settle();
-    while (!m_manager.OpenDialogs().isEmpty()) {
-      Shoot(QStringLiteral("day-stop"));
-      m_manager.closeDialog();
-      Settle();
-    }
+    AnswerDialogs(QStringLiteral("day-stop"));
     if (g_CSim->Date == today) Fail(QStringLiteral("day"), "the day does not move");
     Shoot(QStringLiteral("day"));
   }
@@ -403,13 +408,7 @@ void RoadWalk::AdvanceWeek(const QString& step) {
     }
     menu->nextWeekButton->click();
     Settle();
-    bool first = true;
-    while (!m_manager.OpenDialogs().isEmpty()) {
-      if (first) Shoot(step + QStringLiteral("-stop"));
-      first = false;
-      m_manager.closeDialog();
-      Settle();
-    }
+    AnswerDialogs(step + QStringLiteral("-stop"), true);
   }
   SetDayStepObserver(nullptr);
   if (!shot) Fail(step, "no day was simulated");
@@ -432,11 +431,7 @@ void RoadWalk::LiveGame() {
       menu->nextGameButton->click();
     }
     Settle();
-    while (!m_manager.OpenDialogs().isEmpty()) {
-      Shoot(QStringLiteral("game-day-stop"));
-      m_manager.closeDialog();
-      Settle();
-    }
+    AnswerDialogs(QStringLiteral("game-day-stop"));
   }
   if (m_manager.CurrentScreenId() != 22) {
     Fail(QStringLiteral("game"), "the club's next game does not start");
@@ -473,11 +468,7 @@ void RoadWalk::LiveGame() {
   Shoot(QStringLiteral("game-end"));
   panels.menu->EndGameButton()->click();
   Settle();
-  while (!m_manager.OpenDialogs().isEmpty()) {
-    Shoot(QStringLiteral("game-after"));
-    m_manager.closeDialog();
-    Settle();
-  }
+  AnswerDialogs(QStringLiteral("game-after"));
 
   // The box score through yesterday's or today's game in the top bar.
   QString link;
@@ -549,11 +540,7 @@ void RoadWalk::SaveCloseLoad() {
   Shoot(QStringLiteral("load"));
   load->okButton->click();
   Settle();
-  while (!m_manager.OpenDialogs().isEmpty()) {
-    Shoot(QStringLiteral("load-notice"));
-    m_manager.closeDialog();
-    Settle();
-  }
+  AnswerDialogs(QStringLiteral("load-notice"));
   if (!g_Database || m_manager.CurrentScreenId() != 1) Fail(QStringLiteral("load"), "the load did not end at home");
   Shoot(QStringLiteral("home-after-load"));
 }
