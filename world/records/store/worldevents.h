@@ -50,6 +50,10 @@ struct GameFinished {
   qint32 awayGoals = 0;
   bool live = false;
 };
+// The last advance guard was released: the day advance, or the day's games, are over.
+struct WorldAdvanceEnded {
+  static constexpr const char* kName = "WorldAdvanceEnded";
+};
 // A news item or message joined the news store.
 struct MessagePosted {
   static constexpr const char* kName = "MessagePosted";
@@ -503,6 +507,26 @@ struct HallOfFameInducted {
 };
 
 // (end of the leagues' events)
+
+// ---------------------------------------------------------------------------------------------
+// Edits: a world operation changed fields of one record on a user's or commissioner's word.
+
+struct PlayerEdited {
+  static constexpr const char* kName = "PlayerEdited";
+  qint32 player = kNoIndex;
+};
+struct TeamEdited {
+  static constexpr const char* kName = "TeamEdited";
+  qint32 team = kNoIndex;
+};
+struct StaffEdited {
+  static constexpr const char* kName = "StaffEdited";
+  qint32 staff = kNoIndex;  // in g_PersonalList
+};
+struct LeagueEdited {
+  static constexpr const char* kName = "LeagueEdited";
+  qint32 league = kNoIndex;
+};
 
 // ---------------------------------------------------------------------------------------------
 // The stream.

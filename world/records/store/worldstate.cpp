@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "world/records/store/worldevents.h"
+
 CWorldState* g_WorldState = nullptr;
 
 QDate WorldDate() { return g_WorldState ? g_WorldState->Date : QDate(); }
@@ -35,7 +37,9 @@ int g_advanceGuards = 0;
 }
 
 WorldAdvanceGuard::WorldAdvanceGuard() { ++g_advanceGuards; }
-WorldAdvanceGuard::~WorldAdvanceGuard() { --g_advanceGuards; }
+WorldAdvanceGuard::~WorldAdvanceGuard() {
+  if (--g_advanceGuards == 0) EmitWorldEvent(WorldAdvanceEnded{});
+}
 bool IsWorldAdvancing() { return g_advanceGuards > 0; }
 
 QString WorldAdvancingRefusal(WorldFileAction action) {
