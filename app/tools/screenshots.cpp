@@ -43,16 +43,18 @@ int WalkCatalogue(QWidget& window, BaseScreen& manager, const QString& folder) {
   manager.createGame();
   manager.closeDialog();  // the manager selection of a world without managers
   for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
-    if (IsGameDayScreen(row->id) || row->id == 14) {
-      if (row->id != 22 && row->id != 59) manager.openGameScreen();
+    if (IsGameDayScreen(row->id) || row->id == ScreenId::kGameReportPlayerstats) {
+      if (row->id != ScreenId::kGamePreview && row->id != ScreenId::kGame) manager.openGameScreen();
     }
     row->open(manager, false);
-    const QString name =
-        QStringLiteral("%1_%2").arg(row->id, 2, 10, QLatin1Char('0')).arg(QLatin1String(row->className));
+    const QString name = QStringLiteral("%1_%2")
+                             .arg(static_cast<int>(row->id), 2, 10, QLatin1Char('0'))
+                             .arg(QLatin1String(row->className));
     if (!Shoot(window, folder, name)) ++failures;
-    if (manager.gameScreen || IsGameDayScreen(row->id) || row->id == 14) manager.closeGameScreen();
+    if (manager.gameScreen || IsGameDayScreen(row->id) || row->id == ScreenId::kGameReportPlayerstats)
+      manager.closeGameScreen();
     // The credits, like the start screen, lead back into the game only through the start screen.
-    if (!manager.currentScreen || row->id == 63) {
+    if (!manager.currentScreen || row->id == ScreenId::kCredits) {
       manager.openStartScreen(false);
       manager.createGame();
     }

@@ -265,7 +265,7 @@ bool RoadWalk::QuickStart() {
   Shoot(QStringLiteral("manager"));
   managers->okButton->click();
   Settle();
-  if (m_manager.CurrentScreenId() != 1 || !OwnClub()) {
+  if (m_manager.CurrentScreenId() != ScreenId::kHome || !OwnClub()) {
     Fail(QStringLiteral("home"), "the manager set-up did not end at home with a club");
     return false;
   }
@@ -420,7 +420,7 @@ void RoadWalk::LiveGame() {
   CTeam* club = OwnClub();
   // On to the club's next game day, then the play menu's game of today starts it live; each
   // stop on the way is answered.
-  for (int tries = 0; tries < 8 && m_manager.CurrentScreenId() != 22; ++tries) {
+  for (int tries = 0; tries < 8 && m_manager.CurrentScreenId() != ScreenId::kGamePreview; ++tries) {
     bar->playButton->click();
     auto* menu = qobject_cast<SimMenu*>(bar->openPopup.data());
     if (!menu) break;
@@ -433,7 +433,7 @@ void RoadWalk::LiveGame() {
     Settle();
     AnswerDialogs(QStringLiteral("game-day-stop"));
   }
-  if (m_manager.CurrentScreenId() != 22) {
+  if (m_manager.CurrentScreenId() != ScreenId::kGamePreview) {
     Fail(QStringLiteral("game"), "the club's next game does not start");
     return;
   }
@@ -484,7 +484,8 @@ void RoadWalk::LiveGame() {
       break;
     }
   Settle();
-  if (m_manager.CurrentScreenId() != 49) Fail(QStringLiteral("boxscore"), "the game's link opens no box score");
+  if (m_manager.CurrentScreenId() != ScreenId::kBoxscore)
+    Fail(QStringLiteral("boxscore"), "the game's link opens no box score");
   Shoot(QStringLiteral("boxscore"));
 }
 
@@ -541,7 +542,8 @@ void RoadWalk::SaveCloseLoad() {
   load->okButton->click();
   Settle();
   AnswerDialogs(QStringLiteral("load-notice"));
-  if (!g_Database || m_manager.CurrentScreenId() != 1) Fail(QStringLiteral("load"), "the load did not end at home");
+  if (!g_Database || m_manager.CurrentScreenId() != ScreenId::kHome)
+    Fail(QStringLiteral("load"), "the load did not end at home");
   Shoot(QStringLiteral("home-after-load"));
 }
 

@@ -188,7 +188,7 @@ int GamesPlayed(const QDate& from, const QDate& to) {
   return played;
 }
 
-const char* ScreenName(int id) {
+const char* ScreenName(ScreenId id) {
   if (id == SimScreen::kScreenId) return "simulation screen";
   if (id == TransferCenterScreen::kScreenId) return "transfer centre";
   return "another screen";
@@ -336,7 +336,7 @@ class Road {
       return;
     }
     qint64 shown = -1;
-    int shownId = -1;
+    ScreenId shownId = ScreenId::kNoScreen;
     // The run reloads the play menu right after it has opened its screen.
     const QMetaObject::Connection opened = QObject::connect(shell.bar, &UpperArea::ReloadSimMenu, [&] {
       if (shown >= 0) return;
@@ -412,7 +412,7 @@ class Road {
     const qint64 wall = meter.Stop();
     Settle();
     Report("load (start page)", "load", wall, meter, progress);
-    if (shell.CurrentId() != 1 && !g_Database) std::printf("  (the load failed)\n");
+    if (shell.CurrentId() != ScreenId::kHome && !g_Database) std::printf("  (the load failed)\n");
   }
 
   void Report(const char* what, const std::string& key, qint64 wall, const LoopMeter& meter,

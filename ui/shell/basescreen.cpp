@@ -24,7 +24,10 @@ int g_ContentHeight = 0;
 quint16 g_UpperAreaHeight = kUpperAreaHeight;
 QPoint g_PopupPos;
 
-bool IsGameDayScreen(int id) { return id == 5 || id == 8 || id == 21 || id == 22 || id == 59 || id == 62; }
+bool IsGameDayScreen(ScreenId id) {
+  return id == ScreenId::kGameTactics || id == ScreenId::kGameLineup || id == ScreenId::kGameReport ||
+         id == ScreenId::kGamePreview || id == ScreenId::kGame || id == ScreenId::kGameStats;
+}
 
 BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
@@ -116,8 +119,8 @@ bool BaseScreen::HandleShortcutKey(int key) {
   if (g_TextEntryActive) return false;
   // In a game of several managers nobody may act between turns, before the selection.
   if (IsTurnPending()) return false;
-  const int current = currentScreen->screenId;
-  if (current == 12) {
+  const ScreenId current = currentScreen->screenId;
+  if (current == ScreenId::kManagerNews) {
     if (key == Qt::Key_Delete) {
       emit deleteNews();
       return true;
@@ -131,7 +134,7 @@ bool BaseScreen::HandleShortcutKey(int key) {
       return true;
     }
   }
-  if (current == 50 || current == 53) {
+  if (current == ScreenId::kSim || current == ScreenId::kTransferCenter) {
     return key == Qt::Key_Escape && RequestSimulationStop();
   }
 
@@ -142,7 +145,7 @@ bool BaseScreen::HandleShortcutKey(int key) {
     if (team && team->league >= 0) g_CurrentLeague = quint16(team->league);
   };
   // Refreshes the screen when it is already the one asked for.
-  auto refreshed = [&](int id) {
+  auto refreshed = [&](ScreenId id) {
     if (current != id) return false;
     updateMainScreen(false);
     return true;
@@ -160,50 +163,50 @@ bool BaseScreen::HandleShortcutKey(int key) {
       return true;
     case Qt::Key_F1:
       selectTeam();
-      if (!refreshed(0) && bar) bar->openRosterScreenSlot(false, -1);
+      if (!refreshed(ScreenId::kRoster) && bar) bar->openRosterScreenSlot(false, -1);
       return true;
     case Qt::Key_F2:
       selectTeam();
-      if (!refreshed(7) && bar) bar->openLinupScreenSlot(false);
+      if (!refreshed(ScreenId::kLineup) && bar) bar->openLinupScreenSlot(false);
       return true;
     case Qt::Key_F3:
       selectTeam();
-      if (!refreshed(2) && bar) bar->openTacticsScreenSlot(false);
+      if (!refreshed(ScreenId::kTactics) && bar) bar->openTacticsScreenSlot(false);
       return true;
     case Qt::Key_F4:
       selectTeam();
-      if (!refreshed(42) && bar) bar->openTeamScheduleScreenSlot(false);
+      if (!refreshed(ScreenId::kTeamSchedule) && bar) bar->openTeamScheduleScreenSlot(false);
       return true;
     case Qt::Key_F5:
       selectLeague();
-      if (!refreshed(9) && bar) bar->openStandingsScreenSlot(false, -1);
+      if (!refreshed(ScreenId::kStandings) && bar) bar->openStandingsScreenSlot(false, -1);
       return true;
     case Qt::Key_F6:
       selectLeague();
-      if (!refreshed(10) && bar) emit bar->openScheduleScreen(false);
+      if (!refreshed(ScreenId::kSchedule) && bar) emit bar->openScheduleScreen(false);
       return true;
     case Qt::Key_F7:
       selectLeague();
-      if (!refreshed(36) && bar) bar->openLeagueRosterScreenSlot(false, 0);
+      if (!refreshed(ScreenId::kLeagueRoster) && bar) bar->openLeagueRosterScreenSlot(false, 0);
       return true;
     case Qt::Key_F8:
       selectLeague();
-      if (!refreshed(45) && bar) bar->openLeagueStatsScreenSlot(false, -1);
+      if (!refreshed(ScreenId::kLeagueStats) && bar) bar->openLeagueStatsScreenSlot(false, -1);
       return true;
     case Qt::Key_F9:
       selectLeague();
       selectTeam();
-      if (!refreshed(1) && bar) emit bar->openOfficeScreen(false);
+      if (!refreshed(ScreenId::kHome) && bar) emit bar->openOfficeScreen(false);
       return true;
     case Qt::Key_F10:
       selectLeague();
       selectTeam();
-      if (!refreshed(12) && bar) emit bar->openManagerNewsScreen(false, -1);
+      if (!refreshed(ScreenId::kManagerNews) && bar) emit bar->openManagerNewsScreen(false, -1);
       return true;
     case Qt::Key_F11:
       selectLeague();
       selectTeam();
-      if (!refreshed(20) && bar) bar->openSearchScreenSlot(false, 0);
+      if (!refreshed(ScreenId::kSearch) && bar) bar->openSearchScreenSlot(false, 0);
       return true;
     default:
       return false;
@@ -212,7 +215,7 @@ bool BaseScreen::HandleShortcutKey(int key) {
 
 bool BaseScreen::init_facegen() { return false; }
 
-int BaseScreen::CurrentScreenId() const { return currentScreen ? currentScreen->screenId : -1; }
+ScreenId BaseScreen::CurrentScreenId() const { return currentScreen ? currentScreen->screenId : ScreenId::kNoScreen; }
 
 bool BaseScreen::HasCurrentScreen() const { return currentScreen || startScreen; }
 

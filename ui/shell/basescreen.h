@@ -31,7 +31,7 @@ extern QPoint g_PopupPos;          // where the player pop-up goes
 constexpr quint16 kUpperAreaHeight = 235;
 
 // The screen ids of the game day, which the shortcuts leave alone.
-bool IsGameDayScreen(int screenId);
+bool IsGameDayScreen(ScreenId screenId);
 
 // The main window's central widget: owner of the one current screen, the stack of open dialogs,
 // the progress dialog, the top bar, the live game screen, the background and the player pop-up.
@@ -50,8 +50,8 @@ class BaseScreen : public QWidget {
   // Starts the portrait renderer; false when it cannot run.
   bool init_facegen();
 
-  // The id of the current screen; -1 for none and for the start screen.
-  int CurrentScreenId() const;
+  // The id of the current screen; kNoScreen for none and for the start screen.
+  ScreenId CurrentScreenId() const;
   // True while a screen is shown: a current screen or the start screen.
   bool HasCurrentScreen() const;
   // True in a game of several human managers while nobody has the turn: only the manager
@@ -322,19 +322,19 @@ class BaseScreen : public QWidget {
   // The ordinary switch to the screen of `id`. `fresh` builds it with the slot's arguments (the
   // catalogue's default builder when empty); from history the catalogue's history builder reads
   // the entry at the history position.
-  Switch OpenScreen(int id, bool fromHistory, SameId same,
+  Switch OpenScreen(ScreenId id, bool fromHistory, SameId same,
                     const std::function<ScreenBase*(QWidget*)>& fresh = std::function<ScreenBase*(QWidget*)>());
   // The history screens' switch: sub-button `sub` marked, and with `reloadAfterSwitch` one more
   // reload of a new screen.
-  Switch OpenHistoryScreen(int id, bool fromHistory, int sub, bool reloadAfterSwitch,
+  Switch OpenHistoryScreen(ScreenId id, bool fromHistory, int sub, bool reloadAfterSwitch,
                            const std::function<ScreenBase*(QWidget*)>& fresh = std::function<ScreenBase*(QWidget*)>());
   // The same for a season screen; returns the season the top bar shows (the restored one for a
   // request from the history with season -1).
-  int OpenSeasonScreen(int id, bool fromHistory, int season, int sub, bool reloadAfterSwitch,
+  int OpenSeasonScreen(ScreenId id, bool fromHistory, int season, int sub, bool reloadAfterSwitch,
                        const std::function<ScreenBase*(QWidget*)>& fresh, int (*restoredSeason)(ScreenBase*));
   // Closes the current screen, builds the screen of `id` as OpenScreen says, wires it and makes
   // it current; null for an id the catalogue lacks.
-  ScreenBase* BuildFromCatalogue(int id, bool fromHistory, const std::function<ScreenBase*(QWidget*)>& fresh);
+  ScreenBase* BuildFromCatalogue(ScreenId id, bool fromHistory, const std::function<ScreenBase*(QWidget*)>& fresh);
   // Closes the current screen (and the start screen) and forgets it.
   void CloseCurrentScreen();
   // Makes `screen` the current screen, shows it and raises the open dialogs above it.
@@ -356,7 +356,7 @@ class BaseScreen : public QWidget {
   void InfoTeam();
   void InfoManager();
   void Sub(int index, bool retired = false);
-  void Menu(int screenId);
+  void Menu(ScreenId screenId);
   void TemplateMenuRule();
   void SetSubSeason(int season);
   void ShowPlayerBrowse();

@@ -118,7 +118,7 @@ void BaseScreen::createGame() {
   if (!upperArea) g_UpperAreaHeight = 0;  // no bar: the screens take the whole window
   UpdateContentArea();
   if (g_WorldState) g_WorldState->GameStarted = true;
-  if (upperArea) upperArea->SetUpperArea(0, 0);
+  if (upperArea) upperArea->SetUpperArea(ScreenId::kRoster, 0);
   openHomeScreen(false);
 
   // The league menu shows the nation of the manager's league, else of the strongest league.
@@ -223,7 +223,7 @@ void BaseScreen::updateAfterNewTeamSelected() {
 }
 
 void BaseScreen::updateAfterNewLeagueSelected() {
-  if (currentScreen && currentScreen->screenId == 9) currentScreen->updateScreen();
+  if (currentScreen && currentScreen->screenId == ScreenId::kStandings) currentScreen->updateScreen();
 }
 
 void BaseScreen::UpdateUpperArea() {

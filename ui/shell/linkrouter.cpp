@@ -74,9 +74,9 @@ void BaseScreen::openLabelLink(QString link) { openLabelLink(QUrl(link, QUrl::To
 void BaseScreen::openLabelLink(QUrl url) {
   const LabelLink link = ParseLabelLink(url.toString());
   if (link.kind == LinkKind::kNone || !upperArea) return;
-  const int current = CurrentScreenId();  // -1 with no current screen: no id matches
+  const ScreenId current = CurrentScreenId();  // kNoScreen with no current screen: no id matches
   // Refreshes the screen of `id` when it is current, else asks the top bar for it.
-  auto show = [&](int id, const std::function<void()>& open, bool refreshFlag = false) {
+  auto show = [&](ScreenId id, const std::function<void()>& open, bool refreshFlag = false) {
     if (current == id)
       updateMainScreen(refreshFlag);
     else
@@ -87,38 +87,39 @@ void BaseScreen::openLabelLink(QUrl url) {
   switch (link.kind) {
     case LinkKind::kPage: {
       const int parameter = link.hasSecond ? link.second : -1;
-      switch (n) {
-        case 0:
+      // A page link names its screen by number.
+      switch (static_cast<ScreenId>(n)) {
+        case ScreenId::kRoster:
           bar->openRosterScreenSlot(false, parameter);
           break;
-        case 7:
+        case ScreenId::kLineup:
           bar->openLinupScreenSlot(false);
           break;
-        case 12:
+        case ScreenId::kManagerNews:
           bar->openManagerNewsScreenSlot(false);
           break;
-        case 26:
+        case ScreenId::kScouting:
           bar->openScoutingScreenSlot(false);
           break;
-        case 28:
+        case ScreenId::kDraft:
           bar->openDraftScreenSlot(false);
           break;
-        case 31:
+        case ScreenId::kManagerOptions:
           bar->openManagerOptionsScreenSlot(false);
           break;
-        case 36:
+        case ScreenId::kLeagueRoster:
           bar->openLeagueRosterScreenSlot(false, parameter);
           break;
-        case 37:
+        case ScreenId::kProtectPlayers:
           bar->openProtectPlayersScreenSlot(false);
           break;
-        case 40:
+        case ScreenId::kTeamHome:
           bar->openTeamHomeScreenSlot(false);
           break;
-        case 43:
+        case ScreenId::kPossibleFreeAgents:
           bar->openPossibleFreeAgentsScreenSlot(false);
           break;
-        case 55:
+        case ScreenId::kJobOffers:
           bar->openJobOffersScreenSlot(false);
           break;
         default:
@@ -128,7 +129,7 @@ void BaseScreen::openLabelLink(QUrl url) {
     }
     case LinkKind::kDraft:
       g_SelectedDraft = n;
-      show(28, [bar] { bar->openDraftScreenSlot(false); });
+      show(ScreenId::kDraft, [bar] { bar->openDraftScreenSlot(false); });
       return;
     case LinkKind::kGameResultPlayoff:
     case LinkKind::kGameResult: {
@@ -145,24 +146,24 @@ void BaseScreen::openLabelLink(QUrl url) {
         g_CurrentGameIndex = n;
         g_CurrentGameTournament = -1;
       }
-      show(49, [bar] { bar->openBoxscoreScreenSlot(false); });
+      show(ScreenId::kBoxscore, [bar] { bar->openBoxscoreScreenSlot(false); });
       return;
     }
     case LinkKind::kTeamInfo:
       g_SelectedTeam = n;
-      show(40, [bar] { bar->openTeamHomeScreenSlot(false); });
+      show(ScreenId::kTeamHome, [bar] { bar->openTeamHomeScreenSlot(false); });
       return;
     case LinkKind::kTeam:
       g_SelectedTeam = n;
-      show(0, [bar] { bar->openRosterScreenSlot(false, -1); });
+      show(ScreenId::kRoster, [bar] { bar->openRosterScreenSlot(false, -1); });
       return;
     case LinkKind::kLeagueStandings:
       g_CurrentLeague = quint16(n);
-      show(9, [bar] { bar->openStandingsScreenSlot(false, -1); });
+      show(ScreenId::kStandings, [bar] { bar->openStandingsScreenSlot(false, -1); });
       return;
     case LinkKind::kLeague:
       g_CurrentLeague = quint16(n);
-      show(39, [bar] { bar->openLeagueHomeScreenSlot(false); });
+      show(ScreenId::kLeagueHome, [bar] { bar->openLeagueHomeScreenSlot(false); });
       return;
     case LinkKind::kPlayerGame:
       g_SelectedPlayer = n;
@@ -170,24 +171,24 @@ void BaseScreen::openLabelLink(QUrl url) {
       return;
     case LinkKind::kPlayerCareerRetired:
       g_SelectedPlayer = n;
-      show(13, [bar] { bar->openPlayerInfoScreenSlot(false, true, 5); });
+      show(ScreenId::kPlayerInfo, [bar] { bar->openPlayerInfoScreenSlot(false, true, 5); });
       return;
     case LinkKind::kPlayerRetired:
       g_SelectedPlayer = n;
       show(
-          13, [bar] { bar->openPlayerInfoScreenSlot(false, true, 0); }, true);
+          ScreenId::kPlayerInfo, [bar] { bar->openPlayerInfoScreenSlot(false, true, 0); }, true);
       return;
     case LinkKind::kPlayerCareer:
       g_SelectedPlayer = n;
-      show(13, [bar] { bar->openPlayerInfoScreenSlot(false, false, 5); });
+      show(ScreenId::kPlayerInfo, [bar] { bar->openPlayerInfoScreenSlot(false, false, 5); });
       return;
     case LinkKind::kPlayer:
       g_SelectedPlayer = n;
-      show(13, [bar] { bar->openPlayerInfoScreenSlot(false, false, 0); });
+      show(ScreenId::kPlayerInfo, [bar] { bar->openPlayerInfoScreenSlot(false, false, 0); });
       return;
     case LinkKind::kPersonal:
       g_SelectedStaff = n;
-      show(29, [bar] { bar->openStaffInfoScreenSlot(false); });
+      show(ScreenId::kStaffInfo, [bar] { bar->openStaffInfoScreenSlot(false); });
       return;
     case LinkKind::kNone:
       return;

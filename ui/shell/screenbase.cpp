@@ -41,7 +41,9 @@ int HistoryParam(const CHistoryEntry& entry, int position, int fallback) {
   return ok ? value : fallback;
 }
 
-ScreenBase::ScreenBase(QWidget* parent, int id) : QWidget(parent), screenId(id) { setAttribute(Qt::WA_DeleteOnClose); }
+ScreenBase::ScreenBase(QWidget* parent, ScreenId id) : QWidget(parent), screenId(id) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
 
 void ScreenBase::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }
 

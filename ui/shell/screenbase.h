@@ -4,6 +4,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "ui/shell/uitypes.h"
+#include "world/records/base/navhistory.h"
+
 class QPushButton;
 
 // Base of every full screen: its id and the two operations the screen manager calls on it.
@@ -12,11 +15,11 @@ class ScreenBase : public QWidget {
   Q_OBJECT
 
  public:
-  ScreenBase(QWidget* parent, int screenId);
+  ScreenBase(QWidget* parent, ScreenId screenId);
 
   virtual void SaveToHistory() = 0;
 
-  int screenId;
+  ScreenId screenId;
 
  public slots:
   virtual void updateScreen() = 0;
@@ -28,7 +31,14 @@ class ScreenBase : public QWidget {
 // Paints a plain widget's style-sheet background and border through the style.
 void PaintStyledBackground(QWidget* widget);
 
-class CHistoryEntry;
+// The screen history keeps plain numbers: the world layer knows no screen ids.
+inline void PushScreenHistory(ScreenId id, const QList<QVariant>& params) {
+  PushScreenHistory(static_cast<int>(id), params);
+}
+// The screen of a history entry; kNoScreen for an empty entry.
+inline ScreenId HistoryEntryScreen(const CHistoryEntry& entry) {
+  return entry.screenId < 0 ? ScreenId::kNoScreen : static_cast<ScreenId>(entry.screenId);
+}
 
 // Lays a screen over the content area with the screens' background ("HomeScreen") and shows
 // `title` at its top as plain text: the page of a screen whose content comes later.

@@ -343,7 +343,7 @@ const ScreenCatalogueRow* ScreenCatalogueBegin() { return std::begin(kScreens); 
 
 const ScreenCatalogueRow* ScreenCatalogueEnd() { return std::end(kScreens); }
 
-const ScreenCatalogueRow* FindScreenRow(int id) {
+const ScreenCatalogueRow* FindScreenRow(ScreenId id) {
   for (const ScreenCatalogueRow& row : kScreens)
     if (row.id == id) return &row;
   return nullptr;

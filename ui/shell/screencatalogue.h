@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "ui/shell/uitypes.h"
+
 class BaseScreen;
 class CHistoryEntry;
 class ScreenBase;
@@ -9,7 +11,7 @@ class ScreenBase;
 // and from a history entry, the function that wires its signals (screenwiring.cpp) and the
 // screen manager's slot that opens it.
 struct ScreenCatalogueRow {
-  int id;
+  ScreenId id;
   const char* className;
   ScreenBase* (*fresh)(QWidget* parent);
   // Null for the screens that have no history constructor (they push no history entry either).
@@ -25,4 +27,4 @@ struct ScreenCatalogueRow {
 const ScreenCatalogueRow* ScreenCatalogueBegin();
 const ScreenCatalogueRow* ScreenCatalogueEnd();
 // The row of a screen id; null for an id that names no screen.
-const ScreenCatalogueRow* FindScreenRow(int id);
+const ScreenCatalogueRow* FindScreenRow(ScreenId id);

@@ -85,7 +85,7 @@ void BaseScreen::ShowAsCurrent(ScreenBase* screen) {
   RaiseDialogs();
 }
 
-BaseScreen::Switch BaseScreen::OpenScreen(int id, bool fromHistory, SameId same,
+BaseScreen::Switch BaseScreen::OpenScreen(ScreenId id, bool fromHistory, SameId same,
                                           const std::function<ScreenBase*(QWidget*)>& fresh) {
   if (RefusedWhileTurnPending("open screen")) return Switch::kNoScreen;
   if (!HasCurrentScreen()) {
@@ -100,7 +100,7 @@ BaseScreen::Switch BaseScreen::OpenScreen(int id, bool fromHistory, SameId same,
   return BuildFromCatalogue(id, fromHistory, fresh) ? Switch::kNewScreen : Switch::kNoScreen;
 }
 
-ScreenBase* BaseScreen::BuildFromCatalogue(int id, bool fromHistory,
+ScreenBase* BaseScreen::BuildFromCatalogue(ScreenId id, bool fromHistory,
                                            const std::function<ScreenBase*(QWidget*)>& fresh) {
   const ScreenCatalogueRow* row = FindScreenRow(id);
   if (!row) return nullptr;
@@ -133,8 +133,8 @@ void BaseScreen::Sub(int index, bool retired) {
   if (upperArea && upperArea->subButtonBar) upperArea->subButtonBar->updateDialog(index, retired);
 }
 
-void BaseScreen::Menu(int screenId) {
-  if (upperArea) upperArea->updateActionMenu(USHORT(screenId), -1);
+void BaseScreen::Menu(ScreenId screenId) {
+  if (upperArea) upperArea->updateActionMenu(screenId, -1);
 }
 
 void BaseScreen::SetSubSeason(int season) {
@@ -172,17 +172,17 @@ void BaseScreen::ShowPlayerBrowse() {
 // League screens
 
 void BaseScreen::openLeagueHomeScreen(bool fromHistory) {
-  OpenScreen(39, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kLeagueHome, fromHistory, SameId::kEmitActive);
   InfoLeague();
 }
 
 void BaseScreen::openLeagueInfoScreen(bool fromHistory) {
-  OpenScreen(27, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kLeagueInfo, fromHistory, SameId::kReload);
   InfoLeague();
 }
 
 void BaseScreen::openLeagueEventsScreen(bool fromHistory) {
-  OpenScreen(44, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kLeagueEvents, fromHistory, SameId::kReload);
   InfoLeague();
 }
 
@@ -214,17 +214,17 @@ void BaseScreen::openLeagueRosterScreen(bool fromHistory, int mode) {
 }
 
 void BaseScreen::openLeagueSettingsScreen(bool fromHistory) {
-  OpenScreen(51, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kLeagueSettings, fromHistory, SameId::kReload);
   InfoLeague();
 }
 
 void BaseScreen::openLeagueDudScreen(bool fromHistory) {
-  OpenScreen(34, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kLeagueDud, fromHistory, SameId::kEmitActive);
   Info(-1, -1, -1, -1, -1, -1, false, true);
 }
 
 void BaseScreen::openScheduleScreen(bool fromHistory) {
-  OpenScreen(10, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kSchedule, fromHistory, SameId::kEmitActive);
   InfoLeague();
 }
 
@@ -259,7 +259,7 @@ void BaseScreen::openLeagueEditScreen(bool fromHistory) { openLeagueEditScreen(f
 void BaseScreen::openLeagueEditScreen() { openLeagueEditScreen(false, 0); }
 
 void BaseScreen::openNextSeasonScreen(bool fromHistory) {
-  OpenScreen(30, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kNextSeason, fromHistory, SameId::kEmitActive);
   const CPersonal* manager = g_CurrentManager == kNoManager ? nullptr : GetPersonalByIndex(g_CurrentManager);
   Info(-1, -1, manager ? manager->GetTeamIndex() : -1, -1, -1);
 }
@@ -270,7 +270,7 @@ void BaseScreen::openNextSeasonScreen(bool fromHistory) {
 // A history screen marks its sub-button on the same screen and after a switch; some reload once
 // more after a switch. A season screen restored from the history with season -1 shows the season
 // it restored in the sub-button bar and the top bar.
-BaseScreen::Switch BaseScreen::OpenHistoryScreen(int id, bool fromHistory, int sub, bool reloadAfterSwitch,
+BaseScreen::Switch BaseScreen::OpenHistoryScreen(ScreenId id, bool fromHistory, int sub, bool reloadAfterSwitch,
                                                  const std::function<ScreenBase*(QWidget*)>& fresh) {
   const Switch done = OpenScreen(id, fromHistory, SameId::kReload, fresh);
   if (done != Switch::kNoScreen) Sub(sub);
@@ -278,7 +278,7 @@ BaseScreen::Switch BaseScreen::OpenHistoryScreen(int id, bool fromHistory, int s
   return done;
 }
 
-int BaseScreen::OpenSeasonScreen(int id, bool fromHistory, int season, int sub, bool reloadAfterSwitch,
+int BaseScreen::OpenSeasonScreen(ScreenId id, bool fromHistory, int season, int sub, bool reloadAfterSwitch,
                                  const std::function<ScreenBase*(QWidget*)>& fresh,
                                  int (*restoredSeason)(ScreenBase*)) {
   if (OpenHistoryScreen(id, fromHistory, sub, reloadAfterSwitch, fresh) != Switch::kNewScreen) return season;
@@ -296,92 +296,97 @@ int SeasonOf(ScreenBase* screen) {
 }  // namespace
 
 void BaseScreen::openTeamHistoryCareerScreen(bool fromHistory) {
-  OpenHistoryScreen(65, fromHistory, 0, true);
+  OpenHistoryScreen(ScreenId::kTeamHistoryCareer, fromHistory, 0, true);
   InfoTeam();
 }
 
 void BaseScreen::openTeamHistorySeasonScreen(bool fromHistory, int season) {
-  const int shown = OpenSeasonScreen(66, fromHistory, season, 0, false, Build<TeamHistorySeasonScreen>(season),
-                                     SeasonOf<TeamHistorySeasonScreen>);
+  const int shown = OpenSeasonScreen(ScreenId::kTeamHistorySeason, fromHistory, season, 0, false,
+                                     Build<TeamHistorySeasonScreen>(season), SeasonOf<TeamHistorySeasonScreen>);
   Info(-1, -1, g_SelectedTeam, -1, -1, -1, false, false, shown);
 }
 
 void BaseScreen::openTeamHistoryLeaderboardsScreen(bool fromHistory) {
-  OpenHistoryScreen(67, fromHistory, 3, true);
+  OpenHistoryScreen(ScreenId::kTeamHistoryLeaderboards, fromHistory, 3, true);
   InfoTeam();
 }
 
 void BaseScreen::openTeamHistoryLeaderboardsCareerScreen(bool fromHistory, int stat) {
-  OpenHistoryScreen(68, fromHistory, 3, true, Build<TeamHistoryLeaderboardsCareerScreen>(stat));
+  OpenHistoryScreen(ScreenId::kTeamHistoryLeaderboardsCareer, fromHistory, 3, true,
+                    Build<TeamHistoryLeaderboardsCareerScreen>(stat));
   InfoTeam();
 }
 
 void BaseScreen::openTeamHistoryLeaderboardsSeasonScreen(bool fromHistory, int stat) {
-  OpenHistoryScreen(69, fromHistory, 3, true, Build<TeamHistoryLeaderboardsSeasonScreen>(stat));
+  OpenHistoryScreen(ScreenId::kTeamHistoryLeaderboardsSeason, fromHistory, 3, true,
+                    Build<TeamHistoryLeaderboardsSeasonScreen>(stat));
   InfoTeam();
 }
 
 void BaseScreen::openTeamHistoryPlayerindexScreen(bool fromHistory) {
-  OpenHistoryScreen(70, fromHistory, 1, false);
+  OpenHistoryScreen(ScreenId::kTeamHistoryPlayerindex, fromHistory, 1, false);
   InfoTeam();
 }
 
 void BaseScreen::openTeamHistoryStaffindexScreen(bool fromHistory) {
-  OpenHistoryScreen(71, fromHistory, 2, false);
+  OpenHistoryScreen(ScreenId::kTeamHistoryStaffindex, fromHistory, 2, false);
   InfoTeam();
 }
 
 void BaseScreen::openTeamHistorySeasonDraftScreen(bool fromHistory, int season) {
-  const int shown = OpenSeasonScreen(82, fromHistory, season, 1, false, Build<TeamHistorySeasonDraftScreen>(season),
-                                     SeasonOf<TeamHistorySeasonDraftScreen>);
+  const int shown =
+      OpenSeasonScreen(ScreenId::kTeamHistorySeasonDraft, fromHistory, season, 1, false,
+                       Build<TeamHistorySeasonDraftScreen>(season), SeasonOf<TeamHistorySeasonDraftScreen>);
   Info(-1, -1, g_SelectedTeam, -1, -1, -1, false, false, shown);
 }
 
 void BaseScreen::openLeagueHistoryCareerScreen(bool fromHistory) {
-  OpenHistoryScreen(72, fromHistory, 0, false);
+  OpenHistoryScreen(ScreenId::kLeagueHistoryCareer, fromHistory, 0, false);
   InfoLeague();
 }
 
 void BaseScreen::openLeagueHistoryLeaderboardsScreen(bool fromHistory) {
-  OpenHistoryScreen(73, fromHistory, 4, true);
+  OpenHistoryScreen(ScreenId::kLeagueHistoryLeaderboards, fromHistory, 4, true);
   InfoLeague();
 }
 
 void BaseScreen::openLeagueHistoryLeaderboardsCareerScreen(bool fromHistory, int stat) {
-  OpenHistoryScreen(74, fromHistory, 4, true, Build<LeagueHistoryLeaderboardsCareerScreen>(stat));
+  OpenHistoryScreen(ScreenId::kLeagueHistoryLeaderboardsCareer, fromHistory, 4, true,
+                    Build<LeagueHistoryLeaderboardsCareerScreen>(stat));
   InfoLeague();
 }
 
 void BaseScreen::openLeagueHistoryLeaderboardsSeasonScreen(bool fromHistory, int stat) {
-  OpenHistoryScreen(75, fromHistory, 4, true, Build<LeagueHistoryLeaderboardsSeasonScreen>(stat));
+  OpenHistoryScreen(ScreenId::kLeagueHistoryLeaderboardsSeason, fromHistory, 4, true,
+                    Build<LeagueHistoryLeaderboardsSeasonScreen>(stat));
   InfoLeague();
 }
 
 void BaseScreen::openLeagueHistoryPlayerindexScreen(bool fromHistory) {
-  OpenHistoryScreen(76, fromHistory, 1, false);
+  OpenHistoryScreen(ScreenId::kLeagueHistoryPlayerindex, fromHistory, 1, false);
   InfoLeague();
 }
 
 void BaseScreen::openLeagueHistoryStaffindexScreen(bool fromHistory) {
-  OpenHistoryScreen(77, fromHistory, 2, false);
+  OpenHistoryScreen(ScreenId::kLeagueHistoryStaffindex, fromHistory, 2, false);
   InfoLeague();
 }
 
 void BaseScreen::openLeagueHistoryAwardsScreen(bool fromHistory) {
-  OpenHistoryScreen(78, fromHistory, 3, false);
+  OpenHistoryScreen(ScreenId::kLeagueHistoryAwards, fromHistory, 3, false);
   InfoLeague();
 }
 
 void BaseScreen::openLeagueHistorySeasonScreen(bool fromHistory, int season) {
-  const int shown = OpenSeasonScreen(79, fromHistory, season, 0, true, Build<LeagueHistorySeasonScreen>(season),
-                                     SeasonOf<LeagueHistorySeasonScreen>);
+  const int shown = OpenSeasonScreen(ScreenId::kLeagueHistorySeason, fromHistory, season, 0, true,
+                                     Build<LeagueHistorySeasonScreen>(season), SeasonOf<LeagueHistorySeasonScreen>);
   Info(-1, g_CurrentLeague, -1, -1, -1, -1, false, false, shown);
 }
 
 void BaseScreen::openLeagueHistorySeasonDraftScreen(bool fromHistory, int season, int draft) {
   const int shown =
-      OpenSeasonScreen(80, fromHistory, season, 2, false, Build<LeagueHistorySeasonDraftScreen>(season, draft),
-                       SeasonOf<LeagueHistorySeasonDraftScreen>);
+      OpenSeasonScreen(ScreenId::kLeagueHistorySeasonDraft, fromHistory, season, 2, false,
+                       Build<LeagueHistorySeasonDraftScreen>(season, draft), SeasonOf<LeagueHistorySeasonDraftScreen>);
   Info(-1, g_CurrentLeague, -1, -1, -1, -1, false, false, shown);
 }
 
@@ -391,8 +396,8 @@ void BaseScreen::openLeagueHistorySeasonDraftScreen(bool fromHistory, int season
 
 void BaseScreen::openLeagueHistorySeasonStandingsScreen(bool fromHistory, int season) {
   const int shown =
-      OpenSeasonScreen(81, fromHistory, season, 1, false, Build<LeagueHistorySeasonStandingsScreen>(season),
-                       SeasonOf<LeagueHistorySeasonStandingsScreen>);
+      OpenSeasonScreen(ScreenId::kLeagueHistorySeasonStandings, fromHistory, season, 1, false,
+                       Build<LeagueHistorySeasonStandingsScreen>(season), SeasonOf<LeagueHistorySeasonStandingsScreen>);
   Info(-1, g_CurrentLeague, -1, -1, -1, -1, false, false, shown);
 }
 
@@ -408,7 +413,7 @@ void BaseScreen::openHofScreen(bool fromHistory, int view) {
 }
 
 void BaseScreen::openGmLeaderboardsScreen(bool fromHistory) {
-  OpenScreen(83, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kGmLeaderboards, fromHistory, SameId::kReload);
   InfoLeague();
 }
 
@@ -416,29 +421,30 @@ void BaseScreen::openGmLeaderboardsScreen(bool fromHistory) {
 // Team screens and standings
 
 void BaseScreen::openTeamHomeScreen(bool fromHistory) {
-  OpenScreen(40, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kTeamHome, fromHistory, SameId::kReload);
   InfoTeam();
 }
 
 void BaseScreen::openTeamScheduleScreen(bool fromHistory) {
-  OpenScreen(42, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kTeamSchedule, fromHistory, SameId::kEmitActive);
   InfoTeam();
 }
 
 void BaseScreen::openTeamNewsScreen(bool fromHistory) {
-  OpenScreen(35, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kTeamNews, fromHistory, SameId::kEmitActive);
   InfoTeam();
 }
 
 void BaseScreen::openTeamTransactionsScreen(bool fromHistory) {
-  if (OpenScreen(57, fromHistory, SameId::kNothing) != Switch::kNoScreen) currentScreen->updateScreen();
+  if (OpenScreen(ScreenId::kTeamTransactions, fromHistory, SameId::kNothing) != Switch::kNoScreen)
+    currentScreen->updateScreen();
   InfoTeam();
 }
 
 void BaseScreen::openTeamTransactionsScreen() { openTeamTransactionsScreen(false); }
 
 void BaseScreen::openTeamEditScreen(bool fromHistory) {
-  OpenScreen(18, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kTeamEdit, fromHistory, SameId::kReload);
   InfoTeam();
 }
 
@@ -458,7 +464,7 @@ void BaseScreen::openStandingsScreen(bool fromHistory, int view) {
 void BaseScreen::openStandingsScreen(bool fromHistory) { openStandingsScreen(fromHistory, 0); }
 
 void BaseScreen::openWorldScreen(bool fromHistory) {
-  OpenScreen(52, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kWorld, fromHistory, SameId::kReload);
   InfoTeam();
 }
 
@@ -485,30 +491,30 @@ void BaseScreen::openRosterScreen(bool fromHistory, int mode) {
     Sub(screen->listMode);
   }
   InfoTeam();
-  Menu(0);
+  Menu(ScreenId::kRoster);
 }
 
 void BaseScreen::openLineupScreen(bool fromHistory) {
-  OpenScreen(7, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kLineup, fromHistory, SameId::kEmitActive);
   InfoTeam();
-  Menu(7);
+  Menu(ScreenId::kLineup);
 }
 
 void BaseScreen::openPossibleFreeAgentsScreen(bool fromHistory) {
-  OpenScreen(43, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kPossibleFreeAgents, fromHistory, SameId::kReload);
   InfoTeam();
 }
 
 void BaseScreen::openProtectPlayersScreen(bool fromHistory) {
-  OpenScreen(37, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kProtectPlayers, fromHistory, SameId::kReload);
   InfoLeague();
-  Menu(37);
+  Menu(ScreenId::kProtectPlayers);
 }
 
 void BaseScreen::openProtectPlayersScreen() { openProtectPlayersScreen(false); }
 
 void BaseScreen::openRemovePlayersScreen(bool fromHistory) {
-  OpenScreen(38, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kRemovePlayers, fromHistory, SameId::kEmitActive);
   InfoLeague();
 }
 
@@ -527,37 +533,37 @@ void BaseScreen::openSalaryObligationsScreen(bool fromHistory, bool salaryView) 
 // Tactics and training screens
 
 void BaseScreen::openTacticScreen(bool fromHistory) {
-  const Switch done = OpenScreen(2, fromHistory, SameId::kEmitActive);
+  const Switch done = OpenScreen(ScreenId::kTactics, fromHistory, SameId::kEmitActive);
   if (done != Switch::kNoScreen) Sub(0);
   InfoTeam();
-  Menu(2);
-  if (upperArea) upperArea->updateTacticTemplateMenu(2, -1);
+  Menu(ScreenId::kTactics);
+  if (upperArea) upperArea->updateTacticTemplateMenu(ScreenId::kTactics, -1);
   TemplateMenuRule();
 }
 
 void BaseScreen::openTacticDepthChartsScreen(bool fromHistory) {
-  const Switch done = OpenScreen(3, fromHistory, SameId::kEmitActive);
+  const Switch done = OpenScreen(ScreenId::kTacticDepthCharts, fromHistory, SameId::kEmitActive);
   if (done != Switch::kNoScreen) Sub(1);
-  Menu(3);
-  if (upperArea) upperArea->updateTacticTemplateMenu(3, -1);
+  Menu(ScreenId::kTacticDepthCharts);
+  if (upperArea) upperArea->updateTacticTemplateMenu(ScreenId::kTacticDepthCharts, -1);
   InfoTeam();
 }
 
 void BaseScreen::openTacticDepthChartsScreen() { openTacticDepthChartsScreen(false); }
 
 void BaseScreen::openTacticTemplatesScreen(bool fromHistory) {
-  const Switch done = OpenScreen(4, fromHistory, SameId::kEmitActive);
+  const Switch done = OpenScreen(ScreenId::kTacticTemplates, fromHistory, SameId::kEmitActive);
   if (done != Switch::kNoScreen) Sub(2);
   InfoTeam();
-  Menu(4);
-  if (upperArea) upperArea->updateTacticTemplateMenu(4, -1);
+  Menu(ScreenId::kTacticTemplates);
+  if (upperArea) upperArea->updateTacticTemplateMenu(ScreenId::kTacticTemplates, -1);
   TemplateMenuRule();
 }
 
 void BaseScreen::openTacticTemplatesScreen() { openTacticTemplatesScreen(false); }
 
 void BaseScreen::openTrainingScreen(bool fromHistory) {
-  OpenScreen(25, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kTraining, fromHistory, SameId::kEmitActive);
   InfoTeam();
 }
 
@@ -566,26 +572,26 @@ void BaseScreen::openTrainingScreen(bool fromHistory) {
 
 void BaseScreen::openTradeOfferScreen(bool fromHistory) {
   // Built anew even when current: the selected offer may have changed.
-  const bool rebuilt = CurrentScreenId() == 19 && !RefusedWhileTurnPending("openTradeOfferScreen") &&
-                       BuildFromCatalogue(19, fromHistory, {});
-  if (rebuilt || OpenScreen(19, fromHistory, SameId::kNothing) == Switch::kNewScreen) {
+  const bool rebuilt = CurrentScreenId() == ScreenId::kTradeOffer && !RefusedWhileTurnPending("openTradeOfferScreen") &&
+                       BuildFromCatalogue(ScreenId::kTradeOffer, fromHistory, {});
+  if (rebuilt || OpenScreen(ScreenId::kTradeOffer, fromHistory, SameId::kNothing) == Switch::kNewScreen) {
     InfoTeam();
-    Menu(19);
+    Menu(ScreenId::kTradeOffer);
   }
 }
 
 void BaseScreen::openContractOfferScreen(bool fromHistory) {
-  if (OpenScreen(32, fromHistory, SameId::kNothing) == Switch::kNewScreen) {
+  if (OpenScreen(ScreenId::kContractOffer, fromHistory, SameId::kNothing) == Switch::kNewScreen) {
     Info(-1, -1, -1, g_SelectedPlayer, -1);
-    Menu(32);
+    Menu(ScreenId::kContractOffer);
     currentScreen->updateScreen();
   }
 }
 
 void BaseScreen::openDraftScreen(bool fromHistory) {
-  const Switch done = OpenScreen(28, fromHistory, SameId::kNothing);
+  const Switch done = OpenScreen(ScreenId::kDraft, fromHistory, SameId::kNothing);
   InfoLeague();
-  Menu(28);
+  Menu(ScreenId::kDraft);
   if (done == Switch::kNewScreen)
     currentScreen->updateScreen();
   else
@@ -593,7 +599,7 @@ void BaseScreen::openDraftScreen(bool fromHistory) {
 }
 
 void BaseScreen::openDraftLogScreen(bool fromHistory) {
-  OpenScreen(48, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kDraftLog, fromHistory, SameId::kReload);
   InfoLeague();
 }
 
@@ -609,12 +615,12 @@ void BaseScreen::openTransferCenterScreen(bool fromHistory, bool refreshTables) 
 void BaseScreen::openTransferCenterScreen(bool fromHistory) { openTransferCenterScreen(fromHistory, false); }
 
 void BaseScreen::openTransferSummaryScreen(bool fromHistory) {
-  if (OpenScreen(54, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(1);
+  if (OpenScreen(ScreenId::kTransferSummary, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(1);
   InfoTeam();
 }
 
 void BaseScreen::openUnsignedDrafteesScreen(bool fromHistory) {
-  OpenScreen(46, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kUnsignedDraftees, fromHistory, SameId::kReload);
   InfoTeam();
 }
 
@@ -622,35 +628,35 @@ void BaseScreen::openUnsignedDrafteesScreen(bool fromHistory) {
 // Staff and scouting screens
 
 void BaseScreen::openTeamStaffScreen(bool fromHistory) {
-  if (OpenScreen(23, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(0);
+  if (OpenScreen(ScreenId::kTeamStaff, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(0);
   InfoTeam();
 }
 
 void BaseScreen::openStaffFreeAgentsScreen(bool fromHistory) {
-  if (OpenScreen(24, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(1);
+  if (OpenScreen(ScreenId::kStaffFreeAgents, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(1);
   InfoTeam();
 }
 
 void BaseScreen::openStaffInfoScreen(bool fromHistory) {
-  if (OpenScreen(29, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(0);
+  if (OpenScreen(ScreenId::kStaffInfo, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(0);
   Info(-1, -1, -1, -1, g_SelectedStaff);
-  Menu(29);
-  if (upperArea) upperArea->updatePictureMenu(29, -1);
+  Menu(ScreenId::kStaffInfo);
+  if (upperArea) upperArea->updatePictureMenu(ScreenId::kStaffInfo, -1);
 }
 
 void BaseScreen::openPersonalEditScreen(bool fromHistory) {
-  if (OpenScreen(16, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(1);
+  if (OpenScreen(ScreenId::kPersonalEdit, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(1);
   Info(-1, -1, -1, -1, g_SelectedStaff);
 }
 
 void BaseScreen::openScoutingScreen(bool fromHistory) {
-  if (OpenScreen(26, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(0);
+  if (OpenScreen(ScreenId::kScouting, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(0);
   InfoTeam();
-  Menu(26);
+  Menu(ScreenId::kScouting);
 }
 
 void BaseScreen::openActiveScoutingScreen(bool fromHistory) {
-  if (OpenScreen(47, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(1);
+  if (OpenScreen(ScreenId::kActiveScouting, fromHistory, SameId::kReload) != Switch::kNoScreen) Sub(1);
   InfoTeam();
 }
 
@@ -711,22 +717,22 @@ void BaseScreen::openManagerNewsScreen(bool fromHistory, int message) {
 void BaseScreen::openManagerNewsScreen(bool fromHistory) { openManagerNewsScreen(fromHistory, -1); }
 
 void BaseScreen::openLeagueNewsScreen(bool fromHistory) {
-  OpenScreen(33, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kLeagueNews, fromHistory, SameId::kEmitActive);
   InfoLeague();
 }
 
 void BaseScreen::openFinanceScreen(bool fromHistory) {
-  OpenScreen(6, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kFinance, fromHistory, SameId::kReload);
   InfoTeam();
 }
 
 void BaseScreen::openBoardConfidenceScreen(bool fromHistory) {
-  OpenScreen(64, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kBoardConfidence, fromHistory, SameId::kReload);
   InfoManager();
 }
 
 void BaseScreen::openJobOffersScreen(bool fromHistory) {
-  OpenScreen(55, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kJobOffers, fromHistory, SameId::kReload);
   InfoManager();
 }
 
@@ -734,13 +740,14 @@ void BaseScreen::openJobOffersScreen() { openJobOffersScreen(false); }
 
 void BaseScreen::openApplyForJobScreen(bool fromHistory) {
   if (!HasCurrentScreen()) return;
-  if (OpenScreen(56, fromHistory, SameId::kNothing) != Switch::kNoScreen) currentScreen->updateScreen();
+  if (OpenScreen(ScreenId::kApplyForJob, fromHistory, SameId::kNothing) != Switch::kNoScreen)
+    currentScreen->updateScreen();
 }
 
 void BaseScreen::openManagerOptionsScreen(bool fromHistory) {
-  OpenScreen(31, fromHistory, SameId::kReload);
+  OpenScreen(ScreenId::kManagerOptions, fromHistory, SameId::kReload);
   InfoManager();
-  Menu(31);
+  Menu(ScreenId::kManagerOptions);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -766,8 +773,8 @@ void BaseScreen::openPlayerInfoScreen(bool fromHistory, bool retired, int page) 
   }
   Info(-1, -1, -1, g_SelectedPlayer, -1, -1, retired);
   ShowPlayerBrowse();
-  Menu(13);
-  if (upperArea) upperArea->updatePictureMenu(13, -1);
+  Menu(ScreenId::kPlayerInfo);
+  if (upperArea) upperArea->updatePictureMenu(ScreenId::kPlayerInfo, -1);
 }
 
 void BaseScreen::openPlayerInfoScreen(bool fromHistory, bool retired) { openPlayerInfoScreen(fromHistory, retired, 0); }
@@ -803,7 +810,7 @@ void BaseScreen::openSearchScreen(bool fromHistory, USHORT mode) {
 // Other screens
 
 void BaseScreen::openBoxscoreScreen(bool fromHistory) {
-  OpenScreen(49, fromHistory, SameId::kEmitActive);
+  OpenScreen(ScreenId::kBoxscore, fromHistory, SameId::kEmitActive);
   InfoLeague();
 }
 

@@ -710,7 +710,7 @@ void WireProtectPlayersScreen(BaseScreen& m, ScreenBase* base) {
   wiring::Action(bar, s);
   if (bar)
     QObject::connect(s, &ProtectPlayersScreen::updateActionButton, bar,
-                     qOverload<USHORT>(&UpperArea::updateActionMenu));
+                     qOverload<ScreenId>(&UpperArea::updateActionMenu));
   // into the screen, from the manager and the top bar:
   QObject::connect(&m, &BaseScreen::finalizeDraftProtection, s, &ProtectPlayersScreen::FinalizeProtection);
   if (bar) QObject::connect(bar, &UpperArea::kiProtectPlayers, s, &ProtectPlayersScreen::AskAssistant);

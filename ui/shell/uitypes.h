@@ -90,4 +90,6 @@ enum class ScreenId : quint16 {
   kLeagueHistorySeasonStandings = 81,
   kTeamHistorySeasonDraft = 82,
   kGmLeaderboards = 83,
+  // No screen: none is current, or the start page is.
+  kNoScreen = 0xffff,
 };

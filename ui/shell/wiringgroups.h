@@ -110,7 +110,7 @@ void Info7(UpperArea* bar, S* s) {
 
 template <class S>
 void Action(UpperArea* bar, S* s) {
-  if (bar) QObject::connect(s, &S::updateActionMenu, bar, qOverload<USHORT, qint32>(&UpperArea::updateActionMenu));
+  if (bar) QObject::connect(s, &S::updateActionMenu, bar, qOverload<ScreenId, qint32>(&UpperArea::updateActionMenu));
 }
 
 }  // namespace wiring

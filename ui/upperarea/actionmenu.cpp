@@ -103,8 +103,8 @@ void UpperArea::openActionMenu() { actionMenu->exec(actionButton->mapToGlobal(QP
 void UpperArea::openPictureMenu() {}
 void UpperArea::openTacticTemplateMenu() {}
 void UpperArea::SetTacticTemplateSlot(QAction*) {}
-void UpperArea::updatePictureMenu(USHORT screenId, int) { pictureMenuScreen = screenId; }
-void UpperArea::updateTacticTemplateMenu(USHORT screenId, int) { templateMenuScreen = screenId; }
+void UpperArea::updatePictureMenu(ScreenId screenId, int) { pictureMenuScreen = screenId; }
+void UpperArea::updateTacticTemplateMenu(ScreenId screenId, int) { templateMenuScreen = screenId; }
 void UpperArea::enableTacticTemplateMenuSlot() { tacticTemplateMenuEnabled = true; }
 void UpperArea::disableTacticTemplateMenuSlot() { tacticTemplateMenuEnabled = false; }
 
@@ -142,19 +142,19 @@ void UpperArea::SetActionMenuWidth(int width) {
   menuOffsetX = actionButton->width() - width;
 }
 
-void UpperArea::updateActionMenu(USHORT screenId) { updateActionMenu(screenId, -1); }
+void UpperArea::updateActionMenu(ScreenId screenId) { updateActionMenu(screenId, -1); }
 
-void UpperArea::updateActionMenu(USHORT screenId, qint32 value) {
+void UpperArea::updateActionMenu(ScreenId screenId, qint32 value) {
   currentScreenId = screenId;
   const ActionContext c = ResolveContext();
   ClearActionMenu();
   switch (screenId) {
-    case kActionManagerOptionsScreen:
+    case ScreenId::kManagerOptions:
       SetActionMenuWidth(kStandardMenuWidth);
       AddActionEntry(tr("Team Control to Human"), 0);
       AddActionEntry(tr("Team Control to AI"), 1);
       break;
-    case kActionTacticTemplatesScreen:
+    case ScreenId::kTacticTemplates:
       SetActionMenuWidth(kTemplateMenuWidth);
       AddActionEntry(tr("Create New Template"), 0);
       AddActionEntry(tr("Save Template"), 1);
@@ -166,28 +166,28 @@ void UpperArea::updateActionMenu(USHORT screenId, qint32 value) {
           tr("Saving your edited tactical templates will make them available on the Tactics screen.  You can also "
              "export individual tactics to share with others, and import tactics created by other players."));
       break;
-    case kActionDepthChartsScreen:
+    case ScreenId::kTacticDepthCharts:
       actionMenu->hide();
       break;
-    case kActionStaffInfoScreen:
+    case ScreenId::kStaffInfo:
       AddStaffProfileEntries();
       break;
-    case kActionLineupScreen:
+    case ScreenId::kLineup:
       SetActionMenuWidth(kStandardMenuWidth);
       if (!RunsSelectedTeam(c, true)) break;
       AddActionEntry(tr("Clear Lines"), 0);
       AddActionEntry(tr("Ask Assistant"), 1);
       if (!c.multiManager || c.commissioner) AddActionEntry(tr("AI Setup Organization"), 2);
       break;
-    case kActionPlayerInfoScreen:
+    case ScreenId::kPlayerInfo:
       SetActionMenuWidth(kStandardMenuWidth);
       break;
-    case kActionRosterScreen:
+    case ScreenId::kRoster:
       SetActionMenuWidth(kStandardMenuWidth);
       if (RunsSelectedTeam(c, false) && (!c.multiManager || c.commissioner))
         AddActionEntry(tr("AI Setup Organization"), 0);
       break;
-    case kActionContractOfferScreen:
+    case ScreenId::kContractOffer:
       SetActionMenuWidth(kStandardMenuWidth);
       AddActionEntry(tr("Meet Demand"), 0, &UpperArea::enableMeedDemand);
       AddActionEntry(tr("Ask For Response"), 1, &UpperArea::enableAskForResponse);
@@ -195,7 +195,7 @@ void UpperArea::updateActionMenu(USHORT screenId, qint32 value) {
       AddActionEntry(tr("Match Offer"), 3, &UpperArea::enableMatchOffer, false);
       AddActionEntry(tr("Submit Offer Sheet"), 4, &UpperArea::enableSubmitOfferSheet, false);
       break;
-    case kActionTradeOfferScreen: {
+    case ScreenId::kTradeOffer: {
       SetActionMenuWidth(kTradeMenuWidth);
       AddActionEntry(tr("Offer Trade"), 0, &UpperArea::enableOfferTrade, false);
       AddActionEntry(tr("Finalize Trade"), 1, &UpperArea::enableFinalizeTrade, false);
@@ -204,7 +204,7 @@ void UpperArea::updateActionMenu(USHORT screenId, qint32 value) {
       if (offer && !c.multiManager && FirstTeamGivesSomething(*offer)) emit enableOfferTrade(true);
       break;
     }
-    case kActionDraftScreen:
+    case ScreenId::kDraft:
       SetActionMenuWidth(kDraftMenuWidth);
       AddActionEntry(tr("Stop Picking"), 0, &UpperArea::enableFinishDraft, false);
       AddActionEntry(tr("CPU Finish Draft"), 1, &UpperArea::enableCpuFinishDraft, false);
@@ -216,20 +216,20 @@ void UpperArea::updateActionMenu(USHORT screenId, qint32 value) {
       AddActionEntry(tr("Clear Draft List"), 6, &UpperArea::enableClearDraftList, false);
       AddActionEntry(tr("Protect Player"), 7, &UpperArea::enableProtectPlayer, false);
       break;
-    case kActionInboxScreen:
+    case ScreenId::kManagerNews:
       AddInboxEntries(value);
       break;
-    case kActionProtectPlayersScreen:
+    case ScreenId::kProtectPlayers:
       SetActionMenuWidth(kProtectMenuWidth);
       AddActionEntry(tr("Ask Assistant"), 0);
       if (!c.manager || !c.selectedTeam || c.manager->team != c.selectedTeam->id) actionMenu->setEnabled(false);
       break;
-    case kActionScoutingScreen:
+    case ScreenId::kScouting:
       SetActionMenuWidth(kScoutingMenuWidth);
       AddActionEntry(tr("AI Assign Scouts"), 0);
       AddActionEntry(QStringLiteral("Clear Assignments"), 1);
       break;
-    case kActionApplyForJobScreen:
+    case ScreenId::kApplyForJob:
       SetActionMenuWidth(kJobMenuWidth);
       AddActionEntry(tr("Accept Offer"), 0);
       break;
@@ -281,10 +281,10 @@ void UpperArea::AddStaffProfileEntries() {
 void UpperArea::setAction(QAction* action) {
   const int code = action ? action->data().toInt() : -1;
   switch (currentScreenId) {
-    case kActionManagerOptionsScreen:
+    case ScreenId::kManagerOptions:
       if (code == 0 || code == 1) emit setTeamControlToHuman(code == 0);
       break;
-    case kActionTacticTemplatesScreen:
+    case ScreenId::kTacticTemplates:
       switch (code) {
         case 0:
           emit openNewTacticTemplate();
@@ -308,12 +308,12 @@ void UpperArea::setAction(QAction* action) {
           break;
       }
       break;
-    case kActionLineupScreen:
+    case ScreenId::kLineup:
       if (code == 0) emit clearLines();
       if (code == 1) emit askAssistant();
       if (code == 2) emit setupOrg();
       break;
-    case kActionRosterScreen:
+    case ScreenId::kRoster:
       if (code != 0) break;
       if (CTeam* team = GetTeamByIndex(g_SelectedTeam)) {
         team->KiResolveRosterMoves(false);
@@ -321,10 +321,10 @@ void UpperArea::setAction(QAction* action) {
         emit updateMainScreen(false);
       }
       break;
-    case kActionPlayerInfoScreen:
+    case ScreenId::kPlayerInfo:
       DispatchPlayerAction(code);
       break;
-    case kActionContractOfferScreen:
+    case ScreenId::kContractOffer:
       switch (code) {
         case 0:
           emit meetContractDemand();
@@ -345,11 +345,11 @@ void UpperArea::setAction(QAction* action) {
           break;
       }
       break;
-    case kActionTradeOfferScreen:
+    case ScreenId::kTradeOffer:
       if (code == 0) emit offerTrade();
       if (code == 1 || code == 2) CarryOutSelectedTradeOffer(code == 2);
       break;
-    case kActionDraftScreen:
+    case ScreenId::kDraft:
       switch (code) {
         case 0:
           emit finishDraft();
@@ -382,17 +382,17 @@ void UpperArea::setAction(QAction* action) {
           break;
       }
       break;
-    case kActionInboxScreen:
+    case ScreenId::kManagerNews:
       AnswerInboxMessage(code);
       break;
-    case kActionProtectPlayersScreen:
+    case ScreenId::kProtectPlayers:
       if (code == 0) emit kiProtectPlayers();
       break;
-    case kActionScoutingScreen:
+    case ScreenId::kScouting:
       if (code == 0) emit kiAssignScouts();
       if (code == 1) emit clearScoutJobs();
       break;
-    case kActionApplyForJobScreen:
+    case ScreenId::kApplyForJob:
       if (code == 0) emit acceptJobOffer();
       break;
     default:

@@ -5,25 +5,6 @@
 
 class QWidget;
 
-// The screens whose ACTION menu the top bar fills, by screen id.
-enum ActionMenuScreen : USHORT {
-  kActionRosterScreen = 0,
-  kActionTacticsScreen = 2,
-  kActionDepthChartsScreen = 3,
-  kActionTacticTemplatesScreen = 4,
-  kActionLineupScreen = 7,
-  kActionInboxScreen = 12,
-  kActionPlayerInfoScreen = 13,
-  kActionTradeOfferScreen = 19,
-  kActionScoutingScreen = 26,
-  kActionDraftScreen = 28,
-  kActionStaffInfoScreen = 29,
-  kActionManagerOptionsScreen = 31,
-  kActionContractOfferScreen = 32,
-  kActionProtectPlayersScreen = 37,
-  kActionApplyForJobScreen = 56,
-};
-
 // The player commands of the player profile's ACTION menu (negative, apart from the codes of
 // its slot and submenu entries).
 enum PlayerActionCode : int {

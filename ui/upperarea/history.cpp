@@ -14,98 +14,103 @@ namespace {
 // the page's sub-button bar, or by the bar's signal for pages without one. Every call passes the
 // from-history flag, so the screen manager rebuilds the page from the entry at the position.
 struct ReopenRow {
-  int screenId;
+  ScreenId screenId;
   void (*reopen)(UpperArea& bar);
 };
 
 const ReopenRow kReopenRows[] = {
-    {0, [](UpperArea& b) { b.openRosterScreenSlot(true, -1); }},
-    {1, [](UpperArea& b) { emit b.openOfficeScreen(true); }},
-    {2, [](UpperArea& b) { b.openTacticsScreenSlot(true); }},
-    {3, [](UpperArea& b) { b.openTacticDepthChartsScreenSlot(true); }},
-    {4, [](UpperArea& b) { b.openTacticTemplatesScreenSlot(true); }},
+    {ScreenId::kRoster, [](UpperArea& b) { b.openRosterScreenSlot(true, -1); }},
+    {ScreenId::kHome, [](UpperArea& b) { emit b.openOfficeScreen(true); }},
+    {ScreenId::kTactics, [](UpperArea& b) { b.openTacticsScreenSlot(true); }},
+    {ScreenId::kTacticDepthCharts, [](UpperArea& b) { b.openTacticDepthChartsScreenSlot(true); }},
+    {ScreenId::kTacticTemplates, [](UpperArea& b) { b.openTacticTemplatesScreenSlot(true); }},
     // The in-game pages exist only beside a live game; the screen manager takes no request from
     // the history for them, so the page on display stays.
-    {5, [](UpperArea& b) { emit b.openGameTacticScreen(true); }},
-    {6, [](UpperArea& b) { b.openFinanceScreenSlot(true); }},
-    {7, [](UpperArea& b) { emit b.openLineupScreen(true); }},
-    {9, [](UpperArea& b) { emit b.openStandingsScreen(true, -1); }},
-    {10, [](UpperArea& b) { b.openLeagueScheduleScreenSlot(true); }},
-    {12, [](UpperArea& b) { emit b.openManagerNewsScreen(true, -1); }},
-    {13, [](UpperArea& b) { b.openPlayerInfoScreenSlot(true, false, -1); }},
-    {15, [](UpperArea& b) { emit b.openPlayerEditScreen(true, false, 0); }},
-    {16, [](UpperArea& b) { emit b.openPersonalEditScreen(true); }},
-    {17, [](UpperArea& b) { b.openLeagueEditScreenSlot(true, 0); }},
-    {18, [](UpperArea& b) { b.openTeamEditScreenSlot(true); }},
-    {19, [](UpperArea& b) { b.openTradeOfferScreenSlot(true); }},
-    {20, [](UpperArea& b) { b.openSearchScreenSlot(true, 0); }},
-    {23, [](UpperArea& b) { b.openTeamStaffScreenSlot(true); }},
-    {24, [](UpperArea& b) { b.openStaffFreeAgentsScreenSlot(true); }},
-    {25, [](UpperArea& b) { emit b.openTrainingScreen(true); }},
-    {26, [](UpperArea& b) { b.openScoutingScreenSlot(true); }},
-    {27, [](UpperArea& b) { b.openLeagueInfoScreenSlot(true); }},
-    {28, [](UpperArea& b) { emit b.openDraftScreen(true); }},
-    {29, [](UpperArea& b) { emit b.openStaffInfoScreen(true); }},
-    {31, [](UpperArea& b) { b.openManagerOptionsScreenSlot(true); }},
-    {32, [](UpperArea& b) { emit b.openContractOfferScreen(true); }},
-    {33, [](UpperArea& b) { emit b.openLeagueNewsScreen(true); }},
-    {34, [](UpperArea& b) { emit b.openLeagueDudScreen(true); }},
-    {35, [](UpperArea& b) { emit b.openTeamNewsScreen(true); }},
-    {36, [](UpperArea& b) { b.openLeagueRosterScreenSlot(true, 0); }},
-    {37, [](UpperArea& b) { b.openProtectPlayersScreenSlot(true); }},
-    {38, [](UpperArea& b) { emit b.openRemovePlayersScreen(true); }},
-    {39, [](UpperArea& b) { emit b.openLeagueHomeScreen(true); }},
-    {40, [](UpperArea& b) { emit b.openTeamHomeScreen(true); }},
-    {41, [](UpperArea& b) { b.openSalaryObligationsScreenSlot(true, false); }},
-    {42, [](UpperArea& b) { b.openTeamScheduleScreenSlot(true); }},
-    {43, [](UpperArea& b) { b.openPossibleFreeAgentsScreenSlot(true); }},
-    {45, [](UpperArea& b) { b.openLeagueStatsScreenSlot(true, 0); }},
-    {46, [](UpperArea& b) { b.openUnsignedDrafteesScreenSlot(true); }},
-    {47, [](UpperArea& b) { b.openActiveScoutingScreenSlot(true); }},
-    {48, [](UpperArea& b) { b.openDraftLogScreenSlot(true); }},
-    {49, [](UpperArea& b) { emit b.openBoxscoreScreen(true); }},
-    {51, [](UpperArea& b) { b.openLeagueSettingsScreenSlot(true); }},
-    {52, [](UpperArea& b) { b.openWorldScreenSlot(true); }},
-    {53, [](UpperArea& b) { b.openTransferCenterScreenSlot(true, false); }},
-    {54, [](UpperArea& b) { b.openTransferSummaryScreenSlot(true); }},
-    {55, [](UpperArea& b) { b.openJobOffersScreenSlot(true); }},
-    {56, [](UpperArea& b) { emit b.openApplyForJobScreen(true); }},
-    {57, [](UpperArea& b) { b.openTeamTransactionsScreenSlot(true); }},
-    {58, [](UpperArea& b) { b.openGameSettingsScreenSlot(true, 0); }},
-    {60, [](UpperArea& b) { b.openMilestoneWatchScreenSlot(true, 0); }},
-    {61, [](UpperArea& b) { b.openHofScreenSlot(true, 0); }},
-    {62, [](UpperArea& b) { emit b.openGameStatsScreen(true); }},
-    {64, [](UpperArea& b) { b.openBoardConfidenceScreenSlot(true); }},
-    {65, [](UpperArea& b) { b.openTeamHistoryCareerScreenSlot(true); }},
-    {66, [](UpperArea& b) { b.openTeamHistorySeasonScreenSlot(true, -1); }},
-    {67, [](UpperArea& b) { b.openTeamHistoryLeaderboardsScreenSlot(true); }},
-    {68, [](UpperArea& b) { b.openTeamHistoryLeaderboardsCareerScreenSlot(true, -1); }},
-    {69, [](UpperArea& b) { b.openTeamHistoryLeaderboardsSeasonScreenSlot(true, -1); }},
-    {70, [](UpperArea& b) { b.openTeamHistoryPlayerindexScreenSlot(true); }},
-    {71, [](UpperArea& b) { b.openTeamHistoryStaffindexScreenSlot(true); }},
-    {72, [](UpperArea& b) { b.openLeagueHistoryCareerScreenSlot(true); }},
-    {73, [](UpperArea& b) { b.openLeagueHistoryLeaderboardsScreenSlot(true); }},
-    {74, [](UpperArea& b) { b.openLeagueHistoryLeaderboardsCareerScreenSlot(true, -1); }},
-    {75, [](UpperArea& b) { b.openLeagueHistoryLeaderboardsSeasonScreenSlot(true, -1); }},
-    {76, [](UpperArea& b) { b.openLeagueHistoryPlayerindexScreenSlot(true); }},
-    {77, [](UpperArea& b) { b.openLeagueHistoryStaffindexScreenSlot(true); }},
-    {78, [](UpperArea& b) { b.openLeagueHistoryAwardsScreenSlot(true); }},
-    {79, [](UpperArea& b) { b.openLeagueHistorySeasonScreenSlot(true, -1); }},
-    {80, [](UpperArea& b) { b.openLeagueHistorySeasonDraftScreenSlot(true, -1, -1); }},
-    {81, [](UpperArea& b) { b.openLeagueHistorySeasonStandingsScreenSlot(true, -1); }},
-    {82, [](UpperArea& b) { b.openTeamHistorySeasonDraftScreenSlot(true, -1); }},
-    {83, [](UpperArea& b) { emit b.openGmLeaderboardsScreen(true); }},
+    {ScreenId::kGameTactics, [](UpperArea& b) { emit b.openGameTacticScreen(true); }},
+    {ScreenId::kFinance, [](UpperArea& b) { b.openFinanceScreenSlot(true); }},
+    {ScreenId::kLineup, [](UpperArea& b) { emit b.openLineupScreen(true); }},
+    {ScreenId::kStandings, [](UpperArea& b) { emit b.openStandingsScreen(true, -1); }},
+    {ScreenId::kSchedule, [](UpperArea& b) { b.openLeagueScheduleScreenSlot(true); }},
+    {ScreenId::kManagerNews, [](UpperArea& b) { emit b.openManagerNewsScreen(true, -1); }},
+    {ScreenId::kPlayerInfo, [](UpperArea& b) { b.openPlayerInfoScreenSlot(true, false, -1); }},
+    {ScreenId::kPlayerEdit, [](UpperArea& b) { emit b.openPlayerEditScreen(true, false, 0); }},
+    {ScreenId::kPersonalEdit, [](UpperArea& b) { emit b.openPersonalEditScreen(true); }},
+    {ScreenId::kLeagueEdit, [](UpperArea& b) { b.openLeagueEditScreenSlot(true, 0); }},
+    {ScreenId::kTeamEdit, [](UpperArea& b) { b.openTeamEditScreenSlot(true); }},
+    {ScreenId::kTradeOffer, [](UpperArea& b) { b.openTradeOfferScreenSlot(true); }},
+    {ScreenId::kSearch, [](UpperArea& b) { b.openSearchScreenSlot(true, 0); }},
+    {ScreenId::kTeamStaff, [](UpperArea& b) { b.openTeamStaffScreenSlot(true); }},
+    {ScreenId::kStaffFreeAgents, [](UpperArea& b) { b.openStaffFreeAgentsScreenSlot(true); }},
+    {ScreenId::kTraining, [](UpperArea& b) { emit b.openTrainingScreen(true); }},
+    {ScreenId::kScouting, [](UpperArea& b) { b.openScoutingScreenSlot(true); }},
+    {ScreenId::kLeagueInfo, [](UpperArea& b) { b.openLeagueInfoScreenSlot(true); }},
+    {ScreenId::kDraft, [](UpperArea& b) { emit b.openDraftScreen(true); }},
+    {ScreenId::kStaffInfo, [](UpperArea& b) { emit b.openStaffInfoScreen(true); }},
+    {ScreenId::kManagerOptions, [](UpperArea& b) { b.openManagerOptionsScreenSlot(true); }},
+    {ScreenId::kContractOffer, [](UpperArea& b) { emit b.openContractOfferScreen(true); }},
+    {ScreenId::kLeagueNews, [](UpperArea& b) { emit b.openLeagueNewsScreen(true); }},
+    {ScreenId::kLeagueDud, [](UpperArea& b) { emit b.openLeagueDudScreen(true); }},
+    {ScreenId::kTeamNews, [](UpperArea& b) { emit b.openTeamNewsScreen(true); }},
+    {ScreenId::kLeagueRoster, [](UpperArea& b) { b.openLeagueRosterScreenSlot(true, 0); }},
+    {ScreenId::kProtectPlayers, [](UpperArea& b) { b.openProtectPlayersScreenSlot(true); }},
+    {ScreenId::kRemovePlayers, [](UpperArea& b) { emit b.openRemovePlayersScreen(true); }},
+    {ScreenId::kLeagueHome, [](UpperArea& b) { emit b.openLeagueHomeScreen(true); }},
+    {ScreenId::kTeamHome, [](UpperArea& b) { emit b.openTeamHomeScreen(true); }},
+    {ScreenId::kSalaryObligations, [](UpperArea& b) { b.openSalaryObligationsScreenSlot(true, false); }},
+    {ScreenId::kTeamSchedule, [](UpperArea& b) { b.openTeamScheduleScreenSlot(true); }},
+    {ScreenId::kPossibleFreeAgents, [](UpperArea& b) { b.openPossibleFreeAgentsScreenSlot(true); }},
+    {ScreenId::kLeagueStats, [](UpperArea& b) { b.openLeagueStatsScreenSlot(true, 0); }},
+    {ScreenId::kUnsignedDraftees, [](UpperArea& b) { b.openUnsignedDrafteesScreenSlot(true); }},
+    {ScreenId::kActiveScouting, [](UpperArea& b) { b.openActiveScoutingScreenSlot(true); }},
+    {ScreenId::kDraftLog, [](UpperArea& b) { b.openDraftLogScreenSlot(true); }},
+    {ScreenId::kBoxscore, [](UpperArea& b) { emit b.openBoxscoreScreen(true); }},
+    {ScreenId::kLeagueSettings, [](UpperArea& b) { b.openLeagueSettingsScreenSlot(true); }},
+    {ScreenId::kWorld, [](UpperArea& b) { b.openWorldScreenSlot(true); }},
+    {ScreenId::kTransferCenter, [](UpperArea& b) { b.openTransferCenterScreenSlot(true, false); }},
+    {ScreenId::kTransferSummary, [](UpperArea& b) { b.openTransferSummaryScreenSlot(true); }},
+    {ScreenId::kJobOffers, [](UpperArea& b) { b.openJobOffersScreenSlot(true); }},
+    {ScreenId::kApplyForJob, [](UpperArea& b) { emit b.openApplyForJobScreen(true); }},
+    {ScreenId::kTeamTransactions, [](UpperArea& b) { b.openTeamTransactionsScreenSlot(true); }},
+    {ScreenId::kSettings, [](UpperArea& b) { b.openGameSettingsScreenSlot(true, 0); }},
+    {ScreenId::kMilestoneWatch, [](UpperArea& b) { b.openMilestoneWatchScreenSlot(true, 0); }},
+    {ScreenId::kHof, [](UpperArea& b) { b.openHofScreenSlot(true, 0); }},
+    {ScreenId::kGameStats, [](UpperArea& b) { emit b.openGameStatsScreen(true); }},
+    {ScreenId::kBoardConfidence, [](UpperArea& b) { b.openBoardConfidenceScreenSlot(true); }},
+    {ScreenId::kTeamHistoryCareer, [](UpperArea& b) { b.openTeamHistoryCareerScreenSlot(true); }},
+    {ScreenId::kTeamHistorySeason, [](UpperArea& b) { b.openTeamHistorySeasonScreenSlot(true, -1); }},
+    {ScreenId::kTeamHistoryLeaderboards, [](UpperArea& b) { b.openTeamHistoryLeaderboardsScreenSlot(true); }},
+    {ScreenId::kTeamHistoryLeaderboardsCareer,
+     [](UpperArea& b) { b.openTeamHistoryLeaderboardsCareerScreenSlot(true, -1); }},
+    {ScreenId::kTeamHistoryLeaderboardsSeason,
+     [](UpperArea& b) { b.openTeamHistoryLeaderboardsSeasonScreenSlot(true, -1); }},
+    {ScreenId::kTeamHistoryPlayerindex, [](UpperArea& b) { b.openTeamHistoryPlayerindexScreenSlot(true); }},
+    {ScreenId::kTeamHistoryStaffindex, [](UpperArea& b) { b.openTeamHistoryStaffindexScreenSlot(true); }},
+    {ScreenId::kLeagueHistoryCareer, [](UpperArea& b) { b.openLeagueHistoryCareerScreenSlot(true); }},
+    {ScreenId::kLeagueHistoryLeaderboards, [](UpperArea& b) { b.openLeagueHistoryLeaderboardsScreenSlot(true); }},
+    {ScreenId::kLeagueHistoryLeaderboardsCareer,
+     [](UpperArea& b) { b.openLeagueHistoryLeaderboardsCareerScreenSlot(true, -1); }},
+    {ScreenId::kLeagueHistoryLeaderboardsSeason,
+     [](UpperArea& b) { b.openLeagueHistoryLeaderboardsSeasonScreenSlot(true, -1); }},
+    {ScreenId::kLeagueHistoryPlayerindex, [](UpperArea& b) { b.openLeagueHistoryPlayerindexScreenSlot(true); }},
+    {ScreenId::kLeagueHistoryStaffindex, [](UpperArea& b) { b.openLeagueHistoryStaffindexScreenSlot(true); }},
+    {ScreenId::kLeagueHistoryAwards, [](UpperArea& b) { b.openLeagueHistoryAwardsScreenSlot(true); }},
+    {ScreenId::kLeagueHistorySeason, [](UpperArea& b) { b.openLeagueHistorySeasonScreenSlot(true, -1); }},
+    {ScreenId::kLeagueHistorySeasonDraft, [](UpperArea& b) { b.openLeagueHistorySeasonDraftScreenSlot(true, -1, -1); }},
+    {ScreenId::kLeagueHistorySeasonStandings,
+     [](UpperArea& b) { b.openLeagueHistorySeasonStandingsScreenSlot(true, -1); }},
+    {ScreenId::kTeamHistorySeasonDraft, [](UpperArea& b) { b.openTeamHistorySeasonDraftScreenSlot(true, -1); }},
+    {ScreenId::kGmLeaderboards, [](UpperArea& b) { emit b.openGmLeaderboardsScreen(true); }},
 };
 
-const ReopenRow* FindReopenRow(int screenId) {
+const ReopenRow* FindReopenRow(ScreenId screenId) {
   for (const ReopenRow& row : kReopenRows)
     if (row.screenId == screenId) return &row;
   return nullptr;
 }
 
-int ScreenIdAtHistoryPosition() {
-  if (g_HistoryPos < 0 || g_HistoryPos >= kHistorySlotCount) return -1;
-  return g_ScreenHistory[g_HistoryPos].screenId;
+ScreenId ScreenIdAtHistoryPosition() {
+  if (g_HistoryPos < 0 || g_HistoryPos >= kHistorySlotCount) return ScreenId::kNoScreen;
+  return HistoryEntryScreen(g_ScreenHistory[g_HistoryPos]);
 }
 
 // Shows the browse entry's player in the bar and has the profile screen reload for him; an empty
@@ -122,8 +127,8 @@ void UpperArea::StepHistory(bool back) {
   // The pages of a game day (the lineup during a game, its report, the preview) cannot be
   // rebuilt from the history: a step passes over them, and stays put when only they lie ahead.
   const auto passedOver = [] {
-    const int id = ScreenIdAtHistoryPosition();
-    return id == 8 || id == 21 || id == 22;
+    const ScreenId id = ScreenIdAtHistoryPosition();
+    return id == ScreenId::kGameLineup || id == ScreenId::kGameReport || id == ScreenId::kGamePreview;
   };
   const int from = g_HistoryPos;
   if (back) {
@@ -141,12 +146,14 @@ void UpperArea::StepHistory(bool back) {
     g_HistoryBackStep = true;
   else
     g_HistorySkipPush = true;
-  const int id = ScreenIdAtHistoryPosition();
+  const ScreenId id = ScreenIdAtHistoryPosition();
   CloseSubButtons();
   if (const ReopenRow* row = FindReopenRow(id))
     row->reopen(*this);
   else
-    emit openMessageDialog(tr("Error!"), QStringLiteral("Page History Error: page_id %1 not found").arg(id),
+    emit openMessageDialog(tr("Error!"),
+                           QStringLiteral("Page History Error: page_id %1 not found")
+                               .arg(id == ScreenId::kNoScreen ? -1 : static_cast<int>(id)),
                            QStringLiteral("OK"), QString(), QString());
   UpdateUpperArea();
 }

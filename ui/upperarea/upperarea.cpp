@@ -264,7 +264,7 @@ void UpperArea::ClearPictures() {
   photo->clear();
 }
 
-bool UpperArea::SetUpperArea(USHORT, int) {
+bool UpperArea::SetUpperArea(ScreenId, int) {
   const CPersonal* manager = HumanManager();
   const CTeam* own = TeamOf(manager);
   if (own) {

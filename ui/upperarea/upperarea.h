@@ -42,17 +42,17 @@ class UpperArea : public QWidget {
   static QString TeamColoredStyle(const QString& style, const CTeam& team, int alpha,
                                   const QString& textColor = QString());
 
-  quint16 activeMenu = 1;              // highlighted menu button: 0 GAME, 1 TEAM + LEAGUE, 2 MANAGER, 3 PLAY
-  quint16 calendarOffset = 2;          // the third calendar row shows today + (offset - 1); never below 2
-  QPointer<QWidget> openPopup;         // the open top-bar popup; null when none
-  QPointer<ButtonLabel> subButtonBar;  // the sub-button bar of the screen group; null when none
-  int menuOffsetX = 0;                 // x where the context menus open, in button coordinates
-  QString menuButtonStyle;             // a menu button that is not highlighted
-  quint16 currentScreenId = 0;         // the screen the action menu was last built for
-  int selectedMessageIndex = -1;       // the inbox message of that build
+  quint16 activeMenu = 1;                        // highlighted menu button: 0 GAME, 1 TEAM + LEAGUE, 2 MANAGER, 3 PLAY
+  quint16 calendarOffset = 2;                    // the third calendar row shows today + (offset - 1); never below 2
+  QPointer<QWidget> openPopup;                   // the open top-bar popup; null when none
+  QPointer<ButtonLabel> subButtonBar;            // the sub-button bar of the screen group; null when none
+  int menuOffsetX = 0;                           // x where the context menus open, in button coordinates
+  QString menuButtonStyle;                       // a menu button that is not highlighted
+  ScreenId currentScreenId = ScreenId::kRoster;  // the screen the action menu was last built for
+  int selectedMessageIndex = -1;                 // the inbox message of that build
   bool tacticTemplateMenuEnabled = false;
-  int pictureMenuScreen = -1;
-  int templateMenuScreen = -1;
+  ScreenId pictureMenuScreen = ScreenId::kNoScreen;
+  ScreenId templateMenuScreen = ScreenId::kNoScreen;
 
   // What the last info call showed: 0 nation, 1 league, 2 team, 3 player, 4 staff; -1 none.
   int shownKind = -1;
@@ -314,7 +314,7 @@ class UpperArea : public QWidget {
   void UpdateUpperArea();
   // After a game was created or loaded: the manager's team and league become the selection and
   // the buttons take its colours. The arguments are not used; always true.
-  bool SetUpperArea(USHORT screen, int value);
+  bool SetUpperArea(ScreenId screen, int value);
   // The manager's game on `date` in game label `row` (0 today, 1 yesterday, 2 the chosen day).
   void updateGameLabel(QDate date, USHORT row);
   // Around a multi-day advance: every control of the bar, then the play menu's.
@@ -355,10 +355,10 @@ class UpperArea : public QWidget {
   void openTacticTemplateMenu();
   void setAction(QAction* action);
   void SetTacticTemplateSlot(QAction* action);
-  void updateActionMenu(USHORT screenId, qint32 value);
-  void updateActionMenu(USHORT screenId);
-  void updatePictureMenu(USHORT screenId, int value);
-  void updateTacticTemplateMenu(USHORT screenId, int value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId);
+  void updatePictureMenu(ScreenId screenId, int value);
+  void updateTacticTemplateMenu(ScreenId screenId, int value);
   void enableTacticTemplateMenuSlot();
   void disableTacticTemplateMenuSlot();
 

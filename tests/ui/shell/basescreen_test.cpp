@@ -18,7 +18,7 @@
 namespace {
 class PlainScreen : public ScreenBase {
  public:
-  PlainScreen(QWidget* parent, int id) : ScreenBase(parent, id) {}
+  PlainScreen(QWidget* parent, ScreenId id) : ScreenBase(parent, id) {}
   void SaveToHistory() override {}
   void updateScreen() override { ++refreshes; }
   int refreshes = 0;
@@ -26,7 +26,7 @@ class PlainScreen : public ScreenBase {
 
 // A screen manager with its top bar and one current screen.
 struct Manager {
-  explicit Manager(int screenId) : manager(nullptr) {
+  explicit Manager(ScreenId screenId) : manager(nullptr) {
     g_ScreenWidth = 1280;
     g_ScreenHeight = 768;
     manager.upperArea = new UpperArea(&manager);
@@ -46,7 +46,7 @@ void Focus(QWidget* field, QEvent::Type type, Qt::FocusReason reason) {
 }  // namespace
 
 TEST(Shortcuts, TypingInAFieldSilencesThem) {
-  Manager m(12);
+  Manager m(ScreenId::kManagerNews);
   int deleted = 0;
   QObject::connect(&m.manager, &BaseScreen::deleteNews, [&] { ++deleted; });
   auto* edit = new LineEdit(m.screen);
@@ -65,16 +65,16 @@ TEST(Shortcuts, TypingInAFieldSilencesThem) {
 }
 
 TEST(Shortcuts, RefreshTheScreenAlreadyShownAndStayQuietWhenBlocked) {
-  Manager m(0);
+  Manager m(ScreenId::kRoster);
   EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_F1));  // the roster screen is current: refreshed
   EXPECT_EQ(m.screen->refreshes, 1);
   EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_F2));  // another screen: opened by the top bar
   EXPECT_EQ(m.screen->refreshes, 1);
   EXPECT_FALSE(m.manager.HandleShortcutKey(Qt::Key_A));
 
-  m.screen->screenId = 59;  // game-day screens leave the keys alone
+  m.screen->screenId = ScreenId::kGame;  // game-day screens leave the keys alone
   EXPECT_FALSE(m.manager.HandleShortcutKey(Qt::Key_F1));
-  m.screen->screenId = 0;
+  m.screen->screenId = ScreenId::kRoster;
   m.manager.currentDialog = new BaseDialog(&m.manager, 100, 100, QString(), QString(), QString(), QString(), QString());
   EXPECT_FALSE(m.manager.HandleShortcutKey(Qt::Key_F1));
   delete m.manager.currentDialog;
@@ -90,7 +90,7 @@ TEST(Shortcuts, RefreshTheScreenAlreadyShownAndStayQuietWhenBlocked) {
 }
 
 TEST(ScreenManager, ContentAreaFollowsTheTopBar) {
-  Manager m(1);
+  Manager m(ScreenId::kHome);
   g_UpperAreaHeight = kUpperAreaHeight;
   m.manager.show();
   EXPECT_EQ(m.manager.SetUpperAreaVisible(true), 1280);
@@ -105,7 +105,7 @@ TEST(ScreenManager, ContentAreaFollowsTheTopBar) {
 }
 
 TEST(ScreenManager, MouseBackAndForwardStopAtTheEnds) {
-  Manager m(1);
+  Manager m(ScreenId::kHome);
   ClearScreenHistory();
   int back = 0;
   int next = 0;
@@ -132,7 +132,7 @@ TEST(ScreenManager, MouseBackAndForwardStopAtTheEnds) {
 }
 
 TEST(ScreenManager, NoPopupWithoutAPlayer) {
-  Manager m(1);
+  Manager m(ScreenId::kHome);
   m.manager.OpenPlayerPopup(7, false);
   m.manager.OpenPlayerPopup(-1, true);
   EXPECT_FALSE(m.manager.playerPopup);

@@ -13,7 +13,7 @@ TEST(GameDay, OneLiveScreenBesideTheInGameScreensAndTheTopBarBack) {
   ShellHarness shell;
   shell.EnterGame();
   shell.manager->openGamePreviewScreen();
-  EXPECT_EQ(shell.CurrentId(), 22);
+  EXPECT_EQ(shell.CurrentId(), ScreenId::kGamePreview);
   EXPECT_EQ(g_UpperAreaHeight, 0);
   EXPECT_FALSE(shell.bar->isVisibleTo(shell.manager));
 

@@ -128,7 +128,7 @@ TEST(LinkRouter, GameAnchorsSetTheGameAndTheManagersLeague) {
   EXPECT_EQ(g_CurrentGameIndex, 12);
   EXPECT_EQ(g_CurrentGameTournament, 3);
   EXPECT_EQ(spy.calls, QStringList{QStringLiteral("boxscore")});
-  EXPECT_EQ(r.shell.CurrentId(), 49);
+  EXPECT_EQ(r.shell.CurrentId(), ScreenId::kBoxscore);
 
   // On the box score a game link refreshes it; the tournament goes back to the schedule.
   r.shell.manager->openLabelLink(QStringLiteral("game_result#5"));
@@ -149,7 +149,7 @@ TEST(LinkRouter, PageLinksOpenTheirScreenAndBadLinksDoNothing) {
   BarSpy spy(r.shell.bar);
   r.shell.manager->openLabelLink(QStringLiteral("page#12"));
   EXPECT_EQ(spy.calls, QStringList{QStringLiteral("inbox")});
-  EXPECT_EQ(r.shell.CurrentId(), 12);
+  EXPECT_EQ(r.shell.CurrentId(), ScreenId::kManagerNews);
   r.shell.manager->openLabelLink(QStringLiteral("page#0;-3"));
   EXPECT_EQ(spy.calls.last(), QStringLiteral("roster -3"));
 
@@ -170,7 +170,7 @@ TEST(LinkRouter, PageLinksOpenTheirScreenAndBadLinksDoNothing) {
   EXPECT_EQ(spy.calls, QStringList{QStringLiteral("standings")});
   r.shell.manager->openLabelLink(QStringLiteral("TEAMINFO#2"));
   EXPECT_EQ(g_SelectedTeam, 2);
-  EXPECT_EQ(r.shell.CurrentId(), 40);
+  EXPECT_EQ(r.shell.CurrentId(), ScreenId::kTeamHome);
 }
 
 TEST(LinkRouter, WithoutACurrentScreenNoIdMatches) {
@@ -180,5 +180,5 @@ TEST(LinkRouter, WithoutACurrentScreenNoIdMatches) {
   r.shell.manager->currentScreen = nullptr;
   r.shell.manager->openLabelLink(QStringLiteral("player#1"));
   EXPECT_EQ(spy.calls, QStringList{QStringLiteral("player 0 0 0")});  // asked for, not refreshed
-  EXPECT_EQ(r.shell.CurrentId(), -1);                                 // and nothing is built over the live game
+  EXPECT_EQ(r.shell.CurrentId(), ScreenId::kNoScreen);                // and nothing is built over the live game
 }

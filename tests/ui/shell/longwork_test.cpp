@@ -132,7 +132,7 @@ TEST_F(LongWork, AWeekShowsItsScreenAtOnceAndLetsTheWindowRunBetweenItsDays) {
   shell.manager->show();
   shell.EnterGame();
   QCoreApplication::processEvents();
-  std::vector<int> screenAtDayStart;
+  std::vector<ScreenId> screenAtDayStart;
   const DayHook hook([&](DayStep step, const QDate&) {
     if (step == DayStep::Opening) screenAtDayStart.push_back(shell.CurrentId());
   });
@@ -140,7 +140,7 @@ TEST_F(LongWork, AWeekShowsItsScreenAtOnceAndLetsTheWindowRunBetweenItsDays) {
   LoopTurns loop;
   emit shell.bar->progressWorld(-2);
   EXPECT_EQ(g_CSim->Date, QDate(2014, 10, 27));
-  EXPECT_EQ(screenAtDayStart, std::vector<int>(7, SimScreen::kScreenId));
+  EXPECT_EQ(screenAtDayStart, std::vector<ScreenId>(7, SimScreen::kScreenId));
   EXPECT_GE(loop.turns, 6);  // at least once between two days
   EXPECT_GE(paints.paints, 6);
 }

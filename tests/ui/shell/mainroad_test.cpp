@@ -517,7 +517,8 @@ TEST_F(MainRoad, ANewUserPlaysThroughTheInterface) {
     ASSERT_TRUE(play->playGameButton->isEnabled());
     Timed("the game preview", [&] { play->playGameButton->click(); });
     if (shell->CurrentId() == GamePreviewScreen::kScreenId) break;
-    std::printf("[road] PLAY GAME refused on screen %d: %s\n", shell->CurrentId(), qPrintable(OpenDialogTitles()));
+    std::printf("[road] PLAY GAME refused on screen %d: %s\n", static_cast<int>(shell->CurrentId()),
+                qPrintable(OpenDialogTitles()));
     AnswerStops();
   }
   ASSERT_EQ(shell->CurrentId(), GamePreviewScreen::kScreenId) << qPrintable(OpenDialogTitles());

@@ -22,12 +22,13 @@
 #include "world/teams/team.h"
 
 namespace {
-bool IsGameDay(int id) { return IsGameDayScreen(id) || id == 14; }
+bool IsGameDay(ScreenId id) { return IsGameDayScreen(id) || id == ScreenId::kGameReportPlayerstats; }
 
 // Opens the screen of `row` the way the program does: the ordinary screens from the home screen,
 // the game-day ones from a live game.
 void OpenFromGame(ShellHarness& shell, const ScreenCatalogueRow& row, bool fromHistory) {
-  if (IsGameDay(row.id) && row.id != 22 && row.id != 59) shell.manager->openGameScreen();
+  if (IsGameDay(row.id) && row.id != ScreenId::kGamePreview && row.id != ScreenId::kGame)
+    shell.manager->openGameScreen();
   row.open(*shell.manager, fromHistory);
 }
 }  // namespace
@@ -37,9 +38,9 @@ TEST(ScreenCatalogue, EveryRowBuildsItsOwnClassWithItsId) {
   QSet<int> ids;
   int previous = -1;
   for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
-    EXPECT_GT(row->id, previous) << row->className;  // ordered by id, each once
-    previous = row->id;
-    ids.insert(row->id);
+    EXPECT_GT(static_cast<int>(row->id), previous) << row->className;  // ordered by id, each once
+    previous = static_cast<int>(row->id);
+    ids.insert(previous);
     ASSERT_TRUE(row->fresh && row->open) << row->className;
     ScreenBase* fresh = row->fresh(shell.manager);
     EXPECT_EQ(fresh->screenId, row->id) << row->className;
@@ -47,7 +48,7 @@ TEST(ScreenCatalogue, EveryRowBuildsItsOwnClassWithItsId) {
     delete fresh;
     if (row->fromHistory) {
       CHistoryEntry entry;
-      entry.screenId = row->id;
+      entry.screenId = static_cast<int>(row->id);
       ScreenBase* restored = row->fromHistory(entry, shell.manager);
       EXPECT_EQ(restored->screenId, row->id) << row->className;
       delete restored;
@@ -55,8 +56,8 @@ TEST(ScreenCatalogue, EveryRowBuildsItsOwnClassWithItsId) {
     EXPECT_EQ(FindScreenRow(row->id), row);
   }
   EXPECT_EQ(ids.size(), 83);  // ids 0 to 83 but 11, which no screen carries
-  EXPECT_EQ(FindScreenRow(11), nullptr);
-  EXPECT_EQ(FindScreenRow(-1), nullptr);
+  EXPECT_EQ(FindScreenRow(static_cast<ScreenId>(11)), nullptr);
+  EXPECT_EQ(FindScreenRow(ScreenId::kNoScreen), nullptr);
 }
 
 // Every screen opens through its slot, fresh and from the history, and becomes current; on the
@@ -80,13 +81,13 @@ TEST(ScreenCatalogue, EveryScreenOpensFreshAndFromHistory) {
         }
         OpenFromGame(shell, *row, fromHistory);
         RunDeferredDeletes();
-        if (row->id == 59) {
+        if (row->id == ScreenId::kGame) {
           EXPECT_TRUE(shell.manager->gameScreen);
         } else {
           EXPECT_EQ(shell.CurrentId(), row->id);
         }
         if (shell.manager->gameScreen) shell.manager->closeGameScreen();
-        if (row->id == 63) shell.EnterGame();  // the credits lead to the start screen only
+        if (row->id == ScreenId::kCredits) shell.EnterGame();  // the credits lead to the start screen only
         shell.manager->closeDialog();
         RunDeferredDeletes();
         ASSERT_TRUE(shell.manager->currentScreen);
@@ -153,7 +154,7 @@ TEST(ScreenSwitch, AScreenFromTheHistoryReadsItsEntryBeforeTheOldOnePushes) {
   ASSERT_GE(g_HistoryTop, 1);
   int season = -1;
   for (int i = 0; i < g_HistoryTop; ++i)
-    if (g_ScreenHistory[i].screenId == TeamHistorySeasonScreen::kScreenId) g_HistoryPos = i;
+    if (HistoryEntryScreen(g_ScreenHistory[i]) == TeamHistorySeasonScreen::kScreenId) g_HistoryPos = i;
   shell.manager->openTeamHistorySeasonScreen(true, -1);
   auto* screen = static_cast<TeamHistorySeasonScreen*>(shell.manager->currentScreen.data());
   ASSERT_EQ(shell.CurrentId(), TeamHistorySeasonScreen::kScreenId);

@@ -54,13 +54,13 @@
 
 namespace {
 
-constexpr int kRosterScreen = 0;
-constexpr int kLineupScreen = 7;
-constexpr int kInboxScreen = 12;
-constexpr int kDraftScreen = DraftScreen::kScreenId;
-constexpr int kPossibleFreeAgentsScreen = 43;
-constexpr int kNoScreen = -1;      // the stop opens no screen of its own
-constexpr int kSpecificDate = -5;  // the play menu's "Specific Date"
+constexpr ScreenId kRosterScreen = ScreenId::kRoster;
+constexpr ScreenId kLineupScreen = ScreenId::kLineup;
+constexpr ScreenId kInboxScreen = ScreenId::kManagerNews;
+constexpr ScreenId kDraftScreen = DraftScreen::kScreenId;
+constexpr ScreenId kPossibleFreeAgentsScreen = ScreenId::kPossibleFreeAgents;
+constexpr ScreenId kNoScreen = ScreenId::kNoScreen;  // the stop opens no screen of its own
+constexpr int kSpecificDate = -5;                    // the play menu's "Specific Date"
 
 // What a careful player does about a stop.
 enum class Answer { kRead, kMail, kRoster, kLineup, kCaptains, kDraft };
@@ -68,7 +68,7 @@ enum class Answer { kRead, kMail, kRoster, kLineup, kCaptains, kDraft };
 // A stop's message (its start) and the screen it must open.
 struct StopReason {
   const char* text;
-  int screen;
+  ScreenId screen;
   Answer answer;
 };
 const StopReason kReasons[] = {
@@ -151,7 +151,9 @@ class SeasonRoad : public ::testing::Test {
   }
   static QDate Today() { return g_CSim->Date; }
   QString Where() const {
-    return QStringLiteral("on %1 (screen %2)").arg(Today().toString(Qt::ISODate)).arg(shell.CurrentId());
+    return QStringLiteral("on %1 (screen %2)")
+        .arg(Today().toString(Qt::ISODate))
+        .arg(static_cast<int>(shell.CurrentId()));
   }
 
   // The play menu of the top bar, opened by its button.
@@ -452,7 +454,7 @@ class SeasonRoad : public ::testing::Test {
   QStringList mail;
   QList<qint32> ownPicks;
   QDate aim;  // the date the sim-to-date dialog is given
-  QMap<int, int> daysByScreen;
+  QMap<ScreenId, int> daysByScreen;
 };
 
 TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) {
@@ -538,8 +540,8 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
 
   // The runs of more than a day showed their progress: the simulation screen, in the
   // off-season the transfer centre.
-  constexpr int kSimScreen = 50;
-  constexpr int kTransferCentre = 53;
+  constexpr ScreenId kSimScreen = ScreenId::kSim;
+  constexpr ScreenId kTransferCentre = ScreenId::kTransferCenter;
   for (auto it = daysByScreen.cbegin(); it != daysByScreen.cend(); ++it)
     EXPECT_TRUE(it.key() == kSimScreen || it.key() == kTransferCentre) << it.value() << " days on screen " << it.key();
   EXPECT_GT(daysByScreen.value(kSimScreen), 150);

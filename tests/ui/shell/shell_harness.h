@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "support/screen_id_print.h"
 #include "ui/screens/game/gamescreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
@@ -48,7 +49,7 @@ struct ShellHarness {
     manager->closeDialog();  // the manager selection of a world without a manager
     RunDeferredDeletes();
   }
-  int CurrentId() const { return manager->CurrentScreenId(); }
+  ScreenId CurrentId() const { return manager->CurrentScreenId(); }
   // The text of the title label of the topmost open dialog; empty without one.
   QString TopDialogTitle() const {
     const QList<QWidget*> open = manager->OpenDialogs();

@@ -357,13 +357,13 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
   collect(QStringLiteral("start screen"));
   shell.EnterGame();
   for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
-    const bool gameDay = IsGameDayScreen(row->id) || row->id == 14;
-    if (gameDay && row->id != 22 && row->id != 59) shell.manager->openGameScreen();
+    const bool gameDay = IsGameDayScreen(row->id) || row->id == ScreenId::kGameReportPlayerstats;
+    if (gameDay && row->id != ScreenId::kGamePreview && row->id != ScreenId::kGame) shell.manager->openGameScreen();
     row->open(*shell.manager, false);
     RunDeferredDeletes();
     collect(QLatin1String(row->className));
     if (shell.manager->gameScreen) shell.manager->closeGameScreen();
-    if (row->id == 63) shell.EnterGame();  // the credits lead to the start screen only
+    if (row->id == ScreenId::kCredits) shell.EnterGame();  // the credits lead to the start screen only
     while (!shell.manager->OpenDialogs().isEmpty()) shell.manager->closeDialog();
     RunDeferredDeletes();
   }

@@ -13,6 +13,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "support/screen_id_print.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/upperarea/signal_log.h"
@@ -72,7 +73,7 @@ struct ActionBar {
     return nullptr;
   }
   // The command as the menu carries it out: the action triggered, the menu's triggered() served.
-  void Run(USHORT screen, int code) {
+  void Run(ScreenId screen, int code) {
     bar->updateActionMenu(screen, -1);
     QAction action(nullptr);
     action.setData(code);
@@ -98,32 +99,32 @@ QList<RosterMove> Moves(const Calls& spy) {
 
 TEST(ActionMenu, EachScreenGetsItsEntriesInOrderAtItsWidth) {
   const struct {
-    USHORT screen;
+    ScreenId screen;
     QStringList texts;
     QList<int> codes;
     QList<bool> enabled;
     int width;
   } cases[] = {
-      {31, {"Team Control to Human", "Team Control to AI"}, {0, 1}, {true, true}, 175},
-      {4,
+      {ScreenId::kManagerOptions, {"Team Control to Human", "Team Control to AI"}, {0, 1}, {true, true}, 175},
+      {ScreenId::kTacticTemplates,
        {"Create New Template", "Save Template", "Save as new Template", "Export Template", "Import Template",
         "Copy from Tactic Screen"},
        {0, 1, 2, 3, 4, 5},
        {true, true, true, true, true, true},
        220},
-      {32,
+      {ScreenId::kContractOffer,
        {"Meet Demand", "Ask For Response", "Submit Offer", "Match Offer", "Submit Offer Sheet"},
        {0, 1, 2, 3, 4},
        {true, true, false, false, false},
        175},
-      {28,
+      {ScreenId::kDraft,
        {"Stop Picking", "CPU Finish Draft", "Pick Until Human", "Forfeit Pick", "Next Pick",
         "Use Draft List to Finish Round", "Use Draft List", "Clear Draft List", "Protect Player"},
        {0, 1, 2, 3, 4, 8, 5, 6, 7},
        {false, false, false, false, false, false, false, false, false},
        215},
-      {26, {"AI Assign Scouts", "Clear Assignments"}, {0, 1}, {true, true}, 150},
-      {56, {"Accept Offer"}, {0}, {true}, 120},
+      {ScreenId::kScouting, {"AI Assign Scouts", "Clear Assignments"}, {0, 1}, {true, true}, 150},
+      {ScreenId::kApplyForJob, {"Accept Offer"}, {0}, {true}, 120},
   };
   ActionBar bar;
   for (const auto& c : cases) {
@@ -136,14 +137,15 @@ TEST(ActionMenu, EachScreenGetsItsEntriesInOrderAtItsWidth) {
     EXPECT_EQ(bar->currentScreenId, c.screen);
     EXPECT_FALSE(bar->actionButton->isHidden()) << c.screen;
     EXPECT_TRUE(bar->actionButton->isEnabled()) << c.screen;
-    EXPECT_EQ(bar->actionButton->toolTip().isEmpty(), c.screen != 4) << c.screen;
+    EXPECT_EQ(bar->actionButton->toolTip().isEmpty(), c.screen != ScreenId::kTacticTemplates) << c.screen;
   }
 }
 
 TEST(ActionMenu, ScreensWithoutEntriesLeaveTheButtonShownButDisabled) {
   ActionBar bar;
-  for (USHORT screen : {2, 3, 13, 99}) {
-    bar->updateActionMenu(31, -1);
+  for (ScreenId screen :
+       {ScreenId::kTactics, ScreenId::kTacticDepthCharts, ScreenId::kPlayerInfo, static_cast<ScreenId>(99)}) {
+    bar->updateActionMenu(ScreenId::kManagerOptions, -1);
     bar->updateActionMenu(screen, -1);
     EXPECT_TRUE(bar.Entries().isEmpty()) << screen;
     EXPECT_FALSE(bar->actionButton->isHidden()) << screen;
@@ -155,14 +157,14 @@ TEST(ActionMenu, ScreensWithoutEntriesLeaveTheButtonShownButDisabled) {
 // menu built last listen.
 TEST(ActionMenu, EntriesFollowTheEnableSignalsOfTheirScreen) {
   ActionBar bar;
-  bar->updateActionMenu(28, -1);
+  bar->updateActionMenu(ScreenId::kDraft, -1);
   emit bar->enableNextPick(true);
   emit bar->enableProtectPlayer(true);
   EXPECT_EQ(bar.Enabled(), QList<bool>({false, false, false, false, true, false, false, false, true}));
   emit bar->enableProtectPlayer(false);
   EXPECT_FALSE(bar.Entry(QStringLiteral("Protect Player"))->isEnabled());
 
-  bar->updateActionMenu(32, -1);
+  bar->updateActionMenu(ScreenId::kContractOffer, -1);
   emit bar->enableSubmitOffer(true);
   emit bar->enableMeedDemand(false);
   EXPECT_EQ(bar.Enabled(), QList<bool>({false, true, true, false, false}));
@@ -174,22 +176,22 @@ TEST(ActionMenu, TradeOfferEntriesStartDisabledUntilTheOfferGivesSomething) {
   FixtureWorld world;
   ActionBar bar;
   g_SelectedTradeOffer = -1;  // a new offer
-  bar->updateActionMenu(19, -1);
+  bar->updateActionMenu(ScreenId::kTradeOffer, -1);
   EXPECT_EQ(bar.Texts(), QStringList({"Offer Trade", "Finalize Trade", "Force Trade"}));
   EXPECT_EQ(bar.Enabled(), QList<bool>({false, false, false}));
   EXPECT_EQ(bar->actionMenu->width(), 135);
 
   CTradeOffer* offer = GetFreeTradeOffer();
   g_SelectedTradeOffer = offer->id;
-  bar->updateActionMenu(19, -1);
+  bar->updateActionMenu(ScreenId::kTradeOffer, -1);
   EXPECT_EQ(bar.Enabled(), QList<bool>({false, false, false})) << "an empty offer";
 
   offer->playersOne << 4;
-  bar->updateActionMenu(19, -1);
+  bar->updateActionMenu(ScreenId::kTradeOffer, -1);
   EXPECT_EQ(bar.Enabled(), QList<bool>({true, false, false}));
 
   world.Sim().MultipleManagers = true;
-  bar->updateActionMenu(19, -1);
+  bar->updateActionMenu(ScreenId::kTradeOffer, -1);
   EXPECT_EQ(bar.Enabled(), QList<bool>({false, false, false})) << "several managers";
 }
 
@@ -201,7 +203,7 @@ TEST(ActionMenu, TheTradeScreenOpensWithItsEntriesDisabled) {
   shell.EnterGame();
   g_SelectedTradeOffer = -1;
   shell.manager->openTradeOfferScreen(false);
-  ASSERT_EQ(shell.CurrentId(), 19);
+  ASSERT_EQ(shell.CurrentId(), ScreenId::kTradeOffer);
   QStringList texts;
   for (const QAction* action : shell.bar->actionMenu->actions()) {
     texts << action->text();
@@ -215,17 +217,17 @@ TEST(ActionMenu, ProtectPlayersOfAnotherTeamDisablesTheMenuUntilTheNextScreen) {
   PlayerMenuWorld w = BuildPlayerMenuWorld(world);
   ActionBar bar;
   g_SelectedTeam = w.club->id;
-  bar->updateActionMenu(37, -1);
+  bar->updateActionMenu(ScreenId::kProtectPlayers, -1);
   EXPECT_EQ(bar.Texts(), QStringList({"Ask Assistant"}));
   EXPECT_TRUE(bar->actionMenu->isEnabled());
 
   g_SelectedTeam = w.rival->id;
-  bar->updateActionMenu(37, -1);
+  bar->updateActionMenu(ScreenId::kProtectPlayers, -1);
   EXPECT_FALSE(bar->actionMenu->isEnabled());
   EXPECT_TRUE(bar->actionButton->isEnabled());
 
   g_SelectedTeam = w.club->id;
-  bar->updateActionMenu(0, -1);
+  bar->updateActionMenu(ScreenId::kRoster, -1);
   EXPECT_TRUE(bar->actionMenu->isEnabled());
   EXPECT_EQ(bar.Texts(), QStringList({"AI Setup Organization"}));
 }
@@ -269,9 +271,9 @@ TEST(ActionMenu, LineupAndRosterEntriesFollowWhoRunsTheTeam) {
     g_SelectedTeam = teams[c.team]->id;
     w.manager->commissioner = c.commissioner;
     world.Sim().MultipleManagers = c.multiManager;
-    bar->updateActionMenu(7, -1);
+    bar->updateActionMenu(ScreenId::kLineup, -1);
     EXPECT_EQ(bar.Texts(), c.lineup) << c.why;
-    bar->updateActionMenu(0, -1);
+    bar->updateActionMenu(ScreenId::kRoster, -1);
     EXPECT_EQ(bar.Texts(), c.roster) << c.why;
   }
 }
@@ -293,7 +295,7 @@ TEST(ActionMenu, StaffProfileOffersHireAndReleaseByTeamRoleAndLeague) {
   ActionBar bar;
   auto offered = [&](const CPersonal* staff) {
     g_SelectedStaff = staff->id;
-    bar->updateActionMenu(29, -1);
+    bar->updateActionMenu(ScreenId::kStaffInfo, -1);
     return bar.Texts();
   };
 
@@ -321,7 +323,7 @@ TEST(ActionMenu, StaffProfileOffersHireAndReleaseByTeamRoleAndLeague) {
   EXPECT_EQ(offered(w.scout), QStringList({"Release Scout"}));
 
   // The profile keeps the width of the screen shown before.
-  bar->updateActionMenu(26, -1);
+  bar->updateActionMenu(ScreenId::kScouting, -1);
   offered(w.scout);
   EXPECT_EQ(bar->actionMenu->width(), 150);
   EXPECT_EQ(bar->menuOffsetX, bar->actionButton->width() - 150);
@@ -330,36 +332,36 @@ TEST(ActionMenu, StaffProfileOffersHireAndReleaseByTeamRoleAndLeague) {
 TEST(ActionMenu, EachCommandEmitsItsSignal) {
   using Signal = void (UpperArea::*)();
   const struct {
-    USHORT screen;
+    ScreenId screen;
     int code;
     Signal signal;
   } cases[] = {
-      {4, 0, &UpperArea::openNewTacticTemplate},
-      {4, 1, &UpperArea::openSaveTacticsDialog},
-      {4, 2, &UpperArea::openSaveAsTacticsDialog},
-      {4, 3, &UpperArea::openExportTacticsDialog},
-      {4, 5, &UpperArea::openCopyTacticTemplate},
-      {7, 0, &UpperArea::clearLines},
-      {7, 1, &UpperArea::askAssistant},
-      {7, 2, &UpperArea::setupOrg},
-      {32, 0, &UpperArea::meetContractDemand},
-      {32, 1, &UpperArea::askForRespond},
-      {32, 2, &UpperArea::submitContractOffer},
-      {32, 3, &UpperArea::matchOfferSheet},
-      {32, 4, &UpperArea::submitContractOfferSheet},
-      {19, 0, &UpperArea::offerTrade},
-      {28, 0, &UpperArea::finishDraft},
-      {28, 1, &UpperArea::kiFinishDraft},
-      {28, 2, &UpperArea::continueUntilHuman},
-      {28, 3, &UpperArea::forfeitPick},
-      {28, 4, &UpperArea::nextPick},
-      {28, 5, &UpperArea::useDraftList},
-      {28, 6, &UpperArea::clearDraftList},
-      {28, 8, &UpperArea::finishRoundWithDraftList},
-      {37, 0, &UpperArea::kiProtectPlayers},
-      {26, 0, &UpperArea::kiAssignScouts},
-      {26, 1, &UpperArea::clearScoutJobs},
-      {56, 0, &UpperArea::acceptJobOffer},
+      {ScreenId::kTacticTemplates, 0, &UpperArea::openNewTacticTemplate},
+      {ScreenId::kTacticTemplates, 1, &UpperArea::openSaveTacticsDialog},
+      {ScreenId::kTacticTemplates, 2, &UpperArea::openSaveAsTacticsDialog},
+      {ScreenId::kTacticTemplates, 3, &UpperArea::openExportTacticsDialog},
+      {ScreenId::kTacticTemplates, 5, &UpperArea::openCopyTacticTemplate},
+      {ScreenId::kLineup, 0, &UpperArea::clearLines},
+      {ScreenId::kLineup, 1, &UpperArea::askAssistant},
+      {ScreenId::kLineup, 2, &UpperArea::setupOrg},
+      {ScreenId::kContractOffer, 0, &UpperArea::meetContractDemand},
+      {ScreenId::kContractOffer, 1, &UpperArea::askForRespond},
+      {ScreenId::kContractOffer, 2, &UpperArea::submitContractOffer},
+      {ScreenId::kContractOffer, 3, &UpperArea::matchOfferSheet},
+      {ScreenId::kContractOffer, 4, &UpperArea::submitContractOfferSheet},
+      {ScreenId::kTradeOffer, 0, &UpperArea::offerTrade},
+      {ScreenId::kDraft, 0, &UpperArea::finishDraft},
+      {ScreenId::kDraft, 1, &UpperArea::kiFinishDraft},
+      {ScreenId::kDraft, 2, &UpperArea::continueUntilHuman},
+      {ScreenId::kDraft, 3, &UpperArea::forfeitPick},
+      {ScreenId::kDraft, 4, &UpperArea::nextPick},
+      {ScreenId::kDraft, 5, &UpperArea::useDraftList},
+      {ScreenId::kDraft, 6, &UpperArea::clearDraftList},
+      {ScreenId::kDraft, 8, &UpperArea::finishRoundWithDraftList},
+      {ScreenId::kProtectPlayers, 0, &UpperArea::kiProtectPlayers},
+      {ScreenId::kScouting, 0, &UpperArea::kiAssignScouts},
+      {ScreenId::kScouting, 1, &UpperArea::clearScoutJobs},
+      {ScreenId::kApplyForJob, 0, &UpperArea::acceptJobOffer},
   };
   ActionBar bar;
   QList<std::shared_ptr<Calls>> spies;
@@ -378,20 +380,25 @@ TEST(ActionMenu, EachCommandEmitsItsSignal) {
   }
   EXPECT_EQ(total(), int(std::size(cases))) << "one signal each";
 
-  bar.Run(31, 0);
-  bar.Run(31, 1);
+  bar.Run(ScreenId::kManagerOptions, 0);
+  bar.Run(ScreenId::kManagerOptions, 1);
   ASSERT_EQ(control.count(), 2);
   EXPECT_TRUE(control.at(0).at(0).toBool());
   EXPECT_FALSE(control.at(1).at(0).toBool());
-  bar.Run(28, 7);
+  bar.Run(ScreenId::kDraft, 7);
   ASSERT_EQ(protect.count(), 1);
   EXPECT_FALSE(protect.at(0).at(0).toBool());
 
   // Codes without a branch, such as the slot entries' 0 on the staff and player profiles, do nothing.
   const int sent = total();
-  for (const auto& [screen, code] : {std::pair<USHORT, int>{29, 0}, {13, 0}, {13, 3}, {31, 2}, {26, 5}, {99, 0}})
+  for (const auto& [screen, code] : {std::pair<ScreenId, int>{ScreenId::kStaffInfo, 0},
+                                     {ScreenId::kPlayerInfo, 0},
+                                     {ScreenId::kPlayerInfo, 3},
+                                     {ScreenId::kManagerOptions, 2},
+                                     {ScreenId::kScouting, 5},
+                                     {static_cast<ScreenId>(99), 0}})
     bar.Run(screen, code);
-  bar->updateActionMenu(31, -1);
+  bar->updateActionMenu(ScreenId::kManagerOptions, -1);
   bar->setAction(nullptr);
   EXPECT_EQ(total(), sent);
 }
@@ -402,10 +409,10 @@ TEST(ActionMenu, TheComputerOrganisesOnlyAnExistingTeam) {
   ActionBar bar;
   Calls refresh(bar.bar.get(), &UpperArea::updateMainScreen);
   g_SelectedTeam = g_TeamList.size();
-  bar.Run(0, 0);
+  bar.Run(ScreenId::kRoster, 0);
   EXPECT_EQ(refresh.count(), 0);
   g_SelectedTeam = w.club->id;
-  bar.Run(0, 0);
+  bar.Run(ScreenId::kRoster, 0);
   ASSERT_EQ(refresh.count(), 1);
   EXPECT_FALSE(refresh.at(0).at(0).toBool());
 }
@@ -421,7 +428,7 @@ struct ProfileCommands {
     Select(w.*who);
   }
   void Select(CPlayer* player) { g_SelectedPlayer = player->id; }
-  void Run(int code) { bar.Run(13, code); }
+  void Run(int code) { bar.Run(ScreenId::kPlayerInfo, code); }
 
   FixtureWorld world;
   PlayerMenuWorld w;
@@ -560,7 +567,7 @@ TEST(ActionMenuPlayer, WaiverClaimsAreMadeAndWithdrawn) {
   w.waived->lastName = AddLastName(QStringLiteral("<b>Waived</b>"));
   ShellHarness shell;
   g_SelectedPlayer = w.waived->id;
-  shell.bar->updateActionMenu(13, -1);
+  shell.bar->updateActionMenu(ScreenId::kPlayerInfo, -1);
   QAction claim(nullptr);
   claim.setData(int(kPlayerClaim));
   shell.bar->setAction(&claim);
@@ -638,7 +645,7 @@ TEST(ActionMenuTrade, FinalizeNeedsAnAcceptedOfferAndForceACommissionerAmongSeve
     offer->status = c.status;
     g_SelectedTradeOffer = offer->id;
 
-    bar.Run(19, c.force ? 2 : 1);
+    bar.Run(ScreenId::kTradeOffer, c.force ? 2 : 1);
     EXPECT_EQ(centre->franchiseTeamId, c.done ? w.two->id : w.one->id) << c.why;
     EXPECT_EQ(offer->status, c.done ? quint16(CTradeOffer::kClosed) : c.status) << c.why;
     EXPECT_EQ(home.count(), c.done ? 1 : 0) << c.why;
@@ -666,13 +673,13 @@ TEST(ActionMenuTrade, ATransferToAHumanBuyerOpensHisContractTalks) {
   g_SelectedTradeOffer = offer->id;
   g_SelectedPlayer = -1;
 
-  bar.Run(19, 1);
+  bar.Run(ScreenId::kTradeOffer, 1);
   EXPECT_EQ(contract.count(), 1);
   EXPECT_EQ(g_SelectedPlayer, goalie->id);
   EXPECT_EQ(home.count(), 0);
 
   g_SelectedTradeOffer = g_TradeOfferList.size();  // no such offer
-  bar.Run(19, 2);
+  bar.Run(ScreenId::kTradeOffer, 2);
   EXPECT_EQ(home.count(), 1);
 }
 
@@ -694,21 +701,21 @@ TEST(ActionMenu, TemplateImportTakesOnlyAnExistingFile) {
   const QDir folder(QDir(game->GameFolderPath()).filePath(kTacticTemplateFolderName));
 
   g_templateAnswer.clear();  // cancelled
-  bar.Run(4, 4);
+  bar.Run(ScreenId::kTacticTemplates, 4);
   EXPECT_EQ(imported.count(), 0);
   EXPECT_TRUE(folder.exists());
 
   g_templateAnswer = folder.absolutePath();  // a folder
-  bar.Run(4, 4);
+  bar.Run(ScreenId::kTacticTemplates, 4);
   g_templateAnswer = folder.filePath(QStringLiteral("missing.dat"));
-  bar.Run(4, 4);
+  bar.Run(ScreenId::kTacticTemplates, 4);
   EXPECT_EQ(imported.count(), 0);
 
   QFile file(folder.filePath(QStringLiteral("trap.dat")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   g_templateAnswer = file.fileName();
-  bar.Run(4, 4);
+  bar.Run(ScreenId::kTacticTemplates, 4);
   ASSERT_EQ(imported.count(), 1);
   EXPECT_EQ(imported.at(0).absoluteFilePath(), QFileInfo(file).absoluteFilePath());
   g_AskTemplateFile = saved;

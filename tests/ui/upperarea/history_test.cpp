@@ -19,7 +19,7 @@ namespace {
 // A screen that counts its reloads, put in place of the current one.
 class CountingScreen : public ScreenBase {
  public:
-  CountingScreen(QWidget* parent, int id) : ScreenBase(parent, id) {}
+  CountingScreen(QWidget* parent, ScreenId id) : ScreenBase(parent, id) {}
   void SaveToHistory() override {}
   void updateScreen() override { ++reloads; }
   int reloads = 0;
@@ -73,17 +73,17 @@ TEST(PageHistory, BackAndNextReopenVisitedPagesFromTheirEntries) {
   h.Do([&] { bar->openRosterScreenSlot(false, 2); });
   h.Do([&] { bar->openWorldScreenSlot(false); });
   h.Do([&] { bar->openTransferCenterScreenSlot(false, false); });
-  ASSERT_EQ(h.shell.CurrentId(), 53);
+  ASSERT_EQ(h.shell.CurrentId(), ScreenId::kTransferCenter);
   EXPECT_EQ(g_HistoryTop, 3);
 
   h.Do([&] { bar->BackSlot(); });
-  EXPECT_EQ(h.shell.CurrentId(), 52);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kWorld);
   EXPECT_TRUE(bar->IsBackEnabled());
   EXPECT_TRUE(bar->IsNextEnabled());
   EXPECT_EQ(g_HistoryTop, 4);  // the page left is kept, so forward can return to it
 
   h.Do([&] { bar->NextSlot(); });
-  EXPECT_EQ(h.shell.CurrentId(), 53);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kTransferCenter);
   EXPECT_TRUE(bar->IsBackEnabled());
   EXPECT_FALSE(bar->IsNextEnabled());
   EXPECT_EQ(g_HistoryTop, 4);  // a page reached by forward is not recorded again
@@ -93,13 +93,13 @@ TEST(PageHistory, BackAndNextReopenVisitedPagesFromTheirEntries) {
   ASSERT_EQ(h.shell.CurrentId(), RosterScreen::kScreenId);
   EXPECT_EQ(static_cast<RosterScreen*>(h.shell.manager->currentScreen.data())->listMode, 2);  // from its entry
   h.Do([&] { bar->BackSlot(); });
-  EXPECT_EQ(h.shell.CurrentId(), 1);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kHome);
   EXPECT_FALSE(bar->IsBackEnabled());  // the oldest page
   EXPECT_TRUE(bar->IsNextEnabled());
 
   // A page opened by a menu drops the pages ahead: forward offers nothing.
   h.Do([&] { bar->openLeagueInfoScreenSlot(false); });
-  EXPECT_EQ(h.shell.CurrentId(), 27);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kLeagueInfo);
   EXPECT_FALSE(bar->IsNextEnabled());
   EXPECT_EQ(g_HistoryTop, 1);
   EXPECT_EQ(g_HistoryPos, 1);
@@ -116,7 +116,7 @@ TEST(PageHistory, AnEntryNoPageAnswersIsReportedWithItsId) {
   h.Do([&] { bar->BackSlot(); });  // nothing visited yet
   EXPECT_EQ(errors.messages, QStringList{HistoryError(-1)});
   EXPECT_FALSE(bar->subButtonBar);  // closed all the same
-  EXPECT_EQ(h.shell.CurrentId(), 1);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kHome);
   ASSERT_FALSE(h.shell.TopDialogTitle().isEmpty());  // the screen manager shows the message
   h.shell.manager->closeDialog();
 
@@ -134,7 +134,7 @@ TEST(PageHistory, AnEntryNoPageAnswersIsReportedWithItsId) {
     EXPECT_EQ(g_HistoryPos, 1) << e.id;
     h.Do([&] { bar->BackSlot(); });
     EXPECT_EQ(g_HistoryPos, 0) << e.id;  // the position keeps its move
-    EXPECT_EQ(h.shell.CurrentId(), 39) << e.id;
+    EXPECT_EQ(h.shell.CurrentId(), ScreenId::kLeagueHome) << e.id;
     const QStringList expected = e.reported ? QStringList{HistoryError(e.id)} : QStringList{};
     EXPECT_EQ(errors.messages, expected) << e.id;
     h.shell.manager->closeDialog();
@@ -218,14 +218,16 @@ TEST(TopBarKeys, FunctionKeysOpenTheManagersPagesWithHisSelection) {
 
   const struct {
     int key;
-    int screen;
+    ScreenId screen;
     bool team;
     bool league;
   } keys[] = {
-      {Qt::Key_F1, 0, true, false},  {Qt::Key_F2, 7, true, false},  {Qt::Key_F3, 2, true, false},
-      {Qt::Key_F4, 42, true, false}, {Qt::Key_F5, 9, false, true},  {Qt::Key_F6, 10, false, true},
-      {Qt::Key_F7, 36, false, true}, {Qt::Key_F8, 45, false, true}, {Qt::Key_F9, 1, true, true},
-      {Qt::Key_F10, 12, true, true}, {Qt::Key_F11, 20, true, true},
+      {Qt::Key_F1, ScreenId::kRoster, true, false},       {Qt::Key_F2, ScreenId::kLineup, true, false},
+      {Qt::Key_F3, ScreenId::kTactics, true, false},      {Qt::Key_F4, ScreenId::kTeamSchedule, true, false},
+      {Qt::Key_F5, ScreenId::kStandings, false, true},    {Qt::Key_F6, ScreenId::kSchedule, false, true},
+      {Qt::Key_F7, ScreenId::kLeagueRoster, false, true}, {Qt::Key_F8, ScreenId::kLeagueStats, false, true},
+      {Qt::Key_F9, ScreenId::kHome, true, true},          {Qt::Key_F10, ScreenId::kManagerNews, true, true},
+      {Qt::Key_F11, ScreenId::kSearch, true, true},
   };
   for (const auto& k : keys) {
     SCOPED_TRACE(k.screen);
@@ -254,7 +256,7 @@ TEST(TopBarKeys, FunctionKeysOpenTheManagersPagesWithHisSelection) {
   g_CurrentLeague = otherLeague;
   EXPECT_TRUE(Release(bar, Qt::Key_F9));
   RunDeferredDeletes();
-  EXPECT_EQ(h.shell.CurrentId(), 1);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kHome);
   EXPECT_EQ(g_SelectedTeam, otherTeam);
   EXPECT_EQ(g_CurrentLeague, otherLeague);
 }
@@ -287,20 +289,20 @@ TEST(TopBarKeys, HistoryInboxAndBlockedKeys) {
   bar->historyBack->setEnabled(false);
   EXPECT_TRUE(Release(bar, Qt::Key_Left));
   EXPECT_TRUE(Release(bar, Qt::Key_Right));
-  EXPECT_EQ(h.shell.CurrentId(), 52);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kWorld);
   bar->historyBack->setEnabled(true);
   EXPECT_TRUE(Release(bar, Qt::Key_Left));
   RunDeferredDeletes();
-  EXPECT_EQ(h.shell.CurrentId(), 1);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kHome);
   EXPECT_TRUE(bar->IsNextEnabled());
   EXPECT_TRUE(Release(bar, Qt::Key_Right));
   RunDeferredDeletes();
-  EXPECT_EQ(h.shell.CurrentId(), 52);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kWorld);
   EXPECT_TRUE(errors.messages.isEmpty());
 
   // The inbox: Delete, Page Down and Page Up act on the messages; the other keys go on.
   h.Do([&] { emit bar->openManagerNewsScreen(false, -1); });
-  ASSERT_EQ(h.shell.CurrentId(), 12);
+  ASSERT_EQ(h.shell.CurrentId(), ScreenId::kManagerNews);
   EXPECT_TRUE(Release(bar, Qt::Key_Delete));
   EXPECT_TRUE(Release(bar, Qt::Key_PageDown));
   EXPECT_TRUE(Release(bar, Qt::Key_PageUp));
@@ -321,10 +323,10 @@ TEST(TopBarKeys, HistoryInboxAndBlockedKeys) {
 
   // The transfer centre and the simulation screen keep Space, the arrows and the function keys.
   h.Do([&] { bar->openTransferCenterScreenSlot(false, false); });
-  ASSERT_EQ(h.shell.CurrentId(), 53);
+  ASSERT_EQ(h.shell.CurrentId(), ScreenId::kTransferCenter);
   for (int key : {int(Qt::Key_Space), int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_F1), int(Qt::Key_A)})
     EXPECT_FALSE(Release(bar, key)) << key;
-  EXPECT_EQ(h.shell.CurrentId(), 53);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kTransferCenter);
 
   // With a dialog open the bar takes no key.
   h.Do([&] { bar->openWorldScreenSlot(false); });
@@ -332,7 +334,7 @@ TEST(TopBarKeys, HistoryInboxAndBlockedKeys) {
                              QString());
   ASSERT_TRUE(manager->currentDialog);
   EXPECT_FALSE(Release(bar, Qt::Key_F1));
-  EXPECT_EQ(h.shell.CurrentId(), 52);
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kWorld);
   manager->closeDialog();
   RunDeferredDeletes();
 

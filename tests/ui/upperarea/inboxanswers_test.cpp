@@ -29,7 +29,7 @@ namespace {
 
 using Calls = SignalLog;
 
-constexpr USHORT kInbox = 12;
+constexpr ScreenId kInbox = ScreenId::kManagerNews;
 
 // The top bar on the inbox of the manager with the turn, in an open game.
 class Inbox {

@@ -454,7 +454,7 @@ TEST_F(TopBarWorld, TeamColoursFillTheStyles) {
   // Without team colours every button and the panel lose their style.
   settings.settings.team_colors = false;
   g_SelectedTeam = -1;
-  EXPECT_TRUE(bar->SetUpperArea(0, 0));
+  EXPECT_TRUE(bar->SetUpperArea(ScreenId::kRoster, 0));
   EXPECT_EQ(g_SelectedTeam, own->id);
   EXPECT_EQ(g_CurrentLeague, own->league);
   for (QPushButton* b : {bar->gameButton, bar->leagueButton, bar->managerButton, bar->playButton})
@@ -463,7 +463,7 @@ TEST_F(TopBarWorld, TeamColoursFillTheStyles) {
   EXPECT_TRUE(bar->finishTodayButton->styleSheet().isEmpty());
 
   settings.settings.team_colors = true;
-  bar->SetUpperArea(0, 0);
+  bar->SetUpperArea(ScreenId::kRoster, 0);
   EXPECT_EQ(bar->gameButton->styleSheet(), QStringLiteral("B rgba(10,20,30,100) #abcdef rgba(10,20,30,100)"));
   EXPECT_EQ(bar->quickPanel->styleSheet(), QStringLiteral("Q rgba(10,20,30,100) #abcdef"));
   EXPECT_EQ(bar->finishTodayButton->styleSheet(), QStringLiteral("F rgba(10,20,30,120) #FFFFFF"));
@@ -479,7 +479,7 @@ TEST_F(TopBarWorld, TeamColoursFillTheStyles) {
 
   // A manager without a club: the first team and league.
   w.manager->team = -1;
-  bar->SetUpperArea(0, 0);
+  bar->SetUpperArea(ScreenId::kRoster, 0);
   EXPECT_EQ(g_SelectedTeam, 0);
   EXPECT_EQ(g_CurrentLeague, 0);
   g_SelectedTeam = -1;

@@ -50,7 +50,7 @@ class GameScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 59;
+  static constexpr ScreenId kScreenId = ScreenId::kGame;
   static constexpr int kGoalBlinkInterval = 80;
   static constexpr int kGoalBlinkTicks = 20;
   static constexpr int kFirstStepInterval = 10;

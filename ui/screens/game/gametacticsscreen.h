@@ -6,7 +6,7 @@ class GameTacticsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 5;
+  static constexpr ScreenId kScreenId = ScreenId::kGameTactics;
 
   explicit GameTacticsScreen(QWidget* parent);
   ~GameTacticsScreen() override;

@@ -14,7 +14,7 @@ class BoxscoreScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 49;
+  static constexpr ScreenId kScreenId = ScreenId::kBoxscore;
 
   explicit BoxscoreScreen(QWidget* parent);
   BoxscoreScreen(const CHistoryEntry& entry, QWidget* parent);

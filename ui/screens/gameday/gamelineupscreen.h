@@ -6,7 +6,7 @@ class GameLineupScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 8;
+  static constexpr ScreenId kScreenId = ScreenId::kGameLineup;
 
   explicit GameLineupScreen(QWidget* parent);
   ~GameLineupScreen() override;

@@ -11,7 +11,7 @@ class GamePreviewScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 22;
+  static constexpr ScreenId kScreenId = ScreenId::kGamePreview;
 
   explicit GamePreviewScreen(QWidget* parent);
   ~GamePreviewScreen() override;

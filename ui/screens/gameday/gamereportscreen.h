@@ -6,7 +6,7 @@ class GameReportScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 21;
+  static constexpr ScreenId kScreenId = ScreenId::kGameReport;
 
   explicit GameReportScreen(QWidget* parent);
   ~GameReportScreen() override;

@@ -6,7 +6,7 @@ class GameStatsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 62;
+  static constexpr ScreenId kScreenId = ScreenId::kGameStats;
 
   explicit GameStatsScreen(QWidget* parent);
   ~GameStatsScreen() override;

@@ -8,7 +8,7 @@ class GmLeaderboardsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 83;
+  static constexpr ScreenId kScreenId = ScreenId::kGmLeaderboards;
 
   explicit GmLeaderboardsScreen(QWidget* parent);
   GmLeaderboardsScreen(const CHistoryEntry& entry, QWidget* parent);

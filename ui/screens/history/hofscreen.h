@@ -8,7 +8,7 @@ class HofScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 61;
+  static constexpr ScreenId kScreenId = ScreenId::kHof;
 
   explicit HofScreen(QWidget* parent);
   HofScreen(const CHistoryEntry& entry, QWidget* parent);

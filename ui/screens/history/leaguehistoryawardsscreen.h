@@ -8,7 +8,7 @@ class LeagueHistoryAwardsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 78;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryAwards;
 
   explicit LeagueHistoryAwardsScreen(QWidget* parent);
   LeagueHistoryAwardsScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class LeagueHistoryCareerScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 72;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryCareer;
 
   explicit LeagueHistoryCareerScreen(QWidget* parent);
   LeagueHistoryCareerScreen(const CHistoryEntry& entry, QWidget* parent);

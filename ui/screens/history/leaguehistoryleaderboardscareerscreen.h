@@ -8,7 +8,7 @@ class LeagueHistoryLeaderboardsCareerScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 74;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryLeaderboardsCareer;
 
   LeagueHistoryLeaderboardsCareerScreen(QWidget* parent, int statistic);
   LeagueHistoryLeaderboardsCareerScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class LeagueHistoryLeaderboardsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 73;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryLeaderboards;
 
   explicit LeagueHistoryLeaderboardsScreen(QWidget* parent);
   LeagueHistoryLeaderboardsScreen(const CHistoryEntry& entry, QWidget* parent);

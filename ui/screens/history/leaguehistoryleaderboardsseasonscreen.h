@@ -8,7 +8,7 @@ class LeagueHistoryLeaderboardsSeasonScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 75;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryLeaderboardsSeason;
 
   LeagueHistoryLeaderboardsSeasonScreen(QWidget* parent, int statistic);
   LeagueHistoryLeaderboardsSeasonScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class LeagueHistoryPlayerindexScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 76;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryPlayerindex;
 
   explicit LeagueHistoryPlayerindexScreen(QWidget* parent);
   LeagueHistoryPlayerindexScreen(const CHistoryEntry& entry, QWidget* parent);

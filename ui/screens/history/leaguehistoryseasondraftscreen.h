@@ -8,7 +8,7 @@ class LeagueHistorySeasonDraftScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 80;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistorySeasonDraft;
 
   LeagueHistorySeasonDraftScreen(QWidget* parent, int season, int draft);
   LeagueHistorySeasonDraftScreen(const CHistoryEntry& entry, QWidget* parent);

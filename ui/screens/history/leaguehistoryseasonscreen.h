@@ -8,7 +8,7 @@ class LeagueHistorySeasonScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 79;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistorySeason;
 
   LeagueHistorySeasonScreen(QWidget* parent, int season);
   LeagueHistorySeasonScreen(const CHistoryEntry& entry, QWidget* parent);

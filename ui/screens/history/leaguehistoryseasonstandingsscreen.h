@@ -8,7 +8,7 @@ class LeagueHistorySeasonStandingsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 81;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistorySeasonStandings;
 
   LeagueHistorySeasonStandingsScreen(QWidget* parent, int season);
   LeagueHistorySeasonStandingsScreen(const CHistoryEntry& entry, QWidget* parent);

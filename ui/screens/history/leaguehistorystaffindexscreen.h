@@ -8,7 +8,7 @@ class LeagueHistoryStaffindexScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 77;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryStaffindex;
 
   explicit LeagueHistoryStaffindexScreen(QWidget* parent);
   LeagueHistoryStaffindexScreen(const CHistoryEntry& entry, QWidget* parent);

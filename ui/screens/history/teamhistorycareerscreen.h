@@ -8,7 +8,7 @@ class TeamHistoryCareerScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 65;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamHistoryCareer;
 
   explicit TeamHistoryCareerScreen(QWidget* parent);
   TeamHistoryCareerScreen(const CHistoryEntry& entry, QWidget* parent);

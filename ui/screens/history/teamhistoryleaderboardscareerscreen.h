@@ -8,7 +8,7 @@ class TeamHistoryLeaderboardsCareerScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 68;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamHistoryLeaderboardsCareer;
 
   TeamHistoryLeaderboardsCareerScreen(QWidget* parent, int statistic);
   TeamHistoryLeaderboardsCareerScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class TeamHistoryLeaderboardsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 67;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamHistoryLeaderboards;
 
   explicit TeamHistoryLeaderboardsScreen(QWidget* parent);
   TeamHistoryLeaderboardsScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class TeamHistoryLeaderboardsSeasonScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 69;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamHistoryLeaderboardsSeason;
 
   TeamHistoryLeaderboardsSeasonScreen(QWidget* parent, int statistic);
   TeamHistoryLeaderboardsSeasonScreen(const CHistoryEntry& entry, QWidget* parent);

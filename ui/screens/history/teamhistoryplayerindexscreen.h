@@ -8,7 +8,7 @@ class TeamHistoryPlayerindexScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 70;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamHistoryPlayerindex;
 
   explicit TeamHistoryPlayerindexScreen(QWidget* parent);
   TeamHistoryPlayerindexScreen(const CHistoryEntry& entry, QWidget* parent);

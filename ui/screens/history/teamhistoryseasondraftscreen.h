@@ -8,7 +8,7 @@ class TeamHistorySeasonDraftScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 82;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamHistorySeasonDraft;
 
   TeamHistorySeasonDraftScreen(QWidget* parent, int season);
   TeamHistorySeasonDraftScreen(const CHistoryEntry& entry, QWidget* parent);

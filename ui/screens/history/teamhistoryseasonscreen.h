@@ -8,7 +8,7 @@ class TeamHistorySeasonScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 66;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamHistorySeason;
 
   TeamHistorySeasonScreen(QWidget* parent, int season);
   TeamHistorySeasonScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class TeamHistoryStaffindexScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 71;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamHistoryStaffindex;
 
   explicit TeamHistoryStaffindexScreen(QWidget* parent);
   TeamHistoryStaffindexScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class LeagueDudScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 34;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueDud;
 
   explicit LeagueDudScreen(QWidget* parent);
   LeagueDudScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class LeagueEditScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 17;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueEdit;
 
   explicit LeagueEditScreen(QWidget* parent);
   LeagueEditScreen(const CHistoryEntry& entry, QWidget* parent);

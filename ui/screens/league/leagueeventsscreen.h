@@ -8,7 +8,7 @@ class LeagueEventsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 44;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueEvents;
 
   explicit LeagueEventsScreen(QWidget* parent);
   LeagueEventsScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -10,7 +10,7 @@ class LeagueHomeScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 39;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueHome;
 
   explicit LeagueHomeScreen(QWidget* parent);
   LeagueHomeScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class LeagueInfoScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 27;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueInfo;
 
   explicit LeagueInfoScreen(QWidget* parent);
   LeagueInfoScreen(const CHistoryEntry& entry, QWidget* parent);

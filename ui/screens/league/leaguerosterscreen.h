@@ -19,7 +19,7 @@ class LeagueRosterScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 36;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueRoster;
 
   LeagueRosterScreen(QWidget* parent, int listMode);
   LeagueRosterScreen(const CHistoryEntry& entry, QWidget* parent);

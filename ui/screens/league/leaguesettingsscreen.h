@@ -8,7 +8,7 @@ class LeagueSettingsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 51;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueSettings;
 
   explicit LeagueSettingsScreen(QWidget* parent);
   LeagueSettingsScreen(const CHistoryEntry& entry, QWidget* parent);

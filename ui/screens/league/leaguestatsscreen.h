@@ -8,7 +8,7 @@ class LeagueStatsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 45;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueStats;
 
   explicit LeagueStatsScreen(QWidget* parent);
   LeagueStatsScreen(const CHistoryEntry& entry, QWidget* parent);

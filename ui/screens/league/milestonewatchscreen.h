@@ -8,7 +8,7 @@ class MilestoneWatchScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 60;
+  static constexpr ScreenId kScreenId = ScreenId::kMilestoneWatch;
 
   explicit MilestoneWatchScreen(QWidget* parent);
   MilestoneWatchScreen(const CHistoryEntry& entry, QWidget* parent);

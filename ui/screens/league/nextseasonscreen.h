@@ -9,7 +9,7 @@ class NextSeasonScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 30;
+  static constexpr ScreenId kScreenId = ScreenId::kNextSeason;
 
   explicit NextSeasonScreen(QWidget* parent);
   // The entry is ignored.

@@ -13,7 +13,7 @@ class ScheduleScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 10;
+  static constexpr ScreenId kScreenId = ScreenId::kSchedule;
 
   explicit ScheduleScreen(QWidget* parent);
   ScheduleScreen(const CHistoryEntry& entry, QWidget* parent);

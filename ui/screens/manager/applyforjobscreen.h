@@ -9,7 +9,7 @@ class ApplyForJobScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 56;
+  static constexpr ScreenId kScreenId = ScreenId::kApplyForJob;
 
   explicit ApplyForJobScreen(QWidget* parent);
   ApplyForJobScreen(const CHistoryEntry& entry, QWidget* parent);
@@ -25,7 +25,7 @@ class ApplyForJobScreen : public ScreenBase {
   void openLabelLink(QString link);
   void ReloadUpperArea();
   void openHomeScreen(bool fromHistory);
-  void updateActionMenu(USHORT screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
   void ReloadTeamLeaueMenu();
 
  public slots:

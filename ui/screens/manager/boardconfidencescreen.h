@@ -8,7 +8,7 @@ class BoardConfidenceScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 64;
+  static constexpr ScreenId kScreenId = ScreenId::kBoardConfidence;
 
   explicit BoardConfidenceScreen(QWidget* parent);
   BoardConfidenceScreen(const CHistoryEntry& entry, QWidget* parent);

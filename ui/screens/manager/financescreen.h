@@ -8,7 +8,7 @@ class FinanceScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 6;
+  static constexpr ScreenId kScreenId = ScreenId::kFinance;
 
   explicit FinanceScreen(QWidget* parent);
   FinanceScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -14,7 +14,7 @@ class HomeScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 1;
+  static constexpr ScreenId kScreenId = ScreenId::kHome;
   static constexpr int kPanelCount = 7;
 
   explicit HomeScreen(QWidget* parent);

@@ -9,7 +9,7 @@ class JobOffersScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 55;
+  static constexpr ScreenId kScreenId = ScreenId::kJobOffers;
 
   explicit JobOffersScreen(QWidget* parent);
   JobOffersScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class LeagueNewsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 33;
+  static constexpr ScreenId kScreenId = ScreenId::kLeagueNews;
 
   explicit LeagueNewsScreen(QWidget* parent);
   LeagueNewsScreen(const CHistoryEntry& entry, QWidget* parent);

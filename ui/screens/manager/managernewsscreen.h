@@ -24,7 +24,7 @@ class ManagerNewsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 12;
+  static constexpr ScreenId kScreenId = ScreenId::kManagerNews;
 
   ManagerNewsScreen(QWidget* parent, int message);
   ManagerNewsScreen(const CHistoryEntry& entry, QWidget* parent);
@@ -77,7 +77,7 @@ class ManagerNewsScreen : public ScreenBase {
   void openLabelLink(QUrl link);
   void openRosterLimitDialog(int code, int team);
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
-  void updateActionMenu(USHORT screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
   void enableReadAllMessages(bool on);
   void enableDeleteAllMessages(bool on);
   void enableDeleteMessages(bool on);

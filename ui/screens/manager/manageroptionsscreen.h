@@ -20,7 +20,7 @@ class ManagerOptionsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 31;
+  static constexpr ScreenId kScreenId = ScreenId::kManagerOptions;
   static constexpr int kPanelCount = 4;
 
   explicit ManagerOptionsScreen(QWidget* parent);
@@ -36,7 +36,7 @@ class ManagerOptionsScreen : public ScreenBase {
   void openHomeScreen(bool fromHistory = false);
   void openManagerNewsScreen(bool fromHistory = false, int message = -1);
   void openJobOffersScreen(bool fromHistory = false);
-  void updateActionMenu(USHORT screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
   void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
 
  public slots:

@@ -7,7 +7,7 @@ class GameReportPlayerstatsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 14;
+  static constexpr ScreenId kScreenId = ScreenId::kGameReportPlayerstats;
 
   explicit GameReportPlayerstatsScreen(QWidget* parent);
   ~GameReportPlayerstatsScreen() override;

@@ -69,7 +69,7 @@ void PlayerInfoScreen::SaveToHistory() {
 }
 
 void PlayerInfoScreen::ApplyHistoryEntry(const CHistoryEntry& entry) {
-  if (entry.screenId != kScreenId) {
+  if (HistoryEntryScreen(entry) != kScreenId) {
     updateScreen();
     return;
   }

@@ -26,7 +26,7 @@ class PlayerInfoScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 13;
+  static constexpr ScreenId kScreenId = ScreenId::kPlayerInfo;
   static constexpr int kPageCount = 8;
 
   // The boxes in the order every update hides and shows them.
@@ -128,13 +128,13 @@ class PlayerInfoScreen : public ScreenBase {
   void openRosterScreen(bool fromHistory = false, int mode = -1);
   void updateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode = -1,
                            bool retired = false);
-  void updateActionMenu(USHORT screenId, qint32 value = -1);
+  void updateActionMenu(ScreenId screenId, qint32 value = -1);
   void openTeamHistoryCareerScreen(bool fromHistory = false);
   void openTeamHistorySeasonScreen(bool fromHistory = false, int season = -1);
   void openLeagueHistorySeasonScreen(bool fromHistory = false, int season = -1);
   void openLeagueHistorySeasonDraftScreen(bool fromHistory = false, int season = -1, int draft = -1);
   void updateSubBackAndForth(bool on);
-  void updatePictureMenu(USHORT screenId, int value = -1);
+  void updatePictureMenu(ScreenId screenId, int value = -1);
   void openPlayerSeasonstatsScreen(bool fromHistory, bool retired = false);
   void openPlayerCareerstatsScreen(bool fromHistory, bool retired = false);
   void openPlayerScoutingScreen(bool fromHistory, bool retired = false);

@@ -7,7 +7,7 @@ class PlayerEditScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 15;
+  static constexpr ScreenId kScreenId = ScreenId::kPlayerEdit;
 
   explicit PlayerEditScreen(QWidget* parent);
   ~PlayerEditScreen() override;

@@ -9,7 +9,7 @@ class SearchScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 20;
+  static constexpr ScreenId kScreenId = ScreenId::kSearch;
 
   explicit SearchScreen(QWidget* parent);
   SearchScreen(const CHistoryEntry& entry, QWidget* parent);

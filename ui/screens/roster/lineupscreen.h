@@ -27,7 +27,7 @@ class LineupScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 7;
+  static constexpr ScreenId kScreenId = ScreenId::kLineup;
   // Content codes: the wide table kind of each content; the narrow kind is one more.
   enum Content : quint16 { kInfo = 31, kOffenseStats = 33, kDefenseStats = 35, kGoalieStats = 37 };
   static constexpr int kNoHighlight = -2;
@@ -88,7 +88,7 @@ class LineupScreen : public ScreenBase {
   void openFilterDialog();
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff);
-  void updateActionMenu(USHORT screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
 
  public slots:
   void updateScreen() override;

@@ -8,7 +8,7 @@ class PossibleFreeAgentsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 43;
+  static constexpr ScreenId kScreenId = ScreenId::kPossibleFreeAgents;
 
   explicit PossibleFreeAgentsScreen(QWidget* parent);
   PossibleFreeAgentsScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -9,7 +9,7 @@ class ProtectPlayersScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 37;
+  static constexpr ScreenId kScreenId = ScreenId::kProtectPlayers;
 
   explicit ProtectPlayersScreen(QWidget* parent);
   ProtectPlayersScreen(const CHistoryEntry& entry, QWidget* parent);
@@ -30,8 +30,8 @@ class ProtectPlayersScreen : public ScreenBase {
   void openQuestionDialog(int id);
   void openFilterDialog();
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
-  void updateActionMenu(USHORT screenId, qint32 value);
-  void updateActionButton(USHORT screenId);
+  void updateActionMenu(ScreenId screenId, qint32 value);
+  void updateActionButton(ScreenId screenId);
 
  public slots:
   void updateScreen() override;

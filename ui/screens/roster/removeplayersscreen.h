@@ -8,7 +8,7 @@ class RemovePlayersScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 38;
+  static constexpr ScreenId kScreenId = ScreenId::kRemovePlayers;
 
   explicit RemovePlayersScreen(QWidget* parent);
   RemovePlayersScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -22,7 +22,7 @@ class RosterScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 0;
+  static constexpr ScreenId kScreenId = ScreenId::kRoster;
 
   // Content codes: each is also the player table kind that shows it.
   enum Content : quint16 {
@@ -89,7 +89,7 @@ class RosterScreen : public ScreenBase {
   void openFilterDialog();
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff);
-  void updateActionMenu(USHORT screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
   void openOfferContractScreen(bool fromHistory);
 
  public slots:

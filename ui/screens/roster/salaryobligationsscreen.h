@@ -8,7 +8,7 @@ class SalaryObligationsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 41;
+  static constexpr ScreenId kScreenId = ScreenId::kSalaryObligations;
 
   explicit SalaryObligationsScreen(QWidget* parent);
   SalaryObligationsScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -6,7 +6,7 @@ class CreditsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 63;
+  static constexpr ScreenId kScreenId = ScreenId::kCredits;
 
   explicit CreditsScreen(QWidget* parent);
   ~CreditsScreen() override;

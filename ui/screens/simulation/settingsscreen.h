@@ -8,7 +8,7 @@ class SettingsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 58;
+  static constexpr ScreenId kScreenId = ScreenId::kSettings;
 
   explicit SettingsScreen(QWidget* parent);
   SettingsScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -30,7 +30,7 @@ class SimScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 50;
+  static constexpr ScreenId kScreenId = ScreenId::kSim;
   static constexpr int kAnimationFrames = 72;
 
   // Which of the page's views the last full refresh chose.

@@ -8,7 +8,7 @@ class ActiveScoutingScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 47;
+  static constexpr ScreenId kScreenId = ScreenId::kActiveScouting;
 
   explicit ActiveScoutingScreen(QWidget* parent);
   ActiveScoutingScreen(const CHistoryEntry& entry, QWidget* parent);

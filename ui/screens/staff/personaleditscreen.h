@@ -8,7 +8,7 @@ class PersonalEditScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 16;
+  static constexpr ScreenId kScreenId = ScreenId::kPersonalEdit;
 
   explicit PersonalEditScreen(QWidget* parent);
   PersonalEditScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -19,7 +19,7 @@ class ScoutingScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 26;
+  static constexpr ScreenId kScreenId = ScreenId::kScouting;
 
   explicit ScoutingScreen(QWidget* parent);
   ScoutingScreen(const CHistoryEntry& entry, QWidget* parent);
@@ -49,7 +49,7 @@ class ScoutingScreen : public ScreenBase {
   void openAddScoutJobDialog(int staff);
   void openStaffInfoScreen(bool fromHistory);
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff);
-  void updateActionMenu(USHORT screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
 
  public slots:
   void updateScreen() override;

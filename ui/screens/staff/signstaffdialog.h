@@ -18,5 +18,5 @@ class SignStaffDialog : public BaseDialog {
   void CloseProgressBar();
   void UpdateProgressBar(int step, QString text);
   void UpdateUpperArea();
-  void updateActionMenu(USHORT screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
 };

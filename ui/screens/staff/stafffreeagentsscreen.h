@@ -8,7 +8,7 @@ class StaffFreeAgentsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 24;
+  static constexpr ScreenId kScreenId = ScreenId::kStaffFreeAgents;
 
   explicit StaffFreeAgentsScreen(QWidget* parent);
   StaffFreeAgentsScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class StaffInfoScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 29;
+  static constexpr ScreenId kScreenId = ScreenId::kStaffInfo;
 
   explicit StaffInfoScreen(QWidget* parent);
   StaffInfoScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -9,7 +9,7 @@ class TeamStaffScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 23;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamStaff;
 
   explicit TeamStaffScreen(QWidget* parent);
   TeamStaffScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class TacticDepthChartsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 3;
+  static constexpr ScreenId kScreenId = ScreenId::kTacticDepthCharts;
 
   explicit TacticDepthChartsScreen(QWidget* parent);
   TacticDepthChartsScreen(const CHistoryEntry& entry, QWidget* parent);

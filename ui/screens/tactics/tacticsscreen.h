@@ -16,7 +16,7 @@ class TacticsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 2;
+  static constexpr ScreenId kScreenId = ScreenId::kTactics;
 
   explicit TacticsScreen(QWidget* parent);
   TacticsScreen(const CHistoryEntry& entry, QWidget* parent);

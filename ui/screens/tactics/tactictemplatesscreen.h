@@ -11,7 +11,7 @@ class TacticTemplatesScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 4;
+  static constexpr ScreenId kScreenId = ScreenId::kTacticTemplates;
 
   explicit TacticTemplatesScreen(QWidget* parent);
   TacticTemplatesScreen(const CHistoryEntry& entry, QWidget* parent);
@@ -35,7 +35,7 @@ class TacticTemplatesScreen : public ScreenBase {
   void openTeamNewsScreen(bool fromHistory);
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff);
-  void updateTacticTemplateMenu(USHORT screenId, int value);
+  void updateTacticTemplateMenu(ScreenId screenId, int value);
   void enableTacticTemplateMenu();
   void disableTacticTemplateMenu();
 

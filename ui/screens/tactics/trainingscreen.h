@@ -8,7 +8,7 @@ class TrainingScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 25;
+  static constexpr ScreenId kScreenId = ScreenId::kTraining;
 
   explicit TrainingScreen(QWidget* parent);
   TrainingScreen(const CHistoryEntry& entry, QWidget* parent);

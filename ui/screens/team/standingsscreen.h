@@ -21,7 +21,7 @@ class StandingsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 9;
+  static constexpr ScreenId kScreenId = ScreenId::kStandings;
 
   enum View : quint16 {
     kDivisionView = 0,

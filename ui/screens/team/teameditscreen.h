@@ -10,7 +10,7 @@ class TeamEditScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 18;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamEdit;
 
   explicit TeamEditScreen(QWidget* parent);
   TeamEditScreen(const CHistoryEntry& entry, QWidget* parent);

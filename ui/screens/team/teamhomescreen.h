@@ -8,7 +8,7 @@ class TeamHomeScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 40;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamHome;
 
   explicit TeamHomeScreen(QWidget* parent);
   TeamHomeScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class TeamNewsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 35;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamNews;
 
   explicit TeamNewsScreen(QWidget* parent);
   TeamNewsScreen(const CHistoryEntry& entry, QWidget* parent);

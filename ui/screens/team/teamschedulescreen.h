@@ -8,7 +8,7 @@ class TeamScheduleScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 42;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamSchedule;
 
   explicit TeamScheduleScreen(QWidget* parent);
   TeamScheduleScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class TeamTransactionsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 57;
+  static constexpr ScreenId kScreenId = ScreenId::kTeamTransactions;
 
   explicit TeamTransactionsScreen(QWidget* parent);
   TeamTransactionsScreen(const CHistoryEntry& entry, QWidget* parent);

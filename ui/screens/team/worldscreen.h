@@ -8,7 +8,7 @@ class WorldScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 52;
+  static constexpr ScreenId kScreenId = ScreenId::kWorld;
 
   explicit WorldScreen(QWidget* parent);
   // The entry is not read: the screen keeps no state between visits.

@@ -25,7 +25,7 @@ class ContractOfferScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 32;
+  static constexpr ScreenId kScreenId = ScreenId::kContractOffer;
 
   explicit ContractOfferScreen(QWidget* parent);
   ContractOfferScreen(const CHistoryEntry& entry, QWidget* parent);
@@ -47,7 +47,7 @@ class ContractOfferScreen : public ScreenBase {
   void openRosterScreen(bool fromHistory, int mode);
   void openQuestionDialog(int id, QString text);
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
-  void updateActionMenu(USHORT screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
   void openBackSlot();
   void enableSubmitOffer(bool on);
   void enableSubmitOfferSheet(bool on);

@@ -8,7 +8,7 @@ class DraftLogScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 48;
+  static constexpr ScreenId kScreenId = ScreenId::kDraftLog;
 
   explicit DraftLogScreen(QWidget* parent);
   DraftLogScreen(const CHistoryEntry& entry, QWidget* parent);

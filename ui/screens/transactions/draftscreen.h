@@ -26,7 +26,7 @@ class DraftScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 28;
+  static constexpr ScreenId kScreenId = ScreenId::kDraft;
 
   explicit DraftScreen(QWidget* parent);
   DraftScreen(const CHistoryEntry& entry, QWidget* parent);

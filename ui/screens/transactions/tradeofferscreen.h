@@ -28,7 +28,7 @@ class TradeOfferScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 19;
+  static constexpr ScreenId kScreenId = ScreenId::kTradeOffer;
   enum ContentKind : quint16 { kPlayers = 0, kRights = 1, kFirstPicks = 2, kSecondPicks = 3 };
 
   explicit TradeOfferScreen(QWidget* parent);
@@ -80,7 +80,7 @@ class TradeOfferScreen : public ScreenBase {
   void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
   void openHomeScreen(bool fromHistory);
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
-  void updateActionMenu(USHORT screenId, qint32 value);
+  void updateActionMenu(ScreenId screenId, qint32 value);
   void enableOfferTrade(bool on);
   void enableFinalizeTrade(bool on);
   void enableForceTrade(bool on);

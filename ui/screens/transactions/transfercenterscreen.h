@@ -22,7 +22,7 @@ class TransferCenterScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 53;
+  static constexpr ScreenId kScreenId = ScreenId::kTransferCenter;
   static constexpr int kSigningDays = 90;
   static constexpr int kPlainRows = 20;  // rows of the offers table, and of the signings while tables only
 

@@ -8,7 +8,7 @@ class TransferSummaryScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 54;
+  static constexpr ScreenId kScreenId = ScreenId::kTransferSummary;
 
   explicit TransferSummaryScreen(QWidget* parent);
   TransferSummaryScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -8,7 +8,7 @@ class UnsignedDrafteesScreen : public ScreenBase {
   Q_OBJECT
 
  public:
-  static constexpr int kScreenId = 46;
+  static constexpr ScreenId kScreenId = ScreenId::kUnsignedDraftees;
 
   explicit UnsignedDrafteesScreen(QWidget* parent);
   UnsignedDrafteesScreen(const CHistoryEntry& entry, QWidget* parent);

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "ui/shell/selection.h"
+#include "ui/shell/uitypes.h"
 #include "ui/widgets/panels/homescreenlabel.h"
 #include "ui/widgets/tables/table.h"
 #include "world/gm/tradeoffer.h"
@@ -29,14 +30,15 @@
 #include "world/teams/team.h"
 
 namespace {
-// Screen ids and views the task links open.
-constexpr int kRosterScreen = 0;
-constexpr int kLineupScreen = 7;
-constexpr int kMailboxScreen = 12;
-constexpr int kDraftScreen = 28;
-constexpr int kProtectionListScreen = 37;
-constexpr int kPossibleFreeAgentsScreen = 43;
-constexpr int kAvailableJobsScreen = 55;
+// The screens the task links open: a page link carries its screen's id.
+constexpr int PageOf(ScreenId id) { return static_cast<int>(id); }
+constexpr int kRosterScreen = PageOf(ScreenId::kRoster);
+constexpr int kLineupScreen = PageOf(ScreenId::kLineup);
+constexpr int kMailboxScreen = PageOf(ScreenId::kManagerNews);
+constexpr int kDraftScreen = PageOf(ScreenId::kDraft);
+constexpr int kProtectionListScreen = PageOf(ScreenId::kProtectPlayers);
+constexpr int kPossibleFreeAgentsScreen = PageOf(ScreenId::kPossibleFreeAgents);
+constexpr int kAvailableJobsScreen = PageOf(ScreenId::kJobOffers);
 
 constexpr int kTaskLineHeight = 21;
 

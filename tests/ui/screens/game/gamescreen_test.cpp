@@ -182,7 +182,7 @@ TEST(GameScreenBuild, TabRowAndIdentity) {
   for (bool managed : {true, false}) {
     LiveGameWindow window(1280, 768, managed ? live.HomeManager() : kNoManager);
     GameScreen screen(nullptr);
-    EXPECT_EQ(screen.screenId, 59);
+    EXPECT_EQ(screen.screenId, ScreenId::kGame);
     EXPECT_EQ(screen.objectName(), QStringLiteral("GameScreen1280"));
     EXPECT_EQ(screen.geometry(), QRect(0, 0, 1280, 768));
     EXPECT_EQ(screen.IsManagersTeamPlaying(), managed);

@@ -344,7 +344,7 @@ TEST(BoxscoreScreen, BackReturnsToTheGameAndItsScroll) {
 
   shell.bar->BackSlot();
   RunDeferredDeletes();
-  EXPECT_EQ(shell.CurrentId(), 10);
+  EXPECT_EQ(shell.CurrentId(), ScreenId::kSchedule);
   shell.bar->BackSlot();
   RunDeferredDeletes();
   auto* again = qobject_cast<BoxscoreScreen*>(shell.manager->currentScreen.data());
@@ -363,7 +363,7 @@ TEST(BoxscoreScreen, BackReturnsToTheGameAndItsScroll) {
   again->boxScore->OpenPlayerSlot(skaters->topLevelItem(0), 0);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(g_SelectedPlayer, id);
-  EXPECT_EQ(shell.CurrentId(), 13);
+  EXPECT_EQ(shell.CurrentId(), ScreenId::kPlayerInfo);
 }
 
 // Back passes over the preview's entry instead of reporting a page it cannot rebuild.

@@ -185,7 +185,7 @@ TEST_F(LeagueRosterTest, BackRestoresListLayoutSortTabAndRow) {
   screen.reset();
   ASSERT_EQ(g_HistoryTop, 1);
   const CHistoryEntry entry = g_ScreenHistory[0];
-  EXPECT_EQ(entry.screenId, LeagueRosterScreen::kScreenId);
+  EXPECT_EQ(HistoryEntryScreen(entry), LeagueRosterScreen::kScreenId);
   g_LastSortColumn = 0;
   g_LastSortAscending = true;
   LeagueRosterScreen restored(entry, &window);

@@ -313,7 +313,7 @@ TEST_F(ScheduleScreenTest, TheShownDayFollowsTheWorldAndComesBackFromTheHistory)
   screen.reset();
   ASSERT_EQ(g_HistoryTop, 1);
   const CHistoryEntry entry = g_ScreenHistory[0];
-  EXPECT_EQ(entry.screenId, ScheduleScreen::kScreenId);
+  EXPECT_EQ(HistoryEntryScreen(entry), ScheduleScreen::kScreenId);
   g_ScheduleShownDate = QDate();
   ScheduleScreen restored(entry, &window);
   EXPECT_EQ(g_ScheduleShownDate, QDate(2015, 3, 5));

@@ -225,7 +225,7 @@ TEST_F(HomeScreenTest, TheHistoryKeepsBothViewValues) {
   ClearScreenHistory();
   Open().reset();
   ASSERT_EQ(g_HistoryTop, 1);
-  EXPECT_EQ(g_ScreenHistory[0].screenId, HomeScreen::kScreenId);
+  EXPECT_EQ(HistoryEntryScreen(g_ScreenHistory[0]), HomeScreen::kScreenId);
   EXPECT_EQ(g_ScreenHistory[0].params.mid(0, 2), (QList<QVariant>{0, 0}));
 
   CHistoryEntry entry;

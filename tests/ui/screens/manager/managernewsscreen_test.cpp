@@ -29,8 +29,8 @@ class ManagerInbox : public ::testing::Test {
   void Open(int message = -1) {
     screen = new ManagerNewsScreen(shell.manager, message);
     QObject::connect(screen, &ManagerNewsScreen::updateUpperAreaNewsIcon, [this] { ++iconUpdates; });
-    QObject::connect(screen, &ManagerNewsScreen::updateActionMenu, [this](USHORT id, qint32 value) {
-      menus.append({id, value});
+    QObject::connect(screen, &ManagerNewsScreen::updateActionMenu, [this](ScreenId id, qint32 value) {
+      menus.append({static_cast<int>(id), value});
     });
     screen->updateScreen();
   }
@@ -211,7 +211,7 @@ TEST_F(ManagerInbox, TheShellWiresTheTopBarAndKeepsTheHistory) {
   shell.manager->openHomeScreen(false);
   RunDeferredDeletes();
   for (int i = 0; i < g_HistoryTop; ++i)
-    if (g_ScreenHistory[i].screenId == ManagerNewsScreen::kScreenId) g_HistoryPos = i;
+    if (HistoryEntryScreen(g_ScreenHistory[i]) == ManagerNewsScreen::kScreenId) g_HistoryPos = i;
   shell.manager->openManagerNewsScreen(true, -1);
   ASSERT_EQ(shell.CurrentId(), ManagerNewsScreen::kScreenId);
   inbox = static_cast<ManagerNewsScreen*>(shell.manager->currentScreen.data());

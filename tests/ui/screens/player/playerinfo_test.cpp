@@ -53,9 +53,9 @@ class PlayerInfoProfile : public ::testing::Test {
       emitted << QStringLiteral("info %1").arg(player);
     });
     QObject::connect(screen, &PlayerInfoScreen::updateActionMenu,
-                     [this](USHORT id, qint32) { emitted << QStringLiteral("action %1").arg(id); });
+                     [this](ScreenId id, qint32) { emitted << QStringLiteral("action %1").arg(static_cast<int>(id)); });
     QObject::connect(screen, &PlayerInfoScreen::updatePictureMenu,
-                     [this](USHORT id, int) { emitted << QStringLiteral("picture %1").arg(id); });
+                     [this](ScreenId id, int) { emitted << QStringLiteral("picture %1").arg(static_cast<int>(id)); });
   }
   QLabel* Label(const char* name) const { return screen->findChild<QLabel*>(QString::fromLatin1(name)); }
   QString Text(const char* name) const { return Label(name)->text(); }

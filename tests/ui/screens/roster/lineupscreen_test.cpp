@@ -276,7 +276,7 @@ TEST_F(LineupScreenTest, HistoryRestoresTheContentForTheSelectedTeam) {
   delete screen;
   ASSERT_GT(g_HistoryTop, 0);
   const CHistoryEntry entry = g_ScreenHistory[g_HistoryTop - 1];
-  ASSERT_EQ(entry.screenId, LineupScreen::kScreenId);
+  ASSERT_EQ(HistoryEntryScreen(entry), LineupScreen::kScreenId);
   EXPECT_EQ(entry.params.size(), 7);
   g_SelectedTeam = w.farm->id;
   screen = new LineupScreen(entry, shell.manager);

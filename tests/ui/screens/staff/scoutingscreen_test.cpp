@@ -157,7 +157,7 @@ TEST_F(ScoutingScreenTest, AnotherTeamShowsNoInfoAndItsScoutsKeepTheirJobs) {
   ScoutingScreen screen(nullptr);
   QList<QPair<int, int>> action;
   QObject::connect(&screen, &ScoutingScreen::updateActionMenu,
-                   [&](USHORT id, qint32 value) { action << qMakePair(int(id), int(value)); });
+                   [&](ScreenId id, qint32 value) { action << qMakePair(int(id), int(value)); });
   screen.updateScreen();
   ASSERT_EQ(action.count(), 1);
   EXPECT_EQ(action.at(0), qMakePair(26, -1));
@@ -200,7 +200,7 @@ TEST_F(ScoutingScreenTest, TopBarSubButtonOpensTheScreen) {
   g_SelectedTeam = w.team->id;
   shell.bar->openActiveScoutingScreenSlot(false);  // shows the scouting sub-buttons
   RunDeferredDeletes();
-  ASSERT_EQ(shell.CurrentId(), 47);
+  ASSERT_EQ(shell.CurrentId(), ScreenId::kActiveScouting);
   ASSERT_TRUE(shell.bar->subButtonBar);
   shell.bar->subButtonBar->openTeamScoutingScreenSlot();
   RunDeferredDeletes();

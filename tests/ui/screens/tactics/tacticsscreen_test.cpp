@@ -347,7 +347,7 @@ TEST_F(TacticsScreenTest, TemplateAppliesInFullAndRedrawsZoneZero) {
 
 TEST_F(TacticsScreenTest, HistoryRestoresOnlyTheUnit) {
   CHistoryEntry entry;
-  entry.screenId = TacticsScreen::kScreenId;
+  entry.screenId = static_cast<int>(TacticsScreen::kScreenId);
   entry.SetParams({12, 5, 9});
   delete screen;
   auto* restored = new TacticsScreen(entry, shell.manager);

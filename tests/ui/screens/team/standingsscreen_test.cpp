@@ -25,7 +25,9 @@ namespace {
 // Some other current screen for the shell to leave.
 class StandingsOtherScreen : public ScreenBase {
  public:
-  explicit StandingsOtherScreen(QWidget* parent) : ScreenBase(parent, 40) { setAttribute(Qt::WA_DeleteOnClose); }
+  explicit StandingsOtherScreen(QWidget* parent) : ScreenBase(parent, ScreenId::kTeamHome) {
+    setAttribute(Qt::WA_DeleteOnClose);
+  }
   void SaveToHistory() override {}
   void updateScreen() override {}
 };

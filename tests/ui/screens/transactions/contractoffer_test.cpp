@@ -277,7 +277,7 @@ TEST_F(ContractOfferScreenTest, BackReturnsToThePlayerOfTheOffer) {
   MakeFreeAgent();
   const CPlayer* other = world.AddPlayer(w.topB->id);
   CHistoryEntry entry;
-  entry.screenId = ContractOfferScreen::kScreenId;
+  entry.screenId = static_cast<int>(ContractOfferScreen::kScreenId);
   entry.SetParams({p->id, 1});
   g_SelectedPlayer = other->id;  // another player's page was opened from the offer
   delete screen;

@@ -240,7 +240,7 @@ TEST_F(DraftScreenTest, HistoryKeepsTheViewState) {
   delete screen.data();
   ASSERT_GT(g_HistoryTop, 0);
   const CHistoryEntry& entry = g_ScreenHistory[g_HistoryTop - 1];
-  ASSERT_EQ(entry.screenId, DraftScreen::kScreenId);
+  ASSERT_EQ(HistoryEntryScreen(entry), DraftScreen::kScreenId);
 
   g_LastSortColumn = 0;
   DraftScreen restored(entry, shell.manager);
