@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/labels/starlabel.h"

@@ -1,13 +1,10 @@
 #include "ui/widgets/tables/stafftable.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVector>
-#include <algorithm>
 
 #include "ui/widgets/tables/playercomparators.h"
-#include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/staffcomparators.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/records/base/money.h"
