@@ -57,7 +57,7 @@ void SortAndFill(benchmark::State& state, int kind, int column) {
   table.resize(1260, 700);
   table.show();
   table.tableKind = kind;
-  g_TableIdColumn = quint16(GetStaffTableIdColumn(kind));
+  g_TableIdColumn = quint16(table.IdColumn());
   for (auto _ : state) {
     state.PauseTiming();
     table.staff = bench.staff;

@@ -89,29 +89,6 @@ int LeagueRosterScreen::PositionOfContent(int content, bool blind) {
   return -1;
 }
 
-quint16 LeagueRosterScreen::IdColumnOf(int content) {
-  switch (content) {
-    case 18:
-    case 10:
-      return 16;
-    case 3:
-      return 9;
-    case 4:
-      return 14;
-    case 5:
-    case 6:
-      return 12;
-    case 7:
-    case 8:
-    case 9:
-      return 10;
-    case 17:
-      return 18;
-    default:
-      return 19;
-  }
-}
-
 LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, int listMode)
     : ScreenBase(parent, kScreenId), leagueIndex(g_CurrentLeague), listMode(listMode) {
   g_TableIdColumn = 1;
@@ -259,9 +236,8 @@ void LeagueRosterScreen::updateScreen() {
     g_LastSortColumn = 6;
     g_LastSortAscending = true;
   }
-  idColumn = IdColumnOf(kind);
-  g_TableIdColumn = idColumn;
-  g_DragIdColumn = idColumn;
+  idColumn = static_cast<quint16>(table->IdColumn());
+  table->SetIdColumnGlobals();
   header->setSortIndicator(g_LastSortColumn, g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
   table->customSortByColumn(header->sortIndicatorSection());
   header->setSortIndicator(g_LastSortColumn, g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -307,15 +283,9 @@ void LeagueRosterScreen::changeTab(int page) {
   updateScreen();
 }
 
-int LeagueRosterScreen::PlayerOfItem(const QTreeWidgetItem* item) const {
-  bool ok = false;
-  const int index = item ? item->text(idColumn).toInt(&ok) : -1;
-  return ok ? index : -1;
-}
-
 void LeagueRosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button) {
   scrollRow = qMax(0, table->currentIndex().row());
-  const int index = PlayerOfItem(item);
+  const int index = table->IndexOfItem(item);
   if (index < 0) return;
   g_SelectedPlayer = index;
   if (button == 1) {
@@ -333,7 +303,7 @@ void LeagueRosterScreen::OpenPlayerPopupSlot(QTreeWidgetItem* item, int column) 
     emit ClosePlayerPopup();
     return;
   }
-  const int index = PlayerOfItem(item);
+  const int index = table->IndexOfItem(item);
   if (index >= 0) emit OpenPlayerPopup(index, false);
 }
 

@@ -31,8 +31,6 @@ class LeagueRosterScreen : public ScreenBase {
   // and the position of a content (-1 when the mode offers none).
   static int ContentOfPosition(int position, bool blind);
   static int PositionOfContent(int content, bool blind);
-  // The column of a content's layout that holds the row's player index.
-  static quint16 IdColumnOf(int content);
 
   int leagueIndex = 0;
   quint16 reservedA = 0;
@@ -113,5 +111,4 @@ class LeagueRosterScreen : public ScreenBase {
   void setupUi();
   void SetList(int mode);
   void FillList(const CLeague* league);
-  int PlayerOfItem(const QTreeWidgetItem* item) const;
 };

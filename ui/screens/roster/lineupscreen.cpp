@@ -238,11 +238,10 @@ void LineupScreen::ShowLineupTable() {
     if (contentCode != kInfo && league) table->statisticsLeague = league->id;
     table->column0Mode = 0;
     g_LastSortColumn = 1;
-    idColumn = 17;
     g_LastSortAscending = true;
   }
-  g_TableIdColumn = idColumn;
-  g_DragIdColumn = idColumn;
+  idColumn = static_cast<quint16>(std::max(0, table->IdColumn()));
+  table->SetIdColumnGlobals();
 
   header->setSortIndicator(g_LastSortColumn, g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
   // Without a team the table's fill would fall back to another selection: it stays empty.
@@ -272,9 +271,8 @@ void LineupScreen::TableSplitSlot(int index) {
 void LineupScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button) {
   rememberedRow = qMax(0, table->currentIndex().row());
   if (!item) return;
-  bool ok = false;
-  const int player = item->text(g_DragIdColumn).toInt(&ok);
-  if (!ok || player < 0) return;
+  const int player = table->IndexOfItem(item);
+  if (player < 0) return;
   g_SelectedPlayer = player;
   if (button == 0) {
     g_PlayerBrowseList = table->players;
@@ -290,9 +288,8 @@ void LineupScreen::OpenPlayerPopupSlot(QTreeWidgetItem* item, int column) {
     emit ClosePlayerPopup();
     return;
   }
-  bool ok = false;
-  const int player = item->text(idColumn).toInt(&ok);
-  if (ok && player >= 0) emit OpenPlayerPopup(player, false);
+  const int player = table->IndexOfItem(item);
+  if (player >= 0) emit OpenPlayerPopup(player, false);
 }
 
 void LineupScreen::Message(const QString& text, const QString& ok) {

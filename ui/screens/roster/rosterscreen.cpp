@@ -98,31 +98,6 @@ int RosterScreen::ContentOfIndex(int index, bool blind) {
 
 int RosterScreen::IndexOfContent(int code, bool blind) { return code < 0 ? -1 : ComboCodes(blind).indexOf(code); }
 
-quint16 RosterScreen::IdColumnOf(quint16 code) {
-  switch (code) {
-    case kContract:
-    case kGoalieDetailRatings:
-      return 16;
-    case kHealth:
-      return 9;
-    case kTraining:
-      return 17;
-    case kSkaterRatings:
-      return 14;
-    case kGoalieRatings:
-    case kMentalRatings:
-      return 12;
-    case 7:
-    case 8:
-    case 9:
-      return 10;
-    case kGoalieStats:
-      return 18;
-    default:
-      return 19;
-  }
-}
-
 RosterScreen::RosterScreen(QWidget* parent, int listMode)
     : ScreenBase(parent, kScreenId), listMode(listMode), teamIndex(g_SelectedTeam) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -286,12 +261,11 @@ void RosterScreen::SetUpTable(const CTeam* team) {
   // A content without a table kind of its own shows the info kind.
   const int kind = FindPlayerKind(contentCode) ? int(contentCode) : int(kInfo);
   table->tableKind = kind;
-  idColumn = kind == contentCode ? IdColumnOf(contentCode) : IdColumnOf(kInfo);
+  idColumn = static_cast<quint16>(table->IdColumn());
   if (NamesLeague(contentCode) && team && GetLeagueByIndex(team->league)) table->statisticsLeague = team->league;
   if (contentCode == kInfo) table->statisticsSplit = statisticsSplit;
   if (contentCode == kStatsSummary) g_LastSortAscending = true;
-  g_TableIdColumn = idColumn;
-  g_DragIdColumn = idColumn;
+  table->SetIdColumnGlobals();
 
   const Qt::SortOrder order = g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
   header->setSortIndicator(g_LastSortColumn, order);
@@ -389,26 +363,20 @@ void RosterScreen::TableSplitSlot(int index) {
   updateScreen();
 }
 
-int RosterScreen::PlayerOfItem(const QTreeWidgetItem* item) const {
-  bool ok = false;
-  const int index = item ? item->text(idColumn).toInt(&ok) : -1;
-  return ok ? index : -1;
-}
-
 void RosterScreen::OpenPlayerPopupSlot(QTreeWidgetItem* item, int column) {
   if (!item) return;
   if (column != 2) {
     emit ClosePlayerPopup();
     return;
   }
-  const int index = PlayerOfItem(item);
+  const int index = table->IndexOfItem(item);
   if (index >= 0) emit OpenPlayerPopup(index, false);
 }
 
 void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button) {
   rememberedRow = qMax(0, table->currentIndex().row());
   if (!item) return;
-  const int index = PlayerOfItem(item);
+  const int index = table->IndexOfItem(item);
   if (index < 0) return;
   if (button == 1) {
     emit ClosePlayerPopup();
@@ -436,7 +404,7 @@ bool RosterScreen::MayEditPlayer(const CPlayer& player) const {
 }
 
 void RosterScreen::ToggleDressed(QTreeWidgetItem* item) {
-  const int index = PlayerOfItem(item);
+  const int index = table->IndexOfItem(item);
   CPlayer* player = GetPlayerByIndex(index);
   if (!player) return;
   if (!MayEditPlayer(*player) || player->IsOnFranchiseLeagueList()) return;

@@ -66,8 +66,6 @@ class RosterScreen : public ScreenBase {
   static int ContentOfIndex(int index, bool blind);
   // The combo index of a content code; -1 when the combo does not offer it.
   static int IndexOfContent(int code, bool blind);
-  // The id column of a content code's rows.
-  static quint16 IdColumnOf(quint16 code);
 
  signals:
   void BackSlotClicked();
@@ -118,7 +116,6 @@ class RosterScreen : public ScreenBase {
   // The training toggle of one area for the player whose index is the text.
   void ToggleTraining(const QString& player, int area);
   void PlaceWidgets();
-  int PlayerOfItem(const QTreeWidgetItem* item) const;
 
   QList<CPlayer*> savedBrowseList;
   int savedBrowsePos = -1;

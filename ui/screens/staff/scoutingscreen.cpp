@@ -137,7 +137,7 @@ void ScoutingScreen::updateScreen() {
   table->firstColumnText = tr("%1 SCOUTS").arg(club->GetName(false).toUpper());
   table->staff = staff;
   table->tableKind = kind;
-  idColumn = static_cast<quint8>(GetStaffTableIdColumn(kind));
+  idColumn = static_cast<quint8>(table->IdColumn());
   g_TableIdColumn = idColumn;
   table->RestoreLastSort();
   table->show();
@@ -146,9 +146,8 @@ void ScoutingScreen::updateScreen() {
 
 void ScoutingScreen::OpenScoutSlot(QTreeWidgetItem* item, int column) {
   if (!item) return;
-  bool ok = false;
-  const int id = item->data(GetStaffTableIdColumn(kind), Qt::DisplayRole).toInt(&ok);
-  if (!ok) return;
+  const int id = table->IndexOfItem(item);
+  if (id < 0) return;
   if (column == 0) {
     g_SelectedStaff = id;
     emit openStaffInfoScreen(false);

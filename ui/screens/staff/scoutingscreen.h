@@ -31,7 +31,7 @@ class ScoutingScreen : public ScreenBase {
   int spare = -1;
   int team = -1;
   quint16 kind = 5;
-  quint8 idColumn = 9;
+  quint8 idColumn = 9;  // the table's id column
   BackgroundLabel* panel = nullptr;
   HeaderLabel* headerInfo = nullptr;
   QMenu* jobMenu = nullptr;

@@ -301,7 +301,6 @@ void DraftScreen::updateScreen() {
   tabBar->blockSignals(false);
 
   const int kind = FindPlayerKind(tableKind) ? tableKind : 0;
-  const PlayerKind* layout = FindPlayerKind(kind);
   playerTable->players = g_PlayerBrowseList;
   playerTable->tableTeam = own ? own->id : -1;
   playerTable->tableKind = kind;
@@ -312,9 +311,8 @@ void DraftScreen::updateScreen() {
     g_LastSortColumn = kind == 0 ? 1 : 6;
     g_LastSortAscending = true;
   }
-  idColumn = layout ? quint16(layout->hiddenColumn) : 0;
-  g_TableIdColumn = idColumn;
-  g_DragIdColumn = idColumn;
+  idColumn = static_cast<quint16>(std::max(0, playerTable->IdColumn()));
+  playerTable->SetIdColumnGlobals();
   const Qt::SortOrder order = g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
   playerHeader->setSortIndicator(g_LastSortColumn, order);
   playerTable->customSortByColumn(playerHeader->sortIndicatorSection());
@@ -546,9 +544,8 @@ void DraftScreen::changeTab(int tab) {
 void DraftScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column) {
   if (!item) return;
   rememberedRow = qMax(0, playerTable->indexOfTopLevelItem(item));
-  bool ok = false;
-  const int player = item->text(idColumn).toInt(&ok);
-  if (!ok || !GetPlayerByIndex(player)) return;
+  const int player = playerTable->IndexOfItem(item);
+  if (!playerTable->RecordOfItem(item)) return;
   g_SelectedPlayer = player;
   if (column == 0) {
     g_PlayerBrowseList = playerTable->players;
@@ -573,9 +570,8 @@ void DraftScreen::OpenPlayerPopupSlot(QTreeWidgetItem* item, int column) {
     emit ClosePlayerPopup();
     return;
   }
-  bool ok = false;
-  const int player = item->text(idColumn).toInt(&ok);
-  if (!ok || !GetPlayerByIndex(player)) return;
+  const int player = playerTable->IndexOfItem(item);
+  if (!playerTable->RecordOfItem(item)) return;
   g_PopupPos = mapFromGlobal(QCursor::pos()) + QPoint(10, g_UpperAreaHeight + 10);
   emit OpenPlayerPopup(player, false);
 }

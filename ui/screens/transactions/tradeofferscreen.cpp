@@ -68,15 +68,13 @@ const ViewEntry kViews[] = {
     {QT_TRANSLATE_NOOP("TradeOfferScreen", "Goalie Stats"), 17, true},
 };
 
-// The id column of a view code and whether its table gets the league of the shown team.
+// A view code and whether its table gets the league of the shown team.
 struct ViewKind {
   int code;
-  quint16 idColumn;
   bool league;
 };
-const ViewKind kViewKinds[] = {{0, 19, false}, {18, 16, false}, {3, 9, false},  {4, 14, false}, {5, 12, false},
-                               {6, 12, false}, {7, 10, false},  {8, 10, false}, {9, 10, false}, {10, 16, false},
-                               {11, 19, true}, {12, 19, true},  {13, 19, true}, {17, 18, true}};
+const ViewKind kViewKinds[] = {{0, false}, {18, false}, {3, false},  {4, false}, {5, false}, {6, false}, {7, false},
+                               {8, false}, {9, false},  {10, false}, {11, true}, {12, true}, {13, true}, {17, true}};
 
 const ViewKind* FindViewKind(int code) {
   for (const ViewKind& kind : kViewKinds)
@@ -548,9 +546,8 @@ void TradeOfferScreen::ShowTable() {
     playerTable->column0Mode = 0;
     playerTable->statisticsLeague = kind->league && league ? league->id : -1;
     playerTable->statisticsSplit = split;
-    idColumn = kind->idColumn;
-    g_TableIdColumn = idColumn;
-    g_DragIdColumn = idColumn;
+    idColumn = static_cast<quint16>(playerTable->IdColumn());
+    playerTable->SetIdColumnGlobals();
     if (!keepSort && (kind->code == 0 || kind->code == 11)) g_LastSortAscending = true;
     header->setSortIndicator(g_LastSortColumn, g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (team) playerTable->customSortByColumn(header->sortIndicatorSection());
@@ -696,13 +693,13 @@ void TradeOfferScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column) {
       clickedPick = IntOf(item, 3);
       clickedPickTeam = IntOf(item, 4);
     } else {
-      g_SelectedPlayer = IntOf(item, idColumn);
+      g_SelectedPlayer = playerTable->IndexOfItem(item);
     }
     OpenContextMenu();
     return;
   }
   if (pickRow) return;
-  g_SelectedPlayer = IntOf(item, idColumn);
+  g_SelectedPlayer = playerTable->IndexOfItem(item);
   g_PlayerBrowseList = playerTable->players;
   emit openPlayerInfoScreen(false, false, 0);
 }
@@ -876,7 +873,7 @@ void TradeOfferScreen::OpenPlayerPopupSlot(QTreeWidgetItem* item, int column) {
     return;
   }
   g_PopupPos = mapFromGlobal(QCursor::pos()) + QPoint(10, g_UpperAreaHeight + 10 + infoPanel->height());
-  const int id = IntOf(item, idColumn);
+  const int id = playerTable->IndexOfItem(item);
   if (id >= 0) emit OpenPlayerPopup(id, false);
 }
 

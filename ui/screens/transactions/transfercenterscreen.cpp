@@ -135,29 +135,6 @@ int TransferCenterScreen::PositionOfView(int view, bool blind) {
   return -1;
 }
 
-quint16 TransferCenterScreen::IdColumnOf(int view) {
-  switch (view) {
-    case 18:
-    case 10:
-      return 16;
-    case 3:
-      return 9;
-    case 4:
-      return 14;
-    case 5:
-    case 6:
-      return 12;
-    case 7:
-    case 8:
-    case 9:
-      return 10;
-    case 17:
-      return 18;
-    default:
-      return 19;
-  }
-}
-
 TransferCenterScreen::TransferCenterScreen(QWidget* parent, bool refreshTables)
     : ScreenBase(parent, kScreenId),
       refreshTables(refreshTables),
@@ -405,7 +382,7 @@ void TransferCenterScreen::FillPlayerTable(const CLeague* league, int leagueInde
   table->column0Mode = 0;
   table->statisticsSplit = split;
   table->statisticsLeague = IsStatisticsView(viewCode) && league ? league->id : -1;
-  idColumn = IdColumnOf(kind);
+  idColumn = static_cast<quint16>(table->IdColumn());
   if (!keepSort && viewCode == kTransferCentreInfoView) {
     g_LastSortColumn = 1;
     g_LastSortAscending = true;
@@ -413,8 +390,7 @@ void TransferCenterScreen::FillPlayerTable(const CLeague* league, int leagueInde
     g_LastSortColumn = 6;
     g_LastSortAscending = true;
   }
-  g_TableIdColumn = idColumn;
-  g_DragIdColumn = idColumn;
+  table->SetIdColumnGlobals();
   const Qt::SortOrder order = g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
   header->setSortIndicator(g_LastSortColumn, order);
   table->customSortByColumn(header->sortIndicatorSection());
@@ -617,7 +593,7 @@ void TransferCenterScreen::RememberRows() {
 void TransferCenterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column) {
   RememberRows();
   if (!item) return;
-  const int id = ItemId(item, idColumn);
+  const int id = table->IndexOfItem(item);
   if (id < 0) return;
   g_SelectedPlayer = id;
   if (column == 0) {
@@ -647,7 +623,7 @@ void TransferCenterScreen::OpenPlayerPopupSlot(QTreeWidgetItem* item, int column
     emit ClosePlayerPopup();
     return;
   }
-  const int id = ItemId(item, idColumn);
+  const int id = table->IndexOfItem(item);
   if (id >= 0) emit OpenPlayerPopup(id, false);
 }
 

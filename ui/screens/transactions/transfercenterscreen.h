@@ -34,10 +34,9 @@ class TransferCenterScreen : public ScreenBase {
   void SaveToHistory() override;
 
   // The view code at a position of the view combo (-1 at a separator or past the end), the
-  // position of a code (-1 when the mode does not offer it), and the id column of a view.
+  // position of a code (-1 when the mode does not offer it).
   static int ViewOfPosition(int position, bool blind);
   static int PositionOfView(int view, bool blind);
-  static quint16 IdColumnOf(int view);
 
   bool refreshTables = false;  // built by the simulation
   int teamIndex = -1;          // the screen's own team: the free agents it may sign

@@ -5,96 +5,20 @@
 #include <QVector>
 #include <functional>
 
+#include "ui/widgets/tables/columntable.h"
 #include "world/records/store/fwd.h"
 
 class PlayerTable;
-class QLabel;
-class QPixmap;
-class QTreeWidgetItem;
-class QWidget;
 
 // The player table's kinds as column tables: each kind is a list of column rows (header,
 // widths, alignment, the cell writer and the comparator pair), walked by the table's one fill
 // and one sort.
-
-// What a fill knows besides the row's player.
-struct PlayerFillContext {
-  PlayerTable* table = nullptr;
-  const CPersonal* viewer = nullptr;         // the active human manager
-  const CTeam* viewerTeam = nullptr;         // his team
-  const CTeam* selectedTeam = nullptr;       // the team of g_SelectedTeam
-  const CTeam* tableTeam = nullptr;          // the team the table is seen from
-  const CLeagueRules* tableRules = nullptr;  // of the table team's league for the table's season
-  quint16 column0Mode = 0;
-  int statisticsLeague = -1;
-  bool nameTags = false;
-  int runningNumber = 0;  // of the row being written, from 1
-  // Cell widgets wait until every row exists: placing one lays the rows out again. A long
-  // table makes them when their rows come into view.
-  struct PendingWidget {
-    QTreeWidgetItem* item;
-    int column;
-    std::function<QWidget*(QWidget* parent)> make;
-  };
-  QVector<PendingWidget>* pendingWidgets = nullptr;
-};
 
 // What a sort knows: the rules of the selected team's league and the table's statistics scope.
 struct PlayerSortContext {
   const CLeagueRules* rules = nullptr;
   int statisticsLeague = -1;
   int split = 0;
-};
-
-// One cell being written.
-struct PlayerCell {
-  const PlayerFillContext& fill;
-  QTreeWidgetItem& item;
-  int column;
-  CPlayer& player;
-
-  void Text(const QString& text);
-  void Number(int value);  // stored as a number, so it sorts as one
-  void Icon(const QPixmap& picture);
-  // The cell's widget, made with the table as parent when its row is first shown.
-  void Widget(std::function<QWidget*(QWidget* parent)> make);
-  void Color(const QColor& color);
-};
-
-using PlayerComparator = bool (*)(const CPlayer*, const CPlayer*);
-using PlayerSortOrder = std::function<bool(const CPlayer*, const CPlayer*)>;
-// The comparators for the header's ascending and descending indicator.
-struct PlayerSortPair {
-  PlayerSortOrder ascending;
-  PlayerSortOrder descending;
-};
-using PlayerSortRule = PlayerSortPair (*)(const PlayerSortContext&);
-template <PlayerComparator Ascending, PlayerComparator Descending>
-PlayerSortPair SortBy(const PlayerSortContext&) {
-  return {Ascending, Descending};
-}
-
-// Header and cell alignment of a column; 0 leaves the platform's.
-struct ColumnAlignment {
-  Qt::Alignment header;
-  Qt::Alignment cell;
-};
-constexpr ColumnAlignment kAlignLeft{Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter};
-constexpr ColumnAlignment kAlignRight{Qt::AlignRight | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter};
-constexpr ColumnAlignment kAlignCentre{Qt::AlignCenter, Qt::AlignCenter};
-constexpr ColumnAlignment kAlignLeftHeader{Qt::AlignLeft | Qt::AlignVCenter, Qt::Alignment()};
-constexpr ColumnAlignment kAlignCentreHeader{Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter};
-constexpr ColumnAlignment kAlignNone{Qt::Alignment(), Qt::Alignment()};
-
-struct PlayerColumn {
-  const char* label;                               // translated unless plainLabel
-  QString (*labelRule)(const PlayerFillContext&);  // a label that depends on the fill, or null
-  int narrowWidth;                                 // below 1280 pixels; negative: fixed pixels
-  int wideWidth;                                   // from 1280 pixels
-  ColumnAlignment alignment;
-  void (*write)(PlayerCell& cell);
-  PlayerSortRule sort;  // null: a click refills in the present order
-  bool plainLabel = false;
 };
 
 // The row-sort registers a kind sets (for a platform sort of its rows); the rest stay at
@@ -107,17 +31,46 @@ struct PlayerKindRegisters {
   int capHit = -1;
 };
 
-struct PlayerKind {
-  int kind;
-  QVector<PlayerColumn> columns;
-  int hiddenColumn;  // first hidden column
+// What the player kinds' own fill steps read.
+struct PlayerKindData {
   bool indexOnly;    // hidden: the player index alone, else person id, retired 1/0, sort value
   int rightsColumn;  // the name column drawn green for rights held elsewhere; -1 none
   PlayerKindRegisters registers;
-  // Runs on the table's list at every sort request, before the column's pair is chosen (also
-  // for a column without one); null for none.
-  void (*beforeSort)(const QList<CPlayer*>& players, const PlayerSortContext& sort) = nullptr;
 };
+
+// What a fill knows besides the row's player.
+struct PlayerFillContext : ColumnFillBase {
+  using Sort = PlayerSortContext;
+  static constexpr const char* kTextContext = "PlayerTable";
+  using KindData = PlayerKindData;
+  static int IdOf(const CPlayer& player);
+  static CPlayer* RecordAt(int index);
+
+  PlayerTable* table = nullptr;
+  const CPersonal* viewer = nullptr;         // the active human manager
+  const CTeam* viewerTeam = nullptr;         // his team
+  const CTeam* selectedTeam = nullptr;       // the team of g_SelectedTeam
+  const CTeam* tableTeam = nullptr;          // the team the table is seen from
+  const CLeagueRules* tableRules = nullptr;  // of the table team's league for the table's season
+  quint16 column0Mode = 0;
+  int statisticsLeague = -1;
+  bool nameTags = false;
+};
+
+// One cell being written; its record is the row's player.
+using PlayerCell = ColumnCell<CPlayer, PlayerFillContext>;
+using PlayerSortOrder = ColumnOrder<CPlayer>;
+using PlayerSortPair = ColumnSortPair<CPlayer>;
+using PlayerComparator = bool (*)(const CPlayer*, const CPlayer*);
+using PlayerSortRule = PlayerSortPair (*)(const PlayerSortContext&);
+template <PlayerComparator Ascending, PlayerComparator Descending>
+PlayerSortPair SortBy(const PlayerSortContext&) {
+  return {Ascending, Descending};
+}
+
+// Widths: below 1280 pixels the narrow one; negative: fixed pixels, else a weight.
+using PlayerColumn = ColumnRow<CPlayer, PlayerFillContext>;
+using PlayerKind = ColumnKind<CPlayer, PlayerFillContext>;
 
 // The kind with that number; null for a kind without a layout.
 const PlayerKind* FindPlayerKind(int kind);

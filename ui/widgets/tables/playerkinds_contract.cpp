@@ -18,7 +18,7 @@ namespace {
 // A contract column: "-" without a current contract.
 template <class Writer>
 void WithContract(PlayerCell& cell, Writer write) {
-  if (const CContract* contract = cell.player.GetContract(false, false))
+  if (const CContract* contract = cell.record.GetContract(false, false))
     write(*contract);
   else
     cell.Text(QStringLiteral("-"));
@@ -32,18 +32,18 @@ void WriteMinorOption(PlayerCell& cell) {
 }
 
 void WriteNationIcon(PlayerCell& cell) {
-  const quint16 nation = cell.player.GetNationIndex();
+  const quint16 nation = cell.record.GetNationIndex();
   if (nation == kNoNation) return;
   if (const CNation* n = GetNationByIndex(nation)) cell.Icon(QPixmap::fromImage(n->GetFlag()));
 }
 
 void WriteTeamWithLeague(PlayerCell& cell) {
-  const CTeam* team = cell.player.GetTeamIndex() >= 0 ? GetTeamByIndex(cell.player.GetTeamIndex()) : nullptr;
+  const CTeam* team = cell.record.GetTeamIndex() >= 0 ? GetTeamByIndex(cell.record.GetTeamIndex()) : nullptr;
   cell.Text(team ? team->GetNameWithLeague() : TableText("Free Agent"));
 }
 
 void WriteDraftListPosition(PlayerCell& cell) {
-  const quint16 position = cell.fill.viewerTeam ? cell.fill.viewerTeam->GetDraftListPosition(&cell.player) : 0;
+  const quint16 position = cell.fill.viewerTeam ? cell.fill.viewerTeam->GetDraftListPosition(&cell.record) : 0;
   if (position > 0)
     cell.Number(position);
   else
@@ -51,19 +51,19 @@ void WriteDraftListPosition(PlayerCell& cell) {
 }
 
 void WriteShortList(PlayerCell& cell) {
-  const bool listed = cell.fill.viewer && cell.fill.viewer->IsOnShortList(cell.player.GetId());
+  const bool listed = cell.fill.viewer && cell.fill.viewer->IsOnShortList(cell.record.GetId());
   cell.Text(listed ? QStringLiteral("X") : QStringLiteral(" "));
 }
 
 const CTeam* TeamOf(const CPlayer& player) { return GetTeamByIndex(player.GetTeamIndex()); }
 
 void WriteTeamName(PlayerCell& cell) {
-  const CTeam* team = TeamOf(cell.player);
+  const CTeam* team = TeamOf(cell.record);
   cell.Text(team ? team->GetName(true) : QStringLiteral("FA"));
 }
 
 void WriteTeamLeague(PlayerCell& cell) {
-  const CTeam* team = TeamOf(cell.player);
+  const CTeam* team = TeamOf(cell.record);
   const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
   cell.Text(league ? league->abbreviation : QStringLiteral("-"));
 }
@@ -76,7 +76,7 @@ void AddContractPlayerKinds(QVector<PlayerKind>& kinds) {
        SortBy<SortPlayersByPositionAsc, SortPlayersByPositionDesc>},
       {"NAME", nullptr, -145, -145, kAlignLeft, WriteShortName,
        SortBy<SortPersonsByLastNameAsc, SortPersonsByLastNameDesc>},
-      {"CONTR. TO", nullptr, 4, 4, kAlignLeft, [](PlayerCell& c) { c.Text(GetFranchiseTeamNameText(c.player)); },
+      {"CONTR. TO", nullptr, 4, 4, kAlignLeft, [](PlayerCell& c) { c.Text(GetFranchiseTeamNameText(c.record)); },
        SortBy<SortPlayersByFranchiseTeamAsc, SortPlayersByFranchiseTeamDesc>},
       {"TYPE", nullptr, 4, 4, kAlignLeft,
        [](PlayerCell& c) { WithContract(c, [&c](const CContract& k) { c.Text(k.GetTypeDescription()); }); },
@@ -97,7 +97,7 @@ void AddContractPlayerKinds(QVector<PlayerKind>& kinds) {
        SortBy<SortPlayersByMinorOptionAsc, SortPlayersByMinorOptionDesc>},
       {"VALUE", nullptr, 2, 2, kAlignLeft,
        [](PlayerCell& c) {
-         WithContract(c, [&c](const CContract&) { c.Text(ConvertMoneyToString(c.player.GetCurrentSalary(0, false))); });
+         WithContract(c, [&c](const CContract&) { c.Text(ConvertMoneyToString(c.record.GetCurrentSalary(0, false))); });
        },
        SortBy<SortPlayersBySalaryAsc, SortPlayersBySalaryDesc>},
       {"LENGTH", nullptr, 2, 2, kAlignRight,
@@ -106,7 +106,7 @@ void AddContractPlayerKinds(QVector<PlayerKind>& kinds) {
   };
   PlayerKindRegisters contractRegisters;
   contractRegisters.capHit = 5;
-  kinds.append({18, contract, 16, false, 2, contractRegisters});
+  kinds.append({18, contract, 16, {false, 2, contractRegisters}});
 
   const QVector<PlayerColumn> draftees = {
       {"POS", nullptr, -40, -40, kAlignLeftHeader, WritePosition,
@@ -117,16 +117,16 @@ void AddContractPlayerKinds(QVector<PlayerKind>& kinds) {
       {"AGE", nullptr, 1, 1, kAlignCentre, WriteAge, SortBy<SortPlayersByAgeAsc, SortPlayersByAgeDesc>},
       {"TEAM", nullptr, 4, 4, kAlignLeftHeader, WriteTeamWithLeague,
        SortBy<SortPlayersByFranchiseTeamWithLeagueAsc, SortPlayersByFranchiseTeamWithLeagueDesc>},
-      {"PREFERENCE", nullptr, 3, 3, kAlignLeftHeader, [](PlayerCell& c) { c.Text(c.player.GetAmateurStatusText()); },
+      {"PREFERENCE", nullptr, 3, 3, kAlignLeftHeader, [](PlayerCell& c) { c.Text(c.record.GetAmateurStatusText()); },
        SortBy<SortPlayersByAmateurStatusTextAsc, SortPlayersByAmateurStatusTextDesc>},
       {"SIGNING DEADLINE", nullptr, 4, 4, kAlignLeftHeader,
-       [](PlayerCell& c) { c.Text(c.player.GetDraftRightsText(c.fill.selectedTeam)); },
+       [](PlayerCell& c) { c.Text(c.record.GetDraftRightsText(c.fill.selectedTeam)); },
        SortBy<SortPlayersBySigningDeadlineTextAsc, SortPlayersBySigningDeadlineTextDesc>},
       {"PICK", nullptr, 5, 5, kAlignLeftHeader,
-       [](PlayerCell& c) { c.Text(GetTeamDraftPickText(c.player, c.fill.selectedTeam)); },
+       [](PlayerCell& c) { c.Text(GetTeamDraftPickText(c.record, c.fill.selectedTeam)); },
        SortBy<SortPlayersByTeamDraftPickAsc, SortPlayersByTeamDraftPickDesc>},
   };
-  kinds.append({20, draftees, 9, false, -1, {}});
+  kinds.append({20, draftees, 9, {false, -1, {}}});
 
   const QVector<PlayerColumn> board = {
       {"DRE", Column0Label, -40, -40, kAlignLeft, WriteColumn0, nullptr},
@@ -154,5 +154,5 @@ void AddContractPlayerKinds(QVector<PlayerKind>& kinds) {
       {"Lvl", nullptr, 1, 1, kAlignCentre, WriteScoutingLevel,
        SortBy<SortPlayersByScoutingLevelDesc, SortPlayersByScoutingLevelAsc>},
   };
-  kinds.append({26, board, 18, false, 4, {-1, 4, 10, 11, -1}});
+  kinds.append({26, board, 18, {false, 4, {-1, 4, 10, 11, -1}}});
 }

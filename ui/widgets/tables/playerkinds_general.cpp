@@ -52,15 +52,15 @@ PlayerSortPair GameRatingOrder(const PlayerSortContext& sort) {
 }
 
 void WriteFitness(PlayerCell& cell) {
-  cell.Text(cell.player.IsSkater() ? cell.player.GetConditionText() : cell.player.GetGoalieConditionText());
+  cell.Text(cell.record.IsSkater() ? cell.record.GetConditionText() : cell.record.GetGoalieConditionText());
 }
 
 void WriteCapHit(PlayerCell& cell) {
-  cell.Text(GetCapHitCellText(cell.player, cell.fill.tableTeam, cell.fill.tableRules, cell.fill.viewerTeam));
+  cell.Text(GetCapHitCellText(cell.record, cell.fill.tableTeam, cell.fill.tableRules, cell.fill.viewerTeam));
 }
 
 void WriteGameRating(PlayerCell& cell) {
-  cell.Text(ConvertDoubleToString(0, StatisticsLeagueScore(&cell.player, cell.fill.statisticsLeague)));
+  cell.Text(ConvertDoubleToString(0, StatisticsLeagueScore(&cell.record, cell.fill.statisticsLeague)));
 }
 
 // The injury columns of the health view: "-" unless he is injured with a known injury type.
@@ -69,13 +69,13 @@ const CInjuryType* InjuryOf(const CPlayer& player) {
 }
 
 void WriteInjuryDays(PlayerCell& cell) {
-  const quint16 days = cell.player.injuryDaysLeft;
-  cell.Text(InjuryOf(cell.player) && days > 0 ? ConvertDaysToString(days) : QStringLiteral("-"));
+  const quint16 days = cell.record.injuryDaysLeft;
+  cell.Text(InjuryOf(cell.record) && days > 0 ? ConvertDaysToString(days) : QStringLiteral("-"));
 }
 
 void WriteDayToDay(PlayerCell& cell) {
-  const quint16 percent = cell.player.injuryReduction;
-  if (InjuryOf(cell.player) && percent > 0)
+  const quint16 percent = cell.record.injuryReduction;
+  if (InjuryOf(cell.record) && percent > 0)
     cell.Number(percent);
   else
     cell.Text(QStringLiteral("-"));
@@ -83,7 +83,7 @@ void WriteDayToDay(PlayerCell& cell) {
 
 template <class Writer>
 void WithInjury(PlayerCell& cell, Writer write) {
-  if (const CInjuryType* type = InjuryOf(cell.player))
+  if (const CInjuryType* type = InjuryOf(cell.record))
     write(*type);
   else
     cell.Text(QStringLiteral("-"));
@@ -113,18 +113,18 @@ void AddGeneralPlayerKinds(QVector<PlayerKind>& kinds) {
   info += {
       {"AGE", nullptr, 2, 2, kAlignRight, WriteAge, SortBy<SortPlayersByAgeAsc, SortPlayersByAgeDesc>},
       {"FIT.", nullptr, 3, 3, kAlignRight, WriteFitness, SortBy<SortPlayersByFitnessAsc, SortPlayersByFitnessDesc>},
-      {"NR", nullptr, 2, 2, kAlignRight, [](PlayerCell& c) { c.Number(c.player.jersey); },
+      {"NR", nullptr, 2, 2, kAlignRight, [](PlayerCell& c) { c.Number(c.record.jersey); },
        SortBy<SortPlayersByJerseyNumberAsc, SortPlayersByJerseyNumberDesc>},
       {"SALARY", SalaryLabel, 5, 5, kAlignRight, WriteCapHit, SalaryOrder},
-      {"LENGTH", nullptr, 4, 4, kAlignLeft, [](PlayerCell& c) { c.Text(GetContractLengthCellText(c.player)); },
+      {"LENGTH", nullptr, 4, 4, kAlignLeft, [](PlayerCell& c) { c.Text(GetContractLengthCellText(c.record)); },
        SortBy<SortPlayersByContractYearsLeftAsc, SortPlayersByContractYearsLeftDesc>},
-      {"CON.", nullptr, 3, 3, kAlignLeft, [](PlayerCell& c) { c.Text(GetFranchiseAbbreviationText(c.player)); },
+      {"CON.", nullptr, 3, 3, kAlignLeft, [](PlayerCell& c) { c.Text(GetFranchiseAbbreviationText(c.record)); },
        SortBy<SortPlayersByFranchiseAbbreviationAsc, SortPlayersByFranchiseAbbreviationDesc>},
       {"WAIV", nullptr, 3, 3, kAlignLeft,
-       [](PlayerCell& c) { c.Text(YesNo(c.player.IsSubjectToWaivers(true, false))); },
+       [](PlayerCell& c) { c.Text(YesNo(c.record.IsSubjectToWaivers(true, false))); },
        SortBy<SortPlayersByWaiverStatusAsc, SortPlayersByWaiverStatusDesc>},
       {"GR", nullptr, 2, 2, kAlignLeft, WriteGameRating, GameRatingOrder},
-      {"LAST 5", nullptr, 7, 7, kAlignLeft, [](PlayerCell& c) { c.Text(c.player.GetRecentScoresText()); },
+      {"LAST 5", nullptr, 7, 7, kAlignLeft, [](PlayerCell& c) { c.Text(c.record.GetRecentScoresText()); },
        GameRatingOrder},
       {"ABILITY", nullptr, 5, 4, kAlignLeft, WriteAbilityStars,
        SortBy<SortPlayersByScoutedAbilityDesc, SortPlayersByScoutedAbilityAsc>},
@@ -133,24 +133,24 @@ void AddGeneralPlayerKinds(QVector<PlayerKind>& kinds) {
       {"Lvl", nullptr, 1, 1, kAlignRight, WriteScoutingLevel,
        SortBy<SortPlayersByScoutingLevelDesc, SortPlayersByScoutingLevelAsc>, true},
   };
-  kinds.append({0, info, 19, false, 2, kOverviewRegisters});
+  kinds.append({0, info, 19, {false, 2, kOverviewRegisters}});
 
   QVector<PlayerColumn> biography = LeadingColumns();
   biography += {
       {"AGE", nullptr, 1, 1, kAlignRight, WriteAge, SortBy<SortPlayersByAgeAsc, SortPlayersByAgeDesc>},
-      {"BIRTHPLACE", nullptr, 5, 5, kAlignLeft, [](PlayerCell& c) { c.Text(GetBirthplaceText(c.player)); },
+      {"BIRTHPLACE", nullptr, 5, 5, kAlignLeft, [](PlayerCell& c) { c.Text(GetBirthplaceText(c.record)); },
        SortBy<SortPlayersByBirthplaceAsc, SortPlayersByBirthplaceDesc>},
       {"HEIGHT", nullptr, 2, 2, kAlignCentre, WriteHeight, SortBy<SortPlayersByHeightAsc, SortPlayersByHeightDesc>},
       {"WEIGHT", nullptr, 2, 2, kAlignCentre, WriteWeight, SortBy<SortPlayersByWeightAsc, SortPlayersByWeightDesc>},
-      {"SHOOTS", nullptr, 2, 2, kAlignLeft, [](PlayerCell& c) { c.Text(c.player.GetHandednessText()); },
+      {"SHOOTS", nullptr, 2, 2, kAlignLeft, [](PlayerCell& c) { c.Text(c.record.GetHandednessText()); },
        SortBy<SortPlayersByHandednessAsc, SortPlayersByHandednessDesc>},
       {"MAJOR ROLE", nullptr, 4, 4, kAlignLeft, WriteMajorRole,
        SortBy<SortPlayersByMajorRoleAsc, SortPlayersByMajorRoleDesc>},
       {"SUPPLEMENTARY ROLE", nullptr, 4, 4, kAlignLeft,
-       [](PlayerCell& c) { c.Text(ConvertSupplementaryRoleToString(c.player.supplementaryRole)); },
+       [](PlayerCell& c) { c.Text(ConvertSupplementaryRoleToString(c.record.supplementaryRole)); },
        SortBy<SortPlayersBySupplementaryRoleAsc, SortPlayersBySupplementaryRoleDesc>},
   };
-  kinds.append({1, biography, 19, false, 2, kOverviewRegisters});
+  kinds.append({1, biography, 19, {false, 2, kOverviewRegisters}});
 
   const QVector<PlayerColumn> health = {
       {"DRE", HealthColumn0Label, -40, -40, kAlignLeft, WriteColumn0, nullptr},
@@ -175,5 +175,5 @@ void AddGeneralPlayerKinds(QVector<PlayerKind>& kinds) {
        [](PlayerCell& c) { WithInjury(c, [&c](const CInjuryType& t) { c.Number(t.GetMaxDays()); }); },
        SortBy<SortPlayersByInjuryMaxDaysDesc, SortPlayersByInjuryMaxDaysAsc>},
   };
-  kinds.append({3, health, 9, false, 2, {}});
+  kinds.append({3, health, 9, {false, 2, {}}});
 }

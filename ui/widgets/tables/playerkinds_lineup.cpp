@@ -8,32 +8,32 @@
 #include "world/records/base/starvalues.h"
 #include "world/records/base/textformat.h"
 
-void WritePlayablePositions(PlayerCell& cell) { cell.Text(cell.player.GetPlayablePositionsText()); }
+void WritePlayablePositions(PlayerCell& cell) { cell.Text(cell.record.GetPlayablePositionsText()); }
 
-void WriteDressedIcon(PlayerCell& cell) { cell.Icon(cell.player.GetDressedIcon()); }
+void WriteDressedIcon(PlayerCell& cell) { cell.Icon(cell.record.GetDressedIcon()); }
 
 namespace {
-void WriteLineupName(PlayerCell& cell) { cell.Text(cell.player.GetShortNameWithTags(cell.fill.nameTags, -1)); }
+void WriteLineupName(PlayerCell& cell) { cell.Text(cell.record.GetShortNameWithTags(cell.fill.nameTags, -1)); }
 
-void WriteCondition(PlayerCell& cell) { cell.Number(cell.player.condition); }
+void WriteCondition(PlayerCell& cell) { cell.Number(cell.record.condition); }
 
 // All his games in the table's statistics league; without one, his team's league.
 void WriteAverageScore(PlayerCell& cell) {
-  cell.Text(ConvertDoubleToString(0, cell.player.GetAverageGameScore(0, cell.fill.statisticsLeague, -1)));
+  cell.Text(ConvertDoubleToString(0, cell.record.GetAverageGameScore(0, cell.fill.statisticsLeague, -1)));
 }
 
-void WriteGameEnergy(PlayerCell& cell) { cell.Number(cell.player.gameEnergy); }
+void WriteGameEnergy(PlayerCell& cell) { cell.Number(cell.record.gameEnergy); }
 
-void WriteGameScore(PlayerCell& cell) { cell.Text(ConvertDoubleToString(0, cell.player.gameScore)); }
+void WriteGameScore(PlayerCell& cell) { cell.Text(ConvertDoubleToString(0, cell.record.gameScore)); }
 
 void WriteStarCode(PlayerCell& cell) {
   const CTeam* team = cell.fill.viewerTeam;
-  cell.Text(ConvertRatingToStarCode(&cell.player, team, cell.player.GetEstimatedAbility(team, nullptr)));
+  cell.Text(ConvertRatingToStarCode(&cell.record, team, cell.record.GetEstimatedAbility(team, nullptr)));
 }
 
-void WriteJersey(PlayerCell& cell) { cell.Number(cell.player.jersey); }
+void WriteJersey(PlayerCell& cell) { cell.Number(cell.record.jersey); }
 
-void WriteJerseyText(PlayerCell& cell) { cell.Text(GetJerseyNumberText(cell.player)); }
+void WriteJerseyText(PlayerCell& cell) { cell.Text(GetJerseyNumberText(cell.record)); }
 
 const PlayerKindRegisters kLineupRegisters{3, 2, 5, 6, -1};
 // The dressed icon's column, last: fixed room for the 16-pixel icon (1 pixel would hide it).
@@ -85,8 +85,8 @@ QVector<PlayerColumn> NarrowColumns(bool game) {
 }  // namespace
 
 void AddLineupPlayerKinds(QVector<PlayerKind>& kinds) {
-  kinds.append({31, WideColumns(false), 17, true, -1, kLineupRegisters});
-  kinds.append({32, NarrowColumns(false), 17, true, -1, kLineupRegisters});
-  kinds.append({42, WideColumns(true), 17, true, -1, kLineupRegisters});
-  kinds.append({43, NarrowColumns(true), 17, true, -1, kLineupRegisters});
+  kinds.append({31, WideColumns(false), 17, {true, -1, kLineupRegisters}});
+  kinds.append({32, NarrowColumns(false), 17, {true, -1, kLineupRegisters}});
+  kinds.append({42, WideColumns(true), 17, {true, -1, kLineupRegisters}});
+  kinds.append({43, NarrowColumns(true), 17, {true, -1, kLineupRegisters}});
 }

@@ -20,8 +20,8 @@ void RecomputeTotals(const QList<CPlayer*>& players, const PlayerSortContext& so
     if (player) RefreshStatisticsTotals(*player, sort.statisticsLeague, sort.split, Goalie);
 }
 
-const CSkaterStatTotals& S(const PlayerCell& cell) { return cell.player.skaterTotals; }
-const CGoalieStatTotals& G(const PlayerCell& cell) { return cell.player.goalieTotals; }
+const CSkaterStatTotals& S(const PlayerCell& cell) { return cell.record.skaterTotals; }
+const CGoalieStatTotals& G(const PlayerCell& cell) { return cell.record.goalieTotals; }
 
 // The dressed icon's column, last: fixed room for the 16-pixel icon (1 pixel would hide it).
 constexpr int kIconColumn = -20;
@@ -119,7 +119,7 @@ void AddLineupStatsPlayerKinds(QVector<PlayerKind>& kinds) {
   } contents[] = {{33, OffenseColumns, false}, {35, DefenseColumns, false}, {37, GoalieColumns, true}};
   for (const auto& c : contents) {
     for (const bool narrow : {false, true}) {
-      PlayerKind kind{c.kind + (narrow ? 1 : 0), c.columns(narrow), 17, true, -1, {}};
+      PlayerKind kind{c.kind + (narrow ? 1 : 0), c.columns(narrow), 17, {true, -1, {}}};
       kind.beforeSort = c.goalie ? RecomputeTotals<true> : RecomputeTotals<false>;
       kinds.append(kind);
     }

@@ -38,7 +38,7 @@ bool RatingsVisible(const PlayerCell& cell, bool accurate) {
   if (cell.fill.viewer && cell.fill.viewer->commissioner) return true;
   const CTeam* team = cell.fill.viewerTeam;
   if (!team) return false;
-  return accurate ? team->HasAccurateScoutingReport(&cell.player) : team->HasScoutedPlayer(&cell.player);
+  return accurate ? team->HasAccurateScoutingReport(&cell.record) : team->HasScoutedPlayer(&cell.record);
 }
 
 template <RatingSource Source, bool Accurate, bool Capped>
@@ -47,7 +47,7 @@ void WriteRating(PlayerCell& cell) {
     cell.Text(QStringLiteral("-"));
     return;
   }
-  const int scouted = cell.player.GetScoutedRating(cell.fill.viewerTeam, static_cast<double>(Source(cell.player)));
+  const int scouted = cell.record.GetScoutedRating(cell.fill.viewerTeam, static_cast<double>(Source(cell.record)));
   cell.Number(Capped ? ClampRatingValue(static_cast<quint16>(scouted)) : scouted);
 }
 
@@ -76,7 +76,7 @@ QVector<PlayerColumn> RatingLeadingColumns() {
 void AddKind(QVector<PlayerKind>& kinds, int number, const QVector<PlayerColumn>& ratings, int hiddenColumn = -1) {
   QVector<PlayerColumn> columns = RatingLeadingColumns();
   columns += ratings;
-  kinds.append({number, columns, hiddenColumn >= 0 ? hiddenColumn : static_cast<int>(columns.size()), false, 2, {}});
+  kinds.append({number, columns, hiddenColumn >= 0 ? hiddenColumn : static_cast<int>(columns.size()), {false, 2, {}}});
 }
 }  // namespace
 

@@ -81,16 +81,16 @@ PlayerSortPair GameRatingOrder(const PlayerSortContext& sort) {
 
 template <bool Goalie>
 void WriteStatisticsColumn0(PlayerCell& cell) {
-  Refresh(&cell.player, cell.fill.statisticsLeague, SplitOf(cell.fill), Goalie);
+  Refresh(&cell.record, cell.fill.statisticsLeague, SplitOf(cell.fill), Goalie);
   WriteColumn0(cell);
 }
 
 void WriteLeagueName(PlayerCell& cell) {
-  cell.Text(cell.player.GetShortNameWithTags(cell.fill.nameTags, g_CurrentLeague));
+  cell.Text(cell.record.GetShortNameWithTags(cell.fill.nameTags, g_CurrentLeague));
 }
 
-const CSkaterStatTotals& S(const PlayerCell& cell) { return cell.player.skaterTotals; }
-const CGoalieStatTotals& G(const PlayerCell& cell) { return cell.player.goalieTotals; }
+const CSkaterStatTotals& S(const PlayerCell& cell) { return cell.record.skaterTotals; }
+const CGoalieStatTotals& G(const PlayerCell& cell) { return cell.record.goalieTotals; }
 QString Time(int seconds) { return ConvertSecondsToTimeString(seconds, false); }
 
 template <bool Goalie>
@@ -112,7 +112,7 @@ void AddKind(QVector<PlayerKind>& kinds, int number, const QVector<PlayerColumn>
              bool goalie = false) {
   QVector<PlayerColumn> columns = goalie ? StatisticsLeadingColumns<true>() : StatisticsLeadingColumns<false>();
   columns += stats;
-  kinds.append({number, columns, hiddenColumn, false, 2, {}});
+  kinds.append({number, columns, hiddenColumn, {false, 2, {}}});
 }
 
 // Columns shared by several kinds.
@@ -186,7 +186,7 @@ PlayerColumn Shots() {
 }
 
 void WriteSplitGameRating(PlayerCell& c) {
-  c.Text(ConvertDoubleToString(0, SplitGameRating(&c.player, c.fill.statisticsLeague, SplitOf(c.fill))));
+  c.Text(ConvertDoubleToString(0, SplitGameRating(&c.record, c.fill.statisticsLeague, SplitOf(c.fill))));
 }
 
 template <double CSkaterStatTotals::*Field, int Decimals>

@@ -1,12 +1,11 @@
 #pragma once
-#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QTreeWidget>
 #include <QVector>
-#include <functional>
 
+#include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/table.h"
 
 class CPlayer;
@@ -15,21 +14,21 @@ class QDrag;
 // The player list of nearly every screen: handed a list of players and a table kind, it lays
 // out the kind's columns, fills one row per player of the page and sorts its own copy of the
 // list by the clicked column's comparator pair. Screens set the fields directly, point
-// g_TableIdColumn and g_DragIdColumn at the kind's hidden index column and then sort.
-class PlayerTable : public QTreeWidget {
+// g_TableIdColumn and g_DragIdColumn at the kind's id column (SetIdColumnGlobals) and then sort;
+// they read a row's player through IndexOfItem and RecordOfItem.
+class PlayerTable : public ColumnTable<CPlayer, PlayerFillContext> {
   Q_OBJECT
 
  public:
   explicit PlayerTable(QWidget* parent);
-  ~PlayerTable() override;
+
+  const PlayerKind* KindOf(int kind) const override;
 
   // Header clicks sort the table; the table team becomes -1 (the selected team).
   void EnableHeaderSorting();
   // Clears and refills the rows of the current kind and page. Column 0 shows, by the mode: 0
   // the dressed icon, 1 a running number, any other value the injured-reserve days.
   void FillTable(quint16 mode, int split);
-  // A long table makes its cell widgets as their rows come into view; this makes the rest.
-  void EnsureCellWidgets();
   // The sort a screen restores on every update: the header's indicator set to the last sort
   // of any record table, and the table sorted by it.
   void RestoreLastSort();
@@ -47,7 +46,6 @@ class PlayerTable : public QTreeWidget {
   QPixmap dragPicture;  // 180 x 20, the dragged player's name
   QString tooltipHeaderText;
   int statisticsSplit = 0;  // 1 regular season, 4 pre-season, 5 playoffs
-  int tableKind = 0;
 
  signals:
   void BackSlotClicked();
@@ -72,17 +70,13 @@ class PlayerTable : public QTreeWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
-  bool viewportEvent(QEvent* event) override;
   // Runs a drag that is ready to start.
   virtual void RunDrag(QDrag* drag);
 
- private:
-  struct LazyWidget {
-    int column;
-    std::function<QWidget*(QWidget* parent)> make;
-  };
-  void MakeCellWidgets(QTreeWidgetItem* item);
-  QHash<QTreeWidgetItem*, QVector<LazyWidget>> lazyWidgets;  // rows not yet shown
+  void BeginKind(const PlayerKind& kind) override;
+  void LayOutColumns(const QList<int>& widths, const QStringList& labels) override;
+  void FinishRow(const PlayerKind& kind, QTreeWidgetItem& item, const CPlayer& player,
+                 const PlayerFillContext& fill) override;
 };
 
 // The lineup kind of the "Info" view for the main window's width: wide from 1280 pixels

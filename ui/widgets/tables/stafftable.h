@@ -3,20 +3,48 @@
 #include <QString>
 #include <QTreeWidget>
 
+#include "ui/widgets/tables/columntable.h"
 #include "ui/widgets/tables/table.h"
 
 class CPersonal;
+class PersonnelTable;
+
+// What a staff sort knows: nothing beyond the two staff members.
+struct StaffSortContext {};
+
+struct StaffKindData {
+  bool scoutsOnly;    // rows for scouts alone; the nation as the cell's icon
+  bool rowRegisters;  // the kind sets the row-sort registers
+};
+
+// What a fill knows besides the row's staff member.
+struct StaffFillContext : ColumnFillBase {
+  using Sort = StaffSortContext;
+  static constexpr const char* kTextContext = "PersonnelTable";
+  using KindData = StaffKindData;
+  static int IdOf(const CPersonal& staff);
+  static CPersonal* RecordAt(int index);
+
+  PersonnelTable* table = nullptr;
+  bool iconFlag = false;  // the nation as the cell's icon rather than a label
+};
+
+using StaffColumn = ColumnRow<CPersonal, StaffFillContext>;
+using StaffKind = ColumnKind<CPersonal, StaffFillContext>;
 
 // The staff list of the staff, scouting and staff-market screens: handed a list of staff members
 // and a table kind (0 info, 1 scouting, 2 coaching wide, 3 coaching narrow, 5 scout
 // assignments), it lays out the kind's columns, fills one row per staff member (kind 5: per
 // scout) and sorts its own copy of the list by the clicked column's comparator pair. Every row
-// holds the staff member's person id in a hidden column: 13 in kinds 0 to 3, 9 in kind 5.
-class PersonnelTable : public QTreeWidget {
+// holds the staff member's person id in a hidden column (IdColumn): 13 in kinds 0 to 3, 9 in
+// kind 5.
+class PersonnelTable : public ColumnTable<CPersonal, StaffFillContext> {
   Q_OBJECT
 
  public:
   explicit PersonnelTable(QWidget* parent);
+
+  const StaffKind* KindOf(int kind) const override;
 
   // Header clicks sort the table.
   void EnableHeaderSorting();
@@ -28,7 +56,6 @@ class PersonnelTable : public QTreeWidget {
   QList<CPersonal*> staff;  // the rows, in display order: the table's own copy
   QString firstColumnText;  // header of column 0 in kinds 0 to 3
   quint8 teamColoredHeader = 1;
-  int tableKind = -1;
   int page = -1;  // kept for the screens; every staff member is shown
   TableDragState drag;
   QString tooltipHeaderText;
@@ -50,10 +77,11 @@ class PersonnelTable : public QTreeWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
-};
 
-// The hidden column that holds the person id in that kind.
-int GetStaffTableIdColumn(int kind);
+  void BeginKind(const StaffKind& kind) override;
+  void LayOutColumns(const QList<int>& widths, const QStringList& labels) override;
+  bool Shows(const StaffKind& kind, const CPersonal& staff) const override;
+};
 // The birthplace text of the info kind: "City, ST" for a city in the United States or Canada,
 // the city alone elsewhere, " " for no city.
 QString GetStaffBirthplaceText(const CPersonal& staff);

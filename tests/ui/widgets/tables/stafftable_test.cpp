@@ -169,7 +169,7 @@ TEST_F(StaffTableTest, KindsLayColumnsAndKeepTheIdHidden) {
     auto table = Table({coach, scout}, c.kind);
     table->RestoreLastSort();
     EXPECT_EQ(Labels(*table), c.labels) << c.kind;
-    EXPECT_EQ(GetStaffTableIdColumn(c.kind), c.idColumn);
+    EXPECT_EQ(table->IdColumn(), c.idColumn);
     const QList<int> expected = c.kind == 5 ? QList<int>{scout->id} : QList<int>{coach->id, scout->id};
     EXPECT_EQ(Ids(*table, c.idColumn), expected) << c.kind;
     EXPECT_TRUE(table->isVisible());
