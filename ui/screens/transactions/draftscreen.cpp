@@ -36,6 +36,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/humanmanagers.h"
 #include "world/staff/personal.h"
+#include "world/staff/staffedit.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -128,7 +129,7 @@ DraftScreen::DraftScreen(const CHistoryEntry& entry, QWidget* parent) : ScreenBa
   g_LastSortColumn = HistoryParam(entry, 4, 3);
   g_LastSortAscending = HistoryParam(entry, 5, 1) != 0;
   page = quint16(qMax(0, HistoryParam(entry, 6, 0)));
-  changed = quint8(HistoryParam(entry, 7, 0) != 0);
+  listChanged = quint8(HistoryParam(entry, 7, 0) != 0);
   protectionDone = quint8(HistoryParam(entry, 8, 0) != 0);
   tableContent = HistoryParam(entry, 9, 0) == 1 ? 1 : 0;
   setupUi();
@@ -139,7 +140,7 @@ DraftScreen::~DraftScreen() { SaveToHistory(); }
 void DraftScreen::SaveToHistory() {
   PushScreenHistory(screenId,
                     {int(leagueIndex), int(tableKind), draftIndex, int(competitionKey), g_LastSortColumn,
-                     g_LastSortAscending ? 1 : 0, int(page), int(changed), int(protectionDone), int(tableContent)});
+                     g_LastSortAscending ? 1 : 0, int(page), int(listChanged), int(protectionDone), int(tableContent)});
 }
 
 void DraftScreen::setupUi() {
@@ -308,7 +309,7 @@ void DraftScreen::updateScreen() {
   playerTable->page = page;
   playerTable->statisticsSplit = competitionKey;
   playerTable->statisticsLeague = ShowsSeason(kind) && league ? league->id : -1;
-  if (!changed && (kind == 0 || kind == 11)) {
+  if (!listChanged && (kind == 0 || kind == 11)) {
     g_LastSortColumn = kind == 0 ? 1 : 6;
     g_LastSortAscending = true;
   }
@@ -351,7 +352,7 @@ void DraftScreen::updateScreen() {
   else
     SendAllActions(false);
   if (running) FillLabels(draft, onClock);
-  changed = 0;
+  listChanged = 0;
 }
 
 void DraftScreen::FillPlayerList(const CDraft* draft, const CTeam* own, const CTeam* onClock) {
@@ -539,7 +540,7 @@ void DraftScreen::TableSplitSlot(int index) {
 void DraftScreen::changeTab(int tab) {
   if (tab < 0) return;
   page = quint16(tab);
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 
@@ -631,7 +632,7 @@ void DraftScreen::AddToDraftListSlot() {
   CPlayer* player = SelectedPlayer();
   if (!own || !player) return;
   AddToDraftList(*own, player);
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 
@@ -640,7 +641,7 @@ void DraftScreen::RemoveFromDraftListSlot() {
   CPlayer* player = SelectedPlayer();
   if (!own || !player) return;
   RemoveFirstFromDraftList(*own, player);
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 
@@ -649,17 +650,18 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action) {
   CPlayer* player = SelectedPlayer();
   if (!own || !player || !action) return;
   own->MoveInDraftList(player, action->data().toInt());
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 
 void DraftScreen::addToShortListSlot() {
-  if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager)) manager->AddToShortList(g_SelectedPlayer);
+  if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager)) AddPlayerToShortList(manager->id, g_SelectedPlayer);
   updateScreen();
 }
 
 void DraftScreen::removeFromShortListSlot() {
-  if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager)) manager->RemoveFromShortList(g_SelectedPlayer);
+  if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager))
+    RemovePlayerFromShortList(manager->id, g_SelectedPlayer);
   updateScreen();
 }
 
@@ -675,7 +677,7 @@ DraftRun DraftScreen::MakeRun() {
 }
 
 void DraftScreen::AfterMove() {
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 
