@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "fixtures/fixture_world.h"
 #include "fixtures/heard_events.h"
 #include "world/players/player.h"
@@ -47,6 +49,36 @@ TEST(TeamEdit, CaptaincyGoesToOneOfTheTeamsOwnPlayers) {
           << c.what;
       EXPECT_TRUE(heard.names.isEmpty()) << c.what;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each notice seen clears its own mark of the team and no other.
+TEST(TeamEdit, ASeenNoticeClearsOnlyItsMark) {
+  FixtureWorld world;
+  const PlayerMenuWorld w = BuildPlayerMenuWorld(world);
+  CTeam& t = *w.club;
+  const TeamNotice notices[] = {TeamNotice::kInjury,          TeamNotice::kInjuryReturn,    TeamNotice::kWaiverLoss,
+                                TeamNotice::kWaiverGain,      TeamNotice::kExtensionWindow, TeamNotice::kRosterChange,
+                                TeamNotice::kPersonalMessage, TeamNotice::kTradeProposal};
+  const auto marks = [&t] {
+    return QList<bool>{t.lastInjuredPlayer != kNoIndex, t.injuryReturnPlayer != kNoIndex,
+                       t.lastWaiverLoss != kNoIndex,    t.lastWaiverGain != kNoIndex,
+                       t.extensionWindowNotice,         t.rosterChanged,
+                       t.personalMessageStop,           t.tradeProposalStop};
+  };
+  for (int i = 0; i < int(std::size(notices)); ++i) {
+    t.lastInjuredPlayer = t.injuryReturnPlayer = t.lastWaiverLoss = t.lastWaiverGain = w.healthy->id;
+    t.extensionWindowNotice = t.rosterChanged = t.personalMessageStop = t.tradeProposalStop = true;
+    HeardEvents heard;
+    SeeTeamNotice(t, notices[i]);
+    QList<bool> expected;
+    for (int other = 0; other < int(std::size(notices)); ++other) expected << (other != i);
+    EXPECT_EQ(marks(), expected) << i;
+    EXPECT_TRUE(heard.names.isEmpty()) << i;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "ui/widgets/tables/tablestate.h"
 #include "world/gm/draftpick.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/draftpicksteps.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playerlists.h"
@@ -219,11 +220,7 @@ void DraftScreen::setupUi() {
 
   PlacePanels();
 
-  // Before the first pick nobody has lost a player yet.
-  const CDraft* draft = Draft();
-  if (draft && draft->currentRound == 0 && draft->currentPick == 0)
-    for (CTeam* team : qAsConst(g_TeamList))
-      if (team) team->lostExpansionPlayer = false;
+  ClearExpansionLossesBeforeFirstPick(Draft());
   updateScreen();
 }
 
