@@ -4,8 +4,12 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/heard_events.h"
+#include "sim/sim.h"
+#include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/names.h"
 #include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -71,6 +75,46 @@ TEST_F(StaffEdit, OnlyAScoutOfTheTeamIsSentToAPlayer) {
   heard.Clear();
   EXPECT_FALSE(AssignScoutToPlayer(w.scout->id, w.club->id, 100000));
   EXPECT_FALSE(AssignScoutToPlayer(100000, w.club->id, w.rivalPlayer->id));
+  EXPECT_TRUE(heard.names.isEmpty());
+}
+
+TEST_F(StaffEdit, AManagersProfileIsWrittenWhole) {
+  CPersonal* m = w.manager;
+  ManagerProfile profile;
+  profile.lastName = QStringLiteral("Okafor");
+  profile.nickName = QStringLiteral("Ace");
+  profile.birthDate = QDate(1970, 5, 6);
+  profile.nationality = 3;
+  profile.generalManager = true;
+  profile.commissioner = true;
+  profile.blindMode = true;
+  profile.team = w.rival->id;
+  profile.reputation = 77;  // the team's league decides
+  profile.canBeFired = false;
+  EXPECT_TRUE(ApplyManagerProfile(m->id, profile));
+  EXPECT_EQ(m->GetLastName(), QStringLiteral("Okafor"));
+  EXPECT_EQ(m->GetFirstName(), QStringLiteral("Joe"));
+  EXPECT_EQ(m->GetThirdName(), QStringLiteral("Ace"));
+  EXPECT_EQ(m->birthDate, QDate(1970, 5, 6));
+  EXPECT_EQ(m->nationality, 3);
+  EXPECT_EQ(m->role, kRoleGeneralManager);
+  EXPECT_TRUE(m->humanManager && m->commissioner && world.Sim().BlindMode && !m->canBeFired);
+  EXPECT_EQ(m->reputation, w.league->GetRequiredManagerReputation());
+  EXPECT_EQ(heard.names, QStringList{"StaffEdited"});
+
+  // Unemployed: his own reputation, no nickname, his nationality kept.
+  profile.team = kNoIndex;
+  profile.nickName.clear();
+  profile.nationality = -1;
+  profile.generalManager = false;
+  EXPECT_TRUE(ApplyManagerProfile(m->id, profile));
+  EXPECT_EQ(m->reputation, 77);
+  EXPECT_EQ(m->thirdName, nullptr);
+  EXPECT_EQ(m->nationality, 3);
+  EXPECT_EQ(m->role, kRoleManagerAndCoach);
+
+  heard.Clear();
+  EXPECT_FALSE(ApplyManagerProfile(100000, profile));
   EXPECT_TRUE(heard.names.isEmpty());
 }
 
