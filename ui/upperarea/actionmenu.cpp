@@ -22,6 +22,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/staff/staffedit.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
@@ -483,9 +484,9 @@ void UpperArea::DispatchPlayerAction(int code) {
     case kPlayerRemoveFromShortList:
       if (!c.manager) return;
       if (code == kPlayerAddToShortList)
-        c.manager->AddToShortList(p->id);
+        AddPlayerToShortList(c.manager->id, p->id);
       else
-        c.manager->RemoveFromShortList(p->id);
+        RemovePlayerFromShortList(c.manager->id, p->id);
       emit updateMainScreen(false);
       return;
     case kPlayerToFirstFarmTeam:

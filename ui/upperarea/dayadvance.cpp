@@ -20,6 +20,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/staff/simulationstop.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 
@@ -156,7 +157,7 @@ void UpperArea::ProgressWorld(int code) {
   QPointer<UpperArea> self(this);
   advanceRunning = true;
   CPersonal* manager = ActiveManager();
-  if (manager && manager->simulationStop == 1) manager->simulationStop = 0;
+  if (manager) ForgetSimulationStopRequest(manager->id);
   const QDate target = TargetDate(code, start);
   const CTeam* startClub = ClubOf(manager);
   const int leagueIndex = startClub ? startClub->league : 0;

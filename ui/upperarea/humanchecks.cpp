@@ -18,7 +18,9 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/staff/simulationstop.h"
 #include "world/teams/team.h"
+#include "world/teams/teamedit.h"
 
 namespace {
 
@@ -168,7 +170,7 @@ class HumanTeamChecks {
   void CheckWaiverLoss(Club& c) {
     CTeam& t = *c.team;
     const CPlayer* player = GetPlayerByIndex(t.lastWaiverLoss);
-    t.lastWaiverLoss = kNoIndex;
+    SeeTeamNotice(t, TeamNotice::kWaiverLoss);
     if (!player || !c.own) return;
     if (c.movesByAi) {
       Repair(t);
@@ -184,7 +186,7 @@ class HumanTeamChecks {
   void CheckWaiverGain(Club& c) {
     CTeam& t = *c.team;
     const CPlayer* player = GetPlayerByIndex(t.lastWaiverGain);
-    t.lastWaiverGain = kNoIndex;
+    SeeTeamNotice(t, TeamNotice::kWaiverGain);
     if (!player || !c.own) return;
     if (c.movesByAi) {
       Repair(t);
@@ -197,7 +199,7 @@ class HumanTeamChecks {
   void CheckExtensions(Club& c) {
     CTeam& t = *c.team;
     if (!t.extensionWindowNotice) return;
-    t.extensionWindowNotice = false;
+    SeeTeamNotice(t, TeamNotice::kExtensionWindow);
     if (multiManager || !c.own || t.IsAreaHandledByAi(kTransactionsArea)) return;
     Raise(&t, Screen::kFreeAgents, UpperArea::tr("Contract Extensions!"),
           UpperArea::tr("It's now possible to extend expiring contracts."));
@@ -239,7 +241,7 @@ class HumanTeamChecks {
     if (c.own && !c.lineupByAi) {
       if (!gameToday) return false;
       if (!multiManager) {
-        t.lastInjuredPlayer = kNoIndex;
+        SeeTeamNotice(t, TeamNotice::kInjury);
         return LineupNotice(t, UpperArea::tr("Your lineup contains injured players. Please review your lineup."));
       }
       t.KiPrepareNextGame();
@@ -290,7 +292,7 @@ class HumanTeamChecks {
     const bool byManager = c.own && !c.movesByAi && !t.IsAreaHandledByAi(kTradesArea);
     if (!byManager) {
       Repair(t);
-      t.rosterChanged = false;
+      SeeTeamNotice(t, TeamNotice::kRosterChange);
       if (t.GetCapSpace(false) >= 0) return false;
     }
     if (g_bDebug) {
@@ -352,7 +354,7 @@ class HumanTeamChecks {
       Repair(t);
       return false;
     }
-    t.lastInjuredPlayer = kNoIndex;
+    SeeTeamNotice(t, TeamNotice::kInjury);
     return Attention(&t, Screen::kLineup, format.arg(player->GetFullName()));
   }
   bool CheckInjury(Club& c) {
@@ -369,7 +371,7 @@ class HumanTeamChecks {
     if (!c.own || areaByAi || !active->stopOnInjuryListReturn) return false;
     const CPlayer* player = GetPlayerByIndex(t.injuryReturnPlayer);
     if (!player) return false;
-    t.injuryReturnPlayer = kNoIndex;
+    SeeTeamNotice(t, TeamNotice::kInjuryReturn);
     return Attention(&t, Screen::kRoster, format.arg(player->GetFullName()));
   }
   bool CheckReadyToReturn(Club& c) {
@@ -405,14 +407,14 @@ class HumanTeamChecks {
   bool CheckPersonalMessages(Club& c) {
     CTeam& t = *c.team;
     if (!active->personalMessageBreak || !t.personalMessageStop || multiManager) return false;
-    t.personalMessageStop = false;
+    SeeTeamNotice(t, TeamNotice::kPersonalMessage);
     return Attention(nullptr, Screen::kInbox, UpperArea::tr("Please check your PMs!"));
   }
 
   bool CheckTradeOffer(Club& c) {
     CTeam& t = *c.team;
     if (!active->tradeProposalBreak || !t.tradeProposalStop || t.IsAreaHandledByAi(kTradesArea)) return false;
-    t.tradeProposalStop = false;
+    SeeTeamNotice(t, TeamNotice::kTradeProposal);
     return Attention(nullptr, Screen::kInbox, UpperArea::tr("You have received a trade offer. Please check your pms!"));
   }
 
@@ -524,8 +526,8 @@ class HumanTeamChecks {
   // A dismissed manager hears of it once, at the next pass, with or without a club.
   void CheckReleased() {
     if (!active || active->simulationStop != kDismissedStop || multiManager) return;
-    if (activeTeam) activeTeam->personalMessageStop = false;
-    active->simulationStop = 0;
+    if (activeTeam) SeeTeamNotice(*activeTeam, TeamNotice::kPersonalMessage);
+    ClearSimulationStop(active->id);
     Attention(nullptr, Screen::kInbox, UpperArea::tr("You have been released!"));
   }
 

@@ -19,6 +19,7 @@
 #include "world/staff/personal.h"
 #include "world/teams/offersheetanswers.h"
 #include "world/teams/team.h"
+#include "world/teams/teamedit.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void UpperArea::AddInboxEntries(qint32 message) {
   if (shown.message->actionCode >= 0 && shown.entry->flagged && !shown.entry->answered) {
     // Reading a trade message settles the stop it raised.
     if (CTeam* club = GetTeamByIndex(shown.manager->team)) {
-      club->tradeProposalStop = false;
+      SeeTeamNotice(*club, TeamNotice::kTradeProposal);
       offer = GetMessageTradeOffer(*shown.message, *shown.entry);
       ownProposal = offer && offer->teamOne == club->id;
     }

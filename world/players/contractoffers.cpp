@@ -141,6 +141,18 @@ OpenedContractOffer OpenContractOffer(CPlayer& player, CTeam& team, const QDate&
   return opened;
 }
 
+bool SetOfferedMajorRole(CContract& offer, int role) {
+  if (role < 0 || role >= kMajorRoleCount) return false;
+  offer.roleOffered = quint16(role);
+  return true;
+}
+
+bool SetOfferedSupplementaryRole(CContract& offer, int role) {
+  if (role < 0 || role >= kSupplementaryRoleCount) return false;
+  offer.supplementaryRoleOffered = quint16(role);
+  return true;
+}
+
 void WriteContractOfferTerms(CPlayer& player, CContract& offer, CTeam& team, const ContractOfferTerms& terms) {
   WithOfferMoney(offer, [&] { WriteTermsNow(player, offer, team, terms); });
 }

@@ -46,6 +46,12 @@ struct OpenedContractOffer {
 // cannot apply.
 OpenedContractOffer OpenContractOffer(CPlayer& player, CTeam& team, const QDate& today);
 
+// The roles the open offer names while the team draws it up: a major role 0..14 and a
+// supplementary role 0..8; false, and nothing changed, for another value. The offer is said when
+// it is asked about or submitted, so these say nothing.
+bool SetOfferedMajorRole(CContract& offer, int role);
+bool SetOfferedSupplementaryRole(CContract& offer, int role);
+
 // Writes the terms into the open offer for `team`, keeping the committed offer money in step.
 void WriteContractOfferTerms(CPlayer& player, CContract& offer, CTeam& team, const ContractOfferTerms& terms);
 

@@ -9,3 +9,12 @@ bool RequestSimulationStop() {
   manager->simulationStop = 1;
   return true;
 }
+
+void ForgetSimulationStopRequest(qint32 manager) {
+  CPersonal* m = GetPersonalByIndex(manager);
+  if (m && m->simulationStop == 1) m->simulationStop = 0;
+}
+
+void ClearSimulationStop(qint32 manager) {
+  if (CPersonal* m = GetPersonalByIndex(manager)) m->simulationStop = 0;
+}

@@ -486,5 +486,7 @@ RosterMoveOutcome ApplyRosterMove(int code, CPlayer* player, qint32 givenTeam, C
     default:
       break;
   }
+  // A carried-out move marks him, as every roster change does.
+  if (out.changed) player->changed = 1;
   return out;
 }

@@ -35,6 +35,6 @@ void ReturnClearedWaiverPlayer(CPlayer* player);
 // team (or its parent), holds his contract or his rights in its league.
 bool ManagerMayMovePlayer(const CPlayer* player, const CTeam* managerTeam, const CPersonal* manager);
 
-// Carries out move `code` for `player`, as confirmed. Refusal codes and unknown codes change
-// nothing; so does a move without a player or manager team.
+// Carries out move `code` for `player`, as confirmed, and marks him changed. Refusal codes and
+// unknown codes change nothing; so does a move without a player or manager team.
 RosterMoveOutcome ApplyRosterMove(int code, CPlayer* player, qint32 givenTeam, CTeam* managerTeam);

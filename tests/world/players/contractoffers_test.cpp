@@ -305,3 +305,21 @@ TEST(ContractOfferAmounts, RoundingAndSteps) {
   for (const auto& [in, step] : steps) EXPECT_EQ(GetOfferAmountStep(in), step) << in;
 }
 }  // namespace
+
+TEST(ContractOfferRoles, OnlyRolesOfTheirListsAreOffered) {
+  const struct {
+    bool major;
+    int role;
+    bool taken;
+  } cases[] = {{true, 0, true},  {true, 14, true}, {true, 15, false}, {true, -1, false},
+               {false, 0, true}, {false, 8, true}, {false, 9, false}, {false, -1, false}};
+  for (const auto& c : cases) {
+    CContract offer;
+    offer.roleOffered = offer.supplementaryRoleOffered = 3;
+    EXPECT_EQ(c.major ? SetOfferedMajorRole(offer, c.role) : SetOfferedSupplementaryRole(offer, c.role), c.taken)
+        << c.major << " " << c.role;
+    EXPECT_EQ(c.major ? offer.roleOffered : offer.supplementaryRoleOffered, c.taken ? c.role : 3)
+        << c.major << " " << c.role;
+    EXPECT_EQ(c.major ? offer.supplementaryRoleOffered : offer.roleOffered, 3) << c.major << " " << c.role;
+  }
+}

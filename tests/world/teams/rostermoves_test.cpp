@@ -294,6 +294,24 @@ TEST(RosterMoveApply, TeamMovesKeepOrChangeTheFranchise) {
   EXPECT_EQ(m.player->team, w.topB->id);
 }
 
+// The move marks the player when it is carried out; a refusal, a missing team or an unknown code
+// leaves him unmarked.
+TEST(RosterMoveApply, ACarriedOutMoveMarksThePlayer) {
+  const struct {
+    int code;
+    bool toFarm;  // else no team
+    bool marked;
+  } cases[] = {{4, true, true},   {4, false, false}, {2, false, true},
+               {16, false, true}, {1, false, false}, {99, false, false}};
+  for (const auto& c : cases) {
+    MoveWorld m;
+    m.player->changed = 0;
+    const RosterMoveOutcome out = ApplyRosterMove(c.code, m.player, c.toFarm ? m.w.farm->id : -1, m.w.topA);
+    EXPECT_EQ(out.changed, c.marked) << c.code;
+    EXPECT_EQ(m.player->changed, c.marked ? 1 : 0) << c.code;
+  }
+}
+
 TEST(RosterMoveApply, OffWaiversGoesToTheTeamAskedAbout) {
   MoveWorld m;
   ContractWorld& w = m.w;

@@ -290,9 +290,9 @@ QRegion GameScreen::UpdateKeptTabs(QImage::Format format) {
       continue;
     }
     // A picture dropped while the tab changed is no change of its own.
-    const bool changed =
+    const bool lookChanged =
         !kept.readable || !(kept.look == look) || (!kept.picture.isNull() && kept.picture.format() != format);
-    if (changed && kept.changedLast) {
+    if (lookChanged && kept.changedLast) {
       // Changing at every paint: it paints itself until it holds still.
       kept.kept = false;
       kept.look = look;
@@ -300,8 +300,8 @@ QRegion GameScreen::UpdateKeptTabs(QImage::Format format) {
       kept.picture = QImage();
       continue;
     }
-    kept.changedLast = changed;
-    if (changed || kept.picture.isNull()) {
+    kept.changedLast = lookChanged;
+    if (lookChanged || kept.picture.isNull()) {
       QImage picture(look.geometry.size(), format);
       picture.fill(Qt::transparent);
       {

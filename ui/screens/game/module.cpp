@@ -359,13 +359,14 @@ QRegion Module::UpdateKeptChildren(QImage::Format format) {
                 !alwaysPainted.contains(child) && ReadChildLook(child, look);
     if (keep) {
       LookHistory& history = lookHistory[child];
-      const bool changed = !(history.look == look);
+      const bool lookChanged = !(history.look == look);
       // A child that changes at every paint paints itself, unless it can tell where a new text
       // changed its pixels: then only that part is drawn again.
-      const bool retexted = changed && dynamic_cast<TextChangeArea*>(child) && LooksAlikeButText(history.look, look);
-      keep = !(changed && history.changedLast) || retexted;
-      history.changedLast = changed && !retexted;
-      if (changed) history.look = look;
+      const bool retexted =
+          lookChanged && dynamic_cast<TextChangeArea*>(child) && LooksAlikeButText(history.look, look);
+      keep = !(lookChanged && history.changedLast) || retexted;
+      history.changedLast = lookChanged && !retexted;
+      if (lookChanged) history.look = look;
     } else {
       lookHistory.remove(child);
     }

@@ -75,26 +75,11 @@ const char* const kStopBoxes[][2] = {
     {"_Trade_Break", QT_TRANSLATE_NOOP("ManagerOptionsScreen", "When you receive a trade proposal")},
 };
 
-// The manager's flag behind check box `id` (1..15); null for another id.
-bool* BoxFlag(CPersonal& manager, int id) {
-  if (id >= 1 && id <= NewsCategory::kCount) return &manager.categoryNews[id - 1];
-  switch (id) {
-    case kShortlistBox:
-      return &manager.shortlistNews;
-    case 11:
-      return &manager.stopOnInjury;
-    case 12:
-      return &manager.stopOnDayToDayInjury;
-    case 13:
-      return &manager.stopOnInjuryListReturn;
-    case 14:
-      return &manager.personalMessageBreak;
-    case 15:
-      return &manager.tradeProposalBreak;
-    default:
-      return nullptr;
-  }
-}
+// The manager's option behind check box `id` (1..15): the news categories, the shortlist, then
+// the stops, in the order of ManagerOption.
+int BoxOption(int id) { return id - 1; }
+static_assert(kShortlistBox - 1 == kOptionShortlistNews && kLastStopBox == kManagerOptionCount,
+              "the check boxes follow the manager's options");
 
 // A caption or value label of a panel row, in the row style of its place.
 QLabel* RowLabel(QWidget* parent, bool alternate) {
@@ -375,10 +360,8 @@ void ManagerOptionsScreen::updateScreen() {
   setValue("_Team", own ? own->GetFullName(-1) : tr("Unemployed"));
 
   const QSignalBlocker blocker(group);
-  for (QAbstractButton* button : group->buttons()) {
-    const bool* flag = BoxFlag(*manager, group->id(button));
-    if (flag) button->setChecked(*flag);
-  }
+  for (QAbstractButton* button : group->buttons())
+    button->setChecked(ManagerOptionValue(*manager, BoxOption(group->id(button))));
   for (int id = 1; id <= NewsCategory::kCount; ++id)
     if (QAbstractButton* button = group->button(id)) button->setEnabled(manager->newsSubscription != kNewsNone);
 
@@ -403,18 +386,15 @@ void ManagerOptionsScreen::updateScreen() {
 void ManagerOptionsScreen::ChangeArea(int area, int index) {
   CPersonal* manager = Manager();
   if (!manager || area < 0 || area >= kManagementAreaCount || HeadCoachLocked(area)) return;
-  const int value = index == 0 ? 1 : 0;
+  const bool human = index == 0;
   CTeam* farm = selectedIndex == 0 ? nullptr : SelectedFarm();
   CTeam* team = nullptr;
   if (!farm) {
-    manager->controlFlags[area] = value != 0;
+    if (!SetManagerAreaControl(manager->id, area, human)) return;
     team = ManagerTeam();
   } else {
     // Trades, draft and scouting of a farm team stay with the assistant.
-    if (area == kAreaTrades || area == kAreaDraft || area == kAreaScouting) return;
-    const int row = FindFarmControlRow(*manager, farm->id);
-    if (row < 0) return;
-    manager->SetFarmControl(row, area, value);
+    if (!SetManagerFarmAreaControl(manager->id, farm->id, area, human)) return;
     team = farm;
   }
   // The flag comes first: the team's operations act only while the area is the computer's.
@@ -437,16 +417,14 @@ void ManagerOptionsScreen::setTeamControl(bool human) {
   if (!manager) return;
   CTeam* farm = selectedIndex == 0 ? nullptr : SelectedFarm();
   if (!farm) {
-    for (bool& flag : manager->controlFlags) flag = human;
+    SetManagerTeamControl(manager->id, kNoIndex, human);
     pendingScoutAssignment = !human;
     if (CTeam* team = ManagerTeam()) {
       if (!manager->controlFlags[kAreaTransactions]) team->CloseUnagreedOffers();
       if (!manager->controlFlags[kAreaTraining]) team->KiAssignTrainingFocus(true);
     }
   } else {
-    const int row = FindFarmControlRow(*manager, farm->id);
-    for (int area : {kAreaLineup, kAreaTactics, kAreaRosterMoves, kAreaTransactions, kAreaTraining})
-      manager->SetFarmControl(row, area, human ? 1 : 0);
+    SetManagerTeamControl(manager->id, farm->id, human);
     if (ManagerTeam()) {
       if (farm->IsAreaHandledByAi(kAreaTransactions)) farm->CloseUnagreedOffers();
       if (farm->IsAreaHandledByAi(kAreaTraining)) farm->KiAssignTrainingFocus(true);
@@ -470,40 +448,34 @@ void ManagerOptionsScreen::changeTeam(int index) {
 void ManagerOptionsScreen::changeSubsciptions(int id) {
   CPersonal* manager = Manager();
   if (!manager || !group) return;
-  bool* flag = BoxFlag(*manager, id);
   QAbstractButton* button = group->button(id);
-  if (!flag || !button) return;
-  *flag = button->isChecked();
+  if (!button || !SetManagerOption(manager->id, BoxOption(id), button->isChecked())) return;
   updateScreen();
 }
 
 void ManagerOptionsScreen::changeNewsSubsription(int level) {
   CPersonal* manager = Manager();
-  if (!manager || level < kNewsNone || level > kNewsWorld) return;
-  manager->newsSubscription = level;
+  if (!manager || !SetManagerNewsSubscription(manager->id, level)) return;
   for (int id = 1; id <= NewsCategory::kCount; ++id)
     if (QAbstractButton* button = group->button(id)) button->setEnabled(level != kNewsNone);
 }
 
 void ManagerOptionsScreen::changeInjuryFilter(int index) {
-  if (CPersonal* manager = Manager()) manager->injuryStopThreshold = qBound(0, index, 7);
+  if (CPersonal* manager = Manager()) SetManagerInjuryStopThreshold(manager->id, index);
 }
 
 void ManagerOptionsScreen::changeDtdFilter(int index) {
-  if (CPersonal* manager = Manager()) manager->dayToDayStopThreshold = qBound(0, index, 6);
+  if (CPersonal* manager = Manager()) SetManagerDayToDayStopThreshold(manager->id, index);
 }
 
 void ManagerOptionsScreen::changeCommishState(int state) {
   CPersonal* manager = Manager();
-  if (!manager || !MayChangePlayMode(*manager)) return;
-  manager->commissioner = state != 0;
+  if (!manager || !SetManagerCommissioner(manager->id, state != 0)) return;
   ApplyPlayModeState();
 }
 
 void ManagerOptionsScreen::changeBlindMode(int state) {
-  const CPersonal* manager = Manager();
-  if (!manager || !MayChangePlayMode(*manager) || !g_WorldState) return;
-  g_WorldState->BlindMode = state != 0;
+  if (const CPersonal* manager = Manager()) SetManagerBlindMode(manager->id, state != 0);
 }
 
 void ManagerOptionsScreen::ApplyLogin(CPersonal& manager) {

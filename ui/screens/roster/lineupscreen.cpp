@@ -24,6 +24,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
+#include "world/teams/teamedit.h"
 
 namespace {
 const char* const kLineupContentTexts[] = {
@@ -198,7 +199,7 @@ CTeam* LineupScreen::ShownTeam() const { return GetTeamByIndex(teamIndex); }
 void LineupScreen::updateScreen() {
   teamIndex = g_SelectedTeam;
   CTeam* team = ShownTeam();
-  if (team) team->lastInjuredPlayer = kNoIndex;
+  if (team) SeeTeamNotice(*team, TeamNotice::kInjury);
   emit UpdateUpperAreaInfo(-1, -1, teamIndex, -1, -1);
   emit updateActionMenu(kScreenId, -1);
 

@@ -18,6 +18,7 @@
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playeredit.h"
 #include "world/players/playerlists.h"
 #include "world/players/playersearch.h"
 #include "world/players/playertypes.h"
@@ -410,11 +411,11 @@ void RosterScreen::ToggleDressed(QTreeWidgetItem* item) {
   if (!MayEditPlayer(*player) || player->IsOnFranchiseLeagueList()) return;
   if (player->dressed) {
     g_SelectedPlayer = index;
-    player->UndressForGame();
+    ScratchPlayer(index);
     updateScreen();
     return;
   }
-  switch (player->DressForGame()) {
+  switch (DressPlayer(index)) {
     case kDressRefusedForeigner:
       emit openRosterLimitDialog(static_cast<int>(RosterMoveCode::DressedForeignersFull), teamIndex);
       break;

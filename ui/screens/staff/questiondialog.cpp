@@ -7,7 +7,9 @@
 #include "ui/widgets/decorations/decorations.h"
 #include "world/gm/draftpick.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/draftpicksteps.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueedit.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/base/money.h"
@@ -192,11 +194,7 @@ QString QuestionDialog::PickText(bool withLength) const {
       RoundMoneyAmount(player->CalcSalaryDemand(league, ManagerTeam(), true, false, withLength), true);
   const QString money = ConvertMoneyToString(salary);
   if (!withLength) return tr("%1 demands a yearly salary of %2.").arg(name, money);
-  // The length asked is kept on the player, so that the pick signs him for the length he named.
-  int length = DrawnContractYears(*league, salary);
-  if (const CLeagueRules* rules = GetRulesByIndex(league->rulesIndex))
-    if (rules->GetMaxContractLength() > 0) length = qMin<int>(length, rules->GetMaxContractLength());
-  player->demandedContractLength = static_cast<quint16>(qMax(1, length));
+  const int length = DrawDemandedDraftContractLength(*player, *league, salary);
   if (length < 2) return tr("%1 demands a yearly salary of %2 over the next year.").arg(name, money);
   return tr("%1 demands a yearly salary of %2 over the next %3 years.").arg(name, money).arg(length);
 }
@@ -241,7 +239,7 @@ void QuestionDialog::okReactionSlot() {
       }
       break;
     case kDeleteTournament:
-      if (CTournament* tournament = GetTournamentByIndex(g_CurrentGameTournament)) tournament->isRemoved = true;
+      RemoveTournament(g_CurrentGameTournament);
       break;
     case kPickPlayer:
     case kPickPlayerWithDemand:

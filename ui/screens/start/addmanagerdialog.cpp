@@ -30,6 +30,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/humanmanagers.h"
 #include "world/staff/personal.h"
+#include "world/staff/staffedit.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -333,32 +334,19 @@ bool AddManagerDialog::WriteFields(bool refresh, bool onOk) {
   CPersonal* m = editedManager;
   if (!m || m_fieldsLocked || GetPersonalByIndex(editedManagerIndex) != m) return true;
 
-  const QString last = lastNameEdit->text();
-  const QString first = firstNameEdit->text();
-  UseTypedName(last.isEmpty() ? QStringLiteral("Average") : last, TypedNameKind::kLast, m->lastName, m->lastNameId);
-  UseTypedName(first.isEmpty() ? QStringLiteral("Joe") : first, TypedNameKind::kFirst, m->firstName, m->firstNameId);
-  const QString nick = nickNameEdit->text();
-  if (nick.isEmpty()) {
-    m->thirdName = nullptr;
-    m->thirdNameId = -1;
-  } else {
-    UseTypedName(nick, TypedNameKind::kNick, m->thirdName, m->thirdNameId);
-  }
-
-  m->SetBirthDate(birthDate);
-  if (nationCombo->currentIndex() >= 0) m->SetNationality(quint16(nationCombo->currentData().toUInt()));
-  m->SetRole(jobCombo->currentIndex() == 1 ? kRoleGeneralManager : kRoleManagerAndCoach);
-  m->humanManager = true;
-  m->commissioner = commissionerBox->isChecked();
-  if (g_WorldState) g_WorldState->BlindMode = fogOfWarBox->isChecked();
-
-  if (const CTeam* team = chosenTeam >= 0 ? GetTeamByIndex(chosenTeam) : nullptr) {
-    const CLeague* league = GetLeagueByIndex(team->league);
-    m->reputation = league ? league->GetRequiredManagerReputation() : 0;
-  } else if (reputationCombo->currentIndex() >= 0) {
-    m->reputation = quint16(std::max(0, reputationCombo->currentData().toInt()));
-  }
-  m->canBeFired = !cannotBeFiredBox->isChecked();
+  ManagerProfile profile;
+  profile.lastName = lastNameEdit->text();
+  profile.firstName = firstNameEdit->text();
+  profile.nickName = nickNameEdit->text();
+  profile.birthDate = birthDate;
+  if (nationCombo->currentIndex() >= 0) profile.nationality = int(nationCombo->currentData().toUInt());
+  profile.generalManager = jobCombo->currentIndex() == 1;
+  profile.commissioner = commissionerBox->isChecked();
+  profile.blindMode = fogOfWarBox->isChecked();
+  profile.team = chosenTeam;
+  if (reputationCombo->currentIndex() >= 0) profile.reputation = std::max(0, reputationCombo->currentData().toInt());
+  profile.canBeFired = !cannotBeFiredBox->isChecked();
+  ApplyManagerProfile(editedManagerIndex, profile);
 
   const bool passwordKept = WritePassword(onOk);
   if (refresh) updateDialog();

@@ -718,8 +718,8 @@ void ContractOfferScreen::GenerateEvenNumber() {
 void ContractOfferScreen::UpdateContinueButton() {
   CContract* offer = Offer();
   if (!offer) return;
-  offer->roleOffered = static_cast<quint16>(m_roleCombo->currentData().toInt());
-  offer->supplementaryRoleOffered = static_cast<quint16>(std::max(0, m_subRoleCombo->currentIndex()));
+  SetOfferedMajorRole(*offer, m_roleCombo->currentData().toInt());
+  SetOfferedSupplementaryRole(*offer, std::max(0, m_subRoleCombo->currentIndex()));
   if (m_matchPending) return;
   if (!IsOwnRestrictedPlayer()) {
     emit enableSubmitOffer(false);
@@ -752,13 +752,13 @@ void ContractOfferScreen::MeetDemand() {
   }
   if (offer->roleDemand >= 0) {
     SelectItemByValue(m_roleCombo, offer->roleDemand);
-    offer->roleOffered = static_cast<quint16>(offer->roleDemand);
+    SetOfferedMajorRole(*offer, offer->roleDemand);
   }
   {
     const QSignalBlocker block(m_subRoleCombo);
     m_subRoleCombo->setCurrentIndex(std::min<int>(offer->supplementaryRoleDemand, kSubRoles - 1));
   }
-  offer->supplementaryRoleOffered = offer->supplementaryRoleDemand;
+  SetOfferedSupplementaryRole(*offer, offer->supplementaryRoleDemand);
   {
     const QSignalBlocker block(m_twoWayBox);
     m_twoWayBox->setChecked(false);

@@ -24,6 +24,7 @@
 #include "ui/widgets/tables/tablestate.h"
 #include "world/gm/draftpick.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/draftpicksteps.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playerlists.h"
@@ -36,6 +37,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/humanmanagers.h"
 #include "world/staff/personal.h"
+#include "world/staff/staffedit.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -128,7 +130,7 @@ DraftScreen::DraftScreen(const CHistoryEntry& entry, QWidget* parent) : ScreenBa
   g_LastSortColumn = HistoryParam(entry, 4, 3);
   g_LastSortAscending = HistoryParam(entry, 5, 1) != 0;
   page = quint16(qMax(0, HistoryParam(entry, 6, 0)));
-  changed = quint8(HistoryParam(entry, 7, 0) != 0);
+  listChanged = quint8(HistoryParam(entry, 7, 0) != 0);
   protectionDone = quint8(HistoryParam(entry, 8, 0) != 0);
   tableContent = HistoryParam(entry, 9, 0) == 1 ? 1 : 0;
   setupUi();
@@ -139,7 +141,7 @@ DraftScreen::~DraftScreen() { SaveToHistory(); }
 void DraftScreen::SaveToHistory() {
   PushScreenHistory(screenId,
                     {int(leagueIndex), int(tableKind), draftIndex, int(competitionKey), g_LastSortColumn,
-                     g_LastSortAscending ? 1 : 0, int(page), int(changed), int(protectionDone), int(tableContent)});
+                     g_LastSortAscending ? 1 : 0, int(page), int(listChanged), int(protectionDone), int(tableContent)});
 }
 
 void DraftScreen::setupUi() {
@@ -218,11 +220,7 @@ void DraftScreen::setupUi() {
 
   PlacePanels();
 
-  // Before the first pick nobody has lost a player yet.
-  const CDraft* draft = Draft();
-  if (draft && draft->currentRound == 0 && draft->currentPick == 0)
-    for (CTeam* team : qAsConst(g_TeamList))
-      if (team) team->lostExpansionPlayer = false;
+  ClearExpansionLossesBeforeFirstPick(Draft());
   updateScreen();
 }
 
@@ -307,7 +305,7 @@ void DraftScreen::updateScreen() {
   playerTable->page = page;
   playerTable->statisticsSplit = competitionKey;
   playerTable->statisticsLeague = ShowsSeason(kind) && league ? league->id : -1;
-  if (!changed && (kind == 0 || kind == 11)) {
+  if (!listChanged && (kind == 0 || kind == 11)) {
     g_LastSortColumn = kind == 0 ? 1 : 6;
     g_LastSortAscending = true;
   }
@@ -349,7 +347,7 @@ void DraftScreen::updateScreen() {
   else
     SendAllActions(false);
   if (running) FillLabels(draft, onClock);
-  changed = 0;
+  listChanged = 0;
 }
 
 void DraftScreen::FillPlayerList(const CDraft* draft, const CTeam* own, const CTeam* onClock) {
@@ -537,7 +535,7 @@ void DraftScreen::TableSplitSlot(int index) {
 void DraftScreen::changeTab(int tab) {
   if (tab < 0) return;
   page = quint16(tab);
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 
@@ -627,7 +625,7 @@ void DraftScreen::AddToDraftListSlot() {
   CPlayer* player = SelectedPlayer();
   if (!own || !player) return;
   AddToDraftList(*own, player);
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 
@@ -636,7 +634,7 @@ void DraftScreen::RemoveFromDraftListSlot() {
   CPlayer* player = SelectedPlayer();
   if (!own || !player) return;
   RemoveFirstFromDraftList(*own, player);
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 
@@ -645,17 +643,18 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action) {
   CPlayer* player = SelectedPlayer();
   if (!own || !player || !action) return;
   own->MoveInDraftList(player, action->data().toInt());
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 
 void DraftScreen::addToShortListSlot() {
-  if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager)) manager->AddToShortList(g_SelectedPlayer);
+  if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager)) AddPlayerToShortList(manager->id, g_SelectedPlayer);
   updateScreen();
 }
 
 void DraftScreen::removeFromShortListSlot() {
-  if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager)) manager->RemoveFromShortList(g_SelectedPlayer);
+  if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager))
+    RemovePlayerFromShortList(manager->id, g_SelectedPlayer);
   updateScreen();
 }
 
@@ -671,7 +670,7 @@ DraftRun DraftScreen::MakeRun() {
 }
 
 void DraftScreen::AfterMove() {
-  changed = 1;
+  listChanged = 1;
   updateScreen();
 }
 

@@ -48,7 +48,7 @@ class DraftScreen : public ScreenBase {
   quint16 competitionKey = 1;
   quint16 page = 0;
   int rememberedRow = 0;
-  quint8 changed = 0;
+  quint8 listChanged = 0;
   quint8 protectionDone = 0;
 
   // Widgets.

@@ -9,6 +9,7 @@
 #include "world/gm/playertradeoffer.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playeredit.h"
 #include "world/players/playertypes.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/contract.h"
@@ -16,16 +17,15 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
+#include "world/staff/staffedit.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
+#include "world/teams/teamedit.h"
 
 namespace {
 
 constexpr int kNoTeam = -1;
 constexpr quint16 kHeavilyScouted = 4;  // a report's full scouting level
-constexpr int kMaxJersey = 99;
-constexpr int kMaxMajorRole = 14;
-constexpr int kMaxSupplementaryRole = 8;
 
 int IdOf(const CTeam* team) { return team ? team->id : kNoTeam; }
 
@@ -66,45 +66,37 @@ void OpenOfferScreen(PlayerContextMenu& menu, int offer) {
 
 void PlayerContextMenu::ChangeNumber(QAction* action) {
   int number = 0;
-  if (!player || !ActionValue(action, 1, kMaxJersey, number)) return;
-  player->jersey = static_cast<quint16>(number);
-  player->changed = 1;
-  emit updateActiveSceen();
+  if (!player || !ActionValue(action, kMinEditableJersey, kMaxEditableJersey, number)) return;
+  if (SetPlayerJersey(player->id, number)) emit updateActiveSceen();
 }
 
 void PlayerContextMenu::ChangePos(QAction* action) {
   int position = 0;
   if (!player || !ActionValue(action, kPositionGoalie, kPositionRightWing, position)) return;
-  player->position = position;
-  player->changed = 1;
-  emit updateActiveSceen();
+  if (SetPlayerPosition(player->id, position)) emit updateActiveSceen();
 }
 
 void PlayerContextMenu::AssignRole(QAction* action) {
   int role = 0;
-  if (!player || !ActionValue(action, 0, kMaxMajorRole, role)) return;
-  player->SetPlayerType(static_cast<quint16>(role));
-  player->changed = 1;
-  emit updateActiveSceen();
+  if (!player || !ActionValue(action, 0, kMajorRoleCount - 1, role)) return;
+  if (SetPlayerMajorRole(player->id, role)) emit updateActiveSceen();
 }
 
 void PlayerContextMenu::AssignSupRole(QAction* action) {
   int role = 0;
-  if (!player || !ActionValue(action, 0, kMaxSupplementaryRole, role)) return;
-  player->SetTeamRole(static_cast<quint16>(role));
-  player->changed = 1;
-  emit updateActiveSceen();
+  if (!player || !ActionValue(action, 0, kSupplementaryRoleCount - 1, role)) return;
+  if (SetPlayerSupplementaryRole(player->id, role)) emit updateActiveSceen();
 }
 
 void PlayerContextMenu::ScratchPlayerSlot() {
   if (!player) return;
-  player->UndressForGame();
+  ScratchPlayer(player->id);
   emit updateActiveSceen();
 }
 
 void PlayerContextMenu::DressPlayerSlot() {
   if (!player) return;
-  switch (player->DressForGame()) {
+  switch (DressPlayer(player->id)) {
     case kDressed:
       break;
     case kDressRefusedForeigner:
@@ -119,31 +111,31 @@ void PlayerContextMenu::DressPlayerSlot() {
 
 void PlayerContextMenu::AppointCaptainSlot() {
   if (!player || !playerTeam) return;
-  playerTeam->AppointCaptaincy(0, player->id);
+  AppointTeamCaptain(playerTeam->id, kCaptainOffice, player->id);
   emit updateActiveSceen();
 }
 
 void PlayerContextMenu::AppointAssistantOneSlot() {
   if (!player || !playerTeam) return;
-  playerTeam->AppointCaptaincy(1, player->id);
+  AppointTeamCaptain(playerTeam->id, kFirstAlternateOffice, player->id);
   emit updateActiveSceen();
 }
 
 void PlayerContextMenu::AppointAssistantTwoSlot() {
   if (!player || !playerTeam) return;
-  playerTeam->AppointCaptaincy(2, player->id);
+  AppointTeamCaptain(playerTeam->id, kSecondAlternateOffice, player->id);
   emit updateActiveSceen();
 }
 
 void PlayerContextMenu::addToShortListSlot() {
   if (!player || !manager) return;
-  if (!manager->IsOnShortList(player->id)) manager->AddToShortList(player->id);
+  AddPlayerToShortList(manager->id, player->id);
   emit updateActiveSceen();
 }
 
 void PlayerContextMenu::removeFromShortListSlot() {
   if (!player || !manager) return;
-  manager->RemoveFromShortList(player->id);
+  RemovePlayerFromShortList(manager->id, player->id);
   emit updateActiveSceen();
 }
 
@@ -157,11 +149,8 @@ void PlayerContextMenu::AssignScout(QAction* action) {
   }
   int index = 0;
   if (!ActionValue(action, 0, g_PersonalList.size() - 1, index)) return;
-  CPersonal* scout = GetPersonalByIndex(index);
   // Only a scout of the manager's team takes the job.
-  if (!scout || scout->role != kRoleScout || scout->team != managerTeam->id) return;
-  if (scout->assignmentCount == 0) scout->SetScoutingAssignment(ScoutJobCriteria());
-  scout->AssignScoutToTeamOf(player);
+  AssignScoutToPlayer(index, managerTeam->id, player->id);
 }
 
 void PlayerContextMenu::OpenWaiverPickSlot() {
@@ -193,7 +182,6 @@ void PlayerContextMenu::RemoveOfferSlot() {
 
 void PlayerContextMenu::MoveToActiveRoster() {
   if (!player) return;
-  player->changed = 1;
   targetTeam = player->team;
   const RosterMoveCode code =
       player->irlDaysLeft > 0 ? RosterMoveCode::InjuryListDaysLeft : RosterMoveCode::MoveToActiveRoster;
@@ -203,24 +191,20 @@ void PlayerContextMenu::MoveToActiveRoster() {
 void PlayerContextMenu::MoveToInjuryReserveList() {
   if (!player) return;
   EmitRosterMove(static_cast<int>(RosterMoveCode::MoveToInjuryReserveList), IdOf(franchiseTeam));
-  player->changed = 1;
 }
 
 void PlayerContextMenu::MakeTradeEligible() {
   if (!player) return;
   EmitRosterMove(static_cast<int>(RosterMoveCode::MakeTradeEligible), IdOf(franchiseTeam));
-  player->changed = 1;
 }
 
 void PlayerContextMenu::PlaceOnTradeList() {
   if (!player) return;
-  player->changed = 1;
   EmitRosterMove(static_cast<int>(RosterMoveCode::PlaceOnTradeList), IdOf(franchiseTeam));
 }
 
 void PlayerContextMenu::RemoveFromTradeList() {
   if (!player) return;
-  player->changed = 1;
   EmitRosterMove(static_cast<int>(RosterMoveCode::RemoveFromTradeList), IdOf(franchiseTeam));
 }
 
@@ -241,7 +225,6 @@ void PlayerContextMenu::ComplianceBuyoutSlot() {
 
 void PlayerContextMenu::MoveToReserveList() {
   if (!player) return;
-  player->changed = 1;
   // Unlike a farm move, the reserve list does not ask for the minor option's age.
   RosterMoveCode code = RosterMoveCode::MoveToReserveList;
   if (contract && rules && rules->minorOption && !contract->minorOption)
@@ -278,7 +261,6 @@ void PlayerContextMenu::LentPlayer() {
 void PlayerContextMenu::MoveToTeam(bool minorMove) {
   const CTeam* target = GetTeamByIndex(targetTeam);
   if (!player || !target) return;
-  player->changed = 1;
   if (minorMove) {
     if (rules && contract && rules->minorOption &&
         (!contract->minorOption || player->GetAge() > rules->minorOptionMaxAge)) {

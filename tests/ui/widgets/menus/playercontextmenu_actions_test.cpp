@@ -381,12 +381,14 @@ TEST_F(PlayerMenuActions, RosterMovesAskTheDialogWithTheirCodeAndTeam) {
   }
 }
 
-TEST_F(PlayerMenuActions, MovesSetTheTargetAndMarkThePlayer) {
+// A move only asks: the player is marked once the confirmed move is carried out (ApplyRosterMove).
+TEST_F(PlayerMenuActions, MovesSetTheTargetAndLeaveThePlayerUnmarkedUntilConfirmed) {
   Open(w.farmPlayer);
+  w.farmPlayer->changed = 0;
   menu.MoveToMajor();
   EXPECT_EQ(menu.targetTeam, w.club->id);
   EXPECT_EQ(moves, Moves{Move(RosterMoveCode::MoveToTeam, w.club->id)});
-  EXPECT_EQ(w.farmPlayer->changed, 1);
+  EXPECT_EQ(w.farmPlayer->changed, 0);
 
   ClearRecords();
   Open(w.healthy);
@@ -398,10 +400,9 @@ TEST_F(PlayerMenuActions, MovesSetTheTargetAndMarkThePlayer) {
   w.injured->changed = 0;
   menu.MoveToActiveRoster();
   EXPECT_EQ(menu.targetTeam, w.club->id);
-  EXPECT_EQ(w.injured->changed, 1);
+  EXPECT_EQ(w.injured->changed, 0);
   EXPECT_EQ(moves, Moves{Move(RosterMoveCode::InjuryListDaysLeft, w.club->id)});
 
-  w.injured->changed = 0;
   menu.LapsePlayerRightsSlot();
   EXPECT_EQ(w.injured->changed, 0) << "lapsing rights leaves the player unmarked";
 }

@@ -1,0 +1,85 @@
+#include "world/teams/teamedit.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "fixtures/fixture_world.h"
+#include "fixtures/heard_events.h"
+#include "world/players/player.h"
+#include "world/records/moodevent.h"
+#include "world/teams/team.h"
+
+namespace {
+
+TEST(TeamEdit, CaptaincyGoesToOneOfTheTeamsOwnPlayers) {
+  FixtureWorld world;
+  const PlayerMenuWorld w = BuildPlayerMenuWorld(world);
+  BuildMoodEventKinds();
+  CTeam* club = w.club;
+  const struct {
+    const char* what;
+    qint32 team;
+    int office;
+    qint32 player;
+    bool done;
+  } cases[] = {
+      {"a centre made captain", club->id, kCaptainOffice, w.healthy->id, true},
+      {"the second alternate made first", club->id, kFirstAlternateOffice, w.assistant2->id, true},
+      {"the office's own holder", club->id, kCaptainOffice, w.captain->id, false},
+      {"office 3", club->id, 3, w.healthy->id, false},
+      {"office -1", club->id, -1, w.healthy->id, false},
+      {"a rival's player", club->id, kSecondAlternateOffice, w.rivalPlayer->id, false},
+      {"nobody", club->id, kCaptainOffice, 100000, false},
+      {"no team", 100000, kCaptainOffice, w.healthy->id, false},
+  };
+  for (const auto& c : cases) {
+    club->captain = w.captain->id;
+    club->alternateCaptain1 = w.assistant1->id;
+    club->alternateCaptain2 = w.assistant2->id;
+    HeardEvents heard;
+    EXPECT_EQ(AppointTeamCaptain(c.team, c.office, c.player), c.done) << c.what;
+    const qint32 offices[] = {club->captain, club->alternateCaptain1, club->alternateCaptain2};
+    if (c.done) {
+      EXPECT_EQ(offices[c.office], c.player) << c.what;
+      EXPECT_EQ(heard.names, QStringList{"TeamEdited"}) << c.what;
+    } else {
+      EXPECT_EQ(QList<qint32>({offices[0], offices[1], offices[2]}),
+                QList<qint32>({w.captain->id, w.assistant1->id, w.assistant2->id}))
+          << c.what;
+      EXPECT_TRUE(heard.names.isEmpty()) << c.what;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each notice seen clears its own mark of the team and no other.
+TEST(TeamEdit, ASeenNoticeClearsOnlyItsMark) {
+  FixtureWorld world;
+  const PlayerMenuWorld w = BuildPlayerMenuWorld(world);
+  CTeam& t = *w.club;
+  const TeamNotice notices[] = {TeamNotice::kInjury,          TeamNotice::kInjuryReturn,    TeamNotice::kWaiverLoss,
+                                TeamNotice::kWaiverGain,      TeamNotice::kExtensionWindow, TeamNotice::kRosterChange,
+                                TeamNotice::kPersonalMessage, TeamNotice::kTradeProposal};
+  const auto marks = [&t] {
+    return QList<bool>{t.lastInjuredPlayer != kNoIndex, t.injuryReturnPlayer != kNoIndex,
+                       t.lastWaiverLoss != kNoIndex,    t.lastWaiverGain != kNoIndex,
+                       t.extensionWindowNotice,         t.rosterChanged,
+                       t.personalMessageStop,           t.tradeProposalStop};
+  };
+  for (int i = 0; i < int(std::size(notices)); ++i) {
+    t.lastInjuredPlayer = t.injuryReturnPlayer = t.lastWaiverLoss = t.lastWaiverGain = w.healthy->id;
+    t.extensionWindowNotice = t.rosterChanged = t.personalMessageStop = t.tradeProposalStop = true;
+    HeardEvents heard;
+    SeeTeamNotice(t, notices[i]);
+    QList<bool> expected;
+    for (int other = 0; other < int(std::size(notices)); ++other) expected << (other != i);
+    EXPECT_EQ(marks(), expected) << i;
+    EXPECT_TRUE(heard.names.isEmpty()) << i;
+  }
+}
+
+}  // namespace
