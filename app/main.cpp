@@ -3,6 +3,7 @@
 #include "news/newsservices.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/programstart.h"
+#include "ui/window/screengroups.h"
 #include "world/records/base/heappages.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/base/trace.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     TraceLog(QStringLiteral("ERROR: could not find styleset file default.qss in skin folder!"));
 
   SubscribeNewsToWorld();
+  RegisterScreenGroups();
   int result = 0;
   {
     Main window;

@@ -17,6 +17,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenstate.h"
 #include "ui/upperarea/upperarea.h"
+#include "ui/window/screengroups.h"
 #include "world/records/base/navhistory.h"
 
 namespace {
@@ -43,16 +44,13 @@ int WalkCatalogue(QWidget& window, BaseScreen& manager, const QString& folder) {
   manager.createGame();
   manager.closeDialog();  // the manager selection of a world without managers
   for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
-    if (IsGameDayScreen(row->id) || row->id == ScreenId::kGameReportPlayerstats) {
-      if (row->id != ScreenId::kGamePreview && row->id != ScreenId::kGame) manager.openGameScreen();
-    }
+    if (row->overLiveGame) manager.openGameScreen();
     row->open(manager, false);
     const QString name = QStringLiteral("%1_%2")
                              .arg(static_cast<int>(row->id), 2, 10, QLatin1Char('0'))
                              .arg(QLatin1String(row->className));
     if (!Shoot(window, folder, name)) ++failures;
-    if (manager.gameScreen || IsGameDayScreen(row->id) || row->id == ScreenId::kGameReportPlayerstats)
-      manager.closeGameScreen();
+    if (manager.gameScreen || row->gameDay || row->overLiveGame) manager.closeGameScreen();
     // The credits, like the start screen, lead back into the game only through the start screen.
     if (!manager.currentScreen || row->id == ScreenId::kCredits) {
       manager.openStartScreen(false);
@@ -89,6 +87,7 @@ int main(int argc, char* argv[]) {
   const QString sheet = LoadSkinStyleSheet(FindDefaultSkinFolder(QApplication::applicationDirPath()), &haveStyle);
   if (haveStyle) app.setStyleSheet(sheet);
   SubscribeNewsToWorld();
+  RegisterScreenGroups();
 
   int failures = 0;
   {

@@ -42,6 +42,7 @@
 #include "ui/upperarea/simmenu.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/built_skin.h"
+#include "ui/window/screengroups.h"
 #include "world/helper/helper.h"
 #include "world/leagues/league.h"
 #include "world/records/base/folders.h"
@@ -455,6 +456,7 @@ int main(int argc, char** argv) {
   qputenv("VKR_HOME", home.path().toUtf8());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  RegisterScreenGroups();
   int runs = 1;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i)

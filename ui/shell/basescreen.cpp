@@ -6,6 +6,7 @@
 #include "ui/screens/game/gamescreen.h"
 #include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/start/startscreen.h"
+#include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenstate.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/input/inputwidgets.h"
@@ -25,8 +26,8 @@ quint16 g_UpperAreaHeight = kUpperAreaHeight;
 QPoint g_PopupPos;
 
 bool IsGameDayScreen(ScreenId id) {
-  return id == ScreenId::kGameTactics || id == ScreenId::kGameLineup || id == ScreenId::kGameReport ||
-         id == ScreenId::kGamePreview || id == ScreenId::kGame || id == ScreenId::kGameStats;
+  const ScreenCatalogueRow* row = FindScreenRow(id);
+  return row && row->gameDay;
 }
 
 BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent) {

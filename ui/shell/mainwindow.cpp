@@ -13,6 +13,7 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screenstate.h"
+#include "ui/window/screengroups.h"
 #include "world/helper/helper.h"
 #include "world/leagues/halloffame.h"
 #include "world/records/base/folders.h"
@@ -32,6 +33,7 @@ void Trace(const QString& line) {
 }  // namespace
 
 Main::Main() {
+  RegisterScreenGroups();
   setAutoFillBackground(true);
   setGeometry(0, 0, 0, 0);
   setWindowTitle(QStringLiteral("Velkora 2"));

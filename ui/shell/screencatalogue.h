@@ -1,15 +1,18 @@
 #pragma once
 #include <QWidget>
+#include <vector>
 
 #include "ui/shell/uitypes.h"
 
+class ActionMenuBuilder;
 class BaseScreen;
 class CHistoryEntry;
 class ScreenBase;
 
 // One row per full screen: its id, its class, how the shell builds it with default arguments
-// and from a history entry, the function that wires its signals (screenwiring.cpp) and the
-// screen manager's slot that opens it.
+// and from a history entry, the function that wires its signals and the screen manager's slot
+// that opens it, its game-day flags and its ACTION menu. Each screen group adds its rows
+// (ui/screens/<group>/<group>screens.cpp).
 struct ScreenCatalogueRow {
   ScreenId id;
   const char* className;
@@ -21,10 +24,47 @@ struct ScreenCatalogueRow {
   // Asks the screen manager's slot of the screen for it, with default arguments: what Back and
   // Next call for a history entry of this id.
   void (*open)(BaseScreen& manager, bool fromHistory);
+  // A screen of the game day: the shortcuts leave it alone.
+  bool gameDay;
+  // The screen opens over a live game, the game screen hidden under it; a walk of the catalogue
+  // starts a game before it.
+  bool overLiveGame;
+  // Fills the top bar's ACTION menu for the screen; null for a screen without entries.
+  void (*actions)(ActionMenuBuilder& menu);
 };
 
-// Every full screen, ordered by id.
+// The screens' catalogue: the rows the groups add, kept in id order.
+class ScreenCatalogue {
+ public:
+  // Adds `row`; false, and the row left out, for an id listed already or no screen's id.
+  bool Add(const ScreenCatalogueRow& row);
+  // The row of `id`; null for an id that names no listed screen.
+  const ScreenCatalogueRow* Find(ScreenId id) const;
+  const ScreenCatalogueRow* begin() const { return rows.data(); }
+  const ScreenCatalogueRow* end() const { return rows.data() + rows.size(); }
+
+ private:
+  std::vector<ScreenCatalogueRow> rows;
+};
+
+// The program's catalogue, filled once at program start by RegisterScreenGroups
+// (ui/window/screengroups.h).
+ScreenCatalogue& ProgramScreenCatalogue();
+
+// Every full screen of the program's catalogue, ordered by id.
 const ScreenCatalogueRow* ScreenCatalogueBegin();
 const ScreenCatalogueRow* ScreenCatalogueEnd();
 // The row of a screen id; null for an id that names no screen.
 const ScreenCatalogueRow* FindScreenRow(ScreenId id);
+
+// The builders of a row for a screen whose constructor takes only the parent, or a history entry
+// and the parent.
+template <class S>
+ScreenBase* BuildScreen(QWidget* parent) {
+  return new S(parent);
+}
+
+template <class S>
+ScreenBase* RestoreScreen(const CHistoryEntry& entry, QWidget* parent) {
+  return new S(entry, parent);
+}

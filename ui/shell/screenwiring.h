@@ -4,7 +4,8 @@ class BaseScreen;
 class ScreenBase;
 
 // The connections of each screen kind to the screen manager and the top bar, made once when the
-// screen is built; they end with the screen. Each function takes the screen of its kind.
+// screen is built; they end with the screen. Each function takes the screen of its kind and is
+// defined beside its screen, in its group's file (ui/screens/<group>/<group>screens.cpp).
 void WireRosterScreen(BaseScreen& manager, ScreenBase* screen);
 void WireHomeScreen(BaseScreen& manager, ScreenBase* screen);
 void WireTacticsScreen(BaseScreen& manager, ScreenBase* screen);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "ui/shell/screencatalogue.h"
 #include "ui/shell/selection.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/menus/rostermovecode.h"
@@ -33,53 +34,7 @@ QString AskTemplateFileByDialog(QWidget* parent, const QString& caption, const Q
   return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-// Fixed menu widths by screen.
-constexpr int kStandardMenuWidth = 175;
-constexpr int kTemplateMenuWidth = 220;
-constexpr int kTradeMenuWidth = 135;
-constexpr int kDraftMenuWidth = 215;
-constexpr int kProtectMenuWidth = 150;
-constexpr int kScoutingMenuWidth = 150;
-constexpr int kJobMenuWidth = 120;
 constexpr int kMenuTop = 27;  // the menu opens this far below the button's top edge
-
-// Who acts and on what, looked up afresh for each rebuild and each command.
-struct ActionContext {
-  CPersonal* manager = nullptr;
-  CTeam* humanTeam = nullptr;
-  CLeague* humanLeague = nullptr;
-  CTeam* selectedTeam = nullptr;
-  CPlayer* player = nullptr;
-  bool multiManager = false;
-  bool commissioner = false;
-};
-
-ActionContext ResolveContext() {
-  ActionContext c;
-  c.manager = GetPersonalByIndex(g_CurrentManager);
-  c.humanTeam = c.manager ? GetTeamByIndex(c.manager->team) : nullptr;
-  c.humanLeague = c.humanTeam ? GetLeagueByIndex(c.humanTeam->league) : nullptr;
-  c.selectedTeam = GetTeamByIndex(g_SelectedTeam);
-  c.player = GetPlayerByIndex(g_SelectedPlayer);
-  c.multiManager = g_WorldState && g_WorldState->MultipleManagers;
-  c.commissioner = c.manager && c.manager->commissioner;
-  return c;
-}
-
-// The human team runs the selected team's organisation: it is that team or one of its parents;
-// a commissioner runs every team (on the line-up screen only in a multi-manager game).
-bool RunsSelectedTeam(const ActionContext& c, bool commissionerOnlyInMultiManager) {
-  if (!c.selectedTeam) return false;
-  if (c.humanTeam && c.selectedTeam->IsParentTeam(c.humanTeam->id)) return true;
-  if (c.commissioner && (c.multiManager || !commissionerOnlyInMultiManager)) return true;
-  return c.selectedTeam == c.humanTeam;
-}
-
-// The offer already holds something that its first team gives.
-bool FirstTeamGivesSomething(const CTradeOffer& offer) {
-  return !offer.playersOne.isEmpty() || !offer.rightsOne.isEmpty() || offer.picksOneCount != 0 ||
-         offer.secondPicksOneCount != 0 || offer.moneyOne > 0;
-}
 
 // A foreigner for the human team in its league while its active roster takes no more.
 bool IsForeignerOverLimit(const ActionContext& c, const CPlayer* player) {
@@ -97,6 +52,57 @@ const CLeagueRules* FranchiseRules(const CPlayer& player) {
 int Code(RosterMoveCode code) { return static_cast<int>(code); }
 
 }  // namespace
+
+ActionContext ResolveActionContext() {
+  ActionContext c;
+  c.manager = GetPersonalByIndex(g_CurrentManager);
+  c.humanTeam = c.manager ? GetTeamByIndex(c.manager->team) : nullptr;
+  c.humanLeague = c.humanTeam ? GetLeagueByIndex(c.humanTeam->league) : nullptr;
+  c.selectedTeam = GetTeamByIndex(g_SelectedTeam);
+  c.player = GetPlayerByIndex(g_SelectedPlayer);
+  c.multiManager = g_WorldState && g_WorldState->MultipleManagers;
+  c.commissioner = c.manager && c.manager->commissioner;
+  return c;
+}
+
+bool RunsSelectedTeam(const ActionContext& c, bool commissionerOnlyInMultiManager) {
+  if (!c.selectedTeam) return false;
+  if (c.humanTeam && c.selectedTeam->IsParentTeam(c.humanTeam->id)) return true;
+  if (c.commissioner && (c.multiManager || !commissionerOnlyInMultiManager)) return true;
+  return c.selectedTeam == c.humanTeam;
+}
+
+ActionMenuBuilder& ActionMenuBuilder::Width(int width) {
+  bar.SetActionMenuWidth(width);
+  return *this;
+}
+
+ActionMenuBuilder& ActionMenuBuilder::Add(const QString& text, int code, Handler handler, Enabler enabler,
+                                          bool enabled) {
+  bar.AddActionEntry(text, code, enabler, enabled);
+  bar.actionHandlers.emplace_back(code, std::move(handler));
+  return *this;
+}
+
+ActionMenuBuilder& ActionMenuBuilder::ToolTip(const QString& text) {
+  bar.actionButton->setToolTip(text);
+  return *this;
+}
+
+ActionMenuBuilder& ActionMenuBuilder::DisableMenu() {
+  bar.actionMenu->setEnabled(false);
+  return *this;
+}
+
+ActionMenuBuilder& ActionMenuBuilder::HideMenu() {
+  bar.actionMenu->hide();
+  return *this;
+}
+
+ActionMenuBuilder& ActionMenuBuilder::OtherCodes(std::function<void(UpperArea&, int)> run) {
+  bar.otherActionCodes = std::move(run);
+  return *this;
+}
 
 TemplateFileQuestion g_AskTemplateFile = &AskTemplateFileByDialog;
 
@@ -124,6 +130,8 @@ void UpperArea::ClearActionMenu() {
     disconnect(this, nullptr, action, nullptr);
     if (action->parent() == actionMenu) action->deleteLater();
   }
+  actionHandlers.clear();
+  otherActionCodes = nullptr;
   actionMenu->setEnabled(true);
   actionButton->show();
   actionButton->setToolTip(QString());
@@ -147,108 +155,24 @@ void UpperArea::updateActionMenu(ScreenId screenId) { updateActionMenu(screenId,
 
 void UpperArea::updateActionMenu(ScreenId screenId, qint32 value) {
   currentScreenId = screenId;
-  const ActionContext c = ResolveContext();
   ClearActionMenu();
-  switch (screenId) {
-    case ScreenId::kManagerOptions:
-      SetActionMenuWidth(kStandardMenuWidth);
-      AddActionEntry(tr("Team Control to Human"), 0);
-      AddActionEntry(tr("Team Control to AI"), 1);
-      break;
-    case ScreenId::kTacticTemplates:
-      SetActionMenuWidth(kTemplateMenuWidth);
-      AddActionEntry(tr("Create New Template"), 0);
-      AddActionEntry(tr("Save Template"), 1);
-      AddActionEntry(tr("Save as new Template"), 2);
-      AddActionEntry(tr("Export Template"), 3);
-      AddActionEntry(tr("Import Template"), 4);
-      AddActionEntry(tr("Copy from Tactic Screen"), 5);
-      actionButton->setToolTip(
-          tr("Saving your edited tactical templates will make them available on the Tactics screen.  You can also "
-             "export individual tactics to share with others, and import tactics created by other players."));
-      break;
-    case ScreenId::kTacticDepthCharts:
-      actionMenu->hide();
-      break;
-    case ScreenId::kStaffInfo:
-      AddStaffProfileEntries();
-      break;
-    case ScreenId::kLineup:
-      SetActionMenuWidth(kStandardMenuWidth);
-      if (!RunsSelectedTeam(c, true)) break;
-      AddActionEntry(tr("Clear Lines"), 0);
-      AddActionEntry(tr("Ask Assistant"), 1);
-      if (!c.multiManager || c.commissioner) AddActionEntry(tr("AI Setup Organization"), 2);
-      break;
-    case ScreenId::kPlayerInfo:
-      SetActionMenuWidth(kStandardMenuWidth);
-      break;
-    case ScreenId::kRoster:
-      SetActionMenuWidth(kStandardMenuWidth);
-      if (RunsSelectedTeam(c, false) && (!c.multiManager || c.commissioner))
-        AddActionEntry(tr("AI Setup Organization"), 0);
-      break;
-    case ScreenId::kContractOffer:
-      SetActionMenuWidth(kStandardMenuWidth);
-      AddActionEntry(tr("Meet Demand"), 0, &UpperArea::enableMeedDemand);
-      AddActionEntry(tr("Ask For Response"), 1, &UpperArea::enableAskForResponse);
-      AddActionEntry(tr("Submit Offer"), 2, &UpperArea::enableSubmitOffer, false);
-      AddActionEntry(tr("Match Offer"), 3, &UpperArea::enableMatchOffer, false);
-      AddActionEntry(tr("Submit Offer Sheet"), 4, &UpperArea::enableSubmitOfferSheet, false);
-      break;
-    case ScreenId::kTradeOffer: {
-      SetActionMenuWidth(kTradeMenuWidth);
-      AddActionEntry(tr("Offer Trade"), 0, &UpperArea::enableOfferTrade, false);
-      AddActionEntry(tr("Finalize Trade"), 1, &UpperArea::enableFinalizeTrade, false);
-      AddActionEntry(tr("Force Trade"), 2, &UpperArea::enableForceTrade, false);
-      const CTradeOffer* offer = GetTradeOfferByIndex(g_SelectedTradeOffer);
-      if (offer && !c.multiManager && FirstTeamGivesSomething(*offer)) emit enableOfferTrade(true);
-      break;
-    }
-    case ScreenId::kDraft:
-      SetActionMenuWidth(kDraftMenuWidth);
-      AddActionEntry(tr("Stop Picking"), 0, &UpperArea::enableFinishDraft, false);
-      AddActionEntry(tr("CPU Finish Draft"), 1, &UpperArea::enableCpuFinishDraft, false);
-      AddActionEntry(tr("Pick Until Human"), 2, &UpperArea::enablePickUntilHuman, false);
-      AddActionEntry(tr("Forfeit Pick"), 3, &UpperArea::enableForfeitPick, false);
-      AddActionEntry(tr("Next Pick"), 4, &UpperArea::enableNextPick, false);
-      AddActionEntry(tr("Use Draft List to Finish Round"), 8, &UpperArea::enableFinishRoundWithDraftList, false);
-      AddActionEntry(tr("Use Draft List"), 5, &UpperArea::enableUseDraftList, false);
-      AddActionEntry(tr("Clear Draft List"), 6, &UpperArea::enableClearDraftList, false);
-      AddActionEntry(tr("Protect Player"), 7, &UpperArea::enableProtectPlayer, false);
-      break;
-    case ScreenId::kManagerNews:
-      AddInboxEntries(value);
-      break;
-    case ScreenId::kProtectPlayers:
-      SetActionMenuWidth(kProtectMenuWidth);
-      AddActionEntry(tr("Ask Assistant"), 0);
-      if (!c.manager || !c.selectedTeam || c.manager->team != c.selectedTeam->id) actionMenu->setEnabled(false);
-      break;
-    case ScreenId::kScouting:
-      SetActionMenuWidth(kScoutingMenuWidth);
-      AddActionEntry(tr("AI Assign Scouts"), 0);
-      AddActionEntry(QStringLiteral("Clear Assignments"), 1);
-      break;
-    case ScreenId::kApplyForJob:
-      SetActionMenuWidth(kJobMenuWidth);
-      AddActionEntry(tr("Accept Offer"), 0);
-      break;
-    default:
-      break;
+  const ScreenCatalogueRow* row = FindScreenRow(screenId);
+  if (row && row->actions) {
+    ActionMenuBuilder menu(*this, value);
+    row->actions(menu);
   }
   actionButton->setEnabled(!actionMenu->actions().isEmpty());
 }
 
-void UpperArea::AddStaffProfileEntries() {
-  const ActionContext c = ResolveContext();
+void UpperArea::AddStaffProfileEntries(ActionMenuBuilder& menu) {
+  const ActionContext c = ResolveActionContext();
   const CPersonal* staff = GetPersonalByIndex(g_SelectedStaff);
   if (!staff || !c.humanTeam) return;
   if (staff->team == c.humanTeam->id) {
     if (staff->role == kRoleScout)
-      actionMenu->addAction(tr("Release Scout"), this, &UpperArea::ReleaseScout);
+      menu.Add(tr("Release Scout"), 0, [](UpperArea& bar) { bar.ReleaseScout(); });
     else if (staff->role == kRoleAssistantCoach)
-      actionMenu->addAction(tr("Release Assistant Coach"), this, &UpperArea::ReleaseAssistantCoach);
+      menu.Add(tr("Release Assistant Coach"), 0, [](UpperArea& bar) { bar.ReleaseAssistantCoach(); });
     return;
   }
   if (c.multiManager) return;
@@ -260,17 +184,18 @@ void UpperArea::AddStaffProfileEntries() {
     return;
   switch (staff->role) {
     case kRoleScout:
-      actionMenu->addAction(tr("Hire Scout"), this, &UpperArea::HireScout);
+      menu.Add(tr("Hire Scout"), 0, [](UpperArea& bar) { bar.HireScout(); });
       break;
     case kRoleHeadCoach:
       if (!employer) {
-        QAction* hire = actionMenu->addAction(tr("Hire Head Coach"), this, &UpperArea::HireCoach);
         const qint32 coach = c.humanTeam->headCoach;
-        hire->setEnabled(coach < 0 || coach == c.manager->id);
+        menu.Add(
+            tr("Hire Head Coach"), 0, [](UpperArea& bar) { bar.HireCoach(); }, nullptr,
+            coach < 0 || coach == c.manager->id);
       }
       break;
     case kRoleAssistantCoach:
-      actionMenu->addAction(tr("Hire Assistant Coach"), this, &UpperArea::HireAssistantCoach);
+      menu.Add(tr("Hire Assistant Coach"), 0, [](UpperArea& bar) { bar.HireAssistantCoach(); });
       break;
     default:
       break;
@@ -279,125 +204,19 @@ void UpperArea::AddStaffProfileEntries() {
 
 // --- Dispatch ---
 
+// The entry of the action's code runs its handler; a code no entry carries goes to the menu's
+// handler of other codes. A handler may rebuild the menu, so it runs from a copy.
 void UpperArea::setAction(QAction* action) {
   const int code = action ? action->data().toInt() : -1;
-  switch (currentScreenId) {
-    case ScreenId::kManagerOptions:
-      if (code == 0 || code == 1) emit setTeamControlToHuman(code == 0);
-      break;
-    case ScreenId::kTacticTemplates:
-      switch (code) {
-        case 0:
-          emit openNewTacticTemplate();
-          break;
-        case 1:
-          emit openSaveTacticsDialog();
-          break;
-        case 2:
-          emit openSaveAsTacticsDialog();
-          break;
-        case 3:
-          emit openExportTacticsDialog();
-          break;
-        case 4:
-          ImportTacticTemplateFile();
-          break;
-        case 5:
-          emit openCopyTacticTemplate();
-          break;
-        default:
-          break;
-      }
-      break;
-    case ScreenId::kLineup:
-      if (code == 0) emit clearLines();
-      if (code == 1) emit askAssistant();
-      if (code == 2) emit setupOrg();
-      break;
-    case ScreenId::kRoster:
-      if (code != 0) break;
-      if (CTeam* team = GetTeamByIndex(g_SelectedTeam)) {
-        team->KiResolveRosterMoves(false);
-        team->KiPrepareNextGame();
-        emit updateMainScreen(false);
-      }
-      break;
-    case ScreenId::kPlayerInfo:
-      DispatchPlayerAction(code);
-      break;
-    case ScreenId::kContractOffer:
-      switch (code) {
-        case 0:
-          emit meetContractDemand();
-          break;
-        case 1:
-          emit askForRespond();
-          break;
-        case 2:
-          emit submitContractOffer();
-          break;
-        case 3:
-          emit matchOfferSheet();
-          break;
-        case 4:
-          emit submitContractOfferSheet();
-          break;
-        default:
-          break;
-      }
-      break;
-    case ScreenId::kTradeOffer:
-      if (code == 0) emit offerTrade();
-      if (code == 1 || code == 2) CarryOutSelectedTradeOffer(code == 2);
-      break;
-    case ScreenId::kDraft:
-      switch (code) {
-        case 0:
-          emit finishDraft();
-          break;
-        case 1:
-          emit kiFinishDraft();
-          break;
-        case 2:
-          emit continueUntilHuman();
-          break;
-        case 3:
-          emit forfeitPick();
-          break;
-        case 4:
-          emit nextPick();
-          break;
-        case 5:
-          emit useDraftList();
-          break;
-        case 6:
-          emit clearDraftList();
-          break;
-        case 7:
-          emit openProtectPlayersScreen(false);
-          break;
-        case 8:
-          emit finishRoundWithDraftList();
-          break;
-        default:
-          break;
-      }
-      break;
-    case ScreenId::kManagerNews:
-      AnswerInboxMessage(code);
-      break;
-    case ScreenId::kProtectPlayers:
-      if (code == 0) emit kiProtectPlayers();
-      break;
-    case ScreenId::kScouting:
-      if (code == 0) emit kiAssignScouts();
-      if (code == 1) emit clearScoutJobs();
-      break;
-    case ScreenId::kApplyForJob:
-      if (code == 0) emit acceptJobOffer();
-      break;
-    default:
-      break;
+  for (const auto& [entryCode, handler] : actionHandlers) {
+    if (entryCode != code) continue;
+    const std::function<void(UpperArea&)> run = handler;
+    run(*this);
+    return;
+  }
+  if (otherActionCodes) {
+    const std::function<void(UpperArea&, int)> run = otherActionCodes;
+    run(*this, code);
   }
 }
 
@@ -436,7 +255,7 @@ void UpperArea::CarryOutSelectedTradeOffer(bool force) {
 }
 
 void UpperArea::DispatchPlayerAction(int code) {
-  const ActionContext c = ResolveContext();
+  const ActionContext c = ResolveActionContext();
   CPlayer* p = c.player;
   if (!p) return;
   const auto refuseForeigner = [this] {
@@ -551,7 +370,7 @@ void UpperArea::DispatchPlayerAction(int code) {
 }
 
 void UpperArea::RequestTeamMove(int code) {
-  const ActionContext c = ResolveContext();
+  const ActionContext c = ResolveActionContext();
   if (!c.player || !c.humanTeam) return;
   const CPlayer& p = *c.player;
   const bool down = code != kPlayerUpToHumanTeam;

@@ -82,13 +82,18 @@ QString AnswerText(int code, const CTradeOffer* offer, bool ownProposal) {
 
 }  // namespace
 
-void UpperArea::AddInboxEntries(qint32 message) {
-  SetActionMenuWidth(kInboxMenuWidth);
+// Every code of the inbox, an entry's or not, goes to AnswerInboxMessage, which checks an answer
+// against the message shown.
+void UpperArea::AddInboxEntries(ActionMenuBuilder& menu) {
+  const qint32 message = menu.Value();
+  const auto answer = [](int code) { return [code](UpperArea& bar) { bar.AnswerInboxMessage(code); }; };
+  menu.Width(kInboxMenuWidth);
+  menu.OtherCodes([](UpperArea& bar, int code) { bar.AnswerInboxMessage(code); });
   selectedMessageIndex = -1;
   if (message <= -1) return;
-  AddActionEntry(tr("Read All Messages"), kReadAll, &UpperArea::enableReadAllMessages);
-  AddActionEntry(tr("Delete All Messages"), kDeleteAll, &UpperArea::enableDeleteAllMessages);
-  AddActionEntry(tr("Delete Message"), kDeleteMessage, &UpperArea::enableDeleteMessages);
+  menu.Add(tr("Read All Messages"), kReadAll, answer(kReadAll), &UpperArea::enableReadAllMessages);
+  menu.Add(tr("Delete All Messages"), kDeleteAll, answer(kDeleteAll), &UpperArea::enableDeleteAllMessages);
+  menu.Add(tr("Delete Message"), kDeleteMessage, answer(kDeleteMessage), &UpperArea::enableDeleteMessages);
   selectedMessageIndex = message;
 
   const ShownMessage shown = FindShownMessage(message);
@@ -104,7 +109,7 @@ void UpperArea::AddInboxEntries(qint32 message) {
     }
   }
   for (int code : GetOfferedInboxAnswers(*shown.message, *shown.entry))
-    AddActionEntry(AnswerText(code, offer, ownProposal), code);
+    menu.Add(AnswerText(code, offer, ownProposal), code, answer(code));
 }
 
 void UpperArea::AnswerInboxMessage(int code) {

@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "ui/shell/uitypes.h"
 
+class ActionMenuBuilder;
 class AwardsLabel;
 class ButtonLabel;
 class CTeam;
@@ -26,6 +29,7 @@ extern bool g_BackDisabledOnce;
 // through which the bar, its popups and menus and the sub-button bar reach the screen manager.
 class UpperArea : public QWidget {
   Q_OBJECT
+  friend class ActionMenuBuilder;
 
  public:
   explicit UpperArea(QWidget* parent);
@@ -493,24 +497,32 @@ class UpperArea : public QWidget {
   // `popup` becomes the open popup, deleted on close, named "UpperAreaMenu", and shown.
   void ShowPopup(QWidget* popup);
 
-  // ACTION menu contents and dispatch (actionmenu.cpp).
+  // ACTION menu contents and dispatch (actionmenu.cpp). The screen's catalogue row fills the
+  // menu through an ActionMenuBuilder; each entry carries its handler.
   // The menu emptied (its old actions deleted later: one of them may be the sender being served)
-  // and enabled, the ACTION button shown without tooltip.
+  // and enabled, its handlers dropped, the ACTION button shown without tooltip.
   void ClearActionMenu();
   // A coded entry: `text` with `code` as data, switched by the bar's `enabler` signal when given.
   QAction* AddActionEntry(const QString& text, int code, void (UpperArea::*enabler)(bool) = nullptr,
                           bool enabled = true);
   // The menu's fixed width; its right edge then lines up with the ACTION button's.
   void SetActionMenuWidth(int width);
-  void AddStaffProfileEntries();
-  void DispatchPlayerAction(int code);
   // Moves to the human team (-9) or one of its farm teams (-6, -7), by the first rule they break.
   void RequestTeamMove(int code);
+
+  // The handlers of the menu built last, by entry code, and the one that takes the codes no entry
+  // carries (null: such codes do nothing).
+  std::vector<std::pair<int, std::function<void(UpperArea&)>>> actionHandlers;
+  std::function<void(UpperArea&, int)> otherActionCodes;
+
+ public:
+  // The commands and blocks that the screens' ACTION menus call (actionmenu.cpp, inboxanswers.cpp).
+  // The staff profile's hire and release entries for the selected staff member.
+  void AddStaffProfileEntries(ActionMenuBuilder& menu);
+  void DispatchPlayerAction(int code);
   void CarryOutSelectedTradeOffer(bool force);
   void ImportTacticTemplateFile();
-
-  // Answers to inbox messages (inboxanswers.cpp).
-  // The inbox block of the ACTION menu for message `message` (-1 or less: none).
-  void AddInboxEntries(qint32 message);
+  // The inbox block of the ACTION menu for the menu's message (-1 or less: none).
+  void AddInboxEntries(ActionMenuBuilder& menu);
   void AnswerInboxMessage(int code);
 };

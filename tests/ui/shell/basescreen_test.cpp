@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <functional>
 
+#include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/upperarea/upperarea.h"
@@ -62,6 +63,22 @@ TEST(Shortcuts, TypingInAFieldSilencesThem) {
   EXPECT_EQ(deleted, 1);
   EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_F1));
   EXPECT_TRUE(m.manager.HandleShortcutKey(Qt::Key_Space));
+}
+
+// The game-day flag of each row is what leaves the keys alone on its screen; the simulation
+// screens take only Escape.
+TEST(Shortcuts, EveryGameDayRowOfTheCatalogueLeavesTheKeysAlone) {
+  Manager m(ScreenId::kRoster);
+  int gameDay = 0;
+  for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
+    m.screen->screenId = row->id;
+    const bool escapeOnly = row->id == ScreenId::kSim || row->id == ScreenId::kTransferCenter;
+    EXPECT_EQ(m.manager.HandleShortcutKey(Qt::Key_Left), !row->gameDay && !escapeOnly) << row->className;
+    EXPECT_EQ(IsGameDayScreen(row->id), row->gameDay) << row->className;
+    if (row->gameDay) ++gameDay;
+  }
+  EXPECT_EQ(gameDay, 6);  // the preview, the game, its tactics, line-up, report and statistics
+  EXPECT_FALSE(IsGameDayScreen(ScreenId::kNoScreen));
 }
 
 TEST(Shortcuts, RefreshTheScreenAlreadyShownAndStayQuietWhenBlocked) {

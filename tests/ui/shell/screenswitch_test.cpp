@@ -22,13 +22,10 @@
 #include "world/teams/team.h"
 
 namespace {
-bool IsGameDay(ScreenId id) { return IsGameDayScreen(id) || id == ScreenId::kGameReportPlayerstats; }
-
 // Opens the screen of `row` the way the program does: the ordinary screens from the home screen,
 // the game-day ones from a live game.
 void OpenFromGame(ShellHarness& shell, const ScreenCatalogueRow& row, bool fromHistory) {
-  if (IsGameDay(row.id) && row.id != ScreenId::kGamePreview && row.id != ScreenId::kGame)
-    shell.manager->openGameScreen();
+  if (row.overLiveGame) shell.manager->openGameScreen();
   row.open(*shell.manager, fromHistory);
 }
 }  // namespace
@@ -58,6 +55,28 @@ TEST(ScreenCatalogue, EveryRowBuildsItsOwnClassWithItsId) {
   EXPECT_EQ(ids.size(), 83);  // ids 0 to 83 but 11, which no screen carries
   EXPECT_EQ(FindScreenRow(static_cast<ScreenId>(11)), nullptr);
   EXPECT_EQ(FindScreenRow(ScreenId::kNoScreen), nullptr);
+}
+
+// The catalogue keeps its rows in id order whatever order the groups add them in, and takes each
+// id once.
+TEST(ScreenCatalogue, RowsAreKeptInIdOrderAndEachIdOnce) {
+  const auto row = [](ScreenId id, const char* name) {
+    return ScreenCatalogueRow{id, name, nullptr, nullptr, nullptr, nullptr, false, false, nullptr};
+  };
+  ScreenCatalogue catalogue;
+  EXPECT_EQ(catalogue.begin(), catalogue.end());
+  EXPECT_TRUE(catalogue.Add(row(ScreenId::kDraft, "draft")));
+  EXPECT_TRUE(catalogue.Add(row(ScreenId::kRoster, "roster")));
+  EXPECT_TRUE(catalogue.Add(row(ScreenId::kGame, "game")));
+  EXPECT_FALSE(catalogue.Add(row(ScreenId::kRoster, "second roster")));
+  EXPECT_FALSE(catalogue.Add(row(ScreenId::kNoScreen, "none")));
+  QStringList names;
+  for (const ScreenCatalogueRow& r : catalogue) names << QLatin1String(r.className);
+  EXPECT_EQ(names, QStringList({"roster", "draft", "game"}));
+  ASSERT_TRUE(catalogue.Find(ScreenId::kRoster));
+  EXPECT_STREQ(catalogue.Find(ScreenId::kRoster)->className, "roster");
+  EXPECT_EQ(catalogue.Find(ScreenId::kHome), nullptr);
+  EXPECT_EQ(catalogue.Find(ScreenId::kNoScreen), nullptr);
 }
 
 // Every screen opens through its slot, fresh and from the history, and becomes current; on the

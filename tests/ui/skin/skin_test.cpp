@@ -357,8 +357,7 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
   collect(QStringLiteral("start screen"));
   shell.EnterGame();
   for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
-    const bool gameDay = IsGameDayScreen(row->id) || row->id == ScreenId::kGameReportPlayerstats;
-    if (gameDay && row->id != ScreenId::kGamePreview && row->id != ScreenId::kGame) shell.manager->openGameScreen();
+    if (row->overLiveGame) shell.manager->openGameScreen();
     row->open(*shell.manager, false);
     RunDeferredDeletes();
     collect(QLatin1String(row->className));

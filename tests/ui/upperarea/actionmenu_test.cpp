@@ -79,6 +79,18 @@ struct ActionBar {
     action.setData(code);
     bar->setAction(&action);
   }
+  // The command as the player chooses it: the menu's own entry of `code` triggered, enabled first
+  // as its screen would. False when the menu has no such entry.
+  bool Choose(ScreenId screen, int code) {
+    bar->updateActionMenu(screen, -1);
+    for (QAction* action : Entries()) {
+      if (action->data().toInt() != code) continue;
+      action->setEnabled(true);
+      action->trigger();
+      return true;
+    }
+    return false;
+  }
 
   quint16 savedWidth;
   quint16 savedHeight;
@@ -276,6 +288,19 @@ TEST(ActionMenu, LineupAndRosterEntriesFollowWhoRunsTheTeam) {
     bar->updateActionMenu(ScreenId::kRoster, -1);
     EXPECT_EQ(bar.Texts(), c.roster) << c.why;
   }
+
+  // Chosen from the menu of the own team, each line-up entry sends its command once.
+  FixtureWorld world;
+  PlayerMenuWorld w = BuildPlayerMenuWorld(world);
+  ActionBar bar;
+  g_SelectedTeam = w.club->id;
+  Calls clear(bar.bar.get(), &UpperArea::clearLines);
+  Calls ask(bar.bar.get(), &UpperArea::askAssistant);
+  Calls setup(bar.bar.get(), &UpperArea::setupOrg);
+  for (int code : {0, 1, 2}) ASSERT_TRUE(bar.Choose(ScreenId::kLineup, code)) << code;
+  EXPECT_EQ(clear.count(), 1);
+  EXPECT_EQ(ask.count(), 1);
+  EXPECT_EQ(setup.count(), 1);
 }
 
 TEST(ActionMenu, StaffProfileOffersHireAndReleaseByTeamRoleAndLeague) {
@@ -373,21 +398,36 @@ TEST(ActionMenu, EachCommandEmitsItsSignal) {
     for (const auto& spy : spies) n += spy->count();
     return n;
   };
+  // Each command sent by its code, then chosen from the menu where it offers the entry: the
+  // line-up offers its entries only for a team the human team runs, and this bar has no world.
+  int chosen = 0;
   for (int i = 0; i < int(std::size(cases)); ++i) {
     const int before = spies.at(i)->count();
     bar.Run(cases[i].screen, cases[i].code);
     EXPECT_EQ(spies.at(i)->count(), before + 1) << cases[i].screen << " " << cases[i].code;
+    if (!bar.Choose(cases[i].screen, cases[i].code)) {
+      EXPECT_EQ(cases[i].screen, ScreenId::kLineup) << cases[i].code;
+      continue;
+    }
+    ++chosen;
+    EXPECT_EQ(spies.at(i)->count(), before + 2) << "chosen from the menu: " << cases[i].screen << " " << cases[i].code;
   }
-  EXPECT_EQ(total(), int(std::size(cases))) << "one signal each";
+  EXPECT_EQ(chosen, int(std::size(cases)) - 3);
+  EXPECT_EQ(total(), int(std::size(cases)) + chosen) << "one signal each";
 
   bar.Run(ScreenId::kManagerOptions, 0);
   bar.Run(ScreenId::kManagerOptions, 1);
   ASSERT_EQ(control.count(), 2);
   EXPECT_TRUE(control.at(0).at(0).toBool());
   EXPECT_FALSE(control.at(1).at(0).toBool());
+  ASSERT_TRUE(bar.Choose(ScreenId::kManagerOptions, 1));
+  ASSERT_EQ(control.count(), 3);
+  EXPECT_FALSE(control.at(2).at(0).toBool());
   bar.Run(ScreenId::kDraft, 7);
-  ASSERT_EQ(protect.count(), 1);
+  ASSERT_TRUE(bar.Choose(ScreenId::kDraft, 7));
+  ASSERT_EQ(protect.count(), 2);
   EXPECT_FALSE(protect.at(0).at(0).toBool());
+  EXPECT_FALSE(protect.at(1).at(0).toBool());
 
   // Codes without a branch, such as the slot entries' 0 on the staff and player profiles, do nothing.
   const int sent = total();

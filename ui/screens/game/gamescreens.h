@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenCatalogue;
+
+// Adds the catalogue rows of the game screens.
+void RegisterGameScreens(ScreenCatalogue& catalogue);

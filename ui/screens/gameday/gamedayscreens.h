@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenCatalogue;
+
+// Adds the catalogue rows of the gameday screens.
+void RegisterGameDayScreens(ScreenCatalogue& catalogue);

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenCatalogue;
+
+// Adds the catalogue rows of the playeredit screens.
+void RegisterPlayerEditScreens(ScreenCatalogue& catalogue);
