@@ -7,6 +7,7 @@
 #include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/screenstate.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/playerpopuplabel.h"
@@ -31,6 +32,7 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BaseScreen"));
   setFocusPolicy(Qt::StrongFocus);
   grabKeyboard();
+  new WorldRefresh(*this);  // the shell's one subscriber to the world's events
 }
 
 void BaseScreen::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }
