@@ -236,6 +236,7 @@ void UpperArea::ProgressWorld(int code) {
     }
   } while (!stop);
 
+  // The screen on view re-reads what a day changes without an event (injury days, moods, ratings).
   if (code == kOneDay) {
     emit updateMainScreen(false);
   } else {
@@ -249,6 +250,5 @@ void UpperArea::ProgressWorld(int code) {
   emit ReloadSimMenu();
   emit ReloadTeamLeaueMenu();
   if (!self) return;
-  updateUpperAreaNewsIcon();
   advanceRunning = false;
 }

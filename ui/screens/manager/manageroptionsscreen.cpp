@@ -452,7 +452,7 @@ void ManagerOptionsScreen::setTeamControl(bool human) {
       if (farm->IsAreaHandledByAi(kAreaTraining)) farm->KiAssignTrainingFocus(true);
     }
   }
-  updateScreen();
+  updateScreen();  // team control says nothing on the event stream
 }
 
 void ManagerOptionsScreen::setTeamControlToAi() { setTeamControl(false); }
@@ -474,7 +474,7 @@ void ManagerOptionsScreen::changeSubsciptions(int id) {
   QAbstractButton* button = group->button(id);
   if (!flag || !button) return;
   *flag = button->isChecked();
-  updateScreen();
+  updateScreen();  // the manager's options say nothing on the event stream yet
 }
 
 void ManagerOptionsScreen::changeNewsSubsription(int level) {

@@ -321,13 +321,13 @@ void LineupScreen::AskAssistantSlot() {
   team->UndressUnavailablePlayers();
   if (team->HasMinimumPlayers()) {
     team->KiSetLines(nullptr);
-    updateScreen();
+    updateScreen();  // lines and dressing say nothing on the event stream
     return;
   }
   team->KiSetDressedPlayers(nullptr);
   if (team->HasMinimumPlayers()) {
     team->KiSetLines(nullptr);
-    updateScreen();
+    updateScreen();  // lines and dressing say nothing on the event stream
     return;
   }
   updateScreen();
@@ -345,5 +345,5 @@ void LineupScreen::SetupOrgSlot() {
   } else if (team->teamKind == kAllStarTeam) {
     team->KiSetLines(game);
   }
-  updateScreen();
+  updateScreen();  // lines and dressing say nothing on the event stream
 }

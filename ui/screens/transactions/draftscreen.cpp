@@ -632,7 +632,7 @@ void DraftScreen::AddToDraftListSlot() {
   if (!own || !player) return;
   AddToDraftList(*own, player);
   changed = 1;
-  updateScreen();
+  updateScreen();  // the draft list says nothing on the event stream
 }
 
 void DraftScreen::RemoveFromDraftListSlot() {
@@ -641,7 +641,7 @@ void DraftScreen::RemoveFromDraftListSlot() {
   if (!own || !player) return;
   RemoveFirstFromDraftList(*own, player);
   changed = 1;
-  updateScreen();
+  updateScreen();  // the draft list says nothing on the event stream
 }
 
 void DraftScreen::ChangeDraftListPositionSlot(QAction* action) {
@@ -650,17 +650,17 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action) {
   if (!own || !player || !action) return;
   own->MoveInDraftList(player, action->data().toInt());
   changed = 1;
-  updateScreen();
+  updateScreen();  // the draft list says nothing on the event stream
 }
 
 void DraftScreen::addToShortListSlot() {
   if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager)) manager->AddToShortList(g_SelectedPlayer);
-  updateScreen();
+  updateScreen();  // the short list says nothing on the event stream
 }
 
 void DraftScreen::removeFromShortListSlot() {
   if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager)) manager->RemoveFromShortList(g_SelectedPlayer);
-  updateScreen();
+  updateScreen();  // the short list says nothing on the event stream
 }
 
 // ---- Picks ----
@@ -676,7 +676,7 @@ DraftRun DraftScreen::MakeRun() {
 
 void DraftScreen::AfterMove() {
   changed = 1;
-  updateScreen();
+  updateScreen();  // a pick or a forfeit moves the draft on without an event
 }
 
 void DraftScreen::DraftPlayerSlot() {
