@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <cstring>
+#include <utility>
 
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screencatalogue.h"
@@ -33,7 +34,7 @@ void WorldRefresh::Heard(const char* name) {
     m_heard.clear();
     return;
   }
-  if (m_flushing && m_followUp) return;
+  if (m_flushing && m_flushingFollowUp) return;
   if (!HasHeard(name)) m_heard.push_back(name);
   QueueFlush();
 }
@@ -54,10 +55,12 @@ void WorldRefresh::QueueFlush() {
 
 void WorldRefresh::Flush() {
   if (m_flushing || m_heard.empty()) return;
+  const bool followUp = std::exchange(m_followUp, false);
   const std::vector<const char*> heard = std::move(m_heard);
   m_heard.clear();
   QPointer<WorldRefresh> self(this);
   m_flushing = true;
+  m_flushingFollowUp = followUp;
 
   // The live game screen is not the current screen; it follows the match, not the stream.
   QPointer<ScreenBase> screen = m_manager.currentScreen;
@@ -81,9 +84,9 @@ void WorldRefresh::Flush() {
 
   if (!self) return;
   m_flushing = false;
-  if (m_followUp) {
-    m_followUp = false;
-  } else if (!m_heard.empty()) {
+  m_flushingFollowUp = false;
+  // What the refresh itself said gets one more flush.
+  if (!followUp && !m_heard.empty()) {
     m_followUp = true;
     QueueFlush();
   }

@@ -40,9 +40,10 @@ class WorldRefresh : public QObject {
   WorldEventSubscription m_subscription;
   bool m_flushQueued = false;
   bool m_flushing = false;
-  // The flush runs for kinds a flush itself caused; what that one causes is dropped, so a screen
-  // whose update says something of the world cannot refresh itself forever.
+  // The next flush is for kinds a flush itself caused, and what is said during it is dropped: a
+  // screen whose update says something of the world does not refresh itself forever.
   bool m_followUp = false;
+  bool m_flushingFollowUp = false;
   int m_screenRefreshes = 0;
   int m_upperAreaRefreshes = 0;
 };

@@ -193,7 +193,7 @@ void UpperArea::ProgressWorld(int code) {
       notice = true;
       stop = true;
     }
-    updateUpperAreaNewsIcon();
+    updateUpperAreaNewsIcon();  // the review counts the unread mail, which says nothing on the event stream
     if (stop && notice) {
       emit openManagerNewsScreen(false, -1);
       emit openMessageDialog(tr("Attention!"), tr("You have unanswered mail that needs a response!"),
@@ -228,7 +228,6 @@ void UpperArea::ProgressWorld(int code) {
         if (!self) return;
       } else if (RunReachesTarget(code, target, played, GetLeagueByIndex(leagueIndex), manager, days)) {
         stop = true;
-        UpdateUpperArea();
       } else {
         ProcessEventsBetweenDays();
         if (!self) return;

@@ -278,19 +278,28 @@ class EchoScreen : public ScreenBase {
 };
 }  // namespace
 
-// A refresh that itself moves a player is followed by one more, not by one forever.
-TEST_F(WorldRefreshTest, ARefreshThatSaysSomethingIsFollowedByOneMoreAtMost) {
-  auto* echo = new EchoScreen(*shell.manager, false);
-  shell.manager->currentScreen = echo;
-  EmitWorldEvent(PlayerMoved{});
-  for (int i = 0; i < 5; ++i) EndAction();
-  EXPECT_EQ(echo->updates, 2);
-  // The next action refreshes again.
-  EmitWorldEvent(PlayerMoved{});
-  for (int i = 0; i < 5; ++i) EndAction();
-  EXPECT_EQ(echo->updates, 4);
-  shell.manager->openHomeScreen(false);
-  RunDeferredDeletes();
+// A refresh that itself moves a player is followed by a bounded number more, not by one forever:
+// after an action one, after a day two (what it says during the day's end reaches the shell
+// only once that dispatch is over).
+TEST_F(WorldRefreshTest, ARefreshThatSaysSomethingIsFollowedByABoundedNumberMore) {
+  for (bool day : {false, true}) {
+    SCOPED_TRACE(day ? "a day" : "an action");
+    auto* echo = new EchoScreen(*shell.manager, false);
+    shell.manager->currentScreen = echo;
+    for (int round = 1; round <= 2; ++round) {  // and the next one refreshes again
+      if (day) {
+        const WorldAdvanceGuard advancing;
+        EmitWorldEvent(PlayerMoved{});
+      } else {
+        EmitWorldEvent(PlayerMoved{});
+      }
+      for (int i = 0; i < 5; ++i) EndAction();
+      EXPECT_EQ(echo->updates, round * (day ? 3 : 2));
+    }
+    shell.manager->openHomeScreen(false);
+    RunDeferredDeletes();
+    EndAction();
+  }
 }
 
 // A refresh that replaces the screen on view: the top bar is still refreshed, nothing else runs.
