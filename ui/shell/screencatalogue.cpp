@@ -157,7 +157,7 @@ const ScreenCatalogueRow kScreens[] = {
      [](BaseScreen& m, bool) { m.openGameLineupScreen(); }, RefreshOn<>()},
     {StandingsScreen::kScreenId, "StandingsScreen", Fresh<StandingsScreen>, FromHistory<StandingsScreen>,
      WireStandingsScreen, [](BaseScreen& m, bool h) { m.openStandingsScreen(h, 0); },
-     RefreshOn<GameFinished, TeamEdited, LeagueEdited>()},
+     RefreshOn<GameFinished, PlayoffsStarted, TeamEdited, LeagueEdited>()},
     {ScheduleScreen::kScreenId, "ScheduleScreen", Fresh<ScheduleScreen>, FromHistory<ScheduleScreen>,
      WireScheduleScreen, [](BaseScreen& m, bool h) { m.openScheduleScreen(h); },
      RefreshOn<DayEnded, GameFinished, TeamEdited>()},
