@@ -17,6 +17,7 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/shell_harness.h"
+#include "world/records/base/dateformat.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldstate.h"
 
@@ -314,4 +315,32 @@ TEST_F(WorldRefreshTest, ARefreshThatReplacesTheScreenStillRefreshesTheTopBar) {
   RunDeferredDeletes();
   EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
   EXPECT_EQ(refresh.UpperAreaRefreshes() - bars, 1);
+}
+
+// Days advanced through the top bar: the stream's refresh at each day's end shows the new date in
+// the top bar, and the home screen on view re-reads the world.
+TEST(WorldRefreshDays, TheTopBarShowsTheDateADayOrAWeekEndsOn) {
+  for (int code : {-1, -2}) {  // a day, a week
+    SCOPED_TRACE(code);
+    FixtureWorld world;
+    const StandardWorld w = world.BuildStandardWorld();
+    world.OpenGame();
+    MakeDaysQuiet(world, w);
+    ShellHarness shell;
+    shell.EnterGame();
+    EndAction();
+    WorldRefresh& refresh = RefreshOf(shell);
+    const int screens = refresh.ScreenRefreshes();
+    const QDate start = WorldDate();
+    shell.bar->ProgressWorld(code);
+    EndAction();
+    RunDeferredDeletes();
+    ASSERT_EQ(WorldDate(), start.addDays(code == -1 ? 1 : 7));
+    EXPECT_EQ(shell.bar->calendarDate->text(), ConvertDateToWeekdayString(WorldDate()).toUpper());
+    EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+    if (code == -1) {
+      EXPECT_GE(refresh.ScreenRefreshes() - screens, 1);
+    }
+    SetSimScreenMode(false);
+  }
 }
