@@ -8,6 +8,7 @@
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenstate.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/playerpopuplabel.h"
@@ -35,6 +36,7 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BaseScreen"));
   setFocusPolicy(Qt::StrongFocus);
   grabKeyboard();
+  new WorldRefresh(*this);  // the shell's one subscriber to the world's events
 }
 
 void BaseScreen::paintEvent(QPaintEvent*) { PaintStyledBackground(this); }

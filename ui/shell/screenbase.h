@@ -18,6 +18,9 @@ class ScreenBase : public QWidget {
   ScreenBase(QWidget* parent, ScreenId screenId);
 
   virtual void SaveToHistory() = 0;
+  // The shell's refresh after the world changed under the screen; a screen that keeps its sort
+  // or scroll across such a refresh says so here.
+  virtual void refreshFromWorld() { updateScreen(); }
 
   ScreenId screenId;
 

@@ -11,8 +11,8 @@ class ScreenBase;
 
 // One row per full screen: its id, its class, how the shell builds it with default arguments
 // and from a history entry, the function that wires its signals and the screen manager's slot
-// that opens it, its game-day flags and its ACTION menu. Each screen group adds its rows
-// (ui/screens/<group>/<group>screens.cpp).
+// that opens it, its game-day flags, its ACTION menu and the event kinds that make it stale.
+// Each screen group adds its rows (ui/screens/<group>/<group>screens.cpp).
 struct ScreenCatalogueRow {
   ScreenId id;
   const char* className;
@@ -31,6 +31,9 @@ struct ScreenCatalogueRow {
   bool overLiveGame;
   // Fills the top bar's ACTION menu for the screen; null for a screen without entries.
   void (*actions)(ActionMenuBuilder& menu);
+  // The event kinds (their kName) after which the screen on view re-reads the world: built with
+  // RefreshOn<...>() (ui/shell/worldrefresh.h).
+  std::vector<const char*> refreshOn;
 };
 
 // The screens' catalogue: the rows the groups add, kept in id order.

@@ -194,7 +194,7 @@ void UpperArea::ProgressWorld(int code) {
       notice = true;
       stop = true;
     }
-    updateUpperAreaNewsIcon();
+    updateUpperAreaNewsIcon();  // the review counts the unread mail, which says nothing on the event stream
     if (stop && notice) {
       emit openManagerNewsScreen(false, -1);
       emit openMessageDialog(tr("Attention!"), tr("You have unanswered mail that needs a response!"),
@@ -229,7 +229,6 @@ void UpperArea::ProgressWorld(int code) {
         if (!self) return;
       } else if (RunReachesTarget(code, target, played, GetLeagueByIndex(leagueIndex), manager, days)) {
         stop = true;
-        UpdateUpperArea();
       } else {
         ProcessEventsBetweenDays();
         if (!self) return;
@@ -237,6 +236,7 @@ void UpperArea::ProgressWorld(int code) {
     }
   } while (!stop);
 
+  // The screen on view re-reads what a day changes without an event (injury days, moods, ratings).
   if (code == kOneDay) {
     emit updateMainScreen(false);
   } else {
@@ -250,6 +250,5 @@ void UpperArea::ProgressWorld(int code) {
   emit ReloadSimMenu();
   emit ReloadTeamLeaueMenu();
   if (!self) return;
-  updateUpperAreaNewsIcon();
   advanceRunning = false;
 }

@@ -206,5 +206,5 @@ void UpperArea::AnswerInboxMessage(int code) {
       break;
     }
   }
-  emit updateMainScreen(false);
+  emit updateMainScreen(false);  // an answer marks its inbox entry, which says nothing on the event stream
 }

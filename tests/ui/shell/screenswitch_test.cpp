@@ -61,7 +61,7 @@ TEST(ScreenCatalogue, EveryRowBuildsItsOwnClassWithItsId) {
 // id once.
 TEST(ScreenCatalogue, RowsAreKeptInIdOrderAndEachIdOnce) {
   const auto row = [](ScreenId id, const char* name) {
-    return ScreenCatalogueRow{id, name, nullptr, nullptr, nullptr, nullptr, false, false, nullptr};
+    return ScreenCatalogueRow{id, name, nullptr, nullptr, nullptr, nullptr, false, false, nullptr, {}};
   };
   ScreenCatalogue catalogue;
   EXPECT_EQ(catalogue.begin(), catalogue.end());

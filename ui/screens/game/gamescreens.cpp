@@ -8,6 +8,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
 
@@ -42,9 +43,10 @@ void WireGameScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterGameScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {GameTacticsScreen::kScreenId, "GameTacticsScreen", BuildScreen<GameTacticsScreen>, nullptr,
-       WireGameTacticsScreen, [](BaseScreen& m, bool) { m.openGameTacticScreen(); }, true, true, nullptr},
+       WireGameTacticsScreen, [](BaseScreen& m, bool) { m.openGameTacticScreen(); }, true, true, nullptr,
+       RefreshOn<>()},
       {GameScreen::kScreenId, "GameScreen", BuildScreen<GameScreen>, nullptr, WireGameScreen,
-       [](BaseScreen& m, bool) { m.openGameScreen(); }, true, false, nullptr},
+       [](BaseScreen& m, bool) { m.openGameScreen(); }, true, false, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

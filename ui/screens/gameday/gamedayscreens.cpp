@@ -11,6 +11,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
 
@@ -69,15 +70,17 @@ void WireGameStatsScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterGameDayScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {GameLineupScreen::kScreenId, "GameLineupScreen", BuildScreen<GameLineupScreen>, nullptr, WireGameLineupScreen,
-       [](BaseScreen& m, bool) { m.openGameLineupScreen(); }, true, true, nullptr},
+       [](BaseScreen& m, bool) { m.openGameLineupScreen(); }, true, true, nullptr, RefreshOn<>()},
       {GameReportScreen::kScreenId, "GameReportScreen", BuildScreen<GameReportScreen>, nullptr, WireGameReportScreen,
-       [](BaseScreen& m, bool) { m.openGameReportScreen(); }, true, true, nullptr},
+       [](BaseScreen& m, bool) { m.openGameReportScreen(); }, true, true, nullptr, RefreshOn<>()},
       {GamePreviewScreen::kScreenId, "GamePreviewScreen", BuildScreen<GamePreviewScreen>, nullptr,
-       WireGamePreviewScreen, [](BaseScreen& m, bool) { m.openGamePreviewScreen(); }, true, false, nullptr},
+       WireGamePreviewScreen, [](BaseScreen& m, bool) { m.openGamePreviewScreen(); }, true, false, nullptr,
+       RefreshOn<>()},
       {BoxscoreScreen::kScreenId, "BoxscoreScreen", BuildScreen<BoxscoreScreen>, RestoreScreen<BoxscoreScreen>,
-       WireBoxscoreScreen, [](BaseScreen& m, bool h) { m.openBoxscoreScreen(h); }, false, false, nullptr},
+       WireBoxscoreScreen, [](BaseScreen& m, bool h) { m.openBoxscoreScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {GameStatsScreen::kScreenId, "GameStatsScreen", BuildScreen<GameStatsScreen>, nullptr, WireGameStatsScreen,
-       [](BaseScreen& m, bool) { m.openGameStatsScreen(); }, true, true, nullptr},
+       [](BaseScreen& m, bool) { m.openGameStatsScreen(); }, true, true, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

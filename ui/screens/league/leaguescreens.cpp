@@ -17,6 +17,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
 
@@ -198,31 +199,39 @@ void WireMilestoneWatchScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterLeagueScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {ScheduleScreen::kScreenId, "ScheduleScreen", BuildScreen<ScheduleScreen>, RestoreScreen<ScheduleScreen>,
-       WireScheduleScreen, [](BaseScreen& m, bool h) { m.openScheduleScreen(h); }, false, false, nullptr},
+       WireScheduleScreen, [](BaseScreen& m, bool h) { m.openScheduleScreen(h); }, false, false, nullptr,
+       RefreshOn<DayEnded, GameFinished, TeamEdited>()},
       {LeagueEditScreen::kScreenId, "LeagueEditScreen", BuildScreen<LeagueEditScreen>, RestoreScreen<LeagueEditScreen>,
-       WireLeagueEditScreen, [](BaseScreen& m, bool h) { m.openLeagueEditScreen(h, 0); }, false, false, nullptr},
+       WireLeagueEditScreen, [](BaseScreen& m, bool h) { m.openLeagueEditScreen(h, 0); }, false, false, nullptr,
+       RefreshOn<>()},
       {LeagueInfoScreen::kScreenId, "LeagueInfoScreen", BuildScreen<LeagueInfoScreen>, RestoreScreen<LeagueInfoScreen>,
-       WireLeagueInfoScreen, [](BaseScreen& m, bool h) { m.openLeagueInfoScreen(h); }, false, false, nullptr},
+       WireLeagueInfoScreen, [](BaseScreen& m, bool h) { m.openLeagueInfoScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {NextSeasonScreen::kScreenId, "NextSeasonScreen", BuildScreen<NextSeasonScreen>, RestoreScreen<NextSeasonScreen>,
-       WireNextSeasonScreen, [](BaseScreen& m, bool h) { m.openNextSeasonScreen(h); }, false, false, nullptr},
+       WireNextSeasonScreen, [](BaseScreen& m, bool h) { m.openNextSeasonScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {LeagueDudScreen::kScreenId, "LeagueDudScreen", BuildScreen<LeagueDudScreen>, RestoreScreen<LeagueDudScreen>,
-       WireLeagueDudScreen, [](BaseScreen& m, bool h) { m.openLeagueDudScreen(h); }, false, false, nullptr},
+       WireLeagueDudScreen, [](BaseScreen& m, bool h) { m.openLeagueDudScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {LeagueRosterScreen::kScreenId, "LeagueRosterScreen", FreshLeagueRosterScreen, RestoreScreen<LeagueRosterScreen>,
-       WireLeagueRosterScreen, [](BaseScreen& m, bool h) { m.openLeagueRosterScreen(h, 0); }, false, false, nullptr},
+       WireLeagueRosterScreen, [](BaseScreen& m, bool h) { m.openLeagueRosterScreen(h, 0); }, false, false, nullptr,
+       RefreshOn<DayEnded, PlayerMoved, PlayerSigned, PlayerInjured, PlayerEdited, PlayerRetired, GameFinished,
+                 TeamEdited, StaffEdited>()},
       {LeagueHomeScreen::kScreenId, "LeagueHomeScreen", BuildScreen<LeagueHomeScreen>, RestoreScreen<LeagueHomeScreen>,
-       WireLeagueHomeScreen, [](BaseScreen& m, bool h) { m.openLeagueHomeScreen(h); }, false, false, nullptr},
+       WireLeagueHomeScreen, [](BaseScreen& m, bool h) { m.openLeagueHomeScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {LeagueEventsScreen::kScreenId, "LeagueEventsScreen", BuildScreen<LeagueEventsScreen>,
        RestoreScreen<LeagueEventsScreen>, WireLeagueEventsScreen,
-       [](BaseScreen& m, bool h) { m.openLeagueEventsScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openLeagueEventsScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {LeagueStatsScreen::kScreenId, "LeagueStatsScreen", BuildScreen<LeagueStatsScreen>,
        RestoreScreen<LeagueStatsScreen>, WireLeagueStatsScreen,
-       [](BaseScreen& m, bool h) { m.openLeagueStatsScreen(h, 0); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openLeagueStatsScreen(h, 0); }, false, false, nullptr, RefreshOn<>()},
       {LeagueSettingsScreen::kScreenId, "LeagueSettingsScreen", BuildScreen<LeagueSettingsScreen>,
        RestoreScreen<LeagueSettingsScreen>, WireLeagueSettingsScreen,
-       [](BaseScreen& m, bool h) { m.openLeagueSettingsScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openLeagueSettingsScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {MilestoneWatchScreen::kScreenId, "MilestoneWatchScreen", BuildScreen<MilestoneWatchScreen>,
        RestoreScreen<MilestoneWatchScreen>, WireMilestoneWatchScreen,
-       [](BaseScreen& m, bool h) { m.openMilestoneWatchScreen(h, 0); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openMilestoneWatchScreen(h, 0); }, false, false, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -347,7 +347,7 @@ void ManagerNewsScreen::readAllMessages() {
   // The list again: a message posted since the last refresh may have taken a deleted slot.
   GetManagerInbox(messages, filter);
   ReadInboxMessages(*manager, messages);
-  updateScreen();
+  updateScreen();  // reading the inbox says nothing on the event stream
 }
 
 void ManagerNewsScreen::deleteMessage() {
@@ -356,7 +356,7 @@ void ManagerNewsScreen::deleteMessage() {
   const int deleted = message;
   if (DeleteInboxMessage(*manager, deleted)) emit updateUpperAreaNewsIcon();
   message = -1;
-  updateScreen();
+  updateScreen();  // deleting from the inbox says nothing on the event stream
 }
 
 void ManagerNewsScreen::deleteAllMessages() {
@@ -367,7 +367,7 @@ void ManagerNewsScreen::deleteAllMessages() {
   emit updateUpperAreaNewsIcon();
   message = -1;
   textPanel->clear();
-  updateScreen();
+  updateScreen();  // deleting from the inbox says nothing on the event stream
 }
 
 void ManagerNewsScreen::openContextMenuSlot() {

@@ -430,7 +430,7 @@ void ManagerOptionsScreen::setTeamControl(bool human) {
       if (farm->IsAreaHandledByAi(kAreaTraining)) farm->KiAssignTrainingFocus(true);
     }
   }
-  updateScreen();
+  updateScreen();  // team control says nothing on the event stream
 }
 
 void ManagerOptionsScreen::setTeamControlToAi() { setTeamControl(false); }
@@ -450,7 +450,6 @@ void ManagerOptionsScreen::changeSubsciptions(int id) {
   if (!manager || !group) return;
   QAbstractButton* button = group->button(id);
   if (!button || !SetManagerOption(manager->id, BoxOption(id), button->isChecked())) return;
-  updateScreen();
 }
 
 void ManagerOptionsScreen::changeNewsSubsription(int level) {

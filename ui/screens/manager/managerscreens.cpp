@@ -14,6 +14,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/actionmenu.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
@@ -187,25 +188,30 @@ void WireApplyForJobScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterManagerScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {HomeScreen::kScreenId, "HomeScreen", BuildScreen<HomeScreen>, RestoreScreen<HomeScreen>, WireHomeScreen,
-       [](BaseScreen& m, bool h) { m.openHomeScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openHomeScreen(h); }, false, false, nullptr,
+       RefreshOn<DayEnded, MessagePosted, InboxEntryAdded, GameFinished, PlayerMoved, PlayerEdited, TeamEdited,
+                 StaffEdited>()},
       {FinanceScreen::kScreenId, "FinanceScreen", BuildScreen<FinanceScreen>, RestoreScreen<FinanceScreen>,
-       WireFinanceScreen, [](BaseScreen& m, bool h) { m.openFinanceScreen(h); }, false, false, nullptr},
+       WireFinanceScreen, [](BaseScreen& m, bool h) { m.openFinanceScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {ManagerNewsScreen::kScreenId, "ManagerNewsScreen", FreshManagerNewsScreen, RestoreScreen<ManagerNewsScreen>,
-       WireManagerNewsScreen, [](BaseScreen& m, bool h) { m.openManagerNewsScreen(h, -1); }, false, false,
-       InboxActions},
+       WireManagerNewsScreen, [](BaseScreen& m, bool h) { m.openManagerNewsScreen(h, -1); }, false, false, InboxActions,
+       RefreshOn<InboxEntryAdded>()},
       {ManagerOptionsScreen::kScreenId, "ManagerOptionsScreen", BuildScreen<ManagerOptionsScreen>,
        RestoreScreen<ManagerOptionsScreen>, WireManagerOptionsScreen,
-       [](BaseScreen& m, bool h) { m.openManagerOptionsScreen(h); }, false, false, ManagerOptionsActions},
+       [](BaseScreen& m, bool h) { m.openManagerOptionsScreen(h); }, false, false, ManagerOptionsActions,
+       RefreshOn<StaffEdited, TeamEdited, ManagerHired, ManagerFired>()},
       {LeagueNewsScreen::kScreenId, "LeagueNewsScreen", BuildScreen<LeagueNewsScreen>, RestoreScreen<LeagueNewsScreen>,
-       WireLeagueNewsScreen, [](BaseScreen& m, bool h) { m.openLeagueNewsScreen(h); }, false, false, nullptr},
+       WireLeagueNewsScreen, [](BaseScreen& m, bool h) { m.openLeagueNewsScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {JobOffersScreen::kScreenId, "JobOffersScreen", BuildScreen<JobOffersScreen>, RestoreScreen<JobOffersScreen>,
-       WireJobOffersScreen, [](BaseScreen& m, bool h) { m.openJobOffersScreen(h); }, false, false, nullptr},
+       WireJobOffersScreen, [](BaseScreen& m, bool h) { m.openJobOffersScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {ApplyForJobScreen::kScreenId, "ApplyForJobScreen", BuildScreen<ApplyForJobScreen>,
        RestoreScreen<ApplyForJobScreen>, WireApplyForJobScreen,
-       [](BaseScreen& m, bool h) { m.openApplyForJobScreen(h); }, false, false, ApplyForJobActions},
+       [](BaseScreen& m, bool h) { m.openApplyForJobScreen(h); }, false, false, ApplyForJobActions, RefreshOn<>()},
       {BoardConfidenceScreen::kScreenId, "BoardConfidenceScreen", BuildScreen<BoardConfidenceScreen>,
        RestoreScreen<BoardConfidenceScreen>, nullptr, [](BaseScreen& m, bool h) { m.openBoardConfidenceScreen(h); },
-       false, false, nullptr},
+       false, false, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -8,6 +8,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/actionmenu.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
@@ -61,10 +62,11 @@ void RegisterPlayerScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {PlayerInfoScreen::kScreenId, "PlayerInfoScreen", FreshPlayerInfoScreen, RestoreScreen<PlayerInfoScreen>,
        WirePlayerInfoScreen, [](BaseScreen& m, bool h) { m.openPlayerInfoScreen(h, false, 0); }, false, false,
-       PlayerProfileActions},
+       PlayerProfileActions,
+       RefreshOn<DayEnded, PlayerMoved, PlayerSigned, PlayerInjured, PlayerEdited, ContractExtended, GameFinished>()},
       {GameReportPlayerstatsScreen::kScreenId, "GameReportPlayerstatsScreen", BuildScreen<GameReportPlayerstatsScreen>,
        nullptr, WireGameReportPlayerstatsScreen, [](BaseScreen& m, bool) { m.openGameReportPlayerstatsScreen(); },
-       false, true, nullptr},
+       false, true, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -8,6 +8,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
 
@@ -42,9 +43,9 @@ void WireSearchScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterPlayerEditScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {PlayerEditScreen::kScreenId, "PlayerEditScreen", BuildScreen<PlayerEditScreen>, nullptr, WirePlayerEditScreen,
-       [](BaseScreen& m, bool h) { m.openPlayerEditScreen(h, false, 0); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openPlayerEditScreen(h, false, 0); }, false, false, nullptr, RefreshOn<>()},
       {SearchScreen::kScreenId, "SearchScreen", BuildScreen<SearchScreen>, RestoreScreen<SearchScreen>,
-       WireSearchScreen, [](BaseScreen& m, bool h) { m.openSearchScreen(h, 0); }, false, false, nullptr},
+       WireSearchScreen, [](BaseScreen& m, bool h) { m.openSearchScreen(h, 0); }, false, false, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -319,13 +319,13 @@ void LineupScreen::AskAssistantSlot() {
   team->UndressUnavailablePlayers();
   if (team->HasMinimumPlayers()) {
     team->KiSetLines(nullptr);
-    updateScreen();
+    updateScreen();  // lines and dressing say nothing on the event stream
     return;
   }
   team->KiSetDressedPlayers(nullptr);
   if (team->HasMinimumPlayers()) {
     team->KiSetLines(nullptr);
-    updateScreen();
+    updateScreen();  // lines and dressing say nothing on the event stream
     return;
   }
   updateScreen();
@@ -343,5 +343,5 @@ void LineupScreen::SetupOrgSlot() {
   } else if (team->teamKind == kAllStarTeam) {
     team->KiSetLines(game);
   }
-  updateScreen();
+  updateScreen();  // lines and dressing say nothing on the event stream
 }

@@ -412,7 +412,6 @@ void RosterScreen::ToggleDressed(QTreeWidgetItem* item) {
   if (player->dressed) {
     g_SelectedPlayer = index;
     ScratchPlayer(index);
-    updateScreen();
     return;
   }
   switch (DressPlayer(index)) {
@@ -423,7 +422,7 @@ void RosterScreen::ToggleDressed(QTreeWidgetItem* item) {
       emit openRosterLimitDialog(static_cast<int>(RosterMoveCode::DressedListFull), teamIndex);
       break;
     default:
-      updateScreen();
+      updateScreen();  // dressing says nothing on the event stream
       break;
   }
 }
@@ -433,7 +432,7 @@ void RosterScreen::ToggleTraining(const QString& player, int area) {
   CPlayer* target = GetPlayerByIndex(player.toInt(&ok));
   if (!ok || !target || !MayEditPlayer(*target)) return;
   ToggleTrainingFocus(g_PlayerBrowseList, *target, area);
-  updateScreen();
+  updateScreen();  // a training focus says nothing on the event stream
 }
 
 void RosterScreen::changeMentalTraining(const QString& player) { ToggleTraining(player, kFocusMental); }

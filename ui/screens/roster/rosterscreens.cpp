@@ -13,6 +13,7 @@
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/actionmenu.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
@@ -204,21 +205,26 @@ void WirePossibleFreeAgentsScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterRosterScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {RosterScreen::kScreenId, "RosterScreen", FreshRosterScreen, RestoreScreen<RosterScreen>, WireRosterScreen,
-       [](BaseScreen& m, bool h) { m.openRosterScreen(h, 0); }, false, false, RosterActions},
+       [](BaseScreen& m, bool h) { m.openRosterScreen(h, 0); }, false, false, RosterActions,
+       RefreshOn<DayEnded, GameFinished, PlayerMoved, PlayerSigned, PlayerInjured, PlayerEdited, PlayerRetired,
+                 TeamEdited, StaffEdited>()},
       {LineupScreen::kScreenId, "LineupScreen", BuildScreen<LineupScreen>, RestoreScreen<LineupScreen>,
-       WireLineupScreen, [](BaseScreen& m, bool h) { m.openLineupScreen(h); }, false, false, LineupActions},
+       WireLineupScreen, [](BaseScreen& m, bool h) { m.openLineupScreen(h); }, false, false, LineupActions,
+       RefreshOn<DayEnded, PlayerMoved, PlayerSigned, PlayerInjured, PlayerEdited, PlayerRetired, TeamEdited,
+                 StaffEdited>()},
       {ProtectPlayersScreen::kScreenId, "ProtectPlayersScreen", BuildScreen<ProtectPlayersScreen>,
        RestoreScreen<ProtectPlayersScreen>, WireProtectPlayersScreen,
-       [](BaseScreen& m, bool h) { m.openProtectPlayersScreen(h); }, false, false, ProtectPlayersActions},
+       [](BaseScreen& m, bool h) { m.openProtectPlayersScreen(h); }, false, false, ProtectPlayersActions,
+       RefreshOn<>()},
       {RemovePlayersScreen::kScreenId, "RemovePlayersScreen", BuildScreen<RemovePlayersScreen>,
        RestoreScreen<RemovePlayersScreen>, WireRemovePlayersScreen,
-       [](BaseScreen& m, bool h) { m.openRemovePlayersScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openRemovePlayersScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {SalaryObligationsScreen::kScreenId, "SalaryObligationsScreen", BuildScreen<SalaryObligationsScreen>,
        RestoreScreen<SalaryObligationsScreen>, WireSalaryObligationsScreen,
-       [](BaseScreen& m, bool h) { m.openSalaryObligationsScreen(h, true); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openSalaryObligationsScreen(h, true); }, false, false, nullptr, RefreshOn<>()},
       {PossibleFreeAgentsScreen::kScreenId, "PossibleFreeAgentsScreen", BuildScreen<PossibleFreeAgentsScreen>,
        RestoreScreen<PossibleFreeAgentsScreen>, WirePossibleFreeAgentsScreen,
-       [](BaseScreen& m, bool h) { m.openPossibleFreeAgentsScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openPossibleFreeAgentsScreen(h); }, false, false, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -9,6 +9,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
 
@@ -25,11 +26,12 @@ void WireCreditsScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterSimulationScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {SimScreen::kScreenId, "SimScreen", BuildScreen<SimScreen>, nullptr, nullptr,
-       [](BaseScreen& m, bool) { m.openSimScreen(); }, false, false, nullptr},
+       [](BaseScreen& m, bool) { m.openSimScreen(); }, false, false, nullptr, RefreshOn<>()},
       {SettingsScreen::kScreenId, "SettingsScreen", BuildScreen<SettingsScreen>, RestoreScreen<SettingsScreen>,
-       WireSettingsScreen, [](BaseScreen& m, bool h) { m.openGameSettingsScreen(h, 0); }, false, false, nullptr},
+       WireSettingsScreen, [](BaseScreen& m, bool h) { m.openGameSettingsScreen(h, 0); }, false, false, nullptr,
+       RefreshOn<>()},
       {CreditsScreen::kScreenId, "CreditsScreen", BuildScreen<CreditsScreen>, nullptr, WireCreditsScreen,
-       [](BaseScreen& m, bool) { m.openCreditsScreen(); }, false, false, nullptr},
+       [](BaseScreen& m, bool) { m.openCreditsScreen(); }, false, false, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -356,6 +356,6 @@ void AddScoutJobDialog::okReactionSlot() {
     c.highestPotential = stars("_MaxPotential");
     scout->SetScoutingAssignment(c);
   }
-  emit updateMainScreen();
+  emit updateMainScreen();  // scouting jobs say nothing on the event stream
   emit closeDialog();
 }

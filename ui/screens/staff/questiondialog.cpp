@@ -227,7 +227,7 @@ void QuestionDialog::okReactionSlot() {
       emit closeDialog();
       return;
     }
-    emit updateMainScreen();
+    emit updateMainScreen();  // not every staff move says so on the event stream
   }
   switch (questionId) {
     case kResign:
@@ -264,6 +264,6 @@ void QuestionDialog::okReactionSlot() {
       break;
   }
   if (questionId != kPickPlayer && questionId != kDeleteSavedGame && questionId != kPickPlayerWithDemand)
-    emit updateMainScreen();
+    emit updateMainScreen();  // most answers (a resignation, a tournament, messages) say nothing on the event stream
   emit closeDialog();
 }

@@ -170,19 +170,19 @@ void ScoutingScreen::ClearJobSlot() {
   CPersonal* staff = GetPersonalByIndex(scout);
   const CTeam* club = ManagedTeam();
   if (staff && club && staff->GetTeamIndex() == club->id) staff->ClearScoutingAssignment();
-  updateScreen();
+  updateScreen();  // scouting jobs say nothing on the event stream
 }
 
 void ScoutingScreen::ReloadScoutScreenSlot() { updateScreen(); }
 
 void ScoutingScreen::AssignScouts() {
   if (CTeam* club = ManagedTeam()) club->KiAssignScouts();
-  updateScreen();
+  updateScreen();  // scouting jobs say nothing on the event stream
 }
 
 void ScoutingScreen::ClearScouts() {
   if (CTeam* club = ManagedTeam()) club->ClearScoutAssignments();
-  updateScreen();
+  updateScreen();  // scouting jobs say nothing on the event stream
 }
 
 void ScoutingScreen::ScoutTableContentSlot(int index) {

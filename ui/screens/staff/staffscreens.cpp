@@ -12,6 +12,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/actionmenu.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
@@ -109,19 +110,22 @@ void RegisterStaffScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {PersonalEditScreen::kScreenId, "PersonalEditScreen", BuildScreen<PersonalEditScreen>,
        RestoreScreen<PersonalEditScreen>, WirePersonalEditScreen,
-       [](BaseScreen& m, bool h) { m.openPersonalEditScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openPersonalEditScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {TeamStaffScreen::kScreenId, "TeamStaffScreen", BuildScreen<TeamStaffScreen>, RestoreScreen<TeamStaffScreen>,
-       WireTeamStaffScreen, [](BaseScreen& m, bool h) { m.openTeamStaffScreen(h); }, false, false, nullptr},
+       WireTeamStaffScreen, [](BaseScreen& m, bool h) { m.openTeamStaffScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {StaffFreeAgentsScreen::kScreenId, "StaffFreeAgentsScreen", BuildScreen<StaffFreeAgentsScreen>,
        RestoreScreen<StaffFreeAgentsScreen>, WireStaffFreeAgentsScreen,
-       [](BaseScreen& m, bool h) { m.openStaffFreeAgentsScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openStaffFreeAgentsScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {ScoutingScreen::kScreenId, "ScoutingScreen", BuildScreen<ScoutingScreen>, RestoreScreen<ScoutingScreen>,
-       WireScoutingScreen, [](BaseScreen& m, bool h) { m.openScoutingScreen(h); }, false, false, ScoutingActions},
+       WireScoutingScreen, [](BaseScreen& m, bool h) { m.openScoutingScreen(h); }, false, false, ScoutingActions,
+       RefreshOn<DayEnded, ScoutsReported, StaffHired, StaffLeftTeam, StaffDismissed, StaffEdited>()},
       {StaffInfoScreen::kScreenId, "StaffInfoScreen", BuildScreen<StaffInfoScreen>, RestoreScreen<StaffInfoScreen>,
-       WireStaffInfoScreen, [](BaseScreen& m, bool h) { m.openStaffInfoScreen(h); }, false, false, StaffProfileActions},
+       WireStaffInfoScreen, [](BaseScreen& m, bool h) { m.openStaffInfoScreen(h); }, false, false, StaffProfileActions,
+       RefreshOn<>()},
       {ActiveScoutingScreen::kScreenId, "ActiveScoutingScreen", BuildScreen<ActiveScoutingScreen>,
        RestoreScreen<ActiveScoutingScreen>, WireActiveScoutingScreen,
-       [](BaseScreen& m, bool h) { m.openActiveScoutingScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openActiveScoutingScreen(h); }, false, false, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

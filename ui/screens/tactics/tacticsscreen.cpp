@@ -268,7 +268,7 @@ void TacticsScreen::SelectTemplateSlot(int index) {
   if (!tmpl || !team || !MayEditTeam(team)) return;
   ApplyTacticTemplate(*team, *tmpl);
   board->SelectActiveZone(0);
-  updateScreen();
+  updateScreen();  // a tactic template says nothing on the event stream
 }
 
 void TacticsScreen::OpenPlayerPopupSlot(int player, bool retired) {

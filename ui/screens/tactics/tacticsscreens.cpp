@@ -10,6 +10,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/actionmenu.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
@@ -121,15 +122,19 @@ void WireTrainingScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterTacticsScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {TacticsScreen::kScreenId, "TacticsScreen", BuildScreen<TacticsScreen>, RestoreScreen<TacticsScreen>,
-       WireTacticsScreen, [](BaseScreen& m, bool h) { m.openTacticScreen(h); }, false, false, nullptr},
+       WireTacticsScreen, [](BaseScreen& m, bool h) { m.openTacticScreen(h); }, false, false, nullptr,
+       RefreshOn<DayEnded, PlayerMoved, PlayerInjured, PlayerEdited, TeamEdited>()},
       {TacticDepthChartsScreen::kScreenId, "TacticDepthChartsScreen", BuildScreen<TacticDepthChartsScreen>,
        RestoreScreen<TacticDepthChartsScreen>, WireTacticDepthChartsScreen,
-       [](BaseScreen& m, bool h) { m.openTacticDepthChartsScreen(h); }, false, false, TacticDepthChartsActions},
+       [](BaseScreen& m, bool h) { m.openTacticDepthChartsScreen(h); }, false, false, TacticDepthChartsActions,
+       RefreshOn<>()},
       {TacticTemplatesScreen::kScreenId, "TacticTemplatesScreen", BuildScreen<TacticTemplatesScreen>,
        RestoreScreen<TacticTemplatesScreen>, WireTacticTemplatesScreen,
-       [](BaseScreen& m, bool h) { m.openTacticTemplatesScreen(h); }, false, false, TacticTemplatesActions},
+       [](BaseScreen& m, bool h) { m.openTacticTemplatesScreen(h); }, false, false, TacticTemplatesActions,
+       RefreshOn<>()},
       {TrainingScreen::kScreenId, "TrainingScreen", BuildScreen<TrainingScreen>, RestoreScreen<TrainingScreen>,
-       WireTrainingScreen, [](BaseScreen& m, bool h) { m.openTrainingScreen(h); }, false, false, nullptr},
+       WireTrainingScreen, [](BaseScreen& m, bool h) { m.openTrainingScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -13,6 +13,7 @@
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
 
@@ -111,21 +112,25 @@ void WireTeamTransactionsScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterTeamScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {StandingsScreen::kScreenId, "StandingsScreen", BuildScreen<StandingsScreen>, RestoreScreen<StandingsScreen>,
-       WireStandingsScreen, [](BaseScreen& m, bool h) { m.openStandingsScreen(h, 0); }, false, false, nullptr},
+       WireStandingsScreen, [](BaseScreen& m, bool h) { m.openStandingsScreen(h, 0); }, false, false, nullptr,
+       RefreshOn<GameFinished, PlayoffsStarted, TeamEdited, LeagueEdited>()},
       {TeamEditScreen::kScreenId, "TeamEditScreen", BuildScreen<TeamEditScreen>, RestoreScreen<TeamEditScreen>,
-       WireTeamEditScreen, [](BaseScreen& m, bool h) { m.openTeamEditScreen(h); }, false, false, nullptr},
+       WireTeamEditScreen, [](BaseScreen& m, bool h) { m.openTeamEditScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {TeamNewsScreen::kScreenId, "TeamNewsScreen", BuildScreen<TeamNewsScreen>, RestoreScreen<TeamNewsScreen>,
-       WireTeamNewsScreen, [](BaseScreen& m, bool h) { m.openTeamNewsScreen(h); }, false, false, nullptr},
+       WireTeamNewsScreen, [](BaseScreen& m, bool h) { m.openTeamNewsScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {TeamHomeScreen::kScreenId, "TeamHomeScreen", BuildScreen<TeamHomeScreen>, RestoreScreen<TeamHomeScreen>,
-       WireTeamHomeScreen, [](BaseScreen& m, bool h) { m.openTeamHomeScreen(h); }, false, false, nullptr},
+       WireTeamHomeScreen, [](BaseScreen& m, bool h) { m.openTeamHomeScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {TeamScheduleScreen::kScreenId, "TeamScheduleScreen", BuildScreen<TeamScheduleScreen>,
        RestoreScreen<TeamScheduleScreen>, WireTeamScheduleScreen,
-       [](BaseScreen& m, bool h) { m.openTeamScheduleScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openTeamScheduleScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {WorldScreen::kScreenId, "WorldScreen", BuildScreen<WorldScreen>, RestoreScreen<WorldScreen>, WireWorldScreen,
-       [](BaseScreen& m, bool h) { m.openWorldScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openWorldScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {TeamTransactionsScreen::kScreenId, "TeamTransactionsScreen", BuildScreen<TeamTransactionsScreen>,
        RestoreScreen<TeamTransactionsScreen>, WireTeamTransactionsScreen,
-       [](BaseScreen& m, bool h) { m.openTeamTransactionsScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openTeamTransactionsScreen(h); }, false, false, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -735,7 +735,7 @@ void ContractOfferScreen::AskForRespond() {
   m_lengthChanged = false;
   m_justAsked = true;
   m_uncounted = false;
-  updateScreen();
+  updateScreen();  // the player's answer is the offer's own state, which says nothing on the event stream
 }
 
 void ContractOfferScreen::MeetDemand() {

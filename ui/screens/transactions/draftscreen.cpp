@@ -626,7 +626,7 @@ void DraftScreen::AddToDraftListSlot() {
   if (!own || !player) return;
   AddToDraftList(*own, player);
   listChanged = 1;
-  updateScreen();
+  updateScreen();  // the draft list says nothing on the event stream
 }
 
 void DraftScreen::RemoveFromDraftListSlot() {
@@ -635,7 +635,7 @@ void DraftScreen::RemoveFromDraftListSlot() {
   if (!own || !player) return;
   RemoveFirstFromDraftList(*own, player);
   listChanged = 1;
-  updateScreen();
+  updateScreen();  // the draft list says nothing on the event stream
 }
 
 void DraftScreen::ChangeDraftListPositionSlot(QAction* action) {
@@ -644,18 +644,16 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action) {
   if (!own || !player || !action) return;
   own->MoveInDraftList(player, action->data().toInt());
   listChanged = 1;
-  updateScreen();
+  updateScreen();  // the draft list says nothing on the event stream
 }
 
 void DraftScreen::addToShortListSlot() {
   if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager)) AddPlayerToShortList(manager->id, g_SelectedPlayer);
-  updateScreen();
 }
 
 void DraftScreen::removeFromShortListSlot() {
   if (CPersonal* manager = GetPersonalByIndex(g_CurrentManager))
     RemovePlayerFromShortList(manager->id, g_SelectedPlayer);
-  updateScreen();
 }
 
 // ---- Picks ----
@@ -671,7 +669,7 @@ DraftRun DraftScreen::MakeRun() {
 
 void DraftScreen::AfterMove() {
   listChanged = 1;
-  updateScreen();
+  updateScreen();  // a pick or a forfeit moves the draft on without an event
 }
 
 void DraftScreen::DraftPlayerSlot() {

@@ -838,7 +838,7 @@ void TradeOfferScreen::RemoveTwoSlot() { RemoveItem(false); }
 void TradeOfferScreen::ItemChanged() {
   if (CTradeOffer* offer = Offer()) ReopenTradeOffer(*offer);
   keepSort = true;
-  updateScreen();
+  updateScreen();  // the offer's items say nothing on the event stream
 }
 
 void TradeOfferScreen::AddMoneyOneToTrade() {

@@ -14,6 +14,7 @@
 #include "ui/shell/screenwiring.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/wiringgroups.h"
+#include "ui/shell/worldrefresh.h"
 #include "ui/upperarea/actionmenu.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/gm/tradeoffer.h"
@@ -231,23 +232,31 @@ void WireTransferSummaryScreen(BaseScreen& m, ScreenBase* base) {
 void RegisterTransactionsScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {TradeOfferScreen::kScreenId, "TradeOfferScreen", BuildScreen<TradeOfferScreen>, RestoreScreen<TradeOfferScreen>,
-       WireTradeOfferScreen, [](BaseScreen& m, bool h) { m.openTradeOfferScreen(h); }, false, false, TradeOfferActions},
+       WireTradeOfferScreen, [](BaseScreen& m, bool h) { m.openTradeOfferScreen(h); }, false, false, TradeOfferActions,
+       RefreshOn<DayEnded, TradeOfferAnswered, TradeCompleted, TransferCompleted, PlayerMoved>()},
       {DraftScreen::kScreenId, "DraftScreen", BuildScreen<DraftScreen>, RestoreScreen<DraftScreen>, WireDraftScreen,
-       [](BaseScreen& m, bool h) { m.openDraftScreen(h); }, false, false, DraftActions},
+       [](BaseScreen& m, bool h) { m.openDraftScreen(h); }, false, false, DraftActions,
+       RefreshOn<DayEnded, PlayerMoved, DraftOrderSet, DraftProspectsRanked, InitialDraftClassDrawn,
+                 InitialDraftConcluded, RightsRenounced, StaffEdited>()},
       {ContractOfferScreen::kScreenId, "ContractOfferScreen", BuildScreen<ContractOfferScreen>,
        RestoreScreen<ContractOfferScreen>, WireContractOfferScreen,
-       [](BaseScreen& m, bool h) { m.openContractOfferScreen(h); }, false, false, ContractOfferActions},
+       [](BaseScreen& m, bool h) { m.openContractOfferScreen(h); }, false, false, ContractOfferActions,
+       RefreshOn<DayEnded, PlayerSigned, OfferAccepted, OfferChosen, OfferDeclined, OfferRenewed, ContractExtended,
+                 ExtensionRefused, OfferSheetAccepted, OfferSheetAnswered>()},
       {UnsignedDrafteesScreen::kScreenId, "UnsignedDrafteesScreen", BuildScreen<UnsignedDrafteesScreen>,
        RestoreScreen<UnsignedDrafteesScreen>, WireUnsignedDrafteesScreen,
-       [](BaseScreen& m, bool h) { m.openUnsignedDrafteesScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openUnsignedDrafteesScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {DraftLogScreen::kScreenId, "DraftLogScreen", BuildScreen<DraftLogScreen>, RestoreScreen<DraftLogScreen>,
-       WireDraftLogScreen, [](BaseScreen& m, bool h) { m.openDraftLogScreen(h); }, false, false, nullptr},
+       WireDraftLogScreen, [](BaseScreen& m, bool h) { m.openDraftLogScreen(h); }, false, false, nullptr,
+       RefreshOn<>()},
       {TransferCenterScreen::kScreenId, "TransferCenterScreen", FreshTransferCenterScreen,
        RestoreScreen<TransferCenterScreen>, WireTransferCenterScreen,
-       [](BaseScreen& m, bool h) { m.openTransferCenterScreen(h, false); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openTransferCenterScreen(h, false); }, false, false, nullptr,
+       RefreshOn<PlayerSigned, PlayerMoved, OfferLapsed, OfferChosen, OfferDeclined, OfferRenewed, PlayerEdited,
+                 TeamEdited, StaffEdited>()},
       {TransferSummaryScreen::kScreenId, "TransferSummaryScreen", BuildScreen<TransferSummaryScreen>,
        RestoreScreen<TransferSummaryScreen>, WireTransferSummaryScreen,
-       [](BaseScreen& m, bool h) { m.openTransferSummaryScreen(h); }, false, false, nullptr},
+       [](BaseScreen& m, bool h) { m.openTransferSummaryScreen(h); }, false, false, nullptr, RefreshOn<>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

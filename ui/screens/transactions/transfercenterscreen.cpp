@@ -522,7 +522,7 @@ void TransferCenterScreen::FillFinances(const CTeam* shown, const CLeague* leagu
 
 void TransferCenterScreen::updateScreenFromContextMenu() {
   keepSort = true;
-  updateScreen();
+  updateScreen();  // offers, claims and lists of the player menu say nothing on the event stream
 }
 
 void TransferCenterScreen::UpdateTransferCenterTables() {

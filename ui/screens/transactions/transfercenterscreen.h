@@ -86,6 +86,7 @@ class TransferCenterScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+  void refreshFromWorld() override { updateScreenFromContextMenu(); }
   void updateScreenFromContextMenu();
   void UpdateTransferCenterTables();
   // The next animation frame and, once, the simulation look; the league is not used.

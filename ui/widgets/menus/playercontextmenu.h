@@ -34,6 +34,7 @@ class PlayerContextMenu : public QMenu {
   int targetTeam = -1;  // the team a roster move aims at
 
  signals:
+  // After a change the world's event stream does not tell of (waiver claims, a withdrawn offer).
   void updateActiveSceen();
   void openRosterLimitDialog(int code, int team);
   void openOfferContractScreen(bool fromHistory = false);

@@ -67,31 +67,30 @@ void OpenOfferScreen(PlayerContextMenu& menu, int offer) {
 void PlayerContextMenu::ChangeNumber(QAction* action) {
   int number = 0;
   if (!player || !ActionValue(action, kMinEditableJersey, kMaxEditableJersey, number)) return;
-  if (SetPlayerJersey(player->id, number)) emit updateActiveSceen();
+  SetPlayerJersey(player->id, number);
 }
 
 void PlayerContextMenu::ChangePos(QAction* action) {
   int position = 0;
   if (!player || !ActionValue(action, kPositionGoalie, kPositionRightWing, position)) return;
-  if (SetPlayerPosition(player->id, position)) emit updateActiveSceen();
+  SetPlayerPosition(player->id, position);
 }
 
 void PlayerContextMenu::AssignRole(QAction* action) {
   int role = 0;
   if (!player || !ActionValue(action, 0, kMajorRoleCount - 1, role)) return;
-  if (SetPlayerMajorRole(player->id, role)) emit updateActiveSceen();
+  SetPlayerMajorRole(player->id, role);
 }
 
 void PlayerContextMenu::AssignSupRole(QAction* action) {
   int role = 0;
   if (!player || !ActionValue(action, 0, kSupplementaryRoleCount - 1, role)) return;
-  if (SetPlayerSupplementaryRole(player->id, role)) emit updateActiveSceen();
+  SetPlayerSupplementaryRole(player->id, role);
 }
 
 void PlayerContextMenu::ScratchPlayerSlot() {
   if (!player) return;
   ScratchPlayer(player->id);
-  emit updateActiveSceen();
 }
 
 void PlayerContextMenu::DressPlayerSlot() {
@@ -106,37 +105,31 @@ void PlayerContextMenu::DressPlayerSlot() {
       EmitRosterMove(static_cast<int>(RosterMoveCode::DressedListFull), player->team);
       break;
   }
-  emit updateActiveSceen();
 }
 
 void PlayerContextMenu::AppointCaptainSlot() {
   if (!player || !playerTeam) return;
   AppointTeamCaptain(playerTeam->id, kCaptainOffice, player->id);
-  emit updateActiveSceen();
 }
 
 void PlayerContextMenu::AppointAssistantOneSlot() {
   if (!player || !playerTeam) return;
   AppointTeamCaptain(playerTeam->id, kFirstAlternateOffice, player->id);
-  emit updateActiveSceen();
 }
 
 void PlayerContextMenu::AppointAssistantTwoSlot() {
   if (!player || !playerTeam) return;
   AppointTeamCaptain(playerTeam->id, kSecondAlternateOffice, player->id);
-  emit updateActiveSceen();
 }
 
 void PlayerContextMenu::addToShortListSlot() {
   if (!player || !manager) return;
   AddPlayerToShortList(manager->id, player->id);
-  emit updateActiveSceen();
 }
 
 void PlayerContextMenu::removeFromShortListSlot() {
   if (!player || !manager) return;
   RemovePlayerFromShortList(manager->id, player->id);
-  emit updateActiveSceen();
 }
 
 void PlayerContextMenu::AssignScout(QAction* action) {
@@ -162,20 +155,20 @@ void PlayerContextMenu::OpenWaiverPickSlot() {
                            QString());
   else
     emit openMessageDialog(tr("Waiver!"), tr("Contract Maximum limit reached."), tr("OK"), QString(), QString());
-  emit updateActiveSceen();
+  emit updateActiveSceen();  // waiver claims say nothing on the event stream
 }
 
 void PlayerContextMenu::RemoveWaiverPickSlot() {
   if (!player || !managerTeam) return;
   managerTeam->RemoveWaiverClaim(player->id);
   emit openMessageDialog(tr("Waiver!"), tr("Claim Removed"), tr("Ok"), QString(), QString());
-  emit updateActiveSceen();
+  emit updateActiveSceen();  // waiver claims say nothing on the event stream
 }
 
 void PlayerContextMenu::RemoveOfferSlot() {
   if (!player || !managerTeam) return;
   managerTeam->WithdrawContractOffer(player);
-  emit updateActiveSceen();
+  emit updateActiveSceen();  // a withdrawn offer says nothing on the event stream
 }
 
 // --- Roster moves ---

@@ -11,6 +11,7 @@
 #include "ui/screens/manager/manageroptionsscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"
+#include "ui/shell/standalone_refresh.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "world/players/player.h"
 #include "world/records/base/navhistory.h"
@@ -195,6 +196,7 @@ TEST_F(ManagerOptionsTest, TeamControlToAiOnAFarmLeavesItsTradesDraftAndScouting
 
 TEST_F(ManagerOptionsTest, NewsAndStopBoxesWriteTheirFlags) {
   auto screen = Open();
+  StandaloneRefresh shell;
   ComboBox* news = Box(*screen, "_News_Subscription");
   news->setCurrentIndex(0);  // "No news, only personal messages"
   EXPECT_EQ(w.manager->newsSubscription, kNewsNone);
@@ -219,6 +221,7 @@ TEST_F(ManagerOptionsTest, NewsAndStopBoxesWriteTheirFlags) {
   EXPECT_TRUE(injury->isEnabled());
   screen->findChild<QCheckBox*>(QStringLiteral("_Injury_Break"))->click();
   EXPECT_FALSE(w.manager->stopOnInjury);
+  EXPECT_TRUE(shell.Flush(*screen));
   EXPECT_FALSE(injury->isEnabled());
   screen->findChild<QCheckBox*>(QStringLiteral("_Trade_Break"))->click();
   EXPECT_FALSE(w.manager->tradeProposalBreak);

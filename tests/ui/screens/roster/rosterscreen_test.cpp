@@ -9,6 +9,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "ui/shell/shell_harness.h"
+#include "ui/shell/standalone_refresh.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/tables/playertable.h"
 #include "ui/widgets/tables/tablestate.h"
@@ -49,6 +50,7 @@ class RosterScreenTest : public ::testing::Test {
   void Click(const CPlayer* p, int column) {
     screen->table->lastClickedColumn = column;
     screen->OpenPlayerSlot(RowOf(p), 0);
+    refresh.Flush(*screen);
   }
   QList<CPlayer*> Listed() const { return screen->table->players; }
   bool InAnyLine(const CPlayer* p) const {
@@ -64,6 +66,7 @@ class RosterScreenTest : public ::testing::Test {
   RosterScreenWorld w = BuildRosterScreenWorld(world);
   ShellHarness shell;
   QPointer<RosterScreen> screen;
+  StandaloneRefresh refresh;
   QList<QPair<int, int>> limits;
   int profiles = 0;
   QList<int> popups;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPair>
 #include <QStringList>
+#include <cstring>
 #include <functional>
 
 #include "fixtures/fixture_world.h"
@@ -18,6 +19,7 @@
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/moodevent.h"
+#include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
@@ -60,7 +62,7 @@ class PlayerMenuActions : public ::testing::Test {
     ASSERT_TRUE(menu.Build());
   }
   void ClearRecords() {
-    updates = tradeScreens = contractScreens = 0;
+    updates = tradeScreens = contractScreens = edits = 0;
     moves.clear();
     messages.clear();
   }
@@ -80,6 +82,12 @@ class PlayerMenuActions : public ::testing::Test {
   CNation* abroad = nullptr;
   PlayerContextMenu menu{nullptr};
   int updates = 0;
+  // The edits said on the world's stream, which refresh the screen on view.
+  int edits = 0;
+  WorldEventSubscription editSpy = SubscribeAllWorldEvents(WorldSubscriberRank::kObserver, [this](const char* name) {
+    for (const char* kind : {PlayerEdited::kName, TeamEdited::kName, StaffEdited::kName})
+      if (std::strcmp(name, kind) == 0) ++edits;
+  });
   int tradeScreens = 0;
   int contractScreens = 0;
   Moves moves;
@@ -129,11 +137,12 @@ TEST_F(PlayerMenuActions, SubMenuChoicesChangeThePlayer) {
     const bool chosen = c.expected >= 0;
     EXPECT_EQ(c.field(), chosen ? c.expected : start) << c.what;
     EXPECT_EQ(p->changed, chosen ? 1 : 0) << c.what;
-    EXPECT_EQ(updates, chosen ? 1 : 0) << c.what;
+    EXPECT_EQ(edits, chosen ? 1 : 0) << c.what;
+    EXPECT_EQ(updates, 0) << c.what;
   }
   ClearRecords();
   menu.ChangeNumber(nullptr);
-  EXPECT_EQ(updates, 0);
+  EXPECT_EQ(edits + updates, 0);
 }
 
 TEST_F(PlayerMenuActions, DressingKeepsTheDressedAndForeignerLimits) {
@@ -151,7 +160,7 @@ TEST_F(PlayerMenuActions, DressingKeepsTheDressedAndForeignerLimits) {
   menu.DressPlayerSlot();
   EXPECT_FALSE(foreigner->dressed);
   EXPECT_EQ(moves, Moves{Move(RosterMoveCode::DressedForeignersFull, w.club->id)});
-  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(edits + updates, 0);
 
   ClearRecords();
   Open(w.healthy);  // a domestic player of the same team: two of four dressed
@@ -159,7 +168,7 @@ TEST_F(PlayerMenuActions, DressingKeepsTheDressedAndForeignerLimits) {
   EXPECT_TRUE(w.healthy->dressed);
   EXPECT_EQ(w.healthy->changed, 1);
   EXPECT_TRUE(moves.isEmpty());
-  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(edits, 1);
 
   w.assistant2->dressed = w.goalie->dressed = true;  // four of four
   ClearRecords();
@@ -168,7 +177,7 @@ TEST_F(PlayerMenuActions, DressingKeepsTheDressedAndForeignerLimits) {
   menu.DressPlayerSlot();
   EXPECT_FALSE(w.farmPlayer->dressed);
   EXPECT_EQ(moves, Moves{Move(RosterMoveCode::DressedListFull, w.club->id)});
-  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(edits + updates, 0);
 }
 
 TEST_F(PlayerMenuActions, ScratchingUndressesAndEmptiesHisLineSlots) {
@@ -179,7 +188,7 @@ TEST_F(PlayerMenuActions, ScratchingUndressesAndEmptiesHisLineSlots) {
   EXPECT_FALSE(w.healthy->dressed);
   EXPECT_EQ(w.healthy->changed, 1);
   EXPECT_EQ(w.club->forwardLines, (QVector<qint32>{kNoPlayerSlot, w.captain->id, kNoPlayerSlot}));
-  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(edits, 1);
 }
 
 TEST_F(PlayerMenuActions, CaptaincySlotsFillTheirOfficeOnThePlayersTeam) {
@@ -195,7 +204,7 @@ TEST_F(PlayerMenuActions, CaptaincySlotsFillTheirOfficeOnThePlayersTeam) {
   Open(w.captain);
   menu.AppointAssistantTwoSlot();
   EXPECT_EQ(w.club->alternateCaptain2, w.captain->id);
-  EXPECT_EQ(updates, 3);
+  EXPECT_EQ(edits, 3);
 }
 
 TEST_F(PlayerMenuActions, ShortlistNeedsAManager) {
@@ -205,7 +214,7 @@ TEST_F(PlayerMenuActions, ShortlistNeedsAManager) {
   EXPECT_EQ(w.manager->shortList, QList<CPlayer*>{w.rivalPlayer});
   menu.removeFromShortListSlot();
   EXPECT_TRUE(w.manager->shortList.isEmpty());
-  EXPECT_EQ(updates, 3);
+  EXPECT_EQ(edits, 2);  // the second add changed nothing
 
   ClearRecords();
   w.manager->AddToShortList(w.farPlayer->id);
@@ -217,7 +226,7 @@ TEST_F(PlayerMenuActions, ShortlistNeedsAManager) {
   EXPECT_FALSE(menu.Build());
   menu.addToShortListSlot();
   EXPECT_EQ(w.manager->shortList, QList<CPlayer*>{w.farPlayer});
-  EXPECT_EQ(updates, 0);
+  EXPECT_EQ(edits + updates, 0);
 }
 
 TEST_F(PlayerMenuActions, WaiverClaimNeedsRoomUnderTheContractMaximum) {
