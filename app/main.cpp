@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "news/newsservices.h"
-#include "ui/shell/mainwindow.h"
 #include "ui/shell/programstart.h"
+#include "ui/window/mainwindow.h"
 #include "ui/window/screengroups.h"
 #include "world/records/base/heappages.h"
 #include "world/records/base/navhistory.h"

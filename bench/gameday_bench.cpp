@@ -15,7 +15,7 @@
 #include "support/scoped_settings.h"
 #include "ui/screens/gameday/boxscorelabel.h"
 #include "ui/screens/gameday/gamepreviewscreen.h"
-#include "ui/upperarea/gamestart.h"
+#include "ui/shell/gamestart.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"

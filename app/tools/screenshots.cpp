@@ -12,11 +12,11 @@
 #include "ui/screens/game/gamescreen.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
-#include "ui/shell/mainwindow.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenstate.h"
 #include "ui/upperarea/upperarea.h"
+#include "ui/window/mainwindow.h"
 #include "ui/window/screengroups.h"
 #include "world/records/base/navhistory.h"
 

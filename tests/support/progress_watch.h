@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/screens/simulation/progressdialog.h"
+#include "ui/shell/progressdialog.h"
 
 class ProgressDialogWatch : public QObject {
  public:

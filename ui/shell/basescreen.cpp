@@ -3,9 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "ui/screens/game/gamescreen.h"
-#include "ui/screens/simulation/progressdialog.h"
-#include "ui/screens/start/startscreen.h"
+#include "ui/shell/progressdialog.h"
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/worldrefresh.h"
@@ -108,16 +106,9 @@ bool BaseScreen::HandleShortcutKey(int key) {
   const qint32 teamIndex = manager ? manager->GetTeamIndex() : -1;
   const CTeam* team = teamIndex >= 0 && teamIndex < g_TeamList.size() ? g_TeamList.at(teamIndex) : nullptr;
 
-  const bool blocked = currentDialog || progressDialog || !currentScreen || (gameScreen && gameScreen->isHidden()) ||
-                       IsGameDayScreen(currentScreen->screenId);
-  if (blocked) {
-    if (!gameScreen || gameScreen->isHidden()) return false;
-    if (key == Qt::Key_Space && gameScreen->CanAdvancePlayByPlay()) {
-      gameScreen->ShowNextPlay();
-      return true;
-    }
-    return false;
-  }
+  const bool blocked =
+      currentDialog || progressDialog || !currentScreen || LiveGameHidden() || IsGameDayScreen(currentScreen->screenId);
+  if (blocked) return HandleLiveGameKey(key);
   // A field being edited takes every key, the news keys included.
   if (g_TextEntryActive) return false;
   // In a game of several managers nobody may act between turns, before the selection.
@@ -220,6 +211,8 @@ bool BaseScreen::init_facegen() { return false; }
 
 ScreenId BaseScreen::CurrentScreenId() const { return currentScreen ? currentScreen->screenId : ScreenId::kNoScreen; }
 
-bool BaseScreen::HasCurrentScreen() const { return currentScreen || startScreen; }
+bool BaseScreen::HasCurrentScreen() const { return currentScreen || !startScreen.isNull(); }
+
+QWidget* BaseScreen::UpperAreaWidget() const { return upperArea.data(); }
 
 void BaseScreen::UpdateUpperAreaInfo(int a, int b, int c, int d, int e) { emit updateUpperArea(a, b, c, d, e); }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/shell/contentarea.h"
 #include "ui/shell/screenbase.h"
 #include "ui/shell/uitypes.h"
 
@@ -19,16 +20,6 @@ class StartScreen;
 class SimScreen;
 class TransferCenterScreen;
 class CHistoryEntry;
-
-// Geometry of the content area in which screens place themselves.
-extern int g_ContentLeft;
-extern int g_ContentTop;
-extern int g_ContentWidth;
-extern int g_ContentHeight;
-extern quint16 g_UpperAreaHeight;  // room kept for the top bar: 235 at start, 0 in a live game
-extern QPoint g_PopupPos;          // where the player pop-up goes
-
-constexpr quint16 kUpperAreaHeight = 235;
 
 // The screen ids of the game day, which the shortcuts leave alone.
 bool IsGameDayScreen(ScreenId screenId);
@@ -59,6 +50,8 @@ class BaseScreen : public QWidget {
   bool IsTurnPending() const;
   // The open dialogs, the first opened first; closed ones are dropped.
   QList<QWidget*> OpenDialogs() const;
+  // The top bar as a plain widget, for a screen that only enables or disables it; null without one.
+  QWidget* UpperAreaWidget() const;
 
   QPointer<QWidget> currentDialog;  // the topmost open dialog, or null
   QPointer<ScreenBase> currentScreen;
@@ -346,8 +339,15 @@ class BaseScreen : public QWidget {
   void OpenInGameScreen(const std::function<ScreenBase*(QWidget*)>& build, void (*wire)(BaseScreen&, ScreenBase*));
   // Closes the live game screen, gives the keyboard back to the manager and forgets the screen.
   void CloseLiveGameScreen();
+  // True while the live game screen exists but is hidden behind an in-game screen.
+  bool LiveGameHidden() const;
+  // The keys of a shown live game while the shortcuts are blocked: the space key steps its
+  // play-by-play. True when the key was handled.
+  bool HandleLiveGameKey(int key);
   // Builds the start screen with its connections; `fromGame` adds the way back to the game.
   void BuildStartScreen(bool fromGame);
+  // Closes the start screen and forgets it.
+  void CloseStartScreen();
 
   // Top-bar calls of the switch table.
   void Info(int nation, int league, int team, int player, int staff, int mode = -1, bool retired = false,

@@ -2,8 +2,8 @@
 // inside another lies above it, closeDialog() closes the topmost one and the one below becomes
 // current again, so an outer dialog can always be closed.
 #include "sim/sim.h"
-#include "ui/screens/simulation/progressdialog.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/progressdialog.h"
 #include "world/records/base/hints.h"
 #include "world/records/base/trace.h"
 #include "world/records/store/fwd.h"

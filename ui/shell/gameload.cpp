@@ -1,19 +1,12 @@
 // Games entered and left: a saved game loaded in place of the open one, a new world turned into
-// a running game, the start screen visited from a game, and the refreshes after a new selection.
+// a running game (the start screen's slots live in ui/screens/start/startopen.cpp).
 #include <QCoreApplication>
 #include <QDir>
 
 #include "sim/sim.h"
-#include "ui/screens/league/leaguestatsscreen.h"
-#include "ui/screens/player/playerinfoscreen.h"
-#include "ui/screens/roster/lineupscreen.h"
-#include "ui/screens/roster/rosterscreen.h"
-#include "ui/screens/staff/teamstaffscreen.h"
-#include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
-#include "ui/upperarea/buttonlabel.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/leagues/league.h"
 #include "world/lookups/worldlookups.h"
@@ -128,98 +121,6 @@ void BaseScreen::createGame() {
   if (!league) league = GetTopFullLeague();
   if (league) g_CurrentNation = league->nationIndex;
   if (upperArea) upperArea->OpenLeagueMenu();
-}
-
-void BaseScreen::openStartScreenFromGame() {
-  if (RefusedWhileTurnPending("openStartScreenFromGame")) return;
-  CloseCurrentScreen();
-  ReserveUpperArea(false);
-  UpdateContentArea();
-  BuildStartScreen(true);
-}
-
-void BaseScreen::closeStartScreenFromGame() {
-  ReserveUpperArea(true);
-  UpdateContentArea();
-  openHomeScreen(false);
-}
-
-void BaseScreen::openStartScreen(bool atStartup) {
-  CloseCurrentScreen();
-  if (upperArea) upperArea->hide();
-  BuildStartScreen(false);
-  if (!atStartup) startScreen->startupNoticePending = false;
-  startScreen->UpdateScreen();
-  if (atStartup) startScreen->openOffScreenRenderingWidget();
-  if (!startupProblem.isEmpty()) {
-    openMessageDialog(tr("Start-up"), startupProblem, QStringLiteral("OK"), QString(), QString());
-    startupProblem.clear();
-  }
-}
-
-void BaseScreen::BuildStartScreen(bool fromGame) {
-  auto* screen = new StartScreen(this);
-  screen->setAttribute(Qt::WA_DeleteOnClose);
-  using Msg5 = void (BaseScreen::*)(QString, QString, QString, QString, QString);
-  connect(screen, &StartScreen::OpenProgressBar, this, &BaseScreen::openProgressDialog);
-  connect(screen, &StartScreen::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-  connect(screen, &StartScreen::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
-  connect(screen, &StartScreen::openMessageDialog, this, Msg5(&BaseScreen::openMessageDialog));
-  connect(screen, &StartScreen::openEnterTextDialog, this, &BaseScreen::openEnterTextDialog);
-  connect(screen, &StartScreen::openEnterGameNameDialog, this, &BaseScreen::openEnterGameNameDialog);
-  // The slow-mode notice belongs to the page shown at start-up, never to a visit from a game.
-  if (!fromGame) connect(screen, &StartScreen::openMessageDialogLong, this, &BaseScreen::openMessageDialogLong);
-  connect(screen, &StartScreen::closeMessageDialog, this, &BaseScreen::closeDialog);
-  connect(screen, &StartScreen::openLoadGameDialog, this, &BaseScreen::openLoadGameDialog);
-  connect(screen, &StartScreen::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
-  connect(screen, &StartScreen::openSelectLeaguesDialog, this, &BaseScreen::openSelectLeaguesDialog);
-  connect(screen, &StartScreen::openStartHistoricalGame, this, &BaseScreen::openStartHistoricalDialog);
-  connect(screen, &StartScreen::openStartFictionalGame, this, &BaseScreen::openStartFictionalDialog);
-  connect(screen, &StartScreen::CreateGame, this, &BaseScreen::createGame);
-  connect(screen, &StartScreen::openNewGameDialog, this, &BaseScreen::openNewGameDialog);
-  connect(screen, &StartScreen::openCreditsScreen, this, &BaseScreen::openCreditsScreen);
-  connect(screen, &StartScreen::openSettingsScreen, this, &BaseScreen::openSettingsScreen);
-  connect(screen, &StartScreen::CloseGame, this, &BaseScreen::openCloseGameDialog);
-  connect(screen, &StartScreen::closeDialog, this, &BaseScreen::closeDialog);
-  connect(screen, &StartScreen::ContinueGame, this, &BaseScreen::loadGame);
-  connect(screen, &StartScreen::openLoadQuickstartDialog, this, &BaseScreen::openLoadQuickstartDialog);
-  if (fromGame) connect(screen, &StartScreen::closeStartScreenFromGame, this, &BaseScreen::closeStartScreenFromGame);
-  connect(this, &BaseScreen::startModernGame, screen, &StartScreen::LoadModernGame);
-  connect(this, &BaseScreen::ReloadStartScreen, screen, &StartScreen::UpdateScreen);
-  startScreen = screen;
-  screen->setGeometry(0, 0, g_ScreenWidth, g_ScreenHeight);
-  screen->show();
-  screen->raise();
-  RaiseDialogs();
-}
-
-void BaseScreen::updateMainScreen(bool flag) {
-  if (!currentScreen) return;
-  if (currentScreen->screenId == RosterScreen::kScreenId && upperArea && upperArea->subButtonBar)
-    upperArea->subButtonBar->updateDialog(static_cast<RosterScreen*>(currentScreen.data())->listMode, false);
-  if (currentScreen->screenId == PlayerInfoScreen::kScreenId)
-    static_cast<PlayerInfoScreen*>(currentScreen.data())->retired = flag;
-  currentScreen->updateScreen();
-}
-
-void BaseScreen::updateMainScreen() { updateMainScreen(false); }
-
-void BaseScreen::updateAfterNewTeamSelected() {
-  if (!currentScreen) return;
-  switch (currentScreen->screenId) {
-    case RosterScreen::kScreenId:
-      static_cast<RosterScreen*>(currentScreen.data())->teamIndex = g_SelectedTeam;
-      break;
-    case LineupScreen::kScreenId:
-      static_cast<LineupScreen*>(currentScreen.data())->teamIndex = g_SelectedTeam;
-      break;
-    case TeamStaffScreen::kScreenId:
-      static_cast<TeamStaffScreen*>(currentScreen.data())->teamIndex = g_SelectedTeam;
-      break;
-    default:
-      return;
-  }
-  currentScreen->updateScreen();
 }
 
 void BaseScreen::updateAfterNewLeagueSelected() {

@@ -9,14 +9,14 @@
 #include <QTextStream>
 
 #include "support/qt_print.h"
-#include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
-#include "ui/shell/mainwindow.h"
 #include "ui/shell/programstart.h"
+#include "ui/shell/progressdialog.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/userdata.h"
 #include "ui/upperarea/upperarea.h"
+#include "ui/window/mainwindow.h"
 #include "world/helper/appconfig.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"

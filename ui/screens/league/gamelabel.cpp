@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "ui/shell/basescreen.h"
+#include "ui/shell/gamestart.h"
 #include "ui/shell/screenbase.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
-#include "ui/upperarea/gamestart.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "ui/screens/staff/questiondialog.h"
+#include "ui/shell/questiondialog.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/tables/table.h"
 #include "world/records/database/gamefiles.h"

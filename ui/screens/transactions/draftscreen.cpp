@@ -14,7 +14,6 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
-#include "ui/upperarea/upperarea.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
@@ -706,7 +705,7 @@ void DraftScreen::FinalizePick() {
 bool DraftScreen::RunLong(int steps, bool (*runner)(DraftRun&)) {
   QPointer<DraftScreen> self(this);
   QPointer<QWidget> bar;
-  if (auto* shell = qobject_cast<BaseScreen*>(parentWidget())) bar = shell->upperArea;
+  if (auto* shell = qobject_cast<BaseScreen*>(parentWidget())) bar = shell->UpperAreaWidget();
   // The screen is closed to clicks as well: a pick from its table would land inside the run.
   if (bar) bar->setEnabled(false);
   setEnabled(false);

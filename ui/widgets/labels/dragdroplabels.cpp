@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QStringList>
 
-#include "ui/shell/basescreen.h"
+#include "ui/shell/contentarea.h"
 #include "ui/widgets/tables/table.h"
 #include "world/records/store/worldlists.h"
 

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "ui/shell/basescreen.h"
+#include "ui/shell/contentarea.h"
 #include "ui/widgets/helpers/columntooltips.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/order/ordering.h"

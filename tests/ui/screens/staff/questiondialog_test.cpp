@@ -2,7 +2,7 @@
 // the signals of the other questions, and the questions raised without a staff member or a team.
 // With VKR_SHOTS_DIR set, QuestionDialogGallery writes three questions there as
 // "question_<id>_1280x768.png".
-#include "ui/screens/staff/questiondialog.h"
+#include "ui/shell/questiondialog.h"
 
 #include <gtest/gtest.h>
 

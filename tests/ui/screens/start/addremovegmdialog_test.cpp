@@ -16,10 +16,10 @@
 #include <QPushButton>
 
 #include "fixtures/fixture_world.h"
-#include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/start/managertable.h"
 #include "ui/screens/start/selectgmdialog.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/progressdialog.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/built_skin.h"
 #include "ui/widgets/input/inputwidgets.h"

@@ -15,9 +15,9 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/test_paths.h"
-#include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/start/addmanagerdialog.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/progressdialog.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/built_skin.h"
 #include "ui/widgets/labels/styledlabels.h"

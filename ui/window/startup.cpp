@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "ui/screens/game/gamescreen.h"
-#include "ui/screens/simulation/progressdialog.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
+#include "ui/shell/progressdialog.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/userdata.h"
 #include "ui/upperarea/upperarea.h"

@@ -1,4 +1,4 @@
-#include "ui/screens/staff/questiondialog.h"
+#include "ui/shell/questiondialog.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPushButton>

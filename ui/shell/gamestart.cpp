@@ -1,4 +1,4 @@
-#include "ui/upperarea/gamestart.h"
+#include "ui/shell/gamestart.h"
 
 #include "sim/sim.h"
 #include "world/leagues/league.h"

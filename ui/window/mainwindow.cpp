@@ -1,4 +1,4 @@
-#include "ui/shell/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "ui/screens/simulation/progressdialog.h"
+#include "ui/shell/progressdialog.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QProgressBar>

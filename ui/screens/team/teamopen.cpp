@@ -1,0 +1,63 @@
+// BaseScreen's open slots of the team screens, the standings and the team info pop-up.
+#include "ui/screens/team/standingsscreen.h"
+#include "ui/screens/team/teaminfoscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenopen.h"
+#include "ui/shell/selection.h"
+
+void BaseScreen::openTeamHomeScreen(bool fromHistory) {
+  OpenScreen(ScreenId::kTeamHome, fromHistory, SameId::kReload);
+  InfoTeam();
+}
+
+void BaseScreen::openTeamScheduleScreen(bool fromHistory) {
+  OpenScreen(ScreenId::kTeamSchedule, fromHistory, SameId::kEmitActive);
+  InfoTeam();
+}
+
+void BaseScreen::openTeamNewsScreen(bool fromHistory) {
+  OpenScreen(ScreenId::kTeamNews, fromHistory, SameId::kEmitActive);
+  InfoTeam();
+}
+
+void BaseScreen::openTeamTransactionsScreen(bool fromHistory) {
+  if (OpenScreen(ScreenId::kTeamTransactions, fromHistory, SameId::kNothing) != Switch::kNoScreen)
+    currentScreen->updateScreen();
+  InfoTeam();
+}
+
+void BaseScreen::openTeamTransactionsScreen() { openTeamTransactionsScreen(false); }
+
+void BaseScreen::openTeamEditScreen(bool fromHistory) {
+  OpenScreen(ScreenId::kTeamEdit, fromHistory, SameId::kReload);
+  InfoTeam();
+}
+
+void BaseScreen::openStandingsScreen(bool fromHistory, int view) {
+  const Switch done = OpenScreen(StandingsScreen::kScreenId, fromHistory, SameId::kNothing);
+  auto* screen = CurrentAs<StandingsScreen>(currentScreen);
+  if (done == Switch::kSameScreen && screen) {
+    screen->view = quint16(view);
+    Sub(view);
+    screen->updateScreen();
+  } else if (done == Switch::kNewScreen && screen) {
+    Sub(screen->view);
+  }
+  InfoLeague();
+}
+
+void BaseScreen::openStandingsScreen(bool fromHistory) { openStandingsScreen(fromHistory, 0); }
+
+void BaseScreen::openWorldScreen(bool fromHistory) {
+  OpenScreen(ScreenId::kWorld, fromHistory, SameId::kReload);
+  InfoTeam();
+}
+
+void BaseScreen::openTeamInfoScreen() {
+  UpdateContentArea();
+  auto* popup = new TeamInfoScreen(this);
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  popup->show();
+  popup->raise();
+  InfoTeam();
+}
