@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/hotseat_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/records/base/random.h"
