@@ -57,6 +57,7 @@
 
 #include "bench/scaledworld_bench.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "support/test_paths.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/draftpass.h"
 #include "world/leagues/draft.h"

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "fixtures/fictional_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/wizardworld_world.h"
 #include "world/fictional/baseworld.h"
 #include "world/fictional/fictionalgame.h"
 #include "world/fictional/fictionalleague.h"

@@ -11,6 +11,8 @@
 #include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/gameday_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/gameday/boxscorelabel.h"

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/inbox_world.h"
 #include "ui/screens/manager/managernewsscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/widgets/tables/table.h"

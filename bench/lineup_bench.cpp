@@ -15,6 +15,7 @@
 
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/roster/lineupscreen.h"
 #include "ui/screens/roster/lineupslotlabel.h"

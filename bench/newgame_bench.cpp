@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/test_paths.h"
 #include "world/helper/newgame.h"
 #include "world/records/base/folders.h"

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playergen_world.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/store/worldlists.h"

@@ -12,6 +12,7 @@
 
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/player/playerinfoscreen.h"
 #include "ui/shell/basescreen.h"

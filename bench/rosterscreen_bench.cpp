@@ -14,6 +14,7 @@
 
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/roster/rosterscreen.h"
 #include "ui/shell/basescreen.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "sim/sim.h"
 #include "world/records/base/random.h"
 

@@ -10,6 +10,7 @@
 
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/staff/addscoutjobdialog.h"
 #include "ui/shell/screenstate.h"

@@ -21,6 +21,7 @@
 
 #include "bench/scaledworld_bench.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "sim/calendar/datedsteps.h"
 #include "sim/calendar/daystate.h"
 #include "sim/calendar/freeagentturns.h"

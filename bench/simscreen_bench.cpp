@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/screens/simulation/simscreen.h"

@@ -11,6 +11,7 @@
 #include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/team/standingsscreen.h"
 #include "ui/shell/basescreen.h"

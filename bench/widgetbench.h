@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/scoped_settings.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"

@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "world/leagues/leagueevent.h"
 #include "world/records/base/folders.h"
 #include "world/records/database/database.h"

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "sim/calendar/progress.h"
 #include "sim/sim.h"
 #include "support/progress_watch.h"

@@ -1,6 +1,7 @@
 // The owner's "Board Confidence Update" messages.
 #include <gtest/gtest.h>
 
+#include "fixtures/board_world.h"
 #include "fixtures/fixture_world.h"
 #include "news/newstestsupport.h"
 #include "news/staffnews.h"

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "world/records/message.h"
 
 // The undeleted news items whose subject is `subject`, in store order.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "news/leaguecalendarnews.h"
 #include "sim/calendar/leaguepass.h"
 #include "support/day_state.h"

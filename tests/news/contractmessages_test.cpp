@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsnotices_world.h"
 #include "news/contractnews.h"
 #include "news/newstestsupport.h"
 #include "world/leagues/league.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "news/calendarnewstestsupport.h"
 #include "news/newstestsupport.h"

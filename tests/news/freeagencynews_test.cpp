@@ -1,6 +1,7 @@
 // The free-agency preview.
 #include <gtest/gtest.h>
 
+#include "fixtures/calendarnews_world.h"
 #include "fixtures/fixture_world.h"
 #include "news/calendarnewstestsupport.h"
 #include "news/leaguecalendarnews.h"

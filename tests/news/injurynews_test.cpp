@@ -5,7 +5,9 @@
 
 #include <QVector>
 
+#include "fixtures/calendarnews_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/game.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsnotices_world.h"
 #include "news/leaguecalendarnews.h"
 #include "news/newstestsupport.h"
 #include "news/teamdaynews.h"

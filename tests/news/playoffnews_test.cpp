@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/tournament_world.h"
 #include "news/calendarnewstestsupport.h"
 #include "news/tournamentnews.h"
 #include "world/leagues/league.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "news/gmnews.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scoutreport_world.h"
 #include "news/newstestsupport.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsnotices_world.h"
 #include "news/leagueannouncements.h"
 #include "news/newsitem.h"
 #include "news/newstestsupport.h"

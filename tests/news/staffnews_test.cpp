@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsnotices_world.h"
 #include "news/newstestsupport.h"
 #include "world/leagues/league.h"
 #include "world/staff/personal.h"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "news/contractnews.h"
 #include "news/retirementnews.h"
 #include "world/leagues/league.h"

@@ -1,6 +1,7 @@
 // Trade and transfer proposals to human managers and the computer's answers to theirs.
 #include <gtest/gtest.h>
 
+#include "fixtures/board_world.h"
 #include "fixtures/fixture_world.h"
 #include "news/gmnews.h"
 #include "news/newstestsupport.h"

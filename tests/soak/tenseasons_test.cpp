@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
+#include "fixtures/seasonyear_world.h"
 #include "sim/sim.h"
 #include "support/instrumented.h"
 #include "support/rosterbreaks.h"

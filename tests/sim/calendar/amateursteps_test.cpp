@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/nextseason_world.h"
 #include "sim/calendar/datedsteps.h"
 #include "support/day_state.h"
 #include "world/leagues/league.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/daystate.h"
 #include "sim/calendar/leaguepass.h"

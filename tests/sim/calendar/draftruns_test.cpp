@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/draftpass.h"
 #include "world/leagues/calendar.h"

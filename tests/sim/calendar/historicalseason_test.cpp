@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/historical_world.h"
+#include "fixtures/seasonturn_world.h"
 #include "news/newstestsupport.h"
 #include "support/day_state.h"
 #include "world/leagues/calendar.h"

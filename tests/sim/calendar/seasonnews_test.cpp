@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "sim/sim.h"
 #include "support/shipped_texts.h"
 #include "world/players/player.h"

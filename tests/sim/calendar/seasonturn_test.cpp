@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
+#include "fixtures/playergen_world.h"
+#include "fixtures/seasonturn_world.h"
 #include "sim/calendar/staffpool.h"
 #include "sim/sim.h"
 #include "support/day_state.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/seasonyear_world.h"
 #include "sim/sim.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/league.h"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/callups_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/leaguemarket_world.h"
+#include "fixtures/leaguesignings_world.h"
+#include "fixtures/scaled_world.h"
 #include "sim/calendar/datedsteps.h"
 #include "sim/calendar/freeagentturns.h"
 #include "sim/sim.h"

@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/stafflife_world.h"
 #include "sim/sim.h"
 #include "world/records/base/random.h"
 #include "world/records/store/worldlists.h"

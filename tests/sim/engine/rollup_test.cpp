@@ -4,6 +4,7 @@
 #include <map>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/gameday_world.h"
 #include "sim/sim.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/quietdays_world.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "support/progress_watch.h"

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/scoped_settings.h"
 #include "support/shipped_game_folders.h"
 #include "support/test_paths.h"

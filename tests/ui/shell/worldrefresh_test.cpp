@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/quietdays_world.h"
 #include "ui/screens/game/gamescreen.h"
 #include "ui/screens/gameday/gamepreviewscreen.h"
 #include "ui/screens/manager/homescreen.h"

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playermenu_world.h"
+#include "fixtures/trade_world.h"
 #include "sim/sim.h"
 #include "support/screen_id_print.h"
 #include "ui/shell/selection.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/groupedleague_world.h"
 #include "support/scoped_settings.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"

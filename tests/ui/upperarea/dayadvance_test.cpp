@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/humanchecks_world.h"
+#include "fixtures/quietdays_world.h"
 #include "sim/sim.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"

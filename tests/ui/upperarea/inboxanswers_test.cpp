@@ -6,7 +6,10 @@
 #include <QVariant>
 #include <memory>
 
+#include "fixtures/board_world.h"
+#include "fixtures/draftowner_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/trade_world.h"
 #include "sim/sim.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"

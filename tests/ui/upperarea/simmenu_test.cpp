@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/humanchecks_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
 #include "ui/shell/basescreen.h"

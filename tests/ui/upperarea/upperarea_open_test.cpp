@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/groupedleague_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/roster/rosterscreen.h"
 #include "ui/shell/screenstate.h"

@@ -10,6 +10,8 @@
 #include <QPixmap>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playermenu_world.h"
+#include "fixtures/quietdays_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QTemporaryDir>
 
+#include "fixtures/fictional_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/playertemplate.h"

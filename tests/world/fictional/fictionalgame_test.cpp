@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/wizardworld_world.h"
 #include "support/instrumented.h"
 #include "support/thread_clock.h"
 #include "world/leagues/draft.h"

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "fixtures/fictional_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/fictional/baseworld.h"
 #include "world/fictional/structures.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/callups_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"

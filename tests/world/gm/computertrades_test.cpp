@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
+#include "fixtures/tradeengine_world.h"
 #include "sim/sim.h"
 #include "world/gm/tradeattempts.h"
 #include "world/leagues/calendar.h"

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/hotseat_world.h"
 #include "support/job_spy.h"
 #include "support/random_control.h"
 #include "world/gm/tradeoffer.h"

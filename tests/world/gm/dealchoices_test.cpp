@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "fixtures/dealgen_world.h"
 #include "fixtures/fixture_world.h"
 #include "support/random_control.h"
 #include "world/gm/tradeattempts.h"

@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 
+#include "fixtures/dealgen_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/gm/dealchoices.h"
 #include "world/gm/dealmemos.h"

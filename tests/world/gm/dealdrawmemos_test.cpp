@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/tradeengine_world.h"
 #include "world/gm/dealroutines.h"
 #include "world/leagues/league.h"
 #include "world/records/base/random.h"

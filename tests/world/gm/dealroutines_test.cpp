@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/tradeengine_world.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fixtures/dealgen_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/gm/dealchoices.h"
 #include "world/gm/dealmemos.h"

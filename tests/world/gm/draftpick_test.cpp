@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "fixtures/draft_world.h"
+#include "fixtures/draftowner_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"

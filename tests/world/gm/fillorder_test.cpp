@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
 #include "world/records/base/random.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "support/august_signings.h"
 #include "world/gm/rostercheck.h"
 #include "world/gm/scoreceilingpool.h"

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/draftowner_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/hotseat_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leagueseason_world.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "support/august_signings.h"
 #include "world/gm/offersheet.h"
 #include "world/gm/salarymemo.h"

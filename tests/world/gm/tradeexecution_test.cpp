@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/trade_world.h"
 #include "support/file_bytes.h"
 #include "world/gm/tradehistory.h"
 #include "world/gm/tradeoffer.h"

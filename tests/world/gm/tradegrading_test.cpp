@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/trade_world.h"
 #include "world/gm/tradeoffer.h"
 #include "world/players/player.h"
 #include "world/records/names.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/inbox_world.h"
+#include "fixtures/trade_world.h"
 #include "sim/sim.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/calendar.h"

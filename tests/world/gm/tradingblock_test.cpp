@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "fixtures/callups_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/leaguesignings_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/contract.h"

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "world/leagues/league.h"
 #include "world/records/geography.h"
 #include "world/records/store/worldlists.h"

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "support/august_signings.h"
 #include "world/gm/candidateplaces.h"
 #include "world/gm/signingsheet.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "world/leagues/draft.h"

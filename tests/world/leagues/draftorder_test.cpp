@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "sim/calendar/leaguepass.h"
 #include "support/day_state.h"
 #include "world/leagues/league.h"

@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/histdraft_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/draft.h"

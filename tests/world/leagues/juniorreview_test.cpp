@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leaguemarket_world.h"
 #include "world/leagues/league.h"
 #include "world/leagues/movedmarks.h"
 #include "world/players/player.h"

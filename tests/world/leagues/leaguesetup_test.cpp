@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leagueseason_world.h"
+#include "fixtures/newsitems_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/award.h"

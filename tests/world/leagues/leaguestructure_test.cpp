@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leagueseason_world.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"

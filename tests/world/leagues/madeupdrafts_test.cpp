@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playergen_world.h"
 #include "sim/sim.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"

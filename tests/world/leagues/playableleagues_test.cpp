@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playable_world.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leagueseason_world.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"

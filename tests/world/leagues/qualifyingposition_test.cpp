@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/tournament_world.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueteams.h"
 #include "world/leagues/tournament.h"

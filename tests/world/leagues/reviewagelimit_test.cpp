@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leaguemarket_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/leaguerules.h"

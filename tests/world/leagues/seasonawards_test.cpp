@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leagueseason_world.h"
 #include "support/random_control.h"
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leagueseason_world.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"

@@ -3,7 +3,10 @@
 // professional league asks every fitting candidate's demand, whose floor may draw.
 #include <gtest/gtest.h>
 
+#include "fixtures/callups_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/leaguemarket_world.h"
+#include "fixtures/leaguesignings_world.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"

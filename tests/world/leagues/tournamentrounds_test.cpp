@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/tournament_world.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/records/game.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/tournament_world.h"
 #include "sim/sim.h"
 #include "world/leagues/tournament.h"
 #include "world/records/game.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leaguemarket_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"

@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 
+#include "fixtures/comparator_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "fixtures/comparator_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/order/orderlaws.h"
 #include "world/order/statorder.h"

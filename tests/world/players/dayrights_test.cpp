@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scenarios.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
@@ -75,10 +76,7 @@ TEST(DayRightsIndex, RightsChangedBetweenThePassesAnswerAsTheWalk) {
     unlikeAfter += PairsUnlikeTheWalk();
   });
   SetRightsIndexVerification(true);
-  for (int day = 0; day < 3; ++day) {
-    sim.SimTodaysGames();
-    sim.AdvanceWorldDate();
-  }
+  PlayDays(world, 3);
   SetDayStepObserver(nullptr);
   const int misses = RightsIndexMisses();
   SetRightsIndexVerification(false);

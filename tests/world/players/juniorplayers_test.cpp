@@ -3,6 +3,7 @@
 #include <set>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playergen_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"

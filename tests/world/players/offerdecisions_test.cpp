@@ -4,6 +4,7 @@
 #include <QPair>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playergen_world.h"
 #include "support/random_control.h"
 #include "world/lookups/worldlookups.h"
 #include "world/players/player.h"

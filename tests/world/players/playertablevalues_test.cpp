@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/table_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/scoutingreport.h"

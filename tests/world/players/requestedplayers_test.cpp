@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playergen_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"

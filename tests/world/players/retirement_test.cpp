@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/gm/tradehistory.h"

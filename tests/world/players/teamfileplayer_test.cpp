@@ -4,6 +4,7 @@
 #include <QDataStream>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/teamfile_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playerfileversions.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playergen_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"

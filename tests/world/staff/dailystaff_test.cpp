@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/stafflife_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"

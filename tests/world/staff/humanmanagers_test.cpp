@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/stafflife_world.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"

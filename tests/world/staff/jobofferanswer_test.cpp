@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/board_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"

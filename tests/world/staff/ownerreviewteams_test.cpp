@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/stafflife_world.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueteams.h"

@@ -4,6 +4,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/heard_events.h"
+#include "fixtures/playermenu_world.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"

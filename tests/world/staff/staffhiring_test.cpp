@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/stafflife_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"

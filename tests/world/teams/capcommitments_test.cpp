@@ -5,6 +5,8 @@
 #include <QVector>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
+#include "fixtures/trade_world.h"
 #include "sim/sim.h"
 #include "world/gm/computertrades.h"
 #include "world/gm/tradehistory.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playermenu_world.h"
 #include "world/players/player.h"
 #include "world/records/moodevent.h"
 #include "world/teams/team.h"

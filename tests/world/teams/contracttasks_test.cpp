@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/newsitems_world.h"
 #include "sim/sim.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/league.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/draftowner_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/hotseat_world.h"
 #include "support/random_control.h"
 #include "world/records/store/worldevents.h"
 #include "world/staff/coachrecordline.h"

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "fixtures/callups_world.h"
 #include "fixtures/fixture_world.h"
+#include "fixtures/leaguesignings_world.h"
+#include "fixtures/upkeep_world.h"
 #include "sim/calendar/teampasses.h"
 #include "support/job_spy.h"
 #include "world/leagues/league.h"

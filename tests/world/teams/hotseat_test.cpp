@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/hotseat_world.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/records/base/random.h"

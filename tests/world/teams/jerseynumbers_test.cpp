@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playermenu_world.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/store/worldlists.h"

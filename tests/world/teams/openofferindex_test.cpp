@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scaled_world.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/contractoffers.h"

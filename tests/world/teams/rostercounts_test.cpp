@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scenarios.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -174,10 +175,7 @@ TEST(RosterIndex, ADayAdvanceMissesNoPlayerOfATeam) {
   sim.AutosaveFrequency = 4;
   RandSeedValue(17);
   SetRosterIndexVerification(true);
-  for (int day = 0; day < 14; ++day) {
-    sim.SimTodaysGames();
-    sim.AdvanceWorldDate();
-  }
+  PlayDays(world, 14);
   const int misses = RosterIndexMisses();
   SetRosterIndexVerification(false);
   EXPECT_EQ(misses, 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/hotseat_world.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"

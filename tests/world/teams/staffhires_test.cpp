@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/upkeep_world.h"
 #include "world/leagues/league.h"
 #include "world/records/base/random.h"
 #include "world/records/geography.h"

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/hotseat_world.h"
+#include "fixtures/scenarios.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/records/base/random.h"
@@ -127,13 +129,9 @@ TEST(StaffIndex, SeasonOfGamesMissesNobody) {
   FixtureWorld world;
   world.BuildSeasonWorld(20);
   world.OpenGame();
-  CSim& sim = world.Sim();
   RandSeedValue(60);
   SetStaffIndexVerification(true);
-  for (int day = 0; day < 120; ++day) {
-    sim.SimTodaysGames();
-    sim.AdvanceWorldDate();
-  }
+  PlayDays(world, 120);
   EXPECT_EQ(StaffIndexMisses(), 0);
   SetStaffIndexVerification(false);
 }

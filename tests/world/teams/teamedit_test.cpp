@@ -6,6 +6,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/heard_events.h"
+#include "fixtures/playermenu_world.h"
 #include "world/players/player.h"
 #include "world/records/moodevent.h"
 #include "world/teams/team.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/hotseat_world.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"

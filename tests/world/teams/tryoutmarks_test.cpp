@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/seasonturn_world.h"
 #include "fixtures/tryout_world.h"
 #include "sim/calendar/seasonturn.h"
 #include "support/day_state.h"

@@ -30,6 +30,7 @@
 #include <iostream>
 #include <tuple>
 
+#include "fixtures/fictional_world.h"
 #include "fixtures/fixture_world.h"
 #include "support/instrumented.h"
 #include "support/thread_clock.h"

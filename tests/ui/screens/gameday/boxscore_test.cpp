@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/gameday_world.h"
 #include "sim/sim.h"
 #include "ui/screens/gameday/boxscorelabel.h"
 #include "ui/screens/gameday/boxscorescreen.h"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/gameday_world.h"
 #include "sim/sim.h"
 #include "ui/screens/gameday/content_area.h"
 #include "ui/screens/gameday/gamepreviewscreen.h"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playermenu_world.h"
 #include "sim/sim.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/schedule_world.h"
 #include "support/scoped_settings.h"
 #include "ui/screens/league/gamelabel.h"
 #include "ui/screens/league/leaguerosterscreen.h"

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/schedule_world.h"
 #include "sim/sim.h"
 #include "ui/screens/league/gamelabel.h"
 #include "ui/shell/basescreen.h"

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/inbox_world.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/screens/manager/managernewsscreen.h"

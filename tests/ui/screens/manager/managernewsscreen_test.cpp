@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/inbox_world.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/dragdroplabels.h"

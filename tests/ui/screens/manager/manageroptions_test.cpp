@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/manageroptions_world.h"
 #include "sim/sim.h"
 #include "ui/screens/manager/manageroptionsscreen.h"
 #include "ui/shell/basescreen.h"

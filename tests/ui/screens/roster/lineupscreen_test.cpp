@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/lineupscreen_world.h"
 #include "ui/screens/roster/lineupslotlabel.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/shell_harness.h"

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leagueseason_world.h"
+#include "fixtures/rosterscreen_world.h"
 #include "sim/sim.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/standalone_refresh.h"

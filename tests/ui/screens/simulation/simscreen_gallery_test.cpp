@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/tournament_world.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/screens/simulation/screenarea.h"

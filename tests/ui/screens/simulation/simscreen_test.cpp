@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leagueseason_world.h"
+#include "fixtures/tournament_world.h"
 #include "ui/screens/simulation/screenarea.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/quietdays_world.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "ui/shell/basescreen.h"

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playable_world.h"
 #include "sim/sim.h"
 #include "support/test_paths.h"
 #include "ui/shell/basescreen.h"

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playable_world.h"
 #include "ui/screens/start/managertable.h"
 #include "ui/screens/start/selectgmdialog.h"
 #include "ui/shell/basescreen.h"

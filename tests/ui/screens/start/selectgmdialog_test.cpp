@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playable_world.h"
 #include "ui/screens/start/managertable.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"

@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playable_world.h"
 #include "support/test_paths.h"
 #include "ui/screens/start/addmanagerdialog.h"
 #include "ui/shell/basescreen.h"

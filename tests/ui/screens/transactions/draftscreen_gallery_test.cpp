@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QImage>
 
+#include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/tables/playertable.h"

@@ -5,6 +5,8 @@
 #include <QPointer>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/inbox_world.h"
+#include "fixtures/tradescreen_world.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/tables/playertable.h"

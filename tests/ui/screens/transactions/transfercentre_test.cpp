@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playermenu_world.h"
 #include "sim/sim.h"
 #include "ui/screens/transactions/transfercenterscreen.h"
 #include "ui/shell/basescreen.h"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playermenu_world.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/menus/rostermovecode.h"

@@ -8,6 +8,7 @@
 #include <QWidgetAction>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/playermenu_world.h"
 #include "sim/sim.h"
 #include "support/test_paths.h"
 #include "ui/shell/selection.h"

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/table_world.h"
 #include "table_globals.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/tables/playertable.h"

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/leagueseason_world.h"
+#include "fixtures/table_world.h"
 #include "table_events.h"
 #include "table_globals.h"
 #include "ui/widgets/tables/playertable.h"

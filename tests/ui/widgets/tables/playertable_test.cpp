@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/table_world.h"
 #include "table_events.h"
 #include "table_globals.h"
 #include "ui/shell/screenstate.h"

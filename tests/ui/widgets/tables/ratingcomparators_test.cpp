@@ -5,6 +5,7 @@
 #include <QList>
 #include <algorithm>
 
+#include "fixtures/comparator_world.h"
 #include "fixtures/fixture_world.h"
 #include "world/order/orderlaws.h"
 #include "world/players/player.h"

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/table_world.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/shell/programstart.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/inbox_world.h"
 #include "world/gm/tradeoffer.h"
 #include "world/records/database/database.h"
 #include "world/records/database/newsstore.h"
