@@ -356,6 +356,10 @@ class BaseScreen : public QWidget {
   void InfoTeam();
   void InfoManager();
   void Sub(int index, bool retired = false);
+  // The switch to screen S of a `view`: the S on view turns to `view` and refreshes, a new one keeps
+  // the view it was built with; the sub-buttons mark the view shown (screenopen.h).
+  template <class S>
+  void OpenOnView(bool fromHistory, int view);
   void Menu(ScreenId screenId);
   void TemplateMenuRule();
   void SetSubSeason(int season);

@@ -18,6 +18,18 @@ S* CurrentAs(const QPointer<ScreenBase>& current) {
   return current && current->screenId == S::kScreenId ? static_cast<S*>(current.data()) : nullptr;
 }
 
+template <class S>
+void BaseScreen::OpenOnView(bool fromHistory, int view) {
+  const Switch done = OpenScreen(S::kScreenId, fromHistory, SameId::kNothing);
+  auto* screen = CurrentAs<S>(currentScreen);
+  if (done == Switch::kNoScreen || !screen) return;
+  if (done == Switch::kSameScreen) {
+    screen->view = quint16(view);
+    screen->updateScreen();
+  }
+  Sub(screen->view);
+}
+
 // Builders of the screens whose fresh constructor takes more than the parent.
 template <class S, class... Args>
 std::function<ScreenBase*(QWidget*)> Build(Args... args) {

@@ -127,13 +127,7 @@ void BaseScreen::openLeagueHistorySeasonStandingsScreen(bool fromHistory, int se
 }
 
 void BaseScreen::openHofScreen(bool fromHistory, int view) {
-  const Switch done = OpenScreen(HofScreen::kScreenId, fromHistory, SameId::kNothing);
-  auto* screen = CurrentAs<HofScreen>(currentScreen);
-  if (done == Switch::kSameScreen && screen) {
-    screen->view = quint16(view);
-    screen->updateScreen();
-  }
-  if (done != Switch::kNoScreen && screen) Sub(screen->view);
+  OpenOnView<HofScreen>(fromHistory, view);
   InfoTeam();
 }
 

@@ -36,15 +36,7 @@ void BaseScreen::openLeagueEventsScreen(bool fromHistory) {
 }
 
 void BaseScreen::openLeagueStatsScreen(bool fromHistory, int view) {
-  const Switch done = OpenScreen(LeagueStatsScreen::kScreenId, fromHistory, SameId::kNothing);
-  auto* screen = CurrentAs<LeagueStatsScreen>(currentScreen);
-  if (done == Switch::kSameScreen && screen) {
-    screen->view = quint16(view);
-    Sub(view);
-    screen->updateScreen();
-  } else if (done == Switch::kNewScreen && screen) {
-    Sub(screen->view);
-  }
+  OpenOnView<LeagueStatsScreen>(fromHistory, view);
   InfoLeague();
 }
 

@@ -34,15 +34,7 @@ void BaseScreen::openTeamEditScreen(bool fromHistory) {
 }
 
 void BaseScreen::openStandingsScreen(bool fromHistory, int view) {
-  const Switch done = OpenScreen(StandingsScreen::kScreenId, fromHistory, SameId::kNothing);
-  auto* screen = CurrentAs<StandingsScreen>(currentScreen);
-  if (done == Switch::kSameScreen && screen) {
-    screen->view = quint16(view);
-    Sub(view);
-    screen->updateScreen();
-  } else if (done == Switch::kNewScreen && screen) {
-    Sub(screen->view);
-  }
+  OpenOnView<StandingsScreen>(fromHistory, view);
   InfoLeague();
 }
 
