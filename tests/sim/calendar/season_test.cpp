@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/scenarios.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/order/statorder.h"
@@ -118,10 +119,7 @@ TEST(WholeSeason, WithoutAHumanManagerTheDaysReachTheNews) {
   g_monthAwards.clear();
   WorldEventSubscription monthAwards =
       SubscribeWorldEvent<PlayersOfTheMonthNamed>(WorldSubscriberRank::kObserver, &CountMonthAward);
-  while (sim.Date <= s.lastDate.addDays(3)) {
-    sim.SimTodaysGames();
-    sim.AdvanceWorldDate();
-  }
+  PlaySeason(world, s, 3);
   ASSERT_FALSE(g_monthAwards.isEmpty());
   for (const QDate& date : qAsConst(g_monthAwards))
     EXPECT_EQ(date.day(), date.daysInMonth()) << qPrintable(date.toString());

@@ -6,6 +6,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/newsitems_world.h"
+#include "fixtures/scenarios.h"
 #include "sim/sim.h"
 #include "support/shipped_texts.h"
 #include "world/players/player.h"
@@ -52,10 +53,7 @@ TEST(SeasonNews, EveryReportedDayHasItsNewsAndNoTextIsAnError) {
 
   const QDate first = sim.Date;
   const int before = PostedMessages().size();  // the standard world's own items
-  while (sim.Date <= s.lastDate.addDays(2)) {
-    sim.SimTodaysGames();
-    sim.AdvanceWorldDate();
-  }
+  PlaySeason(world, s, 2);
 
   const QList<CMessage*> posted = PostedMessages().mid(before);
   EXPECT_FALSE(posted.isEmpty());

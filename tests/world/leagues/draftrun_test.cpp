@@ -3,6 +3,7 @@
 #include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "fixtures/newsitems_world.h"
+#include "fixtures/scenarios.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -91,8 +92,7 @@ TEST(DraftRun, ExpansionDraftOf1967RefillsAfterItsRounds) {
 TEST(DraftRun, ConclusionRollsThePickTablesAndMarksTheUndrafted) {
   FixtureWorld world;
   DraftWorld w = BuildDraftWorld(world, 2, 2);
-  QList<CPlayer*> players = AddDraftCandidates(world, 3);
-  w.draft->prospects = players;
+  QList<CPlayer*> players = AddDraftClass(world, w.league, 3);
   players[0]->SetRightsTeam(w.league->id, w.teams[1]->id);  // drafted
   w.teams[0]->draftList = {players[1]};
   const QVector<quint16> tableBefore = w.teams[0]->draftPicks;
@@ -124,8 +124,7 @@ TEST(DraftRun, UndraftedKeepTheirEligibilityWhenTheDraftSaysSo) {
   FixtureWorld world;
   DraftWorld w = BuildDraftWorld(world, 2, 2);
   w.draft->undraftedEligibility = false;
-  CPlayer* undrafted = AddDraftCandidates(world, 1).first();
-  w.draft->prospects = {undrafted};
+  CPlayer* undrafted = AddDraftClass(world, w.league, 1).first();
   w.draft->ConcludeDraft();
   EXPECT_EQ(undrafted->GetRightsTeam(w.league->id), -1);
 }

@@ -5,6 +5,7 @@
 #include "fixtures/draft_world.h"
 #include "fixtures/fixture_world.h"
 #include "fixtures/histdraft_world.h"
+#include "fixtures/scenarios.h"
 #include "sim/sim.h"
 #include "support/random_control.h"
 #include "world/leagues/draft.h"
@@ -280,8 +281,7 @@ TEST(HistoricalDraftClass, AMissingOrDamagedFileLeavesTheWorldAndAnEmptyClass) {
   for (const auto& c : cases) {
     FixtureWorld world;
     HistoricalDraft h(world);
-    CPlayer* eligible = AddDraftCandidates(world, 1).first();
-    h.w.draft->prospects = {eligible};
+    CPlayer* eligible = AddDraftClass(world, h.w.league, 1).first();
     ASSERT_TRUE(h.folder.Write({NewHistoricalDraftee(QStringLiteral("new"), kDraftAgeBirth, 2016),
                                 NewHistoricalDraftee(QStringLiteral("newer"), kDraftAgeBirth, 2016)}));
     c.damage(h.folder.FilePath());

@@ -4,6 +4,7 @@
 #include "fixtures/scenarios.h"
 #include "sim/sim.h"
 #include "world/gm/tradeoffer.h"
+#include "world/leagues/draft.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/random.h"
@@ -104,4 +105,22 @@ TEST(ScenarioSteps, TradeOfferAndPlayedWeek) {
     played += g->played;
   }
   EXPECT_GT(played, 0);
+}
+
+// A draft class takes the place of the league's prospects; a played season plays every game and
+// stops the asked days after its last game day.
+TEST(ScenarioSteps, DraftClassAndPlayedSeason) {
+  FixtureWorld world;
+  const SeasonWorld s = world.BuildSeasonWorld(6);
+  const TwoLeagueWorld& leagues = s.standard.leagues;
+  const QList<CPlayer*> prospects = AddDraftClass(world, leagues.north, 3);
+  ASSERT_EQ(prospects.size(), 3);
+  EXPECT_EQ(leagues.draft->prospects, prospects);
+
+  world.OpenGame();
+  world.Sim().AutosaveFrequency = 4;
+  RandSeedValue(115);
+  PlaySeason(world, s, 2);
+  EXPECT_EQ(world.Sim().Date, s.lastDate.addDays(3));
+  for (const CGame* g : s.games) EXPECT_TRUE(g->played) << g->date.toString(Qt::ISODate).toStdString();
 }
