@@ -418,7 +418,8 @@ QString CTeam::GetTradeOfferInfoText(int scoutIndex, CTradeOffer* offer) {
   const CPersonal* scout = scoutIndex == -1 ? nullptr : GetPersonalByIndex(scoutIndex);
 
   // The text is shown as rich text (it holds line breaks): every name in it is escaped.
-  const QString teamName = GetFullName().toHtmlEscaped();
+  const QString fullName = GetFullName();
+  const QString teamName = fullName.toHtmlEscaped();
   if (offer->isTrade) {
     const QString weakness = GetWeaknessText();
     const bool weak = weakness != QStringLiteral("none.");
@@ -433,9 +434,14 @@ QString CTeam::GetTradeOfferInfoText(int scoutIndex, CTradeOffer* offer) {
     }
     text += QStringLiteral("<br><br>");
     const CLeagueRules* rules = RulesOfLeague(GetLeagueByIndex(league));
-    if (rules && rules->maximumAge > 20)
-      text += Tr("%1s current total payroll is %2 and as rumor has it a budget of %3.")
-                  .arg(teamName, ConvertMoneyToString(GetPayroll(true, false)), ConvertMoneyToString(payrollBudget));
+    if (rules && rules->maximumAge > 20) {
+      // The possessive of a plural name ("the Glaciers") takes the apostrophe alone.
+      const QString possessive = fullName.endsWith(QLatin1Char('s'))
+                                     ? Tr("%1' current total payroll is %2 and as rumor has it a budget of %3.")
+                                     : Tr("%1's current total payroll is %2 and as rumor has it a budget of %3.");
+      text +=
+          possessive.arg(teamName, ConvertMoneyToString(GetPayroll(true, false)), ConvertMoneyToString(payrollBudget));
+    }
     return text;
   }
 

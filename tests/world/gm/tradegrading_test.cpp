@@ -162,6 +162,24 @@ TEST(TradeGrading, AppraisalAndInformationTexts) {
   EXPECT_TRUE(w.two->GetTradeOfferInfoText(scout->id, offer)
                   .startsWith(QStringLiteral("Your scout Ada Lund thinks that the "), Qt::CaseInsensitive));
 
+  // The payroll line names the partner in the possessive; a plural name takes the apostrophe alone.
+  const struct {
+    const char* name;
+    const char* nickname;
+    const char* opening;
+  } payrollCases[] = {
+      {"Trade Two", "", "<br><br>Trade Two's current total payroll is "},
+      {"Glacier Bay", "Glaciers", "<br><br>Glacier Bay Glaciers' current total payroll is "},
+  };
+  for (const auto& c : payrollCases) {
+    w.two->name = QString::fromLatin1(c.name);
+    w.two->nickname = QString::fromLatin1(c.nickname);
+    w.two->nicknameFirst = false;
+    const QString payroll = w.two->GetTradeOfferInfoText(-1, offer);
+    EXPECT_TRUE(payroll.contains(QString::fromLatin1(c.opening))) << payroll.toStdString();
+  }
+  w.two->nickname.clear();
+
   // The texts are rich text: names are escaped.
   scout->lastName = AddLastName(QStringLiteral("<b>Lund</b>"));
   w.two->name = QStringLiteral("<i>Two</i>");

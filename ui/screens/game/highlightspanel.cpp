@@ -218,7 +218,7 @@ void HighlightsBox::createBox() {
   evenStrengthBox = AddFilterBox(tr("EVEN STRENGTH"), right, 56, kEvenStrength);
   secondPeriodBox = AddFilterBox(tr("2ND PERIOD"), left, 77, kSecondPeriod);
   powerPlayBox = AddFilterBox(tr("POWER PLAY"), right, 77, kPowerPlay);
-  thirdPeriodBox = AddFilterBox(tr("3ND PERIOD"), left, 98, kThirdPeriod);
+  thirdPeriodBox = AddFilterBox(tr("3RD PERIOD"), left, 98, kThirdPeriod);
   shortHandedBox = AddFilterBox(tr("SHORT HANDED"), right, 98, kShortHanded);
   overtimeBox = AddFilterBox(tr("OVERTIME"), left, 119, kOvertime);
   penaltyShotsBox = AddFilterBox(tr("PENALTY SHOTS"), left, 140, kPenaltyShots);

@@ -119,9 +119,9 @@ void GamePreviewScreen::setupUi() {
   const int lineX = 2 * c + 15;
   const int lineW = W - 2 * c - 20;
   awayForwardsPanel = panel(tr("AWAY FORWARDS"), lineX, 50, lineW, f - 3);
-  awayDefencePanel = panel(tr("AWAY DEFENDER"), lineX, f + 52, lineW, f - 2);
+  awayDefencePanel = panel(tr("AWAY DEFENDERS"), lineX, f + 52, lineW, f - 2);
   homeForwardsPanel = panel(tr("HOME FORWARDS"), lineX, 2 * f + 55, lineW, f - 3);
-  homeDefencePanel = panel(tr("HOME DEFENDER"), lineX, 3 * f + 57, lineW, f - 2);
+  homeDefencePanel = panel(tr("HOME DEFENDERS"), lineX, 3 * f + 57, lineW, f - 2);
 
   // 3. GAME PREVIEW.
   {
@@ -185,9 +185,9 @@ void GamePreviewScreen::setupUi() {
   const QString awayName = away ? away->nickname.toUpper() : QString();
   const QString homeName = home ? home->nickname.toUpper() : QString();
   awayForwardsPanel->SetTitle(tr("%1 FORWARDS").arg(awayName));
-  awayDefencePanel->SetTitle(tr("%1 DEFENDER").arg(awayName));
+  awayDefencePanel->SetTitle(tr("%1 DEFENDERS").arg(awayName));
   homeForwardsPanel->SetTitle(tr("%1 FORWARDS").arg(homeName));
-  homeDefencePanel->SetTitle(tr("%1 DEFENDER").arg(homeName));
+  homeDefencePanel->SetTitle(tr("%1 DEFENDERS").arg(homeName));
   for (const QString& side : {QStringLiteral("away"), QStringLiteral("home")}) {
     BackgroundLabel* forwards = side == QLatin1String("away") ? awayForwardsPanel : homeForwardsPanel;
     BackgroundLabel* defence = side == QLatin1String("away") ? awayDefencePanel : homeDefencePanel;

@@ -46,10 +46,10 @@ const ProfilePositionRow kProfilePositionRows[6] = {
     {"RightDefense", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right Defense *"),
      QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right Defense")},
     {"LeftWing", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left Wing *"),
-     QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left WIng")},
+     QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left Wing")},
     {"Center", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Center *"), QT_TRANSLATE_NOOP("PlayerInfoScreen", "Center")},
     {"RightWing", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right Wing *"),
-     QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right WIng")},
+     QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right Wing")},
 };
 
 // How a key or other rating row reads its value.

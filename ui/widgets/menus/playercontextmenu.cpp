@@ -7,6 +7,7 @@
 #include <QWidgetAction>
 
 #include "sim/sim.h"
+#include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/helpers/shortcuttext.h"
 #include "ui/widgets/labels/styledlabels.h"
@@ -83,7 +84,8 @@ bool PlayerContextMenu::Build() {
   connect(jerseys, &QMenu::triggered, this, &PlayerContextMenu::ChangeNumber);
 
   QMenu* majorRoles = AddSubMenu(tr("Change Major Role"), LoadIconChangeTeamRole());
-  for (quint16 role : kMajorRoleOrder) majorRoles->addAction(ConvertMajorRoleToString(role))->setData(role);
+  const bool shortForms = g_ScreenWidth < 1280;
+  for (quint16 role : kMajorRoleOrder) majorRoles->addAction(ConvertMajorRoleToString(role, shortForms))->setData(role);
   majorRoles->setEnabled(controls);
   connect(majorRoles, &QMenu::triggered, this, &PlayerContextMenu::AssignRole);
 

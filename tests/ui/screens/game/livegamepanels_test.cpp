@@ -581,7 +581,7 @@ TEST(GamePanelHighlights, EntriesNumberedWithScorerGoalieAndAssists) {
   EXPECT_EQ(box->objectName(), QStringLiteral("GameBox"));
   EXPECT_EQ(box->FilterBoxes().size(), 8);
   EXPECT_FALSE(box->FilterBoxes()[4]->isVisibleTo(box));  // PENALTY SHOTS
-  EXPECT_EQ(box->FilterBoxes()[2]->text(), QStringLiteral("3ND PERIOD"));
+  EXPECT_EQ(box->FilterBoxes()[2]->text(), QStringLiteral("3RD PERIOD"));
 
   live.Shoot(1, g.home.forwards[0], 3);
   CGameEvent& goal = live.Shoot(2, g.away.forwards[0], 1, 2);

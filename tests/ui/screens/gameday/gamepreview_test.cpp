@@ -64,6 +64,12 @@ TEST(GamePreview, LayoutAt1280By800AndContinue) {
   EXPECT_EQ(Text(&screen, "homeLineOneC"), g.home.forwards.at(1)->GetShortName());
   EXPECT_EQ(Text(&screen, "awayLineThreeRD"), g.away.defencemen.at(5)->GetShortName());
   EXPECT_EQ(Text(&screen, "homeLineFourRW"), g.home.forwards.at(11)->GetShortName());
+  // Each line panel holds several players: its title is plural.
+  const QString awayNick = g.away.team->nickname.toUpper();
+  const QString homeNick = g.home.team->nickname.toUpper();
+  EXPECT_EQ(Text(screen.awayForwardsPanel, "BoxHeaderLabel"), awayNick + QStringLiteral(" FORWARDS"));
+  EXPECT_EQ(Text(screen.awayDefencePanel, "BoxHeaderLabel"), awayNick + QStringLiteral(" DEFENDERS"));
+  EXPECT_EQ(Text(screen.homeDefencePanel, "BoxHeaderLabel"), homeNick + QStringLiteral(" DEFENDERS"));
   EXPECT_EQ(Text(&screen, "at"), "AT");
   EXPECT_TRUE(Text(&screen, "attendance").startsWith("Attendance: "));
   EXPECT_NE(Text(&screen, "arena"), "");

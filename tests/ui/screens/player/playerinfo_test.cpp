@@ -141,7 +141,8 @@ TEST_F(PlayerInfoProfile, PositionRowsStarTheOwnPositionAndDrawTheirBars) {
   }
   EXPECT_FALSE(Draws("RatingBar_Center", QStringLiteral("rating_bar_19")));
   EXPECT_EQ(Text("Rating_Center"), QStringLiteral("Center *"));
-  EXPECT_EQ(Text("Rating_LeftWing"), QStringLiteral("Left WIng"));
+  EXPECT_EQ(Text("Rating_LeftWing"), QStringLiteral("Left Wing"));
+  EXPECT_EQ(Text("Rating_RightWing"), QStringLiteral("Right Wing"));
   EXPECT_EQ(Text("Rating_Goalie"), QStringLiteral("Goalie"));
   p->position = kPositionLeftWing;
   screen->updateScreen();

@@ -11,6 +11,7 @@
 #include "fixtures/playermenu_world.h"
 #include "sim/sim.h"
 #include "support/test_paths.h"
+#include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/league.h"
@@ -29,7 +30,10 @@ namespace {
 class PlayerContextMenuTest : public ::testing::Test {
  protected:
   void SetUp() override { w = BuildPlayerMenuWorld(world); }
-  void TearDown() override { ResetSelection(); }
+  void TearDown() override {
+    ResetSelection();
+    g_ScreenWidth = savedScreenWidth;
+  }
 
   bool BuildFor(const CPlayer* player) {
     g_SelectedPlayer = player ? player->id : -1;
@@ -71,6 +75,7 @@ class PlayerContextMenuTest : public ::testing::Test {
     return action && action->isEnabled();
   }
 
+  const quint16 savedScreenWidth = g_ScreenWidth;
   FixtureWorld world;
   PlayerMenuWorld w;
   PlayerContextMenu menu{nullptr};
@@ -193,6 +198,19 @@ TEST_F(PlayerContextMenuTest, PositionAndRoleMenus) {
   for (QAction* action : major->actions()) data << action->data().toInt();
   EXPECT_EQ(data, QList<int>({0, 1, 2, 3, 4, 6, 10, 7, 8, 11, 5, 9, 12, 13, 14}));
   EXPECT_TRUE(major->isEnabled());
+
+  // Below 1280 pixels the major roles read in their short forms (entries 1, 10 and 12 hold the
+  // roles 1, 5 and 12).
+  const QStringList longForms = {"Offensive Forward", "Offensive Defenceman", "Defensive Defenceman"};
+  const QStringList shortForms = {"Off. Forward", "Off. Defenceman", "Def. Defenceman"};
+  for (const quint16 width : {quint16(1024), quint16(1279), quint16(1280), quint16(1920)}) {
+    g_ScreenWidth = width;
+    ASSERT_TRUE(BuildFor(w.healthy));
+    const QStringList roles = Texts(SubMenu(QStringLiteral("Change Major Role")));
+    ASSERT_EQ(roles.size(), 15);
+    EXPECT_EQ(QStringList({roles.at(1), roles.at(10), roles.at(12)}), width < 1280 ? shortForms : longForms) << width;
+    EXPECT_EQ(roles.at(2), QStringLiteral("Playmaker")) << width;
+  }
   QMenu* supplementary = SubMenu(QStringLiteral("Change Supplementary Role"));
   ASSERT_NE(supplementary, nullptr);
   EXPECT_EQ(supplementary->actions().size(), 9);
@@ -258,20 +276,39 @@ TEST_F(PlayerContextMenuTest, ScoutMenuListsTheClubsFreeScouts) {
   EXPECT_TRUE(SubMenu(QStringLiteral("Assign Scout"))->actions().isEmpty());
 }
 
-TEST_F(PlayerContextMenuTest, PlayerOfAnotherLeagueGetsNothingToUse) {
-  ASSERT_TRUE(BuildFor(w.farPlayer));
-  for (const char* title :
-       {"Change Position", "Change Jersey Number", "Change Major Role", "Change Supplementary Role"})
-    EXPECT_FALSE(SubMenu(QString::fromLatin1(title))->isEnabled()) << title;
-  for (const char* text :
-       {"Appoint Captain", "Appoint Assistant 1", "Appoint Assistant 2", "Dress Player", "Place On Trade Block",
-        "Buyout Rights", "Lapse Player Rights", "Claim Player", "Withdraw Claim", "To Injury List"})
-    EXPECT_FALSE(Enabled(QString::fromLatin1(text))) << text;
-  EXPECT_TRUE(Enabled(QStringLiteral("Add To Shortlist")));
-  for (QAction* action : menu.actions())
-    EXPECT_TRUE(!action->objectName().startsWith(QLatin1String("MoveTo")) ||
-                action->objectName() == QLatin1String("MoveToInjuryReserveList"))
-        << qPrintable(action->text());
+// A player of another club, of another league or of none: the club's own actions stand greyed
+// out, the shortlist and the offer his signing tests allow stay usable, and no roster move is
+// offered.
+TEST_F(PlayerContextMenuTest, PlayerOfAnotherClubOrNoneGetsNoClubAction) {
+  // A free agent still marked dressed and injured from his last club.
+  CPlayer* markedAgent = AddMenuPlayer(world, nullptr, kPositionCentre, 0, "Mark", "Marked");
+  markedAgent->dressed = true;
+  markedAgent->injury = 0;
+  const struct {
+    const CPlayer* player;
+    const char* dress;  // the dress entry his dressed flag gives
+    const char* offer;  // his usable contract entry
+  } cases[] = {{w.farPlayer, "Dress Player", "Transfer Offer"},
+               {w.rivalPlayer, "Dress Player", "Trade Offer"},
+               {w.freeAgent, "Dress Player", "Offer Contract"},
+               {markedAgent, "Scratch Player", "Offer Contract"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(BuildFor(c.player));
+    const int id = c.player->id;
+    for (const char* title :
+         {"Change Position", "Change Jersey Number", "Change Major Role", "Change Supplementary Role"})
+      EXPECT_FALSE(SubMenu(QString::fromLatin1(title))->isEnabled()) << title << " " << id;
+    for (const char* text :
+         {"Appoint Captain", "Appoint Assistant 1", "Appoint Assistant 2", c.dress, "Place On Trade Block",
+          "Buyout Rights", "Lapse Player Rights", "Claim Player", "Withdraw Claim", "To Injury List"})
+      EXPECT_FALSE(Enabled(QString::fromLatin1(text))) << text << " " << id;
+    EXPECT_TRUE(Enabled(QStringLiteral("Add To Shortlist"))) << id;
+    EXPECT_TRUE(Enabled(QString::fromLatin1(c.offer))) << id;
+    for (QAction* action : menu.actions())
+      EXPECT_TRUE(!action->objectName().startsWith(QLatin1String("MoveTo")) ||
+                  action->objectName() == QLatin1String("MoveToInjuryReserveList"))
+          << qPrintable(action->text()) << " " << id;
+  }
 }
 
 TEST_F(PlayerContextMenuTest, ContractEntriesFollowTheSigningTests) {
