@@ -44,6 +44,54 @@ int PositionOf(const CPlayer& player, const CContract& offer) {
 
 bool EndedOnSeasonEnd(const QDate& date) { return date.month() == 6 && date.day() == 30; }
 
+// The league record keeps its origin code (0 none) in extraValue1.
+quint16 LeagueOriginCode(const CLeague* league) { return league ? league->extraValue1 : 0; }
+
+// The first league-rights entry whose league has an origin code and whose team is known.
+bool FindRightsOrigin(const CPlayer& player, CContract& offer) {
+  for (const CPlayer::RightsEntry& entry : player.rights) {
+    const quint16 code = LeagueOriginCode(GetLeagueByIndex(entry.first));
+    if (code == 0 || !GetTeamByIndex(entry.second)) continue;
+    offer.originLeagueCode = code;
+    offer.originTeamId = entry.second;
+    return true;
+  }
+  return false;
+}
+
+// Where an entry-level offer of `team` comes from: the club he was drafted from by this team,
+// else his league rights, else his franchise team.
+void SetEntryLevelOrigin(const CPlayer& player, CContract& offer, const CTeam& team) {
+  bool found = false;
+  for (int row = 0; row < player.GetDraftRecordCount(); ++row) {
+    if (player.GetDraftRecordValue(row, kDraftRecordTeam) != team.id) continue;
+    const qint32 from = player.GetDraftRecordValue(row, kDraftRecordFranchise);
+    if (const CTeam* club = GetTeamByIndex(from)) {
+      const quint16 code = LeagueOriginCode(GetLeagueByIndex(club->league));
+      if (code == 0) continue;
+      offer.originLeagueCode = code;
+      offer.originTeamId = from;
+      return;
+    }
+    // A row without a known club looks at his rights; a later row may still name the club.
+    if (FindRightsOrigin(player, offer)) found = true;
+  }
+  if (found || FindRightsOrigin(player, offer)) return;
+  if (const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) {
+    offer.originLeagueCode = LeagueOriginCode(GetLeagueByIndex(franchise->league));
+    offer.originTeamId = franchise->id;
+  }
+}
+
+// A junior offer stays open when his amateur pathway fits the league's kind (none fits every
+// kind); otherwise he turns it down seven times in ten.
+bool RefusesJuniorOffer(const CPlayer& player, const CLeague* league) {
+  const qint32 kind = league ? league->juniorType : kProfessionalLeague;
+  const quint16 pathway = player.amateurStatus;
+  const bool fits = pathway == kAmateurNone || (pathway <= kAmateurEuropeanJunior && player.AmateurStatusAllows(kind));
+  return !fits && RandUnit() > 0.3;
+}
+
 void WriteTermsNow(const CPlayer& player, CContract& offer, const CTeam& team, const ContractOfferTerms& terms) {
   const CLeagueRules* rules = RulesOf(LeagueOf(team));
   const bool separate = AllowsSeparateMinorSalary(rules);
@@ -82,7 +130,7 @@ qint32 GetEntryLevelMinorMaximum(const CLeagueRules* rules) {
   if (!rules) return 0;
   return rules->maxMinorSalary > 0 ? rules->maxMinorSalary : rules->entryLevelMax;
 }
-bool IsOnlineLeague() { return false; }
+bool IsOnlineLeague() { return g_WorldState && g_WorldState->MultipleManagers; }
 
 qint32 GetCountedOfferAmount(const CContract& offer) {
   return offer.status == CContract::kOpenOffer ? std::max(0, offer.GetSalary(0, CContract::kMajor)) : 0;
@@ -100,6 +148,8 @@ OpenedContractOffer OpenContractOffer(CPlayer& player, CTeam& team, const QDate&
   }
   const CLeague* league = LeagueOf(team);
   const qint32 rights = league ? player.GetRightsTeam(league->id) : kNoIndex;
+  // A team file of an online league carries the contracts of every player a page negotiated with.
+  if (IsOnlineLeague()) player.contractsChanged = 1;
 
   if (opened.index < 0) {
     const CContract* last = player.GetLastEndedContract();
@@ -110,6 +160,7 @@ OpenedContractOffer OpenContractOffer(CPlayer& player, CTeam& team, const QDate&
     if (player.contracts.size() != before + 1) return opened;
     opened.index = player.contracts.size() - 1;
     CContract& offer = player.contracts[opened.index];
+    if (offer.type == CContract::kEntryLevel) SetEntryLevelOrigin(player, offer, team);
     WithOfferMoney(offer, [&] {
       if (released) {
         offer.patience = 0;
@@ -132,7 +183,14 @@ OpenedContractOffer OpenContractOffer(CPlayer& player, CTeam& team, const QDate&
         offer.salaryDemand = -98;
         offer.patience = 0;
       }
-      if (offer.type == CContract::kJunior) offer.agreed = true;
+      if (offer.type == CContract::kJunior) {
+        offer.agreed = true;
+        if (RefusesJuniorOffer(player, league)) {
+          offer.status = CContract::kClosedByPlayer;
+          offer.salaryDemand = -97;
+          offer.patience = 0;
+        }
+      }
     });
   }
   CContract& offer = player.contracts[opened.index];

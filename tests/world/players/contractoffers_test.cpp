@@ -197,6 +197,107 @@ TEST_F(ContractOffers, SubmitSignsJuniorsAtOnceAndDecidesFreeAgentsInTheSeason) 
   }
 }
 
+TEST_F(ContractOffers, SeveralManagersMarkTheTeamFileAndLetTheFreeAgentDecideLater) {
+  w.top->seasonPhase = kPhaseRegularSeason;
+  for (const bool several : {false, true}) {
+    SCOPED_TRACE(several);
+    g_WorldState->MultipleManagers = several;
+    MakeFreeAgent(p);
+    p->contracts.clear();
+    p->contractsChanged = 0;
+    CContract& offer = Open();
+    EXPECT_EQ(p->contractsChanged != 0, several);
+    AskForContractResponse(*p, offer, *team, Terms({1000000}));
+    EXPECT_EQ(SubmitContractOffer(*p, p->contracts.last(), *team, Terms({1000000})),
+              several ? ContractSubmission::kWaiting : ContractSubmission::kDecided);
+    team->openOfferSalaries = team->SumOpenOfferSalaries();
+  }
+  g_WorldState->MultipleManagers = false;
+}
+
+TEST_F(ContractOffers, EntryLevelOfferNamesTheClubHeComesFrom) {
+  w.europe->extraValue1 = 7;  // the league's origin code
+  w.minor->extraValue1 = 0;
+  struct Case {
+    const char* name;
+    qint32 draftedFrom;  // no draft record of topA when -2
+    QList<CPlayer::RightsEntry> rights;
+    qint32 franchise;
+    quint16 code;
+    qint32 originTeam;
+  };
+  const Case cases[] = {
+      {"drafted from a coded league", w.euro->id, {}, kNoIndex, 7, w.euro->id},
+      {"drafted from an unknown club: his rights", kNoIndex, {{w.europe->id, w.euro->id}}, kNoIndex, 7, w.euro->id},
+      {"rights without a code are passed over",
+       -2,
+       {{w.minor->id, w.farm->id}, {w.europe->id, w.euro->id}},
+       kNoIndex,
+       7,
+       w.euro->id},
+      {"rights naming no club are passed over", -2, {{w.europe->id, -2}}, kNoIndex, 0, kNoIndex},
+      {"else his franchise team", w.farm->id, {}, w.farm->id, 0, w.farm->id},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeFreeAgent(p);
+    p->contracts.clear();
+    p->birthDate = QDate(1996, 3, 1);
+    p->franchiseTeamId = c.franchise;
+    p->ClearDraftRecords();
+    if (c.draftedFrom != -2) {
+      p->AddDraftRecordRow();
+      p->SetDraftRecordValue(0, kDraftRecordTeam, team->id);
+      p->SetDraftRecordValue(0, kDraftRecordFranchise, c.draftedFrom);
+    }
+    p->rights = c.rights;
+    CContract& offer = Open();
+    ASSERT_EQ(offer.type, CContract::kEntryLevel);
+    EXPECT_EQ(offer.originLeagueCode, c.code);
+    EXPECT_EQ(offer.originTeamId, c.originTeam);
+    team->openOfferSalaries = team->SumOpenOfferSalaries();
+  }
+}
+
+TEST_F(ContractOffers, JuniorOfferOutsideHisPathwayIsOftenTurnedDown) {
+  struct Case {
+    quint16 pathway;
+    qint32 kind;
+    bool mayRefuse;
+  };
+  const Case cases[] = {
+      {kAmateurNone, kCollegeLeague, false},         {kAmateurCollege, kCollegeLeague, false},
+      {kAmateurCollege, kMajorJuniorLeague, true},   {kAmateurJunior, kMajorJuniorLeague, false},
+      {kAmateurJunior, kCollegeLeague, true},        {kAmateurEuropeanJunior, kEuropeanJuniorLeague, false},
+      {kAmateurEuropeanJunior, kJuniorALeague, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pathway << " in " << c.kind);
+    w.top->juniorType = c.kind;
+    int refused = 0;
+    constexpr int kTries = 200;
+    for (int i = 0; i < kTries; ++i) {
+      MakeFreeAgent(p);
+      p->contracts.clear();
+      p->amateurStatus = c.pathway;
+      p->birthDate = QDate(1997, 3, 1);
+      CContract& offer = Open();
+      ASSERT_EQ(offer.type, CContract::kJunior);
+      EXPECT_TRUE(offer.agreed);
+      if (offer.status == CContract::kClosedByPlayer) {
+        ++refused;
+        EXPECT_EQ(offer.salaryDemand, -97);
+        EXPECT_EQ(offer.patience, 0);
+      }
+    }
+    if (c.mayRefuse) {
+      EXPECT_GT(refused, kTries / 2);  // seven in ten
+      EXPECT_LT(refused, kTries * 9 / 10);
+    } else {
+      EXPECT_EQ(refused, 0);
+    }
+  }
+}
+
 TEST_F(ContractOffers, MatchTakesTheSheetsRemainingYearsOnly) {
   // Restricted player of topA whose rights topA holds; topB's sheet has run one year.
   p->SetRightsTeam(w.top->id, team->id);

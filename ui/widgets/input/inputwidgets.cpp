@@ -80,18 +80,25 @@ QString MoneySpinBox::textFromValue(int value) const {
   shown.setNumberOptions(shown.numberOptions() & ~QLocale::OmitGroupSeparator);
   return shown.toString(value);
 }
+// The amount typed into the box: its prefix and suffix, blanks and group separators left out.
+QString MoneySpinBox::AmountText(QString text) const {
+  if (!prefix().isEmpty() && text.startsWith(prefix())) text.remove(0, prefix().size());
+  if (!suffix().isEmpty() && text.endsWith(suffix())) text.chop(suffix().size());
+  text.remove(locale.groupSeparator());
+  return text.trimmed();
+}
 int MoneySpinBox::valueFromText(const QString& text) const {
+  const QString amount = AmountText(text);
   bool ok = false;
-  const int value = locale.toInt(text, &ok);
+  const int value = locale.toInt(amount, &ok);
   if (ok) return value;
   QString digits;
-  for (const QChar c : text)
+  for (const QChar c : amount)
     if (c.isDigit() || c == QLatin1Char('-')) digits += c;
   return digits.toInt();
 }
 QValidator::State MoneySpinBox::validate(QString& text, int&) const {
-  QString digits = text;
-  digits.remove(locale.groupSeparator());
+  const QString digits = AmountText(text);
   if (digits.isEmpty() || digits == QLatin1String("-")) return QValidator::Intermediate;
   bool ok = false;
   const qlonglong value = digits.toLongLong(&ok);

@@ -76,6 +76,9 @@ class MoneySpinBox : public QSpinBox {
   QValidator::State validate(QString& text, int& pos) const override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  QString AmountText(QString text) const;
 };
 
 // A rich-text view whose clicks are left to its links; declares the signals its screens use.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
@@ -126,6 +129,39 @@ TEST_F(ContractOfferScreenTest, MajorBoxesRoundToTheMoneyGridAndStepByValue) {
   box->setValue(100000);
   screen->updateScreen();
   EXPECT_EQ(box->singleStep(), 50000);
+}
+
+// Types `digits` over the amount of the box, as a user does after selecting it.
+void TypeAmount(MoneySpinBox* box, const QString& digits) {
+  box->selectAll();
+  for (const QChar c : digits) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+  }
+}
+
+TEST_F(ContractOfferScreenTest, TypedSalaryInRangeIsKeptAfterEnterAndLeavingTheBox) {
+  MakeFreeAgent();
+  SetRoom(5000000);
+  Open();
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "focus out");
+    MoneySpinBox* box = Box(QStringLiteral("major1"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->prefix().isEmpty());
+    const int typed = enter ? 1250000 : 1340000;  // on the money grid, inside the box's range
+    ASSERT_LE(typed, box->maximum());
+    ASSERT_GE(typed, box->minimum());
+    TypeAmount(box, QString::number(typed));
+    if (enter) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(box, &press);
+    } else {
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(box, &out);
+    }
+    EXPECT_EQ(box->value(), typed);
+  }
 }
 
 TEST_F(ContractOfferScreenTest, RefusalsCloseTheOfferAndAskStaysOff) {

@@ -92,3 +92,34 @@ TEST(InputWidgets, MoneyWithGroupSeparators) {
   box.setValue(1250000);
   EXPECT_EQ(box.text(), QStringLiteral("1,250,000"));
 }
+
+namespace {
+struct ProbedMoneyBox : MoneySpinBox {
+  ProbedMoneyBox() : MoneySpinBox(nullptr) {}
+  using MoneySpinBox::validate;
+  using MoneySpinBox::valueFromText;
+};
+}  // namespace
+
+TEST(InputWidgets, MoneyTextIsReadPastItsCurrencyPrefix) {
+  ProbedMoneyBox box;
+  box.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+  box.setPrefix(QStringLiteral("US$ "));
+  box.setRange(1000, 5000000);
+  const struct {
+    const char* text;
+    QValidator::State state;
+    int value;
+  } cases[] = {{"US$ 1,250,000", QValidator::Acceptable, 1250000},
+               {"US$ 1250000", QValidator::Acceptable, 1250000},
+               {"1250000", QValidator::Acceptable, 1250000},
+               {"US$ 999", QValidator::Intermediate, 999},
+               {"US$ ", QValidator::Intermediate, 0},
+               {"US$ 12x", QValidator::Invalid, 12}};
+  for (const auto& c : cases) {
+    QString text = QString::fromLatin1(c.text);
+    int pos = text.size();
+    EXPECT_EQ(box.validate(text, pos), c.state) << c.text;
+    EXPECT_EQ(box.valueFromText(QString::fromLatin1(c.text)), c.value) << c.text;
+  }
+}
