@@ -546,8 +546,8 @@ bool RollForward(const QString& gameFolder, QString* why, const QVector<Manifest
         return Fail(why, QStringLiteral("\"%1\" could not be put in place").arg(e.name));
       Placed(e.name);
     }
-    // The version before the manifest: a folder whose version is in place without its manifest
-    // still has this commit to finish.
+    // The version file goes in before the manifest: while a folder has it without its manifest,
+    // this commit is still there to finish.
     if (present.contains(kFolderVersionFile)) {
       if (!Move(commit.filePath(kFolderVersionFile), game.filePath(kFolderVersionFile)))
         return Fail(why, QStringLiteral("\"%1\" could not be put in place").arg(kFolderVersionFile));
@@ -657,7 +657,7 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
   if (!WriteManifest(stage.filePath(kManifestFile), entries))
     return Fail(why, QStringLiteral("the manifest could not be written"));
   if (!WriteFolderVersion(stage.filePath(kFolderVersionFile)))
-    return Fail(why, QStringLiteral("the save could not be written to the disk"));
+    return Fail(why, QStringLiteral("the version of the game folder could not be written"));
   // Every staged file is durable before the rename that commits, and the rename after it.
   if (!SyncTree(stage.path())) return Fail(why, QStringLiteral("the save could not be written to the disk"));
   if (!Move(stage.path(), game.filePath(kCommitFolder)))
