@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -108,6 +111,23 @@ TEST(LoadGame, ARefusedGameLeavesNoGameOpenAndSaysWhy) {
   EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
   EXPECT_EQ(shell.manager->startScreen.data(), start);  // the screen stays as it was
   EXPECT_FALSE(shell.manager->progressDialog);
+}
+
+TEST(LoadGame, ASaveThatLostItsManifestIsRefusedWithTheReason) {
+  ScopedSettings settings;
+  FixtureWorld world;
+  const QString name = SaveAndCloseStandardWorld(world);
+  ASSERT_TRUE(QFile::remove(QDir(world.SavedGamesFolder()).filePath(name + QStringLiteral(".lg/manifest"))));
+  ShellHarness shell;
+  shell.manager->openStartScreen(false);
+  shell.manager->loadGame(name);
+  EXPECT_FALSE(g_Database);
+  EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
+  ASSERT_FALSE(shell.manager->OpenDialogs().isEmpty());
+  QStringList texts;
+  for (const QLabel* label : shell.manager->OpenDialogs().last()->findChildren<QLabel*>()) texts << label->text();
+  EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QLatin1String("the manifest of the saved game is missing")))
+      << texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(LoadGame, AnOpenGameThatCannotBeSavedStaysOpen) {

@@ -29,6 +29,7 @@ namespace SaveCommit {
 const QString kStagingFolder = QStringLiteral(".saving");
 const QString kCommitFolder = QStringLiteral(".commit");
 const QString kManifestFile = QStringLiteral("manifest");
+const QString kFolderVersionFile = QStringLiteral("version");
 const QString kMessagesFolder = QStringLiteral("messages");
 }  // namespace SaveCommit
 
@@ -41,6 +42,9 @@ namespace {
 const QByteArray kFirstManifestHeader = QByteArrayLiteral("velkora2-save-manifest 1");
 const QByteArray kManifestHeader = QByteArrayLiteral("velkora2-save-manifest 2");
 const QByteArray kManifestEnd = QByteArrayLiteral("end\t");
+// The game folder's version: 2, saved with a manifest. Folders of version 1 (saves from before
+// manifests) have no version file.
+const QByteArray kFolderVersion = QByteArrayLiteral("velkora2-game-folder 2\n");
 // Record files have plain names ("[A-Za-z0-9_]+.dat") and texts lie in the messages folder
 // ("message[0-9]+.txt"); a manifest line naming anything else is damage. The names are checked
 // by hand: a manifest and a messages folder hold one per message.
@@ -346,6 +350,14 @@ bool WriteManifest(const QString& path, const QVector<ManifestEntry>& entries) {
   return written && file.error() == QFileDevice::NoError;
 }
 
+bool WriteFolderVersion(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const bool written = file.write(kFolderVersion) == kFolderVersion.size() && file.flush();
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
+}
+
 // Makes every file below `folder` durable, with the folder entries naming them. On Linux one
 // sync of the file system that holds the folder does it; on other systems each file and folder
 // is synced.
@@ -534,6 +546,13 @@ bool RollForward(const QString& gameFolder, QString* why, const QVector<Manifest
         return Fail(why, QStringLiteral("\"%1\" could not be put in place").arg(e.name));
       Placed(e.name);
     }
+    // The version file goes in before the manifest: while a folder has it without its manifest,
+    // this commit is still there to finish.
+    if (present.contains(kFolderVersionFile)) {
+      if (!Move(commit.filePath(kFolderVersionFile), game.filePath(kFolderVersionFile)))
+        return Fail(why, QStringLiteral("\"%1\" could not be put in place").arg(kFolderVersionFile));
+      Placed(kFolderVersionFile);
+    }
     if (!Move(commit.filePath(kManifestFile), game.filePath(kManifestFile)))
       return Fail(why, QStringLiteral("the manifest could not be put in place"));
     Placed(kManifestFile);
@@ -637,6 +656,8 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
     return Fail(why, QStringLiteral("\"%1\" cannot be read").arg(failed));
   if (!WriteManifest(stage.filePath(kManifestFile), entries))
     return Fail(why, QStringLiteral("the manifest could not be written"));
+  if (!WriteFolderVersion(stage.filePath(kFolderVersionFile)))
+    return Fail(why, QStringLiteral("the version of the game folder could not be written"));
   // Every staged file is durable before the rename that commits, and the rename after it.
   if (!SyncTree(stage.path())) return Fail(why, QStringLiteral("the save could not be written to the disk"));
   if (!Move(stage.path(), game.filePath(kCommitFolder)))
@@ -667,6 +688,9 @@ bool Verify(const QString& gameFolder, QString* why, const QStringList& readFile
   bool damaged = false;
   if (!ReadManifest(game.filePath(kManifestFile), &entries, &damaged)) {
     if (damaged) return Fail(why, QStringLiteral("the manifest of the saved game is damaged"));
+    // A folder from before saves had a manifest is read as it stands; one whose version says it
+    // was saved with one has lost it.
+    if (game.exists(kFolderVersionFile)) return Fail(why, QStringLiteral("the manifest of the saved game is missing"));
     return true;
   }
   QSet<QString> named;

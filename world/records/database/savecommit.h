@@ -5,18 +5,21 @@
 // file whose bytes are those of the file in place, which stays: see RecordFileWriter), message
 // texts into its "messages" folder, and last the manifest: one line per record file and per message
 // text of the save ("messages/message<id>.txt") with its size and hash, and a last line with
-// the hash of the manifest itself. Renaming ".saving" to ".commit" is the commit: from then on the new save is the
-// game, and its files are moved into place (message texts first, the manifest last) before ".commit" is removed. A save
+// the hash of the manifest itself, and the folder's version file, which marks a folder saved with a manifest.
+// Renaming ".saving" to ".commit" is the commit: from then on the new save is the game, and its files are moved
+// into place (message texts first, then record files, the version file and the manifest last) before ".commit" is
+// removed. A save
 // cut off before the commit leaves ".saving", which is thrown away; one cut off after it leaves ".commit", whose
 // remaining files are moved into place. Either is done by RecoverInterruptedSave before the next load or save.
 #include <QString>
 #include <QStringList>
 
 namespace SaveCommit {
-extern const QString kStagingFolder;   // ".saving"
-extern const QString kCommitFolder;    // ".commit"
-extern const QString kManifestFile;    // "manifest"
-extern const QString kMessagesFolder;  // "messages"
+extern const QString kStagingFolder;      // ".saving"
+extern const QString kCommitFolder;       // ".commit"
+extern const QString kManifestFile;       // "manifest"
+extern const QString kFolderVersionFile;  // "version": the game folder's version, 2 from saves with a manifest
+extern const QString kMessagesFolder;     // "messages"
 }  // namespace SaveCommit
 
 // Finishes or undoes a save of `gameFolder` that was cut off, and removes what such a save left
@@ -40,7 +43,8 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
 void AbandonSave(const QString& gameFolder);
 
 // Checks every file the folder's manifest names against its size and hash. True for a folder
-// without a manifest (written before saves had one); false with a message naming the first file
+// without a manifest written before saves had one; false for one whose version file says it was
+// saved with one ("the manifest of the saved game is missing"), and with a message naming the first file
 // that is missing or differs, or saying that the manifest is damaged: unreadable, failing its
 // own hash, or not naming one of `readFiles` (the record files the load will read). Manifests
 // of saves from before they listed the texts are read too; their texts go unchecked.

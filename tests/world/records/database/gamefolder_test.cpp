@@ -87,6 +87,11 @@ struct SavedWorld {
     g_Database->CreateGameFolders();
   }
   QString File(const char* name) const { return QDir(folder).filePath(QString::fromLatin1(name)); }
+  // The folder as a save from before saves had a manifest left it: no manifest, no version file.
+  void AsSavedBeforeManifests() const {
+    QFile::remove(File("manifest"));
+    QFile::remove(File("version"));
+  }
 };
 }  // namespace
 
@@ -183,7 +188,7 @@ TEST(GameFolder, DamagedFoldersAreRefusedWithAReason) {
     SCOPED_TRACE(c.what);
     SavedWorld w;
     // The readers' own checks, as for a folder saved before saves had a manifest.
-    QFile::remove(w.File("manifest"));
+    w.AsSavedBeforeManifests();
     c.damage(w.File(c.file));
     w.Reopen();
     QString error;
@@ -235,6 +240,28 @@ TEST(GameFolder, DamagedMessageTextsAreRefused) {
         << error.toStdString();
     EXPECT_TRUE(WorldIsEmpty());
   }
+}
+
+// A folder saved with a manifest that has lost it is refused, whatever else it holds; one saved
+// before manifests (no version file either) loads as it stands.
+TEST(GameFolder, ASaveWithoutItsManifestIsRefusedUnlessItIsFromBeforeManifests) {
+  SavedWorld w;
+  const ListSizes saved = Sizes();
+  ASSERT_TRUE(QFile::exists(w.File("version")));
+  ASSERT_TRUE(QFile::remove(w.File("manifest")));
+  w.Reopen();
+  QString error;
+  EXPECT_FALSE(g_Database->LoadGame(&error));
+  EXPECT_EQ(error, QLatin1String("the manifest of the saved game is missing"));
+  EXPECT_TRUE(WorldIsEmpty());
+
+  w.AsSavedBeforeManifests();
+  ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
+  EXPECT_TRUE(Sizes() == saved);
+  // Saved again, it has both.
+  ASSERT_TRUE(g_Database->SaveGame(&error)) << error.toStdString();
+  EXPECT_TRUE(QFile::exists(w.File("manifest")));
+  EXPECT_TRUE(QFile::exists(w.File("version")));
 }
 
 // Damage to the manifest itself is named as such, whichever line it hits; a manifest of the kind
@@ -302,7 +329,7 @@ TEST(GameFolder, ARefusedLoadThenAGoodOneIsOneGoodLoad) {
   ASSERT_TRUE(g_Database->LoadGame(&error)) << error.toStdString();
   const QString once = PrintWorldText();
   ASSERT_TRUE(WriteFileBytes(names, good.left(good.size() / 2)));
-  QFile::remove(w.File("manifest"));
+  w.AsSavedBeforeManifests();
   w.Reopen();
   EXPECT_FALSE(g_Database->LoadGame(&error));
   EXPECT_TRUE(error.contains(QLatin1String("names.dat"))) << error.toStdString();

@@ -261,8 +261,9 @@ TEST_F(SaveCommitFolder, CommitPlacesTheFilesAndVerifyNamesADamagedOne) {
   Stage(QStringLiteral("players.dat"), "players");
   ASSERT_TRUE(WriteFileBytes(QDir(stage).filePath(QStringLiteral("messages/message3.txt")), "subject\nbody"));
   ASSERT_TRUE(CommitSave(dir.path(), {QStringLiteral("teams.dat"), QStringLiteral("players.dat")}, false, &why));
-  EXPECT_EQ(FilesBelow(dir.path()), (QStringList{QStringLiteral("manifest"), QStringLiteral("messages/message3.txt"),
-                                                 QStringLiteral("players.dat"), QStringLiteral("teams.dat")}));
+  EXPECT_EQ(FilesBelow(dir.path()),
+            (QStringList{QStringLiteral("manifest"), QStringLiteral("messages/message3.txt"),
+                         QStringLiteral("players.dat"), QStringLiteral("teams.dat"), QStringLiteral("version")}));
   EXPECT_TRUE(VerifySavedFiles(dir.path(), &why)) << why.toStdString();
 
   // A later commit of one file keeps the manifest's other entries.
@@ -296,8 +297,12 @@ TEST_F(SaveCommitFolder, CommitPlacesTheFilesAndVerifyNamesADamagedOne) {
     EXPECT_FALSE(VerifySavedFiles(dir.path(), &why));
     EXPECT_TRUE(why.contains(QLatin1String(c.message))) << why.toStdString();
   }
-  // A folder saved before saves had a manifest is taken as it is.
+  // A folder whose version says it was saved with a manifest is refused without it; one saved
+  // before saves had a manifest (no version file) is taken as it is.
   QFile::remove(File(QStringLiteral("manifest")));
+  EXPECT_FALSE(VerifySavedFiles(dir.path(), &why));
+  EXPECT_EQ(why, QLatin1String("the manifest of the saved game is missing"));
+  QFile::remove(File(SaveCommit::kFolderVersionFile));
   EXPECT_TRUE(VerifySavedFiles(dir.path(), &why));
 }
 
@@ -333,8 +338,9 @@ TEST_F(SaveCommitFolder, RecoveryRollsBackAStageAndForwardACommit) {
   WriteFileBytes(File(QStringLiteral("messages/message4.txt.Xy12ab")), "half a text");
   WriteFileBytes(File(QStringLiteral("messages/message4.txt")), "a text");
   ASSERT_TRUE(RecoverInterruptedSave(dir.path(), &why)) << why.toStdString();
-  EXPECT_EQ(FilesBelow(dir.path()), (QStringList{QStringLiteral("manifest"), QStringLiteral("messages/message4.txt"),
-                                                 QStringLiteral("players.dat"), QStringLiteral("teams.dat")}));
+  EXPECT_EQ(FilesBelow(dir.path()),
+            (QStringList{QStringLiteral("manifest"), QStringLiteral("messages/message4.txt"),
+                         QStringLiteral("players.dat"), QStringLiteral("teams.dat"), QStringLiteral("version")}));
   EXPECT_EQ(ReadFileBytes(File(QStringLiteral("players.dat"))), QByteArray("new players"));
   EXPECT_TRUE(VerifySavedFiles(dir.path(), &why)) << why.toStdString();
 }

@@ -59,7 +59,8 @@ TEST(StagedSave, RecordFilesAreWrittenInPlaceAndHashedAsWritten) {
   EXPECT_TRUE(VerifySavedFiles(dir.path(), &why)) << why.toStdString();
   ASSERT_TRUE(WriteValues(dir.path(), {5}));
   EXPECT_FALSE(StagedFileDigest(QDir(dir.path()).filePath(QStringLiteral("values.dat")), &size, &hash));
-  EXPECT_EQ(FilesBelow(dir.path()), (QStringList{QStringLiteral("manifest"), QStringLiteral("values.dat")}));
+  EXPECT_EQ(FilesBelow(dir.path()),
+            (QStringList{QStringLiteral("manifest"), QStringLiteral("values.dat"), QStringLiteral("version")}));
 }
 
 // A staged file whose records could not all be written is not left in the stage.
