@@ -100,7 +100,8 @@ bool LoadInjuryTypes(const QString& path, QString* problems) {
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
     if (problems)
-      *problems = fileName + (QFileInfo::exists(path) ? QStringLiteral(": cannot be read") : QStringLiteral(": missing"));
+      *problems =
+          fileName + (QFileInfo::exists(path) ? QStringLiteral(": cannot be read") : QStringLiteral(": missing"));
     return false;
   }
   const QByteArray bytes = file.readAll();

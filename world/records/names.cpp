@@ -6,13 +6,13 @@
 #include <QTextStream>
 
 #include "world/players/player.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/namefileversions.h"
 #include "world/records/person.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
-#include "world/records/base/datafileproblems.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 
