@@ -179,6 +179,7 @@ QString FailureText(QuickstartFailure failure, const QString& reason) {
       return QStringLiteral("cannot make the game folder in %1").arg(g_FolderList.at(VKR_SAVEDGAMES));
     case QuickstartFailure::kInvalidVersion:
     case QuickstartFailure::kCannotLoad:
+    case QuickstartFailure::kDataFileUnusable:
       return reason;
   }
   return reason;

@@ -10,6 +10,7 @@
 #include "ui/upperarea/upperarea.h"
 #include "world/leagues/league.h"
 #include "world/lookups/worldlookups.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/hints.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/base/settings.h"
@@ -53,16 +54,28 @@ void BaseScreen::loadGame(QString name) {
     g_UpperAreaHeight = kUpperAreaHeight;
   }
 
-  // 2-5. Progress, an empty history, the injury types and the text library.
+  // 2-5. Progress, an empty history, the injury types and the text library. The game cannot run
+  // without either: a file that cannot be read refuses the load, naming it.
   openProgressDialog(kLoadSteps);
   ClearScreenHistory();
   ResetSelection();
+  ClearDataFileProblems();
   showStep(3, QT_TR_NOOP("Load Injuries"));
-  LoadInjuryTypes(InjuryTypesPath());
+  QString injuriesWhy;
+  const bool injuries = LoadInjuryTypes(InjuryTypesPath(), &injuriesWhy);
   showStep(5, QT_TR_NOOP("Load Text Engine"));
-  delete g_TextLibrary;
-  g_TextLibrary = new CTextLibrary();
-  g_TextLibrary->Load();
+  QString textsWhy;
+  const bool texts = CTextLibrary::CreateForGame(&textsWhy);
+  if (!injuries || !texts) {
+    closeProgressDialog();
+    CTextLibrary::Destroy();
+    QStringList refusal;
+    if (!injuries) refusal << injuriesWhy;
+    if (!texts) refusal << textsWhy;
+    showError(refusal.join(QLatin1Char('\n')));
+    return;
+  }
+  NoteDataFileProblem(injuriesWhy);  // damaged lines: the list is read without them
 
   // 6-7. The open-game object reads the game's folder.
   showStep(10, QT_TR_NOOP("Create Database"));
@@ -121,6 +134,11 @@ void BaseScreen::createGame() {
   if (!league) league = GetTopFullLeague();
   if (league) g_CurrentNation = league->nationIndex;
   if (upperArea) upperArea->OpenLeagueMenu();
+
+  // What was wrong with the data files the game read, once, over the open game.
+  const QStringList problems = TakeDataFileProblems();
+  if (!problems.isEmpty())
+    openMessageDialog(tr("Data files"), problems.join(QLatin1Char('\n')), tr("OK"), QString(), QString());
 }
 
 void BaseScreen::updateAfterNewLeagueSelected() {

@@ -10,6 +10,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/fictionalworld.h"
 #include "world/leagues/league.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/base/settings.h"
@@ -124,7 +125,9 @@ bool CreateFictionalGame(const QString& folderName, int startYear, bool initialD
   g_GameFolders.gameOpen = true;
   LinkPersonNames();
   ClearScreenHistory();
-  CTextLibrary::CreateForGame();
+  ClearDataFileProblems();
+  QString textsWhy;
+  if (!CTextLibrary::CreateForGame(&textsWhy)) NoteDataFileProblem(textsWhy);
   progress.Update(1, gameText);
   g_CurrentManager = static_cast<quint16>(g_PersonalList.size() - 1);  // none (65535) without staff
   if (g_CSettings) g_CSettings->SetLastGameName(folderName);

@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
 
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
@@ -94,12 +96,20 @@ QString InjuryTypesPath() {
 }
 
 bool LoadInjuryTypes(const QString& path, QString* problems) {
+  const QString fileName = path.isEmpty() ? QStringLiteral("injuries.txt") : QFileInfo(path).fileName();
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    if (problems) *problems = QStringLiteral("The injury list \"%1\" could not be opened.").arg(path);
+    if (problems)
+      *problems =
+          fileName + (QFileInfo::exists(path) ? QStringLiteral(": cannot be read") : QStringLiteral(": missing"));
     return false;
   }
-  QTextStream text(&file);
+  const QByteArray bytes = file.readAll();
+  if (!IsUtf8Text(bytes)) {
+    if (problems) *problems = fileName + QStringLiteral(": not a text file");
+    return false;
+  }
+  QTextStream text(bytes);
   text.setCodec("UTF-8");
   QList<CInjuryType*> types;
   QStringList damagedLines;
@@ -113,7 +123,7 @@ bool LoadInjuryTypes(const QString& path, QString* problems) {
     types.append(type);
   }
   if (types.isEmpty()) {
-    if (problems) *problems = QStringLiteral("The injury list \"%1\" holds no injury types.").arg(path);
+    if (problems) *problems = fileName + QStringLiteral(": no injury types");
     return false;
   }
   qDeleteAll(g_InjuryTypeList);
@@ -121,7 +131,7 @@ bool LoadInjuryTypes(const QString& path, QString* problems) {
   if (problems) {
     problems->clear();
     if (!damagedLines.isEmpty())
-      *problems = QStringLiteral("The injury list \"%1\" has damaged lines: %2.").arg(path, damagedLines.join(", "));
+      *problems = fileName + QStringLiteral(": damaged lines %1").arg(damagedLines.join(QStringLiteral(", ")));
   }
   return true;
 }

@@ -34,9 +34,10 @@ class CInjuryType {
 };
 
 // Reads the injury list into g_InjuryTypeList, replacing it. The first line is a header.
-// False (the list left as it was) when the file cannot be read or holds no injury type.
-// Lines that are damaged (too few fields, a value that is no number, a day range upside
-// down) are still read with zero for what is missing and named in *problems.
+// False (the list left as it was) when the file is missing, cannot be read, is not UTF-8 text
+// or holds no injury type; *problems then says so after the file's name ("injuries.txt:
+// missing"). Lines that are damaged (too few fields, a value that is no number, a day range
+// upside down) are still read with zero for what is missing and named in *problems.
 bool LoadInjuryTypes(const QString& path, QString* problems = nullptr);
 // The injury list of the custom data folder, or the one shipped with the program.
 QString InjuryTypesPath();

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "world/players/player.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/namefileversions.h"
@@ -59,7 +60,8 @@ QString NameListPath(const char* fileName) {
 }
 
 // Reads a list as UTF-8 lines without their line ends; `fn` says whether it took the line. Adds
-// "<file>: missing" or "<file>: no usable lines" to `problems` when the list gave nothing.
+// "<file>: missing", "<file>: not a text file" (nothing of it is read) or "<file>: no usable
+// lines" to `problems` when the list gave nothing.
 template <class Fn>
 void ForEachListLine(const char* fileName, QStringList& problems, Fn fn) {
   const QString name = QString::fromLatin1(fileName);
@@ -68,7 +70,12 @@ void ForEachListLine(const char* fileName, QStringList& problems, Fn fn) {
     problems << name + QStringLiteral(": missing");
     return;
   }
-  QTextStream stream(&file);
+  const QByteArray bytes = file.readAll();
+  if (!IsUtf8Text(bytes)) {
+    problems << name + QStringLiteral(": not a text file");
+    return;
+  }
+  QTextStream stream(bytes);
   stream.setCodec("UTF-8");
   bool took = false;
   while (!stream.atEnd())

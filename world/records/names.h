@@ -43,8 +43,9 @@ extern const char* const kNickNameListFile;   // "nick_names.txt"
 
 // Rebuilds the table and pools from the three name lists. A list missing from the custom
 // data folder is taken from the read-only data folder; one missing from both, or one that
-// gives no name, is skipped. Returns "<file>: missing" or "<file>: no usable lines" for each
-// list skipped, for the caller to trace and show.
+// gives no name, or one that is not UTF-8 text, is skipped. Returns "<file>: missing", "<file>:
+// not a text file" or "<file>: no usable lines" for each list skipped, for the caller to trace
+// and show.
 QStringList ImportNameLists();
 // Frees every entry, empties the table and the pools and zeroes the totals. Persons lose
 // their pointers into the table (their ids stay).

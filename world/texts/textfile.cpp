@@ -19,7 +19,7 @@ bool CTextFileReader::ReadFile(const QString& folder, const QString& fileName, Q
   const QString path = QDir(folder).filePath(fileName);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    if (error) *error = QStringLiteral("Text templates: cannot open \"%1\": %2").arg(path, file.errorString());
+    if (error) *error = fileName + (file.exists() ? QStringLiteral(": cannot be read") : QStringLiteral(": missing"));
     return false;
   }
   QXmlStreamReader xml(&file);
@@ -40,9 +40,8 @@ bool CTextFileReader::ReadFile(const QString& folder, const QString& fileName, Q
   }
   if (xml.hasError()) {
     if (error)
-      *error =
-          QStringLiteral("Text templates: \"%1\" is damaged at line %2, column %3: %4")
-              .arg(path, QString::number(xml.lineNumber()), QString::number(xml.columnNumber()), xml.errorString());
+      *error = QStringLiteral("%1: damaged at line %2 (%3)")
+                   .arg(fileName, QString::number(xml.lineNumber()), xml.errorString());
     return false;
   }
   return true;

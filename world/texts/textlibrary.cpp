@@ -114,9 +114,9 @@ bool CTextLibrary::Load(QString* error) {
     }
   }
   if (textFolder.isEmpty()) {
-    const QString message = QStringLiteral("Text templates: no \"text\" folder in \"%1\"").arg(customFolder);
+    const QString message = QStringLiteral("%1: missing, no \"text\" folder").arg(kTextFileName);
     if (error) *error = message;
-    if (g_trace_mode) TraceLog(message);
+    if (g_trace_mode) TraceLog(QStringLiteral("Text templates - %1 in \"%2\"").arg(message, customFolder));
     return false;
   }
   return LoadFromFolder(textFolder, error);
@@ -131,7 +131,7 @@ bool CTextLibrary::LoadFromFolder(const QString& folder, QString* error) {
   if (!reader.ReadFile(folder, kTextFileName, &message)) {
     qDeleteAll(read);
     if (error) *error = message;
-    if (g_trace_mode) TraceLog(message);
+    if (g_trace_mode) TraceLog(QStringLiteral("Text templates - %1 in \"%2\"").arg(message, folder));
     return false;
   }
   Clear();

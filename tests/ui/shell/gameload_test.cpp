@@ -5,15 +5,19 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
+#include "support/test_paths.h"
 #include "ui/screens/manager/homescreen.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/progressdialog.h"
 #include "ui/shell/shell_harness.h"
+#include "world/helper/foldercopy.h"
+#include "world/records/base/folders.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
@@ -51,6 +55,40 @@ QString SaveAndCloseStandardWorld(FixtureWorld& world, bool shared = false) {
   delete g_Database;
   g_Database = nullptr;
   return name;
+}
+
+// The data folder of the program copied, with `edit` applied to the copy; both data folders point
+// at it (the custom one is empty) while the object lives.
+class EditedDataFolder {
+ public:
+  template <class Edit>
+  explicit EditedDataFolder(Edit edit)
+      : m_savedData(g_FolderList.value(VKR_APP_DATA)), m_savedCustom(g_FolderList.value(VKR_CUST_DATA)) {
+    EXPECT_TRUE(
+        CopyFolderContents(QDir(BuildDataDir()), QDir(m_data.path()), nullptr, nullptr, nullptr, nullptr, false));
+    edit(QDir(m_data.path()));
+    g_FolderList[VKR_APP_DATA] = m_data.path();
+    g_FolderList[VKR_CUST_DATA] = m_custom.path();
+  }
+  ~EditedDataFolder() {
+    g_FolderList[VKR_APP_DATA] = m_savedData;
+    g_FolderList[VKR_CUST_DATA] = m_savedCustom;
+  }
+
+ private:
+  QTemporaryDir m_data;
+  QTemporaryDir m_custom;
+  QString m_savedData;
+  QString m_savedCustom;
+};
+
+// The texts of the labels of the topmost open dialog.
+QString TopDialogText(const ShellHarness& shell) {
+  const QList<QWidget*> open = shell.manager->OpenDialogs();
+  if (open.isEmpty()) return QString();
+  QStringList texts;
+  for (const QLabel* label : open.last()->findChildren<QLabel*>()) texts << label->text();
+  return texts.join(QLatin1Char('|'));
 }
 }  // namespace
 
@@ -175,4 +213,49 @@ TEST(LoadGame, TheStartScreenCanBeVisitedFromAGameAndLeft) {
   shell.manager->openStartScreenFromGame();
   emit shell.manager->startScreen->CreateGame();
   EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+}
+
+TEST(LoadGame, TextTemplatesOrAnInjuryListMissingRefuseTheLoadNamingEachFile) {
+  ScopedSettings settings;
+  FixtureWorld world;
+  const QString name = SaveAndCloseStandardWorld(world);
+  EditedDataFolder data([](const QDir& folder) {
+    EXPECT_TRUE(QFile::remove(folder.filePath(QStringLiteral("text/english.xml"))));
+    EXPECT_TRUE(QFile::remove(folder.filePath(QStringLiteral("database/injuries.txt"))));
+  });
+  ShellHarness shell;
+  shell.manager->openStartScreen(false);
+  shell.manager->loadGame(name);
+  EXPECT_FALSE(g_Database);
+  EXPECT_FALSE(shell.manager->progressDialog);
+  ASSERT_EQ(shell.manager->OpenDialogs().size(), 1);
+  EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
+  const QString text = TopDialogText(shell);
+  EXPECT_TRUE(text.contains(QStringLiteral("injuries.txt: missing"))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("english.xml: missing"))) << qPrintable(text);
+}
+
+TEST(LoadGame, AnInjuryListWithDamagedLinesOpensTheGameAndSaysSoOnce) {
+  ScopedSettings settings;
+  FixtureWorld world;
+  const QString name = SaveAndCloseStandardWorld(world);
+  EditedDataFolder data([](const QDir& folder) {
+    QFile list(folder.filePath(QStringLiteral("database/injuries.txt")));
+    ASSERT_TRUE(list.open(QIODevice::Append));
+    list.write("3,7\n");
+  });
+  ShellHarness shell;
+  shell.manager->openStartScreen(false);
+  shell.manager->loadGame(name);
+  ASSERT_TRUE(g_Database);
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+  ASSERT_EQ(shell.manager->OpenDialogs().size(), 1);
+  EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Data files"));
+  const QString text = TopDialogText(shell);
+  EXPECT_TRUE(text.contains(QStringLiteral("injuries.txt: damaged lines "))) << qPrintable(text);
+
+  // Told once: the next game opened has nothing to say.
+  shell.manager->closeDialog();
+  shell.manager->createGame();
+  EXPECT_TRUE(shell.manager->OpenDialogs().isEmpty());
 }

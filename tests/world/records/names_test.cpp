@@ -134,6 +134,17 @@ TEST(NameLists, ListsThatGiveNoNameAreReported) {
   EXPECT_TRUE(g_NameList.isEmpty());
 }
 
+TEST(NameLists, AListOfRandomBytesIsReportedAndNothingOfItIsRead) {
+  FixtureWorld world;
+  QByteArray noise;
+  for (quint32 x = 5; noise.size() < 2048;) noise.append(char((x = x * 1103515245u + 12345u) >> 24));
+  CustomNameLists lists(noise, "Lee,2,3\n", "Moose\n");
+  EXPECT_EQ(ImportNameLists(), QStringList{QStringLiteral("first_names.txt: not a text file")});
+  ASSERT_EQ(g_NameList.size(), 2);
+  EXPECT_EQ(g_NameList.at(0)->text, QStringLiteral("Lee"));
+  EXPECT_EQ(g_NameList.at(1)->text, QStringLiteral("Moose"));
+}
+
 TEST(NameTable, LookupsAndAddedNames) {
   FixtureWorld world;
   AddEntry(QStringLiteral("Ann"), true, 0, 1);

@@ -21,6 +21,7 @@ QString FailureText(QuickstartFailure failure) {
     case QuickstartFailure::kInvalidVersion:
       return StartScreen::tr("Invalid Database Version!");
     case QuickstartFailure::kCannotLoad:
+    case QuickstartFailure::kDataFileUnusable:
     case QuickstartFailure::kNone:
       break;
   }
@@ -53,7 +54,8 @@ void StartScreen::LoadModernGame(QString gameName, QString quickstartFolder, USH
   QString why;
   const QuickstartFailure failure = StartQuickstartGame(gameName, quickstartFolder, kind, callbacks, &why);
   if (failure != QuickstartFailure::kNone) {
-    showError(FailureText(failure));
+    // A data file the game cannot run without is named with what is wrong with it.
+    showError(failure == QuickstartFailure::kDataFileUnusable ? why : FailureText(failure));
     return;
   }
   emit CloseProgressBar();

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 
@@ -12,16 +14,26 @@ namespace {
 const QString kNickNameFile = QStringLiteral("database/nick_names.txt");
 constexpr int kMaxNickNames = 100000;
 constexpr int kMaxNickNameLine = 255;
+constexpr qint64 kMaxNickNameFileBytes = qint64(kMaxNickNames) * (kMaxNickNameLine + 2);
 
 QString NickNameFilePath() { return CustomOrShippedDataFile(kNickNameFile); }
 
 // The list's nicknames; lines with nothing before their first comma and overlong lines are
-// skipped.
+// skipped. A list that gives none is noted as a data-file problem.
 QStringList ReadNickNames() {
   QStringList names;
+  const QString fileName = QFileInfo(kNickNameFile).fileName();
   QFile file(NickNameFilePath());
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return names;
-  QTextStream stream(&file);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    NoteDataFileProblem(fileName + QStringLiteral(": missing"));
+    return names;
+  }
+  const QByteArray bytes = file.read(kMaxNickNameFileBytes);
+  if (!IsUtf8Text(bytes)) {
+    NoteDataFileProblem(fileName + QStringLiteral(": not a text file"));
+    return names;
+  }
+  QTextStream stream(bytes);
   stream.setCodec("UTF-8");
   while (!stream.atEnd() && names.size() < kMaxNickNames) {
     const QString line = stream.readLine();
@@ -29,6 +41,7 @@ QStringList ReadNickNames() {
     const QString name = line.section(QLatin1Char(','), 0, 0).trimmed();
     if (!name.isEmpty()) names << name;
   }
+  if (names.isEmpty()) NoteDataFileProblem(fileName + QStringLiteral(": no usable lines"));
   return names;
 }
 }  // namespace

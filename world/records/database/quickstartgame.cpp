@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "world/helper/foldercopy.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/base/settings.h"
@@ -46,19 +47,27 @@ QMetaObject::Connection ForwardProgress(DATABASE* database, const QuickstartCall
 }
 
 void Trace(const QString& text) {
-  if (g_trace_mode) TraceLog(QStringLiteral("Quickstart - %1").arg(text));
+  if (g_trace_mode && !text.isEmpty()) TraceLog(QStringLiteral("Quickstart - %1").arg(text));
 }
 
-// The loaded world becomes the open game, with the installation's data files applied.
-void FinishLoadedGame(const QString& gameFolder, const QString& folderName) {
+// The loaded world becomes the open game, with the installation's data files applied. False,
+// with *reason, when the injury list cannot be read: the game cannot run without it.
+bool FinishLoadedGame(const QString& gameFolder, const QString& folderName, QString* reason) {
+  QString problems;
+  const bool injuries = LoadInjuryTypes(InjuryTypesPath(), &problems);
+  Trace(problems);
+  if (!injuries) {
+    *reason = problems;
+    return false;
+  }
+  NoteDataFileProblem(problems);
   g_GameFolders.gameOpen = true;
   g_CurrentManager = static_cast<quint16>(g_PersonalList.size() - 1);  // none (65535) without staff
   if (g_CSettings) g_CSettings->SetLastGameName(folderName);
   if (g_WorldState) g_WorldState->NewGame = true;
-  QString problems;
-  if (!LoadInjuryTypes(InjuryTypesPath(), &problems) || !problems.isEmpty()) Trace(problems);
   ApplyInjuryPresets(QDir(gameFolder).filePath(QStringLiteral("presets.txt")));
   ApplyNameReplacements(CustomOrShippedDataFile(QStringLiteral("database/fake.inc")));
+  return true;
 }
 }  // namespace
 
@@ -127,12 +136,23 @@ QuickstartFailure StartQuickstartGame(const QString& name, const QString& file, 
   Close(callbacks);
 
   Open(callbacks, kLoadSteps);
+  ClearDataFileProblems();
   Step(callbacks, 7, QT_TRANSLATE_NOOP("StartScreen", "Setup Text Engine ..."));
-  CTextLibrary::CreateForGame();
+  QString textsWhy;
+  const bool texts = CTextLibrary::CreateForGame(&textsWhy);
   Step(callbacks, 14, QT_TRANSLATE_NOOP("StartScreen", "Load Data ..."));
   if (g_Database) {
     g_Database->CloseGame(false);
     delete g_Database;
+    g_Database = nullptr;
+  }
+  if (!texts) {
+    Close(callbacks);
+    CTextLibrary::Destroy();
+    QDir(gameFolder).removeRecursively();  // made above, inside the saved-games folder
+    Trace(textsWhy);
+    if (reason) *reason = textsWhy;
+    return QuickstartFailure::kDataFileUnusable;
   }
   auto* database = new DATABASE(folderName);
   g_Database = database;
@@ -140,17 +160,19 @@ QuickstartFailure StartQuickstartGame(const QString& name, const QString& file, 
   QString why;
   const bool loaded = database->CreateGameFolders() && database->LoadGame(&why);
   QObject::disconnect(forward);
-  if (!loaded) {
+  const bool finished = loaded && FinishLoadedGame(gameFolder, folderName, &why);
+  if (!finished) {
     if (why.isEmpty()) database->CheckGameFolder(&why);
     Close(callbacks);
+    if (loaded) database->CloseGame(false);
     g_Database = nullptr;
     delete database;
     // The folder is this start's own: CheckGameFolder confirmed it lies in the saved-games folder.
     QDir(gameFolder).removeRecursively();
     Trace(why);
     if (reason) *reason = why;
+    if (loaded) return QuickstartFailure::kDataFileUnusable;
     return IsVersionMismatch(why) ? QuickstartFailure::kInvalidVersion : QuickstartFailure::kCannotLoad;
   }
-  FinishLoadedGame(gameFolder, folderName);
   return QuickstartFailure::kNone;
 }

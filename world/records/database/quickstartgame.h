@@ -17,6 +17,7 @@ enum class QuickstartFailure {
   kCannotOpenFolder,    // "Could not open game folder!"
   kInvalidVersion,      // "Invalid Database Version!"
   kCannotLoad,          // "Could not load game!"
+  kDataFileUnusable,    // the text templates or the injury list cannot be read: *reason says which
 };
 
 // What the start reports while it works. Every member may be empty. Pending events are processed
@@ -51,8 +52,10 @@ bool IsVersionMismatch(const QString& loadFailure);
 // counts and copies the quick start into the new folder, loads the text library and the world,
 // and applies the three data files. On success the new game is g_Database with its folders open,
 // the last staff record has the turn, the game is the last game of the settings and the world is
-// marked new; the progress dialog opened for the load is left open. A failed load closes the
-// progress, leaves no game open and removes the folder it made; *reason then holds the loader's
-// words. The copy reports its own progress through g_CHelper.
+// marked new; the progress dialog opened for the load is left open, and what is wrong with a data
+// file the game can do without is noted (NoteDataFileProblem) for the shell to show. A failed
+// load, or text templates or an injury list that cannot be read, closes the progress, leaves no
+// game open and removes the folder it made; *reason then holds the loader's words ("english.xml:
+// missing"). The copy reports its own progress through g_CHelper.
 QuickstartFailure StartQuickstartGame(const QString& name, const QString& file, quint16 kind,
                                       const QuickstartCallbacks& callbacks, QString* reason = nullptr);

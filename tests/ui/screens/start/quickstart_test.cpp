@@ -14,6 +14,7 @@
 #include "support/test_paths.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
+#include "world/helper/foldercopy.h"
 #include "world/records/base/folders.h"
 #include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"
@@ -150,6 +151,33 @@ TEST_F(QuickstartPage, TellsAVersionMismatchFromADamagedWorld) {
   EXPECT_EQ(log.last(), Error("Could not load game!"));
   EXPECT_FALSE(g_Database);
   EXPECT_FALSE(QDir(world.SavedGamesFolder()).exists(QStringLiteral("Game.lg")));
+}
+
+TEST_F(QuickstartPage, TextTemplatesOrAnInjuryListMissingRefuseTheStartNamingTheFile) {
+  UseBuiltQuickstarts();
+  const QString savedData = g_FolderList[VKR_APP_DATA];
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"text/english.xml", "english.xml: missing"},
+      {"database/injuries.txt", "injuries.txt: missing"},
+  };
+  for (const auto& c : cases) {
+    // A copy of the data folder without the file; the built quick starts' folder has neither.
+    QTemporaryDir data;
+    ASSERT_TRUE(CopyFolderContents(QDir(BuildDataDir()), QDir(data.path()), nullptr, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(QFile::remove(QDir(data.path()).filePath(QLatin1String(c.file))));
+    g_FolderList[VKR_APP_DATA] = data.path();
+    log.clear();
+    page->LoadModernGame(QStringLiteral("Game"), QString(), 0);
+    EXPECT_EQ(log.last(), Error(c.message)) << qPrintable(log.join(QLatin1Char('\n')));
+    EXPECT_EQ(log.count(QStringLiteral("selectLeagues")), 0);
+    EXPECT_EQ(log.count(QStringLiteral("close")), 2) << "the copy's and the load's progress";
+    EXPECT_FALSE(g_Database);
+    EXPECT_TRUE(SavedGames().isEmpty());
+  }
+  g_FolderList[VKR_APP_DATA] = savedData;
 }
 
 TEST_F(QuickstartPage, AFailedSaveKeepsTheOpenGameAndStartsNothing) {

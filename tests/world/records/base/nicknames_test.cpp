@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "support/file_bytes.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 
@@ -59,4 +60,32 @@ TEST(NickNames, ShippedListServesWhenTheCustomFolderHasNone) {
   EXPECT_EQ(GetRandomNickName(), QStringLiteral("Moose"));
   ASSERT_TRUE(folders.WriteList("Bears\n"));
   EXPECT_EQ(GetRandomNickName(), QStringLiteral("Bears"));
+}
+
+TEST(NickNames, AListThatGivesNoNicknameIsNotedByName) {
+  ScopedDataFolders folders;
+  QByteArray noise;
+  for (quint32 x = 7; noise.size() < 512;) noise.append(char((x = x * 1103515245u + 12345u) >> 24));
+  const struct {
+    bool write;
+    QByteArray bytes;
+    const char* problem;
+  } cases[] = {
+      {false, {}, "nick_names.txt: missing"},
+      {true, noise, "nick_names.txt: not a text file"},
+      {true, QByteArray("Bears\0Wolves\n", 13), "nick_names.txt: not a text file"},
+      {true, "\n,x\n", "nick_names.txt: no usable lines"},
+  };
+  for (const auto& c : cases) {
+    if (c.write) {
+      ASSERT_TRUE(folders.WriteList(c.bytes));
+    }
+    ClearDataFileProblems();
+    EXPECT_EQ(GetRandomNickName(), QString()) << c.problem;
+    EXPECT_EQ(GetRandomNickName(), QString()) << c.problem;
+    EXPECT_EQ(TakeDataFileProblems(), QStringList{QLatin1String(c.problem)});  // once for two draws
+  }
+  ASSERT_TRUE(folders.WriteList("Bears \xc3\x96z\n"));
+  EXPECT_EQ(GetRandomNickName(), QString::fromUtf8("Bears \xc3\x96z"));
+  EXPECT_TRUE(TakeDataFileProblems().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "support/test_paths.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/base/settings.h"
@@ -265,3 +266,22 @@ TEST_F(SmallQuickstart, AppliesTheQuickstartsPresetsAndReplacesTheInjuryList) {
 }
 
 }  // namespace
+
+TEST_F(SmallQuickstart, AnInjuryListItCannotRunWithoutRefusesTheStartAndDamagedLinesAreNoted) {
+  const QString list = QDir(custom.path()).filePath(QStringLiteral("database/injuries.txt"));
+  WriteText(list, QStringLiteral("MinDays,MaxDays\n"));
+  QString reason;
+  EXPECT_EQ(StartQuickstartGame(QStringLiteral("Game"), QStringLiteral("Small.quick"), 9999, {}, &reason),
+            QuickstartFailure::kDataFileUnusable);
+  EXPECT_EQ(reason, QStringLiteral("injuries.txt: no injury types"));
+  EXPECT_FALSE(g_Database);
+  EXPECT_TRUE(g_TeamList.isEmpty());
+  EXPECT_TRUE(SavedGames().isEmpty());
+
+  // A damaged line is read as far as it goes: the game starts and the line is noted for the user.
+  WriteText(list, QStringLiteral("MinDays,MaxDays\n1,3,10,0,1,1,1,0,0,0,3,Bruise,bruise,12,Bruise\n3,7\n"));
+  ASSERT_EQ(StartQuickstartGame(QStringLiteral("Game"), QStringLiteral("Small.quick"), 9999, {}, &reason),
+            QuickstartFailure::kNone);
+  EXPECT_EQ(g_InjuryTypeList.size(), 2);
+  EXPECT_EQ(TakeDataFileProblems(), QStringList{QStringLiteral("injuries.txt: damaged lines 3")});
+}
