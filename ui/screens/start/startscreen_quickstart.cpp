@@ -3,6 +3,7 @@
 
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/selection.h"
+#include "world/records/database/database.h"
 #include "world/records/database/quickstartgame.h"
 
 namespace {
@@ -53,7 +54,8 @@ void StartScreen::LoadModernGame(QString gameName, QString quickstartFolder, USH
   QString why;
   const QuickstartFailure failure = StartQuickstartGame(gameName, quickstartFolder, kind, callbacks, &why);
   if (failure != QuickstartFailure::kNone) {
-    showError(FailureText(failure));
+    showError(failure == QuickstartFailure::kInvalidName ? DATABASE::GameNameRefusal(gameName.simplified())
+                                                         : FailureText(failure));
     return;
   }
   emit CloseProgressBar();
