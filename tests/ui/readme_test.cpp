@@ -36,8 +36,7 @@ QStringList ReadmeList(const QString& readme, const QString& lead) {
   const int end = readme.indexOf(QStringLiteral(".\n"), colon);
   if (colon < 0 || end < 0) return {};
   QStringList names;
-  for (const QString& name : readme.mid(colon + 1, end - colon - 1).split(QLatin1Char(',')))
-    names << name.simplified();
+  for (const QString& name : readme.mid(colon + 1, end - colon - 1).split(QLatin1Char(','))) names << name.simplified();
   return names;
 }
 
