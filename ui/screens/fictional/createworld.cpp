@@ -4,6 +4,7 @@
 #include "ui/screens/fictional/startfictionalgamedialog.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "world/fictional/fictionalgame.h"
+#include "world/records/database/database.h"
 
 bool StartFictionalGameDialog::StartTheGame() {
   auto* name = closingPage->findChild<LineEdit*>(QStringLiteral("_GameName"));
@@ -13,7 +14,7 @@ bool StartFictionalGameDialog::StartTheGame() {
     case FictionalGameFolder::kCreated:
       break;
     case FictionalGameFolder::kInvalidName:
-      refusal = tr("Invalid Game Name!");
+      refusal = DATABASE::GameNameRefusal(name ? name->text().simplified() : QString());
       break;
     case FictionalGameFolder::kNameExists:
       refusal = tr("This game name already exists!");

@@ -4,6 +4,7 @@
 
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "world/records/database/database.h"
 
 EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, const QString& header, const QString& message,
                                          const QString& okText, const QString& cancelText, const QString& helpText,
@@ -39,6 +40,12 @@ EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, const QString& header,
 }
 
 void EnterGameNameDialog::okReactionSlot() {
+  // A name the rules refuse is told over the dialog, which keeps what was typed.
+  const QString refusal = DATABASE::GameNameRefusal(nameEdit->text().simplified());
+  if (!refusal.isEmpty()) {
+    emit openMessageDialog(tr("Error!"), refusal, tr("OK"), QString(), QString());
+    return;
+  }
   auto* databases = panel->findChild<ComboBox*>(QStringLiteral("dbCombo"));
   const USHORT database = databases ? USHORT(databases->currentData().toUInt()) : 0;
   emit okReaction(nameEdit->text(), QString(), database);

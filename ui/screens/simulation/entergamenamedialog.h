@@ -6,7 +6,8 @@ class ComboBox;
 class LineEdit;
 
 // Asks for the name of a new game and the database it starts from. OK hands both on through
-// okReaction; the receiver closes the dialog.
+// okReaction, and the receiver closes the dialog; a name the game name rules refuse is told in a
+// message over the dialog instead.
 class EnterGameNameDialog : public BaseDialog {
   Q_OBJECT
 
@@ -22,6 +23,7 @@ class EnterGameNameDialog : public BaseDialog {
 
  signals:
   void okReaction(QString name, QString file, USHORT database);
+  void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
 
  public slots:
   void okReactionSlot() override;

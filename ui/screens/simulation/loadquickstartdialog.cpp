@@ -12,6 +12,7 @@
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
+#include "world/records/database/database.h"
 #include "world/records/database/quickstart.h"
 #include "world/records/database/quickstartsave.h"
 
@@ -119,5 +120,11 @@ void LoadQuickstartDialog::updateDialog() {
 
 void LoadQuickstartDialog::okReactionSlot() {
   if (!m_infoRead) return;
+  // A name the rules refuse is told over the dialog, which keeps what was typed.
+  const QString refusal = DATABASE::GameNameRefusal(nameEdit->text().simplified());
+  if (!refusal.isEmpty()) {
+    emit openMessageDialog(tr("Error!"), refusal, tr("OK"), QString(), QString());
+    return;
+  }
   emit okReaction(nameEdit->text(), quickstartName + QStringLiteral(".quick"), kNamedQuickstart);
 }

@@ -117,6 +117,7 @@ void BaseScreen::openEnterGameNameDialog(QString title, QString text, QString ok
   auto* dialog = new EnterGameNameDialog(this, title, text, ok, cancel, help, QString());
   connect(dialog, &EnterGameNameDialog::okReaction, this, &BaseScreen::startModernGame);
   ConnectClose(this, dialog);
+  wiring::Msg(*this, dialog);
   RegisterDialog(dialog);
 }
 

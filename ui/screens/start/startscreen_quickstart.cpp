@@ -3,6 +3,7 @@
 
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/selection.h"
+#include "world/records/database/database.h"
 #include "world/records/database/quickstartgame.h"
 
 namespace {
@@ -55,7 +56,12 @@ void StartScreen::LoadModernGame(QString gameName, QString quickstartFolder, USH
   const QuickstartFailure failure = StartQuickstartGame(gameName, quickstartFolder, kind, callbacks, &why);
   if (failure != QuickstartFailure::kNone) {
     // A data file the game cannot run without is named with what is wrong with it.
-    showError(failure == QuickstartFailure::kDataFileUnusable ? why : FailureText(failure));
+    if (failure == QuickstartFailure::kDataFileUnusable)
+      showError(why);
+    else if (failure == QuickstartFailure::kInvalidName)
+      showError(DATABASE::GameNameRefusal(gameName.simplified()));
+    else
+      showError(FailureText(failure));
     return;
   }
   emit CloseProgressBar();

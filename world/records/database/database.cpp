@@ -1,5 +1,6 @@
 #include "world/records/database/database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,14 +27,24 @@ DATABASE::~DATABASE() {
 
 void DATABASE::DeleteFolderHandles() { g_GameFolders.Clear(); }
 
-bool DATABASE::IsValidGameName(const QString& name) {
-  if (name.trimmed().isEmpty() || name.size() > kMaxGameNameLength || name.startsWith(QLatin1Char('.'))) return false;
+bool DATABASE::IsValidGameName(const QString& name) { return GameNameRefusal(name).isEmpty(); }
+
+QString DATABASE::GameNameRefusal(const QString& name) {
+  const auto tr = [](const char* text) { return QCoreApplication::translate("DATABASE", text); };
+  const QString invalid = tr("Invalid Game Name!");
+  if (name.trimmed().isEmpty()) return invalid;
+  if (name.size() > kMaxGameNameLength)
+    return invalid + QLatin1Char(' ') + tr("A game name has at most %1 characters.").arg(kMaxGameNameLength);
+  if (name.startsWith(QLatin1Char('.'))) return invalid + QLatin1Char(' ') + tr("A game name cannot begin with \".\".");
   for (QChar c : name) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
-        c.category() == QChar::Other_Control)
-      return false;
+    if (c.category() == QChar::Other_Control) {
+      const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+      return invalid + QLatin1Char(' ') + tr("A game name cannot hold the control character U+%1.").arg(code);
+    }
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+      return invalid + QLatin1Char(' ') + tr("A game name cannot hold \"%1\".").arg(c);
   }
-  return true;
+  return QString();
 }
 
 bool DATABASE::CheckGameFolder(QString* why) const {

@@ -28,6 +28,9 @@ class DATABASE : public QObject {
   // A game name may become a folder name: refuse blank and over-long names, path separators,
   // "." and "..", leading dots and control characters so that no path leaves the saved-games folder.
   static bool IsValidGameName(const QString& name);
+  // Empty for a name IsValidGameName accepts; otherwise the message that refuses it, naming the
+  // character refused ("Invalid Game Name!" alone for a blank name).
+  static QString GameNameRefusal(const QString& name);
 
   // True when the game name is valid, the folder name is the game name followed by ".lg", the
   // saved-games folder is set and exists, and the game folder (resolved through links when it

@@ -89,9 +89,8 @@ bool SaveOpenGameAs(const QString& typedName, const FileProgress& progress, QStr
 
   const QString name = typedName.simplified();
   const QString folderName = name + kGameFolderEnding;
-  if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-      !DATABASE::IsValidGameName(name))
-    return fail(Tr("Invalid Game Name!"));
+  const QString refusal = DATABASE::GameNameRefusal(name);
+  if (!refusal.isEmpty()) return fail(refusal);
 
   const QString savesPath = SavedGamesPath();
   if (savesPath.isEmpty()) return fail(Tr("Could not create game folder!"));

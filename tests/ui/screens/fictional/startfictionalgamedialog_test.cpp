@@ -701,10 +701,11 @@ TEST_F(WizardPages, RefusedNamesKeepTheClosingPageAndMakeNoFolderOutside) {
   const QDir saves(world.SavedGamesFolder());
   ASSERT_TRUE(saves.mkdir(QStringLiteral("Taken.lg")));
   const QDir parent(saves.filePath(QStringLiteral("..")));
-  const std::pair<const char*, const char*> refusals[] = {{"   ", "Invalid Game Name!"},
-                                                          {"a/b", "Invalid Game Name!"},
-                                                          {"../up", "Invalid Game Name!"},
-                                                          {" Taken ", "This game name already exists!"}};
+  const std::pair<const char*, const char*> refusals[] = {
+      {"   ", "Invalid Game Name!"},
+      {"a/b", "Invalid Game Name! A game name cannot hold \"/\"."},
+      {"../up", "Invalid Game Name! A game name cannot begin with \".\"."},
+      {" Taken ", "This game name already exists!"}};
   for (const auto& [typed, text] : refusals) {
     wizard.messages.clear();
     name->setText(QString::fromUtf8(typed));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextDocumentFragment>
 
 #include "ui/screens/simulation/entergamenamedialog.h"
 #include "ui/screens/simulation/entertextdialog.h"
@@ -18,6 +19,15 @@ template <class D>
 D* Top(const ShellHarness& shell) {
   const QList<QWidget*> open = shell.manager->OpenDialogs();
   return open.isEmpty() ? nullptr : qobject_cast<D*>(open.last());
+}
+
+QString TopText(const ShellHarness& shell) {
+  const QList<QWidget*> open = shell.manager->OpenDialogs();
+  auto* text = open.isEmpty() ? nullptr : open.last()->findChild<QLabel*>(QStringLiteral("dialog_text"));
+  if (!text) return QString();
+  // A reason too long for one line is shown in the long dialog, as rich text.
+  return text->textFormat() == Qt::PlainText ? text->text()
+                                             : QTextDocumentFragment::fromHtml(text->text()).toPlainText();
 }
 
 QStringList LabelTexts(const QWidget& panel) {
@@ -68,10 +78,33 @@ TEST(EnterGameNameDialog, OkAndReturnHandTheNameOnAsTypedAndLeaveTheDialogToTheR
   ASSERT_NE(dialog, nullptr);
   dialog->nameEdit->setText(QStringLiteral("  My   Game "));
   dialog->okButton->click();
-  dialog->nameEdit->setText(QStringLiteral("   "));  // blanks go on: the receiver refuses them
+  dialog->nameEdit->setText(QString::fromUtf8("Fan's Öz"));  // letters outside ASCII are kept
   emit dialog->nameEdit->returnPressed();
-  EXPECT_EQ(started, QStringList({"  My   Game ||0", "   ||0"}));
+  EXPECT_EQ(started, QStringList({"  My   Game ||0", QString::fromUtf8("Fan's Öz||0")}));
   EXPECT_EQ(Top<EnterGameNameDialog>(shell), dialog);
+
+  // A name the rules refuse starts nothing: a message over the dialog names the character, and
+  // after it the dialog is there with the name as typed.
+  const struct {
+    const char* typed;
+    const char* message;
+  } refusals[] = {
+      {"   ", "Invalid Game Name!"},
+      {"Fan's Öz/2", "Invalid Game Name! A game name cannot hold \"/\"."},
+      {".Öz", "Invalid Game Name! A game name cannot begin with \".\"."},
+  };
+  for (const auto& r : refusals) {
+    dialog->nameEdit->setText(QString::fromUtf8(r.typed));
+    dialog->okButton->click();
+    ASSERT_EQ(shell.manager->OpenDialogs().size(), 2) << r.typed;
+    EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
+    EXPECT_EQ(TopText(shell), QString::fromUtf8(r.message));
+    shell.manager->closeDialog();  // the message
+    RunDeferredDeletes();
+    EXPECT_EQ(Top<EnterGameNameDialog>(shell), dialog);
+    EXPECT_EQ(dialog->nameEdit->text(), QString::fromUtf8(r.typed));
+  }
+  EXPECT_EQ(started.size(), 2);
 
   // CANCEL closes it and starts nothing.
   dialog->cancelButton->click();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <functional>
 
 #include "fixtures/fixture_world.h"
@@ -42,7 +43,10 @@ D* Top(const ShellHarness& shell) {
 QString TopText(const ShellHarness& shell) {
   const QList<QWidget*> open = shell.manager->OpenDialogs();
   auto* text = open.isEmpty() ? nullptr : open.last()->findChild<QLabel*>(QStringLiteral("dialog_text"));
-  return text ? text->text() : QString();
+  if (!text) return QString();
+  // A reason too long for one line is shown in the long dialog, as rich text.
+  return text->textFormat() == Qt::PlainText ? text->text()
+                                             : QTextDocumentFragment::fromHtml(text->text()).toPlainText();
 }
 
 // Notes the maximum of every progress dialog the manager shows.
@@ -259,7 +263,8 @@ TEST(GameFilesSaveAsDialog, SavesUnderTheNewNameAndReportsRefusedNamesOverItself
   const struct {
     const char* name;
     const char* message;
-  } refusals[] = {{"fixture", "This game name already exists!"}, {"a/b", "Invalid Game Name!"}};
+  } refusals[] = {{"fixture", "This game name already exists!"},
+                  {"a/b", "Invalid Game Name! A game name cannot hold \"/\"."}};
   for (const auto& r : refusals) {
     dialog->nameEdit->setText(QLatin1String(r.name));
     dialog->okButton->click();

@@ -127,6 +127,17 @@ TEST_F(QuickStartDialogs, ListsTheFoldersWithInfoAndStartsTheOneClicked) {
   EXPECT_TRUE(dialog->okButton->isEnabled());
   EXPECT_EQ(dialog->descriptionBox->toPlainText(), QStringLiteral("<b>Three</b> & leagues"));  // shown as written
   dialog->OpenGameSlot(nullptr, 0);
+  // A name the rules refuse starts nothing: an error over the dialog, which keeps the name.
+  dialog->nameEdit->setText(QStringLiteral("New:Game"));
+  dialog->okButton->click();
+  EXPECT_TRUE(ok.isEmpty());
+  ASSERT_EQ(shell.manager->OpenDialogs().size(), 2);
+  EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
+  shell.manager->closeDialog();
+  RunDeferredDeletes();
+  ASSERT_EQ(Top<LoadQuickstartDialog>(shell), dialog);
+  EXPECT_EQ(dialog->nameEdit->text(), QStringLiteral("New:Game"));
+  dialog->nameEdit->setText(QStringLiteral("New Game"));
   dialog->okButton->click();
   EXPECT_EQ(ok, (QList<QStringList>{{"New Game", "Majors.quick", "9999"}}));
   // The starter closes the dialog, not the dialog itself.

@@ -108,7 +108,7 @@ TEST_F(QuickstartPage, ShowsOneMessageForEachRefusalAndMakesNoFolder) {
     const char* message;
   } cases[] = {
       {"   ", "", 0, "Invalid Game Name!"},
-      {"a/b", "", 0, "Invalid Game Name!"},
+      {"a/b", "", 0, "Invalid Game Name! A game name cannot hold \"/\"."},
       {"Game", "", 7, "Quickstart not found!"},
       {"Game", "../quickstart_games/Majors.quick", 9999, "Quickstart not found!"},
       {"Game", "info.dat", 9999, "Quickstart not found!"},

@@ -107,12 +107,12 @@ TEST(GameFilesSaveAs, RefusedNamesLeaveTheGameAndTheFolderAsTheyWere) {
   } cases[] = {
       {"fixture", "This game name already exists!"},  // the default name
       {" fixture ", "This game name already exists!"},
-      {"a/b", "Invalid Game Name!"},
-      {"a\\b", "Invalid Game Name!"},
+      {"a/b", "Invalid Game Name! A game name cannot hold \"/\"."},
+      {"a\\b", "Invalid Game Name! A game name cannot hold \"\\\"."},
       {"   ", "Invalid Game Name!"},
-      {"..", "Invalid Game Name!"},
-      {".hidden", "Invalid Game Name!"},
-      {"tab\x01name", "Invalid Game Name!"},
+      {"..", "Invalid Game Name! A game name cannot begin with \".\"."},
+      {".hidden", "Invalid Game Name! A game name cannot begin with \".\"."},
+      {"tab\x01name", "Invalid Game Name! A game name cannot hold the control character U+0001."},
   };
   for (const auto& c : cases) {
     ProgressLog log;

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
@@ -197,10 +198,13 @@ TEST_F(SmallQuickstart, RefusesBadNamesAndFoldersBeforeMakingAnything) {
   EXPECT_TRUE(SavedGames().isEmpty());
   EXPECT_FALSE(g_Database);
 
-  // The list dialog's folder is used whatever the kind.
-  EXPECT_EQ(StartQuickstartGame(QStringLiteral("Game"), QStringLiteral("Small.quick"), 1, {}),
+  // The list dialog's folder is used whatever the kind; letters outside ASCII stay in the name.
+  EXPECT_EQ(StartQuickstartGame(QString::fromUtf8("Fan's Öz"), QStringLiteral("Small.quick"), 1, {}),
             QuickstartFailure::kNone);
   EXPECT_EQ(g_TeamList.size(), 4);
+  ASSERT_TRUE(g_Database);
+  EXPECT_EQ(g_Database->GetGameName(), QString::fromUtf8("Fan's Öz"));
+  EXPECT_TRUE(QFileInfo(QDir(g_FolderList.value(VKR_SAVEDGAMES)).filePath(QString::fromUtf8("Fan's Öz.lg"))).isDir());
 }
 
 TEST_F(SmallQuickstart, AFailedLoadRemovesItsFolderAndNamesTheCause) {

@@ -1,0 +1,168 @@
+// The README tells what the program does not do yet: its list of the pages and dialogs not built
+// is the catalogue's placeholder pages and the empty dialogs, and its layout line names the
+// source tree's folders.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+
+#include "fixtures/fixture_world.h"
+#include "support/test_paths.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/screenbase.h"
+#include "ui/shell/screencatalogue.h"
+#include "ui/shell/shell_harness.h"
+
+namespace {
+
+QString ReadmeText() {
+  QFile file(TestSourceDir() + QStringLiteral("/README.md"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  return QString::fromUtf8(file.readAll());
+}
+
+// The names of the paragraph that begins with `lead` and runs to its closing full stop: the names
+// after its first colon, split at the commas.
+QStringList ReadmeList(const QString& readme, const QString& lead) {
+  const int start = readme.indexOf(lead);
+  if (start < 0) return {};
+  const int colon = readme.indexOf(QLatin1Char(':'), start);
+  const int end = readme.indexOf(QStringLiteral(".\n"), colon);
+  if (colon < 0 || end < 0) return {};
+  QStringList names;
+  for (const QString& name : readme.mid(colon + 1, end - colon - 1).split(QLatin1Char(','))) names << name.simplified();
+  return names;
+}
+
+// The placeholder's title when `screen` is laid out as an empty page with its title
+// (LayOutPlaceholderScreen) and at most a button to leave it; empty otherwise.
+QString PlaceholderTitle(const QWidget& screen) {
+  auto* title = screen.findChild<QLabel*>(QStringLiteral("screen_title"), Qt::FindDirectChildrenOnly);
+  if (!title) return QString();
+  for (QWidget* child : screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != title && !qobject_cast<QPushButton*>(child)) return QString();
+  return title->text();
+}
+
+// A dialog with nothing but its title and its buttons.
+bool IsEmptyDialog(const BaseDialog& dialog) {
+  for (QWidget* child : dialog.panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != dialog.header && !qobject_cast<QPushButton*>(child)) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(Readme, ItsPagesNotBuiltAreTheCataloguePlaceholders) {
+  FixtureWorld world;
+  world.BuildStandardWorld();
+  ShellHarness shell;
+  QStringList placeholders;
+  QStringList empty;
+  for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row) {
+    ScreenBase* screen = row->fresh(shell.manager);
+    const QString title = PlaceholderTitle(*screen);
+    // "No Info Available" is the contract offer's own page when no player is chosen.
+    if (!title.isEmpty() && title != QLatin1String("No Info Available")) placeholders << title;
+    if (screen->findChildren<QWidget*>().isEmpty()) empty << QLatin1String(row->className);
+    delete screen;
+  }
+  RunDeferredDeletes();
+  EXPECT_TRUE(empty.isEmpty()) << "pages with nothing on them: " << qPrintable(empty.join(QStringLiteral(", ")));
+  ASSERT_GT(placeholders.size(), 0);
+
+  const QString readme = ReadmeText();
+  ASSERT_FALSE(readme.isEmpty());
+  QStringList listed = ReadmeList(readme, QStringLiteral("Not built yet"));
+  EXPECT_EQ(listed.size(), QSet<QString>(listed.begin(), listed.end()).size()) << "a page listed twice";
+  const auto caseless = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+  std::sort(placeholders.begin(), placeholders.end(), caseless);
+  std::sort(listed.begin(), listed.end(), caseless);
+  QStringList unlisted;
+  for (const QString& title : placeholders)
+    if (!listed.contains(title)) unlisted << title;
+  QStringList built;
+  for (const QString& name : listed)
+    if (!placeholders.contains(name)) built << name;
+  EXPECT_EQ(listed, placeholders) << "not in the README: " << qPrintable(unlisted.join(QStringLiteral(", ")))
+                                  << "\nlisted but no placeholder: " << qPrintable(built.join(QStringLiteral(", ")));
+}
+
+TEST(Readme, ItsDialogsNotBuiltAreTheEmptyDialogs) {
+  FixtureWorld world;
+  world.BuildStandardWorld();
+  ShellHarness shell;
+  shell.EnterGame();
+  // Each dialog that opens with its title and buttons only, under the name the README gives it
+  // (its title, but the league's name in the expansion question).
+  const struct {
+    const char* name;
+    std::function<void(BaseScreen&)> open;
+  } dialogs[] = {
+      {"About", [](BaseScreen& m) { m.OpenAboutDialogSlot(); }},
+      {"Apply For Job", [](BaseScreen& m) { m.openApplyForJobDialog(); }},
+      {"Create Player", [](BaseScreen& m) { m.openCreatePlayerDialog(); }},
+      {"Expand League", [](BaseScreen& m) { m.openExpandLeagueDialog(0); }},
+      {"Filter", [](BaseScreen& m) { m.openFilterDialog(); }},
+      {"Manage Online League", [](BaseScreen& m) { m.openCreateTeamFileDialog(); }},
+      {"Menu", [](BaseScreen& m) { m.openComplexMenuDialog(0); }},
+      {"Negotiate Contract", [](BaseScreen& m) { m.openSignStaffDialog(); }},
+      {"Start a Historical Game", [](BaseScreen& m) { m.openStartHistoricalDialog(); }},
+  };
+  QStringList names;
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    const QString name = QString::fromUtf8(d.name);
+    names << name;
+    d.open(*shell.manager);
+    const QList<QWidget*> open = shell.manager->OpenDialogs();
+    ASSERT_FALSE(open.isEmpty());
+    auto* dialog = qobject_cast<BaseDialog*>(open.last());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(IsEmptyDialog(*dialog));
+    ASSERT_TRUE(dialog->header);
+    if (name != QLatin1String("Expand League")) {
+      EXPECT_EQ(dialog->header->text().compare(name, Qt::CaseInsensitive), 0) << qPrintable(dialog->header->text());
+    }
+    shell.manager->closeDialog();
+    RunDeferredDeletes();
+  }
+  EXPECT_EQ(ReadmeList(ReadmeText(), QStringLiteral("Empty dialogs")), names);
+}
+
+TEST(Readme, ItsLayoutNamesTheFoldersOfTheTree) {
+  const QString readme = ReadmeText();
+  const int at = readme.indexOf(QStringLiteral("## Layout"));
+  ASSERT_GE(at, 0);
+  const QString layout = readme.mid(at);
+  const QDir root(TestSourceDir());
+  // Every folder named (`name/`, and a world folder's parts in brackets after `world/`) exists.
+  static const QRegularExpression folder(QStringLiteral("`([a-z_]+)/`"));
+  QStringList named;
+  for (auto it = folder.globalMatch(layout); it.hasNext();) {
+    const QString name = it.next().captured(1);
+    named << name;
+    EXPECT_TRUE(root.exists(name)) << qPrintable(name);
+  }
+  static const QRegularExpression parts(QStringLiteral("`world/` [^(]*\\(([^)]*)\\)"));
+  const QRegularExpressionMatch world = parts.match(layout);
+  ASSERT_TRUE(world.hasMatch());
+  static const QRegularExpression part(QStringLiteral("`([a-z_]+)`"));
+  QStringList worldParts;
+  for (auto it = part.globalMatch(world.captured(1)); it.hasNext();) worldParts << it.next().captured(1);
+  QStringList worldFolders = QDir(root.filePath(QStringLiteral("world"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  worldParts.sort();
+  worldFolders.sort();
+  EXPECT_EQ(worldParts, worldFolders);
+  // And every folder of the tree's top that the checkout holds is named.
+  for (const QString& top : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (top.startsWith(QLatin1String("build"))) continue;  // build output, not sources
+    EXPECT_TRUE(named.contains(top)) << qPrintable(top) << " is not in the layout line";
+  }
+}
