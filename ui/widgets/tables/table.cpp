@@ -88,7 +88,10 @@ QString PlainToolTip(const QString& text) {
 
 QString PlainTextOfRich(const QString& rich) {
   if (!rich.contains(QLatin1Char('<')) && !rich.contains(QLatin1Char('&'))) return rich;
-  return QTextDocumentFragment::fromHtml(rich).toPlainText();
+  // pre-wrap keeps the spaces and line feeds that the plain text itself would show.
+  return QTextDocumentFragment::fromHtml(QStringLiteral("<p style=\"white-space:pre-wrap\">") + rich +
+                                         QStringLiteral("</p>"))
+      .toPlainText();
 }
 
 bool IsHistoryBackAllowed() { return g_HistoryPos > 0; }
