@@ -124,7 +124,7 @@ void CLeague::GetHeadToHeadRecordString(int teamA, int teamB, QString& recordA, 
   const QString form = QStringLiteral("%1-%2-%3 vs. %4");
   const auto record = [&form](const unsigned* counts, const CTeam& other) {
     return form.arg(QString::number(counts[0]), QString::number(counts[1]), QString::number(counts[2]),
-                    other.abbreviation.toHtmlEscaped());
+                    other.abbreviation);
   };
   recordA = record(countsA, *b);
   recordB = record(countsB, *a);

@@ -125,7 +125,7 @@ TEST(LeagueLinks, NamesAreUpperCasedThenEscaped) {
   EXPECT_TRUE(w.league->GetPhaseLink().endsWith(QStringLiteral(">A&amp;B REGULAR SEASON</a>")));
   QString recordOwn, recordRival;
   w.league->GetHeadToHeadRecordString(w.own->id, w.rival->id, recordOwn, recordRival, 0);
-  EXPECT_EQ(recordOwn, QStringLiteral("0-1-0 vs. &lt;i&gt;"));
+  EXPECT_EQ(recordOwn, QStringLiteral("0-1-0 vs. <i>"));  // plain text, as typed
 }
 
 TEST(LeagueLinks, AGameLinkIsEmptyWithoutAManagerOrAGameOfHisTeam) {

@@ -276,7 +276,7 @@ void ManagerNewsScreen::FillTable() {
   for (CMessage* listed : qAsConst(messages)) {
     if (!IsRowMessage(listed)) continue;
     auto* item = new TableItem(nullptr);
-    item->setText(0, listed->GetSubject());
+    item->setText(0, PlainTextOfRich(listed->GetSubject()));
     item->setText(1, listed->date == today ? todayText : listed->date.toString(QStringLiteral("dd/MM/yyyy")));
     item->setData(0, Qt::UserRole, listed->messageId);
     const CInboxEntry* entry = entries.value(listed->messageId);
@@ -300,7 +300,7 @@ void ManagerNewsScreen::ShowMessage(CMessage& shown) {
   if (ShowInboxMessage(*manager, shown.messageId)) emit updateUpperAreaNewsIcon();
   statusLabel->setText(FindInboxEntry(shown.messageId, manager->id) ? tr("Read") : QString());
   typeLabel->setText(CMessage::GetCategoryName(shown.category));
-  shownSubject = shown.GetSubject();
+  shownSubject = PlainTextOfRich(shown.GetSubject());
   ShowSubject();
   dateLabel->setText(ConvertDateToLongString(shown.date, true));
   FillBrowseList(body);

@@ -145,7 +145,10 @@ void RosterScreen::setupUi() {
   contextMenu = new PlayerContextMenu(this);
   connect(contextMenu, &PlayerContextMenu::updateActiveSceen, this, &RosterScreen::updateScreen);
   connect(contextMenu, &PlayerContextMenu::openRosterLimitDialog, this, &RosterScreen::openRosterLimitDialog);
-  connect(contextMenu, &PlayerContextMenu::openMessageDialog, this, &RosterScreen::openMessageDialog);
+  // The menu's texts are plain; this screen's messages open the long dialog, which shows rich text.
+  connect(contextMenu, &PlayerContextMenu::openMessageDialog, this,
+          [this](const QString& title, const QString& text, const QString& ok, const QString& cancel,
+                 const QString& help) { emit openMessageDialog(title, text.toHtmlEscaped(), ok, cancel, help); });
   connect(contextMenu, &PlayerContextMenu::openOfferContractScreen, this, &RosterScreen::openOfferContractScreen);
   connect(contextMenu, &PlayerContextMenu::openTradeOfferScreen, this, &RosterScreen::openTradeOfferScreen);
 

@@ -53,7 +53,7 @@ void SaveQuickstartDialog::okReactionSlot() {
     emit closeDialog();
     return;
   }
-  emit openMessageDialog(tr("Error!"), QuickstartSaveMessage(result).toHtmlEscaped(), tr("OK"), QString(), QString());
+  emit openMessageDialog(tr("Error!"), QuickstartSaveMessage(result), tr("OK"), QString(), QString());
   // The message is now the screen manager's current dialog: closeDialog() would close it, so a
   // refusal that ends the save closes this dialog itself. A name to correct keeps it open.
   if (result != QuickstartSaveResult::kInvalidName) close();

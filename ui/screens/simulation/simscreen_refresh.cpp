@@ -285,7 +285,7 @@ void SimScreen::FillNews() {
   const int m = std::min<int>(kNewsRows, newsItems.size());
   const QDate today = WorldDate();
   auto fill = [&](QTreeWidgetItem* item, CMessage* message) {
-    item->setText(1, message->GetSubject());
+    item->setText(1, PlainTextOfRich(message->GetSubject()));
     item->setText(2, message->date == today ? tr("Today") : message->date.toString(QStringLiteral("dd/MM/yyyy")));
   };
   for (int i = 0; i < m && i < newsTable->topLevelItemCount(); ++i) fill(newsTable->topLevelItem(i), newsItems.at(i));

@@ -295,7 +295,7 @@ void HomescreenLabel::FillNews() {
   for (CMessage* message : m_messages) {
     if (!message || message->deleted || message->category == NewsCategory::kDud) continue;
     auto* row = new QTreeWidgetItem(m_table);
-    row->setText(0, message->GetSubject());
+    row->setText(0, PlainTextOfRich(message->GetSubject()));
     row->setData(23, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(message)));
     QColor colour(0, 0, 0);
     if (message->messageId == m_highlightedMessage) {

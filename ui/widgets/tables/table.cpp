@@ -4,6 +4,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextDocumentFragment>
 #include <QVariant>
 #include <functional>
 
@@ -83,6 +84,14 @@ QString GetTableHeaderStyle(const CTeam* team) {
 QString PlainToolTip(const QString& text) {
   if (text.isEmpty()) return QString();
   return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
+QString PlainTextOfRich(const QString& rich) {
+  if (!rich.contains(QLatin1Char('<')) && !rich.contains(QLatin1Char('&'))) return rich;
+  // pre-wrap keeps the spaces and line feeds that the plain text itself would show.
+  return QTextDocumentFragment::fromHtml(QStringLiteral("<p style=\"white-space:pre-wrap\">") + rich +
+                                         QStringLiteral("</p>"))
+      .toPlainText();
 }
 
 bool IsHistoryBackAllowed() { return g_HistoryPos > 0; }

@@ -25,6 +25,8 @@ void FitTableColumns(QTreeWidget* table, const QList<int>& widths, const QString
 QString GetTableHeaderStyle(const CTeam* team);
 // A tool tip that shows `text` as it stands, markup and all.
 QString PlainToolTip(const QString& text);
+// What rich text reads as on screen, for a plain cell or label: entities decoded, tags dropped.
+QString PlainTextOfRich(const QString& rich);
 // Whether the navigation history has a step back, or a step forward, from its position.
 bool IsHistoryBackAllowed();
 bool IsHistoryNextAllowed();

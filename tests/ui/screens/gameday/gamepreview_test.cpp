@@ -159,10 +159,12 @@ TEST(GamePreview, ClubNamesArePlainText) {
   FixtureWorld world;
   EngineGame g = StartEngineGame(world);
   g.home.team->name = QStringLiteral("<b>Bold</b>");
+  g.away.team->abbreviation = QStringLiteral("A&B");
   GamePreviewScreen screen(nullptr);
   auto* heading = screen.findChild<QLabel*>("BoxHeaderLabel", Qt::FindDirectChildrenOnly);
   ASSERT_TRUE(heading);
   EXPECT_EQ(heading->textFormat(), Qt::PlainText);
   EXPECT_TRUE(heading->text().contains(QStringLiteral(" at <b>Bold</b>"))) << heading->text().toStdString();
   EXPECT_EQ(screen.findChild<QLabel*>("name_team_home")->textFormat(), Qt::PlainText);
+  EXPECT_EQ(Text(&screen, "record_between_home"), QStringLiteral("0-0-0 vs. A&B"));
 }

@@ -18,6 +18,8 @@
 #include "world/records/database/newsstore.h"
 #include "world/records/inbox.h"
 #include "world/records/message.h"
+#include "world/records/messagekinds.h"
+#include "world/records/names.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -72,6 +74,20 @@ TEST_F(ManagerInbox, OpeningShowsTheNewestListedMessageAndReadsIt) {
   screen->updateScreen();
   EXPECT_EQ(w.manager->unreadMessages, 2);
   EXPECT_EQ(iconUpdates, 1);
+}
+
+TEST_F(ManagerInbox, SubjectsReadAsTypedInTheListAndTheSubjectRow) {
+  w.manager->firstName = AddFirstName(QStringLiteral("Tom & Jerry"));
+  w.manager->lastName = AddLastName(QStringLiteral("<b>"));
+  const QString typed = w.manager->GetFullName() + QStringLiteral(" extends");
+  ASSERT_EQ(typed, QStringLiteral("Tom & Jerry <b> extends"));
+  AddInboxMessage(w.manager, NewsCategory::kGeneral, InboxWorld::Today(),
+                  w.manager->GetFullName().toHtmlEscaped() + QStringLiteral(" extends"),
+                  QStringLiteral("<b>Signed</b> by ") + w.manager->GetFullName().toHtmlEscaped());
+  Open();
+  EXPECT_EQ(Cell(0, 0), typed);
+  EXPECT_EQ(Label("subject_label"), typed);
+  EXPECT_EQ(screen->textPanel->toPlainText(), QStringLiteral("Signed by Tom & Jerry <b>"));  // the body stays rich
 }
 
 TEST_F(ManagerInbox, DeletingTheClickedMessageRejectsItsOfferAndShowsTheNewest) {

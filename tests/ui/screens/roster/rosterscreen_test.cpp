@@ -13,6 +13,7 @@
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/standalone_refresh.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/tables/playertable.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/league.h"
@@ -73,6 +74,16 @@ class RosterScreenTest : public ::testing::Test {
   int profiles = 0;
   QList<int> popups;
 };
+
+TEST_F(RosterScreenTest, TheMenusPlainMessagesReachTheLongDialogEscaped) {
+  Open(0);
+  QStringList texts;
+  QObject::connect(screen, &RosterScreen::openMessageDialog,
+                   [&](QString, QString text, QString, QString, QString) { texts << text; });
+  emit screen->contextMenu->openMessageDialog(QStringLiteral("Waiver!"), QStringLiteral("Tom & Jerry <b> claimed!"),
+                                              QStringLiteral("Ok"), QString(), QString());
+  EXPECT_EQ(texts, QStringList{QStringLiteral("Tom &amp; Jerry &lt;b&gt; claimed!")});
+}
 
 TEST_F(RosterScreenTest, FirstColumnScratchesAndDressesAgain) {
   Open(kListActiveRoster);

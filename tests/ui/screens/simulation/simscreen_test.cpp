@@ -205,6 +205,16 @@ TEST(SimScreenRefresh, PlainCallsRefreshTheNewsAndNoLeaders) {
   EXPECT_EQ(screen->otherUpdates, 1);
 }
 
+TEST(SimScreenRefresh, NewsSubjectsReadAsTyped) {
+  SeasonScreenWorld s(4);
+  const QString manager = QStringLiteral("Tom & Jerry <b>");
+  s.AddNews(manager.toHtmlEscaped() + QStringLiteral(" takes over"), WorldDate());  // as the news code escapes names
+  ScreenHost host;
+  SimScreen* screen = host.Open(s.w.league, kNoManager);
+  ASSERT_GE(screen->newsTable->topLevelItemCount(), 1);
+  EXPECT_EQ(screen->newsTable->topLevelItem(0)->text(1), QStringLiteral("Tom & Jerry <b> takes over"));
+}
+
 TEST(SimScreenRefresh, TodaysNewsSaysTodayAndTenItemsAtMost) {
   SeasonScreenWorld s(4);
   const QDate today = WorldDate();

@@ -227,6 +227,7 @@ TEST_F(HomePanelNextGameTest, FactsOfThePairing) {
   last->homeGoals = 4;
   last->awayGoals = 2;
   world.AddScheduleGame(north, today.addDays(1), northA->id, northB->id);
+  northB->abbreviation = QStringLiteral("A&B");
   const auto panel = MakePanel();
   QString homeText, awayText, homeRecord, awayRecord;
   northA->GetLastMeetingText(northB, homeText, 1, 0);
@@ -236,6 +237,8 @@ TEST_F(HomePanelNextGameTest, FactsOfThePairing) {
   EXPECT_EQ(Named(*panel, "LastGameValue")->text(), homeText);
   EXPECT_EQ(Named(*panel, "LastAwayGameValue")->text(), awayText);
   EXPECT_EQ(Named(*panel, "SeasonRecordValue")->text(), homeRecord);
+  EXPECT_TRUE(homeRecord.endsWith(QStringLiteral(" vs. A&B"))) << homeRecord.toStdString();  // as typed, plain
+  EXPECT_EQ(Named(*panel, "SeasonRecordValue")->textFormat(), Qt::PlainText);
   EXPECT_EQ(Named(*panel, "Arena")->text(), QStringLiteral("Arena"));
   EXPECT_EQ(Named(*panel, "LastGame")->text(), QStringLiteral("Last Home Game"));
   EXPECT_STREQ(Named(*panel, "LastGame")->metaObject()->className(), "BoxAlternateRowLabel");

@@ -23,6 +23,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/message.h"
 #include "world/records/messagekinds.h"
+#include "world/records/names.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -274,7 +275,7 @@ TEST_F(HomePanelTasksTest, NewsListsInboxWithoutNetworkReportsAndColoursRows) {
     bool read;
   } posts[] = {{"Oldest, read", NewsCategory::kGeneral, true},
                {"Network report", NewsCategory::kDud, false},
-               {"Unread <deal>", NewsCategory::kTransactions, false},
+               {"Unread &lt;deal&gt;", NewsCategory::kTransactions, false},
                {"Newest", NewsCategory::kContracts, false}};
   for (const auto& post : posts) {
     auto* message = new CMessage();
@@ -312,6 +313,21 @@ TEST_F(HomePanelTasksTest, NewsListsInboxWithoutNetworkReportsAndColoursRows) {
   table = panel->table();
   EXPECT_EQ(table->topLevelItem(0)->foreground(0).color(), black);
   EXPECT_EQ(table->topLevelItem(1)->foreground(0).color(), red);
+}
+
+TEST_F(HomePanelTasksTest, NewsRowsShowTheSubjectAsItReads) {
+  // The news code escapes names into the rich subject; the plain cell shows it as typed.
+  manager->firstName = AddFirstName(QStringLiteral("Tom & Jerry"));
+  manager->lastName = AddLastName(QStringLiteral("<b>"));
+  ASSERT_EQ(manager->GetFullName(), QStringLiteral("Tom & Jerry <b>"));
+  auto* message = new CMessage();
+  message->SetSubject(manager->GetFullName().toHtmlEscaped() + QStringLiteral(" joins the \"Ice\""));
+  g_Database->AddNewsMessage(message);
+  g_Database->AddInboxEntry(new CInboxEntry(message->messageId, manager->id, false));
+
+  auto panel = Panel(kHomePanelNews);
+  ASSERT_EQ(panel->table()->topLevelItemCount(), 1);
+  EXPECT_EQ(panel->table()->topLevelItem(0)->text(0), QStringLiteral("Tom & Jerry <b> joins the \"Ice\""));
 }
 
 TEST_F(HomePanelTasksTest, ContractOfferAndFilingSentencesAtMostOnce) {

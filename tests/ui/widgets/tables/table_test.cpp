@@ -84,6 +84,23 @@ TEST(TableColumns, HeaderStyleInTeamColoursOnlyWithTheOption) {
   EXPECT_EQ(table.styleSheet(), QStringLiteral("normal"));
 }
 
+TEST(TableTexts, PlainTextOfRichReadsAsTheRichTextShows) {
+  const struct {
+    const char* rich;
+    const char* plain;
+  } cases[] = {
+      {"Tom &amp; Jerry &lt;b&gt; signs", "Tom & Jerry <b> signs"},
+      {"&quot;A&amp;B&quot; &#39;s", "\"A&B\" 's"},
+      {"<b>Bold</b> and <a href=player#3>a link</a>", "Bold and a link"},
+      {"one<br>two", "one\ntwo"},
+      {"two  spaces &amp;\nline feed", "two  spaces &\nline feed"},
+      {"Plain: no markup at all", "Plain: no markup at all"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PlainTextOfRich(QString::fromUtf8(c.rich)), QString::fromUtf8(c.plain)) << c.rich;
+}
+
 TEST(TableMouse, ReleaseEmitsTheClickWithItsButtonFlagAndHistorySteps) {
   auto table = ShownTable(3);
   QTreeWidgetItem* row = table->topLevelItem(1);
