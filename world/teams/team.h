@@ -117,6 +117,9 @@ class CTeam {
   // nickname; of `season` from its history entry (the current name when there is none), of
   // the current season for -1.
   QString GetFullName(int season = -1) const;
+  // The name without nickname of `season` from its history entry; the current name for -1, the
+  // current season or a season without an entry (or with no name recorded).
+  QString GetNameInSeason(int season) const;
   // The average attendance the team's figures are built on.
   qint32 GetAttendanceBase() const { return averageAttendance; }
   // Whether the team may offer the player a contract now (offer sheets count with
