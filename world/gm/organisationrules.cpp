@@ -557,6 +557,12 @@ QString CTeam::GetFullName(int season) const {
                        : QStringLiteral("%1 %2").arg(teamName, teamNickname);
 }
 
+QString CTeam::GetNameInSeason(int season) const {
+  if (season == -1 || (g_WorldState && season == g_WorldState->Season)) return name;
+  const CTeamHistoryEntry* entry = GetHistoryEntry(static_cast<quint16>(season));
+  return entry && !entry->seasonName.isEmpty() ? entry->seasonName : name;
+}
+
 double CTeam::GetTopPlayersAverage() const {
   QList<CPlayer*> players;
   for (CPlayer* player : g_PlayerList)

@@ -265,7 +265,8 @@ void PreparePlayer(CPlayer& player) {
   player.CalcStayHomeValue();
   player.CalcDevelopmentRates();
   player.veteranValue = VeteranValue(player);
-  player.coachabilityRoll = static_cast<quint16>(1 + RandIndex(player.coachability / 2 + 1));
+  // A draw of exactly 1 reaches one above the usual top, coachability / 2 + 2.
+  player.coachabilityRoll = static_cast<quint16>(1 + static_cast<int>(RandScaled(player.coachability / 2 + 1)));
 }
 
 // The manager's team scouts the player: its own players and those it holds rights to four

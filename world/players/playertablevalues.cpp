@@ -135,8 +135,6 @@ QString GetTeamDraftPickText(const CPlayer& player, const CTeam* team) {
   return QString();
 }
 
-int GetSkatingValue(const CPlayer& player) { return (player.acceleration + player.balance + player.speed) / 3; }
-
 void RefreshStatisticsTotals(CPlayer& player, int statisticsLeague, int split, bool goalie) {
   auto calc = [&](int league, int tournament, int type) {
     if (goalie)

@@ -51,10 +51,6 @@ QString GetFranchiseTeamNameText(const CPlayer& player);
 // team or such a record.
 QString GetTeamDraftPickText(const CPlayer& player, const CTeam* team);
 
-// Rating views
-// Skating: (acceleration + balance + speed) / 3 of the true ratings, in integers.
-int GetSkatingValue(const CPlayer& player);
-
 // Statistics views
 // Refreshes his skater totals (goalie totals with `goalie`) for a statistics league and split:
 // splits 1 (regular season) and 4 (pre-season) sum his game lines of that league and game type;

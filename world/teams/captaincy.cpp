@@ -19,8 +19,7 @@ void CTeam::AppointCaptaincy(int office, qint32 playerId) {
   if (!player) return;
   qint32* const offices[kOfficeCount] = {&captain, &alternateCaptain1, &alternateCaptain2};
   qint32& target = *offices[office];
-  if (target == playerId) return;
-
+  // Named again, the holder loses nothing and takes the office's event once more.
   if (CPlayer* holder = GetPlayerByIndex(target); holder && holder->id != playerId)
     holder->AddMoodEvent(kLostMood[office]);
   target = playerId;

@@ -117,6 +117,9 @@ class CTeam {
   // nickname; of `season` from its history entry (the current name when there is none), of
   // the current season for -1.
   QString GetFullName(int season = -1) const;
+  // The name without nickname of `season` from its history entry; the current name for -1, the
+  // current season or a season without an entry (or with no name recorded).
+  QString GetNameInSeason(int season) const;
   // The average attendance the team's figures are built on.
   qint32 GetAttendanceBase() const { return averageAttendance; }
   // Whether the team may offer the player a contract now (offer sheets count with
@@ -718,8 +721,8 @@ class CTeam {
   // The manager's appointment of the player to `office` (0 captain, 1 first alternate, 2 second
   // alternate) with the captaincy mood events (world/teams/captaincy.cpp): a former holder loses
   // the office (7, 6, 5), a player moving from another office leaves it vacant and loses it, and
-  // the player is named (10, 9, 8). Nothing for an office outside 0..2, a player outside the
-  // player list or the office's own holder.
+  // the player is named (10, 9, 8); the office's own holder is named again. Nothing for an office
+  // outside 0..2 or a player outside the player list.
   void AppointCaptaincy(int office, qint32 playerId);
   // Takes back this team's open contract offer to the player (world/teams/offerwithdrawal.cpp):
   // the offer is marked withdrawn (status 5) and its first-year major salary leaves the money

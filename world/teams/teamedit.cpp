@@ -38,10 +38,6 @@ bool AppointTeamCaptain(qint32 team, int office, qint32 player) {
   CTeam* t = GetTeamByIndex(team);
   const CPlayer* p = GetPlayerByIndex(player);
   if (!t || !p || p->team != t->id || office < kCaptainOffice || office > kSecondAlternateOffice) return false;
-  const qint32 holder = office == kCaptainOffice          ? t->captain
-                        : office == kFirstAlternateOffice ? t->alternateCaptain1
-                                                          : t->alternateCaptain2;
-  if (holder == player) return false;
   t->AppointCaptaincy(office, player);
   EmitWorldEvent(TeamEdited{t->id});
   return true;

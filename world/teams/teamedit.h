@@ -12,7 +12,7 @@ constexpr int kFirstAlternateOffice = 1;
 constexpr int kSecondAlternateOffice = 2;
 
 // Names the player, one of the team's own, to `office` (0..2) with the captaincy mood events of
-// CTeam::AppointCaptaincy; false too when he already holds it.
+// CTeam::AppointCaptaincy; the holder of the office is named again.
 bool AppointTeamCaptain(qint32 team, int office, qint32 player);
 
 // --- notices seen ---

@@ -27,17 +27,15 @@ bool HoldsLogoFile(const QStringList& names, const QString& key) {
   return at != names.cend() && at->startsWith(prefix);
 }
 
-// Loads the teams' logos, reporting before each team as `first` + its index of `total`. The folder
-// is listed once for the list: a team none of whose logo files lie there finds none, so it is not
-// looked up on its own (each look-up lists the folder again).
-void LoadTeamLogos(const QList<CTeam*>& list, const RecordProgress& progress, int first, int total) {
+// Loads the teams' logos. The folder is listed once for the list: a team none of whose logo files
+// lie there finds none, so it is not looked up on its own (each look-up lists the folder again).
+void LoadTeamLogos(const QList<CTeam*>& list) {
   QDir* folder = g_GameFolders.teamLogos;
   if (!folder) return;
   QStringList names = folder->entryList(QDir::Files | QDir::Hidden | QDir::System);
   std::sort(names.begin(), names.end());
   for (int i = 0; i < list.size(); ++i) {
     CTeam* team = list.at(i);
-    if (progress) progress(first + i, total);
     const QString key = team->GetLogoFileName(false);
     const bool plainName = !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
     if (key.isEmpty() || (plainName && !HoldsLogoFile(names, key))) continue;
@@ -46,25 +44,22 @@ void LoadTeamLogos(const QList<CTeam*>& list, const RecordProgress& progress, in
 }
 
 // Reads a team list; `recordVersion` is the layout of the records, -1 for the file's own version.
-// The progress counts each team twice, its record and then its logo: the logos take as long as the
-// records, and the window is served between them too.
+// The progress is told before each record.
 bool ReadTeamList(const QString& folder, const RecordFileInfo& info, QList<CTeam*>& list, qint32& fileVersion,
                   qint32 recordVersion, QString* error, const RecordProgress& progress = {}) {
   QList<CScoutingReport*> reports;
-  RecordProgress records;
-  if (progress) records = [&progress](int index, int count) { progress(index, 2 * count); };
   const bool ok = ReplaceRecordList(
       folder, info, list, fileVersion,
       [&](QDataStream& in, CTeam& team, qint32 version) {
         team.Read(in, recordVersion < 0 ? version : recordVersion, &reports);
       },
-      error, kMinTeamRecordBytes, records);
+      error, kMinTeamRecordBytes, progress);
   if (!ok) {
     qDeleteAll(reports);
     return false;
   }
   AttachScoutingReports(reports);
-  LoadTeamLogos(list, progress, list.size(), 2 * list.size());
+  LoadTeamLogos(list);
   return true;
 }
 

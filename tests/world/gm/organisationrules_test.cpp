@@ -291,6 +291,23 @@ TEST(OrganisationRules, FullNameOfASeasonAndTopPlayers) {
   team->history.append(past);
   EXPECT_EQ(team->GetFullName(2010), QStringLiteral("Sharks Shelbyville"));
   EXPECT_EQ(team->GetFullName(2011), QStringLiteral("Ice Springfield"));
+  // The name alone: that season's, else the current one.
+  auto* current = new CTeamHistoryEntry();
+  current->season = g_WorldState->Season;
+  current->seasonName = QStringLiteral("Capital City");
+  team->history.append(current);
+  auto* unnamed = new CTeamHistoryEntry();
+  unnamed->season = 2009;
+  team->history.append(unnamed);
+  const struct {
+    int season;
+    const char* name;
+  } names[] = {{2010, "Shelbyville"},
+               {2011, "Springfield"},
+               {-1, "Springfield"},
+               {g_WorldState->Season, "Springfield"},
+               {2009, "Springfield"}};
+  for (const auto& n : names) EXPECT_EQ(team->GetNameInSeason(n.season), QLatin1String(n.name)) << n.season;
 
   EXPECT_EQ(team->GetTopPlayersAverage(), 0.0) << "no players";
   for (int i = 1; i <= 20; ++i) world.AddPlayer(team->id)->ability = i;

@@ -320,6 +320,32 @@ class NewGameOnSmallWorld : public testing::Test {
   CTeam* europeanClub = nullptr;
 };
 
+TEST_F(NewGameOnSmallWorld, CoachabilityRollSpansOneToTheTopOfTheDraw) {
+  // Three free players; the first one's progress report sets the next two draws, which the
+  // roll alone takes (no franchise team: no stay-home draw).
+  CPlayer* players[3];
+  for (CPlayer*& player : players) {
+    player = world.AddPlayer(kNoIndex, kNoIndex);
+    player->coachability = 9;
+  }
+  CPersonal* manager = AddSetUpManager(club->id);
+  NewGameCallbacks callbacks;
+  bool scripted = false;
+  callbacks.updateProgress = [&scripted](int, const QString& text) {
+    if (scripted || text != QLatin1String("Prepare Players")) return;
+    scripted = true;
+    const double draws[] = {1.0, 0.0};
+    RandScriptUnits(draws, 2);
+  };
+
+  InitializeNewGame(manager->id, callbacks);
+  RandClearScript();
+
+  ASSERT_TRUE(scripted);
+  EXPECT_EQ(players[1]->coachabilityRoll, 6) << "1 + trunc(1 x (9 / 2 + 1))";
+  EXPECT_EQ(players[2]->coachabilityRoll, 1);
+}
+
 TEST_F(NewGameOnSmallWorld, OnlineLeagueChecksStartAtTwoManagersWithTeams) {
   const struct {
     const char* name;

@@ -144,4 +144,9 @@ TEST(GoalieCondition, ConditioningAndHockeySense) {
   EXPECT_EQ(p.GetHockeySenseValue(), 10);  // (5 + 16) / 2
   p.positionRatings[2 * kPositionGoalie] = 20;
   EXPECT_EQ(p.GetHockeySenseValue(), 12);  // (14 + 11) / 2
+
+  p.acceleration = 10;
+  p.balance = 11;
+  p.speed = 13;
+  EXPECT_EQ(p.GetSkatingValue(), 11);  // 34 / 3, truncated
 }

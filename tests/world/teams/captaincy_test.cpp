@@ -73,9 +73,21 @@ TEST_F(Captaincy, EachOfficeTakesItsOwnEvents) {
   EXPECT_EQ(CaptaincyEvents(w.healthy), QList<int>{9});
 }
 
-TEST_F(Captaincy, NothingForTheHolderOrBadArguments) {
+TEST_F(Captaincy, TheHolderNamedAgainTakesTheEventAgain) {
+  // A captain whose "named" event has run out gets it back, and nobody loses an office.
+  club->captain = w.healthy->id;
+  const int mood = w.healthy->mood;
+  club->AppointCaptaincy(0, w.healthy->id);
+  EXPECT_EQ(club->captain, w.healthy->id);
+  EXPECT_EQ(CaptaincyEvents(w.healthy), QList<int>{10});
+  EXPECT_EQ(w.healthy->mood, mood + 25);
+  EXPECT_EQ(club->alternateCaptain1, w.assistant1->id);
+  EXPECT_EQ(club->alternateCaptain2, w.assistant2->id);
+  EXPECT_EQ(CaptaincyEvents(w.captain), QList<int>{10}) << "the former captain was not the holder";
+}
+
+TEST_F(Captaincy, NothingForBadArguments) {
   const qint32 offices[3] = {club->captain, club->alternateCaptain1, club->alternateCaptain2};
-  club->AppointCaptaincy(0, w.captain->id);  // already the captain
   club->AppointCaptaincy(3, w.healthy->id);
   club->AppointCaptaincy(-1, w.healthy->id);
   club->AppointCaptaincy(1, -1);

@@ -27,7 +27,7 @@ TEST(TeamEdit, CaptaincyGoesToOneOfTheTeamsOwnPlayers) {
   } cases[] = {
       {"a centre made captain", club->id, kCaptainOffice, w.healthy->id, true},
       {"the second alternate made first", club->id, kFirstAlternateOffice, w.assistant2->id, true},
-      {"the office's own holder", club->id, kCaptainOffice, w.captain->id, false},
+      {"the office's own holder named again", club->id, kCaptainOffice, w.captain->id, true},
       {"office 3", club->id, 3, w.healthy->id, false},
       {"office -1", club->id, -1, w.healthy->id, false},
       {"a rival's player", club->id, kSecondAlternateOffice, w.rivalPlayer->id, false},

@@ -34,7 +34,6 @@ class BoxscoreScreen : public ScreenBase {
   void BackSlotClicked();
   void NextSlotClicked();
   void openHelpPage(int page);
-  void setAreaHeight(USHORT height);
   void openLabelLink(QString link);
   void openStandingsScreen(bool fromHistory);
   void openScheduleScreen(bool fromHistory);

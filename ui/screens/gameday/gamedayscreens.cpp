@@ -54,6 +54,7 @@ void WireBoxscoreScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &BoxscoreScreen::openLeagueHomeScreen, &m, &BaseScreen::openLeagueHomeScreen);
   QObject::connect(s, &BoxscoreScreen::openLeagueInfoScreen, &m, &BaseScreen::openLeagueInfoScreen);
   QObject::connect(s, &BoxscoreScreen::openLeagueEventsScreen, &m, &BaseScreen::openLeagueEventsScreen);
+  QObject::connect(s, &BoxscoreScreen::openLeagueStatsScreen, &m, qOverload<bool>(&BaseScreen::openLeagueStatsScreen));
   QObject::connect(s, &BoxscoreScreen::openLeagueRosterScreen, &m, &BaseScreen::openLeagueRosterScreen);
   wiring::Player(bar, s);
 }

@@ -96,7 +96,7 @@ TableItem* AddSeasonRow(Table* table, quint16 season, quint16 teamIndex, quint16
   auto* row = new TableItem(table);
   row->setText(0, QStringLiteral("%1-%2").arg(season).arg(season + 1));
   const CTeam* team = GetTeamByIndex(teamIndex);
-  row->setText(1, team ? team->GetFullName(season) : QString());
+  row->setText(1, team ? team->GetNameInSeason(season) : QString());
   const CLeague* league = GetLeagueByIndex(leagueIndex);
   row->setText(2, league ? league->abbreviation : QString());
   return row;

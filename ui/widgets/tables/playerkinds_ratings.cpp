@@ -18,7 +18,7 @@ int Attribute(const CPlayer& p) {
   return p.*Field;
 }
 
-int Skating(const CPlayer& p) { return GetSkatingValue(p); }
+int Skating(const CPlayer& p) { return p.GetSkatingValue(); }
 int Shooting(const CPlayer& p) { return p.GetShootingValue(); }
 int Playmaking(const CPlayer& p) { return p.GetCompositeRatingA(); }
 int Defending(const CPlayer& p) { return p.GetDefensiveCompositeRating(); }

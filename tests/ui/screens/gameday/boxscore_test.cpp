@@ -393,4 +393,10 @@ TEST(BoxscoreScreen, BackSkipsTheGamePreview) {
   shell.bar->BackSlot();
   EXPECT_EQ(g_HistoryPos, before);
   EXPECT_TRUE(shell.TopDialogTitle().isEmpty());
+
+  // The league statistics asked from the box score open.
+  ASSERT_EQ(shell.manager->currentScreen.data(), shown);
+  emit shown->openLeagueStatsScreen(false);
+  RunDeferredDeletes();
+  EXPECT_EQ(shell.CurrentId(), ScreenId::kLeagueStats);
 }

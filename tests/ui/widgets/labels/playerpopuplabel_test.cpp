@@ -21,6 +21,7 @@
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
 
 namespace {
 QStringList HeaderLabels(const QTreeWidget& table) {
@@ -181,6 +182,13 @@ TEST_F(PlayerPopupTest, TheThreeNewestRegularSeasonsNewestFirst) {
   g_PlayerList.at(11)->position = kPositionRightWing;
   g_PlayerList.at(12)->position = kPositionLeftWing;
   g_PlayerList.at(13)->position = kPositionLeftDefence;
+  // The club played 2012 under another name; the column gives each season's name alone.
+  club->nickname = QStringLiteral("Bears");
+  auto* renamed = new CTeamHistoryEntry(club->id);
+  renamed->season = 2012;
+  renamed->seasonName = QStringLiteral("Old Town");
+  renamed->seasonNickname = QStringLiteral("Cubs");
+  club->history.append(renamed);
   g_TableIdColumn = 4;
   g_SortColPosition = 9;
   popup.SetPlayer(player);
@@ -188,8 +196,7 @@ TEST_F(PlayerPopupTest, TheThreeNewestRegularSeasonsNewestFirst) {
 
   const Table& table = *popup.seasonTable;
   EXPECT_EQ(Column(table, 0), (QStringList{"2013-2014", "2012-2013", "2011-2012"}));
-  const QString name = club->GetFullName(2013);
-  EXPECT_EQ(Column(table, 1), (QStringList{name, name, name}));
+  EXPECT_EQ(Column(table, 1), (QStringList{club->name, "Old Town", club->name}));
   EXPECT_EQ(Column(table, 2), (QStringList{"TL", "TL", "TL"}));
   const QTreeWidgetItem* newest = table.topLevelItem(0);
   EXPECT_EQ(newest->data(3, Qt::DisplayRole), QVariant(70));

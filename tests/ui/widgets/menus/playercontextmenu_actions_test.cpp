@@ -206,6 +206,12 @@ TEST_F(PlayerMenuActions, CaptaincySlotsFillTheirOfficeOnThePlayersTeam) {
   menu.AppointAssistantTwoSlot();
   EXPECT_EQ(w.club->alternateCaptain2, w.captain->id);
   EXPECT_EQ(edits, 3);
+
+  // The captain named again keeps the office and is told once more.
+  Open(w.assistant1);
+  menu.AppointCaptainSlot();
+  EXPECT_EQ(w.club->captain, w.assistant1->id);
+  EXPECT_EQ(edits, 4);
 }
 
 TEST_F(PlayerMenuActions, ShortlistNeedsAManager) {

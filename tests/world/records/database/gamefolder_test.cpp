@@ -388,8 +388,8 @@ TEST(GameFolder, ProgressSteps) {
     if (s.second == QLatin1String("Load Teams ...")) teams << s.first;
   }
   EXPECT_EQ(players, (QList<int>{20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}));
-  // 4 teams counted twice, the records and then the logos: k = 1.
-  EXPECT_EQ(teams, (QList<int>{34, 35, 36, 37, 38, 39, 40, 41}));
+  // 4 teams: k = 1, so once before each team.
+  EXPECT_EQ(teams, (QList<int>{34, 35, 36, 37}));
   EXPECT_EQ(steps.last(), qMakePair(64, QStringLiteral("Finished Loading ...")));
 }
 
