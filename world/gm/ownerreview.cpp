@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/lookups/worldlookups.h"
+#include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/geography.h"
@@ -100,8 +101,10 @@ void AddJobToday(CPersonal& person, qint32 team, qint32 salary) {
   person.AddJobHistoryEntry(team, salary, today.year(), today.month(), today.day());
 }
 
+// Summed in 64 bits and kept in the money range.
 void RaiseStaffBudgetIfShort(CTeam& team) {
-  if (team.GetRemainingStaffBudget() < 0) team.staffBudget = team.GetStaffPayroll() + team.staffExpenses;
+  if (team.GetRemainingStaffBudget() < 0)
+    team.staffBudget = ToMoney(static_cast<qint64>(team.GetStaffPayroll()) + team.staffExpenses);
 }
 
 // Takes the computer staff member from his old club into `post` (a staff slot of the team) in
@@ -235,7 +238,9 @@ int GetHeadCoachFiringChance(const CTeam& team, const CPersonal& coach) {
   return std::clamp(h, 0, 95);
 }
 
-qint32 CTeam::GetRemainingStaffBudget() const { return staffBudget - staffExpenses - GetStaffPayroll(); }
+qint32 CTeam::GetRemainingStaffBudget() const {
+  return ToMoney(static_cast<qint64>(staffBudget) - staffExpenses - GetStaffPayroll());
+}
 
 void CTeam::KiOwnerSeasonReview() {
   CPersonal* manager = GetPersonalByIndex(GetGmIndex());

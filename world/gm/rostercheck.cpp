@@ -255,10 +255,12 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
     changed |= RemoveForeignExcess(*this, *own, *rules, out.fitForeigners - maxForeign, needs);
 
   const qint32 offered = GetOfferedCapHits();
+  // Summed in 64 bits and kept in the money range.
   const auto roomAndGap = [&](qint32& capRoom, qint32& floorGap) {
     const qint32 cap = GetSalaryCap(true, true);
-    capRoom = cap > 0 ? cap - offered - activeCapTotal : kNoCapRoom;
-    floorGap = rules->salaryFloor > 0 ? rules->salaryFloor - offered - activeCapTotal : -kNoCapRoom;
+    capRoom = cap > 0 ? ToMoney(static_cast<qint64>(cap) - offered - activeCapTotal) : kNoCapRoom;
+    floorGap = rules->salaryFloor > 0 ? ToMoney(static_cast<qint64>(rules->salaryFloor) - offered - activeCapTotal)
+                                      : -kNoCapRoom;
   };
   // The counts' payroll stands while the foreigners' removal has moved no one.
   activeCapTotal = changed ? GetPayroll(true, true) : countedPayroll;
@@ -938,7 +940,7 @@ void CTeam::KiSignPlayer(CPlayer* player) {
     NoteOpenOffer(player);  // the demands may have closed it
     offer.SetType(entryLevel ? CContract::kEntryLevel : CContract::kStandard);
     offer.SetTeamId(id);
-    openOfferSalaries += salary;
+    openOfferSalaries = ToMoney(static_cast<qint64>(openOfferSalaries) + salary);
     return;
   }
   if (!player->CanPlayInLeague(own)) return;

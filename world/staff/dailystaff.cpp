@@ -7,6 +7,7 @@
 
 #include "world/leagues/league.h"
 #include "world/order/teamorder.h"
+#include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/base/wordtables.h"
@@ -172,7 +173,7 @@ void CPersonal::PayDailySalary() {
 void CPersonal::PayDailySalary(CTeam& own, int salaryDays) {
   const double daily = static_cast<double>(salary) / salaryDays;
   own.staffExpensesAccumulator += daily;
-  salaryEarned = static_cast<qint32>(salaryEarned + daily);
+  salaryEarned = ToMoney(salaryEarned + daily);
 }
 
 double CPersonal::GetMinJobLeaguePrestige() const {
@@ -204,7 +205,8 @@ void CPersonal::CreateJobOffer() {
   CPersonal* dismissed = GetPersonalByIndex(chosen->generalManager);
   if (!dismissed) dismissed = GetPersonalByIndex(chosen->GetGeneralManagerIndex());
   if (dismissed && dismissed != this) {
-    chosen->staffCompensation += static_cast<qint32>(dismissed->salary / 4.0);
+    chosen->staffCompensation =
+        ToMoney(static_cast<qint64>(chosen->staffCompensation) + static_cast<qint32>(dismissed->salary / 4.0));
     dismissed->contractYears = 0;
     dismissed->salary = 0;
     dismissed->team = kNoIndex;

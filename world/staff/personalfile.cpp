@@ -1,5 +1,7 @@
 #include "world/staff/personalfile.h"
 
+#include <algorithm>
+
 #include "world/players/player.h"
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
@@ -294,6 +296,9 @@ void TransferStaff(Io& io, Staff& p) {
 void CPersonal::Read(QDataStream& in, qint32 version) {
   StaffReader reader(in, version);
   TransferStaff(reader, *this);
+  // Salaries read below 0 become 0: the money sums count on amounts of 0 and up.
+  salary = std::max(salary, 0);
+  salaryEarned = std::max(salaryEarned, 0);
   if (!reader.Ok()) return;
   if (version < PersonalFileVersion::kWithAssignmentValuesKept) assignmentCount = 0;
   if (version < PersonalFileVersion::kWithFarmControl) ResetTeamRelationTable();

@@ -150,8 +150,9 @@ void CPersonal::TakeOverTeam(CTeam* target) {
   demandedSalary = 0;
   demandedLength = 0;
   EmitWorldEvent(ManagerHired{target->id, id, target->league, true});
-  if (target->staffBudget - target->staffCompensation - target->GetStaffPayroll() < 0)
-    target->staffBudget = target->staffBudget + target->staffCompensation + kStaffBudgetTopUp;
+  if (static_cast<qint64>(target->staffBudget) - target->staffCompensation - target->GetStaffPayroll() < 0)
+    target->staffBudget =
+        ToMoney(static_cast<qint64>(target->staffBudget) + target->staffCompensation + kStaffBudgetTopUp);
   target->humanControlled = true;
   ResetTeamRelationTable();
 }

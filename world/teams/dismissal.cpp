@@ -1,6 +1,7 @@
 // A team lets its head coach or general manager go and hires the successor.
 #include <algorithm>
 
+#include "world/records/base/money.h"
 #include "world/records/base/random.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
@@ -44,7 +45,7 @@ void CTeam::DismissHeadCoach() {
   if (coach && !IsProtected(*coach)) {
     EmitWorldEvent(StaffDismissed{id, coach->id, false});
     RaiseGoal(*this);
-    staffCompensation += GetStaffReleaseCompensation(coachIndex);
+    staffCompensation = ToMoney(static_cast<qint64>(staffCompensation) + GetStaffReleaseCompensation(coachIndex));
     ReleaseFromTeam(*coach, *this);
     headCoach = kNoIndex;
     HireHeadCoaches(this);
@@ -71,7 +72,7 @@ void CTeam::DismissGeneralManager() {
     EmitWorldEvent(StaffDismissed{id, manager->id, true});
   }
   RaiseGoal(*this);
-  staffCompensation += GetStaffReleaseCompensation(GetGmIndex());
+  staffCompensation = ToMoney(static_cast<qint64>(staffCompensation) + GetStaffReleaseCompensation(GetGmIndex()));
   // A dismissal always leaves the next man an easier goal than the last.
   ownerGoal = ownerGoal <= 1 ? 2 : ownerGoal <= 3 ? 3 : ownerGoal;
   ReleaseFromTeam(*manager, *this);

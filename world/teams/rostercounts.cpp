@@ -7,6 +7,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/money.h"
 #include "world/records/base/trace.h"
 #include "world/records/contract.h"
 #include "world/records/game.h"
@@ -46,7 +47,7 @@ void Empty(QList<CPlayer*>& list) {
 
 qint32 CapCharge(const CPlayer& player) {
   const CContract* contract = player.GetContract(false, false);
-  return contract ? static_cast<qint32>(contract->GetCapHit(&player, true, true)) : 0;
+  return contract ? ToMoney(contract->GetCapHit(&player, true, true)) : 0;
 }
 
 }  // namespace
@@ -83,6 +84,8 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll, int* activeRost
   const qint32 longInjury = rules ? rules->injuryCounter / 2 : 0;
   int organisation = 0;
   qint64 ratingSum = 0;
+  // The active cap total, summed in 64 bits and kept in the money range once the moves are done.
+  qint64 capTotal = 0;
   int counted = 0;
   int injuredInGroup[kNoGroup] = {};
   QList<CPlayer*> injured;
@@ -139,9 +142,9 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll, int* activeRost
     // An active player's charge is his current contract's hit with the current and loan flags:
     // the payroll's hit where that asked the same contract with the current flag.
     if (payrollContract && ownPlayer)
-      activeCapTotal += static_cast<qint32>(payrollHit);
+      capTotal += ToMoney(payrollHit);
     else
-      activeCapTotal += CapCharge(*player);
+      capTotal += CapCharge(*player);
     if (!healthy && group != kNoGroup) ++injuredInGroup[group];
   }
 
@@ -165,11 +168,13 @@ qint32 CTeam::CountRoster(bool moveInjured, bool withCapPayroll, int* activeRost
       ratingSum -= player->overallRating;
       --counted;
       if (own && own->IsPlayerForeigner(player, this) && foreignerCount > 0) --foreignerCount;
-      activeCapTotal -= CapCharge(*player);
+      capTotal -= CapCharge(*player);
       MoveToInjuryList(player);
       --activeCount;
     }
   }
+
+  activeCapTotal = ToMoney(static_cast<double>(capTotal));
 
   const quint16 contractLimit = rules ? rules->contractMaximum : kNoContractLimit;
   offerAllowance = contractLimit < kNoContractLimit ? contractLimit - organisation : kUnlimitedOffers;

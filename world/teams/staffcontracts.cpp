@@ -1,5 +1,6 @@
 #include "world/teams/staffcontracts.h"
 
+#include "world/records/base/money.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
@@ -40,7 +41,7 @@ bool HireStaffMember(CTeam& team, CPersonal& staff, qint32 salary) {
 
 bool ReleaseStaffMember(CTeam& team, CPersonal& staff) {
   if (!CanRelease(team, staff)) return false;
-  team.staffCompensation += GetStaffReleaseCompensation(staff.id);
+  team.staffCompensation = ToMoney(static_cast<qint64>(team.staffCompensation) + GetStaffReleaseCompensation(staff.id));
   staff.team = kNoIndex;
   staff.salary = 0;
   if (team.headCoach == staff.id) team.headCoach = kNoIndex;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/records/base/money.h"
 #include "world/records/base/trace.h"
 #include "world/records/geography.h"
 #include "world/records/store/worldlists.h"
@@ -132,7 +133,8 @@ CTeam* CTeam::KiHireAssistantCoach(bool unattachedOnly) {
   hired->salary = hired->CalcSalaryDemand(own);
   hired->role = kRoleAssistantCoach;
   const qint32 payroll = GetStaffPayroll();
-  if (static_cast<qint64>(staffBudget) - staffCompensation - payroll < 0) staffBudget = payroll + staffCompensation;
+  if (static_cast<qint64>(staffBudget) - staffCompensation - payroll < 0)
+    staffBudget = ToMoney(static_cast<qint64>(payroll) + staffCompensation);
 
   if (!previous) return nullptr;
   switch (previousRole) {

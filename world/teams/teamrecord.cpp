@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -435,6 +436,12 @@ void AttachScoutingReports(const QList<CScoutingReport*>& reports) {
 void CTeam::Read(QDataStream& in, qint32 version, QList<CScoutingReport*>* reports) {
   TeamReader reader(in, version);
   TransferTeam(reader, *this, reports);
+  // Staff money figures read below 0 become 0; the running amount is kept a number in the money range.
+  for (qint32* amount : {&staffBudget, &staffCompensation, &staffExpenses}) *amount = std::max(*amount, 0);
+  staffExpensesAccumulator =
+      std::isnan(staffExpensesAccumulator)
+          ? 0.0
+          : std::clamp(staffExpensesAccumulator, 0.0, static_cast<double>(std::numeric_limits<qint32>::max()));
   if (version < TeamFileVersion::kWithOfferTotal) openOfferSalaries = 0;
   // With several managers a club team's open offers are counted on the players. An all-star team
   // makes none: its id is its place in the all-star list and names a club team's offers.

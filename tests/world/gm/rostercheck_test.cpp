@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <limits>
 
 #include "fixtures/fixture_world.h"
 #include "world/gm/rosterlegality.h"
@@ -233,6 +234,39 @@ TEST(RosterCheck, TheRoomCountsThePayrollAfterTheForeignersLeave) {
   ASSERT_FALSE(rooms.isEmpty()) << "the forward sent away is asked for";
   EXPECT_TRUE(onReserve.first());
   EXPECT_EQ(rooms.first(), expectedRooms.first());
+}
+
+// The cap payroll and the agreed offers each at the top of the money range: the cap room and
+// the floor gap are summed in 64 bits and stop at the bottom of the range rather than wrapping
+// round to a room the club does not have.
+TEST(RosterCheck, TheCapRoomAndFloorGapStopAtTheBottomOfTheMoneyRange) {
+  constexpr qint32 kMost = std::numeric_limits<qint32>::max();
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  w.league->seasonPhase = kPhaseOffseason;
+  w.rules->salaryCap = 60000000;
+  w.rules->salaryFloor = 40000000;
+  club->seasonSalaryCap = 60000000;
+  for (QList<CPlayer*>* list : {&club->goalies, &club->defencemen, &club->forwards})
+    for (CPlayer* player : *list) world.AddContract(player, club->id, CContract::kCurrent, {200000000, 200000000});
+  // A forward short, so the check asks for one with its room and gap.
+  CPlayer* leaving = club->forwards.takeLast();
+  club->franchiseRoster.removeAll(leaving);
+  leaving->team = -1;
+  leaving->franchiseTeamId = -1;
+  world.AddContract(leaving, club->id, CContract::kOpenOffer, {kMost}).agreed = true;
+  ASSERT_EQ(club->GetPayroll(true, true), kMost);
+  ASSERT_EQ(club->GetOfferedCapHits(), kMost);
+
+  PromotionLog log;
+  club->KiCheckRoster(false);
+  const QList<PromotionRequest> requests = log.Of(club);
+  ASSERT_FALSE(requests.isEmpty());
+  for (const PromotionRequest& request : requests) {
+    EXPECT_EQ(request.capSpace, std::numeric_limits<qint32>::min());
+    EXPECT_EQ(request.floorGap, std::numeric_limits<qint32>::min());
+  }
 }
 
 // The roster limit is held against the roster as the counts leave it: a long-injured player

@@ -4,6 +4,8 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <iterator>
+#include <limits>
 
 #include "fixtures/fixture_world.h"
 #include "support/file_bytes.h"
@@ -175,6 +177,31 @@ TEST(PersonalFile, RoundTripIsByteIdentical) {
   ASSERT_TRUE(WritePersonalFile(folder, &error));
   EXPECT_EQ(ReadFileBytes(QDir(folder).filePath(QStringLiteral("names.dat"))), names);
   EXPECT_EQ(ReadFileBytes(PersonalPath(folder)), staff);
+}
+
+// A salary and the salary earned read back in the money range: below 0 they read as 0.
+TEST(PersonalFile, SalariesReadWithinTheMoneyRange) {
+  constexpr qint32 kMost = std::numeric_limits<qint32>::max();
+  struct Case {
+    qint32 stored;
+    qint32 read;
+  };
+  const Case cases[] = {{350000, 350000}, {kMost, kMost}, {-1, 0}, {std::numeric_limits<qint32>::min(), 0}};
+  FixtureWorld world;
+  world.BuildStaffWorld();
+  ASSERT_GE(g_PersonalList.size(), static_cast<int>(std::size(cases)));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    g_PersonalList.at(static_cast<int>(i))->salary = g_PersonalList.at(static_cast<int>(i))->salaryEarned =
+        cases[i].stored;
+  const QString folder = world.SavedGamesFolder();
+  QString error;
+  ASSERT_TRUE(WritePersonalFile(folder, &error)) << error.toStdString();
+  ASSERT_TRUE(ReadPersonalFile(folder, &error)) << error.toStdString();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const CPersonal* staff = g_PersonalList.at(static_cast<int>(i));
+    EXPECT_EQ(staff->salary, cases[i].read) << cases[i].stored;
+    EXPECT_EQ(staff->salaryEarned, cases[i].read) << cases[i].stored;
+  }
 }
 
 TEST(PersonalFile, WriterKeepsTheLayout) {

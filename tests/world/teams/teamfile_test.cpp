@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -235,6 +237,49 @@ TEST_F(TeamFileTest, BudgetFieldsAndOwnerSlotSurviveWriteAndRead) {
   const CTeam* team = GetTeamByIndex(index);
   ASSERT_NE(team, nullptr);
   for (const Field& f : fields) EXPECT_TRUE(f.holds(*team)) << f.name;
+}
+
+// The staff money figures read back in the money range: below 0 they read as 0, and the running
+// amount is a number from 0 up to the largest money value.
+TEST_F(TeamFileTest, StaffMoneyFiguresReadWithinTheMoneyRange) {
+  constexpr qint32 kMost = std::numeric_limits<qint32>::max();
+  constexpr qint32 kLeast = std::numeric_limits<qint32>::min();
+  const double kInfinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    qint32 stored;  // budget, compensation and expenses
+    double running;
+    qint32 read;
+    double runningRead;
+  };
+  const Case cases[] = {
+      {"in range", 250000, 1234.5, 250000, 1234.5},
+      {"at the top", kMost, 1e12, kMost, kMost},
+      {"below 0", kLeast, -kInfinity, 0, 0.0},
+      {"not a number", -1, std::nan(""), 0, 0.0},
+  };
+  const TeamWorld w = world.BuildTeamWorld();
+  const QList<CTeam*> clubs{w.springfield.team, w.stLouis.team, w.laSalle.team,
+                            world.AddTeam(w.springfield.team->league)};
+  for (int i = 0; i < clubs.size(); ++i) {
+    CTeam* club = clubs.at(i);
+    club->staffBudget = club->staffCompensation = club->staffExpenses = cases[i].stored;
+    club->staffExpensesAccumulator = cases[i].running;
+  }
+  ASSERT_TRUE(WriteTeamsFile(dir.path(), &error)) << error.toStdString();
+  QList<int> ids;
+  for (const CTeam* club : clubs) ids << club->id;
+  Drop(g_TeamList);
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error)) << error.toStdString();
+  for (int i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const CTeam* club = GetTeamByIndex(ids.at(i));
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->staffBudget, cases[i].read);
+    EXPECT_EQ(club->staffCompensation, cases[i].read);
+    EXPECT_EQ(club->staffExpenses, cases[i].read);
+    EXPECT_EQ(club->staffExpensesAccumulator, cases[i].runningRead);
+  }
 }
 
 TEST_F(TeamFileTest, HistoryKeepsTheSeasonLineOnlyUpToCounterNine) {

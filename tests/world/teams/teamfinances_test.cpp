@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixtures/fixture_world.h"
+#include "fixtures/scenarios.h"
+#include "fixtures/seasonturn_world.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
@@ -346,3 +352,45 @@ TEST(TeamFinances, HistoricalBudgetsFollowTheLeagueFigure) {
 }
 
 }  // namespace
+
+// Every staff salary, staff figure and budget at the largest money value: the days across a
+// season turn, its retirements and the hires that fill them sum them in 64 bits, so each stays at
+// the top of the money range.
+TEST(TeamFinances, StaffMoneyAtTheTopOfTheRangeLastsASeasonTurn) {
+  constexpr qint32 kMost = std::numeric_limits<qint32>::max();
+  FixtureWorld world;
+  RandSeedValue(115);
+  const SeasonTurnWorld w = BuildSeasonTurnWorld(world);
+  const QList<CTeam*> clubs = w.draft.teams + w.partnerTeams;
+  // Each club's staff twice over: the elder of each role retires at the turn, the younger stays
+  // under contract.
+  for (CTeam* club : clubs) {
+    for (int age : {80, 45})
+      for (int role : {kRoleGeneralManager, kRoleHeadCoach, kRoleScout, kRoleAssistantCoach}) {
+        CPersonal* staff = AddAgedStaff(world, role, age, club);
+        staff->salary = staff->salaryEarned = kMost;
+        staff->contractYears = 3;
+      }
+    club->payrollBudget = club->staffBudget = club->staffExpenses = club->staffCompensation = kMost;
+  }
+  for (int role : {kRoleGeneralManager, kRoleHeadCoach, kRoleScout, kRoleAssistantCoach})
+    AddAgedStaff(world, role, 45)->salary = kMost;
+
+  PlayDays(world, 2);
+
+  ASSERT_EQ(g_WorldState->Season, 2015);
+  for (const CTeam* club : clubs) {
+    SCOPED_TRACE(club->name.toStdString());
+    EXPECT_NE(club->generalManager, kNoIndex);
+    EXPECT_NE(club->headCoach, kNoIndex);
+    EXPECT_EQ(club->GetStaffPayroll(), kMost);
+    EXPECT_EQ(club->staffBudget, kMost);
+    EXPECT_EQ(club->staffExpenses, kMost);
+    EXPECT_EQ(club->staffCompensation, kMost);
+    EXPECT_EQ(club->GetRemainingStaffBudget(), -kMost);
+  }
+  for (const CPersonal* staff : qAsConst(g_PersonalList)) {
+    EXPECT_GE(staff->salary, 0) << staff->id;
+    EXPECT_GE(staff->salaryEarned, 0) << staff->id;
+  }
+}
