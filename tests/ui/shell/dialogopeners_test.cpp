@@ -42,11 +42,6 @@ QString TopDialogText(const ShellHarness& shell) {
   return text ? text->text() : QString();
 }
 
-template <class D>
-D* Top(const ShellHarness& shell) {
-  const QList<QWidget*> open = shell.manager->OpenDialogs();
-  return open.isEmpty() ? nullptr : qobject_cast<D*>(open.last());
-}
 }  // namespace
 
 TEST(DialogOpeners, EachOpensItsDialogAsTheCurrentOne) {
@@ -111,7 +106,7 @@ TEST(DialogOpeners, EachOpensItsDialogAsTheCurrentOne) {
 TEST(DialogOpeners, QuestionWithoutTextEqualsAnEmptyText) {
   ShellHarness shell;
   shell.manager->openQuestionDialog(15);  // the question that shows the text it is given
-  auto* question = Top<QuestionDialog>(shell);
+  auto* question = shell.TopDialog<QuestionDialog>();
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->questionId, 15);
   EXPECT_TRUE(question->text->text().isEmpty());
@@ -126,7 +121,7 @@ TEST(DialogOpeners, LoadGamePanelFollowsTheWindowHeight) {
     ShellHarness shell(1280, c.windowHeight);
     shell.manager->openLoadGameDialog(QStringLiteral("Load"), QString(), QStringLiteral("OK"), QStringLiteral("C"),
                                       QString());
-    auto* dialog = Top<LoadGameDialog>(shell);
+    auto* dialog = shell.TopDialog<LoadGameDialog>();
     ASSERT_NE(dialog, nullptr) << c.windowHeight;
     EXPECT_EQ(dialog->panel->height(), c.panelHeight) << c.windowHeight;
     EXPECT_EQ(dialog->panel->width(), 800);
@@ -170,14 +165,14 @@ TEST(DialogOpeners, TradeEligibleAnswerNamesThePlayer) {
 TEST(DialogOpeners, SelectGmCanBeCancelledOnlyWhenNotRequired) {
   ShellHarness shell;
   shell.manager->openSelectGmDialog(true);
-  auto* required = Top<SelectGmDialog>(shell);
+  auto* required = shell.TopDialog<SelectGmDialog>();
   ASSERT_NE(required, nullptr);
   EXPECT_EQ(required->cancelButton, nullptr);
   EXPECT_NE(required->okButton, nullptr);
   shell.manager->closeDialog();
 
   shell.manager->openSelectGmDialog(false);
-  auto* optional = Top<SelectGmDialog>(shell);
+  auto* optional = shell.TopDialog<SelectGmDialog>();
   ASSERT_NE(optional, nullptr);
   ASSERT_NE(optional->cancelButton, nullptr);
   optional->cancelButton->click();
@@ -199,7 +194,7 @@ TEST(DialogOpeners, SelectGmHandsTheTurnOnlyToAManagerWithoutPassword) {
   EXPECT_TRUE(shell.manager->OpenDialogs().isEmpty());  // nothing but the selection opens now
 
   shell.manager->openSelectGmDialog(true);
-  auto* dialog = Top<SelectGmDialog>(shell);
+  auto* dialog = shell.TopDialog<SelectGmDialog>();
   ASSERT_NE(dialog, nullptr);
   ASSERT_EQ(dialog->m_ManagerTable->topLevelItemCount(), 2);
   EXPECT_EQ(dialog->m_ManagerTable->topLevelItem(0)->text(0), QLatin1String("Jonas Lindqvist"));
@@ -209,7 +204,7 @@ TEST(DialogOpeners, SelectGmHandsTheTurnOnlyToAManagerWithoutPassword) {
   dialog->OpenManagerSlot(dialog->m_ManagerTable->topLevelItem(0), 0);
   dialog->okButton->click();  // the guarded manager, his password not typed
   EXPECT_EQ(g_CurrentManager, kNoManager);
-  EXPECT_EQ(Top<SelectGmDialog>(shell), dialog);
+  EXPECT_EQ(shell.TopDialog<SelectGmDialog>(), dialog);
 
   dialog->OpenManagerSlot(dialog->m_ManagerTable->topLevelItem(1), 0);
   dialog->okButton->click();
@@ -251,7 +246,7 @@ TEST(DialogOpeners, ExpandLeagueTitleNamesThatLeagueAsPlainText) {
   };
   for (const auto& c : cases) {
     shell.manager->openExpandLeagueDialog(c.league);
-    auto* dialog = Top<BaseDialog>(shell);
+    auto* dialog = shell.TopDialog<BaseDialog>();
     ASSERT_NE(dialog, nullptr) << c.league;
     EXPECT_EQ(shell.TopDialogTitle(), QLatin1String(c.title)) << c.league;
     EXPECT_EQ(dialog->header == nullptr, QString(c.title).isEmpty()) << c.league;
@@ -260,7 +255,7 @@ TEST(DialogOpeners, ExpandLeagueTitleNamesThatLeagueAsPlainText) {
 
   w.minor->name = QStringLiteral("<b>X");
   shell.manager->openExpandLeagueDialog(w.minor->id);
-  auto* dialog = Top<BaseDialog>(shell);
+  auto* dialog = shell.TopDialog<BaseDialog>();
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(dialog->header, nullptr);
   EXPECT_EQ(dialog->header->text(), QLatin1String("Do you want to Expand the <b>X?"));
@@ -287,7 +282,7 @@ TEST(DialogOpeners, SetUpDialogsStartTheirFirstStepAndChainOn) {
   RecordsFreedAtEnd freed;
   ShellHarness shell;
   shell.manager->openStartHistoricalDialog();
-  auto* historical = Top<StartHistoricalDialog>(shell);
+  auto* historical = shell.TopDialog<StartHistoricalDialog>();
   ASSERT_NE(historical, nullptr);
   EXPECT_TRUE(historical->databaseChosen);  // its OK step ran once, and it stays open
   emit historical->closeStartDialog();
@@ -299,7 +294,7 @@ TEST(DialogOpeners, SetUpDialogsStartTheirFirstStepAndChainOn) {
   // The wizard's import runs at once; without a base world it closes the wizard with its message.
   shell.manager->openStartFictionalDialog();
   RunDeferredDeletes();
-  EXPECT_EQ(Top<StartFictionalGameDialog>(shell), nullptr);
+  EXPECT_EQ(shell.TopDialog<StartFictionalGameDialog>(), nullptr);
   EXPECT_EQ(TopDialogText(shell), QLatin1String("Invalid Database Version!"));
 }
 
@@ -307,12 +302,12 @@ TEST(DialogOpeners, MessageFromInsideADialogClosesOnlyItself) {
   RecordsFreedAtEnd freed;
   ShellHarness shell;
   shell.manager->openAddManagerDialog();
-  auto* outer = Top<AddManagerDialog>(shell);
+  auto* outer = shell.TopDialog<AddManagerDialog>();
   ASSERT_NE(outer, nullptr);
   emit outer->openMessageDialogLong(QStringLiteral("Note"), QStringLiteral("Long text"), QStringLiteral("OK"),
                                     QString(), QString());
   ASSERT_EQ(shell.manager->OpenDialogs().size(), 2);
-  auto* message = Top<BaseDialog>(shell);
+  auto* message = shell.TopDialog<BaseDialog>();
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(ClassOf(message), QLatin1String("MessageDialogLong"));
   EXPECT_EQ(TopDialogText(shell), QLatin1String("Long text"));

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTextDocumentFragment>
 
 #include "support/screen_id_print.h"
 #include "ui/screens/game/gamescreen.h"
@@ -56,6 +57,21 @@ struct ShellHarness {
     if (open.isEmpty()) return QString();
     auto* header = open.last()->findChild<QLabel*>(QStringLiteral("dialog_header"));
     return header ? header->text() : QString();
+  }
+  // The topmost open dialog as D; null without one or when it is another kind.
+  template <class D>
+  D* TopDialog() const {
+    const QList<QWidget*> open = manager->OpenDialogs();
+    return open.isEmpty() ? nullptr : qobject_cast<D*>(open.last());
+  }
+  // The message of the topmost open dialog as it reads; empty without one. A reason too long for
+  // one line is shown in the long dialog, as rich text.
+  QString TopDialogText() const {
+    const QList<QWidget*> open = manager->OpenDialogs();
+    auto* text = open.isEmpty() ? nullptr : open.last()->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    if (!text) return QString();
+    return text->textFormat() == Qt::PlainText ? text->text()
+                                               : QTextDocumentFragment::fromHtml(text->text()).toPlainText();
   }
 
   BaseScreen* manager = nullptr;

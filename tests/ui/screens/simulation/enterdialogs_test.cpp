@@ -15,21 +15,6 @@
 #include "ui/widgets/input/inputwidgets.h"
 
 namespace {
-template <class D>
-D* Top(const ShellHarness& shell) {
-  const QList<QWidget*> open = shell.manager->OpenDialogs();
-  return open.isEmpty() ? nullptr : qobject_cast<D*>(open.last());
-}
-
-QString TopText(const ShellHarness& shell) {
-  const QList<QWidget*> open = shell.manager->OpenDialogs();
-  auto* text = open.isEmpty() ? nullptr : open.last()->findChild<QLabel*>(QStringLiteral("dialog_text"));
-  if (!text) return QString();
-  // A reason too long for one line is shown in the long dialog, as rich text.
-  return text->textFormat() == Qt::PlainText ? text->text()
-                                             : QTextDocumentFragment::fromHtml(text->text()).toPlainText();
-}
-
 QStringList LabelTexts(const QWidget& panel) {
   QStringList texts;
   for (const QLabel* label : panel.findChildren<QLabel*>(QStringLiteral("dialog_msg"))) {
@@ -44,7 +29,7 @@ TEST(EnterGameNameDialog, OpensFromTheStartPageWithOneDatabaseAndTheFocusOnOk) {
   ShellHarness shell(1024, 768);
   shell.manager->openStartScreen(false);
   shell.manager->startScreen->modernButton->click();
-  auto* dialog = Top<EnterGameNameDialog>(shell);
+  auto* dialog = shell.TopDialog<EnterGameNameDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Enter a name for the game ..."));
   EXPECT_EQ(dialog->panel->size(), QSize(450, 250));
@@ -74,14 +59,14 @@ TEST(EnterGameNameDialog, OkAndReturnHandTheNameOnAsTypedAndLeaveTheDialogToTheR
   });
   shell.manager->openEnterGameNameDialog(QStringLiteral("Name it"), QStringLiteral("Name:"), QStringLiteral("OK"),
                                          QStringLiteral("CANCEL"), QString());
-  auto* dialog = Top<EnterGameNameDialog>(shell);
+  auto* dialog = shell.TopDialog<EnterGameNameDialog>();
   ASSERT_NE(dialog, nullptr);
   dialog->nameEdit->setText(QStringLiteral("  My   Game "));
   dialog->okButton->click();
   dialog->nameEdit->setText(QString::fromUtf8("Fan's Öz"));  // letters outside ASCII are kept
   emit dialog->nameEdit->returnPressed();
   EXPECT_EQ(started, QStringList({"  My   Game ||0", QString::fromUtf8("Fan's Öz||0")}));
-  EXPECT_EQ(Top<EnterGameNameDialog>(shell), dialog);
+  EXPECT_EQ(shell.TopDialog<EnterGameNameDialog>(), dialog);
 
   // A name the rules refuse starts nothing: a message over the dialog names the character, and
   // after it the dialog is there with the name as typed.
@@ -98,10 +83,10 @@ TEST(EnterGameNameDialog, OkAndReturnHandTheNameOnAsTypedAndLeaveTheDialogToTheR
     dialog->okButton->click();
     ASSERT_EQ(shell.manager->OpenDialogs().size(), 2) << r.typed;
     EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
-    EXPECT_EQ(TopText(shell), QString::fromUtf8(r.message));
+    EXPECT_EQ(shell.TopDialogText(), QString::fromUtf8(r.message));
     shell.manager->closeDialog();  // the message
     RunDeferredDeletes();
-    EXPECT_EQ(Top<EnterGameNameDialog>(shell), dialog);
+    EXPECT_EQ(shell.TopDialog<EnterGameNameDialog>(), dialog);
     EXPECT_EQ(dialog->nameEdit->text(), QString::fromUtf8(r.typed));
   }
   EXPECT_EQ(started.size(), 2);
@@ -117,7 +102,7 @@ TEST(EnterTextDialog, FocusesItsLineAndHandsTheTextOn) {
   ShellHarness shell;
   shell.manager->openEnterTweetDialog(QStringLiteral("Tweet"), QStringLiteral("Text:"), QStringLiteral("OK"),
                                       QStringLiteral("CANCEL"), QString(), QStringLiteral("Hello"));
-  auto* dialog = Top<EnterTextDialog>(shell);
+  auto* dialog = shell.TopDialog<EnterTextDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->panel->size(), QSize(450, 190));
   EXPECT_FALSE(dialog->panel->graphicsEffect());
@@ -140,6 +125,6 @@ TEST(EnterTextDialog, FocusesItsLineAndHandsTheTextOn) {
 
   shell.manager->openEnterTextDialog(QStringLiteral("Text"), QStringLiteral("Text:"), QStringLiteral("OK"),
                                      QStringLiteral("CANCEL"), QString());
-  ASSERT_TRUE(Top<EnterTextDialog>(shell));
-  EXPECT_TRUE(Top<EnterTextDialog>(shell)->textEdit->text().isEmpty());
+  ASSERT_TRUE(shell.TopDialog<EnterTextDialog>());
+  EXPECT_TRUE(shell.TopDialog<EnterTextDialog>()->textEdit->text().isEmpty());
 }

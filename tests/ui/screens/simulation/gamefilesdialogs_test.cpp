@@ -34,21 +34,6 @@
 
 namespace {
 
-template <class D>
-D* Top(const ShellHarness& shell) {
-  const QList<QWidget*> open = shell.manager->OpenDialogs();
-  return open.isEmpty() ? nullptr : qobject_cast<D*>(open.last());
-}
-
-QString TopText(const ShellHarness& shell) {
-  const QList<QWidget*> open = shell.manager->OpenDialogs();
-  auto* text = open.isEmpty() ? nullptr : open.last()->findChild<QLabel*>(QStringLiteral("dialog_text"));
-  if (!text) return QString();
-  // A reason too long for one line is shown in the long dialog, as rich text.
-  return text->textFormat() == Qt::PlainText ? text->text()
-                                             : QTextDocumentFragment::fromHtml(text->text()).toPlainText();
-}
-
 // Notes the maximum of every progress dialog the manager shows.
 class ProgressSpy : public QObject {
  public:
@@ -126,7 +111,7 @@ TEST(FlowDialogs, MessagesShowTheirTextAndButtonsAndEitherButtonCloses) {
   for (const auto& c : cases) {
     shell.manager->openMessageDialog(QStringLiteral("Attention!"), QStringLiteral("A short text."), QLatin1String(c.ok),
                                      QLatin1String(c.cancel), QString());
-    auto* dialog = Top<MessageDialog>(shell);
+    auto* dialog = shell.TopDialog<MessageDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Attention!"));
     EXPECT_EQ(dialog->text->text(), QStringLiteral("A short text."));
@@ -144,7 +129,7 @@ TEST(FlowDialogs, MessagesShowTheirTextAndButtonsAndEitherButtonCloses) {
   shell.manager->openMessageDialogLong(QStringLiteral("Attention!"),
                                        QStringLiteral("<b>Your game may be slow:</b><br>x"), QStringLiteral("OK"),
                                        QString(), QString());
-  auto* longer = Top<MessageDialogLong>(shell);
+  auto* longer = shell.TopDialog<MessageDialogLong>();
   ASSERT_NE(longer, nullptr);
   EXPECT_TRUE(longer->text->wordWrap());
   EXPECT_EQ(longer->text->alignment(), Qt::AlignLeft | Qt::AlignTop);
@@ -157,7 +142,7 @@ TEST(FlowDialogs, MessagesShowTheirTextAndButtonsAndEitherButtonCloses) {
   // A message past its one line (a failure's reason) opens the long dialog, its text escaped.
   shell.manager->openMessageDialog(QStringLiteral("Error!"), QStringLiteral("Could not read:\n<dir>/players.dat"),
                                    QStringLiteral("OK"), QString(), QString());
-  auto* overflow = Top<MessageDialogLong>(shell);
+  auto* overflow = shell.TopDialog<MessageDialogLong>();
   ASSERT_NE(overflow, nullptr);
   EXPECT_EQ(overflow->text->text(), QStringLiteral("Could not read:<br>&lt;dir&gt;/players.dat"));
   EXPECT_EQ(shell.manager->OpenDialogs().size(), 1);
@@ -187,17 +172,17 @@ TEST(FlowDialogs, QuitWithoutAGameQuitsAtOnceAndCancelGoesOn) {
   ShellHarness shell;
   ProgressSpy spy(shell.manager);
   shell.manager->openCloseGameDialog();
-  auto* dialog = Top<CloseGameDialog>(shell);
+  auto* dialog = shell.TopDialog<CloseGameDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Quit Program"));
-  EXPECT_EQ(TopText(shell), QStringLiteral("Are you sure you want to quit the program?"));
+  EXPECT_EQ(shell.TopDialogText(), QStringLiteral("Are you sure you want to quit the program?"));
   dialog->cancelButton->click();
   RunDeferredDeletes();
   EXPECT_TRUE(shell.manager->OpenDialogs().isEmpty());
   EXPECT_FALSE(g_ExitConfirmed);
 
   shell.manager->openCloseGameDialog();
-  Top<CloseGameDialog>(shell)->okButton->click();
+  shell.TopDialog<CloseGameDialog>()->okButton->click();
   EXPECT_TRUE(g_ExitConfirmed);
   EXPECT_TRUE(spy.maxima.isEmpty());  // nothing saved
 }
@@ -211,7 +196,7 @@ TEST(FlowDialogs, QuitWithAGameSavesFirstAndAFailedSaveOffersQuittingUnsaved) {
   ShellHarness shell;
   ProgressSpy spy(shell.manager);
   shell.manager->openCloseGameDialog();
-  Top<CloseGameDialog>(shell)->okButton->click();
+  shell.TopDialog<CloseGameDialog>()->okButton->click();
   EXPECT_EQ(spy.maxima, QList<int>{15});
   EXPECT_TRUE(QFile::exists(worldFile));
   EXPECT_TRUE(g_ExitConfirmed);
@@ -223,13 +208,13 @@ TEST(FlowDialogs, QuitWithAGameSavesFirstAndAFailedSaveOffersQuittingUnsaved) {
   WorldAdvanceGuard advancing;  // the save is refused now
   for (bool quit : {false, true}) {
     shell.manager->openCloseGameDialog();
-    auto* dialog = Top<CloseGameDialog>(shell);
+    auto* dialog = shell.TopDialog<CloseGameDialog>();
     ASSERT_NE(dialog, nullptr);
     dialog->okButton->click();
     EXPECT_FALSE(g_ExitConfirmed);
     EXPECT_TRUE(dialog->saveFailed);
     EXPECT_FALSE(shell.manager->progressDialog);
-    EXPECT_EQ(Top<CloseGameDialog>(shell), dialog);  // still asking
+    EXPECT_EQ(shell.TopDialog<CloseGameDialog>(), dialog);  // still asking
     EXPECT_TRUE(dialog->text->text().startsWith(QStringLiteral("The game could not be saved: ")))
         << qPrintable(dialog->text->text());
     (quit ? dialog->okButton : dialog->cancelButton)->click();
@@ -255,7 +240,7 @@ TEST(GameFilesSaveAsDialog, SavesUnderTheNewNameAndReportsRefusedNamesOverItself
   QObject::connect(shell.manager, &BaseScreen::ReloadUpperArea, [&] { ++reloads; });
 
   shell.manager->openSaveAsDialog();
-  auto* dialog = Top<SaveAsDialog>(shell);
+  auto* dialog = shell.TopDialog<SaveAsDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->panel->size(), QSize(600, 200));
   EXPECT_EQ(dialog->nameEdit->text(), QStringLiteral("fixture"));
@@ -270,12 +255,12 @@ TEST(GameFilesSaveAsDialog, SavesUnderTheNewNameAndReportsRefusedNamesOverItself
     dialog->okButton->click();
     ASSERT_EQ(shell.manager->OpenDialogs().size(), 2) << r.name;
     EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
-    EXPECT_EQ(TopText(shell), QLatin1String(r.message));
+    EXPECT_EQ(shell.TopDialogText(), QLatin1String(r.message));
     EXPECT_TRUE(dialog->detached);
     EXPECT_FALSE(shell.manager->progressDialog);
     shell.manager->closeDialog();  // the message
     RunDeferredDeletes();
-    EXPECT_EQ(Top<SaveAsDialog>(shell), dialog);
+    EXPECT_EQ(shell.TopDialog<SaveAsDialog>(), dialog);
   }
   EXPECT_EQ(saves.entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
   EXPECT_EQ(reloads, 0);
@@ -296,7 +281,7 @@ TEST(GameFilesSaveAsDialog, WithoutAnOpenGameItOffersNewGameAndSavesNothing) {
   FixtureWorld world;
   ShellHarness shell;
   shell.manager->openSaveAsDialog();
-  auto* dialog = Top<SaveAsDialog>(shell);
+  auto* dialog = shell.TopDialog<SaveAsDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->nameEdit->text(), QStringLiteral("New Game"));
   dialog->okButton->click();
@@ -383,12 +368,12 @@ TEST(GameFilesLoadDialog, DeletingAfterYesRemovesTheFolderButNotTheOpenGame) {
   ShellHarness shell;
   shell.manager->openLoadGameDialog(QStringLiteral("Load Game"), QString(), QStringLiteral("OK"),
                                     QStringLiteral("CANCEL"), QString());
-  auto* dialog = Top<LoadGameDialog>(shell);
+  auto* dialog = shell.TopDialog<LoadGameDialog>();
   ASSERT_NE(dialog, nullptr);
 
   ClickCell(dialog->list, 1, 0);
   dialog->deleteButton->click();
-  auto* question = Top<QuestionDialog>(shell);
+  auto* question = shell.TopDialog<QuestionDialog>();
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->questionId, 11);
   EXPECT_TRUE(dialog->detached);
@@ -396,7 +381,7 @@ TEST(GameFilesLoadDialog, DeletingAfterYesRemovesTheFolderButNotTheOpenGame) {
   ASSERT_NE(question->okButton, nullptr);
   question->okButton->click();  // yes
   RunDeferredDeletes();
-  EXPECT_EQ(Top<QuestionDialog>(shell), nullptr);
+  EXPECT_EQ(shell.TopDialog<QuestionDialog>(), nullptr);
 
   ASSERT_EQ(dialog->list->topLevelItemCount(), 2);
   EXPECT_EQ(dialog->list->topLevelItem(0)->text(0), QStringLiteral("Alpha"));
@@ -419,7 +404,7 @@ TEST(GameFilesLoadDialog, DeletingAfterYesRemovesTheFolderButNotTheOpenGame) {
   world.OpenGame(QStringLiteral("Alpha"));
   ClickCell(dialog->list, 0, 1);
   dialog->deleteButtonSlot();
-  EXPECT_EQ(TopText(shell), QStringLiteral("The open game cannot be deleted!"));
+  EXPECT_EQ(shell.TopDialogText(), QStringLiteral("The open game cannot be deleted!"));
   EXPECT_EQ(dialog->list->topLevelItemCount(), 2);
   EXPECT_TRUE(QFile::exists(saves.filePath(QStringLiteral("Alpha.lg/world.dat"))));
   shell.manager->closeDialog();
@@ -440,7 +425,7 @@ TEST(LoadGameGallery, TheLoadListWithThreeGames) {
   shell.manager->show();
   shell.manager->openLoadGameDialog(QStringLiteral("Load Game"), QString(), QStringLiteral("OK"),
                                     QStringLiteral("CANCEL"), QString());
-  auto* dialog = Top<LoadGameDialog>(shell);
+  auto* dialog = shell.TopDialog<LoadGameDialog>();
   ASSERT_NE(dialog, nullptr);
   ClickCell(dialog->list, 2, 0);
   const QImage picture = shell.manager->grab().toImage();

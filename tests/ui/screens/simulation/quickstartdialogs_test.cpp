@@ -28,12 +28,6 @@
 
 namespace {
 
-template <class D>
-D* Top(const ShellHarness& shell) {
-  const QList<QWidget*> open = shell.manager->OpenDialogs();
-  return open.isEmpty() ? nullptr : qobject_cast<D*>(open.last());
-}
-
 // Custom data and preferences folders of the test's own.
 class QuickStartDialogs : public testing::Test {
  protected:
@@ -72,7 +66,7 @@ class QuickStartDialogs : public testing::Test {
 TEST_F(QuickStartDialogs, AnEmptyOrMissingFolderListsNothingAndOkStaysDisabled) {
   ShellHarness shell;
   shell.manager->openLoadQuickstartDialog();
-  auto* dialog = Top<LoadQuickstartDialog>(shell);
+  auto* dialog = shell.TopDialog<LoadQuickstartDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Load a Quickstart Game"));
   EXPECT_EQ(dialog->panel->size(), QSize(600, 500));
@@ -84,7 +78,7 @@ TEST_F(QuickStartDialogs, AnEmptyOrMissingFolderListsNothingAndOkStaysDisabled) 
 
   ASSERT_TRUE(QDir().mkpath(Folder(QString())));
   shell.manager->openLoadQuickstartDialog();
-  dialog = Top<LoadQuickstartDialog>(shell);
+  dialog = shell.TopDialog<LoadQuickstartDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->list->topLevelItemCount(), 0);
   EXPECT_FALSE(dialog->okButton->isEnabled());
@@ -99,7 +93,7 @@ TEST_F(QuickStartDialogs, ListsTheFoldersWithInfoAndStartsTheOneClicked) {
   AddQuickstart(QStringLiteral("Majors2014"), QStringLiteral("Older"), QStringLiteral("Majors2014"));
   ShellHarness shell;
   shell.manager->openLoadQuickstartDialog();
-  auto* dialog = Top<LoadQuickstartDialog>(shell);
+  auto* dialog = shell.TopDialog<LoadQuickstartDialog>();
   ASSERT_NE(dialog, nullptr);
   QList<QStringList> ok;
   QObject::connect(dialog, &LoadQuickstartDialog::okReaction, [&ok](QString name, QString file, USHORT kind) {
@@ -135,13 +129,13 @@ TEST_F(QuickStartDialogs, ListsTheFoldersWithInfoAndStartsTheOneClicked) {
   EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
   shell.manager->closeDialog();
   RunDeferredDeletes();
-  ASSERT_EQ(Top<LoadQuickstartDialog>(shell), dialog);
+  ASSERT_EQ(shell.TopDialog<LoadQuickstartDialog>(), dialog);
   EXPECT_EQ(dialog->nameEdit->text(), QStringLiteral("New:Game"));
   dialog->nameEdit->setText(QStringLiteral("New Game"));
   dialog->okButton->click();
   EXPECT_EQ(ok, (QList<QStringList>{{"New Game", "Majors.quick", "9999"}}));
   // The starter closes the dialog, not the dialog itself.
-  EXPECT_EQ(Top<LoadQuickstartDialog>(shell), dialog);
+  EXPECT_EQ(shell.TopDialog<LoadQuickstartDialog>(), dialog);
 }
 
 TEST_F(QuickStartDialogs, SaveWritesTheQuickstartOnceAndThenReportsTheNameInUse) {
@@ -150,7 +144,7 @@ TEST_F(QuickStartDialogs, SaveWritesTheQuickstartOnceAndThenReportsTheNameInUse)
   QStringList messages;  // "title|text|ok" of every message a save dialog asks for
   auto open = [&shell, &messages]() {
     shell.manager->openSaveQuickstartDialog();
-    auto* dialog = Top<SaveQuickstartDialog>(shell);
+    auto* dialog = shell.TopDialog<SaveQuickstartDialog>();
     if (dialog)
       QObject::connect(dialog, &SaveQuickstartDialog::openMessageDialog,
                        [&messages](QString title, QString text, QString ok, QString, QString) {
@@ -185,7 +179,7 @@ TEST_F(QuickStartDialogs, SaveWritesTheQuickstartOnceAndThenReportsTheNameInUse)
   EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Error!"));
   EXPECT_EQ(messages, QStringList{QStringLiteral("Error!|This quickstart name already exists!|OK")});
   ASSERT_EQ(shell.manager->OpenDialogs().size(), 1);
-  EXPECT_EQ(Top<SaveQuickstartDialog>(shell), nullptr);
+  EXPECT_EQ(shell.TopDialog<SaveQuickstartDialog>(), nullptr);
   shell.manager->closeDialog();
 
   // A name that cannot be a folder: nothing made, the dialog stays for another name.
@@ -199,7 +193,7 @@ TEST_F(QuickStartDialogs, SaveWritesTheQuickstartOnceAndThenReportsTheNameInUse)
   EXPECT_EQ(shell.manager->OpenDialogs().size(), 2);
   EXPECT_FALSE(QFileInfo::exists(QDir(custom.path()).filePath(QStringLiteral("x.quick"))));
   shell.manager->closeDialog();
-  EXPECT_EQ(Top<SaveQuickstartDialog>(shell), dialog);
+  EXPECT_EQ(shell.TopDialog<SaveQuickstartDialog>(), dialog);
 }
 
 TEST(QuickStartGallery, TheListOfTheBuiltQuickstarts) {
@@ -214,7 +208,7 @@ TEST(QuickStartGallery, TheListOfTheBuiltQuickstarts) {
     shell.manager->openStartScreen(false);
     shell.manager->show();
     shell.manager->openLoadQuickstartDialog();
-    auto* dialog = Top<LoadQuickstartDialog>(shell);
+    auto* dialog = shell.TopDialog<LoadQuickstartDialog>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_GE(dialog->list->topLevelItemCount(), 2);
     dialog->OpenGameSlot(dialog->list->topLevelItem(0), 0);

@@ -36,12 +36,6 @@
 
 namespace {
 
-template <class D>
-D* Top(const ShellHarness& shell) {
-  const QList<QWidget*> open = shell.manager->OpenDialogs();
-  return open.isEmpty() ? nullptr : qobject_cast<D*>(open.last());
-}
-
 // A mouse release on the cell of `row` and `column`, as a click ends.
 void ClickCell(ManagerTable* table, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
   QTreeWidgetItem* item = table->topLevelItem(row);
@@ -88,7 +82,7 @@ class ManageGms : public ::testing::Test {
   AddRemoveGmDialog* Open() {
     shell.manager->show();
     shell.manager->openAddRemoveGmDialog();
-    AddRemoveGmDialog* dialog = Top<AddRemoveGmDialog>(shell);
+    AddRemoveGmDialog* dialog = shell.TopDialog<AddRemoveGmDialog>();
     if (dialog) QCoreApplication::processEvents();  // the table lays its rows out
     return dialog;
   }
@@ -230,7 +224,7 @@ TEST_F(ManageGms, ReleasingTheManagerWithTheTurnAsksWhoPlaysOnClose) {
 
   dialog->closeButton->click();
   RunDeferredDeletes();
-  auto* selection = Top<SelectGmDialog>(shell);
+  auto* selection = shell.TopDialog<SelectGmDialog>();
   ASSERT_NE(selection, nullptr);
   EXPECT_EQ(selection->cancelButton, nullptr);  // the choice cannot be cancelled
   EXPECT_EQ(shell.manager->OpenDialogs().size(), 1);
@@ -303,14 +297,14 @@ TEST(ManagerDialogsGallery, BothDialogsWithTwoManagers) {
     ShellHarness shell(size.width(), size.height());
     shell.manager->show();
     shell.manager->openAddRemoveGmDialog();
-    ASSERT_NE(Top<AddRemoveGmDialog>(shell), nullptr);
+    ASSERT_NE(shell.TopDialog<AddRemoveGmDialog>(), nullptr);
     QCoreApplication::processEvents();
     const QImage manage = shell.manager->grab().toImage();
     shell.manager->closeDialog();
     RunDeferredDeletes();
 
     shell.manager->openSelectGmDialog(false);
-    auto* select = Top<SelectGmDialog>(shell);
+    auto* select = shell.TopDialog<SelectGmDialog>();
     ASSERT_NE(select, nullptr);
     select->OpenManagerSlot(select->m_ManagerTable->topLevelItem(1), 0);
     select->m_PasswordEdit->setText(QStringLiteral("icin"));
