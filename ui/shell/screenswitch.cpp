@@ -28,6 +28,7 @@ CHistoryEntry HistoryEntryAtPosition() {
 // The switch and its top-bar calls
 
 void BaseScreen::CloseCurrentScreen() {
+  ClosePlayerPopup();  // the card belongs to the screen that opened it
   if (currentScreen) currentScreen->close();
   currentScreen = nullptr;
   CloseStartScreen();

@@ -14,6 +14,7 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/shell_harness.h"
+#include "ui/widgets/labels/playerpopuplabel.h"
 #include "world/leagues/league.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/store/worldlists.h"
@@ -113,6 +114,20 @@ TEST(ScreenCatalogue, EveryScreenOpensFreshAndFromHistory) {
       }
     }
   }
+}
+
+TEST(ScreenSwitch, APlayerCardClosesWithTheScreenItWasOpenedOver) {
+  FixtureWorld world;
+  world.BuildStandardWorld();
+  ShellHarness shell;
+  shell.EnterGame();
+  shell.manager->playerPopup = new PlayerPopupLabel(shell.manager);
+  ASSERT_FALSE(g_PlayerList.isEmpty());
+  shell.manager->OpenPlayerPopup(g_PlayerList.first()->id, false);
+  ASSERT_FALSE(shell.manager->playerPopup->isHidden());
+  shell.manager->openRosterScreen(false, 0);
+  ASSERT_EQ(shell.CurrentId(), RosterScreen::kScreenId);
+  EXPECT_TRUE(shell.manager->playerPopup->isHidden());
 }
 
 TEST(ScreenSwitch, ASecondRequestHandsTheViewToTheCurrentScreen) {

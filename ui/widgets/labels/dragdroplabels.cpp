@@ -233,3 +233,8 @@ void TextLabel::mouseMoveEvent(QMouseEvent* event) {
   }
   QTextBrowser::mouseMoveEvent(event);
 }
+
+void TextLabel::leaveEvent(QEvent* event) {
+  emit ClosePlayerPopup();
+  QTextBrowser::leaveEvent(event);
+}

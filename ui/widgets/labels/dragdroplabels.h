@@ -150,4 +150,6 @@ class TextLabel : public QTextBrowser {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // The pointer left the label: a player card it opened closes.
+  void leaveEvent(QEvent* event) override;
 };

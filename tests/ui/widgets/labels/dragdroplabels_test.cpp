@@ -349,6 +349,11 @@ TEST(DragDropLabels, TextLinksAskForPopupsAndTheContextMenu) {
   SendMouse(view, QEvent::MouseMove, charlie, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(opened, (QList<QPair<int, bool>>{qMakePair(8, false), qMakePair(8, true)}));
   EXPECT_EQ(closed, 1);
+  // Leaving the label over a link closes the card it opened.
+  SendMouse(view, QEvent::MouseMove, bravo, Qt::NoButton, Qt::NoButton);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&text, &leave);
+  EXPECT_EQ(closed, 2);
 
   // The browser shows no menu of its own over a link (a stray one is closed at once).
   bool ownMenu = false;
