@@ -12,6 +12,8 @@
 // it; GetScreenWidthClass (world/skin/skinfiles.h) turns the width into a layout variant.
 extern quint16 g_ScreenWidth;
 extern quint16 g_ScreenHeight;
+// Below 1280 pixels the word tables give their short forms (major roles).
+inline bool UsesShortWordForms() { return g_ScreenWidth < 1280; }
 
 // Set by the top bar's day loop while a run of more than one day shows the simulation screen;
 // clear for a single day, which reports to the progress bar. Set it through SetSimScreenMode.

@@ -331,11 +331,10 @@ void ContractOfferScreen::BuildOfferPanel() {
   m_nmcBox->setChecked(offer->nmcOffered);
   connect(m_nmcBox, &QCheckBox::stateChanged, this, &ContractOfferScreen::UpdateContinueButton);
 
-  const bool shortForm = g_ScreenWidth < 1280;
   m_roleLabel = RowLabel(panel, 2, tr("Major Role"), QStringLiteral("promised_role_label"));
   m_roleCombo = new ComboBox(panel);
   m_roleCombo->setObjectName(QStringLiteral("RoleCombo"));
-  for (quint16 code : kRoleOrder) m_roleCombo->addItem(ConvertMajorRoleToString(code, shortForm), code);
+  for (quint16 code : kRoleOrder) m_roleCombo->addItem(ConvertMajorRoleToString(code, UsesShortWordForms()), code);
   SelectItemByValue(m_roleCombo, offer->roleOffered);
   connect(m_roleCombo, qOverload<int>(&QComboBox::activated), this, &ContractOfferScreen::UpdateContinueButton);
   m_subRoleLabel = RowLabel(panel, 2, tr("Supplementary Role"), QStringLiteral("supplementary_role_label"));

@@ -249,7 +249,7 @@ void PlayerPersonalDetailsLabel::SetPlayer(CPlayer* player) {
   rows[kHappiness].value->setText(GetMoodTextForMood(player->GetMood()));
   rows[kHappiness].value->setToolTip(mood);
 
-  rows[kTeamrole].value->setText(ConvertMajorRoleToString(player->majorRole));
+  rows[kTeamrole].value->setText(ConvertMajorRoleToString(player->majorRole, UsesShortWordForms()));
   rows[kTeamrole].value->setToolTip(GetMajorRoleDescription(player->majorRole));
   rows[kSupRole].value->setText(ConvertSupplementaryRoleToString(player->supplementaryRole));
   rows[kSupRole].value->setToolTip(GetSupplementaryRoleDescription(player->supplementaryRole));

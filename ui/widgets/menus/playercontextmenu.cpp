@@ -84,8 +84,8 @@ bool PlayerContextMenu::Build() {
   connect(jerseys, &QMenu::triggered, this, &PlayerContextMenu::ChangeNumber);
 
   QMenu* majorRoles = AddSubMenu(tr("Change Major Role"), LoadIconChangeTeamRole());
-  const bool shortForms = g_ScreenWidth < 1280;
-  for (quint16 role : kMajorRoleOrder) majorRoles->addAction(ConvertMajorRoleToString(role, shortForms))->setData(role);
+  for (quint16 role : kMajorRoleOrder)
+    majorRoles->addAction(ConvertMajorRoleToString(role, UsesShortWordForms()))->setData(role);
   majorRoles->setEnabled(controls);
   connect(majorRoles, &QMenu::triggered, this, &PlayerContextMenu::AssignRole);
 

@@ -132,7 +132,9 @@ void WriteHeight(PlayerCell& cell) { cell.Text(cell.record.GetHeightText()); }
 
 void WriteWeight(PlayerCell& cell) { cell.Text(cell.record.GetWeightText()); }
 
-void WriteMajorRole(PlayerCell& cell) { cell.Text(ConvertMajorRoleToString(cell.record.majorRole)); }
+void WriteMajorRole(PlayerCell& cell) {
+  cell.Text(ConvertMajorRoleToString(cell.record.majorRole, UsesShortWordForms()));
+}
 
 const PlayerKind* FindPlayerKind(int kind) {
   static const QVector<PlayerKind> kinds = [] {

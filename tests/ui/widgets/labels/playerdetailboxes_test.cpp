@@ -160,6 +160,14 @@ TEST_F(PersonalDetailsTest, HandednessCaptionTeamFallbacksAndRoles) {
   EXPECT_EQ(Value(box, "Teamrole"), ConvertMajorRoleToString(3));
   EXPECT_EQ(Child(box, QStringLiteral("BoxRowContent_Teamrole"))->toolTip(), GetMajorRoleDescription(3));
   EXPECT_EQ(Child(box, QStringLiteral("BoxRowContent_SupRole"))->toolTip(), GetSupplementaryRoleDescription(7));
+  // Below 1280 pixels the major role reads in its short form.
+  player->majorRole = 1;
+  for (const auto& [width, text] : {std::pair{1024, "Off. Forward"}, std::pair{1280, "Offensive Forward"}}) {
+    g_ScreenWidth = static_cast<quint16>(width);
+    box.SetPlayer(player);
+    EXPECT_EQ(Value(box, "Teamrole"), QString::fromLatin1(text)) << width;
+  }
+  g_ScreenWidth = 1280;
 
   CPlayer* goalie = world.AddPlayer(-1, club->id);  // no current team: his franchise team's link
   goalie->position = kPositionGoalie;

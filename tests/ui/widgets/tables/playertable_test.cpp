@@ -303,6 +303,15 @@ TEST_F(PlayerTableTest, BiographyAndHealthKinds) {
   EXPECT_EQ(table->columnCount(), 13);
   EXPECT_EQ(table->headerItem()->text(12), QStringLiteral("SUPPLEMENTARY ROLE"));
   EXPECT_EQ(g_SortColCapHit, 12);
+  // The major role reads in its short form below 1280 pixels.
+  ASSERT_EQ(table->headerItem()->text(11), QStringLiteral("MAJOR ROLE"));
+  w.roster.at(0)->majorRole = 12;
+  for (const auto& [width, text] : {std::pair{1279, "Def. Defenceman"}, std::pair{1280, "Defensive Defenceman"}}) {
+    g_ScreenWidth = static_cast<quint16>(width);
+    table->FillTable(0, 0);
+    EXPECT_EQ(RowOf(*table, w.roster.at(0), 19)->text(11), QString::fromLatin1(text)) << width;
+  }
+  g_ScreenWidth = 1280;
 
   table->tableKind = 3;
   g_TableIdColumn = 9;
