@@ -92,10 +92,14 @@ void CTeam::ProcessSeasonEnd() {
   // 2. Popularity, in a modern world only.
   if (WorldGameMode() == kModernWorld) UpdatePopularity(*this);
 
-  // 3. The team level.
+  // 3. The team level and the season's finances: the result class judged, then both budgets.
   CLeague* own = GetLeagueByIndex(league);
   const bool playable = own && own->isPlayable;
-  if (playable) CalcTeamLevel();
+  if (playable) {
+    CalcTeamLevel();
+    UpdateResultClass();
+    UpdateSeasonBudgets();
+  }
   // 4. The compensation schedule moves on a season.
   if (!compensationSchedule.isEmpty()) {
     compensationSchedule.removeFirst();
@@ -111,6 +115,8 @@ void CTeam::ProcessSeasonEnd() {
   // 7. The season's money; the cap of the new season.
   playerExpenses = 0;
   playerExpensesAccumulator = 0.0;
+  staffExpenses = 0;
+  staffExpensesAccumulator = 0.0;
   transferFeesReceived = 0;
   transferFeesPaid = 0;
   const CLeagueRules* rules = RulesOf(own);

@@ -179,4 +179,32 @@ TEST(ProcessSeasonEnd, TheTrendMovesOnAndTheOwnerStartsAfresh) {
   EXPECT_TRUE(team->reSignList.isEmpty());
 }
 
+// The season turn closes a playable league's finances: the payroll budget follows the season (a
+// surplus of a whole budget, with no cap, ends at its top of 1.05 B) and the staff budget moves by
+// at most 5 %; the expenses to date start again at 0. A league that is not playable keeps both.
+TEST(ProcessSeasonEnd, APlayableLeaguesBudgetsFollowTheSeasonAndTheExpensesStartAgain) {
+  for (const bool playable : {true, false}) {
+    SCOPED_TRACE(playable);
+    FixtureWorld world;
+    const SeasonLeagueWorld w = BuildSeasonLeagueWorld(world, 2);
+    w.league->isPlayable = playable;
+    w.rules->salaryCap = -1;
+    w.rules->salaryFloor = -1;
+    CTeam* team = w.teams.at(0);
+    team->payrollBudget = 1000000;
+    team->staffBudget = 200000;
+    team->localTvRevenue = 10000000;
+    team->tvContractYears = 3;
+    team->staffExpenses = 3000000;
+    team->staffExpensesAccumulator = 1234.5;
+    team->playerExpenses = 0;
+    team->ProcessSeasonEnd();
+    EXPECT_EQ(team->payrollBudget, playable ? 1050000 : 1000000);
+    EXPECT_GE(team->staffBudget, playable ? 190000 : 200000);
+    EXPECT_LE(team->staffBudget, playable ? 210000 : 200000);
+    EXPECT_EQ(team->staffExpenses, 0);
+    EXPECT_EQ(team->staffExpensesAccumulator, 0.0);
+  }
+}
+
 }  // namespace

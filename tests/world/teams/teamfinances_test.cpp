@@ -355,7 +355,7 @@ TEST(TeamFinances, HistoricalBudgetsFollowTheLeagueFigure) {
 
 // Every staff salary, staff figure and budget at the largest money value: the days across a
 // season turn, its retirements and the hires that fill them sum them in 64 bits, so each stays at
-// the top of the money range.
+// the top of the money range; the expenses to date start again at the turn.
 TEST(TeamFinances, StaffMoneyAtTheTopOfTheRangeLastsASeasonTurn) {
   constexpr qint32 kMost = std::numeric_limits<qint32>::max();
   FixtureWorld world;
@@ -385,9 +385,9 @@ TEST(TeamFinances, StaffMoneyAtTheTopOfTheRangeLastsASeasonTurn) {
     EXPECT_NE(club->headCoach, kNoIndex);
     EXPECT_EQ(club->GetStaffPayroll(), kMost);
     EXPECT_EQ(club->staffBudget, kMost);
-    EXPECT_EQ(club->staffExpenses, kMost);
+    EXPECT_EQ(club->staffExpenses, 0);  // the season turn starts them again
     EXPECT_EQ(club->staffCompensation, kMost);
-    EXPECT_EQ(club->GetRemainingStaffBudget(), -kMost);
+    EXPECT_EQ(club->GetRemainingStaffBudget(), 0);
   }
   for (const CPersonal* staff : qAsConst(g_PersonalList)) {
     EXPECT_GE(staff->salary, 0) << staff->id;
