@@ -341,6 +341,8 @@ class BaseScreen : public QWidget {
   void CloseLiveGameScreen();
   // True while the live game screen exists but is hidden behind an in-game screen.
   bool LiveGameHidden() const;
+  // True while the live game screen exists, shown or hidden.
+  bool LiveGameOpen() const;
   // The keys of a shown live game while the shortcuts are blocked: the space key steps its
   // play-by-play. True when the key was handled.
   bool HandleLiveGameKey(int key);

@@ -74,6 +74,8 @@ void BaseScreen::openLabelLink(QString link) { openLabelLink(QUrl(link, QUrl::To
 void BaseScreen::openLabelLink(QUrl url) {
   const LabelLink link = ParseLabelLink(url.toString());
   if (link.kind == LinkKind::kNone || !upperArea) return;
+  // Over a live game only its own player profile opens: the other pages lead nowhere back to it.
+  if (LiveGameOpen() && link.kind != LinkKind::kPlayerGame) return;
   const ScreenId current = CurrentScreenId();  // kNoScreen with no current screen: no id matches
   // Refreshes the screen of `id` when it is current, else asks the top bar for it.
   auto show = [&](ScreenId id, const std::function<void()>& open, bool refreshFlag = false) {

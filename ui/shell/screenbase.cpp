@@ -15,7 +15,7 @@ void PaintStyledBackground(QWidget* widget) {
   widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
 }
 
-void LayOutPlaceholderScreen(QWidget* screen, const QString& title) {
+void LayOutPlaceholderScreen(QWidget* screen, const QString& title, int titleTop) {
   screen->setObjectName(QStringLiteral("HomeScreen"));
   screen->setGeometry(g_ContentLeft, g_ContentTop, g_ContentWidth, g_ContentHeight);
   // Without a skin the page still stands apart from the top bar above it.
@@ -31,7 +31,7 @@ void LayOutPlaceholderScreen(QWidget* screen, const QString& title) {
   font.setBold(true);
   font.setPointSize(font.pointSize() + 4);
   label->setFont(font);
-  label->setGeometry(20, 15, qMax(0, g_ContentWidth - 40), 30);
+  label->setGeometry(20, titleTop, qMax(0, g_ContentWidth - 40), 30);
 }
 
 int HistoryParam(const CHistoryEntry& entry, int position, int fallback) {

@@ -44,8 +44,9 @@ inline ScreenId HistoryEntryScreen(const CHistoryEntry& entry) {
 }
 
 // Lays a screen over the content area with the screens' background ("HomeScreen") and shows
-// `title` at its top as plain text: the page of a screen whose content comes later.
-void LayOutPlaceholderScreen(QWidget* screen, const QString& title);
+// `title` at its top (at `titleTop`, below a row of tabs there) as plain text: the page of a
+// screen whose content comes later.
+void LayOutPlaceholderScreen(QWidget* screen, const QString& title, int titleTop = 15);
 
 // The integer a screen saved at `position` of its history entry; `fallback` when the entry holds
 // no value there or one that is no number.

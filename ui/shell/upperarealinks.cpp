@@ -135,8 +135,13 @@ void BaseScreen::ConnectUpperArea() {
   connect(bar, &UpperArea::UpdateProgressBar, this, qOverload<int, QString>(&BaseScreen::updateProgressDialog));
   connect(this, &BaseScreen::ReloadUpperArea, bar, &UpperArea::UpdateUpperArea);
   connect(this, &BaseScreen::updateUpperArea, bar, qOverload<int, int, int, int, int>(&UpperArea::UpdateUpperAreaInfo));
-  connect(this, &BaseScreen::BackSlotClicked, bar, &UpperArea::BackSlot);
-  connect(this, &BaseScreen::NextSlotClicked, bar, &UpperArea::NextSlot);
+  // No history step during a live game: the pages of the history lead nowhere back to it.
+  connect(this, &BaseScreen::BackSlotClicked, bar, [this, bar] {
+    if (!LiveGameOpen()) bar->BackSlot();
+  });
+  connect(this, &BaseScreen::NextSlotClicked, bar, [this, bar] {
+    if (!LiveGameOpen()) bar->NextSlot();
+  });
   connect(bar, &UpperArea::progressWorld, bar, &UpperArea::ProgressWorld);
   // Commands for the current screen, relayed as the manager's signals of the same names, to which
   // the screens connect when they open.

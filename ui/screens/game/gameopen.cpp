@@ -47,6 +47,8 @@ void BaseScreen::CloseLiveGameScreen() {
 
 bool BaseScreen::LiveGameHidden() const { return gameScreen && gameScreen->isHidden(); }
 
+bool BaseScreen::LiveGameOpen() const { return !gameScreen.isNull(); }
+
 bool BaseScreen::HandleLiveGameKey(int key) {
   if (!gameScreen || gameScreen->isHidden()) return false;
   if (key == Qt::Key_Space && gameScreen->CanAdvancePlayByPlay()) {

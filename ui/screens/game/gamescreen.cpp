@@ -20,6 +20,7 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/menus/gametabrow.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/game.h"
@@ -34,12 +35,6 @@ QTimer* MakeGameTimer(GameScreen* screen, void (GameScreen::*slot)()) {
   auto* timer = new QTimer(screen);
   QObject::connect(timer, &QTimer::timeout, screen, slot);
   return timer;
-}
-
-QString FillTabStyle(QString style, const QString& primary, const QString& hover, const QString& text) {
-  return style.replace(QLatin1String("[PRIMARY_COLOR_HOVER]"), hover)
-      .replace(QLatin1String("[PRIMARY_COLOR]"), primary)
-      .replace(QLatin1String("[TEXTCOLOR]"), text);
 }
 
 }  // namespace
@@ -91,18 +86,9 @@ GameScreen::~GameScreen() { releaseKeyboard(); }
 bool GameScreen::HasGame() const { return g_CSim && g_CSim->Game && g_CSim->HomeTeam && g_CSim->AwayTeam; }
 
 void GameScreen::BuildTabs(const CTeam* colours) {
-  QString normal;
-  QString active;
-  if (g_CSettings && colours && g_CSettings->team_colors) {
-    const QColor primary = colours->GetPrimaryColor();
-    const QString hover = primary.darker(120).name();
-    const QString text = colours->GetTextColor().name();
-    normal = FillTabStyle(g_CSettings->style_normal, primary.name(), hover, text);
-    active = FillTabStyle(g_CSettings->style_active, hover, hover, text);
-  } else if (g_CSettings) {
-    normal = g_CSettings->style_normal_no_team;
-    active = g_CSettings->style_active_no_team;
-  }
+  const GameTabStyles styles = MakeGameTabStyles(colours);
+  const QString& normal = styles.normal;
+  const QString& active = styles.active;
   const struct {
     QString caption;
     int width;

@@ -1,7 +1,14 @@
 #include "ui/screens/game/gametacticsscreen.h"
 
+#include "ui/widgets/menus/gametabrow.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+
 GameTacticsScreen::GameTacticsScreen(QWidget* parent) : ScreenBase(parent, kScreenId) {
-  LayOutPlaceholderScreen(this, tr("Game Tactics"));
+  const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
+  LayOutPlaceholderScreen(this, tr("Game Tactics"), kBelowGameTabRow);
+  BuildGameTabRow(this, GameTab::kTactics, manager ? GetTeamByIndex(manager->GetTeamIndex()) : nullptr, true,
+                  GameTabSignals(this));
 }
 
 GameTacticsScreen::~GameTacticsScreen() { SaveToHistory(); }

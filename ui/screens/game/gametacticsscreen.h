@@ -1,7 +1,8 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-// The tactics during a live game. A titled page until its content is built.
+// The tactics during a live game. A titled page under the in-game tab row until its
+// content is built.
 class GameTacticsScreen : public ScreenBase {
   Q_OBJECT
 

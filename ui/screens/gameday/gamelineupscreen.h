@@ -1,7 +1,8 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-// The lineup editor during a live game. A titled page until its content is built.
+// The lineup editor during a live game. A titled page under the in-game tab row
+// until its content is built.
 class GameLineupScreen : public ScreenBase {
   Q_OBJECT
 
@@ -24,4 +25,11 @@ class GameLineupScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+  // The GAME, TACTICS and STATS tabs leave the editor through these.
+  void openGameScreenSlot();
+  void openGameTacticSlot();
+  void openGameStatsSlot();
+
+ private:
+  int teamIndex;  // the active human manager's club
 };

@@ -1,7 +1,8 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-// The statistics of the live game. A titled page until its content is built.
+// The statistics of the live game. A titled page under the in-game tab row until its
+// content is built.
 class GameStatsScreen : public ScreenBase {
   Q_OBJECT
 
@@ -22,4 +23,7 @@ class GameStatsScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+
+ private:
+  int teamIndex;  // the selected team when the screen was built: the tab row's colours
 };

@@ -2,11 +2,19 @@
 
 #include <QPushButton>
 
+#include "ui/widgets/menus/gametabrow.h"
+#include "world/players/player.h"
+#include "world/records/store/worldlists.h"
+
 GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent) : ScreenBase(parent, kScreenId) {
-  LayOutPlaceholderScreen(this, tr("Player Statistics"));
-  auto* back = new QPushButton(tr("BACK TO GAME"), this);
-  back->setObjectName(QStringLiteral("back_to_game"));
-  back->setGeometry(20, qMax(0, height() - 50), 140, 30);
+  LayOutPlaceholderScreen(this, tr("Player Statistics"), kBelowGameTabRow);
+  // The way back to the game, in the shown player's club colours.
+  const CPlayer* player = GetPlayerByIndex(g_SelectedPlayer);
+  const CTeam* colours = player ? GetTeamByIndex(player->GetTeamIndex()) : nullptr;
+  auto* back = new QPushButton(tr("RETURN TO GAME"), this);
+  back->setObjectName(QStringLiteral("tab_first"));
+  back->setGeometry(10, 5, 150, 28);
+  back->setStyleSheet(MakeGameTabStyles(colours).normal);
   connect(back, &QPushButton::clicked, this, [this] { emit openGameScreen(); });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-// The selected player's profile during a live game, shown in place of the game. A titled page until
-// its content is built.
+// The selected player's profile during a live game, shown in place of the game. A titled page with
+// its way back to the game until its content is built.
 class GameReportPlayerstatsScreen : public ScreenBase {
   Q_OBJECT
 
