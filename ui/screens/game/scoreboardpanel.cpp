@@ -235,7 +235,11 @@ void SetTeamSide(QWidget* board, CTeam* team, const char* logo, const char* logo
     QFont font(QStringLiteral("Arimo"));
     font.setBold(true);
     font.setPixelSize(11);
-    label->setText(QFontMetrics(font).elidedText(team->GetFullName(-1).toUpper(), Qt::ElideRight, label->width() - 4));
+    const QString name = team->GetFullName(-1).toUpper();
+    const QString shown = QFontMetrics(font).elidedText(name, Qt::ElideRight, label->width() - 4);
+    label->setText(shown);
+    // A name cut short keeps the whole of it in the tool tip.
+    label->setToolTip(shown == name ? QString() : QStringLiteral("<p>%1</p>").arg(name.toHtmlEscaped()));
   }
 }
 

@@ -313,6 +313,12 @@ QString RosterScreen::NumberText(const CTeam* team) const {
   const QString none = translated ? tr("None") : QStringLiteral("None");
   const bool capped = rules->salaryCap > 0;
   const QString cap = capped ? ConvertMoneyToString(shown->GetSalaryCap(false, true)) : none;
+  // Outside the regular season the team's cap carries the off-season allowance; the label says so.
+  const CLeague* league = GetLeagueByIndex(shown->league);
+  const bool allowance = capped && league && league->seasonPhase != kPhaseRegularSeason;
+  const char* capName =
+      allowance ? QT_TR_NOOP("Team Salary Cap with Off-Season Allowance") : QT_TR_NOOP("Team Salary Cap");
+  const QString capLabel = translated ? tr(capName) : QString::fromLatin1(capName);
   const bool floorShown = translated ? rules->salaryFloor > 0 : capped;
   const QString floor = floorShown ? ConvertMoneyToString(rules->salaryFloor) : none;
   const qint32 charges = shown->compensationSchedule.isEmpty() ? 0 : shown->compensationSchedule.first();
@@ -320,22 +326,21 @@ QString RosterScreen::NumberText(const CTeam* team) const {
 
   if (rules->countsActiveRoster) {
     const QString text =
-        translated
-            ? tr("Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6 / %8)  -   Salary: %4  (Team Salary "
-                 "Cap: %5 / Floor: %7)")
-            : QStringLiteral(
-                  "Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6 / %8)  -   Salary: %4  "
-                  "(Team Salary Cap: %5 / Floor: %7 )");
+        translated ? tr("Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6 / %8)  -   Salary: %4  (%9: "
+                        "%5 / Floor: %7)")
+                   : QStringLiteral(
+                         "Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6 / %8)  -   Salary: %4  "
+                         "(%9: %5 / Floor: %7 )");
     return text.arg(Number(count), Number(shown->GetActiveRosterCount()), Number(rules->activeRoster), salary, cap,
-                    Number(dressedCount), floor, Number(rules->playersDressed));
+                    Number(dressedCount), floor, Number(rules->playersDressed), capLabel);
   }
-  const QString text = translated ? tr("Number of players: %1 / %2 (Dressed: %5 / %7)  -   Salary: %3  (Team Salary "
-                                       "Cap: %4 / Floor: %6 )")
+  const QString text = translated ? tr("Number of players: %1 / %2 (Dressed: %5 / %7)  -   Salary: %3  (%8: %4 / "
+                                       "Floor: %6 )")
                                   : QStringLiteral(
                                         "Number of players: %1 / %2 (Dressed: %5 / %7)  -   Salary: %3  "
-                                        "(Team Salary Cap: %4 / Floor: %6 )");
+                                        "(%8: %4 / Floor: %6 )");
   return text.arg(Number(count), Number(rules->activeRoster), salary, cap, Number(dressedCount), floor,
-                  Number(rules->playersDressed));
+                  Number(rules->playersDressed), capLabel);
 }
 
 void RosterScreen::FillSelectors() {

@@ -43,10 +43,12 @@ const char* const kFinanceCaptions[] = {
     QT_TRANSLATE_NOOP("ContractOfferScreen", "Transfer Fees In"),
     QT_TRANSLATE_NOOP("ContractOfferScreen", "Transfer Fees Out"),
     QT_TRANSLATE_NOOP("ContractOfferScreen", "Money Remaining"),
-    QT_TRANSLATE_NOOP("ContractOfferScreen", "Cap Hit"),
+    // The current salaries of the players on the club, a payroll rather than cap hits.
+    QT_TRANSLATE_NOOP("ContractOfferScreen", "Payroll Active Roster"),
     QT_TRANSLATE_NOOP("ContractOfferScreen", "Cap Hit Penalties"),
     QT_TRANSLATE_NOOP("ContractOfferScreen", "Salary Cap"),
-    QT_TRANSLATE_NOOP("ContractOfferScreen", "Money Remaining"),
+    // The cap less penalties and that payroll; "Money Remaining" above is the budget's.
+    QT_TRANSLATE_NOOP("ContractOfferScreen", "Cap Space Remaining"),
 };
 const char* const kFinanceNames[] = {"PayrollBudget",   "CurrentPayroll", "PlayerCompensations", "TransferFeesIn",
                                      "TransferFeesOut", "PayrollSpare",   "PayrollActiveRoster", "CapHitPenalties",

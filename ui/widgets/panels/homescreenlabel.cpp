@@ -1,6 +1,8 @@
 #include "ui/widgets/panels/homescreenlabel.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMenu>
 #include <QPushButton>
@@ -31,6 +33,45 @@ const char* const kFinanceRowNames[] = {
     "CurrentPayrollRnk",  "CurrentPayroll",          "MoneyExtHeader",      "AvailableMoneyExtensions",
     "SalaryCapSpareHead", "SalaryCapSpare",
 };
+
+constexpr int kStandingsNameColumn = 2;
+constexpr int kStandingsTeamColumn = 5;
+// The item delegate's text margins on both sides of a cell.
+constexpr int kCellTextMargins = 8;
+
+QString FullNameTip(const CTeam& team) { return QStringLiteral("<p>%1</p>").arg(team.GetFullName().toHtmlEscaped()); }
+
+// Gives a club link cell the club's full name as its tool tip while the cell is narrower than
+// the link; the table sets the cell's width when it lays out its rows.
+class ClippedLinkTip : public QObject {
+ public:
+  ClippedLinkTip(QLabel* label, const CTeam& team) : QObject(label), m_tip(FullNameTip(team)) {
+    label->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      auto* label = static_cast<QLabel*>(watched);
+      label->setToolTip(label->sizeHint().width() > label->width() ? m_tip : QString());
+    }
+    return false;
+  }
+
+ private:
+  QString m_tip;
+};
+
+// The standings' club names that their column cuts short carry the full name as tool tip.
+void TipClippedStandingsNames(QTreeWidget* table) {
+  const int room = table->header()->sectionSize(kStandingsNameColumn) - kCellTextMargins;
+  const QFontMetrics metrics(table->font());
+  for (int i = 0; i < table->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = table->topLevelItem(i);
+    const CTeam* team = GetTeamByIndex(item->data(kStandingsTeamColumn, Qt::DisplayRole).toInt());
+    const bool cut = metrics.horizontalAdvance(item->text(kStandingsNameColumn)) > room;
+    item->setToolTip(kStandingsNameColumn, team && cut ? FullNameTip(*team) : QString());
+  }
+}
 
 void SetHeaderAlignment(QTreeWidget* table, const QList<Qt::Alignment>& alignment) {
   for (int c = 0; c < alignment.size(); ++c)
@@ -184,6 +225,9 @@ void HomescreenLabel::MakeTable(const ContentInfo& info) {
       m_table->setObjectName(QStringLiteral("alternate_row_color"));
       m_table->setSortingEnabled(false);
       m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      connect(m_header, &QHeaderView::sectionResized, this, [this](int section) {
+        if (section == kStandingsNameColumn && m_table) TipClippedStandingsNames(m_table);
+      });
       break;
     case Children::Scores:
       m_table->setObjectName(QStringLiteral("NoHover"));
@@ -324,9 +368,11 @@ QLabel* HomescreenLabel::SetTeamLinkCell(QTreeWidgetItem* item, int column, int 
   auto* label = new QLabel(this);
   label->setObjectName(QStringLiteral("table_click"));
   label->setTextFormat(Qt::RichText);
-  if (team)
+  if (team) {
     label->setText(QStringLiteral("<a href=Team#%1").arg(teamId) + QString::fromLatin1(LinkStyle()) +
                    team->GetName(false).toHtmlEscaped() + QStringLiteral("</a>"));
+    new ClippedLinkTip(label, *team);
+  }
   connect(label, &QLabel::linkActivated, this, &HomescreenLabel::openLabelLinkSlot);
   m_table->setItemWidget(item, column, label);
   return label;
@@ -379,6 +425,7 @@ void HomescreenLabel::FillStandings() {
   m_table->sortItems(0, Qt::AscendingOrder);
   g_SortColPosition = 0;
   g_SortColLastName = 0;
+  TipClippedStandingsNames(m_table);
   m_table->show();
 }
 

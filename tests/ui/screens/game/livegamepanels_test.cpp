@@ -185,12 +185,19 @@ TEST(GamePanelScoreboard, BuiltFromTheGameWithTwoDigitNumbersThenPlainOnes) {
   EXPECT_EQ(name->text(), live.g.home.team->GetFullName(-1).toUpper());
   EXPECT_TRUE(name->text().contains(QLatin1String("<B>B</B>")));
   EXPECT_TRUE(name->styleSheet().contains(live.g.home.team->GetSecondaryColor().name()));
-  // A name too long for its box is cut short.
-  live.g.home.team->nickname = QStringLiteral("Thunderbirds Of The Northern Lakes");
+  EXPECT_EQ(name->toolTip(), QString());
+  // A name too long for its box is cut short, the whole of it in the tool tip.
+  live.g.home.team->nickname = QStringLiteral("Thunderbirds <Of> The Northern Lakes");
   live.Panels().boxScore->SetBoxScore();
   const_cast<QLabel*>(name)->ensurePolished();
   EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << qPrintable(name->text());
   EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width()) << qPrintable(name->text());
+  EXPECT_EQ(name->toolTip(),
+            QStringLiteral("<p>%1</p>").arg(live.g.home.team->GetFullName(-1).toUpper().toHtmlEscaped()));
+  // Back to a name that fits: no tool tip is left behind.
+  live.g.home.team->nickname = QStringLiteral("B");
+  live.Panels().boxScore->SetBoxScore();
+  EXPECT_EQ(name->toolTip(), QString());
 
   const struct {
     quint16 goals;

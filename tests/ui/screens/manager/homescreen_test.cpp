@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "support/run_events.h"
 #include "support/scoped_settings.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
+#include "ui/widgets/built_skin.h"
 #include "ui/widgets/panels/homescreenlabel.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
@@ -141,6 +147,61 @@ TEST_F(HomeScreenTest, PanelsTileTheWindowAndANarrowOneHidesTheLastTwo) {
   // The manager's club and league are the selection once the screen stands.
   EXPECT_EQ(g_SelectedTeam, w.leagues.northA->id);
   EXPECT_EQ(g_CurrentLeague, w.leagues.north->id);
+}
+
+// Drawn with the built skin in a shown window at both widths: the standings' points column lies
+// whole inside the table, heading and numbers, and a club name that its column cuts short (the
+// standings, the next game's schedule) carries the club's full name as its tool tip.
+TEST_F(HomeScreenTest, StandingsShowTheirPointsAndCutClubNamesCarryTheFullName) {
+  BuiltSkin skin;
+  ASSERT_TRUE(skin.loaded);
+  CTeam* longName = w.leagues.northB;
+  longName->name = QStringLiteral("Saint-Jean-sur-Richelieu & Lac-Megantic");
+  longName->nickname = QStringLiteral("Voyageurs");
+  world.AddScheduleGame(w.leagues.north, world.Sim().Date.addDays(1), w.leagues.northA->id, longName->id);
+  const QString tip = QStringLiteral("<p>%1</p>").arg(longName->GetFullName().toHtmlEscaped());
+  settings.settings.home_panels[1] = kHomePanelStandings;  // the narrow window hides panel 6
+  for (const int width : {1280, 1024}) {
+    auto screen = Open(width);
+    window.show();
+    screen->updateScreen();
+    HomescreenLabel* standings = screen->panel(width >= 1280 ? 6 : 2);
+    ASSERT_EQ(standings->content(), kHomePanelStandings);
+    Table* table = standings->table();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(RunEventsUntil([&] { return table->header()->sectionSize(2) > 23; }, 2000)) << width;
+    QApplication::processEvents();
+
+    const QHeaderView* header = table->header();
+    const int points = 4;
+    EXPECT_LE(header->sectionViewportPosition(points) + header->sectionSize(points), table->viewport()->width())
+        << width;
+    const QFontMetrics headerFont(header->font());
+    EXPECT_LE(headerFont.horizontalAdvance(table->headerItem()->text(points)), header->sectionSize(points)) << width;
+    ASSERT_GT(table->topLevelItemCount(), 1);
+    for (int i = 0; i < table->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* row = table->topLevelItem(i);
+      const QRect cell = table->visualItemRect(row).intersected(
+          QRect(header->sectionViewportPosition(points), 0, header->sectionSize(points), table->viewport()->height()));
+      EXPECT_GE(cell.width(), QFontMetrics(table->font()).horizontalAdvance(row->text(points))) << width;
+      const bool isLong = row->data(5, Qt::DisplayRole).toInt() == longName->id;
+      EXPECT_EQ(row->toolTip(2), isLong ? tip : QString()) << width << " " << qPrintable(row->text(2));
+    }
+
+    // The schedule's link to the long-named opponent is cut by its cell and names him in full.
+    Table* schedule = screen->panel(1)->table();
+    ASSERT_TRUE(schedule);
+    QLabel* opponent = nullptr;
+    for (int i = 0; i < schedule->topLevelItemCount() && !opponent; ++i) {
+      auto* link = qobject_cast<QLabel*>(schedule->itemWidget(schedule->topLevelItem(i), 3));
+      if (link && link->text().contains(QStringLiteral("Richelieu"))) opponent = link;
+    }
+    ASSERT_TRUE(opponent) << width;
+    ASSERT_TRUE(RunEventsUntil([&] { return opponent->width() > 0 && opponent->width() < 200; }, 2000)) << width;
+    EXPECT_GT(opponent->sizeHint().width(), opponent->width());
+    EXPECT_EQ(opponent->toolTip(), tip) << width;
+    window.hide();
+  }
 }
 
 TEST_F(HomeScreenTest, WithoutAnActiveManagerThePanelsStayHiddenAndRefreshesDoNothing) {

@@ -118,6 +118,33 @@ TEST_F(RosterScreenTest, FirstColumnScratchesAndDressesAgain) {
       << Numbers().toStdString();
 }
 
+// The cap on the number line is the team's cap for decisions: outside the regular season it
+// carries the 10 percent off-season allowance, and its label says which of the two it is.
+TEST_F(RosterScreenTest, CapLabelNamesTheCapItShows) {
+  w.rules->salaryCap = 50000000;
+  w.team->seasonSalaryCap = 50000000;
+  w.other->seasonSalaryCap = 50000000;
+  const struct {
+    quint16 phase;
+    qint32 cap;
+    const char* shown;
+  } cases[] = {
+      {kPhaseRegularSeason, 50000000, "(Team Salary Cap: $50,000,000 / Floor: "},
+      {kPhasePlayoffs, 50000000, "(Team Salary Cap with Off-Season Allowance: $55,000,000 / Floor: "},
+      {kPhaseOffseason, 50000000, "(Team Salary Cap with Off-Season Allowance: $55,000,000 / Floor: "},
+      {kPhasePreseason, 50000000, "(Team Salary Cap with Off-Season Allowance: $55,000,000 / Floor: "},
+      {kPhaseOffseason, 0, "(Team Salary Cap: None / Floor: "},
+  };
+  for (const auto& c : cases) {
+    w.league->seasonPhase = c.phase;
+    w.rules->salaryCap = c.cap;
+    for (const int mode : {int(kListActiveRoster), w.other->id}) {
+      Open(mode);
+      EXPECT_TRUE(Numbers().contains(QLatin1String(c.shown))) << c.phase << " " << mode << " " << qPrintable(Numbers());
+    }
+  }
+}
+
 TEST_F(RosterScreenTest, DressingIntoAFullListAsksForTheLimitDialogAndChangesNothing) {
   Open(kListActiveRoster);
   CPlayer* spare = w.active.last();

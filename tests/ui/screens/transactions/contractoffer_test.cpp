@@ -14,6 +14,7 @@
 #include "ui/widgets/input/inputwidgets.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/money.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/contract.h"
 #include "world/records/leaguerules.h"
@@ -112,6 +113,42 @@ TEST_F(ContractOfferScreenTest, FinanceFiguresWithoutCapAndMoneyColours) {
     ASSERT_NE(spare, nullptr);
     EXPECT_TRUE(spare->styleSheet().contains(QLatin1String(c.colour))) << c.room;
   }
+}
+
+// Each caption of the team's finances names the figure beside it: the players' current salaries
+// are a payroll, not cap hits, and the room under the cap is told apart from the budget's.
+TEST_F(ContractOfferScreenTest, FinanceCaptionsNameTheirFigures) {
+  w.topRules->salaryCap = 90000000;
+  w.topA->compensationSchedule = {1500000};
+  Open();
+  const qint64 payroll = w.topA->GetPayroll(false, false);
+  ASSERT_GT(payroll, 0);
+  const struct {
+    const char* value;
+    const char* caption;
+    qint64 figure;
+  } rows[] = {
+      {"PayrollActiveRoster", "Payroll Active Roster", payroll},
+      {"CapHitPenalties", "Cap Hit Penalties", 1500000},
+      {"SalaryCap", "Salary Cap", 90000000},
+      {"SalaryCapSpare", "Cap Space Remaining", 90000000 - 1500000 - payroll},
+      {"PayrollSpare", "Money Remaining", w.topA->GetPayrollSpareAfterExpiries()},
+  };
+  QStringList captions;
+  for (const auto& row : rows) {
+    const QLabel* value = screen->findChild<QLabel*>(QLatin1String(row.value));
+    ASSERT_NE(value, nullptr) << row.value;
+    EXPECT_EQ(value->text(), ConvertMoneyToString(int(row.figure))) << row.value;
+    // The caption is the label at the start of the value's row.
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : value->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+      if (label != value && label->x() == 0 && label->y() == value->y()) caption = label;
+    ASSERT_NE(caption, nullptr) << row.value;
+    EXPECT_EQ(caption->text(), QLatin1String(row.caption)) << row.value;
+    captions << caption->text();
+  }
+  captions.removeDuplicates();
+  EXPECT_EQ(captions.size(), int(std::size(rows)));
 }
 
 TEST_F(ContractOfferScreenTest, MajorBoxesRoundToTheMoneyGridAndStepByValue) {

@@ -194,6 +194,20 @@ TEST_F(TransferCentreTest, OwnTeamShowsOffersAndMoneyAnotherTeamNoInfo) {
   EXPECT_EQ(Figure(*screen, "PayrollBudget"), ConvertMoneyToString(l.northA->payrollBudget));
   EXPECT_EQ(Figure(*screen, "AvailableMoneyFas"), ConvertMoneyToString(l.northA->GetPayrollRoom(true)));
   EXPECT_EQ(Figure(*screen, "SalaryCap"), ConvertMoneyToString(60000000));
+  // The cap shown is the rules' cap for the regular season, off it too, and its caption says so
+  // (the roster's cap line carries the off-season allowance then).
+  const quint16 phase = l.north->seasonPhase;
+  l.north->seasonPhase = kPhaseOffseason;
+  screen->updateScreen();
+  EXPECT_EQ(Figure(*screen, "SalaryCap"), ConvertMoneyToString(60000000));
+  const QLabel* cap = screen->findChild<QLabel*>(QStringLiteral("SalaryCap"));
+  ASSERT_TRUE(cap);
+  QString caption;
+  for (const QLabel* label : cap->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    if (label->geometry().right() + 1 == cap->x() && label->y() == cap->y()) caption = label->text();
+  EXPECT_EQ(caption, QStringLiteral("Salary Cap (Reg. Season)"));
+  l.north->seasonPhase = phase;
+  screen->updateScreen();
 
   // Another team, and the own team's index restored from the history while another is selected.
   const char* ownOnly[] = {"PayrollBudget", "OfferedContracts", "AvailableMoneyFas", "OfferedContractsTwo"};
