@@ -118,9 +118,9 @@ void Main::LoadFonts() {
     return;
   }
   for (const QFileInfo& file : fonts.entryInfoList(QDir::Files)) {
-    if (QFontDatabase::addApplicationFont(file.absoluteFilePath()) >= 0)
+    if (QFontDatabase::addApplicationFont(file.absoluteFilePath()) >= 0) {
       Trace(QStringLiteral("Successfully loaded font file %1").arg(file.absoluteFilePath()));
-    else {
+    } else {
       Trace(QStringLiteral("Error: Could not load font file %1").arg(file.absoluteFilePath()));
       NoteDataFileProblem(file.fileName() + QStringLiteral(": not a font file"));
     }

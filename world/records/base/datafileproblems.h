@@ -16,8 +16,8 @@ QStringList TakeDataFileProblems();
 void ClearDataFileProblems();
 
 // What is wrong with the text file at `path` for a reader that takes at most `maxBytes` (no
-// limit when negative), named by its file name: "hints.txt: missing", "…: cannot be read",
-// "…: too large", "…: not a text file". Empty when the file reads as UTF-8 text.
+// limit when negative), named by its file name: "hints.txt: missing", "...: cannot be read",
+// "...: too large", "...: not a text file". Empty when the file reads as UTF-8 text.
 QString TextFileProblem(const QString& path, qint64 maxBytes = -1);
 
 // True when `bytes` read as UTF-8 text: no NUL character and no byte sequence that is not UTF-8.
