@@ -4,6 +4,7 @@
 #include "ui/shell/programstart.h"
 #include "ui/window/mainwindow.h"
 #include "ui/window/screengroups.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/heappages.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/base/trace.h"
@@ -20,10 +21,12 @@ int main(int argc, char* argv[]) {
   if (g_trace_mode) TraceLog(QStringLiteral("Default skin path (1): %1").arg(skin));
   bool haveStyle = false;
   const QString sheet = LoadSkinStyleSheet(skin, &haveStyle);
-  if (haveStyle)
+  if (haveStyle) {
     app.setStyleSheet(sheet);
-  else if (g_trace_mode)
-    TraceLog(QStringLiteral("ERROR: could not find styleset file default.qss in skin folder!"));
+  } else {
+    if (g_trace_mode) TraceLog(QStringLiteral("ERROR: could not find styleset file default.qss in skin folder!"));
+    NoteDataFileProblem(QStringLiteral("default.qss: missing or cannot be read, the program runs without its skin"));
+  }
 
   SubscribeNewsToWorld();
   RegisterScreenGroups();

@@ -7,6 +7,7 @@
 
 #include "world/helper/appconfig.h"
 #include "world/helper/foldercopy.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
@@ -33,20 +34,26 @@ bool IsSameOrInside(const QString& path, const QString& base) {
 }
 
 // A folder named in "paths.cfg": absolute path of an existing, unprotected folder, else empty.
-QString ConfiguredFolder(const QDir& folder, const QString& key, const QString& missingText, const QString& badText) {
+// A key whose value names no such folder adds "paths.cfg: <key> names no usable folder" to
+// `problems` (may be null); a key that is not there is no problem.
+QString ConfiguredFolder(const QDir& folder, const QString& key, const QString& missingText, const QString& badText,
+                         QStringList* problems) {
   QString value;
   if (!ReadConfigValue(folder, QStringLiteral("paths.cfg"), key, &value)) {
     Trace(missingText);
     return QString();
   }
+  const QString unusable = QStringLiteral("paths.cfg: %1 names no usable folder").arg(key);
   const QFileInfo info(value);
   if (!info.isDir()) {
     if (!badText.isEmpty()) Trace(badText);
+    if (problems) *problems << unusable;
     return QString();
   }
   const QString path = Canonical(value);
   if (IsProtectedFolder(path)) {
     Trace(QStringLiteral("Error: paths.cfg names a folder that cannot hold user data: %1").arg(path));
+    if (problems) *problems << unusable;
     return QString();
   }
   return path;
@@ -70,7 +77,7 @@ bool IsProtectedFolder(const QString& folder) {
          IsSameOrInside(path, Canonical(g_FolderList.value(VKR_APP_DATA)));
 }
 
-void SettleUserFolders() {
+void SettleUserFolders(QStringList* problems) {
   EnsureFolderList();
   const bool haveApp = !g_FolderList.value(VKR_APP).isEmpty();
   const bool havePrefs = !g_FolderList.value(VKR_PREF_DATA).isEmpty();
@@ -82,14 +89,14 @@ void SettleUserFolders() {
   if (inPrefs) Trace(QStringLiteral("Found paths.cfg in config folder"));
   if (inApp || inPrefs) {
     const QDir folder = inApp ? app : prefs;
-    const QString user =
-        ConfiguredFolder(folder, QStringLiteral("path_user_data"),
-                         QStringLiteral("Error: could not read path_user_data from paths.cfg file"), QString());
+    const QString user = ConfiguredFolder(folder, QStringLiteral("path_user_data"),
+                                          QStringLiteral("Error: could not read path_user_data from paths.cfg file"),
+                                          QString(), problems);
     if (!user.isEmpty()) SetFolder(VKR_USER_DATA, QStringLiteral("VKR_USER_DATA"), user);
     const QString cust =
         ConfiguredFolder(folder, QStringLiteral("path_cust_data"),
                          QStringLiteral("Error: could not read path_cust_data from paths.cfg file"),
-                         QStringLiteral("Error: paths.cfg file contains an invalid path_cust_data value"));
+                         QStringLiteral("Error: paths.cfg file contains an invalid path_cust_data value"), problems);
     if (!cust.isEmpty()) SetFolder(VKR_CUST_DATA, QStringLiteral("VKR_CUST_DATA"), cust);
   } else {
     Trace(QStringLiteral("No paths.cfg file found."));
@@ -235,7 +242,8 @@ void RecordInstalledState(const QDateTime& foldersTime) {
   SaveSettings();
 }
 
-void ReadButtonStyles(const QString& skinFolder, CSettings* settings) {
+void ReadButtonStyles(const QString& skinFolder, CSettings* settings, QString* problem) {
+  if (problem) problem->clear();
   if (!settings) return;
   QString* const texts[] = {&settings->style_normal,
                             &settings->style_active,
@@ -271,8 +279,14 @@ void ReadButtonStyles(const QString& skinFolder, CSettings* settings) {
                                       "style_goal_marker_text = "};
   constexpr int kCount = int(sizeof(kKeys) / sizeof(kKeys[0]));
   constexpr int kSkinPathStyles = 12;
-  QFile file(QDir(skinFolder).filePath(QStringLiteral("sub_buttons.txt")));
-  if (file.size() > kMaxButtonStyleBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+  const QString path = QDir(skinFolder).filePath(QStringLiteral("sub_buttons.txt"));
+  const QString why = TextFileProblem(skinFolder.isEmpty() ? QString() : path, kMaxButtonStyleBytes);
+  if (!why.isEmpty()) {
+    if (problem) *problem = skinFolder.isEmpty() ? QStringLiteral("sub_buttons.txt: missing") : why;
+    return;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
   QTextStream in(&file);
   for (int lines = 0; !in.atEnd() && lines < kMaxButtonStyleLines; ++lines) {
     const QString line = in.readLine();
@@ -283,6 +297,7 @@ void ReadButtonStyles(const QString& skinFolder, CSettings* settings) {
       *texts[k] = QString(line).remove(key, Qt::CaseInsensitive);
     }
   }
-  const QString path = QDir(skinFolder).absolutePath();
-  for (int k = 0; k < kSkinPathStyles; ++k) texts[k]->replace(QStringLiteral("[%SKINPATH]"), path, Qt::CaseInsensitive);
+  const QString skinPath = QDir(skinFolder).absolutePath();
+  for (int k = 0; k < kSkinPathStyles; ++k)
+    texts[k]->replace(QStringLiteral("[%SKINPATH]"), skinPath, Qt::CaseInsensitive);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class CSettings;
 
@@ -9,8 +10,9 @@ class CSettings;
 // Sets VKR_USER_DATA, VKR_CUST_DATA and VKR_SAVEDGAMES from "paths.cfg" (program folder first,
 // then the preferences folder), else from "custom_folders.ini" in the program folder (the data
 // folder), else from the user's root folder. A configured folder must exist and must not be a
-// protected folder.
-void SettleUserFolders();
+// protected folder; a configured value that names none is added to *problems ("paths.cfg:
+// path_user_data names no usable folder"; may be null).
+void SettleUserFolders(QStringList* problems = nullptr);
 
 // A folder that the user data must never be written into: the root, the home folder, system
 // folders, and the program and data folders with everything inside them.
@@ -33,8 +35,10 @@ bool InstallUserData(QString* problem);
 // Stores the folders file time and the program version in the settings and writes them.
 void RecordInstalledState(const QDateTime& foldersTime);
 
-// Fills the button style texts of `settings` from the skin's "sub_buttons.txt".
-void ReadButtonStyles(const QString& skinFolder, CSettings* settings);
+// Fills the button style texts of `settings` from the skin's "sub_buttons.txt". A file that is
+// missing, unreadable, too large or not text leaves them as they are and sets *problem
+// ("sub_buttons.txt: missing"); may be null.
+void ReadButtonStyles(const QString& skinFolder, CSettings* settings, QString* problem = nullptr);
 
 constexpr int kMaxButtonStyleLines = 2000;
 constexpr qint64 kMaxButtonStyleBytes = 1024 * 1024;

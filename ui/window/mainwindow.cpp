@@ -16,6 +16,7 @@
 #include "ui/window/screengroups.h"
 #include "world/helper/helper.h"
 #include "world/leagues/halloffame.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/hints.h"
 #include "world/records/base/settings.h"
@@ -78,7 +79,9 @@ void Main::InstallTranslation() {
   const QString sub = g_CSettings->language == 1   ? QStringLiteral("vkr_de")
                       : g_CSettings->language == 2 ? QStringLiteral("vkr_fr")
                                                    : QString();
-  if (!sub.isEmpty() && languages.exists(sub)) translator->load(languages.absoluteFilePath(sub));
+  const bool loaded = !sub.isEmpty() && languages.exists(sub) && translator->load(languages.absoluteFilePath(sub));
+  if (!loaded && !sub.isEmpty())
+    NoteDataFileProblem(sub + QStringLiteral(".qm: missing or damaged, texts are in English"));
   QCoreApplication::installTranslator(translator);
 }
 
@@ -115,10 +118,12 @@ void Main::LoadFonts() {
     return;
   }
   for (const QFileInfo& file : fonts.entryInfoList(QDir::Files)) {
-    if (QFontDatabase::addApplicationFont(file.absoluteFilePath()) >= 0)
+    if (QFontDatabase::addApplicationFont(file.absoluteFilePath()) >= 0) {
       Trace(QStringLiteral("Successfully loaded font file %1").arg(file.absoluteFilePath()));
-    else
+    } else {
       Trace(QStringLiteral("Error: Could not load font file %1").arg(file.absoluteFilePath()));
+      NoteDataFileProblem(file.fileName() + QStringLiteral(": not a font file"));
+    }
   }
 }
 
@@ -129,7 +134,9 @@ void Main::init(const QString& appFolder) {
   const QString icon = QDir(g_FolderList.value(VKR_APP_DATA)).filePath(QStringLiteral("misc/vkr.ico"));
   if (!g_FolderList.value(VKR_APP_DATA).isEmpty() && QFile::exists(icon)) setWindowIcon(QIcon(icon));
 
-  if (!InitSettingsAtStartup()) g_InstallUserData = true;
+  QString settingsWhy;
+  if (!InitSettingsAtStartup(&settingsWhy)) g_InstallUserData = true;
+  NoteDataFileProblem(settingsWhy);
   InstallTranslation();
   FixWindowSize(available);
 

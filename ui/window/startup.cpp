@@ -18,6 +18,7 @@
 #include "ui/widgets/labels/playerpopuplabel.h"
 #include "world/helper/foldercopy.h"
 #include "world/helper/helper.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/hints.h"
 #include "world/records/base/settings.h"
@@ -30,6 +31,12 @@ void Trace(const QString& line) {
 }
 
 void LetEventsRun() { QCoreApplication::processEvents(); }
+
+// The end of a start that cannot go on: every window closes without the close-game question.
+void StopProgram() {
+  g_ExitConfirmed = true;
+  QApplication::closeAllWindows();
+}
 }  // namespace
 
 void BaseScreen::startup() {
@@ -42,8 +49,11 @@ void BaseScreen::startup() {
   std::srand(static_cast<unsigned>(QDateTime::currentSecsSinceEpoch()));
   Trace(QStringLiteral("Startup - Start game-start process!"));
 
-  // 2-3. Hints, geometry, background.
-  LoadHints(g_FolderList.value(VKR_APP_DATA));
+  // 2-3. Hints, geometry, background. What is wrong with a data file read from here on is noted
+  // and shown once the start screen is open.
+  QString why;
+  LoadHints(g_FolderList.value(VKR_APP_DATA), &why);
+  NoteDataFileProblem(why);
   setGeometry(0, 0, g_ScreenWidth, g_ScreenHeight);
   g_ContentLeft = 0;
   g_ContentTop = 0;
@@ -57,8 +67,22 @@ void BaseScreen::startup() {
   background->lower();
   background->show();
 
+  // Without its data folder the program has no text templates, injury list or skin to run a
+  // game with: it says so and ends when the message is answered.
+  if (g_FolderList.value(VKR_APP_DATA).isEmpty()) {
+    Trace(QStringLiteral("Startup - no data folder, the program stops"));
+    openMessageDialog(tr("Data files"), tr("data: missing, the program cannot run without its data folder"), tr("OK"),
+                      QString(), QString());
+    TakeDataFileProblems();  // the message above says all
+    // The dialog stack drops its own links to a closed dialog; this one stays.
+    if (currentDialog) connect(currentDialog, &QObject::destroyed, QCoreApplication::instance(), [] { StopProgram(); });
+    return;
+  }
+
   // 4-7. The user's folders.
-  SettleUserFolders();
+  QStringList folderProblems;
+  SettleUserFolders(&folderProblems);
+  for (const QString& problem : qAsConst(folderProblems)) NoteDataFileProblem(problem);
 
   // 8. The trace file (it traces the switch that asked for it); lines traced so far go first.
   OpenTraceFile(g_FolderList.value(VKR_CUST_DATA));
@@ -90,16 +114,20 @@ void BaseScreen::startup() {
   // 11-13. Progress, animation frames, saved-games catalogue.
   openProgressDialog(5);
   LetEventsRun();
-  LoadSimAnimationFrames();
+  LoadSimAnimationFrames(&why);
+  NoteDataFileProblem(why);
   if (!g_SavedGames) g_SavedGames = new QList<CSavedGameEntry*>();
   RemoveStaleCatalogueTemps(g_FolderList.value(VKR_SAVEDGAMES));
-  ReadSavedGamesCatalogue(g_FolderList.value(VKR_SAVEDGAMES));
+  ReadSavedGamesCatalogue(g_FolderList.value(VKR_SAVEDGAMES), &why);
+  NoteDataFileProblem(why);
   ScanSavedGames(g_FolderList.value(VKR_SAVEDGAMES));
   updateProgressDialog(2, tr("Startup ..."));
   LetEventsRun();
 
   // 15-16. Default pictures and portraits.
-  LoadStartupDefaultPictures();
+  QStringList pictureProblems;
+  LoadStartupDefaultPictures(&pictureProblems);
+  for (const QString& problem : qAsConst(pictureProblems)) NoteDataFileProblem(problem);
   if (!g_FacegenEnabled) Trace(QStringLiteral("Startup - Facegen DISABLED via command line"));
   g_FacegenEnabled = g_FacegenEnabled && g_CSettings && g_CSettings->enable_facegen;
   if (g_FacegenEnabled) {
@@ -114,7 +142,8 @@ void BaseScreen::startup() {
   LetEventsRun();
 
   // 18. Button styles of the skin.
-  ReadButtonStyles(FindDefaultSkinFolder(g_FolderList.value(VKR_APP)), g_CSettings);
+  ReadButtonStyles(FindDefaultSkinFolder(g_FolderList.value(VKR_APP)), g_CSettings, &why);
+  NoteDataFileProblem(why);
   updateProgressDialog(4, tr("Startup ..."));
   LetEventsRun();
 
@@ -133,4 +162,9 @@ void BaseScreen::startup() {
   Trace(QStringLiteral("Startup - Start finished, load Startscreen!"));
   closeProgressDialog();
   openStartScreen(true);
+
+  // What was wrong with the data files of the start, once, over the start screen.
+  const QStringList problems = TakeDataFileProblems();
+  if (!problems.isEmpty())
+    openMessageDialog(tr("Data files"), problems.join(QLatin1Char('\n')), tr("OK"), QString(), QString());
 }

@@ -16,6 +16,7 @@
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
 #include "world/records/database/database.h"
+#include "world/records/injury.h"
 #include "world/records/moodevent.h"
 #include "world/records/names.h"
 #include "world/records/store/gamefolders.h"
@@ -50,6 +51,9 @@ FictionalGameFolder CreateFictionalGameFolder(const QString& typed, QString* fol
 }
 
 namespace {
+
+// LoadFictionalGameDataFiles made the text library for the coming CreateFictionalGame.
+bool g_TextLibraryReadForStart = false;
 
 void TraceCopy(const QString& text) {
   if (g_trace_mode) TraceLog(text);
@@ -113,6 +117,27 @@ bool CopyBaseWorldGraphics(const QString& folderName, const FictionalProgress& p
 
 }  // namespace
 
+bool LoadFictionalGameDataFiles(QString* reason) {
+  if (reason) reason->clear();
+  g_TextLibraryReadForStart = false;
+  ClearDataFileProblems();
+  QString textsWhy;
+  if (!CTextLibrary::CreateForGame(&textsWhy)) {
+    CTextLibrary::Destroy();
+    if (reason) *reason = textsWhy;
+    return false;
+  }
+  QString injuriesWhy;
+  if (!LoadInjuryTypes(InjuryTypesPath(), &injuriesWhy)) {
+    CTextLibrary::Destroy();
+    if (reason) *reason = injuriesWhy;
+    return false;
+  }
+  NoteDataFileProblem(injuriesWhy);  // damaged lines: the list is read without them
+  g_TextLibraryReadForStart = true;
+  return true;
+}
+
 bool CreateFictionalGame(const QString& folderName, int startYear, bool initialDraft,
                          const FictionalProgress& progress) {
   progress.Open(2);
@@ -125,9 +150,11 @@ bool CreateFictionalGame(const QString& folderName, int startYear, bool initialD
   g_GameFolders.gameOpen = true;
   LinkPersonNames();
   ClearScreenHistory();
-  ClearDataFileProblems();
+  // The library read by LoadFictionalGameDataFiles for this start serves the game.
   QString textsWhy;
-  if (!CTextLibrary::CreateForGame(&textsWhy)) NoteDataFileProblem(textsWhy);
+  if (!(g_TextLibraryReadForStart && g_TextLibrary) && !CTextLibrary::CreateForGame(&textsWhy))
+    NoteDataFileProblem(textsWhy);
+  g_TextLibraryReadForStart = false;
   progress.Update(1, gameText);
   g_CurrentManager = static_cast<quint16>(g_PersonalList.size() - 1);  // none (65535) without staff
   if (g_CSettings) g_CSettings->SetLastGameName(folderName);

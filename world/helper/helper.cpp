@@ -35,12 +35,21 @@ void CHelper::LoadDefaultStaffPicture(const QDir& folder) {
   defaultStaffPicture.load(folder.absoluteFilePath(kStaffPicture));
 }
 
-void LoadStartupDefaultPictures() {
+void LoadStartupDefaultPictures(QStringList* problems) {
   if (!g_CHelper) return;
   QDir misc(g_FolderList.value(VKR_USER_DATA));
-  if (misc.path().isEmpty() || !misc.exists() || !misc.cd(kMiscFolder)) return;
+  if (g_FolderList.value(VKR_USER_DATA).isEmpty() || !misc.exists() || !misc.cd(kMiscFolder)) {
+    if (problems) *problems << kMiscFolder + QStringLiteral(": missing");
+    return;
+  }
   g_CHelper->LoadDefaultPlayerPictures(misc);
   g_CHelper->LoadDefaultStaffPicture(misc);
+  if (!problems) return;
+  const std::pair<const QString*, const QPixmap*> pictures[] = {{&kSkaterPicture, &g_CHelper->defaultSkaterPicture},
+                                                                {&kGoaliePicture, &g_CHelper->defaultGoaliePicture},
+                                                                {&kStaffPicture, &g_CHelper->defaultStaffPicture}};
+  for (const auto& [name, picture] : pictures)
+    if (picture->isNull()) *problems << *name + QStringLiteral(": missing or not a picture");
 }
 
 void LoadGameDefaultPictures() {
@@ -49,7 +58,8 @@ void LoadGameDefaultPictures() {
   if (g_GameFolders.personnelPics) g_CHelper->LoadDefaultStaffPicture(*g_GameFolders.personnelPics);
 }
 
-void LoadSimAnimationFrames() {
+void LoadSimAnimationFrames(QString* problem) {
+  if (problem) problem->clear();
   if (!g_CHelper) return;
   const QString appFolder = g_FolderList.value(VKR_APP);
   const QString dataFolder = appFolder.isEmpty() ? QString() : FindDataFolder(appFolder);
@@ -61,11 +71,16 @@ void LoadSimAnimationFrames() {
                        folder.cd(skin) && folder.cd(frameFolder);
   if (!entered) {
     if (g_trace_mode) TraceLog(QStringLiteral("Could not open sim animation folder in %1").arg(folder.absolutePath()));
+    if (problem) *problem = frameFolder + QStringLiteral(": missing");
     return;
   }
+  QStringList failed;
   for (int n = 1; n <= kSimAnimationFrameCount; ++n) {
     const QString frame = QFileInfo(SimAnimationFrameFilePath(n)).fileName();
-    if (!g_CHelper->simAnimationFrames[n].load(folder.absoluteFilePath(frame)) && g_trace_mode)
-      TraceLog(QStringLiteral("Could not load sim animation icon %1").arg(n));
+    if (g_CHelper->simAnimationFrames[n].load(folder.absoluteFilePath(frame))) continue;
+    failed << frame;
+    if (g_trace_mode) TraceLog(QStringLiteral("Could not load sim animation icon %1").arg(n));
   }
+  if (problem && !failed.isEmpty())
+    *problem = QStringLiteral("%1: %2 missing or not pictures").arg(frameFolder, failed.join(QStringLiteral(", ")));
 }

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QDir;
 class QElapsedTimer;
@@ -49,10 +50,14 @@ class CHelper : public QObject {
 extern CHelper* g_CHelper;
 
 // Start-up: the three default pictures from the "misc" folder of the user data folder; they stay
-// as they are when that folder cannot be entered or g_CHelper does not exist.
-void LoadStartupDefaultPictures();
+// as they are when that folder cannot be entered or g_CHelper does not exist. Each picture that
+// does not load is named in *problems ("default_personnel.png: missing or not a picture"), and
+// the folder when it cannot be entered ("misc: missing"); may be null.
+void LoadStartupDefaultPictures(QStringList* problems = nullptr);
 // Game load: the default player pictures from the open game's "player_pics" folder and the staff
 // picture from "personnel_pics", each only when that folder handle exists.
 void LoadGameDefaultPictures();
-// Loads the 72 simulation animation frames of the current skin into g_CHelper.
-void LoadSimAnimationFrames();
+// Loads the 72 simulation animation frames of the current skin into g_CHelper. *problem names
+// what is wrong ("sim_animation: missing", "sim_animation: 001.png, 002.png missing or not
+// pictures"), empty when every frame loaded; may be null.
+void LoadSimAnimationFrames(QString* problem = nullptr);

@@ -4,11 +4,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTextStream>
 
 #include "support/qt_print.h"
+#include "support/test_paths.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
@@ -18,6 +21,8 @@
 #include "ui/upperarea/upperarea.h"
 #include "ui/window/mainwindow.h"
 #include "world/helper/appconfig.h"
+#include "world/helper/foldercopy.h"
+#include "world/records/base/datafileproblems.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
@@ -57,10 +62,10 @@ class ProgramStart : public ::testing::Test {
     g_bDebug = false;
   }
 
-  // One program start with tracing on; returns the trace file's text.
-  QString Start() {
+  // One program start, with tracing on unless asked otherwise; returns the trace file's text.
+  QString Start(bool trace = true) {
     Stop();
-    g_trace_mode = true;
+    g_trace_mode = trace;
     window = new Main();
     window->show();
     window->init(program.path());
@@ -157,6 +162,102 @@ TEST_F(ProgramStart, TheCloseRequestAsksFirst) {
   EXPECT_EQ(g_CSettings, nullptr);
 }
 
+// A program folder whose data folder and default pictures are those the build ships, started
+// without tracing (so without the slow-mode notice).
+class WholeProgramStart : public ProgramStart {
+ protected:
+  void SetUp() override {
+    ProgramStart::SetUp();
+    ASSERT_TRUE(CopyFolderContents(QDir(BuildDataDir()), QDir(app.filePath(QStringLiteral("data"))), nullptr, nullptr,
+                                   nullptr, nullptr, false));
+    const QDir shippedMisc(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data/misc")));
+    ASSERT_TRUE(CopyFolderContents(shippedMisc, QDir(app.filePath(QStringLiteral("default_data/misc"))), nullptr,
+                                   nullptr, nullptr, nullptr, false));
+    ClearDataFileProblems();
+  }
+  // The open dialogs of the started window as "title|text", the text as it reads.
+  QStringList Dialogs() const {
+    QStringList shown;
+    for (QWidget* dialog : window->screenManager()->OpenDialogs()) {
+      auto* header = dialog->findChild<QLabel*>(QStringLiteral("dialog_header"));
+      auto* text = dialog->findChild<QLabel*>(QStringLiteral("dialog_text"));
+      QString body = text ? text->text() : QString();
+      if (text && text->textFormat() != Qt::PlainText) body = QTextDocumentFragment::fromHtml(body).toPlainText();
+      shown << QStringLiteral("%1|%2").arg(header ? header->text() : QString(), body);
+    }
+    return shown;
+  }
+};
+
+TEST_F(WholeProgramStart, EachDamagedStartFileIsNamedInOneMessageOverTheStartScreen) {
+  Start(false);
+  EXPECT_TRUE(Dialogs().isEmpty()) << qPrintable(Dialogs().join(QLatin1Char('\n')));
+  const QString data = app.filePath(QStringLiteral("data"));
+  const struct {
+    QString path;  // the file damaged (an empty text removes it)
+    QByteArray bytes;
+    const char* message;
+  } cases[] = {
+      {data + QStringLiteral("/misc/hints.txt"), QByteArray("tip\0\xff", 5), "hints.txt: not a text file"},
+      {data + QStringLiteral("/skins/default/sub_buttons.txt"), QByteArray(), "sub_buttons.txt: missing"},
+      {data + QStringLiteral("/skins/default/sim_animation/005.png"), "not a picture",
+       "sim_animation: 005.png missing or not pictures"},
+      {data + QStringLiteral("/fonts/broken.ttf"), "not a font", "broken.ttf: not a font file"},
+      {user.filePath(QStringLiteral("misc/default_personnel.png")), QByteArray(),
+       "default_personnel.png: missing or not a picture"},
+      {user.filePath(QStringLiteral("saved_games/saved_games.dat")), "\x7f\x01",
+       "saved_games.dat: damaged, the list is read again from the game folders"},
+      {user.filePath(QStringLiteral("config/settings.dat")), "\x01\x02\x03",
+       "settings.dat: damaged or incomplete, the settings not read take their defaults"},
+  };
+  for (const auto& c : cases) {
+    QFile file(c.path);
+    const bool existed = file.exists();
+    QByteArray before;
+    if (existed && file.open(QIODevice::ReadOnly)) before = file.readAll();
+    file.close();
+    if (c.bytes.isEmpty())
+      ASSERT_TRUE(QFile::remove(c.path)) << qPrintable(c.path);
+    else
+      WriteText(c.path, c.bytes);
+    Start(false);
+    EXPECT_EQ(Dialogs(), QStringList{QStringLiteral("Data files|%1").arg(QLatin1String(c.message))});
+    EXPECT_TRUE(window->screenManager()->startScreen && window->screenManager()->startScreen->isVisible());
+    // The file mended, the next start has nothing to say.
+    if (existed)
+      WriteText(c.path, before);
+    else
+      QFile::remove(c.path);
+    Start(false);
+    EXPECT_TRUE(Dialogs().isEmpty()) << c.message << ": " << qPrintable(Dialogs().join(QLatin1Char('\n')));
+  }
+
+  // Two damaged files share the one message, a line each.
+  QFile::remove(data + QStringLiteral("/misc/hints.txt"));
+  QFile::remove(data + QStringLiteral("/skins/default/sub_buttons.txt"));
+  Start(false);
+  EXPECT_EQ(Dialogs(), QStringList{QStringLiteral("Data files|hints.txt: missing\nsub_buttons.txt: missing")});
+}
+
+TEST_F(ProgramStart, WithoutItsDataFolderTheProgramSaysSoAndEndsOnOK) {
+  ASSERT_TRUE(QDir(app.filePath(QStringLiteral("data"))).removeRecursively());
+  Start();
+  BaseScreen* manager = window->screenManager();
+  ASSERT_EQ(manager->OpenDialogs().size(), 1);
+  auto* text = manager->OpenDialogs().last()->findChild<QLabel*>(QStringLiteral("dialog_text"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(QTextDocumentFragment::fromHtml(text->text()).toPlainText(),
+            QStringLiteral("data: missing, the program cannot run without its data folder"));
+  EXPECT_FALSE(manager->startScreen);
+  EXPECT_FALSE(manager->upperArea);
+  EXPECT_TRUE(window->isVisible());
+  manager->closeDialog();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(g_ExitConfirmed);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(g_CSettings, nullptr);  // released as at every close
+}
+
 TEST(UserFolders, PathsConfigWinsAndProtectedFoldersAreRefused) {
   QTemporaryDir app, prefs, userDir, custDir;
   const QStringList saved = g_FolderList;
@@ -179,9 +280,12 @@ TEST(UserFolders, PathsConfigWinsAndProtectedFoldersAreRefused) {
             QStringLiteral("path_user_data\n%1\npath_cust_data\n%2\n")
                 .arg(g_FolderList[VKR_APP_DATA], QDir::homePath())
                 .toUtf8());
-  SettleUserFolders();
+  QStringList problems;
+  SettleUserFolders(&problems);
   EXPECT_EQ(g_FolderList[VKR_USER_DATA], QString());
   EXPECT_EQ(g_FolderList[VKR_CUST_DATA], QString());
+  EXPECT_EQ(problems, (QStringList{QStringLiteral("paths.cfg: path_user_data names no usable folder"),
+                                   QStringLiteral("paths.cfg: path_cust_data names no usable folder")}));
   for (const QString& bad : {QDir::rootPath(), QDir::homePath(), QStringLiteral("/usr/share"),
                              QDir(app.path()).filePath(QStringLiteral("data")), app.path()})
     EXPECT_TRUE(IsProtectedFolder(bad)) << bad.toStdString();

@@ -1,9 +1,12 @@
 // START THE GAME: the game name checked, the game folder made and the world filled behind the
 // progress display (world/leagues/fictionalworld.h); then the end of the dialog.
+#include <QDir>
+
 #include "sim/sim.h"
 #include "ui/screens/fictional/startfictionalgamedialog.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "world/fictional/fictionalgame.h"
+#include "world/records/base/folders.h"
 #include "world/records/database/database.h"
 
 bool StartFictionalGameDialog::StartTheGame() {
@@ -23,6 +26,10 @@ bool StartFictionalGameDialog::StartTheGame() {
       refusal = tr("Could not create game folder!");
       break;
   }
+  // The text templates and the injury list are read before anything else is made: without
+  // them the start is refused as the quick start refuses it, naming the file.
+  if (refusal.isEmpty() && !LoadFictionalGameDataFiles(&refusal))
+    QDir(g_FolderList.value(VKR_SAVEDGAMES)).rmdir(folder);  // the empty folder made above
   if (!refusal.isEmpty()) {
     ShowError(refusal);
     messageShown = true;

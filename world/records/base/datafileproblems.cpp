@@ -1,5 +1,7 @@
 #include "world/records/base/datafileproblems.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 
 namespace {
@@ -24,4 +26,15 @@ bool IsUtf8Text(const QByteArray& bytes) {
   QTextCodec::ConverterState state;
   codec->toUnicode(bytes.constData(), bytes.size(), &state);
   return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+QString TextFileProblem(const QString& path, qint64 maxBytes) {
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  if (path.isEmpty() || !info.exists()) return name + QStringLiteral(": missing");
+  QFile file(path);
+  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return name + QStringLiteral(": cannot be read");
+  if (maxBytes >= 0 && file.size() > maxBytes) return name + QStringLiteral(": too large");
+  if (!IsUtf8Text(file.readAll())) return name + QStringLiteral(": not a text file");
+  return QString();
 }

@@ -7,18 +7,24 @@
 #include <algorithm>
 #include <random>
 
+#include "world/records/base/datafileproblems.h"
+
 QStringList g_Hints;
 QString g_CurrentHint;
 int g_NextHintIndex = 0;
 qint64 g_HintShownAt = 0;
 
-void LoadHints(const QString& dataFolder) {
+void LoadHints(const QString& dataFolder, QString* problem) {
   g_Hints.clear();
   g_CurrentHint.clear();
   g_NextHintIndex = 0;
   g_HintShownAt = 0;
-  QFile file(QDir(dataFolder).filePath(QStringLiteral("misc/hints.txt")));
-  if (!dataFolder.isEmpty() && file.size() <= kMaxHintFileBytes && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  const QString path = dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(QStringLiteral("misc/hints.txt"));
+  QString why = TextFileProblem(path, kMaxHintFileBytes);
+  if (path.isEmpty()) why = QStringLiteral("hints.txt: missing");
+  if (problem) *problem = why;
+  QFile file(path);
+  if (why.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
     QTextStream in(&file);
     while (!in.atEnd() && g_Hints.size() < kMaxHintLines) {
       const QString line = in.readLine();

@@ -179,7 +179,8 @@ bool SaveSettings() {
   return true;
 }
 
-bool InitSettingsAtStartup() {
+bool InitSettingsAtStartup(QString* problem) {
+  if (problem) problem->clear();
   delete g_CSettings;
   g_CSettings = new CSettings();
   g_CSettings->window_size = QStringLiteral("1280 * 768");
@@ -197,7 +198,14 @@ bool InitSettingsAtStartup() {
     if (g_trace_mode) TraceLog(QStringLiteral("Startup - settings.dat found and read!"));
     return true;
   }
+  // A file that is there but does not read whole keeps what was read before the break.
+  const bool damaged = !path.isEmpty() && QFileInfo::exists(path);
   const bool created = SaveSettings();
+  if (problem && damaged)
+    *problem =
+        QStringLiteral("%1: damaged or incomplete, the settings not read take their defaults").arg(kSettingsFileName);
+  if (problem && !created)
+    *problem = QStringLiteral("%1: cannot be written, settings are not kept").arg(kSettingsFileName);
   if (g_trace_mode)
     TraceLog(created ? QStringLiteral("Startup - settings.dat not found, successfully created it")
                      : QStringLiteral("Error: Startup - settings.dat not found and unable to create it"));

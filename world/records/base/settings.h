@@ -85,6 +85,9 @@ bool LoadSettings();
 bool SaveSettings();
 
 // Creates g_CSettings with the start-up values and reads "settings.dat"; when the file is
-// missing or unreadable it writes a new one from the current values. Returns whether the file
-// was read (false: the user data wants a fresh installation).
-bool InitSettingsAtStartup();
+// missing or unreadable it writes a new one from the current values (a file read in part keeps
+// what was read before the break). Returns whether the file was read (false: the user data wants
+// a fresh installation). A file that is there but does not read whole, or a new file that cannot
+// be written, sets *problem ("settings.dat: damaged or incomplete, ..."); a first start (no file)
+// is none. May be null.
+bool InitSettingsAtStartup(QString* problem = nullptr);

@@ -47,13 +47,20 @@ void ClearSavedGames(QList<CSavedGameEntry*>& list) {
   list.clear();
 }
 
-bool ReadSavedGamesCatalogue(const QString& folder) {
+bool ReadSavedGamesCatalogue(const QString& folder, QString* problem) {
+  if (problem) problem->clear();
   if (!g_SavedGames) return false;
   ClearSavedGames(*g_SavedGames);
   if (folder.isEmpty()) return false;
+  const QString damaged =
+      CatalogueFileName() + QStringLiteral(": damaged, the list is read again from the game folders");
   RecordFileReader reader;
-  if (!reader.OpenRaw(QDir(folder).filePath(CatalogueFileName())) || reader.Missing() || reader.BytesLeft() == 0)
+  const bool opened = reader.OpenRaw(QDir(folder).filePath(CatalogueFileName()));
+  if (!opened || reader.Missing() || reader.BytesLeft() == 0) {
+    if (problem && !reader.Missing() && QFileInfo::exists(QDir(folder).filePath(CatalogueFileName())))
+      *problem = damaged;
     return false;
+  }
   reader.Stream().setVersion(kCatalogueStreamVersion);
   // Nothing reaches the list unless the whole catalogue reads cleanly.
   QList<CSavedGameEntry*> entries;
@@ -68,6 +75,7 @@ bool ReadSavedGamesCatalogue(const QString& folder) {
   if (!ok) {
     if (g_trace_mode) TraceLog(QStringLiteral("ReadSavedGamesCatalogue - %1").arg(reader.Error()));
     qDeleteAll(entries);
+    if (problem) *problem = damaged;
     return false;
   }
   for (CSavedGameEntry* entry : entries) {

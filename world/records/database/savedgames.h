@@ -39,8 +39,9 @@ constexpr const char* kSavedGamesFileName = "saved_games.dat";
 extern const QString kGameFolderEnding;  // ".lg"
 
 // Replaces g_SavedGames' content by the folder's catalogue. False when the file is missing,
-// empty or damaged; the list is then empty.
-bool ReadSavedGamesCatalogue(const QString& folder);
+// empty or damaged; the list is then empty. A file that is there but cannot be read sets
+// *problem ("saved_games.dat: damaged, ..."); may be null.
+bool ReadSavedGamesCatalogue(const QString& folder, QString* problem = nullptr);
 // Drops the removed entries, then writes the list. The old file stays when writing fails.
 bool WriteSavedGamesCatalogue(QList<CSavedGameEntry*>& list, const QString& folder);
 // Removes the temporaries that a catalogue write stopped inside its commit left in the folder;

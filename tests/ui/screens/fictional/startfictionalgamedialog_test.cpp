@@ -41,6 +41,7 @@
 #include "ui/widgets/built_skin.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
+#include "world/helper/foldercopy.h"
 #include "world/leagues/league.h"
 #include "world/records/arena.h"
 #include "world/records/base/folders.h"
@@ -50,6 +51,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 
@@ -719,6 +721,49 @@ TEST_F(WizardPages, RefusedNamesKeepTheClosingPageAndMakeNoFolderOutside) {
   EXPECT_EQ(saves.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Taken.lg")});
   EXPECT_FALSE(QFileInfo::exists(parent.filePath(QStringLiteral("up.lg"))));
   EXPECT_EQ(g_Database, nullptr);
+}
+
+TEST_F(WizardPages, MissingTextTemplatesOrInjuryListRefuseTheStartAndKeepTheWizard) {
+  wizard.ChooseStructure(32);
+  wizard.Next(wizard.dialog->leaguePage);
+  wizard.Next(wizard.dialog->structurePage);
+  wizard.Next(wizard.dialog->rulesPage);
+  ASSERT_EQ(wizard.dialog->step, 5);
+  QWidget* page = wizard.dialog->closingPage;
+  const int leagues = g_LeagueList.size();
+  const int teams = g_TeamList.size();
+  const QString savedData = g_FolderList[VKR_APP_DATA];
+  const QDir saves(world.SavedGamesFolder());
+  const std::pair<const char*, const char*> cases[] = {{"text/english.xml", "english.xml: missing"},
+                                                       {"database/injuries.txt", "injuries.txt: missing"}};
+  for (const auto& [file, text] : cases) {
+    // A scratch copy of the data folder without the file.
+    QTemporaryDir data;
+    ASSERT_TRUE(CopyFolderContents(QDir(savedData), QDir(data.path()), nullptr, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(QFile::remove(QDir(data.path()).filePath(QLatin1String(file))));
+    g_FolderList[VKR_APP_DATA] = data.path();
+    wizard.messages.clear();
+    wizard.Find<LineEdit>(page, QStringLiteral("_GameName"))->setText(QStringLiteral("My Game"));
+    wizard.Find<QPushButton>(page, QStringLiteral("action_button"))->click();
+    EXPECT_EQ(wizard.messages, QStringList{QStringLiteral("Error!|%1|OK|").arg(QLatin1String(text))}) << file;
+    EXPECT_EQ(wizard.dialog->step, 5);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(wizard.Find<LineEdit>(page, QStringLiteral("_GameName"))->text(), QStringLiteral("My Game"));
+    EXPECT_EQ(wizard.closeRequests, 0);
+    EXPECT_EQ(g_Database, nullptr);
+    EXPECT_EQ(g_TextLibrary, nullptr);
+    EXPECT_TRUE(saves.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << file;
+    EXPECT_EQ(g_LeagueList.size(), leagues);
+    EXPECT_EQ(g_TeamList.size(), teams);
+  }
+  // With the data folder whole again the same wizard starts the game.
+  g_FolderList[VKR_APP_DATA] = savedData;
+  wizard.messages.clear();
+  wizard.Find<QPushButton>(page, QStringLiteral("action_button"))->click();
+  EXPECT_TRUE(wizard.messages.isEmpty()) << qPrintable(wizard.messages.join(QLatin1Char('\n')));
+  EXPECT_EQ(wizard.dialog->step, 6);
+  EXPECT_TRUE(saves.exists(QStringLiteral("My Game.lg")));
+  EXPECT_NE(g_Database, nullptr);
 }
 
 // The wizard opened by the screen manager on the shipped base world, passed with its default
