@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "ui/shell/selection.h"
 #include "ui/upperarea/upperarea.h"
@@ -234,6 +235,16 @@ class HumanTeamChecks {
     return LineupNotice(t, NotEnoughPlayersText());
   }
 
+  // The notice, with a second line naming the players who may not play.
+  static QString InjuredInLineupText(const CTeam& t) {
+    QString text = UpperArea::tr("Your lineup contains injured players. Please review your lineup.");
+    QStringList names;
+    for (const CPlayer* player : t.GetUnfitLineupPlayers()) names << player->GetFullName();
+    if (!names.isEmpty())
+      text += QLatin1Char('\n') + UpperArea::tr("Injured: %1").arg(names.join(QStringLiteral(", ")));
+    return text;
+  }
+
   bool CheckInjuredInLineup(Club& c) {
     CTeam& t = *c.team;
     if (c.OffSeason() || !t.CheckLineup(true)) return false;
@@ -242,7 +253,7 @@ class HumanTeamChecks {
       if (!gameToday) return false;
       if (!multiManager) {
         SeeTeamNotice(t, TeamNotice::kInjury);
-        return LineupNotice(t, UpperArea::tr("Your lineup contains injured players. Please review your lineup."));
+        return LineupNotice(t, InjuredInLineupText(t));
       }
       t.KiPrepareNextGame();
       if (t.CheckLineup(false)) Repair(t);

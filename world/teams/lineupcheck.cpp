@@ -1,4 +1,7 @@
 // Whether a team's slot table can be used for a game.
+#include <QList>
+#include <array>
+
 #include "world/players/player.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -25,21 +28,49 @@ bool IsProblem(qint32 number, bool strict) {
   return !player || !player->IsFitToPlay();
 }
 
-// The first `inUse` places; a slot past the end of a shortened vector counts as empty.
+// The slot in place `i` of the first `inUse` places; a slot past the end of a shortened vector
+// counts as empty.
+qint32 SlotAt(const QVector<qint32>& places, int i) { return i < places.size() ? places.at(i) : kNoPlayerSlot; }
+
 bool HasProblem(const QVector<qint32>& places, int inUse, bool strict) {
   for (int i = 0; i < inUse; ++i)
-    if (IsProblem(i < places.size() ? places.at(i) : kNoPlayerSlot, strict)) return true;
+    if (IsProblem(SlotAt(places, i), strict)) return true;
   return false;
+}
+
+// A slot vector and how many of its first places are in use, in the order the check walks them.
+struct PlacesInUse {
+  const QVector<qint32>* places;
+  int inUse;
+};
+
+std::array<PlacesInUse, 8> LineupPlacesInUse(const CTeam& team) {
+  const int lines = CountWithIceTime(team.tacticSettings, kForwardIceTimeSettings);
+  const int pairs = CountWithIceTime(team.tacticSettings, kDefenceIceTimeSettings);
+  return {{{&team.forwardLines, 3 * lines},
+           {&team.defencePairs, 2 * pairs},
+           {&team.powerPlay54, kPowerPlay54Slots},
+           {&team.powerPlay53, kPowerPlay53Slots},
+           {&team.penaltyKill45, kPenaltyKill45Slots},
+           {&team.penaltyKill35, kPenaltyKill35Slots},
+           {&team.fourOnFour, kFourOnFourSlots},
+           {&team.lineupGoalies, kLineupGoalieSlots}}};
 }
 
 }  // namespace
 
 bool CTeam::CheckLineup(bool strict) const {
-  const int lines = CountWithIceTime(tacticSettings, kForwardIceTimeSettings);
-  const int pairs = CountWithIceTime(tacticSettings, kDefenceIceTimeSettings);
-  return HasProblem(forwardLines, 3 * lines, strict) || HasProblem(defencePairs, 2 * pairs, strict) ||
-         HasProblem(powerPlay54, kPowerPlay54Slots, strict) || HasProblem(powerPlay53, kPowerPlay53Slots, strict) ||
-         HasProblem(penaltyKill45, kPenaltyKill45Slots, strict) ||
-         HasProblem(penaltyKill35, kPenaltyKill35Slots, strict) || HasProblem(fourOnFour, kFourOnFourSlots, strict) ||
-         HasProblem(lineupGoalies, kLineupGoalieSlots, strict);
+  for (const PlacesInUse& unit : LineupPlacesInUse(*this))
+    if (HasProblem(*unit.places, unit.inUse, strict)) return true;
+  return false;
+}
+
+QList<CPlayer*> CTeam::GetUnfitLineupPlayers() const {
+  QList<CPlayer*> unfit;
+  for (const PlacesInUse& unit : LineupPlacesInUse(*this))
+    for (int i = 0; i < unit.inUse; ++i) {
+      CPlayer* player = GetPlayerByIndex(SlotAt(*unit.places, i));
+      if (player && !player->IsFitToPlay() && !unfit.contains(player)) unfit.append(player);
+    }
+  return unfit;
 }

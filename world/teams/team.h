@@ -342,6 +342,9 @@ class CTeam {
   // player-list index; `strict` true, a filled slot names no player or one not fit to play.
   // Forward lines and defence pairs count only as many of their first three as have ice time.
   bool CheckLineup(bool strict) const;
+  // The players the strict check finds not fit to play in the slots in use, each once, in the
+  // order the check walks the slots.
+  QList<CPlayer*> GetUnfitLineupPlayers() const;
 
   // Team finances (teamfinances.cpp). Money in whole units; a cap or floor of 0 or less is none.
   // Cost of the player salaries from the start of the pay period (the first of the month, today

@@ -8,16 +8,26 @@
 #include "fixtures/fixture_world.h"
 #include "fixtures/humanchecks_world.h"
 #include "fixtures/quietdays_world.h"
+#include "fixtures/scenarios.h"
 #include "sim/sim.h"
+#include "support/test_paths.h"
+#include "ui/screens/roster/lineupscreen.h"
+#include "ui/screens/roster/lineupslotlabel.h"
+#include "ui/screens/roster/rosterscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/upperarea/signal_log.h"
+#include "ui/widgets/tables/playertable.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
+#include "world/players/player.h"
+#include "world/players/playerlists.h"
+#include "world/players/playertypes.h"
+#include "world/records/base/folders.h"
 #include "world/records/database/database.h"
 #include "world/records/game.h"
 #include "world/records/inbox.h"
@@ -393,6 +403,49 @@ TEST_F(FinishTodayGame, AnOpenLineupSlotRefusesTheGameUntilRepaired) {
   EXPECT_EQ(g_CurrentGameTournament, -1);
   EXPECT_EQ(g_CurrentLeague, w.league->id);
   EXPECT_EQ(g_CSim->Date, today);
+}
+
+// A week's run with an injured forward left in the lines stops on the club's game day, before the
+// game, with the notice naming him over the lineup screen, which marks him in its dressed list;
+// the roster's injury list then lists him beside the club's injury reserve.
+TEST_F(FinishTodayGame, AWeekStopsOnTheGameDayNamingTheInjuredPlayerOfTheLineup) {
+  g_FolderList[VKR_APP_DATA] = BuildDataDir();  // the built skin's pictures
+  CPlayer* hurt = w.games.engine.home.forwards.at(0);
+  ASSERT_TRUE(hurt->dressed);
+  ASSERT_TRUE(w.club->forwardLines.contains(hurt->id));
+  InjurePlayer(hurt, 10);
+  CPlayer* reserve = world.AddRosterPlayer(w.club->id, 4, 10);
+  reserve->rosterStatus = kRosterInjuryReserve;
+  InjurePlayer(reserve, 40);
+  const QDate today = g_CSim->Date;
+  CGame* game = w.club->GetTodaysGame();
+  ASSERT_NE(game, nullptr);
+
+  bar->ProgressWorld(-2);
+  RunDeferredDeletes();
+  EXPECT_EQ(g_CSim->Date, today);
+  EXPECT_FALSE(game->played);
+  EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Attention!"));
+  EXPECT_EQ(shell.TopDialogText(),
+            QStringLiteral("Your lineup contains injured players. Please review your lineup.\nInjured: %1")
+                .arg(hurt->GetFullName()));
+  ASSERT_EQ(shell.CurrentId(), LineupScreen::kScreenId);
+  auto* lineup = static_cast<LineupScreen*>(shell.manager->currentScreen.data());
+  bool marked = false;
+  for (int row = 0; row < lineup->table->topLevelItemCount(); ++row) {
+    const QTreeWidgetItem* item = lineup->table->topLevelItem(row);
+    if (lineup->table->RecordOfItem(item) == hurt) marked = !item->icon(0).isNull();
+  }
+  EXPECT_TRUE(marked);
+  shell.manager->closeDialog();
+
+  shell.manager->openRosterScreen(false, kListInjuryReserve);
+  RunDeferredDeletes();
+  ASSERT_EQ(shell.CurrentId(), RosterScreen::kScreenId);
+  auto* roster = static_cast<RosterScreen*>(shell.manager->currentScreen.data());
+  const QList<CPlayer*> listed = roster->table->players;
+  EXPECT_EQ(listed.size(), 2);
+  EXPECT_TRUE(listed.contains(reserve) && listed.contains(hurt));
 }
 
 }  // namespace

@@ -190,8 +190,13 @@ TEST(HumanChecks, EachDecisionStopsOnItsScreenWithItsMessage) {
          t.w.club->lastInjuredPlayer = t.ClubForward(0)->id;
        },
        true,
-       fixed({QStringLiteral("lineup 0"),
-              attention + QStringLiteral("Your lineup contains injured players. Please review your lineup.")}),
+       [&](ChecksWorld& t) {
+         return QStringList{
+             QStringLiteral("lineup 0"),
+             attention + QStringLiteral("Your lineup contains injured players. Please review your lineup.\n"
+                                        "Injured: %1")
+                             .arg(t.ClubForward(0)->GetFullName())};
+       },
        [](ChecksWorld& t) { EXPECT_EQ(t.w.club->lastInjuredPlayer, -1); }},
       {"active roster", [](ChecksWorld& t) { t.w.rules->activeRoster = 19; }, true,
        fixed({roster, attention + QStringLiteral("Too many players on the Active Roster")}), nullptr},

@@ -5,6 +5,7 @@
 #include "fixtures/fixture_world.h"
 #include "world/players/player.h"
 #include "world/records/base/random.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -147,6 +148,36 @@ TEST(LineupCheck, EmptyUnfitAndUnknownSlots) {
   built.team.penaltyKill35.resize(4);
   EXPECT_TRUE(built.team.CheckLineup(false));
   EXPECT_FALSE(built.team.CheckLineup(true));
+}
+
+// The players the strict form objects to, named once each in the order of its walk; slots the
+// check does not look at and players fit to play are left out.
+TEST(LineupCheck, UnfitLineupPlayersAreTheStrictFormsProblems) {
+  BuiltClub built;
+  CTeam& team = built.team;
+  EXPECT_TRUE(team.GetUnfitLineupPlayers().isEmpty());
+  CPlayer* forward = GetPlayerByIndex(team.forwardLines.at(0));
+  CPlayer* defender = GetPlayerByIndex(team.defencePairs.at(0));
+  CPlayer* backup = GetPlayerByIndex(team.lineupGoalies.at(1));
+  CPlayer* spare = built.club.Numbered(22);
+  ASSERT_TRUE(forward && defender && backup && spare);
+  ASSERT_FALSE(InAnySlot(team, spare));
+  team.powerPlay54[0] = forward->id;  // a second slot of his
+  team.extraAttackers[0] = spare->id;
+  team.shootoutShooters[0] = spare->id;
+  team.forwardLines[9] = spare->id;  // the fourth line
+  for (CPlayer* p : {forward, spare}) p->injury = 3;
+  const struct {
+    CPlayer* player;
+    quint16 reduction;
+  } hurt[] = {{defender, 21}, {backup, 20}};
+  for (const auto& h : hurt) {
+    h.player->injury = 3;
+    h.player->playingHurt = true;
+    h.player->injuryReduction = h.reduction;
+  }
+  EXPECT_EQ(team.GetUnfitLineupPlayers(), (QList<CPlayer*>{forward, defender}));
+  EXPECT_TRUE(team.CheckLineup(true));
 }
 
 }  // namespace

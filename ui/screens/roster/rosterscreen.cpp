@@ -90,6 +90,15 @@ bool NamesLeague(int code) { return IsStatisticsContent(code) || code == RosterS
 QString Number(int value) { return QString::number(value); }
 
 const CLeagueRules* RulesOfTeam(const CTeam* team) { return team ? RulesOf(GetLeagueByIndex(team->league)) : nullptr; }
+
+// The injury list shows every injured player of the club: after the injury reserve, the club's
+// injured players who stand on another of its lists (a dressed player among them), by the filter.
+void AddOtherInjuredPlayers(int teamIndex) {
+  for (CPlayer* p : g_PlayerList)
+    if (p && !p->removed && !p->retired && p->team == teamIndex && p->injury != kNoInjury &&
+        p->rosterStatus != kRosterInjuryReserve && PlayerMatchesSearchFilter(p, g_PlayerFilter))
+      g_PlayerBrowseList.append(p);
+}
 }  // namespace
 
 int RosterScreen::ContentOfIndex(int index, bool blind) {
@@ -255,6 +264,7 @@ void RosterScreen::FillList(const CTeam* team) {
       }
     } else {
       GetPlayerListByKind(listMode, teamIndex, 0, &g_PlayerFilter);
+      if (listMode == kListInjuryReserve) AddOtherInjuredPlayers(teamIndex);
     }
   }
   table->players = g_PlayerBrowseList;

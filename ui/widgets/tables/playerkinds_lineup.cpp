@@ -13,7 +13,11 @@ void WritePlayablePositions(PlayerCell& cell) { cell.Text(cell.record.GetPlayabl
 void WriteDressedIcon(PlayerCell& cell) { cell.Icon(cell.record.GetDressedIcon()); }
 
 namespace {
-void WriteLineupName(PlayerCell& cell) { cell.Text(cell.record.GetShortNameWithTags(cell.fill.nameTags, -1)); }
+// An injured player's name carries the injury status picture of the roster's status column.
+void WriteLineupName(PlayerCell& cell) {
+  cell.Text(cell.record.GetShortNameWithTags(cell.fill.nameTags, -1));
+  if (cell.record.injury != kNoInjury) cell.Icon(cell.record.GetInjuryIcon());
+}
 
 void WriteCondition(PlayerCell& cell) { cell.Number(cell.record.condition); }
 

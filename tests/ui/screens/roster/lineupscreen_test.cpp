@@ -8,6 +8,8 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/lineupscreen_world.h"
+#include "fixtures/scenarios.h"
+#include "support/test_paths.h"
 #include "ui/screens/roster/lineupslotlabel.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/shell_harness.h"
@@ -15,6 +17,7 @@
 #include "ui/widgets/tables/playertable.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/players/player.h"
+#include "world/records/base/folders.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
@@ -212,6 +215,31 @@ TEST_F(LineupScreenTest, TableKindFollowsTheWindowWidth) {
     for (int i = 0; i < screen->table->columnCount(); ++i) labels << screen->table->headerItem()->text(i);
     if (c.wideOnly) {
       EXPECT_FALSE(labels.contains(QString::fromLatin1(c.wideOnly))) << c.kind;
+    }
+  }
+  g_ScreenWidth = width;
+}
+
+// An injured player of the dressed list carries the injury status picture before his name, in the
+// wide and the narrow info kind: out, or playing hurt; a healthy player none.
+TEST_F(LineupScreenTest, InjuredDressedPlayersAreMarkedBesideTheirNames) {
+  g_FolderList[VKR_APP_DATA] = BuildDataDir();  // the built skin's pictures
+  const quint16 width = g_ScreenWidth;
+  CPlayer* out = w.dressed.at(0);
+  CPlayer* hurt = w.dressed.at(5);
+  InjurePlayer(out, 12);
+  InjurePlayer(hurt, 2, true, 10);
+  for (quint16 screenWidth : {quint16(1280), quint16(1279)}) {
+    g_ScreenWidth = screenWidth;
+    Open();
+    ASSERT_EQ(screen->table->topLevelItemCount(), w.dressed.size());
+    for (int row = 0; row < screen->table->topLevelItemCount(); ++row) {
+      const QTreeWidgetItem* item = screen->table->topLevelItem(row);
+      const CPlayer* player = screen->table->RecordOfItem(item);
+      ASSERT_NE(player, nullptr);
+      const bool injured = player == out || player == hurt;
+      EXPECT_EQ(item->icon(0).isNull(), !injured) << screenWidth << " " << qPrintable(player->GetFullName());
+      EXPECT_EQ(item->text(0), player->GetShortNameWithTags(false, -1));
     }
   }
   g_ScreenWidth = width;

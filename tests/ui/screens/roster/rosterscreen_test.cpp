@@ -4,11 +4,13 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/leagueseason_world.h"
 #include "fixtures/rosterscreen_world.h"
+#include "fixtures/scenarios.h"
 #include "sim/sim.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/standalone_refresh.h"
@@ -19,6 +21,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playerlists.h"
+#include "world/players/playersearch.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/money.h"
 #include "world/records/base/navhistory.h"
@@ -297,6 +300,38 @@ TEST_F(RosterScreenTest, InjuryReserveOpensTheProfileFromEveryColumn) {
   EXPECT_TRUE(hurt->dressed);
   EXPECT_FALSE(screen->keepBrowseList);
   EXPECT_EQ(g_PlayerBrowseList, Listed());
+}
+
+// The injury list holds every injured player of the club, the injury reserve first: a healed
+// player still on the reserve, a dressed one playing hurt, one on the reserve list. Healthy players
+// and an injured player of another club stay off it, and so does one the filter leaves out.
+TEST_F(RosterScreenTest, InjuryListShowsEveryInjuredPlayerOfTheClub) {
+  CPlayer* healed = w.active.at(4);
+  healed->rosterStatus = kRosterInjuryReserve;
+  CPlayer* dressed = w.active.at(0);
+  ASSERT_TRUE(dressed->dressed && InAnyLine(dressed));
+  InjurePlayer(dressed, 12);
+  CPlayer* hurt = w.active.at(21);
+  InjurePlayer(hurt, 3, true, 10);
+  InjurePlayer(w.tryout, 30);
+  InjurePlayer(w.onLoan, 5);  // plays for northB
+  Open(kListInjuryReserve);
+  QList<CPlayer*> listed = Listed();
+  ASSERT_FALSE(listed.isEmpty());
+  EXPECT_EQ(listed.first(), healed);
+  std::sort(listed.begin(), listed.end(), [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
+  QList<CPlayer*> expected{healed, dressed, hurt, w.tryout};
+  std::sort(expected.begin(), expected.end(), [](const CPlayer* a, const CPlayer* b) { return a->id < b->id; });
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(Numbers(), QStringLiteral("Number of players: 4"));
+  ASSERT_NE(RowOf(dressed), nullptr);
+  Click(dressed, 0);  // the profile, not the dress toggle
+  EXPECT_EQ(profiles, 1);
+  EXPECT_TRUE(dressed->dressed);
+
+  g_PlayerFilter.positions[dressed->position] = false;
+  screen->updateScreen();
+  EXPECT_FALSE(Listed().contains(dressed)) << "the filter rules the injured players too";
 }
 
 TEST_F(RosterScreenTest, HoverOverTheNameColumnAsksForThePopup) {
