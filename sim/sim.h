@@ -497,8 +497,8 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // `game`, nothing more is played.
   bool SimGame(CLeague* league, CGame* game, CTournament* tournament);
   // Prepares a live game; the live screen then makes the three step calls itself. False when
-  // the set-up refused the game. A live game left open is played out first (FinishLiveGame);
-  // when that is `game`, it is over and not set up again (false).
+  // the set-up refused the game. Another live game left open is played out first
+  // (FinishLiveGame); the same game is set up afresh.
   bool StartGame(CLeague* league, CGame* game, CTournament* tournament);
   // The three calls of one step, always in this order; each returns its commentary lines.
   QStringList PreStep();

@@ -139,12 +139,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
 }
 
 bool CSim::StartGame(CLeague* league, CGame* game, CTournament* tournament) {
-  // Only one live game at a time: one left open is played out first, and when it is this game
-  // it is over and not set up again.
-  if (liveGameOpen) {
-    const CGame* open = Game;
-    if (FinishLiveGame() && open == game) return false;
-  }
+  // Only one live game at a time: another one left open is played out first.
+  if (liveGameOpen && Game != game) FinishLiveGame();
   Game = game;
   League = league;
   Tournament = tournament;

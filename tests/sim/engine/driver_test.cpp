@@ -307,15 +307,14 @@ int GameLines(const CPlayer& player, const CGame& game) {
 }  // namespace
 
 // A live game left open in its first period, met by each road that would keep it half-played
-// or set it up again: the engine plays it out once, and it is booked once.
+// or leave it behind: the engine plays it out once, and it is booked once.
 TEST(GameDriver, ALiveGameLeftOpenIsPlayedOutOnceByTheRoadThatMeetsIt) {
-  enum class Road { kSaved, kDaysGames, kStartedAgain, kOtherGameStarted, kWorldClosed };
+  enum class Road { kSaved, kDaysGames, kOtherGameStarted, kWorldClosed };
   const struct {
     Road road;
     const char* name;
   } cases[] = {{Road::kSaved, "saved and loaded"},
                {Road::kDaysGames, "the day's games"},
-               {Road::kStartedAgain, "started live again"},
                {Road::kOtherGameStarted, "another game started live"},
                {Road::kWorldClosed, "the world closed unsaved"}};
   for (const auto& c : cases) {
@@ -350,9 +349,6 @@ TEST(GameDriver, ALiveGameLeftOpenIsPlayedOutOnceByTheRoadThatMeetsIt) {
       }
       case Road::kDaysGames:
         EXPECT_TRUE(sim.SimGame(w.engine.league, w.engine.game, nullptr)) << c.name;
-        break;
-      case Road::kStartedAgain:
-        EXPECT_FALSE(sim.StartGame(w.engine.league, w.engine.game, nullptr)) << c.name;
         break;
       case Road::kOtherGameStarted:
         EXPECT_TRUE(sim.StartGame(w.engine.league, w.today.at(1), nullptr)) << c.name;

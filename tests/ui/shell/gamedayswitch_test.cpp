@@ -213,3 +213,21 @@ TEST(GameDay, EveryRoadOutOfALiveGamePlaysItOut) {
     EXPECT_GE(g.game->homeGoals + g.game->awayGoals, goals) << road.name;
   }
 }
+
+// A live game set up and left at its preview, started again: the same game goes on, its set-up
+// not repeated (each dressed skater has this game once in his season games).
+TEST(GameDay, ALiveGameStartedAgainFromItsPreviewIsSetUpOnce) {
+  FixtureWorld world;
+  EngineGame g = StartEngineGame(world);
+  QMap<int, int> seasonGames;
+  for (const CPlayer* p : g.game->dressedPlayers)
+    if (p->IsSkater()) seasonGames[p->id] = SeasonGames(*p);
+  ASSERT_FALSE(seasonGames.isEmpty());
+  EXPECT_EQ(StartScheduledGame(*g.league, *g.game, nullptr), LiveGameStart::kStarted);
+  EXPECT_TRUE(g_CSim->IsLiveGameOpen());
+  EXPECT_EQ(g_CSim->Clock, g_CSim->PeriodLength);
+  for (const CPlayer* p : g.game->dressedPlayers) {
+    if (!seasonGames.contains(p->id)) continue;
+    EXPECT_EQ(SeasonGames(*p), seasonGames.value(p->id)) << qPrintable(p->GetFullName());
+  }
+}
