@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
@@ -9,6 +10,7 @@
 #include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
+#include "world/records/database/quickstart.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
@@ -309,11 +311,12 @@ int GameLines(const CPlayer& player, const CGame& game) {
 // A live game left open in its first period, met by each road that would keep it half-played
 // or leave it behind: the engine plays it out once, and it is booked once.
 TEST(GameDriver, ALiveGameLeftOpenIsPlayedOutOnceByTheRoadThatMeetsIt) {
-  enum class Road { kSaved, kDaysGames, kOtherGameStarted, kWorldClosed };
+  enum class Road { kSaved, kQuickstart, kDaysGames, kOtherGameStarted, kWorldClosed };
   const struct {
     Road road;
     const char* name;
   } cases[] = {{Road::kSaved, "saved and loaded"},
+               {Road::kQuickstart, "written as a quick start"},
                {Road::kDaysGames, "the day's games"},
                {Road::kOtherGameStarted, "another game started live"},
                {Road::kWorldClosed, "the world closed unsaved"}};
@@ -345,6 +348,14 @@ TEST(GameDriver, ALiveGameLeftOpenIsPlayedOutOnceByTheRoadThatMeetsIt) {
         world.OpenGame();
         QString error;
         ASSERT_TRUE(world.ReloadGame(&error)) << qPrintable(error);
+        break;
+      }
+      case Road::kQuickstart: {
+        QTemporaryDir target;
+        QString error;
+        EXPECT_TRUE(WriteQuickstartFolder(target.filePath(QStringLiteral("live.quick")), QString(),
+                                          {QStringLiteral("live"), QStringLiteral("live")}, {}, &error))
+            << qPrintable(error);
         break;
       }
       case Road::kDaysGames:
