@@ -73,6 +73,7 @@ void CSim::ResetLineLists() {
 
 void CSim::ResetWorld() {
   ResetWorldState();
+  liveGameOpen = false;  // its game goes with the world
   HomeGameplanId = -1;
   AwayGameplanId = -1;
 

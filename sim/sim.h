@@ -37,8 +37,15 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   CSim();
   ~CSim() override;
 
-  // Back to a new world's defaults; the current-game pointers and the kept options stay.
+  // Back to a new world's defaults; the current-game pointers and the kept options stay. A live
+  // game left open is dropped with the world.
   void ResetWorld() override;
+  // The live game left open (StartGame done, EndGame not yet) played to its end in the
+  // background as the screen's SIM END plays it, booked by EndGame and marked played, so that
+  // no world keeps a half-played game. False when no live game is open.
+  bool FinishLiveGame() override;
+  // StartGame has set a live game up and EndGame has not booked it yet.
+  bool IsLiveGameOpen() const { return liveGameOpen; }
 
   // Called before every unit of work of the day's long passes (sim/calendar/progress.cpp):
   // reports to the simulation screen or the progress bar (the shell chooses through
@@ -203,7 +210,8 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
     qint32 seconds[kIceTimeKinds] = {};
     qint32 steps = 0;
   };
-  bool iceTimeLazy = false;  // a game's step loop: readers between steps settle first
+  bool iceTimeLazy = false;   // a game's step loop: readers between steps settle first
+  bool liveGameOpen = false;  // see IsLiveGameOpen
   bool iceClockRunning = false;
   CPlayer* iceMarked[kSides][kOnIceSlots] = {};  // the marks' skaters
   IceMark iceMarks[kSides][kOnIceSlots];
@@ -485,10 +493,12 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // Plays one whole game in the background: repairs open lineup spots, sets the game up and
   // runs the step loop to the end-of-game bookkeeping. False (traced, nothing changed, the game
   // left unplayed) when no league or rules are found, a team index names no team or the set-up
-  // refuses the game.
+  // refuses the game. A live game left open is played out first (FinishLiveGame); when that is
+  // `game`, nothing more is played.
   bool SimGame(CLeague* league, CGame* game, CTournament* tournament);
   // Prepares a live game; the live screen then makes the three step calls itself. False when
-  // the set-up refused the game.
+  // the set-up refused the game. Another live game left open is played out first
+  // (FinishLiveGame); the same game is set up afresh.
   bool StartGame(CLeague* league, CGame* game, CTournament* tournament);
   // The three calls of one step, always in this order; each returns its commentary lines.
   QStringList PreStep();

@@ -46,6 +46,11 @@ void DressAndLineUpForNextGame(CTeam& team) {
 }
 
 bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
+  // A live game left open is played out first; when it is the game asked for, it is played now.
+  if (liveGameOpen) {
+    const CGame* open = Game;
+    if (FinishLiveGame() && open == game) return true;
+  }
   Game = game;
   League = league;
   Tournament = tournament;
@@ -134,6 +139,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* tournament) {
 }
 
 bool CSim::StartGame(CLeague* league, CGame* game, CTournament* tournament) {
+  // Only one live game at a time: another one left open is played out first.
+  if (liveGameOpen && Game != game) FinishLiveGame();
   Game = game;
   League = league;
   Tournament = tournament;
@@ -144,5 +151,28 @@ bool CSim::StartGame(CLeague* league, CGame* game, CTournament* tournament) {
   // (SettleGameTimes), and EndGame stops the clock.
   iceTimeLazy = true;
   iceClockRunning = false;
-  return stepOverrides.setupGame ? stepOverrides.setupGame(*this) : SetupGame();
+  liveGameOpen = stepOverrides.setupGame ? stepOverrides.setupGame(*this) : SetupGame();
+  return liveGameOpen;
+}
+
+bool CSim::FinishLiveGame() {
+  if (!liveGameOpen) return false;
+  liveGameOpen = false;
+  if (!Game || !HomeTeam || !AwayTeam) return false;
+  for (int step = 0; step < kMaxGameSteps && Clock != -1; ++step) {
+    PreStep();
+    PlayStep();
+    if (Clock != -1) PostStep();
+  }
+  if (Clock != -1) {
+    if (g_trace_mode)
+      TraceLog(QStringLiteral("Finish Live Game - game %1 still running after %2 steps: ended")
+                   .arg(Game->id)
+                   .arg(kMaxGameSteps));
+    Clock = -1;
+  }
+  SettleGameTimes();
+  EndGame(true);
+  Game->played = true;
+  return true;
 }

@@ -289,6 +289,7 @@ int GetResultStaff(const CTeam& team, CPersonal* staff[2]) {
 }
 
 void CSim::EndGame(bool live) {
+  liveGameOpen = false;
   SettleWholeBench();
   StopIceClock();
   iceTimeLazy = false;

@@ -37,6 +37,8 @@ void BaseScreen::loadGame(QString name) {
     QCoreApplication::processEvents();
   };
 
+  // A live game is ended first, played out by the engine: its screen would outlive the world.
+  if (!gameScreen.isNull()) closeGameScreen();
   // 1. The open game is saved and closed first; a failed save or close keeps it open.
   if (g_Database) {
     connect(g_Database, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog, Qt::UniqueConnection);

@@ -9,6 +9,8 @@
 
 LiveGameStart StartScheduledGame(CLeague& league, CGame& game, CTournament* tournament) {
   if (game.played) return LiveGameStart::kSetupFailed;
+  // Set up live already and left at its preview: the same game goes on, set up once.
+  if (g_CSim && g_CSim->IsLiveGameOpen() && g_CSim->Game == &game) return LiveGameStart::kStarted;
   CTeam* const sides[] = {GetTeamByIndex(game.awayTeam), GetTeamByIndex(game.homeTeam)};
   for (const CTeam* team : sides) {
     if (!team || !team->humanControlled) continue;

@@ -109,14 +109,18 @@ QList<CLeagueEvent*> ListedSimEvents(const CLeague* league, const CLeagueRules* 
 }
 
 LiveGameStart StartLiveGame(CTeam& own, CGame& game, CTournament* tournament) {
-  if (own.CheckLineup(false)) return LiveGameStart::kLineupRefused;
-  if (!own.IsForeignerLimitKept()) return LiveGameStart::kForeignersRefused;
-  for (int id : {int(game.awayTeam), int(game.homeTeam)}) {
-    CTeam* team = GetTeamByIndex(id);
-    if (team && team != &own && !team->humanControlled && team->CheckLineup(false)) team->KiCheckRoster(true);
+  // Set up live already and left at its preview: the same game goes on, set up once.
+  const bool setUp = g_CSim && g_CSim->IsLiveGameOpen() && g_CSim->Game == &game;
+  if (!setUp) {
+    if (own.CheckLineup(false)) return LiveGameStart::kLineupRefused;
+    if (!own.IsForeignerLimitKept()) return LiveGameStart::kForeignersRefused;
+    for (int id : {int(game.awayTeam), int(game.homeTeam)}) {
+      CTeam* team = GetTeamByIndex(id);
+      if (team && team != &own && !team->humanControlled && team->CheckLineup(false)) team->KiCheckRoster(true);
+    }
   }
   CLeague* league = GetLeagueByIndex(own.league);
-  if (!g_CSim || !league || !g_CSim->StartGame(league, &game, tournament)) {
+  if (!g_CSim || !league || (!setUp && !g_CSim->StartGame(league, &game, tournament))) {
     if (g_bDebug) TraceLog(QStringLiteral("Start Game - the game of %1 could not be set up").arg(own.id));
     return LiveGameStart::kSetupFailed;
   }

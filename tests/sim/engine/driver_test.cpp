@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <QTemporaryDir>
+
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/records/base/random.h"
 #include "world/records/base/trace.h"
+#include "world/records/database/quickstart.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/statlines.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -284,5 +291,103 @@ TEST(GameDriver, StartGamePreparesALiveGameOnly) {
     EXPECT_EQ(sim.Game, g.game);
     EXPECT_EQ(sim.Rules, g.rules);
     EXPECT_FALSE(sim.CommentaryEnabled);
+  }
+}
+
+namespace {
+int SeasonGames(const CPlayer& player) {
+  int games = 0;
+  for (const CSkaterStatLine* line : player.skaterSeasonLines) games += line->gamesPlayed;
+  return games;
+}
+int GameLines(const CPlayer& player, const CGame& game) {
+  int lines = 0;
+  for (const CSkaterGameLine* line : player.skaterGameLines)
+    lines += line->gameId == quint16(game.id) && line->league == quint16(game.league);
+  return lines;
+}
+}  // namespace
+
+// A live game left open in its first period, met by each road that would keep it half-played
+// or leave it behind: the engine plays it out once, and it is booked once.
+TEST(GameDriver, ALiveGameLeftOpenIsPlayedOutOnceByTheRoadThatMeetsIt) {
+  enum class Road { kSaved, kQuickstart, kDaysGames, kOtherGameStarted, kWorldClosed };
+  const struct {
+    Road road;
+    const char* name;
+  } cases[] = {{Road::kSaved, "saved and loaded"},
+               {Road::kQuickstart, "written as a quick start"},
+               {Road::kDaysGames, "the day's games"},
+               {Road::kOtherGameStarted, "another game started live"},
+               {Road::kWorldClosed, "the world closed unsaved"}};
+  for (const auto& c : cases) {
+    FixtureWorld world;
+    TodaysGamesWorld w = world.BuildTodaysGamesWorld();
+    CSim& sim = world.Sim();
+    RandSeedValue(7);
+    ASSERT_TRUE(sim.StartGame(w.engine.league, w.engine.game, nullptr)) << c.name;
+    // This game counted once, at its set-up: his season games and his lines of this game.
+    QMap<int, int> seasonGames;
+    QMap<int, int> gameLines;
+    for (const CPlayer* p : w.engine.game->dressedPlayers) {
+      if (!p->IsSkater()) continue;
+      seasonGames[p->id] = SeasonGames(*p);
+      gameLines[p->id] = GameLines(*p, *w.engine.game);
+    }
+    for (int step = 0; step < 80 && sim.Clock != -1; ++step) {
+      sim.PreStep();
+      sim.PlayStep();
+      if (sim.Clock != -1) sim.PostStep();
+    }
+    ASSERT_EQ(sim.Period, 0) << c.name;
+    ASSERT_TRUE(sim.IsLiveGameOpen()) << c.name;
+    const int leagueId = w.engine.league->id;
+    const int gameId = w.engine.game->id;
+    switch (c.road) {
+      case Road::kSaved: {
+        world.OpenGame();
+        QString error;
+        ASSERT_TRUE(world.ReloadGame(&error)) << qPrintable(error);
+        break;
+      }
+      case Road::kQuickstart: {
+        QTemporaryDir target;
+        QString error;
+        EXPECT_TRUE(WriteQuickstartFolder(target.filePath(QStringLiteral("live.quick")), QString(),
+                                          {QStringLiteral("live"), QStringLiteral("live")}, {}, &error))
+            << qPrintable(error);
+        break;
+      }
+      case Road::kDaysGames:
+        EXPECT_TRUE(sim.SimGame(w.engine.league, w.engine.game, nullptr)) << c.name;
+        break;
+      case Road::kOtherGameStarted:
+        EXPECT_TRUE(sim.StartGame(w.engine.league, w.today.at(1), nullptr)) << c.name;
+        EXPECT_EQ(sim.Game, w.today.at(1)) << c.name;
+        break;
+      case Road::kWorldClosed:
+        sim.ResetWorld();
+        EXPECT_FALSE(sim.IsLiveGameOpen());
+        EXPECT_FALSE(sim.FinishLiveGame()) << "a game of a closed world is not played";
+        EXPECT_FALSE(w.engine.game->played);
+        continue;
+    }
+    EXPECT_EQ(sim.IsLiveGameOpen(), c.road == Road::kOtherGameStarted) << c.name;
+    const CLeague* league = GetLeagueByIndex(leagueId);
+    ASSERT_NE(league, nullptr) << c.name;
+    const CGame* game = league->GetScheduleGame(gameId);
+    ASSERT_NE(game, nullptr) << c.name;
+    EXPECT_TRUE(game->played) << c.name;
+    int goals[2] = {0, 0};
+    for (const CGameEvent* event : game->events)
+      if (event->kind == 2) ++goals[event->team == game->homeTeam ? 1 : 0];
+    EXPECT_EQ(goals[1], game->homeGoals) << c.name;
+    EXPECT_EQ(goals[0], game->awayGoals) << c.name;
+    for (const CPlayer* p : qAsConst(g_PlayerList)) {
+      if (!seasonGames.contains(p->id)) continue;
+      const int otherGame = c.road == Road::kOtherGameStarted && w.today.at(1)->HasPlayer(p);
+      EXPECT_EQ(GameLines(*p, *game), gameLines.value(p->id)) << c.name << " " << qPrintable(p->GetFullName());
+      EXPECT_EQ(SeasonGames(*p), seasonGames.value(p->id) + otherGame) << c.name << " " << qPrintable(p->GetFullName());
+    }
   }
 }

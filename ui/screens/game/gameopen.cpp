@@ -1,5 +1,8 @@
 // BaseScreen's slots of the live game screen: it stays alive beside the current screen while the
 // in-game screens replace each other; the top bar is hidden until the game screen closes.
+#include <QTimer>
+
+#include "sim/sim.h"
 #include "ui/screens/game/gamescreen.h"
 #include "ui/screens/game/gametacticsscreen.h"
 #include "ui/shell/basescreen.h"
@@ -39,6 +42,10 @@ void BaseScreen::openGameTacticScreen() {
 
 void BaseScreen::CloseLiveGameScreen() {
   if (!gameScreen) return;
+  // Left before END GAME: the engine plays the rest and books it, so that no half-played game
+  // stays in the world to be saved or played again.
+  for (QTimer* timer : gameScreen->findChildren<QTimer*>()) timer->stop();
+  if (g_CSim) g_CSim->FinishLiveGame();
   gameScreen->releaseKeyboard();
   grabKeyboard();
   gameScreen->close();

@@ -492,7 +492,7 @@ void GameScreen::FinishGame() {
   // Booked once, and only a game that is over.
   if (gameFinished || (HasGame() && g_CSim->Clock != -1)) return;
   gameFinished = true;
-  if (HasGame()) {
+  if (HasGame() && !g_CSim->Game->played) {  // not booked already by a finish in the background
     g_CSim->EndGame(true);
     g_CSim->Game->played = true;
   }

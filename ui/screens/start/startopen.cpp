@@ -26,6 +26,7 @@ constexpr PanelSize kSelectGmSize{600, 510};
 void BaseScreen::openStartScreenFromGame() {
   if (RefusedWhileTurnPending("openStartScreenFromGame")) return;
   CloseCurrentScreen();
+  CloseLiveGameScreen();  // a live game is played out: a new or loaded game may follow
   ReserveUpperArea(false);
   UpdateContentArea();
   BuildStartScreen(true);

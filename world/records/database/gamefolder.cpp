@@ -277,6 +277,8 @@ bool DATABASE::LoadGame(QString* error) {
 
 bool DATABASE::SaveGame(QString* error) {
   if (IsWorldAdvancing()) return RefuseDuringAdvance(WorldFileAction::kSave, "Save Game", error);
+  // A saved world holds each game either not begun or finished.
+  if (g_WorldState) g_WorldState->FinishLiveGame();
   const QString folder = GameFolderPath();
   auto fail = [&](const QString& reason) {
     if (g_trace_mode) TraceLog(QStringLiteral("Save Game - %1").arg(reason));

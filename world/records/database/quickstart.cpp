@@ -234,6 +234,7 @@ bool WriteQuickstartFolder(const QString& target, const QString& sourceGameFolde
     SetError(error, WorldAdvancingRefusal(WorldFileAction::kSave));
     return false;
   }
+  if (g_WorldState) g_WorldState->FinishLiveGame();  // no half-played game in a written world
   if (target.isEmpty()) {
     SetError(error, QStringLiteral("no quick-start folder is given"));
     return false;

@@ -61,6 +61,9 @@ struct CWorldState {
   void ResetWorldState();
   // Closing a game calls this; the simulation object also resets its match state.
   virtual void ResetWorld() { ResetWorldState(); }
+  // Saving a game calls this first: a live game left open is played to its end (the simulation
+  // object does it). True when one was.
+  virtual bool FinishLiveGame() { return false; }
 };
 
 // The world state of the running program: the simulation object registers itself when it is
