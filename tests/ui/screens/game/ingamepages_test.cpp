@@ -36,9 +36,15 @@ struct GameStanding {
 
 GameStanding StandingOf(const GameScreen& live) {
   const CGame& game = *g_CSim->Game;
-  return {game.homeGoals,     game.awayGoals,         static_cast<int>(game.events.size()),
-          g_PlayByPlayLog.size(), live.LineRecords().size(), g_CSim->Clock,
-          live.ShownClock(),  g_CSim->Period,         live.IsRunning()};
+  return {game.homeGoals,
+          game.awayGoals,
+          static_cast<int>(game.events.size()),
+          g_PlayByPlayLog.size(),
+          live.LineRecords().size(),
+          g_CSim->Clock,
+          live.ShownClock(),
+          g_CSim->Period,
+          live.IsRunning()};
 }
 
 // The engine game live in the shell, the home club's manager having the turn or, for a watched

@@ -28,7 +28,8 @@ TEST(GameTabRow, EveryTabInPlaceTheCurrentOneAndTheRefusedOnesDisabled) {
   scoped.settings.style_active_no_team = QStringLiteral("active");
   const QStringList captions = {"GAME", "LINEUP", "TACTICS", "STATS", "BOX SCORE"};
   const QRect places[] = {{10, 5, 78, 28}, {93, 5, 100, 28}, {198, 5, 100, 28}, {303, 5, 90, 28}, {398, 5, 90, 28}};
-  for (const GameTab current : {GameTab::kGame, GameTab::kLineup, GameTab::kTactics, GameTab::kStats, GameTab::kBoxScore})
+  for (const GameTab current :
+       {GameTab::kGame, GameTab::kLineup, GameTab::kTactics, GameTab::kStats, GameTab::kBoxScore})
     for (const bool lineupTactics : {true, false}) {
       QWidget screen;
       QList<int> clicked;
