@@ -621,7 +621,7 @@ void InitializeNewGame(int editedManager, const NewGameCallbacks& callbacks) {
     progress.Open(teamCount);
     int farmStep = 0;
     for (int i = 0; i < teamCount; ++i) {
-      const CTeam* team = g_TeamList.at(i);
+      CTeam* team = g_TeamList.at(i);
       const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
       const CLeagueRules* rules = RulesOf(league);
       if (league && league->juniorType == kEuropeanJuniorLeague && rules && rules->maximumAge > 14 &&
@@ -631,6 +631,9 @@ void InitializeNewGame(int editedManager, const NewGameCallbacks& callbacks) {
           g_PlayerList.append(junior);
           junior->id = g_PlayerList.size() - 1;
           junior->GenerateJuniorPlayer(team, true);
+          // On the club's roster as any signing, so that he counts and dresses.
+          if (rules->leagueRights) junior->SetRightsTeam(team->league, team->id);
+          team->AddToFranchiseRoster(junior);
         }
       }
       progress.Update(farmStep++, QStringLiteral("Preparing Farm Teams"));

@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedweek_world.h"
 #include "support/scoped_settings.h"
+#include "support/shipped_game_folders.h"
 #include "support/test_paths.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
@@ -454,6 +456,7 @@ TEST_F(NewGameOnSmallWorld, PlayersGetVeteranValuesAndRunOutContractsEndEvenWith
   for (int i = players; i < players + 5; ++i) {
     EXPECT_EQ(g_PlayerList.at(i)->id, i);
     EXPECT_EQ(g_PlayerList.at(i)->team, europeanClub->id);
+    EXPECT_TRUE(europeanClub->franchiseRoster.contains(g_PlayerList.at(i)));
   }
   EXPECT_EQ(veteran->veteranValue, 67);
   EXPECT_EQ(thirty->veteranValue, 5);
@@ -515,6 +518,27 @@ TEST(EthnicityTable, ReadsFieldsTwoToSixAfterTheHeaderAndZeroForBadFields) {
   EXPECT_FALSE(ReadEthnicityTable(dir.filePath(QStringLiteral("missing.txt"))));
   EXPECT_EQ(g_EthnicityFaceTable.size(), 3);
   g_EthnicityFaceTable.clear();
+}
+
+// After the new game's preparation on the shipped "Majors.quick" (the juniors of its European
+// junior league's clubs made then too), every player of a playable league's club is on that
+// club's franchise roster.
+TEST(NewGameOnShippedMajors, EveryPlayerOfAPlayableClubIsOnItsFranchiseRoster) {
+  FixtureWorld world;
+  ShippedGameFolders folders;
+  const ShippedWeekWorld week = BuildShippedWeekWorld(world, 0);
+  ASSERT_TRUE(week.error.isEmpty()) << qPrintable(week.error);
+  int checked = 0;
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    if (!player || player->retired) continue;
+    const CTeam* club = GetTeamByIndex(player->franchiseTeamId);
+    const CLeague* league = club && club->active ? GetLeagueByIndex(club->league) : nullptr;
+    if (!league || !league->isPlayable) continue;
+    ++checked;
+    EXPECT_TRUE(club->franchiseRoster.contains(player))
+        << qPrintable(player->GetFullName()) << " of " << qPrintable(club->name);
+  }
+  EXPECT_GT(checked, 1000);
 }
 
 }  // namespace
