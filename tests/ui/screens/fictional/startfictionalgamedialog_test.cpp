@@ -129,6 +129,14 @@ class Wizard {
     Structures()->setCurrentIndex(row);
     emit Structures()->activated(row);
   }
+  // The closing page of a six-team structure, walked to with each page's button.
+  void ToClosingPage() const {
+    ChooseStructure(32);
+    Next(dialog->leaguePage);
+    Next(dialog->structurePage);
+    Next(dialog->rulesPage);
+    ASSERT_EQ(dialog->step, 5);
+  }
   // The team rows of the league that the grid shows, top to bottom, by team index.
   QList<int> VisibleRows(const CLeague* league) const {
     QMap<int, int> byY;
@@ -692,11 +700,7 @@ TEST_F(WizardPages, AFarmLeaguePicksItsParentsAndGetsOnlyTheGameRules) {
 }
 
 TEST_F(WizardPages, RefusedNamesKeepTheClosingPageAndMakeNoFolderOutside) {
-  wizard.ChooseStructure(32);
-  wizard.Next(wizard.dialog->leaguePage);
-  wizard.Next(wizard.dialog->structurePage);
-  wizard.Next(wizard.dialog->rulesPage);
-  ASSERT_EQ(wizard.dialog->step, 5);
+  ASSERT_NO_FATAL_FAILURE(wizard.ToClosingPage());
   QWidget* page = wizard.dialog->closingPage;
   auto* name = wizard.Find<LineEdit>(page, QStringLiteral("_GameName"));
   auto* start = wizard.Find<QPushButton>(page, QStringLiteral("action_button"));
@@ -724,11 +728,7 @@ TEST_F(WizardPages, RefusedNamesKeepTheClosingPageAndMakeNoFolderOutside) {
 }
 
 TEST_F(WizardPages, MissingTextTemplatesOrInjuryListRefuseTheStartAndKeepTheWizard) {
-  wizard.ChooseStructure(32);
-  wizard.Next(wizard.dialog->leaguePage);
-  wizard.Next(wizard.dialog->structurePage);
-  wizard.Next(wizard.dialog->rulesPage);
-  ASSERT_EQ(wizard.dialog->step, 5);
+  ASSERT_NO_FATAL_FAILURE(wizard.ToClosingPage());
   QWidget* page = wizard.dialog->closingPage;
   const int leagues = g_LeagueList.size();
   const int teams = g_TeamList.size();
