@@ -1,4 +1,6 @@
-// Seasons of a shipped world with every club run by the computer, day by day as the program's
+// Seasons of a shipped world begun as the start page begins a quick start (the leagues offered
+// kept playable, the new game's preparation and its first save) with every club run by the
+// computer, day by day as the program's
 // day advance plays them, with the world's checks after every day, a save-and-continue check
 // each 15 November and a row of figures per season (seasons.md and seasons.json in --out).
 //   seasons_bench [--world Majors.quick] [--out seasons-out] [--seasons 1] [--seed 1]
@@ -26,8 +28,10 @@
 #include "news/newsservices.h"
 #include "sim/sim.h"
 #include "world/helper/foldercopy.h"
+#include "world/helper/newgame.h"
 #include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
+#include "world/leagues/playableleagues.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/heappages.h"
@@ -238,7 +242,7 @@ class SeasonsRun {
       }
       if (today.month() == 11 && today.day() == 15) {
         // The season's rosters: by then the clubs have signed theirs and the camps are over.
-        TakeMedianAges();
+        TakeCheckDateFigures();
         if (!m_check.Running()) StartContinueCheck();
       }
       m_simClock.start();
@@ -258,6 +262,7 @@ class SeasonsRun {
       m_simCpuNs += CpuNs() - cpu;
       m_autosaves.DayAdvanced();
       CheckWorld(today, m_log);
+      CountContractMaximumDay(m_row.contractMaximum);
       if (m_check.Running() && --m_checkDaysLeft == 0) FinishContinueCheck();
       if (sim.Season != m_row.season) {
         FinishSeason();
@@ -290,10 +295,15 @@ class SeasonsRun {
     m_timer.start();
   }
 
-  void TakeMedianAges() {
+  void TakeCheckDateFigures() {
     const RosteredAges ages = MedianRosteredAges();
     m_row.medianRosterAge = ages.professional;
     m_row.medianAgeWithJuniors = ages.withJuniors;
+    m_row.staffPerClub = TakeStaffPerClub();
+    if (const CLeague* top = g_LeagueList.value(0)) {
+      m_row.topLeagueAges = TakeLeagueAges(*top);
+      m_row.topLeagueBudgets = TakeLeagueBudgets(*top);
+    }
     m_medianTaken = true;
   }
 
@@ -320,7 +330,8 @@ class SeasonsRun {
   void FinishSeason() {
     if (m_check.Running()) FinishContinueCheck();
     TakePopulation(m_row);
-    if (!m_medianTaken) TakeMedianAges();
+    if (!m_medianTaken) TakeCheckDateFigures();
+    if (g_Database) TakeFolderSize(g_Database->GameFolderPath(), &m_row.gameFolderMB, &m_row.gameFolderFiles);
     m_row.breaksByKind = m_log.ByKind();
     m_row.invariantBreaks = m_log.Total();
     m_row.sidesDressedShort = m_figures.sidesDressedShort;
@@ -360,7 +371,7 @@ class SeasonsRun {
   BreakLog m_log;
   GameDayFigures m_figures;
   bool m_realismDone = false;
-  bool m_medianTaken = false;  // on 15 November
+  bool m_medianTaken = false;  // the check date's figures, on 15 November
   QElapsedTimer m_timer;
   QElapsedTimer m_simClock;
   qint64 m_simNs = 0;  // the season's time in today's games and the day advance
@@ -387,6 +398,14 @@ int RunSeasons(const Options& o) {
   const QuickstartFailure failure = StartQuickstartGame(QLatin1String(kGameName), o.world, 0, {}, &error);
   if (failure != QuickstartFailure::kNone) {
     err << "the quick start " << o.world << " did not start: " << FailureText(failure, error) << "\n";
+    return 1;
+  }
+  // The start page's next steps: the leagues it offers keep their playable flags, the set-up
+  // dialog prepares the new game (here with no human manager) and saves it.
+  ApplyPlayableLeagues(GetListedPlayableLeagues());
+  InitializeNewGame(kNoManager);
+  if (!g_Database || !g_Database->SaveGame(&error)) {
+    err << "the new game " << o.world << " was not saved: " << error << "\n";
     return 1;
   }
   g_CurrentManager = kNoManager;  // nobody has the turn: every club is the computer's

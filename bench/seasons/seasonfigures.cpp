@@ -1,5 +1,7 @@
 #include "bench/seasons/seasonfigures.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 
@@ -9,10 +11,13 @@
 #include "world/records/contract.h"
 #include "world/records/database/database.h"
 #include "world/records/game.h"
+#include "world/records/leaguerules.h"
 #include "world/records/penaltytype.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -196,4 +201,119 @@ bool RegularSeasonDone(const CLeague& league) {
     any = true;
   }
   return any;
+}
+
+namespace {
+constexpr int kNoContractLimit = 99;
+
+bool PlayableClub(const CTeam* t) {
+  if (!t || !t->active) return false;
+  const CLeague* league = GetLeagueByIndex(t->league);
+  return league && league->isPlayable;
+}
+
+bool LiveStaff(const CPersonal* s) { return s && !s->removed && !s->retired; }
+}  // namespace
+
+void CountContractMaximumDay(ContractMaximumDays& days) {
+  const RosterIndexScope scope;  // one walk of the players for every club
+  for (const CTeam* t : qAsConst(g_TeamList)) {
+    if (!PlayableClub(t)) continue;
+    const CLeague* league = GetLeagueByIndex(t->league);
+    const CLeagueRules* rules = GetRulesByIndex(league->rulesIndex);
+    const int maximum = rules ? rules->contractMaximum : 0;
+    if (maximum <= 0 || maximum >= kNoContractLimit) continue;
+    const int count = t->CountContractsForMaximum(false);
+    if (count <= maximum) continue;
+    ++days.clubDays;
+    if (count - maximum > days.worstCount - days.worstMaximum || days.worstClub.isEmpty()) {
+      days.worstClub = QStringLiteral("team %1 (%2)").arg(t->id).arg(t->name);
+      days.worstCount = count;
+      days.worstMaximum = maximum;
+    }
+  }
+}
+
+StaffPerClub TakeStaffPerClub() {
+  StaffPerClub staff;
+  QHash<qint32, bool> clubs;
+  for (const CTeam* t : qAsConst(g_TeamList))
+    if (PlayableClub(t)) clubs.insert(t->id, true);
+  staff.clubs = clubs.size();
+  int managers = 0, coaches = 0, assistants = 0, scouts = 0, all = 0;
+  for (const CPersonal* s : qAsConst(g_PersonalList)) {
+    if (!LiveStaff(s)) continue;
+    const bool post = s->role == kRoleManagerAndCoach || s->role == kRoleGeneralManager || s->role == kRoleHeadCoach ||
+                      s->role == kRoleAssistantCoach || s->role == kRoleScout;
+    if (s->team == kNoIndex) {
+      if (post) ++staff.unemployed;
+      continue;
+    }
+    if (!clubs.contains(s->team)) continue;
+    ++all;
+    if (s->role == kRoleManagerAndCoach || s->role == kRoleGeneralManager) ++managers;
+    if (s->role == kRoleManagerAndCoach || s->role == kRoleHeadCoach) ++coaches;
+    if (s->role == kRoleAssistantCoach) ++assistants;
+    if (s->role == kRoleScout) ++scouts;
+  }
+  if (staff.clubs == 0) return staff;
+  const double n = staff.clubs;
+  staff.generalManagers = managers / n;
+  staff.headCoaches = coaches / n;
+  staff.assistantCoaches = assistants / n;
+  staff.scouts = scouts / n;
+  staff.all = all / n;
+  return staff;
+}
+
+LeagueAges TakeLeagueAges(const CLeague& league) {
+  QVector<int> ages;
+  for (const CPlayer* p : qAsConst(g_PlayerList)) {
+    if (!p || p->removed || p->retired || p->rosterStatus != kRosterActive) continue;
+    const CTeam* t = GetTeamByIndex(p->team);
+    if (t && t->active && t->league == league.id) ages << p->GetAge();
+  }
+  LeagueAges out;
+  out.players = ages.size();
+  if (ages.isEmpty()) return out;
+  int over30 = 0;
+  for (int age : qAsConst(ages)) {
+    ++out.bands[AgeBand(age)];
+    if (age > 30) ++over30;
+  }
+  out.median = Median(ages);
+  out.over30Share = double(over30) / ages.size();
+  return out;
+}
+
+LeagueBudgets TakeLeagueBudgets(const CLeague& league) {
+  LeagueBudgets out;
+  double payrollBudget = 0, staffBudget = 0, staffPayroll = 0, payroll = 0;
+  for (const CTeam* t : qAsConst(g_TeamList)) {
+    if (!t || !t->active || t->league != league.id) continue;
+    ++out.clubs;
+    payrollBudget += t->payrollBudget;
+    staffBudget += t->staffBudget;
+    staffPayroll += t->GetStaffPayroll();
+    payroll += t->GetPayroll(false, false);
+  }
+  if (out.clubs == 0) return out;
+  out.payrollBudget = payrollBudget / out.clubs;
+  out.staffBudget = staffBudget / out.clubs;
+  out.staffPayroll = staffPayroll / out.clubs;
+  out.payroll = payroll / out.clubs;
+  return out;
+}
+
+void TakeFolderSize(const QString& path, double* mb, int* files) {
+  qint64 bytes = 0;
+  int count = 0;
+  QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    bytes += it.fileInfo().size();
+    ++count;
+  }
+  *mb = bytes / (1024.0 * 1024.0);
+  *files = count;
 }

@@ -21,3 +21,19 @@ RealismRow LeagueRealism(const CLeague& league, int season);
 
 // Every regular-season game of the league's schedule is played, and there is one.
 bool RegularSeasonDone(const CLeague& league);
+
+// Today's clubs of the playable leagues over their rules' contract maximum, counted as the
+// roster check counts their contracts, added to `days`.
+void CountContractMaximumDay(ContractMaximumDays& days);
+
+// Staff per active club of the playable leagues, and the unemployed staff.
+StaffPerClub TakeStaffPerClub();
+
+// The players on the active rosters of the league's active clubs.
+LeagueAges TakeLeagueAges(const CLeague& league);
+
+// The budgets and payrolls of the league's active clubs.
+LeagueBudgets TakeLeagueBudgets(const CLeague& league);
+
+// The size in MB and the file count of a folder and everything below it.
+void TakeFolderSize(const QString& path, double* mb, int* files);

@@ -62,6 +62,12 @@ bool ReadReferenceFile(const QString& path, QList<ReferenceFigure>* out, QString
   return false;
 }
 
+int AgeBand(int age) {
+  if (age < 21) return 0;
+  if (age <= 30) return (age - 21) / 2 + 1;
+  return age <= 33 ? 6 : 7;
+}
+
 namespace {
 QJsonObject RealismJson(const RealismRow& r) {
   QJsonObject o;
@@ -97,6 +103,35 @@ QJsonObject SeasonJson(const SeasonRow& row) {
   o.insert(QStringLiteral("autosaveSeconds"), row.autosaveSeconds);
   o.insert(QStringLiteral("autosaveCpuSeconds"), row.autosaveCpuSeconds);
   o.insert(QStringLiteral("peakMB"), row.peakMB);
+  o.insert(QStringLiteral("daysOverContractMaximum"), row.contractMaximum.clubDays);
+  if (!row.contractMaximum.worstClub.isEmpty())
+    o.insert(QStringLiteral("contractMaximumWorst"),
+             QJsonObject{{QStringLiteral("club"), row.contractMaximum.worstClub},
+                         {QStringLiteral("count"), row.contractMaximum.worstCount},
+                         {QStringLiteral("maximum"), row.contractMaximum.worstMaximum}});
+  const StaffPerClub& staff = row.staffPerClub;
+  o.insert(QStringLiteral("staffPerClub"), QJsonObject{{QStringLiteral("clubs"), staff.clubs},
+                                                       {QStringLiteral("generalManagers"), staff.generalManagers},
+                                                       {QStringLiteral("headCoaches"), staff.headCoaches},
+                                                       {QStringLiteral("assistantCoaches"), staff.assistantCoaches},
+                                                       {QStringLiteral("scouts"), staff.scouts},
+                                                       {QStringLiteral("all"), staff.all},
+                                                       {QStringLiteral("unemployed"), staff.unemployed}});
+  const LeagueAges& ages = row.topLeagueAges;
+  QJsonObject pyramid;
+  for (int b = 0; b < kAgeBands; ++b) pyramid.insert(QLatin1String(kAgeBandNames[b]), ages.bands[b]);
+  o.insert(QStringLiteral("topLeagueAges"), QJsonObject{{QStringLiteral("players"), ages.players},
+                                                        {QStringLiteral("median"), ages.median},
+                                                        {QStringLiteral("over30Share"), ages.over30Share},
+                                                        {QStringLiteral("pyramid"), pyramid}});
+  const LeagueBudgets& budgets = row.topLeagueBudgets;
+  o.insert(QStringLiteral("topLeagueBudgets"), QJsonObject{{QStringLiteral("clubs"), budgets.clubs},
+                                                           {QStringLiteral("payrollBudget"), budgets.payrollBudget},
+                                                           {QStringLiteral("staffBudget"), budgets.staffBudget},
+                                                           {QStringLiteral("staffPayroll"), budgets.staffPayroll},
+                                                           {QStringLiteral("payroll"), budgets.payroll}});
+  o.insert(QStringLiteral("gameFolderMB"), row.gameFolderMB);
+  o.insert(QStringLiteral("gameFolderFiles"), row.gameFolderFiles);
   // A season without a check (no 15 November) has nothing to compare: null.
   o.insert(QStringLiteral("continueIdentical"), row.continueRun ? QJsonValue(row.continueIdentical) : QJsonValue());
   if (!row.continueNote.isEmpty()) o.insert(QStringLiteral("continueNote"), row.continueNote);
@@ -109,6 +144,44 @@ QString Fixed(double value, int decimals) { return QString::number(value, 'f', d
 QString ContinueCell(const SeasonRow& row) {
   if (!row.continueRun) return QStringLiteral("-");
   return row.continueIdentical ? QStringLiteral("yes") : QStringLiteral("NO");
+}
+
+QString Percent(double share) { return Fixed(100.0 * share, 1); }
+
+// The club tables: staff per club (beside the first season's), league 0's ages and budgets.
+void ClubTables(QTextStream& out, const QList<SeasonRow>& rows) {
+  out << "\n## Staff per club (active clubs of the playable leagues)\n\n"
+         "| season | clubs | general managers | head coaches | assistant coaches | scouts | all staff | "
+         "all vs first % | unemployed staff |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(9) << "\n";
+  const double first = rows.isEmpty() ? 0.0 : rows.first().staffPerClub.all;
+  for (const SeasonRow& r : rows) {
+    const StaffPerClub& s = r.staffPerClub;
+    out << "| " << r.season << " | " << s.clubs << " | " << Fixed(s.generalManagers, 2) << " | "
+        << Fixed(s.headCoaches, 2) << " | " << Fixed(s.assistantCoaches, 2) << " | " << Fixed(s.scouts, 2) << " | "
+        << Fixed(s.all, 2) << " | " << (first > 0 ? Fixed(100.0 * (s.all - first) / first, 1) : QStringLiteral("-"))
+        << " | " << s.unemployed << " |\n";
+  }
+
+  out << "\n## League 0, active rosters by age\n\n| season | players | median | over 30 % |";
+  for (const char* band : kAgeBandNames) out << " " << band << " |";
+  out << "\n|" << QString(QStringLiteral("---|")).repeated(4 + kAgeBands) << "\n";
+  for (const SeasonRow& r : rows) {
+    const LeagueAges& a = r.topLeagueAges;
+    out << "| " << r.season << " | " << a.players << " | " << Fixed(a.median, 1) << " | " << Percent(a.over30Share)
+        << " |";
+    for (int n : a.bands) out << " " << n << " |";
+    out << "\n";
+  }
+
+  out << "\n## League 0, means per club\n\n"
+         "| season | clubs | payroll budget | staff budget | staff payroll | payroll |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(6) << "\n";
+  for (const SeasonRow& r : rows) {
+    const LeagueBudgets& b = r.topLeagueBudgets;
+    out << "| " << r.season << " | " << b.clubs << " | " << Fixed(b.payrollBudget, 0) << " | "
+        << Fixed(b.staffBudget, 0) << " | " << Fixed(b.staffPayroll, 0) << " | " << Fixed(b.payroll, 0) << " |\n";
+  }
 }
 }  // namespace
 
@@ -130,15 +203,16 @@ QByteArray SeasonsMarkdown(const QString& world, quint32 seed, const QList<Seaso
   out << "| season | breaks | dressed short | no 2 goalies | shortest roster | players | free agents | retired | "
          "staff | contracts past end | news | median age | with juniors | busiest goalie | top scorer | wall s | day "
          "advance s | "
-         "day advance CPU s | peak MB | continue identical |\n";
-  out << "|" << QString(QStringLiteral("---|")).repeated(20) << "\n";
+         "day advance CPU s | peak MB | continue identical | days over contract max | folder MB | folder files |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(23) << "\n";
   for (const SeasonRow& r : rows)
     out << "| " << r.season << " | " << r.invariantBreaks << " | " << r.sidesDressedShort << " | "
         << r.sidesWithoutTwoGoalies << " | " << r.shortestActiveRoster << " | " << r.players << " | " << r.freeAgents
         << " | " << r.retired << " | " << r.staff << " | " << r.contractsPastEnd << " | " << r.newsItems << " | "
         << Fixed(r.medianRosterAge, 1) << " | " << Fixed(r.medianAgeWithJuniors, 1) << " | " << r.busiestGoalieGames
         << " | " << r.topScorerPoints << " | " << Fixed(r.wallSeconds, 1) << " | " << Fixed(r.simSeconds, 1) << " | "
-        << Fixed(r.simCpuSeconds, 1) << " | " << Fixed(r.peakMB, 0) << " | " << ContinueCell(r) << " |\n";
+        << Fixed(r.simCpuSeconds, 1) << " | " << Fixed(r.peakMB, 0) << " | " << ContinueCell(r) << " | "
+        << r.contractMaximum.clubDays << " | " << Fixed(r.gameFolderMB, 1) << " | " << r.gameFolderFiles << " |\n";
 
   out << "\n## Breaks by kind\n\n";
   for (const SeasonRow& r : rows) {
@@ -147,8 +221,12 @@ QByteArray SeasonsMarkdown(const QString& world, quint32 seed, const QList<Seaso
     for (auto it = r.breaksByKind.cbegin(); it != r.breaksByKind.cend(); ++it)
       out << " " << it.key() << " " << it.value();
     if (!r.continueNote.isEmpty()) out << " (continue: " << r.continueNote << ")";
+    if (!r.contractMaximum.worstClub.isEmpty())
+      out << " (contract maximum: worst " << r.contractMaximum.worstClub << " with " << r.contractMaximum.worstCount
+          << " of " << r.contractMaximum.worstMaximum << ")";
     out << "\n";
   }
+  ClubTables(out, rows);
 
   out << "\n## League 0, regular season\n\n| figure | reference |";
   for (const SeasonRow& r : rows) out << " " << r.season << " |";

@@ -25,6 +25,39 @@ struct RealismField {
 };
 const QList<RealismField>& RealismFields();
 
+// Staff per active club of the playable leagues: a general manager who is also head coach counts
+// in both posts; "all" counts every staff member of the club, the owner too.
+struct StaffPerClub {
+  int clubs = 0;
+  double generalManagers = 0, headCoaches = 0, assistantCoaches = 0, scouts = 0, all = 0;
+  int unemployed = 0;  // general managers, coaches and scouts without a club
+};
+
+// The ages of the players on league 0's active rosters.
+constexpr int kAgeBands = 8;
+const char* const kAgeBandNames[kAgeBands] = {"<21", "21-22", "23-24", "25-26", "27-28", "29-30", "31-33", "34+"};
+// The band of an age.
+int AgeBand(int age);
+struct LeagueAges {
+  int players = 0;
+  double median = 0;
+  double over30Share = 0;  // 31 and older
+  int bands[kAgeBands] = {};
+};
+
+// Means over league 0's active clubs.
+struct LeagueBudgets {
+  int clubs = 0;
+  double payrollBudget = 0, staffBudget = 0, staffPayroll = 0, payroll = 0;
+};
+
+// Club-days over the rules' contract maximum, and the club that was furthest over it.
+struct ContractMaximumDays {
+  int clubDays = 0;
+  QString worstClub;
+  int worstCount = 0, worstMaximum = 0;
+};
+
 struct SeasonRow {
   int season = 0;
   int invariantBreaks = 0;
@@ -39,6 +72,14 @@ struct SeasonRow {
   int busiestGoalieGames = 0;
   int topScorerPoints = 0;
   double wallSeconds = 0, peakMB = 0;
+  ContractMaximumDays contractMaximum;
+  // On the check date (15 November, else the season's end).
+  StaffPerClub staffPerClub;
+  LeagueAges topLeagueAges;
+  LeagueBudgets topLeagueBudgets;
+  // The game folder as the season's last save left it.
+  double gameFolderMB = 0;
+  int gameFolderFiles = 0;
   double simSeconds = 0;     // of the wall time: today's games and the day advance, no checks
   double simCpuSeconds = 0;  // the same work in this process's CPU time: a child's run on the core is not in it
   int autosaves = 0;         // of the day advance: its own saves, in both clocks

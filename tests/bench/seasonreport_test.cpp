@@ -4,18 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include "bench/seasons/seasonfigures.h"
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/contract.h"
 #include "world/records/game.h"
+#include "world/records/leaguerules.h"
 #include "world/records/penaltytype.h"
 #include "world/records/statlines.h"
+#include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 #include "world/teams/teamstatline.h"
 
@@ -58,9 +65,14 @@ TEST(SeasonReport, JsonRowsCarryEveryFigureAndNullForASeasonWithoutTheContinueCh
   const QJsonArray seasons = root.value(QStringLiteral("seasons")).toArray();
   ASSERT_EQ(seasons.size(), 2);
   const QJsonObject first = seasons.at(0).toObject();
-  for (const char* key : {"season", "invariantBreaks", "sidesDressedShort", "shortestActiveRoster", "players",
-                          "medianRosterAge", "wallSeconds", "peakMB", "continueIdentical", "realism"})
+  for (const char* key :
+       {"season", "invariantBreaks", "sidesDressedShort", "shortestActiveRoster", "players", "medianRosterAge",
+        "wallSeconds", "peakMB", "continueIdentical", "realism", "daysOverContractMaximum", "staffPerClub",
+        "topLeagueAges", "topLeagueBudgets", "gameFolderMB", "gameFolderFiles"})
     EXPECT_TRUE(first.contains(QLatin1String(key))) << key;
+  const QJsonObject pyramid =
+      first.value(QStringLiteral("topLeagueAges")).toObject().value(QStringLiteral("pyramid")).toObject();
+  for (const char* band : kAgeBandNames) EXPECT_TRUE(pyramid.contains(QLatin1String(band))) << band;
   const QJsonObject realism = first.value(QStringLiteral("realism")).toObject();
   for (const RealismField& f : RealismFields()) EXPECT_TRUE(realism.contains(QLatin1String(f.key))) << f.key;
   EXPECT_DOUBLE_EQ(realism.value(QStringLiteral("savePct")).toDouble(), 0.9125);
@@ -220,4 +232,177 @@ TEST(SeasonFigures, MedianAgeCountsThePlayersOfPlayedAndJuniorClubs) {
   const RosteredAges ages = MedianRosteredAges();
   EXPECT_DOUBLE_EQ(ages.professional, 30.0);  // 27, 30 and 32
   EXPECT_DOUBLE_EQ(ages.withJuniors, 27.0);   // 17, 18, 27, 30 and 32
+}
+
+// A club is over the maximum as the roster check counts it: tryouts and players of its own who
+// play for a club that is not its farm are not counted. Only active clubs of playable leagues
+// with a maximum count; each day adds its clubs over, and the worst club is the furthest over.
+TEST(SeasonFigures, ContractMaximumDaysCountTheClubsOverTheirRulesMaximum) {
+  FixtureWorld world;
+  CLeagueRules* rules = world.AddRules();
+  rules->contractMaximum = 3;
+  CLeagueRules* unlimited = world.AddRules();
+  unlimited->contractMaximum = 99;
+  CLeague* played = world.AddLeague(QStringLiteral("Played"));
+  played->isPlayable = true;
+  played->rulesIndex = rules->id;
+  CLeague* open = world.AddLeague(QStringLiteral("Open"));
+  open->isPlayable = true;
+  open->rulesIndex = unlimited->id;
+  CLeague* unplayed = world.AddLeague(QStringLiteral("Unplayed"));
+  unplayed->rulesIndex = rules->id;
+  CTeam* atMaximum = world.AddTeam(played->id);
+  CTeam* oneOver = world.AddTeam(played->id);
+  CTeam* twoOver = world.AddTeam(played->id);
+  CTeam* gone = world.AddTeam(played->id);
+  CTeam* noLimit = world.AddTeam(open->id);
+  CTeam* elsewhere = world.AddTeam(unplayed->id);
+  for (CTeam* t : {atMaximum, oneOver, twoOver, noLimit, elsewhere}) t->active = true;
+  gone->active = false;
+  const auto sign = [&world](CTeam* t, int n) {
+    for (int i = 0; i < n; ++i) world.AddPlayer(t->id);
+  };
+  sign(atMaximum, 3);
+  world.AddPlayer(atMaximum->id)->AddTryoutContract(atMaximum->id);
+  world.AddPlayer(elsewhere->id, atMaximum->id);  // his club's, playing for a club not its farm
+  sign(oneOver, 4);
+  sign(twoOver, 5);
+  sign(gone, 9);
+  sign(noLimit, 9);
+  sign(elsewhere, 9);
+
+  ContractMaximumDays days;
+  CountContractMaximumDay(days);
+  CountContractMaximumDay(days);
+  EXPECT_EQ(days.clubDays, 4);
+  EXPECT_TRUE(days.worstClub.startsWith(QStringLiteral("team %1 ").arg(twoOver->id))) << qPrintable(days.worstClub);
+  EXPECT_EQ(days.worstCount, 5);
+  EXPECT_EQ(days.worstMaximum, 3);
+}
+
+// Staff per active club of the playable leagues: a manager who coaches fills both posts, the
+// owner counts only among all staff, retired staff and other leagues' clubs not at all; the
+// unemployed are general managers, coaches and scouts without a club.
+TEST(SeasonFigures, StaffPerClubAveragesThePostsOfThePlayableClubs) {
+  FixtureWorld world;
+  CLeague* played = world.AddLeague(QStringLiteral("Played"));
+  played->isPlayable = true;
+  CLeague* unplayed = world.AddLeague(QStringLiteral("Unplayed"));
+  CTeam* first = world.AddTeam(played->id);
+  CTeam* second = world.AddTeam(played->id);
+  CTeam* gone = world.AddTeam(played->id);
+  CTeam* other = world.AddTeam(unplayed->id);
+  for (CTeam* t : {first, second, other}) t->active = true;
+  gone->active = false;
+  const auto hire = [&world](int role, const CTeam* t) {
+    CPersonal* s = world.AddStaff(role);
+    s->team = t ? t->id : -1;
+    return s;
+  };
+  hire(kRoleManagerAndCoach, first);
+  hire(kRoleHeadCoach, first)->retired = true;
+  for (int role :
+       {kRoleGeneralManager, kRoleHeadCoach, kRoleAssistantCoach, kRoleAssistantCoach, kRoleScout, kRoleOwner})
+    hire(role, second);
+  hire(kRoleScout, other);
+  hire(kRoleScout, gone);
+  hire(kRoleScout, nullptr);
+  hire(kRoleHeadCoach, nullptr);
+  hire(kRoleOwner, nullptr);
+  hire(kRoleScout, nullptr)->removed = true;
+
+  const StaffPerClub s = TakeStaffPerClub();
+  EXPECT_EQ(s.clubs, 2);
+  EXPECT_DOUBLE_EQ(s.generalManagers, 1.0);
+  EXPECT_DOUBLE_EQ(s.headCoaches, 1.0);
+  EXPECT_DOUBLE_EQ(s.assistantCoaches, 1.0);
+  EXPECT_DOUBLE_EQ(s.scouts, 0.5);
+  EXPECT_DOUBLE_EQ(s.all, 3.5);
+  EXPECT_EQ(s.unemployed, 2);
+}
+
+// The league's ages are of the players on its active clubs' active rosters; over 30 is 31 on.
+TEST(SeasonFigures, LeagueAgesBandTheActiveRosters) {
+  struct Band {
+    int age, band;
+  };
+  for (const Band& b : {Band{18, 0}, Band{20, 0}, Band{21, 1}, Band{22, 1}, Band{23, 2}, Band{26, 3}, Band{27, 4},
+                        Band{30, 5}, Band{31, 6}, Band{33, 6}, Band{34, 7}, Band{45, 7}})
+    EXPECT_EQ(AgeBand(b.age), b.band) << b.age;
+
+  FixtureWorld world;
+  world.SetWorldDate(QDate(2015, 11, 15));
+  CLeague* top = world.AddLeague(QStringLiteral("Top"));
+  CLeague* minor = world.AddLeague(QStringLiteral("Minor"));
+  CTeam* club = world.AddTeam(top->id);
+  CTeam* farm = world.AddTeam(minor->id);
+  CTeam* gone = world.AddTeam(top->id);
+  club->active = farm->active = true;
+  gone->active = false;
+  const auto add = [&world](CTeam* t, int age) {
+    CPlayer* p = world.AddPlayer(t->id);
+    p->birthDate = QDate(2015 - age, 1, 1);
+    p->rosterStatus = kRosterActive;
+    return p;
+  };
+  for (int age : {20, 25, 27, 31, 35}) add(club, age);
+  add(club, 40)->rosterStatus = kRosterInjuryReserve;
+  add(club, 41)->retired = true;
+  add(farm, 42);
+  add(gone, 43);
+
+  const LeagueAges a = TakeLeagueAges(*top);
+  EXPECT_EQ(a.players, 5);
+  EXPECT_DOUBLE_EQ(a.median, 27.0);
+  EXPECT_DOUBLE_EQ(a.over30Share, 0.4);
+  const int bands[kAgeBands] = {1, 0, 0, 1, 1, 0, 1, 1};
+  for (int b = 0; b < kAgeBands; ++b) EXPECT_EQ(a.bands[b], bands[b]) << kAgeBandNames[b];
+  EXPECT_EQ(TakeLeagueAges(*minor).players, 1);
+}
+
+// Means over the league's active clubs: budgets as stored, the staff's salaries and the salaries
+// of the players who play for the club.
+TEST(SeasonFigures, LeagueBudgetsAreMeansOverTheActiveClubs) {
+  FixtureWorld world;
+  world.SetWorldDate(QDate(2015, 11, 15));
+  CLeague* top = world.AddLeague(QStringLiteral("Top"));
+  CTeam* a = world.AddTeam(top->id);
+  CTeam* b = world.AddTeam(top->id);
+  CTeam* gone = world.AddTeam(top->id);
+  a->active = b->active = true;
+  gone->active = false;
+  a->payrollBudget = 1000000;
+  b->payrollBudget = 3000000;
+  gone->payrollBudget = 9000000;
+  a->staffBudget = 200000;
+  b->staffBudget = 400000;
+  CPersonal* coach = world.AddStaff(kRoleHeadCoach);
+  coach->team = a->id;
+  coach->salary = 300000;
+  world.AddContract(world.AddPlayer(b->id), b->id, CContract::kCurrent, {800000});
+
+  const LeagueBudgets m = TakeLeagueBudgets(*top);
+  EXPECT_EQ(m.clubs, 2);
+  EXPECT_DOUBLE_EQ(m.payrollBudget, 2000000.0);
+  EXPECT_DOUBLE_EQ(m.staffBudget, 300000.0);
+  EXPECT_DOUBLE_EQ(m.staffPayroll, 150000.0);
+  EXPECT_DOUBLE_EQ(m.payroll, 400000.0);
+}
+
+TEST(SeasonFigures, FolderSizeCountsTheFilesBelowIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a/b")));
+  const auto write = [&dir](const char* name, int bytes) {
+    QFile f(QDir(dir.path()).filePath(QLatin1String(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(bytes, 'x'));
+  };
+  write("top.dat", 1024 * 1024);
+  write("a/b/deep.dat", 512 * 1024);
+  double mb = 0;
+  int files = 0;
+  TakeFolderSize(dir.path(), &mb, &files);
+  EXPECT_EQ(files, 2);
+  EXPECT_DOUBLE_EQ(mb, 1.5);
 }
