@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr int kJobTeamField = 0;
-constexpr int kJobEndYearField = 5;
-constexpr int kRecentJobYears = 5;
 constexpr quint16 kNewManagerConfidence = 70;
 constexpr int kFreshJobStatusDays = 14;
 
@@ -41,17 +38,6 @@ bool TeamLeagueInOffseason(const CPersonal& person) {
   const CTeam* team = GetTeamByIndex(person.team);
   const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
   return league && league->seasonPhase == kPhaseOffseason;
-}
-
-// His job with the team ended in one of the last five years.
-bool LeftTeamRecently(const CPersonal& person, qint32 teamId) {
-  const int year = WorldDate().year();
-  for (int base = 0; base + kJobHistoryFields <= person.jobHistory.size(); base += kJobHistoryFields) {
-    if (person.jobHistory.at(base + kJobTeamField) != teamId) continue;
-    const qint32 endYear = person.jobHistory.at(base + kJobEndYearField);
-    if (endYear >= 0 && endYear >= year - kRecentJobYears) return true;
-  }
-  return false;
 }
 
 const CNation* NationOfTeam(const CTeam& team) {
@@ -315,7 +301,7 @@ CTeam* CTeam::KiHireGeneralManager(bool computerOnly) {
       } else if (staff->team != kNoIndex && PrestigeOfTeamLeague(*staff) >= prestige) {
         continue;
       }
-      if (LeftTeamRecently(*staff, id)) continue;
+      if (staff->LeftTeamRecently(id)) continue;
 
       int s = staff->reputation;
       if (role == kRoleHeadCoach) s = static_cast<int>(s * 0.8);
@@ -429,7 +415,7 @@ CTeam* CTeam::KiHireHeadCoach() {
         if (role == kRoleHeadCoach && theirs >= prestige) continue;
         if (role != kRoleHeadCoach && (theirs < prestige || !TeamLeagueInOffseason(*staff))) continue;
       }
-      if (LeftTeamRecently(*staff, id)) continue;
+      if (staff->LeftTeamRecently(id)) continue;
       int s = staff->reputation;
       if (role == kRoleScout) s = static_cast<int>(s * 0.8);
       if (role == kRoleAssistantCoach) s = static_cast<int>(s * 0.9);
@@ -460,11 +446,11 @@ CTeam* CTeam::KiHireHeadCoach() {
   qint32 oldRole = kRoleHeadCoach;
   CTeam* old = TakeComputerHire(*this, *choice, &CTeam::headCoach, kRoleHeadCoach, oldRole);
   EmitWorldEvent(StaffHired{id, choice->id, false});
-  // Promoted within the club: no post of another team to fill.
-  if (!old || old == this) return nullptr;
+  // An assistant promoted within the club leaves his own post for the club to fill.
+  if (!old) return nullptr;
   switch (oldRole) {
     case kRoleHeadCoach:
-      return old;
+      return old == this ? nullptr : old;
     case kRoleAssistantCoach:
       RunHiringChain(old, [](CTeam& t) { return t.humanControlled ? nullptr : t.KiHireAssistantCoach(true); });
       return nullptr;

@@ -125,6 +125,17 @@ void CPersonal::CloseLastJobHistoryEntry() {
   jobHistory[base + kJobEndDay] = g_WorldState->Date.day();
 }
 
+bool CPersonal::LeftTeamRecently(qint32 teamId) const {
+  constexpr int kRecentJobYears = 5;
+  const int year = g_WorldState ? g_WorldState->Date.year() : 0;
+  for (int base = 0; base + kJobHistoryFields <= jobHistory.size(); base += kJobHistoryFields) {
+    if (jobHistory.at(base) != teamId) continue;
+    const qint32 endYear = jobHistory.at(base + kJobEndYear);
+    if (endYear >= 0 && endYear >= year - kRecentJobYears) return true;
+  }
+  return false;
+}
+
 void CPersonal::SetLastJobTeam(qint32 team) {
   if (jobHistory.size() < kJobHistoryFields) return;
   jobHistory[jobHistory.size() - kJobHistoryFields] = team;

@@ -67,6 +67,8 @@ class CPersonal : public CPerson {
   void AddJobHistoryEntry(qint32 team, qint32 salary, qint32 year, qint32 month, qint32 day);
   // Stamps the world date as the end of the newest entry; nothing when the history is empty.
   void CloseLastJobHistoryEntry();
+  // His job with the team ended in one of the last five years (a closed job-history entry).
+  bool LeftTeamRecently(qint32 teamId) const;
   void SetLastJobTeam(qint32 team);
   // The latest start date over the entries whose start is fully set; null when none.
   QDate GetLastHireDate() const;

@@ -51,12 +51,21 @@ void CTeam::DismissHeadCoach() {
     HireHeadCoaches(this);
   }
   // The assistants may follow him out the door, also when he stays.
+  QList<qint32> left;
   for (CPersonal* assistant : g_PersonalList) {
     if (!assistant || assistant->role != kRoleAssistantCoach || assistant->team != id) continue;
     if (1.0 + 100.0 * RandUnit() <= 50.0) {
       assistant->team = kNoIndex;
       assistant->salary = 0;
+      left << assistant->id;
     }
+  }
+  // A computer-run club fills their posts with others, as when an assistant retires; a club
+  // whose assistant it takes hires in turn.
+  if (humanControlled) return;
+  for (int i = 0; i < left.size(); ++i) {
+    CTeam* next = KiHireAssistantCoach(false, left);
+    RunHiringChain(next, [](CTeam& t) { return t.humanControlled ? nullptr : t.KiHireAssistantCoach(true); });
   }
 }
 

@@ -100,7 +100,7 @@ void CTeam::KiHireStaffMember(quint16 role) {
   }
 }
 
-CTeam* CTeam::KiHireAssistantCoach(bool unattachedOnly) {
+CTeam* CTeam::KiHireAssistantCoach(bool unattachedOnly, const QList<qint32>& passOver) {
   const CLeague* own = GetLeagueByIndex(league);
   if (!own) {
     if (g_trace_mode) TraceLog(QStringLiteral("KiHireAssistantCoach - League -> NULL"));
@@ -113,6 +113,8 @@ CTeam* CTeam::KiHireAssistantCoach(bool unattachedOnly) {
     if (staff->role != kRoleHeadCoach && staff->role != kRoleAssistantCoach && staff->role != kRoleScout) continue;
     if (unattachedOnly && staff->team != kNoIndex) continue;
     if (staff->reputation >= ceiling || !MayLeaveForLeague(*staff, *own)) continue;
+    // Nobody who left the club in the last five years, as for its head coach.
+    if (staff->LeftTeamRecently(id) || passOver.contains(staff->id)) continue;
     staff->hiringScore = AssistantHiringScore(*staff, *this, *own);
     candidates.append(staff);
   }

@@ -857,10 +857,11 @@ class CTeam {
   // (staffhires.cpp).
   void KiHireStaffMember(quint16 role);
   // Hires the best-scoring head coach, assistant coach or scout below the league's reputation
-  // ceiling as assistant coach (`unattachedOnly`: only staff without a team), else a new one.
-  // Returns the team whose assistant coach was taken (it hires in turn), or null; a team that
-  // lost its head coach or scout hires one itself (staffhires.cpp).
-  CTeam* KiHireAssistantCoach(bool unattachedOnly);
+  // ceiling as assistant coach (`unattachedOnly`: only staff without a team), else a new one;
+  // never one who left the club in the last five years or is in `passOver` (assistants who have
+  // just left it). Returns the team whose assistant coach was taken (it hires in turn), or null;
+  // a team that lost its head coach or scout hires one itself (staffhires.cpp).
+  CTeam* KiHireAssistantCoach(bool unattachedOnly, const QList<qint32>& passOver = {});
   // The computer's cap-team promotion: the first 99 farm and reserve players of the
   // organisation who beat the weakest active player and the league average at their best
   // position move up while their cap relief fits the room (farmpromotion.cpp).

@@ -63,7 +63,7 @@ constexpr ScreenId kNoScreen = ScreenId::kNoScreen;  // the stop opens no screen
 constexpr int kSpecificDate = -5;                    // the play menu's "Specific Date"
 
 // What a careful player does about a stop.
-enum class Answer { kRead, kMail, kRoster, kLineup, kCaptains, kDraft };
+enum class Answer { kRead, kMail, kRoster, kLineup, kCaptains, kOrganisation, kDraft };
 
 // A stop's message (its start) and the screen it must open.
 struct StopReason {
@@ -79,6 +79,9 @@ const StopReason kReasons[] = {
     {"Your lineup has open spots.", kLineupScreen, Answer::kLineup},
     {"Your lineup contains injured players.", kLineupScreen, Answer::kLineup},
     {"Not enough players to create a proper lineup.", kLineupScreen, Answer::kLineup},
+    // The assistant's lineup needs more healthy players than the club has: he sets up the
+    // organisation (call-ups, signings) from the roster.
+    {"Not enough players to create lineup!", kLineupScreen, Answer::kOrganisation},
     {"Too many players on the Active Roster", kRosterScreen, Answer::kRoster},
     {"Too many players on the Protected List", kRosterScreen, Answer::kRoster},
     {"Your Payroll exceeds the Salary Cap", kRosterScreen, Answer::kRoster},
@@ -265,6 +268,7 @@ class SeasonRoad : public ::testing::Test {
           ChooseAction(QStringLiteral("Ask Assistant"));
           break;
         case Answer::kCaptains:
+        case Answer::kOrganisation:
           shell.bar->openRosterScreenSlot(false, -1);
           ChooseAction(QStringLiteral("AI Setup Organization"));
           break;

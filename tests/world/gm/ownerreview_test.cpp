@@ -172,6 +172,45 @@ TEST(GeneralManagerHiring, OwnHeadCoachPromotedToManagerLeavesTheCoachPostToAHir
   EXPECT_EQ(successor->team, w.club->id);
 }
 
+// An assistant promoted from within leaves his post to an assistant the club hires: a free one
+// when there is one, a made-up one otherwise, never one who left the club lately; the club keeps
+// its number of assistants.
+TEST(HeadCoachHiring, AnAssistantPromotedFromWithinIsReplaced) {
+  for (const bool freeAssistant : {true, false}) {
+    SCOPED_TRACE(freeAssistant);
+    FixtureWorld world;
+    HotSeatWorld w = BuildHotSeatWorld(world);
+    w.headCoach->retired = true;
+    w.headCoach->team = -1;
+    w.club->headCoach = -1;
+    w.assistants.at(0)->reputation = 60;
+    w.assistants.at(1)->reputation = 20;
+    CPersonal* free = freeAssistant ? AddReviewStaff(world, kRoleAssistantCoach, 30, -1) : nullptr;
+    // He worked for the club until last season: passed over.
+    CPersonal* former = AddReviewStaff(world, kRoleAssistantCoach, 50, -1);
+    former->AddJobHistoryEntry(w.club->id, 100000, 2010, 7, 1);
+    former->CloseLastJobHistoryEntry();
+    const auto assistants = [&] {
+      int n = 0;
+      for (const CPersonal* p : qAsConst(g_PersonalList))
+        if (p && !p->retired && p->team == w.club->id && p->role == kRoleAssistantCoach) ++n;
+      return n;
+    };
+    ASSERT_EQ(assistants(), 2);
+    {
+      ScopedRandScript draws({0.0, 0.0, 0.0});  // from within; no score bonus for either
+      EXPECT_EQ(w.club->KiHireHeadCoach(), nullptr);
+    }
+    EXPECT_EQ(w.club->headCoach, w.assistants.at(0)->id);
+    EXPECT_EQ(w.assistants.at(0)->role, kRoleHeadCoach);
+    EXPECT_EQ(assistants(), 2);
+    EXPECT_EQ(former->team, -1);
+    if (free) {
+      EXPECT_EQ(free->team, w.club->id);
+    }
+  }
+}
+
 TEST(HeadCoachHiring, NoCandidateCreatesAFictionalCoach) {
   FixtureWorld world;
   HotSeatWorld w = BuildHotSeatWorld(world);

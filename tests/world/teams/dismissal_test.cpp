@@ -129,3 +129,25 @@ TEST(Dismissal, HeadCoachGoes) {
   EXPECT_EQ(stay.Left(), 0);
   EXPECT_EQ(w.assistants.at(0)->team, w.club->id);
 }
+
+// Assistants who follow a dismissed coach out are replaced by a computer-run club, never by
+// themselves; a club run by a human is left to its manager.
+TEST(Dismissal, AComputerClubFillsThePostsOfTheAssistantsWhoLeave) {
+  for (const bool human : {false, true}) {
+    SCOPED_TRACE(human);
+    FixtureWorld world;
+    HotSeatWorld w = BuildHotSeatWorld(world);
+    w.club->humanControlled = human;
+    w.headCoach->retired = true;  // no coach to dismiss: only the assistants draw
+    w.club->headCoach = -1;
+    const QList<CPersonal*> free = {AddReviewStaff(world, kRoleAssistantCoach, 30, -1),
+                                    AddReviewStaff(world, kRoleAssistantCoach, 25, -1)};
+    {
+      ScopedRandScript leave({0.0, 0.0});
+      w.club->DismissHeadCoach();
+      EXPECT_EQ(leave.Left(), 0);
+    }
+    for (const CPersonal* assistant : w.assistants) EXPECT_EQ(assistant->team, -1);
+    for (const CPersonal* hired : free) EXPECT_EQ(hired->team, human ? -1 : w.club->id);
+  }
+}
