@@ -15,6 +15,8 @@
 #include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
+#include "world/teams/teamhistoryentry.h"
+#include "world/teams/teamstatline.h"
 
 namespace {
 
@@ -240,15 +242,25 @@ void CTeam::ClearFromTradingBlock() {
       own->tradingBlock.end());
 }
 
-quint16 CTeam::GetStandingFifth() const {
+quint16 CTeam::GetStandingFifth(bool closedSeason) const {
   const CLeague* own = GetLeagueByIndex(league);
   const CLeagueRules* rules = RulesOf(own);
-  const auto before = rules && rules->RanksByWinPercentage() ? SortTeamsByWinPctDesc : SortTeamsByPointsDesc;
+  const auto before = rules && rules->RanksByWinPercentage() ? SortLinesByWinPctDesc : SortLinesByPointsDesc;
+  // The closed season's lines are the newest history entries of that season; a team without one
+  // has an empty line.
+  const CTeamHistoryEntry* mine = closedSeason ? GetLastHistoryEntry() : nullptr;
+  const CTeamStatLine empty;
+  const auto lineOf = [&](const CTeam& team) -> const CTeamStatLine& {
+    if (!closedSeason) return team.seasonLine;
+    const CTeamHistoryEntry* entry = team.GetLastHistoryEntry();
+    return entry && mine && entry->season == mine->season ? entry->seasonLine : empty;
+  };
   // His place in the stable sort of the conference's table, counted without sorting: the teams
   // ranked before him, and the tied ones listed before his first entry.
   int size = 0;
   int ahead = 0;
   bool found = false;
+  const CTeamStatLine& his = lineOf(*this);
   for (CTeam* team : TeamsOfLeague(league)) {
     if (!team || !team->active || team->league != league || team->conference != conference) continue;
     ++size;
@@ -256,7 +268,8 @@ quint16 CTeam::GetStandingFifth() const {
       found = true;
       continue;
     }
-    if (before(team, this) || (!found && !before(this, team))) ++ahead;
+    const CTeamStatLine& theirs = lineOf(*team);
+    if (before(theirs, his) || (!found && !before(his, theirs))) ++ahead;
   }
   const double place = found ? ahead + 1 : 99;
   const double n = size;

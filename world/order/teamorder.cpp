@@ -23,8 +23,7 @@ struct SeasonResults {
   double WinShare() const { return games == 0 ? 0.0 : static_cast<double>(allWins) / games; }
 };
 
-SeasonResults CurrentResults(const CTeam& team) {
-  const CTeamStatLine& line = team.seasonLine;
+SeasonResults ResultsOf(const CTeamStatLine& line) {
   SeasonResults r;
   r.wins = line.Counter(kStatWins);
   r.allWins = line.Counter(kStatWins) + line.Counter(kStatOvertimeWins) + line.Counter(kStatShootoutWins);
@@ -33,9 +32,8 @@ SeasonResults CurrentResults(const CTeam& team) {
   return r;
 }
 
-int GoalDifference(const CTeam& team) {
-  return static_cast<int>(team.seasonLine.Counter(kStatGoalsFor)) -
-         static_cast<int>(team.seasonLine.Counter(kStatGoalsAgainst));
+int GoalDifference(const CTeamStatLine& line) {
+  return static_cast<int>(line.Counter(kStatGoalsFor)) - static_cast<int>(line.Counter(kStatGoalsAgainst));
 }
 
 // A history entry's counters: place, wins, losses, ties, overtime wins, overtime losses,
@@ -129,18 +127,26 @@ bool SortTeamsByParentLeagueQualityDesc(const CTeam* a, const CTeam* b) {
                               {pa.parent->payrollBudget, pb.parent->payrollBudget}});
 }
 
+bool SortLinesByPointsDesc(const CTeamStatLine& a, const CTeamStatLine& b) {
+  const SeasonResults ra = ResultsOf(a);
+  const SeasonResults rb = ResultsOf(b);
+  return LargerFirst<int>({{ra.points, rb.points}, {ra.wins, rb.wins}, {GoalDifference(a), GoalDifference(b)}});
+}
+
+bool SortLinesByWinPctDesc(const CTeamStatLine& a, const CTeamStatLine& b) {
+  const SeasonResults ra = ResultsOf(a);
+  const SeasonResults rb = ResultsOf(b);
+  if (NumberBefore(rb.WinShare(), ra.WinShare())) return true;
+  if (NumberBefore(ra.WinShare(), rb.WinShare())) return false;
+  return LargerFirst<int>({{ra.wins, rb.wins}, {GoalDifference(a), GoalDifference(b)}});
+}
+
 bool SortTeamsByPointsDesc(const CTeam* a, const CTeam* b) {
-  const SeasonResults ra = CurrentResults(*a);
-  const SeasonResults rb = CurrentResults(*b);
-  return LargerFirst<int>({{ra.points, rb.points}, {ra.wins, rb.wins}, {GoalDifference(*a), GoalDifference(*b)}});
+  return SortLinesByPointsDesc(a->seasonLine, b->seasonLine);
 }
 
 bool SortTeamsByWinPctDesc(const CTeam* a, const CTeam* b) {
-  const SeasonResults ra = CurrentResults(*a);
-  const SeasonResults rb = CurrentResults(*b);
-  if (NumberBefore(rb.WinShare(), ra.WinShare())) return true;
-  if (NumberBefore(ra.WinShare(), rb.WinShare())) return false;
-  return LargerFirst<int>({{ra.wins, rb.wins}, {GoalDifference(*a), GoalDifference(*b)}});
+  return SortLinesByWinPctDesc(a->seasonLine, b->seasonLine);
 }
 
 bool SortTeamsByLastSeasonPointsDesc(const CTeam* a, const CTeam* b) {

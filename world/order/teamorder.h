@@ -24,6 +24,9 @@ bool SortTeamsByPlacementAsc(const CTeam* a, const CTeam* b);
 bool SortTeamsByParentLeagueQualityDesc(const CTeam* a, const CTeam* b);
 // This season: points, then wins, then goal difference, each larger first.
 bool SortTeamsByPointsDesc(const CTeam* a, const CTeam* b);
+// The same two orders over any season's lines.
+bool SortLinesByPointsDesc(const CTeamStatLine& a, const CTeamStatLine& b);
+bool SortLinesByWinPctDesc(const CTeamStatLine& a, const CTeamStatLine& b);
 // This season: share of all wins in the games played (0 without games), then wins, then goal
 // difference, each larger first.
 bool SortTeamsByWinPctDesc(const CTeam* a, const CTeam* b);

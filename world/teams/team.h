@@ -422,8 +422,9 @@ class CTeam {
   // season; otherwise the rules' cap, with `cushion` plus 10 percent, which with `taper` shrinks
   // for a computer team from July on as the first regular-season game nears.
   qint32 GetSalaryCap(bool taper, bool cushion) const;
-  // 1 (top fifth) .. 5 of the team in its conference table (world/gm/tryoutplayers.cpp).
-  quint16 GetStandingFifth() const;
+  // 1 (top fifth) .. 5 of the team in its conference table (world/gm/tryoutplayers.cpp); with
+  // `closedSeason`, the table of the season its newest history entry closed.
+  quint16 GetStandingFifth(bool closedSeason = false) const;
   qint32 GetPayrollRoom(bool byPlayer) const;
   quint16 CountContractsForMaximum(bool countAll) const;
   // Room for `n` more contracts under the rules' contract maximum (0 or 99: no limit).

@@ -256,7 +256,8 @@ void CTeam::InitStaffBudget() {
 }
 
 quint16 CTeam::UpdateResultClass() {
-  const quint16 fifth = GetStandingFifth();
+  // At the season turn the table has been put into the history: judge the season that closed.
+  const quint16 fifth = GetStandingFifth(seasonLine.Games() == 0);
   switch (previousResultClass) {
     case kResultPoor:
       if (fifth <= 2) {

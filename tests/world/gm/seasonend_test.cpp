@@ -207,4 +207,26 @@ TEST(ProcessSeasonEnd, APlayableLeaguesBudgetsFollowTheSeasonAndTheExpensesStart
   }
 }
 
+// The season turn judges the result class by the table of the season it closes, which the
+// history holds by then. Ten average clubs, listed from the last of the table to its first: the
+// first is good (fifth 1), places 2 to 5 stay average (fifths 2 and 3), places 6 to 10 are poor.
+TEST(ProcessSeasonEnd, TheResultClassFollowsTheClosedSeasonsTable) {
+  FixtureWorld world;
+  const SeasonLeagueWorld w = BuildSeasonLeagueWorld(world, 10);
+  for (int i = 0; i < 10; ++i) {
+    CTeam* team = w.teams.at(i);
+    team->seasonLine.Counter(kStatWins) = static_cast<quint16>(5 * (i + 1));
+    team->seasonLine.Counter(kStatPoints) = static_cast<quint16>(10 * (i + 1));
+    team->previousResultClass = kResultAverage;
+  }
+  w.league->RecordSeasonHistory();
+  ASSERT_EQ(w.teams.at(9)->seasonLine.Games(), 0);
+  for (int i = 0; i < 10; ++i) {
+    const int place = 10 - i;
+    const quint16 expected = place == 1 ? kResultGood : place <= 5 ? kResultAverage : kResultPoor;
+    w.teams.at(i)->ProcessSeasonEnd();
+    EXPECT_EQ(w.teams.at(i)->previousResultClass, expected) << "place " << place;  // the class just judged
+  }
+}
+
 }  // namespace
