@@ -9,6 +9,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
+#include "support/edited_data_folder.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/screens/manager/homescreen.h"
@@ -56,31 +57,6 @@ QString SaveAndCloseStandardWorld(FixtureWorld& world, bool shared = false) {
   g_Database = nullptr;
   return name;
 }
-
-// The data folder of the program copied, with `edit` applied to the copy; both data folders point
-// at it (the custom one is empty) while the object lives.
-class EditedDataFolder {
- public:
-  template <class Edit>
-  explicit EditedDataFolder(Edit edit)
-      : m_savedData(g_FolderList.value(VKR_APP_DATA)), m_savedCustom(g_FolderList.value(VKR_CUST_DATA)) {
-    EXPECT_TRUE(
-        CopyFolderContents(QDir(BuildDataDir()), QDir(m_data.path()), nullptr, nullptr, nullptr, nullptr, false));
-    edit(QDir(m_data.path()));
-    g_FolderList[VKR_APP_DATA] = m_data.path();
-    g_FolderList[VKR_CUST_DATA] = m_custom.path();
-  }
-  ~EditedDataFolder() {
-    g_FolderList[VKR_APP_DATA] = m_savedData;
-    g_FolderList[VKR_CUST_DATA] = m_savedCustom;
-  }
-
- private:
-  QTemporaryDir m_data;
-  QTemporaryDir m_custom;
-  QString m_savedData;
-  QString m_savedCustom;
-};
 
 // The texts of the labels of the topmost open dialog.
 QString TopDialogText(const ShellHarness& shell) {
@@ -219,10 +195,13 @@ TEST(LoadGame, TextTemplatesOrAnInjuryListMissingRefuseTheLoadNamingEachFile) {
   ScopedSettings settings;
   FixtureWorld world;
   const QString name = SaveAndCloseStandardWorld(world);
-  EditedDataFolder data([](const QDir& folder) {
-    EXPECT_TRUE(QFile::remove(folder.filePath(QStringLiteral("text/english.xml"))));
-    EXPECT_TRUE(QFile::remove(folder.filePath(QStringLiteral("database/injuries.txt"))));
-  });
+  EditedDataFolder data(
+      BuildDataDir(),
+      [](const QDir& folder) {
+        EXPECT_TRUE(QFile::remove(folder.filePath(QStringLiteral("text/english.xml"))));
+        EXPECT_TRUE(QFile::remove(folder.filePath(QStringLiteral("database/injuries.txt"))));
+      },
+      true);
   ShellHarness shell;
   shell.manager->openStartScreen(false);
   shell.manager->loadGame(name);
@@ -239,11 +218,14 @@ TEST(LoadGame, AnInjuryListWithDamagedLinesOpensTheGameAndSaysSoOnce) {
   ScopedSettings settings;
   FixtureWorld world;
   const QString name = SaveAndCloseStandardWorld(world);
-  EditedDataFolder data([](const QDir& folder) {
-    QFile list(folder.filePath(QStringLiteral("database/injuries.txt")));
-    ASSERT_TRUE(list.open(QIODevice::Append));
-    list.write("3,7\n");
-  });
+  EditedDataFolder data(
+      BuildDataDir(),
+      [](const QDir& folder) {
+        QFile list(folder.filePath(QStringLiteral("database/injuries.txt")));
+        ASSERT_TRUE(list.open(QIODevice::Append));
+        list.write("3,7\n");
+      },
+      true);
   ShellHarness shell;
   shell.manager->openStartScreen(false);
   shell.manager->loadGame(name);

@@ -32,6 +32,7 @@
 
 #include "fixtures/fictional_world.h"
 #include "fixtures/fixture_world.h"
+#include "support/edited_data_folder.h"
 #include "support/instrumented.h"
 #include "support/thread_clock.h"
 #include "ui/screens/start/addmanagerdialog.h"
@@ -738,10 +739,10 @@ TEST_F(WizardPages, MissingTextTemplatesOrInjuryListRefuseTheStartAndKeepTheWiza
                                                        {"database/injuries.txt", "injuries.txt: missing"}};
   for (const auto& [file, text] : cases) {
     // A scratch copy of the data folder without the file.
-    QTemporaryDir data;
-    ASSERT_TRUE(CopyFolderContents(QDir(savedData), QDir(data.path()), nullptr, nullptr, nullptr, nullptr, false));
-    ASSERT_TRUE(QFile::remove(QDir(data.path()).filePath(QLatin1String(file))));
-    g_FolderList[VKR_APP_DATA] = data.path();
+    const char* removed = file;
+    EditedDataFolder data(savedData, [removed](const QDir& folder) {
+      EXPECT_TRUE(QFile::remove(folder.filePath(QLatin1String(removed))));
+    });
     wizard.messages.clear();
     wizard.Find<LineEdit>(page, QStringLiteral("_GameName"))->setText(QStringLiteral("My Game"));
     wizard.Find<QPushButton>(page, QStringLiteral("action_button"))->click();
@@ -757,7 +758,6 @@ TEST_F(WizardPages, MissingTextTemplatesOrInjuryListRefuseTheStartAndKeepTheWiza
     EXPECT_EQ(g_TeamList.size(), teams);
   }
   // With the data folder whole again the same wizard starts the game.
-  g_FolderList[VKR_APP_DATA] = savedData;
   wizard.messages.clear();
   wizard.Find<QPushButton>(page, QStringLiteral("action_button"))->click();
   EXPECT_TRUE(wizard.messages.isEmpty()) << qPrintable(wizard.messages.join(QLatin1Char('\n')));

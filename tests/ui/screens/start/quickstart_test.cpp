@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "support/edited_data_folder.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/screens/start/startscreen.h"
@@ -155,7 +156,6 @@ TEST_F(QuickstartPage, TellsAVersionMismatchFromADamagedWorld) {
 
 TEST_F(QuickstartPage, TextTemplatesOrAnInjuryListMissingRefuseTheStartNamingTheFile) {
   UseBuiltQuickstarts();
-  const QString savedData = g_FolderList[VKR_APP_DATA];
   const struct {
     const char* file;
     const char* message;
@@ -165,10 +165,9 @@ TEST_F(QuickstartPage, TextTemplatesOrAnInjuryListMissingRefuseTheStartNamingThe
   };
   for (const auto& c : cases) {
     // A copy of the data folder without the file; the built quick starts' folder has neither.
-    QTemporaryDir data;
-    ASSERT_TRUE(CopyFolderContents(QDir(BuildDataDir()), QDir(data.path()), nullptr, nullptr, nullptr, nullptr, false));
-    ASSERT_TRUE(QFile::remove(QDir(data.path()).filePath(QLatin1String(c.file))));
-    g_FolderList[VKR_APP_DATA] = data.path();
+    EditedDataFolder data(BuildDataDir(), [&c](const QDir& folder) {
+      EXPECT_TRUE(QFile::remove(folder.filePath(QLatin1String(c.file))));
+    });
     log.clear();
     page->LoadModernGame(QStringLiteral("Game"), QString(), 0);
     EXPECT_EQ(log.last(), Error(c.message)) << qPrintable(log.join(QLatin1Char('\n')));
@@ -177,7 +176,6 @@ TEST_F(QuickstartPage, TextTemplatesOrAnInjuryListMissingRefuseTheStartNamingThe
     EXPECT_FALSE(g_Database);
     EXPECT_TRUE(SavedGames().isEmpty());
   }
-  g_FolderList[VKR_APP_DATA] = savedData;
 }
 
 TEST_F(QuickstartPage, AFailedSaveKeepsTheOpenGameAndStartsNothing) {
