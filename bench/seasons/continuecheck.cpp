@@ -150,6 +150,11 @@ QString DigestDifference(const QByteArray& a, const QByteArray& b) {
   return text;
 }
 
+QString ProgramStamp(const QString& program) {
+  const QFileInfo file(program);
+  return QString::number(file.size()) + QLatin1Char(' ') + file.lastModified().toString(Qt::ISODateWithMs);
+}
+
 bool ContinueCheck::Start(const QString& program, const QString& outFolder, const QString& workFolder, int days,
                           QString* error) {
   // First, so that the run goes on the same way whether the check can start or not.
@@ -177,6 +182,11 @@ bool ContinueCheck::Start(const QString& program, const QString& outFolder, cons
       QDir(copy).removeRecursively();
       return false;
     }
+  }
+  if (ProgramStamp(program) != m_programStamp) {
+    *error = QStringLiteral("the program file changed during the run (rebuilt?); no child started");
+    QDir(copy).removeRecursively();
+    return false;
   }
   m_workFolder = workFolder;
   m_digestFile = QDir(workFolder).filePath(QStringLiteral("child.digest"));

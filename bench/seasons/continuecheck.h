@@ -2,6 +2,7 @@
 // The save-and-continue check: the open game is saved and a child process loads the save and
 // plays on, while this process plays the same days from memory; both digests must agree.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 #include <memory>
@@ -16,6 +17,9 @@ bool RestoreRandomState(const QByteArray& bytes);
 
 // The file names of the lines that differ between two digests (at most a few).
 QString DigestDifference(const QByteArray& a, const QByteArray& b);
+
+// The size and modification time of a program file.
+QString ProgramStamp(const QString& program);
 
 class ContinueCheck {
  public:
@@ -35,6 +39,8 @@ class ContinueCheck {
 
  private:
   std::unique_ptr<QProcess> m_process;
+  // The program file as this process began: a child started after a rebuild would not run our code.
+  QString m_programStamp = ProgramStamp(QCoreApplication::applicationFilePath());
   QString m_digestFile;
   QString m_workFolder;
 };
