@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
+#include <QVector>
 
 #include "world/players/player.h"
 #include "world/records/base/datafileproblems.h"
@@ -119,19 +120,33 @@ CPersonName* DrawFromPool(const QList<CPersonName*>& pool, qint32 total) {
   return nullptr;
 }
 
+// The names the uniform fallback draws from, in table order: those of each kind that are neither
+// nicknames nor excluded. Kept while the table is the list they were taken from: the copy shares
+// the table's data, so any change of the table parts the two. An entry's kind and flags are set
+// before it enters the table.
+struct UniformCandidates {
+  QList<CPersonName*> table;
+  QVector<CPersonName*> first;
+  QVector<CPersonName*> last;
+};
+
+const QVector<CPersonName*>& UniformCandidatesOf(bool first) {
+  static UniformCandidates cached;
+  if (!cached.table.isSharedWith(g_NameList)) {
+    cached.table = g_NameList;
+    cached.first.clear();
+    cached.last.clear();
+    for (CPersonName* entry : qAsConst(cached.table))
+      if (entry && !entry->nickname && !entry->excluded) (entry->firstName ? cached.first : cached.last).append(entry);
+  }
+  return first ? cached.first : cached.last;
+}
+
 // Uniform pick among names of the kind that are neither nicknames nor excluded.
-// Counts, then walks to the drawn one: no list of candidates is built on every draw.
 CPersonName* DrawUniform(bool first) {
-  auto candidate = [first](const CPersonName* entry) {
-    return entry && entry->firstName == first && !entry->nickname && !entry->excluded;
-  };
-  int count = 0;
-  for (const CPersonName* entry : qAsConst(g_NameList)) count += candidate(entry) ? 1 : 0;
-  if (count == 0) return nullptr;
-  int k = RandIndex(count);
-  for (CPersonName* entry : qAsConst(g_NameList))
-    if (candidate(entry) && k-- == 0) return entry;
-  return nullptr;
+  const QVector<CPersonName*>& candidates = UniformCandidatesOf(first);
+  if (candidates.isEmpty()) return nullptr;
+  return candidates.at(RandIndex(candidates.size()));
 }
 
 CPersonName* DrawName(int pool, bool first) {
@@ -207,7 +222,7 @@ CPersonName* AddNickName(const QString& text) {
 }
 
 CPersonName* FindName(const QString& text) {
-  for (CPersonName* entry : g_NameList)
+  for (CPersonName* entry : qAsConst(g_NameList))
     if (TextEquals(entry, text)) return entry;
   return nullptr;
 }

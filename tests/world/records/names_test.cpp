@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
@@ -222,6 +223,74 @@ TEST(NameDraw, FallbacksAndEmptyPools) {
   EXPECT_EQ(fresh.GetFirstName(), QLatin1String("Jim"));
   EXPECT_EQ(fresh.firstNameId, fresh.firstName->index);
   DrawPersonName(nullptr, 0, 0);
+}
+
+// Seeded draws from the shipped lists, from pools and from the whole table, with a name added to
+// the table between them: the names drawn and the draws after them stay as they are.
+TEST(NameDraw, SeededDrawsFromTheShippedListsArePinned) {
+  FixtureWorld world;
+  ImportNameLists();
+  RandSeedValue(2014);
+  QStringList drawn;
+  auto drawSome = [&drawn](int firstPool, int lastPool) {
+    for (int i = 0; i < 4; ++i) {
+      CPlayer person;
+      DrawPersonName(&person, firstPool, lastPool);
+      drawn << person.GetFullName();
+    }
+  };
+  drawSome(-1, -1);
+  drawSome(0, 7);
+  drawSome(kAddedNamePool, 3);
+  const CPersonName* added = AddFirstName(QStringLiteral("Zebulon"));
+  drawSome(-1, -1);
+  drawn << QString::number(RandIndex(1000000));  // the draws go on from the same place
+  const QStringList pinned{QStringLiteral("Jānis Takáč"),
+                           QStringLiteral("Clint Čech"),
+                           QStringLiteral("Gilles Logan"),
+                           QStringLiteral("Floris Johannessen"),
+                           QStringLiteral("Steven Hoffmann"),
+                           QStringLiteral("Keith Ludwig"),
+                           QStringLiteral("Graham Werner"),
+                           QStringLiteral("Cole Moser"),
+                           QStringLiteral("Daniel Kuusela"),
+                           QStringLiteral("Keisuke Rajala"),
+                           QStringLiteral("Sławomir Mattila"),
+                           QStringLiteral("Sawyer Salminen"),
+                           QStringLiteral("Esa Leskinen"),
+                           QStringLiteral("Dmitri Maslov"),
+                           QStringLiteral("Bedřich Joly"),
+                           QStringLiteral("Tagir Górski"),
+                           QStringLiteral("339459")};
+  EXPECT_EQ(drawn, pinned);
+  EXPECT_EQ(added->index, g_NameList.size() - 1);
+}
+
+// The whole-table draw follows the table as it changes: a name added, the table emptied and
+// filled again.
+TEST(NameDraw, WholeTableDrawFollowsTheTable) {
+  FixtureWorld world;
+  CPersonName* only = AddEntry(QStringLiteral("Only"), true, -1, 1);
+  AddEntry(QStringLiteral("Stone"), false, -1, 1);
+  RandSeedValue(7);
+  auto firstNames = [](int draws) {
+    QSet<QString> names;
+    for (int i = 0; i < draws; ++i) {
+      CPlayer person;
+      DrawPersonName(&person, -1, -1);
+      names << person.GetFirstName();
+    }
+    return names;
+  };
+  EXPECT_EQ(firstNames(5), QSet<QString>{only->text});
+  AddFirstName(QStringLiteral("Added"));
+  EXPECT_EQ(firstNames(60), (QSet<QString>{QStringLiteral("Only"), QStringLiteral("Added")}));
+  ClearNamePools();
+  AddEntry(QStringLiteral("Fresh"), true, -1, 1);
+  AddEntry(QStringLiteral("Stone"), false, -1, 1);
+  EXPECT_EQ(firstNames(5), QSet<QString>{QStringLiteral("Fresh")});
+  AddNickName(QStringLiteral("Moose"));  // a nickname is never a first name
+  EXPECT_EQ(firstNames(20), QSet<QString>{QStringLiteral("Fresh")});
 }
 
 TEST(NameDraw, EmptyTableGivesDefaultNames) {
