@@ -10,6 +10,7 @@
 //   walk of his recent lines), with the month-end tables open.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QList>
@@ -34,24 +35,31 @@
 
 namespace {
 
+// The loaded world, closed with the application: left to the end of the program it would close
+// after the indexes its teardown empties (statics made during the load, so destroyed before it).
+std::unique_ptr<FixtureWorld> world;
+
+void CloseLoadedWorld() { world.reset(); }
+
 FixtureWorld* LoadedWorld(benchmark::State& state) {
-  static std::unique_ptr<FixtureWorld> world;
   static bool tried = false;
   if (!tried) {
     tried = true;
     const QString dir = QString::fromLocal8Bit(qgetenv("VKR_MONTHBENCH_LOAD"));
-    if (dir.isEmpty()) return nullptr;
-    world = std::make_unique<FixtureWorld>();
-    g_FolderList[VKR_APP_DATA] = BuildDataDir();
-    g_FolderList[VKR_SAVEDGAMES] = QDir(dir).absolutePath();
-    DATABASE* game = world->OpenGame(QStringLiteral("bench"));
-    QString error;
-    if (!game->LoadGame(&error)) {
-      state.SkipWithError(qPrintable(error));
-      world.reset();
-      return nullptr;
+    if (!dir.isEmpty()) {
+      world = std::make_unique<FixtureWorld>();
+      qAddPostRoutine(CloseLoadedWorld);
+      g_FolderList[VKR_APP_DATA] = BuildDataDir();
+      g_FolderList[VKR_SAVEDGAMES] = QDir(dir).absolutePath();
+      DATABASE* game = world->OpenGame(QStringLiteral("bench"));
+      QString error;
+      if (!game->LoadGame(&error)) {
+        state.SkipWithError(qPrintable(error));
+        world.reset();
+        return nullptr;
+      }
+      g_Database = nullptr;
     }
-    g_Database = nullptr;
   }
   if (!world) state.SkipWithError("set VKR_MONTHBENCH_LOAD to a snapshot folder");
   return world.get();
