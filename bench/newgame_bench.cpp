@@ -4,15 +4,27 @@
 // (the dialog processes pending events in every report), counting from the start to the first
 // report and from the last one to the end, and the reports on either side of it. It runs with
 // the widget main, since the load reads pictures.
+// BM_PreparationInTheShell begins the same game through the start page in a shown 1280 x 768 shell
+// with the built skin, as the user does (the quick-start dialog, the leagues, the manager on the
+// first club of league 0), and times from the manager dialog's OK to the home screen: the
+// preparation with its progress overlay and the save. It reports this thread's processor time of
+// that stretch and the paint events of the window's widgets in it.
 #include <benchmark/benchmark.h>
 
+#include <QChildEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <cstdio>
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/shippedweek_world.h"
+#include "support/road_start.h"
 #include "support/test_paths.h"
+#include "support/thread_clock.h"
+#include "ui/screens/start/addmanagerdialog.h"
+#include "ui/shell/shell_harness.h"
+#include "ui/widgets/built_skin.h"
 #include "world/helper/newgame.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
@@ -94,6 +106,70 @@ void BM_InitializeNewGame(benchmark::State& state) {
   g_FolderList[VKR_CUST_DATA].clear();
 }
 
+// Starts its clocks at the press of the OK of the manager dialog the shell opens, and counts the
+// paint events of the shell's window from then on.
+class OkToHome : public QObject {
+ public:
+  explicit OkToHome(QWidget* shell) : m_shell(shell) { qApp->installEventFilter(this); }
+  ~OkToHome() override { qApp->removeEventFilter(this); }
+
+  bool started = false;
+  QElapsedTimer wall;
+  ThreadCpuClock cpu;
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && started) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget && widget->window() == m_shell) ++paints;
+    } else if (event->type() == QEvent::ChildPolished && watched == m_shell) {
+      auto* dialog = qobject_cast<AddManagerDialog*>(static_cast<QChildEvent*>(event)->child());
+      if (dialog && dialog->okButton && m_dialog != dialog) {
+        m_dialog = dialog;
+        connect(dialog->okButton, &QPushButton::pressed, this, [this] {
+          started = true;
+          wall.start();
+          cpu.start();
+        });
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* m_shell;
+  QPointer<AddManagerDialog> m_dialog;
+};
+
+void BM_PreparationInTheShell(benchmark::State& state) {
+  FixtureWorld world;
+  BuiltSkin skin;
+  int game = 0;
+  double cpuMs = 0.0;
+  int paints = 0;
+  for (auto _ : state) {
+    RoadStart start;
+    ShellHarness shell(1280, 768);
+    shell.manager->show();
+    OkToHome watch(shell.manager);
+    RandSeedValue(20150815);
+    const QString failed = start.Start(shell, QStringLiteral("Shell Game %1").arg(game++));
+    const double wallMs = watch.started ? watch.wall.nsecsElapsed() / 1e6 : 0.0;
+    cpuMs = watch.started ? double(watch.cpu.restart()) : 0.0;
+    paints = watch.paints;
+    if (!failed.isEmpty() || !watch.started) {
+      state.SkipWithError(failed.isEmpty() ? "the manager dialog's OK was not pressed" : qPrintable(failed));
+      break;
+    }
+    state.SetIterationTime(wallMs / 1000.0);
+    // The game closes with the road's folders, its folder with the fixture's saved games.
+  }
+  state.counters["cpu_ms"] = cpuMs;
+  state.counters["paints"] = paints;
+}
+
 }  // namespace
 
 BENCHMARK(BM_InitializeNewGame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreparationInTheShell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocumentFragment>
 #include <functional>
+#include <memory>
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
@@ -165,6 +168,78 @@ TEST(FlowDialogs, TheProgressPanelShowsStepHintAndAFullBarPastItsMaximum) {
   EXPECT_EQ(progress->bar->value(), 10);
   shell.manager->closeProgressDialog();
   EXPECT_FALSE(shell.manager->progressDialog);
+}
+
+// Counts the paint events of the shown shell's widgets that are not the progress dialog's.
+class PaintsBeneath : public QObject {
+ public:
+  explicit PaintsBeneath(QWidget* shell) : m_shell(shell) { qApp->installEventFilter(this); }
+  ~PaintsBeneath() override { qApp->removeEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget && widget->window() == m_shell) {
+      bool inProgress = false;
+      for (QWidget* w = widget; w && !inProgress; w = w->parentWidget()) inProgress = qobject_cast<ProgressDialog*>(w);
+      if (!inProgress) ++paints;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* m_shell;
+};
+
+// A step repaints the progress panel's changing part alone, not the dialog and the screen beneath
+// it, and the window then shows what a paint of the whole window shows. Without a skin the panel
+// is no solid card: the step's widgets let what lies beneath show.
+TEST(FlowDialogs, AProgressStepRepaintsTheStepAloneAndShowsWhatAWholePaintShows) {
+  for (const bool skinned : {true, false}) {
+    SCOPED_TRACE(skinned ? "skin" : "no skin");
+    std::unique_ptr<BuiltSkin> skin(skinned ? new BuiltSkin : nullptr);
+    ShellHarness shell;
+    shell.manager->show();
+    shell.manager->openStartScreen(false);
+    shell.manager->openMessageDialog(QStringLiteral("Beneath"), QStringLiteral("A dialog under the progress"),
+                                     QStringLiteral("OK"), QString(), QString());
+    g_CurrentHint = QStringLiteral("A first hint.");
+    shell.manager->openProgressDialog(10);
+    QCoreApplication::processEvents();
+    ProgressDialog* progress = shell.manager->progressDialog;
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->bar->testAttribute(Qt::WA_OpaquePaintEvent), skinned);
+    EXPECT_EQ(progress->stepText->testAttribute(Qt::WA_OpaquePaintEvent), skinned);
+    EXPECT_FALSE(progress->hintText->testAttribute(Qt::WA_OpaquePaintEvent));
+    if (skinned) {
+      auto onScreen = [&shell] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(shell.manager->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+      };
+      auto wholePaint = [&shell] { return shell.manager->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+      PaintsBeneath beneath(shell.manager);
+      for (int step = 1; step <= 3; ++step) {
+        shell.manager->updateProgressDialog(step, QStringLiteral("Step %1").arg(step));
+        QCoreApplication::processEvents();
+      }
+      EXPECT_EQ(beneath.paints, 0);
+      EXPECT_TRUE(onScreen() == wholePaint());
+      g_HintShownAt = 0;  // the next step shows the next hint
+      g_Hints = QStringList{QStringLiteral("A second hint, somewhat longer than the first one.")};
+      shell.manager->updateProgressDialog(7, QStringLiteral("A longer step text than the others"));
+      QCoreApplication::processEvents();
+      EXPECT_EQ(progress->hintText->text(), g_Hints.first());
+      EXPECT_TRUE(onScreen() == wholePaint());
+    }
+    shell.manager->closeProgressDialog();
+    shell.manager->closeDialog();
+    RunDeferredDeletes();
+    g_Hints.clear();
+    g_CurrentHint.clear();
+  }
 }
 
 TEST(FlowDialogs, QuitWithoutAGameQuitsAtOnceAndCancelGoesOn) {
