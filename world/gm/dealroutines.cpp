@@ -546,8 +546,12 @@ void CompleteComputerTrade(CPlayer* asked, CPlayer* offered, CTeam* initiator, C
 
   BalancingSide partnerSide;
   BalancingSide initiatorSide;
-  int roomOne = initiator->GetFreeContractSlots(true);
-  int roomTwo = partner->GetFreeContractSlots(true);
+  // The swap itself may bring a side a contract more than it gives (a player for rights): that
+  // place is taken before any balancing player is added.
+  const int swapGainOne = std::max(0, static_cast<int>(offer->playersTwo.size() - offer->playersOne.size()));
+  const int swapGainTwo = std::max(0, static_cast<int>(offer->playersOne.size() - offer->playersTwo.size()));
+  int roomOne = initiator->GetFreeContractSlots(true) - swapGainOne;
+  int roomTwo = partner->GetFreeContractSlots(true) - swapGainTwo;
   const bool hasDraft = GetDraftByIndex(league->draftIndex) != nullptr;
   if (std::fabs(h) > kBalancedMargin) {
     // Above 0 the initiator still owes value, below 0 the partner does; the tolerance grows

@@ -370,7 +370,8 @@ CTeam* CTeam::KiHireGeneralManager(bool computerOnly) {
       HireCoachIfVacant(old);
       return nullptr;
     case kRoleScout:
-      if (old != this && !old->humanControlled) old->KiHireStaffMember(kRoleScout);
+      // Also a scout promoted within the club: his post is left for the club to fill.
+      if (!old->humanControlled) old->KiHireStaffMember(kRoleScout);
       return nullptr;
     default:
       return nullptr;

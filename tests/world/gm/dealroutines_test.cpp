@@ -225,6 +225,28 @@ TEST_F(ComputerTradeCompletion, NoRoomForTheExtraPlayerWithoutADraftClosesTheOff
   EXPECT_EQ(asked->franchiseTeamId, partner->id);
 }
 
+// Rights for a contracted player fill the initiator's last free place: the partner cannot add a
+// balancing player to its side, and without a draft the deal fails.
+TEST_F(ComputerTradeCompletion, ASwapOfRightsForAContractLeavesNoRoomForABalancingPlayer) {
+  AddTradePlayer(world, initiator, kPositionGoalie, 5.0, 500000);
+  offered = AddTradePlayer(world, initiator, kPositionCentre, 8.0, 0, 1, 20);
+  initiator->franchiseRoster.removeAll(offered);
+  offered->team = -1;
+  offered->franchiseTeamId = -1;
+  offered->SetRightsTeam(w.league->id, initiator->id);
+  asked = AddTradePlayer(world, partner, kPositionCentre, 6.0, 500000);
+  AddTradePlayer(world, partner, kPositionLeftWing, 3.0, 500000, 1, 30);
+  ASSERT_LT(asked->GetTeamValue(partner, initiator) - offered->GetTeamValue(initiator, partner), -0.3);
+  w.rules->contractMaximum = 2;  // the initiator holds one contract: one free place
+  ASSERT_EQ(initiator->GetFreeContractSlots(true), 1);
+  Complete();
+  EXPECT_EQ(LastOffer()->rightsOne, QList<qint32>{offered->id});
+  EXPECT_EQ(LastOffer()->status, CTradeOffer::kClosed);
+  EXPECT_EQ(LastOffer()->playersTwo, QList<qint32>{asked->id});
+  EXPECT_EQ(asked->franchiseTeamId, partner->id);
+  EXPECT_LE(initiator->CountContractsForMaximum(true), 2);
+}
+
 TEST_F(ComputerTradeCompletion, FloorAndCapTests) {
   const qint32 cap = 10000000;
   const struct {

@@ -172,6 +172,42 @@ TEST(GeneralManagerHiring, OwnHeadCoachPromotedToManagerLeavesTheCoachPostToAHir
   EXPECT_EQ(successor->team, w.club->id);
 }
 
+// A scout promoted from within to manager leaves his post to a scout the club hires: a free one
+// when there is one, a made-up one otherwise; the club keeps its number of scouts.
+TEST(GeneralManagerHiring, AScoutPromotedFromWithinIsReplaced) {
+  for (const bool freeScout : {true, false}) {
+    SCOPED_TRACE(freeScout);
+    FixtureWorld world;
+    HotSeatWorld w = BuildHotSeatWorld(world);
+    RetireEveryoneElse(w);
+    w.headCoach->retired = true;
+    w.manager->team = -1;
+    w.manager->retired = true;
+    w.club->generalManager = -1;
+    for (CPersonal* p : qAsConst(g_PersonalList))
+      if (p && p->role == kRoleScout) p->retired = true;
+    CPersonal* scout = AddReviewStaff(world, kRoleScout, 40, w.club->id);
+    CPersonal* free = freeScout ? AddReviewStaff(world, kRoleScout, 30, -1) : nullptr;
+    const auto scouts = [&] {
+      int n = 0;
+      for (const CPersonal* p : qAsConst(g_PersonalList))
+        if (p && !p->retired && p->team == w.club->id && p->role == kRoleScout) ++n;
+      return n;
+    };
+    ASSERT_EQ(scouts(), 1);
+    {
+      ScopedRandScript draws({0.0, 0.5});  // from within: the scout alone in the pool
+      EXPECT_EQ(w.club->KiHireGeneralManager(true), nullptr);
+    }
+    EXPECT_EQ(w.club->generalManager, scout->id);
+    EXPECT_EQ(scout->role, kRoleGeneralManager);
+    EXPECT_EQ(scouts(), 1);
+    if (free) {
+      EXPECT_EQ(free->team, w.club->id);
+    }
+  }
+}
+
 // An assistant promoted from within leaves his post to an assistant the club hires: a free one
 // when there is one, a made-up one otherwise, never one who left the club lately; the club keeps
 // its number of assistants.
