@@ -19,9 +19,15 @@ namespace {
 constexpr int kDrafteesPerTeam = 8;
 // A world with many clubs outside the top league gets at least this many draftees per club of its
 // playable leagues: eight per top-league club alone leave their rosters to thin season by season,
-// while more, beside the junior clubs' yearly fill, grow the world's players without end.
-constexpr double kDrafteesPerWorldClub = 1.5;
+// while more, beside the junior clubs' yearly fill and careers that last into the thirties, grow
+// the world's players without end and bring the top league more teenagers than it can use.
+constexpr double kDrafteesPerWorldClub = 1.0;
 constexpr int kDrafteeAge = 17;
+constexpr int kDrafteeExtraHeight = 1;
+// Body mass index bounds of a draftee's weight; pounds x 703 / inches squared gives the index.
+constexpr double kDrafteeLeanestBuild = 23.0;
+constexpr double kDrafteeHeaviestBuild = 25.5;
+constexpr double kBodyMassPerPoundInch = 703.0;
 constexpr int kFromTeamNations = 67;  // chance in percent that a draftee comes from a club's nation
 constexpr int kFromLargeNations = 90;
 constexpr int kFromSmallNations = 90;
@@ -93,13 +99,17 @@ void CPlayer::GenerateDraftProspect(int nationIndex) {
   SetPrimaryPosition(kPositionNone);
   GenerateSecondaryPositionRatings(false);
   GenerateHandedness();
-  height = DrawGrownHeight();
-  weight = static_cast<quint16>(RoundHalfUp((1.6 + 1.4 * RandUnit()) * height));
+  // An inch over the grown table, as drafted players stand taller than their age group; the
+  // weight of a body mass index of 23 to 25.5, an eighteen-year-old's build.
+  height = static_cast<quint16>(DrawGrownHeight() + kDrafteeExtraHeight);
+  const double bodyMass = kDrafteeLeanestBuild + (kDrafteeHeaviestBuild - kDrafteeLeanestBuild) * RandUnit();
+  weight = static_cast<quint16>(RoundHalfUp(bodyMass * height * height / kBodyMassPerPoundInch));
   RollInjuryProneness(*this);
 
   ChooseArchetype(-1);
   GeneratePotentials();
-  GenerateProspectLevels(false);
+  // Levels of a junior: a draftee still has most of his growth ahead of him.
+  GenerateProspectLevels(true);
   FillRatingsFromTemplate();
   RandomizePersonality();
   ScaleMentalToPotential();

@@ -17,6 +17,26 @@ namespace {
 int Trunc(double value) { return static_cast<int>(value); }
 constexpr int kAmateurBaseAge = 16;
 
+// Shares in 1000 of the professional ages drawn from 18 on, one year less than the player ends:
+// the spread of a league that has run for years, most players 21 to 30, a fifth over 30 and a
+// few to 38. A narrow bulge around 27 leaves the rosters as one wave within a few seasons.
+constexpr int kFirstProfessionalAge = 18;
+constexpr int kProfessionalAgeShares[] = {20, 30, 45, 60, 70, 80, 85, 87, 87, 82, 76, 66, 56, 45, 35, 27, 20, 14, 8, 7};
+
+int DrawProfessionalAge() {
+  int total = 0;
+  for (int share : kProfessionalAgeShares) total += share;
+  const double d = RandUnit() * total;
+  int sum = 0;
+  int age = kFirstProfessionalAge;
+  for (int share : kProfessionalAgeShares) {
+    sum += share;
+    if (d < sum) return age;
+    ++age;
+  }
+  return age - 1;
+}
+
 // A typed name as the name table keeps it: printable characters only, blanks collapsed, at
 // most kMaxTypedNameLength characters; empty when nothing printable is left.
 QString CleanTypedName(const QString& text) {
@@ -52,12 +72,7 @@ void CPlayer::GenerateRequestedPlayer(const CLeague* league, const CNation* nati
 
   int age = 0;
   if (professional) {
-    // 18 to 35, 27 on average: an older spread leaves a made-up world almost no professionals of
-    // 19 to 23 beside its juniors, and its rosters a missing generation for years.
-    const double a = 6.0 * RandUnit();
-    const double b = 6.0 * RandUnit();
-    const double c = 6.0 * RandUnit();
-    age = Trunc(18.0 + a + b + c);
+    age = DrawProfessionalAge();
   } else {
     // Over the span of the rules' ages from their youngest (16 without one): from a fixed 16 a
     // league whose youngest are 15 draws a year past the cut below, which then holds half of them.

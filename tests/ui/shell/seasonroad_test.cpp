@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -33,6 +34,7 @@
 #include "ui/shell/shell_harness.h"
 #include "ui/upperarea/simmenu.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/tables/playertable.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -268,6 +270,9 @@ class SeasonRoad : public ::testing::Test {
           ChooseAction(QStringLiteral("Ask Assistant"));
           break;
         case Answer::kCaptains:
+          shell.bar->openRosterScreenSlot(false, -1);
+          AppointCaptains();
+          break;
         case Answer::kOrganisation:
           shell.bar->openRosterScreenSlot(false, -1);
           ChooseAction(QStringLiteral("AI Setup Organization"));
@@ -278,6 +283,38 @@ class SeasonRoad : public ::testing::Test {
       }
     }
     return any;
+  }
+
+  // As the stop asks: the offices appointed through the player menu of three skaters of the
+  // active roster, the greatest leaders first (the organisation set-up leaves an office that a
+  // player's departure emptied to the manager).
+  void AppointCaptains() {
+    const CTeam* team = GetTeamByIndex(g_SelectedTeam);
+    ASSERT_NE(team, nullptr);
+    QVector<CPlayer*> skaters;
+    for (CPlayer* p : qAsConst(g_PlayerList))
+      if (p && !p->retired && !p->removed && p->team == team->id && p->rosterStatus == kRosterActive && p->IsSkater())
+        skaters << p;
+    std::stable_sort(skaters.begin(), skaters.end(),
+                     [](const CPlayer* a, const CPlayer* b) { return a->leadership > b->leadership; });
+    const char* const offices[] = {"Appoint Captain", "Appoint Assistant 1", "Appoint Assistant 2"};
+    ASSERT_GE(skaters.size(), 3) << qPrintable(Where());
+    for (int i = 0; i < 3; ++i) {
+      g_SelectedPlayer = skaters.at(i)->id;
+      PlayerContextMenu menu(nullptr);
+      ASSERT_TRUE(menu.Build()) << qPrintable(Where());
+      bool appointed = false;
+      for (QAction* action : menu.actions())
+        if (action->text() == QLatin1String(offices[i]) && action->isEnabled()) {
+          action->trigger();
+          appointed = true;
+        }
+      EXPECT_TRUE(appointed || (i == 0   ? team->captain
+                                : i == 1 ? team->alternateCaptain1
+                                         : team->alternateCaptain2) == skaters.at(i)->id)
+          << offices[i] << " " << qPrintable(Where());
+      RunDeferredDeletes();
+    }
   }
 
   // The entry of that text in the top bar's ACTION menu for the screen shown.

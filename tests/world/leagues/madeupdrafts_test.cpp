@@ -34,6 +34,7 @@ TEST(MadeUpDrafts, TheTopLeagueOfAMadeUpWorldGetsEightDrafteesPerClub) {
   const int before = g_PlayerList.size();
   draft->GenerateDraftClass(g.pro, nullptr, nullptr);
   ASSERT_EQ(g_PlayerList.size() - before, 240);
+  double heights = 0.0, weights = 0.0;
   for (int i = before; i < g_PlayerList.size(); ++i) {
     const CPlayer* p = g_PlayerList.at(i);
     EXPECT_EQ(p->id, i);
@@ -42,7 +43,21 @@ TEST(MadeUpDrafts, TheTopLeagueOfAMadeUpWorldGetsEightDrafteesPerClub) {
     EXPECT_EQ(p->franchiseTeamId, -1);
     EXPECT_TRUE(draft->IsPlayerOfDraftAge(p, false)) << "a draftee too young is made a year older";
     EXPECT_TRUE(draft->prospects.contains(const_cast<CPlayer*>(p)));
+    // An eighteen-year-old's build: his weight follows his height (body mass index 23 to 25.5,
+    // so no 6'4" prospect of 129 lb), and he has most of his growth ahead of him.
+    const double bodyMass = 703.0 * p->weight / (p->height * p->height);
+    EXPECT_GE(bodyMass, 22.9) << p->height << " in, " << p->weight << " lb";
+    EXPECT_LE(bodyMass, 25.6) << p->height << " in, " << p->weight << " lb";
+    heights += p->height;
+    weights += p->weight;
+    if (p->IsSkater()) {
+      EXPECT_LE(p->offensiveLevel, 0.8 * p->offensivePotential) << i;
+      EXPECT_LE(p->defensiveLevel, 0.8 * p->defensivePotential) << i;
+    }
   }
+  // About 6'0" and 185 lb on average.
+  EXPECT_NEAR(heights / 240, 72.3, 0.6);
+  EXPECT_NEAR(weights / 240, 185.0, 6.0);
   EXPECT_EQ(draft->picksPerRound, 30);
 }
 
@@ -60,7 +75,7 @@ TEST(MadeUpDrafts, OtherLeaguesAndWorldsGetNone) {
   EXPECT_EQ(g_PlayerList.size(), before) << "only a made-up world has made-up draftees";
 }
 
-TEST(MadeUpDrafts, AWorldOfManyClubsGetsThreeDrafteesForEveryTwoPlayableClubs) {
+TEST(MadeUpDrafts, AWorldOfManyClubsGetsADrafteeForEveryPlayableClub) {
   FixtureWorld world;
   PlayerGenWorld g = BuildPlayerGenWorld(world);
   RandSeedValue(31);
@@ -68,7 +83,7 @@ TEST(MadeUpDrafts, AWorldOfManyClubsGetsThreeDrafteesForEveryTwoPlayableClubs) {
   while (g.pro->GetTeamCount(-1, -1) < 30) world.AddTeam(g.pro->id)->city = g.proTeam->city;
   CLeague* abroad = world.AddLeague(QStringLiteral("Abroad League"));
   abroad->isPlayable = true;
-  for (int i = 0; i < 210; ++i) world.AddTeam(abroad->id);
+  for (int i = 0; i < 300; ++i) world.AddTeam(abroad->id);
   world.AddTeam(abroad->id)->active = false;
   CLeague* unplayed = world.AddLeague(QStringLiteral("Unplayed League"));
   for (int i = 0; i < 40; ++i) world.AddTeam(unplayed->id);
@@ -81,8 +96,8 @@ TEST(MadeUpDrafts, AWorldOfManyClubsGetsThreeDrafteesForEveryTwoPlayableClubs) {
 
   const int before = g_PlayerList.size();
   draft->GenerateDraftClass(g.pro, nullptr, nullptr);
-  // 30 + 210 active clubs of playable leagues: 360 draftees, more than eight per top-league club.
-  EXPECT_EQ(g_PlayerList.size() - before, 360);
+  // 30 + 300 active clubs of playable leagues: 330 draftees, more than eight per top-league club.
+  EXPECT_EQ(g_PlayerList.size() - before, 330);
   for (int i = before; i < g_PlayerList.size(); ++i)
     EXPECT_TRUE(draft->IsPlayerOfDraftAge(g_PlayerList.at(i), false)) << i;
 }
