@@ -14,12 +14,14 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/players/scoutingreport.h"
 #include "world/records/contract.h"
 #include "world/records/database/database.h"
 #include "world/records/game.h"
 #include "world/records/inbox.h"
 #include "world/records/message.h"
 #include "world/records/statlines.h"
+#include "world/records/store/recordfile.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/coachrecordline.h"
@@ -58,6 +60,38 @@ qint64 OwnedList(const QList<T*>& list) {
   return bytes;
 }
 
+// Counts the bytes a record writer writes.
+class CountingDevice : public QIODevice {
+ public:
+  CountingDevice() { open(QIODevice::WriteOnly); }
+  qint64 written = 0;
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64 len) override {
+    written += len;
+    return len;
+  }
+};
+
+// The bytes of a record as its writer puts it into a record file.
+template <class T>
+qint64 StreamBytes(const T& record) {
+  CountingDevice device;
+  QDataStream out(&device);
+  out.setVersion(kStreamVersionCurrent);
+  record.Write(out);
+  return device.written;
+}
+
+template <class T>
+qint64 StreamBytesOfAll(const QList<T*>& list) {
+  qint64 bytes = 0;
+  for (const T* p : list)
+    if (p) bytes += StreamBytes(*p);
+  return bytes;
+}
+
 struct Parts {
   QList<MemoryPart> list;
   MemoryPart& operator()(const char* name, bool kept) {
@@ -82,36 +116,37 @@ void AddPlayer(Parts& parts, const CPlayer& p, bool retired) {
                                    : parts("active player records", false);
   ++record.count;
   record.bytes += PlayerRecordBytes(p);
-  MemoryPart& reports = parts("scouting reports", false);
-  reports.count += p.scoutingReports.size();
-  reports.bytes += OwnedList(p.scoutingReports);
-  MemoryPart& injuries = parts("injury history", true);
-  injuries.count += p.injuryHistoryCount;
-  injuries.bytes += VectorBytes(p.injuryHistory);
+  // The record's own bytes in the file are what is left of it besides the parts below.
+  qint64 partsInFile = 0;
+  auto add = [&](MemoryPart& part, qint64 count, qint64 bytes, qint64 fileBytes) {
+    part.count += count;
+    part.bytes += bytes;
+    part.fileBytes += fileBytes;
+    partsInFile += fileBytes;
+  };
+  add(parts("scouting reports", false), p.scoutingReports.size(), OwnedList(p.scoutingReports),
+      StreamBytesOfAll(p.scoutingReports));
+  add(parts("injury history", true), p.injuryHistoryCount, VectorBytes(p.injuryHistory),
+      qint64(p.injuryHistory.size()) * qint64(sizeof(qint32)));
   // Ended contracts stay in the list; a list keeps the room of its longest length.
   MemoryPart& ended = parts("ended contracts", true);
   MemoryPart& contracts = parts("current and next contracts and offers", false);
   MemoryPart& room = parts("room of the contract lists", false);
-  for (const CContract& c : p.contracts) {
-    MemoryPart& part = c.status == CContract::kEnded ? ended : contracts;
-    ++part.count;
-    part.bytes += qint64(sizeof(CContract)) + ListBytes(c.noTradeTeams);
-  }
-  if (p.contracts.capacity() > 0) {
-    ++room.count;
-    room.bytes += VectorBytes(p.contracts) - qint64(p.contracts.size()) * qint64(sizeof(CContract));
-  }
+  for (const CContract& c : p.contracts)
+    add(c.status == CContract::kEnded ? ended : contracts, 1, qint64(sizeof(CContract)) + ListBytes(c.noTradeTeams),
+        StreamBytes(c));
+  if (p.contracts.capacity() > 0)
+    add(room, 1, VectorBytes(p.contracts) - qint64(p.contracts.size()) * qint64(sizeof(CContract)), 0);
   // The season turn empties the active players' game lines; a retired player keeps his.
-  MemoryPart& gameLines =
-      retired ? parts("game lines of retired players", true) : parts("game lines of this season", false);
-  gameLines.count += p.skaterGameLines.size() + p.goalieGameLines.size();
-  gameLines.bytes += OwnedList(p.skaterGameLines) + OwnedList(p.goalieGameLines);
-  MemoryPart& seasonLines = parts("season lines", true);
-  seasonLines.count += p.skaterSeasonLines.size() + p.goalieSeasonLines.size();
-  seasonLines.bytes += OwnedList(p.skaterSeasonLines) + OwnedList(p.goalieSeasonLines);
-  MemoryPart& transactions = parts("transaction history", true);
-  transactions.count += p.transactionHistory.size();
-  transactions.bytes += OwnedList(p.transactionHistory);
+  add(retired ? parts("game lines of retired players", true) : parts("game lines of this season", false),
+      p.skaterGameLines.size() + p.goalieGameLines.size(), OwnedList(p.skaterGameLines) + OwnedList(p.goalieGameLines),
+      StreamBytesOfAll(p.skaterGameLines) + StreamBytesOfAll(p.goalieGameLines));
+  add(parts("season lines", true), p.skaterSeasonLines.size() + p.goalieSeasonLines.size(),
+      OwnedList(p.skaterSeasonLines) + OwnedList(p.goalieSeasonLines),
+      StreamBytesOfAll(p.skaterSeasonLines) + StreamBytesOfAll(p.goalieSeasonLines));
+  add(parts("transaction history", true), p.transactionHistory.size(), OwnedList(p.transactionHistory),
+      StreamBytesOfAll(p.transactionHistory));
+  record.fileBytes += StreamBytes(p) - partsInFile;
 }
 
 void AddGames(MemoryPart& part, const QList<CGame*>& games) {

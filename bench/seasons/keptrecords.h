@@ -5,13 +5,15 @@
 #include <QString>
 
 // One kind of record in memory: how many and their heap bytes (the records, their owned parts
-// and their slots in the lists that hold them, with the allocator's overhead). `kept` marks the
-// records the world keeps from season to season; the others last a season or less.
+// and their slots in the lists that hold them, with the allocator's overhead), and for the
+// players' parts the bytes their records take in "players.dat" and "retired.dat". `kept` marks
+// the records the world keeps from season to season; the others last a season or less.
 struct MemoryPart {
   QString name;
   bool kept = false;
   qint64 count = 0;
   qint64 bytes = 0;
+  qint64 fileBytes = 0;
 };
 
 struct MemoryFigures {

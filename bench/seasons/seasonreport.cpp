@@ -82,7 +82,8 @@ QJsonObject MemoryJson(const SeasonRow& row) {
     parts.append(QJsonObject{{QStringLiteral("name"), p.name},
                              {QStringLiteral("kept"), p.kept},
                              {QStringLiteral("count"), p.count},
-                             {QStringLiteral("bytes"), p.bytes}});
+                             {QStringLiteral("bytes"), p.bytes},
+                             {QStringLiteral("fileBytes"), p.fileBytes}});
   QJsonArray folder;
   for (const FolderPart& p : row.folderParts)
     folder.append(QJsonObject{
@@ -260,6 +261,35 @@ void PartsTable(QTextStream& out, const QString& title, const SeasonRow& first, 
       << Fixed(PerSeason(first.peakMB, last.peakMB, n), 2) << " |\n";
 }
 
+// The players' records by part as their writers put them into "players.dat" and "retired.dat"
+// at the season's end, beside those two files as the season's last save left them.
+void PlayerFileTable(QTextStream& out, const SeasonRow& first, const SeasonRow& last, int n) {
+  out << "\n## What the players' files hold (their records as written at the season's end)\n\n"
+      << "| part | kept | file MB " << first.season << " | file MB " << last.season << " | MB per season |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(5) << "\n";
+  qint64 sum0 = 0, sum1 = 0;
+  for (const MemoryPart& p : last.memory.parts) {
+    if (p.fileBytes == 0) continue;
+    qint64 f = 0;
+    for (const MemoryPart& q : first.memory.parts)
+      if (q.name == p.name) f = q.fileBytes;
+    sum0 += f;
+    sum1 += p.fileBytes;
+    out << "| " << p.name << " | " << (p.kept ? "yes" : "no") << " | " << Fixed(MB(f), 2) << " | "
+        << Fixed(MB(p.fileBytes), 2) << " | " << Fixed(PerSeason(MB(f), MB(p.fileBytes), n), 2) << " |\n";
+  }
+  out << "| all parts | - | " << Fixed(MB(sum0), 2) << " | " << Fixed(MB(sum1), 2) << " | "
+      << Fixed(PerSeason(MB(sum0), MB(sum1), n), 2) << " |\n";
+  auto saved = [](const SeasonRow& r) {
+    qint64 bytes = 0;
+    for (const char* name : {"players.dat", "retired.dat"})
+      if (const FolderPart* part = FindFolderPart(r, QLatin1String(name))) bytes += part->bytes;
+    return MB(bytes);
+  };
+  out << "| players.dat and retired.dat as saved | - | " << Fixed(saved(first), 2) << " | " << Fixed(saved(last), 2)
+      << " | " << Fixed(PerSeason(saved(first), saved(last), n), 2) << " |\n";
+}
+
 // Memory and the game folder: per season, then each part's first and last figure and its growth
 // per season, so that every MB the run grows by has its line.
 void GrowthTables(QTextStream& out, const QList<SeasonRow>& rows) {
@@ -301,6 +331,7 @@ void GrowthTables(QTextStream& out, const QList<SeasonRow>& rows) {
   out << "| all | " << first.gameFolderFiles << " | " << last.gameFolderFiles << " | " << Fixed(first.gameFolderMB, 2)
       << " | " << Fixed(last.gameFolderMB, 2) << " | " << Fixed(PerSeason(first.gameFolderMB, last.gameFolderMB, n), 2)
       << " |\n";
+  PlayerFileTable(out, first, last, n);
 }
 
 }  // namespace
