@@ -131,7 +131,8 @@ void AddPlayer(Parts& parts, const CPlayer& p, bool retired) {
   // Ended contracts stay in the list; a list keeps the room of its longest length.
   MemoryPart& ended = parts("ended contracts", true);
   MemoryPart& contracts = parts("current and next contracts and offers", false);
-  MemoryPart& room = parts("room of the contract lists", false);
+  MemoryPart& room =
+      retired ? parts("room of retired players' contract lists", false) : parts("room of the contract lists", false);
   for (const CContract& c : p.contracts)
     add(c.status == CContract::kEnded ? ended : contracts, 1, qint64(sizeof(CContract)) + ListBytes(c.noTradeTeams),
         StreamBytes(c));
