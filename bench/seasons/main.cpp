@@ -22,6 +22,7 @@
 #include <QTextStream>
 
 #include "bench/seasons/continuecheck.h"
+#include "bench/seasons/keptrecords.h"
 #include "bench/seasons/seasonfigures.h"
 #include "bench/seasons/seasonreport.h"
 #include "bench/seasons/worldcheck.h"
@@ -46,6 +47,7 @@ namespace {
 constexpr int kMaxSeasons = 200;
 constexpr int kContinueDays = 30;
 constexpr int kChildWaitMs = 10 * 60 * 1000;
+constexpr double kPeakPartsStepMB = 2.0;
 const char* const kGameName = "Seasons";
 
 struct Options {
@@ -195,6 +197,8 @@ double PeakMB() {
   return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
+QString Fixed(double value) { return QString::number(value, 'f', 1); }
+
 bool WriteOut(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
@@ -261,6 +265,13 @@ class SeasonsRun {
       m_simNs += m_simClock.nsecsElapsed();
       m_simCpuNs += CpuNs() - cpu;
       m_autosaves.DayAdvanced();
+      const double heap = HeapInUseMB();
+      if (heap > m_seasonPeakHeapMB) {
+        m_seasonPeakHeapMB = heap;
+        m_seasonPeakHeapDate = today.toString(Qt::ISODate);
+        // The parts near the season's most: taken again whenever the heap has grown by a step.
+        if (heap > m_row.peakMemory.heapMB + kPeakPartsStepMB) m_row.peakMemory = TakeMemoryFigures();
+      }
       CheckWorld(today, m_log);
       CountContractMaximumDay(m_row.contractMaximum);
       if (m_check.Running() && --m_checkDaysLeft == 0) FinishContinueCheck();
@@ -290,6 +301,8 @@ class SeasonsRun {
     m_medianTaken = false;
     m_simNs = 0;
     m_simCpuNs = 0;
+    m_seasonPeakHeapMB = 0;
+    m_seasonPeakHeapDate.clear();
     m_autosaves.saves = 0;
     m_autosaves.wallNs = m_autosaves.cpuNs = 0;
     m_timer.start();
@@ -331,7 +344,14 @@ class SeasonsRun {
     if (m_check.Running()) FinishContinueCheck();
     TakePopulation(m_row);
     if (!m_medianTaken) TakeCheckDateFigures();
-    if (g_Database) TakeFolderSize(g_Database->GameFolderPath(), &m_row.gameFolderMB, &m_row.gameFolderFiles);
+    if (g_Database) {
+      TakeFolderSize(g_Database->GameFolderPath(), &m_row.gameFolderMB, &m_row.gameFolderFiles);
+      m_row.folderParts = TakeFolderParts(g_Database->GameFolderPath());
+      m_row.messageTexts = CountMessageTexts(g_Database->GameFolderPath());
+    }
+    m_row.memory = TakeMemoryFigures();
+    m_row.memory.seasonPeakHeapMB = m_seasonPeakHeapMB;
+    m_row.memory.seasonPeakHeapDate = m_seasonPeakHeapDate;
     m_row.breaksByKind = m_log.ByKind();
     m_row.invariantBreaks = m_log.Total();
     m_row.sidesDressedShort = m_figures.sidesDressedShort;
@@ -352,7 +372,10 @@ class SeasonsRun {
                         << QString::number(m_row.simCpuSeconds, 'f', 1) << " s CPU; " << m_row.autosaves
                         << " autosaves " << QString::number(m_row.autosaveSeconds, 'f', 1) << " s, "
                         << QString::number(m_row.autosaveCpuSeconds, 'f', 1) << " s CPU), " << m_row.invariantBreaks
-                        << " breaks, " << m_row.players << " players\n";
+                        << " breaks, " << m_row.players << " players; peak " << Fixed(m_row.peakMB) << " MB, heap "
+                        << Fixed(m_row.memory.heapMB) << " MB (season's most " << Fixed(m_row.memory.seasonPeakHeapMB)
+                        << " MB), resident " << Fixed(m_row.memory.rssMB) << " MB; game folder "
+                        << Fixed(m_row.gameFolderMB) << " MB in " << m_row.gameFolderFiles << " files\n";
   }
 
   bool WriteReports() {
@@ -376,7 +399,9 @@ class SeasonsRun {
   QElapsedTimer m_simClock;
   qint64 m_simNs = 0;  // the season's time in today's games and the day advance
   qint64 m_simCpuNs = 0;
-  AutosaveClock m_autosaves;  // of the day advance, within m_simNs
+  AutosaveClock m_autosaves;      // of the day advance, within m_simNs
+  double m_seasonPeakHeapMB = 0;  // the most heap in use after a day of the season
+  QString m_seasonPeakHeapDate;
   ContinueCheck m_check;
   int m_checkDaysLeft = 0;
 };

@@ -76,6 +76,28 @@ QJsonObject RealismJson(const RealismRow& r) {
   return o;
 }
 
+QJsonObject MemoryJson(const SeasonRow& row) {
+  QJsonArray parts;
+  for (const MemoryPart& p : row.memory.parts)
+    parts.append(QJsonObject{{QStringLiteral("name"), p.name},
+                             {QStringLiteral("kept"), p.kept},
+                             {QStringLiteral("count"), p.count},
+                             {QStringLiteral("bytes"), p.bytes},
+                             {QStringLiteral("fileBytes"), p.fileBytes}});
+  QJsonArray folder;
+  for (const FolderPart& p : row.folderParts)
+    folder.append(QJsonObject{
+        {QStringLiteral("name"), p.name}, {QStringLiteral("files"), p.files}, {QStringLiteral("bytes"), p.bytes}});
+  return QJsonObject{{QStringLiteral("heapMB"), row.memory.heapMB},
+                     {QStringLiteral("textsOfNoMessage"), row.messageTexts.withoutMessage},
+                     {QStringLiteral("messagesWithoutText"), row.messageTexts.missing},
+                     {QStringLiteral("seasonPeakHeapMB"), row.memory.seasonPeakHeapMB},
+                     {QStringLiteral("seasonPeakHeapDate"), row.memory.seasonPeakHeapDate},
+                     {QStringLiteral("residentMB"), row.memory.rssMB},
+                     {QStringLiteral("parts"), parts},
+                     {QStringLiteral("folderParts"), folder}};
+}
+
 QJsonObject SeasonJson(const SeasonRow& row) {
   QJsonObject breaks;
   for (auto it = row.breaksByKind.cbegin(); it != row.breaksByKind.cend(); ++it) breaks.insert(it.key(), it.value());
@@ -132,6 +154,7 @@ QJsonObject SeasonJson(const SeasonRow& row) {
                                                            {QStringLiteral("payroll"), budgets.payroll}});
   o.insert(QStringLiteral("gameFolderMB"), row.gameFolderMB);
   o.insert(QStringLiteral("gameFolderFiles"), row.gameFolderFiles);
+  o.insert(QStringLiteral("memory"), MemoryJson(row));
   // A season without a check (no 15 November) has nothing to compare: null.
   o.insert(QStringLiteral("continueIdentical"), row.continueRun ? QJsonValue(row.continueIdentical) : QJsonValue());
   if (!row.continueNote.isEmpty()) o.insert(QStringLiteral("continueNote"), row.continueNote);
@@ -183,6 +206,134 @@ void ClubTables(QTextStream& out, const QList<SeasonRow>& rows) {
         << Fixed(b.staffBudget, 0) << " | " << Fixed(b.staffPayroll, 0) << " | " << Fixed(b.payroll, 0) << " |\n";
   }
 }
+
+double MB(qint64 bytes) { return bytes / (1024.0 * 1024.0); }
+
+// The change from the first row to the last, per season.
+double PerSeason(double first, double last, int rows) { return rows > 1 ? (last - first) / (rows - 1) : 0.0; }
+
+const FolderPart* FindFolderPart(const SeasonRow& row, const QString& name) {
+  for (const FolderPart& p : row.folderParts)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+qint64 PartsBytes(const SeasonRow& row, int kept) {  // kept: 1 kept, 0 the others, -1 all
+  qint64 bytes = 0;
+  for (const MemoryPart& p : row.memory.parts)
+    if (kept < 0 || p.kept == (kept == 1)) bytes += p.bytes;
+  return bytes;
+}
+
+// Each part's first and last figure and its growth per season; the heap in use at the time, and
+// with `withTotals` the resident and peak figures of the season ends.
+void PartsTable(QTextStream& out, const QString& title, const SeasonRow& first, const SeasonRow& last, int n,
+                MemoryFigures SeasonRow::*figures, bool withTotals) {
+  const MemoryFigures& f0 = first.*figures;
+  const MemoryFigures& f1 = last.*figures;
+  auto sum = [](const MemoryFigures& m) {
+    qint64 bytes = 0;
+    for (const MemoryPart& p : m.parts) bytes += p.bytes;
+    return bytes;
+  };
+  out << "\n## " << title << "\n\n"
+      << "| part | kept | count " << first.season << " | count " << last.season << " | MB " << first.season << " | MB "
+      << last.season << " | MB per season |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(7) << "\n";
+  for (const MemoryPart& p : f1.parts) {
+    const MemoryPart* f = nullptr;
+    for (const MemoryPart& q : f0.parts)
+      if (q.name == p.name) f = &q;
+    const qint64 fCount = f ? f->count : 0, fBytes = f ? f->bytes : 0;
+    out << "| " << p.name << " | " << (p.kept ? "yes" : "no") << " | " << fCount << " | " << p.count << " | "
+        << Fixed(MB(fBytes), 1) << " | " << Fixed(MB(p.bytes), 1) << " | "
+        << Fixed(PerSeason(MB(fBytes), MB(p.bytes), n), 2) << " |\n";
+  }
+  const double firstRest = f0.heapMB - MB(sum(f0)), lastRest = f1.heapMB - MB(sum(f1));
+  out << "| heap not in the parts above | no | - | - | " << Fixed(firstRest, 1) << " | " << Fixed(lastRest, 1) << " | "
+      << Fixed(PerSeason(firstRest, lastRest, n), 2) << " |\n";
+  out << "| heap in use | - | - | - | " << Fixed(f0.heapMB, 1) << " | " << Fixed(f1.heapMB, 1) << " | "
+      << Fixed(PerSeason(f0.heapMB, f1.heapMB, n), 2) << " |\n";
+  if (!withTotals) return;
+  out << "| resident | - | - | - | " << Fixed(f0.rssMB, 1) << " | " << Fixed(f1.rssMB, 1) << " | "
+      << Fixed(PerSeason(f0.rssMB, f1.rssMB, n), 2) << " |\n";
+  out << "| peak | - | - | - | " << Fixed(first.peakMB, 1) << " | " << Fixed(last.peakMB, 1) << " | "
+      << Fixed(PerSeason(first.peakMB, last.peakMB, n), 2) << " |\n";
+}
+
+// The players' records by part as their writers put them into "players.dat" and "retired.dat"
+// at the season's end, beside those two files as the season's last save left them.
+void PlayerFileTable(QTextStream& out, const SeasonRow& first, const SeasonRow& last, int n) {
+  out << "\n## What the players' files hold (their records as written at the season's end)\n\n"
+      << "| part | kept | file MB " << first.season << " | file MB " << last.season << " | MB per season |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(5) << "\n";
+  qint64 sum0 = 0, sum1 = 0;
+  for (const MemoryPart& p : last.memory.parts) {
+    if (p.fileBytes == 0) continue;
+    qint64 f = 0;
+    for (const MemoryPart& q : first.memory.parts)
+      if (q.name == p.name) f = q.fileBytes;
+    sum0 += f;
+    sum1 += p.fileBytes;
+    out << "| " << p.name << " | " << (p.kept ? "yes" : "no") << " | " << Fixed(MB(f), 2) << " | "
+        << Fixed(MB(p.fileBytes), 2) << " | " << Fixed(PerSeason(MB(f), MB(p.fileBytes), n), 2) << " |\n";
+  }
+  out << "| all parts | - | " << Fixed(MB(sum0), 2) << " | " << Fixed(MB(sum1), 2) << " | "
+      << Fixed(PerSeason(MB(sum0), MB(sum1), n), 2) << " |\n";
+  auto saved = [](const SeasonRow& r) {
+    qint64 bytes = 0;
+    for (const char* name : {"players.dat", "retired.dat"})
+      if (const FolderPart* part = FindFolderPart(r, QLatin1String(name))) bytes += part->bytes;
+    return MB(bytes);
+  };
+  out << "| players.dat and retired.dat as saved | - | " << Fixed(saved(first), 2) << " | " << Fixed(saved(last), 2)
+      << " | " << Fixed(PerSeason(saved(first), saved(last), n), 2) << " |\n";
+}
+
+// Memory and the game folder: per season, then each part's first and last figure and its growth
+// per season, so that every MB the run grows by has its line.
+void GrowthTables(QTextStream& out, const QList<SeasonRow>& rows) {
+  if (rows.isEmpty()) return;
+  const SeasonRow& first = rows.first();
+  const SeasonRow& last = rows.last();
+  const int n = rows.size();
+  out << "\n## Memory and game folder by season\n\n"
+         "| season | peak MB | resident MB | heap in use MB | season's most heap MB | on | kept records MB | other "
+         "parts MB | heap not in the parts MB | folder MB | folder files | texts of no message | messages without "
+         "text |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(13) << "\n";
+  for (const SeasonRow& r : rows) {
+    const double kept = MB(PartsBytes(r, 1)), other = MB(PartsBytes(r, 0));
+    out << "| " << r.season << " | " << Fixed(r.peakMB, 0) << " | " << Fixed(r.memory.rssMB, 0) << " | "
+        << Fixed(r.memory.heapMB, 1) << " | " << Fixed(r.memory.seasonPeakHeapMB, 1) << " | "
+        << r.memory.seasonPeakHeapDate << " | " << Fixed(kept, 1) << " | " << Fixed(other, 1) << " | "
+        << Fixed(r.memory.heapMB - kept - other, 1) << " | " << Fixed(r.gameFolderMB, 1) << " | " << r.gameFolderFiles
+        << " | " << r.messageTexts.withoutMessage << " | " << r.messageTexts.missing << " |\n";
+  }
+
+  PartsTable(out, QStringLiteral("Where the memory goes (season ends, %1 to %2)").arg(first.season).arg(last.season),
+             first, last, n, &SeasonRow::memory, true);
+  PartsTable(out,
+             QStringLiteral("Where the memory goes near the season's most heap in use (%1 and %2)")
+                 .arg(first.memory.seasonPeakHeapDate, last.memory.seasonPeakHeapDate),
+             first, last, n, &SeasonRow::peakMemory, false);
+  out << "\n## Where the game folder goes (the season's last save)\n\n"
+      << "| part | files " << first.season << " | files " << last.season << " | MB " << first.season << " | MB "
+      << last.season << " | MB per season |\n";
+  out << "|" << QString(QStringLiteral("---|")).repeated(6) << "\n";
+  for (const FolderPart& p : last.folderParts) {
+    const FolderPart* f = FindFolderPart(first, p.name);
+    const int fFiles = f ? f->files : 0;
+    const qint64 fBytes = f ? f->bytes : 0;
+    out << "| " << p.name << " | " << fFiles << " | " << p.files << " | " << Fixed(MB(fBytes), 2) << " | "
+        << Fixed(MB(p.bytes), 2) << " | " << Fixed(PerSeason(MB(fBytes), MB(p.bytes), n), 2) << " |\n";
+  }
+  out << "| all | " << first.gameFolderFiles << " | " << last.gameFolderFiles << " | " << Fixed(first.gameFolderMB, 2)
+      << " | " << Fixed(last.gameFolderMB, 2) << " | " << Fixed(PerSeason(first.gameFolderMB, last.gameFolderMB, n), 2)
+      << " |\n";
+  PlayerFileTable(out, first, last, n);
+}
+
 }  // namespace
 
 QByteArray SeasonsJson(const QString& world, quint32 seed, const QList<SeasonRow>& rows) {
@@ -227,6 +378,7 @@ QByteArray SeasonsMarkdown(const QString& world, quint32 seed, const QList<Seaso
     out << "\n";
   }
   ClubTables(out, rows);
+  GrowthTables(out, rows);
 
   out << "\n## League 0, regular season\n\n| figure | reference |";
   for (const SeasonRow& r : rows) out << " " << r.season << " |";

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include "bench/seasons/keptrecords.h"
+
 // League 0's figures of the regular season.
 struct RealismRow {
   bool taken = false;  // false while no regular-season game was played
@@ -80,6 +82,12 @@ struct SeasonRow {
   // The game folder as the season's last save left it.
   double gameFolderMB = 0;
   int gameFolderFiles = 0;
+  QList<FolderPart> folderParts;
+  MessageTexts messageTexts;  // of the last save
+  // Memory at the season's end, by kind of record.
+  MemoryFigures memory;
+  // The same within 2 MB of the season's most heap in use.
+  MemoryFigures peakMemory;
   double simSeconds = 0;     // of the wall time: today's games and the day advance, no checks
   double simCpuSeconds = 0;  // the same work in this process's CPU time: a child's run on the core is not in it
   int autosaves = 0;         // of the day advance: its own saves, in both clocks

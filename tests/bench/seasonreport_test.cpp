@@ -11,16 +11,20 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "bench/seasons/keptrecords.h"
 #include "bench/seasons/seasonfigures.h"
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/contract.h"
+#include "world/records/database/database.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/message.h"
 #include "world/records/penaltytype.h"
 #include "world/records/statlines.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
@@ -68,7 +72,7 @@ TEST(SeasonReport, JsonRowsCarryEveryFigureAndNullForASeasonWithoutTheContinueCh
   for (const char* key :
        {"season", "invariantBreaks", "sidesDressedShort", "shortestActiveRoster", "players", "medianRosterAge",
         "wallSeconds", "peakMB", "continueIdentical", "realism", "daysOverContractMaximum", "staffPerClub",
-        "topLeagueAges", "topLeagueBudgets", "gameFolderMB", "gameFolderFiles"})
+        "topLeagueAges", "topLeagueBudgets", "gameFolderMB", "gameFolderFiles", "memory"})
     EXPECT_TRUE(first.contains(QLatin1String(key))) << key;
   const QJsonObject pyramid =
       first.value(QStringLiteral("topLeagueAges")).toObject().value(QStringLiteral("pyramid")).toObject();
@@ -405,4 +409,69 @@ TEST(SeasonFigures, FolderSizeCountsTheFilesBelowIt) {
   TakeFolderSize(dir.path(), &mb, &files);
   EXPECT_EQ(files, 2);
   EXPECT_DOUBLE_EQ(mb, 1.5);
+}
+
+// The folder's parts by top-level file or sub-folder, and the message texts that name no saved
+// message (an id beyond the count of "messages.dat") beside the saved messages without a text.
+TEST(KeptRecords, FolderPartsAndMessageTextsOfAGameFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QDir game(dir.path());
+  ASSERT_TRUE(game.mkpath(QStringLiteral("messages")));
+  const auto write = [&game](const QString& name, const QByteArray& bytes) {
+    QFile f(game.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  QByteArray header;
+  QDataStream(&header, QIODevice::WriteOnly) << qint32(1) << qint32(3);
+  write(QStringLiteral("messages.dat"), header);
+  write(QStringLiteral("players.dat"), QByteArray(100, 'p'));
+  for (const char* name : {"message1.txt", "message2.txt", "message7.txt", "notes.txt"})
+    write(QStringLiteral("messages/") + QLatin1String(name), "subject\n");
+  const QList<FolderPart> parts = TakeFolderParts(game.path());
+  ASSERT_EQ(parts.size(), 3);
+  EXPECT_EQ(parts.at(0).name, QStringLiteral("players.dat")) << "largest first";
+  EXPECT_EQ(parts.at(1).name, QStringLiteral("messages/"));
+  EXPECT_EQ(parts.at(1).files, 4);
+  EXPECT_EQ(parts.at(1).bytes, 32);
+  const MessageTexts texts = CountMessageTexts(game.path());
+  EXPECT_EQ(texts.withoutMessage, 2) << "message7.txt and notes.txt";
+  EXPECT_EQ(texts.missing, 1) << "message 3";
+}
+
+// Each record counts in its part: the active player's season lines and ended contract, the
+// retired player's game line, the news with their loaded texts.
+TEST(KeptRecords, MemoryPartsCountTheWorldsRecords) {
+  FixtureWorld world;
+  DATABASE* db = world.OpenGame();
+  CLeague* league = world.AddLeague(QStringLiteral("L"));
+  world.AddTeam(league->id);
+  CPlayer* active = world.AddPlayer(0);
+  active->skaterSeasonLines << new CSkaterStatLine() << new CSkaterStatLine();
+  CContract ended;
+  ended.status = CContract::kEnded;
+  active->contracts << ended;
+  CPlayer* retired = world.AddRetiredPlayer();
+  retired->skaterGameLines << new CSkaterGameLine();
+  auto* posted = new CMessage();
+  posted->SetSubject(QStringLiteral("Subject"));
+  db->news << posted << new CMessage();
+  const MemoryFigures figures = TakeMemoryFigures();
+  EXPECT_GT(figures.heapMB, 0.0);
+  const auto part = [&figures](const char* name) {
+    for (const MemoryPart& p : figures.parts)
+      if (p.name == QLatin1String(name)) return p;
+    ADD_FAILURE() << name;
+    return MemoryPart();
+  };
+  EXPECT_EQ(part("season lines").count, 2);
+  EXPECT_GT(part("season lines").fileBytes, 0);
+  EXPECT_EQ(part("ended contracts").count, 1);
+  EXPECT_TRUE(part("ended contracts").kept);
+  EXPECT_EQ(part("game lines of retired players").count, 1);
+  EXPECT_EQ(part("game lines of this season").count, 0);
+  EXPECT_EQ(part("news records").count, 2);
+  EXPECT_EQ(part("news texts held in memory").count, 1);
+  EXPECT_FALSE(part("news texts held in memory").kept);
 }

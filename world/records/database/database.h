@@ -66,6 +66,8 @@ class DATABASE : public QObject {
   // folder, and marks the messages written as saved until FinishStagedMessages.
   bool StageMessages(const QString& stage, QString* error);
   // After the commit (or its failure): the messages staged stay saved only when it succeeded.
+  // A committed save also releases the texts of every unchanged message: they are in place in
+  // the messages folder and are read again when next asked for.
   void FinishStagedMessages(bool committed);
 
   // Reads the game folder into the empty world lists in load order, with progress steps and the

@@ -361,6 +361,9 @@ void DATABASE::FinishStagedMessages(bool committed) {
   if (!committed)
     for (CMessage* message : qAsConst(m_stagedTexts)) message->changed = true;
   m_stagedTexts.clear();
+  if (!committed) return;
+  for (CMessage* message : qAsConst(news))
+    if (message && !message->changed) message->FreeText();
 }
 
 void PostNewsMessage(CMessage* message, bool flagged) {

@@ -344,6 +344,34 @@ TEST(NewsStore, MessagesFileRoundTripIsByteIdentical) {
   EXPECT_EQ(ReadFileBytes(text2), firstText);
 }
 
+TEST(NewsStore, ASaveReleasesTheSavedTextsAndAReusedSlotRewritesItsFile) {
+  NewsWorld w;
+  w.manager->newsSubscription = 5;
+  for (int i = 1; i <= 3; ++i) {
+    CMessage* m = News();
+    m->SetSubject(QStringLiteral("Old %1").arg(i));
+    PostNewsMessage(m, false);
+  }
+  QString error;
+  ASSERT_TRUE(w.db->SaveMessages(&error)) << error.toStdString();
+  for (const CMessage* m : w.db->news) EXPECT_FALSE(m->HasText()) << m->messageId << ": kept after its save";
+  EXPECT_EQ(w.db->news[1]->GetSubject(), QStringLiteral("Old 2")) << "read again from its file";
+
+  w.db->news[1]->deleted = true;
+  CMessage* reused = News();
+  reused->SetSubject(QStringLiteral("New"));
+  PostNewsMessage(reused, false);
+  ASSERT_EQ(reused->messageId, 2);
+  w.db->news[2]->GetBody();  // read, not changed
+  ASSERT_TRUE(w.db->SaveMessages(&error)) << error.toStdString();
+  const QDir texts(g_GameFolders.messages->path());
+  EXPECT_EQ(texts.entryList(QDir::Files).size(), 3) << "one text file per slot";
+  EXPECT_EQ(ReadFileBytes(texts.filePath(QStringLiteral("message2.txt"))), QByteArray("New\nBody"));
+  EXPECT_FALSE(reused->HasText());
+  EXPECT_FALSE(w.db->news[2]->HasText());
+  EXPECT_EQ(reused->GetSubject(), QStringLiteral("New"));
+}
+
 TEST(NewsStore, ALeadingByteOrderMarkSurvivesASaveAndLoad) {
   NewsWorld w;
   w.manager->newsSubscription = 5;
