@@ -9,6 +9,7 @@
 #include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
 #include "world/records/contract.h"
 #include "world/records/game.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr quint16 kNoLimit = 99;
 constexpr int kDressedByDefault = 20;
 constexpr int kGoaliesDressed = 2;
+// A game of today is among a player's newest lines.
+constexpr int kGameLinesSearched = 4;
 
 QString Club(const CTeam& t) { return QStringLiteral("team %1 (%2)").arg(t.id).arg(t.name); }
 
@@ -155,15 +158,36 @@ void CheckRosterLimits(const CTeam& t, const CLeagueRules& rules, int goalies, c
     log.Add("rosterGoalies", date, QStringLiteral("%1: %2 goalies on the active roster").arg(Club(t)).arg(goalies));
 }
 
+// The club a dressed player played the game for: the team of his line of the game, so that a
+// move later in the day does not take him off the side he dressed for. A goalie who sat the
+// game out has no line: his team now.
+template <typename Line>
+int TeamOfGameLine(const QList<Line*>& lines, const CGame& g, const GameStatKeys& keys) {
+  for (int i = lines.size() - 1; i >= 0 && i >= lines.size() - kGameLinesSearched; --i) {
+    const Line* line = lines.at(i);
+    if (line && line->gameId == static_cast<quint16>(g.id) && line->league == keys.league &&
+        line->tournament == keys.tournament && line->competition == keys.competition)
+      return line->team;
+  }
+  return -1;
+}
+
+int SideDressedFor(const CPlayer& p, const CGame& g, const GameStatKeys& keys) {
+  int team = TeamOfGameLine(p.skaterGameLines, g, keys);
+  if (team < 0) team = TeamOfGameLine(p.goalieGameLines, g, keys);
+  return team < 0 ? p.team : team;
+}
+
 void CheckDressedSides(const CGame& g, const CLeagueRules& rules, const QDate& date, BreakLog& log,
                        GameDayFigures& figures) {
   const int wanted = rules.playersDressed > 0 ? rules.playersDressed : kDressedByDefault;
   const int wantedGoalies =
       rules.eligibleGoalies > 0 ? std::min<int>(rules.eligibleGoalies, kGoaliesDressed) : kGoaliesDressed;
+  const GameStatKeys keys = GetGameStatKeys(g);
   for (const quint16 side : {g.homeTeam, g.awayTeam}) {
     int dressed = 0, goalies = 0;
     for (const CPlayer* p : g.dressedPlayers)
-      if (p && p->team == side) {
+      if (p && SideDressedFor(*p, g, keys) == side) {
         ++dressed;
         if (!p->IsSkater()) ++goalies;
       }
