@@ -28,6 +28,7 @@
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/lineuproster.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/staffmemo.h"
@@ -171,6 +172,23 @@ bool Promote(CTeam& team, Needs& needs, qint32 capRoom, qint32 floorGap, quint16
   }
   return team.KiPromotePlayers(needs.goalies, needs.defencemen, needs.forwards, needs.prospects, capRoom, floorGap,
                                extra, emergency, signFreeAgents, twoWayOnly, tightCap);
+}
+
+// The fit players a game would dress from, goalies and skaters, as the dressing reads them.
+struct DressablePlayers {
+  int goalies = 0;
+  int skaters = 0;
+};
+
+DressablePlayers CountDressable(const CTeam& team) {
+  LineupRoster roster;
+  ReadLineupRoster(team, roster);
+  DressablePlayers count;
+  for (const LineupCandidate& candidate : roster) {
+    if (!candidate.player->IsFitToPlay()) continue;
+    ++(candidate.player->position == kPositionGoalie ? count.goalies : count.skaters);
+  }
+  return count;
 }
 
 // The excess foreigners leave: to the reserve list without a farm team, else down to the first
@@ -376,6 +394,19 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
       Promote(*this, none, capRoom, floorGap, static_cast<quint16>(kFullRoster - count), false, false, false, false);
     } else if (limit > 0 && count > limit) {
       KiSendDownPlayers(static_cast<quint16>(count - limit), capRoom, true);
+    }
+  }
+
+  // Whatever the cap asked, a computer-run club keeps enough fit players to dress a full side:
+  // the holes are filled as emergency needs, down to tryout players.
+  if (own->isPlayable && IsAreaHandledByAi(kRosterMovesArea)) {
+    const DressablePlayers fit = CountDressable(*this);
+    Needs holes{std::max(0, rules->eligibleGoalies - fit.goalies), 0, std::max(0, rules->eligibleSkaters - fit.skaters),
+                0};
+    if (holes.Any()) {
+      roomAndGap(capRoom, floorGap);
+      Promote(*this, holes, capRoom, floorGap, 0, true, true, false, capRoom < rules->minimumSalary);
+      activeCapTotal = UpdateRosterCountsAndCapPayroll(true);
     }
   }
 

@@ -83,6 +83,41 @@ TEST(RosterCheck, WithoutRoomForTwoMinimumSalariesNobodyIsAskedFor) {
   for (const PromotionRequest& request : tight.Of(club)) EXPECT_EQ(request.extra, 0);
 }
 
+// A club the cap keeps below a full side still dresses one: the missing skaters come as
+// emergency needs, from the organisation or, with no room at all, as tryout players.
+TEST(RosterCheck, AComputerClubShortOfAFullSideFillsItWhateverTheCap) {
+  FixtureWorld world;
+  RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
+  CTeam* club = w.clubs.first();
+  w.league->isPlayable = true;
+  w.league->rosterForwards = 8;  // the position targets ask for nobody
+  w.league->rosterDefencemen = 4;
+  w.rules->eligibleGoalies = 2;
+  w.rules->eligibleSkaters = 18;
+  w.rules->playersDressed = 20;
+  for (int i = 0; i < 3; ++i) {
+    CPlayer* gone = club->forwards.takeLast();
+    club->franchiseRoster.removeAll(gone);
+    gone->team = kNoIndex;
+    gone->franchiseTeamId = kNoIndex;
+  }
+  ASSERT_EQ(club->GetActiveRosterCount(), 19);
+  w.rules->salaryCap = 1000000;  // far over the cap: no fill-up to 23
+  club->seasonSalaryCap = 1000000;
+
+  PromotionLog log;
+  club->KiCheckRoster(true);
+  int fitSkaters = 0;
+  for (const CPlayer* p : qAsConst(g_PlayerList))
+    if (p && p->team == club->id && p->rosterStatus == kRosterActive && p->IsFitToPlay() && p->IsSkater() &&
+        !IsWaivedToLeave(*p))
+      ++fitSkaters;
+  EXPECT_GE(fitSkaters, 18);
+  bool asked = false;
+  for (const PromotionRequest& request : log.Of(club)) asked |= request.emergency && request.forwards >= 1;
+  EXPECT_TRUE(asked);
+}
+
 TEST(RosterCheck, PositionNeedsGoToPromotion) {
   FixtureWorld world;
   RosterCheckWorld w = world.BuildRosterCheckWorld(1, 0);
