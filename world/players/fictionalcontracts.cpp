@@ -111,6 +111,8 @@ void CPlayer::ClearOpenOffers() {
       ++i;
   }
   RenumberContracts(contracts);
+  // The summer's offers are gone for the year: their room goes with them.
+  contracts.squeeze();
   ForgetContractPlaces();
 }
 

@@ -135,6 +135,7 @@ TEST_F(FictionalContracts, TheRolloverKeepsOnlyAgreedOffersOfOtherTeams) {
   EXPECT_EQ(p->contracts.at(1).index, 1);
   EXPECT_EQ(w.topA->openOfferSalaries, 0);
   EXPECT_EQ(w.euro->openOfferSalaries, 600000);
+  EXPECT_EQ(p->contracts.capacity(), p->contracts.size()) << "no room kept for the offers gone";
 }
 
 TEST_F(FictionalContracts, OldListsLoseEndedAndClosedEntries) {
