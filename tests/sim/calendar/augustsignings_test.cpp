@@ -70,8 +70,8 @@ Parts WorldParts() {
                                                 .arg(t->text);
     for (const CContract& c : p->contracts)
       if (c.status == CContract::kCurrent || c.status == CContract::kNext || c.status == CContract::kOpenOffer)
-        parts[QStringLiteral("contracts")] << QStringLiteral("%1 %2 %3 %4").arg(p->id).arg(c.teamId).arg(c.status).arg(
-            Hash(c));
+        parts[QStringLiteral("contracts")]
+            << QStringLiteral("%1 %2 %3 %4").arg(p->id).arg(c.teamId).arg(c.status).arg(Hash(c));
     parts[QStringLiteral("players")] << QStringLiteral("%1 team %2 franchise %3 status %4")
                                             .arg(p->id)
                                             .arg(p->team)
