@@ -261,6 +261,13 @@ const OfferFloorKey* FindOfferFloorKey(qint32 id, const CPlayer* player, qint32 
   return key.player == player && key.league == league ? &key : nullptr;
 }
 
+void PrefetchOfferFloorKey(qint32 playerId) {
+  const QVector<OfferFloorKey>& keys = TheSheet().keys;
+  if (playerId < 0 || playerId >= keys.size()) return;
+  const char* at = reinterpret_cast<const char*>(keys.constData() + playerId);
+  FetchFields(at, at + sizeof(OfferFloorKey) - 1);
+}
+
 OfferSheetPrefetch::OfferSheetPrefetch() : entries_(&TheSheet().entries) {}
 
 void NoteTalksChanged(const CPlayer* player) {

@@ -75,6 +75,8 @@ struct OfferFloorKey {
 // the player again; null otherwise (none taken yet, noted since, another league, or verification
 // on).
 const OfferFloorKey* FindOfferFloorKey(qint32 id, const CPlayer* player, qint32 league);
+// A hint: fetches the key of the player with id `playerId` into the cache.
+void PrefetchOfferFloorKey(qint32 playerId);
 
 // Whether CTeam::KiOfferFreeAgent for the list's player with id `id`, under the team's
 // KnownToJoin and with these places and rooms, would end at once on the floor of his ask with

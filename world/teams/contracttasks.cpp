@@ -554,6 +554,7 @@ void CTeam::KiSignFreeAgents() {
               const qint32 at = i + kFetchAhead < places.size() ? places.at(i + kFetchAhead) : -1;
               const qint32 id = at >= 0 && sheet ? at : next->id;
               prefetchSheet(id);
+              PrefetchOfferFloorKey(id);
               PrefetchSalaryDemandMemo(id);
               if (!checkedByFill) available.Prefetch(id);
             }
