@@ -55,8 +55,8 @@ struct OfferSheetEntry {
 // The player's entry for the league at index `league`; null outside a scope.
 const OfferSheetEntry* FindOfferSheetEntry(const CPlayer* player, qint32 league);
 
-// What the free-agent pricing's first test reads of an entry, kept apart in a table a tenth of
-// the entries' size, so that a club's walk down its candidates reads it without their entries.
+// What the free-agent pricing's first test reads of an entry, kept apart in a smaller table, so
+// that a club's walk down its candidates reads it without their entries.
 struct OfferFloorKey {
   const CPlayer* player = nullptr;  // null: no current entry
   qint32 league = -1;
@@ -80,9 +80,9 @@ void PrefetchOfferFloorKey(qint32 playerId);
 
 // Whether CTeam::KiOfferFreeAgent for the list's player with id `id`, under the team's
 // KnownToJoin and with these places and rooms, would end at once on the floor of his ask with
-// neither an offer nor a pending target, proved from his floor key alone: false when that is not
-// proved (no current key, a franchise, no value for the league, a club whose talks he may have
-// closed, a rule that reads more of him). Changes nothing.
+// neither an offer nor a pending target, proved from his floor key (and the demand memo's floor of
+// his ask): false when that is not proved (no current key, a club of the team's bit of his
+// closed-talks mask, a rule that reads more of him). Changes nothing the pricing would not.
 class AskFloorCheck {
  public:
   explicit AskFloorCheck(const CTeam& team);
