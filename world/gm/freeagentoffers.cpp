@@ -119,7 +119,58 @@ void KeepStructure(StructureMemo& memo, const CTeam& team) {
   }
 }
 
+// The offer below is at most `most`, whatever the demands; a floor of the ask at or above it
+// (and 0.7 x the floor at or above it, or no pending target possible) means he is priced for
+// nothing.
+bool PricedForNothing(qint32 askFloor, double room, qint32 fee, bool poorOffer, qint64 poorAverage, bool entryLevel,
+                      qint32 poorSalary, bool noPendingTarget) {
+  if (askFloor <= 0 || askFloor >= kProvedAskLimit) return false;
+  double most = poorOffer ? static_cast<double>(poorAverage) : room - fee;
+  most += 0.1 * std::max(0.0, room - askFloor);
+  if (entryLevel) most = std::max(most, static_cast<double>(poorSalary));
+  const bool noPending = noPendingTarget || most + kOfferSlack <= 0.7 * askFloor;
+  return most + kOfferSlack < askFloor && noPending;
+}
+
+qint64 PoorAverageOf(const CLeague& own) {
+  return (static_cast<qint64>(own.financeValues[CLeague::kSalaryPoorSlot]) +
+          own.financeValues[CLeague::kSalaryAverageSlot]) /
+         2;
+}
+
 }  // namespace
+
+AskFloorCheck::AskFloorCheck(const CTeam& team) : team_(team) {
+  own_ = GetLeagueByIndex(team.league);
+  rules_ = RulesOf(own_);
+  if (!own_ || !rules_) return;
+  // The prospect rule reads the player; a limit on foreigners asks whether he is one.
+  if (rules_->minProspects > 4 && !ParentTeamsOf(team).isEmpty()) return;
+  limitForeigners_ = rules_->maxForeignPlayers < CLeagueRules::kNoForeignerLimit;
+  poorAverage_ = PoorAverageOf(*own_);
+  usable_ = true;
+}
+
+bool AskFloorCheck::EndsAtFloor(const CPlayer* player, qint32 id, int foreignPlace, qint32 budgetRoom, qint32 capRoom,
+                                quint16 wanted) const {
+  if (!usable_ || !player || capRoom == 0 || (limitForeigners_ && foreignPlace <= 0)) return false;
+  const OfferFloorKey* key = FindOfferFloorKey(id, player, team_.league);
+  // Closed talks are left to the pricing.
+  if (!key || (key->closedMask & (quint64{1} << (static_cast<quint32>(team_.id) & 63u))) != 0) return false;
+  if (GetPlayerByIndex(id) != player) return false;
+  // TransferFeeWithSheet with his entry.
+  const qint32 fee = !key->franchiseKnown ? 0 : key->homeFee > 0 ? key->homeFee : ListedTransferFee(team_, id);
+  const double room = std::min(budgetRoom, capRoom);
+  const bool poorOffer = budgetRoom < static_cast<qint64>(wanted) * poorAverage_;
+  const qint32 askFloor =
+      key->leagueValue > 0
+          ? RoundMoneyAmount(key->leagueValue, true)
+          : RoundMoneyAmount(
+                SalaryOfferForDemand(team_, key->bestPosition, OwnViewSalaryDemandFloor(*player, *own_, team_), rules_),
+                true);
+  return PricedForNothing(askFloor, room, fee, poorOffer, poorAverage_, key->nextType == CContract::kEntryLevel,
+                          own_->financeValues[CLeague::kSalaryPoorSlot], key->openOffer || key->franchise < 0);
+}
 
 qint32 CTeam::GetPairTableValue(int row, int column) const {
   const int at = row * kSigningNeedFields + column;
@@ -237,9 +288,7 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
   const double room = std::min(budgetRoom, capRoom);
   const qint32 fee = GetPlayerByIndex(player->id) == player ? TransferFeeWithSheet(*this, player->id, player, sheet)
                                                             : GetTransferFee(player->id);
-  const qint64 poorAverage = (static_cast<qint64>(own->financeValues[CLeague::kSalaryPoorSlot]) +
-                              own->financeValues[CLeague::kSalaryAverageSlot]) /
-                             2;
+  const qint64 poorAverage = PoorAverageOf(*own);
   const bool poorOffer = budgetRoom < static_cast<qint64>(wanted) * poorAverage;
   const qint32 asked = sheet ? sheet->leagueValue : player->leagueDemands.value(own->id, 0);
   if (sheet) {
@@ -251,16 +300,10 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
                   : RoundMoneyAmount(SalaryOfferForDemand(*this, sheet->bestPosition,
                                                           OwnViewSalaryDemandFloor(*player, *own, *this), rules),
                                      true);
-    if (askFloor > 0 && askFloor < kProvedAskLimit) {
-      double most = poorOffer ? static_cast<double>(poorAverage) : room - fee;
-      most += 0.1 * std::max(0.0, room - askFloor);
-      if (sheet->nextType == CContract::kEntryLevel)
-        most = std::max(most, static_cast<double>(own->financeValues[CLeague::kSalaryPoorSlot]));
-      const bool noPending = sheet->openOffer || sheet->franchise < 0 || most + kOfferSlack <= 0.7 * askFloor;
-      if (most + kOfferSlack < askFloor && noPending) {
-        ask = askFloor;
-        return false;
-      }
+    if (PricedForNothing(askFloor, room, fee, poorOffer, poorAverage, sheet->nextType == CContract::kEntryLevel,
+                         own->financeValues[CLeague::kSalaryPoorSlot], sheet->openOffer || sheet->franchise < 0)) {
+      ask = askFloor;
+      return false;
     }
   }
   double offer = room;

@@ -18,6 +18,7 @@ namespace {
 struct Sheet {
   int depth = 0;
   QVector<OfferSheetEntry> entries;  // by player id
+  QVector<OfferFloorKey> keys;       // by player id: of each current entry, its key (null player: none)
   QVector<qint32> closedTeams;       // the entries' runs of teams with closed talks
   QVector<quint64> closedSets;       // the long runs' sets of bits, setWords words each
   int setWords = 0;                  // taken at the first set: the team list's size in words
@@ -151,6 +152,28 @@ void Mark(Sheet& sheet, qint32 id) {
   if (id < 0) return;
   if (id >= sheet.entries.size()) sheet.entries.resize(std::max(id + 1, g_PlayerList.size()));
   sheet.entries[id].moved = true;
+  if (id < sheet.keys.size()) sheet.keys[id].player = nullptr;
+}
+
+// The key of the entry at `id` as it now stands: none while it is to be taken again.
+void KeepKey(Sheet& sheet, qint32 id) {
+  if (sheet.keys.size() < sheet.entries.size()) sheet.keys.resize(sheet.entries.size());
+  const OfferSheetEntry& entry = sheet.entries.at(id);
+  OfferFloorKey& key = sheet.keys[id];
+  if (entry.moved || !entry.player) {
+    key.player = nullptr;
+    return;
+  }
+  key.player = entry.player;
+  key.league = entry.league;
+  key.closedMask = entry.closedMask;
+  key.leagueValue = entry.leagueValue;
+  key.nextType = entry.nextType;
+  key.openOffer = entry.openOffer;
+  key.franchise = entry.franchise;
+  key.franchiseKnown = entry.franchiseKnown;
+  key.homeFee = entry.homeFee;
+  key.bestPosition = entry.bestPosition;
 }
 
 }  // namespace
@@ -198,6 +221,7 @@ OfferSheetScope::~OfferSheetScope() {
   if (--sheet.depth > 0) return;
   sheet.moves.Reset();
   sheet.entries.clear();
+  sheet.keys.clear();
   sheet.closedTeams.clear();
   sheet.closedSets.clear();
   sheet.setWords = 0;
@@ -226,7 +250,22 @@ const OfferSheetEntry* FindOfferSheetEntry(const CPlayer* player, qint32 league)
       sheet.closedSets.resize(sets);
     }
   }
+  KeepKey(sheet, id);
   return &entry;
+}
+
+const OfferFloorKey* FindOfferFloorKey(qint32 id, const CPlayer* player, qint32 league) {
+  const Sheet& sheet = TheSheet();
+  if (sheet.depth == 0 || sheet.verify || !player || id < 0 || id >= sheet.keys.size()) return nullptr;
+  const OfferFloorKey& key = sheet.keys.at(id);
+  return key.player == player && key.league == league ? &key : nullptr;
+}
+
+void PrefetchOfferFloorKey(qint32 playerId) {
+  const QVector<OfferFloorKey>& keys = TheSheet().keys;
+  if (playerId < 0 || playerId >= keys.size()) return;
+  const char* at = reinterpret_cast<const char*>(keys.constData() + playerId);
+  FetchFields(at, at + sizeof(OfferFloorKey) - 1);
 }
 
 OfferSheetPrefetch::OfferSheetPrefetch() : entries_(&TheSheet().entries) {}
@@ -248,6 +287,7 @@ void NoteTalksAppended(const CPlayer* player, int from) {
   if (entry.moved || entry.player != player) return;  // taken afresh at the next lookup
   if (player->contracts.size() < from) {
     entry.moved = true;
+    KeepKey(sheet, player->id);
     return;
   }
   for (int i = from; i < player->contracts.size(); ++i) {
@@ -256,10 +296,12 @@ void NoteTalksAppended(const CPlayer* player, int from) {
     if (contract.status == CContract::kClosedByPlayer) AppendClosed(sheet, entry, contract.teamId);
   }
   if (entry.league >= 0) TakeLeague(*player, entry.league, entry);  // his demands may have risen
+  KeepKey(sheet, player->id);
 }
 
 void SetOfferSheetVerification(bool on) {
   TheSheet().verify = on;
+  TheSheet().keys.clear();
   TheSheet().misses = 0;
 }
 

@@ -55,9 +55,56 @@ struct OfferSheetEntry {
 // The player's entry for the league at index `league`; null outside a scope.
 const OfferSheetEntry* FindOfferSheetEntry(const CPlayer* player, qint32 league);
 
+// What the free-agent pricing's first test reads of an entry, kept apart in a smaller table, so
+// that a club's walk down its candidates reads it without their entries.
+struct OfferFloorKey {
+  const CPlayer* player = nullptr;  // null: no current entry
+  qint32 league = -1;
+  quint64 closedMask = 0;
+  qint32 leagueValue = 0;
+  qint32 franchise = -1;
+  qint32 homeFee = 0;
+  quint16 nextType = 0;
+  bool openOffer = false;
+  bool franchiseKnown = false;
+  qint8 bestPosition = -1;
+};
+
+// The key of the entry of `player`, the player with id `id`, for the league at index `league`,
+// when FindOfferSheetEntry(player, league) would give that entry as it stands without reading
+// the player again; null otherwise (none taken yet, noted since, another league, or verification
+// on).
+const OfferFloorKey* FindOfferFloorKey(qint32 id, const CPlayer* player, qint32 league);
+// A hint: fetches the key of the player with id `playerId` into the cache.
+void PrefetchOfferFloorKey(qint32 playerId);
+
+// Whether CTeam::KiOfferFreeAgent for the list's player with id `id`, under the team's
+// KnownToJoin and with these places and rooms, would end at once on the floor of his ask with
+// neither an offer nor a pending target, proved from his floor key (and the demand memo's floor of
+// his ask): false when that is not proved (no current key, a club of the team's bit of his
+// closed-talks mask, a rule that reads more of him). Changes nothing the pricing would not.
+class AskFloorCheck {
+ public:
+  explicit AskFloorCheck(const CTeam& team);
+  bool EndsAtFloor(const CPlayer* player, qint32 id, int foreignPlace, qint32 budgetRoom, qint32 capRoom,
+                   quint16 wanted) const;
+
+ private:
+  const CTeam& team_;
+  const CLeague* own_ = nullptr;
+  const CLeagueRules* rules_ = nullptr;
+  bool usable_ = false;
+  bool limitForeigners_ = false;
+  qint64 poorAverage_ = 0;
+};
+
 // CTeam::GetTransferFee(playerIndex) with `player` the list's player at that index and `sheet` his
 // entry for the team's league as FindOfferSheetEntry gives it (null: none).
 qint32 TransferFeeWithSheet(const CTeam& team, qint32 playerIndex, const CPlayer* player, const OfferSheetEntry* sheet);
+
+// The fee of the player at `playerIndex` in the team's own list of transfer fees, 0 without one:
+// what TransferFeeWithSheet gives when his franchise's league sets none.
+qint32 ListedTransferFee(const CTeam& team, qint32 playerIndex);
 
 // A hint: fetches the entry of the player with id `playerId` into the cache. It keeps the scopes'
 // table at hand (empty while no scope is open; its block may move as it grows).

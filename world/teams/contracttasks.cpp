@@ -448,6 +448,7 @@ void CTeam::KiSignFreeAgents() {
   auto roomsLow = [&]() { return capRoom < minimumRoom || roomAfterList < minimumRoom; };
 
   const TeamSigningAvailability available(*this);
+  const AskFloorCheck floorCheck(*this);
   // A row FindOpenRosterSlot may still give at `minimum`. Rows only fill during a pass: once
   // none is left, no later candidate of the pass finds one.
   const auto anyOpenRow = [&](qint32 minimum) {
@@ -553,6 +554,7 @@ void CTeam::KiSignFreeAgents() {
               const qint32 at = i + kFetchAhead < places.size() ? places.at(i + kFetchAhead) : -1;
               const qint32 id = at >= 0 && sheet ? at : next->id;
               prefetchSheet(id);
+              PrefetchOfferFloorKey(id);
               PrefetchSalaryDemandMemo(id);
               if (!checkedByFill) available.Prefetch(id);
             }
@@ -575,9 +577,15 @@ void CTeam::KiSignFreeAgents() {
         if (!checkedByFill && !available(candidate)) {
           leaves = true;
         } else if (checkedByFill || CanPlayerJoinRoster(candidate)) {
+          offeredInPass = true;
+          // An offer proved to end on the floor of his ask changes nothing: he stays, the rows
+          // and rooms are as they were.
+          const qint32 at = i < places.size() ? places.at(i) : -1;
+          if (at >= 0 && floorCheck.EndsAtFloor(candidate, at, foreignRoom, ClampMoney(money), ClampMoney(capRoom),
+                                                static_cast<quint16>(std::max(need, 0))))
+            continue;
           const KnownToJoin known(*this, candidate);
           bool noAmount = false;
-          offeredInPass = true;
           const bool made = offerForRow(candidate, row, noAmount);
           openRows.Recheck();
           if (made) --need;

@@ -140,6 +140,10 @@ qint32 TransferFeeWithSheet(const CTeam& team, qint32 playerIndex, const CPlayer
       if (fee > 0) return fee;
     }
   }
+  return ListedTransferFee(team, playerIndex);
+}
+
+qint32 ListedTransferFee(const CTeam& team, qint32 playerIndex) {
   const QList<qint32>& fees = team.transferFeeList;
   for (int row = 0; row + kTransferFeeFields <= fees.size(); row += kTransferFeeFields)
     if (fees.at(row) == playerIndex && fees.at(row + 2) > 0) return fees.at(row + 1);

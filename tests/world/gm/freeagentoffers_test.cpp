@@ -359,3 +359,47 @@ TEST(KiOfferFreeAgent, PricingCutShortBySheetAndMemoEndsAsTheFullPricing) {
 }
 
 }  // namespace
+
+TEST(AskFloorCheck, ProvesTheFloorEndOnlyWhereThePricingEndsThere) {
+  // The cases of the pricing above: the check says the pricing ends at the floor exactly where it
+  // is cut short there, and says nothing for a player whose entry is not taken or whose talks with
+  // the club may be closed.
+  struct Case {
+    qint32 room;
+    quint16 wanted;
+    bool cut;
+  } cases[] = {{1000000, 1, true}, {1500000, 0, true}, {3000000, 0, false}, {50000000, 0, false}};
+  for (const Case& c : cases) {
+    FreeAgentWorld f;
+    CPlayer* player = f.AddTarget(f.w.geography.nations.sweden, 0);
+    const OfferSheetScope sheet;
+    const SalaryDemandMemo demands;
+    const AskFloorCheck check(*f.team);
+    EXPECT_FALSE(check.EndsAtFloor(player, player->id, 1, c.room, c.room, c.wanted)) << "no entry yet";
+    ASSERT_NE(FindOfferSheetEntry(player, f.team->league), nullptr);
+    EXPECT_EQ(check.EndsAtFloor(player, player->id, 1, c.room, c.room, c.wanted), c.cut) << c.room;
+    EXPECT_FALSE(check.EndsAtFloor(player, player->id, 1, c.room, 0, c.wanted)) << "no cap room";
+    int foreignPlace = 1;
+    qint32 budgetRoom = c.room, capRoom = c.room, ask = -1;
+    const bool made = f.team->KiOfferFreeAgent(player, 0, foreignPlace, budgetRoom, capRoom, ask, c.wanted);
+    if (c.cut) {
+      EXPECT_FALSE(made);
+      EXPECT_GT(ask, 0);
+      EXPECT_EQ(budgetRoom, c.room);
+      EXPECT_EQ(f.PendingAmount(player), -1);
+      EXPECT_EQ(f.team->GetContractOffer(player->id), -1);
+    }
+  }
+  // A club sharing the team's bit of the closed-talks mask leaves the answer to the pricing.
+  FreeAgentWorld f;
+  CPlayer* player = f.AddTarget(f.w.geography.nations.sweden, 0);
+  CContract closed;
+  closed.teamId = f.team->id + 64;
+  closed.status = CContract::kClosedByPlayer;
+  player->contracts.append(closed);
+  const OfferSheetScope sheet;
+  const SalaryDemandMemo demands;
+  const AskFloorCheck check(*f.team);
+  ASSERT_NE(FindOfferSheetEntry(player, f.team->league), nullptr);
+  EXPECT_FALSE(check.EndsAtFloor(player, player->id, 1, 1000000, 1000000, 1));
+}
