@@ -403,6 +403,12 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
     const DressablePlayers fit = CountDressable(*this);
     Needs holes{std::max(0, rules->eligibleGoalies - fit.goalies), 0, std::max(0, rules->eligibleSkaters - fit.skaters),
                 0};
+    // Within the active roster's limit: the injured who hold places keep them.
+    if (limit > 0) {
+      const int room = std::max(0, limit - GetActiveRosterCount());
+      holes.goalies = std::min(holes.goalies, room);
+      holes.forwards = std::min(holes.forwards, std::max(0, room - holes.goalies));
+    }
     if (holes.Any()) {
       roomAndGap(capRoom, floorGap);
       Promote(*this, holes, capRoom, floorGap, 0, true, true, false, capRoom < rules->minimumSalary);
