@@ -16,6 +16,7 @@
 #include "fixtures/scaled_world.h"
 #include "sim/sim.h"
 #include "support/file_bytes.h"
+#include "support/record_digest.h"
 #include "support/test_paths.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -35,20 +36,6 @@ const QDate kTo(2015, 9, 30);
 
 QString GoldenPath() { return TestSourceDir() + QStringLiteral("/tests/data/august_signings_digest.txt"); }
 
-template <class Record>
-QString Hash(const Record& record) {
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
-  record.Write(out);
-  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
-QString Ids(const QList<CPlayer*>& players) {
-  QStringList ids;
-  for (const CPlayer* p : players) ids << (p ? QString::number(p->id) : QStringLiteral("-"));
-  return ids.join(QLatin1Char(','));
-}
-
 using Parts = QMap<QString, QStringList>;
 
 Parts WorldParts() {
@@ -56,7 +43,7 @@ Parts WorldParts() {
   for (const CLeague* league : qAsConst(g_LeagueList))
     for (const CGame* game : league ? league->schedule : QList<CGame*>())
       if (game && game->played && game->date >= kFrom)
-        parts[QStringLiteral("games")] << QStringLiteral("%1 %2").arg(league->id).arg(Hash(*game));
+        parts[QStringLiteral("games")] << QStringLiteral("%1 %2").arg(league->id).arg(RecordMd5(*game));
   for (const CPlayer* p : qAsConst(g_PlayerList)) {
     if (!p) continue;
     for (const CPlayerTransaction* t : p->transactionHistory)
@@ -71,7 +58,7 @@ Parts WorldParts() {
     for (const CContract& c : p->contracts)
       if (c.status == CContract::kCurrent || c.status == CContract::kNext || c.status == CContract::kOpenOffer)
         parts[QStringLiteral("contracts")]
-            << QStringLiteral("%1 %2 %3 %4").arg(p->id).arg(c.teamId).arg(c.status).arg(Hash(c));
+            << QStringLiteral("%1 %2 %3 %4").arg(p->id).arg(c.teamId).arg(c.status).arg(RecordMd5(c));
     parts[QStringLiteral("players")] << QStringLiteral("%1 team %2 franchise %3 status %4")
                                             .arg(p->id)
                                             .arg(p->team)
@@ -82,8 +69,8 @@ Parts WorldParts() {
     if (!t) continue;
     parts[QStringLiteral("teams")] << QStringLiteral("%1 G[%2] D[%3] F[%4] org[%5] money %6 %7 %8 %9 %10")
                                           .arg(t->id)
-                                          .arg(Ids(t->goalies), Ids(t->defencemen), Ids(t->forwards),
-                                               Ids(t->franchiseRoster))
+                                          .arg(PlayerIds(t->goalies), PlayerIds(t->defencemen), PlayerIds(t->forwards),
+                                               PlayerIds(t->franchiseRoster))
                                           .arg(t->playerExpenses)
                                           .arg(t->staffExpenses)
                                           .arg(t->transferFeesReceived)

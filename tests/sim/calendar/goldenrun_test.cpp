@@ -13,6 +13,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "support/file_bytes.h"
+#include "support/record_digest.h"
 #include "support/test_paths.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
@@ -33,20 +34,6 @@ constexpr int kSaveDay = 30;
 
 QString GoldenPath() { return TestSourceDir() + QStringLiteral("/tests/data/golden_run_digest.txt"); }
 
-template <class Line>
-QString Hash(const Line& line) {
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
-  line.Write(out);
-  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
-QString Ids(const QList<CPlayer*>& players) {
-  QStringList ids;
-  for (const CPlayer* p : players) ids << (p ? QString::number(p->id) : QStringLiteral("-"));
-  return ids.join(QLatin1Char(','));
-}
-
 // Standings, every team's roster and money, every player's season totals, the news subjects.
 QStringList WorldDigest() {
   QStringList d;
@@ -58,7 +45,8 @@ QStringList WorldDigest() {
     d << QStringLiteral("team %1 %2 standings %3").arg(t->id).arg(t->name, results.join(QLatin1Char(' ')));
     d << QStringLiteral("team %1 roster G[%2] D[%3] F[%4] org[%5]")
              .arg(t->id)
-             .arg(Ids(t->goalies), Ids(t->defencemen), Ids(t->forwards), Ids(t->franchiseRoster));
+             .arg(PlayerIds(t->goalies), PlayerIds(t->defencemen), PlayerIds(t->forwards),
+                  PlayerIds(t->franchiseRoster));
     d << QStringLiteral("team %1 money %2 %3 %4 %5 %6 %7")
              .arg(t->id)
              .arg(t->playerExpenses)
@@ -71,8 +59,8 @@ QStringList WorldDigest() {
   for (const CPlayer* p : qAsConst(g_PlayerList)) {
     if (!p) continue;
     QStringList lines;
-    for (const CSkaterStatLine* l : p->skaterSeasonLines) lines << Hash(*l);
-    for (const CGoalieStatLine* l : p->goalieSeasonLines) lines << Hash(*l);
+    for (const CSkaterStatLine* l : p->skaterSeasonLines) lines << RecordMd5(*l);
+    for (const CGoalieStatLine* l : p->goalieSeasonLines) lines << RecordMd5(*l);
     d << QStringLiteral("player %1 team %2 %3").arg(p->id).arg(p->team).arg(lines.join(QLatin1Char(' ')));
   }
   for (CMessage* m : qAsConst(g_Database->news))
