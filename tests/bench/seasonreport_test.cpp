@@ -14,6 +14,7 @@
 #include "bench/seasons/keptrecords.h"
 #include "bench/seasons/seasonfigures.h"
 #include "fixtures/fixture_world.h"
+#include "support/instrumented.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -458,7 +459,10 @@ TEST(KeptRecords, MemoryPartsCountTheWorldsRecords) {
   posted->SetSubject(QStringLiteral("Subject"));
   db->news << posted << new CMessage();
   const MemoryFigures figures = TakeMemoryFigures();
-  EXPECT_GT(figures.heapMB, 0.0);
+  // The sanitizer's allocator keeps the heap outside the C library's figures.
+  if (!kInstrumented) {
+    EXPECT_GT(figures.heapMB, 0.0);
+  }
   const auto part = [&figures](const char* name) {
     for (const MemoryPart& p : figures.parts)
       if (p.name == QLatin1String(name)) return p;
