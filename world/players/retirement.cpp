@@ -406,8 +406,6 @@ void CPlayer::MoveToRetiredList(CTeam* fromTeam, bool withEntry) {
     if (g_trace_mode) TraceLog(QStringLiteral("MoveToRetiredList - %1 not in the player list").arg(GetFullName()));
     return;
   }
-  // A retired player's contracts are read only from now on.
-  contracts.squeeze();
   CPersonal* staff = nullptr;
   if (GetAge() >= kStaffCareerMinAge && RandUnit() * kStaffCareerOdds < 2.0) staff = StartStaffCareer(*this);
   DropEveryReference(*this);
