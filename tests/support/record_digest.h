@@ -1,20 +1,16 @@
 #pragma once
 // Small digests for the golden runs: a record's stream form as md5, a player list as its ids.
-#include <QByteArray>
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "support/stream_bytes.h"
 #include "world/players/player.h"
 
 template <class Record>
 QString RecordMd5(const Record& record) {
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
-  record.Write(out);
-  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+  return QString::fromLatin1(QCryptographicHash::hash(WriteBytes(record), QCryptographicHash::Md5).toHex());
 }
 
 // "-" for an empty slot.
