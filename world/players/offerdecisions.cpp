@@ -372,6 +372,13 @@ void OfferDecision::DecideWithFranchiseTeam() {
     At(best).status = CContract::kClosedByPlayer;
     return;
   }
+  // As for a free agent: a computer club whose contracts reached the maximum since it made the
+  // offer cannot take him from his club; the offer lapses, as one he turned down.
+  if (team && team->IsAreaHandledByAi(kTransactionsArea) && !team->HasContractRoom(1, true)) {
+    ReleaseOffer(At(best));
+    At(best).status = CContract::kClosedByPlayer;
+    return;
+  }
   for (int i = 0; i < p.contracts.size(); ++i) {
     if (i == best || !IsOpen(At(i)) || At(i).preferredOffer) continue;
     ReleaseOffer(At(i));

@@ -102,6 +102,33 @@ TEST_F(OfferDecisions, AComputerClubAtTheContractMaximumCannotSign) {
   EXPECT_EQ(g_Seen.signedOffers, QList<int>{1});
 }
 
+TEST_F(OfferDecisions, AComputerClubAtTheContractMaximumCannotTakeAPlayerFromHisJuniorClub) {
+  // Under a junior contract with one club, he is offered a place by another that has since filled
+  // its contract places.
+  p->team = p->franchiseTeamId = w.euro->id;
+  world.AddContract(p, w.euro->id, CContract::kCurrent, {30000}).type = CContract::kJunior;
+  p->SetRightsTeam(w.top->id, w.topB->id);
+  while (w.top->perLeagueValues.size() <= w.europe->id) w.top->perLeagueValues << 0;
+  w.top->perLeagueValues[w.europe->id] = -1;  // signings from that league at any time
+  CLeagueRules* rules = w.topRules;
+  CPlayer* holder = world.AddPlayer(w.topB->id);
+  world.AddContract(holder, w.topB->id, CContract::kCurrent, {900000});
+  rules->contractMaximum = w.topB->CountContractsForMaximum(true);
+  ASSERT_GT(rules->contractMaximum, 0);
+  CContract& offer = Offer(w.topB, 1500000, 0);
+  ASSERT_TRUE(w.topB->IsPlayerAvailableToSign(p, true));
+  p->DecideOnContractOffers();
+  EXPECT_TRUE(g_Seen.signedOffers.isEmpty());
+  EXPECT_EQ(offer.status, CContract::kClosedByPlayer);
+  EXPECT_EQ(p->franchiseTeamId, w.euro->id);
+  // With a place free he signs.
+  ++rules->contractMaximum;
+  const int next = Offer(w.topB, 1500000, 0).index;
+  p->DecideOnContractOffers();
+  EXPECT_EQ(g_Seen.signedOffers, QList<int>{next});
+  EXPECT_EQ(p->franchiseTeamId, w.topB->id);
+}
+
 TEST_F(OfferDecisions, OfferOfTheCurrentManagersTeamIsAnnouncedAsChosen) {
   CPersonal* manager = world.AddHumanManager(w.topA->id);
   g_CurrentManager = static_cast<quint16>(manager->id);
