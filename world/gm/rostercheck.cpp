@@ -411,7 +411,17 @@ void CTeam::KiCheckRoster(bool allowCapReduction) {
     }
     if (holes.Any()) {
       roomAndGap(capRoom, floorGap);
-      Promote(*this, holes, capRoom, floorGap, 0, true, true, false, capRoom < rules->minimumSalary);
+      if (capRoom < rules->minimumSalary) {
+        // Under a cap it cannot meet, the organisation's own players come up whatever their pay,
+        // and tryout players take what is left: a free agent signed now would be sent down by the
+        // next check and keep a contract place on the reserve list.
+        Promote(*this, holes, capRoom, floorGap, 0, true, false, false, false);
+        for (; holes.goalies > 0; --holes.goalies) GetTryoutPlayer(kPositionGoalie, false);
+        for (; holes.forwards > 0; --holes.forwards)
+          GetTryoutPlayer(RandUnit() < 0.5 ? kPositionCentre : kPositionLeftWing, false);
+      } else {
+        Promote(*this, holes, capRoom, floorGap, 0, true, true, false, false);
+      }
       activeCapTotal = UpdateRosterCountsAndCapPayroll(true);
     }
   }
