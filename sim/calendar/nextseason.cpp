@@ -321,4 +321,8 @@ void SetPlayersNextSeason() {
     }
     SettleSeasonEnd(p, leftJuniorOverAge, retiredBefore);
   }
+  // A career's contracts are final once he is in the retired list, and at the turn nothing holds
+  // them: the room his list kept for more goes back.
+  for (CPlayer* retired : qAsConst(g_RetiredPlayerList))
+    if (retired) retired->contracts.squeeze();
 }

@@ -155,4 +155,9 @@ TEST_F(NextSeason, PlayersRetiredBeforeTheTurnMoveToTheRetiredList) {
   SetPlayersNextSeason();
   EXPECT_TRUE(now->inRetiredList);
   EXPECT_EQ(g_RetiredPlayerList.size(), retiredBefore + 2) << "a moved record is not moved again";
+
+  // A retired player's contract list gives back its spare room at the next turn.
+  earlier->contracts.reserve(earlier->contracts.size() + 16);
+  SetPlayersNextSeason();
+  EXPECT_EQ(earlier->contracts.capacity(), earlier->contracts.size());
 }
