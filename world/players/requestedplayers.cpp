@@ -17,10 +17,11 @@ namespace {
 int Trunc(double value) { return static_cast<int>(value); }
 constexpr int kAmateurBaseAge = 16;
 
-// Shares in 1000 of the professional ages drawn from 18 on, one year less than the player ends:
-// the spread of a league that has run for years, most players 21 to 30, a fifth over 30 and a
-// few to 38. A narrow bulge around 27 leaves the rosters as one wave within a few seasons.
-constexpr int kFirstProfessionalAge = 18;
+// Shares in 1000 of the professional ages drawn from 19 on, one year less than the player ends:
+// most players 22 to 31, over a quarter over 30 and a few to 39. A narrow bulge around 27 leaves
+// the rosters as one wave within a few seasons; a settled league's spread a year younger leaves
+// them too young once the juniors the world starts with come up, all within five seasons.
+constexpr int kFirstProfessionalAge = 19;
 constexpr int kProfessionalAgeShares[] = {20, 30, 45, 60, 70, 80, 85, 87, 87, 82, 76, 66, 56, 45, 35, 27, 20, 14, 8, 7};
 
 int DrawProfessionalAge() {

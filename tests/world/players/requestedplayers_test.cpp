@@ -87,8 +87,8 @@ TEST_F(RequestedPlayers, AgesByTheLeague) {
     ASSERT_GE(junior->GetAge(), 16);
     ASSERT_LE(junior->GetAge(), 21);
     CPlayer* pro = Request(w.pro, kPositionGoalie, 4);
-    ASSERT_GE(2014 - pro->GetBirthYear(), 18);
-    ASSERT_LE(2014 - pro->GetBirthYear(), 38);  // drawn 18..37, a year earlier below the maximum age
+    ASSERT_GE(2014 - pro->GetBirthYear(), 19);
+    ASSERT_LE(2014 - pro->GetBirthYear(), 39);  // drawn 19..38, a year earlier below the maximum age
     ASSERT_GT(pro->goaliePotential, 0);
     ASSERT_GT(pro->goalieLevel, 0);
     proAges << 2014 - pro->GetBirthYear();
@@ -98,13 +98,13 @@ TEST_F(RequestedPlayers, AgesByTheLeague) {
   std::sort(proAges.begin(), proAges.end());
   const int young = static_cast<int>(std::count_if(proAges.begin(), proAges.end(), [](int a) { return a <= 23; }));
   EXPECT_GE(young, 33);  // 11 %
-  EXPECT_GE(proAges.at(150), 26);
-  EXPECT_LE(proAges.at(150), 29);
-  // The spread of a league that has run for years: a fifth over 30 and a few veterans of 35 and
-  // more, rather than one bulge in the twenties that leaves as a wave.
+  EXPECT_GE(proAges.at(150), 27);
+  EXPECT_LE(proAges.at(150), 30);
+  // A spread a little older than a settled league's: over a quarter over 30 and a few veterans of
+  // 35 and more, rather than one bulge in the twenties that leaves as a wave.
   const int over30 = static_cast<int>(std::count_if(proAges.begin(), proAges.end(), [](int a) { return a > 30; }));
-  EXPECT_GE(over30, 45);
-  EXPECT_LE(over30, 90);
+  EXPECT_GE(over30, 60);
+  EXPECT_LE(over30, 110);
   EXPECT_GE(proAges.at(290), 35);
 
   // Juniors of rules from 15 to 19 spread over those ages, none piled at the oldest drawn.
