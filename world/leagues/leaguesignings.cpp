@@ -62,6 +62,7 @@ struct SigningTurn {
   const CLeagueRules& rules;
   CTeam& team;
   qint64 budget;
+  int target;  // the contracts the club may reach
   int openPlaces;
   bool secondPass;
   // Every demand of the passes asks for the club's general manager, and signings change no
@@ -92,6 +93,10 @@ bool MaySign(const SigningTurn& turn, const CPlayer& player, qint32 demand, bool
 // takes from the budget.
 bool Sign(SigningTurn& turn, CPlayer& player, qint32 demand) {
   CTeam& team = turn.team;
+  // A signing can set off the club's own roster check, whose signings take places as well: the
+  // places are counted again before each one.
+  turn.openPlaces = std::min(turn.openPlaces, turn.target - team.CountContractsForMaximum(true));
+  if (turn.openPlaces <= 0) return false;
   const bool junior = turn.league.juniorType != kProfessionalLeague;
   qint32 yearly = demand;
   if (player.IsEntryLevelEligible(team.id)) {
@@ -266,7 +271,7 @@ void FillClub(CLeague& league, const CLeagueRules& rules, CTeam& team, QVector<C
   }
   if (candidates.isEmpty()) return;
   const int target = std::max(rules.contractMaximum - 1, 2 * rules.activeRoster);
-  SigningTurn turn{league, rules, team, 0, target - team.CountContractsForMaximum(true), false, std::nullopt};
+  SigningTurn turn{league, rules, team, 0, target, target - team.CountContractsForMaximum(true), false, std::nullopt};
   if (turn.openPlaces <= 0) return;
   turn.budget = BudgetOf(team, rules);
 
