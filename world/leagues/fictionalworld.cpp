@@ -39,9 +39,9 @@ constexpr int kFreeStaffRounds = 10;   // free general managers, head coaches an
 constexpr int kFreeScouts = 20;
 constexpr double kProspectShare = 0.25;     // of a league's clubs, rounded up, add an unsigned set of players
 constexpr int kLastDraftMonthOfSeason = 9;  // a draft dated up to September falls in the next year
-// Junior players stay with their clubs through the season they turn 20, as in the junior leagues
-// the plan's are made after: a year less sends the world's teenagers to the professional rosters a
-// season early and leaves the starting world's juniors there as one cohort.
+// Junior players stay with their clubs through the season they turn 20, as in major junior hockey.
+// A year less sends teenagers to the professional rosters a season early, and the juniors a new
+// world starts with then reach them as one cohort.
 constexpr int kJuniorMaximumAge = 20;
 
 QString Tr(const char* text) { return QCoreApplication::translate("FictionalWorld", text); }
