@@ -39,9 +39,10 @@ constexpr int kFreeStaffRounds = 10;   // free general managers, head coaches an
 constexpr int kFreeScouts = 20;
 constexpr double kProspectShare = 0.25;     // of a league's clubs, rounded up, add an unsigned set of players
 constexpr int kLastDraftMonthOfSeason = 9;  // a draft dated up to September falls in the next year
-// Junior players stay with their clubs through the season they turn 20, as in major junior hockey.
-// A year less sends teenagers to the professional rosters a season early, and the juniors a new
-// world starts with then reach them as one cohort.
+// Junior players stay with their clubs through the season they turn 20, as in major junior hockey,
+// unless the plan gives the league its own oldest age. A year less sends teenagers to the
+// professional rosters a season early, and the juniors a new world starts with then reach them as
+// one cohort.
 constexpr int kJuniorMaximumAge = 20;
 
 QString Tr(const char* text) { return QCoreApplication::translate("FictionalWorld", text); }
@@ -78,7 +79,10 @@ void SetPlannedRules(CLeagueRules& rules, const PlannedLeague& plan, CLeague* le
   rules.restrictedFreeAgents = plan.level == kMainLeague && !abroad;
   rules.leagueRights = plan.entryDraft;
   rules.minimumAge = plan.level == kJuniorLevel ? 15 : 18;
-  if (plan.level == kJuniorLevel) rules.maximumAge = kJuniorMaximumAge;
+  if (plan.oldestAge > 0)
+    rules.maximumAge = plan.oldestAge;
+  else if (plan.level == kJuniorLevel)
+    rules.maximumAge = kJuniorMaximumAge;
   rules.minimumSalary =
       std::max(0, static_cast<qint32>(std::lround(league->financeValues[CLeague::kSalaryPoorSlot] * 0.8)));
   if (abroad) {

@@ -16,6 +16,10 @@ constexpr int kMaxPlanLines = 20000;
 constexpr int kMaxLineLength = 4096;
 constexpr int kQualityTiers = 10;
 constexpr double kTierFalloff = 0.3;  // each tier above the top one keeps this share of the last
+// The weights rise from the lowest tier to the highest by this factor: a nation's classes hold more
+// players good enough for the top league than a flat spread gives, so that the professional rosters
+// renew from each year's teenagers and do not grow old once the juniors the world starts with age.
+constexpr double kTopTierTilt = 1.5;
 
 // One data line of a plan file, its fields by column name.
 class PlanLine {
@@ -252,10 +256,10 @@ bool ReadWorldPlan(const QString& folder, WorldPlan* plan, QString* error) {
   return reader.ReadFile(
       "leagues.csv",
       Columns({"level", "name", "abbreviation", "nation", "region", "conferences", "divisions", "games", "playoffs",
-               "draft", "kind", "money", "prestige"}),
+               "draft", "kind", "money", "prestige", "oldest"}),
       [&](const PlanLine& line, QString* why) {
         PlannedLeague l;
-        qint64 level = 0, conferences = 0, games = 0, kind = 0;
+        qint64 level = 0, conferences = 0, games = 0, kind = 0, oldest = 0;
         l.name = line.Text("name");
         l.abbreviation = line.Text("abbreviation");
         l.nation = nations.value(line.Text("nation"), -1);
@@ -266,13 +270,15 @@ bool ReadWorldPlan(const QString& folder, WorldPlan* plan, QString* error) {
         if (!line.Int("level", &level) || level < 0 || level > 2 || !line.Int("conferences", &conferences) ||
             conferences < 0 || conferences > 3 || !line.Int("games", &games) || games < 1 || games > 200 ||
             !line.Int("kind", &kind) || kind < -1 || kind > 3 || !line.Real("money", &l.money) || l.money <= 0.0 ||
-            !line.Real("prestige", &l.prestige) || l.prestige < 0.0)
-          return *why = QStringLiteral("bad level, conferences, games, kind, money or prestige"), false;
+            !line.Real("prestige", &l.prestige) || l.prestige < 0.0 ||
+            (!line.Text("oldest").isEmpty() && (!line.Int("oldest", &oldest) || oldest < 0 || oldest > 99)))
+          return *why = QStringLiteral("bad level, conferences, games, kind, money, prestige or oldest age"), false;
         if (!Flag(line, "playoffs", &l.playoffs, why) || !Flag(line, "draft", &l.entryDraft, why)) return false;
         l.level = static_cast<int>(level);
         l.conferences = static_cast<int>(conferences);
         l.games = static_cast<int>(games);
         l.kind = static_cast<int>(kind);
+        l.oldestAge = static_cast<int>(oldest);
         for (const QString& count : line.Text("divisions").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
           bool ok = false;
           const int teams = count.trimmed().toInt(&ok);
@@ -319,7 +325,7 @@ void BuildPlannedGeography(const WorldPlan& plan) {
     double share = n.share;
     for (int k = 0; k < kQualityTiers; ++k) {
       if (k >= n.top) share *= kTierFalloff;
-      nation->qualityValues[k] = share;
+      nation->qualityValues[k] = share * std::pow(kTopTierTilt, k / 9.0);
     }
     g_NationList.append(nation);
   }

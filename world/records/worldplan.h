@@ -62,6 +62,7 @@ struct PlannedLeague {
   int kind = -1;       // league kind (-1 professional, 0 major junior, 1 European junior)
   double money = 1.0;  // scale of the level's money values
   double prestige = 1.0;
+  int oldestAge = 0;  // the oldest age its players may turn in a season; 0: the level's
 };
 
 struct WorldPlan {

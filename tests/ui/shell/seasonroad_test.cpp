@@ -65,7 +65,7 @@ constexpr ScreenId kNoScreen = ScreenId::kNoScreen;  // the stop opens no screen
 constexpr int kSpecificDate = -5;                    // the play menu's "Specific Date"
 
 // What a careful player does about a stop.
-enum class Answer { kRead, kMail, kRoster, kLineup, kCaptains, kOrganisation, kDraft };
+enum class Answer { kRead, kMail, kRoster, kCap, kLineup, kCaptains, kOrganisation, kDraft };
 
 // A stop's message (its start) and the screen it must open.
 struct StopReason {
@@ -86,7 +86,7 @@ const StopReason kReasons[] = {
     {"Not enough players to create lineup!", kLineupScreen, Answer::kOrganisation},
     {"Too many players on the Active Roster", kRosterScreen, Answer::kRoster},
     {"Too many players on the Protected List", kRosterScreen, Answer::kRoster},
-    {"Your Payroll exceeds the Salary Cap", kRosterScreen, Answer::kRoster},
+    {"Your Payroll exceeds the Salary Cap", kRosterScreen, Answer::kCap},
     {"Your Payroll is below the Salary Floor", kRosterScreen, Answer::kRoster},
     {"Too many foreigners on the Active Roster", kRosterScreen, Answer::kRoster},
     {"You need a least", kRosterScreen, Answer::kRoster},
@@ -266,6 +266,10 @@ class SeasonRoad : public ::testing::Test {
         case Answer::kRoster:
           ChooseAction(QStringLiteral("AI Setup Organization"));
           break;
+        case Answer::kCap:
+          ChooseAction(QStringLiteral("AI Setup Organization"));
+          BuyOutForCap();
+          break;
         case Answer::kLineup:
           ChooseAction(QStringLiteral("Ask Assistant"));
           break;
@@ -315,6 +319,40 @@ class SeasonRoad : public ::testing::Test {
           << offices[i] << " " << qPrintable(Where());
       RunDeferredDeletes();
     }
+  }
+
+  // Still over the cap after the set-up (no one to send down whose pay the minors' allowance does
+  // not cover): the weakest skater of the active roster whose cap hit covers the excess is bought
+  // out through the player menu and its question.
+  void BuyOutForCap() {
+    CTeam* team = Club();
+    ASSERT_NE(team, nullptr);
+    const qint32 space = team->GetCapSpace(false);
+    if (space >= 0) return;
+    CPlayer* chosen = nullptr;
+    for (CPlayer* p : qAsConst(g_PlayerList)) {
+      if (!p || p->retired || p->team != team->id || p->rosterStatus != kRosterActive || !p->IsSkater()) continue;
+      const CContract* contract = p->GetContract(false, false);
+      if (!contract || contract->GetCapHit(p, true, false) < -static_cast<qint64>(space)) continue;
+      if (!chosen || p->overallRating < chosen->overallRating) chosen = p;
+    }
+    ASSERT_NE(chosen, nullptr) << "no skater whose buyout meets the cap " << qPrintable(Where());
+    g_SelectedPlayer = chosen->id;
+    PlayerContextMenu menu(nullptr);
+    ASSERT_TRUE(menu.Build()) << qPrintable(Where());
+    QObject::connect(&menu, &PlayerContextMenu::openRosterLimitDialog, &Shell(), &BaseScreen::openRosterLimitDialog);
+    QAction* buyout = nullptr;
+    for (QAction* action : menu.actions())
+      if (action->text() == QLatin1String("Buyout Rights") && action->isEnabled()) buyout = action;
+    ASSERT_NE(buyout, nullptr) << qPrintable(chosen->GetFullName()) << " " << qPrintable(Where());
+    buyout->trigger();
+    auto* question = RoadStart::Top<RosterLimitDialog>(Shell());
+    ASSERT_NE(question, nullptr) << "the buyout asks nothing " << qPrintable(Where());
+    question->okButton->click();
+    RunDeferredDeletes();
+    std::printf("[season] %s bought out %s for the cap\n", qPrintable(Today().toString(Qt::ISODate)),
+                qPrintable(chosen->GetFullName()));
+    EXPECT_GE(team->GetCapSpace(false), 0) << qPrintable(Where());
   }
 
   // The entry of that text in the top bar's ACTION menu for the screen shown.

@@ -24,6 +24,7 @@
 #include "world/records/database/database.h"
 #include "world/records/database/quickstart.h"
 #include "world/records/geography.h"
+#include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/worldplan.h"
 #include "world/staff/personal.h"
@@ -69,9 +70,10 @@ class SmallPlanFolder {
     cities += QStringLiteral("SWE,AB,Stockholm,980000,59.3,18.1\n");
     Write("cities.csv", cities);
     Write("regions.csv", "name,kind,members\nIIHF Members,nations,CAN;SWE\nCentral Canada,states,CAN/ON;CAN/QC\n");
-    Write("leagues.csv",
-          "level,name,abbreviation,nation,region,conferences,divisions,games,playoffs,draft,kind,money,prestige\n"
-          "0,Small League,SML,CAN,Central Canada,0,3;3,20,1,1,-1,1,1\n");
+    Write(
+        "leagues.csv",
+        "level,name,abbreviation,nation,region,conferences,divisions,games,playoffs,draft,kind,money,prestige,oldest\n"
+        "0,Small League,SML,CAN,Central Canada,0,3;3,20,1,1,-1,1,1,\n");
   }
   QString path() const { return m_dir.path(); }
   QString planPath() const { return m_dir.filePath(QStringLiteral("database/world")); }
@@ -107,6 +109,7 @@ TEST(WorldPlan, ReadsThePlanAndRefusesBadLines) {
   EXPECT_EQ(plan.cities.size(), 15);
   EXPECT_EQ(plan.regions.at(1).members.size(), 2);
   EXPECT_EQ(plan.TeamCount(), 6);
+  EXPECT_EQ(plan.leagues.at(0).oldestAge, 0);  // empty: the level's rule
 
   struct Case {
     const char* file;
@@ -124,10 +127,14 @@ TEST(WorldPlan, ReadsThePlanAndRefusesBadLines) {
        "unknown nation or state"},
       {"regions.csv", "name,kind,members\nNordic,nations,SWE;NOR\n", "unknown member \"NOR\""},
       {"leagues.csv",
-       "level,name,abbreviation,nation,region,conferences,divisions,games,playoffs,draft,kind,money,prestige\n"
-       "0,L,L,CAN,,2,5;5;5,82,1,1,-1,1,1\n",
+       "level,name,abbreviation,nation,region,conferences,divisions,games,playoffs,draft,kind,money,prestige,oldest\n"
+       "0,L,L,CAN,,2,5;5;5,82,1,1,-1,1,1,\n",
        "divisions must split evenly"},
       {"leagues.csv", "level,name\n", "no column \"abbreviation\""},
+      {"leagues.csv",
+       "level,name,abbreviation,nation,region,conferences,divisions,games,playoffs,draft,kind,money,prestige,oldest\n"
+       "0,L,L,CAN,,0,3;3,20,1,1,-1,1,1,old\n",
+       "oldest age"},
   };
   for (const Case& c : cases) {
     SmallPlanFolder bad;
@@ -278,6 +285,23 @@ TEST_F(MajorsQuickstart, HoldsAWholeWorld) {
   for (const CLeague* league : qAsConst(g_LeagueList))
     if (league->juniorType == kEuropeanJuniorLeague) ++europeanJuniors;
   EXPECT_EQ(europeanJuniors, 1);
+
+  // The junior leagues keep their players through the season they turn 20, the American one a
+  // year longer; every junior the world starts with is inside his league's ages.
+  QMap<QString, int> oldest;
+  for (const CLeague* league : qAsConst(g_LeagueList))
+    if (league->juniorType != kProfessionalLeague) oldest[league->abbreviation] = RulesOf(league)->maximumAge;
+  EXPECT_EQ(oldest.value(QStringLiteral("DJHL")), 20);
+  EXPECT_EQ(oldest.value(QStringLiteral("LJHL")), 21);
+  EXPECT_EQ(oldest.value(QStringLiteral("JRL")), 20);
+  for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    const CTeam* team = player ? GetTeamByIndex(player->team) : nullptr;
+    const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
+    if (!league || league->juniorType == kProfessionalLeague) continue;
+    const int turns = 2015 - player->GetBirthYear();
+    EXPECT_LE(turns, RulesOf(league)->maximumAge) << qPrintable(player->GetNameWithNumber());
+    EXPECT_GE(turns, RulesOf(league)->minimumAge) << qPrintable(player->GetNameWithNumber());
+  }
 
   for (const CTeam* team : qAsConst(g_TeamList)) {
     if (!team->active) continue;
