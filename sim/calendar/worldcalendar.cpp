@@ -6,6 +6,7 @@
 #include "sim/sim.h"
 #include "world/gm/dailyteamjobs.h"
 #include "world/gm/offersheet.h"
+#include "world/gm/signingavailability.h"
 #include "world/gm/signingsheet.h"
 #include "world/gm/tradeoffer.h"
 #include "world/leagues/halloffame.h"
@@ -84,6 +85,9 @@ void RunEndOfAugustSignings(DayState& day) {
   const OfferSheetScope offers;   // kept over the leagues: their signings note what they change
   const SigningSheetScope sheet;  // and change no ratings, retirements, injuries or names
   const StaffIndexScope staff;    // each club's passes ask for its general manager
+  // Each player's print is taken once for all of them (a signing notes the move); the answers
+  // themselves are by league.
+  const SigningAvailabilityMemo availability(SigningAvailabilityMemo::kTrustUntilMoved);
   for (CLeague* league : leagues) {
     ShowProgress(day);
     league->SignRemainingFreeAgents();

@@ -17,7 +17,8 @@
 
 namespace {
 
-enum Verdict : qint8 { kUnknown, kNo, kYes, kAskTeam };
+// kOthers*: the answer for every team but his franchise (which is asked), once given.
+enum Verdict : qint8 { kUnknown, kNo, kYes, kAskTeam, kOthersUnknown, kOthersNo, kOthersYes };
 
 constexpr int kPrintedRights = 4;  // a player with more rights entries is asked each time
 
@@ -77,6 +78,7 @@ struct SigningAvailabilityAnswers {
   const CNation* nation = nullptr;
   QVector<qint8> verdicts;        // by player id
   QVector<quint32> verdictPrint;  // by player id: the print number his verdict was given for
+  QVector<qint32> franchises;     // by player id: his franchise, for an others' verdict
 };
 
 namespace {
@@ -112,17 +114,24 @@ bool IsPlainTeam(const CTeam& team) {
   return true;
 }
 
-// The answer may depend on the team asking: his franchise plays in the league (the team may be
-// it), has parent teams or is a European junior team; a team holds his rights; a pre-agreement.
-bool DependsOnTeam(const CPlayer& player, const CLeague& league, const QSet<qint32>& preAgreed) {
+enum Dependence { kNoTeam, kFranchiseOnly, kEveryTeam };
+
+// The answer may depend on the team asking: his franchise has parent teams; a team holds his
+// rights; a pre-agreement. A franchise that plays in the league or is a European junior team sets
+// its own club apart from the others, which all get the same answer: none of them is his
+// franchise or a parent team of it (it has none, so that every level is accepted) or the holder
+// of his rights (none holds them).
+Dependence DependenceOnTeam(const CPlayer& player, const CLeague& league, const QSet<qint32>& preAgreed) {
+  bool franchiseApart = false;
   if (const CTeam* franchise = GetTeamByIndex(player.franchiseTeamId)) {
-    if (franchise->league == league.id) return true;
     for (qint32 parent : franchise->parentTeams)
-      if (parent >= 0) return true;
+      if (parent >= 0) return kEveryTeam;
     const CLeague* franchiseLeague = GetLeagueByIndex(franchise->league);
-    if (franchiseLeague && franchiseLeague->juniorType == kEuropeanJuniorLeague) return true;
+    franchiseApart =
+        franchise->league == league.id || (franchiseLeague && franchiseLeague->juniorType == kEuropeanJuniorLeague);
   }
-  return player.GetRightsTeam(league.id) >= 0 || preAgreed.contains(player.id);
+  if (player.GetRightsTeam(league.id) >= 0 || preAgreed.contains(player.id)) return kEveryTeam;
+  return franchiseApart ? kFranchiseOnly : kNoTeam;
 }
 
 Group& GroupOf(Memo& memo, qint32 league, const CNation* nation) {
@@ -165,19 +174,34 @@ bool Answer(Memo& memo, Group& group, const CTeam& team, const CLeague& league, 
     const int size = std::max(player->id + 1, g_PlayerList.size());
     group.verdicts.resize(size);
     group.verdictPrint.resize(size);
+    group.franchises.resize(size);
   }
   qint8& verdict = group.verdicts[player->id];
   if (group.verdictPrint.at(player->id) != number) {
     group.verdictPrint[player->id] = number;
     const bool printed = memo.prints.at(player->id).rightsCount <= kPrintedRights;
-    if (!printed || DependsOnTeam(*player, league, memo.preAgreed)) {
+    const Dependence dependence = printed ? DependenceOnTeam(*player, league, memo.preAgreed) : kEveryTeam;
+    if (dependence == kEveryTeam) {
       verdict = kAskTeam;
+    } else if (dependence == kFranchiseOnly) {
+      verdict = kOthersUnknown;
+      group.franchises[player->id] = memo.prints.at(player->id).franchise;
     } else {
       verdict = team.IsPlayerAvailableToSign(player, true) ? kYes : kNo;
       return verdict == kYes;
     }
   }
   if (verdict == kAskTeam) return team.IsPlayerAvailableToSign(player, true);
+  if (verdict >= kOthersUnknown) {
+    // His franchise as printed: the print is his as he is.
+    if (team.id == group.franchises.at(player->id)) return team.IsPlayerAvailableToSign(player, true);
+    if (verdict == kOthersUnknown) {
+      verdict = team.IsPlayerAvailableToSign(player, true) ? kOthersYes : kOthersNo;
+      return verdict == kOthersYes;
+    }
+    if (memo.verify && team.IsPlayerAvailableToSign(player, true) != (verdict == kOthersYes)) ++memo.misses;
+    return verdict == kOthersYes;
+  }
   if (memo.verify && team.IsPlayerAvailableToSign(player, true) != (verdict == kYes)) ++memo.misses;
   return verdict == kYes;
 }
@@ -202,7 +226,11 @@ SigningAvailabilityMemo::SigningAvailabilityMemo(Prints prints) {
 
 SigningAvailabilityMemo::~SigningAvailabilityMemo() {
   Memo& memo = TheMemo();
-  if (--memo.depth > 0) return;
+  if (--memo.depth > 0) {
+    // The answers of an inner scope's teams go with it (a group is one league's); the prints stay.
+    memo.groups.clear();
+    return;
+  }
   memo.moves.Reset();
   memo.groups.clear();
   memo.preAgreed.clear();
@@ -237,9 +265,13 @@ KnownVerdicts TeamSigningAvailability::Known() const {
   known.verdictPrint_ = answers_->verdictPrint.constData();
   known.printNumbers_ = memo.printNumbers.constData();
   known.trusted_ = memo.trusted.constData();
+  known.franchises_ = answers_->franchises.constData();
   known.size_ = std::min(answers_->verdicts.size(), memo.printNumbers.size());
+  known.team_ = team_.id;
   known.no_ = kNo;
   known.yes_ = kYes;
+  known.othersNo_ = kOthersNo;
+  known.othersYes_ = kOthersYes;
   return known;
 }
 

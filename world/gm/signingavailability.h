@@ -8,14 +8,15 @@
 // While a SigningAvailabilityMemo is open, AvailableToSign answers CTeam::IsPlayerAvailableToSign
 // (player, true) for a computer team without parent teams and offer sheets from the answer the
 // first such team of the same league and nation got, where nothing of the answer depends on the
-// team itself: the players of the league's own teams and of farm or European junior teams, the
-// players whose league rights a team holds and those with a pre-agreement are asked each time.
+// team itself: the players of farm teams, the players whose league rights a team holds and those
+// with a pre-agreement are asked each time; the players of the league's own teams and of European
+// junior teams are asked each time by their own club only.
 // An answer is asked again once what it reads of the player — his franchise, his current and
 // next contracts, rights, signing lock and amateur status — changes. With kTrustUntilMoved that
 // is taken once and trusted until he is noted as moved (NoteRosterMove): open it so only over
 // passes that change none of those fields of a player without noting him (the end-of-August
 // signings). Open one over passes that keep the leagues, their phases and the date; an inner
-// scope keeps the outermost one's way.
+// scope keeps the outermost one's way and prints, and drops the answers at its end.
 struct SigningAvailabilityAnswers;
 
 class SigningAvailabilityMemo {
@@ -44,7 +45,10 @@ class KnownVerdicts {
     const quint32 number = printNumbers_[playerId];
     if (number == 0 || !trusted_[playerId] || verdictPrint_[playerId] != number) return kNotKnown;
     const qint8 verdict = verdicts_[playerId];
-    return verdict == no_ ? kKnownNo : verdict == yes_ ? kKnownYes : kNotKnown;
+    if (verdict == no_) return kKnownNo;
+    if (verdict == yes_) return kKnownYes;
+    if ((verdict != othersNo_ && verdict != othersYes_) || franchises_[playerId] == team_) return kNotKnown;
+    return verdict == othersNo_ ? kKnownNo : kKnownYes;
   }
 
  private:
@@ -53,9 +57,13 @@ class KnownVerdicts {
   const quint32* verdictPrint_ = nullptr;
   const quint32* printNumbers_ = nullptr;
   const bool* trusted_ = nullptr;
+  const qint32* franchises_ = nullptr;  // by player id: the franchise an others' answer leaves out
   int size_ = 0;
+  qint32 team_ = -1;
   qint8 no_ = 0;
   qint8 yes_ = 0;
+  qint8 othersNo_ = 0;
+  qint8 othersYes_ = 0;
 };
 
 // The same for one team over many players: what the team contributes is looked up once. Keep it

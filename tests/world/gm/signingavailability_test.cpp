@@ -393,4 +393,51 @@ TEST_F(TrustedAvailability, AKnownAnswerIsTheTeamsAndLeavesWithAMove) {
   SetSigningAvailabilityVerification(false);
 }
 
+// The players of a club of the league and of European junior clubs: one club's answer is known
+// to the rivals of its group without reading them, and is the walk's; the club a player is under
+// contract with is always asked itself, and a move withdraws the rivals' answer.
+TEST_F(TrustedAvailability, AClubsOwnPlayersAreKnownToItsRivalsAndAskedOfItself) {
+  // The league keeps rights: a few of the rival's players are let go of theirs.
+  QList<CPlayer*> own, junior;
+  for (CPlayer* player : pair_.second->franchiseRoster) {
+    if (!player || player->franchiseTeamId != pair_.second->id || own.size() >= 5) continue;
+    player->SetRightsTeam(pair_.second->league, kNoIndex);
+    if (player->GetRightsTeam(pair_.first->league) < 0) own << player;
+  }
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    const CTeam* franchise = player ? GetTeamByIndex(player->franchiseTeamId) : nullptr;
+    const CLeague* league = franchise ? GetLeagueByIndex(franchise->league) : nullptr;
+    if (league && league->juniorType == kEuropeanJuniorLeague && !franchise->HasParentTeam() &&
+        player->GetRightsTeam(pair_.first->league) < 0)
+      junior << player;
+  }
+  ASSERT_FALSE(own.isEmpty());
+  ASSERT_FALSE(junior.isEmpty());
+  const SigningAvailabilityMemo memo(SigningAvailabilityMemo::kTrustUntilMoved);
+  const TeamSigningAvailability first(*pair_.first);
+  const TeamSigningAvailability second(*pair_.second);
+  for (const QList<CPlayer*>* players : {&own, &junior}) {
+    for (CPlayer* player : *players) {
+      EXPECT_EQ(first(player), pair_.first->IsPlayerAvailableToSign(player, true)) << player->id;
+      const KnownVerdicts::Answer known = first.Known().Of(player->id);
+      ASSERT_NE(known, KnownVerdicts::kNotKnown) << player->id;
+      EXPECT_EQ(known == KnownVerdicts::kKnownYes, pair_.first->IsPlayerAvailableToSign(player, true));
+    }
+  }
+  for (CPlayer* player : qAsConst(own)) {
+    EXPECT_EQ(second.Known().Of(player->id), KnownVerdicts::kNotKnown) << player->id;  // his own club
+    EXPECT_EQ(second(player), pair_.second->IsPlayerAvailableToSign(player, true)) << player->id;
+  }
+  EXPECT_EQ(CountDifferences(*pair_.first), 0);
+  EXPECT_EQ(CountDifferences(*pair_.second), 0);
+
+  CPlayer* moved = own.first();
+  NoteRosterMove(moved);
+  EXPECT_EQ(first.Known().Of(moved->id), KnownVerdicts::kNotKnown);
+  SetSigningAvailabilityVerification(true);
+  EXPECT_EQ(CountDifferences(*pair_.first), 0);
+  SetSigningAvailabilityVerification(false);
+  EXPECT_EQ(SigningAvailabilityMisses(), 0);
+}
+
 }  // namespace
