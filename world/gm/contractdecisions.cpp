@@ -190,10 +190,10 @@ bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
   const bool decide = amount < 0;
 
   qint64 d = amount;
-  const int best = player->GetBestPosition();
   if (decide) {
     double demand = player->CalcSalaryDemand(own, this, true, false, false);
     if (ownPlayer) {
+      const int best = player->GetBestPosition();
       switch (player->supplementaryRole) {
         case 1:
           demand *= 1.2;
@@ -368,6 +368,8 @@ bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
   FillYears(*offer, n, s, ToMoney(second));
   if (ShouldShape(n, entryLevel, *rules)) ShapeSalaries(*offer, n, s, budget, rules->minimumSalary);
 
+  // Read once the offer stands: most end before (the set-up changes no position rating).
+  const int best = player->GetBestPosition();
   offer->offerValueC = player->overallRating > own->GetGoodRatingForPosition(best, true) ? 3 : 2;
   offer->roleOffered = major;
   offer->supplementaryRoleOffered = r;
