@@ -155,8 +155,12 @@ bool AskFloorCheck::EndsAtFloor(const CPlayer* player, qint32 id, int foreignPla
                                 quint16 wanted) const {
   if (!usable_ || !player || capRoom == 0 || (limitForeigners_ && foreignPlace <= 0)) return false;
   const OfferFloorKey* key = FindOfferFloorKey(id, player, team_.league);
-  // Closed talks are left to the pricing.
-  if (!key || (key->closedMask & (quint64{1} << (static_cast<quint32>(team_.id) & 63u))) != 0) return false;
+  if (!key) return false;
+  // Closed talks are left to the pricing; a club of the team's bit of the mask leaves it to the
+  // entry's own answer, which the pricing asks too.
+  if ((key->closedMask & (quint64{1} << (static_cast<quint32>(team_.id) & 63u))) != 0 &&
+      !OfferFloorTalksOpenWith(id, team_.id))
+    return false;
   if (GetPlayerByIndex(id) != player) return false;
   // TransferFeeWithSheet with his entry.
   const qint32 fee = !key->franchiseKnown ? 0 : key->homeFee > 0 ? key->homeFee : ListedTransferFee(team_, id);

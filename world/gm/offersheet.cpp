@@ -261,6 +261,11 @@ const OfferFloorKey* FindOfferFloorKey(qint32 id, const CPlayer* player, qint32 
   return key.player == player && key.league == league ? &key : nullptr;
 }
 
+bool OfferFloorTalksOpenWith(qint32 id, qint32 teamId) {
+  const Sheet& sheet = TheSheet();
+  return id >= 0 && id < sheet.entries.size() && sheet.entries.at(id).TalksOpenWith(teamId);
+}
+
 void PrefetchOfferFloorKey(qint32 playerId) {
   const QVector<OfferFloorKey>& keys = TheSheet().keys;
   if (playerId < 0 || playerId >= keys.size()) return;

@@ -75,14 +75,17 @@ struct OfferFloorKey {
 // the player again; null otherwise (none taken yet, noted since, another league, or verification
 // on).
 const OfferFloorKey* FindOfferFloorKey(qint32 id, const CPlayer* player, qint32 league);
+// Whether the talks of the player with id `id`, whose key FindOfferFloorKey has just given, are
+// open with the team: the entry's own answer, for a team of a bit his mask has set.
+bool OfferFloorTalksOpenWith(qint32 id, qint32 teamId);
 // A hint: fetches the key of the player with id `playerId` into the cache.
 void PrefetchOfferFloorKey(qint32 playerId);
 
 // Whether CTeam::KiOfferFreeAgent for the list's player with id `id`, under the team's
 // KnownToJoin and with these places and rooms, would end at once on the floor of his ask with
 // neither an offer nor a pending target, proved from his floor key (and the demand memo's floor of
-// his ask): false when that is not proved (no current key, a club of the team's bit of his
-// closed-talks mask, a rule that reads more of him). Changes nothing the pricing would not.
+// his ask): false when that is not proved (no current key, closed talks with the team, a rule that
+// reads more of him). Changes nothing the pricing would not.
 class AskFloorCheck {
  public:
   explicit AskFloorCheck(const CTeam& team);

@@ -390,16 +390,26 @@ TEST(AskFloorCheck, ProvesTheFloorEndOnlyWhereThePricingEndsThere) {
       EXPECT_EQ(f.team->GetContractOffer(player->id), -1);
     }
   }
-  // A club sharing the team's bit of the closed-talks mask leaves the answer to the pricing.
-  FreeAgentWorld f;
-  CPlayer* player = f.AddTarget(f.w.geography.nations.sweden, 0);
-  CContract closed;
-  closed.teamId = f.team->id + 64;
-  closed.status = CContract::kClosedByPlayer;
-  player->contracts.append(closed);
-  const OfferSheetScope sheet;
-  const SalaryDemandMemo demands;
-  const AskFloorCheck check(*f.team);
-  ASSERT_NE(FindOfferSheetEntry(player, f.team->league), nullptr);
-  EXPECT_FALSE(check.EndsAtFloor(player, player->id, 1, 1000000, 1000000, 1));
+  // Talks closed by a club of the team's bit of the closed-talks mask: the entry's own answer
+  // decides, and the floor end is proved as without them, where the pricing ends there too; talks
+  // closed with the team itself leave the answer to the pricing, which ends on them.
+  for (const bool itself : {false, true}) {
+    FreeAgentWorld f;
+    CPlayer* player = f.AddTarget(f.w.geography.nations.sweden, 0);
+    CContract closed;
+    closed.teamId = itself ? f.team->id : f.team->id + 64;
+    closed.status = CContract::kClosedByPlayer;
+    player->contracts.append(closed);
+    const OfferSheetScope sheet;
+    const SalaryDemandMemo demands;
+    const AskFloorCheck check(*f.team);
+    ASSERT_NE(FindOfferSheetEntry(player, f.team->league), nullptr);
+    EXPECT_EQ(check.EndsAtFloor(player, player->id, 1, 1000000, 1000000, 1), !itself) << itself;
+    int foreignPlace = 1;
+    qint32 budgetRoom = 1000000, capRoom = 1000000, ask = -1;
+    EXPECT_FALSE(f.team->KiOfferFreeAgent(player, 0, foreignPlace, budgetRoom, capRoom, ask, 1)) << itself;
+    EXPECT_EQ(ask > 0, !itself) << itself;  // at the floor of his ask, or ended on the closed talks
+    EXPECT_EQ(budgetRoom, 1000000) << itself;
+    EXPECT_EQ(f.PendingAmount(player), -1) << itself;
+  }
 }
