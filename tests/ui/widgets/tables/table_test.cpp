@@ -181,8 +181,11 @@ TEST(TableHeader, HoverReportsTheSectionAndItsToolTip) {
   QObject::connect(header, &Header::changeEnter, [&](int section) { entered << section; });
   Move(header->viewport(), QPoint(70, 5), Qt::NoButton);
   EXPECT_EQ(table.tooltipHeaderText, QStringLiteral("NAME"));
+  EXPECT_EQ(header->toolTip(), QStringLiteral("Name"));
+  Move(header->viewport(), QPoint(10, 5), Qt::NoButton);
+  EXPECT_EQ(header->toolTip(), QStringLiteral("Fitness"));
   Move(header->viewport(), QPoint(300, 5), Qt::NoButton);  // beyond the sections
-  EXPECT_EQ(entered, (QList<int>{1, -1}));
+  EXPECT_EQ(entered, (QList<int>{1, 0, -1}));
   EXPECT_EQ(table.tooltipHeaderText, QString());
   EXPECT_EQ(header->toolTip(), QString());
   EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Fixed);
