@@ -67,6 +67,11 @@ bool IsRightsHeldByViewerTeam(const CPlayer& player, const CTeam* viewerTeam) {
   return player.GetRightsTeam(viewerTeam->league) == viewerTeam->id;
 }
 
+bool IsPlayerOfManagedTeam(const CPlayer& player, const CTeam* managerTeam) {
+  const CTeam* team = GetTeamByIndex(player.GetTeamIndex());
+  return team && managerTeam && (team == managerTeam || team->IsParentTeam(managerTeam->id));
+}
+
 const CLeague* GetTeamLeagueForSeason(const CTeam* team, int season) {
   if (!team) return nullptr;
   if (season >= 0)

@@ -23,6 +23,9 @@ QString GetScoutingLevelText(const CPlayer& player, const CTeam* viewerTeam);
 // He plays elsewhere while his rights in the viewing team's league belong to it (the tables
 // draw his name in green then). False without a viewing team.
 bool IsRightsHeldByViewerTeam(const CPlayer& player, const CTeam* viewerTeam);
+// His club is the manager's team or one of its farm clubs: the manager may dress and train him.
+// False without either team.
+bool IsPlayerOfManagedTeam(const CPlayer& player, const CTeam* managerTeam);
 // The league a team is seen in for a season: that season's history entry's league when the
 // season is 0 or more and the entry exists, else its current league. Null without a team.
 const CLeague* GetTeamLeagueForSeason(const CTeam* team, int season);

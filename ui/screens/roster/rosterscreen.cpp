@@ -21,6 +21,7 @@
 #include "world/players/playeredit.h"
 #include "world/players/playerlists.h"
 #include "world/players/playersearch.h"
+#include "world/players/playertablevalues.h"
 #include "world/players/playertypes.h"
 #include "world/players/trainingfocus.h"
 #include "world/records/base/money.h"
@@ -416,10 +417,8 @@ void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button) {
 
 // The manager's own club or one of its farm clubs: only their players are dressed or trained here.
 bool RosterScreen::MayEditPlayer(const CPlayer& player) const {
-  const CTeam* team = GetTeamByIndex(player.GetTeamIndex());
   const CPersonal* manager = GetPersonalByIndex(g_CurrentManager);
-  const CTeam* managerTeam = manager ? GetTeamByIndex(manager->GetTeamIndex()) : nullptr;
-  return team && managerTeam && (team == managerTeam || team->IsParentTeam(managerTeam->id));
+  return IsPlayerOfManagedTeam(player, manager ? GetTeamByIndex(manager->GetTeamIndex()) : nullptr);
 }
 
 void RosterScreen::ToggleDressed(QTreeWidgetItem* item) {

@@ -80,6 +80,7 @@ void AddLineupPlayerKinds(QVector<PlayerKind>& kinds);       // 31, 32, 42, 43
 void AddLineupStatsPlayerKinds(QVector<PlayerKind>& kinds);  // 33 to 38
 void AddRatingPlayerKinds(QVector<PlayerKind>& kinds);       // 4 to 10
 void AddStatisticsPlayerKinds(QVector<PlayerKind>& kinds);   // 11 to 17
+void AddTrainingPlayerKinds(QVector<PlayerKind>& kinds);     // 19
 
 // Column rows and cell writers the kinds share.
 QString TableText(const char* text);  // through the player table's translation

@@ -1,11 +1,13 @@
 #include "ui/widgets/tables/playertable.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalMapper>
 
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/labels/starlabel.h"
@@ -145,6 +147,7 @@ const PlayerKind* FindPlayerKind(int kind) {
     AddLineupStatsPlayerKinds(all);
     AddRatingPlayerKinds(all);
     AddStatisticsPlayerKinds(all);
+    AddTrainingPlayerKinds(all);
     return all;
   }();
   for (const PlayerKind& k : kinds)
@@ -225,6 +228,21 @@ void PlayerTable::FillTable(quint16 mode, int split) {
     }
   }
   FillRecords(players, fill, start, end);
+}
+
+void PlayerTable::MapTrainingBox(QCheckBox* box, int group, int person) {
+  if (!box || group < 0 || group >= 5) return;
+  QSignalMapper*& mapper = trainingMappers[group];
+  if (!mapper) {
+    using Signal = void (PlayerTable::*)(QString);
+    static constexpr Signal kSignals[5] = {&PlayerTable::changeMentalTraining, &PlayerTable::changePhysicalTraining,
+                                           &PlayerTable::changeOffensiveTraining, &PlayerTable::changeDefensiveTraining,
+                                           &PlayerTable::changeGoalieTraining};
+    mapper = new QSignalMapper(this);
+    connect(mapper, &QSignalMapper::mappedString, this, kSignals[group], Qt::QueuedConnection);
+  }
+  connect(box, &QCheckBox::stateChanged, mapper, qOverload<>(&QSignalMapper::map));
+  mapper->setMapping(box, QString::number(person));
 }
 
 void PlayerTable::BeginKind(const PlayerKind& kind) { ApplyKindRegisters(kind.data.registers); }

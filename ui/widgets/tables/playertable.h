@@ -9,7 +9,9 @@
 #include "ui/widgets/tables/table.h"
 
 class CPlayer;
+class QCheckBox;
 class QDrag;
+class QSignalMapper;
 
 // The player list of nearly every screen: handed a list of players and a table kind, it lays
 // out the kind's columns, fills one row per player of the page and sorts its own copy of the
@@ -32,6 +34,10 @@ class PlayerTable : public ColumnTable<CPlayer, PlayerFillContext> {
   // The sort a screen restores on every update: the header's indicator set to the last sort
   // of any record table, and the table sorted by it.
   void RestoreLastSort();
+  // Each state change of the box emits the training signal of the group (0 mental, 1 physical,
+  // 2 offensive, 3 defensive, 4 goalie) with the person id, once control is back in the event
+  // loop: the slot's refill deletes the box.
+  void MapTrainingBox(QCheckBox* box, int group, int person);
 
   quint16 column0Mode = 0;
   quint8 nameTagFlag = 0;      // the name cells carry the team tag
@@ -77,6 +83,9 @@ class PlayerTable : public ColumnTable<CPlayer, PlayerFillContext> {
   void LayOutColumns(const QList<int>& widths, const QStringList& labels) override;
   void FinishRow(const PlayerKind& kind, QTreeWidgetItem& item, const CPlayer& player,
                  const PlayerFillContext& fill) override;
+
+ private:
+  QSignalMapper* trainingMappers[5] = {};  // made at the first training box
 };
 
 // The lineup kind of the "Info" view for the main window's width: wide from 1280 pixels
