@@ -51,8 +51,8 @@ class TrainingKindTest : public ::testing::Test {
     Table()->EnsureCellWidgets();
     using Signal = void (PlayerTable::*)(QString);
     const Signal groupSignals[] = {&PlayerTable::changeMentalTraining, &PlayerTable::changePhysicalTraining,
-                              &PlayerTable::changeOffensiveTraining, &PlayerTable::changeDefensiveTraining,
-                              &PlayerTable::changeGoalieTraining};
+                                   &PlayerTable::changeOffensiveTraining, &PlayerTable::changeDefensiveTraining,
+                                   &PlayerTable::changeGoalieTraining};
     sent.clear();
     for (int g = 0; g < 5; ++g)
       QObject::connect(Table(), groupSignals[g], screen,
@@ -138,6 +138,11 @@ TEST_F(TrainingKindTest, BoxesEnabledOnlyWhereTheSlotsAct) {
   Open();
   ASSERT_GT(Table()->topLevelItemCount(), 0);
   for (const CPlayer* p : qAsConst(Table()->players)) EXPECT_EQ(Enabled(p), QStringLiteral("00000")) << p->id;
+  // The same club as a farm club of the manager's.
+  w.other->parentTeams[0] = w.team->id;
+  Open();
+  for (const CPlayer* p : qAsConst(Table()->players))
+    EXPECT_EQ(Enabled(p), p->IsSkater() ? QStringLiteral("11110") : QStringLiteral("10001")) << p->id;
 
   g_SelectedTeam = w.team->id;
   g_CurrentManager = kNoManager;
