@@ -1,5 +1,5 @@
 // The manager's active roster drawn with the built skin at 1280 x 768 and 1024 x 768, in the
-// "Info" and "Contract" contents: the shipped world after the first week of its regular season,
+// "Info", "Contract" and "Training" contents: the shipped world after the first week of its regular season,
 // under the top bar. With VKR_SHOTS_DIR set, the pictures are written there as
 // "roster_<content>_<w>x<h>.png".
 #include <gtest/gtest.h>
@@ -39,8 +39,10 @@ TEST(RosterGallery, TheActiveRosterInInfoAndContract) {
     const struct {
       int index;
       const char* name;
-    } contents[] = {{0, "info"}, {2, "contract"}};
+    } contents[] = {
+        {0, "info"}, {2, "contract"}, {RosterScreen::IndexOfContent(RosterScreen::kTraining, false), "training"}};
     for (const auto& content : contents) {
+      ASSERT_GE(content.index, 0) << content.name;
       screen->TableContentSlot(content.index);
       QApplication::processEvents();
       const QImage picture = shell.manager->grab().toImage();
