@@ -165,6 +165,21 @@ int FaceoffThreshold(const CLeague* league) {
 }
 
 const QString kNone = QStringLiteral("-");
+
+// The heading and the photo both boxes start with.
+QLabel* MakeHeading(QLabel* box) {
+  auto* heading = new QLabel(box);
+  heading->setObjectName(QStringLiteral("BoxHeaderLabel"));
+  heading->setTextFormat(Qt::PlainText);
+  return heading;
+}
+
+QLabel* MakePhoto(QLabel* box) {
+  auto* photo = new QLabel(box);
+  photo->setObjectName(QStringLiteral("_PlayerPic"));
+  photo->setScaledContents(true);
+  return photo;
+}
 constexpr int kRowHeight = 22;
 constexpr int kIdColumn = 4;
 
@@ -173,12 +188,8 @@ constexpr int kIdColumn = 4;
 // LeagueLeadersLabel
 
 LeagueLeadersLabel::LeagueLeadersLabel(QWidget* parent) : QLabel(parent) {
-  m_heading = new QLabel(this);
-  m_heading->setObjectName(QStringLiteral("BoxHeaderLabel"));
-  m_heading->setTextFormat(Qt::PlainText);
-  m_photo = new QLabel(this);
-  m_photo->setObjectName(QStringLiteral("_PlayerPic"));
-  m_photo->setScaledContents(true);
+  m_heading = MakeHeading(this);
+  m_photo = MakePhoto(this);
   m_value = new BoxAlternateRowLabel(this);
   m_value->setObjectName(QStringLiteral("_Value"));
   m_value->setAlignment(Qt::AlignCenter);
@@ -276,12 +287,8 @@ void LeagueLeadersLabel::OpenPlayerInfoSlot(QTreeWidgetItem* item, int column) {
 // HistoryLeadersLabel
 
 HistoryLeadersLabel::HistoryLeadersLabel(QWidget* parent) : QLabel(parent) {
-  m_heading = new QLabel(this);
-  m_heading->setObjectName(QStringLiteral("BoxHeaderLabel"));
-  m_heading->setTextFormat(Qt::PlainText);
-  m_photo = new QLabel(this);
-  m_photo->setObjectName(QStringLiteral("_PlayerPic"));
-  m_photo->setScaledContents(true);
+  m_heading = MakeHeading(this);
+  m_photo = MakePhoto(this);
   for (int r = 0; r < 3; ++r) {
     QLabel* player = r == 1 ? static_cast<QLabel*>(new BoxRowLabel(this)) : new BoxAlternateRowLabel(this);
     QLabel* value = r == 1 ? static_cast<QLabel*>(new BoxRowLabel(this)) : new BoxAlternateRowLabel(this);
