@@ -325,7 +325,7 @@ void BuildPlannedGeography(const WorldPlan& plan) {
     double share = n.share;
     for (int k = 0; k < kQualityTiers; ++k) {
       if (k >= n.top) share *= kTierFalloff;
-      nation->qualityValues[k] = share * std::pow(kTopTierTilt, k / 9.0);
+      nation->qualityValues[k] = share * std::pow(kTopTierTilt, k / static_cast<double>(kQualityTiers - 1));
     }
     g_NationList.append(nation);
   }
