@@ -4,6 +4,7 @@
 
 #include "sim/calendar/leaguepass.h"
 #include "sim/sim.h"
+#include "world/gm/atoncerefusals.h"
 #include "world/gm/dailyteamjobs.h"
 #include "world/gm/offersheet.h"
 #include "world/gm/signingavailability.h"
@@ -88,6 +89,7 @@ void RunEndOfAugustSignings(DayState& day) {
   // Each player's print is taken once for all of them (a signing notes the move); the answers
   // themselves are by league.
   const SigningAvailabilityMemo availability(SigningAvailabilityMemo::kTrustUntilMoved);
+  const AtOnceRefusalScope refusals;  // kept over the leagues with the offer sheet
   for (CLeague* league : leagues) {
     ShowProgress(day);
     league->SignRemainingFreeAgents();

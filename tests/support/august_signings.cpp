@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/gm/atoncerefusals.h"
 #include "world/leagues/league.h"
 #include "world/order/leagueorder.h"
 #include "world/players/player.h"
@@ -19,11 +20,13 @@ QList<CLeague*> PlayableLeaguesByQuality() {
 }
 
 void SignRemainingClubByClub(const QList<CLeague*>& leagues) {
+  const AtOnceRefusalScope refusals;  // the pass's rule, not one of its memos
   for (const CLeague* league : leagues)
     for (CTeam* team : qAsConst(g_TeamList))
       if (team && team->active && team->league == league->id && team->IsAreaHandledByAi(kTransactionsArea)) {
         team->KiFillRoster(false);
         team->KiSignFreeAgents();
+        if (!KeepsCandidatesAfterPass(*league)) team->signingCandidates.clear();
       }
 }
 

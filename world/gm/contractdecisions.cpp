@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "world/gm/atoncerefusals.h"
 #include "world/gm/offersheet.h"
 #include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
@@ -251,7 +252,14 @@ bool CTeam::KiMakeContractOffer(int playerIndex, qint32 amount) {
   player->SetNewContractOfferIni(id);
   if (player->contracts.size() <= before) return false;
   CContract* offer = &player->contracts.last();
-  if (offer->status == CContract::kClosedByPlayer) return false;
+  if (offer->status == CContract::kClosedByPlayer) {
+    // Refused before any draw: a club whose refusals are kept apart keeps no entry of it.
+    if (KeepsRefusalsApart(*this, *own)) {
+      player->contracts.removeLast();
+      KeepAtOnceRefusal(*player, id);
+    }
+    return false;
+  }
   if (otherLeague >= 0 && otherLeague != league) offer->terminationClauseLeague = otherLeague;
 
   if (offer->ntcDemand || offer->nmcDemand) takeRoles();

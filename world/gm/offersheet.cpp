@@ -4,6 +4,7 @@
 #include <QVector>
 #include <algorithm>
 
+#include "world/gm/atoncerefusals.h"
 #include "world/gm/salarymemo.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -75,6 +76,12 @@ void TakePlayer(Sheet& sheet, const CPlayer& player, OfferSheetEntry& entry) {
     entry.closedMask |= ClosedBit(contract.teamId);
     ++entry.closedCount;
   }
+  if (const QVector<qint32>* apart = AtOnceRefusalsOf(player.id))
+    for (const qint32 team : *apart) {
+      sheet.closedTeams.append(team);
+      entry.closedMask |= ClosedBit(team);
+      ++entry.closedCount;
+    }
   entry.closedRoom = entry.closedCount;
   entry.closedSet = -1;
   if (entry.closedCount >= kSetFromCount) BuildSet(sheet, entry);
@@ -103,9 +110,14 @@ bool Same(const Sheet& sheet, const OfferSheetEntry& a, const OfferSheetEntry& b
       a.franchiseKnown != b.franchiseKnown || a.homeFee != b.homeFee || a.leagueValue != b.leagueValue ||
       a.nextType != b.nextType || a.bestPosition != b.bestPosition)
     return false;
-  for (int i = 0; i < a.closedCount; ++i)
-    if (sheet.closedTeams.at(a.closedFrom + i) != sheet.closedTeams.at(b.closedFrom + i)) return false;
-  return true;
+  // The same teams: a run read afresh puts the refusals kept apart after the contracts' ones.
+  QVector<qint32> first(sheet.closedTeams.cbegin() + a.closedFrom,
+                        sheet.closedTeams.cbegin() + a.closedFrom + a.closedCount);
+  QVector<qint32> second(sheet.closedTeams.cbegin() + b.closedFrom,
+                         sheet.closedTeams.cbegin() + b.closedFrom + b.closedCount);
+  std::sort(first.begin(), first.end());
+  std::sort(second.begin(), second.end());
+  return first == second;
 }
 
 // The set follows a team just added to the run; a run grown long gets one.
@@ -301,6 +313,15 @@ void NoteTalksAppended(const CPlayer* player, int from) {
     if (contract.status == CContract::kClosedByPlayer) AppendClosed(sheet, entry, contract.teamId);
   }
   if (entry.league >= 0) TakeLeague(*player, entry.league, entry);  // his demands may have risen
+  KeepKey(sheet, player->id);
+}
+
+void NoteTalksClosedApart(const CPlayer* player, qint32 teamId) {
+  Sheet& sheet = TheSheet();
+  if (sheet.depth == 0 || !player || player->id < 0 || player->id >= sheet.entries.size()) return;
+  OfferSheetEntry& entry = sheet.entries[player->id];
+  if (entry.moved || entry.player != player) return;  // taken afresh at the next lookup
+  AppendClosed(sheet, entry, teamId);
   KeepKey(sheet, player->id);
 }
 

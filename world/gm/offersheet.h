@@ -132,6 +132,10 @@ void NoteTalksChanged(const CPlayer* player);
 // of his list changed (an offer made): his entry takes them in, and reads his league fields again.
 void NoteTalksAppended(const CPlayer* player, int from);
 
+// Said after the player's talks with the team closed with no entry in his contracts (a refusal
+// kept apart, atoncerefusals.h): his entry takes the team in.
+void NoteTalksClosedApart(const CPlayer* player, qint32 teamId);
+
 // For a block that may append offers to the player's contracts and change nothing else of them:
 // what it appended is noted when it goes out of scope.
 class TalksChangeNotice {

@@ -1,4 +1,5 @@
 // Placements in the leagues that are not played in detail.
+#include "world/gm/atoncerefusals.h"
 #include "world/gm/candidateplaces.h"
 #include "world/gm/fillorder.h"
 #include "world/gm/leaguevaluepool.h"
@@ -32,9 +33,11 @@ void CLeague::SignRemainingFreeAgents() {
   const OfferSheetScope offers;       // an offer notes its player, a signing notes the move
   const CandidateChecksScope checks;  // each club's passes follow its own fill
   const FillOrderScope orders;        // by the sheet's entries and the league's level terms
+  const AtOnceRefusalScope refusals;  // no offer is made that is refused before any draw
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
       team->KiFillRoster(false);
       team->KiSignFreeAgents();
+      if (!KeepsCandidatesAfterPass(*this)) team->signingCandidates.clear();  // read by no later pass
     }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "world/gm/atoncerefusals.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertemplate.h"
@@ -186,7 +187,7 @@ bool CPlayer::HasOpenContractOffer() const {
 bool CPlayer::IsNegotiationOpenWithTeam(qint32 teamId) const {
   for (const CContract& contract : contracts)
     if (contract.teamId == teamId && contract.status == CContract::kClosedByPlayer) return false;
-  return true;
+  return !RefusedAtOnce(id, teamId);
 }
 
 void CPlayer::CloseOpenOffers() {

@@ -1,9 +1,11 @@
 // A seeded world of 250 clubs generated from the shipped plan, advanced from 30 August through
 // the end-of-August signings to 30 September, ends on the digest kept in
 // tests/data/august_signings_digest.txt: one hashed line a part (the games played, the history
-// entries written, every current, next and open contract, the clubs' rosters and money, the news).
+// entries written, every current, next and open contract by its terms, the clubs' rosters and money,
+// the news).
 // VKR_WRITE_GOLDEN=1 rewrites the file after a change meant to move the simulation;
-// VKR_AUGUST_DIGEST_DUMP=<file> writes every digest line there, to find what moved.
+// VKR_AUGUST_DIGEST_DUMP=<file> writes every digest line there, to find what moved;
+// VKR_AUGUST_DIGEST_CLUBS=<n> runs a world of n clubs instead and only writes the dump.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -56,9 +58,13 @@ Parts WorldParts() {
                                                 .arg(t->secondTeam)
                                                 .arg(t->text);
     for (const CContract& c : p->contracts)
-      if (c.status == CContract::kCurrent || c.status == CContract::kNext || c.status == CContract::kOpenOffer)
+      if (c.status == CContract::kCurrent || c.status == CContract::kNext || c.status == CContract::kOpenOffer) {
+        // Its terms, not its place in his list: the refused offers before it are not all kept.
+        CContract terms = c;
+        terms.index = 0;
         parts[QStringLiteral("contracts")]
-            << QStringLiteral("%1 %2 %3 %4").arg(p->id).arg(c.teamId).arg(c.status).arg(RecordMd5(c));
+            << QStringLiteral("%1 %2 %3 %4").arg(p->id).arg(c.teamId).arg(c.status).arg(RecordMd5(terms));
+      }
     parts[QStringLiteral("players")] << QStringLiteral("%1 team %2 franchise %3 status %4")
                                             .arg(p->id)
                                             .arg(p->team)
@@ -106,7 +112,9 @@ void Advance(CSim& sim, const QDate& until) {
 
 TEST(AugustSignings, AMonthOverTheSigningsEndsOnTheKeptDigest) {
   FixtureWorld world;
-  const ScaledWorld built = BuildScaledWorld(world, 250, 1);
+  // VKR_AUGUST_DIGEST_CLUBS=<n>: a world of n clubs, for the dump only.
+  const int clubs = qEnvironmentVariableIntValue("VKR_AUGUST_DIGEST_CLUBS");
+  const ScaledWorld built = BuildScaledWorld(world, clubs > 0 ? clubs : 250, 1);
   ASSERT_TRUE(built.built) << built.error.toStdString();
   world.OpenGame();
   CSim& sim = world.Sim();
@@ -126,6 +134,7 @@ TEST(AugustSignings, AMonthOverTheSigningsEndsOnTheKeptDigest) {
     ASSERT_TRUE(WriteFileBytes(dump, lines.join(QLatin1Char('\n')).toUtf8() + '\n'));
   }
   const QStringList digest = Digest(parts);
+  if (clubs > 0) return;
   if (qEnvironmentVariableIntValue("VKR_WRITE_GOLDEN") == 1) {
     ASSERT_TRUE(WriteFileBytes(GoldenPath(), digest.join(QLatin1Char('\n')).toUtf8() + '\n'));
   }

@@ -1,0 +1,106 @@
+#include "world/gm/atoncerefusals.h"
+
+#include <QDate>
+#include <QHash>
+#include <algorithm>
+
+#include "world/gm/offersheet.h"
+#include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
+#include "world/players/player.h"
+#include "world/records/game.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
+#include "world/teams/team.h"
+
+namespace {
+struct Refusals {
+  int depth = 0;
+  QHash<qint32, QVector<qint32>> byPlayer;  // player id: the teams, in the order refused
+  QHash<qint32, bool> leagues;              // league id: whether its clubs keep them apart (no date change)
+};
+
+Refusals& TheRefusals() {
+  static Refusals refusals;
+  return refusals;
+}
+
+// The first day the league may be in its off-season: after its last regular-season game and, with
+// playoffs, once they can have ended: a club plays a game a day at most, and a series is won in
+// no fewer games than the fewest wins any round needs.
+QDate EarliestOffseason(const CLeague& own) {
+  QDate earliest = own.GetLastRegularSeasonGameDate().addDays(1);
+  if (const CTournament* playoffs = own.GetPlayoffTournament(false)) {
+    const QDate start = playoffs->GetStartDate();
+    if (playoffs->startRound > kRoundOfSixteen || !start.isValid()) return QDate();
+    // The per-round arrays run from the round of sixteen to the final.
+    const int rounds = playoffs->startRound + 1;
+    quint16 fewest = 0;
+    for (int at = CTournament::kRounds - rounds; at < CTournament::kRounds; ++at)
+      fewest =
+          at == CTournament::kRounds - rounds ? playoffs->winsNeeded[at] : std::min(fewest, playoffs->winsNeeded[at]);
+    fewest = std::max<quint16>(fewest, 1);
+    earliest = std::max(earliest, start.addDays(static_cast<qint64>(rounds) * fewest - 1));
+  }
+  return earliest;
+}
+
+bool LeagueKeepsThemApart(const CLeague& own) {
+  if (own.seasonPhase != kPhasePreseason) return false;
+  const QDate today = WorldDate();
+  const CGame* first = own.schedule.isEmpty() ? nullptr : own.schedule.first();
+  if (!today.isValid() || !first || !(first->date > today)) return false;
+  // The off-season passes from July read the refusals only if the league is in its off-season
+  // before the season turn clears them (that is, in this year).
+  const CLeague* turnLeague = GetLeagueByIndex(0);
+  const QDate turn = turnLeague ? turnLeague->seasonDate : QDate();
+  if (!turn.isValid() || !(turn > today) || !(turn < QDate(today.year() + 1, 7, 1))) return false;
+  // A junior league's clubs have no off-season passes.
+  if (own.juniorType != -1) return true;
+  const QDate offseason = EarliestOffseason(own);
+  return offseason.isValid() && offseason >= QDate(today.year() + 1, 1, 1);
+}
+}  // namespace
+
+AtOnceRefusalScope::AtOnceRefusalScope() { ++TheRefusals().depth; }
+
+AtOnceRefusalScope::~AtOnceRefusalScope() {
+  Refusals& refusals = TheRefusals();
+  if (--refusals.depth > 0) return;
+  refusals.byPlayer = {};
+  refusals.leagues.clear();
+}
+
+bool KeepsRefusalsApart(const CTeam& team, const CLeague& own) {
+  Refusals& refusals = TheRefusals();
+  if (refusals.depth == 0 || team.humanControlled || team.IsHumanControlled()) return false;
+  const auto it = refusals.leagues.constFind(own.id);
+  return it != refusals.leagues.cend() ? *it : *refusals.leagues.insert(own.id, LeagueKeepsThemApart(own));
+}
+
+bool KeepsCandidatesAfterPass(const CLeague& own) {
+  const QDate today = WorldDate();
+  const CGame* first = own.schedule.isEmpty() ? nullptr : own.schedule.first();
+  return own.seasonPhase == kPhaseOffseason || !today.isValid() || !first || !(first->date > today);
+}
+
+void KeepAtOnceRefusal(const CPlayer& player, qint32 teamId) {
+  Refusals& refusals = TheRefusals();
+  if (refusals.depth == 0) return;
+  refusals.byPlayer[player.id].append(teamId);
+  NoteTalksClosedApart(&player, teamId);
+}
+
+bool RefusedAtOnce(qint32 playerId, qint32 teamId) {
+  const Refusals& refusals = TheRefusals();
+  if (refusals.depth == 0 || refusals.byPlayer.isEmpty()) return false;
+  const auto it = refusals.byPlayer.constFind(playerId);
+  return it != refusals.byPlayer.cend() && it->contains(teamId);
+}
+
+const QVector<qint32>* AtOnceRefusalsOf(qint32 playerId) {
+  const Refusals& refusals = TheRefusals();
+  if (refusals.depth == 0 || refusals.byPlayer.isEmpty()) return nullptr;
+  const auto it = refusals.byPlayer.constFind(playerId);
+  return it != refusals.byPlayer.cend() ? &*it : nullptr;
+}
