@@ -8,10 +8,13 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/records/contract.h"
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
+#include "world/teams/teamtypes.h"
 
 namespace {
 struct Refusals {
@@ -82,6 +85,20 @@ bool KeepsCandidatesAfterPass(const CLeague& own) {
   const QDate today = WorldDate();
   const CGame* first = own.schedule.isEmpty() ? nullptr : own.schedule.first();
   return own.seasonPhase == kPhaseOffseason || !today.isValid() || !first || !(first->date > today);
+}
+
+bool LeftOffCandidates(const CPlayer& player, const CTeam& team, const CLeague& own) {
+  if (own.prestige >= 1.0 || player.overallRating <= own.abilityTop) return false;
+  for (int at = 0; at + kNegotiationFields <= team.negotiationList.size(); at += kNegotiationFields)
+    if (team.negotiationList.at(at) == player.id) return false;
+  if (MayHoldOpenOffer(&player))
+    for (const CContract& c : player.contracts) {
+      if (c.status != CContract::kOpenOffer) continue;
+      if (c.teamId == team.id || (c.preferredOffer && c.agreed) ||
+          (c.answerPending && c.salaryDemand > 0 && c.lengthDemand > 0))
+        return false;
+    }
+  return player.franchiseTeamId < 0 || player.GetEstimatedAbility(&team) <= kPendingAbilityFloor;
 }
 
 void KeepAtOnceRefusal(const CPlayer& player, qint32 teamId) {

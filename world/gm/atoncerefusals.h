@@ -34,6 +34,13 @@ bool KeepsRefusalsApart(const CTeam& team, const CLeague& own);
 // with a game ahead clears them on its first game day before that.
 bool KeepsCandidatesAfterPass(const CLeague& own);
 
+// Whether the club's end-of-August pass may leave him off its candidates, where
+// KeepsRefusalsApart holds: every offer it could make him ends unmade or refused at once (he is
+// too good for the league and no offer of his gives his demands), it holds no offer to him and
+// he is not its pending target, and he cannot become one (no franchise, or an ability the club
+// puts at 6.5 or less). Nothing of him then changes what the pass does for anyone else.
+bool LeftOffCandidates(const CPlayer& player, const CTeam& team, const CLeague& own);
+
 // Notes that the player refused the team at once (his talks with it are closed).
 void KeepAtOnceRefusal(const CPlayer& player, qint32 teamId);
 

@@ -345,7 +345,7 @@ bool CTeam::KiOfferFreeAgent(CPlayer* player, int row, int& foreignPlace, qint32
     if (withCap) capRoom -= firstYear;
     return true;
   }
-  if (ownAsk >= 0 && ownAsk * 0.7 < offer && player->GetEstimatedAbility(this) > 6.5 &&
+  if (ownAsk >= 0 && ownAsk * 0.7 < offer && player->GetEstimatedAbility(this) > kPendingAbilityFloor &&
       !(sheet ? sheet->openOffer : player->HasOpenContractOffer()) &&
       (sheet ? sheet->franchise : player->franchiseTeamId) >= 0) {
     const qint32 pending = ToMoney(offer);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "world/gm/atoncerefusals.h"
 #include "world/gm/candidateplaces.h"
 #include "world/gm/fillorder.h"
 #include "world/gm/leaguevaluepool.h"
@@ -746,7 +747,8 @@ void CTeam::KiFillRoster(bool countsKnown) {
   QVector<Scored> candidates;
   candidates.reserve(static_cast<int>(affordable.size()));
   const TeamSigningAvailability available(*this);
-  const RosterJoinCheck canJoin(*this);  // the loop signs nobody
+  const RosterJoinCheck canJoin(*this);                    // the loop signs nobody
+  const bool leavesOff = KeepsRefusalsApart(*this, *own);  // the end-of-August pass's rule
   // A computer club scores from the signing sheet and reads a player only once his score is in
   // range; the tests are all reads, so their order changes no answer. The players left are then
   // read in the same order, fetched ahead.
@@ -801,6 +803,8 @@ void CTeam::KiFillRoster(bool countsKnown) {
       if (!IsDomesticPlayer(player)) score -= score * (foreignPlayerDiscount * 5) / 100.0;
       if (outOfRange(score)) continue;
     }
+    // A player the end-of-August pass leaves off is never asked for: nothing of him changes it.
+    if (leavesOff && LeftOffCandidates(*player, *this, *own)) continue;
     // The score reads nothing the availability does: the dearer availability is asked in range.
     // An answer the memo holds is read in line; asking may grow its tables, so they are taken again.
     const KnownVerdicts::Answer knownAnswer = known.Of(player->id);
