@@ -268,24 +268,8 @@ void PlayerTable::mousePressEvent(QMouseEvent* event) {
 }
 
 void PlayerTable::mouseReleaseEvent(QMouseEvent* event) {
-  QTreeWidgetItem* item = itemAt(event->pos());
-  switch (event->button()) {
-    case Qt::LeftButton:
-      lastClickedColumn = columnAt(event->pos().x());
-      emit itemClicked(item, 0);
-      break;
-    case Qt::RightButton:
-      emit itemClicked(item, 1);
-      break;
-    case Qt::BackButton:
-      if (IsHistoryBackAllowed()) emit BackSlotClicked();
-      break;
-    case Qt::ForwardButton:
-      if (IsHistoryNextAllowed()) emit NextSlotClicked();
-      break;
-    default:
-      break;
-  }
+  if (event->button() == Qt::LeftButton) lastClickedColumn = columnAt(event->pos().x());
+  ReleaseOnRecordTable(*this, *event);
 }
 
 void PlayerTable::mouseMoveEvent(QMouseEvent* event) {

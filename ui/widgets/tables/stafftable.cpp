@@ -304,25 +304,7 @@ void PersonnelTable::mousePressEvent(QMouseEvent* event) {
   if (HandleTablePress(this, drag, event)) QTreeWidget::mousePressEvent(event);
 }
 
-void PersonnelTable::mouseReleaseEvent(QMouseEvent* event) {
-  QTreeWidgetItem* item = itemAt(event->pos());
-  switch (event->button()) {
-    case Qt::LeftButton:
-      emit itemClicked(item, 0);
-      break;
-    case Qt::RightButton:
-      emit itemClicked(item, 1);
-      break;
-    case Qt::BackButton:
-      if (IsHistoryBackAllowed()) emit BackSlotClicked();
-      break;
-    case Qt::ForwardButton:
-      if (IsHistoryNextAllowed()) emit NextSlotClicked();
-      break;
-    default:
-      break;
-  }
-}
+void PersonnelTable::mouseReleaseEvent(QMouseEvent* event) { ReleaseOnRecordTable(*this, *event); }
 
 void PersonnelTable::mouseMoveEvent(QMouseEvent* event) {
   StorePopupAnchor(this, event->pos());

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHeaderView>
 #include <QList>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,30 @@ QString PlainTextOfRich(const QString& rich);
 // Whether the navigation history has a step back, or a step forward, from its position.
 bool IsHistoryBackAllowed();
 bool IsHistoryNextAllowed();
+
+// A mouse release on a record table (its signals BackSlotClicked and NextSlotClicked): a left
+// click as its itemClicked with column 0, a right click with column 1, the back and forward
+// buttons as the two signals while the history allows them.
+template <class RecordTable>
+void ReleaseOnRecordTable(RecordTable& table, const QMouseEvent& event) {
+  QTreeWidgetItem* item = table.itemAt(event.pos());
+  switch (event.button()) {
+    case Qt::LeftButton:
+      emit table.itemClicked(item, 0);
+      break;
+    case Qt::RightButton:
+      emit table.itemClicked(item, 1);
+      break;
+    case Qt::BackButton:
+      if (IsHistoryBackAllowed()) emit table.BackSlotClicked();
+      break;
+    case Qt::ForwardButton:
+      if (IsHistoryNextAllowed()) emit table.NextSlotClicked();
+      break;
+    default:
+      break;
+  }
+}
 
 // Mouse state of a table that drags rows: where the left button went down and whether this
 // press has had its drag attempt.
