@@ -173,11 +173,7 @@ const PlayerKind* PlayerTable::KindOf(int kind) const { return FindPlayerKind(ki
 
 void PlayerTable::EnableHeaderSorting() {
   tableTeam = -1;
-  QHeaderView* h = header();
-  h->setStretchLastSection(false);
-  h->setSortIndicatorShown(true);
-  h->setSectionsClickable(true);
-  connect(h, &QHeaderView::sectionClicked, this, &PlayerTable::customSortByColumn, Qt::UniqueConnection);
+  SortRecordTableByHeader(*this);
 }
 
 void PlayerTable::RestoreLastSort() {

@@ -244,13 +244,7 @@ PersonnelTable::PersonnelTable(QWidget* parent) : ColumnTable(parent) {
 
 const StaffKind* PersonnelTable::KindOf(int kind) const { return FindStaffKind(kind); }
 
-void PersonnelTable::EnableHeaderSorting() {
-  QHeaderView* h = header();
-  h->setStretchLastSection(false);
-  h->setSortIndicatorShown(true);
-  h->setSectionsClickable(true);
-  connect(h, &QHeaderView::sectionClicked, this, &PersonnelTable::customSortByColumn, Qt::UniqueConnection);
-}
+void PersonnelTable::EnableHeaderSorting() { SortRecordTableByHeader(*this); }
 
 void PersonnelTable::RestoreLastSort() {
   header()->setSortIndicator(g_LastSortColumn, g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);

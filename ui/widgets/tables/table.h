@@ -56,6 +56,17 @@ void ReleaseOnRecordTable(RecordTable& table, const QMouseEvent& event) {
   }
 }
 
+// Header clicks on a record table run its customSortByColumn: the header's sections clickable,
+// its sort indicator shown and its last section not stretched.
+template <class RecordTable>
+void SortRecordTableByHeader(RecordTable& table) {
+  QHeaderView* h = table.header();
+  h->setStretchLastSection(false);
+  h->setSortIndicatorShown(true);
+  h->setSectionsClickable(true);
+  QObject::connect(h, &QHeaderView::sectionClicked, &table, &RecordTable::customSortByColumn, Qt::UniqueConnection);
+}
+
 // Mouse state of a table that drags rows: where the left button went down and whether this
 // press has had its drag attempt.
 struct TableDragState {

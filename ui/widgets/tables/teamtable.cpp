@@ -164,13 +164,7 @@ TeamTable::TeamTable(QWidget* parent) : ColumnTable(parent) {
 
 const TeamTableKind* TeamTable::KindOf(int kind) const { return FindTeamKind(kind); }
 
-void TeamTable::EnableHeaderSorting() {
-  QHeaderView* h = header();
-  h->setStretchLastSection(false);
-  h->setSortIndicatorShown(true);
-  h->setSectionsClickable(true);
-  connect(h, &QHeaderView::sectionClicked, this, &TeamTable::customSortByColumn, Qt::UniqueConnection);
-}
+void TeamTable::EnableHeaderSorting() { SortRecordTableByHeader(*this); }
 
 void TeamTable::customSortByColumn(int column) {
   const Qt::SortOrder order = header()->sortIndicatorOrder();

@@ -289,14 +289,19 @@ TEST_F(TeamTableTest, EveryPairIsAStrictOrdering) {
 }  // namespace
 
 namespace {
+QList<CTeam*> ActiveTeamsOf(const CLeague& league) {
+  QList<CTeam*> teams;
+  for (CTeam* team : qAsConst(g_TeamList))
+    if (team && team->active && team->league == league.id) teams << team;
+  return teams;
+}
+
 // League 0 of a played season: a row per team, the total last; two clicks on "G" reverse it.
 TEST(TeamTableSeason, ListsLeagueZeroAndReversesOnASecondClick) {
   FixtureWorld world;
   const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  QList<CTeam*> teams;
-  for (CTeam* team : qAsConst(g_TeamList))
-    if (team && team->active && team->league == season.league->id) teams << team;
+  const QList<CTeam*> teams = ActiveTeamsOf(*season.league);
   ASSERT_GT(teams.size(), 10);
   ASSERT_GT(teams.first()->seasonLine.Games(), 40);  // the season was played
   const CDraft* draft = RecordAt(g_DraftList, season.league->draftIndex);
@@ -343,9 +348,7 @@ TEST(TeamTableGallery, TheSeasonsTwoLayouts) {
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
   BuiltSkin skin;  // after the world, which sets folders of its own
   ASSERT_TRUE(skin.loaded);
-  QList<CTeam*> teams;
-  for (CTeam* team : qAsConst(g_TeamList))
-    if (team && team->active && team->league == season.league->id) teams << team;
+  const QList<CTeam*> teams = ActiveTeamsOf(*season.league);
   const quint16 savedWidth = g_ScreenWidth;
   const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
   for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
