@@ -81,6 +81,7 @@ void AddLineupStatsPlayerKinds(QVector<PlayerKind>& kinds);  // 33 to 38
 void AddRatingPlayerKinds(QVector<PlayerKind>& kinds);       // 4 to 10
 void AddStatisticsPlayerKinds(QVector<PlayerKind>& kinds);   // 11 to 17
 void AddTrainingPlayerKinds(QVector<PlayerKind>& kinds);     // 19
+void AddHistoryPlayerKinds(QVector<PlayerKind>& kinds);      // 27 to 30
 
 // Column rows and cell writers the kinds share.
 QString TableText(const char* text);  // through the player table's translation

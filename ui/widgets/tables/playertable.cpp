@@ -148,6 +148,7 @@ const PlayerKind* FindPlayerKind(int kind) {
     AddRatingPlayerKinds(all);
     AddStatisticsPlayerKinds(all);
     AddTrainingPlayerKinds(all);
+    AddHistoryPlayerKinds(all);
     return all;
   }();
   for (const PlayerKind& k : kinds)

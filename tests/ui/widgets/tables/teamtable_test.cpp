@@ -13,6 +13,7 @@
 #include "fixtures/fixture_world.h"
 #include "fixtures/shippedseason_world.h"
 #include "table_events.h"
+#include "table_gallery.h"
 #include "table_globals.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/built_skin.h"
@@ -350,32 +351,18 @@ TEST(TeamTableGallery, TheSeasonsTwoLayouts) {
   ASSERT_TRUE(skin.loaded);
   const QList<CTeam*> teams = ActiveTeamsOf(*season.league);
   const quint16 savedWidth = g_ScreenWidth;
-  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
   for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
     g_ScreenWidth = quint16(size.width());
-    QWidget window;
-    window.setObjectName(QStringLiteral("HomeScreen"));
-    window.setAttribute(Qt::WA_StyledBackground);
-    window.resize(size);
-    auto* table = new TeamTable(&window);
-    table->setObjectName(QStringLiteral("alternate_row_color"));
+    TableGalleryPage page(size);
+    TeamTable* table = page.Place(new TeamTable(&page.window));
     table->setIconSize(QSize(26, 26));
-    table->setHeader(new Header(table));
-    table->EnableHeaderSorting();
-    table->setGeometry(10, 10, size.width() - 20, size.height() - 20);
     table->teams = teams;
     for (const int kind : {0, 1}) {
       table->tableKind = kind;
       table->header()->setSortIndicator(3, Qt::AscendingOrder);
       table->customSortByColumn(3);
       QApplication::processEvents();
-      const QImage picture = window.grab().toImage();
-      ASSERT_EQ(picture.size(), size);
-      if (!shots.isEmpty()) {
-        ASSERT_TRUE(QDir().mkpath(shots));
-        EXPECT_TRUE(picture.save(QDir(shots).filePath(
-            QStringLiteral("teamtable_%1_%2x%3.png").arg(kind).arg(size.width()).arg(size.height()))));
-      }
+      page.Save(QStringLiteral("teamtable_%1").arg(kind));
     }
   }
   g_ScreenWidth = savedWidth;
