@@ -12,6 +12,7 @@
 #include "world/records/geography.h"
 #include "world/records/injury.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -364,6 +365,29 @@ bool SortPlayersByDraftTeamDesc(const CPlayer* a, const CPlayer* b) { return ByK
 bool SortPlayersByDraftTeamAsc(const CPlayer* a, const CPlayer* b) { return ByKey(a, b, kDraftTeam, false); }
 bool SortPlayersByDraftedFromDesc(const CPlayer* a, const CPlayer* b) { return ByKey(a, b, kDraftedFrom, true); }
 bool SortPlayersByDraftedFromAsc(const CPlayer* a, const CPlayer* b) { return ByKey(a, b, kDraftedFrom, false); }
+
+int GetDraftLogPickNumber(const CPlayer& player, int row, int picksPerRound) {
+  if (row < 0 || row >= player.GetDraftRecordCount()) return 0;
+  const qint32 pick = player.GetDraftRecordValue(row, kDraftRecordPick);
+  if (picksPerRound >= 0 && pick >= 0)
+    return picksPerRound * player.GetDraftRecordValue(row, kDraftRecordRound) + pick + 1;
+  return player.GetDraftRecordValue(row, kDraftRecordOverallPick) + 1;
+}
+
+int DraftLogPicksPerRound(int season, const CTeam* tableTeam, bool ownLeague) {
+  const CDraft* draft = GetDraftByIndex(g_SelectedDraft);
+  if (!draft || IsHistoricalWorld() || draft->isExpansionDraft) return -1;
+  if (season < 0) return draft->picksPerRound;
+  const CLeague* league = tableTeam ? GetLeagueByIndex(tableTeam->league) : nullptr;
+  const auto usesDraft = [draft](const CLeague& l) {
+    return l.draftIndex == draft->id || l.secondDraftIndex == draft->id;
+  };
+  if (ownLeague && !(league && usesDraft(*league)))
+    for (const CLeague* candidate : qAsConst(g_LeagueList))
+      if (candidate && usesDraft(*candidate)) league = candidate;
+  const int teams = league ? league->CountTeamsOfPreviousSeason(season) : 0;
+  return teams > 0 ? teams : draft->picksPerRound;
+}
 
 int GetDraftLogPickNumber(const CPlayer& player, int row) {
   if (row < 0 || row >= player.GetDraftRecordCount()) return 0;

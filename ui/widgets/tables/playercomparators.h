@@ -147,6 +147,16 @@ bool SortPlayersByDraftedFromAsc(const CPlayer* a, const CPlayer* b);
 // (g_SelectedDraft) x round + pick within the round + 1 while the pick within the round is set;
 // otherwise, or without a selected draft, the stored overall pick + 1. 0 for a row he lacks.
 int GetDraftLogPickNumber(const CPlayer& player, int row);
+// The same with `picksPerRound` as the draft log's rule gives it (DraftLogPicksPerRound); below 0
+// the stored overall pick + 1.
+int GetDraftLogPickNumber(const CPlayer& player, int row, int picksPerRound);
+// The draft log's picks per round for the selected draft: -1 (the overall pick) in a historical
+// world, for an expansion draft or without a selected draft; for a negative season the draft's
+// own; else the teams the league had in the season before `season`: the table team's league, or
+// for the draft-info kind (`ownLeague`) the last league whose draft or second draft is the
+// selected one when the table team's is not and the draft is no expansion draft. No league, or
+// none of its teams that season, gives the draft's own.
+int DraftLogPicksPerRound(int season, const CTeam* tableTeam, bool ownLeague);
 
 // Names, no tie-break. Last names serve players and staff alike.
 bool SortPersonsByLastNameAsc(const CPerson* a, const CPerson* b);

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "ui/widgets/tables/columntable.h"
+#include "world/players/player.h"
+#include "world/records/statlines.h"
 #include "world/records/store/fwd.h"
 
 class PlayerTable;
@@ -19,6 +21,9 @@ struct PlayerSortContext {
   const CLeagueRules* rules = nullptr;
   int statisticsLeague = -1;
   int split = 0;
+  int season = -1;                   // the table's season
+  int kind = -1;                     // the table's kind
+  const CTeam* tableTeam = nullptr;  // the team the table is seen from
 };
 
 // The row-sort registers a kind sets (for a platform sort of its rows); the rest stay at
@@ -55,6 +60,8 @@ struct PlayerFillContext : ColumnFillBase {
   quint16 column0Mode = 0;
   int statisticsLeague = -1;
   bool nameTags = false;
+  int season = -1;                      // the table's season
+  mutable int draftPicksPerRound = -2;  // the draft log's, taken at its first pick (-2: not yet)
 };
 
 // One cell being written; its record is the row's player.
@@ -82,6 +89,7 @@ void AddRatingPlayerKinds(QVector<PlayerKind>& kinds);       // 4 to 10
 void AddStatisticsPlayerKinds(QVector<PlayerKind>& kinds);   // 11 to 17
 void AddTrainingPlayerKinds(QVector<PlayerKind>& kinds);     // 19
 void AddHistoryPlayerKinds(QVector<PlayerKind>& kinds);      // 27 to 30
+void AddDraftLogPlayerKinds(QVector<PlayerKind>& kinds);     // 39 to 41
 
 // Column rows and cell writers the kinds share.
 QString TableText(const char* text);  // through the player table's translation
@@ -106,3 +114,12 @@ void WriteHeight(PlayerCell& cell);
 void WriteWeight(PlayerCell& cell);
 void WriteMajorRole(PlayerCell& cell);
 QString YesNo(bool value);  // "Yes" / "No" through the translation
+// A counter of the player's skater or goalie totals as a number.
+template <quint16 CSkaterStatTotals::*Field>
+void WriteSkaterTotal(PlayerCell& c) {
+  c.Number(c.record.skaterTotals.*Field);
+}
+template <quint16 CGoalieStatTotals::*Field>
+void WriteGoalieTotal(PlayerCell& c) {
+  c.Number(c.record.goalieTotals.*Field);
+}

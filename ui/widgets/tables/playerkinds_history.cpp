@@ -16,14 +16,6 @@ const QColor kRetiredGrey(120, 120, 120, 255);
 const CSkaterStatTotals& S(const PlayerCell& cell) { return cell.record.skaterTotals; }
 const CGoalieStatTotals& G(const PlayerCell& cell) { return cell.record.goalieTotals; }
 
-template <quint16 CSkaterStatTotals::*Field>
-void WriteSkater(PlayerCell& c) {
-  c.Number(S(c).*Field);
-}
-template <quint16 CGoalieStatTotals::*Field>
-void WriteGoalie(PlayerCell& c) {
-  c.Number(G(c).*Field);
-}
 void WritePlusMinus(PlayerCell& c) { c.Number(S(c).plusMinus); }
 void WriteFaceoffPct(PlayerCell& c) { c.Text(ConvertDoubleToString(1, S(c).faceoffPercentage)); }
 void WriteAverageTimeOnIce(PlayerCell& c) {
@@ -59,11 +51,11 @@ PlayerColumn Stat(const char* label, void (*write)(PlayerCell&), PlayerSortRule 
 }
 template <quint16 CSkaterStatTotals::*Field, PlayerComparator Desc, PlayerComparator Asc>
 PlayerColumn SkaterStat(const char* label) {
-  return Stat(label, WriteSkater<Field>, SortBy<Desc, Asc>);
+  return Stat(label, WriteSkaterTotal<Field>, SortBy<Desc, Asc>);
 }
 template <quint16 CGoalieStatTotals::*Field, PlayerComparator Desc, PlayerComparator Asc>
 PlayerColumn GoalieStat(const char* label) {
-  return Stat(label, WriteGoalie<Field>, SortBy<Desc, Asc>);
+  return Stat(label, WriteGoalieTotal<Field>, SortBy<Desc, Asc>);
 }
 
 const PlayerColumn kPosition{

@@ -149,6 +149,7 @@ const PlayerKind* FindPlayerKind(int kind) {
     AddStatisticsPlayerKinds(all);
     AddTrainingPlayerKinds(all);
     AddHistoryPlayerKinds(all);
+    AddDraftLogPlayerKinds(all);
     return all;
   }();
   for (const PlayerKind& k : kinds)
@@ -189,6 +190,9 @@ void PlayerTable::customSortByColumn(int column) {
   context.rules = RulesOf(GetTeamLeagueForSeason(GetTeamByIndex(g_SelectedTeam), season));
   context.statisticsLeague = statisticsLeague;
   context.split = statisticsSplit;
+  context.season = season;
+  context.kind = tableKind;
+  context.tableTeam = tableTeam >= 0 ? GetTeamByIndex(tableTeam) : GetTeamByIndex(g_SelectedTeam);
   SortRecords(players, column, order, context);
   g_LastSortColumn = column;
   g_LastSortAscending = order == Qt::AscendingOrder;
@@ -204,6 +208,7 @@ void PlayerTable::FillTable(quint16 mode, int split) {
   fill.column0Mode = mode;
   fill.statisticsLeague = statisticsLeague;
   fill.nameTags = nameTagFlag != 0;
+  fill.season = season;
   fill.viewer = GetPersonalByIndex(g_CurrentManager);
   fill.viewerTeam = fill.viewer ? GetTeamByIndex(fill.viewer->GetTeamIndex()) : nullptr;
   if (g_SelectedTeam == -1) g_SelectedTeam = 0;

@@ -148,8 +148,8 @@ TEST_F(ColumnTableTest, EveryKindShowsItsRowsAndSortsByEachColumn) {
     QList<int> kinds;
     for (int number = 0; number < 64; ++number)
       if (FindPlayerKind(number)) kinds << number;
-    EXPECT_EQ(kinds, (QList<int>{0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                 19, 20, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 42, 43}));
+    EXPECT_EQ(kinds, (QList<int>{0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                 20, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43}));
     for (const int screenWidth : {1280, 1024}) {
       g_ScreenWidth = screenWidth;
       for (const int number : kinds) {

@@ -23,19 +23,6 @@
 #include "world/records/store/worldlists.h"
 
 namespace {
-std::unique_ptr<PlayerTable> Show(const QList<CPlayer*>& players, int kind, int column = 0,
-                                  Qt::SortOrder order = Qt::AscendingOrder) {
-  auto table = std::make_unique<PlayerTable>(nullptr);
-  table->setHeader(new Header(table.get()));
-  table->EnableHeaderSorting();
-  table->resize(1260, 700);
-  table->show();
-  table->players = players;
-  table->tableKind = kind;
-  table->header()->setSortIndicator(column, order);
-  table->customSortByColumn(column);
-  return table;
-}
 
 class PlayerKindHistoryTest : public TableGlobalsTest {
  protected:
@@ -94,7 +81,7 @@ TEST_F(PlayerKindHistoryTest, KindsLayTheirColumnsAndHiddenIds) {
       {30, QStringList({"", "POS", "PLAYER", "FROM-TO"}) + goalies, 27},
   };
   for (const Case& c : cases) {
-    auto table = Show({skater, retired, goalie}, c.kind);
+    auto table = ShowPlayerTable({skater, retired, goalie}, c.kind);
     EXPECT_EQ(Labels(*table), c.labels) << c.kind;
     EXPECT_EQ(table->IdColumn(), c.idColumn) << c.kind;
     QTreeWidgetItem* row = RowOf(*table, retired, c.idColumn);
@@ -107,26 +94,26 @@ TEST_F(PlayerKindHistoryTest, KindsLayTheirColumnsAndHiddenIds) {
     EXPECT_EQ(active->data(c.idColumn + 1, Qt::DisplayRole).toInt(), 0) << c.kind;
     EXPECT_NE(active->foreground(name).color(), QColor(120, 120, 120, 255)) << c.kind;
   }
-  auto empty = Show({}, 29);
+  auto empty = ShowPlayerTable({}, 29);
   EXPECT_EQ(empty->topLevelItemCount(), 0);
   EXPECT_EQ(empty->columnCount(), 22);
 }
 
 TEST_F(PlayerKindHistoryTest, CellsShowTheTotalsAsTheyStand) {
-  auto season = Show({skater, retired}, 27);
+  auto season = ShowPlayerTable({skater, retired}, 27);
   QTreeWidgetItem* row = RowOf(*season, skater, 26);
   EXPECT_EQ(row->text(11), "31");                         // "SOG": shots on goal
   EXPECT_EQ(row->text(19), "17:41");                      // minutes and seconds
   EXPECT_EQ(row->text(20), "6");                          // 64 / 10, no decimals
   EXPECT_EQ(RowOf(*season, retired, 26)->text(20), "-");  // no games
 
-  auto career = Show({skater, retired}, 29);
+  auto career = ShowPlayerTable({skater, retired}, 29);
   row = RowOf(*career, skater, 27);
   EXPECT_EQ(row->text(15), "2");  // "SOG ": shootout goals
   EXPECT_EQ(row->text(3), "2011-2014");
   EXPECT_EQ(RowOf(*career, retired, 27)->text(3), "2013-2013");
 
-  auto goalies = Show({goalie}, 28);
+  auto goalies = ShowPlayerTable({goalie}, 28);
   EXPECT_EQ(RowOf(*goalies, goalie, 26)->text(3), "180");  // whole minutes
   EXPECT_EQ(RowOf(*goalies, goalie, 26)->text(6), "1");
 }
@@ -135,7 +122,7 @@ TEST_F(PlayerKindHistoryTest, CellsShowTheTotalsAsTheyStand) {
 TEST_F(PlayerKindHistoryTest, TheCareerRowNumberFollowsTheSort) {
   skater->skaterTotals.goals = 3;
   retired->skaterTotals.goals = 9;
-  auto table = Show({skater, retired}, 29, 5);
+  auto table = ShowPlayerTable({skater, retired}, 29, -1, 5);
   ASSERT_EQ(table->topLevelItemCount(), 2);
   EXPECT_EQ(table->topLevelItem(0)->data(27, Qt::DisplayRole).toInt(), retired->id);
   EXPECT_EQ(table->topLevelItem(0)->text(0), "1");
@@ -162,7 +149,7 @@ TEST(PlayerKindHistorySeason, TheCareerIndexesOfLeagueZeroFollowItsLeaderboards)
     season.league->GetCareerLeaderboard(leaders, c.code);
     ASSERT_GT(leaders.size(), 20) << c.kind;
     for (CPlayer* p : qAsConst(leaders)) p->secondSortValue = p->lastCareerSeason;
-    auto table = Show(leaders, c.kind, c.column);
+    auto table = ShowPlayerTable(leaders, c.kind, -1, c.column);
     ASSERT_EQ(table->topLevelItemCount(), leaders.size()) << c.kind;
     EXPECT_EQ(table->topLevelItem(0)->data(27, Qt::DisplayRole).toInt(), leaders.first()->id) << c.kind;
     for (int row = 0; row < table->topLevelItemCount(); ++row)

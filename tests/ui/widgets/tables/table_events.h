@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStringList>
+#include <memory>
 
 #include "ui/widgets/tables/playertable.h"
 #include "ui/widgets/tables/table.h"
@@ -61,3 +62,19 @@ class DragRecorder : public Base {
 };
 using RecordingTable = DragRecorder<Table>;
 using RecordingPlayerTable = DragRecorder<PlayerTable>;
+
+// A player table of `players` in `kind` for `season`, sorted once by `column` in `order`.
+inline std::unique_ptr<PlayerTable> ShowPlayerTable(const QList<CPlayer*>& players, int kind, int season = -1,
+                                                    int column = 0, Qt::SortOrder order = Qt::AscendingOrder) {
+  auto table = std::make_unique<PlayerTable>(nullptr);
+  table->setHeader(new Header(table.get()));
+  table->EnableHeaderSorting();
+  table->resize(1260, 700);
+  table->show();
+  table->players = players;
+  table->tableKind = kind;
+  table->season = season;
+  table->header()->setSortIndicator(column, order);
+  table->customSortByColumn(column);
+  return table;
+}
