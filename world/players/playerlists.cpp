@@ -12,6 +12,7 @@
 
 QList<CPlayer*> g_PlayerBrowseList;
 QList<CPlayer*> g_PlayerWorkList;
+QList<CPersonal*> g_StaffBrowseList;
 
 namespace {
 

@@ -14,6 +14,8 @@ struct CPlayerFilter;
 extern QList<CPlayer*> g_PlayerBrowseList;
 // The unfiltered result of GetPlayerListByKind, read by the computer managers.
 extern QList<CPlayer*> g_PlayerWorkList;
+// The staff the shown staff table lists, in its order; the staff profile steps through it.
+extern QList<CPersonal*> g_StaffBrowseList;
 
 // Stepping through g_PlayerBrowseList (browselist.cpp). g_BrowsePos is the position of the
 // player on display, -1 none; the builders leave it as it is. Neither is saved with a game.

@@ -1,13 +1,18 @@
 #include "ui/widgets/tables/staffcomparators.h"
 
+#include <utility>
+
 #include "ui/widgets/tables/playercomparators.h"
+#include "world/leagues/league.h"
 #include "world/records/base/wordtables.h"
 #include "world/records/geography.h"
 #include "world/records/store/worldlists.h"
+#include "world/staff/coachrecordline.h"
 #include "world/staff/personal.h"
 
 namespace {
 constexpr int kDaysLeftValue = 13;
+constexpr quint16 kRegularSeasonRecord = 1;
 
 // Unequal keys decide; equal keys fall to the last name ascending.
 template <typename Key>
@@ -157,3 +162,185 @@ bool SortStaffByRegionAsc(const CPersonal* a, const CPersonal* b) { return ByReg
 bool SortStaffByRegionDesc(const CPersonal* a, const CPersonal* b) { return ByRegion(a, b, true); }
 bool SortStaffByNationAsc(const CPersonal* a, const CPersonal* b) { return ByNation(a, b, false); }
 bool SortStaffByNationDesc(const CPersonal* a, const CPersonal* b) { return ByNation(a, b, true); }
+
+StaffRecordSummary SummariseStaffRecords(const CPersonal& staff, int league) {
+  StaffRecordSummary sum;
+  QList<CoachRecordLine*> lines;
+  staff.GetSeasonRecords(lines, league, kRegularSeasonRecord, -1);
+  bool first = true;
+  for (const CoachRecordLine* line : qAsConst(lines)) {
+    if (!line) continue;
+    sum.games += line->games;
+    sum.wins += line->wins;
+    sum.losses += line->losses;
+    sum.ties += line->ties;
+    sum.overtimeLosses += line->overtimeLosses;
+    sum.points += line->points;
+    sum.gmScore += line->gmScore;
+    sum.coachScore += line->coachScore;
+    if (line->title) ++sum.champion;
+    if (line->award) ++sum.gmOfTheYear;
+    if (line->dismissed) ++sum.fired;
+    if (first || line->season < sum.firstSeason) sum.firstSeason = line->season;
+    if (first || line->season > sum.lastSeason) sum.lastSeason = line->season;
+    first = false;
+  }
+  return sum;
+}
+
+namespace {
+// The current league's id; -2 (no line's) when the index names no league.
+int CurrentLeagueId() {
+  const CLeague* league = GetLeagueByIndex(g_CurrentLeague);
+  return league ? league->id : -2;
+}
+template <auto Field>
+bool ByRecord(const CPersonal* a, const CPersonal* b, int league, bool descending) {
+  return ByKey(
+      a, b, [league](const CPersonal& s) { return SummariseStaffRecords(s, league).*Field; }, descending);
+}
+bool ByTenure(const CPersonal* a, const CPersonal* b, int league, bool descending) {
+  return ByKey(
+      a, b,
+      [league](const CPersonal& s) {
+        const StaffRecordSummary sum = SummariseStaffRecords(s, league);
+        return std::make_pair(sum.firstSeason, sum.lastSeason);
+      },
+      descending);
+}
+}  // namespace
+
+bool SortStaffByLeagueGamesAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::games>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueGamesDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::games>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerGamesAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::games>(a, b, -1, false);
+}
+bool SortStaffByCareerGamesDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::games>(a, b, -1, true);
+}
+bool SortStaffByLeagueWinsAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::wins>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueWinsDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::wins>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerWinsAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::wins>(a, b, -1, false);
+}
+bool SortStaffByCareerWinsDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::wins>(a, b, -1, true);
+}
+bool SortStaffByLeagueLossesAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::losses>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueLossesDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::losses>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerLossesAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::losses>(a, b, -1, false);
+}
+bool SortStaffByCareerLossesDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::losses>(a, b, -1, true);
+}
+bool SortStaffByLeagueTiesAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::ties>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueTiesDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::ties>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerTiesAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::ties>(a, b, -1, false);
+}
+bool SortStaffByCareerTiesDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::ties>(a, b, -1, true);
+}
+bool SortStaffByLeagueOvertimeLossesAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::overtimeLosses>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueOvertimeLossesDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::overtimeLosses>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerOvertimeLossesAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::overtimeLosses>(a, b, -1, false);
+}
+bool SortStaffByCareerOvertimeLossesDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::overtimeLosses>(a, b, -1, true);
+}
+bool SortStaffByLeaguePointsAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::points>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeaguePointsDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::points>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerPointsAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::points>(a, b, -1, false);
+}
+bool SortStaffByCareerPointsDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::points>(a, b, -1, true);
+}
+bool SortStaffByLeagueGmScoreAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::gmScore>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueGmScoreDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::gmScore>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerGmScoreAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::gmScore>(a, b, -1, false);
+}
+bool SortStaffByCareerGmScoreDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::gmScore>(a, b, -1, true);
+}
+bool SortStaffByLeagueCoachScoreAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::coachScore>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueCoachScoreDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::coachScore>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByLeagueChampionshipsAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::champion>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueChampionshipsDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::champion>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerChampionshipsAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::champion>(a, b, -1, false);
+}
+bool SortStaffByCareerChampionshipsDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::champion>(a, b, -1, true);
+}
+bool SortStaffByLeagueGmoyAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::gmOfTheYear>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueGmoyDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::gmOfTheYear>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerGmoyAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::gmOfTheYear>(a, b, -1, false);
+}
+bool SortStaffByCareerGmoyDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::gmOfTheYear>(a, b, -1, true);
+}
+bool SortStaffByLeagueFiredAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::fired>(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueFiredDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::fired>(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerFiredAsc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::fired>(a, b, -1, false);
+}
+bool SortStaffByCareerFiredDesc(const CPersonal* a, const CPersonal* b) {
+  return ByRecord<&StaffRecordSummary::fired>(a, b, -1, true);
+}
+bool SortStaffByLeagueTenureAsc(const CPersonal* a, const CPersonal* b) {
+  return ByTenure(a, b, CurrentLeagueId(), false);
+}
+bool SortStaffByLeagueTenureDesc(const CPersonal* a, const CPersonal* b) {
+  return ByTenure(a, b, CurrentLeagueId(), true);
+}
+bool SortStaffByCareerTenureAsc(const CPersonal* a, const CPersonal* b) { return ByTenure(a, b, -1, false); }
+bool SortStaffByCareerTenureDesc(const CPersonal* a, const CPersonal* b) { return ByTenure(a, b, -1, true); }

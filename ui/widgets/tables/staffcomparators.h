@@ -64,3 +64,74 @@ bool SortStaffByRegionAsc(const CPersonal* a, const CPersonal* b);
 bool SortStaffByRegionDesc(const CPersonal* a, const CPersonal* b);
 bool SortStaffByNationAsc(const CPersonal* a, const CPersonal* b);
 bool SortStaffByNationDesc(const CPersonal* a, const CPersonal* b);
+
+// A staff member's regular-season record lines of one league (-1: every league), any team,
+// summed: the six counters and the two scores in 32 bits, the lines with each flag, and the
+// first and last season (0 and 0 without lines).
+struct StaffRecordSummary {
+  qint64 games = 0;
+  qint64 wins = 0;
+  qint64 losses = 0;
+  qint64 ties = 0;
+  qint64 overtimeLosses = 0;
+  qint64 points = 0;
+  qint64 gmScore = 0;
+  qint64 coachScore = 0;
+  int champion = 0;
+  int gmOfTheYear = 0;
+  int fired = 0;
+  int firstSeason = 0;
+  int lastSeason = 0;
+};
+StaffRecordSummary SummariseStaffRecords(const CPersonal& staff, int league);
+
+// The career rankings' orders: League members over the current league's lines (g_CurrentLeague;
+// none when it names no league), Career members over every league's. Totals and counts: larger
+// first for Desc; the span: the first season, then the last. Equal keys fall to the last name.
+bool SortStaffByLeagueGamesAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueGamesDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerGamesAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerGamesDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueWinsAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueWinsDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerWinsAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerWinsDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueLossesAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueLossesDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerLossesAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerLossesDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueTiesAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueTiesDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerTiesAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerTiesDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueOvertimeLossesAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueOvertimeLossesDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerOvertimeLossesAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerOvertimeLossesDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeaguePointsAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeaguePointsDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerPointsAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerPointsDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueGmScoreAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueGmScoreDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerGmScoreAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerGmScoreDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueCoachScoreAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueCoachScoreDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueChampionshipsAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueChampionshipsDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerChampionshipsAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerChampionshipsDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueGmoyAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueGmoyDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerGmoyAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerGmoyDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueFiredAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueFiredDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerFiredAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerFiredDesc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueTenureAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByLeagueTenureDesc(const CPersonal* a, const CPersonal* b);
+// The span over every league, as the general-manager ranking shows it.
+bool SortStaffByCareerTenureAsc(const CPersonal* a, const CPersonal* b);
+bool SortStaffByCareerTenureDesc(const CPersonal* a, const CPersonal* b);

@@ -3,11 +3,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVector>
+#include <climits>
 
+#include "ui/shell/screenstate.h"
 #include "ui/widgets/tables/playercomparators.h"
 #include "ui/widgets/tables/staffcomparators.h"
 #include "ui/widgets/tables/tablestate.h"
+#include "world/leagues/league.h"
+#include "world/players/playerlists.h"
 #include "world/records/base/money.h"
+#include "world/records/base/textformat.h"
 #include "world/records/base/wordtables.h"
 #include "world/records/geography.h"
 #include "world/records/store/worldlists.h"
@@ -126,7 +131,78 @@ QVector<StaffColumn> CoachingColumns(int width, ColumnAlignment last, ColumnAlig
   };
 }
 
-constexpr StaffKindData kStaffRows{false, true};
+constexpr StaffKindData kStaffRows{false, true, -2};
+
+// The career rankings' cells read the row's summary, taken once a row.
+const StaffRecordSummary& Summary(const StaffCell& c) {
+  if (c.fill.summarised != &c.record) {
+    c.fill.summary = SummariseStaffRecords(c.record, c.fill.rankingLeague);
+    c.fill.summarised = &c.record;
+  }
+  return c.fill.summary;
+}
+void WriteRankingName(StaffCell& c) {
+  c.Text(c.record.GetFullName());
+  if (c.record.humanManager) c.Color(QColor(0, 150, 0));
+}
+void WriteTenure(StaffCell& c) {
+  c.Text(QStringLiteral("%1-%2").arg(Summary(c).firstSeason).arg(Summary(c).lastSeason));
+}
+void WriteReputationWord(StaffCell& c) { c.Text(ConvertExperienceToString(c.record.reputation)); }
+template <auto Field>
+void WriteSum(StaffCell& c) {
+  c.item.setData(c.column, Qt::DisplayRole, static_cast<qlonglong>(Summary(c).*Field));
+}
+template <qint64 StaffRecordSummary::*Field>
+void WriteScore(StaffCell& c) {
+  c.Text(ConvertNumberToGroupedString(static_cast<int>(qMin<qint64>(Summary(c).*Field, INT_MAX))));
+}
+
+constexpr ColumnAlignment kCentred{Qt::AlignCenter, Qt::AlignCenter};
+
+// Kind 4 counts the current league's lines, kind 7 every league's.
+QVector<StaffColumn> RankingColumns(bool league) {
+  const auto column = [league](const char* label, int narrowWidth, int wideWidth, ColumnAlignment alignment,
+                               void (*write)(StaffCell&), StaffColumn::SortRule sort) {
+    return StaffColumn{label, nullptr, league ? narrowWidth : wideWidth, wideWidth, alignment, write, sort};
+  };
+#define VKR_RANKING(Name)                                                            \
+  (league ? StaffSortBy<SortStaffByLeague##Name##Desc, SortStaffByLeague##Name##Asc> \
+          : StaffSortBy<SortStaffByCareer##Name##Desc, SortStaffByCareer##Name##Asc>)
+  QVector<StaffColumn> columns{
+      {QT_TRANSLATE_NOOP("PersonnelTable", "NAME"), nullptr, 0, 0, kAlignLeft, WriteRankingName,
+       StaffSortBy<SortPersonsByLastNameAsc, SortPersonsByLastNameDesc>},
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "FROM-TO"), 100, 120, kCentred, WriteTenure, VKR_RANKING(Tenure)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "REPUTATION"), 100, 120, kAlignLeft, WriteReputationWord,
+             StaffSortBy<SortStaffByReputationDesc, SortStaffByReputationAsc>),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "GP"), 45, 50, kAlignRight, WriteSum<&StaffRecordSummary::games>,
+             VKR_RANKING(Games)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "W"), 45, 50, kAlignRight, WriteSum<&StaffRecordSummary::wins>,
+             VKR_RANKING(Wins)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "L"), 45, 50, kAlignRight, WriteSum<&StaffRecordSummary::losses>,
+             VKR_RANKING(Losses)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "T"), 45, 50, kAlignRight, WriteSum<&StaffRecordSummary::ties>,
+             VKR_RANKING(Ties)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "OTL"), 45, 50, kAlignRight,
+             WriteSum<&StaffRecordSummary::overtimeLosses>, VKR_RANKING(OvertimeLosses)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "PTS"), 45, 50, kAlignRight, WriteSum<&StaffRecordSummary::points>,
+             VKR_RANKING(Points)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "CHAMP"), 45, 50, kAlignRight, WriteSum<&StaffRecordSummary::champion>,
+             VKR_RANKING(Championships)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "GMOY"), 45, 50, kAlignRight,
+             WriteSum<&StaffRecordSummary::gmOfTheYear>, VKR_RANKING(Gmoy)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "FIRED"), 45, 50, kAlignRight, WriteSum<&StaffRecordSummary::fired>,
+             VKR_RANKING(Fired)),
+      column(QT_TRANSLATE_NOOP("PersonnelTable", "GM SCORE"), 75, 75, kAlignRight,
+             WriteScore<&StaffRecordSummary::gmScore>, VKR_RANKING(GmScore)),
+  };
+#undef VKR_RANKING
+  if (league)
+    columns << column(QT_TRANSLATE_NOOP("PersonnelTable", "C SCORE"), 75, 75, kAlignRight,
+                      WriteScore<&StaffRecordSummary::coachScore>,
+                      StaffSortBy<SortStaffByLeagueCoachScoreDesc, SortStaffByLeagueCoachScoreAsc>);
+  return columns;
+}
 
 QVector<StaffKind> BuildKinds() {
   QVector<StaffKind> kinds;
@@ -175,7 +251,9 @@ QVector<StaffKind> BuildKinds() {
         Column(QT_TRANSLATE_NOOP("PersonnelTable", "EVALUATE POTENTIAL"), 150, kCellLeftOnly, WritePotential,
                VKR_PAIR_DESC_FIRST(ScoutingPotential))},
        9,
-       {true, false}});
+       {true, false, -2}});
+  kinds.append({4, RankingColumns(true), 26, {false, false, 0}});
+  kinds.append({7, RankingColumns(false), 26, {false, false, -1}});
   return kinds;
 }
 #undef VKR_PAIR
@@ -208,6 +286,16 @@ void FitFixedWidths(QList<int>& widths, int tableWidth) {
     if (w > 0) w = qMax(1, int(w * factor));
 }
 
+constexpr int kNoRankingLeague = -2;
+
+// The league whose lines a ranking kind counts: -1 every league, the current league's id, or
+// kNoRankingLeague without a current league (and for another kind).
+int RankingLeagueId(const StaffKind* kind) {
+  if (!kind || kind->data.rankingLeague == -2) return kNoRankingLeague;
+  if (kind->data.rankingLeague == -1) return -1;
+  const CLeague* league = GetLeagueByIndex(g_CurrentLeague);
+  return league ? league->id : kNoRankingLeague;
+}
 }  // namespace
 
 int StaffFillContext::IdOf(const CPersonal& staff) { return staff.id; }
@@ -266,8 +354,11 @@ void PersonnelTable::FillTable() {
   if (styleSheet() != style) setStyleSheet(style);
   StaffFillContext fill;
   fill.table = this;
+  fill.narrow = g_ScreenWidth < 1280;
   const StaffKind* kind = CurrentKind();
   fill.iconFlag = kind && kind->data.scoutsOnly;
+  if (kind && (kind->data.scoutsOnly || kind->data.rankingLeague != -2)) g_StaffBrowseList.clear();
+  fill.rankingLeague = RankingLeagueId(kind);
   FillRecords(staff, fill, 0, staff.size());
   show();
 }
@@ -289,6 +380,11 @@ void PersonnelTable::LayOutColumns(const QList<int>& widths, const QStringList& 
 }
 
 bool PersonnelTable::Shows(const StaffKind& kind, const CPersonal& staff) const {
+  if (kind.data.rankingLeague != -2) {
+    // The current league's ranking without a current league lists nobody.
+    const int league = RankingLeagueId(&kind);
+    return league != kNoRankingLeague && SummariseStaffRecords(staff, league).games > 0;
+  }
   return !kind.data.scoutsOnly || staff.role == 4;
 }
 

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "ui/widgets/tables/columntable.h"
+#include "ui/widgets/tables/staffcomparators.h"
 #include "ui/widgets/tables/table.h"
 
 class CPersonal;
@@ -15,6 +16,7 @@ struct StaffSortContext {};
 struct StaffKindData {
   bool scoutsOnly;    // rows for scouts alone; the nation as the cell's icon
   bool rowRegisters;  // the kind sets the row-sort registers
+  int rankingLeague;  // the career rankings: -1 every league, 0 the current league; -2 no ranking
 };
 
 // What a fill knows besides the row's staff member.
@@ -27,17 +29,24 @@ struct StaffFillContext : ColumnFillBase {
 
   PersonnelTable* table = nullptr;
   bool iconFlag = false;  // the nation as the cell's icon rather than a label
+  // The career rankings: the league whose lines count (-1 every league) and the summary of the
+  // row being written, taken at its first cell.
+  int rankingLeague = -1;
+  mutable const CPersonal* summarised = nullptr;
+  mutable StaffRecordSummary summary;
 };
 
 using StaffColumn = ColumnRow<CPersonal, StaffFillContext>;
 using StaffKind = ColumnKind<CPersonal, StaffFillContext>;
 
-// The staff list of the staff, scouting and staff-market screens: handed a list of staff members
-// and a table kind (0 info, 1 scouting, 2 coaching wide, 3 coaching narrow, 5 scout
-// assignments), it lays out the kind's columns, fills one row per staff member (kind 5: per
-// scout) and sorts its own copy of the list by the clicked column's comparator pair. Every row
-// holds the staff member's person id in a hidden column (IdColumn): 13 in kinds 0 to 3, 9 in
-// kind 5.
+// The staff list of the staff, scouting and staff-market screens and of the career rankings:
+// handed a list of staff members and a table kind (0 info, 1 scouting, 2 coaching wide, 3
+// coaching narrow, 4 the current league's career ranking, 5 scout assignments, 7 the general
+// managers' ranking over every league), it lays out the kind's columns, fills one row per staff
+// member (kind 5: per scout; kinds 4 and 7: per staff member with games in the counted lines)
+// and sorts its own copy of the list by the clicked column's comparator pair. Every row holds
+// the staff member's person id in a hidden column (IdColumn): 13 in kinds 0 to 3, 9 in kind 5,
+// 26 in kinds 4 and 7. Kinds 4, 5 and 7 empty g_StaffBrowseList before they fill.
 class PersonnelTable : public ColumnTable<CPersonal, StaffFillContext> {
   Q_OBJECT
 

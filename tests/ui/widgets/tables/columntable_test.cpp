@@ -185,7 +185,7 @@ TEST_F(ColumnTableTest, EveryKindShowsItsRowsAndSortsByEachColumn) {
       CheckSorts(table, staff, where);
     }
     PersonnelTable table(nullptr);
-    SetUpTable(table, 4);
+    SetUpTable(table, 6);
     EXPECT_EQ(table.CurrentKind(), nullptr);
     EXPECT_EQ(table.IdColumn(), -1);
   }

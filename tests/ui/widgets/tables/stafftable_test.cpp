@@ -4,18 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedseason_world.h"
 #include "table_events.h"
+#include "table_gallery.h"
 #include "table_globals.h"
+#include "ui/shell/screenstate.h"
+#include "ui/widgets/built_skin.h"
 #include "ui/widgets/tables/staffcomparators.h"
+#include "world/leagues/league.h"
 #include "world/records/geography.h"
 #include "world/records/names.h"
 #include "world/records/store/worldlists.h"
+#include "world/staff/coachrecordline.h"
 #include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
 
 namespace {
 using StaffOrder = bool (*)(const CPersonal*, const CPersonal*);
@@ -263,5 +271,168 @@ TEST_F(StaffTableTest, HeaderClicksSortTheOwnListAndRecordTheSort) {
   g_SelectedTeam = -1;
   table->customSortByColumn(5);
   EXPECT_EQ(table->styleSheet(), GetTableHeaderStyle(nullptr));
+}
+}  // namespace
+
+namespace {
+// The career rankings of general managers and coaches: the current league's (kind 4) and every
+// league's (kind 7).
+class StaffRankingTest : public StaffTableTest {
+ protected:
+  void SetUp() override {
+    StaffTableTest::SetUp();
+    home = world.AddLeague(QStringLiteral("Home"));
+    away = world.AddLeague(QStringLiteral("Away"));
+    g_CurrentLeague = static_cast<quint16>(home->id);
+  }
+  void TearDown() override {
+    g_CurrentLeague = 0;
+    StaffTableTest::TearDown();
+  }
+  static CoachRecordLine* Line(CPersonal* s, const CLeague* league, int season, int games, int points = 0,
+                               quint16 type = 1) {
+    auto* line = new CoachRecordLine();
+    line->league = static_cast<quint16>(league->id);
+    line->season = static_cast<quint16>(season);
+    line->recordType = type;
+    line->games = static_cast<quint16>(games);
+    line->wins = static_cast<quint16>(games / 2);
+    line->points = static_cast<quint16>(points);
+    s->seasonRecords.append(line);
+    return line;
+  }
+  static QString Cell(const QTreeWidget& table, const CPersonal* s, int column) {
+    for (int i = 0; i < table.topLevelItemCount(); ++i)
+      if (table.topLevelItem(i)->data(26, Qt::DisplayRole).toInt() == s->id) return table.topLevelItem(i)->text(column);
+    return QStringLiteral("<none>");
+  }
+  CLeague* home = nullptr;
+  CLeague* away = nullptr;
+};
+
+TEST_F(StaffRankingTest, KindsSumTheirLeaguesLinesAndListOnlyStaffWithGames) {
+  CPersonal* coach = Staff("Coach", 2);
+  Line(coach, home, 2012, 10, 12);
+  Line(coach, home, 2010, 20, 25);
+  Line(coach, home, 2011, 30, 33);
+  Line(coach, away, 2014, 40, 41);
+  Line(coach, home, 2013, 50, 50, 5);  // playoffs: never counted
+  CoachRecordLine* flags = Line(coach, home, 2009, 2);
+  flags->dismissed = flags->title = flags->award = true;
+  CPersonal* abroad = Staff("Abroad", 1);
+  Line(abroad, away, 2014, 82);
+  CPersonal* idle = Staff("Idle", 1);
+  Line(idle, home, 2014, 0);
+  CPersonal* human = Staff("Human", 1);
+  human->humanManager = true;
+  Line(human, home, 2015, 5);
+
+  auto league = Table({coach, abroad, idle, human}, 4);
+  league->RestoreLastSort();
+  EXPECT_EQ(Labels(*league), QStringList({"NAME", "FROM-TO", "REPUTATION", "GP", "W", "L", "T", "OTL", "PTS", "CHAMP",
+                                          "GMOY", "FIRED", "GM SCORE", "C SCORE"}));
+  EXPECT_EQ(Ids(*league, 26), QList<int>({coach->id, human->id}));  // with games in the league only
+  EXPECT_EQ(Cell(*league, coach, 1), "2009-2012");
+  EXPECT_EQ(Cell(*league, coach, 3), "62");
+  EXPECT_EQ(Cell(*league, coach, 8), "70");
+  for (int column : {9, 10, 11}) EXPECT_EQ(Cell(*league, coach, column), "1") << column;
+  EXPECT_EQ(Cell(*league, human, 1), "2015-2015");
+  for (int i = 0; i < league->topLevelItemCount(); ++i) {
+    const bool isHuman = league->topLevelItem(i)->data(26, Qt::DisplayRole).toInt() == human->id;
+    EXPECT_EQ(league->topLevelItem(i)->foreground(0).color() == QColor(0, 150, 0), isHuman);
+  }
+
+  auto career = Table({coach, abroad, idle, human}, 7);
+  career->RestoreLastSort();
+  EXPECT_EQ(Labels(*career).size(), 13);
+  EXPECT_EQ(Ids(*career, 26), QList<int>({abroad->id, coach->id, human->id}));  // by name
+  EXPECT_EQ(Cell(*career, coach, 1), "2009-2014");
+  EXPECT_EQ(Cell(*career, coach, 3), "102");
+
+  // No current league: the league ranking lists nobody.
+  g_CurrentLeague = 999;
+  league->RestoreLastSort();
+  EXPECT_EQ(league->topLevelItemCount(), 0);
+}
+
+// Sums pass 65,535: a long career's GM score is summed in 32 bits.
+TEST_F(StaffRankingTest, ScoresAndCountsSumPastSixteenBits) {
+  CPersonal* veteran = Staff("Veteran", 1);
+  for (int season = 1990; season < 2015; ++season) {
+    CoachRecordLine* line = Line(veteran, home, season, 82, 100);
+    line->gmScore = 3000;
+  }
+  auto table = Table({veteran}, 7);
+  table->RestoreLastSort();
+  EXPECT_EQ(Cell(*table, veteran, 12), "75,000");
+  EXPECT_EQ(Cell(*table, veteran, 3), "2050");
+  CPersonal* rookie = Staff("Rookie", 1);
+  CoachRecordLine* line = Line(rookie, home, 2014, 82, 100);
+  line->gmScore = 60000;
+  EXPECT_TRUE(SortStaffByCareerGmScoreDesc(veteran, rookie));
+  EXPECT_TRUE(SortStaffByLeagueGmScoreDesc(veteran, rookie));
+}
+
+TEST_F(StaffRankingTest, ComparatorsOrderByTheLinesThenLastName) {
+  CPersonal* a = Staff("Adams", 1);
+  CPersonal* b = Staff("Baker", 1);
+  Line(a, home, 2004, 10, 412);
+  Line(a, home, 2010, 10);
+  Line(b, home, 2004, 10, 412);
+  Line(b, home, 2008, 10);
+  EXPECT_TRUE(SortStaffByCareerPointsAsc(a, b));  // equal points: by last name
+  EXPECT_TRUE(SortStaffByCareerPointsDesc(a, b));
+  EXPECT_TRUE(SortStaffByLeagueTenureAsc(b, a));  // same first season, earlier last one
+  EXPECT_TRUE(SortStaffByLeagueTenureDesc(a, b));
+  CPersonal* stranger = Staff("Zed", 1);
+  Line(stranger, away, 1990, 10);
+  EXPECT_TRUE(SortStaffByLeagueTenureAsc(stranger, b));  // no lines here: 0 to 0, first
+  EXPECT_TRUE(SortStaffByCareerTenureAsc(stranger, b));  // over every league: 1990
+  CoachRecordLine* fired = Line(stranger, away, 1991, 10);
+  fired->dismissed = true;
+  EXPECT_TRUE(SortStaffByCareerFiredDesc(stranger, a));
+  EXPECT_FALSE(SortStaffByLeagueFiredDesc(stranger, a));  // in another league
+}
+}  // namespace
+
+namespace {
+// The played season's general managers: a row per one with games in the counted lines, the human
+// manager's name green; with the built skin, kind 7 drawn at both screen sizes (VKR_SHOTS_DIR:
+// "staffranking_7_<w>x<h>.png").
+TEST(StaffRankingSeason, ARowPerGeneralManagerWithGames) {
+  FixtureWorld world;
+  const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
+  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
+  QList<CPersonal*> managers;
+  for (CPersonal* s : qAsConst(g_PersonalList))
+    if (s && (s->role == kRoleGeneralManager || s->role == kRoleManagerAndCoach)) managers << s;
+  ASSERT_GT(managers.size(), 30);
+  managers.first()->humanManager = true;
+  g_CurrentLeague = static_cast<quint16>(season.league->id);
+  BuiltSkin skin;
+  for (const int kind : {4, 7}) {
+    int withGames = 0;
+    for (const CPersonal* s : qAsConst(managers))
+      if (SummariseStaffRecords(*s, kind == 4 ? season.league->id : -1).games > 0) ++withGames;
+    ASSERT_GT(withGames, 10) << kind;
+    for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+      g_ScreenWidth = quint16(size.width());
+      TableGalleryPage page(size);
+      PersonnelTable* table = page.Place(new PersonnelTable(&page.window));
+      table->staff = managers;
+      table->tableKind = kind;
+      table->header()->setSortIndicator(8, Qt::AscendingOrder);
+      table->customSortByColumn(8);
+      EXPECT_EQ(table->topLevelItemCount(), withGames) << kind;
+      for (int row = 0; row < table->topLevelItemCount(); ++row) {
+        const bool human = table->topLevelItem(row)->data(26, Qt::DisplayRole).toInt() == managers.first()->id;
+        EXPECT_EQ(table->topLevelItem(row)->foreground(0).color() == QColor(0, 150, 0), human) << kind;
+      }
+      QApplication::processEvents();
+      page.Save(QStringLiteral("staffranking_%1").arg(kind));
+    }
+  }
+  g_ScreenWidth = 1280;
+  g_CurrentLeague = 0;
 }
 }  // namespace
