@@ -17,6 +17,7 @@
 #include "table_globals.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/built_skin.h"
+#include "ui/widgets/helpers/columntooltips.h"
 #include "ui/widgets/tables/teamcomparators.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -83,6 +84,11 @@ TEST_F(TeamTableTest, KindsLayTheirColumnsAndEndOnTheTotalRow) {
   EXPECT_EQ(table->headerItem()->data(2, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
   EXPECT_EQ(table->topLevelItem(0)->textAlignment(3), int(Qt::AlignRight | Qt::AlignVCenter));
   EXPECT_EQ(table->topLevelItem(2)->textAlignment(3), int(Qt::AlignRight | Qt::AlignVCenter));
+  // The hovered header explains its label.
+  table->prepareTooltip(3);
+  EXPECT_EQ(table->tooltipHeaderText, "G");
+  EXPECT_EQ(table->header()->toolTip(), GetColumnTooltipText(QStringLiteral("G")));
+  EXPECT_FALSE(table->header()->toolTip().isEmpty());
 
   table->tableKind = 1;
   table->customSortByColumn(0);
