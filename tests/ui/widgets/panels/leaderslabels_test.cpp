@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/shippedseason_world.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -165,4 +166,31 @@ TEST_F(LeadersLabelsTest, HistoryBoxHalvesTheMinimumUntilThreeQualify) {
   EXPECT_EQ(Text(panel, "_Value1"), QStringLiteral("1,500"));  // grouped
 }
 
+}  // namespace
+
+namespace {
+// League 0 after a played season: the points box shows GetLeaderboard's leader and the next
+// players in its order.
+TEST(LeadersLabelsSeason, ThePointsBoxFollowsTheLeaderboard) {
+  FixtureWorld world;
+  const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
+  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
+  QList<CPlayer*> leaders;
+  season.league->GetLeaderboard(leaders, 521, 0);
+  ASSERT_GT(leaders.size(), 20);
+  const QList<CPlayer*> order = leaders;
+  LeagueLeadersLabel panel(nullptr);
+  panel.resize(300, 300);
+  panel.FillLeaders(season.league, 521, leaders);
+  const auto* name = panel.findChild<QLabel*>(QStringLiteral("_Name"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), order.first()->GetHtmlLink(false, false, false));
+  const auto* table = panel.findChild<Table*>(QStringLiteral("alternate_row_color"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_GT(table->topLevelItemCount(), 3);
+  for (int row = 0; row < table->topLevelItemCount(); ++row) {
+    EXPECT_EQ(table->topLevelItem(row)->text(0), QString::number(row + 2));
+    EXPECT_EQ(table->topLevelItem(row)->text(2), order.at(row + 1)->GetShortName()) << row;
+  }
+}
 }  // namespace
