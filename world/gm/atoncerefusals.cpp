@@ -38,21 +38,23 @@ QDate EarliestOffseason(const CLeague& own) {
     if (playoffs->startRound > kRoundOfSixteen || !start.isValid()) return QDate();
     // The per-round arrays run from the round of sixteen to the final.
     const int rounds = playoffs->startRound + 1;
-    quint16 fewest = 0;
-    for (int at = CTournament::kRounds - rounds; at < CTournament::kRounds; ++at)
-      fewest =
-          at == CTournament::kRounds - rounds ? playoffs->winsNeeded[at] : std::min(fewest, playoffs->winsNeeded[at]);
-    fewest = std::max<quint16>(fewest, 1);
+    const quint16* const end = playoffs->winsNeeded + CTournament::kRounds;
+    const quint16 fewest = std::max<quint16>(*std::min_element(end - rounds, end), 1);
     earliest = std::max(earliest, start.addDays(static_cast<qint64>(rounds) * fewest - 1));
   }
   return earliest;
 }
 
-bool LeagueKeepsThemApart(const CLeague& own) {
-  if (own.seasonPhase != kPhasePreseason) return false;
+// The league's first game is still ahead: its first game day clears the candidates.
+bool FirstGameAhead(const CLeague& own) {
   const QDate today = WorldDate();
   const CGame* first = own.schedule.isEmpty() ? nullptr : own.schedule.first();
-  if (!today.isValid() || !first || !(first->date > today)) return false;
+  return today.isValid() && first && first->date > today;
+}
+
+bool LeagueKeepsThemApart(const CLeague& own) {
+  if (own.seasonPhase != kPhasePreseason || !FirstGameAhead(own)) return false;
+  const QDate today = WorldDate();
   // The off-season passes from July read the refusals only if the league is in its off-season
   // before the season turn clears them (that is, in this year).
   const CLeague* turnLeague = GetLeagueByIndex(0);
@@ -81,11 +83,7 @@ bool KeepsRefusalsApart(const CTeam& team, const CLeague& own) {
   return it != refusals.leagues.cend() ? *it : *refusals.leagues.insert(own.id, LeagueKeepsThemApart(own));
 }
 
-bool KeepsCandidatesAfterPass(const CLeague& own) {
-  const QDate today = WorldDate();
-  const CGame* first = own.schedule.isEmpty() ? nullptr : own.schedule.first();
-  return own.seasonPhase == kPhaseOffseason || !today.isValid() || !first || !(first->date > today);
-}
+bool KeepsCandidatesAfterPass(const CLeague& own) { return own.seasonPhase == kPhaseOffseason || !FirstGameAhead(own); }
 
 bool LeftOffCandidates(const CPlayer& player, const CTeam& team, const CLeague& own) {
   if (own.prestige >= 1.0 || player.overallRating <= own.abilityTop) return false;
