@@ -266,26 +266,6 @@ const StaffKind* FindStaffKind(int kind) {
   return nullptr;
 }
 
-// In a table too narrow for the fixed columns and a readable stretching column, the fixed
-// columns give up room in proportion (to at most half their width).
-void FitFixedWidths(QList<int>& widths, int tableWidth) {
-  constexpr int kMinStretch = 170;
-  constexpr int kScrollBar = 20;
-  int fixed = 0;
-  bool stretches = false;
-  for (int w : qAsConst(widths)) {
-    if (w > 0)
-      fixed += w;
-    else
-      stretches = true;
-  }
-  const int room = tableWidth - kScrollBar - kMinStretch;
-  if (!stretches || fixed <= 0 || room >= fixed) return;
-  const double factor = qMax(0.5, double(qMax(0, room)) / fixed);
-  for (int& w : widths)
-    if (w > 0) w = qMax(1, int(w * factor));
-}
-
 constexpr int kNoRankingLeague = -2;
 
 // The league whose lines a ranking kind counts: -1 every league, the current league's id, or

@@ -35,6 +35,24 @@ void SetTableColumns(QTreeWidget* table, const QList<int>& widths, const QString
     table->setHeaderLabels(labels);
 }
 
+void FitFixedWidths(QList<int>& widths, int tableWidth) {
+  constexpr int kMinStretch = 170;
+  constexpr int kScrollBar = 20;
+  int fixed = 0;
+  bool stretches = false;
+  for (int w : qAsConst(widths)) {
+    if (w > 0)
+      fixed += w;
+    else
+      stretches = true;
+  }
+  const int room = tableWidth - kScrollBar - kMinStretch;
+  if (!stretches || fixed <= 0 || room >= fixed) return;
+  const double factor = qMax(0.5, double(qMax(0, room)) / fixed);
+  for (int& w : widths)
+    if (w > 0) w = qMax(1, int(w * factor));
+}
+
 void FitTableColumns(QTreeWidget* table, const QList<int>& widths, const QStringList& labels, int totalWidth) {
   double available = totalWidth - 20;
   double weights = 0.0;

@@ -15,6 +15,9 @@ class QMouseEvent;
 // Column widths and labels of a table that already has its columns: a width below 1 stretches
 // its section, any other width fixes it in pixels; an empty label list hides the header.
 void SetTableColumns(QTreeWidget* table, const QList<int>& widths, const QStringList& labels);
+// In a table too narrow for its fixed columns (widths above 0) and a readable stretching column,
+// the fixed columns give up room in proportion, to at most half their width.
+void FitFixedWidths(QList<int>& widths, int tableWidth);
 // Widths fitted to `totalWidth` less 20 pixels: a negative entry is a fixed column of that many
 // pixels, any other entry a weight sharing what the fixed columns leave; the last column takes
 // the rest, so the widths sum to totalWidth - 20 (the header's minimum section size is lowered

@@ -225,7 +225,9 @@ void TeamTable::AppendTotalRow(const TeamTableKind& kind) {
 }
 
 void TeamTable::LayOutColumns(const QList<int>& widths, const QStringList& labels) {
-  SetTableColumns(this, widths, labels);
+  QList<int> fitted = widths;
+  FitFixedWidths(fitted, width());  // the team names stay readable on a narrow screen
+  SetTableColumns(this, fitted, labels);
 }
 
 void TeamTable::prepareTooltip(int column) { PrepareHeaderTooltip(this, column, tooltipHeaderText); }
