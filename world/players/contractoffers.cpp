@@ -128,7 +128,9 @@ quint16 GetRestrictedMinimumLength(const CLeagueRules*) { return 1; }
 bool IsTerminationClauseLocked(const CLeagueRules*) { return false; }
 qint32 GetEntryLevelMinorMaximum(const CLeagueRules* rules) {
   if (!rules) return 0;
-  return rules->maxMinorSalary > 0 ? rules->maxMinorSalary : rules->entryLevelMax;
+  if (rules->maxMinorSalary > 0) return rules->maxMinorSalary;
+  // Without either maximum (0 or -1 is none) nothing holds the minor amount down.
+  return rules->entryLevelMax > 0 ? rules->entryLevelMax : std::numeric_limits<qint32>::max();
 }
 bool IsOnlineLeague() { return g_WorldState && g_WorldState->MultipleManagers; }
 

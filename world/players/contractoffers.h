@@ -23,10 +23,15 @@ struct ContractOfferTerms {
   bool minorOption = false;
 };
 
-// Rules values the negotiation reads that the rules record does not hold apart.
+// Rules values the negotiation reads. The rules record holds no separate-minor-salary switch,
+// no minimum length for restricted players and no termination-clause lock yet: until it does,
+// these answer as every league plays today (a separate minor salary under any rules, one year,
+// the selector free).
 bool AllowsSeparateMinorSalary(const CLeagueRules* rules);
 quint16 GetRestrictedMinimumLength(const CLeagueRules* rules);
 bool IsTerminationClauseLocked(const CLeagueRules* rules);
+// The most an entry-level contract pays in the minors: the rules' maximum minor salary (which
+// only entry-level contracts obey), else the entry-level maximum, else no limit; 0 without rules.
 qint32 GetEntryLevelMinorMaximum(const CLeagueRules* rules);
 bool IsOnlineLeague();
 

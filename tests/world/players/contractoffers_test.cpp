@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -236,6 +238,12 @@ TEST_F(ContractOffers, EntryLevelOfferNamesTheClubHeComesFrom) {
        7,
        w.euro->id},
       {"rights naming no club are passed over", -2, {{w.europe->id, -2}}, kNoIndex, 0, kNoIndex},
+      {"drafted from a club of an uncoded league: his rights",
+       w.farm->id,
+       {{w.europe->id, w.euro->id}},
+       kNoIndex,
+       7,
+       w.euro->id},
       {"else his franchise team", w.farm->id, {}, w.farm->id, 0, w.farm->id},
   };
   for (const Case& c : cases) {
@@ -396,6 +404,24 @@ TEST_F(ContractOffers, DropsAnAnsweredOfferNeverFilledIn) {
   other.answerAccepted = true;
   DropUnfilledContractOffer(other);
   EXPECT_EQ(other.status, CContract::kOpenOffer);
+}
+
+// The first-year minor box of an entry-level offer: the rules' maximum minor salary, else the
+// entry-level maximum; neither set (0 or -1 is none) holds the amount to nothing.
+TEST(ContractOfferAmounts, EntryLevelMinorMaximum) {
+  const struct {
+    qint32 maxMinor, entryLevelMax, limit;
+  } cases[] = {{70000, 925000, 70000},
+               {0, 925000, 925000},
+               {0, -1, std::numeric_limits<qint32>::max()},
+               {0, 0, std::numeric_limits<qint32>::max()}};
+  for (const auto& c : cases) {
+    CLeagueRules rules;
+    rules.maxMinorSalary = c.maxMinor;
+    rules.entryLevelMax = c.entryLevelMax;
+    EXPECT_EQ(GetEntryLevelMinorMaximum(&rules), c.limit) << c.maxMinor << " " << c.entryLevelMax;
+  }
+  EXPECT_EQ(GetEntryLevelMinorMaximum(nullptr), 0);
 }
 
 TEST(ContractOfferAmounts, RoundingAndSteps) {

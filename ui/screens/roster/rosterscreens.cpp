@@ -215,7 +215,7 @@ void RegisterRosterScreens(ScreenCatalogue& catalogue) {
       {ProtectPlayersScreen::kScreenId, "ProtectPlayersScreen", BuildScreen<ProtectPlayersScreen>,
        RestoreScreen<ProtectPlayersScreen>, WireProtectPlayersScreen,
        [](BaseScreen& m, bool h) { m.openProtectPlayersScreen(h); }, false, false, ProtectPlayersActions,
-       RefreshOn<>()},
+       RefreshOn<PlayerMoved, PlayerSigned, ContractExtended, DayEnded>()},
       {RemovePlayersScreen::kScreenId, "RemovePlayersScreen", BuildScreen<RemovePlayersScreen>,
        RestoreScreen<RemovePlayersScreen>, WireRemovePlayersScreen,
        [](BaseScreen& m, bool h) { m.openRemovePlayersScreen(h); }, false, false, nullptr, RefreshOn<>()},
