@@ -10,6 +10,7 @@
 #include "fixtures/humanchecks_world.h"
 #include "sim/sim.h"
 #include "support/scoped_settings.h"
+#include "ui/screens/roster/possiblefreeagentsscreen.h"
 #include "ui/screens/roster/rosterscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
@@ -577,6 +578,22 @@ TEST(HumanChecks, TheWaiverNoticeShowsNamesAsPlainText) {
     shown.setHtml(text->text());
   EXPECT_EQ(shown.toPlainText(), QStringLiteral("You have successfully claimed Engine <b>Bold</b>"));
   EXPECT_EQ(t.w.club->lastWaiverGain, -1);
+}
+
+// Through the screen manager: the extension window opens the club's possible free agents.
+TEST(HumanChecks, TheExtensionNoticeOpensThePossibleFreeAgents) {
+  ChecksWorld t;
+  t.world.OpenGame();
+  ShellHarness shell;
+  shell.EnterGame();
+  t.w.club->extensionWindowNotice = true;
+  bool stop = false;
+  bool notice = false;
+  shell.bar->CheckHumanTeams(stop, notice);
+  EXPECT_TRUE(stop && notice);
+  ASSERT_EQ(shell.CurrentId(), PossibleFreeAgentsScreen::kScreenId);
+  EXPECT_EQ(static_cast<PossibleFreeAgentsScreen*>(shell.manager->currentScreen.data())->teamIndex, t.w.club->id);
+  EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Contract Extensions!"));
 }
 
 // A claimed player ends the advance before its first day.

@@ -13,6 +13,7 @@
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/menus/playercontextmenu.h"
+#include "ui/widgets/tables/playercontents.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
 #include "ui/widgets/tables/table.h"
@@ -25,35 +26,6 @@
 
 namespace {
 
-struct ContentEntry {
-  const char* text;
-  int content;  // -1 a separator
-  bool detailed;
-};
-// The content combo in order, separators in place; `detailed` entries are not offered in blind
-// mode, and neither is the separator after them.
-const ContentEntry kContents[] = {
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Info"), 0, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Biography"), 1, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Contract"), 18, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Health Status"), 3, false},
-    {nullptr, -1, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Skater Ratings"), 4, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Goalie Ratings"), 5, false},
-    {nullptr, -1, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Mental Ratings"), 6, true},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Physical Ratings"), 7, true},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Offensive Ratings"), 8, true},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Defensive Ratings"), 9, true},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Goalie Ratings"), 10, true},
-    {nullptr, -1, true},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Stats: Summary"), 11, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Stats: Offense"), 12, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Stats: Defense"), 13, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Stats: Penalties"), 14, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Stats: Time On Ice"), 15, false},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Goalie Stats"), 17, false},
-};
 constexpr int kStatsSummary = 11;
 
 struct SeasonEntry {
@@ -68,26 +40,11 @@ const SeasonEntry kSeasonTypes[] = {
 bool IsBlindMode() { return g_CSim && g_CSim->BlindMode; }
 bool IsStatistics(int content) { return content >= 11 && content <= 17; }
 
-QList<const ContentEntry*> OfferedEntries(bool blind) {
-  QList<const ContentEntry*> entries;
-  for (const ContentEntry& entry : kContents)
-    if (!blind || !entry.detailed) entries << &entry;
-  return entries;
-}
-
 }  // namespace
 
-int LeagueRosterScreen::ContentOfPosition(int position, bool blind) {
-  const QList<const ContentEntry*> entries = OfferedEntries(blind);
-  return position >= 0 && position < entries.size() ? entries.at(position)->content : -1;
-}
+int LeagueRosterScreen::ContentOfPosition(int position, bool blind) { return PlayerContentOfIndex(position, blind); }
 
-int LeagueRosterScreen::PositionOfContent(int content, bool blind) {
-  const QList<const ContentEntry*> entries = OfferedEntries(blind);
-  for (int i = 0; i < entries.size(); ++i)
-    if (content >= 0 && entries.at(i)->content == content) return i;
-  return -1;
-}
+int LeagueRosterScreen::PositionOfContent(int content, bool blind) { return IndexOfPlayerContent(content, blind); }
 
 LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, int listMode)
     : ScreenBase(parent, kScreenId), leagueIndex(g_CurrentLeague), listMode(listMode) {
@@ -247,13 +204,7 @@ void LeagueRosterScreen::updateScreen() {
   table->show();
 
   const bool blind = IsBlindMode();
-  contentBox->clear();
-  for (const ContentEntry* entry : OfferedEntries(blind)) {
-    if (entry->content < 0)
-      contentBox->insertSeparator(contentBox->count());
-    else
-      contentBox->addItem(tr(entry->text));
-  }
+  FillPlayerContentBox(*contentBox, blind);
   const int position = PositionOfContent(tableContent, blind);
   contentBox->setCurrentIndex(qMax(0, position));
   seasonBox->setVisible(position >= 0 && IsStatistics(tableContent));

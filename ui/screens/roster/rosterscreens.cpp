@@ -198,6 +198,7 @@ void WirePossibleFreeAgentsScreen(BaseScreen& m, ScreenBase* base) {
                    qOverload<int>(&BaseScreen::openQuestionDialog));
   QObject::connect(s, &PossibleFreeAgentsScreen::openFilterDialog, &m, &BaseScreen::openFilterDialog);
   QObject::connect(s, &PossibleFreeAgentsScreen::openRosterLimitDialog, &m, &BaseScreen::openRosterLimitDialog);
+  wiring::Msg(m, s);
   wiring::Player(bar, s);
   wiring::Info(bar, s);
 }
@@ -221,10 +222,12 @@ void RegisterRosterScreens(ScreenCatalogue& catalogue) {
        [](BaseScreen& m, bool h) { m.openRemovePlayersScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {SalaryObligationsScreen::kScreenId, "SalaryObligationsScreen", BuildScreen<SalaryObligationsScreen>,
        RestoreScreen<SalaryObligationsScreen>, WireSalaryObligationsScreen,
-       [](BaseScreen& m, bool h) { m.openSalaryObligationsScreen(h, true); }, false, false, nullptr, RefreshOn<>()},
+       [](BaseScreen& m, bool h) { m.openSalaryObligationsScreen(h, true); }, false, false, nullptr,
+       RefreshOn<PlayerMoved, PlayerSigned, ContractExtended, DayEnded>()},
       {PossibleFreeAgentsScreen::kScreenId, "PossibleFreeAgentsScreen", BuildScreen<PossibleFreeAgentsScreen>,
        RestoreScreen<PossibleFreeAgentsScreen>, WirePossibleFreeAgentsScreen,
-       [](BaseScreen& m, bool h) { m.openPossibleFreeAgentsScreen(h); }, false, false, nullptr, RefreshOn<>()},
+       [](BaseScreen& m, bool h) { m.openPossibleFreeAgentsScreen(h); }, false, false, nullptr,
+       RefreshOn<PlayerMoved, PlayerSigned, ContractExtended, DayEnded>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -1,14 +1,26 @@
 #pragma once
+#include <QVector>
+
 #include "ui/shell/screenbase.h"
 
+class BackgroundLabel;
 class CHistoryEntry;
+class CTeam;
+class Header;
+class Table;
+class QTreeWidgetItem;
+struct ObligationRow;
 
-// The selected team's contract commitments over the coming seasons, by view. A titled page until its content is built.
+// The selected team's contract commitments over the coming ten seasons, player by player in
+// salaries or cap hits, with the totals of each position group, the charges, the franchise's
+// players elsewhere and the cap room.
 class SalaryObligationsScreen : public ScreenBase {
   Q_OBJECT
 
  public:
   static constexpr ScreenId kScreenId = ScreenId::kSalaryObligations;
+  static constexpr int kIdColumn = 14;  // the row's player index; -1 on a total row
+  static constexpr int kSeasonColumns = 10;
 
   explicit SalaryObligationsScreen(QWidget* parent);
   SalaryObligationsScreen(const CHistoryEntry& entry, QWidget* parent);
@@ -16,7 +28,13 @@ class SalaryObligationsScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
-  quint16 view = 0;  // 0 salaries, 1 cap hits; the screen manager reads and writes it
+  qint32 teamIndex = -1;  // the team shown; taken again from g_SelectedTeam at every refresh
+  quint16 view = 0;       // 0 salaries, 1 cap hits; the screen manager reads and writes it
+  int rememberedRow = 0;
+
+  BackgroundLabel* panel = nullptr;
+  Header* header = nullptr;
+  Table* table = nullptr;
 
  signals:
   void BackSlotClicked();
@@ -33,4 +51,18 @@ class SalaryObligationsScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+  void OpenPlayerSlot(QTreeWidgetItem* item, int button);
+  void OpenPlayerPopupSlot(QTreeWidgetItem* item, int column);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
+  void PlaceWidgets();
+  void SetColumns();
+  void AddPlayerRow(const ObligationRow& row, bool restrictedRules);
+  // A total or summary row: the name left, the amounts of the visible seasons right, all in
+  // team-colour labels.
+  void AddTotalRow(const QString& name, const QVector<qint64>& amounts, CTeam* team);
 };
