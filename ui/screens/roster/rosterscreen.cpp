@@ -153,14 +153,7 @@ void RosterScreen::setupUi() {
   panel = new BackgroundLabel(this, QString());
 
   contextMenu = new PlayerContextMenu(this);
-  connect(contextMenu, &PlayerContextMenu::updateActiveSceen, this, &RosterScreen::updateScreen);
-  connect(contextMenu, &PlayerContextMenu::openRosterLimitDialog, this, &RosterScreen::openRosterLimitDialog);
-  // The menu's texts are plain; this screen's messages open the long dialog, which shows rich text.
-  connect(contextMenu, &PlayerContextMenu::openMessageDialog, this,
-          [this](const QString& title, const QString& text, const QString& ok, const QString& cancel,
-                 const QString& help) { emit openMessageDialog(title, text.toHtmlEscaped(), ok, cancel, help); });
-  connect(contextMenu, &PlayerContextMenu::openOfferContractScreen, this, &RosterScreen::openOfferContractScreen);
-  connect(contextMenu, &PlayerContextMenu::openTradeOfferScreen, this, &RosterScreen::openTradeOfferScreen);
+  RelayPlayerMenuToScreen(contextMenu, this);
 
   header = new Header(this);
   header->setObjectName(QStringLiteral("Header"));

@@ -16,6 +16,7 @@
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/input/viewchooser.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
@@ -41,12 +42,7 @@
 
 namespace {
 
-struct ViewEntry {
-  const char* text;
-  int kind;  // -1 a separator
-  bool detailed;
-};
-const ViewEntry kViews[] = {
+const ViewChoice kViews[] = {
     {QT_TRANSLATE_NOOP("DraftScreen", "Info"), 0, false},
     {QT_TRANSLATE_NOOP("DraftScreen", "Contract"), 18, false},
     {QT_TRANSLATE_NOOP("DraftScreen", "Health Status"), 3, false},
@@ -70,12 +66,7 @@ const ViewEntry kViews[] = {
     {QT_TRANSLATE_NOOP("DraftScreen", "Draft Info"), 26, false},
 };
 
-QList<const ViewEntry*> OfferedViews(bool blind) {
-  QList<const ViewEntry*> views;
-  for (const ViewEntry& view : kViews)
-    if (!blind || !view.detailed) views << &view;
-  return views;
-}
+const ViewChoices kChooser(kViews, "DraftScreen");
 
 bool IsBlind() { return g_CSim && g_CSim->BlindMode; }
 bool ShowsSeason(int kind) { return (kind >= 11 && kind <= 17) || kind == 26; }
@@ -99,17 +90,9 @@ QTreeWidgetItem* NumberedItem(const QStringList& texts, int numbers) {
 
 }  // namespace
 
-int DraftScreen::KindOfPosition(int position, bool blind) {
-  const QList<const ViewEntry*> views = OfferedViews(blind);
-  return position >= 0 && position < views.size() ? views.at(position)->kind : -1;
-}
+int DraftScreen::KindOfPosition(int position, bool blind) { return kChooser.ViewAt(position, blind); }
 
-int DraftScreen::PositionOfKind(int kind, bool blind) {
-  const QList<const ViewEntry*> views = OfferedViews(blind);
-  for (int i = 0; i < views.size(); ++i)
-    if (kind >= 0 && views.at(i)->kind == kind) return i;
-  return -1;
-}
+int DraftScreen::PositionOfKind(int kind, bool blind) { return kChooser.PositionOf(kind, blind); }
 
 DraftScreen::DraftScreen(QWidget* parent)
     : ScreenBase(parent, kScreenId), leagueIndex(g_CurrentLeague), draftIndex(g_SelectedDraft) {
@@ -318,13 +301,7 @@ void DraftScreen::updateScreen() {
   playerTable->show();
 
   const bool blind = IsBlind();
-  viewBox->clear();
-  for (const ViewEntry* view : OfferedViews(blind)) {
-    if (view->kind < 0)
-      viewBox->insertSeparator(viewBox->count());
-    else
-      viewBox->addItem(tr(view->text));
-  }
+  kChooser.Fill(*viewBox, blind);
   const int position = PositionOfKind(tableKind, blind);
   viewBox->setCurrentIndex(qMax(0, position));
   seasonBox->setVisible(position >= 0 && ShowsSeason(tableKind));

@@ -13,6 +13,7 @@
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/input/viewchooser.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/tables/playerkinds.h"
@@ -39,14 +40,9 @@
 
 namespace {
 
-struct TransferCentreView {
-  const char* text;
-  int code;  // -1 a separator
-  bool detailed;
-};
 // The view combo in order; `detailed` entries (and the separator after them) are left out in
 // blind mode.
-const TransferCentreView kTransferCentreViews[] = {
+const ViewChoice kTransferCentreViews[] = {
     {QT_TRANSLATE_NOOP("TransferCenterScreen", "Info"), 0, false},
     {QT_TRANSLATE_NOOP("TransferCenterScreen", "Contract"), 18, false},
     {QT_TRANSLATE_NOOP("TransferCenterScreen", "Health Status"), 3, false},
@@ -93,12 +89,7 @@ const char kTransferCentreLinkStyle[] = " style=\"color: #0171A5;text-decoration
 bool TransferCentreBlind() { return g_CSim && g_CSim->BlindMode; }
 bool IsStatisticsView(int code) { return code >= 11 && code <= 17; }
 
-QList<const TransferCentreView*> OfferedViews(bool blind) {
-  QList<const TransferCentreView*> views;
-  for (const TransferCentreView& view : kTransferCentreViews)
-    if (!blind || !view.detailed) views << &view;
-  return views;
-}
+const ViewChoices kTransferCentreChooser(kTransferCentreViews, "TransferCenterScreen");
 
 QLabel* NewFinanceLabel(bool alternate, QWidget* parent) {
   if (alternate) return new BoxAlternateRowLabel(parent);
@@ -124,15 +115,11 @@ int ItemId(const QTreeWidgetItem* item, int column) {
 }  // namespace
 
 int TransferCenterScreen::ViewOfPosition(int position, bool blind) {
-  const QList<const TransferCentreView*> views = OfferedViews(blind);
-  return position >= 0 && position < views.size() ? views.at(position)->code : -1;
+  return kTransferCentreChooser.ViewAt(position, blind);
 }
 
 int TransferCenterScreen::PositionOfView(int view, bool blind) {
-  const QList<const TransferCentreView*> views = OfferedViews(blind);
-  for (int i = 0; i < views.size(); ++i)
-    if (view >= 0 && views.at(i)->code == view) return i;
-  return -1;
+  return kTransferCentreChooser.PositionOf(view, blind);
 }
 
 TransferCenterScreen::TransferCenterScreen(QWidget* parent, bool refreshTables)
@@ -339,13 +326,7 @@ void TransferCenterScreen::updateScreen() {
   }
 
   const bool blind = TransferCentreBlind();
-  viewBox->clear();
-  for (const TransferCentreView* view : OfferedViews(blind)) {
-    if (view->code < 0)
-      viewBox->insertSeparator(viewBox->count());
-    else
-      viewBox->addItem(tr(view->text));
-  }
+  kTransferCentreChooser.Fill(*viewBox, blind);
   const int position = qMax(0, PositionOfView(viewCode, blind));
   viewBox->setCurrentIndex(position);
   splitBox->setVisible(position >= (blind ? 7 : 13));

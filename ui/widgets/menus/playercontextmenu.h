@@ -95,3 +95,18 @@ class PlayerContextMenu : public QMenu {
   void AddMoveToReserveList();
   QString TeamEntryText(const char* pattern, const CTeam* team) const;
 };
+
+// Passes the menu's requests on as the screen's signals of the same names and refreshes the
+// screen after a change the event stream does not tell of. The menu's texts are plain; the screen's
+// messages open the long dialog, which shows rich text, so they go on escaped.
+template <class Screen>
+void RelayPlayerMenuToScreen(PlayerContextMenu* menu, Screen* screen) {
+  QObject::connect(menu, &PlayerContextMenu::updateActiveSceen, screen, &Screen::updateScreen);
+  QObject::connect(menu, &PlayerContextMenu::openRosterLimitDialog, screen, &Screen::openRosterLimitDialog);
+  QObject::connect(
+      menu, &PlayerContextMenu::openMessageDialog, screen,
+      [screen](const QString& title, const QString& text, const QString& ok, const QString& cancel,
+               const QString& help) { emit screen->openMessageDialog(title, text.toHtmlEscaped(), ok, cancel, help); });
+  QObject::connect(menu, &PlayerContextMenu::openOfferContractScreen, screen, &Screen::openOfferContractScreen);
+  QObject::connect(menu, &PlayerContextMenu::openTradeOfferScreen, screen, &Screen::openTradeOfferScreen);
+}

@@ -75,11 +75,12 @@ void WriteAge(PlayerCell& cell) { cell.Number(cell.record.GetAge()); }
 
 namespace {
 // A widget cell of the row's player, made from his record when the row is shown: a player gone
-// from the world by then leaves the cell empty.
+// from the world by then leaves the cell empty. A retired player's id indexes the retired list.
 void PlayerWidget(PlayerCell& cell, std::function<QWidget*(QWidget*, CPlayer&)> make) {
   const int id = cell.record.GetId();
-  cell.Widget([id, make = std::move(make)](QWidget* parent) -> QWidget* {
-    CPlayer* player = GetPlayerByIndex(id);
+  const bool retired = cell.record.inRetiredList;
+  cell.Widget([id, retired, make = std::move(make)](QWidget* parent) -> QWidget* {
+    CPlayer* player = retired ? GetRetiredPlayerByIndex(id) : GetPlayerByIndex(id);
     return player ? make(parent, *player) : nullptr;
   });
 }
