@@ -222,11 +222,9 @@ void WireTransferCenterScreen(BaseScreen& m, ScreenBase* base) {
 
 void WireTransferSummaryScreen(BaseScreen& m, ScreenBase* base) {
   auto* s = static_cast<TransferSummaryScreen*>(base);
-  UpperArea* bar = m.upperArea;
   wiring::Nav(m, s);
   wiring::Link(m, s);
   QObject::connect(s, &TransferSummaryScreen::openRosterScreen, &m, &BaseScreen::openRosterScreen);
-  wiring::Player(bar, s);
 }
 
 void RegisterTransactionsScreens(ScreenCatalogue& catalogue) {
@@ -257,7 +255,8 @@ void RegisterTransactionsScreens(ScreenCatalogue& catalogue) {
                  TeamEdited, StaffEdited>()},
       {TransferSummaryScreen::kScreenId, "TransferSummaryScreen", BuildScreen<TransferSummaryScreen>,
        RestoreScreen<TransferSummaryScreen>, WireTransferSummaryScreen,
-       [](BaseScreen& m, bool h) { m.openTransferSummaryScreen(h); }, false, false, nullptr, RefreshOn<>()},
+       [](BaseScreen& m, bool h) { m.openTransferSummaryScreen(h); }, false, false, nullptr,
+       RefreshOn<PlayerMoved, PlayerSigned, ContractExtended, DayEnded, TradeCompleted>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }
