@@ -11,6 +11,7 @@
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/input/viewchooser.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/tables/playercontents.h"
@@ -42,9 +43,13 @@ bool IsStatistics(int content) { return content >= 11 && content <= 17; }
 
 }  // namespace
 
-int LeagueRosterScreen::ContentOfPosition(int position, bool blind) { return PlayerContentOfIndex(position, blind); }
+int LeagueRosterScreen::ContentOfPosition(int position, bool blind) {
+  return PlayerContentChoices().ViewAt(position, blind);
+}
 
-int LeagueRosterScreen::PositionOfContent(int content, bool blind) { return IndexOfPlayerContent(content, blind); }
+int LeagueRosterScreen::PositionOfContent(int content, bool blind) {
+  return PlayerContentChoices().PositionOf(content, blind);
+}
 
 LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, int listMode)
     : ScreenBase(parent, kScreenId), leagueIndex(g_CurrentLeague), listMode(listMode) {
@@ -204,7 +209,7 @@ void LeagueRosterScreen::updateScreen() {
   table->show();
 
   const bool blind = IsBlindMode();
-  FillPlayerContentBox(*contentBox, blind);
+  PlayerContentChoices().Fill(*contentBox, blind);
   const int position = PositionOfContent(tableContent, blind);
   contentBox->setCurrentIndex(qMax(0, position));
   seasonBox->setVisible(position >= 0 && IsStatistics(tableContent));

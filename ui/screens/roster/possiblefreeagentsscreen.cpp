@@ -10,6 +10,7 @@
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/input/viewchooser.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/tables/playercontents.h"
@@ -33,9 +34,13 @@ bool IsStatisticsContent(int code) { return code >= 11 && code <= 17; }
 
 }  // namespace
 
-int PossibleFreeAgentsScreen::ContentOfIndex(int index, bool blind) { return PlayerContentOfIndex(index, blind); }
+int PossibleFreeAgentsScreen::ContentOfIndex(int index, bool blind) {
+  return PlayerContentChoices().ViewAt(index, blind);
+}
 
-int PossibleFreeAgentsScreen::IndexOfContent(int code, bool blind) { return IndexOfPlayerContent(code, blind); }
+int PossibleFreeAgentsScreen::IndexOfContent(int code, bool blind) {
+  return PlayerContentChoices().PositionOf(code, blind);
+}
 
 PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent)
     : ScreenBase(parent, kScreenId), teamIndex(g_SelectedTeam) {
@@ -175,7 +180,7 @@ void PossibleFreeAgentsScreen::updateScreen() {
 
 void PossibleFreeAgentsScreen::FillSelectors() {
   const bool blind = IsBlindMode();
-  FillPlayerContentBox(*contentBox, blind);
+  PlayerContentChoices().Fill(*contentBox, blind);
   const int index = IndexOfContent(contentCode, blind);
   contentBox->setCurrentIndex(qMax(0, index));
   splitBox->setVisible(index >= 0 && IsStatisticsContent(contentCode));

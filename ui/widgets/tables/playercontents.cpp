@@ -1,12 +1,11 @@
 #include "ui/widgets/tables/playercontents.h"
 
-#include <QComboBox>
-#include <QCoreApplication>
+#include "ui/widgets/input/viewchooser.h"
 
 namespace {
 
 #define CONTENT(text) QT_TRANSLATE_NOOP("PlayerContents", text)
-const PlayerContentEntry kContents[] = {
+const ViewChoice kContents[] = {
     {CONTENT("Info"), 0, false},
     {CONTENT("Biography"), 1, false},
     {CONTENT("Contract"), 18, false},
@@ -30,34 +29,8 @@ const PlayerContentEntry kContents[] = {
 };
 #undef CONTENT
 
+const ViewChoices kChoices(kContents, "PlayerContents");
+
 }  // namespace
 
-QList<const PlayerContentEntry*> OfferedPlayerContents(bool blind) {
-  QList<const PlayerContentEntry*> entries;
-  for (const PlayerContentEntry& entry : kContents)
-    if (!blind || !entry.detailed) entries << &entry;
-  return entries;
-}
-
-int PlayerContentOfIndex(int index, bool blind) {
-  const QList<const PlayerContentEntry*> entries = OfferedPlayerContents(blind);
-  return index >= 0 && index < entries.size() ? entries.at(index)->content : -1;
-}
-
-int IndexOfPlayerContent(int content, bool blind) {
-  if (content < 0) return -1;
-  const QList<const PlayerContentEntry*> entries = OfferedPlayerContents(blind);
-  for (int i = 0; i < entries.size(); ++i)
-    if (entries.at(i)->content == content) return i;
-  return -1;
-}
-
-void FillPlayerContentBox(QComboBox& box, bool blind) {
-  box.clear();
-  for (const PlayerContentEntry* entry : OfferedPlayerContents(blind)) {
-    if (entry->content < 0)
-      box.insertSeparator(box.count());
-    else
-      box.addItem(QCoreApplication::translate("PlayerContents", entry->text));
-  }
-}
+const ViewChoices& PlayerContentChoices() { return kChoices; }
