@@ -33,16 +33,13 @@ constexpr int kFirstOfNextMonth = -3;
 constexpr int kFirstOfNextYear = -4;
 constexpr int kStoredDate = -5;
 constexpr int kNextGame = -6;
-constexpr int kReleaseDay = 39;
 
 // Event kinds that end a run on a day with such an event of the active league.
-constexpr int kEventStops[] = {kEventTradingDeadline,       kEventTransferDeadline,
-                               kEventPreseasonStart,        kEventRegularSeasonStart,
-                               kEventAllStarAnnouncement,   kEventPlayoffs,
-                               kEventPrePlayoffs,           kEventRelegation,
-                               kEventLowerLeagueRelegation, kEventPreRelegation,
-                               kEventInterleagueTournament, kEventFreeAgentsFile,
-                               kEventAllStarGame,           kReleaseDay};
+constexpr int kEventStops[] = {
+    kEventTradingDeadline,       kEventTransferDeadline, kEventPreseasonStart,        kEventRegularSeasonStart,
+    kEventAllStarAnnouncement,   kEventPlayoffs,         kEventPrePlayoffs,           kEventRelegation,
+    kEventLowerLeagueRelegation, kEventPreRelegation,    kEventInterleagueTournament, kEventFreeAgentsFile,
+    kEventAllStarGame,           kEventReleasePlayers};
 
 // A run without a target date (next game, an event) simulates at most this many days, so that
 // one whose stop never comes still ends.

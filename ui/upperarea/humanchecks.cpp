@@ -8,6 +8,7 @@
 
 #include "ui/shell/selection.h"
 #include "ui/upperarea/upperarea.h"
+#include "ui/widgets/menus/rostermovecode.h"
 #include "world/leagues/calendar.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -20,15 +21,14 @@
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/staff/simulationstop.h"
+#include "world/teams/rosterexcess.h"
 #include "world/teams/team.h"
 #include "world/teams/teamedit.h"
 
 namespace {
 
-constexpr int kReleasePlayersEvent = 39;  // the calendar's release-players day
-constexpr quint16 kDismissedStop = 2;     // simulationStop: the manager lost his job
-constexpr int kWaiverDecisionCode = 20;   // the roster-limit dialog's waiver decision
-constexpr int kNoLimit = 99;              // a protected-list size this high limits nothing
+constexpr quint16 kDismissedStop = 2;  // simulationStop: the manager lost his job
+constexpr int kNoLimit = 99;           // a protected-list size this high limits nothing
 
 // The screen a notice opens.
 enum class Screen { kNone, kRoster, kLineup, kFreeAgents, kInbox, kProtectPlayers, kRemovePlayers, kDraft };
@@ -106,7 +106,8 @@ class HumanTeamChecks {
     CTeam* managerTeam = GetTeamByIndex(manager.team);
     if (CheckRosterLimitDecisions(c, managerTeam) || CheckPersonalMessages(c) || CheckTradeOffer(c)) return;
     if (CheckMovedPlayer(c, c.team->lastPromotedPlayer, &HumanTeamChecks::CalledUpText) ||
-        CheckMovedPlayer(c, c.team->lastSentDownPlayer, &HumanTeamChecks::SentDownText))
+        CheckMovedPlayer(c, c.team->lastSentDownPlayer, &HumanTeamChecks::SentDownText) ||
+        CheckMovedPlayer(c, c.team->lastReleasedPlayer, &HumanTeamChecks::ReleasedText))
       return;
     if (managerTeam && (CheckProtectionList(c, managerTeam) || CheckReleaseDay(c, managerTeam) ||
                         CheckInitialDraft(c, managerTeam) || CheckExpansionDraft(c, managerTeam)))
@@ -411,7 +412,7 @@ class HumanTeamChecks {
     t.waiverDecisions.removeFirst();
     Raise(managerTeam, Screen::kRoster, QString(), QString());
     g_SelectedPlayer = first->id;
-    if (alive) emit bar.openRosterLimitDialog(kWaiverDecisionCode, -1);
+    if (alive) emit bar.openRosterLimitDialog(static_cast<int>(RosterMoveCode::WaiverDecision), -1);
     return true;
   }
 
@@ -431,7 +432,7 @@ class HumanTeamChecks {
 
   // A player moved by the computer: shown while the manager keeps his roster moves and lineup;
   // the slot stays set otherwise.
-  using MovedText = QString (*)(const CPlayer&);
+  using MovedText = QString (*)(const CPlayer&, const CTeam&);
   bool CheckMovedPlayer(Club& c, qint32& slot, MovedText text) {
     CTeam& t = *c.team;
     const CPlayer* player = GetPlayerByIndex(slot);
@@ -442,18 +443,23 @@ class HumanTeamChecks {
     }
     if (c.movesByAi || c.lineupByAi) return false;
     slot = kNoIndex;
-    return Attention(nullptr, Screen::kRoster, text(*player));
+    return Attention(nullptr, Screen::kRoster, text(*player, t));
   }
   static QString DisplayName(const CTeam* team) { return team ? team->GetName(false) : QString(); }
-  static QString CalledUpText(const CPlayer& player) {
+  static QString CalledUpText(const CPlayer& player, const CTeam&) {
     return QStringLiteral("%1 was called up to %2! Please check your roster.")
         .arg(player.GetShortName(), DisplayName(GetTeamByIndex(player.team)));
   }
   // The club holding his contract sent him down to the club he now plays for.
-  static QString SentDownText(const CPlayer& player) {
+  static QString SentDownText(const CPlayer& player, const CTeam&) {
     const CTeam* by = GetTeamByIndex(player.franchiseTeamId);
     if (!by) by = GetTeamByIndex(player.team);
     return QStringLiteral("%1 has sent down %2! Please check your roster.").arg(DisplayName(by), player.GetShortName());
+  }
+  // A released player has no team left: the notice names the club that released him.
+  static QString ReleasedText(const CPlayer& player, const CTeam& club) {
+    return QStringLiteral("%1 has been released by %2! Please check your roster.")
+        .arg(player.GetShortName(), DisplayName(GetTeamByIndex(club.lastReleasedBy)));
   }
 
   // The league calendar and drafts.
@@ -469,8 +475,15 @@ class HumanTeamChecks {
                  UpperArea::tr("Please select the players you want to protect."));
   }
 
+  // The cut-down day stops only while the club is above the limits; the screen shows the
+  // manager's club, so a farm club above them is cut by the computer.
   bool CheckReleaseDay(Club& c, const CTeam* managerTeam) {
-    if (!HasLeagueEventToday(kReleasePlayersEvent, c.team->league)) return false;
+    CTeam& t = *c.team;
+    if (!HasLeagueEventToday(kEventReleasePlayers, t.league) || CountRosterExcess(t).IsMet()) return false;
+    if (&t != managerTeam) {
+      KiCutRosterToLimits(t);
+      return false;
+    }
     return Raise(managerTeam, Screen::kRemovePlayers, UpperArea::tr("Release Players!"),
                  UpperArea::tr("Please select the players you want to release."));
   }

@@ -99,7 +99,8 @@ QList<CLeagueEvent*> ListedSimEvents(const CLeague* league, const CLeagueRules* 
     if (!event || event->isDeleted || event->isProcessed || event->ownerId != league->id) continue;
     if (!event->date.isValid() || event->date <= today) continue;
     if (league->seasonDate.isValid() && event->date > league->seasonDate) continue;
-    if (event->kind == kEventOfferSheets) continue;
+    // The release-players day is no target of its own.
+    if (event->kind == kEventOfferSheets || event->kind == kEventReleasePlayers) continue;
     if (event->kind == kEventTradingDeadline && !trading) continue;
     if (event->kind == kEventTransferDeadline && !rules->transfersOtherLeagues) continue;
     listed.append(event);

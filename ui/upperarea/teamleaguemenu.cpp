@@ -33,7 +33,6 @@ namespace {
 constexpr int kWideWidth = 1280;
 constexpr int kBackgroundAlpha = 100;
 constexpr int kNoGroup = 9999;             // continent group of a league without a nation
-constexpr int kReleasePlayersEvent = 39;   // the league's release-players day
 constexpr int kLeaguesOfTheWorldPage = 2;  // the overlay page of the world button
 constexpr int kColumnButtonWidth = 115;
 constexpr int kDraftButtonWidth = 135;
@@ -442,9 +441,9 @@ void TeamLeagueMenu::UpdateTodaysEvent() {
     }
   }
 
-  if (EventDueToday(kReleasePlayersEvent, league)) {
+  if (EventDueToday(kEventReleasePlayers, league)) {
     eventCaption->show();
-    const CLeagueEvent* event = TodaysEvent(kReleasePlayersEvent, league);
+    const CLeagueEvent* event = TodaysEvent(kEventReleasePlayers, league);
     releaseButton->setText(ShortcutSafeText(event ? event->text : QString()));
     releaseButton->show();
   } else {

@@ -68,6 +68,15 @@ void CTeam::RemoveWaiverClaim(qint32 playerId) {
 }
 
 void CTeam::ReleasePlayer(CPlayer* player, bool payCompensation) {
+  CTeam* club = player ? GetTeamByIndex(player->team) : nullptr;
+  if (club && club->IsHumanControlled()) {
+    club->lastReleasedPlayer = player->id;
+    club->lastReleasedBy = id;
+  }
+  ReleasePlayerByManager(player, payCompensation);
+}
+
+void CTeam::ReleasePlayerByManager(CPlayer* player, bool payCompensation) {
   if (!RulesOf(GetLeagueByIndex(league)) && g_trace_mode)
     TraceLog(QStringLiteral("Release Player - League has no Rules!"));
   if (!player) {

@@ -317,6 +317,9 @@ class CLeague {
   // playoffs have four rounds, then dates the "Regular Season Start" and "Preseason Start"
   // events (and the rules' first date) from the first regular-season game.
   void UpdateSeasonStartEvents();
+  // Dates the "Release Players" event the day before the regular season starts on `start`, in a
+  // playable league whose rules set a contract maximum or a foreigner limit; nothing otherwise.
+  void DateReleasePlayersEvent(const QDate& start);
   // Statistics of the regular-season games. The reference team is the home team of the first
   // regular-season game of the schedule.
   void ComputeFirstGameDate();    // firstGameDate; 2099-01-01 without games

@@ -26,6 +26,7 @@ enum LeagueEventKind : qint32 {
   kEventSecondDraft = 23,
   kEventFreeAgentsFile = 25,
   kEventAllStarGame = 28,
+  kEventReleasePlayers = 39,  // the day before the regular season: rosters cut to the rules' limits
 };
 
 // One entry of the league-event calendar.

@@ -181,6 +181,7 @@ void CLeague::CreateCalendarEvents() {
         AddEvent(first, kEventRegularSeasonStart, id, QStringLiteral("Regular Season Start"));
       if (!HasEvent(kEventPreseasonStart, id))
         AddEvent(first.addDays(-kPreseasonLeadDays), kEventPreseasonStart, id, QStringLiteral("Preseason Start"));
+      if (!HasEvent(kEventReleasePlayers, id)) DateReleasePlayersEvent(first);
     }
     if (rules && rules->playoffsIndex >= 0) {
       if (CTournament* playoffs = GetPlayoffTournament(false)) {

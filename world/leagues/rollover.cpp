@@ -254,6 +254,7 @@ void CLeague::RollOverSchedule() {
   if (isPlayable && !schedule.isEmpty() && first != QDate(2999, 1, 1)) {
     DateSeasonEvent(kEventRegularSeasonStart, id, first, "Regular Season Start");
     DateSeasonEvent(kEventPreseasonStart, id, first.addDays(-kPreseasonLeadDays), "Preseason Start");
+    DateReleasePlayersEvent(first);
     if (rules) rules->extraDate1 = first.addDays(-kRulesFirstDateLeadDays);
     CreatePreseasonSchedule();
   }

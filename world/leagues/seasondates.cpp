@@ -77,8 +77,18 @@ void CLeague::UpdateSeasonStartEvents() {
   const QDate start = firstGameDate;
   DateSeasonEvent(kEventRegularSeasonStart, id, start, QStringLiteral("Regular Season Start"));
   DateSeasonEvent(kEventPreseasonStart, id, start.addDays(-kPreseasonLeadDays), QStringLiteral("Preseason Start"));
+  DateReleasePlayersEvent(start);
   // extraDate1 is the rules' first date of the season.
   if (CLeagueRules* rules = GetRulesByIndex(rulesIndex)) rules->extraDate1 = start.addDays(-kRulesFirstDateLeadDays);
+}
+
+void CLeague::DateReleasePlayersEvent(const QDate& start) {
+  const CLeagueRules* rules = RulesOf(this);
+  if (!isPlayable || !rules || !start.isValid()) return;
+  const quint16 foreigners =
+      std::min({rules->maxForeignPlayers, rules->maxForeignPlayersHomeNation, rules->maxForeignPlayersOtherNation});
+  if (rules->contractMaximum == 0 && foreigners >= CLeagueRules::kNoForeignerLimit) return;
+  DateSeasonEvent(kEventReleasePlayers, id, start.addDays(-1), QStringLiteral("Release Players"));
 }
 
 void CLeague::ComputeFirstGameDate() {

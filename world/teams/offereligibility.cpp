@@ -263,9 +263,12 @@ void CTeam::ReleaseExcessOverAgePlayers() {
   for (CPlayer* player : GetExcessOverAgePlayers(*this)) ReleasePlayer(player, false);
 }
 
-void CTeam::ReleasePlayerWithNews(CPlayer* player) {
+void CTeam::ReleasePlayerWithNews(CPlayer* player, bool byManager) {
   if (!player) return;
-  ReleasePlayer(player, false);
+  if (byManager)
+    ReleasePlayerByManager(player, false);
+  else
+    ReleasePlayer(player, false);
   EmitWorldEvent(PlayerBoughtOut{player->id, id});
 }
 

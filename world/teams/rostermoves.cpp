@@ -234,14 +234,14 @@ void Release(CPlayer& player, CTeam* managerTeam, RosterMoveOutcome& out) {
       player.waiverDestination = kReleaseOnClearing;
       out.waiverWireChanged = true;
     } else {
-      managerTeam->ReleasePlayer(&player, true);
+      managerTeam->ReleasePlayerByManager(&player, true);
     }
     out.changed = true;
     return;
   }
   if (!franchise || !ReleaseAllowed(LeagueOf(franchise), RulesOfTeam(franchise))) return;
   if (CTeam* team = GetTeamByIndex(player.team)) team->RemoveFromLines(player.id);
-  franchise->ReleasePlayer(&player, true);
+  franchise->ReleasePlayerByManager(&player, true);
   out.changed = true;
 }
 
@@ -463,7 +463,7 @@ RosterMoveOutcome ApplyRosterMove(int code, CPlayer* player, qint32 givenTeam, C
       out.changed = true;
       break;
     case 20:
-      managerTeam->ReleasePlayer(player, true);
+      managerTeam->ReleasePlayerByManager(player, true);
       out.changed = true;
       break;
     case 22:
@@ -479,7 +479,7 @@ RosterMoveOutcome ApplyRosterMove(int code, CPlayer* player, qint32 givenTeam, C
       out.changed = true;
       break;
     case 27:
-      managerTeam->ReleasePlayerWithNews(player);
+      managerTeam->ReleasePlayerWithNews(player, true);
       if (managerLeague) managerLeague->BuyOutDate() = managerLeague->BuyOutDate().addDays(-1);
       out.changed = true;
       break;

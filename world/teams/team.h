@@ -160,7 +160,8 @@ class CTeam {
   quint16 CountOverAgePlayers(bool nextSeason) const;
   // Releases the weakest over-age players beyond the rules' over-age limit.
   void ReleaseExcessOverAgePlayers();
-  void ReleasePlayerWithNews(CPlayer* player);
+  // A buyout without compensation, with its news; `byManager` as ReleasePlayerByManager.
+  void ReleasePlayerWithNews(CPlayer* player, bool byManager = false);
   // The first weak position ("Goalie" .. "Right Wing"), or "none.".
   QString GetWeaknessText() const;
   // Lowest ability estimate in the organisation for a position group (-1 all, 0 G .. 5 RW);
@@ -708,6 +709,9 @@ class CTeam {
   bool IsForeignerLimitKept() const;
   bool IsWithinForeignCap() const;        // not above the overall foreign-player cap
   quint16 CountActiveForeigners() const;  // 0 when the rules set no overall cap
+  // The foreigners on the active roster under any foreigner limit of the team's league (none
+  // counts as a foreigner where the limit is off), unlike CountActiveForeigners.
+  quint16 CountActiveRosterForeigners() const;
   bool HasMinimumProspects() const;
   // At the rollover: of the players at or over the maximum age next season, the rules'
   // over-age allowance of the strongest stay and the rest are released.
@@ -717,8 +721,11 @@ class CTeam {
   bool CheckWaiverForPlayer(int playerIndex) const;  // his id is in a waiver-claim slot
   void RemoveWaiverClaim(qint32 playerId);           // the first slot holding him only
   // Ends his time with the team, paying his compensation when asked (not for a junior
-  // contract).
+  // contract). A computer step's release: a player who played for a human-managed club leaves
+  // that club's released-player notice.
   void ReleasePlayer(CPlayer* player, bool payCompensation);
+  // The human manager's own release: as ReleasePlayer, without the notice.
+  void ReleasePlayerByManager(CPlayer* player, bool payCompensation);
   void RemoveFromPositionLists(const CPlayer* player);
   void RemoveFromLines(qint32 playerId);
   void RemoveFromCaptaincy(qint32 playerId);
@@ -926,6 +933,8 @@ class CTeam {
   // replacement; -1 when none.
   qint32 GetInjuredPlayerAwaitingReplacement() const;
   qint32 lastSentDownPlayer = kNoIndex;  // not saved: the news of the last send-down to this team
+  qint32 lastReleasedPlayer = kNoIndex;  // not saved: the player of this team a computer step released last
+  qint32 lastReleasedBy = kNoIndex;      // not saved: the team that released him
   qint32 lastWaiverLoss = kNoIndex;      // not saved: id of the player last lost on waivers
   qint32 lastWaiverGain = kNoIndex;      // not saved: id of the player last claimed on waivers
   QList<CPlayer*> waiverDecisions;       // not saved: cleared players the human manager must release

@@ -240,6 +240,12 @@ quint16 CTeam::CountActiveForeigners() const {
   return static_cast<quint16>(CountForeigners(*this, *own, std::numeric_limits<quint16>::max()));
 }
 
+quint16 CTeam::CountActiveRosterForeigners() const {
+  const CLeague* own = GetLeagueByIndex(league);
+  if (!own) return 0;
+  return static_cast<quint16>(CountForeigners(*this, *own, std::numeric_limits<quint16>::max()));
+}
+
 bool CTeam::HasMinimumProspects() const {
   const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   if (!rules || rules->minProspects == 0) return true;

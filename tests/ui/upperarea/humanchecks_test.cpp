@@ -293,7 +293,24 @@ TEST(HumanChecks, EachDecisionStopsOnItsScreenWithItsMessage) {
        fixed({QStringLiteral("protect 0"),
               QStringLiteral("Expansion Draft! | Please select the players you want to protect.")}),
        nullptr},
-      {"release day", [](ChecksWorld& t) { t.AddEventToday(39); }, true,
+      {"released player",
+       [](ChecksWorld& t) {
+         t.w.club->lastReleasedPlayer = t.ClubForward(0)->id;
+         t.w.club->lastReleasedBy = t.w.rival->id;
+       },
+       false,
+       [&](ChecksWorld& t) {
+         return QStringList{roster,
+                            attention + QStringLiteral("%1 has been released by Engine Away! Please check your roster.")
+                                            .arg(t.ClubForward(0)->GetShortName())};
+       },
+       [](ChecksWorld& t) { EXPECT_EQ(t.w.club->lastReleasedPlayer, -1); }},
+      {"release day over the contract maximum",
+       [](ChecksWorld& t) {
+         t.AddEventToday(kEventReleasePlayers);
+         t.w.rules->contractMaximum = 19;
+       },
+       true,
        fixed({QStringLiteral("remove 0"),
               QStringLiteral("Release Players! | Please select the players you want to release.")}),
        nullptr},
@@ -438,6 +455,18 @@ TEST(HumanChecks, TheComputerOrTheCalendarDecidesWithoutAStop) {
          t.w.club->alternateCaptain2 = kNoPlayerSlot;
        },
        [](ChecksWorld& t) { EXPECT_NE(t.w.club->alternateCaptain2, kNoPlayerSlot) << "the computer chose"; }},
+      {"release day with the roster within the limits",
+       [](ChecksWorld& t) {
+         t.AddEventToday(kEventReleasePlayers);
+         t.w.rules->contractMaximum = 20;
+       },
+       nullptr},
+      {"released player, roster moves by the computer",
+       [&](ChecksWorld& t) {
+         computerDoes(kRosterMovesArea)(t);
+         t.w.club->lastReleasedPlayer = t.ClubForward(0)->id;
+       },
+       [](ChecksWorld& t) { EXPECT_EQ(t.w.club->lastReleasedPlayer, t.ClubForward(0)->id) << "the slot waits"; }},
       {"captains without a game today",
        [&](ChecksWorld& t) {
          noGameToday(t);
@@ -482,6 +511,48 @@ TEST(HumanChecks, AFarmTeamReportsItsWaiverLossAfterTheClubsNotice) {
   EXPECT_EQ(g_SelectedTeam, farm->id);
   EXPECT_EQ(farm->lastWaiverLoss, -1);
   EXPECT_TRUE(farm->extensionWindowNotice) << "its later checks wait for the next pass";
+}
+
+// A computer club releases a player it had placed on the manager's farm club: the advance stops,
+// naming the club that let him go (he has no team left). The manager's own release says nothing.
+TEST(HumanChecks, AComputerReleaseFromTheFarmClubStopsTheAdvance) {
+  ChecksWorld t;
+  CTeam* farm = t.AddFarm();
+  CPlayer* loaned = t.world.AddPlayer(farm->id, t.w.rival->id);
+  loaned->lastName = AddLastName(QStringLiteral("Loaned"));
+  loaned->lastNameId = loaned->lastName->index;
+  t.w.rival->ReleasePlayer(loaned, false);
+  EXPECT_EQ(loaned->team, -1);
+  EXPECT_TRUE(t.Pass());
+  EXPECT_EQ(t.TakeLog(), (QStringList{QStringLiteral("roster 0 -1"),
+                                      QStringLiteral("Attention! | %1 has been released by Engine Away! Please "
+                                                     "check your roster.")
+                                          .arg(loaned->GetShortName())}));
+  EXPECT_FALSE(t.Pass()) << "once";
+
+  CPlayer* own = t.world.AddPlayer(farm->id, t.w.club->id);
+  t.w.club->ReleasePlayerByManager(own, false);
+  EXPECT_EQ(farm->lastReleasedPlayer, -1);
+  EXPECT_FALSE(t.Pass());
+}
+
+// The cut-down screen shows the manager's own club: a farm club above its league's limits on that
+// league's cut-down day is cut by the computer, and the next pass tells of the release.
+TEST(HumanChecks, AFarmClubOverItsLimitsIsCutByTheComputerOnItsReleaseDay) {
+  ChecksWorld t;
+  CTeam* farm = t.AddFarm();
+  CLeagueRules* rules = t.world.AddRules();
+  rules->contractMaximum = 1;
+  GetLeagueByIndex(farm->league)->rulesIndex = rules->id;
+  for (int i = 0; i < 2; ++i) t.world.AddPlayer(farm->id);
+  AddLeagueEvent(WorldDate(), kEventReleasePlayers, farm->league);
+  EXPECT_FALSE(t.Pass());
+  EXPECT_TRUE(t.TakeLog().isEmpty());
+  EXPECT_EQ(farm->GetContractCount(), 1);
+  EXPECT_TRUE(t.Pass());
+  const QStringList log = t.TakeLog();
+  ASSERT_EQ(log.size(), 2);
+  EXPECT_TRUE(log.at(1).endsWith(QStringLiteral(" has been released by Engine Farm! Please check your roster.")));
 }
 
 // A dismissed manager hears of it at the next pass, once, whether or not he has a club.
@@ -549,35 +620,63 @@ TEST(HumanChecks, AnotherManagersClubIsRepairedBeforeItStops) {
   EXPECT_TRUE(log.contains(QStringLiteral("Attention! | Your Payroll is below the Salary Floor")));
 }
 
-// Through the screen manager: the roster opens and the message dialog shows the name as plain
-// text, markup and all.
-TEST(HumanChecks, TheWaiverNoticeShowsNamesAsPlainText) {
-  ChecksWorld t;
-  t.world.OpenGame();
-  ShellHarness shell;
-  shell.EnterGame();
-  CPlayer* claimed = t.ClubForward(0);
-  claimed->lastName = AddLastName(QStringLiteral("<b>Bold</b>"));
-  claimed->lastNameId = claimed->lastName->index;
-  t.w.club->lastWaiverGain = claimed->id;
-  bool stop = false;
-  bool notice = false;
-  shell.bar->CheckHumanTeams(stop, notice);
-  EXPECT_TRUE(stop && notice);
-  EXPECT_EQ(shell.CurrentId(), RosterScreen::kScreenId);
-  EXPECT_EQ(shell.TopDialogTitle(), QStringLiteral("Waiver!"));
-  const QList<QWidget*> open = shell.manager->OpenDialogs();
-  ASSERT_FALSE(open.isEmpty());
-  auto* text = open.last()->findChild<QLabel*>(QStringLiteral("dialog_text"));
-  ASSERT_NE(text, nullptr);
-  // Plain text in the one-line dialog, escaped rich text in the long one: either way the markup shows.
-  QTextDocument shown;
-  if (text->textFormat() == Qt::PlainText)
-    shown.setPlainText(text->text());
-  else
-    shown.setHtml(text->text());
-  EXPECT_EQ(shown.toPlainText(), QStringLiteral("You have successfully claimed Engine <b>Bold</b>"));
-  EXPECT_EQ(t.w.club->lastWaiverGain, -1);
+// Through the screen manager: the roster opens and the message dialog shows the names as plain
+// text, markup and all: a player's and a club's.
+TEST(HumanChecks, NoticesShowNamesAsPlainText) {
+  struct Case {
+    const char* name;
+    std::function<void(ChecksWorld&)> arrange;
+    QString title;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"waiver gain",
+       [](ChecksWorld& t) {
+         CPlayer* claimed = t.ClubForward(0);
+         claimed->lastName = AddLastName(QStringLiteral("<b>Bold</b>"));
+         claimed->lastNameId = claimed->lastName->index;
+         t.w.club->lastWaiverGain = claimed->id;
+       },
+       QStringLiteral("Waiver!"), QStringLiteral("You have successfully claimed Engine <b>Bold</b>")},
+      {"released player",
+       [](ChecksWorld& t) {
+         t.w.rival->name = QStringLiteral("<i>Away</i>");
+         t.w.club->lastReleasedPlayer = t.ClubForward(0)->id;
+         t.w.club->lastReleasedBy = t.w.rival->id;
+       },
+       QStringLiteral("Attention!"), QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChecksWorld t;
+    t.world.OpenGame();
+    ShellHarness shell;
+    shell.EnterGame();
+    c.arrange(t);
+    const QString expected = c.shown.isEmpty() ? QStringLiteral("%1 has been released by %2! Please check your roster.")
+                                                     .arg(t.ClubForward(0)->GetShortName(), t.w.rival->GetName(false))
+                                               : c.shown;
+    bool stop = false;
+    bool notice = false;
+    shell.bar->CheckHumanTeams(stop, notice);
+    EXPECT_TRUE(stop && notice);
+    EXPECT_EQ(shell.CurrentId(), RosterScreen::kScreenId);
+    EXPECT_EQ(shell.TopDialogTitle(), c.title);
+    const QList<QWidget*> open = shell.manager->OpenDialogs();
+    ASSERT_FALSE(open.isEmpty());
+    auto* text = open.last()->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_NE(text, nullptr);
+    // Plain text in the one-line dialog, escaped rich text in the long one: either way the markup shows.
+    QTextDocument shown;
+    if (text->textFormat() == Qt::PlainText)
+      shown.setPlainText(text->text());
+    else
+      shown.setHtml(text->text());
+    EXPECT_EQ(shown.toPlainText(), expected);
+    EXPECT_TRUE(expected.contains(QLatin1Char('<')));
+    EXPECT_EQ(t.w.club->lastWaiverGain, -1);
+    EXPECT_EQ(t.w.club->lastReleasedPlayer, -1);
+  }
 }
 
 // Through the screen manager: the extension window opens the club's possible free agents.

@@ -165,3 +165,39 @@ TEST(SeasonDates, DivisionAndConferenceGamesOfTheReferenceTeam) {
   league->CountConferenceGames();
   EXPECT_EQ(league->conferenceGames, 0);
 }
+
+// The cut-down day, the eve of the regular season, comes only to a playable league whose rules
+// limit contracts or foreigners, and moves with the season's start.
+TEST(SeasonDates, TheReleaseDayComesWithARosterLimit) {
+  struct Case {
+    const char* name;
+    bool playable;
+    quint16 contractMaximum;
+    quint16 foreigners;
+    quint16 homeNationForeigners;
+    bool dated;
+  };
+  for (const Case& c :
+       {Case{"no limits", true, 0, 99, 99, false}, Case{"contract maximum", true, 50, 99, 99, true},
+        Case{"foreigner limit", true, 0, 98, 99, true}, Case{"home-nation foreigner limit", true, 0, 99, 4, true},
+        Case{"not playable", false, 50, 4, 4, false}}) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world;
+    CLeague* league = AddSeasonLeague(world, 2);
+    league->isPlayable = c.playable;
+    CLeagueRules* rules = g_RulesList.at(0);
+    rules->contractMaximum = c.contractMaximum;
+    rules->maxForeignPlayers = c.foreigners;
+    rules->maxForeignPlayersHomeNation = c.homeNationForeigners;
+    CGame* opener = world.AddScheduleGame(league, QDate(2014, 10, 9), 0, 1);
+    league->UpdateSeasonStartEvents();
+    const CLeagueEvent* release = FindLastLeagueEvent(kEventReleasePlayers, league->id);
+    ASSERT_EQ(release != nullptr, c.dated);
+    if (!release) continue;
+    EXPECT_EQ(release->date, QDate(2014, 10, 8));
+    EXPECT_EQ(release->text, QStringLiteral("Release Players"));
+    opener->date = QDate(2014, 10, 2);
+    league->UpdateSeasonStartEvents();
+    EXPECT_EQ(FindLastLeagueEvent(kEventReleasePlayers, league->id)->date, QDate(2014, 10, 1));
+  }
+}

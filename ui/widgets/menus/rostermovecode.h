@@ -18,6 +18,7 @@ enum class RosterMoveCode : int {
   LapsePlayerRights = 16,
   WrongAge = 18,
   NoMinorOption = 19,
+  WaiverDecision = 20,
   MakeTradeEligible = 22,
   NoMovementClause = 23,
   ComplianceBuyout = 27,
