@@ -7,10 +7,12 @@
 #include <QResizeEvent>
 
 #include "sim/sim.h"
+#include "ui/screens/roster/listcontent.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/input/viewchooser.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
@@ -29,47 +31,7 @@
 #include "world/teams/team.h"
 
 namespace {
-// Content-combo entries in order, before the separators go in; `detailed` entries are not
-// offered in blind mode.
-struct ContentEntry {
-  const char* text;
-  quint16 code;
-  bool detailed;
-};
-const ContentEntry kContentEntries[] = {
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Info"), 0, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Contract"), 18, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Health Status"), 3, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Skater Ratings"), 4, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Goalie Ratings"), 5, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Mental Ratings"), 6, true},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Physical Ratings"), 7, true},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Offensive Ratings"), 8, true},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Defensive Ratings"), 9, true},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Goalie Ratings"), 10, true},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Stats: Summary"), 11, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Stats: Offense"), 12, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Stats: Defense"), 13, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Stats: Penalties"), 14, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Stats: Time On Ice"), 15, false},
-    {QT_TRANSLATE_NOOP("ProtectPlayersScreen", "Goalie Stats"), 17, false},
-};
-// Separators go in at these combo indexes, the last only when the detailed entries are offered.
-constexpr int kSeparators[] = {3, 6, 12};
-
 bool IsBlindMode() { return g_CSim && g_CSim->BlindMode; }
-
-// The content codes in combo order, -1 at a separator.
-QList<int> ComboCodes(bool blind) {
-  QList<int> codes;
-  for (const ContentEntry& entry : kContentEntries)
-    if (!blind || !entry.detailed) codes << entry.code;
-  for (const int index : kSeparators)
-    if (!blind || index != kSeparators[2]) codes.insert(index, -1);
-  return codes;
-}
-
-bool IsStatisticsContent(int code) { return code >= 11 && code <= 17; }
 
 QString Number(int value) { return QString::number(value); }
 
@@ -83,14 +45,9 @@ void SetPlayerSortColumns() {
 }
 }  // namespace
 
-int ProtectPlayersScreen::ContentOfIndex(int index, bool blind) {
-  const QList<int> codes = ComboCodes(blind);
-  return index >= 0 && index < codes.size() ? codes.at(index) : -1;
-}
+int ProtectPlayersScreen::ContentOfIndex(int index, bool blind) { return ListContentChoices().ViewAt(index, blind); }
 
-int ProtectPlayersScreen::IndexOfContent(int code, bool blind) {
-  return code < 0 ? -1 : ComboCodes(blind).indexOf(code);
-}
+int ProtectPlayersScreen::IndexOfContent(int code, bool blind) { return ListContentChoices().PositionOf(code, blind); }
 
 ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent)
     : ScreenBase(parent, kScreenId), leagueIndex(g_CurrentLeague) {
@@ -278,7 +235,7 @@ void ProtectPlayersScreen::SetUpTable(PlayerTable* table) {
   // A code outside the content table keeps the table's kind.
   if (IndexOfContent(contentCode, false) >= 0 && FindPlayerKind(contentCode)) table->tableKind = contentCode;
   idColumn = static_cast<quint16>(table->IdColumn());
-  if (IsStatisticsContent(contentCode) && GetLeagueByIndex(leagueIndex)) table->statisticsLeague = leagueIndex;
+  if (IsListStatisticsContent(contentCode) && GetLeagueByIndex(leagueIndex)) table->statisticsLeague = leagueIndex;
   table->column0Mode = 0;
   table->SetIdColumnGlobals();
   QHeaderView* header = table->header();
@@ -287,14 +244,10 @@ void ProtectPlayersScreen::SetUpTable(PlayerTable* table) {
 
 void ProtectPlayersScreen::FillSelectors() {
   const bool blind = IsBlindMode();
-  contentBox->clear();
-  for (const ContentEntry& entry : kContentEntries)
-    if (!blind || !entry.detailed) contentBox->addItem(tr(entry.text));
-  for (const int index : kSeparators)
-    if (!blind || index != kSeparators[2]) contentBox->insertSeparator(index);
+  ListContentChoices().Fill(*contentBox, blind);
   const int index = IndexOfContent(contentCode, blind);
   contentBox->setCurrentIndex(index < 0 ? 0 : index);
-  splitBox->setVisible(index >= 0 && IsStatisticsContent(contentCode));
+  splitBox->setVisible(index >= 0 && IsListStatisticsContent(contentCode));
 }
 
 void ProtectPlayersScreen::TableContentSlot(int index) {

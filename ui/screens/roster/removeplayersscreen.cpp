@@ -11,6 +11,7 @@
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/input/viewchooser.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
 #include "ui/widgets/tables/table.h"
@@ -199,7 +200,7 @@ void RemovePlayersScreen::FillTable(const CTeam* team) {
   }
   table->players = g_PlayerBrowseList;
 
-  if (ListIndexOfContent(contentCode, false) >= 0 && FindPlayerKind(contentCode)) {
+  if (ListContentChoices().PositionOf(contentCode, false) >= 0 && FindPlayerKind(contentCode)) {
     table->tableKind = contentCode;
     idColumn = static_cast<quint16>(table->IdColumn());
   }
@@ -244,14 +245,14 @@ QString RemovePlayersScreen::NumberText(const CTeam& team) const {
 
 void RemovePlayersScreen::FillSelectors() {
   const bool blind = IsBlindMode();
-  FillListContentBox(*contentBox, blind);
-  const int index = ListIndexOfContent(contentCode, blind);
+  ListContentChoices().Fill(*contentBox, blind);
+  const int index = ListContentChoices().PositionOf(contentCode, blind);
   contentBox->setCurrentIndex(index < 0 ? 0 : index);
   splitBox->setVisible(index >= 0 && IsListStatisticsContent(contentCode));
 }
 
 void RemovePlayersScreen::TableContentSlot(int index) {
-  const int code = ListContentOfIndex(index, IsBlindMode());
+  const int code = ListContentChoices().ViewAt(index, IsBlindMode());
   if (code >= 0) contentCode = static_cast<quint16>(code);
   g_LastSortColumn = 1;
   updateScreen();

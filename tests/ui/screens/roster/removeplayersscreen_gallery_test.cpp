@@ -18,6 +18,7 @@
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
 #include "ui/widgets/built_skin.h"
+#include "ui/widgets/input/viewchooser.h"
 #include "ui/widgets/tables/playertable.h"
 #include "world/leagues/league.h"
 #include "world/records/base/settings.h"
@@ -72,7 +73,7 @@ TEST(RosterCutDownGallery, TheFirstClubOverItsLimits) {
       const char* name;
     } contents[] = {{0, "info"}, {18, "contract"}, {11, "summary"}};
     for (const auto& content : contents) {
-      screen->TableContentSlot(ListIndexOfContent(content.code, false));
+      screen->TableContentSlot(ListContentChoices().PositionOf(content.code, false));
       QApplication::processEvents();
       const QImage picture = shell.manager->grab().toImage();
       ASSERT_EQ(picture.size(), size);

@@ -17,6 +17,7 @@
 #include "ui/shell/standalone_refresh.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/input/viewchooser.h"
 #include "ui/widgets/tables/playertable.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/calendar.h"
@@ -176,7 +177,7 @@ TEST_F(RemovePlayersScreenTest, TheAssistantCutsTheRoster) {
 
 TEST_F(RemovePlayersScreenTest, ContentComboStatisticsSplitAndHistory) {
   Open();
-  const int summary = ListIndexOfContent(11, false);
+  const int summary = ListContentChoices().PositionOf(11, false);
   ASSERT_EQ(summary, 13);
   screen->TableContentSlot(summary);
   EXPECT_EQ(screen->contentCode, 11);
@@ -187,13 +188,13 @@ TEST_F(RemovePlayersScreenTest, ContentComboStatisticsSplitAndHistory) {
   EXPECT_EQ(screen->table->statisticsSplit, 5);
   screen->TableContentSlot(3);  // a separator keeps the content
   EXPECT_EQ(screen->contentCode, 11);
-  screen->TableContentSlot(ListIndexOfContent(10, false));
+  screen->TableContentSlot(ListContentChoices().PositionOf(10, false));
   EXPECT_EQ(screen->contentBox->currentIndex(), 11) << "the second Goalie Ratings";
   EXPECT_TRUE(screen->splitBox->isHidden());
 
   // Blind mode drops the detailed ratings: 13 entries.
   g_CSim->BlindMode = true;
-  screen->TableContentSlot(ListIndexOfContent(15, true));
+  screen->TableContentSlot(ListContentChoices().PositionOf(15, true));
   EXPECT_EQ(screen->contentBox->count(), 13);
   EXPECT_EQ(screen->contentBox->currentIndex(), 11);
   g_CSim->BlindMode = false;
