@@ -234,10 +234,9 @@ bool CTeam::IsWithinForeignCap() const {
 }
 
 quint16 CTeam::CountActiveForeigners() const {
-  const CLeague* own = GetLeagueByIndex(league);
-  const CLeagueRules* rules = RulesOf(own);
+  const CLeagueRules* rules = RulesOf(GetLeagueByIndex(league));
   if (!rules || rules->maxForeignPlayers >= kNoLimit) return 0;
-  return static_cast<quint16>(CountForeigners(*this, *own, std::numeric_limits<quint16>::max()));
+  return CountActiveRosterForeigners();
 }
 
 quint16 CTeam::CountActiveRosterForeigners() const {
