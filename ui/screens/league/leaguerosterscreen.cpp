@@ -17,6 +17,7 @@
 #include "ui/widgets/tables/playercontents.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
+#include "ui/widgets/tables/playertablesetup.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/league.h"
@@ -28,15 +29,6 @@
 namespace {
 
 constexpr int kStatsSummary = 11;
-
-struct SeasonEntry {
-  const char* text;
-  int type;
-};
-const SeasonEntry kSeasonTypes[] = {
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Regular Season"), 1},
-    {QT_TRANSLATE_NOOP("LeagueRosterScreen", "Playoffs"), 5},
-};
 
 bool IsBlindMode() { return g_CSim && g_CSim->BlindMode; }
 bool IsStatistics(int content) { return content >= 11 && content <= 17; }
@@ -96,21 +88,8 @@ void LeagueRosterScreen::setupUi() {
   tabBar->setGeometry(0, 32, pw, 20);
   connect(tabBar, &QTabBar::currentChanged, this, &LeagueRosterScreen::changeTab);
 
-  header = new Header(this);
-  header->setObjectName(QStringLiteral("Header"));
-  table = new PlayerTable(panel);
-  table->setObjectName(QStringLiteral("alternate_row_color"));
-  table->setHeader(header);
+  table = AddPlayerTable(this, panel, header, seasonType, 15);
   table->setGeometry(0, 55, pw, qMax(0, ph - 88));
-  table->EnableHeaderSorting();
-  table->statisticsSplit = seasonType;
-  table->setIconSize(QSize(70, 15));
-  connect(table, &PlayerTable::itemClicked, this, &LeagueRosterScreen::OpenPlayerSlot);
-  connect(table, &PlayerTable::itemEntered, this, &LeagueRosterScreen::OpenPlayerPopupSlot);
-  connect(header, &Header::changeEnter, table, &PlayerTable::prepareTooltip);
-  connect(table, &PlayerTable::BackSlotClicked, this, &LeagueRosterScreen::BackSlotClicked);
-  connect(table, &PlayerTable::NextSlotClicked, this, &LeagueRosterScreen::NextSlotClicked);
-  connect(table, &PlayerTable::ClosePlayerPopup, this, &LeagueRosterScreen::ClosePlayerPopup);
 
   numberLabel = new QLabel(panel);
   numberLabel->setObjectName(QStringLiteral("NumberLabel"));
@@ -122,13 +101,9 @@ void LeagueRosterScreen::setupUi() {
   contentBox->view()->setMinimumHeight(285);
   connect(contentBox, qOverload<int>(&QComboBox::activated), this, &LeagueRosterScreen::TableContentSlot);
 
-  seasonBox = new ComboBox(this);
+  seasonBox = AddSplitBox(this, this, seasonType);
   seasonBox->setGeometry(w - 320, 5, 150, 25);
   seasonBox->view()->setMinimumHeight(34);
-  for (const SeasonEntry& entry : kSeasonTypes) seasonBox->addItem(tr(entry.text), entry.type);
-  seasonBox->setCurrentIndex(qMax(0, seasonBox->findData(int(seasonType))));
-  seasonBox->hide();
-  connect(seasonBox, qOverload<int>(&QComboBox::activated), this, &LeagueRosterScreen::TableSplitSlot);
 
   filterButton = new QPushButton(tr("FILTER"), this);
   filterButton->setObjectName(QStringLiteral("action_button"));

@@ -16,6 +16,7 @@
 #include "ui/widgets/tables/playercontents.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
+#include "ui/widgets/tables/playertablesetup.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/league.h"
@@ -85,21 +86,7 @@ void PossibleFreeAgentsScreen::setupUi() {
           &PossibleFreeAgentsScreen::openOfferContractScreen);
   connect(contextMenu, &PlayerContextMenu::openTradeOfferScreen, this, &PossibleFreeAgentsScreen::openTradeOfferScreen);
 
-  header = new Header(this);
-  header->setObjectName(QStringLiteral("Header"));
-
-  table = new PlayerTable(panel);
-  table->setObjectName(QStringLiteral("alternate_row_color"));
-  table->setHeader(header);
-  table->EnableHeaderSorting();
-  table->statisticsSplit = statisticsSplit;
-  table->setIconSize(QSize(70, 16));
-  connect(table, &PlayerTable::itemClicked, this, &PossibleFreeAgentsScreen::OpenPlayerSlot);
-  connect(table, &PlayerTable::itemEntered, this, &PossibleFreeAgentsScreen::OpenPlayerPopupSlot);
-  connect(header, &Header::changeEnter, table, &PlayerTable::prepareTooltip);
-  connect(table, &PlayerTable::BackSlotClicked, this, &PossibleFreeAgentsScreen::BackSlotClicked);
-  connect(table, &PlayerTable::NextSlotClicked, this, &PossibleFreeAgentsScreen::NextSlotClicked);
-  connect(table, &PlayerTable::ClosePlayerPopup, this, &PossibleFreeAgentsScreen::ClosePlayerPopup);
+  table = AddPlayerTable(this, panel, header, statisticsSplit, 16);
 
   numberLabel = new QLabel(panel);
   numberLabel->setObjectName(QStringLiteral("NumberLabel"));
@@ -108,12 +95,7 @@ void PossibleFreeAgentsScreen::setupUi() {
   contentBox = new ComboBox(panel);
   connect(contentBox, qOverload<int>(&QComboBox::activated), this, &PossibleFreeAgentsScreen::TableContentSlot);
 
-  splitBox = new ComboBox(panel);
-  splitBox->addItem(tr("Regular Season"), 1);
-  splitBox->addItem(tr("Playoffs"), 5);
-  splitBox->setCurrentIndex(0);
-  splitBox->hide();
-  connect(splitBox, qOverload<int>(&QComboBox::activated), this, &PossibleFreeAgentsScreen::TableSplitSlot);
+  splitBox = AddSplitBox(this, panel, statisticsSplit);
 
   filterButton = new QPushButton(tr("FILTER"), panel);
   filterButton->setObjectName(QStringLiteral("action_button"));
@@ -183,9 +165,7 @@ void PossibleFreeAgentsScreen::FillSelectors() {
   PlayerContentChoices().Fill(*contentBox, blind);
   const int index = IndexOfContent(contentCode, blind);
   contentBox->setCurrentIndex(qMax(0, index));
-  splitBox->setVisible(index >= 0 && IsStatisticsContent(contentCode));
-  const int split = splitBox->findData(int(statisticsSplit));
-  if (split >= 0) splitBox->setCurrentIndex(split);
+  ShowSplitBox(*splitBox, index >= 0 && IsStatisticsContent(contentCode), statisticsSplit);
 }
 
 void PossibleFreeAgentsScreen::TableContentSlot(int index) {

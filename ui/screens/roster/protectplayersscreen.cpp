@@ -16,6 +16,7 @@
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
+#include "ui/widgets/tables/playertablesetup.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/draft.h"
@@ -81,15 +82,7 @@ void ProtectPlayersScreen::SaveToHistory() {
 }
 
 PlayerTable* ProtectPlayersScreen::AddTable(BackgroundLabel* panel, Header*& header) {
-  header = new Header(this);
-  header->setObjectName(QStringLiteral("Header"));
-  auto* table = new PlayerTable(panel);
-  table->setObjectName(QStringLiteral("alternate_row_color"));
-  table->setHeader(header);
-  table->EnableHeaderSorting();
-  table->statisticsSplit = statisticsSplit;
-  table->setIconSize(QSize(70, 15));
-  connect(header, &Header::changeEnter, table, &PlayerTable::prepareTooltip);
+  PlayerTable* table = NewPlayerTable(this, panel, header, statisticsSplit, 15);
   connect(table, &PlayerTable::ClosePlayerPopup, this, &ProtectPlayersScreen::ClosePlayerPopup);
   return table;
 }
@@ -116,12 +109,7 @@ void ProtectPlayersScreen::setupUi() {
   contentBox = new ComboBox(upperPanel);
   connect(contentBox, qOverload<int>(&QComboBox::activated), this, &ProtectPlayersScreen::TableContentSlot);
 
-  splitBox = new ComboBox(upperPanel);
-  splitBox->addItem(tr("Regular Season"), 1);
-  splitBox->addItem(tr("Playoffs"), 5);
-  splitBox->setCurrentIndex(0);
-  splitBox->hide();
-  connect(splitBox, qOverload<int>(&QComboBox::activated), this, &ProtectPlayersScreen::TableSplitSlot);
+  splitBox = AddSplitBox(this, upperPanel, 1);  // on the regular season, whatever split is remembered
 
   filterButton = new QPushButton(tr("FILTER"), upperPanel);
   filterButton->setObjectName(QStringLiteral("action_button"));

@@ -14,6 +14,7 @@
 #include "ui/widgets/input/viewchooser.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
+#include "ui/widgets/tables/playertablesetup.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/league.h"
@@ -28,14 +29,6 @@
 #include "world/teams/team.h"
 
 namespace {
-struct SplitEntry {
-  const char* text;
-  int split;
-};
-const SplitEntry kSplits[] = {
-    {QT_TRANSLATE_NOOP("RemovePlayersScreen", "Regular Season"), 1},
-    {QT_TRANSLATE_NOOP("RemovePlayersScreen", "Playoffs"), 5},
-};
 constexpr quint16 kInfo = 0;
 constexpr quint16 kStatsSummary = 11;
 
@@ -122,17 +115,9 @@ void RemovePlayersScreen::setupUi() {
   titleLabel->setTextFormat(Qt::PlainText);
   titleLabel->setGeometry(2, 79, qMax(0, w - 5), 26);
 
-  header = new Header(this);
-  header->setObjectName(QStringLiteral("Header"));
-  table = new PlayerTable(this);
-  table->setObjectName(QStringLiteral("alternate_row_color"));
+  table = NewPlayerTable(this, this, header, statisticsSplit, 15);
   table->setGeometry(0, 105, w, qMax(0, h - 132));
-  table->setHeader(header);
-  table->EnableHeaderSorting();
-  table->statisticsSplit = statisticsSplit;
-  table->setIconSize(QSize(70, 15));
   connect(table, &PlayerTable::itemClicked, this, &RemovePlayersScreen::OpenPlayerSlot);
-  connect(header, &Header::changeEnter, table, &PlayerTable::prepareTooltip);
   connect(table, &PlayerTable::itemEntered, this, &RemovePlayersScreen::OpenPlayerPopupSlot);
   connect(table, &PlayerTable::ClosePlayerPopup, this, &RemovePlayersScreen::ClosePlayerPopup);
 
@@ -142,13 +127,9 @@ void RemovePlayersScreen::setupUi() {
   contentBox->view()->setMinimumHeight(252);
   connect(contentBox, qOverload<int>(&QComboBox::activated), this, &RemovePlayersScreen::TableContentSlot);
 
-  splitBox = new ComboBox(this);
+  splitBox = AddSplitBox(this, this, 1);  // on the regular season, whatever split is remembered
   splitBox->setGeometry(w - 265, 55, 130, 22);
   splitBox->view()->setMinimumHeight(34);
-  for (const SplitEntry& entry : kSplits) splitBox->addItem(tr(entry.text), entry.split);
-  splitBox->setCurrentIndex(0);
-  splitBox->hide();
-  connect(splitBox, qOverload<int>(&QComboBox::activated), this, &RemovePlayersScreen::TableSplitSlot);
 
   if (teamIndex == kNoIndex) teamIndex = DefaultClub(leagueIndex);
   updateScreen();

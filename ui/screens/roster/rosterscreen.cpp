@@ -14,6 +14,7 @@
 #include "ui/widgets/menus/rostermovecode.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
+#include "ui/widgets/tables/playertablesetup.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/league.h"
@@ -155,26 +156,12 @@ void RosterScreen::setupUi() {
   contextMenu = new PlayerContextMenu(this);
   RelayPlayerMenuToScreen(contextMenu, this);
 
-  header = new Header(this);
-  header->setObjectName(QStringLiteral("Header"));
-
-  table = new PlayerTable(panel);
-  table->setObjectName(QStringLiteral("alternate_row_color"));
-  table->setHeader(header);
-  table->EnableHeaderSorting();
-  table->statisticsSplit = statisticsSplit;
-  table->setIconSize(QSize(70, 16));
-  connect(table, &PlayerTable::itemClicked, this, &RosterScreen::OpenPlayerSlot);
-  connect(header, &Header::changeEnter, table, &PlayerTable::prepareTooltip);
-  connect(table, &PlayerTable::BackSlotClicked, this, &RosterScreen::BackSlotClicked);
-  connect(table, &PlayerTable::NextSlotClicked, this, &RosterScreen::NextSlotClicked);
+  table = AddPlayerTable(this, panel, header, statisticsSplit, 16);
   connect(table, &PlayerTable::changeMentalTraining, this, &RosterScreen::changeMentalTraining);
   connect(table, &PlayerTable::changePhysicalTraining, this, &RosterScreen::changePhysicalTraining);
   connect(table, &PlayerTable::changeOffensiveTraining, this, &RosterScreen::changeOffensiveTraining);
   connect(table, &PlayerTable::changeDefensiveTraining, this, &RosterScreen::changeDefensiveTraining);
   connect(table, &PlayerTable::changeGoalieTraining, this, &RosterScreen::changeGoalieTraining);
-  connect(table, &PlayerTable::itemEntered, this, &RosterScreen::OpenPlayerPopupSlot);
-  connect(table, &PlayerTable::ClosePlayerPopup, this, &RosterScreen::ClosePlayerPopup);
 
   numberLabel = new QLabel(panel);
   numberLabel->setObjectName(QStringLiteral("NumberLabel"));
@@ -357,9 +344,7 @@ void RosterScreen::FillSelectors() {
   if (!blind) contentBox->insertSeparator(14);
   const int index = IndexOfContent(contentCode, blind);
   contentBox->setCurrentIndex(index < 0 ? 0 : index);
-  splitBox->setVisible(index >= 0 && IsStatisticsContent(contentCode));
-  const int split = splitBox->findData(int(statisticsSplit));
-  if (split >= 0) splitBox->setCurrentIndex(split);
+  ShowSplitBox(*splitBox, index >= 0 && IsStatisticsContent(contentCode), statisticsSplit);
 }
 
 void RosterScreen::TableContentSlot(int index) {

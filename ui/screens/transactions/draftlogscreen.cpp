@@ -11,6 +11,7 @@
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/playertable.h"
+#include "ui/widgets/tables/playertablesetup.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/draft.h"
@@ -62,21 +63,8 @@ void DraftLogScreen::setupUi() {
 
   panel = new BackgroundLabel(this, QString());
 
-  header = new Header(this);
-  header->setObjectName(QStringLiteral("Header"));
-  table = new PlayerTable(panel);
-  table->setObjectName(QStringLiteral("alternate_row_color"));
-  table->setHeader(header);
-  table->EnableHeaderSorting();
-  table->statisticsSplit = 1;
+  table = AddPlayerTable(this, panel, header, 1, 15);
   table->teamColoredHeader = 0;  // a league's page
-  table->setIconSize(QSize(70, 15));
-  connect(table, &PlayerTable::itemClicked, this, &DraftLogScreen::OpenPlayerSlot);
-  connect(table, &PlayerTable::itemEntered, this, &DraftLogScreen::OpenPlayerPopupSlot);
-  connect(header, &Header::changeEnter, table, &PlayerTable::prepareTooltip);
-  connect(table, &PlayerTable::BackSlotClicked, this, &DraftLogScreen::BackSlotClicked);
-  connect(table, &PlayerTable::NextSlotClicked, this, &DraftLogScreen::NextSlotClicked);
-  connect(table, &PlayerTable::ClosePlayerPopup, this, &DraftLogScreen::ClosePlayerPopup);
 
   seasonBox = new ComboBox(panel);
   connect(seasonBox, qOverload<int>(&QComboBox::activated), this, &DraftLogScreen::TableContentSlot);

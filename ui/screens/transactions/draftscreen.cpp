@@ -20,6 +20,7 @@
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
+#include "ui/widgets/tables/playertablesetup.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/gm/draftpick.h"
@@ -149,31 +150,13 @@ void DraftScreen::setupUi() {
   viewBox = new ComboBox(topPanel);
   viewBox->view()->setMinimumHeight(270);
   connect(viewBox, qOverload<int>(&QComboBox::activated), this, &DraftScreen::TableSetSlot);
-  seasonBox = new ComboBox(topPanel);
-  seasonBox->addItem(tr("Regular Season"), 1);
-  seasonBox->addItem(tr("Playoffs"), 5);
-  seasonBox->setCurrentIndex(competitionKey == 5 ? 1 : 0);
-  seasonBox->hide();
-  connect(seasonBox, qOverload<int>(&QComboBox::activated), this, &DraftScreen::TableSplitSlot);
+  seasonBox = AddSplitBox(this, topPanel, competitionKey);
 
   tabBar = new PlayerTabBar(topPanel);
   connect(tabBar, &QTabBar::currentChanged, this, &DraftScreen::changeTab);
 
-  playerHeader = new Header(this);
-  playerHeader->setObjectName(QStringLiteral("Header"));
-  playerTable = new PlayerTable(topPanel);
-  playerTable->setObjectName(QStringLiteral("alternate_row_color"));
-  playerTable->setHeader(playerHeader);
-  playerTable->EnableHeaderSorting();
-  playerTable->setIconSize(QSize(70, 15));
+  playerTable = AddPlayerTable(this, topPanel, playerHeader, competitionKey, 15);
   playerTable->teamColoredHeader = 0;
-  playerTable->statisticsSplit = competitionKey;
-  connect(playerTable, &PlayerTable::itemClicked, this, &DraftScreen::OpenPlayerSlot);
-  connect(playerTable, &PlayerTable::itemEntered, this, &DraftScreen::OpenPlayerPopupSlot);
-  connect(playerHeader, &Header::changeEnter, playerTable, &PlayerTable::prepareTooltip);
-  connect(playerTable, &PlayerTable::BackSlotClicked, this, &DraftScreen::BackSlotClicked);
-  connect(playerTable, &PlayerTable::NextSlotClicked, this, &DraftScreen::NextSlotClicked);
-  connect(playerTable, &PlayerTable::ClosePlayerPopup, this, &DraftScreen::ClosePlayerPopup);
 
   payrollLabel = new QLabel(topPanel);
   payrollLabel->setObjectName(QStringLiteral("NumberLabel"));

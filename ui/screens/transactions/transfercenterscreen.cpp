@@ -18,6 +18,7 @@
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/tables/playerkinds.h"
 #include "ui/widgets/tables/playertable.h"
+#include "ui/widgets/tables/playertablesetup.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/helper/helper.h"
@@ -196,35 +197,17 @@ void TransferCenterScreen::setupUi() {
   connect(contextMenu, &PlayerContextMenu::openTradeOfferScreen, this, &TransferCenterScreen::openTradeOfferScreen);
   connect(contextMenu, &PlayerContextMenu::openRosterLimitDialog, this, &TransferCenterScreen::openRosterLimitDialog);
 
-  header = new Header(this);
-  header->setObjectName(QStringLiteral("Header"));
-  table = new PlayerTable(mainPanel);
-  table->setObjectName(QStringLiteral("alternate_row_color"));
-  table->setHeader(header);
+  table = AddPlayerTable(this, mainPanel, header, split, 15);
   table->setGeometry(0, 55, pw, qMax(0, ph - 63));
-  table->EnableHeaderSorting();
-  table->statisticsSplit = split;
-  table->setIconSize(QSize(70, 15));
-  connect(table, &PlayerTable::itemClicked, this, &TransferCenterScreen::OpenPlayerSlot);
-  connect(table, &PlayerTable::itemEntered, this, &TransferCenterScreen::OpenPlayerPopupSlot);
-  connect(header, &Header::changeEnter, table, &PlayerTable::prepareTooltip);
-  connect(table, &PlayerTable::BackSlotClicked, this, &TransferCenterScreen::BackSlotClicked);
-  connect(table, &PlayerTable::NextSlotClicked, this, &TransferCenterScreen::NextSlotClicked);
-  connect(table, &PlayerTable::ClosePlayerPopup, this, &TransferCenterScreen::ClosePlayerPopup);
 
   viewBox = new ComboBox(mainPanel);
   viewBox->setGeometry(pw - 155, 5, 150, 25);
   viewBox->view()->setMinimumHeight(270);
   connect(viewBox, qOverload<int>(&QComboBox::activated), this, &TransferCenterScreen::TableContentSlot);
 
-  splitBox = new ComboBox(mainPanel);
+  splitBox = AddSplitBox(this, mainPanel, split);
   splitBox->setGeometry(pw - 310, 5, 150, 25);
   splitBox->view()->setMinimumHeight(35);
-  splitBox->addItem(tr("Regular Season"), 1);
-  splitBox->addItem(tr("Playoffs"), 5);
-  splitBox->setCurrentIndex(split == 5 ? 1 : 0);
-  splitBox->hide();
-  connect(splitBox, qOverload<int>(&QComboBox::activated), this, &TransferCenterScreen::TableSplitSlot);
 
   filterButton = new QPushButton(tr("FILTER"), mainPanel);
   filterButton->setObjectName(QStringLiteral("action_button"));

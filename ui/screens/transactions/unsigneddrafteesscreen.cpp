@@ -16,6 +16,7 @@
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/tables/playertable.h"
+#include "ui/widgets/tables/playertablesetup.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/league.h"
@@ -103,20 +104,7 @@ void UnsignedDrafteesScreen::setupUi() {
   contextMenu = new PlayerContextMenu(this);
   RelayPlayerMenuToScreen(contextMenu, this);
 
-  header = new Header(this);
-  header->setObjectName(QStringLiteral("Header"));
-  table = new PlayerTable(panel);
-  table->setObjectName(QStringLiteral("alternate_row_color"));
-  table->setHeader(header);
-  table->EnableHeaderSorting();
-  table->statisticsSplit = statisticsSplit;
-  table->setIconSize(QSize(70, 16));
-  connect(table, &PlayerTable::itemClicked, this, &UnsignedDrafteesScreen::OpenPlayerSlot);
-  connect(table, &PlayerTable::itemEntered, this, &UnsignedDrafteesScreen::OpenPlayerPopupSlot);
-  connect(header, &Header::changeEnter, table, &PlayerTable::prepareTooltip);
-  connect(table, &PlayerTable::BackSlotClicked, this, &UnsignedDrafteesScreen::BackSlotClicked);
-  connect(table, &PlayerTable::NextSlotClicked, this, &UnsignedDrafteesScreen::NextSlotClicked);
-  connect(table, &PlayerTable::ClosePlayerPopup, this, &UnsignedDrafteesScreen::ClosePlayerPopup);
+  table = AddPlayerTable(this, panel, header, statisticsSplit, 16);
 
   numberLabel = new QLabel(panel);
   numberLabel->setObjectName(QStringLiteral("NumberLabel"));
@@ -125,12 +113,7 @@ void UnsignedDrafteesScreen::setupUi() {
   viewBox = new ComboBox(panel);
   connect(viewBox, qOverload<int>(&QComboBox::activated), this, &UnsignedDrafteesScreen::TableContentSlot);
 
-  splitBox = new ComboBox(panel);
-  splitBox->addItem(tr("Regular Season"), 1);
-  splitBox->addItem(tr("Playoffs"), 5);
-  splitBox->setCurrentIndex(statisticsSplit == 5 ? 1 : 0);
-  splitBox->hide();
-  connect(splitBox, qOverload<int>(&QComboBox::activated), this, &UnsignedDrafteesScreen::TableSplitSlot);
+  splitBox = AddSplitBox(this, panel, statisticsSplit);
 
   filterButton = new QPushButton(tr("FILTER"), panel);
   filterButton->setObjectName(QStringLiteral("action_button"));
