@@ -109,7 +109,7 @@ void ProtectPlayersScreen::setupUi() {
   contentBox = new ComboBox(upperPanel);
   connect(contentBox, qOverload<int>(&QComboBox::activated), this, &ProtectPlayersScreen::TableContentSlot);
 
-  splitBox = AddSplitBox(this, upperPanel, 1);  // on the regular season, whatever split is remembered
+  splitBox = AddSplitBox(this, upperPanel, statisticsSplit);
 
   filterButton = new QPushButton(tr("FILTER"), upperPanel);
   filterButton->setObjectName(QStringLiteral("action_button"));

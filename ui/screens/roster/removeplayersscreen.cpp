@@ -127,7 +127,7 @@ void RemovePlayersScreen::setupUi() {
   contentBox->view()->setMinimumHeight(252);
   connect(contentBox, qOverload<int>(&QComboBox::activated), this, &RemovePlayersScreen::TableContentSlot);
 
-  splitBox = AddSplitBox(this, this, 1);  // on the regular season, whatever split is remembered
+  splitBox = AddSplitBox(this, this, statisticsSplit);
   splitBox->setGeometry(w - 265, 55, 130, 22);
   splitBox->view()->setMinimumHeight(34);
 

@@ -209,6 +209,7 @@ TEST_F(RemovePlayersScreenTest, ContentComboStatisticsSplitAndHistory) {
   EXPECT_EQ(restored->teamIndex, club);
   EXPECT_EQ(restored->contentCode, 15);
   EXPECT_EQ(restored->statisticsSplit, 5);
+  EXPECT_EQ(restored->splitBox->currentData().toInt(), 5) << "the chooser shows the remembered split";
   delete restored;
 }
 
