@@ -152,6 +152,7 @@ void SetUpTableWidget(QTreeWidget* table) {
   table->setAlternatingRowColors(true);
   table->setDragEnabled(false);
   table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->headerItem()->setText(0, QString());  // an unfilled table shows no column number as its heading
 }
 
 void PrepareHeaderTooltip(QTreeWidget* table, int column, QString& labelOut) {
