@@ -84,6 +84,8 @@ void WireFinanceScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &FinanceScreen::openPossibleFreeAgentsScreen, &m, &BaseScreen::openPossibleFreeAgentsScreen);
   QObject::connect(s, &FinanceScreen::openTeamTransactionsScreen, &m,
                    qOverload<bool>(&BaseScreen::openTeamTransactionsScreen));
+  QObject::connect(s, &FinanceScreen::openSalaryObligationsScreen, &m,
+                   [&m](bool fromHistory) { m.openSalaryObligationsScreen(fromHistory, false); });
   wiring::Player(bar, s);
   wiring::Info(bar, s);
 }
@@ -192,7 +194,8 @@ void RegisterManagerScreens(ScreenCatalogue& catalogue) {
        RefreshOn<DayEnded, MessagePosted, InboxEntryAdded, GameFinished, PlayerMoved, PlayerEdited, TeamEdited,
                  StaffEdited>()},
       {FinanceScreen::kScreenId, "FinanceScreen", BuildScreen<FinanceScreen>, RestoreScreen<FinanceScreen>,
-       WireFinanceScreen, [](BaseScreen& m, bool h) { m.openFinanceScreen(h); }, false, false, nullptr, RefreshOn<>()},
+       WireFinanceScreen, [](BaseScreen& m, bool h) { m.openFinanceScreen(h); }, false, false, nullptr,
+       RefreshOn<DayEnded, GameFinished>()},
       {ManagerNewsScreen::kScreenId, "ManagerNewsScreen", FreshManagerNewsScreen, RestoreScreen<ManagerNewsScreen>,
        WireManagerNewsScreen, [](BaseScreen& m, bool h) { m.openManagerNewsScreen(h, -1); }, false, false, InboxActions,
        RefreshOn<InboxEntryAdded>()},
