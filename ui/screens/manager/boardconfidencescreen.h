@@ -2,8 +2,12 @@
 #include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
+class CPersonal;
+class QLabel;
+class QResizeEvent;
 
-// The owner's confidence in the human manager. A titled page until its content is built.
+// Where the human manager stands with his team's owner: his contract, the owner's card with his
+// patience, and the season objective with the owner's confidence as a job-security bar. Reads only.
 class BoardConfidenceScreen : public ScreenBase {
   Q_OBJECT
 
@@ -18,4 +22,18 @@ class BoardConfidenceScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Build();
+  void PlacePanels();
+  // A caption and its value label at row `y` of `panel`; returns the value label.
+  QLabel* AddRow(QWidget* panel, int y, bool alternate, const char* caption, const char* valueName);
+  void SetValue(const char* name, const QString& text);
+  void FillOwner(const CPersonal* owner);
+
+  QLabel* panels[3] = {};
+  int selectedStaff = -1;  // the staff selection on opening, kept for the history
 };

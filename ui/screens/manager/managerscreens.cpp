@@ -214,7 +214,8 @@ void RegisterManagerScreens(ScreenCatalogue& catalogue) {
        [](BaseScreen& m, bool h) { m.openApplyForJobScreen(h); }, false, false, ApplyForJobActions, RefreshOn<>()},
       {BoardConfidenceScreen::kScreenId, "BoardConfidenceScreen", BuildScreen<BoardConfidenceScreen>,
        RestoreScreen<BoardConfidenceScreen>, nullptr, [](BaseScreen& m, bool h) { m.openBoardConfidenceScreen(h); },
-       false, false, nullptr, RefreshOn<>()},
+       false, false, nullptr,
+       RefreshOn<DayEnded, OwnerReviewedManager, ManagerHired, ManagerFired, StaffEdited, TeamEdited>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

@@ -1,0 +1,81 @@
+// The owner's confidence drawn with the built skin at 1280 x 768 and 1024 x 768 under the top bar:
+// the played shipped season, a human manager put in charge of the first club of league 0 that has
+// an owner. With VKR_SHOTS_DIR set, the pictures are written there as
+// "boardconfidence_<w>x<h>.png".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+
+#include "fixtures/fixture_world.h"
+#include "fixtures/shippedseason_world.h"
+#include "support/scoped_settings.h"
+#include "support/shipped_game_folders.h"
+#include "support/test_paths.h"
+#include "ui/screens/manager/boardconfidencescreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/shell_harness.h"
+#include "ui/shell/userdata.h"
+#include "ui/widgets/built_skin.h"
+#include "world/leagues/league.h"
+#include "world/records/base/settings.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+
+void Save(const QImage& picture) {
+  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
+  if (shots.isEmpty()) return;
+  ASSERT_TRUE(QDir().mkpath(shots));
+  EXPECT_TRUE(picture.save(
+      QDir(shots).filePath(QStringLiteral("boardconfidence_%1x%2.png").arg(picture.width()).arg(picture.height()))));
+}
+
+TEST(BoardConfidenceGallery, AManagerInChargeOfAShippedClub) {
+  ShippedGameFolders folders(false);
+  FixtureWorld world;
+  ScopedSettings settings;
+  const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
+  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
+  CTeam* club = nullptr;
+  for (CTeam* team : g_TeamList)
+    if (team && team->active && team->league == season.league->id && team->GetOwnerIndex() >= 0) {
+      club = team;
+      break;
+    }
+  ASSERT_NE(club, nullptr);
+  CPersonal* manager = world.AddHumanManager(club->id);
+  manager->salary = 850000;
+  manager->contractYears = 3;
+  club->humanControlled = true;
+  const quint16 managerIndex = static_cast<quint16>(manager->id);
+  BuiltSkin skin;  // after the world, which sets folders of its own
+  ASSERT_TRUE(skin.loaded);
+  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
+  settings.settings.team_colors = true;
+
+  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+    ShellHarness shell(size.width(), size.height());
+    g_CurrentManager = managerIndex;
+    shell.manager->show();
+    shell.EnterGame();
+    g_CurrentManager = managerIndex;
+    g_SelectedTeam = club->id;
+    shell.manager->openBoardConfidenceScreen(false);
+    RunDeferredDeletes();
+    ASSERT_EQ(shell.CurrentId(), BoardConfidenceScreen::kScreenId);
+    auto* screen = shell.manager->currentScreen.data();
+    QApplication::processEvents();
+    EXPECT_TRUE(screen->findChild<QLabel*>(QStringLiteral("_Box3Rating1"))->isVisible());
+    const QImage picture = shell.manager->grab().toImage();
+    ASSERT_EQ(picture.size(), size);
+    Save(picture);
+    RunDeferredDeletes();
+  }
+}
+
+}  // namespace
