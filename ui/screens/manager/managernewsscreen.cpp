@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include "sim/sim.h"
+#include "ui/screens/manager/newsrows.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/input/inputwidgets.h"
@@ -24,10 +25,6 @@
 #include "world/teams/team.h"
 
 namespace {
-const QColor kSelectedColour(147, 15, 15);
-const QColor kReadColour(150, 150, 150);
-const QColor kUnreadColour(0, 0, 0);
-constexpr int kDateWidth = 90;
 
 struct FilterItem {
   const char* text;
@@ -42,12 +39,6 @@ const FilterItem kFilters[] = {
     {QT_TRANSLATE_NOOP("ManagerNewsScreen", "Awards"), kNewsAwards},
     {QT_TRANSLATE_NOOP("ManagerNewsScreen", "Injury News"), kNewsInjuries},
 };
-
-// Whether the inbox gives the message a row: DUD stories and messages removed from the news lists
-// stay out of it.
-bool IsRowMessage(const CMessage* message) {
-  return message && !message->deleted && message->category != NewsCategory::kDud;
-}
 
 int MessageOfItem(const QTreeWidgetItem* item) {
   bool ok = false;
@@ -70,9 +61,6 @@ void FillBrowseList(const QString& body) {
     from = at + kKey.size();
   }
 }
-
-// Line feeds of a stored body shown as line breaks; the rest is the body's own markup.
-QString BodyHtml(QString body) { return body.replace(QLatin1Char('\n'), QStringLiteral("<br>")); }
 }  // namespace
 
 ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int message)
@@ -233,7 +221,7 @@ void ManagerNewsScreen::updateScreen() {
   if (message == -1) {
     // The newest message that has a row, so that the shown message and the current row agree.
     for (const CMessage* listed : qAsConst(messages))
-      if (IsRowMessage(listed)) {
+      if (IsNewsRow(listed)) {
         message = listed->messageId;
         currentRow = 0;
         break;
@@ -260,7 +248,7 @@ void ManagerNewsScreen::updateScreen() {
 
 void ManagerNewsScreen::SetListColumns() {
   table->setColumnCount(2);
-  SetTableColumns(table, {0, kDateWidth}, {tr("SUBJECT"), tr("DATE")});
+  SetTableColumns(table, {0, kNewsDateWidth}, {tr("SUBJECT"), tr("DATE")});
 }
 
 void ManagerNewsScreen::FillTable() {
@@ -268,26 +256,13 @@ void ManagerNewsScreen::FillTable() {
   table->BeginFill();
   SetListColumns();
   const QHash<qint32, const CInboxEntry*> entries = IndexInboxEntries(manager->id);
-  const QDate today = g_CSim ? g_CSim->Date : QDate();
-  const QString todayText = tr("Today");
-  rowCount = 0;
-  QList<QTreeWidgetItem*> rows;
-  rows.reserve(messages.size());
-  for (CMessage* listed : qAsConst(messages)) {
-    if (!IsRowMessage(listed)) continue;
-    auto* item = new TableItem(nullptr);
-    item->setText(0, PlainTextOfRich(listed->GetSubject()));
-    item->setText(1, listed->date == today ? todayText : listed->date.toString(QStringLiteral("dd/MM/yyyy")));
-    item->setData(0, Qt::UserRole, listed->messageId);
-    const CInboxEntry* entry = entries.value(listed->messageId);
-    const QColor colour = listed->messageId == message ? kSelectedColour
-                          : entry && entry->read       ? kReadColour
-                                                       : kUnreadColour;
-    item->setForeground(0, colour);
-    item->setForeground(1, colour);
-    rows.append(item);
-    ++rowCount;
-  }
+  const QList<QTreeWidgetItem*> rows = NewNewsRows(messages, 0, tr("Today"), [&](const CMessage& listed) {
+    const CInboxEntry* entry = entries.value(listed.messageId);
+    return listed.messageId == message ? kNewsSelectedColour
+           : entry && entry->read      ? kNewsReadColour
+                                       : kNewsUnreadColour;
+  });
+  rowCount = rows.size();
   table->addTopLevelItems(rows);
   table->EndFill();
   table->show();
@@ -295,7 +270,7 @@ void ManagerNewsScreen::FillTable() {
 
 void ManagerNewsScreen::ShowMessage(CMessage& shown) {
   const QString body = shown.GetBody();
-  textPanel->setHtml(BodyHtml(body));
+  textPanel->setHtml(NewsBodyHtml(body));
   idValue->setText(QString::number(shown.messageId));
   if (ShowInboxMessage(*manager, shown.messageId)) emit updateUpperAreaNewsIcon();
   statusLabel->setText(FindInboxEntry(shown.messageId, manager->id) ? tr("Read") : QString());

@@ -153,6 +153,12 @@ void WireLeagueNewsScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &LeagueNewsScreen::openLeagueRosterScreen, &m, &BaseScreen::openLeagueRosterScreen);
   QObject::connect(s, &LeagueNewsScreen::openLeagueNewsScreen, &m, &BaseScreen::openLeagueNewsScreen);
   QObject::connect(s, &LeagueNewsScreen::openLeagueEventsScreen, &m, &BaseScreen::openLeagueEventsScreen);
+  QObject::connect(s, &LeagueNewsScreen::openQuestionDialog, &m, qOverload<int>(&BaseScreen::openQuestionDialog));
+  if (UpperArea* bar = m.upperArea) {
+    QObject::connect(s, &LeagueNewsScreen::updateUpperAreaNewsIcon, bar, &UpperArea::updateUpperAreaNewsIcon);
+    // the delete question's Yes
+    QObject::connect(bar, &UpperArea::deleteAllMessages, s, &LeagueNewsScreen::confirmDelete);
+  }
 }
 
 void WireJobOffersScreen(BaseScreen& m, ScreenBase* base) {
@@ -205,7 +211,7 @@ void RegisterManagerScreens(ScreenCatalogue& catalogue) {
        RefreshOn<StaffEdited, TeamEdited, ManagerHired, ManagerFired>()},
       {LeagueNewsScreen::kScreenId, "LeagueNewsScreen", BuildScreen<LeagueNewsScreen>, RestoreScreen<LeagueNewsScreen>,
        WireLeagueNewsScreen, [](BaseScreen& m, bool h) { m.openLeagueNewsScreen(h); }, false, false, nullptr,
-       RefreshOn<>()},
+       RefreshOn<MessagePosted>()},
       {JobOffersScreen::kScreenId, "JobOffersScreen", BuildScreen<JobOffersScreen>, RestoreScreen<JobOffersScreen>,
        WireJobOffersScreen, [](BaseScreen& m, bool h) { m.openJobOffersScreen(h); }, false, false, nullptr,
        RefreshOn<>()},

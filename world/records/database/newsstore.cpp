@@ -407,6 +407,45 @@ void GetTeamNewsItems(QList<CMessage*>& out, int team, int code) {
   });
 }
 
+void GetManagerLeagueNews(QList<CMessage*>& out, int league, int code, const CPersonal* manager) {
+  GetLeagueNewsItems(out, league, code);
+  if (!manager || !g_WorldState || !g_WorldState->MultipleManagers || !g_Database) return;
+  QSet<qint32> kept;
+  QSet<qint32> hidden;
+  for (const CInboxEntry* entry : qAsConst(g_Database->inbox)) {
+    if (!entry || entry->recipient != manager->id) continue;
+    (entry->deleted ? hidden : kept).insert(entry->messageId);
+  }
+  hidden.subtract(kept);
+  if (hidden.isEmpty()) return;
+  out.erase(std::remove_if(out.begin(), out.end(), [&](const CMessage* m) { return hidden.contains(m->messageId); }),
+            out.end());
+}
+
+int DeleteLeagueNews(CPersonal* manager, const QList<CMessage*>& messages) {
+  if (!g_Database) return 0;
+  const bool ownOnly = manager && g_WorldState && g_WorldState->MultipleManagers;
+  const auto concerned = [&](const CInboxEntry* entry) {
+    return entry && !entry->deleted && (!ownOnly || entry->recipient == manager->id);
+  };
+  QHash<qint32, QList<CInboxEntry*>> entries;
+  for (CInboxEntry* entry : qAsConst(g_Database->inbox))
+    if (concerned(entry)) entries[entry->messageId].append(entry);
+  int gone = 0;
+  for (CMessage* message : messages) {
+    if (!message || message->deleted) continue;
+    const QList<CInboxEntry*> own = entries.value(message->messageId);
+    const bool awaited =
+        std::any_of(own.begin(), own.end(), [](const CInboxEntry* e) { return e->flagged && !e->answered; });
+    if (awaited || (ownOnly && own.isEmpty())) continue;
+    for (CInboxEntry* entry : own) entry->deleted = true;
+    if (!ownOnly) message->deleted = true;
+    ++gone;
+  }
+  if (manager) manager->unreadMessages = quint16(qMin(CountUnreadInboxEntries(manager->id), 0xFFFF));
+  return gone;
+}
+
 CInboxEntry* FindInboxEntry(int messageId, int personId) {
   if (!g_Database) return nullptr;
   for (CInboxEntry* entry : qAsConst(g_Database->inbox))

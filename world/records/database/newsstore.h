@@ -38,6 +38,14 @@ void GetManagerInbox(QList<CMessage*>& out, int code);
 // The undeleted messages of a league or team, newest first.
 void GetLeagueNewsItems(QList<CMessage*>& out, int league, int code);
 void GetTeamNewsItems(QList<CMessage*>& out, int team, int code);
+// The league's news as the manager reads it: in a game of several managers the messages whose
+// every entry of his is deleted stay out.
+void GetManagerLeagueNews(QList<CMessage*>& out, int league, int code, const CPersonal* manager);
+// Takes the listed messages out of the league news. In a game of one manager they go from every
+// list, with their inbox entries; in a game of several only his entries are deleted. A message
+// with an entry of those that still awaits an answer stays. His unread count is then the number of
+// his undeleted unread entries. Returns how many messages went.
+int DeleteLeagueNews(CPersonal* manager, const QList<CMessage*>& messages);
 // The first undeleted entry for that message and person; null when none.
 CInboxEntry* FindInboxEntry(int messageId, int personId);
 
