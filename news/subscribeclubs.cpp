@@ -90,6 +90,9 @@ void SubscribeStaff() {
     if (CPersonal* manager = Staff(e.manager))
       PostBoardConfidenceUpdate(Team(e.team), manager, e.band, e.form, e.record, e.goalMet);
   });
+  OnEvent<ManagerContractExtended>([](const ManagerContractExtended& e) {
+    if (CPersonal* manager = Staff(e.manager)) PostManagerExtensionNews(Team(e.team), manager);
+  });
   OnEvent<ManagerFired>([](const ManagerFired& e) {
     if (CPersonal* manager = Staff(e.manager)) PostManagerFiredMessage(Team(e.team), manager);
   });

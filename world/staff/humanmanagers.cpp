@@ -112,23 +112,27 @@ bool MoveHumanManagerToTeam(CPersonal& manager, CTeam* team, const ManagerMoveCa
   if (!team || GetTeamByIndex(team->id) != team || IsTeamHeldByHuman(team->id, &manager)) return false;
   manager.TakeOverTeam(team);
   manager.chosenTeam = team->id;
+  ComposeNewManagerReports(*team, callbacks, false);
+  if (callbacks.closeProgress) callbacks.closeProgress();
+  return true;
+}
 
+void ComposeNewManagerReports(CTeam& team, const ManagerMoveCallbacks& callbacks, bool needsScout) {
   const int count = g_PlayerList.size();
   if (callbacks.openProgress) callbacks.openProgress(count / kPlayersPerStep);
-  CPersonal* scout = GetPersonalByIndex(team->GetBestScoutIndex(1));
+  CPersonal* scout = GetPersonalByIndex(team.GetBestScoutIndex(1));
   const QString stepText = Tr("Create Scouting Reports");
   for (int i = 0; i < count; ++i) {
     if (i % kPlayersPerStep == 0 && callbacks.updateProgress) callbacks.updateProgress(i / kPlayersPerStep, stepText);
+    if (needsScout && !scout) continue;
     CPlayer* player = g_PlayerList.at(i);
     if (!player || player->retired || player->removed) continue;
     const CTeam* franchise = GetTeamByIndex(player->franchiseTeamId);
-    if (!franchise || franchise->league != team->league) continue;
-    ScoutPlayerForTeam(*player, *team, scout);
+    if (!franchise || franchise->league != team.league) continue;
+    ScoutPlayerForTeam(*player, team, scout);
   }
   for (CPlayer* player : qAsConst(g_PlayerList))
-    if (CScoutingReport* report = team->FindScoutingReport(player)) report->ComposeTeamFitText();
-  if (callbacks.closeProgress) callbacks.closeProgress();
-  return true;
+    if (CScoutingReport* report = team.FindScoutingReport(player)) report->ComposeTeamFitText();
 }
 
 PasswordChange ApplyManagerPassword(CPersonal& manager, bool usePassword, const QString& first, const QString& second) {

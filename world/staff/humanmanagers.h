@@ -52,6 +52,12 @@ struct ManagerMoveCallbacks {
 // Refused (false, nothing changed) for a missing team or one another human holds.
 bool MoveHumanManagerToTeam(CPersonal& manager, CTeam* team, const ManagerMoveCallbacks& callbacks = {});
 
+// The scouting of a manager's new team: the progress opens with the players by hundreds and moves
+// on each hundred; four passes on the team's own players of its league, one to four on the
+// others, then the team-fit texts. Without a scout the reports are composed without one, or,
+// with `needsScout`, not at all. The progress is left open.
+void ComposeNewManagerReports(CTeam& team, const ManagerMoveCallbacks& callbacks, bool needsScout);
+
 // What the turn password fields ask for.
 enum class PasswordChange {
   kCleared,     // "Use Password" unchecked: no password

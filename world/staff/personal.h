@@ -12,6 +12,18 @@
 #include "world/staff/stafftypes.h"
 #include "world/staff/trainingschedule.h"
 
+// What a human manager agreed when he takes a team over (CPersonal::TakeOverTeam); the defaults
+// are a direct take-over's.
+struct TakeOverTerms {
+  qint32 salary = 100000;
+  quint16 contractYears = 5;
+  // A general manager who does not coach: a head coach of his own stays, and the coach's post is
+  // not his.
+  bool keepHeadCoach = false;
+  // News that the team let its general manager go.
+  bool announceDismissal = false;
+};
+
 // A staff member or manager: general managers, coaches, scouts, owners and commissioners. A
 // human manager is a staff record with the human flag set; it carries the user's settings. The
 // person id is the index in the personnel list. Player references point into the player list
@@ -116,6 +128,11 @@ class CPersonal : public CPerson {
   void LeaveTeam();
   // A human manager takes the team over directly: its general manager and head coach go.
   void TakeOverTeam(CTeam* team);
+  // The same on agreed terms.
+  void TakeOverTeam(CTeam* team, const TakeOverTerms& terms);
+  // Ends the job talks at the team: its owner's offer and his own last demand are cleared, and a
+  // staff budget the payroll overdraws is raised by the compensations booked and 50,000.
+  void CloseJobTalks(CTeam* team);
   // The yearly salary he asks in that league, on the money grid; 0 without a league.
   qint32 CalcSalaryDemand(const CLeague* league) const;
   // His reputation does not keep him from the team's league.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr quint16 kLeavingReputation = 35;
 constexpr quint16 kLeavingReputationLoss = 20;
-constexpr qint32 kTakeOverSalary = 100000;
-constexpr quint16 kTakeOverYears = 5;
 constexpr quint16 kTakeOverConfidence = 70;
 constexpr qint32 kStaffBudgetTopUp = 50000;
 
@@ -98,21 +96,25 @@ void CPersonal::LeaveTeam() {
   if (g_WorldState) lastJobChangeDate = g_WorldState->Date;
 }
 
-void CPersonal::TakeOverTeam(CTeam* target) {
+void CPersonal::TakeOverTeam(CTeam* target) { TakeOverTeam(target, TakeOverTerms()); }
+
+void CPersonal::TakeOverTeam(CTeam* target, const TakeOverTerms& terms) {
   if (!target) {
     if (g_trace_mode) TraceLog(QStringLiteral("TakeOverTeam - Team -> NULL"));
     return;
   }
   CPersonal* owner = GetPersonalByIndex(target->GetOwnerIndex());
   CPersonal* manager = GetPersonalByIndex(target->generalManager);
-  if (!manager) manager = GetPersonalByIndex(target->GetGeneralManagerIndex());
-  CPersonal* coach = GetPersonalByIndex(target->headCoach);
+  // A manager who keeps the head coach lets only the holder of the general manager's post go.
+  if (!manager && !terms.keepHeadCoach) manager = GetPersonalByIndex(target->GetGeneralManagerIndex());
+  CPersonal* coach = terms.keepHeadCoach ? nullptr : GetPersonalByIndex(target->headCoach);
   const qint32 season = g_WorldState ? g_WorldState->Season : -1;
   for (CPersonal* leaving : {manager, coach}) {
     if (!leaving || leaving == this) continue;
     ClearPostsOf(*target, leaving->id);
     // A stale post is only emptied; a person already gone (a combined post) is done.
     if (leaving->team != target->id) continue;
+    if (terms.announceDismissal && leaving == manager) EmitWorldEvent(StaffDismissed{target->id, leaving->id, true});
     leaving->team = kNoIndex;
     leaving->salary = 0;
     leaving->contractYears = 0;
@@ -133,15 +135,23 @@ void CPersonal::TakeOverTeam(CTeam* target) {
     if (!GetPersonalByIndex(old->headCoach)) HireHeadCoaches(old);
   }
   team = target->id;
-  target->headCoach = id;
+  if (!terms.keepHeadCoach) target->headCoach = id;
   target->generalManager = id;
   if (owner) owner->confidence = kTakeOverConfidence;
   target->jobOffered = false;
   target->KiAssignScouts();
-  salary = kTakeOverSalary;
-  contractYears = kTakeOverYears;
-  AddJobToday(*this, target->id, kTakeOverSalary);
-  if (owner) {
+  salary = terms.salary;
+  contractYears = terms.contractYears;
+  AddJobToday(*this, target->id, terms.salary);
+  CloseJobTalks(target);
+  EmitWorldEvent(ManagerHired{target->id, id, target->league, true});
+  target->humanControlled = true;
+  ResetTeamRelationTable();
+}
+
+void CPersonal::CloseJobTalks(CTeam* at) {
+  if (!at) return;
+  if (CPersonal* owner = GetPersonalByIndex(at->GetOwnerIndex())) {
     owner->offeredSalary = 0;
     owner->offeredLength = 0;
     owner->answersLeft = 0;
@@ -149,12 +159,8 @@ void CPersonal::TakeOverTeam(CTeam* target) {
   }
   demandedSalary = 0;
   demandedLength = 0;
-  EmitWorldEvent(ManagerHired{target->id, id, target->league, true});
-  if (static_cast<qint64>(target->staffBudget) - target->staffCompensation - target->GetStaffPayroll() < 0)
-    target->staffBudget =
-        ToMoney(static_cast<qint64>(target->staffBudget) + target->staffCompensation + kStaffBudgetTopUp);
-  target->humanControlled = true;
-  ResetTeamRelationTable();
+  if (static_cast<qint64>(at->staffBudget) - at->staffCompensation - at->GetStaffPayroll() < 0)
+    at->staffBudget = ToMoney(static_cast<qint64>(at->staffBudget) + at->staffCompensation + kStaffBudgetTopUp);
 }
 
 qint32 CPersonal::CalcSalaryDemand(const CLeague* league) const {

@@ -75,6 +75,7 @@ const Kind kKinds[] = {
     KindOf<StaffLeftTeam>(),
     KindOf<StaffAttributesImproved>(),
     KindOf<OwnerReviewedManager>(),
+    KindOf<ManagerContractExtended>(),
     KindOf<ManagerFired>(),
     KindOf<StaffDismissed>(),
     KindOf<StaffOnHotSeat>(),

@@ -6,6 +6,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/stafflife_world.h"
+#include "support/move_progress_log.h"
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -20,24 +21,6 @@
 namespace {
 
 QString NameOf(const CPersonName* name) { return name ? name->text : QString(); }
-
-// What a move reports through its callbacks.
-struct MoveLog {
-  QList<int> opened;
-  QList<int> steps;
-  QStringList texts;
-  int closed = 0;
-  ManagerMoveCallbacks Callbacks() {
-    ManagerMoveCallbacks c;
-    c.openProgress = [this](int steps) { opened << steps; };
-    c.updateProgress = [this](int step, const QString& text) {
-      steps << step;
-      texts << text;
-    };
-    c.closeProgress = [this] { ++closed; };
-    return c;
-  }
-};
 
 // The job market world (three leagues of one club each) grown to 250 players: 20 with the
 // mid-league club as franchise (five of them on loan at the low club), 30 low-league players,
@@ -191,7 +174,7 @@ TEST(HumanManagers, MoveScoutsTheNewLeagueAndReportsByHundreds) {
   ASSERT_NE(older, nullptr);
   older->state = 1;
   RandSeedValue(7);
-  MoveLog log;
+  MoveProgressLog log;
   ASSERT_TRUE(MoveHumanManagerToTeam(*manager, w.mid, log.Callbacks()));
 
   EXPECT_EQ(log.opened, (QList<int>{2}));
@@ -230,7 +213,7 @@ TEST(HumanManagers, MoveIsRefusedForAnotherHumansTeamOrNoTeam) {
   CPersonal* holder = AddDefaultHumanManager(DefaultManagerKind::kRunningGame);
   holder->TakeOverTeam(w.high);
   CPersonal* mover = w.market.seeker;
-  MoveLog log;
+  MoveProgressLog log;
   EXPECT_FALSE(MoveHumanManagerToTeam(*mover, w.high, log.Callbacks()));
   EXPECT_FALSE(MoveHumanManagerToTeam(*mover, nullptr, log.Callbacks()));
   EXPECT_TRUE(log.opened.isEmpty());

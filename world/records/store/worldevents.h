@@ -340,6 +340,12 @@ struct OwnerReviewedManager {
   QString record;    // last month's "W-L-O"
   bool goalMet = false;
 };
+// A human manager signed a new contract with his team.
+struct ManagerContractExtended {
+  static constexpr const char* kName = "ManagerContractExtended";
+  qint32 team = kNoIndex;
+  qint32 manager = kNoIndex;
+};
 // The team let its human manager go.
 struct ManagerFired {
   static constexpr const char* kName = "ManagerFired";
