@@ -9,6 +9,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/shippedseason_world.h"
+#include "support/gallery_shot.h"
 #include "support/scoped_settings.h"
 #include "support/shipped_game_folders.h"
 #include "support/test_paths.h"
@@ -24,13 +25,7 @@
 
 namespace {
 
-void Save(const QImage& picture) {
-  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
-  if (shots.isEmpty()) return;
-  ASSERT_TRUE(QDir().mkpath(shots));
-  EXPECT_TRUE(picture.save(
-      QDir(shots).filePath(QStringLiteral("leaguenews_%1x%2.png").arg(picture.width()).arg(picture.height()))));
-}
+void Save(const QImage& picture) { SaveGalleryShot(picture, QStringLiteral("leaguenews")); }
 
 TEST(LeagueNewsGallery, TheNewsOfAPlayedSeason) {
   ShippedGameFolders folders(false);

@@ -12,6 +12,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/shippedseason_world.h"
+#include "support/gallery_shot.h"
 #include "support/scoped_settings.h"
 #include "support/shipped_game_folders.h"
 #include "support/test_paths.h"
@@ -33,13 +34,7 @@
 namespace {
 
 void Save(const QImage& picture, const char* content) {
-  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
-  if (shots.isEmpty()) return;
-  ASSERT_TRUE(QDir().mkpath(shots));
-  EXPECT_TRUE(picture.save(QDir(shots).filePath(QStringLiteral("protectplayers_%1_%2x%3.png")
-                                                    .arg(QLatin1String(content))
-                                                    .arg(picture.width())
-                                                    .arg(picture.height()))));
+  SaveGalleryShot(picture, QStringLiteral("protectplayers_") + QLatin1String(content));
 }
 
 TEST(ProtectPlayersGallery, TheListBeforeAndDuringTheDraft) {

@@ -11,6 +11,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/shippedseason_world.h"
+#include "support/gallery_shot.h"
 #include "support/test_paths.h"
 #include "ui/screens/roster/listcontent.h"
 #include "ui/screens/roster/removeplayersscreen.h"
@@ -30,11 +31,7 @@
 namespace {
 
 void Save(const QImage& picture, const char* content) {
-  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
-  if (shots.isEmpty()) return;
-  ASSERT_TRUE(QDir().mkpath(shots));
-  EXPECT_TRUE(picture.save(QDir(shots).filePath(
-      QStringLiteral("cutdown_%1_%2x%3.png").arg(QLatin1String(content)).arg(picture.width()).arg(picture.height()))));
+  SaveGalleryShot(picture, QStringLiteral("cutdown_") + QLatin1String(content));
 }
 
 TEST(RosterCutDownGallery, TheFirstClubOverItsLimits) {

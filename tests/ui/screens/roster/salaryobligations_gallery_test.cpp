@@ -10,6 +10,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/shippedseason_world.h"
+#include "support/gallery_shot.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/screens/roster/possiblefreeagentsscreen.h"
@@ -28,13 +29,7 @@
 
 namespace {
 
-void Save(const QImage& picture, const QString& name) {
-  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
-  if (shots.isEmpty()) return;
-  ASSERT_TRUE(QDir().mkpath(shots));
-  EXPECT_TRUE(picture.save(
-      QDir(shots).filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(picture.width()).arg(picture.height()))));
-}
+void Save(const QImage& picture, const QString& name) { SaveGalleryShot(picture, name); }
 
 // `draw` in a shown shell at each size, with the first club of league 0 selected.
 void ForEachSize(const std::function<void(ShellHarness&, const QSize&)>& draw) {

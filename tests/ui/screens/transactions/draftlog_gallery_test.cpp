@@ -11,6 +11,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/shippedseason_world.h"
+#include "support/gallery_shot.h"
 #include "support/scoped_settings.h"
 #include "support/shipped_game_folders.h"
 #include "support/test_paths.h"
@@ -31,13 +32,7 @@
 
 namespace {
 
-void Save(const QImage& picture, const QString& stem) {
-  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
-  if (shots.isEmpty()) return;
-  ASSERT_TRUE(QDir().mkpath(shots));
-  EXPECT_TRUE(picture.save(
-      QDir(shots).filePath(QStringLiteral("%1_%2x%3.png").arg(stem).arg(picture.width()).arg(picture.height()))));
-}
+void Save(const QImage& picture, const QString& stem) { SaveGalleryShot(picture, stem); }
 
 // The played season with the built skin; each size gets a shell of its own that has entered the
 // game, league 0 current.

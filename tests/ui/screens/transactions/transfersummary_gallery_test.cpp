@@ -13,6 +13,7 @@
 #include "fixtures/fixture_world.h"
 #include "fixtures/scenarios.h"
 #include "fixtures/shippedseason_world.h"
+#include "support/gallery_shot.h"
 #include "support/scoped_settings.h"
 #include "support/shipped_game_folders.h"
 #include "support/test_paths.h"
@@ -30,13 +31,7 @@
 
 namespace {
 
-void SaveTransferSummaryShot(const QImage& picture, const char* stem) {
-  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
-  if (shots.isEmpty()) return;
-  ASSERT_TRUE(QDir().mkpath(shots));
-  EXPECT_TRUE(picture.save(QDir(shots).filePath(
-      QStringLiteral("%1_%2x%3.png").arg(QLatin1String(stem)).arg(picture.width()).arg(picture.height()))));
-}
+void SaveTransferSummaryShot(const QImage& picture, const char* stem) { SaveGalleryShot(picture, QLatin1String(stem)); }
 
 TEST(TransferSummaryGallery, TheFirstDayOfFreeAgencyOnThePlayedSeason) {
   ShippedGameFolders folders(false);
