@@ -168,7 +168,7 @@ void UpperArea::AnswerInboxMessage(int code) {
           if (!GetTeamByIndex(message.subjectId)) break;
           g_SelectedTeam = message.subjectId;
           entry.answered = true;
-          emit openApplyForJobDialog();
+          emit openApplyForJobScreen(false);
           break;
         case kAnswerRejectJobOffer:
           DeclineJobOffer(GetTeamByIndex(message.subjectId));

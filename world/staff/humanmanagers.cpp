@@ -87,6 +87,15 @@ int CountHumanManagers() {
   return count;
 }
 
+CPersonal* GetHumanManager(qint32 index) {
+  CPersonal* manager = index < 0 ? nullptr : GetPersonalByIndex(index);
+  return manager && manager->humanManager ? manager : nullptr;
+}
+
+CPersonal* GetCurrentHumanManager() {
+  return g_CurrentManager == kNoManager ? nullptr : GetHumanManager(g_CurrentManager);
+}
+
 bool IsTeamHeldByHuman(qint32 teamIndex, const CPersonal* except) {
   if (teamIndex < 0) return false;
   for (const CPersonal* person : qAsConst(g_PersonalList)) {

@@ -30,6 +30,10 @@ void ClearHumanManagers();
 
 // Staff records whose human-manager flag is set.
 int CountHumanManagers();
+// The human manager at that staff index; null for anyone else.
+CPersonal* GetHumanManager(qint32 index);
+// The human manager whose turn it is (g_CurrentManager); null without one.
+CPersonal* GetCurrentHumanManager();
 
 // True when a human manager other than `except` works for the team, or, without a team, has
 // chosen it at the set-up.

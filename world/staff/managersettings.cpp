@@ -3,6 +3,7 @@
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/humanmanagers.h"
 #include "world/staff/personal.h"
 
 int FindFarmControlRow(const CPersonal& manager, qint32 teamId) {
@@ -37,11 +38,6 @@ LoginChange ApplyLoginChoice(CPersonal& manager, bool usePassword, const QString
 namespace {
 
 constexpr int kFarmTeamAreas[] = {kAreaLineup, kAreaTactics, kAreaRosterMoves, kAreaTransactions, kAreaTraining};
-
-CPersonal* HumanManager(qint32 index) {
-  CPersonal* manager = GetPersonalByIndex(index);
-  return manager && manager->humanManager ? manager : nullptr;
-}
 
 // The flag behind an option, const with a const manager; null for an option out of range.
 template <class Manager>
@@ -84,7 +80,7 @@ bool ManagerOptionValue(const CPersonal& manager, int option) {
 }
 
 bool SetManagerOption(qint32 manager, int option, bool on) {
-  CPersonal* m = HumanManager(manager);
+  CPersonal* m = GetHumanManager(manager);
   bool* flag = m ? OptionFlag(*m, option) : nullptr;
   if (!flag) return false;
   *flag = on;
@@ -92,42 +88,42 @@ bool SetManagerOption(qint32 manager, int option, bool on) {
 }
 
 bool SetManagerNewsSubscription(qint32 manager, int scope) {
-  CPersonal* m = HumanManager(manager);
+  CPersonal* m = GetHumanManager(manager);
   if (!m || scope < kNewsNone || scope > kNewsWorld) return false;
   m->newsSubscription = scope;
   return Edited(*m);
 }
 
 bool SetManagerInjuryStopThreshold(qint32 manager, int threshold) {
-  CPersonal* m = HumanManager(manager);
+  CPersonal* m = GetHumanManager(manager);
   if (!m || threshold < 0 || threshold >= kInjuryStopThresholdCount) return false;
   m->injuryStopThreshold = threshold;
   return Edited(*m);
 }
 
 bool SetManagerDayToDayStopThreshold(qint32 manager, int threshold) {
-  CPersonal* m = HumanManager(manager);
+  CPersonal* m = GetHumanManager(manager);
   if (!m || threshold < 0 || threshold >= kDayToDayStopThresholdCount) return false;
   m->dayToDayStopThreshold = threshold;
   return Edited(*m);
 }
 
 bool SetManagerCommissioner(qint32 manager, bool on) {
-  CPersonal* m = HumanManager(manager);
+  CPersonal* m = GetHumanManager(manager);
   if (!m || !MayChangePlayMode(*m)) return false;
   m->commissioner = on;
   return Edited(*m);
 }
 
 bool SetManagerBlindMode(qint32 manager, bool on) {
-  CPersonal* m = HumanManager(manager);
+  CPersonal* m = GetHumanManager(manager);
   if (!m || !MayChangePlayMode(*m) || !g_WorldState) return false;
   g_WorldState->BlindMode = on;
   return Edited(*m);
 }
 
 bool SetManagerAreaControl(qint32 manager, int area, bool human) {
-  CPersonal* m = HumanManager(manager);
+  CPersonal* m = GetHumanManager(manager);
   if (!m || area < 0 || area >= kManagementAreaCount) return false;
   if (m->role == kRoleHeadCoach && area != kAreaLineup && area != kAreaTactics) return false;
   m->controlFlags[area] = human;
@@ -135,7 +131,7 @@ bool SetManagerAreaControl(qint32 manager, int area, bool human) {
 }
 
 bool SetManagerFarmAreaControl(qint32 manager, qint32 farmTeam, int area, bool human) {
-  CPersonal* m = HumanManager(manager);
+  CPersonal* m = GetHumanManager(manager);
   if (!m || !IsFarmTeamArea(area)) return false;
   if (m->role == kRoleHeadCoach && area != kAreaLineup && area != kAreaTactics) return false;
   const int row = FindFarmControlRow(*m, farmTeam);
@@ -145,7 +141,7 @@ bool SetManagerFarmAreaControl(qint32 manager, qint32 farmTeam, int area, bool h
 }
 
 bool SetManagerTeamControl(qint32 manager, qint32 farmTeam, bool human) {
-  CPersonal* m = HumanManager(manager);
+  CPersonal* m = GetHumanManager(manager);
   if (!m) return false;
   if (farmTeam == kNoIndex) {
     for (bool& flag : m->controlFlags) flag = human;

@@ -85,7 +85,8 @@ TEST(DialogOpeners, EachOpensItsDialogAsTheCurrentOne) {
       {"openSelectGmDialog", [](BaseScreen& m) { m.openSelectGmDialog(true); }, "SelectGmDialog"},
       {"openCreatePlayerDialog", [](BaseScreen& m) { m.openCreatePlayerDialog(); }, "CreatePlayerDialog"},
       {"openSignStaffDialog", [](BaseScreen& m) { m.openSignStaffDialog(); }, "SignStaffDialog"},
-      {"openApplyForJobDialog", [](BaseScreen& m) { m.openApplyForJobDialog(); }, "ApplyForJobDialog"},
+      // Without a manager to take the post the job dialog stays shut and says why.
+      {"openApplyForJobDialog", [](BaseScreen& m) { m.openApplyForJobDialog(); }, "MessageDialog"},
       {"openExpandLeagueDialog", [](BaseScreen& m) { m.openExpandLeagueDialog(0); }, "ExpandLeagueDialog"},
       {"openRosterLimitDialog", [](BaseScreen& m) { m.openRosterLimitDialog(1, 0); }, "RosterLimitDialog"},
   };

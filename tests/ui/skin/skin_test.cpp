@@ -25,6 +25,9 @@
 #include "world/records/base/settings.h"
 #include "world/records/store/worldlists.h"
 #include "world/skin/palette.h"
+#include "world/staff/managerpost.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
 
 namespace {
 const QString kSkinFolder = TestSourceDir() + QStringLiteral("/data/skins/default");
@@ -402,7 +405,16 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
       {"openSelectGmDialog", [](BaseScreen& m) { m.openSelectGmDialog(true); }},
       {"openCreatePlayerDialog", [](BaseScreen& m) { m.openCreatePlayerDialog(); }},
       {"openSignStaffDialog", [](BaseScreen& m) { m.openSignStaffDialog(); }},
-      {"openApplyForJobDialog", [](BaseScreen& m) { m.openApplyForJobDialog(); }},
+      {"openApplyForJobDialog",
+       [&](BaseScreen& m) {
+         // a commissioner may take over any team of a playable league
+         CPersonal* commissioner = world.AddHumanManager(-1);
+         commissioner->commissioner = true;
+         g_CurrentManager = static_cast<quint16>(commissioner->id);
+         for (const CTeam* team : g_TeamList)
+           if (CheckManagerPost(*commissioner, team) == ManagerPostRefusal::kNone) g_SelectedTeam = team->id;
+         m.openApplyForJobDialog();
+       }},
       {"openExpandLeagueDialog", [](BaseScreen& m) { m.openExpandLeagueDialog(0); }},
       {"openAddScoutJobDialog", [&](BaseScreen& m) { m.openAddScoutJobDialog(staff); }},
       {"openRosterLimitDialog", [](BaseScreen& m) { m.openRosterLimitDialog(1, 0); }},
@@ -422,7 +434,7 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
   // The walk saw the shell, the screens and the dialogs.
   for (const char* name :
        {"UpperAreaBackground", "ButtonLabel", "StartScreen", "HomeScreen", "DialogOverlay", "PopupBg", "dialog_header",
-        "dialog_text", "dialog_button_ok", "dialog_button", "progress_text"})
+        "dialog_text", "dialog_button_ok", "dialog_button", "progress_text", "_option1"})
     EXPECT_TRUE(seen.contains(QLatin1String(name))) << name;
   QStringList lines;
   for (const auto& entry : missing) lines << QStringLiteral("%1 (%2)").arg(entry.first, entry.second);

@@ -323,7 +323,8 @@ TEST(InboxAnswerMenu, JobOffersAreAnsweredOnTheDayAfterOnly) {
   CPersonal* owner = AddReviewStaff(world, kRoleOwner, 50, w.teams.at(1)->id);
   owner->confidence = 25;
   Inbox inbox(w.manager);
-  Calls apply(inbox.bar.get(), &UpperArea::openApplyForJobDialog);
+  // Negotiating opens the owner's offer page.
+  Calls apply(inbox.bar.get(), &UpperArea::openApplyForJobScreen);
   const QDate today = WorldDate();
 
   CInboxEntry* old = inbox.Post(CMessage::kJobOffer, w.teams.at(1)->id, today.addDays(-2));

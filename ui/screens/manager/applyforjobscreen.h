@@ -2,9 +2,14 @@
 #include "ui/shell/screenbase.h"
 #include "ui/shell/uitypes.h"
 
+class BackgroundLabel;
 class CHistoryEntry;
+class QLabel;
+class QResizeEvent;
 
-// The human manager's application for a post. A titled page until its content is built.
+// An owner's offer of his team's general manager's post to the human manager (a renewal at his
+// own team): the team's facts and money on the left, the owner's mood and reply on the right.
+// The offer is made on the first fill and kept on the owner; ACTION "Accept Offer" takes it.
 class ApplyForJobScreen : public ScreenBase {
   Q_OBJECT
 
@@ -17,6 +22,14 @@ class ApplyForJobScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
+  // The payroll of the team's players without a tryout contract, truncated.
+  static qint32 ActiveRosterPayroll(qint32 team);
+
+  const qint32 managerIndex;
+  const qint32 teamIndex;
+  bool offerShown = true;  // kept in the history
+  bool demand = true;
+
  signals:
   void OpenProgressBar(int steps);
   void CloseProgressBar();
@@ -27,9 +40,20 @@ class ApplyForJobScreen : public ScreenBase {
   void openHomeScreen(bool fromHistory);
   void updateActionMenu(ScreenId screenId, qint32 value);
   void ReloadTeamLeaueMenu();
+  void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
 
  public slots:
   void updateScreen() override;
   // Accepts the offered post.
   void ContinueSlot();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Build();
+  void SetValue(const char* name, const QString& text);
+
+  BackgroundLabel* teamPanel = nullptr;
+  BackgroundLabel* ownerPanel = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/skin/skinfiles.h"
+#include "world/staff/humanmanagers.h"
 #include "world/staff/managerstanding.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -152,8 +153,7 @@ void BoardConfidenceScreen::SetValue(const char* name, const QString& text) {
 }
 
 void BoardConfidenceScreen::updateScreen() {
-  CPersonal* manager = g_CurrentManager == kNoManager ? nullptr : GetPersonalByIndex(g_CurrentManager);
-  if (manager && !manager->humanManager) manager = nullptr;
+  CPersonal* manager = GetCurrentHumanManager();
   const ManagerStanding standing = GetManagerStanding(manager);
   const CTeam* team = standing.team;
   const int season = g_CSim ? g_CSim->Season : 0;

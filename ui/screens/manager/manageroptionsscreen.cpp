@@ -16,6 +16,7 @@
 #include "world/records/messagekinds.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/humanmanagers.h"
 #include "world/staff/managersettings.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -110,10 +111,7 @@ ManagerOptionsScreen::~ManagerOptionsScreen() {
 
 void ManagerOptionsScreen::SaveToHistory() { PushScreenHistory(screenId, {}); }
 
-CPersonal* ManagerOptionsScreen::Manager() const {
-  CPersonal* manager = GetPersonalByIndex(managerIndex);
-  return manager && manager->humanManager ? manager : nullptr;
-}
+CPersonal* ManagerOptionsScreen::Manager() const { return GetHumanManager(managerIndex); }
 
 CTeam* ManagerOptionsScreen::ManagerTeam() const {
   const CPersonal* manager = Manager();

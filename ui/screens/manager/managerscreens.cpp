@@ -183,6 +183,7 @@ void WireApplyForJobScreen(BaseScreen& m, ScreenBase* base) {
   wiring::Progress(m, s);
   wiring::Help(m, s);
   wiring::Link(m, s);
+  wiring::Msg(m, s);
   // relayed to the manager's signal:
   QObject::connect(s, &ApplyForJobScreen::ReloadUpperArea, &m, &BaseScreen::ReloadUpperArea);
   QObject::connect(s, &ApplyForJobScreen::openHomeScreen, &m, &BaseScreen::openHomeScreen);
@@ -214,7 +215,7 @@ void RegisterManagerScreens(ScreenCatalogue& catalogue) {
        RefreshOn<MessagePosted>()},
       {JobOffersScreen::kScreenId, "JobOffersScreen", BuildScreen<JobOffersScreen>, RestoreScreen<JobOffersScreen>,
        WireJobOffersScreen, [](BaseScreen& m, bool h) { m.openJobOffersScreen(h); }, false, false, nullptr,
-       RefreshOn<>()},
+       RefreshOn<JobOffered, ManagerHired, ManagerFired>()},
       {ApplyForJobScreen::kScreenId, "ApplyForJobScreen", BuildScreen<ApplyForJobScreen>,
        RestoreScreen<ApplyForJobScreen>, WireApplyForJobScreen,
        [](BaseScreen& m, bool h) { m.openApplyForJobScreen(h); }, false, false, ApplyForJobActions, RefreshOn<>()},

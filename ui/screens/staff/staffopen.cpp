@@ -6,11 +6,14 @@
 #include "ui/shell/screenopen.h"
 #include "ui/shell/wiringgroups.h"
 #include "world/records/store/worldlists.h"
+#include "world/staff/humanmanagers.h"
 #include "world/staff/personal.h"
+#include "world/teams/team.h"
 
 namespace {
 // Panel sizes of the dialogs whose openers choose them.
-constexpr PanelSize kContractSize{700, 450};  // staff contracts and job applications
+constexpr PanelSize kContractSize{700, 450};  // staff contracts
+constexpr PanelSize kJobSize{650, 300};
 constexpr PanelSize kScoutJobSize{900, 550};
 }  // namespace
 
@@ -29,8 +32,16 @@ void BaseScreen::openSignStaffDialog() {
 
 void BaseScreen::openApplyForJobDialog() {
   if (RefusedWhileTurnPending("openApplyForJobDialog")) return;
-  auto* dialog = new ApplyForJobDialog(this, kContractSize.width, kContractSize.height, tr("Apply For Job"), QString(),
-                                       tr("OK"), tr("CANCEL"));
+  // No contracts are drawn for a post he may not take.
+  const CPersonal* manager = GetCurrentHumanManager();
+  const ManagerPostRefusal refusal =
+      manager ? CheckManagerPost(*manager, GetTeamByIndex(g_SelectedTeam)) : ManagerPostRefusal::kNoTeam;
+  if (refusal != ManagerPostRefusal::kNone) {
+    openMessageDialog(tr("Apply For Job"), ManagerPostRefusalText(refusal), tr("OK"), QString(), QString());
+    return;
+  }
+  auto* dialog = new ApplyForJobDialog(this, kJobSize.width, kJobSize.height, tr("Apply For Job"), QString(), tr("OK"),
+                                       tr("CANCEL"));
   ConnectClose(this, dialog);
   ConnectRefresh(this, dialog);
   if (upperArea) {
@@ -42,6 +53,7 @@ void BaseScreen::openApplyForJobDialog() {
     connect(dialog, &ApplyForJobDialog::updateUpperArea, upperArea,
             qOverload<int, int, int, int, int>(&UpperArea::UpdateUpperAreaInfo));
   connect(dialog, &ApplyForJobDialog::UpdateUpperArea, this, &BaseScreen::ReloadUpperArea);
+  wiring::Msg(*this, dialog);
   RegisterDialog(dialog);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/screens/start/addremovegmdialog.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsDropShadowEffect>
 #include <QMenu>
@@ -9,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/screens/start/managertable.h"
+#include "ui/shell/moveprogress.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/helpers/shortcuttext.h"
 #include "ui/widgets/input/inputwidgets.h"
@@ -114,17 +114,7 @@ void AddRemoveGmDialog::ChangeTeam(QAction* action) {
     return;
   }
   m_moving = true;
-  ManagerMoveCallbacks callbacks;
-  callbacks.openProgress = [this](int steps) {
-    emit OpenProgressBar(steps);
-    QCoreApplication::processEvents();
-  };
-  callbacks.updateProgress = [this](int step, const QString& text) {
-    emit UpdateProgressBar(step, text);
-    QCoreApplication::processEvents();
-  };
-  callbacks.closeProgress = [this] { emit CloseProgressBar(); };
-  MoveHumanManagerToTeam(*manager, team, callbacks);
+  MoveHumanManagerToTeam(*manager, team, EventLoopMoveProgress(this));
   m_moving = false;
   updateDialog();
 }
