@@ -34,37 +34,6 @@ struct PostEvents {
       WorldSubscriberRank::kObserver, [this](const StaffDismissed& e) { dismissed << e.staff; });
 };
 
-// The job market world with the low club's post offered to the seeker (reputation 60, the low
-// league asks 31), leagues paying 1,000,000 typically, staff budgets of 10,000,000, and 250
-// players: ten of the low club, the rest without a team.
-struct PostWorld {
-  JobMarketWorld market;
-  CTeam* club = nullptr;
-  CPersonal* gm = nullptr;
-  CPersonal* coach = nullptr;
-  CPersonal* owner = nullptr;
-  QList<CPlayer*> clubPlayers;
-};
-
-PostWorld BuildPostWorld(FixtureWorld& world) {
-  PostWorld w;
-  w.market = BuildJobMarketWorld(world);
-  w.club = w.market.clubs[0];
-  w.gm = w.market.managers[0];
-  w.coach = w.market.coaches[0];
-  w.owner = w.market.owners[0];
-  w.club->jobOffered = true;
-  w.market.seeker->reputation = 60;
-  for (CLeague* league : w.market.leagues) {
-    league->financeValues[CLeague::kSalaryAverageSlot] = 1000000;
-    league->financeValues[CLeague::kSalaryPoorSlot] = 200000;
-  }
-  for (CTeam* club : w.market.clubs) club->staffBudget = 10000000;
-  for (int i = 0; i < 10; ++i) w.clubPlayers << world.AddPlayer(w.club->id);
-  while (g_PlayerList.size() < 250) world.AddPlayer(-1, -1);
-  return w;
-}
-
 CPersonal* AddScout(FixtureWorld& world, const CTeam* team) {
   CPersonal* scout = world.AddStaff(kRoleScout);
   scout->team = team->id;
@@ -93,7 +62,7 @@ void ExpectLetGo(const CPersonal& person) {
 
 TEST(JobContractOptions, ThreeContractsWithOneBonus) {
   FixtureWorld world;
-  PostWorld w = BuildPostWorld(world);
+  JobPostWorld w = BuildJobPostWorld(world);
   CPersonal* seeker = w.market.seeker;
   RandSeedValue(7);
   const JobContractOptions first = DrawJobContractOptions(*seeker, *w.club);
@@ -129,7 +98,7 @@ TEST(JobContractOptions, ThreeContractsWithOneBonus) {
 
 TEST(ManagerPost, AnUnemployedManagerTakesAnOfferedPost) {
   FixtureWorld world;
-  PostWorld w = BuildPostWorld(world);
+  JobPostWorld w = BuildJobPostWorld(world);
   CPersonal* seeker = w.market.seeker;
   seeker->role = kRoleManagerAndCoach;
   AddScout(world, w.club);
@@ -179,7 +148,7 @@ TEST(ManagerPost, AGeneralManagerOnlyLeavesTheCoachesPost) {
   for (bool combined : {false, true}) {
     SCOPED_TRACE(combined ? "one man in both posts" : "a head coach of his own");
     FixtureWorld world;
-    PostWorld w = BuildPostWorld(world);
+    JobPostWorld w = BuildJobPostWorld(world);
     CPersonal* seeker = w.market.seeker;
     w.coach->salary = 300000;
     w.coach->contractYears = 2;
@@ -204,30 +173,30 @@ TEST(ManagerPost, AGeneralManagerOnlyLeavesTheCoachesPost) {
 TEST(ManagerPost, TheChecksRefuseAndChangeNothing) {
   const struct {
     const char* name;
-    void (*arrange)(FixtureWorld&, PostWorld&);
+    void (*arrange)(FixtureWorld&, JobPostWorld&);
     ManagerPostRefusal refusal;
   } cases[] = {
-      {"another human runs the team", [](FixtureWorld& world, PostWorld& w) { world.AddHumanManager(w.club->id); },
+      {"another human runs the team", [](FixtureWorld& world, JobPostWorld& w) { world.AddHumanManager(w.club->id); },
        ManagerPostRefusal::kHeldByHuman},
       {"a commissioner may not take another human's team",
-       [](FixtureWorld& world, PostWorld& w) {
+       [](FixtureWorld& world, JobPostWorld& w) {
          w.market.seeker->commissioner = true;
          world.AddHumanManager(w.club->id);
        },
        ManagerPostRefusal::kHeldByHuman},
-      {"no playable league", [](FixtureWorld&, PostWorld& w) { w.market.leagues[0]->isPlayable = false; },
+      {"no playable league", [](FixtureWorld&, JobPostWorld& w) { w.market.leagues[0]->isPlayable = false; },
        ManagerPostRefusal::kNoPlayableLeague},
-      {"no league at all", [](FixtureWorld&, PostWorld& w) { w.club->league = -1; },
+      {"no league at all", [](FixtureWorld&, JobPostWorld& w) { w.club->league = -1; },
        ManagerPostRefusal::kNoPlayableLeague},
-      {"the post is not open", [](FixtureWorld&, PostWorld& w) { w.club->jobOffered = false; },
+      {"the post is not open", [](FixtureWorld&, JobPostWorld& w) { w.club->jobOffered = false; },
        ManagerPostRefusal::kNotVacant},
-      {"one point below the requirement", [](FixtureWorld&, PostWorld& w) { w.market.seeker->reputation = 30; },
+      {"one point below the requirement", [](FixtureWorld&, JobPostWorld& w) { w.market.seeker->reputation = 30; },
        ManagerPostRefusal::kReputation},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FixtureWorld world;
-    PostWorld w = BuildPostWorld(world);
+    JobPostWorld w = BuildJobPostWorld(world);
     c.arrange(world, w);
     CPersonal* seeker = w.market.seeker;
     EXPECT_EQ(CheckManagerPost(*seeker, w.club), c.refusal);
@@ -250,7 +219,7 @@ TEST(ManagerPost, TheChecksRefuseAndChangeNothing) {
   // Equal to the requirement qualifies; a commissioner needs neither an open post nor the
   // reputation.
   FixtureWorld world;
-  PostWorld w = BuildPostWorld(world);
+  JobPostWorld w = BuildJobPostWorld(world);
   w.market.seeker->reputation = 31;
   EXPECT_EQ(CheckManagerPost(*w.market.seeker, w.club), ManagerPostRefusal::kNone);
   w.market.seeker->reputation = 0;
@@ -271,7 +240,7 @@ TEST(ManagerPost, AtHisOwnTeamThePostIsRenewed) {
   for (bool ownersOffer : {false, true}) {
     SCOPED_TRACE(ownersOffer ? "the owner's offer" : "a chosen contract");
     FixtureWorld world;
-    PostWorld w = BuildPostWorld(world);
+    JobPostWorld w = BuildJobPostWorld(world);
     CPersonal* seeker = w.market.seeker;
     seeker->TakeOverTeam(w.club);
     w.club->jobOffered = false;
@@ -296,7 +265,7 @@ TEST(ManagerPost, AtHisOwnTeamThePostIsRenewed) {
 
 TEST(OwnerOffer, MadeOnceAndKept) {
   FixtureWorld world;
-  PostWorld w = BuildPostWorld(world);
+  JobPostWorld w = BuildJobPostWorld(world);
   CPersonal* seeker = w.market.seeker;
   RandSeedValue(11);
   ASSERT_TRUE(MakeOwnerOffer(*seeker, w.club));
@@ -334,7 +303,7 @@ TEST(OwnerOffer, ARenewalFollowsTheOwnersConfidence) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.confidence);
     FixtureWorld world;
-    PostWorld w = BuildPostWorld(world);
+    JobPostWorld w = BuildJobPostWorld(world);
     CPersonal* seeker = w.market.seeker;
     seeker->TakeOverTeam(w.club);
     seeker->salary = 1000000;
@@ -348,7 +317,7 @@ TEST(OwnerOffer, ARenewalFollowsTheOwnersConfidence) {
 // coach go without pay or contract, and the reports are made even without a scout.
 TEST(OwnerOffer, AcceptingTakesBothPosts) {
   FixtureWorld world;
-  PostWorld w = BuildPostWorld(world);
+  JobPostWorld w = BuildJobPostWorld(world);
   CPersonal* seeker = w.market.seeker;  // a general manager only
   w.coach->salary = 300000;
   w.coach->contractYears = 2;
