@@ -10,6 +10,7 @@ struct MoveProgressLog {
   QList<int> steps;
   QStringList texts;
   int closed = 0;
+  int idle = 0;
   ManagerMoveCallbacks Callbacks() {
     ManagerMoveCallbacks c;
     c.openProgress = [this](int n) { opened << n; };
@@ -18,6 +19,7 @@ struct MoveProgressLog {
       texts << text;
     };
     c.closeProgress = [this] { ++closed; };
+    c.idle = [this] { ++idle; };
     return c;
   }
 };

@@ -17,5 +17,6 @@ ManagerMoveCallbacks EventLoopMoveProgress(Sender* sender) {
     QCoreApplication::processEvents();
   };
   callbacks.closeProgress = [sender] { emit sender->CloseProgressBar(); };
+  callbacks.idle = [] { QCoreApplication::processEvents(); };
   return callbacks;
 }

@@ -140,8 +140,10 @@ void ComposeNewManagerReports(CTeam& team, const ManagerMoveCallbacks& callbacks
     if (!franchise || franchise->league != team.league) continue;
     ScoutPlayerForTeam(*player, team, scout);
   }
-  for (CPlayer* player : qAsConst(g_PlayerList))
-    if (CScoutingReport* report = team.FindScoutingReport(player)) report->ComposeTeamFitText();
+  for (int i = 0; i < count; ++i) {
+    if (i % kPlayersPerStep == 0 && callbacks.idle) callbacks.idle();
+    if (CScoutingReport* report = team.FindScoutingReport(g_PlayerList.at(i))) report->ComposeTeamFitText();
+  }
 }
 
 PasswordChange ApplyManagerPassword(CPersonal& manager, bool usePassword, const QString& first, const QString& second) {

@@ -49,6 +49,8 @@ struct ManagerMoveCallbacks {
   std::function<void(int steps)> openProgress;
   std::function<void(int step, const QString& text)> updateProgress;
   std::function<void()> closeProgress;
+  // Between the steps of a long pass that moves no progress: lets the window answer.
+  std::function<void()> idle;
 };
 
 // The manager takes the team over (CPersonal::TakeOverTeam) and scouts the players of its league:

@@ -139,6 +139,7 @@ TEST(ManagerPost, AnUnemployedManagerTakesAnOfferedPost) {
   EXPECT_EQ(progress.steps, (QList<int>{0, 1, 2}));
   EXPECT_EQ(progress.texts.first(), QStringLiteral("Create Scouting Reports"));
   EXPECT_EQ(progress.closed, 1);
+  EXPECT_EQ(progress.idle, 3);  // the team-fit pass lets the window answer per hundred players
   EXPECT_EQ(ReportsOf(*w.club, w.clubPlayers), w.clubPlayers.size());
 }
 

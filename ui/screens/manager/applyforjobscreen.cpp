@@ -112,6 +112,8 @@ void ApplyForJobScreen::Build() {
     QLabel* caption = RowLabel(teamPanel, alternate);
     caption->setText(tr(row.caption));
     caption->setGeometry(0, y, c, kRowHeight);
+    // A link and the flag with its name lie over a label in the row's colours.
+    if (row.link || !row.value) RowLabel(teamPanel, alternate)->setGeometry(c, y, d, kRowHeight);
     if (row.link) {
       auto* link = NamedLabel(new StandartLabelClick(teamPanel), row.value, QRect(c, y, d, kRowHeight));
       link->setTextFormat(Qt::RichText);
@@ -131,11 +133,12 @@ void ApplyForJobScreen::Build() {
   const int left = teamPanel->width();
   ownerPanel->setGeometry(left + 10, 5, qMax(0, w - left - 15), h / 4);
   const int pw = ownerPanel->width();
+  // The caption and the icon share the panel's last 150 pixels; the icon ends 10 inside its edge.
   auto* mood = new QLabel(tr("Negotiation Mood: "), ownerPanel);
   mood->setTextFormat(Qt::PlainText);
   mood->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  mood->setGeometry(pw - 150, 5, 200, 20);
-  auto* icon = NamedLabel(new QLabel(ownerPanel), "_HeaderBox3", QRect(pw - 150, 6, 200, 20));
+  mood->setGeometry(pw - 150, 5, 140, 20);
+  auto* icon = NamedLabel(new QLabel(ownerPanel), "_HeaderBox3", QRect(pw - 150, 6, 140, 20));
   icon->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* reply = NamedLabel(new QLabel(ownerPanel), "clip_content_background",
                            QRect(5, 35, qMax(0, pw - 150), qMax(0, ownerPanel->height() - 50)));
