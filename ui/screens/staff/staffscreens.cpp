@@ -125,7 +125,8 @@ void RegisterStaffScreens(ScreenCatalogue& catalogue) {
        RefreshOn<>()},
       {ActiveScoutingScreen::kScreenId, "ActiveScoutingScreen", BuildScreen<ActiveScoutingScreen>,
        RestoreScreen<ActiveScoutingScreen>, WireActiveScoutingScreen,
-       [](BaseScreen& m, bool h) { m.openActiveScoutingScreen(h); }, false, false, nullptr, RefreshOn<>()},
+       [](BaseScreen& m, bool h) { m.openActiveScoutingScreen(h); }, false, false, nullptr,
+       RefreshOn<ScoutsReported>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }
