@@ -51,6 +51,7 @@ void WireTeamStaffScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &TeamStaffScreen::openTeamTransactionsScreen, &m,
                    qOverload<bool>(&BaseScreen::openTeamTransactionsScreen));
   QObject::connect(s, &TeamStaffScreen::openMessageDialogLong, &m, &BaseScreen::openMessageDialogLong);
+  QObject::connect(s, &TeamStaffScreen::openSignStaffDialog, &m, &BaseScreen::openSignStaffDialog);
   wiring::StaffInfo(bar, s);
   wiring::Info(bar, s);
 }
@@ -113,7 +114,7 @@ void RegisterStaffScreens(ScreenCatalogue& catalogue) {
        [](BaseScreen& m, bool h) { m.openPersonalEditScreen(h); }, false, false, nullptr, RefreshOn<>()},
       {TeamStaffScreen::kScreenId, "TeamStaffScreen", BuildScreen<TeamStaffScreen>, RestoreScreen<TeamStaffScreen>,
        WireTeamStaffScreen, [](BaseScreen& m, bool h) { m.openTeamStaffScreen(h); }, false, false, nullptr,
-       RefreshOn<>()},
+       RefreshOn<StaffHired, StaffLeftTeam, StaffDismissed, DayEnded>()},
       {StaffFreeAgentsScreen::kScreenId, "StaffFreeAgentsScreen", BuildScreen<StaffFreeAgentsScreen>,
        RestoreScreen<StaffFreeAgentsScreen>, WireStaffFreeAgentsScreen,
        [](BaseScreen& m, bool h) { m.openStaffFreeAgentsScreen(h); }, false, false, nullptr, RefreshOn<>()},

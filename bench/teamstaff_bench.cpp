@@ -1,0 +1,69 @@
+// The team staff page's refresh on the played season of the shipped world for a club of league 0
+// run by a human manager, under the built skin, pinned to one core: the key people, the staff
+// money, the staff table filled and sorted and the five coaching ratings, with the pending layout
+// and paint of the shown window. Prints the mean time per refresh.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+#include "bench/benchtiming.h"
+#include "bench/widgetbench.h"
+#include "fixtures/fixture_world.h"
+#include "fixtures/shippedseason_world.h"
+#include "support/scoped_settings.h"
+#include "support/test_paths.h"
+#include "ui/screens/staff/teamstaffscreen.h"
+#include "ui/shell/selection.h"
+#include "ui/shell/userdata.h"
+#include "ui/widgets/built_skin.h"
+#include "ui/widgets/tables/stafftable.h"
+#include "world/leagues/league.h"
+#include "world/records/base/folders.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+
+void BM_TeamStaffRefresh(benchmark::State& state) {
+  PinToOneCore();
+  QTemporaryDir prefs;
+  g_FolderList[VKR_PREF_DATA] = prefs.path();
+  FixtureWorld world;
+  ScopedSettings settings;
+  const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
+  if (!season.error.isEmpty()) {
+    state.SkipWithError(qPrintable(season.error));
+    return;
+  }
+  for (const CTeam* team : qAsConst(g_TeamList))
+    if (team && team->active && team->league == season.league->id) {
+      g_SelectedTeam = team->id;
+      break;
+    }
+  g_CurrentManager = quint16(world.AddHumanManager(g_SelectedTeam)->id);
+  BuiltSkin skin;  // after the world, which sets folders of its own
+  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
+  UseBenchScreenArea(533);
+  QWidget window;
+  window.resize(1280, 533);
+  window.show();
+  auto* screen = new TeamStaffScreen(&window);
+  screen->show();
+  QCoreApplication::processEvents();
+  const double ms = MeanMsPerIteration(state, [&] {
+    screen->updateScreen();
+    QCoreApplication::processEvents();
+  });
+  std::printf("Team staff refresh (%d staff in the world, %d on the team): %.3f ms\n", int(g_PersonalList.size()),
+              screen->table->topLevelItemCount(), ms);
+  delete screen;
+  CloseBenchGame();
+}
+
+}  // namespace
+
+BENCHMARK(BM_TeamStaffRefresh)->Unit(benchmark::kMillisecond)->Iterations(50);
