@@ -111,7 +111,6 @@ TEST(Readme, ItsDialogsNotBuiltAreTheEmptyDialogs) {
       {"Filter", [](BaseScreen& m) { m.openFilterDialog(); }},
       {"Manage Online League", [](BaseScreen& m) { m.openCreateTeamFileDialog(); }},
       {"Menu", [](BaseScreen& m) { m.openComplexMenuDialog(0); }},
-      {"Negotiate Contract", [](BaseScreen& m) { m.openSignStaffDialog(); }},
       {"Start a Historical Game", [](BaseScreen& m) { m.openStartHistoricalDialog(); }},
   };
   QStringList names;

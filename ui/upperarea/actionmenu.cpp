@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "ui/shell/questiondialog.h"
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/selection.h"
 #include "ui/upperarea/upperarea.h"
@@ -115,11 +116,12 @@ void UpperArea::updateTacticTemplateMenu(ScreenId screenId, int) { templateMenuS
 void UpperArea::enableTacticTemplateMenuSlot() { tacticTemplateMenuEnabled = true; }
 void UpperArea::disableTacticTemplateMenuSlot() { tacticTemplateMenuEnabled = false; }
 
-void UpperArea::HireScout() {}
-void UpperArea::HireCoach() {}
-void UpperArea::HireAssistantCoach() {}
-void UpperArea::ReleaseScout() {}
-void UpperArea::ReleaseAssistantCoach() {}
+// The staff moves only open their dialogs, which confirm and perform them.
+void UpperArea::HireScout() { emit openSignStaffDialog(); }
+void UpperArea::HireCoach() { emit openSignStaffDialog(); }
+void UpperArea::HireAssistantCoach() { emit openSignStaffDialog(); }
+void UpperArea::ReleaseScout() { emit openQuestionDialog(QuestionDialog::kReleaseScout); }
+void UpperArea::ReleaseAssistantCoach() { emit openQuestionDialog(QuestionDialog::kReleaseAssistantCoach); }
 
 // --- Contents ---
 

@@ -12,8 +12,7 @@
 
 namespace {
 // Panel sizes of the dialogs whose openers choose them.
-constexpr PanelSize kContractSize{700, 450};  // staff contracts
-constexpr PanelSize kJobSize{650, 300};
+constexpr PanelSize kContractSize{650, 300};  // staff contracts and job applications
 constexpr PanelSize kScoutJobSize{900, 550};
 }  // namespace
 
@@ -40,8 +39,8 @@ void BaseScreen::openApplyForJobDialog() {
     openMessageDialog(tr("Apply For Job"), ManagerPostRefusalText(refusal), tr("OK"), QString(), QString());
     return;
   }
-  auto* dialog = new ApplyForJobDialog(this, kJobSize.width, kJobSize.height, tr("Apply For Job"), QString(), tr("OK"),
-                                       tr("CANCEL"));
+  auto* dialog = new ApplyForJobDialog(this, kContractSize.width, kContractSize.height, tr("Apply For Job"), QString(),
+                                       tr("OK"), tr("CANCEL"));
   ConnectClose(this, dialog);
   ConnectRefresh(this, dialog);
   if (upperArea) {

@@ -63,6 +63,7 @@ void WireStaffFreeAgentsScreen(BaseScreen& m, ScreenBase* base) {
   wiring::Link(m, s);
   QObject::connect(s, &StaffFreeAgentsScreen::openQuestionDialog, &m, qOverload<int>(&BaseScreen::openQuestionDialog));
   QObject::connect(s, &StaffFreeAgentsScreen::openSignStaffDialog, &m, &BaseScreen::openSignStaffDialog);
+  wiring::Msg(m, s);
   wiring::StaffInfo(bar, s);
   wiring::Info(bar, s);
 }
@@ -117,7 +118,8 @@ void RegisterStaffScreens(ScreenCatalogue& catalogue) {
        RefreshOn<StaffHired, StaffLeftTeam, StaffDismissed, DayEnded>()},
       {StaffFreeAgentsScreen::kScreenId, "StaffFreeAgentsScreen", BuildScreen<StaffFreeAgentsScreen>,
        RestoreScreen<StaffFreeAgentsScreen>, WireStaffFreeAgentsScreen,
-       [](BaseScreen& m, bool h) { m.openStaffFreeAgentsScreen(h); }, false, false, nullptr, RefreshOn<>()},
+       [](BaseScreen& m, bool h) { m.openStaffFreeAgentsScreen(h); }, false, false, nullptr,
+       RefreshOn<StaffHired, StaffLeftTeam, StaffDismissed, DayEnded>()},
       {ScoutingScreen::kScreenId, "ScoutingScreen", BuildScreen<ScoutingScreen>, RestoreScreen<ScoutingScreen>,
        WireScoutingScreen, [](BaseScreen& m, bool h) { m.openScoutingScreen(h); }, false, false, ScoutingActions,
        RefreshOn<DayEnded, ScoutsReported, StaffHired, StaffLeftTeam, StaffDismissed, StaffEdited>()},
