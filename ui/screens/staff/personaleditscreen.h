@@ -1,9 +1,20 @@
 #pragma once
+#include <QDate>
+
 #include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
+class ComboBox;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QResizeEvent;
 
-// The editor of the selected staff member's record. A titled page until its content is built.
+// The commissioner's editor of one staff record: names, birth, nationality, contentment,
+// reputation, the coaching preferences, his team with salary and contract length, and twelve
+// attributes. Opening and refreshing only read the record; SAVE writes every field at once and
+// moves him when another team (or none) was chosen.
 class PersonalEditScreen : public ScreenBase {
   Q_OBJECT
 
@@ -16,12 +27,54 @@ class PersonalEditScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
+  int staffIndex = -1;  // the edited record in the personnel list
+  int chosenTeam = -1;  // the team picked in the team menu; -1 a free agent
+  QDate birthDate;      // the birth date being edited
+  int topYear = 0;      // the first year of the year list: the world year minus 10
+
  signals:
+  void openHelpPage(int page);
+  void openOfferContractScreen(bool fromHistory);
+  void ReloadUpperArea();
   void openLabelLink(QString link);
   void openRosterScreen(bool fromHistory, int mode);
-  void openStaffInfoScreen(bool fromHistory);
   void updateUpperAreaInfo(int nation, int league, int team, int player, int staff);
+  void openStaffInfoScreen(bool fromHistory);
 
  public slots:
+  void EditBirthdayYear(int index);
+  void EditBirthdayMonth(int index);
+  void EditBirthdayDay(int index);
+  void updateBirthdayCombos();
   void updateScreen() override;
+  // The editor browses no other staff member.
+  void load_prev_player() {}
+  void load_next_player() {}
+  void saveSlot();
+  void SelectTeam(QAction* action);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Build();
+  void PlacePanels(bool resized);
+  void FillNationCombo();
+  void FillTeamMenu();
+  void SetBirthDate(int year, int month, int day);
+  // The caption of row `y` of `panel` in the row style of its place.
+  QLabel* AddCaption(QWidget* panel, int y, bool alternate, const char* caption);
+  // A caption and, beside it, a new field named `name`.
+  template <class Field>
+  Field* AddField(QWidget* panel, int y, bool alternate, const char* caption, const char* name);
+  template <class Field>
+  Field* Find(const char* name) const;
+
+  QLabel* panels[3] = {};
+  ComboBox* dayCombo = nullptr;
+  ComboBox* monthCombo = nullptr;
+  ComboBox* yearCombo = nullptr;
+  QMenu* teamMenu = nullptr;
+  QPushButton* teamButton = nullptr;
+  QPushButton* saveButton = nullptr;
 };

@@ -112,7 +112,8 @@ void RegisterStaffScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
       {PersonalEditScreen::kScreenId, "PersonalEditScreen", BuildScreen<PersonalEditScreen>,
        RestoreScreen<PersonalEditScreen>, WirePersonalEditScreen,
-       [](BaseScreen& m, bool h) { m.openPersonalEditScreen(h); }, false, false, nullptr, RefreshOn<>()},
+       [](BaseScreen& m, bool h) { m.openPersonalEditScreen(h); }, false, false, nullptr,
+       RefreshOn<StaffHired, StaffLeftTeam, StaffDismissed, DayEnded>()},
       {TeamStaffScreen::kScreenId, "TeamStaffScreen", BuildScreen<TeamStaffScreen>, RestoreScreen<TeamStaffScreen>,
        WireTeamStaffScreen, [](BaseScreen& m, bool h) { m.openTeamStaffScreen(h); }, false, false, nullptr,
        RefreshOn<StaffHired, StaffLeftTeam, StaffDismissed, DayEnded>()},
