@@ -51,13 +51,6 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QRect& geometry) {
   return label;
 }
 
-// The skin's bar picture of `value` as a style sheet; the path is quoted so that no character of
-// the folder name can end the url.
-QString RatingBarStyle(int value) {
-  QString path = GetSkinPath() + QStringLiteral("images/") + GetRatingBarImageName(value) + QStringLiteral(".png");
-  path.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-  return QStringLiteral("QLabel { \tborder-image: url(\"%1\") stretch; }").arg(path);
-}
 }  // namespace
 
 BoardConfidenceScreen::BoardConfidenceScreen(QWidget* parent)

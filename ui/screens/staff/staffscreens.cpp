@@ -126,7 +126,7 @@ void RegisterStaffScreens(ScreenCatalogue& catalogue) {
        RefreshOn<DayEnded, ScoutsReported, StaffHired, StaffLeftTeam, StaffDismissed, StaffEdited>()},
       {StaffInfoScreen::kScreenId, "StaffInfoScreen", BuildScreen<StaffInfoScreen>, RestoreScreen<StaffInfoScreen>,
        WireStaffInfoScreen, [](BaseScreen& m, bool h) { m.openStaffInfoScreen(h); }, false, false, StaffProfileActions,
-       RefreshOn<>()},
+       RefreshOn<StaffHired, StaffLeftTeam, StaffDismissed, DayEnded>()},
       {ActiveScoutingScreen::kScreenId, "ActiveScoutingScreen", BuildScreen<ActiveScoutingScreen>,
        RestoreScreen<ActiveScoutingScreen>, WireActiveScoutingScreen,
        [](BaseScreen& m, bool h) { m.openActiveScoutingScreen(h); }, false, false, nullptr,

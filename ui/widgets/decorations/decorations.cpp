@@ -26,3 +26,9 @@ QString GetGameScreenObjectName() {
       return QStringLiteral("GameScreen");
   }
 }
+
+QString RatingBarStyle(int value) {
+  QString path = GetSkinPath() + QStringLiteral("images/") + GetRatingBarImageName(value) + QStringLiteral(".png");
+  path.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+  return QStringLiteral("QLabel { \tborder-image: url(\"%1\") stretch; }").arg(path);
+}

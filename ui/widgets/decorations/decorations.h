@@ -15,3 +15,8 @@ QString GetScreenObjectName();
 // The live game screen's object name by the window's width class: "GameScreen" (below
 // 1280), "GameScreen1280" or "GameScreen1900"; the skin styles each layout.
 QString GetGameScreenObjectName();
+
+// The style sheet of a rating bar's fill label: the skin's bar picture of `value`
+// (GetRatingBarImageName) stretched over the label. The path is quoted, so that no character of
+// the folder name can end the url.
+QString RatingBarStyle(int value);
