@@ -125,7 +125,8 @@ TEST_F(StaffRecordEdit, AFreeAgentKeepsHisMoneyFields) {
 
 TEST_F(StaffRecordEdit, AGeneralManagerMovedTakesTheOtherPostAndItsHolderGoes) {
   CPersonal* mover = Hire(kRoleGeneralManager, w.farmB, 200000);
-  mover->seasonRecords.clear();  // no season record with farm B: nothing to mark
+  qDeleteAll(mover->seasonRecords);  // no season record with farm B: nothing to mark
+  mover->seasonRecords.clear();
   w.farmB->generalManager = mover->id;
   const int jobs = mover->jobHistoryCount;
   StaffRecordEdits e = ReadStaffEdits(*mover);
