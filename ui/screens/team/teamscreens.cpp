@@ -122,7 +122,7 @@ void RegisterTeamScreens(ScreenCatalogue& catalogue) {
        RefreshOn<>()},
       {TeamHomeScreen::kScreenId, "TeamHomeScreen", BuildScreen<TeamHomeScreen>, RestoreScreen<TeamHomeScreen>,
        WireTeamHomeScreen, [](BaseScreen& m, bool h) { m.openTeamHomeScreen(h); }, false, false, nullptr,
-       RefreshOn<>()},
+       RefreshOn<DayEnded, GameFinished, PlayerMoved, PlayerInjured, TeamEdited, LeagueEdited>()},
       {TeamScheduleScreen::kScreenId, "TeamScheduleScreen", BuildScreen<TeamScheduleScreen>,
        RestoreScreen<TeamScheduleScreen>, WireTeamScheduleScreen,
        [](BaseScreen& m, bool h) { m.openTeamScheduleScreen(h); }, false, false, nullptr,
