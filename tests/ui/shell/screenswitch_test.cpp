@@ -19,6 +19,7 @@
 #include "world/records/base/navhistory.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/humanmanagers.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -99,10 +100,16 @@ TEST(ScreenCatalogue, EveryScreenOpensFreshAndFromHistory) {
           PushScreenHistory(row->id, {});
           g_HistoryPos = 0;
         }
+        // The team editor is the commissioner's; without a manager its opener shows the team home.
+        CPersonal* commissioner = row->id == ScreenId::kTeamEdit ? GetCurrentHumanManager() : nullptr;
+        if (commissioner) commissioner->commissioner = true;
         OpenFromGame(shell, *row, fromHistory);
         RunDeferredDeletes();
+        if (commissioner) commissioner->commissioner = false;
         if (row->id == ScreenId::kGame) {
           EXPECT_TRUE(shell.manager->gameScreen);
+        } else if (row->id == ScreenId::kTeamEdit && !commissioner) {
+          EXPECT_EQ(shell.CurrentId(), ScreenId::kTeamHome);
         } else {
           EXPECT_EQ(shell.CurrentId(), row->id);
         }

@@ -21,6 +21,8 @@
 #include "world/records/base/dateformat.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/humanmanagers.h"
+#include "world/staff/personal.h"
 
 namespace {
 // One kind of the stream and a way to say it.
@@ -141,8 +143,12 @@ void Open(ShellHarness& shell, const ScreenCatalogueRow& row) {
   const bool fromGame = IsGameDayScreen(row.id) || row.id == GameReportPlayerstatsScreen::kScreenId;
   if (fromGame && row.id != GamePreviewScreen::kScreenId && row.id != GameScreen::kScreenId)
     shell.manager->openGameScreen();
+  // The team editor opens for a commissioner only.
+  CPersonal* commissioner = row.id == ScreenId::kTeamEdit ? GetCurrentHumanManager() : nullptr;
+  if (commissioner) commissioner->commissioner = true;
   row.open(*shell.manager, false);
   RunDeferredDeletes();
+  if (commissioner) commissioner->commissioner = false;
 }
 
 struct WorldRefreshTest : ::testing::Test {

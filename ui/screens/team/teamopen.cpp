@@ -4,6 +4,8 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenopen.h"
 #include "ui/shell/selection.h"
+#include "world/staff/humanmanagers.h"
+#include "world/staff/personal.h"
 
 void BaseScreen::openTeamHomeScreen(bool fromHistory) {
   OpenScreen(ScreenId::kTeamHome, fromHistory, SameId::kReload);
@@ -28,7 +30,14 @@ void BaseScreen::openTeamTransactionsScreen(bool fromHistory) {
 
 void BaseScreen::openTeamTransactionsScreen() { openTeamTransactionsScreen(false); }
 
+// The editor is the commissioner's: without his mode, a request (Back into it included) opens
+// the team's home page instead.
 void BaseScreen::openTeamEditScreen(bool fromHistory) {
+  const CPersonal* manager = GetCurrentHumanManager();
+  if (!manager || !manager->commissioner) {
+    openTeamHomeScreen(false);
+    return;
+  }
   OpenScreen(ScreenId::kTeamEdit, fromHistory, SameId::kReload);
   InfoTeam();
 }
@@ -49,6 +58,7 @@ void BaseScreen::openTeamInfoScreen() {
   UpdateContentArea();
   auto* popup = new TeamInfoScreen(this);
   popup->setAttribute(Qt::WA_DeleteOnClose);
+  connect(popup, &TeamInfoScreen::openRosterScreen, this, &BaseScreen::openRosterScreen);
   popup->show();
   popup->raise();
   InfoTeam();

@@ -1,0 +1,70 @@
+// The team editor drawn with the built skin at 1280 x 768 and 1024 x 768 under the top bar: the
+// played shipped season, a commissioner editing a club of league 0. With VKR_SHOTS_DIR set, the
+// pictures are written there as "teamedit_<w>x<h>.png".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+
+#include "fixtures/fixture_world.h"
+#include "fixtures/shippedseason_world.h"
+#include "support/gallery_shot.h"
+#include "support/scoped_settings.h"
+#include "support/shipped_game_folders.h"
+#include "support/test_paths.h"
+#include "ui/screens/team/teameditscreen.h"
+#include "ui/shell/basescreen.h"
+#include "ui/shell/selection.h"
+#include "ui/shell/shell_harness.h"
+#include "ui/shell/userdata.h"
+#include "ui/widgets/built_skin.h"
+#include "world/leagues/league.h"
+#include "world/records/base/settings.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+
+TEST(TeamEditGallery, ACommissionerEditsAClub) {
+  ShippedGameFolders folders(false);
+  FixtureWorld world;
+  ScopedSettings settings;
+  const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
+  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
+  const CTeam* club = nullptr;
+  for (const CTeam* team : g_TeamList)
+    if (team && team->active && team->league == season.league->id && GetArenaByIndex(team->arena)) {
+      club = team;
+      break;
+    }
+  ASSERT_NE(club, nullptr);
+  CPersonal* manager = world.AddHumanManager(kNoIndex);
+  manager->commissioner = true;
+  const quint16 managerIndex = static_cast<quint16>(manager->id);
+  BuiltSkin skin;  // after the world, which sets folders of its own
+  ASSERT_TRUE(skin.loaded);
+  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
+
+  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+    ShellHarness shell(size.width(), size.height());
+    g_CurrentManager = managerIndex;
+    shell.manager->show();
+    shell.EnterGame();
+    g_CurrentManager = managerIndex;
+    g_SelectedTeam = club->id;
+    shell.manager->openTeamEditScreen(false);
+    RunDeferredDeletes();
+    ASSERT_EQ(shell.CurrentId(), TeamEditScreen::kScreenId);
+    auto* screen = shell.manager->currentScreen.data();
+    QApplication::processEvents();
+    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("_TeamName"))->text(), club->name);
+    const QImage picture = shell.manager->grab().toImage();
+    ASSERT_EQ(picture.size(), size);
+    SaveGalleryShot(picture, QStringLiteral("teamedit"));
+    RunDeferredDeletes();
+  }
+}
+
+}  // namespace
