@@ -1619,6 +1619,9 @@ void VisitFields(V& v, CNation& r) {
   v.Image("flag", r.flag);
   VKR_FIELD(population)
   VKR_FIELD(qualityValues)
+  VKR_FIELD(leagueCount)
+  VKR_FIELD(teamCount)
+  VKR_FIELD(playerCount)
 }
 
 template <class V>

@@ -75,6 +75,10 @@ class CNation {
   QImage flag;  // not stored
   qint32 population = 0;
   double qualityValues[16] = {};
+  // Counted by CountNationTotals (world/lookups/nationtotals.h); not stored.
+  qint32 leagueCount = 0;
+  qint32 teamCount = 0;
+  qint32 playerCount = 0;
 };
 
 class CState {

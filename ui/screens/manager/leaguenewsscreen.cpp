@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "sim/sim.h"
-#include "ui/screens/manager/newsrows.h"
 #include "ui/shell/contentarea.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/panels/newsrows.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
 #include "world/records/base/dateformat.h"
@@ -29,37 +29,6 @@
 namespace {
 constexpr int kTabHeight = 28;
 constexpr int kTransactionsList = -5;  // the league roster's list of transactions
-
-const char* const kFilterTexts[] = {
-    QT_TRANSLATE_NOOP("LeagueNewsScreen", "All Messages"),
-    QT_TRANSLATE_NOOP("LeagueNewsScreen", "Unread Messages"),
-    QT_TRANSLATE_NOOP("LeagueNewsScreen", "Transactions"),
-    QT_TRANSLATE_NOOP("LeagueNewsScreen", "General Messages"),
-    QT_TRANSLATE_NOOP("LeagueNewsScreen", "Contract News"),
-    QT_TRANSLATE_NOOP("LeagueNewsScreen", "Hockey News Network"),
-    QT_TRANSLATE_NOOP("LeagueNewsScreen", "Awards"),
-    QT_TRANSLATE_NOOP("LeagueNewsScreen", "Injury News"),
-};
-
-int FilterCode(int index) {
-  if (index == 6) return kNewsAwards;
-  if (index == 7) return kNewsInjuries;
-  return LeagueNewsScreen::kAllMessages + index;
-}
-
-int FilterItem(int code) {
-  if (code == kNewsAwards) return 6;
-  if (code == kNewsInjuries) return 7;
-  const int item = code - LeagueNewsScreen::kAllMessages;
-  return item >= 0 && item < 6 ? item : 0;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 }  // namespace
 
 LeagueNewsScreen::LeagueNewsScreen(QWidget* parent) : ScreenBase(parent, kScreenId), leagueIndex(g_CurrentLeague) {
@@ -81,7 +50,7 @@ void LeagueNewsScreen::SaveToHistory() { PushScreenHistory(screenId, {leagueInde
 
 void LeagueNewsScreen::BuildLayout() {
   setAttribute(Qt::WA_AlwaysShowToolTips);
-  tabBackground = NewLabel(this, "background_top");
+  BuildNewsPage(this);
   struct Tab {
     const char* text;
     int width;
@@ -109,119 +78,24 @@ void LeagueNewsScreen::BuildLayout() {
     tabs.append(button);
     x += tab.width;
   }
-  subBar[0] = NewLabel(this, "background_sub");
-  subBar[1] = NewLabel(this, "background_sub_shadow");
-  bottomBar = NewLabel(this, "bottom_bar_bg");
-  respondButton = new QPushButton(tr("Respond to Message"), this);
-  respondButton->setObjectName(QStringLiteral("action_menu"));
-  readAllButton = new QPushButton(tr("READ ALL MESSAGES"), this);
-  deleteAllButton = new QPushButton(tr("DELETE ALL MESSAGES"), this);
-  deleteButton = new QPushButton(tr("DELETE MESSAGE"), this);
-  for (QPushButton* button : {readAllButton, deleteAllButton, deleteButton})
-    button->setObjectName(QStringLiteral("action"));
   connect(respondButton, &QPushButton::clicked, this, &LeagueNewsScreen::respondToMessage);
   connect(readAllButton, &QPushButton::clicked, this, &LeagueNewsScreen::readAllMessages);
   connect(deleteAllButton, &QPushButton::clicked, this, &LeagueNewsScreen::deleteAllMessages);
   connect(deleteButton, &QPushButton::clicked, this, &LeagueNewsScreen::deleteMessage);
-
-  listPanel = NewLabel(this, "info");
-  filterBox = new ComboBox(this);
-  filterBox->setObjectName(QStringLiteral("NewsTableContentBox"));
-  for (const char* text : kFilterTexts) filterBox->addItem(tr(text));
-  filterBox->setCurrentIndex(FilterItem(filter));
   connect(filterBox, qOverload<int>(&QComboBox::activated), this, &LeagueNewsScreen::newsFilterSlot);
-
-  table = new Table(this);
-  table->setObjectName(QStringLiteral("DBTable"));
-  auto* header = new Header(table);
-  header->setObjectName(QStringLiteral("Header"));
-  table->setHeader(header);
-  table->setUniformRowHeights(false);
-  table->setSortingEnabled(false);
-  connect(header, &Header::changeEnter, table, &Table::prepareTooltip);
   connect(table, &QTreeWidget::itemClicked, this, &LeagueNewsScreen::changeNewsItem);
   connect(table, &Table::BackSlotClicked, this, &LeagueNewsScreen::BackSlotClicked);
   connect(table, &Table::NextSlotClicked, this, &LeagueNewsScreen::NextSlotClicked);
-  footerBackground = NewLabel(this, "footer_label_bg");
-  footerLabel = NewLabel(this, "footer_label");
-
-  messagePanel = NewLabel(this, "white_bg");
-  titleBar = NewLabel(this, "title");
-  idCaption = NewLabel(this, "title_label");
-  idCaption->setText(tr("MESSAGE ID:"));
-  idValue = NewLabel(this, "title_label");
-  for (QLabel*& background : headerBackgrounds) background = NewLabel(this, "message_header_bg_label");
-  const QString captionTexts[4] = {tr("Status"), tr("Message Type"), tr("SUBJECT"), tr("Date")};
-  const char* const valueNames[4] = {"status_label", "message_type_label", "subject_label", "date_label"};
-  QLabel* values[4] = {};
-  for (int i = 0; i < 4; ++i) {
-    captions[i] = NewLabel(this, "title_label_no_bg");
-    captions[i]->setText(captionTexts[i]);
-    values[i] = NewLabel(this, valueNames[i]);
-  }
-  statusLabel = values[0];
-  typeLabel = values[1];
-  subjectLabel = values[2];
-  dateLabel = values[3];
-
-  textArea = new QScrollArea(this);
-  textArea->setObjectName(QStringLiteral("news_text_area"));
-  textArea->setWidgetResizable(true);
-  textLabel = new QLabel(textArea);
-  textLabel->setObjectName(QStringLiteral("manager_home_label"));
-  textLabel->setTextFormat(Qt::RichText);  // the body's markup; the news code escapes the names in it
-  textLabel->setWordWrap(true);
-  textLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   connect(textLabel, &QLabel::linkActivated, this, &LeagueNewsScreen::openLabelLink);
-  textArea->setWidget(textLabel);
 
   setGeometry(g_ContentLeft, g_ContentTop, g_ContentWidth, g_ContentHeight);
-  PlaceWidgets();
+  PlaceNewsPage(width(), height());
   updateScreen();
-}
-
-void LeagueNewsScreen::PlaceWidgets() {
-  const int w = width();
-  const int h = height();
-  const int l = w / 2;
-  const int r = w - l - 6;
-  tabBackground->setGeometry(0, 0, w, kTabHeight);
-  for (QLabel* bar : subBar) bar->setGeometry(0, kTabHeight, w, 25);
-  bottomBar->setGeometry(0, h - 26, w, 26);
-  // Right to left, 5 pixels apart; a button wider than its place when the skin's font needs it.
-  int right = w - 3;
-  const std::pair<QPushButton*, int> buttons[] = {
-      {respondButton, 160}, {readAllButton, 150}, {deleteAllButton, 150}, {deleteButton, 150}};
-  for (const auto& [button, least] : buttons) {
-    const int width = qMax(least, button->sizeHint().width());
-    button->setGeometry(right - width, h - 25, width, 24);
-    right -= width + 5;
-  }
-  listPanel->setGeometry(2, 54, l, qMax(0, h - 82));
-  filterBox->setGeometry(l - 200, 54, 200, 18);
-  filterBox->view()->setMinimumHeight(187);
-  table->setGeometry(2, 74, l, qMax(0, h - 122));
-  footerBackground->setGeometry(2, h - 48, l, 20);
-  footerLabel->setGeometry(7, h - 48, l, 20);
-  messagePanel->setGeometry(l + 4, 54, r, qMax(0, h - 82));
-  titleBar->setGeometry(l + 4, 54, r, 20);
-  idCaption->setGeometry(l + 4, 54, 90, 20);
-  idValue->setGeometry(l + 94, 54, 75, 20);
-  headerBackgrounds[0]->setGeometry(l + 4, 74, 130, 80);
-  headerBackgrounds[1]->setGeometry(l + 134, 74, qMax(0, r - 130), 80);
-  QLabel* const values[4] = {statusLabel, typeLabel, subjectLabel, dateLabel};
-  for (int i = 0; i < 4; ++i) {
-    const int y = 74 + 20 * i;
-    captions[i]->setGeometry(l + 4, y, 130, 20);
-    values[i]->setGeometry(l + 134, y, qMax(0, r - 130), 20);
-  }
-  textArea->setGeometry(l + 9, 154, qMax(0, r - 10), qMax(0, h - 187));
 }
 
 void LeagueNewsScreen::resizeEvent(QResizeEvent* event) {
   ScreenBase::resizeEvent(event);
-  PlaceWidgets();
+  PlaceNewsPage(width(), height());
 }
 
 void LeagueNewsScreen::paintEvent(QPaintEvent*) {
@@ -237,62 +111,14 @@ void LeagueNewsScreen::updateScreen() {
   league = GetLeagueByIndex(leagueIndex);
   if (!league && g_trace_mode) TraceLog(QStringLiteral("League News - League -> NULL "));
   GetManagerLeagueNews(messages, leagueIndex, filter, manager);
-  if (!messages.isEmpty() && message == -1 && messages.first()->category != NewsCategory::kDud)
-    message = messages.first()->messageId;
-
-  FillTable();
-
-  textLabel->clear();
-  for (QLabel* label : {statusLabel, typeLabel, subjectLabel, dateLabel}) label->clear();
-  idValue->setText(QStringLiteral("-1"));
-  CMessage* shown = message >= 0 && g_Database ? g_Database->GetMessageById(message) : nullptr;
-  if (shown) ShowMessage(*shown);
-
-  footerLabel->setText(tr("%n message(s) found", "", rowCount));
-  if (QTreeWidgetItem* item = table->topLevelItem(currentRow)) table->scrollToItem(item);
-}
-
-void LeagueNewsScreen::FillTable() {
-  table->hide();
-  table->BeginFill();
-  table->setColumnCount(3);
-  SetTableColumns(table, {20, 0, kNewsDateWidth}, {QString(), tr("Subject"), tr("Date")});
-  const QHash<qint32, const CInboxEntry*> entries =
-      manager ? IndexInboxEntries(manager->id) : QHash<qint32, const CInboxEntry*>();
-  const QList<QTreeWidgetItem*> rows = NewNewsRows(messages, 1, tr("Today"), [&](const CMessage& listed) {
-    const CInboxEntry* entry = entries.value(listed.messageId);
-    if (listed.messageId == message) return kNewsSelectedColour;
-    if (!entry) return QColor();  // the default colour
-    return entry->read ? kNewsReadColour : kNewsUnreadColour;
-  });
-  rowCount = rows.size();
-  table->addTopLevelItems(rows);
-  table->EndFill();
-  table->show();
-}
-
-void LeagueNewsScreen::ShowMessage(CMessage& shown) {
-  textLabel->setText(NewsBodyHtml(shown.GetBody()));
-  textLabel->adjustSize();
-  idValue->setText(QString::number(shown.messageId));
-  if (manager && FindInboxEntry(shown.messageId, manager->id)) {
-    if (ShowInboxMessage(*manager, shown.messageId)) emit updateUpperAreaNewsIcon();
-    statusLabel->setText(tr("Read"));
-  }
-  typeLabel->setText(CMessage::GetCategoryName(shown.category));
-  subjectLabel->setText(PlainTextOfRich(shown.GetSubject()));
-  dateLabel->setText(ConvertDateToLongString(shown.date, true));
+  ChooseNewestIfNone();
+  if (FillNewsPage(tr("Subject"), tr("Date"))) emit updateUpperAreaNewsIcon();
 }
 
 void LeagueNewsScreen::reloadNewsScreen() { updateScreen(); }
 
 void LeagueNewsScreen::changeNewsItem(QTreeWidgetItem* item, int) {
-  currentRow = qMax(0, table->indexOfTopLevelItem(item ? item : table->currentItem()));
-  if (item) {
-    bool ok = false;
-    const int id = item->data(0, Qt::UserRole).toInt(&ok);
-    if (ok) message = id;
-  }
+  ChooseNewsItem(item);
   updateScreen();
 }
 

@@ -4,13 +4,13 @@
 #include <QResizeEvent>
 
 #include "sim/sim.h"
-#include "ui/screens/manager/newsrows.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/dragdroplabels.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/menus/playercontextmenu.h"
+#include "ui/widgets/panels/newsrows.h"
 #include "ui/widgets/tables/table.h"
 #include "world/players/playerlists.h"
 #include "world/records/base/dateformat.h"

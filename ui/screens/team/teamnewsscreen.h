@@ -1,10 +1,17 @@
 #pragma once
 #include "ui/shell/screenbase.h"
+#include "ui/widgets/panels/newsrows.h"
 
 class CHistoryEntry;
+class QLabel;
+class QPaintEvent;
+class QResizeEvent;
+class QTreeWidgetItem;
 
-// The news about the selected team. A titled page until its content is built.
-class TeamNewsScreen : public ScreenBase {
+// The news that names the selected team, newest first under a filter, and the message chosen.
+// Showing a message reads the manager's entry for it and READ ALL reads the listed ones, both
+// keeping his unread count; the deletes take the listed messages out of the news.
+class TeamNewsScreen : public ScreenBase, public NewsPage {
   Q_OBJECT
 
  public:
@@ -15,6 +22,11 @@ class TeamNewsScreen : public ScreenBase {
   ~TeamNewsScreen() override;
 
   void SaveToHistory() override;
+
+  qint32 teamIndex = -1;
+  QLabel* playerPicture = nullptr;
+  // The player card's rows: heading and value, then the second heading and value.
+  QLabel* cardLabels[7][4] = {};
 
  signals:
   void BackSlotClicked();
@@ -30,7 +42,25 @@ class TeamNewsScreen : public ScreenBase {
   void openTrainingScreen(bool fromHistory);
   void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
   void UpdateUpperAreaInfo(int nation, int league, int team, int player, int staff);
+  void updateUpperAreaNewsIcon();
 
  public slots:
   void updateScreen() override;
+  void changeNewsItem(QTreeWidgetItem* item, int column);
+  void newsFilterSlot(int index);
+  void readAllMessages();
+  void deleteMessage();
+  void deleteAllMessages();
+  void respondToMessage();
+  // The player card of that player index; a negative one hides it.
+  void showInfoLabel(int player);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void PlaceCard();
+  void Delete(const QList<CMessage*>& doomed);
 };

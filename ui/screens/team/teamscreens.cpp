@@ -63,6 +63,7 @@ void WireTeamNewsScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &TeamNewsScreen::openTrainingScreen, &m, &BaseScreen::openTrainingScreen);
   wiring::Player(bar, s);
   wiring::Info(bar, s);
+  if (bar) QObject::connect(s, &TeamNewsScreen::updateUpperAreaNewsIcon, bar, &UpperArea::updateUpperAreaNewsIcon);
 }
 
 void WireTeamHomeScreen(BaseScreen& m, ScreenBase* base) {
@@ -119,7 +120,7 @@ void RegisterTeamScreens(ScreenCatalogue& catalogue) {
        RefreshOn<>()},
       {TeamNewsScreen::kScreenId, "TeamNewsScreen", BuildScreen<TeamNewsScreen>, RestoreScreen<TeamNewsScreen>,
        WireTeamNewsScreen, [](BaseScreen& m, bool h) { m.openTeamNewsScreen(h); }, false, false, nullptr,
-       RefreshOn<>()},
+       RefreshOn<MessagePosted>()},
       {TeamHomeScreen::kScreenId, "TeamHomeScreen", BuildScreen<TeamHomeScreen>, RestoreScreen<TeamHomeScreen>,
        WireTeamHomeScreen, [](BaseScreen& m, bool h) { m.openTeamHomeScreen(h); }, false, false, nullptr,
        RefreshOn<DayEnded, GameFinished, PlayerMoved, PlayerInjured, TeamEdited, LeagueEdited>()},

@@ -121,7 +121,10 @@ QMap<QString, QStringList> ExcludedFields() {
         QStringLiteral("workDate2")}},
       // Not in tournaments.dat.
       {QStringLiteral("tournament"), {QStringLiteral("teamsPerRound")}},
-      {QStringLiteral("nation"), {QStringLiteral("flag")}},
+      // The world screen's counts.
+      {QStringLiteral("nation"),
+       {QStringLiteral("flag"), QStringLiteral("leagueCount"), QStringLiteral("teamCount"),
+        QStringLiteral("playerCount")}},
       // The draft screen's running mark.
       {QStringLiteral("draft"), {QStringLiteral("isRunning")}},
       {QStringLiteral("message"), {QStringLiteral("alert")}},
