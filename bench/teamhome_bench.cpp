@@ -1,8 +1,8 @@
-// The team home page's refresh on the played season of the shipped world for a club of league 0,
-// under the built skin, pinned to one core: the season's scoring leaders, the nine league
-// rankings, the injuries, the form over the last five games, the farm and parent teams, the
-// conference standings and the next games, with the pending layout and paint of the shown window.
-// Prints the mean time per refresh.
+// The team home page's refresh a week into the season that follows the shipped world's played
+// one, for a club of league 0, under the built skin, pinned to one core: the season's scoring
+// leaders, the nine league rankings, the injuries, the form over the last five games, the farm
+// and parent teams, the conference standings and the next games, with the pending layout and
+// paint of the shown window. Prints the mean time per refresh.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -34,7 +34,7 @@ void BM_TeamHomeRefresh(benchmark::State& state) {
   g_FolderList[VKR_PREF_DATA] = prefs.path();
   FixtureWorld world;
   ScopedSettings settings;
-  const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
+  const ShippedSeasonWorld season = BuildShippedSeasonWeekWorld(world);
   if (!season.error.isEmpty()) {
     state.SkipWithError(qPrintable(season.error));
     return;
