@@ -39,11 +39,7 @@ void BM_FinanceRefresh(benchmark::State& state) {
     state.SkipWithError(qPrintable(season.error));
     return;
   }
-  for (const CTeam* team : qAsConst(g_TeamList))
-    if (team && team->active && team->league == season.league->id) {
-      g_SelectedTeam = team->id;
-      break;
-    }
+  if (const CTeam* club = FirstLeagueClub(season.league)) g_SelectedTeam = club->id;
   g_CurrentManager = quint16(world.AddHumanManager(g_SelectedTeam)->id);
   BuiltSkin skin;  // after the world, which sets folders of its own
   ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);

@@ -24,11 +24,7 @@ void BM_StaffMarketFill(benchmark::State& state) {
     state.SkipWithError(qPrintable(season.error));
     return;
   }
-  for (const CTeam* team : g_TeamList)
-    if (team && team->active && team->league == season.league->id) {
-      g_SelectedTeam = team->id;
-      break;
-    }
+  if (const CTeam* club = FirstLeagueClub(season.league)) g_SelectedTeam = club->id;
   g_ContentLeft = 0;
   g_ContentTop = 0;
   g_ContentWidth = 1280;

@@ -45,11 +45,7 @@ void BM_TransferSummaryUpdate(benchmark::State& state) {
   }
   const QDate july(WorldDate().year(), 7, 1);
   for (int day = 0; day < 5 && WorldDate() < july; ++day) PlayDays(world, 1);
-  for (const CTeam* team : qAsConst(g_TeamList))
-    if (team && team->active && team->league == season.league->id) {
-      g_SelectedTeam = team->id;
-      break;
-    }
+  if (const CTeam* club = FirstLeagueClub(season.league)) g_SelectedTeam = club->id;
   BuiltSkin skin;  // after the world, which sets folders of its own
   ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
   settings.settings.team_colors = true;

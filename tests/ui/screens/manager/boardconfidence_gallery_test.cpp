@@ -36,12 +36,7 @@ TEST(BoardConfidenceGallery, AManagerInChargeOfAShippedClub) {
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  CTeam* club = nullptr;
-  for (CTeam* team : g_TeamList)
-    if (team && team->active && team->league == season.league->id && team->GetOwnerIndex() >= 0) {
-      club = team;
-      break;
-    }
+  CTeam* club = FirstLeagueClub(season.league, [](const CTeam& team) { return team.GetOwnerIndex() >= 0; });
   ASSERT_NE(club, nullptr);
   CPersonal* manager = world.AddHumanManager(club->id);
   manager->salary = 850000;

@@ -60,12 +60,7 @@ TEST(ActiveScoutingGallery, AShippedClubsScoutsReports) {
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  CTeam* club = nullptr;
-  for (CTeam* team : g_TeamList)
-    if (team && team->active && team->league == season.league->id) {
-      club = team;
-      break;
-    }
+  CTeam* club = FirstLeagueClub(season.league);
   ASSERT_NE(club, nullptr);
   CPersonal* manager = world.AddHumanManager(club->id);
   club->humanControlled = true;

@@ -33,12 +33,7 @@ TEST(TeamStaffGallery, AManagersClubInTheShippedSeason) {
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  CTeam* club = nullptr;
-  for (CTeam* team : g_TeamList)
-    if (team && team->active && team->league == season.league->id && team->GetOwnerIndex() >= 0) {
-      club = team;
-      break;
-    }
+  CTeam* club = FirstLeagueClub(season.league, [](const CTeam& team) { return team.GetOwnerIndex() >= 0; });
   ASSERT_NE(club, nullptr);
   // The club's general manager is the human manager.
   CPersonal* manager = GetPersonalByIndex(club->GetGeneralManagerIndex());

@@ -33,12 +33,7 @@ TEST(TeamEditGallery, ACommissionerEditsAClub) {
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  const CTeam* club = nullptr;
-  for (const CTeam* team : g_TeamList)
-    if (team && team->active && team->league == season.league->id && GetArenaByIndex(team->arena)) {
-      club = team;
-      break;
-    }
+  const CTeam* club = FirstLeagueClub(season.league, [](const CTeam& team) { return GetArenaByIndex(team.arena); });
   ASSERT_NE(club, nullptr);
   CPersonal* manager = world.AddHumanManager(kNoIndex);
   manager->commissioner = true;

@@ -31,12 +31,7 @@ TEST(TeamInfoGallery, AClubWithItsFarmTeam) {
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  const CTeam* club = nullptr;
-  for (const CTeam* team : g_TeamList)
-    if (team && team->active && team->league == season.league->id && team->GetFarmTeamIndex(1) >= 0) {
-      club = team;
-      break;
-    }
+  const CTeam* club = FirstLeagueClub(season.league, [](const CTeam& team) { return team.GetFarmTeamIndex(1) >= 0; });
   ASSERT_NE(club, nullptr);
   BuiltSkin skin;  // after the world, which sets folders of its own
   ASSERT_TRUE(skin.loaded);
