@@ -100,16 +100,18 @@ TEST(ScreenCatalogue, EveryScreenOpensFreshAndFromHistory) {
           PushScreenHistory(row->id, {});
           g_HistoryPos = 0;
         }
-        // The team editor is the commissioner's; without a manager its opener shows the team home.
-        CPersonal* commissioner = row->id == ScreenId::kTeamEdit ? GetCurrentHumanManager() : nullptr;
+        // The team editor and the league settings are the commissioner's; without a manager their
+        // openers show the team home and the league's rules.
+        const bool commissionerOnly = row->id == ScreenId::kTeamEdit || row->id == ScreenId::kLeagueSettings;
+        CPersonal* commissioner = commissionerOnly ? GetCurrentHumanManager() : nullptr;
         if (commissioner) commissioner->commissioner = true;
         OpenFromGame(shell, *row, fromHistory);
         RunDeferredDeletes();
         if (commissioner) commissioner->commissioner = false;
         if (row->id == ScreenId::kGame) {
           EXPECT_TRUE(shell.manager->gameScreen);
-        } else if (row->id == ScreenId::kTeamEdit && !commissioner) {
-          EXPECT_EQ(shell.CurrentId(), ScreenId::kTeamHome);
+        } else if (commissionerOnly && !commissioner) {
+          EXPECT_EQ(shell.CurrentId(), row->id == ScreenId::kTeamEdit ? ScreenId::kTeamHome : ScreenId::kLeagueInfo);
         } else {
           EXPECT_EQ(shell.CurrentId(), row->id);
         }

@@ -2,6 +2,7 @@
 #include "ui/screens/league/expandleaguedialog.h"
 #include "ui/screens/league/leagueeditscreen.h"
 #include "ui/screens/league/leaguerosterscreen.h"
+#include "ui/screens/league/leaguesettingsscreen.h"
 #include "ui/screens/league/leaguestatsscreen.h"
 #include "ui/screens/league/milestonewatchscreen.h"
 #include "ui/shell/basescreen.h"
@@ -54,7 +55,13 @@ void BaseScreen::openLeagueRosterScreen(bool fromHistory, int mode) {
   InfoLeague();
 }
 
+// The commissioner's page: without his mode a request (Back into it included) shows the
+// league's rules instead.
 void BaseScreen::openLeagueSettingsScreen(bool fromHistory) {
+  if (!LeagueSettingsScreen::CommissionerMode()) {
+    openLeagueInfoScreen(false);
+    return;
+  }
   OpenScreen(ScreenId::kLeagueSettings, fromHistory, SameId::kReload);
   InfoLeague();
 }

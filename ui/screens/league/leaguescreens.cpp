@@ -65,6 +65,8 @@ void WireLeagueInfoScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &LeagueInfoScreen::openLeagueHomeScreen, &m, &BaseScreen::openLeagueHomeScreen);
   QObject::connect(s, &LeagueInfoScreen::openLeagueSettingsScreen, &m, &BaseScreen::openLeagueSettingsScreen);
   QObject::connect(s, &LeagueInfoScreen::openLeagueEventsScreen, &m, &BaseScreen::openLeagueEventsScreen);
+  QObject::connect(s, &LeagueInfoScreen::openLeagueStatsScreen, &m,
+                   qOverload<bool>(&BaseScreen::openLeagueStatsScreen));
   QObject::connect(s, &LeagueInfoScreen::openLeagueRosterScreen, &m, &BaseScreen::openLeagueRosterScreen);
   QObject::connect(s, &LeagueInfoScreen::openDraftScreen, &m, &BaseScreen::openDraftScreen);
 }
@@ -184,6 +186,7 @@ void WireLeagueSettingsScreen(BaseScreen& m, ScreenBase* base) {
   auto* s = static_cast<LeagueSettingsScreen*>(base);
   QObject::connect(s, &LeagueSettingsScreen::openLeagueHomeScreen, &m, &BaseScreen::openLeagueHomeScreen);
   QObject::connect(s, &LeagueSettingsScreen::openLeagueInfoScreen, &m, &BaseScreen::openLeagueInfoScreen);
+  wiring::Msg(m, s);
 }
 
 void WireMilestoneWatchScreen(BaseScreen& m, ScreenBase* base) {
@@ -206,7 +209,7 @@ void RegisterLeagueScreens(ScreenCatalogue& catalogue) {
        RefreshOn<>()},
       {LeagueInfoScreen::kScreenId, "LeagueInfoScreen", BuildScreen<LeagueInfoScreen>, RestoreScreen<LeagueInfoScreen>,
        WireLeagueInfoScreen, [](BaseScreen& m, bool h) { m.openLeagueInfoScreen(h); }, false, false, nullptr,
-       RefreshOn<>()},
+       RefreshOn<DayEnded, LeagueEdited>()},
       {NextSeasonScreen::kScreenId, "NextSeasonScreen", BuildScreen<NextSeasonScreen>, RestoreScreen<NextSeasonScreen>,
        WireNextSeasonScreen, [](BaseScreen& m, bool h) { m.openNextSeasonScreen(h); }, false, false, nullptr,
        RefreshOn<>()},
@@ -228,7 +231,8 @@ void RegisterLeagueScreens(ScreenCatalogue& catalogue) {
        [](BaseScreen& m, bool h) { m.openLeagueStatsScreen(h, 0); }, false, false, nullptr, RefreshOn<>()},
       {LeagueSettingsScreen::kScreenId, "LeagueSettingsScreen", BuildScreen<LeagueSettingsScreen>,
        RestoreScreen<LeagueSettingsScreen>, WireLeagueSettingsScreen,
-       [](BaseScreen& m, bool h) { m.openLeagueSettingsScreen(h); }, false, false, nullptr, RefreshOn<>()},
+       [](BaseScreen& m, bool h) { m.openLeagueSettingsScreen(h); }, false, false, nullptr,
+       RefreshOn<DayEnded, LeagueEdited>()},
       {MilestoneWatchScreen::kScreenId, "MilestoneWatchScreen", BuildScreen<MilestoneWatchScreen>,
        RestoreScreen<MilestoneWatchScreen>, WireMilestoneWatchScreen,
        [](BaseScreen& m, bool h) { m.openMilestoneWatchScreen(h, 0); }, false, false, nullptr, RefreshOn<>()},

@@ -2,8 +2,14 @@
 #include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
+class QLabel;
+class QPushButton;
+class QResizeEvent;
 
-// The current league's settings. A titled page until its content is built.
+// The commissioner's page of the current league's match-engine figures: the twenty ability
+// reference levels, read-only, and goals per game, assists per goal and penalties per game in
+// spin boxes that SAVE writes to the league and its rules. Only a commissioner opens it, saves
+// on it or finds it in the history.
 class LeagueSettingsScreen : public ScreenBase {
   Q_OBJECT
 
@@ -14,12 +20,31 @@ class LeagueSettingsScreen : public ScreenBase {
   LeagueSettingsScreen(const CHistoryEntry& entry, QWidget* parent);
   ~LeagueSettingsScreen() override;
 
+  // The human manager with the turn plays in commissioner mode.
+  static bool CommissionerMode();
+
+  // Nothing is kept for a manager without commissioner mode.
   void SaveToHistory() override;
 
+  quint16 leagueIndex = 0;
+  QLabel* abilitiesPanel = nullptr;
+  QLabel* enginePanel = nullptr;
+  QPushButton* saveButton = nullptr;
+
  signals:
-  void openLeagueHomeScreen(bool fromHistory);
-  void openLeagueInfoScreen(bool fromHistory);
+  void openLeagueHomeScreen(bool fromHistory = false);
+  void openLeagueInfoScreen(bool fromHistory = false);
+  void openMessageDialog(QString header, QString text, QString okText, QString cancelText, QString helpText);
 
  public slots:
   void updateScreen() override;
+  // Stores the three spin boxes in the league and its rules; a commissioner's only.
+  void saveSlot();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Build();
+  void PlacePanels();
 };
