@@ -96,6 +96,7 @@ const PictureFile kPictures[] = {
     {"wizard/assistant.png", 380, 747, "the fictional-world wizard's assistant beside its pages (380 x 747 label)"},
     {"icons/spin_up.png", 8, 5, "the up arrow of a number box's step buttons"},
     {"icons/spin_down.png", 8, 5, "the down arrow of a number box's step buttons"},
+    {"dud_report_screen/dud_teaser.png", 348, 230, "the picture above the news network's list of reports"},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == static_cast<size_t>(SkinPicture::Count),
               "one file per skin picture");

@@ -83,6 +83,7 @@ enum class SkinPicture : int {
   WizardAssistant,
   SpinUp,
   SpinDown,
+  DudTeaser,
   Count
 };
 

@@ -567,8 +567,8 @@ void PaintTopBarButton(QPainter& p, int w, int h) {
   RoundRect(p, QRectF(1.5, 3.5, w - 3, h - 7), 4, "navy", "steel", 1.0);
 }
 
-void PaintNewsNetworkLogo(QPainter& p, int w, int h) {
-  const QPointF c(w / 2.0, 64);
+// The news network's mark: a puck sending on a navy disc with a red rim, 61 pixels round `c`.
+void PaintNetworkMark(QPainter& p, QPointF c) {
   Disc(p, c, 58, "navy", "red", 6);
   QPainterPath puck;
   puck.addRoundedRect(QRectF(c.x() - 26, c.y() + 2, 52, 18), 9, 9);
@@ -582,6 +582,10 @@ void PaintNewsNetworkLogo(QPainter& p, int w, int h) {
     p.setPen(Pen("white", 4));
     p.drawArc(QRectF(c.x() - r, c.y() - 16 - r, 2 * r, 2 * r), 40 * 16, 100 * 16);
   }
+}
+
+void PaintNewsNetworkLogo(QPainter& p, int w, int h) {
+  PaintNetworkMark(p, QPointF(w / 2.0, 64));
   FillPath(p, Polygon(QPolygonF({{4, 112}, {18, 112}, {18, 142}, {4, 142}, {11, 127}})), "redDark");
   FillPath(p, Polygon(QPolygonF({{w - 4.0, 112}, {w - 18.0, 112}, {w - 18.0, 142}, {w - 4.0, 142}, {w - 11.0, 127}})),
            "redDark");
@@ -589,6 +593,27 @@ void PaintNewsNetworkLogo(QPainter& p, int w, int h) {
   p.setBrush(Colour("red"));
   p.drawRect(QRectF(14, 108, w - 28, 32));
   DrawText(p, QStringLiteral("HNN"), {w / 2.0, 124}, 20, "white");
+}
+
+// The news network's picture above its reports: a studio backdrop with the network's mark, ticker
+// lines of headlines and the name on a red band.
+void PaintDudTeaser(QPainter& p, int w, int h) {
+  p.fillRect(QRect(0, 0, w, h), Colour("night"));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Colour("navy"));
+  for (int i = 0; i < 6; ++i) p.drawRect(QRectF(i * w / 6.0 + 4, 10, w / 6.0 - 8, 120));
+  // Ticker lines of headlines below the mark.
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 4; ++i)
+      RoundRect(p, QRectF(20 + i * (w - 40) / 4.0 + row * 22, 146 + row * 14, (w - 40) / 4.0 - 30, 6), 3,
+                row == 0 ? "mist" : "slate");
+  PaintNetworkMark(p, QPointF(w / 2.0, 72));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Colour("red"));
+  p.drawRect(QRectF(0, h - 46, w, 36));
+  DrawText(p, QStringLiteral("HOCKEY NEWS NETWORK"), {w / 2.0, h - 28.0}, 15, "white");
+  p.setBrush(Colour("redDark"));
+  p.drawRect(QRectF(0, h - 10, w, 10));
 }
 
 // The big buttons of the start page: a panel with a red mark on the left and the caption.
@@ -850,6 +875,8 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
       return FillPath(p, Polygon(QPolygonF({{0, 5}, {8, 5}, {4, 0}})), "steel");
     case SkinPicture::SpinDown:
       return FillPath(p, Polygon(QPolygonF({{0, 0}, {8, 0}, {4, 5}})), "steel");
+    case SkinPicture::DudTeaser:
+      return PaintDudTeaser(p, w, h);
     case SkinPicture::Count:
       return;
   }

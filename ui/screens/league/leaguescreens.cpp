@@ -90,6 +90,7 @@ void WireLeagueDudScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &LeagueDudScreen::openLeagueEventsScreen, &m, &BaseScreen::openLeagueEventsScreen);
   QObject::connect(s, &LeagueDudScreen::openLeagueRosterScreen, &m, &BaseScreen::openLeagueRosterScreen);
   wiring::Player(bar, s);
+  if (bar) QObject::connect(s, &LeagueDudScreen::updateUpperAreaNewsIcon, bar, &UpperArea::updateUpperAreaNewsIcon);
 }
 
 void WireLeagueRosterScreen(BaseScreen& m, ScreenBase* base) {
@@ -152,6 +153,8 @@ void WireLeagueEventsScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &LeagueEventsScreen::openLeagueNewsScreen, &m, &BaseScreen::openLeagueNewsScreen);
   QObject::connect(s, &LeagueEventsScreen::openLeagueHomeScreen, &m, &BaseScreen::openLeagueHomeScreen);
   QObject::connect(s, &LeagueEventsScreen::openLeagueInfoScreen, &m, &BaseScreen::openLeagueInfoScreen);
+  QObject::connect(s, &LeagueEventsScreen::openLeagueStatsScreen, &m,
+                   qOverload<bool>(&BaseScreen::openLeagueStatsScreen));
   QObject::connect(s, &LeagueEventsScreen::openLeagueDudScreen, &m, &BaseScreen::openLeagueDudScreen);
   QObject::connect(s, &LeagueEventsScreen::openLeagueEventsScreen, &m, &BaseScreen::openLeagueEventsScreen);
   QObject::connect(s, &LeagueEventsScreen::openLeagueRosterScreen, &m, &BaseScreen::openLeagueRosterScreen);
@@ -215,7 +218,7 @@ void RegisterLeagueScreens(ScreenCatalogue& catalogue) {
        RefreshOn<>()},
       {LeagueDudScreen::kScreenId, "LeagueDudScreen", BuildScreen<LeagueDudScreen>, RestoreScreen<LeagueDudScreen>,
        WireLeagueDudScreen, [](BaseScreen& m, bool h) { m.openLeagueDudScreen(h); }, false, false, nullptr,
-       RefreshOn<>()},
+       RefreshOn<MessagePosted>()},
       {LeagueRosterScreen::kScreenId, "LeagueRosterScreen", FreshLeagueRosterScreen, RestoreScreen<LeagueRosterScreen>,
        WireLeagueRosterScreen, [](BaseScreen& m, bool h) { m.openLeagueRosterScreen(h, 0); }, false, false, nullptr,
        RefreshOn<DayEnded, PlayerMoved, PlayerSigned, PlayerInjured, PlayerEdited, PlayerRetired, GameFinished,
@@ -225,7 +228,8 @@ void RegisterLeagueScreens(ScreenCatalogue& catalogue) {
        RefreshOn<>()},
       {LeagueEventsScreen::kScreenId, "LeagueEventsScreen", BuildScreen<LeagueEventsScreen>,
        RestoreScreen<LeagueEventsScreen>, WireLeagueEventsScreen,
-       [](BaseScreen& m, bool h) { m.openLeagueEventsScreen(h); }, false, false, nullptr, RefreshOn<>()},
+       [](BaseScreen& m, bool h) { m.openLeagueEventsScreen(h); }, false, false, nullptr,
+       RefreshOn<DayEnded, LeagueEdited>()},
       {LeagueStatsScreen::kScreenId, "LeagueStatsScreen", BuildScreen<LeagueStatsScreen>,
        RestoreScreen<LeagueStatsScreen>, WireLeagueStatsScreen,
        [](BaseScreen& m, bool h) { m.openLeagueStatsScreen(h, 0); }, false, false, nullptr, RefreshOn<>()},

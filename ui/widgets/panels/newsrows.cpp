@@ -27,14 +27,14 @@ const char* const kFilterTexts[] = {
     QT_TRANSLATE_NOOP("NewsPage", "Contract News"), QT_TRANSLATE_NOOP("NewsPage", "Hockey News Network"),
     QT_TRANSLATE_NOOP("NewsPage", "Awards"),        QT_TRANSLATE_NOOP("NewsPage", "Injury News"),
 };
+}  // namespace
 
-QLabel* NewLabel(QWidget* parent, const char* name) {
+QLabel* NewNewsLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   return label;
 }
-}  // namespace
 
 bool IsNewsRow(const CMessage* message) {
   return message && !message->deleted && message->category != NewsCategory::kDud;
@@ -61,6 +61,18 @@ QList<QTreeWidgetItem*> NewNewsRows(const QList<CMessage*>& messages, int column
   return rows;
 }
 
+QList<QTreeWidgetItem*> NewReportRows(const QList<CMessage*>& messages) {
+  QList<QTreeWidgetItem*> rows;
+  for (CMessage* listed : messages) {
+    if (!listed || listed->deleted || listed->category != NewsCategory::kDud) continue;
+    auto* item = new TableItem(nullptr);
+    item->setText(0, PlainTextOfRich(listed->GetSubject()));
+    item->setData(0, Qt::UserRole, listed->messageId);
+    rows.append(item);
+  }
+  return rows;
+}
+
 QString NewsBodyHtml(QString body) { return body.replace(QLatin1Char('\n'), QStringLiteral("<br>")); }
 
 int NewsPage::FilterCode(int index) {
@@ -77,10 +89,10 @@ int NewsPage::FilterItem(int code) {
 }
 
 void NewsPage::BuildNewsPage(QWidget* screen) {
-  topBar = NewLabel(screen, "background_top");
-  subBar[0] = NewLabel(screen, "background_sub");
-  subBar[1] = NewLabel(screen, "background_sub_shadow");
-  bottomBar = NewLabel(screen, "bottom_bar_bg");
+  topBar = NewNewsLabel(screen, "background_top");
+  subBar[0] = NewNewsLabel(screen, "background_sub");
+  subBar[1] = NewNewsLabel(screen, "background_sub_shadow");
+  bottomBar = NewNewsLabel(screen, "bottom_bar_bg");
   respondButton = new QPushButton(Tr("Respond to Message"), screen);
   respondButton->setObjectName(QStringLiteral("action_menu"));
   readAllButton = new QPushButton(Tr("READ ALL MESSAGES"), screen);
@@ -89,7 +101,7 @@ void NewsPage::BuildNewsPage(QWidget* screen) {
   for (QPushButton* button : {readAllButton, deleteAllButton, deleteButton})
     button->setObjectName(QStringLiteral("action"));
 
-  listPanel = NewLabel(screen, "info");
+  listPanel = NewNewsLabel(screen, "info");
   filterBox = new ComboBox(screen);
   filterBox->setObjectName(QStringLiteral("NewsTableContentBox"));
   for (const char* text : kFilterTexts) filterBox->addItem(Tr(text));
@@ -103,22 +115,22 @@ void NewsPage::BuildNewsPage(QWidget* screen) {
   table->setUniformRowHeights(false);
   table->setSortingEnabled(false);
   QObject::connect(header, &Header::changeEnter, table, &Table::prepareTooltip);
-  footerBackground = NewLabel(screen, "footer_label_bg");
-  footerLabel = NewLabel(screen, "footer_label");
+  footerBackground = NewNewsLabel(screen, "footer_label_bg");
+  footerLabel = NewNewsLabel(screen, "footer_label");
 
-  messagePanel = NewLabel(screen, "white_bg");
-  titleBar = NewLabel(screen, "title");
-  idCaption = NewLabel(screen, "title_label");
+  messagePanel = NewNewsLabel(screen, "white_bg");
+  titleBar = NewNewsLabel(screen, "title");
+  idCaption = NewNewsLabel(screen, "title_label");
   idCaption->setText(Tr("MESSAGE ID:"));
-  idValue = NewLabel(screen, "title_label");
-  for (QLabel*& background : headerBackgrounds) background = NewLabel(screen, "message_header_bg_label");
+  idValue = NewNewsLabel(screen, "title_label");
+  for (QLabel*& background : headerBackgrounds) background = NewNewsLabel(screen, "message_header_bg_label");
   const QString captionTexts[4] = {Tr("Status"), Tr("Message Type"), Tr("SUBJECT"), Tr("Date")};
   const char* const valueNames[4] = {"status_label", "message_type_label", "subject_label", "date_label"};
   QLabel* values[4] = {};
   for (int i = 0; i < 4; ++i) {
-    captions[i] = NewLabel(screen, "title_label_no_bg");
+    captions[i] = NewNewsLabel(screen, "title_label_no_bg");
     captions[i]->setText(captionTexts[i]);
-    values[i] = NewLabel(screen, valueNames[i]);
+    values[i] = NewNewsLabel(screen, valueNames[i]);
   }
   statusLabel = values[0];
   typeLabel = values[1];

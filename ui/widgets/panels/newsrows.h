@@ -20,6 +20,9 @@ bool IsNewsRow(const CMessage* message);
 // columns in `colour` of the message unless that is invalid.
 QList<QTreeWidgetItem*> NewNewsRows(const QList<CMessage*>& messages, int column, const QString& todayText,
                                     const std::function<QColor(const CMessage&)>& colour);
+// The rows of the listed news-network reports (undeleted DUD stories): the plain subject in column
+// 0 and the message id as its user data.
+QList<QTreeWidgetItem*> NewReportRows(const QList<CMessage*>& messages);
 // Line feeds of a stored body shown as line breaks; the rest is the body's own markup.
 QString NewsBodyHtml(QString body);
 
@@ -30,6 +33,9 @@ class QPushButton;
 class QScrollArea;
 class QWidget;
 class Table;
+
+// A plain-text label named `name`, child of `parent`: the news pages' bars, panels and captions.
+QLabel* NewNewsLabel(QWidget* parent, const char* name);
 
 // The page that the league news and the team news share: the messages of one filter on the left,
 // newest first, the message shown on the right, and the four buttons along the bottom. The screen
