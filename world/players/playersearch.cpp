@@ -7,6 +7,9 @@
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
+QList<CPlayer*> g_PlayerSearchResults;
+QList<CPersonal*> g_StaffSearchResults;
+
 namespace {
 
 bool IsWithin(double value, double low, double high) { return value >= low && value <= high; }
@@ -80,3 +83,14 @@ QList<CPlayer*> SearchPlayersByName(const QString& text, bool retired) {
 QList<CPersonal*> SearchStaffByName(const QString& text) {
   return FindByName(g_PersonalList, text, [](const CPersonal& s) { return s.removed; });
 }
+
+bool RunSearchScreenNameSearch(const QString& text, bool staff) {
+  if (text.size() < kMinSearchScreenText) return false;
+  if (staff)
+    g_StaffSearchResults = SearchStaffByName(text);
+  else
+    g_PlayerSearchResults = SearchPlayersByName(text, true);
+  return true;
+}
+
+void RunTopBarPlayerSearch(const QString& text) { g_PlayerSearchResults = SearchPlayersByName(text, false); }

@@ -31,3 +31,19 @@ bool PlayerMatchesSearchFilter(const CPlayer* player, const CPlayerFilter& filte
 QList<CPlayer*> SearchPlayersByName(const QString& text, bool retired);
 // Staff members whose full name contains `text`, ignoring case, in list order.
 QList<CPersonal*> SearchStaffByName(const QString& text);
+
+// The players and the staff members the last name search found (the search screen's or the top
+// bar's), shown by the search screen. They point into the world's lists: closing the game
+// empties them.
+extern QList<CPlayer*> g_PlayerSearchResults;
+extern QList<CPersonal*> g_StaffSearchResults;
+
+// The search screen's name search needs this many characters; a shorter text keeps the results.
+constexpr int kMinSearchScreenText = 2;
+// The search screen's name search: players with the matching retired players after the active
+// ones, or staff members, into their results. False, with the results kept, for a text shorter
+// than kMinSearchScreenText.
+bool RunSearchScreenNameSearch(const QString& text, bool staff);
+// The top bar's name search: the active players whose full name contains the text, whatever its
+// length, into g_PlayerSearchResults.
+void RunTopBarPlayerSearch(const QString& text);

@@ -7,6 +7,7 @@
 
 #include "world/helper/worldsetup.h"
 #include "world/players/player.h"
+#include "world/players/playersearch.h"
 #include "world/players/scoutingreport.h"
 #include "world/records/base/random.h"
 #include "world/records/names.h"
@@ -198,6 +199,7 @@ bool RemoveCreatedManager(int index, int firstCreated) {
   if (firstCreated < 0 || index < firstCreated || index >= g_PersonalList.size()) return false;
   CPersonal* removed = g_PersonalList.takeAt(index);
   g_HumanManagerList.removeAll(removed);
+  g_StaffSearchResults.removeAll(removed);
   if (g_CurrentManager != kNoManager) {
     if (g_CurrentManager == index)
       g_CurrentManager = kNoManager;

@@ -6,6 +6,7 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/records/base/starvalues.h"
+#include "world/records/database/database.h"
 #include "world/records/names.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -194,6 +195,30 @@ TEST_F(PlayerSearchTest, NameSearchesMatchAnyPartIgnoringCase) {
   Name(former, QStringLiteral("Stan"), QStringLiteral("Bowman"));
   former->removed = true;
   EXPECT_EQ(SearchStaffByName(QStringLiteral("bowMAN")), QList<CPersonal*>{coach});
+}
+
+TEST_F(PlayerSearchTest, ScreenSearchesNeedTwoLettersAndTheTopBarsNoneAndCloseEmptiesBoth) {
+  CPlayer* abel = Add();
+  Name(abel, QStringLiteral("Abel"), QStringLiteral("Stone"));
+  CPlayer* former = world.AddRetiredPlayer();
+  Name(former, QStringLiteral("Gabe"), QStringLiteral("Old"));
+  CPersonal* coach = world.AddStaff(2);
+  Name(coach, QStringLiteral("Abby"), QStringLiteral("Coach"));
+
+  EXPECT_TRUE(RunSearchScreenNameSearch(QStringLiteral("ab"), false));
+  EXPECT_EQ(g_PlayerSearchResults, (QList<CPlayer*>{abel, former}));
+  EXPECT_FALSE(RunSearchScreenNameSearch(QStringLiteral("x"), false));  // one letter: kept
+  EXPECT_EQ(g_PlayerSearchResults, (QList<CPlayer*>{abel, former}));
+  EXPECT_TRUE(RunSearchScreenNameSearch(QStringLiteral("AB"), true));
+  EXPECT_EQ(g_StaffSearchResults, QList<CPersonal*>{coach});
+  EXPECT_EQ(g_PlayerSearchResults, (QList<CPlayer*>{abel, former}));  // a staff search keeps the players
+
+  RunTopBarPlayerSearch(QStringLiteral("b"));  // one letter, no retired players
+  EXPECT_EQ(g_PlayerSearchResults, QList<CPlayer*>{abel});
+
+  ASSERT_TRUE(world.OpenGame()->CloseGame(false));
+  EXPECT_TRUE(g_PlayerSearchResults.isEmpty());
+  EXPECT_TRUE(g_StaffSearchResults.isEmpty());
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void WireSearchScreen(BaseScreen& m, ScreenBase* base) {
   wiring::Msg(m, s);
   QObject::connect(s, &SearchScreen::openTradeOfferScreen, &m, &BaseScreen::openTradeOfferScreen);
   QObject::connect(s, &SearchScreen::openFilterDialog, &m, &BaseScreen::openFilterDialog);
+  QObject::connect(s, &SearchScreen::openRosterLimitDialog, &m, &BaseScreen::openRosterLimitDialog);
   wiring::Player(bar, s);
   wiring::StaffInfo(bar, s);
 }
@@ -45,7 +46,8 @@ void RegisterPlayerEditScreens(ScreenCatalogue& catalogue) {
       {PlayerEditScreen::kScreenId, "PlayerEditScreen", BuildScreen<PlayerEditScreen>, nullptr, WirePlayerEditScreen,
        [](BaseScreen& m, bool h) { m.openPlayerEditScreen(h, false, 0); }, false, false, nullptr, RefreshOn<>()},
       {SearchScreen::kScreenId, "SearchScreen", BuildScreen<SearchScreen>, RestoreScreen<SearchScreen>,
-       WireSearchScreen, [](BaseScreen& m, bool h) { m.openSearchScreen(h, 0); }, false, false, nullptr, RefreshOn<>()},
+       WireSearchScreen, [](BaseScreen& m, bool h) { m.openSearchScreen(h, 0); }, false, false, nullptr,
+       RefreshOn<DayEnded, PlayerMoved, PlayerSigned, PlayerInjured, PlayerEdited, PlayerRetired, StaffEdited>()},
   };
   for (const ScreenCatalogueRow& row : rows) catalogue.Add(row);
 }

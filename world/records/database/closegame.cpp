@@ -7,6 +7,7 @@
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/players/playersearch.h"
 #include "world/players/playertemplate.h"
 #include "world/records/arena.h"
 #include "world/records/database/database.h"
@@ -53,6 +54,9 @@ bool DATABASE::CloseGame(bool showProgress, QString* error) {
     if (showProgress) emit UpdateProgressBar(step, tr(text));
   };
   g_CurrentManager = 0;
+  // The search results point into the lists freed below.
+  g_PlayerSearchResults.clear();
+  g_StaffSearchResults.clear();
   FreeRecords(g_InjuryTypeList);
   if (g_HallOfFame) {
     g_HallOfFame->inductees.clear();
@@ -109,6 +113,8 @@ bool DATABASE::CloseGame(bool showProgress, QString* error) {
 }
 
 void ClearAllRecordLists() {
+  g_PlayerSearchResults.clear();
+  g_StaffSearchResults.clear();
   FreeRecords(g_TeamList);
   FreeRecords(g_TacticTemplateList);
   FreeRecords(g_AllStarTeamList);
