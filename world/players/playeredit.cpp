@@ -31,6 +31,14 @@ bool SetPlayerPosition(qint32 player, int position) {
   return true;
 }
 
+bool SetPlayerTrainingFocus(qint32 player, int focus) {
+  CPlayer* p = GetPlayerByIndex(player);
+  if (!p || focus < 0 || focus > kMaxPrimaryTrainingFocus) return false;
+  p->primaryTrainingFocus = focus;
+  Edited(*p);
+  return true;
+}
+
 bool SetPlayerMajorRole(qint32 player, int role) {
   CPlayer* p = GetPlayerByIndex(player);
   if (!p || role < 0 || role >= kMajorRoleCount) return false;

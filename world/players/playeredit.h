@@ -17,6 +17,9 @@ bool SetPlayerPosition(qint32 player, int position);
 bool SetPlayerMajorRole(qint32 player, int role);
 // His supplementary (team) role, 0 .. kSupplementaryRoleCount - 1.
 bool SetPlayerSupplementaryRole(qint32 player, int role);
+// His individual training focus: 0..7 a training area, 8..12 a new position (LD, RD, LW, C, RW).
+constexpr int kMaxPrimaryTrainingFocus = 12;
+bool SetPlayerTrainingFocus(qint32 player, int focus);
 // Scratches him from his team's next game and its lines.
 bool ScratchPlayer(qint32 player);
 // Dresses him for his team's next game: CPlayer::DressForGame's answer (kDressed, or a refusal

@@ -38,6 +38,17 @@ bool AssignScoutToPlayer(qint32 scout, qint32 team, qint32 player) {
   return true;
 }
 
+bool AddPlayerToScoutList(qint32 scout, qint32 team, qint32 player) {
+  CPersonal* person = GetPersonalByIndex(scout);
+  CPlayer* target = GetPlayerByIndex(player);
+  if (!person || !target || person->role != kRoleScout || team < 0 || person->team != team) return false;
+  if (person->assignmentCount == 0 || person->scoutingTargets.isEmpty())
+    person->SetScoutingAssignment(ScoutJobCriteria());
+  person->scoutingTargets.append(target);
+  EmitWorldEvent(StaffEdited{person->id});
+  return true;
+}
+
 bool ApplyManagerProfile(qint32 staff, const ManagerProfile& profile) {
   CPersonal* m = GetPersonalByIndex(staff);
   if (!m) return false;

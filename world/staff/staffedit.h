@@ -16,6 +16,10 @@ bool RemovePlayerFromShortList(qint32 staff, qint32 player);
 // Sends a scout of `team` to the player and his team-mates (a scout without a job gets the
 // plain job first); false for anyone but a scout of that team.
 bool AssignScoutToPlayer(qint32 scout, qint32 team, qint32 player);
+// Puts the player at the end of the player list of a scout of `team`; a scout without a job, or
+// whose list is empty, first gets the plain job (default criteria, dated today, list emptied).
+// False for anyone but a scout of that team.
+bool AddPlayerToScoutList(qint32 scout, qint32 team, qint32 player);
 
 // What the add-manager dialog holds for a human manager.
 struct ManagerProfile {

@@ -528,6 +528,8 @@ class CTeam {
   CPlayer* GetBestPlayerAtPosition(int position) const;
   // Total (or mean) attendance of the played regular-season home (or away) games.
   qint32 GetAverageAttendance(bool total, bool home) const;
+  // Games played in the current standings: the season line's seven result counters summed.
+  int GetGamesPlayed() const { return seasonLine.Games(); }
   // The name, or the nickname when `nameOnly` is false and the team always shows its nickname.
   QString GetName(bool nameOnly) const;
   // A team link from a ring of three texts: valid until three further links are built.

@@ -57,6 +57,13 @@ bool AppointTeamCaptain(qint32 team, int office, qint32 player) {
   return true;
 }
 
+bool ClaimWaivedPlayer(qint32 team, qint32 player) {
+  CTeam* t = GetTeamByIndex(team);
+  if (!t || !GetPlayerByIndex(player) || t->CheckWaiverForPlayer(player) || !t->AddWaiverClaim(player)) return false;
+  EmitWorldEvent(TeamEdited{t->id});
+  return true;
+}
+
 // --- the team editor ---
 
 namespace {

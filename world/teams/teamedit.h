@@ -18,6 +18,11 @@ constexpr int kSecondAlternateOffice = 2;
 // CTeam::AppointCaptaincy; the holder of the office is named again.
 bool AppointTeamCaptain(qint32 team, int office, qint32 player);
 
+// The team's claim on a waived player, in its first free claim slot. False, with the slots
+// unchanged, for an unknown team or player, a player the team has claimed already, or when all
+// its claim slots are taken. Says TeamEdited.
+bool ClaimWaivedPlayer(qint32 team, qint32 player);
+
 // --- notices seen ---
 // The human manager has seen what the team's notice told him, so the next check raises it no
 // more. These change no record a screen shows and say nothing.

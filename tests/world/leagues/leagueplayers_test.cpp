@@ -7,7 +7,10 @@
 #include "fixtures/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/playerlists.h"
+#include "world/players/playersearch.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
@@ -57,6 +60,58 @@ TEST(LeaguePlayerCandidates, InsideTheRosterIndexTheyAreThoseOfTheWalk) {
   EXPECT_EQ(PlayersOfLeague(LeaguePlayerCandidates(0), 0).size(), 4);
   EXPECT_EQ(RosterIndexMisses(), 0);
   SetRosterIndexVerification(false);
+}
+
+}  // namespace
+
+namespace {
+
+// Listed: a skater or goalie line of this season in the league for the season type (a playoff
+// line by its tournament); not listed: no line, another season, another type, a retired player
+// or one the filter leaves out.
+TEST(LeagueSeasonStatPlayers, TheSeasonsLinesOfTheLeagueListAPlayer) {
+  FixtureWorld world;
+  const StandardWorld w = world.BuildStandardWorld();
+  const int league = w.leagues.north->id;
+  const int team = w.leagues.northA->id;
+  CPlayer* skater = world.AddPlayer(team, team);
+  world.AddSkaterSeasonLine(skater, team, league, 1, 3);
+  CPlayer* goalie = world.AddPlayer(team, team);
+  world.AddGoalieSeasonLine(goalie, team, league, 1, 2);
+  CPlayer* lastSeason = world.AddPlayer(team, team);
+  world.AddSkaterSeasonLine(lastSeason, team, league, 1, 3, g_WorldState->Season - 1);
+  CPlayer* preseason = world.AddPlayer(team, team);
+  world.AddSkaterSeasonLine(preseason, team, league, 4, 1);
+  CPlayer* playoffs = world.AddPlayer(team, team);
+  world.AddSkaterSeasonLine(playoffs, team, 9999, 5, 4, 0, 77);
+  CPlayer* retired = world.AddPlayer(team, team);
+  world.AddSkaterSeasonLine(retired, team, league, 1, 3);
+  retired->retired = true;
+  CPlayer* elsewhere = world.AddPlayer(team, team);
+  world.AddSkaterSeasonLine(elsewhere, team, w.leagues.south->id, 1, 3);
+
+  const QList<CPlayer*> added{skater, goalie, lastSeason, preseason, playoffs, retired, elsewhere};
+  for (CPlayer* p : added) {
+    p->SetBirthDate(QDate(1990, 1, 1));
+    p->position = 3;
+  }
+  // The listed players among those added here, in list order.
+  const auto listed = [&](int type, int tournament, const CPlayerFilter& filter) {
+    GetLeagueSeasonStatPlayers(*w.leagues.north, type, tournament, filter);
+    QList<CPlayer*> out;
+    for (CPlayer* p : qAsConst(g_PlayerBrowseList))
+      if (added.contains(p)) out << p;
+    return out;
+  };
+  CPlayerFilter filter;
+  EXPECT_EQ(listed(1, -1, filter), (QList<CPlayer*>{skater, goalie}));
+  EXPECT_EQ(listed(4, -1, filter), QList<CPlayer*>{preseason});
+  EXPECT_EQ(listed(5, 77, filter), QList<CPlayer*>{playoffs});
+  EXPECT_TRUE(listed(5, -1, filter).isEmpty());
+  skater->position = 4;
+  goalie->position = 0;
+  filter.positions[4] = false;
+  EXPECT_EQ(listed(1, -1, filter), QList<CPlayer*>{goalie});
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST_F(PlayerEdit, FieldEditsTakeValuesInRangeOnly) {
   const auto position = [this] { return int(p->position); };
   const auto major = [this] { return int(p->majorRole); };
   const auto supplementary = [this] { return int(p->supplementaryRole); };
+  const auto focus = [this] { return int(p->primaryTrainingFocus); };
   const struct {
     const char* what;
     Edit edit;
@@ -54,11 +55,16 @@ TEST_F(PlayerEdit, FieldEditsTakeValuesInRangeOnly) {
       {"supplementary role 8", SetPlayerSupplementaryRole, -1, kSupplementaryRoleCount - 1, supplementary, true},
       {"supplementary role 9", SetPlayerSupplementaryRole, -1, kSupplementaryRoleCount, supplementary, false},
       {"supplementary role of nobody", SetPlayerSupplementaryRole, 100000, 1, supplementary, false},
+      {"training focus 0", SetPlayerTrainingFocus, -1, 0, focus, true},
+      {"training focus new position RW", SetPlayerTrainingFocus, -1, kMaxPrimaryTrainingFocus, focus, true},
+      {"training focus 13", SetPlayerTrainingFocus, -1, kMaxPrimaryTrainingFocus + 1, focus, false},
+      {"training focus none", SetPlayerTrainingFocus, -1, -1, focus, false},
   };
   for (const auto& c : cases) {
     p->jersey = 10;
     p->position = kPositionCentre;
     p->majorRole = p->supplementaryRole = 0;
+    p->primaryTrainingFocus = 3;
     p->changed = 0;
     const int start = c.field();
     heard.Clear();

@@ -79,6 +79,36 @@ TEST_F(StaffEdit, OnlyAScoutOfTheTeamIsSentToAPlayer) {
   EXPECT_TRUE(heard.names.isEmpty());
 }
 
+TEST_F(StaffEdit, AScoutsPlayerListTakesThePlayerAtItsEnd) {
+  // The busy scout's job and list stay; the list only grows.
+  CPersonal* busy = w.busyScout;
+  busy->scoutingTargets = {w.healthy};
+  const QList<double> job = busy->assignmentValues;
+  EXPECT_TRUE(AddPlayerToScoutList(busy->id, w.club->id, w.rivalPlayer->id));
+  EXPECT_EQ(busy->scoutingTargets, (QList<CPlayer*>{w.healthy, w.rivalPlayer}));
+  EXPECT_EQ(busy->assignmentValues, job);
+
+  // A job with an empty list, and no job at all: the plain job first, the player alone on it.
+  busy->scoutingTargets.clear();
+  busy->assignmentProgress = 3;
+  EXPECT_TRUE(AddPlayerToScoutList(busy->id, w.club->id, w.farPlayer->id));
+  EXPECT_EQ(busy->scoutingTargets, QList<CPlayer*>{w.farPlayer});
+  EXPECT_EQ(busy->assignmentProgress, 0);
+  w.scout->ClearScoutingAssignment();
+  heard.Clear();
+  EXPECT_TRUE(AddPlayerToScoutList(w.scout->id, w.club->id, w.rivalPlayer->id));
+  EXPECT_EQ(w.scout->assignmentCount, 1);
+  EXPECT_EQ(w.scout->scoutingTargets, QList<CPlayer*>{w.rivalPlayer});
+  EXPECT_EQ(heard.names, QStringList{"StaffEdited"});
+
+  heard.Clear();
+  EXPECT_FALSE(AddPlayerToScoutList(w.rivalScout->id, w.club->id, w.healthy->id));
+  EXPECT_FALSE(AddPlayerToScoutList(w.manager->id, w.club->id, w.healthy->id));
+  EXPECT_FALSE(AddPlayerToScoutList(w.scout->id, w.club->id, 100000));
+  EXPECT_TRUE(heard.names.isEmpty());
+  EXPECT_TRUE(w.rivalScout->scoutingTargets.isEmpty());
+}
+
 TEST_F(StaffEdit, AManagersProfileIsWrittenWhole) {
   CPersonal* m = w.manager;
   ManagerProfile profile;

@@ -13,6 +13,30 @@
 
 namespace {
 
+TEST(TeamEdit, AWaiverClaimTakesAFreeSlotOnce) {
+  FixtureWorld world;
+  const PlayerMenuWorld w = BuildPlayerMenuWorld(world);
+  HeardEvents heard;
+  CTeam* club = w.club;
+  club->waiverClaims.fill(-1);
+  EXPECT_TRUE(ClaimWaivedPlayer(club->id, w.waived->id));
+  EXPECT_EQ(club->CountWaiverClaims(), 1);
+  EXPECT_EQ(heard.names, QStringList{"TeamEdited"});
+
+  // Claimed already, or every slot taken: refused with the slots as they were.
+  heard.Clear();
+  EXPECT_FALSE(ClaimWaivedPlayer(club->id, w.waived->id));
+  const QVector<qint32> one = club->waiverClaims;
+  club->waiverClaims.fill(w.farPlayer->id);
+  const QVector<qint32> full = club->waiverClaims;
+  EXPECT_FALSE(ClaimWaivedPlayer(club->id, w.waived->id));
+  EXPECT_EQ(club->waiverClaims, full);
+  EXPECT_FALSE(ClaimWaivedPlayer(kNoIndex, w.waived->id));
+  EXPECT_FALSE(ClaimWaivedPlayer(club->id, 100000));
+  EXPECT_TRUE(heard.names.isEmpty());
+  EXPECT_EQ(one.count(w.waived->id), 1);
+}
+
 TEST(TeamEdit, CaptaincyGoesToOneOfTheTeamsOwnPlayers) {
   FixtureWorld world;
   const PlayerMenuWorld w = BuildPlayerMenuWorld(world);

@@ -1,11 +1,13 @@
 #include "ui/screens/league/leaguerosterscreen.h"
 
 #include <QAbstractItemView>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 
 #include "sim/sim.h"
+#include "ui/screens/league/leagueplayeractions.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
@@ -265,14 +267,34 @@ void LeagueRosterScreen::openLeagueScheduleSlot() {
   emit openScheduleScreen(false);
 }
 
-void LeagueRosterScreen::openContextMenu() {}
-void LeagueRosterScreen::addToShortListSlot() {}
-void LeagueRosterScreen::removeFromShortListSlot() {}
-void LeagueRosterScreen::removeFromTradeBlockSlot() {}
-void LeagueRosterScreen::openTradeOfferSlot() {}
-void LeagueRosterScreen::openTransferSlot() {}
-void LeagueRosterScreen::openOfferContractSlot() {}
-void LeagueRosterScreen::OpenWaiverPickSlot() {}
+// The list's own player menu and actions (no control opens the menu; right clicks keep the shared
+// player menu).
+LeaguePlayerActions* LeagueRosterScreen::Actions() {
+  if (!actions) {
+    actions = new LeaguePlayerActions(this);
+    connect(actions, &LeaguePlayerActions::openRosterLimitDialog, this, &LeagueRosterScreen::openRosterLimitDialog);
+    connect(actions, &LeaguePlayerActions::openMessageDialog, this, &LeagueRosterScreen::openMessageDialog);
+    connect(actions, &LeaguePlayerActions::openOfferContractScreen, this, &LeagueRosterScreen::openOfferContractScreen);
+    connect(actions, &LeaguePlayerActions::openTradeOfferScreen, this, &LeagueRosterScreen::openTradeOfferScreen);
+  }
+  return actions;
+}
+
+void LeagueRosterScreen::openContextMenu() {
+  Actions()->FillRosterMenu(*contextMenu, listMode, leagueIndex);
+  if (!contextMenu->isEmpty()) contextMenu->exec(QCursor::pos());
+}
+void LeagueRosterScreen::addToShortListSlot() { Actions()->addToShortListSlot(); }
+void LeagueRosterScreen::removeFromShortListSlot() { Actions()->removeFromShortListSlot(); }
+void LeagueRosterScreen::removeFromTradeBlockSlot() {
+  Actions()->removeFromTradeBlockSlot();
+  keepSort = true;
+  updateScreen();
+}
+void LeagueRosterScreen::openTradeOfferSlot() { Actions()->openTradeOfferSlot(); }
+void LeagueRosterScreen::openTransferSlot() { Actions()->openTransferSlot(); }
+void LeagueRosterScreen::openOfferContractSlot() { Actions()->openOfferContractSlot(); }
+void LeagueRosterScreen::OpenWaiverPickSlot() { Actions()->OpenWaiverPickSlot(); }
 
 void LeagueRosterScreen::resizeEvent(QResizeEvent* event) {
   ScreenBase::resizeEvent(event);

@@ -7,6 +7,7 @@ class CHistoryEntry;
 class CLeague;
 class ComboBox;
 class Header;
+class LeaguePlayerActions;
 class PlayerContextMenu;
 class PlayerTabBar;
 class PlayerTable;
@@ -52,6 +53,7 @@ class LeagueRosterScreen : public ScreenBase {
   ComboBox* seasonBox = nullptr;
   QPushButton* filterButton = nullptr;
   PlayerContextMenu* contextMenu = nullptr;
+  LeaguePlayerActions* actions = nullptr;  // made at the first player action
 
  signals:
   void BackSlotClicked();
@@ -108,6 +110,7 @@ class LeagueRosterScreen : public ScreenBase {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  LeaguePlayerActions* Actions();
   void setupUi();
   void SetList(int mode);
   void FillList(const CLeague* league);

@@ -168,6 +168,7 @@ void WireLeagueStatsScreen(BaseScreen& m, ScreenBase* base) {
   wiring::Popup(m, s);
   wiring::Link(m, s);
   wiring::Msg(m, s);
+  wiring::Contract(m, s);
   QObject::connect(s, &LeagueStatsScreen::openStandingsScreen, &m, qOverload<bool>(&BaseScreen::openStandingsScreen));
   QObject::connect(s, &LeagueStatsScreen::openScheduleScreen, &m, &BaseScreen::openScheduleScreen);
   QObject::connect(s, &LeagueStatsScreen::openLeagueNewsScreen, &m, &BaseScreen::openLeagueNewsScreen);
@@ -232,7 +233,9 @@ void RegisterLeagueScreens(ScreenCatalogue& catalogue) {
        RefreshOn<DayEnded, LeagueEdited>()},
       {LeagueStatsScreen::kScreenId, "LeagueStatsScreen", BuildScreen<LeagueStatsScreen>,
        RestoreScreen<LeagueStatsScreen>, WireLeagueStatsScreen,
-       [](BaseScreen& m, bool h) { m.openLeagueStatsScreen(h, 0); }, false, false, nullptr, RefreshOn<>()},
+       [](BaseScreen& m, bool h) { m.openLeagueStatsScreen(h, 0); }, false, false, nullptr,
+       RefreshOn<DayEnded, GameFinished, PlayerMoved, PlayerSigned, PlayerEdited, PlayerRetired, TeamEdited,
+                 StaffEdited>()},
       {LeagueSettingsScreen::kScreenId, "LeagueSettingsScreen", BuildScreen<LeagueSettingsScreen>,
        RestoreScreen<LeagueSettingsScreen>, WireLeagueSettingsScreen,
        [](BaseScreen& m, bool h) { m.openLeagueSettingsScreen(h); }, false, false, nullptr,
