@@ -143,6 +143,7 @@ void WireLeagueHomeScreen(BaseScreen& m, ScreenBase* base) {
   QObject::connect(s, &LeagueHomeScreen::openTradeOfferScreen, &m, &BaseScreen::openTradeOfferScreen);
   QObject::connect(s, &LeagueHomeScreen::openRosterLimitDialog, &m, &BaseScreen::openRosterLimitDialog);
   wiring::Player(bar, s);
+  if (bar) QObject::connect(s, &LeagueHomeScreen::updateUpperAreaNewsIcon, bar, &UpperArea::updateUpperAreaNewsIcon);
 }
 
 void WireLeagueEventsScreen(BaseScreen& m, ScreenBase* base) {
@@ -226,7 +227,8 @@ void RegisterLeagueScreens(ScreenCatalogue& catalogue) {
                  TeamEdited, StaffEdited>()},
       {LeagueHomeScreen::kScreenId, "LeagueHomeScreen", BuildScreen<LeagueHomeScreen>, RestoreScreen<LeagueHomeScreen>,
        WireLeagueHomeScreen, [](BaseScreen& m, bool h) { m.openLeagueHomeScreen(h); }, false, false, nullptr,
-       RefreshOn<>()},
+       RefreshOn<DayEnded, GameFinished, MessagePosted, PlayerMoved, PlayerSigned, PlayerInjured, PlayerRetired,
+                 TradeCompleted, TeamEdited, PlayerEdited>()},
       {LeagueEventsScreen::kScreenId, "LeagueEventsScreen", BuildScreen<LeagueEventsScreen>,
        RestoreScreen<LeagueEventsScreen>, WireLeagueEventsScreen,
        [](BaseScreen& m, bool h) { m.openLeagueEventsScreen(h); }, false, false, nullptr,
