@@ -97,6 +97,8 @@ const PictureFile kPictures[] = {
     {"icons/spin_up.png", 8, 5, "the up arrow of a number box's step buttons"},
     {"icons/spin_down.png", 8, 5, "the down arrow of a number box's step buttons"},
     {"dud_report_screen/dud_teaser.png", 348, 230, "the picture above the news network's list of reports"},
+    {"images/champ_icon_history.png", 163, 75,
+     "the team history's championship mark beside the title count (163 x 75 label)"},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == static_cast<size_t>(SkinPicture::Count),
               "one file per skin picture");

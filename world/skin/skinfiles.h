@@ -84,6 +84,7 @@ enum class SkinPicture : int {
   SpinUp,
   SpinDown,
   DudTeaser,
+  ChampIconHistory,
   Count
 };
 

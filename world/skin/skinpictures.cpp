@@ -755,6 +755,33 @@ void PaintTacticZone(QPainter& p, int w, int h, int index) {
   p.restore();
 }
 
+// A gold cup between two stars on a navy plate with a gold rim.
+void PaintChampIconHistory(QPainter& p, int w, int h) {
+  RoundRect(p, QRectF(1, 1, w - 2, h - 2), 8, "navy", "gold", 2.0);
+  const qreal cx = w / 2.0;
+  QPainterPath bowl;
+  bowl.moveTo(cx - 20, 12);
+  bowl.lineTo(cx + 20, 12);
+  bowl.cubicTo(cx + 20, 34, cx + 11, 42, cx, 42);
+  bowl.cubicTo(cx - 11, 42, cx - 20, 34, cx - 20, 12);
+  bowl.closeSubpath();
+  FillPath(p, bowl, "gold");
+  for (int side : {-1, 1}) {
+    QPainterPath handle;
+    handle.moveTo(cx + side * 19, 17);
+    handle.cubicTo(cx + side * 31, 17, cx + side * 31, 33, cx + side * 13, 36);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Pen("gold", 3.0));
+    p.drawPath(handle);
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(Colour("gold"));
+  p.drawRect(QRectF(cx - 3, 41, 6, 12));
+  p.drawRect(QRectF(cx - 15, 53, 30, 5));
+  p.drawRect(QRectF(cx - 20, 58, 40, 7));
+  for (qreal x : {w * 0.17, w * 0.83}) FillPath(p, StarPath({x, h / 2.0}, 12, 5), "gold");
+}
+
 void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
   switch (picture) {
     case SkinPicture::StarGold:
@@ -877,6 +904,8 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
       return FillPath(p, Polygon(QPolygonF({{0, 0}, {8, 0}, {4, 5}})), "steel");
     case SkinPicture::DudTeaser:
       return PaintDudTeaser(p, w, h);
+    case SkinPicture::ChampIconHistory:
+      return PaintChampIconHistory(p, w, h);
     case SkinPicture::Count:
       return;
   }
