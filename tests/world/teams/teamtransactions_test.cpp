@@ -3,24 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/transaction_entries.h"
 #include "world/gm/tradehistory.h"
 #include "world/leagues/league.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
 namespace {
-
-void AddEntry(CPlayer* player, const QDate& date, quint8 kind, qint32 joined, qint32 left,
-              const QString& text = QString()) {
-  auto* entry = new CPlayerTransaction();
-  entry->date = date;
-  entry->kind = kind;
-  entry->player = player->id;
-  entry->firstTeam = joined;
-  entry->secondTeam = left;
-  entry->text = text;
-  player->transactionHistory.append(entry);
-}
 
 CTradeHistoryEntry* AddTrade(const QDate& date, qint32 teamOne, qint32 teamTwo) {
   auto* trade = new CTradeHistoryEntry();
@@ -65,14 +54,14 @@ class TeamTransactionsTest : public ::testing::Test {
 };
 
 TEST_F(TeamTransactionsTest, TheSeasonsEntriesOfTheTeamNewestFirstAndOnOneDateTheLowerKindFirst) {
-  AddEntry(players[0], QDate(2014, 7, 1), CPlayerTransaction::kSigning, shown->id, kNoIndex);
-  AddEntry(players[0], QDate(2014, 11, 3), CPlayerTransaction::kSentDown, other->id, shown->id, "Sent Down");
-  AddEntry(players[1], QDate(2014, 11, 3), CPlayerTransaction::kToInjuryList, shown->id, shown->id);
-  AddEntry(players[1], QDate(2015, 6, 30), CPlayerTransaction::kLeftTeam, kNoIndex, shown->id);
-  AddEntry(players[1], QDate(2015, 7, 1), CPlayerTransaction::kSigning, shown->id, kNoIndex);    // next season
-  AddEntry(players[2], QDate(2014, 6, 30), CPlayerTransaction::kSigning, shown->id, kNoIndex);   // last season
-  AddEntry(players[2], QDate(2014, 12, 1), CPlayerTransaction::kSigning, other->id, third->id);  // other teams
-  AddEntry(retired, QDate(2015, 1, 5), CPlayerTransaction::kRetiredList, kNoIndex, shown->id);
+  AppendTransaction(players[0], QDate(2014, 7, 1), CPlayerTransaction::kSigning, shown->id, kNoIndex);
+  AppendTransaction(players[0], QDate(2014, 11, 3), CPlayerTransaction::kSentDown, other->id, shown->id, "Sent Down");
+  AppendTransaction(players[1], QDate(2014, 11, 3), CPlayerTransaction::kToInjuryList, shown->id, shown->id);
+  AppendTransaction(players[1], QDate(2015, 6, 30), CPlayerTransaction::kLeftTeam, kNoIndex, shown->id);
+  AppendTransaction(players[1], QDate(2015, 7, 1), CPlayerTransaction::kSigning, shown->id, kNoIndex);    // next season
+  AppendTransaction(players[2], QDate(2014, 6, 30), CPlayerTransaction::kSigning, shown->id, kNoIndex);   // last season
+  AppendTransaction(players[2], QDate(2014, 12, 1), CPlayerTransaction::kSigning, other->id, third->id);  // other teams
+  AppendTransaction(retired, QDate(2015, 1, 5), CPlayerTransaction::kRetiredList, kNoIndex, shown->id);
 
   const QList<TeamTransactionRow> rows = CollectTeamTransactions(shown, 2014);
   QList<QPair<QDate, int>> seen;
