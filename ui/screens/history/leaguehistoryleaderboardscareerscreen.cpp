@@ -1,18 +1,43 @@
 #include "ui/screens/history/leaguehistoryleaderboardscareerscreen.h"
 
+#include "ui/screens/history/leadertable.h"
+#include "ui/shell/selection.h"
+#include "world/players/playerlists.h"
 #include "world/records/base/navhistory.h"
+#include "world/records/store/worldlists.h"
 
 LeagueHistoryLeaderboardsCareerScreen::LeagueHistoryLeaderboardsCareerScreen(QWidget* parent, int statistic)
     : ScreenBase(parent, kScreenId), statistic(statistic) {
-  LayOutPlaceholderScreen(this, tr("League Career Leaders"));
+  setupUi();
 }
 
 LeagueHistoryLeaderboardsCareerScreen::LeagueHistoryLeaderboardsCareerScreen(const CHistoryEntry& entry,
                                                                              QWidget* parent)
-    : LeagueHistoryLeaderboardsCareerScreen(parent, HistoryParam(entry, 0, 0)) {}
+    : ScreenBase(parent, kScreenId),
+      statistic(HistoryParam(entry, 1, 0)),
+      league(GetLeagueByIndex(HistoryParam(entry, 0, -1))) {
+  setupUi();
+}
 
 LeagueHistoryLeaderboardsCareerScreen::~LeagueHistoryLeaderboardsCareerScreen() { SaveToHistory(); }
 
-void LeagueHistoryLeaderboardsCareerScreen::SaveToHistory() { PushScreenHistory(screenId, {statistic}); }
+void LeagueHistoryLeaderboardsCareerScreen::setupUi() {
+  view = AddHistoryTable(this);
+  SetUpLeaderTable(this, view);
+}
 
-void LeagueHistoryLeaderboardsCareerScreen::updateScreen() {}
+void LeagueHistoryLeaderboardsCareerScreen::SaveToHistory() {
+  PushScreenHistory(screenId, {league ? league->id : -1, statistic});
+}
+
+void LeagueHistoryLeaderboardsCareerScreen::resizeEvent(QResizeEvent* event) {
+  ScreenBase::resizeEvent(event);
+  PlaceLeaderTable(this, view);
+}
+
+void LeagueHistoryLeaderboardsCareerScreen::updateScreen() {
+  league = GetLeagueByIndex(g_CurrentLeague);
+  emit updateUpperAreaInfo(-1, g_CurrentLeague, -1, -1, -1, -1, false, false, -1);
+  g_PlayerBrowseList.clear();
+  FillCareerLeaderScreen(this, view.table, league);
+}

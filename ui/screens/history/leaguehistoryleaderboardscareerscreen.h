@@ -1,9 +1,11 @@
 #pragma once
+#include "ui/screens/history/historyframe.h"
 #include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
+class QResizeEvent;
 
-// The current league's career leaders in one statistic. A titled page until its content is built.
+// The current league's career leaders in one statistic: the hundred best careers in the league.
 class LeagueHistoryLeaderboardsCareerScreen : public ScreenBase {
   Q_OBJECT
 
@@ -11,12 +13,14 @@ class LeagueHistoryLeaderboardsCareerScreen : public ScreenBase {
   static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryLeaderboardsCareer;
 
   LeagueHistoryLeaderboardsCareerScreen(QWidget* parent, int statistic);
+  // From the history state [league id, statistic].
   LeagueHistoryLeaderboardsCareerScreen(const CHistoryEntry& entry, QWidget* parent);
   ~LeagueHistoryLeaderboardsCareerScreen() override;
 
   void SaveToHistory() override;
 
-  qint32 statistic = 0;  // the statistic ranked
+  qint32 statistic = 0;       // the statistic ranked
+  CLeague* league = nullptr;  // the ranked league, taken from the selection at every fill
 
  signals:
   void BackSlotClicked();
@@ -32,4 +36,12 @@ class LeagueHistoryLeaderboardsCareerScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
+
+  HistoryTable view;
 };

@@ -1,9 +1,12 @@
 #pragma once
+#include "ui/screens/history/historyframe.h"
 #include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
+class QResizeEvent;
 
-// The current league's single-season leaders in one statistic. A titled page until its content is built.
+// The current league's single-season leaders in one statistic: the hundred best regular seasons
+// of its season table and the running season, gathered season by season behind the progress bar.
 class LeagueHistoryLeaderboardsSeasonScreen : public ScreenBase {
   Q_OBJECT
 
@@ -11,12 +14,14 @@ class LeagueHistoryLeaderboardsSeasonScreen : public ScreenBase {
   static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryLeaderboardsSeason;
 
   LeagueHistoryLeaderboardsSeasonScreen(QWidget* parent, int statistic);
+  // From the history state [league id, statistic].
   LeagueHistoryLeaderboardsSeasonScreen(const CHistoryEntry& entry, QWidget* parent);
   ~LeagueHistoryLeaderboardsSeasonScreen() override;
 
   void SaveToHistory() override;
 
-  qint32 statistic = 0;  // the statistic ranked
+  qint32 statistic = 0;       // the statistic ranked
+  CLeague* league = nullptr;  // the ranked league, taken from the selection at every fill
 
  signals:
   void BackSlotClicked();
@@ -32,4 +37,12 @@ class LeagueHistoryLeaderboardsSeasonScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
+
+  HistoryTable view;
 };

@@ -1,9 +1,11 @@
 #pragma once
+#include "ui/screens/history/historyframe.h"
 #include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
+class QResizeEvent;
 
-// The selected team's career leaders in one statistic. A titled page until its content is built.
+// The selected team's career leaders in one statistic: the hundred best careers with the team.
 class TeamHistoryLeaderboardsCareerScreen : public ScreenBase {
   Q_OBJECT
 
@@ -11,12 +13,14 @@ class TeamHistoryLeaderboardsCareerScreen : public ScreenBase {
   static constexpr ScreenId kScreenId = ScreenId::kTeamHistoryLeaderboardsCareer;
 
   TeamHistoryLeaderboardsCareerScreen(QWidget* parent, int statistic);
+  // From the history state [team id, statistic].
   TeamHistoryLeaderboardsCareerScreen(const CHistoryEntry& entry, QWidget* parent);
   ~TeamHistoryLeaderboardsCareerScreen() override;
 
   void SaveToHistory() override;
 
-  qint32 statistic = 0;  // the statistic ranked
+  qint32 statistic = 0;   // the statistic ranked
+  CTeam* team = nullptr;  // the ranked team, taken from the selection at every fill
 
  signals:
   void BackSlotClicked();
@@ -32,4 +36,12 @@ class TeamHistoryLeaderboardsCareerScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
+
+  HistoryTable view;
 };

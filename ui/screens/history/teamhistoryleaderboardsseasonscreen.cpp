@@ -1,17 +1,45 @@
 #include "ui/screens/history/teamhistoryleaderboardsseasonscreen.h"
 
+#include "ui/screens/history/leadertable.h"
+#include "ui/shell/selection.h"
+#include "world/players/playerlists.h"
 #include "world/records/base/navhistory.h"
+#include "world/records/store/worldlists.h"
 
 TeamHistoryLeaderboardsSeasonScreen::TeamHistoryLeaderboardsSeasonScreen(QWidget* parent, int statistic)
     : ScreenBase(parent, kScreenId), statistic(statistic) {
-  LayOutPlaceholderScreen(this, tr("Team Single-Season Leaders"));
+  setupUi();
 }
 
 TeamHistoryLeaderboardsSeasonScreen::TeamHistoryLeaderboardsSeasonScreen(const CHistoryEntry& entry, QWidget* parent)
-    : TeamHistoryLeaderboardsSeasonScreen(parent, HistoryParam(entry, 0, 0)) {}
+    : ScreenBase(parent, kScreenId),
+      statistic(HistoryParam(entry, 1, 0)),
+      team(GetTeamByIndex(HistoryParam(entry, 0, -1))) {
+  setupUi();
+}
 
 TeamHistoryLeaderboardsSeasonScreen::~TeamHistoryLeaderboardsSeasonScreen() { SaveToHistory(); }
 
-void TeamHistoryLeaderboardsSeasonScreen::SaveToHistory() { PushScreenHistory(screenId, {statistic}); }
+void TeamHistoryLeaderboardsSeasonScreen::setupUi() {
+  view = AddHistoryTable(this);
+  SetUpLeaderTable(this, view);
+}
 
-void TeamHistoryLeaderboardsSeasonScreen::updateScreen() {}
+void TeamHistoryLeaderboardsSeasonScreen::SaveToHistory() {
+  PushScreenHistory(screenId, {team ? team->id : -1, statistic});
+}
+
+void TeamHistoryLeaderboardsSeasonScreen::resizeEvent(QResizeEvent* event) {
+  ScreenBase::resizeEvent(event);
+  PlaceLeaderTable(this, view);
+}
+
+void TeamHistoryLeaderboardsSeasonScreen::updateScreen() {
+  HistoryFillGuard guard(this);
+  if (!guard.Entered()) return;
+  team = GetTeamByIndex(g_SelectedTeam);
+  emit updateUpperAreaInfo(-1, -1, g_SelectedTeam, -1, -1, -1, false, false, -1);
+  view.table->setHeaderStyle(team);
+  g_PlayerBrowseList.clear();
+  FillSeasonLeaderScreen(this, guard, view.table, team);
+}

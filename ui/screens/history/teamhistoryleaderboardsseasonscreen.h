@@ -1,9 +1,12 @@
 #pragma once
+#include "ui/screens/history/historyframe.h"
 #include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
+class QResizeEvent;
 
-// The selected team's single-season leaders in one statistic. A titled page until its content is built.
+// The selected team's single-season leaders in one statistic: the hundred best regular seasons
+// of its history entries, gathered season by season behind the progress bar.
 class TeamHistoryLeaderboardsSeasonScreen : public ScreenBase {
   Q_OBJECT
 
@@ -11,12 +14,14 @@ class TeamHistoryLeaderboardsSeasonScreen : public ScreenBase {
   static constexpr ScreenId kScreenId = ScreenId::kTeamHistoryLeaderboardsSeason;
 
   TeamHistoryLeaderboardsSeasonScreen(QWidget* parent, int statistic);
+  // From the history state [team id, statistic].
   TeamHistoryLeaderboardsSeasonScreen(const CHistoryEntry& entry, QWidget* parent);
   ~TeamHistoryLeaderboardsSeasonScreen() override;
 
   void SaveToHistory() override;
 
-  qint32 statistic = 0;  // the statistic ranked
+  qint32 statistic = 0;   // the statistic ranked
+  CTeam* team = nullptr;  // the ranked team, taken from the selection at every fill
 
  signals:
   void BackSlotClicked();
@@ -32,4 +37,12 @@ class TeamHistoryLeaderboardsSeasonScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
+
+  HistoryTable view;
 };
