@@ -15,6 +15,7 @@
 #include "support/test_paths.h"
 #include "ui/screens/staff/activescoutingscreen.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/manager_gallery.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
 #include "ui/widgets/built_skin.h"
@@ -66,18 +67,7 @@ TEST(ActiveScoutingGallery, AShippedClubsScoutsReports) {
   club->humanControlled = true;
   ASSERT_GT(SendScoutsOverLeague(world, *club, *season.league), 0);
   const quint16 managerIndex = static_cast<quint16>(manager->id);
-  BuiltSkin skin;  // after the world, which sets folders of its own
-  ASSERT_TRUE(skin.loaded);
-  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
-  settings.settings.team_colors = true;
-
-  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
-    ShellHarness shell(size.width(), size.height());
-    g_CurrentManager = managerIndex;
-    shell.manager->show();
-    shell.EnterGame();
-    g_CurrentManager = managerIndex;
-    g_SelectedTeam = club->id;
+  DrawAsManagerAtGallerySizes(settings, managerIndex, club->id, [&](ShellHarness& shell, const QSize& size) {
     shell.manager->openActiveScoutingScreen(false);
     RunDeferredDeletes();
     ASSERT_EQ(shell.CurrentId(), ActiveScoutingScreen::kScreenId);
@@ -89,7 +79,7 @@ TEST(ActiveScoutingGallery, AShippedClubsScoutsReports) {
     ASSERT_EQ(picture.size(), size);
     SaveGalleryShot(picture, QStringLiteral("activescouting"));
     RunDeferredDeletes();
-  }
+  });
 }
 
 }  // namespace
