@@ -7,32 +7,17 @@
 #include "world/records/store/worldlists.h"
 
 LeagueHistoryLeaderboardsCareerScreen::LeagueHistoryLeaderboardsCareerScreen(QWidget* parent, int statistic)
-    : ScreenBase(parent, kScreenId), statistic(statistic) {
-  setupUi();
-}
+    : LeaderListScreen(parent, kScreenId, statistic) {}
 
 LeagueHistoryLeaderboardsCareerScreen::LeagueHistoryLeaderboardsCareerScreen(const CHistoryEntry& entry,
                                                                              QWidget* parent)
-    : ScreenBase(parent, kScreenId),
-      statistic(HistoryParam(entry, 1, 0)),
-      league(GetLeagueByIndex(HistoryParam(entry, 0, -1))) {
-  setupUi();
-}
+    : LeaderListScreen(parent, kScreenId, HistoryParam(entry, 1, 0)),
+      league(GetLeagueByIndex(HistoryParam(entry, 0, -1))) {}
 
 LeagueHistoryLeaderboardsCareerScreen::~LeagueHistoryLeaderboardsCareerScreen() { SaveToHistory(); }
 
-void LeagueHistoryLeaderboardsCareerScreen::setupUi() {
-  view = AddHistoryTable(this);
-  SetUpLeaderTable(this, view);
-}
-
 void LeagueHistoryLeaderboardsCareerScreen::SaveToHistory() {
   PushScreenHistory(screenId, {league ? league->id : -1, statistic});
-}
-
-void LeagueHistoryLeaderboardsCareerScreen::resizeEvent(QResizeEvent* event) {
-  ScreenBase::resizeEvent(event);
-  PlaceLeaderTable(this, view);
 }
 
 void LeagueHistoryLeaderboardsCareerScreen::updateScreen() {

@@ -1,12 +1,11 @@
 #pragma once
-#include "ui/screens/history/historyframe.h"
-#include "ui/shell/screenbase.h"
+#include "ui/screens/history/leaderlistscreen.h"
 
 class CHistoryEntry;
-class QResizeEvent;
+class CLeague;
 
 // The current league's career leaders in one statistic: the hundred best careers in the league.
-class LeagueHistoryLeaderboardsCareerScreen : public ScreenBase {
+class LeagueHistoryLeaderboardsCareerScreen : public LeaderListScreen {
   Q_OBJECT
 
  public:
@@ -19,29 +18,8 @@ class LeagueHistoryLeaderboardsCareerScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
-  qint32 statistic = 0;       // the statistic ranked
   CLeague* league = nullptr;  // the ranked league, taken from the selection at every fill
-
- signals:
-  void BackSlotClicked();
-  void NextSlotClicked();
-  void OpenProgressBar(int steps);
-  void CloseProgressBar();
-  void UpdateProgressBar(int step, QString text);
-  void openLabelLink(QString link);
-  void openTeamHistoryCareerScreen(bool fromHistory);
-  void openTeamHistorySeasonScreen(bool fromHistory, int season);
-  void updateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
-                           bool newsNetwork, int season);
 
  public slots:
   void updateScreen() override;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void setupUi();
-
-  HistoryTable view;
 };

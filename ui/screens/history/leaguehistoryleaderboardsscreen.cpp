@@ -7,13 +7,13 @@
 #include "world/records/base/navhistory.h"
 #include "world/records/store/worldlists.h"
 
-LeagueHistoryLeaderboardsScreen::LeagueHistoryLeaderboardsScreen(QWidget* parent) : ScreenBase(parent, kScreenId) {
+LeagueHistoryLeaderboardsScreen::LeagueHistoryLeaderboardsScreen(QWidget* parent) : HistoryScreen(parent, kScreenId) {
   setAttribute(Qt::WA_DeleteOnClose);
   setupUi();
 }
 
 LeagueHistoryLeaderboardsScreen::LeagueHistoryLeaderboardsScreen(const CHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenId) {
+    : HistoryScreen(parent, kScreenId) {
   setAttribute(Qt::WA_DeleteOnClose);
   league = GetLeagueByIndex(HistoryParam(entry, 0, -1));
   view = HistoryParam(entry, 1, 0) == 1 ? 1 : 0;

@@ -1,15 +1,15 @@
 #pragma once
 #include <QString>
 
+#include "ui/screens/history/historyscreen.h"
 #include "ui/screens/history/leaderboardsoverview.h"
-#include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
 class CLeague;
 
 // The current league's record holders of every leaderboard: the best single season and the best
 // career of each statistic, skaters or goalies, with links to the full lists.
-class LeagueHistoryLeaderboardsScreen : public ScreenBase {
+class LeagueHistoryLeaderboardsScreen : public HistoryScreen {
   Q_OBJECT
 
  public:
@@ -29,18 +29,8 @@ class LeagueHistoryLeaderboardsScreen : public ScreenBase {
   int StatisticCode() const { return statisticCode; }
 
  signals:
-  void BackSlotClicked();
-  void NextSlotClicked();
-  void OpenProgressBar(int steps);
-  void CloseProgressBar();
-  void UpdateProgressBar(int step, QString text);
-  void openLabelLink(QString link);
-  void openTeamHistoryCareerScreen(bool fromHistory);
-  void openTeamHistorySeasonScreen(bool fromHistory, int season);
   void openLeagueHistoryLeaderboardsCareerScreen(bool fromHistory, int stat);
   void openLeagueHistoryLeaderboardsSeasonScreen(bool fromHistory, int stat);
-  void updateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
-                           bool newsNetwork, int season);
 
  public slots:
   void updateScreen() override;

@@ -7,32 +7,17 @@
 #include "world/records/store/worldlists.h"
 
 LeagueHistoryLeaderboardsSeasonScreen::LeagueHistoryLeaderboardsSeasonScreen(QWidget* parent, int statistic)
-    : ScreenBase(parent, kScreenId), statistic(statistic) {
-  setupUi();
-}
+    : LeaderListScreen(parent, kScreenId, statistic) {}
 
 LeagueHistoryLeaderboardsSeasonScreen::LeagueHistoryLeaderboardsSeasonScreen(const CHistoryEntry& entry,
                                                                              QWidget* parent)
-    : ScreenBase(parent, kScreenId),
-      statistic(HistoryParam(entry, 1, 0)),
-      league(GetLeagueByIndex(HistoryParam(entry, 0, -1))) {
-  setupUi();
-}
+    : LeaderListScreen(parent, kScreenId, HistoryParam(entry, 1, 0)),
+      league(GetLeagueByIndex(HistoryParam(entry, 0, -1))) {}
 
 LeagueHistoryLeaderboardsSeasonScreen::~LeagueHistoryLeaderboardsSeasonScreen() { SaveToHistory(); }
 
-void LeagueHistoryLeaderboardsSeasonScreen::setupUi() {
-  view = AddHistoryTable(this);
-  SetUpLeaderTable(this, view);
-}
-
 void LeagueHistoryLeaderboardsSeasonScreen::SaveToHistory() {
   PushScreenHistory(screenId, {league ? league->id : -1, statistic});
-}
-
-void LeagueHistoryLeaderboardsSeasonScreen::resizeEvent(QResizeEvent* event) {
-  ScreenBase::resizeEvent(event);
-  PlaceLeaderTable(this, view);
 }
 
 void LeagueHistoryLeaderboardsSeasonScreen::updateScreen() {

@@ -7,31 +7,16 @@
 #include "world/records/store/worldlists.h"
 
 TeamHistoryLeaderboardsCareerScreen::TeamHistoryLeaderboardsCareerScreen(QWidget* parent, int statistic)
-    : ScreenBase(parent, kScreenId), statistic(statistic) {
-  setupUi();
-}
+    : LeaderListScreen(parent, kScreenId, statistic) {}
 
 TeamHistoryLeaderboardsCareerScreen::TeamHistoryLeaderboardsCareerScreen(const CHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenId),
-      statistic(HistoryParam(entry, 1, 0)),
-      team(GetTeamByIndex(HistoryParam(entry, 0, -1))) {
-  setupUi();
-}
+    : LeaderListScreen(parent, kScreenId, HistoryParam(entry, 1, 0)),
+      team(GetTeamByIndex(HistoryParam(entry, 0, -1))) {}
 
 TeamHistoryLeaderboardsCareerScreen::~TeamHistoryLeaderboardsCareerScreen() { SaveToHistory(); }
 
-void TeamHistoryLeaderboardsCareerScreen::setupUi() {
-  view = AddHistoryTable(this);
-  SetUpLeaderTable(this, view);
-}
-
 void TeamHistoryLeaderboardsCareerScreen::SaveToHistory() {
   PushScreenHistory(screenId, {team ? team->id : -1, statistic});
-}
-
-void TeamHistoryLeaderboardsCareerScreen::resizeEvent(QResizeEvent* event) {
-  ScreenBase::resizeEvent(event);
-  PlaceLeaderTable(this, view);
 }
 
 void TeamHistoryLeaderboardsCareerScreen::updateScreen() {

@@ -7,13 +7,13 @@
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
-TeamHistoryLeaderboardsScreen::TeamHistoryLeaderboardsScreen(QWidget* parent) : ScreenBase(parent, kScreenId) {
+TeamHistoryLeaderboardsScreen::TeamHistoryLeaderboardsScreen(QWidget* parent) : HistoryScreen(parent, kScreenId) {
   setAttribute(Qt::WA_DeleteOnClose);
   setupUi();
 }
 
 TeamHistoryLeaderboardsScreen::TeamHistoryLeaderboardsScreen(const CHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenId) {
+    : HistoryScreen(parent, kScreenId) {
   setAttribute(Qt::WA_DeleteOnClose);
   team = GetTeamByIndex(HistoryParam(entry, 0, -1));
   view = HistoryParam(entry, 1, 0) == 1 ? 1 : 0;

@@ -1,15 +1,15 @@
 #pragma once
 #include <QString>
 
+#include "ui/screens/history/historyscreen.h"
 #include "ui/screens/history/leaderboardsoverview.h"
-#include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
 class CTeam;
 
 // The selected team's record holders of every leaderboard: the best single season and the best
 // career with the team of each statistic, skaters or goalies, with links to the full lists.
-class TeamHistoryLeaderboardsScreen : public ScreenBase {
+class TeamHistoryLeaderboardsScreen : public HistoryScreen {
   Q_OBJECT
 
  public:
@@ -29,18 +29,8 @@ class TeamHistoryLeaderboardsScreen : public ScreenBase {
   int StatisticCode() const { return statisticCode; }
 
  signals:
-  void BackSlotClicked();
-  void NextSlotClicked();
-  void OpenProgressBar(int steps);
-  void CloseProgressBar();
-  void UpdateProgressBar(int step, QString text);
-  void openLabelLink(QString link);
-  void openTeamHistoryCareerScreen(bool fromHistory);
-  void openTeamHistorySeasonScreen(bool fromHistory, int season);
   void openTeamHistoryLeaderboardsCareerScreen(bool fromHistory, int stat);
   void openTeamHistoryLeaderboardsSeasonScreen(bool fromHistory, int stat);
-  void updateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
-                           bool newsNetwork, int season);
 
  public slots:
   void updateScreen() override;

@@ -7,31 +7,16 @@
 #include "world/records/store/worldlists.h"
 
 TeamHistoryLeaderboardsSeasonScreen::TeamHistoryLeaderboardsSeasonScreen(QWidget* parent, int statistic)
-    : ScreenBase(parent, kScreenId), statistic(statistic) {
-  setupUi();
-}
+    : LeaderListScreen(parent, kScreenId, statistic) {}
 
 TeamHistoryLeaderboardsSeasonScreen::TeamHistoryLeaderboardsSeasonScreen(const CHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenId),
-      statistic(HistoryParam(entry, 1, 0)),
-      team(GetTeamByIndex(HistoryParam(entry, 0, -1))) {
-  setupUi();
-}
+    : LeaderListScreen(parent, kScreenId, HistoryParam(entry, 1, 0)),
+      team(GetTeamByIndex(HistoryParam(entry, 0, -1))) {}
 
 TeamHistoryLeaderboardsSeasonScreen::~TeamHistoryLeaderboardsSeasonScreen() { SaveToHistory(); }
 
-void TeamHistoryLeaderboardsSeasonScreen::setupUi() {
-  view = AddHistoryTable(this);
-  SetUpLeaderTable(this, view);
-}
-
 void TeamHistoryLeaderboardsSeasonScreen::SaveToHistory() {
   PushScreenHistory(screenId, {team ? team->id : -1, statistic});
-}
-
-void TeamHistoryLeaderboardsSeasonScreen::resizeEvent(QResizeEvent* event) {
-  ScreenBase::resizeEvent(event);
-  PlaceLeaderTable(this, view);
 }
 
 void TeamHistoryLeaderboardsSeasonScreen::updateScreen() {
