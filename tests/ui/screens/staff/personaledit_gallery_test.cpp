@@ -15,6 +15,7 @@
 #include "support/test_paths.h"
 #include "ui/screens/staff/personaleditscreen.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/manager_gallery.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
@@ -34,29 +35,16 @@ TEST(PersonalEditGallery, ACommissionerEditsAHeadCoach) {
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  CPersonal* coach = nullptr;
-  for (CTeam* team : g_TeamList) {
-    CPersonal* c =
-        team && team->active && team->league == season.league->id ? GetPersonalByIndex(team->headCoach) : nullptr;
-    if (c && c->role == kRoleHeadCoach) {
-      coach = c;
-      break;
-    }
-  }
-  ASSERT_NE(coach, nullptr);
+  const CTeam* club = FirstLeagueClub(season.league, [](const CTeam& team) {
+    const CPersonal* coach = GetPersonalByIndex(team.headCoach);
+    return coach && coach->role == kRoleHeadCoach;
+  });
+  ASSERT_NE(club, nullptr);
+  const CPersonal* coach = GetPersonalByIndex(club->headCoach);
   CPersonal* manager = world.AddHumanManager(kNoIndex);
   manager->commissioner = true;
   const quint16 managerIndex = static_cast<quint16>(manager->id);
-  BuiltSkin skin;  // after the world, which sets folders of its own
-  ASSERT_TRUE(skin.loaded);
-  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
-
-  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
-    ShellHarness shell(size.width(), size.height());
-    g_CurrentManager = managerIndex;
-    shell.manager->show();
-    shell.EnterGame();
-    g_CurrentManager = managerIndex;
+  DrawAsManagerAtGallerySizes(settings, managerIndex, club->id, [&](ShellHarness& shell, const QSize& size) {
     g_SelectedStaff = coach->id;
     shell.manager->openPersonalEditScreen(false);
     RunDeferredDeletes();
@@ -68,7 +56,7 @@ TEST(PersonalEditGallery, ACommissionerEditsAHeadCoach) {
     ASSERT_EQ(picture.size(), size);
     SaveGalleryShot(picture, QStringLiteral("personaledit"));
     RunDeferredDeletes();
-  }
+  });
 }
 
 }  // namespace

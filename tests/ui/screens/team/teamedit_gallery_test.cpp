@@ -15,6 +15,7 @@
 #include "support/test_paths.h"
 #include "ui/screens/team/teameditscreen.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/manager_gallery.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
@@ -38,17 +39,7 @@ TEST(TeamEditGallery, ACommissionerEditsAClub) {
   CPersonal* manager = world.AddHumanManager(kNoIndex);
   manager->commissioner = true;
   const quint16 managerIndex = static_cast<quint16>(manager->id);
-  BuiltSkin skin;  // after the world, which sets folders of its own
-  ASSERT_TRUE(skin.loaded);
-  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
-
-  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
-    ShellHarness shell(size.width(), size.height());
-    g_CurrentManager = managerIndex;
-    shell.manager->show();
-    shell.EnterGame();
-    g_CurrentManager = managerIndex;
-    g_SelectedTeam = club->id;
+  DrawAsManagerAtGallerySizes(settings, managerIndex, club->id, [&](ShellHarness& shell, const QSize& size) {
     shell.manager->openTeamEditScreen(false);
     RunDeferredDeletes();
     ASSERT_EQ(shell.CurrentId(), TeamEditScreen::kScreenId);
@@ -59,7 +50,7 @@ TEST(TeamEditGallery, ACommissionerEditsAClub) {
     ASSERT_EQ(picture.size(), size);
     SaveGalleryShot(picture, QStringLiteral("teamedit"));
     RunDeferredDeletes();
-  }
+  });
 }
 
 }  // namespace

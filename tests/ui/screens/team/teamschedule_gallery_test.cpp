@@ -36,19 +36,14 @@ TEST(TeamScheduleGallery, AWeekIntoTheSeasonAtTheLatestResult) {
   ASSERT_TRUE(skin.loaded);
   ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);
   settings.settings.team_colors = true;
-  int first = -1;
-  for (const CTeam* team : qAsConst(g_TeamList))
-    if (team && team->active && team->league == week.league->id) {
-      first = team->id;
-      break;
-    }
-  ASSERT_GE(first, 0);
+  const CTeam* club = FirstLeagueClub(week.league);
+  ASSERT_NE(club, nullptr);
 
   for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
     ShellHarness shell(size.width(), size.height());
     shell.manager->show();
     shell.EnterGame();
-    g_SelectedTeam = first;
+    g_SelectedTeam = club->id;
     shell.manager->openTeamScheduleScreen(false);
     RunDeferredDeletes();
     ASSERT_EQ(shell.CurrentId(), TeamScheduleScreen::kScreenId);
