@@ -1,31 +1,14 @@
 #pragma once
-#include "ui/shell/screenbase.h"
+#include "ui/screens/history/historystaffindexscreen.h"
 
-class CHistoryEntry;
-
-// The general managers ranked by their records. A titled page until its content is built.
-class GmLeaderboardsScreen : public ScreenBase {
+// The general managers of the world ranked by their regular-season results in every league.
+class GmLeaderboardsScreen : public HistoryStaffIndexScreen {
   Q_OBJECT
 
  public:
   static constexpr ScreenId kScreenId = ScreenId::kGmLeaderboards;
 
   explicit GmLeaderboardsScreen(QWidget* parent);
+  // The saved view (the sort stays as the last table left it).
   GmLeaderboardsScreen(const CHistoryEntry& entry, QWidget* parent);
-  ~GmLeaderboardsScreen() override;
-
-  void SaveToHistory() override;
-
- signals:
-  void BackSlotClicked();
-  void NextSlotClicked();
-  void openLabelLink(QString link);
-  void openTeamHistoryCareerScreen(bool fromHistory);
-  void openTeamHistorySeasonScreen(bool fromHistory, int season);
-  void openStaffInfoScreen(bool fromHistory);
-  void updateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
-                           bool newsNetwork, int season);
-
- public slots:
-  void updateScreen() override;
 };

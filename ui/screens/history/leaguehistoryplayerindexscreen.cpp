@@ -1,16 +1,7 @@
 #include "ui/screens/history/leaguehistoryplayerindexscreen.h"
 
-#include "world/records/base/navhistory.h"
+LeagueHistoryPlayerindexScreen::LeagueHistoryPlayerindexScreen(QWidget* parent)
+    : HistoryPlayerIndexScreen(parent, kScreenId, true, nullptr) {}
 
-LeagueHistoryPlayerindexScreen::LeagueHistoryPlayerindexScreen(QWidget* parent) : ScreenBase(parent, kScreenId) {
-  LayOutPlaceholderScreen(this, tr("League Player Index"));
-}
-
-LeagueHistoryPlayerindexScreen::LeagueHistoryPlayerindexScreen(const CHistoryEntry&, QWidget* parent)
-    : LeagueHistoryPlayerindexScreen(parent) {}
-
-LeagueHistoryPlayerindexScreen::~LeagueHistoryPlayerindexScreen() { SaveToHistory(); }
-
-void LeagueHistoryPlayerindexScreen::SaveToHistory() { PushScreenHistory(screenId, {}); }
-
-void LeagueHistoryPlayerindexScreen::updateScreen() {}
+LeagueHistoryPlayerindexScreen::LeagueHistoryPlayerindexScreen(const CHistoryEntry& entry, QWidget* parent)
+    : HistoryPlayerIndexScreen(parent, kScreenId, true, &entry) {}

@@ -1,33 +1,15 @@
 #pragma once
-#include "ui/shell/screenbase.h"
+#include "ui/screens/history/historyplayerindexscreen.h"
 
-class CHistoryEntry;
-
-// Every player who has played in the current league. A titled page until its content is built.
-class LeagueHistoryPlayerindexScreen : public ScreenBase {
+// Every player who has played in the current league, one initial letter at a time.
+class LeagueHistoryPlayerindexScreen : public HistoryPlayerIndexScreen {
   Q_OBJECT
 
  public:
   static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryPlayerindex;
 
+  // Skaters under "a" in the regular season, sorted by "A".
   explicit LeagueHistoryPlayerindexScreen(QWidget* parent);
+  // The saved view; the fill then shows the league at g_CurrentLeague.
   LeagueHistoryPlayerindexScreen(const CHistoryEntry& entry, QWidget* parent);
-  ~LeagueHistoryPlayerindexScreen() override;
-
-  void SaveToHistory() override;
-
- signals:
-  void BackSlotClicked();
-  void NextSlotClicked();
-  void OpenPlayerPopup(int player, bool retired);
-  void ClosePlayerPopup();
-  void openLabelLink(QString link);
-  void openTeamHistoryCareerScreen(bool fromHistory);
-  void openTeamHistorySeasonScreen(bool fromHistory, int season);
-  void openPlayerInfoScreen(bool fromHistory, bool retired, int page);
-  void updateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
-                           bool newsNetwork, int season);
-
- public slots:
-  void updateScreen() override;
 };

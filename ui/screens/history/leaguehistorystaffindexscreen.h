@@ -1,31 +1,14 @@
 #pragma once
-#include "ui/shell/screenbase.h"
+#include "ui/screens/history/historystaffindexscreen.h"
 
-class CHistoryEntry;
-
-// Every staff member who has worked in the current league. A titled page until its content is built.
-class LeagueHistoryStaffindexScreen : public ScreenBase {
+// Every general manager or coach who has had a season with a team of the current league.
+class LeagueHistoryStaffindexScreen : public HistoryStaffIndexScreen {
   Q_OBJECT
 
  public:
   static constexpr ScreenId kScreenId = ScreenId::kLeagueHistoryStaffindex;
 
   explicit LeagueHistoryStaffindexScreen(QWidget* parent);
+  // The saved view; the fill then shows the league at g_CurrentLeague.
   LeagueHistoryStaffindexScreen(const CHistoryEntry& entry, QWidget* parent);
-  ~LeagueHistoryStaffindexScreen() override;
-
-  void SaveToHistory() override;
-
- signals:
-  void BackSlotClicked();
-  void NextSlotClicked();
-  void openLabelLink(QString link);
-  void openTeamHistoryCareerScreen(bool fromHistory);
-  void openTeamHistorySeasonScreen(bool fromHistory, int season);
-  void openStaffInfoScreen(bool fromHistory);
-  void updateUpperAreaInfo(int nation, int league, int team, int player, int staff, int mode, bool retired,
-                           bool newsNetwork, int season);
-
- public slots:
-  void updateScreen() override;
 };
