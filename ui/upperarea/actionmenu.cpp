@@ -109,12 +109,52 @@ TemplateFileQuestion g_AskTemplateFile = &AskTemplateFileByDialog;
 
 void UpperArea::openActionMenu() { actionMenu->exec(actionButton->mapToGlobal(QPoint(menuOffsetX, kMenuTop))); }
 void UpperArea::openPictureMenu() {}
-void UpperArea::openTacticTemplateMenu() {}
-void UpperArea::SetTacticTemplateSlot(QAction*) {}
 void UpperArea::updatePictureMenu(ScreenId screenId, int) { pictureMenuScreen = screenId; }
-void UpperArea::updateTacticTemplateMenu(ScreenId screenId, int) { templateMenuScreen = screenId; }
-void UpperArea::enableTacticTemplateMenuSlot() { tacticTemplateMenuEnabled = true; }
-void UpperArea::disableTacticTemplateMenuSlot() { tacticTemplateMenuEnabled = false; }
+
+// --- LOAD TEMPLATE ---
+
+// The menu opens at the left edge of its button (the action menu keeps its own offset).
+void UpperArea::openTacticTemplateMenu() { templateMenu->exec(templateButton->mapToGlobal(QPoint(0, kMenuTop))); }
+
+void UpperArea::SetTacticTemplateSlot(QAction* action) {
+  emit SelectTacticTemplate(action ? action->data().toInt() : -1);
+}
+
+// The tactics and template screens list the templates offered to the manager by name, carrying
+// their ids; the game plan has no LOAD TEMPLATE button.
+void UpperArea::updateTacticTemplateMenu(ScreenId screenId, int) {
+  templateMenuScreen = screenId;
+  const QList<QAction*> old = templateMenu->actions();
+  for (QAction* action : old) {
+    templateMenu->removeAction(action);
+    if (action->parent() == templateMenu) action->deleteLater();
+  }
+  templateButton->show();
+  if (screenId == ScreenId::kTacticDepthCharts) {
+    templateButton->hide();
+    return;
+  }
+  if (screenId != ScreenId::kTactics && screenId != ScreenId::kTacticTemplates) return;
+  templateMenu->setFixedWidth(220);
+  for (const CTacticTemplate* tmpl : qAsConst(g_TacticTemplateList)) {
+    if (!tmpl || tmpl->category != kNoTacticCategory) continue;
+    auto* action = new QAction(tmpl->name, templateMenu);
+    action->setData(tmpl->id);
+    templateMenu->addAction(action);
+  }
+}
+
+void UpperArea::enableTacticTemplateMenuSlot() {
+  tacticTemplateMenuEnabled = true;
+  templateMenu->setDisabled(false);
+  templateButton->setEnabled(true);
+}
+
+void UpperArea::disableTacticTemplateMenuSlot() {
+  tacticTemplateMenuEnabled = false;
+  templateMenu->setDisabled(true);
+  templateButton->setEnabled(false);
+}
 
 // The staff moves only open their dialogs, which confirm and perform them.
 void UpperArea::HireScout() { emit openSignStaffDialog(); }

@@ -140,6 +140,21 @@ bool SetTacticPullGoalie(TacticSettings& settings, bool downByTwo, int item) {
   return true;
 }
 
+bool AreTacticValuesInRange(const TacticSettings& settings, const ZoneTable& table) {
+  for (int index = 0; index < kTacticSettingCount; ++index) {
+    const int value = settings[index];
+    int first = 0, count = 0;
+    if (index == kSettingPullGoalieDownOne || index == kSettingPullGoalieDownTwo) {
+      if (PullGoalieChoiceItem(index == kSettingPullGoalieDownTwo, value) < 0) return false;
+    } else if (TacticIceTimeGroup(index, first, count)) {
+      if (value > (count == 4 ? kMaxLineMinutes : kShareTotal)) return false;
+    } else if (const int items = ChoiceItemCount(index); items > 0 && value >= items) {
+      return false;
+    }
+  }
+  return std::all_of(std::begin(table), std::end(table), [](quint8 cell) { return cell <= kPuckZones; });
+}
+
 void ApplyTacticTemplate(CTeam& team, const CTacticTemplate& tmpl) {
   std::copy(std::begin(tmpl.settings), std::end(tmpl.settings), std::begin(team.tacticSettings));
   std::copy(std::begin(tmpl.zoneTable), std::end(tmpl.zoneTable), std::begin(team.zoneTable));

@@ -57,6 +57,11 @@ int PullGoalieChoiceItem(bool downByTwo, int seconds);
 // Stores the seconds of `item` at index 3 (down by one) or 4 (down by two). False for a bad item.
 bool SetTacticPullGoalie(TacticSettings& settings, bool downByTwo, int item);
 
+// Whether every value lies in its range: each choice within its selector's items (pull-goalie
+// times in their lists), minutes 0..60, shares 0..100, zone cells 0..24. Indexes 1 and 2, which
+// no editor shows, are not tested.
+bool AreTacticValuesInRange(const TacticSettings& settings, const ZoneTable& table);
+
 // Copies the template's 123 settings and 4608 zone cells into the team.
 void ApplyTacticTemplate(CTeam& team, const CTacticTemplate& tmpl);
 

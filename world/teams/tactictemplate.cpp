@@ -14,6 +14,7 @@
 
 #include "world/records/store/recordfile.h"
 #include "world/records/store/streamutil.h"
+#include "world/teams/tacticedit.h"
 
 const QString kTacticTemplateMagic = QStringLiteral("vkr2_tactic_template");
 const QString kTacticTemplateFolderName = QStringLiteral("tactic_templates");
@@ -346,41 +347,46 @@ bool CTacticTemplate::FitsSituation(int type, int kind) const {
   }
 }
 
+namespace {
+// A file holds at most a few kilobytes (format 0, whose zone cells take two bytes, and the
+// longest name); anything much larger is no template.
+constexpr qint64 kMaxTacticTemplateFileBytes = 16 * 1024;
+
+bool IsForbiddenInFileName(QChar c) {
+  return c.category() == QChar::Other_Control || c == QLatin1Char('\\') || c == QLatin1Char('/') ||
+         c == QLatin1Char(':') || c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('"') ||
+         c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|');
+}
+}  // namespace
+
 QString SanitizeTacticTemplateName(const QString& name) {
   QString out;
+  out.reserve(name.size());
   for (const QChar c : name) {
-    if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')) out += c;
+    const bool secondDot = c == QLatin1Char('.') && out.endsWith(QLatin1Char('.'));
+    out += IsForbiddenInFileName(c) || secondDot ? QChar(QLatin1Char('_')) : c;
   }
-  return out.trimmed();
+  return out;
 }
 
 QString TacticTemplateExportPath(const QString& gameFolder, const QString& name) {
-  const QString stem = SanitizeTacticTemplateName(name);
-  if (stem.isEmpty() || gameFolder.isEmpty()) return QString();
+  if (gameFolder.isEmpty()) return QString();
   const QString folder = QDir::cleanPath(QDir(gameFolder).absoluteFilePath(kTacticTemplateFolderName));
-  const QString path =
-      QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("%1_tactic_template.dat").arg(stem)));
-  // The stem holds no separator or dot, so this only guards against a change of the rules above.
+  const QString path = QDir::cleanPath(
+      QDir(folder).absoluteFilePath(QStringLiteral("%1_tactic_template.dat").arg(SanitizeTacticTemplateName(name))));
+  // The stem holds no separator and no "..", so this only guards against a change of the rules above.
   if (QFileInfo(path).absolutePath() != folder) return QString();
   return path;
 }
 
 TacticTemplateFileResult ExportTacticTemplate(const CTacticTemplate& tmpl, const QString& gameFolder) {
   TacticTemplateFileResult result;
+  result.title = QObject::tr("Attention!");
   result.path = TacticTemplateExportPath(gameFolder, tmpl.name);
-  if (result.path.isEmpty()) {
-    result.title = QObject::tr("Attention!");
-    result.message = QObject::tr("Please enter a name of letters, digits, blanks, \"-\" or \"_\".");
-    return result;
-  }
+  // Without a folder to write into the export ends without a word.
+  if (result.path.isEmpty() || !QDir().mkpath(QFileInfo(result.path).absolutePath())) return result;
   if (QFileInfo::exists(result.path)) {
-    result.title = QObject::tr("Attention!");
     result.message = QObject::tr("The name already exists.");
-    return result;
-  }
-  if (!QDir().mkpath(QFileInfo(result.path).absolutePath())) {
-    result.title = QObject::tr("Attention!");
-    result.message = QObject::tr("The folder \"%1\" cannot be created.").arg(kTacticTemplateFolderName);
     return result;
   }
   RecordFileWriter writer;
@@ -393,7 +399,6 @@ TacticTemplateFileResult ExportTacticTemplate(const CTacticTemplate& tmpl, const
       return result;
     }
   }
-  result.title = QObject::tr("Attention!");
   result.message = writer.Error();
   return result;
 }
@@ -401,7 +406,10 @@ TacticTemplateFileResult ExportTacticTemplate(const CTacticTemplate& tmpl, const
 TacticTemplateFileResult ImportTacticTemplate(const QString& filePath, CTacticTemplate& out) {
   TacticTemplateFileResult result;
   result.path = filePath;
+  result.title = QObject::tr("Attention!");
   result.message = QObject::tr("Invalid File");
+  const QFileInfo info(filePath);
+  if (!info.isFile() || info.size() > kMaxTacticTemplateFileBytes) return result;
   RecordFileReader reader;
   if (!reader.OpenRaw(filePath) || reader.Missing()) return result;
   QDataStream& in = reader.Stream();
@@ -412,7 +420,10 @@ TacticTemplateFileResult ImportTacticTemplate(const QString& filePath, CTacticTe
   if (in.status() != QDataStream::Ok || version < kFirst || version > kCurrent) return result;
   CTacticTemplate read;
   read.Read(in, version);
-  if (in.status() != QDataStream::Ok || read.magic != kTacticTemplateMagic) return result;
+  // The whole file is one record, and every value of it lies in its range.
+  if (in.status() != QDataStream::Ok || !reader.AtEnd() || read.magic != kTacticTemplateMagic ||
+      read.name.size() > kMaxTacticTemplateNameLength || !AreTacticValuesInRange(read.settings, read.zoneTable))
+    return result;
   out = read;
   result.ok = true;
   result.message.clear();

@@ -52,13 +52,19 @@ struct TacticTemplateFileResult {
 extern const QString kTacticTemplateMagic;       // "vkr2_tactic_template"
 extern const QString kTacticTemplateFolderName;  // "tactic_templates"
 
-// The typed template name reduced to letters, digits, blanks, "-" and "_", trimmed; empty when
-// nothing usable remains.
+constexpr int kMaxTacticTemplateNameLength = 255;  // longer names in a file make it invalid
+
+// The template name made safe for a file name: every character a file name cannot hold or that
+// separates folders (\ / : * ? " < > |, control characters) and a dot after a dot become "_";
+// the rest stays as typed.
 QString SanitizeTacticTemplateName(const QString& name);
-// The export file for that name in gameFolder/tactic_templates; empty when the name is unusable
-// or the file would fall outside that folder.
+// The export file "<safe name>_tactic_template.dat" in gameFolder/tactic_templates; empty without
+// a game folder or when the file would fall outside that folder.
 QString TacticTemplateExportPath(const QString& gameFolder, const QString& name);
-// Writes the template under its name; refuses a name whose file exists.
+// Writes the template under its name; refuses a name whose file exists. Without a folder to
+// write into it fails with no message.
 TacticTemplateFileResult ExportTacticTemplate(const CTacticTemplate& tmpl, const QString& gameFolder);
-// Reads one exported template into `out` (left untouched unless the file is accepted).
+// Reads the exported template at filePath into `out` (left untouched unless the file is
+// accepted): a whole file of one of the formats 0..3 with the magic, a name of at most 255
+// characters and every value in its range; otherwise "Invalid File".
 TacticTemplateFileResult ImportTacticTemplate(const QString& filePath, CTacticTemplate& out);

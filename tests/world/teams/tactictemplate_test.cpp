@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 
 #include "world/records/store/recordfile.h"
 
@@ -234,30 +236,29 @@ TEST(TacticTemplateFile, TypedNamesStayInsideTheTemplateFolder) {
   const QString folder = QDir(game.path()).filePath(QStringLiteral("tactic_templates"));
   const struct {
     const char* typed;
-    const char* file;  // empty: refused
+    const char* stem;
   } cases[] = {
-      {"../../evil", "evil_tactic_template.dat"},
-      {"a/b\\c:d", "abcd_tactic_template.dat"},
-      {".hidden", "hidden_tactic_template.dat"},
-      {"  PP-Unit_1  ", "PP-Unit_1_tactic_template.dat"},
-      {"../..", ""},
+      {"../../evil", ".__.__evil"},
+      {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+      {"tab\there", "tab_here"},
+      {"..", "._"},
+      {"  PP-Unit 1.5  ", "  PP-Unit 1.5  "},
       {"", ""},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     const QString path = TacticTemplateExportPath(game.path(), QString::fromUtf8(c.typed));
-    if (*c.file) {
-      EXPECT_EQ(path, QDir(folder).filePath(QString::fromLatin1(c.file))) << c.typed;
-    } else {
-      EXPECT_TRUE(path.isEmpty()) << c.typed;
-    }
+    EXPECT_EQ(path, QDir(folder).filePath(QStringLiteral("%1_tactic_template.dat").arg(QString::fromUtf8(c.stem))));
   }
-  CTacticTemplate unnamed;
-  unnamed.name = QStringLiteral("///");
-  const TacticTemplateFileResult refused = ExportTacticTemplate(unnamed, game.path());
-  EXPECT_FALSE(refused.ok);
-  EXPECT_FALSE(QDir(folder).exists());
+  CTacticTemplate named;
+  named.name = QStringLiteral("Trap: 1/2");
+  const TacticTemplateFileResult exported = ExportTacticTemplate(named, game.path());
+  ASSERT_TRUE(exported.ok) << exported.message.toStdString();
+  EXPECT_EQ(exported.message, QStringLiteral("Trap: 1/2 Exported"));
+  EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Trap_ 1_2_tactic_template.dat"))));
 }
 
+// Every refusal says "Invalid File" and leaves the target as it was.
 TEST(TacticTemplateFile, ImportRefusesOtherFiles) {
   QTemporaryDir dir;
   const auto write = [&](const QString& name, const QByteArray& bytes) {
@@ -267,37 +268,54 @@ TEST(TacticTemplateFile, ImportRefusesOtherFiles) {
     f.write(bytes);
     return path;
   };
-  CTacticTemplate other = Sample();
-  other.magic = QStringLiteral("not a template");
-  QByteArray wrongMagic;
+  // A file of `version` holding Sample() changed by `change`.
+  const auto file = [&](const char* name, qint32 version, const std::function<void(CTacticTemplate&)>& change) {
+    CTacticTemplate t = Sample();
+    change(t);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << g_DataVersion << version;
+    t.Write(out);
+    return write(QString::fromLatin1(name), bytes);
+  };
+  const auto same = [](CTacticTemplate&) {};
+  QString truncated = file("short.dat", 3, same);
+  QFile::resize(truncated, QFileInfo(truncated).size() - 10);
+  QString trailing = file("trailing.dat", 3, same);
   {
-    QDataStream out(&wrongMagic, QIODevice::WriteOnly);
-    out << g_DataVersion << qint32(3);
-    other.Write(out);
+    QFile f(trailing);
+    f.open(QIODevice::Append);
+    f.write("x", 1);
   }
-  QByteArray truncated;
-  {
-    QDataStream out(&truncated, QIODevice::WriteOnly);
-    out << g_DataVersion << qint32(3);
-    Sample().Write(out);
-  }
-  truncated.chop(10);
-  QByteArray futureVersion;
-  {
-    QDataStream out(&futureVersion, QIODevice::WriteOnly);
-    out << g_DataVersion << qint32(4);
-    Sample().Write(out);
-  }
-  const QString paths[] = {
-      write(QStringLiteral("magic.dat"), wrongMagic), write(QStringLiteral("short.dat"), truncated),
-      write(QStringLiteral("future.dat"), futureVersion), write(QStringLiteral("empty.dat"), QByteArray()),
-      QDir(dir.path()).filePath(QStringLiteral("missing.dat"))};
+  QDir(dir.path()).mkdir(QStringLiteral("folder.dat"));
+  const QString paths[] = {file("magic.dat", 3, [](CTacticTemplate& t) { t.magic = QStringLiteral("not a template"); }),
+                           truncated,
+                           trailing,
+                           file("future.dat", 4, same),
+                           file("negative.dat", -1, same),
+                           file("longname.dat", 3, [](CTacticTemplate& t) { t.name = QString(256, QLatin1Char('n')); }),
+                           file("zone25.dat", 3, [](CTacticTemplate& t) { t.zoneTable[ZoneCell(5, 4, 3)] = 25; }),
+                           file("tempo5.dat", 3, [](CTacticTemplate& t) { t.settings[108 + 14] = 5; }),
+                           file("pull100.dat", 3, [](CTacticTemplate& t) { t.settings[3] = 100; }),
+                           file("minutes61.dat", 3, [](CTacticTemplate& t) { t.settings[5] = 61; }),
+                           file("share101.dat", 3, [](CTacticTemplate& t) { t.settings[31] = 101; }),
+                           file("huge.dat", 3, [](CTacticTemplate& t) { t.name = QString(20000, QLatin1Char('n')); }),
+                           write(QStringLiteral("empty.dat"), QByteArray()),
+                           QDir(dir.path()).filePath(QStringLiteral("folder.dat")),
+                           QDir(dir.path()).filePath(QStringLiteral("missing.dat"))};
   for (const QString& path : paths) {
+    SCOPED_TRACE(path.toStdString());
     CTacticTemplate target;
     target.name = QStringLiteral("untouched");
     const TacticTemplateFileResult r = ImportTacticTemplate(path, target);
-    EXPECT_FALSE(r.ok) << path.toStdString();
+    EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, QStringLiteral("Invalid File"));
     EXPECT_EQ(target.name, QStringLiteral("untouched"));
   }
+  // A 255-character name is still a template.
+  CTacticTemplate target;
+  EXPECT_TRUE(ImportTacticTemplate(
+                  file("name255.dat", 3, [](CTacticTemplate& t) { t.name = QString(255, QLatin1Char('n')); }), target)
+                  .ok);
+  EXPECT_EQ(target.name.size(), 255);
 }

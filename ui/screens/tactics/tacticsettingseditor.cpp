@@ -91,7 +91,8 @@ const QString kShareDefenceTip = QStringLiteral(
 
 }  // namespace
 
-TacticSettingsEditor::TacticSettingsEditor(QWidget* parent, QWidget* unitParent, QWidget* teamParent)
+TacticSettingsEditor::TacticSettingsEditor(QWidget* parent, QWidget* unitParent, QWidget* teamParent,
+                                           bool pullGoalieRowsAlike)
     : QWidget(parent), teamParent(teamParent) {
   unitSelector = new ComboBox(unitParent ? unitParent : this);
   unitSelector->setObjectName(QStringLiteral("TacticUnitSelector"));
@@ -147,12 +148,13 @@ TacticSettingsEditor::TacticSettingsEditor(QWidget* parent, QWidget* unitParent,
   const Setter teamSetters[kTeamRows] = {&TacticSettingsEditor::SetPullGoalie, &TacticSettingsEditor::SetPullGoalieTwo,
                                          &TacticSettingsEditor::SetShotTargeting};
   for (int r = 0; r < kTeamRows; ++r) {
-    teamCaptions[r] = RowLabel(teamHost, r != 1);
+    const bool alternate = pullGoalieRowsAlike ? r < 2 : r != 1;
+    teamCaptions[r] = RowLabel(teamHost, alternate);
     teamCaptions[r]->setText(tr(teamCaptionTexts[r]));
     teamChoices[r] = new ComboBox(teamHost);
     teamChoices[r]->addItems(r == 2 ? targets : speeds);
     connect(teamChoices[r], qOverload<int>(&ComboBox::activated), this, teamSetters[r]);
-    noInfo[noInfoNumber++] = RowLabel(teamHost, r != 1);
+    noInfo[noInfoNumber++] = RowLabel(teamHost, alternate);
   }
   for (int n = 0; n < noInfoNumber; ++n) {
     noInfo[n]->setObjectName(QStringLiteral("no_info_%1").arg(n + 1));
@@ -213,9 +215,9 @@ void TacticSettingsEditor::SetEditable(bool value) {
                          choices[5],   forwardsBox, defenceBox, teamChoices[0], teamChoices[1], teamChoices[2]};
   for (QWidget* control : controls) {
     control->setEnabled(editable);
-    control->setVisible(editable);
+    control->setVisible(editable || showsLockedValues);
   }
-  for (QLabel* label : noInfo) label->setVisible(!editable);
+  for (QLabel* label : noInfo) label->setVisible(!editable && !showsLockedValues);
   UpdateEnabled();
 }
 

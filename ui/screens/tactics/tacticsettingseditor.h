@@ -22,12 +22,16 @@ class TacticSettingsEditor : public QWidget {
   static constexpr int kRowHeight = 26;
   static constexpr int kRowStep = 28;
 
-  TacticSettingsEditor(QWidget* parent, QWidget* unitParent, QWidget* teamParent);
+  // The team rows alternate their styles from the first row on; with `pullGoalieRowsAlike` both
+  // pull-goalie rows take the alternate style and shot targeting the plain one.
+  TacticSettingsEditor(QWidget* parent, QWidget* unitParent, QWidget* teamParent, bool pullGoalieRowsAlike = false);
 
   // The edited settings (null: nothing to edit) and the kept sum of the minutes groups.
   void SetData(TacticSettings* data, int gameMinutes);
-  // Shows the controls, or the "No Info Available" rows in their place.
+  // Shows the controls, or the "No Info Available" rows in their place; with locked values shown,
+  // the controls stay visible but disabled instead.
   void SetEditable(bool editable);
+  void SetShowsLockedValues(bool shows) { showsLockedValues = shows; }
   // A test asked before every write; a write is dropped while it answers false.
   void SetWriteCheck(std::function<bool()> check) { writeCheck = std::move(check); }
   // The current unit without signals (a return from the history); out-of-range values are ignored.
@@ -78,6 +82,7 @@ class TacticSettingsEditor : public QWidget {
   int gameMinutes = 60;
   int unit = 0;
   bool editable = true;
+  bool showsLockedValues = false;
   std::function<bool()> writeCheck;
 
   ComboBox* unitSelector = nullptr;

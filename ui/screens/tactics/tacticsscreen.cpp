@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "ui/screens/tactics/tacticsettingseditor.h"
+#include "ui/screens/tactics/tacticspanels.h"
 #include "ui/screens/tactics/zoneboard.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
@@ -22,54 +23,6 @@
 #include "world/teams/tacticedit.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
-
-namespace {
-
-constexpr int kLeft = 0, kCentre = 1, kRight = 2, kLeftDefence = 3, kRightDefence = 4;
-
-// The line slot (into `vector`) of each column for a unit; -1 where the column is unused.
-struct UnitColumns {
-  const QVector<qint32>* forwards = nullptr;
-  const QVector<qint32>* defence = nullptr;
-  int slot[5] = {-1, -1, -1, -1, -1};
-};
-
-UnitColumns ColumnsOf(const CTeam& team, int unit) {
-  UnitColumns c;
-  if (unit < 4) {
-    c.forwards = &team.forwardLines;
-    c.defence = &team.defencePairs;
-    c.slot[kLeft] = 3 * unit;
-    c.slot[kCentre] = 3 * unit + 1;
-    c.slot[kRight] = 3 * unit + 2;
-    c.slot[kLeftDefence] = 2 * unit;
-    c.slot[kRightDefence] = 2 * unit + 1;
-    return c;
-  }
-  if (unit < 8) {
-    const int base = 5 * (unit % 2);
-    c.forwards = c.defence = unit < 6 ? &team.powerPlay54 : &team.powerPlay53;
-    for (int i = 0; i < 5; ++i) c.slot[i] = base + i;
-    return c;
-  }
-  if (unit == 11 || unit == 12) {
-    const int base = 3 * (unit - 11);
-    c.forwards = c.defence = &team.penaltyKill35;
-    c.slot[kCentre] = base;
-    c.slot[kLeftDefence] = base + 1;
-    c.slot[kRightDefence] = base + 2;
-    return c;
-  }
-  const int base = 4 * (unit < 11 ? unit - 8 : unit - 13);
-  c.forwards = c.defence = unit < 11 ? &team.penaltyKill45 : &team.fourOnFour;
-  c.slot[kLeft] = base;
-  c.slot[kRight] = base + 1;
-  c.slot[kLeftDefence] = base + 2;
-  c.slot[kRightDefence] = base + 3;
-  return c;
-}
-
-}  // namespace
 
 TacticsScreen::TacticsScreen(QWidget* parent) : ScreenBase(parent, kScreenId) {
   teamIndex = g_SelectedTeam;
@@ -103,39 +56,21 @@ CTeam* TacticsScreen::ShownTeam() const { return GetTeamByIndex(teamIndex); }
 bool TacticsScreen::MayEditShownTeam() const { return MayEditTeam(ShownTeam()); }
 
 QLabel* TacticsScreen::LineLink(int column) const {
-  return column >= 0 && column < kLineColumns ? lineLinks[column] : nullptr;
+  return column >= 0 && column < TacticsPanels::kLineColumns ? panels->lineLinks[column] : nullptr;
 }
 
 QLabel* TacticsScreen::LineRatings(int column) const {
-  return column >= 0 && column < kLineColumns ? lineRatings[column] : nullptr;
+  return column >= 0 && column < TacticsPanels::kLineColumns ? panels->lineRatings[column] : nullptr;
 }
 
 void TacticsScreen::setupUi() {
   setObjectName(GetScreenObjectName());
-  linesPanel = new BackgroundLabel(this, tr("LINES SETTINGS"));
-  teamPanel = new BackgroundLabel(this, tr("TEAM SETTINGS"));
-  selectedPanel = new BackgroundLabel(this, tr("SELECTED LINE"));
-
-  zoneHeader = new QLabel(tr("ZONE ASSIGNMENT"), linesPanel);
-  zoneHeader->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
-  board = new ZoneBoard(linesPanel);
-  lineV = new QLabel(linesPanel);
-  lineV->setObjectName(QStringLiteral("line_v"));
-  editor = new TacticSettingsEditor(linesPanel, linesPanel, teamPanel);
+  panels = std::make_unique<TacticsPanels>(this, tr("LINES SETTINGS"));
+  board = panels->board;
+  editor = panels->editor;
   editor->SetWriteCheck([this] { return MayEditShownTeam(); });
-
-  for (int c = 0; c < kLineColumns; ++c) {
-    lineLinks[c] = new QLabel(selectedPanel);
-    lineLinks[c]->setObjectName(QStringLiteral("selected_line_player_%1").arg(c + 1));
-    lineLinks[c]->setAlignment(Qt::AlignCenter);
-    lineLinks[c]->setTextFormat(Qt::RichText);
-    lineLinks[c]->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(lineLinks[c], &QLabel::linkActivated, this, [this](const QString& link) { emit openLabelLink(link); });
-    lineRatings[c] = new QLabel(selectedPanel);
-    lineRatings[c]->setObjectName(QStringLiteral("selected_line_ratings_%1").arg(c + 1));
-    lineRatings[c]->setAlignment(Qt::AlignCenter);
-    lineRatings[c]->setTextFormat(Qt::RichText);
-  }
+  for (QLabel* link : panels->lineLinks)
+    connect(link, &QLabel::linkActivated, this, [this](const QString& target) { emit openLabelLink(target); });
 
   connect(editor, &TacticSettingsEditor::unitChanged, this, [this](int unit) {
     board->SetUnit(unit);
@@ -146,11 +81,8 @@ void TacticsScreen::setupUi() {
   connect(board, &ZoneBoard::OpenPlayerPopup, this, qOverload<int, bool>(&TacticsScreen::OpenPlayerPopupSlot));
   connect(board, &ZoneBoard::ClosePlayerPopup, this, &TacticsScreen::ClosePlayerPopup);
 
-  const QWidget* owner = parentWidget();
-  const int w = owner ? owner->width() : g_ContentWidth;
-  const int h = owner ? owner->height() - int(g_UpperAreaHeight) : g_ContentHeight;
-  setGeometry(g_ContentLeft, g_ContentTop, w, qMax(0, h));
-  LayOut();
+  panels->FitScreen();
+  panels->LayOut();
 
   editor->SetUnit(initialUnit);
   board->SetUnit(editor->Unit());
@@ -163,44 +95,9 @@ void TacticsScreen::setupUi() {
   updateScreen();
 }
 
-void TacticsScreen::LayOut() {
-  const int sw = width();
-  const int sh = height();
-  const int linesHeight = int(sh / 1.35);
-  linesPanel->setGeometry(5, 5, qMax(0, sw - 10), linesHeight);
-  const int teamWidth = g_ScreenWidth < 1280 ? 400 : 580;
-  const int lowerY = linesHeight + 10;
-  const int lowerHeight = qMax(0, sh - lowerY - 5);
-  teamPanel->setGeometry(5, lowerY, teamWidth, lowerHeight);
-  selectedPanel->setGeometry(teamWidth + 10, lowerY, qMax(0, sw - teamWidth - 15), lowerHeight);
-
-  const int pw = linesPanel->width();
-  zoneHeader->setGeometry(5, 35, 150, 25);
-  // The board's mode buttons stand beside the header, its rink at (15, 70).
-  board->move(15, 40);
-  board->OffensiveButton()->setGeometry(150, 0, 165, 22);
-  board->DefensiveButton()->setGeometry(320, 0, 165, 22);
-  editor->UnitSelector()->setGeometry(pw - 155, 35, 150, 25);
-  const int editorX = 15 + ZoneBoard::kRinkWidth + 15;
-  lineV->setGeometry(editorX - 8, 70, 1, ZoneBoard::kRinkHeight);
-  editor->move(editorX, 65);
-  editor->LayOut(qMax(200, pw - editorX - 10), teamWidth);
-
-  const int cw = selectedPanel->width();
-  const int rowHeight = qMax(0, (selectedPanel->height() - 35) / 2);
-  for (int c = 0; c < kLineColumns; ++c) {
-    const bool forward = c < 3;
-    const int colWidth = forward ? cw / 3 : cw / 2;
-    const int x = forward ? c * colWidth : (c - 3) * colWidth;
-    const int y = 35 + (forward ? 0 : rowHeight);
-    lineLinks[c]->setGeometry(x, y, colWidth, 20);
-    lineRatings[c]->setGeometry(x, y + 20, colWidth, qMax(0, rowHeight - 20));
-  }
-}
-
 void TacticsScreen::resizeEvent(QResizeEvent* event) {
   ScreenBase::resizeEvent(event);
-  if (linesPanel) LayOut();
+  if (panels) panels->LayOut();
 }
 
 void TacticsScreen::updateScreen() {
@@ -219,45 +116,8 @@ void TacticsScreen::updateScreen() {
   } else {
     emit disableTacticTemplateMenu();
   }
-  FillSelectedLine(team);
+  panels->FillSelectedLine(team);
   editor->Fill();
-}
-
-void TacticsScreen::FillSelectedLine(const CTeam* team) {
-  for (int c = 0; c < kLineColumns; ++c) {
-    lineLinks[c]->hide();
-    lineRatings[c]->hide();
-  }
-  if (!team) return;
-  const int unit = editor->Unit();
-  const UnitColumns columns = ColumnsOf(*team, unit);
-  const QString placeholders[kLineColumns] = {QStringLiteral("LW"), QStringLiteral("C"), QStringLiteral("RW"),
-                                              QStringLiteral("LD"), QStringLiteral("RD")};
-  const bool smallType = lineRatings[0]->width() < 220;
-  for (int c = 0; c < kLineColumns; ++c) {
-    const int slot = columns.slot[c];
-    if (slot < 0) continue;
-    const QVector<qint32>& vector = c < 3 ? *columns.forwards : *columns.defence;
-    const CPlayer* player = slot < vector.size() ? GetPlayerByIndex(vector[slot]) : nullptr;
-    if (player) {
-      QString text =
-          QStringLiteral("<a href=player#%1 style=\"color: #0171A5;text-decoration:none;font-weight:bold\">%2")
-              .arg(player->id)
-              .arg(player->GetFullName().toHtmlEscaped());
-      if (player->jersey != kNoJersey) text += QStringLiteral(" #%1").arg(player->jersey);
-      lineLinks[c]->setText(text + QStringLiteral("</a>"));
-      // Narrow columns take the ratings in a smaller type so the four groups fit on one line; the
-      // forwards' columns are the narrowest, and the defence takes the same type beside them.
-      const QString ratings = player->GetRatingsSummaryHtml();
-      lineRatings[c]->setText(smallType ? QStringLiteral("<span style=\"font-size:10px\">%1</span>").arg(ratings)
-                                        : ratings);
-    } else {
-      lineLinks[c]->setText(c < 3 && unit >= 8 ? QStringLiteral("F") : placeholders[c]);
-      lineRatings[c]->clear();
-    }
-    lineLinks[c]->show();
-    lineRatings[c]->show();
-  }
 }
 
 void TacticsScreen::SelectTemplateSlot(int index) {

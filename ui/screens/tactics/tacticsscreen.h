@@ -1,11 +1,13 @@
 #pragma once
+#include <memory>
+
 #include "ui/shell/screenbase.h"
 
-class BackgroundLabel;
 class CHistoryEntry;
 class CTeam;
 class QLabel;
 class TacticSettingsEditor;
+class TacticsPanels;
 class ZoneBoard;
 
 // The selected team's tactics: the settings of each line unit and the team (TacticSettingsEditor),
@@ -65,22 +67,12 @@ class TacticsScreen : public ScreenBase {
 
  private:
   void setupUi();
-  void LayOut();
-  void FillSelectedLine(const CTeam* team);
   CTeam* ShownTeam() const;
   bool MayEditShownTeam() const;
 
-  static constexpr int kLineColumns = 5;
-
   int teamIndex = -1;
   int initialUnit = 0;
-  BackgroundLabel* linesPanel = nullptr;
-  BackgroundLabel* teamPanel = nullptr;
-  BackgroundLabel* selectedPanel = nullptr;
-  QLabel* zoneHeader = nullptr;
-  QLabel* lineV = nullptr;
+  std::unique_ptr<TacticsPanels> panels;
   ZoneBoard* board = nullptr;
   TacticSettingsEditor* editor = nullptr;
-  QLabel* lineLinks[kLineColumns] = {};
-  QLabel* lineRatings[kLineColumns] = {};
 };

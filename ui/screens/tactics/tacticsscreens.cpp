@@ -96,7 +96,7 @@ void WireTacticTemplatesScreen(BaseScreen& m, ScreenBase* base) {
     QObject::connect(s, &TacticTemplatesScreen::disableTacticTemplateMenu, bar,
                      &UpperArea::disableTacticTemplateMenuSlot);
   // into the screen, from the manager and the top bar:
-  QObject::connect(&m, &BaseScreen::openSaveTacticsDialog, s, &TacticTemplatesScreen::SaveSettingsSlot);
+  QObject::connect(&m, &BaseScreen::openSaveTacticsDialog, s, qOverload<>(&TacticTemplatesScreen::SaveSettingsSlot));
   QObject::connect(&m, &BaseScreen::openExportTacticsDialog, s, &TacticTemplatesScreen::ExportSettingsSlot);
   QObject::connect(&m, &BaseScreen::SelectTacticTemplate, s, &TacticTemplatesScreen::SelectTemplateSlot);
   if (bar) QObject::connect(bar, &UpperArea::openSaveAsTacticsDialog, s, &TacticTemplatesScreen::SaveAsSlot);

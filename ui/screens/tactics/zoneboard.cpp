@@ -199,7 +199,7 @@ void ZoneBoard::SetEditable(bool on) {
   editable = on;
   for (ZoneBoardMarker* marker : markers) {
     marker->dragEnabled = on;
-    if (!on) marker->hide();
+    if (!on && !showsLockedMarkers) marker->hide();
   }
 }
 
@@ -300,7 +300,7 @@ bool ZoneBoard::UnitHasPosition(int position) const {
 
 void ZoneBoard::ShowMarkers() {
   for (int position = 0; position < kZonePositions; ++position) {
-    if (!editable) {
+    if (!editable && !showsLockedMarkers) {
       markers[position]->hide();
       continue;
     }

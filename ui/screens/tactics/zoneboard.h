@@ -75,6 +75,9 @@ class ZoneBoard : public QWidget {
   // Editable: markers can be dragged and dropping writes; otherwise every marker stays hidden
   // ("no info" mode) and drops change nothing.
   void SetEditable(bool editable);
+  // With locked markers shown, a board that may not be edited keeps its markers in their zones,
+  // only not draggable.
+  void SetShowsLockedMarkers(bool shows) { showsLockedMarkers = shows; }
 
   int Unit() const { return unit; }
   bool IsOffensive() const { return offensive; }
@@ -130,6 +133,7 @@ class ZoneBoard : public QWidget {
   int unit = 0;
   bool offensive = true;
   bool editable = true;
+  bool showsLockedMarkers = false;
   USHORT puckZone = 0;
   QLabel* rink = nullptr;
   QRadioButton* offensiveButton = nullptr;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRadioButton>
 
+#include "ui/screens/tactics/tactics_gallery.h"
 #include "ui/screens/tactics/tacticsettingseditor.h"
 #include "ui/screens/tactics/tacticsscreen.h"
 #include "ui/screens/tactics/zoneboard.h"
@@ -19,14 +20,6 @@
 #include "world/records/store/worldlists.h"
 
 namespace {
-
-void Save(const QImage& picture, const char* page) {
-  const QString shots = qEnvironmentVariable("VKR_SHOTS_DIR");
-  if (shots.isEmpty()) return;
-  ASSERT_TRUE(QDir().mkpath(shots));
-  EXPECT_TRUE(picture.save(QDir(shots).filePath(
-      QStringLiteral("tactics_%1_%2x%3.png").arg(QLatin1String(page)).arg(picture.width()).arg(picture.height()))));
-}
 
 TEST(TacticsGallery, OwnPowerPlayAndForeignTeam) {
   ShippedWeekGallery gallery;
@@ -47,17 +40,15 @@ TEST(TacticsGallery, OwnPowerPlayAndForeignTeam) {
     QApplication::processEvents();
     QImage picture = shell.manager->grab().toImage();
     ASSERT_EQ(picture.size(), size);
-    Save(picture, "own");
+    SaveTacticsShot(picture, "tactics", "own");
 
-    int foreign = -1;
-    for (int t = 0; t < g_TeamList.size() && foreign < 0; ++t)
-      if (g_TeamList[t] && !TacticsScreen::MayEditTeam(g_TeamList[t])) foreign = t;
+    const int foreign = FirstTeamNotEditable();
     ASSERT_GE(foreign, 0);
     g_SelectedTeam = foreign;
     screen->updateScreen();
     QApplication::processEvents();
     picture = shell.manager->grab().toImage();
-    Save(picture, "foreign");
+    SaveTacticsShot(picture, "tactics", "foreign");
   });
 }
 

@@ -18,6 +18,7 @@
 #include "world/records/database/worldfile.h"
 #include "world/records/personpictures.h"
 #include "world/records/store/recordfile.h"
+#include "world/teams/tacticedit.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/teamfile.h"
 
@@ -462,6 +463,12 @@ TEST_F(MemoryRoundTripFile, ExportedTacticTemplatesImportAsTheyWere) {
     ASSERT_TRUE(exported.ok) << exported.message.toStdString();
     CTacticTemplate imported;
     const TacticTemplateFileResult result = ImportTacticTemplate(exported.path, imported);
+    // Varied values may lie outside their ranges, which an import refuses.
+    if (!AreTacticValuesInRange(tmpl->settings, tmpl->zoneTable)) {
+      EXPECT_FALSE(result.ok);
+      EXPECT_EQ(result.message, QStringLiteral("Invalid File"));
+      continue;
+    }
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     ExpectSameRecords({{QStringLiteral("tactic template"), {PrintRecord(*tmpl)}}},
                       {{QStringLiteral("tactic template"), {PrintRecord(imported)}}});
