@@ -1,9 +1,13 @@
 #pragma once
+#include "ui/screens/history/seasondraftpage.h"
 #include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
+class CLeague;
+class CTeam;
 
-// The selected team's draft picks of one season. A titled page until its content is built.
+// The selected team's picks in its league's draft of one season, with what each player has done
+// in the league since and the club he came from.
 class TeamHistorySeasonDraftScreen : public ScreenBase {
   Q_OBJECT
 
@@ -11,12 +15,17 @@ class TeamHistorySeasonDraftScreen : public ScreenBase {
   static constexpr ScreenId kScreenId = ScreenId::kTeamHistorySeasonDraft;
 
   TeamHistorySeasonDraftScreen(QWidget* parent, int season);
+  // The saved state [league id, season, team id, view]; the fill then shows g_SelectedTeam.
   TeamHistorySeasonDraftScreen(const CHistoryEntry& entry, QWidget* parent);
   ~TeamHistorySeasonDraftScreen() override;
 
   void SaveToHistory() override;
 
-  qint32 season = -1;  // the season shown; the screen manager reads it after a restore from history
+  qint32 season = -1;         // the season shown; the screen manager reads it after a restore from history
+  int view = 0;               // 0 skater statistics, 1 goalie statistics
+  CTeam* team = nullptr;      // the shown team; null: an empty page
+  CLeague* league = nullptr;  // the league it played in that season
+  SeasonDraftPage page;
 
  signals:
   void BackSlotClicked();
@@ -29,4 +38,14 @@ class TeamHistorySeasonDraftScreen : public ScreenBase {
 
  public slots:
   void updateScreen() override;
+  void SelectYearSlot(int index);
+  void TableSetSlot(int index);
+  // "Team#N" (a club of origin) selects that team and opens its season.
+  void openLabelLinkSlot(const QString& link);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
 };
