@@ -127,6 +127,9 @@ class CLeague {
   qint32 GetHomeNationId() const;  // 9999 without a nation
   CDraft* GetCurrentDraft() const;
   CTournament* GetPlayoffTournament(bool preRound) const;
+  // The playoff tournament of that season: the rules keep one playoff tournament and no
+  // per-season record, so the current playoffs for the running season, null for any other.
+  CTournament* GetSeasonTournament(int season) const;
   // The league enters its post-season: the playoffs phase, waivers suspended and every
   // player of its teams with his limited-ice-time count back at 0.
   void StartPostseason();

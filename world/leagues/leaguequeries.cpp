@@ -220,6 +220,11 @@ CTournament* CLeague::GetPlayoffTournament(bool preRound) const {
   });
 }
 
+CTournament* CLeague::GetSeasonTournament(int season) const {
+  if (!g_WorldState || season != g_WorldState->Season) return nullptr;
+  return GetPlayoffTournament(false);
+}
+
 CTournament* CLeague::GetInterleagueTournament() const {
   return FindTournament(
       [&](const CTournament& t) { return t.kind == kTournamentInterleague && !t.isPreRound && t.IncludesLeague(id); });

@@ -99,6 +99,7 @@ const PictureFile kPictures[] = {
     {"dud_report_screen/dud_teaser.png", 348, 230, "the picture above the news network's list of reports"},
     {"images/champ_icon_history.png", 163, 75,
      "the team history's championship mark beside the title count (163 x 75 label)"},
+    {"images/accomplishments_icon.png", 56, 60, "the team season's medal beside its accomplishments (56 x 60 label)"},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == static_cast<size_t>(SkinPicture::Count),
               "one file per skin picture");

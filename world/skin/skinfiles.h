@@ -85,6 +85,7 @@ enum class SkinPicture : int {
   SpinDown,
   DudTeaser,
   ChampIconHistory,
+  AccomplishmentsIcon,
   Count
 };
 

@@ -782,6 +782,25 @@ void PaintChampIconHistory(QPainter& p, int w, int h) {
   for (qreal x : {w * 0.17, w * 0.83}) FillPath(p, StarPath({x, h / 2.0}, 12, 5), "gold");
 }
 
+// A gold medal on a ribbon of two bands, on a navy plate with a gold rim.
+void PaintAccomplishmentsIcon(QPainter& p, int w, int h) {
+  RoundRect(p, QRectF(1, 1, w - 2, h - 2), 6, "navy", "gold", 2.0);
+  const qreal cx = w / 2.0;
+  for (int side : {-1, 1}) {
+    QPainterPath band;
+    band.moveTo(cx + side * 14, 6);
+    band.lineTo(cx + side * 4, 6);
+    band.lineTo(cx + side * 8, 30);
+    band.lineTo(cx + side * 18, 30);
+    band.closeSubpath();
+    FillPath(p, band, side < 0 ? "red" : "silver");
+  }
+  p.setPen(Pen("navy", 2.0));
+  p.setBrush(Colour("gold"));
+  p.drawEllipse(QPointF(cx, h - 21), 14, 14);
+  FillPath(p, StarPath({cx, h - 21.0}, 8, 3.5), "navy");
+}
+
 void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
   switch (picture) {
     case SkinPicture::StarGold:
@@ -906,6 +925,8 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
       return PaintDudTeaser(p, w, h);
     case SkinPicture::ChampIconHistory:
       return PaintChampIconHistory(p, w, h);
+    case SkinPicture::AccomplishmentsIcon:
+      return PaintAccomplishmentsIcon(p, w, h);
     case SkinPicture::Count:
       return;
   }

@@ -283,9 +283,18 @@ bool RecordRowBefore(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int col
 bool LastNameTie(const CPlayer& a, const CPlayer& b) { return LastNameBefore(&a, &b); }
 bool TeamNameTie(const CTeam& a, const CTeam& b) { return TeamNameBefore(a, b); }
 
+using PlayerLookup = CPlayer* (*)(int);
+
+// The list the table's id column indexes: the retired list for a table that says so.
+PlayerLookup RowPlayerLookup(const QTreeWidget* view) {
+  const auto* table = qobject_cast<const Table*>(view);
+  return table && table->retiredPlayerRows ? GetRetiredPlayerByIndex : GetPlayerByIndex;
+}
+
 bool PlayerKeyBefore(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column,
                      const std::function<double(const CPlayer&)>& key, bool tieByName) {
-  return RecordRowBefore<CPlayer, double>(a, b, column, GetPlayerByIndex, key, tieByName ? LastNameTie : nullptr);
+  return RecordRowBefore<CPlayer, double>(a, b, column, RowPlayerLookup(a.treeWidget()), key,
+                                          tieByName ? LastNameTie : nullptr);
 }
 
 bool AttendanceBefore(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column, bool total, bool home) {
@@ -322,7 +331,7 @@ bool TableItem::operator<(const QTreeWidgetItem& other) const {
         me, other, column, [](const CPlayer& p) { return double(p.position); }, true);
   if (column == g_SortColLastName)
     return RecordRowBefore<CPlayer, QString>(
-        me, other, column, GetPlayerByIndex, [](const CPlayer& p) { return p.GetLastName(); }, nullptr);
+        me, other, column, RowPlayerLookup(treeWidget()), [](const CPlayer& p) { return p.GetLastName(); }, nullptr);
   if (column == g_SortColOverall)
     return PlayerKeyBefore(
         me, other, column, [](const CPlayer& p) { return double(p.overallRating); }, true);

@@ -121,6 +121,8 @@ class Table : public QTreeWidget {
 
   TableDragState drag;
   QString tooltipHeaderText;
+  // The rows' id column names players of the retired list: the player sorts look them up there.
+  bool retiredPlayerRows = false;
 
  signals:
   void BackSlotClicked();
