@@ -4,10 +4,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTextDocumentFragment>
-#include <memory>
 
 #include "fixtures/history_world.h"
 #include "support/scoped_content_area.h"
+#include "support/signal_calls.h"
 #include "ui/screens/history/leaguehistorycareerscreen.h"
 #include "ui/screens/history/teamhistorycareerscreen.h"
 #include "ui/shell/screenstate.h"
@@ -35,14 +35,6 @@ QStringList Column(QTreeWidget* table, int column) {
     texts << (label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : item->text(column));
   }
   return texts;
-}
-
-// The arguments of every emission of a signal of one or two arguments.
-template <class Screen, class... Args>
-std::shared_ptr<QList<QList<QVariant>>> Record(Screen* screen, void (Screen::*signal)(Args...)) {
-  auto calls = std::make_shared<QList<QList<QVariant>>>();
-  QObject::connect(screen, signal, [calls](Args... args) { calls->append(QList<QVariant>{QVariant(args)...}); });
-  return calls;
 }
 
 struct HistoryScreens : ::testing::Test {
@@ -86,8 +78,8 @@ TEST_F(HistoryScreens, LeagueSeasonsNewestFirstChampionsAndNarrowWidths) {
 
 TEST_F(HistoryScreens, LeagueLinksOpenTheSeasonOrTheChampionsHistory) {
   LeagueHistoryCareerScreen screen(nullptr);
-  auto seasons = Record(&screen, &LeagueHistoryCareerScreen::openLeagueHistorySeasonScreen);
-  auto teams = Record(&screen, &LeagueHistoryCareerScreen::openTeamHistoryCareerScreen);
+  auto seasons = RecordCalls(&screen, &LeagueHistoryCareerScreen::openLeagueHistorySeasonScreen);
+  auto teams = RecordCalls(&screen, &LeagueHistoryCareerScreen::openTeamHistoryCareerScreen);
   screen.openLabelLinkSlot(QStringLiteral("Season#2013"));
   ASSERT_EQ(seasons->size(), 1);
   EXPECT_EQ((*seasons)[0], (QList<QVariant>{false, 2013}));
@@ -151,8 +143,8 @@ TEST_F(HistoryScreens, TeamRowsAddUpAndTheLeagueLinkOpensThatLeague) {
   EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("NumChamp"))->text(),
             screen.findChild<QLabel*>(QStringLiteral("_totalCHAMP"))->text());
 
-  auto opened = Record(&screen, &TeamHistoryCareerScreen::openLeagueHistoryCareerScreen);
-  auto seasons = Record(&screen, &TeamHistoryCareerScreen::openTeamHistorySeasonScreen);
+  auto opened = RecordCalls(&screen, &TeamHistoryCareerScreen::openLeagueHistoryCareerScreen);
+  auto seasons = RecordCalls(&screen, &TeamHistoryCareerScreen::openTeamHistorySeasonScreen);
   g_CurrentLeague = 5;
   screen.openLabelLinkLeagueSlot(QStringLiteral("League#0"));
   EXPECT_EQ(g_CurrentLeague, 0);

@@ -7,6 +7,7 @@
 
 #include "fixtures/history_staff.h"
 #include "support/scoped_content_area.h"
+#include "support/signal_calls.h"
 #include "ui/screens/history/gmleaderboardsscreen.h"
 #include "ui/screens/history/leaguehistoryplayerindexscreen.h"
 #include "ui/screens/history/leaguehistorystaffindexscreen.h"
@@ -28,13 +29,6 @@
 namespace {
 
 constexpr int kLetterO = 'O' - 'A';
-
-template <class Sender, class Screen, class... Args>
-std::shared_ptr<QList<QList<QVariant>>> Record(Sender* screen, void (Screen::*signal)(Args...)) {
-  auto calls = std::make_shared<QList<QList<QVariant>>>();
-  QObject::connect(screen, signal, [calls](Args... args) { calls->append(QList<QVariant>{QVariant(args)...}); });
-  return calls;
-}
 
 QTreeWidgetItem* RowOf(QTreeWidget* table, int idColumn, int id) {
   for (int i = 0; i < table->topLevelItemCount(); ++i)
@@ -78,7 +72,7 @@ TEST_F(HistoryIndexScreens, LeaguePlayerIndexListsALetterWithSpansAndOpensProfil
   LeagueHistoryPlayerindexScreen screen(nullptr);
   EXPECT_EQ(g_LastSortColumn, 6);
   EXPECT_FALSE(screen.letterBox->isHidden());
-  auto profiles = Record(&screen, &LeagueHistoryPlayerindexScreen::openPlayerInfoScreen);
+  auto profiles = RecordCalls(&screen, &LeagueHistoryPlayerindexScreen::openPlayerInfoScreen);
   screen.TableFilterSlot(kLetterO);
   PlayerTable* table = screen.table;
   EXPECT_EQ(table->tableKind, 29);
@@ -98,8 +92,8 @@ TEST_F(HistoryIndexScreens, LeaguePlayerIndexListsALetterWithSpansAndOpensProfil
   row = RowOf(table, 27, w.recordHolder->id);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->text(28), QStringLiteral("1"));
-  auto popups = Record(&screen, &LeagueHistoryPlayerindexScreen::OpenPlayerPopup);
-  auto closes = Record(&screen, &LeagueHistoryPlayerindexScreen::ClosePlayerPopup);
+  auto popups = RecordCalls(&screen, &LeagueHistoryPlayerindexScreen::OpenPlayerPopup);
+  auto closes = RecordCalls(&screen, &LeagueHistoryPlayerindexScreen::ClosePlayerPopup);
   screen.OpenPlayerPopupSlot(row, 2);
   ASSERT_EQ(popups->size(), 1);
   EXPECT_EQ(popups->at(0), (QList<QVariant>{w.recordHolder->id, true}));
@@ -184,7 +178,7 @@ TEST_F(HistoryIndexScreens, StaffIndexListsTheViewKeepsTheSortAndOpensProfiles) 
   EXPECT_EQ(table->topLevelItem(0)->text(26).toInt(), s.coach->id);  // 82 games before 164
   EXPECT_EQ(table->topLevelItem(1)->text(26).toInt(), s.gmCoach->id);
 
-  auto profiles = Record(&screen, &LeagueHistoryStaffindexScreen::openStaffInfoScreen);
+  auto profiles = RecordCalls(&screen, &LeagueHistoryStaffindexScreen::openStaffInfoScreen);
   screen.OpenStaffSlot(table->topLevelItem(1), 7);
   EXPECT_EQ(g_SelectedStaff, s.gmCoach->id);
   ASSERT_EQ(profiles->size(), 1);
