@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/history_seasons.h"
-#include "fixtures/shippedseason_world.h"
 #include "sim/sim.h"
 #include "world/leagues/league.h"
 #include "world/records/store/worldlists.h"
@@ -100,19 +99,6 @@ TEST_F(LeagueSeason, ChoicesAreTheRecordedSeasonsFrom1947AndTheRunningOne) {
   g_CSim->Season = 1999;
   EXPECT_EQ(LeagueSeasonChoices(&league), (QList<int>{1995, 1997, 1999}));
   g_CSim->Season = saved;
-}
-
-TEST(LeagueSeasonShipped, LeagueZerosPlayedSeasonListsItsThirtyClubsAndTheChampion) {
-  FixtureWorld world;
-  const ShippedSeasonWorld shipped = BuildShippedSeasonWorld(world);
-  ASSERT_TRUE(shipped.error.isEmpty()) << qPrintable(shipped.error);
-  ASSERT_EQ(g_CSim->Season, 2015);
-  const LeagueSeasonRows s = BuildLeagueSeasonRows(shipped.league, 2015);
-  EXPECT_EQ(s.rows.size(), 30);
-  ASSERT_NE(s.champion, nullptr);
-  EXPECT_EQ(s.champion->league, shipped.league->id);
-  EXPECT_GT(s.totals.games, 30 * 40);
-  EXPECT_GT(s.totals.penaltyMinutes, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "fixtures/history_seasons.h"
+#include "fixtures/shippedseason_world.h"
 #include "sim/sim.h"
 #include "support/scoped_content_area.h"
 #include "support/signal_calls.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
+#include "world/leagues/leagueseasonrows.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -214,6 +216,21 @@ TEST_F(LeagueSeasonScreens, NoLeagueGivesEmptyPagesAndNoLeagueInTheState) {
   EXPECT_EQ(g_ScreenHistory[g_HistoryTop - 1].params.mid(0, 2), (QList<QVariant>{-1, 2013}));
   EXPECT_EQ(g_ScreenHistory[g_HistoryTop - 2].params.mid(0, 3),
             (QList<QVariant>{-1, 2013, int(Standings::kLeagueView)}));
+}
+
+// Kept with the screens: the played season is built by one test program only (its cache is
+// stamped with the program that played it).
+TEST(LeagueSeasonShipped, LeagueZerosPlayedSeasonListsItsThirtyClubsAndTheChampion) {
+  FixtureWorld world;
+  const ShippedSeasonWorld shipped = BuildShippedSeasonWorld(world);
+  ASSERT_TRUE(shipped.error.isEmpty()) << qPrintable(shipped.error);
+  ASSERT_EQ(g_CSim->Season, 2015);
+  const LeagueSeasonRows s = BuildLeagueSeasonRows(shipped.league, 2015);
+  EXPECT_EQ(s.rows.size(), 30);
+  ASSERT_NE(s.champion, nullptr);
+  EXPECT_EQ(s.champion->league, shipped.league->id);
+  EXPECT_GT(s.totals.games, 30 * 40);
+  EXPECT_GT(s.totals.penaltyMinutes, 0);
 }
 
 }  // namespace
