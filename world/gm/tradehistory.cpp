@@ -22,18 +22,6 @@ constexpr qint64 kTradeHistoryMinBytes = 4 + 4 + 4 * 4 + 10 * 4;
 const char kLinkStyle[] = " style=\"color: #0171A5;text-decoration:none;font-weight:bold\">";
 const char kRetiredLinkStyle[] = " style=\"color: #6FD0FC;text-decoration:none;font-weight:bold\">";
 
-// The team's link with its full name of the season the date falls in (the current name for a
-// date after the current season's June).
-QString TeamLink(qint32 teamIndex, const QDate& date) {
-  const CTeam* team = GetTeamByIndex(teamIndex);
-  if (!team) return QString();
-  const int currentSeason = g_WorldState ? g_WorldState->Season : date.year();
-  const bool current = date.year() > currentSeason || (date.year() == currentSeason && date.month() > 6);
-  const int season = date.month() < 7 ? date.year() - 1 : date.year();
-  return QStringLiteral("<a href=team#") + QString::number(team->id) + QLatin1String(kLinkStyle) +
-         team->GetFullName(current ? -1 : season).toHtmlEscaped() + QStringLiteral("</a>");
-}
-
 QString PersonLink(const CPlayer* person, bool retired) {
   const bool staff = person->role != -1;
   const char* anchor = retired ? (staff ? "<a href=personal_retired#" : "<a href=player_retired#")
@@ -74,6 +62,16 @@ void AppendPickIndexes(QList<qint32>& out, const QList<qint32>& pairs) {
   for (int i = 0; i + 1 < pairs.size(); i += 2) out << pairs.at(i);
 }
 }  // namespace
+
+QString TeamLinkOnDate(qint32 teamIndex, const QDate& date) {
+  const CTeam* team = GetTeamByIndex(teamIndex);
+  if (!team) return QString();
+  const int currentSeason = g_WorldState ? g_WorldState->Season : date.year();
+  const bool current = date.year() > currentSeason || (date.year() == currentSeason && date.month() > 6);
+  const int season = date.month() < 7 ? date.year() - 1 : date.year();
+  return QStringLiteral("<a href=team#") + QString::number(team->id) + QLatin1String(kLinkStyle) +
+         team->GetFullName(current ? -1 : season).toHtmlEscaped() + QStringLiteral("</a>");
+}
 
 void CTradeHistoryEntry::FillFromOffer(const CTradeOffer& offer) {
   date = offer.date;
@@ -134,10 +132,10 @@ CTradeTransaction CTradeHistoryEntry::GetTransaction(const CPlayer* p) const {
 
 QString CTradeHistoryEntry::GetHtmlDescription() const {
   QString text = isTransfer ? QStringLiteral("TRANSFER: ") : QStringLiteral("TRADE: ");
-  text += TeamLink(teamOne, date) + QStringLiteral(" get ") +
+  text += TeamLinkOnDate(teamOne, date) + QStringLiteral(" get ") +
           ReceivedText(playersTwo, retiredPlayersTwo, rightsTwo, retiredRightsTwo, picksTwo);
   if (!isTransfer)
-    text += QStringLiteral("  /  ") + TeamLink(teamTwo, date) + QStringLiteral(" get ") +
+    text += QStringLiteral("  /  ") + TeamLinkOnDate(teamTwo, date) + QStringLiteral(" get ") +
             ReceivedText(playersOne, retiredPlayersOne, rightsOne, retiredRightsOne, picksOne);
   return text;
 }

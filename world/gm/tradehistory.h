@@ -16,6 +16,10 @@ struct CTradeTransaction {
   qint32 fromTeam = kNoIndex;
 };
 
+// The team's "team#" link with its full name, escaped, of the season the date falls in (the
+// current name from July of the current season on); empty when there is no such team.
+QString TeamLinkOnDate(qint32 teamIndex, const QDate& date);
+
 // One carried-out trade or transfer.
 class CTradeHistoryEntry {
  public:

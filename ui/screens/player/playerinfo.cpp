@@ -11,10 +11,13 @@
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/playerlists.h"
 #include "world/records/base/navhistory.h"
+#include "world/records/game.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -213,6 +216,7 @@ void PlayerInfoScreen::BuildLaterPages() {
     BackgroundLabel* box = AddBox(kSeasonTableBox + i, QString(), l + 10, y, w - l - 15, boxHeight);
     seasonTables[i] = AddTable(box, QStringLiteral("alternate_row_color"),
                                QRect(0, 5, box->width() - (i < 3 ? 5 : 6), boxHeight - 10));
+    seasonTables[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     y += boxHeight + 5;
   }
 
@@ -248,8 +252,12 @@ void PlayerInfoScreen::BuildLaterPages() {
   AddSelectorItems(historyViewSelector,
                    {{tr("Complete History"), 0}, {tr("Transactions"), 1}, {tr("Awards"), 2}, {tr("Injuries"), 3}});
   connect(historyViewSelector, qOverload<int>(&ComboBox::activated), this, &PlayerInfoScreen::TableSetSlotHistory);
-  for (Table*& table : historyTables)
-    table = AddTable(history, QStringLiteral("alternate_row_color"), QRect(0, 30, bH, cH - 55));
+  for (Table*& table : historyTables) {
+    table = AddTable(history, QStringLiteral("NoHover"), QRect(0, 30, bH, cH - 55));
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+  }
+  historyTables[0]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void PlayerInfoScreen::LookUpPlayer() {
@@ -306,15 +314,92 @@ void PlayerInfoScreen::updateScreen() {
   }
   if (shown == 4)
     for (Table* table : seasonTables) table->hide();
-  if (shown == 0) FillProfilePage();
+  ShowSelectorValues();
+  switch (shown) {
+    case 0:
+      FillProfilePage();
+      break;
+    case 4:
+      FillSeasonPage();
+      break;
+    case 5:
+      FillCareerPage();
+      break;
+    case 6:
+      FillHistoryPage();
+      break;
+    case 7:
+      FillGameLogPage();
+      break;
+    default:
+      break;
+  }
 }
 
-// Links, selectors and table rows of the pages, and the profile's own action slots: the pages
-// that use them come later, and the top bar carries the working actions.
-void PlayerInfoScreen::openLabelLinkSlot(QString) {}
-void PlayerInfoScreen::TableSplitSlot(int) {}
-void PlayerInfoScreen::TableSetSlotCareerStats(int) {}
-void PlayerInfoScreen::TableSetSlotHistory(int) {}
+void PlayerInfoScreen::ShowSelectorValues() {
+  const struct {
+    ComboBox* selector;
+    int value;
+  } selectors[] = {{splitSelector, split}, {careerSetSelector, careerTableSet}, {historyViewSelector, historyView}};
+  for (const auto& s : selectors) {
+    const int item = s.selector->findData(s.value);
+    if (item >= 0) s.selector->setCurrentIndex(item);
+  }
+}
+
+void PlayerInfoScreen::openLabelLinkSlot(QString link) {
+  const int hash = link.indexOf(QLatin1Char('#'));
+  if (hash < 0 || hash + 1 >= link.size()) return;
+  const QStringList parts = link.mid(hash + 1).split(QLatin1Char('_'));
+  auto part = [&](int i) { return parts.value(i).toInt(); };  // missing or unreadable: 0
+  const int currentSeason = g_WorldState ? g_WorldState->Season : 0;
+  // Each number is checked against its list, and the selection changes only for a target that
+  // exists (a game: one that has been played).
+  if (link.contains(QLatin1String("Team"))) {
+    const CTeam* team = GetTeamByIndex(part(0));
+    if (!team) return;
+    g_SelectedTeam = team->id;
+    if (part(1) < currentSeason)
+      emit openTeamHistorySeasonScreen(false, part(1));
+    else
+      emit openRosterScreen(false, -1);
+  } else if (link.contains(QLatin1String("League"))) {
+    const CLeague* league = GetLeagueByIndex(part(0));
+    if (!league) return;
+    g_CurrentLeague = quint16(league->id);
+    emit openLeagueHistorySeasonScreen(false, part(1));
+  } else if (link.contains(QLatin1String("Score"))) {
+    const int game = part(0);
+    const int tournament = part(1);
+    int league = part(2);
+    if (league == -1 && tournament >= 0)
+      if (const CTournament* cup = GetTournamentByIndex(tournament)) league = cup->leagueId;
+    const CGame* target = game >= 0 ? GetGameByIndex(league, tournament, game) : nullptr;
+    if (!target || !target->played) return;
+    g_CurrentGameIndex = game;
+    g_CurrentGameTournament = tournament;
+    if (GetLeagueByIndex(league)) g_CurrentLeague = quint16(league);  // a tournament of several leagues names none
+    emit openReportScreen(false);
+  }
+}
+
+void PlayerInfoScreen::TableSplitSlot(int index) {
+  split = quint16(splitSelector->itemData(index).toInt());
+  updateScreen();
+}
+
+void PlayerInfoScreen::TableSetSlotCareerStats(int index) {
+  careerTableSet = quint16(careerSetSelector->itemData(index).toInt());
+  updateScreen();
+}
+
+void PlayerInfoScreen::TableSetSlotHistory(int index) {
+  historyView = historyViewSelector->itemData(index).toInt();
+  updateScreen();
+}
+
+// The contract page's table rows and the profile's own action slots: the page that uses them
+// comes later, and the top bar carries the working actions.
 void PlayerInfoScreen::OpenTeamSlot(QTreeWidgetItem*, int) {}
 void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem*, int) {}
 void PlayerInfoScreen::load_next_player() {}

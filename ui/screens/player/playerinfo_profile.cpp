@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "ui/screens/player/playerinfo_cells.h"
 #include "ui/screens/player/playerinfoscreen.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/starlabel.h"
@@ -31,7 +32,6 @@ const char kPositionTooltip[] =
     "enough to play regularly at this position.  Only one position can be rated 20, but playing the player at "
     "other positions regularly will cause his rating in them to rise, and can eventually replace the current "
     "20-rated position.<br>";
-const char kLinkStyle[] = " style=\"color: #0171A5;text-decoration:none;font-weight:bold\">";
 
 // One position row: its object-name key and its two texts.
 struct ProfilePositionRow {
@@ -178,8 +178,6 @@ void AddProfileRatingRow(QWidget* box, int row, const QString& name, const QStri
 
 QLabel* ProfileChild(const QWidget* parent, const QString& name) { return parent->findChild<QLabel*>(name); }
 
-QString ProfileText(const char* text) { return QCoreApplication::translate("PlayerInfoScreen", text); }
-
 QPixmap ProfileImage(const QString& folder, const QString& stem) { return QPixmap(folder + stem + ".png"); }
 
 // The value of a key or other rating row; scouted ones as `viewer` sees them.
@@ -247,39 +245,6 @@ void FillProfileRatingRow(const QWidget* box, const ProfileRatingRow& row, int v
   bar->setPixmap(ProfileImage(folder, GetRatingBarImageName(value)));
   if (show)
     for (QLabel* label : {name, val, bg, bar}) label->show();
-}
-
-void SetProfileAlignment(QTreeWidgetItem* item, int column, Qt::Alignment horizontal) {
-  item->setTextAlignment(column, int(horizontal | Qt::AlignVCenter));
-}
-
-void SetProfileNumber(QTreeWidgetItem* item, int column, int value) { item->setData(column, Qt::DisplayRole, value); }
-
-// A "table_click" link label in a cell.
-void SetProfileLink(PlayerInfoScreen* screen, QTreeWidget* table, QTreeWidgetItem* item, int column,
-                    const QString& kind, int id, int season, const QString& text) {
-  auto* label = new QLabel(table);
-  label->setObjectName(QStringLiteral("table_click"));
-  label->setTextFormat(Qt::RichText);
-  label->setText(QStringLiteral("<a href=%1#%2_%3").arg(kind).arg(id).arg(season) + QLatin1String(kLinkStyle) +
-                 text.toHtmlEscaped() + QStringLiteral("</a>"));
-  QObject::connect(label, &QLabel::linkActivated, screen, &PlayerInfoScreen::openLabelLinkSlot);
-  table->setItemWidget(item, column, label);
-}
-
-// Columns of a layout, its headers translated.
-void SetProfileColumns(QTreeWidget* table, const QList<int>& widths, const QList<const char*>& headers) {
-  QStringList labels;
-  for (const char* header : headers) labels << ProfileText(header);
-  table->setColumnCount(labels.size());
-  table->header()->setSectionResizeMode(QHeaderView::Fixed);
-  SetTableColumns(table, widths, labels);
-}
-
-void SetProfileHeaderAlignment(QTreeWidget* table, const QList<Qt::Alignment>& alignments) {
-  QAbstractItemModel* model = table->model();
-  for (int i = 0; i < model->columnCount(); ++i)
-    model->setHeaderData(i, Qt::Horizontal, int(alignments.value(i, alignments.last())), Qt::TextAlignmentRole);
 }
 
 template <typename Line>

@@ -197,4 +197,12 @@ class PlayerInfoScreen : public ScreenBase {
   void FillProfileRatings();
   void FillSummaryTable();
   void FillSplitTable();
+  // Pages 4 to 7 (playerinfo_season.cpp, playerinfo_career.cpp, playerinfo_history.cpp,
+  // playerinfo_gamelog.cpp).
+  void FillSeasonPage();
+  void FillCareerPage();
+  void FillHistoryPage();
+  void FillGameLogPage();
+  // The three selectors on the stored split, career set and history view.
+  void ShowSelectorValues();
 };

@@ -6,9 +6,11 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/scoped_settings.h"
+#include "ui/screens/player/playerinfo_fixture.h"
 #include "ui/screens/player/playerinfoscreen.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/built_skin.h"
+#include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
@@ -25,70 +27,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-// The profile world under a 1280 x 955 main window that keeps 235 pixels for the top bar, and
-// what the open screen emits.
-class PlayerInfoProfile : public ::testing::Test {
- protected:
-  PlayerInfoProfile() {
-    parent.resize(1280, 955);
-    g_UpperAreaHeight = kUpperAreaHeight;
-    g_ContentLeft = 0;
-    g_ContentTop = 0;
-    g_CurrentManager = quint16(w.contracts.manager->id);
-    g_SelectedPlayer = w.contracts.player->id;
-  }
-  ~PlayerInfoProfile() override {
-    delete screen;
-    ClearScreenHistory();
-    g_CurrentManager = kNoManager;
-    g_SelectedPlayer = -1;
-  }
-
-  void Open(int page = 0, bool retired = false) {
-    screen = new PlayerInfoScreen(&parent, retired, page);
-    QObject::connect(screen, &PlayerInfoScreen::updateSubBackAndForth,
-                     [this](bool on) { emitted << QStringLiteral("sub %1").arg(on); });
-    QObject::connect(screen, &PlayerInfoScreen::updateUpperAreaInfo, [this](int, int, int, int player, int, int, bool) {
-      emitted << QStringLiteral("info %1").arg(player);
-    });
-    QObject::connect(screen, &PlayerInfoScreen::updateActionMenu,
-                     [this](ScreenId id, qint32) { emitted << QStringLiteral("action %1").arg(static_cast<int>(id)); });
-    QObject::connect(screen, &PlayerInfoScreen::updatePictureMenu,
-                     [this](ScreenId id, int) { emitted << QStringLiteral("picture %1").arg(static_cast<int>(id)); });
-  }
-  QLabel* Label(const char* name) const { return screen->findChild<QLabel*>(QString::fromLatin1(name)); }
-  QString Text(const char* name) const { return Label(name)->text(); }
-  bool Shown(int box) const { return !screen->boxes[box]->isHidden(); }
-  // The skin picture `stem` drawn by the label.
-  bool Draws(const char* name, const QString& stem) const {
-    const QImage shown = Label(name)->pixmap(Qt::ReturnByValue).toImage();
-    const QImage expected(GetSkinPath() + QStringLiteral("images/") + stem + QStringLiteral(".png"));
-    return !shown.isNull() && !expected.isNull() && shown == expected.convertToFormat(shown.format());
-  }
-  // A skater of topB (the manager's club has no report on him), every rating 12.
-  CPlayer* AddRival(int position) {
-    CPlayer* p = world.AddPlayer(w.contracts.topB->id);
-    SetAllRatings(*p, 12);
-    p->position = quint16(position);
-    p->birthDate = QDate(1992, 1, 15);
-    return p;
-  }
-  QString Cell(const Table* table, int row, int column) const {
-    const QTreeWidgetItem* item = table->topLevelItem(row);
-    if (auto* link = qobject_cast<QLabel*>(table->itemWidget(const_cast<QTreeWidgetItem*>(item), column)))
-      return link->text();
-    return item->text(column);
-  }
-
-  FixtureWorld world;
-  ProfileWorld w = world.BuildProfileWorld();
-  ScopedSettings settings;
-  BuiltSkin skin;
-  QWidget parent;
-  QPointer<PlayerInfoScreen> screen;
-  QStringList emitted;
-};
 
 TEST_F(PlayerInfoProfile, FrameFillsTheContentAreaWithItsPanelsAndPageZeroBoxes) {
   Open();
@@ -320,15 +258,24 @@ TEST_F(PlayerInfoProfile, HistoryEntriesKeepTheirPlayerAndViews) {
   EXPECT_EQ(screen->page, 3);
   EXPECT_EQ(screen->split, 5);
   EXPECT_TRUE(Shown(PlayerInfoScreen::kContractDetailsBox));
+  // The selectors show the restored views.
+  EXPECT_EQ(screen->splitSelector->currentText(), QStringLiteral("Playoffs"));
+  EXPECT_EQ(screen->careerSetSelector->currentText(), QStringLiteral("Expanded 2"));
+  EXPECT_EQ(screen->historyViewSelector->currentText(), QStringLiteral("Transactions"));
 
   // Back onto an open profile applies the entry.
   screen->page = 0;
   g_SelectedPlayer = b->id;
   screen->updateScreen();
+  screen->TableSetSlotHistory(3);
+  screen->TableSplitSlot(0);
+  ASSERT_EQ(screen->historyViewSelector->currentText(), QStringLiteral("Injuries"));
   screen->ApplyHistoryEntry(entry);
   EXPECT_EQ(screen->shownPlayer, a);
   EXPECT_EQ(screen->page, 3);
   EXPECT_EQ(screen->historyView, 1);
+  EXPECT_EQ(screen->historyViewSelector->currentText(), QStringLiteral("Transactions"));
+  EXPECT_EQ(screen->splitSelector->currentText(), QStringLiteral("Playoffs"));
 }
 
 // Through the screen manager: A's profile, another screen, B's profile, then Back and Back.
