@@ -15,6 +15,8 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/records/worldplan.h"
+#include "world/teams/tacticedit.h"
+#include "world/teams/tactictemplate.h"
 
 namespace {
 
@@ -80,6 +82,49 @@ bool WriteText(const QString& path, const QString& text, QString* error) {
   return true;
 }
 
+// Sets a per-unit choice for the units first..last.
+void SetUnitChoices(TacticSettings& settings, int firstIndex, int first, int last, int value) {
+  for (int unit = first; unit <= last; ++unit) SetTacticChoice(settings, firstIndex + unit, value);
+}
+
+// The three templates a manager finds in a new world for his gameplan: the default settings, a
+// patient game that protects a lead and an aggressive one that chases a goal.
+void AddShippedTacticTemplates() {
+  constexpr int kLastLine = 3, kLastPowerPlay = 7, kFirstPenaltyKill = 8, kLastPenaltyKill = 12;
+  constexpr int kFirstFourOnFour = 13, kLastUnit = kTacticUnitCount - 1;
+  const auto add = [](const char* name) {
+    auto* tmpl = new CTacticTemplate();
+    tmpl->id = g_TacticTemplateList.size();
+    tmpl->name = QString::fromLatin1(name);
+    g_TacticTemplateList.append(tmpl);
+    return tmpl;
+  };
+  add("Balanced");
+
+  TacticSettings& defensive = add("Defensive")->settings;
+  SetUnitChoices(defensive, kSettingZoneEntry, 0, kLastLine, 0);       // dump the puck in
+  SetUnitChoices(defensive, kSettingCheckingEffort, 0, kLastLine, 1);  // passive: hold the shape
+  SetUnitChoices(defensive, kSettingRiskTaking, 0, kLastUnit, 1);      // low-risk
+  SetUnitChoices(defensive, kSettingRiskTaking, kFirstPenaltyKill, kLastPenaltyKill, 0);
+  SetUnitChoices(defensive, kSettingTempo, 0, kLastLine, 1);  // low
+  SetUnitChoices(defensive, kSettingTempo, kFirstFourOnFour, kLastUnit, 1);
+  SetUnitChoices(defensive, kSettingShotPass, 0, kLastLine, 0);  // shoot from the point
+  SetTacticPullGoalie(defensive, false, 3);                      // slow
+  SetTacticPullGoalie(defensive, true, 2);                       // normal
+
+  TacticSettings& attacking = add("Attacking")->settings;
+  SetUnitChoices(attacking, kSettingZoneEntry, 0, 1, 2);                // top lines pass in
+  SetUnitChoices(attacking, kSettingCheckingEffort, 0, kLastLine, 3);   // active forecheck
+  SetUnitChoices(attacking, kSettingRiskTaking, 0, kLastPowerPlay, 3);  // high-risk
+  SetUnitChoices(attacking, kSettingRiskTaking, kFirstFourOnFour, kLastUnit, 3);
+  SetUnitChoices(attacking, kSettingTempo, 0, kLastPowerPlay, 3);     // high
+  SetUnitChoices(attacking, kSettingShotPass, 0, kLastPowerPlay, 2);  // pass for the better chance
+  SetTacticPullGoalie(attacking, false, 0);                           // very fast
+  SetTacticPullGoalie(attacking, true, 0);
+  // The scoring lines take more of the even-strength minutes; the four lines still share 60.
+  attacking[5] = 24, attacking[6] = 20, attacking[7] = 12, attacking[8] = 4;
+}
+
 }  // namespace
 
 const ShippedWorld& MajorsWorld() {
@@ -110,6 +155,7 @@ bool WritePlannedWorld(const WorldPlan& plan, const QString& dataFolder, const Q
   GenerationGame game(world.name);
   if (!game.open()) return Fail(error, QStringLiteral("the generation's game folder cannot be made"));
   if (!CreateWorldFromPlan(plan, world.season, seed, error)) return false;
+  AddShippedTacticTemplates();
   // Written beside the quick start and put in its place only when complete, so a failed run
   // leaves the previous world whole.
   const QString target = QDir(root).filePath(QStringLiteral("quickstart_games/%1.quick").arg(world.name));

@@ -10,9 +10,11 @@
 #include "support/random_control.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
+#include "world/teams/gameplan.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 
@@ -377,4 +379,35 @@ TEST(Tactics, BothTeamsAwayFirstByWhoHandlesTheirTactics) {
   }
   EXPECT_EQ(sim.TacticTemplateId(kAwaySide), second->id);
   EXPECT_EQ(sim.TacticTemplateId(kHomeSide), planned->id);
+}
+
+TEST(Tactics, APlayedGameFollowsTheStoredGameplanWhileTheFirstPeriodIsEven) {
+  for (const bool planned : {true, false}) {
+    SCOPED_TRACE(planned ? "template named" : "no template");
+    FixtureWorld world;
+    EngineGame g = world.BuildEngineGame();
+    GiveEngineClubsTeamLines(g);
+    CSim& sim = world.Sim();
+    CTacticTemplate* rush = AddStyledTemplate(world, kNoTacticCategory, 24);
+    rush->settings[0] = 2;  // shot targeting
+    g.home.team->humanControlled = true;
+    g.home.team->tacticSettings[0] = 1;
+    QVector<int> plan(kGameplanEntries, kNoGameplanTemplate);
+    if (planned) plan[2] = rush->id;  // first period, even
+    ASSERT_TRUE(SetTeamGameplan(*g.home.team, plan));
+
+    RandSeedValue(7);
+    ASSERT_TRUE(sim.StartGame(g.league, g.game, nullptr));
+    int evenSteps = 0;
+    for (int step = 0; step < CSim::kMaxGameSteps && sim.Clock != -1 && sim.Period == 0; ++step) {
+      sim.PreStep();
+      sim.PlayStep();
+      if (sim.Clock != -1) sim.PostStep();
+      if (sim.Period != 0 || g.game->homeGoals != g.game->awayGoals) continue;
+      ++evenSteps;
+      ASSERT_EQ(sim.TacticTemplateId(kHomeSide), planned ? rush->id : -1) << step;
+      ASSERT_EQ(sim.ShotTargeting(kHomeSide), planned ? 2 : 1) << step;
+    }
+    EXPECT_GT(evenSteps, 100);
+  }
 }

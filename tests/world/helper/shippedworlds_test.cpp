@@ -28,6 +28,8 @@
 #include "world/records/store/worldlists.h"
 #include "world/records/worldplan.h"
 #include "world/staff/personal.h"
+#include "world/teams/tacticedit.h"
+#include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -317,6 +319,22 @@ TEST_F(MajorsQuickstart, HoldsAWholeWorld) {
     EXPECT_TRUE(GetPersonalByIndex(team->generalManager)) << qPrintable(team->name);
     EXPECT_TRUE(GetPersonalByIndex(team->headCoach)) << qPrintable(team->name);
   }
+  // The templates a gameplan may name, with the settings their names promise.
+  ASSERT_EQ(g_TacticTemplateList.size(), 3);
+  const char* const names[] = {"Balanced", "Defensive", "Attacking"};
+  for (int t = 0; t < 3; ++t) {
+    const CTacticTemplate* tmpl = g_TacticTemplateList.at(t);
+    EXPECT_EQ(tmpl->name, QLatin1String(names[t]));
+    EXPECT_EQ(tmpl->id, t);
+    EXPECT_EQ(tmpl->category, kNoTacticCategory);
+    EXPECT_EQ(tmpl->settings[5] + tmpl->settings[6] + tmpl->settings[7] + tmpl->settings[8], 60) << names[t];
+  }
+  const TacticSettings& defensive = g_TacticTemplateList.at(1)->settings;
+  const TacticSettings& attacking = g_TacticTemplateList.at(2)->settings;
+  EXPECT_LT(defensive[kSettingRiskTaking], g_TacticTemplateList.at(0)->settings[kSettingRiskTaking]);
+  EXPECT_GT(attacking[kSettingRiskTaking], g_TacticTemplateList.at(0)->settings[kSettingRiskTaking]);
+  EXPECT_GT(attacking[kSettingPullGoalieDownOne], defensive[kSettingPullGoalieDownOne]);  // seconds left
+
   int events = 0;
   for (const CLeagueEvent* event : qAsConst(g_LeagueEventList)) {
     if (!event || event->isDeleted) continue;
