@@ -75,13 +75,15 @@ TEST_F(AwardCellsTest, PlayerFiguresAreTheRegularSeasonInTheLeague) {
   EXPECT_EQ(Cell(goalies, 2013, 3).goalie.goalsAgainst, 200);
 
   // The MVP's figures follow his position; his untyped 2013 line counts as regular season.
-  const AwardCell& mvp = Cell(CollectAwardCells(h.league, 2), 2013, 1);
+  const AwardCells misc = CollectAwardCells(h.league, 2);
+  const AwardCell& mvp = Cell(misc, 2013, 1);
   EXPECT_FALSE(mvp.goalieFigures);
   EXPECT_EQ(mvp.skater.gamesPlayed, 80);
 }
 
 TEST_F(AwardCellsTest, PlayoffMvpFiguresComeFromThePlayoffTournamentOrNone) {
-  const AwardCell& known = Cell(CollectAwardCells(h.league, 2), 2012, 2);
+  const AwardCells withPlayoffs = CollectAwardCells(h.league, 2);
+  const AwardCell& known = Cell(withPlayoffs, 2012, 2);
   ASSERT_EQ(known.player, h.scorer);
   EXPECT_TRUE(known.figures);
   EXPECT_EQ(known.skater.goals, 8);
@@ -89,7 +91,8 @@ TEST_F(AwardCellsTest, PlayoffMvpFiguresComeFromThePlayoffTournamentOrNone) {
 
   // A historical world knows the playoffs of the running season only: the link alone.
   g_WorldState->GameMode = kHistoricalWorld;
-  const AwardCell& unknown = Cell(CollectAwardCells(h.league, 2), 2012, 2);
+  const AwardCells historical = CollectAwardCells(h.league, 2);
+  const AwardCell& unknown = Cell(historical, 2012, 2);
   EXPECT_EQ(unknown.player, h.scorer);
   EXPECT_FALSE(unknown.figures);
 }
@@ -102,8 +105,10 @@ TEST_F(AwardCellsTest, GeneralManagerCellsShowWinsAndHideRetiredEntries) {
   EXPECT_EQ(gm.wins, 41);
   EXPECT_EQ(Cell(misc, 2012, 4).kind, -1);
 
+  qDeleteAll(a.manager->seasonRecords);
   a.manager->seasonRecords.clear();
-  const AwardCell& noRecord = Cell(CollectAwardCells(h.league, 2), 2013, 4);
+  const AwardCells withoutRecords = CollectAwardCells(h.league, 2);
+  const AwardCell& noRecord = Cell(withoutRecords, 2013, 4);
   EXPECT_EQ(noRecord.manager, a.manager);
   EXPECT_FALSE(noRecord.figures);
 }

@@ -124,6 +124,7 @@ TEST_F(CareerRows, MissingTeamsLeaguesAndTournamentsCountButShowNoRow) {
                                       QStringLiteral("TOTAL:12")}));
 
   // The playoffs: one row per tournament, none for a tournament that does not exist.
+  qDeleteAll(p->skaterSeasonLines);
   p->skaterSeasonLines.clear();
   CTournament* cup = world.AddTournament();
   Skater(2013, a, 6, 1, 5, cup->id);
