@@ -277,6 +277,8 @@ class BaseScreen : public QWidget {
   void openSearchScreen(bool fromHistory, USHORT mode);
 
   void openBoxscoreScreen(bool fromHistory);
+  // The room kept for the top bar, the content area laid out again below it.
+  void setAreaHeight(USHORT upperAreaHeight);
   void openGameSettingsScreen(bool fromHistory, int page);
   void openGameSettingsScreen(bool fromHistory);
   void openGameSettingsScreen();

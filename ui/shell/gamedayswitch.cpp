@@ -10,6 +10,11 @@ void BaseScreen::ReserveUpperArea(bool shown) {
   upperArea->setVisible(shown);
 }
 
+void BaseScreen::setAreaHeight(USHORT upperAreaHeight) {
+  g_UpperAreaHeight = upperAreaHeight;
+  UpdateContentArea();
+}
+
 void BaseScreen::closeGameScreen() {
   ReserveUpperArea(true);
   UpdateContentArea();

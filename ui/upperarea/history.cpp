@@ -124,11 +124,13 @@ void ShowBrowsedPlayer(UpperArea& bar, const CPlayer* entry) {
 }  // namespace
 
 void UpperArea::StepHistory(bool back) {
-  // The pages of a game day (the lineup during a game, its report, the preview) cannot be
-  // rebuilt from the history: a step passes over them, and stays put when only they lie ahead.
+  // The pages of a game day (the lineup, tactics, statistics and report during a game, the
+  // preview) cannot be rebuilt from the history: a step passes over them, and stays put when only
+  // they lie ahead.
   const auto passedOver = [] {
     const ScreenId id = ScreenIdAtHistoryPosition();
-    return id == ScreenId::kGameLineup || id == ScreenId::kGameReport || id == ScreenId::kGamePreview;
+    return id == ScreenId::kGameLineup || id == ScreenId::kGameReport || id == ScreenId::kGamePreview ||
+           id == ScreenId::kGameTactics || id == ScreenId::kGameStats;
   };
   const int from = g_HistoryPos;
   if (back) {

@@ -120,25 +120,37 @@ TEST(PageHistory, AnEntryNoPageAnswersIsReportedWithItsId) {
   ASSERT_FALSE(h.shell.TopDialogTitle().isEmpty());  // the screen manager shows the message
   h.shell.manager->closeDialog();
 
-  // The league events are recorded but not reopened; the in-game pages stay without a word.
-  const struct {
-    int id;
-    bool reported;
-  } entries[] = {{44, true}, {5, false}, {62, false}};
-  for (const auto& e : entries) {
-    errors.messages.clear();
+  // The league events are recorded but not reopened.
+  errors.messages.clear();
+  ClearScreenHistory();
+  PushScreenHistory(44, {});
+  PushScreenHistory(39, {});
+  h.Do([&] { bar->BackSlot(); });  // position 2 to 1: the entry of 44
+  EXPECT_EQ(g_HistoryPos, 1);
+  h.Do([&] { bar->BackSlot(); });
+  EXPECT_EQ(g_HistoryPos, 0);  // the position keeps its move
+  EXPECT_EQ(h.shell.CurrentId(), ScreenId::kLeagueHome);
+  EXPECT_EQ(errors.messages, QStringList{HistoryError(44)});
+  h.shell.manager->closeDialog();
+}
+
+// The pages of a live game cannot come back after it: Back passes over their entries.
+TEST(PageHistory, BackPassesOverTheInGamePages) {
+  HistoryShell h;
+  UpperArea* bar = h.shell.bar;
+  MessageRecorder errors(bar);
+  for (const ScreenId inGame :
+       {ScreenId::kGameTactics, ScreenId::kGameStats, ScreenId::kGameReport, ScreenId::kGameLineup}) {
+    const int id = static_cast<int>(inGame);
     ClearScreenHistory();
-    PushScreenHistory(e.id, {});
     PushScreenHistory(39, {});
-    h.Do([&] { bar->BackSlot(); });  // position 2 to 1: the entry of e.id
-    EXPECT_EQ(g_HistoryPos, 1) << e.id;
+    PushScreenHistory(id, {});
+    PushScreenHistory(id, {});
     h.Do([&] { bar->BackSlot(); });
-    EXPECT_EQ(g_HistoryPos, 0) << e.id;  // the position keeps its move
-    EXPECT_EQ(h.shell.CurrentId(), ScreenId::kLeagueHome) << e.id;
-    const QStringList expected = e.reported ? QStringList{HistoryError(e.id)} : QStringList{};
-    EXPECT_EQ(errors.messages, expected) << e.id;
-    h.shell.manager->closeDialog();
+    EXPECT_EQ(g_HistoryPos, 0) << id;
+    EXPECT_EQ(h.shell.CurrentId(), ScreenId::kLeagueHome) << id;
   }
+  EXPECT_TRUE(errors.messages.isEmpty());
 }
 
 TEST(PlayerBrowse, ArrowsSelectTheNeighbourAndWrapAtBothEnds) {

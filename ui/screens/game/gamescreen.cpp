@@ -86,34 +86,24 @@ GameScreen::~GameScreen() { releaseKeyboard(); }
 bool GameScreen::HasGame() const { return g_CSim && g_CSim->Game && g_CSim->HomeTeam && g_CSim->AwayTeam; }
 
 void GameScreen::BuildTabs(const CTeam* colours) {
-  const GameTabStyles styles = MakeGameTabStyles(colours);
-  const QString& normal = styles.normal;
-  const QString& active = styles.active;
-  const struct {
-    QString caption;
-    int width;
-  } row[] = {{tr("GAME"), 78},  {tr("LINEUP"), 100},   {tr("TACTICS"), 100},
-             {tr("STATS"), 90}, {tr("BOX SCORE"), 90}, {tr("CHANGE VIEW"), 110}};
-  int x = 10;
-  for (const auto& entry : row) {
-    auto* tab = new QPushButton(entry.caption, this);
-    tab->setObjectName(QStringLiteral("tab_first"));
-    tab->setGeometry(x, 5, entry.width, 28);
-    tab->setStyleSheet(tabs.isEmpty() ? active : normal);
-    x += entry.width + 5;
-    tabs << tab;
+  // GAME is the page on view: it keeps the active style, stays enabled and does nothing.
+  const GameTabActions actions = {nullptr, [this] { emit openGameLineupScreen(); },
+                                  [this] { emit openGameTacticScreen(); }, [this] { emit openGameStatsScreen(); },
+                                  [this] { emit openGameReportScreen(); }};
+  tabs = BuildGameTabRow(this, GameTab::kGame, colours, managersTeamPlaying, actions, CurrentGameTab::kEnabled);
+  const QPushButton* last = tabs.last();
+  auto* changeViewTab = new QPushButton(tr("CHANGE VIEW"), this);
+  changeViewTab->setObjectName(QStringLiteral("tab_first"));
+  changeViewTab->setGeometry(last->geometry().right() + 1 + 5, 5, 110, 28);
+  changeViewTab->setStyleSheet(MakeGameTabStyles(colours).normal);
+  connect(changeViewTab, &QPushButton::clicked, this, &GameScreen::changeView);
+  tabs << changeViewTab;
+  for (QPushButton* tab : qAsConst(tabs)) {
     KeptTab kept;
     kept.tab = tab;
     keptTabs << kept;
     tab->installEventFilter(this);
   }
-  connect(tabs[1], &QPushButton::clicked, this, &GameScreen::openGameLineupScreen);
-  connect(tabs[2], &QPushButton::clicked, this, &GameScreen::openGameTacticScreen);
-  connect(tabs[3], &QPushButton::clicked, this, &GameScreen::openGameStatsScreen);
-  connect(tabs[4], &QPushButton::clicked, this, &GameScreen::openGameReportScreen);
-  connect(tabs[5], &QPushButton::clicked, this, &GameScreen::changeView);
-  tabs[1]->setEnabled(managersTeamPlaying);
-  tabs[2]->setEnabled(managersTeamPlaying);
 }
 
 void GameScreen::CreatePanels() {

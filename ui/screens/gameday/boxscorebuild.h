@@ -17,6 +17,7 @@ struct ScrollBoxLabel::Build {
   CLeague* league = nullptr;
   CGame* game = nullptr;
   CTeam* club[2] = {nullptr, nullptr};  // away, home
+  bool live = false;                    // the running game: its players' current lines
   int width = 0;                        // the tables' width W
 
   // The keys of the players' stored lines of this game.
@@ -40,6 +41,9 @@ struct ScrollBoxLabel::Build {
   QList<CPlayer*> skaters[2];
   QList<CSkaterGameLine*> skaterLines[2];
 
+  // The player's line of this game: the stored one, or his current one in a running game.
+  CSkaterGameLine* SkaterLine(const CPlayer& player) const;
+  CGoalieGameLine* GoalieLine(const CPlayer& player) const;
   // The side of an event credited to team id `team`: away when it is the away club's.
   int SideOf(int team) const;
   QString Abbreviation(int side) const;

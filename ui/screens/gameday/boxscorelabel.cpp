@@ -2,9 +2,12 @@
 // the bottom band. The middle band's tables are in boxscoretables.cpp.
 #include "ui/screens/gameday/boxscorelabel.h"
 
+#include <QCommonStyle>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTreeWidgetItem>
 
+#include "sim/sim.h"
 #include "ui/screens/gameday/boxscorebuild.h"
 #include "ui/shell/basescreen.h"
 #include "ui/widgets/labels/styledlabels.h"
@@ -68,20 +71,20 @@ QLabel* StarIcon(QWidget* parent, int x, int y) {
 
 // The text of one star: the skater's goals and assists, the goalie's saves and save percentage.
 QString StarText(const ScrollBoxLabel::Build& b, const CPlayer* star) {
-  if (!star) return QString();
+  if (!star) return b.live ? QStringLiteral("-") : QString();
   const auto clubOf = [](int team) {
     const CTeam* club = GetTeamByIndex(team);
     return club ? club->abbreviation : QString();
   };
   if (star->GetBestPosition() != 0) {
-    const CSkaterGameLine* line = star->FindSkaterGameLine(quint16(b.lineLeague), b.lineTournament, quint16(b.gameId));
+    const CSkaterGameLine* line = b.SkaterLine(*star);
     if (!line) return QStringLiteral("-");
     return QStringLiteral("%1 (%2 - %3)  G: %4,  A: %5")
         .arg(star->GetShortName(), clubOf(line->team), star->GetPositionAbbreviation(false))
         .arg(line->goals)
         .arg(line->assists);
   }
-  const CGoalieGameLine* line = star->FindGoalieGameLine(quint16(b.lineLeague), b.lineTournament, quint16(b.gameId));
+  const CGoalieGameLine* line = b.GoalieLine(*star);
   if (!line) return QStringLiteral("-");
   const int saves = int(line->shotsAgainst) - int(line->goalsAgainst);
   const QString percentage =
@@ -123,26 +126,57 @@ QString ScrollBoxLabel::Build::Link(int side) const {
   return club[side] ? club[side]->GetHtmlLink(true, false, false) : QString();
 }
 
+CSkaterGameLine* ScrollBoxLabel::Build::SkaterLine(const CPlayer& player) const {
+  if (live) return player.currentSkaterGameLine;
+  return player.FindSkaterGameLine(quint16(lineLeague), lineTournament, quint16(gameId));
+}
+
+CGoalieGameLine* ScrollBoxLabel::Build::GoalieLine(const CPlayer& player) const {
+  if (live) return player.currentGoalieGameLine;
+  return player.FindGoalieGameLine(quint16(lineLeague), lineTournament, quint16(gameId));
+}
+
 ScrollBoxLabel::ScrollBoxLabel(QWidget* parent) : QWidget(parent) {}
 
-void ScrollBoxLabel::OpenPlayerSlot(QTreeWidgetItem* item, int) {
-  if (!item) return;
+QScrollArea* PlaceBoxscoreInScrollArea(QWidget* screen, ScrollBoxLabel* box, int areaHeight, int boxWidth) {
+  auto* area = new QScrollArea(screen);
+  area->setGeometry(0, 53, g_ContentWidth, qMax(0, areaHeight));
+  area->setWidget(box);
+  auto* plain = new QCommonStyle;
+  plain->setParent(area);
+  area->setStyle(plain);
+  box->setGeometry(0, 53, qMax(0, boxWidth), box->contentHeight);
+  box->show();
+  area->show();
+  return area;
+}
+
+bool ScrollBoxLabel::RowPlayerId(const QTreeWidgetItem* item, int* id) {
+  if (!item) return false;
   bool number = false;
-  const int id = item->text(kBoxscoreIdColumn).toInt(&number);
-  if (!number) return;
+  *id = item->text(kBoxscoreIdColumn).toInt(&number);
+  return number;
+}
+
+void ScrollBoxLabel::OpenPlayerSlot(QTreeWidgetItem* item, int) {
+  int id = 0;
+  if (!RowPlayerId(item, &id)) return;
   g_SelectedPlayer = id;
   emit openPlayerInfoScreen(false, false, 0);
 }
 
 void ScrollBoxLabel::SetBoxscore() {
   Build b;
+  b.live = live;
   contentHeight = 0;
 
   // 1. Look-ups.
   b.league = GetLeagueByIndex(leagueIndex);
   if (!b.league && g_trace_mode) TraceLog(QStringLiteral("BoxscoreScreen - League -> NULL "));
-  const CTournament* tournament = GetTournamentByIndex(tournamentIndex);
-  if (tournament)
+  const CTournament* tournament = live ? nullptr : GetTournamentByIndex(tournamentIndex);
+  if (live)
+    b.game = g_CSim ? g_CSim->Game : nullptr;
+  else if (tournament)
     b.game = GetGameByIndex(-1, tournamentIndex, gameIndex);
   else if (b.league)
     b.game = GetGameByIndex(b.league->id, -1, gameIndex);
@@ -179,10 +213,12 @@ void ScrollBoxLabel::SetBoxscore() {
   if (game.type != CGame::kAllStarGame) {
     for (CPlayer* player : game.dressedPlayers) {
       if (!player) continue;
-      CSkaterGameLine* line = player->FindSkaterGameLine(quint16(b.lineLeague), b.lineTournament, quint16(b.gameId));
-      if (!line || player->GetBestPosition() == 0) continue;
+      CSkaterGameLine* line = b.SkaterLine(*player);
+      // A running game lists a skater under his own club, whatever his position.
+      if (!line || (!live && player->GetBestPosition() == 0)) continue;
+      const int team = live ? player->team : int(line->team);
       for (int side : {kBoxAway, kBoxHome}) {
-        if (b.club[side] && int(line->team) == b.club[side]->id) {
+        if (b.club[side] && team == b.club[side]->id) {
           b.skaters[side] << player;
           b.skaterLines[side] << line;
         }
@@ -353,9 +389,10 @@ void ScrollBoxLabel::SetBoxscore() {
   int y = periodsBox->y() + periodsHeight;
   if (b.shootoutShown) {
     shootoutBox->setGeometry(5, y - 15, W, 22 * b.shootoutAttempts + 62);
-    y += 22 * b.shootoutAttempts + 62;
+    y += live ? 20 * b.shootoutAttempts + 30 : 22 * b.shootoutAttempts + 62;
   } else {
     shootoutBox->hide();
+    if (live) y -= 30;
   }
   playerSummaryBox->setGeometry(5, y, W, 21 * (b.skaters[kBoxAway].size() + b.skaters[kBoxHome].size() + 2) + 87);
   const int y2 = y + playerSummaryBox->height() + 5;

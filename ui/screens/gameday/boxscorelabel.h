@@ -5,6 +5,7 @@ class BackgroundLabel;
 class CGame;
 class CLeague;
 class CTeam;
+class QScrollArea;
 class QTreeWidgetItem;
 
 // The box score of one played game as one tall widget for a scroll area. The owner sets the
@@ -42,11 +43,18 @@ class ScrollBoxLabel : public QWidget {
  public slots:
   void SetBoxscore();
   // A row with a player id in its hidden column selects him and asks for his page.
-  void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+  virtual void OpenPlayerSlot(QTreeWidgetItem* item, int column);
 
  public:
   // The figures of one build (boxscorebuild.h).
   struct Build;
+
+ protected:
+  // The running game instead of a stored one: the engine's game, the players' current lines,
+  // "-" for a star not chosen yet and the panels below the shootout drawn 30 pixels closer.
+  bool live = false;
+  // The player id of a row's hidden column; false without one.
+  static bool RowPlayerId(const QTreeWidgetItem* item, int* id);
 
  private:
   // The middle band (boxscoretables.cpp): the period summaries in periodsBox, whose band height
@@ -59,3 +67,8 @@ class ScrollBoxLabel : public QWidget {
 
 // The hidden column of every box score row that keeps its player's id.
 constexpr int kBoxscoreIdColumn = 21;
+
+// A box score built for `screen` put in a new scroll area of the screen at (0, 53), as wide as
+// the content area and `areaHeight` high, with plain scroll bars; the box is `boxWidth` wide and
+// shown from its top.
+QScrollArea* PlaceBoxscoreInScrollArea(QWidget* screen, ScrollBoxLabel* box, int areaHeight, int boxWidth);

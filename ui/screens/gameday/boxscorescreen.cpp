@@ -1,6 +1,5 @@
 #include "ui/screens/gameday/boxscorescreen.h"
 
-#include <QCommonStyle>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,17 +73,8 @@ void BoxscoreScreen::updateBoxscoreScreen(bool reloadForManager) {
   box->SetBoxscore();
   boxScore = box;
 
-  auto* area = new QScrollArea(this);
-  area->setGeometry(0, 53, g_ContentWidth, qMax(0, areaHeight - 5));
-  area->setWidget(box);
-  auto* plain = new QCommonStyle;
-  plain->setParent(area);
-  area->setStyle(plain);
+  QScrollArea* area = PlaceBoxscoreInScrollArea(this, box, areaHeight - 5, g_ContentWidth - 20);
   scrollArea = area;
-
-  box->setGeometry(0, 53, qMax(0, g_ContentWidth - 20), box->contentHeight);
-  box->show();
-  area->show();
   // The saved position comes back as it was. The scroll area sizes its bar only once it has laid
   // itself out, so the range is given here for the value to hold.
   QScrollBar* bar = area->verticalScrollBar();

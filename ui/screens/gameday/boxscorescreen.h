@@ -34,6 +34,8 @@ class BoxscoreScreen : public ScreenBase {
   void BackSlotClicked();
   void NextSlotClicked();
   void openHelpPage(int page);
+  // Never emitted by the screen itself; the shell keeps it connected.
+  void setAreaHeight(USHORT upperAreaHeight);
   void openLabelLink(QString link);
   void openStandingsScreen(bool fromHistory);
   void openScheduleScreen(bool fromHistory);

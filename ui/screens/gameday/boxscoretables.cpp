@@ -214,7 +214,10 @@ void ScrollBoxLabel::BuildPlayerSummary(Build& b) {
       auto* row = new TableItem(table);
       row->setText(0, p->GetPositionAbbreviation(false));
       row->setText(1, p->GetFullName());
-      row->setText(2, ConvertDoubleToString(0, l.gameScore));
+      if (b.live)
+        row->setData(2, Qt::DisplayRole, p->gameScore);
+      else
+        row->setText(2, ConvertDoubleToString(0, l.gameScore));
       const int numbers[] = {l.goals,          l.assists, l.plusMinus, l.shots,     l.missedShots, l.shotsBlocked,
                              l.penaltyMinutes, l.hits,    l.takeaways, l.giveaways, l.shifts};
       for (int k = 0; k < 11; ++k) row->setData(3 + k, Qt::DisplayRole, numbers[k]);
@@ -254,8 +257,11 @@ void ScrollBoxLabel::BuildGoalieSummary(Build& b) {
     if (game.type == CGame::kAllStarGame || !b.club[side]) continue;
     for (const CPlayer* p : game.dressedPlayers) {
       if (!p) continue;
-      const CGoalieGameLine* l = p->FindGoalieGameLine(quint16(b.lineLeague), b.lineTournament, quint16(b.gameId));
-      if (!l || l->gamesPlayed != 1 || int(l->team) != b.club[side]->id || p->GetBestPosition() != 0) continue;
+      const CGoalieGameLine* l = b.GoalieLine(*p);
+      // A running game lists every dressed goalie of the club, played or not.
+      const bool listed =
+          b.live ? p->team == b.club[side]->id : l && l->gamesPlayed == 1 && int(l->team) == b.club[side]->id;
+      if (!l || !listed || p->GetBestPosition() != 0) continue;
       const int saves = int(l->shotsAgainst) - int(l->goalsAgainst);
       auto* row = new TableItem(table);
       row->setText(0, p->GetPositionAbbreviation(false));

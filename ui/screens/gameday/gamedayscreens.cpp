@@ -48,6 +48,7 @@ void WireBoxscoreScreen(BaseScreen& m, ScreenBase* base) {
   wiring::Nav(m, s);
   wiring::Help(m, s);
   wiring::Link(m, s);
+  QObject::connect(s, &BoxscoreScreen::setAreaHeight, &m, &BaseScreen::setAreaHeight);
   QObject::connect(s, &BoxscoreScreen::openStandingsScreen, &m, qOverload<bool>(&BaseScreen::openStandingsScreen));
   QObject::connect(s, &BoxscoreScreen::openScheduleScreen, &m, &BaseScreen::openScheduleScreen);
   QObject::connect(s, &BoxscoreScreen::openLeagueNewsScreen, &m, &BaseScreen::openLeagueNewsScreen);

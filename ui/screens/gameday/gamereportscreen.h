@@ -1,8 +1,33 @@
 #pragma once
+#include <QPointer>
+
+#include "ui/screens/gameday/boxscorelabel.h"
 #include "ui/shell/screenbase.h"
 
-// The report of the live game. A titled page under the in-game tab row until its
-// content is built.
+class CGame;
+class CTeam;
+class QScrollArea;
+
+// The box score of the running game: the engine's game and the players' current lines; a row
+// opens the player's in-game profile and the club links lead nowhere.
+class ScrollBoxGameLabel : public ScrollBoxLabel {
+  Q_OBJECT
+
+ public:
+  explicit ScrollBoxGameLabel(QWidget* parent);
+
+ signals:
+  void openGameReportPlayerstatsScreen();
+
+ public slots:
+  void OpenPlayerSlot(QTreeWidgetItem* item, int column) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The BOX SCORE tab of a live game, below the in-game tab row. It shows the game as it stood
+// when built.
 class GameReportScreen : public ScreenBase {
   Q_OBJECT
 
@@ -14,10 +39,13 @@ class GameReportScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
+  ScrollBoxGameLabel* boxScoreLabel() const;
+  QScrollArea* area() const;
+
  signals:
   void openGameScreen();
-  void openGameLineupScreen();
   void openGameTacticScreen();
+  void openGameLineupScreen();
   void openGameStatsScreen();
   // Its own tab's signal: the tab is disabled and the screen manager leaves it unconnected.
   void openGameReportScreen();
@@ -28,4 +56,12 @@ class GameReportScreen : public ScreenBase {
 
  private:
   int teamIndex;  // the selected team when the screen was built: the tab row's colours
+  CGame* game = nullptr;
+  CTeam* homeTeam = nullptr;
+  CTeam* awayTeam = nullptr;
+  QPointer<ScrollBoxGameLabel> boxScore;
+  QPointer<QScrollArea> scrollArea;
+  int gameNumber = -1;
+  int leagueIndex = -1;
+  int availableHeight = 0;
 };

@@ -1,8 +1,13 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-// The statistics of the live game. A titled page under the in-game tab row until its
-// content is built.
+class CGame;
+class CTeam;
+class Header;
+class Table;
+
+// The STATS tab of a live game: the two clubs compared in 13 rows, the away club's figure on the
+// left and the home club's on the right, as the game stood when the screen was built.
 class GameStatsScreen : public ScreenBase {
   Q_OBJECT
 
@@ -14,10 +19,12 @@ class GameStatsScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
+  Table* statsTable() const { return table; }
+
  signals:
   void openGameScreen();
-  void openGameLineupScreen();
   void openGameTacticScreen();
+  void openGameLineupScreen();
   void openGameStatsScreen();
   void openGameReportScreen();
 
@@ -26,4 +33,9 @@ class GameStatsScreen : public ScreenBase {
 
  private:
   int teamIndex;  // the selected team when the screen was built: the tab row's colours
+  Header* header = nullptr;
+  Table* table = nullptr;
+  CGame* game = nullptr;
+  CTeam* homeTeam = nullptr;
+  CTeam* awayTeam = nullptr;
 };

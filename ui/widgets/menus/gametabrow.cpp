@@ -43,9 +43,11 @@ bool HumanTeamPlays() {
   return club && (club->id == g_CSim->HomeTeam->id || club->id == g_CSim->AwayTeam->id);
 }
 
-void BuildGameTabRow(QWidget* screen, GameTab current, const CTeam* colourTeam, bool lineupTacticsEnabled,
-                     const GameTabActions& actions) {
+QList<QPushButton*> BuildGameTabRow(QWidget* screen, GameTab current, const CTeam* colourTeam,
+                                    bool lineupTacticsEnabled, const GameTabActions& actions,
+                                    CurrentGameTab currentState) {
   const GameTabStyles styles = MakeGameTabStyles(colourTeam);
+  QList<QPushButton*> tabs;
   const struct {
     const char* caption;
     int width;
@@ -62,6 +64,8 @@ void BuildGameTabRow(QWidget* screen, GameTab current, const CTeam* colourTeam, 
     if (actions[i]) QObject::connect(tab, &QPushButton::clicked, screen, [action = actions[i]] { action(); });
     const bool lineupOrTactics = i == static_cast<int>(GameTab::kLineup) || i == static_cast<int>(GameTab::kTactics);
     if (lineupOrTactics && !lineupTacticsEnabled) tab->setEnabled(false);
-    if (isCurrent) tab->setEnabled(false);
+    if (isCurrent && currentState == CurrentGameTab::kDisabled) tab->setEnabled(false);
+    tabs << tab;
   }
+  return tabs;
 }

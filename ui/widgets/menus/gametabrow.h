@@ -1,9 +1,11 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
 
 class CTeam;
+class QPushButton;
 class QWidget;
 
 // Where a page's content may begin below the row.
@@ -34,8 +36,13 @@ GameTabActions GameTabSignals(Screen* screen) {
           [screen] { emit screen->openGameReportScreen(); }};
 }
 
+// Whether the current tab can be pressed: the live game screen keeps its GAME tab enabled.
+enum class CurrentGameTab { kDisabled, kEnabled };
+
 // Builds the row of an in-game screen along its top edge: GAME, LINEUP, TACTICS, STATS and BOX
 // SCORE, buttons named "tab_first" at y 5, 28 high. The current tab has the active style and is
-// disabled; LINEUP and TACTICS are disabled unless `lineupTacticsEnabled`.
-void BuildGameTabRow(QWidget* screen, GameTab current, const CTeam* colourTeam, bool lineupTacticsEnabled,
-                     const GameTabActions& actions);
+// disabled unless told otherwise; LINEUP and TACTICS are disabled unless `lineupTacticsEnabled`.
+// Returns the buttons in row order, for a screen that adds to the row.
+QList<QPushButton*> BuildGameTabRow(QWidget* screen, GameTab current, const CTeam* colourTeam,
+                                    bool lineupTacticsEnabled, const GameTabActions& actions,
+                                    CurrentGameTab currentState = CurrentGameTab::kDisabled);

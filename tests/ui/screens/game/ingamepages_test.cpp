@@ -15,6 +15,7 @@
 #include "ui/screens/game/gamelayout.h"
 #include "ui/screens/game/gamepanels.h"
 #include "ui/screens/game/gamescreen.h"
+#include "ui/screens/game/live_shell.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
 #include "world/records/base/random.h"
@@ -46,43 +47,6 @@ GameStanding StandingOf(const GameScreen& live) {
           g_CSim->Period,
           live.IsRunning()};
 }
-
-// The engine game live in the shell, the home club's manager having the turn or, for a watched
-// game, nobody.
-struct LiveShell {
-  explicit LiveShell(bool managed) : g(world.BuildEngineGame()) {
-    GiveEngineClubsTeamLines(g);
-    scoped.settings.pbp_speed = 4;
-    scoped.settings.clock_speed = 4;
-    scoped.settings.style_normal_no_team = QStringLiteral("QPushButton { color: black; }");
-    scoped.settings.style_active_no_team = QStringLiteral("QPushButton { color: white; }");
-    RandSeedValue(2014);
-    started = world.Sim().StartGame(g.league, g.game, nullptr);
-    g_CurrentManager = managed ? static_cast<quint16>(g.home.headCoach->id) : kNoManager;
-    shell.manager->openGameScreen();
-    live = shell.manager->gameScreen;
-  }
-  // The tab of the current page's in-game row with this caption; null without one.
-  QPushButton* PageTab(const QString& caption) const {
-    if (!shell.manager->currentScreen) return nullptr;
-    for (QPushButton* tab : shell.manager->currentScreen->findChildren<QPushButton*>(QStringLiteral("tab_first")))
-      if (tab->text() == caption) return tab;
-    return nullptr;
-  }
-  // The live game shown again, the one it was, and no page over it.
-  bool BackAtTheGame() const {
-    RunDeferredDeletes();
-    return shell.manager->gameScreen.data() == live.data() && live && live->isVisibleTo(shell.manager) &&
-           !shell.manager->currentScreen;
-  }
-
-  FixtureWorld world;
-  EngineGame g;
-  ScopedSettings scoped;
-  ShellHarness shell;
-  bool started = false;
-  QPointer<GameScreen> live;
-};
 
 const QStringList kRow = {"GAME", "LINEUP", "TACTICS", "STATS", "BOX SCORE"};
 const ScreenId kPages[] = {ScreenId::kGame, ScreenId::kGameLineup, ScreenId::kGameTactics, ScreenId::kGameStats,
@@ -194,4 +158,23 @@ TEST(InGamePages, AWatchedGameOffersNoLineupOrTacticsOnItsPages) {
     s.PageTab(QStringLiteral("GAME"))->click();
     EXPECT_TRUE(s.BackAtTheGame());
   }
+}
+
+TEST(InGamePages, AfterTheGameBackNeverLandsOnAnInGamePage) {
+  LiveShell s(true);
+  ASSERT_TRUE(s.started);
+  PushScreenHistory(static_cast<int>(ScreenId::kRoster), {});
+  for (int tab : {3, 4, 1}) {
+    s.live->Tab(tab)->click();
+    RunDeferredDeletes();
+    s.PageTab(QStringLiteral("GAME"))->click();
+    ASSERT_TRUE(s.BackAtTheGame());
+  }
+  s.shell.manager->closeGameScreen();
+  RunDeferredDeletes();
+  ASSERT_EQ(s.shell.CurrentId(), ScreenId::kHome);
+  s.shell.bar->BackSlot();
+  RunDeferredDeletes();
+  EXPECT_EQ(s.shell.CurrentId(), ScreenId::kRoster);
+  EXPECT_TRUE(s.shell.manager->OpenDialogs().isEmpty());
 }

@@ -394,8 +394,15 @@ TEST(BoxscoreScreen, BackSkipsTheGamePreview) {
   EXPECT_EQ(g_HistoryPos, before);
   EXPECT_TRUE(shell.TopDialogTitle().isEmpty());
 
-  // The league statistics asked from the box score open.
+  // The room for the top bar asked from the box score is kept, and the content area follows.
   ASSERT_EQ(shell.manager->currentScreen.data(), shown);
+  emit shown->setAreaHeight(200);
+  EXPECT_EQ(g_UpperAreaHeight, 200);
+  EXPECT_EQ(g_ContentHeight, 768 - 200);
+  emit shown->setAreaHeight(kUpperAreaHeight);
+  EXPECT_EQ(g_ContentHeight, 768 - kUpperAreaHeight);
+
+  // The league statistics asked from the box score open.
   emit shown->openLeagueStatsScreen(false);
   RunDeferredDeletes();
   EXPECT_EQ(shell.CurrentId(), ScreenId::kLeagueStats);
