@@ -1,8 +1,8 @@
-// The player profile's season (4), career (5), history (6) and game-log (7) pages on the played
-// shipped season, for the skater with the longest career there (most season lines, then most
-// game lines), given ten earlier regular seasons with his club as the page-0 bench does: one
-// updateScreen of the page with the pending layout and paint, under the built skin, pinned to
-// one core. Prints the mean time per update; the history page's aim is under 100 ms.
+// The player profile's ratings (1), scouting report (2), contract (3), season (4), career (5),
+// history (6) and game-log (7) pages on the played shipped season, for the skater with the
+// longest career there (most season lines, then most game lines), given ten earlier regular seasons with his club as
+// the page-0 bench does: one updateScreen of the page with the pending layout and paint, under the built skin, pinned
+// to one core. Prints the mean time per update; the history page's aim is under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -44,16 +44,17 @@ void BM_ProfilePage(benchmark::State& state) {
   g_ScreenWidth = 1280;
   auto* screen = new PlayerInfoScreen(&bench.window, false, page);
   const double ms = bench.TimeRefresh(state, screen);
-  const Table* tables[] = {screen->seasonTables[0], screen->careerTable, screen->historyTables[1],
+  const Table* tables[] = {screen->contractTables[0], screen->contractTables[0], screen->contractTables[1],
+                           screen->seasonTables[0],   screen->careerTable,       screen->historyTables[1],
                            screen->gameLogTable};
   std::printf(
       "Profile page %d on the shipped season (%d season lines, %d game lines, %d transactions, %d deals "
       "searched; %d rows): %.3f ms per update%s\n",
       page, int(veteran->skaterSeasonLines.size()), int(veteran->skaterGameLines.size()),
-      int(veteran->transactionHistory.size()), int(g_TradeHistoryList.size()), tables[page - 4]->topLevelItemCount(),
+      int(veteran->transactionHistory.size()), int(g_TradeHistoryList.size()), tables[page - 1]->topLevelItemCount(),
       ms, page == 6 && ms >= 100.0 ? "  ** over 100 ms **" : "");
 }
 
 }  // namespace
 
-BENCHMARK(BM_ProfilePage)->Unit(benchmark::kMillisecond)->Iterations(30)->DenseRange(4, 7);
+BENCHMARK(BM_ProfilePage)->Unit(benchmark::kMillisecond)->Iterations(30)->DenseRange(1, 7);

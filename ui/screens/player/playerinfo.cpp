@@ -10,6 +10,7 @@
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
 #include "ui/widgets/tables/tablestate.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
@@ -156,58 +157,9 @@ void PlayerInfoScreen::BuildLaterPages() {
   const int h = height();
   const int l = contractPanel->width();
 
-  // Ratings: offensive, goalie, mental, defensive, physical.
-  const int wA = (w - l - 10) / 2;
-  const int hA = int(h / 2.75);
-  AddBox(kAllOffensiveBox, QStringLiteral("OFFENSIVE RATINGS"), l + 10, 5, wA, hA);
-  AddBox(kAllGoalieBox, QStringLiteral("GOALIE RATINGS"), l + 10, 5, wA, h / 2);
-  AddBox(kMentalBox, QStringLiteral("MENTAL RATINGS"), l + 10, hA + 10, wA, hA);
-  mentalBoxPlacement[0] = l + 10;
-  mentalBoxPlacement[1] = hA + 10;
-  mentalBoxPlacement[2] = h / 2 + 10;
-  mentalBoxPlacement[3] = wA;
-  mentalBoxPlacement[4] = hA;
-  mentalBoxPlacement[5] = hA;
-  const int xD = l + wA + 15;
-  AddBox(kAllDefensiveBox, QStringLiteral("DEFENSIVE RATINGS"), xD, 5, w - xD - 5, hA);
-  AddBox(kPhysicalBox, QStringLiteral("PHYSICAL RATINGS"), xD, hA + 10, w - xD - 5, hA);
-
-  // Scouting report: three rows of two boxes, then the report info.
-  const int x0 = l + 10;
-  const int wR = (w - 10 - l) / 2;
-  const int hR = int(h / 3.5);
-  const int row2 = hR + 10;
-  const int row3 = row2 + hR + 5;
-  AddBox(kPersonalityBox, QStringLiteral("PERSONALITY"), x0, 5, wR, hR);
-  AddBox(kCurrentRoleBox, QStringLiteral("CURRENT ROLE"), x0 + wR + 5, 5, wR - 10, hR);
-  AddBox(kStrengthsBox, QStringLiteral("STRENGTHS"), x0, row2, wR, hR);
-  AddBox(kWeaknessesBox, QStringLiteral("WEAKNESSES"), x0 + wR + 5, row2, wR - 10, hR);
-  AddBox(kReportAbilityBox, QStringLiteral("ABILITY"), x0, row3, wR, hR);
-  AddBox(kReportPotentialBox, QStringLiteral("POTENTIAL"), x0 + wR + 5, row3, wR - 10, hR);
-  const int yInfo = row3 + hR + 5;
-  AddBox(kReportInfoBox, QStringLiteral("REPORT INFO"), x0, yInfo, w - x0 - 5, h - yInfo - 5);
-
-  // Contract: the two contract boxes and the league rights on the left, the three year tables on
-  // the right.
-  const int b = (w - l - 20) / 2;
-  const int h1 = int(h / 3.4);
-  const int h2 = int(h / 3.3);
-  const int xC = l + 10 + b + 5;
-  AddBox(kContractDetailsBox, QStringLiteral("CONTRACT DETAILS"), l + 10, 5, b, h1);
-  AddBox(kRenewedContractBox, QStringLiteral("RENEWED CONTRACT DETAILS"), l + 10, h1 + 10, b, h2);
-  const QRect contractBoxes[4] = {QRect(l + 10, h1 + h2 + 15, b, h - h1 - h2 - 20), QRect(xC, 5, w - xC - 5, h1),
-                                  QRect(xC, h1 + 10, w - xC - 5, h2),
-                                  QRect(xC, h1 + h2 + 15, w - xC - 5, h - h1 - h2 - 20)};
-  for (int i = 0; i < 4; ++i) {
-    const QRect& r = contractBoxes[i];
-    BackgroundLabel* box = AddBox(kContractTableBox + i, QString(), r.x(), r.y(), r.width(), r.height());
-    contractTables[i] = AddTable(box, QStringLiteral("alternate_row_color"), QRect(0, 5, r.width(), r.height() - 10));
-    contractTables[i]->setUniformRowHeights(false);
-    contractTables[i]->setIconSize(QSize(70, 45));
-    contractTables[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  }
-  connect(contractTables[0], &Table::itemClicked, this, &PlayerInfoScreen::OpenTeamSlot);
-  connect(contractTables[3], &Table::itemClicked, this, &PlayerInfoScreen::OpenDraftInfoSlot);
+  BuildRatingsPage();
+  BuildScoutingPage();
+  BuildContractPage();
 
   // Season statistics: four boxes above each other, the last one taking the rest.
   int y = 5;
@@ -308,16 +260,21 @@ void PlayerInfoScreen::updateScreen() {
   const int shown = ShownPage();
   page = shown;
   for (int i = 0; i < kBoxCount; ++i) boxes[i]->setVisible(kPlayerInfoBoxPage[i] == shown);
-  if (shown == 1) {
-    const int* m = mentalBoxPlacement;
-    boxes[kMentalBox]->setGeometry(m[0], p->IsSkater() ? m[1] : m[2], m[3], p->IsSkater() ? m[4] : m[5]);
-  }
   if (shown == 4)
     for (Table* table : seasonTables) table->hide();
   ShowSelectorValues();
   switch (shown) {
     case 0:
       FillProfilePage();
+      break;
+    case 1:
+      FillRatingsPage();
+      break;
+    case 2:
+      FillScoutingPage();
+      break;
+    case 3:
+      FillContractPage();
       break;
     case 4:
       FillSeasonPage();
@@ -398,10 +355,33 @@ void PlayerInfoScreen::TableSetSlotHistory(int index) {
   updateScreen();
 }
 
-// The contract page's table rows and the profile's own action slots: the page that uses them
-// comes later, and the top bar carries the working actions.
-void PlayerInfoScreen::OpenTeamSlot(QTreeWidgetItem*, int) {}
-void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem*, int) {}
+// The contract page's rights row: column 6 holds the team's id, -1 for a league-wide "All".
+void PlayerInfoScreen::OpenTeamSlot(QTreeWidgetItem* item, int) {
+  const int teamId = item ? item->data(6, Qt::DisplayRole).toInt() : -1;
+  const CTeam* team = teamId >= 0 ? GetTeamByIndex(teamId) : nullptr;
+  if (!team) return;
+  g_SelectedTeam = team->id;
+  emit openRosterScreen(false, -1);
+}
+
+// The contract page's draft row: column 1 the year, 6 the drafting team, 7 the draft. An
+// initial draft is kept under its own season; any other opens the season before.
+void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem* item, int) {
+  if (!item) return;
+  const int teamId = item->data(6, Qt::DisplayRole).toInt();
+  const CTeam* team = teamId >= 0 ? GetTeamByIndex(teamId) : nullptr;
+  if (!team) return;
+  g_SelectedTeam = team->id;
+  if (GetLeagueByIndex(team->league)) g_CurrentLeague = quint16(team->league);
+  const int year = item->data(1, Qt::DisplayRole).toInt();
+  const CDraft* draft = GetDraftByIndex(item->data(7, Qt::DisplayRole).toInt());
+  if (draft && draft->isInitialDraft)
+    emit openLeagueHistorySeasonDraftScreen(false, year, draft->id);
+  else
+    emit openLeagueHistorySeasonDraftScreen(false, year - 1, -1);
+}
+
+// The profile's own action slots: the top bar carries the working actions.
 void PlayerInfoScreen::load_next_player() {}
 void PlayerInfoScreen::load_prev_player() {}
 void PlayerInfoScreen::openPlayerSeasonstatsSlot() {}

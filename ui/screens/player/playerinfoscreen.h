@@ -188,6 +188,11 @@ class PlayerInfoScreen : public ScreenBase {
   // The widgets of each page (playerinfo_profile.cpp for page 0).
   void BuildProfilePage();
   void BuildLaterPages();
+  // The boxes and rows of pages 1 to 3 (playerinfo_ratings.cpp, playerinfo_scouting.cpp,
+  // playerinfo_contract.cpp).
+  void BuildRatingsPage();
+  void BuildScoutingPage();
+  void BuildContractPage();
   BackgroundLabel* AddBox(int box, const QString& title, int x, int y, int width, int height);
   Table* AddTable(QWidget* box, const QString& objectName, const QRect& geometry);
   void LookUpPlayer();
@@ -197,6 +202,11 @@ class PlayerInfoScreen : public ScreenBase {
   void FillProfileRatings();
   void FillSummaryTable();
   void FillSplitTable();
+  // Pages 1 to 3: every rating as the viewer's club sees it, the club's report, the contracts
+  // with the rights and draft record.
+  void FillRatingsPage();
+  void FillScoutingPage();
+  void FillContractPage();
   // Pages 4 to 7 (playerinfo_season.cpp, playerinfo_career.cpp, playerinfo_history.cpp,
   // playerinfo_gamelog.cpp).
   void FillSeasonPage();

@@ -67,8 +67,18 @@ TEST_F(PlayerInfoSeason, PagesFillForACurrentAndARetiredPlayer) {
   ASSERT_NE(retired, nullptr);
   for (const auto& [player, fromRetired] : {std::make_pair(veteran, false), std::make_pair(retired, true)}) {
     SCOPED_TRACE(player->GetFullName().toStdString());
-    PlayerInfoScreen* screen = Show(player, fromRetired, 4);
+    PlayerInfoScreen* screen = Show(player, fromRetired, 1);
     ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->boxes[PlayerInfoScreen::kMentalBox]->isVisibleTo(screen));
+    EXPECT_FALSE(screen->findChild<QLabel*>(QStringLiteral("Rating_Aggression"))->text().isEmpty());
+    screen = Show(player, fromRetired, 2);
+    EXPECT_TRUE(screen->boxes[PlayerInfoScreen::kReportInfoBox]->isVisibleTo(screen));
+    EXPECT_FALSE(screen->findChild<QLabel*>(QStringLiteral("_ReportInfo"))->text().isEmpty());
+    screen = Show(player, fromRetired, 3);
+    EXPECT_TRUE(screen->boxes[PlayerInfoScreen::kContractDetailsBox]->isVisibleTo(screen));
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("BoxRowContent_Type"))->text().isEmpty(), fromRetired);
+    EXPECT_EQ(screen->contractTables[1]->topLevelItemCount() > 0, !fromRetired);
+    screen = Show(player, fromRetired, 4);
     for (const Table* table : screen->seasonTables) EXPECT_EQ(table->topLevelItemCount(), 3);
     screen = Show(player, fromRetired, 5);
     EXPECT_EQ(screen->shownPlayer, player);
