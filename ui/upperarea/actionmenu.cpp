@@ -170,7 +170,11 @@ void UpperArea::ClearActionMenu() {
   for (QAction* action : old) {
     actionMenu->removeAction(action);
     disconnect(this, nullptr, action, nullptr);
-    if (action->parent() == actionMenu) action->deleteLater();
+    // A submenu owns its own menu action and goes with it.
+    if (QMenu* sub = action->menu(); sub && sub->parent() == actionMenu)
+      sub->deleteLater();
+    else if (action->parent() == actionMenu)
+      action->deleteLater();
   }
   actionHandlers.clear();
   otherActionCodes = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/shell/uitypes.h"
 
 class ActionMenuBuilder;
+struct ActionContext;
 class AwardsLabel;
 class ButtonLabel;
 class CTeam;
@@ -17,6 +18,7 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QPixmap;
 class QPushButton;
 
 // Set at program start; the first ordinary screen change clears it and shows a disabled back
@@ -350,6 +352,23 @@ class UpperArea : public QWidget {
   void HireAssistantCoach();
   void ReleaseScout();
   void ReleaseAssistantCoach();
+  // The player profile's quick actions on the selected player (profileactions.cpp). Changes go
+  // through the world's player and team edits; moves that need a confirmation open the
+  // roster-limit dialog. The submenu slots take the chosen entry's data.
+  void ScratchPlayerSlot();
+  void DressPlayerSlot();  // refused at the dressed (10) or dressed-foreigner (11) limit
+  void ReleasePlayerSlot();
+  void AppointCaptainSlot();
+  void AppointAssistantOneSlot();
+  void AppointAssistantTwoSlot();
+  void PlaceOnTradeList();
+  void RemoveFromTradeList();
+  void MakeTradeEligible();
+  void ChangeNumber(QAction* action);
+  void setPosition(QAction* action);
+  void setRole(QAction* action);
+  void setSupRole(QAction* action);
+  void setScout(QAction* action);  // the data: the scout's id
   void OpenGameMenu();
   void OpenLeagueMenu();
   void OpenManagerMenu();
@@ -509,6 +528,21 @@ class UpperArea : public QWidget {
   void SetActionMenuWidth(int width);
   // Moves to the human team (-9) or one of its farm teams (-6, -7), by the first rule they break.
   void RequestTeamMove(int code);
+  // The player profile's entries (profileactions.cpp): a slot entry named after its slot, a coded
+  // entry, and a submenu whose choices go to `slot`; all owned by the action menu.
+  QAction* AddSlotEntry(const QString& text, const QPixmap& icon, void (UpperArea::*slot)(), const char* name);
+  QAction* AddCodedEntry(const QString& text, const QPixmap& icon, int code);
+  QMenu* AddActionSubMenu(const QString& title, const QPixmap& icon, void (UpperArea::*slot)(QAction*));
+  void AddPlayerEntries(const ActionContext& c);
+  void AddScoutChoices(const ActionContext& c);
+  void AddOwnPlayerEntries(const ActionContext& c);
+  void AddOfferEntry(const ActionContext& c);
+  void AddOrganisationEntries(const ActionContext& c);
+  void AddPlayerRosterMoves(const ActionContext& c);
+  // The captaincy `office` for the selected player.
+  void AppointSelectedPlayer(int office);
+  // The selected player's edit done: the bar's player info and the screen are refreshed.
+  void ShowPlayerEdited(bool info);
 
   // The handlers of the menu built last, by entry code, and the one that takes the codes no entry
   // carries (null: such codes do nothing).
@@ -519,6 +553,8 @@ class UpperArea : public QWidget {
   // The commands and blocks that the screens' ACTION menus call (actionmenu.cpp, inboxanswers.cpp).
   // The staff profile's hire and release entries for the selected staff member.
   void AddStaffProfileEntries(ActionMenuBuilder& menu);
+  // The player profile's entries for the selected player, by who he is to the manager's club.
+  void AddPlayerProfileEntries(ActionMenuBuilder& menu);
   void DispatchPlayerAction(int code);
   void CarryOutSelectedTradeOffer(bool force);
   void ImportTacticTemplateFile();

@@ -44,6 +44,7 @@ bool AddPlayerToScoutList(qint32 scout, qint32 team, qint32 player) {
   if (!person || !target || person->role != kRoleScout || team < 0 || person->team != team) return false;
   if (person->assignmentCount == 0 || person->scoutingTargets.isEmpty())
     person->SetScoutingAssignment(ScoutJobCriteria());
+  if (person->scoutingTargets.contains(target)) return true;  // a player is on the list once
   person->scoutingTargets.append(target);
   EmitWorldEvent(StaffEdited{person->id});
   return true;

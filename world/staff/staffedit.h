@@ -18,7 +18,7 @@ bool RemovePlayerFromShortList(qint32 staff, qint32 player);
 bool AssignScoutToPlayer(qint32 scout, qint32 team, qint32 player);
 // Puts the player at the end of the player list of a scout of `team`; a scout without a job, or
 // whose list is empty, first gets the plain job (default criteria, dated today, list emptied).
-// False for anyone but a scout of that team.
+// A player already on the list stays where he is. False for anyone but a scout of that team.
 bool AddPlayerToScoutList(qint32 scout, qint32 team, qint32 player);
 
 // What the add-manager dialog holds for a human manager.

@@ -101,6 +101,12 @@ TEST_F(StaffEdit, AScoutsPlayerListTakesThePlayerAtItsEnd) {
   EXPECT_EQ(w.scout->scoutingTargets, QList<CPlayer*>{w.rivalPlayer});
   EXPECT_EQ(heard.names, QStringList{"StaffEdited"});
 
+  // A player already listed is not listed twice.
+  heard.Clear();
+  EXPECT_TRUE(AddPlayerToScoutList(w.scout->id, w.club->id, w.rivalPlayer->id));
+  EXPECT_EQ(w.scout->scoutingTargets, QList<CPlayer*>{w.rivalPlayer});
+  EXPECT_TRUE(heard.names.isEmpty());
+
   heard.Clear();
   EXPECT_FALSE(AddPlayerToScoutList(w.rivalScout->id, w.club->id, w.healthy->id));
   EXPECT_FALSE(AddPlayerToScoutList(w.manager->id, w.club->id, w.healthy->id));

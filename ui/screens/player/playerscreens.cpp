@@ -17,11 +17,7 @@ namespace {
 // Fresh builds with the default arguments of the screens that take more than the parent.
 ScreenBase* FreshPlayerInfoScreen(QWidget* parent) { return new PlayerInfoScreen(parent, false, 0); }
 
-// The profile's player commands arrive by their codes (PlayerActionCode), not as entries.
-void PlayerProfileActions(ActionMenuBuilder& menu) {
-  menu.Width(kStandardActionMenuWidth);
-  menu.OtherCodes([](UpperArea& bar, int code) { bar.DispatchPlayerAction(code); });
-}
+void PlayerProfileActions(ActionMenuBuilder& menu) { menu.Bar().AddPlayerProfileEntries(menu); }
 }  // namespace
 
 void WirePlayerInfoScreen(BaseScreen& m, ScreenBase* base) {
