@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+#include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/history_world.h"
 #include "ui/screens/history/leaguehistoryplayerindexscreen.h"
@@ -51,17 +52,10 @@ void RunFills(benchmark::State& state, const char* what) {
   auto* screen = new Screen(&window);
   window.show();
   QCoreApplication::processEvents();
-  double total = 0;
-  int fills = 0;
-  for (auto _ : state) {
-    QElapsedTimer clock;
-    clock.start();
+  const double ms = MeanMsPerIteration(state, [&] {
     screen->updateScreen();
     QCoreApplication::processEvents();
-    total += clock.nsecsElapsed() / 1e6;
-    ++fills;
-  }
-  const double ms = fills ? total / fills : 0;
+  });
   const int rows = screen->table->topLevelItemCount();
   state.counters["rows"] = rows;
   std::printf("%s (%d rows of %d players): %.2f ms per fill%s\n", what, rows, kBenchHistoryPlayers, ms,

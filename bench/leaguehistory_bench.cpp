@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+#include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/history_world.h"
 #include "ui/screens/history/leaguehistorycareerscreen.h"
@@ -28,17 +29,10 @@ void BM_LeagueHistoryFill(benchmark::State& state) {
   auto* screen = new LeagueHistoryCareerScreen(&window);
   window.show();
   QCoreApplication::processEvents();
-  double total = 0;
-  int fills = 0;
-  for (auto _ : state) {
-    QElapsedTimer clock;
-    clock.start();
+  const double ms = MeanMsPerIteration(state, [&] {
     screen->updateScreen();
     QCoreApplication::processEvents();
-    total += clock.nsecsElapsed() / 1e6;
-    ++fills;
-  }
-  const double ms = fills ? total / fills : 0;
+  });
   state.counters["rows"] = screen->main.table->topLevelItemCount();
   std::printf("League history fill (%d seasons, %d players): %.2f ms per fill%s\n",
               screen->main.table->topLevelItemCount(), kBenchHistoryPlayers, ms,

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+#include "bench/benchtiming.h"
 #include "bench/widgetbench.h"
 #include "fixtures/history_world.h"
 #include "ui/screens/history/teamhistoryseasonscreen.h"
@@ -45,17 +46,10 @@ void BM_TeamSeasonFill(benchmark::State& state) {
   auto* screen = new TeamHistorySeasonScreen(&window, season);
   window.show();
   QCoreApplication::processEvents();
-  double total = 0;
-  int fills = 0;
-  for (auto _ : state) {
-    QElapsedTimer clock;
-    clock.start();
+  const double ms = MeanMsPerIteration(state, [&] {
     screen->updateScreen();
     QCoreApplication::processEvents();
-    total += clock.nsecsElapsed() / 1e6;
-    ++fills;
-  }
-  const double ms = fills ? total / fills : 0;
+  });
   state.counters["rows"] = screen->table->topLevelItemCount();
   std::printf("Team season fill (%s %d, %d skaters of %d players): %.2f ms per fill%s\n", qPrintable(club->name),
               season, screen->table->topLevelItemCount(), kBenchHistoryPlayers, ms,
