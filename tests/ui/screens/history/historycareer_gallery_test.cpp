@@ -17,6 +17,7 @@
 #include "ui/screens/history/leaguehistorycareerscreen.h"
 #include "ui/screens/history/teamhistorycareerscreen.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/leaguezero_gallery.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
 #include "ui/widgets/built_skin.h"
@@ -34,32 +35,8 @@ QString CellText(QTreeWidget* table, int row, int column) {
   return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : item->text(column);
 }
 
-// `draw` in a shown shell of each size that has entered the shipped season world.
-template <class Draw>
-void ForEachSize(Draw draw) {
-  FixtureWorld world;
-  ScopedSettings settings;
-  const ShippedSeasonWorld season = BuildShippedSeasonWeekWorld(world);
-  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  BuiltSkin skin;  // after the world, which sets folders of its own
-  ASSERT_TRUE(skin.loaded);
-  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
-  settings.settings.team_colors = true;
-  CTeam* club = FirstLeagueClub(season.league);
-  ASSERT_NE(club, nullptr);
-  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
-    g_CurrentLeague = quint16(season.league->id);
-    ShellHarness shell(size.width(), size.height());
-    shell.manager->show();
-    shell.EnterGame();
-    g_CurrentLeague = quint16(season.league->id);
-    g_SelectedTeam = club->id;
-    draw(shell, size);
-  }
-}
-
 TEST(LeagueHistoryGallery, LeagueZeroAfterItsSeason) {
-  ForEachSize([](ShellHarness& shell, const QSize& size) {
+  DrawLeagueZeroAtGallerySizes(BuildShippedSeasonWeekWorld, [](ShellHarness& shell, const QSize& size) {
     shell.manager->openLeagueHistoryCareerScreen(false);
     RunDeferredDeletes();
     ASSERT_EQ(shell.CurrentId(), LeagueHistoryCareerScreen::kScreenId);
@@ -79,7 +56,7 @@ TEST(LeagueHistoryGallery, LeagueZeroAfterItsSeason) {
 }
 
 TEST(TeamHistoryGallery, AClubAfterItsSeason) {
-  ForEachSize([](ShellHarness& shell, const QSize& size) {
+  DrawLeagueZeroAtGallerySizes(BuildShippedSeasonWeekWorld, [](ShellHarness& shell, const QSize& size) {
     shell.manager->openTeamHistoryCareerScreen(false);
     RunDeferredDeletes();
     ASSERT_EQ(shell.CurrentId(), TeamHistoryCareerScreen::kScreenId);

@@ -15,6 +15,7 @@
 #include "ui/screens/history/leaguehistoryleaderboardsscreen.h"
 #include "ui/screens/history/teamhistoryleaderboardsscreen.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/leaguezero_gallery.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
@@ -50,27 +51,12 @@ void ShootViews(ShellHarness& shell, const QSize& size, const QString& stem) {
 // first club selected (team colours on), opened by `open`.
 template <class Screen>
 void ShootOverview(void (BaseScreen::*open)(bool), const QString& stem) {
-  FixtureWorld world;
-  ScopedSettings settings;
-  const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
-  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  BuiltSkin skin;
-  ASSERT_TRUE(skin.loaded);
-  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
-  settings.settings.team_colors = true;
-  CTeam* club = FirstLeagueClub(season.league);
-  ASSERT_NE(club, nullptr);
-  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
-    g_CurrentLeague = quint16(season.league->id);
-    ShellHarness shell(size.width(), size.height());
-    shell.manager->show();
-    shell.EnterGame();
-    g_SelectedTeam = club->id;
+  DrawLeagueZeroAtGallerySizes(BuildShippedSeasonWorld, [&](ShellHarness& shell, const QSize& size) {
     (shell.manager->*open)(false);
     RunDeferredDeletes();
     ASSERT_EQ(shell.CurrentId(), Screen::kScreenId);
     ShootViews<Screen>(shell, size, stem);
-  }
+  });
 }
 
 TEST(LeagueLeaderboardsGallery, BothViews) {

@@ -17,6 +17,7 @@
 #include "ui/screens/history/teamhistoryleaderboardscareerscreen.h"
 #include "ui/screens/history/teamhistoryleaderboardsseasonscreen.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/leaguezero_gallery.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/userdata.h"
@@ -38,22 +39,7 @@ template <class LeagueScreen, class TeamScreen>
 void ShootLeaders(ShippedSeasonWorld (*build)(FixtureWorld&), const char* stem,
                   void (BaseScreen::*openLeague)(bool, int), void (BaseScreen::*openTeam)(bool, int), int leagueStat,
                   int teamStat) {
-  FixtureWorld world;
-  ScopedSettings settings;
-  const ShippedSeasonWorld season = build(world);
-  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  BuiltSkin skin;  // after the world, which sets folders of its own
-  ASSERT_TRUE(skin.loaded);
-  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
-  settings.settings.team_colors = true;
-  const QList<CTeam*> teams = ActiveTeamsOfLeague(*season.league);
-  ASSERT_FALSE(teams.isEmpty());
-  for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
-    g_CurrentLeague = quint16(season.league->id);
-    ShellHarness shell(size.width(), size.height());
-    shell.manager->show();
-    shell.EnterGame();
-    g_SelectedTeam = teams.first()->id;
+  DrawLeagueZeroAtGallerySizes(build, [&](ShellHarness& shell, const QSize& size) {
     struct Shot {
       void (BaseScreen::*open)(bool, int);
       int stat;
@@ -73,7 +59,7 @@ void ShootLeaders(ShippedSeasonWorld (*build)(FixtureWorld&), const char* stem,
       ASSERT_EQ(picture.size(), size);
       SaveGalleryShot(picture, QStringLiteral("%1_%2").arg(QLatin1String(stem), QLatin1String(shot.scope)));
     }
-  }
+  });
 }
 
 TEST(CareerLeadersGallery, PointsOfTheLeagueGoalsOfAClub) {
