@@ -9,11 +9,11 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/test_paths.h"
-#include "ui/screens/tactics/tacticsettingseditor.h"
 #include "ui/screens/tactics/tacticsscreen.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/panels/tacticsettingseditor.h"
 #include "world/staff/personal.h"
 #include "world/teams/tactictemplate.h"
 #include "world/teams/team.h"

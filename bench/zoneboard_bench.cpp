@@ -9,8 +9,8 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/test_paths.h"
-#include "ui/screens/tactics/zoneboard.h"
 #include "ui/shell/programstart.h"
+#include "ui/widgets/panels/zoneboard.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/teams/tactictemplate.h"

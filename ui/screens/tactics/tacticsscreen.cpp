@@ -5,15 +5,15 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 
-#include "ui/screens/tactics/tacticsettingseditor.h"
-#include "ui/screens/tactics/tacticspanels.h"
-#include "ui/screens/tactics/zoneboard.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
+#include "ui/widgets/panels/tacticsettingseditor.h"
+#include "ui/widgets/panels/tacticspanels.h"
+#include "ui/widgets/panels/zoneboard.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/navhistory.h"
@@ -69,17 +69,7 @@ void TacticsScreen::setupUi() {
   board = panels->board;
   editor = panels->editor;
   editor->SetWriteCheck([this] { return MayEditShownTeam(); });
-  for (QLabel* link : panels->lineLinks)
-    connect(link, &QLabel::linkActivated, this, [this](const QString& target) { emit openLabelLink(target); });
-
-  connect(editor, &TacticSettingsEditor::unitChanged, this, [this](int unit) {
-    board->SetUnit(unit);
-    updateScreen();
-    board->Redraw();
-  });
-  connect(board, &ZoneBoard::modeChanged, this, [this](bool) { updateScreen(); });
-  connect(board, &ZoneBoard::OpenPlayerPopup, this, qOverload<int, bool>(&TacticsScreen::OpenPlayerPopupSlot));
-  connect(board, &ZoneBoard::ClosePlayerPopup, this, &TacticsScreen::ClosePlayerPopup);
+  panels->Connect(this, qOverload<int, bool>(&TacticsScreen::OpenPlayerPopupSlot));
 
   panels->FitScreen();
   panels->LayOut();

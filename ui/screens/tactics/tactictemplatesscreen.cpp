@@ -6,16 +6,16 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "ui/screens/tactics/tacticsettingseditor.h"
-#include "ui/screens/tactics/tacticspanels.h"
 #include "ui/screens/tactics/tacticsscreen.h"
-#include "ui/screens/tactics/zoneboard.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
+#include "ui/widgets/panels/tacticsettingseditor.h"
+#include "ui/widgets/panels/tacticspanels.h"
+#include "ui/widgets/panels/zoneboard.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"

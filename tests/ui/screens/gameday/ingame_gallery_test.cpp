@@ -1,4 +1,4 @@
-// The BOX SCORE and STATS tabs of a live game drawn with the built skin at 1280 x 768 and
+// The BOX SCORE, STATS and TACTICS tabs of a live game drawn with the built skin at 1280 x 768 and
 // 1024 x 768: the selected team's next game of the shipped world, late in its first period.
 // With VKR_SHOTS_DIR set, the pictures are written there as "<stem>_<w>x<h>.png".
 #include <gtest/gtest.h>
@@ -65,6 +65,10 @@ TEST(GameReportGallery, MidGame) {
 
 TEST(GameStatsGallery, MidGame) {
   DrawMidGameTab(3, ScreenId::kGameStats, "gamestats", [] {});
+}
+
+TEST(GameTacticsGallery, MidGame) {
+  DrawMidGameTab(2, ScreenId::kGameTactics, "gametactics", [] {});
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include <QRadioButton>
 
 #include "ui/screens/tactics/tactics_gallery.h"
-#include "ui/screens/tactics/tacticsettingseditor.h"
 #include "ui/screens/tactics/tacticsscreen.h"
-#include "ui/screens/tactics/zoneboard.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/shippedweek_gallery.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/panels/tacticsettingseditor.h"
+#include "ui/widgets/panels/zoneboard.h"
 #include "world/records/store/worldlists.h"
 
 namespace {

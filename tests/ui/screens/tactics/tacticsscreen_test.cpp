@@ -11,10 +11,10 @@
 #include <cstring>
 
 #include "fixtures/fixture_world.h"
-#include "ui/screens/tactics/tacticsettingseditor.h"
-#include "ui/screens/tactics/zoneboard.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/panels/tacticsettingseditor.h"
+#include "ui/widgets/panels/zoneboard.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/navhistory.h"

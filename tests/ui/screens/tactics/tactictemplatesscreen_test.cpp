@@ -11,12 +11,12 @@
 #include <cstring>
 
 #include "fixtures/fixture_world.h"
-#include "ui/screens/tactics/tacticsettingseditor.h"
-#include "ui/screens/tactics/zoneboard.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/upperarea/upperarea.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/panels/tacticsettingseditor.h"
+#include "ui/widgets/panels/zoneboard.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/database/database.h"
 #include "world/records/store/worldlists.h"

@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "fixtures/fixture_world.h"
-#include "ui/screens/tactics/zoneboard.h"
 #include "ui/widgets/built_skin.h"
+#include "ui/widgets/panels/zoneboard.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/teams/tactictemplate.h"

@@ -1,4 +1,4 @@
-#include "ui/screens/tactics/zoneboard.h"
+#include "ui/widgets/panels/zoneboard.h"
 
 #include <gtest/gtest.h>
 

@@ -32,6 +32,16 @@ class TacticSettingsEditor : public QWidget {
   // the controls stay visible but disabled instead.
   void SetEditable(bool editable);
   void SetShowsLockedValues(bool shows) { showsLockedValues = shows; }
+  // Where the edits go in place of the world's edits of the data (a running game's engine); each
+  // answers whether it wrote. The data stays what the controls are filled from.
+  struct Writers {
+    std::function<bool(int index, int item)> choice;
+    std::function<bool(bool downByTwo, int item)> pullGoalie;
+    std::function<bool(int index, int value)> iceTime;
+  };
+  void SetWriters(Writers writers) { this->writers = std::move(writers); }
+  // The defence caption's word before " (Minutes)" and " (%)"; "Defencemen" unless told.
+  void SetDefenceWord(const QString& word) { defenceWord = word; }
   // A test asked before every write; a write is dropped while it answers false.
   void SetWriteCheck(std::function<bool()> check) { writeCheck = std::move(check); }
   // The current unit without signals (a return from the history); out-of-range values are ignored.
@@ -76,6 +86,9 @@ class TacticSettingsEditor : public QWidget {
  private:
   bool MayWrite() const;
   void WriteChoice(int row);
+  bool WriteChoiceAt(int index, int item);
+  bool WritePullGoalie(bool downByTwo, int item);
+  bool WriteIceTime(int index, int value);
   void UpdateEnabled();
 
   TacticSettings* data = nullptr;
@@ -84,6 +97,8 @@ class TacticSettingsEditor : public QWidget {
   bool editable = true;
   bool showsLockedValues = false;
   std::function<bool()> writeCheck;
+  Writers writers;
+  QString defenceWord;
 
   ComboBox* unitSelector = nullptr;
   QWidget* teamParent = nullptr;

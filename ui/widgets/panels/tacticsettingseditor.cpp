@@ -1,4 +1,4 @@
-#include "ui/screens/tactics/tacticsettingseditor.h"
+#include "ui/widgets/panels/tacticsettingseditor.h"
 
 #include <QAbstractItemView>
 #include <QSignalBlocker>
@@ -237,7 +237,10 @@ void TacticSettingsEditor::SetUnit(int value) {
 void TacticSettingsEditor::Fill() {
   const bool minutes = IsTacticLineUnit(unit);
   forwardsCaption->setText(minutes ? tr("Forwards (Minutes)") : tr("Forwards (%)"));
-  defenceCaption->setText(minutes ? tr("Defencemen (Minutes)") : tr("Defencemen (%)"));
+  if (defenceWord.isEmpty())
+    defenceCaption->setText(minutes ? tr("Defencemen (Minutes)") : tr("Defencemen (%)"));
+  else
+    defenceCaption->setText(defenceWord + (minutes ? QStringLiteral(" (Minutes)") : QStringLiteral(" (%)")));
   forwardsCaption->setToolTip(minutes ? kMinutesForwardsTip : kShareForwardsTip);
   defenceCaption->setToolTip(minutes ? kMinutesDefenceTip : kShareDefenceTip);
   // A minute box never offers more than the group may hold.
@@ -281,9 +284,21 @@ void TacticSettingsEditor::SelectLineSlot(int) {
   emit unitChanged(unit);
 }
 
+bool TacticSettingsEditor::WriteChoiceAt(int index, int item) {
+  return writers.choice ? writers.choice(index, item) : SetTacticChoice(*data, index, item);
+}
+
+bool TacticSettingsEditor::WritePullGoalie(bool downByTwo, int item) {
+  return writers.pullGoalie ? writers.pullGoalie(downByTwo, item) : SetTacticPullGoalie(*data, downByTwo, item);
+}
+
+bool TacticSettingsEditor::WriteIceTime(int index, int value) {
+  return writers.iceTime ? writers.iceTime(index, value) : SetTacticIceTime(*data, index, value, gameMinutes);
+}
+
 void TacticSettingsEditor::WriteChoice(int row) {
   if (!MayWrite()) return;
-  if (SetTacticChoice(*data, Row(row).firstIndex + unit, choices[row]->currentIndex())) emit edited();
+  if (WriteChoiceAt(Row(row).firstIndex + unit, choices[row]->currentIndex())) emit edited();
 }
 
 void TacticSettingsEditor::SetShotPass(int) { WriteChoice(0); }
@@ -294,23 +309,23 @@ void TacticSettingsEditor::SetOffenseRiskTaking(int) { WriteChoice(4); }
 void TacticSettingsEditor::SetTempo(int) { WriteChoice(5); }
 
 void TacticSettingsEditor::SetPullGoalie(int) {
-  if (MayWrite() && SetTacticPullGoalie(*data, false, teamChoices[0]->currentIndex())) emit edited();
+  if (MayWrite() && WritePullGoalie(false, teamChoices[0]->currentIndex())) emit edited();
 }
 
 void TacticSettingsEditor::SetPullGoalieTwo(int) {
-  if (MayWrite() && SetTacticPullGoalie(*data, true, teamChoices[1]->currentIndex())) emit edited();
+  if (MayWrite() && WritePullGoalie(true, teamChoices[1]->currentIndex())) emit edited();
 }
 
 void TacticSettingsEditor::SetShotTargeting(int) {
-  if (MayWrite() && SetTacticChoice(*data, kSettingShotTargeting, teamChoices[2]->currentIndex())) emit edited();
+  if (MayWrite() && WriteChoiceAt(kSettingShotTargeting, teamChoices[2]->currentIndex())) emit edited();
 }
 
 void TacticSettingsEditor::SelectIcetimeForwards() {
   if (!MayWrite()) return;
-  if (SetTacticIceTime(*data, TacticForwardsIceTimeIndex(unit), forwardsBox->value(), gameMinutes)) emit edited();
+  if (WriteIceTime(TacticForwardsIceTimeIndex(unit), forwardsBox->value())) emit edited();
 }
 
 void TacticSettingsEditor::SelectIcetimeDefender() {
   if (!MayWrite()) return;
-  if (SetTacticIceTime(*data, TacticDefenceIceTimeIndex(unit), defenceBox->value(), gameMinutes)) emit edited();
+  if (WriteIceTime(TacticDefenceIceTimeIndex(unit), defenceBox->value())) emit edited();
 }

@@ -3,11 +3,13 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "ui/shell/uitypes.h"
 #include "ui/widgets/labels/dragdroplabels.h"
 #include "world/teams/teamtypes.h"
 
+class CPlayer;
 class CTeam;
 class QButtonGroup;
 class QLabel;
@@ -68,6 +70,10 @@ class ZoneBoard : public QWidget {
   // The edited data: the zone table the board shows and writes (null: nothing to show), and the
   // team whose line slots name the markers' players (null: markers show position texts).
   void SetData(ZoneTable* table, const CTeam* team);
+  // The players of the markers by unit and position (0..4) in place of the team's line slots;
+  // an empty function goes back to the team.
+  using MarkerPlayers = std::function<const CPlayer*(int unit, int position)>;
+  void SetMarkerPlayers(MarkerPlayers players) { markerPlayers = std::move(players); }
   // The line unit (0..14) whose situation is shown; out-of-range values are ignored.
   void SetUnit(int unit);
   // Mode without signals or redraw (a return from the history); the radio buttons follow.
@@ -130,6 +136,7 @@ class ZoneBoard : public QWidget {
 
   ZoneTable* table = nullptr;
   const CTeam* team = nullptr;
+  MarkerPlayers markerPlayers;
   int unit = 0;
   bool offensive = true;
   bool editable = true;

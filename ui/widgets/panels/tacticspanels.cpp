@@ -1,20 +1,21 @@
-#include "ui/screens/tactics/tacticspanels.h"
+#include "ui/widgets/panels/tacticspanels.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVector>
 
-#include "ui/screens/tactics/tacticsettingseditor.h"
-#include "ui/screens/tactics/zoneboard.h"
-#include "ui/shell/basescreen.h"
+#include "ui/shell/contentarea.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
+#include "ui/widgets/panels/tacticsettingseditor.h"
+#include "ui/widgets/panels/zoneboard.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/textformat.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 
@@ -100,13 +101,15 @@ void TacticsPanels::FitScreen() {
   screen->setGeometry(g_ContentLeft, g_ContentTop, w, qMax(0, h));
 }
 
-void TacticsPanels::LayOut(int editorDrop) {
+void TacticsPanels::LayOut(int editorDrop) { LayOut(editorDrop, 5); }
+
+void TacticsPanels::LayOut(int editorDrop, int top) {
   const int sw = screen->width();
   const int sh = screen->height();
   const int linesHeight = int(sh / 1.35);
-  linesPanel->setGeometry(5, 5, qMax(0, sw - 10), linesHeight);
+  linesPanel->setGeometry(5, top, qMax(0, sw - 10), linesHeight);
   const int teamWidth = g_ScreenWidth < 1280 ? 400 : 580;
-  const int lowerY = linesHeight + 10;
+  const int lowerY = top + linesHeight + 5;
   const int lowerHeight = qMax(0, sh - lowerY - 5);
   teamPanel->setGeometry(5, lowerY, teamWidth, lowerHeight);
   selectedPanel->setGeometry(teamWidth + 10, lowerY, qMax(0, sw - teamWidth - 15), lowerHeight);
@@ -135,29 +138,61 @@ void TacticsPanels::LayOut(int editorDrop) {
   }
 }
 
-void TacticsPanels::FillSelectedLine(const CTeam* team) {
+int TacticsPanels::ColumnPosition(int unit, int column) {
+  if (column < 0 || column >= kLineColumns) return -1;
+  if (unit < 8 || column >= kLeftDefence) return column;
+  // Three-skater kills put their forward in the centre, four-skater units theirs on the wings.
+  if (unit == 11 || unit == 12) return column == kCentre ? 0 : -1;
+  return column == kLeft ? 0 : column == kRight ? 1 : -1;
+}
+
+void TacticsPanels::HideSelectedLine() {
   for (int c = 0; c < kLineColumns; ++c) {
     lineLinks[c]->hide();
     lineRatings[c]->hide();
   }
+}
+
+void TacticsPanels::FillSelectedLine(const CTeam* team) {
+  HideSelectedLine();
   if (!team) return;
+  const UnitColumns columns = ColumnsOf(*team, editor->Unit());
+  FillColumns(
+      [&](int c) -> const CPlayer* {
+        const QVector<qint32>& vector = c < 3 ? *columns.forwards : *columns.defence;
+        const int slot = columns.slot[c];
+        return slot < vector.size() ? GetPlayerByIndex(vector[slot]) : nullptr;
+      },
+      false);
+}
+
+void TacticsPanels::FillSelectedGameLine(const std::function<const CPlayer*(int position)>& playerAt) {
+  HideSelectedLine();
   const int unit = editor->Unit();
-  const UnitColumns columns = ColumnsOf(*team, unit);
+  FillColumns([&](int c) { return playerAt(ColumnPosition(unit, c)); }, true);
+}
+
+void TacticsPanels::FillColumns(const std::function<const CPlayer*(int column)>& playerAt, bool inGame) {
+  const int unit = editor->Unit();
   const QString placeholders[kLineColumns] = {QStringLiteral("LW"), QStringLiteral("C"), QStringLiteral("RW"),
                                               QStringLiteral("LD"), QStringLiteral("RD")};
   const bool smallType = lineRatings[0]->width() < 220;
   for (int c = 0; c < kLineColumns; ++c) {
-    const int slot = columns.slot[c];
-    if (slot < 0) continue;
-    const QVector<qint32>& vector = c < 3 ? *columns.forwards : *columns.defence;
-    const CPlayer* player = slot < vector.size() ? GetPlayerByIndex(vector[slot]) : nullptr;
+    if (ColumnPosition(unit, c) < 0) continue;
+    const CPlayer* player = playerAt(c);
     if (player) {
-      QString text =
-          QStringLiteral("<a href=player#%1 style=\"color: #0171A5;text-decoration:none;font-weight:bold\">%2")
-              .arg(player->id)
-              .arg(player->GetFullName().toHtmlEscaped());
+      QString text = QStringLiteral("<a href=%1#%2 style=\"color: #0171A5;text-decoration:none;font-weight:bold\">%3")
+                         .arg(inGame ? QStringLiteral("player_game") : QStringLiteral("player"))
+                         .arg(player->id)
+                         .arg(player->GetFullName().toHtmlEscaped());
       if (player->jersey != kNoJersey) text += QStringLiteral(" #%1").arg(player->jersey);
-      lineLinks[c]->setText(text + QStringLiteral("</a>"));
+      text += QStringLiteral("</a>");
+      if (inGame) {
+        text += QStringLiteral("  (MF: %1)").arg(ConvertSecondsToClockString(player->gameEnergy));
+        // The energy makes the line too long for a narrow column's normal type.
+        if (smallType) text = QStringLiteral("<span style=\"font-size:11px\">%1</span>").arg(text);
+      }
+      lineLinks[c]->setText(text);
       // Narrow columns take the ratings in a smaller type so the four groups fit on one line; the
       // forwards' columns are the narrowest, and the defence takes the same type beside them.
       const QString ratings = player->GetRatingsSummaryHtml();

@@ -1,4 +1,4 @@
-#include "ui/screens/tactics/zoneboard.h"
+#include "ui/widgets/panels/zoneboard.h"
 
 #include <QButtonGroup>
 #include <QDrag>
@@ -139,9 +139,11 @@ ZoneBoard::ZoneBoard(QWidget* parent) : QWidget(parent) {
   setFixedSize(kRinkWidth, kModeRowHeight + kRinkHeight);
 
   offensiveButton = new QRadioButton(tr("Offensive Settings"), this);
+  offensiveButton->setObjectName(QStringLiteral("offensive_settings"));
   offensiveButton->setToolTip(tr(kOffensiveTip));
   offensiveButton->setGeometry(0, 4, 200, 22);
   defensiveButton = new QRadioButton(tr("Defensive Settings"), this);
+  defensiveButton->setObjectName(QStringLiteral("defensive_settings"));
   defensiveButton->setToolTip(tr(kDefensiveTip));
   defensiveButton->setGeometry(210, 4, 200, 22);
   modeGroup = new QButtonGroup(this);
@@ -315,15 +317,18 @@ void ZoneBoard::ShowMarkers() {
 QString ZoneBoard::MarkerText(int position, int& player) const {
   player = -1;
   if (position == kPosEA) return QStringLiteral("EA");
-  if (team) {
+  const CPlayer* occupant = nullptr;
+  if (markerPlayers) {
+    occupant = markerPlayers(unit, position);
+  } else if (team) {
     int slot = 0;
     const QVector<qint32>* lineSlots = UnitSlot(*team, unit, position, slot);
     const qint32 id = lineSlots ? lineSlots->value(slot, -1) : -1;
-    const CPlayer* occupant = id >= 0 ? GetPlayerByIndex(id) : nullptr;
-    if (occupant) {
-      player = id;
-      if (occupant->jersey != kNoJersey) return QString::number(occupant->jersey);
-    }
+    occupant = id >= 0 ? GetPlayerByIndex(id) : nullptr;
+  }
+  if (occupant) {
+    player = occupant->id;
+    if (occupant->jersey != kNoJersey) return QString::number(occupant->jersey);
   }
   static const char* const kNames[] = {"LW", "C", "RW", "LD", "RD"};
   if (unit >= 8 && position <= kPosRW) return QStringLiteral("F");
@@ -334,6 +339,11 @@ void ZoneBoard::PlaceMarkers() {
   if (!table) return;
   const int situation = CurrentSituation();
   if (situation < 0) return;
+  // A marker whose cell holds no zone would show what an earlier unit left on it.
+  for (int position = 0; position < kZonePositions; ++position) {
+    const quint8 cell = (*table)[ZoneCell(situation, puckZone, position)];
+    if (cell < 1 || cell > kPuckZones) markers[position]->hide();
+  }
   for (int target = 0; target < kPuckZones; ++target) {
     USHORT n = 0;
     for (const int position : kPlacingOrder) {
