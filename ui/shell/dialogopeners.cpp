@@ -49,10 +49,11 @@ void BaseScreen::openQuestionDialog(int id) { openQuestionDialog(id, QString());
 void BaseScreen::openComplexMenuDialog(int page) {
   if (RefusedWhileTurnPending("openComplexMenuDialog")) return;
   auto* dialog = new ComplexMenuDialog(this, page);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
   if (upperArea) connect(dialog, &ComplexMenuDialog::ReloadTeamLeaueMenu, upperArea, &UpperArea::ReloadTeamLeaueMenu);
   ConnectRefresh(this, dialog);
   connect(dialog, &ComplexMenuDialog::ReloadUpperArea, this, &BaseScreen::UpdateUpperArea);
-  ConnectClose(this, dialog);
+  connect(dialog, &ComplexMenuDialog::closeDialog, this, &BaseScreen::closeDialog);
   connect(dialog, &ComplexMenuDialog::updateUpperArea, this, &BaseScreen::updateUpperArea);
   RegisterDialog(dialog);
 }

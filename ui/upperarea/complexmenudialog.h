@@ -1,18 +1,30 @@
 #pragma once
-#include "ui/shell/screenbase.h"
+#include <QWidget>
 
-// The full-window menu page of the top bar. A titled panel until its pages are built; OK closes it.
-class ComplexMenuDialog : public BaseDialog {
+class GameMenuDialog;
+
+// The full-window overlay over the screen and the top bar that shows one menu page; page 2 is the
+// leagues-of-the-world picker. It passes the page's refresh requests on and ends when the page
+// is done or on a left click on the bare overlay: the top bar's refresh first, the close second.
+class ComplexMenuDialog : public QWidget {
   Q_OBJECT
 
  public:
   ComplexMenuDialog(QWidget* parent, int page);
 
-  int page;
+  GameMenuDialog* picker = nullptr;  // page 2 only
 
  signals:
+  void ReloadUpperArea();
   void ReloadTeamLeaueMenu();
   void updateMainScreen();
-  void ReloadUpperArea();
   void updateUpperArea(int nation, int league, int team, int player, int staff);
+  void closeDialog();
+
+ public slots:
+  void closeSlot();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };

@@ -100,6 +100,9 @@ const PictureFile kPictures[] = {
     {"images/champ_icon_history.png", 163, 75,
      "the team history's championship mark beside the title count (163 x 75 label)"},
     {"images/accomplishments_icon.png", 56, 60, "the team season's medal beside its accomplishments (56 x 60 label)"},
+    {"icons/world_icon.png", 20, 20, "the globe before the title of the leagues-of-the-world picker"},
+    {"icons/world_page_prev.png", 13, 12, "the picker's arrow to its first page"},
+    {"icons/world_page_next.png", 13, 12, "the picker's arrow to its second page"},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == static_cast<size_t>(SkinPicture::Count),
               "one file per skin picture");

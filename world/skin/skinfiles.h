@@ -86,6 +86,9 @@ enum class SkinPicture : int {
   DudTeaser,
   ChampIconHistory,
   AccomplishmentsIcon,
+  WorldIcon,
+  WorldPagePrev,
+  WorldPageNext,
   Count
 };
 

@@ -782,6 +782,26 @@ void PaintChampIconHistory(QPainter& p, int w, int h) {
   for (qreal x : {w * 0.17, w * 0.83}) FillPath(p, StarPath({x, h / 2.0}, 12, 5), "gold");
 }
 
+// A globe on the 20 x 20 grid: a light-blue disc with a white rim, its equator, two parallels
+// and a meridian ellipse.
+void PaintWorldIcon(QPainter& p) {
+  Disc(p, {10, 10}, 8.5, "linkLight", "white", 1.4);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(Pen("navy", 1.1));
+  p.drawEllipse(QPointF(10, 10), 3.6, 8.5);
+  Line(p, {10, 1.5}, {10, 18.5}, "navy", 1.1, Qt::FlatCap);
+  Line(p, {1.5, 10}, {18.5, 10}, "navy", 1.1, Qt::FlatCap);
+  for (qreal y : {5.5, 14.5}) Line(p, {3.2, y}, {16.8, y}, "navy", 1.0, Qt::FlatCap);
+}
+
+// The picker's page arrows, 13 x 12: a white triangle on a round steel plate.
+void PaintPageArrow(QPainter& p, bool back) {
+  RoundRect(p, QRectF(0.5, 0.5, 12, 11), 2.5, "steel");
+  const QPolygonF next({{4.5, 2.5}, {9.5, 6}, {4.5, 9.5}});
+  const QPolygonF previous({{8.5, 2.5}, {3.5, 6}, {8.5, 9.5}});
+  FillPath(p, Polygon(back ? previous : next), "white");
+}
+
 // A gold medal on a ribbon of two bands, on a navy plate with a gold rim.
 void PaintAccomplishmentsIcon(QPainter& p, int w, int h) {
   RoundRect(p, QRectF(1, 1, w - 2, h - 2), 6, "navy", "gold", 2.0);
@@ -927,6 +947,11 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
       return PaintChampIconHistory(p, w, h);
     case SkinPicture::AccomplishmentsIcon:
       return PaintAccomplishmentsIcon(p, w, h);
+    case SkinPicture::WorldIcon:
+      return PaintWorldIcon(p);
+    case SkinPicture::WorldPagePrev:
+    case SkinPicture::WorldPageNext:
+      return PaintPageArrow(p, picture == SkinPicture::WorldPagePrev);
     case SkinPicture::Count:
       return;
   }
