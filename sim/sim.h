@@ -463,7 +463,8 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // --- Live-game lineup support (engine/livelineup.cpp) ---
   // The in-game lineup editor works on the lists above. True while the side's lineup has an
   // open spot: an empty slot among as many first lines and pairs as carry ice-time targets, or
-  // in a special unit's part with a share, or no starting or no backup goalie.
+  // in a special unit's part with a share, no goalie in net (one pulled for an extra attacker
+  // counts as in net), or no backup while the side dressed a second goalie.
   bool HasOpenLineupSpots(int side) const;
   // The player (index in the world's player list) becomes the side's starting goalie, or its
   // backup; the goalie he replaces takes his old role. Nothing for an index outside the list.

@@ -2,8 +2,11 @@
 // for a complete lineup.
 #include "sim/sim.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
+#include "world/records/game.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 namespace {
 constexpr int kLineSize = 3;
@@ -87,6 +90,16 @@ void AssignInList(CSim& sim, CPlayer** list, int size, int playerIndex, int slot
 }
 
 int SideIndex(bool home) { return home ? kHomeSide : kAwaySide; }
+
+// Whether the side dressed a second goalie for the game; without a game or a team, as if it had.
+bool DressedABackup(const CSim& sim, int side) {
+  const CTeam* team = side == kHomeSide ? sim.HomeTeam : sim.AwayTeam;
+  if (!sim.Game || !team) return true;
+  int goalies = 0;
+  for (const CPlayer* p : sim.Game->dressedPlayers)
+    if (p && p->team == team->id && p->position == kPositionGoalie && ++goalies == 2) return true;
+  return false;
+}
 }  // namespace
 
 bool CSim::HasOpenLineupSpots(int side) const {
@@ -105,8 +118,10 @@ bool CSim::HasOpenLineupSpots(int side) const {
     const SharePart& part = kShareParts[i];
     if (!AllFilled(SpecialList(*this, part.list, side), part.first, part.count)) return true;
   }
+  // A goalie pulled for an extra attacker still counts as in net.
   const bool home = side == kHomeSide;
-  return !(home ? homeGoalie : awayGoalie) || !(home ? homeBackupGoalie : awayBackupGoalie);
+  if (!(home ? homeGoalie : awayGoalie) && !pulledGoalie[side]) return true;
+  return !(home ? homeBackupGoalie : awayBackupGoalie) && DressedABackup(*this, side);
 }
 
 void CSim::SetGameGoalie(int playerIndex, bool backup, bool home) {

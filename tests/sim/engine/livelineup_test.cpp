@@ -5,6 +5,7 @@
 #include "fixtures/fixture_world.h"
 #include "sim/sim.h"
 #include "world/players/player.h"
+#include "world/records/game.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 
@@ -208,4 +209,29 @@ TEST(LiveLineup, AnIndexOutsideThePlayerListOrASlotOutsideTheListChangesNothing)
   sim.SetGameGoalie(-1, false, true);
   EXPECT_TRUE(std::equal(before, before + kForwardLineSlots, sim.ForwardLines[kHomeSide]));
   EXPECT_EQ(sim.homeGoalie, starter);
+}
+
+TEST(LiveLineup, TheBackupIsAskedForOnlyWhenDressedAndAPulledGoalieStaysInNet) {
+  for (int side : {kAwaySide, kHomeSide}) {
+    LineupGame l;
+    CSim& sim = l.sim;
+    EngineGame::Club& club = l.g.ClubOf(side);
+    CPlayer*& starter = side == kHomeSide ? sim.homeGoalie : sim.awayGoalie;
+    CPlayer*& backup = side == kHomeSide ? sim.homeBackupGoalie : sim.awayBackupGoalie;
+
+    // Pulled for an extra attacker: the net is empty, the goalie not missing.
+    sim.pulledGoalie[side] = starter;
+    starter = nullptr;
+    EXPECT_FALSE(sim.HasOpenLineupSpots(side)) << side;
+    sim.pulledGoalie[side] = nullptr;
+    EXPECT_TRUE(sim.HasOpenLineupSpots(side)) << side << ": nobody in net or pulled";
+    starter = club.goalies[0];
+
+    // One goalie dressed: no backup to ask for.
+    backup = nullptr;
+    EXPECT_TRUE(sim.HasOpenLineupSpots(side)) << side << ": the second goalie is dressed";
+    l.g.game->dressedPlayers.removeAll(club.goalies[1]);
+    EXPECT_FALSE(sim.HasOpenLineupSpots(side)) << side;
+    EXPECT_FALSE(sim.HasOpenLineupSpots(1 - side)) << side;
+  }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "fixtures/fixture_world.h"
@@ -57,9 +58,11 @@ class ShippedWeekGallery {
     return StartScheduledGame(*league, *game, nullptr) == LiveGameStart::kStarted ? game : nullptr;
   }
 
-  // `draw` for 1280 x 768 and 1024 x 768, each in a shown shell that has entered the game.
-  void ForEachSize(const std::function<void(ShellHarness&, const QSize&)>& draw) {
-    for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
+  // `draw` for each size (1280 x 768 and 1024 x 768 unless told), each in a shown shell that has
+  // entered the game.
+  void ForEachSize(const std::function<void(ShellHarness&, const QSize&)>& draw,
+                   std::initializer_list<QSize> sizes = {QSize(1280, 768), QSize(1024, 768)}) {
+    for (const QSize size : sizes) {
       g_CurrentManager = m_manager;
       g_CurrentLeague = m_league;
       g_SelectedTeam = m_team;

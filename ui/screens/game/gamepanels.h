@@ -9,10 +9,13 @@
 class CGame;
 class CPlayer;
 class CTeam;
+class ComboBox;
 class GameFlagLabel;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QScrollArea;
+class Table;
 class QTreeWidgetItem;
 struct CGameEvent;
 
@@ -179,7 +182,11 @@ class HighlightsBox : public Module {
   QList<QLabel*> highlightLabels;
 };
 
-// Team statistics of the game ("statsbox").
+// The framed panel's title bar across its top, "GameHeader", plain text.
+void AddGamePanelHeader(Module* panel, const QString& title, int height = 23);
+
+// Team statistics of the game ("statsbox"): the away club's figure, the statistic and the home
+// club's figure, twelve rows from goals to penalty minutes, counted again at every refresh.
 class StatsBox : public Module {
   Q_OBJECT
 
@@ -188,12 +195,19 @@ class StatsBox : public Module {
   static constexpr int kHeight = 325;
   explicit StatsBox(QWidget* parent);
 
+  Table* StatsTable() const { return teamTable; }
+
  public slots:
   void createBox();
-  void updateBox() {}
+  void updateBox();
+
+ private:
+  Table* teamTable = nullptr;
 };
 
-// One player of the game ("playerinfobox").
+// One player of the game ("playerinfobox"): his name as a link to his in-game profile, picture,
+// club, positions, hand, number, size, birthplace and four regular-season figures. < and > step
+// through every dressed player of the game, both clubs, by position and last name.
 class PlayerInfoBox : public Module {
   Q_OBJECT
 
@@ -202,37 +216,72 @@ class PlayerInfoBox : public Module {
   static constexpr int kHeight = 392;
   explicit PlayerInfoBox(QWidget* parent);
 
+  QPushButton* PreviousButton() const { return previousButton; }
+  QPushButton* NextButton() const { return nextButton; }
+  // The player shown; null before any.
+  const CPlayer* ShownPlayer() const { return shownPlayer; }
+
  signals:
   void openLabelLink(QString link);
 
  public slots:
-  void updateBox(CPlayer* player) { Q_UNUSED(player); }
+  // Shows `player`; without one, the away goalie in net, else the home one, else the first
+  // dressed player.
+  void updateBox(CPlayer* player);
   void updateBox() { updateBox(nullptr); }
   void createBox();
-  void nextPlayerSlot() {}
-  void prevPlayerSlot() {}
+  void nextPlayerSlot();
+  void prevPlayerSlot();
+
+ private:
+  void StepTo(int step);
+  void SetValue(const char* name, const QString& text);
+
+  QPushButton* previousButton = nullptr;
+  QPushButton* nextButton = nullptr;
+  quint16 playerIndex = 0;
+  const CPlayer* shownPlayer = nullptr;
 };
 
-// Player statistics of the game ("playerstatsbox"), shown in the player-statistics view.
+// Player statistics of the game ("playerstatsbox"), shown in the player-statistics view: one
+// row per dressed player of one side in three column sets. Rows are built once per side and
+// kind of set and then rewritten in place, so a chosen sort stays.
 class PlayerStatsBox : public Module {
   Q_OBJECT
 
  public:
   static constexpr int kWidth = 780;
   static constexpr int kHeight = 320;
+  // The hidden column that keeps a row's player index.
+  static constexpr int kIdColumn = 21;
   explicit PlayerStatsBox(QWidget* parent);
+
+  Table* StatsTable() const { return teamTable; }
+  ComboBox* TeamBox() const { return teamBox; }
+  ComboBox* SetBox() const { return setBox; }
 
  signals:
   void openPlayerInfoGameScreen();
 
  public slots:
   void createBox();
-  void updateBox() {}
-  void changeTeam(int index) { Q_UNUSED(index); }
-  void changeSet(int index) { Q_UNUSED(index); }
-  void prepareTooltip(int column) { Q_UNUSED(column); }
-  void OpenPlayerSlot(QTreeWidgetItem* item, int column) {
-    Q_UNUSED(item);
-    Q_UNUSED(column);
-  }
+  void updateBox();
+  void changeTeam(int index);
+  void changeSet(int set);
+  void prepareTooltip(int column);
+  void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+
+ protected:
+  // Notes the column of a press on the table, for OpenPlayerSlot.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void WriteRow(QTreeWidgetItem* row, const CPlayer& player) const;
+
+  Table* teamTable = nullptr;
+  quint16 columnSet = 0;
+  bool showHomeTeam = true;
+  ComboBox* teamBox = nullptr;
+  ComboBox* setBox = nullptr;
+  int pressedColumn = -1;  // of the last press on the table
 };

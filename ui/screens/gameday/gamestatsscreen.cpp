@@ -53,31 +53,21 @@ void GameStatsScreen::updateScreen() {
   SetTableColumns(table, {190, -175, 190},
                   {awayTeam ? awayTeam->GetFullName(-1).toUpper() : QString(), tr("STAT"),
                    homeTeam ? homeTeam->GetFullName(-1).toUpper() : QString()});
-  const struct {
-    const char* name;
-    int away;
-    int home;
-  } rows[] = {
-      {QT_TR_NOOP("GOALS"), game ? game->awayGoals : 0, game ? game->homeGoals : 0},
-      {QT_TR_NOOP("POWERPLAYS"), powerPlays.away, powerPlays.home},
-      {QT_TR_NOOP("POWER PLAY GOALS"), away.powerPlayGoals, home.powerPlayGoals},
-      {QT_TR_NOOP("SHORTHANDED GOALS"), away.shortHandedGoals, home.shortHandedGoals},
-      {QT_TR_NOOP("SHOTS"), game ? game->CountShotsOnGoal(false) : 0, game ? game->CountShotsOnGoal(true) : 0},
-      {QT_TR_NOOP("SHOTS BLOCKED"), away.shotsBlocked, home.shotsBlocked},
-      {QT_TR_NOOP("SHOTS MISSED"), away.missedShots, home.missedShots},
-      {QT_TR_NOOP("FACEOFFS WON"), away.faceoffsWon, home.faceoffsWon},
-      {QT_TR_NOOP("FACEOFFS LOST"), home.faceoffsWon, away.faceoffsWon},
-      {QT_TR_NOOP("GIVEAWAYS"), away.giveaways, home.giveaways},
-      {QT_TR_NOOP("TAKEAWAYS"), away.takeaways, home.takeaways},
-      {QT_TR_NOOP("HITS"), away.hits, home.hits},
-      {QT_TR_NOOP("PENALTY MINUTES"), away.penaltyMinutes, home.penaltyMinutes},
-  };
-  for (const auto& r : rows) {
-    auto* item = new TableItem(table);
-    item->setData(0, Qt::DisplayRole, r.away);
-    item->setText(1, tr(r.name));
-    item->setData(2, Qt::DisplayRole, r.home);
-    for (int c = 0; c < 3; ++c) item->setTextAlignment(c, Qt::AlignCenter);
-  }
+  AddComparisonRows(
+      table, {
+                 {tr("GOALS"), game ? game->awayGoals : 0, game ? game->homeGoals : 0},
+                 {tr("POWERPLAYS"), powerPlays.away, powerPlays.home},
+                 {tr("POWER PLAY GOALS"), away.powerPlayGoals, home.powerPlayGoals},
+                 {tr("SHORTHANDED GOALS"), away.shortHandedGoals, home.shortHandedGoals},
+                 {tr("SHOTS"), game ? game->CountShotsOnGoal(false) : 0, game ? game->CountShotsOnGoal(true) : 0},
+                 {tr("SHOTS BLOCKED"), away.shotsBlocked, home.shotsBlocked},
+                 {tr("SHOTS MISSED"), away.missedShots, home.missedShots},
+                 {tr("FACEOFFS WON"), away.faceoffsWon, home.faceoffsWon},
+                 {tr("FACEOFFS LOST"), home.faceoffsWon, away.faceoffsWon},
+                 {tr("GIVEAWAYS"), away.giveaways, home.giveaways},
+                 {tr("TAKEAWAYS"), away.takeaways, home.takeaways},
+                 {tr("HITS"), away.hits, home.hits},
+                 {tr("PENALTY MINUTES"), away.penaltyMinutes, home.penaltyMinutes},
+             });
   table->show();
 }

@@ -1,15 +1,14 @@
 #include "ui/screens/roster/lineupscreen.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QResizeEvent>
 
-#include "ui/screens/roster/lineupslotlabel.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
+#include "ui/widgets/lineup/lineupslotlabel.h"
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/tables/playertable.h"
 #include "ui/widgets/tables/table.h"
@@ -26,53 +25,11 @@
 #include "world/teams/team.h"
 #include "world/teams/teamedit.h"
 
-namespace {
-const char* const kLineupContentTexts[] = {
-    QT_TRANSLATE_NOOP("LineupScreen", "Info"),
-    QT_TRANSLATE_NOOP("LineupScreen", "Offense Stats"),
-    QT_TRANSLATE_NOOP("LineupScreen", "Defense Stats"),
-    QT_TRANSLATE_NOOP("LineupScreen", "Goalie Stats"),
-};
-constexpr quint16 kLineupContentCodes[] = {LineupScreen::kInfo, LineupScreen::kOffenseStats,
-                                           LineupScreen::kDefenseStats, LineupScreen::kGoalieStats};
+int LineupScreen::TableKindOf(quint16 code, int current) { return LineupTableKindOf(code, current); }
 
-// A heading wider than its panel (the right-hand column of a narrow window) gets a smaller font.
-void FitPanelTitle(BackgroundLabel* panel) {
-  QLabel* title = panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly);
-  if (!title) return;
-  title->ensurePolished();
-  QFont font = title->font();
-  const int room = panel->width() - 12;
-  for (int size = font.pixelSize(); size > 9 && QFontMetrics(font).horizontalAdvance(title->text()) > room; --size) {
-    font.setPixelSize(size - 1);
-    title->setStyleSheet(QStringLiteral("font-size: %1px;").arg(size - 1));
-  }
-}
+int LineupScreen::ContentOfIndex(int index) { return LineupContentOfIndex(index); }
 
-bool IsLineupContent(int code) {
-  for (quint16 c : kLineupContentCodes)
-    if (c == code) return true;
-  return false;
-}
-}  // namespace
-
-int LineupScreen::TableKindOf(quint16 code, int current) {
-  if (!IsLineupContent(code)) return current;
-  return g_ScreenWidth < 1280 ? code + 1 : code;
-}
-
-int LineupScreen::ContentOfIndex(int index) {
-  return index >= 0 && index < int(std::size(kLineupContentCodes)) ? kLineupContentCodes[index] : -1;
-}
-
-bool LineupScreen::MayEditLines(const CTeam* team) {
-  if (!team) return false;
-  const CPersonal* manager = g_CurrentManager == kNoManager ? nullptr : GetPersonalByIndex(g_CurrentManager);
-  if (!manager) return false;
-  if (manager->team != kNoIndex && manager->team == team->id) return true;
-  if (manager->commissioner && g_WorldState && g_WorldState->MultipleManagers) return true;
-  return manager->team != kNoIndex && team->IsParentTeam(manager->team);
-}
+bool LineupScreen::MayEditLines(const CTeam* team) { return ::MayEditLines(team); }
 
 LineupScreen::LineupScreen(QWidget* parent) : ScreenBase(parent, kScreenId), teamIndex(g_SelectedTeam) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -107,40 +64,7 @@ void LineupScreen::SaveToHistory() {
 void LineupScreen::setupUi() {
   setObjectName(GetScreenObjectName());
   setGeometry(g_ContentLeft, g_ContentTop, g_ContentWidth, g_ContentHeight);
-  const int w = width();
-  const int h = height();
-  const int dw = int(w / 3.3);
-  const int ew = int(w / 1.8);
-  const int rh = h / 4;
-  const int gx = dw + ew + 15;
-  const int ph = int(h / 6.3);
-  const int ux = dw + 10;
-  const int ppOneY = rh + 10;
-  const int ppTwoY = ppOneY + ph + 5;
-  const int fourY = ppTwoY + ph + 5;
-  const int killY = fourY + ph + 5;
-  const int killWidth = int(w / 2.6);
-  const struct {
-    const char* title;
-    int x, y, width, height;
-  } layout[] = {
-      {QT_TR_NOOP("DRESSED LIST"), 5, 5, dw, h - 10},
-      {QT_TR_NOOP("EVEN STRENGTH"), ux, 5, ew, rh},
-      {QT_TR_NOOP("GOALIES"), gx, 5, w - gx - 5, rh},
-      {QT_TR_NOOP("POWER PLAY 5 ON 4"), ux, ppOneY, ew, ph},
-      {QT_TR_NOOP("EXTRA ATTACKERS"), gx, ppOneY, int(w - gx - 6.5), ph},
-      {QT_TR_NOOP("POWER PLAY 5 ON 3"), ux, ppTwoY, ew, ph},
-      {QT_TR_NOOP("SHOOTOUT SPOTS"), gx, ppTwoY, w - gx - 5, 2 * ph + 5},
-      {QT_TR_NOOP("4 ON 4"), ux, fourY, ew, ph},
-      {QT_TR_NOOP("PENALTY KILL 4 ON 5"), ux, killY, killWidth, h - killY - 5},
-      {QT_TR_NOOP("PENALTY KILL 3 ON 5"), ux + killWidth + 5, killY, w - (ux + killWidth + 5) - 5, h - killY - 5},
-  };
-  for (const auto& p : layout) {
-    auto* panel = new BackgroundLabel(this, tr(p.title));
-    panel->setGeometry(p.x, p.y, qMax(0, p.width), qMax(0, p.height));
-    FitPanelTitle(panel);
-    panels << panel;
-  }
+  grid.BuildPanels(this, 5);
 
   contextMenu = new PlayerContextMenu(this);
   connect(contextMenu, &PlayerContextMenu::updateActiveSceen, this, &LineupScreen::updateScreen);
@@ -152,7 +76,7 @@ void LineupScreen::setupUi() {
   header = new Header(this);
   header->setObjectName(QStringLiteral("Header"));
 
-  BackgroundLabel* dressed = panels.first();
+  BackgroundLabel* dressed = grid.PanelAt(LineupGrid::kDressedPanel);
   table = new LineupDressedTable(dressed);
   table->setObjectName(QStringLiteral("alternate_row_color"));
   table->setHeader(header);
@@ -171,12 +95,12 @@ void LineupScreen::setupUi() {
   connect(table, &PlayerTable::ClosePlayerPopup, this, &LineupScreen::ClosePlayerPopup);
 
   contentBox = new ComboBox(dressed);
-  for (const char* text : kLineupContentTexts) contentBox->addItem(tr(text));
+  AddLineupContentItems(contentBox);
   contentBox->setGeometry(table->width() - 155, 5, 150, 25);
   contentBox->view()->setMinimumHeight(60);
-  const int index = int(std::find(std::begin(kLineupContentCodes), std::end(kLineupContentCodes), contentCode) -
-                        std::begin(kLineupContentCodes));
-  contentBox->setCurrentIndex(index < int(std::size(kLineupContentCodes)) ? index : 0);
+  int index = 0;
+  while (LineupContentOfIndex(index) >= 0 && LineupContentOfIndex(index) != contentCode) ++index;
+  contentBox->setCurrentIndex(LineupContentOfIndex(index) >= 0 ? index : 0);
   connect(contentBox, qOverload<int>(&QComboBox::activated), this, &LineupScreen::TableContentSlot);
 
   splitBox = new ComboBox(dressed);
@@ -205,13 +129,7 @@ void LineupScreen::updateScreen() {
 
   editable = MayEditLines(team);
   table->setDragEnabled(editable);
-  for (const QList<LineupSlotLabel*>& unit : unitLabels) {
-    for (LineupSlotLabel* label : unit) {
-      label->setAcceptDrops(editable);
-      label->dragEnabled = editable;
-      label->clearEnabled = editable;
-    }
-  }
+  grid.SetEditable(editable);
   ShowLineupTable();
   ShowPlayer();
 }
@@ -220,38 +138,10 @@ void LineupScreen::ShowLineupTable() {
   teamIndex = g_SelectedTeam;
   const CTeam* team = ShownTeam();
   const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
-  table->hide();
-  table->clear();
-
-  g_SortColPosition = 1;
-  g_SortColLastName = 2;
-  g_SortColOverall = -1;
-  g_SortColPotential = -1;
-  g_SortColContentment = -1;
-  g_SortColNationName = -1;
-
   g_PlayerBrowseList.clear();
   if (team) GetPlayerListByKind(kListDressed, team->id, 0, &g_PlayerFilter);
-  table->players = g_PlayerBrowseList;
-
-  if (IsLineupContent(contentCode)) {
-    table->tableKind = TableKindOf(contentCode, table->tableKind);
-    if (contentCode != kInfo && league) table->statisticsLeague = league->id;
-    table->column0Mode = 0;
-    g_LastSortColumn = 1;
-    g_LastSortAscending = true;
-  }
-  idColumn = static_cast<quint16>(std::max(0, table->IdColumn()));
-  table->SetIdColumnGlobals();
-
-  header->setSortIndicator(g_LastSortColumn, g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-  // Without a team the table's fill would fall back to another selection: it stays empty.
-  if (team) table->customSortByColumn(header->sortIndicatorSection());
-  header->setSortIndicator(g_LastSortColumn, g_LastSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-  header->setSortIndicatorShown(true);
-  // Without a team no columns are set: an empty header would show Qt's default "1".
-  table->setHeaderHidden(!team);
-  table->show();
+  idColumn = FillLineupTable(table, header, g_PlayerBrowseList, TableKindOf(contentCode, table->tableKind),
+                             contentCode != kInfo, league, team);
   if (QTreeWidgetItem* row = table->topLevelItem(rememberedRow)) table->scrollToItem(row);
 }
 
@@ -301,7 +191,7 @@ void LineupScreen::ClearLinesSlot() {
   CTeam* team = ShownTeam();
   if (!team || !MayEditLines(team)) return;
   for (int u = 0; u < kLineUnitCount; ++u)
-    for (const LineupSlotLabel* label : unitLabels[u]) EmptyLineSlot(*team, LineUnit(u), label->slotIndex);
+    for (const LineupSlotLabel* label : grid.units[u]) EmptyLineSlot(*team, LineUnit(u), label->slotIndex);
   ShowPlayer();
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/shell/screenbase.h"
 #include "ui/shell/uitypes.h"
+#include "ui/widgets/lineup/lineupgrid.h"
 #include "world/teams/lineunits.h"
 
 class BackgroundLabel;
@@ -29,7 +30,12 @@ class LineupScreen : public ScreenBase {
  public:
   static constexpr ScreenId kScreenId = ScreenId::kLineup;
   // Content codes: the wide table kind of each content; the narrow kind is one more.
-  enum Content : quint16 { kInfo = 31, kOffenseStats = 33, kDefenseStats = 35, kGoalieStats = 37 };
+  enum Content : quint16 {
+    kInfo = kLineupInfo,
+    kOffenseStats = kLineupOffenseStats,
+    kDefenseStats = kLineupDefenseStats,
+    kGoalieStats = kLineupGoalieStats
+  };
   static constexpr int kNoHighlight = -2;
 
   explicit LineupScreen(QWidget* parent);
@@ -47,9 +53,9 @@ class LineupScreen : public ScreenBase {
   static bool MayEditLines(const CTeam* team);
 
   // The labels of a unit in slot-index order.
-  const QList<LineupSlotLabel*>& UnitLabels(LineUnit unit) const { return unitLabels[int(unit)]; }
+  const QList<LineupSlotLabel*>& UnitLabels(LineUnit unit) const { return grid.units[int(unit)]; }
   // The text of an empty slot.
-  static QString PositionText(LineUnit unit, int slot);
+  static QString PositionText(LineUnit unit, int slot) { return LineupGrid::PositionText(unit, slot); }
 
   qint32 teamIndex = -1;  // the team shown; taken again from g_SelectedTeam at every refresh
   quint16 contentCode = kInfo;
@@ -59,14 +65,12 @@ class LineupScreen : public ScreenBase {
   int rememberedRow = 0;
   bool editable = false;  // from the last refresh
 
-  QVector<BackgroundLabel*> panels;  // in layout order: dressed list, then the unit panels
+  LineupGrid grid;  // the panels and the slots
   Header* header = nullptr;
   LineupDressedTable* table = nullptr;
   ComboBox* contentBox = nullptr;
   ComboBox* splitBox = nullptr;
   PlayerContextMenu* contextMenu = nullptr;
-  QList<QLabel*> rowLabels;
-  QList<QLabel*> separators;
 
  signals:
   void BackSlotClicked();
@@ -140,15 +144,8 @@ class LineupScreen : public ScreenBase {
  private:
   void setupUi();
   CTeam* ShownTeam() const;
-  LineupSlotLabel* FindLabel(LineUnit unit, USHORT slot) const;
   void UpdateUnit(LineUnit unit, USHORT slot);
   void ClearUnit(LineUnit unit, USHORT slot);
   void HighlightUnit(LineUnit unit, USHORT slot);
   void Message(const QString& text, const QString& ok);
-  // Builds the labels of one unit in its panel: rows of `perRow` slots at the given x and width.
-  void AddUnitLabels(LineUnit unit, BackgroundLabel* panel, int rows, const QVector<int>& xs, int width);
-  void AddRowNumbers(BackgroundLabel* panel, int rows);
-  void AddSeparator(BackgroundLabel* panel, int x);
-
-  QList<LineupSlotLabel*> unitLabels[kLineUnitCount];
 };

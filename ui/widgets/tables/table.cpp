@@ -321,6 +321,16 @@ double CellNumber(const QTreeWidgetItem& row, int column) {
 
 TableItem::TableItem(QTreeWidget* parent) : QTreeWidgetItem(parent, 0) {}
 
+void AddComparisonRows(QTreeWidget* table, const QList<ComparisonRow>& rows) {
+  for (const ComparisonRow& r : rows) {
+    auto* item = new TableItem(table);
+    item->setData(0, Qt::DisplayRole, r.away);
+    item->setText(1, r.name);
+    item->setData(2, Qt::DisplayRole, r.home);
+    for (int c = 0; c < 3; ++c) item->setTextAlignment(c, Qt::AlignCenter);
+  }
+}
+
 bool TableItem::operator<(const QTreeWidgetItem& other) const {
   const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
   g_RowSortColumn = column;

@@ -153,6 +153,16 @@ class TableItem : public QTreeWidgetItem {
   bool operator<(const QTreeWidgetItem& other) const override;
 };
 
+// One row of a two-club comparison: the away club's figure, the statistic's name, the home club's.
+struct ComparisonRow {
+  QString name;
+  int away = 0;
+  int home = 0;
+};
+// Appends the rows to a three-column table: the figures as integer display data, everything
+// centred.
+void AddComparisonRows(QTreeWidget* table, const QList<ComparisonRow>& rows);
+
 // The construction flags every table shares.
 void SetUpTableWidget(QTreeWidget* table);
 // The prepareTooltip slot of every table: the column's label and its explanation as the

@@ -201,29 +201,38 @@ TEST_F(GameLayoutFolder, ShippedLayoutFitsTheScreenWithoutOverlaps) {
     ScopedScreenArea area(0, 0, size.width(), size.height(), size.width(), 0);
     GameScreen screen(nullptr);
     const GamePanelSet& panels = screen.Panels();
-    EXPECT_EQ(panels.loaded, (QStringList{"boxscorebox", "gamefieldbox", "linesbox", "highlightsbox", "gamemenubox",
-                                          "gametextboxsmall"}))
-        << size.width();
-    QList<QWidget*> made;
-    for (QWidget* panel : screen.findChildren<Module*>(QString(), Qt::FindDirectChildrenOnly)) made << panel;
-    ASSERT_EQ(made.size(), panels.loaded.size());
-    for (int i = 0; i < made.size(); ++i) {
-      const QRect r = made[i]->geometry();
-      const std::string name = made[i]->metaObject()->className();
-      EXPECT_TRUE(screen.rect().contains(r)) << name << " at " << size.width();
-      for (int tab = 0; tab < 6; ++tab)
-        EXPECT_FALSE(r.intersects(screen.Tab(tab)->geometry())) << name << " / tab " << tab << " at " << size.width();
-      for (int j = i + 1; j < made.size(); ++j) {
-        EXPECT_FALSE(r.intersects(made[j]->geometry()))
-            << name << " / " << made[j]->metaObject()->className() << " at " << size.width();
+    QStringList expected{"boxscorebox",   "gamefieldbox", "playerstatsbox",  "linesbox",
+                         "highlightsbox", "gamemenubox",  "gametextboxsmall"};
+    // The side panels only where they fit.
+    if (size.width() >= 1900)
+      expected << "statsbox"
+               << "playerinfobox";
+    EXPECT_EQ(panels.loaded, expected) << size.width();
+    ASSERT_TRUE(panels.playerStats);
+    for (int view = 1; view <= 2; ++view) {
+      QList<QWidget*> shown;
+      for (QWidget* panel : screen.findChildren<Module*>(QString(), Qt::FindDirectChildrenOnly))
+        if (panel->isVisibleTo(&screen)) shown << panel;
+      ASSERT_EQ(shown.size(), panels.loaded.size() - 1) << "the rink or the player statistics";
+      for (int i = 0; i < shown.size(); ++i) {
+        const QRect r = shown[i]->geometry();
+        const std::string name = shown[i]->metaObject()->className();
+        EXPECT_TRUE(screen.rect().contains(r)) << name << " at " << size.width();
+        for (int tab = 0; tab < 6; ++tab)
+          EXPECT_FALSE(r.intersects(screen.Tab(tab)->geometry())) << name << " / tab " << tab << " at " << size.width();
+        for (int j = i + 1; j < shown.size(); ++j) {
+          EXPECT_FALSE(r.intersects(shown[j]->geometry()))
+              << name << " / " << shown[j]->metaObject()->className() << " at " << size.width();
+        }
       }
+      // CHANGE VIEW puts the player statistics in the rink's place, and back.
+      EXPECT_EQ(screen.View(), view);
+      EXPECT_EQ(panels.rink->isVisibleTo(&screen), view == 1);
+      EXPECT_EQ(panels.playerStats->isVisibleTo(&screen), view == 2);
+      screen.Tab(5)->click();
     }
     // The rink's re-filter is wired, since the file lists it before the highlights.
     EXPECT_TRUE(RinkFlagsWired(panels));
-    // No player-statistics panel yet: CHANGE VIEW keeps the rink.
-    screen.Tab(5)->click();
-    EXPECT_EQ(screen.View(), 1);
-    EXPECT_TRUE(panels.rink->isVisibleTo(&screen));
   }
   EXPECT_FALSE(TracePendingBuffer().contains(QStringLiteral("Load Game Layout")));
 }

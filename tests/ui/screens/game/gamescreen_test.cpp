@@ -226,9 +226,10 @@ TEST(GameScreenBuild, TabsEmitAndTakeTheTeamColours) {
   QObject::connect(&screen, &GameScreen::openGameReportScreen, [&] { emitted << "report"; });
   for (int i = 0; i < 6; ++i) screen.Tab(i)->click();
   EXPECT_EQ(emitted, QStringList({"lineup", "tactics", "stats", "report"}));
-  // No player-statistics panel in the shipped layout: CHANGE VIEW keeps the rink view.
-  EXPECT_EQ(screen.View(), 1);
-  EXPECT_TRUE(screen.Panels().rink->isVisibleTo(&screen));
+  // CHANGE VIEW puts the player statistics in the rink's place.
+  EXPECT_EQ(screen.View(), 2);
+  EXPECT_FALSE(screen.Panels().rink->isVisibleTo(&screen));
+  EXPECT_TRUE(screen.Panels().playerStats->isVisibleTo(&screen));
 }
 
 // The screen draws its steady tabs from pictures of them over its background: it must look as a

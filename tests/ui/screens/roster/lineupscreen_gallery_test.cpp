@@ -9,10 +9,10 @@
 #include <QImage>
 
 #include "ui/screens/roster/lineupscreen.h"
-#include "ui/screens/roster/lineupslotlabel.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/shell/shippedweek_gallery.h"
+#include "ui/widgets/lineup/lineupslotlabel.h"
 #include "ui/widgets/tables/playertable.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/screens/roster/lineupslotlabel.h"
+#include "ui/widgets/lineup/lineupslotlabel.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
