@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "world/gm/offersheet.h"
+#include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
@@ -97,6 +98,16 @@ bool LeftOffCandidates(const CPlayer& player, const CTeam& team, const CLeague& 
         return false;
     }
   return player.franchiseTeamId < 0 || player.GetEstimatedAbility(&team) <= kPendingAbilityFloor;
+}
+
+int LeftOffBySheet(const SigningSheetEntry& entry, qint32 id, const CPlayer& player, const CTeam& team,
+                   const CLeague& own) {
+  if (own.prestige >= 1.0 || entry.overallRating <= own.abilityTop) return 0;
+  for (int at = 0; at + kNegotiationFields <= team.negotiationList.size(); at += kNegotiationFields)
+    if (team.negotiationList.at(at) == id) return 0;
+  // His offers, or his franchise where the club puts him above the floor, are in his record.
+  if (MayHoldOpenOfferWithId(id, &player)) return -1;
+  return SheetAbilityEstimate(entry, team, own, player) <= kPendingAbilityFloor ? 1 : -1;
 }
 
 void KeepAtOnceRefusal(const CPlayer& player, qint32 teamId) {

@@ -4,6 +4,8 @@
 
 #include "world/records/store/fwd.h"
 
+struct SigningSheetEntry;
+
 // What the end-of-August signings leave for no later reader.
 // - An offer a player refuses at once, before any draw (too good for the league, or bound to a
 //   preferred offer of a stronger league), closes his talks with the club, and only the club's own
@@ -40,6 +42,12 @@ bool KeepsCandidatesAfterPass(const CLeague& own);
 // he is not its pending target, and he cannot become one (no franchise, or an ability the club
 // puts at 6.5 or less). Nothing of him then changes what the pass does for anyone else.
 bool LeftOffCandidates(const CPlayer& player, const CTeam& team, const CLeague& own);
+
+// LeftOffCandidates of the player whose sheet entry, at his id `id`, is `entry`, as far as the
+// entry, the team's pending targets and the open-offer marks answer it, without a read of his
+// record: 1 left off, 0 not, -1 his record decides (ask LeftOffCandidates).
+int LeftOffBySheet(const SigningSheetEntry& entry, qint32 id, const CPlayer& player, const CTeam& team,
+                   const CLeague& own);
 
 // Notes that the player refused the team at once (his talks with it are closed).
 void KeepAtOnceRefusal(const CPlayer& player, qint32 teamId);

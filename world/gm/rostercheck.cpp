@@ -756,8 +756,9 @@ void CTeam::KiFillRoster(bool countsKnown) {
     CPlayer* player;
     double score;
     qint32 nameRank;
-    bool scored;  // false: no sheet entry, everything is read of the player
-    qint32 at;    // his place in the player list, -1 not known
+    bool scored;   // false: no sheet entry, everything is read of the player
+    bool leftOff;  // whether the end-of-August pass's rule is still to be asked of his record
+    qint32 at;     // his place in the player list, -1 not known
   };
   // Written in place into a buffer kept from fill to fill (no call in the loops fills again).
   static thread_local std::vector<InRange> inRangeBuffer;
@@ -770,14 +771,17 @@ void CTeam::KiFillRoster(bool countsKnown) {
     const SigningSheetEntry* entry = next.entry;
     const qint32 at = next.place;
     if (!entry) {
-      inRange[inRangeCount++] = {player, 0.0, -1, false, -1};
+      inRange[inRangeCount++] = {player, 0.0, -1, false, leavesOff, -1};
       continue;
     }
     if (entry->outOfWorld) continue;
     if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, kFloor)) continue;
     const double score = view.Score(*entry, *player);
-    // A sheet entry is at its player's id: a verdict the memo holds is asked before his record.
-    if (!outOfRange(score) && !known.No(at)) inRange[inRangeCount++] = {player, score, entry->nameRank, true, at};
+    // A sheet entry is at its player's id: a verdict the memo holds is asked before his record,
+    // and so is the end-of-August pass's rule where his entry answers it.
+    if (outOfRange(score) || known.No(at)) continue;
+    const int leftOff = leavesOff ? LeftOffBySheet(*entry, at, *player, *this, *own) : 0;
+    if (leftOff <= 0) inRange[inRangeCount++] = {player, score, entry->nameRank, true, leftOff < 0, at};
   }
   for (int i = 0; i < inRangeCount; ++i) {
     if (i + 2 * kFetchAhead < inRangeCount) FetchForScoring(inRange[i + 2 * kFetchAhead].player);
@@ -804,7 +808,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
       if (outOfRange(score)) continue;
     }
     // A player the end-of-August pass leaves off is never asked for: nothing of him changes it.
-    if (leavesOff && LeftOffCandidates(*player, *this, *own)) continue;
+    if (next.leftOff && LeftOffCandidates(*player, *this, *own)) continue;
     // The score reads nothing the availability does: the dearer availability is asked in range.
     // An answer the memo holds is read in line; asking may grow its tables, so they are taken again.
     const KnownVerdicts::Answer knownAnswer = known.Of(player->id);

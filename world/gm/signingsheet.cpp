@@ -6,10 +6,12 @@
 #include <QVector>
 #include <algorithm>
 
+#include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/names.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/team.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ void FillView(const CPlayer& player, SigningSheetEntry& entry) {
   entry.young = age <= 23;
   entry.pastDeveloping = age >= player.aging + 15;
   entry.nationality = player.nationality;
+  entry.overallRating = player.overallRating;
   entry.scoutingError = player.scoutingError;
   entry.ability = player.ability;
   entry.potential = player.potential;
@@ -84,7 +87,8 @@ bool SameView(const CPlayer& player, const SigningSheetEntry& entry) {
   FillView(player, now);
   return now.outOfWorld == entry.outOfWorld && now.goalie == entry.goalie && now.young == entry.young &&
          now.pastDeveloping == entry.pastDeveloping && now.nationality == entry.nationality &&
-         now.scoutingError == entry.scoutingError && now.ability == entry.ability && now.potential == entry.potential;
+         now.overallRating == entry.overallRating && now.scoutingError == entry.scoutingError &&
+         now.ability == entry.ability && now.potential == entry.potential;
 }
 
 const SigningSheetEntry* Checked(Sheet& sheet, const CPlayer* player, const SigningSheetEntry* entry) {
@@ -122,6 +126,17 @@ const SigningSheetEntry* FindSigningSheetEntryAt(int listPosition, const CPlayer
   if (listPosition < 0 || listPosition >= sheet.players.size() || sheet.players.at(listPosition) != player)
     return nullptr;
   return Checked(sheet, player, &sheet.entries.at(listPosition));
+}
+
+double SheetAbilityEstimate(const SigningSheetEntry& sheet, const CTeam& team, const CLeague& league,
+                            const CPlayer& player) {
+  if (team.humanControlled) return player.GetEstimatedAbility(&team);
+  const double error = (40.0 - team.scoutingLevel) * sheet.scoutingError / 40.0;
+  const double a = sheet.ability;
+  const double estimate = qBound(a - 0.5, a + error * a / 100.0, a + 0.5);
+  const quint16* q = league.rankingValues;
+  const double term = sheet.goalie ? 0.2 * q[0] + 0.8 * q[4] : 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
+  return estimate + term / 25.0 * 0.4;
 }
 
 void SetSigningSheetVerification(bool on) {

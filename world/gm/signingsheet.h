@@ -5,8 +5,8 @@
 
 // While a SigningSheetScope is open, what the computer's signing passes read of every player and
 // no signing changes — his best position, whether he is out of the game (removed, retired or
-// with a career-ending injury), the rank of his last name and what a club's view of his ability
-// and potential reads — is kept in a compact table by player id, built at the first lookup, so
+// with a career-ending injury), the rank of his last name, his overall rating and what a club's
+// view of his ability and potential reads — is kept in a compact table by player id, built at the first lookup, so
 // that a pass over a club's candidates skips players after reading only their id. Open one only
 // over work that changes no ratings, positions, retirements, injuries or names and keeps the
 // date (the end-of-August signings); callers still test a player they go on to use. Players
@@ -32,6 +32,7 @@ struct SigningSheetEntry {
   bool young = false;           // 23 or younger
   bool pastDeveloping = false;  // his age is at least aging + 15
   quint16 nationality = 0;
+  quint16 overallRating = 0;
   qint32 scoutingError = 0;
   double ability = 0.0;
   double potential = 0.0;
@@ -43,6 +44,11 @@ const SigningSheetEntry* FindSigningSheetEntry(const CPlayer* player);
 // The entry of the player at `listPosition` of g_PlayerList when that is `player`, read without
 // touching the player; null as FindSigningSheetEntry.
 const SigningSheetEntry* FindSigningSheetEntryAt(int listPosition, const CPlayer* player);
+
+// CPlayer::GetEstimatedAbility(&team) from his sheet entry, step for step; a human club asks
+// the player (its scouting reports decide).
+double SheetAbilityEstimate(const SigningSheetEntry& sheet, const CTeam& team, const CLeague& league,
+                            const CPlayer& player);
 
 // Test seam: with verification on, every entry found is compared with the player as he is now
 // and each difference counted.

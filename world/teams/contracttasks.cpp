@@ -100,19 +100,6 @@ int RoleAdjustment(quint16 role) {
 // fields and his ratings; the rest comes from the sheets.
 [[gnu::always_inline]] inline void FetchCandidate(const CPlayer* player) { FetchFields(&player->id, &player->ability); }
 
-// CPlayer::GetEstimatedAbility(&team) from his sheet entry, step for step; a human club asks
-// the player (its scouting reports decide).
-double SheetAbilityEstimate(const SigningSheetEntry& sheet, const CTeam& team, const CLeague& league,
-                            const CPlayer& player) {
-  if (team.humanControlled) return player.GetEstimatedAbility(&team);
-  const double error = (40.0 - team.scoutingLevel) * sheet.scoutingError / 40.0;
-  const double a = sheet.ability;
-  const double estimate = qBound(a - 0.5, a + error * a / 100.0, a + 0.5);
-  const quint16* q = league.rankingValues;
-  const double term = sheet.goalie ? 0.2 * q[0] + 0.8 * q[4] : 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
-  return estimate + term / 25.0 * 0.4;
-}
-
 int PositionGroup(int position) {
   if (position == kPositionLeftDefence || position == kPositionRightDefence) return 1;
   if (position >= kPositionLeftWing && position <= kPositionRightWing) return position - 1;

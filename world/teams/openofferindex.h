@@ -81,6 +81,16 @@ inline bool MayHoldOpenOffer(const CPlayer* player) {
   return MayHoldOpenOfferSlow(player);
 }
 
+// MayHoldOpenOffer of the player whose id the caller knows to be `id`: the marks answer without
+// a read of his record.
+inline bool MayHoldOpenOfferWithId(qint32 id, const CPlayer* player) {
+  const OpenOfferMarks& marks = g_OpenOfferMarks;
+  if (marks.mayHold && player && !marks.verify && static_cast<quint32>(id) < static_cast<quint32>(marks.size) &&
+      g_PlayerList.size() >= marks.size && g_PlayerList.at(id) == player)
+    return marks.mayHold[id];
+  return MayHoldOpenOffer(player);
+}
+
 // The index also marks, for each record it filed, whether he may hold a contract of the tryout
 // type: set at the build (or from a load's read) for every holder, set by NoteTryoutContract, and
 // cleared at the outermost scope's end for the marked players who hold none any more. A contract

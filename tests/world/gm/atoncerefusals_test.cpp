@@ -7,6 +7,7 @@
 #include "fixtures/fixture_world.h"
 #include "fixtures/scaled_world.h"
 #include "world/gm/offersheet.h"
+#include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
@@ -16,6 +17,7 @@
 #include "world/records/store/worldstate.h"
 #include "world/teams/openofferindex.h"
 #include "world/teams/team.h"
+#include "world/teams/teamtypes.h"
 
 namespace {
 
@@ -136,6 +138,67 @@ TEST_F(AtOnceRefusals, OnlyAClubWhoseLaterPassesCannotReadThemKeepsThemApart) {
   }
   league_->schedule.first()->date = firstGame;
   EXPECT_FALSE(KeepsCandidatesAfterPass(*league_));
+}
+
+// The sheet's answer, where it gives one, is the record's: a rating within the league's, a pending
+// target, a held offer, and a franchise player the club rates above the floor each go to the
+// record or stay on; the plain star is left off from his entry alone.
+TEST_F(AtOnceRefusals, TheSheetAnswersAsTheRecordWhereItAnswers) {
+  CTeam* other = nullptr;
+  for (CTeam* team : qAsConst(g_TeamList))
+    if (team && team != club_ && team->active) other = team;
+  ASSERT_NE(other, nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int bySheet;  // LeftOffBySheet
+    bool leftOff;
+  };
+  const double ability = star_->ability;
+  const auto restore = [&] {
+    star_->overallRating = static_cast<quint16>(league_->abilityTop + 1);
+    star_->ability = ability;
+    star_->franchiseTeamId = kNoIndex;
+    star_->contracts.clear();
+    club_->RemovePendingOffer(star_->id);
+  };
+  // Below the floor or well above it, whatever the club's view adds.
+  const auto rated = [&](bool above) { star_->ability = above ? 9.5 : 1.0; };
+  const Case cases[] = {
+      {"a plain star", [&] { rated(false); }, 1, true},
+      {"within the league's rating", [&] { star_->overallRating = league_->abilityTop; }, 0, false},
+      {"a pending target", [&] { club_->AddPendingOffer(star_->id, 100000); }, 0, false},
+      {"an offer of the club",
+       [&] {
+         star_->AppendContract()->SetTeamId(club_->id);
+         star_->contracts.last().SetStatus(CContract::kOpenOffer);
+         NoteOpenOffer(star_);
+       },
+       -1, false},
+      {"a franchise, rated above the floor",
+       [&] {
+         rated(true);
+         star_->franchiseTeamId = other->id;
+       },
+       -1, false},
+      {"no franchise, rated above the floor", [&] { rated(true); }, -1, true},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    {
+      const AtOnceRefusalScope refusals;
+      const OpenOfferIndexScope offers;
+      const SigningSheetScope sheet;  // built after the change
+      ASSERT_TRUE(KeepsRefusalsApart(*club_, *league_));
+      const SigningSheetEntry* entry = FindSigningSheetEntry(star_);
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(star_->GetEstimatedAbility(club_) > kPendingAbilityFloor, star_->ability > 5.0) << c.what;
+      EXPECT_EQ(SheetAbilityEstimate(*entry, *club_, *league_, *star_), star_->GetEstimatedAbility(club_)) << c.what;
+      EXPECT_EQ(LeftOffBySheet(*entry, star_->id, *star_, *club_, *league_), c.bySheet) << c.what;
+      EXPECT_EQ(LeftOffCandidates(*star_, *club_, *league_), c.leftOff) << c.what;
+    }
+    restore();
+  }
 }
 
 }  // namespace
