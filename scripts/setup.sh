@@ -2,7 +2,8 @@
 # Installs the build dependencies on Debian 12 when any is missing. Quick when all are present.
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache qtbase5-dev libqt5opengl5-dev qt5keychain-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-croscore)
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-croscore
+          xvfb xauth libgl1-mesa-dri)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "faces/facerenderer.h"
+#include "ui/shell/programstart.h"
 #include "ui/shell/progressdialog.h"
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/screenstate.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/labels/playerpopuplabel.h"
 #include "world/leagues/league.h"
 #include "world/records/base/navhistory.h"
+#include "world/records/base/trace.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/staff/simulationstop.h"
@@ -207,7 +210,17 @@ bool BaseScreen::HandleShortcutKey(int key) {
   }
 }
 
-bool BaseScreen::init_facegen() { return false; }
+bool BaseScreen::init_facegen() {
+  if (!g_FacegenEnabled) {
+    if (g_trace_mode) {
+      TraceLog(QStringLiteral("Facegen is DISABLED via command line setting"));
+      TraceLog(QStringLiteral("Startup - Error! myfacegen object creation failed"));
+    }
+    StopFaceRenderer();
+    return false;
+  }
+  return StartFaceRenderer();
+}
 
 ScreenId BaseScreen::CurrentScreenId() const { return currentScreen ? currentScreen->screenId : ScreenId::kNoScreen; }
 

@@ -5,7 +5,6 @@
 
 #include "world/records/base/trace.h"
 
-bool g_DebugFacegen = false;
 bool g_DeveloperTools = false;
 bool g_FacegenEnabled = true;
 bool g_InstallUserData = false;

@@ -5,7 +5,7 @@
 
 // Program-wide switches of the program start (g_bDebug and g_trace_mode live with the trace,
 // the window size with the screen state, ui/shell/screenstate.h).
-extern bool g_DebugFacegen;     // the portrait renderer writes its debug images
+extern bool g_DebugFacegen;     // the portrait renderer writes its debug images (faces/facerenderer.cpp)
 extern bool g_DeveloperTools;   // developer-only controls appear
 extern bool g_FacegenEnabled;   // portraits are rendered
 extern bool g_InstallUserData;  // the start-up installs the user data from "default_data"

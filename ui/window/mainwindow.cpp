@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include "faces/facerenderer.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
 #include "ui/screens/start/startscreen.h"
@@ -170,6 +171,8 @@ void Main::init(const QString& appFolder) {
 }
 
 void ReleaseProgramObjects() {
+  ReleaseHelmetDecals();
+  StopFaceRenderer();
   if (g_Database) {
     g_Database->CloseGame(false);
     delete g_Database;

@@ -10,6 +10,8 @@
 #include <QTextDocumentFragment>
 #include <QTextStream>
 
+#include "faces/facegen_data.h"
+#include "faces/facerenderer.h"
 #include "support/qt_print.h"
 #include "support/test_paths.h"
 #include "ui/screens/start/startscreen.h"
@@ -147,6 +149,25 @@ TEST_F(ProgramStart, ASecondStartCopiesNothingAndAChangedFoldersFileReinstallsOn
 
   trace = Start();
   EXPECT_EQ(Count(trace, QStringLiteral("Start copying files")), 0) << trace.toStdString();
+}
+
+TEST_F(ProgramStart, TheFaceRendererStartsFromTheInstalledFaceDataUnlessSwitchedOff) {
+  ASSERT_TRUE(CopyFaceData(app.filePath(QStringLiteral("default_data"))));
+  g_FacegenEnabled = true;  // as the switches leave it
+  QString trace = Start();
+  for (const char* line : {"Startup - Successfully loaded model lists", "Startup - Successfully loaded beards",
+                           "Startup - Successfully loaded hairs", "Startup - Successfully initialized Facegen"})
+    EXPECT_TRUE(trace.contains(QLatin1String(line))) << line;
+  EXPECT_TRUE(g_FaceRenderer);
+  EXPECT_EQ(g_PortraitRenderer, g_FaceRenderer);
+  EXPECT_TRUE(QDir(user.filePath(QStringLiteral("facegen/3d"))).exists());
+
+  g_FacegenEnabled = false;
+  trace = Start();
+  g_FacegenEnabled = true;
+  EXPECT_TRUE(trace.contains(QStringLiteral("Startup - Facegen not loaded")));
+  EXPECT_FALSE(trace.contains(QStringLiteral("Startup - Successfully loaded model lists")));
+  EXPECT_EQ(g_FaceRenderer, nullptr);
 }
 
 TEST_F(ProgramStart, TheCloseRequestAsksFirst) {

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <iterator>
 
+#include "faces/facerenderer.h"
+#include "faces/facetargets.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
 #include "ui/shell/screenbase.h"
@@ -77,6 +79,7 @@ QString StartPageAddress(StartPageLink link) {
 
 OffScreenRenderingWidget::OffScreenRenderingWidget() : QWidget(nullptr) {
   setObjectName(QStringLiteral("OffScreenRenderingWidget"));
+  if (g_FaceRenderer) SetUpPortraitTargets(window());
 }
 
 void OffScreenRenderingWidget::paintEvent(QPaintEvent*) {}

@@ -90,3 +90,9 @@ inline int RandIndex(int n) {
 
 // Percent roll: truncate(1 + RandScaled(100)), 1..101.
 inline int RandPercent() { return static_cast<int>(1.0 + RandScaled(100.0)); }
+
+// Uniform whole number in [lo, hi], both included: lo + RandIntMax(hi - lo); lo when hi < lo.
+inline qint32 RandRange(qint32 lo, qint32 hi) {
+  if (hi <= lo) return lo;
+  return lo + static_cast<qint32>(RandIntMax(static_cast<quint32>(hi - lo)));
+}

@@ -124,3 +124,18 @@ TEST(Random, IntMaxMasksAndRedraws) {
 TEST(Random, TimeHashCounterMakesSeedsDiffer) {
   EXPECT_NE(RandTimeHash(1700000000, 12345), RandTimeHash(1700000000, 12345));
 }
+
+TEST(Random, RangeIncludesBothBounds) {
+  RandSeedValue(3);
+  bool seen[2] = {false, false};
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(RandRange(5, 5), 5);
+    const qint32 r = RandRange(0, 1);
+    ASSERT_TRUE(r == 0 || r == 1);
+    seen[r] = true;
+    const qint32 w = RandRange(-1500, 1500);
+    ASSERT_GE(w, -1500);
+    ASSERT_LE(w, 1500);
+  }
+  EXPECT_TRUE(seen[0] && seen[1]);
+}

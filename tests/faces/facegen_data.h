@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The face kit's data as the build writes it, generated once per test program into a temporary
+// folder: the returned folder holds "facegen".
+QString GeneratedFaceDataRoot();
+// A copy of that data below target (target/facegen/...), for tests that change it.
+bool CopyFaceData(const QString& target);
+
+// Points the custom data folder at root and turns the trace on for one test; the trace lines
+// written meanwhile are in Lines().
+class FaceDataScope {
+ public:
+  explicit FaceDataScope(const QString& root);
+  ~FaceDataScope();
+  FaceDataScope(const FaceDataScope&) = delete;
+  FaceDataScope& operator=(const FaceDataScope&) = delete;
+  QStringList Lines() const;
+
+ private:
+  QString m_folder;
+  bool m_trace;
+};
