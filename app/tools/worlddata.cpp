@@ -1,4 +1,4 @@
-// Writes the shipped fictional quick-start worlds, their nation flags and "ethnicities.txt"
+// Writes the shipped fictional quick-start worlds, their master databases, nation flags and "ethnicities.txt"
 // below the folder given second, from the world plan of the data folder given first.
 #include <QCoreApplication>
 #include <QTextStream>

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "world/leagues/fictionalworld.h"
+#include "world/masterdb/mastergenerator.h"
 #include "world/records/base/folders.h"
 #include "world/records/database/database.h"
 #include "world/records/database/quickstart.h"
@@ -168,7 +169,12 @@ bool WritePlannedWorld(const WorldPlan& plan, const QString& dataFolder, const Q
   if (QDir(target).exists() && !QDir(target).removeRecursively())
     return Fail(error, QStringLiteral("%1 cannot be replaced").arg(target));
   if (!QDir().rename(partial, target)) return Fail(error, QStringLiteral("%1 cannot be put in place").arg(target));
-  return true;
+  // The same world as the master database of real size that the modern-game wizard reads.
+  const QString master = world.season == 2015 ? QStringLiteral("master") : QStringLiteral("master_2014");
+  const MasterInfo info{QStringLiteral("%1 %2").arg(world.name).arg(world.season), QStringLiteral("Velkora 2"),
+                        world.description};
+  return WriteWorldAsMasterDatabase(QDir(root).filePath(QStringLiteral("database/") + master), info, world.season,
+                                    error);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ const ShippedWorld& MajorsWorld();
 const ShippedWorld& OpeningDayWorld();
 
 // Generates the world from the plan of `dataFolder` with `seed` and writes it as
-// "quickstart_games/<name>.quick" below `root`. The world lists must be empty; they are
+// "quickstart_games/<name>.quick" below `root`, and as the master database "database/master"
+// (season 2015) or "database/master_2014". The world lists must be empty; they are
 // emptied again afterwards. False with the reason when the plan cannot be read or the folder
 // not written.
 bool WriteShippedWorld(const QString& dataFolder, const QString& root, const ShippedWorld& world, quint32 seed,

@@ -150,6 +150,7 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
   ReadFromVersion(in, version, kWithTradeRate, statusValue);
   ReadFromVersion(in, version, kWithDressedForwards, dressedForwards);
   ReadFromVersion(in, version, kWithDressedForwards, youthFillExempt);
+  ReadFromVersion(in, version, kWithDetailLevel, detailLevel);
 }
 
 void CLeague::Write(QDataStream& out) const {
@@ -203,6 +204,7 @@ void CLeague::Write(QDataStream& out) const {
   out << eventRateBase << fightsPerGame << eventRate2 << eventRate3 << eventRate4 << eventRate5;
   out << tradeRate << statusValue;
   out << dressedForwards << youthFillExempt;
+  out << detailLevel;
 }
 
 QDate CLeague::GetFirstRegularSeasonGameDate() const { return SeasonGameDatesOf(*this).firstRegular; }

@@ -558,6 +558,8 @@ class CLeague {
   quint16 defencePairs = 3;
   quint16 dressedForwards = 12;
   bool youthFillExempt = false;  // no junior players are added to its clubs at a new game
+  // 0 low, 1 medium, 2 full detail, as the modern-game wizard chose it; nothing else reads it.
+  quint16 detailLevel = 2;
   bool isOtherLeague = false;
   bool foreignersByRegion = false;
   quint16 abilityLow = 0;

@@ -18,5 +18,6 @@ constexpr qint32 kWithExtraDate2 = 9;
 constexpr qint32 kWithEventRates = 10;
 constexpr qint32 kWithTradeRate = 11;        // the trade rate and the status value
 constexpr qint32 kWithDressedForwards = 12;  // the dressed forwards and the youth-fill exemption
-constexpr qint32 kCurrent = kWithDressedForwards;
+constexpr qint32 kWithDetailLevel = 13;      // the detail level the modern-game wizard chose
+constexpr qint32 kCurrent = kWithDetailLevel;
 }  // namespace LeagueFileVersion
