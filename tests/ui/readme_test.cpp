@@ -110,7 +110,6 @@ TEST(Readme, ItsDialogsNotBuiltAreTheEmptyDialogs) {
       {"Expand League", [](BaseScreen& m) { m.openExpandLeagueDialog(0); }},
       {"Filter", [](BaseScreen& m) { m.openFilterDialog(); }},
       {"Manage Online League", [](BaseScreen& m) { m.openCreateTeamFileDialog(); }},
-      {"Start a Historical Game", [](BaseScreen& m) { m.openStartHistoricalDialog(); }},
   };
   QStringList names;
   for (const auto& d : dialogs) {

@@ -4,20 +4,31 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "world/leagues/fictionalworld.h"
+#include "world/leagues/historicalquickstart.h"
+#include "world/leagues/league.h"
 #include "world/masterdb/mastergenerator.h"
+#include "world/players/player.h"
+#include "world/players/playertemplate.h"
+#include "world/records/arena.h"
 #include "world/records/base/folders.h"
+#include "world/records/base/random.h"
 #include "world/records/database/database.h"
 #include "world/records/database/quickstart.h"
+#include "world/records/geography.h"
+#include "world/records/names.h"
 #include "world/records/nationflag.h"
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/records/worldplan.h"
+#include "world/staff/personal.h"
 #include "world/teams/tacticedit.h"
 #include "world/teams/tactictemplate.h"
+#include "world/teams/team.h"
 
 namespace {
 
@@ -147,6 +158,25 @@ const ShippedWorld& OpeningDayWorld() {
 
 namespace {
 
+// Writes the open world as a whole game folder into quickstart_games/<name>.quick below `root`,
+// beside the target first and put in its place once complete; with `withInfo` false its
+// "info.dat" is removed, so that the quick-start list does not offer it.
+bool WriteOpenWorldAsQuickstart(const QString& root, const ShippedWorld& world, bool withInfo, QString* error) {
+  const QString target = QDir(root).filePath(QStringLiteral("quickstart_games/%1.quick").arg(world.name));
+  const QString partial = target + QStringLiteral(".partial");
+  QDir(partial).removeRecursively();
+  if (!WriteQuickstartFolder(partial, g_Database->GameFolderPath(), {world.description, world.name}, {}, error)) {
+    QDir(partial).removeRecursively();
+    return false;
+  }
+  if (!withInfo && !QFile::remove(QDir(partial).filePath(kQuickstartInfoFile)))
+    return Fail(error, QStringLiteral("%1 cannot be removed").arg(kQuickstartInfoFile));
+  if (QDir(target).exists() && !QDir(target).removeRecursively())
+    return Fail(error, QStringLiteral("%1 cannot be replaced").arg(target));
+  if (!QDir().rename(partial, target)) return Fail(error, QStringLiteral("%1 cannot be put in place").arg(target));
+  return true;
+}
+
 // The world of the plan (already read) written as the quick start.
 bool WritePlannedWorld(const WorldPlan& plan, const QString& dataFolder, const QString& root, const ShippedWorld& world,
                        quint32 seed, QString* error) {
@@ -159,16 +189,7 @@ bool WritePlannedWorld(const WorldPlan& plan, const QString& dataFolder, const Q
   AddShippedTacticTemplates();
   // Written beside the quick start and put in its place only when complete, so a failed run
   // leaves the previous world whole.
-  const QString target = QDir(root).filePath(QStringLiteral("quickstart_games/%1.quick").arg(world.name));
-  const QString partial = target + QStringLiteral(".partial");
-  QDir(partial).removeRecursively();
-  if (!WriteQuickstartFolder(partial, g_Database->GameFolderPath(), {world.description, world.name}, {}, error)) {
-    QDir(partial).removeRecursively();
-    return false;
-  }
-  if (QDir(target).exists() && !QDir(target).removeRecursively())
-    return Fail(error, QStringLiteral("%1 cannot be replaced").arg(target));
-  if (!QDir().rename(partial, target)) return Fail(error, QStringLiteral("%1 cannot be put in place").arg(target));
+  if (!WriteOpenWorldAsQuickstart(root, world, true, error)) return false;
   // The same world as the master database of real size that the modern-game wizard reads.
   const QString master = world.season == 2015 ? QStringLiteral("master") : QStringLiteral("master_2014");
   const MasterInfo info{QStringLiteral("%1 %2").arg(world.name).arg(world.season), QStringLiteral("Velkora 2"),
@@ -178,6 +199,66 @@ bool WritePlannedWorld(const WorldPlan& plan, const QString& dataFolder, const Q
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kHistoricalFirstSeason = 1966;
+constexpr int kHistoricalFreeStaff = 10;  // of each role, in the historical world's own staff list
+
+}  // namespace
+
+const ShippedWorld& HistoricalWorld() {
+  static const ShippedWorld world{QStringLiteral("Historical"), kHistoricalFirstSeason,
+                                  QStringLiteral("The historical world: every season from 1966 to 2014 of a "
+                                                 "senior league and its rival league of the 1970s.")};
+  return world;
+}
+
+bool WriteShippedHistoricalFolder(const QString& dataFolder, const QString& root, quint32 seed, QString* error) {
+  WorldPlan plan;
+  if (!ReadWorldPlan(PlanFolder(dataFolder), &plan, error)) return false;
+  if (!g_TeamList.isEmpty() || !g_PlayerList.isEmpty()) return Fail(error, QStringLiteral("the world is not empty"));
+  GenerationFolders folders(dataFolder);
+  if (!folders.ok()) return Fail(error, QStringLiteral("no scratch folder for the generation"));
+  const ShippedWorld& world = HistoricalWorld();
+  GenerationGame game(world.name);
+  if (!game.open()) return Fail(error, QStringLiteral("the generation's game folder cannot be made"));
+  RandSeedValue(seed);
+  g_WorldState->Season = world.season;
+  g_WorldState->Date = QDate(world.season, 10, 7);
+  g_WorldState->StartSeason = static_cast<quint16>(world.season);
+  g_WorldState->GameMode = kHistoricalWorld;
+  BuildPlannedGeography(plan);
+  const QStringList nameProblems = ImportNameLists();
+  if (!nameProblems.isEmpty()) return Fail(error, nameProblems.join(QLatin1Char('\n')));
+  QString why;
+  if (!ReadPlayerTemplatesCsv(PlayerTemplatesCsvPath(), g_TemplateList, &why)) return Fail(error, why);
+  AddShippedTacticTemplates();
+  AppendShippedHistoricalLeagues();
+  MakeShippedHistoricalRecords(g_TeamList, g_PlayerList, g_DraftList);
+  const int home = std::max(0, GetNationIndexByName(QStringLiteral("Canada")));
+  for (CPlayer* player : qAsConst(g_PlayerList)) {
+    DrawPersonName(player, -1, -1);
+    player->SetNationality(static_cast<quint16>(home));
+  }
+  for (CTeam* team : qAsConst(g_TeamList)) {
+    auto* arena = new CArena();
+    arena->SetId(static_cast<quint16>(g_ArenaList.size()));
+    g_ArenaList.append(arena);
+    arena->GenerateForTeam(*team, 0);
+    team->arena = arena->id;
+  }
+  for (int i = 0; i < kHistoricalFreeStaff; ++i) {
+    for (const qint32 role : {1, 2, 4, 5}) {
+      auto* staff = new CPersonal();
+      staff->id = g_PersonalList.size();
+      g_PersonalList.append(staff);
+      staff->GenerateFictionalStaff(role, -1, g_LeagueList.value(0));
+    }
+  }
+  LinkPersonNames();
+  return WriteOpenWorldAsQuickstart(root, world, false, error);
+}
 
 bool WriteShippedWorld(const QString& dataFolder, const QString& root, const ShippedWorld& world, quint32 seed,
                        QString* error) {

@@ -24,3 +24,15 @@ bool WriteShippedWorld(const QString& dataFolder, const QString& root, const Shi
 // Both shipped worlds, and below `root` the nation flags the plan draws
 // ("database/nation_flags/<abbreviation in lower case>.png") and "database/ethnicities.txt".
 bool WriteShippedWorlds(const QString& dataFolder, const QString& root, quint32 seed, QString* error = nullptr);
+
+// "Historical" (season 1966): the historical world the historical game starts from.
+const ShippedWorld& HistoricalWorld();
+
+// Writes the historical world as the whole game folder "quickstart_games/Historical.quick" below
+// `root`, without "info.dat" (the quick-start list does not offer it): the geography, name lists
+// and player templates of the plan of `dataFolder`, the tactic templates, the two leagues with
+// their season tables, rules and playoffs (AppendShippedHistoricalLeagues), the clubs, players and
+// drafts of MakeShippedHistoricalRecords (players named from the name lists), an arena per club
+// and a few free staff. The world lists must be empty; they are emptied again afterwards.
+bool WriteShippedHistoricalFolder(const QString& dataFolder, const QString& root, quint32 seed,
+                                  QString* error = nullptr);

@@ -36,7 +36,7 @@ void RelinkHistoricalNames(CPlayer& player) {
   if (player.lastName && player.lastName->text.isEmpty()) player.lastName->text = QStringLiteral("Smith");
 }
 
-void SetInjuryPronenessByAge(CPlayer& player, bool clearAreas) {
+void SetInjuryPronenessByAge(CPlayer& player, bool clearAreas, bool lastForWholeDraw) {
   const int age = player.GetAge();
   int shift = 30;
   if (age < 20)
@@ -55,7 +55,8 @@ void SetInjuryPronenessByAge(CPlayer& player, bool clearAreas) {
                       &player.injuryProneness5};
   if (clearAreas)
     for (quint16* area : areas) *area = 0;
-  const int k = 1 + static_cast<int>(std::trunc(4.0 * RandUnit()));
+  int k = 1 + static_cast<int>(std::trunc(4.0 * RandUnit()));
+  if (lastForWholeDraw) k = std::min(k, 4);
   if (k <= 4) *areas[k - 1] = static_cast<quint16>(std::max(general, kAreaPronenessFloor));
 }
 

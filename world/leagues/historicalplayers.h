@@ -9,9 +9,9 @@
 void RelinkHistoricalNames(CPlayer& player);
 
 // The general injury proneness moves with his age (clamped to 1..200); one body area, by a
-// draw, takes it, at least 110 (a draw of exactly 1 sets none). clearAreas empties the four
-// areas first.
-void SetInjuryPronenessByAge(CPlayer& player, bool clearAreas);
+// draw, takes it, at least 110 (a draw of exactly 1 sets none, unless lastForWholeDraw: then the
+// fourth). clearAreas empties the four areas first.
+void SetInjuryPronenessByAge(CPlayer& player, bool clearAreas, bool lastForWholeDraw = false);
 
 // A slot of the player list that a retired player's wiped record holds for reuse.
 bool IsFreedPlayerSlot(const CPlayer* player);

@@ -7,10 +7,14 @@
 #include <memory>
 
 #include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
+#include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
 #include "world/records/store/recordfile.h"
+#include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
 
@@ -19,11 +23,13 @@ namespace {
 constexpr int kFirstSeason = 1966;
 constexpr int kLastSeason = 2014;
 constexpr int kCareerSeasons = 9;
-constexpr int kRookieEvery = 2;  // a club's rookies begin their careers every second season
+constexpr int kRookieEvery = 1;       // a club's rookies begin their careers every season,
+constexpr int kRookiesPerSeason = 3;  // three of them, so that a club dresses a full roster
 constexpr int kDraftRounds = 7;
 // The seasons that follow the historical expansion drafts of the senior league.
 constexpr std::array<int, 11> kExpansionSeasons = {1967, 1970, 1972, 1974, 1979, 1991, 1992, 1993, 1998, 1999, 2000};
 constexpr int kRivalExpansionSeason = 1974;
+constexpr quint16 kNoStructureName = 9999;
 
 struct ClubSpan {
   const char* code;
@@ -59,6 +65,15 @@ constexpr ClubSpan kClubs[] = {
     {"COL", "Colston", "Peaks", 0, 1979, kLastSeason, -1},
 };
 
+// A club's division code in its league's all-time division table: its league's clubs alternate
+// between the two divisions in table order.
+int DivisionCode(int index) {
+  int before = 0;
+  for (int c = 0; c < index; ++c)
+    if (kClubs[c].league == kClubs[index].league) ++before;
+  return before % 2;
+}
+
 CTeam* MakeClub(const ClubSpan& club, int index) {
   auto* team = new CTeam();
   team->id = index;
@@ -77,7 +92,7 @@ CTeam* MakeClub(const ClubSpan& club, int index) {
     entry->seasonNickname = team->nickname;
     entry->seasonAbbreviation = team->abbreviation;
     entry->seasonConference = kNoIndex;
-    entry->seasonDivision = kNoIndex;
+    entry->seasonDivision = DivisionCode(index);
     entry->storedSeasonId = kNoIndex;    // city: none, the club keeps its own
     entry->firstSeasonValue = kNoIndex;  // arena: none
     entry->secondSeasonValue = 0;        // popularity start: none
@@ -100,7 +115,7 @@ void SetRatings(CPlayer& player, int seed) {
 
 CPlayer* MakeCareer(const ClubSpan& club, int clubIndex, int first, int number) {
   auto* player = new CPlayer();
-  player->uniqueKey = QStringLiteral("hq-%1-%2").arg(QLatin1String(club.code)).arg(first);
+  player->uniqueKey = QStringLiteral("hq-%1-%2-%3").arg(QLatin1String(club.code)).arg(first).arg(number);
   player->firstNameId = kNoIndex;
   player->lastNameId = kNoIndex;
   player->thirdNameId = kNoIndex;
@@ -174,24 +189,118 @@ bool WriteHistoricalQuickWorld(const QString& root, const QList<CTeam*>& teams, 
   return drafts.isEmpty() || WriteRecordList(folder, RecordFiles::Drafts, drafts, WriteRecordMember<CDraft>, error);
 }
 
+void MakeShippedHistoricalRecords(QList<CTeam*>& teams, QList<CPlayer*>& players, QList<CDraft*>& drafts) {
+  int number = 0;
+  for (int c = 0; c < static_cast<int>(std::size(kClubs)); ++c) {
+    const ClubSpan& club = kClubs[c];
+    teams.append(MakeClub(club, c));
+    // The clubs of the first season already have players of every age: their careers began in
+    // the seasons before the data does.
+    const int firstCareer = club.first == kFirstSeason ? club.first - (kCareerSeasons - 1) : club.first;
+    for (int first = firstCareer; first <= club.last; first += kRookieEvery)
+      for (int k = 0; k < kRookiesPerSeason; ++k) players.append(MakeCareer(club, c, first, number++));
+  }
+  for (int season = kFirstSeason + 1; season <= kLastSeason; ++season) {
+    drafts.append(MakeDraft(0, season, false));
+    if (season >= 1973 && season <= 1978) drafts.append(MakeDraft(1, season, false));
+  }
+  for (const int season : kExpansionSeasons) drafts.append(MakeDraft(0, season, true));
+  drafts.append(MakeDraft(1, kRivalExpansionSeason, true));
+  for (int i = 0; i < drafts.size(); ++i) drafts.at(i)->id = i;
+  for (int i = 0; i < players.size(); ++i) players.at(i)->id = i;
+}
+
 bool WriteShippedHistoricalWorld(const QString& root, QString* error) {
   OwnedList<CTeam> teams;
   OwnedList<CPlayer> players;
   OwnedList<CDraft> drafts;
-  int number = 0;
-  for (int c = 0; c < static_cast<int>(std::size(kClubs)); ++c) {
-    const ClubSpan& club = kClubs[c];
-    teams.items.append(MakeClub(club, c));
-    for (int first = club.first; first <= club.last; first += kRookieEvery)
-      players.items.append(MakeCareer(club, c, first, number++));
-  }
-  for (int season = kFirstSeason + 1; season <= kLastSeason; ++season) {
-    drafts.items.append(MakeDraft(0, season, false));
-    if (season >= 1973 && season <= 1978) drafts.items.append(MakeDraft(1, season, false));
-  }
-  for (const int season : kExpansionSeasons) drafts.items.append(MakeDraft(0, season, true));
-  drafts.items.append(MakeDraft(1, kRivalExpansionSeason, true));
-  for (int i = 0; i < drafts.items.size(); ++i) drafts.items.at(i)->id = i;
-  for (int i = 0; i < players.items.size(); ++i) players.items.at(i)->id = i;
+  MakeShippedHistoricalRecords(teams.items, players.items, drafts.items);
   return WriteHistoricalQuickWorld(root, teams.items, players.items, drafts.items, error);
+}
+
+namespace {
+
+struct HistoricalLeague {
+  const char* name;
+  const char* abbreviation;
+  int first;  // first and last season
+  int last;
+  const char* conference;  // its one all-time conference name, code 0
+  double goalsPerGame;     // the seasons' engine values start here and drift year by year
+  double penaltiesPerGame;
+};
+
+// Our own names for the two leagues the historical data keeps.
+constexpr HistoricalLeague kLeagues[] = {
+    {"Premier Hockey League", "NHL", kFirstSeason, kLastSeason, "Premier Conference", 6.0, 8.0},
+    {"Continental Hockey Association", "WHA", 1972, 1978, "Continental Conference", 6.6, 10.0},
+};
+const char* const kDivisionNames[] = {"East Division", "West Division"};
+
+// A season row of the league's table: the year, no conference, the two divisions of slots 0 and 1.
+void AppendSeasonRow(CLeague& league, int season) {
+  QVector<quint16> row(CLeague::kStructureHistoryRowSize, kNoStructureName);
+  row[0] = static_cast<quint16>(season);
+  row[1 + CLeague::kConferenceSlots] = 0;
+  row[2 + CLeague::kConferenceSlots] = 1;
+  league.structureHistory += row;
+  ++league.structureHistoryRows;
+}
+
+}  // namespace
+
+void AppendShippedHistoricalLeagues() {
+  for (const HistoricalLeague& planned : kLeagues) {
+    auto* league = new CLeague();
+    league->id = g_LeagueList.size();
+    g_LeagueList.append(league);
+    league->name = QLatin1String(planned.name);
+    league->abbreviation = QLatin1String(planned.abbreviation);
+    league->isPlayable = league->isFullLeague = league->id == 0;
+    league->conferenceNameHistory << QLatin1String(planned.conference) << QLatin1String(planned.conference);
+    league->conferenceNameHistoryCount = 1;
+    for (const char* division : kDivisionNames)
+      league->divisionNameHistory << QLatin1String(division) << QLatin1String(division);
+    league->divisionNameHistoryCount = static_cast<quint16>(std::size(kDivisionNames));
+    league->conferenceNames.fill(QString(), CLeague::kConferenceSlots);
+    league->divisionNames.fill(QString(), CLeague::kDivisionSlots);
+    // Only the first league's table lists the seasons the game offers.
+    for (int season = planned.first; season <= planned.last; ++season) AppendSeasonRow(*league, season);
+
+    auto* playoffs = new CTournament();
+    playoffs->id = g_TournamentList.size();
+    g_TournamentList.append(playoffs);
+    playoffs->InitAsLeaguePlayoffs(*league);
+    playoffs->name = QStringLiteral("%1 Playoffs").arg(league->abbreviation);
+    for (int season = planned.first; season <= planned.last; ++season) {
+      auto* rules = new CLeagueRules();
+      rules->id = g_RulesList.size();
+      g_RulesList.append(rules);
+      rules->ApplyPreset(0, league);
+      rules->leagueId = league->id;
+      rules->season = season;
+      const int years = season - planned.first;
+      rules->goalsPerGame = planned.goalsPerGame - 0.02 * (years % 20);
+      rules->penaltiesPerGame = planned.penaltiesPerGame + 0.1 * (years % 10);
+      rules->assistsPerGoal = 1.6 + 0.005 * (years % 20);
+      rules->fightsPerGame = 0.3 + 0.01 * (years % 15);
+      rules->playoffsIndex = playoffs->id;
+      rules->regularSeasonGames = static_cast<quint16>(season < 1968 ? 70 : season < 1992 ? 80 : 82);
+      rules->eligibleSkaters = 18;
+      rules->eligibleGoalies = 2;
+      rules->playersDressed = 20;
+      rules->activeRoster = 23;
+      rules->contractMaximum = 50;
+      rules->pointsWin = rules->pointsWinOvertime = rules->pointsWinShootout = 2;
+      rules->pointsLossOvertime = rules->pointsLossShootout = rules->pointsTie = 1;
+      rules->periodLength = rules->periodLengthPlayoffs = 20;
+      rules->overtimeLength = 5;
+      rules->overtimeLengthPlayoffs = 20;
+      rules->freeAgents = true;
+      rules->restrictedFreeAgents = true;
+      // The salary cap came in 2005.
+      if (season < 2005) rules->salaryCap = rules->salaryFloor = -1;
+      if (season == planned.first) league->rulesIndex = static_cast<quint16>(rules->id);
+    }
+  }
 }

@@ -24,3 +24,13 @@ bool WriteHistoricalQuickWorld(const QString& root, const QList<CTeam*>& teams, 
 // for each season they played.
 // Written below `root` like WriteHistoricalQuickWorld; the content is the same on every run.
 bool WriteShippedHistoricalWorld(const QString& root, QString* error = nullptr);
+
+// The shipped historical world's clubs, players and drafts (the content WriteShippedHistoricalWorld
+// writes), appended to the lists given; the caller owns them.
+void MakeShippedHistoricalRecords(QList<CTeam*>& teams, QList<CPlayer*>& players, QList<CDraft*>& drafts);
+
+// The shipped historical world's two leagues appended to the world lists: "NHL" (every season from
+// 1966, the only one playable and full) and "WHA" (1972 to 1978), each with its season table (the
+// year and the two divisions of the season), its all-time conference and division names, a playoff
+// tournament, and one rules record per season with that season's engine values.
+void AppendShippedHistoricalLeagues();

@@ -199,6 +199,9 @@ class CLeague {
   // penalty types) when that file cannot be read; *error then names it.
   bool SetupNewLeague(quint16 nationIndex, qint32 region, const QString& leagueName, const QString& abbreviationText,
                       int level, QString* error = nullptr);
+  // Appends the twelve default awards, kinds 0 to 11 ("MVP" ... "Goals Against Award"); the
+  // flag of "Playoff MVP" and "GM of the Year" is clear.
+  void AddDefaultAwards();
   // A new league's schedule and season events: regular and pre-season start, playoffs, free
   // agency on 30 June next year, its draft and the trading deadline.
   void CreateCalendarEvents();
@@ -589,8 +592,9 @@ class CLeague {
   qint32 stayHomeBonus = 0;
   bool leftUnplayed = false;
   bool waiversSuspended = false;
-  double tradeRate = 0.0;                // 9999 keeps the league out of the new-game draft classes
-  quint16 statusValue = 0;               // the world creation sets 2
+  double tradeRate = 0.0;   // 9999 keeps the league out of the new-game draft classes
+  quint16 statusValue = 0;  // the world creation sets 2
+  void SetStatusValue(quint16 value) { statusValue = value; }
   QDate extraDate2 = QDate(2017, 7, 1);  // the compliance buy-out date (BuyOutDate)
   QDate& BuyOutDate() { return extraDate2; }
   const QDate& BuyOutDate() const { return extraDate2; }
@@ -623,6 +627,8 @@ class CLeague {
   qint32 regionId = -1;
   quint16 seasonPhase = kPhaseRegularSeason;
   QDate seasonDate = QDate(2014, 6, 30);
+  // The date the league's season turns over (free agency opens then).
+  void SetSeasonStartDate(const QDate& date) { seasonDate = date; }
   qint32 draftIndex = -1;
   qint32 secondDraftIndex = -1;
   quint16 injuryCount = 0;  // game injuries this season; not stored

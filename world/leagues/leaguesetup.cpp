@@ -150,14 +150,7 @@ bool CLeague::SetupNewLeague(quint16 nation, qint32 region, const QString& leagu
     std::copy(std::begin(ranking), std::end(ranking), rankingValues);
   }
 
-  for (int kind = 0; kind < kAwardKindCount; ++kind) {
-    auto* award = new CAward();
-    award->name = QString::fromLatin1(kDefaultAwards[kind].name);
-    award->description = QString::fromLatin1(kDefaultAwards[kind].description);
-    award->kind = static_cast<quint16>(kind);
-    award->secondFlag = kind != kAwardPlayoffMvp && kind != kAwardBestGeneralManager;
-    awards.append(award);
-  }
+  AddDefaultAwards();
   foreignersByRegion = true;
 
   QString reason;
@@ -166,6 +159,17 @@ bool CLeague::SetupNewLeague(quint16 nation, qint32 region, const QString& leagu
     return false;
   }
   return true;
+}
+
+void CLeague::AddDefaultAwards() {
+  for (int kind = 0; kind < kAwardKindCount; ++kind) {
+    auto* award = new CAward();
+    award->name = QString::fromLatin1(kDefaultAwards[kind].name);
+    award->description = QString::fromLatin1(kDefaultAwards[kind].description);
+    award->kind = static_cast<quint16>(kind);
+    award->secondFlag = kind != kAwardPlayoffMvp && kind != kAwardBestGeneralManager;
+    awards.append(award);
+  }
 }
 
 void CLeague::CreateCalendarEvents() {

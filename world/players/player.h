@@ -764,6 +764,8 @@ class CPlayer : public CPerson {
   void AddDraftRecordRow();  // a row of zeros at the end
   // Removes that row (the values of it the list holds); the row count follows the list.
   void RemoveDraftRecordRow(int row);
+  // Removes every row of his draft record whose year is `fromYear` or later.
+  void RemoveDraftRecord(int fromYear);
   // The league of the rights entry at `index`; nothing for an index outside the list.
   void SetRightsEntry(int index, qint32 value);
   // A potential from a master database's star code c (-1 or less): -(50 c) less a draw of 0..49,

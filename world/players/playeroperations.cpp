@@ -98,6 +98,11 @@ void CPlayer::RemoveDraftRecordRow(int row) {
   draftRecordRows = static_cast<quint16>(std::min(draftRecords.size() / kDraftRecordFields, 65535));
 }
 
+void CPlayer::RemoveDraftRecord(int fromYear) {
+  for (int row = draftRecords.size() / kDraftRecordFields - 1; row >= 0; --row)
+    if (draftRecords.at(row * kDraftRecordFields + 1) >= fromYear) RemoveDraftRecordRow(row);
+}
+
 void CPlayer::SetRightsEntry(int index, qint32 value) {
   if (index < 0 || index >= rights.size()) return;
   rights[index].first = value;

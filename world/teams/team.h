@@ -1099,6 +1099,7 @@ class CTeam {
   qint32 budget = 0;          // the team's budget apart from the payroll budget
   double budgetFactor = 1.0;  // its share when team budgets come from the league's budget total
   quint16 budgetMode = 1;     // 0..2; 1 the default mode
+  void SetDefaultBudgetMode() { budgetMode = 1; }
   qint32 transferFeesReceived = 0;
   qint32 transferFeesPaid = 0;
   qint32 staffBudget = 0;

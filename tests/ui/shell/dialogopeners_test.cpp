@@ -62,9 +62,10 @@ TEST(DialogOpeners, EachOpensItsDialogAsTheCurrentOne) {
        "EnterGameNameDialog"},
       {"openEnterTextDialog", [&](BaseScreen& m) { m.openEnterTextDialog(t, x, ok, ok, {}); }, "EnterTextDialog"},
       {"openEnterTweetDialog", [&](BaseScreen& m) { m.openEnterTweetDialog(t, x, ok, ok, {}, x); }, "EnterTextDialog"},
-      // Without a base world the wizard's import closes it and leaves its message.
+      // Without their worlds the wizard's import and the historical reading close them and leave
+      // their message.
       {"openStartFictionalDialog", [](BaseScreen& m) { m.openStartFictionalDialog(); }, "MessageDialog"},
-      {"openStartHistoricalDialog", [](BaseScreen& m) { m.openStartHistoricalDialog(); }, "StartHistoricalDialog"},
+      {"openStartHistoricalDialog", [](BaseScreen& m) { m.openStartHistoricalDialog(); }, "MessageDialog"},
       {"openSelectLeaguesDialog", [](BaseScreen& m) { m.openSelectLeaguesDialog(); }, "SelectLeaguesDialog"},
       {"openAddManagerDialog", [](BaseScreen& m) { m.openAddManagerDialog(); }, "AddManagerDialog"},
       {"openNewGameDialog", [](BaseScreen& m) { m.openNewGameDialog(false); }, "StartGameDialog"},
@@ -282,15 +283,13 @@ TEST(DialogOpeners, QuitRequestDuringALiveGameSaysWhy) {
 TEST(DialogOpeners, SetUpDialogsStartTheirFirstStepAndChainOn) {
   RecordsFreedAtEnd freed;
   ShellHarness shell;
+  // The historical dialog reads its world at once; without one it closes with its message.
   shell.manager->openStartHistoricalDialog();
-  auto* historical = shell.TopDialog<StartHistoricalDialog>();
-  ASSERT_NE(historical, nullptr);
-  EXPECT_TRUE(historical->databaseChosen);  // its OK step ran once, and it stays open
-  emit historical->closeStartDialog();
   RunDeferredDeletes();
-  ASSERT_EQ(shell.manager->OpenDialogs().size(), 1);
-  EXPECT_EQ(ClassOf(shell.manager->currentDialog), QLatin1String("AddManagerDialog"));
+  EXPECT_EQ(shell.TopDialog<StartHistoricalDialog>(), nullptr);
+  EXPECT_EQ(TopDialogText(shell), QLatin1String("Invalid Database Version!"));
   shell.manager->closeDialog();
+  RunDeferredDeletes();
 
   // The wizard's import runs at once; without a base world it closes the wizard with its message.
   shell.manager->openStartFictionalDialog();

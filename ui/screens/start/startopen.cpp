@@ -97,8 +97,8 @@ void BaseScreen::CloseStartScreen() {
 
 void BaseScreen::openStartHistoricalDialog() {
   if (RefusedWhileTurnPending("openStartHistoricalDialog")) return;
-  auto* dialog = new StartHistoricalDialog(this, kSetupSize.width, kSetupSize.height, tr("Start a Historical Game"),
-                                           QString(), tr("OK"), tr("CANCEL"), QString());
+  auto* dialog = new StartHistoricalDialog(this, StartHistoricalDialog::kWidth, StartHistoricalDialog::kHeight,
+                                           tr("Start a Historical Game"), QString(), tr("OK"), tr("CANCEL"), QString());
   wiring::Progress(*this, dialog);
   connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
   wiring::Msg(*this, dialog);
