@@ -33,15 +33,7 @@ void BM_ProfilePage(benchmark::State& state) {
   ShippedClubBench bench(BuildShippedSeasonWorld, 533);
   if (!bench.Ready(state)) return;
   CPlayer* veteran = LongestCareer();
-  if (!veteran) {
-    state.SkipWithError("no skater on a team");
-    return;
-  }
-  const CTeam* team = GetTeamByIndex(veteran->GetTeamIndex());
-  for (int year = g_WorldState->Season - 10; year < g_WorldState->Season; ++year)
-    bench.world.AddSkaterSeasonLine(veteran, team->id, team->league, 1, 80, year);
-  g_SelectedPlayer = veteran->id;
-  g_ScreenWidth = 1280;
+  if (!bench.SelectVeteran(state, veteran)) return;
   auto* screen = new PlayerInfoScreen(&bench.window, false, page);
   const double ms = bench.TimeRefresh(state, screen);
   const Table* tables[] = {screen->contractTables[0], screen->contractTables[0], screen->contractTables[1],

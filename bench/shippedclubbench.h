@@ -16,10 +16,14 @@
 #include "fixtures/shippedseason_world.h"
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
+#include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/userdata.h"
 #include "ui/widgets/built_skin.h"
+#include "world/players/player.h"
 #include "world/records/base/folders.h"
+#include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/teams/team.h"
 
 class ShippedClubBench {
@@ -44,6 +48,21 @@ class ShippedClubBench {
     if (season.error.isEmpty()) return true;
     state.SkipWithError(qPrintable(season.error));
     return false;
+  }
+
+  // The profile benches' player: `player`, given ten earlier regular seasons of 80 games with his
+  // club and selected for a 1280-pixel window; false, with the bench skipped, without him or club.
+  bool SelectVeteran(benchmark::State& state, CPlayer* player) {
+    const CTeam* team = player ? GetTeamByIndex(player->GetTeamIndex()) : nullptr;
+    if (!team) {
+      state.SkipWithError("no skater on a team");
+      return false;
+    }
+    for (int year = g_WorldState->Season - 10; year < g_WorldState->Season; ++year)
+      world.AddSkaterSeasonLine(player, team->id, team->league, 1, 80, year);
+    g_SelectedPlayer = player->id;
+    g_ScreenWidth = 1280;
+    return true;
   }
 
   // Shows the screen and times its refresh with the pending layout and paint: the mean in ms.

@@ -103,6 +103,12 @@ const PictureFile kPictures[] = {
     {"icons/world_icon.png", 20, 20, "the globe before the title of the leagues-of-the-world picker"},
     {"icons/world_page_prev.png", 13, 12, "the picker's arrow to its first page"},
     {"icons/world_page_next.png", 13, 12, "the picker's arrow to its second page"},
+    {"images/scouting_icon_personality.png", 50, 50, "the scouting report's personality mark"},
+    {"images/scouting_icon_strength.png", 50, 50, "the scouting report's strengths mark"},
+    {"images/scouting_icon_weakness.png", 50, 50, "the scouting report's weaknesses mark"},
+    {"images/scouting_icon_ability.png", 50, 50, "the scouting report's ability mark"},
+    {"images/scouting_icon_potential.png", 50, 50, "the scouting report's potential mark"},
+    {"images/scouting_icon_current_role.png", 50, 50, "the scouting report's current-role mark"},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == static_cast<size_t>(SkinPicture::Count),
               "one file per skin picture");

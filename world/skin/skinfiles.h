@@ -89,6 +89,12 @@ enum class SkinPicture : int {
   WorldIcon,
   WorldPagePrev,
   WorldPageNext,
+  ScoutingPersonality,
+  ScoutingStrength,
+  ScoutingWeakness,
+  ScoutingAbility,
+  ScoutingPotential,
+  ScoutingCurrentRole,
   Count
 };
 

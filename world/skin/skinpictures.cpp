@@ -821,6 +821,37 @@ void PaintAccomplishmentsIcon(QPainter& p, int w, int h) {
   FillPath(p, StarPath({cx, h - 21.0}, 8, 3.5), "navy");
 }
 
+// A scouting report's mark: a navy disc with the box's sign in white.
+void PaintScoutingIcon(QPainter& p, SkinPicture picture, int w, int h) {
+  const QPointF c(w / 2.0, h / 2.0);
+  const qreal r = qMin(w, h) / 2.0 - 2;
+  Disc(p, c, r, "navy", "gold", 2.0);
+  switch (picture) {
+    case SkinPicture::ScoutingPersonality:
+      p.save();
+      p.translate(c.x() - 10.5, c.y() - 11);
+      p.scale(1.6, 1.5);
+      Person(p, "white");
+      p.restore();
+      break;
+    case SkinPicture::ScoutingStrength:
+    case SkinPicture::ScoutingWeakness:
+      Line(p, c - QPointF(r / 2, 0), c + QPointF(r / 2, 0), "white", 5.0, Qt::FlatCap);
+      if (picture == SkinPicture::ScoutingStrength)
+        Line(p, c - QPointF(0, r / 2), c + QPointF(0, r / 2), "white", 5.0, Qt::FlatCap);
+      break;
+    case SkinPicture::ScoutingAbility:
+      FillPath(p, StarPath(c, r * 0.62, r * 0.27), "gold");
+      break;
+    case SkinPicture::ScoutingPotential:
+      Arrow(p, c + QPointF(-r / 2.5, r / 2), c + QPointF(r / 2.5, -r / 2), "white");
+      break;
+    default:
+      DrawText(p, QStringLiteral("C"), c, r * 0.8, "white");
+      break;
+  }
+}
+
 void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
   switch (picture) {
     case SkinPicture::StarGold:
@@ -947,6 +978,13 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
       return PaintChampIconHistory(p, w, h);
     case SkinPicture::AccomplishmentsIcon:
       return PaintAccomplishmentsIcon(p, w, h);
+    case SkinPicture::ScoutingPersonality:
+    case SkinPicture::ScoutingStrength:
+    case SkinPicture::ScoutingWeakness:
+    case SkinPicture::ScoutingAbility:
+    case SkinPicture::ScoutingPotential:
+    case SkinPicture::ScoutingCurrentRole:
+      return PaintScoutingIcon(p, picture, w, h);
     case SkinPicture::WorldIcon:
       return PaintWorldIcon(p);
     case SkinPicture::WorldPagePrev:

@@ -4,7 +4,7 @@
 #include <QVariant>
 
 #include "ui/screens/player/playerinfo_cells.h"
-#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/player/playerpages.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
@@ -118,7 +118,7 @@ void SetCareerCell(QTreeWidgetItem* row, int column, const QVariant& value) {
 
 }  // namespace
 
-void PlayerInfoScreen::FillCareerPage() {
+void PlayerPagesScreen::FillCareerPage() {
   Table* table = careerTable;
   StyleProfileTable(table, playerTeam);
   table->BeginFill();

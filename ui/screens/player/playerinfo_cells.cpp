@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/player/playerpages.h"
 #include "ui/widgets/tables/table.h"
 
 namespace {
@@ -50,8 +50,15 @@ void StyleProfileTable(Table* table, CTeam* team) {
   if (table->styleSheet() != GetTableHeaderStyle(team)) table->setHeaderStyle(team, nullptr);
 }
 
-void SetProfileLink(PlayerInfoScreen* screen, QTreeWidget* table, QTreeWidgetItem* item, int column,
+void SetProfileLink(PlayerPagesScreen* screen, QTreeWidget* table, QTreeWidgetItem* item, int column,
                     const QString& kind, int id, int season, const QString& text) {
   QLabel* label = AddProfileLink(table, item, column, QStringLiteral("%1#%2_%3").arg(kind).arg(id).arg(season), text);
-  QObject::connect(label, &QLabel::linkActivated, screen, &PlayerInfoScreen::openLabelLinkSlot);
+  screen->ConnectLinkSlot(label);
+}
+
+QString ReportBlockText(const QByteArray& block) {
+  // The composer's line breaks are the block's only markup: every other text is escaped.
+  QStringList parts = QString::fromUtf8(block).split(QStringLiteral("<br>"));
+  for (QString& part : parts) part = part.toHtmlEscaped();
+  return parts.join(QStringLiteral("<br>"));
 }

@@ -5,7 +5,7 @@
 #include <Qt>
 
 class CTeam;
-class PlayerInfoScreen;
+class PlayerPagesScreen;
 class Table;
 class QLabel;
 class QTreeWidget;
@@ -26,6 +26,8 @@ QLabel* AddProfileLink(QTreeWidget* table, QTreeWidgetItem* item, int column, co
 // The header style of the team (none: the plain one), set only when it changes: a new style
 // sheet polishes every cell widget of the table again.
 void StyleProfileTable(Table* table, CTeam* team);
+// A scouting-report block as rich text: its "<br>" breaks kept, everything else escaped.
+QString ReportBlockText(const QByteArray& block);
 // A "<kind>#<id>_<season>" link handled by the profile's own link slot.
-void SetProfileLink(PlayerInfoScreen* screen, QTreeWidget* table, QTreeWidgetItem* item, int column,
+void SetProfileLink(PlayerPagesScreen* screen, QTreeWidget* table, QTreeWidgetItem* item, int column,
                     const QString& kind, int id, int season, const QString& text);

@@ -3,10 +3,11 @@
 #include <QLabel>
 
 #include "ui/screens/player/playerinfo_cells.h"
-#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/player/playerpages.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
+#include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -60,7 +61,7 @@ void SetColumns(Table* table, const QList<int>& widths, const QStringList& heade
 
 }  // namespace
 
-void PlayerInfoScreen::BuildContractPage() {
+void PlayerPagesScreen::BuildContractPage() {
   const int w = width();
   const int h = height();
   const int l = contractPanel->width();
@@ -68,8 +69,11 @@ void PlayerInfoScreen::BuildContractPage() {
   const int h1 = int(h / 3.4);
   const int h2 = int(h / 3.3);
   const int xC = l + 10 + b + 5;
-  AddBox(kContractDetailsBox, QStringLiteral("CONTRACT DETAILS"), l + 10, 5, b, h1);
-  AddBox(kRenewedContractBox, QStringLiteral("RENEWED CONTRACT DETAILS"), l + 10, h1 + 10, b, h2);
+  const int top = layout.top;
+  const int y2 = top + h1 + 5;
+  const int y3 = y2 + h2 + 5;
+  AddBox(kContractDetailsBox, QStringLiteral("CONTRACT DETAILS"), l + 10, top, b, h1);
+  AddBox(kRenewedContractBox, QStringLiteral("RENEWED CONTRACT DETAILS"), l + 10, y2, b, h2);
   // The titles take a 3.5th of the box, and at least the 130 pixels their longest text needs.
   const int v = qMax(int(b / 3.5), qMin(130, b / 2));
   for (const Box box : {kContractDetailsBox, kRenewedContractBox}) {
@@ -86,9 +90,8 @@ void PlayerInfoScreen::BuildContractPage() {
     }
   }
 
-  const QRect tableBoxes[4] = {QRect(l + 10, h1 + h2 + 15, b, h - h1 - h2 - 20), QRect(xC, 5, w - xC - 5, h1),
-                               QRect(xC, h1 + 10, w - xC - 5, h2),
-                               QRect(xC, h1 + h2 + 15, w - xC - 5, h - h1 - h2 - 20)};
+  const QRect tableBoxes[4] = {QRect(l + 10, y3, b, h - y3 - 5), QRect(xC, top, w - xC - 5, h1),
+                               QRect(xC, y2, w - xC - 5, h2), QRect(xC, y3, w - xC - 5, h - y3 - 5)};
   for (int i = 0; i < 4; ++i) {
     const QRect& r = tableBoxes[i];
     BackgroundLabel* box = AddBox(kContractTableBox + i, QString(), r.x(), r.y(), r.width(), r.height());
@@ -97,11 +100,12 @@ void PlayerInfoScreen::BuildContractPage() {
     contractTables[i]->setIconSize(QSize(70, 45));
     contractTables[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  connect(contractTables[kRightsTable], &Table::itemClicked, this, &PlayerInfoScreen::OpenTeamSlot);
-  connect(contractTables[kDraftTable], &Table::itemClicked, this, &PlayerInfoScreen::OpenDraftInfoSlot);
+  if (!layout.links) return;
+  connect(contractTables[kRightsTable], &Table::itemClicked, this, &PlayerPagesScreen::OpenTeamSlot);
+  connect(contractTables[kDraftTable], &Table::itemClicked, this, &PlayerPagesScreen::OpenDraftInfoSlot);
 }
 
-void PlayerInfoScreen::FillContractPage() {
+void PlayerPagesScreen::FillContractPage() {
   CPlayer& p = *shownPlayer;
   const bool cap = franchiseRules && franchiseRules->salaryCap > 0;
 
@@ -173,12 +177,18 @@ void PlayerInfoScreen::FillContractPage() {
     if (!rules || !league->isFullLeague || !rules->leagueRights) continue;
     if (rules->maximumAge > 0 && rules->maximumAge < age) continue;
     const CTeam* holder = t >= 0 ? GetTeamByIndex(t) : nullptr;
-    if (t >= 0 && !holder) continue;
+    // Over the live game a holder that is gone reads "-"; the full profile leaves the row out.
+    if (t >= 0 && !holder && !layout.inGame) continue;
     auto* row = new TableItem(rightsTable);
     row->setText(0, league->name);
-    SetAligned(row, 1, holder ? holder->GetFullName(-1) : QStringLiteral("All"), Qt::AlignLeft);
+    SetAligned(row, 1,
+               holder   ? holder->GetFullName(-1)
+               : t >= 0 ? QStringLiteral("-")
+                        : QStringLiteral("All"),
+               Qt::AlignLeft);
     row->setData(6, Qt::DisplayRole, holder ? holder->id : -1);
   }
+  ClearRowSortRegisters();
   rightsTable->sortItems(0, Qt::AscendingOrder);
   rightsTable->EndFill();
   rightsTable->show();
@@ -195,17 +205,18 @@ void PlayerInfoScreen::FillContractPage() {
     const int teamIndex = p.GetDraftRecordValue(i, 4);
     const CTeam* team = teamIndex >= 0 ? GetTeamByIndex(teamIndex) : nullptr;
     const CDraft* draft = draftIndex >= 0 ? GetDraftByIndex(draftIndex) : nullptr;
-    if (!team || !draft) continue;
+    if ((!team || !draft) && !layout.inGame) continue;
     auto* row = new TableItem(draftTable);
-    SetAligned(row, 0, draft->name, Qt::AlignLeft);
+    SetAligned(row, 0, draft ? draft->name : QStringLiteral("-"), Qt::AlignLeft);
     SetProfileNumber(row, 1, p.GetDraftRecordValue(i, 1));
     SetProfileNumber(row, 2, p.GetDraftRecordValue(i, 2) + 1);
     SetProfileNumber(row, 3, p.GetDraftRecordValue(i, 5) + 1);
     for (int c = 1; c <= 3; ++c) SetProfileAlignment(row, c, Qt::AlignRight);
-    SetAligned(row, 4, team->name, Qt::AlignLeft);
-    row->setData(6, Qt::DisplayRole, team->id);
-    row->setData(7, Qt::DisplayRole, draft->id);
+    SetAligned(row, 4, team ? team->name : QStringLiteral("-"), Qt::AlignLeft);
+    row->setData(6, Qt::DisplayRole, team ? team->id : -1);
+    row->setData(7, Qt::DisplayRole, draft ? draft->id : -1);
   }
+  ClearRowSortRegisters();
   draftTable->sortItems(0, Qt::AscendingOrder);
   draftTable->EndFill();
   draftTable->show();

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "ui/screens/player/playerinfo_cells.h"
-#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/player/playerpages.h"
 #include "ui/shell/screenstate.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
@@ -32,7 +32,7 @@ QString GameTime(qint32 seconds) { return ConvertSecondsToTimeString(seconds, fa
 
 }  // namespace
 
-void PlayerInfoScreen::FillGameLogPage() {
+void PlayerPagesScreen::FillGameLogPage() {
   Table* table = gameLogTable;
   StyleProfileTable(table, playerTeam);
   table->BeginFill();
@@ -64,12 +64,12 @@ void PlayerInfoScreen::FillGameLogPage() {
                             .arg(game.tournament)
                             .arg(line.tournament >= 0 ? -1 : int(line.league));
     QLabel* date = AddProfileLink(table, row, 0, key, ConvertDateToNumericString(game.date));
-    connect(date, &QLabel::linkActivated, this, &PlayerInfoScreen::openLabelLinkSlot);
+    ConnectLinkSlot(date);
     for (const auto& [column, club] : {std::make_pair(1, team), std::make_pair(2, opponent)}) {
       // A skater's narrow team columns hold the abbreviation; a name would be cut.
       QLabel* link = AddProfileLink(table, row, column, QStringLiteral("team#%1").arg(club->id),
                                     skater ? club->abbreviation : club->name);
-      connect(link, &QLabel::linkActivated, this, &PlayerInfoScreen::openLabelLink);
+      ConnectLink(link);
     }
     row->setData(skater ? 22 : 21, Qt::DisplayRole, p.id);
     for (int c = 0; c < columns; ++c) SetProfileAlignment(row, c, c < 3 ? Qt::AlignLeft : Qt::AlignRight);

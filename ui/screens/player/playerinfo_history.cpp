@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "ui/screens/player/playerinfo_cells.h"
-#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/player/playerpages.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/award.h"
@@ -45,7 +45,7 @@ void SetHistoryHeader(QTreeWidget* table, const QList<int>& widths, const QList<
 
 }  // namespace
 
-void PlayerInfoScreen::FillHistoryPage() {
+void PlayerPagesScreen::FillHistoryPage() {
   Table* history = historyTables[0];
   Table* complete = historyTables[1];
   const CPlayer& p = *shownPlayer;
@@ -76,7 +76,7 @@ void PlayerInfoScreen::FillHistoryPage() {
           auto* sentence = new QLabel();  // the cell takes it
           sentence->setTextFormat(entry.linked ? Qt::RichText : Qt::PlainText);
           sentence->setText(entry.sentence);
-          if (entry.linked) connect(sentence, &QLabel::linkActivated, this, &PlayerInfoScreen::openLabelLink);
+          if (entry.linked) ConnectLink(sentence);
           sentence->resize(1, 1);  // a sized label is not laid out to its text when the cell shows it
           complete->setItemWidget(rows.at(r), 1, sentence);
         }

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "ui/screens/player/playerinfo_cells.h"
-#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/player/playerpages.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/starlabel.h"
 #include "ui/widgets/labels/styledlabels.h"
@@ -144,14 +144,14 @@ struct ProfileRatingBox {
   int count;
 };
 const ProfileRatingBox kProfileKeyBoxes[] = {
-    {PlayerInfoScreen::kOffensiveRatingsBox, kProfileOffensiveRows, 4},
-    {PlayerInfoScreen::kDefensiveRatingsBox, kProfileDefensiveRows, 4},
-    {PlayerInfoScreen::kGoalieRatingsBox, kProfileGoalieRows, 3},
-    {PlayerInfoScreen::kShotHandlingBox, kProfileShotRows, 4},
+    {PlayerPagesScreen::kOffensiveRatingsBox, kProfileOffensiveRows, 4},
+    {PlayerPagesScreen::kDefensiveRatingsBox, kProfileDefensiveRows, 4},
+    {PlayerPagesScreen::kGoalieRatingsBox, kProfileGoalieRows, 3},
+    {PlayerPagesScreen::kShotHandlingBox, kProfileShotRows, 4},
 };
 const ProfileRatingBox kProfileOtherBoxes[] = {
-    {PlayerInfoScreen::kOtherRatingsBox, kProfileOtherRows, 3},
-    {PlayerInfoScreen::kOtherGoalieRatingsBox, kProfileOtherGoalieRows, 2},
+    {PlayerPagesScreen::kOtherRatingsBox, kProfileOtherRows, 3},
+    {PlayerPagesScreen::kOtherGoalieRatingsBox, kProfileOtherGoalieRows, 2},
 };
 
 // The four labels of a rating row in a box of width `boxWidth`: name, bar background, bar, value.
@@ -230,7 +230,7 @@ int ProfileRatingValue(const CPlayer& p, const CTeam* viewer, ProfileValue value
 
 // Name, value, bar background and bar of one row; `show` also shows its four labels.
 void FillProfileRatingRow(const QWidget* box, const ProfileRatingRow& row, int value, const QString& folder,
-                          const QPixmap& background, bool show) {
+                          const QPixmap& background, bool show, bool tooltips) {
   const QString key = QLatin1String(row.key);
   QLabel* name = ProfileChild(box, key + QStringLiteral("Header"));
   QLabel* bg = ProfileChild(box, key + QStringLiteral("Bg"));
@@ -239,7 +239,7 @@ void FillProfileRatingRow(const QWidget* box, const ProfileRatingRow& row, int v
   if (!name || !bg || !bar || !val) return;
   name->setText(ProfileText(row.name));
   name->resize(box->width() / 3 - 5, name->height());  // back from the notice's width
-  if (row.tooltip) name->setToolTip(QLatin1String(row.tooltip));
+  if (tooltips && row.tooltip) name->setToolTip(QLatin1String(row.tooltip));
   val->setText(QString::number(value));
   bg->setPixmap(background);
   bar->setPixmap(ProfileImage(folder, GetRatingBarImageName(value)));
@@ -261,26 +261,29 @@ QList<const Line*> SortedSeasonLines(const QList<Line*>& lines) {
 
 }  // namespace
 
-void PlayerInfoScreen::BuildProfilePage() {
+void PlayerPagesScreen::BuildProfilePage() {
   const int w = width();
   const int h = height();
   const int p = personalPanel->width();
   const int h1 = int(h / 3.3);
   const int h2 = h / 4;
+  const int top = layout.top;
+  const bool tips = layout.tooltips;
 
-  BackgroundLabel* status = AddBox(kStatusBox, QStringLiteral("STATUS"), p + 10, 5, w / 4, h1);
-  BackgroundLabel* position =
-      AddBox(kPositionRatingsBox, QStringLiteral("POSITION RATINGS"), status->x() + status->width() + 5, 5, w / 4, h1);
+  BackgroundLabel* status = AddBox(kStatusBox, QStringLiteral("STATUS"), p + 10, top, w / 4, h1);
+  BackgroundLabel* position = AddBox(kPositionRatingsBox, QStringLiteral("POSITION RATINGS"),
+                                     status->x() + status->width() + 5, top, w / 4, h1);
   const int x1 = position->x() + position->width() + 5;
-  AddBox(kOtherRatingsBox, QStringLiteral("OTHER RATINGS"), x1, 5, w - x1 - 5, h1);
-  AddBox(kOtherGoalieRatingsBox, QStringLiteral("OTHER RATINGS"), x1, 5, w - x1 - 5, h1);
-  const int y2 = status->height() + 10;
+  AddBox(kOtherRatingsBox, QStringLiteral("OTHER RATINGS"), x1, top, w - x1 - 5, h1);
+  AddBox(kOtherGoalieRatingsBox, QStringLiteral("OTHER RATINGS"), x1, top, w - x1 - 5, h1);
+  const int y2 = top + status->height() + 5;
   BackgroundLabel* offensive =
       AddBox(kOffensiveRatingsBox, QStringLiteral("OFFENSIVE RATINGS"), p + 10, y2, status->width(), h2);
   AddBox(kGoalieRatingsBox, QStringLiteral("GOALIE RATINGS"), p + 10, y2, status->width(), h2);
   BackgroundLabel* defensive = AddBox(kDefensiveRatingsBox, QStringLiteral("DEFENSIVE RATINGS"),
                                       offensive->x() + offensive->width() + 5, y2, status->width(), h2);
-  AddBox(kShotHandlingBox, QStringLiteral("Shot Handling"), defensive->x(), y2, status->width(), h2);
+  AddBox(kShotHandlingBox, layout.inGame ? QStringLiteral("SHOT HANDLING") : QStringLiteral("Shot Handling"),
+         defensive->x(), y2, status->width(), h2);
   const int xA = defensive->x() + defensive->width() + 5;
   BackgroundLabel* ability = AddBox(kAbilityBox, QString(), xA, y2, w - xA - 5, h2);
 
@@ -289,7 +292,7 @@ void PlayerInfoScreen::BuildProfilePage() {
     const QString key = QLatin1String(kProfilePositionRows[i].key);
     AddProfileRatingRow(position, i, QStringLiteral("Rating_") + key, QStringLiteral("RatingBg_") + key,
                         QStringLiteral("RatingBar_") + key, QStringLiteral("RatingVal_") + key);
-    ProfileChild(position, QStringLiteral("Rating_") + key)->setToolTip(QLatin1String(kPositionTooltip));
+    if (tips) ProfileChild(position, QStringLiteral("Rating_") + key)->setToolTip(QLatin1String(kPositionTooltip));
   }
   // Key and other rating rows.
   for (const ProfileRatingBox* group : {kProfileKeyBoxes, kProfileOtherBoxes}) {
@@ -333,7 +336,7 @@ void PlayerInfoScreen::BuildProfilePage() {
     caption->setObjectName(QLatin1String(row.caption));
     caption->setTextFormat(Qt::PlainText);
     caption->setText(QLatin1String(row.text));
-    caption->setToolTip(QLatin1String(row.tooltip));
+    if (tips) caption->setToolTip(QLatin1String(row.tooltip));
     caption->setGeometry(0, y, a, 20);
     QLabel* value = row.alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(status))
                                   : static_cast<QLabel*>(new BoxRowLabel(status));
@@ -352,10 +355,11 @@ void PlayerInfoScreen::BuildProfilePage() {
   abilityHeader->setObjectName(QStringLiteral("BoxHeaderLabel"));
   abilityHeader->setGeometry(5, 5, 150, 20);
   abilityHeader->setText(tr("ABILITY"));
-  abilityHeader->setToolTip(QStringLiteral(
-      "The player's current skill level, relative to the team you are currently controlling (or the NHL, if you "
-      "are unemployed.) Three stars is approximately the minimum acceptable level for this league. Your perception "
-      "of this rating is subject to error by your scouts.<br>"));
+  if (tips)
+    abilityHeader->setToolTip(QStringLiteral(
+        "The player's current skill level, relative to the team you are currently controlling (or the NHL, if you "
+        "are unemployed.) Three stars is approximately the minimum acceptable level for this league. Your perception "
+        "of this rating is subject to error by your scouts.<br>"));
   auto* divider = new QLabel(ability);
   divider->setObjectName(QStringLiteral("grey_bg"));
   divider->setGeometry(half, 5, 1, ah - 10);
@@ -364,10 +368,11 @@ void PlayerInfoScreen::BuildProfilePage() {
   potentialHeader->setObjectName(QStringLiteral("BoxHeaderLabel"));
   potentialHeader->setGeometry(half, 5, half, 20);
   potentialHeader->setText(tr("POTENTIAL"));
-  potentialHeader->setToolTip(QStringLiteral(
-      "The skill level the player can reach, relative to the team you are currently controlling (or the NHL, if "
-      "you are unemployed.)  Three stars is approximately the minimum acceptable level for this league.  Your "
-      "perception of this rating is subject to error by your scouts.<br>"));
+  if (tips)
+    potentialHeader->setToolTip(QStringLiteral(
+        "The skill level the player can reach, relative to the team you are currently controlling (or the NHL, if "
+        "you are unemployed.)  Three stars is approximately the minimum acceptable level for this league.  Your "
+        "perception of this rating is subject to error by your scouts.<br>"));
   auto* abilityCode = new QLabel(ability);
   abilityCode->setObjectName(QStringLiteral("ability_grey"));
   abilityCode->setGeometry(0, 20, half, 90);
@@ -390,7 +395,7 @@ void PlayerInfoScreen::BuildProfilePage() {
   // The split and summary boxes with their tables.
   const int xS = p + 10;
   const int yS = ability->y() + ability->height() + 5;
-  BackgroundLabel* splitBox = AddBox(kSplitBox, QString(), xS, yS, w - xS - 5, int(h / 5.4));
+  BackgroundLabel* splitBox = AddBox(kSplitBox, QString(), xS, yS, w - xS - 5, layout.inGame ? h / 6 : int(h / 5.4));
   splitTable = AddTable(splitBox, QStringLiteral("alternate_row_color"),
                         QRect(0, 5, splitBox->width(), splitBox->height() - 10));
   splitTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -402,7 +407,7 @@ void PlayerInfoScreen::BuildProfilePage() {
   summaryTable->setSelectionMode(QAbstractItemView::NoSelection);
 }
 
-void PlayerInfoScreen::FillProfilePage() {
+void PlayerPagesScreen::FillProfilePage() {
   FillProfileRatings();
   const bool skater = shownPlayer->IsSkater();
   boxes[kOffensiveRatingsBox]->setVisible(skater);
@@ -415,7 +420,7 @@ void PlayerInfoScreen::FillProfilePage() {
   FillSplitTable();
 }
 
-void PlayerInfoScreen::FillProfileRatings() {
+void PlayerPagesScreen::FillProfileRatings() {
   const CPlayer& p = *shownPlayer;
   const QString folder = GetSkinPath() + QStringLiteral("images/");
   const QPixmap background = ProfileImage(folder, QStringLiteral("rating_bar_bg"));
@@ -460,7 +465,8 @@ void PlayerInfoScreen::FillProfileRatings() {
     for (int i = 0; i < group.count; ++i) {
       const ProfileRatingRow& row = group.rows[i];
       if (visible) {
-        FillProfileRatingRow(box, row, ProfileRatingValue(p, viewerTeam, row.value), folder, background, true);
+        FillProfileRatingRow(box, row, ProfileRatingValue(p, viewerTeam, row.value), folder, background, true,
+                             layout.tooltips);
         continue;
       }
       const QString key = QLatin1String(row.key);
@@ -481,7 +487,7 @@ void PlayerInfoScreen::FillProfileRatings() {
   for (const ProfileRatingBox& group : kProfileOtherBoxes)
     for (int i = 0; i < group.count; ++i)
       FillProfileRatingRow(boxes[group.box], group.rows[i], ProfileRatingValue(p, viewerTeam, group.rows[i].value),
-                           folder, background, false);
+                           folder, background, false, layout.tooltips);
 
   // Ability and potential as the viewer's team sees them.
   const QWidget* ability = boxes[kAbilityBox];
@@ -497,7 +503,7 @@ void PlayerInfoScreen::FillProfileRatings() {
   potentialStars->show();
 }
 
-void PlayerInfoScreen::FillSummaryTable() {
+void PlayerPagesScreen::FillSummaryTable() {
   CPlayer& p = *shownPlayer;
   const bool goalie = p.position == kPositionGoalie;
   Table* table = summaryTable;
@@ -581,14 +587,13 @@ void PlayerInfoScreen::FillSummaryTable() {
     }
   }
   // The season texts compare as cells: no register may sort column 0 by the row's player.
-  g_SortColPosition = -1;
-  g_SortColLastName = -1;
+  ClearRowSortRegisters();
   table->sortItems(0, Qt::AscendingOrder);
   table->EndFill();
   table->setHeaderStyle(playerTeam, nullptr);
 }
 
-void PlayerInfoScreen::FillSplitTable() {
+void PlayerPagesScreen::FillSplitTable() {
   CPlayer& p = *shownPlayer;
   const bool goalie = p.position == kPositionGoalie;
   Table* table = splitTable;

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "ui/screens/player/playerinfo_cells.h"
-#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/player/playerpages.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/players/player.h"
@@ -24,7 +24,7 @@ struct RatingRow {
 };
 
 struct RatingBox {
-  PlayerInfoScreen::Box box;
+  PlayerPagesScreen::Box box;
   QList<RatingRow> rows;
 };
 
@@ -32,7 +32,7 @@ struct RatingBox {
 
 // clang-format off
 const RatingBox kRatingBoxes[5] = {
-    {PlayerInfoScreen::kAllOffensiveBox,
+    {PlayerPagesScreen::kAllOffensiveBox,
      {{"Screening", RATING_NAME("Screening"), "Screening: The player's ability to reduce the goalie's chance at making a save by interfering with his ability to see/react to a shot. <br>", &CPlayer::screening},
       {"GettingOpen", RATING_NAME("Getting Open"), "Getting Open: The player's ability to find a place to shoot from when his team has the puck but he's not carrying it. <br>", &CPlayer::gettingOpen},
       {"Passing", RATING_NAME("Passing"), "Passing: The player's ability to make an accurate, tape-to-tape pass to a player in a good position to safely receive it. <br>", &CPlayer::passing},
@@ -40,7 +40,7 @@ const RatingBox kRatingBoxes[5] = {
       {"ShootingAccuracy", RATING_NAME("Shooting Accuracy"), "Shooting Accuracy: Shooting Accuracy is the player's effectiveness at hitting a target with his shot. <br>", &CPlayer::shootingAccuracy},
       {"ShootingRange", RATING_NAME("Shooting Range"), "Shooting Range: The maximum range, approximately in metres from the goaltender (assuming the goalie is in the crease), from which the player shoots at peak accuracy. <br>", &CPlayer::shootingRange},
       {"OffensiveRead", RATING_NAME("Offensive Read"), "Offensive Read: The player's ability, while his team has the puck, to determine how to respond to the current on-ice situation in order to score. <br>", &CPlayer::offensiveRead}}},
-    {PlayerInfoScreen::kAllDefensiveBox,
+    {PlayerPagesScreen::kAllDefensiveBox,
      {{"Checking", RATING_NAME("Checking"), "Checking: The player's ability to lower the chances of an offensive player to succeed at what he is attempting to do, whether the player has the puck or not. <br>", &CPlayer::checking},
       {"Faceoffs", RATING_NAME("Faceoffs"), "Faceoffs: The player's ability to win faceoffs.", &CPlayer::faceoffs},
       {"Hitting", RATING_NAME("Hitting"), "Hitting: The player's ability to separate the puck carrier from the puck with a bodycheck (legal or otherwise.) <br>", &CPlayer::hitting},
@@ -48,7 +48,7 @@ const RatingBox kRatingBoxes[5] = {
       {"ShotBlocking", RATING_NAME("Shot Blocking"), "Shot Blocking: The willingness and skill level of the player when trying to block shots. <br>", &CPlayer::shotBlocking},
       {"Pokechecking", RATING_NAME("Stickchecking"), "Stickchecking: The player's ability to cause the puck carrier to lose possession by using his stick (not specifically via poke-checking.) <br>", &CPlayer::stickchecking},
       {"DefensiveRead", RATING_NAME("Defensive Read"), "Defensive Read: The player's ability to understand what the offense is about to try to do, and what that implies for his team's current defensive arrangement.  <br>", &CPlayer::defensiveRead}}},
-    {PlayerInfoScreen::kMentalBox,
+    {PlayerPagesScreen::kMentalBox,
      {{"Aggression", RATING_NAME("Aggression"), "Aggression: The player's tendency to play aggressively and take penalties. <br>", &CPlayer::aggression},
       {"Bravery", RATING_NAME("Bravery"), "Bravery: The player's willingness to put himself into physically risky positions - in front of the net, in the corners, fighting for the puck with bigger and stronger players. <br>", &CPlayer::bravery,
        RATING_NAME("Mental Toughness"), "Mental Toughness: The goaltender's ability to recover after letting in a goal. <br>", &CPlayer::mentalToughness},
@@ -58,7 +58,7 @@ const RatingBox kRatingBoxes[5] = {
       {"Temperament", RATING_NAME("Temperament"), "Temperament: The tendency of the player to respond rashly to opposing aggression, e.g. by taking retaliation penalties. <br>", &CPlayer::temperament,
        RATING_NAME("Stamina"), "Stamina (Goalies): The goaltender's ability to recover from fatigue between games, allowing him to be ready in time for his next start. <br>", &CPlayer::goalieStamina},
       {"Coachability", RATING_NAME("Professionalism"), "Professionalism: The player's tendency to play to the best of his abilities in bad or unpleasant circumstances.", &CPlayer::professionalism}}},
-    {PlayerInfoScreen::kPhysicalBox,
+    {PlayerPagesScreen::kPhysicalBox,
      {{"Acceleration", RATING_NAME("Acceleration"), "Acceleration: How quickly the player reaches his maximum speed.", &CPlayer::acceleration},
       {"Agility", RATING_NAME("Agility"), "Agility: The player's ability to move quickly to evade opposing players, or respond to an opponent's evasions. <br>", &CPlayer::agility},
       {"Balance", RATING_NAME("Balance"), "Balance: The player's ability to remain upright in a controlled manner when in contact with an opposing player. <br>", &CPlayer::balance},
@@ -66,7 +66,7 @@ const RatingBox kRatingBoxes[5] = {
       {"Stamina", RATING_NAME("Stamina"), "Stamina: Influences how long the player can stay on the ice, both on a per-shift and per-game basis; basically his level of aerobic fitness. <br>", &CPlayer::stamina},
       {"Strength", RATING_NAME("Strength"), "Strength: The physical strength of the player as applicable to hockey situations. <br>", &CPlayer::strength},
       {"Fighting", RATING_NAME("Fighting"), "Fighting: The player's willingness to fight and skill at doing so. <br>", &CPlayer::fighting}}},
-    {PlayerInfoScreen::kAllGoalieBox,
+    {PlayerPagesScreen::kAllGoalieBox,
      {{"GoaliePositioning", RATING_NAME("Positioning"), "Positioning: The goalie's ability to position himself in the best technical way to make the save. <br>", &CPlayer::goaliePositioning},
       {"GoaliePassing", RATING_NAME("Passing"), "Passing (Goalies): The goalie's ability to make an accurate and intelligent pass to a teammate. <br>", &CPlayer::goaliePassing},
       {"GoaliePokecheck", RATING_NAME("Pokecheck"), "Poke Check: The goalie's ability to knock the puck away from a player close to the net, particularly on breakaways, and his ability to intercept passes across or near the crease.  <br>", &CPlayer::pokecheck},
@@ -89,24 +89,28 @@ QLabel* RowLabel(QWidget* box, const char* prefix, const char* key) {
 
 }  // namespace
 
-void PlayerInfoScreen::BuildRatingsPage() {
+void PlayerPagesScreen::BuildRatingsPage() {
   const int w = width();
   const int h = height();
   const int l = contractPanel->width();
   const int wA = (w - l - 10) / 2;
   const int hA = int(h / 2.75);
-  AddBox(kAllOffensiveBox, QStringLiteral("OFFENSIVE RATINGS"), l + 10, 5, wA, hA);
-  AddBox(kAllGoalieBox, QStringLiteral("GOALIE RATINGS"), l + 10, 5, wA, h / 2);
-  AddBox(kMentalBox, QStringLiteral("MENTAL RATINGS"), l + 10, hA + 10, wA, hA);
+  const int top = layout.top;
+  // Over the live game the two skater boxes keep their misspelt titles.
+  AddBox(kAllOffensiveBox, layout.inGame ? QStringLiteral("OFENSIVE RATINGS") : QStringLiteral("OFFENSIVE RATINGS"),
+         l + 10, top, wA, hA);
+  AddBox(kAllGoalieBox, QStringLiteral("GOALIE RATINGS"), l + 10, top, wA, h / 2);
+  AddBox(kMentalBox, QStringLiteral("MENTAL RATINGS"), l + 10, top + hA + 5, wA, hA);
   mentalBoxPlacement[0] = l + 10;
-  mentalBoxPlacement[1] = hA + 10;
-  mentalBoxPlacement[2] = h / 2 + 10;
+  mentalBoxPlacement[1] = top + hA + 5;
+  mentalBoxPlacement[2] = top + h / 2 + 5;
   mentalBoxPlacement[3] = wA;
   mentalBoxPlacement[4] = hA;
   mentalBoxPlacement[5] = hA;
   const int xD = l + wA + 15;
-  AddBox(kAllDefensiveBox, QStringLiteral("DEFENSIVE RATINGS"), xD, 5, w - xD - 5, hA);
-  AddBox(kPhysicalBox, QStringLiteral("PHYSICAL RATINGS"), xD, hA + 10, w - xD - 5, hA);
+  AddBox(kAllDefensiveBox, layout.inGame ? QStringLiteral("DEENSIVE RATINGS") : QStringLiteral("DEFENSIVE RATINGS"), xD,
+         top, w - xD - 5, hA);
+  AddBox(kPhysicalBox, QStringLiteral("PHYSICAL RATINGS"), xD, top + hA + 5, w - xD - 5, hA);
 
   for (const RatingBox& ratingBox : kRatingBoxes) {
     BackgroundLabel* box = boxes[ratingBox.box];
@@ -132,7 +136,7 @@ void PlayerInfoScreen::BuildRatingsPage() {
   }
 }
 
-void PlayerInfoScreen::FillRatingsPage() {
+void PlayerPagesScreen::FillRatingsPage() {
   const CPlayer& p = *shownPlayer;
   const bool skater = p.IsSkater();
   const int* m = mentalBoxPlacement;
@@ -157,7 +161,7 @@ void PlayerInfoScreen::FillRatingsPage() {
       }
       const bool goalieLine = !skater && row.goalieRating;
       name->setText(ProfileText(goalieLine ? row.goalieName : row.name));
-      name->setToolTip(QLatin1String(goalieLine ? row.goalieTooltip : row.tooltip));
+      if (layout.tooltips) name->setToolTip(QLatin1String(goalieLine ? row.goalieTooltip : row.tooltip));
       const int v = p.GetScoutedRating(viewerTeam, double(p.*(goalieLine ? row.goalieRating : row.rating)));
       number->setText(QString::number(v));
       bg->setPixmap(background);

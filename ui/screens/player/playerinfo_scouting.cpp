@@ -2,7 +2,8 @@
 // boxes and the footer with its date and scout.
 #include <QLabel>
 
-#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/player/playerinfo_cells.h"
+#include "ui/screens/player/playerpages.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/players/scoutingreport.h"
@@ -10,7 +11,7 @@
 namespace {
 
 struct ReportBox {
-  PlayerInfoScreen::Box box;
+  PlayerPagesScreen::Box box;
   const char* title;
   const char* icon;  // the skin's style sheet draws it; nullptr: none
   const char* text;
@@ -19,38 +20,39 @@ struct ReportBox {
 
 // In fill order.
 const ReportBox kReportBoxes[7] = {
-    {PlayerInfoScreen::kPersonalityBox, "PERSONALITY", "scouting_icon_personality", "_Personality",
+    {PlayerPagesScreen::kPersonalityBox, "PERSONALITY", "scouting_icon_personality", "_Personality",
      &CScoutingReport::personalityText},
-    {PlayerInfoScreen::kStrengthsBox, "STRENGTHS", "scouting_icon_strength", "_Strength",
+    {PlayerPagesScreen::kStrengthsBox, "STRENGTHS", "scouting_icon_strength", "_Strength",
      &CScoutingReport::strengthsText},
-    {PlayerInfoScreen::kWeaknessesBox, "WEAKNESSES", "scouting_icon_weakness", "_Weakness",
+    {PlayerPagesScreen::kWeaknessesBox, "WEAKNESSES", "scouting_icon_weakness", "_Weakness",
      &CScoutingReport::weaknessesText},
-    {PlayerInfoScreen::kReportAbilityBox, "ABILITY", "scouting_icon_ability", "_Ability",
+    {PlayerPagesScreen::kReportAbilityBox, "ABILITY", "scouting_icon_ability", "_Ability",
      &CScoutingReport::abilityText},
-    {PlayerInfoScreen::kReportPotentialBox, "POTENTIAL", "scouting_icon_potential", "_Potential",
+    {PlayerPagesScreen::kReportPotentialBox, "POTENTIAL", "scouting_icon_potential", "_Potential",
      &CScoutingReport::potentialText},
-    {PlayerInfoScreen::kCurrentRoleBox, "CURRENT ROLE", "scouting_icon_current_role", "_Recommendation",
+    {PlayerPagesScreen::kCurrentRoleBox, "CURRENT ROLE", "scouting_icon_current_role", "_Recommendation",
      &CScoutingReport::recommendationText},
-    {PlayerInfoScreen::kReportInfoBox, "REPORT INFO", nullptr, "_ReportInfo", nullptr},
+    {PlayerPagesScreen::kReportInfoBox, "REPORT INFO", nullptr, "_ReportInfo", nullptr},
 };
 
 }  // namespace
 
-void PlayerInfoScreen::BuildScoutingPage() {
+void PlayerPagesScreen::BuildScoutingPage() {
   const int w = width();
   const int h = height();
   const int x0 = contractPanel->width() + 10;
   const int wR = (w - 10 - contractPanel->width()) / 2;
   const int hR = int(h / 3.5);
-  const int row2 = hR + 10;
+  const int top = layout.top;
+  const int row2 = top + hR + 5;
   const int row3 = row2 + hR + 5;
   const int yInfo = row3 + hR + 5;
-  const QRect places[7] = {QRect(x0, 5, wR, hR),
+  const QRect places[7] = {QRect(x0, top, wR, hR),
                            QRect(x0, row2, wR, hR),
                            QRect(x0 + wR + 5, row2, wR - 10, hR),
                            QRect(x0, row3, wR, hR),
                            QRect(x0 + wR + 5, row3, wR - 10, hR),
-                           QRect(x0 + wR + 5, 5, wR - 10, hR),
+                           QRect(x0 + wR + 5, top, wR - 10, hR),
                            QRect(x0, yInfo, w - x0 - 5, h - yInfo - 5)};
   for (int i = 0; i < 7; ++i) {
     const ReportBox& r = kReportBoxes[i];
@@ -69,18 +71,18 @@ void PlayerInfoScreen::BuildScoutingPage() {
     text->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft);
-    connect(text, &QLabel::linkActivated, this, &PlayerInfoScreen::openLabelLink);
+    ConnectLink(text);
   }
 }
 
-void PlayerInfoScreen::FillScoutingPage() {
+void PlayerPagesScreen::FillScoutingPage() {
   const CScoutingReport* report = viewerReport;
   for (const ReportBox& r : kReportBoxes) {
     auto* text = boxes[r.box]->findChild<QLabel*>(QLatin1String(r.text));
     if (!report)
       text->setText(QStringLiteral("No Info Available"));
     else if (r.block)
-      text->setText(QString::fromUtf8(report->*r.block));
+      text->setText(ReportBlockText(report->*r.block));
     else
       text->setText(report->GetFooterText());
   }

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "ui/screens/player/playerinfo_cells.h"
-#include "ui/screens/player/playerinfoscreen.h"
+#include "ui/screens/player/playerpages.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
 #include "world/players/player.h"
@@ -127,7 +127,7 @@ void FillSeasonTable(Table* table, const QList<SeasonColumn<Totals>>& columns, c
 
 }  // namespace
 
-void PlayerInfoScreen::FillSeasonPage() {
+void PlayerPagesScreen::FillSeasonPage() {
   CPlayer& p = *shownPlayer;
   const bool goalie = p.GetBestPosition() == kPositionGoalie;
   // The team record, not only its index: a stale index reads as none.

@@ -25,6 +25,12 @@ int g_SortColAwayAttendanceAverage = -1;
 int g_LastSortColumn = 0;
 bool g_LastSortAscending = true;
 
+void ClearRowSortRegisters() {
+  ResetRowSortRegisters();
+  g_SortColPosition = -1;
+  g_SortColLastName = -1;
+}
+
 void ResetRowSortRegisters() {
   g_SortColPosition = 0;
   g_SortColLastName = 0;

@@ -32,6 +32,8 @@ extern int g_SortColAwayAttendanceAverage;
 // Every register back to its start: position and last name on column 0, the others -1. Every
 // table fill starts from here, so no register of an earlier table leaks into the next one.
 void ResetRowSortRegisters();
+// Every register -1, column 0 too: for a table sorted by its cells' own values.
+void ClearRowSortRegisters();
 
 // The last sort of any record table: column and whether it used the ascending indicator.
 // Screens restore it on every update unless they ask for an order of their own first.

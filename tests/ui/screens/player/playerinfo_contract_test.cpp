@@ -133,7 +133,8 @@ TEST_F(PlayerInfoReports, TheReportShowsItsTextsAndFooterAndPassesLinksOn) {
   Open(2);
   QStringList links;
   QObject::connect(screen, &PlayerInfoScreen::openLabelLink, [&](const QString& link) { links << link; });
-  EXPECT_EQ(Text("_Personality"), QStringLiteral("Calm <b>leader</b> – très fort"));
+  // The composer's breaks are the only markup: any other tag shows as text.
+  EXPECT_EQ(Text("_Personality"), QStringLiteral("Calm &lt;b&gt;leader&lt;/b&gt; – très fort"));
   EXPECT_EQ(Text("_Strength"), QStringLiteral("Shoots<br>Skates"));
   EXPECT_EQ(Text("_ReportInfo"), report->GetFooterText());
   EXPECT_FALSE(Text("_ReportInfo").contains(QLatin1String(" by ")));
