@@ -2,9 +2,12 @@
 #include "ui/shell/screenbase.h"
 
 class CHistoryEntry;
+class QLabel;
+class QPushButton;
 
-// The preparations for the next season. A titled page until its content is built.
-// It always opens fresh and leaves no history entry, so Back and Next never lead to it.
+// The season information page: an "INFO" tab, an "EDIT LEAGUE" tab for a commissioner that opens
+// the league editor, and the "SEASON INFO" box, which holds nothing yet. It always opens fresh
+// and leaves no history entry, so Back and Next never lead to it.
 class NextSeasonScreen : public ScreenBase {
   Q_OBJECT
 
@@ -19,8 +22,25 @@ class NextSeasonScreen : public ScreenBase {
   void SaveToHistory() override;
 
  signals:
-  void openLeagueEditScreen(bool fromHistory);
+  void openLeagueEditScreen(bool fromHistory = false);
 
  public slots:
   void updateScreen() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void setupUi();
+  void PlaceWidgets();
+
+  QLabel* topBar = nullptr;
+  QPushButton* infoTab = nullptr;
+  QPushButton* editTab = nullptr;
+  QLabel* subBar = nullptr;
+  QLabel* bottomBar = nullptr;
+  QLabel* box = nullptr;
+  QLabel* title = nullptr;
+  QLabel* dash = nullptr;
+  QLabel* value = nullptr;
 };
