@@ -106,7 +106,6 @@ TEST(Readme, ItsDialogsNotBuiltAreTheEmptyDialogs) {
     std::function<void(BaseScreen&)> open;
   } dialogs[] = {
       {"About", [](BaseScreen& m) { m.OpenAboutDialogSlot(); }},
-      {"Create Player", [](BaseScreen& m) { m.openCreatePlayerDialog(); }},
       {"Expand League", [](BaseScreen& m) { m.openExpandLeagueDialog(0); }},
       {"Filter", [](BaseScreen& m) { m.openFilterDialog(); }},
       {"Manage Online League", [](BaseScreen& m) { m.openCreateTeamFileDialog(); }},

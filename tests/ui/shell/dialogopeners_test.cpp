@@ -22,7 +22,6 @@
 #include "world/records/database/database.h"
 #include "world/records/names.h"
 #include "world/records/store/worldlists.h"
-#include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -84,7 +83,7 @@ TEST(DialogOpeners, EachOpensItsDialogAsTheCurrentOne) {
       {"openCreateTeamFileDialog", [](BaseScreen& m) { m.openCreateTeamFileDialog(); }, "CreateTeamFile"},
       {"openAddRemoveGmDialog", [](BaseScreen& m) { m.openAddRemoveGmDialog(); }, "AddRemoveGmDialog"},
       {"openSelectGmDialog", [](BaseScreen& m) { m.openSelectGmDialog(true); }, "SelectGmDialog"},
-      {"openCreatePlayerDialog", [](BaseScreen& m) { m.openCreatePlayerDialog(); }, "CreatePlayerDialog"},
+      // openCreatePlayerDialog is the commissioner's, and this shell has no manager: its own tests.
       {"openSignStaffDialog", [](BaseScreen& m) { m.openSignStaffDialog(); }, "SignStaffDialog"},
       // Without a manager to take the post the job dialog stays shut and says why.
       {"openApplyForJobDialog", [](BaseScreen& m) { m.openApplyForJobDialog(); }, "MessageDialog"},

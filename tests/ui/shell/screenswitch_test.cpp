@@ -100,9 +100,11 @@ TEST(ScreenCatalogue, EveryScreenOpensFreshAndFromHistory) {
           PushScreenHistory(row->id, {});
           g_HistoryPos = 0;
         }
-        // The team editor and the league settings are the commissioner's; without a manager their
-        // openers show the team home and the league's rules.
-        const bool commissionerOnly = row->id == ScreenId::kTeamEdit || row->id == ScreenId::kLeagueSettings;
+        // The team and player editors and the league settings are the commissioner's; without a
+        // manager the first and last openers show the team home and the league's rules, and the
+        // player editor's opens nothing.
+        const bool commissionerOnly =
+            row->id == ScreenId::kTeamEdit || row->id == ScreenId::kLeagueSettings || row->id == ScreenId::kPlayerEdit;
         CPersonal* commissioner = commissionerOnly ? GetCurrentHumanManager() : nullptr;
         if (commissioner) commissioner->commissioner = true;
         OpenFromGame(shell, *row, fromHistory);
@@ -110,6 +112,8 @@ TEST(ScreenCatalogue, EveryScreenOpensFreshAndFromHistory) {
         if (commissioner) commissioner->commissioner = false;
         if (row->id == ScreenId::kGame) {
           EXPECT_TRUE(shell.manager->gameScreen);
+        } else if (commissionerOnly && !commissioner && row->id == ScreenId::kPlayerEdit) {
+          EXPECT_NE(shell.CurrentId(), row->id);
         } else if (commissionerOnly && !commissioner) {
           EXPECT_EQ(shell.CurrentId(), row->id == ScreenId::kTeamEdit ? ScreenId::kTeamHome : ScreenId::kLeagueInfo);
         } else {

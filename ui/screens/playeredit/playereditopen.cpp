@@ -7,16 +7,26 @@
 #include "ui/shell/screenopen.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/wiringgroups.h"
+#include "world/staff/humanmanagers.h"
+#include "world/staff/personal.h"
 
 namespace {
 // Panel sizes of the dialogs whose openers choose them.
-constexpr PanelSize kCreatePlayerSize{800, 550};
+constexpr PanelSize kCreatePlayerSize{630, 350};
+
+// The editors are the commissioner's: every opener asks again.
+bool IsCommissioner() {
+  const CPersonal* manager = GetCurrentHumanManager();
+  return manager && manager->commissioner;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Screens
 
+// A retired player's record is not edited: the request is refused, as is one outside commissioner mode.
 void BaseScreen::openPlayerEditScreen(bool fromHistory, bool retired, int page) {
+  if (retired || !IsCommissioner()) return;
   const Switch done = OpenScreen(PlayerEditScreen::kScreenId, fromHistory, SameId::kNothing);
   auto* screen = CurrentAs<PlayerEditScreen>(currentScreen);
   if (done == Switch::kSameScreen && screen) {
@@ -45,7 +55,7 @@ void BaseScreen::openSearchScreen(bool fromHistory, USHORT mode) {
 // Dialogs
 
 void BaseScreen::openCreatePlayerDialog() {
-  if (RefusedWhileTurnPending("openCreatePlayerDialog")) return;
+  if (!IsCommissioner() || RefusedWhileTurnPending("openCreatePlayerDialog")) return;
   auto* dialog = new CreatePlayerDialog(this, kCreatePlayerSize.width, kCreatePlayerSize.height, tr("Create Player"),
                                         QString(), tr("OK"), tr("Cancel"), QString());
   ConnectClose(this, dialog);
