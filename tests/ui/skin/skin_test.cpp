@@ -385,7 +385,6 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
       {"openEnterTextDialog", [&](BaseScreen& m) { m.openEnterTextDialog(t, x, ok, ok, {}); }},
       {"openEnterTweetDialog", [&](BaseScreen& m) { m.openEnterTweetDialog(t, x, ok, ok, {}, x); }},
       {"openStartFictionalDialog", [](BaseScreen& m) { m.openStartFictionalDialog(); }},
-      {"openStartHistoricalDialog", [](BaseScreen& m) { m.openStartHistoricalDialog(); }},
       {"openSelectLeaguesDialog", [](BaseScreen& m) { m.openSelectLeaguesDialog(); }},
       {"openAddManagerDialog", [](BaseScreen& m) { m.openAddManagerDialog(); }},
       {"openNewGameDialog", [](BaseScreen& m) { m.openNewGameDialog(false); }},
@@ -421,6 +420,8 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
       {"openTradeEligibleAnswer", [](BaseScreen& m) { m.openTradeEligibleAnswer(0, 0); }},
       {"openProgressDialog", [](BaseScreen& m) { m.openProgressDialog(5); }},
       {"openColorPickerDialog", [](BaseScreen& m) { m.openColorPickerDialog(Qt::red); }},
+      // Last: the historical start reads its data into the open game, and its cancel empties the world.
+      {"openStartHistoricalDialog", [](BaseScreen& m) { m.openStartHistoricalDialog(); }},
   };
   for (const auto& o : openers) {
     o.open(*shell.manager);
