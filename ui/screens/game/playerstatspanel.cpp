@@ -112,8 +112,10 @@ void PlayerStatsBox::createBox() {
   teamTable->setObjectName(QStringLiteral("GamePlayerStats"));
   teamTable->setHeader(header);
   teamTable->setGeometry(0, 38, w, 272);
-  teamTable->setStyle(new QCommonStyle());
-  teamTable->style()->setParent(teamTable);
+  // The table owns its style: style() answers the style-sheet proxy once a sheet applies.
+  auto* plain = new QCommonStyle;
+  plain->setParent(teamTable);
+  teamTable->setStyle(plain);
   // Rows keep the game's order until the user sorts.
   header->setSortIndicator(-1, Qt::AscendingOrder);
   teamTable->setSortingEnabled(true);
