@@ -420,8 +420,14 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
       {"openTradeEligibleAnswer", [](BaseScreen& m) { m.openTradeEligibleAnswer(0, 0); }},
       {"openProgressDialog", [](BaseScreen& m) { m.openProgressDialog(5); }},
       {"openColorPickerDialog", [](BaseScreen& m) { m.openColorPickerDialog(Qt::red); }},
-      // Last: the historical start reads its data into the open game, and its cancel empties the world.
-      {"openStartHistoricalDialog", [](BaseScreen& m) { m.openStartHistoricalDialog(); }},
+      // Last, from the start screen as a player opens it: the historical start reads its data into
+      // the open game and its cancel empties the world, which the closed screens no longer hold.
+      {"openStartHistoricalDialog",
+       [](BaseScreen& m) {
+         m.openStartScreen(false);
+         RunDeferredDeletes();
+         m.openStartHistoricalDialog();
+       }},
   };
   for (const auto& o : openers) {
     o.open(*shell.manager);
