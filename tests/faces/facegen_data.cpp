@@ -1,8 +1,16 @@
 #include "facegen_data.h"
 
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "faces/facedatawriter.h"
@@ -27,6 +35,51 @@ bool CopyFaceData(const QString& target) {
   return true;
 }
 
+namespace {
+
+// Mesa's drivers keep a window's buffers until the display closes, after which they unload: the
+// leak checker at exit then sees those buffers without a module to match. Pinned, the driver stays
+// mapped and its buffers are matched by the driver's name (tests/lsan.supp).
+void PinGlDrivers() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && strstr(info->dlpi_name, "_dri.so"))
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
+
+bool RanUnderDisplay() {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) return false;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString filter =
+      QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  const QString self = QCoreApplication::applicationFilePath();
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (!xvfb.isEmpty()) {
+    child.start(xvfb,
+                {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"), self, filter});
+  } else if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+    child.start(self, {filter});
+  } else {
+    [] { GTEST_SKIP() << "no display: neither xvfb-run nor DISPLAY is available"; }();
+    return true;
+  }
+  EXPECT_TRUE(child.waitForFinished(120000));
+  const QString output = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+  return true;
+}
+
 FaceDataScope::FaceDataScope(const QString& root) : m_folder(g_FolderList.value(VKR_CUST_DATA)), m_trace(g_trace_mode) {
   while (g_FolderList.size() < VKR_FOLDER_COUNT) g_FolderList << QString();
   g_FolderList[VKR_CUST_DATA] = root;
@@ -36,6 +89,7 @@ FaceDataScope::FaceDataScope(const QString& root) : m_folder(g_FolderList.value(
 
 FaceDataScope::~FaceDataScope() {
   StopFaceRenderer();
+  PinGlDrivers();
   g_FolderList[VKR_CUST_DATA] = m_folder;
   g_trace_mode = m_trace;
   TraceResetForTests();

@@ -8,8 +8,6 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QPointer>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "facegen_data.h"
 #include "faces/facerenderer.h"
@@ -45,31 +43,9 @@ TEST(FaceTargets, LevelsFollowTheOpenGlVersion) {
   EXPECT_EQ(GlLevelFromVersion(nullptr).message, GlLevelFromVersion("1.3").message);
 }
 
-// Needs a display with OpenGL: under the offscreen platform the test runs itself again under Xvfb.
+// Needs a display with OpenGL.
 TEST(FaceTargets, ModeTwoTargetReadsBackItsClearColourAndIsReplacedWithTheWindow) {
-  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-    const QString self = QCoreApplication::applicationFilePath();
-    const QString filter =
-        QStringLiteral("--gtest_filter=FaceTargets.ModeTwoTargetReadsBackItsClearColourAndIsReplacedWithTheWindow");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (!xvfb.isEmpty())
-      child.start(xvfb,
-                  {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"), self, filter});
-    else if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-      child.start(self, {filter});
-    else
-      GTEST_SKIP() << "no display: neither xvfb-run nor DISPLAY is available";
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
-    return;
-  }
+  if (RanUnderDisplay()) return;
   FaceDataScope scope(GeneratedFaceDataRoot());
   g_RenderingModeSetting = 2;
   ASSERT_TRUE(StartFaceRenderer());
