@@ -240,6 +240,9 @@ bool WriteShippedHistoricalFolder(const QString& dataFolder, const QString& root
   for (CPlayer* player : qAsConst(g_PlayerList)) {
     DrawPersonName(player, -1, -1);
     player->SetNationality(static_cast<quint16>(home));
+    // A template of his position: the season's set-up develops him toward it and keeps his
+    // position (without one it draws a new position).
+    player->ChooseArchetype(-1);
   }
   for (CTeam* team : qAsConst(g_TeamList)) {
     auto* arena = new CArena();

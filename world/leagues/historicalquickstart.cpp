@@ -10,6 +10,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/players/playeredit.h"
 #include "world/players/playertypes.h"
 #include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kFirstSeason = 1966;
 constexpr int kLastSeason = 2014;
-constexpr int kCareerSeasons = 9;
+constexpr int kCareerSeasons = 7;
 constexpr int kRookieEvery = 1;       // a club's rookies begin their careers every season,
 constexpr int kRookiesPerSeason = 3;  // three of them, so that a club dresses a full roster
 constexpr int kDraftRounds = 7;
@@ -120,9 +121,13 @@ CPlayer* MakeCareer(const ClubSpan& club, int clubIndex, int first, int number) 
   player->lastNameId = kNoIndex;
   player->thirdNameId = kNoIndex;
   player->nationality = 0;
-  static const qint32 kPositions[] = {kPositionCentre, kPositionLeftWing, kPositionRightDefence, kPositionGoalie,
-                                      kPositionLeftDefence};
-  player->position = kPositions[number % 5];
+  // Every seven careers of a club: two centres, a wing and a defenceman of each side and a goalie,
+  // so that the 21 careers of a season make a roster that dresses.
+  static const qint32 kPositions[] = {kPositionCentre,      kPositionLeftWing,     kPositionRightWing,
+                                      kPositionLeftDefence, kPositionRightDefence, kPositionCentre,
+                                      kPositionGoalie};
+  player->position = kPositions[number % std::size(kPositions)];
+  player->SetPositionRating(player->position, kTopPositionRating);
   player->SetBirthDate(first - 20, 1 + number % 12, 1 + number % 28);
   player->injuryProneness = static_cast<quint16>(80 + number % 40);
   SetRatings(*player, number);
@@ -136,19 +141,23 @@ CPlayer* MakeCareer(const ClubSpan& club, int clubIndex, int first, int number) 
       line.league = 1;  // both type values 1: a regular season with the club
       line.competition = 1;
     };
+    // A goalie's season has a skater line too (his assists), as the season's set-up finds every
+    // player's club by his skater lines.
+    auto* line = new CSkaterStatLine();
+    key(*line);
     if (player->position == kPositionGoalie) {
-      auto* line = new CGoalieStatLine();
-      key(*line);
-      line->gamesPlayed = static_cast<quint16>(30 + (season + number) % 30);
-      player->goalieSeasonLines.append(line);
+      auto* goalie = new CGoalieStatLine();
+      key(*goalie);
+      goalie->gamesPlayed = static_cast<quint16>(30 + (season + number) % 30);
+      player->goalieSeasonLines.append(goalie);
+      line->gamesPlayed = goalie->gamesPlayed;
+      line->assists = static_cast<quint16>((season + number) % 3);
     } else {
-      auto* line = new CSkaterStatLine();
-      key(*line);
       line->gamesPlayed = static_cast<quint16>(40 + (season + number) % 40);
       line->goals = static_cast<quint16>((season * 7 + number) % 35);
       line->assists = static_cast<quint16>((season * 5 + number) % 45);
-      player->skaterSeasonLines.append(line);
     }
+    player->skaterSeasonLines.append(line);
   }
   return player;
 }

@@ -200,8 +200,8 @@ TEST(StartHistoricalDialog, AnotherDataVersionClosesTheDialogWithNothingRead) {
   EXPECT_TRUE(WorldListsEmpty());
 }
 
-// Disabled: the human club's lineup is refused ("Your lineup has open spots.") on its first game day.
-TEST(StartHistoricalDialog, DISABLED_AManagerOfA1967ClubPlaysAWeekThroughTheTopBar) {
+// The shipped data dresses the club's roster: the week passes without a notice that stops the day.
+TEST(StartHistoricalDialog, AManagerOfA1967ClubPlaysAWeekThroughTheTopBar) {
   FixtureWorld world;
   ShippedGameFolders folders;
   RandSeedValue(5);
