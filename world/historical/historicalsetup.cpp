@@ -159,8 +159,8 @@ void KeepEarlierLines(QList<Line*>& lines, int season) {
   lines = kept;
 }
 
-// The schedule and its first team's game count, entry-level limits, the playoffs' owner and
-// date in the next year.
+// The schedule and its first team's game count, entry-level limits, the owner and date in the
+// next year of the playoffs and their follow-up.
 void ScheduleLeague(CLeague& league, int season) {
   league.CreateSchedule(false, true);
   CLeagueRules* rules = GetRulesByIndex(league.rulesIndex);
@@ -177,10 +177,15 @@ void ScheduleLeague(CLeague& league, int season) {
       if (game && game->Involves(first->id)) ++games;
   rules->regularSeasonGames = static_cast<quint16>(games);
   if (rules->entryLevelContracts && rules->entryLevelMax == 0) rules->entryLevelContracts = false;
+  // The playoffs and the tournament they send places to belong to the league, in the next year.
+  auto moveIntoLeague = [&](CTournament* t) {
+    t->leagueId = league.id;
+    if (t->startDate.isValid()) t->startDate = QDate(season + 1, t->startDate.month(), t->startDate.day());
+  };
   if (CTournament* playoffs = GetTournamentByIndex(rules->playoffsIndex)) {
-    playoffs->leagueId = league.id;
-    if (playoffs->startDate.isValid())
-      playoffs->startDate = QDate(season + 1, playoffs->startDate.month(), playoffs->startDate.day());
+    moveIntoLeague(playoffs);
+    CTournament* followUp = GetTournamentByIndex(playoffs->linkedTournamentId);
+    if (followUp && followUp != playoffs) moveIntoLeague(followUp);
   }
 }
 

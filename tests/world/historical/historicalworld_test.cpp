@@ -18,11 +18,13 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
+#include "world/leagues/tournament.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/database/database.h"
 #include "world/records/injury.h"
+#include "world/records/leaguerules.h"
 #include "world/records/statlines.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -279,6 +281,29 @@ TEST_F(HistoricalWorld, TheRivalLeaguePlaysOnlyFrom1972To1978) {
     for (const CTeam* team : qAsConst(g_TeamList)) rivals += team->active && team->league == 1;
     EXPECT_EQ(rivals > 0, plays) << season;
   }
+}
+
+TEST_F(HistoricalWorld, ThePlayoffsAndTheTournamentTheySendPlacesToBelongToTheLeagueInTheNextYear) {
+  ASSERT_EQ(Read(HistoricalSourceFolder()), HistoricalRead::kRead) << qPrintable(message);
+  ASSERT_FALSE(source.leagues.isEmpty());
+  const CLeagueRules* rules = GetRulesByIndex(source.leagues.at(0)->rulesIndex);
+  ASSERT_NE(rules, nullptr);
+  CTournament* playoffs = GetTournamentByIndex(rules->playoffsIndex);
+  ASSERT_NE(playoffs, nullptr);
+  auto* followUp = new CTournament();
+  followUp->id = g_TournamentList.size();
+  followUp->startDate = QDate(1950, 4, 20);
+  g_TournamentList.append(followUp);
+  playoffs->linkedTournamentId = followUp->id;
+  HistoricalOptions options;
+  options.season = 1967;
+  ASSERT_EQ(CreateFictionalGameFolder(QStringLiteral("Follow-up"), &options.folderName), FictionalGameFolder::kCreated);
+  StoreHistoricalOptions(source, options);
+  ASSERT_TRUE(SetUpHistoricalWorld(source, options, {}, &message)) << qPrintable(message);
+  ASSERT_TRUE(g_TournamentList.contains(followUp));
+  EXPECT_EQ(followUp->leagueId, 0);
+  EXPECT_EQ(followUp->startDate, QDate(1968, 4, 20));
+  EXPECT_EQ(playoffs->leagueId, 0);
 }
 
 }  // namespace
