@@ -503,6 +503,8 @@ CPlayer* ImportPlayer(const MasterRecord& r, const MasterStart& start, const Mas
                                    1870, 2012, false);
   ToWorld io{r};
   MapPlayer(io, *p);
+  // The record keeps his position ratings only; the pages before the world's creation show his best.
+  if (p->GetBestPosition() >= 0) p->position = p->GetBestPosition();
   const MasterPlayerBlock& b = start.openingDay ? MasterPlayerOpeningBlock() : MasterPlayerCurrentBlock();
   p->team = static_cast<qint32>(r.Int(b.team));
   p->franchiseTeamId = static_cast<qint32>(r.Int(b.franchise));

@@ -416,6 +416,8 @@ void StartGameDialog::CreateSelectTeam() {
   for (int k = 0; k < g_LeagueList.size(); ++k)
     if (g_LeagueList.at(k)->isPlayable) leagues->addItem(g_LeagueList.at(k)->name, k);
   SortCombo(leagues);
+  // The combo shows the league whose teams the table lists first.
+  leagues->setCurrentIndex(std::max(0, leagues->findData(0)));
   connect(leagues, QOverload<int>::of(&QComboBox::activated), this, &StartGameDialog::SelectLeague);
   PlaceLabel(this, "_TeamLabel", 430, 20, 200, 25, tr("No Team"));
   ComboBox* sets = PlaceCombo(this, "_RosterSetCombo", 700, 45, 150, 75);

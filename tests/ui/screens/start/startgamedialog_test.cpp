@@ -15,6 +15,7 @@
 
 #include "fixtures/fixture_world.h"
 #include "support/gallery_shot.h"
+#include "support/test_paths.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/built_skin.h"
@@ -33,19 +34,26 @@ namespace {
 // "<b>x</b>", the world emptied, and the wizard opened by the shell.
 class WizardTest : public ::testing::Test {
  public:
-  void Open(int width = 1280, int height = 768) {
-    world.BuildStandardWorld();
-    const MasterDatabase database = BuildMasterDatabase(
-        {QStringLiteral("<b>x</b>"), QStringLiteral("Velkora 2"), QStringLiteral("<i>all</i> the leagues")});
-    QString error;
-    ASSERT_TRUE(
-        WriteMasterDatabase(QDir(custom.path()).filePath(QStringLiteral("database/master")), database, true, &error))
-        << qPrintable(error);
-    world.Reset();
+  // With `shipped` the wizard reads the database the build ships, as a player sees it.
+  void Open(int width = 1280, int height = 768, bool shipped = false) {
     savedCustom = g_FolderList.value(VKR_CUST_DATA);
-    g_FolderList[VKR_CUST_DATA] = custom.path();
+    if (shipped) {
+      g_FolderList[VKR_CUST_DATA] =
+          QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath();
+    } else {
+      world.BuildStandardWorld();
+      const MasterDatabase database = BuildMasterDatabase(
+          {QStringLiteral("<b>x</b>"), QStringLiteral("Velkora 2"), QStringLiteral("<i>all</i> the leagues")});
+      QString error;
+      ASSERT_TRUE(
+          WriteMasterDatabase(QDir(custom.path()).filePath(QStringLiteral("database/master")), database, true, &error))
+          << qPrintable(error);
+      world.Reset();
+      g_FolderList[VKR_CUST_DATA] = custom.path();
+    }
     shell = std::make_unique<ShellHarness>(width, height);
     shell->manager->show();
+    shell->manager->openStartScreen(false);  // the wizard opens from the start page, without the top bar
     shell->manager->openNewGameDialog(false);
     const QList<QWidget*> open = shell->manager->OpenDialogs();
     wizard = open.isEmpty() ? nullptr : qobject_cast<StartGameDialog*>(open.last());
@@ -135,6 +143,7 @@ TEST_F(WizardTest, SelectTeamBrowsesTheTeamsAndNoTeamEmptiesThePlayers) {
   QLabel* label = Child<QLabel>("_TeamLabel");
   ASSERT_TRUE(label);
   EXPECT_EQ(label->text(), g_TeamList.at(0)->GetFullName());
+  EXPECT_EQ(Child<QComboBox>("_LeagueCombo")->currentData().toInt(), 0);  // the league of the rows
   EXPECT_GT(players->topLevelItemCount(), 0);
   EXPECT_EQ(players->headerItem()->text(4), QStringLiteral("Natinality"));
   QTreeWidgetItem* none = nullptr;
@@ -163,7 +172,7 @@ TEST(StartGameWizardGallery, DatabaseCreateUserAndSelectTeam) {
     } test;
     BuiltSkin skin;
     ASSERT_TRUE(skin.loaded);
-    test.Open(size.width(), size.height());
+    test.Open(size.width(), size.height(), true);
     const auto shoot = [&](const char* stem) {
       const QImage picture = test.shell->manager->grab().toImage();
       ASSERT_EQ(picture.size(), size);
