@@ -19,6 +19,7 @@
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
+#include "world/records/database/database.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/names.h"
@@ -27,6 +28,7 @@
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 
@@ -790,6 +792,11 @@ std::unique_ptr<MasterImport> ImportMasterDatabase(const QString& infoFile, cons
   ReadEthnicityTable(QDir(g_FolderList.value(VKR_CUST_DATA)).filePath(QStringLiteral("database/ethnicities.txt")));
   progress.Open(25);
   progress.Update(1, QObject::tr("Create Nations"));
+  // A new text library, and a game object named "test" until the world's creation names the game.
+  QString textsWhy;
+  if (!CTextLibrary::CreateForGame(&textsWhy)) TraceLog(QStringLiteral("Master import - texts: %1").arg(textsWhy));
+  delete g_Database;
+  g_Database = new DATABASE(QStringLiteral("test"));
   ImportNameLists();
   NameIndex names;
 

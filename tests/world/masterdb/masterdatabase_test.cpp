@@ -16,10 +16,12 @@
 #include "world/records/arena.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/random.h"
+#include "world/records/database/database.h"
 #include "world/records/geography.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
+#include "world/texts/textlibrary.h"
 
 namespace {
 
@@ -252,6 +254,10 @@ TEST_F(MasterImportTest, AWrittenWorldImportsWithTheFieldsTheReaderKeeps) {
   EXPECT_EQ(import->arenas.at(0)->capacity, capacity);
   EXPECT_EQ(g_DraftList.value(0) ? g_DraftList.at(0)->name : QString(), draft);
   EXPECT_EQ(import->letters[0], QString());  // a database without the scan records
+  // The import made a new text library and the game object "test".
+  ASSERT_NE(g_Database, nullptr);
+  EXPECT_EQ(g_Database->gameName, QStringLiteral("test"));
+  EXPECT_NE(g_TextLibrary, nullptr);
 }
 
 TEST_F(MasterImportTest, ThePlayerRulesRepairTheStartsBlock) {
