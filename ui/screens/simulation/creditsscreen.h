@@ -1,7 +1,11 @@
 #pragma once
 #include "ui/shell/screenbase.h"
 
-// The credits; BACK returns to the start screen. A titled page until its content is built.
+class BackgroundLabel;
+class Table;
+
+// The people and parts behind the program in three tables; BACK returns to the start screen. It
+// reads nothing of the world and never enters the history.
 class CreditsScreen : public ScreenBase {
   Q_OBJECT
 
@@ -13,9 +17,17 @@ class CreditsScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
+  Table* upperLeftTable = nullptr;  // two columns
+  Table* lowerLeftTable = nullptr;  // one column
+  Table* rightTable = nullptr;      // two columns
+  BackgroundLabel* panel = nullptr;
+
  signals:
-  void openStartScreen(bool atStartup);
+  void openStartScreen(bool atStartup = false);
 
  public slots:
   void updateScreen() override;
+
+ private:
+  void setupUi();
 };
