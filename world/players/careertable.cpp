@@ -9,7 +9,7 @@
 namespace {
 
 template <class Line, class Totals>
-QList<CareerRow<Totals>> BuildCareerRows(QList<Line*> lines, int competition, bool skipNoGames,
+QList<CareerRow<Totals>> BuildCareerRows(QList<Line*> lines, int competition, bool skipNoGames, CareerGrouping grouping,
                                          bool groupOnlyKnownLeagues) {
   using Row = CareerRow<Totals>;
   // A copy of the player's list: the saved order stays as it is.
@@ -44,8 +44,10 @@ QList<CareerRow<Totals>> BuildCareerRows(QList<Line*> lines, int competition, bo
     else
       perLeague << *line;
 
-    const bool joins = previous && previous->season == line->season && previous->league == line->league &&
-                       (!groupOnlyKnownLeagues || line->league < g_LeagueList.size());
+    const bool joins =
+        previous && previous->season == line->season &&
+        (grouping == CareerGrouping::kSeason ||
+         (previous->league == line->league && (!groupOnlyKnownLeagues || line->league < g_LeagueList.size())));
     if (joins) {
       if (group.isEmpty()) group << previous;
       group << line;
@@ -91,14 +93,15 @@ QList<CareerRow<Totals>> BuildCareerRows(QList<Line*> lines, int competition, bo
 
 }  // namespace
 
-QList<SkaterCareerRow> BuildSkaterCareerRows(const CPlayer& player, int competition, bool skipNoGames) {
+QList<SkaterCareerRow> BuildSkaterCareerRows(const CPlayer& player, int competition, bool skipNoGames,
+                                             CareerGrouping grouping) {
   QList<CSkaterStatLine*> lines;
   player.GetSkaterSeasonLines(lines, 0, -1, -1, competition, -1);
-  return BuildCareerRows<CSkaterStatLine, CSkaterStatTotals>(lines, competition, skipNoGames, true);
+  return BuildCareerRows<CSkaterStatLine, CSkaterStatTotals>(lines, competition, skipNoGames, grouping, true);
 }
 
-QList<GoalieCareerRow> BuildGoalieCareerRows(const CPlayer& player, int competition) {
+QList<GoalieCareerRow> BuildGoalieCareerRows(const CPlayer& player, int competition, CareerGrouping grouping) {
   QList<CGoalieStatLine*> lines;
   player.GetGoalieSeasonLines(lines, 0, -1, -1, competition, -1);
-  return BuildCareerRows<CGoalieStatLine, CGoalieStatTotals>(lines, competition, false, false);
+  return BuildCareerRows<CGoalieStatLine, CGoalieStatTotals>(lines, competition, false, grouping, false);
 }

@@ -24,11 +24,17 @@ struct CareerRow {
 using SkaterCareerRow = CareerRow<CSkaterStatTotals>;
 using GoalieCareerRow = CareerRow<CGoalieStatTotals>;
 
+// Which consecutive lines of a season share a subtotal: those of one league (a skater's only while
+// that league is in the list), or every line of the season.
+enum class CareerGrouping { kSeasonAndLeague, kSeason };
+
 // A skater's rows. With `skipNoGames` a line without games takes no part at all. A line of a team
 // no longer in the list gives no season row but counts everywhere else; a line of a league beyond
 // the list never joins a season group; a league or tournament that does not exist gives no row
 // (and no blank row when it is the first).
-QList<SkaterCareerRow> BuildSkaterCareerRows(const CPlayer& player, int competition, bool skipNoGames);
+QList<SkaterCareerRow> BuildSkaterCareerRows(const CPlayer& player, int competition, bool skipNoGames,
+                                             CareerGrouping grouping = CareerGrouping::kSeasonAndLeague);
 // A goalie's rows: every line counts, and lines of one season and league group whatever the
 // league index.
-QList<GoalieCareerRow> BuildGoalieCareerRows(const CPlayer& player, int competition);
+QList<GoalieCareerRow> BuildGoalieCareerRows(const CPlayer& player, int competition,
+                                             CareerGrouping grouping = CareerGrouping::kSeasonAndLeague);

@@ -41,7 +41,7 @@ bool SameLeague(qint32 a, qint32 b) {
 }
 
 // The Complete History sentence of a transaction; empty for a kind it does not tell.
-QString TransactionSentence(const CPlayer& player, const CPlayerTransaction& entry) {
+QString TransactionSentence(const CPlayer& player, const CPlayerTransaction& entry, HistoryWording wording) {
   const QString added = TeamOnDate(entry.firstTeam, entry.date);
   const QString left = TeamOnDate(entry.secondTeam, entry.date);
   const QString summary = player.GetContractSummaryText(entry.date).toHtmlEscaped();
@@ -54,6 +54,8 @@ QString TransactionSentence(const CPlayer& player, const CPlayerTransaction& ent
         return QStringLiteral("Transfer from %1 to %2, New Contract %3").arg(left, added, summary);
       return QStringLiteral("Transfer from %1 to %2").arg(left, added);
     case 2:
+      if (wording == HistoryWording::kInGame)
+        return QStringLiteral("Moved from %1 to %2 (Waiver Pick)").arg(left, added);
       return QStringLiteral("Acquired on waivers from %1 by %2").arg(left, added);
     case CPlayerTransaction::kReleased:
       return QStringLiteral("Released from %1").arg(left);
@@ -86,7 +88,8 @@ QString ExtensionText(const CPlayer& player, const CPlayerTransaction& entry) {
 }
 
 // The Transactions view's row of an entry; false for a kind it does not list.
-bool FillTransactionRow(const CPlayer& player, const CPlayerTransaction& entry, TransactionViewRow& row) {
+bool FillTransactionRow(const CPlayer& player, const CPlayerTransaction& entry, HistoryWording wording,
+                        TransactionViewRow& row) {
   row.oldTeam = TeamName(entry.secondTeam);
   row.newTeam = TeamName(entry.firstTeam);
   row.transaction = entry.text;
@@ -95,6 +98,8 @@ bool FillTransactionRow(const CPlayer& player, const CPlayerTransaction& entry, 
       row.oldTeam = Tr("Free Agent");
       break;
     case CPlayerTransaction::kTransfer: {
+      // Over the live game a transfer keeps its own text ("Transfer (<fee>)"); a deal has none.
+      if (wording == HistoryWording::kInGame && !entry.text.isEmpty()) break;
       const CTeam* old = GetTeamByIndex(entry.secondTeam);
       row.transaction = QStringLiteral("Trade (from %1)").arg(old ? old->abbreviation : QStringLiteral("-"));
       break;
@@ -165,14 +170,14 @@ QList<AwardWin> FindAwardWins(const CPlayer& player) {
   return wins;
 }
 
-QList<CompleteHistoryRow> BuildCompleteHistory(const CPlayer& player, bool retired) {
+QList<CompleteHistoryRow> BuildCompleteHistory(const CPlayer& player, bool retired, HistoryWording wording) {
   QList<CompleteHistoryRow> rows;
   auto add = [&](const QDate& date, const QString& sentence, bool linked = true) {
     rows << CompleteHistoryRow{date, ConvertDateToShortString(date), sentence, linked};
   };
   for (const CPlayerTransaction& entry : SortedTransactions(OwnTransactions(player))) {
     if (entry.player != player.id) continue;
-    const QString sentence = TransactionSentence(player, entry);
+    const QString sentence = TransactionSentence(player, entry, wording);
     if (!sentence.isEmpty()) add(entry.date, sentence);
   }
   for (const CTradeHistoryEntry* deal : qAsConst(g_TradeHistoryList))
@@ -206,7 +211,8 @@ QList<CompleteHistoryRow> BuildCompleteHistory(const CPlayer& player, bool retir
   return rows;
 }
 
-QList<TransactionViewRow> BuildTransactionView(const CPlayer& player, bool retired, const QDate& today) {
+QList<TransactionViewRow> BuildTransactionView(const CPlayer& player, bool retired, const QDate& today,
+                                               HistoryWording wording) {
   QList<CPlayerTransaction> entries = OwnTransactions(player);
   const QDate yearAgo = today.addDays(-365);
   for (const CTradeHistoryEntry* deal : qAsConst(g_TradeHistoryList)) {
@@ -233,7 +239,7 @@ QList<TransactionViewRow> BuildTransactionView(const CPlayer& player, bool retir
     }
     TransactionViewRow row;
     row.date = entry.date;
-    if (FillTransactionRow(player, entry, row)) rows << row;
+    if (FillTransactionRow(player, entry, wording, row)) rows << row;
     if (entry.date < yearAgo) break;
   }
   return rows;

@@ -10,6 +10,10 @@ class CAward;
 // The story of a player as the rows of his profile's history views. Names in the rich-text
 // sentences are escaped; the Transactions view's cells are plain text.
 
+// The two wordings of the history: the full profile's, and the one over the live game, which tells
+// a waiver pick as a move and a transfer by its own text.
+enum class HistoryWording { kProfile, kInGame };
+
 // A row of the Complete History: transactions, deals, injuries, draft picks and awards, newest
 // first (on one day in that order). `sentence` is rich text with "team#", "league#", "player#"
 // and "personal#" links; an injury's is plain text (`linked` false), empty when its type is gone.
@@ -19,7 +23,8 @@ struct CompleteHistoryRow {
   QString sentence;
   bool linked = true;
 };
-QList<CompleteHistoryRow> BuildCompleteHistory(const CPlayer& player, bool retired);
+QList<CompleteHistoryRow> BuildCompleteHistory(const CPlayer& player, bool retired,
+                                               HistoryWording wording = HistoryWording::kProfile);
 
 // A row of the Transactions view: a day's heading or one move under it.
 struct TransactionViewRow {
@@ -29,7 +34,8 @@ struct TransactionViewRow {
 };
 // The moves of the year before `today` (deals in which he changed clubs included), newest first;
 // the first older entry is still listed and ends the list.
-QList<TransactionViewRow> BuildTransactionView(const CPlayer& player, bool retired, const QDate& today);
+QList<TransactionViewRow> BuildTransactionView(const CPlayer& player, bool retired, const QDate& today,
+                                               HistoryWording wording = HistoryWording::kProfile);
 
 // An award the player won: the full league that gave it and its season.
 struct AwardWin {

@@ -112,6 +112,27 @@ TEST_F(CareerRows, BasicPassesOverLinesWithoutGamesAndTheGoalieTableKeepsThem) {
   EXPECT_DOUBLE_EQ(goalie[4].values.savePercentage, 0.9);
 }
 
+TEST_F(CareerRows, GroupingBySeasonJoinsTheClubsOfEveryLeague) {
+  Skater(2013, a, 10, 1);
+  Skater(2013, euro, 20, 1)->order = 1;  // joined after the first club
+  Skater(2014, a, 5, 1);
+  const int top = w.contracts.top->id;
+  const int eur = w.contracts.europe->id;
+  const QStringList tail{QStringLiteral("S2014/%1:5").arg(a->id), QStringLiteral("B"),
+                         QStringLiteral("L%1:15").arg(top), QStringLiteral("L%1:20").arg(eur),
+                         QStringLiteral("TOTAL:35")};
+  const QStringList seasons{QStringLiteral("S2013/%1:10").arg(a->id), QStringLiteral("S2013/%1:20").arg(euro->id)};
+  EXPECT_EQ(Shape(BuildSkaterCareerRows(*p, 1, false)), seasons + tail);
+  EXPECT_EQ(Shape(BuildSkaterCareerRows(*p, 1, false, CareerGrouping::kSeason)),
+            seasons + QStringList{QStringLiteral("T2013:30+")} + tail);
+
+  p->position = kPositionGoalie;
+  world.AddGoalieSeasonLine(p, a->id, a->league, 1, 3, 2013);
+  world.AddGoalieSeasonLine(p, euro->id, euro->league, 1, 4, 2013)->order = 1;
+  EXPECT_EQ(Shape(BuildGoalieCareerRows(*p, 1)).size(), 6);  // no subtotal across leagues
+  EXPECT_EQ(Shape(BuildGoalieCareerRows(*p, 1, CareerGrouping::kSeason)).at(2), QStringLiteral("T2013:7"));
+}
+
 TEST_F(CareerRows, MissingTeamsLeaguesAndTournamentsCountButShowNoRow) {
   CSkaterStatLine* gone = Skater(2012, a, 7, 1);
   gone->team = quint16(g_TeamList.size());  // a club no longer in the list

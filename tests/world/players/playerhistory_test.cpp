@@ -134,6 +134,25 @@ TEST_F(PlayerStory, TransactionsListTheLastYearUnderDateRows) {
       << qPrintable(rows.last().transaction);
 }
 
+TEST_F(PlayerStory, TheInGameWordingTellsWaiverPicksAsMovesAndTransfersByTheirText) {
+  AppendTransaction(p, today.addDays(-5), CPlayerTransaction::kTransfer, a->id, w.contracts.euro->id,
+                    QStringLiteral("Transfer ($1.0M)"));
+  AppendTransaction(p, today.addDays(-8), 2, a->id, b->id);
+  AddDeal(today.addDays(-20), false);
+  QStringList cells;
+  for (const TransactionViewRow& row : BuildTransactionView(*p, false, today, HistoryWording::kInGame))
+    if (!row.dateRow) cells << row.transaction;
+  EXPECT_EQ(cells, (QStringList{QStringLiteral("Transfer ($1.0M)"), QStringLiteral("Picked up from Waivers"),
+                                QStringLiteral("Trade (from %1)").arg(b->abbreviation)}));
+  EXPECT_EQ(BuildTransactionView(*p, false, today).at(1).transaction,
+            QStringLiteral("Trade (from %1)").arg(w.contracts.euro->abbreviation));
+
+  const QList<CompleteHistoryRow> inGame = BuildCompleteHistory(*p, false, HistoryWording::kInGame);
+  EXPECT_TRUE(inGame.at(1).sentence.startsWith(QStringLiteral("Moved from <a href=team#%1 ").arg(b->id)));
+  EXPECT_TRUE(inGame.at(1).sentence.endsWith(QStringLiteral("</a> (Waiver Pick)")));
+  EXPECT_TRUE(BuildCompleteHistory(*p, false).at(1).sentence.startsWith(QStringLiteral("Acquired on waivers from ")));
+}
+
 TEST_F(PlayerStory, AwardsMatchTheListTheWinnerWasRecordedIn) {
   w.contracts.top->isFullLeague = true;
   world.AddAward(w.contracts.top, QStringLiteral("Scorer"), 0, {-1, 2012, p->id, 0, -1, 2013, p->id, 1});

@@ -16,7 +16,6 @@ PlayerPagesLayout InGameLayout() {
   layout.tooltips = false;
   layout.links = false;
   layout.inGame = true;
-  layout.statsPages = false;
   return layout;
 }
 

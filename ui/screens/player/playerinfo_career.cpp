@@ -110,6 +110,7 @@ QList<QVariant> GoalieCareerValues(const CGoalieStatTotals& t, bool leagueRow) {
 }
 
 void SetCareerCell(QTreeWidgetItem* row, int column, const QVariant& value) {
+  if (!value.isValid()) return;  // a column without values
   if (value.type() == QVariant::String)
     row->setText(column, value.toString());
   else
@@ -126,6 +127,11 @@ void PlayerPagesScreen::FillCareerPage() {
   const int competition = split;
   const bool playoffs = competition == kStatPlayoffs;
   const bool goalie = p.position == kPositionGoalie;
+  // Over the live game: ages by February of the season in every set, a Basic subtotal always
+  // linked to its league, summary rows named in the year column, the Expanded sets and the goalie
+  // table grouping a whole season, and the last Expanded 2 column left empty as "AVR".
+  const bool inGame = layout.inGame;
+  const CareerGrouping expandedGrouping = inGame ? CareerGrouping::kSeason : CareerGrouping::kSeasonAndLeague;
   // A goalie has one column set, shown whichever set is chosen.
   const SkaterCareerSet* set = !goalie && careerTableSet < 3 ? &kSkaterCareerSets[careerTableSet] : nullptr;
 
@@ -155,13 +161,16 @@ void PlayerPagesScreen::FillCareerPage() {
           SetProfileLink(this, table, row, 3, QStringLiteral("League"), league->id, season, league->abbreviation);
         break;
       case CareerRowKind::kLeague:
-        row->setText(2, league ? league->name : QString());
+        if (inGame)
+          row->setText(0, league ? league->abbreviation : QString());
+        else
+          row->setText(2, league ? league->name : QString());
         break;
       case CareerRowKind::kTournament:
         row->setText(0, tournament ? tournament->name : QString());
         break;
       case CareerRowKind::kTotal:
-        row->setText(2, QStringLiteral("TOTAL"));
+        row->setText(inGame ? 0 : 2, QStringLiteral("TOTAL"));
         break;
       case CareerRowKind::kBlank:
         break;
@@ -174,7 +183,10 @@ void PlayerPagesScreen::FillCareerPage() {
   if (set) {
     QList<int> widths(std::begin(set->keyWidths), std::end(set->keyWidths));
     QList<const char*> labels(std::begin(set->keyLabels), std::end(set->keyLabels));
-    for (const SkaterCareerColumn& column : set->columns) {
+    QList<SkaterCareerColumn> columns = set->columns;
+    if (inGame && careerTableSet == 2)
+      columns.last() = {"AVR", 45, [](const CSkaterStatTotals&) { return QVariant(); }};
+    for (const SkaterCareerColumn& column : columns) {
       widths << column.width;
       labels << column.label;
     }
@@ -183,17 +195,20 @@ void PlayerPagesScreen::FillCareerPage() {
       SetProfileHeaderAlignment(table, {Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight});
     else
       SetProfileHeaderAlignment(table, {Qt::AlignLeft});
-    for (const SkaterCareerRow& r : BuildSkaterCareerRows(p, competition, set->basic)) {
-      QTreeWidgetItem* row =
-          addKeyCells(r.kind, r.season, r.team, r.league, r.tournament, set->basic && r.closedByNextLine, set->basic);
+    const CareerGrouping grouping = set->basic ? CareerGrouping::kSeasonAndLeague : expandedGrouping;
+    for (const SkaterCareerRow& r : BuildSkaterCareerRows(p, competition, set->basic, grouping)) {
+      QTreeWidgetItem* row = addKeyCells(r.kind, r.season, r.team, r.league, r.tournament,
+                                         set->basic && (inGame || r.closedByNextLine), set->basic && !inGame);
       if (r.kind == CareerRowKind::kBlank) continue;
-      for (int c = 0; c < set->columns.size(); ++c) SetCareerCell(row, c + 4, set->columns.at(c).value(r.values));
+      for (int c = 0; c < columns.size(); ++c) SetCareerCell(row, c + 4, columns.at(c).value(r.values));
     }
   } else if (goalie) {
     QList<const char*> labels(std::begin(kGoalieCareerLabels), std::end(kGoalieCareerLabels));
-    SetProfileColumns(table, kGoalieCareerWidths, labels);
+    QList<int> widths = kGoalieCareerWidths;
+    if (inGame) widths[12] = 38;
+    SetProfileColumns(table, widths, labels);
     SetProfileHeaderAlignment(table, {Qt::AlignLeft});
-    for (const GoalieCareerRow& r : BuildGoalieCareerRows(p, competition)) {
+    for (const GoalieCareerRow& r : BuildGoalieCareerRows(p, competition, expandedGrouping)) {
       QTreeWidgetItem* row = addKeyCells(r.kind, r.season, r.team, r.league, r.tournament, false, false);
       if (r.kind == CareerRowKind::kBlank) continue;
       const bool leagueRow = r.kind == CareerRowKind::kLeague || r.kind == CareerRowKind::kTournament;

@@ -39,15 +39,23 @@ void PlayerPagesScreen::FillGameLogPage() {
   const CPlayer& p = *shownPlayer;
   const bool skater = p.IsSkater();
   const bool wide = g_ScreenWidth >= 1280;
-  if (!skater)
+  // Over the live game a goalie's log adds his penalty minutes and names the clubs in full, and a
+  // skater's game rating is narrower.
+  const bool inGame = layout.inGame;
+  const int rating = inGame ? 35 : 40;
+  if (!skater && inGame)
+    SetProfileColumns(table, {-100, 190, 190, 65, 65, 65, 65, 65, 65, 65},
+                      {"DATE", "TEAM", "OPP.", "GR", "SA", "GA", "SV", "SV%", "TOI", "PIM"});
+  else if (!skater)
     SetProfileColumns(table, {-100, 190, 190, 65, 65, 65, 65, 65, 65},
                       {"DATE", "TEAM", "OPP.", "GR", "SA", "GA", "SV", "SV%", "TOI"});
   else if (wide)
-    SetProfileColumns(table, {-100, 70, 70, 40, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 42, 42, 42, 42, 35, 35, 35},
+    SetProfileColumns(table,
+                      {-100, 70, 70, rating, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 42, 42, 42, 42, 35, 35, 35},
                       {"DATE", "TEAM", "OPP.", "GR",  "G",   "A",  "+/-", "SOG", "MS",  "BS",  "PIM",
                        "HT",   "TK",   "GV",   "SHF", "TOT", "PP", "SH",  "EV",  "FOW", "FOL", "FO%"});
   else
-    SetProfileColumns(table, {-100, 40, 40, 40, 25, 25, 30, 30, 30, 30, 30, 30, 30, 30, 30, 42, 42, 42, 42, 30, 30},
+    SetProfileColumns(table, {-100, 40, 40, rating, 25, 25, 30, 30, 30, 30, 30, 30, 30, 30, 30, 42, 42, 42, 42, 30, 30},
                       {"DATE", "TE.", "OP.", "GR",  "G",   "A",  "+/-", "SOG", "MS",  "BS", "PIM",
                        "HT",   "TK",  "GV",  "SHF", "TOT", "PP", "SH",  "EV",  "FOW", "FOL"});
   const int columns = table->columnCount();
@@ -68,7 +76,9 @@ void PlayerPagesScreen::FillGameLogPage() {
     for (const auto& [column, club] : {std::make_pair(1, team), std::make_pair(2, opponent)}) {
       // A skater's narrow team columns hold the abbreviation; a name would be cut.
       QLabel* link = AddProfileLink(table, row, column, QStringLiteral("team#%1").arg(club->id),
-                                    skater ? club->abbreviation : club->name);
+                                    skater   ? club->abbreviation
+                                    : inGame ? club->GetFullName(-1)
+                                             : club->name);
       ConnectLink(link);
     }
     row->setData(skater ? 22 : 21, Qt::DisplayRole, p.id);
@@ -113,6 +123,7 @@ void PlayerPagesScreen::FillGameLogPage() {
       else
         SetProfileNumber(row, 7, 0);
       row->setText(8, GameTime(line->secondsPlayed));
+      if (inGame) SetProfileNumber(row, 9, line->penaltyMinutes);
     }
   }
   table->EndFill();

@@ -7,6 +7,7 @@
 #include "ui/screens/player/playerpages.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
+#include "ui/widgets/tables/tablestate.h"
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -50,6 +51,7 @@ void PlayerPagesScreen::FillHistoryPage() {
   Table* complete = historyTables[1];
   const CPlayer& p = *shownPlayer;
   Table* shown = history;
+  const HistoryWording wording = layout.inGame ? HistoryWording::kInGame : HistoryWording::kProfile;
   for (Table* table : historyTables) StyleProfileTable(table, playerTeam);
   if (historyView >= kCompleteHistory && historyView <= kInjuries) {
     for (Table* table : historyTables) {
@@ -60,9 +62,10 @@ void PlayerPagesScreen::FillHistoryPage() {
       case kCompleteHistory: {
         shown = complete;
         SetHistoryHeader(complete, {120, -100, 1}, {});
+        ClearRowSortRegisters();  // nothing orders the rows by a player record
         // The rows first, then their sentences: a cell widget placed while rows are still being
         // added lays the whole table out again.
-        const QList<CompleteHistoryRow> entries = BuildCompleteHistory(p, retired);
+        const QList<CompleteHistoryRow> entries = BuildCompleteHistory(p, retired, wording);
         QList<QTreeWidgetItem*> rows;
         for (const CompleteHistoryRow& entry : entries) {
           auto* row = new TableItem(complete);
@@ -85,9 +88,11 @@ void PlayerPagesScreen::FillHistoryPage() {
       case kTransactions: {
         SetHistoryHeader(history, {175, 175, -100, 230}, {});
         const QDate today = WorldDate();
-        for (const TransactionViewRow& entry : BuildTransactionView(p, retired, today)) {
+        for (const TransactionViewRow& entry : BuildTransactionView(p, retired, today, wording)) {
           auto* row = new TableItem(history);
           row->setSizeHint(0, QSize(1, 20));  // room for the padded labels of the skin
+          // The ledger's sort values, under the labels where no cell paints them.
+          for (int c = 0; c < (entry.dateRow ? 5 : 4); ++c) row->setData(c, Qt::UserRole, -1);
           if (entry.dateRow) {
             const QString texts[4] = {tr("Old Team"), tr("New Team"), ConvertDateToLongString(entry.date, true),
                                       tr("Transaction")};

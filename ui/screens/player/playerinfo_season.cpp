@@ -90,6 +90,23 @@ const QList<GoalieColumn> kGoalieSeasonTables[2] = {
 };
 // clang-format on
 
+// Over the live game the ice-time table opens with first goals and heads the shootout goals
+// "SOG"; the goaltending table has no games started.
+QList<SkaterColumn> SkaterSeasonTable(int table, bool inGame) {
+  QList<SkaterColumn> columns = kSkaterSeasonTables[table];
+  if (inGame && table == 2) {
+    columns[1].label = "SOG";
+    columns.prepend({"FG", 60, [](const CSkaterStatTotals& t) { return QVariant(int(t.firstGoals)); }});
+  }
+  return columns;
+}
+
+QList<GoalieColumn> GoalieSeasonTable(int table, bool inGame) {
+  QList<GoalieColumn> columns = kGoalieSeasonTables[table];
+  if (inGame && table == 0) columns.removeAt(1);
+  return columns;
+}
+
 const struct {
   const char* label;
   int kind;
@@ -140,10 +157,10 @@ void PlayerPagesScreen::FillSeasonPage() {
     table->BeginFill();
     if (i < tables) {
       if (goalie)
-        FillSeasonTable<CGoalieStatTotals>(table, kGoalieSeasonTables[i], p.goalieTotals, team != nullptr,
+        FillSeasonTable<CGoalieStatTotals>(table, GoalieSeasonTable(i, layout.inGame), p.goalieTotals, team != nullptr,
                                            [&](int kind) { p.CalcGoalieGameTotals(league, -1, -1, kind, -1); });
       else
-        FillSeasonTable<CSkaterStatTotals>(table, kSkaterSeasonTables[i], p.skaterTotals, team != nullptr,
+        FillSeasonTable<CSkaterStatTotals>(table, SkaterSeasonTable(i, layout.inGame), p.skaterTotals, team != nullptr,
                                            [&](int kind) { p.CalcSkaterGameTotals(league, -1, -1, kind, -1); });
     }
     table->EndFill();

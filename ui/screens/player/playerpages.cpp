@@ -232,7 +232,6 @@ void PlayerPagesScreen::RefreshPages() {
   if (shown == 4)
     for (Table* table : seasonTables) table->hide();
   ShowSelectorValues();
-  if (shown >= 4 && !layout.statsPages) return;  // their panels stand empty
   switch (shown) {
     case 0:
       FillProfilePage();

@@ -19,11 +19,10 @@ class Table;
 
 // How a screen lays out and wires the profile's pages.
 struct PlayerPagesLayout {
-  int top = 5;             // y of the first row of boxes
-  bool tooltips = true;    // the captions explain themselves on hover
-  bool links = true;       // links and table rows lead to other pages
-  bool inGame = false;     // the live game's captions and panel sizes
-  bool statsPages = true;  // pages 4 to 7 are filled, not only shown
+  int top = 5;           // y of the first row of boxes
+  bool tooltips = true;  // the captions explain themselves on hover
+  bool links = true;     // links and table rows lead to other pages
+  bool inGame = false;   // the live game's captions, panel sizes and statistics columns
 };
 
 // The eight pages of a player's profile: 0 profile, 1 ratings, 2 scouting report, 3 contract,

@@ -117,9 +117,6 @@ TEST_F(GamePlayerProfile, TabsAndSelectorsSetThePageAndKeepTheFirstPlayersColour
     for (int i = 0; i < Screen::kTabCount; ++i)
       EXPECT_EQ(screen->tabs[i]->styleSheet(), i == c.tab ? screen->activeTabStyle : screen->inactiveTabStyle);
   }
-  // The statistics pages stand with empty tables.
-  screen->tabs[4]->click();
-  for (const Table* table : screen->seasonTables) EXPECT_EQ(table->topLevelItemCount(), 0);
 
   // The selectors store their items' values, and the one already chosen rebuilds the page.
   screen->tabs[6]->click();
