@@ -43,8 +43,9 @@ void WireSearchScreen(BaseScreen& m, ScreenBase* base) {
 
 void RegisterPlayerEditScreens(ScreenCatalogue& catalogue) {
   const ScreenCatalogueRow rows[] = {
-      {PlayerEditScreen::kScreenId, "PlayerEditScreen", BuildScreen<PlayerEditScreen>, nullptr, WirePlayerEditScreen,
-       [](BaseScreen& m, bool h) { m.openPlayerEditScreen(h, false, 0); }, false, false, nullptr, RefreshOn<>()},
+      {PlayerEditScreen::kScreenId, "PlayerEditScreen", BuildScreen<PlayerEditScreen>, RestoreScreen<PlayerEditScreen>,
+       WirePlayerEditScreen, [](BaseScreen& m, bool h) { m.openPlayerEditScreen(h, false, 0); }, false, false, nullptr,
+       RefreshOn<>()},
       {SearchScreen::kScreenId, "SearchScreen", BuildScreen<SearchScreen>, RestoreScreen<SearchScreen>,
        WireSearchScreen, [](BaseScreen& m, bool h) { m.openSearchScreen(h, 0); }, false, false, nullptr,
        RefreshOn<DayEnded, PlayerMoved, PlayerSigned, PlayerInjured, PlayerEdited, PlayerRetired, StaffEdited>()},

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QCompleter>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -12,13 +11,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStringList>
 #include <algorithm>
 
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/helpers/shortcuttext.h"
+#include "ui/widgets/input/editorfields.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/league.h"
@@ -37,10 +36,8 @@
 
 namespace {
 constexpr int kRowHeight = 20;
-constexpr int kYears = 70;
 constexpr int kHintWidth = 100;  // "(higher -> better)" before the spin box
 constexpr int kLongListHeight = 298;
-constexpr int kMonthListHeight = 150;
 constexpr int kShortListHeight = 75;
 constexpr int kSalaryStep = 10000;
 
@@ -93,24 +90,6 @@ QString TeamText(int teamIndex) {
   return team ? ShortcutSafeText(team->GetFullName(-1)) : PersonalEditScreen::tr("Free Agent");
 }
 
-// The nations in two groups, each by name: those whose top quality threshold marks them as
-// producers of top players, then the others.
-constexpr double kMajorNationThreshold = 0.0008;
-struct NationGroups {
-  QList<const CNation*> groups[2];  // major, other
-};
-NationGroups GroupNations() {
-  NationGroups out;
-  for (const CNation* nation : qAsConst(g_NationList))
-    if (nation) out.groups[nation->qualityValues[0] > kMajorNationThreshold ? 0 : 1] << nation;
-  for (QList<const CNation*>& group : out.groups) std::sort(group.begin(), group.end(), SortNationsByName);
-  return out;
-}
-QIcon FlagIcon(const CNation& nation) {
-  const QImage flag = nation.GetFlag();
-  return flag.isNull() ? QIcon() : QIcon(QPixmap::fromImage(flag));
-}
-
 bool IsCommissioner() {
   const CPersonal* manager = GetCurrentHumanManager();
   return manager && manager->commissioner;
@@ -131,12 +110,7 @@ PersonalEditScreen::~PersonalEditScreen() { SaveToHistory(); }
 void PersonalEditScreen::SaveToHistory() { PushScreenHistory(screenId, {staffIndex}); }
 
 QLabel* PersonalEditScreen::AddCaption(QWidget* panel, int y, bool alternate, const char* caption) {
-  QLabel* label =
-      alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(panel)) : static_cast<QLabel*>(new BoxRowLabel(panel));
-  label->setTextFormat(Qt::PlainText);
-  label->setText(tr(caption));
-  label->setGeometry(0, y, Left(panel), kRowHeight);
-  return label;
+  return AddEditorCaption(panel, y, Left(panel), alternate, tr(caption));
 }
 
 template <class Field>
@@ -176,34 +150,14 @@ void PersonalEditScreen::Build() {
   AddField<LineEdit>(details, 55, false, QT_TR_NOOP("Last Name"), "_LastName");
   AddField<LineEdit>(details, 75, true, QT_TR_NOOP("Nick Name"), "_NickName");
   AddCaption(details, 95, false, QT_TR_NOOP("Date of Birth"));
-  dayCombo = new ComboBox(details);
-  monthCombo = new ComboBox(details);
-  yearCombo = new ComboBox(details);
-  const int third = f / 3;
-  const struct {
-    ComboBox* combo;
-    const char* name;
-    int listHeight;
-  } dateCombos[] = {{dayCombo, "_BirthDay", kLongListHeight},
-                    {monthCombo, "_BirthMonth", kMonthListHeight},
-                    {yearCombo, "_BirthYear", kLongListHeight}};
-  for (int i = 0; i < 3; ++i) {
-    dateCombos[i].combo->setObjectName(QString::fromLatin1(dateCombos[i].name));
-    dateCombos[i].combo->setGeometry(l + i * third, 95, third, kRowHeight - 1);
-    dateCombos[i].combo->view()->setMinimumHeight(dateCombos[i].listHeight);
-  }
-  connect(dayCombo, qOverload<int>(&QComboBox::activated), this, &PersonalEditScreen::EditBirthdayDay);
-  connect(monthCombo, qOverload<int>(&QComboBox::activated), this, &PersonalEditScreen::EditBirthdayMonth);
-  connect(yearCombo, qOverload<int>(&QComboBox::activated), this, &PersonalEditScreen::EditBirthdayYear);
+  birthday = std::make_unique<DateCombos>(details, l, 95, f, QStringLiteral("_Birth"));
+  birthday->newestYear = topYear;
+  connect(birthday->day, qOverload<int>(&QComboBox::activated), this, &PersonalEditScreen::EditBirthdayDay);
+  connect(birthday->month, qOverload<int>(&QComboBox::activated), this, &PersonalEditScreen::EditBirthdayMonth);
+  connect(birthday->year, qOverload<int>(&QComboBox::activated), this, &PersonalEditScreen::EditBirthdayYear);
 
   auto* city = AddField<LineEdit>(details, 115, true, QT_TR_NOOP("City of Birth"), "_City");
-  QStringList cities;
-  cities.reserve(g_CityList.size());
-  for (const CCity* c : qAsConst(g_CityList))
-    if (c) cities << c->GetNameWithStateAndNation();
-  auto* completer = new QCompleter(cities, city);
-  completer->setCaseSensitivity(Qt::CaseInsensitive);
-  city->setCompleter(completer);
+  SetCityCompleter(city);
 
   auto* nation = AddField<ComboBox>(details, 135, false, QT_TR_NOOP("Nationality"), "_NationOneCombo");
   nation->view()->setMinimumHeight(kLongListHeight);
@@ -279,55 +233,14 @@ void PersonalEditScreen::resizeEvent(QResizeEvent* event) {
   if (panels[0]) PlacePanels(true);
 }
 
-void PersonalEditScreen::FillNationCombo() {
-  auto* combo = Find<ComboBox>("_NationOneCombo");
-  const NationGroups nations = GroupNations();
-  for (const QList<const CNation*>& group : nations.groups) {
-    if (combo->count() > 0 && !group.isEmpty()) combo->insertSeparator(combo->count());
-    for (const CNation* nation : group) combo->addItem(FlagIcon(*nation), nation->GetName(), nation->GetIndex());
-  }
-}
+void PersonalEditScreen::FillNationCombo() { AddNationItems(Find<ComboBox>("_NationOneCombo")); }
 
 void PersonalEditScreen::FillTeamMenu() {
-  teamMenu->clear();
-  teamMenu->addAction(tr("Free Agent"))->setData(-1);
-  teamMenu->addSeparator();
   const CPersonal* record = GetPersonalByIndex(staffIndex);
   const bool human = record && record->humanManager;
-  QList<CLeague*> leagues;
-  for (CLeague* league : qAsConst(g_LeagueList))
-    if (league && league->isFullLeague && (!human || league->isPlayable)) leagues << league;
-  std::sort(leagues.begin(), leagues.end(), SortLeaguesByName);
-  QList<CTeam*> teams;
-  for (CTeam* team : qAsConst(g_TeamList))
-    if (team) teams << team;
-  std::sort(teams.begin(), teams.end(), SortTeamsByName);
-  QHash<qint32, QList<const CTeam*>> teamsByLeague;  // by league id
-  for (const CTeam* team : qAsConst(teams))
-    if (const CLeague* league = GetLeagueByIndex(team->league)) teamsByLeague[league->id] << team;
-
-  auto addLeague = [&](QMenu* nationMenu, const CLeague* league) {
-    QMenu* menu = nationMenu->addMenu(ShortcutSafeText(league->name));
-    for (const CTeam* team : teamsByLeague.value(league->id))
-      menu->addAction(ShortcutSafeText(team->GetFullName(-1)))->setData(team->id);
-  };
-  // A submenu per nation with a playable league: its playable leagues, then the others.
-  const NationGroups nations = GroupNations();
-  for (const QList<const CNation*>& group : nations.groups) {
-    bool first = true;
-    for (const CNation* nation : group) {
-      if (!nation->HasPlayableLeague()) continue;
-      if (first && &group != &nations.groups[0] && teamMenu->actions().size() > 2) teamMenu->addSeparator();
-      first = false;
-      QMenu* menu = teamMenu->addMenu(FlagIcon(*nation), ShortcutSafeText(nation->GetName()));
-      for (bool playable : {true, false}) {
-        if (!playable) menu->addSeparator();
-        for (const CLeague* league : qAsConst(leagues))
-          if (league->isPlayable == playable && GetNationByIndex(league->nationIndex) == nation)
-            addLeague(menu, league);
-      }
-    }
-  }
+  FillTeamChoiceMenu(
+      teamMenu, [human](const CLeague& league) { return league.isFullLeague && (!human || league.isPlayable); },
+      [](const CTeam&) { return true; }, false);
 }
 
 void PersonalEditScreen::SelectTeam(QAction* action) {
@@ -339,55 +252,20 @@ void PersonalEditScreen::SelectTeam(QAction* action) {
   teamButton->setText(TeamText(chosenTeam));
 }
 
-void PersonalEditScreen::updateBirthdayCombos() {
-  const QSignalBlocker dayBlock(dayCombo);
-  const QSignalBlocker monthBlock(monthCombo);
-  const QSignalBlocker yearBlock(yearCombo);
-  yearCombo->clear();
-  monthCombo->clear();
-  dayCombo->clear();
-  for (int i = 0; i < kYears; ++i) yearCombo->addItem(QString::number(topYear - i));
-  const QLocale locale;
-  for (int month = 1; month <= 12; ++month) monthCombo->addItem(locale.monthName(month, QLocale::ShortFormat));
-  if (!birthDate.isValid()) {
-    yearCombo->setCurrentIndex(-1);
-    monthCombo->setCurrentIndex(-1);
-    return;
-  }
-  const int yearRow = topYear - birthDate.year();
-  yearCombo->setCurrentIndex(yearRow >= 0 && yearRow < kYears ? yearRow : -1);
-  monthCombo->setCurrentIndex(birthDate.month() - 1);
-  for (int day = 1; day <= birthDate.daysInMonth(); ++day) dayCombo->addItem(QString::number(day));
-  dayCombo->setCurrentIndex(birthDate.day() - 1);
-}
+void PersonalEditScreen::updateBirthdayCombos() { birthday->Refill(); }
 
-void PersonalEditScreen::SetBirthDate(int year, int month, int day) {
-  const QDate date(year, month, day);
-  birthDate = date.isValid() ? date : QDate(year, month, 1);
-  updateBirthdayCombos();
-}
+void PersonalEditScreen::EditBirthdayDay(int index) { birthday->EditDay(index); }
 
-void PersonalEditScreen::EditBirthdayDay(int index) {
-  if (index < 0 || !birthDate.isValid()) return;
-  SetBirthDate(birthDate.year(), birthDate.month(), index + 1);
-}
+void PersonalEditScreen::EditBirthdayMonth(int index) { birthday->EditMonth(index); }
 
-void PersonalEditScreen::EditBirthdayMonth(int index) {
-  if (index < 0 || index > 11 || !birthDate.isValid()) return;
-  SetBirthDate(birthDate.year(), index + 1, birthDate.day());
-}
-
-void PersonalEditScreen::EditBirthdayYear(int index) {
-  if (index < 0 || index >= kYears || !birthDate.isValid()) return;
-  SetBirthDate(topYear - index, birthDate.month(), birthDate.day());
-}
+void PersonalEditScreen::EditBirthdayYear(int index) { birthday->EditYear(index); }
 
 void PersonalEditScreen::updateScreen() {
   const CPersonal* record = GetPersonalByIndex(staffIndex);
   saveButton->setEnabled(record && IsCommissioner());
   if (!record) return;
   const StaffRecordEdits e = ReadStaffEdits(*record);
-  birthDate = e.birthDate;
+  birthday->date = e.birthDate;
   Find<LineEdit>("_FirstName")->setText(e.firstName);
   Find<LineEdit>("_LastName")->setText(e.lastName);
   Find<LineEdit>("_NickName")->setText(e.nickName);
@@ -414,7 +292,7 @@ void PersonalEditScreen::saveSlot() {
   e.lastName = Find<LineEdit>("_LastName")->text();
   e.nickName = Find<LineEdit>("_NickName")->text();
   e.birthCity = Find<LineEdit>("_City")->text();
-  if (birthDate.isValid()) e.birthDate = birthDate;
+  if (birthday->date.isValid()) e.birthDate = birthday->date;
   e.contentment = static_cast<quint16>(Find<SpinBox>("_Contentment")->value());
   e.reputation = static_cast<quint16>(Find<SpinBox>("_Reputation")->value());
   const auto* nation = Find<ComboBox>("_NationOneCombo");

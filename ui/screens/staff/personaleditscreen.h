@@ -1,7 +1,9 @@
 #pragma once
 #include <QDate>
+#include <memory>
 
 #include "ui/shell/screenbase.h"
+#include "ui/widgets/input/editorfields.h"
 
 class CHistoryEntry;
 class ComboBox;
@@ -27,10 +29,10 @@ class PersonalEditScreen : public ScreenBase {
 
   void SaveToHistory() override;
 
-  int staffIndex = -1;  // the edited record in the personnel list
-  int chosenTeam = -1;  // the team picked in the team menu; -1 a free agent
-  QDate birthDate;      // the birth date being edited
-  int topYear = 0;      // the first year of the year list: the world year minus 10
+  int staffIndex = -1;                   // the edited record in the personnel list
+  int chosenTeam = -1;                   // the team picked in the team menu; -1 a free agent
+  int topYear = 0;                       // the first year of the year list: the world year minus 10
+  std::unique_ptr<DateCombos> birthday;  // the birth date being edited
 
  signals:
   void openHelpPage(int page);
@@ -61,7 +63,6 @@ class PersonalEditScreen : public ScreenBase {
   void PlacePanels(bool resized);
   void FillNationCombo();
   void FillTeamMenu();
-  void SetBirthDate(int year, int month, int day);
   // The caption of row `y` of `panel` in the row style of its place.
   QLabel* AddCaption(QWidget* panel, int y, bool alternate, const char* caption);
   // A caption and, beside it, a new field named `name`.
@@ -71,9 +72,6 @@ class PersonalEditScreen : public ScreenBase {
   Field* Find(const char* name) const;
 
   QLabel* panels[3] = {};
-  ComboBox* dayCombo = nullptr;
-  ComboBox* monthCombo = nullptr;
-  ComboBox* yearCombo = nullptr;
   QMenu* teamMenu = nullptr;
   QPushButton* teamButton = nullptr;
   QPushButton* saveButton = nullptr;

@@ -14,6 +14,7 @@
 
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/helpers/shortcuttext.h"
+#include "ui/widgets/input/editorfields.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
@@ -72,19 +73,6 @@ LineEdit* AddLineEdit(QWidget* parent, const QString& name, int x, int y, int wi
 int WorldYear() {
   const QDate date = WorldDate();
   return date.isValid() ? date.year() : QDate::currentDate().year();
-}
-
-// Takes the actions out of the menu and deletes them, and the sub-menus, once the event loop
-// runs again: the action that triggered the rebuild may still be delivering its signal.
-void EmptyMenuLater(QMenu* menu) {
-  const QList<QAction*> actions = menu->actions();
-  for (QAction* action : actions) {
-    menu->removeAction(action);
-    if (QMenu* sub = action->menu())
-      sub->deleteLater();
-    else if (action->parent() == menu)
-      action->deleteLater();
-  }
 }
 
 }  // namespace

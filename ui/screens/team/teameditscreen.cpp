@@ -2,19 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QCompleter>
 #include <QIcon>
 #include <QLabel>
 #include <QPair>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStringList>
 #include <algorithm>
 
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/input/editorfields.h"
 #include "ui/widgets/input/inputwidgets.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
@@ -141,13 +140,7 @@ void TeamEditScreen::Build() {
   always->setToolTip(tr("Use Nickname instead of Name"));
   always->resize(f, kRowHeight);
   auto* city = AddField<LineEdit>(details, 135, false, tr("City"), "_City");
-  QStringList cities;
-  cities.reserve(g_CityList.size());
-  for (const CCity* c : qAsConst(g_CityList))
-    if (c) cities << c->GetNameWithStateAndNation();
-  auto* completer = new QCompleter(cities, city);
-  completer->setCaseSensitivity(Qt::CaseInsensitive);
-  city->setCompleter(completer);
+  SetCityCompleter(city);
 
   using ColourSlot = void (TeamEditScreen::*)();
   const ColourSlot colourSlots[kTeamColourKinds] = {

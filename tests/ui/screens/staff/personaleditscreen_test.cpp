@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "fixtures/fixture_world.h"
+#include "support/menu_action.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/contentarea.h"
 #include "ui/shell/selection.h"
@@ -71,15 +72,7 @@ class PersonalEditTest : public ::testing::Test {
   }
   // The team menu's entry that picks the team (-1: "Free Agent"), searched through its submenus.
   static QAction* TeamAction(QWidget& screen, int team) {
-    QMenu* menu = Field<QPushButton>(screen, "LeagueCombo")->menu();
-    QList<QMenu*> open{menu};
-    for (int i = 0; i < open.size() && i < 1000; ++i)
-      for (QAction* action : open.at(i)->actions()) {
-        if (action->menu()) open << action->menu();
-        bool isInt = false;
-        if (!action->isSeparator() && !action->menu() && action->data().toInt(&isInt) == team && isInt) return action;
-      }
-    return nullptr;
+    return FindMenuAction(Field<QPushButton>(screen, "LeagueCombo")->menu(), team);
   }
 
   FixtureWorld world;
@@ -190,12 +183,12 @@ TEST_F(PersonalEditTest, BirthDatePickersFallBackToTheFirstOfTheMonth) {
   auto screen = Open(w.scout);
   auto* month = Field<QComboBox>(*screen, "_BirthMonth");
   screen->EditBirthdayMonth(1);
-  EXPECT_EQ(screen->birthDate, QDate(1970, 2, 1));
+  EXPECT_EQ(screen->birthday->date, QDate(1970, 2, 1));
   EXPECT_EQ(month->currentIndex(), 1);
   EXPECT_EQ(Field<QComboBox>(*screen, "_BirthDay")->count(), 28);
   screen->EditBirthdayDay(27);
   screen->EditBirthdayYear(screen->topYear - 1972);
-  EXPECT_EQ(screen->birthDate, QDate(1972, 2, 28));
+  EXPECT_EQ(screen->birthday->date, QDate(1972, 2, 28));
   screen->saveSlot();
   EXPECT_EQ(w.scout->birthDate, QDate(1972, 2, 28));
 
@@ -228,7 +221,7 @@ TEST_F(PersonalEditTest, HistoryKeepsTheStaffIndexAndNoRecordShowsNothing) {
   EXPECT_FALSE(Field<QPushButton>(*empty, "action_button")->isEnabled());
   empty->saveSlot();
   empty->EditBirthdayMonth(1);
-  EXPECT_FALSE(empty->birthDate.isValid());
+  EXPECT_FALSE(empty->birthday->date.isValid());
 }
 
 }  // namespace
