@@ -59,6 +59,9 @@ bool RanUnderDisplay() {
       QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  // The child runs this one test, whatever shard the parent is.
+  env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+  env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
   QProcess child;
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::MergedChannels);
