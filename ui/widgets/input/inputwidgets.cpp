@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QTimer>
 
 #include "world/players/playerlists.h"
 
@@ -30,11 +31,24 @@ void GiveKeyboardToManager(QWidget* field) {
 }
 
 namespace {
+// A field deleted with the keyboard (its dialog closed) gets no focus-out of its own: the keyboard
+// goes back to the manager once the deletion is over, unless another field has taken it.
+void GiveKeyboardBackOnDelete(QWidget* field) {
+  if (!field->hasFocus()) return;
+  g_TextEntryActive = 0;
+  if (QWidget::keyboardGrabber() == field) field->releaseKeyboard();
+  if (QWidget* manager = FindScreenManager(field))
+    QTimer::singleShot(0, manager, [manager] {
+      if (!g_TextEntryActive) manager->grabKeyboard();
+    });
+}
+
 bool HandsOver(const QFocusEvent* event) { return event->reason() != Qt::ActiveWindowFocusReason; }
 bool ByMouse(const QFocusEvent* event) { return event->reason() == Qt::MouseFocusReason; }
 }  // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {}
+ComboBox::~ComboBox() { GiveKeyboardBackOnDelete(this); }
 void ComboBox::focusInEvent(QFocusEvent* event) {
   if (ByMouse(event)) TakeKeyboardFromManager(this, false);
   QComboBox::focusInEvent(event);
@@ -45,6 +59,7 @@ void ComboBox::focusOutEvent(QFocusEvent* event) {
 }
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {}
+LineEdit::~LineEdit() { GiveKeyboardBackOnDelete(this); }
 void LineEdit::focusInEvent(QFocusEvent* event) {
   if (HandsOver(event)) TakeKeyboardFromManager(this, false);
   QLineEdit::focusInEvent(event);
@@ -55,6 +70,7 @@ void LineEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 TextEditFocus::TextEditFocus(QWidget* parent) : QTextEdit(parent) {}
+TextEditFocus::~TextEditFocus() { GiveKeyboardBackOnDelete(this); }
 void TextEditFocus::focusInEvent(QFocusEvent* event) {
   if (HandsOver(event)) TakeKeyboardFromManager(this, false);
   QTextEdit::focusInEvent(event);
@@ -65,6 +81,7 @@ void TextEditFocus::focusOutEvent(QFocusEvent* event) {
 }
 
 SpinBox::SpinBox(QWidget* parent) : QSpinBox(parent) {}
+SpinBox::~SpinBox() { GiveKeyboardBackOnDelete(this); }
 void SpinBox::focusInEvent(QFocusEvent* event) {
   if (HandsOver(event)) TakeKeyboardFromManager(this, true);
   QSpinBox::focusInEvent(event);

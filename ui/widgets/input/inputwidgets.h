@@ -24,6 +24,7 @@ class ComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit ComboBox(QWidget* parent);
+  ~ComboBox() override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -35,6 +36,7 @@ class LineEdit : public QLineEdit {
   Q_OBJECT
  public:
   explicit LineEdit(QWidget* parent);
+  ~LineEdit() override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -45,6 +47,7 @@ class TextEditFocus : public QTextEdit {
   Q_OBJECT
  public:
   explicit TextEditFocus(QWidget* parent);
+  ~TextEditFocus() override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -56,6 +59,7 @@ class SpinBox : public QSpinBox {
   Q_OBJECT
  public:
   explicit SpinBox(QWidget* parent);
+  ~SpinBox() override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

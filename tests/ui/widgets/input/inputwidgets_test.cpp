@@ -123,3 +123,23 @@ TEST(InputWidgets, MoneyTextIsReadPastItsCurrencyPrefix) {
     EXPECT_EQ(box.valueFromText(QString::fromLatin1(c.text)), c.value) << c.text;
   }
 }
+
+// A dialog closed while one of its fields has the keyboard gives it back: the shortcuts work again.
+TEST(InputWidgets, AFieldDeletedWithTheKeyboardGivesItBack) {
+  QWidget manager;
+  manager.setObjectName(QStringLiteral("BaseScreen"));
+  manager.show();
+  QApplication::setActiveWindow(&manager);
+  for (int kind = 0; kind < 3; ++kind) {
+    auto* dialog = new QWidget(&manager);
+    QWidget* field = kind == 0   ? static_cast<QWidget*>(new LineEdit(dialog))
+                     : kind == 1 ? static_cast<QWidget*>(new SpinBox(dialog))
+                                 : static_cast<QWidget*>(new TextEditFocus(dialog));
+    dialog->show();
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(g_TextEntryActive, 1) << kind;
+    delete dialog;
+    EXPECT_EQ(g_TextEntryActive, 0) << kind;
+  }
+}
