@@ -274,6 +274,10 @@ bool ApplyLeagueEdits(qint32 leagueIndex, const LeagueEdits& e, const std::funct
     if (progress) progress(i, teams);
     CTeam* team = g_TeamList.at(i);
     if (!team || team->league != league->id) continue;
+    // A club left with too little room under a changed cap cuts its payroll first.
+    if (league->isPlayable && capChanged && rules->salaryCap > 0 &&
+        team->GetCapSpace(true) < 2 * league->financeValues[CLeague::kSalaryAverageSlot])
+      team->FitContractsUnderCap();
     team->KiCheckRoster(true);
     if (league->isPlayable && today.month() < 7) team->KiFillRoster(false);
   }

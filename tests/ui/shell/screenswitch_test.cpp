@@ -100,11 +100,12 @@ TEST(ScreenCatalogue, EveryScreenOpensFreshAndFromHistory) {
           PushScreenHistory(row->id, {});
           g_HistoryPos = 0;
         }
-        // The team and player editors and the league settings are the commissioner's; without a
-        // manager the first and last openers show the team home and the league's rules, and the
-        // player editor's opens nothing.
-        const bool commissionerOnly =
-            row->id == ScreenId::kTeamEdit || row->id == ScreenId::kLeagueSettings || row->id == ScreenId::kPlayerEdit;
+        // The team, player and league editors and the league settings are the commissioner's;
+        // without a manager the team editor's and the settings' openers show the team home and
+        // the league's rules, and the player and league editors' open nothing.
+        const bool commissionerOnly = row->id == ScreenId::kTeamEdit || row->id == ScreenId::kLeagueSettings ||
+                                      row->id == ScreenId::kPlayerEdit || row->id == ScreenId::kLeagueEdit;
+        const bool opensNothing = row->id == ScreenId::kPlayerEdit || row->id == ScreenId::kLeagueEdit;
         CPersonal* commissioner = commissionerOnly ? GetCurrentHumanManager() : nullptr;
         if (commissioner) commissioner->commissioner = true;
         OpenFromGame(shell, *row, fromHistory);
@@ -112,7 +113,7 @@ TEST(ScreenCatalogue, EveryScreenOpensFreshAndFromHistory) {
         if (commissioner) commissioner->commissioner = false;
         if (row->id == ScreenId::kGame) {
           EXPECT_TRUE(shell.manager->gameScreen);
-        } else if (commissionerOnly && !commissioner && row->id == ScreenId::kPlayerEdit) {
+        } else if (commissionerOnly && !commissioner && opensNothing) {
           EXPECT_NE(shell.CurrentId(), row->id);
         } else if (commissionerOnly && !commissioner) {
           EXPECT_EQ(shell.CurrentId(), row->id == ScreenId::kTeamEdit ? ScreenId::kTeamHome : ScreenId::kLeagueInfo);

@@ -143,9 +143,9 @@ void Open(ShellHarness& shell, const ScreenCatalogueRow& row) {
   const bool fromGame = IsGameDayScreen(row.id) || row.id == GameReportPlayerstatsScreen::kScreenId;
   if (fromGame && row.id != GamePreviewScreen::kScreenId && row.id != GameScreen::kScreenId)
     shell.manager->openGameScreen();
-  // The team and player editors and the league settings open for a commissioner only.
-  const bool commissionerOnly =
-      row.id == ScreenId::kTeamEdit || row.id == ScreenId::kPlayerEdit || row.id == ScreenId::kLeagueSettings;
+  // The team, player and league editors and the league settings open for a commissioner only.
+  const bool commissionerOnly = row.id == ScreenId::kTeamEdit || row.id == ScreenId::kPlayerEdit ||
+                                row.id == ScreenId::kLeagueSettings || row.id == ScreenId::kLeagueEdit;
   CPersonal* commissioner = commissionerOnly ? GetCurrentHumanManager() : nullptr;
   if (commissioner) commissioner->commissioner = true;
   row.open(*shell.manager, false);

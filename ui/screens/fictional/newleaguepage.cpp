@@ -2,12 +2,12 @@
 // variants change their texts, defaults and the structure list.
 #include <QAbstractItemView>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QSpinBox>
 
 #include "ui/screens/fictional/startfictionalgamedialog.h"
 #include "ui/screens/fictional/wizardwidgets.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/input/sortedcombo.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/fictional/baseworld.h"
 #include "world/fictional/fictionalleague.h"
@@ -61,13 +61,8 @@ void FillRegionCombo(ComboBox* combo, const CRegion* selected) {
   combo->addItem(QStringLiteral(" - "), -1);
   for (const CRegion* region : qAsConst(g_RegionList))
     if (region) combo->addItem(region->GetName(), region->GetId());
-  // The proxy owns the list's own model; " - " sorts before every name.
-  QAbstractItemModel* own = combo->model();
-  auto* proxy = new QSortFilterProxyModel(combo);
-  own->setParent(proxy);
-  proxy->setSourceModel(own);
-  combo->setModel(proxy);
-  proxy->sort(0, Qt::AscendingOrder);
+  // " - " sorts before every name.
+  SortComboByText(combo, Qt::CaseSensitive);
   const int row = combo->findData(selected ? selected->GetId() : -1);
   combo->setCurrentIndex(row >= 0 ? row : 0);
 }

@@ -2,11 +2,11 @@
 // (or "None"); NEXT STEP stores the choice in the team's first parent slot.
 #include <QAbstractItemView>
 #include <QScrollArea>
-#include <QSortFilterProxyModel>
 
 #include "ui/screens/fictional/startfictionalgamedialog.h"
 #include "ui/screens/fictional/wizardwidgets.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/input/sortedcombo.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/league.h"
 #include "world/records/store/worldlists.h"
@@ -152,13 +152,7 @@ void StartFictionalGameDialog::BuildParentTeamsPage() {
         if (parent && parent->league == kMainLeagueId)
           box->addItem(QIcon(parent->GetLogoPixmap()), parent->GetFullName(-1), i);
       }
-      QAbstractItemModel* own = box->model();
-      auto* proxy = new QSortFilterProxyModel(box);
-      own->setParent(proxy);
-      proxy->setSourceModel(own);
-      proxy->setSortCaseSensitivity(Qt::CaseSensitive);
-      box->setModel(proxy);
-      proxy->sort(0, Qt::AscendingOrder);
+      SortComboByText(box, Qt::CaseSensitive);
       const int row = box->findData(team->parentTeams[0]);
       box->setCurrentIndex(row >= 0 ? row : box->findData(-1));
       box->show();

@@ -92,6 +92,8 @@ void BaseScreen::openMilestoneWatchScreen(bool fromHistory) { openMilestoneWatch
 void BaseScreen::openMilestoneWatchScreen() { openMilestoneWatchScreen(false, 0); }
 
 void BaseScreen::openLeagueEditScreen(bool fromHistory, int page) {
+  // The editor is a commissioner's: anyone else stays where he is.
+  if (!LeagueSettingsScreen::CommissionerMode()) return;
   const Switch done = OpenScreen(LeagueEditScreen::kScreenId, fromHistory, SameId::kNothing);
   auto* screen = CurrentAs<LeagueEditScreen>(currentScreen);
   if (done == Switch::kSameScreen && screen) {
