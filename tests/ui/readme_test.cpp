@@ -100,13 +100,12 @@ TEST(Readme, ItsDialogsNotBuiltAreTheEmptyDialogs) {
   ShellHarness shell;
   shell.EnterGame();
   // Each dialog that opens with its title and buttons only, under the name the README gives it
-  // (its title, but the league's name in the expansion question).
+  // (its title).
   const struct {
     const char* name;
     std::function<void(BaseScreen&)> open;
   } dialogs[] = {
       {"About", [](BaseScreen& m) { m.OpenAboutDialogSlot(); }},
-      {"Expand League", [](BaseScreen& m) { m.openExpandLeagueDialog(0); }},
       {"Filter", [](BaseScreen& m) { m.openFilterDialog(); }},
       {"Manage Online League", [](BaseScreen& m) { m.openCreateTeamFileDialog(); }},
   };
@@ -122,9 +121,7 @@ TEST(Readme, ItsDialogsNotBuiltAreTheEmptyDialogs) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(IsEmptyDialog(*dialog));
     ASSERT_TRUE(dialog->header);
-    if (name != QLatin1String("Expand League")) {
-      EXPECT_EQ(dialog->header->text().compare(name, Qt::CaseInsensitive), 0) << qPrintable(dialog->header->text());
-    }
+    EXPECT_EQ(dialog->header->text().compare(name, Qt::CaseInsensitive), 0) << qPrintable(dialog->header->text());
     shell.manager->closeDialog();
     RunDeferredDeletes();
   }

@@ -290,6 +290,7 @@ class CLeague {
   // teams with a payroll budget above 0.
   qint32 GetAveragePayrollBudget() const;
   qint32 GetAverageStaffBudget() const;
+  qint32 GetMeanLocalTvRevenue() const;
   qint32 GetMeanPayrollBudget() const;
   // What the best players without a franchise would ask, per active team: a starting money
   // value for new teams.

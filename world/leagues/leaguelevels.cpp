@@ -244,6 +244,10 @@ qint32 CLeague::GetAverageStaffBudget() const {
   return TruncatedMean(ActiveTeams(id, true), [](const CTeam& t) { return t.staffBudget; });
 }
 
+qint32 CLeague::GetMeanLocalTvRevenue() const {
+  return TruncatedMean(ActiveTeams(id, false), [](const CTeam& t) { return t.localTvRevenue; });
+}
+
 qint32 CLeague::GetMeanPayrollBudget() const {
   return TruncatedMean(ActiveTeams(id, false), [](const CTeam& t) { return t.payrollBudget; });
 }

@@ -22,6 +22,7 @@
 #include "world/records/database/database.h"
 #include "world/records/names.h"
 #include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST(DialogOpeners, EachOpensItsDialogAsTheCurrentOne) {
       {"openSignStaffDialog", [](BaseScreen& m) { m.openSignStaffDialog(); }, "SignStaffDialog"},
       // Without a manager to take the post the job dialog stays shut and says why.
       {"openApplyForJobDialog", [](BaseScreen& m) { m.openApplyForJobDialog(); }, "MessageDialog"},
-      {"openExpandLeagueDialog", [](BaseScreen& m) { m.openExpandLeagueDialog(0); }, "ExpandLeagueDialog"},
+      // openExpandLeagueDialog is the commissioner's too: its title test below.
       {"openRosterLimitDialog", [](BaseScreen& m) { m.openRosterLimitDialog(1, 0); }, "RosterLimitDialog"},
   };
   for (const auto& c : cases) {
@@ -235,6 +236,9 @@ TEST(DialogOpeners, ScoutAssignmentOpensOnlyForAStaffMember) {
 TEST(DialogOpeners, ExpandLeagueTitleNamesThatLeagueAsPlainText) {
   FixtureWorld world;
   const ContractWorld w = world.BuildContractWorld();
+  CPersonal* commissioner = world.AddHumanManager(-1);
+  commissioner->commissioner = true;
+  g_CurrentManager = quint16(commissioner->id);
   ShellHarness shell;
   const struct {
     int league;

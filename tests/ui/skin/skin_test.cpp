@@ -414,7 +414,13 @@ TEST(SkinCoverage, EveryScreenAndDialogNameHasARule) {
            if (CheckManagerPost(*commissioner, team) == ManagerPostRefusal::kNone) g_SelectedTeam = team->id;
          m.openApplyForJobDialog();
        }},
-      {"openExpandLeagueDialog", [](BaseScreen& m) { m.openExpandLeagueDialog(0); }},
+      {"openExpandLeagueDialog",
+       [&](BaseScreen& m) {
+         CPersonal* commissioner = world.AddHumanManager(-1);
+         commissioner->commissioner = true;
+         g_CurrentManager = static_cast<quint16>(commissioner->id);
+         m.openExpandLeagueDialog(0);
+       }},
       {"openAddScoutJobDialog", [&](BaseScreen& m) { m.openAddScoutJobDialog(staff); }},
       {"openRosterLimitDialog", [](BaseScreen& m) { m.openRosterLimitDialog(1, 0); }},
       {"openTradeEligibleAnswer", [](BaseScreen& m) { m.openTradeEligibleAnswer(0, 0); }},

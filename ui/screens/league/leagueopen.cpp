@@ -15,7 +15,7 @@
 
 namespace {
 // Panel sizes of the dialogs whose openers choose them.
-constexpr PanelSize kExpandLeagueSize{700, 450};
+constexpr PanelSize kExpandLeagueSize{1000, 410};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -117,8 +117,9 @@ void BaseScreen::openNextSeasonScreen(bool fromHistory) {
 // ---------------------------------------------------------------------------------------------
 // Dialogs
 
+// The commissioner's dialog: without his mode the request opens nothing.
 void BaseScreen::openExpandLeagueDialog(int league) {
-  if (RefusedWhileTurnPending("openExpandLeagueDialog")) return;
+  if (!LeagueSettingsScreen::CommissionerMode() || RefusedWhileTurnPending("openExpandLeagueDialog")) return;
   const CLeague* record = GetLeagueByIndex(league);
   const QString title = record ? tr("Do you want to Expand the %1?").arg(record->name) : QString();
   auto* dialog = new ExpandLeagueDialog(this, league, kExpandLeagueSize.width, kExpandLeagueSize.height, title,

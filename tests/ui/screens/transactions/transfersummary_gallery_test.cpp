@@ -39,9 +39,7 @@ TEST(TransferSummaryGallery, TheFirstDayOfFreeAgencyOnThePlayedSeason) {
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  const QDate july(WorldDate().year(), 7, 1);
-  for (int day = 0; day < 5 && WorldDate() < july; ++day) PlayDays(world, 1);
-  ASSERT_EQ(WorldDate(), july);
+  ASSERT_TRUE(PlayToFirstOfJuly(world));
   BuiltSkin skin;  // after the world, which sets folders of its own
   ASSERT_TRUE(skin.loaded);
   ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), g_CSettings);

@@ -197,9 +197,7 @@ TEST(TransferSummarySeason, ABoxAndARankingRowPerTeamOnTheFirstOfJuly) {
   FixtureWorld world;
   const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
   ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-  const QDate july(WorldDate().year(), 7, 1);
-  for (int day = 0; day < 5 && WorldDate() < july; ++day) PlayDays(world, 1);
-  ASSERT_EQ(WorldDate(), july);
+  ASSERT_TRUE(PlayToFirstOfJuly(world));
   const QList<CTeam*> teams = ActiveTeamsOf(season.league->id);
   ASSERT_GT(teams.size(), 10);
   const TransferSummary summary = CollectTransferMovements(season.league, WorldDate());
