@@ -175,14 +175,12 @@ void CFaceRenderer::StoreFaceData(const KitCoords& coords, CFaceData* data) {
   data->faceBytes = KitEncodeFg(coords);
 }
 
-void CFaceRenderer::BuildHelmetImage(CFaceImage*, bool) {}
-
 CFaceImage* CFaceRenderer::HelmetImageFor(bool away) {
   CFaceImage** slot = &defaultHelmet;
   if (team) slot = &m_teamHelmets[teamIndex][away ? 1 : 0];
   if (!*slot) {
     *slot = new CFaceImage();
-    BuildHelmetImage(*slot, away);
+    BuildHelmetImage(team, *slot, away);
   }
   return *slot;
 }

@@ -106,8 +106,9 @@ KitMesh Surface(int rows, int columns, float thetaStart, float thetaEnd, float p
     for (int j = 0; j <= columns; ++j) {
       const float u = static_cast<float>(j) / columns;
       AddVertex(&m, point(theta, (u * 2 - 1) * phiSpan));
+      // OpenGL's convention: v runs up the picture, whose first row is the surface's first row.
       m.texCoords.push_back(u);
-      m.texCoords.push_back(v);
+      m.texCoords.push_back(1.0f - v);
     }
   }
   const int w = columns + 1;
@@ -201,6 +202,99 @@ void AddMorphs(Model* m, int expressionCount, int statCount) {
 QImage Flat(int side, const QColor& colour) {
   QImage image(side, side, QImage::Format_ARGB32);
   image.fill(colour);
+  return image;
+}
+
+// A uniform template: the colour channel (red, green or blue at 255) that the painter replaces
+// by the team's first, second or third colour; black stays.
+constexpr QRgb kMask1 = 0xffff0000, kMask2 = 0xff00ff00, kMask3 = 0xff0000ff, kMaskNone = 0xff000000;
+
+// The jersey (model "upper", 1024 x 1024, u round the body with the front at the centre column,
+// v from the neck down): body in colour 1, sleeve and hem stripes in colour 2, collar in colour 3.
+QImage JerseyTemplate() {
+  QImage image(1024, 1024, QImage::Format_ARGB32);
+  for (int y = 0; y < 1024; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      const int fromFront = std::abs(x - 512);
+      QRgb c = kMask1;
+      if (y < 60)
+        c = kMask3;
+      else if (y > 900 && y < 950)
+        c = kMask2;
+      else if (fromFront > 230 && fromFront < 270 && y > 300)
+        c = kMask2;
+      image.setPixel(x, y, c);
+    }
+  return image;
+}
+
+// A helmet shell (helmet, goalie helmet): colour 1 with a colour 3 rim at the bottom.
+QImage HelmetTemplate(int rim) {
+  QImage image(256, 256, QImage::Format_ARGB32);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) image.setPixel(x, y, y >= 256 - rim ? kMask3 : kMask1);
+  return image;
+}
+
+// The cap (216 x 340, front at the centre column): crown in colour 1, a colour 2 button and
+// seams, the brim rows in colour 3; the logo goes on the crown's front at (83, 260).
+QImage CapTemplate() {
+  QImage image(216, 340, QImage::Format_ARGB32);
+  for (int y = 0; y < 340; ++y)
+    for (int x = 0; x < 216; ++x) {
+      QRgb c = kMask1;
+      if (y < 14)
+        c = kMask2;
+      else if (x % 54 == 0)
+        c = kMask2;
+      image.setPixel(x, y, c);
+    }
+  return image;
+}
+
+// The staff jacket (512 x 512): colour 1 with a colour 2 collar and a colour 3 zip down the front.
+QImage JacketTemplate() {
+  QImage image(512, 512, QImage::Format_ARGB32);
+  for (int y = 0; y < 512; ++y)
+    for (int x = 0; x < 512; ++x) {
+      QRgb c = kMask1;
+      if (y < 40)
+        c = kMask2;
+      else if (std::abs(x - 256) < 4)
+        c = kMask3;
+      else if (std::abs(x - 256) < 6)
+        c = kMaskNone;
+      image.setPixel(x, y, c);
+    }
+  return image;
+}
+
+// The jersey's second map: a fine grey weave.
+QImage ClothDisplacement() {
+  QImage image(256, 256, QImage::Format_ARGB32);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const int g = 128 + static_cast<int>(40 * std::sin(x * 0.8f) * std::sin(y * 0.8f));
+      image.setPixel(x, y, qRgb(g, g, g));
+    }
+  return image;
+}
+
+// A helmet decal: red (above 250) takes the helmet main colour, green black, blue the helmet
+// second colour.
+QImage HelmetDecal(int number) {
+  QImage image(256, 256, QImage::Format_ARGB32);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      QRgb c = kMask1;
+      if (y > 236)
+        c = kMask2;  // the rim
+      else if (number == 2 && std::abs(x - 128) < 14)
+        c = kMask3;  // a stripe over the top
+      else if (number == 3 && y > 150)
+        c = kMask3;  // two tones
+      image.setPixel(x, y, c);
+    }
   return image;
 }
 
@@ -446,13 +540,21 @@ bool WriteModels(const QDir& dir, QString* problem) {
   }
   entries.push_back({QStringLiteral("jacket"),
                      plain(Ellipsoid(Vec{0, -205, -10}, Vec{155, 115, 74}, 12, 32, 0.0f, 0.5f * kPi)), false,
-                     QColor(28, 34, 58)});
+                     QColor()});
   for (const Entry& e : entries) {
     if (!WriteModel(dir, e.name, e.model, e.textured, problem)) return false;
     if (e.colour.isValid() && !Save(Flat(64, e.colour), dir.filePath(e.name + QStringLiteral(".png")), "PNG", problem))
       return false;
   }
   if (!Save(HeadTexture(), dir.filePath(QStringLiteral("facehi.bmp")), "BMP", problem)) return false;
+  // The uniform templates; the models without a picture of their own take them as texture.
+  if (!Save(JerseyTemplate(), dir.filePath(QStringLiteral("upper.bmp")), "BMP", problem) ||
+      !Save(HelmetTemplate(20), dir.filePath(QStringLiteral("helmet.bmp")), "BMP", problem) ||
+      !Save(HelmetTemplate(36), dir.filePath(QStringLiteral("helmet_g.bmp")), "BMP", problem) ||
+      !Save(CapTemplate(), dir.filePath(QStringLiteral("cap.bmp")), "BMP", problem) ||
+      !Save(JacketTemplate(), dir.filePath(QStringLiteral("jacket.png")), "PNG", problem) ||
+      !Save(ClothDisplacement(), dir.filePath(QStringLiteral("cloth_displacement.png")), "PNG", problem))
+    return false;
   static const struct {
     const char* name;
     QColor colour;
@@ -606,6 +708,15 @@ bool WriteFaceKitData(const QString& facegenFolder, QString* problem) {
   KitCoordsInit(&average, &controls);
   if (!kit::WriteFgFile(three.filePath(QStringLiteral("fg0.fg")), average))
     return Fail(problem, QStringLiteral("could not write fg0.fg"));
+  QDir uniforms(root.absolutePath());
+  if (!uniforms.cdUp() || !uniforms.mkpath(QStringLiteral("uniforms")) || !uniforms.cd(QStringLiteral("uniforms")))
+    return Fail(problem, QStringLiteral("could not make uniforms"));
+  static const char* const decals[] = {"Plain", "Stripe", "Twotone"};
+  for (int n = 1; n <= 3; ++n)
+    if (!Save(HelmetDecal(n),
+              uniforms.filePath(QStringLiteral("helmet_default_%1_%2.png").arg(n).arg(QLatin1String(decals[n - 1]))),
+              "PNG", problem))
+      return false;
   return WriteModels(three, problem) && WriteSkins(QDir(root.filePath(QStringLiteral("skin"))), problem) &&
          WriteStyles(QDir(root.filePath(QStringLiteral("hair"))), QDir(root.filePath(QStringLiteral("facial_hair"))),
                      problem);

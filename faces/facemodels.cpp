@@ -121,9 +121,7 @@ bool LoadBaseFace() {
   return true;
 }
 
-bool load_photofit_file(CPerson* person, const QFileInfo& file) {
-  CFaceRenderer* r = g_FaceRenderer;
-  if (!r || !person || !file.isFile()) return false;
+CFaceData* EnsureFaceData(CPerson* person) {
   if (!person->faceData) {
     auto* made = new CFaceData(person->id, static_cast<qint8>(person->role));
     made->faceAge = static_cast<qint16>(person->GetAge());
@@ -131,6 +129,13 @@ bool load_photofit_file(CPerson* person, const QFileInfo& file) {
     made->renderedMood = static_cast<qint16>(person->mood);
     person->faceData = made;
   }
+  return person->faceData;
+}
+
+bool load_photofit_file(CPerson* person, const QFileInfo& file) {
+  CFaceRenderer* r = g_FaceRenderer;
+  if (!r || !person || !file.isFile()) return false;
+  EnsureFaceData(person);
   r->bmiFactor = 1.0f;
   r->beardStyle = 0;
   KitCoords loaded;

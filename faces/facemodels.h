@@ -56,6 +56,8 @@ struct CHelmetDecal {
 bool LoadModelList();
 // The control set, the reference face, the 32 skin details and the overlays.
 bool LoadBaseFace();
+// The person's face record, made (at his age, team and mood) when he has none.
+CFaceData* EnsureFaceData(CPerson* person);
 // Replaces the person's face by the one in a ".fg" file; false, with the person's face data as it
 // was (created when he had none), when the file is no file or its bases differ.
 bool load_photofit_file(CPerson* person, const QFileInfo& file);

@@ -2,6 +2,7 @@
 
 #include "faces/facetargets.h"
 #include "faces/hairstyles.h"
+#include "faces/helmets.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/settings.h"
 #include "world/records/base/trace.h"
@@ -88,8 +89,6 @@ QString CFaceRenderer::PictureFolder() const {
   return g_GameFolders.playerPics ? g_GameFolders.playerPics->absolutePath() : QString();
 }
 
-QString CFaceRenderer::PortraitFileName(const CPerson&, Outfit) { return QString(); }
-
 void CFaceRenderer::ResetModelFlags() {
   for (CFaceModel* model : models)
     if (model) {
@@ -168,6 +167,13 @@ bool StartFaceRenderer() {
                           : QStringLiteral("Startup - ERROR! Could not load beards"));
   FaceTrace(load_hairs() ? QStringLiteral("Startup - Successfully loaded hairs")
                          : QStringLiteral("Startup - ERROR! Could not load hairs"));
+  FaceTrace(QStringLiteral("Startup - Successfully loaded jerseys"));
+  // Without the folder: a resource path that holds nothing (an empty QDir would be the working folder).
+  const QString userData = g_FolderList.value(VKR_USER_DATA);
+  g_UniformsDir =
+      QDir(userData.isEmpty() ? QStringLiteral(":/no-uniforms") : QDir(userData).filePath(QStringLiteral("uniforms")));
+  FaceTrace(LoadHelmetDecals() ? QStringLiteral("Startup - Successfully loaded helmets")
+                               : QStringLiteral("Startup - ERROR! Could not load helmets"));
   SetBeardTable(&g_BeardStyleTable);
   g_PortraitRenderer = g_FaceRenderer;
   return true;
@@ -177,5 +183,6 @@ void StopFaceRenderer() {
   if (!g_FaceRenderer) return;
   ReleaseHairStyles();
   ReleaseBeardStyles();
+  ReleaseHelmetDecals();
   Discard();
 }

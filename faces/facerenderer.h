@@ -6,6 +6,7 @@
 #include <QOpenGLFunctions>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <array>
 
 #include "faces/facekit.h"
@@ -14,7 +15,16 @@
 
 class CFramebufferTarget;
 class GLWidget2;
+class QOpenGLContext;
+class QOpenGLShaderProgram;
 class QWidget;
+
+// The OpenGL textures of one team's uniform (0 = not made yet): kinds 0 jersey, 1 helmet,
+// 2 goalie helmet, 3 cap, 4 jacket, and the jersey's second map.
+struct UniformTextures {
+  quint32 kinds[5] = {0, 0, 0, 0, 0};
+  quint32 jerseyMap = 0;
+};
 
 // The portrait renderer: the face kit's control set and reference face, the twenty models, the
 // skin details and the state of the person whose face is being built.
@@ -28,6 +38,26 @@ class CFaceRenderer : public PortraitRenderer, public QOpenGLFunctions {
   // PortraitRenderer
   QString PictureFolder() const override;
   QString PortraitFileName(const CPerson& person, Outfit outfit) override;
+  void DropTeamUniforms(qint32 teamIndex, bool jersey, bool helmet) override;
+
+  // Portraits: renders the person (kind 0 skater, 1 goalie, 2 staff) into the target and writes
+  // "<picture name>.png" into his pictures folder; the file name, or empty when nothing was
+  // rendered and written. Level 0 takes the expression from the person's mood.
+  QString RenderPortrait(CPerson* who, quint32 kind, qint32 level, qint32 unused);
+  // The last frame cropped and scaled into folder as name + "." + format; false when the
+  // picture could not be written.
+  bool WritePortrait(const QDir& folder, const QString& name, const QString& format, int width, int height);
+  // The frame just drawn (512 x 512), or a null image without a target.
+  QImage ReadFrame();
+  // The drawing level of the target in use: 2 shaders, 1 fixed function, 0 none.
+  int ActiveLevel() const;
+  // Makes the current rendering mode's context current; false without one.
+  bool MakeTargetCurrent();
+  bool PrepareScene();
+  bool DrawScene();
+  // The texture of uniform kind 0..4 for the current team (or the team-less default); for the
+  // jersey the second map's name goes to *displacement.
+  quint32 CreateUniformTexture(qint32 kind, quint32* displacement);
 
   void ResetModelFlags();
   void ResetPersonState();
@@ -43,8 +73,12 @@ class CFaceRenderer : public PortraitRenderer, public QOpenGLFunctions {
   void StoreFaceData(const KitCoords& coords, CFaceData* data);
   bool PaintHair(CFaceImage& texture);
   bool PaintBeard(CFaceImage& texture);
-  // The helmet picture in team colours (drawn by the uniform painter; empty until then).
-  void BuildHelmetImage(CFaceImage* image, bool away);
+  // The helmet picture of a side in the team's colours: from the helmet folder, a shipped
+  // picture or a painted decal; true when a picture was loaded from the helmet folder.
+  bool BuildHelmetImage(CTeam* club, CFaceImage* image, bool away);
+  // Paints a decal in the team's helmet colours and saves it (true only for the team-less
+  // template); with no decal loaded the image stays as it was.
+  bool PaintHelmetImage(CTeam* club, CFaceImage* image, bool away);
   bool loadModel(CFaceModel* model, const FaceModelEntry& entry);
 
   bool baseFaceLoaded = false;
@@ -97,10 +131,20 @@ class CFaceRenderer : public PortraitRenderer, public QOpenGLFunctions {
   quint32 wearerClass = 1;
   QString modelNames[kFaceModelCount];
   quint32 pictureKind = 0;
+  quint32 rendersDone = 0;  // portraits drawn since start (for tests and benches)
 
  private:
   CFaceImage* HelmetImageFor(bool away);
+  // Forgets every texture name when the drawing context changed (names die with their context).
+  void FollowContext();
+  QOpenGLShaderProgram* Program(bool jersey);
+  void DrawModel(int slot, int level);
   QHash<qint32, std::array<CFaceImage*, 2>> m_teamHelmets;  // owned, by team index
+  QHash<qint32, UniformTextures> m_uniforms;                // by team index; -1 without a team
+  QPointer<QOpenGLContext> m_context;
+  QPointer<QOpenGLShaderProgram> m_programs[2];  // facegen, jersey; children of m_context
+  quint32 m_coin = 1;                            // the eye morph's own generator
+  QVector<float> m_array, m_tangents;
 };
 extern CFaceRenderer* g_FaceRenderer;
 extern bool g_DebugFacegen;  // the renderer writes its intermediate pictures ("debug_...")

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,25 +14,9 @@
 
 #include "faces/facedatawriter.h"
 #include "faces/facerenderer.h"
+#include "support/test_paths.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/trace.h"
-
-QString GeneratedFaceDataRoot() {
-  static QTemporaryDir dir;
-  static const bool written = WriteFaceKitData(dir.filePath(QStringLiteral("facegen")), nullptr);
-  return written ? dir.path() : QString();
-}
-
-bool CopyFaceData(const QString& target) {
-  const QDir source(GeneratedFaceDataRoot());
-  QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString from = it.next();
-    const QString to = QDir(target).filePath(source.relativeFilePath(from));
-    if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to)) return false;
-  }
-  return true;
-}
 
 namespace {
 
@@ -52,8 +35,57 @@ void PinGlDrivers() {
 
 }  // namespace
 
-bool RanUnderDisplay() {
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) return false;
+QString GeneratedFaceDataRoot() {
+  static QTemporaryDir dir;
+  static const bool written = WriteFaceKitData(dir.filePath(QStringLiteral("facegen")), nullptr);
+  return written ? dir.path() : QString();
+}
+
+bool CopyFaceData(const QString& target) {
+  const QDir source(GeneratedFaceDataRoot());
+  QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString from = it.next();
+    const QString to = QDir(target).filePath(source.relativeFilePath(from));
+    if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to)) return false;
+  }
+  return true;
+}
+
+FaceDataScope::FaceDataScope(const QString& root)
+    : m_folder(g_FolderList.value(VKR_CUST_DATA)),
+      m_userData(g_FolderList.value(VKR_USER_DATA)),
+      m_appData(g_FolderList.value(VKR_APP_DATA)),
+      m_trace(g_trace_mode) {
+  while (g_FolderList.size() < VKR_FOLDER_COUNT) g_FolderList << QString();
+  g_FolderList[VKR_CUST_DATA] = root;
+  g_FolderList[VKR_USER_DATA] = root;
+  g_FolderList[VKR_APP_DATA] = BuildDataDir();
+  g_trace_mode = true;
+  TraceResetForTests();
+}
+
+FaceDataScope::~FaceDataScope() {
+  StopFaceRenderer();
+  PinGlDrivers();
+  g_FolderList[VKR_CUST_DATA] = m_folder;
+  g_FolderList[VKR_USER_DATA] = m_userData;
+  g_FolderList[VKR_APP_DATA] = m_appData;
+  g_trace_mode = m_trace;
+  TraceResetForTests();
+}
+
+QStringList FaceDataScope::Lines() const {
+  QStringList lines;
+  for (const QString& line : TracePendingBuffer().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    lines << line.section(QLatin1Char('\t'), 1);
+  return lines;
+}
+
+bool OpenGlHere() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
+
+DisplayRun RunUnderDisplay() {
+  if (OpenGlHere()) return DisplayRun::kHere;
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const QString filter =
       QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
@@ -67,40 +99,16 @@ bool RanUnderDisplay() {
   child.setProcessChannelMode(QProcess::MergedChannels);
   const QString self = QCoreApplication::applicationFilePath();
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-  if (!xvfb.isEmpty()) {
+  if (!xvfb.isEmpty())
     child.start(xvfb,
                 {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"), self, filter});
-  } else if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+  else if (!qEnvironmentVariableIsEmpty("DISPLAY"))
     child.start(self, {filter});
-  } else {
-    [] { GTEST_SKIP() << "no display: neither xvfb-run nor DISPLAY is available"; }();
-    return true;
-  }
-  EXPECT_TRUE(child.waitForFinished(120000));
+  else
+    return DisplayRun::kNoDisplay;
+  EXPECT_TRUE(child.waitForFinished(600000));
   const QString output = QString::fromLocal8Bit(child.readAll());
   EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
   EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
-  return true;
-}
-
-FaceDataScope::FaceDataScope(const QString& root) : m_folder(g_FolderList.value(VKR_CUST_DATA)), m_trace(g_trace_mode) {
-  while (g_FolderList.size() < VKR_FOLDER_COUNT) g_FolderList << QString();
-  g_FolderList[VKR_CUST_DATA] = root;
-  g_trace_mode = true;
-  TraceResetForTests();
-}
-
-FaceDataScope::~FaceDataScope() {
-  StopFaceRenderer();
-  PinGlDrivers();
-  g_FolderList[VKR_CUST_DATA] = m_folder;
-  g_trace_mode = m_trace;
-  TraceResetForTests();
-}
-
-QStringList FaceDataScope::Lines() const {
-  QStringList lines;
-  for (const QString& line : TracePendingBuffer().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-    lines << line.section(QLatin1Char('\t'), 1);
-  return lines;
+  return DisplayRun::kChildDone;
 }

@@ -8,13 +8,8 @@ QString GeneratedFaceDataRoot();
 // A copy of that data below target (target/facegen/...), for tests that change it.
 bool CopyFaceData(const QString& target);
 
-// For a test that needs a display with OpenGL. Under the offscreen platform it runs the current
-// test again in a child under xvfb-run (or on the DISPLAY there is), checks that the child passed
-// and answers true: the caller returns. On a real display it answers false and the caller runs
-// its body. Without any display the test is skipped (and true is answered).
-bool RanUnderDisplay();
-
-// Points the custom data folder at root and turns the trace on for one test; the trace lines
+// Points the custom and user data folders at root (its "facegen" and "uniforms") and the data
+// folder at the build's (its shaders), and turns the trace on for one test; the trace lines
 // written meanwhile are in Lines().
 class FaceDataScope {
  public:
@@ -25,6 +20,25 @@ class FaceDataScope {
   QStringList Lines() const;
 
  private:
-  QString m_folder;
+  QString m_folder, m_userData, m_appData;
   bool m_trace;
 };
+
+// Where a test that needs OpenGL runs: here (a display is there), in a child that the call ran
+// under Xvfb or the DISPLAY (its result already reported), or nowhere (no display).
+enum class DisplayRun { kHere, kChildDone, kNoDisplay };
+DisplayRun RunUnderDisplay();
+// OpenGL can be used in this process (not the offscreen platform).
+bool OpenGlHere();
+
+// The first statement of a test that needs OpenGL: under the offscreen platform the test runs
+// itself again under Xvfb, and is skipped, saying so, without any display.
+#define VKR_RUN_WITH_DISPLAY()                                                 \
+  switch (RunUnderDisplay()) {                                                 \
+    case DisplayRun::kHere:                                                    \
+      break;                                                                   \
+    case DisplayRun::kChildDone:                                               \
+      return;                                                                  \
+    case DisplayRun::kNoDisplay:                                               \
+      GTEST_SKIP() << "no display: neither xvfb-run nor DISPLAY is available"; \
+  }

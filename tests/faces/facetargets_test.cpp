@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
@@ -45,7 +44,7 @@ TEST(FaceTargets, LevelsFollowTheOpenGlVersion) {
 
 // Needs a display with OpenGL.
 TEST(FaceTargets, ModeTwoTargetReadsBackItsClearColourAndIsReplacedWithTheWindow) {
-  if (RanUnderDisplay()) return;
+  VKR_RUN_WITH_DISPLAY();
   FaceDataScope scope(GeneratedFaceDataRoot());
   g_RenderingModeSetting = 2;
   ASSERT_TRUE(StartFaceRenderer());

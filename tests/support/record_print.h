@@ -957,6 +957,7 @@ void VisitFields(V& v, CTeam& r) {
   VKR_FIELD(lateFlag)
   VKR_FIELD(levelValue)
   VKR_FIELD(uniformValues)
+  VKR_FIELD(helmetPicturePath)
   VKR_FIELD(id)
   VKR_FIELD(abbreviation)
   VKR_FIELD(abbreviation2)

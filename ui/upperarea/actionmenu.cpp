@@ -108,8 +108,6 @@ ActionMenuBuilder& ActionMenuBuilder::OtherCodes(std::function<void(UpperArea&, 
 TemplateFileQuestion g_AskTemplateFile = &AskTemplateFileByDialog;
 
 void UpperArea::openActionMenu() { actionMenu->exec(actionButton->mapToGlobal(QPoint(menuOffsetX, kMenuTop))); }
-void UpperArea::openPictureMenu() {}
-void UpperArea::updatePictureMenu(ScreenId screenId, int) { pictureMenuScreen = screenId; }
 
 // --- LOAD TEMPLATE ---
 

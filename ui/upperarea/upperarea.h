@@ -13,6 +13,10 @@ class ActionMenuBuilder;
 struct ActionContext;
 class AwardsLabel;
 class ButtonLabel;
+class CFaceData;
+class CPerson;
+class CPersonal;
+class CPlayer;
 class CTeam;
 class QAction;
 class QKeyEvent;
@@ -53,6 +57,7 @@ class UpperArea : public QWidget {
   QPointer<QWidget> openPopup;                   // the open top-bar popup; null when none
   QPointer<ButtonLabel> subButtonBar;            // the sub-button bar of the screen group; null when none
   int menuOffsetX = 0;                           // x where the context menus open, in button coordinates
+  int pictureMenuOffsetX = 0;                    // the same for PICTURE, which keeps its own
   QString menuButtonStyle;                       // a menu button that is not highlighted
   ScreenId currentScreenId = ScreenId::kRoster;  // the screen the action menu was last built for
   int selectedMessageIndex = -1;                 // the inbox message of that build
@@ -381,6 +386,22 @@ class UpperArea : public QWidget {
   void updateActionMenu(ScreenId screenId, qint32 value);
   void updateActionMenu(ScreenId screenId);
   void updatePictureMenu(ScreenId screenId, int value);
+  // PICTURE: the portrait of the profile's player (screen 13) or staff member (screen 29).
+  void RegenerateSamePicture();
+  void NewFictionalPicture();
+  void ImportPhotoFitFile();
+  void ImportPhotoFile();
+  void AutoReloadPicture();
+  void setBeardStyle(QAction* action);
+  void setHairColor(QAction* action);
+  void setBeardColor(QAction* action);
+  void setFacialType(QAction* action);
+  void setEyeColor(QAction* action);
+  void IncreaseAge();
+  void IncreaseWeight();
+  void ShowInfo();
+  void update_person_picture(CPlayer* player);
+  void update_person_picture(CPersonal* person);
   void updateTacticTemplateMenu(ScreenId screenId, int value);
   void enableTacticTemplateMenuSlot();
   void disableTacticTemplateMenuSlot();
@@ -468,6 +489,13 @@ class UpperArea : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
+  // The person whose portrait PICTURE changes (player on screen 13, staff on 29), or null;
+  // *isPlayer tells which.
+  CPerson* PicturePerson(bool* isPlayer) const;
+  // Shows the person's picture again and rebuilds the menu.
+  void RefreshPicture(CPerson* person, bool isPlayer);
+  // A face feature of the menu's person set to the action's value, then rendered.
+  void SetFaceFeature(QAction* action, qint32 CFaceData::*field);
   // A label of the bar whose links reach openLabelLink.
   QLabel* AddLinkLabel(QWidget* parent, const char* objectName, int x, int y, int w, int h);
   QLabel* AddPlainLabel(QWidget* parent, const char* objectName, int x, int y, int w, int h, const QString& text);

@@ -16,6 +16,11 @@ class PortraitRenderer {
   // Renders the person's portrait when needed; the file name of the rendered portrait inside
   // the person's pictures folder, or empty.
   virtual QString PortraitFileName(const CPerson& person, Outfit outfit) = 0;
+  // The team's colours changed: its jersey and jacket (jersey) or helmets and cap (helmet)
+  // pictures are painted again at the next portrait.
+  virtual void DropTeamUniforms(qint32 teamIndex, bool jersey, bool helmet) {
+    (void)teamIndex, (void)jersey, (void)helmet;
+  }
 };
 extern PortraitRenderer* g_PortraitRenderer;
 

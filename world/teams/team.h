@@ -247,6 +247,8 @@ class CTeam {
   // The home (away false) or away helmet template id of the uniform images; 0 or less: none.
   qint32 GetHelmetTemplateId(bool away) const;
   void SetHelmetTemplateId(qint32 templateId, bool away);
+  QString GetHelmetPicturePath(bool away) const { return helmetPicturePath[away ? 1 : 0]; }
+  void SetHelmetPicturePath(const QString& path, bool away) { helmetPicturePath[away ? 1 : 0] = path; }
 
   // Team ranking, schedule and area queries
   // The teams named in the parent slots, in slot order.
@@ -1084,6 +1086,7 @@ class CTeam {
   bool lateFlag = false;
   quint16 levelValue = 0;  // team level 1..100; 0 until computed
   qint32 uniformValues[kUniformValueCount] = {};
+  QString helmetPicturePath[2];  // home, away: the shipped picture in use; "" none
   QString abbreviation;
   QString abbreviation2;
   QString name;

@@ -12,6 +12,7 @@
 #include "world/records/base/filenames.h"
 #include "world/records/geography.h"
 #include "world/records/person.h"
+#include "world/records/personpictures.h"
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
@@ -234,6 +235,7 @@ bool ApplyTeamEdits(qint32 team, const TeamEdits& e) {
 
   if (coloursChanged && IsWorldOpen()) {
     MarkTeamFacesDirty(t);
+    if (g_PortraitRenderer) g_PortraitRenderer->DropTeamUniforms(t->id, jerseyChanged, helmetChanged);
     if (jerseyChanged)
       for (const QString& file : {oldFiles.jersey, oldFiles.jacket}) DeleteFileInFolder(g_GameFolders.jerseyPics, file);
     if (helmetChanged)

@@ -28,7 +28,8 @@ constexpr qint32 kWithByteZoneCells = 18;  // before: u16 cells
 constexpr qint32 kWithGameplan = 19;
 constexpr qint32 kWithBudgetFields = 20;  // budget, budget factor and mode, the owner slot
 constexpr qint32 kWithPopularity = 21;
-constexpr qint32 kCurrent = kWithPopularity;
+constexpr qint32 kWithHelmetPictures = 22;  // the home and away helmet picture paths
+constexpr qint32 kCurrent = kWithHelmetPictures;
 }  // namespace TeamFileVersion
 
 // "allstarteams.dat": its version picks the stream format only; its records are read at the

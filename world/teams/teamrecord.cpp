@@ -417,6 +417,8 @@ void TransferTeam(Io& io, Team& t, QList<CScoutingReport*>* reports) {
   io(kWithBudgetFields, t.budgetMode);
   io(kWithBudgetFields, t.ownerSlot);
   io(kWithPopularity, t.popularity);
+  io(kWithHelmetPictures, t.helmetPicturePath[0]);
+  io(kWithHelmetPictures, t.helmetPicturePath[1]);
 }
 
 }  // namespace

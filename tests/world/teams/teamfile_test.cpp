@@ -134,6 +134,7 @@ void WriteOldTeamRecord(QDataStream& out, qint32 version, const OldRecord& r) {
   for (int i = 0; version >= 19 && i < kGameplanPhases * kGameplanScores; ++i) out << quint16(1);
   if (version >= TeamFileVersion::kWithBudgetFields) out << qint32(2500000) << 0.75 << quint16(2) << qint32(6);
   if (version >= TeamFileVersion::kWithPopularity) out << 3.5;
+  if (version >= TeamFileVersion::kWithHelmetPictures) out << QStringLiteral("/u/helmet_owls.png") << QString();
 }
 
 // A list file of team records in the layout of `version` under the header version (by default
@@ -323,7 +324,8 @@ TEST_F(TeamFileTest, OldVersionsReadWithTheirGatesAndDefaults) {
   for (int p = 0; p < 2; ++p) world.AddPlayer();
   const CTeam fresh;
   using TeamFileVersion::kWithBudgetFields;
-  for (qint32 version : {1, 7, 8, 11, 12, 17, 18, 19, kWithBudgetFields, TeamFileVersion::kWithPopularity}) {
+  for (qint32 version : {1, 7, 8, 11, 12, 17, 18, 19, kWithBudgetFields, TeamFileVersion::kWithPopularity,
+                         TeamFileVersion::kWithHelmetPictures}) {
     SCOPED_TRACE(version);
     OldRecord second;
     second.id = 1;
@@ -368,6 +370,8 @@ TEST_F(TeamFileTest, OldVersionsReadWithTheirGatesAndDefaults) {
     EXPECT_EQ(t.budgetMode, budgets ? 2 : 1);
     EXPECT_EQ(t.ownerSlot, budgets ? 6 : -1);
     EXPECT_EQ(t.popularity, version >= TeamFileVersion::kWithPopularity ? 3.5 : kLowestPopularity);
+    EXPECT_EQ(t.GetHelmetPicturePath(false),
+              version >= TeamFileVersion::kWithHelmetPictures ? QStringLiteral("/u/helmet_owls.png") : QString());
   }
 }
 
