@@ -105,7 +105,6 @@ TEST(Readme, ItsDialogsNotBuiltAreTheEmptyDialogs) {
     const char* name;
     std::function<void(BaseScreen&)> open;
   } dialogs[] = {
-      {"About", [](BaseScreen& m) { m.OpenAboutDialogSlot(); }},
       {"Filter", [](BaseScreen& m) { m.openFilterDialog(); }},
       {"Manage Online League", [](BaseScreen& m) { m.openCreateTeamFileDialog(); }},
   };

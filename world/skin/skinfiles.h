@@ -95,6 +95,9 @@ enum class SkinPicture : int {
   ScoutingAbility,
   ScoutingPotential,
   ScoutingCurrentRole,
+  AssistantGmPic,
+  PageHelpPic,
+  HelpClose,
   Count
 };
 

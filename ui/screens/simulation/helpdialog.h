@@ -1,20 +1,31 @@
 #pragma once
 #include <QWidget>
 
-class QLabel;
+class QCheckBox;
 class QPushButton;
+class TextEdit;
 
-// A page of the help, as a plain panel that closes (and deletes) itself with its close button. A
-// titled panel until the help pages are built.
+// The assistant manager's greeting (page -1) or a screen's help (its screen id), as a plain
+// 600 x 400 panel: the screen around it stays usable, and its close button closes and deletes it.
 class HelpDialog : public QWidget {
   Q_OBJECT
 
  public:
   HelpDialog(QWidget* parent, int page);
 
+  // The page's rich text: a bold title and its paragraphs; empty for a page without help.
+  static QString PageText(int page);
+  // Where the panel sits in a window of the size given.
+  static QRect PlacePopup(int windowWidth, int windowHeight);
+
   int page;
-  QLabel* title;
-  QPushButton* closeButton;
+  QCheckBox* showBox = nullptr;
+  TextEdit* text = nullptr;
+  QPushButton* closeButton = nullptr;
+
+ public slots:
+  void DisableAssistantGmSlot();
+  void DisablePageHelpSlot();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

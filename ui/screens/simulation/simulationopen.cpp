@@ -32,7 +32,7 @@ namespace {
 constexpr PanelSize kQuickstartSize{600, 500};
 constexpr PanelSize kSaveSize{600, 300};
 constexpr PanelSize kSimToDateSize{500, 200};
-constexpr PanelSize kAboutSize{600, 400};
+constexpr PanelSize kAboutSize{580, 500};
 constexpr PanelSize kSettingsSize{900, 600};
 constexpr PanelSize kFilterSize{800, 500};
 }  // namespace
