@@ -109,8 +109,6 @@ const PictureFile kPictures[] = {
     {"images/scouting_icon_ability.png", 50, 50, "the scouting report's ability mark"},
     {"images/scouting_icon_potential.png", 50, 50, "the scouting report's potential mark"},
     {"images/scouting_icon_current_role.png", 50, 50, "the scouting report's current-role mark"},
-    {"assistantGmPic.png", 139, 182, "the assistant manager beside his greeting (139 x 182 label)"},
-    {"pageHelpPic.png", 139, 182, "the sign beside a page's help (139 x 182 label)"},
     {"icons/help_close.png", 12, 12, "the cross of the help panel's close button"},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == static_cast<size_t>(SkinPicture::Count),

@@ -95,8 +95,6 @@ enum class SkinPicture : int {
   ScoutingAbility,
   ScoutingPotential,
   ScoutingCurrentRole,
-  AssistantGmPic,
-  PageHelpPic,
   HelpClose,
   Count
 };

@@ -990,14 +990,6 @@ void PaintPicture(QPainter& p, SkinPicture picture, int w, int h) {
     case SkinPicture::WorldPagePrev:
     case SkinPicture::WorldPageNext:
       return PaintPageArrow(p, picture == SkinPicture::WorldPagePrev);
-    case SkinPicture::AssistantGmPic:
-      // The wizard's assistant, head and shoulders.
-      p.scale(w / 300.0, h / 392.0);
-      p.translate(-56, -40);
-      return PaintWizardAssistant(p);
-    case SkinPicture::PageHelpPic:
-      RoundRect(p, QRectF(12, 24, w - 24, w - 24), 14, "navy", "night", 2.0);
-      return DrawText(p, QStringLiteral("?"), {w / 2.0, 24 + (w - 24) / 2.0}, 64, "white");
     case SkinPicture::HelpClose:
       Line(p, {2, 2}, {w - 2.0, h - 2.0}, "white", 2.0);
       return Line(p, {w - 2.0, 2}, {2, h - 2.0}, "white", 2.0);

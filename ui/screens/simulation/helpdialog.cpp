@@ -44,7 +44,7 @@ const HelpPage kPages[] = {
 QString Tr(const char* text) { return QCoreApplication::translate("HelpDialog", text); }
 
 QString PicturePath(int page) {
-  const SkinPicture picture = page == -1 ? SkinPicture::AssistantGmPic : SkinPicture::PageHelpPic;
+  const SkinPicture picture = page == -1 ? SkinPicture::AssistantGmHelp : SkinPicture::PageHelp;
   return QDir(g_FolderList.value(VKR_APP_DATA)).filePath(QStringLiteral("skins/default/") + SkinFilePath(picture));
 }
 
