@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache qtbase5-dev libqt5opengl5-dev qt5keychain-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-croscore
+          libcurl4-openssl-dev python3-pyftpdlib chromium
           xvfb xauth libgl1-mesa-dri)
 missing=()
 for p in "${packages[@]}"; do
