@@ -26,6 +26,7 @@
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/addstaff.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
@@ -115,14 +116,6 @@ void GiveNationality(CPlayer& player) {
   SetBirthCityInNation(player);
 }
 
-CPersonal* AddStaff(qint32 role, qint32 team, const CLeague* league) {
-  auto* staff = new CPersonal();
-  staff->id = g_PersonalList.size();
-  g_PersonalList.append(staff);
-  staff->GenerateFictionalStaff(role, team, league);
-  return staff;
-}
-
 // Step 1: rights, hand, position, ratings, draft record and injury proneness.
 void GenerateAttributes(CPlayer& player, int season) {
   player.rights.clear();
@@ -157,7 +150,7 @@ void GenerateTeamStaff(CTeam& team) {
   const CState* state = city ? GetStateByIndex(city->stateIndex) : nullptr;
   const int nation = state && state->nationIndex != kNoNation ? state->nationIndex : -1;
   auto add = [&](qint32 role) {
-    CPersonal* staff = AddStaff(role, team.id, league);
+    CPersonal* staff = AddFictionalStaff(role, team.id, league);
     if (nation >= 0) staff->SetNationality(static_cast<quint16>(nation));
   };
   if (team.GetGmIndex() < 0) add(1);
@@ -299,8 +292,8 @@ void CompleteHistoricalWorld(const HistoricalOptions& options, const FictionalPr
   }
   const CLeague* firstLeague = g_LeagueList.value(0);
   for (int i = 0; i < kFreeStaffRounds; ++i)
-    for (const qint32 role : {1, 2, 5}) AddStaff(role, kNoIndex, firstLeague);
-  for (int i = 0; i < kFreeScouts; ++i) AddStaff(4, kNoIndex, firstLeague);
+    for (const qint32 role : {1, 2, 5}) AddFictionalStaff(role, kNoIndex, firstLeague);
+  for (int i = 0; i < kFreeScouts; ++i) AddFictionalStaff(4, kNoIndex, firstLeague);
   progress.Close();
   progress.Open(g_PersonalList.size());
   for (int n = 0; n < g_PersonalList.size(); ++n) {

@@ -23,6 +23,7 @@
 #include "world/records/store/gamefolders.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/addstaff.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 #include "world/teams/teamlogo.h"
@@ -190,13 +191,6 @@ bool Playable(const CTeam* team) {
   return team && team->active && league && league->isPlayable;
 }
 
-void AddFreeStaff(qint32 role, const CLeague* league) {
-  auto* staff = new CPersonal();
-  staff->id = g_PersonalList.size();
-  g_PersonalList.append(staff);
-  staff->GenerateFictionalStaff(role, -1, league);
-}
-
 }  // namespace
 
 bool BuildPlannedLeagues(const WorldPlan& plan, QString* error) {
@@ -251,8 +245,8 @@ void PopulateFictionalWorld(bool initialDraft, const FictionalProgress& progress
   for (const CLeague* league : qAsConst(g_LeagueList)) {
     if (!league) continue;
     for (int i = 0; i < kFreeStaffRounds; ++i)
-      for (qint32 role : {1, 2, 5}) AddFreeStaff(role, league);
-    for (int i = 0; i < kFreeScouts; ++i) AddFreeStaff(4, league);
+      for (qint32 role : {1, 2, 5}) AddFictionalStaff(role, -1, league);
+    for (int i = 0; i < kFreeScouts; ++i) AddFictionalStaff(4, -1, league);
     progress.Update(2, staffText);
   }
   for (CLeague* league : qAsConst(g_LeagueList)) {

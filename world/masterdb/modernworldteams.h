@@ -1,6 +1,8 @@
 #pragma once
 #include "world/masterdb/modernworld.h"
 
+class CPerson;
+
 // Stages 12 to 28 of the world creation: staff, rosters, lineups, budgets, awards and honours.
 namespace modernworld {
 void Staff1(const ModernWorldRun& run);                 // 12 "Staff 1"
@@ -20,4 +22,10 @@ void PrepareTeams(const ModernWorldRun& run);           // 25 "Prepare Teams"
 void PlayerPositions(const ModernWorldRun& run);        // 26 "Player Positions"
 void StaffRatings(const ModernWorldRun& run);           // 27 "Staff Ratings"
 void PostseasonDates(const ModernWorldRun& run);        // 28
+
+// A person without a valid nation takes his birth city's; without a birth city and a team he is
+// placed in the region "USA & CANADA: All of USA + Canada" (when it exists); with an active team
+// he takes the nation of its league, or one drawn from the league's region. A birth city of -1 (and
+// one after the team's nation) becomes a city drawn from his nation.
+void SettleNationality(CPerson& person);
 }  // namespace modernworld

@@ -9,6 +9,7 @@
 #include "world/records/base/random.h"
 #include "world/records/game.h"
 #include "world/records/moodevent.h"
+#include "world/records/salarydays.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
 #include "world/staff/personal.h"
@@ -425,17 +426,43 @@ qint32 CPlayer::PayDailySalary() {
   return franchise ? PayDailySalary(*franchise, DaysInYear(WorldDate())) : 0;
 }
 
-qint32 CPlayer::PayDailySalary(CTeam& franchise, int daysInYear) {
-  const CContract* contract = FirstContractOf(CContract::kCurrent);
-  if (!contract) return franchise.todaysPayroll;
+namespace {
+// One day's share of his current contract's salary of the year (the minor figure away from his
+// franchise team); negative when nothing is booked (no current contract or no such year).
+double DailySalaryShare(const CPlayer& player, int daysInYear) {
+  const CContract* contract = player.FirstContractOf(CContract::kCurrent);
+  if (!contract) return -1.0;
   const int year = contract->currentYear;
-  if (year >= std::min<int>(contract->yearSlots, CContract::kYearSlots)) return franchise.todaysPayroll;
-  const int figure = team == franchiseTeamId ? CContract::kMajor : CContract::kMinor;
+  if (year >= std::min<int>(contract->yearSlots, CContract::kYearSlots)) return -1.0;
+  const int figure = player.team == player.franchiseTeamId ? CContract::kMajor : CContract::kMinor;
   const qint32 salary = std::max(contract->GetSalary(year, figure), 0);  // -1: a year it does not have
-  const double share = static_cast<double>(salary) / daysInYear;
+  return static_cast<double>(salary) / daysInYear;
+}
+}  // namespace
+
+qint32 CPlayer::PayDailySalary(CTeam& franchise, int daysInYear) {
+  const double share = DailySalaryShare(*this, daysInYear);
+  if (share < 0.0) return franchise.todaysPayroll;
   franchise.playerExpensesAccumulator += share;
   franchise.todaysPayroll = static_cast<qint32>(franchise.todaysPayroll + share);
   return franchise.todaysPayroll;
+}
+
+qint32 PaySalaryForDays(CPlayer& player, int days) {
+  CTeam* franchise = GetTeamByIndex(player.franchiseTeamId);
+  if (!franchise) return 0;
+  const double share = days > 0 ? DailySalaryShare(player, DaysInYear(WorldDate())) : -1.0;
+  if (share < 0.0) return franchise->todaysPayroll;
+  franchise->playerExpensesAccumulator += share * days;
+  if (franchise->todaysPayroll >= 0) {
+    // Each day's cut toward zero of a non-negative sum drops only the share's fraction.
+    const qint64 payroll = franchise->todaysPayroll + static_cast<qint64>(share) * days;
+    franchise->todaysPayroll = static_cast<qint32>(std::min<qint64>(payroll, std::numeric_limits<qint32>::max()));
+  } else {
+    for (int day = 0; day < days; ++day)
+      franchise->todaysPayroll = static_cast<qint32>(franchise->todaysPayroll + share);
+  }
+  return franchise->todaysPayroll;
 }
 
 bool CPlayer::RollMoodCheck() const {

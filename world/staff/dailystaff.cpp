@@ -11,6 +11,7 @@
 #include "world/records/base/random.h"
 #include "world/records/base/trace.h"
 #include "world/records/base/wordtables.h"
+#include "world/records/salarydays.h"
 #include "world/records/store/worldevents.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -174,6 +175,20 @@ void CPersonal::PayDailySalary(CTeam& own, int salaryDays) {
   const double daily = static_cast<double>(salary) / salaryDays;
   own.staffExpensesAccumulator += daily;
   salaryEarned = ToMoney(salaryEarned + daily);
+}
+
+void PaySalaryForDays(CPersonal& staff, int days) {
+  CTeam* own = GetTeamByIndex(staff.team);
+  if (!own || !g_WorldState || days <= 0) return;
+  const int salaryDays = StaffSalaryDays();
+  if (staff.salaryEarned < 0 || staff.salary < 0) {
+    for (int day = 0; day < days; ++day) staff.PayDailySalary(*own, salaryDays);
+    return;
+  }
+  // Each day's cut toward zero of a non-negative sum drops only the day's fraction.
+  const double daily = static_cast<double>(staff.salary) / salaryDays;
+  own->staffExpensesAccumulator += daily * days;
+  staff.salaryEarned = ToMoney(staff.salaryEarned + std::trunc(daily) * days);
 }
 
 double CPersonal::GetMinJobLeaguePrestige() const {

@@ -9,6 +9,7 @@
 #include "world/records/geography.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/addstaff.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
@@ -232,4 +233,12 @@ void CPersonal::RandomizeDefaultAttributes() {
   for (const quint16* field : fields)
     if (*field != 10) return;
   for (quint16* field : fields) *field = static_cast<quint16>(5 + RandRange1(10));
+}
+
+CPersonal* AddFictionalStaff(qint32 role, qint32 teamIndex, const CLeague* league) {
+  auto* staff = new CPersonal();
+  staff->id = g_PersonalList.size();
+  g_PersonalList.append(staff);
+  staff->GenerateFictionalStaff(role, teamIndex, league);
+  return staff;
 }

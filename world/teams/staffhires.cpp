@@ -8,6 +8,7 @@
 #include "world/records/base/trace.h"
 #include "world/records/geography.h"
 #include "world/records/store/worldlists.h"
+#include "world/staff/addstaff.h"
 #include "world/staff/personal.h"
 #include "world/staff/stafftypes.h"
 #include "world/teams/hiringchain.h"
@@ -27,14 +28,6 @@ constexpr double kOtherNationShare = 0.95;
 constexpr double kOtherContinentShare = 0.8;
 
 bool IsOnTheMarket(const CPersonal& staff) { return !staff.retired && !staff.removed; }
-
-CPersonal* AppendFictionalStaff(qint32 role, const CTeam& team) {
-  auto* staff = new CPersonal();
-  staff->id = g_PersonalList.size();
-  g_PersonalList.append(staff);
-  staff->GenerateFictionalStaff(role, team.id, GetLeagueByIndex(team.league));
-  return staff;
-}
 
 // A candidate already with a team: a head coach comes only from a league of lower prestige, a
 // scout or assistant coach only from one of at least the same prestige in its off-season.
@@ -96,7 +89,7 @@ void CTeam::KiHireStaffMember(quint16 role) {
     cheapest->team = id;
     cheapest->salary = kCheapestHireSalary;
   } else {
-    AppendFictionalStaff(role, *this);
+    AddFictionalStaff(role, id, GetLeagueByIndex(league));
   }
 }
 
@@ -119,7 +112,7 @@ CTeam* CTeam::KiHireAssistantCoach(bool unattachedOnly, const QList<qint32>& pas
     candidates.append(staff);
   }
   if (candidates.isEmpty()) {
-    AppendFictionalStaff(kRoleAssistantCoach, *this);
+    AddFictionalStaff(kRoleAssistantCoach, id, GetLeagueByIndex(league));
     if (g_trace_mode) TraceLog(QStringLiteral("New Assistant Coach"));
     return nullptr;
   }

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
+#include "fixtures/modernworld_world.h"
 #include "support/test_paths.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -419,14 +420,8 @@ TEST(ShippedMasterDatabase, HoldsEveryKindTheScanRecordsAndTheNamedRecords) {
 
 TEST(ShippedMasterDatabase, Current2015GivesPlayableLeaguesWithSchedulesAndValidReferences) {
   FixtureWorld world;
-  const QString custom = g_FolderList.value(VKR_CUST_DATA);
-  g_FolderList[VKR_CUST_DATA] = QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath();
-  const QString info = MasterInfoFile(QDir(g_FolderList[VKR_CUST_DATA]).filePath(QStringLiteral("database/master")));
-  const MasterStart start{false, false, 2015};
-  std::unique_ptr<MasterImport> import = ImportMasterDatabase(info, start, {});
+  const std::unique_ptr<MasterImport> import = ImportShippedMasterWorld(MasterStart{false, false, 2015});
   for (const QString& letter : import->letters) EXPECT_FALSE(letter.isEmpty());
-  SetUpMasterWorld(*import, start, {});
-  g_FolderList[VKR_CUST_DATA] = custom;
   EXPECT_GE(g_PlayerList.size() + g_RetiredPlayerList.size(), 20000);
   EXPECT_FALSE(g_RetiredPlayerList.isEmpty());
   int playable = 0;
