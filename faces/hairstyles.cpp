@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QImage>
 #include <algorithm>
+#include <limits>
 
 #include "faces/facerenderer.h"
 #include "world/records/base/filenames.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/trace.h"
+#include "world/records/store/worldevents.h"
+#include "world/records/store/worldoptions.h"
 
 QList<CHairStyle*> g_HairStyles;
 QList<CHairStyle*> g_BeardStyles;
@@ -127,5 +130,14 @@ bool CFaceRenderer::PaintBeard(CFaceImage& texture) {
   }
   SaveFaceDebugImage(*beard, QStringLiteral("debug_0_beard.png"));
   Blend(texture, *beard, kBeardLeft, kBeardTop);
+  return true;
+}
+
+bool SetBeardStyleFrequency(int index, int frequency) {
+  CHairStyle* style = index >= 0 && index < g_BeardStyles.size() ? g_BeardStyles.at(index) : nullptr;
+  if (!style || frequency < 0 || frequency > std::numeric_limits<qint16>::max()) return false;
+  if (style->weight == frequency) return true;
+  style->weight = static_cast<qint16>(frequency);
+  EmitWorldEvent(WorldOptionsEdited{});
   return true;
 }

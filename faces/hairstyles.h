@@ -13,5 +13,10 @@ extern QList<CHelmetDecal*> g_HelmetDecals;
 bool load_hairs();
 bool load_beards();
 
+// Stores `frequency` as the draw weight of the beard style at `index` of g_BeardStyles and says
+// WorldOptionsEdited when it changed; 0 keeps the style from being drawn. False, with nothing
+// changed, without a style there or for a weight outside 0 to 32767.
+bool SetBeardStyleFrequency(int index, int frequency);
+
 // Orders beard styles by name, by character code.
 bool SortBeardStylesByNameAsc(const CHairStyle* a, const CHairStyle* b);

@@ -5,9 +5,9 @@
 #include "sim/sim.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
+#include "world/records/store/worldoptions.h"
 
 namespace {
-constexpr quint16 kAgingSpeeds[] = {30, 35, 40, 45, 50};
 constexpr double kInjuryFrequencies[] = {0.5, 1.0, 1.5, 1.75, 2.0};
 
 // The default column ids of the three player-table layouts; repeated ids are part of them.
@@ -136,13 +136,9 @@ Span Pick(const Choice& c) {
 int Draw(const Span& s) { return static_cast<int>(s.base + s.spread * EngineRandUnit()); }
 }  // namespace
 
-void CSim::SetAgingSpeed(quint16 index) { AgingSpeed = kAgingSpeeds[std::min<quint16>(index, 4)]; }
+void CSim::SetAgingSpeed(quint16 index) { AgingSpeed = AgingSpeedForIndex(index); }
 
-quint16 CSim::GetAgingSpeedIndex() const {
-  for (quint16 i = 0; i < 4; ++i)
-    if (AgingSpeed <= kAgingSpeeds[i]) return i;
-  return 4;
-}
+quint16 CSim::GetAgingSpeedIndex() const { return quint16(AgingSpeedIndex(AgingSpeed)); }
 
 void CSim::SetInjuryFrequency(quint16 index) { InjuryFrequency = kInjuryFrequencies[std::min<quint16>(index, 4)]; }
 

@@ -12,6 +12,8 @@
 #include "support/qt_print.h"
 #include "world/records/base/random.h"
 #include "world/records/personpictures.h"
+#include "world/records/store/worldevents.h"
+#include "world/records/store/worldoptions.h"
 #include "world/records/store/worldstate.h"
 
 namespace {
@@ -160,4 +162,24 @@ TEST(HairStyles, GeneratedStylesLoadAndFeedTheBeardDraw) {
   EXPECT_EQ(drawn, QSet<int>({0, 1, 2, 3}));
   StopFaceRenderer();
   EXPECT_EQ(GetBeardTable(), nullptr);
+}
+
+TEST(HairStyles, ABeardsFrequencyIsSetByIndexWithinItsRange) {
+  ReleaseBeardStyles();
+  for (int i = 0; i < 2; ++i) g_BeardStyles.append(new CHairStyle());
+  g_BeardStyles.append(nullptr);  // a style missing from the list
+  int edits = 0;
+  const WorldEventSubscription heard = SubscribeWorldEvent<WorldOptionsEdited>(
+      WorldSubscriberRank::kObserver, [&edits](const WorldOptionsEdited&) { ++edits; });
+  EXPECT_TRUE(SetBeardStyleFrequency(1, 0));
+  EXPECT_EQ(g_BeardStyles[1]->weight, 0);
+  EXPECT_EQ(g_BeardStyles[0]->weight, 100);
+  EXPECT_TRUE(SetBeardStyleFrequency(0, 32767));
+  EXPECT_EQ(edits, 2);
+  EXPECT_TRUE(SetBeardStyleFrequency(0, 32767));  // no change
+  for (const std::pair<int, int>& refused : {std::pair<int, int>{0, -1}, {0, 32768}, {2, 5}, {3, 5}, {-1, 5}})
+    EXPECT_FALSE(SetBeardStyleFrequency(refused.first, refused.second)) << refused.first << " " << refused.second;
+  EXPECT_EQ(g_BeardStyles[0]->weight, 32767);
+  EXPECT_EQ(edits, 2);
+  ReleaseBeardStyles();
 }

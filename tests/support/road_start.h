@@ -14,6 +14,7 @@
 #include "support/scoped_settings.h"
 #include "support/shipped_game_folders.h"
 #include "support/test_paths.h"
+#include "ui/screens/simulation/helpdialog.h"
 #include "ui/screens/simulation/loadquickstartdialog.h"
 #include "ui/screens/start/addmanagerdialog.h"
 #include "ui/screens/start/selectleaguesdialog.h"
@@ -85,6 +86,11 @@ class RoadStart {
     if (!choice) return QStringLiteral("the club is not offered");
     choice->trigger();
     managers->okButton->click();
+    RunDeferredDeletes();
+    // The new game's first home screen greets the manager; he closes the greeting.
+    auto* greeting = Top<HelpDialog>(m);
+    if (!greeting || greeting->page != -1) return QStringLiteral("no greeting on the first home screen");
+    greeting->closeButton->click();
     RunDeferredDeletes();
     if (!m.OpenDialogs().isEmpty()) return QStringLiteral("a dialog stays open: ") + shell.TopDialogTitle();
     if (!g_WorldState || !g_WorldState->GameStarted) return QStringLiteral("the game did not start");

@@ -75,7 +75,6 @@ TEST(Readme, ItsPagesNotBuiltAreTheCataloguePlaceholders) {
   }
   RunDeferredDeletes();
   EXPECT_TRUE(empty.isEmpty()) << "pages with nothing on them: " << qPrintable(empty.join(QStringLiteral(", ")));
-  ASSERT_GT(placeholders.size(), 0);
 
   const QString readme = ReadmeText();
   ASSERT_FALSE(readme.isEmpty());

@@ -375,5 +375,10 @@ class BaseScreen : public QWidget {
   // True (after tracing why) when a turn is pending and the opener must not open.
   bool RefusedWhileTurnPending(const char* what) const;
 
+  // Enters the open game: the top bar, the home screen and the league menu. A new game's first
+  // home screen brings the assistant's greeting while the setting asks for it.
+  void EnterGame(bool newGame);
+
   QList<QPointer<QWidget>> dialogStack;
+  bool greetingDue = false;  // the next home screen is a new game's first
 };

@@ -112,12 +112,14 @@ void BaseScreen::loadGame(QString name) {
   if (g_CSim && g_CSim->MultipleManagers) g_CurrentManager = kNoManager;
   closeProgressDialog();
   closeDialog();
-  createGame();
+  EnterGame(false);
 }
 
 void BaseScreen::closeLoadGameDialog(QString name) { loadGame(name); }
 
-void BaseScreen::createGame() {
+void BaseScreen::createGame() { EnterGame(true); }
+
+void BaseScreen::EnterGame(bool newGame) {
   // The game's own saves (the game menu's, the day advance's) report to the progress dialog, as a
   // loaded game's do, however the game was made.
   if (g_Database)
@@ -127,6 +129,7 @@ void BaseScreen::createGame() {
   UpdateContentArea();
   if (g_WorldState) g_WorldState->GameStarted = true;
   if (upperArea) upperArea->SetUpperArea(ScreenId::kRoster, 0);
+  greetingDue = newGame && g_WorldState && g_WorldState->NewGame;
   openHomeScreen(false);
 
   // The league menu shows the nation of the manager's league, else of the strongest league.

@@ -10,6 +10,7 @@
 #include "faces/facerenderer.h"
 #include "sim/calendar/dayadvance.h"
 #include "sim/sim.h"
+#include "ui/screens/simulation/simscreen.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/programstart.h"
@@ -204,6 +205,7 @@ void Main::closeEvent(QCloseEvent* event) {
   if (g_trace_mode) {
     TraceLogoCounters();
     TraceAdvanceWorldDateCalls();
+    TraceSimScreenCalls();
   }
   CloseOffScreenRenderingWidget();
   ReleaseProgramObjects();

@@ -2,6 +2,7 @@
 #include "world/leagues/halloffame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "world/leagues/league.h"
 #include "world/order/playerorder.h"
@@ -255,4 +256,70 @@ void HoldHallOfFameInduction() {
     HoldCommitteeVote(*hall);
   }
   hall->nominees.clear();
+}
+
+namespace {
+// The whole-number field of a criterion, with its largest value; null for the save percentage.
+quint16* CriterionField(CHallOfFame& h, HallOfFameCriterion criterion, double* max) {
+  *max = 65535;
+  switch (criterion) {
+    case HallOfFameCriterion::kInductionType:
+      *max = kCommittee;
+      return &h.inductionType;
+    case HallOfFameCriterion::kYearsRetired:
+      return &h.yearsRetired;
+    case HallOfFameCriterion::kMinCriteria:
+      *max = 4;
+      return &h.minCriteria;
+    case HallOfFameCriterion::kMinGamesGoalie:
+      return &h.minGamesGoalie;
+    case HallOfFameCriterion::kMinWinsGoalie:
+      return &h.minWinsGoalie;
+    case HallOfFameCriterion::kMinShutoutsGoalie:
+      return &h.minShutoutsGoalie;
+    case HallOfFameCriterion::kMinSavePctGoalie:
+      return nullptr;
+    case HallOfFameCriterion::kMinGamesDefence:
+      return &h.minGamesDefence;
+    case HallOfFameCriterion::kMinPointsDefence:
+      return &h.minPointsDefence;
+    case HallOfFameCriterion::kMinGoalsDefence:
+      return &h.minGoalsDefence;
+    case HallOfFameCriterion::kMinPlusMinusDefence:
+      return &h.minPlusMinusDefence;
+    case HallOfFameCriterion::kMinPointsForward:
+      return &h.minPointsForward;
+    case HallOfFameCriterion::kMinGoalsForward:
+      return &h.minGoalsForward;
+    case HallOfFameCriterion::kMinAssistsForward:
+      return &h.minAssistsForward;
+    case HallOfFameCriterion::kMinPlusMinusForward:
+      return &h.minPlusMinusForward;
+  }
+  return nullptr;
+}
+}  // namespace
+
+double HallOfFameCriterionValue(HallOfFameCriterion criterion) {
+  if (!g_HallOfFame) return 0;
+  double max = 0;
+  const quint16* field = CriterionField(*g_HallOfFame, criterion, &max);
+  return field ? *field : g_HallOfFame->minSavePctGoalie;
+}
+
+bool SetHallOfFameCriterion(HallOfFameCriterion criterion, double value) {
+  if (!g_HallOfFame || !std::isfinite(value) || value < 0) return false;
+  double max = 0;
+  quint16* field = CriterionField(*g_HallOfFame, criterion, &max);
+  if (field) {
+    if (value > max || std::floor(value) != value) return false;
+    if (*field == quint16(value)) return true;
+    *field = quint16(value);
+  } else {
+    if (value > 1) return false;
+    if (g_HallOfFame->minSavePctGoalie == value) return true;
+    g_HallOfFame->minSavePctGoalie = value;
+  }
+  EmitWorldEvent(HallOfFameRulesEdited{});
+  return true;
 }

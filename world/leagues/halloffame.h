@@ -51,3 +51,33 @@ class CHallOfFame {
 // a committee votes in. A committee's nominees and each inductee are told as world events.
 void SelectHallOfFameNominees();
 void HoldHallOfFameInduction();
+
+// The rules of the hall of fame that the game settings change, each in its own field.
+enum class HallOfFameCriterion : quint8 {
+  kInductionType,  // inductionType: 0 disabled, 1 automatic, 2 committee
+  kYearsRetired,
+  kMinCriteria,  // how many of the four criteria of a position, at most 4
+  kMinGamesGoalie,
+  kMinWinsGoalie,
+  kMinShutoutsGoalie,
+  kMinSavePctGoalie,  // a fraction from 0 to 1
+  kMinGamesDefence,
+  kMinPointsDefence,
+  kMinGoalsDefence,
+  kMinPlusMinusDefence,
+  kMinPointsForward,
+  kMinGoalsForward,
+  kMinAssistsForward,
+  kMinPlusMinusForward,
+};
+// A rule of the hall of fame changed (a world event).
+struct HallOfFameRulesEdited {
+  static constexpr const char* kName = "HallOfFameRulesEdited";
+};
+// Stores `value` in the criterion's field of g_HallOfFame, narrowed to its width, and says
+// HallOfFameRulesEdited when the field changed. False, with nothing changed, without a hall of
+// fame or for a value the field cannot hold (not a whole number for a whole-number field,
+// negative, or beyond the field's range).
+bool SetHallOfFameCriterion(HallOfFameCriterion criterion, double value);
+// The criterion's current value; 0 without a hall of fame.
+double HallOfFameCriterionValue(HallOfFameCriterion criterion);

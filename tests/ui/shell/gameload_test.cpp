@@ -13,6 +13,7 @@
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/screens/manager/homescreen.h"
+#include "ui/screens/simulation/helpdialog.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/progressdialog.h"
@@ -240,4 +241,44 @@ TEST(LoadGame, AnInjuryListWithDamagedLinesOpensTheGameAndSaysSoOnce) {
   shell.manager->closeDialog();
   shell.manager->createGame();
   EXPECT_TRUE(shell.manager->OpenDialogs().isEmpty());
+}
+
+TEST(NewGameGreeting, OpensOnceOnANewGamesFirstHomeScreenWhileSwitchedOn) {
+  ScopedSettings settings;
+  settings.settings.assistant_gm = true;
+  FixtureWorld world;
+  world.BuildStandardWorld();
+  world.Sim().NewGame = true;
+  ShellHarness shell;
+  auto greetings = [&shell] {
+    int n = 0;
+    for (QWidget* dialog : shell.manager->OpenDialogs()) {
+      auto* help = qobject_cast<HelpDialog*>(dialog);
+      n += help && help->page == -1;
+    }
+    return n;
+  };
+  shell.manager->openStartScreen(false);
+  shell.manager->createGame();
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+  EXPECT_EQ(greetings(), 1);
+  shell.manager->openGameSettingsScreen();
+  shell.manager->openHomeScreen(false);
+  RunDeferredDeletes();
+  EXPECT_EQ(greetings(), 1);  // once
+
+  // Switched off, a new game opens without it; so does a loaded game, new or not.
+  for (QWidget* dialog : shell.manager->OpenDialogs()) dialog->close();
+  RunDeferredDeletes();
+  settings.settings.assistant_gm = false;
+  shell.manager->createGame();
+  EXPECT_EQ(greetings(), 0);
+  settings.settings.assistant_gm = true;
+  QString error;
+  ASSERT_TRUE(g_Database->SaveGame(&error)) << qPrintable(error);
+  shell.manager->loadGame(g_Database->GetGameName());
+  ASSERT_TRUE(g_Database);
+  EXPECT_TRUE(world.Sim().NewGame);
+  EXPECT_EQ(shell.CurrentId(), HomeScreen::kScreenId);
+  EXPECT_EQ(greetings(), 0);
 }

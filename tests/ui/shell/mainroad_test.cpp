@@ -43,6 +43,7 @@
 #include "ui/screens/roster/lineupscreen.h"
 #include "ui/screens/roster/rosterscreen.h"
 #include "ui/screens/simulation/entergamenamedialog.h"
+#include "ui/screens/simulation/helpdialog.h"
 #include "ui/screens/simulation/loadgamedialog.h"
 #include "ui/screens/start/addmanagerdialog.h"
 #include "ui/screens/start/selectleaguesdialog.h"
@@ -290,6 +291,12 @@ TEST_F(MainRoad, ANewUserPlaysThroughTheInterface) {
   setup->firstNameEdit->setText(QStringLiteral("Road"));
   setup->lastNameEdit->setText(QStringLiteral("Runner"));
   Timed("the home screen", [&] { setup->okButton->click(); });
+  // The new game's first home screen brings the assistant's greeting; its cross closes it.
+  auto* greeting = TopDialog<HelpDialog>();
+  ASSERT_NE(greeting, nullptr) << qPrintable(OpenDialogTitles());
+  EXPECT_EQ(greeting->page, -1);
+  greeting->closeButton->click();
+  RunDeferredDeletes();
   ASSERT_TRUE(shell->manager->OpenDialogs().isEmpty()) << qPrintable(OpenDialogTitles());
   ASSERT_NE(Club(), nullptr);
   EXPECT_EQ(Club()->id, clubId);

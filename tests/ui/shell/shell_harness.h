@@ -14,6 +14,7 @@
 #include "ui/upperarea/buttonlabel.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/records/base/navhistory.h"
+#include "world/records/base/settings.h"
 
 // Runs the deferred deletions of closed screens and dialogs (and with them the history pushes).
 inline void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -43,10 +44,13 @@ struct ShellHarness {
   ShellHarness(const ShellHarness&) = delete;
   ShellHarness& operator=(const ShellHarness&) = delete;
 
-  // The home screen current, as after a game was created.
+  // The home screen current, as after a game was created, without the assistant's greeting.
   void EnterGame() {
     manager->openStartScreen(false);
+    const bool greeting = g_CSettings && g_CSettings->assistant_gm;
+    if (g_CSettings) g_CSettings->assistant_gm = false;
     manager->createGame();
+    if (g_CSettings) g_CSettings->assistant_gm = greeting;
     manager->closeDialog();  // the manager selection of a world without a manager
     RunDeferredDeletes();
   }

@@ -181,6 +181,11 @@ TEST_F(ProgramStart, TheCloseRequestAsksFirst) {
   QApplication::sendEvent(window, &confirmed);
   EXPECT_TRUE(confirmed.isAccepted());
   EXPECT_EQ(g_CSettings, nullptr);
+  // The closing window's statistics, the simulation screen's refresh counts among them.
+  const QString trace = ReadText(user.filePath(QStringLiteral("debug/vkr_trace.txt"))) + TracePendingBuffer();
+  EXPECT_TRUE(trace.contains(
+      QRegularExpression(QStringLiteral("\\tUpdateSimScreen: animation only=\\d+, standings=\\d+, else=\\d+\\n"))))
+      << qPrintable(trace.right(400));
 }
 
 // A program folder whose data folder and default pictures are those the build ships, started

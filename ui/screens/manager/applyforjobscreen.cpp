@@ -6,6 +6,7 @@
 #include "ui/shell/contentarea.h"
 #include "ui/shell/moveprogress.h"
 #include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/labels/rowlabels.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -44,14 +45,6 @@ const struct {
     {QT_TRANSLATE_NOOP("ApplyForJobScreen", "Salary Cap"), "SalaryCap", false},
     {QT_TRANSLATE_NOOP("ApplyForJobScreen", "Money Remaining"), "SalaryCapSpare", false},
 };
-
-// A row label in its row's style; names and texts are shown as plain text.
-QLabel* RowLabel(QWidget* parent, bool alternate) {
-  QLabel* label = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(parent))
-                            : static_cast<QLabel*>(new BoxRowLabel(parent));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 QLabel* NamedLabel(QLabel* label, const char* name, const QRect& geometry) {
   label->setObjectName(QString::fromLatin1(name));
@@ -109,20 +102,21 @@ void ApplyForJobScreen::Build() {
   int y = 35;
   bool alternate = true;
   for (const auto& row : kTeamRows) {
-    QLabel* caption = RowLabel(teamPanel, alternate);
+    QLabel* caption = NewRowLabel(teamPanel, alternate);
     caption->setText(tr(row.caption));
     caption->setGeometry(0, y, c, kRowHeight);
     // A link and the flag with its name lie over a label in the row's colours.
-    if (row.link || !row.value) RowLabel(teamPanel, alternate)->setGeometry(c, y, d, kRowHeight);
+    if (row.link || !row.value) NewRowLabel(teamPanel, alternate)->setGeometry(c, y, d, kRowHeight);
     if (row.link) {
       auto* link = NamedLabel(new StandartLabelClick(teamPanel), row.value, QRect(c, y, d, kRowHeight));
       link->setTextFormat(Qt::RichText);
       connect(link, &QLabel::linkActivated, this, &ApplyForJobScreen::openLabelLink);
     } else if (row.value) {
-      NamedLabel(RowLabel(teamPanel, alternate), row.value, QRect(c, y, d, kRowHeight));
+      NamedLabel(NewRowLabel(teamPanel, alternate), row.value, QRect(c, y, d, kRowHeight));
     } else {
-      NamedLabel(RowLabel(teamPanel, alternate), "_Nation", QRect(c, y, 25, kRowHeight))->setAlignment(Qt::AlignCenter);
-      NamedLabel(RowLabel(teamPanel, alternate), "_NationInfo", QRect(c + 25, y, d - 25, kRowHeight));
+      NamedLabel(NewRowLabel(teamPanel, alternate), "_Nation", QRect(c, y, 25, kRowHeight))
+          ->setAlignment(Qt::AlignCenter);
+      NamedLabel(NewRowLabel(teamPanel, alternate), "_NationInfo", QRect(c + 25, y, d - 25, kRowHeight));
     }
     y += kRowHeight;
     alternate = !alternate;

@@ -6,6 +6,7 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/labels/rowlabels.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/records/base/money.h"
 #include "world/records/base/navhistory.h"
@@ -34,14 +35,6 @@ const char* const kOwnerRows[][2] = {
     {QT_TRANSLATE_NOOP("BoardConfidenceScreen", "Reputation"), "_NatPop"},
     {QT_TRANSLATE_NOOP("BoardConfidenceScreen", "Patience"), nullptr},
 };
-
-// A row label in the row style of its place; names are shown as plain text, never as markup.
-QLabel* RowLabel(QWidget* parent, bool alternate) {
-  QLabel* label = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(parent))
-                            : static_cast<QLabel*>(new BoxRowLabel(parent));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QRect& geometry) {
   auto* label = new QLabel(parent);
@@ -117,10 +110,10 @@ QLabel* BoardConfidenceScreen::AddRow(QWidget* panel, int y, bool alternate, con
                                       const char* valueName) {
   const int c = static_cast<int>(0.4 * panel->width());
   const int d = static_cast<int>(0.6 * panel->width());
-  QLabel* label = RowLabel(panel, alternate);
+  QLabel* label = NewRowLabel(panel, alternate);
   label->setText(tr(caption));
   label->setGeometry(0, y, c, kRowHeight);
-  QLabel* value = RowLabel(panel, alternate);
+  QLabel* value = NewRowLabel(panel, alternate);
   value->setGeometry(c, y, d, kRowHeight);
   if (valueName) value->setObjectName(QString::fromLatin1(valueName));
   return value;

@@ -7,6 +7,7 @@
 #include "ui/shell/selection.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/leagues/league.h"
+#include "world/records/base/settings.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -34,6 +35,11 @@ void BaseScreen::openHomeScreen(bool fromHistory) {
     upperArea->UpdateUpperArea();
     InfoManager();
     emit upperArea->ReloadTeamLeaueMenu();
+  }
+  // A new game's first home screen: the assistant's greeting, once, under any choice asked next.
+  if (greetingDue && CurrentScreenId() == HomeScreen::kScreenId) {
+    greetingDue = false;
+    if (g_CSettings && g_CSettings->assistant_gm) openHelpDialog(-1);
   }
   // A required choice with nobody to choose would hold the window forever.
   const bool nobodyOnTurn = g_CurrentManager == kNoManager || IsTurnPending();

@@ -9,6 +9,7 @@
 #include "ui/shell/basescreen.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/rowlabels.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/league.h"
 #include "world/records/base/navhistory.h"
@@ -81,14 +82,6 @@ const char* const kStopBoxes[][2] = {
 int BoxOption(int id) { return id - 1; }
 static_assert(kShortlistBox - 1 == kOptionShortlistNews && kLastStopBox == kManagerOptionCount,
               "the check boxes follow the manager's options");
-
-// A caption or value label of a panel row, in the row style of its place.
-QLabel* RowLabel(QWidget* parent, bool alternate) {
-  QLabel* label = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(parent))
-                            : static_cast<QLabel*>(new BoxRowLabel(parent));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 QString TeamItemText(const CTeam& team) {
   const CLeague* league = GetLeagueByIndex(team.league);
@@ -178,11 +171,11 @@ void ManagerOptionsScreen::BuildProfile() {
   for (int row = 0; row < 11; ++row) {
     const int y = kFirstRow + kRowHeight * row;
     const bool alternate = row % 2 == 0;
-    QLabel* caption = RowLabel(panel, alternate);
+    QLabel* caption = NewRowLabel(panel, alternate);
     caption->setText(tr(captions[row]));
     caption->setGeometry(0, y, c, kRowHeight);
     // A label row holds its value; an input row gets the row's background behind the input.
-    QLabel* value = RowLabel(panel, alternate);
+    QLabel* value = NewRowLabel(panel, alternate);
     value->setGeometry(c, y, d, kRowHeight);
     if (row < 5) value->setObjectName(QString::fromLatin1(labelNames[row]));
     if (row == 8) value->setObjectName(QStringLiteral("_Team"));
@@ -289,7 +282,7 @@ void ManagerOptionsScreen::BuildTeamControl() {
   selectedTeam = own ? own->id : -1;
   selectedIndex = 0;
 
-  QLabel* select = RowLabel(panel, true);
+  QLabel* select = NewRowLabel(panel, true);
   select->setText(tr("Select Team:"));
   select->setGeometry(0, 35, e, kRowHeight);
   teamBox = new ComboBox(panel);
@@ -312,7 +305,7 @@ void ManagerOptionsScreen::BuildTeamControl() {
   for (int row = 0; row < kManagementAreaCount; ++row) {
     const AreaRow& item = kAreaRows[row];
     const int y = 75 + kRowHeight * row;
-    QLabel* caption = RowLabel(panel, row % 2 == 0);
+    QLabel* caption = NewRowLabel(panel, row % 2 == 0);
     caption->setText(tr(item.caption));
     caption->setToolTip(caption->text());  // the long captions run under the combo in narrow windows
     caption->setGeometry(0, y, e, kRowHeight);

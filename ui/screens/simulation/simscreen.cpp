@@ -13,6 +13,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/records/base/settings.h"
+#include "world/records/base/trace.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
@@ -22,6 +23,14 @@
 int g_SimScreenAnimationCalls = 0;
 int g_SimScreenStandingsCalls = 0;
 int g_SimScreenOtherCalls = 0;
+
+void TraceSimScreenCalls() {
+  if (!g_trace_mode) return;
+  TraceLog(QStringLiteral("UpdateSimScreen: animation only=%1, standings=%2, else=%3")
+               .arg(g_SimScreenAnimationCalls)
+               .arg(g_SimScreenStandingsCalls)
+               .arg(g_SimScreenOtherCalls));
+}
 
 namespace {
 

@@ -22,6 +22,9 @@ class Table;
 extern int g_SimScreenAnimationCalls;
 extern int g_SimScreenStandingsCalls;
 extern int g_SimScreenOtherCalls;
+// Writes the three counts to the trace as "UpdateSimScreen: animation only=…, standings=…,
+// else=…" (while tracing).
+void TraceSimScreenCalls();
 
 // The page shown while the world advances by more than one day: the animation strip with the stop
 // button, then either the league's leaders, standings and news in eight panels or one of three

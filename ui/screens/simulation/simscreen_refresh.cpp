@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLabel>
 #include <algorithm>
+#include <limits>
 
 #include "ui/screens/simulation/simscreen.h"
 #include "ui/widgets/labels/styledlabels.h"
@@ -88,20 +89,25 @@ QString LeaderValueText(const CPlayer* player, int kind) {
   }
 }
 
+// Raises a program-wide count, which stays at the largest int once there.
+void CountCall(int& count) {
+  if (count < std::numeric_limits<int>::max()) ++count;
+}
+
 }  // namespace
 
 void SimScreen::UpdateSimScreen(bool standings, bool animationOnly) {
   AdvanceAnimation();
   if (animationOnly) {
-    ++g_SimScreenAnimationCalls;
+    CountCall(g_SimScreenAnimationCalls);
     ++animationUpdates;
     return;
   }
   if (standings) {
-    ++g_SimScreenStandingsCalls;
+    CountCall(g_SimScreenStandingsCalls);
     ++standingsUpdates;
   } else {
-    ++g_SimScreenOtherCalls;
+    CountCall(g_SimScreenOtherCalls);
     ++otherUpdates;
   }
   const QString style =

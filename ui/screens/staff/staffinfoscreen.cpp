@@ -8,6 +8,7 @@
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/rowlabels.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
@@ -94,14 +95,6 @@ QString BarName(const BarRow& bar, const char* part) {
   return QStringLiteral("_%1%2%3").arg(QLatin1String(bar.box), QLatin1String(part)).arg(bar.n);
 }
 
-// A row label in the row style of its place; names are shown as plain text, never as markup.
-QLabel* RowLabel(QWidget* parent, bool alternate) {
-  QLabel* label = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(parent))
-                            : static_cast<QLabel*>(new BoxRowLabel(parent));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 QLabel* PlainLabel(QWidget* parent, const QString& name, const QRect& geometry) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -163,11 +156,11 @@ void StaffInfoScreen::setupUi() {
   QWidget* details = panels[kDetails];
   const int l = CaptionWidth(details);
   const int v = ValueWidth(details);
-  QLabel* flag = RowLabel(details, false);
+  QLabel* flag = NewRowLabel(details, false);
   flag->setObjectName(QStringLiteral("_Nation"));
   flag->setGeometry(l, 95, 28, kRowHeight);
   flag->setAlignment(Qt::AlignCenter);
-  QLabel* nation = RowLabel(details, false);
+  QLabel* nation = NewRowLabel(details, false);
   nation->setObjectName(QStringLiteral("_NationInfo"));
   nation->setGeometry(l + 28, 95, qMax(0, v - 28), kRowHeight);
   for (const BarRow& bar : kBarRows) {
@@ -187,11 +180,11 @@ void StaffInfoScreen::setupUi() {
 
 void StaffInfoScreen::AddRow(QWidget* panel, int y, bool alternate, const char* caption, const char* valueName) {
   const int c = CaptionWidth(panel);
-  QLabel* label = RowLabel(panel, alternate);
+  QLabel* label = NewRowLabel(panel, alternate);
   label->setText(tr(caption));
   label->setGeometry(0, y, c, kRowHeight);
   if (!valueName) return;
-  QLabel* value = RowLabel(panel, alternate);
+  QLabel* value = NewRowLabel(panel, alternate);
   value->setObjectName(QString::fromLatin1(valueName));
   value->setGeometry(c, y, ValueWidth(panel), kRowHeight);
 }

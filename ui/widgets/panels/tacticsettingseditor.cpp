@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/rowlabels.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/teams/tacticedit.h"
 
@@ -69,13 +70,6 @@ const char* const kUnitTexts[kTacticUnitCount] = {"1st Line",      "2nd Line",  
 // Units after which the selector shows a separator.
 bool EndsUnitGroup(int unit) { return unit == 3 || unit == 5 || unit == 7 || unit == 10 || unit == 12; }
 
-// A caption in the alternating row styles; `alternate` for the first of each pair.
-QLabel* RowLabel(QWidget* parent, bool alternate) {
-  QLabel* label = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(parent)) : new BoxRowLabel(parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 const QString kMinutesForwardsTip = QStringLiteral(
     "The number of minutes your assistant will attempt to use the forwards listed below.  This may vary according in "
     "response to changing game situations like penalties, ejections, and injuries.");
@@ -112,21 +106,21 @@ TacticSettingsEditor::TacticSettingsEditor(QWidget* parent, QWidget* unitParent,
       &TacticSettingsEditor::SetOffenseRiskTaking, &TacticSettingsEditor::SetTempo};
   int noInfoNumber = 0;
   for (int r = 0; r < kChoiceRows; ++r) {
-    choiceCaptions[r] = RowLabel(this, r % 2 == 0);
+    choiceCaptions[r] = NewRowLabel(this, r % 2 == 0);
     choiceCaptions[r]->setText(tr(Row(r).caption));
     choiceCaptions[r]->setToolTip(tr(Row(r).tip));
     choices[r] = new ComboBox(this);
     choices[r]->addItems(Row(r).items);
     connect(choices[r], qOverload<int>(&ComboBox::activated), this, setters[r]);
-    noInfo[noInfoNumber++] = RowLabel(this, r % 2 == 0);
+    noInfo[noInfoNumber++] = NewRowLabel(this, r % 2 == 0);
   }
   lineH = new QLabel(this);
   lineH->setObjectName(QStringLiteral("line_h"));
   iceTimeHeader = new QLabel(tr("ICETIME TARGET"), this);
   iceTimeHeader->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
-  forwardsCaption = RowLabel(this, true);
+  forwardsCaption = NewRowLabel(this, true);
   forwardsCaption->setObjectName(QStringLiteral("IcetimeForwards"));
-  defenceCaption = RowLabel(this, false);
+  defenceCaption = NewRowLabel(this, false);
   defenceCaption->setObjectName(QStringLiteral("IcetimeDefender"));
   forwardsBox = new SpinBox(this);
   defenceBox = new SpinBox(this);
@@ -137,8 +131,8 @@ TacticSettingsEditor::TacticSettingsEditor(QWidget* parent, QWidget* unitParent,
   }
   connect(forwardsBox, qOverload<int>(&SpinBox::valueChanged), this, &TacticSettingsEditor::SelectIcetimeForwards);
   connect(defenceBox, qOverload<int>(&SpinBox::valueChanged), this, &TacticSettingsEditor::SelectIcetimeDefender);
-  noInfo[noInfoNumber++] = RowLabel(this, true);
-  noInfo[noInfoNumber++] = RowLabel(this, false);
+  noInfo[noInfoNumber++] = NewRowLabel(this, true);
+  noInfo[noInfoNumber++] = NewRowLabel(this, false);
 
   QWidget* teamHost = teamParent ? teamParent : this;
   const char* teamCaptionTexts[kTeamRows] = {QT_TR_NOOP("Pull Goalie (Down by 1 Goal)"),
@@ -149,12 +143,12 @@ TacticSettingsEditor::TacticSettingsEditor(QWidget* parent, QWidget* unitParent,
                                          &TacticSettingsEditor::SetShotTargeting};
   for (int r = 0; r < kTeamRows; ++r) {
     const bool alternate = pullGoalieRowsAlike ? r < 2 : r != 1;
-    teamCaptions[r] = RowLabel(teamHost, alternate);
+    teamCaptions[r] = NewRowLabel(teamHost, alternate);
     teamCaptions[r]->setText(tr(teamCaptionTexts[r]));
     teamChoices[r] = new ComboBox(teamHost);
     teamChoices[r]->addItems(r == 2 ? targets : speeds);
     connect(teamChoices[r], qOverload<int>(&ComboBox::activated), this, teamSetters[r]);
-    noInfo[noInfoNumber++] = RowLabel(teamHost, alternate);
+    noInfo[noInfoNumber++] = NewRowLabel(teamHost, alternate);
   }
   for (int n = 0; n < noInfoNumber; ++n) {
     noInfo[n]->setObjectName(QStringLiteral("no_info_%1").arg(n + 1));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "fixtures/fixture_world.h"
@@ -27,6 +28,7 @@
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/trace.h"
 #include "world/records/database/database.h"
 #include "world/records/leaguerules.h"
 #include "world/records/message.h"
@@ -437,6 +439,36 @@ TEST(SimScreenStop, TheButtonAsksTheCurrentManagerAndNobodyWithoutOne) {
   bare->findChild<QPushButton*>()->click();
   for (const CPersonal* person : qAsConst(g_PersonalList)) EXPECT_EQ(person->simulationStop, 0);
   EXPECT_GT(bare->standingsTable->topLevelItemCount(), 0);
+}
+
+TEST(SimScreenCalls, HeldAtTheLargestIntAndTracedOnlyWhileTracing) {
+  SeasonScreenWorld s(4);
+  ScreenHost host;
+  SimScreen* screen = host.Open(s.w.league, kNoManager);
+  const int saved[] = {g_SimScreenAnimationCalls, g_SimScreenStandingsCalls, g_SimScreenOtherCalls};
+  constexpr int kTop = std::numeric_limits<int>::max();
+  g_SimScreenAnimationCalls = kTop;
+  g_SimScreenStandingsCalls = kTop - 1;
+  g_SimScreenOtherCalls = 6;
+  screen->UpdateSimScreen(false, true);
+  screen->UpdateSimScreen(true, false);
+  screen->UpdateSimScreen(true, false);
+  screen->UpdateSimScreen(false, false);
+  EXPECT_EQ(g_SimScreenAnimationCalls, kTop);
+  EXPECT_EQ(g_SimScreenStandingsCalls, kTop);
+  EXPECT_EQ(g_SimScreenOtherCalls, 7);
+  const QString line = QStringLiteral("UpdateSimScreen: animation only=2147483647, standings=2147483647, else=7");
+  for (bool tracing : {false, true}) {
+    TraceResetForTests();
+    g_trace_mode = tracing;
+    TraceSimScreenCalls();
+    EXPECT_EQ(TracePendingBuffer().contains(line), tracing);
+  }
+  g_trace_mode = false;
+  TraceResetForTests();
+  g_SimScreenAnimationCalls = saved[0];
+  g_SimScreenStandingsCalls = saved[1];
+  g_SimScreenOtherCalls = saved[2];
 }
 
 }  // namespace
