@@ -51,6 +51,9 @@ class CFaceRenderer : public PortraitRenderer, public QOpenGLFunctions {
   QImage ReadFrame();
   // The drawing level of the target in use: 2 shaders, 1 fixed function, 0 none.
   int ActiveLevel() const;
+  // Draws from now on at `level` (2 shaders, 1 fixed function, 0 none) when the target in use
+  // supports it; false, with the level kept, when it does not or there is no target.
+  bool UseShaderLevel(int level);
   // Makes the current rendering mode's context current; false without one.
   bool MakeTargetCurrent();
   bool PrepareScene();

@@ -36,6 +36,21 @@ int CFaceRenderer::ActiveLevel() const {
   return renderWidget ? renderWidget->activeLevel : 0;
 }
 
+bool CFaceRenderer::UseShaderLevel(int level) {
+  int* active = nullptr;
+  int capability = 0;
+  if (renderingMode == 2 && framebufferTarget) {
+    active = &framebufferTarget->activeLevel;
+    capability = framebufferTarget->capabilityLevel;
+  } else if (renderingMode != 2 && renderWidget) {
+    active = &renderWidget->activeLevel;
+    capability = renderWidget->capabilityLevel;
+  }
+  if (!active || level < 0 || level > capability) return false;
+  *active = level;
+  return true;
+}
+
 bool CFaceRenderer::MakeTargetCurrent() {
   switch (renderingMode) {
     case 2:

@@ -104,7 +104,6 @@ TEST(Readme, ItsDialogsNotBuiltAreTheEmptyDialogs) {
     const char* name;
     std::function<void(BaseScreen&)> open;
   } dialogs[] = {
-      {"Filter", [](BaseScreen& m) { m.openFilterDialog(); }},
       {"Manage Online League", [](BaseScreen& m) { m.openCreateTeamFileDialog(); }},
   };
   QStringList names;

@@ -29,6 +29,14 @@ extern QDate g_SimTargetDate;
 
 // The criteria of the player lists and the filter dialog, handed to the world's player lists.
 extern CPlayerFilter g_PlayerFilter;
+// Ages the filter takes; the star values lie between 0 and the defaults' maximum.
+constexpr qint32 kFilterYoungestAge = 13;
+constexpr qint32 kFilterOldestAge = 99;
+constexpr double kFilterMostStars = 99.0;
+// The one way the filter changes: stores `filter` with each value narrowed into its range (ages
+// 13 to 99, stars 0 to 99, a nation outside the world's nation list as any nation). A minimum
+// above its maximum is kept as given. False when a value had to be narrowed.
+bool SetPlayerFilter(const CPlayerFilter& filter);
 // The filter back to its defaults: every age, position, ability and potential, any nation, free
 // agents of both kinds included, signable players not required. Closing a world does it too.
 void ResetPlayerFilter();

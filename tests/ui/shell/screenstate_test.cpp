@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/progress.h"
 #include "sim/sim.h"
 #include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
 
 namespace {
 // A filter with every criterion away from its default.
@@ -41,6 +45,46 @@ TEST(ScreenState, PlayerFilterResetsToItsDefaults) {
   g_PlayerFilter = NarrowFilter();
   ResetPlayerFilter();
   ExpectDefaultFilter(g_PlayerFilter);
+}
+
+// Values outside their ranges are narrowed into them; a minimum above its maximum is kept.
+TEST(ScreenState, ThePlayerFilterSetterNarrowsEachValue) {
+  FixtureWorld world;
+  world.BuildStandardWorld();
+  const int nations = g_NationList.size();
+  ASSERT_GT(nations, 1);
+  const struct {
+    const char* what;
+    std::function<void(CPlayerFilter&)> change;
+    std::function<bool(const CPlayerFilter&)> stored;
+    bool asGiven;
+  } cases[] = {
+      {"ages in range, min above max", [](CPlayerFilter& f) { f.minAge = 40, f.maxAge = 20; },
+       [](const CPlayerFilter& f) { return f.minAge == 40 && f.maxAge == 20; }, true},
+      {"ages outside", [](CPlayerFilter& f) { f.minAge = 2, f.maxAge = 150; },
+       [](const CPlayerFilter& f) { return f.minAge == 13 && f.maxAge == 99; }, false},
+      {"stars below none and above the most", [](CPlayerFilter& f) { f.minAbility = -1.0, f.maxPotential = 120.0; },
+       [](const CPlayerFilter& f) { return f.minAbility == 0.0 && f.maxPotential == 99.0; }, false},
+      {"stars not a number", [](CPlayerFilter& f) { f.maxAbility = std::nan(""); },
+       [](const CPlayerFilter& f) { return f.maxAbility == 99.0; }, false},
+      {"min stars above max", [](CPlayerFilter& f) { f.minPotential = 5.0, f.maxPotential = 2.0; },
+       [](const CPlayerFilter& f) { return f.minPotential == 5.0 && f.maxPotential == 2.0; }, true},
+      {"the last nation", [nations](CPlayerFilter& f) { f.nationality = nations - 1; },
+       [nations](const CPlayerFilter& f) { return f.nationality == nations - 1; }, true},
+      {"a nation past the list", [nations](CPlayerFilter& f) { f.nationality = nations; },
+       [](const CPlayerFilter& f) { return f.nationality == -1; }, false},
+      {"a negative nation", [](CPlayerFilter& f) { f.nationality = -7; },
+       [](const CPlayerFilter& f) { return f.nationality == -1; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CPlayerFilter f = NarrowFilter();
+    c.change(f);
+    EXPECT_EQ(SetPlayerFilter(f), c.asGiven);
+    EXPECT_TRUE(c.stored(g_PlayerFilter));
+    EXPECT_TRUE(g_PlayerFilter.signableOnly);  // the other criteria as given
+  }
+  ResetPlayerFilter();
 }
 
 TEST(ScreenState, ClosingTheWorldResetsThePlayerFilter) {

@@ -34,7 +34,6 @@ constexpr PanelSize kSaveSize{600, 300};
 constexpr PanelSize kSimToDateSize{500, 200};
 constexpr PanelSize kAboutSize{580, 500};
 constexpr PanelSize kSettingsSize{900, 600};
-constexpr PanelSize kFilterSize{800, 500};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -213,14 +212,14 @@ void BaseScreen::openSettingsScreen() {
                                     tr("OK"), tr("CANCEL"), QString());
   ConnectClose(this, dialog);
   connect(dialog, &SettingsDialog::OpenAboutDialog, this, &BaseScreen::OpenAboutDialogSlot);
+  connect(dialog, &SettingsDialog::init_facegen, this, [this] { init_facegen(); });
   ConnectLongMessage(this, dialog);
   RegisterDialog(dialog);
 }
 
 void BaseScreen::openFilterDialog() {
   if (RefusedWhileTurnPending("openFilterDialog")) return;
-  auto* dialog =
-      new FilterDialog(this, kFilterSize.width, kFilterSize.height, tr("FILTER"), QString(), tr("SAVE"), tr("CANCEL"));
+  auto* dialog = new FilterDialog(this, tr("FILTER"), QString(), tr("SAVE"), tr("CANCEL"));
   ConnectClose(this, dialog);
   ConnectRefresh(this, dialog);
   RegisterDialog(dialog);
