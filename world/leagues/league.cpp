@@ -151,6 +151,7 @@ void CLeague::Read(QDataStream& in, qint32 version, int leagueCount) {
   ReadFromVersion(in, version, kWithDressedForwards, dressedForwards);
   ReadFromVersion(in, version, kWithDressedForwards, youthFillExempt);
   ReadFromVersion(in, version, kWithDetailLevel, detailLevel);
+  ReadFromVersion(in, version, kWithRightsDuration, rightsDuration);
 }
 
 void CLeague::Write(QDataStream& out) const {
@@ -205,6 +206,7 @@ void CLeague::Write(QDataStream& out) const {
   out << tradeRate << statusValue;
   out << dressedForwards << youthFillExempt;
   out << detailLevel;
+  out << rightsDuration;
 }
 
 QDate CLeague::GetFirstRegularSeasonGameDate() const { return SeasonGameDatesOf(*this).firstRegular; }

@@ -268,6 +268,10 @@ class CLeague {
   quint16 GetAverageRatingForPosition(int position, bool withMentalPhysical) const;
   quint16 GetGoodRatingForPosition(int position, bool withMentalPhysical) const;
   quint16 GetMaxRatingForPosition(int position) const;
+  // The league's own grade on the 1..10 quality scale of the player generator: the Average level
+  // of the position's group (a position outside 0..5: the mean of offense and defense) over the
+  // 75 points of potential a grade stands for, rounded and clamped to 1..10.
+  int GetQualityLevel(int position) const;
   // The five Average levels, the hitting and shooting-range averages from the league's players
   // (a group without players keeps its value).
   void CalculateAverageRatings();
@@ -564,6 +568,10 @@ class CLeague {
   bool youthFillExempt = false;  // no junior players are added to its clubs at a new game
   // 0 low, 1 medium, 2 full detail, as the modern-game wizard chose it; nothing else reads it.
   quint16 detailLevel = 2;
+  // The rights a club of this league holds on a player who signs elsewhere: while the season
+  // year minus his birth year is below this, his contract binds him to that club's league (the
+  // contract's clause pair); 0 none.
+  quint16 rightsDuration = 0;
   bool isOtherLeague = false;
   bool foreignersByRegion = false;
   quint16 abilityLow = 0;

@@ -19,5 +19,6 @@ constexpr qint32 kWithEventRates = 10;
 constexpr qint32 kWithTradeRate = 11;        // the trade rate and the status value
 constexpr qint32 kWithDressedForwards = 12;  // the dressed forwards and the youth-fill exemption
 constexpr qint32 kWithDetailLevel = 13;      // the detail level the modern-game wizard chose
-constexpr qint32 kCurrent = kWithDetailLevel;
+constexpr qint32 kWithRightsDuration = 14;   // the rights a club of the league keeps on a signed player
+constexpr qint32 kCurrent = kWithRightsDuration;
 }  // namespace LeagueFileVersion

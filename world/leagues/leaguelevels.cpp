@@ -113,6 +113,16 @@ quint16 CLeague::GetAverageRatingForPosition(int position, bool withMentalPhysic
   return PositionLevel(ratingLevels, position, kAverageLevel, withMentalPhysical);
 }
 
+int CLeague::GetQualityLevel(int position) const {
+  constexpr double kPotentialPerQuality = 75.0;  // a quality grade's base potential
+  const bool known = position >= kPositionGoalie && position < kPositionCount;
+  const int level = known ? StoredLevel(ratingLevels, GroupForPosition(position), kAverageLevel)
+                          : (StoredLevel(ratingLevels, kOffenseLevels, kAverageLevel) +
+                             StoredLevel(ratingLevels, kDefenseLevels, kAverageLevel)) /
+                                2;
+  return std::max(1, std::min(10, qRound(level / kPotentialPerQuality)));
+}
+
 quint16 CLeague::GetGoodRatingForPosition(int position, bool withMentalPhysical) const {
   return PositionLevel(ratingLevels, position, kGoodLevel, withMentalPhysical);
 }

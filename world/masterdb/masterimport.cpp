@@ -25,7 +25,9 @@
 #include "world/records/names.h"
 #include "world/records/penaltytype.h"
 #include "world/records/store/worldlists.h"
+#include "world/staff/coachrecordline.h"
 #include "world/staff/personal.h"
+#include "world/staff/stafftypes.h"
 #include "world/teams/team.h"
 #include "world/teams/teamhistoryentry.h"
 #include "world/texts/textlibrary.h"
@@ -64,6 +66,12 @@ struct ToWorld {
   void run(int first, T (&member)[N]) {
     for (size_t k = 0; k < N; ++k) member[k] = static_cast<T>(r.Int(first + static_cast<int>(k)));
   }
+  // A date given as year, month and day in three fields from `first`; null when invalid.
+  void date(int first, QDate& member) {
+    member =
+        QDate(static_cast<int>(r.Int(first)), static_cast<int>(r.Int(first + 1)), static_cast<int>(r.Int(first + 2)));
+  }
+  void day(int field, QDate& member) { member = r.Date(field); }
   void colour(int field, QColor& member) {
     const QVector<qint32>& c = r.List(field);
     if (c.size() == 6) member = QColor(c[2] >> 8, c[3] >> 8, c[4] >> 8, c[1] >> 8);
@@ -95,6 +103,12 @@ struct ToMaster {
   void run(int first, const T (&member)[N]) {
     for (size_t k = 0; k < N; ++k) r.SetInt(first + static_cast<int>(k), static_cast<qint64>(member[k]));
   }
+  void date(int first, const QDate& member) {
+    r.SetInt(first, member.year());
+    r.SetInt(first + 1, member.month());
+    r.SetInt(first + 2, member.day());
+  }
+  void day(int field, const QDate& member) { r.SetDate(field, member); }
   void colour(int field, const QColor& member) {
     const QColor c = member.toRgb();
     r.SetList(field, {1, c.alpha() * 0x101, c.red() * 0x101, c.green() * 0x101, c.blue() * 0x101, 0});
@@ -271,9 +285,17 @@ void MapLeague(Io& io, League& l) {
   io.s(27, l.cupName);
   io.n(28, l.draftIndex);
   io.n(29, l.secondDraftIndex);
-  io.run(30, l.ratingLevels);
+  // The record keeps each group's minimum and maximum (fields 30-39), then its average and good
+  // levels (40-49); the league keeps the four levels of a group together.
+  for (int group = 0; group < 5; ++group) {
+    io.n(30 + 2 * group, l.ratingLevels[4 * group]);
+    io.n(31 + 2 * group, l.ratingLevels[4 * group + 3]);
+    io.n(40 + 2 * group, l.ratingLevels[4 * group + 1]);
+    io.n(41 + 2 * group, l.ratingLevels[4 * group + 2]);
+  }
   io.n(50, l.tradeFrequency);
   io.n(51, l.juniorType);
+  io.n(58, l.rightsDuration);
   for (int k = 0; k < 5; ++k) io.n(67 + k, l.rankingValues[k]);
   for (int k = 0; k < 6; ++k) io.n(72 + k, l.financeValues[CLeague::kOfferSheetCompensationSlot + k]);
 }
@@ -346,6 +368,7 @@ void MapRules(Io& io, Rules& r) {
   io.n(33, r.playerProtectedList);
   io.n(35, r.allStarGame);
   io.n(36, r.injuryCounter);
+  io.n(37, r.exemptionRules);
   io.n(39, r.exemptionSeasonsActive);
   io.n(41, r.exemptionGamesActive);
   io.n(42, r.waiverCounter);
@@ -353,6 +376,7 @@ void MapRules(Io& io, Rules& r) {
   io.n(50, r.regularSeasonGames);
   io.n(51, r.minimumAge);
   io.n(52, r.maximumAge);
+  io.n(53, r.threeYearEntryLevel);
   io.n(56, r.relegationLeague);
   io.n(57, r.relegationTeams);
   io.n(58, r.playdowns);
@@ -362,6 +386,9 @@ void MapRules(Io& io, Rules& r) {
   io.d(96, r.assistsPerGoal);
   io.n(97, r.playoffsIndex);
   io.n(100, r.hasTransferDeadline);
+  io.date(44, r.tradingDeadline);
+  io.date(47, r.offerSheetDeadline);
+  io.day(99, r.transferDeadline);
 }
 
 template <class Io, class Tournament>
@@ -547,6 +574,10 @@ CPlayer* ImportPlayer(const MasterRecord& r, const MasterStart& start, const Mas
     for (int k = 0; k < CContract::kSalaryValues; ++k)
       contract->salaries[k] = k < 2 * length && k < salaries.size() ? salaries[k] : -1;
     value = static_cast<qint32>(r.Int(b.value));
+    contract->fixedCapHit = value;
+    contract->ntcOffered = r.Int(b.noTrade) != 0;
+    contract->nmcOffered = r.Int(b.noMove) != 0;
+    contract->terminationClauseLeague = static_cast<qint32>(r.Int(b.league));
   }
   const QVector<qint32>& rights = r.List(b.rights);
   for (int league = 0; league < rights.size(); ++league) p->SetRightsTeam(league, rights[league]);
@@ -560,6 +591,10 @@ CPlayer* ImportPlayer(const MasterRecord& r, const MasterStart& start, const Mas
     next->fromFranchiseTeam = p->franchiseTeamId == contract->teamId;
     next->status = CContract::kNext;
     next->type = CContract::kStandard;
+    next->fixedCapHit = nextValue;
+    next->ntcOffered = contract->ntcOffered;
+    next->nmcOffered = contract->nmcOffered;
+    next->terminationClauseLeague = contract->terminationClauseLeague;
     for (int year = 1; year < CContract::kYearSlots; ++year) {
       for (int figure = 0; figure < 2; ++figure) {
         next->SetSalary(year - 1, figure, contract->GetSalary(year, figure));
@@ -584,6 +619,38 @@ CPlayer* ImportPlayer(const MasterRecord& r, const MasterStart& start, const Mas
   return p;
 }
 
+// Managers keep their career in the first table of the staff record, every other role in the
+// second; rows of nine: season, team, games, wins, losses, ties, overtime losses, title, award.
+constexpr int kCareerRowValues = 9;
+int CareerTableField(qint32 role) { return role == kRoleManagerAndCoach || role == kRoleGeneralManager ? 35 : 36; }
+
+void ReadCareerTable(CPersonal& staff, const QVector<qint32>& rows, const QList<CTeam*>& teams) {
+  for (int k = 0; k + kCareerRowValues <= rows.size(); k += kCareerRowValues) {
+    auto* line = new CoachRecordLine;
+    line->season = static_cast<quint16>(rows[k]);
+    line->team = static_cast<quint16>(rows[k + 1]);
+    const int team = rows[k + 1];
+    line->league = static_cast<quint16>(team >= 0 && team < teams.size() ? teams.at(team)->league : kNoNation);
+    quint16* counters[] = {&line->games, &line->wins, &line->losses, &line->ties, &line->overtimeLosses};
+    for (int c = 0; c < 5; ++c) *counters[c] = static_cast<quint16>(rows[k + 2 + c]);
+    line->title = rows[k + 7] == 1;
+    line->award = rows[k + 8] == 1;
+    line->recordType = kRecordRegularSeason;
+    line->tournament = kNoIndex;
+    staff.seasonRecords.append(line);
+  }
+}
+
+QVector<qint32> CareerTable(const CPersonal& staff) {
+  QVector<qint32> rows;
+  for (const CoachRecordLine* line : staff.seasonRecords) {
+    if (!line || line->recordType != kRecordRegularSeason) continue;
+    rows << line->season << line->team << line->games << line->wins << line->losses << line->ties
+         << line->overtimeLosses << (line->title ? 1 : 0) << (line->award ? 1 : 0);
+  }
+  return rows;
+}
+
 CPersonal* ImportStaff(const MasterRecord& r, const MasterStart& start, const MasterImport& import, NameIndex& names) {
   auto* s = new CPersonal;
   s->id = static_cast<qint32>(r.Int(1));
@@ -595,6 +662,7 @@ CPersonal* ImportStaff(const MasterRecord& r, const MasterStart& start, const Ma
   s->team = static_cast<qint32>(r.Int(start.openingDay ? 42 : 13));
   s->active = r.Int(start.openingDay ? 40 : 14) != 0;
   s->role = static_cast<qint32>(r.Int(start.openingDay ? 41 : 34));
+  ReadCareerTable(*s, r.List(CareerTableField(s->role)), import.teams);
   s->FillMissingAttributes(true);
   if (start.season == 2015) s->SetFaceType(static_cast<int>(r.Int(48)));
   return s;
@@ -1084,8 +1152,16 @@ MasterDatabase BuildMasterDatabase(const MasterInfo& info) {
       }
       r.SetInt(b->length, length);
       r.SetList(b->salary, salaries);
-      r.SetInt(b->value, 0);
-      r.SetInt(b->nextValue, next ? 1 : 0);
+      // V is the contract's fixed cap hit (0 or less: from the salaries); a next contract's V
+      // must differ for the reader to split the years again.
+      const qint32 value = current ? std::max(current->fixedCapHit, 0) : 0;
+      qint32 nextValue = value;
+      if (next) nextValue = next->fixedCapHit > 0 && next->fixedCapHit != value ? next->fixedCapHit : -1;
+      r.SetInt(b->value, value);
+      r.SetInt(b->nextValue, nextValue);
+      r.SetInt(b->league, current ? current->terminationClauseLeague : -1);
+      r.SetInt(b->noTrade, current && current->ntcOffered);
+      r.SetInt(b->noMove, current && current->nmcOffered);
     }
     QVector<qint32> skaters;
     for (const CSkaterStatLine* line : p->skaterSeasonLines) {
@@ -1125,6 +1201,7 @@ MasterDatabase BuildMasterDatabase(const MasterInfo& info) {
     for (const int field : {13, 42}) r.SetInt(field, s->team);
     for (const int field : {14, 40}) r.SetInt(field, s->active);
     for (const int field : {34, 41}) r.SetInt(field, s->role);
+    r.SetList(CareerTableField(s->role), CareerTable(*s));
     r.SetInt(48, s->faceType);
     db.Of(K::kStaff).append(r);
   }

@@ -979,7 +979,8 @@ class CPlayer : public CPerson {
   // cap (higher with `youthBonus`). What is set stays.
   void CompletePlayer(const CLeague* league, bool fixedLevels, bool youthBonus, bool withPotentials);
   // Rebuilds his personality, positions, hand, archetype, potentials, levels and ratings from a
-  // quality grade (1..10) and a position (-1: drawn). `leagueIndex` is only looked up.
+  // quality grade (1..10; -1: the league's own, CLeague::GetQualityLevel) and a position (-1:
+  // drawn). `leagueIndex` serves only that grade.
   void GenerateByQuality(int leagueIndex, int quality, int positionIndex);
 
   // Fictional and tryout players (fictionalplayers.cpp), on a record in the player list.

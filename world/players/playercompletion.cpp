@@ -200,7 +200,8 @@ void CPlayer::CompletePlayer(const CLeague* league, bool fixedLevels, bool youth
 }
 
 void CPlayer::GenerateByQuality(int leagueIndex, int quality, int positionIndex) {
-  const int q = std::max(1, std::min(10, quality));
+  const CLeague* league = GetLeagueByIndex(leagueIndex);
+  const int q = quality == -1 && league ? league->GetQualityLevel(positionIndex) : std::max(1, std::min(10, quality));
   for (quint16* value : {&bigGames, &consistency, &greed, &adaptability, &loyalty, &ambition, &aging, &sportsmanship})
     *value = 1;
   passShootTendency = 10;
@@ -246,7 +247,6 @@ void CPlayer::GenerateByQuality(int leagueIndex, int quality, int positionIndex)
                      &goalieStamina,
                      &mentalToughness})
     *r = 0;
-  if (leagueIndex >= 0) GetLeagueByIndex(leagueIndex);  // only looked up
 
   // 2. Position.
   int p = positionIndex;

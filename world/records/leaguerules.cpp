@@ -206,6 +206,7 @@ void TransferRules(Io& io, Rules& r) {
   io(kWithSeasonAndRosterRules, r.transfersInLeague);
   io(kWithSeasonAndRosterRules, r.transfersOtherLeagues);
   io(kWithSeasonAndRosterRules, r.noGoaliesInSecondDraft);
+  io(kWithThreeYearEntryLevel, r.threeYearEntryLevel);
 }
 }  // namespace
 
@@ -267,6 +268,17 @@ void CLeagueRules::AddExemptionGames(quint16 age, quint16 skaters, quint16 goali
   ++exemptionGameRows;
 }
 
+void CLeagueRules::AddStandardExemptionTables() {
+  const quint16 seasons[][3] = {{18, 5, 6}, {19, 4, 5}, {20, 3, 4}, {21, 3, 4},
+                                {22, 3, 4}, {23, 3, 3}, {24, 2, 2}, {25, 1, 1}};
+  exemptionSeasonsActive = true;
+  for (const auto& row : seasons) AddExemptionSeasons(row[0], row[1], row[2]);
+  const quint16 games[][3] = {{18, 160, 80}, {19, 160, 80}, {20, 160, 80}, {21, 80, 60},
+                              {22, 70, 60},  {23, 60, 60},  {24, 60, 60},  {25, 60, 60}};
+  exemptionGamesActive = true;
+  for (const auto& row : games) AddExemptionGames(row[0], row[1], row[2]);
+}
+
 void CLeagueRules::ApplyPreset(quint16 level, CLeague* league) {
   InvalidateRosterPools();  // the junior-source pool reads the maximum age
   maxForeignPlayers = 99;
@@ -305,14 +317,7 @@ void CLeagueRules::ApplyPreset(quint16 level, CLeague* league) {
       entryLevelMax = 925000;
       maxMinorSalary = 70000;
       ClearExemptionTables(*this);
-      const quint16 seasons[][3] = {{18, 5, 6}, {19, 4, 5}, {20, 3, 4}, {21, 3, 4},
-                                    {22, 3, 4}, {23, 3, 3}, {24, 2, 2}, {25, 1, 1}};
-      for (const auto& row : seasons) AddExemptionSeasons(row[0], row[1], row[2]);
-      exemptionSeasonsActive = true;
-      const quint16 games[][3] = {{18, 160, 80}, {19, 160, 80}, {20, 160, 80}, {21, 80, 60},
-                                  {22, 70, 60},  {23, 60, 60},  {24, 60, 60},  {25, 60, 60}};
-      for (const auto& row : games) AddExemptionGames(row[0], row[1], row[2]);
-      exemptionGamesActive = true;
+      AddStandardExemptionTables();
       for (quint16 age = 18; age <= 23; ++age) AddEntryLevelLength(age, 3);
       return;
     }

@@ -29,6 +29,10 @@ class CLeagueRules {
   void AddEntryLevelLength(quint16 age, quint16 years);
   void AddExemptionSeasons(quint16 age, quint16 skaters, quint16 goalies);
   void AddExemptionGames(quint16 age, quint16 skaters, quint16 goalies);
+  // Switches both waiver-exemption tables on and appends the standard rows to each: by age at
+  // the first contract 18 to 25, the professional years and the games after which skaters and
+  // goalies need waivers.
+  void AddStandardExemptionTables();
   bool HasPlayoffs() const { return playoffsIndex > -1; }
   // Fields that the file carries under their stored names: the standings rank by winning
   // percentage instead of points (format 5 on); the all-star roster size and the split of the
@@ -196,6 +200,9 @@ class CLeagueRules {
   bool countsActiveRoster = false;
   // How many players one year over the maximum age a team may keep; 0 none.
   quint16 overAgeLimit = 0;
+  // Not 0: the entry-level table a new world gives these rules has three years for every age
+  // from 17 to 25.
+  quint16 threeYearEntryLevel = 0;
 };
 
 // A team's season salary cap under these rules: their cap, or 0 (none) without rules or a cap.

@@ -14,5 +14,6 @@ constexpr qint32 kWithExtraFlag13 = 5;
 // The historical season of the set, the signing deadline, the junior and contract-year rules,
 // the active-roster counting flag and the over-age limit.
 constexpr qint32 kWithSeasonAndRosterRules = 6;
-constexpr qint32 kCurrent = kWithSeasonAndRosterRules;
+constexpr qint32 kWithThreeYearEntryLevel = 7;
+constexpr qint32 kCurrent = kWithThreeYearEntryLevel;
 }  // namespace RulesFileVersion

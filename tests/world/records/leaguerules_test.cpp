@@ -145,6 +145,7 @@ CLeagueRules FilledRules() {
   r.keepJuniorRights = true;
   r.countsActiveRoster = true;
   r.overAgeLimit = 3;
+  r.threeYearEntryLevel = 1;
   r.transfersInLeague = false;
   r.transfersOtherLeagues = false;
   r.noGoaliesInSecondDraft = true;
@@ -168,6 +169,7 @@ struct AppendedBlock {
 };
 constexpr AppendedBlock kAppendedBlocks[] = {
     {RulesFileVersion::kWithSeasonAndRosterRules, 4 + 4 + 1 + 2 + 2 + 1 + 1 + 2 + 3, 1},
+    {RulesFileVersion::kWithThreeYearEntryLevel, 2, 0},
 };
 
 // One record in the layout of an older file version, cut from the current layout: the fields
@@ -289,6 +291,7 @@ TEST(LeagueRulesFile, OlderVersionsKeepTheDefaultsOfLaterFields) {
     EXPECT_EQ(r.transfersInLeague, !seasonAndRoster);
     EXPECT_EQ(r.transfersOtherLeagues, !seasonAndRoster);
     EXPECT_EQ(r.noGoaliesInSecondDraft, seasonAndRoster);
+    EXPECT_EQ(r.threeYearEntryLevel, version >= RulesFileVersion::kWithThreeYearEntryLevel ? 1 : 0);
     // The fields around the gated ones keep their places.
     EXPECT_EQ(r.assistsPerGoal, filled.assistsPerGoal);
     EXPECT_EQ(r.playoffsIndex, filled.playoffsIndex);
