@@ -159,22 +159,12 @@ const ShippedWorld& OpeningDayWorld() {
 namespace {
 
 // Writes the open world as a whole game folder into quickstart_games/<name>.quick below `root`,
-// beside the target first and put in its place once complete; with `withInfo` false its
-// "info.dat" is removed, so that the quick-start list does not offer it.
+// beside the target first and put in its place once complete; with `withInfo` false without its
+// "info.dat", so that the quick-start list does not offer it.
 bool WriteOpenWorldAsQuickstart(const QString& root, const ShippedWorld& world, bool withInfo, QString* error) {
   const QString target = QDir(root).filePath(QStringLiteral("quickstart_games/%1.quick").arg(world.name));
-  const QString partial = target + QStringLiteral(".partial");
-  QDir(partial).removeRecursively();
-  if (!WriteQuickstartFolder(partial, g_Database->GameFolderPath(), {world.description, world.name}, {}, error)) {
-    QDir(partial).removeRecursively();
-    return false;
-  }
-  if (!withInfo && !QFile::remove(QDir(partial).filePath(kQuickstartInfoFile)))
-    return Fail(error, QStringLiteral("%1 cannot be removed").arg(kQuickstartInfoFile));
-  if (QDir(target).exists() && !QDir(target).removeRecursively())
-    return Fail(error, QStringLiteral("%1 cannot be replaced").arg(target));
-  if (!QDir().rename(partial, target)) return Fail(error, QStringLiteral("%1 cannot be put in place").arg(target));
-  return true;
+  return ReplaceQuickstartFolder(target, g_Database->GameFolderPath(), {world.description, world.name}, withInfo, {},
+                                 error);
 }
 
 // The world of the plan (already read) written as the quick start.

@@ -19,9 +19,11 @@
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
 #include "world/masterdb/mastersetup.h"
+#include "world/masterdb/modernworld.h"
 #include "world/players/player.h"
 #include "world/records/base/folders.h"
 #include "world/records/base/trace.h"
+#include "world/records/database/quickstartsave.h"
 #include "world/records/geography.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
@@ -279,9 +281,18 @@ void StartGameDialog::ContinueSlot() {
 }
 
 void StartGameDialog::CreateWorldStep() {
-  // The world creation from the set-up world is built with the quick-start export; until then the
-  // Select Team page stays.
-  TraceLog(QStringLiteral("Continue Slot Select Team"));
+  // The creation lets events run between players and clubs, so a press can arrive during it.
+  if (m_CreatingWorld) return;
+  m_CreatingWorld = true;
+  if (g_trace_mode) TraceLog(QStringLiteral("Continue Slot Select Team"));
+  if (auto* button = findChild<QPushButton*>(QStringLiteral("continue"))) button->setEnabled(false);
+  const ModernWorldResult result = CreateModernWorld({Start(), Progress()});
+  emit CreateGame();
+  close();  // the started world's home page shows
+  if (!result.exported) {
+    const QString text = QuickstartSaveMessage(QuickstartSaveResult::kCannotWrite) + QLatin1Char('\n') + result.error;
+    emit openMessageDialog(tr("Quickstart"), text, tr("OK"), QString(), QString());
+  }
 }
 
 void StartGameDialog::CreateScreen() {

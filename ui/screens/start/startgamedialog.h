@@ -44,12 +44,14 @@ class StartGameDialog : public QWidget {
   QStringList m_ManagerPics;
   bool m_OpeningDay = false;
   bool m_StartPending = true;
+  bool m_CreatingWorld = false;  // step 8 has begun: a further press of "continue" does nothing
 
  signals:
   void CreateGame();
   void OpenProgressBar(int steps);
   void CloseProgressBar();
   void UpdateProgressBar(int step, QString text);
+  void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
 
  public slots:
   void CreateScreen();
@@ -88,6 +90,7 @@ class StartGameDialog : public QWidget {
   void UpdateSelectTeam();
   void UpdateCreateUser();
   void ShowManagerPicture();
-  // The world creation of the Select Team step.
+  // The world creation of the Select Team step: the world made playable, written as a quick
+  // start (a failure is reported) and started.
   void CreateWorldStep();
 };

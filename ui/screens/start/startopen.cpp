@@ -138,6 +138,7 @@ void BaseScreen::openNewGameDialog(bool) {
   auto* dialog = new StartGameDialog(this);
   connect(dialog, &StartGameDialog::CreateGame, this, &BaseScreen::createGame);
   wiring::Progress(*this, dialog);
+  wiring::Msg(*this, dialog);
   RegisterDialog(dialog);
 }
 

@@ -253,3 +253,66 @@ bool WriteQuickstartFolder(const QString& target, const QString& sourceGameFolde
   }
   return WriteQuickstartInfo(target, info, error);
 }
+
+namespace {
+// The folder a new quick start replaced, entry by entry with a report after each, so that the
+// window stays live; a link is removed, not followed.
+void RemovePrevious(const QString& previous, const QuickstartProgress& progress) {
+  if (QFileInfo(previous).isSymLink() || !QFileInfo(previous).isDir()) {
+    QFile::remove(previous);
+    return;
+  }
+  const QDir folder(previous);
+  const QFileInfoList entries =
+      folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QFileInfo& entry : entries) {
+    if (entry.isDir() && !entry.isSymLink())
+      QDir(entry.filePath()).removeRecursively();
+    else
+      QFile::remove(entry.filePath());
+    Report(progress, 16, QT_TRANSLATE_NOOP("Quickstart", "Replace Quickstart"));
+  }
+  QDir().rmdir(previous);
+}
+}  // namespace
+
+bool ReplaceQuickstartFolder(const QString& target, const QString& sourceGameFolder, const QuickstartInfo& info,
+                             bool withInfo, const QuickstartProgress& progress, QString* error) {
+  if (target.isEmpty()) {
+    SetError(error, QStringLiteral("no quick-start folder is given"));
+    return false;
+  }
+  const QString partial = target + QStringLiteral(".partial");
+  const QString previous = target + QStringLiteral(".previous");
+  for (const QString& scratch : {partial, previous}) {
+    const QFileInfo present(scratch);
+    if (present.isSymLink()) {
+      SetError(error, QStringLiteral("\"%1\" is a link, not a folder").arg(scratch));
+      return false;
+    }
+    if (present.exists() && !(present.isDir() ? QDir(scratch).removeRecursively() : QFile::remove(scratch))) {
+      SetError(error, QStringLiteral("\"%1\" cannot be cleared").arg(scratch));
+      return false;
+    }
+  }
+  auto fail = [&](const QString& why) {
+    QDir(partial).removeRecursively();
+    if (!why.isEmpty()) SetError(error, why);
+    return false;
+  };
+  if (!WriteQuickstartFolder(partial, sourceGameFolder, info, progress, error)) return fail(QString());
+  Report(progress, 16, QT_TRANSLATE_NOOP("Quickstart", "Replace Quickstart"));
+  if (!withInfo && !QFile::remove(QDir(partial).filePath(kQuickstartInfoFile)))
+    return fail(QStringLiteral("%1 cannot be removed").arg(kQuickstartInfoFile));
+  // The folder in place steps aside first and comes back when the new one cannot move in.
+  const QFileInfo old(target);
+  const bool hadTarget = old.exists() || old.isSymLink();
+  if (hadTarget && !QDir().rename(target, previous))
+    return fail(QStringLiteral("\"%1\" cannot be replaced").arg(target));
+  if (!QDir().rename(partial, target)) {
+    if (hadTarget) QDir().rename(previous, target);
+    return fail(QStringLiteral("\"%1\" cannot be put in place").arg(target));
+  }
+  if (hadTarget) RemovePrevious(previous, progress);
+  return true;
+}

@@ -47,3 +47,12 @@ using QuickstartProgress = std::function<void(int, const QString&)>;
 // not written.
 bool WriteQuickstartFolder(const QString& target, const QString& sourceGameFolder, const QuickstartInfo& info,
                            const QuickstartProgress& progress = {}, QString* error = nullptr);
+
+// WriteQuickstartFolder into "<target>.partial" beside `target`, which takes target's place only
+// once every file is written (without `withInfo` its "info.dat" is left out, so that the
+// quick-start list does not offer it). A partial folder left by an earlier run is emptied first;
+// a link in its place is neither entered nor removed. Before the folders change places the
+// progress reports step 16, "Replace Quickstart". On failure, with the reason, the partial
+// folder is removed and `target` stays as it was.
+bool ReplaceQuickstartFolder(const QString& target, const QString& sourceGameFolder, const QuickstartInfo& info,
+                             bool withInfo, const QuickstartProgress& progress = {}, QString* error = nullptr);

@@ -1,45 +1,64 @@
 // The modern-game wizard on a master database written from the fixture's standard world, kept
-// in a scratch custom data folder. With VKR_SHOTS_DIR set, StartGameWizardGallery writes its
-// database, Create User and Select Team pages there as "wizard_<page>_<width>x<height>.png".
+// in a scratch custom data folder, or on the generated database the build ships, copied into
+// one. With VKR_SHOTS_DIR set, StartGameWizardGallery writes its database, Create User, Select
+// Team and world-creation pages and the started world's home page there as
+// "wizard_<page>_<width>x<height>.png".
 #include "ui/screens/start/startgamedialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "fixtures/fixture_world.h"
 #include "support/gallery_shot.h"
+#include "support/generated_database.h"
 #include "support/test_paths.h"
+#include "ui/screens/simulation/messagedialog.h"
+#include "ui/screens/simulation/messagedialoglong.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/built_skin.h"
 #include "ui/widgets/tables/table.h"
+#include "world/helper/foldercopy.h"
 #include "world/leagues/league.h"
 #include "world/masterdb/masterformat.h"
 #include "world/masterdb/masterimport.h"
 #include "world/records/base/folders.h"
+#include "world/records/database/quickstart.h"
+#include "world/records/database/quickstartgame.h"
 #include "world/records/store/worldlists.h"
 #include "world/records/store/worldstate.h"
+#include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 namespace {
+
+QString BuiltData() { return QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath(); }
 
 // The standard world written as the custom data folder's "database/master" under the name
 // "<b>x</b>", the world emptied, and the wizard opened by the shell.
 class WizardTest : public ::testing::Test {
  public:
-  // With `shipped` the wizard reads the database the build ships, as a player sees it.
-  void Open(int width = 1280, int height = 768, bool shipped = false) {
+  enum Source {
+    kStandard,   // the standard world's database
+    kShipped,    // the database the build ships, read in place, as a player sees it
+    kGenerated,  // the shipped database copied into the scratch folder, which the export writes
+  };
+  void Open(int width = 1280, int height = 768, Source source = kStandard) {
     savedCustom = g_FolderList.value(VKR_CUST_DATA);
-    if (shipped) {
-      g_FolderList[VKR_CUST_DATA] =
-          QDir(QDir(BuildDataDir()).filePath(QStringLiteral("../default_data"))).absolutePath();
+    if (source == kShipped) {
+      g_FolderList[VKR_CUST_DATA] = BuiltData();
+    } else if (source == kGenerated) {
+      ASSERT_TRUE(CopyGeneratedDatabase(custom.path()));
+      g_FolderList[VKR_CUST_DATA] = custom.path();
     } else {
       world.BuildStandardWorld();
       const MasterDatabase database = BuildMasterDatabase(
@@ -72,6 +91,25 @@ class WizardTest : public ::testing::Test {
   void StartCurrent() {
     Continue()->click();
     RunDeferredDeletes();
+  }
+  // "Current 2015", then Create User: the Select Team page, whose next press creates the world.
+  void ToSelectTeam() {
+    StartCurrent();
+    Continue()->click();
+    RunDeferredDeletes();
+    ASSERT_EQ(wizard->m_Step, StartGameDialog::kSelectTeam);
+  }
+  QString Quickstart(const char* name) const {
+    return QDir(custom.path()).filePath(QStringLiteral("quickstart_games/") + QLatin1String(name));
+  }
+  // The text of every open message popup.
+  QStringList Messages() const {
+    QStringList texts;
+    for (QWidget* open : shell->manager->OpenDialogs()) {
+      if (auto* message = qobject_cast<MessageDialog*>(open)) texts << message->text->text();
+      if (auto* message = qobject_cast<MessageDialogLong*>(open)) texts << message->text->text();
+    }
+    return texts;
   }
 
   FixtureWorld world;
@@ -165,27 +203,125 @@ TEST_F(WizardTest, SelectTeamBrowsesTheTeamsAndNoTeamEmptiesThePlayers) {
   EXPECT_EQ(players->headerItem()->text(12), QStringLiteral("Ska"));
 }
 
-TEST(StartGameWizardGallery, DatabaseCreateUserAndSelectTeam) {
+// Meaningful in full once every stage of the creation is filled; with empty stages it shows the
+// hand-over, the export and the guard against a second press.
+TEST_F(WizardTest, TheLastContinueWritesMajorsQuickOnceAndStartsTheGame) {
+  Open(1280, 768, kGenerated);
+  ToSelectTeam();
+  const quint16 manager = g_CurrentManager;
+  int created = 0;
+  QObject::connect(wizard, &StartGameDialog::CreateGame, [&created] { ++created; });
+  const QPointer<StartGameDialog> guard(wizard);
+  // A press that arrives while the creation lets events run starts nothing.
+  bool pressed = false;
+  QObject::connect(wizard, &StartGameDialog::UpdateProgressBar, wizard, [&] {
+    if (pressed) return;
+    pressed = true;
+    EXPECT_FALSE(Continue()->isEnabled());
+    wizard->ContinueSlot();
+  });
+  Continue()->click();
+  RunDeferredDeletes();
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(created, 1);
+  EXPECT_TRUE(Messages().isEmpty()) << qPrintable(Messages().join(QLatin1Char('\n')));
+  QuickstartInfo info;
+  EXPECT_TRUE(ReadQuickstartInfo(Quickstart("Majors.quick"), &info));
+  EXPECT_EQ(info.name, QStringLiteral("Majors"));
+  for (const QString& file : QuickstartRecordFiles())
+    EXPECT_TRUE(QFile::exists(QDir(Quickstart("Majors.quick")).filePath(file))) << qPrintable(file);
+  EXPECT_FALSE(QFileInfo::exists(Quickstart("Majors.quick.partial")));
+  EXPECT_EQ(shell->manager->CurrentScreenId(), ScreenId::kHome);
+  EXPECT_EQ(g_CurrentManager, kNoManager);
+  for (const CTeam* team : qAsConst(g_TeamList)) {
+    EXPECT_NE(team->generalManager, manager) << qPrintable(team->name);
+    EXPECT_NE(team->headCoach, manager) << qPrintable(team->name);
+  }
+  // Nothing of the program's shipped worlds was touched.
+  EXPECT_FALSE(QFileInfo::exists(QDir(BuiltData()).filePath(QStringLiteral("quickstart_games/Majors.quick.partial"))));
+  EXPECT_FALSE(guard);  // the wizard closed itself
+  EXPECT_EQ(created, 1);
+}
+
+TEST_F(WizardTest, AQuickstartThatCannotBeWrittenIsReportedAndThePreviousOneStillStarts) {
+  Open(1280, 768, kGenerated);
+  const QString previous = Quickstart("Majors.quick");
+  ASSERT_TRUE(QDir().mkpath(previous));
+  ASSERT_TRUE(CopyFolderContents(QDir(QDir(BuiltData()).filePath(QStringLiteral("quickstart_games/Majors.quick"))),
+                                 QDir(previous), nullptr, nullptr, nullptr, nullptr, false));
+  QFile players(QDir(previous).filePath(QStringLiteral("players.dat")));
+  ASSERT_TRUE(players.open(QIODevice::ReadOnly));
+  const QByteArray before = players.readAll();
+  players.close();
+  // A link where the new world would be written: the export refuses to follow it.
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(QFile::link(elsewhere.path(), previous + QStringLiteral(".partial")));
+  ToSelectTeam();
+  int created = 0;
+  QObject::connect(wizard, &StartGameDialog::CreateGame, [&created] { ++created; });
+  Continue()->click();
+  RunDeferredDeletes();
+  EXPECT_EQ(created, 1);  // the world made is played all the same
+  const QStringList messages = Messages();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Could not save quickstart!")))
+      << qPrintable(messages.first());
+  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+  ASSERT_TRUE(players.open(QIODevice::ReadOnly));
+  EXPECT_EQ(players.readAll(), before);
+  players.close();
+  QString reason;
+  EXPECT_EQ(StartQuickstartGame(QStringLiteral("Again"), QString(), 0, {}, &reason), QuickstartFailure::kNone)
+      << qPrintable(reason);
+  EXPECT_FALSE(g_PlayerList.isEmpty());
+}
+
+// The wizard opened on `source` at each gallery size and walked by `walk`, which shoots the
+// window with the function it is given.
+template <class Walk>
+void ShootWizard(WizardTest::Source source, Walk walk) {
   for (const QSize size : {QSize(1280, 768), QSize(1024, 768)}) {
     struct Wizard : WizardTest {
       void TestBody() override {}
     } test;
     BuiltSkin skin;
     ASSERT_TRUE(skin.loaded);
-    test.Open(size.width(), size.height(), true);
+    test.Open(size.width(), size.height(), source);
     const auto shoot = [&](const char* stem) {
       const QImage picture = test.shell->manager->grab().toImage();
       ASSERT_EQ(picture.size(), size);
       SaveGalleryShot(picture, QLatin1String(stem));
     };
+    walk(test, shoot);
+    test.TearDown();
+  }
+}
+
+TEST(StartGameWizardGallery, DatabaseCreateUserAndSelectTeam) {
+  ShootWizard(WizardTest::kShipped, [](WizardTest& test, const auto& shoot) {
     shoot("wizard_database");
     test.StartCurrent();
     shoot("wizard_create_user");
     test.Continue()->click();
     RunDeferredDeletes();
     shoot("wizard_select_team");
-    test.TearDown();
-  }
+  });
+}
+
+// Step 8 on the generated database: the progress of the creation, then the started world's home
+// page.
+TEST(StartGameWizardGallery, CreateWorldAndHomePage) {
+  ShootWizard(WizardTest::kGenerated, [](WizardTest& test, const auto& shoot) {
+    test.ToSelectTeam();
+    int updates = 0;
+    QObject::connect(test.wizard, &StartGameDialog::UpdateProgressBar, test.wizard, [&] {
+      if (++updates == 8) shoot("wizard_create_world");
+    });
+    test.Continue()->click();
+    RunDeferredDeletes();
+    EXPECT_GE(updates, 8);
+    shoot("wizard_started_home");
+  });
 }
 
 }  // namespace
