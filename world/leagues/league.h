@@ -10,6 +10,7 @@
 #include "world/records/store/fwd.h"
 #include "world/records/store/worldlists.h"
 
+class QDir;
 class QPixmap;
 struct CGameEvent;
 
@@ -497,6 +498,17 @@ class CLeague {
   // "<league>_<year>.xml", the league name made safe as a file name; empty when nothing is
   // left of the name.
   QString GetScheduleFileName(int year) const;
+  // The schedule as a template of the "schedules" folder (GetScheduleFileName of the season),
+  // after appending the games of "schedule_<abbreviation>.csv" beside it (day;month;year;away
+  // team index;home team index per line). Only the games between active teams of the league are
+  // written, numbered by their place among those teams, day 1 being the earliest game. Nothing
+  // is written without active teams or games; false with `error` set when nothing was written.
+  bool ExportSchedule(QString* error = nullptr);
+
+  // The online league's pages (leaguepages.cpp), written into `folder`: the standings, one table
+  // per division (else per conference, else of the whole league), and the schedule.
+  void WriteStandingsHtml(const QDir& folder);
+  void WriteScheduleHtml(const QDir& folder) const;
 
   // Drafts (world/leagues/madeupdrafts.cpp)
   // Fictional worlds: eight invented prospects per active team, of the teams' own nations or,

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QTextStream>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -66,6 +69,68 @@ bool ReadAttribute(const QXmlStreamAttributes& attributes, const char* name, qin
   return ok;
 }
 
+// The structure part of a schedule type, as "_C1_D1_T7_D2_T8_C2_...": per named conference its
+// named divisions and their active team counts, else per named division, else the whole league.
+QString ScheduleStructureKey(const CLeague& league) {
+  QString key;
+  if (league.CountConferences() > 0) {
+    int base = 0;  // division slots of the next conference with divisions
+    for (int c = 0; c < CLeague::kConferenceSlots; ++c) {
+      if (league.GetConferenceName(c).isEmpty()) continue;
+      key += QStringLiteral("_C%1").arg(c + 1);
+      if (league.CountDivisionsInConference(c) > 0) {
+        int ordinal = 0;
+        for (int d = base; d < base + CLeague::kDivisionsPerConference && d < CLeague::kDivisionSlots; ++d)
+          if (!league.GetDivisionName(d).isEmpty())
+            key += QStringLiteral("_D%1_T%2").arg(++ordinal).arg(league.GetTeamCount(c, d));
+        base += CLeague::kDivisionsPerConference;
+      } else {
+        key += QStringLiteral("_T%1").arg(league.CountTeamsInConference(c));
+      }
+    }
+  } else if (league.CountDivisions() > 0) {
+    int ordinal = 0;
+    for (int d = 0; d < CLeague::kDivisionSlots; ++d)
+      if (!league.GetDivisionName(d).isEmpty())
+        key += QStringLiteral("_D%1_T%2").arg(++ordinal).arg(league.CountTeamsInDivision(d));
+  } else {
+    key += QStringLiteral("_T%1").arg(league.GetTeamCount(-1, -1));
+  }
+  return key;
+}
+
+// The games of an export's input file: "day;month;year;away;home" per line, team indexes into
+// the team list. A line that is not five numbers naming a date and two teams of `teamPlaces` is
+// skipped and counted in `skipped`.
+QList<CGame*> ReadScheduleInput(const QString& path, const CLeague& league, const QHash<qint32, int>& teamPlaces,
+                                int* skipped) {
+  QList<CGame*> games;
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return games;
+  QTextStream in(&file);
+  QString line;
+  while (in.readLineInto(&line) && games.size() < kMaxFileGames) {
+    if (line.trimmed().isEmpty()) continue;
+    const QStringList fields = line.split(QLatin1Char(';'));
+    int values[5] = {};
+    bool ok = fields.size() >= 5;
+    for (int i = 0; ok && i < 5; ++i) values[i] = fields.at(i).trimmed().toInt(&ok);
+    const QDate date = ok ? QDate(values[2], values[1], values[0]) : QDate();
+    if (!date.isValid() || !teamPlaces.contains(values[3]) || !teamPlaces.contains(values[4]) ||
+        values[3] == values[4]) {
+      ++*skipped;
+      continue;
+    }
+    auto* game = new CGame();
+    game->league = league.id;
+    game->date = date;
+    game->awayTeam = static_cast<quint16>(values[3]);
+    game->homeTeam = static_cast<quint16>(values[4]);
+    games.append(game);
+  }
+  return games;
+}
+
 // The games read from one file; deleted unless handed to the league.
 struct ImportedGames {
   ImportedGames() = default;
@@ -105,32 +170,70 @@ QString CLeague::GetScheduleFileName(int year) const {
 bool CLeague::MatchesScheduleType(const QString& type) const {
   const CLeagueRules* rules = GetRulesByIndex(rulesIndex);
   if (!rules && !IsShortHistoricalSeason()) return false;
-  QString signature =
-      QStringLiteral("G%1").arg(IsShortHistoricalSeason() ? kShortSeasonGames : rules->regularSeasonGames);
-  if (CountConferences() > 0) {
-    int base = 0;  // division slots of the next conference with divisions
-    for (int c = 0; c < kConferenceSlots; ++c) {
-      if (conferenceNames.at(c).isEmpty()) continue;
-      signature += QStringLiteral("_C%1").arg(c + 1);
-      if (CountDivisionsInConference(c) > 0) {
-        int ordinal = 0;
-        for (int d = base; d < base + kDivisionsPerConference && d < kDivisionSlots; ++d)
-          if (!divisionNames.at(d).isEmpty())
-            signature += QStringLiteral("_D%1_T%2").arg(++ordinal).arg(GetTeamCount(c, d));
-        base += kDivisionsPerConference;
-      } else {
-        signature += QStringLiteral("_T%1").arg(CountTeamsInConference(c));
-      }
+  const int games = IsShortHistoricalSeason() ? kShortSeasonGames : rules->regularSeasonGames;
+  return QStringLiteral("G%1").arg(games) + ScheduleStructureKey(*this) == type;
+}
+
+bool CLeague::ExportSchedule(QString* error) {
+  const auto fail = [error](const QString& text) {
+    if (error) *error = text;
+    return false;
+  };
+  const QString folder = SchedulesFolder();
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return fail(QStringLiteral("The schedules folder is missing."));
+  // The template positions: the league's active teams in team-list order, as the import counts.
+  QList<CTeam*> teams;
+  GetActiveTeams(teams);
+  if (teams.isEmpty()) return fail(QStringLiteral("%1 has no active teams.").arg(name));
+  QHash<qint32, int> places;
+  for (int i = 0; i < teams.size(); ++i) places.insert(teams.at(i)->id, i);
+
+  const QString stem = SafeFileNameText(abbreviation.trimmed());
+  int skippedLines = 0;
+  if (!stem.isEmpty()) {
+    const QString input = FileInsideFolder(folder, QStringLiteral("schedule_%1.csv").arg(stem));
+    const QList<CGame*> added = ReadScheduleInput(input, *this, places, &skippedLines);
+    for (CGame* game : added) {
+      game->id = schedule.size();
+      schedule.append(game);
     }
-  } else if (CountDivisions() > 0) {
-    int ordinal = 0;
-    for (int d = 0; d < kDivisionSlots; ++d)
-      if (!divisionNames.at(d).isEmpty())
-        signature += QStringLiteral("_D%1_T%2").arg(++ordinal).arg(CountTeamsInDivision(d));
-  } else {
-    signature += QStringLiteral("_T%1").arg(GetTeamCount(-1, -1));
   }
-  return signature == type;
+  if (skippedLines > 0 && g_trace_mode)
+    TraceLog(QStringLiteral("Export Schedule - %1: %2 input lines skipped").arg(name).arg(skippedLines));
+
+  QList<const CGame*> games;
+  QDate start;
+  for (const CGame* game : schedule) {
+    if (!game || !game->date.isValid() || !places.contains(game->awayTeam) || !places.contains(game->homeTeam) ||
+        game->awayTeam == game->homeTeam)
+      continue;
+    games.append(game);
+    if (!start.isValid() || game->date < start) start = game->date;
+  }
+  if (games.isEmpty()) return fail(QStringLiteral("%1 has no games between its active teams.").arg(name));
+
+  const int season = g_WorldState ? g_WorldState->Season : WorldDate().year();
+  const QString path = FileInsideFolder(folder, GetScheduleFileName(season));
+  if (path.isEmpty()) return fail(QStringLiteral("%1 gives no schedule file name.").arg(name));
+  const int gamesPerTeam = games.size() / teams.size() * 2;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    return fail(QStringLiteral("Could not write %1.").arg(QDir::toNativeSeparators(path)));
+  QTextStream out(&file);
+  out << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\n";
+  out << "<SCHEDULE type=\"G" << gamesPerTeam << ScheduleStructureKey(*this) << "\" games_per_team=\"" << gamesPerTeam
+      << "\" start_day_of_week=\"" << start.dayOfWeek() << "\" start_month=\"" << start.month() << "\" start_day=\""
+      << start.day() << "\" start_year=\"-1\" allstar_game_day=\"\">\n\n";
+  out << "<GAMES>\n";
+  for (const CGame* game : games) {
+    out << "<GAME day=\"" << start.daysTo(game->date) + 1 << "\" time=\"2005\" away=\"" << places.value(game->awayTeam)
+        << "\" home=\"" << places.value(game->homeTeam) << "\" arena=\"-1\" />\n";
+  }
+  out << "</GAMES>\n</SCHEDULE>";
+  out.flush();
+  if (out.status() != QTextStream::Ok || !file.commit())
+    return fail(QStringLiteral("Could not write %1.").arg(QDir::toNativeSeparators(path)));
+  return true;
 }
 
 void CLeague::ShuffleTeamsWithinDivisions(QVector<qint32>& map) const {

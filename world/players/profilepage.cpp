@@ -24,19 +24,13 @@ constexpr int kMaxShownRating = 21;
 const char* const kHeaderCell = "<TH BGCOLOR=\"#BCCDFF\" ALIGN=\"LEFT\">";
 const char* const kValueIndent = "    ";
 
-// A stem inside an HREF: percent-encoded, so blanks and letters outside ASCII survive.
-QString HrefStem(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(PageFileStem(text))); }
-
 QString LabelCell(int width) { return QStringLiteral("<TD BGCOLOR=\"#EAEAEA\" WIDTH=%1 ALIGN=\"LEFT\">").arg(width); }
 QString RatingCell() { return QStringLiteral("<TD BGCOLOR=\"#EAEAEA\" WIDTH=50 ALIGN=\"CENTER\">"); }
 
 // The link to the team's roster page, or "Free Agents" without the team or its league.
 QString TeamCell(const CTeam* team) {
   const CLeague* league = team ? GetLeagueByIndex(team->league) : nullptr;
-  if (!league) return QStringLiteral("Free Agents");
-  const QString href =
-      QStringLiteral("../teams/") + QString::fromLatin1(QUrl::toPercentEncoding(RosterPageFileName(*team, *league)));
-  return QStringLiteral("<A HREF=\"%1\">%2</A>").arg(href, team->GetFullName(-1).toHtmlEscaped());
+  return league ? TeamPageLink(*team, *league, "../") : QStringLiteral("Free Agents");
 }
 
 struct PersonalPair {
@@ -115,6 +109,8 @@ const char* const kRatingHeaders[kRatingColumns] = {"Mental Ratings", "Physical 
 
 QString PageFileStem(const QString& text) { return SafeFileNameText(text.left(kPageStemLength)); }
 
+QString PageHref(const QString& fileName) { return QString::fromLatin1(QUrl::toPercentEncoding(fileName)); }
+
 QString ProfilePageFileName(const CPlayer& player) {
   return PageFileStem(player.uniqueKey) + QStringLiteral("_profile.html");
 }
@@ -124,23 +120,62 @@ QString RosterPageFileName(const CTeam& team, const CLeague& league) {
       .arg(PageFileStem(team.GetName(true)), PageFileStem(team.nickname), PageFileStem(league.abbreviation));
 }
 
+QString StandingsPageFileName(const CLeague& league) {
+  return PageFileStem(league.abbreviation) + QStringLiteral("_standings.html");
+}
+
+QString SchedulePageFileName(const CLeague& league) {
+  return PageFileStem(league.abbreviation) + QStringLiteral("_schedule.html");
+}
+
+QString PageHead(const CLeague& league) {
+  return QStringLiteral("<HTML>\n<HEAD>\n<TITLE>%1</TITLE>\n</HEAD>\n<BODY>\n")
+      .arg(QStringLiteral("%1 VKR Online League").arg(league.name).toHtmlEscaped());
+}
+
+QString LeagueNavigation(const CLeague& league, bool up) {
+  const QString folder = up ? QStringLiteral("../") : QString();
+  const QString abbreviation = league.abbreviation.toHtmlEscaped();
+  return QStringLiteral("<A HREF=\"%1%2\">%3 Standings</A> | <A HREF=\"%1%4\">%3 Schedule</A>")
+      .arg(folder, PageHref(StandingsPageFileName(league)), abbreviation, PageHref(SchedulePageFileName(league)));
+}
+
+QString TeamPageLink(const CTeam& team, const CLeague& league, const char* prefix) {
+  return QStringLiteral("<A HREF=\"%1teams/%2\">%3</A>")
+      .arg(QLatin1String(prefix), PageHref(RosterPageFileName(team, league)), team.GetFullName(-1).toHtmlEscaped());
+}
+
+QByteArray EncodePageText(const QString& page) {
+  QByteArray out;
+  out.reserve(page.size());
+  for (int i = 0; i < page.size(); ++i) {
+    const QChar c = page.at(i);
+    if (c.unicode() < 0x80) {
+      out.append(static_cast<char>(c.unicode()));
+      continue;
+    }
+    uint code = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < page.size() && page.at(i + 1).isLowSurrogate())
+      code = QChar::surrogateToUcs4(c, page.at(++i));
+    out.append("&#").append(QByteArray::number(code)).append(';');
+  }
+  return out;
+}
+
+bool WritePageFile(const QDir& folder, const QString& fileName, const QString& page) {
+  const QString path = PathInsideFolder(folder, fileName);
+  if (path.isEmpty()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const QByteArray bytes = EncodePageText(page);
+  return file.write(bytes) == bytes.size() && file.flush();
+}
+
 void CPlayer::WriteProfilePage(const QDir& folder, const CLeague* league) const {
   if (!league) {
     if (g_trace_mode) TraceLog(QStringLiteral("WriteProfilePage - League -> NULL "));
     return;
   }
-  const QString path = PathInsideFolder(folder, ProfilePageFileName(*this));
-  if (path.isEmpty()) return;
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-
-  const QString leagueStem = HrefStem(league->abbreviation);
-  const QString abbreviation = league->abbreviation.toHtmlEscaped();
-  const QString standings =
-      QStringLiteral("<A HREF=\"../%1_standings.html\">%2 Standings</A>").arg(leagueStem, abbreviation);
-  const QString schedule =
-      QStringLiteral("<A HREF=\"../%1_schedule.html\">%2 Schedule</A>").arg(leagueStem, abbreviation);
-
   const CNation* nation = nationality == kNoNation ? nullptr : GetNationByIndex(nationality);
   const CCity* city = GetCityByIndex(birthCity);
   QString length;
@@ -166,13 +201,12 @@ void CPlayer::WriteProfilePage(const QDir& folder, const CLeague* league) const 
        {"Contract Length", 110, 150, escaped(length)}},
   };
 
-  QTextStream out(&file);
-  out << "<HTML>\n<HEAD>\n";
-  out << "<TITLE>" << QStringLiteral("%1 VKR Online League").arg(league->name).toHtmlEscaped() << "</TITLE>\n";
-  out << "</HEAD>\n<BODY>\n";
+  QString page;
+  QTextStream out(&page);
+  out << PageHead(*league);
   out << "<H1>" << GetNameWithNumber().toHtmlEscaped() << "</H1>\n";
   out << "<H3>" << GetInfoLine().toHtmlEscaped() << "</H3>\n";
-  out << standings << " | " << schedule << "\n\n";
+  out << LeagueNavigation(*league, true) << "\n\n";
   out << "<BR><BR><TABLE BORDER=0>\n";
 
   out << "<TR>" << kHeaderCell << "Personal Details\n";
@@ -207,4 +241,6 @@ void CPlayer::WriteProfilePage(const QDir& folder, const CLeague* league) const 
     }
   }
   out << "</TABLE>\n</BODY>\n</HTML>";
+  out.flush();
+  WritePageFile(folder, ProfilePageFileName(*this), page);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QDir;
+
 #include "world/records/store/fwd.h"
 #include "world/teams/teamstatline.h"
 #include "world/teams/teamtypes.h"
@@ -63,6 +65,10 @@ class CTeam {
   // team set) for the caller to attach; otherwise they are attached to their players at once.
   void Read(QDataStream& in, qint32 version, QList<CScoutingReport*>* reports = nullptr);
   void Write(QDataStream& out) const;
+  // The online league's roster page of this team (rosterpage.cpp), written into `folder` (the
+  // pages' "teams" folder) for `league`, the team's own league: skaters by position, then
+  // goalies, with their contracts and this season's regular-season totals in the league.
+  void WriteRosterHtml(const QDir& folder, const CLeague* league) const;
   // The first-year salaries of this team's open offers (status 3) on the world's players.
   qint32 SumOpenOfferSalaries() const;
 

@@ -428,3 +428,107 @@ TEST(ScheduleFile, SwapMapPairsTeamsOfOneDivision) {
     EXPECT_EQ(selfMapped, 2) << "the odd one out of each division of 7";
   }
 }
+
+// The export writes the template the import reads: the league of 30 teams without conferences
+// or divisions and its 1230 games come back as they were.
+TEST(ScheduleExport, WritesATemplateThatImportsBack) {
+  ScheduleFileWorld w(LeagueShape{{{30}}, false, false}, QStringLiteral("Big League"));
+  ScheduleFolder folder;
+  w.league->abbreviation = QStringLiteral("BL");
+  ASSERT_TRUE(w.league->GenerateSchedule(true));
+  ASSERT_EQ(w.league->schedule.size(), 1230);
+  // A later game of the list dated before the first one starts the template.
+  CGame* last = w.league->schedule.last();
+  const QDate earliest = w.league->schedule.first()->date.addDays(-3);
+  last->date = earliest;
+  const QStringList pairings = Pairings(*w.league);
+
+  QString error;
+  ASSERT_TRUE(w.league->ExportSchedule(&error)) << error.toStdString();
+  QFile file(folder.File(w.league->GetScheduleFileName(2014)));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromLatin1(file.readAll());
+  EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\n<SCHEDULE "
+                                             "type=\"G82_T30\" games_per_team=\"82\" start_day_of_week=\"%1\" "
+                                             "start_month=\"%2\" start_day=\"%3\" start_year=\"-1\" "
+                                             "allstar_game_day=\"\">\n\n<GAMES>\n<GAME day=\"")
+                                  .arg(earliest.dayOfWeek())
+                                  .arg(earliest.month())
+                                  .arg(earliest.day())));
+  EXPECT_EQ(text.count(QStringLiteral("<GAME ")), 1230);
+  EXPECT_TRUE(text.contains(QStringLiteral("<GAME day=\"1\" time=\"2005\" away=\"")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("</GAMES>\n</SCHEDULE>")));
+
+  w.league->FreeSchedule();
+  ASSERT_TRUE(w.league->ImportScheduleXml(file.fileName(), false, true));
+  EXPECT_EQ(Pairings(*w.league), pairings);
+}
+
+TEST(ScheduleExport, StructureKeysAndCounts) {
+  const struct {
+    const char* label;
+    LeagueShape shape;
+    int games;
+    const char* type;
+  } cases[] = {
+      {"two conferences, no divisions", LeagueShape{{{15}, {15}}, true, false}, 1230, "G82_C1_T15_C2_T15"},
+      {"one more game", LeagueShape{{{30}}, false, false}, 1231, "G82_T30"},
+      {"31 teams", LeagueShape{{{31}}, false, false}, 1271, "G82_T31"},
+      {"divisions", LeagueShape{{{5, 5}, {5, 5}}, true, true}, 820, "G82_C1_D1_T5_D2_T5_C2_D1_T5_D2_T5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScheduleFileWorld w(c.shape, QStringLiteral("Case League"));
+    ScheduleFolder folder;
+    const QList<CTeam*>& teams = w.shaped.teams;
+    for (int g = 0; g < c.games; ++g)
+      w.world.AddScheduleGame(w.league, QDate(2014, 10, 1).addDays(g / 15), teams.at(g % teams.size())->id,
+                              teams.at((g + 1 + g / teams.size() % (teams.size() - 1)) % teams.size())->id);
+    ASSERT_TRUE(w.league->ExportSchedule());
+    QFile file(folder.File(w.league->GetScheduleFileName(2014)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(QByteArray("type=\"") + c.type + "\" games_per_team=\"82\""));
+  }
+}
+
+// The input file's games are appended (bad lines skipped); without active teams, or without games
+// between them, nothing is written; games against teams of other leagues stay out of the file.
+TEST(ScheduleExport, InputFileAndRefusals) {
+  ScheduleFileWorld w(LeagueShape{{{4}}, false, false}, QStringLiteral("Small League"));
+  ScheduleFolder folder;
+  w.league->abbreviation = QStringLiteral("../SM");
+  const QList<CTeam*>& teams = w.shaped.teams;
+  const QString target = folder.File(w.league->GetScheduleFileName(2014));
+  QString error;
+  EXPECT_FALSE(w.league->ExportSchedule(&error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(QFile::exists(target));
+
+  folder.Write(QStringLiteral("schedule____SM.csv"), QStringLiteral("10;10;2014;%1;%2\n"
+                                                                    "11;10;2014;%2;%1;extra\n"
+                                                                    "31;2;2015;%1;%2\n"
+                                                                    "x;10;2014;%1;%2\n"
+                                                                    "12;10;2014;%1;%1\n"
+                                                                    "12;10;2014;%1;999\n")
+                                                         .arg(teams.at(0)->id)
+                                                         .arg(teams.at(1)->id)
+                                                         .toLatin1());
+  CTeam* stranger = w.world.AddTeam(w.world.AddLeague(QStringLiteral("Other"))->id);
+  w.world.AddScheduleGame(w.league, QDate(2014, 10, 9), teams.at(2)->id, stranger->id);
+  ASSERT_TRUE(w.league->ExportSchedule(&error)) << error.toStdString();
+  ASSERT_EQ(w.league->schedule.size(), 3);
+  EXPECT_EQ(w.league->schedule.at(1)->awayTeam, teams.at(0)->id);
+  EXPECT_EQ(w.league->schedule.at(1)->homeTeam, teams.at(1)->id);
+  EXPECT_EQ(w.league->schedule.at(2)->id, 2);
+  QFile file(target);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_EQ(text.count("<GAME "), 2);
+  EXPECT_TRUE(text.contains("<GAME day=\"1\" time=\"2005\" away=\"0\" home=\"1\" arena=\"-1\" />\n"));
+  EXPECT_TRUE(text.contains("<GAME day=\"2\" time=\"2005\" away=\"1\" home=\"0\" arena=\"-1\" />\n"));
+
+  for (CTeam* team : teams) team->active = false;
+  QFile::remove(target);
+  EXPECT_FALSE(w.league->ExportSchedule(&error));
+  EXPECT_FALSE(QFile::exists(target));
+}

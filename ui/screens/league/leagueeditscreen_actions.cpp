@@ -71,8 +71,17 @@ void LeagueEditScreen::RunNamingAction(bool (*action)(qint32, const std::functio
 void LeagueEditScreen::randomPlayerNamesSlot() { RunNamingAction(RandomizeLeaguePlayerNames, 10); }
 void LeagueEditScreen::randomPersonnelNamesSlot() { RunNamingAction(RandomizeLeagueStaffNames, 0); }
 
-// The schedule export comes with the online league's files; until then it writes nothing.
-void LeagueEditScreen::exportScheduleSlot() {}
+// The league's schedule as a template of the "schedules" folder.
+void LeagueEditScreen::exportScheduleSlot() {
+  if (!MayAct()) return;
+  CLeague* league = GetLeagueByIndex(leagueIndex);
+  if (!league) return;
+  QString error;
+  if (league->ExportSchedule(&error))
+    emit openMessageDialog(tr("Attention"), tr("Schedule exported!"), tr("OK"), QString(), QString());
+  else
+    emit openMessageDialog(tr("Error"), error, tr("OK"), QString(), QString());
+}
 
 void LeagueEditScreen::eraseCareerStatsSlot() {}
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QValidator>
 #include <memory>
 
@@ -26,10 +27,12 @@
 #include "world/leagues/league.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/records/base/folders.h"
 #include "world/records/base/navhistory.h"
 #include "world/records/game.h"
 #include "world/records/leaguerules.h"
 #include "world/records/store/worldlists.h"
+#include "world/records/store/worldstate.h"
 #include "world/staff/humanmanagers.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
@@ -229,6 +232,28 @@ TEST_F(LeagueEditScreenTest, ActionsAreACommissionersOnly) {
     EXPECT_EQ(messages,
               commissioner ? QStringList{"Error: The regular season has begun: its schedule stays."} : QStringList{});
   }
+}
+
+// The schedule export writes its league's template into the custom data's "schedules" folder and
+// says so; a manager without the commissioner right exports nothing.
+TEST_F(LeagueEditScreenTest, ExportScheduleWritesTheLeaguesTemplate) {
+  QTemporaryDir custom;
+  const QString saved = g_FolderList.value(VKR_CUST_DATA);
+  g_FolderList[VKR_CUST_DATA] = custom.path();
+  const QDir schedules(QDir(custom.path()).filePath(QStringLiteral("schedules")));
+  for (bool commissioner : {false, true}) {
+    SCOPED_TRACE(commissioner ? "commissioner" : "manager");
+    w.manager->commissioner = commissioner;
+    auto screen = Open();
+    QStringList messages;
+    QObject::connect(screen.get(), &LeagueEditScreen::openMessageDialog,
+                     [&messages](const QString& title, const QString& text) { messages << title + ": " + text; });
+    screen->exportScheduleSlot();
+    EXPECT_EQ(messages, commissioner ? QStringList{"Attention: Schedule exported!"} : QStringList{});
+    EXPECT_EQ(schedules.entryList({QStringLiteral("*.xml")}, QDir::Files),
+              commissioner ? QStringList{league->GetScheduleFileName(g_WorldState->Season)} : QStringList{});
+  }
+  g_FolderList[VKR_CUST_DATA] = saved;
 }
 
 // Deleting the interleague tournament asks first, naming it through the tournament selection;
