@@ -93,36 +93,31 @@ TEST(Readme, ItsPagesNotBuiltAreTheCataloguePlaceholders) {
                                   << "\nlisted but no placeholder: " << qPrintable(built.join(QStringLiteral(", ")));
 }
 
-TEST(Readme, ItsDialogsNotBuiltAreTheEmptyDialogs) {
+TEST(Readme, ItListsNoEmptyDialogAndTheLastStandInsHaveTheirContent) {
   FixtureWorld world;
   world.BuildStandardWorld();
   ShellHarness shell;
   shell.EnterGame();
-  // Each dialog that opens with its title and buttons only, under the name the README gives it
-  // (its title).
+  // The dialogs that opened with their title and buttons only until they were built.
   const struct {
     const char* name;
     std::function<void(BaseScreen&)> open;
   } dialogs[] = {
+      {"Filter", [](BaseScreen& m) { m.openFilterDialog(); }},
       {"Manage Online League", [](BaseScreen& m) { m.openCreateTeamFileDialog(); }},
   };
-  QStringList names;
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.name);
-    const QString name = QString::fromUtf8(d.name);
-    names << name;
     d.open(*shell.manager);
     const QList<QWidget*> open = shell.manager->OpenDialogs();
     ASSERT_FALSE(open.isEmpty());
     auto* dialog = qobject_cast<BaseDialog*>(open.last());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(IsEmptyDialog(*dialog));
-    ASSERT_TRUE(dialog->header);
-    EXPECT_EQ(dialog->header->text().compare(name, Qt::CaseInsensitive), 0) << qPrintable(dialog->header->text());
+    EXPECT_FALSE(IsEmptyDialog(*dialog));
     shell.manager->closeDialog();
     RunDeferredDeletes();
   }
-  EXPECT_EQ(ReadmeList(ReadmeText(), QStringLiteral("Empty dialogs")), names);
+  EXPECT_TRUE(ReadmeList(ReadmeText(), QStringLiteral("Empty dialogs")).isEmpty());
 }
 
 TEST(Readme, ItsLayoutNamesTheFoldersOfTheTree) {

@@ -229,22 +229,32 @@ void CLeague::WriteTeamFilePart(int teamIndex, QDataStream& out) const {
 
 bool CLeague::ReadTeamFilePart(int teamIndex, QDataStream& in) {
   // Read everything first so that a damaged part changes nothing.
+  TeamFilePart part;
+  if (!ParseTeamFilePart(in, part)) return false;
+  ApplyTeamFilePart(teamIndex, part);
+  return true;
+}
+
+bool CLeague::ParseTeamFilePart(QDataStream& in, TeamFilePart& part) {
   const qint32 n = ReadCount(in, kMaxListCount);
-  QVector<qint32> pairs(2 * n);
-  for (qint32& v : pairs) in >> v;
-  QList<qint32> ids;
-  ReadCountedList(in, ids, kMaxListCount);
-  if (in.status() != QDataStream::Ok) return false;
-  for (int i = 0; i < pairs.size(); i += 2) {
+  part.waiverPairs = QVector<qint32>(2 * n);
+  for (qint32& v : part.waiverPairs) in >> v;
+  part.tradingBlock.clear();
+  ReadCountedList(in, part.tradingBlock, kMaxListCount);
+  return in.status() == QDataStream::Ok;
+}
+
+void CLeague::ApplyTeamFilePart(int teamIndex, const TeamFilePart& part) {
+  const QVector<qint32>& pairs = part.waiverPairs;
+  for (int i = 0; i + 1 < pairs.size(); i += 2) {
     // Another manager's file may only speak for the players of its own team.
     if (IsPlayerOfTeam(GetPlayerByIndex(pairs.at(i)), teamIndex) && pairs.at(i + 1) >= 0)
       AddWaiverEntry(pairs.at(i), pairs.at(i + 1));
   }
-  for (qint32 playerId : ids) {
+  for (qint32 playerId : part.tradingBlock) {
     CPlayer* player = GetPlayerByIndex(playerId);
     if (IsPlayerOfTeam(player, teamIndex)) AddFromTradingBlock(player);
   }
-  return true;
 }
 
 void CLeague::AddWaiverEntry(qint32 playerIndex, qint32 days) {

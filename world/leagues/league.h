@@ -63,6 +63,14 @@ class CLeague {
   // Reads a part written for `teamIndex`: only waiver pairs and trading-block players of that
   // team's franchise are taken. False (and nothing taken) when the part is damaged.
   bool ReadTeamFilePart(int teamIndex, QDataStream& in);
+  // The same in two steps, so that a whole file can be checked before anything is taken: the
+  // part read into `part` (false when damaged), then taken as ReadTeamFilePart takes it.
+  struct TeamFilePart {
+    QVector<qint32> waiverPairs;  // player index, days
+    QList<qint32> tradingBlock;   // player ids
+  };
+  static bool ParseTeamFilePart(QDataStream& in, TeamFilePart& part);
+  void ApplyTeamFilePart(int teamIndex, const TeamFilePart& part);
   // Appends a waiver pair unless the player is already on the wire.
   void AddWaiverEntry(qint32 playerIndex, qint32 days);
   void ClearWaivers();

@@ -1306,3 +1306,9 @@ void ApplyTeamFilePlayerSection(CPlayer& player, qint32 keyTeam, const TeamFileP
 // A refused file changes nothing; *error (may be null) then names `fileName` and the reason.
 void ExportPlayersToTeamFile(qint32 keyTeam, QDataStream& out);
 bool ImportPlayersFromTeamFile(qint32 keyTeam, QDataStream& in, const QString& fileName, QString* error);
+// The import in two steps, so that a whole team file can be checked before anything changes:
+// every section read and checked into `sections` (false with *reason set, nothing changed),
+// then applied.
+bool ReadPlayersFromTeamFile(qint32 keyTeam, QDataStream& in, QVector<TeamFilePlayerSection>& sections,
+                             QString* reason);
+void ApplyPlayersFromTeamFile(qint32 keyTeam, const QVector<TeamFilePlayerSection>& sections);

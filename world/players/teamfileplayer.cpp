@@ -284,12 +284,13 @@ void ExportPlayersToTeamFile(qint32 keyTeam, QDataStream& out) {
   }
 }
 
-bool ImportPlayersFromTeamFile(qint32 keyTeam, QDataStream& in, const QString& fileName, QString* error) {
-  const auto refuse = [&](const QString& reason) {
-    if (error) *error = Tr("The team file \"%1\" was not imported: %2.").arg(fileName, reason);
+bool ReadPlayersFromTeamFile(qint32 keyTeam, QDataStream& in, QVector<TeamFilePlayerSection>& sections,
+                             QString* reason) {
+  const auto refuse = [&](const QString& why) {
+    if (reason) *reason = why;
     return false;
   };
-  QVector<TeamFilePlayerSection> sections(g_PlayerList.size());
+  sections = QVector<TeamFilePlayerSection>(g_PlayerList.size());
   for (int i = 0; i < g_PlayerList.size(); ++i) {
     if (!ReadTeamFilePlayerSection(in, sections[i])) return refuse(Tr("its player sections are damaged or cut short"));
     const CPlayer* player = g_PlayerList.at(i);
@@ -297,10 +298,24 @@ bool ImportPlayersFromTeamFile(qint32 keyTeam, QDataStream& in, const QString& f
       if (sections.at(i).changed || sections.at(i).contractsChanged) return refuse(Tr("it names a missing player"));
       continue;
     }
-    const QString reason = CheckTeamFilePlayerSection(*player, keyTeam, sections.at(i));
-    if (!reason.isEmpty()) return refuse(Tr("player %1: %2").arg(player->GetFullName(), reason));
+    const QString why = CheckTeamFilePlayerSection(*player, keyTeam, sections.at(i));
+    if (!why.isEmpty()) return refuse(Tr("player %1: %2").arg(player->GetFullName(), why));
   }
-  for (int i = 0; i < g_PlayerList.size(); ++i)
+  return true;
+}
+
+void ApplyPlayersFromTeamFile(qint32 keyTeam, const QVector<TeamFilePlayerSection>& sections) {
+  for (int i = 0; i < g_PlayerList.size() && i < sections.size(); ++i)
     if (CPlayer* player = g_PlayerList.at(i)) ApplyTeamFilePlayerSection(*player, keyTeam, sections.at(i));
+}
+
+bool ImportPlayersFromTeamFile(qint32 keyTeam, QDataStream& in, const QString& fileName, QString* error) {
+  QVector<TeamFilePlayerSection> sections;
+  QString reason;
+  if (!ReadPlayersFromTeamFile(keyTeam, in, sections, &reason)) {
+    if (error) *error = Tr("The team file \"%1\" was not imported: %2.").arg(fileName, reason);
+    return false;
+  }
+  ApplyPlayersFromTeamFile(keyTeam, sections);
   return true;
 }

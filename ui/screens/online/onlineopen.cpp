@@ -6,7 +6,7 @@
 
 namespace {
 // Panel sizes of the dialogs whose openers choose them.
-constexpr PanelSize kTeamFileSize{800, 500};
+constexpr PanelSize kTeamFileSize{600, 510};
 }  // namespace
 
 void BaseScreen::openCreateTeamFileDialog() {
