@@ -13,6 +13,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"
+#include "world/masterdb/modernworldstages.h"
 #include "world/order/playerorder.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
@@ -30,12 +31,8 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("StartGameDialog", text); }
-
-// The stages name themselves in the trace, while tracing is on.
-void Trace(const char* text) {
-  if (g_trace_mode) TraceLog(QLatin1String(text));
-}
+QString Tr(const char* text) { return modernworld::ProgressText(text); }
+using modernworld::Trace;
 
 // The scouting regions in the order they are made; their lists name them by this order.
 enum ScoutingRegion { Ont, WCan, Que, Atl, EUSA, MUSA, WUSA, Nord, FUSSR, CEur, WSEur, Rest, kScoutingRegions };

@@ -9,6 +9,7 @@
 
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/masterdb/modernworldstages.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/base/navhistory.h"
@@ -34,13 +35,11 @@ constexpr int kFreeScouts = 50;
 constexpr int kNoLimit = 99;
 constexpr quint16 kSeasonRecordType = 1;  // regular season
 
-void Trace(const char* text) {
-  if (g_trace_mode) TraceLog(QString::fromLatin1(text));
-}
+using modernworld::Trace;
 
-QString ProcessTeamsText() { return QCoreApplication::translate("StartGameDialog", "Process Teams"); }
+QString ProcessTeamsText() { return modernworld::ProgressText("Process Teams"); }
 
-CLeague* LeagueOf(const CTeam* team) { return team ? GetLeagueByIndex(team->league) : nullptr; }
+CLeague* LeagueOf(const CTeam* team) { return modernworld::LeagueOfTeam(team); }
 
 CTeam* ActiveTeam(int index) {
   CTeam* team = GetTeamByIndex(index);
