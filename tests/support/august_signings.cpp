@@ -9,6 +9,7 @@
 #include "world/records/base/random.h"
 #include "world/records/contract.h"
 #include "world/records/store/worldlists.h"
+#include "world/teams/rosterindex.h"
 #include "world/teams/team.h"
 
 QList<CLeague*> PlayableLeaguesByQuality() {
@@ -61,4 +62,24 @@ QStringList AugustSigningDigest(bool withSortScores) {
   }
   d << QStringLiteral("candidates %1 next draw %2").arg(candidates).arg(RandInt());
   return d;
+}
+
+QStringList SignShippedWorld(bool byLeague, const std::function<void()>& setUp, const std::function<void()>& done,
+                             int* scored) {
+  constexpr double kUnscored = -1000.0;
+  for (CPlayer* player : qAsConst(g_PlayerList))
+    if (player) player->sortScore = kUnscored;
+  const RosterIndexScope scope;
+  if (setUp) setUp();
+  RandSeedValue(31);
+  if (byLeague) {
+    for (CLeague* league : PlayableLeaguesByQuality()) league->SignRemainingFreeAgents();
+  } else {
+    SignRemainingClubByClub(PlayableLeaguesByQuality());
+  }
+  if (done) done();
+  if (scored)
+    *scored = static_cast<int>(std::count_if(g_PlayerList.cbegin(), g_PlayerList.cend(),
+                                             [&](const CPlayer* p) { return p && p->sortScore != kUnscored; }));
+  return AugustSigningDigest(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class CLeague;
 
@@ -16,3 +17,10 @@ void SignRemainingClubByClub(const QList<CLeague*>& leagues);
 // player's contract records (with his sort score when asked), the number of candidates and the
 // next draw.
 QStringList AugustSigningDigest(bool withSortScores);
+
+// The shipped world's end-of-August signings (BuildScaledWorld at one club a league, already
+// built by the caller) under a roster index with seed 31: each playable league's pass, or club by
+// club. `setUp` runs in the index's scope before the first draw, `done` after the signings;
+// `scored` counts the players some fill scored. Returns AugustSigningDigest(false).
+QStringList SignShippedWorld(bool byLeague, const std::function<void()>& setUp, const std::function<void()>& done,
+                             int* scored);

@@ -11,6 +11,7 @@
 #include "world/gm/candidateplaces.h"
 #include "world/gm/fillorder.h"
 #include "world/gm/leaguevaluepool.h"
+#include "world/gm/passreach.h"
 #include "world/gm/rosterjoin.h"
 #include "world/gm/scoreceiling.h"
 #include "world/gm/scoreceilingpool.h"
@@ -614,14 +615,15 @@ struct SortKey {
 };
 
 // The players of a club's search lie far apart in memory: the lines the in-range tests read —
-// his person fields and his value for the league — are fetched a few players ahead, so that the
+// his person fields, rating, franchise and his value for the league — are fetched a few players ahead, so that the
 // waits overlap. (Availability and the sheets keep the rest.)
 constexpr int kFetchAhead = 6;
 
 // Inlined always: as a call of its own the compiler finds it without effect and drops it.
 [[gnu::always_inline]] inline void FetchForScoring(const CPlayer* player) {
   if (!player) return;
-  FetchFields(&player->retired, &player->birthDate, &player->leagueDemands);
+  FetchFields(&player->retired, &player->birthDate, &player->leagueDemands, &player->overallRating,
+              &player->franchiseTeamId);
 }
 
 // The block his values live in, once his record is at hand.
@@ -725,6 +727,8 @@ void CTeam::KiFillRoster(bool countsKnown) {
   // are left out before they are scored: neither would become a candidate.
   const ScoreCeiling ceiling(*this, *own, g_fillRosterPruning);
   ClubView view(*this, *own);
+  // A list only the passes right after read leaves off whom they cannot reach (not read).
+  const PassReach reach(*this, *own);
   // The players with their places and sheet entries (a computer club's; none for a human club).
   // The pool leaves out players the loop below leaves out unscored (out of the world or below
   // the ceiling).
@@ -776,6 +780,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
     }
     if (entry->outOfWorld) continue;
     if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, kFloor)) continue;
+    if (!reach.Reaches(*entry, at, *player)) continue;
     const double score = view.Score(*entry, *player);
     // A sheet entry is at its player's id: a verdict the memo holds is asked before his record,
     // and so is the end-of-August pass's rule where his entry answers it.

@@ -131,12 +131,14 @@ const SigningSheetEntry* FindSigningSheetEntryAt(int listPosition, const CPlayer
 double SheetAbilityEstimate(const SigningSheetEntry& sheet, const CTeam& team, const CLeague& league,
                             const CPlayer& player) {
   if (team.humanControlled) return player.GetEstimatedAbility(&team);
-  const double error = (40.0 - team.scoutingLevel) * sheet.scoutingError / 40.0;
-  const double a = sheet.ability;
-  const double estimate = qBound(a - 0.5, a + error * a / 100.0, a + 0.5);
+  return SheetEstimator(team, league)(sheet, player);
+}
+
+SheetEstimator::SheetEstimator(const CTeam& team, const CLeague& league)
+    : team_(team), league_(league), human_(team.humanControlled), scoutingLevel_(team.scoutingLevel) {
   const quint16* q = league.rankingValues;
-  const double term = sheet.goalie ? 0.2 * q[0] + 0.8 * q[4] : 0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3];
-  return estimate + term / 25.0 * 0.4;
+  goalieTerm_ = (0.2 * q[0] + 0.8 * q[4]) / 25.0 * 0.4;
+  skaterTerm_ = (0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3]) / 25.0 * 0.4;
 }
 
 void SetSigningSheetVerification(bool on) {

@@ -50,6 +50,27 @@ const SigningSheetEntry* FindSigningSheetEntryAt(int listPosition, const CPlayer
 double SheetAbilityEstimate(const SigningSheetEntry& sheet, const CTeam& team, const CLeague& league,
                             const CPlayer& player);
 
+// SheetAbilityEstimate for one club and league over many entries: the club's scouting level and
+// the league's level terms are taken once.
+class SheetEstimator {
+ public:
+  SheetEstimator(const CTeam& team, const CLeague& league);
+  double operator()(const SigningSheetEntry& sheet, const CPlayer& player) const {
+    if (human_) return SheetAbilityEstimate(sheet, team_, league_, player);
+    const double error = (40.0 - scoutingLevel_) * sheet.scoutingError / 40.0;
+    const double a = sheet.ability;
+    return qBound(a - 0.5, a + error * a / 100.0, a + 0.5) + (sheet.goalie ? goalieTerm_ : skaterTerm_);
+  }
+
+ private:
+  const CTeam& team_;
+  const CLeague& league_;
+  bool human_ = false;
+  double scoutingLevel_ = 0.0;
+  double goalieTerm_ = 0.0;
+  double skaterTerm_ = 0.0;
+};
+
 // Test seam: with verification on, every entry found is compared with the player as he is now
 // and each difference counted.
 void SetSigningSheetVerification(bool on);

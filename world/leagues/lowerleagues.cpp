@@ -4,6 +4,7 @@
 #include "world/gm/fillorder.h"
 #include "world/gm/leaguevaluepool.h"
 #include "world/gm/offersheet.h"
+#include "world/gm/passreach.h"
 #include "world/gm/salarymemo.h"
 #include "world/gm/scoreceilingpool.h"
 #include "world/gm/signingavailability.h"
@@ -36,8 +37,14 @@ void CLeague::SignRemainingFreeAgents() {
   const AtOnceRefusalScope refusals;  // no offer is made that is refused before any draw
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
+      if (KeepsCandidatesAfterPass(*this)) {
+        team->KiFillRoster(false);
+        team->KiSignFreeAgents();
+        continue;
+      }
+      const NextPassOnlyFill passOnly(*team);  // the list is read by no later pass
       team->KiFillRoster(false);
       team->KiSignFreeAgents();
-      if (!KeepsCandidatesAfterPass(*this)) team->signingCandidates.clear();  // read by no later pass
+      team->signingCandidates.clear();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "world/gm/candidateplaces.h"
 #include "world/gm/offersheet.h"
+#include "world/gm/passreach.h"
 #include "world/gm/salarymemo.h"
 #include "world/gm/signingavailability.h"
 #include "world/gm/signingsheet.h"
@@ -94,17 +95,9 @@ int RoleAdjustment(quint16 role) {
   }
 }
 
-// The position group of the weakest-player table: 0 goalies, 1 defence, 2 left wing, 3 centre,
-// 4 right wing.
 // The lines of a candidate's record that his test and pricing read (a hint only): his person
 // fields and his ratings; the rest comes from the sheets.
 [[gnu::always_inline]] inline void FetchCandidate(const CPlayer* player) { FetchFields(&player->id, &player->ability); }
-
-int PositionGroup(int position) {
-  if (position == kPositionLeftDefence || position == kPositionRightDefence) return 1;
-  if (position >= kPositionLeftWing && position <= kPositionRightWing) return position - 1;
-  return 0;
-}
 
 // A need row matches the player when its code is his best position, or either defence side
 // for a defenceman.
@@ -491,12 +484,10 @@ void CTeam::KiSignFreeAgents() {
 
   // 9. and 10. Pass B over every candidate for the stronger needs, then pass C for whoever
   // beats the weakest of his position group.
-  double weakest[5] = {99.0, 99.0, 99.0, 99.0, 99.0};
-  for (const CPlayer* member : franchiseRoster) {
-    if (!member || member->team != id) continue;
-    double& group = weakest[PositionGroup(member->GetBestPosition())];
-    group = std::min(group, member->GetEstimatedAbility(this));
-  }
+  double weakest[kPositionGroups];
+  WeakestOfPositionGroups(*this, weakest);
+  const SheetEstimator sheetEstimate(*this, *own);
+  CheckPassReach(*this, weakest);
   for (int pass = 1; pass < kMaxSigningPasses; ++pass) {
     const bool byWeakest = pass == 2;
     // A pass meets each candidate once, before any offer to him in it.
@@ -556,8 +547,7 @@ void CTeam::KiSignFreeAgents() {
         const int row = openRows.Find(best);
         if (row < 0) continue;
         if (byWeakest) {
-          const double estimate =
-              sheet ? SheetAbilityEstimate(*sheet, *this, *own, *candidate) : candidate->GetEstimatedAbility(this);
+          const double estimate = sheet ? sheetEstimate(*sheet, *candidate) : candidate->GetEstimatedAbility(this);
           if (estimate <= weakest[PositionGroup(best)]) continue;
         }
         bool leaves = false;

@@ -91,27 +91,22 @@ QStringList RunSignings(bool pruned, int* misses, int* ceilingMisses, int* score
   FixtureWorld world;
   const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
   EXPECT_TRUE(shipped.built) << qPrintable(shipped.error);
-  constexpr double kUnscored = -1000.0;
-  for (CPlayer* player : qAsConst(g_PlayerList))
-    if (player) player->sortScore = kUnscored;
-  const RosterIndexScope scope;
-  SetFillRosterPruning(pruned);
-  SetLeagueValuePoolVerification(pruned);
-  SetScoreCeilingPoolVerification(pruned);
-  RandSeedValue(31);
-  if (pruned) {
-    for (CLeague* league : PlayableLeaguesByQuality()) league->SignRemainingFreeAgents();
-  } else {
-    SignRemainingClubByClub(PlayableLeaguesByQuality());
-  }
-  *misses = LeagueValuePoolMisses();
-  *ceilingMisses = ScoreCeilingPoolMisses();
-  *scored = static_cast<int>(std::count_if(g_PlayerList.cbegin(), g_PlayerList.cend(),
-                                           [&](const CPlayer* p) { return p && p->sortScore != kUnscored; }));
-  SetLeagueValuePoolVerification(false);
-  SetScoreCeilingPoolVerification(false);
-  SetFillRosterPruning(true);
-  return AugustSigningDigest(false);
+  const QStringList digest = SignShippedWorld(
+      pruned,
+      [&] {
+        SetFillRosterPruning(pruned);
+        SetLeagueValuePoolVerification(pruned);
+        SetScoreCeilingPoolVerification(pruned);
+      },
+      [&] {
+        *misses = LeagueValuePoolMisses();
+        *ceilingMisses = ScoreCeilingPoolMisses();
+        SetLeagueValuePoolVerification(false);
+        SetScoreCeilingPoolVerification(false);
+        SetFillRosterPruning(true);
+      },
+      scored);
+  return digest;
 }
 
 TEST(LeagueValuePool, TheCutSearchSignsAsScoringEveryPlayer) {
