@@ -86,8 +86,10 @@ bool KeepsRefusalsApart(const CTeam& team, const CLeague& own) {
 
 bool KeepsCandidatesAfterPass(const CLeague& own) { return own.seasonPhase == kPhaseOffseason || !FirstGameAhead(own); }
 
-bool LeftOffCandidates(const CPlayer& player, const CTeam& team, const CLeague& own) {
-  if (own.prestige >= 1.0 || player.overallRating <= own.abilityTop) return false;
+namespace {
+// He is not the club's pending target and holds no offer of the club, and no offer his demands
+// would be taken from.
+bool NoTargetNorOffer(const CPlayer& player, const CTeam& team) {
   for (int at = 0; at + kNegotiationFields <= team.negotiationList.size(); at += kNegotiationFields)
     if (team.negotiationList.at(at) == player.id) return false;
   if (MayHoldOpenOffer(&player))
@@ -97,17 +99,32 @@ bool LeftOffCandidates(const CPlayer& player, const CTeam& team, const CLeague& 
           (c.answerPending && c.salaryDemand > 0 && c.lengthDemand > 0))
         return false;
     }
+  return true;
+}
+}  // namespace
+
+bool LeftOffCandidates(const CPlayer& player, const CTeam& team, const CLeague& own) {
+  if (own.prestige >= 1.0 || player.overallRating <= own.abilityTop || !NoTargetNorOffer(player, team)) return false;
   return player.franchiseTeamId < 0 || player.GetEstimatedAbility(&team) <= kPendingAbilityFloor;
 }
 
+bool LeftOffPastSheet(const CPlayer& player, const SigningSheetEntry& entry, const CTeam& team, const CLeague& own,
+                      const SheetEstimator* estimate) {
+  if (own.prestige >= 1.0 || entry.overallRating <= own.abilityTop || !NoTargetNorOffer(player, team)) return false;
+  if (player.franchiseTeamId < 0) return true;
+  return (estimate ? (*estimate)(entry, player) : SheetAbilityEstimate(entry, team, own, player)) <=
+         kPendingAbilityFloor;
+}
+
 int LeftOffBySheet(const SigningSheetEntry& entry, qint32 id, const CPlayer& player, const CTeam& team,
-                   const CLeague& own) {
+                   const CLeague& own, const SheetEstimator* estimate) {
   if (own.prestige >= 1.0 || entry.overallRating <= own.abilityTop) return 0;
   for (int at = 0; at + kNegotiationFields <= team.negotiationList.size(); at += kNegotiationFields)
     if (team.negotiationList.at(at) == id) return 0;
   // His offers, or his franchise where the club puts him above the floor, are in his record.
   if (MayHoldOpenOfferWithId(id, &player)) return -1;
-  return SheetAbilityEstimate(entry, team, own, player) <= kPendingAbilityFloor ? 1 : -1;
+  const double estimated = estimate ? (*estimate)(entry, player) : SheetAbilityEstimate(entry, team, own, player);
+  return estimated <= kPendingAbilityFloor ? 1 : -1;
 }
 
 void KeepAtOnceRefusal(const CPlayer& player, qint32 teamId) {

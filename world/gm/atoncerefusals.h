@@ -5,6 +5,7 @@
 #include "world/records/store/fwd.h"
 
 struct SigningSheetEntry;
+class SheetEstimator;
 
 // What the end-of-August signings leave for no later reader.
 // - An offer a player refuses at once, before any draw (too good for the league, or bound to a
@@ -46,8 +47,15 @@ bool LeftOffCandidates(const CPlayer& player, const CTeam& team, const CLeague& 
 // LeftOffCandidates of the player whose sheet entry, at his id `id`, is `entry`, as far as the
 // entry, the team's pending targets and the open-offer marks answer it, without a read of his
 // record: 1 left off, 0 not, -1 his record decides (ask LeftOffCandidates).
+// `estimate`, when given, is the club's SheetEstimator.
 int LeftOffBySheet(const SigningSheetEntry& entry, qint32 id, const CPlayer& player, const CTeam& team,
-                   const CLeague& own);
+                   const CLeague& own, const SheetEstimator* estimate = nullptr);
+
+// LeftOffCandidates of a computer club's player whose sheet entry `entry` is at hand and for whom
+// LeftOffBySheet said his record decides: his rating and the club's estimate of him come from the
+// entry (SheetAbilityEstimate), his offers and franchise from his record.
+bool LeftOffPastSheet(const CPlayer& player, const SigningSheetEntry& entry, const CTeam& team, const CLeague& own,
+                      const SheetEstimator* estimate = nullptr);
 
 // Notes that the player refused the team at once (his talks with it are closed).
 void KeepAtOnceRefusal(const CPlayer& player, qint32 teamId);

@@ -729,6 +729,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
   ClubView view(*this, *own);
   // A list only the passes right after read leaves off whom they cannot reach (not read).
   const PassReach reach(*this, *own);
+  const SheetEstimator sheetEstimate(*this, *own);
   // The players with their places and sheet entries (a computer club's; none for a human club).
   // The pool leaves out players the loop below leaves out unscored (out of the world or below
   // the ceiling).
@@ -760,9 +761,10 @@ void CTeam::KiFillRoster(bool countsKnown) {
     CPlayer* player;
     double score;
     qint32 nameRank;
-    bool scored;   // false: no sheet entry, everything is read of the player
-    bool leftOff;  // whether the end-of-August pass's rule is still to be asked of his record
-    qint32 at;     // his place in the player list, -1 not known
+    bool scored;                     // false: no sheet entry, everything is read of the player
+    bool leftOff;                    // whether the end-of-August pass's rule is still to be asked of his record
+    qint32 at;                       // his place in the player list, -1 not known
+    const SigningSheetEntry* entry;  // null: none
   };
   // Written in place into a buffer kept from fill to fill (no call in the loops fills again).
   static thread_local std::vector<InRange> inRangeBuffer;
@@ -775,7 +777,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
     const SigningSheetEntry* entry = next.entry;
     const qint32 at = next.place;
     if (!entry) {
-      inRange[inRangeCount++] = {player, 0.0, -1, false, leavesOff, -1};
+      inRange[inRangeCount++] = {player, 0.0, -1, false, leavesOff, -1, nullptr};
       continue;
     }
     if (entry->outOfWorld) continue;
@@ -785,8 +787,8 @@ void CTeam::KiFillRoster(bool countsKnown) {
     // A sheet entry is at its player's id: a verdict the memo holds is asked before his record,
     // and so is the end-of-August pass's rule where his entry answers it.
     if (outOfRange(score) || known.No(at)) continue;
-    const int leftOff = leavesOff ? LeftOffBySheet(*entry, at, *player, *this, *own) : 0;
-    if (leftOff <= 0) inRange[inRangeCount++] = {player, score, entry->nameRank, true, leftOff < 0, at};
+    const int leftOff = leavesOff ? LeftOffBySheet(*entry, at, *player, *this, *own, &sheetEstimate) : 0;
+    if (leftOff <= 0) inRange[inRangeCount++] = {player, score, entry->nameRank, true, leftOff < 0, at, entry};
   }
   for (int i = 0; i < inRangeCount; ++i) {
     if (i + 2 * kFetchAhead < inRangeCount) FetchForScoring(inRange[i + 2 * kFetchAhead].player);
@@ -813,7 +815,9 @@ void CTeam::KiFillRoster(bool countsKnown) {
       if (outOfRange(score)) continue;
     }
     // A player the end-of-August pass leaves off is never asked for: nothing of him changes it.
-    if (next.leftOff && LeftOffCandidates(*player, *this, *own)) continue;
+    if (next.leftOff && (next.entry ? LeftOffPastSheet(*player, *next.entry, *this, *own, &sheetEstimate)
+                                    : LeftOffCandidates(*player, *this, *own)))
+      continue;
     // The score reads nothing the availability does: the dearer availability is asked in range.
     // An answer the memo holds is read in line; asking may grow its tables, so they are taken again.
     const KnownVerdicts::Answer knownAnswer = known.Of(player->id);

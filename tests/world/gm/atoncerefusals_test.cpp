@@ -140,9 +140,9 @@ TEST_F(AtOnceRefusals, OnlyAClubWhoseLaterPassesCannotReadThemKeepsThemApart) {
   EXPECT_FALSE(KeepsCandidatesAfterPass(*league_));
 }
 
-// The sheet's answer, where it gives one, is the record's: a rating within the league's, a pending
-// target, a held offer, and a franchise player the club rates above the floor each go to the
-// record or stay on; the plain star is left off from his entry alone.
+// The sheet's answer, where it gives one, is the record's, and so is its answer past the sheet: a rating within the
+// league's, a pending target, a held offer, and a franchise player the club rates above the floor each go to the record
+// or stay on; the plain star is left off from his entry alone.
 TEST_F(AtOnceRefusals, TheSheetAnswersAsTheRecordWhereItAnswers) {
   CTeam* other = nullptr;
   for (CTeam* team : qAsConst(g_TeamList))
@@ -196,6 +196,13 @@ TEST_F(AtOnceRefusals, TheSheetAnswersAsTheRecordWhereItAnswers) {
       EXPECT_EQ(SheetAbilityEstimate(*entry, *club_, *league_, *star_), star_->GetEstimatedAbility(club_)) << c.what;
       EXPECT_EQ(LeftOffBySheet(*entry, star_->id, *star_, *club_, *league_), c.bySheet) << c.what;
       EXPECT_EQ(LeftOffCandidates(*star_, *club_, *league_), c.leftOff) << c.what;
+      // Past the sheet, with the club's estimator or without, the record's answer.
+      const SheetEstimator estimate(*club_, *league_);
+      if (c.bySheet < 0) {
+        EXPECT_EQ(LeftOffPastSheet(*star_, *entry, *club_, *league_), c.leftOff) << c.what;
+        EXPECT_EQ(LeftOffPastSheet(*star_, *entry, *club_, *league_, &estimate), c.leftOff) << c.what;
+      }
+      EXPECT_EQ(LeftOffBySheet(*entry, star_->id, *star_, *club_, *league_, &estimate), c.bySheet) << c.what;
     }
     restore();
   }
