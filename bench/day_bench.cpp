@@ -9,6 +9,8 @@
 // for a position player without having lost one that day (repairs without a loss). The clubs whose
 // roster the day's check pass ran for are counted too, and those of them that lost no player that
 // day (checks without a loss: the checks the rules date, such as the regular season's start).
+// "pass_reach_misses" counts the end-of-August passes whose weakest players differed from the ones
+// their fill left players off by (0 in a sound run).
 //
 // Environment: VKR_DAYBENCH_DAYS days to run (default: through the last league's first game day
 // and three more, at most 80); VKR_DAYBENCH_DAYS_4000 the same for 4,000 clubs (default 3);
@@ -64,6 +66,7 @@
 #include "world/gm/dailyteamjobs.h"
 #include "world/gm/dealmemos.h"
 #include "world/gm/fillorder.h"
+#include "world/gm/passreach.h"
 #include "world/gm/rostercheck.h"
 #include "world/gm/rosterlegality.h"
 #include "world/leagues/league.h"
@@ -513,6 +516,7 @@ void RunDays(benchmark::State& state) {
     }
     state.counters["outside_two_days"] = outsideTwoDays;
     state.counters["repairs_without_loss"] = unlostRepairs;
+    state.counters["pass_reach_misses"] = PassReachMisses();
     if (verify) {
       state.counters["open_offer_checks"] = OpenOfferIndexChecks();
       state.counters["open_offer_misses"] = OpenOfferIndexMisses();
