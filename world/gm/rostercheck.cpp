@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "world/gm/atoncerefusals.h"
@@ -631,6 +632,36 @@ constexpr int kFetchAhead = 6;
   if (player) FetchBlockOf(player->leagueDemands);
 }
 
+// The view's shared players (FillOrder::viewed), taken at the first fill that asks and again
+// once the list holds other players or the star limit has moved; `inRange(entry, player, &score)`
+// is the view's score of a player and whether it is in the fill's range. Null where the pool
+// cannot give them (the caller searches as without a shared view).
+template <class InRangeScore>
+const std::vector<ViewedPlayer>* ViewedPlayersOf(FillOrder& order, const CLeague& own, const ScoreCeiling& ceiling,
+                                                 double floor, double starLimit, InRangeScore inRange) {
+  const auto players = static_cast<std::size_t>(g_PlayerList.size());
+  if (order.viewedBuilt && order.viewedStarLimit == starLimit && order.viewedList.size() == players &&
+      (players == 0 || std::memcmp(order.viewedList.data(), &g_PlayerList.at(0), players * sizeof(CPlayer*)) == 0))
+    return &order.viewed;
+  order.viewedBuilt = false;
+  order.viewed.clear();
+  std::vector<ScorablePlayer> pool;
+  if (!CollectScorablePlayersValuedBelow(own, ceiling, floor, starLimit, std::numeric_limits<qint64>::max(), pool))
+    return nullptr;
+  for (const ScorablePlayer& next : pool) {
+    const SigningSheetEntry* entry = next.entry;
+    double score = 0.0;
+    if (entry && (entry->outOfWorld || ceiling.Below(entry->ability, entry->potential, entry->scoutingError, floor) ||
+                  !inRange(*entry, *next.player, &score)))
+      continue;
+    order.viewed.push_back({next.player, entry, next.place, score});
+  }
+  order.viewedList.assign(g_PlayerList.cbegin(), g_PlayerList.cend());
+  order.viewedStarLimit = starLimit;
+  order.viewedBuilt = true;
+  return &order.viewed;
+}
+
 }  // namespace
 
 void CTeam::KiFillRoster(bool countsKnown) {
@@ -730,12 +761,27 @@ void CTeam::KiFillRoster(bool countsKnown) {
   // A list only the passes right after read leaves off whom they cannot reach (not read).
   const PassReach reach(*this, *own);
   const SheetEstimator sheetEstimate(*this, *own);
+  // Clubs of a league that see alike share the players the pool gives below the star limit whose
+  // entries their view scores in range (FillOrder::viewed); each keeps those below its money.
+  FillOrder* seen = g_fillRosterPruning && view.Active() && ceiling.Active() && foreignPlayerDiscount == 0
+                        ? FindFillOrder({own->id, scoutingLevel, potentialScoutingLevel, view.GoalieTerm(),
+                                         view.SkaterTerm(), own->prestige == 1.0})
+                        : nullptr;
+  int valued = 0;  // the places the pool's values cover; those past them are every club's
+  const qint32* value = seen ? LeagueValuesInListOrder(*own, &valued) : nullptr;
+  const std::vector<ViewedPlayer>* viewed =
+      value ? ViewedPlayersOf(*seen, *own, ceiling, kFloor, 1.5 * star,
+                              [&](const SigningSheetEntry& entry, const CPlayer& player, double* score) {
+                                *score = view.Score(entry, player);
+                                return !outOfRange(*score);
+                              })
+            : nullptr;
   // The players with their places and sheet entries (a computer club's; none for a human club).
   // The pool leaves out players the loop below leaves out unscored (out of the world or below
   // the ceiling).
   std::vector<ScorablePlayer> affordable;
-  if (!g_fillRosterPruning ||
-      !CollectScorablePlayersValuedBelow(*own, ceiling, kFloor, 1.5 * star, money, affordable)) {
+  if (!viewed && (!g_fillRosterPruning ||
+                  !CollectScorablePlayersValuedBelow(*own, ceiling, kFloor, 1.5 * star, money, affordable))) {
     QVector<CPlayer*> players;
     if (g_fillRosterPruning)
       CollectPlayersValuedBelow(*own, 1.5 * star, money, players);
@@ -749,8 +795,9 @@ void CTeam::KiFillRoster(bool countsKnown) {
       affordable.push_back({player, entry, listAt > 0 ? listAt - 1 : -1});
     }
   }
+  const std::size_t searched = viewed ? viewed->size() : affordable.size();
   QVector<Scored> candidates;
-  candidates.reserve(static_cast<int>(affordable.size()));
+  candidates.reserve(static_cast<int>(searched));
   const TeamSigningAvailability available(*this);
   const RosterJoinCheck canJoin(*this);                    // the loop signs nobody
   const bool leavesOff = KeepsRefusalsApart(*this, *own);  // the end-of-August pass's rule
@@ -766,29 +813,56 @@ void CTeam::KiFillRoster(bool countsKnown) {
     qint32 at;                       // his place in the player list, -1 not known
     const SigningSheetEntry* entry;  // null: none
   };
+  // With verification on, the club's own search is scored too, after the view's players.
+  std::vector<ScorablePlayer> ownSearch;
+  const bool checkView = viewed && FillOrderVerification() &&
+                         CollectScorablePlayersValuedBelow(*own, ceiling, kFloor, 1.5 * star, money, ownSearch);
   // Written in place into a buffer kept from fill to fill (no call in the loops fills again).
   static thread_local std::vector<InRange> inRangeBuffer;
-  if (inRangeBuffer.size() < affordable.size()) inRangeBuffer.resize(affordable.size());
+  if (inRangeBuffer.size() < searched + ownSearch.size()) inRangeBuffer.resize(searched + ownSearch.size());
   InRange* const inRange = inRangeBuffer.data();
   int inRangeCount = 0;
   KnownVerdicts known = available.Known();  // nothing is asked in this loop
-  for (const ScorablePlayer& next : affordable) {
-    CPlayer* player = next.player;
-    const SigningSheetEntry* entry = next.entry;
-    const qint32 at = next.place;
+  // One player of the search; `score` is his when `scored` (the view's players), else worked out.
+  const auto consider = [&](CPlayer* player, const SigningSheetEntry* entry, qint32 at, bool scored, double score) {
     if (!entry) {
       inRange[inRangeCount++] = {player, 0.0, -1, false, leavesOff, -1, nullptr};
-      continue;
+      return;
     }
-    if (entry->outOfWorld) continue;
-    if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, kFloor)) continue;
-    if (!reach.Reaches(*entry, at, *player)) continue;
-    const double score = view.Score(*entry, *player);
+    if (!scored) {
+      if (entry->outOfWorld) return;
+      if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, kFloor)) return;
+    }
+    if (!reach.Reaches(*entry, at, *player)) return;
+    if (!scored) {
+      score = view.Score(*entry, *player);
+      if (outOfRange(score)) return;
+    }
     // A sheet entry is at its player's id: a verdict the memo holds is asked before his record,
     // and so is the end-of-August pass's rule where his entry answers it.
-    if (outOfRange(score) || known.No(at)) continue;
+    if (known.No(at)) return;
     const int leftOff = leavesOff ? LeftOffBySheet(*entry, at, *player, *this, *own, &sheetEstimate) : 0;
     if (leftOff <= 0) inRange[inRangeCount++] = {player, score, entry->nameRank, true, leftOff < 0, at, entry};
+  };
+  if (viewed) {
+    for (const ViewedPlayer& next : *viewed)
+      if (next.place >= valued || value[next.place] < money)
+        consider(next.player, next.entry, next.place, next.entry != nullptr, next.score);
+    if (checkView) {
+      const int fromView = inRangeCount;
+      for (const ScorablePlayer& next : ownSearch) consider(next.player, next.entry, next.place, false, 0.0);
+      bool same = inRangeCount - fromView == fromView;
+      for (int i = 0; same && i < fromView; ++i) {
+        const InRange& a = inRange[i];
+        const InRange& b = inRange[fromView + i];
+        same = a.player == b.player && a.at == b.at && a.leftOff == b.leftOff && a.nameRank == b.nameRank &&
+               std::memcmp(&a.score, &b.score, sizeof a.score) == 0;
+      }
+      CountFillOrderUse(!same);
+      inRangeCount = fromView;
+    }
+  } else {
+    for (const ScorablePlayer& next : affordable) consider(next.player, next.entry, next.place, false, 0.0);
   }
   for (int i = 0; i < inRangeCount; ++i) {
     if (i + 2 * kFetchAhead < inRangeCount) FetchForScoring(inRange[i + 2 * kFetchAhead].player);

@@ -6,8 +6,11 @@
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/scaled_world.h"
+#include "world/gm/leaguevaluepool.h"
+#include "world/gm/scoreceilingpool.h"
 #include "world/gm/signingsheet.h"
 #include "world/leagues/league.h"
+#include "world/players/player.h"
 #include "world/records/base/random.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -79,6 +82,38 @@ TEST(FillOrder, SharedOrdersPlaceTheCandidatesAsTheSortAndFollowTheView) {
     Q_UNUSED(changedSecond);
   }
   compare("with new terms and scouting");
+}
+
+// Under the end-of-August pools, clubs that see alike score the players their view shares; each
+// fill also scores its own search (verification) and finds the same players in range, also after
+// a player joins the list and after the league's star salary moves (both take the view's players
+// again).
+TEST(FillOrder, ClubsThatSeeAlikeShareTheirSearchWhileTheListAndLimitHold) {
+  FixtureWorld world;
+  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
+  ASSERT_TRUE(shipped.built) << qPrintable(shipped.error);
+  CTeam* first = nullptr;
+  CTeam* second = nullptr;
+  ASSERT_TRUE(FindAlikePair(first, second));
+  CLeague* league = GetLeagueByIndex(first->league);
+  const LeagueValuePool values;
+  const ScoreCeilingPool ceilings;
+  const FillOrderScope orders;
+  SetFillOrderVerification(true);
+  const auto fillBoth = [&](const char* why) {
+    const int uses = FillOrderUses();
+    Fill(*first);
+    Fill(*second);
+    EXPECT_GE(FillOrderUses(), uses + 2) << why;  // each fill checked its search
+    EXPECT_EQ(FillOrderMisses(), 0) << why;
+  };
+  fillBoth("as built");
+  CPlayer* late = world.AddPlayer();
+  late->leagueDemands = {};
+  fillBoth("a player joined the list");
+  league->financeValues[CLeague::kSalaryStarSlot] /= 2;
+  fillBoth("the star salary halved");
+  SetFillOrderVerification(false);
 }
 
 }  // namespace
