@@ -128,6 +128,15 @@ const SigningSheetEntry* FindSigningSheetEntryAt(int listPosition, const CPlayer
   return Checked(sheet, player, &sheet.entries.at(listPosition));
 }
 
+void PrefetchSigningSheetEntry(int listPosition) {
+  const Sheet& sheet = TheSheet();
+  if (sheet.depth == 0 || !sheet.built || listPosition < 0 || listPosition >= sheet.players.size()) return;
+  __builtin_prefetch(sheet.players.constData() + listPosition);
+  const char* entry = reinterpret_cast<const char*>(sheet.entries.constData() + listPosition);
+  __builtin_prefetch(entry);
+  __builtin_prefetch(entry + sizeof(SigningSheetEntry) - 1);  // an entry may cross into the next line
+}
+
 double SheetAbilityEstimate(const SigningSheetEntry& sheet, const CTeam& team, const CLeague& league,
                             const CPlayer& player) {
   if (team.humanControlled) return player.GetEstimatedAbility(&team);

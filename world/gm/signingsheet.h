@@ -45,6 +45,9 @@ const SigningSheetEntry* FindSigningSheetEntry(const CPlayer* player);
 // touching the player; null as FindSigningSheetEntry.
 const SigningSheetEntry* FindSigningSheetEntryAt(int listPosition, const CPlayer* player);
 
+// A hint: fetches what FindSigningSheetEntryAt(listPosition, ...) reads into the cache.
+void PrefetchSigningSheetEntry(int listPosition);
+
 // CPlayer::GetEstimatedAbility(&team) from his sheet entry, step for step; a human club asks
 // the player (its scouting reports decide).
 double SheetAbilityEstimate(const SigningSheetEntry& sheet, const CTeam& team, const CLeague& league,

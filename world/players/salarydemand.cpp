@@ -190,6 +190,7 @@ DemandInputs InputsOf(const CPlayer& player) {
 // The season-line walk of a player for one league, kept while a SalaryDemandMemo is open, with
 // what the demand reads of him; both are trusted until he is noted as moved.
 struct MemoEntry {
+  quint32 generation = 0;  // the scope it was taken in: one of an earlier scope is empty
   qint32 league = kNoIndex;
   qint32 season = 0;
   int lines = -1;  // his season lines at the walk
@@ -211,6 +212,7 @@ struct MemoEntry {
 // What OwnViewSalaryDemandFloor keeps of a player for one league, taken from his memo entry and
 // trusted as long as it (until he is noted as moved or changed).
 struct FloorEntry {
+  quint32 generation = 0;  // as MemoEntry's
   qint32 league = kNoIndex;
   qint32 season = 0;
   bool valid = false;
@@ -225,6 +227,9 @@ struct FloorEntry {
 
 struct DemandMemo {
   int depth = 0;
+  // Each outermost scope has a generation of its own; the tables are kept from scope to scope
+  // (not freed and filled again) and an entry of another generation is taken as empty.
+  quint32 generation = 0;
   WorldEventSubscription moves;
   QVector<MemoEntry> entries;  // by player id
   QVector<FloorEntry> floors;  // by player id
@@ -334,12 +339,17 @@ MemoEntry* MemoFor(const CPlayer& player, const CLeague& league) {
   if (memo.depth == 0 || player.id < 0) return nullptr;
   if (player.id >= memo.entries.size()) memo.entries.resize(std::max(player.id + 1, g_PlayerList.size()));
   MemoEntry& entry = memo.entries[player.id];
+  if (entry.generation != memo.generation) {
+    entry = MemoEntry();
+    entry.generation = memo.generation;
+  }
   const qint32 season = CurrentSeason();
   const int lines = player.skaterSeasonLines.size() + player.goalieSeasonLines.size();
   const bool walked = entry.league == league.id && entry.season == season && entry.lines == lines;
   if (walked && entry.inputsTaken && !entry.moved) return &entry;
   if (!walked) {
     entry = MemoEntry();
+    entry.generation = memo.generation;
     entry.hasTemplate = WalkCareer(player, league, entry.record, entry.experienced);
     entry.league = league.id;
     entry.season = season;
@@ -452,6 +462,11 @@ void NoteSalaryDemandInputsChanged(qint32 playerId) {
 SalaryDemandMemo::SalaryDemandMemo() {
   DemandMemo& memo = Memo();
   if (memo.depth++ > 0) return;
+  if (++memo.generation == 0) {  // wrapped: no entry may pass for this scope's
+    memo.entries.clear();
+    memo.floors.clear();
+    memo.generation = 1;
+  }
   memo.moves = SubscribeWorldEvent<PlayerMoved>(WorldSubscriberRank::kObserver, [](const PlayerMoved& moved) {
     DemandMemo& open = Memo();
     if (moved.player < 0) return;
@@ -465,8 +480,6 @@ SalaryDemandMemo::~SalaryDemandMemo() {
   DemandMemo& memo = Memo();
   if (--memo.depth > 0) return;
   memo.moves.Reset();
-  memo.entries.clear();
-  memo.floors.clear();
   memo.topKnown = false;
   memo.top = nullptr;
   memo.termsTeam = nullptr;
@@ -711,7 +724,10 @@ qint32 OwnViewSalaryDemandFloor(const CPlayer& player, const CLeague& league, co
   if (player.id >= memo.floors.size()) memo.floors.resize(std::max(player.id + 1, g_PlayerList.size()));
   FloorEntry& floor = memo.floors[player.id];
   const qint32 season = CurrentSeason();
-  if (!floor.valid || floor.league != league.id || floor.season != season) floor = TakeFloor(player, league, season);
+  if (floor.generation != memo.generation || !floor.valid || floor.league != league.id || floor.season != season) {
+    floor = TakeFloor(player, league, season);
+    floor.generation = memo.generation;
+  }
   if (!floor.proved) return minimum;
   double product = memo.floorClubFactor;
   if (team.id == floor.team) product *= std::min(1.0, floor.loyaltyFactor);

@@ -520,8 +520,10 @@ void CTeam::KiSignFreeAgents() {
       bool offeredInPass = false;
       for (int i = 0; open && i < signingCandidates.size(); ++i) {
         if (roomsLow() && need <= 0) break;
-        // The candidates lie far apart in memory: the records of the later ones that will be read
-        // are fetched while this one is, and then what the pricing keeps of them by id.
+        // The candidates lie far apart in memory: their sheet entries are fetched first, the
+        // records of the later ones that will be read while this one is, and then what the
+        // pricing keeps of them by id.
+        if (i + 3 * kFetchAhead < places.size()) PrefetchSigningSheetEntry(places.at(i + 3 * kFetchAhead));
         if (i + 2 * kFetchAhead < signingCandidates.size())
           if (const CPlayer* later = signingCandidates.at(i + 2 * kFetchAhead))
             if (!skipped(aheadSheetOf(i + 2 * kFetchAhead, later))) FetchCandidate(later);

@@ -229,4 +229,29 @@ TEST_F(SalaryDemand, AKeptCareerWalkFollowsWhatTheWalkReads) {
   qDeleteAll(agent->skaterSeasonLines);
   agent->skaterSeasonLines.clear();
 }
+// Each outermost memo starts empty: what one trusted of a player is not taken for the next, which
+// prices him as he is then (his ability changed between them without a note).
+TEST_F(SalaryDemand, AnOutermostMemoTrustsNothingAnEarlierOneTook) {
+  CPlayer* agent = world.AddPlayer(-1);
+  agent->position = kPositionCentre;
+  agent->birthDate = QDate(1986, 1, 1);
+  agent->ability = 6.0;
+  agent->potential = 6.0;
+  const auto demand = [&]() { return agent->CalcSalaryDemand(w.top, w.topB, true, false, false); };
+  const auto floor = [&]() { return OwnViewSalaryDemandFloor(*agent, *w.top, *w.topB); };
+  qint32 first = 0;
+  qint32 firstFloor = 0;
+  {
+    const SalaryDemandMemo memo;
+    first = demand();
+    firstFloor = floor();
+  }
+  agent->ability = 9.0;  // no note: only a memo opened later sees it
+  const qint32 plain = demand();
+  ASSERT_NE(plain, first);
+  const SalaryDemandMemo memo;
+  EXPECT_EQ(demand(), plain);
+  EXPECT_GT(floor(), firstFloor);
+}
+
 }  // namespace
