@@ -38,12 +38,13 @@ struct FillView {
 };
 
 // A player the pool gives a fill, with his place and sheet entry (null: none, not scored) and the
-// view's score of him.
+// view's score and ability estimate of him.
 struct ViewedPlayer {
   CPlayer* player = nullptr;
   const SigningSheetEntry* entry = nullptr;
   qint32 place = -1;
   double score = 0.0;
+  double estimate = 0.0;  // the view's estimate of his ability (SheetEstimator)
 };
 
 struct FillOrder {

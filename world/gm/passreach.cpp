@@ -34,12 +34,6 @@ std::vector<char>& Marks() {
 }
 }  // namespace
 
-int PositionGroup(int position) {
-  if (position == kPositionLeftDefence || position == kPositionRightDefence) return 1;
-  if (position >= kPositionLeftWing && position <= kPositionRightWing) return position - 1;
-  return 0;
-}
-
 void WeakestOfPositionGroups(const CTeam& team, double weakest[kPositionGroups]) {
   std::fill(weakest, weakest + kPositionGroups, 99.0);
   for (const CPlayer* member : team.franchiseRoster) {
@@ -75,21 +69,13 @@ PassReach::PassReach(const CTeam& team, const CLeague& own) : estimate_(team, ow
     marks[id] = 1;
     marked_.push_back(player->id);
   }
+  marks_ = marks.data();
+  marksSize_ = static_cast<qint32>(marks.size());
 }
 
 PassReach::~PassReach() {
   std::vector<char>& marks = Marks();
   for (qint32 id : marked_) marks[static_cast<std::size_t>(id)] = 0;
-}
-
-bool PassReach::Reaches(const SigningSheetEntry& entry, qint32 id, const CPlayer& player) const {
-  if (!on_ || id < 0) return true;
-  const std::vector<char>& marks = Marks();
-  if (static_cast<std::size_t>(id) < marks.size() && marks[static_cast<std::size_t>(id)]) return true;
-  if (entry.gone) return false;
-  const int best = entry.bestPosition;
-  if (best < 0 || best >= kPositionNeedCount || strong_[best]) return true;
-  return open_[best] && estimate_(entry, player) > weakest_[PositionGroup(best)];
 }
 
 void CheckPassReach(const CTeam& team, const double weakest[kPositionGroups]) {

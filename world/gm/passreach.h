@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "world/gm/signingsheet.h"
+#include "world/players/playertypes.h"
 #include "world/records/store/fwd.h"
 #include "world/teams/teamtypes.h"
 
@@ -10,7 +11,11 @@ struct SigningSheetEntry;
 
 // The position group of the weakest-player table: 0 goalies, 1 defence, 2 left wing, 3 centre,
 // 4 right wing.
-int PositionGroup(int position);
+constexpr int PositionGroup(int position) {
+  if (position == kPositionLeftDefence || position == kPositionRightDefence) return 1;
+  if (position >= kPositionLeftWing && position <= kPositionRightWing) return position - 1;
+  return 0;
+}
 constexpr int kPositionGroups = 5;
 
 // The club's own weakest player of each position group by its estimate of his ability (99: the
@@ -49,15 +54,33 @@ class PassReach {
   bool On() const { return on_; }
   // Whether a pass may reach `player`, whose sheet entry is `entry`, at his id `id` (-1: not
   // known, reached). His record is not read.
-  bool Reaches(const SigningSheetEntry& entry, qint32 id, const CPlayer& player) const;
+  bool Reaches(const SigningSheetEntry& entry, qint32 id, const CPlayer& player) const {
+    return Reached(entry, id, [&] { return estimate_(entry, player); });
+  }
+  // The same where the club's estimate of his ability (its SheetEstimator's) is known.
+  bool ReachesEstimated(const SigningSheetEntry& entry, qint32 id, double estimate) const {
+    return Reached(entry, id, [estimate] { return estimate; });
+  }
 
  private:
+  template <class Estimate>
+  bool Reached(const SigningSheetEntry& entry, qint32 id, Estimate estimate) const {
+    if (!on_ || id < 0) return true;
+    if (id < marksSize_ && marks_[id]) return true;
+    if (entry.gone) return false;
+    const int best = entry.bestPosition;
+    if (best < 0 || best >= kPositionNeedCount || strong_[best]) return true;
+    return open_[best] && estimate() > weakest_[PositionGroup(best)];
+  }
+
   bool on_ = false;
   SheetEstimator estimate_;
   bool strong_[kPositionNeedCount] = {};  // by position: an open row of level 2 or more
   bool open_[kPositionNeedCount] = {};    // by position: any open row
   double weakest_[kPositionGroups] = {};
-  std::vector<qint32> marked_;  // ids marked as the club's franchise players
+  std::vector<qint32> marked_;   // ids marked as the club's franchise players
+  const char* marks_ = nullptr;  // the marks by id, while the object lives
+  qint32 marksSize_ = 0;
 };
 
 // Called by the signing passes: where the fill left players off, the weakest they compare with

@@ -634,11 +634,13 @@ constexpr int kFetchAhead = 6;
 
 // The view's shared players (FillOrder::viewed), taken at the first fill that asks and again
 // once the list holds other players or the star limit has moved; `inRange(entry, player, &score)`
-// is the view's score of a player and whether it is in the fill's range. Null where the pool
+// is the view's score of a player and whether it is in the fill's range, `estimate` its estimate
+// of his ability. Null where the pool
 // cannot give them (the caller searches as without a shared view).
 template <class InRangeScore>
 const std::vector<ViewedPlayer>* ViewedPlayersOf(FillOrder& order, const CLeague& own, const ScoreCeiling& ceiling,
-                                                 double floor, double starLimit, InRangeScore inRange) {
+                                                 double floor, double starLimit, InRangeScore inRange,
+                                                 const SheetEstimator& estimate) {
   const auto players = static_cast<std::size_t>(g_PlayerList.size());
   if (order.viewedBuilt && order.viewedStarLimit == starLimit && order.viewedList.size() == players &&
       (players == 0 || std::memcmp(order.viewedList.data(), &g_PlayerList.at(0), players * sizeof(CPlayer*)) == 0))
@@ -654,7 +656,7 @@ const std::vector<ViewedPlayer>* ViewedPlayersOf(FillOrder& order, const CLeague
     if (entry && (entry->outOfWorld || ceiling.Below(entry->ability, entry->potential, entry->scoutingError, floor) ||
                   !inRange(*entry, *next.player, &score)))
       continue;
-    order.viewed.push_back({next.player, entry, next.place, score});
+    order.viewed.push_back({next.player, entry, next.place, score, entry ? estimate(*entry, *next.player) : 0.0});
   }
   order.viewedList.assign(g_PlayerList.cbegin(), g_PlayerList.cend());
   order.viewedStarLimit = starLimit;
@@ -770,11 +772,13 @@ void CTeam::KiFillRoster(bool countsKnown) {
   int valued = 0;  // the places the pool's values cover; those past them are every club's
   const qint32* value = seen ? LeagueValuesInListOrder(*own, &valued) : nullptr;
   const std::vector<ViewedPlayer>* viewed =
-      value ? ViewedPlayersOf(*seen, *own, ceiling, kFloor, 1.5 * star,
-                              [&](const SigningSheetEntry& entry, const CPlayer& player, double* score) {
-                                *score = view.Score(entry, player);
-                                return !outOfRange(*score);
-                              })
+      value ? ViewedPlayersOf(
+                  *seen, *own, ceiling, kFloor, 1.5 * star,
+                  [&](const SigningSheetEntry& entry, const CPlayer& player, double* score) {
+                    *score = view.Score(entry, player);
+                    return !outOfRange(*score);
+                  },
+                  sheetEstimate)
             : nullptr;
   // The players with their places and sheet entries (a computer club's; none for a human club).
   // The pool leaves out players the loop below leaves out unscored (out of the world or below
@@ -824,7 +828,8 @@ void CTeam::KiFillRoster(bool countsKnown) {
   int inRangeCount = 0;
   KnownVerdicts known = available.Known();  // nothing is asked in this loop
   // One player of the search; `score` is his when `scored` (the view's players), else worked out.
-  const auto consider = [&](CPlayer* player, const SigningSheetEntry* entry, qint32 at, bool scored, double score) {
+  const auto consider = [&](CPlayer* player, const SigningSheetEntry* entry, qint32 at, bool scored, double score,
+                            double estimate) {
     if (!entry) {
       inRange[inRangeCount++] = {player, 0.0, -1, false, leavesOff, -1, nullptr};
       return;
@@ -833,7 +838,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
       if (entry->outOfWorld) return;
       if (g_fillRosterPruning && ceiling.Below(entry->ability, entry->potential, entry->scoutingError, kFloor)) return;
     }
-    if (!reach.Reaches(*entry, at, *player)) return;
+    if (scored ? !reach.ReachesEstimated(*entry, at, estimate) : !reach.Reaches(*entry, at, *player)) return;
     if (!scored) {
       score = view.Score(*entry, *player);
       if (outOfRange(score)) return;
@@ -847,10 +852,10 @@ void CTeam::KiFillRoster(bool countsKnown) {
   if (viewed) {
     for (const ViewedPlayer& next : *viewed)
       if (next.place >= valued || value[next.place] < money)
-        consider(next.player, next.entry, next.place, next.entry != nullptr, next.score);
+        consider(next.player, next.entry, next.place, next.entry != nullptr, next.score, next.estimate);
     if (checkView) {
       const int fromView = inRangeCount;
-      for (const ScorablePlayer& next : ownSearch) consider(next.player, next.entry, next.place, false, 0.0);
+      for (const ScorablePlayer& next : ownSearch) consider(next.player, next.entry, next.place, false, 0.0, 0.0);
       bool same = inRangeCount - fromView == fromView;
       for (int i = 0; same && i < fromView; ++i) {
         const InRange& a = inRange[i];
@@ -862,7 +867,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
       inRangeCount = fromView;
     }
   } else {
-    for (const ScorablePlayer& next : affordable) consider(next.player, next.entry, next.place, false, 0.0);
+    for (const ScorablePlayer& next : affordable) consider(next.player, next.entry, next.place, false, 0.0, 0.0);
   }
   for (int i = 0; i < inRangeCount; ++i) {
     if (i + 2 * kFetchAhead < inRangeCount) FetchForScoring(inRange[i + 2 * kFetchAhead].player);
