@@ -498,7 +498,11 @@ void PrefetchSalaryDemandMemo(qint32 playerId) {
   if (memo.depth == 0 || playerId < 0 || playerId >= memo.entries.size()) return;
   const char* at = reinterpret_cast<const char*>(memo.entries.constData() + playerId);
   for (std::size_t line = 0; line < sizeof(MemoEntry); line += 64) __builtin_prefetch(at + line);
-  if (playerId < memo.floors.size()) __builtin_prefetch(memo.floors.constData() + playerId);
+  if (playerId < memo.floors.size()) {  // an entry may cross into the next line
+    const char* floor = reinterpret_cast<const char*>(memo.floors.constData() + playerId);
+    __builtin_prefetch(floor);
+    __builtin_prefetch(floor + sizeof(FloorEntry) - 1);
+  }
 }
 
 qint32 CPlayer::CalcSalaryDemand(const CLeague* league, const CTeam* team, bool teamView, bool estimateOnly,
