@@ -17,22 +17,44 @@
 
 namespace {
 
-// Two computer clubs of one playable league that fill from the signing sheet alike.
-bool FindAlikePair(CTeam*& first, CTeam*& second) {
+// The shipped world's first two computer clubs of one playable league that fill from the signing
+// sheet alike, and their league (null: none found).
+struct AlikePair {
+  CTeam* first = nullptr;
+  CTeam* second = nullptr;
+  CLeague* league = nullptr;
+};
+
+AlikePair BuildAlikePair(FixtureWorld& world) {
+  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
+  EXPECT_TRUE(shipped.built) << qPrintable(shipped.error);
   for (CTeam* a : qAsConst(g_TeamList)) {
     if (!a || !a->active || a->humanControlled || a->foreignPlayerDiscount != 0) continue;
-    const CLeague* league = GetLeagueByIndex(a->league);
+    CLeague* league = GetLeagueByIndex(a->league);
     if (!league || !league->isPlayable) continue;
     for (CTeam* b : qAsConst(g_TeamList))
       if (b && b != a && b->active && b->league == a->league && !b->humanControlled && b->foreignPlayerDiscount == 0 &&
-          b->scoutingLevel == a->scoutingLevel && b->potentialScoutingLevel == a->potentialScoutingLevel) {
-        first = a;
-        second = b;
-        return true;
-      }
+          b->scoutingLevel == a->scoutingLevel && b->potentialScoutingLevel == a->potentialScoutingLevel)
+        return {a, b, league};
   }
-  return false;
+  return {};
 }
+
+// The shipped world with an alike pair, as `first`, `second` and their `league`.
+class FillOrders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const AlikePair pair = BuildAlikePair(world);
+    ASSERT_TRUE(pair.league);
+    first = pair.first;
+    second = pair.second;
+    league = pair.league;
+  }
+  FixtureWorld world;
+  CTeam* first = nullptr;
+  CTeam* second = nullptr;
+  CLeague* league = nullptr;
+};
 
 QList<CPlayer*> Fill(CTeam& team) {
   RandSeedValue(7);
@@ -43,14 +65,7 @@ QList<CPlayer*> Fill(CTeam& team) {
 // The fills of clubs that score alike place their candidates by the order they share, in the
 // order their own sort gives; a change of the league's level terms or of a club's scouting
 // between the fills makes another order, not a stale one.
-TEST(FillOrder, SharedOrdersPlaceTheCandidatesAsTheSortAndFollowTheView) {
-  FixtureWorld world;
-  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
-  ASSERT_TRUE(shipped.built) << qPrintable(shipped.error);
-  CTeam* first = nullptr;
-  CTeam* second = nullptr;
-  ASSERT_TRUE(FindAlikePair(first, second));
-  CLeague* league = GetLeagueByIndex(first->league);
+TEST_F(FillOrders, SharedOrdersPlaceTheCandidatesAsTheSortAndFollowTheView) {
   const SigningSheetScope sheet;
   SetFillOrderVerification(false);  // counts from 0
 
@@ -88,14 +103,7 @@ TEST(FillOrder, SharedOrdersPlaceTheCandidatesAsTheSortAndFollowTheView) {
 // fill also scores its own search (verification) and finds the same players in range, also after
 // a player joins the list and after the league's star salary moves (both take the view's players
 // again).
-TEST(FillOrder, ClubsThatSeeAlikeShareTheirSearchWhileTheListAndLimitHold) {
-  FixtureWorld world;
-  const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
-  ASSERT_TRUE(shipped.built) << qPrintable(shipped.error);
-  CTeam* first = nullptr;
-  CTeam* second = nullptr;
-  ASSERT_TRUE(FindAlikePair(first, second));
-  CLeague* league = GetLeagueByIndex(first->league);
+TEST_F(FillOrders, ClubsThatSeeAlikeShareTheirSearchWhileTheListAndLimitHold) {
   const LeagueValuePool values;
   const ScoreCeilingPool ceilings;
   const FillOrderScope orders;
