@@ -7,8 +7,6 @@
 #include "world/records/store/fwd.h"
 #include "world/teams/teamtypes.h"
 
-struct SigningSheetEntry;
-
 // The position group of the weakest-player table: 0 goalies, 1 defence, 2 left wing, 3 centre,
 // 4 right wing.
 constexpr int PositionGroup(int position) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "world/leagues/league.h"
+#include "world/players/estimates.h"
 #include "world/players/player.h"
 #include "world/players/playertypes.h"
 #include "world/records/names.h"
@@ -145,9 +146,9 @@ double SheetAbilityEstimate(const SigningSheetEntry& sheet, const CTeam& team, c
 
 SheetEstimator::SheetEstimator(const CTeam& team, const CLeague& league)
     : team_(team), league_(league), human_(team.humanControlled), scoutingLevel_(team.scoutingLevel) {
-  const quint16* q = league.rankingValues;
-  goalieTerm_ = (0.2 * q[0] + 0.8 * q[4]) / 25.0 * 0.4;
-  skaterTerm_ = (0.075 * q[0] + 0.2 * q[1] + 0.375 * q[2] + 0.35 * q[3]) / 25.0 * 0.4;
+  const EstimateLevelTerms terms = EstimateLevelTermsOf(league);
+  goalieTerm_ = terms.goalie;
+  skaterTerm_ = terms.skater;
 }
 
 void SetSigningSheetVerification(bool on) {

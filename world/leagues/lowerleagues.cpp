@@ -35,9 +35,10 @@ void CLeague::SignRemainingFreeAgents() {
   const CandidateChecksScope checks;  // each club's passes follow its own fill
   const FillOrderScope orders;        // by the sheet's entries and the league's level terms
   const AtOnceRefusalScope refusals;  // no offer is made that is refused before any draw
+  const bool keepsCandidates = KeepsCandidatesAfterPass(*this);  // no date or phase changes here
   for (CTeam* team : g_TeamList)
     if (team && team->active && team->league == id && team->IsAreaHandledByAi(kTransactionsArea)) {
-      if (KeepsCandidatesAfterPass(*this)) {
+      if (keepsCandidates) {
         team->KiFillRoster(false);
         team->KiSignFreeAgents();
         continue;
