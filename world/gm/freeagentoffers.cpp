@@ -148,7 +148,13 @@ AskFloorCheck::AskFloorCheck(const CTeam& team) : team_(team) {
   if (rules_->minProspects > 4 && !ParentTeamsOf(team).isEmpty()) return;
   limitForeigners_ = rules_->maxForeignPlayers < CLeagueRules::kNoForeignerLimit;
   poorAverage_ = PoorAverageOf(*own_);
+  leastAsk_ = 0.798 * rules_->minimumSalary - 10001.0;
   usable_ = true;
+}
+
+bool AskFloorCheck::AskedAtLeastTheLeast(const CPlayer* player, qint32 id, qint32 league) {
+  const OfferFloorKey* key = FindOfferFloorKey(id, player, league);
+  return key && key->leagueValue <= 0 && key->nextType != CContract::kEntryLevel;
 }
 
 bool AskFloorCheck::EndsAtFloor(const CPlayer* player, qint32 id, int foreignPlace, qint32 budgetRoom, qint32 capRoom,
@@ -165,7 +171,7 @@ bool AskFloorCheck::EndsAtFloor(const CPlayer* player, qint32 id, int foreignPla
   // TransferFeeWithSheet with his entry.
   const qint32 fee = !key->franchiseKnown ? 0 : key->homeFee > 0 ? key->homeFee : ListedTransferFee(team_, id);
   const double room = std::min(budgetRoom, capRoom);
-  const bool poorOffer = budgetRoom < static_cast<qint64>(wanted) * poorAverage_;
+  const bool poorOffer = PoorOffer(budgetRoom, wanted);
   const qint32 askFloor =
       key->leagueValue > 0
           ? RoundMoneyAmount(key->leagueValue, true)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QVector>
 #include <QtGlobal>
+#include <algorithm>
 
 #include "world/records/base/prefetch.h"
 #include "world/records/store/fwd.h"
@@ -91,6 +92,21 @@ class AskFloorCheck {
   explicit AskFloorCheck(const CTeam& team);
   bool EndsAtFloor(const CPlayer* player, qint32 id, int foreignPlace, qint32 budgetRoom, qint32 capRoom,
                    quint16 wanted) const;
+  // Whether, at these rooms, every offer to a player whose floor key holds no league value and no
+  // entry-level contract next ends with neither an offer nor a pending target: past the league's
+  // poor offer such an offer is at most the room (while the room is below his ask), and his ask is
+  // at least the demand's floor of the minimum salary less what SalaryOfferForDemand (20.2 % at
+  // most) and the rounding take off. With a room at or below 0.7 x that, nothing is made.
+  bool RoomBelowEveryAsk(qint32 budgetRoom, qint32 capRoom, quint16 wanted) const {
+    return usable_ && leastAsk_ > 0.0 && !PoorOffer(budgetRoom, wanted) &&
+           std::min(budgetRoom, capRoom) <= 0.7 * leastAsk_;
+  }
+  // Whether the player with id `id`'s current floor key is one RoomBelowEveryAsk speaks for.
+  static bool AskedAtLeastTheLeast(const CPlayer* player, qint32 id, qint32 league);
+  // Whether the offer at these rooms is the league's poor offer, which leaves the transfer fee out.
+  bool PoorOffer(qint32 budgetRoom, quint16 wanted) const {
+    return budgetRoom < static_cast<qint64>(wanted) * poorAverage_;
+  }
 
  private:
   const CTeam& team_;
@@ -99,6 +115,7 @@ class AskFloorCheck {
   bool usable_ = false;
   bool limitForeigners_ = false;
   qint64 poorAverage_ = 0;
+  double leastAsk_ = 0.0;
 };
 
 // CTeam::GetTransferFee(playerIndex) with `player` the list's player at that index and `sheet` his

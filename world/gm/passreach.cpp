@@ -26,6 +26,8 @@ Fill& TheFill() {
 
 bool g_reachOn = true;
 int g_misses = 0;
+bool g_shortcutOn = true;
+int g_shortcutSkips = 0;
 
 // By player id: the club's franchise players while a PassReach is alive.
 std::vector<char>& Marks() {
@@ -46,6 +48,19 @@ void WeakestOfPositionGroups(const CTeam& team, double weakest[kPositionGroups])
 NextPassOnlyFill::NextPassOnlyFill(const CTeam& team) { TheFill() = {&team, false, {}}; }
 
 NextPassOnlyFill::~NextPassOnlyFill() { TheFill() = Fill(); }
+
+bool ListGoesAfterPasses(const CTeam& team) { return TheFill().team == &team; }
+
+void SetRoomShortcut(bool on) {
+  g_shortcutOn = on;
+  g_shortcutSkips = 0;
+}
+
+bool RoomShortcutOn() { return g_shortcutOn; }
+
+int RoomShortcutSkips() { return g_shortcutSkips; }
+
+void CountRoomShortcutSkip() { ++g_shortcutSkips; }
 
 PassReach::PassReach(const CTeam& team, const CLeague& own) : estimate_(team, own) {
   Fill& fill = TheFill();

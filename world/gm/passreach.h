@@ -33,6 +33,17 @@ class NextPassOnlyFill {
   NextPassOnlyFill& operator=(const NextPassOnlyFill&) = delete;
 };
 
+// Whether a NextPassOnlyFill of the team is alive: its candidate list goes when its passes end.
+bool ListGoesAfterPasses(const CTeam& team);
+
+// Test seam: off, the last pass of such a list reads every candidate while the rooms are below
+// every ask (AskFloorCheck::RoomBelowEveryAsk; on is the default). RoomShortcutSkips counts the
+// candidates passed by unread since.
+void SetRoomShortcut(bool on);
+bool RoomShortcutOn();
+int RoomShortcutSkips();
+void CountRoomShortcutSkip();
+
 // Which of the players a computer club's fill scores its signing passes right after it can
 // reach, for a fill under a NextPassOnlyFill of a league without league rights (no rights pass).
 // Pass B prices a player whose best position has an open row of the stronger needs; pass C one

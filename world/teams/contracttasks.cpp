@@ -518,6 +518,15 @@ void CTeam::KiSignFreeAgents() {
       };
       bool open = anyOpenRow(minimum);
       bool offeredInPass = false;
+      // In the last pass of a list that goes after it, a candidate the rooms leave below his ask
+      // is passed by unread: he would stay, and nothing would change.
+      const bool listGoes = byWeakest && RoomShortcutOn() && ListGoesAfterPasses(*this);
+      bool belowEveryAsk = false;
+      const auto takeRooms = [&] {
+        belowEveryAsk = listGoes && floorCheck.RoomBelowEveryAsk(ClampMoney(money), ClampMoney(capRoom),
+                                                                 static_cast<quint16>(std::max(need, 0)));
+      };
+      takeRooms();
       for (int i = 0; open && i < signingCandidates.size(); ++i) {
         if (roomsLow() && need <= 0) break;
         // The candidates lie far apart in memory: their sheet entries are fetched first, the
@@ -541,6 +550,11 @@ void CTeam::KiSignFreeAgents() {
           }
         CPlayer* candidate = signingCandidates.at(i);
         if (!candidate) continue;
+        if (belowEveryAsk && i < places.size() && places.at(i) >= 0 &&
+            AskFloorCheck::AskedAtLeastTheLeast(candidate, places.at(i), league)) {
+          CountRoomShortcutSkip();
+          continue;
+        }
         // The sheet also gives the others' best position and how the club sees them.
         const SigningSheetEntry* sheet = aheadSheetOf(i, candidate);
         if (skipped(sheet)) continue;
@@ -568,6 +582,7 @@ void CTeam::KiSignFreeAgents() {
           const bool made = offerForRow(candidate, row, noAmount);
           openRows.Recheck();
           if (made) --need;
+          takeRooms();
           leaves = made || noAmount;
           open = anyOpenRow(minimum);
         }

@@ -127,4 +127,31 @@ TEST(PassReach, LeavingOffWhomThePassesCannotReachSignsTheSame) {
   for (int i = 0; i < reached.size(); ++i) EXPECT_EQ(reached.at(i), full.at(i));
 }
 
+// The same with and without passing by, in the last pass, the candidates the rooms leave below
+// every ask: the same signings and next draw, and some are passed by.
+TEST(PassReach, PassingByWhomTheRoomsLeaveBelowEveryAskSignsTheSame) {
+  const auto run = [](bool shortcut, int* skips) {
+    FixtureWorld world;
+    const ScaledWorld shipped = BuildScaledWorld(world, 0, 1);
+    EXPECT_TRUE(shipped.built) << qPrintable(shipped.error);
+    for (CLeague* league : PlayableLeaguesByQuality()) league->seasonPhase = kPhasePreseason;
+    int scored = 0;
+    return SignShippedWorld(
+        true, [&] { SetRoomShortcut(shortcut); },
+        [&] {
+          *skips = RoomShortcutSkips();
+          SetRoomShortcut(true);
+        },
+        &scored);
+  };
+  int skips = 0;
+  int none = 0;
+  const QStringList passedBy = run(true, &skips);
+  const QStringList read = run(false, &none);
+  EXPECT_GT(skips, 0);
+  EXPECT_EQ(none, 0);
+  ASSERT_EQ(passedBy.size(), read.size());
+  for (int i = 0; i < passedBy.size(); ++i) EXPECT_EQ(passedBy.at(i), read.at(i));
+}
+
 }  // namespace
