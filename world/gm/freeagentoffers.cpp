@@ -154,7 +154,9 @@ AskFloorCheck::AskFloorCheck(const CTeam& team) : team_(team) {
 
 bool AskFloorCheck::AskedAtLeastTheLeast(const CPlayer* player, qint32 id, qint32 league) {
   const OfferFloorKey* key = FindOfferFloorKey(id, player, league);
-  return key && key->leagueValue <= 0 && key->nextType != CContract::kEntryLevel;
+  // The fee only lowers the offer where it is known not to be below zero: none, or his home league's.
+  return key && key->leagueValue <= 0 && key->nextType != CContract::kEntryLevel &&
+         (!key->franchiseKnown || key->homeFee > 0);
 }
 
 bool AskFloorCheck::EndsAtFloor(const CPlayer* player, qint32 id, int foreignPlace, qint32 budgetRoom, qint32 capRoom,

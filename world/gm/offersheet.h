@@ -92,8 +92,9 @@ class AskFloorCheck {
   explicit AskFloorCheck(const CTeam& team);
   bool EndsAtFloor(const CPlayer* player, qint32 id, int foreignPlace, qint32 budgetRoom, qint32 capRoom,
                    quint16 wanted) const;
-  // Whether, at these rooms, every offer to a player whose floor key holds no league value and no
-  // entry-level contract next ends with neither an offer nor a pending target: past the league's
+  // Whether, at these rooms, every offer to a player whose floor key holds no league value, no
+  // entry-level contract next and a fee of none or his home league's (not below zero) ends with
+  // neither an offer nor a pending target: past the league's
   // poor offer such an offer is at most the room (while the room is below his ask), and his ask is
   // at least the demand's floor of the minimum salary less what SalaryOfferForDemand (20.2 % at
   // most) and the rounding take off. With a room at or below 0.7 x that, nothing is made.
