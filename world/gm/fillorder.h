@@ -68,8 +68,7 @@ FillOrder* FindFillOrder(const FillView& view);
 // Test seam: with verification on, a fill that takes its order from the ranks sorts as well and
 // counts the fills whose orders differ (FillOrderMisses); the sort's order is taken. A fill that
 // scores the view's shared players also scores its own search and counts a miss where the two
-// keep other players. The fills
-// placed by rank are counted either way.
+// keep other players. The fills placed by rank are counted either way.
 void SetFillOrderVerification(bool on);
 bool FillOrderVerification();
 void CountFillOrderUse(bool missed);

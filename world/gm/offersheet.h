@@ -94,10 +94,10 @@ class AskFloorCheck {
                    quint16 wanted) const;
   // Whether, at these rooms, every offer to a player whose floor key holds no league value, no
   // entry-level contract next and a fee of none or his home league's (not below zero) ends with
-  // neither an offer nor a pending target: past the league's
-  // poor offer such an offer is at most the room (while the room is below his ask), and his ask is
-  // at least the demand's floor of the minimum salary less what SalaryOfferForDemand (20.2 % at
-  // most) and the rounding take off. With a room at or below 0.7 x that, nothing is made.
+  // neither an offer nor a pending target: past the league's poor offer such an offer is at most
+  // the room (while the room is below his ask), and his ask is at least the demand's floor of the
+  // minimum salary less what SalaryOfferForDemand (20.2 % at most) and the rounding take off.
+  // With a room at or below 0.7 x that, nothing is made.
   bool RoomBelowEveryAsk(qint32 budgetRoom, qint32 capRoom, quint16 wanted) const {
     return usable_ && leastAsk_ > 0.0 && !PoorOffer(budgetRoom, wanted) &&
            std::min(budgetRoom, capRoom) <= 0.7 * leastAsk_;

@@ -536,7 +536,7 @@ int NextForwardPosition(SideCounts& counts) {
 // scouting reports decide).
 class ClubView {
  public:
-  ClubView(const CTeam& team, const CLeague& league) : team_(team) {
+  ClubView(const CTeam& team, const CLeague& league) : team_(team), estimate_(team, league) {
     active_ = !team.humanControlled;
     const EstimateLevelTerms terms = EstimateLevelTermsOf(league);
     goalieTerm_ = terms.goalie;
@@ -545,12 +545,12 @@ class ClubView {
   bool Active() const { return active_; }
   double GoalieTerm() const { return goalieTerm_; }
   double SkaterTerm() const { return skaterTerm_; }
+  // The club's estimate of a player's ability from his entry, the first step of the score.
+  const SheetEstimator& Estimator() const { return estimate_; }
 
   double Score(const SigningSheetEntry& entry, const CPlayer& player) {
     const double term = entry.goalie ? goalieTerm_ : skaterTerm_;
-    const double a = entry.ability;
-    const double abilityError = (40.0 - team_.scoutingLevel) * entry.scoutingError / 40.0;
-    const double ability = qBound(a - 0.5, a + abilityError * a / 100.0, a + 0.5) + term;
+    const double ability = estimate_(entry, player);
     double score = ability;
     if (entry.young) {
       const double p = entry.potential;
@@ -576,6 +576,7 @@ class ClubView {
 
   static constexpr quint16 kMaxCachedNation = 4096;
   const CTeam& team_;
+  const SheetEstimator estimate_;
   bool active_ = false;
   double goalieTerm_ = 0.0;
   double skaterTerm_ = 0.0;
@@ -616,8 +617,8 @@ struct SortKey {
 };
 
 // The players of a club's search lie far apart in memory: the lines the in-range tests read —
-// his person fields, rating, franchise and his value for the league — are fetched a few players ahead, so that the
-// waits overlap. (Availability and the sheets keep the rest.)
+// his person fields, rating, franchise and his value for the league — are fetched a few players
+// ahead, so that the waits overlap. (Availability and the sheets keep the rest.)
 constexpr int kFetchAhead = 6;
 
 // Inlined always: as a call of its own the compiler finds it without effect and drops it.
@@ -635,8 +636,8 @@ constexpr int kFetchAhead = 6;
 // The view's shared players (FillOrder::viewed), taken at the first fill that asks and again
 // once the list holds other players or the star limit has moved; `inRange(entry, player, &score)`
 // is the view's score of a player and whether it is in the fill's range, `estimate` its estimate
-// of his ability. Null where the pool
-// cannot give them (the caller searches as without a shared view).
+// of his ability. Null where the pool cannot give them (the caller searches as without a shared
+// view).
 template <class InRangeScore>
 const std::vector<ViewedPlayer>* ViewedPlayersOf(FillOrder& order, const CLeague& own, const ScoreCeiling& ceiling,
                                                  double floor, double starLimit, InRangeScore inRange,
@@ -762,7 +763,7 @@ void CTeam::KiFillRoster(bool countsKnown) {
   ClubView view(*this, *own);
   // A list only the passes right after read leaves off whom they cannot reach (not read).
   const PassReach reach(*this, *own);
-  const SheetEstimator sheetEstimate(*this, *own);
+  const SheetEstimator& sheetEstimate = view.Estimator();
   // Clubs of a league that see alike share the players the pool gives below the star limit whose
   // entries their view scores in range (FillOrder::viewed); each keeps those below its money.
   FillOrder* seen = g_fillRosterPruning && view.Active() && ceiling.Active() && foreignPlayerDiscount == 0
