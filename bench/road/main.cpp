@@ -4,12 +4,14 @@
 //   - from the quick start (a human manager on the first club of league 0): a day (FINISH TODAY)
 //     and a week (the play menu's "Next Week"), then a whole week of the off-season;
 //   - in the regular season: a day from its first Sunday and the week from the Monday;
-//   - the save from the game menu and the load of the saved game from the start page.
+//   - the save from the game menu and the load of the saved game from the start page;
+//   - in the loaded game, the play menu's "Next Month" twice: from the Monday after the week to the
+//     first of the next month, then a whole month.
 // The world autosaves on Sundays, as a new world does, so that a week holds its autosave; the
 // manager leaves his lineup to the computer, so that no run stops for it.
 // Each prints its wall time, the longest gap between two turns of the event loop (a zero-time
-// timer counts the turns), the turns and the window's paint events; a week also the time from the
-// click to its screen being current; the save and the load the progress bar's values.
+// timer counts the turns), the turns and the window's paint events; a week and a month also the
+// time from the click to its screen being current; the save and the load the progress bar's values.
 //   road_bench [--runs 3]   (more than one run prints the median of each figure as well)
 #include <QApplication>
 #include <QChildEvent>
@@ -224,9 +226,11 @@ class Road {
     }
     world.Sim().AutosaveFrequency = kSundays;  // a new world's autosave
     // The runs are timed whole: the computer keeps the club's lineup and nothing stops for its
-    // injuries (a day refused for another reason is answered and asked for again).
+    // injuries or the manager's mail (a day refused for another reason is answered and asked for
+    // again).
     start.manager->controlFlags[kAreaLineup] = false;
     start.manager->stopOnInjury = start.manager->stopOnDayToDayInjury = start.manager->stopOnInjuryListReturn = false;
+    start.manager->personalMessageBreak = start.manager->tradeProposalBreak = false;
     BuiltSkin skin;
     CHelper helper;
     g_CHelper = &helper;
@@ -269,6 +273,10 @@ class Road {
       Settle();
       Load(shell, meter, progress, name);
       if (g_Database) {
+        // "Next Month" runs to the first of the next month: the first run to it, the second a
+        // whole month.
+        Month(shell, meter, progress, "loaded game, to the 1st");
+        Month(shell, meter, progress, "loaded game, a whole month");
         g_Database->CloseGame(false);
         delete g_Database;
         g_Database = nullptr;
@@ -331,10 +339,19 @@ class Road {
   }
 
   void Week(ShellHarness& shell, LoopMeter& meter, ProgressWatch& progress, const char* when) {
+    Run(shell, meter, progress, &SimMenu::nextWeekButton, "week", when);
+  }
+  void Month(ShellHarness& shell, LoopMeter& meter, ProgressWatch& progress, const char* when) {
+    Run(shell, meter, progress, &SimMenu::nextMonthButton, "month", when);
+  }
+
+  // A run of the play menu's `button` ("Next Week", "Next Month"), named `span`.
+  void Run(ShellHarness& shell, LoopMeter& meter, ProgressWatch& progress, QPushButton* SimMenu::*button,
+           const char* span, const char* when) {
     shell.bar->OpenSimMenu();
     auto* menu = qobject_cast<SimMenu*>(shell.bar->openPopup.data());
-    if (!menu || !menu->nextWeekButton || !menu->nextWeekButton->isEnabled()) {
-      std::printf("  a week (%s): the play menu offers no week\n", when);
+    if (!menu || !(menu->*button) || !(menu->*button)->isEnabled()) {
+      std::printf("  a %s (%s): the play menu offers no %s\n", span, when, span);
       return;
     }
     qint64 shown = -1;
@@ -355,7 +372,7 @@ class Road {
     progress.Clear();
     meter.Start();
     watch.start();
-    menu->nextWeekButton->click();
+    (menu->*button)->click();
     const qint64 wall = meter.Stop();
     watch.stop();
     QObject::disconnect(opened);
@@ -364,11 +381,11 @@ class Road {
     const int days = int(before.daysTo(g_CSim->Date));
     const int games = GamesPlayed(before, g_CSim->Date);
     std::printf(
-        "  a week (%s): %d days, %d league games, %d autosaves in %lld ms (%.0f ms a day), %s current %lld ms after "
+        "  a %s (%s): %d days, %d league games, %d autosaves in %lld ms (%.0f ms a day), %s current %lld ms after "
         "the click, first turn on it at %lld ms, longest gap %lld ms from %lld ms, %d turns, %d paints\n",
-        when, days, games, CountAutosaves(progress), wall, days ? double(wall) / days : 0.0, ScreenName(shownId), shown,
-        firstTurnOnScreen, meter.longest, meter.longestFrom, meter.turns, meter.paints);
-    const std::string key = std::string("week, ") + when;
+        span, when, days, games, CountAutosaves(progress), wall, days ? double(wall) / days : 0.0, ScreenName(shownId),
+        shown, firstTurnOnScreen, meter.longest, meter.longestFrom, meter.turns, meter.paints);
+    const std::string key = std::string(span) + ", " + when;
     m_figures.Add(key + ": wall ms", double(wall));
     m_figures.Add(key + ": screen current ms", double(shown));
     m_figures.Add(key + ": longest gap ms", double(meter.longest));
