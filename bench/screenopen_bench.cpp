@@ -1,12 +1,12 @@
-// How long every screen of the catalogue takes to open on the played shipped season (league 0 on
-// the eve of its season turn), in a shown 1280 x 768 shell with its top bar under the built skin,
-// a human manager on the first club of league 0: from the screen manager's open slot to the
-// screen being current with the posted events processed and the window painted once. Each
-// screen opens kOpens times from the home screen (the roster for the home screen itself; the
-// game-day screens from a live game screen, as the program opens them; the commissioner's
-// screens with the manager made commissioner for the open); the time holds the close of the
-// screen it replaces. Prints the slowest ten by median, with the first open beside it, and how
-// many screens take over 200 ms.
+// How long every screen of the catalogue takes to open on the shipped world a week into its second
+// season (a season, its playoffs, draft and turn played), in a shown 1280 x 768 shell with its top
+// bar under the built skin, a human manager on the first club of league 0: from the screen
+// manager's open slot to the screen being current with the posted events processed and the window
+// painted once. Each screen opens kOpens times from the home screen (the roster for the home screen
+// itself; the game-day screens from a live game screen, as the program opens them; the
+// commissioner's screens with the manager made commissioner for the open); the time holds the close
+// of the screen it replaces. Prints the slowest ten by median, with the first open beside it, and
+// how many screens take over 200 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -127,7 +127,7 @@ void BM_EveryScreenOpens(benchmark::State& state) {
   g_FolderList[VKR_PREF_DATA] = prefs.path();
   FixtureWorld world;
   ScopedSettings settings;
-  const ShippedSeasonWorld season = BuildShippedSeasonWorld(world);
+  const ShippedSeasonWorld season = BuildShippedSeasonWeekWorld(world);
   if (!season.error.isEmpty()) {
     state.SkipWithError(qPrintable(season.error));
     return;
@@ -176,9 +176,10 @@ void BM_EveryScreenOpens(benchmark::State& state) {
             [](const Opening* a, const Opening* b) { return a->Median() > b->Median(); });
   const int over = int(std::count_if(slowest.begin(), slowest.end(),
                                      [](const Opening* opening) { return opening->Median() > kLimitMs; }));
-  std::printf("Screen opens on the played shipped season (%d players, %d clubs), %d opens each, %s of %s:\n",
-              int(g_PlayerList.size()), int(g_TeamList.size()), kOpens, qPrintable(manager->GetFullName()),
-              qPrintable(club->GetFullName()));
+  std::printf(
+      "Screen opens a week into the shipped world's second season (%d players, %d clubs), %d opens each, %s of %s:\n",
+      int(g_PlayerList.size()), int(g_TeamList.size()), kOpens, qPrintable(manager->GetFullName()),
+      qPrintable(club->GetFullName()));
   std::printf("  %-34s %4s %10s %10s %10s\n", "screen", "id", "median ms", "first ms", "max ms");
   for (int i = 0; i < int(slowest.size()) && i < kSlowest; ++i) {
     const Opening& opening = *slowest[i];

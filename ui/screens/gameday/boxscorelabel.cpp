@@ -140,7 +140,8 @@ ScrollBoxLabel::ScrollBoxLabel(QWidget* parent) : QWidget(parent) {}
 
 QScrollArea* PlaceBoxscoreInScrollArea(QWidget* screen, ScrollBoxLabel* box, int areaHeight, int boxWidth) {
   auto* area = new QScrollArea(screen);
-  area->setGeometry(0, 53, g_ContentWidth, qMax(0, areaHeight));
+  // Within the screen, so that the last rows and the scroll bar's end are never below its edge.
+  area->setGeometry(0, 53, g_ContentWidth, qMax(0, qMin(areaHeight, screen->height() - 53)));
   area->setWidget(box);
   auto* plain = new QCommonStyle;
   plain->setParent(area);

@@ -11,6 +11,7 @@
 #include "ui/shell/screenstate.h"
 #include "ui/shell/selection.h"
 #include "ui/widgets/decorations/decorations.h"
+#include "ui/widgets/labels/labelfit.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "world/leagues/league.h"
@@ -254,8 +255,11 @@ void LeagueHomeScreen::ShowPlayerLeaders() {
           picture->setPixmap(board.first()->GetPhotoPixmap());
       for (int r = 0; r < 3; ++r) {
         const CPlayer* player = r < board.size() ? board.at(r) : nullptr;
-        if (QLabel* name = PanelLabel(leaderPanels[p], QLatin1String(group.names[r])))
+        if (QLabel* name = PanelLabel(leaderPanels[p], QLatin1String(group.names[r]))) {
+          name->setToolTip(QString());
           name->setText(player ? player->GetHtmlLink(true, false, false) : QStringLiteral("-"));
+          FitLabelText(name);
+        }
         if (QLabel* number = PanelLabel(leaderPanels[p], NumberName(group.names[r])))
           number->setText(player ? PlayerLeaderValue(*player, group.ranking) : QStringLiteral("-"));
       }
@@ -275,8 +279,11 @@ void LeagueHomeScreen::ShowTeamLeaders() {
           picture->setPixmap(ranking.first()->GetLogoPixmap());
       for (int r = 0; r < 3; ++r) {
         const CTeam* team = r < ranking.size() ? ranking.at(r) : nullptr;
-        if (QLabel* name = PanelLabel(leaderPanels[p], QLatin1String(group.names[r])))
+        if (QLabel* name = PanelLabel(leaderPanels[p], QLatin1String(group.names[r]))) {
+          name->setToolTip(QString());
           name->setText(team ? team->GetHtmlLink(true, false, false) : QStringLiteral("-"));
+          FitLabelText(name);
+        }
         if (QLabel* number = PanelLabel(leaderPanels[p], NumberName(group.names[r])))
           number->setText(team ? ConvertDoubleToString(group.decimals, team->statValue) : QStringLiteral("-"));
       }

@@ -99,7 +99,7 @@ void ScheduleScreen::updateScreen() {
   connect(strip, &ScrollLabel::openMessageDialog, this, &ScheduleScreen::openMessageDialog);
 
   scrollArea->setObjectName(QStringLiteral("scheduleArea"));
-  scrollArea->setGeometry(0, 5, qMax(0, background->width() - 3), qMax(0, areaHeight - 15));
+  PlaceScrollArea();
   scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scrollArea->setWidget(strip);  // deletes the previous strip with its boxes
 }
@@ -139,4 +139,12 @@ void ScheduleScreen::openLeagueRosterSlot() {
 void ScheduleScreen::resizeEvent(QResizeEvent* event) {
   ScreenBase::resizeEvent(event);
   if (background) background->setGeometry(5, 35, qMax(0, width() - 10), qMax(0, height() - 40));
+  PlaceScrollArea();
+}
+
+// Below the background's top edge and within it, so that its scroll bar is never cut.
+void ScheduleScreen::PlaceScrollArea() {
+  if (!background || !scrollArea) return;
+  scrollArea->setGeometry(0, 5, qMax(0, background->width() - 3),
+                          qMax(0, qMin(areaHeight - 15, background->height() - 5)));
 }

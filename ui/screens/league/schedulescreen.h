@@ -66,4 +66,5 @@ class ScheduleScreen : public ScreenBase {
  private:
   void setupUi();
   void MoveDay(const QDate& day);
+  void PlaceScrollArea();
 };

@@ -8,6 +8,7 @@
 
 #include "ui/screens/player/playerinfo_cells.h"
 #include "ui/screens/player/playerpages.h"
+#include "ui/widgets/labels/labelfit.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/starlabel.h"
 #include "ui/widgets/labels/styledlabels.h"
@@ -240,6 +241,7 @@ void FillProfileRatingRow(const QWidget* box, const ProfileRatingRow& row, int v
   name->setText(ProfileText(row.name));
   name->resize(box->width() / 3 - 5, name->height());  // back from the notice's width
   if (tooltips && row.tooltip) name->setToolTip(QLatin1String(row.tooltip));
+  FitLabelText(name);
   val->setText(QString::number(value));
   bg->setPixmap(background);
   bar->setPixmap(ProfileImage(folder, GetRatingBarImageName(value)));

@@ -212,7 +212,8 @@ void CreditsScreen::setupUi() {
   heading(tr("RESEARCH / TESTING"), half + 2);
   upperLeftTable = CreditsTable(panel, 0, 55, half, 325, false);
   lowerLeftTable = CreditsTable(panel, 0, 375, half, P - 400, false);
-  rightTable = CreditsTable(panel, half + 2, 55, half, P - 65, true);
+  // Within the panel, so that its scroll bar keeps its right edge.
+  rightTable = CreditsTable(panel, half + 2, 55, qMin(half, panel->width() - half - 2), P - 65, true);
   updateScreen();
 }
 

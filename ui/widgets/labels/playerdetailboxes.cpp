@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "ui/shell/screenstate.h"
+#include "ui/widgets/labels/labelfit.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
@@ -63,6 +64,7 @@ int RowY(int row) { return kFirstRowY + kRowHeight * row; }
 void PlaceRow(const QWidget* box, const BoxRow& row, int index) {
   const int c = CaptionWidth(box);
   row.caption->setGeometry(0, RowY(index), c, kRowHeight);
+  FitLabelText(row.caption);
   row.value->setGeometry(c, RowY(index), ValueWidth(box), kRowHeight);
 }
 
@@ -253,6 +255,13 @@ void PlayerPersonalDetailsLabel::SetPlayer(CPlayer* player) {
   rows[kTeamrole].value->setToolTip(GetMajorRoleDescription(player->majorRole));
   rows[kSupRole].value->setText(ConvertSupplementaryRoleToString(player->supplementaryRole));
   rows[kSupRole].value->setToolTip(GetSupplementaryRoleDescription(player->supplementaryRole));
+
+  // A box too short for every row shows the rows that fit whole, not a sliver of the next.
+  for (int i = 0; i < kPersonalRows; ++i) {
+    const bool fits = RowY(i) + kRowHeight <= height();
+    rows[i].caption->setVisible(fits);
+    rows[i].value->setVisible(fits);
+  }
 }
 
 // --- PlayerContractLabel ---

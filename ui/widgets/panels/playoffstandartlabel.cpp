@@ -1,5 +1,6 @@
 #include "ui/widgets/panels/playoffstandartlabel.h"
 
+#include "ui/widgets/labels/labelfit.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "world/leagues/tournament.h"
 #include "world/records/store/worldlists.h"
@@ -78,10 +79,12 @@ void PlayoffStandartLabel::FillColumn(const Column& column, int x, int width, in
   }
 
   column.team->setGeometry(x, y, width, 17);
+  column.team->setToolTip(QString());
   if (team) {
     QString link = team->GetHtmlLink(fullName, false, false);
     if (compact && !seed.isEmpty()) link += QLatin1Char(' ') + seed.toHtmlEscaped();
     column.team->setText(link);
+    FitLabelText(column.team);
   } else {
     column.team->setText(kNoTeam);
   }

@@ -329,7 +329,8 @@ TEST(BoxscoreScreen, BackReturnsToTheGameAndItsScroll) {
   auto* a = qobject_cast<BoxscoreScreen*>(shell.manager->currentScreen.data());
   ASSERT_TRUE(a);
   ASSERT_TRUE(a->scrollArea && a->boxScore);
-  EXPECT_EQ(a->scrollArea->geometry(), QRect(0, 53, g_ContentWidth, g_ContentHeight - 35));
+  // Down to the screen's bottom edge, not past it.
+  EXPECT_EQ(a->scrollArea->geometry(), QRect(0, 53, g_ContentWidth, a->height() - 53));
   EXPECT_EQ(a->boxScore->width(), g_ContentWidth - 20);
   a->scrollArea->verticalScrollBar()->setValue(800);
   ASSERT_EQ(a->scrollArea->verticalScrollBar()->value(), 800);

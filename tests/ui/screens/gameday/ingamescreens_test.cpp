@@ -72,7 +72,8 @@ TEST(GameReportScreen, ShowsTheGameSoFarAndARowOpensTheInGameProfile) {
   EXPECT_FALSE(s.PageTab(QStringLiteral("BOX SCORE"))->isEnabled());
   ScrollBoxGameLabel* box = screen->boxScoreLabel();
   ASSERT_TRUE(box && screen->area());
-  EXPECT_EQ(screen->area()->geometry(), QRect(0, 53, g_ContentWidth, g_ContentHeight - 32));
+  // Down to the screen's bottom edge, not past it.
+  EXPECT_EQ(screen->area()->geometry(), QRect(0, 53, g_ContentWidth, screen->height() - 53));
   EXPECT_EQ(box->width(), g_ContentWidth - 13);
 
   // No stars yet: three "-".

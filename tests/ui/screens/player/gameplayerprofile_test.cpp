@@ -12,6 +12,7 @@
 #include "ui/screens/gameday/gamereportscreen.h"
 #include "ui/screens/player/gamereportplayerstatsscreen.h"
 #include "ui/widgets/input/inputwidgets.h"
+#include "ui/widgets/labels/labelfit.h"
 #include "ui/widgets/labels/playerdetailboxes.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
@@ -152,9 +153,11 @@ TEST_F(GamePlayerProfile, ProfileShowsHisStatusAndWhatTheClubKnowsWithoutTooltip
   EXPECT_EQ(Text(screen, "SkatingHeader"), QStringLiteral("Skating"));
   EXPECT_EQ(screen->boxes[Screen::kShotHandlingBox]->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text(),
             QStringLiteral("SHOT HANDLING"));
+  // No descriptions: a tool tip only names a name cut to its row in whole.
   for (const BackgroundLabel* box : screen->boxes)
     for (const QLabel* label : box->findChildren<QLabel*>())
-      EXPECT_TRUE(label->toolTip().isEmpty()) << qPrintable(label->objectName());
+      EXPECT_TRUE(label->toolTip().isEmpty() || PlainTextOfRich(label->toolTip()) == WholeLabelText(label))
+          << qPrintable(label->objectName());
 
   // Injured: out, no fitness, the time left in weeks or months.
   auto* type = new CInjuryType();

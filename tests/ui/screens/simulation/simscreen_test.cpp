@@ -19,6 +19,7 @@
 #include "ui/screens/simulation/screenarea.h"
 #include "ui/shell/basescreen.h"
 #include "ui/shell/screenstate.h"
+#include "ui/widgets/labels/labelfit.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/panels/playoffstandartlabel.h"
 #include "ui/widgets/tables/table.h"
@@ -101,7 +102,7 @@ int VisibleColumns(const QTreeWidget* table) {
 QString HomeText(const QWidget* overlay, const QString& box) {
   auto* label = overlay->findChild<PlayoffStandartLabel*>(box);
   auto* team = label ? label->findChild<QLabel*>(QStringLiteral("TeamHome")) : nullptr;
-  return team ? team->text() : QString();
+  return team ? WholeLabelText(team) : QString();
 }
 
 TEST(SimScreenLayout, PanelsBracketsAndLeaderColumnsAt1280By720) {

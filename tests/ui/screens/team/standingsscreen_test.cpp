@@ -9,6 +9,7 @@
 #include "ui/shell/basescreen.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
+#include "ui/widgets/labels/labelfit.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/panels/playoffstandartlabel.h"
 #include "ui/widgets/tables/table.h"
@@ -96,7 +97,7 @@ class StandingsScreenTest : public ::testing::Test {
   static QString HomeTeam(QWidget* panel, const QString& box) {
     auto* b = panel->findChild<PlayoffStandartLabel*>(box);
     auto* label = b ? b->findChild<QLabel*>(QStringLiteral("TeamHome")) : nullptr;
-    return label ? label->text() : QStringLiteral("<no box>");
+    return label ? WholeLabelText(label) : QStringLiteral("<no box>");
   }
   static bool Shown(QWidget* panel, const QString& name) {
     QWidget* w = panel->findChild<QWidget*>(name);

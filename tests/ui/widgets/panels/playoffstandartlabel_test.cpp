@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "fixtures/fixture_world.h"
+#include "ui/widgets/labels/labelfit.h"
 #include "world/leagues/tournament.h"
 #include "world/records/store/worldlists.h"
 #include "world/teams/team.h"
@@ -83,23 +84,23 @@ TEST_F(PlayoffStandartLabelTest, NormalAndCompactLayoutsWithAndWithoutSeeds) {
     const QString awayLink = w.northB->GetHtmlLink(false, false, false);
     if (c.compact) {
       EXPECT_FALSE(Child(box, "SeatHome")->isVisibleTo(&box));
-      EXPECT_EQ(Child(box, "TeamHome")->text(), c.seeds ? homeLink + QStringLiteral(" ") + homeSeed : homeLink);
-      EXPECT_EQ(Child(box, "TeamAway")->text(), c.seeds ? awayLink + QStringLiteral(" ") + awaySeed : awayLink);
+      EXPECT_EQ(WholeLabelText(Child(box, "TeamHome")), c.seeds ? homeLink + QStringLiteral(" ") + homeSeed : homeLink);
+      EXPECT_EQ(WholeLabelText(Child(box, "TeamAway")), c.seeds ? awayLink + QStringLiteral(" ") + awaySeed : awayLink);
     } else {
       EXPECT_TRUE(Child(box, "SeatHome")->isVisibleTo(&box));
       EXPECT_EQ(Child(box, "SeatHome")->geometry(), QRect(0, 50, 100, 12));
       EXPECT_EQ(Child(box, "SeatAway")->geometry(), QRect(100, 50, 100, 12));
       EXPECT_EQ(Child(box, "SeatHome")->text(), c.seeds ? homeSeed : QString());
       EXPECT_EQ(Child(box, "SeatAway")->text(), c.seeds ? awaySeed : QString());
-      EXPECT_EQ(Child(box, "TeamHome")->text(), homeLink);
-      EXPECT_EQ(Child(box, "TeamAway")->text(), awayLink);
+      EXPECT_EQ(WholeLabelText(Child(box, "TeamHome")), homeLink);
+      EXPECT_EQ(WholeLabelText(Child(box, "TeamAway")), awayLink);
     }
   }
   // The away name is escaped by the team's link; the full-name form names the nickname too.
-  EXPECT_TRUE(Child(box, "TeamAway")->text().contains(QLatin1String("Bay &lt;City&gt;")));
+  EXPECT_TRUE(WholeLabelText(Child(box, "TeamAway")).contains(QLatin1String("Bay &lt;City&gt;")));
   box.SetSeries(series, 0, playoffs, true, false);
-  EXPECT_EQ(Child(box, "TeamHome")->text(), w.northA->GetHtmlLink(true, false, false));
-  EXPECT_TRUE(Child(box, "TeamHome")->text().contains(QLatin1String("Northport Pilots")));
+  EXPECT_EQ(WholeLabelText(Child(box, "TeamHome")), w.northA->GetHtmlLink(true, false, false));
+  EXPECT_TRUE(WholeLabelText(Child(box, "TeamHome")).contains(QLatin1String("Northport Pilots")));
 }
 
 TEST_F(PlayoffStandartLabelTest, UnknownTeamsAndSeriesPastTheEndShowDashes) {
@@ -127,8 +128,8 @@ TEST_F(PlayoffStandartLabelTest, UnknownTeamsAndSeriesPastTheEndShowDashes) {
   }
   // A known home team beside an empty away place.
   box.SetSeries({w.northA->id, 1, -1, 0}, 0, playoffs, false, false);
-  EXPECT_EQ(Child(box, "TeamHome")->text(), w.northA->GetHtmlLink(false, false, false));
-  EXPECT_EQ(Child(box, "TeamAway")->text(), QStringLiteral(" - "));
+  EXPECT_EQ(WholeLabelText(Child(box, "TeamHome")), w.northA->GetHtmlLink(false, false, false));
+  EXPECT_EQ(WholeLabelText(Child(box, "TeamAway")), QStringLiteral(" - "));
   EXPECT_EQ(Child(box, "ScoreHome")->text(), QStringLiteral("1"));
   EXPECT_TRUE(Child(box, "ScoreAway")->text().isEmpty());
   // Without a tournament no seeds show.
@@ -142,7 +143,7 @@ TEST_F(PlayoffStandartLabelTest, AClickOnATeamNamePassesItsLinkOn) {
   QStringList links;
   QObject::connect(&box, &PlayoffStandartLabel::openLabelLink, [&](const QString& link) { links << link; });
   const QString target = QStringLiteral("team#%1").arg(w.northB->id);
-  EXPECT_TRUE(Child(box, "TeamAway")->text().startsWith(QStringLiteral("<a href=") + target));
+  EXPECT_TRUE(WholeLabelText(Child(box, "TeamAway")).startsWith(QStringLiteral("<a href=") + target));
   emit Child(box, "TeamAway")->linkActivated(target);
   emit Child(box, "TeamHome")->linkActivated(QStringLiteral("team#%1").arg(w.northA->id));
   EXPECT_EQ(links, (QStringList{target, QStringLiteral("team#%1").arg(w.northA->id)}));
