@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -15,6 +13,7 @@
 #include "fixtures/fixture_world.h"
 #include "support/test_paths.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/placeholder_checks.h"
 #include "ui/shell/screenbase.h"
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/shell_harness.h"
@@ -38,23 +37,6 @@ QStringList ReadmeList(const QString& readme, const QString& lead) {
   QStringList names;
   for (const QString& name : readme.mid(colon + 1, end - colon - 1).split(QLatin1Char(','))) names << name.simplified();
   return names;
-}
-
-// The placeholder's title when `screen` is laid out as an empty page with its title
-// (LayOutPlaceholderScreen) and at most a button to leave it; empty otherwise.
-QString PlaceholderTitle(const QWidget& screen) {
-  auto* title = screen.findChild<QLabel*>(QStringLiteral("screen_title"), Qt::FindDirectChildrenOnly);
-  if (!title) return QString();
-  for (QWidget* child : screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child != title && !qobject_cast<QPushButton*>(child)) return QString();
-  return title->text();
-}
-
-// A dialog with nothing but its title and its buttons.
-bool IsEmptyDialog(const BaseDialog& dialog) {
-  for (QWidget* child : dialog.panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child != dialog.header && !qobject_cast<QPushButton*>(child)) return false;
-  return true;
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ void UpperArea::openPictureMenu() {
 
 void UpperArea::updatePictureMenu(ScreenId screenId, int) {
   pictureMenuScreen = screenId;
+  // clear() leaves the feature submenus, which the menu owns: they go too, later, since a
+  // rebuild may run from one of their own entries.
+  for (QMenu* sub : pictureMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) sub->deleteLater();
   pictureMenu->clear();
   pictureButton->show();
   bool isPlayer = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -147,6 +148,25 @@ TEST_F(PictureMenu, EntriesMarksAndStatesFollowTheFace) {
   // Any other screen: the menu stays empty.
   Build(ScreenId::kRoster);
   EXPECT_TRUE(bar->pictureMenu->actions().isEmpty());
+}
+
+// Each rebuild (every profile shown, every feature chosen) replaces the five feature submenus
+// instead of keeping the old ones beside them.
+TEST_F(PictureMenu, ARebuildLeavesOnlyItsOwnSubmenus) {
+  player->faceData = new CFaceData(player->id, -1);
+  const auto submenus = [this] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return bar->pictureMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly).size();
+  };
+  Build();
+  EXPECT_EQ(submenus(), 5);
+  for (int i = 0; i < 3; ++i) Build();
+  EXPECT_EQ(submenus(), 5);
+  Choose(QStringLiteral("Set hair color"), QStringLiteral("Brown"));  // rebuilt from its own entry
+  EXPECT_EQ(submenus(), 5);
+  EXPECT_TRUE(Texts(Entry(bar->pictureMenu, QStringLiteral("Set hair color"))->menu()).contains("* Brown"));
+  Build(ScreenId::kRoster);
+  EXPECT_EQ(submenus(), 0);
 }
 
 TEST_F(PictureMenu, BeardNamesShowTheirAmpersand) {
