@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "fixtures/fixture_world.h"
 #include "sim/calendar/dayadvance.h"
@@ -28,6 +29,7 @@
 #include "ui/screens/simulation/messagedialoglong.h"
 #include "ui/screens/simulation/simtodatedialog.h"
 #include "ui/screens/transactions/draftscreen.h"
+#include "ui/shell/career_visits.h"
 #include "ui/shell/questiondialog.h"
 #include "ui/shell/screenbase.h"
 #include "ui/shell/selection.h"
@@ -145,6 +147,7 @@ class SeasonRoad : public ::testing::Test {
     SetDayStepObserver([this](DayStep step, const QDate&) {
       if (step == DayStep::DateMoved) ++daysByScreen[shell.CurrentId()];
     });
+    visits = std::make_unique<CareerVisits>(shell, *manager);
   }
   void TearDown() override { SetDayStepObserver(nullptr); }
 
@@ -534,6 +537,7 @@ class SeasonRoad : public ::testing::Test {
   QList<qint32> ownPicks;
   QDate aim;  // the date the sim-to-date dialog is given
   QMap<ScreenId, int> daysByScreen;
+  std::unique_ptr<CareerVisits> visits;  // the screens opened on the way
 };
 
 TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) {
@@ -543,10 +547,18 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
   std::printf("[season] %s in the %s from %s, season %d\n", qPrintable(clubName), qPrintable(league->name),
               qPrintable(Today().toString(Qt::ISODate)), season);
 
-  // The regular season: to the playoffs' start through the play menu's event.
+  // The off-season of the quick start: every screen of the team, league and manager menus.
+  visits->VisitMenus("off-season");
+
+  // The regular season: its first month to a date, the screens again, then to the playoffs'
+  // start through the play menu's event.
   QElapsedTimer clock;
   clock.start();
   int before = stops;
+  aim = league->GetFirstRegularSeasonGameDate().addDays(30);
+  PlayUntil([&] { return Today() >= aim; }, kSpecificDate, 60, "the season's first month");
+  if (HasFatalFailure()) return;
+  visits->VisitMenus("first month");
   PlayUntil([&] { return league->seasonPhase == kPhasePlayoffs; }, kEventPlayoffs, 400, "the regular season");
   PrintStage("regular season", clock, stops - before);
   if (HasFatalFailure()) return;
@@ -600,6 +612,8 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
   EXPECT_EQ(league->seasonPhase, kPhaseOffseason);
   std::printf("[season] the season turned on %s: season %d from %s\n", qPrintable(turn.toString(Qt::ISODate)),
               g_CSim->Season, qPrintable(Today().toString(Qt::ISODate)));
+  // The second season's first days: the screens once more, the history now holding a season.
+  visits->VisitMenus("second season");
 
   // The manager and his club came through the turn.
   ASSERT_EQ(GetPersonalByIndex(g_CurrentManager), manager);
@@ -625,6 +639,12 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
     EXPECT_TRUE(it.key() == kSimScreen || it.key() == kTransferCentre) << it.value() << " days on screen " << it.key();
   EXPECT_GT(daysByScreen.value(kSimScreen), 150);
   EXPECT_GT(daysByScreen.value(kTransferCentre), 0);
+
+  // No screen or dialog the menus opened was a placeholder or empty; the screens they do not
+  // reach are named.
+  EXPECT_TRUE(visits->Faults().isEmpty()) << qPrintable(visits->Faults().join(QLatin1Char('\n')));
+  std::printf("[career] %d visits; not reached from the menus: %s\n", int(visits->Visits().size()),
+              qPrintable(visits->Unreached().join(QStringLiteral(", "))));
 
   QStringList counted;
   for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)

@@ -1,0 +1,190 @@
+#pragma once
+// The screens a manager opens from the top bar's menus on a day of his career: every button of the
+// TEAM + LEAGUE and MANAGER pop-ups, each from the home screen, timed from the click to the
+// screen being current and drawn, with what it shows of the world (table rows, texts naming the
+// club, its league, its manager or its players), printed a line each. It fails on a placeholder
+// page or an empty dialog. For the career road.
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidget>
+#include <cstdio>
+#include <vector>
+
+#include "ui/shell/basescreen.h"
+#include "ui/shell/placeholder_checks.h"
+#include "ui/shell/screenbase.h"
+#include "ui/shell/screencatalogue.h"
+#include "ui/shell/shell_harness.h"
+#include "ui/upperarea/upperarea.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/staff/personal.h"
+#include "world/teams/team.h"
+
+struct CareerVisit {
+  QString via;  // "TEAM + LEAGUE > Finances"
+  ScreenId id = ScreenId::kNoScreen;
+  QString className;  // of the screen current after the click
+  double ms = 0.0;
+  int rows = 0;        // shown rows of the screen's tables
+  int worldTexts = 0;  // shown labels that name the club, its league, its manager or a player of it
+  QString fault;       // empty, or what is wrong with what it shows
+};
+
+class CareerVisits {
+ public:
+  CareerVisits(ShellHarness& shell, const CPersonal& manager) : m_shell(shell), m_manager(manager) {}
+
+  // Every clickable button of the TEAM + LEAGUE and MANAGER pop-ups on this day, as `station`.
+  // Skipped: the buttons that only change the league or team shown, and those that leave the game.
+  void VisitMenus(const char* station) {
+    const struct {
+      const char* menu;
+      QPushButton* UpperArea::*button;
+    } popups[] = {{"TEAM + LEAGUE", &UpperArea::leagueButton}, {"MANAGER", &UpperArea::managerButton}};
+    for (const auto& p : popups) {
+      Home();
+      UpperArea* bar = m_shell.bar;
+      (bar->*p.button)->click();
+      if (!bar->openPopup) {
+        m_faults << QStringLiteral("%1: the %2 menu does not open").arg(QLatin1String(station), QLatin1String(p.menu));
+        continue;
+      }
+      const int count = bar->openPopup->findChildren<QAbstractButton*>().size();
+      for (int i = 0; i < count; ++i) {
+        Home();
+        (bar->*p.button)->click();
+        QWidget* popup = bar->openPopup;
+        if (!popup) break;
+        const QList<QAbstractButton*> buttons = popup->findChildren<QAbstractButton*>();
+        if (buttons.size() != count) break;
+        QAbstractButton* button = buttons.at(i);
+        if (!button->isVisibleTo(popup) || !button->isEnabled() || Skipped(*button)) continue;
+        const QString text = button->text().simplified();
+        const QString via =
+            QStringLiteral("%1 > %2").arg(QLatin1String(p.menu), text.isEmpty() ? button->objectName() : text);
+        Visit(station, via, [button] { button->click(); });
+      }
+    }
+    Home();
+  }
+
+  // One visit: `open` as the player does it, from where the caller left the shell (the home
+  // screen, a menu open on it); the home screen again after it.
+  template <class Open>
+  void Visit(const char* station, const QString& via, Open open) {
+    CareerVisit visit;
+    visit.via = via;
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    RunDeferredDeletes();
+    for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
+    visit.ms = clock.nsecsElapsed() / 1e6;
+    ScreenBase* screen = m_shell.manager->currentScreen;
+    if (!m_shell.manager->OpenDialogs().isEmpty()) {
+      // A dialog over the screen: what the entry opened.
+      QWidget* top = m_shell.manager->OpenDialogs().last();
+      visit.className = QString::fromLatin1(top->metaObject()->className());
+      auto* dialog = qobject_cast<BaseDialog*>(top);
+      if (dialog && IsEmptyDialog(*dialog)) visit.fault = QStringLiteral("an empty dialog");
+      Count(*top, &visit);
+    } else if (screen) {
+      visit.id = screen->screenId;
+      visit.className = QString::fromLatin1(screen->metaObject()->className());
+      const QString title = PlaceholderTitle(*screen);
+      if (!title.isEmpty()) visit.fault = QStringLiteral("a placeholder page \"%1\"").arg(title);
+      Count(*screen, &visit);
+      m_reached.insert(visit.id, visit.via);
+    } else {
+      visit.fault = QStringLiteral("no screen");
+    }
+    // Shown, not yet judged: whether the world has something for an empty screen on this day is
+    // the screen's own question.
+    const bool empty = visit.rows == 0 && visit.worldTexts == 0 && !ShowsNoWorld(visit.className);
+    std::printf("[career] %s: %-28s %-44s %7.1f ms %5d rows %4d texts%s%s\n", station, qPrintable(visit.className),
+                qPrintable(visit.via), visit.ms, visit.rows, visit.worldTexts,
+                empty ? "  (shows nothing of the world)" : "",
+                visit.fault.isEmpty() ? "" : qPrintable(QStringLiteral("  ") + visit.fault));
+    std::fflush(stdout);
+    if (!visit.fault.isEmpty())
+      m_faults << QStringLiteral("%1: %2 via %3: %4").arg(QLatin1String(station), visit.className, via, visit.fault);
+    m_visits.push_back(visit);
+    Home();
+  }
+
+  const QStringList& Faults() const { return m_faults; }
+  const std::vector<CareerVisit>& Visits() const { return m_visits; }
+  // The catalogue's screens no visit has shown yet.
+  QStringList Unreached() const {
+    QStringList unreached;
+    for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row)
+      if (!m_reached.contains(row->id)) unreached << QLatin1String(row->className);
+    return unreached;
+  }
+
+ private:
+  // Pages of settings and credits: they show the program, not the world.
+  static bool ShowsNoWorld(const QString& className) {
+    return className == QLatin1String("ManagerOptionsScreen") || className == QLatin1String("SettingsScreen") ||
+           className == QLatin1String("CreditsScreen");
+  }
+
+  static bool Skipped(const QAbstractButton& button) {
+    const QString name = button.objectName();
+    return name == QLatin1String("start_screen") || name == QLatin1String("upper_area_back_button") ||
+           name == QLatin1String("upper_area_next_button") || name == QLatin1String("upperAreaDropDownButton");
+  }
+
+  // The home screen current, nothing open over it.
+  void Home() {
+    if (m_shell.bar->openPopup) m_shell.bar->openPopup->close();
+    for (int i = 0; i < 10 && !m_shell.manager->OpenDialogs().isEmpty(); ++i) m_shell.manager->closeDialog();
+    QCoreApplication::sendPostedEvents();
+    RunDeferredDeletes();
+    if (m_shell.CurrentId() != ScreenId::kHome) m_shell.manager->openHomeScreen(false);
+    RunDeferredDeletes();
+  }
+
+  void Count(const QWidget& shown, CareerVisit* visit) const {
+    for (const QTreeWidget* table : shown.findChildren<QTreeWidget*>())
+      if (table->isVisibleTo(&shown)) visit->rows += table->topLevelItemCount();
+    const QStringList names = WorldNames();
+    const auto namesWorld = [&names](const QString& text) {
+      for (const QString& name : names)
+        if (text.contains(name, Qt::CaseInsensitive)) return true;
+      return false;
+    };
+    for (const QLabel* label : shown.findChildren<QLabel*>())
+      if (label->isVisibleTo(&shown) && namesWorld(label->text())) ++visit->worldTexts;
+    for (const QAbstractButton* button : shown.findChildren<QAbstractButton*>())
+      if (button->isVisibleTo(&shown) && namesWorld(button->text())) ++visit->worldTexts;
+  }
+
+  // What names the manager's world: his club (name and nickname), its league, his own last name
+  // and his players' last names.
+  QStringList WorldNames() const {
+    QStringList names;
+    const CTeam* club = GetTeamByIndex(m_manager.team);
+    if (club) {
+      names << club->name << club->nickname;
+      if (const CLeague* league = GetLeagueByIndex(club->league)) names << league->name << league->abbreviation;
+      for (const CPlayer* player : club->franchiseRoster)
+        if (player && player->GetLastName().size() > 2) names << player->GetLastName();
+    }
+    if (m_manager.GetLastName().size() > 2) names << m_manager.GetLastName();
+    names.removeAll(QString());
+    return names;
+  }
+
+  ShellHarness& m_shell;
+  const CPersonal& m_manager;
+  QStringList m_faults;
+  std::vector<CareerVisit> m_visits;
+  QMap<ScreenId, QString> m_reached;
+};
