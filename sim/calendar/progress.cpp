@@ -13,6 +13,9 @@ constexpr qint64 kScreenIntervalMs = 100;
 constexpr int kBarSteps = 72;
 // Every fourth throttled simulation-screen update lets the window react.
 constexpr int kThrottleTurns = 3;
+// Between those, pending events run without a signal once this long has passed since they last
+// did, so that the window is never left waiting much longer in a long pass.
+constexpr qint64 kIdleEventsMs = 50;
 
 qint64 Now(const ProgressReporting& state) {
   if (state.clock) return state.clock();
@@ -23,11 +26,17 @@ qint64 Now(const ProgressReporting& state) {
 
 bool HasRunOut(qint64 start, qint64 now, qint64 interval) { return start < 0 || now - start >= interval; }
 
-void ProcessPendingEvents(const ProgressReporting& state) {
+void ProcessPendingEvents(ProgressReporting& state) {
   if (state.processEvents)
     state.processEvents();
   else if (QCoreApplication::instance())
     QCoreApplication::processEvents();
+  state.eventsRanAt = Now(state);
+}
+
+// A call that reports nothing still lets pending events run when they are due.
+void ProcessPendingEventsWhenDue(ProgressReporting& state, qint64 now) {
+  if (HasRunOut(state.eventsRanAt, now, kIdleEventsMs)) ProcessPendingEvents(state);
 }
 }  // namespace
 
@@ -41,9 +50,15 @@ void CSim::UpdateProgress(int league, bool restart, bool immediate, bool dayDone
   if (!restart && !immediate) {
     const qint64 now = Now(state);
     if (!state.simScreen) {
-      if (state.barOpen && !HasRunOut(state.generalStart, now, kGeneralIntervalMs)) return;
+      if (state.barOpen && !HasRunOut(state.generalStart, now, kGeneralIntervalMs)) {
+        ProcessPendingEventsWhenDue(state, now);
+        return;
+      }
     } else {
-      if (!HasRunOut(state.screenStart, now, kScreenIntervalMs)) return;
+      if (!HasRunOut(state.screenStart, now, kScreenIntervalMs)) {
+        ProcessPendingEventsWhenDue(state, now);
+        return;
+      }
       emit UpdateSimScreen(league, dayDone, false, true);
       if (state.throttledUpdates >= kThrottleTurns) {
         state.throttledUpdates = 0;
@@ -51,6 +66,7 @@ void CSim::UpdateProgress(int league, bool restart, bool immediate, bool dayDone
         ProcessPendingEvents(state);
       }
       state.screenStart = Now(state);
+      ProcessPendingEventsWhenDue(state, state.screenStart);
       return;
     }
   }

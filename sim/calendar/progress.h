@@ -7,6 +7,9 @@
 struct ProgressReporting {
   qint64 generalStart = -1;
   qint64 screenStart = -1;
+  // When pending events last ran (the progress clock, -1 not yet): a call that reports nothing
+  // still lets them run once 50 ms have passed since.
+  qint64 eventsRanAt = -1;
   int barStep = 0;
   int throttledUpdates = 0;
   // Where the days report, chosen by the shell before it runs them: the simulation screen (a

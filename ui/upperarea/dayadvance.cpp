@@ -174,6 +174,11 @@ void UpperArea::ProgressWorld(int code) {
     TraceLog(QStringLiteral("Progress World - No Games Scheduled (%1)").arg(league->abbreviation));
   emit ReloadSimMenu();
   if (!self) return;
+  // The screen of a longer run is shown before its first day.
+  if (code != kOneDay) {
+    ProcessEventsBetweenDays();
+    if (!self) return;
+  }
 
   bool stop = false;
   bool notice = false;

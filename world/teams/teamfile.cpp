@@ -29,7 +29,8 @@ bool HoldsLogoFile(const QStringList& names, const QString& key) {
 
 // Loads the teams' logos. The folder is listed once for the list: a team none of whose logo files
 // lie there finds none, so it is not looked up on its own (each look-up lists the folder again).
-void LoadTeamLogos(const QList<CTeam*>& list) {
+// idle() runs before each logo is loaded.
+void LoadTeamLogos(const QList<CTeam*>& list, const std::function<void()>& idle) {
   QDir* folder = g_GameFolders.teamLogos;
   if (!folder) return;
   QStringList names = folder->entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -39,14 +40,16 @@ void LoadTeamLogos(const QList<CTeam*>& list) {
     const QString key = team->GetLogoFileName(false);
     const bool plainName = !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
     if (key.isEmpty() || (plainName && !HoldsLogoFile(names, key))) continue;
+    if (idle) idle();
     team->LoadLogoPixmap();
   }
 }
 
 // Reads a team list; `recordVersion` is the layout of the records, -1 for the file's own version.
-// The progress is told before each record.
+// The progress is told before each record, and idle() runs before each logo.
 bool ReadTeamList(const QString& folder, const RecordFileInfo& info, QList<CTeam*>& list, qint32& fileVersion,
-                  qint32 recordVersion, QString* error, const RecordProgress& progress = {}) {
+                  qint32 recordVersion, QString* error, const RecordProgress& progress = {},
+                  const std::function<void()>& idle = {}) {
   QList<CScoutingReport*> reports;
   const bool ok = ReplaceRecordList(
       folder, info, list, fileVersion,
@@ -59,7 +62,7 @@ bool ReadTeamList(const QString& folder, const RecordFileInfo& info, QList<CTeam
     return false;
   }
   AttachScoutingReports(reports);
-  LoadTeamLogos(list);
+  LoadTeamLogos(list, idle);
   return true;
 }
 
@@ -73,8 +76,9 @@ const RecordFileInfo TacticTemplates{"tactic_templates.dat", TacticTemplateFileV
                                      TacticTemplateFileVersion::kWithQt5Stream, false};
 }  // namespace RecordFiles
 
-bool ReadTeamsFile(const QString& folder, QString* error, const RecordProgress& progress) {
-  if (!ReadTeamList(folder, RecordFiles::Teams, g_TeamList, g_TeamFileVersion, -1, error, progress)) return false;
+bool ReadTeamsFile(const QString& folder, QString* error, const RecordProgress& progress,
+                   const std::function<void()>& idle) {
+  if (!ReadTeamList(folder, RecordFiles::Teams, g_TeamList, g_TeamFileVersion, -1, error, progress, idle)) return false;
   // Older files kept no total of the open offers: count them on the players.
   if (g_TeamFileVersion < TeamFileVersion::kWithOfferTotal) RebuildPendingOfferTotals();
   return true;

@@ -15,9 +15,11 @@
 // All-star records are read with the team-file version of "teams.dat" (read it first); their
 // own file version only chooses the stream format. When a game is open the teams' logos are
 // loaded as they are read.
-// progress(index, count) runs before each team is read.
+// progress(index, count) runs before each team is read, and idle() before each team's logo is
+// loaded (the logos follow the records and move no progress).
 bool ReadTeamsFile(const QString& folder, QString* error = nullptr,
-                   const std::function<void(int index, int count)>& progress = {});
+                   const std::function<void(int index, int count)>& progress = {},
+                   const std::function<void()>& idle = {});
 bool WriteTeamsFile(const QString& folder, QString* error = nullptr);
 bool ReadAllStarTeamsFile(const QString& folder, QString* error = nullptr);
 bool WriteAllStarTeamsFile(const QString& folder, QString* error = nullptr);

@@ -51,15 +51,27 @@ TEST_F(ProgressTest, TheFirstReportOfADayOpensTheBarAtItsFirstStep) {
   EXPECT_TRUE(GetProgressReporting().barOpen);
   EXPECT_EQ(g_processed, 1);
 
-  // Once the bar is open a report within 200 ms of the last one does nothing at all.
-  g_now += 199;
+  // Once the bar is open a report within 200 ms of the last one emits nothing; it only lets
+  // pending events run once 50 ms have passed since they last did.
+  g_now += 49;
   sim.UpdateProgress(3, false, false, false);
   EXPECT_TRUE(Take().isEmpty());
   EXPECT_EQ(g_processed, 1);
   g_now += 1;
   sim.UpdateProgress(3, false, false, false);
-  EXPECT_EQ(Take(), QStringList({"bar 2 Simulating..."}));
+  EXPECT_TRUE(Take().isEmpty());
   EXPECT_EQ(g_processed, 2);
+  g_now += 49;
+  sim.UpdateProgress(3, false, false, false);
+  EXPECT_EQ(g_processed, 2);
+  g_now += 100;  // 199 ms after the report
+  sim.UpdateProgress(3, false, false, false);
+  EXPECT_TRUE(Take().isEmpty());
+  EXPECT_EQ(g_processed, 3);
+  g_now += 1;
+  sim.UpdateProgress(3, false, false, false);
+  EXPECT_EQ(Take(), QStringList({"bar 2 Simulating..."}));
+  EXPECT_EQ(g_processed, 4);
 
   // A bar closed by the end of the day opens again with the next report, however soon.
   GetProgressReporting().barOpen = false;
@@ -95,18 +107,32 @@ TEST_F(ProgressTest, TheSimulationScreenGetsForcedAndThrottledUpdatesAndNoBar) {
   EXPECT_EQ(g_processed, 2);
   EXPECT_FALSE(GetProgressReporting().barOpen);
 
-  // Less than 100 ms after the last update nothing happens; then a throttled update, which
-  // lets pending events run only every fourth time.
-  g_now += 99;
+  // Less than 100 ms after the last update nothing is emitted; pending events run once 50 ms
+  // have passed since they last did.
+  g_now += 49;
+  sim.UpdateProgress(4, false, false, true);
+  EXPECT_EQ(g_processed, 2);
+  g_now += 50;
   sim.UpdateProgress(4, false, false, true);
   EXPECT_TRUE(Take().isEmpty());
+  EXPECT_EQ(g_processed, 3);
+  // Then a throttled update every 100 ms, which lets pending events run only every fourth time
+  // when they ran less than 50 ms before; between two updates they run without a signal once due.
   QList<int> processedAt;
   for (int update = 1; update <= 8; ++update) {
-    g_now += 100;
-    const int before = g_processed;
+    g_now += 1;
+    int before = g_processed;
     sim.UpdateProgress(4, false, false, true);
     EXPECT_EQ(Take(), QStringList({"screen 4 101"})) << update;
     if (g_processed > before) processedAt << update;
+    g_now += 60;
+    before = g_processed;
+    sim.UpdateProgress(4, false, false, true);
+    EXPECT_EQ(g_processed, before + 1) << update;
+    g_now += 39;
+    sim.UpdateProgress(4, false, false, true);
+    EXPECT_EQ(g_processed, before + 1) << update;
+    EXPECT_TRUE(Take().isEmpty()) << update;
   }
   EXPECT_EQ(processedAt, QList<int>({3, 7}));
   EXPECT_FALSE(GetProgressReporting().barOpen);

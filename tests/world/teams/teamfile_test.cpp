@@ -468,7 +468,13 @@ TEST_F(TeamFileTest, TeamsOfAnOpenGameComeWithTheirLogos) {
   ASSERT_TRUE(logo.save(g_GameFolders.teamLogos->absoluteFilePath(w.stLouis.team->GetLogoFileName(true))));
   ASSERT_TRUE(WriteTeamsFile(dir.path(), &error));
   DropTeamRecords();
-  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error));
+  // The idle call comes before each logo that is loaded, none for a team without one.
+  int idles = 0;
+  ASSERT_TRUE(ReadTeamsFile(dir.path(), &error, {}, [&] {
+    ++idles;
+    EXPECT_FALSE(GetTeamByIndex(blues)->HasLogo());
+  }));
+  EXPECT_EQ(idles, 1);
   EXPECT_FALSE(GetTeamByIndex(springfield)->HasLogo());
   EXPECT_TRUE(GetTeamByIndex(blues)->HasLogo());
   EXPECT_EQ(GetTeamByIndex(blues)->GetLogoSize(), QSize(16, 16));

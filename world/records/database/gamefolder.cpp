@@ -1,6 +1,7 @@
 // Loading, saving and closing the open game's folder.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QVector>
 #include <algorithm>
@@ -112,13 +113,31 @@ bool ReadMessages(DATABASE& db, const QString&, QString* why, const RecordProgre
 // The texts go to the stage's messages folder with it; CommitSave moves them along.
 bool WriteMessages(DATABASE& db, const QString& folder, QString* why) { return db.StageMessages(folder, why); }
 
-// The team reader loads each team's logo through a fresh handle; nothing is created here.
+// The time since the load or save last let pending window events run.
+QElapsedTimer& SinceEventsRan() {
+  static QElapsedTimer timer;
+  return timer;
+}
+
+// Between two progress steps, long work that moves no bar lets pending window events run once this
+// long has passed since they last did, so that the window never waits much longer.
+constexpr qint64 kIdleEventsMs = 40;
+
+void LetEventsRunWhenDue() {
+  if (!QCoreApplication::instance() || (SinceEventsRan().isValid() && SinceEventsRan().elapsed() < kIdleEventsMs))
+    return;
+  QCoreApplication::processEvents();
+  SinceEventsRan().start();
+}
+
+// The team reader loads each team's logo through a fresh handle; nothing is created here. The
+// logos, read after the last step of the teams, let the window run between them.
 bool ReadTeams(DATABASE& db, const QString& folder, QString* why, const RecordProgress& progress) {
   delete g_GameFolders.teamLogos;
   g_GameFolders.teamLogos = new QDir(g_FolderList.value(VKR_SAVEDGAMES));
   if (g_GameFolders.teamLogos->cd(db.folderName) && g_GameFolders.teamLogos->cd(QStringLiteral("graphics")))
     g_GameFolders.teamLogos->cd(QStringLiteral("logo_teams"));
-  return ReadTeamsFile(folder, why, progress);
+  return ReadTeamsFile(folder, why, progress, LetEventsRunWhenDue);
 }
 
 constexpr int kNoStep = -1;
@@ -209,6 +228,7 @@ QString DATABASE::GameFolderPath() const { return QDir(g_FolderList.value(VKR_SA
 void DATABASE::Progress(int step, const char* text) {
   emit UpdateProgressBar(step, tr(text));
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  SinceEventsRan().start();
 }
 
 bool DATABASE::RefuseDuringAdvance(WorldFileAction action, const char* traceName, QString* error) {
@@ -302,7 +322,7 @@ bool DATABASE::SaveGame(QString* error) {
     }
     written << QString::fromLatin1(file->name);
   }
-  if (ok) ok = CommitSave(folder, written, false, &why);
+  if (ok) ok = CommitSave(folder, written, false, &why, LetEventsRunWhenDue);
   FinishStagedMessages(ok);
   if (!ok) {
     AbandonSave(folder);

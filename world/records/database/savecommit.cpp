@@ -614,7 +614,8 @@ bool BeginSave(const QString& gameFolder, QString* stage, QString* why) {
   return true;
 }
 
-bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOthers, QString* why) {
+bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOthers, QString* why,
+                const std::function<void()>& idle) {
   const PlacedTexts placedTexts = std::exchange(g_placedTexts, PlacedTexts());
   const QDir game(gameFolder);
   const QDir stage(game.filePath(kStagingFolder));
@@ -660,6 +661,7 @@ bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOt
     return Fail(why, QStringLiteral("the version of the game folder could not be written"));
   // Every staged file is durable before the rename that commits, and the rename after it.
   if (!SyncTree(stage.path())) return Fail(why, QStringLiteral("the save could not be written to the disk"));
+  if (idle) idle();
   if (!Move(stage.path(), game.filePath(kCommitFolder)))
     return Fail(why, QStringLiteral("the save could not be committed"));
   SetStagingFolder(QString());

@@ -13,6 +13,7 @@
 // remaining files are moved into place. Either is done by RecoverInterruptedSave before the next load or save.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace SaveCommit {
 extern const QString kStagingFolder;      // ".saving"
@@ -36,8 +37,9 @@ bool BeginSave(const QString& gameFolder, QString* stage, QString* why = nullptr
 // their entries of the current manifest, which must not be damaged then). Message texts staged
 // in the stage's messages folder are moved along; the manifest lists them and the texts already
 // in place. False with the reason when the stage cannot be committed; the previous save then
-// stands.
-bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOthers, QString* why = nullptr);
+// stands. idle() runs once the staged files are on the disk, before the rename that commits them.
+bool CommitSave(const QString& gameFolder, const QStringList& files, bool keepOthers, QString* why = nullptr,
+                const std::function<void()>& idle = {});
 
 // Throws the staging folder away.
 void AbandonSave(const QString& gameFolder);

@@ -266,10 +266,16 @@ TEST_F(SaveCommitFolder, CommitPlacesTheFilesAndVerifyNamesADamagedOne) {
                          QStringLiteral("players.dat"), QStringLiteral("teams.dat"), QStringLiteral("version")}));
   EXPECT_TRUE(VerifySavedFiles(dir.path(), &why)) << why.toStdString();
 
-  // A later commit of one file keeps the manifest's other entries.
+  // A later commit of one file keeps the manifest's other entries. Its idle call comes once,
+  // while the previous save is still in place.
   ASSERT_TRUE(BeginSave(dir.path(), &stage, &why));
   Stage(QStringLiteral("teams.dat"), "teams, second save");
-  ASSERT_TRUE(CommitSave(dir.path(), {QStringLiteral("teams.dat")}, true, &why));
+  int idles = 0;
+  ASSERT_TRUE(CommitSave(dir.path(), {QStringLiteral("teams.dat")}, true, &why, [&] {
+    ++idles;
+    EXPECT_EQ(ReadFileBytes(File(QStringLiteral("teams.dat"))), QByteArray("teams"));
+  }));
+  EXPECT_EQ(idles, 1);
   EXPECT_TRUE(VerifySavedFiles(dir.path(), &why)) << why.toStdString();
   EXPECT_EQ(ReadFileBytes(File(QStringLiteral("players.dat"))), QByteArray("players"));
 
