@@ -20,6 +20,7 @@
 #include "ui/shell/screenbase.h"
 #include "ui/shell/screencatalogue.h"
 #include "ui/shell/shell_harness.h"
+#include "ui/upperarea/buttonlabel.h"
 #include "ui/upperarea/upperarea.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -40,9 +41,11 @@ class CareerVisits {
  public:
   CareerVisits(ShellHarness& shell, const CPersonal& manager) : m_shell(shell), m_manager(manager) {}
 
-  // Every clickable button of the TEAM + LEAGUE and MANAGER pop-ups on this day, as `station`.
+  // Every clickable button of the TEAM + LEAGUE and MANAGER pop-ups on this day, as `station`;
+  // with `subButtons`, also every button of the sub-button bar each of them shows (the pages of a
+  // screen group: the tactics' depth charts, the staff market, the history's season pages).
   // Skipped: the buttons that only change the league or team shown, and those that leave the game.
-  void VisitMenus(const char* station) {
+  void VisitMenus(const char* station, bool subButtons = false) {
     const struct {
       const char* menu;
       QPushButton* UpperArea::*button;
@@ -69,9 +72,89 @@ class CareerVisits {
         const QString via =
             QStringLiteral("%1 > %2").arg(QLatin1String(p.menu), text.isEmpty() ? button->objectName() : text);
         Visit(station, via, [button] { button->click(); });
+        if (subButtons) VisitSubButtons(station, via, p.button, i, count);
       }
     }
     Home();
+  }
+
+  // The top bar's own buttons: home, the manager's mail and the search.
+  void VisitTopBar(const char* station) {
+    UpperArea* bar = m_shell.bar;
+    const struct {
+      const char* via;
+      QPushButton* UpperArea::*button;
+    } buttons[] = {{"top bar > home", &UpperArea::homeButton},
+                   {"top bar > mail", &UpperArea::newsButton},
+                   {"top bar > search", &UpperArea::searchButton}};
+    for (const auto& b : buttons) {
+      Home();
+      if (b.button == &UpperArea::homeButton) m_shell.manager->openRosterScreen(false, 0);  // home from elsewhere
+      RunDeferredDeletes();
+      QPushButton* button = bar->*b.button;
+      if (!button || !button->isEnabled()) continue;
+      Visit(station, QLatin1String(b.via), [button] { button->click(); });
+    }
+  }
+
+  // The first link of the screen `open` shows whose target starts with `kind` ("player",
+  // "personal#", "team#"), clicked as the player does.
+  template <class Open>
+  void VisitLink(const char* station, const QString& via, Open open, const QString& kind) {
+    Home();
+    open();
+    RunDeferredDeletes();
+    QWidget* screen = m_shell.manager->currentScreen;
+    QLabel* link = nullptr;
+    QString target;
+    for (QLabel* label : screen ? screen->findChildren<QLabel*>() : QList<QLabel*>()) {
+      if (!label->isVisibleTo(screen)) continue;
+      const QString text = label->text();
+      for (int at = text.indexOf(QLatin1String("href=")); at >= 0 && !link;
+           at = text.indexOf(QLatin1String("href="), at + 5)) {
+        int from = at + 5;
+        if (from < text.size() && (text.at(from) == QLatin1Char('"') || text.at(from) == QLatin1Char('\''))) ++from;
+        int to = from;
+        while (to < text.size() && text.at(to) != QLatin1Char(' ') && text.at(to) != QLatin1Char('>') &&
+               text.at(to) != QLatin1Char('"') && text.at(to) != QLatin1Char('\''))
+          ++to;
+        if (!text.mid(from, to - from).startsWith(kind)) continue;
+        link = label;
+        target = text.mid(from, to - from);
+      }
+      if (link) break;
+    }
+    if (!link) {
+      m_faults << QStringLiteral("%1: %2 shows no %3 link").arg(QLatin1String(station), via, kind);
+      return;
+    }
+    Visit(station, via + QStringLiteral(" > ") + target, [link, target] { emit link->linkActivated(target); });
+  }
+
+  // The sub-button bar's buttons of the screen the pop-up's button `index` opens, each from it.
+  void VisitSubButtons(const char* station, const QString& via, QPushButton* UpperArea::*menu, int index,
+                       int count) {
+    UpperArea* bar = m_shell.bar;
+    const auto openScreen = [&]() -> bool {
+      Home();
+      (bar->*menu)->click();
+      if (!bar->openPopup) return false;
+      const QList<QAbstractButton*> buttons = bar->openPopup->findChildren<QAbstractButton*>();
+      if (buttons.size() != count) return false;
+      buttons.at(index)->click();
+      RunDeferredDeletes();
+      return bar->subButtonBar != nullptr;
+    };
+    if (!openScreen()) return;
+    const int subCount = bar->subButtonBar->findChildren<QPushButton*>().size();
+    for (int j = 0; j < subCount; ++j) {
+      if (!openScreen()) break;
+      const QList<QPushButton*> subs = bar->subButtonBar->findChildren<QPushButton*>();
+      if (subs.size() != subCount) break;
+      QPushButton* sub = subs.at(j);
+      if (!sub->isVisibleTo(bar) || !sub->isEnabled() || sub->text().simplified().isEmpty()) continue;
+      Visit(station, via + QStringLiteral(" > ") + sub->text().simplified(), [sub] { sub->click(); });
+    }
   }
 
   // One visit: `open` as the player does it, from where the caller left the shell (the home

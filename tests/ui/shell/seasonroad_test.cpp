@@ -612,8 +612,15 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
   EXPECT_EQ(league->seasonPhase, kPhaseOffseason);
   std::printf("[season] the season turned on %s: season %d from %s\n", qPrintable(turn.toString(Qt::ISODate)),
               g_CSim->Season, qPrintable(Today().toString(Qt::ISODate)));
-  // The second season's first days: the screens once more, the history now holding a season.
-  visits->VisitMenus("second season");
+  // The second season's first days: the screens once more and their pages, the history now
+  // holding a season.
+  visits->VisitMenus("second season", true);
+  visits->VisitTopBar("second season");
+  // A leader's name on the club's all-time leaderboards, and the club's coach on its staff page.
+  visits->VisitLink("second season", QStringLiteral("team leaderboards"),
+                    [this] { shell.bar->openTeamHistoryLeaderboardsScreenSlot(false); }, QStringLiteral("player"));
+  visits->VisitLink("second season", QStringLiteral("team staff"),
+                    [this] { shell.bar->openTeamStaffScreenSlot(false); }, QStringLiteral("personal#"));
 
   // The manager and his club came through the turn.
   ASSERT_EQ(GetPersonalByIndex(g_CurrentManager), manager);
