@@ -5,9 +5,11 @@
 // club, its league, its manager or its players), printed a line each. It fails on a placeholder
 // page or an empty dialog. For the career road.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QStringList>
@@ -43,9 +45,10 @@ class CareerVisits {
 
   // Every clickable button of the TEAM + LEAGUE and MANAGER pop-ups on this day, as `station`;
   // with `subButtons`, also every button of the sub-button bar each of them shows (the pages of a
-  // screen group: the tactics' depth charts, the staff market, the history's season pages).
+  // screen group: the tactics' depth charts, the staff market, the history's season pages); with
+  // `only`, the buttons of those texts alone.
   // Skipped: the buttons that only change the league or team shown, and those that leave the game.
-  void VisitMenus(const char* station, bool subButtons = false) {
+  void VisitMenus(const char* station, bool subButtons = false, const QStringList& only = {}) {
     const struct {
       const char* menu;
       QPushButton* UpperArea::*button;
@@ -69,6 +72,7 @@ class CareerVisits {
         QAbstractButton* button = buttons.at(i);
         if (!button->isVisibleTo(popup) || !button->isEnabled() || Skipped(*button)) continue;
         const QString text = button->text().simplified();
+        if (!only.isEmpty() && !only.contains(text)) continue;
         const QString via =
             QStringLiteral("%1 > %2").arg(QLatin1String(p.menu), text.isEmpty() ? button->objectName() : text);
         Visit(station, via, [button] { button->click(); });
@@ -132,8 +136,7 @@ class CareerVisits {
   }
 
   // The sub-button bar's buttons of the screen the pop-up's button `index` opens, each from it.
-  void VisitSubButtons(const char* station, const QString& via, QPushButton* UpperArea::*menu, int index,
-                       int count) {
+  void VisitSubButtons(const char* station, const QString& via, QPushButton* UpperArea::*menu, int index, int count) {
     UpperArea* bar = m_shell.bar;
     const auto openScreen = [&]() -> bool {
       Home();
@@ -247,6 +250,10 @@ class CareerVisits {
       if (label->isVisibleTo(&shown) && namesWorld(label->text())) ++visit->worldTexts;
     for (const QAbstractButton* button : shown.findChildren<QAbstractButton*>())
       if (button->isVisibleTo(&shown) && namesWorld(button->text())) ++visit->worldTexts;
+    for (const QLineEdit* edit : shown.findChildren<QLineEdit*>())
+      if (edit->isVisibleTo(&shown) && namesWorld(edit->text())) ++visit->worldTexts;
+    for (const QComboBox* box : shown.findChildren<QComboBox*>())
+      if (box->isVisibleTo(&shown) && namesWorld(box->currentText())) ++visit->worldTexts;
   }
 
   // What names the manager's world: his club (name and nickname), its league, his own last name

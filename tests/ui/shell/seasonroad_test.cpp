@@ -616,11 +616,17 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
   // holding a season.
   visits->VisitMenus("second season", true);
   visits->VisitTopBar("second season");
+  // In commissioner mode the team and league editors open from the same menu.
+  manager->commissioner = true;
+  visits->VisitMenus("commissioner", true, {QStringLiteral("Edit")});
+  manager->commissioner = false;
   // A leader's name on the club's all-time leaderboards, and the club's coach on its staff page.
-  visits->VisitLink("second season", QStringLiteral("team leaderboards"),
-                    [this] { shell.bar->openTeamHistoryLeaderboardsScreenSlot(false); }, QStringLiteral("player"));
-  visits->VisitLink("second season", QStringLiteral("team staff"),
-                    [this] { shell.bar->openTeamStaffScreenSlot(false); }, QStringLiteral("personal#"));
+  visits->VisitLink(
+      "second season", QStringLiteral("team leaderboards"),
+      [this] { shell.bar->openTeamHistoryLeaderboardsScreenSlot(false); }, QStringLiteral("player"));
+  visits->VisitLink(
+      "second season", QStringLiteral("team staff"), [this] { shell.bar->openTeamStaffScreenSlot(false); },
+      QStringLiteral("personal#"));
 
   // The manager and his club came through the turn.
   ASSERT_EQ(GetPersonalByIndex(g_CurrentManager), manager);
