@@ -5,6 +5,7 @@
 // club, its league, its manager or its players), printed a line each. It fails on a placeholder
 // page or an empty dialog. For the career road.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 #include <vector>
@@ -133,6 +135,37 @@ class CareerVisits {
       return;
     }
     Visit(station, via + QStringLiteral(" > ") + target, [link, target] { emit link->linkActivated(target); });
+  }
+
+  // Every push button with a text on the screen `open` shows, each clicked from it afresh (the
+  // pages a screen leads to: the home pages' news, schedule and market buttons). A menu or a
+  // modal dialog a click opens is closed, not answered.
+  template <class Open>
+  void VisitButtons(const char* station, const QString& via, Open open) {
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    guard.start(20);
+    const auto buttonsOf = [&]() -> QList<QPushButton*> {
+      Home();
+      open();
+      RunDeferredDeletes();
+      QList<QPushButton*> shown;
+      if (ScreenBase* screen = m_shell.manager->currentScreen)
+        for (QPushButton* button : screen->findChildren<QPushButton*>())
+          if (button->isVisibleTo(screen) && button->isEnabled() && !button->text().simplified().isEmpty())
+            shown << button;
+      return shown;
+    };
+    const int count = buttonsOf().size();
+    for (int i = 0; i < count; ++i) {
+      const QList<QPushButton*> buttons = buttonsOf();
+      if (buttons.size() != count) break;
+      QPushButton* button = buttons.at(i);
+      Visit(station, via + QStringLiteral(" > ") + button->text().simplified(), [button] { button->click(); });
+    }
   }
 
   // The sub-button bar's buttons of the screen the pop-up's button `index` opens, each from it.

@@ -616,6 +616,12 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
   // holding a season.
   visits->VisitMenus("second season", true);
   visits->VisitTopBar("second season");
+  // The buttons of the manager's, the club's and the league's home pages.
+  visits->VisitButtons("second season", QStringLiteral("home"), [this] { shell.bar->homeButton->click(); });
+  visits->VisitButtons("second season", QStringLiteral("team home"),
+                       [this] { shell.bar->openTeamHomeScreenSlot(false); });
+  visits->VisitButtons("second season", QStringLiteral("league home"),
+                       [this] { shell.bar->openLeagueHomeScreenSlot(false); });
   // In commissioner mode the team and league editors open from the same menu.
   manager->commissioner = true;
   visits->VisitMenus("commissioner", true, {QStringLiteral("Edit")});
