@@ -62,7 +62,15 @@ void FitLabelText(QLabel* label) {
   if (!IsRich(*label)) {
     const QFontMetrics metrics(label->font());
     if (metrics.horizontalAdvance(text) <= room) return;
-    Cut(label, text, metrics.elidedText(text, Qt::ElideRight, room), FullTextTip(*label, text));
+    QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+    // "Contract …" reads as "Contract…".
+    const int mark = static_cast<int>(shown.size()) - 1;
+    if (mark > 0 && shown.at(mark) == QChar(0x2026)) {
+      QString head = shown.left(mark);
+      while (!head.isEmpty() && head.back().isSpace()) head.chop(1);
+      shown = head + QChar(0x2026);
+    }
+    Cut(label, text, shown, FullTextTip(*label, text));
     return;
   }
   if (RichWidth(*label, text) <= room) return;

@@ -30,8 +30,16 @@ void StarLabel::SetStars(CPlayer* player, bool potential, bool small, bool small
   const int full = stars > 0.0 ? static_cast<int>(stars) : 0;
   const bool half = std::round(stars) > full;
 
-  const int width = small ? (smaller ? 13 : 15) : 25;
-  const int height = small ? 15 : 25;
+  int width = small ? (smaller ? 13 : 15) : 25;
+  int height = small ? 15 : 25;
+  // A label given a width narrower than five stars shows them smaller and whole, not the last one
+  // cut (a label not sized yet keeps the stars' own size).
+  const int places = static_cast<int>(kMaxStars);
+  if (testAttribute(Qt::WA_Resized) && this->width() > 0 && this->width() < places * width) {
+    const int fit = qMax(1, this->width() / places);
+    height = qMax(1, height * fit / width);
+    width = fit;
+  }
   for (QLabel* old : findChildren<QLabel*>()) {
     old->hide();
     old->deleteLater();

@@ -145,4 +145,18 @@ TEST_F(StarLabelTest, StarSizes) {
     EXPECT_TRUE(stars.at(1)->hasScaledContents());
   }
 }
+
+// A label sized narrower than five stars draws them smaller and whole within it.
+TEST_F(StarLabelTest, ANarrowLabelHoldsItsFiveStars) {
+  player->ability = 10.0;  // five stars
+  StarLabel label(nullptr, nullptr, false, false);
+  label.setGeometry(0, 0, 110, 25);
+  label.SetStars(player, false, false, false);
+  QList<QLabel*> stars = label.findChildren<QLabel*>();
+  ASSERT_EQ(stars.size(), 5);
+  for (const QLabel* star : stars) {
+    EXPECT_EQ(star->size(), QSize(22, 22));
+    EXPECT_LE(star->geometry().right(), label.width() - 1);
+  }
+}
 }  // namespace
