@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "ui/widgets/labels/labelfit.h"
 #include "ui/widgets/labels/styledlabels.h"
 #include "ui/widgets/tables/table.h"
 #include "world/leagues/league.h"
@@ -240,6 +241,7 @@ void LeagueLeadersLabel::FillLeaders(const CLeague* league, int code, QList<CPla
   m_value->setText(leader && c ? ValueText(*leader, c->leagueValue, false) : kNone);
   m_name->setGeometry(50, 55, w - 105, 20);
   m_name->setText(leader ? leader->GetHtmlLink(false, false, false) : kNone);
+  FitLabelText(m_name);
   m_photo->setGeometry(5, 35, 40, 44);
   if (leader) m_photo->setPixmap(leader->GetPhotoPixmap());
   m_logo->setGeometry(w - 50, 35, 45, 40);
@@ -333,6 +335,7 @@ void HistoryLeadersLabel::FillLeaders(int code, QList<CPlayer*>& players, quint1
     }
     m_players[r]->setGeometry(66, y, w - 121, 20);
     m_players[r]->setText(p ? p->GetHtmlLink(true, p->retired, true) : kNone);
+    FitLabelText(m_players[r]);
     m_values[r]->setGeometry(w - 65, y, 65, 20);
     m_values[r]->setText(p && c ? ValueText(*p, c->historyValue, true) : kNone);
   }
