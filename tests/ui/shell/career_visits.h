@@ -237,6 +237,23 @@ class CareerVisits {
     Home();
   }
 
+  // The screen the game itself put up (the draft screen on draft day, the simulation screen of a
+  // run), as `via`: counted and printed like a visit, left as it is.
+  void Shown(const char* station, const QString& via) {
+    CareerVisit visit;
+    visit.via = via;
+    ScreenBase* screen = m_shell.manager->currentScreen;
+    if (!screen) return;
+    visit.id = screen->screenId;
+    visit.className = QString::fromLatin1(screen->metaObject()->className());
+    Count(*screen, &visit);
+    m_reached.insert(visit.id, visit.via);
+    std::printf("[career] %s: %-28s %-44s %7s    %5d rows %4d texts\n", station, qPrintable(visit.className),
+                qPrintable(visit.via), "shown", visit.rows, visit.worldTexts);
+    std::fflush(stdout);
+    m_visits.push_back(visit);
+  }
+
   const QStringList& Faults() const { return m_faults; }
   const std::vector<CareerVisit>& Visits() const { return m_visits; }
   // The catalogue's screens no visit has shown yet.

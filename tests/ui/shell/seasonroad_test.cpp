@@ -145,7 +145,10 @@ class SeasonRoad : public ::testing::Test {
     RunDeferredDeletes();
     // Every day of a run shows the simulation screen, or the transfer centre in the off-season.
     SetDayStepObserver([this](DayStep step, const QDate&) {
-      if (step == DayStep::DateMoved) ++daysByScreen[shell.CurrentId()];
+      if (step != DayStep::DateMoved) return;
+      // The first day of a run on each screen: the screen the run shows, counted as a visit.
+      if (++daysByScreen[shell.CurrentId()] == 1 && visits)
+        visits->Shown(Today().toString(Qt::ISODate).toLatin1().constData(), QStringLiteral("a run of days"));
     });
     visits = std::make_unique<CareerVisits>(shell, *manager);
   }
@@ -592,6 +595,7 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
   if (HasFatalFailure()) return;
   ASSERT_EQ(draftDays, 1) << "the draft was made without the manager";
   EXPECT_EQ(Today(), draft->date);
+  visits->Shown("draft day", QStringLiteral("the run to the draft"));
   MakeTheDraft();
   PrintStage("draft", clock, stops - before);
   if (HasFatalFailure()) return;
