@@ -1,8 +1,8 @@
 #pragma once
 // The screens a manager opens from the top bar's menus on a day of his career: every button of the
 // TEAM + LEAGUE and MANAGER pop-ups, each from the home screen, timed from the click to the
-// screen being current and drawn, with what it shows of the world (table rows, texts naming the
-// club, its league, its manager or its players), printed a line each. It fails on a placeholder
+// screen being current and drawn, with what it shows of the world (table rows, texts naming
+// the manager's league, its clubs, their players, his staff), printed a line each. It fails on a placeholder
 // page or an empty dialog. For the career road.
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
@@ -28,16 +30,18 @@
 #include "ui/upperarea/upperarea.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/records/store/worldlists.h"
 #include "world/staff/personal.h"
 #include "world/teams/team.h"
 
 struct CareerVisit {
+  QString station;
   QString via;  // "TEAM + LEAGUE > Finances"
   ScreenId id = ScreenId::kNoScreen;
   QString className;  // of the screen current after the click
   double ms = 0.0;
   int rows = 0;        // shown rows of the screen's tables
-  int worldTexts = 0;  // shown labels that name the club, its league, its manager or a player of it
+  int worldTexts = 0;  // shown texts that name his league, a club of it, a player of theirs or his staff
   QString fault;       // empty, or what is wrong with what it shows
 };
 
@@ -198,6 +202,7 @@ class CareerVisits {
   template <class Open>
   void Visit(const char* station, const QString& via, Open open) {
     CareerVisit visit;
+    visit.station = QLatin1String(station);
     visit.via = via;
     QElapsedTimer clock;
     clock.start();
@@ -241,6 +246,7 @@ class CareerVisits {
   // run), as `via`: counted and printed like a visit, left as it is.
   void Shown(const char* station, const QString& via) {
     CareerVisit visit;
+    visit.station = QLatin1String(station);
     visit.via = via;
     ScreenBase* screen = m_shell.manager->currentScreen;
     if (!screen) return;
@@ -290,10 +296,12 @@ class CareerVisits {
   void Count(const QWidget& shown, CareerVisit* visit) const {
     for (const QTreeWidget* table : shown.findChildren<QTreeWidget*>())
       if (table->isVisibleTo(&shown)) visit->rows += table->topLevelItemCount();
-    const QStringList names = WorldNames();
+    const QSet<QString> names = WorldNames();
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
     const auto namesWorld = [&names](const QString& text) {
-      for (const QString& name : names)
-        if (text.contains(name, Qt::CaseInsensitive)) return true;
+      if (text.isEmpty()) return false;
+      for (const QString& word : text.toLower().split(nonLetters, Qt::SkipEmptyParts))
+        if (names.contains(word)) return true;
       return false;
     };
     for (const QLabel* label : shown.findChildren<QLabel*>())
@@ -306,20 +314,29 @@ class CareerVisits {
       if (box->isVisibleTo(&shown) && namesWorld(box->currentText())) ++visit->worldTexts;
   }
 
-  // What names the manager's world: his club (name and nickname), its league, his own last name
-  // and his players' last names.
-  QStringList WorldNames() const {
-    QStringList names;
+  // The words that name the manager's world, in lower case: the words of his league's name and
+  // abbreviation, of its clubs' names and nicknames, the last names of their players and staff,
+  // and his own.
+  QSet<QString> WorldNames() const {
+    QStringList texts;
     const CTeam* club = GetTeamByIndex(m_manager.team);
-    if (club) {
-      names << club->name << club->nickname;
-      if (const CLeague* league = GetLeagueByIndex(club->league)) names << league->name << league->abbreviation;
-      for (const CPlayer* player : club->franchiseRoster)
-        if (player && player->GetLastName().size() > 2) names << player->GetLastName();
+    const CLeague* league = club ? GetLeagueByIndex(club->league) : nullptr;
+    if (league) texts << league->name << league->abbreviation;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+      if (!team || !team->active || !league || team->league != league->id) continue;
+      texts << team->name << team->nickname;
+      for (const CPlayer* player : team->franchiseRoster)
+        if (player) texts << player->GetLastName();
     }
-    if (m_manager.GetLastName().size() > 2) names << m_manager.GetLastName();
-    names.removeAll(QString());
-    return names;
+    for (const CPersonal* person : qAsConst(g_PersonalList))
+      if (person && club && person->team == club->id) texts << person->GetLastName();
+    texts << m_manager.GetLastName();
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+    QSet<QString> words;
+    for (const QString& text : qAsConst(texts))
+      for (const QString& word : text.toLower().split(nonLetters, Qt::SkipEmptyParts))
+        if (word.size() > 2) words.insert(word);
+    return words;
   }
 
   ShellHarness& m_shell;

@@ -39,10 +39,12 @@
 #include "ui/widgets/menus/playercontextmenu.h"
 #include "ui/widgets/tables/playertable.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/halloffame.h"
 #include "world/leagues/league.h"
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/players/playertypes.h"
 #include "world/records/base/dateformat.h"
 #include "world/records/base/random.h"
 #include "world/records/database/inboxreview.h"
@@ -463,6 +465,67 @@ class SeasonRoad : public ::testing::Test {
     ASSERT_TRUE(draft->IsComplete()) << qPrintable(Where());
   }
 
+  // The screens of `station` that showed no row and no text of the world: each must be one whose
+  // data the world lacks on that day, checked on the world where it can be.
+  void JudgeEmptyScreens(const char* station) {
+    const CLeague* league = League();
+    const CTeam* team = Club();
+    ASSERT_TRUE(league && team);
+    const auto noGameToday = [league] {
+      for (const CGame* game : league->schedule)
+        if (game && game->GetDate() == Today()) return false;
+      return true;
+    };
+    const auto noGamePlayed = [league] {
+      for (const CGame* game : league->schedule)
+        if (game && game->played) return false;
+      return true;
+    };
+    const auto noInjury = [team] {
+      for (const CPlayer* player : team->franchiseRoster)
+        if (player && player->injury != kNoInjury) return false;
+      return true;
+    };
+    const auto noInductee = [] { return !g_HallOfFame || g_HallOfFame->inductees.isEmpty(); };
+    const auto asked = [] { return true; };  // lists the manager fills, or asks before they show
+    const struct {
+      const char* via;
+      std::function<bool()> worldHasNone;
+    } kNone[] = {
+        {"TEAM + LEAGUE > Roster > Injury List", noInjury},
+        {"TEAM + LEAGUE > Roster > Waivers", asked},
+        {"TEAM + LEAGUE > Roster > Trading Block", asked},
+        {"TEAM + LEAGUE > Roster > Short List", asked},
+        {"TEAM + LEAGUE > Transactions", asked},  // the new season's, none yet
+        {"TEAM + LEAGUE > Schedule", noGameToday},
+        {"home > SCHEDULE", noGameToday},
+        {"TEAM + LEAGUE > Front Office > Trading Block", asked},
+        {"TEAM + LEAGUE > Front Office > Waivers", asked},
+        {"home > WAIVERS", asked},
+        {"TEAM + LEAGUE > Front Office > RFA / Offer Sheets", asked},
+        {"TEAM + LEAGUE > Stats > Goalie Leaders", noGamePlayed},
+        {"TEAM + LEAGUE > Stats > Player Stats", noGamePlayed},
+        {"MANAGER > Available Jobs", asked},
+        {"MANAGER > Hall of Fame", noInductee},
+        {"MANAGER > Hall of Fame > Skater", noInductee},
+        {"MANAGER > Hall of Fame > Goalie", noInductee},
+        {"MANAGER > Resign from Team", asked},
+        {"top bar > search", asked},
+    };
+    for (const CareerVisit& visit : visits->Visits()) {
+      if (visit.station != QLatin1String(station) || visit.rows > 0 || visit.worldTexts > 0) continue;
+      if (visit.className == QLatin1String("ManagerOptionsScreen")) continue;
+      const auto* none = std::find_if(std::begin(kNone), std::end(kNone),
+                                      [&](const auto& n) { return visit.via == QLatin1String(n.via); });
+      if (none == std::end(kNone))
+        ADD_FAILURE() << qPrintable(visit.className) << " via " << qPrintable(visit.via)
+                      << " shows nothing of the world";
+      else
+        EXPECT_TRUE(none->worldHasNone()) << qPrintable(visit.className) << " via " << qPrintable(visit.via)
+                                          << " shows nothing though the world has some";
+    }
+  }
+
   // The row of the player table showing the player; null when it shows none.
   static QTreeWidgetItem* FirstRow(const DraftScreen& screen) { return screen.playerTable->topLevelItem(0); }
   // Clicks a row of the player table off its name column and chooses the entry of the menu that
@@ -637,6 +700,9 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
   visits->VisitLink(
       "second season", QStringLiteral("team staff"), [this] { shell.bar->openTeamStaffScreenSlot(false); },
       QStringLiteral("personal#"));
+
+  // What the screens showed nothing of on the day after the turn, the world has none of.
+  JudgeEmptyScreens("second season");
 
   // The manager and his club came through the turn.
   ASSERT_EQ(GetPersonalByIndex(g_CurrentManager), manager);
