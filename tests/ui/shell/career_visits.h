@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -40,9 +42,11 @@ struct CareerVisit {
   ScreenId id = ScreenId::kNoScreen;
   QString className;  // of the screen current after the click
   double ms = 0.0;
-  int rows = 0;        // shown rows of the screen's tables
-  int worldTexts = 0;  // shown texts that name his league, a club of it, a player of theirs or his staff
-  QString fault;       // empty, or what is wrong with what it shows
+  int rows = 0;  // shown rows of the screen's tables
+  int worldTexts = 0;
+  int sorted = 0;  // tables sorted by a header click  // shown texts that name his league, a club of it, a player of
+                   // theirs or his staff
+  QString fault;   // empty, or what is wrong with what it shows
 };
 
 class CareerVisits {
@@ -224,6 +228,7 @@ class CareerVisits {
       const QString title = PlaceholderTitle(*screen);
       if (!title.isEmpty()) visit.fault = QStringLiteral("a placeholder page \"%1\"").arg(title);
       Count(*screen, &visit);
+      if (sortTables && visit.fault.isEmpty()) visit.fault = SortFault(*screen, &visit.sorted);
       m_reached.insert(visit.id, visit.via);
     } else {
       visit.fault = QStringLiteral("no screen");
@@ -260,6 +265,9 @@ class CareerVisits {
     m_visits.push_back(visit);
   }
 
+  // With it, each visit also sorts the screen's tables by a header click, as the player does.
+  bool sortTables = false;
+
   const QStringList& Faults() const { return m_faults; }
   const std::vector<CareerVisit>& Visits() const { return m_visits; }
   // The catalogue's screens no visit has shown yet.
@@ -291,6 +299,46 @@ class CareerVisits {
     RunDeferredDeletes();
     if (m_shell.CurrentId() != ScreenId::kHome) m_shell.manager->openHomeScreen(false);
     RunDeferredDeletes();
+  }
+
+  // A row as its texts, column by column, but the first: a place or a row number, it counts the
+  // rows in their new order.
+  static QString RowTexts(const QTreeWidgetItem& row) {
+    QStringList texts;
+    for (int c = 1; c < row.columnCount(); ++c) texts << row.text(c);
+    return texts.join(QLatin1Char('|'));
+  }
+  static QStringList RowsOf(const QTreeWidget& table) {
+    QStringList rows;
+    for (int r = 0; r < table.topLevelItemCount(); ++r) rows << RowTexts(*table.topLevelItem(r));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+
+  // Each shown table of two rows or more with clickable headers, sorted by a click on its second
+  // shown column: it must hold the same rows afterwards. Empty, or what went wrong.
+  static QString SortFault(QWidget& screen, int* sorted) {
+    for (QTreeWidget* table : screen.findChildren<QTreeWidget*>()) {
+      if (!table->isVisibleTo(&screen) || table->topLevelItemCount() < 2) continue;
+      QHeaderView* header = table->header();
+      if (!header || header->isHidden() || !header->sectionsClickable()) continue;
+      int column = -1;
+      for (int v = 1; v < header->count() && column < 0; ++v) {
+        const int logical = header->logicalIndex(v);
+        if (!header->isSectionHidden(logical)) column = logical;
+      }
+      if (column < 0) continue;
+      const QStringList before = RowsOf(*table);
+      emit header->sectionClicked(column);
+      QCoreApplication::processEvents();
+      if (!screen.findChildren<QTreeWidget*>().contains(table)) continue;  // the screen refilled itself
+      if (RowsOf(*table) != before)
+        return QStringLiteral("a sort by \"%1\" changed the rows of %2")
+            .arg(table->headerItem() ? table->headerItem()->text(column) : QString::number(column),
+                 table->objectName());
+      ++*sorted;
+    }
+    return QString();
   }
 
   void Count(const QWidget& shown, CareerVisit* visit) const {

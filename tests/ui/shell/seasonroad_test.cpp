@@ -681,7 +681,9 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
               g_CSim->Season, qPrintable(Today().toString(Qt::ISODate)));
   // The second season's first days: the screens once more and their pages, the history now
   // holding a season.
+  visits->sortTables = true;
   visits->VisitMenus("second season", true);
+  visits->sortTables = false;
   visits->VisitTopBar("second season");
   // The buttons of the manager's, the club's and the league's home pages.
   visits->VisitButtons("second season", QStringLiteral("home"), [this] { shell.bar->homeButton->click(); });
@@ -732,6 +734,9 @@ TEST_F(SeasonRoad, AManagerPlaysTheShippedWorldFromQuickStartIntoTheNextSeason) 
   // No screen or dialog the menus opened was a placeholder or empty; the screens they do not
   // reach are named.
   EXPECT_TRUE(visits->Faults().isEmpty()) << qPrintable(visits->Faults().join(QLatin1Char('\n')));
+  int sorted = 0;
+  for (const CareerVisit& visit : visits->Visits()) sorted += visit.sorted;
+  std::printf("[career] %d tables sorted by a header click, each keeping its rows\n", sorted);
   std::printf("[career] %d visits; not reached from the menus: %s\n", int(visits->Visits().size()),
               qPrintable(visits->Unreached().join(QStringLiteral(", "))));
 
