@@ -215,6 +215,9 @@ class CareerVisits {
     for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
     visit.ms = clock.nsecsElapsed() / 1e6;
     ScreenBase* screen = m_shell.manager->currentScreen;
+    // The live game screen is on view when no page stands over it.
+    if (!screen && m_shell.manager->gameScreen && m_shell.manager->gameScreen->isVisibleTo(m_shell.manager))
+      screen = m_shell.manager->gameScreen;
     if (!m_shell.manager->OpenDialogs().isEmpty()) {
       // A dialog over the screen: what the entry opened.
       QWidget* top = m_shell.manager->OpenDialogs().last();
@@ -244,7 +247,7 @@ class CareerVisits {
     if (!visit.fault.isEmpty())
       m_faults << QStringLiteral("%1: %2 via %3: %4").arg(QLatin1String(station), visit.className, via, visit.fault);
     m_visits.push_back(visit);
-    Home();
+    if (!m_stay) Home();
   }
 
   // The screen the game itself put up (the draft screen on draft day, the simulation screen of a
@@ -277,6 +280,18 @@ class CareerVisits {
       if (!m_reached.contains(row->id)) unreached << QLatin1String(row->className);
     return unreached;
   }
+
+  // One visit as Visit, the shell left on what it opened (no home screen after it): for a screen
+  // whose own action the caller takes next, and the pages of a live game, which lead on through
+  // their own tabs.
+  template <class Open>
+  void VisitAndStay(const char* station, const QString& via, Open open) {
+    m_stay = true;
+    Visit(station, via, open);
+    m_stay = false;
+  }
+  // The latest visit; null before the first.
+  const CareerVisit* LastVisit() const { return m_visits.empty() ? nullptr : &m_visits.back(); }
 
  private:
   // Pages of settings and credits: they show the program, not the world.
@@ -392,4 +407,5 @@ class CareerVisits {
   QStringList m_faults;
   std::vector<CareerVisit> m_visits;
   QMap<ScreenId, QString> m_reached;
+  bool m_stay = false;  // VisitAndStay: no home screen after the visit
 };
