@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "ui/shell/basescreen.h"
@@ -234,6 +235,12 @@ class CareerVisits {
     if (!visit.fault.isEmpty())
       m_faults << QStringLiteral("%1: %2 via %3: %4").arg(QLatin1String(station), visit.className, via, visit.fault);
     m_visits.push_back(visit);
+    if (m_then) {
+      const std::function<void(QWidget*)> then = std::move(m_then);
+      m_then = nullptr;
+      then(m_shell.manager->OpenDialogs().isEmpty() ? static_cast<QWidget*>(screen)
+                                                    : m_shell.manager->OpenDialogs().last());
+    }
     Home();
   }
 
@@ -245,6 +252,16 @@ class CareerVisits {
     for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row)
       if (!m_reached.contains(row->id)) unreached << QLatin1String(row->className);
     return unreached;
+  }
+
+  // A visit as Visit, then `act` on what it shows (the screen current, or the dialog on top; null
+  // for neither) after its line is printed and before the home screen comes back: the one action
+  // a test takes on the page it reached.
+  template <class Open>
+  void VisitThen(const char* station, const QString& via, Open open, std::function<void(QWidget*)> act) {
+    m_then = std::move(act);
+    Visit(station, via, open);
+    m_then = nullptr;
   }
 
  private:
@@ -310,4 +327,5 @@ class CareerVisits {
   QStringList m_faults;
   std::vector<CareerVisit> m_visits;
   QMap<ScreenId, QString> m_reached;
+  std::function<void(QWidget*)> m_then;  // VisitThen's action, for the visit under way
 };
