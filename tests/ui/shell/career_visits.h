@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "ui/shell/basescreen.h"
@@ -247,6 +248,12 @@ class CareerVisits {
     if (!visit.fault.isEmpty())
       m_faults << QStringLiteral("%1: %2 via %3: %4").arg(QLatin1String(station), visit.className, via, visit.fault);
     m_visits.push_back(visit);
+    if (m_then) {
+      const std::function<void(QWidget*)> then = std::move(m_then);
+      m_then = nullptr;
+      then(m_shell.manager->OpenDialogs().isEmpty() ? static_cast<QWidget*>(screen)
+                                                    : m_shell.manager->OpenDialogs().last());
+    }
     if (!m_stay) Home();
   }
 
@@ -292,6 +299,15 @@ class CareerVisits {
   }
   // The latest visit; null before the first.
   const CareerVisit* LastVisit() const { return m_visits.empty() ? nullptr : &m_visits.back(); }
+  // A visit as Visit, then `act` on what it shows (the screen current, or the dialog on top; null
+  // for neither) after its line is printed and before the home screen comes back: the one action
+  // a test takes on the page it reached.
+  template <class Open>
+  void VisitThen(const char* station, const QString& via, Open open, std::function<void(QWidget*)> act) {
+    m_then = std::move(act);
+    Visit(station, via, open);
+    m_then = nullptr;
+  }
 
  private:
   // Pages of settings and credits: they show the program, not the world.
@@ -408,4 +424,5 @@ class CareerVisits {
   std::vector<CareerVisit> m_visits;
   QMap<ScreenId, QString> m_reached;
   bool m_stay = false;  // VisitAndStay: no home screen after the visit
+  std::function<void(QWidget*)> m_then;  // VisitThen's action, for the visit under way
 };
