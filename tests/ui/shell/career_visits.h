@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "ui/shell/basescreen.h"
@@ -234,6 +235,11 @@ class CareerVisits {
     if (!visit.fault.isEmpty())
       m_faults << QStringLiteral("%1: %2 via %3: %4").arg(QLatin1String(station), visit.className, via, visit.fault);
     m_visits.push_back(visit);
+    if (m_then) {
+      const std::function<void()> then = std::move(m_then);
+      m_then = nullptr;
+      then();
+    }
     Home();
   }
 
@@ -245,6 +251,14 @@ class CareerVisits {
     for (const ScreenCatalogueRow* row = ScreenCatalogueBegin(); row != ScreenCatalogueEnd(); ++row)
       if (!m_reached.contains(row->id)) unreached << QLatin1String(row->className);
     return unreached;
+  }
+
+  // As Visit, with `then` run on what the visit opened, after its line and before the home screen
+  // comes back: the one action the screen is for, checked by the caller.
+  template <class Open, class Then>
+  void VisitThen(const char* station, const QString& via, Open open, Then then) {
+    m_then = then;
+    Visit(station, via, open);
   }
 
  private:
@@ -310,4 +324,5 @@ class CareerVisits {
   QStringList m_faults;
   std::vector<CareerVisit> m_visits;
   QMap<ScreenId, QString> m_reached;
+  std::function<void()> m_then;  // VisitThen's action, run once by the next Visit
 };
