@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "ui/shell/basescreen.h"
@@ -301,10 +302,15 @@ class CareerVisits {
   const CareerVisit* LastVisit() const { return m_visits.empty() ? nullptr : &m_visits.back(); }
   // A visit as Visit, then `act` on what it shows (the screen current, or the dialog on top; null
   // for neither) after its line is printed and before the home screen comes back: the one action
-  // a test takes on the page it reached.
-  template <class Open>
-  void VisitThen(const char* station, const QString& via, Open open, std::function<void(QWidget*)> act) {
-    m_then = std::move(act);
+  // a test takes on the page it reached. `act` takes that widget, or nothing.
+  template <class Open, class Act>
+  void VisitThen(const char* station, const QString& via, Open open, Act act) {
+    m_then = [act](QWidget* shown) mutable {
+      if constexpr (std::is_invocable_v<Act&, QWidget*>)
+        act(shown);
+      else
+        act();
+    };
     Visit(station, via, open);
     m_then = nullptr;
   }

@@ -11,6 +11,7 @@
 #include "ui/shell/screenopen.h"
 #include "ui/shell/screenstate.h"
 #include "ui/shell/wiringgroups.h"
+#include "world/records/database/database.h"
 
 namespace {
 // Panel sizes of the dialogs whose openers choose them.
@@ -77,7 +78,9 @@ void BaseScreen::BuildStartScreen(bool fromGame) {
   connect(screen, &StartScreen::closeDialog, this, &BaseScreen::closeDialog);
   connect(screen, &StartScreen::ContinueGame, this, &BaseScreen::loadGame);
   connect(screen, &StartScreen::openLoadQuickstartDialog, this, &BaseScreen::openLoadQuickstartDialog);
-  if (fromGame) connect(screen, &StartScreen::closeStartScreenFromGame, this, &BaseScreen::closeStartScreenFromGame);
+  // Continue returns to the open game, also from the page the credits lead back to.
+  if (fromGame || g_Database)
+    connect(screen, &StartScreen::closeStartScreenFromGame, this, &BaseScreen::closeStartScreenFromGame);
   connect(this, &BaseScreen::startModernGame, screen, &StartScreen::LoadModernGame);
   connect(this, &BaseScreen::ReloadStartScreen, screen, &StartScreen::UpdateScreen);
   startScreen = screen;

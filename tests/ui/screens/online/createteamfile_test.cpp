@@ -6,16 +6,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 
 #include "fixtures/fixture_world.h"
 #include "fixtures/teamfile_world.h"
 #include "online/ftpclient.h"
 #include "online/teamfile.h"
+#include "support/loopback_ftp.h"
 #include "support/run_events.h"
 #include "ui/shell/shell_harness.h"
 #include "ui/widgets/input/inputwidgets.h"
@@ -155,59 +152,6 @@ TEST(CreateTeamFileDialog, CsvExportReportsItsTenSteps) {
   EXPECT_TRUE(f.Game().exists(QStringLiteral("exports/csv")));
   EXPECT_TRUE(open.messages.isEmpty());
 }
-
-// A real FTP server on a free loopback port, serving a folder of its own; stopped at the end.
-class LoopbackFtpServer {
- public:
-  bool Start(QString* why) {
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
-    if (!probe.waitForFinished(10000) || probe.exitCode() != 0) {
-      *why = QStringLiteral("python3-pyftpdlib is not installed (scripts/setup.sh installs it)");
-      return false;
-    }
-    QTcpServer free;
-    if (!free.listen(QHostAddress::LocalHost, 0)) return false;
-    port = free.serverPort();
-    free.close();
-    m_process.start(
-        QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-         QStringLiteral("-p"), QString::number(port), QStringLiteral("-w"), QStringLiteral("-d"), root.path()});
-    if (!m_process.waitForStarted(5000)) return false;
-    // Ready once it accepts a connection; bounded.
-    return RunEventsUntil(
-        [this] {
-          QTcpSocket socket;
-          socket.connectToHost(QHostAddress::LocalHost, port);
-          return socket.waitForConnected(200);
-        },
-        10000);
-  }
-  ~LoopbackFtpServer() {
-    m_process.terminate();
-    if (!m_process.waitForFinished(3000)) {
-      m_process.kill();
-      m_process.waitForFinished(3000);
-    }
-  }
-  QString Address(const QString& folders) const { return QStringLiteral("127.0.0.1:%1/%2").arg(port).arg(folders); }
-
-  QTemporaryDir root;
-  quint16 port = 0;
-
- private:
-  QProcess m_process;
-};
-
-#define START_SERVER(server)                                \
-  LoopbackFtpServer server;                                 \
-  {                                                         \
-    QString why;                                            \
-    const bool started = server.Start(&why);                \
-    if (!why.isEmpty()) GTEST_SKIP() << qPrintable(why);    \
-    ASSERT_TRUE(started) << "the FTP server did not start"; \
-  }
 
 TEST(FtpAddress, HostPortAndFolders) {
   struct Case {
