@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "ui/shell/basescreen.h"
@@ -234,6 +235,11 @@ class CareerVisits {
     if (!visit.fault.isEmpty())
       m_faults << QStringLiteral("%1: %2 via %3: %4").arg(QLatin1String(station), visit.className, via, visit.fault);
     m_visits.push_back(visit);
+    if (m_act) {
+      const std::function<void()> act = std::move(m_act);
+      m_act = nullptr;
+      act();
+    }
     Home();
   }
 
@@ -246,6 +252,16 @@ class CareerVisits {
       if (!m_reached.contains(row->id)) unreached << QLatin1String(row->className);
     return unreached;
   }
+
+  // As Visit, and `act` run on what the click showed before the home screen comes back: the one
+  // action of its own a visit checks.
+  template <class Open>
+  void VisitAndAct(const char* station, const QString& via, Open open, std::function<void()> act) {
+    m_act = std::move(act);
+    Visit(station, via, open);
+    m_act = nullptr;
+  }
+  const CareerVisit& LastVisit() const { return m_visits.back(); }
 
  private:
   // Pages of settings and credits: they show the program, not the world.
@@ -310,4 +326,5 @@ class CareerVisits {
   QStringList m_faults;
   std::vector<CareerVisit> m_visits;
   QMap<ScreenId, QString> m_reached;
+  std::function<void()> m_act;  // what VisitAndAct runs on the screen it opened
 };
