@@ -123,6 +123,7 @@ void BaseScreen::ConnectUpperArea() {
   connect(bar, &UpperArea::openLeagueHistorySeasonStandingsScreen, this,
           qOverload<bool, int>(&BaseScreen::openLeagueHistorySeasonStandingsScreen));
   connect(bar, &UpperArea::openNewsScreen, this, qOverload<bool>(&BaseScreen::openManagerNewsScreen));
+  connect(bar, &UpperArea::openOfferContractScreen, this, qOverload<bool>(&BaseScreen::openContractOfferScreen));
   connect(bar, &UpperArea::openOfficeScreen, this, qOverload<bool>(&BaseScreen::openHomeScreen));
   connect(bar, &UpperArea::openSettingsScreen, this, qOverload<bool>(&BaseScreen::openGameSettingsScreen));
   connect(bar, &UpperArea::openAddRemoveGmsDialog, this, qOverload<>(&BaseScreen::openAddRemoveGmDialog));
