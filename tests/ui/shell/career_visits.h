@@ -429,6 +429,6 @@ class CareerVisits {
   QStringList m_faults;
   std::vector<CareerVisit> m_visits;
   QMap<ScreenId, QString> m_reached;
-  bool m_stay = false;  // VisitAndStay: no home screen after the visit
+  bool m_stay = false;                   // VisitAndStay: no home screen after the visit
   std::function<void(QWidget*)> m_then;  // VisitThen's action, for the visit under way
 };

@@ -2,6 +2,9 @@
 
 #include "world/players/player.h"
 #include "world/players/playerlists.h"
+#include "world/records/database/database.h"
+#include "world/records/store/worldlists.h"
+#include "world/staff/personal.h"
 
 namespace {
 
@@ -73,6 +76,23 @@ TEST_F(BrowseListTest, AnEmptyListGivesNobody) {
   EXPECT_EQ(GetNextBrowsePerson(), nullptr);
   SelectBrowsePerson(10);
   EXPECT_EQ(g_BrowsePos, -1);
+}
+
+// A world's records freed (a game closed, another loaded) take the profiles' browse lists with
+// them: a profile opened afterwards must not step through freed players.
+TEST(BrowseListRecords, FreeingTheWorldEmptiesTheBrowseLists) {
+  auto* player = new CPlayer;
+  auto* person = new CPersonal;
+  g_PlayerList.append(player);
+  g_PersonalList.append(person);
+  g_PlayerBrowseList = {player};
+  g_StaffBrowseList = {person};
+  g_BrowsePos = 0;
+  ClearAllRecordLists();
+  EXPECT_TRUE(g_PlayerBrowseList.isEmpty());
+  EXPECT_TRUE(g_StaffBrowseList.isEmpty());
+  EXPECT_EQ(g_BrowsePos, -1);
+  EXPECT_EQ(GetNextBrowsePerson(), nullptr);
 }
 
 }  // namespace

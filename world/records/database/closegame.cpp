@@ -7,6 +7,7 @@
 #include "world/leagues/leagueevent.h"
 #include "world/leagues/tournament.h"
 #include "world/players/player.h"
+#include "world/players/playerlists.h"
 #include "world/players/playersearch.h"
 #include "world/players/playertemplate.h"
 #include "world/records/arena.h"
@@ -27,6 +28,15 @@
 
 namespace {
 constexpr int kSaveAndCloseSteps = 15;
+
+// The search results and the profiles' browse lists point into the record lists about to be freed.
+void ForgetRecordViews() {
+  g_PlayerSearchResults.clear();
+  g_StaffSearchResults.clear();
+  g_PlayerBrowseList.clear();
+  g_StaffBrowseList.clear();
+  g_BrowsePos = -1;
+}
 }  // namespace
 
 OpenGameClose SaveAndCloseOpenGame(const std::function<void(int steps)>& openProgress,
@@ -54,9 +64,7 @@ bool DATABASE::CloseGame(bool showProgress, QString* error) {
     if (showProgress) emit UpdateProgressBar(step, tr(text));
   };
   g_CurrentManager = 0;
-  // The search results point into the lists freed below.
-  g_PlayerSearchResults.clear();
-  g_StaffSearchResults.clear();
+  ForgetRecordViews();
   FreeRecords(g_InjuryTypeList);
   if (g_HallOfFame) {
     g_HallOfFame->inductees.clear();
@@ -113,8 +121,7 @@ bool DATABASE::CloseGame(bool showProgress, QString* error) {
 }
 
 void ClearAllRecordLists() {
-  g_PlayerSearchResults.clear();
-  g_StaffSearchResults.clear();
+  ForgetRecordViews();
   FreeRecords(g_TeamList);
   FreeRecords(g_TacticTemplateList);
   FreeRecords(g_AllStarTeamList);
