@@ -14,7 +14,8 @@
 namespace {
 const char kLinkStyle[] = "\" style=\"color: #0171A5;text-decoration:none;font-weight:bold\">";
 const char kRetiredLinkStyle[] = "\" style=\"color: #6FD0FC;text-decoration:none;font-weight:bold\">";
-constexpr int kMaxLinkDigits = 9;  // stays inside an int
+constexpr int kMaxLinkDigits = 9;       // stays inside an int
+constexpr int kHistoryCellHeight = 20;  // a first size only: the table places its cells
 const char kFillingProperty[] = "historyFillRunning";
 }  // namespace
 
@@ -128,6 +129,9 @@ QLabel* SetLinkCell(QTreeWidget* table, QTreeWidgetItem* item, int column, const
   label->setTextFormat(Qt::RichText);
   label->setAlignment(kTextCell);
   label->setText(linkText);
+  // Sized before it is shown, the label is not first laid out at its text's own size; the table
+  // gives it the cell's geometry.
+  label->resize(table->columnWidth(column), kHistoryCellHeight);
   table->setItemWidget(item, column, label);
   return label;
 }

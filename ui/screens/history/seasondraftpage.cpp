@@ -109,6 +109,7 @@ void SeasonDraftPage::FillRows(const QList<SeasonDraftPick>& picks, int view, co
     playerLink(name);
     auto* flag = new QLabel(table);
     flag->setAlignment(Qt::AlignCenter);
+    flag->resize(table->columnWidth(kNation), 20);  // as SetLinkCell: no first layout at its own size
     if (const CNation* nation = GetNationByIndex(p.GetNationIndex())) {
       flag->setPixmap(QPixmap::fromImage(nation->GetFlag()));
       flag->setToolTip(nation->GetName().toHtmlEscaped());
