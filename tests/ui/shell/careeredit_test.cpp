@@ -37,6 +37,7 @@
 #include "ui/screens/staff/personaleditscreen.h"
 #include "ui/screens/tactics/trainingscreen.h"
 #include "ui/screens/transactions/contractofferscreen.h"
+#include "ui/shell/career_manager.h"
 #include "ui/shell/career_visits.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
@@ -108,13 +109,10 @@ class CareerEdit : public ::testing::Test {
   // The manager on the first club of league 0 of `built`, the game entered on its home screen.
   void Start(const ShippedSeasonWorld& built) {
     season = built;
-    ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-    ASSERT_TRUE(skin.loaded);
-    ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
-    club = FirstLeagueClub(season.league);
-    ASSERT_NE(club, nullptr);
-    manager = AddDefaultHumanManager(DefaultManagerKind::kRunningGame);
-    ASSERT_TRUE(MoveHumanManagerToTeam(*manager, club));
+    const CareerManager career = PutManagerOnFirstClub(season, skin, settings);
+    ASSERT_TRUE(career.error.isEmpty()) << qPrintable(career.error);
+    club = career.club;
+    manager = career.manager;
     g_CurrentManager = quint16(manager->id);
     g_CurrentLeague = quint16(season.league->id);
     g_SelectedTeam = club->id;

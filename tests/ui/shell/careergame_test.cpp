@@ -35,6 +35,7 @@
 #include "ui/screens/league/gamelabel.h"
 #include "ui/screens/league/schedulescreen.h"
 #include "ui/screens/player/gamereportplayerstatsscreen.h"
+#include "ui/shell/career_manager.h"
 #include "ui/shell/career_visits.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
@@ -128,16 +129,13 @@ TEST(CareerGame, TheGameDayScreensFromTheScheduleAndTheLiveGamesTabs) {
   FixtureWorld world;
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWeekWorld(world);
-  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
   std::printf("[career] the week world stands after %.1f s\n", total.elapsed() / 1000.0);
   BuiltSkin skin;
-  ASSERT_TRUE(skin.loaded);
-  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
+  const CareerManager career = PutManagerOnFirstClub(season, skin, settings);
+  ASSERT_TRUE(career.error.isEmpty()) << qPrintable(career.error);
   settings.settings.team_colors = true;
-  CTeam* club = FirstLeagueClub(season.league);
-  ASSERT_NE(club, nullptr);
-  CPersonal* manager = AddDefaultHumanManager(DefaultManagerKind::kRunningGame);
-  ASSERT_TRUE(MoveHumanManagerToTeam(*manager, club));
+  CTeam* club = career.club;
+  CPersonal* manager = career.manager;
   RandSeedValue(20151014);
 
   ShellHarness shell(1280, 768);

@@ -26,6 +26,7 @@
 #include "ui/screens/league/leaguedudscreen.h"
 #include "ui/screens/manager/leaguenewsscreen.h"
 #include "ui/screens/team/teamnewsscreen.h"
+#include "ui/shell/career_manager.h"
 #include "ui/shell/career_visits.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/shell_harness.h"
@@ -91,13 +92,10 @@ class CareerHistory : public ::testing::Test {
  protected:
   void SetUp() override {
     season = BuildShippedSeasonWeekWorld(world);
-    ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
-    ASSERT_TRUE(skin.loaded);
-    ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
-    club = FirstLeagueClub(season.league);
-    ASSERT_NE(club, nullptr);
-    manager = AddDefaultHumanManager(DefaultManagerKind::kRunningGame);
-    ASSERT_TRUE(MoveHumanManagerToTeam(*manager, club));
+    const CareerManager career = PutManagerOnFirstClub(season, skin, settings);
+    ASSERT_TRUE(career.error.isEmpty()) << qPrintable(career.error);
+    club = career.club;
+    manager = career.manager;
     g_CurrentManager = quint16(manager->id);
     harness = std::make_unique<ShellHarness>();
     harness->manager->show();

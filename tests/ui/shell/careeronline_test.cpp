@@ -32,6 +32,7 @@
 #include "ui/screens/simulation/settingsscreen.h"
 #include "ui/screens/start/startscreen.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/career_manager.h"
 #include "ui/shell/career_visits.h"
 #include "ui/shell/questiondialog.h"
 #include "ui/shell/shell_harness.h"
@@ -116,15 +117,12 @@ TEST(CareerOnline, OptionsCreditsJobOfferAndOnlineLeagueFromTheRunningGame) {
   FixtureWorld world;
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWeekWorld(world);
-  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
   BuiltSkin skin;
-  ASSERT_TRUE(skin.loaded);
-  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
   RandSeedValue(20160301);
-  CTeam* club = FirstLeagueClub(season.league);
-  ASSERT_NE(club, nullptr);
-  CPersonal* manager = AddDefaultHumanManager(DefaultManagerKind::kRunningGame);
-  ASSERT_TRUE(MoveHumanManagerToTeam(*manager, club));
+  const CareerManager career = PutManagerOnFirstClub(season, skin, settings);
+  ASSERT_TRUE(career.error.isEmpty()) << qPrintable(career.error);
+  CTeam* club = career.club;
+  CPersonal* manager = career.manager;
   ShellHarness shell(1280, 768);
   g_CurrentManager = quint16(manager->id);
   shell.manager->show();

@@ -12,6 +12,7 @@
 #include "support/scoped_settings.h"
 #include "support/test_paths.h"
 #include "ui/shell/basescreen.h"
+#include "ui/shell/career_manager.h"
 #include "ui/shell/layout_checks.h"
 #include "ui/shell/screenbase.h"
 #include "ui/shell/screencatalogue.h"
@@ -56,15 +57,12 @@ TEST(CatalogueLayout, EveryScreenAtBothSizesOnThePlayedSeason) {
   FixtureWorld world;
   ScopedSettings settings;
   const ShippedSeasonWorld season = BuildShippedSeasonWeekWorld(world);
-  ASSERT_TRUE(season.error.isEmpty()) << qPrintable(season.error);
   BuiltSkin skin;
-  ASSERT_TRUE(skin.loaded);
-  ReadButtonStyles(BuildDataDir() + QStringLiteral("/skins/default"), &settings.settings);
+  const CareerManager career = PutManagerOnFirstClub(season, skin, settings);
+  ASSERT_TRUE(career.error.isEmpty()) << qPrintable(career.error);
   settings.settings.team_colors = true;
-  CTeam* club = FirstLeagueClub(season.league);
-  ASSERT_NE(club, nullptr);
-  CPersonal* manager = AddDefaultHumanManager(DefaultManagerKind::kRunningGame);
-  ASSERT_TRUE(MoveHumanManagerToTeam(*manager, club));
+  CTeam* club = career.club;
+  CPersonal* manager = career.manager;
   ASSERT_FALSE(club->franchiseRoster.isEmpty());
   const CPlayer* player = club->franchiseRoster.first();
 
