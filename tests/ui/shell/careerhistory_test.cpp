@@ -88,6 +88,21 @@ int OtherItem(const QComboBox* box) {
   return -1;
 }
 
+// A season's draft page (the club's or the league's) switched to the goalies' view: the same
+// picks, the goalies' columns.
+template <class DraftScreen>
+void ExpectGoaliesView(QWidget* shown) {
+  auto* screen = qobject_cast<DraftScreen*>(shown);
+  ASSERT_NE(screen, nullptr);
+  QTreeWidget* table = screen->page.main.table;
+  const int rows = table->topLevelItemCount();
+  const QString skaters = table->headerItem()->text(SeasonDraftPage::kFirstStat);
+  Choose(screen->page.viewBox, 1);
+  EXPECT_EQ(screen->view, 1);
+  EXPECT_EQ(table->topLevelItemCount(), rows) << "the same picks";
+  EXPECT_NE(table->headerItem()->text(SeasonDraftPage::kFirstStat), skaters) << "the goalies' columns";
+}
+
 class CareerHistory : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -227,17 +242,8 @@ TEST_F(CareerHistory, SeasonLeaderAndNewsPagesFromTheirLinks) {
     RunDeferredDeletes();
     ASSERT_EQ(harness->CurrentId(), ScreenId::kTeamHistorySeason);
   }
-  VisitSub(teamHistory + QStringLiteral(" > Season"), "_teamSeasonDraft", [](QWidget* shown) {
-    auto* screen = qobject_cast<TeamHistorySeasonDraftScreen*>(shown);
-    ASSERT_NE(screen, nullptr);
-    QTreeWidget* table = screen->page.main.table;
-    const int rows = table->topLevelItemCount();
-    const QString skaters = table->headerItem()->text(SeasonDraftPage::kFirstStat);
-    Choose(screen->page.viewBox, 1);
-    EXPECT_EQ(screen->view, 1);
-    EXPECT_EQ(table->topLevelItemCount(), rows) << "the same picks";
-    EXPECT_NE(table->headerItem()->text(SeasonDraftPage::kFirstStat), skaters) << "the goalies' columns";
-  });
+  VisitSub(teamHistory + QStringLiteral(" > Season"), "_teamSeasonDraft",
+           ExpectGoaliesView<TeamHistorySeasonDraftScreen>);
   ExpectShown("TeamHistorySeasonDraftScreen");
 
   // The club's leaderboards: a board's career and season links, each list sorted by its value.
@@ -309,17 +315,8 @@ TEST_F(CareerHistory, SeasonLeaderAndNewsPagesFromTheirLinks) {
 
   // Its draft: the season bar's "Draft". The goalies' view shows the goalies' columns.
   ASSERT_TRUE(toLeagueSeason());
-  VisitSub(leagueHistory + QStringLiteral(" > Season"), "_leagueSeasonDraft", [](QWidget* shown) {
-    auto* screen = qobject_cast<LeagueHistorySeasonDraftScreen*>(shown);
-    ASSERT_NE(screen, nullptr);
-    QTreeWidget* table = screen->page.main.table;
-    const int rows = table->topLevelItemCount();
-    const QString skaters = table->headerItem()->text(SeasonDraftPage::kFirstStat);
-    Choose(screen->page.viewBox, 1);
-    EXPECT_EQ(screen->view, 1);
-    EXPECT_EQ(table->topLevelItemCount(), rows) << "the same picks";
-    EXPECT_NE(table->headerItem()->text(SeasonDraftPage::kFirstStat), skaters) << "the goalies' columns";
-  });
+  VisitSub(leagueHistory + QStringLiteral(" > Season"), "_leagueSeasonDraft",
+           ExpectGoaliesView<LeagueHistorySeasonDraftScreen>);
   ExpectShown("LeagueHistorySeasonDraftScreen");
 
   // The league's leaderboards: a board's career and season links.
