@@ -256,7 +256,6 @@ void LeagueHomeScreen::ShowPlayerLeaders() {
       for (int r = 0; r < 3; ++r) {
         const CPlayer* player = r < board.size() ? board.at(r) : nullptr;
         if (QLabel* name = PanelLabel(leaderPanels[p], QLatin1String(group.names[r]))) {
-          name->setToolTip(QString());
           name->setText(player ? player->GetHtmlLink(true, false, false) : QStringLiteral("-"));
           FitLabelText(name);
         }
@@ -280,7 +279,6 @@ void LeagueHomeScreen::ShowTeamLeaders() {
       for (int r = 0; r < 3; ++r) {
         const CTeam* team = r < ranking.size() ? ranking.at(r) : nullptr;
         if (QLabel* name = PanelLabel(leaderPanels[p], QLatin1String(group.names[r]))) {
-          name->setToolTip(QString());
           name->setText(team ? team->GetHtmlLink(true, false, false) : QStringLiteral("-"));
           FitLabelText(name);
         }

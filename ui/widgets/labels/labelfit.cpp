@@ -38,11 +38,13 @@ QString FullTextTip(const QLabel& label, const QString& full) {
 constexpr char kShownText[] = "fitShownText";
 constexpr char kWholeText[] = "fitWholeText";
 constexpr char kTipBefore[] = "fitTipBefore";
+constexpr char kTipSet[] = "fitTipSet";  // the tool tip the cut gave
 
 void Cut(QLabel* label, const QString& whole, const QString& shown, const QString& tip) {
   label->setProperty(kShownText, shown);
   label->setProperty(kWholeText, whole);
   label->setProperty(kTipBefore, label->toolTip());
+  label->setProperty(kTipSet, tip);
   label->setToolTip(tip);
   label->setText(shown);
 }
@@ -51,9 +53,12 @@ void Cut(QLabel* label, const QString& whole, const QString& shown, const QStrin
 
 void FitLabelText(QLabel* label) {
   if (!label || label->wordWrap()) return;
-  if (label->property(kShownText).isValid() && label->property(kShownText).toString() == label->text()) {
-    label->setText(label->property(kWholeText).toString());
-    label->setToolTip(label->property(kTipBefore).toString());
+  // A label cut before goes back to its whole text, unless a new one was set since, and to the tool
+  // tip it had, unless its caller set another since.
+  if (label->property(kShownText).isValid()) {
+    if (label->property(kShownText).toString() == label->text()) label->setText(label->property(kWholeText).toString());
+    if (label->toolTip() == label->property(kTipSet).toString())
+      label->setToolTip(label->property(kTipBefore).toString());
   }
   label->setProperty(kShownText, QVariant());
   const QString text = label->text();

@@ -79,7 +79,6 @@ void PlayoffStandartLabel::FillColumn(const Column& column, int x, int width, in
   }
 
   column.team->setGeometry(x, y, width, 17);
-  column.team->setToolTip(QString());
   if (team) {
     QString link = team->GetHtmlLink(fullName, false, false);
     if (compact && !seed.isEmpty()) link += QLatin1Char(' ') + seed.toHtmlEscaped();

@@ -57,6 +57,29 @@ TEST(FitLabelText, APlainTextIsCutAndMadeWholeAgain) {
   EXPECT_EQ(WholeLabelText(&label), QStringLiteral("Age"));
 }
 
+// A cut label given a new text that fits drops the tool tip of the cut, and a tool tip its caller
+// set since stays.
+TEST(FitLabelText, ANewTextDropsTheToolTipOfTheCut) {
+  QLabel label;
+  label.setTextFormat(Qt::PlainText);
+  label.setText(QStringLiteral("Supplementary Role"));
+  label.resize(QFontMetrics(label.font()).horizontalAdvance(label.text()) / 2, 20);
+  FitLabelText(&label);
+  ASSERT_FALSE(label.toolTip().isEmpty());
+
+  label.setText(QStringLiteral("Age"));
+  FitLabelText(&label);
+  EXPECT_EQ(label.text(), QStringLiteral("Age"));
+  EXPECT_TRUE(label.toolTip().isEmpty()) << qPrintable(label.toolTip());
+
+  label.setText(QStringLiteral("Supplementary Role"));
+  FitLabelText(&label);
+  label.setText(QStringLiteral("Height"));
+  label.setToolTip(QStringLiteral("In feet"));
+  FitLabelText(&label);
+  EXPECT_EQ(label.toolTip(), QStringLiteral("In feet"));
+}
+
 // A link keeps its target and its markup; its text is cut, escaped, and named whole in the tool tip.
 TEST(FitLabelText, ALinkKeepsItsTargetAndItsTextIsCut) {
   QLabel label;
