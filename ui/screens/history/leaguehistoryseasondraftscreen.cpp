@@ -64,7 +64,9 @@ void LeagueHistorySeasonDraftScreen::updateScreen() {
   if (league)
     for (int year : GetLeagueHistoryYears(*league, CurrentSeason()))
       if (year >= kFirstSeason) seasons << year;
-  page.FillSeasons(seasons, season);
+  // Opened without a season, the page shows the season its box shows.
+  const int boxSeason = page.FillSeasons(seasons, season);
+  if (season < 0) season = boxSeason;
 
   Table* table = page.main.table;
   BeginHistoryFill(table, 0);

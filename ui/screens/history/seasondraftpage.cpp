@@ -38,11 +38,12 @@ void SeasonDraftPage::Place(const QSize& screenSize) {
   viewBox->setGeometry(pw - 310, 5, 150, 25);
 }
 
-void SeasonDraftPage::FillSeasons(QList<int> seasons, int season) {
+int SeasonDraftPage::FillSeasons(QList<int> seasons, int season) {
   std::stable_sort(seasons.begin(), seasons.end(), [](int a, int b) { return SeasonText(a) < SeasonText(b); });
   seasonBox->clear();
   for (int s : qAsConst(seasons)) seasonBox->addItem(SeasonText(s), s);
   seasonBox->setCurrentIndex(qMax(0, seasonBox->findData(season)));
+  return seasonBox->count() > 0 ? seasonBox->currentData().toInt() : season;
 }
 
 void SeasonDraftPage::SetColumns(int view, const QString& draftName) {

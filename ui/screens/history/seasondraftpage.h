@@ -30,8 +30,9 @@ struct SeasonDraftPage {
     QObject::connect(viewBox, qOverload<int>(&QComboBox::activated), screen, &Screen::TableSetSlot);
   }
   void Place(const QSize& screenSize);
-  // The seasons as "%1/%2" items in text order, on `season` (else the first).
-  void FillSeasons(QList<int> seasons, int season);
+  // The seasons as "%1/%2" items in text order, on `season` (else the first); the season shown,
+  // `season` when there is none.
+  int FillSeasons(QList<int> seasons, int season);
   // The column titles and widths of the view (0 skaters, 1 goalies), the draft's name upper-cased
   // over the names.
   void SetColumns(int view, const QString& draftName);

@@ -83,6 +83,16 @@ TEST_F(SeasonDraftScreens, LeagueRowsFollowTheOverallPick) {
   EXPECT_EQ(table->headerItem()->text(Page::kFirstStat), QStringLiteral("W"));
 }
 
+// Opened without a season, the page shows the picks of the season its box shows.
+TEST_F(SeasonDraftScreens, WithoutASeasonThePageShowsTheSeasonOfItsBox) {
+  LeagueHistorySeasonDraftScreen screen(nullptr, -1, -1);
+  ASSERT_GT(screen.page.seasonBox->count(), 0);
+  EXPECT_EQ(screen.season, screen.page.seasonBox->currentData().toInt());
+  LeagueHistorySeasonDraftScreen given(nullptr, screen.season, -1);
+  EXPECT_EQ(screen.page.main.table->topLevelItemCount(), given.page.main.table->topLevelItemCount());
+  EXPECT_GT(screen.page.main.table->topLevelItemCount(), 0);
+}
+
 TEST_F(SeasonDraftScreens, TheGivenDraftShowsOnceThenTheLeaguesFirst) {
   LeagueHistorySeasonDraftScreen screen(nullptr, 2013, d.second->id);
   Table* table = screen.page.main.table;
