@@ -20,6 +20,7 @@ void CTextContext::Reset() {
     objects[i] = CTextObject();
     kinds[i] = kTextNone;
   }
+  personCount = -1;
 }
 
 // --- Entries and categories ---

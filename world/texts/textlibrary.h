@@ -54,6 +54,9 @@ struct CTextContext {
   static constexpr int kRequestSlots = 6;
   CTextObject objects[kSlots];
   int kinds[kSlots];
+  // How many slots hold a person (kind 7), when the writer of the slots counted them; -1 when not
+  // known (a context filled by hand): the person lookup then counts them itself.
+  int personCount = -1;
 
   CTextContext() { Reset(); }
   void Reset();

@@ -110,6 +110,11 @@ void CTextLibrary::FillText(const CTextRequest& request, QString& out) {
   static_assert(std::is_trivially_copyable<CTextObject>::value, "objects are copied as bytes");
   std::memcpy(context.objects, request.objects, sizeof request.objects);
   std::memcpy(context.kinds, request.kinds, sizeof request.kinds);
+  // Written out: the loop is not unrolled.
+  static_assert(CTextContext::kRequestSlots == 6, "a request holds six pairs");
+  const int* kinds = request.kinds;
+  context.personCount = (kinds[0] == kTextPerson) + (kinds[1] == kTextPerson) + (kinds[2] == kTextPerson) +
+                        (kinds[3] == kTextPerson) + (kinds[4] == kTextPerson) + (kinds[5] == kTextPerson);
   found->get_text(context, out);
 }
 
@@ -254,9 +259,12 @@ const void* TEXT_CATEGORY::FindObject(int kind, int n) const {
   if (!context) return nullptr;
   if (kind == kTextPerson) {
     // The n-th person object when there are n, else the n-th player or kind 13 to 15. Requests
-    // rarely hold person objects: they are counted without a branch first.
-    int persons = 0;
-    for (int i = 0; i < CTextContext::kSlots; ++i) persons += context->kinds[i] == kTextPerson;
+    // rarely hold person objects: they are counted without a branch, where the library has not.
+    int persons = context->personCount;
+    if (persons < 0) {
+      persons = 0;
+      for (int i = 0; i < CTextContext::kSlots; ++i) persons += context->kinds[i] == kTextPerson;
+    }
     const bool person = persons >= n;
     int seen = 0;
     for (int i = 0; i < CTextContext::kSlots; ++i) {
