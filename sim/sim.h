@@ -259,10 +259,11 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
     quint32 savedAt = 0;
   };
   StepRatings stepRatings[kSides][kOnIceSlots];
-  CPlayer* stepRatingsIce[kSides][kOnIceSlots] = {};  // the ice the flag below was found for
-  bool stepRatingsApart = false;                      // each skater of that ice in one slot only
+  StepRatings* stepRatingsGiven[kSides][kOnIceSlots] = {};  // the memory whose result each slot took
+  CPlayer* stepRatingsIce[kSides][kOnIceSlots] = {};        // the ice the flag below was found for
+  bool stepRatingsApart = false;                            // each skater of that ice in one slot only
   // Per saved entry (savedRatingsIndex) and fatigue row, the changes last made for that entry's
-  // player in that row, asked when his slot's memory above holds another player or row.
+  // player in that row: his memory; the slot's above is asked for a skater without an entry.
   static constexpr int kFatigueRows = 10;
   QVector<std::array<StepRatings, kFatigueRows>> playerStepRatings;
   // In SimGame's step loop without pre- or post-step overrides (ratingsHoldable), a normal step

@@ -148,6 +148,16 @@ Q_NEVER_INLINE void MakeStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer&
   memo.key = key;
 }
 
+// The memory of the skater's changes: his saved entry's for his fatigue row, or his slot's when
+// no saved entry is his.
+inline CSim::StepRatings& MemoryOf(CSim& sim, CSim::StepRatings& slotMemo, const CPlayer& p, int row) {
+  const unsigned entry = static_cast<unsigned>(p.savedRatingsIndex);
+  if (entry < static_cast<unsigned>(sim.playerStepRatings.size()) &&
+      entry < static_cast<unsigned>(sim.savedRatingPlayers.size()) && sim.savedRatingPlayers.constData()[entry] == &p)
+    return sim.playerStepRatings.data()[entry][row];
+  return slotMemo;
+}
+
 void RestoreBaseValues(CPlayer& p) {
   p.gameRatings[kGameTeamplayer] = p.teamplayer;
   p.gameRatings[kGamePassShootTendency] = p.passShootTendency;
@@ -200,12 +210,15 @@ Q_NEVER_INLINE void VerifyHeldRatings(CSim& sim, CPlayer& p) {
   if (std::memcmp(held, p.gameRatings, sizeof held) != 0) ++CSim::heldRatingMisses;
 }
 
-// The skater's changes for the step. A held skater (his side's ratings held since the last step,
-// on the same ice) keeps his ratings when his slot's memory was made from his saved ratings and
-// teamplayer value under his key: they are that memory's result, which the changes would give
-// again. Otherwise he is restored first, as the last step's end would have done.
+// The skater's changes for the step, from his memory of them under his key (MemoryOf); `given`
+// is the memory whose result his slot's skater took at its last step. A held skater
+// (his side's ratings held since the last step, on the same ice) whose memory was made from his
+// saved ratings and teamplayer value under his key takes its result without a restore: beside
+// the slots it writes he holds his saved ratings, and when it is the one he took at the last step
+// he holds its result already. Otherwise he is restored first, as the last step's end would have
+// done.
 template <int slot>
-void ApplyStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer& p, bool held) {
+void ApplyStepRatings(CSim& sim, CSim::StepRatings& slotMemo, CSim::StepRatings*& given, CPlayer& p, bool held) {
   int scale = kFullPositionRating;
   if constexpr (slot != kSlotExtra) {
     constexpr int index = 2 * kSlotPosition[slot];
@@ -215,21 +228,38 @@ void ApplyStepRatings(CSim& sim, CSim::StepRatings& memo, CPlayer& p, bool held)
   constexpr bool forwardSlot = slot != kSlotLeftDefence && slot != kSlotRightDefence;
   const bool forward = p.position >= kPositionLeftWing;
   const int swap = forwardSlot == forward ? 0 : forwardSlot ? 1 : 2;
-  const int key = scale | swap << 5 | FatiguePenaltyRow(p.shiftEnergy, p.gameEnergy) << kStepRatingsRowShift;
+  const int row = FatiguePenaltyRow(p.shiftEnergy, p.gameEnergy);
+  const int key = scale | swap << 5 | row << kStepRatingsRowShift;
+  quint16* ratings = p.gameRatings + kGameScreening;
+  const auto madeFromSaved = [&](CSim::StepRatings& memo) {
+    return memo.key == key && memo.teamplayerIn == p.teamplayer && MadeFromSaved(sim, memo, p);
+  };
+  const auto take = [&](CSim::StepRatings& memo) {
+    CopyRatings(ratings, memo.out);
+    p.gameRatings[kGameTeamplayer] = memo.teamplayerOut;
+    given = &memo;
+  };
+  if (held && given && madeFromSaved(*given)) {
+    if (Q_UNLIKELY(CSim::verifyHeldRatings)) VerifyHeldRatings<slot>(sim, p);
+    return;
+  }
   if (held) {
-    if (memo.key == key && memo.teamplayerIn == p.teamplayer && MadeFromSaved(sim, memo, p)) {
+    CSim::StepRatings& memo = MemoryOf(sim, slotMemo, p, row);
+    if (madeFromSaved(memo)) {
+      take(memo);
       if (Q_UNLIKELY(CSim::verifyHeldRatings)) VerifyHeldRatings<slot>(sim, p);
       return;
     }
     RestoreFromPacked(sim, p);
   }
-  quint16* ratings = p.gameRatings + kGameScreening;
-  if (memo.key == key && memo.teamplayerIn == p.gameRatings[kGameTeamplayer] && SameRatings(memo.in, ratings)) {
-    CopyRatings(ratings, memo.out);
-    p.gameRatings[kGameTeamplayer] = memo.teamplayerOut;
+  given = &slotMemo;
+  if (slotMemo.key == key && slotMemo.teamplayerIn == p.gameRatings[kGameTeamplayer] &&
+      SameRatings(slotMemo.in, ratings)) {
+    CopyRatings(ratings, slotMemo.out);
+    p.gameRatings[kGameTeamplayer] = slotMemo.teamplayerOut;
     return;
   }
-  MakeStepRatings<slot>(sim, memo, p, key);
+  MakeStepRatings<slot>(sim, slotMemo, p, key);
 }
 
 // A held skater no longer in his slot is restored, and his slot is held no more: the ice the
@@ -495,22 +525,27 @@ void CSim::PlayNormalStep(QStringList& lines) {
     for (int s : {kHomeSide, kAwaySide}) {
       CPlayer* const* ice = OnIcePlayers[s];
       CSim::StepRatings* memos = stepRatings[s];
+      CSim::StepRatings** given = stepRatingsGiven[s];
       const unsigned held = ratingsHeld[s];
       ratingsHeld[s] = 0;
       const auto heldIn = [held](int slot) { return (held >> slot & 1) != 0; };
       if (ice[kSlotLeftWing])
-        ApplyStepRatings<kSlotLeftWing>(*this, memos[kSlotLeftWing], *ice[kSlotLeftWing], heldIn(kSlotLeftWing));
+        ApplyStepRatings<kSlotLeftWing>(*this, memos[kSlotLeftWing], given[kSlotLeftWing], *ice[kSlotLeftWing],
+                                        heldIn(kSlotLeftWing));
       if (ice[kSlotCentre])
-        ApplyStepRatings<kSlotCentre>(*this, memos[kSlotCentre], *ice[kSlotCentre], heldIn(kSlotCentre));
+        ApplyStepRatings<kSlotCentre>(*this, memos[kSlotCentre], given[kSlotCentre], *ice[kSlotCentre],
+                                      heldIn(kSlotCentre));
       if (ice[kSlotRightWing])
-        ApplyStepRatings<kSlotRightWing>(*this, memos[kSlotRightWing], *ice[kSlotRightWing], heldIn(kSlotRightWing));
+        ApplyStepRatings<kSlotRightWing>(*this, memos[kSlotRightWing], given[kSlotRightWing], *ice[kSlotRightWing],
+                                         heldIn(kSlotRightWing));
       if (ice[kSlotLeftDefence])
-        ApplyStepRatings<kSlotLeftDefence>(*this, memos[kSlotLeftDefence], *ice[kSlotLeftDefence],
-                                           heldIn(kSlotLeftDefence));
+        ApplyStepRatings<kSlotLeftDefence>(*this, memos[kSlotLeftDefence], given[kSlotLeftDefence],
+                                           *ice[kSlotLeftDefence], heldIn(kSlotLeftDefence));
       if (ice[kSlotRightDefence])
-        ApplyStepRatings<kSlotRightDefence>(*this, memos[kSlotRightDefence], *ice[kSlotRightDefence],
-                                            heldIn(kSlotRightDefence));
-      if (ice[kSlotExtra]) ApplyStepRatings<kSlotExtra>(*this, memos[kSlotExtra], *ice[kSlotExtra], heldIn(kSlotExtra));
+        ApplyStepRatings<kSlotRightDefence>(*this, memos[kSlotRightDefence], given[kSlotRightDefence],
+                                            *ice[kSlotRightDefence], heldIn(kSlotRightDefence));
+      if (ice[kSlotExtra])
+        ApplyStepRatings<kSlotExtra>(*this, memos[kSlotExtra], given[kSlotExtra], *ice[kSlotExtra], heldIn(kSlotExtra));
     }
   } else {
     SettleHeldRatings();
