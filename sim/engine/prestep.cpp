@@ -58,6 +58,13 @@ bool GainsAdvantage(int previous, int now, int byOne, int byTwo) {
   return even || (previous == byOne && now == byTwo);
 }
 
+// Whether the side's defence may change on the fly: the step began with the puck far enough from
+// its bench's danger (the zone counts from the side then in possession).
+bool DefenceWindowOpen(int side, int startSide, int startZone) {
+  return side == kHomeSide ? (startSide == kAwaySide && startZone <= 12) || (startSide == kHomeSide && startZone >= 19)
+                           : (startSide == kHomeSide && startZone <= 6) || (startSide == kAwaySide && startZone >= 22);
+}
+
 // A game rating of a player; 0 without one (an empty net).
 int RatingOf(const CPlayer* p, int rating) { return p ? p->gameRatings[rating] : 0; }
 }  // namespace
@@ -126,10 +133,10 @@ void CSim::RunPreStep(QStringList& lines) {
     RemoveExtraSkater(side);
     goalieReturns[side] = true;
   };
-  const int homeGoals = Game ? Game->homeGoals : 0;
-  const int awayGoals = Game ? Game->awayGoals : 0;
 
   if (faceoff) {
+    const int homeGoals = Game ? Game->homeGoals : 0;
+    const int awayGoals = Game ? Game->awayGoals : 0;
     const int previous = Strength;
     const int a = homeActivePenalties;
     const int b = awayActivePenalties;
@@ -201,8 +208,12 @@ void CSim::RunPreStep(QStringList& lines) {
     for (int side : {kHomeSide, kAwaySide})
       ChangeShift(side, lineChangeDue != 0, true, true, true, true, true, penaltyCalled != 0);
     lineChangeDue = 0;
-  } else {
+  } else if (homeForwardsChangeDue || homeDefenceChangeDue || awayForwardsChangeDue || awayDefenceChangeDue ||
+             DefenceWindowOpen(kHomeSide, puckSideAtStepStart, PreviousPuckZone) ||
+             DefenceWindowOpen(kAwaySide, puckSideAtStepStart, PreviousPuckZone)) {
     // Tired skaters change on the fly when the puck is far enough from their bench's danger.
+    // Most steps skip this: no group is forced and neither side's window is open (the forwards'
+    // window lies inside the defence's).
     const int startSide = puckSideAtStepStart;
     const int startZone = PreviousPuckZone;
     for (int side : {kHomeSide, kAwaySide}) {
@@ -213,10 +224,7 @@ void CSim::RunPreStep(QStringList& lines) {
       const bool forcedDefence = defenceDue != 0;
       forwardsDue = 0;
       defenceDue = 0;
-      const bool defenceWindow =
-          home ? (startSide == kAwaySide && startZone <= 12) || (startSide == kHomeSide && startZone >= 19)
-               : (startSide == kHomeSide && startZone <= 6) || (startSide == kAwaySide && startZone >= 22);
-      // Most steps: no group may change (the forwards' window lies inside the defence's).
+      const bool defenceWindow = DefenceWindowOpen(side, startSide, startZone);
       if (!forcedForwards && !forcedDefence && !defenceWindow) continue;
       const bool forwardsWindow =
           home ? startSide == kAwaySide && startZone <= 6 : startSide == kHomeSide && startZone <= 3;
@@ -243,6 +251,7 @@ void CSim::RunPreStep(QStringList& lines) {
 
   // A pending pull goes ahead only while the side still has the puck.
   for (int side : {kHomeSide, kAwaySide}) {
+    if (!homePullPending && !awayPullPending) break;  // most steps
     if (!pullPending(side)) continue;
     pullPending(side) = 0;
     if (puckSide == side) {
@@ -257,21 +266,26 @@ void CSim::RunPreStep(QStringList& lines) {
 
   // A side one or two goals down late in the third with the puck in the attacking half pulls
   // its goalie at the next pre-step.
-  if (Period == kPullPeriod && !(homeNetEmpty && awayNetEmpty) && homeGoals != awayGoals &&
-      PuckZone >= kFirstAttackingZone) {
-    const int trailing = homeGoals < awayGoals ? kHomeSide : kAwaySide;
-    const int down = std::abs(homeGoals - awayGoals);
-    const qint16* seconds = PullGoalieSeconds(trailing);
-    if (!netEmpty(trailing) && puckSide == trailing &&
-        ((down == 1 && Clock <= seconds[0]) || (down == 2 && Clock <= seconds[1])))
-      pullPending(trailing) = 1;
+  if (Period == kPullPeriod && Game) {
+    const int homeGoals = Game->homeGoals;
+    const int awayGoals = Game->awayGoals;
+    if (!(homeNetEmpty && awayNetEmpty) && homeGoals != awayGoals && PuckZone >= kFirstAttackingZone) {
+      const int trailing = homeGoals < awayGoals ? kHomeSide : kAwaySide;
+      const int down = std::abs(homeGoals - awayGoals);
+      const qint16* seconds = PullGoalieSeconds(trailing);
+      if (!netEmpty(trailing) && puckSide == trailing &&
+          ((down == 1 && Clock <= seconds[0]) || (down == 2 && Clock <= seconds[1])))
+        pullPending(trailing) = 1;
+    }
   }
 
-  for (int side : {kHomeSide, kAwaySide}) {
-    if (!goalieReturns[side]) continue;
-    if (!net(side)) net(side) = pulledGoalie[side];
-    pulledGoalie[side] = nullptr;
-  }
+  // Only a faceoff withdraws an extra attacker.
+  if (faceoff)
+    for (int side : {kHomeSide, kAwaySide}) {
+      if (!goalieReturns[side]) continue;
+      if (!net(side)) net(side) = pulledGoalie[side];
+      pulledGoalie[side] = nullptr;
+    }
 
   penaltyCalled = 0;
   shotOnGoalThisStep = 0;
