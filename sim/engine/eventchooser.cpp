@@ -74,6 +74,31 @@ constexpr ZoneRow kZoneRows[kRinkZones] = {
 // Zones where the zone-entry biases apply.
 constexpr bool IsEntryZone(int zone) { return zone >= 10 && zone <= 15; }
 
+// The possession weights of a zone outside the entry zones, which no bias changes, by situation
+// and zone (as WeighPossession makes them), and the possession draw's range.
+struct PossessionRow {
+  int pass, move, dumpIn, clear, range;
+};
+struct PossessionTable {
+  PossessionRow rows[kSituations][kRinkZones];
+};
+constexpr PossessionTable MakePossessionTable() {
+  PossessionTable table = {};
+  for (int s = 0; s < kSituations; ++s)
+    for (int zone = 1; zone <= kRinkZones; ++zone) {
+      const ZoneRow& row = kZoneRows[zone - 1];
+      PossessionRow& p = table.rows[s][zone - 1];
+      p.pass = static_cast<int>(row.pass * kStrengthFactors[s].pass);
+      p.move = static_cast<int>(row.move * kStrengthFactors[s].move);
+      p.dumpIn = row.dumpIn;
+      p.clear = row.clear;
+      const int total = p.pass + p.move + p.dumpIn + p.clear;
+      p.range = total < 100 ? total : 100;
+    }
+  return table;
+}
+constexpr PossessionTable kPossession = MakePossessionTable();
+
 // The most a fight ratio counts, and the lowest fight factor.
 constexpr double kMaxFightRatio = 1.67;
 constexpr double kMinFightFactor = 0.32;
@@ -163,7 +188,7 @@ quint64 Bits(double value) {
 // GetDefenseAverageLevel read (group x 4 + 1).
 constexpr int kPhysicalAverageSlot = 5, kOffenseAverageSlot = 9, kDefenseAverageSlot = 13;
 
-bool MadeFrom(const LeagueEventTerms& t, const CLeague& league) {
+Q_ALWAYS_INLINE bool MadeFrom(const LeagueEventTerms& t, const CLeague& league) {
   const LeagueEventTerms::Source& s = t.source;
   const quint64 counts =
       (Bits(s.eventRateBase) ^ Bits(league.eventRateBase)) |
@@ -195,6 +220,13 @@ void MakeIncidentBounds(LeagueEventTerms& t) {
                 std::fabs(t.stoppage * row.stoppage);
       b.giveaway = std::fabs(t.giveaway * o.giveaway * (off.a + row.giveaway) * giveaway);
       b.takeaway = std::fabs(t.takeaway * o.takeaway * (off.a + row.takeaway) * takeaway);
+      // ShotZoneTerm is a constant (drive 0) or a multiple of the drive (drive 1 less drive 0).
+      const double flat = ShotZoneTerm(zone, off, 0.0, 1.0);
+      b.shotBase = t.shot * o.shot * flat;
+      b.shotSlope = t.shot * o.shot * (ShotZoneTerm(zone, off, 1.0, 1.0) - flat);
+      b.leaned = zone >= 19 && zone <= 21;
+      b.penalty = t.penalty * o.penalty * (zone >= 13 && zone <= 15 ? 0.85 : 0.95);
+      b.pressed = zone == 22 || zone == 24;
     }
   }
 }
@@ -323,27 +355,28 @@ void WeighIncidents(const CSim& sim, const LeagueEventTerms& t, int side, int zo
 }
 
 // No less than the sum of the incident weights WeighIncidents gives for a zone on the rink: the
-// shot and penalty weights as it makes them, the others from the league's parts (LeagueEventTerms
-// bounds) and the tactic multipliers in size. A weight below 0, or not a number, counts 0 there and
-// here; the margin covers the rounding of the products and of the sum.
+// shot and penalty weights from the carrier's and defender's ratings, the others from the
+// league's parts (LeagueEventTerms bounds) and the tactic multipliers in size. A weight below 0,
+// or not a number, counts 0 there and here; the margin covers the rounding of the products and
+// of the sum.
 double IncidentBound(const CSim& sim, const LeagueEventTerms& t, Situation situation, int zone, const CPlayer* carrier,
                      const CPlayer* defender) {
-  const StrengthFactors& o = kStrengthFactors[situation];
-  const ShortOffsets& off = kShortOffsets[situation];
   const LeagueEventTerms::IncidentBound& b = t.bounds[situation][zone - 1];
   const double* m = sim.EngineMultipliers;
   const double pressure = m[kMultiplierCheckingShot] * m[kMultiplierRiskShot];
   double shot = 0.0, penalty = 0.0;
+  // The shot and penalty weights from the zone's factors, their products in another order than
+  // WeighIncidents takes them: the margin covers the difference.
   if (carrier) {
-    const double lean = sim.shotPassBias == -1 ? 1.05 : sim.shotPassBias == 1 ? 0.95 : 1.0;
-    const double dm = (20.0 - Rating(*carrier, kGamePassShootTendency)) / 85.0 + 0.38;
-    shot = t.shot * o.shot * ShotZoneTerm(zone, off, dm, lean) * pressure;
+    double dm = (20.0 - Rating(*carrier, kGamePassShootTendency)) / 85.0 + 0.38;
+    if (b.leaned) dm *= sim.shotPassBias == -1 ? 1.05 : sim.shotPassBias == 1 ? 0.95 : 1.0;
+    shot = (b.shotBase + b.shotSlope * dm) * pressure;
   }
   if (defender) {
     const double np =
         ((20.0 - Rating(*defender, kGameTemperament)) * 0.5 + Rating(*defender, kGameAggression) - 15.0) / 100.0 + 1.0;
-    penalty = t.penalty * o.penalty * np * (zone >= 13 && zone <= 15 ? 0.85 : 0.95);
-    if (zone == 22 || zone == 24) penalty *= pressure;
+    penalty = b.penalty * np;
+    if (b.pressed) penalty *= pressure;
   }
   const double bound = (shot > 0.0 ? shot : 0.0) + (penalty > 0.0 ? penalty : 0.0) + b.fixed +
                        b.giveaway * std::fabs(m[kMultiplierCheckingGiveaway] * m[kMultiplierRiskGiveaway]) +
@@ -354,11 +387,18 @@ double IncidentBound(const CSim& sim, const LeagueEventTerms& t, Situation situa
 // The possession and stoppage splits of a zone on the rink.
 void WeighPossession(const CSim& sim, int side, int zone, EventWeights& w) {
   const ZoneRow& row = kZoneRows[zone - 1];
-  const StrengthFactors& o = kStrengthFactors[SituationOf(side, sim.Strength)];
-  const bool entry = IsEntryZone(zone);
-  w.pass = static_cast<int>(row.pass * o.pass);
-  w.move = static_cast<int>((row.move + (entry ? sim.zoneEntrySkateBias : 0)) * o.move);
-  w.dumpIn = row.dumpIn + (entry ? sim.zoneEntryDumpBias : 0);
+  const Situation situation = SituationOf(side, sim.Strength);
+  if (IsEntryZone(zone)) {
+    const StrengthFactors& o = kStrengthFactors[situation];
+    w.pass = static_cast<int>(row.pass * o.pass);
+    w.move = static_cast<int>((row.move + sim.zoneEntrySkateBias) * o.move);
+    w.dumpIn = row.dumpIn + sim.zoneEntryDumpBias;
+  } else {
+    const PossessionRow& made = kPossession.rows[situation][zone - 1];
+    w.pass = made.pass;
+    w.move = made.move;
+    w.dumpIn = made.dumpIn;
+  }
   w.clear = row.clear;
   w.offside = row.offside;
   w.overGlass = row.overGlass;
@@ -433,17 +473,27 @@ int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender)
   const double bound = terms ? IncidentBound(*this, *terms, situation, zone, carrier, defender) : 0.0;
   if (roll > bound) {
     if (Q_UNLIKELY(verifyIncidentBound)) VerifyIncidentBound(*this, side, carrier, defender, roll);
-    // WeighPossession's members that the possession draw reads.
-    const ZoneRow& row = kZoneRows[zone - 1];
-    const StrengthFactors& o = kStrengthFactors[situation];
-    const bool entry = IsEntryZone(zone);
+    // WeighPossession's members that the possession draw reads; outside the entry zones, from the table.
     EventWeights possession;
-    possession.pass = static_cast<int>(row.pass * o.pass);
-    possession.move = static_cast<int>((row.move + (entry ? zoneEntrySkateBias : 0)) * o.move);
-    possession.dumpIn = row.dumpIn + (entry ? zoneEntryDumpBias : 0);
-    possession.clear = row.clear;
-    const int total = possession.pass + possession.move + possession.dumpIn + possession.clear;
-    const int k = static_cast<int>(1.0 + EngineRandUnit() * (total < 100 ? total : 100));
+    int range;
+    if (IsEntryZone(zone)) {
+      const ZoneRow& row = kZoneRows[zone - 1];
+      const StrengthFactors& o = kStrengthFactors[situation];
+      possession.pass = static_cast<int>(row.pass * o.pass);
+      possession.move = static_cast<int>((row.move + zoneEntrySkateBias) * o.move);
+      possession.dumpIn = row.dumpIn + zoneEntryDumpBias;
+      possession.clear = row.clear;
+      const int total = possession.pass + possession.move + possession.dumpIn + possession.clear;
+      range = total < 100 ? total : 100;
+    } else {
+      const PossessionRow& row = kPossession.rows[situation][zone - 1];
+      possession.pass = row.pass;
+      possession.move = row.move;
+      possession.dumpIn = row.dumpIn;
+      possession.clear = row.clear;
+      range = row.range;
+    }
+    const int k = static_cast<int>(1.0 + EngineRandUnit() * range);
     return PossessionKind(possession, k);
   }
 

@@ -49,10 +49,14 @@ struct LeagueEventTerms {
   // Per strength situation of the side with the puck (even, power play by one or two, short by
   // one or two) and rink zone, the league's part of a bound of the incident weights' sum: the
   // fight, hit and stoppage weights at their largest, and the giveaway and takeaway weights at
-  // their largest before the tactic multipliers.
+  // their largest before the tactic multipliers; and the shot and penalty weights' league and
+  // zone factors: the shot weight is (shotBase + shotSlope x drive, leaned in zones 19-21) x the
+  // shot pressure, the penalty weight penalty x the defender's factor (x the pressure if pressed).
   static constexpr int kSituations = 5;
   struct IncidentBound {
     double fixed, giveaway, takeaway;
+    double shotBase, shotSlope, penalty;
+    bool leaned, pressed;
   };
   IncidentBound bounds[kSituations][kRinkZones] = {};
 };
