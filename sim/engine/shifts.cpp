@@ -157,8 +157,9 @@ void CSim::ChangeShift(int side, bool force, bool wantLW, bool wantC, bool wantR
   const UnitLayout forwardLayout = GetUnitLayout(*this, side, Strength, true);
   const SlotList forwardSlots = GroupSlots(forwardLayout, true);
   const bool forwardsReformed = mayReform && ReformGroup(*this, side, forwardLayout, forwardSlots, want, true);
+  // A forced change needs no look at the energies.
   if (!forwardsReformed &&
-      MustChange(situation, true, StateOf(*this, OnIcePlayers[side], forwardSlots), force, fullChange)) {
+      (force || MustChange(situation, true, StateOf(*this, OnIcePlayers[side], forwardSlots), force, fullChange))) {
     ChooseNextUnitOf(*this, forwardLayout, side, true, fullChange);
     // At four on four and three on three the whole unit has just changed, the defence with it.
     if (ChangesWholeUnit(situation)) return;
@@ -167,6 +168,6 @@ void CSim::ChangeShift(int side, bool force, bool wantLW, bool wantC, bool wantR
   const UnitLayout defenceLayout = GetUnitLayout(*this, side, Strength, false);
   const SlotList defenceSlots = GroupSlots(defenceLayout, false);
   if (mayReform && ReformGroup(*this, side, defenceLayout, defenceSlots, want, false)) return;
-  if (MustChange(situation, false, StateOf(*this, OnIcePlayers[side], defenceSlots), force, fullChange))
+  if (force || MustChange(situation, false, StateOf(*this, OnIcePlayers[side], defenceSlots), force, fullChange))
     ChooseNextUnitOf(*this, defenceLayout, side, false, fullChange);
 }

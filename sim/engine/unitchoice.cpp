@@ -47,37 +47,123 @@ int TargetMinutes(CSim& sim, int side, SideSituation situation, bool forwards, i
   return 0;
 }
 
-// CSim::EvenStrengthTimeOf of skaters off the ice. A mark of the ice clock whose slot still holds
-// its skater names someone on the ice, so only the marks of changed slots are kept, read once.
-class BenchEvenStrengthTimes {
+// What one unit choice reads of the ice, which stays as it is while the choice is made: who is on
+// it (CSim::IsOnIce) and CSim::EvenStrengthTimeOf of skaters off it, from one pass over the slots.
+// The skaters on the ice are kept as bits of their dressed index (savedRatingsIndex): a player
+// whose bit is clear is on no slot, one whose bit is set is looked for slot by slot, and so is
+// everyone while a skater on the ice has an index outside the bits. A mark of the ice clock whose
+// slot still holds its skater names someone on the ice, so only the marks of changed slots are kept.
+class IceView {
  public:
-  explicit BenchEvenStrengthTimes(const CSim& sim) : clockRunning_(sim.iceClockRunning) {
-    if (!clockRunning_) return;
+  explicit IceView(const CSim& sim) : sim_(sim), clockRunning_(sim.iceClockRunning) {
     for (int side = 0; side < kSides; ++side)
       for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        const CPlayer* p = sim.OnIcePlayers[side][slot];
+        if (p) {
+          const unsigned i = static_cast<unsigned>(p->savedRatingsIndex);
+          if (i < kIndexBits)
+            bits_ |= quint64{1} << i;
+          else
+            allIndexed_ = false;
+        }
+        if (!clockRunning_) continue;
         const CPlayer* marked = sim.iceMarked[side][slot];
-        if (!marked || marked == sim.OnIcePlayers[side][slot]) continue;
-        players_[count_] = marked;
+        if (!marked || marked == p) continue;
+        marked_[count_] = marked;
         seconds_[count_] = sim.iceSeconds[side][0] - sim.iceMarks[side][slot].seconds[0];
         ++count_;
       }
   }
+  bool Holds(const CPlayer* player) const {
+    const unsigned i = static_cast<unsigned>(player->savedRatingsIndex);
+    if (allIndexed_ && i < kIndexBits && (bits_ >> i & 1) == 0) return false;
+    return sim_.IsOnIce(player);
+  }
   // The player is on no slot of the ice.
-  qint32 Of(const CPlayer* player) const {
+  qint32 EvenStrengthTimeOf(const CPlayer* player) const {
     const CSkaterGameLine* line = player->currentSkaterGameLine;
     qint32 seconds = line ? line->evenStrengthTime : 0;
     if (!clockRunning_ || !line) return seconds;
     for (int i = 0; i < count_; ++i)
-      if (players_[i] == player) seconds += seconds_[i];
+      if (marked_[i] == player) seconds += seconds_[i];
     return seconds;
   }
 
  private:
+  static constexpr unsigned kIndexBits = 64;
+  const CSim& sim_;
+  quint64 bits_ = 0;
+  bool allIndexed_ = true;
   bool clockRunning_;
   int count_ = 0;
-  const CPlayer* players_[kSides * kOnIceSlots];
+  const CPlayer* marked_[kSides * kOnIceSlots];
   qint32 seconds_[kSides * kOnIceSlots];
 };
+
+// BuildUnitChoice into a choice as UnitChoice() leaves it.
+void BuildFreshUnitChoice(CSim& sim, const UnitLayout& layout, int side, bool forwards, bool fullChange,
+                          UnitChoice& choice) {
+  if (layout.situation == SideSituation::kNone) return;
+  choice.situation = layout.situation;
+  const bool wholeUnit = ChangesWholeUnit(layout.situation);
+  for (int slot = 0; slot < kSkaterSlots && choice.memberCount < kMaxChoiceMembers; ++slot)
+    if (layout.offsetOfSlot[slot] >= 0 && (wholeUnit || InGroup(slot, forwards)))
+      choice.pickSlots[choice.memberCount++] = slot;
+  const int n = choice.memberCount;
+  choice.unitCount = std::min(layout.unitCount, kMaxChoiceUnits);
+  const IceView ice(sim);
+
+  for (int unit = 0; unit < choice.unitCount; ++unit) {
+    const int target = TargetMinutes(sim, side, layout.situation, forwards, unit);
+    choice.targetMinutes[unit] = target;
+    if (target < 1) continue;
+    CPlayer** members = choice.members[unit];
+    for (int i = 0; i < n; ++i) members[i] = layout.Member(unit, choice.pickSlots[i]);
+    // Missing or penalised members give way to the best bench player of their position.
+    for (int i = 0; i < n; ++i) {
+      if (members[i] && !IsPenalised(members[i])) continue;
+      const CPlayer* others[kMaxChoiceMembers - 1] = {};
+      for (int j = 0, k = 0; j < n; ++j)
+        if (j != i) others[k++] = members[j];
+      members[i] = sim.FindSubstitute(side, kPositionOfSlot[choice.pickSlots[i]], others[0], others[1], others[2]);
+    }
+    bool complete = true;
+    bool onIce = false;
+    for (int i = 0; i < n; ++i) {
+      if (!members[i]) {
+        complete = false;
+        break;
+      }
+      onIce = onIce || ice.Holds(members[i]);
+    }
+    choice.complete[unit] = complete;
+    if (!complete || onIce) continue;
+    // Energies and times are read only for a complete unit on the bench.
+    qint64 energy = 0;
+    qint64 timePlayed = 0;
+    for (int i = 0; i < n; ++i) {
+      energy += sim.ShiftEnergyOf(members[i]);
+      timePlayed += ice.EvenStrengthTimeOf(members[i]);
+    }
+    const qint64 deficit = static_cast<qint64>(target) * 60 * n - timePlayed;
+    const double averageEnergy = static_cast<double>(energy) / n;
+    if (averageEnergy >= kRestedEnergy && deficit >= 1) choice.weights[unit] = deficit;
+  }
+
+  // Nobody rested and behind his target: the targets alone decide.
+  const bool allZero = std::all_of(choice.weights, choice.weights + choice.unitCount, [](qint64 w) { return w == 0; });
+  if (allZero)
+    for (int unit = 0; unit < choice.unitCount; ++unit)
+      if (choice.complete[unit])
+        choice.weights[unit] = static_cast<qint64>(choice.targetMinutes[unit]) * choice.targetMinutes[unit];
+  for (int unit = 0; unit < choice.unitCount; ++unit) choice.total += choice.weights[unit];
+
+  if (fullChange && IsSpecialTeams(layout.situation) && choice.unitCount > 0 && choice.complete[0]) {
+    qint64 energy = 0;
+    for (int i = 0; i < n; ++i) energy += sim.ShiftEnergyOf(choice.members[0][i]);
+    choice.firstUnitForced = energy < kFirstUnitEnergyPerPlayer * n;
+  }
+}
 
 }  // namespace
 
@@ -160,66 +246,7 @@ void BuildUnitChoice(CSim& sim, int side, bool forwards, bool fullChange, UnitCh
 void BuildUnitChoice(CSim& sim, const UnitLayout& layout, int side, bool forwards, bool fullChange,
                      UnitChoice& choice) {
   choice = UnitChoice();
-  if (layout.situation == SideSituation::kNone) return;
-  choice.situation = layout.situation;
-  const bool wholeUnit = ChangesWholeUnit(layout.situation);
-  for (int slot = 0; slot < kSkaterSlots && choice.memberCount < kMaxChoiceMembers; ++slot)
-    if (layout.offsetOfSlot[slot] >= 0 && (wholeUnit || InGroup(slot, forwards)))
-      choice.pickSlots[choice.memberCount++] = slot;
-  const int n = choice.memberCount;
-  choice.unitCount = std::min(layout.unitCount, kMaxChoiceUnits);
-  const BenchEvenStrengthTimes benchTimes(sim);
-
-  for (int unit = 0; unit < choice.unitCount; ++unit) {
-    const int target = TargetMinutes(sim, side, layout.situation, forwards, unit);
-    choice.targetMinutes[unit] = target;
-    if (target < 1) continue;
-    CPlayer** members = choice.members[unit];
-    for (int i = 0; i < n; ++i) members[i] = layout.Member(unit, choice.pickSlots[i]);
-    // Missing or penalised members give way to the best bench player of their position.
-    for (int i = 0; i < n; ++i) {
-      if (members[i] && !IsPenalised(members[i])) continue;
-      const CPlayer* others[kMaxChoiceMembers - 1] = {};
-      for (int j = 0, k = 0; j < n; ++j)
-        if (j != i) others[k++] = members[j];
-      members[i] = sim.FindSubstitute(side, kPositionOfSlot[choice.pickSlots[i]], others[0], others[1], others[2]);
-    }
-    bool complete = true;
-    bool onIce = false;
-    for (int i = 0; i < n; ++i) {
-      if (!members[i]) {
-        complete = false;
-        break;
-      }
-      onIce = onIce || sim.IsOnIce(members[i]);
-    }
-    choice.complete[unit] = complete;
-    if (!complete || onIce) continue;
-    // Energies and times are read only for a complete unit on the bench.
-    qint64 energy = 0;
-    qint64 timePlayed = 0;
-    for (int i = 0; i < n; ++i) {
-      energy += sim.ShiftEnergyOf(members[i]);
-      timePlayed += benchTimes.Of(members[i]);
-    }
-    const qint64 deficit = static_cast<qint64>(target) * 60 * n - timePlayed;
-    const double averageEnergy = static_cast<double>(energy) / n;
-    if (averageEnergy >= kRestedEnergy && deficit >= 1) choice.weights[unit] = deficit;
-  }
-
-  // Nobody rested and behind his target: the targets alone decide.
-  const bool allZero = std::all_of(choice.weights, choice.weights + choice.unitCount, [](qint64 w) { return w == 0; });
-  if (allZero)
-    for (int unit = 0; unit < choice.unitCount; ++unit)
-      if (choice.complete[unit])
-        choice.weights[unit] = static_cast<qint64>(choice.targetMinutes[unit]) * choice.targetMinutes[unit];
-  for (int unit = 0; unit < choice.unitCount; ++unit) choice.total += choice.weights[unit];
-
-  if (fullChange && IsSpecialTeams(layout.situation) && choice.unitCount > 0 && choice.complete[0]) {
-    qint64 energy = 0;
-    for (int i = 0; i < n; ++i) energy += sim.ShiftEnergyOf(choice.members[0][i]);
-    choice.firstUnitForced = energy < kFirstUnitEnergyPerPlayer * n;
-  }
+  BuildFreshUnitChoice(sim, layout, side, forwards, fullChange, choice);
 }
 
 int PickUnit(const UnitChoice& choice, qint64 x) {
@@ -237,7 +264,7 @@ void CSim::ChooseNextUnit(int side, bool forwards, bool fullChange) {
 
 void ChooseNextUnitOf(CSim& sim, const UnitLayout& layout, int side, bool forwards, bool fullChange) {
   UnitChoice choice;
-  BuildUnitChoice(sim, layout, side, forwards, fullChange, choice);
+  BuildFreshUnitChoice(sim, layout, side, forwards, fullChange, choice);
   if (choice.unitCount == 0) return;
   qint64 x = static_cast<qint64>(EngineRandUnit() * static_cast<double>(choice.total) + 1.0);
   if (choice.firstUnitForced) x = 0;
