@@ -584,29 +584,34 @@ void LineBuild::PickKillDefence(Pool& defence, CPlayer** list, int listSize, int
   CPlayer** own = list + unitSize * unit;
   CPlayer*& left = own[unitSize - 2];
   CPlayer*& right = own[unitSize - 1];
-  const auto eligible = [&](const CPlayer* p) {
-    return relaxed ? !Holds(own, unitSize, p) : !Holds(list, listSize, p);
-  };
   if (sort) defence.SortDesc();
+  // Who is eligible, found once: the first pick, into an empty slot, only makes him ineligible.
+  bool eligible[kMaxSkaters];
+  for (int i = 0; i < defence.size(); ++i) {
+    const CPlayer* p = defence.at(i);
+    eligible[i] = relaxed ? !Holds(own, unitSize, p) : !Holds(list, listSize, p);
+  }
   int open = kPositionRightDefence;
-  for (CPlayer* p : defence)
-    if (eligible(p)) {
+  for (int i = 0; i < defence.size(); ++i)
+    if (eligible[i]) {
+      CPlayer* p = defence.at(i);
       if (p->GetBestPosition() == kPositionLeftDefence) {
         left = p;
       } else {
         right = p;
         open = kPositionLeftDefence;
       }
+      for (int j = 0; j < defence.size(); ++j) eligible[j] = eligible[j] && defence.at(j) != p;
       break;
     }
-  for (CPlayer* p : defence)
-    if (eligible(p)) p->sortScore -= kTopRating - Rating(p, open);
-  for (CPlayer* p : defence)
-    if (eligible(p)) {
+  for (int i = 0; i < defence.size(); ++i)
+    if (eligible[i]) defence.at(i)->sortScore -= kTopRating - Rating(defence.at(i), open);
+  for (int i = 0; i < defence.size(); ++i)
+    if (eligible[i]) {
       if (!left)
-        left = p;
+        left = defence.at(i);
       else if (!right)
-        right = p;
+        right = defence.at(i);
       break;
     }
 }
@@ -633,14 +638,21 @@ void LineBuild::BuildPenaltyKill() {
     const auto eligible = [&](const CPlayer* p) {
       return relaxedForwards ? !Holds(own, kPenaltyKill4Unit, p) : !Holds(pk4, kPenaltyKillLineSlots, p);
     };
-    // The faceoff man: the eligible forward with the highest C rating, the pool order on ties.
+    // The faceoff man: the eligible forward with the highest C rating of 1..20, the pool order on
+    // ties.
     forwards.SortDesc();
-    for (int t = kTopRating; t >= 1 && !own[0]; --t)
-      for (CPlayer* p : forwards)
-        if (eligible(p) && Rating(p, kPositionCentre) == t) {
-          own[0] = p;
-          break;
+    if (!own[0]) {
+      CPlayer* faceoffMan = nullptr;
+      int best = 0;
+      for (CPlayer* p : forwards) {
+        const int rating = Rating(p, kPositionCentre);
+        if (rating > best && rating <= kTopRating && eligible(p)) {
+          faceoffMan = p;
+          best = rating;
         }
+      }
+      own[0] = faceoffMan;
+    }
     forwards.SortDesc();
     for (CPlayer* p : forwards)
       if (eligible(p)) {
