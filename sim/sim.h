@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
+#include <vector>
 
 #include "sim/engine/eventchooser.h"
 #include "sim/engine/fixedlist.h"
@@ -185,19 +186,24 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
   // Bench charges, paid lazily (engine/benchclock.cpp): a dressed skater who sat on the bench at
   // a post-step is owed its seconds and shift-energy recovery from then on, the running totals
   // below less his marks. SettleBench pays them when he returns or his values are read;
-  // ShiftEnergyOf reads his energy as if they were paid.
+  // ShiftEnergyOf reads his energy as if they were paid. His shift energy cap is kept with the
+  // marks: only a caller who pays him first (SettleBench, SettleWholeBench) may move it, so those
+  // calls leave it to be read again (kCapToRead) until the next post-step reads it.
+  static constexpr qint32 kCapToRead = -0x7FFFFFFF;
   struct BenchMark {
     qint32 seconds = 0;
     qint32 energy = 0;
     qint32 steps = 0;
+    qint32 cap = kCapToRead;
     bool seated = false;
     const CPlayer* player = nullptr;  // the saved entry's player
   };
-  QVector<BenchMark> benchMarks;  // parallel to savedRatingPlayers
+  std::vector<BenchMark> benchMarks;  // parallel to savedRatingPlayers
   qint32 benchSeconds = 0;
   qint32 benchEnergy = 0;
   qint32 benchSteps = 0;
   bool benchClockRunning = false;                    // from the game's first post-step
+  bool benchCapsToRead = false;                      // a mark's cap is kCapToRead
   CPlayer* benchSnapshot[kSides][kOnIceSlots] = {};  // the ice at the last post-step
   // The players whose penalty or misconduct clock may be running (WatchPenaltyClock).
   QVector<CPlayer*> clockedPlayers;
@@ -359,7 +365,8 @@ class CSim : public QObject, public CWorldState, public CTextGameState {
 
   // --- Lazy bench charges and penalty clocks (engine/benchclock.cpp) ---
   void ResetBenchClock();
-  void SettleBench(CPlayer* player);  // pays what the bench owes him; nothing when he is not seated
+  // Pays what the bench owes him; nothing when he is not seated. His cap may move after either call.
+  void SettleBench(CPlayer* player);
   void SettleWholeBench();
   // Pays every skater on the ice who was seated at the last post-step (sent out since then).
   void SettleSentOut();

@@ -34,39 +34,89 @@ bool IceUnchanged(const CSim& sim) {
 template <typename Sim>
 auto* MarkOf(Sim& sim, const CPlayer* p) {
   const int i = p ? p->savedRatingsIndex : -1;
-  auto* mark = i >= 0 && i < sim.benchMarks.size() ? sim.benchMarks.data() + i : nullptr;
+  auto* mark = i >= 0 && static_cast<size_t>(i) < sim.benchMarks.size() ? sim.benchMarks.data() + i : nullptr;
   return mark && mark->player == p ? mark : nullptr;
+}
+
+// The seated skater's shift energy cap, read again after a caller may have moved it.
+qint32 CapOf(const CPlayer& player, const CSim::BenchMark& mark) {
+  return mark.cap != CSim::kCapToRead ? mark.cap : player.ShiftEnergyCapNow();
+}
+
+// A seated skater's shift energy with what the bench owes him, his cap read anew; out of line, so
+// that reading another's saves no registers.
+Q_NEVER_INLINE qint32 OwedShiftEnergyByCapNow(const CSim& sim, const CPlayer& player, const CSim::BenchMark& mark) {
+  return std::min(player.shiftEnergy + (sim.benchEnergy - mark.energy), player.ShiftEnergyCapNow());
+}
+
+// What the bench owes the skater of a seated mark, paid; the mark then holds the sums of now.
+void PayBenchMark(CSim& sim, CPlayer* player, CSim::BenchMark& mark) {
+  if (mark.steps != sim.benchSteps) {
+    const qint32 seconds = sim.benchSeconds - mark.seconds;
+    if (sim.Game && !player->currentSkaterSeasonLine && sim.gameKeepsSeasonLines)
+      player->AddSkaterGameTimes(*sim.Game, 0, 0, 0, seconds);
+    else if (player->currentSkaterGameLine)
+      player->currentSkaterGameLine->offIceTime += seconds;
+    // CPlayer::RestoreShiftEnergy by the sum, up to the cap he had all along.
+    player->shiftEnergy = std::min(player->shiftEnergy + (sim.benchEnergy - mark.energy), CapOf(*player, mark));
+  }
+  mark.seconds = sim.benchSeconds;
+  mark.energy = sim.benchEnergy;
+  mark.steps = sim.benchSteps;
+}
+
+// Every seated skater paid; with `capsMayMove` their caps are left to be read again.
+void PayWholeBench(CSim& sim, bool capsMayMove) {
+  for (int i = 0; static_cast<size_t>(i) < sim.benchMarks.size() && i < sim.savedRatingPlayers.size(); ++i) {
+    if (!sim.benchMarks[i].seated) continue;
+    CPlayer* p = sim.savedRatingPlayers.at(i);
+    CSim::BenchMark* mark = MarkOf(sim, p);
+    if (!mark || !mark->seated) continue;
+    PayBenchMark(sim, p, *mark);
+    if (capsMayMove) mark->cap = CSim::kCapToRead;
+  }
+  sim.benchCapsToRead |= capsMayMove;
+}
+
+// The caps left to be read, read: nobody moved them since without paying first.
+Q_NEVER_INLINE void ReadBenchCaps(CSim& sim) {
+  for (CSim::BenchMark& mark : sim.benchMarks)
+    if (mark.cap == CSim::kCapToRead && mark.player) mark.cap = mark.player->ShiftEnergyCapNow();
+  sim.benchCapsToRead = false;
 }
 
 // ChargeBench once the ice changed or the recovery is negative; `unchanged`: IceUnchanged of now.
 Q_NEVER_INLINE void ChargeBenchAfterChange(CSim& sim, int seconds, int recovery, bool unchanged) {
   // Only a slot whose skater changed can hold someone who sat down or came back: a skater of the
-  // side who stays in his slot is on the ice and unseated since the last post-step.
-  // Sat down since the last post-step: owed from this one on.
+  // side who stays in his slot is on the ice and unseated since the last post-step. Those who sat
+  // down are off the ice and those who came back on it, so one walk serves both.
   for (int side = 0; side < kSides && !unchanged; ++side)
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
-      const CPlayer* p = sim.benchSnapshot[side][slot];
-      if (!p || (p == sim.OnIcePlayers[side][slot] && SideOfPlayer(p) == side)) continue;
-      CSim::BenchMark* mark = p->IsSkater() && !OnOwnSide(sim, p) ? MarkOf(sim, p) : nullptr;
-      if (!mark || mark->seated) continue;
-      *mark = CSim::BenchMark{sim.benchSeconds, sim.benchEnergy, sim.benchSteps, true, p};
-    }
-  // Back on the ice: paid up to the last post-step.
-  for (int side = 0; side < kSides && !unchanged; ++side)
-    for (int slot = 0; slot < kOnIceSlots; ++slot) {
-      CPlayer* p = sim.OnIcePlayers[side][slot];
-      if (!p || p == sim.benchSnapshot[side][slot] || SideOfPlayer(p) != side) continue;
-      CSim::BenchMark* mark = MarkOf(sim, p);
-      if (!mark || !mark->seated) continue;
-      sim.SettleBench(p);
-      mark->seated = false;
+      CPlayer* before = sim.benchSnapshot[side][slot];
+      CPlayer* now = sim.OnIcePlayers[side][slot];
+      if (before == now && (!now || SideOfPlayer(now) == side)) continue;
+      // Sat down since the last post-step: owed from this one on.
+      if (before && (before != now || SideOfPlayer(before) != side) && before->IsSkater() && !OnOwnSide(sim, before))
+        if (CSim::BenchMark* mark = MarkOf(sim, before); mark && !mark->seated) {
+          mark->seconds = sim.benchSeconds;
+          mark->energy = sim.benchEnergy;
+          mark->steps = sim.benchSteps;
+          mark->cap = before->ShiftEnergyCapNow();
+          mark->seated = true;
+        }
+      // Back on the ice: paid up to the last post-step.
+      if (now && now != before && SideOfPlayer(now) == side)
+        if (CSim::BenchMark* mark = MarkOf(sim, now); mark && mark->seated) {
+          PayBenchMark(sim, now, *mark);
+          mark->seated = false;
+        }
     }
   const bool summable = recovery >= 0;
-  if (!summable) sim.SettleWholeBench();
+  if (!summable) PayWholeBench(sim, false);
   sim.benchSeconds += seconds;
   sim.benchEnergy += recovery;
   ++sim.benchSteps;
-  if (!summable) sim.SettleWholeBench();
+  if (!summable) PayWholeBench(sim, false);
   if (!unchanged)
     std::copy(&sim.OnIcePlayers[0][0], &sim.OnIcePlayers[0][0] + kSides * kOnIceSlots, &sim.benchSnapshot[0][0]);
 }
@@ -77,22 +127,18 @@ Q_NEVER_INLINE void SettleIce(CSim& sim) {
   for (int side = 0; side < kSides; ++side)
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
       CPlayer* p = sim.OnIcePlayers[side][slot];
-      if (p && (p != sim.benchSnapshot[side][slot] || SideOfPlayer(p) != side)) sim.SettleBench(p);
+      if (!p || (p == sim.benchSnapshot[side][slot] && SideOfPlayer(p) == side)) continue;
+      if (CSim::BenchMark* mark = MarkOf(sim, p); mark && mark->seated) PayBenchMark(sim, p, *mark);
     }
 }
 
-// A seated skater's shift energy with what the bench owes him; out of line, so that reading an
-// unseated skater's saves no registers.
-Q_NEVER_INLINE qint32 OwedShiftEnergy(const CSim& sim, const CPlayer& player, const CSim::BenchMark& mark) {
-  return std::min(player.shiftEnergy + (sim.benchEnergy - mark.energy), player.ShiftEnergyCapNow());
-}
 }  // namespace
 
 void CSim::ResetBenchClock() {
-  benchMarks.fill(BenchMark(), savedRatingPlayers.size());
-  for (int i = 0; i < benchMarks.size(); ++i) benchMarks[i].player = savedRatingPlayers.at(i);
+  benchMarks.assign(savedRatingPlayers.size(), BenchMark());
+  for (size_t i = 0; i < benchMarks.size(); ++i) benchMarks[i].player = savedRatingPlayers.at(static_cast<int>(i));
   benchSeconds = benchEnergy = benchSteps = 0;
-  benchClockRunning = false;
+  benchClockRunning = benchCapsToRead = false;
   std::fill(&benchSnapshot[0][0], &benchSnapshot[0][0] + kSides * kOnIceSlots, nullptr);
   clockedPlayers.clear();
 }
@@ -100,35 +146,27 @@ void CSim::ResetBenchClock() {
 void CSim::SettleBench(CPlayer* player) {
   BenchMark* mark = MarkOf(*this, player);
   if (!mark || !mark->seated) return;
-  if (mark->steps != benchSteps) {
-    const qint32 seconds = benchSeconds - mark->seconds;
-    if (Game && !player->currentSkaterSeasonLine && gameKeepsSeasonLines)
-      player->AddSkaterGameTimes(*Game, 0, 0, 0, seconds);
-    else if (player->currentSkaterGameLine)
-      player->currentSkaterGameLine->offIceTime += seconds;
-    player->RestoreShiftEnergy(benchEnergy - mark->energy, false);
-  }
-  mark->seconds = benchSeconds;
-  mark->energy = benchEnergy;
-  mark->steps = benchSteps;
+  PayBenchMark(*this, player, *mark);
+  mark->cap = kCapToRead;
+  benchCapsToRead = true;
 }
 
-void CSim::SettleWholeBench() {
-  for (int i = 0; i < benchMarks.size() && i < savedRatingPlayers.size(); ++i)
-    if (benchMarks.at(i).seated) SettleBench(savedRatingPlayers.at(i));
-}
+void CSim::SettleWholeBench() { PayWholeBench(*this, true); }
 
 qint32 CSim::ShiftEnergyOf(const CPlayer* player) const {
   const BenchMark* mark = MarkOf(*this, player);
   if (!mark || !mark->seated || mark->steps == benchSteps) return player->shiftEnergy;
-  return OwedShiftEnergy(*this, *player, *mark);
+  if (Q_UNLIKELY(mark->cap == kCapToRead)) return OwedShiftEnergyByCapNow(*this, *player, *mark);
+  return std::min(player->shiftEnergy + (benchEnergy - mark->energy), mark->cap);
 }
 
 void CSim::StartBenchClock() {
   // The game's first charge was paid in place: from now on every skater off the ice is seated.
-  for (int i = 0; i < benchMarks.size() && i < savedRatingPlayers.size(); ++i) {
+  for (int i = 0; static_cast<size_t>(i) < benchMarks.size() && i < savedRatingPlayers.size(); ++i) {
     CPlayer* p = savedRatingPlayers.at(i);
-    benchMarks[i] = BenchMark{benchSeconds, benchEnergy, benchSteps, p && p->IsSkater() && !OnOwnSide(*this, p), p};
+    const bool seated = p && p->IsSkater() && !OnOwnSide(*this, p);
+    benchMarks[i] =
+        BenchMark{benchSeconds, benchEnergy, benchSteps, seated ? p->ShiftEnergyCapNow() : kCapToRead, seated, p};
     if (p && (p->penaltyTimeLeft > 0 || p->misconductTimeLeft >= 0)) WatchPenaltyClock(p);
   }
   benchClockRunning = true;
@@ -141,6 +179,7 @@ void CSim::SettleSentOut() {
 }
 
 void CSim::ChargeBench(int seconds, int recovery) {
+  if (Q_UNLIKELY(benchCapsToRead)) ReadBenchCaps(*this);
   // The common step: nobody sat down or came back, and the recovery adds to the sums.
   const bool unchanged = IceUnchanged(*this);
   if (recovery >= 0 && unchanged) {

@@ -218,7 +218,7 @@ void ChargeWatchedAndBench(CSim& sim, bool returning[kSides]) {
 // game's dressed players.
 bool BenchClockUsable(const CSim& sim) {
   const int dressed = sim.Game->dressedPlayers.size();
-  return sim.savedRatingPlayers.size() == dressed && sim.benchMarks.size() == dressed;
+  return sim.savedRatingPlayers.size() == dressed && sim.benchMarks.size() == static_cast<size_t>(dressed);
 }
 
 bool EvenStrength(int strength) {
@@ -420,26 +420,27 @@ void PayGoalieMark(CSim& sim, int side) {
   if (CGoalieGameLine* line = goalie->currentGoalieGameLine) line->secondsPlayed += owed;
 }
 
+// One side's part of ChargeGoaliesByClock.
+Q_ALWAYS_INLINE void ChargeGoalieByClock(CSim& sim, int side, CPlayer* goalie) {
+  if (Q_UNLIKELY(goalie != sim.goalieMarked[side])) {
+    PayGoalieMark(sim, side);
+    sim.goalieMarked[side] = goalie;
+  }
+  if (!goalie) return;
+  if (Q_UNLIKELY(sim.gameKeepsSeasonLines && !goalie->currentGoalieSeasonLine)) {
+    sim.GoalieDelta = CGoalieGameLine();
+    sim.GoalieDelta.secondsPlayed = sim.EventSeconds;
+    goalie->AddGoalieGameStats(sim.GoalieDelta, *sim.Game, true);
+  } else {
+    sim.goalieOwed[side] += sim.EventSeconds;
+  }
+}
+
 // ChargeGoalies once the ice clock runs: the seconds are owed to each side's goalie, and only a
 // goalie whose season line is still to open is credited at once, through the full add.
 void ChargeGoaliesByClock(CSim& sim) {
-  const bool keepsSeasonLines = sim.gameKeepsSeasonLines;
-  CPlayer* const nets[kSides] = {sim.homeGoalie, sim.awayGoalie};
-  for (int side : {kHomeSide, kAwaySide}) {
-    CPlayer* goalie = nets[side];
-    if (goalie != sim.goalieMarked[side]) {
-      PayGoalieMark(sim, side);
-      sim.goalieMarked[side] = goalie;
-    }
-    if (!goalie) continue;
-    if (keepsSeasonLines && !goalie->currentGoalieSeasonLine) {
-      sim.GoalieDelta = CGoalieGameLine();
-      sim.GoalieDelta.secondsPlayed = sim.EventSeconds;
-      goalie->AddGoalieGameStats(sim.GoalieDelta, *sim.Game, true);
-    } else {
-      sim.goalieOwed[side] += sim.EventSeconds;
-    }
-  }
+  ChargeGoalieByClock(sim, kHomeSide, sim.homeGoalie);
+  ChargeGoalieByClock(sim, kAwaySide, sim.awayGoalie);
 }
 
 // True when an entry of the player's side names him as the player a teammate serves for.
@@ -718,13 +719,14 @@ void CSim::RunPostStep(QStringList& lines) {
   TakeOutOfLineup(*this);
   EndPenaltyByGoal(*this, kHomeSide);
   EndPenaltyByGoal(*this, kAwaySide);
-  RunOutPenalties(*this);
+  // Without entries nobody is boxed (the common case): the call is left out.
+  if (!penaltyList[kHomeSide].isEmpty() || !penaltyList[kAwaySide].isEmpty()) RunOutPenalties(*this);
   // Lines are rebuilt from the players on hand, so one rebuild serves every player back.
   if (returning[kHomeSide]) RebuildLines(HomeTeam);
   if (returning[kAwaySide]) RebuildLines(AwayTeam);
   DrawInjury(*this, lines);
-  ReplaceGoalie(*this, kHomeSide);
-  ReplaceGoalie(*this, kAwaySide);
+  if (replaceHomeGoalie) ReplaceGoalie(*this, kHomeSide);
+  if (replaceAwayGoalie) ReplaceGoalie(*this, kAwaySide);
 }
 
 void CSim::StartIceClock() {

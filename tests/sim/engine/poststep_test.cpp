@@ -565,3 +565,25 @@ TEST_F(PostStep, TheNextGamesBenchOwesNothingToASkaterOfTheLastWhoseEntryIsNowAn
   ASSERT_TRUE(heir->IsSkater() && !sim.IsOnIce(heir));
   EXPECT_EQ(Line(heir).offIceTime, heirOffIce + 3 * 20);
 }
+
+TEST_F(PostStep, ASeatedSkaterWhoseCapMovesAfterHeIsPaidRecoversUpToTheNewCap) {
+  // A hit spends a seated carrier's game energy after paying him: his cap drops while he sits.
+  CPlayer* seated = g.home.forwards[7];
+  seated->gameEnergy = 600;
+  sim.PostStep();
+  sim.PostStep();
+  const qint32 before = EnergyCap(seated);
+  sim.SettleBench(seated);
+  seated->gameEnergy = 0;
+  const qint32 cap = EnergyCap(seated);
+  ASSERT_LT(cap, before - 20);
+  seated->shiftEnergy = cap - 30;
+  EXPECT_EQ(sim.ShiftEnergyOf(seated), cap - 30);
+  sim.PostStep();
+  EXPECT_EQ(sim.ShiftEnergyOf(seated), cap - 10);
+  sim.PostStep();
+  EXPECT_EQ(sim.ShiftEnergyOf(seated), cap);
+  sim.SettleWholeBench();
+  EXPECT_EQ(seated->shiftEnergy, cap);
+  EXPECT_EQ(Line(seated).offIceTime, 4 * 20);
+}
