@@ -6,12 +6,12 @@
 // is one raise by the sum: the sums run here, and each seated skater keeps the sums of the moment
 // he sat down. A negative recovery would break that sum; it settles everyone around the step.
 #include <algorithm>
+#include <cstdint>
 
 #include "sim/sim.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
-#include "world/records/base/samepointers.h"
 #include "world/records/game.h"
 #include "world/records/statlines.h"
 
@@ -25,8 +25,15 @@ bool OnOwnSide(const CSim& sim, const CPlayer* p) {
 }
 
 // Whether the ice is as the last post-step left it: then nobody sat down or came back since.
+// SamePointers unrolled: each play step and post-step asks, so the compare runs no loop.
 bool IceUnchanged(const CSim& sim) {
-  return SamePointers<kSides * kOnIceSlots>(&sim.OnIcePlayers[0][0], &sim.benchSnapshot[0][0]);
+  const CPlayer* const* now = &sim.OnIcePlayers[0][0];
+  const CPlayer* const* before = &sim.benchSnapshot[0][0];
+  std::uintptr_t differ = 0;
+#pragma GCC unroll 12
+  for (int i = 0; i < kSides * kOnIceSlots; ++i)
+    differ |= reinterpret_cast<std::uintptr_t>(now[i]) ^ reinterpret_cast<std::uintptr_t>(before[i]);
+  return differ == 0;
 }
 
 // The mark of a saved entry's player; null for anyone else. The marks name their players, so one
