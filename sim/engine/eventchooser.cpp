@@ -82,22 +82,33 @@ struct PossessionRow {
 struct PossessionTable {
   PossessionRow rows[kSituations][kRinkZones];
 };
+// The possession weights of a zone in a situation with the units' zone-entry biases (which only
+// the entry zones take), and the draw's range.
+constexpr PossessionRow MakePossessionRow(int situation, int zone, int skateBias, int dumpBias) {
+  const ZoneRow& row = kZoneRows[zone - 1];
+  const StrengthFactors& o = kStrengthFactors[situation];
+  PossessionRow p = {};
+  p.pass = static_cast<int>(row.pass * o.pass);
+  p.move = static_cast<int>((row.move + skateBias) * o.move);
+  p.dumpIn = row.dumpIn + dumpBias;
+  p.clear = row.clear;
+  const int total = p.pass + p.move + p.dumpIn + p.clear;
+  p.range = total < 100 ? total : 100;
+  return p;
+}
 constexpr PossessionTable MakePossessionTable() {
   PossessionTable table = {};
   for (int s = 0; s < kSituations; ++s)
-    for (int zone = 1; zone <= kRinkZones; ++zone) {
-      const ZoneRow& row = kZoneRows[zone - 1];
-      PossessionRow& p = table.rows[s][zone - 1];
-      p.pass = static_cast<int>(row.pass * kStrengthFactors[s].pass);
-      p.move = static_cast<int>(row.move * kStrengthFactors[s].move);
-      p.dumpIn = row.dumpIn;
-      p.clear = row.clear;
-      const int total = p.pass + p.move + p.dumpIn + p.clear;
-      p.range = total < 100 ? total : 100;
-    }
+    for (int zone = 1; zone <= kRinkZones; ++zone) table.rows[s][zone - 1] = MakePossessionRow(s, zone, 0, 0);
   return table;
 }
 constexpr PossessionTable kPossession = MakePossessionTable();
+
+// A zone's possession weights: an entry zone's made with the biases, any other's from the table.
+PossessionRow PossessionOf(const CSim& sim, int situation, int zone) {
+  return IsEntryZone(zone) ? MakePossessionRow(situation, zone, sim.zoneEntrySkateBias, sim.zoneEntryDumpBias)
+                           : kPossession.rows[situation][zone - 1];
+}
 
 // The most a fight ratio counts, and the lowest fight factor.
 constexpr double kMaxFightRatio = 1.67;
@@ -387,19 +398,11 @@ double IncidentBound(const CSim& sim, const LeagueEventTerms& t, Situation situa
 // The possession and stoppage splits of a zone on the rink.
 void WeighPossession(const CSim& sim, int side, int zone, EventWeights& w) {
   const ZoneRow& row = kZoneRows[zone - 1];
-  const Situation situation = SituationOf(side, sim.Strength);
-  if (IsEntryZone(zone)) {
-    const StrengthFactors& o = kStrengthFactors[situation];
-    w.pass = static_cast<int>(row.pass * o.pass);
-    w.move = static_cast<int>((row.move + sim.zoneEntrySkateBias) * o.move);
-    w.dumpIn = row.dumpIn + sim.zoneEntryDumpBias;
-  } else {
-    const PossessionRow& made = kPossession.rows[situation][zone - 1];
-    w.pass = made.pass;
-    w.move = made.move;
-    w.dumpIn = made.dumpIn;
-  }
-  w.clear = row.clear;
+  const PossessionRow made = PossessionOf(sim, SituationOf(side, sim.Strength), zone);
+  w.pass = made.pass;
+  w.move = made.move;
+  w.dumpIn = made.dumpIn;
+  w.clear = made.clear;
   w.offside = row.offside;
   w.overGlass = row.overGlass;
   w.frozen = row.frozen;
@@ -475,24 +478,12 @@ int CSim::ChooseEvent(int side, const CPlayer* carrier, const CPlayer* defender)
     if (Q_UNLIKELY(verifyIncidentBound)) VerifyIncidentBound(*this, side, carrier, defender, roll);
     // WeighPossession's members that the possession draw reads; outside the entry zones, from the table.
     EventWeights possession;
-    int range;
-    if (IsEntryZone(zone)) {
-      const ZoneRow& row = kZoneRows[zone - 1];
-      const StrengthFactors& o = kStrengthFactors[situation];
-      possession.pass = static_cast<int>(row.pass * o.pass);
-      possession.move = static_cast<int>((row.move + zoneEntrySkateBias) * o.move);
-      possession.dumpIn = row.dumpIn + zoneEntryDumpBias;
-      possession.clear = row.clear;
-      const int total = possession.pass + possession.move + possession.dumpIn + possession.clear;
-      range = total < 100 ? total : 100;
-    } else {
-      const PossessionRow& row = kPossession.rows[situation][zone - 1];
-      possession.pass = row.pass;
-      possession.move = row.move;
-      possession.dumpIn = row.dumpIn;
-      possession.clear = row.clear;
-      range = row.range;
-    }
+    const PossessionRow made = PossessionOf(*this, situation, zone);
+    possession.pass = made.pass;
+    possession.move = made.move;
+    possession.dumpIn = made.dumpIn;
+    possession.clear = made.clear;
+    const int range = made.range;
     const int k = static_cast<int>(1.0 + EngineRandUnit() * range);
     return PossessionKind(possession, k);
   }
