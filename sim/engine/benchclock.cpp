@@ -6,15 +6,12 @@
 // is one raise by the sum: the sums run here, and each seated skater keeps the sums of the moment
 // he sat down. A negative recovery would break that sum; it settles everyone around the step.
 #include <algorithm>
-#include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "sim/sim.h"
 #include "world/players/player.h"
 #include "world/players/playerstats.h"
 #include "world/players/playertypes.h"
+#include "world/records/base/samepointers.h"
 #include "world/records/game.h"
 #include "world/records/statlines.h"
 
@@ -31,26 +28,8 @@ bool OnOwnSide(const CSim& sim, const CPlayer* p) {
 }
 
 // Whether the ice is as the last post-step left it: then nobody sat down or came back since.
-// SamePointers unrolled, two slots at a time with SSE2: each play step and post-step asks.
 bool IceUnchanged(const CSim& sim) {
-  const CPlayer* const* now = &sim.OnIcePlayers[0][0];
-  const CPlayer* const* before = &sim.benchSnapshot[0][0];
-#if defined(__SSE2__)
-  // Two slots to a register.
-  static_assert(kSides * kOnIceSlots % 2 == 0 && sizeof(CPlayer*) * 2 == sizeof(__m128i), "slot pairs");
-  __m128i differ = _mm_setzero_si128();
-#pragma GCC unroll 6
-  for (int i = 0; i < kSides * kOnIceSlots; i += 2)
-    differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(now + i)),
-                                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + i))));
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
-#else
-  std::uintptr_t differ = 0;
-#pragma GCC unroll 12
-  for (int i = 0; i < kSides * kOnIceSlots; ++i)
-    differ |= reinterpret_cast<std::uintptr_t>(now[i]) ^ reinterpret_cast<std::uintptr_t>(before[i]);
-  return differ == 0;
-#endif
+  return SamePointers<kSides * kOnIceSlots>(&sim.OnIcePlayers[0][0], &sim.benchSnapshot[0][0]);
 }
 
 // The mark of a saved entry's player; null for anyone else. The marks name their players, so one
